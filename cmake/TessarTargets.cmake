@@ -1,0 +1,43 @@
+# Shared compile settings and small helpers that declare the project's libraries and tests.
+#
+# Floating point follows the original engine: single precision where the game uses it, no
+# fast-math, and no fused multiply-add contraction, so results match bit for bit.
+
+add_library(tessar_options INTERFACE)
+target_compile_options(tessar_options INTERFACE
+  -Wall -Wextra -Wno-unused-parameter -ffp-contract=off -fno-fast-math)
+if(TESSAR_SANITIZE)
+  target_compile_options(tessar_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+  target_link_options(tessar_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# tessar_library(NAME DIRS dir... [DEPS target...])
+# A static library made of every .cpp under the given folders (relative to the caller).
+function(tessar_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir ${ARG_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC tessar_options ${ARG_DEPS})
+endfunction()
+
+# tessar_test(NAME DIRS dir... DEPS target...)
+# One GoogleTest executable made of every .cpp under the given test folders, registered with ctest.
+function(tessar_test name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir ${ARG_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(${name} PRIVATE tessar_options ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "TESSAR_SOURCE_DIR=${PROJECT_SOURCE_DIR};TESSAR_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()

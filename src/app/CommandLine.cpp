@@ -1,0 +1,97 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+
+namespace app {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+}  // namespace
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+  CommandLine cl;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      cl.headless = true;
+    } else if (a == "--trace") {
+      cl.trace = true;
+    } else if (a == "--help" || a == "-h") {
+      cl.help = true;
+    } else if (a == "--seconds") {
+      double s = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, s) || !(s >= 0)) {
+        error = "--seconds takes a number of seconds, not '" + v + "'";
+        return std::nullopt;
+      }
+      cl.seconds = s;
+    } else if (a == "--seed") {
+      std::uint64_t n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, n)) {
+        error = "--seed takes a whole number, not '" + v + "'";
+        return std::nullopt;
+      }
+      cl.seed = n;
+    } else if (a == "--data-dir") {
+      if (!value(cl.dataDir)) return std::nullopt;
+    } else if (a == "--screenshot") {
+      if (!value(cl.screenshot)) return std::nullopt;
+    } else if (a == "--server-list") {
+      if (!value(cl.serverList)) return std::nullopt;
+    } else if (a == "--window") {
+      if (!value(v)) return std::nullopt;
+      const auto x = v.find('x');
+      int w = 0, h = 0;
+      if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 16 ||
+          h < 16 || w > 16384 || h > 16384) {
+        error = "--window takes WIDTHxHEIGHT, such as 720x1280, not '" + v + "'";
+        return std::nullopt;
+      }
+      cl.windowWidth = w;
+      cl.windowHeight = h;
+    } else {
+      error = "unknown option '" + a + "' (see --help)";
+      return std::nullopt;
+    }
+  }
+  return cl;
+}
+
+std::string CommandLine::Usage() {
+  return "usage: tessar [options]\n"
+         "  --headless          no window; virtual clock, as fast as the machine goes\n"
+         "  --seconds S         stop after S seconds\n"
+         "  --seed N            seed the random source\n"
+         "  --data-dir DIR      stored settings, secrets and the download cache\n"
+         "  --trace             one line on stderr per scene change and server command\n"
+         "  --screenshot FILE   write the last frame as PNG\n"
+         "  --window WxH        window or image size (720x1280 by default)\n"
+         "  --server-list URL   use real servers instead of the built-in sandbox\n";
+}
+
+std::string DefaultDataDir() {
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return (std::filesystem::path(x) / "tessar").string();
+  if (const char* h = std::getenv("HOME"); h && *h)
+    return (std::filesystem::path(h) / ".local" / "share" / "tessar").string();
+  return (std::filesystem::temp_directory_path() / "tessar").string();
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+// The options of the `tessar` program, read from its command line. main() uses them to pick
+// the backend, the clock and the data folder; tests parse sample command lines.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+  bool headless = false;
+  std::optional<double> seconds;         // stop after this many seconds
+  std::optional<std::uint64_t> seed;     // seeds the shared random source
+  std::string dataDir;                   // stored settings, secrets and the download cache
+  bool trace = false;                    // one line per scene change and server command
+  std::string screenshot;                // PNG of the last frame
+  int windowWidth = 720, windowHeight = 1280;
+  std::string serverList;                // real servers' list address; empty: the sandbox
+  bool help = false;
+
+  // Parses the arguments after the program name. On a bad option returns nothing and sets
+  // error to a one-line message.
+  static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+  static std::string Usage();
+};
+
+// The user's data folder when --data-dir is not given: $XDG_DATA_HOME/tessar, else
+// ~/.local/share/tessar.
+std::string DefaultDataDir();
+
+}  // namespace app

@@ -1,0 +1,587 @@
+#include "engine/application/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/application/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/random/Random.h"
+#include "engine/settings/StoredSettings.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+
+std::string DescribeError(std::exception_ptr error) {
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+  }
+  return "unknown exception";
+}
+}  // namespace
+
+namespace detail {
+double GameTimeNow() {
+  Engine* e = Engine::Current();
+  if (!e) return 0.0;
+  return e->time().inFixedStep ? e->time().fixedTime : e->time().time;
+}
+double RealTimeNow() {
+  Engine* e = Engine::Current();
+  return e ? e->time().realtime : 0.0;
+}
+std::uint64_t FrameNumber() {
+  Engine* e = Engine::Current();
+  return e ? e->time().frameCount : 0;
+}
+std::uint64_t FixedStepNumber() {
+  Engine* e = Engine::Current();
+  return e ? e->time().fixedStepCount : 0;
+}
+}  // namespace detail
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)), scenes_(*this) {
+  previous_ = g_current;
+  g_current = this;
+  if (options_.realClock) {
+    clock_ = std::make_unique<RealClock>();
+  } else {
+    clock_ = std::make_unique<VirtualClock>();
+  }
+  if (options_.seed) Random::Seed(*options_.seed);
+  std::string settingsPath, secretsPath;
+  if (!options_.dataDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(options_.dataDir, ec);
+    settingsPath = (std::filesystem::path(options_.dataDir) / "settings.db").string();
+    secretsPath = (std::filesystem::path(options_.dataDir) / "secrets.db").string();
+  }
+  settings_ = std::make_unique<StoredSettings>(settingsPath);
+  secrets_ = std::make_unique<SecretStore>(secretsPath);
+}
+
+Engine::~Engine() {
+  // Tear the scene down with the usual callbacks, roots in creation order.
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    GameObject* o = objects_[i].get();
+    if (o && !o->parent()) DestroyNow(*o);
+  }
+  Compact();
+  settings_->Save();
+  g_current = previous_;
+}
+
+Engine* Engine::Current() { return g_current; }
+
+double Engine::frameLength() const {
+  if (options_.frameLength > 0.0) return options_.frameLength;
+  if (time_.targetFrameRate > 0) return 1.0 / time_.targetFrameRate;
+  return 1.0 / 60.0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame loop
+
+void Engine::Frame() {
+  if (inFrame_) return;
+  clock_->BeginFrame(frameLength());
+  inFrame_ = true;
+
+  const double now = clock_->Now();
+  const double raw = std::max(0.0, now - time_.realtime);
+  time_.realtime = now;
+  time_.frameCount += 1;
+  time_.unscaledDeltaTime = static_cast<float>(raw);
+  time_.unscaledTime += raw;
+  const float clamped = std::min(time_.unscaledDeltaTime, time_.maximumDeltaTime);
+  time_.deltaTime = clamped * time_.timeScale;
+  time_.time += time_.deltaTime;
+
+  RunHooks(FramePhase::Input);
+  RunStarts();
+  RunFixedSteps();
+
+  ForEachActiveComponent([this](Component* c) { Guard(c, "Update", [c] { c->Update(); }); });
+  RunHooks(FramePhase::Update);
+  RunRoutines(WaitKind::Frame);
+  ForEachActiveComponent([this](Component* c) { Guard(c, "LateUpdate", [c] { c->LateUpdate(); }); });
+  RunHooks(FramePhase::LateUpdate);
+  RunHooks(FramePhase::Tweens);
+
+  const bool hasDrawing = std::any_of(hooks_.begin(), hooks_.end(), [](const Hook& h) {
+    return h.phase == FramePhase::Draw && h.fn;
+  });
+  if (hasDrawing) {
+    RunHooks(FramePhase::Draw);
+  } else {
+    RunOverlayPass();
+  }
+
+  FlushDestroys();
+  scenes_.ProcessPending(time_.frameCount);
+  RunHooks(FramePhase::EndOfFrame);
+
+  inFrame_ = false;
+  Compact();
+}
+
+void Engine::Step(double seconds) {
+  if (dynamic_cast<VirtualClock*>(clock_.get())) {
+    const double saved = options_.frameLength;
+    options_.frameLength = seconds;
+    Frame();
+    options_.frameLength = saved;
+  } else {
+    Frame();
+  }
+}
+
+void Engine::RunFor(double seconds) {
+  const double target = time_.realtime + seconds;
+  while (!quit_ && time_.realtime + 1e-9 < target) Frame();
+}
+
+int Engine::Run(std::optional<double> secondsLimit) {
+  using Steady = std::chrono::steady_clock;
+  auto next = Steady::now();
+  while (!quit_) {
+    if (secondsLimit && time_.realtime + 1e-9 >= *secondsLimit) break;
+    Frame();
+    if (clock_->Paced()) {
+      next += std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(frameLength()));
+      const auto now = Steady::now();
+      if (next > now) {
+        std::this_thread::sleep_until(next);
+      } else {
+        next = now;  // running late: do not try to catch up
+      }
+    }
+  }
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c && c->awoken_ && !c->destroying_) Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+  }
+  settings_->Save();
+  return exitCode_;
+}
+
+void Engine::Quit(int exitCode) {
+  quit_ = true;
+  exitCode_ = exitCode;
+}
+
+Engine::HookId Engine::AddHook(FramePhase phase, std::function<void()> hook) {
+  const HookId id = nextHook_++;
+  hooks_.push_back({id, phase, std::move(hook)});
+  return id;
+}
+
+void Engine::RemoveHook(HookId id) {
+  for (Hook& h : hooks_)
+    if (h.id == id) {
+      h.fn = nullptr;  // removed from the list between frames
+      needsCompaction_ = true;
+    }
+  Compact();
+}
+
+void Engine::RunHooks(FramePhase phase) {
+  const std::size_t n = hooks_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (hooks_[i].phase != phase || !hooks_[i].fn) continue;
+    auto fn = hooks_[i].fn;  // a hook may add or remove hooks
+    try {
+      fn();
+    } catch (...) {
+      ReportCallbackError(nullptr, "frame hook", std::current_exception());
+    }
+  }
+}
+
+void Engine::RunOverlayPass() {
+  ForEachActiveComponent([this](Component* c) { Guard(c, "OnOverlay", [c] { c->OnOverlay(); }); });
+}
+
+template <class F>
+void Engine::ForEachActiveComponent(F&& call) {
+  const std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->enableCalled_ && !c->destroying_) call(c);
+  }
+}
+
+template <class F>
+void Engine::Guard(const Component* c, std::string_view method, F&& call) {
+  try {
+    call();
+  } catch (...) {
+    ReportCallbackError(c, method, std::current_exception());
+  }
+}
+
+void Engine::ReportCallbackError(const Component* component, std::string_view method, std::exception_ptr error) {
+  std::string who = component ? std::string(component->GetClass().name) : std::string("engine");
+  std::string key = who + "." + std::string(method);
+  if (!reportedErrors_.insert(key).second) return;
+  std::string where = component ? " on '" + component->gameObject().name() + "'" : "";
+  log::Error(key + where + " failed: " + DescribeError(error));
+}
+
+void Engine::RunStarts() {
+  // Components made during a Start get theirs in the same pass.
+  for (int round = 0; round < 64 && !pendingStart_.empty(); ++round) {
+    std::vector<Component*> batch;
+    batch.swap(pendingStart_);
+    for (Component* c : batch) {
+      if (!c) continue;
+      c->startQueued_ = false;
+      if (c->started_ || c->destroying_ || !c->enableCalled_) continue;  // queued again on enable
+      c->started_ = true;
+      Guard(c, "Start", [c] { c->Start(); });
+    }
+  }
+}
+
+void Engine::RunFixedSteps() {
+  while (time_.fixedTime + static_cast<double>(time_.fixedDeltaTime) <= time_.time) {
+    time_.fixedTime += static_cast<double>(time_.fixedDeltaTime);
+    time_.fixedStepCount += 1;
+    time_.inFixedStep = true;
+    ForEachActiveComponent([this](Component* c) { Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+    RunRoutines(WaitKind::FixedStep);
+    RunHooks(FramePhase::FixedStep);
+    time_.inFixedStep = false;
+    if (quit_) break;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Routines
+
+RoutineHandle Engine::StartRoutine(Component& owner, Routine routine, const char* name) {
+  if (!routine.Valid()) return {};
+  if (owner.destroying_ || !owner.gameObject().activeInHierarchy()) {
+    log::Warning(std::string("routine cannot be started: '") + owner.gameObject().name() + "' is inactive");
+    return {};
+  }
+  auto state = std::make_unique<RoutineState>();
+  RoutineState* s = state.get();
+  s->id = nextRoutineId_++;
+  s->owner = &owner;
+  s->name = name ? name : "";
+  s->root = std::move(routine);
+  s->root.handle().promise().state = s;
+  s->leaf = s->root.handle();
+  routines_.push_back(std::move(state));
+  owner.routineCount_ += 1;
+  const RoutineHandle handle{s->id};
+  Resume(*s);  // the first segment runs inside the start call
+  if (resumeDepth_ == 0) SweepRoutines();
+  return handle;
+}
+
+void Engine::Resume(RoutineState& s) {
+  s.wait = WaitKind::None;
+  s.condition = nullptr;
+  ++resumeDepth_;
+  s.leaf.resume();
+  --resumeDepth_;
+  if (s.finished) {
+    routinesToSweep_ = true;
+    if (auto& err = s.root.handle().promise().error)
+      ReportCallbackError(s.owner, s.name[0] ? s.name : "routine", err);
+  }
+}
+
+void Engine::RunRoutines(WaitKind pass) {
+  const bool fixedPass = pass == WaitKind::FixedStep;
+  const std::uint64_t frame = time_.frameCount;
+  const std::size_t n = routines_.size();
+  ++resumeDepth_;
+  for (std::size_t i = 0; i < n; ++i) {
+    RoutineState* s = routines_[i].get();
+    if (!s || s->finished || s->stopped) continue;
+    bool due = false;
+    switch (s->wait) {
+      case WaitKind::None: break;
+      case WaitKind::FixedStep: due = fixedPass && time_.fixedStepCount > s->mark; break;
+      case WaitKind::Frame: due = !fixedPass && frame > s->mark; break;
+      case WaitKind::GameTime: due = !fixedPass && frame > s->mark && time_.time >= s->until; break;
+      case WaitKind::RealTime: due = !fixedPass && frame > s->mark && time_.realtime >= s->until; break;
+      case WaitKind::Condition:
+        if (!fixedPass && frame > s->mark) {
+          try {
+            due = !s->condition || s->condition();
+          } catch (...) {
+            ReportCallbackError(s->owner, "routine condition", std::current_exception());
+            s->stopped = true;
+            routinesToSweep_ = true;
+          }
+        }
+        break;
+    }
+    if (due && !s->stopped) Resume(*s);
+  }
+  --resumeDepth_;
+  SweepRoutines();
+}
+
+void Engine::SweepRoutines() {
+  if (resumeDepth_ > 0 || !routinesToSweep_) return;
+  routinesToSweep_ = false;
+  std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& s) {
+    if (!s->finished && !s->stopped) return false;
+    if (s->owner) s->owner->routineCount_ -= 1;
+    return true;  // destroys the coroutine frames with the state
+  });
+}
+
+namespace {
+template <class V>
+RoutineState* FindRoutineState(V& routines, std::uint64_t id) {
+  // Routines are kept in start order, so their ids ascend.
+  auto it = std::lower_bound(routines.begin(), routines.end(), id,
+                             [](const std::unique_ptr<RoutineState>& s, std::uint64_t v) { return s->id < v; });
+  return (it != routines.end() && (*it)->id == id) ? it->get() : nullptr;
+}
+}  // namespace
+
+void Engine::StopRoutine(RoutineHandle handle) {
+  if (!handle) return;
+  RoutineState* s = FindRoutineState(routines_, handle.id);
+  if (!s || s->finished || s->stopped) return;
+  s->stopped = true;
+  routinesToSweep_ = true;
+  SweepRoutines();
+}
+
+void Engine::ForgetRoutines(Component& owner) {
+  StopRoutines(owner, nullptr);
+  if (owner.routineCount_ == 0) return;
+  // Not swept yet (a routine is running): the states must not point at the dying owner.
+  for (auto& s : routines_)
+    if (s->owner == &owner) s->owner = nullptr;
+  owner.routineCount_ = 0;
+}
+
+void Engine::StopRoutines(const Component& owner, const char* name) {
+  if (owner.routineCount_ == 0) return;
+  const std::string_view wanted = name ? name : "";
+  for (auto& s : routines_) {
+    if (s->owner != &owner || s->finished || s->stopped) continue;
+    if (name && wanted != s->name) continue;
+    s->stopped = true;
+    routinesToSweep_ = true;
+  }
+  SweepRoutines();
+}
+
+bool Engine::IsRoutineRunning(RoutineHandle handle) const {
+  if (!handle) return false;
+  const RoutineState* s = FindRoutineState(routines_, handle.id);
+  return s && !s->finished && !s->stopped;
+}
+
+std::size_t Engine::RunningRoutineCount() const {
+  return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](const auto& s) {
+    return !s->finished && !s->stopped;
+  }));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Objects and components
+
+GameObject* Engine::NewObject(std::string name, GameObject* parent) {
+  std::unique_ptr<GameObject> object(new GameObject(*this, std::move(name)));
+  GameObject* raw = object.get();
+  raw->scene_ = scenes_.activeSceneId();
+  raw->slot_ = objects_.size();
+  objects_.push_back(std::move(object));
+  ++liveObjects_;
+  if (parent) raw->transform().SetParent(&parent->transform(), false);
+  return raw;
+}
+
+void Engine::AttachComponent(GameObject& object, std::unique_ptr<Component> component) {
+  Component* c = component.get();
+  c->owner_ = &object;
+  c->order_ = nextComponentOrder_++;
+  c->slot_ = components_.size();
+  object.components_.push_back(std::move(component));
+  components_.push_back(c);
+  if (object.activeInHierarchy() && !object.destroying_) EnableComponent(*c);
+}
+
+void Engine::EnableComponent(Component& c) {
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    Guard(&c, "Awake", [&c] { c.Awake(); });
+  }
+  if (c.destroying_ || !c.enabled_ || !c.owner_->activeInHierarchy()) return;
+  if (!c.enableCalled_) {
+    c.enableCalled_ = true;
+    Guard(&c, "OnEnable", [&c] { c.OnEnable(); });
+  }
+  if (!c.started_ && !c.startQueued_) {
+    c.startQueued_ = true;
+    pendingStart_.push_back(&c);
+  }
+}
+
+void Engine::DisableComponent(Component& c) {
+  if (!c.enableCalled_) return;
+  c.enableCalled_ = false;
+  Guard(&c, "OnDisable", [&c] { c.OnDisable(); });
+}
+
+void Engine::OnActivated(GameObject& object) {
+  const std::size_t n = object.components_.size();
+  for (std::size_t i = 0; i < n && object.activeInHierarchy(); ++i) EnableComponent(*object.components_[i]);
+}
+
+void Engine::OnDeactivated(GameObject& object) {
+  const std::size_t n = object.components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component& c = *object.components_[i];
+    StopRoutines(c, nullptr);  // switching an object off ends its routines
+    DisableComponent(c);
+  }
+}
+
+void Engine::QueueDestroy(GameObject& object) {
+  if (object.destroying_) return;
+  object.destroying_ = true;
+  destroyObjects_.push_back(&object);
+  if (!inFrame_) FlushDestroys();
+}
+
+void Engine::QueueDestroy(Component& component) {
+  if (component.destroying_) return;
+  component.destroying_ = true;
+  destroyComponents_.push_back(&component);
+  if (!inFrame_) FlushDestroys();
+}
+
+void Engine::FlushDestroys() {
+  // Destroying may queue more (OnDestroy destroying others): repeat until none are left.
+  for (int round = 0; round < 64 && (!destroyObjects_.empty() || !destroyComponents_.empty()); ++round) {
+    std::vector<Ref<GameObject>> objects;
+    for (GameObject* o : destroyObjects_) objects.emplace_back(o);
+    std::vector<Ref<Component>> comps;
+    for (Component* c : destroyComponents_) comps.emplace_back(c);
+    destroyObjects_.clear();
+    destroyComponents_.clear();
+    for (auto& c : comps)
+      if (Component* p = c.Get()) DestroyComponentNow(*p);
+    for (auto& o : objects)
+      if (GameObject* p = o.Get()) DestroyNow(*p);
+  }
+  Compact();
+}
+
+void Engine::DestroyNow(GameObject& root) {
+  std::vector<GameObject*> tree;
+  root.VisitTree(true, [&tree](const GameObject& o) {
+    tree.push_back(const_cast<GameObject*>(&o));
+    return true;
+  });
+  if (GameObject* p = root.parent()) std::erase(p->transform_.children_, &root);
+  root.transform_.parent_ = nullptr;
+
+  for (GameObject* o : tree) {
+    o->destroying_ = true;
+    for (auto& c : o->components_) {
+      c->destroying_ = true;
+      ForgetRoutines(*c);
+    }
+  }
+  for (GameObject* o : tree)
+    for (auto& c : o->components_) DisableComponent(*c);
+  for (GameObject* o : tree)
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+    }
+  // Free children before parents.
+  for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+    GameObject* o = *it;
+    for (auto& c : o->components_) {
+      components_[c->slot_] = nullptr;
+      if (c->startQueued_) std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
+    }
+    std::erase(destroyObjects_, o);
+    objects_[o->slot_].reset();
+    --liveObjects_;
+  }
+  needsCompaction_ = true;
+}
+
+void Engine::Compact() {
+  if (!needsCompaction_ || inFrame_) return;
+  needsCompaction_ = false;
+  std::erase(objects_, nullptr);
+  std::erase(components_, nullptr);
+  std::erase(pendingStart_, nullptr);
+  std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
+  for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+  c.destroying_ = true;
+  ForgetRoutines(c);
+  DisableComponent(c);
+  if (c.awoken_) Guard(&c, "OnDestroy", [&c] { c.OnDestroy(); });
+  components_[c.slot_] = nullptr;
+  if (c.startQueued_) std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
+  needsCompaction_ = true;
+  auto& list = c.owner_->components_;
+  std::erase_if(list, [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+}
+
+void Engine::UnloadSceneObjects() {
+  std::vector<Ref<GameObject>> roots;
+  for (auto& o : objects_)
+    if (o && !o->parent() && o->scene_ != SceneManager::kPersistentScene) roots.emplace_back(o.get());
+  for (auto& r : roots)
+    if (GameObject* o = r.Get()) DestroyNow(*o);
+  Compact();
+}
+
+void Engine::MakePersistent(GameObject& object) {
+  GameObject* root = &object;
+  while (root->parent()) root = root->parent();
+  root->scene_ = SceneManager::kPersistentScene;
+}
+
+std::size_t Engine::ObjectCount() const { return liveObjects_; }
+
+void Engine::ForEachObject(const std::function<bool(GameObject&)>& visit) {
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    GameObject* o = objects_[i].get();
+    if (o && !o->destroying_ && !visit(*o)) return;
+  }
+}
+
+void Engine::SetApplicationFocus(bool focused) {
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c && c->awoken_ && !c->destroying_) Guard(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
+  }
+}
+
+void Engine::SetApplicationPause(bool paused) {
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c && c->awoken_ && !c->destroying_) Guard(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+  }
+}
+
+}  // namespace engine

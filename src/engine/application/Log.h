@@ -1,0 +1,27 @@
+// The platform's log: one line per message on standard error, and the trace lines that
+// `--trace` turns on (scene changes, server commands and results). Tests can catch the lines.
+// Secrets (tokens, the "params" field) are never passed here.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine::log {
+
+enum class Level { Info, Warning, Error, Trace };
+
+void Info(std::string_view text);
+void Warning(std::string_view text);
+void Error(std::string_view text);
+// Printed only while tracing is on, as "[trace] <category>: <text>".
+void Trace(std::string_view category, std::string_view text);
+
+void SetTraceEnabled(bool on);
+bool TraceEnabled();
+
+// Replaces where lines go (null restores standard error); returns the previous sink.
+using Sink = std::function<void(Level, std::string_view)>;
+Sink SetSink(Sink sink);
+
+}  // namespace engine::log

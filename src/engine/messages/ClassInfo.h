@@ -1,0 +1,134 @@
+// Per-class tables of the methods and routines that can be called or started by name. Each
+// component class declares itself with ENGINE_COMPONENT and lists its names in one static
+// `Bind` function next to the class:
+//
+//   class CFoo : public engine::Component {
+//     ENGINE_COMPONENT(CFoo, engine::Component)
+//    public:
+//     static void Bind(engine::ClassBinder<CFoo>& b) {
+//       b.Method("RetryByUser", &CFoo::RetryByUser);
+//       b.Routine("SlowMotion", &CFoo::SlowMotion);
+//     }
+//   };
+//
+// Names are compile-time strings of our own code; a lookup of an unknown name finds nothing.
+// A class sees the names of its base classes too, its own taking precedence.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/messages/Value.h"
+#include "engine/routines/Routine.h"
+
+namespace engine {
+
+class Component;
+
+struct ClassInfo {
+  using MethodFn = std::function<void(Component&, const Value&)>;
+  using RoutineFn = std::function<Routine(Component&, const Value&)>;
+
+  struct Method {
+    std::string_view name;
+    Value::Kind parameter;  // Kind::None for a method without argument
+    MethodFn call;
+  };
+  struct RoutineEntry {
+    const char* name;
+    RoutineFn start;
+  };
+
+  std::string_view name;
+  const ClassInfo* base = nullptr;
+  std::vector<Method> methods;
+  std::vector<RoutineEntry> routines;
+
+  // The method of that name here or in a base; the one whose parameter fits the value when
+  // there are several, else one without parameter.
+  const Method* FindMethod(std::string_view method, const Value& arg) const;
+  const RoutineEntry* FindRoutine(std::string_view routine) const;
+  bool IsA(const ClassInfo& other) const;
+
+  template <class T>
+  static ClassInfo Make(std::string_view name, const ClassInfo* base);
+};
+
+template <class T>
+class ClassBinder {
+ public:
+  explicit ClassBinder(ClassInfo& info) : info_(info) {}
+
+  void Method(std::string_view name, void (T::*fn)()) {
+    Add(name, Value::Kind::None, [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); });
+  }
+  void Method(std::string_view name, void (T::*fn)(const Value&)) {
+    // Takes any argument, including none; listed as a JSON-kind parameter so it fits last.
+    info_.methods.push_back({name, kAnyKind, [fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(v); }});
+  }
+  void Method(std::string_view name, void (T::*fn)(bool)) {
+    Add(name, Value::Kind::Bool, [fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(v.AsBool()); });
+  }
+  void Method(std::string_view name, void (T::*fn)(int)) {
+    Add(name, Value::Kind::Int,
+        [fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(static_cast<int>(v.AsInt())); });
+  }
+  void Method(std::string_view name, void (T::*fn)(std::int64_t)) {
+    Add(name, Value::Kind::Int, [fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(v.AsInt()); });
+  }
+  void Method(std::string_view name, void (T::*fn)(float)) {
+    Add(name, Value::Kind::Float, [fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(v.AsFloat()); });
+  }
+  void Method(std::string_view name, void (T::*fn)(const std::string&)) {
+    Add(name, Value::Kind::Text, [fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(v.AsText()); });
+  }
+  void Method(std::string_view name, void (T::*fn)(GameObject*)) {
+    Add(name, Value::Kind::Object, [fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(v.AsObject()); });
+  }
+
+  void Routine(const char* name, engine::Routine (T::*fn)()) {
+    info_.routines.push_back({name, [fn](Component& c, const Value&) { return (static_cast<T&>(c).*fn)(); }});
+  }
+  void Routine(const char* name, engine::Routine (T::*fn)(const Value&)) {
+    info_.routines.push_back({name, [fn](Component& c, const Value& v) { return (static_cast<T&>(c).*fn)(v); }});
+  }
+
+  // Parameter kind recorded for methods that take a whole Value.
+  static constexpr Value::Kind kAnyKind = static_cast<Value::Kind>(255);
+
+ private:
+  void Add(std::string_view name, Value::Kind kind, ClassInfo::MethodFn fn) {
+    info_.methods.push_back({name, kind, std::move(fn)});
+  }
+  ClassInfo& info_;
+};
+
+template <class T>
+ClassInfo ClassInfo::Make(std::string_view name, const ClassInfo* base) {
+  ClassInfo info;
+  info.name = name;
+  info.base = base;
+  if constexpr (requires(ClassBinder<T>& b) { T::Bind(b); }) {
+    ClassBinder<T> binder(info);
+    T::Bind(binder);
+  }
+  return info;
+}
+
+}  // namespace engine
+
+// Declares a component class: its name for logs, its base for name lookups, and its tables.
+#define ENGINE_COMPONENT(Class, Base)                                                     \
+ public:                                                                                  \
+  using Super = Base;                                                                     \
+  static const ::engine::ClassInfo& StaticClass() {                                       \
+    static const ::engine::ClassInfo info = ::engine::ClassInfo::Make<Class>(#Class, &Base::StaticClass()); \
+    return info;                                                                          \
+  }                                                                                       \
+  const ::engine::ClassInfo& GetClass() const override { return StaticClass(); }          \
+                                                                                          \
+ private:

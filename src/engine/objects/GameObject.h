@@ -1,0 +1,182 @@
+// A scene object: a name, a tag, a layer, an active flag, a transform and its components. It
+// belongs to the scene that was active when it was made, or to the persistent root once marked
+// to survive scene changes. Objects are owned by the engine; keep Ref<GameObject> to point at
+// one. Destroy is deferred to the end of the frame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/messages/Value.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Ref.h"
+#include "engine/objects/Transform.h"
+
+namespace engine {
+
+class Engine;
+
+class GameObject {
+ public:
+  // Makes an active object in the active scene, under the parent when one is given.
+  static GameObject* Create(std::string name = "GameObject", GameObject* parent = nullptr);
+
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  int layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  GameObject* parent() const { return transform_.parent_; }
+  const LifeToken& Life() const { return life_; }
+  bool IsDestroying() const { return destroying_; }
+  // True once marked to survive scene changes.
+  bool IsPersistent() const;
+  // The scene this object's root belongs to.
+  std::uint32_t sceneId() const;
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    Attach(std::move(c));
+    return raw;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+    return out;
+  }
+  // Depth first, this object first; inactive objects only when asked.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    T* found = nullptr;
+    VisitTree(includeInactive, [&](const GameObject& o) {
+      found = o.GetComponent<T>();
+      return found == nullptr;
+    });
+    return found;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    VisitTree(includeInactive, [&](const GameObject& o) {
+      for (T* t : o.GetComponents<T>()) out.push_back(t);
+      return true;
+    });
+    return out;
+  }
+  // This object, then its parents up to the root.
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->parent())
+      if (T* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Calls a method by name on every component of this object (in component order). Returns
+  // whether any component had it; with requireReceiver a call that reaches none is logged.
+  bool SendMessage(std::string_view method, const Value& arg = {}, bool requireReceiver = false);
+  // The same on this object and every active object under it.
+  bool BroadcastMessage(std::string_view method, const Value& arg = {}, bool requireReceiver = false);
+
+  // Deferred destruction of an object (with everything under it) or of one component.
+  static void Destroy(GameObject* object);
+  static void Destroy(Component* component);
+  // Marks a root object (or the root of the given object) to survive scene changes.
+  static void DontDestroyOnLoad(GameObject* object);
+
+  // Lookups across all loaded scenes. Find and FindWithTag see active objects only.
+  static GameObject* Find(std::string_view name);
+  static GameObject* FindWithTag(std::string_view tag);
+  static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+  template <class T>
+  static T* FindObjectOfType(bool includeInactive = false) {
+    T* found = nullptr;
+    VisitAll([&](GameObject& o) {
+      if (!includeInactive && !o.activeInHierarchy()) return true;
+      found = o.GetComponent<T>();
+      if (found && !includeInactive && !found->enabled()) found = nullptr;
+      return found == nullptr;
+    });
+    return found;
+  }
+  template <class T>
+  static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> out;
+    VisitAll([&](GameObject& o) {
+      if (!includeInactive && !o.activeInHierarchy()) return true;
+      for (T* t : o.GetComponents<T>())
+        if (includeInactive || t->enabled()) out.push_back(t);
+      return true;
+    });
+    return out;
+  }
+
+ private:
+  friend class Engine;
+  friend class Transform;
+  friend class Component;
+
+  GameObject(Engine& engine, std::string name);
+  void Attach(std::unique_ptr<Component> component);
+  // Visits this object and its descendants depth first while the visitor returns true.
+  template <class F>
+  bool VisitTree(bool includeInactive, F&& visit) const {
+    if (!includeInactive && !activeInHierarchy_) return true;
+    if (!visit(*this)) return false;
+    for (GameObject* child : transform_.children_)
+      if (!child->VisitTree(includeInactive, visit)) return false;
+    return true;
+  }
+  // Visits every live object in creation order while the visitor returns true.
+  static void VisitAll(const std::function<bool(GameObject&)>& visit);
+  static Engine& CurrentEngine();
+  void RefreshActiveInHierarchy(bool parentActive);
+
+  Engine& engine_;
+  LifeToken life_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroying_ = false;
+  std::size_t slot_ = 0;     // index in the engine's object list
+  std::uint32_t scene_ = 0;  // meaningful on roots: the scene id, or the persistent root's
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+  return owner_->GetComponent<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/objects/Transform.h"
+
+#include <algorithm>
+
+#include "engine/application/Log.h"
+#include "engine/objects/GameObject.h"
+
+namespace engine {
+
+namespace {
+float SafeDiv(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+}  // namespace
+
+Transform* Transform::parent() const { return parent_ ? &parent_->transform() : nullptr; }
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+  Vec3 v = localRotation_ * local.Scaled(localScale_) + localPosition_;
+  return parent_ ? parent_->transform().TransformPoint(v) : v;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  const Vec3 v = parent_ ? parent_->transform().InverseTransformPoint(world) : world;
+  const Vec3 r = localRotation_.Inverse() * (v - localPosition_);
+  return {SafeDiv(r.x, localScale_.x), SafeDiv(r.y, localScale_.y), SafeDiv(r.z, localScale_.z)};
+}
+
+Vec3 Transform::position() const {
+  return parent_ ? parent_->transform().TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vec3 world) {
+  localPosition_ = parent_ ? parent_->transform().InverseTransformPoint(world) : world;
+}
+
+Quat Transform::rotation() const { return parent_ ? parent_->transform().rotation() * localRotation_ : localRotation_; }
+
+void Transform::SetRotation(Quat world) {
+  localRotation_ = parent_ ? parent_->transform().rotation().Inverse() * world : world;
+}
+
+Vec3 Transform::lossyScale() const {
+  return parent_ ? parent_->transform().lossyScale().Scaled(localScale_) : localScale_;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* t = this; t; t = t->parent())
+    if (t == &ancestor) return true;
+  return false;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+  GameObject* target = newParent ? &newParent->gameObject() : nullptr;
+  if (target == parent_) return;
+  if (newParent && newParent->IsChildOf(*this)) {
+    log::Warning("cannot parent '" + owner_.name() + "' under its own descendant");
+    return;
+  }
+  const Vec3 worldPos = position();
+  const Quat worldRot = rotation();
+  const Vec3 worldScale = lossyScale();
+  const std::uint32_t scene = owner_.sceneId();
+
+  if (parent_) std::erase(parent_->transform_.children_, &owner_);
+  parent_ = target;
+  if (parent_) {
+    parent_->transform_.children_.push_back(&owner_);
+  } else {
+    owner_.scene_ = scene;  // a new root stays in the scene it was in
+  }
+
+  if (worldPositionStays) {
+    SetPosition(worldPos);
+    SetRotation(worldRot);
+    const Vec3 ps = parent_ ? parent_->transform().lossyScale() : Vec3::One();
+    localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
+  }
+  owner_.RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy() : true);
+}
+
+Transform* Transform::GetChild(std::size_t index) const {
+  return index < children_.size() ? &children_[index]->transform() : nullptr;
+}
+
+Transform* Transform::Find(std::string_view name) const {
+  for (GameObject* c : children_)
+    if (c->name() == name) return &c->transform();
+  return nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!parent_) return 0;
+  const auto& s = parent_->transform_.children_;
+  return static_cast<int>(std::find(s.begin(), s.end(), &owner_) - s.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& s = parent_->transform_.children_;
+  std::erase(s, &owner_);
+  index = std::clamp(index, 0, static_cast<int>(s.size()));
+  s.insert(s.begin() + index, &owner_);
+}
+
+void Transform::SetAsLastSibling() {
+  if (!parent_) return;
+  auto& s = parent_->transform_.children_;
+  std::erase(s, &owner_);
+  s.push_back(&owner_);
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+// Position, rotation and scale of a scene object relative to its parent, and the ordered list
+// of its children. Every GameObject has exactly one; world values are computed from the chain
+// of parents on each read.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "engine/objects/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+
+  GameObject& gameObject() const { return owner_; }
+
+  Vec3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  Quat localRotation() const { return localRotation_; }
+  void SetLocalRotation(Quat q) { localRotation_ = q; }
+  Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+  void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::Euler(degrees); }
+  Vec3 localScale() const { return localScale_; }
+  void SetLocalScale(Vec3 s) { localScale_ = s; }
+
+  Vec3 position() const;
+  void SetPosition(Vec3 world);
+  Quat rotation() const;
+  void SetRotation(Quat world);
+  Vec3 eulerAngles() const { return rotation().EulerAngles(); }
+  void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
+  // Product of the scales up the chain (exact without rotated non-uniform scales).
+  Vec3 lossyScale() const;
+
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+
+  Transform* parent() const;
+  // Re-parents; with worldPositionStays the world position, rotation and scale are kept.
+  void SetParent(Transform* newParent, bool worldPositionStays = true);
+  std::size_t childCount() const { return children_.size(); }
+  Transform* GetChild(std::size_t index) const;
+  // The direct child of that name, or null.
+  Transform* Find(std::string_view name) const;
+  bool IsChildOf(const Transform& ancestor) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  const std::vector<GameObject*>& children() const { return children_; }
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+
+  GameObject& owner_;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;  // in sibling order
+  Vec3 localPosition_;
+  Quat localRotation_;
+  Vec3 localScale_ = Vec3::One();
+};
+
+}  // namespace engine

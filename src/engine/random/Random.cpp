@@ -1,0 +1,83 @@
+#include "engine/random/Random.h"
+
+#include <random>
+
+namespace engine {
+
+namespace {
+// xoshiro256** with splitmix64 seeding: fast, well distributed, and the same sequence for the
+// same seed on every machine.
+struct Xoshiro {
+  std::uint64_t s[4];
+  static std::uint64_t SplitMix(std::uint64_t& x) {
+    std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  void Seed(std::uint64_t seed) {
+    for (auto& v : s) v = SplitMix(seed);
+  }
+  static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+  std::uint64_t Next() {
+    const std::uint64_t result = Rotl(s[1] * 5, 7) * 9;
+    const std::uint64_t t = s[1] << 17;
+    s[2] ^= s[0];
+    s[3] ^= s[1];
+    s[1] ^= s[2];
+    s[0] ^= s[3];
+    s[2] ^= t;
+    s[3] = Rotl(s[3], 45);
+    return result;
+  }
+};
+
+Xoshiro& Source() {
+  static Xoshiro x = [] {
+    Xoshiro g;
+    std::random_device rd;
+    g.Seed((static_cast<std::uint64_t>(rd()) << 32) ^ rd());
+    return g;
+  }();
+  return x;
+}
+}  // namespace
+
+void Random::Seed(std::uint64_t seed) { Source().Seed(seed); }
+
+void Random::SeedRandomly() {
+  std::random_device rd;
+  Source().Seed((static_cast<std::uint64_t>(rd()) << 32) ^ rd());
+}
+
+std::uint64_t Random::Next() { return Source().Next(); }
+
+float Random::value() {
+  // 24 bits fill a float's mantissa exactly; dividing by 2^24 - 1 includes both ends.
+  const auto bits = static_cast<std::uint32_t>(Next() >> 40);
+  return static_cast<float>(bits) / 16777215.0f;
+}
+
+int Random::Range(int minInclusive, int maxExclusive) {
+  if (maxExclusive <= minInclusive) return minInclusive;
+  const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+  // Lemire's nearly divisionless method: unbiased.
+  std::uint64_t x = Next() >> 32;
+  std::uint64_t m = x * span;
+  std::uint32_t low = static_cast<std::uint32_t>(m);
+  if (low < span) {
+    const std::uint32_t threshold = static_cast<std::uint32_t>((0x100000000ull - span) % span);
+    while (low < threshold) {
+      x = Next() >> 32;
+      m = x * span;
+      low = static_cast<std::uint32_t>(m);
+    }
+  }
+  return static_cast<int>(minInclusive + static_cast<std::int64_t>(m >> 32));
+}
+
+float Random::Range(float minInclusive, float maxInclusive) {
+  return minInclusive + (maxInclusive - minInclusive) * value();
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+// Stored settings on the device: typed values by key (integers, floats, texts) kept in memory
+// and written to an SQLite file in the user's data folder on Save. A damaged file is set aside
+// and replaced by an empty one; a file that cannot be opened leaves the settings in memory.
+// Used for the language, sound switches, sort keys, tutorial and popup reminders.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+class StoredSettings {
+ public:
+  // An empty path keeps the settings in memory only. ownerOnly makes the file readable and
+  // writable by its owner alone.
+  explicit StoredSettings(std::string path, bool ownerOnly = false);
+  ~StoredSettings();
+  StoredSettings(const StoredSettings&) = delete;
+  StoredSettings& operator=(const StoredSettings&) = delete;
+
+  // The settings of the current engine.
+  static StoredSettings& Current();
+
+  bool HasKey(std::string_view key) const;
+  // A key stored under another type reads as the default.
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view fallback = "") const;
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+  // Writes every change to the file; durable once it returns true.
+  bool Save();
+
+  // Whether the values go to a file (false when kept in memory).
+  bool persistent() const { return db_ != nullptr; }
+  const std::string& path() const { return path_; }
+
+ private:
+  using Entry = std::variant<int, float, std::string>;
+  bool Open();
+  bool Load();
+  void CloseDb();
+
+  std::string path_;
+  bool ownerOnly_;
+  sqlite3* db_ = nullptr;
+  std::map<std::string, Entry, std::less<>> values_;
+  bool dirty_ = false;
+};
+
+// Secrets (login tokens) kept apart from the settings, in an owner-only file, saved at once.
+// Their values are never logged.
+class SecretStore {
+ public:
+  explicit SecretStore(std::string path) : store_(std::move(path), true) {}
+  static SecretStore& Current();
+
+  bool Has(std::string_view key) const { return store_.HasKey(key); }
+  std::string Get(std::string_view key) const { return store_.GetString(key); }
+  bool Set(std::string_view key, std::string_view value) {
+    store_.SetString(key, value);
+    return store_.Save();
+  }
+  bool Delete(std::string_view key) {
+    store_.DeleteKey(key);
+    return store_.Save();
+  }
+
+ private:
+  StoredSettings store_;
+};
+
+}  // namespace engine
