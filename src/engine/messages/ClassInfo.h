@@ -124,7 +124,6 @@ ClassInfo ClassInfo::Make(std::string_view name, const ClassInfo* base) {
 // Declares a component class: its name for logs, its base for name lookups, and its tables.
 #define ENGINE_COMPONENT(Class, Base)                                                     \
  public:                                                                                  \
-  using Super = Base;                                                                     \
   static const ::engine::ClassInfo& StaticClass() {                                       \
     static const ::engine::ClassInfo info = ::engine::ClassInfo::Make<Class>(#Class, &Base::StaticClass()); \
     return info;                                                                          \

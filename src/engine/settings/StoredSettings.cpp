@@ -34,7 +34,7 @@ StoredSettings::StoredSettings(std::string path, bool ownerOnly)
   CloseDb();
   values_.clear();
   std::error_code ec;
-  if (std::filesystem::exists(path_, ec)) {
+  if (std::filesystem::is_regular_file(path_, ec)) {
     const std::string aside = path_ + ".damaged-" + std::to_string(std::time(nullptr));
     std::filesystem::rename(path_, aside, ec);
     if (!ec) {

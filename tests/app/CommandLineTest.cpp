@@ -1,0 +1,50 @@
+// The command line of the client: options, values and the errors for bad ones.
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+TEST(CommandLineTest, ReadsEveryOption) {
+  std::string error;
+  auto cl = app::CommandLine::Parse({"--headless", "--seconds", "2.5", "--seed", "42", "--data-dir", "/tmp/d",
+                                     "--trace", "--screenshot", "out.png", "--window", "1080x1920", "--server-list",
+                                     "https://example.invalid/list"},
+                                    error);
+  ASSERT_TRUE(cl) << error;
+  EXPECT_TRUE(cl->headless);
+  EXPECT_EQ(cl->seconds, 2.5);
+  EXPECT_EQ(cl->seed, 42u);
+  EXPECT_EQ(cl->dataDir, "/tmp/d");
+  EXPECT_TRUE(cl->trace);
+  EXPECT_EQ(cl->screenshot, "out.png");
+  EXPECT_EQ(cl->windowWidth, 1080);
+  EXPECT_EQ(cl->windowHeight, 1920);
+  EXPECT_EQ(cl->serverList, "https://example.invalid/list");
+}
+
+TEST(CommandLineTest, DefaultsArePortraitWindowWithNothingElseSet) {
+  std::string error;
+  auto cl = app::CommandLine::Parse({}, error);
+  ASSERT_TRUE(cl);
+  EXPECT_FALSE(cl->headless);
+  EXPECT_FALSE(cl->seconds);
+  EXPECT_FALSE(cl->seed);
+  EXPECT_EQ(cl->windowWidth, 720);
+  EXPECT_EQ(cl->windowHeight, 1280);
+}
+
+TEST(CommandLineTest, BadOptionsAreRefusedWithAMessage) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--seconds"},        {"--seconds", "soon"}, {"--seconds", "-1"}, {"--seed", "x"},
+      {"--seed", "-3"},     {"--window", "720"},   {"--window", "0x0"}, {"--window", "720x1280x3"},
+      {"--no-such-option"},
+  };
+  for (const auto& args : bad) {
+    std::string error;
+    EXPECT_FALSE(app::CommandLine::Parse(args, error)) << args[0];
+    EXPECT_FALSE(error.empty()) << args[0];
+  }
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+// Routines: waits on game time, real time, frames, physics steps and conditions; nesting;
+// stopping by handle and by name; ending with their object.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/application/Engine.h"
+#include "engine/application/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/time/Time.h"
+
+using namespace engine;
+
+namespace {
+
+class Host : public Component {
+  ENGINE_COMPONENT(Host, Component)
+ public:
+  static void Bind(ClassBinder<Host>& b) {
+    b.Routine("Blink", &Host::Blink);
+    b.Routine("Count", &Host::Count);
+  }
+
+  std::vector<std::string> log;
+  std::vector<float> doneAt;  // real time at which each wait ended
+  int blinks = 0;
+  int counts = 0;
+  bool flag = false;
+
+  Routine WaitGame(float s) {
+    co_await WaitSeconds(s);
+    doneAt.push_back(Time::realtimeSinceStartup());
+  }
+  Routine WaitReal(float s) {
+    co_await WaitRealSeconds(s);
+    doneAt.push_back(Time::realtimeSinceStartup());
+  }
+  Routine Blink() {
+    for (;;) {
+      ++blinks;
+      co_await NextFrame();
+    }
+  }
+  Routine Count() {
+    for (;;) {
+      ++counts;
+      co_await NextFrame();
+    }
+  }
+  Routine Inner() {
+    log.push_back("inner begins");
+    co_await NextFrame();
+    log.push_back("inner ends");
+  }
+  Routine Outer() {
+    log.push_back("outer begins");
+    co_await Inner();
+    log.push_back("outer goes on");
+  }
+  Routine Thrower() {
+    co_await NextFrame();
+    throw std::runtime_error("bad step");
+  }
+  Routine OuterOfThrower() {
+    co_await Thrower();
+    log.push_back("never");
+  }
+  Routine WaitFlag() {
+    co_await WaitUntil([this] { return flag; });
+    log.push_back("flag seen");
+  }
+  Routine Steps(int n) {
+    for (int i = 0; i < n; ++i) {
+      co_await WaitFixedStep();
+      log.push_back("step " + std::to_string(Engine::Current()->time().fixedStepCount));
+    }
+  }
+};
+
+struct RoutineTest : ::testing::Test {
+  Engine engine{EngineOptions{.frameLength = 0.1}};
+  Host* host = GameObject::Create("host")->AddComponent<Host>();
+};
+
+// Game-time waits stretch with the time scale, real-time waits do not.
+struct WaitCase {
+  float timeScale;
+  bool gameTime;
+  float seconds;
+  float expectedRealEnd;
+};
+
+class RoutineWaitTest : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(RoutineWaitTest, EndsOnTheFirstFrameWhoseClockReachesTheEnd) {
+  const WaitCase c = GetParam();
+  Time::SetTimeScale(c.timeScale);
+  host->StartRoutine(c.gameTime ? host->WaitGame(c.seconds) : host->WaitReal(c.seconds));
+  for (int i = 0; i < 100 && host->doneAt.empty(); ++i) engine.Frame();
+  ASSERT_EQ(host->doneAt.size(), 1u);
+  EXPECT_NEAR(host->doneAt[0], c.expectedRealEnd, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, RoutineWaitTest,
+                         ::testing::Values(WaitCase{1.0f, true, 1.45f, 1.5f}, WaitCase{0.2f, true, 0.29f, 1.5f},
+                                           WaitCase{0.5f, true, 0.72f, 1.5f}, WaitCase{1.0f, false, 1.45f, 1.5f},
+                                           WaitCase{0.2f, false, 1.45f, 1.5f}, WaitCase{0.0f, false, 1.45f, 1.5f}));
+
+TEST_F(RoutineTest, GameTimeWaitStandsStillAtTimeScaleZero) {
+  Time::SetTimeScale(0.0f);
+  host->StartRoutine(host->WaitGame(1.5f));
+  engine.RunFor(5.0);
+  EXPECT_TRUE(host->doneAt.empty());
+  Time::SetTimeScale(1.0f);
+  engine.RunFor(1.6);
+  ASSERT_EQ(host->doneAt.size(), 1u);
+  EXPECT_NEAR(host->doneAt[0], 6.5f, 1e-3);
+}
+
+TEST_F(RoutineTest, ZeroOrNegativeWaitEndsInsideTheStartCall) {
+  host->StartRoutine(host->WaitGame(0.0f));
+  host->StartRoutine(host->WaitGame(-1.0f));
+  EXPECT_EQ(host->doneAt.size(), 2u);
+  EXPECT_EQ(engine.RunningRoutineCount(), 0u);
+}
+
+TEST_F(RoutineTest, NestedRoutineStartsAtOnceAndTheOuterGoesOnAfterIt) {
+  host->StartRoutine(host->Outer());
+  EXPECT_EQ(host->log, (std::vector<std::string>{"outer begins", "inner begins"}));
+  engine.Frame();
+  EXPECT_EQ(host->log, (std::vector<std::string>{"outer begins", "inner begins", "inner ends", "outer goes on"}));
+  EXPECT_EQ(engine.RunningRoutineCount(), 0u);
+}
+
+TEST_F(RoutineTest, ExceptionInNestedRoutineEndsTheWholeRoutineAndIsLogged) {
+  std::vector<std::string> errors;
+  auto old = log::SetSink([&](log::Level l, std::string_view t) {
+    if (l == log::Level::Error) errors.emplace_back(t);
+  });
+  host->StartRoutine(host->OuterOfThrower());
+  engine.Frame();
+  engine.Frame();
+  log::SetSink(old);
+  EXPECT_TRUE(host->log.empty());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("bad step"), std::string::npos);
+  EXPECT_EQ(engine.RunningRoutineCount(), 0u);
+}
+
+TEST_F(RoutineTest, NextFrameWaitsForTheNextFrameNeverTheCurrentOne) {
+  host->StartRoutine(host->Blink());
+  EXPECT_EQ(host->blinks, 1);
+  engine.Frame();
+  EXPECT_EQ(host->blinks, 2);
+  engine.Frame();
+  EXPECT_EQ(host->blinks, 3);
+}
+
+TEST_F(RoutineTest, StopByNameLeavesOtherRoutinesRunning) {
+  host->StartRoutine("Blink");
+  host->StartRoutine("Blink");
+  host->StartRoutine("Count");
+  const RoutineHandle direct = host->StartRoutine(host->Blink());  // not started by name
+  host->StopRoutine("Blink");
+  engine.Frame();
+  EXPECT_EQ(host->counts, 2);
+  EXPECT_EQ(host->blinks, 4);  // three first steps, then only the direct one goes on
+  EXPECT_TRUE(engine.IsRoutineRunning(direct));
+  host->StopRoutine(direct);
+  EXPECT_FALSE(engine.IsRoutineRunning(direct));
+  host->StopRoutine(direct);  // stopping again is harmless
+  EXPECT_EQ(engine.RunningRoutineCount(), 1u);
+}
+
+TEST_F(RoutineTest, UnknownRoutineNameStartsNothing) {
+  EXPECT_FALSE(host->StartRoutine("NoSuchRoutine"));
+  EXPECT_EQ(engine.RunningRoutineCount(), 0u);
+}
+
+TEST_F(RoutineTest, RoutinesEndWhenTheirObjectIsSwitchedOffAndCannotStartWhileOff) {
+  host->StartRoutine("Blink");
+  host->gameObject().SetActive(false);
+  EXPECT_EQ(engine.RunningRoutineCount(), 0u);
+  EXPECT_FALSE(host->StartRoutine("Blink"));
+  host->gameObject().SetActive(true);
+  engine.Frame();
+  EXPECT_EQ(host->blinks, 1);  // it did not come back
+}
+
+TEST_F(RoutineTest, RoutinesEndWhenTheirComponentIsDestroyed) {
+  const RoutineHandle h = host->StartRoutine("Blink");
+  GameObject::Destroy(&host->gameObject());
+  EXPECT_FALSE(engine.IsRoutineRunning(h));
+  engine.Frame();
+  EXPECT_EQ(engine.RunningRoutineCount(), 0u);
+}
+
+TEST_F(RoutineTest, ConditionWaitChecksAtOnceThenOnceAFrame) {
+  host->flag = true;
+  host->StartRoutine(host->WaitFlag());
+  EXPECT_EQ(host->log.size(), 1u);  // already true: no frame waited
+  host->flag = false;
+  host->StartRoutine(host->WaitFlag());
+  engine.Frame();
+  EXPECT_EQ(host->log.size(), 1u);
+  host->flag = true;
+  engine.Frame();
+  EXPECT_EQ(host->log.size(), 2u);
+}
+
+TEST_F(RoutineTest, PhysicsStepWaitGoesOnAfterEachStep) {
+  // 0.1 s frames with 0.02 s steps: five steps a frame, each resuming the routine once.
+  host->StartRoutine(host->Steps(7));
+  engine.Frame();
+  EXPECT_EQ(host->log, (std::vector<std::string>{"step 1", "step 2", "step 3", "step 4", "step 5"}));
+  engine.Frame();
+  EXPECT_EQ(host->log.size(), 7u);
+  EXPECT_EQ(host->log.back(), "step 7");
+}
+
+TEST_F(RoutineTest, WaitRoutineWaitsForAnotherRoutineToEnd) {
+  struct Waiter : Component {
+    ENGINE_COMPONENT(Waiter, Component)
+   public:
+    RoutineHandle other;
+    bool done = false;
+    Routine Run() {
+      co_await WaitRoutine(other);
+      done = true;
+    }
+  };
+  auto* w = host->gameObject().AddComponent<Waiter>();
+  w->other = host->StartRoutine(host->WaitGame(0.25f));
+  w->StartRoutine(w->Run());
+  engine.Frame();
+  engine.Frame();
+  EXPECT_FALSE(w->done);
+  engine.Frame();  // the wait ends at 0.3 s, before the waiter's check in the same pass
+  EXPECT_TRUE(w->done);
+}
+
+}  // namespace

@@ -1,3 +1,0 @@
-#include <gtest/gtest.h>
-#include "engine/application/Engine.h"
-TEST(Smoke, Builds) { engine::Engine e; e.Frame(); SUCCEED(); }
