@@ -3,6 +3,7 @@
 
 #include "engine/application/Engine.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Layers.h"
 #include "engine/time/WallClock.h"
 
 using namespace engine;
@@ -62,6 +63,21 @@ TEST(WallClockTest, DeviceTimeAndZoneCanBeSetAndTimeMovesWithTheEngine) {
   EXPECT_EQ(WallClock::LocalOffsetSeconds(), 9 * 3600);
   WallClock::Reset();
   EXPECT_GT(WallClock::UtcNow(), 1'700'000'000.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LayersTest, NamesAndMasks) {
+  EXPECT_EQ(engine::Layers::NameToLayer("Default"), 0);
+  EXPECT_EQ(engine::Layers::NameToLayer("TransparentFX"), 1);
+  EXPECT_EQ(engine::Layers::NameToLayer("NoSuchLayer"), -1);
+  engine::Layers::Define(8, "BackGround");
+  EXPECT_EQ(engine::Layers::LayerToName(8), "BackGround");
+  EXPECT_EQ(engine::Layers::GetMask({"Default", "BackGround", "Unknown"}), (1u << 0) | (1u << 8));
+  engine::Layers::Define(40, "out of range");
+  EXPECT_EQ(engine::Layers::LayerToName(40), "");
 }
 
 }  // namespace
