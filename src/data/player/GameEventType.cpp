@@ -1,0 +1,101 @@
+#include "data/player/GameEventType.h"
+
+#include <array>
+
+namespace {
+constexpr std::array<std::string_view, 82> kNames = {
+    "PACK_ON",
+    "REVIEW_ON",
+    "LEVELUP_ON",
+    "FIRST_PURCHASE",
+    "PREMIUM_GACHA",
+    "POINT_GACHA",
+    "GACHA_HERO",
+    "GACHA_POINT",
+    "EXP_DOUBLE",
+    "STAMINA_HALF",
+    "COIN_DOUBLE",
+    "ITEM_DOUBLE",
+    "DAILY_STAGE",
+    "DAILY_STAMINA",
+    "GUERRILLA_STAGE",
+    "NORMAL_STAGE",
+    "SPECIAL_STAGE",
+    "TRAINING_BOOSTER",
+    "TRAINING_COIN",
+    "PUSH_REWARD",
+    "ERROR_REWARD",
+    "BATTLE_REWARD",
+    "INFINITY_LIMIT",
+    "LEVELUP_REWARD",
+    "EVENT_BANNER",
+    "ARENA_OPEN",
+    "ARENA_TIME",
+    "OPEN_STAGE",
+    "PURCHASE_BONUS",
+    "PURCHASE_PACK",
+    "BOX_GACHA",
+    "EVENT_GACHA",
+    "EVENT_CONNECT_TYPE2",
+    "GUERRILLA_EVENT",
+    "NSTAGE_EVENT",
+    "NSTAGE_DROP_EVENT",
+    "TRAINING_SUCCESS",
+    "OPTION_UNSET",
+    "EVENT_SHOP",
+    "EVENT_QUEST",
+    "GACHA_BONUS_TICKET",
+    "SELL_HERO_ADD_ITEM",
+    "FORGOTTEN_REGION",
+    "VIP_OPEN_STAGE",
+    "GACHA_ADD_JGACHA",
+    "ORDEAL_REGION",
+    "EVENT_SUB_QUEST",
+    "ADD_PURCHASE_BONUS",
+    "GACHA_BONUS_SKIN",
+    "DEFENSEMODE_SEASON_OPEN",
+    "ADD_PURCHASE_EVENT",
+    "SANC_OPEN",
+    "COUPON",
+    "CHOICE_HEROES",
+    "EVENT_PVP_BONUS",
+    "EVENT_AWAR_BONUS",
+    "EVENT_MAZE_BONUS",
+    "EVENT_STAGE_HUNT",
+    "EVENT_IMAGE_ALL_DISCOUNT",
+    "EVENT_IMAGE_HERO_DISCOUNT",
+    "OPTION_GACHA_EVENT",
+    "EVENT_GOLD_BOX",
+    "DEVIL_STAGE",
+    "MISSION_EVENT_LOTTO",
+    "EVENT_CALENDER",
+    "EVENT_STORY_BONUS",
+    "MISSION_EVENT_LOTTO_7777",
+    "SKY_ARENA_OPEN",
+    "SKY_ARENA_TIME",
+    "PRESEASON_SKY_ARENA",
+    "PURCHASE_DOUBLE",
+    "EVENT_STORY_NEW",
+    "MISSION_EVENT_BONUS",
+    "EVENT_PICKUP",
+    "EVENT_RENTAL",
+    "EVENT_ARENA",
+    "EVENT_ARENA_OPEN",
+    "EVENT_ARENA_TIME",
+    "OPEN_PICKUP",
+    "OPTION_SHOP_MAX_COUNT",
+    "EVENT_LEVEL_RANK",
+    "GOBLIN_SHOP_OPEN",
+};
+}  // namespace
+
+std::optional<GameEventType> GameEventTypeFromName(std::string_view name) {
+  for (std::size_t i = 0; i < kNames.size(); ++i)
+    if (kNames[i] == name) return static_cast<GameEventType>(i);
+  return std::nullopt;
+}
+
+std::string_view GameEventTypeName(GameEventType type) {
+  const auto i = static_cast<std::size_t>(type);
+  return i < kNames.size() ? kNames[i] : std::string_view();
+}

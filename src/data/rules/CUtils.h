@@ -1,0 +1,48 @@
+// The static rule functions of the game that every screen calls: the server clock and event
+// activity here; further rule sets (prices, quests, hero power, parsers) join this class.
+// They keep no state and read the device clock and the player model at each call.
+#pragma once
+
+#include <cstdint>
+
+#include "data/player/EventInfo.h"
+#include "data/player/GameEventType.h"
+#include "data/player/PurchasedPackageInfo.h"
+#include "engine/time/DateTime.h"
+
+class CUtils {
+ public:
+  // --- Server clock ---
+  // The device's UTC time plus the account's time gap.
+  static engine::DateTime GetServerTime();
+  // Server time moved 9 hours ahead: the zone all event dates and hours are written in.
+  static engine::DateTime GetEventTime();
+  // The event time as a yyyyMMddHH integer.
+  static int GetDateStamp();
+  static int DateStampOf(engine::DateTime eventTime);
+  // The device's local time plus the time gap (packages and card days).
+  static engine::DateTime GetLocalServerTime();
+
+  // --- Event activity ---
+  static bool IsEventActiveByEventInfo(const EventInfo& info);
+  // Whether any of the account's events of that kind is active now.
+  static bool IsEventActiveByType(GameEventType type);
+  // Seconds left in the event's current window (negative once its daily close has passed).
+  static int GetEventActiveByEventInfo(const EventInfo& info);
+  // Seconds until the event's window next opens.
+  static int GetStartEventRemindSecondByEventInfo(const EventInfo& info);
+  // Whole days since the event's first hour; the first day is 0.
+  static int GetEventDayFromStart(const EventInfo& info);
+  // Whether a bought package's end is later than the local server time.
+  static bool IsEventActiveByEventInfo(const PurchasedPackageInfo& info);
+
+  static engine::DateTime UnixTimeToDateTime(std::int64_t seconds) { return engine::DateTime::FromUnixSeconds(seconds); }
+  // year x 31,536,000 + day of the year x 86,400 + hour x 3,600 + minute x 60 + second.
+  static std::int64_t ConvertDateTimeToSeconds(engine::DateTime t);
+
+  // The same rules at a given event time (the forms above read the clock and call these).
+  static bool IsEventActiveAt(const EventInfo& info, engine::DateTime eventTime);
+  static int EventSecondsLeftAt(const EventInfo& info, engine::DateTime eventTime);
+  static int EventSecondsToOpenAt(const EventInfo& info, engine::DateTime eventTime);
+  static int EventDayFromStartAt(const EventInfo& info, engine::DateTime eventTime);
+};
