@@ -1,0 +1,259 @@
+#include "engine/assets/BundleCache.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "engine/application/Log.h"
+#include "engine/crypto/Crypto.h"
+
+namespace fs = std::filesystem;
+
+namespace engine::assets {
+namespace {
+
+constexpr const char* kIndexName = "index.sqlite";
+
+// A prepared statement that finalises itself.
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  bool valid() const { return stmt_ != nullptr; }
+  Statement& Bind(int i, std::string_view text) {
+    sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  Statement& Bind(int i, std::int64_t v) {
+    sqlite3_bind_int64(stmt_, i, v);
+    return *this;
+  }
+  int Step() { return stmt_ ? sqlite3_step(stmt_) : SQLITE_ERROR; }
+  std::int64_t Int(int col) const { return sqlite3_column_int64(stmt_, col); }
+  std::string Text(int col) const {
+    const auto* p = sqlite3_column_text(stmt_, col);
+    return p ? std::string(reinterpret_cast<const char*>(p)) : std::string();
+  }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+bool ReadFile(const fs::path& path, std::string* out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+}  // namespace
+
+std::string CacheKeyOf(std::string_view address) {
+  const std::size_t cut = address.find_first_of("?#");
+  return std::string(cut == std::string_view::npos ? address : address.substr(0, cut));
+}
+
+BundleCache::BundleCache(std::string folder, std::uint64_t maxBytes)
+    : folder_(std::move(folder)), maxBytes_(maxBytes) {}
+
+BundleCache::~BundleCache() { Close(); }
+
+void BundleCache::Close() {
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+bool BundleCache::Exec(const char* sql) {
+  char* err = nullptr;
+  const bool ok = sqlite3_exec(db_, sql, nullptr, nullptr, &err) == SQLITE_OK;
+  if (err) {
+    log::Warning(std::string("bundle cache index: ") + err);
+    sqlite3_free(err);
+  }
+  return ok;
+}
+
+Status BundleCache::Open() {
+  Close();
+  std::error_code ec;
+  fs::create_directories(folder_, ec);
+  if (ec) return Error{"bundle cache folder cannot be made: " + ec.message()};
+  const fs::path index = fs::path(folder_) / kIndexName;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (sqlite3_open_v2(index.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
+      sqlite3_busy_timeout(db_, 1000);
+      if (Exec("CREATE TABLE IF NOT EXISTS entries ("
+               " id INTEGER PRIMARY KEY, address TEXT NOT NULL, version INTEGER NOT NULL,"
+               " file TEXT NOT NULL, size INTEGER NOT NULL, crc INTEGER NOT NULL,"
+               " last_use INTEGER NOT NULL, UNIQUE(address, version))")) {
+        Statement max(db_, "SELECT COALESCE(MAX(last_use), 0) FROM entries");
+        if (max.Step() == SQLITE_ROW) {
+          useCounter_ = max.Int(0);
+          return Status::Ok();
+        }
+      }
+    }
+    // A damaged index: set it aside with every bundle file and start empty.
+    Close();
+    log::Warning("bundle cache index is damaged; the cache starts empty");
+    fs::rename(index, fs::path(folder_) / "index.damaged", ec);
+    for (const auto& f : fs::directory_iterator(folder_, ec)) {
+      if (f.path().extension() == ".bin") fs::remove(f.path(), ec);
+    }
+  }
+  return Error{"bundle cache index cannot be opened"};
+}
+
+bool BundleCache::FindEntry(std::string_view address, int version, EntryRow* row) const {
+  if (!db_) return false;
+  Statement q(db_, "SELECT id, file, size, crc FROM entries WHERE address = ? AND version = ?");
+  q.Bind(1, CacheKeyOf(address)).Bind(2, static_cast<std::int64_t>(version));
+  if (q.Step() != SQLITE_ROW) return false;
+  if (row) {
+    row->id = q.Int(0);
+    row->file = q.Text(1);
+    row->size = static_cast<std::uint64_t>(q.Int(2));
+    row->crc = static_cast<std::uint32_t>(q.Int(3));
+  }
+  return true;
+}
+
+bool BundleCache::IsCached(std::string_view address, int version) const {
+  return FindEntry(address, version, nullptr);
+}
+
+bool BundleCache::Touch(std::string_view address, int version) {
+  EntryRow row;
+  if (!FindEntry(address, version, &row)) return false;
+  Statement u(db_, "UPDATE entries SET last_use = ? WHERE id = ?");
+  u.Bind(1, ++useCounter_).Bind(2, row.id);
+  return u.Step() == SQLITE_DONE;
+}
+
+void BundleCache::DropEntry(std::int64_t id, const std::string& file) {
+  Statement d(db_, "DELETE FROM entries WHERE id = ?");
+  d.Bind(1, id);
+  d.Step();
+  std::error_code ec;
+  if (!file.empty()) fs::remove(fs::path(folder_) / file, ec);
+}
+
+bool BundleCache::EvictOldest() {
+  Statement q(db_, "SELECT id, file FROM entries ORDER BY last_use ASC, id ASC LIMIT 1");
+  if (q.Step() != SQLITE_ROW) return false;
+  const std::int64_t id = q.Int(0);
+  const std::string file = q.Text(1);
+  DropEntry(id, file);
+  return true;
+}
+
+Status BundleCache::Store(std::string_view address, int version, std::string_view bytes, std::uint32_t expectedCrc) {
+  if (!db_) return Error{"bundle cache is not open"};
+  const std::uint32_t crc = crypto::Crc32(bytes);
+  if (expectedCrc != 0 && crc != expectedCrc)
+    return Error{"CRC-32 mismatch: expected " + std::to_string(expectedCrc) + ", got " + std::to_string(crc)};
+  if (bytes.size() > maxBytes_) return Error{"bundle is larger than the whole cache"};
+
+  const std::string key = CacheKeyOf(address);
+  EntryRow old;
+  if (FindEntry(key, version, &old)) DropEntry(old.id, old.file);
+  while (usedBytes() + bytes.size() > maxBytes_) {
+    if (!EvictOldest()) break;
+  }
+
+  Statement ins(db_, "INSERT INTO entries (address, version, file, size, crc, last_use) VALUES (?, ?, '', ?, ?, ?)");
+  ins.Bind(1, key).Bind(2, static_cast<std::int64_t>(version)).Bind(3, static_cast<std::int64_t>(bytes.size()));
+  ins.Bind(4, static_cast<std::int64_t>(crc)).Bind(5, ++useCounter_);
+  if (ins.Step() != SQLITE_DONE) return Error{"bundle cache index write failed"};
+  const std::int64_t id = sqlite3_last_insert_rowid(db_);
+  const std::string file = "b" + std::to_string(id) + ".bin";
+  const fs::path tmp = fs::path(folder_) / ("b" + std::to_string(id) + ".tmp");
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+      DropEntry(id, "");
+      std::error_code ec;
+      fs::remove(tmp, ec);
+      return Error{"bundle file cannot be written"};
+    }
+  }
+  std::error_code ec;
+  fs::rename(tmp, fs::path(folder_) / file, ec);
+  if (ec) {
+    DropEntry(id, "");
+    fs::remove(tmp, ec);
+    return Error{"bundle file cannot be written"};
+  }
+  Statement u(db_, "UPDATE entries SET file = ? WHERE id = ?");
+  u.Bind(1, file).Bind(2, id);
+  if (u.Step() != SQLITE_DONE) {
+    DropEntry(id, file);
+    return Error{"bundle cache index write failed"};
+  }
+  return Status::Ok();
+}
+
+Result<std::string> BundleCache::Load(std::string_view address, int version) {
+  EntryRow row;
+  if (!FindEntry(address, version, &row)) return Error{"not cached"};
+  std::string bytes;
+  if (row.file.empty() || !ReadFile(fs::path(folder_) / row.file, &bytes)) {
+    DropEntry(row.id, row.file);
+    return Error{"cached bundle file is missing"};
+  }
+  if (bytes.size() != row.size || crypto::Crc32(bytes) != row.crc) {
+    DropEntry(row.id, row.file);
+    return Error{"cached bundle file is damaged"};
+  }
+  Touch(address, version);
+  return bytes;
+}
+
+Status BundleCache::ClearAll() {
+  if (!db_) return Error{"bundle cache is not open"};
+  {
+    Statement q(db_, "SELECT file FROM entries");
+    std::error_code ec;
+    while (q.Step() == SQLITE_ROW) {
+      const std::string file = q.Text(0);
+      if (!file.empty()) fs::remove(fs::path(folder_) / file, ec);
+    }
+  }
+  if (!Exec("DELETE FROM entries")) return Error{"bundle cache index cannot be cleared"};
+  // Left-over files of interrupted writes go too.
+  std::error_code ec;
+  for (const auto& f : fs::directory_iterator(folder_, ec)) {
+    const auto ext = f.path().extension();
+    if (ext == ".bin" || ext == ".tmp") fs::remove(f.path(), ec);
+  }
+  useCounter_ = 0;
+  return Status::Ok();
+}
+
+void BundleCache::SetMaxBytes(std::uint64_t maxBytes) {
+  maxBytes_ = maxBytes;
+  if (!db_) return;
+  while (usedBytes() > maxBytes_) {
+    if (!EvictOldest()) break;
+  }
+}
+
+std::uint64_t BundleCache::usedBytes() const {
+  if (!db_) return 0;
+  Statement q(db_, "SELECT COALESCE(SUM(size), 0) FROM entries");
+  return q.Step() == SQLITE_ROW ? static_cast<std::uint64_t>(q.Int(0)) : 0;
+}
+
+std::size_t BundleCache::entryCount() const {
+  if (!db_) return 0;
+  Statement q(db_, "SELECT COUNT(*) FROM entries");
+  return q.Step() == SQLITE_ROW ? static_cast<std::size_t>(q.Int(0)) : 0;
+}
+
+}  // namespace engine::assets

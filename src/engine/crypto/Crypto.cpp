@@ -1,0 +1,219 @@
+#include "engine/crypto/Crypto.h"
+
+#include <openssl/evp.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace engine::crypto {
+namespace {
+
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char kHex[] = "0123456789abcdef";
+constexpr char kHexUpper[] = "0123456789ABCDEF";
+
+constexpr std::array<std::int8_t, 256> MakeDecodeTable() {
+  std::array<std::int8_t, 256> t{};
+  for (auto& v : t) v = -1;
+  for (int i = 0; i < 64; ++i) t[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::int8_t>(i);
+  return t;
+}
+constexpr auto kDecode = MakeDecodeTable();
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+struct CipherCtxFree {
+  void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+};
+using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree>;
+
+Result<std::string> RunAes(std::string_view key, std::string_view input, bool encrypt) {
+  if (key.size() != 32) return Error{"AES-256 key must be 32 bytes, got " + std::to_string(key.size())};
+  if (input.size() % 16 != 0) return Error{"AES input is not whole 16-byte blocks"};
+  CipherCtx ctx(EVP_CIPHER_CTX_new());
+  if (!ctx) return Error{"cipher context allocation failed"};
+  const auto* k = reinterpret_cast<const unsigned char*>(key.data());
+  if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, k, nullptr, encrypt ? 1 : 0) != 1)
+    return Error{"cipher set-up failed"};
+  EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
+  std::string out(input.size(), '\0');
+  int len = 0;
+  int total = 0;
+  auto* o = reinterpret_cast<unsigned char*>(out.data());
+  const auto* in = reinterpret_cast<const unsigned char*>(input.data());
+  // EVP lengths are int; feed in chunks so large tables never overflow them.
+  std::size_t done = 0;
+  while (done < input.size()) {
+    const std::size_t chunk = std::min<std::size_t>(input.size() - done, 1u << 30);
+    if (EVP_CipherUpdate(ctx.get(), o + total, &len, in + done, static_cast<int>(chunk)) != 1)
+      return Error{"cipher failed"};
+    total += len;
+    done += chunk;
+  }
+  if (EVP_CipherFinal_ex(ctx.get(), o + total, &len) != 1) return Error{"cipher final block failed"};
+  total += len;
+  out.resize(static_cast<std::size_t>(total));
+  return out;
+}
+
+}  // namespace
+
+std::string Base64Encode(std::string_view bytes) {
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::size_t i = 0;
+  for (; i + 3 <= bytes.size(); i += 3) {
+    const std::uint32_t v = (p[i] << 16) | (p[i + 1] << 8) | p[i + 2];
+    out += kAlphabet[(v >> 18) & 63];
+    out += kAlphabet[(v >> 12) & 63];
+    out += kAlphabet[(v >> 6) & 63];
+    out += kAlphabet[v & 63];
+  }
+  const std::size_t rest = bytes.size() - i;
+  if (rest == 1) {
+    const std::uint32_t v = p[i] << 16;
+    out += kAlphabet[(v >> 18) & 63];
+    out += kAlphabet[(v >> 12) & 63];
+    out += "==";
+  } else if (rest == 2) {
+    const std::uint32_t v = (p[i] << 16) | (p[i + 1] << 8);
+    out += kAlphabet[(v >> 18) & 63];
+    out += kAlphabet[(v >> 12) & 63];
+    out += kAlphabet[(v >> 6) & 63];
+    out += '=';
+  }
+  return out;
+}
+
+Result<std::string> Base64Decode(std::string_view text) {
+  if (text.size() % 4 != 0) return Error{"Base64 text is truncated (length not a multiple of 4)"};
+  std::string out;
+  out.reserve(text.size() / 4 * 3);
+  for (std::size_t i = 0; i < text.size(); i += 4) {
+    const bool last = i + 4 == text.size();
+    int pad = 0;
+    std::uint32_t v = 0;
+    for (int j = 0; j < 4; ++j) {
+      const char c = text[i + j];
+      if (c == '=') {
+        // Padding only in the last group, only in its last two places, and only at its end.
+        if (!last || j < 2) return Error{"Base64 padding in the wrong place"};
+        ++pad;
+        v <<= 6;
+        continue;
+      }
+      if (pad > 0) return Error{"Base64 padding in the wrong place"};
+      const int d = kDecode[static_cast<unsigned char>(c)];
+      if (d < 0) return Error{"Base64 text holds a character outside the alphabet"};
+      v = (v << 6) | static_cast<std::uint32_t>(d);
+    }
+    out += static_cast<char>((v >> 16) & 0xff);
+    if (pad < 2) out += static_cast<char>((v >> 8) & 0xff);
+    if (pad < 1) out += static_cast<char>(v & 0xff);
+  }
+  return out;
+}
+
+std::string Md5Hex(std::string_view bytes) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  EVP_Digest(bytes.data(), bytes.size(), digest, &len, EVP_md5(), nullptr);
+  std::string out;
+  out.reserve(len * 2);
+  for (unsigned int i = 0; i < len; ++i) {
+    out += kHex[digest[i] >> 4];
+    out += kHex[digest[i] & 15];
+  }
+  return out;
+}
+
+Result<std::string> Aes256EcbDecrypt(std::string_view key, std::string_view cipher) {
+  return RunAes(key, cipher, false);
+}
+
+Result<std::string> Aes256EcbEncrypt(std::string_view key, std::string_view plain) {
+  std::string filled(plain);
+  if (filled.size() % 16 != 0) filled.resize((filled.size() / 16 + 1) * 16, '\0');
+  return RunAes(key, filled, true);
+}
+
+std::uint32_t Crc32Update(std::uint32_t crc, std::string_view bytes) {
+  uLong c = crc;
+  const auto* p = reinterpret_cast<const Bytef*>(bytes.data());
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const uInt chunk = static_cast<uInt>(std::min<std::size_t>(left, 1u << 30));
+    c = crc32(c, p, chunk);
+    p += chunk;
+    left -= chunk;
+  }
+  return static_cast<std::uint32_t>(c);
+}
+
+std::uint32_t Crc32(std::string_view bytes) { return Crc32Update(0, bytes); }
+
+std::string FormEscape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+        c == '.' || c == '_' || c == '~') {
+      out += ch;
+    } else if (c == ' ') {
+      out += '+';
+    } else {
+      out += '%';
+      out += kHexUpper[c >> 4];
+      out += kHexUpper[c & 15];
+    }
+  }
+  return out;
+}
+
+Result<std::string> FormUnescape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '+') {
+      out += ' ';
+    } else if (c == '%') {
+      if (i + 2 >= text.size()) return Error{"\"%\" escape is cut short"};
+      const int hi = HexValue(text[i + 1]);
+      const int lo = HexValue(text[i + 2]);
+      if (hi < 0 || lo < 0) return Error{"\"%\" is not followed by two hexadecimal digits"};
+      out += static_cast<char>(hi * 16 + lo);
+      i += 2;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string EscapeCommandValue(std::string_view value) {
+  std::string out;
+  out.reserve(value.size());
+  for (const char ch : value) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '&' || c == '=' || c == '%' || c == '+' || c == '?' || c < 0x20 || c == 0x7f) {
+      out += '%';
+      out += kHexUpper[c >> 4];
+      out += kHexUpper[c & 15];
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+}  // namespace engine::crypto
