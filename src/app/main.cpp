@@ -1,6 +1,7 @@
 // tessar: the client. Reads the command line, makes the engine with the chosen clock and data
 // folder, registers the scenes and runs the first one until the player quits or the time
 // given with --seconds is up.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,14 +10,20 @@
 #include "engine/application/Engine.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/render/Platform.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/ui/DemoLayout.h"
 
 namespace {
-// The first scene of the start-up road. Until its own content lands it is an empty scene.
+// The first scene of the start-up road. Until its own content lands it shows the toolkit's
+// demo layout.
 constexpr const char* kFirstScene = "SplashScene";
 
 void RegisterScenes(engine::SceneManager& scenes) {
-  scenes.Register(kFirstScene, [] { engine::GameObject::Create("SplashRoot"); });
+  scenes.Register(kFirstScene, [] {
+    engine::GameObject::Create("SplashRoot");
+    engine::ui::BuildDemoLayout("SplashDemo");
+  });
 }
 }  // namespace
 
@@ -40,7 +47,18 @@ int main(int argc, char** argv) {
   options.seed = cl->seed;
   engine::Engine engine(options);
 
+  // Headless: an image of the given size. Window: the given size, or a portrait size that fits
+  // the desktop when --window was not given.
+  engine::render::DisplayOptions display;
+  display.headless = cl->headless;
+  const bool sizeGiven = std::find(args.begin(), args.end(), "--window") != args.end();
+  display.width = cl->headless || sizeGiven ? cl->windowWidth : 0;
+  display.height = cl->headless || sizeGiven ? cl->windowHeight : 0;
+  engine::render::Platform platform(engine, display);
+
   RegisterScenes(engine.scenes());
   engine.scenes().LoadScene(kFirstScene);
-  return engine.Run(cl->seconds);
+  int code = engine.Run(cl->seconds);
+  if (!cl->screenshot.empty() && !platform.display().SaveScreenshot(cl->screenshot)) code = code ? code : 1;
+  return code;
 }

@@ -1,0 +1,213 @@
+#include "engine/figure/Figure.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/objects/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine::figure {
+namespace {
+// Animation times are summed from single-precision step lengths; an event or an end that is
+// missed by less than this still counts as reached.
+constexpr double kEpsilon = 1e-5;
+}  // namespace
+
+void Figure::SetSkeleton(std::shared_ptr<const SkeletonData> data, const std::string& startSkin) {
+  data_ = std::move(data);
+  current_.clear();
+  queued_.clear();
+  startSkin_ = startSkin;
+  if (data_ && (startSkin_.empty() || !data_->HasSkin(startSkin_))) startSkin_ = data_->skins().front();
+  skin_ = startSkin_;
+}
+
+std::shared_ptr<TrackEntry> Figure::Make(int track, const std::string& name, bool loop) const {
+  const AnimationData* a = data_ ? data_->FindAnimation(name) : nullptr;
+  if (!a) return nullptr;
+  auto e = std::make_shared<TrackEntry>();
+  e->animation = name;
+  e->loop = loop;
+  e->duration = a->duration;
+  e->track = track;
+  return e;
+}
+
+TrackEntry* Figure::SetAnimation(int track, const std::string& name, bool loop) {
+  auto e = Make(track, name, loop);
+  if (!e) return nullptr;
+  queued_[track].clear();
+  current_[track] = e;
+  return e.get();
+}
+
+TrackEntry* Figure::AddAnimation(int track, const std::string& name, bool loop, float delay) {
+  auto e = Make(track, name, loop);
+  if (!e) return nullptr;
+  e->delay = delay;
+  if (!current_.count(track) || !current_[track]) {
+    e->delay = std::max(0.0f, delay);  // nothing plays: starts after its delay from now
+    if (e->delay <= 0.0f) {
+      current_[track] = e;
+      return e.get();
+    }
+    // Hold an empty slot until the delay has passed.
+    auto hold = std::make_shared<TrackEntry>();
+    hold->track = track;
+    hold->duration = 0.0f;
+    hold->complete = true;
+    current_[track] = hold;
+  }
+  queued_[track].push_back(e);
+  return e.get();
+}
+
+TrackEntry* Figure::GetCurrent(int track) {
+  auto it = current_.find(track);
+  return it == current_.end() || !it->second || it->second->animation.empty() ? nullptr : it->second.get();
+}
+
+void Figure::ClearTrack(int track) {
+  current_.erase(track);
+  queued_.erase(track);
+}
+
+void Figure::ClearTracks() {
+  current_.clear();
+  queued_.clear();
+}
+
+bool Figure::HasAnimation(const std::string& name) const { return data_ && data_->FindAnimation(name); }
+
+float Figure::AnimationLength(const std::string& name) const {
+  const AnimationData* a = data_ ? data_->FindAnimation(name) : nullptr;
+  return a ? a->duration : 0.0f;
+}
+
+int Figure::AddEventHandler(EventHandler h) {
+  handlers_.push_back({nextHandler_, std::move(h), nullptr});
+  return nextHandler_++;
+}
+
+int Figure::AddCompleteHandler(CompleteHandler h) {
+  handlers_.push_back({nextHandler_, nullptr, std::move(h)});
+  return nextHandler_++;
+}
+
+void Figure::RemoveHandler(int id) {
+  std::erase_if(handlers_, [id](const Handler& h) { return h.id == id; });
+}
+
+bool Figure::SetSkin(const std::string& name) {
+  if (!data_ || !data_->HasSkin(name)) return false;
+  skin_ = name;
+  return true;
+}
+
+void Figure::ResetSkin() { skin_ = startSkin_; }
+
+void Figure::FixedUpdate() { Advance(Time::fixedDeltaTime()); }
+
+void Figure::AdvanceTrack(int track, double seconds) {
+  auto it = current_.find(track);
+  if (it == current_.end() || !it->second) return;
+  std::shared_ptr<TrackEntry> e = it->second;
+  const AnimationData* anim = data_ ? data_->FindAnimation(e->animation) : nullptr;
+  const double prev = e->time;
+  const double now = prev + seconds * static_cast<double>(e->timeScale);
+  e->time = now;
+  const double d = e->duration;
+  const bool fresh = prev == 0.0;
+  auto reached = [&](double at) { return (at > prev + kEpsilon || (fresh && at <= kEpsilon)) && at <= now + kEpsilon; };
+  if (anim && !e->complete) {
+    if (e->loop && d > 0.0) {
+      const long first = static_cast<long>(std::floor(prev / d));
+      const long last = static_cast<long>(std::floor((now + kEpsilon) / d));
+      for (long k = first; k <= last; ++k)
+        for (const EventData& ev : anim->events)
+          if (ev.time <= d + kEpsilon && reached(k * d + ev.time))
+            pending_.push_back({e, &ev});
+    } else {
+      for (const EventData& ev : anim->events)
+        if (ev.time <= d + kEpsilon && reached(ev.time)) pending_.push_back({e, &ev});
+      if (now + kEpsilon >= d) {
+        e->complete = true;
+        pending_.push_back({e, nullptr});
+      }
+    }
+  }
+  // The next queued entry takes over when its start time is reached.
+  auto& q = queued_[track];
+  if (q.empty()) return;
+  std::shared_ptr<TrackEntry> next = q.front();
+  const double startAt = next->delay > 0.0f ? next->delay : d + next->delay;
+  if (now + kEpsilon < startAt) return;
+  q.pop_front();
+  current_[track] = next;
+  const double leftover = std::max(0.0, now - startAt);
+  if (leftover > kEpsilon) AdvanceTrack(track, leftover / std::max(1e-6f, next->timeScale));
+}
+
+void Figure::Advance(float seconds) {
+  if (timeScale <= 0.0f || seconds <= 0.0f) return;
+  const double dt = static_cast<double>(seconds * timeScale);
+  std::vector<int> tracks;
+  for (auto& [t, e] : current_) tracks.push_back(t);
+  for (int t : tracks) AdvanceTrack(t, dt);
+  // Report after the tracks have moved, so handlers may set new animations safely.
+  std::vector<Pending> pending;
+  pending.swap(pending_);
+  const std::vector<Handler> handlers = handlers_;
+  for (Pending& p : pending)
+    for (const Handler& h : handlers) {
+      if (p.event && h.onEvent) h.onEvent(*p.entry, p.entry->track, *p.event);
+      if (!p.event && h.onComplete) h.onComplete(*p.entry, p.entry->track);
+    }
+}
+
+Color Figure::ElementColor(const std::string& e) {
+  if (e == "F") return {0.93f, 0.26f, 0.18f, 1.0f};  // fire
+  if (e == "W") return {0.24f, 0.56f, 0.96f, 1.0f};  // ice
+  if (e == "T") return {0.26f, 0.78f, 0.30f, 1.0f};  // wood
+  if (e == "K") return {0.58f, 0.28f, 0.80f, 1.0f};  // dark
+  if (e == "L") return {0.98f, 0.86f, 0.30f, 1.0f};  // light
+  return {0.75f, 0.75f, 0.75f, 1.0f};
+}
+
+Color Figure::FillColor() const {
+  Color base = render::ColorFromName(shortName.empty() ? gameObject().name() : shortName);
+  base = {base.r * 0.55f, base.g * 0.55f, base.b * 0.55f, 1.0f};  // darker, so the name reads
+  const float k = Clamp01(tintAmount);
+  Color c{base.r + (tintColor.r - base.r) * k, base.g + (tintColor.g - base.g) * k, base.b + (tintColor.b - base.b) * k, 1.0f};
+  if (tintAmount <= 0.0f) c = {base.r * tintColor.r, base.g * tintColor.g, base.b * tintColor.b, 1.0f};
+  if (grey) c = ui::Greyed(c);
+  c.a = Clamp01(alpha) * tintColor.a;
+  return c;
+}
+
+void Figure::DrawToken(render::Canvas& canvas, Vec2 centre, float scale) const {
+  const float r = radius * std::fabs(scale);
+  if (r <= 0.0f || alpha <= 0.0f) return;
+  const float a = Clamp01(alpha);
+  if (outlineWidth > 0.0f && outlineColor.a > 0.0f)
+    canvas.Ring(centre, r + outlineWidth, outlineWidth, {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * a});
+  canvas.FillCircle(centre, r, FillColor());
+  Color ring = ElementColor(element);
+  if (grey) ring = ui::Greyed(ring);
+  ring.a = a;
+  canvas.Ring(centre, r, std::max(3.0f, r * 0.16f), ring);
+  if (!shortName.empty()) {
+    const float size = r * 0.5f;
+    const Vec2 m = render::Canvas::MeasureText(shortName, size, canvas.screen());
+    canvas.DrawText(shortName, {centre.x - m.x * 0.5f, centre.y - m.y * 0.5f}, size, {1, 1, 1, a});
+  }
+  if (flipX) {
+    // A small mark on the side the figure faces.
+    canvas.FillCircle({centre.x - r * 0.8f, centre.y + r * 0.8f}, r * 0.12f, ring);
+  } else {
+    canvas.FillCircle({centre.x + r * 0.8f, centre.y + r * 0.8f}, r * 0.12f, ring);
+  }
+}
+
+}  // namespace engine::figure

@@ -1,0 +1,163 @@
+#include "engine/render/Canvas.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/Fonts.h"
+
+namespace engine::render {
+namespace {
+Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+void SetColor(SDL_Renderer* r, Color c) {
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+}
+}  // namespace
+
+Rect Rect::Intersect(const Rect& o) const {
+  const float l = std::max(x, o.x), b = std::max(y, o.y);
+  const float r = std::min(right(), o.right()), t = std::min(top(), o.top());
+  return {l, b, std::max(0.0f, r - l), std::max(0.0f, t - b)};
+}
+
+Color ColorFromName(std::string_view name) {
+  std::uint32_t h = 2166136261u;
+  for (unsigned char ch : name) h = (h ^ ch) * 16777619u;
+  // Hue from the hash, fairly saturated and bright so shapes stand apart.
+  const float hue = static_cast<float>(h % 360u);
+  const float s = 0.55f + static_cast<float>((h >> 9) % 30u) / 100.0f;
+  const float v = 0.70f + static_cast<float>((h >> 17) % 25u) / 100.0f;
+  const float c = v * s;
+  const float hp = hue / 60.0f;
+  const float x = c * (1.0f - std::fabs(std::fmod(hp, 2.0f) - 1.0f));
+  float r = 0, g = 0, b = 0;
+  switch (static_cast<int>(hp)) {
+    case 0: r = c; g = x; break;
+    case 1: r = x; g = c; break;
+    case 2: g = c; b = x; break;
+    case 3: g = x; b = c; break;
+    case 4: r = x; b = c; break;
+    default: r = c; b = x; break;
+  }
+  const float m = v - c;
+  return {r + m, g + m, b + m, 1.0f};
+}
+
+void Canvas::Clear(Color c) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  SDL_RenderClear(renderer_);
+  ApplyClip();
+}
+
+void Canvas::FillRect(const Rect& r, Color c) {
+  if (c.a <= 0.0f || r.w <= 0.0f || r.h <= 0.0f) return;
+  const Vec2 tl = screen_.ToPixels({r.x, r.top()});
+  const Vec2 br = screen_.ToPixels({r.right(), r.y});
+  SDL_FRect fr{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+  SetColor(renderer_, c);
+  SDL_RenderFillRectF(renderer_, &fr);
+}
+
+void Canvas::OutlineRect(const Rect& r, Color c, float t) {
+  FillRect({r.x, r.y, r.w, t}, c);
+  FillRect({r.x, r.top() - t, r.w, t}, c);
+  FillRect({r.x, r.y + t, t, r.h - 2 * t}, c);
+  FillRect({r.right() - t, r.y + t, t, r.h - 2 * t}, c);
+}
+
+void Canvas::FillCircle(Vec2 centre, float radius, Color c) { Ring(centre, radius, radius, c); }
+
+void Canvas::Ring(Vec2 centre, float radius, float thickness, Color c) {
+  if (c.a <= 0.0f || radius <= 0.0f) return;
+  const float k = screen_.scale();
+  const Vec2 p = screen_.ToPixels(centre);
+  const float ro = radius * k, ri = std::max(0.0f, (radius - thickness) * k);
+  SetColor(renderer_, c);
+  // One horizontal span (or two, for a ring) per pixel row.
+  std::vector<SDL_FRect> spans;
+  const int y0 = static_cast<int>(std::floor(p.y - ro)), y1 = static_cast<int>(std::ceil(p.y + ro));
+  for (int y = y0; y <= y1; ++y) {
+    const float dy = static_cast<float>(y) + 0.5f - p.y;
+    if (std::fabs(dy) > ro) continue;
+    const float xo = std::sqrt(ro * ro - dy * dy);
+    if (std::fabs(dy) >= ri || ri <= 0.0f) {
+      spans.push_back({p.x - xo, static_cast<float>(y), 2 * xo, 1.0f});
+    } else {
+      const float xi = std::sqrt(ri * ri - dy * dy);
+      spans.push_back({p.x - xo, static_cast<float>(y), xo - xi, 1.0f});
+      spans.push_back({p.x + xi, static_cast<float>(y), xo - xi, 1.0f});
+    }
+  }
+  if (!spans.empty()) SDL_RenderFillRectsF(renderer_, spans.data(), static_cast<int>(spans.size()));
+}
+
+void Canvas::FillScreen(Color c) {
+  FillRect({-screen_.width * 0.5f, -screen_.height * 0.5f, screen_.width, screen_.height}, c);
+}
+
+Vec2 Canvas::MeasureText(std::string_view text, float size, const VirtualScreen& screen) {
+  const float k = screen.scale();
+  const int px = std::max(1, static_cast<int>(std::lround(size * k)));
+  int w = 0, h = 0;
+  Fonts::Measure(text, px, w, h);
+  return {static_cast<float>(w) / k, static_cast<float>(h) / k};
+}
+
+float Canvas::DrawText(std::string_view text, Vec2 leftBottom, float size, Color c) {
+  if (text.empty() || c.a <= 0.0f) return 0.0f;
+  const float k = screen_.scale();
+  const int px = std::max(1, static_cast<int>(std::lround(size * k)));
+  TTF_Font* font = Fonts::For(text, px);
+  if (!font) return 0.0f;
+  std::string s(text);
+  SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* surf = TTF_RenderUTF8_Blended(font, s.c_str(), white);
+  if (!surf) return 0.0f;
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surf);
+  const Vec2 p = screen_.ToPixels(leftBottom);
+  SDL_FRect dst{p.x, p.y - static_cast<float>(surf->h), static_cast<float>(surf->w), static_cast<float>(surf->h)};
+  const float width = static_cast<float>(surf->w) / k;
+  SDL_FreeSurface(surf);
+  if (!tex) return width;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));
+  SDL_SetTextureAlphaMod(tex, Byte(c.a));
+  SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+  SDL_DestroyTexture(tex);
+  return width;
+}
+
+void Canvas::PushClip(const Rect& r) {
+  if (clipDepth_ >= 16) return;
+  clips_[clipDepth_] = clipDepth_ > 0 ? clips_[clipDepth_ - 1].Intersect(r) : r;
+  ++clipDepth_;
+  ApplyClip();
+}
+
+void Canvas::PopClip() {
+  if (clipDepth_ > 0) --clipDepth_;
+  ApplyClip();
+}
+
+void Canvas::ApplyClip() {
+  if (clipDepth_ == 0) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const Rect& r = clips_[clipDepth_ - 1];
+  const Vec2 tl = screen_.ToPixels({r.x, r.top()});
+  const Vec2 br = screen_.ToPixels({r.right(), r.y});
+  SDL_Rect cr{static_cast<int>(std::floor(tl.x)), static_cast<int>(std::floor(tl.y)),
+              std::max(0, static_cast<int>(std::ceil(br.x - tl.x))), std::max(0, static_cast<int>(std::ceil(br.y - tl.y)))};
+  if (cr.w == 0 || cr.h == 0) cr = {-10, -10, 1, 1};  // nothing visible
+  SDL_RenderSetClipRect(renderer_, &cr);
+}
+
+}  // namespace engine::render

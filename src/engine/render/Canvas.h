@@ -1,0 +1,60 @@
+// Drawing in virtual-screen units onto an SDL renderer: rectangles, circles, rings, lines of
+// text and full-screen fills, with an optional clip rectangle. Widgets, figures and overlays
+// draw through it; the headless and window backends each give it their renderer.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/objects/Math.h"
+#include "engine/render/VirtualScreen.h"
+
+struct SDL_Renderer;
+
+namespace engine::render {
+
+// An axis-aligned rectangle in units: left, bottom, width, height (y up).
+struct Rect {
+  float x = 0, y = 0, w = 0, h = 0;
+  float right() const { return x + w; }
+  float top() const { return y + h; }
+  bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+  Rect Intersect(const Rect& o) const;
+  bool operator==(const Rect&) const = default;
+};
+
+class Canvas {
+ public:
+  Canvas(SDL_Renderer* renderer, const VirtualScreen& screen) : renderer_(renderer), screen_(screen) {}
+
+  const VirtualScreen& screen() const { return screen_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+
+  void Clear(Color c);
+  void FillRect(const Rect& r, Color c);
+  void OutlineRect(const Rect& r, Color c, float thickness = 2.0f);
+  void FillCircle(Vec2 centre, float radius, Color c);
+  void Ring(Vec2 centre, float radius, float thickness, Color c);
+  void FillScreen(Color c);
+  // One line of text with its left baseline box at (x, bottom), size in units. Returns the
+  // width drawn in units.
+  float DrawText(std::string_view text, Vec2 leftBottom, float size, Color c);
+  // Width and height of one line of text in units.
+  static Vec2 MeasureText(std::string_view text, float size, const VirtualScreen& screen);
+
+  // Restricts drawing to a rectangle in units (intersected with the current one).
+  void PushClip(const Rect& r);
+  void PopClip();
+
+ private:
+  void ApplyClip();
+  SDL_Renderer* renderer_;
+  VirtualScreen screen_;
+  Rect clips_[16];
+  int clipDepth_ = 0;
+};
+
+// A colour from a name, for things that have no art: the same name gives the same colour.
+Color ColorFromName(std::string_view name);
+
+}  // namespace engine::render

@@ -1,0 +1,241 @@
+#include "engine/render/Display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/application/Log.h"
+#include "engine/figure/Figure.h"
+#include "engine/input/Input.h"
+#include "engine/objects/GameObject.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/Widget.h"
+
+namespace engine::render {
+namespace {
+Display* g_current = nullptr;
+Canvas* g_canvas = nullptr;
+}  // namespace
+
+Color Image::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
+  const std::uint32_t p = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+  return Color::FromBytes(static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p),
+                          static_cast<std::uint8_t>(p >> 24));
+}
+
+int Image::CountNear(int x0, int y0, int x1, int y1, Color c, float tol) const {
+  int n = 0;
+  for (int y = std::max(0, y0); y < std::min(height, y1); ++y)
+    for (int x = std::max(0, x0); x < std::min(width, x1); ++x) {
+      const Color p = At(x, y);
+      if (std::fabs(p.r - c.r) <= tol && std::fabs(p.g - c.g) <= tol && std::fabs(p.b - c.b) <= tol) ++n;
+    }
+  return n;
+}
+
+Display::Display(Engine& engine, DisplayOptions options) : engine_(engine), options_(std::move(options)), previous_(g_current) {
+  g_current = this;
+  if (!options_.headless) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      log::Warning(std::string("display: no video, drawing headless: ") + SDL_GetError());
+    } else {
+      videoInit_ = true;
+      int w = options_.width, h = options_.height;
+      if (w <= 0 || h <= 0) {
+        // Portrait 9:16 that fits the desktop's usable height.
+        SDL_Rect usable{0, 0, 720, 1280};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        h = std::min(1280, static_cast<int>(usable.h * 0.92));
+        w = static_cast<int>(h * kDesignAspect);
+      }
+      window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+      if (window_) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        SDL_StartTextInput();
+      }
+      if (!renderer_) {
+        log::Warning(std::string("display: cannot open a window, drawing headless: ") + SDL_GetError());
+        if (window_) SDL_DestroyWindow(window_);
+        window_ = nullptr;
+      }
+    }
+  }
+  if (!renderer_) {
+    const int w = options_.width > 0 ? options_.width : 720, h = options_.height > 0 ? options_.height : 1280;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) log::Error(std::string("display: cannot make the headless image: ") + SDL_GetError());
+  }
+  UpdateScreenSize();
+  hook_ = engine_.AddHook(FramePhase::Draw, [this] { DrawFrame(); });
+}
+
+Display::~Display() {
+  engine_.RemoveHook(hook_);
+  if (input_) input_->SetPoller(nullptr);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (g_current == this) g_current = previous_;
+}
+
+Display* Display::Current() { return g_current; }
+Canvas* Display::CurrentCanvas() { return g_canvas; }
+
+void Display::FillScreen(Color c) {
+  if (g_canvas) g_canvas->FillScreen(c);
+}
+
+void Display::UpdateScreenSize() {
+  int w = options_.width, h = options_.height;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  screen_ = VirtualScreen::For(w, h);
+  SetCurrentScreen(screen_);
+}
+
+void Display::DrawFrame() {
+  if (!renderer_) {
+    engine_.RunOverlayPass();
+    return;
+  }
+  UpdateScreenSize();
+  Canvas canvas(renderer_, screen_);
+  Canvas* previous = g_canvas;
+  g_canvas = &canvas;
+  Draw(canvas);
+  engine_.RunOverlayPass();
+  g_canvas = previous;
+  if (window_) SDL_RenderPresent(renderer_);
+}
+
+void Display::Draw(Canvas& canvas) {
+  canvas.Clear(clearColor);
+  // World figures, back (higher z, then higher y) to front.
+  auto figures = GameObject::FindObjectsOfType<figure::Figure>(false);
+  std::stable_sort(figures.begin(), figures.end(), [](figure::Figure* a, figure::Figure* b) {
+    const Vec3 pa = a->transform().position(), pb = b->transform().position();
+    if (pa.z != pb.z) return pa.z > pb.z;
+    return pa.y > pb.y;
+  });
+  for (figure::Figure* f : figures) {
+    if (f->gameObject().GetComponentInParent<ui::UICamera>()) continue;  // drawn by its UI camera
+    const Vec3 p = f->transform().position();
+    f->DrawToken(canvas, world.ToScreen(p), f->transform().lossyScale().x * world.unitsPerWorld / 100.0f);
+  }
+  // UI cameras by depth; inside each, widgets by panel depth, then widget depth.
+  for (ui::UICamera* cam : ui::UICamera::DrawOrder()) {
+    for (ui::Widget* w : cam->DrawList()) {
+      Rect clip;
+      const bool clipped = w->ClipRect(clip);
+      if (clipped) canvas.PushClip(clip);
+      w->Draw(canvas, w->FinalAlpha());
+      if (clipped) canvas.PopClip();
+    }
+    // Figures placed inside a UI (team slots, result popups) draw with their camera.
+    for (figure::Figure* f : cam->gameObject().GetComponentsInChildren<figure::Figure>(false)) {
+      if (!f->enabled()) continue;
+      const Vec3 p = f->transform().position();
+      f->DrawToken(canvas, {p.x, p.y}, f->transform().lossyScale().x);
+    }
+  }
+}
+
+Image Display::Capture() {
+  Image img;
+  if (!renderer_) return img;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  img.width = w;
+  img.height = h;
+  img.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  if (surface_) {
+    SDL_LockSurface(surface_);
+    for (int y = 0; y < h; ++y)
+      std::copy_n(reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch),
+                  w, img.pixels.begin() + static_cast<std::ptrdiff_t>(y) * w);
+    SDL_UnlockSurface(surface_);
+  } else {
+    // The window's back buffer: draw the frame again and read it before it is shown.
+    Canvas canvas(renderer_, screen_);
+    Canvas* previous = g_canvas;
+    g_canvas = &canvas;
+    Draw(canvas);
+    engine_.RunOverlayPass();
+    g_canvas = previous;
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, img.pixels.data(), w * 4);
+  }
+  return img;
+}
+
+bool Display::SaveScreenshot(const std::string& path) {
+  Image img = Capture();
+  if (img.width == 0) {
+    log::Error("screenshot: nothing has been drawn");
+    return false;
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.pixels.data(), img.width, img.height, 32, img.width * 4,
+                                                      SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return false;
+  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) log::Error("screenshot: cannot write " + path + ": " + IMG_GetError());
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+void Display::ConnectInput(input::InputSystem* input) {
+  input_ = input;
+  if (input_ && window_) input_->SetPoller([this] { PollEvents(); });
+}
+
+void Display::PollEvents() {
+  if (!window_) return;
+  int ww = 1, wh = 1, ow = 1, oh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  auto toUnits = [&](int x, int y) {
+    return screen_.ToUnits({static_cast<float>(x) * ow / std::max(1, ww), static_cast<float>(y) * oh / std::max(1, wh)});
+  };
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: engine_.Quit(0); break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.SetApplicationFocus(true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_.SetApplicationFocus(false);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT && input_)
+          input_->Push({input::InputEvent::Kind::PointerDown, toUnits(e.button.x, e.button.y), {}});
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && input_)
+          input_->Push({input::InputEvent::Kind::PointerUp, toUnits(e.button.x, e.button.y), {}});
+        break;
+      case SDL_MOUSEMOTION:
+        if (input_) input_->Push({input::InputEvent::Kind::PointerMove, toUnits(e.motion.x, e.motion.y), {}});
+        break;
+      case SDL_KEYDOWN:
+        if (!input_) break;
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+          input_->Push({input::InputEvent::Kind::BackKey, {}, {}});
+        else if (e.key.keysym.sym == SDLK_BACKSPACE)
+          input_->Push({input::InputEvent::Kind::Text, {}, "\b"});
+        else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+          input_->Push({input::InputEvent::Kind::Text, {}, "\n"});
+        break;
+      case SDL_TEXTINPUT:
+        if (input_) input_->Push({input::InputEvent::Kind::Text, {}, e.text.text});
+        break;
+      default: break;
+    }
+  }
+}
+
+}  // namespace engine::render

@@ -1,0 +1,91 @@
+#include "engine/render/Fonts.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "engine/application/Log.h"
+
+namespace engine::render {
+namespace {
+struct Cache {
+  std::map<std::pair<int, int>, TTF_Font*> fonts;  // (font kind, size) -> font
+  bool initFailed = false;
+  bool warned[2] = {false, false};
+  ~Cache() { Fonts::CloseAll(); }
+};
+Cache& C() {
+  static Cache c;
+  return c;
+}
+
+bool EnsureInit() {
+  if (TTF_WasInit()) return true;
+  if (C().initFailed) return false;
+  if (TTF_Init() != 0) {
+    C().initFailed = true;
+    log::Error(std::string("fonts: TTF_Init failed: ") + TTF_GetError());
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+bool Fonts::HasHangul(std::string_view text) {
+  for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0xE0 || c >= 0xF0) continue;
+    const unsigned cp = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6) |
+                        (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
+    if ((cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F))
+      return true;
+  }
+  return false;
+}
+
+_TTF_Font* Fonts::For(std::string_view text, int pixelSize) {
+  if (!EnsureInit()) return nullptr;
+  pixelSize = std::clamp(pixelSize, 4, 400);
+  int kind = HasHangul(text) ? 1 : 0;
+  auto& c = C();
+  for (int attempt = 0; attempt < 2; ++attempt, kind = 1 - kind) {
+    auto key = std::make_pair(kind, pixelSize);
+    if (auto it = c.fonts.find(key); it != c.fonts.end() && it->second) return it->second;
+    TTF_Font* f = TTF_OpenFont(kind ? kKoreanPath : kLatinPath, pixelSize);
+    if (f) {
+      c.fonts[key] = f;
+      return f;
+    }
+    if (!c.warned[kind]) {
+      c.warned[kind] = true;
+      log::Warning(std::string("fonts: cannot open ") + (kind ? kKoreanPath : kLatinPath) + ": " + TTF_GetError());
+    }
+  }
+  return nullptr;
+}
+
+bool Fonts::Measure(std::string_view text, int pixelSize, int& width, int& height) {
+  width = 0;
+  height = pixelSize;
+  TTF_Font* f = For(text, pixelSize);
+  if (!f) {
+    width = static_cast<int>(text.size()) * pixelSize / 2;  // rough, so layouts still work
+    return false;
+  }
+  height = TTF_FontHeight(f);
+  if (text.empty()) return true;
+  std::string s(text);
+  return TTF_SizeUTF8(f, s.c_str(), &width, &height) == 0;
+}
+
+void Fonts::CloseAll() {
+  auto& c = C();
+  if (TTF_WasInit())
+    for (auto& [k, f] : c.fonts)
+      if (f) TTF_CloseFont(f);
+  c.fonts.clear();
+}
+
+}  // namespace engine::render

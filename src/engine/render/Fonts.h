@@ -1,0 +1,28 @@
+// Fonts for labels: DejaVu Sans for Latin text and Nanum Gothic for Korean, opened through
+// SDL2_ttf at each pixel size on first use. Labels measure and the canvas draws through it,
+// in headless runs as in the window.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct _TTF_Font;
+
+namespace engine::render {
+
+class Fonts {
+ public:
+  // The font for this text at a size in pixels; null when no font file can be opened.
+  static _TTF_Font* For(std::string_view text, int pixelSize);
+  // Width and height in pixels of one line of text at a size.
+  static bool Measure(std::string_view text, int pixelSize, int& width, int& height);
+  // Whether the text holds Hangul (drawn with the Korean font).
+  static bool HasHangul(std::string_view text);
+  // Closes every open font (at shutdown).
+  static void CloseAll();
+
+  static constexpr const char* kLatinPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  static constexpr const char* kKoreanPath = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
+};
+
+}  // namespace engine::render

@@ -1,0 +1,253 @@
+#include "engine/tween/SceneTween.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "engine/objects/Transform.h"
+#include "engine/random/Random.h"
+#include "engine/time/Time.h"
+
+namespace engine::tween {
+namespace {
+// Marks that the current engine has its tween hook (a new engine, even one made at the
+// address of a destroyed one, has no marker yet).
+struct EngineWatch : Component {
+  ENGINE_COMPONENT(EngineWatch, Component)
+};
+
+void EnsureHook() {
+  Engine* e = Engine::Current();
+  if (!e) return;
+  // The marker object lives in the persistent root: when it is missing, this engine has no
+  // hook yet (an engine made at the address of a destroyed one included).
+  if (GameObject::FindObjectOfType<EngineWatch>(true)) return;
+  GameObject* marker = GameObject::Create("TweenDriver");
+  marker->AddComponent<EngineWatch>();
+  GameObject::DontDestroyOnLoad(marker);
+  e->AddHook(FramePhase::Tweens, [e] { SceneTween::AdvanceAll(*e); });
+}
+
+SceneTween* Make(GameObject* o, SceneTween::Kind, const TweenArgs&) {
+  if (!o || o->IsDestroying()) return nullptr;
+  EnsureHook();
+  return o->AddComponent<SceneTween>();
+}
+
+Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
+  const float t2 = t * t, t3 = t2 * t;
+  return (p0 * (-t3 + 2 * t2 - t) + p1 * (3 * t3 - 5 * t2 + 2) + p2 * (-3 * t3 + 4 * t2 + t) + p3 * (t3 - t2)) * 0.5f;
+}
+}  // namespace
+
+float SceneTween::progress() const {
+  if (args_.time <= 0.0f) return finished_ ? 1.0f : 0.0f;
+  const double run = elapsed_ - args_.delay;
+  return static_cast<float>(std::clamp(run / args_.time, 0.0, 1.0));
+}
+
+void SceneTween::Stop() {
+  if (finished_) return;
+  finished_ = true;
+  GameObject::Destroy(this);
+}
+
+void SceneTween::AdvanceAll(Engine& engine) {
+  std::vector<SceneTween*> all = GameObject::FindObjectsOfType<SceneTween>(false);
+  const float scaled = Time::deltaTime(), real = Time::unscaledDeltaTime();
+  for (SceneTween* t : all)
+    if (!t->finished_ && !t->IsDestroying()) t->Advance(t->args_.ignoreTimeScale ? real : scaled);
+}
+
+void SceneTween::Begin() {
+  begun_ = true;
+  Transform& tr = transform();
+  switch (kind_) {
+    case Kind::Move: from_ = args_.isLocal ? tr.localPosition() : tr.position(); break;
+    case Kind::Path:
+      if (args_.moveToPath) {
+        const Vec3 here = args_.isLocal ? tr.localPosition() : tr.position();
+        if (path_.empty() || !(path_.front() == here)) path_.insert(path_.begin(), here);
+      }
+      break;
+    case Kind::Scale: from_ = tr.localScale(); break;
+    case Kind::Rotate: from_ = args_.isLocal ? tr.localEulerAngles() : tr.eulerAngles(); break;
+    case Kind::Shake: from_ = args_.isLocal ? tr.localPosition() : tr.position(); break;
+    default: break;
+  }
+}
+
+Vec3 SceneTween::PathPoint(float t) const {
+  const std::size_t n = path_.size();
+  if (n == 0) return {};
+  if (n == 1) return path_[0];
+  // A Catmull-Rom curve through every point, with mirrored end controls.
+  const std::size_t segments = n - 1;
+  float u = t * static_cast<float>(segments);
+  std::size_t i = std::min(static_cast<std::size_t>(u), segments - 1);
+  u -= static_cast<float>(i);
+  const Vec3 p1 = path_[i], p2 = path_[i + 1];
+  const Vec3 p0 = i > 0 ? path_[i - 1] : p1 + (p1 - p2);
+  const Vec3 p3 = i + 2 < n ? path_[i + 2] : p2 + (p2 - p1);
+  return CatmullRom(p0, p1, p2, p3, u);
+}
+
+void SceneTween::Apply(float k) {
+  Transform& tr = transform();
+  auto place = [&](Vec3 p) {
+    if (args_.isLocal) tr.SetLocalPosition(p);
+    else tr.SetPosition(p);
+  };
+  switch (kind_) {
+    case Kind::Move: place(from_ + (to_ - from_) * k); break;
+    case Kind::Path: place(PathPoint(k)); break;
+    case Kind::Scale: tr.SetLocalScale(from_ + (to_ - from_) * k); break;
+    case Kind::Rotate: {
+      const Vec3 e = from_ + (to_ - from_) * k;
+      if (args_.isLocal) tr.SetLocalEulerAngles(e);
+      else tr.SetEulerAngles(e);
+      break;
+    }
+    case Kind::Shake:
+      if (k >= 1.0f) {
+        place(from_);
+      } else {
+        const float f = 1.0f - k;  // dies down towards the end
+        place(from_ + Vec3{to_.x * Random::Range(-1.0f, 1.0f), to_.y * Random::Range(-1.0f, 1.0f),
+                           to_.z * Random::Range(-1.0f, 1.0f)} * f);
+      }
+      break;
+    case Kind::Value: {
+      const float v = valueFrom_ + (valueTo_ - valueFrom_) * k;
+      if (args_.onUpdateValue) args_.onUpdateValue(v);
+      if (!args_.onUpdate.empty()) {
+        GameObject* target = args_.onUpdateTarget ? args_.onUpdateTarget.Get() : &gameObject();
+        if (target) target->SendMessage(args_.onUpdate, Value(v));
+      }
+      break;
+    }
+    case Kind::Colour: {
+      const Color c = Color::Lerp(colourFrom_, colourTo_, k);
+      if (args_.onUpdateColor) args_.onUpdateColor(c);
+      if (!args_.onUpdate.empty()) {
+        GameObject* target = args_.onUpdateTarget ? args_.onUpdateTarget.Get() : &gameObject();
+        if (target) target->SendMessage(args_.onUpdate, Value::FromJson(nlohmann::json::array({c.r, c.g, c.b, c.a})));
+      }
+      break;
+    }
+  }
+}
+
+void SceneTween::Advance(float dt) {
+  if (!gameObject().activeInHierarchy()) return;
+  elapsed_ += dt;
+  if (elapsed_ + 1e-6 < args_.delay) return;
+  if (!begun_) Begin();
+  const double run = elapsed_ - args_.delay;
+  const bool done = args_.time <= 0.0f || run + 1e-5 >= args_.time;
+  const float t = done ? 1.0f : static_cast<float>(run / args_.time);
+  Apply(kind_ == Kind::Shake ? t : Evaluate(args_.ease, t));
+  if (!done) return;
+  finished_ = true;
+  GameObject::Destroy(this);
+  // Completion after the last step is applied; a gone target makes no call.
+  if (args_.onCompleteFn) args_.onCompleteFn();
+  if (!args_.onComplete.empty()) {
+    GameObject* target = args_.onCompleteTarget ? args_.onCompleteTarget.Get() : &gameObject();
+    if (target) target->SendMessage(args_.onComplete, args_.onCompleteParams);
+  }
+}
+
+SceneTween* Tweens::MoveTo(GameObject* o, Vec3 to, TweenArgs args) {
+  SceneTween* t = Make(o, SceneTween::Kind::Move, args);
+  if (!t) return nullptr;
+  t->kind_ = SceneTween::Kind::Move;
+  t->args_ = std::move(args);
+  t->to_ = to;
+  return t;
+}
+
+SceneTween* Tweens::MoveAlongPath(GameObject* o, std::vector<Vec3> path, TweenArgs args) {
+  SceneTween* t = Make(o, SceneTween::Kind::Path, args);
+  if (!t) return nullptr;
+  t->kind_ = SceneTween::Kind::Path;
+  t->args_ = std::move(args);
+  t->path_ = std::move(path);
+  return t;
+}
+
+SceneTween* Tweens::ScaleTo(GameObject* o, Vec3 to, TweenArgs args) {
+  SceneTween* t = Make(o, SceneTween::Kind::Scale, args);
+  if (!t) return nullptr;
+  t->kind_ = SceneTween::Kind::Scale;
+  t->args_ = std::move(args);
+  t->to_ = to;
+  return t;
+}
+
+SceneTween* Tweens::RotateTo(GameObject* o, Vec3 euler, TweenArgs args) {
+  SceneTween* t = Make(o, SceneTween::Kind::Rotate, args);
+  if (!t) return nullptr;
+  t->kind_ = SceneTween::Kind::Rotate;
+  t->args_ = std::move(args);
+  t->to_ = euler;
+  return t;
+}
+
+SceneTween* Tweens::ShakePosition(GameObject* o, Vec3 amount, TweenArgs args) {
+  SceneTween* t = Make(o, SceneTween::Kind::Shake, args);
+  if (!t) return nullptr;
+  t->kind_ = SceneTween::Kind::Shake;
+  t->args_ = std::move(args);
+  t->to_ = amount;
+  return t;
+}
+
+SceneTween* Tweens::ValueTo(GameObject* o, float from, float to, TweenArgs args) {
+  SceneTween* t = Make(o, SceneTween::Kind::Value, args);
+  if (!t) return nullptr;
+  t->kind_ = SceneTween::Kind::Value;
+  t->args_ = std::move(args);
+  t->valueFrom_ = from;
+  t->valueTo_ = to;
+  return t;
+}
+
+SceneTween* Tweens::ColorTo(GameObject* o, Color from, Color to, TweenArgs args) {
+  SceneTween* t = Make(o, SceneTween::Kind::Colour, args);
+  if (!t) return nullptr;
+  t->kind_ = SceneTween::Kind::Colour;
+  t->args_ = std::move(args);
+  t->colourFrom_ = from;
+  t->colourTo_ = to;
+  return t;
+}
+
+void Tweens::Stop(GameObject* o, bool includeChildren) {
+  if (!o) return;
+  auto list = includeChildren ? o->GetComponentsInChildren<SceneTween>(true) : o->GetComponents<SceneTween>();
+  for (SceneTween* t : list) t->Stop();
+}
+
+void Tweens::StopByName(GameObject* o, const std::string& name) {
+  auto list = o ? o->GetComponents<SceneTween>() : GameObject::FindObjectsOfType<SceneTween>(true);
+  for (SceneTween* t : list)
+    if (t->args().name == name) t->Stop();
+}
+
+int Tweens::Count(GameObject* o) {
+  int n = 0;
+  if (o)
+    for (SceneTween* t : o->GetComponents<SceneTween>())
+      if (!t->finished()) ++n;
+  return n;
+}
+
+std::string Tweens::RunningName(GameObject* o) {
+  if (o)
+    for (SceneTween* t : o->GetComponents<SceneTween>())
+      if (!t->finished()) return t->args().name;
+  return {};
+}
+
+}  // namespace engine::tween

@@ -1,0 +1,18 @@
+#include "engine/ui/Callback.h"
+
+namespace engine::ui {
+
+void Callback::operator()() const {
+  if (fn) {
+    fn();
+    return;
+  }
+  if (GameObject* o = receiver.Get(); o && !method.empty()) o->SendMessage(method, arg);
+}
+
+void CallAll(const std::vector<Callback>& list) {
+  const std::vector<Callback> copy = list;
+  for (const Callback& c : copy) c();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,35 @@
+// The colour marks of shown texts: "[rrggbb]" starts a colour, "[-]" goes back to the one
+// before. Labels parse them; a player's own text (names, chat) is shown with marks disabled
+// so that what the player typed appears exactly as typed.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/objects/Math.h"
+
+namespace engine::ui {
+
+struct TextRun {
+  std::string text;
+  Color color;           // the base colour where no mark applies
+  bool marked = false;   // coloured by a mark
+  bool operator==(const TextRun&) const = default;
+};
+
+class ColorMarks {
+ public:
+  // Splits text into runs of one colour. Unbalanced "[-]" keeps the base colour; a bracket
+  // that is not a mark stays as text.
+  static std::vector<TextRun> Parse(std::string_view text, Color base = Color::White());
+  // The text without its marks.
+  static std::string Strip(std::string_view text);
+  // Makes a player's text safe for a label that parses marks: every "[" that would start a
+  // mark is followed by a zero-width space so it is shown literally.
+  static std::string Escape(std::string_view text);
+  // Reads "rrggbb" (6 hex digits) into a colour.
+  static bool ParseHex(std::string_view six, Color& out);
+};
+
+}  // namespace engine::ui

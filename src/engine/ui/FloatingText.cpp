@@ -1,0 +1,64 @@
+#include "engine/ui/FloatingText.h"
+
+#include "engine/time/Time.h"
+
+namespace engine::ui {
+
+void FloatingText::Add(std::string text, Color color, float stayTime, int fontSize) {
+  Add(std::move(text), color, color, stayTime, fontSize);
+  entries_.back().gradient = false;
+}
+
+void FloatingText::Add(std::string text, Color top, Color bottom, float stayTime, int fontSize) {
+  Entry e;
+  e.text = std::move(text);
+  e.top = top;
+  e.bottom = bottom;
+  e.gradient = true;
+  e.stay = stayTime;
+  e.fontSize = fontSize > 0 ? fontSize : defaultFontSize;
+  entries_.push_back(std::move(e));
+}
+
+float FloatingText::EntryAlpha(const Entry& e) const {
+  if (e.age <= e.stay) return 1.0f;
+  if (fadeSeconds <= 0.0f) return 0.0f;
+  return Clamp01(1.0f - (e.age - e.stay) / fadeSeconds);
+}
+
+void FloatingText::Update() {
+  Widget::Update();
+  const float dt = Time::deltaTime();
+  for (Entry& e : entries_) {
+    e.age += dt;
+    e.offset += riseSpeed * dt;
+  }
+  std::erase_if(entries_, [this](const Entry& e) { return e.age > e.stay + fadeSeconds; });
+}
+
+void FloatingText::Draw(render::Canvas& canvas, float alpha) {
+  const Vec3 p = transform().position();
+  float stack = 0.0f;
+  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+    const Entry& e = *it;
+    const float a = alpha * EntryAlpha(e);
+    const float size = static_cast<float>(e.fontSize);
+    const Vec2 m = render::Canvas::MeasureText(e.text, size, canvas.screen());
+    const Vec2 lb{p.x - m.x * 0.5f, p.y + e.offset + stack};
+    if (e.gradient && !(e.top == e.bottom)) {
+      // Top half in one colour, bottom half in the other.
+      const float mid = lb.y + m.y * 0.5f;
+      canvas.PushClip({lb.x - 2, mid, m.x + 4, m.y});
+      canvas.DrawText(e.text, lb, size, {e.top.r, e.top.g, e.top.b, a});
+      canvas.PopClip();
+      canvas.PushClip({lb.x - 2, lb.y - 2, m.x + 4, mid - lb.y + 2});
+      canvas.DrawText(e.text, lb, size, {e.bottom.r, e.bottom.g, e.bottom.b, a});
+      canvas.PopClip();
+    } else {
+      canvas.DrawText(e.text, lb, size, {e.top.r, e.top.g, e.top.b, a});
+    }
+    stack += m.y * 0.3f;
+  }
+}
+
+}  // namespace engine::ui

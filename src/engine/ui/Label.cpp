@@ -1,0 +1,168 @@
+#include "engine/ui/Label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/VirtualScreen.h"
+
+namespace engine::ui {
+namespace {
+// Measures in units at the design scale (1 pixel per unit), independent of the display.
+float Measure(std::string_view s, float size) {
+  static const render::VirtualScreen design = render::VirtualScreen::For(720, 1280);
+  return render::Canvas::MeasureText(s, size, design).x;
+}
+
+std::size_t NextCodepoint(std::string_view s, std::size_t i) {
+  ++i;
+  while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+  return i;
+}
+}  // namespace
+
+void Label::SetText(std::string text) { text_ = std::move(text); }
+
+void Label::SetPlayerText(std::string text) {
+  encoding_ = false;
+  text_ = std::move(text);
+}
+
+void Label::SetFontSize(int size) { fontSize_ = std::max(1, size); }
+
+std::vector<Label::Line> Label::Wrap(float size, float maxWidth) const {
+  std::vector<TextRun> runs = encoding_ ? ColorMarks::Parse(text_, color_) : std::vector<TextRun>{{text_, color_, false}};
+  std::vector<Line> lines(1);
+  auto addPiece = [&](const TextRun& from, std::string piece) {
+    Line& l = lines.back();
+    if (!l.runs.empty() && l.runs.back().color == from.color && l.runs.back().marked == from.marked)
+      l.runs.back().text += piece;
+    else
+      l.runs.push_back({std::move(piece), from.color, from.marked});
+  };
+  auto lineText = [&] {
+    std::string s;
+    for (auto& r : lines.back().runs) s += r.text;
+    return s;
+  };
+  for (const TextRun& run : runs) {
+    std::string_view t = run.text;
+    std::size_t i = 0;
+    while (i < t.size()) {
+      if (t[i] == '\n') {
+        lines.push_back({});
+        ++i;
+        continue;
+      }
+      // The next word: up to and including one space, or one codepoint of text without spaces.
+      std::size_t j = i;
+      while (j < t.size() && t[j] != ' ' && t[j] != '\n' && static_cast<unsigned char>(t[j]) < 0x80) ++j;
+      if (j == i) j = NextCodepoint(t, i);
+      if (j < t.size() && t[j] == ' ') ++j;
+      std::string word(t.substr(i, j - i));
+      if (maxWidth > 0) {
+        const std::string current = lineText();
+        if (!current.empty() && Measure(current + word, size) > maxWidth + 0.5f) {
+          // Drop the trailing space of the full line, then start a new one.
+          Line& l = lines.back();
+          if (!l.runs.empty() && !l.runs.back().text.empty() && l.runs.back().text.back() == ' ') l.runs.back().text.pop_back();
+          lines.push_back({});
+          if (word == " ") {
+            i = j;
+            continue;
+          }
+        }
+      }
+      addPiece(run, std::move(word));
+      i = j;
+    }
+  }
+  for (Line& l : lines) {
+    std::string s;
+    for (auto& r : l.runs) s += r.text;
+    l.width = Measure(s, size);
+  }
+  return lines;
+}
+
+const std::vector<Label::Line>& Label::Layout() {
+  float size = static_cast<float>(fontSize_);
+  switch (overflow_) {
+    case Overflow::ResizeFreely: {
+      lines_ = Wrap(size, 0.0f);
+      float w = 0;
+      for (auto& l : lines_) w = std::max(w, l.width);
+      width_ = static_cast<int>(std::ceil(w));
+      height_ = static_cast<int>(std::ceil(lines_.size() * (size + spacingY_) - spacingY_));
+      break;
+    }
+    case Overflow::ResizeHeight:
+      lines_ = Wrap(size, static_cast<float>(width_));
+      height_ = static_cast<int>(std::ceil(lines_.size() * (size + spacingY_) - spacingY_));
+      break;
+    case Overflow::ClampContent:
+      lines_ = Wrap(size, static_cast<float>(width_));
+      while (lines_.size() > 1 && lines_.size() * (size + spacingY_) - spacingY_ > height_ + 0.5f) lines_.pop_back();
+      break;
+    case Overflow::ShrinkContent:
+      for (;;) {
+        lines_ = Wrap(size, static_cast<float>(width_));
+        const float h = lines_.size() * (size + spacingY_) - spacingY_;
+        float w = 0;
+        for (auto& l : lines_) w = std::max(w, l.width);
+        if ((h <= height_ + 0.5f && w <= width_ + 0.5f) || size <= 4.0f) break;
+        size -= 1.0f;
+      }
+      break;
+  }
+  if (maxLines_ > 0 && static_cast<int>(lines_.size()) > maxLines_) lines_.resize(static_cast<std::size_t>(maxLines_));
+  printedSize_ = static_cast<int>(size);
+  return lines_;
+}
+
+Vec2 Label::printedSize() {
+  Layout();
+  float w = 0;
+  for (auto& l : lines_) w = std::max(w, l.width);
+  const float s = static_cast<float>(printedSize_);
+  return {w, lines_.size() * (s + spacingY_) - spacingY_};
+}
+
+std::string Label::shownText() {
+  Layout();
+  std::string s;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (i) s += '\n';
+    for (auto& r : lines_[i].runs) s += r.text;
+  }
+  return s;
+}
+
+void Label::Draw(render::Canvas& canvas, float alpha) {
+  Layout();
+  const render::Rect r = WorldRect();
+  const Vec3 scale = transform().lossyScale();
+  const float size = static_cast<float>(printedSize_) * std::fabs(scale.y);
+  const float lineH = (static_cast<float>(printedSize_) + spacingY_) * std::fabs(scale.y);
+  const float total = lines_.size() * lineH - spacingY_ * std::fabs(scale.y);
+  const Vec2 po = PivotOffset(pivot_);
+  // Vertical placement follows the pivot: top pivots start at the top edge.
+  float top = r.top();
+  if (po.y == 0.5f) top = r.y + r.h * 0.5f + total * 0.5f;
+  else if (po.y == 0.0f) top = r.y + total;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const Line& l = lines_[i];
+    const float w = l.width * std::fabs(scale.x);
+    float x = r.x;
+    if (align_ == TextAlign::Center) x = r.x + (r.w - w) * 0.5f;
+    else if (align_ == TextAlign::Right) x = r.right() - w;
+    // The font's line box is a little taller than the size; centre the size box in it.
+    const float bottom = top - static_cast<float>(i) * lineH - size * 1.08f;
+    for (const TextRun& run : l.runs) {
+      Color c = run.color;
+      c.a = alpha;
+      x += canvas.DrawText(run.text, {x, bottom}, size, c);
+    }
+  }
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,145 @@
+#include "engine/ui/Localization.h"
+
+#include "engine/application/Log.h"
+
+namespace engine::ui {
+namespace {
+struct State {
+  Localization::Loader loader;
+  std::string locale;
+  std::map<std::string, std::unordered_map<std::string, std::string>, std::less<>> tables;
+};
+State& S() {
+  static State s;
+  return s;
+}
+
+std::string Unescape(const std::string& s) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
+      out += '\n';
+      ++i;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+void LoadThroughLoader(const std::string& locale) {
+  auto& s = S();
+  if (!s.loader) return;
+  std::optional<std::string> text;
+  try {
+    text = s.loader(locale);
+  } catch (const std::exception& e) {
+    log::Error("localisation: loading '" + locale + "' failed: " + e.what());
+    return;
+  }
+  if (!text) {
+    log::Warning("localisation: no table for locale '" + locale + "'");
+    return;
+  }
+  Localization::LoadCsv(locale, *text);
+}
+}  // namespace
+
+std::vector<std::vector<std::string>> Localization::ParseCsv(std::string_view csv) {
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> row;
+  std::string field;
+  bool quoted = false, fieldStarted = false;
+  std::size_t i = 0;
+  if (csv.substr(0, 3) == "\xEF\xBB\xBF") i = 3;  // byte-order mark
+  auto endField = [&] {
+    row.push_back(std::move(field));
+    field.clear();
+    fieldStarted = false;
+  };
+  auto endRow = [&] {
+    endField();
+    if (!(row.size() == 1 && row[0].empty())) rows.push_back(std::move(row));
+    row.clear();
+  };
+  for (; i < csv.size(); ++i) {
+    const char c = csv[i];
+    if (quoted) {
+      if (c == '"') {
+        if (i + 1 < csv.size() && csv[i + 1] == '"') {
+          field += '"';
+          ++i;
+        } else {
+          quoted = false;
+        }
+      } else {
+        field += c;
+      }
+    } else if (c == '"' && !fieldStarted) {
+      quoted = true;
+      fieldStarted = true;
+    } else if (c == ',') {
+      endField();
+    } else if (c == '\n' || c == '\r') {
+      if (c == '\r' && i + 1 < csv.size() && csv[i + 1] == '\n') ++i;
+      endRow();
+    } else {
+      field += c;
+      fieldStarted = true;
+    }
+  }
+  if (fieldStarted || !field.empty() || !row.empty()) endRow();
+  return rows;
+}
+
+void Localization::SetLoader(Loader loader) { S().loader = std::move(loader); }
+
+void Localization::SetLocale(const std::string& locale) {
+  auto& s = S();
+  s.locale = locale;
+  if (!s.tables.count(locale)) LoadThroughLoader(locale);
+}
+
+const std::string& Localization::locale() { return S().locale; }
+
+std::size_t Localization::LoadCsv(const std::string& locale, std::string_view csv) {
+  std::unordered_map<std::string, std::string> table;
+  const auto rows = ParseCsv(csv);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const auto& row = rows[r];
+    if (row.empty() || row[0].empty()) continue;
+    if (r == 0 && row[0] == "KEY") continue;
+    table[row[0]] = row.size() > 1 ? Unescape(row[1]) : std::string();
+  }
+  const std::size_t n = table.size();
+  S().tables[locale] = std::move(table);
+  return n;
+}
+
+void Localization::Reload() {
+  std::vector<std::string> locales;
+  for (const auto& [name, table] : S().tables) locales.push_back(name);
+  if (!S().locale.empty() && !S().tables.count(S().locale)) locales.push_back(S().locale);
+  for (const auto& l : locales) LoadThroughLoader(l);
+}
+
+void Localization::Clear() { S() = State{}; }
+
+std::string Localization::Get(std::string_view key) {
+  auto& s = S();
+  auto t = s.tables.find(s.locale);
+  if (t != s.tables.end()) {
+    auto e = t->second.find(std::string(key));
+    if (e != t->second.end()) return e->second;
+  }
+  return std::string(key);
+}
+
+bool Localization::Exists(std::string_view key) {
+  auto& s = S();
+  auto t = s.tables.find(s.locale);
+  return t != s.tables.end() && t->second.count(std::string(key)) > 0;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,45 @@
+// Localised texts by key, one table per locale, read from the CSV text of a localisation
+// asset (loading the asset is the caller's; this class takes its text). Screens call Get with
+// a key and put the result through Format for "{0}" placeholders.
+//
+// CSV: one "KEY,text" row per entry; a field may be quoted ("a, b" with "" for a quote, line
+// breaks allowed inside quotes); "\n" in a text becomes a line break. A first row whose key is
+// "KEY" is a header and is skipped.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine::ui {
+
+class Localization {
+ public:
+  // Gives the CSV text of a locale's table, or nothing when there is none.
+  using Loader = std::function<std::optional<std::string>(const std::string& locale)>;
+
+  static void SetLoader(Loader loader);
+  // Makes the locale current and loads its table through the loader (when one is set and the
+  // table is not yet loaded).
+  static void SetLocale(const std::string& locale);
+  static const std::string& locale();
+  // Replaces a locale's table with this CSV text. Returns the number of entries read.
+  static std::size_t LoadCsv(const std::string& locale, std::string_view csv);
+  // Reads every loaded locale again through the loader.
+  static void Reload();
+  // Forgets all tables, the locale and the loader (tests).
+  static void Clear();
+
+  // The text of the key in the current locale; the key itself when it has none.
+  static std::string Get(std::string_view key);
+  static bool Exists(std::string_view key);
+
+  // Splits CSV text into rows of fields.
+  static std::vector<std::vector<std::string>> ParseCsv(std::string_view csv);
+};
+
+}  // namespace engine::ui

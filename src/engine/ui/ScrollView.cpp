@@ -1,0 +1,110 @@
+#include "engine/ui/ScrollView.h"
+
+#include <cmath>
+
+#include "engine/objects/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Widget.h"
+
+namespace engine::ui {
+
+void ScrollView::Awake() {
+  startPosition_ = transform().localPosition();
+  if (Panel* p = panel()) startOffset_ = p->clipOffset();
+}
+
+void ScrollView::MoveRelative(Vec2 delta) {
+  if (movement == Movement::Horizontal) delta.y = 0;
+  if (movement == Movement::Vertical) delta.x = 0;
+  Vec3 lp = transform().localPosition();
+  lp.x += delta.x;
+  lp.y += delta.y;
+  transform().SetLocalPosition(lp);
+  if (Panel* p = panel()) p->SetClipOffset(p->clipOffset() - delta);
+}
+
+void ScrollView::ResetPosition() {
+  transform().SetLocalPosition(startPosition_);
+  if (Panel* p = panel()) p->SetClipOffset(startOffset_);
+  springing_ = false;
+  RestrictWithinBounds(true);
+}
+
+bool ScrollView::ContentBounds(render::Rect& out) const {
+  bool any = false;
+  float l = 0, b = 0, r = 0, t = 0;
+  for (Widget* w : gameObject().GetComponentsInChildren<Widget>(countHiddenChildren)) {
+    if (!countHiddenChildren && !w->enabled()) continue;
+    const render::Rect wr = w->WorldRect();
+    if (!any) {
+      l = wr.x, b = wr.y, r = wr.right(), t = wr.top();
+    } else {
+      l = std::min(l, wr.x), b = std::min(b, wr.y), r = std::max(r, wr.right()), t = std::max(t, wr.top());
+    }
+    any = true;
+  }
+  out = {l, b, r - l, t - b};
+  return any;
+}
+
+Vec2 ScrollView::ConstrainOffset() const {
+  const Panel* p = panel();
+  render::Rect content;
+  if (!p || !ContentBounds(content)) return {};
+  const render::Rect clip = p->WorldClipRect();
+  Vec2 d;
+  if (movement != Movement::Vertical) {
+    if (content.w <= clip.w || content.x > clip.x) d.x = clip.x - content.x;
+    else if (content.right() < clip.right()) d.x = clip.right() - content.right();
+  }
+  if (movement != Movement::Horizontal) {
+    if (content.h <= clip.h || content.top() < clip.top()) d.y = clip.top() - content.top();
+    else if (content.y > clip.y) d.y = clip.y - content.y;
+  }
+  return d;
+}
+
+void ScrollView::RestrictWithinBounds(bool instant) {
+  if (!restrictWithinPanel) return;
+  const Vec2 d = ConstrainOffset();
+  if (d.x == 0 && d.y == 0) {
+    springing_ = false;
+    return;
+  }
+  if (instant) {
+    MoveRelative(d);
+    springing_ = false;
+  } else {
+    springing_ = true;
+  }
+}
+
+bool ScrollView::OnTouchDrag(Vec2 delta) {
+  dragging_ = true;
+  springing_ = false;
+  MoveRelative(delta);
+  return true;
+}
+
+void ScrollView::OnTouchDragEnd() {
+  dragging_ = false;
+  RestrictWithinBounds(false);
+}
+
+void ScrollView::OnTouchPress(bool pressed) {
+  if (!pressed && dragging_) OnTouchDragEnd();
+}
+
+void ScrollView::LateUpdate() {
+  if (!springing_ || dragging_) return;
+  const Vec2 d = ConstrainOffset();
+  const float k = 1.0f - std::exp(-springStrength * Time::unscaledDeltaTime());
+  Vec2 step{d.x * k, d.y * k};
+  if (std::fabs(d.x) < 0.5f && std::fabs(d.y) < 0.5f) {
+    step = d;
+    springing_ = false;
+  }
+  MoveRelative(step);
+}
+
+}  // namespace engine::ui

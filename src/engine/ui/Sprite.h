@@ -1,0 +1,83 @@
+// Sprites by atlas and sprite name. Atlases list their sprites with natural sizes (and slice
+// borders); with no art shipped a sprite draws as a plain shape in a colour taken from its
+// name, tinted by the widget colour. Fill amount (horizontal, vertical or radial), sliced
+// frames, grey-out and mirroring are kept and drawn.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/ui/Widget.h"
+
+namespace engine::ui {
+
+class Atlas {
+ public:
+  struct SpriteInfo {
+    int width = 0, height = 0;
+    int border = 0;  // slice border in units
+  };
+  static void Define(const std::string& atlas, const std::string& sprite, int width, int height, int border = 0);
+  static bool HasSprite(std::string_view atlas, std::string_view sprite);
+  static const SpriteInfo* Find(std::string_view atlas, std::string_view sprite);
+  static bool Exists(std::string_view atlas);
+  static void Clear();
+};
+
+enum class SpriteType { Simple, Sliced, Filled };
+enum class FillDirection { Horizontal, Vertical, Radial360 };
+
+class Sprite : public Widget {
+  ENGINE_COMPONENT(Sprite, Widget)
+ public:
+  const std::string& atlas() const { return atlas_; }
+  void SetAtlas(std::string atlas) { atlas_ = std::move(atlas); }
+  const std::string& spriteName() const { return sprite_; }
+  void SetSpriteName(std::string name) { sprite_ = std::move(name); }
+  // Whether the current atlas has a sprite of that name.
+  bool AtlasHasSprite(std::string_view name) const { return Atlas::HasSprite(atlas_, name); }
+  // Sets the widget's size to the sprite's natural size (when the atlas knows it).
+  void MakePixelPerfect();
+
+  SpriteType type() const { return type_; }
+  void SetType(SpriteType t) { type_ = t; }
+  FillDirection fillDirection() const { return fillDir_; }
+  void SetFillDirection(FillDirection d) { fillDir_ = d; }
+  float fillAmount() const { return fill_; }
+  void SetFillAmount(float f) { fill_ = Clamp01(f); }
+  bool invert() const { return invert_; }
+  void SetInvert(bool on) { invert_ = on; }
+  bool grey() const { return grey_; }
+  void SetGrey(bool on) { grey_ = on; }
+  bool mirror() const { return mirror_; }
+  void SetMirror(bool on) { mirror_ = on; }
+
+  // The colour the sprite is drawn in: the name's colour times the widget colour (grey when
+  // greyed out).
+  Color DrawColor() const;
+  void Draw(render::Canvas& canvas, float alpha) override;
+
+ private:
+  std::string atlas_, sprite_;
+  SpriteType type_ = SpriteType::Simple;
+  FillDirection fillDir_ = FillDirection::Horizontal;
+  float fill_ = 1.0f;
+  bool invert_ = false, grey_ = false, mirror_ = false;
+};
+
+// A widget showing a whole picture by texture name; without art, a shape coloured by the name.
+class Texture : public Widget {
+  ENGINE_COMPONENT(Texture, Widget)
+ public:
+  const std::string& textureName() const { return texture_; }
+  void SetTextureName(std::string name) { texture_ = std::move(name); }
+  void Draw(render::Canvas& canvas, float alpha) override;
+
+ private:
+  std::string texture_;
+};
+
+// Grey-scale of a colour (for greyed-out sprites and figures).
+Color Greyed(Color c);
+
+}  // namespace engine::ui

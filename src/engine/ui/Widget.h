@@ -1,0 +1,86 @@
+// The base of every UI element: a rectangle (width, height, pivot) placed by its object's
+// transform, a depth that orders drawing and touches inside its panel, a colour with alpha, an
+// enabled flag (the component's), and anchors that tie its edges to another widget or to the
+// screen. Labels, sprites, textures and floating texts derive from it; buttons, toggles and
+// the rest are components that sit next to a widget on the same object.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/objects/Component.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Math.h"
+#include "engine/render/Canvas.h"
+
+namespace engine::ui {
+
+class Panel;
+
+enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+// The pivot as fractions of the rectangle from its bottom-left corner ((0.5, 0.5) = centre).
+Vec2 PivotOffset(Pivot p);
+
+// One edge anchor: the edge sits at `relative` (0 = left/bottom, 1 = right/top) of the target's
+// rectangle plus `absolute` units. No target: the screen.
+struct Anchor {
+  bool set = false;
+  Ref<GameObject> target;
+  float relative = 0.0f;
+  float absolute = 0.0f;
+};
+
+class Widget : public Component {
+  ENGINE_COMPONENT(Widget, Component)
+ public:
+  int width() const { return width_; }
+  int height() const { return height_; }
+  void SetWidth(int w);
+  void SetHeight(int h);
+  void SetSize(int w, int h) {
+    SetWidth(w);
+    SetHeight(h);
+  }
+  Pivot pivot() const { return pivot_; }
+  void SetPivot(Pivot p) { pivot_ = p; }
+  int depth() const { return depth_; }
+  void SetDepth(int d) { depth_ = d; }
+  Color color() const { return color_; }
+  void SetColor(Color c) { color_ = c; }
+  float alpha() const { return color_.a; }
+  void SetAlpha(float a) { color_.a = Clamp01(a); }
+  // Whether touches can land on this widget (buttons and the like switch it on).
+  bool touchable() const { return touchable_; }
+  void SetTouchable(bool on) { touchable_ = on; }
+
+  // The rectangle in screen units (origin at the screen's centre, y up).
+  render::Rect WorldRect() const;
+  // The rectangle relative to the object's position, before scale.
+  render::Rect LocalRect() const;
+  // The closest panel at or above this object, or null.
+  Panel* panel() const;
+  // Alpha after the panels above multiply it in.
+  float FinalAlpha() const;
+  // The clip rectangle of the panels above, or false when nothing clips.
+  bool ClipRect(render::Rect& out) const;
+  // Whether a point in screen units lies on the visible part of this widget.
+  bool HitTest(Vec2 point) const;
+
+  // Anchors of the four edges; applied each frame, or now by UpdateAnchors.
+  Anchor leftAnchor, rightAnchor, bottomAnchor, topAnchor;
+  void SetAnchor(GameObject* target, float left, float bottom, float right, float top);
+  void UpdateAnchors();
+
+  // Draws the widget; alpha is the final alpha to use.
+  virtual void Draw(render::Canvas& canvas, float alpha) {}
+
+ protected:
+  void Update() override;
+
+  int width_ = 100, height_ = 100;
+  Pivot pivot_ = Pivot::Center;
+  int depth_ = 0;
+  Color color_ = Color::White();
+  bool touchable_ = false;
+};
+
+}  // namespace engine::ui
