@@ -37,13 +37,40 @@ std::string Shortest(double v, bool isFloat) {
   return UpperExponent(s);
 }
 
+// Fixed decimals from the exact decimal value, rounded half away from zero as the game's
+// runtime rounds its digits (2.25 -> "2.3", 0.125 -> "0.13").
 std::string Fixed(double v, int decimals) {
   if (!std::isfinite(v)) return Shortest(v, false);
-  char buf[512];
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+  static thread_local char buf[1400];
+  const bool negative = std::signbit(v);
+  auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed, 1100);
   if (r.ec != std::errc()) return Shortest(v, false);
-  std::string s(buf, r.ptr);
-  if (s.size() > 1 && s[0] == '-' && s.find_first_not_of("0.", 1) == std::string::npos) s.erase(0, 1);  // "-0.0"
+  std::string exact(buf, r.ptr);
+  const std::size_t dot = exact.find('.');
+  std::string digits = exact.substr(0, dot) + exact.substr(dot + 1);  // all digits, point removed
+  const std::size_t intLen = dot;
+  const std::size_t keep = intLen + static_cast<std::size_t>(decimals);
+  bool up = keep < digits.size() && digits[keep] >= '5';
+  digits.resize(std::min(keep, digits.size()));
+  std::size_t intDigits = intLen;
+  if (up) {
+    int i = static_cast<int>(digits.size()) - 1;
+    for (; i >= 0; --i) {
+      if (digits[static_cast<std::size_t>(i)] == '9') {
+        digits[static_cast<std::size_t>(i)] = '0';
+      } else {
+        digits[static_cast<std::size_t>(i)] += 1;
+        break;
+      }
+    }
+    if (i < 0) {
+      digits.insert(digits.begin(), '1');
+      ++intDigits;
+    }
+  }
+  std::string s = digits.substr(0, intDigits);
+  if (decimals > 0) s += "." + digits.substr(intDigits);
+  if (negative && s.find_first_not_of("0.") != std::string::npos) s.insert(s.begin(), '-');
   return s;
 }
 

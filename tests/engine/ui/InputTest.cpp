@@ -1,0 +1,292 @@
+// Touch routing through UI cameras, the modal input guard, buttons, toggles, long press,
+// drags, the back key and text input.
+#include "UiFixture.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/Toggle.h"
+
+namespace engine::ui {
+namespace {
+
+// A popup-like receiver of button clicks by name.
+class ClickReceiver : public Component {
+  ENGINE_COMPONENT(ClickReceiver, Component)
+ public:
+  static void Bind(ClassBinder<ClickReceiver>& b) {
+    b.Method("OnClickOk", &ClickReceiver::OnClickOk);
+    b.Method("OnClickReward", &ClickReceiver::OnClickReward);
+  }
+  void OnClickOk() { ++ok; }
+  void OnClickReward(int n) { rewards.push_back(n); }
+  int ok = 0;
+  std::vector<int> rewards;
+};
+
+using testing::UiTest;
+
+class InputGuardTest : public UiTest {
+ protected:
+  // The screen (depth 0) and a popup (depth 1) each have a button over the same point; a
+  // modal layer (depth 2) has a button elsewhere and no blocker over the point.
+  void SetUp() override {
+    screen = Root("Screen", 0);
+    popup = Root("Popup", 1);
+    modal = Root("Modal", 2);
+    screenButton = AddButton(screen, {0, 0, 0}, &screenClicks);
+    popupButton = AddButton(popup, {0, 0, 0}, &popupClicks);
+    AddButton(modal, {0, -400, 0}, &modalClicks);
+    Frames(1);
+  }
+  Button* AddButton(UICamera* cam, Vec3 pos, int* counter) {
+    auto* w = Add<Sprite>("Button", &cam->gameObject(), pos, 200, 100);
+    auto* b = w->gameObject().AddComponent<Button>();
+    b->AddOnClick([counter] { ++*counter; });
+    return b;
+  }
+  void Tap(Vec2 p) {
+    driver().Click(p);
+    Frames(1);
+  }
+  UICamera *screen, *popup, *modal;
+  Button *screenButton, *popupButton;
+  int screenClicks = 0, popupClicks = 0, modalClicks = 0;
+};
+
+TEST_F(InputGuardTest, TopmostCameraTakesTheTouch) {
+  Tap({0, 0});
+  EXPECT_EQ(popupClicks, 1);
+  EXPECT_EQ(screenClicks, 0);
+}
+
+TEST_F(InputGuardTest, CameraWithZeroEventMaskPassesTheTouchOn) {
+  popup->SetEventMask(0);
+  Tap({0, 0});
+  EXPECT_EQ(popupClicks, 0);
+  EXPECT_EQ(screenClicks, 1);
+}
+
+TEST_F(InputGuardTest, ModalLayerSilencesEveryCameraAtOrBelowIt) {
+  std::vector<Ref<UICamera>> recorded;
+  screen->SetDepth(2);  // same depth as the modal layer: silenced too
+  InputGuard::Disable(*modal, recorded);
+  EXPECT_EQ(recorded.size(), 2u);
+  EXPECT_EQ(popup->eventMask(), 0u);
+  EXPECT_EQ(screen->eventMask(), 0u);
+  Tap({0, 0});
+  EXPECT_EQ(popupClicks, 0);
+  EXPECT_EQ(screenClicks, 0);  // the one below does not get it either
+  Tap({0, -400});
+  EXPECT_EQ(modalClicks, 1);  // the modal layer's own widgets still work
+
+  InputGuard::Restore(recorded);
+  Tap({0, 0});
+  EXPECT_EQ(popupClicks + screenClicks, 1);
+}
+
+TEST_F(InputGuardTest, StackedLayersClosedInReverseRestoreEveryCamera) {
+  UICamera* top = Root("Top", 3);
+  std::vector<Ref<UICamera>> lower, upper;
+  InputGuard::Disable(*modal, lower);
+  InputGuard::Disable(*top, upper);
+  EXPECT_EQ(upper.size(), 1u);  // only the modal layer: the others were already off
+  InputGuard::Restore(upper);
+  EXPECT_TRUE(modal->TakesInput());
+  EXPECT_FALSE(popup->TakesInput());
+  InputGuard::Restore(lower);
+  EXPECT_TRUE(popup->TakesInput());
+  EXPECT_TRUE(screen->TakesInput());
+}
+
+TEST_F(InputGuardTest, DestroyedCameraIsSkippedOnRestore) {
+  std::vector<Ref<UICamera>> recorded;
+  InputGuard::Disable(*modal, recorded);
+  GameObject::Destroy(&popup->gameObject());
+  Frames(1);
+  InputGuard::Restore(recorded);
+  EXPECT_TRUE(screen->TakesInput());
+}
+
+TEST_F(InputGuardTest, InactiveCameraTakesNoTouch) {
+  popup->gameObject().SetActive(false);
+  Tap({0, 0});
+  EXPECT_EQ(screenClicks, 1);
+}
+
+TEST_F(UiTest, ButtonCallsMethodsByNameAndFunctionsInOrder) {
+  UICamera* cam = Root("Popup", 0);
+  auto* receiver = cam->gameObject().AddComponent<ClickReceiver>();
+  auto* w = Add<Sprite>("Ok", &cam->gameObject(), {100, 100, 0}, 200, 80);
+  auto* b = w->gameObject().AddComponent<Button>();
+  std::vector<std::string> order;
+  b->AddOnClick(&cam->gameObject(), "OnClickOk");
+  b->AddOnClick([&] {
+    order.push_back(Button::current() == b ? "current" : "other");
+  });
+  b->AddOnClick(&cam->gameObject(), "OnClickReward", Value(3));
+  b->AddOnClick(&cam->gameObject(), "NoSuchMethod");  // ignored
+  Frames(1);
+  driver().Click({150, 120});
+  Frames(1);
+  EXPECT_EQ(receiver->ok, 1);
+  EXPECT_EQ(receiver->rewards, std::vector<int>{3});
+  EXPECT_EQ(order, std::vector<std::string>{"current"});
+
+  // Outside the button, released elsewhere, or disabled: no click.
+  driver().Click({300, 300});
+  driver().Press({150, 120});
+  driver().Release({-300, 0});
+  Frames(1);
+  b->SetEnabled(false);
+  driver().Click({150, 120});
+  Frames(1);
+  EXPECT_EQ(receiver->ok, 1);
+  EXPECT_EQ(b->state(), Button::State::Disabled);
+}
+
+TEST_F(UiTest, ClickOnDestroyedReceiverIsNoCall) {
+  UICamera* cam = Root("Screen", 0);
+  GameObject* popup = GameObject::Create("Popup");
+  popup->AddComponent<ClickReceiver>();
+  auto* w = Add<Sprite>("Ok", &cam->gameObject(), {0, 0, 0}, 200, 80);
+  auto* b = w->gameObject().AddComponent<Button>();
+  b->AddOnClick(popup, "OnClickOk");
+  GameObject::Destroy(popup);
+  Frames(1);
+  driver().Click({0, 0});
+  EXPECT_NO_THROW(Frames(1));
+}
+
+TEST_F(UiTest, PressLooksAndLongPress) {
+  UICamera* cam = Root("Screen", 0);
+  auto* w = Add<Sprite>("Hold", &cam->gameObject(), {0, 0, 0}, 200, 200);
+  auto* b = w->gameObject().AddComponent<Button>();
+  int clicks = 0;
+  b->AddOnClick([&] { ++clicks; });
+  struct Long : Component, TouchReceiver {
+    int n = 0;
+    void OnTouchLongPress() override { ++n; }
+  };
+  auto* lp = w->gameObject().AddComponent<Long>();
+  Frames(1);
+  driver().Press({0, 0});
+  Frames(1);
+  EXPECT_EQ(b->state(), Button::State::Pressed);
+  EXPECT_EQ(w->color(), b->pressedColor);
+  EXPECT_TRUE(input::Input::GetPointerDown());
+  EXPECT_TRUE(input::Input::anyInputThisFrame());
+  Frames(20, 0.02);  // 0.4 s: not yet
+  EXPECT_EQ(lp->n, 0);
+  EXPECT_FALSE(input::Input::anyInputThisFrame());
+  Frames(6, 0.02);
+  EXPECT_EQ(lp->n, 1);
+  driver().Release({0, 0});
+  Frames(1);
+  EXPECT_EQ(clicks, 0);  // a long press is not a click
+  EXPECT_EQ(b->state(), Button::State::Normal);
+  EXPECT_TRUE(input::Input::GetPointerUp());
+}
+
+TEST_F(UiTest, BackKeyIsSeenForOneFrame) {
+  driver().BackKey();
+  Frames(1);
+  EXPECT_TRUE(input::Input::GetBackKeyDown());
+  Frames(1);
+  EXPECT_FALSE(input::Input::GetBackKeyDown());
+}
+
+TEST_F(UiTest, ToggleGroupKeepsOneOn) {
+  UICamera* cam = Root("Screen", 0);
+  std::vector<Toggle*> t;
+  for (int i = 0; i < 3; ++i) {
+    auto* w = Add<Sprite>("Tab", &cam->gameObject(), {static_cast<float>(i) * 200 - 200, 0, 0}, 180, 80);
+    auto* toggle = w->gameObject().AddComponent<Toggle>();
+    toggle->group = 4;
+    t.push_back(toggle);
+  }
+  t[0]->SetValue(true);
+  Frames(1);
+  driver().Click({200, 0});
+  Frames(1);
+  EXPECT_FALSE(t[0]->value());
+  EXPECT_TRUE(t[2]->value());
+  EXPECT_EQ(Toggle::GetActiveToggle(4), t[2]);
+  driver().Click({200, 0});  // tapping the one that is on leaves it on
+  Frames(1);
+  EXPECT_TRUE(t[2]->value());
+}
+
+TEST_F(UiTest, DragOnACellScrollsItsViewAndSpringsBack) {
+  UICamera* cam = Root("Screen", 0);
+  GameObject* viewObject = GameObject::Create("View", &cam->gameObject());
+  auto* panel = viewObject->AddComponent<Panel>();
+  panel->SetClipping(Clipping::SoftClip);
+  panel->SetClipRegion(0, 0, 400, 300);
+  auto* view = viewObject->AddComponent<ScrollView>();
+  view->movement = Movement::Vertical;
+  // Ten rows of 100 from the top of the window down.
+  for (int i = 0; i < 10; ++i) {
+    auto* cell = Add<Sprite>("Cell", viewObject, {0, 100.0f - 100.0f * i, 0}, 380, 100);
+    cell->gameObject().AddComponent<Button>();
+  }
+  Frames(1);
+  driver().Drag({0, 0}, {0, 200}, 4);
+  Frames(1);
+  EXPECT_FLOAT_EQ(viewObject->transform().localPosition().y, 200.0f);
+  EXPECT_FLOAT_EQ(panel->clipOffset().y, -200.0f);
+  EXPECT_FLOAT_EQ(panel->WorldClipRect().y, -150.0f);  // the window stays put
+  // Dragging past the end springs back to it.
+  driver().Drag({0, 0}, {0, 900}, 4);
+  Frames(120);
+  EXPECT_NEAR(viewObject->transform().localPosition().y, 700.0f, 0.5f);
+  view->ResetPosition();
+  EXPECT_FLOAT_EQ(viewObject->transform().localPosition().y, 0.0f);
+  // A touch outside the window does not reach the cells.
+  EXPECT_EQ(UICamera::Raycast({0, 300}).widget, nullptr);
+}
+
+TEST_F(UiTest, ScrollViewCountsHiddenChildrenWhenAsked) {
+  UICamera* cam = Root("Screen", 0);
+  GameObject* viewObject = GameObject::Create("View", &cam->gameObject());
+  viewObject->AddComponent<Panel>()->SetClipRegion(0, 0, 400, 300);
+  auto* view = viewObject->AddComponent<ScrollView>();
+  Add<Sprite>("Top", viewObject, {0, 100, 0}, 100, 100);
+  auto* far = Add<Sprite>("Bottom", viewObject, {0, -2000, 0}, 100, 100);
+  far->gameObject().SetActive(false);
+  render::Rect bounds;
+  ASSERT_TRUE(view->ContentBounds(bounds));
+  EXPECT_FLOAT_EQ(bounds.h, 100.0f);
+  view->countHiddenChildren = true;
+  ASSERT_TRUE(view->ContentBounds(bounds));
+  EXPECT_FLOAT_EQ(bounds.y, -2050.0f);
+}
+
+TEST_F(UiTest, TextInputKeepsToItsCharacterLimit) {
+  UICamera* cam = Root("Screen", 0);
+  auto* label = Add<Label>("Name", &cam->gameObject(), {0, 0, 0}, 300, 60);
+  auto* field = label->gameObject().AddComponent<TextInput>();
+  field->characterLimit = 4;
+  std::string submitted;
+  field->onSubmit.push_back(Callback::Of([&] { submitted = field->value(); }));
+  Frames(1);
+  driver().Type("ignored");  // not selected yet
+  Frames(1);
+  driver().Click({0, 0});
+  Frames(1);
+  EXPECT_TRUE(field->isSelected());
+  driver().Type("가나[ff0000]");
+  Frames(1);
+  EXPECT_EQ(field->value(), "가나[f");
+  driver().Type("\b\bx\n");
+  Frames(1);
+  EXPECT_EQ(submitted, "가나x");
+  EXPECT_EQ(label->text(), "가나x");
+  EXPECT_FALSE(label->supportEncoding());
+}
+
+}  // namespace
+}  // namespace engine::ui

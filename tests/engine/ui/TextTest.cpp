@@ -1,0 +1,152 @@
+// The formatter, colour marks and localisation tables.
+#include <gtest/gtest.h>
+
+#include "engine/ui/ColorMarks.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Localization.h"
+
+namespace engine::ui {
+namespace {
+
+struct FormatCase {
+  const char* format;
+  std::vector<FormatArg> args;
+  const char* expected;
+};
+
+TEST(Format, GameFormatTexts) {
+  const std::vector<FormatCase> cases = {
+      {"{0}", {42}, "42"},
+      {"Lv.{0}", {7}, "Lv.7"},
+      {"{0:D2}:{1:D2}", {5, 9}, "05:09"},
+      {"{0:D2}", {-5}, "-05"},
+      {"{0:D2}", {123}, "123"},
+      {"{0}:{1:00}", {3, 7}, "3:07"},
+      {"{1:00}", {0, 2.5f}, "03"},  // custom pattern rounds half away from zero
+      {"{0:N0}", {1234567}, "1,234,567"},
+      {"{0:N0}", {-1234}, "-1,234"},
+      {"{0:N0}", {999}, "999"},
+      {"{0:n0}", {1234567.6}, "1,234,568"},
+      {"{0:N1}", {1234.25}, "1,234.3"},  // exact ties round away from zero
+      {"{0:F1}", {2.25f}, "2.3"},
+      {"{0:F2}", {0.125}, "0.13"},
+      {"{0:F0}", {-2.5}, "-3"},
+      {"{0:F1}", {9.96}, "10.0"},
+      {"{0:F1}", {0.05f}, "0.1"},  // 0.05f is a little above 0.05
+      {"{0:F2}", {3}, "3.00"},
+      {"{0:F1}%", {-0.04f}, "0.0%"},
+      {"{0:G3}", {3.14159f}, "3.14"},
+      {"{0:G3}", {1234.5f}, "1.23E+03"},
+      {"{0:G3}", {0.5f}, "0.5"},
+      {"{0}", {0.1f}, "0.1"},
+      {"{0}", {1.5f}, "1.5"},
+      {"{0}", {100.0f}, "100"},
+      {"{0}", {1.0f / 3.0f}, "0.33333334"},
+      {"{0}", {1e20f}, "1E+20"},
+      {"{0} and {1}", {"a", std::string("b")}, "a and b"},
+      {"{{0}} {0}", {1}, "{0} 1"},
+      {"{0,4}|{0,-4}|", {7}, "   7|7   |"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatList(c.format, c.args), c.expected) << c.format;
+}
+
+TEST(Format, PlaceholderWithoutArgumentStaysAsWritten) {
+  EXPECT_EQ(Format("{0} of {1}", 3), "3 of {1}");
+  EXPECT_EQ(Format("{1:D2} left", 3), "{1:D2} left");
+  EXPECT_EQ(Format("{0}"), "{0}");
+  // Malformed placeholders never throw and stay too.
+  EXPECT_EQ(Format("{x} {0:} {", 5), "{x} 5 {");
+  EXPECT_EQ(Format("{0,} {-1}", 5), "{0,} {-1}");
+  EXPECT_EQ(Format("}{0}", 5), "}5");
+}
+
+TEST(Format, UnknownSpecifierFallsBackToPlainText) {
+  EXPECT_EQ(Format("{0:Q}", 12), "12");
+  EXPECT_EQ(Format("{0:D2}", 1.5f), "1.5");  // D takes integers only
+  EXPECT_EQ(Format("{0:D2}", "ab"), "ab");
+}
+
+TEST(Format, IgnoresTheMachineLocale) {
+  const char* old = std::setlocale(LC_NUMERIC, nullptr);
+  std::string saved = old ? old : "C";
+  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale here";
+  EXPECT_EQ(Format("{0:F1} {1}", 2.5f, 0.25f), "2.5 0.25");
+  std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(ColorMarks, SplitsRunsAndNests) {
+  const Color base = Color::White();
+  auto runs = ColorMarks::Parse("Get [ff0000]100[-] gold and [00ff00]x[0000ff]y[-]z[-]!", base);
+  ASSERT_EQ(runs.size(), 7u);
+  EXPECT_EQ(runs[0], (TextRun{"Get ", base, false}));
+  EXPECT_EQ(runs[1], (TextRun{"100", Color(1, 0, 0), true}));
+  EXPECT_EQ(runs[2].text, " gold and ");
+  EXPECT_EQ(runs[3], (TextRun{"x", Color(0, 1, 0), true}));
+  EXPECT_EQ(runs[4], (TextRun{"y", Color(0, 0, 1), true}));
+  EXPECT_EQ(runs[5], (TextRun{"z", Color(0, 1, 0), true}));
+  EXPECT_EQ(runs[6], (TextRun{"!", base, false}));
+}
+
+TEST(ColorMarks, NonMarksStayAsText) {
+  EXPECT_EQ(ColorMarks::Strip("[b]bold[/b] [12345] [gg0000]x[-] [-][-]"), "[b]bold[/b] [12345] [gg0000]x ");
+  EXPECT_EQ(ColorMarks::Strip("[ABCDEF]up[-]"), "up");
+  EXPECT_EQ(ColorMarks::Strip("open [ff0000"), "open [ff0000");
+}
+
+TEST(ColorMarks, EscapedPlayerTextKeepsItsMarks) {
+  const std::string typed = "[ff0000]Boss[-]";
+  EXPECT_EQ(ColorMarks::Parse(ColorMarks::Escape(typed)).size(), 1u);
+  EXPECT_FALSE(ColorMarks::Parse(ColorMarks::Escape(typed))[0].marked);
+}
+
+class LocalizationTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Localization::Clear(); }
+  void TearDown() override { Localization::Clear(); }
+};
+
+TEST_F(LocalizationTest, ReadsCsvWithQuotesAndLineBreaks) {
+  const char* csv =
+      "KEY,English\r\n"
+      "ANDROID_GAME_EXIT,Quit the game?\r\n"
+      "REWARD_GOLD,\"Gold, {0:N0}\"\n"
+      "QUOTE,\"He said \"\"hi\"\"\"\n"
+      "TWO_LINES,\"first\nsecond\"\n"
+      "ESCAPED,a\\nb\n"
+      "\n";
+  EXPECT_EQ(Localization::LoadCsv("English", csv), 5u);
+  Localization::SetLocale("English");
+  EXPECT_EQ(Localization::Get("ANDROID_GAME_EXIT"), "Quit the game?");
+  EXPECT_EQ(Format(Localization::Get("REWARD_GOLD"), 12000), "Gold, 12,000");
+  EXPECT_EQ(Localization::Get("QUOTE"), "He said \"hi\"");
+  EXPECT_EQ(Localization::Get("TWO_LINES"), "first\nsecond");
+  EXPECT_EQ(Localization::Get("ESCAPED"), "a\nb");
+  EXPECT_TRUE(Localization::Exists("QUOTE"));
+  EXPECT_FALSE(Localization::Exists("KEY"));
+  EXPECT_FALSE(Localization::Exists("NOPE"));
+  EXPECT_EQ(Localization::Get("NOPE"), "NOPE");
+}
+
+TEST_F(LocalizationTest, LocalesComeFromTheLoaderAndReload) {
+  std::map<std::string, std::string> files = {{"English", "HELLO,Hello\n"}, {"Korean", "HELLO,안녕\n"}};
+  int loads = 0;
+  Localization::SetLoader([&](const std::string& l) -> std::optional<std::string> {
+    ++loads;
+    auto it = files.find(l);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+  });
+  Localization::SetLocale("Korean");
+  EXPECT_EQ(Localization::Get("HELLO"), "안녕");
+  Localization::SetLocale("English");
+  EXPECT_EQ(Localization::Get("HELLO"), "Hello");
+  files["English"] = "HELLO,Hi\n";
+  Localization::Reload();
+  EXPECT_EQ(Localization::Get("HELLO"), "Hi");
+  Localization::SetLocale("French");  // no table: keys show as themselves
+  EXPECT_EQ(Localization::Get("HELLO"), "HELLO");
+  EXPECT_GE(loads, 4);
+}
+
+}  // namespace
+}  // namespace engine::ui
