@@ -1,0 +1,72 @@
+#include "data/tables/TableRun.h"
+
+#include "engine/application/Log.h"
+
+namespace tables::detail {
+
+std::vector<Row> RowsOf(std::string_view body) {
+  std::vector<Row> rows;
+  std::size_t line = 0;
+  for (std::string_view text : SplitLines(body)) {
+    ++line;
+    if (text.empty()) continue;
+    rows.push_back(Row{line, rows.size(), SplitCells(text)});
+  }
+  return rows;
+}
+
+void LogRowFault(std::string_view table, std::size_t line, std::string_view why) {
+  std::string text = "table ";
+  text.append(table).append(" line ").append(std::to_string(line)).append(": ").append(why);
+  engine::log::Warning(text);
+}
+
+bool ForEachRow(std::string_view table, OnFault onFault, std::string_view body,
+                std::size_t minCells, const std::function<std::string(const Row&)>& take) {
+  const std::vector<Row> rows = RowsOf(body);
+  if (rows.empty()) {
+    std::string text = "table ";
+    text.append(table).append(": no rows");
+    engine::log::Warning(text);
+  }
+  bool allGood = true;
+  for (const Row& row : rows) {
+    std::string why;
+    if (row.cells.size() < minCells) {
+      why = std::to_string(row.cells.size()) + " cells, needs " + std::to_string(minCells);
+    } else {
+      why = take(row);
+    }
+    if (why.empty()) continue;
+    allGood = false;
+    LogRowFault(table, row.line, onFault == OnFault::Abort ? why + " (table failed)" : why + " (row skipped)");
+    if (onFault == OnFault::Abort) return false;
+  }
+  return allGood;
+}
+
+std::vector<std::string> CountedTexts(const Cells& cells) {
+  std::size_t count = 0;
+  for (std::size_t i = 1; i < cells.size(); ++i) {
+    if (!cells[i].empty()) ++count;
+  }
+  std::vector<std::string> texts;
+  texts.reserve(count);
+  for (std::size_t i = 1; i <= count; ++i) texts.emplace_back(cells[i]);
+  return texts;
+}
+
+std::vector<std::string> PatternCells(const Cells& cells, std::size_t from) {
+  std::size_t end = cells.size();
+  for (std::size_t i = from; i < cells.size(); ++i) {
+    if (cells[i].empty()) {
+      if (i > from) end = i;
+      break;
+    }
+  }
+  std::vector<std::string> out;
+  for (std::size_t i = from; i < end; ++i) out.emplace_back(cells[i]);
+  return out;
+}
+
+}  // namespace tables::detail
