@@ -1,0 +1,247 @@
+#include "Server.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "State.h"
+#include "WorldCommands.h"
+#include "engine/crypto/Crypto.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace sandbox {
+namespace {
+
+constexpr std::size_t kMaxChatAnswer = 50;
+
+void SendJson(httplib::Response& res, const json& body, int status = 200) {
+  res.status = status;
+  res.set_content(body.dump(), "application/json; charset=utf-8");
+}
+
+// A path below the packed folder: every part from the safe set, no dot-only parts.
+bool SafeRelative(const std::string& path) {
+  if (path.empty() || path.size() > 300) return false;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    const std::string part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == ".." || part[0] == '.') return false;
+    for (const char c : part) {
+      const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                      c == '-' || c == '.';
+      if (!ok) return false;
+    }
+    start = end + 1;
+  }
+  return true;
+}
+
+bool ReadFile(const fs::path& path, std::string* out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::stringstream s;
+  s << in.rdbuf();
+  *out = s.str();
+  return true;
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
+    text.replace(pos, from.size(), to);
+  return text;
+}
+
+const std::string* Field(const httplib::Request& req, const char* name) {
+  auto it = req.params.find(name);
+  return it == req.params.end() ? nullptr : &it->second;
+}
+
+std::int64_t Now() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+std::filesystem::path DefaultDataDir() { return TESSAR_SANDBOX_DATA_DIR; }
+std::filesystem::path DefaultPackedDir() { return TESSAR_PACKED_DIR; }
+
+struct Server::Impl {
+  ServerOptions options;
+  httplib::Server http;
+  std::thread thread;
+  State state;
+  CommandTable commands = BuiltInCommands();
+  int port = -1;
+  std::string error;
+  std::atomic<bool> running{false};
+
+  std::string Base() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+  void ServeFile(const std::string& folder, const httplib::Request& req, httplib::Response& res) {
+    const std::string rel = req.matches[1];
+    std::string bytes;
+    if (!SafeRelative(rel) || !ReadFile(options.wwwDir / folder / rel, &bytes)) {
+      SendJson(res, Failure("not found", req.path), 404);
+      return;
+    }
+    res.set_content(bytes, "application/octet-stream");
+  }
+
+  void Routes() {
+    http.set_payload_max_length(1 << 20);
+    http.set_read_timeout(5, 0);
+    http.set_write_timeout(5, 0);
+    http.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+      SendJson(res, Failure("internal error"), 500);
+    });
+    http.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
+      if (!res.body.empty()) return;
+      const std::string reason = res.status == 404 ? "not found" : "bad request (HTTP " + std::to_string(res.status) + ")";
+      SendJson(res, Failure(reason, req.path), res.status);
+    });
+
+    // File server.
+    http.Get("/serverlist_v2.json", [this](const httplib::Request&, httplib::Response& res) {
+      std::string text;
+      if (!ReadFile(options.wwwDir / "serverlist_v2.json", &text)) {
+        SendJson(res, Failure("server list is missing; run the data packer"), 500);
+        return;
+      }
+      res.set_content(ReplaceAll(text, "{BASE}", Base()), "application/json; charset=utf-8");
+    });
+    http.Get(R"(/patch/(.+))", [this](const httplib::Request& req, httplib::Response& res) { ServeFile("patch", req, res); });
+    http.Get(R"(/update/(.+))", [this](const httplib::Request& req, httplib::Response& res) { ServeFile("update", req, res); });
+
+    // Login server: guest sign-in. The same device id gets the same account again.
+    http.Post("/login/guest.login.php", [this](const httplib::Request& req, httplib::Response& res) {
+      const std::string* device = Field(req, "device_id");
+      std::lock_guard lock(state.mutex);
+      Account* account = nullptr;
+      if (device && !device->empty()) {
+        for (auto& [no, a] : state.accounts) {
+          if (a.deviceId == *device) account = &a;
+        }
+      }
+      if (!account) {
+        Account a;
+        a.memberno = state.nextMemberno++;
+        a.deviceId = device ? *device : "";
+        a.loginToken = RandomToken();
+        a.userData = state.guestTemplate;
+        a.userData["USER_ID"] = a.memberno;
+        account = &(state.accounts[a.memberno] = std::move(a));
+      }
+      SendJson(res, {{"result", 1}, {"memberno", account->memberno}, {"login_token", account->loginToken}});
+    });
+
+    // World server.
+    http.Post(R"(/world/([A-Za-z0-9_.]+))", [this](const httplib::Request& req, httplib::Response& res) {
+      const std::string path = req.matches[1];
+      std::lock_guard lock(state.mutex);
+      SendJson(res, RunWorldCommand(state, commands, path, Field(req, "params")));
+    });
+
+    // Chat server.
+    http.Post("/chat/get.chatting.php", [this](const httplib::Request& req, httplib::Response& res) { Chat(req, res, false); });
+    http.Post("/chat/set.chatting.php", [this](const httplib::Request& req, httplib::Response& res) { Chat(req, res, true); });
+  }
+
+  void Chat(const httplib::Request& req, httplib::Response& res, bool post) {
+    const std::string* world = Field(req, "world");
+    const std::string* type = Field(req, "chat_type");
+    const std::string* index = Field(req, "index");
+    if (!world || !type || !index || (*type != "ch" && *type != "guild")) {
+      SendJson(res, Failure("SERVERERROR_PARAMS", "world, chat_type (ch or guild) and index are needed"));
+      return;
+    }
+    const std::string* channel = Field(req, *type == "ch" ? "ch_no" : "guild_no");
+    if (!channel || channel->empty()) {
+      SendJson(res, Failure("SERVERERROR_PARAMS", *type == "ch" ? "missing ch_no" : "missing guild_no"));
+      return;
+    }
+    long long after = 0;
+    try {
+      std::size_t used = 0;
+      after = std::stoll(*index, &used);
+      if (used != index->size()) throw std::invalid_argument("index");
+    } catch (...) {
+      SendJson(res, Failure("SERVERERROR_PARAMS", "index is not a number"));
+      return;
+    }
+    std::string line;
+    if (post) {
+      const std::string* message = Field(req, "message");
+      if (!message) {
+        SendJson(res, Failure("SERVERERROR_PARAMS", "missing message"));
+        return;
+      }
+      auto decoded = engine::crypto::Base64Decode(*message);
+      if (!decoded) {
+        SendJson(res, Failure("SERVERERROR_PARAMS", "message is not Base64"));
+        return;
+      }
+      line = std::move(decoded).value();
+    }
+    const std::string room = *world + "|" + *type + "|" + *channel;
+    std::lock_guard lock(state.mutex);
+    auto& messages = state.chatRooms[room];
+    if (post) messages.push_back({static_cast<std::int64_t>(messages.size()) + 1, line, Now()});
+    json list = json::array();
+    std::size_t first = 0;
+    while (first < messages.size() && messages[first].index <= after) ++first;
+    if (messages.size() - first > kMaxChatAnswer) first = messages.size() - kMaxChatAnswer;
+    for (std::size_t i = first; i < messages.size(); ++i)
+      list.push_back({{"index", messages[i].index}, {"message", messages[i].message}, {"timestamp", messages[i].timestamp}});
+    SendJson(res, {{"result", 1}, {"messages", list}});
+  }
+};
+
+Server::Server(ServerOptions options) : impl_(std::make_unique<Impl>()) { impl_->options = std::move(options); }
+
+Server::~Server() { Stop(); }
+
+int Server::Start(int port) {
+  if (impl_->running) return impl_->port;
+  std::vector<std::string> problems;
+  impl_->state.Load(impl_->options.dataDir, problems);
+  if (!problems.empty()) {
+    impl_->error = "sandbox data: " + problems.front();
+    return -1;
+  }
+  impl_->Routes();
+  int bound = -1;
+  if (port == 0) {
+    bound = impl_->http.bind_to_any_port("127.0.0.1");
+  } else if (impl_->http.bind_to_port("127.0.0.1", port)) {
+    bound = port;
+  }
+  if (bound <= 0) {
+    impl_->error = "cannot listen on 127.0.0.1:" + std::to_string(port);
+    return -1;
+  }
+  impl_->port = bound;
+  impl_->running = true;
+  impl_->thread = std::thread([impl = impl_.get()] { impl->http.listen_after_bind(); });
+  return bound;
+}
+
+void Server::Stop() {
+  if (!impl_ || !impl_->running) return;
+  impl_->http.stop();
+  if (impl_->thread.joinable()) impl_->thread.join();
+  impl_->running = false;
+}
+
+bool Server::running() const { return impl_->running; }
+std::string Server::BaseAddress() const { return impl_->Base(); }
+const std::string& Server::error() const { return impl_->error; }
+
+}  // namespace sandbox

@@ -1,0 +1,47 @@
+// The sandbox's in-memory world: accounts seeded from sandbox/data/accounts/ (member number,
+// token, "user_data" values), guests made at sign-in, coupons, and the chat rooms. Guarded by
+// one mutex: the HTTP server answers on several threads.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace sandbox {
+
+struct Account {
+  std::int64_t memberno = 0;
+  std::string deviceId;
+  std::string loginToken;
+  std::string processToken;
+  nlohmann::json userData = nlohmann::json::object();
+  std::set<std::string> usedCoupons;
+};
+
+struct ChatMessage {
+  std::int64_t index = 0;
+  std::string message;
+  std::int64_t timestamp = 0;
+};
+
+struct State {
+  std::mutex mutex;
+  std::map<std::int64_t, Account> accounts;
+  nlohmann::json guestTemplate = nlohmann::json::object();
+  nlohmann::json coupons = nlohmann::json::object();
+  std::map<std::string, nlohmann::json> cannedAnswers;  // command path -> answer
+  std::map<std::string, std::vector<ChatMessage>> chatRooms;
+  std::int64_t nextMemberno = 2001;
+
+  // Reads the seed data; problems are reported in `errors` and the rest still loads.
+  void Load(const std::filesystem::path& dataDir, std::vector<std::string>& errors);
+};
+
+std::string RandomToken();
+
+}  // namespace sandbox

@@ -1,0 +1,161 @@
+#include "WorldCommands.h"
+
+#include <chrono>
+
+#include "engine/crypto/Crypto.h"
+
+using nlohmann::json;
+
+namespace sandbox {
+namespace {
+
+std::int64_t Now() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t ParseInt(const std::string& text, bool* ok) {
+  try {
+    std::size_t used = 0;
+    const long long v = std::stoll(text, &used, 10);
+    *ok = used == text.size();
+    return v;
+  } catch (...) {
+    *ok = false;
+    return 0;
+  }
+}
+
+json Success(json extra = json::object()) {
+  json answer = {{"result", 1}};
+  for (auto& [k, v] : extra.items()) answer[k] = v;
+  return answer;
+}
+
+// The account's stored values changed by `changes`; the answer carries just those keys.
+json Apply(Account& a, const json& changes) {
+  for (auto& [k, v] : changes.items()) a.userData[k] = v;
+  return changes;
+}
+
+json TokenLogin(CommandContext& c) {
+  c.account.processToken = RandomToken();
+  json data = c.account.userData;
+  data["USER_ID"] = c.account.memberno;
+  data["NOW"] = Now();
+  data["LOGIN_TOKEN"] = c.account.loginToken;
+  data["PROCESS_TOKEN"] = c.account.processToken;
+  data["LOGIN_STATUS"] = 1;
+  return Success({{"user_data", data}});
+}
+
+json ServerTime(CommandContext&) { return Success({{"now", Now()}}); }
+
+json Coupon(CommandContext& c) {
+  const std::string& code = c.Require("coupon_no");
+  if (!c.state.coupons.contains(code) || !c.state.coupons[code].is_object())
+    throw CommandError{"SERVERERROR_COUPON_INVALID", "no such coupon"};
+  if (c.account.usedCoupons.count(code)) throw CommandError{"SERVERERROR_COUPON_USED", "coupon already used"};
+  json changes = json::object();
+  for (auto& [key, add] : c.state.coupons[code].items()) {
+    std::int64_t have = 0;
+    const auto it = c.account.userData.find(key);
+    if (it != c.account.userData.end() && it->is_number_integer()) have = it->get<std::int64_t>();
+    changes[key] = have + (add.is_number_integer() ? add.get<std::int64_t>() : 0);
+  }
+  c.account.usedCoupons.insert(code);
+  return Success({{"user_data", Apply(c.account, changes)}});
+}
+
+json SaveBackup(CommandContext& c) {
+  return Success({{"user_data", Apply(c.account, {{"backupData", c.Require("backup_data")}})}});
+}
+
+json WorldNotice(CommandContext& c) {
+  c.Require("message");
+  bool ok = false;
+  ParseInt(c.Require("type"), &ok);
+  if (!ok) throw CommandError{"SERVERERROR_PARAMS", "type is not a number"};
+  return Success();
+}
+
+}  // namespace
+
+std::optional<Query> Query::Parse(const std::string& text) {
+  Query q;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('&', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string pair = text.substr(start, end - start);
+    if (!pair.empty()) {
+      const std::size_t eq = pair.find('=');
+      auto key = engine::crypto::FormUnescape(pair.substr(0, eq));
+      auto value = engine::crypto::FormUnescape(eq == std::string::npos ? "" : pair.substr(eq + 1));
+      if (!key || !value) return std::nullopt;
+      q.pairs_.emplace_back(std::move(key).value(), std::move(value).value());
+    }
+    start = end + 1;
+  }
+  return q;
+}
+
+const std::string* Query::Find(const std::string& key) const {
+  for (const auto& [k, v] : pairs_) {
+    if (k == key) return &v;
+  }
+  return nullptr;
+}
+
+const std::string& CommandContext::Require(const std::string& key) const {
+  const std::string* v = query.Find(key);
+  if (!v) throw CommandError{"SERVERERROR_PARAMS", "missing parameter " + key};
+  return *v;
+}
+
+json Failure(const std::string& reason, const std::string& detail) {
+  json answer = {{"result", 0}, {"reason", reason}};
+  if (!detail.empty()) answer["detail"] = detail;
+  return answer;
+}
+
+CommandTable BuiltInCommands() {
+  CommandTable t;
+  t["profile.pocket.php"] = TokenLogin;
+  t["profile.get.time.php"] = ServerTime;
+  t["profile.coupon.php"] = Coupon;
+  t["profile.update.backup.php"] = SaveBackup;
+  t["notice.set.message.php"] = WorldNotice;
+  return t;
+}
+
+json RunWorldCommand(State& state, const CommandTable& table, const std::string& path, const std::string* params) {
+  if (!params) return Failure("SERVERERROR_PARAMS", "no \"params\" field");
+  auto text = engine::crypto::Base64Decode(*params);
+  if (!text) return Failure("SERVERERROR_PARAMS", "\"params\" is not Base64: " + text.error());
+  auto query = Query::Parse(*text);
+  if (!query) return Failure("SERVERERROR_PARAMS", "\"params\" holds a malformed escape");
+
+  const auto handler = table.find(path);
+  const auto canned = state.cannedAnswers.find(path);
+  if (handler == table.end() && canned == state.cannedAnswers.end())
+    return Failure("unknown command: " + path);
+
+  const std::string* member = query->Find("memberno");
+  const std::string* token = query->Find("login_token");
+  if (!member || !token) return Failure("SERVERERROR_PARAMS", "missing parameter memberno or login_token");
+  bool ok = false;
+  const std::int64_t memberno = ParseInt(*member, &ok);
+  auto account = state.accounts.find(memberno);
+  if (!ok || account == state.accounts.end() || account->second.loginToken != *token)
+    return Failure("SERVERERROR_AUTH", "unknown member or wrong login token");
+
+  if (handler == table.end()) return canned->second;
+  CommandContext context{state, account->second, *query};
+  try {
+    return handler->second(context);
+  } catch (const CommandError& e) {
+    return Failure(e.reason, e.detail);
+  }
+}
+
+}  // namespace sandbox

@@ -1,0 +1,56 @@
+// The world server's commands: the query text of a command ("key=value&key=value", values
+// escaped as the client's command escaper does), and the handler table by command path.
+// Each handler answers a JSON object with "result" and, when it changed the player,
+// "user_data" with the changed keys. Later screens add their commands here (or as canned
+// answers in sandbox/data/world/<command path>.json).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "State.h"
+
+namespace sandbox {
+
+class Query {
+ public:
+  // Parses "k=v&k=v" (empty pairs skipped); false on a malformed escape.
+  static std::optional<Query> Parse(const std::string& text);
+  const std::string* Find(const std::string& key) const;
+  const std::vector<std::pair<std::string, std::string>>& pairs() const { return pairs_; }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> pairs_;
+};
+
+// Thrown by a handler for a missing or bad parameter; answered as result 0.
+struct CommandError {
+  std::string reason;
+  std::string detail;
+};
+
+struct CommandContext {
+  State& state;       // locked by the caller
+  Account& account;   // the signed-in account
+  const Query& query;
+  // The value of a parameter the command needs; a missing one answers "SERVERERROR_PARAMS".
+  const std::string& Require(const std::string& key) const;
+};
+
+using CommandHandler = std::function<nlohmann::json(CommandContext&)>;
+using CommandTable = std::map<std::string, CommandHandler>;
+
+CommandTable BuiltInCommands();
+
+// Decodes and dispatches one world request: the command path and the "params" field.
+nlohmann::json RunWorldCommand(State& state, const CommandTable& table, const std::string& path,
+                               const std::string* params);
+
+nlohmann::json Failure(const std::string& reason, const std::string& detail = "");
+
+}  // namespace sandbox

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/assets/Bundle.h"
+#include "engine/crypto/Crypto.h"
+#include "engine/crypto/TableEnvelope.h"
+#include "pack/Packer.h"
+
+namespace fs = std::filesystem;
+using engine::assets::AssetKind;
+using engine::assets::Bundle;
+using namespace engine::crypto;
+
+namespace {
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::vector<std::string>> Rows(const std::vector<std::vector<std::string_view>>& rows) {
+  std::vector<std::vector<std::string>> out;
+  for (const auto& r : rows) out.emplace_back(r.begin(), r.end());
+  return out;
+}
+
+// Packs the sample data once into a fresh folder.
+class PackedSample : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    out_ = new fs::path(fs::temp_directory_path() / ("tessar-pack-" + std::to_string(::getpid())));
+    fs::remove_all(*out_);
+    auto r = tessar::pack::PackAll(TESSAR_SANDBOX_DATA_DIR, *out_);
+    ASSERT_TRUE(r.ok()) << r.error();
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*out_);
+    delete out_;
+  }
+  static fs::path Data() { return TESSAR_SANDBOX_DATA_DIR; }
+  static const fs::path& Out() { return *out_; }
+  static std::string Key() { return tessar::pack::ReadPackSettings(Data())->mainKey; }
+  static Bundle TablesBundle() {
+    auto b = Bundle::Parse(ReadAll(Out() / "patch/Aos/d1/zldata.tsb"));
+    EXPECT_TRUE(b.ok()) << b.error();
+    return b.ok() ? std::move(b).value() : Bundle();
+  }
+  static fs::path* out_;
+};
+fs::path* PackedSample::out_ = nullptr;
+
+TEST_F(PackedSample, EveryTableReadsBackEqualToItsSource) {
+  const Bundle bundle = TablesBundle();
+  int tables = 0;
+  for (const auto& f : fs::directory_iterator(Data() / "tables")) {
+    const std::string name = f.path().stem().string();
+    const std::string source = ReadAll(f.path());
+    auto asset = bundle.Find(name, AssetKind::Text);
+    ASSERT_TRUE(asset.has_value()) << name;
+    TableRows rows;
+    const auto r = DecodeTable(*asset, Key(), &rows);
+    ASSERT_TRUE(r.ok()) << name << ": " << r.message;
+    EXPECT_EQ(rows.body(), source) << name;
+    EXPECT_EQ(Rows(rows.rows()), Rows(SplitTableBody(source))) << name;
+    ++tables;
+  }
+  EXPECT_GT(tables, 0);
+}
+
+TEST_F(PackedSample, ChecksumListCatchesAOneByteChange) {
+  const Bundle bundle = TablesBundle();
+  auto list = bundle.Find("patch", AssetKind::Text);
+  ASSERT_TRUE(list.has_value());
+  const auto sums = ParseChecksumList(*list);
+  ASSERT_FALSE(sums.empty());
+  for (const auto& [name, sum] : sums) {
+    std::string text(*bundle.Find(name, AssetKind::Text));
+    EXPECT_EQ(Md5Hex(text), sum) << name;
+    // One byte of the stored text changed: the list no longer matches, and the envelope's
+    // own check refuses it too.
+    text[text.size() / 2] = text[text.size() / 2] == 'A' ? 'B' : 'A';
+    EXPECT_NE(Md5Hex(text), sum) << name;
+    TableRows rows;
+    EXPECT_FALSE(DecodeTable(text, Key(), &rows).ok()) << name;
+  }
+}
+
+TEST_F(PackedSample, ListsNameEveryBundleWithItsCrcAndLocale) {
+  for (const auto& [list, folder] : {std::pair{"patch/Aos/d1/PatchList_Aos.txt", "patch/Aos/d1"},
+                                     std::pair{"patch/Aos/d1/MainList_Aos.txt", "update/Aos/1"}}) {
+    const auto doc = nlohmann::json::parse(ReadAll(Out() / list));
+    ASSERT_TRUE(doc["patchlist"].is_array()) << list;
+    ASSERT_FALSE(doc["patchlist"].empty()) << list;
+    for (const auto& e : doc["patchlist"]) {
+      const std::string bytes = ReadAll(Out() / folder / e["file"].get<std::string>());
+      EXPECT_EQ(e["crc"].get<std::string>(), std::to_string(Crc32(bytes)));
+      EXPECT_TRUE(e["version"].is_number_integer());
+      EXPECT_EQ(e["ca"].get<std::string>(), "0");
+      EXPECT_TRUE(e["size"].is_number());
+      EXPECT_TRUE(Bundle::Parse(bytes).ok());
+    }
+  }
+  const auto patch = nlohmann::json::parse(ReadAll(Out() / "patch/Aos/d1/PatchList_Aos.txt"));
+  bool korean = false;
+  for (const auto& e : patch["patchlist"]) {
+    if (!e.contains("locale") || e["locale"][0] != "KO_KR") continue;
+    auto b = Bundle::Parse(ReadAll(Out() / "patch/Aos/d1" / e["file"].get<std::string>()));
+    auto text = b->Find("Localization_KO_KR", AssetKind::Text);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_NE(text->find("\xEB\xA1\x9C\xEA\xB7\xB8\xEC\x9D\xB8"), std::string::npos);  // UTF-8 Korean kept
+    korean = true;
+  }
+  EXPECT_TRUE(korean);
+}
+
+TEST_F(PackedSample, ServerListCarriesTheMembersTheTitleReads) {
+  const auto list = nlohmann::json::parse(ReadAll(Out() / "serverlist_v2.json"));
+  for (const char* key : {"loginserver", "authserver", "patchserver", "updateserver", "serverlist", "chatserver"})
+    EXPECT_TRUE(list.contains(key)) << key;
+  EXPECT_EQ(list["version"]["r"], "1.0.0");
+  EXPECT_TRUE(list["version"].contains("m"));
+  const auto client = nlohmann::json::parse(ReadAll(Out() / "ZLSettings.json"));
+  EXPECT_EQ(client["mainKey"], Key());
+  EXPECT_EQ(client["dataVersion"], "d1");
+}
+
+TEST(PackSettings, KeyMustBe32OneByteCharacters) {
+  const fs::path dir = fs::temp_directory_path() / ("tessar-pack-key-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  for (const char* key : {"short", "0123456789abcdef0123456789abcd\xC3\xA9"}) {
+    std::ofstream(dir / "settings.json", std::ios::trunc) << nlohmann::json({{"mainKey", key}, {"dataVersion", "d1"}}).dump();
+    EXPECT_FALSE(tessar::pack::ReadPackSettings(dir).ok()) << key;
+  }
+  std::ofstream(dir / "settings.json", std::ios::trunc) << "{not json";
+  EXPECT_FALSE(tessar::pack::ReadPackSettings(dir).ok());
+  fs::remove_all(dir);
+}
+
+}  // namespace
