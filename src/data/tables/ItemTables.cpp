@@ -88,7 +88,8 @@ bool OptionDataLoad(CGameData& data, std::string_view body) {
       step->fRealSubPowers = card.fRealSubPowers;
       step->isCollection = false;
       step->strGetInfos = {"OPTION_UPGRADE", "", "", ""};
-      data.dicOptionData.Add(step->nId, std::move(step));
+      const std::int32_t stepId = step->nId;
+      data.dicOptionData.Add(stepId, std::move(step));
     }
     return std::string();
   });
