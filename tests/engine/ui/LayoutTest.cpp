@@ -1,0 +1,194 @@
+// Layout: the grid's and table's reposition, anchors, labels (marks, player text, wrapping,
+// shrinking), sprites and progress bars, and the virtual-screen rule.
+#include "UiFixture.h"
+
+#include "engine/render/VirtualScreen.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine::ui {
+namespace {
+
+using testing::UiTest;
+
+class GridTest : public UiTest {
+ protected:
+  Grid* MakeGrid(int cells) {
+    GameObject* o = GameObject::Create("Grid");
+    Grid* g = o->AddComponent<Grid>();
+    g->cellWidth = 100;
+    g->cellHeight = 50;
+    for (int i = 0; i < cells; ++i) {
+      GameObject* c = GameObject::Create("Cell" + std::to_string(i), o);
+      c->transform().SetLocalPosition({999, 999, 7});
+    }
+    return g;
+  }
+  Vec3 At(Grid* g, int i) { return g->gameObject().transform().GetChild(static_cast<std::size_t>(i))->localPosition(); }
+};
+
+TEST_F(GridTest, HorizontalLinesOfMaxPerLine) {
+  Grid* g = MakeGrid(12);
+  g->maxPerLine = 5;
+  g->Reposition();
+  EXPECT_EQ(At(g, 0), Vec3(0, 0, 7));  // the depth coordinate is kept
+  EXPECT_EQ(At(g, 4), Vec3(400, 0, 7));
+  EXPECT_EQ(At(g, 5), Vec3(0, -50, 7));
+  EXPECT_EQ(At(g, 11), Vec3(100, -100, 7));
+}
+
+TEST_F(GridTest, VerticalAndEndlessLines) {
+  Grid* g = MakeGrid(4);
+  g->arrangement = Arrangement::Vertical;
+  g->maxPerLine = 3;
+  g->Reposition();
+  EXPECT_EQ(At(g, 2), Vec3(0, -100, 7));
+  EXPECT_EQ(At(g, 3), Vec3(100, 0, 7));
+  g->arrangement = Arrangement::Horizontal;
+  g->maxPerLine = 0;
+  g->Reposition();
+  EXPECT_EQ(At(g, 3), Vec3(300, 0, 7));
+}
+
+TEST_F(GridTest, SortsByNameSkipsInactiveAndRepositionsOnRequest) {
+  Grid* g = MakeGrid(0);
+  for (const char* n : {"b", "c", "a"}) GameObject::Create(n, &g->gameObject());
+  g->sorting = GridSorting::Alphabetic;
+  g->gameObject().transform().Find("c")->gameObject().SetActive(false);
+  g->repositionNow = true;
+  Frames(1);
+  EXPECT_FALSE(g->repositionNow);
+  EXPECT_EQ(g->gameObject().transform().Find("a")->localPosition(), Vec3(0, 0, 0));
+  EXPECT_EQ(g->gameObject().transform().Find("b")->localPosition(), Vec3(100, 0, 0));
+  // "Reposition" by name works too (screens send it).
+  g->gameObject().transform().Find("c")->gameObject().SetActive(true);
+  g->gameObject().SendMessage("Reposition");
+  EXPECT_EQ(g->gameObject().transform().Find("c")->localPosition(), Vec3(200, 0, 0));
+}
+
+TEST_F(UiTest, TableStacksRowsByTheirWidgets) {
+  GameObject* o = GameObject::Create("Table");
+  auto* t = o->AddComponent<Table>();
+  t->columns = 1;
+  t->padding = {0, 10};
+  Add<Sprite>("Row0", o, {0, 0, 0}, 200, 40);
+  Add<Sprite>("Row1", o, {0, 0, 0}, 200, 80);
+  t->Reposition();
+  EXPECT_EQ(o->transform().GetChild(0)->localPosition(), Vec3(100, -20, 0));
+  EXPECT_EQ(o->transform().GetChild(1)->localPosition(), Vec3(100, -90, 0));
+}
+
+TEST_F(UiTest, AnchorsFollowTheScreenAndUpdateNow) {
+  UICamera* cam = Root("Screen", 0);
+  auto* bar = Add<Sprite>("TopBar", &cam->gameObject(), {0, 0, 0}, 10, 10);
+  bar->SetAnchor(nullptr, 0, -100, 0, 0);  // full width, 100 high along the top
+  bar->topAnchor.relative = 1;
+  bar->bottomAnchor.relative = 1;
+  bar->UpdateAnchors();
+  EXPECT_EQ(bar->width(), 720);
+  EXPECT_EQ(bar->height(), 100);
+  EXPECT_EQ(bar->WorldRect(), (render::Rect{-360, 540, 720, 100}));
+}
+
+TEST(VirtualScreen, PortraitRule) {
+  struct Case {
+    int w, h;
+    float vw, vh;
+  };
+  for (const Case& c : {Case{720, 1280, 720, 1280}, Case{1080, 1920, 720, 1280}, Case{1080, 2400, 720, 1600},
+                        Case{1536, 2048, 960, 1280}, Case{1280, 720, 2275.5555f, 1280}}) {
+    const auto s = render::VirtualScreen::For(c.w, c.h);
+    EXPECT_FLOAT_EQ(s.width, c.vw) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(s.height, c.vh) << c.w << "x" << c.h;
+  }
+  const auto s = render::VirtualScreen::For(360, 640);
+  EXPECT_EQ(s.ToPixels({0, 0}), Vec2(180, 320));
+  EXPECT_EQ(s.ToUnits({0, 0}), Vec2(-360, 640));
+}
+
+TEST_F(UiTest, LabelReadsMarksButShowsPlayerTextAsTyped) {
+  auto* l = Add<Label>("Name", nullptr, {0, 0, 0}, 600, 60);
+  l->SetText("[ff0000]Boss[-] Kim");
+  EXPECT_EQ(l->shownText(), "Boss Kim");
+  ASSERT_EQ(l->Layout().size(), 1u);
+  EXPECT_EQ(l->Layout()[0].runs.size(), 2u);
+  EXPECT_EQ(l->Layout()[0].runs[0].color, Color(1, 0, 0));
+  l->SetPlayerText("[ff0000]Boss[-] Kim");
+  EXPECT_EQ(l->shownText(), "[ff0000]Boss[-] Kim");
+  EXPECT_EQ(l->Layout()[0].runs.size(), 1u);
+}
+
+TEST_F(UiTest, LabelWrapsShrinksAndResizes) {
+  auto* l = Add<Label>("Text", nullptr, {0, 0, 0}, 200, 30);
+  l->SetFontSize(20);
+  l->SetOverflow(Overflow::ResizeHeight);
+  l->SetText("one two three four five six seven");
+  const auto lines = l->Layout().size();
+  EXPECT_GT(lines, 1u);
+  EXPECT_EQ(l->height(), static_cast<int>(lines) * 20);
+  for (auto& line : l->Layout()) EXPECT_LE(line.width, 200.5f);
+
+  l->SetOverflow(Overflow::ShrinkContent);
+  l->SetSize(200, 20);
+  EXPECT_LT(l->printedFontSize(), 20);
+  l->SetOverflow(Overflow::ResizeFreely);
+  l->SetText("a\nbb");
+  l->Layout();
+  EXPECT_EQ(l->height(), 40);
+  // Korean text without spaces still wraps (by character).
+  l->SetOverflow(Overflow::ResizeHeight);
+  l->SetWidth(60);
+  l->SetText("가나다라마바사아자차");
+  EXPECT_GT(l->Layout().size(), 1u);
+}
+
+TEST_F(UiTest, SpritesAtlasFillAndProgressBar) {
+  Atlas::Define("Common", "icon_gems", 64, 48);
+  auto* s = Add<Sprite>("Icon", nullptr, {0, 0, 0}, 10, 10);
+  s->SetAtlas("Common");
+  s->SetSpriteName("icon_gems");
+  EXPECT_TRUE(s->AtlasHasSprite("icon_gems"));
+  EXPECT_FALSE(s->AtlasHasSprite("icon_coin"));
+  s->MakePixelPerfect();
+  EXPECT_EQ(s->width(), 64);
+  EXPECT_EQ(s->height(), 48);
+  // Same name, same colour; grey is grey.
+  EXPECT_EQ(render::ColorFromName("icon_gems"), render::ColorFromName("icon_gems"));
+  EXPECT_NE(render::ColorFromName("icon_gems"), render::ColorFromName("icon_coin"));
+  s->SetGrey(true);
+  EXPECT_FLOAT_EQ(s->DrawColor().r, s->DrawColor().g);
+
+  auto* fill = Add<Sprite>("Fill", nullptr, {0, 0, 0}, 300, 20);
+  fill->SetType(SpriteType::Filled);
+  GameObject* barObject = GameObject::Create("Bar");
+  auto* bar = barObject->AddComponent<ProgressBar>();
+  bar->SetForeground(fill);
+  bar->SetValue(0.25f);
+  EXPECT_FLOAT_EQ(fill->fillAmount(), 0.25f);
+  auto* width = Add<Sprite>("Width", nullptr, {0, 0, 0}, 300, 20);
+  bar->SetForeground(width);
+  bar->numberOfSteps = 5;
+  bar->SetValue(0.3f);
+  EXPECT_FLOAT_EQ(bar->value(), 0.25f);
+  EXPECT_EQ(width->width(), 75);
+  Atlas::Clear();
+}
+
+TEST_F(UiTest, HeadlessAudioRecordsCalls) {
+  audio().PlayMusic("BGM_LOBBY", 1.0f);
+  audio().PlayClip("GET_HP_POTION");
+  audio().SetMute(true);
+  audio().StopMusic(0.5f);
+  using K = audio::AudioCall::Kind;
+  EXPECT_TRUE(audio().silent());
+  EXPECT_EQ(audio().calls(), (std::vector<audio::AudioCall>{{K::PlayMusic, "BGM_LOBBY", 1.0f},
+                                                            {K::PlayClip, "GET_HP_POTION", 1.0f},
+                                                            {K::Mute, "", 1.0f},
+                                                            {K::StopMusic, "BGM_LOBBY", 0.5f}}));
+  EXPECT_EQ(audio().currentMusic(), "");
+}
+
+}  // namespace
+}  // namespace engine::ui
