@@ -1,0 +1,123 @@
+// The headless display: the demo layout's pixels (label text, sprite colours where they
+// belong, figure rings), the PNG it writes, fades in the overlay pass, and other screen sizes.
+#include "UiFixture.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "engine/render/Display.h"
+#include "engine/ui/DemoLayout.h"
+
+namespace engine::ui {
+namespace {
+
+using testing::UiTest;
+
+// Pixel rectangle of a widget on the display.
+struct PixelBox {
+  int x0, y0, x1, y1;
+};
+PixelBox Box(const render::Rect& r, const render::VirtualScreen& s) {
+  const Vec2 tl = s.ToPixels({r.x, r.top()}), br = s.ToPixels({r.right(), r.y});
+  return {static_cast<int>(tl.x), static_cast<int>(tl.y), static_cast<int>(br.x), static_cast<int>(br.y)};
+}
+
+TEST_F(UiTest, DemoLayoutPixels) {
+  DemoLayout d = BuildDemoLayout();
+  Frames(2);
+  const render::Image img = display().Capture();
+  ASSERT_EQ(img.width, 720);
+  ASSERT_EQ(img.height, 1280);
+  const auto& screen = display().screen();
+
+  // Each grid cell is filled with its sprite's colour at its centre and corners.
+  for (Sprite* s : d.cells) {
+    const PixelBox b = Box(s->WorldRect(), screen);
+    const Color c = s->DrawColor();
+    const int area = (b.x1 - b.x0) * (b.y1 - b.y0);
+    EXPECT_GT(img.CountNear(b.x0, b.y0, b.x1, b.y1, c, 0.02f), area * 95 / 100) << s->spriteName();
+    const Color mid = img.At((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2);
+    EXPECT_NEAR(mid.r, c.r, 0.02f);
+    EXPECT_NEAR(mid.g, c.g, 0.02f);
+    EXPECT_NEAR(mid.b, c.b, 0.02f);
+  }
+  // The cells stand in a row 200 units apart, as the grid placed them.
+  EXPECT_FLOAT_EQ(d.cells[1]->WorldRect().x - d.cells[0]->WorldRect().x, 200.0f);
+
+  // The title's white text and its gold marked word are drawn inside the title's box, and
+  // nowhere outside it in the same band of rows.
+  const PixelBox t = Box(d.title->WorldRect(), screen);
+  EXPECT_GT(img.CountNear(t.x0, t.y0, t.x1, t.y1, Color::White(), 0.1f), 400);
+  EXPECT_GT(img.CountNear(t.x0, t.y0, t.x1, t.y1, Color::FromBytes(0xff, 0xd0, 0x40), 0.1f), 300);
+  EXPECT_EQ(img.CountNear(0, t.y0, t.x0 - 1, t.y1, Color::White(), 0.1f), 0);
+
+  // The button: its sprite colour around a black caption.
+  const PixelBox b = Box(d.button->WorldRect(), screen);
+  const Color bc = d.button->DrawColor();
+  EXPECT_GT(img.CountNear(b.x0, b.y0, b.x1, b.y1, bc, 0.03f), (b.x1 - b.x0) * (b.y1 - b.y0) / 2);
+  EXPECT_GT(img.CountNear(b.x0, b.y0, b.x1, b.y1, Color::Black(), 0.1f), 300);
+
+  // The progress bar's fill covers 65% of the track.
+  const PixelBox fill = Box(d.bar->foreground()->WorldRect(), screen);
+  EXPECT_EQ(fill.x1 - fill.x0, 325);
+
+  // The fire figure's ring is red.
+  const Vec3 fp = d.figures[0]->transform().position();
+  const Vec2 ring = screen.ToPixels({fp.x + d.figures[0]->radius - 4, fp.y});
+  const Color rc = img.At(static_cast<int>(ring.x), static_cast<int>(ring.y));
+  EXPECT_GT(rc.r, 0.8f);
+  EXPECT_LT(rc.g, 0.4f);
+}
+
+TEST_F(UiTest, ScreenshotWritesAPngOfTheScreen) {
+  BuildDemoLayout();
+  Frames(1);
+  const auto path = std::filesystem::temp_directory_path() / ("ui_shot_" + std::to_string(::getpid()) + ".png");
+  ASSERT_TRUE(display().SaveScreenshot(path.string()));
+  SDL_Surface* s = IMG_Load(path.string().c_str());
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->w, 720);
+  EXPECT_EQ(s->h, 1280);
+  SDL_FreeSurface(s);
+  std::filesystem::remove(path);
+  EXPECT_FALSE(display().SaveScreenshot("/nonexistent-dir/x.png"));
+}
+
+class Fade : public Component {
+ public:
+  float alpha = 0.0f;
+  void OnOverlay() override { render::Display::FillScreen({0, 0, 0, alpha}); }
+};
+
+TEST_F(UiTest, OverlayFadeCoversTheScreen) {
+  DemoLayout d = BuildDemoLayout();
+  auto* fade = GameObject::Create("Fade")->AddComponent<Fade>();
+  fade->alpha = 1.0f;
+  Frames(1);
+  render::Image img = display().Capture();
+  EXPECT_EQ(img.CountNear(0, 0, 720, 1280, Color::Black(), 0.01f), 720 * 1280);
+  fade->alpha = 0.5f;
+  Frames(1);
+  img = display().Capture();
+  const Color c = d.cells[0]->DrawColor();
+  const Color mid = img.At(160, 380);
+  EXPECT_NEAR(mid.r, c.r * 0.5f, 0.03f);
+}
+
+TEST(HeadlessDisplay, OtherSizesUseTheVirtualScreen) {
+  Engine engine;
+  render::DisplayOptions o;
+  o.width = 1080;
+  o.height = 2400;
+  render::Platform platform(engine, o);
+  BuildDemoLayout();
+  engine.Step(1.0 / 60);
+  const render::Image img = platform.display().Capture();
+  EXPECT_EQ(img.width, 1080);
+  EXPECT_FLOAT_EQ(platform.display().screen().height, 1600.0f);
+  EXPECT_FLOAT_EQ(render::CurrentScreen().width, 720.0f);
+}
+
+}  // namespace
+}  // namespace engine::ui
