@@ -99,6 +99,9 @@ struct Server::Impl {
     http.set_payload_max_length(1 << 20);
     http.set_read_timeout(5, 0);
     http.set_write_timeout(5, 0);
+    http.set_tcp_nodelay(true);
+    // Idle keep-alive connections end soon, so Stop never waits long for them.
+    http.set_keep_alive_timeout(1);
     http.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
       SendJson(res, Failure("internal error"), 500);
     });

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+
+#include "Server.h"
+#include "engine/assets/BundleCache.h"
+#include "engine/assets/BundleDownloader.h"
+#include "engine/crypto/Crypto.h"
+#include "engine/crypto/TableEnvelope.h"
+#include "engine/http/HttpClient.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using namespace engine;
+
+namespace {
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+http::Response Send(http::HttpClient& client, http::Request request) {
+  std::optional<http::Response> got;
+  client.Send(std::move(request), [&](const http::Response& r) { got = r; });
+  EXPECT_TRUE(client.RunUntilIdle(5.0));
+  return got.value_or(http::Response{});
+}
+
+http::Response Get(http::HttpClient& client, const std::string& url) {
+  http::Request r;
+  r.url = url;
+  r.timeoutSeconds = 5;
+  return Send(client, std::move(r));
+}
+
+http::Response Post(http::HttpClient& client, const std::string& url, http::FormFields form) {
+  http::Request r;
+  r.method = http::Method::PostForm;
+  r.url = url;
+  r.form = std::move(form);
+  r.timeoutSeconds = 5;
+  return Send(client, std::move(r));
+}
+
+json Json(const http::Response& r) {
+  EXPECT_EQ(r.error, http::ErrorKind::None) << r.errorText;
+  try {
+    return json::parse(r.body);
+  } catch (const json::exception&) {
+    ADD_FAILURE() << "not JSON: " << r.body;
+    return json::object();
+  }
+}
+
+class SandboxTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    server_ = new sandbox::Server();
+    ASSERT_GT(server_->Start(0), 0) << server_->error();
+  }
+  static void TearDownTestSuite() {
+    server_->Stop();
+    delete server_;
+  }
+  std::string Base() const { return server_->BaseAddress(); }
+
+  // A world command as the client sends it: the text after "?" in Base64 as "params".
+  json World(const std::string& path, const std::string& query) {
+    return Json(Post(client, Base() + "/world/" + path, {{"params", crypto::Base64Encode(query)}}));
+  }
+  std::pair<std::int64_t, std::string> GuestSignIn(const std::string& device) {
+    const json j = Json(Post(client, Base() + "/login/guest.login.php", {{"device_id", device}}));
+    EXPECT_EQ(j["result"], 1);
+    return {j["memberno"].get<std::int64_t>(), j["login_token"].get<std::string>()};
+  }
+  static std::string Account(std::int64_t no, const std::string& token) {
+    return "&memberno=" + std::to_string(no) + "&login_token=" + crypto::EscapeCommandValue(token);
+  }
+
+  http::HttpClient client;
+  static sandbox::Server* server_;
+};
+sandbox::Server* SandboxTest::server_ = nullptr;
+
+TEST_F(SandboxTest, ServesTheServerListWithItsOwnAddress) {
+  const http::Response r = Get(client, Base() + "/serverlist_v2.json?pv=638712345678901234");
+  EXPECT_EQ(r.status, 200);
+  const json list = Json(r);
+  EXPECT_EQ(list["patchserver"], Base() + "/patch");
+  EXPECT_EQ(list["serverlist"][0]["url"], Base() + "/world/");
+  EXPECT_EQ(r.body.find("{BASE}"), std::string::npos);
+}
+
+TEST_F(SandboxTest, PatchListBundlesDownloadThroughTheCacheAndDecode) {
+  const json list = Json(Get(client, Base() + "/serverlist_v2.json"));
+  const std::string patchBase = list["patchserver"].get<std::string>() + "/Aos/d1/";
+  const json patch = Json(Get(client, patchBase + "PatchList_Aos.txt?pv=1"));
+  const fs::path cacheDir = fs::temp_directory_path() / ("tessar-sandbox-cache-" + std::to_string(::getpid()));
+  fs::remove_all(cacheDir);
+  assets::BundleCache cache(cacheDir.string());
+  ASSERT_TRUE(cache.Open().ok());
+  assets::BundleDownloader downloader(client, cache);
+  const json& entry = patch["patchlist"][0];
+  const std::string url = patchBase + entry["file"].get<std::string>();
+  std::optional<Result<assets::Bundle>> got;
+  downloader.DownloadCached(url + "?pv=2", entry["version"].get<int>(),
+                            static_cast<std::uint32_t>(std::stoul(entry["crc"].get<std::string>())),
+                            [&](Result<assets::Bundle> b) { got.emplace(std::move(b)); });
+  client.RunUntilIdle(5.0);
+  ASSERT_TRUE(got && got->ok()) << (got ? got->error() : "no answer");
+  EXPECT_TRUE(cache.IsCached(url, entry["version"].get<int>()));
+
+  const json settings = json::parse(ReadAll(sandbox::DefaultDataDir() / "settings.json"));
+  auto text = (*got)->Find("ZLInfoData", assets::AssetKind::Text);
+  ASSERT_TRUE(text.has_value());
+  crypto::TableRows rows;
+  ASSERT_TRUE(crypto::DecodeTable(*text, settings["mainKey"].get<std::string>(), &rows).ok());
+  EXPECT_EQ(rows.body(), ReadAll(sandbox::DefaultDataDir() / "tables/ZLInfoData.tsv"));
+  fs::remove_all(cacheDir);
+}
+
+TEST_F(SandboxTest, GuestSignInThenWorldCommandsChangeThePlayer) {
+  const auto [no, token] = GuestSignIn("device-A");
+  EXPECT_EQ(GuestSignIn("device-A").first, no);  // same device, same account
+  EXPECT_NE(GuestSignIn("device-B").first, no);
+
+  const json login = World("profile.pocket.php", Account(no, token));
+  EXPECT_EQ(login["result"], 1);
+  EXPECT_EQ(login["user_data"]["USER_ID"], no);
+  EXPECT_EQ(login["user_data"]["LOGIN_TOKEN"], token);
+  const int gems = login["user_data"]["GEMS"].get<int>();
+
+  const json coupon = World("profile.coupon.php", "coupon_no=SANDBOX100" + Account(no, token));
+  EXPECT_EQ(coupon["result"], 1);
+  EXPECT_EQ(coupon["user_data"], json({{"GEMS", gems + 100}}));
+  EXPECT_EQ(World("profile.coupon.php", "coupon_no=SANDBOX100" + Account(no, token))["reason"], "SERVERERROR_COUPON_USED");
+
+  // A value with query characters travels escaped and arrives as it was.
+  const std::string backup = "1023_7&x=1?50%+,|#@:\xED\x95\x9C";
+  const json saved = World("profile.update.backup.php", "backup_data=" + crypto::EscapeCommandValue(backup) + Account(no, token));
+  EXPECT_EQ(saved["user_data"]["backupData"], backup);
+  EXPECT_EQ(World("profile.pocket.php", Account(no, token))["user_data"]["backupData"], backup);
+}
+
+TEST_F(SandboxTest, MalformedRequestsGetAJsonErrorAndTheServerKeepsServing) {
+  const auto [no, token] = GuestSignIn("device-C");
+  const std::string url = Base() + "/world/profile.coupon.php";
+  const struct {
+    const char* what;
+    http::FormFields form;
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {"no params", {{"other", "x"}}, "profile.coupon.php", "SERVERERROR_PARAMS"},
+      {"bad Base64", {{"params", "@@@"}}, "profile.coupon.php", "SERVERERROR_PARAMS"},
+      {"bad escape", {{"params", crypto::Base64Encode("coupon_no=%zz" + Account(no, token))}}, "profile.coupon.php",
+       "SERVERERROR_PARAMS"},
+      {"missing parameter", {{"params", crypto::Base64Encode(Account(no, token))}}, "profile.coupon.php",
+       "SERVERERROR_PARAMS"},
+      {"no account", {{"params", crypto::Base64Encode("coupon_no=X")}}, "profile.coupon.php", "SERVERERROR_PARAMS"},
+      {"wrong token", {{"params", crypto::Base64Encode("coupon_no=X" + Account(no, "nope"))}}, "profile.coupon.php",
+       "SERVERERROR_AUTH"},
+      {"unknown command", {{"params", crypto::Base64Encode(Account(no, token))}}, "shop.nothing.php",
+       "unknown command: shop.nothing.php"},
+  };
+  for (const auto& c : cases) {
+    const json j = Json(Post(client, Base() + "/world/" + c.path, c.form));
+    EXPECT_EQ(j["result"], 0) << c.what;
+    EXPECT_EQ(j["reason"], c.reason) << c.what;
+  }
+  const http::Response missing = Get(client, Base() + "/patch/../settings.json");
+  EXPECT_NE(missing.status, 200);
+  EXPECT_EQ(missing.body.find("mainKey"), std::string::npos);
+  EXPECT_EQ(Get(client, Base() + "/serverlist_v2.json").status, 200);
+}
+
+TEST_F(SandboxTest, ChatPostsAndReadsByRoomAndIndex) {
+  const std::string line = "SGVybw==#Hero#1#5#0_0_1_0#12#-1";
+  auto chat = [&](const std::string& endpoint, http::FormFields form) {
+    return Json(Post(client, Base() + "/chat/" + endpoint, std::move(form)));
+  };
+  const json posted = chat("set.chatting.php", {{"world", "1"}, {"chat_type", "ch"}, {"ch_no", "7"}, {"guild_no", ""},
+                                                {"message", crypto::Base64Encode(line)}, {"index", "0"}});
+  ASSERT_EQ(posted["messages"].size(), 1u);
+  EXPECT_EQ(posted["messages"][0]["message"], line);
+  const std::int64_t index = posted["messages"][0]["index"].get<std::int64_t>();
+  chat("set.chatting.php", {{"world", "1"}, {"chat_type", "ch"}, {"ch_no", "7"}, {"guild_no", ""},
+                            {"message", crypto::Base64Encode("second#a#b#c#d#e#f")}, {"index", "0"}});
+  const json after = chat("get.chatting.php", {{"world", "1"}, {"chat_type", "ch"}, {"ch_no", "7"}, {"guild_no", ""},
+                                               {"index", std::to_string(index)}});
+  ASSERT_EQ(after["messages"].size(), 1u);
+  EXPECT_EQ(after["messages"][0]["message"], "second#a#b#c#d#e#f");
+  const json other = chat("get.chatting.php", {{"world", "1"}, {"chat_type", "guild"}, {"guild_no", "55"}, {"index", "-1"}});
+  EXPECT_TRUE(other["messages"].empty());
+  EXPECT_EQ(chat("get.chatting.php", {{"world", "1"}, {"chat_type", "ch"}, {"ch_no", "7"}, {"index", "x"}})["result"], 0);
+  EXPECT_EQ(chat("set.chatting.php", {{"world", "1"}, {"chat_type", "ch"}, {"ch_no", "7"}, {"message", "**"}, {"index", "0"}})["result"], 0);
+}
+
+TEST(SandboxProgram, PortZeroPrintsItsAddressAndServesTheServerList) {
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  char program[] = TESSAR_SANDBOX_PROGRAM;
+  char port[] = "--port";
+  char zero[] = "0";
+  char* argv[] = {program, port, zero, nullptr};
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, program, &actions, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(out[1]);
+  std::string line;
+  char c = 0;
+  while (::read(out[0], &c, 1) == 1 && c != '\n') line += c;
+  ::close(out[0]);
+  EXPECT_EQ(line.rfind("http://127.0.0.1:", 0), 0u) << line;
+  {
+    http::HttpClient client;
+    const http::Response r = Get(client, line + "/serverlist_v2.json");
+    EXPECT_EQ(r.status, 200);
+    EXPECT_NE(r.body.find("\"loginserver\": \"" + line + "/login\""), std::string::npos) << r.body;
+  }
+  ::kill(pid, SIGTERM);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
