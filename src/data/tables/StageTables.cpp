@@ -178,7 +178,7 @@ bool InfinityStageDataLoad(CGameData& data, std::string_view body) {
   s->nProperty = Properties::Z;
   s->strMapCode = "INFINITY";
   s->nWaveCount = 3;
-  s->nStageType = StageType::INFINITY;
+  s->nStageType = StageType::INFINITY_;
   s->nStageLevel = StageLevel::NORMAL;
   s->fAttackFactor = 0.7f;
   s->fDefenseFactor = 1.1f;

@@ -37,9 +37,11 @@ struct EnumTraits<GENDER> {
   static constexpr std::array<std::string_view, 3> names{"MALE", "FEMALE", "NONE"};
 };
 
-// Battle mode of a stage.
+// Battle mode of a stage. INFINITY is a macro of <cmath>, so that one enumerator carries a
+// trailing underscore; its name as text (EnumName, table cells, server commands) stays
+// "INFINITY".
 enum class StageType : std::int32_t {
-  NORMAL, SPECIAL, BONUS, DAILY, INFINITY, PVP, PVP_REPLAY, ARENA, GUILD_WAR, MAZE,
+  NORMAL, SPECIAL, BONUS, DAILY, INFINITY_, PVP, PVP_REPLAY, ARENA, GUILD_WAR, MAZE,
   FMATCH, LOST, TRIAL, EVENT, AWAR, RAID, SANC, MEMORY, SKY_ARENA
 };
 template <>

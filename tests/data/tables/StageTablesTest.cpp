@@ -192,7 +192,7 @@ TEST(InfinityTable, AddsTheInfinityStageWithItsEnemies) {
   EXPECT_EQ(s.nProperty, Properties::Z);
   EXPECT_EQ(s.strMapCode, "INFINITY");
   EXPECT_EQ(s.nWaveCount, 3);
-  EXPECT_EQ(s.nStageType, StageType::INFINITY);
+  EXPECT_EQ(s.nStageType, StageType::INFINITY_);
   EXPECT_EQ(s.nStageLevel, StageLevel::NORMAL);
   EXPECT_EQ(s.fAttackFactor, 0.7f);
   EXPECT_EQ(s.fDefenseFactor, 1.1f);

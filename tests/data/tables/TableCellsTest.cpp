@@ -1,3 +1,6 @@
+// <cmath> first: its INFINITY macro must not break the stage mode enumeration.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -75,6 +78,8 @@ TEST(TableCells, EnumerationsByNameOrNumber) {
   EXPECT_EQ(static_cast<int>(QuestType::NONE), 91);
   EXPECT_EQ(ReadEnum<QuestType>("STAGE_CLEAR"), QuestType::STAGE_CLEAR);
   EXPECT_EQ(static_cast<int>(StageType::SKY_ARENA), 18);
+  EXPECT_EQ(EnumName(StageType::INFINITY_), "INFINITY");
+  EXPECT_EQ(ReadEnum<StageType>("INFINITY"), StageType::INFINITY_);
   // Names are exact; numbers must name a value.
   EXPECT_FALSE(ReadEnum<UnitType>("bt"));
   EXPECT_FALSE(ReadEnum<UnitType>(" BT"));
