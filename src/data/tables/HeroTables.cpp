@@ -45,38 +45,7 @@ std::string UnescapeBreaks(std::string_view body) {
   return out;
 }
 
-constexpr std::uint32_t kFnvOffset = 2166136261u;
-constexpr std::uint32_t kFnvPrime = 16777619u;
-
-std::uint32_t FnvAdd(std::uint32_t h, std::string_view bytes) {
-  for (unsigned char c : bytes) {
-    h ^= c;
-    h *= kFnvPrime;
-  }
-  return h;
-}
-
 }  // namespace
-
-std::uint32_t HeroRowCheck(const Cells& cells) {
-  std::uint32_t h = kFnvOffset;
-  bool first = true;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i == kHeroCheckColumn) continue;
-    if (!first) h = FnvAdd(h, "\t");
-    first = false;
-    h = FnvAdd(h, cells[i]);
-  }
-  return h;
-}
-
-bool HeroRowCheckPasses(const Cells& cells) {
-  if (cells.size() <= kHeroCheckColumn) return false;
-  const auto stored = ParseInt64(cells[kHeroCheckColumn]);
-  if (!stored) return false;
-  const std::int64_t diff = *stored - static_cast<std::int64_t>(HeroRowCheck(cells));
-  return diff >= -1 && diff <= 1;
-}
 
 bool HeroSkillLoad(CGameData& data, std::string_view body) {
   // Rows are collected first: a skill's secondary powers come from row id + 10000, which

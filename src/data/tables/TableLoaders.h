@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "data/tables/CGameData.h"
+#include "data/tables/HeroRowCheck.h"
 #include "data/tables/TableCells.h"
 
 namespace tables {
@@ -42,14 +43,7 @@ bool GachaHeroDataLoad(CGameData& data, std::string_view body);       // "gachaH
 // "heroTransBuffData": not part of the load order (its dictionary stays empty); kept for tools.
 bool HeroTransBuffDataLoad(CGameData& data, std::string_view body);
 
-// The hero row check: FNV-1a (32 bits: offset basis 2166136261, prime 16777619, per byte
-// h = (h ^ byte) * prime) over the UTF-8 bytes of every cell of the row except the check
-// cell (column 51), in column order, with one TAB between consecutive cells. A row of 51
-// cells (the packer's row before its check is written) gives the same value as the full
-// row. Column 51 holds the value in decimal; it passes when it differs by at most 1.
-inline constexpr std::size_t kHeroCheckColumn = 51;
-std::uint32_t HeroRowCheck(const Cells& cells);
-bool HeroRowCheckPasses(const Cells& cells);
+// The hero row check (HeroRowCheck, HeroRowCheckPasses) is in HeroRowCheck.h.
 
 // --- Stages --------------------------------------------------------------------------
 
