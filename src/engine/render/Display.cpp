@@ -17,6 +17,13 @@ namespace engine::render {
 namespace {
 Display* g_current = nullptr;
 Canvas* g_canvas = nullptr;
+
+// A window needs a desktop, unless a video driver was asked for by name.
+bool HasDisplay() {
+  for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+    if (const char* e = SDL_getenv(v); e && *e) return true;
+  return false;
+}
 }  // namespace
 
 Color Image::At(int x, int y) const {
@@ -38,6 +45,10 @@ int Image::CountNear(int x0, int y0, int x1, int y1, Color c, float tol) const {
 
 Display::Display(Engine& engine, DisplayOptions options) : engine_(engine), options_(std::move(options)), previous_(g_current) {
   g_current = this;
+  if (!options_.headless && !HasDisplay()) {
+    log::Warning("display: no display found (DISPLAY and WAYLAND_DISPLAY are unset); drawing into an image");
+    options_.headless = true;
+  }
   if (!options_.headless) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       log::Warning(std::string("display: no video, drawing headless: ") + SDL_GetError());
@@ -57,6 +68,8 @@ Display::Display(Engine& engine, DisplayOptions options) : engine_(engine), opti
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         SDL_StartTextInput();
+        log::Info(std::string("display: window ") + std::to_string(w) + "x" + std::to_string(h) + " on " +
+                  (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?"));
       }
       if (!renderer_) {
         log::Warning(std::string("display: cannot open a window, drawing headless: ") + SDL_GetError());

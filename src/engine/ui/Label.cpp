@@ -85,6 +85,7 @@ std::vector<Label::Line> Label::Wrap(float size, float maxWidth) const {
 }
 
 const std::vector<Label::Line>& Label::Layout() {
+  if (laidOut_ && *laidOut_ == CurrentKey()) return lines_;
   float size = static_cast<float>(fontSize_);
   switch (overflow_) {
     case Overflow::ResizeFreely: {
@@ -116,6 +117,7 @@ const std::vector<Label::Line>& Label::Layout() {
   }
   if (maxLines_ > 0 && static_cast<int>(lines_.size()) > maxLines_) lines_.resize(static_cast<std::size_t>(maxLines_));
   printedSize_ = static_cast<int>(size);
+  laidOut_ = CurrentKey();
   return lines_;
 }
 

@@ -4,6 +4,7 @@
 // SetPlayerText, which switches encoding off so the marks appear as typed.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,17 @@ class Label : public Widget {
   int maxLines_ = 0;
   std::vector<Line> lines_;
   int printedSize_ = 20;
+  // What the last layout was made from; an unchanged label is not laid out again.
+  struct LayoutKey {
+    std::string text;
+    int fontSize, width, height, spacingY, maxLines;
+    Overflow overflow;
+    bool encoding;
+    Color color;
+    bool operator==(const LayoutKey&) const = default;
+  };
+  LayoutKey CurrentKey() const { return {text_, fontSize_, width_, height_, spacingY_, maxLines_, overflow_, encoding_, color_}; }
+  std::optional<LayoutKey> laidOut_;
 };
 
 }  // namespace engine::ui

@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 
 #include "engine/render/VirtualScreen.h"
+#include "engine/ui/FloatingText.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -174,6 +175,24 @@ TEST_F(UiTest, SpritesAtlasFillAndProgressBar) {
   EXPECT_FLOAT_EQ(bar->value(), 0.25f);
   EXPECT_EQ(width->width(), 75);
   Atlas::Clear();
+}
+
+TEST_F(UiTest, FloatingTextsRiseFadeAndGo) {
+  UICamera* cam = Root("Hud", 0);
+  auto* ft = Add<FloatingText>("Damage", &cam->gameObject(), {0, 0, 0}, 10, 10);
+  ft->Add("-120", Color(1, 0, 0), 0.5f);
+  ft->Add("CRITICAL", Color(1, 1, 0), Color(1, 0.5f, 0), 0.2f, 40);
+  ASSERT_EQ(ft->entries().size(), 2u);
+  EXPECT_TRUE(ft->entries()[1].gradient);
+  EXPECT_EQ(ft->entries()[1].fontSize, 40);
+  Frames(10, 0.05);  // 0.5 s
+  EXPECT_FLOAT_EQ(ft->EntryAlpha(ft->entries()[0]), 1.0f);
+  EXPECT_NEAR(ft->EntryAlpha(ft->entries()[1]), 0.4f, 0.01f);
+  EXPECT_NEAR(ft->entries()[0].offset, 30.0f, 0.01f);
+  Frames(5, 0.05);
+  EXPECT_EQ(ft->entries().size(), 1u);  // the short one is gone
+  Frames(6, 0.05);
+  EXPECT_FALSE(ft->isVisible());
 }
 
 TEST_F(UiTest, HeadlessAudioRecordsCalls) {
