@@ -67,7 +67,9 @@ TEST_F(PackedSample, EveryTableReadsBackEqualToItsSource) {
     const auto r = DecodeTable(*asset, Key(), &rows);
     ASSERT_TRUE(r.ok()) << name << ": " << r.message;
     EXPECT_EQ(rows.body(), source) << name;
-    EXPECT_EQ(Rows(rows.rows()), Rows(SplitTableBody(source))) << name;
+    std::vector<std::vector<std::string>> read;
+    for (const auto row : rows) read.emplace_back(row.begin(), row.end());
+    EXPECT_EQ(read, Rows(SplitTableBody(source))) << name;
     ++tables;
   }
   EXPECT_GT(tables, 0);

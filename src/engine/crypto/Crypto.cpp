@@ -95,30 +95,43 @@ std::string Base64Encode(std::string_view bytes) {
 
 Result<std::string> Base64Decode(std::string_view text) {
   if (text.size() % 4 != 0) return Error{"Base64 text is truncated (length not a multiple of 4)"};
-  std::string out;
-  out.reserve(text.size() / 4 * 3);
-  for (std::size_t i = 0; i < text.size(); i += 4) {
-    const bool last = i + 4 == text.size();
-    int pad = 0;
-    std::uint32_t v = 0;
-    for (int j = 0; j < 4; ++j) {
-      const char c = text[i + j];
-      if (c == '=') {
-        // Padding only in the last group, only in its last two places, and only at its end.
-        if (!last || j < 2) return Error{"Base64 padding in the wrong place"};
-        ++pad;
-        v <<= 6;
-        continue;
-      }
-      if (pad > 0) return Error{"Base64 padding in the wrong place"};
-      const int d = kDecode[static_cast<unsigned char>(c)];
-      if (d < 0) return Error{"Base64 text holds a character outside the alphabet"};
-      v = (v << 6) | static_cast<std::uint32_t>(d);
+  if (text.empty()) return std::string();
+  std::size_t pad = 0;
+  if (text.back() == '=') pad = text[text.size() - 2] == '=' ? 2 : 1;
+  std::string out(text.size() / 4 * 3 - pad, '\0');
+  auto* o = reinterpret_cast<unsigned char*>(out.data());
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t groups = text.size() / 4;
+  // Every group but the last: four alphabet characters, three bytes.
+  for (std::size_t g = 0; g + 1 < groups; ++g) {
+    const int a = kDecode[in[0]], b = kDecode[in[1]], c = kDecode[in[2]], d = kDecode[in[3]];
+    if ((a | b | c | d) < 0) {
+      if (in[0] == '=' || in[1] == '=' || in[2] == '=' || in[3] == '=') return Error{"Base64 padding in the wrong place"};
+      return Error{"Base64 text holds a character outside the alphabet"};
     }
-    out += static_cast<char>((v >> 16) & 0xff);
-    if (pad < 2) out += static_cast<char>((v >> 8) & 0xff);
-    if (pad < 1) out += static_cast<char>(v & 0xff);
+    const std::uint32_t v = (static_cast<std::uint32_t>(a) << 18) | (b << 12) | (c << 6) | d;
+    o[0] = static_cast<unsigned char>(v >> 16);
+    o[1] = static_cast<unsigned char>(v >> 8);
+    o[2] = static_cast<unsigned char>(v);
+    in += 4;
+    o += 3;
   }
+  // The last group, with its padding.
+  std::uint32_t v = 0;
+  for (int j = 0; j < 4; ++j) {
+    if (in[j] == '=') {
+      if (j < 4 - static_cast<int>(pad)) return Error{"Base64 padding in the wrong place"};
+      v <<= 6;
+      continue;
+    }
+    const int d = kDecode[in[j]];
+    if (d < 0) return Error{"Base64 text holds a character outside the alphabet"};
+    if (j >= 4 - static_cast<int>(pad)) return Error{"Base64 padding in the wrong place"};
+    v = (v << 6) | static_cast<std::uint32_t>(d);
+  }
+  o[0] = static_cast<unsigned char>(v >> 16);
+  if (pad < 2) o[1] = static_cast<unsigned char>(v >> 8);
+  if (pad < 1) o[2] = static_cast<unsigned char>(v);
   return out;
 }
 

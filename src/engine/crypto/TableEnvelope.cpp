@@ -1,5 +1,7 @@
 #include "engine/crypto/TableEnvelope.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
@@ -30,8 +32,42 @@ const char* TableErrorName(TableErrorKind kind) {
   return "unknown";
 }
 
+namespace {
+
+// Calls cell(view) for every cell and endRow() after every row of the body.
+template <class Cell, class EndRow>
+void ForEachCell(std::string_view body, Cell&& cell, EndRow&& endRow) {
+  std::size_t pos = 0;
+  const std::size_t n = body.size();
+  while (pos < n) {
+    std::size_t start = pos;
+    std::size_t i = pos;
+    for (; i < n; ++i) {
+      const char c = body[i];
+      if (c == '\t') {
+        cell(body.substr(start, i - start));
+        start = i + 1;
+      } else if (c == '\n' || c == '\r') {
+        break;
+      }
+    }
+    cell(body.substr(start, i - start));
+    endRow();
+    if (i < n && body[i] == '\r' && i + 1 < n && body[i + 1] == '\n') ++i;
+    pos = i + 1;
+  }
+}
+
+}  // namespace
+
 TableRows::TableRows(std::string body) : body_(std::make_shared<const std::string>(std::move(body))) {
-  rows_ = SplitTableBody(*body_);
+  const std::string& text = *body_;
+  const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+  rowStarts_.reserve(lines + 2);
+  cells_.reserve(lines + 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\t')));
+  rowStarts_.push_back(0);
+  ForEachCell(
+      text, [this](std::string_view c) { cells_.push_back(c); }, [this] { rowStarts_.push_back(cells_.size()); });
 }
 
 const std::string& TableRows::body() const {
@@ -41,27 +77,13 @@ const std::string& TableRows::body() const {
 
 std::vector<std::vector<std::string_view>> SplitTableBody(std::string_view body) {
   std::vector<std::vector<std::string_view>> rows;
-  std::size_t pos = 0;
-  const std::size_t n = body.size();
-  while (pos < n) {
-    std::size_t end = pos;
-    while (end < n && body[end] != '\n' && body[end] != '\r') ++end;
-    std::string_view line = body.substr(pos, end - pos);
-    std::vector<std::string_view> cells;
-    std::size_t start = 0;
-    while (true) {
-      const std::size_t tab = line.find('\t', start);
-      if (tab == std::string_view::npos) {
-        cells.push_back(line.substr(start));
-        break;
-      }
-      cells.push_back(line.substr(start, tab - start));
-      start = tab + 1;
-    }
-    rows.push_back(std::move(cells));
-    if (end < n && body[end] == '\r' && end + 1 < n && body[end + 1] == '\n') ++end;
-    pos = end + 1;
-  }
+  std::vector<std::string_view> row;
+  ForEachCell(
+      body, [&](std::string_view c) { row.push_back(c); },
+      [&] {
+        rows.push_back(std::move(row));
+        row.clear();
+      });
   return rows;
 }
 
@@ -99,7 +121,8 @@ TableResult DecodeTable(std::string_view asset, std::string_view key, TableRows*
   TableResult opened = OpenTableEnvelope(asset, key, &json);
   if (!opened.ok()) return opened;
 
-  simdjson::dom::parser parser;
+  // One parser per thread: it keeps its buffers between tables.
+  thread_local simdjson::dom::parser parser;
   simdjson::padded_string padded(json);
   simdjson::dom::element root;
   if (auto err = parser.parse(padded).get(root); err)

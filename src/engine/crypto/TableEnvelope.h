@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,27 +29,48 @@ enum class TableErrorKind {
 const char* TableErrorName(TableErrorKind kind);
 
 // Rows of a table body. The cells are views into one shared body text, so copies are cheap
-// and the views stay valid for as long as any copy lives.
+// and the views stay valid for as long as any copy lives. Cells are kept in one flat list
+// with row offsets (no allocation per row: the big tables have hundreds of thousands).
 class TableRows {
  public:
+  using Row = std::span<const std::string_view>;
+
   TableRows() = default;
   explicit TableRows(std::string body);
 
-  std::size_t size() const { return rows_.size(); }
-  bool empty() const { return rows_.empty(); }
-  const std::vector<std::string_view>& operator[](std::size_t i) const { return rows_[i]; }
-  const std::vector<std::vector<std::string_view>>& rows() const { return rows_; }
-  auto begin() const { return rows_.begin(); }
-  auto end() const { return rows_.end(); }
+  std::size_t size() const { return rowStarts_.empty() ? 0 : rowStarts_.size() - 1; }
+  bool empty() const { return size() == 0; }
+  Row operator[](std::size_t i) const {
+    return Row(cells_.data() + rowStarts_[i], rowStarts_[i + 1] - rowStarts_[i]);
+  }
   const std::string& body() const;
+
+  class Iterator {
+   public:
+    Iterator(const TableRows* rows, std::size_t i) : rows_(rows), i_(i) {}
+    Row operator*() const { return (*rows_)[i_]; }
+    Iterator& operator++() {
+      ++i_;
+      return *this;
+    }
+    bool operator!=(const Iterator& o) const { return i_ != o.i_; }
+    bool operator==(const Iterator& o) const { return i_ == o.i_; }
+
+   private:
+    const TableRows* rows_;
+    std::size_t i_;
+  };
+  Iterator begin() const { return {this, 0}; }
+  Iterator end() const { return {this, size()}; }
 
  private:
   std::shared_ptr<const std::string> body_;
-  std::vector<std::vector<std::string_view>> rows_;
+  std::vector<std::string_view> cells_;
+  std::vector<std::size_t> rowStarts_;  // row i is cells_[rowStarts_[i], rowStarts_[i + 1])
 };
 
 // Splits a body into rows (lines end at LF, CR or CR LF; a final line end adds no row) and
-// cells (TAB; empty cells count).
+// cells (TAB; empty cells count). The same rule as TableRows, as nested lists.
 std::vector<std::vector<std::string_view>> SplitTableBody(std::string_view body);
 
 struct TableResult {

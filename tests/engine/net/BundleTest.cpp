@@ -35,15 +35,18 @@ TEST(Bundle, RejectsDamagedFiles) {
   flipped[good.size() / 2] ^= 0x20;
   std::string badMagic = good;
   badMagic[0] = 'X';
-  // Extra bytes after the last entry, with a CRC that matches them.
-  std::string extra = good.substr(0, good.size() - 4) + "junk";
-  const std::uint32_t crc = engine::crypto::Crc32(extra);
-  for (int i = 0; i < 4; ++i) extra += static_cast<char>((crc >> (8 * i)) & 0xff);
-  // A count that promises more entries than the file holds, CRC fixed up.
-  std::string overCount = good.substr(0, good.size() - 4);
-  overCount[8] = 9;
-  const std::uint32_t crc2 = engine::crypto::Crc32(overCount);
-  for (int i = 0; i < 4; ++i) overCount += static_cast<char>((crc2 >> (8 * i)) & 0xff);
+  // Extra bytes after the last entry, and a count promising more entries than the file
+  // holds, each with a CRC that matches the changed bytes.
+  auto fixCrc = [](std::string bytes) {
+    const std::uint32_t crc = engine::crypto::Crc32(std::string_view(bytes).substr(12));
+    for (int i = 0; i < 4; ++i) bytes[8 + i] = static_cast<char>((crc >> (8 * i)) & 0xff);
+    return bytes;
+  };
+  const std::string extra = fixCrc(good + "junk");
+  std::string overCount = good;
+  overCount[12] = 9;
+  overCount = fixCrc(overCount);
+  ASSERT_TRUE(Bundle::Parse(fixCrc(good)).ok());
 
   const std::pair<const char*, std::string> cases[] = {
       {"empty", ""},

@@ -16,7 +16,7 @@ std::string SealRaw(const std::string& plain, const std::string& key = kKey) {
 
 std::vector<std::vector<std::string>> Copy(const TableRows& rows) {
   std::vector<std::vector<std::string>> out;
-  for (const auto& row : rows) out.emplace_back(row.begin(), row.end());
+  for (const auto row : rows) out.emplace_back(row.begin(), row.end());
   return out;
 }
 
