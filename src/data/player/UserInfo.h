@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "core/base/OrderedMap.h"
+#include "data/tables/OrderedMap.h"
+#include "data/game/PlayerInfo.h"
 #include "data/player/AccountRecords.h"
 #include "data/player/EventInfo.h"
 #include "data/player/MyHeroInfo.h"
 #include "data/player/PurchasedPackageInfo.h"
+#include "data/tables/MazePatternInfo.h"
+#include "data/tables/QuestInfo.h"
 #include "engine/time/DateTime.h"
 
-class QuestInfo;
-class MazePatternInfo;
-class HelperHeroInfo;
 
 enum class QuestStatus { PENDING = 0, NEW = 1, PROGRESS = 2, COMPLETE = 3, NONE = 4 };
 
@@ -90,7 +90,7 @@ struct UserInfo {
   int nDailyMissionClearCount = 0;  // first count x 10 + second count
   int nHelperCount = 0;
   int nHelperPoints = 0;
-  std::shared_ptr<HelperHeroInfo> helperInfo;
+  HelperHeroInfo helperInfo;
   std::vector<UserQuest> questList;
   std::string strTutorialDone = std::string(50, '0');   // steps 1 to 50
   std::string strTutorialDone2 = std::string(50, '0');  // steps 51 to 100
@@ -138,7 +138,7 @@ struct UserInfo {
   VIPInfoData vipInfo;
   std::int64_t nChatBan = 0;
   int nBanType = 0;
-  std::shared_ptr<MazePatternInfo> mazePatternInfo;  // the player's own copy of a floor pattern
+  MazePatternInfo mazePatternInfo;  // the player's own copy of a floor pattern
   engine::DateTime dateAccessEvent;
   bool bSetAccessEvent = false;
   int nWorldId = 0;

@@ -4,14 +4,46 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "data/player/EventInfo.h"
 #include "data/player/GameEventType.h"
 #include "data/player/PurchasedPackageInfo.h"
+#include "data/tables/TableEnums.h"
 #include "engine/time/DateTime.h"
+
+class HeroInfo;
 
 class CUtils {
  public:
+  // --- Number parsers: "." whatever the locale; 0 when the text does not read ---
+  static int ParseInt(std::string_view text);
+  static std::int64_t ParseLong(std::string_view text);
+  static float ParseFloat(std::string_view text);
+
+  // --- Levels, power and mileage ---
+  static int GetUserLevelByExp(int exp);
+  static int GetUserExpByLevel(int level);
+  static int GetHeroExpByLevel(int level);
+  // 0 for a hero without a row; otherwise the level, capped at the row's maximum.
+  static int GetHeroLevelByExp(int heroId, int exp);
+  static std::string GetHeroLevelText(int heroId, int level);
+  static std::string GetHeroLevelTextByExp(int heroId, int exp);
+  static int GetExpByFusion(int gap, int fodderLevel);
+  static bool RankUpBetween(int value, int lower, int upper) { return lower <= value && value < upper; }
+  static int GetHeroPower(const HeroInfo& hero);
+  static int GetHeroMaxPower(const HeroInfo&) { return 0; }
+  static float GetDamageReduceByDefense(int) { return 0.0f; }
+  static bool GetHeroMaster(int heroId);
+  static bool IsBlessingTessar(const HeroInfo& hero);
+  static int GetHeroSellMileage(const HeroInfo& hero);
+  static int GetOptionCardMileage(int rarity);
+  static int GetOptionMax(int kind);
+  static int GetHPBuff(StageType type, int hp);
+  static bool IsShowStory(int chapter, int storyId, int type);
+  static bool IsDoneTutorial(int step);
+
   // --- Server clock ---
   // The device's UTC time plus the account's time gap.
   static engine::DateTime GetServerTime();
