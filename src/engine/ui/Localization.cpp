@@ -106,11 +106,16 @@ const std::string& Localization::locale() { return S().locale; }
 std::size_t Localization::LoadCsv(const std::string& locale, std::string_view csv) {
   std::unordered_map<std::string, std::string> table;
   const auto rows = ParseCsv(csv);
+  // A header row "KEY,<locale>,<locale>..." picks the locale's column; otherwise column 2.
+  std::size_t column = 1;
+  if (!rows.empty() && !rows[0].empty() && rows[0][0] == "KEY")
+    for (std::size_t c = 1; c < rows[0].size(); ++c)
+      if (rows[0][c] == locale) column = c;
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const auto& row = rows[r];
     if (row.empty() || row[0].empty()) continue;
     if (r == 0 && row[0] == "KEY") continue;
-    table[row[0]] = row.size() > 1 ? Unescape(row[1]) : std::string();
+    table[row[0]] = row.size() > column ? Unescape(row[column]) : std::string();
   }
   const std::size_t n = table.size();
   S().tables[locale] = std::move(table);

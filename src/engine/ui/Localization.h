@@ -4,7 +4,8 @@
 //
 // CSV: one "KEY,text" row per entry; a field may be quoted ("a, b" with "" for a quote, line
 // breaks allowed inside quotes); "\n" in a text becomes a line break. A first row whose key is
-// "KEY" is a header and is skipped.
+// "KEY" is a header and is skipped; when it names locales ("KEY,English,Korean") the column of
+// the locale being loaded is read, else the second.
 #pragma once
 
 #include <functional>

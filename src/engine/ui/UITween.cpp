@@ -94,12 +94,13 @@ std::vector<UITweener*> UITweener::Under(GameObject* root, std::optional<int> gr
 
 void UITweener::PlayAll(GameObject* root, bool fwd, std::optional<int> group, bool includeInactive) {
   for (UITweener* t : Under(root, group, includeInactive)) {
-    t->ResetToBeginning();
-    t->Play(fwd);
-    if (!fwd) {
-      t->factor_ = 1.0f;
-      t->Sample(1.0f, false);
-    }
+    // From the start of the chosen direction, whatever the tween was doing.
+    t->direction_ = fwd ? 1 : -1;
+    t->factor_ = fwd ? 0.0f : 1.0f;
+    t->delayLeft_ = t->delay;
+    t->started_ = true;
+    t->Sample(t->factor_, false);
+    t->SetEnabled(true);
   }
 }
 

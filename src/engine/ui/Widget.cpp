@@ -53,9 +53,14 @@ render::Rect Widget::WorldRect() const {
 Panel* Widget::panel() const { return gameObject().GetComponentInParent<Panel>(); }
 
 float Widget::FinalAlpha() const {
+  // Alpha cascades: every widget and panel above multiplies it in (fading a container fades
+  // what it holds).
   float a = color_.a;
-  for (const GameObject* o = &gameObject(); o; o = o->parent())
+  for (const GameObject* o = &gameObject(); o; o = o->parent()) {
+    if (o != &gameObject())
+      if (const Widget* w = o->GetComponent<Widget>()) a *= w->color().a;
     if (const Panel* p = o->GetComponent<Panel>(); p && p->enabled()) a *= p->alpha();
+  }
   return a;
 }
 

@@ -58,7 +58,7 @@ class Widget : public Component {
   render::Rect LocalRect() const;
   // The closest panel at or above this object, or null.
   Panel* panel() const;
-  // Alpha after the panels above multiply it in.
+  // Alpha after the widgets and panels above multiply theirs in.
   float FinalAlpha() const;
   // The clip rectangle of the panels above, or false when nothing clips.
   bool ClipRect(render::Rect& out) const;

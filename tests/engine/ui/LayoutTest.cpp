@@ -5,6 +5,7 @@
 #include "engine/render/VirtualScreen.h"
 #include "engine/ui/FloatingText.h"
 #include "engine/ui/Grid.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
@@ -91,6 +92,20 @@ TEST_F(UiTest, AnchorsFollowTheScreenAndUpdateNow) {
   EXPECT_EQ(bar->width(), 720);
   EXPECT_EQ(bar->height(), 100);
   EXPECT_EQ(bar->WorldRect(), (render::Rect{-360, 540, 720, 100}));
+}
+
+TEST_F(UiTest, AlphaCascadesFromWidgetsAndPanels) {
+  UICamera* cam = Root("Popup", 0);
+  auto* panel = cam->gameObject().AddComponent<Panel>();
+  panel->SetAlpha(0.5f);
+  auto* frame = Add<Sprite>("Frame", &cam->gameObject(), {0, 0, 0}, 400, 400);
+  frame->SetAlpha(0.5f);
+  auto* caption = Add<Label>("Caption", &frame->gameObject(), {0, 0, 0}, 300, 60);
+  caption->SetAlpha(0.8f);
+  EXPECT_FLOAT_EQ(caption->FinalAlpha(), 0.2f);
+  frame->SetEnabled(false);  // a disabled widget is not drawn but still fades what it holds
+  auto list = cam->DrawList();
+  EXPECT_EQ(list, std::vector<Widget*>{caption});
 }
 
 TEST(VirtualScreen, PortraitRule) {

@@ -127,6 +127,15 @@ TEST_F(LocalizationTest, ReadsCsvWithQuotesAndLineBreaks) {
   EXPECT_EQ(Localization::Get("NOPE"), "NOPE");
 }
 
+TEST_F(LocalizationTest, HeaderPicksTheLocaleColumn) {
+  const char* csv = "KEY,English,Korean\nOK,OK,확인\nONLY_EN,Only\n";
+  Localization::LoadCsv("Korean", csv);
+  Localization::SetLocale("Korean");
+  EXPECT_EQ(Localization::Get("OK"), "확인");
+  EXPECT_TRUE(Localization::Exists("ONLY_EN"));
+  EXPECT_EQ(Localization::Get("ONLY_EN"), "");
+}
+
 TEST_F(LocalizationTest, LocalesComeFromTheLoaderAndReload) {
   std::map<std::string, std::string> files = {{"English", "HELLO,Hello\n"}, {"Korean", "HELLO,안녕\n"}};
   int loads = 0;
