@@ -75,6 +75,8 @@ class CGameManager : public CSingletonGameObj<CGameManager> {
   PlayerInfo m_playerInfoData;
   DefenderInfo m_defenderInfoData;
   DefenderInfo m_attackerInfoData;
+  AWarDefenderInfo m_AWarAttackerInfoData;
+  AWarDefenderInfo m_AWarDefenderInfoData;
   std::vector<int> m_replayData;
   std::vector<int> m_replaySpecialSkillData;
   std::vector<int> m_replayAutoSkillData;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/game/HeroInfo.h"
+#include "data/tables/TowerUpgradeInfo.h"
 
 class PlayerInfo {
  public:
@@ -66,4 +67,12 @@ class HelperHeroInfo {
   int nSubStat1 = 0;
   std::string strSubStat2;
   int nSubStat3 = 0;
+};
+
+// One side of a defence-war battle: the tower (with its upgrade levels) and the heroes. The
+// defence-war screens fill the rest; the tower's look reads its levels.
+class AWarDefenderInfo {
+ public:
+  TowerUpgradeInfo towerUpgradeInfo;
+  std::vector<HeroInfo> heroList;
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/player/EventInfo.h"
 #include "data/player/GameEventType.h"
@@ -14,6 +15,15 @@
 #include "engine/time/DateTime.h"
 
 class HeroInfo;
+class HeroBaseInfo;
+namespace engine {
+class GameObject;
+namespace ui {
+class Label;
+class Sprite;
+class Widget;
+}  // namespace ui
+}  // namespace engine
 
 class CUtils {
  public:
@@ -21,6 +31,31 @@ class CUtils {
   static int ParseInt(std::string_view text);
   static std::int64_t ParseLong(std::string_view text);
   static float ParseFloat(std::string_view text);
+
+  // --- Owned counts ---
+  // Owned count of an item ("P" + id in the item list) and of a hero's pieces ("J" + id).
+  static int GetItemCount(int itemId);
+  static int GetHeroPieceCount(int baseHeroId);
+
+  // --- Hero looks and growth marks ---
+  static std::string GetHeroSkeletonId(const HeroBaseInfo& row);
+  static std::string GetHeroSkeletonId(const HeroInfo& hero, bool bEnemy);
+  static std::string GetHeroSkeletonId(int nRarity, int nFusionCount, int nDesignId, int nTransDesignId, bool bEnemy);
+  static std::string GetHeroSkinName(const HeroInfo* hero, bool isTeam);
+  static std::string GetTowerSkinName(bool isTeam);
+  static std::string GetHeroDefaultAttackAni(UnitType type);
+  // Sets the star sprites of a hero cell (hidden beyond the star slots); empties the label.
+  static void SetStar(const HeroInfo& hero, const std::vector<engine::ui::Sprite*>& stars, engine::ui::Label* skinCount);
+  static std::string GetPotential(int nPotential);
+  // Whether the next potential step can be paid with what the account owns now.
+  static bool IsPotential(const HeroInfo& hero);
+  static GENDER GetGender(std::string_view text);
+  static float GetGPAByHeroBaseId(int id);
+  static void SetGPA(int id, float value);
+  // Sets the sprite to its natural size, then fits it to nMax keeping its aspect.
+  static void ResizeSprite(engine::ui::Sprite& sprite, int nMax, bool isHeight);
+  static void ResizeWidget(engine::ui::Sprite& sprite, int nMax, bool isHeight) { ResizeSprite(sprite, nMax, isHeight); }
+  static void ChangeLayersRecursively(engine::GameObject& object, std::string_view layerName);
 
   // --- Levels, power and mileage ---
   static int GetUserLevelByExp(int exp);
