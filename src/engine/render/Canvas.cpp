@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/Fonts.h"
@@ -13,8 +16,34 @@ namespace engine::render {
 namespace {
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+// Rendered lines of text by renderer, text and pixel size. Labels draw the same texts frame
+// after frame; the glyphs are rasterised once. The cache is cleared when it grows too large.
+struct TextPicture {
+  SDL_Texture* texture = nullptr;
+  int w = 0, h = 0;
+};
+struct TextCache {
+  std::map<std::tuple<SDL_Renderer*, std::string, int>, TextPicture> entries;
+  void Clear(SDL_Renderer* only) {
+    for (auto it = entries.begin(); it != entries.end();) {
+      if (only && std::get<0>(it->first) != only) {
+        ++it;
+        continue;
+      }
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = entries.erase(it);
+    }
+  }
+};
+TextCache& Texts() {
+  static TextCache c;
+  return c;
+}
+constexpr std::size_t kMaxCachedTexts = 512;
+
 void SetColor(SDL_Renderer* r, Color c) {
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  // Opaque fills skip blending (much faster in the software renderer).
+  SDL_SetRenderDrawBlendMode(r, c.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(r, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
 }
 }  // namespace
@@ -114,25 +143,33 @@ float Canvas::DrawText(std::string_view text, Vec2 leftBottom, float size, Color
   if (text.empty() || c.a <= 0.0f) return 0.0f;
   const float k = screen_.scale();
   const int px = std::max(1, static_cast<int>(std::lround(size * k)));
-  TTF_Font* font = Fonts::For(text, px);
-  if (!font) return 0.0f;
-  std::string s(text);
-  SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* surf = TTF_RenderUTF8_Blended(font, s.c_str(), white);
-  if (!surf) return 0.0f;
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surf);
+  auto& cache = Texts();
+  auto key = std::make_tuple(renderer_, std::string(text), px);
+  auto it = cache.entries.find(key);
+  if (it == cache.entries.end()) {
+    TTF_Font* font = Fonts::For(text, px);
+    if (!font) return 0.0f;
+    SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surf = TTF_RenderUTF8_Blended(font, std::get<1>(key).c_str(), white);
+    if (!surf) return 0.0f;
+    TextPicture pic{SDL_CreateTextureFromSurface(renderer_, surf), surf->w, surf->h};
+    SDL_FreeSurface(surf);
+    if (pic.texture) SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
+    if (cache.entries.size() >= kMaxCachedTexts) cache.Clear(nullptr);
+    it = cache.entries.emplace(std::move(key), pic).first;
+  }
+  const TextPicture& pic = it->second;
+  const float width = static_cast<float>(pic.w) / k;
+  if (!pic.texture) return width;
   const Vec2 p = screen_.ToPixels(leftBottom);
-  SDL_FRect dst{p.x, p.y - static_cast<float>(surf->h), static_cast<float>(surf->w), static_cast<float>(surf->h)};
-  const float width = static_cast<float>(surf->w) / k;
-  SDL_FreeSurface(surf);
-  if (!tex) return width;
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));
-  SDL_SetTextureAlphaMod(tex, Byte(c.a));
-  SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
-  SDL_DestroyTexture(tex);
+  SDL_FRect dst{p.x, p.y - static_cast<float>(pic.h), static_cast<float>(pic.w), static_cast<float>(pic.h)};
+  SDL_SetTextureColorMod(pic.texture, Byte(c.r), Byte(c.g), Byte(c.b));
+  SDL_SetTextureAlphaMod(pic.texture, Byte(c.a));
+  SDL_RenderCopyF(renderer_, pic.texture, nullptr, &dst);
   return width;
 }
+
+void Canvas::ForgetRenderer(SDL_Renderer* renderer) { Texts().Clear(renderer); }
 
 void Canvas::PushClip(const Rect& r) {
   if (clipDepth_ >= 16) return;

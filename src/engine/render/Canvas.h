@@ -42,6 +42,9 @@ class Canvas {
   // Width and height of one line of text in units.
   static Vec2 MeasureText(std::string_view text, float size, const VirtualScreen& screen);
 
+  // Drops the cached text pictures made for a renderer (before the renderer is destroyed).
+  static void ForgetRenderer(SDL_Renderer* renderer);
+
   // Restricts drawing to a rectangle in units (intersected with the current one).
   void PushClip(const Rect& r);
   void PopClip();

@@ -91,7 +91,10 @@ Display::Display(Engine& engine, DisplayOptions options) : engine_(engine), opti
 Display::~Display() {
   engine_.RemoveHook(hook_);
   if (input_) input_->SetPoller(nullptr);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (renderer_) {
+    Canvas::ForgetRenderer(renderer_);
+    SDL_DestroyRenderer(renderer_);
+  }
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
   if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -1,5 +1,6 @@
 #include "engine/ui/Format.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -43,7 +44,21 @@ std::string Fixed(double v, int decimals) {
   if (!std::isfinite(v)) return Shortest(v, false);
   static thread_local char buf[1400];
   const bool negative = std::signbit(v);
-  auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed, 1100);
+  // Enough places for the exact value: v = m x 2^k with m odd has -k places when k < 0.
+  int places = 0;
+  if (v != 0.0) {
+    int exp = 0;
+    const double f = std::frexp(std::fabs(v), &exp);
+    auto m = static_cast<std::uint64_t>(std::ldexp(f, 53));
+    int k = exp - 53;
+    while (k < 0 && m != 0 && (m & 1u) == 0) {
+      m >>= 1;
+      ++k;
+    }
+    places = k < 0 ? -k : 0;
+  }
+  places = std::min(1100, std::max(places, decimals + 1));
+  auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed, places);
   if (r.ec != std::errc()) return Shortest(v, false);
   std::string exact(buf, r.ptr);
   const std::size_t dot = exact.find('.');
