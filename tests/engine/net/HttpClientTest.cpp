@@ -63,6 +63,35 @@ TEST(CurlTransport, ClosedPortIsRefused) {
   EXPECT_EQ(r.error, ErrorKind::Refused) << r.errorText;
 }
 
+TEST(CurlTransport, ReportsDownloadProgress) {
+  const std::string body(200000, 'b');
+  LoopbackServer server("HTTP/1.1 200 OK\r\nContent-Length: 200000\r\nConnection: close\r\n\r\n" + body);
+  HttpClient client;
+  std::uint64_t lastReceived = 0;
+  std::uint64_t lastTotal = 0;
+  std::optional<Response> got;
+  client.Get(server.url("/big.tsb"), [&](const Response& r) { got = r; }, 5.0,
+             [&](std::uint64_t received, std::uint64_t total) {
+               EXPECT_GE(received, lastReceived);
+               lastReceived = received;
+               lastTotal = total;
+             });
+  ASSERT_TRUE(client.RunUntilIdle(5.0));
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(got->body.size(), body.size());
+  EXPECT_EQ(lastTotal, body.size());
+  EXPECT_EQ(lastReceived, body.size());
+}
+
+TEST(CurlTransport, TlsFailureIsItsOwnKind) {
+  // A plain-text server behind an https address: the handshake fails.
+  LoopbackServer server("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+  HttpClient client;
+  const Response r = Fetch(client, GetOf("https://127.0.0.1:" + std::to_string(server.port()) + "/"));
+  EXPECT_EQ(r.error, ErrorKind::Tls) << r.errorText;
+  EXPECT_TRUE(r.body.empty());
+}
+
 TEST(CurlTransport, OnlyWebAddressesAreOpened) {
   HttpClient client;
   const Response r = Fetch(client, GetOf("file:///etc/hostname"));
