@@ -10,6 +10,9 @@ namespace {
 
 constexpr char kMagic[4] = {'T', 'S', 'R', 'B'};
 constexpr std::uint16_t kFormatVersion = 1;
+constexpr std::size_t kCrcOffset = 8;   // the CRC-32 field of the header
+constexpr std::size_t kCrcEnd = 12;     // the CRC covers every byte from here to the end
+constexpr std::size_t kHeaderSize = 16;
 
 void PutU8(std::string& out, std::uint8_t v) { out += static_cast<char>(v); }
 void PutU16(std::string& out, std::uint16_t v) {
@@ -92,6 +95,7 @@ std::string BundleWriter::Finish() const {
   std::string out(kMagic, 4);
   PutU16(out, kFormatVersion);
   PutU16(out, 0);
+  PutU32(out, 0);  // CRC-32 of everything after this field, filled in below
   PutU32(out, static_cast<std::uint32_t>(assets_.size()));
   for (const auto& a : assets_) {
     PutU8(out, static_cast<std::uint8_t>(a.kind));
@@ -100,26 +104,27 @@ std::string BundleWriter::Finish() const {
     PutU64(out, a.bytes.size());
     out += a.bytes;
   }
-  PutU32(out, crypto::Crc32(out));
+  const std::uint32_t crc = crypto::Crc32(std::string_view(out).substr(kCrcEnd));
+  for (int i = 0; i < 4; ++i) out[kCrcOffset + i] = static_cast<char>((crc >> (8 * i)) & 0xff);
   return out;
 }
 
 Result<Bundle> Bundle::Parse(std::string bytes) {
-  if (bytes.size() < 16) return Error{"bundle is too short"};
+  if (bytes.size() < kHeaderSize) return Error{"bundle is too short"};
   if (std::string_view(bytes).substr(0, 4) != std::string_view(kMagic, 4)) return Error{"not a bundle file"};
-  const std::string_view body = std::string_view(bytes).substr(0, bytes.size() - 4);
-  Reader tail(std::string_view(bytes).substr(bytes.size() - 4));
-  std::uint32_t storedCrc = 0;
-  tail.Uint(&storedCrc);
-  if (crypto::Crc32(body) != storedCrc) return Error{"bundle is damaged (CRC-32 mismatch)"};
-
+  const std::string_view body = bytes;
   Reader r(body);
   std::string_view magic;
   std::uint16_t version = 0;
   std::uint16_t flags = 0;
+  std::uint32_t storedCrc = 0;
   std::uint32_t count = 0;
   r.Take(4, &magic);
-  if (!r.Uint(&version) || !r.Uint(&flags) || !r.Uint(&count)) return Error{"bundle header is cut short"};
+  r.Uint(&version);
+  r.Uint(&flags);
+  r.Uint(&storedCrc);
+  r.Uint(&count);
+  if (crypto::Crc32(body.substr(kCrcEnd)) != storedCrc) return Error{"bundle is damaged (CRC-32 mismatch)"};
   if (version != kFormatVersion) return Error{"bundle format version " + std::to_string(version) + " is not supported"};
   if (flags != 0) return Error{"bundle has unknown flags"};
 

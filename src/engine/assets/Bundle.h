@@ -1,8 +1,8 @@
 // Asset bundles: our own container of named data assets (texts, images, sounds, atlases,
 // figure data; never code). BundleWriter builds one (the data packer); Bundle reads one and
 // rejects a damaged file with an error. The file format is described in docs/net.md:
-// "TSRB", format version, asset count, then per asset its kind, name and bytes, and a CRC-32
-// of everything before it at the end.
+// "TSRB", format version, flags, a CRC-32 of everything after it, the asset count, then per
+// asset its kind, name and bytes.
 #pragma once
 
 #include <cstdint>
