@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/player/CUserData.h"
+#include "data/tables/StageInfo.h"
 #include "engine/time/WallClock.h"
 
 namespace {
@@ -129,4 +130,40 @@ bool CUtils::IsEventActiveByEventInfo(const PurchasedPackageInfo& info) {
 std::int64_t CUtils::ConvertDateTimeToSeconds(engine::DateTime t) {
   return static_cast<std::int64_t>(t.Year()) * 31536000 + static_cast<std::int64_t>(t.DayOfYear()) * 86400 +
          static_cast<std::int64_t>(t.Hour()) * 3600 + t.Minute() * 60 + t.Second();
+}
+
+int CUtils::GetStamina(const StageInfo& stage) {
+  const engine::DateTime now = GetEventTime();
+  const auto& events = CUserData::Instance().userInfoData.eventList;
+  auto halved = [](int cost) { return (cost + 1) / 2; };  // the half, taken up to a whole point
+  auto listHas = [&](GameEventType type, bool prefix, int chapter) {
+    for (const EventInfo& e : events) {
+      if (e.nEventType != type || !IsEventActiveAt(e, now)) continue;
+      const bool match = prefix ? e.strValue1.rfind("STAMINA", 0) == 0 : e.strValue1 == "STAMINA";
+      if (match && ParseInt(e.strValue2) == chapter) return true;
+    }
+    return false;
+  };
+  switch (stage.nStageType) {
+    case StageType::SPECIAL:
+    case StageType::DAILY:
+    case StageType::EVENT:
+      return listHas(GameEventType::GUERRILLA_EVENT, true, stage.nChapterId) ? halved(stage.nStamina) : stage.nStamina;
+    case StageType::LOST:
+    case StageType::TRIAL:
+    case StageType::RAID:
+    case StageType::MEMORY:
+      return stage.nStamina;
+    default: {
+      bool stamina = false, other = false;
+      for (const EventInfo& e : events) {
+        if (e.nEventType != GameEventType::NSTAGE_EVENT || !IsEventActiveAt(e, now)) continue;
+        if (e.strValue1 == "STAMINA") stamina = true;
+        if (e.strValue1 == "DROP" || e.strValue1 == "EXP" || e.strValue1 == "COIN") other = true;
+      }
+      if (other) return stage.nStamina;
+      if (stamina || listHas(GameEventType::NORMAL_STAGE, false, stage.nChapterId)) return halved(stage.nStamina);
+      return stage.nStamina;
+    }
+  }
 }

@@ -16,6 +16,7 @@
 
 class HeroInfo;
 class HeroBaseInfo;
+class StageInfo;
 namespace engine {
 class GameObject;
 namespace ui {
@@ -31,6 +32,9 @@ class CUtils {
   static int ParseInt(std::string_view text);
   static std::int64_t ParseLong(std::string_view text);
   static float ParseFloat(std::string_view text);
+
+  // The stamina a stage costs now, after the active stamina events.
+  static int GetStamina(const StageInfo& stage);
 
   // --- Owned counts ---
   // Owned count of an item ("P" + id in the item list) and of a hero's pieces ("J" + id).

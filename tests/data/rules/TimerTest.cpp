@@ -3,6 +3,8 @@
 
 #include "data/player/CUserData.h"
 #include "data/rules/CTimerManager.h"
+#include "data/rules/CUtils.h"
+#include "data/tables/StageInfo.h"
 #include "engine/application/Engine.h"
 
 namespace {
@@ -115,6 +117,48 @@ TEST(TimerDataTest, CountdownRunsOnRealTime) {
   EXPECT_FLOAT_EQ(t.remainTime, 0.0f);
   t.Setup(100, 90);
   EXPECT_TRUE(t.CheckRemainTime());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StageStaminaTest, EventsHalveTheCostRoundedUp) {
+  engine::Engine engine;
+  auto& events = CUserData::Instance().userInfoData.eventList;
+  auto add = [&](GameEventType type, const char* v1, const char* v2) {
+    EventInfo e;
+    e.nSDate = 2000010100;
+    e.nEDate = 2099010100;
+    e.nDays = 7;
+    e.nEventType = type;
+    e.strValue1 = v1;
+    e.strValue2 = v2;
+    events.push_back(e);
+  };
+  StageInfo story;
+  story.nStageType = StageType::NORMAL;
+  story.nStamina = 5;
+  story.nChapterId = 12;
+  StageInfo special = story;
+  special.nStageType = StageType::SPECIAL;
+  StageInfo trial = story;
+  trial.nStageType = StageType::TRIAL;
+
+  EXPECT_EQ(CUtils::GetStamina(story), 5);
+  add(GameEventType::NORMAL_STAGE, "STAMINA", "12");
+  EXPECT_EQ(CUtils::GetStamina(story), 3);
+  EXPECT_EQ(CUtils::GetStamina(special), 5);
+  add(GameEventType::GUERRILLA_EVENT, "STAMINA_HALF", "12");
+  EXPECT_EQ(CUtils::GetStamina(special), 3);
+  EXPECT_EQ(CUtils::GetStamina(trial), 5);
+  add(GameEventType::NSTAGE_EVENT, "DROP", "");
+  EXPECT_EQ(CUtils::GetStamina(story), 5);  // a drop event keeps the full cost
+  story.nStamina = 1;
+  events.clear();
+  add(GameEventType::NSTAGE_EVENT, "STAMINA", "");
+  EXPECT_EQ(CUtils::GetStamina(story), 1);
+  CUserData::Instance().userInfoData = UserInfo{};
 }
 
 }  // namespace

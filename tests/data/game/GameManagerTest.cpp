@@ -1,0 +1,51 @@
+// The game manager's defaults, clamped accessors and stage regions.
+#include <gtest/gtest.h>
+
+#include "data/game/CGameManager.h"
+#include "engine/application/Engine.h"
+
+namespace {
+
+struct GameManagerTest : ::testing::Test {
+  void SetUp() override {
+    gm.GameData().dicZLSetting.Add("INFINITY_OPEN", 80);
+    gm.GameData().dicZLSetting.Add("WORLD_OPEN", 5);
+  }
+  engine::Engine engine;
+  CGameManager& gm = CGameManager::Instance();
+};
+
+TEST_F(GameManagerTest, DefaultsAndPersistence) {
+  EXPECT_EQ(gm.gameObject().name(), "CGameManager");
+  EXPECT_TRUE(gm.gameObject().IsPersistent());
+  EXPECT_EQ(gm.m_nCurrentDoor, 1);
+  EXPECT_EQ(gm.m_gameStatus, GameStatus::LOBBY);
+  EXPECT_EQ(gm.m_nNextMenu, LobbyMenu::MAIN);
+  EXPECT_TRUE(gm.m_isSkyArenaPreseason);
+  EXPECT_FALSE(gm.m_isStageAutoLose);
+}
+
+TEST_F(GameManagerTest, InfinityLevelIsClampedToTheOpenLevels) {
+  gm.SetInfinityLevel(0);
+  EXPECT_EQ(gm.m_nInfinityLevel, 1);
+  gm.SetInfinityLevel(500);
+  EXPECT_EQ(gm.InfinityLevel(), 80);
+  gm.SetInfinityLevel(42);
+  EXPECT_EQ(gm.InfinityLevel(), 42);
+}
+
+TEST_F(GameManagerTest, StageIdsGiveChaptersAndRegions) {
+  gm.SetCurrentNormalStageId(3015);
+  EXPECT_EQ(gm.CurrentNormalChapter(), 301);
+  EXPECT_EQ(gm.CurrentNormalRegion(), 3);
+  gm.SetCurrentNormalStageId(5010);
+  gm.SetCurrentHardStageId(102050);
+  EXPECT_EQ(gm.CurrentHardRegion(), 2);
+  EXPECT_EQ(gm.ClearHardRegion(), 1);
+  gm.SetCurrentNormalStageId(2010);
+  EXPECT_EQ(gm.CurrentHardRegion(), 1);  // capped by the normal region reached
+  gm.SetCurrentNormalStageId(9010);
+  EXPECT_EQ(gm.CurrentNormalRegion(), 5);  // capped by the open worlds
+}
+
+}  // namespace
