@@ -18,13 +18,15 @@ struct Entry {
   std::size_t order;
 };
 
-void Collect(const GameObject& o, int panelDepth, std::uint32_t mask, std::vector<Entry>& out, bool touchOnly) {
+void Collect(const GameObject& o, int panelDepth, std::uint32_t mask, std::vector<Entry>& out, bool touchOnly,
+             bool isRoot = true) {
   if (!o.activeInHierarchy()) return;
+  if (!isRoot && o.GetComponent<UICamera>()) return;  // a nested root belongs to its own camera
   if (const Panel* p = o.GetComponent<Panel>(); p && p->enabled()) panelDepth = p->depth();
   if ((mask >> (o.layer() & 31)) & 1u)
     for (Widget* w : o.GetComponents<Widget>())
       if (w->enabled() && (!touchOnly || w->touchable())) out.push_back({w, panelDepth, out.size()});
-  for (GameObject* child : o.transform().children()) Collect(*child, panelDepth, mask, out, touchOnly);
+  for (GameObject* child : o.transform().children()) Collect(*child, panelDepth, mask, out, touchOnly, false);
 }
 
 void SortEntries(std::vector<Entry>& v) {

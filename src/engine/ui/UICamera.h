@@ -1,4 +1,5 @@
-// The camera of one UI root: it draws the widgets under its object and routes touches to them.
+// The camera of one UI root: it draws the widgets under its object and routes touches to them
+// (widgets under a nested object with its own camera belong to that camera).
 // Cameras stack by depth (higher draws on top and is asked first for touches). The event mask
 // lists the object layers whose widgets take touches (0 = this camera takes none); the draw
 // mask lists the layers it draws. A modal layer switches off the cameras at or below it with

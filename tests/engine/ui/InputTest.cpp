@@ -117,6 +117,21 @@ TEST_F(InputGuardTest, InactiveCameraTakesNoTouch) {
   EXPECT_EQ(screenClicks, 1);
 }
 
+TEST_F(UiTest, NestedRootBelongsToItsOwnCamera) {
+  UICamera* outer = Root("Lobby", 0);
+  auto* inner = GameObject::Create("PopupLayer", &outer->gameObject())->AddComponent<UICamera>();
+  inner->SetDepth(5);
+  auto* a = Add<Sprite>("A", &outer->gameObject(), {0, 0, 0}, 100, 100);
+  auto* b = Add<Sprite>("B", &inner->gameObject(), {0, 0, 0}, 100, 100);
+  b->SetTouchable(true);
+  a->SetTouchable(true);
+  EXPECT_EQ(outer->DrawList(), std::vector<Widget*>{a});
+  EXPECT_EQ(inner->DrawList(), std::vector<Widget*>{b});
+  EXPECT_EQ(UICamera::Raycast({0, 0}).widget, b);
+  inner->gameObject().SetActive(false);  // the layer hides with its camera's object
+  EXPECT_EQ(UICamera::Raycast({0, 0}).widget, a);
+}
+
 TEST_F(UiTest, ButtonCallsMethodsByNameAndFunctionsInOrder) {
   UICamera* cam = Root("Popup", 0);
   auto* receiver = cam->gameObject().AddComponent<ClickReceiver>();
