@@ -82,6 +82,9 @@ bool LoadTables(CGameData& data, const TableSource& source) {
     bool ok = false;
     if (!body) {
       engine::log::Warning("table " + std::string(step.name) + ": not available");
+      // The nickname bucket exists even without its list: names are then tested against
+      // an empty bucket.
+      if (kLoaders[i] == BadNickDataLoad) BadNickDataLoad(data, "");
     } else if (i == kHeroStep) {
       ok = HeroInfoLoad(data, *body, source.localize);
     } else {

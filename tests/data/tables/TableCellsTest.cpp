@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <cstring>
+#include <locale>
 #include <string>
 
 #include "data/tables/OrderedMap.h"
@@ -37,12 +38,25 @@ TEST(TableCells, FloatCells) {
   for (const auto& c : cases) EXPECT_EQ(ReadFloat(c.cell), c.value) << '"' << c.cell << '"';
 }
 
-// Numbers are read with "." even when the process runs under a locale that writes ",".
+// Numbers are read with "." even when the process runs under a locale that writes ",":
+// a C++ global locale with a comma decimal point always, and the C locale de_DE when the
+// machine has it.
+namespace {
+struct CommaPoint : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+};
+}  // namespace
+
 TEST(TableCells, FloatCellsIgnoreCommaLocale) {
+  const std::locale savedGlobal = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
+  EXPECT_EQ(ReadFloat("1.25"), 1.25f);
+  EXPECT_EQ(ReadFloat("1,25"), 0.0f);
+  std::locale::global(savedGlobal);
+
   const char* old = std::setlocale(LC_NUMERIC, nullptr);
   const std::string saved = old ? old : "C";
   if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE.utf8")) {
-    GTEST_SKIP() << "no de_DE locale installed";
+    GTEST_SKIP() << "no de_DE locale installed: only the C++ locale case ran";
   }
   EXPECT_EQ(ReadFloat("1.25"), 1.25f);
   EXPECT_EQ(ReadFloat("1,25"), 0.0f);

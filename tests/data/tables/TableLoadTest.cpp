@@ -181,6 +181,6 @@ TEST(TableLoad, FailuresOfLaterTablesDoNotStopTheLoad) {
   EXPECT_TRUE(LoadTables(data, r.Source()));
   EXPECT_TRUE(data.dicHeroPotentialData.empty());
   EXPECT_TRUE(data.dicTutorialData.empty());
-  EXPECT_FALSE(data.dicBadWordData.Contains(kBadNickBucket));
+  EXPECT_TRUE(data.dicBadWordData.Find(kBadNickBucket)->empty());
   EXPECT_EQ(data.dicItemInfoData.size(), 1u);
 }
