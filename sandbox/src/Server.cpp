@@ -22,7 +22,9 @@ constexpr std::size_t kMaxChatAnswer = 50;
 
 void SendJson(httplib::Response& res, const json& body, int status = 200) {
   res.status = status;
-  res.set_content(body.dump(), "application/json; charset=utf-8");
+  // Text that is not UTF-8 (a player can send any bytes) is written with replacement
+  // characters instead of failing the answer.
+  res.set_content(body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json; charset=utf-8");
 }
 
 // A path below the packed folder: every part from the safe set, no dot-only parts.
@@ -211,8 +213,17 @@ Server::Server(ServerOptions options) : impl_(std::make_unique<Impl>()) { impl_-
 
 Server::~Server() { Stop(); }
 
+void Server::AddCommand(const std::string& path, CommandHandler handler) {
+  std::lock_guard lock(impl_->state.mutex);
+  impl_->commands[path] = std::move(handler);
+}
+
 int Server::Start(int port) {
   if (impl_->running) return impl_->port;
+  if (impl_->port > 0) {
+    impl_->error = "a stopped sandbox cannot start again; make a new one";
+    return -1;
+  }
   std::vector<std::string> problems;
   impl_->state.Load(impl_->options.dataDir, problems);
   if (!problems.empty()) {

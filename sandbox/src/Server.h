@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "WorldCommands.h"
+
 namespace sandbox {
 
 // The source data folder and the packed output of the build (compiled-in defaults).
@@ -29,8 +31,12 @@ class Server {
   Server(const Server&) = delete;
   Server& operator=(const Server&) = delete;
 
+  // Adds or replaces the handler of a world command path ("shop.buy.php"); before Start or
+  // while running.
+  void AddCommand(const std::string& path, CommandHandler handler);
+
   // Binds 127.0.0.1 on the port (0: a free port the OS picks) and serves on a thread of its
-  // own. Returns the port, or -1 with error() set.
+  // own. Returns the port, or -1 with error() set. A server starts once.
   int Start(int port);
   void Stop();
   bool running() const;

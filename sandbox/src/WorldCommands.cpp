@@ -155,6 +155,8 @@ json RunWorldCommand(State& state, const CommandTable& table, const std::string&
     return handler->second(context);
   } catch (const CommandError& e) {
     return Failure(e.reason, e.detail);
+  } catch (const std::exception& e) {
+    return Failure("SERVERERROR_PARAMS", std::string("command failed: ") + e.what());
   }
 }
 

@@ -181,6 +181,12 @@ TEST_F(SandboxTest, MalformedRequestsGetAJsonErrorAndTheServerKeepsServing) {
     EXPECT_EQ(j["result"], 0) << c.what;
     EXPECT_EQ(j["reason"], c.reason) << c.what;
   }
+  // Bytes that are not UTF-8 are kept and answered with replacement characters; the account
+  // still answers afterwards.
+  const json odd = World("profile.update.backup.php", "backup_data=\xff\xfe" + Account(no, token));
+  EXPECT_EQ(odd["result"], 1);
+  EXPECT_EQ(World("profile.pocket.php", Account(no, token))["result"], 1);
+
   const http::Response missing = Get(client, Base() + "/patch/../settings.json");
   EXPECT_NE(missing.status, 200);
   EXPECT_EQ(missing.body.find("mainKey"), std::string::npos);
@@ -207,6 +213,24 @@ TEST_F(SandboxTest, ChatPostsAndReadsByRoomAndIndex) {
   EXPECT_TRUE(other["messages"].empty());
   EXPECT_EQ(chat("get.chatting.php", {{"world", "1"}, {"chat_type", "ch"}, {"ch_no", "7"}, {"index", "x"}})["result"], 0);
   EXPECT_EQ(chat("set.chatting.php", {{"world", "1"}, {"chat_type", "ch"}, {"ch_no", "7"}, {"message", "**"}, {"index", "0"}})["result"], 0);
+}
+
+TEST(SandboxCommands, AddedHandlerAnswersItsPath) {
+  sandbox::Server server;
+  server.AddCommand("shop.sample.php", [](sandbox::CommandContext& c) {
+    return json{{"result", 1}, {"user_data", {{"COINS", std::stoll(c.Require("price"))}}}};
+  });
+  ASSERT_GT(server.Start(0), 0) << server.error();
+  {
+    http::HttpClient client;
+    auto send = [&](const std::string& query) {
+      return Json(Post(client, server.BaseAddress() + "/world/shop.sample.php", {{"params", crypto::Base64Encode(query)}}));
+    };
+    EXPECT_EQ(send("price=77&memberno=1001&login_token=sandbox-token-1001")["user_data"]["COINS"], 77);
+    EXPECT_EQ(send("price=x&memberno=1001&login_token=sandbox-token-1001")["result"], 0);  // handler threw
+  }
+  server.Stop();
+  EXPECT_LT(server.Start(0), 0);
 }
 
 TEST(SandboxProgram, PortZeroPrintsItsAddressAndServesTheServerList) {

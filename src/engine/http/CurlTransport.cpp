@@ -21,6 +21,7 @@ struct CurlTransport::Transfer {
     std::uint64_t total = 0;
     bool changed = false;
   } seen;
+  bool tooLarge = false;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -29,9 +30,14 @@ namespace {
 CURLM* Multi(void* p) { return static_cast<CURLM*>(p); }
 
 std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
-  auto* body = static_cast<std::string*>(user);
-  body->append(data, size * count);
-  return size * count;
+  auto* t = static_cast<CurlTransport::Transfer*>(user);
+  const std::size_t n = size * count;
+  if (t->body.size() + n > t->request.maxBodyBytes) {
+    t->tooLarge = true;
+    return 0;  // libcurl ends the transfer with a write error
+  }
+  t->body.append(data, n);
+  return n;
 }
 
 int OnProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) {
@@ -115,7 +121,7 @@ void CurlTransport::Start(RequestId id, Request request, DoneCallback done, Prog
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WriteBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->body);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &OnProgress);
   curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t->seen);
@@ -154,7 +160,11 @@ void CurlTransport::Poll() {
       r.status = status;
       r.body = std::move(t.body);
       r.error = Classify(code);
-      if (code != CURLE_OK) {
+      if (t.tooLarge) {
+        r.error = ErrorKind::Other;
+        r.errorText = "answer is larger than " + std::to_string(t.request.maxBodyBytes) + " bytes";
+        r.body.clear();
+      } else if (code != CURLE_OK) {
         r.errorText = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(code);
       } else if (status >= 400) {
         r.error = ErrorKind::HttpStatus;

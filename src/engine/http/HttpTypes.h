@@ -24,6 +24,8 @@ struct Request {
   std::string url;
   FormFields form;             // PostForm: sent as application/x-www-form-urlencoded, in order
   double timeoutSeconds = 0;   // whole request; 0 = no limit
+  // A longer answer is cut off and fails (kind Other): a bad server cannot fill the memory.
+  std::uint64_t maxBodyBytes = 1029145600;
 };
 
 struct Response {

@@ -81,6 +81,12 @@ TEST(CurlTransport, ReportsDownloadProgress) {
   EXPECT_EQ(got->body.size(), body.size());
   EXPECT_EQ(lastTotal, body.size());
   EXPECT_EQ(lastReceived, body.size());
+
+  Request capped = GetOf(server.url("/big.tsb"));
+  capped.maxBodyBytes = 1000;
+  const Response r = Fetch(client, capped);
+  EXPECT_EQ(r.error, ErrorKind::Other);
+  EXPECT_TRUE(r.body.empty());
 }
 
 TEST(CurlTransport, TlsFailureIsItsOwnKind) {
