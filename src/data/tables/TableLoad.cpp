@@ -70,6 +70,15 @@ constexpr std::size_t kBadWordStep = 24;
 
 const std::array<TableLoadStep, 34>& TableLoadOrder() { return kOrder; }
 
+bool LoadTable(CGameData& data, std::string_view name, std::string_view body,
+               const LocalizeFn& localize) {
+  for (std::size_t i = 0; i < kOrder.size(); ++i) {
+    if (kOrder[i].name != name || kOrder[i].kind != TableKind::Enciphered) continue;
+    return i == kHeroStep ? HeroInfoLoad(data, body, localize) : kLoaders[i](data, body);
+  }
+  return false;
+}
+
 bool LoadTables(CGameData& data, const TableSource& source) {
   for (std::size_t i = 0; i < kOrder.size(); ++i) {
     const TableLoadStep& step = kOrder[i];

@@ -49,6 +49,12 @@ struct TableSource {
   LocalizeFn localize;     // hero names
 };
 
+// Runs the loader of one enciphered table, found by its asset name, on its body (the data
+// packer uses it to check a table before packing it). False for a name outside the order,
+// for the plain word list, or when the loader reports a fault.
+bool LoadTable(CGameData& data, std::string_view name, std::string_view body,
+               const LocalizeFn& localize = {});
+
 // Runs the loaders in order into `data` (which should be new and empty). False when a table
 // whose result stops the load failed, was missing or failed its checks; the tables before
 // it stay loaded and the later ones are not run.

@@ -184,3 +184,14 @@ TEST(TableLoad, FailuresOfLaterTablesDoNotStopTheLoad) {
   EXPECT_TRUE(data.dicBadWordData.Find(kBadNickBucket)->empty());
   EXPECT_EQ(data.dicItemInfoData.size(), 1u);
 }
+
+TEST(TableLoad, OneTableByName) {
+  CGameData data;
+  EXPECT_TRUE(LoadTable(data, "ZLInfoData", "MAX_LEVEL\t80"));
+  EXPECT_EQ(*data.dicZLSetting.Find("MAX_LEVEL"), 80);
+  EXPECT_TRUE(LoadTable(data, "heroData", HeroRow(5, 5, "S"), [](std::string_view) { return "n"; }));
+  EXPECT_EQ((*data.dicHeroDesc.Find(5))->strName, "n");
+  EXPECT_FALSE(LoadTable(data, "noSuchTable", "1"));
+  EXPECT_FALSE(LoadTable(data, "BAD_WORD_{0}", "x"));
+  EXPECT_FALSE(LoadTable(data, "ZLInfoData", "MAX_LEVEL\t1"));  // repeated
+}

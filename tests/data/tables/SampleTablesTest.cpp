@@ -1,0 +1,59 @@
+// The sandbox's sample tables (the rows the local servers pack and serve) must load with the
+// client's loaders: a format drift between the two shows here rather than at login.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "data/tables/TableLoad.h"
+
+using namespace tables;
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::filesystem::path SandboxData() {
+  const char* root = std::getenv("TESSAR_SOURCE_DIR");
+  return std::filesystem::path(root ? root : ".") / "sandbox" / "data";
+}
+
+}  // namespace
+
+TEST(SampleTables, LoadInTableOrder) {
+  const auto dir = SandboxData() / "tables";
+  if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no sample tables at " << dir;
+  std::map<std::string, std::string> bodies;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.path().extension() == ".tsv") bodies[entry.path().stem().string()] = ReadAll(entry.path());
+  }
+  CGameData data;
+  int loaded = 0;
+  for (const TableLoadStep& step : TableLoadOrder()) {
+    auto it = bodies.find(std::string(step.name));
+    if (it == bodies.end()) continue;
+    EXPECT_TRUE(LoadTable(data, step.name, it->second, [](std::string_view k) { return std::string(k); }))
+        << step.name;
+    ++loaded;
+  }
+  EXPECT_GT(loaded, 0);
+}
+
+TEST(SampleTables, WordListsLoad) {
+  const auto dir = SandboxData() / "words";
+  if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no sample word lists at " << dir;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    CGameData data;
+    EXPECT_TRUE(BadWordListLoad(data, ReadAll(entry.path()))) << entry.path();
+    EXPECT_EQ(data.dicBadWordData.size(), 4u);
+  }
+}
