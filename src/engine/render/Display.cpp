@@ -139,11 +139,13 @@ void Display::Draw(Canvas& canvas) {
     if (pa.z != pb.z) return pa.z > pb.z;
     return pa.y > pb.y;
   });
+  canvas.PushClip(world.ViewportRect(screen_));
   for (figure::Figure* f : figures) {
     if (f->gameObject().GetComponentInParent<ui::UICamera>()) continue;  // drawn by its UI camera
     const Vec3 p = f->transform().position();
-    f->DrawToken(canvas, world.ToScreen(p), f->transform().lossyScale().x * world.unitsPerWorld / 100.0f);
+    f->DrawToken(canvas, world.ToScreen(p, screen_), f->transform().lossyScale().x * world.Scale() / 100.0f);
   }
+  canvas.PopClip();
   // UI cameras by depth; inside each, widgets by panel depth, then widget depth.
   for (ui::UICamera* cam : ui::UICamera::DrawOrder()) {
     for (ui::Widget* w : cam->DrawList()) {

@@ -31,12 +31,25 @@ struct DisplayOptions {
   std::string title = "Tessar";
 };
 
-// How world positions (figures) map to screen units: the world point `centre` is at the
-// screen's centre and one world unit is `unitsPerWorld` screen units.
+// The world camera: how world positions (figures) map to screen units. The viewport is a part
+// of the screen in fractions (x, y from the bottom left, width, height; the battle letterboxes
+// with it); the world point `centre` is at the viewport's centre and one world unit is
+// `unitsPerWorld` screen units times the viewport's height fraction. Figures outside the
+// viewport are clipped.
 struct WorldView {
   Vec2 centre;
   float unitsPerWorld = 100.0f;
-  Vec2 ToScreen(Vec3 world) const { return {(world.x - centre.x) * unitsPerWorld, (world.y - centre.y) * unitsPerWorld}; }
+  float viewportX = 0.0f, viewportY = 0.0f, viewportW = 1.0f, viewportH = 1.0f;
+
+  Rect ViewportRect(const VirtualScreen& s) const {
+    return {-s.width * 0.5f + viewportX * s.width, -s.height * 0.5f + viewportY * s.height, viewportW * s.width,
+            viewportH * s.height};
+  }
+  float Scale() const { return unitsPerWorld * viewportH; }
+  Vec2 ToScreen(Vec3 world, const VirtualScreen& s) const {
+    const Rect v = ViewportRect(s);
+    return {v.x + v.w * 0.5f + (world.x - centre.x) * Scale(), v.y + v.h * 0.5f + (world.y - centre.y) * Scale()};
+  }
 };
 
 // A copy of the screen's pixels.
@@ -62,6 +75,8 @@ class Display {
 
   Color clearColor = {0.08f, 0.09f, 0.12f, 1.0f};
   WorldView world;
+  // A world point in UI screen units through the world camera (UI that follows a unit).
+  Vec2 WorldToScreen(Vec3 worldPoint) const { return world.ToScreen(worldPoint, screen_); }
 
   // Draws a frame now (the drawing hook calls this; tests may too).
   void DrawFrame();

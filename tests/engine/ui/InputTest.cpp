@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
@@ -204,6 +205,27 @@ TEST_F(UiTest, PressLooksAndLongPress) {
   EXPECT_EQ(clicks, 0);  // a long press is not a click
   EXPECT_EQ(b->state(), Button::State::Normal);
   EXPECT_TRUE(input::Input::GetPointerUp());
+}
+
+TEST_F(UiTest, SliderFollowsThePointer) {
+  UICamera* cam = Root("Options", 0);
+  auto* track = Add<Sprite>("Volume", &cam->gameObject(), {0, 0, 0}, 400, 40);
+  auto* slider = track->gameObject().AddComponent<Slider>();
+  auto* thumb = Add<Sprite>("Fill", &track->gameObject(), {-200, 0, 0}, 400, 40);
+  thumb->SetPivot(Pivot::Left);
+  slider->SetForeground(thumb);
+  std::vector<float> seen;
+  slider->onChange.push_back(Callback::Of([&] { seen.push_back(slider->value()); }));
+  Frames(1);
+  driver().Press({-100, 0});
+  Frames(1);
+  EXPECT_FLOAT_EQ(slider->value(), 0.25f);
+  driver().Move({100, 0});
+  driver().Release({100, 0});
+  Frames(1);
+  EXPECT_FLOAT_EQ(slider->value(), 0.75f);
+  EXPECT_EQ(thumb->width(), 300);
+  EXPECT_EQ(seen, (std::vector<float>{0.25f, 0.75f}));
 }
 
 TEST_F(UiTest, BackKeyIsSeenForOneFrame) {

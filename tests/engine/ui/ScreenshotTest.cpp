@@ -105,6 +105,31 @@ TEST_F(UiTest, OverlayFadeCoversTheScreen) {
   EXPECT_NEAR(mid.r, c.r * 0.5f, 0.03f);
 }
 
+TEST_F(UiTest, WorldFiguresThroughALetterboxedViewport) {
+  GameObject* hero = GameObject::Create("Hero");
+  hero->transform().SetPosition({1, 0, 0});
+  auto* f = hero->AddComponent<figure::Figure>();
+  f->element = "W";
+  f->radius = 30;
+  auto& w = display().world;
+  w.centre = {1, 0};
+  w.viewportY = 0.25f;
+  w.viewportH = 0.5f;  // a band across the middle half of the screen
+  EXPECT_EQ(display().WorldToScreen({1, 0, 0}), Vec2(0, 0));
+  EXPECT_EQ(display().WorldToScreen({2, 1, 0}), Vec2(50, 50));
+  Frames(1);
+  render::Image img = display().Capture();
+  const Color ring = figure::Figure::ElementColor("W");
+  EXPECT_GT(img.CountNear(300, 580, 420, 700, ring, 0.05f), 100);
+  // Outside the viewport nothing of the world is drawn.
+  hero->transform().SetPosition({1, 4, 0});  // 200 units up, the band ends at 320
+  Frames(1);
+  EXPECT_GT(display().Capture().CountNear(0, 0, 720, 1280, ring, 0.05f), 100);
+  hero->transform().SetPosition({1, 7, 0});
+  Frames(1);
+  EXPECT_EQ(display().Capture().CountNear(0, 0, 720, 1280, ring, 0.05f), 0);
+}
+
 TEST(HeadlessDisplay, OtherSizesUseTheVirtualScreen) {
   Engine engine;
   render::DisplayOptions o;
