@@ -304,8 +304,13 @@ bool HeroPotentialDataLoad(CGameData& data, std::string_view body) {
 
 bool HeroRankUpDataLoad(CGameData& data, std::string_view body) {
   // One integer per line; the line is not split at TAB (a line with a TAB reads as 0).
+  const std::size_t before = data.heroRankUpdata.size();
   for (std::string_view line : SplitLines(body)) {
     if (!line.empty()) data.heroRankUpdata.push_back(ReadInt(line));
+  }
+  if (data.heroRankUpdata.size() == before) {
+    detail::LogRowFault("heroRankUpData", 0, "no rows");
+    return false;
   }
   return true;
 }
