@@ -23,8 +23,12 @@ std::string ReadAll(const std::filesystem::path& path) {
 }
 
 std::filesystem::path SandboxData() {
+  // ctest names the source tree; run by hand, this file's own place in it does.
   const char* root = std::getenv("TESSAR_SOURCE_DIR");
-  return std::filesystem::path(root ? root : ".") / "sandbox" / "data";
+  const std::filesystem::path source =
+      root ? std::filesystem::path(root)
+           : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+  return source / "sandbox" / "data";
 }
 
 }  // namespace
