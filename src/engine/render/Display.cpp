@@ -157,7 +157,7 @@ void Display::Draw(Canvas& canvas) {
     }
     // Figures placed inside a UI (team slots, result popups) draw with their camera.
     for (figure::Figure* f : cam->gameObject().GetComponentsInChildren<figure::Figure>(false)) {
-      if (!f->enabled()) continue;
+      if (!f->enabled() || f->gameObject().GetComponentInParent<ui::UICamera>() != cam) continue;
       const Vec3 p = f->transform().position();
       f->DrawToken(canvas, {p.x, p.y}, f->transform().lossyScale().x);
     }

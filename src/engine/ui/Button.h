@@ -28,6 +28,11 @@ class Button : public Component, public TouchReceiver {
 
   // The widget that shows the looks (the button's own by default).
   void SetTweenTarget(Widget* w) { target_ = w; }
+  // The normal look's colour (taken from the target widget when the button is made).
+  void SetDefaultColor(Color c) {
+    defaultColor = c;
+    ApplyLook();
+  }
   Color defaultColor = Color::White();
   Color hoverColor = {0.88f, 0.88f, 0.88f, 1.0f};
   Color pressedColor = {0.72f, 0.72f, 0.72f, 1.0f};
