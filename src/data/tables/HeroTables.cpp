@@ -12,23 +12,12 @@ namespace tables {
 
 using detail::ForEachRow;
 using detail::OnFault;
+using detail::BadEnum;
+using detail::Repeated;
 using detail::Row;
 
 namespace {
 
-std::string BadEnum(std::size_t column, std::string_view kind, std::string_view cell) {
-  std::string why = "column " + std::to_string(column) + " names no " + std::string(kind) + ": \"";
-  why.append(cell).append("\"");
-  return why;
-}
-
-std::string Repeated(std::string_view key) {
-  std::string why = "repeated key ";
-  why.append(key);
-  return why;
-}
-
-std::string Repeated(std::int32_t key) { return Repeated(std::to_string(key)); }
 
 // Replaces every backslash-n by a line end and every backslash-t by a TAB.
 std::string UnescapeBreaks(std::string_view body) {

@@ -10,17 +10,12 @@ namespace tables {
 
 using detail::ForEachRow;
 using detail::OnFault;
+using detail::BadEnum;
+using detail::Repeated;
 using detail::Row;
 
 namespace {
 
-std::string Repeated(std::string_view key) {
-  std::string why = "repeated key ";
-  why.append(key);
-  return why;
-}
-
-std::string Repeated(std::int32_t key) { return Repeated(std::to_string(key)); }
 
 constexpr std::int32_t kOptionTopLevel = 20;  // a card of this level brings its upgrade steps
 constexpr std::int32_t kOptionUpgradeSteps = 6;

@@ -9,17 +9,12 @@ namespace tables {
 
 using detail::ForEachRow;
 using detail::OnFault;
+using detail::BadEnum;
+using detail::Repeated;
 using detail::Row;
 
 namespace {
 
-std::string Repeated(std::string_view key) {
-  std::string why = "repeated key ";
-  why.append(key);
-  return why;
-}
-
-std::string Repeated(std::int32_t key) { return Repeated(std::to_string(key)); }
 
 // Main and sub quests share their columns.
 bool LoadQuests(std::string_view table, std::string_view body,
@@ -27,7 +22,7 @@ bool LoadQuests(std::string_view table, std::string_view body,
   return ForEachRow(table, OnFault::Abort, body, 6, [&](const Row& row) {
     const Cells& c = row.cells;
     const auto type = ReadEnum<QuestType>(c[1]);
-    if (!type) return "column 1 names no QuestType: \"" + std::string(c[1]) + "\"";
+    if (!type) return BadEnum(1, "QuestType", c[1]);
     auto q = std::make_shared<QuestInfo>();
     q->strId = ReadText(c[0]);
     q->nQuestType = *type;
@@ -55,7 +50,7 @@ bool RotationQuestDataLoad(CGameData& data, std::string_view body) {
   return ForEachRow("rotationQuestData", OnFault::SkipRow, body, 5, [&](const Row& row) {
     const Cells& c = row.cells;
     const auto type = ReadEnum<QuestType>(c[2]);
-    if (!type) return "column 2 names no QuestType: \"" + std::string(c[2]) + "\"";
+    if (!type) return BadEnum(2, "QuestType", c[2]);
     auto q = std::make_shared<QuestInfo>();
     q->strId = ReadText(c[0]);
     q->nGroup = ReadInt(c[1]);
@@ -103,7 +98,7 @@ bool TutorialLoad(CGameData& data, std::string_view body) {
   return ForEachRow("tutorialData", OnFault::SkipRow, body, 5, [&](const Row& row) {
     const Cells& c = row.cells;
     const auto type = ReadEnum<TutorialType>(c[1]);
-    if (!type) return "column 1 names no TutorialType: \"" + std::string(c[1]) + "\"";
+    if (!type) return BadEnum(1, "TutorialType", c[1]);
     auto t = std::make_shared<TutorialInfo>();
     t->nTutorialId = ReadInt(c[0]);
     t->nTutorialType = *type;

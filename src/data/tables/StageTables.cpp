@@ -14,17 +14,12 @@ namespace tables {
 
 using detail::ForEachRow;
 using detail::OnFault;
+using detail::BadEnum;
+using detail::Repeated;
 using detail::Row;
 
 namespace {
 
-std::string Repeated(std::string_view key) {
-  std::string why = "repeated key ";
-  why.append(key);
-  return why;
-}
-
-std::string Repeated(std::int32_t key) { return Repeated(std::to_string(key)); }
 
 StageInfo* FindStage(CGameData& data, std::int32_t id) {
   auto* stage = data.dicStageData.Find(id);
@@ -64,7 +59,7 @@ bool StageDataLoad(CGameData& data, std::string_view body) {
   return ForEachRow("stageData", OnFault::Abort, body, 13, [&](const Row& row) {
     const Cells& c = row.cells;
     const auto property = ReadEnum<Properties>(c[3]);
-    if (!property) return "column 3 names no Properties: \"" + std::string(c[3]) + "\"";
+    if (!property) return BadEnum(3, "Properties", c[3]);
     // The id is the chapter cell followed directly by the stage cell (1012 and 5: 10125).
     std::string idText(c[0]);
     idText.append(c[1]);
@@ -136,7 +131,7 @@ bool StageQuestDataLoad(CGameData& data, std::string_view body) {
     const std::int32_t number = ReadInt(c[1]);
     if (number < 1 || number > 3) return "quest number " + std::to_string(number) + " outside 1..3";
     const auto type = ReadEnum<StageQuestType>(c[2]);
-    if (!type) return "column 2 names no StageQuestType: \"" + std::string(c[2]) + "\"";
+    if (!type) return BadEnum(2, "StageQuestType", c[2]);
     if (stage->stageQuests.empty()) stage->stageQuests.resize(3);
     auto& slot = stage->stageQuests[static_cast<std::size_t>(number - 1)];
     if (slot) return "repeated quest " + std::to_string(number);

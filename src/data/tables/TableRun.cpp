@@ -45,6 +45,20 @@ bool ForEachRow(std::string_view table, OnFault onFault, std::string_view body,
   return allGood;
 }
 
+std::string Repeated(std::string_view key) {
+  std::string why = "repeated key ";
+  why.append(key);
+  return why;
+}
+
+std::string Repeated(std::int32_t key) { return Repeated(std::to_string(key)); }
+
+std::string BadEnum(std::size_t column, std::string_view kind, std::string_view cell) {
+  std::string why = "column " + std::to_string(column) + " names no ";
+  why.append(kind).append(": \"").append(cell).append("\"");
+  return why;
+}
+
 std::vector<std::string> CountedTexts(const Cells& cells) {
   std::size_t count = 0;
   for (std::size_t i = 1; i < cells.size(); ++i) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,11 @@ void LogRowFault(std::string_view table, std::size_t line, std::string_view why)
 // when no row was faulty. A body with no rows is logged.
 bool ForEachRow(std::string_view table, OnFault onFault, std::string_view body,
                 std::size_t minCells, const std::function<std::string(const Row&)>& take);
+
+// Fault texts: a repeated key; an enumeration cell naming no value.
+std::string Repeated(std::string_view key);
+std::string Repeated(std::int32_t key);
+std::string BadEnum(std::size_t column, std::string_view kind, std::string_view cell);
 
 // Texts of the cells after column 0, as many as there are non-empty cells after column 0,
 // taken from column 1 in order (the list rule of the boss, gacha and lost tables).
