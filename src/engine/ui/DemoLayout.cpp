@@ -44,6 +44,13 @@ DemoLayout BuildDemoLayout(const std::string& rootName) {
   d.caption->SetColor(Color::Black());
   d.caption->SetDepth(4);
 
+  d.korean = Make<Label>("Korean", d.root, {0, -490, 0}, 600, 60);
+  d.korean->SetText("영웅을 모아 모험을 떠나세요");
+  d.korean->SetFontSize(36);
+  d.korean->SetAlignment(TextAlign::Center);
+  d.korean->SetColor({0.75f, 0.95f, 1.0f, 1.0f});
+  d.korean->SetDepth(5);
+
   GameObject* gridObject = GameObject::Create("HeroGrid", d.root);
   gridObject->transform().SetLocalPosition({-200, 260, 0});
   d.grid = gridObject->AddComponent<Grid>();

@@ -1,5 +1,5 @@
 // A small layout that shows what the toolkit draws: a title label, a sliced button sprite with
-// a caption, a row of sprites laid out by a grid, a progress bar and two figure tokens. The
+// a caption, a line of Korean text, a row of sprites laid out by a grid, a progress bar and two figure tokens. The
 // client shows it while its first scene has no content of its own; the screenshot test
 // checks its pixels.
 #pragma once
@@ -22,6 +22,7 @@ struct DemoLayout {
   Sprite* background = nullptr;
   Sprite* button = nullptr;
   Label* caption = nullptr;
+  Label* korean = nullptr;  // drawn with the Korean font
   Grid* grid = nullptr;
   std::vector<Sprite*> cells;
   ProgressBar* bar = nullptr;

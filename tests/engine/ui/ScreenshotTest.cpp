@@ -58,6 +58,10 @@ TEST_F(UiTest, DemoLayoutPixels) {
   EXPECT_GT(img.CountNear(b.x0, b.y0, b.x1, b.y1, bc, 0.03f), (b.x1 - b.x0) * (b.y1 - b.y0) / 2);
   EXPECT_GT(img.CountNear(b.x0, b.y0, b.x1, b.y1, Color::Black(), 0.1f), 300);
 
+  // The Korean line is drawn (Nanum glyphs) inside its box.
+  const PixelBox k = Box(d.korean->WorldRect(), screen);
+  EXPECT_GT(img.CountNear(k.x0, k.y0, k.x1, k.y1, d.korean->color(), 0.1f), 300);
+
   // The progress bar's fill covers 65% of the track.
   const PixelBox fill = Box(d.bar->foreground()->WorldRect(), screen);
   EXPECT_EQ(fill.x1 - fill.x0, 325);
