@@ -127,6 +127,43 @@ void Canvas::Ring(Vec2 centre, float radius, float thickness, Color c) {
   if (!spans.empty()) SDL_RenderFillRectsF(renderer_, spans.data(), static_cast<int>(spans.size()));
 }
 
+void Canvas::FillRadial(const Rect& r, float fraction, Color c, bool ccw) {
+  fraction = std::clamp(fraction, 0.0f, 1.0f);
+  if (fraction <= 0.0f || c.a <= 0.0f || r.w <= 0.0f || r.h <= 0.0f) return;
+  if (fraction >= 1.0f) {
+    FillRect(r, c);
+    return;
+  }
+  const Vec2 centre{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+  // A point on the rectangle's edge in the direction of an angle (0 = up, clockwise).
+  auto edge = [&](float angle) {
+    const float dx = std::sin(angle) * (ccw ? -1.0f : 1.0f), dy = std::cos(angle);
+    const float tx = std::fabs(dx) > 1e-6f ? (r.w * 0.5f) / std::fabs(dx) : 1e30f;
+    const float ty = std::fabs(dy) > 1e-6f ? (r.h * 0.5f) / std::fabs(dy) : 1e30f;
+    const float t = std::min(tx, ty);
+    return Vec2{centre.x + dx * t, centre.y + dy * t};
+  };
+  const SDL_Color col{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+  auto vertex = [&](Vec2 u) {
+    const Vec2 p = screen_.ToPixels(u);
+    return SDL_Vertex{{p.x, p.y}, col, {0, 0}};
+  };
+  constexpr float kTwoPi = 6.28318530718f;
+  const int steps = std::max(2, static_cast<int>(std::ceil(fraction * 96.0f)));
+  std::vector<SDL_Vertex> v;
+  v.reserve(static_cast<std::size_t>(steps) * 3);
+  Vec2 prev = edge(0.0f);
+  for (int i = 1; i <= steps; ++i) {
+    const Vec2 next = edge(kTwoPi * fraction * static_cast<float>(i) / static_cast<float>(steps));
+    v.push_back(vertex(centre));
+    v.push_back(vertex(prev));
+    v.push_back(vertex(next));
+    prev = next;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
 void Canvas::FillScreen(Color c) {
   FillRect({-screen_.width * 0.5f, -screen_.height * 0.5f, screen_.width, screen_.height}, c);
 }

@@ -36,6 +36,9 @@ class Canvas {
   void FillCircle(Vec2 centre, float radius, Color c);
   void Ring(Vec2 centre, float radius, float thickness, Color c);
   void FillScreen(Color c);
+  // The part of a rectangle swept clockwise from its top centre by fraction x 360 degrees
+  // (a radial fill; counter-clockwise when asked).
+  void FillRadial(const Rect& r, float fraction, Color c, bool counterClockwise = false);
   // One line of text with its left baseline box at (x, bottom), size in units. Returns the
   // width drawn in units.
   float DrawText(std::string_view text, Vec2 leftBottom, float size, Color c);

@@ -50,7 +50,10 @@ void Sprite::Draw(render::Canvas& canvas, float alpha) {
   c.a = alpha;
   if (type_ == SpriteType::Filled && fill_ < 1.0f) {
     if (fill_ <= 0.0f) return;
-    // Radial fills are shown as a horizontal bar of the same amount.
+    if (fillDir_ == FillDirection::Radial360) {
+      canvas.FillRadial(r, fill_, c, invert_);
+      return;
+    }
     if (fillDir_ == FillDirection::Vertical) {
       const float h = r.h * fill_;
       if (invert_) r.y = r.top() - h;

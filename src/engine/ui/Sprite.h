@@ -1,6 +1,7 @@
 // Sprites by atlas and sprite name. Atlases list their sprites with natural sizes (and slice
 // borders); with no art shipped a sprite draws as a plain shape in a colour taken from its
-// name, tinted by the widget colour. Fill amount (horizontal, vertical or radial), sliced
+// name, tinted by the widget colour. Fill amount (horizontal, vertical or radial from the top,
+// clockwise unless inverted), sliced
 // frames, grey-out and mirroring are kept and drawn.
 #pragma once
 

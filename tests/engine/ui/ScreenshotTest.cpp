@@ -8,6 +8,7 @@
 
 #include "engine/render/Display.h"
 #include "engine/ui/DemoLayout.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine::ui {
 namespace {
@@ -132,6 +133,31 @@ TEST_F(UiTest, WorldFiguresThroughALetterboxedViewport) {
   hero->transform().SetPosition({1, 7, 0});
   Frames(1);
   EXPECT_EQ(display().Capture().CountNear(0, 0, 720, 1280, ring, 0.05f), 0);
+}
+
+TEST_F(UiTest, FilledSpritesDrawTheirAmount) {
+  UICamera* cam = Root("Hud", 0);
+  auto* bar = Add<Sprite>("Bar", &cam->gameObject(), {0, 300, 0}, 400, 40);
+  bar->SetSpriteName("hp_fill");
+  bar->SetType(SpriteType::Filled);
+  bar->SetFillAmount(0.25f);
+  auto* cool = Add<Sprite>("Cool", &cam->gameObject(), {0, -300, 0}, 200, 200);
+  cool->SetSpriteName("skill_cool");
+  cool->SetType(SpriteType::Filled);
+  cool->SetFillDirection(FillDirection::Radial360);
+  cool->SetFillAmount(0.25f);
+  Frames(1);
+  const render::Image img = display().Capture();
+  const auto& s = display().screen();
+  const PixelBox b = Box(bar->WorldRect(), s);
+  EXPECT_EQ(img.CountNear(b.x0, b.y0, b.x1, b.y1, bar->DrawColor(), 0.02f), 100 * 40);
+  // A quarter turn clockwise from the top: the top-right quarter only.
+  const PixelBox c = Box(cool->WorldRect(), s);
+  const int mx = (c.x0 + c.x1) / 2, my = (c.y0 + c.y1) / 2;
+  const Color cc = cool->DrawColor();
+  EXPECT_GT(img.CountNear(mx, c.y0, c.x1, my, cc, 0.02f), 9500);
+  EXPECT_EQ(img.CountNear(c.x0, c.y0, mx - 1, c.y1, cc, 0.02f), 0);
+  EXPECT_EQ(img.CountNear(mx, my + 1, c.x1, c.y1, cc, 0.02f), 0);
 }
 
 TEST(HeadlessDisplay, OtherSizesUseTheVirtualScreen) {
