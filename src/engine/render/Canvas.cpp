@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/Fonts.h"
+#include "engine/render/Picture.h"
 
 namespace engine::render {
 namespace {
@@ -40,6 +41,12 @@ TextCache& Texts() {
   return c;
 }
 constexpr std::size_t kMaxCachedTexts = 512;
+
+// Textures of decoded pictures by renderer and picture.
+std::map<std::pair<SDL_Renderer*, std::uint64_t>, SDL_Texture*>& PictureTextures() {
+  static std::map<std::pair<SDL_Renderer*, std::uint64_t>, SDL_Texture*> m;
+  return m;
+}
 
 void SetColor(SDL_Renderer* r, Color c) {
   // Opaque fills skip blending (much faster in the software renderer).
@@ -206,7 +213,47 @@ float Canvas::DrawText(std::string_view text, Vec2 leftBottom, float size, Color
   return width;
 }
 
-void Canvas::ForgetRenderer(SDL_Renderer* renderer) { Texts().Clear(renderer); }
+void Canvas::DrawPicture(const Picture& picture, const Rect& r, Color tint) {
+  if (!picture.surface() || tint.a <= 0.0f || r.w <= 0.0f || r.h <= 0.0f) return;
+  auto& textures = PictureTextures();
+  SDL_Texture*& tex = textures[{renderer_, picture.id()}];
+  if (!tex) {
+    tex = SDL_CreateTextureFromSurface(renderer_, picture.surface());
+    if (!tex) return;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  }
+  const Vec2 tl = screen_.ToPixels({r.x, r.top()});
+  const Vec2 br = screen_.ToPixels({r.right(), r.y});
+  SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+  SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+  SDL_SetTextureAlphaMod(tex, Byte(tint.a));
+  SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+}
+
+void Canvas::ForgetRenderer(SDL_Renderer* renderer) {
+  Texts().Clear(renderer);
+  auto& textures = PictureTextures();
+  for (auto it = textures.begin(); it != textures.end();) {
+    if (it->first.first == renderer) {
+      if (it->second) SDL_DestroyTexture(it->second);
+      it = textures.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Canvas::ForgetPicture(std::uint64_t id) {
+  auto& textures = PictureTextures();
+  for (auto it = textures.begin(); it != textures.end();) {
+    if (it->first.second == id) {
+      if (it->second) SDL_DestroyTexture(it->second);
+      it = textures.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
 
 void Canvas::PushClip(const Rect& r) {
   if (clipDepth_ >= 16) return;

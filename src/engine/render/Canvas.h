@@ -3,6 +3,7 @@
 // draw through it; the headless and window backends each give it their renderer.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -45,8 +46,13 @@ class Canvas {
   // Width and height of one line of text in units.
   static Vec2 MeasureText(std::string_view text, float size, const VirtualScreen& screen);
 
-  // Drops the cached text pictures made for a renderer (before the renderer is destroyed).
+  // Draws a decoded picture stretched over a rectangle, tinted.
+  void DrawPicture(const class Picture& picture, const Rect& r, Color tint);
+
+  // Drops the cached text pictures and textures made for a renderer (before the renderer is
+  // destroyed), or those of one picture (when it is freed).
   static void ForgetRenderer(SDL_Renderer* renderer);
+  static void ForgetPicture(std::uint64_t pictureId);
 
   // Restricts drawing to a rectangle in units (intersected with the current one).
   void PushClip(const Rect& r);

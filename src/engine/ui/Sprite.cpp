@@ -73,7 +73,15 @@ void Sprite::Draw(render::Canvas& canvas, float alpha) {
   }
 }
 
+void Texture::MakePixelPerfect() {
+  if (picture_) SetSize(picture_->width(), picture_->height());
+}
+
 void Texture::Draw(render::Canvas& canvas, float alpha) {
+  if (picture_) {
+    canvas.DrawPicture(*picture_, WorldRect(), {color_.r, color_.g, color_.b, alpha});
+    return;
+  }
   if (texture_.empty()) return;
   const Color n = render::ColorFromName(texture_);
   canvas.FillRect(WorldRect(), {n.r * color_.r, n.g * color_.g, n.b * color_.b, alpha});

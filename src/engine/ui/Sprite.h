@@ -5,9 +5,11 @@
 // frames, grey-out and mirroring are kept and drawn.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/render/Picture.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
@@ -66,16 +68,22 @@ class Sprite : public Widget {
   bool invert_ = false, grey_ = false, mirror_ = false;
 };
 
-// A widget showing a whole picture by texture name; without art, a shape coloured by the name.
+// A widget showing a whole picture: a decoded picture when one is set (banners, notices),
+// else a shape coloured by the texture's name.
 class Texture : public Widget {
   ENGINE_COMPONENT(Texture, Widget)
  public:
   const std::string& textureName() const { return texture_; }
   void SetTextureName(std::string name) { texture_ = std::move(name); }
+  const render::Picture* picture() const { return picture_.get(); }
+  void SetPicture(std::shared_ptr<const render::Picture> p) { picture_ = std::move(p); }
+  // Sets the widget's size to the picture's.
+  void MakePixelPerfect();
   void Draw(render::Canvas& canvas, float alpha) override;
 
  private:
   std::string texture_;
+  std::shared_ptr<const render::Picture> picture_;
 };
 
 // Grey-scale of a colour (for greyed-out sprites and figures).

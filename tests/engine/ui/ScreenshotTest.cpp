@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/render/Display.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/DemoLayout.h"
 #include "engine/ui/Sprite.h"
 
@@ -158,6 +159,39 @@ TEST_F(UiTest, FilledSpritesDrawTheirAmount) {
   EXPECT_GT(img.CountNear(mx, c.y0, c.x1, my, cc, 0.02f), 9500);
   EXPECT_EQ(img.CountNear(c.x0, c.y0, mx - 1, c.y1, cc, 0.02f), 0);
   EXPECT_EQ(img.CountNear(mx, my + 1, c.x1, c.y1, cc, 0.02f), 0);
+}
+
+TEST_F(UiTest, TextureShowsADecodedPicture) {
+  // A 4 x 2 PNG: left half red, right half blue.
+  SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(src, nullptr);
+  SDL_Rect left{0, 0, 2, 2}, right{2, 0, 2, 2};
+  SDL_FillRect(src, &left, SDL_MapRGBA(src->format, 255, 0, 0, 255));
+  SDL_FillRect(src, &right, SDL_MapRGBA(src->format, 0, 0, 255, 255));
+  std::vector<unsigned char> png(4096);
+  SDL_RWops* rw = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+  ASSERT_EQ(IMG_SavePNG_RW(src, rw, 0), 0);
+  png.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
+  SDL_RWclose(rw);
+  SDL_FreeSurface(src);
+
+  std::string error;
+  auto picture = render::Picture::Decode(png, &error);
+  ASSERT_TRUE(picture) << error;
+  UICamera* cam = Root("Notice", 0);
+  auto* tex = Add<Texture>("Banner", &cam->gameObject(), {0, 0, 0}, 1, 1);
+  tex->SetPicture(picture);
+  tex->MakePixelPerfect();
+  EXPECT_EQ(tex->width(), 4);
+  tex->SetSize(400, 200);
+  Frames(1);
+  const render::Image img = display().Capture();
+  EXPECT_GT(img.At(250, 640).r, 0.9f);  // left half
+  EXPECT_GT(img.At(470, 640).b, 0.9f);  // right half
+
+  EXPECT_EQ(render::Picture::Decode({1, 2, 3, 4}, &error), nullptr);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(render::Picture::Decode({}, &error), nullptr);
 }
 
 TEST(HeadlessDisplay, OtherSizesUseTheVirtualScreen) {
