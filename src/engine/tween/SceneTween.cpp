@@ -28,11 +28,6 @@ void EnsureHook() {
   e->AddHook(FramePhase::Tweens, [e] { SceneTween::AdvanceAll(*e); });
 }
 
-SceneTween* Make(GameObject* o, SceneTween::Kind, const TweenArgs&) {
-  if (!o || o->IsDestroying()) return nullptr;
-  EnsureHook();
-  return o->AddComponent<SceneTween>();
-}
 
 Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
   const float t2 = t * t, t3 = t2 * t;
@@ -158,66 +153,61 @@ void SceneTween::Advance(float dt) {
   }
 }
 
-SceneTween* Tweens::MoveTo(GameObject* o, Vec3 to, TweenArgs args) {
-  SceneTween* t = Make(o, SceneTween::Kind::Move, args);
-  if (!t) return nullptr;
-  t->kind_ = SceneTween::Kind::Move;
+SceneTween* Tweens::Make(GameObject* o, SceneTween::Kind kind, TweenArgs args) {
+  if (!o || o->IsDestroying()) return nullptr;
+  EnsureHook();
+  SceneTween* t = o->AddComponent<SceneTween>();
+  t->kind_ = kind;
   t->args_ = std::move(args);
+  return t;
+}
+
+SceneTween* Tweens::MoveTo(GameObject* o, Vec3 to, TweenArgs args) {
+  SceneTween* t = Make(o, SceneTween::Kind::Move, std::move(args));
+  if (!t) return nullptr;
   t->to_ = to;
   return t;
 }
 
 SceneTween* Tweens::MoveAlongPath(GameObject* o, std::vector<Vec3> path, TweenArgs args) {
-  SceneTween* t = Make(o, SceneTween::Kind::Path, args);
+  SceneTween* t = Make(o, SceneTween::Kind::Path, std::move(args));
   if (!t) return nullptr;
-  t->kind_ = SceneTween::Kind::Path;
-  t->args_ = std::move(args);
   t->path_ = std::move(path);
   return t;
 }
 
 SceneTween* Tweens::ScaleTo(GameObject* o, Vec3 to, TweenArgs args) {
-  SceneTween* t = Make(o, SceneTween::Kind::Scale, args);
+  SceneTween* t = Make(o, SceneTween::Kind::Scale, std::move(args));
   if (!t) return nullptr;
-  t->kind_ = SceneTween::Kind::Scale;
-  t->args_ = std::move(args);
   t->to_ = to;
   return t;
 }
 
 SceneTween* Tweens::RotateTo(GameObject* o, Vec3 euler, TweenArgs args) {
-  SceneTween* t = Make(o, SceneTween::Kind::Rotate, args);
+  SceneTween* t = Make(o, SceneTween::Kind::Rotate, std::move(args));
   if (!t) return nullptr;
-  t->kind_ = SceneTween::Kind::Rotate;
-  t->args_ = std::move(args);
   t->to_ = euler;
   return t;
 }
 
 SceneTween* Tweens::ShakePosition(GameObject* o, Vec3 amount, TweenArgs args) {
-  SceneTween* t = Make(o, SceneTween::Kind::Shake, args);
+  SceneTween* t = Make(o, SceneTween::Kind::Shake, std::move(args));
   if (!t) return nullptr;
-  t->kind_ = SceneTween::Kind::Shake;
-  t->args_ = std::move(args);
   t->to_ = amount;
   return t;
 }
 
 SceneTween* Tweens::ValueTo(GameObject* o, float from, float to, TweenArgs args) {
-  SceneTween* t = Make(o, SceneTween::Kind::Value, args);
+  SceneTween* t = Make(o, SceneTween::Kind::Value, std::move(args));
   if (!t) return nullptr;
-  t->kind_ = SceneTween::Kind::Value;
-  t->args_ = std::move(args);
   t->valueFrom_ = from;
   t->valueTo_ = to;
   return t;
 }
 
 SceneTween* Tweens::ColorTo(GameObject* o, Color from, Color to, TweenArgs args) {
-  SceneTween* t = Make(o, SceneTween::Kind::Colour, args);
+  SceneTween* t = Make(o, SceneTween::Kind::Colour, std::move(args));
   if (!t) return nullptr;
-  t->kind_ = SceneTween::Kind::Colour;
-  t->args_ = std::move(args);
   t->colourFrom_ = from;
   t->colourTo_ = to;
   return t;

@@ -90,6 +90,9 @@ class Tweens {
   static int Count(GameObject* o);
   // The name of the object's first running tween; empty when none runs.
   static std::string RunningName(GameObject* o);
+
+ private:
+  static SceneTween* Make(GameObject* o, SceneTween::Kind kind, TweenArgs args);
 };
 
 }  // namespace engine::tween

@@ -85,8 +85,6 @@ UICamera::Hit UICamera::Raycast(Vec2 point) {
 GameObject* UICamera::currentTouchObject() { return g_touchObject.Get(); }
 Vec2 UICamera::lastTouchPosition() { return g_touchPosition; }
 
-void UICamera::OnDestroy() {}
-
 void InputGuard::Enable(UICamera& camera, bool on) { camera.SetEventMask(on ? camera.drawMask() : 0u); }
 
 void InputGuard::Disable(UICamera& root, std::vector<Ref<UICamera>>& recorded) {

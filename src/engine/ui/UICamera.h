@@ -64,9 +64,6 @@ class UICamera : public Component {
   static GameObject* currentTouchObject();
   static Vec2 lastTouchPosition();
 
- protected:
-  void OnDestroy() override;
-
  private:
   float depth_ = 0.0f;
   std::uint32_t eventMask_ = kAllLayers;
