@@ -17,13 +17,21 @@ struct EngineWatch : Component {
 };
 
 void EnsureHook() {
+  static Ref<EngineWatch> last;  // the marker seen last; empty once its engine is gone
+  static Engine* lastEngine = nullptr;
   Engine* e = Engine::Current();
   if (!e) return;
+  if (last && lastEngine == e) return;
   // The marker object lives in the persistent root: when it is missing, this engine has no
   // hook yet (an engine made at the address of a destroyed one included).
-  if (GameObject::FindObjectOfType<EngineWatch>(true)) return;
+  if (EngineWatch* w = GameObject::FindObjectOfType<EngineWatch>(true)) {
+    last = w;
+    lastEngine = e;
+    return;
+  }
   GameObject* marker = GameObject::Create("TweenDriver");
-  marker->AddComponent<EngineWatch>();
+  last = marker->AddComponent<EngineWatch>();
+  lastEngine = e;
   GameObject::DontDestroyOnLoad(marker);
   e->AddHook(FramePhase::Tweens, [e] { SceneTween::AdvanceAll(*e); });
 }
