@@ -51,6 +51,13 @@ class CGameManager : public CSingletonGameObj<CGameManager> {
   // A game constant of the settings table, or the fallback when it is absent.
   int Setting(const std::string& key, int fallback = 0) const;
 
+  // --- Static tables ---
+  // Resets the lobby-to-battle state, replaces the store, rebuilds the checksum list and runs
+  // every table loader in order; false when a table whose failure stops the load failed.
+  bool ReloadData();
+  // Rebuilds the checksum list from the text asset "patch".
+  void DataCheckerLoad();
+
   // --- Battle hero records ---
   HeroInfo GenerateHeroInfoData(int heroId, int level, int fusionCount, int skinCount, int type,
                                 int activeSkillLevel, int leaderSkillLevel, bool isTeam, int option1, int option2,

@@ -36,6 +36,33 @@ class CUtils {
   // The stamina a stage costs now, after the active stamina events.
   static int GetStamina(const StageInfo& stage);
 
+  // --- Table envelope ---
+  // The checked JSON text of a table asset; "" for an empty input, the text of
+  // {"error":"server"} when it does not decode or decipher, "error:md5" on a check mismatch.
+  static std::string Decrypt(std::string_view text);
+  static std::string MD5(std::string_view text);
+
+  // --- Word lists ---
+  static bool CheckBadWord(std::string_view text, bool nick);
+  static std::string BadWordFilter(std::string_view text);
+  // True when the text is not an exact banned name of the "bad_ib" list.
+  static bool CheckBadWordIB(std::string_view text);
+  static std::string GetCleanWord(int n);
+
+  // --- Client environment ---
+  static std::string GetCurrentDevice() { return "A"; }
+  static std::string GetCurrentDeviceType() { return "AD"; }
+  static std::string GetCurrentServerVersion();
+  static std::string GetCurrentVersion();
+  static std::string GetLocalizationPostFix(std::string_view locale);
+  // The post-fix of the device's system language (from the process locale on Linux).
+  static std::string GetDefaultLanguage();
+  // The device locale as the native bridge reports it ("EN_US"), from the process locale.
+  static std::string GetDeviceLocale();
+  static std::string GetLocalizationFileName();
+  static bool IsNewServer();
+  static std::string GetServerIcon(int) { return {}; }
+
   // --- Owned counts ---
   // Owned count of an item ("P" + id in the item list) and of a hero's pieces ("J" + id).
   static int GetItemCount(int itemId);

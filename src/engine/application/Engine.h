@@ -109,6 +109,8 @@ class Engine {
 
   // --- Scenes, settings, secrets ---
   SceneManager& scenes() { return scenes_; }
+  // The folder of stored settings, secrets and the download cache; empty when kept in memory.
+  const std::string& dataDir() const { return options_.dataDir; }
   StoredSettings& settings() { return *settings_; }
   SecretStore& secrets() { return *secrets_; }
 
