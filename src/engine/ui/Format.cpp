@@ -131,10 +131,10 @@ int ReadPrecision(std::string_view digits) {
 }
 
 // Custom numeric pattern of zeros, "#", "," and one "." ("00", "0.0", "#,##0").
-bool Custom(double v, std::string_view spec, std::string& out) {
+bool Custom(double v, std::string_view specifier, std::string& out) {
   int intZeros = 0, decZeros = 0, decHashes = 0;
   bool dot = false, group = false;
-  for (char c : spec) {
+  for (char c : specifier) {
     if (c == '0') {
       (dot ? decZeros : intZeros) += 1;
     } else if (c == '#') {
@@ -178,17 +178,17 @@ std::string ShortestFloat(float v) { return Shortest(v, true); }
 std::string ShortestDouble(double v) { return Shortest(v, false); }
 std::string GroupDigits(std::int64_t v) { return GroupIntegerPart(std::to_string(v)); }
 
-std::string FormatArg::Write(std::string_view spec) const {
+std::string FormatArg::Write(std::string_view specifier) const {
   if (const auto* s = std::get_if<std::string>(&v_)) return *s;
   const bool isInt = std::holds_alternative<std::int64_t>(v_);
   const bool isFloat = std::holds_alternative<float>(v_);
   const std::int64_t iv = isInt ? std::get<std::int64_t>(v_) : 0;
   const double dv = isInt ? static_cast<double>(iv) : isFloat ? static_cast<double>(std::get<float>(v_)) : std::get<double>(v_);
   auto plain = [&] { return isInt ? std::to_string(iv) : Shortest(dv, isFloat); };
-  if (spec.empty()) return plain();
+  if (specifier.empty()) return plain();
 
-  const char kind = spec[0];
-  const int precision = ReadPrecision(spec.substr(1));
+  const char kind = specifier[0];
+  const int precision = ReadPrecision(specifier.substr(1));
   if (precision >= -1 && std::string_view("DdNnFfGgXx").find(kind) != std::string_view::npos) {
     switch (kind) {
       case 'D': case 'd': {
@@ -218,7 +218,7 @@ std::string FormatArg::Write(std::string_view spec) const {
     }
   }
   std::string custom;
-  if (Custom(dv, spec, custom)) return custom;
+  if (Custom(dv, specifier, custom)) return custom;
   return plain();
 }
 
@@ -251,7 +251,7 @@ std::string FormatList(std::string_view format, const std::vector<FormatArg>& ar
     const std::string_view body = format.substr(i + 1, close - i - 1);
     const std::string_view whole = format.substr(i, close - i + 1);
     i = close + 1;
-    // body: index[,alignment][:spec]
+    // body: index[,alignment][:specifier]
     std::size_t p = 0;
     std::size_t index = 0;
     bool digits = false;
@@ -278,16 +278,16 @@ std::string FormatList(std::string_view format, const std::vector<FormatArg>& ar
       ok = any;
       if (neg) width = -width;
     }
-    std::string_view spec;
+    std::string_view specifier;
     if (ok && p < body.size()) {
-      if (body[p] == ':') spec = body.substr(p + 1);
+      if (body[p] == ':') specifier = body.substr(p + 1);
       else ok = false;
     }
     if (!ok || index >= args.size()) {
       out.append(whole);  // stays as written
       continue;
     }
-    std::string text = args[index].Write(spec);
+    std::string text = args[index].Write(specifier);
     const std::size_t w = static_cast<std::size_t>(width < 0 ? -width : width);
     if (text.size() < w) {
       if (width > 0) text.insert(0, w - text.size(), ' ');

@@ -28,7 +28,7 @@ class FormatArg {
   FormatArg(std::string_view v) : v_(std::string(v)) {}
 
   // The argument written with a format specifier (the part after ':'; empty for none).
-  std::string Write(std::string_view spec) const;
+  std::string Write(std::string_view specifier) const;
 
  private:
   std::variant<std::int64_t, float, double, std::string> v_;
