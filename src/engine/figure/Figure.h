@@ -78,6 +78,7 @@ class Figure : public Component {
   std::string element;       // "F", "W", "T", "K", "L"; sets the ring colour
   std::string shortName;     // drawn in the token
   float radius = 48.0f;      // token radius in screen units at scale 1
+  int sortingOrder = 0;      // higher draws over lower, before depth in the world is looked at
 
   static Color ElementColor(const std::string& element);
   // The fill colour after tint and grey.

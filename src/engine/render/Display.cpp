@@ -132,9 +132,10 @@ void Display::DrawFrame() {
 
 void Display::Draw(Canvas& canvas) {
   canvas.Clear(clearColor);
-  // World figures, back (higher z, then higher y) to front.
+  // World figures, back to front: by sorting order, then higher z, then higher y.
   auto figures = GameObject::FindObjectsOfType<figure::Figure>(false);
   std::stable_sort(figures.begin(), figures.end(), [](figure::Figure* a, figure::Figure* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     const Vec3 pa = a->transform().position(), pb = b->transform().position();
     if (pa.z != pb.z) return pa.z > pb.z;
     return pa.y > pb.y;
@@ -227,6 +228,8 @@ void Display::PollEvents() {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.SetApplicationFocus(true);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_.SetApplicationFocus(false);
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) engine_.SetApplicationPause(true);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) engine_.SetApplicationPause(false);
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT && input_)

@@ -228,6 +228,21 @@ TEST_F(UiTest, SliderFollowsThePointer) {
   EXPECT_EQ(seen, (std::vector<float>{0.25f, 0.75f}));
 }
 
+TEST_F(UiTest, HoverLookFollowsThePointer) {
+  UICamera* cam = Root("Screen", 0);
+  auto* w = Add<Sprite>("Menu", &cam->gameObject(), {0, 0, 0}, 200, 100);
+  auto* b = w->gameObject().AddComponent<Button>();
+  Frames(1);
+  driver().Move({10, 10});
+  Frames(1);
+  EXPECT_EQ(b->state(), Button::State::Hover);
+  EXPECT_EQ(w->color(), b->hoverColor);
+  driver().Move({300, 300});
+  Frames(1);
+  EXPECT_EQ(b->state(), Button::State::Normal);
+  EXPECT_EQ(w->color(), b->defaultColor);
+}
+
 TEST_F(UiTest, BackKeyIsSeenForOneFrame) {
   driver().BackKey();
   Frames(1);
