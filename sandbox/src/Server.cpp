@@ -84,6 +84,7 @@ struct Server::Impl {
   int port = -1;
   std::string error;
   std::atomic<bool> running{false};
+  std::atomic<bool> maintenance{false};
 
   std::string Base() const { return "http://127.0.0.1:" + std::to_string(port); }
 
@@ -150,6 +151,10 @@ struct Server::Impl {
     // World server.
     http.Post(R"(/world/([A-Za-z0-9_.]+))", [this](const httplib::Request& req, httplib::Response& res) {
       const std::string path = req.matches[1];
+      if (maintenance) {
+        SendJson(res, Failure("SERVERERROR_MAINTENANCE"), 503);
+        return;
+      }
       std::lock_guard lock(state.mutex);
       SendJson(res, RunWorldCommand(state, commands, path, Field(req, "params")));
     });
@@ -217,6 +222,8 @@ void Server::AddCommand(const std::string& path, CommandHandler handler) {
   std::lock_guard lock(impl_->state.mutex);
   impl_->commands[path] = std::move(handler);
 }
+
+void Server::SetMaintenance(bool on) { impl_->maintenance = on; }
 
 int Server::Start(int port) {
   if (impl_->running) return impl_->port;

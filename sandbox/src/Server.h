@@ -35,6 +35,9 @@ class Server {
   // while running.
   void AddCommand(const std::string& path, CommandHandler handler);
 
+  // While on, world commands answer HTTP 503 (the maintenance path of the client).
+  void SetMaintenance(bool on);
+
   // Binds 127.0.0.1 on the port (0: a free port the OS picks) and serves on a thread of its
   // own. Returns the port, or -1 with error() set. A server starts once.
   int Start(int port);

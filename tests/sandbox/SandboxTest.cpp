@@ -215,7 +215,7 @@ TEST_F(SandboxTest, ChatPostsAndReadsByRoomAndIndex) {
   EXPECT_EQ(chat("set.chatting.php", {{"world", "1"}, {"chat_type", "ch"}, {"ch_no", "7"}, {"message", "**"}, {"index", "0"}})["result"], 0);
 }
 
-TEST(SandboxCommands, AddedHandlerAnswersItsPath) {
+TEST(SandboxControls, AddedHandlerAndMaintenance) {
   sandbox::Server server;
   server.AddCommand("shop.sample.php", [](sandbox::CommandContext& c) {
     return json{{"result", 1}, {"user_data", {{"COINS", std::stoll(c.Require("price"))}}}};
@@ -228,6 +228,13 @@ TEST(SandboxCommands, AddedHandlerAnswersItsPath) {
     };
     EXPECT_EQ(send("price=77&memberno=1001&login_token=sandbox-token-1001")["user_data"]["COINS"], 77);
     EXPECT_EQ(send("price=x&memberno=1001&login_token=sandbox-token-1001")["result"], 0);  // handler threw
+  }
+  server.SetMaintenance(true);
+  {
+    http::HttpClient client;
+    const http::Response r = Post(client, server.BaseAddress() + "/world/shop.sample.php", {{"params", ""}});
+    EXPECT_EQ(r.error, http::ErrorKind::HttpStatus);
+    EXPECT_EQ(r.status, 503);
   }
   server.Stop();
   EXPECT_LT(server.Start(0), 0);
