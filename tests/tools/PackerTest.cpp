@@ -132,6 +132,15 @@ TEST_F(PackedSample, ServerListCarriesTheMembersTheTitleReads) {
   EXPECT_EQ(client["dataVersion"], "d1");
 }
 
+TEST_F(PackedSample, ClientSettingsAssetMatchesTheSandboxData) {
+  // The client's built-in settings asset carries the same key and versions as the data the
+  // sandbox serves; a change to one without the other fails here.
+  const auto shipped = nlohmann::json::parse(ReadAll(Data().parent_path().parent_path() / "assets" / "ZLSettings.json"));
+  const auto packed = nlohmann::json::parse(ReadAll(Out() / "ZLSettings.json"));
+  for (const char* key : {"mainKey", "serverVersion", "clientVersion", "dataVersion", "cdnDataVersion", "replayDataVersion"})
+    EXPECT_EQ(shipped[key], packed[key]) << key;
+}
+
 TEST(PackSettings, KeyMustBe32OneByteCharacters) {
   const fs::path dir = fs::temp_directory_path() / ("tessar-pack-key-" + std::to_string(::getpid()));
   fs::create_directories(dir);
