@@ -1,6 +1,7 @@
 // The sandbox's in-memory world: accounts seeded from sandbox/data/accounts/ (member number,
 // token, "user_data" values), guests made at sign-in, coupons, and the chat rooms. Guarded by
-// one mutex: the HTTP server answers on several threads.
+// one mutex: the HTTP server answers on several threads. Internal to the sandbox: included
+// by its source files only (it carries the full JSON header).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,9 @@
 #include "WorldCommands.h"
 
+#include <nlohmann/json.hpp>
+
+#include "State.h"
+
 #include <chrono>
 
 #include "engine/crypto/Crypto.h"

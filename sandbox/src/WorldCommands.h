@@ -7,15 +7,16 @@
 
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "State.h"
-
 namespace sandbox {
+
+struct State;    // State.h
+struct Account;  // State.h
 
 class Query {
  public:
