@@ -2,11 +2,14 @@
 // folder, registers the scenes and runs the first one until the player quits or the time
 // given with --seconds is up.
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "Server.h"
 #include "app/CommandLine.h"
+#include "core/assets/ZLSettings.h"
 #include "engine/application/Engine.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
@@ -56,9 +59,27 @@ int main(int argc, char** argv) {
   display.height = cl->headless || sizeGiven ? cl->windowHeight : 0;
   engine::render::Platform platform(engine, display);
 
+  // With no server list given, the client plays against the sandbox servers, started here on
+  // a free loopback port; the login server of the settings asset becomes its address.
+  std::unique_ptr<sandbox::Server> localServers;
+  ZLSettings settings = ZLSettings::Instance();
+  if (cl->serverList.empty()) {
+    localServers = std::make_unique<sandbox::Server>();
+    if (localServers->Start(0) < 0) {
+      std::fprintf(stderr, "tessar: the built-in servers could not start: %s\n", localServers->error().c_str());
+      return 1;
+    }
+    settings.loginServer = localServers->BaseAddress();
+    engine::log::Trace("servers", "sandbox at " + settings.loginServer);
+  } else {
+    settings.loginServer = app::LoginServerOf(cl->serverList);
+  }
+  ZLSettings::Override(settings);
+
   RegisterScenes(engine.scenes());
   engine.scenes().LoadScene(kFirstScene);
   int code = engine.Run(cl->seconds);
   if (!cl->screenshot.empty() && !platform.display().SaveScreenshot(cl->screenshot)) code = code ? code : 1;
+  if (localServers) localServers->Stop();
   return code;
 }

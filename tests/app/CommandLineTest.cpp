@@ -48,3 +48,13 @@ TEST(CommandLineTest, BadOptionsAreRefusedWithAMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLineTest, LoginServerOfAServerListAddress) {
+  EXPECT_EQ(app::LoginServerOf("https://login.example.invalid/serverlist_v2.json"), "https://login.example.invalid");
+  EXPECT_EQ(app::LoginServerOf("https://login.example.invalid/"), "https://login.example.invalid");
+  EXPECT_EQ(app::LoginServerOf("http://127.0.0.1:4000"), "http://127.0.0.1:4000");
+}
+
+}  // namespace

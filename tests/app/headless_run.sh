@@ -10,3 +10,4 @@ rc=$?
 printf '%s\n' "$out"
 if [ $rc -ne 0 ]; then echo "exit code $rc" >&2; exit 1; fi
 if ! grep -q '^\[trace\] scene: SplashScene$' <<<"$out"; then echo "no trace of the first scene" >&2; exit 1; fi
+if ! grep -q '^\[trace\] servers: sandbox at http://127.0.0.1:[0-9]*$' <<<"$out"; then echo "no built-in servers" >&2; exit 1; fi
