@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "core/base/CommonExtension.h"
 #include "engine/application/Engine.h"
 #include "engine/application/Log.h"
 #include "engine/settings/StoredSettings.h"
@@ -14,17 +15,6 @@ namespace {
 CAssetBundleManager::TransportFactory& Factory() {
   static CAssetBundleManager::TransportFactory factory;
   return factory;
-}
-
-std::vector<std::string> SplitTabs(const std::string& line) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t at = line.find('\t', start);
-    out.push_back(line.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) return out;
-    start = at + 1;
-  }
 }
 
 template <class T>
@@ -83,7 +73,7 @@ void CAssetBundleManager::CheckDownload(const std::vector<std::string>& strFiles
   nCount = 0;
   fFileSize = 0.0f;
   for (const std::string& line : strFiles) {
-    const std::vector<std::string> cells = SplitTabs(line);
+    const std::vector<std::string> cells = tavrik::CommonExtension::Split(line, '\t');
     if (cells.size() < 5) continue;
     if (ParseOr<int>(cells[3], 0) != 0) continue;
     if (cache_ && cache_->IsCached(m_strBundleURL + cells[0], ParseOr<int>(cells[1], 0))) continue;

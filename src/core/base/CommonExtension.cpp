@@ -44,4 +44,15 @@ engine::Routine CommonExtension::WaitUntil(const void*, Predicate condition) {
   co_await engine::WaitUntil(std::move(condition));
 }
 
+std::vector<std::string> CommonExtension::Split(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t at = text.find(separator, start);
+    parts.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    if (at == std::string_view::npos) return parts;
+    start = at + 1;
+  }
+}
+
 }  // namespace tavrik

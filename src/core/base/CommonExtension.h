@@ -4,6 +4,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/objects/Component.h"
 #include "engine/routines/Routine.h"
@@ -34,6 +37,9 @@ class CommonExtension {
   // Waits until the condition holds; a condition already true ends at once. The first
   // argument is ignored (the call reads as a method of any object).
   static engine::Routine WaitUntil(const void* self, Predicate condition);
+
+  // The parts of a text between separators; empty parts count ("a||b" has three).
+  static std::vector<std::string> Split(std::string_view text, char separator);
 };
 
 }  // namespace tavrik

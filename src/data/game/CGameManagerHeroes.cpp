@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/CommonExtension.h"
 #include "data/game/CGameManager.h"
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
@@ -19,16 +20,7 @@ namespace {
 constexpr std::array<int, 7> kFusionSteps = {0, 4, 8, 13, 19, 26, 34};
 constexpr std::array<float, 7> kSkinMultipliers = {0.0f, 0.04f, 0.08f, 0.13f, 0.19f, 0.26f, 0.35f};
 
-std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t at = text.find(sep, start);
-    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) return parts;
-    start = at + 1;
-  }
-}
+using tavrik::CommonExtension;
 
 // The three percentage shares of one buff step.
 struct Shares {
@@ -315,7 +307,7 @@ HeroInfo& CGameManager::SetSkinBuff(HeroInfo& h) {
   if (!skin || !*skin) return h;
   h.nSkinUniqueAbility = 0;
   if ((*skin)->nBuffType == 1) {
-    const std::vector<std::string> parts = Split((*skin)->strBuffData, '_');
+    const std::vector<std::string> parts = CommonExtension::Split((*skin)->strBuffData, '_');
     auto part = [&parts](std::size_t i) { return i < parts.size() ? CUtils::ParseInt(parts[i]) : 0; };
     h.nAttack += part(0);
     h.nDefense += part(1);
@@ -337,7 +329,7 @@ HeroInfo& CGameManager::SetOptionBuff(HeroInfo& h) {
   auto upgradeCost = [&data](int level) -> std::optional<std::array<int, 4>> {
     const auto* row = data.dicItemPriceData.Find("OPTION_UPGRADE_COST_" + std::to_string(level));
     if (!row || !*row) return std::nullopt;
-    const std::vector<std::string> parts = Split((*row)->strServerCode, '|');
+    const std::vector<std::string> parts = CommonExtension::Split((*row)->strServerCode, '|');
     if (parts.size() < 4) return std::nullopt;
     return std::array<int, 4>{CUtils::ParseInt(parts[0]), CUtils::ParseInt(parts[1]), CUtils::ParseInt(parts[2]),
                               CUtils::ParseInt(parts[3])};
@@ -402,7 +394,7 @@ HeroInfo& CGameManager::SetHeroTransBuff(HeroInfo& h) {
   Shares s;
   const int steps = h.nFusionCount - h.nRarity;
   for (int i = 0; i < steps && i < static_cast<int>(h.listTransBuff.size()); ++i) {
-    const std::vector<std::string> parts = Split(h.listTransBuff[static_cast<std::size_t>(i)], '_');
+    const std::vector<std::string> parts = CommonExtension::Split(h.listTransBuff[static_cast<std::size_t>(i)], '_');
     if (parts.size() < 2) continue;
     const int kind = CUtils::ParseInt(parts[0]);
     const float v = CUtils::ParseFloat(parts[1]);
@@ -446,7 +438,7 @@ HeroInfo& CGameManager::SetHeroSubStatBuff(HeroInfo& h) {
 
 HeroInfo& CGameManager::SetHeroWeaponBuff(HeroInfo& h) {
   if (h.strSubStat2.empty() || h.strSubStat2.find('@') == std::string::npos) return h;
-  const std::vector<std::string> parts = Split(h.strSubStat2, '@');
+  const std::vector<std::string> parts = CommonExtension::Split(h.strSubStat2, '@');
   if (parts.size() < 5) return h;  // not a weapon text
   const int mainType = CUtils::ParseInt(parts[1]);
   const int mainValue = CUtils::ParseInt(parts[2]);

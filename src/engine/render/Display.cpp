@@ -121,13 +121,17 @@ void Display::DrawFrame() {
     return;
   }
   UpdateScreenSize();
+  RenderFrame();
+  if (window_) SDL_RenderPresent(renderer_);
+}
+
+void Display::RenderFrame() {
   Canvas canvas(renderer_, screen_);
   Canvas* previous = g_canvas;
-  g_canvas = &canvas;
+  g_canvas = &canvas;  // the overlay pass draws through it
   Draw(canvas);
   engine_.RunOverlayPass();
   g_canvas = previous;
-  if (window_) SDL_RenderPresent(renderer_);
 }
 
 void Display::Draw(Canvas& canvas) {
@@ -181,12 +185,7 @@ Image Display::Capture() {
     SDL_UnlockSurface(surface_);
   } else {
     // The window's back buffer: draw the frame again and read it before it is shown.
-    Canvas canvas(renderer_, screen_);
-    Canvas* previous = g_canvas;
-    g_canvas = &canvas;
-    Draw(canvas);
-    engine_.RunOverlayPass();
-    g_canvas = previous;
+    RenderFrame();
     SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, img.pixels.data(), w * 4);
   }
   return img;

@@ -95,6 +95,8 @@ class Display {
 
  private:
   void Draw(Canvas& canvas);
+  // Draws the scene and the overlay pass into the renderer's target.
+  void RenderFrame();
   void UpdateScreenSize();
 
   Engine& engine_;
