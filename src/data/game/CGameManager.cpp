@@ -6,6 +6,8 @@
 #include "core/assets/ZLSettings.h"
 #include "data/rules/CUtils.h"
 #include "data/tables/TableLoad.h"
+#include "engine/application/Device.h"
+#include "engine/application/Engine.h"
 #include "engine/application/Log.h"
 #include "engine/crypto/TableEnvelope.h"
 #include "engine/settings/StoredSettings.h"
@@ -23,9 +25,33 @@ int ClampGame(int v, int lo, int hi) {
 
 CGameManager::CGameManager() : m_gameData(std::make_shared<CGameData>()) {}
 
+namespace {
+std::function<void(bool)>& FocusListener() {
+  static std::function<void(bool)> listener;
+  return listener;
+}
+}  // namespace
+
 void CGameManager::Awake() {
   CSingletonGameObj::Awake();
   m_currentStageDrops.clear();
+  SetScreenTimeout();
+}
+
+void CGameManager::SetScreenTimeout() {
+  engine::Device::SetScreenNeverSleeps(engine::StoredSettings::Current().GetInt("SCREEN_SAVE", 0) == 1);
+}
+
+void CGameManager::SetFocusListener(std::function<void(bool)> listener) { FocusListener() = std::move(listener); }
+
+void CGameManager::OnApplicationPause(bool paused) {
+  if (FocusListener()) FocusListener()(!paused);
+}
+
+engine::Routine CGameManager::ExitGame() {
+  if (FocusListener()) FocusListener()(false);
+  co_await engine::WaitSeconds(0.5f);
+  if (engine::Engine* e = engine::Engine::Current()) e->Quit();
 }
 
 int CGameManager::Setting(const std::string& key, int fallback) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,16 @@ class CGameManager : public CSingletonGameObj<CGameManager> {
   bool ReloadData();
   // Rebuilds the checksum list from the text asset "patch".
   void DataCheckerLoad();
+
+  // --- Device and application ---
+  // Keeps the screen awake when the stored "SCREEN_SAVE" is 1, else leaves the device's own
+  // sleep setting.
+  static void SetScreenTimeout();
+  // The local-notification service listens here for the application's focus (true when it
+  // comes back); it is given when that service starts.
+  static void SetFocusListener(std::function<void(bool)> listener);
+  // Schedules the local notifications, waits half a second and quits the application.
+  engine::Routine ExitGame();
 
   // --- Battle hero records ---
   HeroInfo GenerateHeroInfoData(int heroId, int level, int fusionCount, int skinCount, int type,
@@ -130,4 +141,5 @@ class CGameManager : public CSingletonGameObj<CGameManager> {
 
  protected:
   void Awake() override;
+  void OnApplicationPause(bool paused) override;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/Display.h"
 
+#include "engine/application/Device.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -122,7 +124,14 @@ void Display::DrawFrame() {
   }
   UpdateScreenSize();
   RenderFrame();
-  if (window_) SDL_RenderPresent(renderer_);
+  if (window_) {
+    SDL_RenderPresent(renderer_);
+    // The game may ask the screen to stay awake; follow it when it changes.
+    if (const bool awake = Device::screenNeverSleeps(); awake != screenKeptAwake_) {
+      screenKeptAwake_ = awake;
+      if (awake) SDL_DisableScreenSaver(); else SDL_EnableScreenSaver();
+    }
+  }
 }
 
 void Display::RenderFrame() {

@@ -109,6 +109,7 @@ class Display {
   input::InputSystem* input_ = nullptr;
   Display* previous_ = nullptr;
   bool videoInit_ = false;
+  bool screenKeptAwake_ = false;  // what was last applied to the window
 };
 
 }  // namespace engine::render

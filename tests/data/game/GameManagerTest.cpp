@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "data/game/CGameManager.h"
+#include "engine/application/Device.h"
 #include "engine/application/Engine.h"
+#include "engine/settings/StoredSettings.h"
 
 namespace {
 
@@ -46,6 +48,28 @@ TEST_F(GameManagerTest, StageIdsGiveChaptersAndRegions) {
   EXPECT_EQ(gm.CurrentHardRegion(), 1);  // capped by the normal region reached
   gm.SetCurrentNormalStageId(9010);
   EXPECT_EQ(gm.CurrentNormalRegion(), 5);  // capped by the open worlds
+}
+
+TEST(GameManagerDeviceTest, ScreenSleepPauseAndQuit) {
+  engine::Engine engine{engine::EngineOptions{.frameLength = 0.1}};
+  engine::StoredSettings::Current().SetInt("SCREEN_SAVE", 1);
+  CGameManager& gm = CGameManager::Instance();
+  EXPECT_TRUE(engine::Device::screenNeverSleeps());
+  engine::StoredSettings::Current().SetInt("SCREEN_SAVE", 0);
+  CGameManager::SetScreenTimeout();
+  EXPECT_FALSE(engine::Device::screenNeverSleeps());
+
+  std::vector<bool> focus;
+  CGameManager::SetFocusListener([&](bool f) { focus.push_back(f); });
+  engine.SetApplicationPause(true);
+  engine.SetApplicationPause(false);
+  gm.StartRoutine(gm.ExitGame());
+  EXPECT_EQ(focus, (std::vector<bool>{false, true, false}));
+  engine.RunFor(0.4);
+  EXPECT_FALSE(engine.quitRequested());
+  engine.RunFor(0.2);
+  EXPECT_TRUE(engine.quitRequested());
+  CGameManager::SetFocusListener(nullptr);
 }
 
 }  // namespace
