@@ -15,12 +15,16 @@ struct Units {
 
 Units Split(int t) { return {t / 86400, t % 86400 / 3600, t % 3600 / 60, t % 60}; }
 
+// A countdown that has run past its end shows as zero, never as a negative time.
+int NotBelowZero(int t) { return t < 0 ? 0 : t; }
+
 std::string Unit(int value, const char* key) { return std::to_string(value) + engine::ui::Localization::Get(key); }
 
 int Nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
 }  // namespace
 
 std::string CTimerManager::GetLongTimeString(int t) {
+  t = NotBelowZero(t);
   if (t == 0) return {};
   const Units u = Split(t);
   if (u.days != 0)
@@ -32,6 +36,7 @@ std::string CTimerManager::GetLongTimeString(int t) {
 }
 
 std::string CTimerManager::GetShortTimeString(int t) {
+  t = NotBelowZero(t);
   if (t == 0) return {};
   const Units u = Split(t);
   auto pair = [](int first, const char* firstKey, int next, const char* nextKey) {
@@ -46,11 +51,13 @@ std::string CTimerManager::GetShortTimeString(int t) {
 }
 
 std::string CTimerManager::GetTimeString(int t) {
+  t = NotBelowZero(t);
   if (t < 3600) return engine::ui::Format("{0}:{1:00}", t / 60, t % 60);
   return engine::ui::Format("{0}:{1:00}:{2:00}", t / 3600, t % 3600 / 60, t % 60);
 }
 
 std::string CTimerManager::GetVeryShortTimeString(int t) {
+  t = NotBelowZero(t);
   if (t == 0) return {};
   const int a = Nearest(t / 3600.0);
   const int days = a / 24;

@@ -21,6 +21,7 @@ struct TextCase {
 TEST(TimeTextTest, EveryFormAtTheEdges) {
   const TextCase cases[] = {
       {0, "", "", "0:00", ""},
+      {-1800, "", "", "0:00", ""},  // a countdown past its end shows zero
       {5, "5SECOND", "5SECOND", "0:05", "5SECOND"},
       {30, "30SECOND", "30SECOND", "0:30", "30SECOND"},
       {31, "31SECOND", "31SECOND", "0:31", "1MINUTE"},
