@@ -8,6 +8,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/crypto/TableEnvelope.h"
+#include "data/tables/HeroRowCheck.h"
 #include "pack/Packer.h"
 
 namespace fs = std::filesystem;
@@ -60,7 +61,8 @@ TEST_F(PackedSample, EveryTableReadsBackEqualToItsSource) {
   int tables = 0;
   for (const auto& f : fs::directory_iterator(Data() / "tables")) {
     const std::string name = f.path().stem().string();
-    const std::string source = ReadAll(f.path());
+    // The hero table's row checks are the packer's to write.
+    const std::string source = name == "heroData" ? tessar::pack::WithHeroRowChecks(ReadAll(f.path())) : ReadAll(f.path());
     auto asset = bundle.Find(name, AssetKind::Text);
     ASSERT_TRUE(asset.has_value()) << name;
     TableRows rows;
@@ -73,6 +75,47 @@ TEST_F(PackedSample, EveryTableReadsBackEqualToItsSource) {
     ++tables;
   }
   EXPECT_GT(tables, 0);
+}
+
+TEST_F(PackedSample, HeroRowsCarryTheCheckThePackerWrote) {
+  auto asset = TablesBundle().Find("heroData", AssetKind::Text);
+  ASSERT_TRUE(asset.has_value());
+  TableRows rows;
+  ASSERT_TRUE(DecodeTable(*asset, Key(), &rows).ok());
+  int heroes = 0;
+  for (const auto row : rows) {
+    const std::vector<std::string_view> cells(row.begin(), row.end());
+    ASSERT_EQ(cells.size(), 52u);
+    EXPECT_TRUE(tables::HeroRowCheckPasses(cells)) << cells[0];
+    ++heroes;
+  }
+  EXPECT_GE(heroes, 30);
+}
+
+TEST(HeroRowChecks, PackerWritesOrReplacesColumn51) {
+  std::string cells51;
+  for (int i = 0; i < 51; ++i) cells51 += (i ? "\t" : "") + std::to_string(i);
+  struct Case {
+    const char* what;
+    std::string source;
+  } cases[] = {
+      {"51 cells: check appended", cells51 + "\n"},
+      {"wrong check replaced", cells51 + "\t12345\r\n"},
+      {"cells after the check kept", cells51 + "\t0\textra"},
+  };
+  for (const auto& c : cases) {
+    const std::string packed = tessar::pack::WithHeroRowChecks(c.source);
+    ASSERT_FALSE(packed.empty()) << c.what;
+    ASSERT_EQ(packed.back(), '\n') << c.what;
+    const auto rows = SplitTableBody(packed);
+    ASSERT_EQ(rows.size(), 1u) << c.what;
+    EXPECT_GE(rows[0].size(), 52u) << c.what;
+    EXPECT_TRUE(tables::HeroRowCheckPasses(rows[0])) << c.what;
+    EXPECT_EQ(rows[0][0], "0") << c.what;
+    EXPECT_EQ(rows[0][50], "50") << c.what;
+  }
+  // A short row and an empty line are left for the loader to report.
+  EXPECT_EQ(tessar::pack::WithHeroRowChecks("1\t2\n\n"), "1\t2\n\n");
 }
 
 TEST_F(PackedSample, ChecksumListCatchesAOneByteChange) {

@@ -8,7 +8,10 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
+#include "data/tables/HeroRowCheck.h"
 #include "engine/assets/Bundle.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/crypto/TableEnvelope.h"
@@ -80,6 +83,7 @@ Result<Source> LoadSource(const fs::path& dataDir, const std::string& relative, 
   auto text = ReadText(path);
   if (!text) return Error{text.error()};
   if (folder == "tables") {
+    if (name == "heroData") *text = WithHeroRowChecks(*text);
     auto sealed = PackTable(*text, settings.mainKey);
     if (!sealed) return Error{relative + ": " + sealed.error()};
     return Source{name, engine::assets::AssetKind::Text, std::move(sealed).value()};
@@ -194,6 +198,40 @@ Result<PackSettings> ReadPackSettings(const fs::path& dataDir) {
 
 Result<std::string> PackTable(const std::string& tsv, const std::string& key) {
   return engine::crypto::SealTableEnvelope(tsv, key);
+}
+
+std::string WithHeroRowChecks(const std::string& tsv) {
+  std::string out;
+  out.reserve(tsv.size() + tsv.size() / 8);
+  std::size_t pos = 0;
+  while (pos < tsv.size()) {
+    // A line ends at LF, CR or CR LF, as the table reader splits them.
+    std::size_t end = tsv.find_first_of("\r\n", pos);
+    if (end == std::string::npos) end = tsv.size();
+    const std::string_view line(tsv.data() + pos, end - pos);
+    pos = end;
+    if (pos < tsv.size() && tsv[pos] == '\r') ++pos;
+    if (pos < tsv.size() && tsv[pos] == '\n') ++pos;
+
+    std::vector<std::string_view> cells;
+    for (std::size_t start = 0;;) {
+      const std::size_t tab = line.find('\t', start);
+      cells.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+      if (tab == std::string_view::npos) break;
+      start = tab + 1;
+    }
+    if (line.empty() || cells.size() < tables::kHeroCheckColumn) {
+      out.append(line);
+    } else {
+      const std::string check = std::to_string(tables::HeroRowCheck(cells));
+      for (std::size_t i = 0; i < cells.size() || i == tables::kHeroCheckColumn; ++i) {
+        if (i > 0) out += '\t';
+        out.append(i == tables::kHeroCheckColumn ? std::string_view(check) : cells[i]);
+      }
+    }
+    out += '\n';
+  }
+  return out;
 }
 
 Result<PackSummary> PackAll(const fs::path& dataDir, const fs::path& outDir) {

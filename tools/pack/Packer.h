@@ -1,6 +1,7 @@
 // The data packer: turns the readable sources of sandbox/data/ into what the servers hand out.
 //   tables/*.tsv          -> ciphered table text assets (the table envelope), plus the plain
-//                            checksum list "patch" (asset name, TAB, MD5 of the stored text)
+//                            checksum list "patch" (asset name, TAB, MD5 of the stored text);
+//                            "heroData" gets its row checks (column 51) written here
 //   localization/*.csv,
 //   words/*.txt           -> plain text assets
 //   figures/*.json        -> figure data assets (checked to be JSON)
@@ -36,6 +37,11 @@ engine::Result<PackSettings> ReadPackSettings(const std::filesystem::path& dataD
 
 // One TSV source as a ciphered table text asset.
 engine::Result<std::string> PackTable(const std::string& tsv, const std::string& key);
+
+// The "heroData" body with the row check (column 51) of every row written by the packer: a
+// row of 51 cells gets the check appended, a longer row has its cell 51 replaced; shorter
+// rows and empty lines stay as they are (the loader reports them). Lines end in LF.
+std::string WithHeroRowChecks(const std::string& tsv);
 
 struct PackSummary {
   std::vector<std::string> written;  // output files, relative to the output folder

@@ -8,7 +8,9 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "data/tables/HeroRowCheck.h"
 #include "data/tables/TableLoad.h"
 
 using namespace tables;
@@ -31,6 +33,30 @@ std::filesystem::path SandboxData() {
   return source / "sandbox" / "data";
 }
 
+// The hero source leaves the row check to the packer; write it as the packer does (every row
+// of the sample table has its check cell).
+std::string WithRowChecks(const std::string& tsv) {
+  std::string out;
+  std::istringstream lines(tsv);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> cells;
+    for (std::size_t start = 0;;) {
+      const std::size_t tab = line.find('\t', start);
+      cells.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+      if (tab == std::string::npos) break;
+      start = tab + 1;
+    }
+    if (cells.size() > kHeroCheckColumn) {
+      cells[kHeroCheckColumn].clear();
+      const std::vector<std::string_view> views(cells.begin(), cells.end());
+      cells[kHeroCheckColumn] = std::to_string(HeroRowCheck(views));
+    }
+    for (std::size_t i = 0; i < cells.size(); ++i) out += (i ? "\t" : "") + cells[i];
+    out += '\n';
+  }
+  return out;
+}
+
 }  // namespace
 
 TEST(SampleTables, LoadInTableOrder) {
@@ -40,6 +66,8 @@ TEST(SampleTables, LoadInTableOrder) {
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     if (entry.path().extension() == ".tsv") bodies[entry.path().stem().string()] = ReadAll(entry.path());
   }
+  ASSERT_TRUE(bodies.count("heroData"));
+  bodies["heroData"] = WithRowChecks(bodies["heroData"]);
   CGameData data;
   int loaded = 0;
   for (const TableLoadStep& step : TableLoadOrder()) {
