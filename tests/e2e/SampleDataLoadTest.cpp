@@ -1,0 +1,262 @@
+// The packed sample data, served by the sandbox on a loopback port, goes through the client's
+// own download road: the server list names the patch server, the patch and main lists name
+// the bundles, the asset store downloads them through its cache, and the game manager loads
+// every table from them. A sample row that the loaders refuse, a bundle the lists lose or a
+// key the client and the sandbox disagree on all fail here.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <algorithm>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Server.h"
+#include "core/assets/CAssetBundleManager.h"
+#include "core/assets/ZLSettings.h"
+#include "data/game/CGameManager.h"
+#include "data/rules/CUtils.h"
+#include "engine/application/Engine.h"
+#include "engine/application/Log.h"
+#include "engine/http/HttpClient.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/ui/Localization.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// The download screen's part: records what the asset store reports.
+class DownloadReceiver : public engine::Component {
+  ENGINE_COMPONENT(DownloadReceiver, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<DownloadReceiver>& b) {
+    b.Method("ShowDownloadBar", &DownloadReceiver::ShowDownloadBar);
+    b.Method("SuccessDownloadAsset", &DownloadReceiver::Success);
+    b.Method("FailDownloadAsset", &DownloadReceiver::Fail);
+    b.Method("RetryDownloadAsset", &DownloadReceiver::Retry);
+  }
+  std::optional<std::string> result;  // the last final report
+  void ShowDownloadBar(const std::string&) {}
+  void Success() { result = "SuccessDownloadAsset"; }
+  void Fail() { result = "FailDownloadAsset"; }
+  void Retry() { result = "RetryDownloadAsset"; }
+};
+
+// The hero ids the client names itself: the loading screen's showcase hero and tutorial
+// leader, the rest of the tutorial team, the tower hero, and the VIP level rewards.
+constexpr int kFixedHeroes[] = {429, 664, 531, 671, 685, 494, 19,  359, 400, 184,
+                                417, 188, 365, 449, 374, 414, 393, 410, 377};
+
+// Texts the client looks up by key.
+constexpr const char* kCodeKeys[] = {"DAY",          "HOUR",           "HOUR2",         "MINUTE",
+                                     "SECOND",       "BASIC_SMALL_MAX", "ERROR_DATA_FILE", "CHECK_DATA_FILE",
+                                     "MAIN_DATA_DOWNLOAD_ALERT", "SERVERERROR_MAINTENANCE",
+                                     "SERVERERROR_PARAMS", "SERVERERROR_AUTH", "LOADING_TIP_1"};
+
+class SampleDataLoad : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    server_ = new sandbox::Server();
+    ASSERT_GT(server_->Start(0), 0) << server_->error();
+  }
+  static void TearDownTestSuite() {
+    server_->Stop();
+    delete server_;
+    server_ = nullptr;
+  }
+
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("tessar-e2e-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    previousSink_ = engine::log::SetSink([this](engine::log::Level, std::string_view line) {
+      log_ += std::string(line) + "\n";
+    });
+    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.dataDir = dir_.string()});
+  }
+  void TearDown() override {
+    engine_.reset();
+    engine::ui::Localization::Clear();
+    engine::log::SetSink(previousSink_);
+    fs::remove_all(dir_);
+  }
+
+  static std::string Get(engine::http::HttpClient& client, const std::string& url) {
+    std::optional<engine::http::Response> got;
+    client.Get(url, [&](const engine::http::Response& r) { got = r; }, 10.0);
+    EXPECT_TRUE(client.RunUntilIdle(10.0)) << url;
+    EXPECT_TRUE(got && got->ok()) << url << ": " << (got ? got->errorText : "no answer");
+    return got ? got->body : std::string();
+  }
+
+  // Runs frames until the receiver hears a final report (bounded; real loopback transfers
+  // finish in milliseconds).
+  std::string WaitForReport(DownloadReceiver& receiver) {
+    for (int i = 0; i < 5000 && !receiver.result; ++i) {
+      engine_->Frame();
+      if (!receiver.result) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return receiver.result.value_or("no report");
+  }
+
+  // The title screen's road: server list -> patch server -> patch list, then main list; every
+  // bundle of the locale through the asset store. Returns the number of bundles loaded.
+  int DownloadEverything(const std::string& locale) {
+    const ZLSettings& settings = ZLSettings::Instance();
+    EXPECT_EQ(settings.mainKey.size(), 32u) << "the client's settings asset is missing";
+    engine::http::HttpClient client;
+    json servers;
+    try {
+      servers = json::parse(Get(client, server_->BaseAddress() + "/serverlist_v2.json"));
+    } catch (const json::exception& e) {
+      ADD_FAILURE() << "server list: " << e.what();
+      return 0;
+    }
+    const std::string patchBase =
+        servers.value("patchserver", "") + "/Aos/" + settings.dataVersion + "/";
+    const std::string mainBase =
+        servers.value("updateserver", "") + "/Aos/" + std::to_string(settings.cdnDataVersion) + "/";
+    const std::string ticks = std::to_string(CAssetBundleManager::UtcTicks());
+
+    auto& assets = CAssetBundleManager::Instance();
+    auto* receiver = engine::GameObject::Create("title")->AddComponent<DownloadReceiver>();
+    int loaded = 0;
+    for (const auto& [list, base] : {std::pair{"PatchList_Aos.txt", patchBase}, std::pair{"MainList_Aos.txt", mainBase}}) {
+      bool ok = false;
+      const auto entries = CAssetBundleManager::ParsePatchList(Get(client, patchBase + list + "?pv=" + ticks), &ok);
+      EXPECT_TRUE(ok) << list;
+      EXPECT_FALSE(entries.empty()) << list;
+      for (const PatchListEntry& entry : entries) {
+        if (!CAssetBundleManager::EntryForLocale(entry, locale)) continue;
+        assets.SetBundleURL(base);
+        receiver->result.reset();
+        if (entry.ca >= 1) {
+          assets.DownloadBundle(entry.file, &receiver->gameObject());
+        } else {
+          assets.DownloadBundleCache(entry.file, entry.version, &receiver->gameObject(), entry.crc);
+        }
+        EXPECT_EQ(WaitForReport(*receiver), "SuccessDownloadAsset") << entry.file << "\n" << log_;
+        ++loaded;
+      }
+    }
+    EXPECT_EQ(static_cast<int>(assets.LoadedBundleCount()), loaded);
+    return loaded;
+  }
+
+  // Selects the locale as the settings screen stores it, makes its texts current from the
+  // downloaded bundle, and loads the tables.
+  bool LoadFor(const std::string& locale) {
+    engine::StoredSettings::Current().SetString("ZL_Locale", locale);
+    const auto csv = CAssetBundleManager::Instance().LoadText("Localization_" + locale, ASSETPATH::NONE);
+    EXPECT_TRUE(csv.has_value()) << "no texts for " << locale;
+    if (csv) engine::ui::Localization::LoadCsv(locale, *csv);
+    engine::ui::Localization::SetLocale(locale);
+    return CGameManager::Instance().ReloadData();
+  }
+
+  static sandbox::Server* server_;
+  fs::path dir_;
+  std::string log_;
+  engine::log::Sink previousSink_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+sandbox::Server* SampleDataLoad::server_ = nullptr;
+
+TEST_F(SampleDataLoad, EveryTableLoadsThroughTheDownloadRoad) {
+  // Tables, English texts and figures: three bundles (the Korean texts are not fetched).
+  EXPECT_EQ(DownloadEverything("EN_US"), 3);
+  ASSERT_TRUE(LoadFor("EN_US")) << log_;
+  EXPECT_EQ(log_.find("table "), std::string::npos) << "a table logged a fault:\n" << log_;
+
+  const CGameData& data = CGameManager::Instance().GameData();
+  EXPECT_GE(data.dicHeroDesc.size(), 30u);
+  for (int id : kFixedHeroes) EXPECT_TRUE(data.dicHeroDesc.Contains(id)) << "hero " << id;
+  std::set<Properties> elements;
+  std::set<UnitType> kinds;
+  for (const auto& [id, hero] : data.dicHeroDesc) {
+    elements.insert(hero->nProperty);
+    kinds.insert(hero->nUnitType);
+    EXPECT_TRUE(data.dicHeroSkillDesc.Contains(hero->nActiveSkillId)) << "active skill of hero " << id;
+    EXPECT_TRUE(data.dicHeroLeaderSkillDesc.Contains(hero->nLeaderSkillId)) << "leader skill of hero " << id;
+    EXPECT_EQ(hero->strName.rfind("HERO_NAME_", 0), std::string::npos) << "no name for hero " << id;
+  }
+  EXPECT_EQ(elements.size(), 5u);
+  
+  for (UnitType t : {UnitType::A, UnitType::B, UnitType::C, UnitType::D, UnitType::E, UnitType::G, UnitType::P})
+    EXPECT_TRUE(kinds.count(t)) << static_cast<int>(t);
+  ASSERT_TRUE(data.dicHeroDesc.Contains(494));
+  EXPECT_EQ((*data.dicHeroDesc.Find(494))->nUnitType, UnitType::BT);
+  EXPECT_EQ((*data.dicHeroDesc.Find(429))->strName, "Aria");
+
+  // The tutorial stage, and both story chapters, every wave filled and every pattern known.
+  std::vector<int> stages = {1001};
+  for (int chapter : {101, 102})
+    for (int s = 1; s <= 5; ++s) stages.push_back(chapter * 10 + s);
+  for (int id : stages) {
+    const auto* found = data.dicStageData.Find(id);
+    ASSERT_NE(found, nullptr) << "stage " << id;
+    const StageInfo& stage = **found;
+    EXPECT_GT(stage.nWaveCount, 0) << id;
+    ASSERT_EQ(stage.strPatterns.size(), static_cast<std::size_t>(stage.nWaveCount)) << id;
+    for (const auto& wave : stage.strPatterns) {
+      EXPECT_FALSE(wave.empty()) << "stage " << id << " has an empty wave";
+      for (const std::string& token : wave) {
+        if (token[0] == 'H' || token[0] == 'G') {
+          EXPECT_TRUE(data.dicEnemyDesc.Contains(std::stoi(token.substr(1)))) << id << " " << token;
+        } else {
+          EXPECT_TRUE(data.dicStagePatternData.Contains(std::to_string(stage.nChapterId) + "_" + token))
+              << id << " " << token;
+        }
+      }
+    }
+  }
+  EXPECT_EQ((*data.dicStageData.Find(1011))->stageQuests.size(), 3u);
+  EXPECT_TRUE(data.dicStageData.Contains(999999));  // the infinity tower
+
+  EXPECT_TRUE(data.dicMainQuestData.Contains("M0"));
+  EXPECT_FALSE(data.userRankUpdata.empty());
+  EXPECT_FALSE(data.heroRankUpdata.empty());
+  for (const char* key : {"WORLD_OPEN", "INFINITY_OPEN", "SKY_ARENA_HP", "RANKING_TIME", "SPECIAL1_TIME",
+                          "SPECIAL2_TIME", "BLACK_MARKET1_TIME", "BLACK_MARKET2_TIME", "BLACK_MARKET3_TIME",
+                          "BLACK_MARKET4_TIME", "MAZE_TIME", "TRANS_COST_1", "TRANS_COST_2"})
+    EXPECT_TRUE(data.dicZLSetting.Contains(key)) << key;
+  for (int level = 20; level <= 25; ++level) {
+    const auto* price = data.dicItemPriceData.Find("OPTION_UPGRADE_COST_" + std::to_string(level));
+    ASSERT_NE(price, nullptr) << level;
+    EXPECT_EQ(std::count((*price)->strServerCode.begin(), (*price)->strServerCode.end(), '|'), 3) << level;
+  }
+  for (const char* key : kCodeKeys) EXPECT_TRUE(engine::ui::Localization::Exists(key)) << key;
+}
+
+TEST_F(SampleDataLoad, BadWordsOfEachLocaleApplyAfterTheLoad) {
+  struct Case {
+    const char* locale;
+    const char* bad;
+    const char* clean;
+    const char* heroName;
+  } cases[] = {
+      {"EN_US", "you are an IDIOT", "good morning", "Aria"},
+      {"KO_KR", "\xEC\x9D\xB4 \xEB\xB0\x94\xEB\xB3\xB4\xEC\x95\xBC", "\xEC\x95\x88\xEB\x85\x95\xED\x95\x98\xEC\x84\xB8\xEC\x9A\x94",
+       "\xEC\x95\x84\xEB\xA6\xAC\xEC\x95\x84"},  // "이 바보야", "안녕하세요", "아리아"
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    CAssetBundleManager::Instance().UnLoadAll();
+    DownloadEverything(c.locale);  // the second round comes from the download cache
+    ASSERT_TRUE(LoadFor(c.locale)) << log_;
+    EXPECT_FALSE(CUtils::CheckBadWord(c.bad, false));
+    EXPECT_TRUE(CUtils::CheckBadWord(c.clean, false));
+    EXPECT_FALSE(CUtils::CheckBadWord("admin", true));  // the nickname list
+    EXPECT_EQ((*CGameManager::Instance().GameData().dicHeroDesc.Find(429))->strName, c.heroName);
+  }
+}
+
+}  // namespace
