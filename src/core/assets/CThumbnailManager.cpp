@@ -1,0 +1,84 @@
+#include "core/assets/CThumbnailManager.h"
+
+#include "core/assets/CAssetBundleManager.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Sprite.h"
+
+using engine::ui::Format;
+
+namespace {
+CThumbnailManager::AtlasLoader& Loader() {
+  static CThumbnailManager::AtlasLoader loader;
+  return loader;
+}
+}  // namespace
+
+void CThumbnailManager::SetAtlasLoader(AtlasLoader loader) { Loader() = std::move(loader); }
+
+const char* CThumbnailManager::SlotName(Slot s) {
+  static constexpr const char* names[COUNT] = {"HeroThumb_1", "HeroThumb_2", "HeroThumb_3", "HeroThumb_4",
+                                               "HeroThumb_5", "HeroThumb_S", "OptionThumb", "OptionThumb_2",
+                                               "etcThumb",    "etcThumb_2"};
+  return names[s];
+}
+
+CThumbnailManager::Slot CThumbnailManager::HeroSlot(int id) {
+  if (id <= 144) return HERO1;
+  if (id <= 288) return HERO2;
+  if (id <= 432) return HERO3;
+  if (id <= 613) return HERO4;
+  return HERO5;
+}
+
+const char* CThumbnailManager::HeroAtlasName(int nHeroDesignId) { return SlotName(HeroSlot(nHeroDesignId)); }
+
+const char* CThumbnailManager::Use(Slot s) {
+  const char* name = SlotName(s);
+  // A kept atlas that the store no longer has (bundles unloaded) is loaded again.
+  if (m_loaded[s] && !engine::ui::Atlas::Exists(name)) m_loaded[s] = false;
+  if (!m_loaded[s]) {
+    ++m_nLoads;
+    if (Loader()) {
+      m_loaded[s] = Loader()(name);
+    } else {
+      m_loaded[s] = CAssetBundleManager::Instance()
+                        .Load(name, engine::assets::AssetKind::Atlas, ASSETPATH::ATLAS)
+                        .has_value();
+    }
+  }
+  return name;
+}
+
+void CThumbnailManager::Put(engine::ui::Sprite* sprite, Slot s, std::string name) {
+  const char* atlas = Use(s);
+  if (!sprite) return;
+  sprite->SetAtlas(atlas);
+  sprite->SetSpriteName(std::move(name));
+}
+
+void CThumbnailManager::SetHeroThumb(engine::ui::Sprite* sprite, int nHeroDesignId, int nSkinId) {
+  if (nSkinId < 2) Put(sprite, HeroSlot(nHeroDesignId), Format("{0:D3}", nHeroDesignId));
+  else Put(sprite, HEROS, Format("{0:D3}_{1}", nHeroDesignId, nSkinId));
+}
+
+void CThumbnailManager::SetImageThumb(engine::ui::Sprite* sprite, int nHeroDesignId, int nSkinId) {
+  Put(sprite, HEROS, Format("{0:D3}_{1}i", nHeroDesignId, nSkinId));
+}
+
+void CThumbnailManager::SetTowerThumb(engine::ui::Sprite* sprite, int nHeroDesignId, int nLevel) {
+  Put(sprite, HERO4, Format("{0:D3}_{1}", nHeroDesignId, nLevel));
+}
+
+void CThumbnailManager::SetOptionThumb(engine::ui::Sprite* sprite, int nOption) {
+  Put(sprite, nOption <= 39999 ? OPTION1 : OPTION2, Format("opcard_{0:D3}", nOption / 100));
+}
+
+void CThumbnailManager::SetItemThumb(engine::ui::Sprite* sprite, int nItemId) {
+  SetEtcThumb(sprite, Format("item_thumbnail_{0:D2}", nItemId));
+}
+
+void CThumbnailManager::SetEtcThumb(engine::ui::Sprite* sprite, const std::string& strId) {
+  const char* first = Use(ETC);
+  if (engine::ui::Atlas::HasSprite(first, strId)) Put(sprite, ETC, strId);
+  else Put(sprite, ETC2, strId);
+}

@@ -1,0 +1,52 @@
+#include "core/ui/LayerWidgets.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace layerui {
+
+UICamera* MakeCamera(GameObject* layer, float depth) {
+  GameObject* o = GameObject::Create("Camera", layer);
+  auto* cam = o->AddComponent<UICamera>();
+  cam->SetDepth(depth);
+  return cam;
+}
+
+Sprite* MakeSprite(const char* name, GameObject* parent, Vec3 pos, int w, int h, const char* sprite, Color color,
+                   int depth) {
+  GameObject* o = GameObject::Create(name, parent);
+  o->transform().SetLocalPosition(pos);
+  auto* s = o->AddComponent<Sprite>();
+  s->SetSize(w, h);
+  s->SetSpriteName(sprite);
+  s->SetType(SpriteType::Sliced);
+  s->SetColor(color);
+  s->SetDepth(depth);
+  return s;
+}
+
+Label* MakeLabel(const char* name, GameObject* parent, Vec3 pos, int w, int h, int fontSize, int depth, Color color) {
+  GameObject* o = GameObject::Create(name, parent);
+  o->transform().SetLocalPosition(pos);
+  auto* l = o->AddComponent<Label>();
+  l->SetSize(w, h);
+  l->SetFontSize(fontSize);
+  l->SetAlignment(TextAlign::Center);
+  l->SetOverflow(Overflow::ShrinkContent);
+  l->SetColor(color);
+  l->SetDepth(depth);
+  return l;
+}
+
+Button* MakeButton(const char* name, GameObject* parent, Vec3 pos, int w, int h, const std::string& caption,
+                   std::function<void()> onClick, Label** captionOut, int depth) {
+  Sprite* s = MakeSprite(name, parent, pos, w, h, "btn_common", Color::FromBytes(0x3a, 0x8f, 0xd8), depth);
+  auto* b = s->gameObject().AddComponent<Button>();
+  b->AddOnClick(std::move(onClick));
+  Label* l = MakeLabel("Caption", &s->gameObject(), {0, 0, 0}, w - 20, h - 16, 30, depth + 1);
+  l->SetText(caption);
+  if (captionOut) *captionOut = l;
+  return b;
+}
+
+}  // namespace layerui

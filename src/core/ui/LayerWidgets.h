@@ -1,0 +1,26 @@
+// Small builders for the widget trees the common layers make in code: sprites, labels and
+// buttons placed on the 720 x 1280 design screen.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/objects/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UICamera.h"
+
+namespace layerui {
+
+engine::ui::UICamera* MakeCamera(engine::GameObject* layer, float depth);
+engine::ui::Sprite* MakeSprite(const char* name, engine::GameObject* parent, engine::Vec3 pos, int w, int h,
+                               const char* sprite, engine::Color color, int depth);
+engine::ui::Label* MakeLabel(const char* name, engine::GameObject* parent, engine::Vec3 pos, int w, int h,
+                             int fontSize, int depth, engine::Color color = engine::Color::White());
+// A sliced sprite with a button and a centred caption; the caption label is returned too.
+engine::ui::Button* MakeButton(const char* name, engine::GameObject* parent, engine::Vec3 pos, int w, int h,
+                               const std::string& caption, std::function<void()> onClick,
+                               engine::ui::Label** captionOut = nullptr, int depth = 20);
+
+}  // namespace layerui

@@ -1,0 +1,240 @@
+#include "core/ui/PopupUI.h"
+
+#include "core/assets/CSoundManager.h"
+#include "core/ui/LayerWidgets.h"
+#include "engine/routines/Routine.h"
+#include "engine/ui/Localization.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+PopupUI::BenefitBoard PopupUI::benefitBoard;
+std::function<GameObject*(PopupUI::PopupMenu, GameObject&)> PopupUI::menuFactory;
+
+const char* PopupUI::MenuName(PopupMenu menu) {
+  static constexpr const char* names[] = {
+      "BASIC", "FRIEND_REQUEST", "GAME_TIP", "HERO_SELL", "HERO_SELL_RESULT", "REVENGE", "SKILL_CHANGE",
+      "GUILD_CREATE", "GUILD_QUEST_INFO", "GUILD_QUEST_JOIN_MEMBER", "COUPON", "REWARD", "HELP", "QA",
+      "PIC_TUTORIAL", "SORT", "LANGUAGE", "EVENT_REWARD", "EVENT_REWARD2", "EVENT_REWARD3", "NICKNAME_EDIT",
+      "GIFT_RECOMMEND", "VICTORY_LEVEL_UP", "FORUM_WRITE_POPUP", "EVOLUTION", "HERO_PIECE_INFO",
+      "FRIEND_RECOMMEND", "SMISSION", "FESTIVAL_REWARD", "PURCHASE_REWARD", "LEVELUP_REWARD",
+      "CHOICE_TESSAR_BOX", "REWARD_INFO", "CONFIRM_SELL_HERO", "RAID_PRICE_SELECT", "RAID_REWARD",
+      "FORUM_GRADE_POPUP", "PRICE_CHECK", "TUTORIAL_POPUP", "ACCOUNT_LINK", "ACCOUNT_CHANGE",
+      "CHAMPION_ARENA_INFO", "FRIEND_MESSAGE", "EVENT_INFO", "GDPR", "STAGE_AUTO", "BONUS_BENEFIT",
+      "TRAINING_SELECT", "FIRST_GEM", "FAQ", "NONE"};
+  const int i = static_cast<int>(menu);
+  return i >= 0 && i <= 50 ? names[i] : "NONE";
+}
+
+void PopupUI::Awake() {
+  GameObject& layer = gameObject();
+  UICamera* cam = layerui::MakeCamera(&layer, kClosedDepth);
+  GameObject* camObj = &cam->gameObject();
+  // A full-screen shade that takes the touches meant for the screens below.
+  Sprite* shade = layerui::MakeSprite("Shade", camObj, {0, 0, 0}, 2000, 2000, "popup_shade", {0, 0, 0, 0.6f}, 0);
+  shade->SetType(SpriteType::Simple);
+  shade->SetTouchable(true);
+  GameObject* zoom = GameObject::Create("Zoom", camObj);
+  i_tweenCamera = zoom->AddComponent<TweenScale>();
+  i_tweenCamera->from = {0.85f, 0.85f, 1.0f};
+  i_tweenCamera->to = Vec3::One();
+  i_tweenCamera->duration = 0.15f;
+  i_objRoot = GameObject::Create("Root", zoom);
+
+  Sprite* frame = layerui::MakeSprite("BasicPopup", zoom, {0, 0, 0}, 600, 420, "popup_frame",
+                                      Color::FromBytes(0x2b, 0x2f, 0x45), 10);
+  i_objBasicPopup = &frame->gameObject();
+  layerui::MakeSprite("TitleBar", i_objBasicPopup, {0, 160, 0}, 560, 70, "popup_title",
+                      Color::FromBytes(0x4a, 0x3b, 0x7a), 11);
+  i_labelTitle = layerui::MakeLabel("Title", i_objBasicPopup, {0, 160, 0}, 520, 60, 36, 12,
+                                    Color::FromBytes(0xff, 0xd8, 0x60));
+  i_labelDesc = layerui::MakeLabel("Desc", i_objBasicPopup, {0, 30, 0}, 520, 170, 30, 12);
+  i_labelDesc->SetOverflow(Overflow::ShrinkContent);
+
+  i_objButtonType1 = GameObject::Create("ButtonType1", i_objBasicPopup);
+  layerui::MakeButton("Ok", i_objButtonType1, {0, -140, 0}, 240, 80, Localization::Get("BASIC_OK"),
+                      [this] { OnPressOk(); });
+  i_objButtonType2 = GameObject::Create("ButtonType2", i_objBasicPopup);
+  layerui::MakeButton("Ok", i_objButtonType2, {-135, -140, 0}, 240, 80, Localization::Get("BASIC_OK"),
+                      [this] { OnPressOk(); });
+  layerui::MakeButton("Cancel", i_objButtonType2, {135, -140, 0}, 240, 80, Localization::Get("BASIC_CANCEL"),
+                      [this] { OnPressCancel(); });
+  i_objButtonTypeCustom = GameObject::Create("ButtonTypeCustom", i_objBasicPopup);
+  layerui::MakeButton("Ok", i_objButtonTypeCustom, {-135, -140, 0}, 240, 80, "", [this] { OnPressOk(); },
+                      &i_labelOk);
+  layerui::MakeButton("Cancel", i_objButtonTypeCustom, {135, -140, 0}, 240, 80, "", [this] { OnPressCancel(); },
+                      &i_labelCancel);
+  Button* back = layerui::MakeButton("BackToBenefits", zoom, {-250, 250, 0}, 160, 64, "<",
+                                     [this] { OnClickBackBonusBenefit(); });
+  bonusBenefitBackButtonObject = &back->gameObject();
+
+  i_objPopupMenu = {};
+  bonusBenefitBackButtonObject->SetActive(false);
+}
+
+void PopupUI::CloseAll() {
+  for (auto& menu : i_objPopupMenu)
+    if (GameObject* o = menu.Get()) o->SetActive(false);
+  i_objBasicPopup->SetActive(false);
+  i_tweenCamera->ResetToBeginning();
+}
+
+Routine PopupUI::CO_CloseAll() {
+  CloseAll();
+  co_await NextFrame();
+  i_tweenCamera->PlayForward();
+}
+
+void PopupUI::Opening() {
+  bonusBenefitBackButtonObject->SetActive(false);
+  gameObject().SetActive(true);
+  ShowCamera(true);
+  StartRoutine(CO_CloseAll());
+  ModalLayerRules::SetCameraToTop(RootCamera());
+  EnableCollision(false);
+}
+
+void PopupUI::StoreAnswer(GameObject* receiver, const std::string& ok, const std::string& cancel,
+                          const Value& parameter) {
+  m_objReceiver = receiver;
+  m_strOkFunction = ok;
+  m_strCancelFunction = cancel;
+  m_objParameter = parameter;
+}
+
+void PopupUI::Show(const std::string& strTItle, const std::string& strDesc, int nButtonCount, GameObject* objReceiver,
+                   const std::string& strOkFunction, const std::string& strCancelFunction, const Value& objParameter) {
+  if (IsVisible()) return;  // one popup at a time: the request is dropped
+  Opening();
+  i_objBasicPopup->SetActive(true);
+  StoreAnswer(objReceiver, strOkFunction, strCancelFunction, objParameter);
+  i_objButtonTypeCustom->SetActive(false);
+  i_objButtonType1->SetActive(nButtonCount == 1);
+  i_objButtonType2->SetActive(nButtonCount == 2);
+  i_labelTitle->SetText(strTItle.empty() ? Localization::Get("ALERT") : strTItle);
+  i_labelDesc->SetText(strDesc);
+}
+
+void PopupUI::ShowTextPopup(const std::string& strTItle, const std::string& strDesc, const std::string& strOkText,
+                            const std::string& strCancelText, GameObject* objReceiver,
+                            const std::string& strOkFunction, const std::string& strCancelFunction,
+                            const Value& objParameter) {
+  if (IsVisible()) return;
+  Opening();
+  i_objBasicPopup->SetActive(true);
+  StoreAnswer(objReceiver, strOkFunction, strCancelFunction, objParameter);
+  i_objButtonType1->SetActive(false);
+  i_objButtonType2->SetActive(false);
+  i_objButtonTypeCustom->SetActive(true);
+  i_labelOk->SetText(strOkText);
+  i_labelCancel->SetText(strCancelText);
+  i_labelTitle->SetText(strTItle.empty() ? Localization::Get("ALERT") : strTItle);
+  i_labelDesc->SetText(strDesc);
+}
+
+void PopupUI::Hide() {
+  if (!m_willHide.empty()) {
+    auto handlers = m_willHide;  // a handler may unsubscribe itself
+    for (auto& [id, fn] : handlers)
+      if (fn) fn();
+  }
+  bonusBenefitBackButtonObject->SetActive(false);
+  if (UICamera* cam = RootCamera()) cam->SetDepth(kClosedDepth);
+  if (IsVisible()) {
+    EnableCollision(true);
+    ShowCamera(false);
+    gameObject().SetActive(false);  // also ends every WillHide subscription
+  }
+}
+
+void PopupUI::OnDisable() {
+  m_willHide.clear();
+  m_isBackPending = false;
+}
+
+int PopupUI::AddWillHide(HideHandler handler) {
+  m_willHide.emplace_back(++m_nNextHideId, std::move(handler));
+  return m_nNextHideId;
+}
+
+void PopupUI::RemoveWillHide(int id) {
+  std::erase_if(m_willHide, [id](const auto& e) { return e.first == id; });
+}
+
+void PopupUI::Answer(const std::string& method) {
+  // Copies first: the receiver's method may open the popup again and overwrite the fields.
+  const Ref<GameObject> receiver = m_objReceiver;
+  const Value parameter = m_objParameter;
+  Hide();
+  ModalLayerRules::CallByName(receiver, method, parameter);
+}
+
+void PopupUI::OnPressOk() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  Answer(std::string(m_strOkFunction));
+}
+
+void PopupUI::OnPressCancel() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  Answer(std::string(m_strCancelFunction));
+}
+
+void PopupUI::OnFinish() { Answer(std::string(m_strOkFunction)); }
+
+void PopupUI::OnPressClose() {
+  if (bonusBenefitBackButtonObject->activeSelf()) OnClickBackBonusBenefit();
+  else if (i_objButtonType2->activeSelf()) OnPressCancel();
+  else if (!i_objButtonTypeCustom->activeSelf()) OnPressOk();
+  else {
+    CSoundManager::Instance().PlayUISound(UISound::CLOSE);
+    Hide();
+  }
+}
+
+GameObject* PopupUI::ShowMenu(PopupMenu menu) {
+  const int slot = static_cast<int>(menu);
+  if (slot < 0 || slot >= static_cast<int>(i_objPopupMenu.size())) return nullptr;
+  if (!i_objPopupMenu[slot]) {
+    GameObject* panel = menuFactory ? menuFactory(menu, *i_objRoot) : nullptr;
+    if (!panel) panel = GameObject::Create(std::string("UI/PopupMenu/") + MenuName(menu), i_objRoot);
+    i_objPopupMenu[slot] = panel;
+  }
+  GameObject* panel = i_objPopupMenu[slot].Get();
+  panel->SetActive(true);
+  return panel;
+}
+
+void PopupUI::Init() {
+  CloseAll();
+  bonusBenefitBackButtonObject->SetActive(false);
+}
+
+void PopupUI::ShowBonusBenefitPopup() {
+  // The board always opens, even over another popup, whose receiver then gets no answer.
+  Opening();
+  GameObject* panel = ShowMenu(PopupMenu::BONUS_BENEFIT);
+  if (panel && benefitBoard.show) benefitBoard.show(*panel);
+  StoreAnswer(nullptr, {}, {}, {});
+}
+
+void PopupUI::ShowBonusBenefitBackButton(bool visible) { bonusBenefitBackButtonObject->SetActive(visible); }
+
+void PopupUI::OnClickBackBonusBenefit() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  Hide();
+  ShowBonusBenefitPopup();
+}
+
+Routine PopupUI::CO_BackKey() {
+  co_await WaitSeconds(0.1f);
+  m_isBackPending = false;
+  gameObject().SendMessage("OnPressClose");
+}
+
+void PopupUI::Update() {
+  if (m_isBackPending || !BackKeyIsMine() || !i_objBasicPopup->activeSelf()) return;
+  if (ModalLayerRules::BackButtonLocked()) return;
+  if (benefitBoard.state && benefitBoard.state() == 1) return;
+  m_isBackPending = true;
+  StartRoutine(CO_BackKey());
+}

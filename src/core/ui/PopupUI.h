@@ -1,0 +1,118 @@
+// The common modal popup of every screen: a title, a text and one, two or two captioned
+// buttons, or one of the menu panels, on its own UI camera placed on top of the screens.
+// The answer is a call by name on a receiver object of the caller's choice; a request while a
+// popup shows is dropped (the benefits board excepted). Made again in each scene.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/ui/ModalLayer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UITween.h"
+
+class PopupUI : public ModalLayer<PopupUI> {
+  ENGINE_COMPONENT(PopupUI, ModalLayer<PopupUI>)
+ public:
+  static constexpr const char* kLayout = "UI/CommonPopupUIPrefab";
+  static constexpr float kClosedDepth = 5.0f;
+
+  enum class PopupMenu {
+    BASIC, FRIEND_REQUEST, GAME_TIP, HERO_SELL, HERO_SELL_RESULT, REVENGE, SKILL_CHANGE, GUILD_CREATE,
+    GUILD_QUEST_INFO, GUILD_QUEST_JOIN_MEMBER, COUPON, REWARD, HELP, QA, PIC_TUTORIAL, SORT, LANGUAGE,
+    EVENT_REWARD, EVENT_REWARD2, EVENT_REWARD3, NICKNAME_EDIT, GIFT_RECOMMEND, VICTORY_LEVEL_UP,
+    FORUM_WRITE_POPUP, EVOLUTION, HERO_PIECE_INFO, FRIEND_RECOMMEND, SMISSION, FESTIVAL_REWARD, PURCHASE_REWARD,
+    LEVELUP_REWARD, CHOICE_TESSAR_BOX, REWARD_INFO, CONFIRM_SELL_HERO, RAID_PRICE_SELECT, RAID_REWARD,
+    FORUM_GRADE_POPUP, PRICE_CHECK, TUTORIAL_POPUP, ACCOUNT_LINK, ACCOUNT_CHANGE, CHAMPION_ARENA_INFO,
+    FRIEND_MESSAGE, EVENT_INFO, GDPR, STAGE_AUTO, BONUS_BENEFIT, TRAINING_SELECT, FIRST_GEM, FAQ, NONE,
+  };
+  static const char* MenuName(PopupMenu menu);
+
+  // The benefits board lives in the events screens; they install these. Until then the board
+  // is an empty panel, its state reads 0 and opening it is recorded.
+  struct BenefitBoard {
+    std::function<void(engine::GameObject& panel)> show;
+    std::function<int()> state;  // 1 while the board itself is open
+  };
+  static BenefitBoard benefitBoard;
+  // Makes a menu panel under parent; the default makes an empty named panel.
+  static std::function<engine::GameObject*(PopupMenu menu, engine::GameObject& parent)> menuFactory;
+
+  void Show(const std::string& strTItle, const std::string& strDesc, int nButtonCount,
+            engine::GameObject* objReceiver = nullptr, const std::string& strOkFunction = {},
+            const std::string& strCancelFunction = {}, const engine::Value& objParameter = {});
+  void ShowTextPopup(const std::string& strTItle, const std::string& strDesc, const std::string& strOkText,
+                     const std::string& strCancelText, engine::GameObject* objReceiver = nullptr,
+                     const std::string& strOkFunction = {}, const std::string& strCancelFunction = {},
+                     const engine::Value& objParameter = {});
+  void Hide();
+  void OnPressOk();
+  void OnPressCancel();
+  void OnFinish();
+  void OnPressClose();
+  engine::GameObject* ShowMenu(PopupMenu menu);
+  void Init();
+  void ShowBonusBenefitPopup();
+  void ShowBonusBenefitBackButton(bool visible);
+  void OnClickBackBonusBenefit();
+
+  // WillHide: raised at the start of every Hide; subscribers last for one closing.
+  using HideHandler = std::function<void()>;
+  int AddWillHide(HideHandler handler);
+  void RemoveWillHide(int id);
+
+  static void Bind(engine::ClassBinder<PopupUI>& b) {
+    b.Method("OnPressOk", &PopupUI::OnPressOk);
+    b.Method("OnPressCancel", &PopupUI::OnPressCancel);
+    b.Method("OnFinish", &PopupUI::OnFinish);
+    b.Method("OnPressClose", &PopupUI::OnPressClose);
+    b.Method("Hide", &PopupUI::Hide);
+  }
+
+  // Read by tests and screenshots.
+  engine::ui::Label* titleLabel() const { return i_labelTitle; }
+  engine::ui::Label* descLabel() const { return i_labelDesc; }
+  bool OneButtonRowShown() const { return i_objButtonType1->activeSelf(); }
+  bool TwoButtonRowShown() const { return i_objButtonType2->activeSelf(); }
+  bool CustomRowShown() const { return i_objButtonTypeCustom->activeSelf(); }
+  bool BasicPopupShown() const { return i_objBasicPopup->activeSelf(); }
+  engine::GameObject* MenuPanel(PopupMenu menu) const { return i_objPopupMenu[static_cast<int>(menu)].Get(); }
+  engine::ui::Label* okCaption() const { return i_labelOk; }
+  engine::ui::Label* cancelCaption() const { return i_labelCancel; }
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  void Opening();
+  void CloseAll();
+  void StoreAnswer(engine::GameObject* receiver, const std::string& ok, const std::string& cancel,
+                   const engine::Value& parameter);
+  void Answer(const std::string& method);
+  engine::Routine CO_CloseAll();
+  engine::Routine CO_BackKey();
+
+  engine::ui::TweenScale* i_tweenCamera = nullptr;
+  engine::GameObject* i_objRoot = nullptr;
+  std::array<engine::Ref<engine::GameObject>, 50> i_objPopupMenu;
+  engine::GameObject* i_objBasicPopup = nullptr;
+  engine::GameObject* i_objButtonType1 = nullptr;
+  engine::GameObject* i_objButtonType2 = nullptr;
+  engine::GameObject* i_objButtonTypeCustom = nullptr;
+  engine::ui::Label* i_labelOk = nullptr;
+  engine::ui::Label* i_labelCancel = nullptr;
+  engine::ui::Label* i_labelTitle = nullptr;
+  engine::ui::Label* i_labelDesc = nullptr;
+  engine::GameObject* bonusBenefitBackButtonObject = nullptr;
+  engine::Ref<engine::GameObject> m_objReceiver;
+  std::string m_strOkFunction;
+  std::string m_strCancelFunction;
+  engine::Value m_objParameter;
+  std::vector<std::pair<int, HideHandler>> m_willHide;
+  int m_nNextHideId = 0;
+  bool m_isBackPending = false;  // a back-key answer waits its 0.1 s
+};
