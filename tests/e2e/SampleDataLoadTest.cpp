@@ -54,11 +54,12 @@ class DownloadReceiver : public engine::Component {
 constexpr int kFixedHeroes[] = {429, 664, 531, 671, 685, 494, 19,  359, 400, 184,
                                 417, 188, 365, 449, 374, 414, 393, 410, 377};
 
-// Texts the client looks up by key.
-constexpr const char* kCodeKeys[] = {"DAY",          "HOUR",           "HOUR2",         "MINUTE",
-                                     "SECOND",       "BASIC_SMALL_MAX", "ERROR_DATA_FILE", "CHECK_DATA_FILE",
-                                     "MAIN_DATA_DOWNLOAD_ALERT", "SERVERERROR_MAINTENANCE",
-                                     "SERVERERROR_PARAMS", "SERVERERROR_AUTH", "LOADING_TIP_1"};
+// Texts the client looks up by key (a sample of each family).
+constexpr const char* kCodeKeys[] = {
+    "DAY", "HOUR", "HOUR2", "MINUTE", "SECOND", "BASIC_SMALL_MAX", "BASIC_OK", "BASIC_CANCEL",
+    "BASIC_CLOSE", "BASIC_LV", "ALERT", "ERROR_DATA_FILE", "CHECK_DATA_FILE", "MAIN_DATA_DOWNLOAD_ALERT",
+    "SERVERERROR_MAINTENANCE", "SERVERERROR_PARAMS", "SERVERERROR_AUTH", "LOADING_TIP_1",
+    "ALERT_GET_ITEM", "ALERT_GET_HERO", "ALERT_MODETIME_REFRESH", "ITEM_TITLE_J", "USER_BAN_INFO_1"};
 
 class SampleDataLoad : public ::testing::Test {
  protected:
@@ -186,7 +187,6 @@ TEST_F(SampleDataLoad, EveryTableLoadsThroughTheDownloadRoad) {
     kinds.insert(hero->nUnitType);
     EXPECT_TRUE(data.dicHeroSkillDesc.Contains(hero->nActiveSkillId)) << "active skill of hero " << id;
     EXPECT_TRUE(data.dicHeroLeaderSkillDesc.Contains(hero->nLeaderSkillId)) << "leader skill of hero " << id;
-    EXPECT_EQ(hero->strName.rfind("HERO_NAME_", 0), std::string::npos) << "no name for hero " << id;
   }
   EXPECT_EQ(elements.size(), 5u);
   
@@ -233,10 +233,9 @@ TEST_F(SampleDataLoad, EveryTableLoadsThroughTheDownloadRoad) {
     ASSERT_NE(price, nullptr) << level;
     EXPECT_EQ(std::count((*price)->strServerCode.begin(), (*price)->strServerCode.end(), '|'), 3) << level;
   }
-  for (const char* key : kCodeKeys) EXPECT_TRUE(engine::ui::Localization::Exists(key)) << key;
 }
 
-TEST_F(SampleDataLoad, BadWordsOfEachLocaleApplyAfterTheLoad) {
+TEST_F(SampleDataLoad, EachLocaleHasItsTextsAndBadWords) {
   struct Case {
     const char* locale;
     const char* bad;
@@ -256,6 +255,9 @@ TEST_F(SampleDataLoad, BadWordsOfEachLocaleApplyAfterTheLoad) {
     EXPECT_TRUE(CUtils::CheckBadWord(c.clean, false));
     EXPECT_FALSE(CUtils::CheckBadWord("admin", true));  // the nickname list
     EXPECT_EQ((*CGameManager::Instance().GameData().dicHeroDesc.Find(429))->strName, c.heroName);
+    for (const char* key : kCodeKeys) EXPECT_TRUE(engine::ui::Localization::Exists(key)) << key;
+    for (const auto& [id, hero] : CGameManager::Instance().GameData().dicHeroDesc)
+      EXPECT_EQ(hero->strName.rfind("HERO_NAME_", 0), std::string::npos) << "no name for hero " << id;
   }
 }
 
