@@ -2,6 +2,9 @@
 // device clock set by the test.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "data/player/CUserData.h"
 #include "data/player/MyHeroInfo.h"
 #include "data/rules/CUtils.h"
@@ -83,7 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ActivityCase{"evening not yet at 19", kEvening, 2024, 3, 3, 19, 59, false},
                       ActivityCase{"Sunday in event time", kSundays, 2024, 6, 2, 0, 0, true},
                       ActivityCase{"Saturday in event time", kSundays, 2024, 6, 1, 23, 59, false},
-                      ActivityCase{"opening hour 24 never comes", kLateStart, 2024, 6, 1, 23, 0, false}));
+                      ActivityCase{"opening hour 24 never comes", kLateStart, 2024, 6, 1, 23, 0, false}),
+    [](const ::testing::TestParamInfo<ActivityCase>& info) {
+      std::string name;
+      for (const char* c = info.param.what; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+      return name;
+    });
 
 TEST_F(ServerClockTest, SundayEventsBeginAtThreeInTheAfternoonUtcOnSaturday) {
   CUserData::Instance().userInfoData.nTimeGap = 0;

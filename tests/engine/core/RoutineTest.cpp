@@ -105,7 +105,11 @@ TEST_P(RoutineWaitTest, EndsOnTheFirstFrameWhoseClockReachesTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Scales, RoutineWaitTest,
                          ::testing::Values(WaitCase{1.0f, true, 1.45f, 1.5f}, WaitCase{0.2f, true, 0.29f, 1.5f},
                                            WaitCase{0.5f, true, 0.72f, 1.5f}, WaitCase{1.0f, false, 1.45f, 1.5f},
-                                           WaitCase{0.2f, false, 1.45f, 1.5f}, WaitCase{0.0f, false, 1.45f, 1.5f}));
+                                           WaitCase{0.2f, false, 1.45f, 1.5f}, WaitCase{0.0f, false, 1.45f, 1.5f}),
+                         [](const ::testing::TestParamInfo<WaitCase>& info) {
+                           return std::string(info.param.gameTime ? "GameTime" : "RealTime") + "AtScale" +
+                                  std::to_string(static_cast<int>(info.param.timeScale * 10)) + "Tenths";
+                         });
 
 TEST_F(RoutineTest, GameTimeWaitStandsStillAtTimeScaleZero) {
   Time::SetTimeScale(0.0f);
