@@ -23,6 +23,7 @@
 #include "data/rules/CUtils.h"
 #include "engine/application/Engine.h"
 #include "engine/application/Log.h"
+#include "engine/figure/SkeletonData.h"
 #include "engine/http/HttpClient.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Localization.h"
@@ -220,6 +221,17 @@ TEST_F(SampleDataLoad, EveryTableLoadsThroughTheDownloadRoad) {
   }
   EXPECT_EQ((*data.dicStageData.Find(1011))->stageQuests.size(), 3u);
   EXPECT_TRUE(data.dicStageData.Contains(999999));  // the infinity tower
+
+  // Every hero and enemy has its figure in the main bundle, and it reads as skeleton data.
+  const auto figureOf = [](const std::string& name) -> std::string {
+    const auto asset = CAssetBundleManager::Instance().Load(name, engine::assets::AssetKind::Figure, ASSETPATH::HERO_ASSET);
+    if (!asset || !asset->fromBundle) return "no figure " + name;
+    std::string error;
+    return engine::figure::SkeletonData::Parse(asset->bytes, &error) ? std::string() : name + ": " + error;
+  };
+  for (const auto& [id, hero] : data.dicHeroDesc) EXPECT_EQ(figureOf(CUtils::GetHeroSkeletonId(*hero)), "") << id;
+  for (const auto& [id, enemy] : data.dicEnemyDesc)
+    EXPECT_EQ(figureOf(CUtils::GetHeroSkeletonId(enemy->nRarity, 0, enemy->nDesignId, 0, true)), "") << id;
 
   EXPECT_TRUE(data.dicMainQuestData.Contains("M0"));
   EXPECT_FALSE(data.userRankUpdata.empty());
