@@ -1,0 +1,769 @@
+// The unit's state machine, set-up and life cycle. Hits, damage and death are in
+// CAIBaseScriptCombat.cpp; statuses and buffs in CAIBaseScriptStatus.cpp.
+#include "battle/unit/CAIBaseScript.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/rules/CUtils.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/time/Time.h"
+
+using engine::Routine;
+using engine::WaitFixedStep;
+
+std::string_view AIStateName(AIState state) {
+  switch (state) {
+    case AIState::Init: return "Init";
+    case AIState::Ready: return "Ready";
+    case AIState::Idle: return "Idle";
+    case AIState::Move: return "Move";
+    case AIState::Attack: return "Attack";
+    case AIState::AfterAttack: return "AfterAttack";
+    case AIState::SkillAttack: return "SkillAttack";
+    case AIState::PreDamage: return "PreDamage";
+    case AIState::Damage: return "Damage";
+    case AIState::Knockback: return "Knockback";
+    case AIState::Bump: return "Bump";
+    case AIState::Cyclone: return "Cyclone";
+    case AIState::Die: return "Die";
+    case AIState::Victory: return "Victory";
+    case AIState::Lose: return "Lose";
+    case AIState::PPreDamage: return "PPreDamage";
+  }
+  return "Idle";
+}
+
+void CAIBaseScript::Bind(engine::ClassBinder<CAIBaseScript>& b) {
+  b.Method("PauseAll", &CAIBaseScript::PauseAll);
+  b.Routine("InitState", &CAIBaseScript::InitState);
+  b.Routine("ReadyState", &CAIBaseScript::ReadyState);
+  b.Routine("IdleState", &CAIBaseScript::IdleState);
+  b.Routine("MoveState", &CAIBaseScript::MoveState);
+  b.Routine("AttackState", &CAIBaseScript::AttackState);
+  b.Routine("AfterAttackState", &CAIBaseScript::AfterAttackState);
+  b.Routine("SkillAttackState", &CAIBaseScript::SkillAttackState);
+  b.Routine("PreDamageState", &CAIBaseScript::PreDamageState);
+  b.Routine("PPreDamageState", &CAIBaseScript::PPreDamageState);
+  b.Routine("DamageState", &CAIBaseScript::DamageState);
+  b.Routine("KnockbackState", &CAIBaseScript::KnockbackState);
+  b.Routine("BumpState", &CAIBaseScript::BumpState);
+  b.Routine("CycloneState", &CAIBaseScript::CycloneState);
+  b.Routine("DieState", &CAIBaseScript::DieState);
+  b.Routine("VictoryState", &CAIBaseScript::VictoryState);
+  b.Routine("LoseState", &CAIBaseScript::LoseState);
+  b.Routine("StunTimer", &CAIBaseScript::StunTimer);
+  b.Routine("GlacialTimer", &CAIBaseScript::GlacialTimer);
+  b.Routine("SlowTimer", &CAIBaseScript::SlowTimer);
+  b.Routine("StoneTimer", &CAIBaseScript::StoneTimer);
+  b.Routine("CharmTimer", &CAIBaseScript::CharmTimer);
+  b.Routine("SilenceTimer", &CAIBaseScript::SilenceTimer);
+  b.Routine("DiseaseTimer", &CAIBaseScript::DiseaseTimer);
+  b.Routine("SheepTimer", &CAIBaseScript::SheepTimer);
+  b.Routine("MonkeyTimer", &CAIBaseScript::MonkeyTimer);
+  b.Routine("SuperStopTimer", &CAIBaseScript::SuperStopTimer);
+  b.Routine("RefluxTimer", &CAIBaseScript::RefluxTimer);
+  b.Routine("OverCostManaTimer", &CAIBaseScript::OverCostManaTimer);
+  b.Routine("BleedingTimer", &CAIBaseScript::BleedingTimer);
+  b.Routine("SuperManTimer", &CAIBaseScript::SuperManTimer);
+  b.Routine("AggroTimer", &CAIBaseScript::AggroTimer);
+  b.Routine("CycloneTimer", &CAIBaseScript::CycloneTimer);
+  b.Routine("BuffShield", &CAIBaseScript::BuffShield);
+  b.Routine("Poison", &CAIBaseScript::Poison);
+  b.Routine("SetLifeMode", &CAIBaseScript::SetLifeModeRoutine);
+  b.Routine("SetWeakStatus", &CAIBaseScript::SetWeakStatusRoutine);
+  b.Routine("SetHealDelay", &CAIBaseScript::SetHealDelayRoutine);
+  b.Routine("ShowText", &CAIBaseScript::ShowTextRoutine);
+  b.Routine("DoDieLeaderBuff", &CAIBaseScript::DieLeaderBuffRoutine);
+  b.Routine("ReBorn", &CAIBaseScript::ReBornRoutine);
+  b.Routine("GoNextFrame", &CAIBaseScript::GoNextFrame);
+}
+
+void CAIBaseScript::SetLinks(IBattleController* controller, IBattleHud* hud, IUnitPool* pool, IUnitFigure* figure) {
+  m_gameController = controller;
+  m_gameUIManager = hud;
+  m_gamePool = pool;
+  if (i_objCharacter != figure && i_objCharacter && figureHandler_) {
+    i_objCharacter->RemoveEventHandler(figureHandler_);
+    figureHandler_ = 0;
+  }
+  i_objCharacter = figure;
+}
+
+float CAIBaseScript::StepLength() const { return engine::Time::fixedDeltaTime(); }
+
+float CAIBaseScript::PositionX() const { return transform().position().x; }
+
+bool CAIBaseScript::IsTwoSidedStage() const {
+  if (!m_gameController) return false;
+  switch (m_gameController->GetStageType()) {
+    case StageType::PVP:
+    case StageType::PVP_REPLAY:
+    case StageType::FMATCH:
+    case StageType::ARENA:
+    case StageType::SKY_ARENA:
+    case StageType::MAZE:
+    case StageType::GUILD_WAR:
+    case StageType::AWAR:
+    case StageType::SANC: return true;
+    default: return false;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// State machine
+
+void CAIBaseScript::StopState() {
+  static constexpr const char* kStates[] = {
+      "InitState",   "ReadyState",       "IdleState",       "MoveState",      "AttackState",
+      "AfterAttackState", "SkillAttackState", "PPreDamageState", "PreDamageState", "DamageState",
+      "KnockbackState", "CycloneState",   "DieState",        "VictoryState"};
+  for (const char* name : kStates) StopRoutine(name);
+  // The two states the list above leaves out still run their routine once started by us.
+  if (!stateRoutineName_.empty() && (stateRoutineName_ == "BumpState" || stateRoutineName_ == "LoseState"))
+    StopRoutine(stateRoutineName_);
+}
+
+void CAIBaseScript::NextState() {
+  StopState();
+  if (!gameObject().activeInHierarchy()) return;
+  stateRoutineName_ = std::string(AIStateName(m_state)) + "State";
+  StartRoutine(stateRoutineName_);
+}
+
+void CAIBaseScript::FixedUpdate() { PhysicsStep(); }
+
+void CAIBaseScript::OnDisable() {
+  if (i_objCharacter && figureHandler_) {
+    i_objCharacter->RemoveEventHandler(figureHandler_);
+    figureHandler_ = 0;
+  }
+}
+
+void CAIBaseScript::PhysicsStep() {
+  if (m_isPause || m_state == AIState::Die) return;
+  const float step = StepLength();
+  if (m_fSkillCoolTime > 0.0f && m_isSkillCoolTimer && !m_isProtectedSkill && !m_isSkillLock)
+    m_fSkillCoolTime = std::clamp(m_fSkillCoolTime - step, 0.0f, std::max(0.0f, m_fSkillMaxCoolTime));
+  if (m_state != AIState::Ready && m_state != AIState::Victory && m_state != AIState::Lose &&
+      m_state != AIState::Init) {
+    CheckSkillEnable();
+    SetClosestTarget(false);
+    SetDistance();
+  }
+  if (m_fShowTime > 0.0f) m_fShowTime -= step;
+}
+
+void CAIBaseScript::CheckSkillEnable() {
+  m_isEnableSkill = false;
+  switch (m_state) {
+    case AIState::Die:
+    case AIState::Cyclone:
+    case AIState::Knockback:
+    case AIState::Bump: return;
+    default: break;
+  }
+  if (m_fSilenceTime > 0 || m_fStoneTime > 0 || m_fCharmTime > 0 || m_fStunTime > 0 || m_fSheepTime > 0 ||
+      m_fGlacialTime > 0 || m_fSuperStopTime > 0 || m_fSkillMoveStopTime > 0)
+    return;
+  if (m_isSkillLock || m_isHideTarget || m_fSkillCoolTime > 0.0f || !m_heroStat.activeSkillInfo) return;
+  if (m_gameController && m_gameController->GetGameStatus() == GameStatus::SKILL_TIME) return;
+  // An enemy outside the two-sided stages casts only when its slot allows it. The mana test
+  // of the player's side belongs to the skill half, which overrides this.
+  if (!m_isTeam && !IsTwoSidedStage() && !m_isSkill) return;
+  m_isEnableSkill = true;
+}
+
+void CAIBaseScript::CheckStatus() {
+  const bool inGame = m_gameController && m_gameController->GetGameStatus() == GameStatus::GAME;
+  const bool blocked = m_fStunTime > 0 || m_fGlacialTime > 0 || m_fStoneTime > 0 || m_fCharmTime > 0 ||
+                       m_fSuperStopTime > 0 || m_fSkillMoveStopTime > 0 || m_isStopStatus;
+  if (inGame && !blocked) {
+    const float reach = m_heroStat.fAttackDistance - (m_isDashMode ? 0.4f : 0.0f);
+    State(std::fabs(m_fDistance) <= reach ? AIState::Attack : AIState::Move);
+  } else if (m_state == AIState::Move) {
+    State(AIState::Idle);
+  }
+}
+
+void CAIBaseScript::SetDistance() {
+  CAIBaseScript* t = m_objTarget.Get();
+  if (!t) {
+    m_fDistance = 1000000.0f;
+    return;
+  }
+  m_fDistance = std::max(0.0f, std::fabs(t->PositionX() - PositionX()) - m_fDistanceFactor);
+}
+
+// ---------------------------------------------------------------------------------------------
+// State routines. Each waits one physics step between looks at the state and leaves through
+// NextState when the state changed under it.
+
+Routine CAIBaseScript::InitState() {
+  while (m_isPause) co_await WaitFixedStep();
+  ChangeCharacterAnimation("normal");
+  co_await WaitFixedStep();
+  if (m_state == AIState::Init) State(AIState::Idle);
+  NextState();
+}
+
+Routine CAIBaseScript::ReadyState() {
+  ChangeCharacterAnimation("normal");
+  while (m_state == AIState::Ready) co_await WaitFixedStep();
+  NextState();
+}
+
+Routine CAIBaseScript::IdleState() {
+  while (m_isPause) co_await WaitFixedStep();
+  ChangeCharacterAnimation("normal");
+  for (;;) {
+    if (m_state != AIState::Idle) {
+      NextState();
+      co_return;
+    }
+    if (!m_isPause) CheckStatus();
+    co_await WaitFixedStep();
+  }
+}
+
+Routine CAIBaseScript::MoveState() {
+  while (m_isPause) co_await WaitFixedStep();
+  const int baseId = m_heroData ? m_heroData->nBaseHeroId : 0;
+  const bool dashFigure = baseId == 508 || baseId == 616 || baseId == 627;
+  ChangeCharacterAnimation(m_isDashMode && dashFigure ? "skill_dash" : "walk");
+  for (;;) {
+    if (m_state != AIState::Move) {
+      NextState();
+      co_return;
+    }
+    if (!m_isPause) {
+      float factor = m_isDashMode ? 6.0f : 1.0f;
+      if (m_fSlowTime > 0.0f) factor *= 0.5f;
+      Move(factor, true, false);
+      CheckStatus();
+    }
+    co_await WaitFixedStep();
+  }
+}
+
+Routine CAIBaseScript::AttackState() {
+  while (m_isPause) co_await WaitFixedStep();
+  const float recordSpeed = m_heroData ? m_heroData->fAttackSpeed : m_heroStat.fAttackSpeed;
+  float finish = std::clamp(m_heroStat.fAttackSpeed, recordSpeed / 3.5f, 100.0f);
+  if (m_fSlowTime > 0.0f) finish *= 1.5f;
+  if (m_isDashMode) {
+    const int baseId = m_heroData ? m_heroData->nBaseHeroId : 0;
+    ChangeCharacterAnimation(baseId == 508 || baseId == 616 || baseId == 627 ? "skill_dash" : "normal");
+    Attack();
+  } else {
+    std::string ani = CUtils::GetHeroDefaultAttackAni(m_heroStat.nUnitType);
+    if (m_heroStat.nUnitType == UnitType::B && !m_isCharging && m_gameController &&
+        m_gameController->GetRandomValue(m_nHeroIndex, m_isTeam) < 0.2f)
+      ani = "attackb";
+    // An attack always starts over, even when the same animation just ended.
+    m_strCurrentAnimation.clear();
+    ChangeCharacterAnimation(ani);
+    if (i_objCharacter) i_objCharacter->SetTimeScale(m_fAttackTimeScale);
+  }
+  float time = 0.0f;
+  for (;;) {
+    co_await WaitFixedStep();
+    if (m_state != AIState::Attack) break;
+    if (m_isPause) continue;
+    time += StepLength();
+    if (m_isAttackSuccess && time <= 0.2f) Move(-0.3f, true, false);
+    if (time > finish) {
+      State(AIState::AfterAttack);
+      break;
+    }
+  }
+  m_isAttackSuccess = false;
+  if (i_objCharacter && !m_isPause) i_objCharacter->SetTimeScale(1.0f);
+  NextState();
+}
+
+Routine CAIBaseScript::AfterAttackState() {
+  while (m_isPause) co_await WaitFixedStep();
+  ChangeCharacterAnimation("normal");
+  float left = 0.2f;
+  for (;;) {
+    if (m_state != AIState::AfterAttack) break;
+    co_await WaitFixedStep();
+    if (m_state != AIState::AfterAttack) break;
+    if (m_isPause) continue;
+    left -= StepLength();
+    if (left <= 0.0f) {
+      State(AIState::Idle);
+      break;
+    }
+  }
+  NextState();
+}
+
+Routine CAIBaseScript::SkillAttackState() {
+  // The skill half replaces this; without it a cast request falls back to idling.
+  co_await WaitFixedStep();
+  if (m_state == AIState::SkillAttack) State(AIState::Idle);
+  NextState();
+}
+
+Routine CAIBaseScript::PreDamageState() {
+  AIState next = m_nextDamageState;
+  if (next == AIState::Knockback && IsProtected(AttackType::KNOCKBACK, false)) next = AIState::Damage;
+  if (next == AIState::Cyclone && IsProtected(AttackType::CYCLONE, false)) next = AIState::Damage;
+  if (m_fStoneTime > 0 || m_fGlacialTime > 0 || m_fSuperStopTime > 0 || m_fSkillMoveStopTime > 0)
+    next = AIState::Damage;
+  m_nextDamageState = AIState::Damage;
+  if (m_state == AIState::PreDamage) State(next);
+  NextState();
+  co_return;
+}
+
+Routine CAIBaseScript::PPreDamageState() {
+  if (m_state == AIState::PPreDamage) State(AIState::PreDamage);
+  NextState();
+  co_return;
+}
+
+Routine CAIBaseScript::DamageState() {
+  m_strCurrentAnimation.clear();
+  ChangeCharacterAnimation("damage");
+  float left = 0.3f;
+  while (m_state == AIState::Damage) {
+    co_await WaitFixedStep();
+    if (m_state != AIState::Damage) break;
+    if (m_isPause) continue;
+    left -= StepLength();
+    if (left <= 0.0f) State(AIState::Idle);
+  }
+  NextState();
+}
+
+Routine CAIBaseScript::KnockbackState() {
+  m_strCurrentAnimation.clear();
+  ChangeCharacterAnimation("knockback");
+  float left = 0.5f;
+  while (m_state == AIState::Knockback) {
+    co_await WaitFixedStep();
+    if (m_state != AIState::Knockback) break;
+    if (m_isPause) continue;
+    Move(-1.0f, false, true);
+    left -= StepLength();
+    if (left <= 0.0f) State(AIState::Idle);
+  }
+  NextState();
+}
+
+Routine CAIBaseScript::BumpState() {
+  co_await WaitFixedStep();
+  if (m_state == AIState::Bump) State(AIState::Idle);
+  NextState();
+}
+
+Routine CAIBaseScript::CycloneState() {
+  ChangeCharacterAnimation("tornado");
+  if (m_fCycloneStateTime <= 0.0f) m_fCycloneStateTime = m_fCycloneTime > 0.0f ? m_fCycloneTime : 3.0f;
+  while (m_state == AIState::Cyclone) {
+    co_await WaitFixedStep();
+    if (m_state != AIState::Cyclone) break;
+    if (m_isPause) continue;
+    m_fCycloneStateTime -= StepLength();
+    if (m_fCycloneStateTime <= 0.0f) {
+      m_fCycloneStateTime = 0.0f;
+      m_fCycloneTime = 0.0f;
+      State(AIState::Idle);
+    }
+  }
+  NextState();
+}
+
+Routine CAIBaseScript::VictoryState() {
+  ChangeCharacterAnimation("win");
+  while (m_state == AIState::Victory) co_await WaitFixedStep();
+  NextState();
+}
+
+Routine CAIBaseScript::LoseState() {
+  ChangeCharacterAnimation("normal");
+  while (m_state == AIState::Lose) co_await WaitFixedStep();
+  NextState();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Set-up and life cycle
+
+void CAIBaseScript::ResetForSetup() {
+  StopAllRoutines();
+  StopAllBuff();
+  m_state = AIState::Init;
+  m_isPause = false;
+  m_isReborn = false;
+  deathReported_ = false;
+  released_ = false;
+  m_objTarget.Reset();
+  m_fDistance = 1000000.0f;
+  m_fCloseTarget = -999999.0f;
+  m_isHideTarget = m_isStopMove = m_isStopStatus = false;
+  m_fDistanceFactor = 0.0f;
+  m_fDamageDistance = 0.0f;
+  m_fAttackTimeScale = 1.0f;
+  m_nAttackCount = 0;
+  m_isAttackSuccess = false;
+  m_fCriticalFactor = 0.0f;
+  m_fCriticalPower = 2.0f;
+  m_fAvoidFactor = 0.0f;
+  m_fDefenceFactor = 0.0f;
+  m_fBasicDefenceFactor = 0.0f;
+  m_isCriticalAttackType.fill(false);
+  m_isCriticalAttackIgnoreDefense = false;
+  m_fUnitTypeDamageFactor.fill(1.0f);
+  m_fPropertyDamageFactor.fill(1.0f);
+  m_fProtectedAttackType.fill(0.0f);
+  m_isIgnoreAttackType.fill(false);
+  m_fSkillPower = 1.0f;
+  m_fSkillCoolTimeFactor = 1.0f;
+  m_nRevival = 0;
+  m_nNurf = 0;
+  m_fShowTime = 0.0f;
+  m_nDropHP = m_nDropMana = 0;
+  BattleResult = {};
+  delegateOneTimeBuff.clear();
+  delegateWaveBuff.clear();
+  delegateGameBuff.clear();
+}
+
+void CAIBaseScript::ApplyOptionStats() {
+  if (!m_heroData) return;
+  const HeroInfo& h = *m_heroData;
+  m_fCriticalPower = h.fOptionCriticalPower;
+  m_fCriticalFactor += h.fOptionCriticalFactor;
+  m_fAvoidFactor += h.fOptionAvoidFactor;
+  m_fDefenceFactor += h.fOptionDefenseFactor;
+  m_heroStat.fAttackSpeed = m_heroStat.fAttackSpeed * h.fOptionAttackSpeed;
+  m_heroStat.fAttackDistance = m_heroStat.fAttackDistance + h.fOptionAttackDistance;
+}
+
+void CAIBaseScript::SetData(const HeroInfo& hero, int nCharacterIndex, bool isTeam, bool isFriend,
+                            engine::Vec3 position) {
+  ResetForSetup();
+  m_heroData = hero;
+  m_heroStat = static_cast<const AIInfo&>(hero);
+  m_nHeroIndex = nCharacterIndex;
+  m_isTeam = isTeam;
+  m_isFriend = isFriend;
+  transform().SetPosition(position);
+  m_originalPosition = position;
+  // The player's side faces and walks towards larger x, the other side the opposite way.
+  transform().SetEulerAngles(isTeam ? m_vReverse : m_vOriginal);
+  if (i_objCharacter) i_objCharacter->SetFacing(isTeam);
+
+  const StageType stage = m_gameController ? m_gameController->GetStageType() : StageType::NORMAL;
+  const bool story = !IsTwoSidedStage() && stage != StageType::RAID;
+  // Luck is set first; the option stats then add to it.
+  if (m_gameController && isTeam && story) m_gameController->SetLuckPoint(*this);
+  ApplyOptionStats();
+
+  if (m_gameController) {
+    switch (stage) {
+      case StageType::PVP:
+      case StageType::PVP_REPLAY:
+      case StageType::FMATCH:
+      case StageType::MAZE:
+      case StageType::GUILD_WAR:
+      case StageType::ARENA:
+      case StageType::SANC:
+        if (isTeam) m_gameController->SetStatBuff(*this);
+        else m_gameController->SetStatBuffEnemy(*this);
+        break;
+      case StageType::RAID:
+        if (isTeam) m_gameController->SetStatBuff(*this);
+        break;
+      case StageType::SKY_ARENA:
+      case StageType::AWAR: break;
+      default:
+        if (isTeam) m_gameController->SetStatBuff(*this);
+        break;
+    }
+    const int chapter = m_gameController->GetChapterId();
+    if (chapter >= 5201 && chapter <= 5213) m_gameController->SetStageStatBuff(*this);
+  }
+
+  const int maxHP = std::max(1, m_heroStat.nHP);
+  if (stage == StageType::MAZE || stage == StageType::GUILD_WAR) {
+    const float share = (hero.fLifeRemind + 0.001f) * static_cast<float>(maxHP);
+    m_nLife = std::clamp(static_cast<int>(std::nearbyint(share)), 1, maxHP);
+  } else {
+    m_nLife = maxHP;
+  }
+
+  if (const auto& skill = m_heroStat.activeSkillInfo) {
+    m_nSkillMana = skill->nSkillMana;
+    m_fSkillMaxCoolTime = isTeam ? skill->fCoolTime : skill->fEnemyCoolTime;
+    if (isTeam) m_isSkill = true;
+  } else {
+    m_nSkillMana = 0;
+    m_fSkillMaxCoolTime = 0.0f;
+  }
+  m_currentSkillInfo = m_heroStat.activeSkillInfo;
+  m_nSkillMultiCount = 0;
+
+  ChangeAttackSpeed(1.0f, true);
+  if (i_objCharacter) {
+    if (figureHandler_) i_objCharacter->RemoveEventHandler(figureHandler_);
+    figureHandler_ = i_objCharacter->AddEventHandler(
+        [this](const std::string& state, int track, const std::string& event) { UserTrigger(state, track, event); });
+  }
+}
+
+void CAIBaseScript::SummonData(const HeroInfo& hero, int nCharacterIndex, bool isTeam, bool isFriend,
+                               engine::Vec3 position) {
+  SetData(hero, nCharacterIndex, isTeam, isFriend, position);
+  m_fSkillCoolTimeFactor *= 0.5f;
+}
+
+void CAIBaseScript::InitCoolTime() {
+  m_fSkillCoolTime = m_fSkillMaxCoolTime * m_fSkillCoolTimeFactor;
+  m_isSkillCoolTimer = true;
+}
+
+void CAIBaseScript::Ready(bool isRetry, bool isBorn) {
+  State(AIState::Ready);
+  if (UnitList* own = OwnSide()) {
+    const bool listed = std::any_of(own->begin(), own->end(), [this](const auto& r) { return r.Get() == this; });
+    if (!listed) own->push_back(engine::Ref<CAIBaseScript>(this));
+  }
+  InitCoolTime();
+  if (m_gameUIManager) {
+    constexpr float kUpFactor = 1.0f;
+    m_objGage = m_gameUIManager->ShowHPGage(*this, kUpFactor);
+    if (!m_hudText) m_hudText = m_gameUIManager->ShowHPText(*this, kUpFactor + 1.0f);
+  }
+  m_nBeastkinStep = m_heroStat.nUnitSType == UnitSType::BEASTKIN ? 1 : 0;
+  NextState();
+}
+
+void CAIBaseScript::RestoreTimeScale() {
+  if (m_isSlowMotion) {
+    if (m_gameController) engine::Time::SetTimeScale(m_gameController->m_fTimeScale());
+    m_isSlowMotion = false;
+  }
+}
+
+void CAIBaseScript::Go() {
+  if (m_isSlowMotion) {
+    RestoreTimeScale();
+    StopAllRoutines();
+  }
+  m_isSkillMode = m_isCharging = m_isDashMode = false;
+  m_isSkillReady = m_isAutoSkillStart = false;
+  m_isEnableBuff = true;
+  m_isEnableDebuff = false;
+  const bool sky = m_gameController && m_gameController->GetStageType() == StageType::SKY_ARENA;
+  for (auto& step : delegateWaveBuff) step();
+  if (sky) delegateWaveBuff.clear();
+  for (auto& step : delegateGameBuff) step();
+  auto once = std::move(delegateOneTimeBuff);
+  delegateOneTimeBuff.clear();
+  for (auto& step : once) step();
+  const bool raidDragon = m_heroStat.nUnitType == UnitType::G && m_gameController &&
+                          m_gameController->GetStageType() == StageType::RAID;
+  if (m_objGage && !raidDragon) m_objGage->SetAlpha(1.0f);
+  State(AIState::Init);
+  NextState();
+}
+
+void CAIBaseScript::GoToPosition(engine::Vec3 position) {
+  if (m_isSlowMotion) {
+    RestoreTimeScale();
+    StopAllRoutines();
+  }
+  if (m_objGage) {
+    m_objGage->SetAlpha(0.0f);
+    m_objGage->ClearStatusText();
+  }
+  transform().SetEulerAngles(m_isTeam ? m_vReverse : m_vOriginal);
+  transform().SetPosition(position);
+  m_originalPosition = position;
+  State(AIState::Idle);
+  NextState();
+}
+
+void CAIBaseScript::Victory() {
+  m_isDashMode = m_isCharging = false;
+  RestoreTimeScale();
+  StopAllRoutines();
+  if (m_state == AIState::Die) return;
+  State(AIState::Victory);
+  NextState();
+}
+
+void CAIBaseScript::Lose() {
+  m_isDashMode = m_isCharging = false;
+  RestoreTimeScale();
+  StopAllRoutines();
+  if (m_state == AIState::Die) return;
+  State(AIState::Lose);
+  NextState();
+}
+
+void CAIBaseScript::ReBorn() {
+  m_isReborn = true;
+  gameObject().SetActive(true);
+  StopState();
+  deathReported_ = false;
+  released_ = false;
+  // The unit is alive again: it must not stay counted among the dead.
+  if (m_gameController) m_gameController->RemoveDead(*this, m_isTeam);
+  m_nLife = std::max(1, m_heroStat.nHP);
+  if (i_objCharacter && figureHandler_ == 0)
+    figureHandler_ = i_objCharacter->AddEventHandler(
+        [this](const std::string& state, int track, const std::string& event) { UserTrigger(state, track, event); });
+  StartRoutine("ReBorn");
+}
+
+Routine CAIBaseScript::ReBornRoutine() {
+  if (m_gamePool) {
+    if (engine::GameObject* fx = m_gamePool->GetObject("075_c")) {
+      fx->SetActive(true);
+      fx->transform().SetPosition(transform().position() + engine::Vec3(-0.1f * Forward(), 0, 0));
+    }
+  }
+  SetAlpha(1.0f, -1.0f);
+  State(AIState::Init);
+  m_strCurrentAnimation.clear();
+  ChangeCharacterAnimation("born");
+  float left = i_objCharacter ? i_objCharacter->AnimationLength("born") : 0.0f;
+  while (left > 0.0f) {
+    co_await WaitFixedStep();
+    if (!m_isPause) left -= StepLength();
+  }
+  Ready(false, false);
+  StartRoutine("GoNextFrame");
+}
+
+Routine CAIBaseScript::GoNextFrame() {
+  co_await engine::NextFrame();
+  Go();
+}
+
+void CAIBaseScript::SetItemDrop(int nHP, int nMana) {
+  m_nDropHP = std::max(0, nHP);
+  m_nDropMana = std::max(0, nMana);
+}
+
+void CAIBaseScript::SetInfinitySetting(const EnemyHeroInfo& info) {
+  m_isBoss = info.isBoss;
+  m_isSkill = info.isSkill;
+  if (info.isPrevent) m_fProtectedAttackType[static_cast<int>(AttackType::ALL)] = 1.0f;
+  auto scale = [](int v, float f) { return f > 0.0f ? static_cast<int>(static_cast<float>(v) * f) : v; };
+  m_heroStat.nAttack = scale(m_heroStat.nAttack, info.fAttackFactor);
+  m_heroStat.nDefense = scale(m_heroStat.nDefense, info.fDefenseFactor);
+  m_heroStat.nHP = std::max(1, scale(m_heroStat.nHP, info.fHPFactor));
+  m_nLife = m_heroStat.nHP;
+}
+
+void CAIBaseScript::ReleaseObj() {
+  if (!gameObject().activeInHierarchy() || released_) return;
+  released_ = true;
+  if (i_objCharacter && figureHandler_) {
+    i_objCharacter->RemoveEventHandler(figureHandler_);
+    figureHandler_ = 0;
+  }
+  m_objTarget.Reset();
+  if (m_gameController) m_gameController->ReleaseHero(*this, m_nHeroIndex, m_isTeam);
+}
+
+void CAIBaseScript::PauseAll(bool isPause) {
+  m_isPause = isPause;
+  if (isPause) {
+    if (i_objCharacter) i_objCharacter->SetTimeScale(0.0f);
+    SetAlpha(0.2f, -1.0f);
+    if (m_objGage) m_objGage->SetAlpha(0.2f);
+  } else {
+    SetAlpha(1.0f, -1.0f);
+    if (m_objGage) m_objGage->SetAlpha(1.0f);
+    const bool attacking = m_state == AIState::Attack || m_state == AIState::SkillAttack;
+    if (i_objCharacter) i_objCharacter->SetTimeScale(attacking ? m_fAttackTimeScale : 1.0f);
+  }
+}
+
+void CAIBaseScript::ShowHPGage() {
+  if (m_objGage) m_objGage->SetAlpha(1.0f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Presentation
+
+namespace {
+bool IsLoopAnimation(const std::string& name) {
+  return name == "normal" || name == "walk" || name == "win" || name == "tornado" || name == "stun" ||
+         name == "skill_dash";
+}
+}  // namespace
+
+void CAIBaseScript::ChangeCharacterAnimation(const std::string& name) {
+  if (!i_objCharacter || !i_objCharacter->HasAnimation(name)) return;
+  const bool loop = IsLoopAnimation(name);
+  if (loop && m_strCurrentAnimation == name && i_objCharacter->CurrentAnimation() == name) return;
+  if (i_objCharacter->Play(name, loop)) m_strCurrentAnimation = name;
+}
+
+void CAIBaseScript::SetAlpha(float fAlpha, float fAlpha2) {
+  if (i_objCharacter) i_objCharacter->SetAlpha(fAlpha2 == -1.0f ? fAlpha : fAlpha2);
+}
+
+void CAIBaseScript::ShowHUDText(const std::string& text, engine::Color color, float fStayDuration, int nFontSize,
+                                bool isGradient) {
+  if (!m_hudText && m_gameUIManager) m_hudText = m_gameUIManager->ShowHPText(*this, 2.0f);
+  if (m_hudText) m_hudText->AddText(text, color.r, color.g, color.b, color.a, fStayDuration, nFontSize, isGradient);
+}
+
+void CAIBaseScript::ShowText(const std::string& text, float fTime) {
+  pendingText_.push_back({text, fTime});
+  StartRoutine("ShowText");
+}
+
+Routine CAIBaseScript::ShowTextRoutine() {
+  if (pendingText_.empty()) co_return;
+  TextArgs args = std::move(pendingText_.front());
+  pendingText_.erase(pendingText_.begin());
+  if (m_objGage) m_objGage->AddStatusText(args.text);
+  float left = args.fTime;
+  while (left > 0.0f) {
+    co_await WaitFixedStep();
+    left -= StepLength();
+  }
+  if (m_objGage) m_objGage->RemoveStatusText(args.text);
+}
+
+void CAIBaseScript::ChangeCharacterColor(engine::Color color, float fAmount, bool isForce) {
+  if (m_isSuperBuff || !i_objCharacter) return;
+  bool grey = false;
+  if (!isForce) {
+    if (m_fStoneTime > 0.0f) {
+      color = engine::Color::White();
+      fAmount = 0.0f;
+      grey = true;
+    } else if (m_fGlacialTime > 0.0f) {
+      color = engine::Color(0.0f, 0.5f, 1.0f, 1.0f);
+      fAmount = 0.5f;
+    } else if (m_fCharmTime > 0.0f) {
+      color = engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
+      fAmount = 0.5f;
+    }
+  }
+  i_objCharacter->SetTint(color, fAmount, grey, m_outlineColor, 0.03f);
+}
+
+void CAIBaseScript::ChangeAttackSpeed(float factor, bool bSet) {
+  if (factor > 0.0f) {
+    if (bSet) m_heroStat.fAttackSpeed = m_heroStat.fAttackSpeed * factor;
+    else m_heroStat.fAttackSpeed = m_heroStat.fAttackSpeed / factor;
+  }
+  const float recordSpeed = m_heroData ? m_heroData->fAttackSpeed : m_heroStat.fAttackSpeed;
+  const float speed = std::max(m_heroStat.fAttackSpeed, recordSpeed / 3.5f);
+  const float length =
+      i_objCharacter ? i_objCharacter->AnimationLength(CUtils::GetHeroDefaultAttackAni(m_heroStat.nUnitType)) : 0.0f;
+  m_fAttackTimeScale = (length > 0.0f && speed > 0.0f) ? length / speed : 1.0f;
+}

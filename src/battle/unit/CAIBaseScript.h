@@ -1,0 +1,437 @@
+// The battle unit: every hero, enemy, tower and dragon of a battle is one, with exactly one
+// unit-kind subclass on its object (melee, passive melee, ranged, support, dragon, tower). It
+// runs the unit's state machine (state routines started by name, a kind's routine of the same
+// name replacing the core's), walks, picks targets, takes hits and status effects and dies.
+// The battle controller, the HUD, the object pool and the figure are reached through ports.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/unit/AIState.h"
+#include "battle/unit/IBattleController.h"
+#include "battle/unit/IBattleHud.h"
+#include "battle/unit/IUnitFigure.h"
+#include "battle/unit/IUnitPool.h"
+#include "data/game/HeroInfo.h"
+#include "data/tables/EnemyHeroInfo.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Math.h"
+
+// Type of a controller log line the unit writes.
+enum class GAME_LOG_TYPE : std::int32_t { CRITICAL = 0 };
+
+class CAIBaseScript : public engine::Component {
+  ENGINE_COMPONENT(CAIBaseScript, engine::Component)
+
+ public:
+  static void Bind(engine::ClassBinder<CAIBaseScript>& b);
+
+  // --- Links (set by the controller when it spawns the unit, before SetData) ---
+  void SetLinks(IBattleController* controller, IBattleHud* hud, IUnitPool* pool, IUnitFigure* figure);
+
+  // --- Virtual operations ---
+  virtual AIState State() const { return m_state; }
+  // Stores the state only; its routine changes when NextState runs.
+  virtual void State(AIState state) { m_state = state; }
+  virtual void AttackedFeedBack();
+  // The figure's animation events; empty here, the kinds answer "attack" and "skill".
+  virtual void UserTrigger(const std::string& state, int trackIndex, const std::string& eventName) {}
+  virtual void Attack() {}
+  virtual void SkillShot() {}
+  virtual void CheckSkillAttackCool() {}
+  virtual void CheckSkillAttackedCool() {}
+  virtual bool IsShow() const { return m_fShowTime > 0.0f; }
+  virtual bool IsSpecialSkillReady() const { return m_isSpecialSkillReady; }
+  virtual void IsSpecialSkillReady(bool ready) { m_isSpecialSkillReady = ready; }
+  virtual void SetData(const HeroInfo& hero, int nCharacterIndex, bool isTeam, bool isFriend, engine::Vec3 position);
+  virtual void SetDistance();
+  // The physics step (FixedUpdate calls it).
+  virtual void PhysicsStep();
+  virtual void CheckStatus();
+  // The skill half decides; here a unit may cast when nothing blocks it.
+  virtual void CheckSkillEnable();
+  virtual void NextState();
+  void StopState();
+
+  // --- Set-up and life cycle ---
+  void SummonData(const HeroInfo& hero, int nCharacterIndex, bool isTeam, bool isFriend, engine::Vec3 position);
+  void Ready(bool isRetry, bool isBorn);
+  void Go();
+  void GoToPosition(engine::Vec3 position);
+  void Victory();
+  void Lose();
+  void ReBorn();
+  void InitCoolTime();
+  void SetItemDrop(int nHP, int nMana);
+  void SetInfinitySetting(const EnemyHeroInfo& info);
+  void ReleaseObj();
+  void PauseAll(bool isPause);
+  void ShowHPGage();
+
+  // --- Stats and buffs ---
+  void SetLeaderSkillBuff(const AIInfo* heroStat, int nBuffType, float fBuffPower, float fSubBuffRate, int nCount,
+                          float fSubBuffRate2);
+  void SetStageStatBuff(float fBuff);
+  void DoDieLeaderBuff(int nBuffType, float fPower);
+  void SetBeastkinReward();
+  void ChangeAttackSpeed(float factor, bool bSet);
+  void DoShield(int nBuff);
+  void DoSuperMan(float fTime, bool isShowEffect);
+  void DoSuperStop(float fTime);
+  void DoAggro(float fTime, bool isShowEffect);
+
+  float FConditionTimeFactor() const { return m_fConditionTimeFactor; }
+  float FBonusAttackFactor() const;
+  float FCriticalFactor() const { return m_fCriticalFactor; }
+  float FCriticalAvoidFactor() const { return 0.0f; }
+  float FSkillAvoidFactor() const { return 0.0f; }
+  float FSkillReadyCool() const { return m_fPassiveSkillReady; }
+  float FSkillManaCostFactor() const;
+  int NSkillMana() const { return m_nSkillMana - m_nTransManaCostBonus; }
+  int NFreeSkillMana();
+  float FSkillCool() const { return m_fSkillCoolTime; }
+  float FSkillMaxCool() const { return m_fSkillMaxCoolTime; }
+  float HPShieldGage() const;
+  bool IsAggro() const { return m_fAggroTime > 0.0f; }
+  int BuffCount() const { return m_nBuffCount; }
+  void BuffCount(int n) { m_nBuffCount = n < 0 ? 0 : n; }
+  int NLife() const { return m_nLife; }
+  void NLife(int life) { m_nLife = life; }
+  bool IsReborn() const { return m_isReborn; }
+
+  // --- Movement and targeting ---
+  void Move(float fFactor, bool isSpeedAffected, bool isForce);
+  void SetClosestTarget(bool isAggro);
+  CAIBaseScript* SetFarthestTarget();
+  CAIBaseScript* SetMinLifeTarget();
+  CAIBaseScript* CheckAggro(const UnitList& list) const;
+  // The opposing side's list.
+  UnitList* Opponents() const;
+  UnitList* OwnSide() const;
+  // +1 for the player's side (walks towards larger x), -1 for the other.
+  float Forward() const { return m_isTeam ? 1.0f : -1.0f; }
+  float PositionX() const;
+  // Active, not dead, not in a cyclone.
+  bool IsStanding() const;
+
+  // --- Hits and damage ---
+  // The attacker's strike with damage factor f on t: critical roll, Attacked, side effects.
+  void StrikeTarget(CAIBaseScript& t, float f);
+  bool Attacked(int nAttack, int nProperty, bool isCritical, CAIBaseScript* objAttacker, bool isSky);
+  // Element overload: amount < 0 damages, > 0 heals. Returns the amount applied.
+  int SetLife(int amount, CAIBaseScript* attacker, int nProperty, bool isSky, bool isDieFeedback, bool isManaFeedback,
+              bool isSkillFeedback, bool isSkill);
+  // Without element: leaves the element advantage and the defence out.
+  int SetLife(int amount, CAIBaseScript* attacker, bool isManaFeedback, bool isForceStateChange, bool isDieFeedback,
+              bool isSkill, bool isSkillFeedback);
+  void AttackFeedBack(int nDamage, bool isMana);
+  void SetLifeMode(float fPower, CAIBaseScript* attacker, bool isSkillFeedback, bool isAnimation);
+  void SetHeal(int nPower, int nProperty, CAIBaseScript* attacker);
+  void SetHealDelay(int nPower, int nProperty, CAIBaseScript* attacker, float fDelayTime);
+  void SetHPMax(float fMax);
+  void SetHPMod(int change);
+  void DoCritial();
+  void CheckCounterAttack();
+  bool CheckRefillHP();
+
+  // --- Status effects ---
+  void DoStun(float fTime);
+  void DoSlow(float fTime);
+  void DoCharm(float fTime);
+  void DoSilence(float fTime);
+  void DoDisease(float fTime);
+  void DoGlacial(float fTime, bool bSelf);
+  void DoStone(float fTime, bool bSelf);
+  void DoSheep(float fTime, int nHeroId);
+  void DoMonkey(float fTime);
+  void DoReflux(float fTime);
+  void DoOverCostMana(float fTime);
+  void DoBleeding(float fTime);
+  void DoPoison(int nPower, CAIBaseScript* attacker, int nTime);
+  void SetWeakStatus(AttackType ignored);
+  bool IsProtected(AttackType type, bool isShowText);
+  void InitStatus();
+  void StopAllBuff();
+  bool GetHeroStatus() const;
+  bool GetHeroBuff() const;
+
+  // --- Presentation ---
+  // Plays exactly that animation; nothing when missing or when the same loop already plays.
+  void ChangeCharacterAnimation(const std::string& name);
+  void SetAlpha(float fAlpha, float fAlpha2);
+  void ShowText(const std::string& text, float fTime);
+  void ShowHUDText(const std::string& text, engine::Color color, float fStayDuration, int nFontSize, bool isGradient);
+  void ChangeCharacterColor(engine::Color color, float fAmount, bool isForce);
+
+  // ===== Fields =====
+  // Identity and links
+  bool m_isTeam = false;
+  int m_nHeroIndex = 0;
+  IBattleController* m_gameController = nullptr;
+  IBattleHud* m_gameUIManager = nullptr;
+  IUnitPool* m_gamePool = nullptr;
+  std::optional<HeroInfo> m_heroData;
+  AIInfo m_heroStat;
+  IUnitFigure* i_objCharacter = nullptr;
+  IHPGage* m_objGage = nullptr;
+  IHUDText* m_hudText = nullptr;
+  BattleResultInfo BattleResult;
+  bool m_isBoss = false;
+  bool m_isDrop = false;
+  bool m_isSkill = false;
+  int m_nKillPoint = 0;
+  bool m_isFriend = false;
+
+  // State and life
+  AIState m_state = AIState::Init;
+  bool m_isPause = false;
+  int m_nLife = 0;
+  bool m_isReborn = false;
+  AIState m_nextDamageState = AIState::Damage;
+  float m_fShowTime = 0.0f;
+  std::string m_strPrefixState;
+  std::string m_strCurrentAnimation;
+
+  // Targeting and movement
+  engine::Ref<CAIBaseScript> m_objTarget;
+  float m_fDistance = 1000000.0f;
+  float m_fDistanceFactor = 0.0f;
+  float m_fCloseTarget = -999999.0f;
+  bool m_isHideTarget = false;
+  bool m_isStopMove = false;
+  bool m_isStopStatus = false;
+  engine::Vec3 m_vOriginal{0, 0, 0};
+  engine::Vec3 m_vReverse{0, 180, 0};
+  engine::Vec3 m_originalPosition;
+  float m_fScaleFactor = 1.0f;
+  float m_fDamageDistance = 0.0f;
+  float m_fDamageDistanceFactor = 1.0f;
+
+  // Attack
+  float m_fAttackTimeScale = 1.0f;
+  int m_nAttackCount = 0;
+  bool m_isAttackSuccess = false;
+  bool m_isDoubleShot = false;
+  float m_fCriticalFactor = 0.0f;
+  float m_fCriticalPower = 2.0f;
+  float m_fCriticalStunTime = 0.0f;
+  std::array<bool, kAttackTypeCount> m_isCriticalAttackType{};
+  bool m_isCriticalAttackIgnoreDefense = false;
+  float m_fAvoidFactor = 0.0f;
+  float m_fPriestHealBonusFactor = 1.0f;
+  float m_fHealBonusFactor = 0.0f;
+  int m_nAttackedManaRewards = 0;
+  int m_nSkillRewards = 0;
+  int m_nSkillRewardCount = 0;
+  std::array<float, 8> m_fUnitTypeDamageFactor{};  // by the attacker's unit type A .. P
+  std::array<float, 8> m_fPropertyDamageFactor{};  // by the attacker's element F .. V
+  int m_nMaxAttack = 0;
+  int m_nAdditionSkillPower = 0;
+  float m_fAdditionalStunFactor = 0.0f;
+  float m_fSheepTimeBonusFactor = 0.0f;
+  float m_fAdditionalAttackDamagePoisonFactor = 1.0f;
+  float m_fHPAttackFactor = 0.0f;
+  float m_fSkillPower = 1.0f;
+  int m_nCriticalHPDrop = 0;  // HP potions a landed critical drops (player's side)
+
+  // Skill (the skill half reads and writes these)
+  std::shared_ptr<ActiveSkillInfo> m_currentSkillInfo;
+  int m_nBlitzSkill = 0;
+  float m_fBlitzFactor = 0.0f;
+  float m_fRandomBlitzSuccess = 0.0f;
+  float m_fBlitzPowerFactor = 1.0f;
+  int m_nSkillIndex = 0;
+  int m_nSkillMultiCount = 0;
+  bool m_isEnableSkill = false;
+  bool m_isSkillReady = false;
+  bool m_isAutoSkillStart = false;
+  bool m_isSkillLock = false;
+  bool m_isSkillCoolTimer = false;
+  float m_fSkillCoolTime = 0.0f;
+  float m_fSkillMaxCoolTime = 0.0f;
+  float m_fSkillCoolTimeFactor = 1.0f;  // of the initial cool-down; halved for summons
+  float m_fPassiveSkillReady = 0.0f;
+  float m_fPassiveSkillReadyMax = 0.0f;
+  float m_fSkillManaCostFactor = 1.0f;
+  float m_fSkillManaCostPlusFactor = 1.0f;
+  float m_fHalfHPSkillManaCostFactor = 1.0f;
+  int m_nSkillMana = 0;
+  int m_nTransManaCostBonus = 0;
+  float m_fFreeSkillRate = 0.0f;
+  bool m_isProtectedSkill = false;
+  bool m_isCharging = false;
+  bool m_isDashMode = false;
+  bool m_isSkillMode = false;
+  bool m_isSkillNockback = false;
+  bool m_isSkillPoison = false;
+  bool m_isSkillStun = false;
+  UnitList m_objSkillTargets;
+  int m_nSkillDefenseCount = 0;
+  int m_nStunCounterAttack = 0;
+  bool m_isSlowMotion = false;
+  bool m_isSpecialSkillReady = false;
+  std::vector<engine::Ref<engine::GameObject>> m_listAttackEffects;
+  std::string m_strCounterAttackEffect;
+  std::string m_strCounterAttackSound;
+
+  // Buffs and statuses
+  bool m_isEnableBuff = true;
+  bool m_isEnableDebuff = false;
+  int m_nBuffCount = 0;
+  int m_nHPShield = 0;
+  int m_nMaxHPShield = 0;
+  bool m_isSuperBuff = false;
+  std::array<float, kAttackTypeCount> m_fProtectedAttackType{};
+  std::array<bool, kAttackTypeCount> m_isIgnoreAttackType{};
+  float m_fDefenceFactor = 0.0f;
+  float m_fBasicDefenceFactor = 0.0f;
+  float m_fHalfHPProtectAll = 0.0f;
+  float m_fMaxDamageShieldFactor = 1.0f;
+  int m_nRevival = 0;
+  bool m_isStopHeal = false;
+  float m_fSuperManTimeFactor = 1.0f;
+  int m_nNurf = 0;
+  engine::Color m_outlineColor = engine::Color::Black();
+  float m_fConditionTimeFactor = 1.0f;
+  float m_fStunTime = 0.0f;
+  float m_fGlacialTime = 0.0f;
+  float m_fSlowTime = 0.0f;
+  float m_fStoneTime = 0.0f;
+  float m_fCharmTime = 0.0f;
+  float m_fSilenceTime = 0.0f;
+  float m_fSheepTime = 0.0f;
+  float m_fMonkeyTime = 0.0f;
+  float m_fSuperStopTime = 0.0f;
+  float m_fSkillMoveStopTime = 0.0f;
+  float m_fRefluxTime = 0.0f;
+  float m_fOverCostManaTime = 0.0f;
+  float m_fSuperManTime = 0.0f;
+  float m_fCycloneTime = 0.0f;
+  float m_fCycloneStateTime = 0.0f;
+  float m_fAggroTime = 0.0f;
+  float m_fDiseaseTime = 0.0f;
+  float m_fPoisonTime = 0.0f;
+  float m_fBleedingTime = 0.0f;
+  float m_fDieBuffProtectTime = 0.0f;  // the protected period of death buff 187
+
+  // Buff step lists run by Go
+  std::vector<std::function<void()>> delegateOneTimeBuff;
+  std::vector<std::function<void()>> delegateWaveBuff;
+  std::vector<std::function<void()>> delegateGameBuff;
+
+  // Drops and the beastkin ring
+  int m_nDropHP = 0;
+  int m_nDropMana = 0;
+  int m_nBeastkinStep = 0;
+  int m_nMonkeyFigureId = 10007;  // figure worn by the monkey transformation
+
+ protected:
+  void FixedUpdate() override;
+  void OnDisable() override;
+
+  // Base state routines, started by name ("IdleState", ...).
+  engine::Routine InitState();
+  engine::Routine ReadyState();
+  engine::Routine IdleState();
+  engine::Routine MoveState();
+  engine::Routine AttackState();
+  engine::Routine AfterAttackState();
+  engine::Routine SkillAttackState();
+  engine::Routine PreDamageState();
+  engine::Routine PPreDamageState();
+  engine::Routine DamageState();
+  engine::Routine KnockbackState();
+  engine::Routine BumpState();
+  engine::Routine CycloneState();
+  engine::Routine DieState();
+  engine::Routine VictoryState();
+  engine::Routine LoseState();
+
+  // Status timers and other routines started by name.
+  engine::Routine StunTimer();
+  engine::Routine GlacialTimer();
+  engine::Routine SlowTimer();
+  engine::Routine StoneTimer();
+  engine::Routine CharmTimer();
+  engine::Routine SilenceTimer();
+  engine::Routine DiseaseTimer();
+  engine::Routine SheepTimer();
+  engine::Routine MonkeyTimer();
+  engine::Routine SuperStopTimer();
+  engine::Routine RefluxTimer();
+  engine::Routine OverCostManaTimer();
+  engine::Routine BleedingTimer();
+  engine::Routine SuperManTimer();
+  engine::Routine AggroTimer();
+  engine::Routine CycloneTimer();
+  engine::Routine BuffShield();
+  engine::Routine Poison();
+  engine::Routine SetLifeModeRoutine();
+  engine::Routine SetWeakStatusRoutine();
+  engine::Routine SetHealDelayRoutine();
+  engine::Routine ShowTextRoutine();
+  engine::Routine DieLeaderBuffRoutine();
+  engine::Routine ReBornRoutine();
+  engine::Routine GoNextFrame();
+
+  // Shared helpers for the routines.
+  engine::Routine WaitUnpausedStep();
+  engine::Routine RunStatusTimer(float* timer, const char* gaugeKey);
+  float StepLength() const;
+  bool IsBlockingAnimation(bool skillBlocks, bool skill2Blocks) const;
+  void ApplyOptionStats();
+  void ResetForSetup();
+  void EnterDeath(CAIBaseScript* killer);
+  int ApplyLife(int amount, CAIBaseScript* attacker, bool withElement, int nProperty, bool isSky, bool isManaFeedback,
+                bool isSkillFeedback, bool isSkill, bool isForceStateChange);
+  void ApplyDamageReaction(bool force = false);
+  void StartStatus(float* timer, float fTime, const char* routine, bool overwrite);
+  void RestoreTimeScale();
+  void ThrowPotions(const char* key, int count, bool isHP);
+  bool IsTwoSidedStage() const;
+
+ private:
+  int figureHandler_ = 0;
+  bool deathReported_ = false;  // CheckDie was called for this life
+  bool released_ = false;       // ReleaseHero was called for this life
+  // Arguments of routines started by name.
+  struct LifeModeArgs {
+    float fPower = 1.0f;
+    engine::Ref<CAIBaseScript> attacker;
+    bool isSkillFeedback = false;
+    bool isAnimation = false;
+  };
+  std::vector<LifeModeArgs> pendingLifeMode_;
+  struct PoisonArgs {
+    int perTick = 0;
+    engine::Ref<CAIBaseScript> attacker;
+    int ticks = 0;
+  };
+  std::vector<PoisonArgs> pendingPoison_;
+  AttackType weakIgnored_ = AttackType::ALL;
+  struct HealArgs {
+    int nPower = 0;
+    int nProperty = 0;
+    engine::Ref<CAIBaseScript> attacker;
+    float fDelay = 0.0f;
+  };
+  std::vector<HealArgs> pendingHeal_;
+  struct TextArgs {
+    std::string text;
+    float fTime = 0.0f;
+  };
+  std::vector<TextArgs> pendingText_;
+  struct DieBuffArgs {
+    int nBuffType = 0;
+    float fPower = 0.0f;
+  };
+  std::vector<DieBuffArgs> pendingDieBuff_;
+  int sheepHeroId_ = 0;
+  std::string stateRoutineName_;  // name of the state routine NextState started
+};

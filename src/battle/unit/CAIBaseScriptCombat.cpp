@@ -1,0 +1,475 @@
+// The unit's movement, targeting, hits, damage and death.
+#include <algorithm>
+#include <cmath>
+
+#include "battle/unit/CAIBaseScript.h"
+#include "battle/unit/DamageFormula.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/time/Time.h"
+
+using engine::Routine;
+using engine::WaitFixedStep;
+
+namespace {
+const engine::Color kYellow(1.0f, 0.92f, 0.016f, 1.0f);
+const engine::Color kRed(1.0f, 0.0f, 0.0f, 1.0f);
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Movement and targeting
+
+UnitList* CAIBaseScript::Opponents() const {
+  if (!m_gameController) return nullptr;
+  return m_isTeam ? &m_gameController->m_objListEnemy() : &m_gameController->m_objListTeam();
+}
+
+UnitList* CAIBaseScript::OwnSide() const {
+  if (!m_gameController) return nullptr;
+  return m_isTeam ? &m_gameController->m_objListTeam() : &m_gameController->m_objListEnemy();
+}
+
+bool CAIBaseScript::IsStanding() const {
+  return gameObject().activeInHierarchy() && m_state != AIState::Die && m_state != AIState::Cyclone;
+}
+
+void CAIBaseScript::Move(float fFactor, bool isSpeedAffected, bool isForce) {
+  if (!isForce) {
+    if (m_fGlacialTime > 0 || m_fStoneTime > 0 || m_fSuperStopTime > 0 || m_fSkillMoveStopTime > 0 || m_isStopMove)
+      return;
+  }
+  float speed = isSpeedAffected ? std::clamp(m_heroStat.fMoveSpeed, 0.0f, 10.0f) : 5.0f;
+  if (isSpeedAffected && m_isCharging && fFactor > 0.0f) speed = std::min(speed + 3.0f, 10.0f);
+  engine::Vec3 p = transform().position();
+  p.x = p.x + StepLength() * speed * fFactor * Forward();
+  if (m_gameController) p.x = std::clamp(p.x, m_gameController->BattleMinX(), m_gameController->BattleMaxX());
+  transform().SetPosition(p);
+}
+
+void CAIBaseScript::SetClosestTarget(bool isAggro) {
+  m_objTarget.Reset();
+  m_fCloseTarget = -999999.0f;
+  UnitList* list = Opponents();
+  if (!list) return;
+  const float x = PositionX();
+  CAIBaseScript* best = nullptr;
+  float bestDistance = 0.0f;
+  float closest = 0.0f;
+  bool anyClose = false;
+  if (isAggro) best = CheckAggro(*list);
+  for (const auto& ref : *list) {
+    CAIBaseScript* u = ref.Get();
+    if (!u || u == this || !u->IsStanding()) continue;
+    const float ux = u->m_isHideTarget ? u->m_originalPosition.x : u->PositionX();
+    const float d = std::fabs(ux - x);
+    if (!anyClose || d < closest) {
+      closest = d;
+      m_fCloseTarget = ux;
+      anyClose = true;
+    }
+    if (u->m_isHideTarget || (isAggro && best && best->IsAggro())) continue;
+    if (!best || d < bestDistance) {
+      best = u;
+      bestDistance = d;
+    }
+  }
+  m_objTarget = best;
+  if (!best) {
+    const std::string& a = m_strCurrentAnimation;
+    const bool busy = a == "damage" || a == "knockback" || a == "die" || a.rfind("skill", 0) == 0 ||
+                      m_state == AIState::Die || m_state == AIState::SkillAttack;
+    if (!busy && m_state != AIState::Idle) State(AIState::Idle);
+  }
+}
+
+CAIBaseScript* CAIBaseScript::CheckAggro(const UnitList& list) const {
+  for (const auto& ref : list) {
+    CAIBaseScript* u = ref.Get();
+    if (!u || u == this || !u->gameObject().activeInHierarchy()) continue;
+    if (u->IsAggro() && u->m_state != AIState::Die && u->m_state != AIState::Cyclone) return u;
+  }
+  return nullptr;
+}
+
+CAIBaseScript* CAIBaseScript::SetFarthestTarget() {
+  UnitList* list = Opponents();
+  if (!list) return nullptr;
+  if (CAIBaseScript* taunt = CheckAggro(*list)) return taunt;
+  CAIBaseScript* best = nullptr;
+  float bestDistance = -1.0f;
+  for (const auto& ref : *list) {
+    CAIBaseScript* u = ref.Get();
+    if (!u || !u->IsStanding() || u->m_isHideTarget) continue;
+    const float d = std::fabs(u->PositionX() - PositionX());
+    if (d > bestDistance) {
+      best = u;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+CAIBaseScript* CAIBaseScript::SetMinLifeTarget() {
+  UnitList* list = Opponents();
+  if (!list) return nullptr;
+  if (CAIBaseScript* taunt = CheckAggro(*list)) return taunt;
+  CAIBaseScript* best = nullptr;
+  for (const auto& ref : *list) {
+    CAIBaseScript* u = ref.Get();
+    if (!u || !u->IsStanding() || u->m_isHideTarget) continue;
+    if (!best || u->m_nLife < best->m_nLife) best = u;
+  }
+  return best;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hits
+
+float CAIBaseScript::FBonusAttackFactor() const {
+  const float maxHP = static_cast<float>(std::max(1, m_heroStat.nHP));
+  const float share = std::clamp(static_cast<float>(m_nLife) / maxHP, 0.0f, 1.0f);
+  return 1.0f + m_fHPAttackFactor * (1.0f - share);
+}
+
+void CAIBaseScript::StrikeTarget(CAIBaseScript& t, float f) {
+  const float roll = m_gameController ? m_gameController->GetRandomValue(m_nHeroIndex, m_isTeam) : 1.0f;
+  const int property = static_cast<int>(m_heroStat.nProperty);
+  if (roll < m_heroStat.fCriticalFactor + FCriticalFactor()) {
+    const int power = static_cast<int>(f * (m_fCriticalPower * static_cast<float>(m_heroStat.nAttack)) *
+                                       FBonusAttackFactor());
+    if (!t.Attacked(power, property, true, this, false)) return;
+    using A = AttackType;
+    auto on = [this](A a) { return m_isCriticalAttackType[static_cast<int>(a)]; };
+    if (on(A::STUN)) t.DoStun(m_fCriticalStunTime);
+    if (on(A::GLACIAL)) t.DoGlacial(3, false);
+    if (on(A::SLOW)) t.DoSlow(5);
+    if (on(A::DISEASE)) t.DoDisease(5);
+    if (on(A::POISON)) t.DoPoison(m_heroStat.nAttack, this, 5);
+    if (on(A::CHARM)) t.DoCharm(2);
+    if (on(A::SILENCE)) t.DoSilence(2);
+    if (on(A::STONE)) t.DoStone(3, false);
+    if (on(A::REFLUX)) t.DoReflux(3);
+    if (on(A::OVERCOST)) t.DoOverCostMana(3);
+    if (on(A::BLEEDING)) t.DoBleeding(5);
+    DoCritial();
+  } else {
+    const int power = static_cast<int>(f * static_cast<float>(m_heroStat.nAttack) * FBonusAttackFactor());
+    t.Attacked(power, property, false, this, false);
+  }
+}
+
+bool CAIBaseScript::Attacked(int nAttack, int nProperty, bool isCritical, CAIBaseScript* objAttacker, bool isSky) {
+  if (m_state == AIState::Die || m_nLife <= 0) return false;
+  if (m_nStunCounterAttack > 0) {
+    // A stun-counter charge takes the hit in place of the unit and stuns the attacker.
+    m_nStunCounterAttack -= 1;
+    if (objAttacker) objAttacker->DoStun(3.0f);
+    return false;
+  }
+  if (m_gameController &&
+      m_gameController->GetRandomValue(m_nHeroIndex, m_isTeam) < m_heroStat.fAvoidFactor + m_fAvoidFactor) {
+    ShowHUDText("INGAME_AVOID_TEXT", kYellow, 1.0f, 40, false);
+    return false;
+  }
+  if (isCritical) {
+    ShowHUDText("INGAME_CRITICAL_TEXT", kRed, 0.5f, 50, false);
+    if (!m_isTeam && m_gameController) m_gameController->SaveLog(static_cast<int>(GAME_LOG_TYPE::CRITICAL), 1.0f, 0);
+    if (objAttacker) {
+      const auto& flags = objAttacker->m_isCriticalAttackType;
+      if (flags[static_cast<int>(AttackType::CYCLONE)] && m_nextDamageState != AIState::Knockback) {
+        m_fCycloneTime = 3.0f;
+        m_fCycloneStateTime = 3.0f;
+        m_nextDamageState = AIState::Cyclone;
+      } else if (flags[static_cast<int>(AttackType::KNOCKBACK)] && m_nextDamageState != AIState::Cyclone) {
+        m_nextDamageState = AIState::Knockback;
+      }
+    }
+  }
+  int power = nAttack;
+  if (m_isCharging) power /= 2;
+  m_fDamageDistance = (isSky ? -0.5f : -0.3f) * m_fDamageDistanceFactor;
+  const bool ignoreDefence = isCritical && objAttacker && objAttacker->m_isCriticalAttackIgnoreDefense;
+  if (ignoreDefence) SetLife(-power, objAttacker, true, false, true, false, false);
+  else SetLife(-power, objAttacker, nProperty, isSky, true, true, false, false);
+  return isCritical;
+}
+
+int CAIBaseScript::SetLife(int amount, CAIBaseScript* attacker, int nProperty, bool isSky, bool isDieFeedback,
+                           bool isManaFeedback, bool isSkillFeedback, bool isSkill) {
+  return ApplyLife(amount, attacker, true, nProperty, isSky, isManaFeedback, isSkillFeedback, isSkill, false);
+}
+
+int CAIBaseScript::SetLife(int amount, CAIBaseScript* attacker, bool isManaFeedback, bool isForceStateChange,
+                           bool isDieFeedback, bool isSkill, bool isSkillFeedback) {
+  const int property = attacker ? static_cast<int>(attacker->m_heroStat.nProperty) : -1;
+  return ApplyLife(amount, attacker, false, property, false, isManaFeedback, isSkillFeedback, isSkill,
+                   isForceStateChange);
+}
+
+int CAIBaseScript::ApplyLife(int amount, CAIBaseScript* attacker, bool withElement, int nProperty, bool isSky,
+                             bool isManaFeedback, bool isSkillFeedback, bool isSkill, bool isForceStateChange) {
+  if (amount == 0 || m_state == AIState::Die || m_nLife <= 0) return 0;
+  const int maxHP = std::max(1, m_heroStat.nHP);
+  if (amount > 0) {
+    if (m_isStopHeal || m_fDiseaseTime > 0.0f) return 0;
+    const int before = m_nLife;
+    m_nLife = std::min(maxHP, m_nLife + amount);
+    return m_nLife - before;
+  }
+  // Invulnerable: super-man time and the protected period of a death buff.
+  if (m_fSuperManTime > 0.0f || m_fDieBuffProtectTime > 0.0f) return 0;
+
+  battle::DamageFactors f;
+  const bool knownElement = nProperty >= 0 && nProperty < static_cast<int>(m_fPropertyDamageFactor.size());
+  const Properties attackerElement = knownElement ? static_cast<Properties>(nProperty) : Properties::Z;
+  if (knownElement) f.propertyDamageFactor = m_fPropertyDamageFactor[static_cast<std::size_t>(nProperty)];
+  if (attacker) {
+    const int type = static_cast<int>(attacker->m_heroStat.nUnitType);
+    if (type >= 0 && type < static_cast<int>(m_fUnitTypeDamageFactor.size()))
+      f.unitTypeDamageFactor = m_fUnitTypeDamageFactor[static_cast<std::size_t>(type)];
+  }
+  f.basicDefenceFactor = m_fBasicDefenceFactor;
+  f.defenceFactor = m_fDefenceFactor;
+  if (m_gameController && m_gameController->IsRageMode()) {
+    const bool raid = m_gameController->GetStageType() == StageType::RAID;
+    if (!raid || !m_isTeam) f.rageStep = m_gameController->m_fRageStep();
+  }
+  int damage = battle::ComputeDamage(-amount, withElement && knownElement, attackerElement, m_heroStat.nProperty, f);
+
+  // The shield takes the hit first.
+  if (m_nHPShield >= 1) {
+    const int absorbed = std::min(m_nHPShield, damage);
+    m_nHPShield -= absorbed;
+    damage -= absorbed;
+    if (m_nHPShield < 1) m_nHPShield = m_nMaxHPShield = 0;
+  }
+  if (m_fMaxDamageShieldFactor < 1.0f)
+    damage = std::min(damage, static_cast<int>(m_fMaxDamageShieldFactor * static_cast<float>(maxHP)));
+  if (damage <= 0) return 0;
+
+  const int before = m_nLife;
+  m_nLife -= damage;
+  BattleResult.nDefense += damage;
+  if (attacker) attacker->BattleResult.nAttack += damage;
+  const bool raidDragon = m_heroStat.nUnitType == UnitType::G && m_gameController &&
+                          m_gameController->GetStageType() == StageType::RAID;
+  AttackedFeedBack();
+  if (attacker) attacker->AttackFeedBack(damage, isManaFeedback);
+
+  if (m_nLife <= 0) {
+    if (CheckRefillHP()) return damage;
+    if (raidDragon) m_gameController->SetRemainDamage(before - damage);
+    m_nLife = 0;
+    EnterDeath(attacker);
+    return damage;
+  }
+  ApplyDamageReaction(isForceStateChange);
+  return damage;
+}
+
+void CAIBaseScript::ApplyDamageReaction(bool force) {
+  // A plain hit does not cut a swing or a cast short; a knock-back or a cyclone always does.
+  const bool hard = force || m_nextDamageState == AIState::Knockback || m_nextDamageState == AIState::Cyclone;
+  switch (m_state) {
+    case AIState::Init:
+    case AIState::Ready:
+    case AIState::Die:
+    case AIState::Victory:
+    case AIState::Lose:
+    case AIState::Knockback:
+    case AIState::Cyclone: return;
+    case AIState::Attack:
+    case AIState::SkillAttack:
+      if (!hard) return;
+      break;
+    default: break;
+  }
+  State(AIState::PreDamage);
+  NextState();
+}
+
+void CAIBaseScript::AttackedFeedBack() {
+  if (m_nAttackedManaRewards <= 0 || !m_gameController) return;
+  if (m_isTeam) m_gameController->AddCurrentMana(m_nAttackedManaRewards);
+  else if (IsTwoSidedStage()) m_gameController->AddCurrentManaDefender(m_nAttackedManaRewards);
+}
+
+void CAIBaseScript::AttackFeedBack(int nDamage, bool isMana) {
+  // Rewards are 0 until a skill or an option sets them.
+  if (isMana && m_nSkillRewards > 0 && m_gameController) {
+    if (m_isTeam) m_gameController->AddCurrentMana(m_nSkillRewards);
+    else if (IsTwoSidedStage()) m_gameController->AddCurrentManaDefender(m_nSkillRewards);
+  }
+  CheckSkillAttackCool();
+}
+
+bool CAIBaseScript::CheckRefillHP() {
+  if (m_nRevival <= 0 || !m_gameController || !m_gameController->IsImmortality(m_isTeam)) return false;
+  m_nRevival -= 1;
+  m_nLife = std::max(1, m_heroStat.nHP);
+  ShowText("STATUS_REVIVE", 3.0f);
+  return true;
+}
+
+void CAIBaseScript::EnterDeath(CAIBaseScript* killer) {
+  // Whatever path brought the life to 0, the controller hears of the death once per life.
+  if (deathReported_) return;
+  deathReported_ = true;
+  InitStatus();
+  StopAllBuff();
+  m_objTarget.Reset();
+  State(AIState::Die);
+  if (killer) killer->BattleResult.nKillCount += 1;
+  if (m_gameController) {
+    m_gameController->CheckDie(*this, m_nHeroIndex, m_isTeam);
+    if (killer && killer->m_currentSkillInfo && killer->m_currentSkillInfo->nSkillId == 296 &&
+        m_gameController->CheckRevivalBone(killer->m_isTeam))
+      m_gameController->DoSkillRevival(killer->m_isTeam, engine::Vec3(0, 0, 0), 1, false);
+  }
+  NextState();
+}
+
+void CAIBaseScript::SetLifeMode(float fPower, CAIBaseScript* attacker, bool isSkillFeedback, bool isAnimation) {
+  pendingLifeMode_.push_back({fPower, engine::Ref<CAIBaseScript>(attacker), isSkillFeedback, isAnimation});
+  StartRoutine("SetLifeMode");
+}
+
+Routine CAIBaseScript::SetLifeModeRoutine() {
+  if (pendingLifeMode_.empty()) co_return;
+  LifeModeArgs args = pendingLifeMode_.front();
+  pendingLifeMode_.erase(pendingLifeMode_.begin());
+  while (m_isPause || m_isHideTarget) co_await WaitFixedStep();
+  if (m_state == AIState::Die || m_nLife <= 0) co_return;
+  const int maxHP = std::max(1, m_heroStat.nHP);
+  if (args.fPower > 1.0f) {
+    if (m_isStopHeal) co_return;
+    m_nLife = std::min(maxHP, static_cast<int>(args.fPower * static_cast<float>(m_nLife)));
+    co_return;
+  }
+  int damage = static_cast<int>((1.0f - args.fPower) * static_cast<float>(m_nLife));
+  if (m_fMaxDamageShieldFactor < 1.0f)
+    damage = std::min(damage, static_cast<int>(m_fMaxDamageShieldFactor * static_cast<float>(maxHP)));
+  if (m_heroStat.nUnitType == UnitType::BT) {
+    damage = std::min(damage, static_cast<int>(0.3f * static_cast<float>(maxHP)));
+    const float share = static_cast<float>(damage) / static_cast<float>(maxHP);
+    m_fSkillCoolTime = std::clamp(m_fSkillCoolTime + 1.5f * m_fSkillMaxCoolTime * share, 0.0f,
+                                  std::max(0.0f, m_fSkillMaxCoolTime));
+  }
+  if (damage <= 0) co_return;
+  CAIBaseScript* attacker = args.attacker.Get();
+  m_nLife -= damage;
+  ShowHUDText(std::to_string(damage), engine::Color(1, 1, 1, 1), 0.5f, 40, false);
+  BattleResult.nDefense += damage;
+  if (attacker) attacker->BattleResult.nAttack += damage;
+  if (m_nLife <= 0) {
+    if (!CheckRefillHP()) {
+      m_nLife = 0;
+      EnterDeath(attacker);
+    }
+    co_return;
+  }
+  if (args.isAnimation) ApplyDamageReaction();
+}
+
+void CAIBaseScript::SetHeal(int nPower, int nProperty, CAIBaseScript* attacker) {
+  int power = nPower;
+  if (m_fHealBonusFactor > 0.0f) power += static_cast<int>(static_cast<float>(nPower) * m_fHealBonusFactor);
+  if (power > 0) SetLife(power, attacker, nProperty, false, false, false, false, false);
+}
+
+void CAIBaseScript::SetHealDelay(int nPower, int nProperty, CAIBaseScript* attacker, float fDelayTime) {
+  pendingHeal_.push_back({nPower, nProperty, engine::Ref<CAIBaseScript>(attacker), fDelayTime});
+  StartRoutine("SetHealDelay");
+}
+
+Routine CAIBaseScript::SetHealDelayRoutine() {
+  if (pendingHeal_.empty()) co_return;
+  HealArgs args = pendingHeal_.front();
+  pendingHeal_.erase(pendingHeal_.begin());
+  co_await engine::WaitSeconds(args.fDelay);
+  SetHeal(args.nPower, args.nProperty, args.attacker.Get());
+}
+
+void CAIBaseScript::SetHPMax(float fMax) {
+  if (m_state == AIState::Die) return;
+  const int maxHP = std::max(1, m_heroStat.nHP);
+  if (fMax == 1.0f) {
+    m_nLife = maxHP;
+    return;
+  }
+  if (m_isStopHeal) return;
+  const int heal = static_cast<int>(static_cast<float>(maxHP) * fMax);
+  m_nLife = std::clamp(m_nLife + heal, 1, maxHP);
+  ShowHUDText(std::to_string(heal), kYellow, 0.5f, 40, false);
+  if (m_gamePool) {
+    if (engine::GameObject* fx = m_gamePool->GetObject("heal_m")) {
+      fx->SetActive(true);
+      fx->transform().SetPosition(transform().position());
+    }
+  }
+}
+
+void CAIBaseScript::SetHPMod(int change) {
+  if (m_state == AIState::Die) return;
+  if (change > 0 && m_isStopHeal) return;
+  m_nLife = std::clamp(m_nLife + change, 1, std::max(1, m_heroStat.nHP));
+}
+
+void CAIBaseScript::DoCritial() {
+  if (m_isTeam && m_nCriticalHPDrop > 0) ThrowPotions("game_hp", m_nCriticalHPDrop, true);
+}
+
+void CAIBaseScript::CheckCounterAttack() {
+  if (m_state == AIState::Die || !m_gameController) return;
+  const int power = m_gameController->GetCounterAttackPower(!m_isTeam);
+  if (power <= 0 || m_strCounterAttackEffect.empty()) return;
+  if (m_gamePool) {
+    if (engine::GameObject* fx = m_gamePool->GetObject(m_strCounterAttackEffect)) {
+      fx->SetActive(true);
+      fx->transform().SetPosition(transform().position() + engine::Vec3(0.6f * Forward(), 0, 0));
+    }
+  }
+  SetLife(-power, nullptr, false, false, true, false, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Death
+
+void CAIBaseScript::ThrowPotions(const char* key, int count, bool isHP) {
+  if (!m_gamePool || !m_gameController) return;
+  for (int i = 0; i < count; ++i) {
+    engine::GameObject* potion = m_gamePool->GetObject(key);
+    if (!potion) return;
+    potion->SetActive(true);
+    potion->transform().SetPosition(transform().position());
+    if (isHP) m_gameController->SetDropHP(potion);
+    else m_gameController->SetDropMana(potion);
+  }
+}
+
+Routine CAIBaseScript::DieState() {
+  const StageType stage = m_gameController ? m_gameController->GetStageType() : StageType::NORMAL;
+  if (!m_isTeam && stage != StageType::INFINITY_ && !IsTwoSidedStage()) {
+    ThrowPotions("game_hp", m_nDropHP, true);
+    ThrowPotions("game_mana", m_nDropMana, false);
+  }
+  m_strCurrentAnimation.clear();
+  ChangeCharacterAnimation("die");
+  // Off the side's live list at once: nobody targets or counts a dying unit.
+  if (UnitList* own = OwnSide())
+    std::erase_if(*own, [this](const engine::Ref<CAIBaseScript>& r) { return r.Get() == this || !r; });
+  float left = 1.0f;
+  while (left > 0.0f) {
+    co_await WaitFixedStep();
+    if (!m_isPause) left -= StepLength();
+  }
+  float fade = 1.0f;
+  while (fade > 0.0f) {
+    SetAlpha(m_isDrop ? 0.0f : std::clamp(fade, 0.0f, 1.0f), -1.0f);
+    co_await WaitFixedStep();
+    fade -= StepLength();
+  }
+  SetAlpha(0.0f, -1.0f);
+  m_isDrop = false;
+  ReleaseObj();
+}

@@ -1,0 +1,71 @@
+// What a battle unit needs of the battle controller: the two side lists, the shared chance
+// source, mana, the per-unit buffs of stage and mode, death and release reports, and the
+// battle's bounds and status. The controller of a battle scene implements it; tests use a fake.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "data/game/GameEnums.h"
+#include "data/tables/TableEnums.h"
+#include "engine/objects/Math.h"
+#include "engine/objects/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+class CAIBaseScript;
+
+using UnitList = std::vector<engine::Ref<CAIBaseScript>>;
+
+class IBattleController {
+ public:
+  virtual ~IBattleController() = default;
+
+  // The live units of the player's side and of the other side.
+  virtual UnitList& m_objListTeam() = 0;
+  virtual UnitList& m_objListEnemy() = 0;
+
+  // A uniform value in [0, 1] for a chance roll of the unit at that slot and side.
+  virtual float GetRandomValue(int nIndex, bool isTeam) = 0;
+
+  virtual void AddCurrentMana(int nMana) = 0;
+  virtual void AddCurrentManaDefender(int nMana) = 0;
+
+  // Per-unit buffs asked for during set-up.
+  virtual void SetLuckPoint(CAIBaseScript& unit) = 0;
+  virtual void SetStatBuff(CAIBaseScript& unit) = 0;
+  virtual void SetStatBuffEnemy(CAIBaseScript& unit) = 0;
+  virtual void SetStageStatBuff(CAIBaseScript& unit) = 0;
+
+  // A unit entered its death (once per life) and, later, its death sequence ended.
+  virtual void CheckDie(CAIBaseScript& unit, int nIndex, bool isTeam) = 0;
+  virtual void ReleaseHero(CAIBaseScript& unit, int nIndex, bool isTeam) = 0;
+  // A dead unit came back: it is no longer counted among the dead.
+  virtual void RemoveDead(CAIBaseScript& unit, bool isTeam) = 0;
+
+  // Whether the side may spend a refill of full life on a lethal blow.
+  virtual bool IsImmortality(bool isTeam) = 0;
+  virtual void SaveLog(int nType, float fData, int nData) = 0;
+  // Damage that the given side's counter-attack deals to an attacker; 0 for none.
+  virtual int GetCounterAttackPower(bool isTeam) = 0;
+
+  virtual bool IsRageMode() = 0;
+  virtual float m_fRageStep() = 0;
+  virtual void SetRemainDamage(int nDamage) = 0;
+  virtual bool CheckRevivalBone(bool isTeam) = 0;
+  virtual void DoSkillRevival(bool isTeam, engine::Vec3 position, int nCount, bool isEffect) = 0;
+
+  // The engine time scale of the battle outside slow motion.
+  virtual float m_fTimeScale() = 0;
+  virtual GameStatus GetGameStatus() = 0;
+  virtual StageType GetStageType() = 0;
+  virtual int GetChapterId() = 0;
+  // Units stay inside [min, max] along x.
+  virtual float BattleMinX() = 0;
+  virtual float BattleMaxX() = 0;
+
+  // A potion a dying unit threw, and the wave's reward token.
+  virtual void SetDropHP(engine::GameObject* potion) = 0;
+  virtual void SetDropMana(engine::GameObject* potion) = 0;
+};

@@ -1,0 +1,35 @@
+// What a battle unit needs of its skeleton figure: play animations by name, their lengths, a
+// time scale (0 holds it), the animation events, a swap of skeleton data ("hero_10002" for a
+// transformation), alpha, tint and facing. CUnitFigure adapts the engine's figure to it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/objects/Math.h"
+
+class IUnitFigure {
+ public:
+  // (animation playing, track, event name), delivered on the physics step the event falls on.
+  using EventHandler = std::function<void(const std::string& animation, int track, const std::string& event)>;
+
+  virtual ~IUnitFigure() = default;
+  virtual bool HasAnimation(const std::string& name) const = 0;
+  virtual float AnimationLength(const std::string& name) const = 0;
+  // Plays on track 0; false when the skeleton has no such animation.
+  virtual bool Play(const std::string& name, bool loop) = 0;
+  virtual std::string CurrentAnimation() const = 0;
+  virtual bool IsLooping() const = 0;
+  virtual void SetTimeScale(float scale) = 0;
+  virtual float TimeScale() const = 0;
+  virtual int AddEventHandler(EventHandler handler) = 0;
+  virtual void RemoveEventHandler(int id) = 0;
+  // Swaps the skeleton data for the named one; false when there is none of that name.
+  virtual bool SetSkeleton(const std::string& name) = 0;
+  // Back to the unit's own skeleton data.
+  virtual void ResetSkeleton() = 0;
+  virtual void SetAlpha(float alpha) = 0;
+  virtual void SetTint(engine::Color color, float amount, bool grey, engine::Color outline, float outlineWidth) = 0;
+  // True: the figure faces and walks towards larger x.
+  virtual void SetFacing(bool towardsPositiveX) = 0;
+};

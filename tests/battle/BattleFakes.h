@@ -1,0 +1,234 @@
+// Test stand-ins for what a battle unit needs of the controller, the HUD and the pool, a
+// small melee kind that answers the figure's "attack" event, and a fixture that spawns units.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/unit/CAIBaseScript.h"
+#include "battle/unit/CUnitFigure.h"
+#include "engine/application/Engine.h"
+#include "engine/figure/Figure.h"
+#include "engine/objects/GameObject.h"
+#include "engine/random/Random.h"
+
+namespace battle_test {
+
+class FakeController : public IBattleController {
+ public:
+  UnitList team, enemy;
+  std::deque<float> rolls;  // chance rolls handed out first; then the seeded shared source
+  float defaultRoll = -1.0f;  // when >= 0, every further roll
+  int mana = 0, manaDefender = 0;
+  std::map<const CAIBaseScript*, int> checkDie, released;
+  std::vector<const CAIBaseScript*> dead;
+  bool immortality = false;
+  int counterPower = 0;
+  bool rage = false;
+  float rageStep = 1.0f;
+  GameStatus status = GameStatus::GAME;
+  StageType stage = StageType::NORMAL;
+  int chapter = 1001;
+  int statBuffs = 0, statBuffsEnemy = 0, luck = 0, stageBuffs = 0;
+  int potionsHP = 0, potionsMana = 0;
+  std::vector<int> logs;
+
+  UnitList& m_objListTeam() override { return team; }
+  UnitList& m_objListEnemy() override { return enemy; }
+  float GetRandomValue(int, bool) override {
+    if (!rolls.empty()) {
+      const float v = rolls.front();
+      rolls.pop_front();
+      return v;
+    }
+    return defaultRoll >= 0.0f ? defaultRoll : engine::Random::value();
+  }
+  void AddCurrentMana(int n) override { mana += n; }
+  void AddCurrentManaDefender(int n) override { manaDefender += n; }
+  void SetLuckPoint(CAIBaseScript&) override { ++luck; }
+  void SetStatBuff(CAIBaseScript&) override { ++statBuffs; }
+  void SetStatBuffEnemy(CAIBaseScript&) override { ++statBuffsEnemy; }
+  void SetStageStatBuff(CAIBaseScript&) override { ++stageBuffs; }
+  void CheckDie(CAIBaseScript& u, int, bool) override {
+    ++checkDie[&u];
+    dead.push_back(&u);
+  }
+  void ReleaseHero(CAIBaseScript& u, int, bool) override {
+    ++released[&u];
+    u.gameObject().SetActive(false);
+  }
+  void RemoveDead(CAIBaseScript& u, bool) override { std::erase(dead, &u); }
+  bool IsImmortality(bool) override { return immortality; }
+  void SaveLog(int nType, float, int) override { logs.push_back(nType); }
+  int GetCounterAttackPower(bool) override { return counterPower; }
+  bool IsRageMode() override { return rage; }
+  float m_fRageStep() override { return rageStep; }
+  void SetRemainDamage(int) override {}
+  bool CheckRevivalBone(bool) override { return false; }
+  void DoSkillRevival(bool, engine::Vec3, int, bool) override {}
+  float m_fTimeScale() override { return 1.0f; }
+  GameStatus GetGameStatus() override { return status; }
+  StageType GetStageType() override { return stage; }
+  int GetChapterId() override { return chapter; }
+  float BattleMinX() override { return -20.0f; }
+  float BattleMaxX() override { return 20.0f; }
+  void SetDropHP(engine::GameObject*) override { ++potionsHP; }
+  void SetDropMana(engine::GameObject*) override { ++potionsMana; }
+};
+
+class FakeGage : public IHPGage {
+ public:
+  float alpha = 1.0f;
+  std::vector<std::string> statuses;  // shown now
+  std::vector<std::string> shown;     // every text ever added
+  void SetAlpha(float a) override { alpha = a; }
+  void AddStatusText(const std::string& k) override {
+    statuses.push_back(k);
+    shown.push_back(k);
+  }
+  void RemoveStatusText(const std::string& k) override {
+    auto it = std::find(statuses.begin(), statuses.end(), k);
+    if (it != statuses.end()) statuses.erase(it);
+  }
+  void ClearStatusText() override { statuses.clear(); }
+  void ShowText(const std::string& k) override { shown.push_back(k); }
+};
+
+class FakeHudText : public IHUDText {
+ public:
+  std::vector<std::string> texts;
+  void SetAlpha(float) override {}
+  void AddText(const std::string& t, float, float, float, float, float, int, bool) override { texts.push_back(t); }
+};
+
+class FakeHud : public IBattleHud {
+ public:
+  std::map<const CAIBaseScript*, std::unique_ptr<FakeGage>> gages;
+  std::map<const CAIBaseScript*, std::unique_ptr<FakeHudText>> texts;
+  IHPGage* ShowHPGage(CAIBaseScript& u, float) override {
+    auto& g = gages[&u];
+    if (!g) g = std::make_unique<FakeGage>();
+    return g.get();
+  }
+  IHUDText* ShowHPText(CAIBaseScript& u, float) override {
+    auto& t = texts[&u];
+    if (!t) t = std::make_unique<FakeHudText>();
+    return t.get();
+  }
+};
+
+class FakePool : public IUnitPool {
+ public:
+  std::map<std::string, int> taken;
+  engine::GameObject* GetObject(const std::string& key) override {
+    ++taken[key];
+    engine::GameObject* o = engine::GameObject::Create(key);
+    o->SetActive(false);
+    return o;
+  }
+  void ReturnObject(engine::GameObject* o) override { o->SetActive(false); }
+};
+
+// A melee kind: strikes every standing opponent in reach on the "attack" event, the first at
+// full power and each further one 0.2 weaker.
+class CTestMeleeScript : public CAIBaseScript {
+  ENGINE_COMPONENT(CTestMeleeScript, CAIBaseScript)
+ public:
+  int attacks = 0;
+  void UserTrigger(const std::string&, int, const std::string& e) override {
+    if (e == "attack") {
+      Attack();
+      m_isAttackSuccess = true;
+    }
+  }
+  void Attack() override {
+    ++attacks;
+    float f = 1.0f;
+    if (UnitList* list = Opponents()) {
+      const UnitList copy = *list;
+      for (const auto& r : copy) {
+        CAIBaseScript* t = r.Get();
+        if (!t || !t->IsStanding() || t->m_isHideTarget) continue;
+        const float reach = m_heroStat.fAttackDistance + m_heroStat.fAttackRange + m_fDistanceFactor;
+        if (std::fabs(t->PositionX() - PositionX()) > reach) continue;
+        StrikeTarget(*t, f);
+        f -= 0.2f;
+        if (f <= 0.0f) break;
+      }
+    }
+    m_nAttackCount += 1;
+  }
+};
+
+inline const char* kUnitSkeleton = R"({
+  "skins": ["default"],
+  "animations": {
+    "normal": {"duration": 1.0},
+    "walk": {"duration": 1.0},
+    "attack": {"duration": 0.8, "events": [{"name": "attack", "time": 0.5}]},
+    "damage": {"duration": 0.3},
+    "knockback": {"duration": 0.5},
+    "tornado": {"duration": 1.0},
+    "die": {"duration": 0.5},
+    "born": {"duration": 0.4},
+    "win": {"duration": 1.0}
+  }
+})";
+
+inline HeroInfo MakeHero(int hp = 1000, int attack = 100) {
+  HeroInfo h;
+  h.nHeroId = 1;
+  h.nBaseHeroId = 1;
+  h.nUnitType = UnitType::A;
+  h.nUnitSType = UnitSType::NONE;
+  h.nProperty = Properties::F;
+  h.nHP = hp;
+  h.nAttack = attack;
+  h.fMoveSpeed = 2.0f;
+  h.fAttackDistance = 1.0f;
+  h.fAttackRange = 0.5f;
+  h.fAttackSpeed = 1.0f;
+  return h;
+}
+
+// An engine on the virtual clock at 30 frames a second with a seeded source, and units.
+class BattleFixture {
+ public:
+  // The ports outlive the engine, whose objects still reach them while it shuts down.
+  FakeController controller;
+  FakeHud hud;
+  FakePool pool;
+  std::shared_ptr<const engine::figure::SkeletonData> skeleton = engine::figure::SkeletonData::Parse(kUnitSkeleton);
+  std::vector<std::unique_ptr<CUnitFigure>> figures;
+  engine::Engine engine{engine::EngineOptions{.frameLength = 1.0 / 30.0, .seed = 7}};
+
+  template <class Kind = CTestMeleeScript>
+  Kind* Spawn(const HeroInfo& hero, bool isTeam, float x, int index = 0, bool go = true) {
+    engine::GameObject* o = engine::GameObject::Create(isTeam ? "hero" : "enemy");
+    auto* fig = o->AddComponent<engine::figure::Figure>();
+    fig->SetSkeleton(skeleton);
+    auto skel = skeleton;
+    figures.push_back(std::make_unique<CUnitFigure>(
+        fig, [skel](const std::string& name) -> std::shared_ptr<const engine::figure::SkeletonData> {
+          return name.empty() || name.rfind("hero_", 0) == 0 ? skel : nullptr;
+        }));
+    Kind* unit = o->AddComponent<Kind>();
+    unit->SetLinks(&controller, &hud, &pool, figures.back().get());
+    unit->SetData(hero, index, isTeam, false, engine::Vec3(x, 0, 0));
+    unit->Ready(false, false);
+    if (go) unit->Go();
+    return unit;
+  }
+
+  void RunSeconds(double s) {
+    const int frames = static_cast<int>(s * 30.0 + 0.5);
+    for (int i = 0; i < frames; ++i) engine.Frame();
+  }
+
+  FakeGage* Gage(const CAIBaseScript* u) { return hud.gages.count(u) ? hud.gages[u].get() : nullptr; }
+};
+
+}  // namespace battle_test
