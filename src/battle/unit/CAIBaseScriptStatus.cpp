@@ -222,15 +222,16 @@ Routine CAIBaseScript::Poison() {
   m_fPoisonTime = std::max(m_fPoisonTime, static_cast<float>(args.ticks));
   if (m_objGage) m_objGage->AddStatusText("STATUS_POISON");
   for (int i = 0; i < args.ticks && m_state != AIState::Die; ++i) {
+    // The timer holds the seconds left; clearing the statuses sets it to 0 and ends the poison.
+    m_fPoisonTime = std::max(m_fPoisonTime, static_cast<float>(args.ticks - i));
     float left = 1.0f;
     while (left > 0.0f && m_fPoisonTime > 0.0f) {
       co_await WaitFixedStep();
-      if (m_isPause) continue;
-      left -= StepLength();
-      m_fPoisonTime -= StepLength();
+      if (!m_isPause) left -= StepLength();
     }
-    if (m_fPoisonTime <= 0.0f && left > 0.0f) break;  // cleared
+    if (m_fPoisonTime <= 0.0f) break;
     if (args.perTick < 0) SetLife(args.perTick, args.attacker.Get(), false, false, true, false, false);
+    m_fPoisonTime = static_cast<float>(args.ticks - i - 1);
   }
   m_fPoisonTime = 0.0f;
   if (m_objGage) m_objGage->RemoveStatusText("STATUS_POISON");

@@ -1,0 +1,168 @@
+// The damage a hit does on a unit: element advantage, the defence cap, shields, invulnerability,
+// refills of full life, the least damage of 1; and the avoid, charge and stun-counter rules of
+// a normal hit.
+#include <gtest/gtest.h>
+
+#include "BattleFakes.h"
+#include "battle/unit/DamageFormula.h"
+
+using namespace battle_test;
+
+namespace {
+
+struct DamageCase {
+  const char* name;
+  Properties attacker = Properties::F;
+  Properties target = Properties::F;
+  int power = 100;
+  bool withElement = true;
+  float defence = 0.0f, basicDefence = 0.0f;
+  int shield = 0;
+  float superMan = 0.0f;
+  float propertyFactor = 1.0f;  // target's, for the attacker's element
+  float unitTypeFactor = 1.0f;  // target's, for the attacker's unit type
+  bool rage = false;
+  int revival = 0;
+  bool immortality = false;
+  int life = 1000;
+  int expectLife = 0;
+  int expectShield = 0;
+  bool expectDead = false;
+};
+
+const DamageCase kDamageCases[] = {
+    {.name = "same element", .expectLife = 900},
+    {.name = "W over F", .attacker = Properties::W, .target = Properties::F, .expectLife = 850},
+    {.name = "F under W", .attacker = Properties::F, .target = Properties::W, .expectLife = 900},
+    {.name = "T over W", .attacker = Properties::T, .target = Properties::W, .expectLife = 850},
+    {.name = "F over T", .attacker = Properties::F, .target = Properties::T, .expectLife = 850},
+    {.name = "L over K", .attacker = Properties::L, .target = Properties::K, .expectLife = 850},
+    {.name = "K over L", .attacker = Properties::K, .target = Properties::L, .expectLife = 850},
+    {.name = "defence", .defence = 0.2f, .expectLife = 920},
+    {.name = "defence capped at 0.7", .defence = 0.5f, .basicDefence = 0.5f, .expectLife = 970},
+    {.name = "negative defence counts as 0", .defence = -0.5f, .expectLife = 900},
+    {.name = "advantage then defence", .attacker = Properties::W, .defence = 0.2f, .expectLife = 880},
+    {.name = "no element: no advantage, no defence", .attacker = Properties::W, .withElement = false,
+     .defence = 0.7f, .expectLife = 900},
+    {.name = "element factor", .propertyFactor = 0.5f, .expectLife = 950},
+    {.name = "unit-type factor", .unitTypeFactor = 0.25f, .expectLife = 975},
+    {.name = "immune element still takes 1", .propertyFactor = 0.0f, .expectLife = 999},
+    {.name = "least damage 1", .power = 1, .defence = 0.7f, .expectLife = 999},
+    {.name = "rage step", .rage = true, .expectLife = 800},
+    {.name = "shield takes part", .shield = 60, .expectLife = 960, .expectShield = 0},
+    {.name = "shield takes all", .shield = 500, .expectLife = 1000, .expectShield = 400},
+    {.name = "super-man", .superMan = 2.0f, .expectLife = 1000},
+    {.name = "lethal blow", .power = 2000, .expectLife = 0, .expectDead = true},
+    {.name = "refill on a lethal blow", .power = 2000, .revival = 1, .immortality = true, .expectLife = 1000},
+    {.name = "refill refused by the controller", .power = 2000, .revival = 1, .immortality = false,
+     .expectLife = 0, .expectDead = true},
+};
+
+class UnitDamage : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(UnitDamage, HitLeavesLifeAndShield) {
+  const DamageCase& c = GetParam();
+  BattleFixture f;
+  HeroInfo a = MakeHero(1000, 100);
+  a.nProperty = c.attacker;
+  HeroInfo t = MakeHero(c.life, 100);
+  t.nProperty = c.target;
+  auto* attacker = f.Spawn(a, true, -10.0f, 0, false);
+  auto* target = f.Spawn(t, false, 10.0f, 0, false);
+  target->m_fDefenceFactor = c.defence;
+  target->m_fBasicDefenceFactor = c.basicDefence;
+  target->m_fPropertyDamageFactor[static_cast<int>(c.attacker)] = c.propertyFactor;
+  target->m_fUnitTypeDamageFactor[static_cast<int>(UnitType::A)] = c.unitTypeFactor;
+  if (c.shield > 0) target->DoShield(c.shield);
+  if (c.superMan > 0) target->DoSuperMan(c.superMan, false);
+  target->m_nRevival = c.revival;
+  f.controller.immortality = c.immortality;
+  f.controller.rage = c.rage;
+  f.controller.rageStep = 2.0f;
+
+  if (c.withElement)
+    target->SetLife(-c.power, attacker, static_cast<int>(c.attacker), false, true, true, false, false);
+  else
+    target->SetLife(-c.power, attacker, true, false, true, false, false);
+
+  EXPECT_EQ(target->m_nLife, c.expectLife);
+  EXPECT_EQ(target->m_nHPShield, c.expectShield);
+  EXPECT_EQ(target->State() == AIState::Die, c.expectDead);
+  EXPECT_EQ(f.controller.checkDie[target], c.expectDead ? 1 : 0);
+  if (c.revival > 0 && !c.expectDead) {
+    EXPECT_EQ(target->m_nRevival, 0);
+    f.RunSeconds(0.1);
+    EXPECT_EQ(f.Gage(target)->statuses, std::vector<std::string>{"STATUS_REVIVE"});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnitDamage, ::testing::ValuesIn(kDamageCases),
+                         [](const auto& info) {
+                           std::string n = info.param.name;
+                           for (char& ch : n)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return n;
+                         });
+
+TEST(UnitHit, AvoidRollSparesTheUnit) {
+  BattleFixture f;
+  auto* a = f.Spawn(MakeHero(), true, -10.0f, 0, false);
+  auto* t = f.Spawn(MakeHero(), false, 10.0f, 0, false);
+  t->m_fAvoidFactor = 0.3f;
+  f.controller.rolls = {0.29f, 0.31f};
+  EXPECT_FALSE(t->Attacked(100, 0, true, a, false));
+  EXPECT_EQ(t->m_nLife, 1000);
+  EXPECT_EQ(f.hud.texts[t]->texts.back(), "INGAME_AVOID_TEXT");
+  // A critical that lands says so, is logged for an enemy-side unit and returns true.
+  EXPECT_TRUE(t->Attacked(100, 0, true, a, false));
+  EXPECT_EQ(t->m_nLife, 900);
+  EXPECT_EQ(f.hud.texts[t]->texts.back(), "INGAME_CRITICAL_TEXT");
+  EXPECT_EQ(f.controller.logs, std::vector<int>{static_cast<int>(GAME_LOG_TYPE::CRITICAL)});
+}
+
+TEST(UnitHit, ChargingHalvesAndStunCounterTakesTheHit) {
+  BattleFixture f;
+  f.controller.defaultRoll = 0.99f;
+  auto* a = f.Spawn(MakeHero(), true, -10.0f, 0, false);
+  auto* t = f.Spawn(MakeHero(), false, 10.0f, 0, false);
+  t->m_isCharging = true;
+  t->Attacked(101, 0, false, a, false);
+  EXPECT_EQ(t->m_nLife, 950);
+  t->m_isCharging = false;
+  t->m_nStunCounterAttack = 1;
+  EXPECT_FALSE(t->Attacked(100, 0, false, a, false));
+  EXPECT_EQ(t->m_nLife, 950);
+  EXPECT_EQ(t->m_nStunCounterAttack, 0);
+  EXPECT_FLOAT_EQ(a->m_fStunTime, 3.0f);
+}
+
+TEST(UnitHit, CriticalFlagsChooseKnockbackOrCyclone) {
+  BattleFixture f;
+  f.controller.defaultRoll = 0.99f;
+  auto* a = f.Spawn(MakeHero(), true, -0.5f);
+  auto* t = f.Spawn(MakeHero(), false, 0.5f);
+  f.RunSeconds(0.1);
+  a->m_isCriticalAttackType[static_cast<int>(AttackType::CYCLONE)] = true;
+  t->Attacked(10, 0, true, a, false);
+  EXPECT_EQ(t->State(), AIState::Cyclone);
+  f.RunSeconds(3.5);
+  EXPECT_NE(t->State(), AIState::Cyclone);
+  // A protection against knock-back turns it into a plain damage reaction.
+  a->m_isCriticalAttackType[static_cast<int>(AttackType::CYCLONE)] = false;
+  a->m_isCriticalAttackType[static_cast<int>(AttackType::KNOCKBACK)] = true;
+  t->m_fProtectedAttackType[static_cast<int>(AttackType::KNOCKBACK)] = 2.0f;
+  t->State(AIState::Idle);
+  t->Attacked(10, 0, true, a, false);
+  EXPECT_EQ(t->State(), AIState::Damage);
+  EXPECT_EQ(t->m_nextDamageState, AIState::Damage);
+}
+
+TEST(DamageFormula, OneFunctionForAllPaths) {
+  battle::DamageFactors f;
+  EXPECT_EQ(battle::ComputeDamage(100, true, Properties::W, Properties::F, f), 150);
+  EXPECT_EQ(battle::ComputeDamage(100, false, Properties::W, Properties::F, f), 100);
+  EXPECT_EQ(battle::ComputeDamage(0, true, Properties::F, Properties::F, f), 1);
+  f.defenceFactor = 0.9f;
+  EXPECT_EQ(battle::ComputeDamage(99, true, Properties::F, Properties::F, f), 29);  // 99 x 0.3 = 29.7
+}
+}  // namespace

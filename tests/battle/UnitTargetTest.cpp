@@ -1,0 +1,108 @@
+// Target searches over layouts of opponents: hidden, in a cyclone, dead, switched off and
+// taunting units; the closest-opponent mark; the farthest and the weakest.
+#include <gtest/gtest.h>
+
+#include "BattleFakes.h"
+
+using namespace battle_test;
+
+namespace {
+
+enum class Mark { None, Hidden, Cyclone, Dead, Off, Taunt };
+
+struct Slot {
+  float x;
+  Mark mark = Mark::None;
+  int life = 1000;
+};
+
+struct TargetCase {
+  const char* name;
+  std::vector<Slot> enemies;
+  bool aggro;
+  int closest;        // index into enemies, -1 for none
+  float closeMark;    // expected m_fCloseTarget
+  int farthest;
+  int weakest;
+};
+
+const TargetCase kTargetCases[] = {
+    {"nearest of three", {{5}, {2}, {8}}, false, 1, 2, 2, 0},
+    {"hidden skipped but measured at its original place", {{1, Mark::Hidden}, {4}}, false, 1, 1, 1, 1},
+    {"cyclone and dead skipped", {{1, Mark::Cyclone}, {2, Mark::Dead}, {6}}, false, 2, 6, 2, 2},
+    {"switched off skipped", {{1, Mark::Off}, {3}}, false, 1, 3, 1, 1},
+    {"taunt first with the flag", {{2}, {7, Mark::Taunt}}, true, 1, 2, 1, 1},
+    {"taunt ignored without the flag", {{2}, {7, Mark::Taunt}}, false, 0, 2, 1, 1},
+    {"none left", {{1, Mark::Dead}, {2, Mark::Cyclone}}, false, -1, -999999.0f, -1, -1},
+    {"weakest by life", {{2, Mark::None, 500}, {3, Mark::None, 100}, {4, Mark::Hidden, 10}}, false, 0, 2, 1, 1},
+    {"behind counts by distance", {{-3}, {4}}, false, 0, -3, 1, 0},
+};
+
+class UnitTarget : public ::testing::TestWithParam<TargetCase> {};
+
+TEST_P(UnitTarget, Searches) {
+  const TargetCase& c = GetParam();
+  BattleFixture f;
+  auto* hero = f.Spawn(MakeHero(), true, 0.0f, 0, false);
+  std::vector<CAIBaseScript*> enemies;
+  int i = 0;
+  for (const Slot& s : c.enemies) {
+    auto* e = f.Spawn(MakeHero(1000), false, s.x, i++, false);
+    e->m_nLife = s.life;
+    switch (s.mark) {
+      case Mark::Hidden:
+        e->m_isHideTarget = true;
+        e->transform().SetPosition(engine::Vec3(s.x + 50.0f, 0, 0));  // moved away; found at its original x
+        break;
+      case Mark::Cyclone: e->State(AIState::Cyclone); break;
+      case Mark::Dead: e->State(AIState::Die); break;
+      case Mark::Off: e->gameObject().SetActive(false); break;
+      case Mark::Taunt: e->DoAggro(5.0f, false); break;
+      case Mark::None: break;
+    }
+    enemies.push_back(e);
+  }
+  auto at = [&](int k) -> CAIBaseScript* { return k < 0 ? nullptr : enemies[static_cast<std::size_t>(k)]; };
+  hero->SetClosestTarget(c.aggro);
+  EXPECT_EQ(hero->m_objTarget.Get(), at(c.closest));
+  EXPECT_FLOAT_EQ(hero->m_fCloseTarget, c.closeMark);
+  EXPECT_EQ(hero->SetFarthestTarget(), at(c.farthest));
+  EXPECT_EQ(hero->SetMinLifeTarget(), at(c.weakest));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, UnitTarget, ::testing::ValuesIn(kTargetCases), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& ch : n)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return n;
+});
+
+TEST(UnitTargetDistance, DistanceLessTheExtraReach) {
+  BattleFixture f;
+  auto* hero = f.Spawn(MakeHero(), true, 0.0f, 0, false);
+  f.Spawn(MakeHero(), false, 3.0f, 0, false);
+  hero->SetDistance();
+  EXPECT_FLOAT_EQ(hero->m_fDistance, 1000000.0f);
+  hero->SetClosestTarget(false);
+  hero->m_fDistanceFactor = 0.5f;
+  hero->SetDistance();
+  EXPECT_FLOAT_EQ(hero->m_fDistance, 2.5f);
+  hero->m_fDistanceFactor = 9.0f;
+  hero->SetDistance();
+  EXPECT_FLOAT_EQ(hero->m_fDistance, 0.0f);
+}
+
+TEST(UnitMove, BlockedByStatusesAndKeptInBounds) {
+  BattleFixture f;
+  auto* hero = f.Spawn(MakeHero(), true, 19.99f, 0, false);
+  hero->Move(1.0f, true, false);
+  EXPECT_FLOAT_EQ(hero->PositionX(), 20.0f);
+  hero->transform().SetPosition(engine::Vec3(0, 0, 0));
+  hero->m_fGlacialTime = 1.0f;
+  hero->Move(1.0f, true, false);
+  EXPECT_FLOAT_EQ(hero->PositionX(), 0.0f);
+  hero->Move(1.0f, false, true);  // forced: 5 a second for one step
+  EXPECT_FLOAT_EQ(hero->PositionX(), 0.1f);
+}
+
+}  // namespace
