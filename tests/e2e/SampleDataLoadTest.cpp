@@ -51,9 +51,10 @@ class DownloadReceiver : public engine::Component {
 };
 
 // The hero ids the client names itself: the loading screen's showcase hero and tutorial
-// leader, the rest of the tutorial team, the tower hero, and the VIP level rewards.
-constexpr int kFixedHeroes[] = {429, 664, 531, 671, 685, 494, 19,  359, 400, 184,
-                                417, 188, 365, 449, 374, 414, 393, 410, 377};
+// leader, the rest of the tutorial team, the tower hero, the VIP level rewards and the heroes
+// whose pieces those levels give.
+constexpr int kFixedHeroes[] = {429, 664, 531, 671, 685, 494, 19,  359, 400, 184, 417, 188, 365, 449, 374,
+                                414, 393, 410, 377, 17,  416, 187, 364, 448, 373, 413, 392, 409, 376};
 
 // Texts the client looks up by key (a sample of each family).
 constexpr const char* kCodeKeys[] = {
@@ -190,7 +191,6 @@ TEST_F(SampleDataLoad, EveryTableLoadsThroughTheDownloadRoad) {
     EXPECT_TRUE(data.dicHeroLeaderSkillDesc.Contains(hero->nLeaderSkillId)) << "leader skill of hero " << id;
   }
   EXPECT_EQ(elements.size(), 5u);
-  
   for (UnitType t : {UnitType::A, UnitType::B, UnitType::C, UnitType::D, UnitType::E, UnitType::G, UnitType::P})
     EXPECT_TRUE(kinds.count(t)) << static_cast<int>(t);
   ASSERT_TRUE(data.dicHeroDesc.Contains(494));
@@ -213,8 +213,11 @@ TEST_F(SampleDataLoad, EveryTableLoadsThroughTheDownloadRoad) {
         if (token[0] == 'H' || token[0] == 'G') {
           EXPECT_TRUE(data.dicEnemyDesc.Contains(std::stoi(token.substr(1)))) << id << " " << token;
         } else {
-          EXPECT_TRUE(data.dicStagePatternData.Contains(std::to_string(stage.nChapterId) + "_" + token))
-              << id << " " << token;
+          const auto* candidates = data.dicStagePatternData.Find(std::to_string(stage.nChapterId) + "_" + token);
+          ASSERT_NE(candidates, nullptr) << id << " " << token;
+          EXPECT_FALSE(candidates->empty()) << id << " " << token;
+          for (const std::string& c : *candidates)  // "<enemy id>_<level>"
+            EXPECT_TRUE(data.dicEnemyDesc.Contains(std::stoi(c))) << id << " " << token << " " << c;
         }
       }
     }
