@@ -117,3 +117,66 @@ TEST(UnitFight, PauseAllHoldsTheUnitAndDimsIt) {
   f.RunSeconds(0.3);
   EXPECT_GT(hero->PositionX(), x);
 }
+
+namespace {
+// A kind with its own idle routine: NextState must start it in place of the core's.
+class CIdleKind : public CTestMeleeScript {
+  ENGINE_COMPONENT(CIdleKind, CTestMeleeScript)
+ public:
+  static void Bind(engine::ClassBinder<CIdleKind>& b) { b.Routine("IdleState", &CIdleKind::OwnIdle); }
+  int ownIdleRuns = 0;
+  engine::Routine OwnIdle() {
+    ++ownIdleRuns;
+    while (m_state == AIState::Idle) co_await engine::WaitFixedStep();
+    NextState();
+  }
+};
+}  // namespace
+
+TEST(UnitStates, KindRoutineReplacesTheCoreRoutineOfThatName) {
+  BattleFixture f;
+  auto* u = f.Spawn<CIdleKind>(MakeHero(), true, 0.0f);
+  f.RunSeconds(0.2);
+  EXPECT_EQ(u->State(), AIState::Idle);
+  EXPECT_EQ(u->ownIdleRuns, 1);
+  // The kind's idle never calls CheckStatus, so the unit does not walk off.
+  f.Spawn(MakeHero(), false, 5.0f);
+  f.RunSeconds(0.5);
+  EXPECT_EQ(u->State(), AIState::Idle);
+  EXPECT_FLOAT_EQ(u->PositionX(), 0.0f);
+  // Other states still run the core's routines.
+  u->State(AIState::Move);
+  f.RunSeconds(0.3);
+  EXPECT_GT(u->PositionX(), 0.0f);
+}
+
+TEST(UnitDeath, EnemyThrowsItsPotionsOutsideTwoSidedStages) {
+  struct Case {
+    StageType stage;
+    bool team;
+    int hp, mana;
+  };
+  const Case cases[] = {{StageType::NORMAL, false, 2, 1},
+                        {StageType::PVP, false, 0, 0},
+                        {StageType::INFINITY_, false, 0, 0},
+                        {StageType::NORMAL, true, 0, 0}};
+  for (const Case& c : cases) {
+    BattleFixture f;
+    f.controller.stage = c.stage;
+    auto* killer = f.Spawn(MakeHero(), !c.team, 10.0f, 0, false);
+    auto* u = f.Spawn(MakeHero(100), c.team, -10.0f, 0, false);
+    u->SetItemDrop(2, 1);
+    u->SetLife(-1000, killer, false, false, true, false, false);
+    EXPECT_EQ(f.controller.potionsHP, c.hp) << static_cast<int>(c.stage);
+    EXPECT_EQ(f.controller.potionsMana, c.mana) << static_cast<int>(c.stage);
+  }
+  // Thrown on demand: a maze allows it, an arena does not.
+  BattleFixture f;
+  f.controller.stage = StageType::MAZE;
+  auto* u = f.Spawn(MakeHero(), false, 0.0f, 0, false);
+  u->DropHPItem(3);
+  EXPECT_EQ(f.controller.potionsHP, 3);
+  f.controller.stage = StageType::ARENA;
+  u->DropHPItem(3);
+  EXPECT_EQ(f.controller.potionsHP, 3);
+}

@@ -427,6 +427,7 @@ void CAIBaseScript::ResetForSetup() {
   m_nNurf = 0;
   m_fShowTime = 0.0f;
   m_nDropHP = m_nDropMana = 0;
+  m_isLeaderBuffed = false;
   BattleResult = {};
   delegateOneTimeBuff.clear();
   delegateWaveBuff.clear();

@@ -80,6 +80,10 @@ class CAIBaseScript : public engine::Component {
   void SetStageStatBuff(float fBuff);
   void DoDieLeaderBuff(int nBuffType, float fPower);
   void SetBeastkinReward();
+  // The defence-war summon buff: no effect of its own on the unit.
+  void SummonBuff() {}
+  // Throws that many HP potions, as the death sequence does, outside the two-sided stages.
+  void DropHPItem(int nCount);
   void ChangeAttackSpeed(float factor, bool bSet);
   void DoShield(int nBuff);
   void DoSuperMan(float fTime, bool isShowEffect);
@@ -284,6 +288,7 @@ class CAIBaseScript : public engine::Component {
   bool m_isEnableBuff = true;
   bool m_isEnableDebuff = false;
   int m_nBuffCount = 0;
+  bool m_isLeaderBuffed = false;  // a leader-skill or wave buff was applied
   int m_nHPShield = 0;
   int m_nMaxHPShield = 0;
   bool m_isSuperBuff = false;

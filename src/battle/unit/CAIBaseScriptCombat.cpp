@@ -447,6 +447,22 @@ void CAIBaseScript::ThrowPotions(const char* key, int count, bool isHP) {
   }
 }
 
+void CAIBaseScript::DropHPItem(int nCount) {
+  if (!m_gameController) return;
+  switch (m_gameController->GetStageType()) {
+    case StageType::PVP:
+    case StageType::PVP_REPLAY:
+    case StageType::FMATCH:
+    case StageType::ARENA:
+    case StageType::SKY_ARENA:
+    case StageType::GUILD_WAR:
+    case StageType::AWAR:
+    case StageType::SANC: return;
+    default: break;
+  }
+  ThrowPotions("game_hp", nCount, true);
+}
+
 Routine CAIBaseScript::DieState() {
   const StageType stage = m_gameController ? m_gameController->GetStageType() : StageType::NORMAL;
   if (!m_isTeam && stage != StageType::INFINITY_ && !IsTwoSidedStage()) {

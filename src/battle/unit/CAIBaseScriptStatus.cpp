@@ -298,7 +298,7 @@ bool CAIBaseScript::GetHeroBuff() const { return m_fSuperManTime > 0 || m_nHPShi
 
 void CAIBaseScript::SetLeaderSkillBuff(const AIInfo* heroStat, int nBuffType, float fBuffPower, float fSubBuffRate,
                                        int nCount, float fSubBuffRate2) {
-  BuffCount(m_nBuffCount + 1);
+  m_isLeaderBuffed = true;
   LeaderBuffTable::Shared().Apply(*this, {heroStat, nBuffType, fBuffPower, fSubBuffRate, nCount, fSubBuffRate2});
 }
 
