@@ -4,6 +4,9 @@
 
 #include <string>
 
+// Package ids (GuerillaEvent) and the other value types of the package and shop rules.
+#include "data/rules/PlayerRuleTypes.h"
+
 class PurchasedPackageInfo {
  public:
   std::string strKey;  // a package key such as "BEGINNER"

@@ -143,4 +143,70 @@ class CUtils {
   static int EventSecondsLeftAt(const EventInfo& info, engine::DateTime eventTime);
   static int EventSecondsToOpenAt(const EventInfo& info, engine::DateTime eventTime);
   static int EventDayFromStartAt(const EventInfo& info, engine::DateTime eventTime);
+
+  // ===== Player rule sets: packages and card days, gacha and training boosters, training
+  // status, quiz timing, switches and stage rules. They read the account and the tables at
+  // each call; only the quiz and dungeon-streak rules write (stored settings). =====
+
+  // --- Packages and card days ---
+  // Whether the package is on offer for the player now.
+  static bool IsEventActiveByEventInfo(GuerillaEvent id);
+  static bool CheckLevelPackage(GuerillaEvent id);
+  static bool IsMultiPackage(GuerillaEvent id);
+  // The package's name: its enumeration name, or the decimal number when it has none.
+  static std::string GetGuerillaEventName(int id);
+  // A package name (exact case) or decimal number as an id; false when it is neither.
+  static bool TryParseGuerillaEvent(std::string_view text, GuerillaEvent& id);
+  static int GetEventPackageMaxCount(std::string_view name);
+  static int GetEventPackageRemainCount(std::string_view name, bool bCheckEventActive);
+  static int GetRemindMonthlyCardDay();
+  static int GetRemindWeeklyCardDay();
+  // Days a card ending at the Unix time still runs, seen at a local server time.
+  static int CardDaysLeftAt(std::int64_t endUnixSeconds, engine::DateTime localServerTime);
+
+  // --- Gacha, random shop and training booster ---
+  static std::vector<int> GetGachaHeroList(int gachaId);
+  static bool IsChanceUpHero(int gachaId, int heroId);
+  static engine::Color GetGachaTintColor(int gachaId);
+  static GachaType GetGachaType(int id);
+  static std::string GetCurrentRandomShopId();
+  static std::string RandomShopIdAt(engine::DateTime serverTime, int localOffsetSeconds);
+  static int GetTrainingBoosterMultiply();
+  static int GetTrainingBoosterLeftTime();
+
+  // --- Training status ---
+  static TRAINING_HERO_STATUS GetTrainingStatus(const HeroInfo& hero, TrainingType nTrainingType, int nRoomLv);
+
+  // --- Quiz timing, switches and stage rules ---
+  static bool IsQuizActive(int nDegree, bool isForce);
+  static bool IsQuizActive2();
+  // Whole minutes from 2015-01-01 00:00 to the device clock plus the time gap.
+  static int GetQuizMinuteStamp();
+  static bool IsUpdateOpen();
+  static bool IsAWarOpen();
+  static int GetNextStage(int nStageId);
+  static bool CheckBanStage(const HeroInfo& hero, int nChapterId);
+  static bool IsBanOptionCard(int nOptionId, const HeroInfo& hero);
+  static bool IsSkyArenaBuff(const HeroInfo& hero, int nBuffType);
+  static void SetOptionBuff(const MyHeroInfo& hero, int nOptionId, float& coinFactor);
+  static void SetDungeonHistory(bool isSuccess);
+  static std::string GetUserPatternData();
+  static int GetPositionByPatternType(int nType);
+  static int GetPatternTypeByPosition(int nPosition);
+  static void SetUserPatternData(int nIdx, int nType);
+  static UserRankUpInfo SnapshotUserRankUpInfo();
+  static int GetGuildQuestLevel(int nType);
+  static int GetGuildQuestRewardLimit(int) { return 3; }
+  static int GetPackageName(int nGachaIdx);
+  // The item's drop places; empty when it has none.
+  static std::vector<std::string> GetItemDropInfos(int nItemId);
+  // Fisher-Yates on the shared random source; returns the same array.
+  template <class T>
+  static std::vector<T>& ShuffleArray(std::vector<T>& items) {
+    for (std::size_t m = items.size(); m > 1; --m) std::swap(items[m - 1], items[RandomBelow(m)]);
+    return items;
+  }
+  // A uniform index from 0 to m - 1 on the shared random source.
+  static std::size_t RandomBelow(std::size_t m);
+  // ===== end of the player rule sets =====
 };
