@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleFakes.h"
+#include "engine/time/Time.h"
 
 using namespace battle_test;
 
@@ -179,4 +180,47 @@ TEST(UnitDeath, EnemyThrowsItsPotionsOutsideTwoSidedStages) {
   f.controller.stage = StageType::ARENA;
   u->DropHPItem(3);
   EXPECT_EQ(f.controller.potionsHP, 3);
+}
+
+TEST(UnitStates, GoToPositionWalksThereOutOfTheFightAndGoResumesIt) {
+  BattleFixture f;
+  f.controller.defaultRoll = 0.99f;
+  auto* hero = f.Spawn(MakeHero(), true, 0.0f);
+  f.Spawn(MakeHero(), false, 1.0f);
+  f.RunSeconds(0.5);
+  hero->DoStun(5.0f);
+  hero->GoToPosition(engine::Vec3(-4.0f, 0, 0));
+  EXPECT_FLOAT_EQ(f.Gage(hero)->alpha, 0.0f);
+  EXPECT_TRUE(f.Gage(hero)->statuses.empty());
+  f.RunSeconds(1.0);  // speed 2: halfway
+  EXPECT_NEAR(hero->PositionX(), -2.0f, 0.1f);
+  EXPECT_EQ(hero->State(), AIState::Ready);
+  f.RunSeconds(1.5);
+  EXPECT_FLOAT_EQ(hero->PositionX(), -4.0f);
+  hero->StopAllBuff();
+  const int attacks = hero->attacks;
+  hero->Go();
+  EXPECT_FLOAT_EQ(f.Gage(hero)->alpha, 1.0f);
+  f.RunSeconds(2.0);
+  EXPECT_GT(hero->attacks, attacks);
+}
+
+TEST(UnitStates, VictoryAndLoseEndTheFight) {
+  BattleFixture f;
+  auto* hero = f.Spawn(MakeHero(), true, 0.0f);
+  auto* enemy = f.Spawn(MakeHero(), false, 5.0f);
+  f.RunSeconds(0.3);
+  hero->m_isSlowMotion = true;
+  engine::Time::SetTimeScale(0.2f);
+  hero->Victory();
+  enemy->Lose();
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);  // back to the controller's scale
+  EXPECT_FALSE(hero->m_isSlowMotion);
+  f.RunSeconds(0.5);
+  EXPECT_EQ(hero->State(), AIState::Victory);
+  EXPECT_EQ(enemy->State(), AIState::Lose);
+  EXPECT_EQ(hero->m_strCurrentAnimation, "win");
+  const float x = hero->PositionX();
+  f.RunSeconds(0.5);
+  EXPECT_FLOAT_EQ(hero->PositionX(), x);
 }

@@ -78,6 +78,7 @@ void CAIBaseScript::Bind(engine::ClassBinder<CAIBaseScript>& b) {
   b.Routine("DoDieLeaderBuff", &CAIBaseScript::DieLeaderBuffRoutine);
   b.Routine("ReBorn", &CAIBaseScript::ReBornRoutine);
   b.Routine("GoNextFrame", &CAIBaseScript::GoNextFrame);
+  b.Routine("GoToPosition", &CAIBaseScript::GoToPositionWalk);
 }
 
 void CAIBaseScript::SetLinks(IBattleController* controller, IBattleHud* hud, IUnitPool* pool, IUnitFigure* figure) {
@@ -133,6 +134,17 @@ void CAIBaseScript::NextState() {
 }
 
 void CAIBaseScript::FixedUpdate() { PhysicsStep(); }
+
+void CAIBaseScript::RegisterTrigger() {
+  if (!i_objCharacter || figureHandler_) return;
+  figureHandler_ = i_objCharacter->AddEventHandler(
+      [this](const std::string& state, int track, const std::string& event) { UserTrigger(state, track, event); });
+}
+
+void CAIBaseScript::OnEnable() {
+  // Switched back on without a new set-up (a reborn or re-shown unit): hear the figure again.
+  if (m_heroData && !released_) RegisterTrigger();
+}
 
 void CAIBaseScript::OnDisable() {
   if (i_objCharacter && figureHandler_) {
@@ -510,11 +522,11 @@ void CAIBaseScript::SetData(const HeroInfo& hero, int nCharacterIndex, bool isTe
   m_nSkillMultiCount = 0;
 
   ChangeAttackSpeed(1.0f, true);
-  if (i_objCharacter) {
-    if (figureHandler_) i_objCharacter->RemoveEventHandler(figureHandler_);
-    figureHandler_ = i_objCharacter->AddEventHandler(
-        [this](const std::string& state, int track, const std::string& event) { UserTrigger(state, track, event); });
+  if (i_objCharacter && figureHandler_) {
+    i_objCharacter->RemoveEventHandler(figureHandler_);
+    figureHandler_ = 0;
   }
+  RegisterTrigger();
 }
 
 void CAIBaseScript::SummonData(const HeroInfo& hero, int nCharacterIndex, bool isTeam, bool isFriend,
@@ -556,6 +568,7 @@ void CAIBaseScript::Go() {
     RestoreTimeScale();
     StopAllRoutines();
   }
+  StopRoutine("GoToPosition");
   m_isSkillMode = m_isCharging = m_isDashMode = false;
   m_isSkillReady = m_isAutoSkillStart = false;
   m_isEnableBuff = true;
@@ -583,11 +596,36 @@ void CAIBaseScript::GoToPosition(engine::Vec3 position) {
     m_objGage->SetAlpha(0.0f);
     m_objGage->ClearStatusText();
   }
+  StopState();
+  StopRoutine("GoToPosition");
   transform().SetEulerAngles(m_isTeam ? m_vReverse : m_vOriginal);
-  transform().SetPosition(position);
+  if (i_objCharacter) i_objCharacter->SetFacing(m_isTeam);
+  walkTargetX_ = position.x;
   m_originalPosition = position;
-  State(AIState::Idle);
-  NextState();
+  State(AIState::Ready);  // out of the fight until the next Go
+  StartRoutine("GoToPosition");
+}
+
+Routine CAIBaseScript::GoToPositionWalk() {
+  m_strCurrentAnimation.clear();
+  ChangeCharacterAnimation("walk");
+  const float speed = std::clamp(m_heroStat.fMoveSpeed, 0.0f, 10.0f);
+  for (;;) {
+    const float x = PositionX();
+    const float gap = walkTargetX_ - x;
+    const float stride = StepLength() * speed;
+    if (std::fabs(gap) <= stride || speed <= 0.0f) break;
+    if (!m_isPause) {
+      engine::Vec3 p = transform().position();
+      p.x = x + (gap > 0.0f ? stride : -stride);
+      transform().SetPosition(p);
+    }
+    co_await WaitFixedStep();
+  }
+  engine::Vec3 p = transform().position();
+  p.x = walkTargetX_;
+  transform().SetPosition(p);
+  ChangeCharacterAnimation("normal");
 }
 
 void CAIBaseScript::Victory() {
@@ -617,9 +655,7 @@ void CAIBaseScript::ReBorn() {
   // The unit is alive again: it must not stay counted among the dead.
   if (m_gameController) m_gameController->RemoveDead(*this, m_isTeam);
   m_nLife = std::max(1, m_heroStat.nHP);
-  if (i_objCharacter && figureHandler_ == 0)
-    figureHandler_ = i_objCharacter->AddEventHandler(
-        [this](const std::string& state, int track, const std::string& event) { UserTrigger(state, track, event); });
+  RegisterTrigger();
   StartRoutine("ReBorn");
 }
 

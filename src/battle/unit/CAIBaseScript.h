@@ -338,7 +338,9 @@ class CAIBaseScript : public engine::Component {
 
  protected:
   void FixedUpdate() override;
+  void OnEnable() override;
   void OnDisable() override;
+  void RegisterTrigger();
 
   // Base state routines, started by name ("IdleState", ...).
   engine::Routine InitState();
@@ -384,6 +386,7 @@ class CAIBaseScript : public engine::Component {
   engine::Routine DieLeaderBuffRoutine();
   engine::Routine ReBornRoutine();
   engine::Routine GoNextFrame();
+  engine::Routine GoToPositionWalk();
 
   // Shared helpers for the routines.
   engine::Routine WaitUnpausedStep();
@@ -438,5 +441,6 @@ class CAIBaseScript : public engine::Component {
   };
   std::vector<DieBuffArgs> pendingDieBuff_;
   int sheepHeroId_ = 0;
-  std::string stateRoutineName_;  // name of the state routine NextState started
+  std::string stateRoutineName_;
+  float walkTargetX_ = 0.0f;  // where GoToPosition walks the unit  // name of the state routine NextState started
 };
