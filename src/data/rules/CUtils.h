@@ -209,4 +209,110 @@ class CUtils {
   // A uniform index from 0 to m - 1 on the shared random source.
   static std::size_t RandomBelow(std::size_t m);
   // ===== end of the player rule sets =====
+
+  // ===== Popup-reported rule sets: quest checks, team and capacity checks, prices and codes,
+  // display functions, parsers and description texts. The checks show their own shortage
+  // (mini shop, stamina page or toast) and return false; callers only stop on false. =====
+  enum class SubQuestType { SUB_QUEST_1 = 0, SUB_QUEST_2 = 1, SUB_QUEST_3 = 2, SUB_QUEST_4 = 3 };
+  enum class SortingOrderTypes { DESCENDING = 0, ASCENDING = 1 };
+
+  // --- Quest checks ---
+  // Advances every running quest of the type (value added, or set for the setting types);
+  // true when one was advanced. Completions set the alert marks and queue a banner.
+  static bool CheckQuest(int questType, int nData, int nStageId = 0, int nTarget = 0);
+  static bool IsSettingQuestType(int questType);
+  static bool CheckQuestId(std::string_view id);
+  static int GetSubQuestId(SubQuestType type);
+  static class UserQuest* GetSubQuest(SubQuestType type);
+  // The last main quest; an empty quest (with an empty row) when there is none.
+  static class UserQuest GetMainQuest();
+  // The table row of a main or sub quest; a row with only the id for other kinds and for ids
+  // missing from their table.
+  static class QuestInfo GetQuestInfo(const std::string& id);
+
+  // --- Team, inventory and capacity checks ---
+  static int GetCurrentGameData();
+  static bool IsHeroLock(int heroId);
+  static int IsExistHero(int heroId);
+  static std::vector<int> GetCurrentTeam();
+  static int GetCurrentLeaderId();
+  static int GetTeamPosition(int heroId, int team);
+  static int GetCurrentPosition(int heroId);
+  static int GetOptionCardCount(const std::string& key);
+  static int GetInvenHeroCount();
+  static int GetInvenWeaponCount();
+  static int GetCurrentCost(bool isChangeMode);
+  static bool CheckStamina(int need);
+  static bool CheckFriendCount();
+  static bool CheckInventory(int heroesToAdd);
+  static bool CheckUserLevel(int level, bool isAlert);
+  static bool CheckUserUnderLevel(int level, bool isAlert);
+  static bool CheckMainMission(int, bool) { return true; }
+  static void RefreshHeroList();
+  static std::string GetOptionCardSortValue(const std::string& id, int count, std::string_view key, bool isSellMode,
+                                            SortingOrderTypes order);
+
+  // --- Prices, purchase checks, reward and price codes ---
+  static int GetPrice(std::string_view code);
+  static std::string GetPriceIconName(std::string_view code);
+  static int GetPriceBuyCode(const std::string& productId);
+  static bool CheckBeforeBuy(std::string_view code, bool isPopup);
+  static bool CheckBeforeBuyCode(const std::string& productId);
+  static int GetTimerGems(int nSecondsLeft, int nFullSeconds);
+  static int GetQuickItem(int nGems);
+  static struct RewardCode ParseRewardCode(std::string_view code);
+
+  // --- Display functions and parsers ---
+  static std::string GetHeroSpriteName(int heroId);
+  static int GetHeroRealSpriteName(int heroId);
+  static std::string GetItemSpriteName(int itemId);
+  static std::string GetUnitIconName(UnitType type);
+  static std::string GetPropertyGuideName(Properties element);
+  static std::string GetPropertyIconName(Properties element, bool isInverse);
+  static std::string GetRarityIconName(int rarity);
+  static std::string GetOptionIconCover(int optionId);
+  static std::string GetOptionIconCoverBg(int optionId);
+  static std::string GetOptionName(const OptionInfo& info);
+  static std::string GetOptionNameWithoutLevel(int optionId);
+  static std::string GetOptionLevel(const OptionInfo& info);
+  static std::string GetBasicHeroName(int baseHeroId);
+  static engine::Color GetNameColor(int fusionCount);
+  static std::string GetVSTextColor(float base, float other);
+  static int GetArenaLevelStarCount(int grade);
+  static int GetStarSetIdx(int grade);
+  static std::string GetAreanaGradeIcon(int grade);
+  static std::string GetSkyAreanaGradeIcon(int grade);
+  static int GetSancGrade(int points);
+  static std::string GetSancGradeIcon(int points);
+  static std::string GetAWarGradeIcon(int grade);
+  // Throws std::out_of_range outside 0 to 3999; 0 gives the empty text.
+  static std::string ToRoman(int number);
+  static std::uint32_t ParseUInt(std::string_view text);
+  static double ParseDouble(std::string_view text);
+  // True for exactly "Y" or "1".
+  static bool ParseBool(std::string_view text);
+  // The input switch of a UI camera: on sets the event mask to the draw mask, off to 0.
+  template <class UICamera>
+  static bool IsCollisionEnabled(const UICamera* camera) { return camera && camera->eventMask() != 0; }
+  template <class UICamera>
+  static void EnableCollision(UICamera* camera, bool enable) {
+    if (camera) camera->SetEventMask(enable ? camera->drawMask() : 0u);
+  }
+  static void SetLocalPositionX(engine::GameObject* object, float x);
+  static void SetLocalPositionY(engine::GameObject* object, float y);
+  static engine::Vec3 CalculateBestThrowSpeed(engine::Vec3 origin, engine::Vec3 target, float time);
+
+  // --- Skill, option and colour texts ---
+  static std::string GetHeroSkillDesc(const class ActiveSkillInfo& skill, int nSkillLevel);
+  static std::string GetHeroSkillDesc(const class ActiveSkillInfo& skill, int nSkillLevel, float fSkillCoolTime,
+                                      float fManaCost);
+  // Empty text for no skill.
+  static std::string GetHeroLBuffDesc(const class LeaderSkillInfo* skill, int nLeaderSkillLV);
+  static std::string GetOptionDesc(const OptionInfo& info);
+  static std::string GetHexColorByColorId(int nColorId);
+  static std::string GetColoredName(const std::string& name, int nColorId);
+  static std::string GetColoredName(const std::string& name, const std::string& hexColor);
+  static engine::Color GetGuildHonorColor(int nHonorId);
+  static bool IsPercentageData(int nTransBuffIdx);
+  // ===== end of the popup-reported rule sets =====
 };
