@@ -30,6 +30,9 @@ struct DamageCase {
   bool expectDead = false;
 };
 
+// Cases print by name (their padding bytes are not a value).
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
 const DamageCase kDamageCases[] = {
     {.name = "same element", .expectLife = 900},
     {.name = "W over F", .attacker = Properties::W, .target = Properties::F, .expectLife = 850},

@@ -49,6 +49,9 @@ struct StatusCase {
   float expect;           // timer afterwards
 };
 
+// Cases print by name (their padding bytes are not a value).
+void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
+
 const StatusCase kStatusCases[] = {
     {"stun overwritten by a shorter one", Op::Stun, "", 3, 1, 1},
     {"slow overwritten", Op::Slow, "", 3, 1, 1},
@@ -96,6 +99,9 @@ struct ProtectCase {
   bool expect;
   std::size_t rollsUsed;
 };
+
+// Cases print by name (their padding bytes are not a value).
+void PrintTo(const ProtectCase& c, std::ostream* os) { *os << c.name; }
 
 const ProtectCase kProtectCases[] = {
     {"all-kinds chance beats the first draw", AttackType::STUN, 0.5f, 0, 0, false, 1000, {0.4f, 0.9f}, true, 1},

@@ -26,6 +26,9 @@ struct TargetCase {
   int weakest;
 };
 
+// Cases print by name (their padding bytes are not a value).
+void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.name; }
+
 const TargetCase kTargetCases[] = {
     {"nearest of three", {{5}, {2}, {8}}, false, 1, 2, 2, 0},
     {"hidden skipped but measured at its original place", {{1, Mark::Hidden}, {4}}, false, 1, 1, 1, 1},
