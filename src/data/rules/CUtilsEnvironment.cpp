@@ -11,6 +11,7 @@
 #include "data/rules/CUtils.h"
 #include "data/tables/BadWords.h"
 #include "engine/crypto/Crypto.h"
+#include "engine/application/Log.h"
 #include "engine/crypto/TableEnvelope.h"
 #include "engine/settings/StoredSettings.h"
 
@@ -64,9 +65,16 @@ std::string CUtils::BadWordFilter(std::string_view text) {
 }
 
 bool CUtils::CheckBadWordIB(std::string_view text) {
-  const auto body = CAssetBundleManager::Instance().LoadText("bad_ib", ASSETPATH::ZLDATA);
-  if (!body) return tables::CheckBadWordIB(std::nullopt, text);
-  return tables::CheckBadWordIB(std::string_view(*body), text);
+  // The exact-name list is an enciphered table, fetched and deciphered at every check.
+  const auto asset = CAssetBundleManager::Instance().LoadText("bad_ib", ASSETPATH::ZLDATA);
+  if (!asset) return tables::CheckBadWordIB(std::nullopt, text);
+  engine::crypto::TableRows rows;
+  const auto result = engine::crypto::DecodeTable(*asset, ZLSettings::Instance().mainKey, &rows);
+  if (!result.ok()) {
+    engine::log::Warning("table bad_ib: " + result.message);
+    return tables::CheckBadWordIB(std::nullopt, text);
+  }
+  return tables::CheckBadWordIB(std::string_view(rows.body()), text);
 }
 
 std::string CUtils::GetCleanWord(int n) { return tables::GetCleanWord(n); }

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "core/assets/CAssetBundleManager.h"
+#include "core/assets/ZLSettings.h"
+#include "engine/crypto/TableEnvelope.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "engine/application/Engine.h"
@@ -53,6 +55,23 @@ TEST(EnvironmentTest, LocalisationFileFallsBackToEnglishWhenTheLocaleHasNone) {
   CUserData::Instance().userInfoData = UserInfo{};
   EXPECT_EQ(CUtils::GetCurrentDevice(), "A");
   EXPECT_EQ(CUtils::GetCurrentDeviceType(), "AD");
+}
+
+TEST(EnvironmentTest, ExactNameListIsDecipheredAtEachCheck) {
+  engine::Engine engine;
+  ZLSettings settings;
+  settings.mainKey = "0123456789abcdef0123456789abcdef";
+  ZLSettings::Override(settings);
+  EXPECT_TRUE(CUtils::CheckBadWordIB("GameMaster"));  // no list: every name passes
+  auto sealed = engine::crypto::SealTableEnvelope("GameMaster\n운영자", settings.mainKey);
+  ASSERT_TRUE(sealed.ok());
+  engine::assets::BundleWriter w;
+  ASSERT_TRUE(w.Add("bad_ib", engine::assets::AssetKind::Text, *sealed).ok());
+  CAssetBundleManager::Instance().AddBundle(std::move(engine::assets::Bundle::Parse(w.Finish())).value());
+  EXPECT_FALSE(CUtils::CheckBadWordIB("GameMaster"));
+  EXPECT_FALSE(CUtils::CheckBadWordIB("운영자"));
+  EXPECT_TRUE(CUtils::CheckBadWordIB("GameMasterX"));  // whole names only
+  ZLSettings::Override(ZLSettings{});
 }
 
 }  // namespace
