@@ -197,3 +197,43 @@ TEST_F(UnitBuff, LeaderBuffRoutingByStage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UnitModeBuff, StageSkyArenaAndDefenceWarScaleStats) {
+  BattleFixture f;
+  auto* u = f.Spawn(MakeHero(1000, 100), true, 0.0f, 0, false);
+  u->m_heroStat.nDefense = 50;
+  u->SetStageStatBuff(0.0f);  // no power given: 0.2
+  EXPECT_EQ(u->m_heroStat.nAttack, 120);
+  EXPECT_EQ(u->m_heroStat.nHP, 1200);
+  EXPECT_EQ(u->m_nLife, 1200);  // a full unit stays full
+  SkyArenaWaveBuff sky;
+  sky.nBuffType = 3;
+  sky.nBuffPower = 50;
+  u->SetSkyArenaWaveBuff(&sky);
+  EXPECT_EQ(u->m_heroStat.nAttack, 180);
+  sky.nBuffType = 19;
+  u->SetSkyArenaWaveBuff(&sky);
+  u->SetSkyArenaWaveBuff(nullptr);
+  EXPECT_EQ(u->m_heroStat.nAttack, 180);
+  u->SetAWarBuff(11);  // +10 %
+  EXPECT_EQ(u->m_heroStat.nAttack, 198);
+  EXPECT_EQ(u->m_heroStat.nDefense, 55);
+  HeroInfo tower = MakeHero();
+  tower.nUnitType = UnitType::BT;
+  auto* t = f.Spawn(tower, false, 5.0f, 0, false);
+  t->SetAWarBuff(11);
+  EXPECT_EQ(t->m_heroStat.nAttack, 100);
+}
+
+TEST(UnitModeBuff, JumpThrowsTheUnitToItsPlace) {
+  BattleFixture f;
+  auto* u = f.Spawn(MakeHero(), true, 0.0f, 0, false);
+  u->MoveToJumpPosition(3.0f);
+  f.RunSeconds(0.6);
+  EXPECT_FLOAT_EQ(u->PositionX(), 3.0f);
+  EXPECT_FLOAT_EQ(u->m_originalPosition.x, 3.0f);
+}
+
+}  // namespace

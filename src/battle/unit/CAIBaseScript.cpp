@@ -79,6 +79,7 @@ void CAIBaseScript::Bind(engine::ClassBinder<CAIBaseScript>& b) {
   b.Routine("ReBorn", &CAIBaseScript::ReBornRoutine);
   b.Routine("GoNextFrame", &CAIBaseScript::GoNextFrame);
   b.Routine("GoToPosition", &CAIBaseScript::GoToPositionWalk);
+  b.Routine("MoveToJumpPosition", &CAIBaseScript::MoveToJumpPositionRoutine);
 }
 
 void CAIBaseScript::SetLinks(IBattleController* controller, IBattleHud* hud, IUnitPool* pool, IUnitFigure* figure) {
@@ -625,6 +626,28 @@ Routine CAIBaseScript::GoToPositionWalk() {
   engine::Vec3 p = transform().position();
   p.x = walkTargetX_;
   transform().SetPosition(p);
+  ChangeCharacterAnimation("normal");
+}
+
+void CAIBaseScript::MoveToJumpPosition(float x) { StartRoutine("MoveToJumpPosition", engine::Value(x)); }
+
+Routine CAIBaseScript::MoveToJumpPositionRoutine(const engine::Value& target) {
+  const float toX = target.AsFloat(PositionX());
+  const float fromX = PositionX();
+  m_strCurrentAnimation.clear();
+  ChangeCharacterAnimation("jump");
+  const float length = i_objCharacter ? i_objCharacter->AnimationLength("jump") : 0.0f;
+  const float duration = length > 0.0f ? length : 0.5f;
+  float t = 0.0f;
+  while (t < duration) {
+    co_await WaitFixedStep();
+    if (m_isPause) continue;
+    t += StepLength();
+    engine::Vec3 p = transform().position();
+    p.x = fromX + (toX - fromX) * std::min(1.0f, t / duration);
+    transform().SetPosition(p);
+  }
+  m_originalPosition.x = toX;
   ChangeCharacterAnimation("normal");
 }
 

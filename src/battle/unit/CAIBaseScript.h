@@ -20,6 +20,7 @@
 #include "battle/unit/IUnitPool.h"
 #include "data/game/HeroInfo.h"
 #include "data/tables/EnemyHeroInfo.h"
+#include "data/tables/SkyArenaWaveBuff.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Math.h"
 
@@ -78,6 +79,14 @@ class CAIBaseScript : public engine::Component {
   void SetLeaderSkillBuff(const AIInfo* heroStat, int nBuffType, float fBuffPower, float fSubBuffRate, int nCount,
                           float fSubBuffRate2);
   void SetStageStatBuff(float fBuff);
+  // A sky-arena wave buff (the controller looks the id up in the tables): types 1 to 18 raise
+  // attack and life by the power in per cent; null or another type does nothing.
+  void SetSkyArenaWaveBuff(const SkyArenaWaveBuff* buff);
+  // Defence war: attack, defence and life x (1 + (level - 1) x 0.01), where the level is the
+  // side's tower level for the unit's element; not for towers nor element Z.
+  void SetAWarBuff(int nElementLevel);
+  // Throws the unit to that x over a jump ("jump" animation), started by name with the x.
+  void MoveToJumpPosition(float x);
   void DoDieLeaderBuff(int nBuffType, float fPower);
   void SetBeastkinReward();
   // The defence-war summon buff: no effect of its own on the unit.
@@ -387,6 +396,8 @@ class CAIBaseScript : public engine::Component {
   engine::Routine ReBornRoutine();
   engine::Routine GoNextFrame();
   engine::Routine GoToPositionWalk();
+  engine::Routine MoveToJumpPositionRoutine(const engine::Value& x);
+  void ScaleStats(float attack, float defence, float life);
 
   // Shared helpers for the routines.
   engine::Routine WaitUnpausedStep();

@@ -306,10 +306,28 @@ void CAIBaseScript::SetStageStatBuff(float fBuff) {
   const float power = fBuff > 0.0f ? fBuff : 0.2f;
   // Powers above 1 are percentages, others fractions.
   const float factor = 1.0f + (power > 1.0f ? power * 0.01f : power);
-  m_heroStat.nAttack = static_cast<int>(static_cast<float>(m_heroStat.nAttack) * factor);
-  const int before = m_heroStat.nHP;
-  m_heroStat.nHP = static_cast<int>(static_cast<float>(m_heroStat.nHP) * factor);
-  if (m_nLife == before) m_nLife = m_heroStat.nHP;
+  ScaleStats(factor, 1.0f, factor);
+}
+
+void CAIBaseScript::ScaleStats(float attack, float defence, float life) {
+  const bool full = m_nLife == m_heroStat.nHP;
+  m_heroStat.nAttack = static_cast<int>(static_cast<float>(m_heroStat.nAttack) * attack);
+  m_heroStat.nDefense = static_cast<int>(static_cast<float>(m_heroStat.nDefense) * defence);
+  m_heroStat.nHP = std::max(1, static_cast<int>(static_cast<float>(m_heroStat.nHP) * life));
+  m_nLife = full ? m_heroStat.nHP : std::min(m_nLife, m_heroStat.nHP);
+}
+
+void CAIBaseScript::SetSkyArenaWaveBuff(const SkyArenaWaveBuff* buff) {
+  if (!buff || buff->nBuffType < 1 || buff->nBuffType > 18) return;
+  const float f = 1.0f + static_cast<float>(buff->nBuffPower) * 0.01f;
+  ScaleStats(f, 1.0f, f);
+  BuffCount(m_nBuffCount + 1);
+}
+
+void CAIBaseScript::SetAWarBuff(int nElementLevel) {
+  if (m_heroStat.nUnitType == UnitType::BT || m_heroStat.nProperty == Properties::Z) return;
+  const float f = 1.0f + static_cast<float>(std::max(1, nElementLevel) - 1) * 0.01f;
+  ScaleStats(f, f, f);
 }
 
 void CAIBaseScript::DoDieLeaderBuff(int nBuffType, float fPower) {
