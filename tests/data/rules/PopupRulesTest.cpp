@@ -4,6 +4,7 @@
 
 #include "core/ui/PopupUI.h"
 #include "data/rules/PopupRules.h"
+#include "data/tables/HeroBaseInfo.h"
 #include "engine/render/Platform.h"
 
 namespace ruletest {
@@ -62,6 +63,27 @@ TEST_F(RuleTest, GoneHeroesLeaveEveryVisitedTeam) {
   EXPECT_EQ(account().nHeroMazeTeamList, (std::vector<int>{2, 2, 0, 0, 0}));  // not visited
   EXPECT_EQ(CUtils::IsExistHero(2), 0);
   EXPECT_EQ(CUtils::IsExistHero(1), 1);
+}
+
+TEST_F(RuleTest, FreeTeamCostWithTheDearestMemberBackInChangeMode) {
+  const int costs[] = {20, 30, 25};
+  for (int i = 0; i < 3; ++i) {
+    auto row = std::make_shared<HeroBaseInfo>();
+    row->nHeroId = 101 + i;
+    row->nCost = costs[i];
+    row->nMaxLevel = 60;
+    tables().dicHeroDesc.Set(101 + i, row);
+    MyHeroInfo h;
+    h.nId = 1 + i;
+    h.nHeroId = 101 + i;
+    h.nExp = 0;
+    account().heroList.Set(1 + i, h);
+  }
+  account().nCost = 100;
+  account().nCurrentTeam = 1;
+  account().nHeroTeamList_1 = {1, 2, 3, 0, 9};  // hero 9 is no longer owned: it costs nothing
+  EXPECT_EQ(CUtils::GetCurrentCost(false), 25);
+  EXPECT_EQ(CUtils::GetCurrentCost(true), 55);
 }
 
 }  // namespace
