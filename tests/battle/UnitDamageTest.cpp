@@ -169,3 +169,82 @@ TEST(DamageFormula, OneFunctionForAllPaths) {
   EXPECT_EQ(battle::ComputeDamage(99, true, Properties::F, Properties::F, f), 29);  // 99 x 0.3 = 29.7
 }
 }  // namespace
+
+namespace {
+
+struct HealCase {
+  const char* name;
+  int life;
+  bool stopHeal, disease;
+  int heal;          // SetHeal power; 0 for none
+  float hpMax;       // SetHPMax value; 0 for none
+  int mod;           // SetHPMod change; 0 for none
+  int expect;
+};
+
+void PrintTo(const HealCase& c, std::ostream* os) { *os << c.name; }
+
+const HealCase kHealCases[] = {
+    {"heal up to the maximum", 900, false, false, 500, 0, 0, 1000},
+    {"heal", 500, false, false, 200, 0, 0, 700},
+    {"healing stopped", 500, true, false, 200, 0, 0, 500},
+    {"disease blocks heals", 500, false, true, 200, 0, 0, 500},
+    {"full refill ignores stopped healing", 500, true, false, 0, 1.0f, 0, 1000},
+    {"share of the maximum", 500, false, false, 0, 0.25f, 0, 750},
+    {"share of the maximum stopped", 500, true, false, 0, 0.25f, 0, 500},
+    {"mod never kills", 500, false, false, 0, 0, -900, 1},
+    {"mod heal capped", 500, false, false, 0, 0, 900, 1000},
+    {"mod heal stopped", 500, true, false, 0, 0, 100, 500},
+};
+
+class UnitHeal : public ::testing::TestWithParam<HealCase> {};
+
+TEST_P(UnitHeal, LifeAfter) {
+  const HealCase& c = GetParam();
+  BattleFixture f;
+  f.controller.defaultRoll = 0.99f;
+  auto* u = f.Spawn(MakeHero(1000), true, 0.0f, 0, false);
+  u->m_nLife = c.life;
+  u->m_isStopHeal = c.stopHeal;
+  if (c.disease) u->DoDisease(5.0f);
+  if (c.heal) u->SetHeal(c.heal, 0, nullptr);
+  if (c.hpMax != 0.0f) u->SetHPMax(c.hpMax);
+  if (c.mod) u->SetHPMod(c.mod);
+  EXPECT_EQ(u->m_nLife, c.expect);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnitHeal, ::testing::ValuesIn(kHealCases), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& ch : n)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return n;
+});
+
+TEST(UnitFeedback, ManaForTheSideWhenHit) {
+  for (StageType stage : {StageType::NORMAL, StageType::ARENA}) {
+    BattleFixture f;
+    f.controller.stage = stage;
+    auto* hero = f.Spawn(MakeHero(), true, -10.0f, 0, false);
+    auto* enemy = f.Spawn(MakeHero(), false, 10.0f, 0, false);
+    hero->m_nAttackedManaRewards = 5;
+    enemy->m_nAttackedManaRewards = 7;
+    hero->SetLife(-10, enemy, false, false, true, false, false);
+    enemy->SetLife(-10, hero, false, false, true, false, false);
+    EXPECT_EQ(f.controller.mana, 5);
+    EXPECT_EQ(f.controller.manaDefender, stage == StageType::ARENA ? 7 : 0);
+  }
+}
+
+TEST(UnitFeedback, CounterAttackHitsTheStriker) {
+  BattleFixture f;
+  auto* hero = f.Spawn(MakeHero(), true, 0.0f, 0, false);
+  f.controller.counterPower = 40;
+  hero->CheckCounterAttack();
+  EXPECT_EQ(hero->m_nLife, 1000);  // no counter-attack effect key: nothing
+  hero->m_strCounterAttackEffect = "counter_fx";
+  hero->CheckCounterAttack();
+  EXPECT_EQ(hero->m_nLife, 960);
+  EXPECT_EQ(f.pool.taken["counter_fx"], 1);
+}
+
+}  // namespace

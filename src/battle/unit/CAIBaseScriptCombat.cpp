@@ -7,6 +7,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Localization.h"
 
 using engine::Routine;
 using engine::WaitFixedStep;
@@ -168,11 +169,11 @@ bool CAIBaseScript::Attacked(int nAttack, int nProperty, bool isCritical, CAIBas
   }
   if (m_gameController &&
       m_gameController->GetRandomValue(m_nHeroIndex, m_isTeam) < m_heroStat.fAvoidFactor + m_fAvoidFactor) {
-    ShowHUDText("INGAME_AVOID_TEXT", kYellow, 1.0f, 40, false);
+    ShowHUDText(engine::ui::Localization::Get("INGAME_AVOID_TEXT"), kYellow, 1.0f, 40, false);
     return false;
   }
   if (isCritical) {
-    ShowHUDText("INGAME_CRITICAL_TEXT", kRed, 0.5f, 50, false);
+    ShowHUDText(engine::ui::Localization::Get("INGAME_CRITICAL_TEXT"), kRed, 0.5f, 50, false);
     if (!m_isTeam && m_gameController) m_gameController->SaveLog(static_cast<int>(GAME_LOG_TYPE::CRITICAL), 1.0f, 0);
     if (objAttacker) {
       const auto& flags = objAttacker->m_isCriticalAttackType;

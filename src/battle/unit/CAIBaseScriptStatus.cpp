@@ -6,6 +6,8 @@
 #include "battle/unit/LeaderBuffTable.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Localization.h"
 
 using engine::Routine;
 using engine::WaitFixedStep;
@@ -382,7 +384,9 @@ void CAIBaseScript::SetBeastkinReward() {
 
 void CAIBaseScript::DoShield(int nBuff) {
   if (m_isEnableDebuff) return;
-  if (m_hudText || m_gameUIManager) ShowHUDText("INGAME_SHIELD_TEXT " + std::to_string(nBuff), kYellow, 0.5f, 40, false);
+  if (m_hudText || m_gameUIManager)
+    ShowHUDText(engine::ui::Format(engine::ui::Localization::Get("INGAME_SHIELD_TEXT"), nBuff), kYellow, 0.5f, 40,
+                false);
   if (m_nHPShield >= 1) {
     m_nHPShield += nBuff;
     m_nMaxHPShield = m_nHPShield;
