@@ -1,0 +1,234 @@
+#include "data/rules/SortingUtils.h"
+
+#include "data/game/CGameManager.h"
+#include "data/game/HeroInfo.h"
+#include "data/game/PlayerInfo.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "data/tables/EnumNames.h"
+#include "engine/ui/Format.h"
+
+namespace tavrik {
+
+std::vector<SortingUtils::SortContext> SortingUtils::tempHeadList;
+std::vector<SortingUtils::SortContext> SortingUtils::tempBodyList;
+std::vector<SortingUtils::SortContext> SortingUtils::tempTailList;
+
+namespace {
+
+using engine::ui::Format;
+
+const UserInfo& U() { return CUserData::Instance().userInfoData; }
+
+bool IsHeroLock(int invenId) {
+  const MyHeroInfo* hero = U().heroList.Find(invenId);
+  return hero && hero->isLock;
+}
+
+// The 1-based slot of the hero in story team t (the last matching slot), 0 when absent.
+int TeamPosition(int invenId, int team) {
+  static const std::vector<int> kNone(4, 0);
+  const UserInfo& u = U();
+  const std::vector<int>* list = &kNone;
+  switch (team) {
+    case 1: list = &u.nHeroTeamList_1; break;
+    case 2: list = &u.nHeroTeamList_2; break;
+    case 3: list = &u.nHeroTeamList_3; break;
+    case 4: list = &u.nHeroTeamList_4; break;
+    case 5: list = &u.nHeroTeamList_5; break;
+    default: break;
+  }
+  int slot = 0;
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    if ((*list)[i] == invenId) slot = static_cast<int>(i) + 1;
+  }
+  return slot;
+}
+
+bool Asc(SortingOrderTypes o) { return o == SortingOrderTypes::ASCENDING; }
+bool Desc(SortingOrderTypes o) { return o == SortingOrderTypes::DESCENDING; }
+
+}  // namespace
+
+std::string SortingUtils::Padded(long long v, int width) {
+  return Format(width == 6 ? "{0:D6}" : "{0:D5}", v);
+}
+
+std::pair<std::string, int> SortingUtils::SplitOptionCell(const SortText& cell) {
+  if (!cell) return {std::string(), 0};
+  const std::size_t at = cell->find('_');
+  if (at == std::string::npos) return {*cell, 0};
+  return {cell->substr(0, at), CUtils::ParseInt(cell->substr(at + 1))};
+}
+
+int SortingUtils::GetUnitTypeSort(int unitType) {
+  static constexpr int kRanks[] = {1, 3, 4, 5, 6, 9, 9, 2};
+  return (unitType >= 0 && unitType < 8) ? kRanks[unitType] : 9;
+}
+
+int SortingUtils::GetHeroTeamNo(const HeroInfo& hero) {
+  const UserInfo& u = U();
+  const std::vector<int>* teams[] = {&u.nHeroTeamList_1, &u.nHeroTeamList_2, &u.nHeroTeamList_3, &u.nHeroTeamList_4,
+                                     &u.nHeroTeamList_5};
+  for (int t = 0; t < 5; ++t) {
+    if (std::find(teams[t]->begin(), teams[t]->end(), hero.nId) != teams[t]->end()) return t + 1;
+  }
+  return -1;
+}
+
+void SortingUtils::MakeDefaultHeroInfoSortValue(const HeroInfo& hero, std::string_view key, SortingOrderTypes order,
+                                                SortText& text) {
+  if (!Asc(order) && !Desc(order)) return;
+  const bool asc = Asc(order);
+  auto big = [&](long long v) { Append(text, Padded(asc ? v : 999999 - v, 6)); };
+  if (key == "ATTACK") return big(hero.nAttack);
+  if (key == "HP") return big(hero.nHP);
+  if (key == "DEFENSE") return big(hero.nDefense);
+  if (key == "COST") return big(hero.nCost);
+  if (key == "LEVEL") return big(hero.nLevel);
+  if (key == "RARITY") return big(hero.nRarity);
+  if (key == "FUSION") return big(hero.nFusionCount);
+  if (key == "GET") return big(hero.nId);
+  if (key == "POWER") return big(CUtils::GetHeroPower(hero));
+  if (key == "GPA") return big(static_cast<long long>(CUtils::GetGPAByHeroBaseId(hero.nBaseHeroId) * 100.0f));
+  if (key == "PROPERTY") {
+    const long long v = static_cast<int>(hero.nProperty);
+    return Append(text, Padded(asc ? 999999 - v : v, 6));
+  }
+  if (key == "UNITTYPE") {
+    const long long v = GetUnitTypeSort(static_cast<int>(hero.nUnitType));
+    return Append(text, std::to_string(asc ? 999999 - v : v));
+  }
+  if (key == "GENDER") {
+    const bool male = hero.nGender == GENDER::MALE;
+    return Append(text, asc ? (male ? "0" : "1") : (male ? "1" : "0"));
+  }
+  if (key == "LOCK") {
+    const int v = IsHeroLock(hero.nId) ? 1 : 0;
+    return Append(text, std::to_string(asc ? v : 1 - v));
+  }
+  if (key == "USE") {
+    const int t = GetHeroTeamNo(hero);
+    if (t < 1) return Append(text, asc ? "!!" : "99");
+    const int p = TeamPosition(hero.nId, t);
+    return Append(text, asc ? Format("{0}{1}", 9 - t, 9 - p) : Format("{0}{1}", t, p));
+  }
+  const long long v = hero.nHeroId;
+  Append(text, Padded(asc ? 99999 - v : v, 5));
+}
+
+void SortingUtils::MakeDefaultHeroInfoSuffix(const HeroInfo& hero, SortText& text) {
+  Append(text, Format("_{0}_{1}_{2:D6}_{3:D6}_{4:D6}_{5:D6}", EnumName(hero.nProperty),
+                      GetUnitTypeSort(static_cast<int>(hero.nUnitType)), 999999 - hero.nRarity,
+                      999999 - hero.nHeroId, 999999 - hero.nLevel, hero.nId));
+}
+
+SortText SortingUtils::GetHeroBaseSortValue(const HeroBaseInfo* row, std::string_view key, SortingOrderTypes order,
+                                            SortingDivisionType& div) {
+  div = SortingDivisionType::BODY;
+  if (!row) {
+    div = SortingDivisionType::TAIL;
+    return std::string("999999");
+  }
+  SortText text = std::string(row->nGetStatus == 1 || row->nFusionStatus == 1 || row->nLevelUpStatus == 1 ? "0" : "1");
+  const int fusion = row->nTransDesignId != 0 ? row->nRarity * 2 : row->nRarity;
+  const HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(row->nHeroId, 60, fusion, 0, 0, 20, 20, true, 0,
+                                                                      0, 0, 0, 0, std::string(), 0);
+  MakeDefaultHeroInfoSortValue(hero, key, order, text);
+  Append(text, Format("_{0:D6}_{1}", row->nCollectionId, hero.nRarity));
+  return text;
+}
+
+std::string SortingUtils::GetHelperHeroSortValue(const HelperHeroInfo& helper, std::string_view key,
+                                                 SortingOrderTypes order) {
+  SortText text = std::string();
+  const UserInfo& u = U();
+  if (helper.nHelperType == 3) {
+    Append(text, "!_");
+  } else if (u.nMentorId != 0 && u.nMentorType == 2 && helper.nHelperUserId == u.nMentorId) {
+    Append(text, "@_");
+  }
+  int want = -1, second = -1;
+  if (key == "SORT_FRIEND") {
+    want = 1;
+    second = 2;
+  } else if (key == "SORT_GUILD") {
+    want = 2;
+    second = 1;
+  } else if (key == "SORT_NOFRIEND") {
+    want = 0;
+    second = 1;
+  }
+  if (want >= 0 && (Asc(order) || Desc(order))) {
+    const int digit = helper.nHelperType == want ? 1 : helper.nHelperType == second ? 2 : 3;
+    Append(text, std::to_string(Asc(order) ? 9 - digit : digit));
+  }
+  const HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(helper);
+  MakeDefaultHeroInfoSortValue(hero, key, order, text);
+  MakeDefaultHeroInfoSuffix(hero, text);
+  return *text;
+}
+
+std::string SortingUtils::MakeWeaponSortValue(const UniqueWeapon& w, std::string_view key, SortingOrderTypes order,
+                                              SortingDivisionType& div) {
+  div = SortingDivisionType::BODY;
+  std::string text;
+  const bool asc = Asc(order);
+  if (asc || Desc(order)) {
+    if (key == "RARITY") {
+      text = Padded(asc ? w.nLevel : 99999 - w.nLevel, 6);
+    } else if (key == "POWER") {
+      text = Padded(asc ? w.nMainStat : 99999 - w.nMainStat, 5);
+    } else if (key == "GET") {
+      text = Padded(asc ? w.nId : 999999 - w.nId, 6);
+    } else {
+      text = asc ? Padded(9999 - w.nHeroId, 5) : std::to_string(w.nHeroId);
+    }
+  }
+  return text + Format("{0:D5}_{1:D5}", w.nHeroId, 99999 - w.nMainStat);
+}
+
+std::string SortingUtils::GetOptionCardSortValue(const std::string& id, int count, std::string_view key,
+                                                 bool isSellMode, SortingOrderTypes order) {
+  const bool asc = Asc(order);
+  const bool plain = asc || isSellMode;
+  int r = 0, l = 0;
+  if (const auto* row = CGameManager::Instance().GameData().dicOptionData.Find(CUtils::ParseInt(id))) {
+    r = (*row)->nRarity;
+    l = (*row)->nLevel;
+  }
+  const int d = id.empty() ? 0 : id[0] - '0';
+  std::string prefix;
+  if (key == "LEVEL") {
+    prefix = Format("{0:D2}", plain ? l : 100 - l);
+  } else if (key == "RARITY") {
+    prefix = std::to_string(plain ? r : 10 - r);
+  } else if (key == "RED" || key == "GOLD" || key == "BLUE" || key == "PRIZM") {
+    const int digit = key == "RED" ? 1 : key == "GOLD" ? 2 : key == "BLUE" ? 3 : 4;
+    prefix = d == digit ? (asc ? "9" : "0") : std::to_string(asc ? 9 - d : d);
+  } else if (key == "SORT_COUNT") {
+    prefix = std::to_string(asc ? count : 9999999 - count);
+  }
+  return prefix + (plain ? Format("{0}_{1:D2}_{2}", r, l, id) : Format("{0}_{1:D2}_{2}", 10 - r, 100 - l, id));
+}
+
+bool SortingUtils::SortingFunc(const SortContext& a, const SortContext& b) {
+  if (!a.sortValue || !b.sortValue) return !a.sortValue && b.sortValue;
+  return *a.sortValue < *b.sortValue;  // std::string compares code unit by code unit
+}
+
+long long SortingUtils::GetItemSortValue(const std::string& id, SortingOrderTypes order) {
+  long long v = 0;
+  if (!id.empty()) {
+    const int number = CUtils::ParseInt(id.substr(1));
+    if (id[0] == 'J') {
+      v = 8999 - number;
+    } else if (const auto* row = CGameManager::Instance().GameData().dicItemInfoData.Find(number)) {
+      v = (*row)->nSortValue;
+    }
+    if (id[0] == 'P' && v >= 100) v = 10999 - v;
+  }
+  return Asc(order) ? v : 2147483647LL - v;
+}
+
+}  // namespace tavrik

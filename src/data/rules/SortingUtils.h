@@ -1,0 +1,208 @@
+// The sorting engine of every list screen: each row becomes one sort text (zero-padded
+// numbers, complements for descending orders, a fixed tie-break suffix), rows are split into
+// head, body and tail and each part is ordered by plain ordinal text comparison. Screens pin
+// rows or add text through prefix and suffix callbacks.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class HeroInfo;
+class HeroBaseInfo;
+class HelperHeroInfo;
+class UniqueWeapon;
+
+namespace tavrik {
+
+enum class SortingOrderTypes : int { DESCENDING = 0, ASCENDING = 1 };
+enum class SortingDivisionType : int { NONE = 0, HEAD = 1, BODY = 2, TAIL = 3 };
+
+// A row's text; empty optional is the null text, which sorts before every other text.
+using SortText = std::optional<std::string>;
+
+class SortingUtils {
+ public:
+  struct SortContext {
+    SortText sortValue;
+    std::size_t data = 0;  // the row's place in the caller's list
+    SortingDivisionType sortPos = SortingDivisionType::BODY;
+  };
+
+  // Callbacks: the row's item, the whole row, its division and its text so far. A prefix
+  // returning false stops the default text: the row keeps what the callback left.
+  template <class Row>
+  using HeroSortValuePrefixDelegate = std::function<bool(const HeroInfo*, const Row&, SortingDivisionType&, SortText&)>;
+  template <class Row>
+  using HeroSortValueSuffixDelegate = std::function<void(const HeroInfo*, const Row&, SortingDivisionType&, SortText&)>;
+  template <class Row>
+  using ItemSortValuePrefixDelegate = std::function<bool(const std::string&, const Row&, SortingDivisionType&, SortText&)>;
+  template <class Row>
+  using ItemSortValueSuffixDelegate = std::function<void(const std::string&, const Row&, SortingDivisionType&, SortText&)>;
+  template <class Row>
+  using HeroPieceSortValuePrefixDelegate = std::function<bool(int, const Row&, SortingDivisionType&, SortText&)>;
+  template <class Row>
+  using HeroPieceSortValueSuffixDelegate = std::function<void(int, const Row&, SortingDivisionType&, SortText&)>;
+  template <class Row>
+  using OptionCardSortValuePrefixDelegate =
+      std::function<bool(const std::string&, int, const Row&, SortingDivisionType&, SortText&)>;
+  template <class Row>
+  using OptionCardSortValueSuffixDelegate =
+      std::function<void(const std::string&, int, const Row&, SortingDivisionType&, SortText&)>;
+  template <class Row>
+  using WeaponSortValuePrefixDelegate = std::function<bool(const Row&, int, SortingDivisionType&, SortText&)>;
+  template <class Row>
+  using WeaponSortValueSuffixDelegate = std::function<void(const Row&, int, SortingDivisionType&, SortText&)>;
+
+  // Heroes; heroOf gives a row's hero (null for a row without one, such as an empty slot).
+  template <class Row>
+  static void SortHeroInfo(std::vector<Row>& rows, std::string_view key, SortingOrderTypes order,
+                           const std::function<const HeroInfo*(const Row&)>& heroOf,
+                           const HeroSortValuePrefixDelegate<Row>& prefix = nullptr,
+                           const HeroSortValueSuffixDelegate<Row>& suffix = nullptr) {
+    Sort(rows, [&](const Row& row, std::size_t, SortingDivisionType& div, SortText& text) {
+      const HeroInfo* hero = heroOf(row);
+      if (prefix && !prefix(hero, row, div, text)) return;
+      if (!hero) {
+        div = SortingDivisionType::TAIL;  // a row without a hero and no callback to settle it
+        return;
+      }
+      MakeDefaultHeroInfoSortValue(*hero, key, order, text);
+      if (suffix) suffix(hero, row, div, text);
+      MakeDefaultHeroInfoSuffix(*hero, text);
+    });
+  }
+
+  template <class Row>
+  static void SortHeroBaseInfo(std::vector<Row>& rows, std::string_view key, SortingOrderTypes order,
+                               const std::function<const HeroBaseInfo*(const Row&)>& rowOf) {
+    Sort(rows, [&](const Row& row, std::size_t, SortingDivisionType& div, SortText& text) {
+      text = GetHeroBaseSortValue(rowOf(row), key, order, div);
+    });
+  }
+
+  template <class Row>
+  static void SortHelper(std::vector<Row>& rows, std::string_view key, SortingOrderTypes order,
+                         const std::function<const HelperHeroInfo&(const Row&)>& helperOf) {
+    Sort(rows, [&](const Row& row, std::size_t, SortingDivisionType&, SortText& text) {
+      text = GetHelperHeroSortValue(helperOf(row), key, order);
+    });
+  }
+
+  // Items by their id text ("P7", "J101"); the sort key is not used.
+  template <class Row>
+  static void SortItems(std::vector<Row>& rows, std::string_view, SortingOrderTypes order,
+                        const std::function<std::string(const Row&)>& idOf,
+                        const ItemSortValuePrefixDelegate<Row>& prefix = nullptr,
+                        const ItemSortValueSuffixDelegate<Row>& suffix = nullptr) {
+    Sort(rows, [&](const Row& row, std::size_t, SortingDivisionType& div, SortText& text) {
+      const std::string id = idOf(row);
+      if (prefix && !prefix(id, row, div, text)) return;
+      Append(text, Padded(GetItemSortValue(id, order), 5));
+      if (suffix) suffix(id, row, div, text);
+    });
+  }
+
+  template <class Row>
+  static void SortHeroPiece(std::vector<Row>& rows, SortingOrderTypes order, const std::function<int(const Row&)>& idOf,
+                            const HeroPieceSortValuePrefixDelegate<Row>& prefix = nullptr,
+                            const HeroPieceSortValueSuffixDelegate<Row>& suffix = nullptr) {
+    Sort(rows, [&](const Row& row, std::size_t, SortingDivisionType& div, SortText& text) {
+      const int id = idOf(row);
+      if (prefix && !prefix(id, row, div, text)) return;
+      if (order == SortingOrderTypes::ASCENDING) Append(text, Padded(id, 5));
+      if (order == SortingOrderTypes::DESCENDING) Append(text, Padded(2147483647LL - id, 5));
+      if (suffix) suffix(id, row, div, text);
+    });
+  }
+
+  // Option cards by "id_count" text (null allowed: no id, count 0).
+  template <class Row>
+  static void SortOptionCard(std::vector<Row>& rows, std::string_view key, SortingOrderTypes order,
+                             const std::function<SortText(const Row&)>& cellOf,
+                             const OptionCardSortValuePrefixDelegate<Row>& prefix = nullptr,
+                             const OptionCardSortValueSuffixDelegate<Row>& suffix = nullptr) {
+    Sort(rows, [&](const Row& row, std::size_t, SortingDivisionType& div, SortText& text) {
+      const auto [id, count] = SplitOptionCell(cellOf(row));
+      if (prefix && !prefix(id, count, row, div, text)) return;
+      Append(text, GetOptionCardSortValue(id, count, key, false, order));
+      if (suffix) suffix(id, count, row, div, text);
+    });
+  }
+
+  template <class Row>
+  static void SortWeapon(std::vector<Row>& rows, std::string_view key, SortingOrderTypes order,
+                         const std::function<const UniqueWeapon&(const Row&)>& weaponOf,
+                         const WeaponSortValuePrefixDelegate<Row>& prefix = nullptr,
+                         const WeaponSortValueSuffixDelegate<Row>& suffix = nullptr) {
+    Sort(rows, [&](const Row& row, std::size_t index, SortingDivisionType& div, SortText& text) {
+      if (prefix && !prefix(row, static_cast<int>(index), div, text)) return;
+      Append(text, MakeWeaponSortValue(weaponOf(row), key, order, div));
+      if (suffix) suffix(row, static_cast<int>(index), div, text);
+    });
+  }
+
+  // --- Text builders ---
+  static void MakeDefaultHeroInfoSortValue(const HeroInfo& hero, std::string_view key, SortingOrderTypes order,
+                                           SortText& text);
+  static void MakeDefaultHeroInfoSuffix(const HeroInfo& hero, SortText& text);
+  static SortText GetHeroBaseSortValue(const HeroBaseInfo* row, std::string_view key, SortingOrderTypes order,
+                                       SortingDivisionType& div);
+  static std::string GetHelperHeroSortValue(const HelperHeroInfo& helper, std::string_view key, SortingOrderTypes order);
+  // Sets the division back to BODY and returns the weapon's text.
+  static std::string MakeWeaponSortValue(const UniqueWeapon& weapon, std::string_view key, SortingOrderTypes order,
+                                         SortingDivisionType& div);
+  static std::string GetOptionCardSortValue(const std::string& id, int count, std::string_view key, bool isSellMode,
+                                            SortingOrderTypes order);
+  // Ordinal comparison; the null text first.
+  static bool SortingFunc(const SortContext& a, const SortContext& b);
+  // The first story team (1 to 5) holding the hero's inventory id; -1 for none.
+  static int GetHeroTeamNo(const HeroInfo& hero);
+  // The item's sort number (the item table's sort value, pieces by id), complemented when
+  // the order is not ascending.
+  static long long GetItemSortValue(const std::string& itemId, SortingOrderTypes order);
+  // The class rank of a unit type: A 1, P 2, B 3, C 4, D 5, E 6, any other 9.
+  static int GetUnitTypeSort(int unitType);
+
+  // The shared work lists, reused by every sort.
+  static std::vector<SortContext> tempHeadList;
+  static std::vector<SortContext> tempBodyList;
+  static std::vector<SortContext> tempTailList;
+
+ private:
+  static void Append(SortText& text, const std::string& part) { text = text.value_or(std::string()) + part; }
+  static std::string Padded(long long v, int width);
+  static std::pair<std::string, int> SplitOptionCell(const SortText& cell);
+
+  // The common skeleton: build each row's text and division, sort the three parts and write
+  // the rows back head first.
+  template <class Row, class Build>
+  static void Sort(std::vector<Row>& rows, const Build& build) {
+    tempHeadList.clear();
+    tempBodyList.clear();
+    tempTailList.clear();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      SortContext c;
+      c.data = i;
+      build(rows[i], i, c.sortPos, c.sortValue);
+      (c.sortPos == SortingDivisionType::HEAD   ? tempHeadList
+       : c.sortPos == SortingDivisionType::TAIL ? tempTailList
+                                                : tempBodyList)
+          .push_back(std::move(c));
+    }
+    std::vector<Row> out;
+    out.reserve(rows.size());
+    for (auto* part : {&tempHeadList, &tempBodyList, &tempTailList}) {
+      std::sort(part->begin(), part->end(), SortingFunc);
+      for (const auto& c : *part) out.push_back(std::move(rows[c.data]));
+    }
+    rows = std::move(out);
+  }
+};
+
+}  // namespace tavrik

@@ -1,0 +1,244 @@
+// The sorting engine's texts, ties and head/body/tail sections, the other row kinds, and the
+// sort filter: its text, its stored round trip and its match tests.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "data/game/CGameManager.h"
+#include "data/game/HeroInfo.h"
+#include "data/player/CUserData.h"
+#include "data/rules/SortingExtension.h"
+#include "data/rules/SortingFilter.h"
+#include "data/rules/SortingUtils.h"
+#include "engine/application/Engine.h"
+#include "engine/settings/StoredSettings.h"
+
+using tavrik::SortingDivisionType;
+using tavrik::SortingOrderTypes;
+using tavrik::SortingUtils;
+using tavrik::SortText;
+
+namespace {
+
+// A row as a hero list screen hands it over: the hero (none for an empty slot) and a label.
+struct Row {
+  std::shared_ptr<HeroInfo> hero;
+  std::string label;
+};
+
+HeroInfo Hero(int invenId, int heroId, int attack, Properties p = Properties::F, int rarity = 3, int level = 10) {
+  HeroInfo h;
+  h.nId = invenId;
+  h.nHeroId = h.nBaseHeroId = heroId;
+  h.nAttack = attack;
+  h.nProperty = p;
+  h.nRarity = rarity;
+  h.nLevel = level;
+  return h;
+}
+
+std::vector<std::string> Labels(const std::vector<Row>& rows) {
+  std::vector<std::string> out;
+  for (const auto& r : rows) out.push_back(r.label);
+  return out;
+}
+
+struct SortingTest : ::testing::Test {
+  void TearDown() override { CUserData::Instance().userInfoData = UserInfo{}; }
+  std::vector<Row> rows;
+  void Add(const HeroInfo& h, std::string label) { rows.push_back({std::make_shared<HeroInfo>(h), std::move(label)}); }
+  void Sort(const char* key, SortingOrderTypes order,
+            const SortingUtils::HeroSortValuePrefixDelegate<Row>& prefix = nullptr) {
+    SortingUtils::SortHeroInfo<Row>(rows, key, order, [](const Row& r) { return r.hero.get(); }, prefix);
+  }
+  engine::Engine engine;
+};
+
+TEST_F(SortingTest, HeroSortTexts) {
+  const HeroInfo h = Hero(7, 181, 1200, Properties::W, 4, 30);
+  SortText text;
+  SortingUtils::MakeDefaultHeroInfoSortValue(h, "ATTACK", SortingOrderTypes::DESCENDING, text);
+  EXPECT_EQ(*text, "998799");
+  text.reset();
+  SortingUtils::MakeDefaultHeroInfoSortValue(h, "ATTACK", SortingOrderTypes::ASCENDING, text);
+  EXPECT_EQ(*text, "001200");
+  text.reset();
+  SortingUtils::MakeDefaultHeroInfoSortValue(h, "ID", SortingOrderTypes::ASCENDING, text);
+  EXPECT_EQ(*text, "99818");
+  text.reset();
+  SortingUtils::MakeDefaultHeroInfoSortValue(h, "ATTACK", static_cast<SortingOrderTypes>(5), text);
+  EXPECT_FALSE(text.has_value());  // an order other than the two adds nothing
+  text = std::string("x");
+  SortingUtils::MakeDefaultHeroInfoSuffix(h, text);
+  EXPECT_EQ(*text, "x_W_1_999995_999818_999969_000007");
+}
+
+TEST_F(SortingTest, HeroTableWithTiesAndSections) {
+  Add(Hero(3, 181, 950), "950");
+  Add(Hero(1, 181, 1200), "1200 first");
+  Add(Hero(2, 181, 1200), "1200 second");  // ties the row above on every field but the inventory id
+  Add(Hero(4, 190, 500), "pinned");
+  rows.push_back({nullptr, "empty slot"});
+
+  // Pinned and empty rows are settled by the screen's callback; the others get the default.
+  auto prefix = [](const HeroInfo* hero, const Row& row, SortingDivisionType& div, SortText& text) {
+    if (!hero) {
+      div = SortingDivisionType::TAIL;
+      text = "ZZZ";
+      return false;
+    }
+    if (row.label == "pinned") {
+      div = SortingDivisionType::HEAD;
+      text = "A";
+      return false;
+    }
+    return true;
+  };
+  Sort("ATTACK", SortingOrderTypes::DESCENDING, prefix);
+  EXPECT_EQ(Labels(rows), (std::vector<std::string>{"pinned", "1200 first", "1200 second", "950", "empty slot"}));
+  Sort("ATTACK", SortingOrderTypes::ASCENDING, prefix);
+  EXPECT_EQ(Labels(rows), (std::vector<std::string>{"pinned", "950", "1200 first", "1200 second", "empty slot"}));
+
+  // Without a callback a row with no hero goes to the tail.
+  Sort("ATTACK", SortingOrderTypes::DESCENDING);
+  EXPECT_EQ(rows.back().label, "empty slot");
+
+  // "PROPERTY" lists F before L in descending order, the reverse ascending.
+  rows.clear();
+  Add(Hero(1, 100, 0, Properties::L), "L");
+  Add(Hero(2, 100, 0, Properties::F), "F");
+  Sort("PROPERTY", SortingOrderTypes::DESCENDING);
+  EXPECT_EQ(Labels(rows), (std::vector<std::string>{"F", "L"}));
+  Sort("PROPERTY", SortingOrderTypes::ASCENDING);
+  EXPECT_EQ(Labels(rows), (std::vector<std::string>{"L", "F"}));
+
+  rows.clear();
+  Sort("ATTACK", SortingOrderTypes::DESCENDING);
+  EXPECT_TRUE(rows.empty());
+}
+
+TEST_F(SortingTest, UseKeyFollowsTheStoryTeams) {
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nHeroTeamList_1 = {0, 5, 0, 0};
+  u.nHeroTeamList_3 = {6, 0, 0, 0};
+  Add(Hero(7, 100, 0), "none");
+  Add(Hero(6, 100, 0), "team 3 slot 1");
+  Add(Hero(5, 100, 0), "team 1 slot 2");
+  Sort("USE", SortingOrderTypes::DESCENDING);
+  EXPECT_EQ(Labels(rows), (std::vector<std::string>{"team 1 slot 2", "team 3 slot 1", "none"}));
+  Sort("USE", SortingOrderTypes::ASCENDING);
+  EXPECT_EQ(Labels(rows), (std::vector<std::string>{"none", "team 3 slot 1", "team 1 slot 2"}));
+}
+
+TEST_F(SortingTest, ItemsPiecesCardsAndWeapons) {
+  auto& items = CGameManager::Instance().GameData().dicItemInfoData;
+  auto a = std::make_shared<ItemInfoData>();
+  a->nSortValue = 150;
+  items.Set(7, a);
+  auto b = std::make_shared<ItemInfoData>();
+  b->nSortValue = 50;
+  items.Set(8, b);
+  EXPECT_EQ(SortingUtils::GetItemSortValue("J101", SortingOrderTypes::ASCENDING), 8898);
+  EXPECT_EQ(SortingUtils::GetItemSortValue("P7", SortingOrderTypes::ASCENDING), 10849);
+  EXPECT_EQ(SortingUtils::GetItemSortValue("P8", SortingOrderTypes::ASCENDING), 50);
+  EXPECT_EQ(SortingUtils::GetItemSortValue("P8", SortingOrderTypes::DESCENDING), 2147483647LL - 50);
+  EXPECT_EQ(SortingUtils::GetItemSortValue("P999", SortingOrderTypes::ASCENDING), 0);
+
+  std::vector<std::string> ids = {"P7", "J101", "P8"};
+  SortingUtils::SortItems<std::string>(ids, "", SortingOrderTypes::ASCENDING, [](const std::string& s) { return s; });
+  EXPECT_EQ(ids, (std::vector<std::string>{"P8", "J101", "P7"}));
+
+  std::vector<int> pieces = {3, 10, 7};
+  SortingUtils::SortHeroPiece<int>(pieces, SortingOrderTypes::DESCENDING, [](int v) { return v; });
+  EXPECT_EQ(pieces, (std::vector<int>{10, 7, 3}));
+
+  // An option-card row without a cell still gets a text.
+  std::vector<SortText> cards = {std::string("30512_2"), std::nullopt, std::string("10101_5")};
+  SortingUtils::SortOptionCard<SortText>(cards, "SORT_COUNT", SortingOrderTypes::DESCENDING,
+                                         [](const SortText& c) { return c; });
+  EXPECT_EQ(cards[0], std::optional<std::string>("10101_5"));
+  EXPECT_FALSE(cards[2].has_value());
+
+  std::vector<UniqueWeapon> weapons(3);
+  weapons[0].nId = 1;
+  weapons[0].nLevel = 2;
+  weapons[1].nId = 2;
+  weapons[1].nLevel = 7;
+  weapons[2].nId = 3;
+  weapons[2].nLevel = 4;
+  SortingUtils::SortWeapon<UniqueWeapon>(weapons, "RARITY", SortingOrderTypes::DESCENDING,
+                                         [](const UniqueWeapon& w) -> const UniqueWeapon& { return w; });
+  EXPECT_EQ(weapons[0].nId, 2);
+  EXPECT_EQ(weapons[2].nId, 1);
+}
+
+TEST_F(SortingTest, FilterTextRoundTripsThroughStoredSettings) {
+  SortingFilter filter;
+  EXPECT_EQ(filter.GetFilterSting(), "63&63&63&15&0&15");
+
+  filter.SetFilterString(std::string("1&2&4&8&7"));
+  EXPECT_EQ(filter.GetFilterSting(), "1&2&4&8&7&15");  // five fields keep the weapon grade
+  filter.weaponGradeFlag = 3;
+  auto& settings = engine::StoredSettings::Current();
+  settings.SetString("inven_sort_hero_filter", filter.GetFilterSting());
+  SortingFilter read;
+  read.SetFilterString(settings.GetString("inven_sort_hero_filter"));
+  EXPECT_TRUE(read.Equals(&filter));
+  EXPECT_EQ(read.GetHashCode(), filter.GetHashCode());
+
+  for (const char* unchanged : {"1&2&4&8", ""}) {
+    SortingFilter f = read.Clone();
+    f.SetFilterString(std::string(unchanged));
+    EXPECT_TRUE(f == read) << unchanged;
+  }
+  SortingFilter f = read.Clone();
+  f.SetFilterString(std::nullopt);
+  EXPECT_TRUE(f == read);
+  f.SetFilterString(std::string("9&9&9&9&9&9&9"));  // seven fields: the grade stays
+  EXPECT_EQ(f.GetFilterSting(), "9&9&9&9&9&3");
+
+  SortingFilter g = read.Clone();
+  g.propFlag = 1;
+  EXPECT_TRUE(g.IsFilterChanged(read, GROUP_PROP_NO_NULL));
+  EXPECT_FALSE(g.IsFilterChanged(read, GROUP_CLASS | GROUP_STAR));
+  EXPECT_FALSE(g.IsFilterChanged(read, 0));
+  g.sortingKey = "RARITY";
+  EXPECT_FALSE(g.Equals(&read));
+  EXPECT_FALSE(g.Equals(nullptr));
+
+  // Stored sort keys per screen, with their defaults.
+  EXPECT_EQ(SortingExtension::GetSortValueDefaultRarity("stage_sort"), "RARITY");
+  EXPECT_EQ(SortingExtension::GetSortOrderDefaultDescending("stage_sort_order"), SortingOrderTypes::DESCENDING);
+  EXPECT_EQ(SortingExtension::GetSortOrderDefaultAscending("inven_sell_optioncard_sort_order"),
+            SortingOrderTypes::ASCENDING);
+  EXPECT_EQ(SortingExtension::GetSortValueDefault("collection_sort"), "DEFAULT");
+  SortingExtension::StoreSort("stage_sort", "stage_sort_order", "ATTACK", SortingOrderTypes::ASCENDING);
+  EXPECT_EQ(SortingExtension::GetSortValueDefaultRarity("stage_sort"), "ATTACK");
+  EXPECT_EQ(SortingExtension::GetSortOrderDefaultDescending("stage_sort_order"), SortingOrderTypes::ASCENDING);
+}
+
+TEST_F(SortingTest, FilterMatches) {
+  SortingFilter f;
+  f.classFlag = 0;
+  f.starFlag = 0;
+  f.propFlag = W_WATER;
+  HeroInfo h = Hero(1, 100, 0, Properties::W, 6);
+  h.nUnitType = UnitType::BT;
+  EXPECT_TRUE(SortingExtension::TestMatchSortFilter(&f, h));  // only the property is tested
+  h.nProperty = Properties::F;
+  EXPECT_FALSE(SortingExtension::TestMatchSortFilter(&f, h));
+  EXPECT_TRUE(SortingExtension::TestMatchSortFilter(nullptr, h));
+  EXPECT_TRUE(SortingExtension::IsMatchHeroUnitType(A_WARRIOR, UnitType::BT));
+  EXPECT_TRUE(SortingExtension::IsMatchStar(STAR_1, 7));
+  EXPECT_FALSE(SortingExtension::IsMatchStar(STAR_1, 2));
+  OptionInfo card;
+  card.nId = 9999;
+  EXPECT_TRUE(SortingExtension::IsMatchOptionCardType(RED, card));
+  card.nId = 25000;
+  EXPECT_FALSE(SortingExtension::IsMatchOptionCardType(RED, card));
+  EXPECT_FALSE(SortingExtension::TestMatchSortFilter(&f, static_cast<tavrik::WeaponGrades>(4)));
+  f.weaponGradeFlag = 0;
+  EXPECT_TRUE(SortingExtension::TestMatchSortFilter(&f, static_cast<tavrik::WeaponGrades>(4)));
+}
+
+}  // namespace
