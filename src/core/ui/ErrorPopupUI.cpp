@@ -4,6 +4,8 @@
 
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
+#include "engine/assets/BuiltinResources.h"
+#include "engine/render/Picture.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Localization.h"
 
@@ -144,8 +146,22 @@ void ErrorPopupUI::ShowPic(const std::string& strTItle, const std::string& strDe
   Store(objReceiver, strOkFunction, strCancelFunction, objParameter);
   i_labelPicTitle->SetText(strTItle.empty() ? Localization::Get("ALERT") : strTItle);
   i_labelPicDesc->SetText(strDesc);
-  // A built-in picture by name; without the art a shape named after it stands in.
+  // A built-in picture by name, at its own pixel size; a name that would leave the picture
+  // folder, or a picture that is missing or unreadable, leaves a shape named after it.
   i_texturePic->SetTextureName("Texture/" + strTexture);
+  i_texturePic->SetPicture(nullptr);
+  const std::string path = "Texture/" + strTexture;
+  if (!strTexture.empty() && strTexture.find('/') == std::string::npos &&
+      engine::assets::BuiltinResources::IsSafeRelativePath(path)) {
+    static const engine::assets::BuiltinResources resources(engine::assets::BuiltinResources::DefaultRoot());
+    if (auto bytes = resources.Read(path)) {
+      const std::string& b = bytes.value();
+      if (auto picture = render::Picture::Decode(std::vector<unsigned char>(b.begin(), b.end()))) {
+        i_texturePic->SetPicture(picture);
+        i_texturePic->MakePixelPerfect();
+      }
+    }
+  }
 }
 
 void ErrorPopupUI::ShowMiniShopPopup(MiniShopMode mode, int nData, int nSubData) {

@@ -5,6 +5,7 @@
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/PopupUI.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Sprite.h"
 
 using engine::GameObject;
 
@@ -192,6 +193,19 @@ TEST_F(LayerTest, MiniShopCallsTheShopAndGemCloseReportsPlacement) {
   EXPECT_EQ(placements, (std::vector<std::string>{"GEM_SHOP_CLOSED"}));
   ErrorPopupUI::requestPlacement = {};
   ErrorPopupUI::SetMiniShop(nullptr);
+  ErrorPopupUI::Kill();
+}
+
+TEST_F(LayerTest, PicturePopupKeepsItsPictureNameInsideThePictureFolder) {
+  Receiver* r = MakeReceiver();
+  ErrorPopupUI& error = ErrorPopupUI::Instance();
+  error.ShowPic("", "A new hero", "../../etc/passwd", &r->gameObject(), "OnYes");
+  auto* texture = error.gameObject().GetComponentInChildren<engine::ui::Texture>(true);
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->picture(), nullptr);
+  error.Show("dropped", "while the picture shows", 1);
+  error.OnPressOk();
+  EXPECT_EQ(r->calls, (std::vector<std::string>{"OnYes:-"}));
   ErrorPopupUI::Kill();
 }
 
