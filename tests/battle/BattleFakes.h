@@ -34,7 +34,7 @@ class FakeController : public IBattleController {
   int chapter = 1001;
   int statBuffs = 0, statBuffsEnemy = 0, luck = 0, stageBuffs = 0;
   int potionsHP = 0, potionsMana = 0;
-  std::vector<int> logs;
+  std::vector<std::pair<int, std::int64_t>> logs;  // (type, data)
 
   UnitList& m_objListTeam() override { return team; }
   UnitList& m_objListEnemy() override { return enemy; }
@@ -62,7 +62,7 @@ class FakeController : public IBattleController {
   }
   void RemoveDead(CAIBaseScript& u, bool) override { std::erase(dead, &u); }
   bool IsImmortality(bool) override { return immortality; }
-  void SaveLog(int nType, float, int) override { logs.push_back(nType); }
+  void SaveLog(int nType, float, std::int64_t nData) override { logs.push_back({nType, nData}); }
   int GetCounterAttackPower(bool) override { return counterPower; }
   bool IsRageMode() override { return rage; }
   float m_fRageStep() override { return rageStep; }

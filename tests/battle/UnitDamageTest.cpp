@@ -120,7 +120,12 @@ TEST(UnitHit, AvoidRollSparesTheUnit) {
   EXPECT_TRUE(t->Attacked(100, 0, true, a, false));
   EXPECT_EQ(t->m_nLife, 900);
   EXPECT_EQ(f.hud.texts[t]->texts.back(), "INGAME_CRITICAL_TEXT");
-  EXPECT_EQ(f.controller.logs, std::vector<int>{static_cast<int>(GAME_LOG_TYPE::CRITICAL)});
+  // Enemy-side units log the critical, then the damage as a negative change.
+  const std::vector<std::pair<int, std::int64_t>> logs = {{static_cast<int>(GAME_LOG_TYPE::CRITICAL), 0},
+                                                          {static_cast<int>(GAME_LOG_TYPE::DAMAGE), -100}};
+  EXPECT_EQ(f.controller.logs, logs);
+  a->SetLife(-10, t, false, false, true, false, false);  // the player's side logs nothing
+  EXPECT_EQ(f.controller.logs.size(), 2u);
 }
 
 TEST(UnitHit, ChargingHalvesAndStunCounterTakesTheHit) {

@@ -24,8 +24,8 @@
 #include "engine/objects/Component.h"
 #include "engine/objects/Math.h"
 
-// Type of a controller log line the unit writes.
-enum class GAME_LOG_TYPE : std::int32_t { CRITICAL = 0 };
+// Kinds of battle log entry (the controller keeps counts and extremes for result posts).
+enum class GAME_LOG_TYPE : std::int32_t { DAMAGE = 0, MULTI_DAMAGE = 1, CRITICAL = 2 };
 
 class CAIBaseScript : public engine::Component {
   ENGINE_COMPONENT(CAIBaseScript, engine::Component)
@@ -152,6 +152,8 @@ class CAIBaseScript : public engine::Component {
   void DoCritial();
   void CheckCounterAttack();
   bool CheckRefillHP();
+  // A battle log entry, forwarded to the controller for enemy-side units only.
+  void SaveLog(int nType, float fData, std::int64_t nData);
 
   // --- Status effects ---
   void DoStun(float fTime);

@@ -174,7 +174,7 @@ bool CAIBaseScript::Attacked(int nAttack, int nProperty, bool isCritical, CAIBas
   }
   if (isCritical) {
     ShowHUDText(engine::ui::Localization::Get("INGAME_CRITICAL_TEXT"), kRed, 0.5f, 50, false);
-    if (!m_isTeam && m_gameController) m_gameController->SaveLog(static_cast<int>(GAME_LOG_TYPE::CRITICAL), 1.0f, 0);
+    SaveLog(static_cast<int>(GAME_LOG_TYPE::CRITICAL), 1.0f, 0);
     if (objAttacker) {
       const auto& flags = objAttacker->m_isCriticalAttackType;
       if (flags[static_cast<int>(AttackType::CYCLONE)] && m_nextDamageState != AIState::Knockback) {
@@ -250,6 +250,7 @@ int CAIBaseScript::ApplyLife(int amount, CAIBaseScript* attacker, bool withEleme
 
   const int before = m_nLife;
   m_nLife -= damage;
+  SaveLog(static_cast<int>(GAME_LOG_TYPE::DAMAGE), 0.0f, -static_cast<std::int64_t>(damage));
   BattleResult.nDefense += damage;
   if (attacker) attacker->BattleResult.nAttack += damage;
   const bool raidDragon = m_heroStat.nUnitType == UnitType::G && m_gameController &&
@@ -302,6 +303,10 @@ void CAIBaseScript::AttackFeedBack(int nDamage, bool isMana) {
     else if (IsTwoSidedStage()) m_gameController->AddCurrentManaDefender(m_nSkillRewards);
   }
   CheckSkillAttackCool();
+}
+
+void CAIBaseScript::SaveLog(int nType, float fData, std::int64_t nData) {
+  if (!m_isTeam && m_gameController) m_gameController->SaveLog(nType, fData, nData);
 }
 
 bool CAIBaseScript::CheckRefillHP() {

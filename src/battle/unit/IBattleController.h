@@ -46,7 +46,7 @@ class IBattleController {
 
   // Whether the side may spend a refill of full life on a lethal blow.
   virtual bool IsImmortality(bool isTeam) = 0;
-  virtual void SaveLog(int nType, float fData, int nData) = 0;
+  virtual void SaveLog(int nType, float fData, std::int64_t nData) = 0;
   // Damage that the given side's counter-attack deals to an attacker; 0 for none.
   virtual int GetCounterAttackPower(bool isTeam) = 0;
 
