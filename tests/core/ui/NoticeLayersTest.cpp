@@ -3,6 +3,9 @@
 #include "LayerFixture.h"
 
 #include "core/ui/AlertUI.h"
+#include "core/ui/ErrorPopupUI.h"
+#include "core/ui/PopupUI.h"
+#include "engine/scenes/SceneManager.h"
 #include "core/ui/LoadingUI.h"
 #include "core/ui/TextPopupUI.h"
 #include "core/ui/ToastUI.h"
@@ -193,6 +196,29 @@ TEST_F(LayerTest, TextPopupBlocksBelowAndShowsItsBodyNextFrame) {
   text.Hide();
   EXPECT_TRUE(screen_->TakesInput());
   EXPECT_FALSE(text.BodyShown());
+}
+
+TEST_F(LayerTest, ErrorBannerAndBusyLayersSurviveSceneChangesTheOthersAreMadeAgain) {
+  engine::SceneManager& scenes = engine::SceneManager::Current();
+  scenes.Register("Next", [] {});
+  PopupUI::Instance();
+  ToastUI::Instance();
+  ErrorPopupUI::Instance();
+  AlertUI::Instance();
+  LoadingUI::Instance().Show();
+  scenes.LoadScene("Next");
+  Frames(1);
+  EXPECT_FALSE(PopupUI::HasInstance());
+  EXPECT_FALSE(ToastUI::HasInstance());
+  EXPECT_TRUE(ErrorPopupUI::HasInstance());
+  EXPECT_TRUE(AlertUI::HasInstance());
+  EXPECT_TRUE(LoadingUI::IsVisible());  // the busy layer stays up across the load
+  LoadingUI::Instance().ForceHide();
+  PopupUI::Instance().Show("New scene", "made again", 1);
+  EXPECT_TRUE(PopupUI::IsVisible());
+  ErrorPopupUI::Kill();
+  EXPECT_FALSE(ErrorPopupUI::HasInstance());
+  AlertUI::Kill();
 }
 
 }  // namespace
