@@ -17,8 +17,25 @@
 
 namespace battle_test {
 
+class FakeRing : public IBeastkinRing {
+ public:
+  int heroId = 0;
+  std::vector<int> steps;
+  float alpha = 1.0f;
+  bool destroyed = false;
+  void SetHeroData(const HeroInfo& h) override { heroId = h.nHeroId; }
+  void SetRingData(int s) override { steps.push_back(s); }
+  void SetAlpha(float a) override { alpha = a; }
+  void Destroy() override { destroyed = true; }
+};
+
 class FakeController : public IBattleController {
  public:
+  std::vector<std::unique_ptr<FakeRing>> rings;
+  IBeastkinRing* CreateBeastkinRing(CAIBaseScript&) override {
+    rings.push_back(std::make_unique<FakeRing>());
+    return rings.back().get();
+  }
   UnitList team, enemy;
   std::deque<float> rolls;  // chance rolls handed out first; then the seeded shared source
   float defaultRoll = -1.0f;  // when >= 0, every further roll

@@ -237,3 +237,33 @@ TEST(UnitModeBuff, JumpThrowsTheUnitToItsPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UnitBeastkin, RingMadeOnceStepsUpToFiveAndGoesForOtherUnits) {
+  BattleFixture f;
+  HeroInfo h = MakeHero();
+  h.nHeroId = 77;
+  h.nUnitSType = UnitSType::BEASTKIN;
+  auto* u = f.Spawn(h, true, 0.0f, 0, false);
+  ASSERT_EQ(f.controller.rings.size(), 1u);
+  FakeRing& ring = *f.controller.rings[0];
+  EXPECT_EQ(ring.heroId, 77);
+  EXPECT_EQ(ring.steps, std::vector<int>{1});
+  for (int i = 0; i < 6; ++i) u->SetBeastkinReward();
+  EXPECT_EQ(u->m_nBeastkinStep, 5);
+  EXPECT_EQ(ring.steps, (std::vector<int>{1, 2, 3, 4, 5}));
+  u->SetAlpha(0.2f, -1.0f);
+  EXPECT_FLOAT_EQ(ring.alpha, 0.2f);
+  u->Ready(false, false);  // again: the same ring, back at step 1
+  EXPECT_EQ(f.controller.rings.size(), 1u);
+  EXPECT_EQ(ring.steps.back(), 1);
+  // Set up as another kind of hero, the unit gives its ring up.
+  h.nUnitSType = UnitSType::NONE;
+  u->SetData(h, 0, true, false, engine::Vec3(0, 0, 0));
+  u->Ready(false, false);
+  EXPECT_TRUE(ring.destroyed);
+  EXPECT_EQ(u->m_beastkinRing, nullptr);
+}
+
+}  // namespace

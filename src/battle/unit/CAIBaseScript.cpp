@@ -553,7 +553,20 @@ void CAIBaseScript::Ready(bool isRetry, bool isBorn) {
     m_objGage = m_gameUIManager->ShowHPGage(*this, kUpFactor);
     if (!m_hudText) m_hudText = m_gameUIManager->ShowHPText(*this, kUpFactor + 1.0f);
   }
-  m_nBeastkinStep = m_heroStat.nUnitSType == UnitSType::BEASTKIN ? 1 : 0;
+  if (m_heroStat.nUnitSType == UnitSType::BEASTKIN) {
+    m_nBeastkinStep = 1;
+    if (!m_beastkinRing && m_gameController) m_beastkinRing = m_gameController->CreateBeastkinRing(*this);
+    if (m_beastkinRing) {
+      if (m_heroData) m_beastkinRing->SetHeroData(*m_heroData);
+      m_beastkinRing->SetRingData(m_nBeastkinStep);
+    }
+  } else {
+    m_nBeastkinStep = 0;
+    if (m_beastkinRing) {
+      m_beastkinRing->Destroy();
+      m_beastkinRing = nullptr;
+    }
+  }
   NextState();
 }
 
@@ -771,6 +784,7 @@ void CAIBaseScript::ChangeCharacterAnimation(const std::string& name) {
 
 void CAIBaseScript::SetAlpha(float fAlpha, float fAlpha2) {
   if (i_objCharacter) i_objCharacter->SetAlpha(fAlpha2 == -1.0f ? fAlpha : fAlpha2);
+  if (m_beastkinRing) m_beastkinRing->SetAlpha(fAlpha);
 }
 
 void CAIBaseScript::ShowHUDText(const std::string& text, engine::Color color, float fStayDuration, int nFontSize,

@@ -16,6 +16,7 @@
 #include "battle/unit/AIState.h"
 #include "battle/unit/IBattleController.h"
 #include "battle/unit/IBattleHud.h"
+#include "battle/unit/IBeastkinRing.h"
 #include "battle/unit/IUnitFigure.h"
 #include "battle/unit/IUnitPool.h"
 #include "data/game/HeroInfo.h"
@@ -345,6 +346,7 @@ class CAIBaseScript : public engine::Component {
   int m_nDropHP = 0;
   int m_nDropMana = 0;
   int m_nBeastkinStep = 0;
+  IBeastkinRing* m_beastkinRing = nullptr;
   int m_nMonkeyFigureId = 10007;  // figure worn by the monkey transformation
 
  protected:

@@ -380,6 +380,7 @@ void CAIBaseScript::SetBeastkinReward() {
     return;
   }
   m_nBeastkinStep += 1;
+  if (m_beastkinRing) m_beastkinRing->SetRingData(m_nBeastkinStep);
 }
 
 void CAIBaseScript::DoShield(int nBuff) {

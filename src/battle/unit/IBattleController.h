@@ -15,6 +15,7 @@ namespace engine {
 class GameObject;
 }
 class CAIBaseScript;
+class IBeastkinRing;
 
 using UnitList = std::vector<engine::Ref<CAIBaseScript>>;
 
@@ -68,4 +69,7 @@ class IBattleController {
   // A potion a dying unit threw, and the wave's reward token.
   virtual void SetDropHP(engine::GameObject* potion) = 0;
   virtual void SetDropMana(engine::GameObject* potion) = 0;
+
+  // Makes the ring of a beastkin unit under it; null when the battle has none to give.
+  virtual IBeastkinRing* CreateBeastkinRing(CAIBaseScript& unit) { return nullptr; }
 };
