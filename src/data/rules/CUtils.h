@@ -214,7 +214,6 @@ class CUtils {
   // display functions, parsers and description texts. The checks show their own shortage
   // (mini shop, stamina page or toast) and return false; callers only stop on false. =====
   enum class SubQuestType { SUB_QUEST_1 = 0, SUB_QUEST_2 = 1, SUB_QUEST_3 = 2, SUB_QUEST_4 = 3 };
-  enum class SortingOrderTypes { DESCENDING = 0, ASCENDING = 1 };
 
   // --- Quest checks ---
   // Advances every running quest of the type (value added, or set for the setting types);
@@ -249,8 +248,14 @@ class CUtils {
   static bool CheckUserUnderLevel(int level, bool isAlert);
   static bool CheckMainMission(int, bool) { return true; }
   static void RefreshHeroList();
+  // The order is the list screens' tavrik::SortingOrderTypes (ASCENDING = 1), data/rules/SortingUtils.h.
+  template <class SortingOrder>
   static std::string GetOptionCardSortValue(const std::string& id, int count, std::string_view key, bool isSellMode,
-                                            SortingOrderTypes order);
+                                            SortingOrder order) {
+    return OptionCardSortValue(id, count, key, isSellMode, static_cast<int>(order) == 1);
+  }
+  static std::string OptionCardSortValue(const std::string& id, int count, std::string_view key, bool isSellMode,
+                                         bool isAscending);
 
   // --- Prices, purchase checks, reward and price codes ---
   static int GetPrice(std::string_view code);

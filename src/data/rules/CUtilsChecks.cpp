@@ -154,9 +154,9 @@ void CUtils::RefreshHeroList() {
   clean(u.nHeroSkyArenaTeamList, 9);
 }
 
-std::string CUtils::GetOptionCardSortValue(const std::string& id, int count, std::string_view key, bool isSellMode,
-                                           SortingOrderTypes order) {
-  const bool asc = order == SortingOrderTypes::ASCENDING;
+std::string CUtils::OptionCardSortValue(const std::string& id, int count, std::string_view key, bool isSellMode,
+                                        bool isAscending) {
+  const bool asc = isAscending;
   const bool plain = asc || isSellMode;
   int r = 0, l = 0;
   if (const auto* row = CGameManager::Instance().GameData().dicOptionData.Find(ParseInt(id)); row && *row) {

@@ -3,6 +3,7 @@
 #include "RuleFixture.h"
 
 #include "data/rules/RewardCode.h"
+#include "data/rules/SortingUtils.h"
 #include "data/tables/ItemPriceInfo.h"
 #include "data/tables/OptionInfo.h"
 
@@ -183,7 +184,7 @@ TEST_F(RuleTest, TeamLookupsAndOptionCardSortText) {
   card->nRarity = 4;
   card->nLevel = 7;
   tables().dicOptionData.Set(30412, card);
-  using O = CUtils::SortingOrderTypes;
+  using O = tavrik::SortingOrderTypes;
   EXPECT_EQ(CUtils::GetOptionCardSortValue("30412", 1, "BLUE", false, O::ASCENDING), "94_07_30412");
   EXPECT_EQ(CUtils::GetOptionCardSortValue("30412", 1, "BLUE", false, O::DESCENDING), "06_93_30412");
   EXPECT_EQ(CUtils::GetOptionCardSortValue("30412", 1, "GOLD", false, O::DESCENDING), "36_93_30412");
