@@ -37,6 +37,10 @@ class CUserData : public CSingleton<CUserData> {
   // answer read. Returns false (and changes nothing) for an unreadable answer, with the
   // reason in *error; the request layer then retries the request.
   bool LoadUserData(const nlohmann::json& root, const nlohmann::json& userData, std::string* error = nullptr);
+  // The request layer's entry: applies the answer's "user_data" when it has one and its
+  // "result" is neither 0 nor -1. True when there was nothing to apply or it applied; false
+  // for an unreadable answer (then retried).
+  bool ApplyAnswer(const nlohmann::json& root, std::string* error = nullptr);
 
   // --- Resets and seeded accounts ---
   void InitData();

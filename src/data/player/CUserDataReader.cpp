@@ -1063,3 +1063,10 @@ bool CUserData::LoadUserData(const json& root, const json& userData, std::string
   }
   return false;
 }
+
+bool CUserData::ApplyAnswer(const json& root, std::string* error) {
+  if (!root.is_object() || !root.contains("user_data")) return true;
+  const int result = IntOf(root, "result");
+  if (result == 0 || result == -1) return true;
+  return LoadUserData(root, root["user_data"], error);
+}

@@ -280,6 +280,21 @@ TEST_F(UserDataReaderTest, AnAnswerFailingInItsTenthSectionChangesNothing) {
   EXPECT_TRUE(Logged("notice hello"));
 }
 
+TEST_F(UserDataReaderTest, AnswersApplyOnlyWithAResultOtherThanZeroOrMinusOne) {
+  for (const char* result : {"0", "-1", "\"0\""}) {
+    const auto root = nlohmann::json::parse(std::string(R"({"result":)") + result + R"(,"user_data":{"COINS":5}})");
+    EXPECT_TRUE(user.ApplyAnswer(root)) << result;
+    EXPECT_EQ(u.nCoins, 0) << result;
+  }
+  EXPECT_TRUE(user.ApplyAnswer(nlohmann::json::parse(R"({"result":1})")));
+  EXPECT_TRUE(user.ApplyAnswer(nlohmann::json::parse(R"({"result":"2","user_data":{"COINS":5}})")));
+  EXPECT_EQ(u.nCoins, 5);
+  std::string error;
+  EXPECT_FALSE(user.ApplyAnswer(nlohmann::json::parse(R"({"result":1,"user_data":{"COINS":6,"deleteList":1}})"), &error));
+  EXPECT_EQ(u.nCoins, 5);
+  EXPECT_FALSE(error.empty());
+}
+
 struct UnreadableCase {
   const char* what;
   const char* userData;
