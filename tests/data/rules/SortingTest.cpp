@@ -172,6 +172,49 @@ TEST_F(SortingTest, ItemsPiecesCardsAndWeapons) {
   EXPECT_EQ(weapons[2].nId, 1);
 }
 
+TEST_F(SortingTest, DesignHeroesAndHelpers) {
+  auto& table = CGameManager::Instance().GameData().dicHeroDesc;
+  std::vector<std::shared_ptr<HeroBaseInfo>> design;
+  for (int id : {101, 102, 103}) {
+    auto row = std::make_shared<HeroBaseInfo>();
+    row->nHeroId = row->nBaseHeroId = id;
+    row->nRarity = 3;
+    row->nMaxLevel = 60;
+    row->nCollectionId = id;
+    table.Set(id, row);
+    design.push_back(row);
+  }
+  design[2]->nLevelUpStatus = 1;  // marked new: first in either order
+  design.insert(design.begin(), nullptr);
+  for (auto order : {SortingOrderTypes::DESCENDING, SortingOrderTypes::ASCENDING}) {
+    auto rows = design;
+    SortingUtils::SortHeroBaseInfo<std::shared_ptr<HeroBaseInfo>>(
+        rows, "ID", order, [](const std::shared_ptr<HeroBaseInfo>& r) { return r.get(); });
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0]->nHeroId, 103);
+    EXPECT_EQ(rows[3], nullptr);  // a missing row goes to the tail
+    EXPECT_EQ(rows[1]->nHeroId, order == SortingOrderTypes::DESCENDING ? 101 : 102);
+  }
+
+  // Helpers: the marked helper ("!_") first, then by group digit for "SORT_GUILD"; the mentor's
+  // mark "@_" sorts after the digits.
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nMentorId = 55;
+  u.nMentorType = 2;
+  std::vector<HelperHeroInfo> helpers(4);
+  for (int i = 0; i < 4; ++i) helpers[static_cast<std::size_t>(i)].nHeroId = 101;
+  helpers[0].nHelperType = 1;
+  helpers[1].nHelperType = 2;
+  helpers[2].nHelperUserId = 55;
+  helpers[3].nHelperType = 3;
+  SortingUtils::SortHelper<HelperHeroInfo>(helpers, "SORT_GUILD", SortingOrderTypes::DESCENDING,
+                                           [](const HelperHeroInfo& h) -> const HelperHeroInfo& { return h; });
+  EXPECT_EQ(helpers[0].nHelperType, 3);
+  EXPECT_EQ(helpers[1].nHelperType, 2);
+  EXPECT_EQ(helpers[2].nHelperType, 1);
+  EXPECT_EQ(helpers[3].nHelperUserId, 55);
+}
+
 TEST_F(SortingTest, FilterTextRoundTripsThroughStoredSettings) {
   SortingFilter filter;
   EXPECT_EQ(filter.GetFilterSting(), "63&63&63&15&0&15");
