@@ -10,6 +10,7 @@
 #include "Server.h"
 #include "app/CommandLine.h"
 #include "core/assets/ZLSettings.h"
+#include "data/rules/PopupRules.h"
 #include "engine/application/Engine.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
@@ -75,6 +76,9 @@ int main(int argc, char** argv) {
     settings.loginServer = app::LoginServerOf(cl->serverList);
   }
   ZLSettings::Override(settings);
+
+  // The common popup layers follow the account's tutorial flag and the back-key lock.
+  InstallPopupRules();
 
   RegisterScenes(engine.scenes());
   engine.scenes().LoadScene(kFirstScene);
