@@ -147,7 +147,25 @@ class Reader {
  public:
   Reader(CUserData& owner, CGameData& tables, const json& root, const json& ud)
       : owner_(owner), services_(owner.m_services), tables_(tables), root_(root), ud_(ud) {
-    st_.info = owner.userInfoData;
+    // The record is copied without its four large containers; a section copies one only
+    // when it changes it, so a small answer does not copy the whole inventory.
+    UserInfo& live = owner.userInfoData;
+    struct SetAside {
+      UserInfo& live;
+      OrderedMap<int, MyHeroInfo> heroes;
+      OrderedMap<std::string, int> items;
+      OrderedMap<int, int> options;
+      OrderedMap<int, UniqueWeapon> weapons;
+      void Swap() {
+        std::swap(heroes, live.heroList);
+        std::swap(items, live.itemList);
+        std::swap(options, live.optionList);
+        std::swap(weapons, live.weaponList);
+      }
+      ~SetAside() { Swap(); }
+    } aside{live, {}, {}, {}, {}};
+    aside.Swap();
+    st_.info = live;
     st_.firstLogin = owner.m_isFirstLogin;
     st_.heroVersion = owner.m_nHeroVersion;
   }
@@ -170,7 +188,12 @@ class Reader {
   }
 
   void Commit() {
-    owner_.userInfoData = std::move(st_.info);
+    UserInfo& live = owner_.userInfoData;
+    if (!loaded_.heroes) st_.info.heroList = std::move(live.heroList);
+    if (!loaded_.items) st_.info.itemList = std::move(live.itemList);
+    if (!loaded_.options) st_.info.optionList = std::move(live.optionList);
+    if (!loaded_.weapons) st_.info.weaponList = std::move(live.weaponList);
+    live = std::move(st_.info);
     owner_.m_isFirstLogin = st_.firstLogin;
     owner_.m_nHeroVersion = st_.heroVersion;
     if (st_.mileageReset) {
@@ -222,6 +245,26 @@ class Reader {
 
  private:
   UserInfo& I() { return st_.info; }
+
+  // The staged large containers, copied from the live record on first change.
+  template <class Map>
+  Map& Load(bool& loaded, Map& staged, const Map& live) {
+    if (!loaded) {
+      staged = live;
+      loaded = true;
+    }
+    return staged;
+  }
+  OrderedMap<int, MyHeroInfo>& Heroes() { return Load(loaded_.heroes, st_.info.heroList, owner_.userInfoData.heroList); }
+  OrderedMap<std::string, int>& Items() { return Load(loaded_.items, st_.info.itemList, owner_.userInfoData.itemList); }
+  OrderedMap<int, int>& Options() { return Load(loaded_.options, st_.info.optionList, owner_.userInfoData.optionList); }
+  OrderedMap<int, UniqueWeapon>& Weapons() {
+    return Load(loaded_.weapons, st_.info.weaponList, owner_.userInfoData.weaponList);
+  }
+  // The heroes as this answer has them so far, without copying.
+  const OrderedMap<int, MyHeroInfo>& HeroesView() const {
+    return loaded_.heroes ? st_.info.heroList : owner_.userInfoData.heroList;
+  }
   bool Present(const char* key) const { return Has(ud_, key); }
   const json& V(const char* key) const { return Sub(ud_, key); }
 
@@ -251,7 +294,7 @@ class Reader {
   }
   // The inventory id when the hero is held and not a rental past its hour, else 0.
   int ExistingHero(int invenId) const {
-    const MyHeroInfo* hero = st_.info.heroList.Find(invenId);
+    const MyHeroInfo* hero = HeroesView().Find(invenId);
     if (!hero) return 0;
     if (hero->nSubStat3 != 0) {
       const auto eventTime = ServerTime().AddHours(9);
@@ -448,13 +491,13 @@ class Reader {
   void Possessions() {
     UserInfo& u = I();
     if (Present("optionList") && V("optionList").is_array()) {
-      for (const json& e : V("optionList")) u.optionList.Set(IntOf(e, "OPTION_ID"), IntOf(e, "OPTION_CNT"));
+      for (const json& e : V("optionList")) Options().Set(IntOf(e, "OPTION_ID"), IntOf(e, "OPTION_CNT"));
     }
     if (Present("deleteOptionList")) {
-      for (const json& id : ArrayOf(ud_, "deleteOptionList")) u.optionList.Remove(Int(id));
+      for (const json& id : ArrayOf(ud_, "deleteOptionList")) Options().Remove(Int(id));
     }
     if (Present("itemList") && V("itemList").is_array()) {
-      for (const json& e : V("itemList")) u.itemList.Set(TextOf(e, "ITEM_ID"), IntOf(e, "ITEM_CNT"));
+      for (const json& e : V("itemList")) Items().Set(TextOf(e, "ITEM_ID"), IntOf(e, "ITEM_CNT"));
     }
     if (Present("weaponList") && V("weaponList").is_array()) {
       for (const json& e : V("weaponList")) {
@@ -467,7 +510,7 @@ class Reader {
         w.nSubType = IntOf(e, "SUB_TYPE");
         w.fSubStat = Float(Sub(e, "SUB_VALUE"));
         w.isView = Flag(Sub(e, "IS_VIEW"));
-        u.weaponList.Set(w.nId, w);
+        Weapons().Set(w.nId, w);
       }
     }
     if (Present("newbieList") && V("newbieList").is_array()) {
@@ -477,7 +520,7 @@ class Reader {
       for (const json& e : V("bossList")) u.bossList.push_back(IntOf(e, "STAGE_ID"));
     }
     if (Has(root_, "del_weapons")) {
-      for (const json& id : ArrayOf(root_, "del_weapons")) u.weaponList.Remove(Int(id));
+      for (const json& id : ArrayOf(root_, "del_weapons")) Weapons().Remove(Int(id));
     }
     if (Present("weaponHeroesList")) {
       for (const json& id : ArrayOf(ud_, "weaponHeroesList")) {
@@ -507,19 +550,19 @@ class Reader {
       }
     }
     if (Present("deleteList")) {
-      for (const json& id : ArrayOf(ud_, "deleteList")) u.heroList.Remove(Int(id));
+      for (const json& id : ArrayOf(ud_, "deleteList")) Heroes().Remove(Int(id));
     }
   }
 
   void Hero(const json& e) {
     const int id = IntOf(e, "INVEN_ID");
-    MyHeroInfo* hero = I().heroList.Find(id);
+    MyHeroInfo* hero = Heroes().Find(id);
     if (!hero) {
       MyHeroInfo fresh;
       fresh.nId = id;
       fresh.nHeroId = IntOf(e, "ITEM_ID");
       fresh.isTraining = false;
-      hero = &I().heroList.Set(id, fresh);
+      hero = &Heroes().Set(id, fresh);
     }
     hero->nExp = IntOf(e, "EXP");
     hero->nFusionCount = IntOf(e, "FUSION_COUNT");
@@ -814,7 +857,7 @@ class Reader {
     }
     if (type == "OP") return Banner(Format(L("ALERT_GET_ITEM"), L("OPTION_CARD_INFO_TITLE_P"), val()), false);
     if (type == "HERO") {
-      const MyHeroInfo* hero = I().heroList.Find(val());
+      const MyHeroInfo* hero = HeroesView().Find(val());
       if (!hero) Fail("alert names held hero " + valText + " that does not exist");
       const HeroBaseInfo& row = NeedHeroRow(hero->nHeroId);
       return Banner(Format(L("ALERT_GET_HERO"), row.nRarity, row.strName), true);
@@ -927,7 +970,7 @@ class Reader {
         const auto type = TrainingTypeFromName(name);
         if (!type) Fail("training type \"" + name + "\" is unknown");
         room.nTrainingType = *type;
-        if (MyHeroInfo* hero = u.heroList.Find(room.nHeroId)) hero->isTraining = true;
+        if (HeroesView().Contains(room.nHeroId)) Heroes().Find(room.nHeroId)->isTraining = true;
       } else {
         room.nHeroId = 0;
         room.nTrainingType = TrainingType::NONE;
@@ -1046,6 +1089,9 @@ class Reader {
   const json& root_;
   const json& ud_;
   Stage st_;
+  struct {
+    bool heroes = false, items = false, options = false, weapons = false;
+  } loaded_;
 };
 
 }  // namespace

@@ -187,11 +187,25 @@ TEST_F(UserDataReaderTest, FullTokenLoginFillsTheAccountAndTheTables) {
 TEST_F(UserDataReaderTest, AnAnswerOfOneKeyChangesOnlyThatField) {
   u.nGems = 5;
   u.strName = "x";
+  u.heroList.Set(1, MyHeroInfo(1, 1, 0, 0, 101, 1, 1, 1, 0, 0, 0, 0, false));
+  u.itemList.Set("P7", 3);
+  u.optionList.Set(1203, 2);
+  u.weaponList.Set(9, UniqueWeapon{});
   ASSERT_TRUE(LoadData(R"({"COINS":123})"));
   EXPECT_EQ(u.nCoins, 123);
   EXPECT_EQ(u.nGems, 5);
   EXPECT_EQ(u.strName, "x");
   EXPECT_TRUE(calls.empty());
+  // The inventories the answer did not touch are kept whole, and also when another is changed.
+  ASSERT_TRUE(LoadData(R"({"itemList":[{"ITEM_ID":"P8","ITEM_CNT":1}]})"));
+  EXPECT_EQ(u.heroList.size(), 1u);
+  EXPECT_EQ(u.heroList.Find(1)->nHeroId, 101);
+  EXPECT_EQ(u.itemList.size(), 2u);
+  EXPECT_EQ(*u.optionList.Find(1203), 2);
+  EXPECT_TRUE(u.weaponList.Contains(9));
+  EXPECT_FALSE(LoadData(R"({"invenList":[{"INVEN_ID":2}],"deleteOptionList":[1203],"deleteList":"x"})"));
+  EXPECT_EQ(u.heroList.size(), 1u);
+  EXPECT_TRUE(u.optionList.Contains(1203));
 }
 
 // Each list key's rule: merged, deleted from, replaced or appended.
