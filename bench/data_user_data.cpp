@@ -156,6 +156,22 @@ void BM_ApplyTokenLoginAnswer(benchmark::State& state) {
 }
 BENCHMARK(BM_ApplyTokenLoginAnswer)->Unit(benchmark::kMicrosecond);
 
+// The reader alone on an answer already parsed.
+void BM_ApplyParsedTokenLoginAnswer(benchmark::State& state) {
+  engine::Engine engine;
+  FillTables(CGameManager::Instance().GameData());
+  const json root = json::parse(TokenLoginAnswer());
+  CUserData& user = CUserData::Instance();
+  user.m_services = UserDataServices{};
+  for (auto _ : state) {
+    state.PauseTiming();
+    user.InitData();
+    state.ResumeTiming();
+    if (!user.LoadUserData(root, root["user_data"])) state.SkipWithError("answer did not apply");
+  }
+}
+BENCHMARK(BM_ApplyParsedTokenLoginAnswer)->Unit(benchmark::kMicrosecond);
+
 // A small answer (two keys) on the loaded account: the cost of staging a copy of it.
 void BM_ApplySmallAnswerToLargeAccount(benchmark::State& state) {
   engine::Engine engine;
