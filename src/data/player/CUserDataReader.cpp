@@ -21,6 +21,7 @@
 #include "data/player/TrainingClock.h"
 #include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
+#include "engine/application/Log.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
@@ -240,7 +241,14 @@ class Reader {
     if (st_.currentNormal) gm.SetCurrentNormalStageId(*st_.currentNormal);
     if (st_.currentHard) gm.SetCurrentHardStageId(*st_.currentHard);
     if (st_.currentHell) gm.SetCurrentHellStageId(*st_.currentHell);
-    for (auto& call : st_.calls) call();
+    // The answer is applied now: a failing service call is logged and the rest still run.
+    for (auto& call : st_.calls) {
+      try {
+        call();
+      } catch (const std::exception& e) {
+        engine::log::Error(std::string("player data: a service call failed: ") + e.what());
+      }
+    }
   }
 
  private:
@@ -1105,6 +1113,8 @@ bool CUserData::LoadUserData(const json& root, const json& userData, std::string
   } catch (const Unreadable& e) {
     if (error) *error = e.what;
   } catch (const json::exception& e) {
+    if (error) *error = e.what();
+  } catch (const std::exception& e) {
     if (error) *error = e.what();
   }
   return false;

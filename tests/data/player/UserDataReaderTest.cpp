@@ -3,7 +3,10 @@
 // booster credit, notices and restrictions, alerts, versions and the tutorial backup.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "UserDataTestUtil.h"
+#include "engine/application/Log.h"
 
 using namespace user_data_test;
 
@@ -307,6 +310,17 @@ TEST_F(UserDataReaderTest, AnswersApplyOnlyWithAResultOtherThanZeroOrMinusOne) {
   EXPECT_FALSE(user.ApplyAnswer(nlohmann::json::parse(R"({"result":1,"user_data":{"COINS":6,"deleteList":1}})"), &error));
   EXPECT_EQ(u.nCoins, 5);
   EXPECT_FALSE(error.empty());
+}
+
+TEST_F(UserDataReaderTest, AFailingServiceDoesNotUndoTheAnswer) {
+  user.m_services.addAlert = [](const std::string&, bool) { throw std::runtime_error("banner layer gone"); };
+  const auto sink = engine::log::SetSink([](engine::log::Level, std::string_view) {});
+  EXPECT_TRUE(LoadData(R"({"COINS":7,"newbieList":[{"BOOSTER_TYPE":2}],"alertList":[{"type":"GEMS","val":1}],
+    "GUILD_ID":5})"));
+  engine::log::SetSink(sink);
+  EXPECT_EQ(u.nCoins, 7);
+  EXPECT_EQ(u.groupList, std::vector<int>{2});
+  EXPECT_TRUE(Logged("pushTag guild=5"));  // the calls after the failing one still run
 }
 
 struct UnreadableCase {
