@@ -7,11 +7,13 @@
 #include "data/game/CGameManager.h"
 #include "data/game/HeroInfo.h"
 #include "data/player/CUserData.h"
+#include "data/rules/SortFilterButton.h"
 #include "data/rules/SortingExtension.h"
 #include "data/rules/SortingFilter.h"
 #include "data/rules/SortingUtils.h"
 #include "engine/application/Engine.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/ui/Sprite.h"
 
 using tavrik::SortingDivisionType;
 using tavrik::SortingOrderTypes;
@@ -282,6 +284,26 @@ TEST_F(SortingTest, FilterMatches) {
   EXPECT_FALSE(SortingExtension::TestMatchSortFilter(&f, static_cast<tavrik::WeaponGrades>(4)));
   f.weaponGradeFlag = 0;
   EXPECT_TRUE(SortingExtension::TestMatchSortFilter(&f, static_cast<tavrik::WeaponGrades>(4)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SortingTest, FilterButtonSitsLeftOfItsReference) {
+  auto* refObject = engine::GameObject::Create("Reference");
+  auto* ref = refObject->AddComponent<engine::ui::Sprite>();
+  ref->SetWidth(100);
+  refObject->transform().SetLocalPosition(engine::Vec3{200.0f, 50.0f, 3.0f});
+  auto* object = engine::GameObject::Create("Toggle");
+  object->AddComponent<engine::ui::Sprite>()->SetWidth(60);
+  auto* button = object->AddComponent<tavrik::SortFilterButton>();
+  button->posReference = ref;
+  button->UpdateReferencePosition();
+  const engine::Vec3 p = object->transform().localPosition();
+  EXPECT_FLOAT_EQ(p.x, 102.0f);  // 200 - 100 / 2 - 60 / 2 - 18
+  EXPECT_FLOAT_EQ(p.y, 50.0f);
+  EXPECT_FLOAT_EQ(p.z, 0.0f);
 }
 
 }  // namespace
