@@ -20,31 +20,6 @@ using engine::ui::Format;
 
 const UserInfo& U() { return CUserData::Instance().userInfoData; }
 
-bool IsHeroLock(int invenId) {
-  const MyHeroInfo* hero = U().heroList.Find(invenId);
-  return hero && hero->isLock;
-}
-
-// The 1-based slot of the hero in story team t (the last matching slot), 0 when absent.
-int TeamPosition(int invenId, int team) {
-  static const std::vector<int> kNone(4, 0);
-  const UserInfo& u = U();
-  const std::vector<int>* list = &kNone;
-  switch (team) {
-    case 1: list = &u.nHeroTeamList_1; break;
-    case 2: list = &u.nHeroTeamList_2; break;
-    case 3: list = &u.nHeroTeamList_3; break;
-    case 4: list = &u.nHeroTeamList_4; break;
-    case 5: list = &u.nHeroTeamList_5; break;
-    default: break;
-  }
-  int slot = 0;
-  for (std::size_t i = 0; i < list->size(); ++i) {
-    if ((*list)[i] == invenId) slot = static_cast<int>(i) + 1;
-  }
-  return slot;
-}
-
 bool Asc(SortingOrderTypes o) { return o == SortingOrderTypes::ASCENDING; }
 bool Desc(SortingOrderTypes o) { return o == SortingOrderTypes::DESCENDING; }
 
@@ -104,13 +79,13 @@ void SortingUtils::MakeDefaultHeroInfoSortValue(const HeroInfo& hero, std::strin
     return Append(text, asc ? (male ? "0" : "1") : (male ? "1" : "0"));
   }
   if (key == "LOCK") {
-    const int v = IsHeroLock(hero.nId) ? 1 : 0;
+    const int v = CUtils::IsHeroLock(hero.nId) ? 1 : 0;
     return Append(text, std::to_string(asc ? v : 1 - v));
   }
   if (key == "USE") {
     const int t = GetHeroTeamNo(hero);
     if (t < 1) return Append(text, asc ? "!!" : "99");
-    const int p = TeamPosition(hero.nId, t);
+    const int p = CUtils::GetTeamPosition(hero.nId, t);
     return Append(text, asc ? Format("{0}{1}", 9 - t, 9 - p) : Format("{0}{1}", t, p));
   }
   const long long v = hero.nHeroId;
@@ -190,26 +165,7 @@ std::string SortingUtils::MakeWeaponSortValue(const UniqueWeapon& w, std::string
 
 std::string SortingUtils::GetOptionCardSortValue(const std::string& id, int count, std::string_view key,
                                                  bool isSellMode, SortingOrderTypes order) {
-  const bool asc = Asc(order);
-  const bool plain = asc || isSellMode;
-  int r = 0, l = 0;
-  if (const auto* row = CGameManager::Instance().GameData().dicOptionData.Find(CUtils::ParseInt(id))) {
-    r = (*row)->nRarity;
-    l = (*row)->nLevel;
-  }
-  const int d = id.empty() ? 0 : id[0] - '0';
-  std::string prefix;
-  if (key == "LEVEL") {
-    prefix = Format("{0:D2}", plain ? l : 100 - l);
-  } else if (key == "RARITY") {
-    prefix = std::to_string(plain ? r : 10 - r);
-  } else if (key == "RED" || key == "GOLD" || key == "BLUE" || key == "PRIZM") {
-    const int digit = key == "RED" ? 1 : key == "GOLD" ? 2 : key == "BLUE" ? 3 : 4;
-    prefix = d == digit ? (asc ? "9" : "0") : std::to_string(asc ? 9 - d : d);
-  } else if (key == "SORT_COUNT") {
-    prefix = std::to_string(asc ? count : 9999999 - count);
-  }
-  return prefix + (plain ? Format("{0}_{1:D2}_{2}", r, l, id) : Format("{0}_{1:D2}_{2}", 10 - r, 100 - l, id));
+  return CUtils::GetOptionCardSortValue(id, count, key, isSellMode, order);
 }
 
 bool SortingUtils::SortingFunc(const SortContext& a, const SortContext& b) {
