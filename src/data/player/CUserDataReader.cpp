@@ -86,15 +86,6 @@ const json& ObjectOf(const json& obj, const char* key) {
 
 double DeviceUtcNow() { return engine::WallClock::UtcNow(); }
 
-constexpr const char* kPalette[28] = {
-    "FFFFFF", "FFAAAA", "E59866", "F9E79F", "AAFFAA", "AAAAFF", "D7BDE2", "AAAAAA", "FF5555", "F38C06",
-    "F1C44F", "55EE55", "5555FF", "905090", "555555", "AA0000", "BA5A00", "ECBA15", "00AA00", "0000AA",
-    "8E44AD", "000000", "550000", "5E1C00", "503000", "005500", "000055", "432050"};
-std::string ColoredName(const std::string& name, int colorId) {
-  const char* hex = (colorId >= 0 && colorId < 28) ? kPalette[colorId] : "FFFFFF";
-  return "[" + std::string(hex) + "]" + name + "[-]";
-}
-
 std::optional<TrainingType> TrainingTypeFromName(const std::string& name) {
   static const std::pair<const char*, TrainingType> kNames[] = {
       {"EXP", TrainingType::EXP},         {"EXP_1", TrainingType::EXP_1},
@@ -359,7 +350,7 @@ class Reader {
       const std::string name = Text(V("NAME"));
       if (Present("COLOR")) {
         u.nColor = Int(V("COLOR"));
-        u.strName = ColoredName(name, u.nColor);
+        u.strName = CUtils::GetColoredName(name, u.nColor);
       } else {
         u.strName = name;
         u.nColor = 0;
