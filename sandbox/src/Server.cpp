@@ -4,7 +4,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <algorithm>
 #include <fstream>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -85,6 +88,81 @@ struct Server::Impl {
   std::string error;
   std::atomic<bool> running{false};
   std::atomic<bool> maintenance{false};
+  std::atomic<bool> stopping{false};
+
+  // The scripted answers (test equipment) and the record of world requests.
+  mutable std::mutex scriptMutex;
+  std::vector<std::pair<std::string, ScriptedReply>> script;
+  std::vector<WorldArrival> arrivals;
+  int openWorld = 0;
+  int maxOpenWorld = 0;
+
+  // The decoded query of a world request, or empty text when it cannot be read.
+  static std::string DecodedQuery(const std::string* params) {
+    if (!params) return {};
+    auto text = engine::crypto::Base64Decode(*params);
+    return text ? std::move(text).value() : std::string();
+  }
+
+  static std::int64_t MembernoOf(const std::string& query) {
+    auto q = Query::Parse(query);
+    const std::string* m = q ? q->Find("memberno") : nullptr;
+    if (!m) return 0;
+    try {
+      return std::stoll(*m);
+    } catch (...) {
+      return 0;
+    }
+  }
+
+  // Takes the first script entry for this request, if any.
+  std::optional<ScriptedReply> TakeScripted(const std::string& path, const std::string& query) {
+    std::lock_guard lock(scriptMutex);
+    for (auto it = script.begin(); it != script.end(); ++it) {
+      if (it->first != path && it->first != "*") continue;
+      if (it->second.memberno != 0 && it->second.memberno != MembernoOf(query)) continue;
+      ScriptedReply reply = it->second;
+      if (it->second.times > 0 && --it->second.times == 0) script.erase(it);
+      return reply;
+    }
+    return std::nullopt;
+  }
+
+  // Waits in short slices so a stopping server is not held up by a silent answer.
+  void Wait(double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!stopping && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+
+  void World(const httplib::Request& req, httplib::Response& res) {
+    const std::string path = req.matches[1];
+    const std::string* params = Field(req, "params");
+    const std::string query = DecodedQuery(params);
+    {
+      std::lock_guard lock(scriptMutex);
+      arrivals.push_back({path, query});
+      maxOpenWorld = std::max(maxOpenWorld, ++openWorld);
+    }
+    struct Close {
+      Impl* impl;
+      ~Close() {
+        std::lock_guard lock(impl->scriptMutex);
+        --impl->openWorld;
+      }
+    } close{this};
+    if (auto reply = TakeScripted(path, query)) {
+      if (reply->delaySeconds > 0) Wait(reply->delaySeconds);
+      res.status = reply->status;
+      res.set_content(reply->body, "application/json; charset=utf-8");
+      return;
+    }
+    if (maintenance) {
+      SendJson(res, Failure("SERVERERROR_MAINTENANCE"), 503);
+      return;
+    }
+    std::lock_guard lock(state.mutex);
+    SendJson(res, RunWorldCommand(state, commands, path, params));
+  }
 
   std::string Base() const { return "http://127.0.0.1:" + std::to_string(port); }
 
@@ -149,15 +227,7 @@ struct Server::Impl {
     });
 
     // World server.
-    http.Post(R"(/world/([A-Za-z0-9_.]+))", [this](const httplib::Request& req, httplib::Response& res) {
-      const std::string path = req.matches[1];
-      if (maintenance) {
-        SendJson(res, Failure("SERVERERROR_MAINTENANCE"), 503);
-        return;
-      }
-      std::lock_guard lock(state.mutex);
-      SendJson(res, RunWorldCommand(state, commands, path, Field(req, "params")));
-    });
+    http.Post(R"(/world/([A-Za-z0-9_.]+))", [this](const httplib::Request& req, httplib::Response& res) { World(req, res); });
 
     // Chat server.
     http.Post("/chat/get.chatting.php", [this](const httplib::Request& req, httplib::Response& res) { Chat(req, res, false); });
@@ -251,14 +321,39 @@ int Server::Start(int port) {
   impl_->port = bound;
   impl_->running = true;
   impl_->thread = std::thread([impl = impl_.get()] { impl->http.listen_after_bind(); });
+  // A stop before the listening loop has begun would not reach it: wait until it runs.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!impl_->http.is_running() && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return bound;
 }
 
 void Server::Stop() {
   if (!impl_ || !impl_->running) return;
+  impl_->stopping = true;
   impl_->http.stop();
   if (impl_->thread.joinable()) impl_->thread.join();
   impl_->running = false;
+}
+
+void Server::ScriptReply(const std::string& path, ScriptedReply reply) {
+  std::lock_guard lock(impl_->scriptMutex);
+  impl_->script.emplace_back(path, std::move(reply));
+}
+
+void Server::ClearScript() {
+  std::lock_guard lock(impl_->scriptMutex);
+  impl_->script.clear();
+}
+
+std::vector<WorldArrival> Server::WorldArrivals() const {
+  std::lock_guard lock(impl_->scriptMutex);
+  return impl_->arrivals;
+}
+
+int Server::MaxWorldRequestsAtOnce() const {
+  std::lock_guard lock(impl_->scriptMutex);
+  return impl_->maxOpenWorld;
 }
 
 bool Server::running() const { return impl_->running; }

@@ -7,9 +7,11 @@
 // sandbox/data/accounts/.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "WorldCommands.h"
 
@@ -18,6 +20,23 @@ namespace sandbox {
 // The source data folder and the packed output of the build (compiled-in defaults).
 std::filesystem::path DefaultDataDir();
 std::filesystem::path DefaultPackedDir();
+
+// Test equipment: a scripted answer that replaces the world server's own for a command, so
+// every answer branch of the client's request queue can be driven from a test. The body is
+// sent as it stands (a JSON answer with any "result", or bytes that are no JSON at all).
+struct ScriptedReply {
+  int status = 200;            // HTTP status of the answer
+  std::string body;            // the answer's bytes
+  double delaySeconds = 0;     // waits before answering (longer than the client's time-out: silence)
+  int times = 1;               // how many requests it answers; 0 or less: every one until cleared
+  std::int64_t memberno = 0;   // only this account's requests; 0: every account
+};
+
+// One world request as it arrived: the command path and the decoded query text.
+struct WorldArrival {
+  std::string path;
+  std::string query;
+};
 
 struct ServerOptions {
   std::filesystem::path dataDir = DefaultDataDir();    // sources: accounts, coupons, canned answers
@@ -37,6 +56,14 @@ class Server {
 
   // While on, world commands answer HTTP 503 (the maintenance path of the client).
   void SetMaintenance(bool on);
+
+  // Scripted answers for a command path ("*": every command), used in the order given; a
+  // request no script matches gets the normal answer.
+  void ScriptReply(const std::string& path, ScriptedReply reply);
+  void ClearScript();
+  // World requests received so far, in order of arrival, and the most that were open at once.
+  std::vector<WorldArrival> WorldArrivals() const;
+  int MaxWorldRequestsAtOnce() const;
 
   // Binds 127.0.0.1 on the port (0: a free port the OS picks) and serves on a thread of its
   // own. Returns the port, or -1 with error() set. A server starts once.

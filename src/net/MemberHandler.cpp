@@ -1,0 +1,144 @@
+#include "net/MemberHandler.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/application/Engine.h"
+#include "engine/application/Log.h"
+#include "engine/settings/StoredSettings.h"
+#include "net/CWWWConnect.h"
+
+using nlohmann::json;
+
+namespace {
+
+int IntOf(const json& o, const char* key, int fallback = 0) {
+  const auto it = o.find(key);
+  if (it == o.end()) return fallback;
+  if (it->is_number_integer()) {
+    const auto v = it->get<long long>();
+    return v < INT32_MIN || v > INT32_MAX ? fallback : static_cast<int>(v);
+  }
+  if (it->is_string()) {
+    try {
+      std::size_t used = 0;
+      const int v = std::stoi(it->get<std::string>(), &used);
+      return used == it->get_ref<const std::string&>().size() ? v : fallback;
+    } catch (...) {
+      return fallback;
+    }
+  }
+  return fallback;
+}
+
+std::string TextOf(const json& o, const char* key) {
+  const auto it = o.find(key);
+  if (it == o.end()) return {};
+  if (it->is_string()) return it->get<std::string>();
+  if (it->is_number_integer()) return std::to_string(it->get<long long>());
+  return {};
+}
+
+}  // namespace
+
+bool MemberHandler::SetAddress(std::string& field, const std::string& url) {
+  if (!IsWebAddress(url)) {
+    engine::log::Warning("member handler: refused a server address that is not http or https");
+    return false;
+  }
+  field = url;
+  return true;
+}
+
+void MemberHandler::SetServerList(const json& list, bool apple) {
+  m_categories.clear();
+  m_servers.clear();
+  m_strChatServer.clear();
+  if (!list.is_object()) {
+    engine::log::Warning("member handler: the server list is not an object");
+    return;
+  }
+  const std::string chat = TextOf(list, apple ? "chatserver_i" : "chatserver");
+  if (!chat.empty()) {
+    if (IsWebAddress(chat)) {
+      m_strChatServer = chat;
+    } else {
+      engine::log::Warning("member handler: chat server address refused (not http or https)");
+    }
+  }
+  if (const auto cats = list.find("category"); cats != list.end() && cats->is_array()) {
+    for (const json& c : *cats) {
+      if (!c.is_object() || !c.contains("key")) continue;
+      m_categories.push_back({IntOf(c, "key"), TextOf(c, "name"), IntOf(c, "begin"), IntOf(c, "end")});
+    }
+  }
+  const auto servers = list.find(apple ? "serverlist_i" : "serverlist");
+  if (servers == list.end() || !servers->is_array()) return;
+  for (const json& s : *servers) {
+    if (!s.is_object() || !s.contains("key")) continue;
+    ServerInfo info;
+    info.nKey = IntOf(s, "key");
+    info.strName = TextOf(s, "name");
+    info.strURL = TextOf(s, "url");
+    info.nStatus = IntOf(s, "status", -1);
+    info.strLanguage = TextOf(s, "language");
+    info.strCoupon = TextOf(s, "coupon");
+    if (!IsWebAddress(info.strURL)) {
+      engine::log::Warning("member handler: world " + std::to_string(info.nKey) + " skipped: address not http or https");
+      continue;
+    }
+    info.strChatURL = m_strChatServer.empty() ? std::string() : m_strChatServer + "/";
+    m_servers.push_back(std::move(info));
+  }
+}
+
+const ServerInfo* MemberHandler::FindServer(int key) const {
+  for (const ServerInfo& s : m_servers)
+    if (s.nKey == key) return &s;
+  return nullptr;
+}
+
+const ServerInfo* MemberHandler::PreferredServer(int lastKey) const {
+  const ServerInfo* last = FindServer(lastKey);
+  if (last && last->nStatus == kOpenStatus) return last;
+  const ServerInfo* best = nullptr;
+  for (const ServerInfo& s : m_servers)
+    if (s.nStatus == kOpenStatus && (!best || s.nKey > best->nKey)) best = &s;
+  return best;
+}
+
+bool MemberHandler::IsGuest() const {
+  if (!engine::Engine::Current()) return true;
+  auto& settings = engine::StoredSettings::Current();
+  return !settings.HasKey(kLoginTypeKey) || settings.GetInt(kLoginTypeKey) == kLoginTypeGuest;
+}
+
+void MemberHandler::GuestSignIn(const std::string& deviceId, SignInDone done) {
+  if (m_strLoginURL.empty()) {
+    done({false, 0, {}, "no login server"});
+    return;
+  }
+  engine::http::FormFields form{{"device_id", deviceId}, {"device_type", "AD"}};
+  CWWWConnect::Instance().http().PostForm(
+      JoinAddress(m_strLoginURL, "guest.login.php"), std::move(form),
+      [done = std::move(done)](const engine::http::Response& response) {
+        SignIn out;
+        if (!response.ok()) {
+          out.reason = std::string("sign-in failed: ") + engine::http::ErrorKindName(response.error);
+          done(out);
+          return;
+        }
+        const json answer = json::parse(response.body, nullptr, false);
+        if (!answer.is_object() || IntOf(answer, "result") != 1 || !answer.contains("memberno")) {
+          out.reason = "sign-in answer unreadable or refused";
+          done(out);
+          return;
+        }
+        const auto it = answer.find("memberno");
+        out.memberno = it->is_number_integer() ? it->get<std::int64_t>() : 0;
+        out.token = TextOf(answer, "login_token");
+        out.ok = out.memberno > 0 && !out.token.empty();
+        if (!out.ok) out.reason = "sign-in answer without member number or token";
+        done(out);
+      },
+      10.0);
+}

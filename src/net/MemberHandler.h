@@ -1,0 +1,78 @@
+// The login-server client: the server list (categories, worlds, chat address), the login,
+// authentication, patch and update server addresses, the service-end switch, the sign-in
+// kind and the chosen world. Scene-object singleton kept across scenes.
+#pragma once
+
+#include <functional>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+#include "core/base/CSingletonGameObj.h"
+#include "net/ServerInfo.h"
+
+class MemberHandler : public CSingletonGameObj<MemberHandler> {
+  ENGINE_COMPONENT(MemberHandler, CSingletonGameObj<MemberHandler>)
+ public:
+  // The world status that can be chosen (the sample list marks open worlds with 1).
+  static constexpr int kOpenStatus = 1;
+  // Stored sign-in kind: 1 games service, 2 social network, 3 game centre, 4 guest, 5 Apple.
+  static constexpr const char* kLoginTypeKey = "LOGIN_TYPE";
+  static constexpr int kLoginTypeGuest = 4;
+
+  // Server addresses: a setter keeps the old value and returns false for anything but an
+  // http or https address (the list comes from a server).
+  const std::string& LoginURL() const { return m_strLoginURL; }
+  const std::string& AuthURL() const { return m_strAuthURL; }
+  const std::string& PatchURL() const { return m_strPatchURL; }
+  const std::string& UpdateURL() const { return m_strUpdateURL; }
+  bool SetLoginURL(const std::string& url) { return SetAddress(m_strLoginURL, url); }
+  bool SetAuthURL(const std::string& url) { return SetAddress(m_strAuthURL, url); }
+  bool SetPatchURL(const std::string& url) { return SetAddress(m_strPatchURL, url); }
+  bool SetUpdateURL(const std::string& url) { return SetAddress(m_strUpdateURL, url); }
+
+  // Service-end switch: the list's "server_close", or -1 when absent.
+  int NEndType = -1;
+  // The chosen world id (sent as "world" to the chat server).
+  int mServerID = 0;
+
+  // Rebuilds the categories from "category" and the worlds from "serverlist" ("serverlist_i"
+  // when apple is true), keeping "chatserver" ("chatserver_i") as the chat address. Entries
+  // that are not objects, lack a key or carry an address that is not http or https are
+  // skipped (and logged); a missing part leaves its list empty. Never throws.
+  void SetServerList(const nlohmann::json& list, bool apple = false);
+
+  const std::vector<ServerCategory>& categories() const { return m_categories; }
+  const std::vector<ServerInfo>& servers() const { return m_servers; }
+  const std::string& chatServer() const { return m_strChatServer; }
+  // The world of that key, or null.
+  const ServerInfo* FindServer(int key) const;
+  // The world to preselect: the stored last one when it is open, else the open world with the
+  // highest key, else null.
+  const ServerInfo* PreferredServer(int lastKey) const;
+
+  // No stored "LOGIN_TYPE", or guest sign-in.
+  bool IsGuest() const;
+  // This client never runs on an Apple device.
+  bool IsApple() const { return false; }
+
+  // --- Guest sign-in with the login server (our own small protocol: POST "guest.login.php"
+  // under LoginURL with "device_id" and the device-type code, answering "memberno" and
+  // "login_token"). Social kinds are not available in this build.
+  struct SignIn {
+    bool ok = false;
+    std::int64_t memberno = 0;
+    std::string token;    // secret: never logged
+    std::string reason;   // why it failed, for the log
+  };
+  using SignInDone = std::function<void(const SignIn&)>;
+  void GuestSignIn(const std::string& deviceId, SignInDone done);
+
+ private:
+  static bool SetAddress(std::string& field, const std::string& url);
+
+  std::string m_strLoginURL, m_strAuthURL, m_strPatchURL, m_strUpdateURL;
+  std::vector<ServerCategory> m_categories;
+  std::vector<ServerInfo> m_servers;
+  std::string m_strChatServer;
+};
