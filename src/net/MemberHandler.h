@@ -14,8 +14,8 @@
 class MemberHandler : public CSingletonGameObj<MemberHandler> {
   ENGINE_COMPONENT(MemberHandler, CSingletonGameObj<MemberHandler>)
  public:
-  // The world status that can be chosen (the sample list marks open worlds with 1).
-  static constexpr int kOpenStatus = 1;
+  // The world status that can be chosen: 0 is open, any other value is shown but not selectable.
+  static constexpr int kOpenStatus = 0;
   // Stored sign-in kind: 1 games service, 2 social network, 3 game centre, 4 guest, 5 Apple.
   static constexpr const char* kLoginTypeKey = "LOGIN_TYPE";
   static constexpr int kLoginTypeGuest = 4;

@@ -15,13 +15,13 @@ json SampleList(const std::string& base) {
   return {
       {"category", {{{"key", 1}, {"name", "Asia"}, {"begin", 1}, {"end", 2}}, {{"key", 2}, {"name", "Europe"}, {"begin", 3}, {"end", 4}}}},
       {"serverlist",
-       {{{"key", 1}, {"name", "One"}, {"url", base + "/world/"}, {"status", 1}, {"language", "KO_KR"}, {"coupon", 1}},
-        {{"key", 2}, {"name", "Two"}, {"url", base + "/world"}, {"status", 1}, {"language", "EN_US"}},
+       {{{"key", 1}, {"name", "One"}, {"url", base + "/world/"}, {"status", 0}, {"language", "KO_KR"}, {"coupon", 1}},
+        {{"key", 2}, {"name", "Two"}, {"url", base + "/world"}, {"status", 0}, {"language", "EN_US"}},
         {{"key", 3}, {"name", "Closed"}, {"url", base + "/world/"}, {"status", 2}, {"language", "JA_JP"}},
-        {{"key", 4}, {"name", "Bad"}, {"url", "javascript:alert(1)"}, {"status", 1}},
-        {{"key", 5}, {"name", "File"}, {"url", "file:///etc/passwd"}, {"status", 1}},
+        {{"key", 4}, {"name", "Bad"}, {"url", "javascript:alert(1)"}, {"status", 0}},
+        {{"key", 5}, {"name", "File"}, {"url", "file:///etc/passwd"}, {"status", 0}},
         "not an entry"}},
-      {"serverlist_i", {{{"key", 9}, {"name", "Apple"}, {"url", base + "/world/"}, {"status", 1}}}},
+      {"serverlist_i", {{{"key", 9}, {"name", "Apple"}, {"url", base + "/world/"}, {"status", 0}}}},
       {"chatserver", base + "/chat"},
       {"chatserver_i", "ftp://elsewhere"},
   };
