@@ -197,10 +197,7 @@ void ErrorPopupUI::Hide() {
 }
 
 void ErrorPopupUI::Answer(const std::string& method) {
-  const Ref<GameObject> receiver = m_objReceiver;
-  const Value parameter = m_objParameter;
-  Hide();
-  ModalLayerRules::CallByName(receiver, method, parameter);
+  ModalLayerRules::AnswerAfterHide(m_objReceiver, method, m_objParameter, [this] { Hide(); });
 }
 
 void ErrorPopupUI::OnPressOk() {

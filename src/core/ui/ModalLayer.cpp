@@ -100,6 +100,12 @@ UICamera* ModalLayerRules::SetCameraToTop(UICamera* target) {
   return target;
 }
 
+void ModalLayerRules::AnswerAfterHide(engine::Ref<engine::GameObject> receiver, const std::string& method,
+                                      engine::Value parameter, const std::function<void()>& hide) {
+  hide();
+  CallByName(receiver, method, parameter);
+}
+
 void ModalLayerRules::CallByName(const engine::Ref<engine::GameObject>& receiver, const std::string& method,
                                  const engine::Value& parameter) {
   if (method.empty()) return;

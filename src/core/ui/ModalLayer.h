@@ -44,6 +44,11 @@ class ModalLayerRules {
   // name, a destroyed receiver or a missing method is no call and no error.
   static void CallByName(const engine::Ref<engine::GameObject>& receiver, const std::string& method,
                          const engine::Value& parameter);
+  // A layer's answer: hides the layer first, then calls the method by name with the
+  // parameter. Receiver and parameter are taken before the hide, since the receiver's method
+  // may open the layer again and overwrite them.
+  static void AnswerAfterHide(engine::Ref<engine::GameObject> receiver, const std::string& method,
+                              engine::Value parameter, const std::function<void()>& hide);
 
   // Hooks the game data installs; without them the tutorial is off and the back key unlocked.
   static std::function<bool()> isTutorial;

@@ -162,11 +162,7 @@ void PopupUI::RemoveWillHide(int id) {
 }
 
 void PopupUI::Answer(const std::string& method) {
-  // Copies first: the receiver's method may open the popup again and overwrite the fields.
-  const Ref<GameObject> receiver = m_objReceiver;
-  const Value parameter = m_objParameter;
-  Hide();
-  ModalLayerRules::CallByName(receiver, method, parameter);
+  ModalLayerRules::AnswerAfterHide(m_objReceiver, method, m_objParameter, [this] { Hide(); });
 }
 
 void PopupUI::OnPressOk() {
