@@ -4,6 +4,8 @@
 
 #include "core/assets/CAssetBundleManager.h"
 #include "core/assets/ZLSettings.h"
+#include "core/startup/Initiate.h"
+#include "core/ui/LoadingUI.h"
 #include "data/rules/CUtils.h"
 #include "data/tables/TableLoad.h"
 #include "engine/application/Device.h"
@@ -52,6 +54,16 @@ engine::Routine CGameManager::ExitGame() {
   if (FocusListener()) FocusListener()(false);
   co_await engine::WaitSeconds(0.5f);
   if (engine::Engine* e = engine::Engine::Current()) e->Quit();
+}
+
+void CGameManager::LoadScene(const std::string& strSceneName, bool isLoading) {
+  if (!isLoading) {
+    Initiate::Fade(strSceneName, engine::Color::Black(), 2.0f, 2.0f);
+    return;
+  }
+  m_strNextScene = strSceneName;
+  LoadingUI::Instance().Show();
+  Initiate::Fade("LoadingScene", engine::Color::Black(), 10.0f, 100.0f);
 }
 
 int CGameManager::Setting(const std::string& key, int fallback) const {

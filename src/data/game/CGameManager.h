@@ -52,6 +52,11 @@ class CGameManager : public CSingletonGameObj<CGameManager> {
   // A game constant of the settings table, or the fallback when it is absent.
   int Setting(const std::string& key, int fallback = 0) const;
 
+  // --- Scene changes ---
+  // Fades to the scene; with the loading flag through "LoadingScene", which opens the scene
+  // remembered in m_strNextScene (the busy layer shows until the loading scene takes over).
+  void LoadScene(const std::string& strSceneName, bool isLoading);
+
   // --- Static tables ---
   // Resets the lobby-to-battle state, replaces the store, rebuilds the checksum list and runs
   // every table loader in order; false when a table whose failure stops the load failed.

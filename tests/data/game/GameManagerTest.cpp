@@ -1,6 +1,8 @@
 // The game manager's defaults, clamped accessors and stage regions.
 #include <gtest/gtest.h>
 
+#include "core/startup/Fader.h"
+#include "core/ui/LoadingUI.h"
 #include "data/game/CGameManager.h"
 #include "engine/application/Device.h"
 #include "engine/application/Engine.h"
@@ -70,6 +72,26 @@ TEST(GameManagerDeviceTest, ScreenSleepPauseAndQuit) {
   engine.RunFor(0.2);
   EXPECT_TRUE(engine.quitRequested());
   CGameManager::SetFocusListener(nullptr);
+}
+
+TEST(GameManagerSceneTest, LoadSceneWithAndWithoutTheLoadingScene) {
+  engine::Engine engine{engine::EngineOptions{.frameLength = 0.02}};
+  CGameManager& gm = CGameManager::Instance();
+  gm.LoadScene("LobbyScene", false);
+  EXPECT_TRUE(gm.m_strNextScene.empty());
+  EXPECT_FALSE(LoadingUI::HasInstance());  // the busy layer is not touched
+  Fader* plain = engine::GameObject::FindObjectOfType<Fader>();
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->fadeScene, "LobbyScene");
+  EXPECT_EQ(plain->fadeOutDamp, 2.0f);
+
+  gm.LoadScene("GameScene", true);
+  EXPECT_EQ(gm.m_strNextScene, "GameScene");
+  EXPECT_TRUE(LoadingUI::HasInstance());
+  bool loadingFade = false;
+  for (Fader* f : engine::GameObject::FindObjectsOfType<Fader>())
+    loadingFade = loadingFade || (f->fadeScene == "LoadingScene" && f->fadeInDamp == 10.0f && f->fadeOutDamp == 100.0f);
+  EXPECT_TRUE(loadingFade);
 }
 
 }  // namespace
