@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/assets/CSoundManager.h"
+#include "core/startup/Initiate.h"
 #include "core/ui/AlertUI.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/LoadingUI.h"
@@ -407,7 +408,7 @@ void CWWWConnect::LogOut() {
   if (logOutHooks.fadeToSplash) {
     logOutHooks.fadeToSplash();
   } else if (engine::Engine::Current() && engine::SceneManager::Current().Has("SplashScene")) {
-    engine::SceneManager::Current().LoadScene("SplashScene");
+    Initiate::Fade("SplashScene", engine::Color::Black(), 2.0f, 2.0f);
   }
 }
 

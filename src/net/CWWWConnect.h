@@ -102,7 +102,7 @@ class CWWWConnect : public CSingletonGameObj<CWWWConnect> {
     std::function<void()> loginServerLogOut;  // tell the login server
     std::function<void()> stopMusic;          // background music with its fade
     std::function<void()> stopWorldNotices;   // the world-notice poller
-    std::function<void()> fadeToSplash;       // default: load "SplashScene" when registered
+    std::function<void()> fadeToSplash;       // default: fade to "SplashScene" (2, 2) when registered
   };
   inline static LogOutHooks logOutHooks;
 
