@@ -22,6 +22,9 @@ struct Account {
   std::string processToken;
   nlohmann::json userData = nlohmann::json::object();
   std::set<std::string> usedCoupons;
+  // False for a guest made at sign-in until it names itself with the join command; the
+  // token login of an unnamed account answers that the world does not know it yet.
+  bool named = true;
 };
 
 struct ChatMessage {
@@ -38,6 +41,8 @@ struct State {
   std::map<std::string, nlohmann::json> cannedAnswers;  // command path -> answer
   std::map<std::string, std::vector<ChatMessage>> chatRooms;
   std::int64_t nextMemberno = 2001;
+  // World notices posted by players, oldest first ("notice.set.message.php"), for the poll.
+  std::vector<nlohmann::json> postedNotices;
 
   // Reads the seed data; problems are reported in `errors` and the rest still loads.
   void Load(const std::filesystem::path& dataDir, std::vector<std::string>& errors);

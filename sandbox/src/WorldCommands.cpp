@@ -129,6 +129,8 @@ CommandTable BuiltInCommands() {
   t["profile.coupon.php"] = Coupon;
   t["profile.update.backup.php"] = SaveBackup;
   t["notice.set.message.php"] = WorldNotice;
+  AddNoticeCommands(t);
+  AddAccountCommands(t);
   return t;
 }
 

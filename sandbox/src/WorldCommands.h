@@ -47,6 +47,10 @@ using CommandHandler = std::function<nlohmann::json(CommandContext&)>;
 using CommandTable = std::map<std::string, CommandHandler>;
 
 CommandTable BuiltInCommands();
+// The command families kept in files of their own, added to the table by BuiltInCommands:
+// world notices and their poll (NoticeCommands.cpp), account naming (AccountCommands.cpp).
+void AddNoticeCommands(CommandTable& table);
+void AddAccountCommands(CommandTable& table);
 
 // Decodes and dispatches one world request: the command path and the "params" field.
 nlohmann::json RunWorldCommand(State& state, const CommandTable& table, const std::string& path,

@@ -142,3 +142,5 @@ void MemberHandler::GuestSignIn(const std::string& deviceId, SignInDone done) {
       },
       10.0);
 }
+
+void MemberHandler::TokenLogin() {}

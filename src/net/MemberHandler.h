@@ -68,6 +68,13 @@ class MemberHandler : public CSingletonGameObj<MemberHandler> {
   using SignInDone = std::function<void(const SignIn&)>;
   void GuestSignIn(const std::string& deviceId, SignInDone done);
 
+  // --- Token login with the chosen world ("profile.pocket.php"): resets the player model,
+  // sends the member number and token with the device values, and on success goes to the
+  // lobby through the loading scene. An account the world does not know yet
+  // ("SERVERERROR_NOT_FOUND_USER_ID") takes the new-account road instead. The naming scene
+  // calls it again once the account is made.
+  void TokenLogin();
+
  private:
   static bool SetAddress(std::string& field, const std::string& url);
 

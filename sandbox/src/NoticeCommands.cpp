@@ -1,0 +1,11 @@
+#include "WorldCommands.h"
+
+#include <nlohmann/json.hpp>
+
+#include "State.h"
+
+namespace sandbox {
+
+void AddNoticeCommands(CommandTable&) {}
+
+}  // namespace sandbox
