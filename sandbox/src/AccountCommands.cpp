@@ -1,11 +1,85 @@
+// Account naming: the join command a new account sends from the naming scene, and the
+// nickname change of the name-edit page. A refused name answers result 2 with its reason, so
+// the client's page shows it and stays open (result 0 would log the player out).
 #include "WorldCommands.h"
 
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "State.h"
 
-namespace sandbox {
+using nlohmann::json;
 
-void AddAccountCommands(CommandTable&) {}
+namespace sandbox {
+namespace {
+
+constexpr int kMaxNameCharacters = 16;
+constexpr int kRefused = 2;
+
+std::size_t CharacterCount(const std::string& s) {
+  std::size_t n = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+std::string Folded(const std::string& s) {
+  std::string out = s;
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+
+json Refusal(const std::string& reason) { return {{"result", kRefused}, {"reason", reason}}; }
+
+// The reason a name cannot be given to `self`, or an empty text. Names are compared without
+// letter case, across every account of the world.
+std::string NameProblem(const State& state, const Account& self, const std::string& name) {
+  if (name.empty() || name.find_first_not_of(' ') == std::string::npos) return "SERVERERROR_NICKNAME_EMPTY";
+  if (CharacterCount(name) > kMaxNameCharacters) return "SERVERERROR_NICKNAME_LENGTH";
+  for (unsigned char c : name)
+    if (c < 0x20 || c == 0x7F) return "SERVERERROR_NICKNAME_CHARACTER";
+  const std::string folded = Folded(name);
+  for (const auto& [no, other] : state.accounts) {
+    if (no == self.memberno || !other.named) continue;
+    const auto it = other.userData.find("NAME");
+    if (it != other.userData.end() && it->is_string() && Folded(it->get<std::string>()) == folded)
+      return "SERVERERROR_DUPLICATE_NICKNAME";
+  }
+  return {};
+}
+
+json Join(CommandContext& c) {
+  const std::string& name = c.Require("nickname");
+  if (c.account.named) return Refusal("SERVERERROR_ALREADY_JOINED");
+  if (const std::string problem = NameProblem(c.state, c.account, name); !problem.empty()) return Refusal(problem);
+  c.account.named = true;
+  const json changes = {{"NAME", name}, {"COLOR", 0}};
+  for (auto& [k, v] : changes.items()) c.account.userData[k] = v;
+  return {{"result", 1}, {"user_data", changes}};
+}
+
+json ChangeNickname(CommandContext& c) {
+  const std::string& name = c.Require("nickname");
+  if (const std::string problem = NameProblem(c.state, c.account, name); !problem.empty()) return Refusal(problem);
+  int color = 0;
+  if (const std::string* v = c.query.Find("color")) {
+    try {
+      color = std::stoi(*v);
+    } catch (...) {
+      throw CommandError{"SERVERERROR_PARAMS", "color is not a number"};
+    }
+  }
+  const json changes = {{"NAME", name}, {"COLOR", color}};
+  for (auto& [k, v] : changes.items()) c.account.userData[k] = v;
+  return {{"result", 1}, {"user_data", changes}};
+}
+
+}  // namespace
+
+void AddAccountCommands(CommandTable& table) {
+  table["profile.join.php"] = Join;
+  table["profile.set.nickname.php"] = ChangeNickname;
+}
 
 }  // namespace sandbox

@@ -1,11 +1,86 @@
+// World notices: "notice.set.message.php" records what a player posts ("message", "type") and
+// the poll "notice.get.message.php" ("index": the highest notice index the client has) answers
+// the notices after it as {"index", "type", "text"}, oldest first. The sample notices of
+// sandbox/data/world/notice.get.message.php.json are the world's first (index 1, 2, ...);
+// posts are numbered after them.
 #include "WorldCommands.h"
 
 #include <nlohmann/json.hpp>
 
 #include "State.h"
 
-namespace sandbox {
+using nlohmann::json;
 
-void AddNoticeCommands(CommandTable&) {}
+namespace sandbox {
+namespace {
+
+constexpr const char* kPollPath = "notice.get.message.php";
+constexpr std::size_t kKeptNotices = 200;  // posts remembered for the poll
+constexpr std::size_t kMaxAnswered = 30;   // the newest notices one answer carries at most
+
+// A whole non-negative decimal number, or -1.
+std::int64_t ReadCount(const std::string& text) {
+  if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos) return -1;
+  return std::stoll(text);
+}
+
+std::int64_t ReadType(const std::string& text) {
+  const bool negative = !text.empty() && text[0] == '-';
+  const std::int64_t v = ReadCount(negative ? text.substr(1) : text);
+  if (v < 0) throw CommandError{"SERVERERROR_PARAMS", "type is not a number"};
+  return negative ? -v : v;
+}
+
+// The sample notices: the world's first ones, numbered from 1.
+json Samples(const State& state) {
+  json samples = json::array();
+  const auto canned = state.cannedAnswers.find(kPollPath);
+  if (canned == state.cannedAnswers.end() || !canned->second.is_object()) return samples;
+  const auto list = canned->second.find("notices");
+  if (list == canned->second.end() || !list->is_array()) return samples;
+  for (const json& s : *list) {
+    const auto type = s.is_object() ? s.find("type") : s.end();
+    const auto text = s.is_object() ? s.find("text") : s.end();
+    if (type == s.end() || !type->is_number_integer() || text == s.end() || !text->is_string()) continue;
+    samples.push_back({{"index", static_cast<std::int64_t>(samples.size()) + 1}, {"type", *type}, {"text", *text}});
+  }
+  return samples;
+}
+
+json PostNotice(CommandContext& c) {
+  const std::string& message = c.Require("message");
+  const std::int64_t type = ReadType(c.Require("type"));
+  auto& posted = c.state.postedNotices;
+  const std::int64_t index = posted.empty() ? static_cast<std::int64_t>(Samples(c.state).size()) + 1
+                                            : posted.back().value("index", std::int64_t{0}) + 1;
+  posted.push_back({{"index", index}, {"type", type}, {"text", message}, {"memberno", c.account.memberno}});
+  if (posted.size() > kKeptNotices) posted.erase(posted.begin(), posted.begin() + (posted.size() - kKeptNotices));
+  return {{"result", 1}};
+}
+
+json PollNotices(CommandContext& c) {
+  const std::string* given = c.query.Find("index");
+  const std::int64_t after = given ? ReadCount(*given) : 0;
+  if (after < 0) throw CommandError{"SERVERERROR_PARAMS", "index is not a number"};
+  json all = Samples(c.state);
+  for (const json& p : c.state.postedNotices) all.push_back({{"index", p["index"]}, {"type", p["type"]}, {"text", p["text"]}});
+  json notices = json::array();
+  std::int64_t last = after;
+  for (const json& n : all) {
+    const std::int64_t index = n["index"].get<std::int64_t>();
+    if (index <= after) continue;
+    notices.push_back(n);
+    last = index;
+  }
+  if (notices.size() > kMaxAnswered) notices.erase(notices.begin(), notices.begin() + (notices.size() - kMaxAnswered));
+  return {{"result", 1}, {"index", last}, {"notices", notices}};
+}
+
+}  // namespace
+
+void AddNoticeCommands(CommandTable& table) {
+  table["notice.set.message.php"] = PostNotice;
+  table[kPollPath] = PollNotices;
+}
 
 }  // namespace sandbox

@@ -93,6 +93,7 @@ struct Server::Impl {
   // The scripted answers (test equipment) and the record of world requests.
   mutable std::mutex scriptMutex;
   std::vector<std::pair<std::string, ScriptedReply>> script;
+  std::map<std::string, int> fileRequests;  // file-server path -> requests received
   std::vector<WorldArrival> arrivals;
   int openWorld = 0;
   int maxOpenWorld = 0;
@@ -116,10 +117,11 @@ struct Server::Impl {
   }
 
   // Takes the first script entry for this request, if any.
+  // File paths (leading "/") match only their own entries, never "*".
   std::optional<ScriptedReply> TakeScripted(const std::string& path, const std::string& query) {
     std::lock_guard lock(scriptMutex);
     for (auto it = script.begin(); it != script.end(); ++it) {
-      if (it->first != path && it->first != "*") continue;
+      if (it->first != path && (it->first != "*" || path.starts_with("/"))) continue;
       if (it->second.memberno != 0 && it->second.memberno != MembernoOf(query)) continue;
       ScriptedReply reply = it->second;
       if (it->second.times > 0 && --it->second.times == 0) script.erase(it);
@@ -132,6 +134,22 @@ struct Server::Impl {
   void Wait(double seconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!stopping && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+
+  // A file-server request: counted by path, answered by a script when one matches, else served.
+  template <class Serve>
+  void File(const httplib::Request& req, httplib::Response& res, Serve serve) {
+    {
+      std::lock_guard lock(scriptMutex);
+      ++fileRequests[req.path];
+    }
+    if (auto reply = TakeScripted(req.path, "")) {
+      if (reply->delaySeconds > 0) Wait(reply->delaySeconds);
+      res.status = reply->status;
+      res.set_content(reply->body, "application/octet-stream");
+      return;
+    }
+    serve();
   }
 
   void World(const httplib::Request& req, httplib::Response& res) {
@@ -193,16 +211,22 @@ struct Server::Impl {
     });
 
     // File server.
-    http.Get("/serverlist_v2.json", [this](const httplib::Request&, httplib::Response& res) {
-      std::string text;
-      if (!ReadFile(options.wwwDir / "serverlist_v2.json", &text)) {
-        SendJson(res, Failure("server list is missing; run the data packer"), 500);
-        return;
-      }
-      res.set_content(ReplaceAll(text, "{BASE}", Base()), "application/json; charset=utf-8");
+    http.Get("/serverlist_v2.json", [this](const httplib::Request& req, httplib::Response& res) {
+      File(req, res, [&] {
+        std::string text;
+        if (!ReadFile(options.wwwDir / "serverlist_v2.json", &text)) {
+          SendJson(res, Failure("server list is missing; run the data packer"), 500);
+          return;
+        }
+        res.set_content(ReplaceAll(text, "{BASE}", Base()), "application/json; charset=utf-8");
+      });
     });
-    http.Get(R"(/patch/(.+))", [this](const httplib::Request& req, httplib::Response& res) { ServeFile("patch", req, res); });
-    http.Get(R"(/update/(.+))", [this](const httplib::Request& req, httplib::Response& res) { ServeFile("update", req, res); });
+    http.Get(R"(/patch/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+      File(req, res, [&] { ServeFile("patch", req, res); });
+    });
+    http.Get(R"(/update/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+      File(req, res, [&] { ServeFile("update", req, res); });
+    });
 
     // Login server: guest sign-in. The same device id gets the same account again.
     http.Post("/login/guest.login.php", [this](const httplib::Request& req, httplib::Response& res) {
@@ -221,9 +245,29 @@ struct Server::Impl {
         a.loginToken = RandomToken();
         a.userData = state.guestTemplate;
         a.userData["USER_ID"] = a.memberno;
+        a.named = false;  // a new guest names itself in the naming scene (the join command)
         account = &(state.accounts[a.memberno] = std::move(a));
       }
       SendJson(res, {{"result", 1}, {"memberno", account->memberno}, {"login_token", account->loginToken}});
+    });
+
+    // Login server: sign-out. Guests keep their accounts; a wrong token is refused.
+    http.Post("/login/logout.php", [this](const httplib::Request& req, httplib::Response& res) {
+      const std::string* member = Field(req, "memberno");
+      const std::string* token = Field(req, "login_token");
+      std::lock_guard lock(state.mutex);
+      std::int64_t no = 0;
+      try {
+        no = member ? std::stoll(*member) : 0;
+      } catch (...) {
+        no = 0;
+      }
+      const auto it = state.accounts.find(no);
+      if (!token || it == state.accounts.end() || it->second.loginToken != *token) {
+        SendJson(res, Failure("SERVERERROR_AUTH", "unknown member or wrong login token"));
+        return;
+      }
+      SendJson(res, {{"result", 1}});
     });
 
     // World server.
@@ -339,6 +383,12 @@ void Server::Stop() {
 void Server::ScriptReply(const std::string& path, ScriptedReply reply) {
   std::lock_guard lock(impl_->scriptMutex);
   impl_->script.emplace_back(path, std::move(reply));
+}
+
+int Server::FileRequests(const std::string& path) const {
+  std::lock_guard lock(impl_->scriptMutex);
+  const auto it = impl_->fileRequests.find(path);
+  return it == impl_->fileRequests.end() ? 0 : it->second;
 }
 
 void Server::ClearScript() {

@@ -57,10 +57,13 @@ class Server {
   // While on, world commands answer HTTP 503 (the maintenance path of the client).
   void SetMaintenance(bool on);
 
-  // Scripted answers for a command path ("*": every command), used in the order given; a
+  // Scripted answers for a command path ("*": every command) or a file-server path with its
+  // leading "/" ("/serverlist_v2.json"; never matched by "*"), used in the order given; a
   // request no script matches gets the normal answer.
   void ScriptReply(const std::string& path, ScriptedReply reply);
   void ClearScript();
+  // File-server requests received for a path ("/update/Aos/1/figures.tsb"), query ignored.
+  int FileRequests(const std::string& path) const;
   // World requests received so far, in order of arrival, and the most that were open at once.
   std::vector<WorldArrival> WorldArrivals() const;
   int MaxWorldRequestsAtOnce() const;

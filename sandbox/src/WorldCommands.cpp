@@ -42,6 +42,8 @@ json Apply(Account& a, const json& changes) {
 }
 
 json TokenLogin(CommandContext& c) {
+  // A guest that has not named itself yet is not an account of this world.
+  if (!c.account.named) return Failure("SERVERERROR_NOT_FOUND_USER_ID");
   c.account.processToken = RandomToken();
   json data = c.account.userData;
   data["USER_ID"] = c.account.memberno;

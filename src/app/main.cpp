@@ -8,28 +8,15 @@
 #include <vector>
 
 #include "Server.h"
+#include "app/ClientSetup.h"
 #include "app/CommandLine.h"
+#include "core/base/AutoAnswer.h"
 #include "core/assets/ZLSettings.h"
-#include "data/rules/PopupRules.h"
 #include "engine/application/Engine.h"
 #include "engine/application/Log.h"
-#include "engine/objects/GameObject.h"
 #include "engine/render/Platform.h"
 #include "engine/scenes/SceneManager.h"
-#include "engine/ui/DemoLayout.h"
 
-namespace {
-// The first scene of the start-up road. Until its own content lands it shows the toolkit's
-// demo layout.
-constexpr const char* kFirstScene = "SplashScene";
-
-void RegisterScenes(engine::SceneManager& scenes) {
-  scenes.Register(kFirstScene, [] {
-    engine::GameObject::Create("SplashRoot");
-    engine::ui::BuildDemoLayout("SplashDemo");
-  });
-}
-}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -77,11 +64,11 @@ int main(int argc, char** argv) {
   }
   ZLSettings::Override(settings);
 
-  // The common popup layers follow the account's tutorial flag and the back-key lock.
-  InstallPopupRules();
-
-  RegisterScenes(engine.scenes());
-  engine.scenes().LoadScene(kFirstScene);
+  // With nobody at the screen, the start-up road answers its own questions.
+  tavrik::AutoAnswer::enabled = cl->headless;
+  app::InstallClient();
+  app::RegisterScenes(engine.scenes());
+  engine.scenes().LoadScene(app::kFirstScene);
   int code = engine.Run(cl->seconds);
   if (!cl->screenshot.empty() && !platform.display().SaveScreenshot(cl->screenshot)) code = code ? code : 1;
   if (localServers) localServers->Stop();

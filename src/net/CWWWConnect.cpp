@@ -145,7 +145,8 @@ IRequestPrompts& CWWWConnect::prompts() {
 }
 
 void CWWWConnect::Connect(const std::string& strCommand, engine::GameObject* objReceiver,
-                          const std::string& strSuccessFunction, const std::string& strFailFunction) {
+                          const std::string& strSuccessFunction, const std::string& strFailFunction,
+                          bool isShowLoading) {
   if (!m_currentServer.IsSet()) {
     engine::log::Warning("request queue: no world server chosen; command dropped");
     return;
@@ -158,6 +159,7 @@ void CWWWConnect::Connect(const std::string& strCommand, engine::GameObject* obj
   data.objReceiver = objReceiver;
   data.strSuccessFunction = strSuccessFunction;
   data.strFailFunction = strFailFunction;
+  data.isShowLoading = isShowLoading;
   Enqueue(std::move(data));
 }
 

@@ -71,9 +71,11 @@ class CWWWConnect : public CSingletonGameObj<CWWWConnect> {
   static std::string Escape(std::string_view value);
 
   // Queues "command.php?key=value&..." (the first pair with or without a leading "&") for the
-  // current world. Receiver may be null; empty method names call nothing.
+  // current world. Receiver may be null; empty method names call nothing. isShowLoading false
+  // is for the background requests of the server link itself (notice poll and post): no busy
+  // layer while in flight.
   void Connect(const std::string& strCommand, engine::GameObject* objReceiver, const std::string& strSuccessFunction,
-               const std::string& strFailFunction);
+               const std::string& strFailFunction, bool isShowLoading = true);
   // The same for another world of the server list, carrying the world token
   // ("&world_token=") instead of the account parameters. An unknown world queues nothing.
   void Connect(int nWorldId, const std::string& strCommand, engine::GameObject* objReceiver,

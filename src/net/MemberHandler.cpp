@@ -6,6 +6,11 @@
 #include "engine/application/Log.h"
 #include "engine/settings/StoredSettings.h"
 #include "net/CWWWConnect.h"
+#include "net/MemberSceneHandler.h"
+#include "core/startup/Initiate.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
 
 using nlohmann::json;
 
@@ -143,4 +148,59 @@ void MemberHandler::GuestSignIn(const std::string& deviceId, SignInDone done) {
       10.0);
 }
 
-void MemberHandler::TokenLogin() {}
+void MemberHandler::LoginServerLogOut(std::int64_t memberno, const std::string& token) {
+  if (m_strLoginURL.empty() || memberno <= 0) return;
+  engine::http::FormFields form{{"memberno", std::to_string(memberno)}, {"login_token", token}};
+  CWWWConnect::Instance().http().PostForm(
+      JoinAddress(m_strLoginURL, "logout.php"), std::move(form),
+      [](const engine::http::Response& response) {
+        if (!response.ok()) engine::log::Warning("login server logout: no answer");
+      },
+      10.0);
+}
+
+void MemberHandler::TokenLogin() {
+  // The member account from the sign-in rides as the account parameters of the request.
+  auto& secrets = engine::SecretStore::Current();
+  CUserData& user = CUserData::Instance();
+  user.InitData();
+  try {
+    user.userInfoData.nUserId = std::stoll(secrets.Get(MemberSceneHandler::kMemberNoKey));
+  } catch (...) {
+    user.userInfoData.nUserId = 0;
+  }
+  user.userInfoData.strLoginToken = secrets.Get(MemberSceneHandler::kMemberTokenKey);
+  const std::string command = std::string(kTokenLoginCommand) +
+                              "advertisingId=" + CWWWConnect::Escape(engine::StoredSettings::Current().GetString("advertisingId")) +
+                              "&device=" + CWWWConnect::Escape(CUtils::GetCurrentDevice()) +
+                              "&device_type=" + CWWWConnect::Escape(CUtils::GetCurrentDeviceType()) +
+                              "&version=" + CWWWConnect::Escape(CUtils::GetCurrentVersion());
+  CWWWConnect::Instance().Connect(command, &gameObject(), "SuccessTokenLogin", "FailTokenLogin");
+}
+
+void MemberHandler::SuccessTokenLogin(const std::string&) {
+  // The answer's "user_data" (tokens, world, the whole account) is already in the player model.
+  const UserInfo& u = CUserData::Instance().userInfoData;
+  engine::log::Trace("login", "token login done: member " + std::to_string(u.nUserId) + " on world " +
+                                  std::to_string(mServerID));
+  CWWWConnect::Instance().StartPing();
+  CGameManager::Instance().LoadScene("LobbyScene", true);
+}
+
+void MemberHandler::FailTokenLogin(const std::string& answer) {
+  const json j = json::parse(answer, nullptr, false);
+  const std::string reason = j.is_object() ? TextOf(j, "reason") : std::string();
+  if (reason != "SERVERERROR_NOT_FOUND_USER_ID") {
+    engine::log::Warning("login: token login refused: " + reason);
+    return;
+  }
+  // The world does not know this account yet: it plays the beginning and names itself.
+  engine::log::Trace("login", "new account");
+  const std::int64_t memberno = CUserData::Instance().userInfoData.nUserId;
+  const std::string token = CUserData::Instance().userInfoData.strLoginToken;
+  CUserData::Instance().SetNewUserData();
+  // The naming command still speaks for the signed-in member.
+  CUserData::Instance().userInfoData.nUserId = memberno;
+  CUserData::Instance().userInfoData.strLoginToken = token;
+  Initiate::Fade(newAccountScene, engine::Color::Black(), 0.3f, 2.0f);
+}

@@ -67,6 +67,9 @@ class MemberHandler : public CSingletonGameObj<MemberHandler> {
   };
   using SignInDone = std::function<void(const SignIn&)>;
   void GuestSignIn(const std::string& deviceId, SignInDone done);
+  // Tells the login server that the member signed out (POST "logout.php" under LoginURL with
+  // "memberno" and "login_token"); the answer is not waited for.
+  void LoginServerLogOut(std::int64_t memberno, const std::string& token);
 
   // --- Token login with the chosen world ("profile.pocket.php"): resets the player model,
   // sends the member number and token with the device values, and on success goes to the
@@ -74,6 +77,15 @@ class MemberHandler : public CSingletonGameObj<MemberHandler> {
   // ("SERVERERROR_NOT_FOUND_USER_ID") takes the new-account road instead. The naming scene
   // calls it again once the account is made.
   void TokenLogin();
+  static constexpr const char* kTokenLoginCommand = "profile.pocket.php?";
+  // Where the new-account road goes (the first tutorial battle's stand-in: the prologue).
+  inline static std::string newAccountScene = "IntroScene";
+  void SuccessTokenLogin(const std::string& answer);
+  void FailTokenLogin(const std::string& answer);
+  static void Bind(engine::ClassBinder<MemberHandler>& b) {
+    b.Method("SuccessTokenLogin", &MemberHandler::SuccessTokenLogin);
+    b.Method("FailTokenLogin", &MemberHandler::FailTokenLogin);
+  }
 
  private:
   static bool SetAddress(std::string& field, const std::string& url);

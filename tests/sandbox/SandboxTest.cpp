@@ -136,6 +136,9 @@ TEST_F(SandboxTest, GuestSignInThenWorldCommandsChangeThePlayer) {
   const auto [no, token] = GuestSignIn("device-A");
   EXPECT_EQ(GuestSignIn("device-A").first, no);  // same device, same account
   EXPECT_NE(GuestSignIn("device-B").first, no);
+  // A new guest is known to the token login once it has named itself.
+  EXPECT_EQ(World("profile.pocket.php", Account(no, token))["reason"], "SERVERERROR_NOT_FOUND_USER_ID");
+  EXPECT_EQ(World("profile.join.php", "nickname=Guest A" + Account(no, token))["result"], 1);
 
   const json login = World("profile.pocket.php", Account(no, token));
   EXPECT_EQ(login["result"], 1);
@@ -157,6 +160,7 @@ TEST_F(SandboxTest, GuestSignInThenWorldCommandsChangeThePlayer) {
 
 TEST_F(SandboxTest, MalformedRequestsGetAJsonErrorAndTheServerKeepsServing) {
   const auto [no, token] = GuestSignIn("device-C");
+  EXPECT_EQ(World("profile.join.php", "nickname=Guest C" + Account(no, token))["result"], 1);
   const std::string url = Base() + "/world/profile.coupon.php";
   const struct {
     const char* what;

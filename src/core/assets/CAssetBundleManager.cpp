@@ -75,7 +75,8 @@ void CAssetBundleManager::CheckDownload(const std::vector<std::string>& strFiles
   for (const std::string& line : strFiles) {
     const std::vector<std::string> cells = tavrik::CommonExtension::Split(line, '\t');
     if (cells.size() < 5) continue;
-    if (ParseOr<int>(cells[3], 0) != 0) continue;
+    // Every entry fetched through the cache counts: the title downloads ca of 0 or less that way.
+    if (ParseOr<int>(cells[3], 0) >= 1) continue;
     if (cache_ && cache_->IsCached(m_strBundleURL + cells[0], ParseOr<int>(cells[1], 0))) continue;
     ++nCount;
     fFileSize += ParseOr<float>(cells[4], 0.0f);

@@ -2,6 +2,7 @@
 
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
+#include "engine/application/Log.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Localization.h"
 
@@ -9,7 +10,33 @@ using namespace engine;
 using namespace engine::ui;
 
 PopupUI::BenefitBoard PopupUI::benefitBoard;
-std::function<GameObject*(PopupUI::PopupMenu, GameObject&)> PopupUI::menuFactory;
+
+namespace {
+// The registered menu builders by menu number; they outlive every layer (registered once at start-up).
+std::array<PopupUI::MenuBuilder, 51>& MenuBuilders() {
+  static std::array<PopupUI::MenuBuilder, 51> builders;
+  return builders;
+}
+int MenuSlot(PopupUI::PopupMenu menu) {
+  const int i = static_cast<int>(menu);
+  return i >= 0 && i < 50 ? i : -1;  // NONE (50) has no panel
+}
+}  // namespace
+
+void PopupUI::RegisterMenu(PopupMenu menu, MenuBuilder builder) {
+  if (const int slot = MenuSlot(menu); slot >= 0) MenuBuilders()[slot] = std::move(builder);
+}
+
+void PopupUI::UnregisterMenu(PopupMenu menu) {
+  if (const int slot = MenuSlot(menu); slot >= 0) MenuBuilders()[slot] = nullptr;
+}
+
+bool PopupUI::IsMenuRegistered(PopupMenu menu) {
+  const int slot = MenuSlot(menu);
+  return slot >= 0 && (MenuBuilders()[slot] || menu == PopupMenu::BONUS_BENEFIT);
+}
+
+std::string PopupUI::MenuPath(PopupMenu menu) { return std::string("UI/PopupMenu/") + MenuName(menu); }
 
 const char* PopupUI::MenuName(PopupMenu menu) {
   static constexpr const char* names[] = {
@@ -188,16 +215,117 @@ void PopupUI::OnPressClose() {
 }
 
 GameObject* PopupUI::ShowMenu(PopupMenu menu) {
-  const int slot = static_cast<int>(menu);
-  if (slot < 0 || slot >= static_cast<int>(i_objPopupMenu.size())) return nullptr;
+  const int slot = MenuSlot(menu);
+  if (slot < 0) return nullptr;
   if (!i_objPopupMenu[slot]) {
-    GameObject* panel = menuFactory ? menuFactory(menu, *i_objRoot) : nullptr;
-    if (!panel) panel = GameObject::Create(std::string("UI/PopupMenu/") + MenuName(menu), i_objRoot);
+    GameObject* panel = nullptr;
+    if (const MenuBuilder& build = MenuBuilders()[slot]) panel = build(*i_objRoot);
+    else if (menu == PopupMenu::BONUS_BENEFIT) panel = GameObject::Create(MenuPath(menu), i_objRoot);
+    if (!panel) {
+      log::Warning(std::string("PopupUI: no panel for the menu ") + MenuName(menu));
+      return nullptr;
+    }
     i_objPopupMenu[slot] = panel;
   }
   GameObject* panel = i_objPopupMenu[slot].Get();
   panel->SetActive(true);
   return panel;
+}
+
+GameObject* PopupUI::RequestMenu(PopupMenu menu, const MenuAnswer& answer, bool force) {
+  if (!force && IsVisible()) return nullptr;  // one popup at a time: the request is dropped
+  const int slot = MenuSlot(menu);
+  if (slot < 0 || (!i_objPopupMenu[slot] && !IsMenuRegistered(menu))) {
+    log::Warning(std::string("PopupUI: the menu ") + MenuName(menu) + " is not registered");
+    return nullptr;
+  }
+  Opening();
+  GameObject* panel = ShowMenu(menu);
+  if (!panel) {
+    Hide();
+    return nullptr;
+  }
+  // Stored before the panel is filled, so a panel that answers at once answers this request.
+  StoreAnswer(answer.receiver, answer.okFunction, answer.cancelFunction, answer.parameter);
+  return panel;
+}
+
+void PopupUI::BrokenPanel(PopupMenu menu) {
+  log::Error(std::string("PopupUI: the panel of the menu ") + MenuName(menu) + " cannot take its request");
+  Hide();
+}
+
+void PopupUI::ShowHelpPopup(const std::string& strTitle, const std::string& strDesc) {
+  if (auto* panel = RequestPanel<popupmenu::IHelpPanel>(PopupMenu::HELP, {})) panel->SetHelp(strTitle, strDesc);
+}
+
+void PopupUI::ShowSelectLanguagePopup() { RequestMenu(PopupMenu::LANGUAGE, {}); }
+
+void PopupUI::ShowGDPR() { RequestMenu(PopupMenu::GDPR, {}); }
+
+void PopupUI::ShowPicTutorialPopup(int nTutorialId, GameObject* objReceiver, const std::string& strOkFunction) {
+  if (auto* panel = RequestPanel<popupmenu::IPicTutorialPanel>(PopupMenu::PIC_TUTORIAL, {objReceiver, strOkFunction}))
+    panel->ShowPicTutorial(nTutorialId);
+}
+
+void PopupUI::ShowRewardPopup(const std::vector<std::string>& listDrops, GameObject* objReceiver,
+                              const std::string& strOkFunction) {
+  if (auto* panel = RequestPanel<popupmenu::IRewardDropsPanel>(PopupMenu::REWARD, {objReceiver, strOkFunction}))
+    panel->SetDrops(listDrops);
+}
+
+void PopupUI::ShowNicknameEditPopup(GameObject* objReceiver, const std::string& strOkFunction) {
+  if (auto* panel =
+          RequestPanel<popupmenu::INicknameEditPanel>(PopupMenu::NICKNAME_EDIT, {objReceiver, strOkFunction}))
+    panel->SetNicknameChange();
+}
+
+void PopupUI::ShowGuildnameEditPopup(const std::string& strGuildName, int nColour, bool isFree,
+                                     GameObject* objReceiver, const std::string& strOkFunction) {
+  if (auto* panel =
+          RequestPanel<popupmenu::INicknameEditPanel>(PopupMenu::NICKNAME_EDIT, {objReceiver, strOkFunction}))
+    panel->SetGuildnameChange(strGuildName, nColour, isFree);
+}
+
+void PopupUI::ShowQAPopup(GameObject* objReceiver, const std::string& strOkFunction,
+                          const std::string& strCancelFunction) {
+  if (auto* panel =
+          RequestPanel<popupmenu::IQAPanel>(PopupMenu::QA, {objReceiver, strOkFunction, strCancelFunction}))
+    panel->ShowQAPopup(objReceiver, strOkFunction);
+}
+
+void PopupUI::ShowCouponPopup(GameObject* objReceiver, const std::string& strOkFunction,
+                              const std::string& strCancelFunction) {
+  if (auto* panel =
+          RequestPanel<popupmenu::ICouponPanel>(PopupMenu::COUPON, {objReceiver, strOkFunction, strCancelFunction}))
+    panel->ShowCouponPopup(objReceiver, strOkFunction);
+}
+
+void PopupUI::ShowSkillChangePopup(GameObject* objReceiver, const std::string& strOkFunction,
+                                   const std::string& strCancelFunction) {
+  if (auto* panel = RequestPanel<popupmenu::ISkillChangePanel>(PopupMenu::SKILL_CHANGE,
+                                                               {objReceiver, strOkFunction, strCancelFunction}))
+    panel->ShowPopUp(objReceiver, strOkFunction);
+}
+
+void PopupUI::ShowGameTipPopup(GameObject* objReceiver, const std::string& strOkFunction,
+                               const std::string& strCancelFunction, const Value& objParameter) {
+  RequestMenu(PopupMenu::GAME_TIP, {objReceiver, strOkFunction, strCancelFunction, objParameter});
+}
+
+void PopupUI::ShowFAQPPopup(GameObject* objReceiver, const std::string& strOkFunction,
+                            const std::string& strCancelFunction, const Value& objParameter) {
+  RequestMenu(PopupMenu::FAQ, {objReceiver, strOkFunction, strCancelFunction, objParameter});
+}
+
+void PopupUI::ShowAccountLink(GameObject* objReceiver, const std::string& strOkFunction,
+                              const std::string& strCancelFunction, const Value& objParameter) {
+  RequestMenu(PopupMenu::ACCOUNT_LINK, {objReceiver, strOkFunction, strCancelFunction, objParameter});
+}
+
+void PopupUI::ShowAccountChange(GameObject* objReceiver, const std::string& strOkFunction,
+                                const std::string& strCancelFunction, const Value& objParameter) {
+  RequestMenu(PopupMenu::ACCOUNT_CHANGE, {objReceiver, strOkFunction, strCancelFunction, objParameter});
 }
 
 void PopupUI::Init() {
@@ -207,10 +335,8 @@ void PopupUI::Init() {
 
 void PopupUI::ShowBonusBenefitPopup() {
   // The board always opens, even over another popup, whose receiver then gets no answer.
-  Opening();
-  GameObject* panel = ShowMenu(PopupMenu::BONUS_BENEFIT);
+  GameObject* panel = RequestMenu(PopupMenu::BONUS_BENEFIT, {}, true);
   if (panel && benefitBoard.show) benefitBoard.show(*panel);
-  StoreAnswer(nullptr, {}, {}, {});
 }
 
 void PopupUI::ShowBonusBenefitBackButton(bool visible) { bonusBenefitBackButtonObject->SetActive(visible); }

@@ -2,6 +2,8 @@
 // buttons, or one of the menu panels, on its own UI camera placed on top of the screens.
 // The answer is a call by name on a receiver object of the caller's choice; a request while a
 // popup shows is dropped (the benefits board excepted). Made again in each scene.
+// Menu panels belong to the screens that own them: each registers a builder for its menu kind
+// (RegisterMenu) and the request hands the panel its data through core/ui/PopupMenuPanels.h.
 #pragma once
 
 #include <array>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "core/ui/ModalLayer.h"
+#include "core/ui/PopupMenuPanels.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UITween.h"
 
@@ -37,8 +40,65 @@ class PopupUI : public ModalLayer<PopupUI> {
     std::function<int()> state;  // 1 while the board itself is open
   };
   static BenefitBoard benefitBoard;
-  // Makes a menu panel under parent; the default makes an empty named panel.
-  static std::function<engine::GameObject*(PopupMenu menu, engine::GameObject& parent)> menuFactory;
+
+  // Makes one menu panel as a child of parent (the layer's menu root) and returns it; it is
+  // made once per layer, on the first request of its menu, and reused afterwards. A request
+  // for a menu without a builder is logged and does nothing. The benefits board's panel is an
+  // empty one until its screen registers a builder.
+  using MenuBuilder = std::function<engine::GameObject*(engine::GameObject& parent)>;
+  static void RegisterMenu(PopupMenu menu, MenuBuilder builder);
+  static void UnregisterMenu(PopupMenu menu);
+  static bool IsMenuRegistered(PopupMenu menu);
+  // The layout path of a menu panel ("UI/PopupMenu/" and the menu's name), its object's name.
+  static std::string MenuPath(PopupMenu menu);
+
+  // The answer fields a menu request stores; fields left out are empty.
+  struct MenuAnswer {
+    engine::GameObject* receiver = nullptr;
+    std::string okFunction;
+    std::string cancelFunction;
+    engine::Value parameter;
+  };
+  // The common step of every menu request: dropped while a popup shows (unless forced, which
+  // only the benefits board is), logged and dropped for a menu without a builder; otherwise
+  // the opening, the menu's panel shown and the answer fields stored. Returns the panel, or
+  // null when the request was dropped.
+  engine::GameObject* RequestMenu(PopupMenu menu, const MenuAnswer& answer, bool force = false);
+  // The same, returning the panel's component that takes the request's data. A panel without
+  // it is logged as a broken registration and the layer closes again.
+  template <class Panel>
+  Panel* RequestPanel(PopupMenu menu, const MenuAnswer& answer) {
+    engine::GameObject* object = RequestMenu(menu, answer);
+    if (!object) return nullptr;
+    if (Panel* panel = object->GetComponent<Panel>()) return panel;
+    BrokenPanel(menu);
+    return nullptr;
+  }
+
+  // --- Menu requests of the core popups (help, tips, rewards) and of the account pages ---
+  void ShowHelpPopup(const std::string& strTitle, const std::string& strDesc);
+  void ShowSelectLanguagePopup();
+  void ShowGDPR();
+  void ShowPicTutorialPopup(int nTutorialId, engine::GameObject* objReceiver, const std::string& strOkFunction);
+  void ShowRewardPopup(const std::vector<std::string>& listDrops, engine::GameObject* objReceiver,
+                       const std::string& strOkFunction);
+  void ShowNicknameEditPopup(engine::GameObject* objReceiver, const std::string& strOkFunction);
+  void ShowGuildnameEditPopup(const std::string& strGuildName, int nColour, bool isFree,
+                              engine::GameObject* objReceiver, const std::string& strOkFunction);
+  void ShowQAPopup(engine::GameObject* objReceiver, const std::string& strOkFunction,
+                   const std::string& strCancelFunction);
+  void ShowCouponPopup(engine::GameObject* objReceiver, const std::string& strOkFunction,
+                       const std::string& strCancelFunction);
+  void ShowSkillChangePopup(engine::GameObject* objReceiver, const std::string& strOkFunction,
+                            const std::string& strCancelFunction);
+  void ShowGameTipPopup(engine::GameObject* objReceiver, const std::string& strOkFunction,
+                        const std::string& strCancelFunction, const engine::Value& objParameter);
+  void ShowFAQPPopup(engine::GameObject* objReceiver, const std::string& strOkFunction,
+                     const std::string& strCancelFunction, const engine::Value& objParameter);
+  void ShowAccountLink(engine::GameObject* objReceiver, const std::string& strOkFunction,
+                       const std::string& strCancelFunction, const engine::Value& objParameter);
+  void ShowAccountChange(engine::GameObject* objReceiver, const std::string& strOkFunction,
+                         const std::string& strCancelFunction, const engine::Value& objParameter);
 
   void Show(const std::string& strTItle, const std::string& strDesc, int nButtonCount,
             engine::GameObject* objReceiver = nullptr, const std::string& strOkFunction = {},
@@ -79,6 +139,11 @@ class PopupUI : public ModalLayer<PopupUI> {
   bool CustomRowShown() const { return i_objButtonTypeCustom->activeSelf(); }
   bool BasicPopupShown() const { return i_objBasicPopup->activeSelf(); }
   engine::GameObject* MenuPanel(PopupMenu menu) const { return i_objPopupMenu[static_cast<int>(menu)].Get(); }
+  // The stored answer fields.
+  engine::GameObject* receiver() const { return m_objReceiver.Get(); }
+  const std::string& okFunction() const { return m_strOkFunction; }
+  const std::string& cancelFunction() const { return m_strCancelFunction; }
+  const engine::Value& parameter() const { return m_objParameter; }
   engine::ui::Label* okCaption() const { return i_labelOk; }
   engine::ui::Label* cancelCaption() const { return i_labelCancel; }
 
@@ -93,6 +158,7 @@ class PopupUI : public ModalLayer<PopupUI> {
   void StoreAnswer(engine::GameObject* receiver, const std::string& ok, const std::string& cancel,
                    const engine::Value& parameter);
   void Answer(const std::string& method);
+  void BrokenPanel(PopupMenu menu);
   engine::Routine CO_CloseAll();
   engine::Routine CO_BackKey();
 

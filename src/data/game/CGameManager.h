@@ -1,7 +1,7 @@
 // The game-wide manager: one scene component kept across scene changes. It owns the static
 // design tables and carries what must outlive a scene change between the lobby and a battle
-// (stage, teams, opponents, replays, mode parameters, the next scene and panel), and builds
-// the battle hero records from design rows and growth state.
+// (stage, teams, opponents, replays, mode parameters, the next scene and panel), starts the
+// battle of every mode, and builds the battle hero records from design rows and growth state.
 #pragma once
 
 #include <array>
@@ -13,8 +13,11 @@
 #include "core/base/CSingletonGameObj.h"
 #include "data/tables/OrderedMap.h"
 #include "data/game/GameEnums.h"
+#include "data/game/GuildWarDefenderInfo.h"
 #include "data/game/HeroInfo.h"
 #include "data/game/PlayerInfo.h"
+#include "data/game/RaidDefenderInfo.h"
+#include "data/game/RaidStep.h"
 #include "data/player/MyHeroInfo.h"
 #include "data/tables/CGameData.h"
 #include "data/tables/EnemyHeroInfo.h"
@@ -51,6 +54,24 @@ class CGameManager : public CSingletonGameObj<CGameManager> {
   void SetCurrentHellStageId(int id) { m_nCurrentHellStageId = id; }
   // A game constant of the settings table, or the fallback when it is absent.
   int Setting(const std::string& key, int fallback = 0) const;
+  bool IsBackButtonLock() const { return m_isBackButtonLock; }
+  void SetIsBackButtonLock(bool on) { m_isBackButtonLock = on; }
+  int Ban() const { return m_nBan; }
+  int ChampionBan1() const { return m_nChampionBan1; }
+  int ChampionBan2() const { return m_nChampionBan2; }
+  int ArenaType() const { return m_nArenaType; }
+  const std::array<int, 2>& SancBuff() const { return m_nSancBuff; }
+  const std::array<float, 2>& SancBuffPower() const { return m_fSancBuffPower; }
+  PlayerInfo& PlayerInfoData() { return m_playerInfoData; }
+  DefenderInfo& AttackerInfoData() { return m_attackerInfoData; }
+  DefenderInfo& DefenderInfoData() { return m_defenderInfoData; }
+  GuildWarDefenderInfo& GuildWarDefenderInfoData() { return m_guildWarDefenderInfoData; }
+  AWarDefenderInfo& AWarAttackerInfoData() { return m_AWarAttackerInfoData; }
+  AWarDefenderInfo& AWarDefenderInfoData() { return m_AWarDefenderInfoData; }
+  RaidDefenderInfo& RaidDenderInfoData() { return m_RaidDefenderInfoData; }
+  std::vector<int>& ReplayData() { return m_replayData; }
+  std::vector<int>& ReplaySpecialSkillData() { return m_replaySpecialSkillData; }
+  std::vector<int>& ReplayAutoSkillData() { return m_replayAutoSkillData; }
 
   // --- Scene changes ---
   // Fades to the scene; with the loading flag through "LoadingScene", which opens the scene
@@ -73,6 +94,34 @@ class CGameManager : public CSingletonGameObj<CGameManager> {
   static void SetFocusListener(std::function<void(bool)> listener);
   // Schedules the local notifications, waits half a second and quits the application.
   engine::Routine ExitGame();
+
+  // --- Battle launch ---
+  // Each start stores what the mode's battle scene reads (stage, rewards and drops, mode
+  // parameters, the player's team and helper, the opponent and the player's own side, replay
+  // input) and changes to the mode's scene through the loading scene. The lobby screens call
+  // them once the server has accepted the start. A start overwrites only its own mode's
+  // fields. A story, memory or infinity stage missing from the stage table starts nothing.
+  // dropList may be null: the drops announced for the last story stage then stay.
+  void GameStart(int nStageId, int nCoins, int nExp, const std::vector<std::string>* dropList, int nLuckPoint);
+  void MemoryGameStart(int nStageId, int nCoins, int nExp, const std::vector<HeroInfo>& heroes,
+                       const std::vector<std::string>* dropList, int nLuckPoint);
+  // The same as InfinityGameStart.
+  void MemoryGameStart(int nStageId);
+  void FMatchGameStart(const DefenderInfo& defender);
+  void PVPGameStart(const DefenderInfo& defender);
+  void PVPReplayStart(const DefenderInfo& attacker, const DefenderInfo& defender, std::vector<int> replay,
+                      std::vector<int> replaySpecialSkill, std::vector<int> replayAutoSkill);
+  void InfinityGameStart(int nStageId);
+  void ArenaGameStart(const DefenderInfo& defender, int nBan, int nArenaType, int nChampionBan1, int nChampionBan2);
+  void EventArenaGameStart(const DefenderInfo& defender, int nBan, const std::vector<HeroInfo>& heroes);
+  void TestArenaGameStart(const DefenderInfo& defender, int nOpponentIndex, int nRepeatCount,
+                          const std::vector<HeroInfo>& heroes);
+  void SkyArenaGameStart(const DefenderInfo& defender, int nBuff, int nDebuff, int nArenaType);
+  void GuildWarGameStart(const GuildWarDefenderInfo& defender);
+  void MazeGameStart(const DefenderInfo& defender, int nFloor);
+  void AWarGameStart(const TowerUpgradeInfo& tower, const AWarDefenderInfo& defender);
+  void RaidGameStart(const RaidStep& step);
+  void SancGameStart(const DefenderInfo& defender, int nBuff1, float fBuffPower1, int nBuff2, float fBuffPower2);
 
   // --- Battle hero records ---
   HeroInfo GenerateHeroInfoData(int heroId, int level, int fusionCount, int skinCount, int type,
@@ -98,8 +147,10 @@ class CGameManager : public CSingletonGameObj<CGameManager> {
   PlayerInfo m_playerInfoData;
   DefenderInfo m_defenderInfoData;
   DefenderInfo m_attackerInfoData;
+  GuildWarDefenderInfo m_guildWarDefenderInfoData;
   AWarDefenderInfo m_AWarAttackerInfoData;
   AWarDefenderInfo m_AWarDefenderInfoData;
+  RaidDefenderInfo m_RaidDefenderInfoData;
   std::vector<int> m_replayData;
   std::vector<int> m_replaySpecialSkillData;
   std::vector<int> m_replayAutoSkillData;
@@ -147,4 +198,24 @@ class CGameManager : public CSingletonGameObj<CGameManager> {
  protected:
   void Awake() override;
   void OnApplicationPause(bool paused) override;
+
+ private:
+  // Team builders of the battle launch. Each first seeds the stand-alone test account when no
+  // account is loaded.
+  bool PlayerInfoSetting();                 // the story team and the chosen helper
+  bool PlayInfoSetting(StageType type);     // the mode's team; false for a mode without one
+  bool AWarPlayerInfoSetting(const TowerUpgradeInfo& tower);
+  void SetHeroList();
+  bool SetHeroList(StageType type);
+  void SetAwarTeamList(const TowerUpgradeInfo& tower);
+  // Steps 1 to 4 of the story and memory starts: the table's stage record, drops, rewards and
+  // the tutorial's empty drops; false (nothing changed) when the table lacks the stage.
+  bool SetStoryStage(int nStageId, int nCoins, int nExp, const std::vector<std::string>* dropList, int nLuckPoint);
+  // Shared steps of the duel starts: an empty stage of the mode, no helper, the opponent (when
+  // given), then the mode's team; false when the team could not be built (the start stops).
+  bool StartDuel(StageType type, const DefenderInfo* defender);
+  // The event and test arenas: the given heroes fight for the player and form the own side.
+  void StartGivenTeamArena(const DefenderInfo& defender, const std::vector<HeroInfo>& heroes);
+  // The player's own side with the account's name and level and no heroes.
+  DefenderInfo NewOwnSide() const;
 };

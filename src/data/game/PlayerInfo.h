@@ -73,6 +73,10 @@ class HelperHeroInfo {
 // defence-war screens fill the rest; the tower's look reads its levels.
 class AWarDefenderInfo {
  public:
+  std::string strName;
+  int nLevel = 0;
   TowerUpgradeInfo towerUpgradeInfo;
-  std::vector<HeroInfo> heroList;
+  std::vector<HeroInfo> heroList;             // the tower first, then the heroes of slots 0 to 4
+  std::vector<HeroInfo> standByHeroList;      // heroes of slots 5 and up, waiting to come in
+  std::vector<HeroInfo> standByHeroListData;  // the same heroes again, in a list of their own
 };

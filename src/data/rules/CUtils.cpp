@@ -5,6 +5,7 @@
 
 #include "data/player/CUserData.h"
 #include "data/tables/StageInfo.h"
+#include "engine/application/Clipboard.h"
 #include "engine/time/WallClock.h"
 
 namespace {
@@ -167,3 +168,14 @@ int CUtils::GetStamina(const StageInfo& stage) {
     }
   }
 }
+
+std::string CUtils::EncodingUserId(std::int64_t nUserId) {
+  // Digit d is written as kDigits[d]; every other character of the decimal text (the minus
+  // sign of the new-account state) stays as it is.
+  static constexpr std::string_view kDigits = "QHTWKRMXPN";
+  std::string code = "ZL";
+  for (const char c : std::to_string(nUserId)) code += (c >= '0' && c <= '9') ? kDigits[c - '0'] : c;
+  return code;
+}
+
+void CUtils::ExportString(std::string_view text) { engine::Clipboard::SetText(text); }

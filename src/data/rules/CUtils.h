@@ -62,6 +62,11 @@ class CUtils {
   static std::string GetLocalizationFileName();
   static bool IsNewServer();
   static std::string GetServerIcon(int) { return {}; }
+  // The player's shareable user code: "ZL" and one letter per decimal digit of the id, by a
+  // fixed table of ten distinct letters (so support can read the id back).
+  static std::string EncodingUserId(std::int64_t nUserId);
+  // Puts the text on the device clipboard (kept in memory when there is no window).
+  static void ExportString(std::string_view text);
 
   // --- Owned counts ---
   // Owned count of an item ("P" + id in the item list) and of a hero's pieces ("J" + id).

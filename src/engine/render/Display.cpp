@@ -1,5 +1,6 @@
 #include "engine/render/Display.h"
 
+#include "engine/application/Clipboard.h"
 #include "engine/application/Device.h"
 
 #include <SDL.h>
@@ -78,6 +79,9 @@ Display::Display(Engine& engine, DisplayOptions options) : engine_(engine), opti
         if (window_) SDL_DestroyWindow(window_);
         window_ = nullptr;
       }
+      // The game's clipboard goes to the desktop's while the window is open.
+      if (window_)
+        Clipboard::SetSystemWriter([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
     }
   }
   if (!renderer_) {
@@ -98,7 +102,10 @@ Display::~Display() {
     SDL_DestroyRenderer(renderer_);
   }
   if (surface_) SDL_FreeSurface(surface_);
-  if (window_) SDL_DestroyWindow(window_);
+  if (window_) {
+    Clipboard::SetSystemWriter(nullptr);
+    SDL_DestroyWindow(window_);
+  }
   if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   if (g_current == this) g_current = previous_;
 }

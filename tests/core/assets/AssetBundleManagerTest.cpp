@@ -106,9 +106,9 @@ TEST_F(AssetBundleManagerTest, CachedDownloadReportsAndIsReusedByVersion) {
 
   int count = -1;
   float size = -1;
-  m.CheckDownload({"a.bundle\t3\t0\t0\t1.5", "b.bundle\t1\t0\t1\t9"}, count, size);
-  EXPECT_EQ(count, 1);  // the plain one is never counted
-  EXPECT_FLOAT_EQ(size, 1.5f);
+  m.CheckDownload({"a.bundle\t3\t0\t0\t1.5", "b.bundle\t1\t0\t1\t9", "c.bundle\t1\t0\t-1\t2"}, count, size);
+  EXPECT_EQ(count, 2);  // a negative ca is fetched through the cache too; the plain one never counts
+  EXPECT_FLOAT_EQ(size, 3.5f);
 
   m.DownloadBundleCache("a.bundle", 3, &r->gameObject(), engine::crypto::Crc32(bytes));
   RunFrames(3);

@@ -1,0 +1,37 @@
+// A stand-in for the lobby ("LobbyScene") until the lobby screens exist: the end of the login
+// road. Its scene object "UIManager" shows the player's name and a logout button, and writes
+// one trace line on arrival.
+#pragma once
+
+#include "engine/objects/Component.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+
+class LobbyPlaceholderUI : public engine::Component {
+  ENGINE_COMPONENT(LobbyPlaceholderUI, engine::Component)
+
+ public:
+  static constexpr const char* kSceneName = "LobbyScene";
+  static constexpr const char* kObjectName = "UIManager";
+
+  static void Bind(engine::ClassBinder<LobbyPlaceholderUI>& b) {
+    b.Method("OnClickLogOut", &LobbyPlaceholderUI::OnClickLogOut);
+  }
+
+  void OnClickLogOut();
+
+  engine::ui::Label* nameLabel() const { return i_labelName; }
+  engine::ui::Button* logOutButton() const { return i_buttonLogOut; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  engine::ui::Label* i_labelName = nullptr;
+  engine::ui::Button* i_buttonLogOut = nullptr;
+};
+
+// Registers "LobbyScene".
+void RegisterLobbyScene(engine::SceneManager& scenes);

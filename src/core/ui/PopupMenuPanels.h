@@ -1,0 +1,64 @@
+// The calls the common popup's menu requests make on their panels. A menu panel is made by the
+// builder its screen registers (PopupUI::RegisterMenu); the panel's object carries a component
+// that implements the interface of its request, so the popup layer hands it the request's data
+// without knowing the screen's class (the panels live in libraries built after this one).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+namespace popupmenu {
+
+// HELP: a title and a text.
+class IHelpPanel {
+ public:
+  virtual ~IHelpPanel() = default;
+  virtual void SetHelp(const std::string& title, const std::string& text) = 0;
+};
+
+// REWARD: a token game over a list of reward codes.
+class IRewardDropsPanel {
+ public:
+  virtual ~IRewardDropsPanel() = default;
+  virtual void SetDrops(const std::vector<std::string>& codes) = 0;
+};
+
+// SKILL_CHANGE: the paid buff change; the panel keeps the receiver and calls it itself.
+class ISkillChangePanel {
+ public:
+  virtual ~ISkillChangePanel() = default;
+  virtual void ShowPopUp(engine::GameObject* receiver, const std::string& okFunction) = 0;
+};
+
+// PIC_TUTORIAL: one picture page of a tutorial id.
+class IPicTutorialPanel {
+ public:
+  virtual ~IPicTutorialPanel() = default;
+  virtual void ShowPicTutorial(int tutorialId) = 0;
+};
+
+// NICKNAME_EDIT: the player's name, or a guild's name with its colour and whether it is free.
+class INicknameEditPanel {
+ public:
+  virtual ~INicknameEditPanel() = default;
+  virtual void SetNicknameChange() = 0;
+  virtual void SetGuildnameChange(const std::string& guildName, int colour, bool isFree) = 0;
+};
+
+// COUPON and QA: code entry pages handed a receiver and its OK method name.
+class ICouponPanel {
+ public:
+  virtual ~ICouponPanel() = default;
+  virtual void ShowCouponPopup(engine::GameObject* receiver, const std::string& okFunction) = 0;
+};
+class IQAPanel {
+ public:
+  virtual ~IQAPanel() = default;
+  virtual void ShowQAPopup(engine::GameObject* receiver, const std::string& okFunction) = 0;
+};
+
+}  // namespace popupmenu

@@ -1,0 +1,248 @@
+#include "core/ui/UIReuseableGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <utility>
+
+#include "core/base/CommonExtension.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
+
+namespace {
+
+bool IsLive(const engine::Ref<engine::GameObject>& ref) {
+  engine::GameObject* o = ref.Get();
+  return o && !o->IsDestroying();
+}
+
+void PlaceAt(engine::GameObject* slot, engine::Vec2 p) {
+  const engine::Vec3 lp = slot->transform().localPosition();
+  slot->transform().SetLocalPosition({p.x, p.y, lp.z});
+}
+
+// The nearest panel above the grid that clips its content.
+engine::ui::Panel* ClippingPanelAbove(const engine::GameObject& grid) {
+  for (engine::GameObject* o = grid.parent(); o; o = o->parent())
+    if (engine::ui::Panel* p = o->GetComponent<engine::ui::Panel>(); p && p->clipping() != engine::ui::Clipping::None)
+      return p;
+  return nullptr;
+}
+
+// floor(a / b) as an int; false when it cannot be one (a cell size of zero, a NaN, a huge value).
+bool FloorDiv(float a, float b, int& out) {
+  if (!(b > 0.0f)) return false;
+  const float q = std::floor(a / b);
+  if (!std::isfinite(q) || q < -1.0e9f || q > 1.0e9f) return false;
+  out = static_cast<int>(q);
+  return true;
+}
+
+}  // namespace
+
+void UIReuseableGrid::Awake() {
+  // The toolkit grid would lay the cells (markers included) out in a row on start.
+  repositionOnStart = false;
+}
+
+void UIReuseableGrid::Start() {}
+
+void UIReuseableGrid::Reposition() { repositionNow = false; }
+
+void UIReuseableGrid::Update() {
+  repositionNow = false;
+  try {
+    UpdateVisibility();
+  } catch (const std::exception&) {
+    // A window that cannot be computed this frame is tried again on the next one.
+  }
+}
+
+void UIReuseableGrid::LateUpdate() { repositionNow = false; }
+
+engine::GameObject* UIReuseableGrid::ActiveCell(int index) const {
+  const auto it = m_activeObj.find(index);
+  return it == m_activeObj.end() ? nullptr : it->second.Get();
+}
+
+engine::Vec2 UIReuseableGrid::LastPosition(int count) const {
+  int lastLine = 0, lineLength = count;
+  if (maxPerLine > 0) {
+    lastLine = count / maxPerLine;
+    if (count % maxPerLine == 0) --lastLine;
+    lineLength = maxPerLine;
+  }
+  if (arrangement == engine::ui::Arrangement::Horizontal)
+    return {cellWidth * static_cast<float>(lineLength - 1), -(static_cast<float>(lastLine) * cellHeight)};
+  return {static_cast<float>(lastLine) * cellWidth, -(cellHeight * static_cast<float>(lineLength - 1))};
+}
+
+engine::GameObject* UIReuseableGrid::GetListSlot() {
+  if (!m_objPrefab) return nullptr;
+  engine::GameObject* slot = m_objPrefab(gameObject());
+  if (!slot) return nullptr;
+  if (slot->parent() != &gameObject()) slot->transform().SetParent(&transform(), false);
+  slot->SetActive(false);
+  return slot;
+}
+
+engine::GameObject* UIReuseableGrid::PopSlot() {
+  engine::GameObject* slot = nullptr;
+  while (!slot && !m_objPool.empty()) {
+    engine::Ref<engine::GameObject> first = m_objPool.front();
+    m_objPool.erase(m_objPool.begin());
+    // A pooled cell destroyed from outside (or by PurgeCache this frame) is not reused.
+    if (IsLive(first)) slot = first.Get();
+  }
+  if (!slot) slot = GetListSlot();
+  if (slot) slot->SetActive(true);
+  return slot;
+}
+
+void UIReuseableGrid::PushSlot(engine::GameObject* slot) {
+  if (!slot) return;
+  SetSlotPosition(slot, 0);
+  slot->SetActive(false);
+  m_objPool.emplace_back(slot);
+}
+
+void UIReuseableGrid::SetSlotPosition(engine::GameObject* slot, int index) {
+  if (slot) PlaceAt(slot, CellPosition(index));
+}
+
+void UIReuseableGrid::SetLastPosition(engine::GameObject* slot, int count) {
+  if (slot) PlaceAt(slot, LastPosition(count));
+}
+
+void UIReuseableGrid::TellSlot(engine::GameObject* slot, int index) {
+  if (!slot) return;
+  if (index >= 0 && index < static_cast<int>(m_objDataList.size())) {
+    const engine::Value data = m_objDataList[static_cast<std::size_t>(index)];  // the callee may change the list
+    slot->SendMessage(m_strSetMethod, data);
+  } else {
+    slot->SendMessage("SetBlank");
+  }
+}
+
+void UIReuseableGrid::ClearDataList() {
+  m_objPool.clear();
+  const std::vector<engine::GameObject*> children = transform().children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    engine::GameObject* child = *it;
+    if (child->IsDestroying()) continue;  // purged this frame: gone at its end
+    child->transform().SetLocalPosition(engine::Vec3::Zero());
+    child->SetActive(false);
+    m_objPool.emplace_back(child);
+  }
+  m_objTop.Reset();
+  m_objBottom.Reset();
+  m_objDataList.clear();
+  m_activeObj.clear();
+}
+
+void UIReuseableGrid::SetDataList(CellTemplate prefab, const std::vector<engine::Value>& list,
+                                  const std::string& setMethod, bool reset) {
+  ClearDataList();
+  if (!list.empty()) {
+    m_objPrefab = std::move(prefab);
+    m_strSetMethod = setMethod;
+    m_objDataList = list;
+    if (engine::GameObject* top = PopSlot()) {
+      top->SetActive(false);
+      top->transform().SetLocalPosition(engine::Vec3::Zero());
+      m_objTop = top;
+    }
+    if (engine::GameObject* bottom = PopSlot()) {
+      bottom->SetActive(false);
+      SetLastPosition(bottom, static_cast<int>(m_objDataList.size()));
+      m_objBottom = bottom;
+    }
+    m_nTopIndex = 0;
+    m_nBottomIndex = 0;
+  }
+  if (reset) {
+    if (engine::GameObject* parent = gameObject().parent()) {
+      if (auto* view = parent->GetComponent<engine::ui::ScrollView>()) {
+        view->countHiddenChildren = true;
+        view->ResetPosition();
+      }
+    }
+  }
+}
+
+void UIReuseableGrid::ChangeListData(const std::vector<engine::Value>& list) {
+  m_objDataList = list;
+  const std::vector<std::pair<int, engine::Ref<engine::GameObject>>> shown(m_activeObj.begin(), m_activeObj.end());
+  for (const auto& [index, cell] : shown)
+    if (IsLive(cell)) TellSlot(cell.Get(), index);
+}
+
+void UIReuseableGrid::PurgeCache() {
+  for (const auto& slot : m_objPool)
+    if (engine::GameObject* o = slot.Get()) engine::GameObject::Destroy(o);
+  m_objPool.clear();
+  tavrik::CommonExtension::SafeDestroyChildren(this);
+}
+
+void UIReuseableGrid::UpdateVisibility() {
+  if (m_objDataList.empty()) return;
+  const engine::ui::Panel* panel = ClippingPanelAbove(gameObject());
+  if (!panel) return;
+  const engine::ui::Panel::ClipArea clip = panel->FinalClip();
+  const int count = static_cast<int>(m_objDataList.size());
+
+  int first = 0, end = 0, visible = 0;
+  if (arrangement == engine::ui::Arrangement::Vertical) {
+    if (!FloorDiv(clip.cx, cellWidth, first) || !FloorDiv(clip.w, cellWidth, visible)) return;
+    first = std::max(0, first);
+    end = first + visible + 2;
+  } else {
+    if (!FloorDiv(-clip.cy, cellHeight, first) || !FloorDiv(clip.h, cellHeight, visible)) return;
+    first = std::max(0, first - 1);
+    end = first + visible + 3;
+  }
+  end = std::min(end, count);
+
+  int total = count;
+  if (maxPerLine > 0) {
+    if (total % maxPerLine != 0) total += maxPerLine - total % maxPerLine;
+    // Both bounds are at most the data count here, so the products stay small.
+    first = std::min(first * maxPerLine, total);
+    end = std::min(end * maxPerLine, total);
+  }
+
+  if (first == m_nTopIndex && end == m_nBottomIndex) {
+    m_nBottomIndex = end;
+    return;
+  }
+
+  // Cells that left the window go back to the pool. While the end of the list is in the
+  // window (the stored end is the padded total) the cells above it stay.
+  std::vector<int> leaving;
+  for (const auto& [index, cell] : m_activeObj) {
+    if (index < 0 || index >= total) continue;
+    if ((index < first && m_nBottomIndex != total) || index >= end) leaving.push_back(index);
+  }
+  for (int index : leaving) {
+    const auto it = m_activeObj.find(index);
+    if (it == m_activeObj.end()) continue;
+    engine::GameObject* cell = it->second.Get();
+    m_activeObj.erase(it);
+    if (cell && !cell->IsDestroying()) PushSlot(cell);
+  }
+
+  m_nTopIndex = first;
+  m_nBottomIndex = end;
+  for (int index = first; index < end; ++index) {
+    const auto it = m_activeObj.find(index);
+    if (it != m_activeObj.end()) {
+      if (IsLive(it->second)) continue;
+      m_activeObj.erase(it);  // destroyed from outside: made again
+    }
+    engine::GameObject* slot = PopSlot();
+    if (!slot) return;  // no template to make cells from
+    m_activeObj[index] = slot;
+    SetSlotPosition(slot, index);
+    TellSlot(slot, index);
+  }
+}

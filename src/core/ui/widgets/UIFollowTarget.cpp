@@ -1,0 +1,61 @@
+#include "core/ui/widgets/UIFollowTarget.h"
+
+#include <cmath>
+
+#include "engine/application/Log.h"
+#include "engine/render/VirtualScreen.h"
+
+namespace {
+// The UI camera that draws a layer: the element's own root camera when it draws it, else the
+// first camera that does.
+engine::ui::UICamera* UICameraFor(const engine::GameObject& element) {
+  const std::uint32_t bit = 1u << (element.layer() & 31);
+  if (auto* own = element.GetComponentInParent<engine::ui::UICamera>(); own && (own->drawMask() & bit)) return own;
+  for (engine::ui::UICamera* c : engine::ui::UICamera::All(false))
+    if (c->drawMask() & bit) return c;
+  return nullptr;
+}
+}  // namespace
+
+void UIFollowTarget::Awake() { mTrans = &transform(); }
+
+void UIFollowTarget::Start() {
+  if (engine::GameObject* t = target.Get()) {
+    if (!mGameCamera) mGameCamera = engine::render::WorldCamera::ForLayer(t->layer());
+    mUICamera = UICameraFor(gameObject());
+    SetVisible(false);
+    SetPosition(t->transform().position());
+  } else if (!(targetPosition == engine::Vec3::Zero())) {
+    // A fixed point has no layer of its own: the world camera that draws the default layer.
+    if (!mGameCamera) mGameCamera = engine::render::WorldCamera::ForLayer(0);
+    mUICamera = UICameraFor(gameObject());
+    SetVisible(false);
+    SetPosition(targetPosition);
+  } else {
+    engine::log::Error("Expected to have 'target' set to a valid transform");
+    SetEnabled(false);
+  }
+}
+
+void UIFollowTarget::Update() {
+  if (engine::GameObject* t = target.Get())
+    SetPosition(t->transform().position() + engine::Vec3(0.0f, 1.0f, 0.0f) * fUpfactor);
+}
+
+void UIFollowTarget::SetPosition(engine::Vec3 worldPoint) {
+  engine::render::WorldCamera* camera = mGameCamera.Get();
+  if (!camera) return;
+  const engine::Vec3 screen = camera->WorldToScreenPoint(worldPoint);
+  const auto& s = engine::render::CurrentScreen();
+  const bool visible = screen.x > 0.0f && screen.x < s.width && screen.y > 0.0f && screen.y < s.height;
+  if (disableIfInvisible && visible != mIsVisible) SetVisible(visible);
+  if (!visible) return;
+  mTrans->SetPosition(engine::render::ScreenToUIWorldPoint(screen));
+  const engine::Vec3 local = mTrans->localPosition();
+  mTrans->SetLocalPosition({std::nearbyint(local.x), std::nearbyint(local.y), 0.0f});
+}
+
+void UIFollowTarget::SetVisible(bool visible) {
+  mIsVisible = visible;
+  for (engine::GameObject* child : mTrans->children()) child->SetActive(visible);
+}

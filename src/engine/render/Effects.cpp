@@ -1,0 +1,62 @@
+#include "engine/render/Effects.h"
+
+#include <algorithm>
+
+#include "engine/objects/GameObject.h"
+#include "engine/time/Time.h"
+
+namespace engine::render {
+
+namespace {
+template <class F>
+void ForSystems(ParticleSystem& self, bool withChildren, F&& f) {
+  if (!withChildren) {
+    f(self);
+    return;
+  }
+  for (ParticleSystem* p : self.gameObject().GetComponentsInChildren<ParticleSystem>(true)) f(*p);
+}
+}  // namespace
+
+void ParticleSystem::Play(bool withChildren) {
+  ForSystems(*this, withChildren, [](ParticleSystem& p) {
+    if (!p.playing_) ++p.playCount_;
+    p.playing_ = true;
+  });
+}
+
+void ParticleSystem::Stop(bool withChildren) {
+  ForSystems(*this, withChildren, [](ParticleSystem& p) { p.playing_ = false; });
+}
+
+void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
+  ForSystems(*this, withChildren, [t, restart](ParticleSystem& p) {
+    if (restart) p.time_ = 0.0f;
+    p.time_ += t;
+  });
+}
+
+void ParticleSystem::Update() {
+  if (playing_) time_ += Time::deltaTime();
+}
+
+void Gradient::SetKeys(std::vector<Key> keys) {
+  std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
+  keys_ = std::move(keys);
+}
+
+Color Gradient::Evaluate(float t) const {
+  if (keys_.empty()) return Color::White();
+  if (t <= keys_.front().time) return keys_.front().color;
+  for (std::size_t i = 1; i < keys_.size(); ++i) {
+    const Key& a = keys_[i - 1];
+    const Key& b = keys_[i];
+    if (t <= b.time) {
+      const float span = b.time - a.time;
+      return span <= 0.0f ? b.color : Color::Lerp(a.color, b.color, (t - a.time) / span);
+    }
+  }
+  return keys_.back().color;
+}
+
+}  // namespace engine::render

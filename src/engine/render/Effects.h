@@ -1,0 +1,62 @@
+// Stand-ins for the effect parts of a scene that artists place: particle systems, lights and
+// colour gradients. With no art shipped nothing is emitted or lit; the components keep their
+// state (playing, simulated time, start size, intensity) for the behaviours that drive them.
+#pragma once
+
+#include <vector>
+
+#include "engine/objects/Component.h"
+#include "engine/objects/Math.h"
+
+namespace engine::render {
+
+class ParticleSystem : public Component {
+  ENGINE_COMPONENT(ParticleSystem, Component)
+ public:
+  // The constant start size of new particles.
+  float startSize = 1.0f;
+
+  bool isPlaying() const { return playing_; }
+  // Seconds of simulated play since the last restart.
+  float time() const { return time_; }
+  int playCount() const { return playCount_; }
+
+  // Starts playing (and the systems under it when asked).
+  void Play(bool withChildren = true);
+  void Stop(bool withChildren = true);
+  // Advances by t seconds now, whatever the time scale; restart sets the time back first.
+  void Simulate(float t, bool withChildren = true, bool restart = false);
+
+ protected:
+  void Update() override;
+
+ private:
+  bool playing_ = false;
+  float time_ = 0.0f;
+  int playCount_ = 0;
+};
+
+// A light; switched off by disabling the component.
+class Light : public Component {
+  ENGINE_COMPONENT(Light, Component)
+ public:
+  float intensity = 1.0f;
+};
+
+// Colours at times from 0 to 1, blended linearly between keys.
+class Gradient {
+ public:
+  struct Key {
+    float time;
+    Color color;
+  };
+  void SetKeys(std::vector<Key> keys);
+  const std::vector<Key>& keys() const { return keys_; }
+  // The colour at t (clamped to the first and last key); white without keys.
+  Color Evaluate(float t) const;
+
+ private:
+  std::vector<Key> keys_;  // by time
+};
+
+}  // namespace engine::render

@@ -1,0 +1,16 @@
+#include "net/services/CBillingManager.h"
+
+#include "data/player/CUserData.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Localization.h"
+#include "net/services/ServiceLog.h"
+
+void CBillingManager::Awake() { CSingletonGameObj::Awake(); }
+
+void CBillingManager::SetGuildMessage() {
+  const UserInfo& user = CUserData::Instance().userInfoData;
+  if (user.nGuildId <= 0) return;
+  const std::string text = engine::ui::Format(engine::ui::Localization::Get("GUILD_CHAT_11"), user.strRealName);
+  services::Record("billing", "SetGuildMessage", {text});
+  if (guildMessageDirect) guildMessageDirect(text);
+}

@@ -1,0 +1,171 @@
+// The UI follower over a world point and the touch forwarder.
+#include <nlohmann/json.hpp>
+
+#include "WidgetFixture.h"
+#include "core/ui/widgets/UIFollowTarget.h"
+#include "core/ui/widgets/UIFowardTouchEvent.h"
+#include "engine/render/WorldCamera.h"
+#include "engine/render/VirtualScreen.h"
+#include "engine/ui/UICamera.h"
+
+namespace widgettest {
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+// A world camera of 90 units per world unit centred on the origin over the 720 x 1280 design
+// screen: world x = +-4 lands exactly on the screen's left and right edges.
+class FollowTest : public WidgetTest {
+ protected:
+  FollowTest() {
+    engine::render::SetCurrentScreen(engine::render::VirtualScreen::For(720, 1280));
+    camera = Make("WorldCamera")->AddComponent<engine::render::WorldCamera>();
+    camera->useDisplayView = false;
+    camera->view.unitsPerWorld = 90.0f;
+    ui = Make("UIRoot")->AddComponent<engine::ui::UICamera>();
+    unit = Make("Unit");
+  }
+  UIFollowTarget* MakeFollower(GameObject* target, float up = 2.0f) {
+    GameObject* o = Make("Gauge", &ui->gameObject());
+    child = Make("Bar", o);
+    auto* f = o->AddComponent<UIFollowTarget>();
+    f->target = target;
+    f->fUpfactor = up;
+    return f;
+  }
+  engine::render::WorldCamera* camera = nullptr;
+  engine::ui::UICamera* ui = nullptr;
+  GameObject* unit = nullptr;
+  GameObject* child = nullptr;
+};
+
+TEST_F(FollowTest, StartsHiddenAndFollowsTheTargetWithItsHeightInWholeUnits) {
+  unit->transform().SetPosition({1.01f, -1.0f, 5.0f});
+  UIFollowTarget* f = MakeFollower(unit, 2.0f);
+  EXPECT_TRUE(child->activeSelf());
+  Frames(1);
+  EXPECT_EQ(f->gameCamera(), camera);
+  EXPECT_EQ(f->uiCamera(), ui);
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_TRUE(child->activeSelf());
+  // x: 1.01 x 90 = 90.9 -> 91; y: (-1 + 2) x 90 = 90; depth dropped.
+  EXPECT_EQ(f->transform().localPosition(), Vec3(91.0f, 90.0f, 0.0f));
+
+  unit->transform().SetPosition({-2.0f, 0.0f, 0.0f});
+  Frames(1);
+  EXPECT_EQ(f->transform().localPosition(), Vec3(-180.0f, 180.0f, 0.0f));
+}
+
+TEST_F(FollowTest, ScreenEdgesCountAsOffScreen) {
+  UIFollowTarget* f = MakeFollower(unit, 0.0f);
+  Frames(1);
+  ASSERT_TRUE(f->isVisible());
+  const Vec3 placed = f->transform().localPosition();
+  struct Case {
+    Vec3 at;
+    bool visible;
+  } cases[] = {{{-4.0f, 0, 0}, false}, {{4.0f, 0, 0}, false},  {{3.9f, 0, 0}, true},
+               {{0, 7.12f, 0}, false}, {{0, -7.12f, 0}, false}, {{0, 7.1f, 0}, true}};
+  for (const Case& c : cases) {
+    unit->transform().SetPosition(c.at);
+    Frames(1);
+    EXPECT_EQ(f->isVisible(), c.visible) << c.at.x << ", " << c.at.y;
+    EXPECT_EQ(child->activeSelf(), c.visible);
+  }
+  // Off screen the element keeps its last place.
+  unit->transform().SetPosition({0, 0, 0});
+  Frames(1);
+  EXPECT_EQ(f->transform().localPosition(), placed);
+  unit->transform().SetPosition({4.0f, 0, 0});
+  Frames(1);
+  EXPECT_EQ(f->transform().localPosition(), placed);
+}
+
+TEST_F(FollowTest, KeepsItsLastPlaceWhenTheTargetIsGone) {
+  unit->transform().SetPosition({1.0f, 0.0f, 0.0f});
+  UIFollowTarget* f = MakeFollower(unit, 0.0f);
+  Frames(1);
+  GameObject::Destroy(unit);
+  Frames(2);
+  EXPECT_EQ(f->transform().localPosition(), Vec3(90.0f, 0.0f, 0.0f));
+  EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(FollowTest, WithoutDisableIfInvisibleTheChildrenStayAsTheyAre) {
+  unit->transform().SetPosition({5.0f, 0.0f, 0.0f});
+  UIFollowTarget* f = MakeFollower(unit, 0.0f);
+  f->disableIfInvisible = false;
+  Frames(1);
+  EXPECT_FALSE(child->activeSelf());  // start hides it
+  unit->transform().SetPosition({0.0f, 0.0f, 0.0f});
+  Frames(1);
+  EXPECT_FALSE(child->activeSelf());
+  EXPECT_EQ(f->transform().localPosition(), Vec3(0.0f, 0.0f, 0.0f));
+}
+
+TEST_F(FollowTest, FixedPointWithoutTargetIsPlacedOnce) {
+  UIFollowTarget* f = MakeFollower(nullptr);
+  f->targetPosition = {1.0f, 1.0f, 0.0f};
+  Frames(2);
+  EXPECT_TRUE(f->enabled());
+  EXPECT_EQ(f->gameCamera(), camera);
+  EXPECT_EQ(f->transform().localPosition(), Vec3(90.0f, 90.0f, 0.0f));
+}
+
+TEST_F(FollowTest, NeitherTargetNorPointLogsAndDisables) {
+  CaptureLog();
+  UIFollowTarget* f = MakeFollower(nullptr);
+  Frames(1);
+  EXPECT_FALSE(f->enabled());
+  ASSERT_EQ(logLines.size(), 1u);
+  EXPECT_NE(logLines[0].find("Expected to have 'target' set to a valid transform"), std::string::npos);
+}
+
+TEST_F(FollowTest, NoWorldCameraPlacesNothing) {
+  GameObject::Destroy(&camera->gameObject());
+  Frames(1);
+  UIFollowTarget* f = MakeFollower(unit);
+  f->transform().SetLocalPosition({7.0f, 8.0f, 0.0f});
+  Frames(2);
+  EXPECT_EQ(f->gameCamera(), nullptr);
+  EXPECT_EQ(f->transform().localPosition(), Vec3(7.0f, 8.0f, 0.0f));
+}
+
+// Records what the forwarder sends.
+class TouchTarget : public engine::Component {
+  ENGINE_COMPONENT(TouchTarget, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<TouchTarget>& b) {
+    b.Method("OnPress", &TouchTarget::Press);
+    b.Method("Spin", &TouchTarget::Spin);
+  }
+  std::vector<std::string> calls;
+  void Press(bool pressed) { calls.push_back(pressed ? "press" : "release"); }
+  void Spin(const engine::Value& v) {
+    const auto& j = v.AsJson();
+    calls.push_back("spin " + std::to_string(j.at(0).get<float>()) + " " + std::to_string(j.at(1).get<float>()));
+  }
+};
+
+TEST_F(WidgetTest, TouchForwarderPassesPressAndDragByName) {
+  auto* target = Make("Figure")->AddComponent<TouchTarget>();
+  auto* forward = Make("TouchArea")->AddComponent<UIFowardTouchEvent>();
+  forward->objTarget = &target->gameObject();
+  forward->m_strDrag = "Spin";
+  // Press and release arrive by name, as the input system sends them.
+  forward->gameObject().SendMessage("OnPress", engine::Value(true));
+  EXPECT_TRUE(forward->OnTouchDrag({3.0f, -1.5f}));
+  forward->gameObject().SendMessage("OnPress", engine::Value(false));
+  EXPECT_EQ(target->calls, (std::vector<std::string>{"press", "spin 3.000000 -1.500000", "release"}));
+
+  // A drag method the target lacks, and no target at all: nothing happens.
+  forward->m_strDrag = "OnDrag";
+  forward->OnDrag({1.0f, 1.0f});
+  forward->objTarget.Reset();
+  forward->OnPress(true);
+  EXPECT_EQ(target->calls.size(), 3u);
+}
+
+}  // namespace
+}  // namespace widgettest

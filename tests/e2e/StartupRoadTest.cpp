@@ -1,0 +1,233 @@
+// The whole start-up road, headless, against the sandbox on a loopback port: the splash, the
+// title's server list, version gate and downloads, the login panel, the table load, the token
+// login and the loading scene into the lobby. A new account plays the prologue and names
+// itself first; a returning guest goes straight through. The failure variants check that
+// every way out of the road is bounded and ends in a question to the player.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Server.h"
+#include "app/ClientSetup.h"
+#include "core/assets/CAssetBundleManager.h"
+#include "core/assets/ZLSettings.h"
+#include "core/base/AutoAnswer.h"
+#include "core/ui/ErrorPopupUI.h"
+#include "core/ui/PopupUI.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "engine/application/Engine.h"
+#include "engine/application/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/ui/Localization.h"
+#include "net/CWWWConnect.h"
+#include "net/MemberHandler.h"
+#include "net/MemberSceneHandler.h"
+#include "net/MemberServerPanel.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+class StartupRoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    dir_ = fs::temp_directory_path() / ("tessar-road-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "data");
+    previousSink_ = engine::log::SetSink([this](engine::log::Level, std::string_view line) {
+      log_ += std::string(line) + "\n";
+    });
+    engine::log::SetTraceEnabled(true);
+    tavrik::AutoAnswer::enabled = true;
+  }
+
+  // Starts the sandbox (serving `www`, or the build's packed data) and the client at the splash.
+  void Start(const fs::path& www = {}) {
+    sandbox::ServerOptions options;
+    if (!www.empty()) options.wwwDir = www;
+    server_ = std::make_unique<sandbox::Server>(options);
+    ASSERT_GT(server_->Start(0), 0) << server_->error();
+    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.dataDir = (dir_ / "data").string(), .seed = 7});
+    ZLSettings settings = ZLSettings::Instance();
+    settings.loginServer = server_->BaseAddress();
+    ZLSettings::Override(settings);
+    app::InstallClient();
+    app::RegisterScenes(engine_->scenes());
+    engine_->scenes().LoadScene(app::kFirstScene);
+  }
+
+  void TearDown() override {
+    engine_.reset();
+    if (server_) server_->Stop();
+    engine::ui::Localization::Clear();
+    engine::log::SetTraceEnabled(false);
+    engine::log::SetSink(previousSink_);
+    tavrik::AutoAnswer::enabled = false;
+    fs::remove_all(dir_);
+  }
+
+  // A copy of the packed sample data that a test may change.
+  fs::path CopyOfPackedData() {
+    const fs::path www = dir_ / "www";
+    fs::copy(sandbox::DefaultPackedDir(), www, fs::copy_options::recursive);
+    return www;
+  }
+
+  // Frames of the virtual clock until the condition holds; the network runs in real time, so
+  // each frame gives it a moment. False when a minute of real time passes first.
+  bool RunUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < end) {
+      if (done()) return true;
+      engine_->Frame();
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return done();
+  }
+  bool InScene(const std::string& name) const { return engine_->scenes().activeSceneName() == name; }
+  bool InLobby() const { return InScene("LobbyScene") && Logged("lobby: arrived as"); }
+
+  // The scenes the trace showed, in order.
+  std::vector<std::string> Scenes() const {
+    std::vector<std::string> out;
+    std::istringstream in(log_);
+    for (std::string line; std::getline(in, line);) {
+      if (line.starts_with("scene: ")) out.push_back(line.substr(7));
+    }
+    return out;
+  }
+  bool Logged(const std::string& text) const { return log_.find(text) != std::string::npos; }
+  bool ErrorPopupSays(const std::string& text) const {
+    if (!ErrorPopupUI::HasInstance() || !ErrorPopupUI::IsVisible()) return false;
+    return ErrorPopupUI::Instance().descLabel()->text().find(text) != std::string::npos;
+  }
+
+  fs::path dir_;
+  std::string log_;
+  engine::log::Sink previousSink_;
+  std::unique_ptr<sandbox::Server> server_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+std::vector<std::string> Without(std::vector<std::string> v, const std::string& name) {
+  std::erase(v, name);
+  return v;
+}
+
+TEST_F(StartupRoad, NewGuestPlaysThePrologueNamesItselfAndReachesTheLobby_ThenReturnsAsAGuest) {
+  Start();
+  ASSERT_TRUE(RunUntil([&] { return InLobby(); })) << log_;
+  EXPECT_EQ(Without(Scenes(), "LoadingScene"),
+            (std::vector<std::string>{"SplashScene", "TitleScene", "IntroScene", "JoinScene", "LobbyScene"}))
+      << log_;
+  for (const char* step : {"server list", "patch list", "main list", "data ready", "guest sign-in", "tables loaded",
+                           "new account", "token login done"})
+    EXPECT_TRUE(Logged(step)) << step << "\n" << log_;
+  EXPECT_GT(CGameManager::Instance().GameData().dicHeroDesc.size(), 0u);
+  const std::int64_t member = CUserData::Instance().userInfoData.nUserId;
+  EXPECT_GT(member, 0);
+  // The member token lives in the secret store, never in the plain settings or the log.
+  const std::string token = engine::SecretStore::Current().Get(MemberSceneHandler::kMemberTokenKey);
+  ASSERT_FALSE(token.empty());
+  EXPECT_FALSE(Logged(token));
+  EXPECT_FALSE(engine::StoredSettings::Current().HasKey(MemberSceneHandler::kMemberTokenKey));
+
+  // Logging out starts the road again; the named account now goes straight to the lobby.
+  log_.clear();
+  CWWWConnect::Instance().LogOut();
+  ASSERT_TRUE(RunUntil([&] { return InScene("SplashScene"); })) << log_;
+  ASSERT_TRUE(RunUntil([&] { return InLobby(); })) << log_;
+  EXPECT_EQ(Without(Scenes(), "LoadingScene"), (std::vector<std::string>{"SplashScene", "TitleScene", "LobbyScene"}))
+      << log_;
+  EXPECT_EQ(CUserData::Instance().userInfoData.nUserId, member);
+  EXPECT_FALSE(Logged("new account"));
+}
+
+TEST_F(StartupRoad, TablesThatFailToLoadShowTheDataFileErrorAndReturnToTheTitle) {
+  tavrik::AutoAnswer::enabled = false;  // this test presses the buttons itself
+  Start();
+  // The download alert of the main list is accepted by hand.
+  ASSERT_TRUE(RunUntil([&] {
+    if (engine::GameObject* o = engine::GameObject::Find("InitManager"); o && PopupUI::HasInstance() &&
+                                                                         PopupUI::IsVisible()) {
+      PopupUI::Instance().Hide();
+      o->SendMessage("DownloadAsset");
+    }
+    auto* member = engine::GameObject::FindObjectOfType<MemberServerPanel>();
+    return member && member->gameObject().activeInHierarchy() && member->SelectedKey() != 0;
+  })) << log_;
+  // The tables are gone before the game starts (as if their bundle were lost).
+  CAssetBundleManager::Instance().UnLoadAll();
+  engine::GameObject::FindObjectOfType<MemberServerPanel>()->StartButton_Clicked();
+  ASSERT_TRUE(RunUntil([&] { return ErrorPopupSays(engine::ui::Localization::Get("ERROR_DATA_FILE")); })) << log_;
+  ErrorPopupUI::Instance().OnPressOk();
+  ASSERT_TRUE(RunUntil([&] { return InScene("SplashScene"); })) << log_;
+  ASSERT_TRUE(RunUntil([&] { return InScene("TitleScene"); })) << log_;
+}
+
+TEST_F(StartupRoad, AServerListThatTimesOutThreeTimesIsTriedAgainAndThenTheRoadGoesOn) {
+  Start();
+  server_->ScriptReply("/serverlist_v2.json", {.delaySeconds = 3.0, .times = 3});
+  ASSERT_TRUE(RunUntil([&] { return Logged("data ready"); })) << log_;
+  EXPECT_EQ(server_->FileRequests("/serverlist_v2.json"), 4);
+  EXPECT_FALSE(Logged("network error popup"));
+}
+
+TEST_F(StartupRoad, AClientOlderThanTheRequiredVersionIsAskedToUpdate) {
+  const fs::path www = CopyOfPackedData();
+  json list = json::parse(ReadFile(www / "serverlist_v2.json"));
+  list["version"]["r"] = "1.0.10";  // the client is 1.0.0; part by part, 1.0.10 is newer
+  WriteFile(www / "serverlist_v2.json", list.dump(2));
+  Start(www);
+  ASSERT_TRUE(RunUntil([&] { return ErrorPopupSays("The client version is too old to connect."); })) << log_;
+  EXPECT_FALSE(Logged("patch list"));
+  EXPECT_EQ(CWWWConnect::Instance().m_strMarket, list["version"]["m"].get<std::string>());
+}
+
+TEST_F(StartupRoad, ABundleWithABadChecksumIsTriedABoundedNumberOfTimesThenThePlayerIsAsked) {
+  const fs::path www = CopyOfPackedData();
+  const fs::path mainList = www / "patch" / "Aos" / ZLSettings::Instance().dataVersion / "MainList_Aos.txt";
+  json list = json::parse(ReadFile(mainList));
+  list["patchlist"][0]["crc"] = "12345";
+  WriteFile(mainList, list.dump(2));
+  Start(www);
+  ASSERT_TRUE(RunUntil([&] { return ErrorPopupSays("Failed to connect to network."); })) << log_;
+  EXPECT_FALSE(Logged("data ready"));
+  // Three tries of the bundle in all, each refused for its checksum.
+  EXPECT_EQ(server_->FileRequests("/update/Aos/1/" + list["patchlist"][0]["file"].get<std::string>()), 3) << log_;
+  // "Try again" repeats the download; the answer is still bad, so the question comes back.
+  ErrorPopupUI::Instance().OnPressOk();
+  ASSERT_TRUE(RunUntil([&] { return !ErrorPopupUI::IsVisible(); }));
+  ASSERT_TRUE(RunUntil([&] { return ErrorPopupSays("Failed to connect to network."); })) << log_;
+  // "Back" returns to the start of the road.
+  ErrorPopupUI::Instance().OnPressCancel();
+  ASSERT_TRUE(RunUntil([&] { return InScene("SplashScene"); })) << log_;
+}
+
+}  // namespace
