@@ -109,15 +109,7 @@ void CJoinManager::SuccessJoin(const std::string&) {
 
 void CJoinManager::FailJoin(const std::string& strAnswer) {
   m_isSending = false;
-  std::string reason;
-  try {
-    const auto answer = nlohmann::json::parse(strAnswer);
-    if (answer.is_object() && answer.contains("reason") && answer["reason"].is_string())
-      reason = answer["reason"].get<std::string>();
-  } catch (const nlohmann::json::exception&) {
-    // The queue delivers only answers it could read; a failure text without a reason is
-    // shown as the unknown error.
-  }
+  const std::string reason = CWWWConnect::ReasonOf(strAnswer);
   Refuse(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
 }
 

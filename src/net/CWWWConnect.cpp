@@ -144,6 +144,13 @@ IRequestPrompts& CWWWConnect::prompts() {
   return *m_prompts;
 }
 
+std::string CWWWConnect::ReasonOf(const std::string& answerText) {
+  const nlohmann::json answer = nlohmann::json::parse(answerText, nullptr, false);
+  if (!answer.is_object()) return {};
+  const auto it = answer.find("reason");
+  return it != answer.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 void CWWWConnect::Connect(const std::string& strCommand, engine::GameObject* objReceiver,
                           const std::string& strSuccessFunction, const std::string& strFailFunction,
                           bool isShowLoading) {

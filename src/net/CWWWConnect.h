@@ -69,6 +69,8 @@ class CWWWConnect : public CSingletonGameObj<CWWWConnect> {
 
   // The escaper for every value placed into a command text.
   static std::string Escape(std::string_view value);
+  // The "reason" of an answer text handed to a failure method; empty when it has none.
+  static std::string ReasonOf(const std::string& answerText);
 
   // Queues "command.php?key=value&..." (the first pair with or without a leading "&") for the
   // current world. Receiver may be null; empty method names call nothing. isShowLoading false

@@ -188,8 +188,7 @@ void MemberHandler::SuccessTokenLogin(const std::string&) {
 }
 
 void MemberHandler::FailTokenLogin(const std::string& answer) {
-  const json j = json::parse(answer, nullptr, false);
-  const std::string reason = j.is_object() ? TextOf(j, "reason") : std::string();
+  const std::string reason = CWWWConnect::ReasonOf(answer);
   if (reason != "SERVERERROR_NOT_FOUND_USER_ID") {
     engine::log::Warning("login: token login refused: " + reason);
     return;

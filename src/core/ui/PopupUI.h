@@ -51,6 +51,15 @@ class PopupUI : public ModalLayer<PopupUI> {
   static bool IsMenuRegistered(PopupMenu menu);
   // The layout path of a menu panel ("UI/PopupMenu/" and the menu's name), its object's name.
   static std::string MenuPath(PopupMenu menu);
+  // The builder of a page that is one component on a panel named by its menu's path.
+  template <class Page>
+  static MenuBuilder PageBuilder(PopupMenu menu) {
+    return [menu](engine::GameObject& parent) {
+      engine::GameObject* panel = engine::GameObject::Create(MenuPath(menu), &parent);
+      panel->AddComponent<Page>();
+      return panel;
+    };
+  }
 
   // The answer fields a menu request stores; fields left out are empty.
   struct MenuAnswer {

@@ -194,13 +194,6 @@ void NickNameEditPopup::OnClickClose() {
 
 void NickNameEditPopup::Error(const std::string& strAnswer) {
   m_isSending = false;
-  std::string reason;
-  try {
-    const auto answer = nlohmann::json::parse(strAnswer);
-    if (answer.is_object() && answer.contains("reason") && answer["reason"].is_string())
-      reason = answer["reason"].get<std::string>();
-  } catch (const nlohmann::json::exception&) {
-    // No reason to show: the unknown error below.
-  }
+  const std::string reason = CWWWConnect::ReasonOf(strAnswer);
   Refuse(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
 }

@@ -19,14 +19,6 @@
 using engine::GameObject;
 
 namespace {
-template <class Page>
-PopupUI::MenuBuilder PageBuilder(PopupUI::PopupMenu menu) {
-  return [menu](GameObject& parent) {
-    GameObject* panel = GameObject::Create(PopupUI::MenuPath(menu), &parent);
-    panel->AddComponent<Page>();
-    return panel;
-  };
-}
 
 // Hands the name-edit requests to the account page; the page answers through the popup, which
 // keeps the request's receiver and OK method.
@@ -53,9 +45,9 @@ ALARM_MESSAGE_TYPE NoticeKind(const std::string& kind) {
 void RegisterGamePopupMenus() {
   RegisterCorePopupMenus();
   using Menu = PopupUI::PopupMenu;
-  PopupUI::RegisterMenu(Menu::REWARD, PageBuilder<LobbyRewardPopupDetail>(Menu::REWARD));
-  PopupUI::RegisterMenu(Menu::SKILL_CHANGE, PageBuilder<SkillChangeDetail>(Menu::SKILL_CHANGE));
-  PopupUI::RegisterMenu(Menu::FAQ, PageBuilder<FAQPopup>(Menu::FAQ));
+  PopupUI::RegisterMenu(Menu::REWARD, PopupUI::PageBuilder<LobbyRewardPopupDetail>(Menu::REWARD));
+  PopupUI::RegisterMenu(Menu::SKILL_CHANGE, PopupUI::PageBuilder<SkillChangeDetail>(Menu::SKILL_CHANGE));
+  PopupUI::RegisterMenu(Menu::FAQ, PopupUI::PageBuilder<FAQPopup>(Menu::FAQ));
   PopupUI::RegisterMenu(Menu::NICKNAME_EDIT, [](GameObject& parent) {
     GameObject* panel = NickNameEditPopup::MakePanel(parent);
     panel->AddComponent<NicknameEditAdapter>();
