@@ -9,6 +9,7 @@
 #include "core/assets/ZLSettings.h"
 #include "core/base/AutoAnswer.h"
 #include "core/base/CommonExtension.h"
+#include "core/game/widgets/TitleAnimation.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/PopupUI.h"
@@ -126,6 +127,9 @@ void CInitManager::BuildScreen() {
                                                Color::FromBytes(0xf2, 0xd8, 0x73));
   name->SetText("TESSAR");
   i_objSplash = splash;
+  // The opening: with no figure or logo art shipped, the animation brings the game's name in.
+  auto* opening = splash->AddComponent<TitleAnimation>();
+  opening->Logo = &name->gameObject();
 
   i_labelProcess = layerui::MakeLabel("Process", root, {0, -470, 0}, 640, 40, 26, 5);
   engine::GameObject* loading = engine::GameObject::Create("Loading", root);
