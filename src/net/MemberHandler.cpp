@@ -201,5 +201,11 @@ void MemberHandler::FailTokenLogin(const std::string& answer) {
   // The naming command still speaks for the signed-in member.
   CUserData::Instance().userInfoData.nUserId = memberno;
   CUserData::Instance().userInfoData.strLoginToken = token;
-  Initiate::Fade(newAccountScene, engine::Color::Black(), 0.3f, 2.0f);
+  // The first tutorial battle; without its stage row the account goes to the prologue.
+  CGameManager& gm = CGameManager::Instance();
+  gm.GameStart(kFirstTutorialStage, 0, 0, nullptr, 0);
+  if (!gm.m_currentStageInfo || gm.m_currentStageInfo->nId != kFirstTutorialStage) {
+    engine::log::Warning("login: no first tutorial stage; the new account goes to the prologue");
+    Initiate::Fade(newAccountScene, engine::Color::Black(), 0.3f, 2.0f);
+  }
 }

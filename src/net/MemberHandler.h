@@ -78,7 +78,8 @@ class MemberHandler : public CSingletonGameObj<MemberHandler> {
   // calls it again once the account is made.
   void TokenLogin();
   static constexpr const char* kTokenLoginCommand = "profile.pocket.php?";
-  // Where the new-account road goes (the first tutorial battle's stand-in: the prologue).
+  // The new-account road: the first tutorial battle, then the prologue and the naming scene.
+  static constexpr int kFirstTutorialStage = 1001;
   inline static std::string newAccountScene = "IntroScene";
   void SuccessTokenLogin(const std::string& answer);
   void FailTokenLogin(const std::string& answer);

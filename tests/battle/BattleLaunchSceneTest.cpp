@@ -160,6 +160,11 @@ TEST(BattleLaunchSceneTest, FirstTutorialStageOpensWithoutTheLoadingScene) {
   EXPECT_EQ(world.Placeholder()->FinishLoadingCount(), 0);  // no loading scene, no message
   EXPECT_NE(world.Placeholder()->Report().find("team [429, 664, 531, 671, 685], helpers []"), std::string::npos)
       << world.Placeholder()->Report();
+  // A new account's first battle leads on to the prologue, not to the lobby.
+  world.engine.scenes().Register("IntroScene", [] { engine::GameObject::Create("IntroManager"); });
+  world.Placeholder()->ExitBattle();
+  ASSERT_TRUE(world.RunUntilActive("IntroScene"));
+  EXPECT_NE(engine::GameObject::Find("IntroManager"), nullptr);
 }
 
 TEST(BattleLaunchSceneTest, TouchBackKeyOrCallReturnsToTheLobbyOnce) {

@@ -1,7 +1,7 @@
 // The whole start-up road, headless, against the sandbox on a loopback port: the splash, the
 // title's server list, version gate and downloads, the login panel, the table load, the token
-// login and the loading scene into the lobby. A new account plays the prologue and names
-// itself first; a returning guest goes straight through. The failure variants check that
+// login and the loading scene into the lobby. A new account plays the first tutorial battle
+// (a stand-in until the battles land) and the prologue and names itself first; a returning guest goes straight through. The failure variants check that
 // every way out of the road is bounded and ends in a question to the player.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -140,11 +140,11 @@ std::vector<std::string> Without(std::vector<std::string> v, const std::string& 
   return v;
 }
 
-TEST_F(StartupRoad, NewGuestPlaysThePrologueNamesItselfAndReachesTheLobby_ThenReturnsAsAGuest) {
+TEST_F(StartupRoad, NewGuestPlaysTheFirstBattleAndThePrologueNamesItselfAndReachesTheLobby_ThenReturnsAsAGuest) {
   Start();
   ASSERT_TRUE(RunUntil([&] { return InLobby(); })) << log_;
   EXPECT_EQ(Without(Scenes(), "LoadingScene"),
-            (std::vector<std::string>{"SplashScene", "TitleScene", "IntroScene", "JoinScene", "LobbyScene"}))
+            (std::vector<std::string>{"SplashScene", "TitleScene", "GameScene", "IntroScene", "JoinScene", "LobbyScene"}))
       << log_;
   for (const char* step : {"server list", "patch list", "main list", "data ready", "guest sign-in", "tables loaded",
                            "new account", "token login done"})

@@ -3,7 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/base/AutoAnswer.h"
+#include "core/startup/Initiate.h"
 #include "core/ui/LayerWidgets.h"
+#include "data/player/CUserData.h"
+#include "engine/routines/Routine.h"
 #include "data/game/CGameManager.h"
 #include "data/tables/EnumNames.h"
 #include "engine/application/Log.h"
@@ -97,6 +101,7 @@ void CBattlePlaceholder::Start() {
   m_strReport = Describe(m_strSceneName, CGameManager::Instance());
   log::Trace("battle", m_strReport);
   i_labelReport->SetText(m_strReport);
+  if (tavrik::AutoAnswer::enabled) StartRoutine(CO_AutoExit());
 }
 
 void CBattlePlaceholder::Update() {
@@ -113,5 +118,22 @@ void CBattlePlaceholder::ExitBattle() {
   // second touch must not start a second scene change.
   if (m_isExiting || Time::timeScale() == 0.0f) return;
   m_isExiting = true;
+  if (IsFirstTutorialBattle()) {
+    // A new account's first battle leads into the prologue, which ends in the naming scene.
+    Initiate::Fade(kNewAccountScene, Color::Black(), 0.3f, 2.0f);
+    return;
+  }
   CGameManager::Instance().LoadScene("LobbyScene", true);
+}
+
+bool CBattlePlaceholder::IsFirstTutorialBattle() {
+  const CGameManager& gm = CGameManager::Instance();
+  return CUserData::Instance().userInfoData.isTutorial && gm.m_currentStageInfo && gm.m_currentStageInfo->nId == 1001;
+}
+
+Routine CBattlePlaceholder::CO_AutoExit() {
+  // With nobody at the screen the stand-in battle ends by itself once it is under way.
+  co_await WaitUntil([] { return Time::timeScale() != 0.0f; });
+  co_await WaitRealSeconds(tavrik::AutoAnswer::kDelaySeconds);
+  ExitBattle();
 }

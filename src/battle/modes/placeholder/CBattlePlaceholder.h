@@ -8,6 +8,7 @@
 
 #include "engine/messages/ClassInfo.h"
 #include "engine/objects/Component.h"
+#include "engine/routines/Routine.h"
 
 namespace engine::ui {
 class Label;
@@ -35,8 +36,12 @@ class CBattlePlaceholder : public engine::Component {
 
   // The loading scene is done: the battle's time scale comes back.
   void FinishLoadingScene();
-  // Back to the lobby through the loading scene; once only.
+  // Back to the lobby through the loading scene; once only. A new account's first tutorial
+  // battle goes on to the prologue instead.
   void ExitBattle();
+  static constexpr const char* kNewAccountScene = "IntroScene";
+  // The account is new and this is its first tutorial battle (stage 1001).
+  static bool IsFirstTutorialBattle();
 
  protected:
   void Awake() override;
@@ -44,6 +49,8 @@ class CBattlePlaceholder : public engine::Component {
   void Update() override;
 
  private:
+  engine::Routine CO_AutoExit();
+
   std::string m_strSceneName;
   std::string m_strReport;
   float m_fTimeScale = 1.0f;       // the time scale the battle runs at
