@@ -140,6 +140,10 @@ TEST_F(SandboxTest, GuestSignInThenWorldCommandsChangeThePlayer) {
   EXPECT_EQ(World("profile.pocket.php", Account(no, token))["reason"], "SERVERERROR_NOT_FOUND_USER_ID");
   EXPECT_EQ(World("profile.join.php", "nickname=Guest A" + Account(no, token))["result"], 1);
 
+  // The client's new-account placeholder is never a token, nor is an empty one.
+  for (const char* wrong : {"NEWUSER", ""})
+    EXPECT_EQ(World("profile.pocket.php", Account(no, wrong))["reason"], "SERVERERROR_AUTH") << wrong;
+
   const json login = World("profile.pocket.php", Account(no, token));
   EXPECT_EQ(login["result"], 1);
   EXPECT_EQ(login["user_data"]["USER_ID"], no);
@@ -217,6 +221,16 @@ TEST_F(SandboxTest, ChatPostsAndReadsByRoomAndIndex) {
   EXPECT_TRUE(other["messages"].empty());
   EXPECT_EQ(chat("get.chatting.php", {{"world", "1"}, {"chat_type", "ch"}, {"ch_no", "7"}, {"index", "x"}})["result"], 0);
   EXPECT_EQ(chat("set.chatting.php", {{"world", "1"}, {"chat_type", "ch"}, {"ch_no", "7"}, {"message", "**"}, {"index", "0"}})["result"], 0);
+}
+
+TEST_F(SandboxTest, LoginServerSignOutChecksTheToken) {
+  const auto [no, token] = GuestSignIn("device-out");
+  const auto out = [&](const std::string& t) {
+    return Json(Post(client, Base() + "/login/logout.php", {{"memberno", std::to_string(no)}, {"login_token", t}}));
+  };
+  EXPECT_EQ(out("NEWUSER")["reason"], "SERVERERROR_AUTH");
+  EXPECT_EQ(out(token)["result"], 1);
+  EXPECT_EQ(GuestSignIn("device-out").first, no);  // the guest keeps its account
 }
 
 TEST(SandboxControls, AddedHandlerAndMaintenance) {
