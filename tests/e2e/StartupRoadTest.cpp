@@ -28,7 +28,9 @@
 #include "data/player/CUserData.h"
 #include "engine/application/Engine.h"
 #include "engine/application/Log.h"
+#include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
+#include "engine/render/Platform.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
@@ -67,13 +69,20 @@ class StartupRoad : public ::testing::Test {
     tavrik::AutoAnswer::enabled = true;
   }
 
-  // Starts the sandbox (serving `www`, or the build's packed data) and the client at the splash.
-  void Start(const fs::path& www = {}) {
+  // Starts the sandbox (serving `www`, or the build's packed data) and the client at the splash;
+  // with a screen, a headless display and an input driver too.
+  void Start(const fs::path& www = {}, bool withScreen = false) {
     sandbox::ServerOptions options;
     if (!www.empty()) options.wwwDir = www;
     server_ = std::make_unique<sandbox::Server>(options);
     ASSERT_GT(server_->Start(0), 0) << server_->error();
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.dataDir = (dir_ / "data").string(), .seed = 7});
+    if (withScreen) {
+      engine::render::DisplayOptions display;
+      display.headless = true;
+      platform_ = std::make_unique<engine::render::Platform>(*engine_, display);
+      input_ = std::make_unique<engine::input::InputDriver>(platform_->input());
+    }
     ZLSettings settings = ZLSettings::Instance();
     settings.loginServer = server_->BaseAddress();
     ZLSettings::Override(settings);
@@ -83,6 +92,8 @@ class StartupRoad : public ::testing::Test {
   }
 
   void TearDown() override {
+    input_.reset();
+    platform_.reset();
     engine_.reset();
     if (server_) server_->Stop();
     engine::ui::Localization::Clear();
@@ -133,6 +144,24 @@ class StartupRoad : public ::testing::Test {
   engine::log::Sink previousSink_;
   std::unique_ptr<sandbox::Server> server_;
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::render::Platform> platform_;
+  std::unique_ptr<engine::input::InputDriver> input_;
+
+  // With nobody answering for the player: accepts the download alert by hand and runs until
+  // the login panel shows its world.
+  MemberServerPanel* ReachLoginPanelByHand() {
+    MemberServerPanel* panel = nullptr;
+    const bool reached = RunUntil([&] {
+      if (engine::GameObject* o = engine::GameObject::Find("InitManager"); o && PopupUI::HasInstance() &&
+                                                                           PopupUI::IsVisible()) {
+        PopupUI::Instance().Hide();
+        o->SendMessage("DownloadAsset");
+      }
+      panel = engine::GameObject::FindObjectOfType<MemberServerPanel>();
+      return panel && panel->gameObject().activeInHierarchy() && panel->SelectedKey() != 0;
+    });
+    return reached ? panel : nullptr;
+  }
 };
 
 std::vector<std::string> Without(std::vector<std::string> v, const std::string& name) {
@@ -172,23 +201,28 @@ TEST_F(StartupRoad, NewGuestPlaysTheFirstBattleAndThePrologueNamesItselfAndReach
 TEST_F(StartupRoad, TablesThatFailToLoadShowTheDataFileErrorAndReturnToTheTitle) {
   tavrik::AutoAnswer::enabled = false;  // this test presses the buttons itself
   Start();
-  // The download alert of the main list is accepted by hand.
-  ASSERT_TRUE(RunUntil([&] {
-    if (engine::GameObject* o = engine::GameObject::Find("InitManager"); o && PopupUI::HasInstance() &&
-                                                                         PopupUI::IsVisible()) {
-      PopupUI::Instance().Hide();
-      o->SendMessage("DownloadAsset");
-    }
-    auto* member = engine::GameObject::FindObjectOfType<MemberServerPanel>();
-    return member && member->gameObject().activeInHierarchy() && member->SelectedKey() != 0;
-  })) << log_;
+  MemberServerPanel* panel = ReachLoginPanelByHand();
+  ASSERT_NE(panel, nullptr) << log_;
   // The tables are gone before the game starts (as if their bundle were lost).
   CAssetBundleManager::Instance().UnLoadAll();
-  engine::GameObject::FindObjectOfType<MemberServerPanel>()->StartButton_Clicked();
+  panel->StartButton_Clicked();
   ASSERT_TRUE(RunUntil([&] { return ErrorPopupSays(engine::ui::Localization::Get("ERROR_DATA_FILE")); })) << log_;
   ErrorPopupUI::Instance().OnPressOk();
   ASSERT_TRUE(RunUntil([&] { return InScene("SplashScene"); })) << log_;
   ASSERT_TRUE(RunUntil([&] { return InScene("TitleScene"); })) << log_;
+}
+
+TEST_F(StartupRoad, TheBackKeyOnTheLoginPanelClosesTheWorldListFirstThenAsksToExit) {
+  tavrik::AutoAnswer::enabled = false;
+  Start({}, true);
+  MemberServerPanel* panel = ReachLoginPanelByHand();
+  ASSERT_NE(panel, nullptr) << log_;
+  panel->OpenSelectPopup();
+  input_->BackKey();
+  ASSERT_TRUE(RunUntil([&] { return !panel->m_bIsSelectPopupOpen; }));
+  EXPECT_FALSE(ErrorPopupUI::IsVisible());
+  input_->BackKey();
+  ASSERT_TRUE(RunUntil([&] { return ErrorPopupSays("Do you want to exit Korrandel?"); })) << log_;
 }
 
 TEST_F(StartupRoad, AServerListThatTimesOutThreeTimesIsTriedAgainAndThenTheRoadGoesOn) {
