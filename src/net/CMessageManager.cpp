@@ -89,6 +89,16 @@ std::optional<long long> IntOf(const json& item, const char* key) {
   return std::nullopt;
 }
 
+// Counts the timer down; true when it ran out, and then it starts the next period. No
+// catching up after a long pause: one firing, then the regular period again.
+bool RunOut(float& timer, float period, float dt) {
+  timer -= dt;
+  if (timer > 0.0f) return false;
+  timer += period;
+  if (timer <= 0.0f) timer = period;
+  return true;
+}
+
 }  // namespace
 
 // --- The stand-in notice bar ---
@@ -156,19 +166,8 @@ void CMessageManager::Stop() {
 void CMessageManager::Update() {
   if (!m_isRunning) return;
   const float dt = engine::Time::unscaledDeltaTime();
-  m_fPollTime -= dt;
-  if (m_fPollTime <= 0.0f) {
-    // No catching up after a long pause: one poll, then the regular period again.
-    m_fPollTime += kPollSeconds;
-    if (m_fPollTime <= 0.0f) m_fPollTime = kPollSeconds;
-    Poll();
-  }
-  m_fCheckTime -= dt;
-  if (m_fCheckTime <= 0.0f) {
-    m_fCheckTime += kCheckWait + kOfferDelay;
-    if (m_fCheckTime <= 0.0f) m_fCheckTime = kCheckWait + kOfferDelay;
-    OfferLast();
-  }
+  if (RunOut(m_fPollTime, kPollSeconds, dt)) Poll();
+  if (RunOut(m_fCheckTime, kCheckWait + kOfferDelay, dt)) OfferLast();
 }
 
 void CMessageManager::Poll() {

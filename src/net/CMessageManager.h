@@ -55,7 +55,8 @@ class INoticeTicker {
   virtual void Hide() = 0;
 };
 
-// Records the calls ("init", "show:<text>", "hide") and accepts every offer unless told not to.
+// Records the calls ("init", "show:<text>", "refused:<text>", "hide") and accepts every offer
+// unless told not to.
 class RecordingNoticeTicker : public INoticeTicker {
  public:
   void Init() override;

@@ -5,9 +5,11 @@
 #include "engine/application/Engine.h"
 #include "engine/application/Log.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberSceneHandler.h"
 #include "core/startup/Initiate.h"
+#include "core/ui/ErrorPopupUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
@@ -190,7 +192,11 @@ void MemberHandler::SuccessTokenLogin(const std::string&) {
 void MemberHandler::FailTokenLogin(const std::string& answer) {
   const std::string reason = CWWWConnect::ReasonOf(answer);
   if (reason != "SERVERERROR_NOT_FOUND_USER_ID") {
+    // Any other refusal ends the road like the queue's own refusals: the reason, then the
+    // logout back to the start.
     engine::log::Warning("login: token login refused: " + reason);
+    ErrorPopupUI::Instance().ShowForce("", engine::ui::Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason),
+                                       1, &CWWWConnect::Instance().gameObject(), "LogOut");
     return;
   }
   // The world does not know this account yet: it plays the beginning and names itself.
@@ -203,7 +209,7 @@ void MemberHandler::FailTokenLogin(const std::string& answer) {
   CUserData::Instance().userInfoData.strLoginToken = token;
   // The first tutorial battle; without its stage row the account goes to the prologue.
   CGameManager& gm = CGameManager::Instance();
-  gm.GameStart(kFirstTutorialStage, 0, 0, nullptr, 0);
+  gm.GameStart(kFirstTutorialStage, 0, 0, nullptr, kFirstTutorialLuck);
   if (!gm.m_currentStageInfo || gm.m_currentStageInfo->nId != kFirstTutorialStage) {
     engine::log::Warning("login: no first tutorial stage; the new account goes to the prologue");
     Initiate::Fade(newAccountScene, engine::Color::Black(), 0.3f, 2.0f);

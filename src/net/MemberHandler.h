@@ -80,6 +80,7 @@ class MemberHandler : public CSingletonGameObj<MemberHandler> {
   static constexpr const char* kTokenLoginCommand = "profile.pocket.php?";
   // The new-account road: the first tutorial battle, then the prologue and the naming scene.
   static constexpr int kFirstTutorialStage = 1001;
+  static constexpr int kFirstTutorialLuck = 50;  // luck points of that battle
   inline static std::string newAccountScene = "IntroScene";
   void SuccessTokenLogin(const std::string& answer);
   void FailTokenLogin(const std::string& answer);

@@ -1,13 +1,13 @@
 #include "net/MemberSceneHandler.h"
 
 #include <cstdio>
+#include <random>
 
 #include "core/base/AutoAnswer.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
 #include "engine/application/Log.h"
-#include "engine/random/Random.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
@@ -15,21 +15,20 @@
 #include "net/MemberServerPanel.h"
 #include "net/account/ConsentPage.h"
 
-namespace {
-
-// The guest account's device id: made once, kept in the secret store (whoever has it can sign
-// in as that guest).
-std::string DeviceId() {
+std::string MemberSceneHandler::DeviceId() {
   auto& secrets = engine::SecretStore::Current();
-  if (secrets.Has(MemberSceneHandler::kDeviceIdKey)) return secrets.Get(MemberSceneHandler::kDeviceIdKey);
-  char text[40];
-  std::snprintf(text, sizeof text, "%016llx%016llx", static_cast<unsigned long long>(engine::Random::Next()),
-                static_cast<unsigned long long>(engine::Random::Next()));
-  secrets.Set(MemberSceneHandler::kDeviceIdKey, text);
+  if (secrets.Has(kDeviceIdKey)) return secrets.Get(kDeviceIdKey);
+  // 128 bits of the system's entropy: the game's random source is seedable and may be seeded.
+  std::random_device rd;
+  std::string text;
+  for (int i = 0; i < 4; ++i) {
+    char word[9];
+    std::snprintf(word, sizeof word, "%08x", static_cast<unsigned>(rd()));
+    text += word;
+  }
+  secrets.Set(kDeviceIdKey, text);
   return text;
 }
-
-}  // namespace
 
 void MemberSceneHandler::Bind(engine::ClassBinder<MemberSceneHandler>& b) {
   b.Method("InitTitle", &MemberSceneHandler::InitTitle);

@@ -25,6 +25,10 @@ class MemberSceneHandler : public engine::Component {
 
   static void Bind(engine::ClassBinder<MemberSceneHandler>& b);
 
+  // The guest account's device id: made once from the system's entropy and kept in the secret
+  // store (whoever has it can sign in as that guest).
+  static std::string DeviceId();
+
   // Hides the panels, shows "INIT_VUX_LOGIN" and starts the login flow.
   void GoFirst();
   // The data-file error popup's OK: logs out.

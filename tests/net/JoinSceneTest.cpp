@@ -3,13 +3,19 @@
 // scene checks the name, sends the join and runs the token login again.
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 #include "NetFixture.h"
+#include "core/ui/ErrorPopupUI.h"
 #include "data/game/CGameManager.h"
+#include "engine/random/Random.h"
+#include "engine/settings/StoredSettings.h"
 #include "data/tables/TableLoaders.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/TextInput.h"
 #include "net/CJoinManager.h"
 #include "net/MemberHandler.h"
+#include "net/MemberSceneHandler.h"
 
 using nlohmann::json;
 using namespace nettest;
@@ -100,6 +106,37 @@ TEST_F(JoinTest, RefusedNamesKeepTheGuestUnnamedAndThePlayerSignedIn) {
   u.nUserId = kMember;
   u.strLoginToken = kToken;
   EXPECT_EQ(Send("profile.pocket.php?").first, "Ok");
+}
+
+TEST_F(JoinTest, ANewGuestsDeviceIdComesFromTheSystemNotFromTheSeededGameSource) {
+  engine::SecretStore& secrets = engine::SecretStore::Current();
+  std::set<std::string> made;
+  for (int device = 0; device < 2; ++device) {  // two first runs with the same seed
+    secrets.Delete(MemberSceneHandler::kDeviceIdKey);
+    engine::Random::Seed(5);
+    made.insert(MemberSceneHandler::DeviceId());
+  }
+  EXPECT_EQ(made.size(), 2u) << "two devices started with one seed would sign in as one guest";
+  EXPECT_EQ(MemberSceneHandler::DeviceId(), MemberSceneHandler::DeviceId()) << "made once, then kept";
+  EXPECT_EQ(made.begin()->size(), 32u);
+  secrets.Delete(MemberSceneHandler::kDeviceIdKey);
+}
+
+TEST_F(JoinTest, ATokenLoginRefusedForAnotherReasonShowsItAndLogsOutOnOk) {
+  engine::SecretStore& secrets = engine::SecretStore::Current();
+  secrets.Set(MemberSceneHandler::kMemberNoKey, std::to_string(kMember));
+  secrets.Set(MemberSceneHandler::kMemberTokenKey, kToken);
+  server_.ScriptReply("profile.pocket.php", {200, R"({"result":2,"reason":"SERVERERROR_BLOCKED"})"});
+  MemberHandler::Instance().TokenLogin();
+  ASSERT_TRUE(RunUntil([] { return ErrorPopupUI::HasInstance() && ErrorPopupUI::IsVisible(); }))
+      << "the road does not stop without a word";
+  EXPECT_EQ(ErrorPopupUI::Instance().descLabel()->text(), "Blocked");
+  EXPECT_TRUE(ErrorPopupUI::Instance().OneButtonRowShown());
+  EXPECT_EQ(fades_, 0);
+  ErrorPopupUI::Instance().OnPressOk();
+  EXPECT_TRUE(RunUntil([&] { return fades_ == 1; })) << "OK logs out";
+  secrets.Delete(MemberSceneHandler::kMemberNoKey);
+  secrets.Delete(MemberSceneHandler::kMemberTokenKey);
 }
 
 class JoinSceneTest : public JoinTest {

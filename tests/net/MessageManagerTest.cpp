@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "NetFixture.h"
+#include "data/player/UserDataServices.h"
 #include "net/CMessageManager.h"
+#include "net/services/ServiceHooks.h"
 
 using nlohmann::json;
 using namespace nettest;
@@ -188,6 +190,23 @@ TEST_F(MessageManagerTest, PostedNameStaysOneValueAndComesBackThroughThePoll) {
   EXPECT_EQ(manager().Queue().back().nType, 1);
   EXPECT_EQ(manager().Queue().back().strText, name + " drew the 5-star hero Fenn!");
   EXPECT_GT(manager().LastIndex(), before);
+}
+
+TEST_F(MessageManagerTest, ThePlayerModelsWorldNoticeIsPosted) {
+  // The reader posts the super-choice notice through its hook; the client's hooks carry it
+  // to the world server as a post of its own type.
+  UserDataServices hooks;
+  InstallServiceHooks(hooks);
+  ASSERT_TRUE(hooks.sendWorldMessage);
+  hooks.sendWorldMessage("Kestrel@@101@@5", 15);
+  ASSERT_TRUE(RunUntil([&] { return Settled(); }));
+  const auto posts = Arrivals(kPost);
+  ASSERT_EQ(posts.size(), 1u);
+  auto query = sandbox::Query::Parse(posts[0].query);
+  ASSERT_TRUE(query);
+  EXPECT_EQ(*query->Find("message"), "Kestrel@@101@@5");
+  EXPECT_EQ(*query->Find("type"), "15");
+  EXPECT_TRUE(prompts_->log.empty());
 }
 
 TEST_F(MessageManagerTest, SandboxPollAnswersOnlyNoticesAfterTheIndex) {

@@ -259,10 +259,6 @@ std::int64_t CommonExtension::ParseLong(std::string_view text) {
 }
 
 std::int32_t CommonExtension::ParseInt(std::string_view text) {
-  std::string_view body;
-  bool negative = false;
-  if (!NumberBody(text, body, negative)) return 0;
-  if (body.size() > 19) return 0;  // beyond 64 bits, and so beyond 32
   const std::int64_t v = ParseLong(text);
   if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) return 0;
   return static_cast<std::int32_t>(v);

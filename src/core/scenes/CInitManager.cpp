@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "core/assets/CAssetBundleManager.h"
 #include "core/assets/CSoundManager.h"
@@ -51,6 +53,34 @@ std::string TextMember(const json& j, const char* key) {
   if (it->is_string()) return it->get<std::string>();
   if (it->is_number()) return it->dump();
   return {};
+}
+
+// One GET awaited by a title routine. The answer is kept in state that the request owns too,
+// and a routine that ends before its answer (the title went away) cancels the request, so no
+// answer is ever written into a routine that is gone.
+class Fetch {
+ public:
+  Fetch(const std::string& url, double timeoutSeconds)
+      : assets_(&CAssetBundleManager::Instance()), answer_(std::make_shared<std::optional<engine::http::Response>>()) {
+    id_ = assets_->http().Get(url, [answer = answer_](const engine::http::Response& r) { *answer = r; }, timeoutSeconds);
+  }
+  ~Fetch() {
+    if (CAssetBundleManager* assets = assets_.Get(); assets && !done()) assets->http().Cancel(id_);
+  }
+  Fetch(const Fetch&) = delete;
+  Fetch& operator=(const Fetch&) = delete;
+  bool done() const { return answer_->has_value(); }
+  const engine::http::Response& answer() const { return **answer_; }
+
+ private:
+  engine::Ref<CAssetBundleManager> assets_;
+  std::shared_ptr<std::optional<engine::http::Response>> answer_;
+  engine::http::RequestId id_ = 0;
+};
+
+// A bundle list under the patch base: "{base}{list}_Aos.txt?pv={ticks}".
+std::string ListAddress(const std::string& base, const char* list) {
+  return base + list + "_" + CInitManager::kPlatformFolder + ".txt?pv=" + std::to_string(CAssetBundleManager::UtcTicks());
 }
 
 std::string Trimmed(const std::string& s) {
@@ -178,18 +208,13 @@ void CInitManager::SetStatus(const std::string& text) {
 }
 
 engine::Routine CInitManager::CheckServerVersion() {
-  auto& http = CAssetBundleManager::Instance().http();
   int failures = 0;
   while (true) {
     const std::string url = ServerListAddress(ZLSettings::LoginServer(), CAssetBundleManager::UtcTicks());
     engine::log::Trace("title", "server list");
-    bool done = false;
-    engine::http::Response answer;
-    http.Get(url, [&](const engine::http::Response& r) {
-      answer = r;
-      done = true;
-    }, kServerListTimeout);
-    co_await engine::WaitUntil([&] { return done; });
+    const Fetch fetch(url, kServerListTimeout);
+    co_await engine::WaitUntil([&fetch] { return fetch.done(); });
+    const engine::http::Response& answer = fetch.answer();
     std::string why;
     json list;
     if (!answer.ok()) {
@@ -200,7 +225,7 @@ engine::Routine CInitManager::CheckServerVersion() {
     }
     if (why.empty()) {
       m_nRetryCount = 3;
-      CheckVersion(Trimmed(answer.body));
+      CheckVersion(list);
       co_return;
     }
     ++failures;
@@ -214,8 +239,7 @@ engine::Routine CInitManager::CheckServerVersion() {
   }
 }
 
-void CInitManager::CheckVersion(const std::string& str) {
-  const json list = json::parse(str, nullptr, false);
+void CInitManager::CheckVersion(const json& list) {
   MemberHandler& member = MemberHandler::Instance();
   // The list comes from a server: addresses that are not http(s) are refused by the setters.
   for (const auto& [key, set] : {std::pair{"loginserver", &MemberHandler::SetLoginURL},
@@ -251,17 +275,13 @@ void CInitManager::PatchInit() {
                   std::to_string(settings.cdnDataVersion) + "/";
   CAssetBundleManager::Instance().SetBundleURL(m_strPatchBase);
   SetStatus(kVerifyingText);
-  StartRoutine(DownloadAssetList(m_strPatchBase + "PatchList_" + kPlatformFolder + ".txt?pv=" +
-                                     std::to_string(CAssetBundleManager::UtcTicks()),
-                                 false));
+  StartRoutine(DownloadAssetList(ListAddress(m_strPatchBase, "PatchList"), false));
 }
 
 void CInitManager::MainDataInit() {
   CSDKManager::Instance().SetFunnel(SDKFunnel::FIRST, 0);
   CAssetBundleManager::Instance().SetBundleURL(m_strMainBase);
-  StartRoutine(DownloadAssetList(m_strPatchBase + "MainList_" + kPlatformFolder + ".txt?pv=" +
-                                     std::to_string(CAssetBundleManager::UtcTicks()),
-                                 true));
+  StartRoutine(DownloadAssetList(ListAddress(m_strPatchBase, "MainList"), true));
 }
 
 engine::Routine CInitManager::DownloadAssetList(std::string strURL, bool isMainData) {
@@ -269,18 +289,13 @@ engine::Routine CInitManager::DownloadAssetList(std::string strURL, bool isMainD
   m_isListMain = isMainData;
   m_strFiles.clear();
   m_nTotal = m_nCurrent = 0;
-  auto& assets = CAssetBundleManager::Instance();
   int failures = 0;
   std::vector<PatchListEntry> entries;
   while (true) {
     engine::log::Trace("title", isMainData ? "main list" : "patch list");
-    bool done = false;
-    engine::http::Response answer;
-    assets.http().Get(strURL, [&](const engine::http::Response& r) {
-      answer = r;
-      done = true;
-    });
-    co_await engine::WaitUntil([&] { return done; });
+    const Fetch fetch(strURL, 0);
+    co_await engine::WaitUntil([&fetch] { return fetch.done(); });
+    const engine::http::Response& answer = fetch.answer();
     bool ok = false;
     if (answer.ok()) entries = CAssetBundleManager::ParsePatchList(answer.body, &ok);
     if (ok) break;
@@ -299,7 +314,7 @@ engine::Routine CInitManager::DownloadAssetList(std::string strURL, bool isMainD
                          std::to_string(e.ca) + "\t" + engine::ui::ShortestFloat(e.size));
   }
   float size = 0.0f;
-  assets.CheckDownload(m_strFiles, m_nTotal, size);
+  CAssetBundleManager::Instance().CheckDownload(m_strFiles, m_nTotal, size);
   if (isMainData && m_nTotal > 0) {
     const std::string text = engine::ui::Format(engine::ui::Localization::Get("MAIN_DATA_DOWNLOAD_ALERT"), size);
     PopupUI::Instance().Show("", text, 2, &gameObject(), "DownloadAsset", "InitTitle");
@@ -382,7 +397,14 @@ void CInitManager::SuccessDownloadAsset() {
 }
 
 void CInitManager::FailDownloadAsset() {
-  --m_nCurrent;
+  --m_nCurrent;  // the fetch that its bar counted is to be made again
+  RetryBundle();
+}
+
+// A plain bundle was never counted by a bar: only the try is counted.
+void CInitManager::RetryDownloadAsset() { RetryBundle(); }
+
+void CInitManager::RetryBundle() {
   m_isAssetDownload = false;
   ++m_nBundleFails;
   engine::log::Warning("bundle download failed (" + std::to_string(m_nBundleFails) + " of " +
@@ -393,8 +415,6 @@ void CInitManager::FailDownloadAsset() {
   }
   StartRoutine(RetryBundleLater(PauseAfter(m_nBundleFails)));
 }
-
-void CInitManager::RetryDownloadAsset() { FailDownloadAsset(); }
 
 engine::Routine CInitManager::RetryBundleLater(float seconds) {
   co_await engine::WaitRealSeconds(seconds);

@@ -6,6 +6,8 @@
 // trying again and going back to the start.
 #pragma once
 
+#include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -78,11 +80,14 @@ class CInitManager : public engine::Component {
  private:
   enum class Step { None, ServerList, PatchList, MainList, Bundle };
   engine::Routine CheckServerVersion();
-  void CheckVersion(const std::string& str);
+  void CheckVersion(const nlohmann::json& list);
   void PatchInit();
   void MainDataInit();
   engine::Routine DownloadAssetList(std::string strURL, bool isMainData);
   engine::Routine SuccessDataInit();
+  // Counts a failed try of the bundle at the queue's front and tries it again after a pause,
+  // or asks the player once the tries are used up.
+  void RetryBundle();
   engine::Routine RetryBundleLater(float seconds);
   void ShowNetworkError(Step failed);
   void SetStatus(const std::string& text);

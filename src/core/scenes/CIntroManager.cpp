@@ -1,19 +1,18 @@
 #include "core/scenes/CIntroManager.h"
 
-#include "net/services/CSDKManager.h"
-
 #include <string>
 #include <vector>
 
 #include "core/assets/CAssetBundleManager.h"
 #include "core/assets/CSoundManager.h"
-#include "core/scenes/PressListener.h"
 #include "core/ui/LayerWidgets.h"
+#include "core/ui/widgets/UIFowardTouchEvent.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Picture.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Localization.h"
+#include "net/services/CSDKManager.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -91,6 +90,14 @@ void CIntroManager::OnReleaseSkip() {
   Time::SetTimeScale(1.0f);
 }
 
+void CIntroManager::OnPressFastForward(bool pressed) {
+  if (pressed) {
+    OnPressSkip();
+  } else {
+    OnReleaseSkip();
+  }
+}
+
 void CIntroManager::OnClickSkipAll() { OnFinishIntroScene(); }
 
 void CIntroManager::OnFinishIntroScene() {
@@ -133,12 +140,11 @@ void CIntroManager::BuildLayout() {
   fast->SetTouchable(true);
   Label* fastCaption = layerui::MakeLabel("Caption", &fast->gameObject(), {0, 0, 0}, 160, 64, 30, 21);
   fastCaption->SetText(Localization::Get("INTRO_FAST"));
-  auto* listener = fast->gameObject().AddComponent<PressListener>();
-  engine::Ref<CIntroManager> self(this);
-  listener->onPress = [self](bool pressed) {
-    if (CIntroManager* m = self.Get()) pressed ? m->OnPressSkip() : m->OnReleaseSkip();
-  };
+  auto* forward = fast->gameObject().AddComponent<UIFowardTouchEvent>();
+  forward->objTarget = &gameObject();
+  forward->m_strPress = "OnPressFastForward";
   m_objFast = &fast->gameObject();
+  engine::Ref<CIntroManager> self(this);
 
   Button* skip = layerui::MakeButton("SkipAll", root, {250, 560, 0}, 180, 80, Localization::Get("INTRO_SKIP"), [self] {
     if (CIntroManager* m = self.Get()) m->OnClickSkipAll();

@@ -4,8 +4,6 @@
 // first tutorial battle.
 #pragma once
 
-#include <functional>
-
 #include "engine/objects/Component.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Sprite.h"
@@ -24,6 +22,7 @@ class CIntroManager : public engine::Component {
   static void Bind(engine::ClassBinder<CIntroManager>& b) {
     b.Method("OnPressSkip", &CIntroManager::OnPressSkip);
     b.Method("OnReleaseSkip", &CIntroManager::OnReleaseSkip);
+    b.Method("OnPressFastForward", &CIntroManager::OnPressFastForward);
     b.Method("OnClickSkipAll", &CIntroManager::OnClickSkipAll);
     b.Method("OnFinishIntroScene", &CIntroManager::OnFinishIntroScene);
     b.Method("ShowIntroScene", &CIntroManager::ShowIntroScene);
@@ -32,6 +31,8 @@ class CIntroManager : public engine::Component {
 
   void OnPressSkip();
   void OnReleaseSkip();
+  // The fast-forward button's press (true) and release (false).
+  void OnPressFastForward(bool pressed);
   void OnClickSkipAll();
   // Opens "JoinScene" at once (a plain scene change, no fade); once per prologue.
   void OnFinishIntroScene();

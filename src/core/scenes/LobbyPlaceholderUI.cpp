@@ -41,7 +41,11 @@ void LobbyPlaceholderUI::Start() {
   log::Trace("lobby", "arrived as " + name + " on world " + std::to_string(CWWWConnect::m_currentServer.nKey));
 }
 
-void LobbyPlaceholderUI::OnClickLogOut() { CWWWConnect::Instance().LogOut(); }
+void LobbyPlaceholderUI::OnClickLogOut() {
+  if (m_isLoggingOut) return;
+  m_isLoggingOut = true;
+  CWWWConnect::Instance().LogOut();
+}
 
 void RegisterLobbyScene(SceneManager& scenes) {
   scenes.Register(LobbyPlaceholderUI::kSceneName, [] {

@@ -19,6 +19,8 @@ class LobbyPlaceholderUI : public engine::Component {
     b.Method("OnClickLogOut", &LobbyPlaceholderUI::OnClickLogOut);
   }
 
+  // Logs out and fades back to the splash scene; once per lobby, as the button stays
+  // touchable while the cover rises.
   void OnClickLogOut();
 
   engine::ui::Label* nameLabel() const { return i_labelName; }
@@ -31,6 +33,7 @@ class LobbyPlaceholderUI : public engine::Component {
  private:
   engine::ui::Label* i_labelName = nullptr;
   engine::ui::Button* i_buttonLogOut = nullptr;
+  bool m_isLoggingOut = false;  // the logout has been asked for
 };
 
 // Registers "LobbyScene".

@@ -1,14 +1,15 @@
 #include "core/scenes/SplashScreen.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <random>
 
 #include "core/scenes/CInitManager.h"
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
-#include "engine/random/Random.h"
 #include "engine/render/Display.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/StoredSettings.h"
@@ -18,12 +19,15 @@
 namespace {
 
 // The device's advertising identifier. Desktops have none: the first run makes a random one
-// in the usual 8-4-4-4-12 form and later runs keep it.
+// in the usual 8-4-4-4-12 form and later runs keep it. It comes from the system's entropy, not
+// from the game's random source, which a seeded run must find as its seed left it.
 std::string AdvertisingId() {
   auto& settings = engine::StoredSettings::Current();
   const std::string stored = settings.GetString(SplashScreen::kAdvertisingIdKey);
   if (!stored.empty()) return stored;
-  const std::uint64_t a = engine::Random::Next(), b = engine::Random::Next();
+  std::random_device rd;
+  const auto next = [&rd] { return (static_cast<std::uint64_t>(rd()) << 32) | rd(); };
+  const std::uint64_t a = next(), b = next();
   char text[40];
   std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(a >> 32),
                 static_cast<unsigned>((a >> 16) & 0xffff), static_cast<unsigned>(a & 0xffff),

@@ -4,6 +4,7 @@
 // expansion files, so the permission and store dialogs of phones never appear.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/objects/Component.h"
@@ -54,7 +55,7 @@ class SplashScreen : public engine::Component {
 
  private:
   void OnSceneLoaded(const std::string& scene);
-  int sceneLoadedSubscription_ = 0;  // 0: not subscribed
+  std::uint64_t sceneLoadedSubscription_ = 0;  // 0: not subscribed
 };
 
 // Registers "SplashScene": the splash component opening the title scene.

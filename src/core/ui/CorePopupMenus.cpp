@@ -4,8 +4,6 @@
 #include "core/ui/HelpDetail.h"
 #include "core/ui/PopupUI.h"
 
-using engine::GameObject;
-
 void RegisterCorePopupMenus() {
   PopupUI::RegisterMenu(PopupUI::PopupMenu::HELP, PopupUI::PageBuilder<HelpDetail>(PopupUI::PopupMenu::HELP));
   PopupUI::RegisterMenu(PopupUI::PopupMenu::GAME_TIP, PopupUI::PageBuilder<GameTipDetail>(PopupUI::PopupMenu::GAME_TIP));

@@ -64,6 +64,5 @@ void GameTipDetail::OnPressCancel() { PopupUI::Instance().OnPressCancel(); }
 void GameTipDetail::OnClickClose() { PopupUI::Instance().OnPressOk(); }
 
 void GameTipDetail::Update() {
-  if (ModalLayerBackKeyPressed() && PopupUI::IsCollisionEnabled() && !ModalLayerRules::InTutorial())
-    PopupUI::Instance().OnPressOk();
+  if (PopupUI::PageBackKeyPressed()) PopupUI::Instance().OnPressOk();
 }

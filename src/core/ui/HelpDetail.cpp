@@ -69,6 +69,5 @@ void HelpDetail::OnClickClose() {
 
 void HelpDetail::Update() {
   // The back key closes the help without an answer, while the popup takes input.
-  if (ModalLayerBackKeyPressed() && PopupUI::IsCollisionEnabled() && !ModalLayerRules::InTutorial())
-    PopupUI::Instance().Hide();
+  if (PopupUI::PageBackKeyPressed()) PopupUI::Instance().Hide();
 }

@@ -13,13 +13,14 @@ PopupUI::BenefitBoard PopupUI::benefitBoard;
 
 namespace {
 // The registered menu builders by menu number; they outlive every layer (registered once at start-up).
-std::array<PopupUI::MenuBuilder, 51>& MenuBuilders() {
-  static std::array<PopupUI::MenuBuilder, 51> builders;
+std::array<PopupUI::MenuBuilder, PopupUI::kMenuSlots>& MenuBuilders() {
+  static std::array<PopupUI::MenuBuilder, PopupUI::kMenuSlots> builders;
   return builders;
 }
+// The panel slot of a menu, or -1 for NONE and numbers out of range.
 int MenuSlot(PopupUI::PopupMenu menu) {
   const int i = static_cast<int>(menu);
-  return i >= 0 && i < 50 ? i : -1;  // NONE (50) has no panel
+  return i >= 0 && i < static_cast<int>(PopupUI::kMenuSlots) ? i : -1;
 }
 }  // namespace
 
@@ -230,6 +231,11 @@ GameObject* PopupUI::ShowMenu(PopupMenu menu) {
   GameObject* panel = i_objPopupMenu[slot].Get();
   panel->SetActive(true);
   return panel;
+}
+
+GameObject* PopupUI::MenuPanel(PopupMenu menu) const {
+  const int slot = MenuSlot(menu);
+  return slot >= 0 ? i_objPopupMenu[static_cast<std::size_t>(slot)].Get() : nullptr;
 }
 
 GameObject* PopupUI::RequestMenu(PopupMenu menu, const MenuAnswer& answer, bool force) {

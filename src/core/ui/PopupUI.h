@@ -32,6 +32,8 @@ class PopupUI : public ModalLayer<PopupUI> {
     FRIEND_MESSAGE, EVENT_INFO, GDPR, STAGE_AUTO, BONUS_BENEFIT, TRAINING_SELECT, FIRST_GEM, FAQ, NONE,
   };
   static const char* MenuName(PopupMenu menu);
+  // One panel slot per menu; NONE, the last number, has none.
+  static constexpr std::size_t kMenuSlots = static_cast<std::size_t>(PopupMenu::NONE);
 
   // The benefits board lives in the events screens; they install these. Until then the board
   // is an empty panel, its state reads 0 and opening it is recorded.
@@ -127,6 +129,10 @@ class PopupUI : public ModalLayer<PopupUI> {
   void ShowBonusBenefitBackButton(bool visible);
   void OnClickBackBonusBenefit();
 
+  // The back key as a menu page reads it in its Update: pressed this frame while the popup
+  // shows and takes input (no higher layer covers it), outside the tutorial.
+  static bool PageBackKeyPressed() { return BackKeyIsMine(); }
+
   // WillHide: raised at the start of every Hide; subscribers last for one closing.
   using HideHandler = std::function<void()>;
   int AddWillHide(HideHandler handler);
@@ -147,7 +153,7 @@ class PopupUI : public ModalLayer<PopupUI> {
   bool TwoButtonRowShown() const { return i_objButtonType2->activeSelf(); }
   bool CustomRowShown() const { return i_objButtonTypeCustom->activeSelf(); }
   bool BasicPopupShown() const { return i_objBasicPopup->activeSelf(); }
-  engine::GameObject* MenuPanel(PopupMenu menu) const { return i_objPopupMenu[static_cast<int>(menu)].Get(); }
+  engine::GameObject* MenuPanel(PopupMenu menu) const;  // null while not made, and for NONE
   // The stored answer fields.
   engine::GameObject* receiver() const { return m_objReceiver.Get(); }
   const std::string& okFunction() const { return m_strOkFunction; }
@@ -173,7 +179,7 @@ class PopupUI : public ModalLayer<PopupUI> {
 
   engine::ui::TweenScale* i_tweenCamera = nullptr;
   engine::GameObject* i_objRoot = nullptr;
-  std::array<engine::Ref<engine::GameObject>, 50> i_objPopupMenu;
+  std::array<engine::Ref<engine::GameObject>, kMenuSlots> i_objPopupMenu;  // by menu number
   engine::GameObject* i_objBasicPopup = nullptr;
   engine::GameObject* i_objButtonType1 = nullptr;
   engine::GameObject* i_objButtonType2 = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <utility>
 
@@ -41,11 +42,9 @@ bool FloorDiv(float a, float b, int& out) {
 }  // namespace
 
 void UIReuseableGrid::Awake() {
-  // The toolkit grid would lay the cells (markers included) out in a row on start.
+  // Cells are placed only by this component: no start-up layout by the toolkit grid.
   repositionOnStart = false;
 }
-
-void UIReuseableGrid::Start() {}
 
 void UIReuseableGrid::Reposition() { repositionNow = false; }
 
@@ -57,8 +56,6 @@ void UIReuseableGrid::Update() {
     // A window that cannot be computed this frame is tried again on the next one.
   }
 }
-
-void UIReuseableGrid::LateUpdate() { repositionNow = false; }
 
 engine::GameObject* UIReuseableGrid::ActiveCell(int index) const {
   const auto it = m_activeObj.find(index);
@@ -206,9 +203,10 @@ void UIReuseableGrid::UpdateVisibility() {
   int total = count;
   if (maxPerLine > 0) {
     if (total % maxPerLine != 0) total += maxPerLine - total % maxPerLine;
-    // Both bounds are at most the data count here, so the products stay small.
-    first = std::min(first * maxPerLine, total);
-    end = std::min(end * maxPerLine, total);
+    // In 64 bits: `first` is not bounded by the data count, and a view scrolled far past the
+    // end gives a first line whose first index does not fit in 32 bits.
+    first = static_cast<int>(std::min<std::int64_t>(std::int64_t{first} * maxPerLine, total));
+    end = static_cast<int>(std::min<std::int64_t>(std::int64_t{end} * maxPerLine, total));
   }
 
   if (first == m_nTopIndex && end == m_nBottomIndex) {

@@ -69,9 +69,7 @@ class UIReuseableGrid : public engine::ui::Grid {
 
  protected:
   void Awake() override;
-  void Start() override;
   void Update() override;
-  void LateUpdate() override;
 
  private:
   engine::GameObject* PopSlot();

@@ -208,14 +208,13 @@ class CGameManager : public CSingletonGameObj<CGameManager> {
   void SetHeroList();
   bool SetHeroList(StageType type);
   void SetAwarTeamList(const TowerUpgradeInfo& tower);
-  // Steps 1 to 4 of the story and memory starts: the table's stage record, drops, rewards and
-  // the tutorial's empty drops; false (nothing changed) when the table lacks the stage.
+  // The common beginning of the story and memory starts: the table's stage record, drops,
+  // rewards and the tutorial's empty drops; false (nothing changed) when the table lacks the
+  // stage.
   bool SetStoryStage(int nStageId, int nCoins, int nExp, const std::vector<std::string>* dropList, int nLuckPoint);
   // Shared steps of the duel starts: an empty stage of the mode, no helper, the opponent (when
   // given), then the mode's team; false when the team could not be built (the start stops).
   bool StartDuel(StageType type, const DefenderInfo* defender);
   // The event and test arenas: the given heroes fight for the player and form the own side.
   void StartGivenTeamArena(const DefenderInfo& defender, const std::vector<HeroInfo>& heroes);
-  // The player's own side with the account's name and level and no heroes.
-  DefenderInfo NewOwnSide() const;
 };

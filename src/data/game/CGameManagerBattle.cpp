@@ -1,7 +1,9 @@
 // The battle launch of the game manager: one start per mode stores what the mode's battle
 // scene reads and changes scene through the loading scene, and the team builders that turn
 // the account's team lists into battle hero records.
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,11 +26,12 @@ struct TeamChoice {
 };
 
 TeamChoice ModeTeam(StageType type, const UserInfo& u) {
-  auto ofThree = [](int id, int first, const std::vector<int>& a, const std::vector<int>& b,
+  // The mode's three team ids name its three lists; any other id falls back to the first.
+  auto ofThree = [](int id, std::array<int, 3> ids, const std::vector<int>& a, const std::vector<int>& b,
                     const std::vector<int>& c) {
-    if (id == first + 2) return TeamChoice{&c, true, id};
-    if (id == first + 1) return TeamChoice{&b, true, id};
-    return TeamChoice{&a, id == first, id};
+    if (id == ids[2]) return TeamChoice{&c, true, id};
+    if (id == ids[1]) return TeamChoice{&b, true, id};
+    return TeamChoice{&a, id == ids[0], id};
   };
   switch (type) {
     case StageType::INFINITY_: return {&u.nHeroInfinityTeamList};
@@ -36,40 +39,39 @@ TeamChoice ModeTeam(StageType type, const UserInfo& u) {
     case StageType::FMATCH: return {&u.nHeroFMatchTeamList};
     case StageType::SKY_ARENA: return {&u.nHeroSkyArenaTeamList};
     case StageType::PVP:
-      return ofThree(u.nCurrentPVPTeam, 9, u.nHeroPVPTeamList, u.nHeroPVPTeamList_2, u.nHeroPVPTeamList_3);
+      return ofThree(u.nCurrentPVPTeam, {9, 10, 11}, u.nHeroPVPTeamList, u.nHeroPVPTeamList_2, u.nHeroPVPTeamList_3);
     case StageType::SANC:
-      return ofThree(u.nCurrentSancTeam, 16, u.nHeroSancTeamList, u.nHeroSancTeamList_2, u.nHeroSancTeamList_3);
-    case StageType::ARENA: {
-      // Arena teams are 6, 12 and 13.
-      const int id = u.nCurrentArenaTeam;
-      if (id == 13) return {&u.nHeroArenaTeamList_3, true, id};
-      if (id == 12) return {&u.nHeroArenaTeamList_2, true, id};
-      return {&u.nHeroArenaTeamList, id == 6, id};
-    }
-    case StageType::GUILD_WAR: {
-      // Guild-war teams are 7, 14 and 15.
-      const int id = u.nCurrentGuildWarTeam;
-      if (id == 15) return {&u.nHeroGuildWarTeamList_3, true, id};
-      if (id == 14) return {&u.nHeroGuildWarTeamList_2, true, id};
-      return {&u.nHeroGuildWarTeamList, id == 7, id};
-    }
+      return ofThree(u.nCurrentSancTeam, {16, 17, 18}, u.nHeroSancTeamList, u.nHeroSancTeamList_2,
+                     u.nHeroSancTeamList_3);
+    case StageType::ARENA:
+      return ofThree(u.nCurrentArenaTeam, {6, 12, 13}, u.nHeroArenaTeamList, u.nHeroArenaTeamList_2,
+                     u.nHeroArenaTeamList_3);
+    case StageType::GUILD_WAR:
+      return ofThree(u.nCurrentGuildWarTeam, {7, 14, 15}, u.nHeroGuildWarTeamList, u.nHeroGuildWarTeamList_2,
+                     u.nHeroGuildWarTeamList_3);
     default: return {};
   }
 }
 
-// Battle records of the owned heroes of a team list, in slot order; 0 is an empty slot. A slot
-// naming a hero the account does not own is left out (logged when asked: the team lists come
-// from the server and the team screens, and a stale slot must not stop the battle).
+// The battle record of an owned hero; none (logged) for an inventory id the account does not
+// own: the team lists come from the server and the team screens, and a stale slot must not
+// stop the battle.
+std::optional<HeroInfo> OwnedHero(CGameManager& gm, int id, bool logMissing) {
+  const MyHeroInfo* owned = Account().heroList.Find(id);
+  if (!owned) {
+    if (logMissing) engine::log::Info("team slot names hero " + std::to_string(id) + " the account does not own");
+    return std::nullopt;
+  }
+  return gm.GenerateHeroInfoData(*owned);
+}
+
+// Battle records of the owned heroes of a team list, in slot order; 0 is an empty slot and a
+// hero the account does not own is left out.
 std::vector<HeroInfo> OwnedHeroes(CGameManager& gm, const std::vector<int>& team, bool logMissing) {
   std::vector<HeroInfo> heroes;
   for (int id : team) {
     if (id == 0) continue;
-    const MyHeroInfo* owned = Account().heroList.Find(id);
-    if (!owned) {
-      if (logMissing) engine::log::Info("team slot names hero " + std::to_string(id) + " the account does not own");
-      continue;
-    }
-    heroes.push_back(gm.GenerateHeroInfoData(*owned));
+    if (std::optional<HeroInfo> hero = OwnedHero(gm, id, logMissing)) heroes.push_back(std::move(*hero));
   }
   return heroes;
 }
@@ -82,11 +84,40 @@ std::vector<HeroInfo> GivenHeroes(const std::vector<HeroInfo>& heroes) {
   return out;
 }
 
+// The stage table's shared record of a stage; null (logged) when the table lacks it.
+std::shared_ptr<StageInfo> TableStage(CGameData& data, int nStageId) {
+  const auto* row = data.dicStageData.Find(nStageId);
+  if (!row || !*row) {
+    engine::log::Warning("battle start: stage " + std::to_string(nStageId) + " is not in the stage table");
+    return nullptr;
+  }
+  return *row;
+}
+
 std::shared_ptr<StageInfo> NewStage(StageType type) {
   auto stage = std::make_shared<StageInfo>();
   stage->nStageLevel = StageLevel::NORMAL;
   stage->nStageType = type;
   return stage;
+}
+
+// The player's own side with the account's name and level and no heroes.
+DefenderInfo NewOwnSide() {
+  DefenderInfo own;
+  own.strName = Account().strName;
+  own.nLevel = Account().nLevel;
+  return own;
+}
+
+// The own side of the arenas: the account's arena standing and mana as well.
+DefenderInfo NewArenaSide() {
+  const UserInfo& u = Account();
+  DefenderInfo own = NewOwnSide();
+  own.nArenaGrade = u.nArenaGrade;
+  own.nArenaStar = u.nArenaStar;
+  own.nArenaRank = u.nArenaRank;
+  own.nMana = u.nMana;
+  return own;
 }
 
 void ClearChosenHelper() { CUserData::Instance().SetUserFriendInfo(HelperHeroInfo{}); }
@@ -103,12 +134,9 @@ void EnsureAccount() {
 
 bool CGameManager::SetStoryStage(int nStageId, int nCoins, int nExp, const std::vector<std::string>* dropList,
                                  int nLuckPoint) {
-  const auto* row = m_gameData->dicStageData.Find(nStageId);
-  if (!row || !*row) {
-    engine::log::Warning("battle start: stage " + std::to_string(nStageId) + " is not in the stage table");
-    return false;
-  }
-  m_currentStageInfo = *row;
+  std::shared_ptr<StageInfo> row = TableStage(*m_gameData, nStageId);
+  if (!row) return false;
+  m_currentStageInfo = std::move(row);
   if (dropList) m_currentStageDrops = *dropList;
   m_nCurrentStageCoins = nCoins;
   m_nCurrentStageExp = nExp;
@@ -148,13 +176,10 @@ void CGameManager::MemoryGameStart(int nStageId, int nCoins, int nExp, const std
 void CGameManager::MemoryGameStart(int nStageId) { InfinityGameStart(nStageId); }
 
 void CGameManager::InfinityGameStart(int nStageId) {
-  const auto* row = m_gameData->dicStageData.Find(nStageId);
-  if (!row || !*row) {
-    engine::log::Warning("battle start: stage " + std::to_string(nStageId) + " is not in the stage table");
-    return;
-  }
+  std::shared_ptr<StageInfo> row = TableStage(*m_gameData, nStageId);
+  if (!row) return;
   // The tower's floors are shared stage records; the start marks the one it plays.
-  m_currentStageInfo = *row;
+  m_currentStageInfo = std::move(row);
   m_currentStageInfo->nStageType = StageType::INFINITY_;
   m_currentStageInfo->nStageLevel = StageLevel::NORMAL;
   m_currentStageDrops = {};
@@ -174,13 +199,6 @@ bool CGameManager::StartDuel(StageType type, const DefenderInfo* defender) {
   ClearChosenHelper();
   if (defender) m_defenderInfoData = *defender;
   return PlayInfoSetting(type);
-}
-
-DefenderInfo CGameManager::NewOwnSide() const {
-  DefenderInfo own;
-  own.strName = Account().strName;
-  own.nLevel = Account().nLevel;
-  return own;
 }
 
 void CGameManager::FMatchGameStart(const DefenderInfo& defender) {
@@ -217,13 +235,8 @@ void CGameManager::ArenaGameStart(const DefenderInfo& defender, int nBan, int nA
   m_nChampionBan2 = nArenaType == 3 ? nChampionBan2 : 0;
   m_nArenaType = nArenaType;
   if (!StartDuel(StageType::ARENA, &defender)) return;
-  const UserInfo& u = Account();
-  DefenderInfo own = NewOwnSide();
-  own.nArenaGrade = u.nArenaGrade;
-  own.nArenaStar = u.nArenaStar;
-  own.nArenaRank = u.nArenaRank;
-  own.nMana = u.nMana;
-  const TeamChoice team = ModeTeam(StageType::ARENA, u);
+  DefenderInfo own = NewArenaSide();
+  const TeamChoice team = ModeTeam(StageType::ARENA, Account());
   if (!team.known) engine::log::Info("Error ArenaGameStart");
   own.heroList = std::make_shared<std::vector<HeroInfo>>(OwnedHeroes(*this, *team.list, false));
   m_attackerInfoData = std::move(own);
@@ -236,12 +249,7 @@ void CGameManager::StartGivenTeamArena(const DefenderInfo& defender, const std::
   m_defenderInfoData = defender;
   m_playerInfoData.heroList = GivenHeroes(heroes);
   m_playerInfoData.friendList = {};
-  const UserInfo& u = Account();
-  DefenderInfo own = NewOwnSide();
-  own.nArenaGrade = u.nArenaGrade;
-  own.nArenaStar = u.nArenaStar;
-  own.nArenaRank = u.nArenaRank;
-  own.nMana = u.nMana;
+  DefenderInfo own = NewArenaSide();
   own.heroList = std::make_shared<std::vector<HeroInfo>>(m_playerInfoData.heroList);
   m_attackerInfoData = std::move(own);
   LoadScene("GameSceneArena", true);
@@ -444,17 +452,13 @@ void CGameManager::SetAwarTeamList(const TowerUpgradeInfo& tower) {
   const std::vector<int>& team = Account().nHeroAWarTeamList;
   for (std::size_t i = 0; i < team.size(); ++i) {
     if (team[i] == 0) continue;
-    const MyHeroInfo* owned = Account().heroList.Find(team[i]);
-    if (!owned) {
-      engine::log::Info("team slot names hero " + std::to_string(team[i]) + " the account does not own");
-      continue;
-    }
-    const HeroInfo hero = GenerateHeroInfoData(*owned);
+    const std::optional<HeroInfo> hero = OwnedHero(*this, team[i], true);
+    if (!hero) continue;
     if (i < 5) {
-      side.heroList.push_back(hero);
+      side.heroList.push_back(*hero);
     } else {
-      side.standByHeroList.push_back(hero);
-      side.standByHeroListData.push_back(hero);
+      side.standByHeroList.push_back(*hero);
+      side.standByHeroListData.push_back(*hero);
     }
   }
   m_playerInfoData.friendList = {};

@@ -35,7 +35,7 @@ struct UserDataServices {
   std::function<void()> setAlertStatRefresh;
   std::function<void()> setAlertRefresh;
 
-  // A world notice posted to the chat server (type 15 = a super choice).
+  // A world notice posted through the world server's notice command (type 15 = a super choice).
   std::function<void(const std::string& text, int type)> sendWorldMessage;
 
   // Local reminders by notification name ("TRAINING_ROOM_1"): delay in whole seconds.

@@ -10,6 +10,7 @@
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/ColorMarks.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/TextInput.h"
@@ -25,9 +26,9 @@ constexpr int kColorsPerRow = 7;
 constexpr int kCellSize = 64;
 
 Color ColorOfId(int id) {
-  const std::string hex = CUtils::GetHexColorByColorId(id);
-  auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(std::stoi(hex.substr(at, 2), nullptr, 16)); };
-  return Color::FromBytes(byte(0), byte(2), byte(4));
+  Color c = Color::White();
+  ColorMarks::ParseHex(CUtils::GetHexColorByColorId(id), c);
+  return c;
 }
 
 bool HasQuest(const UserInfo& u, const std::string& id) {

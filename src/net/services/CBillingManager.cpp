@@ -5,8 +5,6 @@
 #include "engine/ui/Localization.h"
 #include "net/services/ServiceLog.h"
 
-void CBillingManager::Awake() { CSingletonGameObj::Awake(); }
-
 void CBillingManager::SetGuildMessage() {
   const UserInfo& user = CUserData::Instance().userInfoData;
   if (user.nGuildId <= 0) return;

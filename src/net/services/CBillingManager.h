@@ -16,7 +16,4 @@ class CBillingManager : public CSingletonGameObj<CBillingManager> {
 
   // The guild chat's direct post, installed by the chat screen; unset only records the post.
   inline static std::function<void(const std::string& text)> guildMessageDirect;
-
- protected:
-  void Awake() override;
 };

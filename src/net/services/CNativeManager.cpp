@@ -15,8 +15,6 @@ namespace {
 services::PlatformServices& Platform() { return services::PlatformServices::Current(); }
 }  // namespace
 
-void CNativeManager::Awake() { CSingletonGameObj::Awake(); }
-
 void CNativeManager::Init() {
   if (s_isInit) return;
   s_isInit = true;

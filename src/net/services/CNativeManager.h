@@ -63,9 +63,6 @@ class CNativeManager : public CSingletonGameObj<CNativeManager> {
     s_isPushStarted = false;
   }
 
- protected:
-  void Awake() override;
-
  private:
   void OnLocale(const std::string& language, const std::string& country);
   static void Toast(const std::string& key);

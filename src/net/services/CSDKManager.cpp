@@ -1,5 +1,7 @@
 #include "net/services/CSDKManager.h"
 
+#include <algorithm>
+
 #include "data/player/CUserData.h"
 #include "data/tables/EnumNames.h"
 #include "data/tables/StageInfo.h"
@@ -62,8 +64,6 @@ std::string StageScenarioName(StageScenario s) {
   return "";
 }
 
-void CSDKManager::Awake() { CSingletonGameObj::Awake(); }
-
 std::string CSDKManager::LevelText() { return engine::ui::Format("Lv{0}", Level()); }
 
 // --- Funnels ---
@@ -77,7 +77,9 @@ std::string CSDKManager::SecondFunnelEventName(int step) {
 }
 
 int CSDKManager::FunnelStep(SDKFunnel funnel) const {
-  return engine::StoredSettings::Current().GetInt(FunnelKey(funnel), FunnelStart(funnel));
+  // A step below the start can only come from a damaged settings file; reading it as the
+  // start keeps the next advance from walking (and reporting) a long run of steps.
+  return std::max(engine::StoredSettings::Current().GetInt(FunnelKey(funnel), FunnelStart(funnel)), FunnelStart(funnel));
 }
 
 void CSDKManager::SetFunnel(SDKFunnel funnel, int step) {

@@ -76,9 +76,6 @@ class CSDKManager : public CSingletonGameObj<CSDKManager> {
   // Opens the article in the player's language.
   void ShowCommunityArticle(const std::string& article);
 
- protected:
-  void Awake() override;
-
  private:
   static std::string LevelText();
 };

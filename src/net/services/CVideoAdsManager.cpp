@@ -7,8 +7,6 @@ namespace {
 services::IRewardedVideo& Video() { return services::PlatformServices::Current().video(); }
 }  // namespace
 
-void CVideoAdsManager::Awake() { CSingletonGameObj::Awake(); }
-
 bool CVideoAdsManager::IsAdsReady() {
   bool ready = false;
   for (int slot = 0; slot < kSlots; ++slot) {

@@ -25,7 +25,6 @@ class CVideoAdsManager : public CSingletonGameObj<CVideoAdsManager> {
   std::size_t PendingRewards() const { return m_rewards.size(); }
 
  protected:
-  void Awake() override;
   void Update() override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include "data/player/UserDataServices.h"
 #include "engine/application/Log.h"
+#include "net/CMessageManager.h"
 #include "net/services/CNativeManager.h"
 #include "net/services/CNotification.h"
 #include "net/services/CSDKManager.h"
@@ -35,6 +36,9 @@ void InstallServiceHooks(UserDataServices& s) {
     for (const SDKEvent e : kNamed)
       if (SDKEventName(e) == event) return CSDKManager::Instance().SetEvent(e, text);
     engine::log::Warning("attribution: unknown event " + event);
+  };
+  s.sendWorldMessage = [](const std::string& text, int type) {
+    CMessageManager::SendMessageToServer(text, static_cast<ALARM_MESSAGE_TYPE>(type));
   };
   s.addLocalNotification = [](const std::string& name, int delaySeconds, const std::string& text) {
     WithType(name, [&](NotificationType t) { CNotification::Instance().AddLocalNotification(t, delaySeconds, text); });

@@ -8,6 +8,8 @@ namespace services {
 
 namespace {
 std::string Text(std::int64_t n) { return std::to_string(n); }
+// The address reached the player (opened) or the record of a headless run.
+bool Handled(OpenResult r) { return r == OpenResult::Opened || r == OpenResult::Recorded; }
 std::string Joined(const IAnalytics::Params& params) {
   std::string out;
   for (const auto& [k, v] : params) out += (out.empty() ? "" : " ") + k + "=" + v;
@@ -39,14 +41,12 @@ void StandInNativeBridge::WatchLocale(std::function<void(const std::string&, con
   if (onLocale) onLocale(locale, country);
 }
 bool StandInNativeBridge::OpenWebView(const std::string& address) {
-  const OpenResult r = OpenExternal(address, "webview");
-  return r == OpenResult::Opened || r == OpenResult::Recorded;
+  return Handled(OpenExternal(address, "webview"));
 }
 bool StandInNativeBridge::OpenStore(const std::string& address, const std::string& appId) {
   Record("native", "OpenStore", {appId});
   if (address.empty()) return false;  // no store address known: only recorded
-  const OpenResult r = OpenExternal(address, "store");
-  return r == OpenResult::Opened || r == OpenResult::Recorded;
+  return Handled(OpenExternal(address, "store"));
 }
 
 // --- games service ---

@@ -44,15 +44,20 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
   return true;
 }
+
+// White space, control characters, quotes, angle brackets, backslashes or backticks.
+bool HasUnsafeCharacter(std::string_view address) {
+  for (const char c : address) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u <= 0x20 || u == 0x7f || c == '\\' || c == '"' || c == '<' || c == '>' || c == '`') return true;
+  }
+  return false;
+}
 }  // namespace
 
 bool IsOpenableAddress(std::string_view address) {
   constexpr std::string_view kScheme = "https://";
-  if (!StartsWithNoCase(address, kScheme)) return false;
-  for (const char c : address) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u <= 0x20 || u == 0x7f || c == '\\' || c == '"' || c == '<' || c == '>' || c == '`') return false;
-  }
+  if (!StartsWithNoCase(address, kScheme) || HasUnsafeCharacter(address)) return false;
   const std::string_view rest = address.substr(kScheme.size());
   const std::size_t hostEnd = rest.find_first_of("/?#");
   const std::string_view authority = rest.substr(0, hostEnd);
@@ -63,11 +68,7 @@ bool IsOpenableAddress(std::string_view address) {
 
 bool IsMailAddress(std::string_view address) {
   constexpr std::string_view kScheme = "mailto:";
-  if (!StartsWithNoCase(address, kScheme)) return false;
-  for (const char c : address) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u <= 0x20 || u == 0x7f || c == '\\' || c == '"' || c == '<' || c == '>' || c == '`') return false;
-  }
+  if (!StartsWithNoCase(address, kScheme) || HasUnsafeCharacter(address)) return false;
   // One plain address before the query: local part, "@", a dotted host.
   const std::string_view to = address.substr(kScheme.size(), address.find('?') - kScheme.size());
   const std::size_t at = to.find('@');

@@ -226,6 +226,7 @@ TEST(CommonExtensionTextTest, NumbersReadStrictlyAndGiveZeroOtherwise) {
       {"-9223372036854775808", -9223372036854775807LL - 1, 0},
       {"9223372036854775808", 0, 0},
       {"99999999999999999999999", 0, 0},
+      {"000000000000000000042", 42, 42},  // leading zeros make no number too long
   };
   for (const Case& c : cases) {
     const std::string label = c.text ? c.text : "(null)";

@@ -46,4 +46,23 @@ TEST_F(LobbySceneTest, LogoutFadesBackToTheSplashSceneAndClearsTheAccount) {
   EXPECT_EQ(CUserData::Instance().userInfoData.nUserId, 0);
 }
 
+TEST_F(LobbySceneTest, ASecondLogoutClickDuringTheFadeStartsNoSecondSceneChange) {
+  engine().scenes().LoadScene("LobbyScene");
+  Frames(1);
+  LobbyPlaceholderUI* ui = engine::GameObject::FindObjectOfType<LobbyPlaceholderUI>();
+  ASSERT_NE(ui, nullptr);
+  int splashLoads = 0;
+  const auto subscription = engine().scenes().SubscribeLoaded([&](const std::string& name) {
+    splashLoads += name == "SplashScene";
+  });
+  const engine::Vec3 p = ui->logOutButton()->gameObject().transform().position();
+  driver().Click({p.x, p.y});
+  Frames(1);
+  driver().Click({p.x, p.y});  // the cover is still rising
+  ASSERT_TRUE(FramesUntil([] { return engine::GameObject::Find("splash") != nullptr; }, 600));
+  Frames(120);
+  engine().scenes().UnsubscribeLoaded(subscription);
+  EXPECT_EQ(splashLoads, 1);
+}
+
 }  // namespace

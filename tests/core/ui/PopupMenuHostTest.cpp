@@ -155,6 +155,15 @@ TEST_F(MenuHostTest, PanelWithoutTheRequestsComponentClosesTheLayerAgain) {
   EXPECT_TRUE(screen_->TakesInput());
 }
 
+TEST_F(MenuHostTest, NoneHasNoPanelSlot) {
+  PopupUI& popup = PopupUI::Instance();
+  popup.ShowAccountLink(nullptr, "OnYes", "", {});  // a panel made, so the slots are not all empty
+  popup.Hide();
+  EXPECT_EQ(popup.MenuPanel(Menu::NONE), nullptr);
+  EXPECT_EQ(popup.RequestMenu(Menu::NONE, {}), nullptr);
+  EXPECT_FALSE(PopupUI::IsVisible());
+}
+
 TEST(HelpDetailSizes, FontsShrinkOnlyAboveTheTallestBackground) {
   struct Case {
     int height;

@@ -331,6 +331,21 @@ TEST_F(GridTest, TheHiddenMarkersLetTheScrollViewReachTheEndOfTheList) {
   EXPECT_EQ(Shown(), Range(0, 30));
 }
 
+TEST_F(GridTest, AWindowFarPastTheEndShowsNoPlaceBeforeTheListsStart) {
+  // The first column under the clip centre, times the cells per column, does not fit in 32
+  // bits (524352 x 8191 = 2^32 - 64): the window lies past the end and shows nothing.
+  panel->SetClipRegion(524352, 0, 300, 500);
+  grid->arrangement = engine::ui::Arrangement::Vertical;
+  grid->cellWidth = 1;
+  grid->maxPerLine = 8191;
+  grid->SetDataList(Template(), Rows(12), "SetRow", false);
+  Frames(1);
+  EXPECT_TRUE(grid->activeCells().empty());
+  EXPECT_EQ(grid->topIndex(), 8191);
+  EXPECT_EQ(grid->bottomIndex(), 8191);
+  EXPECT_EQ(made, 2);  // the two markers only
+}
+
 TEST_F(GridTest, VerticalArrangementScrollsSideways) {
   panel->SetClipRegion(0, 0, 300, 500);
   scroll->movement = engine::ui::Movement::Horizontal;

@@ -70,6 +70,14 @@ TEST_F(SDKManagerTest, ProgressIsKeptPerDeviceAcrossManagers) {
   EXPECT_EQ(Reported(), std::vector<std::string>{"1:2"});
 }
 
+TEST_F(SDKManagerTest, AStoredStepBelowTheStartReadsAsTheStart) {
+  // A damaged settings file must not make the next advance report a long run of steps.
+  engine::StoredSettings::Current().SetInt(CSDKManager::FunnelKey(SDKFunnel::FIRST), -100000);
+  EXPECT_EQ(CSDKManager::Instance().FunnelStep(SDKFunnel::FIRST), -2);
+  CSDKManager::Instance().SetFunnel(SDKFunnel::FIRST, 0);
+  EXPECT_EQ(Reported(), (std::vector<std::string>{"1:-1", "1:0"}));
+}
+
 TEST_F(SDKManagerTest, TheSecondFunnelStartsAtZeroAndReportsNamedStepsOnly) {
   CSDKManager::Instance().SetFunnel(SDKFunnel::SECOND, 0);
   EXPECT_TRUE(Reported().empty());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/base/AutoAnswer.h"
+#include "core/base/CommonExtension.h"
 #include "core/startup/Initiate.h"
 #include "core/ui/LayerWidgets.h"
 #include "data/player/CUserData.h"
@@ -20,26 +21,16 @@ using namespace engine::ui;
 
 namespace {
 
-std::string Ids(const std::vector<HeroInfo>& heroes) {
-  std::string out = "[";
-  for (std::size_t i = 0; i < heroes.size(); ++i) {
-    if (i) out += ", ";
-    out += std::to_string(heroes[i].nHeroId);
-  }
-  return out + "]";
+// The design ids of hero or enemy records, as "[a, b]".
+template <class Record>
+std::string Ids(const std::vector<Record>& records) {
+  using tavrik::CommonExtension;
+  const auto ids = CommonExtension::ConvertToList(records, [](const Record& r) { return r.nHeroId; });
+  return "[" + CommonExtension::StringJoin(ids, ", ") + "]";
 }
 
 std::string Ids(const std::shared_ptr<std::vector<HeroInfo>>& heroes) {
   return heroes ? Ids(*heroes) : std::string("[]");
-}
-
-std::string EnemyIds(const StageInfo& stage) {
-  std::string out = "[";
-  for (std::size_t i = 0; i < stage.enemyHeroList.size(); ++i) {
-    if (i) out += ", ";
-    out += std::to_string(stage.enemyHeroList[i].nHeroId);
-  }
-  return out + "]";
 }
 
 }  // namespace
@@ -77,7 +68,7 @@ std::string CBattlePlaceholder::Describe(const std::string& strSceneName, CGameM
       text += ", opponent " + Ids(gm.m_RaidDefenderInfoData.heroList);
       break;
     default:
-      text += ", opponent " + EnemyIds(stage);
+      text += ", opponent " + Ids(stage.enemyHeroList);
       break;
   }
   return text;

@@ -93,28 +93,22 @@ void CommonRewardDetail::SetMode(const std::string& strMode) {
   OnClickFirst();
 }
 
-void CommonRewardDetail::OnClickFirst() {
+void CommonRewardDetail::SelectTab(int tab) {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  ShowTab(kTabFirst);
-  m_scrolls[0]->ResetPosition();
-  m_objSelectedGrid = m_grids[0];
-  ShowReward(kTabFirst);
+  ShowTab(tab);
+  if (tab == kTabFirst) m_scrolls[0]->ResetPosition();
+  m_objSelectedGrid = m_grids[static_cast<std::size_t>(tab - 1)];
+  ShowReward(tab);
 }
 
+void CommonRewardDetail::OnClickFirst() { SelectTab(kTabFirst); }
+
 void CommonRewardDetail::OnClickDaily() {
-  if (tabShown(kTabDaily)) return;
-  CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  ShowTab(kTabDaily);
-  m_objSelectedGrid = m_grids[1];
-  ShowReward(kTabDaily);
+  if (!tabShown(kTabDaily)) SelectTab(kTabDaily);
 }
 
 void CommonRewardDetail::OnClickSeason() {
-  if (tabShown(kTabSeason)) return;
-  CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  ShowTab(kTabSeason);
-  m_objSelectedGrid = m_grids[2];
-  ShowReward(kTabSeason);
+  if (!tabShown(kTabSeason)) SelectTab(kTabSeason);
 }
 
 void CommonRewardDetail::ShowReward(int tab) {

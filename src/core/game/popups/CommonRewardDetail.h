@@ -49,6 +49,9 @@ class CommonRewardDetail : public engine::Component {
 
  private:
   void ShowTab(int tab);
+  // A tab button's work: the click, that tab's page and grid (the first tab also scrolls back
+  // to the top), then its rows.
+  void SelectTab(int tab);
 
   // Per tab: the selected look holding the page (i_objFirstButton ...), every caption of the
   // tab in both looks (i_labelFirstButton ...), the page's grid and its explanation.

@@ -7,6 +7,7 @@
 #include "core/ui/PopupUI.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
@@ -27,19 +28,12 @@ std::pair<std::string, std::string> DeviceTexts() {
 }  // namespace
 
 std::string FAQPopup::EscapeMailText(const std::string& text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
+  // Form encoding writes a blank as "+", which mail programs would show as it stands; a "+" of
+  // the text itself is already "%2B" there, so every "+" left is a blank.
   std::string out;
-  for (unsigned char c : text) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-        c == '.' || c == '*') {
-      out += static_cast<char>(c);
-    } else if (c == ' ') {
-      out += "%20";  // form encoding writes "+", which mail programs would show as it stands
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
+  for (const char c : engine::crypto::FormEscape(text)) {
+    if (c == '+') out += "%20";
+    else out += c;
   }
   return out;
 }
@@ -83,5 +77,5 @@ void FAQPopup::OnClickClose() {
 }
 
 void FAQPopup::Update() {
-  if (ModalLayerBackKeyPressed() && PopupUI::IsCollisionEnabled() && !ModalLayerRules::InTutorial()) OnClickClose();
+  if (PopupUI::PageBackKeyPressed()) OnClickClose();
 }

@@ -65,36 +65,37 @@ std::string LobbyRewardPopupDetail::CurrentCode() const {
   return m_nValue >= 0 && m_nValue < static_cast<int>(m_listDropList.size()) ? m_listDropList[m_nValue] : std::string();
 }
 
-void LobbyRewardPopupDetail::OnClickTessar(DropTessarScript& token) {
-  if (m_isFail || token.m_isOpen || m_nSuccessCount == kMaxRewards) return;
-  const std::string code = CurrentCode();
+bool LobbyRewardPopupDetail::OpenToken(DropTessarScript& token, const std::string& code, bool tapped) {
   const char c = Letter(code);
-  CSoundManager& sound = CSoundManager::Instance();
-  if (IsPlainReward(c)) {
-    sound.PlayUISound(UISound::REWARD_CLICK);
-    token.ShowSuccessEffect();
+  const bool reward = IsPlainReward(c) || c == 'W' || c == 'O';
+  if (tapped) CSoundManager::Instance().PlayUISound(reward ? UISound::REWARD_CLICK : UISound::REWARD_CLICK_BOMB);
+  if (!reward) {
+    token.ShowFailEffect();
+    token.SetBomb();
+    return false;
+  }
+  if (c != 'W') token.ShowSuccessEffect();  // a weapon shows the effect of its rarity once its face is set
+  if (tapped) {
     token.ShowSelectEffect();
     ++m_nSuccessCount;
-    OpenPlain(token, code);
-    if (c == 'C') m_isCoin = true;
-    if (c == 'G') m_isGem = true;
-  } else if (c == 'W') {
-    sound.PlayUISound(UISound::REWARD_CLICK);
-    token.ShowSelectEffect();
-    ++m_nSuccessCount;
+  }
+  if (c == 'W') {
     token.SetWeaponTessar(Rest(code), 1.0f, false);
     token.ShowSuccessWeaponEffect();
   } else if (c == 'O') {
-    sound.PlayUISound(UISound::REWARD_CLICK);
-    token.ShowSuccessEffect();
-    token.ShowSelectEffect();
-    ++m_nSuccessCount;
     token.SetOptionCardTessar(code, false);
   } else {
-    sound.PlayUISound(UISound::REWARD_CLICK_BOMB);
-    token.ShowFailEffect();
+    OpenPlain(token, code);
+    if (tapped && c == 'C') m_isCoin = true;
+    if (tapped && c == 'G') m_isGem = true;
+  }
+  return true;
+}
+
+void LobbyRewardPopupDetail::OnClickTessar(DropTessarScript& token) {
+  if (m_isFail || token.m_isOpen || m_nSuccessCount == kMaxRewards) return;
+  if (!OpenToken(token, CurrentCode(), true)) {
     m_isFail = true;
-    token.SetBomb();
     StartRoutine(CO_OpenRest());
   }
   if (warnHaptic) warnHaptic();
@@ -106,21 +107,7 @@ Routine LobbyRewardPopupDetail::CO_OpenRest() {
   co_await WaitSeconds(1.0f);
   for (DropTessarScript* token : dropTessars) {
     if (token->m_isOpen) continue;
-    const std::string code = CurrentCode();
-    const char c = Letter(code);
-    if (IsPlainReward(c)) {
-      token->ShowSuccessEffect();
-      OpenPlain(*token, code);
-    } else if (c == 'W') {
-      token->SetWeaponTessar(Rest(code), 1.0f, false);
-      token->ShowSuccessWeaponEffect();
-    } else if (c == 'O') {
-      token->ShowSuccessEffect();
-      token->SetOptionCardTessar(code, false);
-    } else {
-      token->ShowFailEffect();
-      token->SetBomb();
-    }
+    OpenToken(*token, CurrentCode(), false);
     ++m_nValue;
   }
   i_objNext->SetActive(true);

@@ -51,6 +51,10 @@ class LobbyRewardPopupDetail : public engine::Component, public popupmenu::IRewa
  private:
   // The code at the current index; a list shorter than the tokens gives "" (a bomb).
   std::string CurrentCode() const;
+  // Opens a token as a code: a reward face with its success effect, or a bomb with the fail
+  // effect (false). A tap also plays its sound, shows the select effect, counts the reward and
+  // marks a coin or gem code.
+  bool OpenToken(DropTessarScript& token, const std::string& code, bool tapped);
   engine::Routine CO_OpenRest();
 
   engine::ui::Label* i_labelDesc = nullptr;

@@ -1,6 +1,7 @@
 #include "core/game/popups/RewardCodeIcons.h"
 
 #include "core/assets/CThumbnailManager.h"
+#include "core/base/CommonExtension.h"
 #include "data/rules/CUtils.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
@@ -23,40 +24,18 @@ void Fitted(Sprite* icon, const std::string& name) {
   CThumbnailManager::Instance().SetEtcThumb(icon, name);
   CUtils::ResizeSprite(*icon, kIconWidth, false);
 }
-void SetCount(Label* label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-void SetName(Label* label, const std::string& text) {
+void SetText(Label* label, const std::string& text) {
   if (label) label->SetText(text);
 }
 }  // namespace
 
 std::vector<std::string> Parts(const std::string& code) {
-  std::vector<std::string> out;
-  const std::string rest = code.empty() ? std::string() : code.substr(1);
-  std::size_t start = 0;
-  while (true) {
-    const auto at = rest.find('_', start);
-    out.push_back(rest.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) break;
-    start = at + 1;
-  }
-  return out;
+  return tavrik::CommonExtension::Split(code.empty() ? std::string_view() : std::string_view(code).substr(1), '_');
 }
 
-std::vector<std::string> Codes(const std::string& rewardText) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (true) {
-    const auto at = rewardText.find('|', start);
-    out.push_back(rewardText.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) break;
-    start = at + 1;
-  }
-  return out;
-}
+std::vector<std::string> Codes(const std::string& rewardText) { return tavrik::CommonExtension::Split(rewardText, '|'); }
 
-bool Draw(const std::string& code, RowStyle style, const Targets& t) {
+void Draw(const std::string& code, RowStyle style, const Targets& t) {
   const bool names = style == RowStyle::WITH_NAMES;
   const std::vector<std::string> p = Parts(code);
   if (t.icon) {
@@ -64,8 +43,8 @@ bool Draw(const std::string& code, RowStyle style, const Targets& t) {
     t.icon->transform().SetLocalPosition({lp.x, 0, lp.z});
   }
   if (names) {
-    SetCount(t.count, "");
-    SetName(t.name, "");
+    SetText(t.count, "");
+    SetText(t.name, "");
   }
   // A pack or draw count of one is left out in the compact style.
   auto packCount = [&] {
@@ -74,12 +53,12 @@ bool Draw(const std::string& code, RowStyle style, const Targets& t) {
   };
   if (StartsWith(code, "C")) {
     Fitted(t.icon, "coin");
-    SetCount(t.count, Format("x{0}", Part(p, 1)));
+    SetText(t.count, Format("x{0}", Part(p, 1)));
   } else if (StartsWith(code, "GACHA")) {
     const std::string grade = Part(p, 1);
     Fitted(t.icon, grade == "5" ? "item_thumbnail_96" : grade == "4" ? "item_thumbnail_99" : "00_hero_icon");
-    SetCount(t.count, packCount());
-    if (names) SetName(t.name, Localization::Get(Format("REWARD_GACHA_NAME_{0}", grade)));
+    SetText(t.count, packCount());
+    if (names) SetText(t.name, Localization::Get(Format("REWARD_GACHA_NAME_{0}", grade)));
   } else if (StartsWith(code, "OP")) {
     const std::string kind = Part(p, 1);
     std::string icon = "item_cardpack";
@@ -89,14 +68,14 @@ bool Draw(const std::string& code, RowStyle style, const Targets& t) {
     else if (!names && kind == "102") icon = "item_cardpack_p";
     else if (!names && kind == "103") icon = "item_cardpack_p56";
     Fitted(t.icon, icon);
-    SetCount(t.count, packCount());
-    if (names) SetName(t.name, Localization::Get(Format("REWARD_OPTION_NAME_{0}", kind)));
+    SetText(t.count, packCount());
+    if (names) SetText(t.name, Localization::Get(Format("REWARD_OPTION_NAME_{0}", kind)));
   } else if (StartsWith(code, "G")) {
     Fitted(t.icon, "gem");
-    SetCount(t.count, Format("x{0}", Part(p, 1)));
+    SetText(t.count, Format("x{0}", Part(p, 1)));
   } else if (StartsWith(code, "F")) {
     Fitted(t.icon, "heart");
-    SetCount(t.count, Format("x{0}", Part(p, 1)));
+    SetText(t.count, Format("x{0}", Part(p, 1)));
   } else if (StartsWith(code, "EXP")) {
     if (t.icon) {
       CThumbnailManager::Instance().SetEtcThumb(t.icon, "00_exp_icon");
@@ -105,7 +84,7 @@ bool Draw(const std::string& code, RowStyle style, const Targets& t) {
       t.icon->transform().SetLocalPosition({lp.x, 6, lp.z});
       t.icon->SetWidth(46);
     }
-    SetCount(t.count, Format("+{0}", Part(p, 1)));
+    SetText(t.count, Format("+{0}", Part(p, 1)));
   } else if (StartsWith(code, "J")) {
     const int heroId = CUtils::ParseInt(Part(p, 0));
     if (names) {
@@ -118,17 +97,15 @@ bool Draw(const std::string& code, RowStyle style, const Targets& t) {
       CUtils::ResizeSprite(*t.pieceIcon, kIconWidth, false);
       t.pieceIcon->SetMirror(true);
     }
-    SetCount(t.count, Format("x{0}", Part(p, 1)));
-    return true;
+    SetText(t.count, Format("x{0}", Part(p, 1)));
   } else if (StartsWith(code, "P")) {
     if (t.icon) {
       CThumbnailManager::Instance().SetItemThumb(t.icon, CUtils::ParseInt(Part(p, 0)));
       CUtils::ResizeSprite(*t.icon, kIconWidth, false);
     }
-    SetCount(t.count, Format("x{0}", Part(p, 1)));
+    SetText(t.count, Format("x{0}", Part(p, 1)));
   }
   // Any other code leaves the icon as it was.
-  return false;
 }
 
 }  // namespace rewardicons

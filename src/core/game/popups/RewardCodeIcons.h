@@ -20,14 +20,14 @@ std::vector<std::string> Parts(const std::string& code);
 // Splits a reward text at "|".
 std::vector<std::string> Codes(const std::string& rewardText);
 
-// Puts the code's icon, count and (for the style with names) name. Returns true when the code
-// is a piece ("J"), which the compact style draws in its piece frame (pieceIcon).
+// Where one code is drawn. The compact style draws a piece ("J") in its piece frame (pieceIcon).
 struct Targets {
   engine::ui::Sprite* icon = nullptr;
   engine::ui::Sprite* pieceIcon = nullptr;  // compact style only
   engine::ui::Label* count = nullptr;
   engine::ui::Label* name = nullptr;        // may be absent
 };
-bool Draw(const std::string& code, RowStyle style, const Targets& t);
+// Puts the code's icon, count and (for the style with names) name.
+void Draw(const std::string& code, RowStyle style, const Targets& t);
 
 }  // namespace rewardicons

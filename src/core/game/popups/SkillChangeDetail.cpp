@@ -46,6 +46,5 @@ void SkillChangeDetail::OnPressCancel() { PopupUI::Instance().OnPressCancel(); }
 void SkillChangeDetail::OnPressOk() { PopupUI::Instance().OnPressOk(); }
 
 void SkillChangeDetail::Update() {
-  if (ModalLayerBackKeyPressed() && PopupUI::IsCollisionEnabled() && !ModalLayerRules::InTutorial())
-    PopupUI::Instance().OnPressCancel();
+  if (PopupUI::PageBackKeyPressed()) PopupUI::Instance().OnPressCancel();
 }

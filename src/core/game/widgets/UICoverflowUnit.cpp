@@ -18,9 +18,7 @@ void UICoverflowUnit::RemoveOnUpdatedCoverflow(int id) {
 void UICoverflowUnit::Awake() { mTrans = &transform(); }
 
 void UICoverflowUnit::Start() {
-  engine::Transform* p = mTrans->parent();
-  if (p) p = p->parent();
-  mPanel = p ? p->gameObject().GetComponent<engine::ui::Panel>() : nullptr;
+  mPanel = coverflow::StripPanel(*mTrans);
   m_nId = CUtils::ParseInt(gameObject().name());
   dist = prevDist = 0.0f;
 }
@@ -66,13 +64,5 @@ void UICoverflowUnit::LateUpdate() {
 }
 
 void UICoverflowUnit::SetDepth(bool forward) {
-  if (forward) {
-    if (i_panelRoot) i_panelRoot->SetDepth(2);
-    renderQueue = kFrontRenderQueue;
-    if (i_objOpenEffect) i_objOpenEffect->SetActive(true);
-    if (i_objOffEffect) i_objOffEffect->SetActive(false);
-  } else {
-    if (i_panelRoot) i_panelRoot->SetDepth(1);
-    renderQueue = kBackRenderQueue;
-  }
+  renderQueue = coverflow::SetDepth(i_panelRoot.Get(), i_objOpenEffect.Get(), i_objOffEffect.Get(), forward);
 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ui/widgets/CoverflowCard.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Panel.h"
@@ -16,8 +17,8 @@ class UICoverflowUnit : public engine::Component {
   ENGINE_COMPONENT(UICoverflowUnit, engine::Component)
  public:
   static constexpr float kCentreRange = 70.0f;  // closer than this shows the centred look
-  static constexpr int kFrontRenderQueue = 3110;
-  static constexpr int kBackRenderQueue = 3100;
+  static constexpr int kFrontRenderQueue = coverflow::kFrontRenderQueue;
+  static constexpr int kBackRenderQueue = coverflow::kBackRenderQueue;
 
   engine::Ref<engine::ui::Panel> i_panelRoot;  // moved, scaled and faded
   engine::Ref<engine::GameObject> i_objOpenEffect;

@@ -2,18 +2,10 @@
 
 #include <cmath>
 
-namespace {
-engine::ui::Panel* PanelTwoUp(engine::Transform& t) {
-  engine::Transform* p = t.parent();
-  if (p) p = p->parent();
-  return p ? p->gameObject().GetComponent<engine::ui::Panel>() : nullptr;
-}
-}  // namespace
-
 void UICoverflowBanner::Awake() { mTrans = &transform(); }
 
 void UICoverflowBanner::Start() {
-  mPanel = PanelTwoUp(*mTrans);
+  mPanel = coverflow::StripPanel(*mTrans);
   dist = 0.0f;
 }
 
@@ -24,13 +16,5 @@ void UICoverflowBanner::LateUpdate() {
 }
 
 void UICoverflowBanner::SetDepth(bool forward) {
-  if (forward) {
-    if (i_panelRoot) i_panelRoot->SetDepth(2);
-    renderQueue = kFrontRenderQueue;
-    if (i_objOpenEffect) i_objOpenEffect->SetActive(true);
-    if (i_objOffEffect) i_objOffEffect->SetActive(false);
-  } else {
-    if (i_panelRoot) i_panelRoot->SetDepth(1);
-    renderQueue = kBackRenderQueue;
-  }
+  renderQueue = coverflow::SetDepth(i_panelRoot.Get(), i_objOpenEffect.Get(), i_objOffEffect.Get(), forward);
 }

@@ -3,6 +3,7 @@
 // and shop banner strips place one on each banner.
 #pragma once
 
+#include "core/ui/widgets/CoverflowCard.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Panel.h"
@@ -11,8 +12,8 @@
 class UICoverflowBanner : public engine::Component {
   ENGINE_COMPONENT(UICoverflowBanner, engine::Component)
  public:
-  static constexpr int kFrontRenderQueue = 3110;
-  static constexpr int kBackRenderQueue = 3100;
+  static constexpr int kFrontRenderQueue = coverflow::kFrontRenderQueue;
+  static constexpr int kBackRenderQueue = coverflow::kBackRenderQueue;
 
   engine::Ref<engine::ui::Widget> i_textureRoot;  // the banner picture
   engine::Ref<engine::ui::Panel> i_panelRoot;     // the banner's own panel
