@@ -166,11 +166,7 @@ void MemberHandler::TokenLogin() {
   auto& secrets = engine::SecretStore::Current();
   CUserData& user = CUserData::Instance();
   user.InitData();
-  try {
-    user.userInfoData.nUserId = std::stoll(secrets.Get(MemberSceneHandler::kMemberNoKey));
-  } catch (...) {
-    user.userInfoData.nUserId = 0;
-  }
+  user.userInfoData.nUserId = CUtils::ParseLong(secrets.Get(MemberSceneHandler::kMemberNoKey));
   user.userInfoData.strLoginToken = secrets.Get(MemberSceneHandler::kMemberTokenKey);
   const std::string command = std::string(kTokenLoginCommand) +
                               "advertisingId=" + CWWWConnect::Escape(engine::StoredSettings::Current().GetString("advertisingId")) +
