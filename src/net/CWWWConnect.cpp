@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/assets/CSoundManager.h"
-#include "core/startup/Initiate.h"
+#include "core/fade/Initiate.h"
 #include "core/ui/AlertUI.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/LoadingUI.h"

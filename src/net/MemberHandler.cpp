@@ -8,7 +8,7 @@
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberSceneHandler.h"
-#include "core/startup/Initiate.h"
+#include "core/fade/Initiate.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"

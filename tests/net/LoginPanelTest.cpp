@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "NetFixture.h"
-#include "core/startup/Fader.h"
+#include "core/fade/Fader.h"
 #include "data/game/CGameManager.h"
 #include "data/rules/CUtils.h"
 #include "engine/settings/StoredSettings.h"

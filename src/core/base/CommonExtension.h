@@ -1,14 +1,9 @@
 // The client's toolbox, used by screens all over the client: safe start and stop of routines
 // through stored handles and the waits that routines use as sub-steps; short operations on
-// lists, texts, numbers, vectors, colours and scene objects; hero look-ups and reward icons;
-// and the debug log calls, which print nothing. Screens keep one handle per routine that must
-// not run twice; an empty handle means the routine is not running.
-//
-// The hero look-ups and the reward icons read the player model, the design tables and the game
-// manager, which this library must not link: they are declared here, with the data types
-// forward-declared, so that every caller finds them under CommonExtension, and defined in the
-// library core_game (src/core/game/CommonExtensionGame.cpp). Include
-// core/game/CommonExtensionGame.h to use them: it brings the complete data types.
+// lists, texts, numbers, vectors, colours and scene objects; and the debug log calls, which
+// print nothing. Screens keep one handle per routine that must not run twice; an empty handle
+// means the routine is not running. The hero look-ups and reward icons read the player model
+// and live one layer up, in gameui/CommonExtensionGame.h.
 #pragma once
 
 #include <algorithm>
@@ -40,9 +35,6 @@ struct EnumTraits;
 
 namespace engine {
 class Transform;
-namespace figure {
-class SkeletonData;
-}
 namespace ui {
 class Label;
 class Sprite;
@@ -50,13 +42,7 @@ class UITweener;
 }  // namespace ui
 }  // namespace engine
 
-class MyHeroInfo;
-class HeroBaseInfo;
-class HeroInfo;
-
 namespace tavrik {
-
-struct WeaponEquippedModel;
 
 // Level of a debug log call.
 enum class DEBUG_LOG_TYPE { NORMAL = 0, WARNING = 1, ERROR = 2 };
@@ -465,38 +451,6 @@ class CommonExtension {
   // Item and named icons through the thumbnail manager.
   static void SetThumbEtc(engine::ui::Sprite* sprite, const std::string& spriteName);
   static void SetThumbItem(engine::ui::Sprite* sprite, int itemId);
-
-  // ===== Hero look-ups (defined in core_game) =====
-
-  // The first owned hero, in the account's hero-list order, of that hero id;
-  // std::out_of_range when the account owns none.
-  static MyHeroInfo& GetMyHeroInfo(int heroId);
-  // The hero table's row of the number; std::out_of_range for a number not in the table.
-  static const HeroBaseInfo& GetHeroBaseInfo(int heroNo);
-  // A level-1 battle record of the hero number (no fusion, skin, options or weapon).
-  static HeroInfo GetHeroInfo(int heroNo);
-  // The weapon the owned hero carries (its weapon text); nothing when it carries none.
-  static std::optional<WeaponEquippedModel> GetHeroEquippedWeapon(const MyHeroInfo& hero);
-  // The hero's skeleton data from the asset bundles; null when the hero or the asset is missing
-  // or the asset does not read.
-  static std::shared_ptr<const engine::figure::SkeletonData> LoadHeroSkeletonData(int heroNo);
-  // The hero thumbnail of the row's design id, skin 1.
-  static void SetHeroIcon(engine::ui::Sprite* sprite, const HeroBaseInfo& row);
-
-  // ===== Reward icons (defined in core_game) =====
-
-  // The icon and count label of a reward key ("GACHA_37", "STAMINA", "P12", "G", ...); an
-  // unknown key disables the icon.
-  static void SetRewardThumbAndNum(std::string_view key, std::int64_t count, engine::ui::Sprite* icon,
-                                   engine::ui::Label* label);
-  // The same for the keys of words ("GACHA_n", "JGACHA_n", "RGACHA_n", "OP_n", "STAMINA",
-  // "INVEN"); false, with nothing changed, for any other key.
-  static bool TrySetRewardThumbAndNumString(std::string_view key, std::int64_t count, engine::ui::Sprite* icon,
-                                            engine::ui::Label* label);
-  static void SetGachaThumb(int number, engine::ui::Sprite* icon);
-  static void SetJGachaThumb(int number, engine::ui::Sprite* icon);
-  static void SetRGachaThumb(int number, engine::ui::Sprite* icon);
-  static void SetOptionCardPackThumb(int number, engine::ui::Sprite* icon);
 
   // ===== Debug log =====
   // Kept for the call sites; nothing reaches any output.

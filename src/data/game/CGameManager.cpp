@@ -4,7 +4,7 @@
 
 #include "core/assets/CAssetBundleManager.h"
 #include "core/assets/ZLSettings.h"
-#include "core/startup/Initiate.h"
+#include "core/fade/Initiate.h"
 #include "core/ui/LoadingUI.h"
 #include "data/rules/CUtils.h"
 #include "data/tables/TableLoad.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/startup/Fader.h"
+#include "core/fade/Fader.h"
 #include "data/game/BattleLaunchFixture.h"
 #include "engine/application/Engine.h"
 #include "engine/application/Log.h"

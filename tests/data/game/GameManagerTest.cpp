@@ -1,7 +1,7 @@
 // The game manager's defaults, clamped accessors and stage regions.
 #include <gtest/gtest.h>
 
-#include "core/startup/Fader.h"
+#include "core/fade/Fader.h"
 #include "core/ui/LoadingUI.h"
 #include "data/game/CGameManager.h"
 #include "engine/application/Device.h"

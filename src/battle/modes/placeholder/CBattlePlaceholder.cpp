@@ -5,7 +5,7 @@
 
 #include "core/base/AutoAnswer.h"
 #include "core/base/CommonExtension.h"
-#include "core/startup/Initiate.h"
+#include "core/fade/Initiate.h"
 #include "core/ui/LayerWidgets.h"
 #include "data/player/CUserData.h"
 #include "engine/routines/Routine.h"

@@ -1,0 +1,223 @@
+#include "gameui/popups/DropTessarScript.h"
+
+#include "core/assets/CThumbnailManager.h"
+#include "core/ui/LayerWidgets.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "data/tables/CGameData.h"
+#include "engine/ui/Format.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+std::function<void(const std::string&, const std::string&)> DropTessarScript::postWorldNotice;
+
+namespace {
+constexpr int kSize = 130;
+
+GameObject* Group(const char* name, GameObject* parent) { return GameObject::Create(name, parent); }
+
+Sprite* Mark(const char* name, GameObject* parent, Color color, int depth, int size = kSize) {
+  return layerui::MakeSprite(name, parent, {0, 0, 0}, size, size, name, color, depth);
+}
+
+// The text before and after the first occurrence of a separator (all of it and "" without one).
+std::pair<std::string, std::string> SplitOnce(const std::string& text, char sep) {
+  const auto at = text.find(sep);
+  if (at == std::string::npos) return {text, {}};
+  return {text.substr(0, at), text.substr(at + 1)};
+}
+
+std::string CountText(float factor, int count) {
+  return Format("x{0}", static_cast<int>(factor * static_cast<float>(count)));
+}
+}  // namespace
+
+void DropTessarScript::Awake() {
+  GameObject* root = &gameObject();
+  Sprite* body = Mark("tessar_slot", root, Color::FromBytes(0x40, 0x44, 0x60), 10);
+  body->SetTouchable(true);
+  root->AddComponent<Button>()->AddOnClick([this] {
+    if (onClick) onClick(*this);
+  });
+  // Faces.
+  i_objHero = Group("Hero", root);
+  i_spriteHeroBG = Mark("tessar_bg", i_objHero, Color::White(), 11);
+  i_spriteHeroIcon = Mark("HeroIcon", i_objHero, Color::White(), 12, 110);
+  i_spriteHeroRing = Mark("tessar_ring", i_objHero, Color::White(), 13);
+  GameObject* stars = Group("Stars", i_objHero);
+  stars->transform().SetLocalPosition({0, -55, 0});
+  i_gridHeroStar = stars->AddComponent<Grid>();
+  i_gridHeroStar->cellWidth = 18;
+  for (std::size_t i = 0; i < i_spriteHeroStars.size(); ++i)
+    i_spriteHeroStars[i] = layerui::MakeSprite(("Star" + std::to_string(i)).c_str(), stars, {0, 0, 0}, 16, 16,
+                                               "team_thumb_star_gold", Color::White(), 14);
+  i_objPrism = Group("Prism", i_objHero);
+  i_labelPrism = layerui::MakeLabel("PrismLabel", i_objPrism, {40, 45, 0}, 60, 30, 22, 15);
+  i_objItem = Group("Item", root);
+  i_spriteItemIcon = Mark("ItemIcon", i_objItem, Color::White(), 12, 100);
+  i_objOption = Group("Option", root);
+  i_spriteOptionBG = Mark("OptionBG", i_objOption, Color::White(), 11);
+  i_spriteOptionIcon = Mark("OptionIcon", i_objOption, Color::White(), 12, 90);
+  GameObject* cardStars = Group("Stars", i_objOption);
+  cardStars->transform().SetLocalPosition({0, -50, 0});
+  i_gridOptionStar = cardStars->AddComponent<Grid>();
+  i_gridOptionStar->cellWidth = 16;
+  for (std::size_t i = 0; i < i_spriteOptionStars.size(); ++i)
+    i_spriteOptionStars[i] = layerui::MakeSprite(("Star" + std::to_string(i)).c_str(), cardStars, {0, 0, 0}, 16,
+                                                 16, "team_thumb_star_gold", Color::White(), 14);
+  i_labelOptionLv = layerui::MakeLabel("Level", i_objOption, {0, 45, 0}, 110, 30, 20, 14);
+  i_objBomb = Group("Bomb", root);
+  Mark("bomb", i_objBomb, Color::FromBytes(0x30, 0x30, 0x30), 12, 100);
+  i_objWeapon = Group("Weapon", root);
+  i_spriteWeaponIcon = Mark("WeaponIcon", i_objWeapon, Color::White(), 12, 100);
+  i_spriteWeaponEdge = Mark("weapon_edge_01", i_objWeapon, Color::White(), 13);
+  i_labelCount = layerui::MakeLabel("Count", root, {0, -50, 0}, 120, 30, 22, 16);
+  i_objCap = &Mark("tessar_cap", root, Color::FromBytes(0x6a, 0x5a, 0xc8), 17)->gameObject();
+  // Effects.
+  i_objSuccess = &Mark("effect_success", root, Color(1, 0.9f, 0.3f, 0.5f), 18)->gameObject();
+  i_objFail = &Mark("effect_fail", root, Color(0.4f, 0.4f, 0.4f, 0.5f), 18)->gameObject();
+  i_objSelect = &Mark("effect_select", root, Color(1, 1, 1, 0.4f), 19)->gameObject();
+  i_objPrismSuccess = &Mark("effect_prism_success", root, Color(0.8f, 0.5f, 1, 0.5f), 18)->gameObject();
+  i_labelPrismCount = layerui::MakeLabel("PrismCount", root, {0, 0, 0}, 120, 40, 28, 20);
+  for (std::size_t r = 0; r < i_objWeaponSuccess.size(); ++r)
+    i_objWeaponSuccess[r] =
+        &Mark(("effect_weapon_0" + std::to_string(r + 1)).c_str(), root, Color(1, 1, 1, 0.4f), 18)->gameObject();
+  SetNone();
+}
+
+void DropTessarScript::SetNone() {
+  m_isOpen = false;
+  m_nPrismCount = 0;
+  m_face = Face::NONE;
+  for (GameObject* o : {i_objHero, i_objItem, i_objOption, i_objBomb, i_objWeapon}) o->SetActive(false);
+  i_objPrism->SetActive(false);
+  i_labelCount->SetText("");
+  i_objCap->SetActive(true);
+  for (GameObject* o : {i_objSuccess, i_objFail, i_objSelect, i_objPrismSuccess}) o->SetActive(false);
+  i_labelPrismCount->gameObject().SetActive(false);
+  for (GameObject* o : i_objWeaponSuccess) o->SetActive(false);
+}
+
+void DropTessarScript::OpenFace(Face face) {
+  m_isOpen = true;
+  m_face = face;
+  i_objCap->SetActive(false);
+  i_objHero->SetActive(face == Face::HERO);
+  i_objItem->SetActive(face == Face::ITEM);
+  i_objOption->SetActive(face == Face::OPTION);
+  i_objBomb->SetActive(face == Face::BOMB);
+  i_objWeapon->SetActive(face == Face::WEAPON);
+  i_labelCount->SetText("");
+}
+
+void DropTessarScript::SetBomb() { OpenFace(Face::BOMB); }
+
+void DropTessarScript::SetCurrency(const char* icon, int count) {
+  OpenFace(Face::ITEM);
+  CThumbnailManager::Instance().SetEtcThumb(i_spriteItemIcon, icon);
+  i_spriteItemIcon->MakePixelPerfect();
+  i_labelCount->SetText(Format("x{0}", count));
+}
+
+void DropTessarScript::SetGemTessar(int count) { SetCurrency("00_gem_icon", count); }
+void DropTessarScript::SetCoinTessar(int count) { SetCurrency("00_coin_icon", count); }
+void DropTessarScript::SetFPointTessar(int count) { SetCurrency("00_heart_icon", count); }
+
+void DropTessarScript::SetHeroTessar(int heroId, bool isOpen, int prismCount) {
+  OpenFace(Face::HERO);
+  const auto* found = CGameManager::Instance().GameData().dicHeroDesc.Find(heroId);
+  const HeroBaseInfo* row = found && *found ? found->get() : nullptr;
+  CThumbnailManager::Instance().SetHeroThumb(i_spriteHeroIcon, row ? row->nDesignId : heroId, 1);
+  const Properties element = row ? row->nProperty : Properties::F;
+  i_spriteHeroRing->SetSpriteName(CUtils::GetPropertyIconName(element, false));
+  i_spriteHeroBG->SetSpriteName(CUtils::GetPropertyGuideName(element));
+  const int rarity = row ? row->nRarity : 0;
+  i_gridHeroStar->gameObject().SetActive(isOpen);
+  for (std::size_t i = 0; i < i_spriteHeroStars.size(); ++i)
+    i_spriteHeroStars[i]->gameObject().SetActive(static_cast<int>(i) < rarity);
+  i_gridHeroStar->Reposition();
+  if (heroId == 506) prismCount = 1;
+  m_nPrismCount = prismCount;
+  i_objPrism->SetActive(prismCount >= 1);
+  if (prismCount >= 1) i_labelPrism->SetText(Format("+{0}", prismCount));
+}
+
+void DropTessarScript::SetItemTessar(const std::string& item, float bonusFactor) {
+  OpenFace(Face::ITEM);
+  const auto [id, count] = SplitOnce(item, '_');
+  CThumbnailManager::Instance().SetItemThumb(i_spriteItemIcon, CUtils::ParseInt(id));
+  CUtils::ResizeSprite(*i_spriteItemIcon, 100, false);
+  i_labelCount->SetText(CountText(bonusFactor, CUtils::ParseInt(count)));
+}
+
+void DropTessarScript::SetPieceTessar(const std::string& piece, float bonusFactor) {
+  OpenFace(Face::ITEM);
+  const auto [id, count] = SplitOnce(piece, '_');
+  CThumbnailManager::Instance().SetHeroThumb(i_spriteItemIcon, CUtils::GetHeroRealSpriteName(CUtils::ParseInt(id)), 1);
+  i_labelCount->SetText(CountText(bonusFactor, CUtils::ParseInt(count)));
+}
+
+void DropTessarScript::SetWeaponTessar(const std::string& weapon, float bonusFactor, bool broadcast) {
+  OpenFace(Face::WEAPON);
+  const auto [idGrade, count] = SplitOnce(weapon, '_');
+  const auto [id, grade] = SplitOnce(idGrade, '@');
+  const int nId = CUtils::ParseInt(id);
+  const int nGrade = CUtils::ParseInt(grade);
+  CThumbnailManager::Instance().SetEtcThumb(i_spriteWeaponIcon, Format("wp_{0}_{1}", nId, 99));
+  if (nGrade == 2) {
+    i_spriteWeaponEdge->SetSpriteName("weapon_edge_02");
+    m_nWeaponRarity = 1;
+  } else if (nGrade >= 3 && nGrade <= 5) {
+    i_spriteWeaponEdge->SetSpriteName("weapon_edge_03");
+    m_nWeaponRarity = 2;
+  } else if (nGrade >= 6 && nGrade <= 10) {
+    i_spriteWeaponEdge->SetSpriteName("weapon_edge_04");
+    m_nWeaponRarity = 3;
+  } else {
+    i_spriteWeaponEdge->SetSpriteName("weapon_edge_01");
+    m_nWeaponRarity = 0;
+  }
+  i_labelCount->SetText(CountText(bonusFactor, CUtils::ParseInt(count)));
+  if (broadcast && m_nWeaponRarity == 3 && postWorldNotice)
+    postWorldNotice(Format("{0}@@{1}", CUserData::Instance().userInfoData.strName, Format("WEAPON_{0}_99", nId)),
+                    "WEAPON_DUNGEON");
+}
+
+void DropTessarScript::SetOptionCardTessar(const std::string& card, bool broadcast) {
+  OpenFace(Face::OPTION);
+  const int id = card.empty() ? 0 : CUtils::ParseInt(std::string_view(card).substr(1));
+  const auto* found = CGameManager::Instance().GameData().dicOptionData.Find(id);
+  const OptionInfo* info = found && *found ? found->get() : nullptr;
+  i_spriteOptionBG->SetSpriteName(CUtils::GetOptionIconCoverBg(id));
+  CThumbnailManager::Instance().SetOptionThumb(i_spriteOptionIcon, id);
+  const int rarity = info ? info->nRarity : 0;
+  const int level = info ? info->nLevel : 0;
+  for (std::size_t i = 0; i < i_spriteOptionStars.size(); ++i) {
+    const int n = static_cast<int>(i);
+    i_spriteOptionStars[i]->gameObject().SetActive(n < rarity);
+    i_spriteOptionStars[i]->SetSpriteName(level >= 21 && n < level - 20 ? "team_thumb_star_red" : "team_thumb_star_gold");
+  }
+  i_gridOptionStar->Reposition();
+  i_labelOptionLv->SetText(info ? CUtils::GetOptionLevel(*info) : std::string());
+  if (broadcast && level >= 20 && postWorldNotice)
+    postWorldNotice(Format("{0}@@{1}", CUserData::Instance().userInfoData.strName, id), "OPTIONCARD_STAGE");
+}
+
+void DropTessarScript::ShowSelectEffect() { i_objSelect->SetActive(true); }
+void DropTessarScript::ShowFailEffect() { i_objFail->SetActive(true); }
+
+void DropTessarScript::ShowSuccessEffect() {
+  if (m_nPrismCount >= 1) {
+    i_objPrismSuccess->SetActive(true);
+    i_labelPrismCount->gameObject().SetActive(true);
+    i_labelPrismCount->SetText(Format("+{0}", m_nPrismCount));
+  } else {
+    i_objSuccess->SetActive(true);
+  }
+}
+
+void DropTessarScript::ShowSuccessWeaponEffect() {
+  i_objWeaponSuccess[static_cast<std::size_t>(m_nWeaponRarity)]->SetActive(true);
+}

@@ -1,0 +1,142 @@
+// The title's version gate and the splash logo's placement: pure rules, checked as tables.
+// Then the title and the splash in a scene: fetches that do not outlive the title, the download
+// count line, and the splash leaving the game's seeded random source alone.
+#include <gtest/gtest.h>
+
+#include "startup/CInitManager.h"
+#include "startup/SceneFixture.h"
+#include "startup/SplashScreen.h"
+#include "core/assets/ZLSettings.h"
+#include "engine/http/FakeTransport.h"
+#include "engine/scenes/SceneManager.h"
+
+namespace {
+
+TEST(VersionGate, ComparesPartByPartAsIntegers) {
+  struct Case {
+    const char* current;
+    const char* required;
+    int expected;  // sign of the comparison
+  };
+  const Case cases[] = {
+      {"2.1.10", "2.2.0", -1},  // read as digit strings, 2110 would pass 220: part by part it does not
+      {"2.2.0", "2.1.10", 1},
+      {"1.0.0", "1.0.0", 0},    // exactly the required version passes
+      {"1.0", "1.0.0", 0},      // a missing part counts as 0
+      {"1.0.0", "", 1},         // no requirement in the list: every client passes
+      {"1.10.0", "1.9.9", 1},
+      {"1.0.0", "1.0.10", -1},
+      {"1.x.0", "1.0.0", 0},    // a part that is not a number counts as 0
+      {"0.9", "1", -1},
+  };
+  for (const Case& c : cases) {
+    const int got = CInitManager::CompareVersions(c.current, c.required);
+    EXPECT_EQ((got > 0) - (got < 0), c.expected) << c.current << " vs " << c.required;
+  }
+}
+
+TEST(VersionGate, ServerListAddressCarriesTheTicks) {
+  EXPECT_EQ(CInitManager::ServerListAddress("http://127.0.0.1:9", 638000000000000000LL),
+            "http://127.0.0.1:9/serverlist_v2.json?pv=638000000000000000");
+}
+
+TEST(SplashLogo, RectanglePerPositioning) {
+  using P = SplashScreen::LogoPositioning;
+  struct Case {
+    P mode;
+    int screenW, screenH, texW, texH;
+    engine::render::Rect expected;  // pixels: left, top, width, height
+  };
+  const Case cases[] = {
+      {P::Centered, 720, 1280, 512, 256, {104, 512, 512, 256}},
+      {P::Stretched, 720, 1280, 300, 400, {-120, 0, 960, 1280}},  // 1280 * 300 / 400, centred
+      {P::Custom, 1440, 1280, 512, 256, {464, 512, 512, 256}},    // wider than 0.5625: by height
+      {P::Custom, 360, 1280, 720, 360, {0, 550, 360, 180}},       // narrower: by width
+  };
+  for (const Case& c : cases) {
+    const engine::render::Rect r = SplashScreen::LogoRect(c.mode, c.screenW, c.screenH, c.texW, c.texH);
+    EXPECT_EQ(r, c.expected) << static_cast<int>(c.mode) << " " << c.screenW << "x" << c.screenH;
+  }
+}
+
+// --- The title and the splash in a scene ---
+
+class TitleSceneTest : public scenetest::SceneTest {
+ protected:
+  static constexpr const char* kLogin = "http://login.test";
+  static constexpr const char* kFiles = "http://files.test/";
+
+  TitleSceneTest() {
+    // The asset store is made on first use; it talks to a fake network.
+    CAssetBundleManager::SetTransportFactory([this] {
+      auto fake = std::make_unique<engine::http::FakeTransport>();
+      transport_ = fake.get();
+      return std::unique_ptr<engine::http::Transport>(std::move(fake));
+    });
+    ZLSettings settings;
+    settings.loginServer = kLogin;
+    ZLSettings::Override(settings);
+    RegisterTitleScene(engine().scenes());
+    RegisterSplashScene(engine().scenes());
+    engine().scenes().Register("Elsewhere", [] { engine::GameObject::Create("elsewhere"); });
+  }
+  ~TitleSceneTest() override {
+    CAssetBundleManager::SetTransportFactory(nullptr);
+    ZLSettings::Override(ZLSettings{});
+  }
+
+  // Opens the title with its server list held unanswered, so the road waits at its start.
+  CInitManager* OpenTitleWaitingForTheList() {
+    CAssetBundleManager::Instance();  // made now, so the fake network exists
+    transport_->Hold(engine::http::Method::Get, std::string(kLogin) + "/serverlist_v2.json");
+    engine().scenes().LoadScene(CInitManager::kSceneName);
+    Frames(2);
+    return engine::GameObject::FindObjectOfType<CInitManager>();
+  }
+  engine::http::HttpClient& http() { return CAssetBundleManager::Instance().http(); }
+
+  engine::http::FakeTransport* transport_ = nullptr;
+};
+
+TEST_F(TitleSceneTest, AFetchInFlightEndsWithTheTitle) {
+  ASSERT_NE(OpenTitleWaitingForTheList(), nullptr);
+  ASSERT_EQ(http().RunningCount(), 1u) << "the server list is on its way";
+  // A logout leaves the title while the list is still coming: its answer has nowhere to go.
+  engine().scenes().LoadScene("Elsewhere");
+  Frames(2);
+  EXPECT_EQ(engine::GameObject::FindObjectOfType<CInitManager>(), nullptr);
+  EXPECT_EQ(http().RunningCount(), 0u) << "the request of a routine that is gone is cancelled";
+}
+
+TEST_F(TitleSceneTest, APlainBundleTriedAgainDoesNotLowerTheDownloadCount) {
+  CInitManager* title = OpenTitleWaitingForTheList();
+  ASSERT_NE(title, nullptr);
+  // The main stage with one plain bundle and one bundle the cache does not hold yet.
+  CAssetBundleManager::Instance().SetBundleURL(kFiles);
+  title->m_isMainData = true;
+  title->m_strFiles = {"plain.bundle\t1\t0\t1\t1", "cached.bundle\t1\t0\t0\t1"};
+  title->m_nTotal = 1;
+  title->DownloadAsset();
+  Frames(2);  // the plain bundle is refused by the network: tried again after a pause
+
+  engine::assets::BundleWriter w;
+  ASSERT_TRUE(w.Add("plain", engine::assets::AssetKind::Text, "text").ok());
+  transport_->AnswerOk(engine::http::Method::Get, std::string(kFiles) + "plain.bundle", w.Finish());
+  transport_->Hold(engine::http::Method::Get, std::string(kFiles) + "cached.bundle");
+  ASSERT_TRUE(FramesUntil([&] { return title->m_strFiles.size() == 1; }, 600));
+  ASSERT_TRUE(FramesUntil([&] { return title->m_isAssetDownload; }, 60)) << "the bar of the second bundle";
+  EXPECT_EQ(title->m_nCurrent, 1);
+  EXPECT_EQ(title->i_labelLoading.Get()->text(), "Downloading... (1/1)");
+}
+
+TEST_F(TitleSceneTest, TheSplashLeavesTheSeededRandomSourceAsTheSeedLeftIt) {
+  engine::Random::Seed(11);
+  const std::uint64_t expected = engine::Random::Next();
+  engine::Random::Seed(11);
+  ASSERT_FALSE(engine::StoredSettings::Current().HasKey(SplashScreen::kAdvertisingIdKey));
+  engine().scenes().LoadScene(SplashScreen::kSceneName);  // a first run: the id is made now
+  EXPECT_EQ(engine::StoredSettings::Current().GetString(SplashScreen::kAdvertisingIdKey).size(), 36u);
+  EXPECT_EQ(engine::Random::Next(), expected);
+}
+
+}  // namespace
