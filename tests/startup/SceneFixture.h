@@ -75,7 +75,6 @@ class SceneTest : public ::testing::Test {
     driver_ = std::make_unique<engine::input::InputDriver>(platform_->input());
     CUserData::Instance().userInfoData = UserInfo{};
     CWWWConnect::m_currentServer = ServerInfo{};
-    ModalLayerRules::ResetCovers();
     CSoundManager::SetClipLoader([](const std::string&, ASSETPATH) { return true; });
     engine::ui::Localization::Clear();
     engine::ui::Localization::LoadCsv("en",
@@ -94,7 +93,6 @@ class SceneTest : public ::testing::Test {
     driver_.reset();
     platform_.reset();
     engine_.reset();
-    ModalLayerRules::ResetCovers();
     CSoundManager::SetClipLoader({});
     CUserData::Instance().userInfoData = UserInfo{};
     CWWWConnect::m_currentServer = ServerInfo{};

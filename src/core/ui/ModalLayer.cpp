@@ -1,7 +1,5 @@
 #include "core/ui/ModalLayer.h"
 
-#include <algorithm>
-
 #include "engine/input/Input.h"
 
 using engine::ui::UICamera;
@@ -9,79 +7,22 @@ using engine::ui::UICamera;
 std::function<bool()> ModalLayerRules::isTutorial;
 std::function<bool()> ModalLayerRules::isBackButtonLock;
 
-namespace {
-
-// Cameras covered by at least one open layer, with the number of layers covering each.
-struct Cover {
-  engine::Ref<UICamera> camera;
-  int count = 0;
-};
-std::vector<Cover>& Covers() {
-  static std::vector<Cover> covers;
-  return covers;
-}
-void DropGone() {
-  auto& c = Covers();
-  c.erase(std::remove_if(c.begin(), c.end(), [](const Cover& e) { return !e.camera; }), c.end());
-}
-Cover* FindCover(const UICamera* camera) {
-  for (Cover& e : Covers())
-    if (e.camera.Get() == camera) return &e;
-  return nullptr;
-}
-
-}  // namespace
-
-bool ModalLayerRules::IsCollisionEnabled(const UICamera* camera) { return camera && camera->TakesInput(); }
+bool ModalLayerRules::IsCollisionEnabled(const UICamera* camera) { return engine::ui::InputGuard::IsEnabled(camera); }
 
 void ModalLayerRules::EnableCollision(UICamera* camera, bool enable) {
-  if (camera) camera->SetEventMask(enable ? camera->drawMask() : 0u);
+  if (camera) engine::ui::InputGuard::Enable(*camera, enable);
 }
-
-int ModalLayerRules::CoverCount(const UICamera* camera) {
-  DropGone();
-  const Cover* e = FindCover(camera);
-  return e ? e->count : 0;
-}
-
-void ModalLayerRules::ResetCovers() { Covers().clear(); }
 
 UICamera* ModalLayerRules::EnableUiCollision(UICamera* rootCam, LayerCameraList& camList, bool enable) {
-  DropGone();
   if (enable) {
-    if (!camList.holding) return rootCam;
-    camList.holding = false;
-    for (const auto& ref : camList.cameras) {
-      UICamera* cam = ref.Get();
-      if (!cam) continue;  // destroyed while the layer was open
-      Cover* e = FindCover(cam);
-      if (e && --e->count > 0) continue;  // another open layer still covers it
-      if (e) e->count = 0;
-      EnableCollision(cam, true);
-    }
-    DropGone();
-    auto& c = Covers();
-    c.erase(std::remove_if(c.begin(), c.end(), [](const Cover& e) { return e.count <= 0; }), c.end());
-    return rootCam;
+    engine::ui::InputGuard::Restore(camList);
+  } else if (rootCam) {
+    engine::ui::InputGuard::Disable(*rootCam, camList);
+  } else {
+    // No root camera to place the cover under: only an earlier cover is released.
+    engine::ui::InputGuard::Restore(camList);
+    camList.cameras.clear();
   }
-  // A layer that switches off again while holding releases its earlier cover first.
-  if (camList.holding) EnableUiCollision(rootCam, camList, true);
-  camList.cameras.clear();
-  if (!rootCam) return rootCam;
-  for (UICamera* cam : UICamera::All(false)) {
-    if (cam == rootCam || !cam->gameObject().activeInHierarchy() || !cam->enabled()) continue;
-    if (cam->depth() > rootCam->depth()) continue;
-    Cover* e = FindCover(cam);
-    if (!cam->TakesInput() && !(e && e->count > 0)) continue;  // switched off by its own screen
-    if (!e) {
-      Covers().push_back({cam, 0});
-      e = &Covers().back();
-    }
-    ++e->count;
-    EnableCollision(cam, false);
-    camList.cameras.emplace_back(cam);
-  }
-  camList.holding = true;
   return rootCam;
 }
 

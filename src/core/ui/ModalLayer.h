@@ -13,28 +13,23 @@
 #include "engine/ui/UICamera.h"
 
 // The cameras one layer switched off at its last opening, and whether it still holds them.
-struct LayerCameraList {
-  std::vector<engine::Ref<engine::ui::UICamera>> cameras;
-  bool holding = false;
-};
+using LayerCameraList = engine::ui::CoverList;
 
 class ModalLayerRules {
  public:
   // The camera takes input (its event mask is not empty).
   static bool IsCollisionEnabled(const engine::ui::UICamera* camera);
-  // On: event mask = draw mask; off: event mask 0.
+  // On: event mask = draw mask; off: event mask 0 (through the engine's counted input guard, so
+  // a camera covered by an open layer stays silent until the last cover goes).
   static void EnableCollision(engine::ui::UICamera* camera, bool enable);
 
-  // The input guard. Off: every active UI camera other than rootCam, at or below its depth,
-  // that takes input or is already covered by another open layer, is switched off, counted as
-  // covered once more and recorded. On: each recorded camera that still exists loses one
-  // cover and takes input again only when no open layer covers it any more, so closing a lower
-  // layer under a higher one never gives input back to the screens under the higher one.
+  // The input guard of a layer: the engine's InputGuard, with the layer's root camera and camera
+  // list. Off covers every active UI camera other than rootCam, at or below its depth, that
+  // takes input or is already covered by another open layer; on takes this layer's cover off
+  // again, and a camera takes input only when no open layer covers it any more (the count is
+  // the camera's own, UICamera::coverCount). So closing a lower layer under a higher one never
+  // gives input back to the screens under the higher one.
   static engine::ui::UICamera* EnableUiCollision(engine::ui::UICamera* rootCam, LayerCameraList& camList, bool enable);
-  // How many open layers cover the camera now (0 when none).
-  static int CoverCount(const engine::ui::UICamera* camera);
-  // Forgets every cover (tests, and a full reset at logout).
-  static void ResetCovers();
 
   // Activates the target camera and puts it 0.1 above the highest other active camera below
   // depth 10 (-0.9 when there is none). Cameras at 10 or more are neither counted nor changed.

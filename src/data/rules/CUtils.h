@@ -13,6 +13,7 @@
 #include "data/player/PurchasedPackageInfo.h"
 #include "data/tables/TableEnums.h"
 #include "engine/time/DateTime.h"
+#include "engine/ui/UICamera.h"
 
 class HeroInfo;
 class HeroBaseInfo;
@@ -301,12 +302,12 @@ class CUtils {
   static double ParseDouble(std::string_view text);
   // True for exactly "Y" or "1".
   static bool ParseBool(std::string_view text);
-  // The input switch of a UI camera: on sets the event mask to the draw mask, off to 0.
-  template <class UICamera>
-  static bool IsCollisionEnabled(const UICamera* camera) { return camera && camera->eventMask() != 0; }
-  template <class UICamera>
-  static void EnableCollision(UICamera* camera, bool enable) {
-    if (camera) camera->SetEventMask(enable ? camera->drawMask() : 0u);
+  // The input switch of a UI camera: on sets the event mask to the draw mask, off to 0. It is
+  // the engine's counted input guard, so a camera covered by an open layer stays silent and
+  // takes the switch when the last cover goes.
+  static bool IsCollisionEnabled(const engine::ui::UICamera* camera) { return engine::ui::InputGuard::IsEnabled(camera); }
+  static void EnableCollision(engine::ui::UICamera* camera, bool enable) {
+    if (camera) engine::ui::InputGuard::Enable(*camera, enable);
   }
   static void SetLocalPositionX(engine::GameObject* object, float x);
   static void SetLocalPositionY(engine::GameObject* object, float y);

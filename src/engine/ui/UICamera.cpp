@@ -85,20 +85,39 @@ UICamera::Hit UICamera::Raycast(Vec2 point) {
 GameObject* UICamera::currentTouchObject() { return g_touchObject.Get(); }
 Vec2 UICamera::lastTouchPosition() { return g_touchPosition; }
 
-void InputGuard::Enable(UICamera& camera, bool on) { camera.SetEventMask(on ? camera.drawMask() : 0u); }
+namespace {
+void ApplySwitch(UICamera& camera, bool on) { camera.SetEventMask(on ? camera.drawMask() : 0u); }
+}  // namespace
 
-void InputGuard::Disable(UICamera& root, std::vector<Ref<UICamera>>& recorded) {
-  recorded.clear();
-  for (UICamera* c : UICamera::All(false)) {
-    if (c == &root || !c->TakesInput() || c->depth() > root.depth()) continue;
-    Enable(*c, false);
-    recorded.emplace_back(c);
-  }
+void InputGuard::Enable(UICamera& camera, bool on) {
+  camera.switchOn_ = on;
+  if (camera.coverCount_ == 0) ApplySwitch(camera, on);
 }
 
-void InputGuard::Restore(std::vector<Ref<UICamera>>& recorded) {
-  for (auto& r : recorded)
-    if (UICamera* c = r.Get()) Enable(*c, true);
+void InputGuard::Disable(UICamera& root, CoverList& list) {
+  if (list.holding) Restore(list);
+  list.cameras.clear();
+  for (UICamera* c : UICamera::All(false)) {
+    if (c == &root || c->depth() > root.depth()) continue;  // All(false): active and enabled only
+    if (c->coverCount_ == 0) {
+      if (!c->TakesInput()) continue;  // switched off by its own screen
+      c->switchOn_ = true;
+    }
+    ++c->coverCount_;
+    ApplySwitch(*c, false);
+    list.cameras.emplace_back(c);
+  }
+  list.holding = true;
+}
+
+void InputGuard::Restore(CoverList& list) {
+  if (!list.holding) return;
+  list.holding = false;
+  for (const auto& ref : list.cameras) {
+    UICamera* c = ref.Get();
+    if (!c || c->coverCount_ == 0) continue;  // destroyed while the layer was open: no count left
+    if (--c->coverCount_ == 0) ApplySwitch(*c, c->switchOn_);
+  }
 }
 
 }  // namespace engine::ui

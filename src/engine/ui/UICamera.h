@@ -3,7 +3,7 @@
 // Cameras stack by depth (higher draws on top and is asked first for touches). The event mask
 // lists the object layers whose widgets take touches (0 = this camera takes none); the draw
 // mask lists the layers it draws. A modal layer switches off the cameras at or below it with
-// InputGuard and gives them back on close.
+// InputGuard and gives them back on close; each camera counts the open layers covering it.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +41,9 @@ class UICamera : public Component {
   std::uint32_t drawMask() const { return drawMask_; }
   void SetDrawMask(std::uint32_t m) { drawMask_ = m; }
   bool TakesInput() const { return eventMask_ != 0; }
+  // How many open modal layers cover this camera (0 when none). While it is above 0 the camera
+  // takes no input; the count lives and dies with the camera.
+  int coverCount() const { return coverCount_; }
 
   // Every live camera (inactive ones too), in creation order.
   static std::vector<UICamera*> All(bool includeInactive = true);
@@ -68,16 +71,38 @@ class UICamera : public Component {
   float depth_ = 0.0f;
   std::uint32_t eventMask_ = kAllLayers;
   std::uint32_t drawMask_ = kAllLayers;
+
+  friend class InputGuard;
+  int coverCount_ = 0;
+  // The camera's own input switch, kept while layers cover it and applied when the last goes.
+  bool switchOn_ = true;
 };
 
-// The modal input guard: switching off records and silences every active camera, other than
-// the layer's own, that takes input and has a depth at or below the layer's; switching on gives
-// input back to the recorded cameras that still exist. Input back means event mask = draw mask.
+// What one modal layer holds: the cameras it covered at its last switch-off (kept after the
+// switch-on, until the next switch-off) and whether it still covers them.
+struct CoverList {
+  std::vector<Ref<UICamera>> cameras;
+  bool holding = false;
+};
+
+// The modal input guard, the one counted mechanism every layer and screen switches input with.
+// Disable covers every active, enabled camera other than the layer's own root whose depth is at
+// or below the root's and that takes input or is already covered by another layer: each gets
+// one cover more, is silenced (event mask 0) and is recorded. Restore takes one cover off each
+// recorded camera that still exists; a camera takes input again only when no open layer covers
+// it, so closing a lower layer while an upper one is open gives nothing back. A camera its own
+// screen switched off (event mask 0, not covered) is left alone.
 class InputGuard {
  public:
+  // The input switch of one camera: on sets the event mask to the draw mask (touches reach
+  // exactly what it draws), off sets it to 0. On a covered camera the switch is remembered and
+  // takes effect when the last cover goes, so a screen cannot reopen input under a layer.
   static void Enable(UICamera& camera, bool on);
-  static void Disable(UICamera& root, std::vector<Ref<UICamera>>& recorded);
-  static void Restore(std::vector<Ref<UICamera>>& recorded);
+  static bool IsEnabled(const UICamera* camera) { return camera && camera->TakesInput(); }
+  // A layer that switches off again while still holding releases its earlier cover first.
+  static void Disable(UICamera& root, CoverList& list);
+  // Nothing when the list holds no cover (a second switch-on gives nothing back twice).
+  static void Restore(CoverList& list);
 };
 
 }  // namespace engine::ui

@@ -39,10 +39,10 @@ TEST_F(LayerTest, ClosingLowerLayerFirstKeepsScreensCoveredByUpperLayer) {
   lower.Close();
   lower.cam->gameObject().SetActive(false);
   EXPECT_FALSE(screen_->TakesInput());
-  EXPECT_EQ(ModalLayerRules::CoverCount(screen_), 1);
+  EXPECT_EQ(screen_->coverCount(), 1);
   upper.Close();
   EXPECT_TRUE(screen_->TakesInput());
-  EXPECT_EQ(ModalLayerRules::CoverCount(screen_), 0);
+  EXPECT_EQ(screen_->coverCount(), 0);
 }
 
 TEST_F(LayerTest, GuardLeavesHigherSilencedAndGoneCamerasAlone) {

@@ -43,7 +43,6 @@ class LayerTest : public ::testing::Test {
     engine::ui::Localization::Clear();
     engine::ui::Localization::LoadCsv("en", "ALERT,Notice\nBASIC_OK,OK\nBASIC_CANCEL,Cancel\nBASIC_CLOSE,Close\n");
     engine::ui::Localization::SetLocale("en");
-    ModalLayerRules::ResetCovers();
     CSoundManager::SetClipLoader([](const std::string&, ASSETPATH) { return true; });
     screen_ = Camera("Screen", 0.0f);
   }
@@ -51,7 +50,6 @@ class LayerTest : public ::testing::Test {
     driver_.reset();
     platform_.reset();
     engine_.reset();
-    ModalLayerRules::ResetCovers();
     CSoundManager::SetClipLoader({});
   }
   engine::ui::UICamera* Camera(const char* name, float depth) {

@@ -72,43 +72,94 @@ TEST_F(InputGuardTest, CameraWithZeroEventMaskPassesTheTouchOn) {
 }
 
 TEST_F(InputGuardTest, ModalLayerSilencesEveryCameraAtOrBelowIt) {
-  std::vector<Ref<UICamera>> recorded;
+  CoverList covered;
   screen->SetDepth(2);  // same depth as the modal layer: silenced too
-  InputGuard::Disable(*modal, recorded);
-  EXPECT_EQ(recorded.size(), 2u);
+  InputGuard::Disable(*modal, covered);
+  EXPECT_EQ(covered.cameras.size(), 2u);
   EXPECT_EQ(popup->eventMask(), 0u);
   EXPECT_EQ(screen->eventMask(), 0u);
+  EXPECT_EQ(screen->coverCount(), 1);
   Tap({0, 0});
   EXPECT_EQ(popupClicks, 0);
   EXPECT_EQ(screenClicks, 0);  // the one below does not get it either
   Tap({0, -400});
   EXPECT_EQ(modalClicks, 1);  // the modal layer's own widgets still work
 
-  InputGuard::Restore(recorded);
+  InputGuard::Restore(covered);
+  EXPECT_EQ(screen->coverCount(), 0);
   Tap({0, 0});
   EXPECT_EQ(popupClicks + screenClicks, 1);
 }
 
-TEST_F(InputGuardTest, StackedLayersClosedInReverseRestoreEveryCamera) {
-  UICamera* top = Root("Top", 3);
-  std::vector<Ref<UICamera>> lower, upper;
-  InputGuard::Disable(*modal, lower);
-  InputGuard::Disable(*top, upper);
-  EXPECT_EQ(upper.size(), 1u);  // only the modal layer: the others were already off
-  InputGuard::Restore(upper);
-  EXPECT_TRUE(modal->TakesInput());
+// Two open layers, in either closing order: the cameras under both take input again only when
+// the last layer covering them closes.
+TEST_F(InputGuardTest, StackedLayersGiveInputBackOnlyWhenTheLastCoverCloses) {
+  for (bool lowerFirst : {false, true}) {
+    SCOPED_TRACE(lowerFirst ? "lower closed first" : "upper closed first");
+    UICamera* top = Root("Top", 3);
+    CoverList lower, upper;
+    InputGuard::Disable(*modal, lower);
+    InputGuard::Disable(*top, upper);
+    EXPECT_EQ(upper.cameras.size(), 3u);  // the modal layer and the two it already covers
+    EXPECT_EQ(screen->coverCount(), 2);
+    EXPECT_FALSE(modal->TakesInput());
+
+    InputGuard::Restore(lowerFirst ? lower : upper);
+    EXPECT_FALSE(popup->TakesInput());  // still under the other layer
+    EXPECT_FALSE(screen->TakesInput());
+    EXPECT_EQ(screen->coverCount(), 1);
+    EXPECT_EQ(modal->TakesInput(), !lowerFirst);
+    Tap({0, 0});
+    EXPECT_EQ(popupClicks + screenClicks, 0);
+
+    InputGuard::Restore(lowerFirst ? upper : lower);
+    for (UICamera* c : {screen, popup, modal}) {
+      EXPECT_TRUE(c->TakesInput()) << c->gameObject().name();
+      EXPECT_EQ(c->coverCount(), 0) << c->gameObject().name();
+    }
+    GameObject::Destroy(&top->gameObject());
+    Frames(1);
+  }
+}
+
+TEST_F(InputGuardTest, SwitchOnACoveredCameraWaitsForTheLastCover) {
+  CoverList covered;
+  InputGuard::Disable(*modal, covered);
+  InputGuard::Enable(*popup, true);  // a screen asks for input under the open layer
   EXPECT_FALSE(popup->TakesInput());
-  InputGuard::Restore(lower);
+  Tap({0, 0});
+  EXPECT_EQ(popupClicks, 0);
+  InputGuard::Enable(*screen, false);  // and one switches itself off meanwhile
+  InputGuard::Restore(covered);
   EXPECT_TRUE(popup->TakesInput());
+  EXPECT_FALSE(screen->TakesInput());  // its own switch holds after the layer closes
+
+  // A camera its own screen switched off is not covered; a second switch-on gives nothing.
+  InputGuard::Disable(*modal, covered);
+  EXPECT_EQ(covered.cameras.size(), 1u);
+  EXPECT_EQ(screen->coverCount(), 0);
+  InputGuard::Restore(covered);
+  InputGuard::Enable(*popup, false);
+  InputGuard::Restore(covered);
+  EXPECT_FALSE(popup->TakesInput());
+  EXPECT_EQ(popup->coverCount(), 0);
+}
+
+TEST_F(InputGuardTest, LayerSwitchingOffAgainReleasesItsEarlierCover) {
+  CoverList covered;
+  InputGuard::Disable(*modal, covered);
+  InputGuard::Disable(*modal, covered);
+  EXPECT_EQ(screen->coverCount(), 1);
+  InputGuard::Restore(covered);
   EXPECT_TRUE(screen->TakesInput());
 }
 
 TEST_F(InputGuardTest, DestroyedCameraIsSkippedOnRestore) {
-  std::vector<Ref<UICamera>> recorded;
-  InputGuard::Disable(*modal, recorded);
+  CoverList covered;
+  InputGuard::Disable(*modal, covered);
   GameObject::Destroy(&popup->gameObject());
   Frames(1);
-  InputGuard::Restore(recorded);
+  InputGuard::Restore(covered);
   EXPECT_TRUE(screen->TakesInput());
 }
 

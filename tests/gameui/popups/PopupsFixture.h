@@ -54,7 +54,6 @@ class PopupsTest : public ::testing::Test {
     driver_ = std::make_unique<engine::input::InputDriver>(platform_->input());
     CUserData::Instance().userInfoData = UserInfo{};
     CWWWConnect::m_currentServer = ServerInfo{};
-    ModalLayerRules::ResetCovers();
     CSoundManager::SetClipLoader([](const std::string&, ASSETPATH) { return true; });
     engine::ui::Localization::Clear();
     AddText("");
@@ -80,7 +79,6 @@ class PopupsTest : public ::testing::Test {
     driver_.reset();
     platform_.reset();
     engine_.reset();
-    ModalLayerRules::ResetCovers();
     CSoundManager::SetClipLoader({});
     CUserData::Instance().userInfoData = UserInfo{};
     CWWWConnect::m_currentServer = ServerInfo{};
