@@ -1,0 +1,109 @@
+// The layers hold: no library of src/, sandbox/ or tools/ includes a header of a library it
+// does not link. The checker is shown failing on a planted tree first, so a pass on the real
+// tree means something.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "LayerCheck.h"
+
+namespace layers {
+namespace {
+
+std::vector<std::string> Lines(const std::vector<Violation>& found) {
+  std::vector<std::string> out;
+  for (const Violation& v : found) out.push_back(ToString(v));
+  return out;
+}
+
+TEST(LayerCheck, PlantedBadIncludeIsNamedWithFileAndLine) {
+  const fs::path fixture = TESSAR_LAYER_FIXTURE_DIR;
+  std::vector<std::string> errors;
+  auto table = LayerTable::Load(fixture / "layer-table.txt", &errors);
+  ASSERT_TRUE(table);
+  EXPECT_TRUE(errors.empty());
+  // Commented-out includes, an allowed exception, a same-folder include, a header outside the
+  // project and the upward-free include of the higher layer are all fine.
+  EXPECT_EQ(Lines(CheckIncludes(*table, {fixture / "src"}, fixture)),
+            (std::vector<std::string>{
+                "src/low/Low.h:8: low includes \"high/High.h\" of high, which low does not link",
+                "src/stray/Stray.h:1: belongs to no library or program of the build",
+            }));
+}
+
+TEST(LayerCheck, IncludeLinesAreReadAsTheCompilerReadsThem) {
+  const auto found = QuotedIncludes(
+      "#include \"a.h\"\n"
+      "  #  include  \"b/c.h\"  // trailing\n"
+      "#include <vector>\n"
+      "// #include \"commented.h\"\n"
+      "/* #include \"inline.h\" */ #include \"after.h\"\n"
+      "int x; /* opened\n"
+      "#include \"inside.h\"\n"
+      "*/\n"
+      "#include \"last.h\"");
+  EXPECT_EQ(found, (std::vector<std::pair<int, std::string>>{
+                       {1, "a.h"}, {2, "b/c.h"}, {5, "after.h"}, {9, "last.h"}}));
+}
+
+TEST(LayerCheck, TableLinesThatDoNotReadAreReported) {
+  std::vector<std::string> errors;
+  const LayerTable t = LayerTable::Parse("link\tonly-two\nroot\ta\tsrc/a\nwhat\ta\tb\n", "/base", &errors);
+  EXPECT_EQ(errors.size(), 2u);
+  EXPECT_EQ(t.OwnerOf("/base/src/a/x/File.h"), "a");
+  EXPECT_EQ(t.OwnerOf("/base/src/b/File.h"), std::nullopt);
+}
+
+class RealTree : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::vector<std::string> errors;
+    auto loaded = LayerTable::Load(TESSAR_LAYER_TABLE, &errors);
+    ASSERT_TRUE(loaded) << "no layer table at " << TESSAR_LAYER_TABLE << " (run cmake again)";
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    table = std::move(*loaded);
+  }
+  LayerTable table = LayerTable::Parse("", "/");
+};
+
+// The table is the build's own: a closure that let everything link everything would make the
+// include check pass on any tree.
+TEST_F(RealTree, TableFollowsTheBuildsLinks) {
+  struct Case {
+    const char* from;
+    const char* to;
+    bool links;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"core", "engine_core", true},
+           {"core", "engine_ui", true},
+           {"data", "core", true},
+           {"gameui", "engine_net", true},
+           {"core", "data", false},
+           {"data", "net", false},
+           {"engine_core", "engine_ui", false},
+           {"engine_net", "engine_ui", false},
+           {"sandbox", "engine_net", true},
+           {"sandbox", "data", false},
+           {"tessar_pack", "engine_net", true},
+           {"tessar_pack", "data", false},
+       }) {
+    EXPECT_EQ(table.Links(c.from, c.to), c.links) << c.from << " -> " << c.to;
+  }
+  const fs::path src = fs::path(TESSAR_LAYER_SOURCE_DIR) / "src";
+  EXPECT_EQ(table.OwnerOf(src / "engine/objects/GameObject.h"), "engine_core");
+  EXPECT_EQ(table.OwnerOf(src / "engine/http/Http.h"), "engine_net");
+  EXPECT_EQ(table.OwnerOf(src / "engine/ui/UICamera.h"), "engine_ui");
+  EXPECT_EQ(table.OwnerOf(src / "core/ui/ModalLayer.h"), "core");
+}
+
+TEST_F(RealTree, EveryIncludeNamesAHeaderOfALinkedLibrary) {
+  const fs::path root = TESSAR_LAYER_SOURCE_DIR;
+  const auto found = CheckIncludes(table, {root / "src", root / "sandbox", root / "tools"}, root);
+  std::string report;
+  for (const Violation& v : found) report += ToString(v) + "\n";
+  EXPECT_TRUE(found.empty()) << found.size() << " includes break the layers:\n" << report;
+}
+
+}  // namespace
+}  // namespace layers
