@@ -1,7 +1,8 @@
 # Shared compile settings and small helpers that declare the project's libraries and tests.
 #
-# Floating point follows the original engine: single precision where the game uses it, no
-# fast-math, and no fused multiply-add contraction, so results match bit for bit.
+# Floating point: the game computes in single precision, with no fast-math and no fused
+# multiply-add contraction, so every build and machine gets the same results bit for bit (the
+# server checks battle results the client reports, and tests compare exact values).
 
 add_library(tessar_options INTERFACE)
 target_compile_options(tessar_options INTERFACE

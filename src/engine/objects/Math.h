@@ -1,5 +1,5 @@
-// Small vector, rotation and colour types of the platform layer, in single precision as the
-// original engine computes. Used by transforms, tweens, widgets and drawing.
+// Small vector, rotation and colour types of the platform layer, in single precision because
+// the game computes positions and colours in single precision. Used by transforms, tweens, widgets and drawing.
 #pragma once
 
 #include <cmath>

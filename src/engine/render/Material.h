@@ -48,7 +48,8 @@ class Material {
 };
 
 // Draws its object with a list of materials. Materials are shared: two renderers given the
-// same pointer see each other's changes, as the shared material of the original engine does.
+// same pointer see each other's changes, so an effect that sets a property once (a colour, a
+// float) reaches every object drawn with that material.
 class Renderer : public Component {
   ENGINE_COMPONENT(Renderer, Component)
  public:

@@ -1,5 +1,5 @@
-// The frame's time values, read by game code as the original engine exposes them: in single
-// precision, with the time scale applied to the scaled ones. Inside a physics step, deltaTime
+// The frame's time values game code reads: in single precision, as the game computes its
+// timers, with the time scale applied to the scaled ones. Inside a physics step, deltaTime
 // reads the physics-step length.
 #pragma once
 
