@@ -192,7 +192,7 @@ std::string FormatArg::Write(std::string_view specifier) const {
   if (precision >= -1 && std::string_view("DdNnFfGgXx").find(kind) != std::string_view::npos) {
     switch (kind) {
       case 'D': case 'd': {
-        if (!isInt) return plain();  // integers only, as the game's runtime insists
+        if (!isInt) return plain();  // D takes integers only: any other value prints plain
         const unsigned long long mag = iv < 0 ? 0ull - static_cast<unsigned long long>(iv) : static_cast<unsigned long long>(iv);
         std::string digits = std::to_string(mag);
         while (static_cast<int>(digits.size()) < precision) digits.insert(digits.begin(), '0');
