@@ -378,7 +378,7 @@ int Server::Impl::StartOn(int wanted, bool keptPort) {
   opened = true;
   std::vector<std::string> problems;
   state.clock.SetOffset(options.clockOffsetSeconds);
-  state.Open(options.dataDir, StoreFileIn(options.storeDir), problems);
+  state.Open(options.dataDir, StoreFileIn(options.storeDir), options.memoryWhenStoreUnusable, problems);
   if (!problems.empty()) {
     error = "sandbox data: " + problems.front();
     state.store.reset();

@@ -47,6 +47,9 @@ struct ServerOptions {
   std::filesystem::path wwwDir = DefaultPackedDir();   // packed: server list, lists, bundles
   std::filesystem::path storeDir;                      // where the world is kept; empty: memory only
   std::int64_t clockOffsetSeconds = 0;                 // the server's "now" is the system time plus this
+  // A store that cannot be opened (a folder that cannot be written, another sandbox using it)
+  // is one log line and a world in memory, instead of a failed start.
+  bool memoryWhenStoreUnusable = false;
 };
 
 class Server {

@@ -76,11 +76,16 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
   }
 }
 
-void State::Open(const fs::path& dataDir, const fs::path& storeFile, std::vector<std::string>& errors) {
+void State::Open(const fs::path& dataDir, const fs::path& storeFile, bool memoryWhenUnusable,
+                 std::vector<std::string>& errors) {
   std::vector<Account> seeds;
   ReadSeedData(dataDir, seeds, errors);
   std::string error;
   store = Store::Open(storeFile, *this, error);
+  if (!store && memoryWhenUnusable && !storeFile.empty()) {
+    engine::log::Warning("sandbox: " + error + "; the world is kept in memory only");
+    store = Store::Open({}, *this, error);
+  }
   if (!store) {
     errors.push_back(error);
     return;

@@ -74,8 +74,9 @@ struct State {
 
   // Reads the seed data of `dataDir` and opens the store at `storeFile` (empty: in memory),
   // writing the seed accounts on its first start. Problems are reported in `errors`; a seed
-  // file that cannot be read is reported and the rest still loads.
-  void Open(const std::filesystem::path& dataDir, const std::filesystem::path& storeFile,
+  // file that cannot be read is reported and the rest still loads. A store that cannot be
+  // opened is an error, or with `memoryWhenUnusable` one log line and a world in memory.
+  void Open(const std::filesystem::path& dataDir, const std::filesystem::path& storeFile, bool memoryWhenUnusable,
             std::vector<std::string>& errors);
 
   // Writes what is pending in one transaction. When the write fails, the world goes back to

@@ -148,14 +148,15 @@ Store::OpenResult Store::OpenFile() {
   // Write-ahead log: a commit is one append to the log, durable against the process being
   // killed; the lock is held for the life of the server, so a second sandbox on the same
   // folder is refused instead of mixing its writes in.
-  auto classify = [this] { return IsDamage(sqlite3_errcode(db_)) ? OpenResult::Damaged : OpenResult::Failed; };
+  auto classify = [this] {
+    const int code = sqlite3_errcode(db_) & 0xff;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) lastError_ = "another sandbox is using it";
+    return IsDamage(code) ? OpenResult::Damaged : OpenResult::Failed;
+  };
   if (!Exec("PRAGMA locking_mode = EXCLUSIVE") || !Exec("PRAGMA journal_mode = WAL") ||
       !Exec("PRAGMA synchronous = NORMAL"))
     return classify();
-  if (!Exec("BEGIN EXCLUSIVE") || !Exec("COMMIT")) {
-    if ((sqlite3_errcode(db_) & 0xff) == SQLITE_BUSY) lastError_ = "another sandbox is using it";
-    return classify();
-  }
+  if (!Exec("BEGIN EXCLUSIVE") || !Exec("COMMIT")) return classify();
   {
     Statement check(db_, "PRAGMA quick_check");
     if (!check.ok()) {
