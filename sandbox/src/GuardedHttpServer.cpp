@@ -191,6 +191,11 @@ GuardedHttpServer::GuardedHttpServer(Limits limits) : limits_(limits) {
 
 bool GuardedHttpServer::BodyLimitHit() { return t_bodyLimitHit; }
 
+void GuardedHttpServer::WidenListenQueue() {
+  const socket_t sock = svr_sock_;
+  if (sock != INVALID_SOCKET) ::listen(sock, SOMAXCONN);
+}
+
 bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
   GuardedStream stream(sock, svr_sock_, static_cast<double>(read_timeout_sec_) + read_timeout_usec_ / 1e6,
                        static_cast<double>(write_timeout_sec_) + write_timeout_usec_ / 1e6);

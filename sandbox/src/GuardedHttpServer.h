@@ -23,6 +23,10 @@ class GuardedHttpServer : public httplib::Server {
 
   explicit GuardedHttpServer(Limits limits);
 
+  // After binding: lets the kernel hold many connections not yet accepted (the library listens
+  // with a queue of 5, so a burst of connections waits a second for each one it drops).
+  void WidenListenQueue();
+
   // Whether the request in hand on this thread was refused for a body over the limit (its
   // answer is 413); for the error handler.
   static bool BodyLimitHit();

@@ -399,6 +399,7 @@ int Server::Impl::StartOn(int wanted, bool keptPort) {
     state.store.reset();
     return -1;
   }
+  http.WidenListenQueue();
   if (keptPort && bound != kept && !state.store->KeepPort(bound))
     engine::log::Warning("sandbox: the port could not be kept for the next start: " + state.store->lastError());
   port = bound;
