@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -30,13 +31,13 @@ class GrowingPool : public httplib::TaskQueue {
  public:
   GrowingPool(std::size_t minWorkers, std::size_t maxWorkers) : max_(std::max<std::size_t>(1, maxWorkers)) {
     std::lock_guard lock(mutex_);
-    for (std::size_t i = 0; i < std::min(minWorkers, max_); ++i) threads_.emplace_back([this] { Work(); });
+    for (std::size_t i = 0; i < std::min(minWorkers, max_); ++i) Spawn();
   }
 
   void enqueue(std::function<void()> fn) override {
     std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(fn));
-    if (jobs_.size() > idle_ && threads_.size() < max_) threads_.emplace_back([this] { Work(); });
+    if (jobs_.size() > idle_ && threads_.size() < max_) Spawn();
     cond_.notify_one();
   }
 
@@ -51,6 +52,15 @@ class GrowingPool : public httplib::TaskQueue {
   }
 
  private:
+  // Adds a worker; with the mutex held. When no thread can be had, jobs wait for the workers
+  // already there.
+  void Spawn() {
+    try {
+      threads_.emplace_back([this] { Work(); });
+    } catch (const std::system_error&) {
+    }
+  }
+
   void Work() {
     for (;;) {
       std::function<void()> fn;
