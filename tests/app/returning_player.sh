@@ -23,6 +23,7 @@ printf '%s\n' "$first"
 grep -q '^\[trace\] scene: JoinScene$' <<<"$first" || fail "the first run never named its new account"
 arrival=$(grep -m1 '^\[trace\] lobby: arrived as ' <<<"$first") || fail "the first run never reached the lobby"
 address=$(grep -m1 '^\[trace\] servers: sandbox at ' <<<"$first") || fail "no built-in servers"
+member=$(grep -m1 '^\[trace\] login: signed in as member ' <<<"$first") || fail "the first run never signed in"
 bundles=$(cached_bundles)
 [ -n "$bundles" ] || fail "the first run stored no bundles"
 
@@ -33,6 +34,7 @@ for n in 2 3; do
   if grep -q '^\[trace\] scene: JoinScene$' <<<"$again"; then fail "run $n was a stranger: it named a new account"; fi
   if grep -q '^\[trace\] login: new account$' <<<"$again"; then fail "run $n started a new account"; fi
   grep -q '^\[trace\] login: token login done' <<<"$again" || fail "run $n did not log in by its token"
+  [ "$(grep -m1 '^\[trace\] login: signed in as member ' <<<"$again")" = "$member" ] || fail "run $n is another member"
   [ "$(grep -m1 '^\[trace\] lobby: arrived as ' <<<"$again")" = "$arrival" ] || fail "run $n arrived as someone else"
   [ "$(grep -m1 '^\[trace\] servers: sandbox at ' <<<"$again")" = "$address" ] || fail "run $n served on another address"
   if grep -q '^\[trace\] title: download alert accepted$' <<<"$again"; then fail "run $n downloaded the main data again"; fi

@@ -144,6 +144,25 @@ TEST_F(WorldStore, SeedAccountsAreWrittenOnceAndKeepTheirChanges) {
   EXPECT_EQ(Pocket(1001, "sandbox-token-1001")["reason"], "SERVERERROR_AUTH");
 }
 
+TEST_F(WorldStore, AStoreOfAnOlderSchemaIsBroughtUpAndSeeded) {
+  // An empty database is schema 0: every step runs on it, nothing is set aside.
+  fs::create_directories(dir_ / "store");
+  RunSql(StoreFile(), "PRAGMA user_version = 0");
+  Restart();
+  EXPECT_EQ(SetAsideFiles(), 0);
+  EXPECT_EQ(log_.find("set aside"), std::string::npos) << log_;
+  EXPECT_EQ(Pocket(1001, "sandbox-token-1001")["result"], 1);
+  server_.reset();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(StoreFile().string().c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_GE(sqlite3_column_int(st, 0), 1);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+}
+
 TEST_F(WorldStore, AFailedCommandChangesNothing) {
   auto options = Options();
   auto start = [&] {
