@@ -355,7 +355,10 @@ struct Server::Impl {
   }
 };
 
-Server::Server(ServerOptions options) : impl_(std::make_unique<Impl>()) { impl_->options = std::move(options); }
+Server::Server(ServerOptions options) : impl_(std::make_unique<Impl>()) {
+  impl_->options = std::move(options);
+  impl_->state.clock.SetOffset(impl_->options.clockOffsetSeconds);
+}
 
 Server::~Server() { Stop(); }
 
@@ -377,7 +380,6 @@ int Server::Impl::StartOn(int wanted, bool keptPort) {
   }
   opened = true;
   std::vector<std::string> problems;
-  state.clock.SetOffset(options.clockOffsetSeconds);
   state.Open(options.dataDir, StoreFileIn(options.storeDir), options.memoryWhenStoreUnusable, problems);
   if (!problems.empty()) {
     error = "sandbox data: " + problems.front();
