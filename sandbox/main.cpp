@@ -1,10 +1,13 @@
 // tessar-sandbox: runs the login, world, chat and file servers on 127.0.0.1 and prints the
-// base address on one line. --port 0 (the default) picks a free port.
-// Usage: tessar-sandbox [--port N] [--data DIR] [--www DIR]
+// base address on one line. --port 0 (the default) picks a free port. The world is kept in
+// DIR/world.db with --data-dir DIR (a temporary folder, removed at exit, when none is given);
+// --clock-offset S moves the server's clock S seconds from the system time.
+// Usage: tessar-sandbox [--port N] [--data-dir DIR] [--clock-offset S] [--data DIR] [--www DIR]
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -13,6 +16,18 @@
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
+
+bool ParseLong(const char* text, long long low, long long high, long long* out) {
+  char* end = nullptr;
+  errno = 0;
+  const long long v = std::strtoll(text, &end, 10);
+  if (errno != 0 || end == text || *end != '\0' || v < low || v > high) return false;
+  *out = v;
+  return true;
+}
+
+constexpr const char* kUsage =
+    "usage: tessar-sandbox [--port N] [--data-dir DIR] [--clock-offset S] [--data DIR] [--www DIR]\n";
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -20,33 +35,60 @@ int main(int argc, char** argv) {
   int port = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    long long value = 0;
     if (arg == "--port" && i + 1 < argc) {
-      char* end = nullptr;
-      const long p = std::strtol(argv[++i], &end, 10);
-      if (!end || *end != '\0' || p < 0 || p > 65535) {
+      if (!ParseLong(argv[++i], 0, 65535, &value)) {
         std::fprintf(stderr, "tessar-sandbox: bad port\n");
         return 2;
       }
-      port = static_cast<int>(p);
+      port = static_cast<int>(value);
+    } else if (arg == "--clock-offset" && i + 1 < argc) {
+      // A century either way is more than any timer needs.
+      if (!ParseLong(argv[++i], -3'155'760'000LL, 3'155'760'000LL, &value)) {
+        std::fprintf(stderr, "tessar-sandbox: bad clock offset (whole seconds)\n");
+        return 2;
+      }
+      options.clockOffsetSeconds = value;
+    } else if (arg == "--data-dir" && i + 1 < argc) {
+      options.storeDir = argv[++i];
     } else if (arg == "--data" && i + 1 < argc) {
       options.dataDir = argv[++i];
     } else if (arg == "--www" && i + 1 < argc) {
       options.wwwDir = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: tessar-sandbox [--port N] [--data DIR] [--www DIR]\n");
+      std::fputs(kUsage, stderr);
       return 2;
     }
   }
+  // With no folder given the world lasts as long as the process, in a folder of its own.
+  std::string temporary;
+  if (options.storeDir.empty()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tessar-sandbox-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+      std::fprintf(stderr, "tessar-sandbox: cannot make a temporary folder: %s\n", std::strerror(errno));
+      return 1;
+    }
+    temporary = pattern;
+    options.storeDir = temporary;
+  }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
-  sandbox::Server server(options);
-  if (server.Start(port) < 0) {
-    std::fprintf(stderr, "tessar-sandbox: %s\n", server.error().c_str());
-    return 1;
+  int code = 0;
+  {
+    sandbox::Server server(options);
+    if (server.Start(port) < 0) {
+      std::fprintf(stderr, "tessar-sandbox: %s\n", server.error().c_str());
+      code = 1;
+    } else {
+      std::printf("%s\n", server.BaseAddress().c_str());
+      std::fflush(stdout);
+      while (!g_stop) ::usleep(100 * 1000);
+      server.Stop();
+    }
   }
-  std::printf("%s\n", server.BaseAddress().c_str());
-  std::fflush(stdout);
-  while (!g_stop) ::usleep(100 * 1000);
-  server.Stop();
-  return 0;
+  if (!temporary.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(temporary, ec);
+  }
+  return code;
 }

@@ -55,6 +55,7 @@ json PostNotice(CommandContext& c) {
                                             : posted.back().value("index", std::int64_t{0}) + 1;
   posted.push_back({{"index", index}, {"type", type}, {"text", message}, {"memberno", c.account.memberno}});
   if (posted.size() > kKeptNotices) posted.erase(posted.begin(), posted.begin() + (posted.size() - kKeptNotices));
+  c.state.pending.notices = true;
   return {{"result", 1}};
 }
 

@@ -11,8 +11,11 @@
 #include <sstream>
 #include <thread>
 
+#include "GuardedHttpServer.h"
 #include "State.h"
+#include "Store.h"
 #include "WorldCommands.h"
+#include "engine/application/Log.h"
 #include "engine/crypto/Crypto.h"
 
 namespace fs = std::filesystem;
@@ -22,6 +25,7 @@ namespace sandbox {
 namespace {
 
 constexpr std::size_t kMaxChatAnswer = 50;
+constexpr std::size_t kMaxBody = 1 << 20;  // the largest request body, of any transfer encoding
 
 void SendJson(httplib::Response& res, const json& body, int status = 200) {
   res.status = status;
@@ -69,18 +73,17 @@ const std::string* Field(const httplib::Request& req, const char* name) {
   return it == req.params.end() ? nullptr : &it->second;
 }
 
-std::int64_t Now() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
 }  // namespace
 
 std::filesystem::path DefaultDataDir() { return TESSAR_SANDBOX_DATA_DIR; }
 std::filesystem::path DefaultPackedDir() { return TESSAR_PACKED_DIR; }
+std::filesystem::path StoreFileIn(const std::filesystem::path& storeDir) {
+  return storeDir.empty() ? std::filesystem::path() : storeDir / "world.db";
+}
 
 struct Server::Impl {
   ServerOptions options;
-  httplib::Server http;
+  GuardedHttpServer http{GuardedHttpServer::Limits{.bodyBytes = kMaxBody}};
   std::thread thread;
   State state;
   CommandTable commands = BuiltInCommands();
@@ -89,6 +92,7 @@ struct Server::Impl {
   std::atomic<bool> running{false};
   std::atomic<bool> maintenance{false};
   std::atomic<bool> stopping{false};
+  bool opened = false;  // Start was called (a server starts once)
 
   // The scripted answers (test equipment) and the record of world requests.
   mutable std::mutex scriptMutex;
@@ -182,6 +186,8 @@ struct Server::Impl {
     SendJson(res, RunWorldCommand(state, commands, path, params));
   }
 
+  int StartOn(int wanted, bool keptPort);
+
   std::string Base() const { return "http://127.0.0.1:" + std::to_string(port); }
 
   void ServeFile(const std::string& folder, const httplib::Request& req, httplib::Response& res) {
@@ -195,16 +201,22 @@ struct Server::Impl {
   }
 
   void Routes() {
-    http.set_payload_max_length(1 << 20);
+    http.set_payload_max_length(kMaxBody);
     http.set_read_timeout(5, 0);
     http.set_write_timeout(5, 0);
     http.set_tcp_nodelay(true);
+    // Only this server may listen on its port: a kept port another program holds is not shared.
+    http.set_socket_options([](socket_t sock) {
+      int yes = 1;
+      ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     // Idle keep-alive connections end soon, so Stop never waits long for them.
     http.set_keep_alive_timeout(1);
     http.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
       SendJson(res, Failure("internal error"), 500);
     });
     http.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
+      if (GuardedHttpServer::BodyLimitHit()) res.status = 413;
       if (!res.body.empty()) return;
       const std::string reason = res.status == 404 ? "not found" : "bad request (HTTP " + std::to_string(res.status) + ")";
       SendJson(res, Failure(reason, req.path), res.status);
@@ -246,7 +258,14 @@ struct Server::Impl {
         a.userData = state.guestTemplate;
         a.userData["USER_ID"] = a.memberno;
         a.named = false;  // a new guest names itself in the naming scene (the join command)
-        account = &(state.accounts[a.memberno] = std::move(a));
+        const std::int64_t no = a.memberno;
+        state.accounts[no] = std::move(a);
+        state.pending.accounts.insert(no);
+        if (!state.Commit()) {
+          SendJson(res, Failure("SERVERERROR_DB", "the account could not be saved"));
+          return;
+        }
+        account = &state.accounts.at(no);
       }
       SendJson(res, {{"result", 1}, {"memberno", account->memberno}, {"login_token", account->loginToken}});
     });
@@ -317,18 +336,29 @@ struct Server::Impl {
     const std::string room = *world + "|" + *type + "|" + *channel;
     std::lock_guard lock(state.mutex);
     auto& messages = state.chatRooms[room];
-    if (post) messages.push_back({static_cast<std::int64_t>(messages.size()) + 1, line, Now()});
+    if (post) {
+      messages.push_back({static_cast<std::int64_t>(messages.size()) + 1, line, state.clock.Now()});
+      state.pending.chat.emplace_back(room, messages.back());
+      if (!state.Commit()) {
+        SendJson(res, Failure("SERVERERROR_DB", "the message could not be saved"));
+        return;
+      }
+    }
+    const auto& kept = state.chatRooms[room];
     json list = json::array();
     std::size_t first = 0;
-    while (first < messages.size() && messages[first].index <= after) ++first;
-    if (messages.size() - first > kMaxChatAnswer) first = messages.size() - kMaxChatAnswer;
-    for (std::size_t i = first; i < messages.size(); ++i)
-      list.push_back({{"index", messages[i].index}, {"message", messages[i].message}, {"timestamp", messages[i].timestamp}});
+    while (first < kept.size() && kept[first].index <= after) ++first;
+    if (kept.size() - first > kMaxChatAnswer) first = kept.size() - kMaxChatAnswer;
+    for (std::size_t i = first; i < kept.size(); ++i)
+      list.push_back({{"index", kept[i].index}, {"message", kept[i].message}, {"timestamp", kept[i].timestamp}});
     SendJson(res, {{"result", 1}, {"messages", list}});
   }
 };
 
-Server::Server(ServerOptions options) : impl_(std::make_unique<Impl>()) { impl_->options = std::move(options); }
+Server::Server(ServerOptions options) : impl_(std::make_unique<Impl>()) {
+  impl_->options = std::move(options);
+  impl_->state.clock.SetOffset(impl_->options.clockOffsetSeconds);
+}
 
 Server::~Server() { Stop(); }
 
@@ -339,35 +369,47 @@ void Server::AddCommand(const std::string& path, CommandHandler handler) {
 
 void Server::SetMaintenance(bool on) { impl_->maintenance = on; }
 
-int Server::Start(int port) {
-  if (impl_->running) return impl_->port;
-  if (impl_->port > 0) {
-    impl_->error = "a stopped sandbox cannot start again; make a new one";
+int Server::Start(int port) { return impl_->StartOn(port, false); }
+int Server::StartOnKeptPort() { return impl_->StartOn(0, true); }
+
+int Server::Impl::StartOn(int wanted, bool keptPort) {
+  if (running) return port;
+  if (port > 0 || opened) {
+    error = "a stopped sandbox cannot start again; make a new one";
     return -1;
   }
+  opened = true;
   std::vector<std::string> problems;
-  impl_->state.Load(impl_->options.dataDir, problems);
+  state.Open(options.dataDir, StoreFileIn(options.storeDir), options.memoryWhenStoreUnusable, problems);
   if (!problems.empty()) {
-    impl_->error = "sandbox data: " + problems.front();
+    error = "sandbox data: " + problems.front();
+    state.store.reset();
     return -1;
   }
-  impl_->Routes();
+  Routes();
   int bound = -1;
-  if (port == 0) {
-    bound = impl_->http.bind_to_any_port("127.0.0.1");
-  } else if (impl_->http.bind_to_port("127.0.0.1", port)) {
-    bound = port;
+  const int kept = keptPort ? state.store->KeptPort().value_or(0) : 0;  // 0: none
+  if (kept > 0 && http.bind_to_port("127.0.0.1", kept)) {
+    bound = kept;
+  } else if (wanted == 0) {
+    bound = http.bind_to_any_port("127.0.0.1");
+  } else if (http.bind_to_port("127.0.0.1", wanted)) {
+    bound = wanted;
   }
   if (bound <= 0) {
-    impl_->error = "cannot listen on 127.0.0.1:" + std::to_string(port);
+    error = "cannot listen on 127.0.0.1:" + std::to_string(wanted);
+    state.store.reset();
     return -1;
   }
-  impl_->port = bound;
-  impl_->running = true;
-  impl_->thread = std::thread([impl = impl_.get()] { impl->http.listen_after_bind(); });
+  http.WidenListenQueue();
+  if (keptPort && bound != kept && !state.store->KeepPort(bound))
+    engine::log::Warning("sandbox: the port could not be kept for the next start: " + state.store->lastError());
+  port = bound;
+  running = true;
+  thread = std::thread([this] { http.listen_after_bind(); });
   // A stop before the listening loop has begun would not reach it: wait until it runs.
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!impl_->http.is_running() && std::chrono::steady_clock::now() < until)
+  while (!http.is_running() && std::chrono::steady_clock::now() < until)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return bound;
 }
@@ -378,7 +420,14 @@ void Server::Stop() {
   impl_->http.stop();
   if (impl_->thread.joinable()) impl_->thread.join();
   impl_->running = false;
+  // The world is all written; closing the store lets another server open it.
+  std::lock_guard lock(impl_->state.mutex);
+  impl_->state.store.reset();
 }
+
+void Server::SetClockOffset(std::int64_t seconds) { impl_->state.clock.SetOffset(seconds); }
+void Server::AdvanceClock(std::int64_t seconds) { impl_->state.clock.Advance(seconds); }
+std::int64_t Server::Now() const { return impl_->state.clock.Now(); }
 
 void Server::ScriptReply(const std::string& path, ScriptedReply reply) {
   std::lock_guard lock(impl_->scriptMutex);

@@ -3,8 +3,10 @@
 // the world server (commands as Base64 "params", dispatched by command path to a handler
 // table) and the chat server. A test or the client starts it in-process:
 //   sandbox::Server server;  int port = server.Start(0);  ...  server.Stop();
-// It serves on its own threads; per-account state lives in memory, seeded from
-// sandbox/data/accounts/.
+// It serves on its own threads. The world (accounts, tokens, values, coupons used, chat and
+// notices) is kept in memory and written to an SQLite store in `storeDir`, one transaction per
+// request that changes it, before the answer; seeded from sandbox/data/accounts/ at its first
+// start. With no `storeDir` nothing is kept past the server.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +22,8 @@ namespace sandbox {
 // The source data folder and the packed output of the build (compiled-in defaults).
 std::filesystem::path DefaultDataDir();
 std::filesystem::path DefaultPackedDir();
+// The store file in a store folder ("<dir>/world.db"); empty for an empty folder.
+std::filesystem::path StoreFileIn(const std::filesystem::path& storeDir);
 
 // Test equipment: a scripted answer that replaces the world server's own for a command, so
 // every answer branch of the client's request queue can be driven from a test. The body is
@@ -41,6 +45,11 @@ struct WorldArrival {
 struct ServerOptions {
   std::filesystem::path dataDir = DefaultDataDir();    // sources: accounts, coupons, canned answers
   std::filesystem::path wwwDir = DefaultPackedDir();   // packed: server list, lists, bundles
+  std::filesystem::path storeDir;                      // where the world is kept; empty: memory only
+  std::int64_t clockOffsetSeconds = 0;                 // the server's "now" is the system time plus this
+  // A store that cannot be opened (a folder that cannot be written, another sandbox using it)
+  // is one log line and a world in memory, instead of a failed start.
+  bool memoryWhenStoreUnusable = false;
 };
 
 class Server {
@@ -71,7 +80,18 @@ class Server {
   // Binds 127.0.0.1 on the port (0: a free port the OS picks) and serves on a thread of its
   // own. Returns the port, or -1 with error() set. A server starts once.
   int Start(int port);
+  // As Start, on the port this store served on last time when it is free, else on a free one,
+  // which is kept for the next start (so a returning player's download cache, keyed by
+  // address, still holds).
+  int StartOnKeptPort();
+  // Stops serving and closes the store; everything answered is saved.
   void Stop();
+
+  // The server's clock: "now" in Unix seconds (system time plus the offset), as every command
+  // reads it. Tests move it to drive timers; any time, from any thread.
+  void SetClockOffset(std::int64_t seconds);
+  void AdvanceClock(std::int64_t seconds);
+  std::int64_t Now() const;
   bool running() const;
   // "http://127.0.0.1:<port>"
   std::string BaseAddress() const;

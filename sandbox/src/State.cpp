@@ -4,6 +4,9 @@
 #include <random>
 #include <sstream>
 
+#include "Store.h"
+#include "engine/application/Log.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
@@ -37,7 +40,10 @@ std::string RandomToken() {
   return out;
 }
 
-void State::Load(const fs::path& dataDir, std::vector<std::string>& errors) {
+State::State() = default;
+State::~State() = default;
+
+void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, std::vector<std::string>& errors) {
   std::error_code ec;
   for (const auto& f : fs::directory_iterator(dataDir / "accounts", ec)) {
     if (f.path().extension() != ".json") continue;
@@ -53,8 +59,7 @@ void State::Load(const fs::path& dataDir, std::vector<std::string>& errors) {
       a.deviceId = doc.value("device_id", "");
       a.loginToken = doc.at("login_token").get<std::string>();
       a.userData = doc.value("user_data", json::object());
-      if (a.memberno >= nextMemberno) nextMemberno = a.memberno + 1;
-      accounts[a.memberno] = std::move(a);
+      seeds.push_back(std::move(a));
     } catch (const json::exception& e) {
       errors.push_back(f.path().string() + ": " + e.what());
     }
@@ -69,6 +74,64 @@ void State::Load(const fs::path& dataDir, std::vector<std::string>& errors) {
     json doc;
     if (ReadJson(f.path(), &doc, errors)) cannedAnswers[f.path().stem().string()] = doc;
   }
+}
+
+void State::Open(const fs::path& dataDir, const fs::path& storeFile, bool memoryWhenUnusable,
+                 std::vector<std::string>& errors) {
+  std::vector<Account> seeds;
+  ReadSeedData(dataDir, seeds, errors);
+  std::string error;
+  store = Store::Open(storeFile, *this, error);
+  if (!store && memoryWhenUnusable && !storeFile.empty()) {
+    engine::log::Warning("sandbox: " + error + "; the world is kept in memory only");
+    store = Store::Open({}, *this, error);
+  }
+  if (!store) {
+    errors.push_back(error);
+    return;
+  }
+  if (!store->Seeded()) {
+    bool ok = store->Begin();
+    for (const Account& a : seeds) {
+      if (accounts.count(a.memberno)) continue;
+      ok = ok && store->PutAccount(a);
+    }
+    ok = ok && store->MarkSeeded() && store->Commit();
+    if (!ok) {
+      store->Rollback();
+      errors.push_back("the seed accounts could not be written to " + storeFile.string() + ": " + store->lastError());
+      return;
+    }
+    for (Account& a : seeds) accounts.emplace(a.memberno, std::move(a));
+  }
+  for (const auto& [no, a] : accounts)
+    if (no >= nextMemberno) nextMemberno = no + 1;
+}
+
+bool State::Commit() {
+  if (pending.empty()) return true;
+  bool ok = store->Begin();
+  for (const std::int64_t no : pending.accounts) {
+    const auto it = accounts.find(no);
+    if (it != accounts.end()) ok = ok && store->PutAccount(it->second);
+  }
+  if (pending.notices) ok = ok && store->PutNotices(postedNotices);
+  for (const auto& [room, message] : pending.chat) ok = ok && store->PutChat(room, message);
+  ok = ok && store->Commit();
+  pending = {};
+  if (ok) return true;
+  store->Rollback();
+  engine::log::Warning("sandbox: a change could not be saved to " + store->file().string() + " (" + store->lastError() +
+                       "); the world went back to its last saved state");
+  Reload();
+  return false;
+}
+
+void State::Reload() {
+  accounts.clear();
+  chatRooms.clear();
+  postedNotices.clear();
+  store->Load(*this);
 }
 
 }  // namespace sandbox

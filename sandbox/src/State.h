@@ -1,19 +1,27 @@
-// The sandbox's in-memory world: accounts seeded from sandbox/data/accounts/ (member number,
-// token, "user_data" values), guests made at sign-in, coupons, and the chat rooms. Guarded by
-// one mutex: the HTTP server answers on several threads. Internal to the sandbox: included
-// by its source files only (it carries the full JSON header).
+// The sandbox's world: accounts (member number, guest device id, tokens, "user_data" values,
+// used coupons), the chat rooms and the posted world notices, kept in memory and written
+// through to the store (Store.h) one command at a time; with it the seed data read from
+// sandbox/data/ at every start (guest template, coupons, canned answers) and the server's
+// clock. Guarded by one mutex: the HTTP server answers on several threads. Internal to the
+// sandbox: included by its source files only (it carries the full JSON header).
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Clock.h"
+
 namespace sandbox {
+
+class Store;
 
 struct Account {
   std::int64_t memberno = 0;
@@ -25,6 +33,8 @@ struct Account {
   // False for a guest made at sign-in until it names itself with the join command; the
   // token login of an unnamed account answers that the world does not know it yet.
   bool named = true;
+
+  bool operator==(const Account&) const = default;
 };
 
 struct ChatMessage {
@@ -33,19 +43,49 @@ struct ChatMessage {
   std::int64_t timestamp = 0;
 };
 
+// The first member number a guest made at sign-in gets.
+constexpr std::int64_t kFirstGuestMemberno = 2001;
+
 struct State {
+  State();
+  ~State();
+
   std::mutex mutex;
   std::map<std::int64_t, Account> accounts;
   nlohmann::json guestTemplate = nlohmann::json::object();
   nlohmann::json coupons = nlohmann::json::object();
   std::map<std::string, nlohmann::json> cannedAnswers;  // command path -> answer
   std::map<std::string, std::vector<ChatMessage>> chatRooms;
-  std::int64_t nextMemberno = 2001;
+  std::int64_t nextMemberno = kFirstGuestMemberno;
   // World notices posted by players, oldest first ("notice.set.message.php"), for the poll.
   std::vector<nlohmann::json> postedNotices;
+  Clock clock;
+  std::unique_ptr<Store> store;
 
-  // Reads the seed data; problems are reported in `errors` and the rest still loads.
-  void Load(const std::filesystem::path& dataDir, std::vector<std::string>& errors);
+  // What the request in hand changed beyond the signed-in account of a world command (which
+  // is compared before and after), written with it by Commit. A handler that changes another
+  // account or the notices says so here.
+  struct Pending {
+    std::set<std::int64_t> accounts;
+    bool notices = false;
+    std::vector<std::pair<std::string, ChatMessage>> chat;  // room, new message
+    bool empty() const { return accounts.empty() && !notices && chat.empty(); }
+  } pending;
+
+  // Reads the seed data of `dataDir` and opens the store at `storeFile` (empty: in memory),
+  // writing the seed accounts on its first start. Problems are reported in `errors`; a seed
+  // file that cannot be read is reported and the rest still loads. A store that cannot be
+  // opened is an error, or with `memoryWhenUnusable` one log line and a world in memory.
+  void Open(const std::filesystem::path& dataDir, const std::filesystem::path& storeFile, bool memoryWhenUnusable,
+            std::vector<std::string>& errors);
+
+  // Writes what is pending in one transaction. When the write fails, the world goes back to
+  // the last committed one (read again from the store) and the caller answers a failure.
+  bool Commit();
+
+ private:
+  void ReadSeedData(const std::filesystem::path& dataDir, std::vector<Account>& seeds, std::vector<std::string>& errors);
+  void Reload();
 };
 
 std::string RandomToken();

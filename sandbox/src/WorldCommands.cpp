@@ -3,19 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "State.h"
-
-#include <chrono>
-
 #include "engine/crypto/Crypto.h"
 
 using nlohmann::json;
 
 namespace sandbox {
 namespace {
-
-std::int64_t Now() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
 
 std::int64_t ParseInt(const std::string& text, bool* ok) {
   try {
@@ -47,14 +40,14 @@ json TokenLogin(CommandContext& c) {
   c.account.processToken = RandomToken();
   json data = c.account.userData;
   data["USER_ID"] = c.account.memberno;
-  data["NOW"] = Now();
+  data["NOW"] = c.state.clock.Now();
   data["LOGIN_TOKEN"] = c.account.loginToken;
   data["PROCESS_TOKEN"] = c.account.processToken;
   data["LOGIN_STATUS"] = 1;
   return Success({{"user_data", data}});
 }
 
-json ServerTime(CommandContext&) { return Success({{"now", Now()}}); }
+json ServerTime(CommandContext& c) { return Success({{"now", c.state.clock.Now()}}); }
 
 json Coupon(CommandContext& c) {
   const std::string& code = c.Require("coupon_no");
@@ -158,14 +151,24 @@ json RunWorldCommand(State& state, const CommandTable& table, const std::string&
     return Failure("SERVERERROR_AUTH", "unknown member or wrong login token");
 
   if (handler == table.end()) return canned->second;
-  CommandContext context{state, account->second, *query};
+  // A command changes the world as a whole or not at all: a handler that fails leaves its
+  // account as it was, and what it changed is saved in one transaction before the answer.
+  Account& self = account->second;
+  const Account before = self;
+  CommandContext context{state, self, *query};
+  json answer;
   try {
-    return handler->second(context);
+    answer = handler->second(context);
   } catch (const CommandError& e) {
-    return Failure(e.reason, e.detail);
+    answer = Failure(e.reason, e.detail);
+    self = before;
   } catch (const std::exception& e) {
-    return Failure("SERVERERROR_PARAMS", std::string("command failed: ") + e.what());
+    answer = Failure("SERVERERROR_PARAMS", std::string("command failed: ") + e.what());
+    self = before;
   }
+  if (!(self == before)) state.pending.accounts.insert(memberno);
+  if (!state.Commit()) return Failure("SERVERERROR_DB", "the change could not be saved");
+  return answer;
 }
 
 }  // namespace sandbox

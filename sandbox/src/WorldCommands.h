@@ -35,6 +35,9 @@ struct CommandError {
   std::string detail;
 };
 
+// A handler changes its own account freely (the change is found and saved with the answer,
+// or undone when the handler throws); one that changes another account or the world's
+// notices names it in `state.pending`, after its checks. "Now" is `state.clock.Now()`.
 struct CommandContext {
   State& state;       // locked by the caller
   Account& account;   // the signed-in account

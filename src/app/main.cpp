@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -48,12 +49,17 @@ int main(int argc, char** argv) {
   engine::render::Platform platform(engine, display);
 
   // With no server list given, the client plays against the sandbox servers, started here on
-  // a free loopback port; the login server of the settings asset becomes its address.
+  // loopback; the login server of the settings asset becomes its address. They keep the
+  // player's world under the data folder and serve on the port of the last run when it is
+  // free, so the download cache (keyed by address) still holds the bundles.
   std::unique_ptr<sandbox::Server> localServers;
   ZLSettings settings = ZLSettings::Instance();
   if (cl->serverList.empty()) {
-    localServers = std::make_unique<sandbox::Server>();
-    if (localServers->Start(0) < 0) {
+    sandbox::ServerOptions serverOptions;
+    serverOptions.storeDir = std::filesystem::path(options.dataDir) / "sandbox";
+    serverOptions.memoryWhenStoreUnusable = true;
+    localServers = std::make_unique<sandbox::Server>(serverOptions);
+    if (localServers->StartOnKeptPort() < 0) {
       std::fprintf(stderr, "tessar: the built-in servers could not start: %s\n", localServers->error().c_str());
       return 1;
     }

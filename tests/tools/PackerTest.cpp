@@ -78,7 +78,8 @@ TEST_F(PackedSample, EveryTableReadsBackEqualToItsSource) {
 }
 
 TEST_F(PackedSample, HeroRowsCarryTheCheckThePackerWrote) {
-  auto asset = TablesBundle().Find("heroData", AssetKind::Text);
+  const Bundle bundle = TablesBundle();
+  auto asset = bundle.Find("heroData", AssetKind::Text);
   ASSERT_TRUE(asset.has_value());
   TableRows rows;
   ASSERT_TRUE(DecodeTable(*asset, Key(), &rows).ok());

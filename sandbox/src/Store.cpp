@@ -1,0 +1,323 @@
+#include "Store.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+
+#include "State.h"
+#include "engine/application/Log.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace sandbox {
+namespace {
+
+// Step N brings a store of schema N to schema N + 1, in one transaction with its version.
+constexpr const char* kMigrations[Store::kSchemaVersion] = {
+    // 0 -> 1: the first world.
+    "CREATE TABLE accounts ("
+    " memberno INTEGER PRIMARY KEY,"
+    " device_id TEXT NOT NULL,"
+    " login_token TEXT NOT NULL,"
+    " process_token TEXT NOT NULL,"
+    " named INTEGER NOT NULL,"
+    " user_data TEXT NOT NULL);"  // a JSON object
+    "CREATE INDEX accounts_by_device ON accounts (device_id);"
+    "CREATE TABLE coupon_uses (memberno INTEGER NOT NULL, code TEXT NOT NULL, PRIMARY KEY (memberno, code));"
+    "CREATE TABLE chat (room TEXT NOT NULL, idx INTEGER NOT NULL, message BLOB NOT NULL, stamp INTEGER NOT NULL,"
+    " PRIMARY KEY (room, idx));"
+    "CREATE TABLE notices (idx INTEGER PRIMARY KEY, type INTEGER NOT NULL, text BLOB NOT NULL, memberno INTEGER NOT NULL);"
+    "CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);",
+};
+
+// A prepared statement that finalizes itself; values are always bound, never spliced in.
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) { ok_ = sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) == SQLITE_OK; }
+  ~Statement() { sqlite3_finalize(st_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  bool ok() const { return ok_; }
+  Statement& Bind(int i, const std::string& text) {
+    ok_ = ok_ && sqlite3_bind_text(st_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+    return *this;
+  }
+  Statement& BindBlob(int i, const std::string& bytes) {
+    ok_ = ok_ && sqlite3_bind_blob(st_, i, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+    return *this;
+  }
+  Statement& Bind(int i, std::int64_t v) {
+    ok_ = ok_ && sqlite3_bind_int64(st_, i, v) == SQLITE_OK;
+    return *this;
+  }
+  // One step: SQLITE_ROW, SQLITE_DONE or an error code.
+  int Step() { return ok_ ? sqlite3_step(st_) : SQLITE_ERROR; }
+  bool Run() {
+    const bool done = Step() == SQLITE_DONE;
+    sqlite3_reset(st_);
+    sqlite3_clear_bindings(st_);
+    return done;
+  }
+  std::int64_t Int(int col) const { return sqlite3_column_int64(st_, col); }
+  std::string Text(int col) const {
+    const void* p = sqlite3_column_blob(st_, col);
+    const int n = sqlite3_column_bytes(st_, col);
+    return p ? std::string(static_cast<const char*>(p), static_cast<std::size_t>(n)) : std::string();
+  }
+
+ private:
+  sqlite3_stmt* st_ = nullptr;
+  bool ok_ = false;
+};
+
+// Whether a failure says the file is not a readable store (as against one that is busy, cannot
+// be written or cannot be made, which setting it aside would not mend).
+bool IsDamage(int code) {
+  switch (code & 0xff) {
+    case SQLITE_BUSY: case SQLITE_LOCKED: case SQLITE_IOERR: case SQLITE_CANTOPEN: case SQLITE_NOMEM:
+    case SQLITE_READONLY: case SQLITE_FULL: case SQLITE_PERM: case SQLITE_AUTH:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// Moves the store and its log aside ("<file>.damaged-<time>"); the shared-memory index is
+// only a cache of the log and is removed.
+bool SetAside(const fs::path& file, std::string& aside) {
+  aside = file.string() + ".damaged-" + std::to_string(std::time(nullptr));
+  std::error_code ec;
+  fs::rename(file, aside, ec);
+  if (ec) return false;
+  std::error_code ignored;
+  if (fs::exists(file.string() + "-wal", ignored)) fs::rename(file.string() + "-wal", aside + "-wal", ignored);
+  fs::remove(file.string() + "-shm", ignored);
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<Store> Store::Open(const fs::path& file, State& state, std::string& error) {
+  std::unique_ptr<Store> store(new Store(file));
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    OpenResult result = store->OpenFile();
+    if (result == OpenResult::Ok) result = store->Load(state) ? OpenResult::Ok : (IsDamage(sqlite3_errcode(store->db_)) ? OpenResult::Damaged : OpenResult::Failed);
+    if (result == OpenResult::Ok) return store;
+    store->Close();
+    state.accounts.clear();
+    state.chatRooms.clear();
+    state.postedNotices.clear();
+    std::string aside;
+    if (result == OpenResult::Failed || file.empty() || attempt > 0 || !SetAside(file, aside)) break;
+    engine::log::Warning("sandbox store " + file.string() + " could not be read (" + store->lastError_ +
+                         "); set aside as " + aside + " and started a fresh world");
+  }
+  error = "the sandbox store " + (file.empty() ? std::string("in memory") : file.string()) +
+          " cannot be opened: " + store->lastError_;
+  return nullptr;
+}
+
+Store::~Store() { Close(); }
+
+void Store::Close() {
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+bool Store::Fail() {
+  lastError_ = db_ ? sqlite3_errmsg(db_) : "no database";
+  return false;
+}
+
+bool Store::Exec(const char* sql) {
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  return Fail();
+}
+
+Store::OpenResult Store::OpenFile() {
+  std::error_code ec;
+  if (!file_.empty() && !file_.parent_path().empty()) fs::create_directories(file_.parent_path(), ec);
+  const std::string name = file_.empty() ? ":memory:" : file_.string();
+  if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    Fail();
+    return OpenResult::Failed;
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, 200);
+  // Write-ahead log: a commit is one append to the log, durable against the process being
+  // killed; the lock is held for the life of the server, so a second sandbox on the same
+  // folder is refused instead of mixing its writes in.
+  auto classify = [this] {
+    const int code = sqlite3_errcode(db_) & 0xff;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) lastError_ = "another sandbox is using it";
+    return IsDamage(code) ? OpenResult::Damaged : OpenResult::Failed;
+  };
+  if (!Exec("PRAGMA locking_mode = EXCLUSIVE") || !Exec("PRAGMA journal_mode = WAL") ||
+      !Exec("PRAGMA synchronous = NORMAL"))
+    return classify();
+  if (!Exec("BEGIN EXCLUSIVE") || !Exec("COMMIT")) return classify();
+  {
+    Statement check(db_, "PRAGMA quick_check");
+    if (!check.ok()) {
+      Fail();
+      return classify();
+    }
+    const int rc = check.Step();
+    if (rc != SQLITE_ROW) {
+      Fail();
+      return classify();
+    }
+    if (check.Text(0) != "ok") {
+      lastError_ = "integrity check: " + check.Text(0);
+      return OpenResult::Damaged;
+    }
+  }
+  return Migrate();
+}
+
+Store::OpenResult Store::Migrate() {
+  int version = 0;
+  {
+    Statement st(db_, "PRAGMA user_version");
+    if (st.Step() != SQLITE_ROW) {
+      Fail();
+      return IsDamage(sqlite3_errcode(db_)) ? OpenResult::Damaged : OpenResult::Failed;
+    }
+    version = static_cast<int>(st.Int(0));
+  }
+  if (version > kSchemaVersion || version < 0) {
+    lastError_ = "schema " + std::to_string(version) + " is newer than this sandbox's " + std::to_string(kSchemaVersion);
+    return OpenResult::Damaged;
+  }
+  for (; version < kSchemaVersion; ++version) {
+    const std::string bump = "PRAGMA user_version = " + std::to_string(version + 1);
+    if (!Exec("BEGIN IMMEDIATE")) return OpenResult::Failed;
+    if (!Exec(kMigrations[version]) || !Exec(bump.c_str()) || !Exec("COMMIT")) {
+      const OpenResult result = IsDamage(sqlite3_errcode(db_)) ? OpenResult::Damaged : OpenResult::Failed;
+      const std::string why = lastError_;
+      Exec("ROLLBACK");
+      lastError_ = "migration to schema " + std::to_string(version + 1) + ": " + why;
+      // A step that fails on a store claiming the older schema means the file is not what it says.
+      return result == OpenResult::Failed ? OpenResult::Damaged : result;
+    }
+  }
+  return OpenResult::Ok;
+}
+
+bool Store::Load(State& state) {
+  Statement accounts(db_, "SELECT memberno, device_id, login_token, process_token, named, user_data FROM accounts");
+  if (!accounts.ok()) return Fail();
+  int rc;
+  while ((rc = accounts.Step()) == SQLITE_ROW) {
+    Account a;
+    a.memberno = accounts.Int(0);
+    a.deviceId = accounts.Text(1);
+    a.loginToken = accounts.Text(2);
+    a.processToken = accounts.Text(3);
+    a.named = accounts.Int(4) != 0;
+    a.userData = json::parse(accounts.Text(5), nullptr, false);
+    if (!a.userData.is_object()) {
+      lastError_ = "account " + std::to_string(a.memberno) + " holds values that are no JSON object";
+      return false;
+    }
+    state.accounts[a.memberno] = std::move(a);
+  }
+  if (rc != SQLITE_DONE) return Fail();
+
+  Statement coupons(db_, "SELECT memberno, code FROM coupon_uses");
+  if (!coupons.ok()) return Fail();
+  while ((rc = coupons.Step()) == SQLITE_ROW) {
+    const auto it = state.accounts.find(coupons.Int(0));
+    if (it != state.accounts.end()) it->second.usedCoupons.insert(coupons.Text(1));
+  }
+  if (rc != SQLITE_DONE) return Fail();
+
+  Statement chat(db_, "SELECT room, idx, message, stamp FROM chat ORDER BY room, idx");
+  if (!chat.ok()) return Fail();
+  while ((rc = chat.Step()) == SQLITE_ROW)
+    state.chatRooms[chat.Text(0)].push_back({chat.Int(1), chat.Text(2), chat.Int(3)});
+  if (rc != SQLITE_DONE) return Fail();
+
+  Statement notices(db_, "SELECT idx, type, text, memberno FROM notices ORDER BY idx");
+  if (!notices.ok()) return Fail();
+  while ((rc = notices.Step()) == SQLITE_ROW)
+    state.postedNotices.push_back(
+        {{"index", notices.Int(0)}, {"type", notices.Int(1)}, {"text", notices.Text(2)}, {"memberno", notices.Int(3)}});
+  if (rc != SQLITE_DONE) return Fail();
+  return true;
+}
+
+bool Store::Begin() { return Exec("BEGIN IMMEDIATE"); }
+bool Store::Commit() { return Exec("COMMIT"); }
+void Store::Rollback() {
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+bool Store::PutAccount(const Account& a) {
+  // Text a player sent that is not UTF-8 is kept as the answers show it (replacement characters).
+  const std::string values = a.userData.dump(-1, ' ', false, json::error_handler_t::replace);
+  Statement put(db_,
+                "INSERT INTO accounts (memberno, device_id, login_token, process_token, named, user_data)"
+                " VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (memberno) DO UPDATE SET device_id = excluded.device_id,"
+                " login_token = excluded.login_token, process_token = excluded.process_token,"
+                " named = excluded.named, user_data = excluded.user_data");
+  put.Bind(1, a.memberno).Bind(2, a.deviceId).Bind(3, a.loginToken).Bind(4, a.processToken);
+  put.Bind(5, std::int64_t{a.named ? 1 : 0}).Bind(6, values);
+  if (!put.Run()) return Fail();
+  Statement clear(db_, "DELETE FROM coupon_uses WHERE memberno = ?");
+  if (!clear.Bind(1, a.memberno).Run()) return Fail();
+  Statement use(db_, "INSERT INTO coupon_uses (memberno, code) VALUES (?, ?)");
+  for (const std::string& code : a.usedCoupons)
+    if (!use.Bind(1, a.memberno).Bind(2, code).Run()) return Fail();
+  return true;
+}
+
+bool Store::PutChat(const std::string& room, const ChatMessage& m) {
+  Statement put(db_, "INSERT OR REPLACE INTO chat (room, idx, message, stamp) VALUES (?, ?, ?, ?)");
+  return put.Bind(1, room).Bind(2, m.index).BindBlob(3, m.message).Bind(4, m.timestamp).Run() || Fail();
+}
+
+bool Store::PutNotices(const std::vector<json>& notices) {
+  if (!Exec("DELETE FROM notices")) return false;
+  Statement put(db_, "INSERT INTO notices (idx, type, text, memberno) VALUES (?, ?, ?, ?)");
+  for (const json& n : notices) {
+    put.Bind(1, n.value("index", std::int64_t{0})).Bind(2, n.value("type", std::int64_t{0}));
+    put.BindBlob(3, n.value("text", std::string())).Bind(4, n.value("memberno", std::int64_t{0}));
+    if (!put.Run()) return Fail();
+  }
+  return true;
+}
+
+std::optional<std::string> Store::Meta(const char* key) {
+  Statement get(db_, "SELECT value FROM meta WHERE key = ?");
+  get.Bind(1, std::string(key));
+  if (get.Step() != SQLITE_ROW) return std::nullopt;
+  return get.Text(0);
+}
+
+bool Store::SetMeta(const char* key, const std::string& value) {
+  Statement put(db_, "INSERT OR REPLACE INTO meta (key, value) VALUES (?, ?)");
+  return put.Bind(1, std::string(key)).Bind(2, value).Run() || Fail();
+}
+
+bool Store::Seeded() { return Meta("seeded").has_value(); }
+bool Store::MarkSeeded() { return SetMeta("seeded", "1"); }
+
+std::optional<int> Store::KeptPort() {
+  const auto text = Meta("port");
+  if (!text) return std::nullopt;
+  char* end = nullptr;
+  const long port = std::strtol(text->c_str(), &end, 10);
+  if (end == text->c_str() || *end != '\0' || port <= 0 || port > 65535) return std::nullopt;
+  return static_cast<int>(port);
+}
+
+bool Store::KeepPort(int port) {
+  if (!Begin()) return false;
+  if (SetMeta("port", std::to_string(port)) && Commit()) return true;
+  Rollback();
+  return false;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,114 @@
+// The sandbox's HTTP limits against requests no client of ours sends: a chunked body larger
+// than the body limit is refused once the limit is passed (never read whole), and requests
+// held half-sent do not hold up anyone else's, nor last past their time bound.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Server.h"
+#include "sandbox/LoopbackClient.h"
+
+using nlohmann::json;
+using namespace sandbox_test;
+
+namespace {
+
+std::string Chunk(const std::string& bytes) {
+  char size[32];
+  std::snprintf(size, sizeof size, "%zx\r\n", bytes.size());
+  return size + bytes + "\r\n";
+}
+
+const char* kChunkedWorld =
+    "POST /world/profile.get.time.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+    "Content-Type: application/x-www-form-urlencoded\r\nTransfer-Encoding: chunked\r\n\r\n";
+
+TEST(SandboxHttpLimits, AChunkedBodyOverTheLimitIsRefusedWithoutBeingReadWhole) {
+  sandbox::Server server;
+  const int port = server.Start(0);
+  ASSERT_GT(port, 0) << server.error();
+
+  // 200 MB offered in 64 KB chunks: the server answers 413 and closes long before.
+  const int fd = ConnectLoopback(port);
+  ASSERT_GE(fd, 0);
+  ASSERT_TRUE(SendAll(fd, kChunkedWorld));
+  const std::string chunk = Chunk(std::string(64 * 1024, 'a'));
+  std::size_t sent = 0;
+  while (sent < 200u * 1024 * 1024 && SendAll(fd, chunk)) sent += chunk.size();
+  const std::string answer = ReceiveAll(fd);
+  ::close(fd);
+  EXPECT_EQ(answer.rfind("HTTP/1.1 413", 0), 0u) << answer.substr(0, 200);
+  EXPECT_LT(sent, 32u * 1024 * 1024);  // what the socket buffers held besides the limit
+
+  // A chunked command within the limit is answered as any other.
+  const int ok = ConnectLoopback(port);
+  ASSERT_GE(ok, 0);
+  const std::string params = "params=" + engine::crypto::EscapeCommandValue(
+                                             engine::crypto::Base64Encode("memberno=1001&login_token=sandbox-token-1001"));
+  ASSERT_TRUE(SendAll(ok, std::string(kChunkedWorld) + Chunk(params.substr(0, 10)) + Chunk(params.substr(10)) + "0\r\n\r\n"));
+  ::shutdown(ok, SHUT_WR);
+  const std::string good = ReceiveAll(ok);
+  ::close(ok);
+  EXPECT_EQ(good.rfind("HTTP/1.1 200", 0), 0u) << good.substr(0, 200);
+  EXPECT_NE(good.find("\"now\""), std::string::npos) << good;
+}
+
+TEST(SandboxHttpLimits, HalfSentRequestsHoldUpNobodyAndEndOnTime) {
+  sandbox::Server server;
+  const int port = server.Start(0);
+  ASSERT_GT(port, 0) << server.error();
+
+  // Sixty-four connections stop half-way: in the request line, in the headers, in the body.
+  const std::string halves[] = {
+      "GET /serverlist_v2.json HT",
+      "POST /world/profile.get.time.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Le",
+      "POST /world/profile.get.time.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100\r\n\r\nparams=",
+      std::string(kChunkedWorld) + "20\r\nparams",
+  };
+  std::vector<int> held;
+  auto c0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < 64; ++i) {
+    if (i % 8 == 0) std::fprintf(stderr, "conn %d %f\n", i, std::chrono::duration<double>(std::chrono::steady_clock::now()-c0).count());
+    const int fd = ConnectLoopback(port);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(SendAll(fd, halves[i % 4]));
+    held.push_back(fd);
+  }
+  auto t0 = std::chrono::steady_clock::now(); auto el=[&]{return std::chrono::duration<double>(std::chrono::steady_clock::now()-t0).count();};
+  // Everyone else is answered meanwhile, each within a time-out shorter than the read time-out.
+  for (int i = 0; i < 5; ++i) {
+    LoopbackClient client(server.BaseAddress(), 2);
+    EXPECT_EQ(client.GetStatus("/serverlist_v2.json"), 200) << "request " << i;
+  }
+
+  std::fprintf(stderr,"answered %f\n", el());
+  // A request trickled a byte at a time, each well within the read time-out, still ends at
+  // the request's time bound: the server closes it. Bounded: twelve seconds of trickling.
+  const int trickle = ConnectLoopback(port, 300);
+  ASSERT_GE(trickle, 0);
+  ASSERT_TRUE(SendAll(trickle, "GET /serverlist_v2.json HTTP/1.1\r\nX-Slow: "));
+  bool closed = false;
+  for (int i = 0; i < 48 && !closed; ++i) {
+    char c = 0;
+    const ssize_t n = ::recv(trickle, &c, 1, 0);  // waits 300 ms at most
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) closed = true;
+    if (n > 0) {
+      ReceiveAll(trickle);
+      closed = true;
+    }
+    if (!closed && !SendAll(trickle, "a")) closed = true;
+  }
+  ::close(trickle);
+  std::fprintf(stderr,"trickle done %f\n", el());
+  EXPECT_TRUE(closed);
+  for (const int fd : held) ::close(fd);
+  EXPECT_EQ(LoopbackClient(server.BaseAddress(), 2).GetStatus("/serverlist_v2.json"), 200);
+  std::fprintf(stderr,"last %f\n", el());
+  server.Stop();
+  std::fprintf(stderr,"stopped %f\n", el());
+}
+
+}  // namespace

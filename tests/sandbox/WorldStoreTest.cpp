@@ -1,0 +1,275 @@
+// The sandbox's world kept in its store: what a player did is there after a restart, the seed
+// accounts are written once, a failed command changes nothing, an unreadable store is set
+// aside for a fresh one, and the kept port comes back when it is free.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sqlite3.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "Server.h"
+#include "State.h"
+#include "WorldCommands.h"
+#include "engine/application/Log.h"
+#include "sandbox/LoopbackClient.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using sandbox_test::LoopbackClient;
+
+namespace {
+
+// Runs SQL on a store file while no server holds it.
+void RunSql(const fs::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+  char* message = nullptr;
+  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+  EXPECT_EQ(rc, SQLITE_OK) << (message ? message : "");
+  sqlite3_free(message);
+  sqlite3_close(db);
+}
+
+class WorldStore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    dir_ = fs::temp_directory_path() / ("tessar-world-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove_all(dir_);
+    previousSink_ = engine::log::SetSink([this](engine::log::Level, std::string_view line) { log_ += std::string(line) + "\n"; });
+  }
+  void TearDown() override {
+    server_.reset();
+    engine::log::SetSink(previousSink_);
+    fs::remove_all(dir_);
+  }
+
+  sandbox::ServerOptions Options() const {
+    sandbox::ServerOptions options;
+    options.storeDir = dir_ / "store";
+    return options;
+  }
+  // Stops the running server (if any) and starts a new one on the same store.
+  void Restart(sandbox::ServerOptions options, bool keptPort = false) {
+    server_.reset();
+    server_ = std::make_unique<sandbox::Server>(std::move(options));
+    ASSERT_GT(keptPort ? server_->StartOnKeptPort() : server_->Start(0), 0) << server_->error();
+    client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
+  }
+  void Restart() { Restart(Options()); }
+  fs::path StoreFile() const { return sandbox::StoreFileIn(dir_ / "store"); }
+  int SetAsideFiles() const {
+    int n = 0;
+    std::error_code ec;
+    for (const auto& f : fs::directory_iterator(dir_ / "store", ec))
+      if (f.path().filename().string().find(".damaged-") != std::string::npos &&
+          f.path().filename().string().ends_with("-wal") == false)
+        ++n;
+    return n;
+  }
+  json Pocket(std::int64_t no, const std::string& token) { return client_->World("profile.pocket.php", LoopbackClient::Account(no, token)); }
+
+  fs::path dir_;
+  std::string log_;
+  engine::log::Sink previousSink_;
+  std::unique_ptr<sandbox::Server> server_;
+  std::unique_ptr<LoopbackClient> client_;
+};
+
+TEST_F(WorldStore, AReturningGuestFindsEverythingItDid) {
+  Restart();
+  const auto [no, token] = client_->SignIn("device-keeper");
+  ASSERT_GT(no, 0);
+  ASSERT_EQ(client_->World("profile.join.php", "nickname=Keeper" + LoopbackClient::Account(no, token))["result"], 1);
+  const int gems = Pocket(no, token)["user_data"]["GEMS"].get<int>();
+  ASSERT_EQ(client_->World("profile.coupon.php", "coupon_no=SANDBOX100" + LoopbackClient::Account(no, token))["result"], 1);
+  const std::string backup = "1023_7&x=1?50%+,|#@:\xED\x95\x9C";
+  ASSERT_EQ(client_->World("profile.update.backup.php",
+                           "backup_data=" + engine::crypto::EscapeCommandValue(backup) + LoopbackClient::Account(no, token))["result"],
+            1);
+  ASSERT_EQ(client_->World("notice.set.message.php", "message=kept notice&type=3" + LoopbackClient::Account(no, token))["result"], 1);
+  const httplib::Params room = {{"world", "1"}, {"chat_type", "ch"}, {"ch_no", "4"}};
+  httplib::Params post = room;
+  post.emplace("message", engine::crypto::Base64Encode("kept line#a#b"));
+  post.emplace("index", "0");
+  ASSERT_EQ(client_->Post("/chat/set.chatting.php", post)["result"], 1);
+
+  Restart();
+  // The same device is the same member with the same token, named, with its values.
+  EXPECT_EQ(client_->SignIn("device-keeper"), std::make_pair(no, token));
+  const json login = Pocket(no, token);
+  ASSERT_EQ(login["result"], 1) << login.dump();
+  EXPECT_EQ(login["user_data"]["NAME"], "Keeper");
+  EXPECT_EQ(login["user_data"]["GEMS"], gems + 100);
+  EXPECT_EQ(login["user_data"]["backupData"], backup);
+  EXPECT_EQ(client_->World("profile.coupon.php", "coupon_no=SANDBOX100" + LoopbackClient::Account(no, token))["reason"],
+            "SERVERERROR_COUPON_USED");
+  // The name stays taken, the notice and the chat line are still there.
+  const auto [other, otherToken] = client_->SignIn("device-other");
+  EXPECT_EQ(other, no + 1);  // member numbers go on, never given twice
+  EXPECT_EQ(client_->World("profile.join.php", "nickname=keeper" + LoopbackClient::Account(other, otherToken))["reason"],
+            "SERVERERROR_DUPLICATE_NICKNAME");
+  const json notices = client_->World("notice.get.message.php", "index=0" + LoopbackClient::Account(no, token));
+  ASSERT_FALSE(notices["notices"].empty());
+  EXPECT_EQ(notices["notices"].back()["text"], "kept notice");
+  httplib::Params read = room;
+  read.emplace("index", "0");
+  const json chat = client_->Post("/chat/get.chatting.php", read);
+  ASSERT_EQ(chat["messages"].size(), 1u) << chat.dump();
+  EXPECT_EQ(chat["messages"][0]["message"], "kept line#a#b");
+  // The next line in the room is numbered after the kept one.
+  post.erase("message");
+  post.emplace("message", engine::crypto::Base64Encode("second"));
+  EXPECT_EQ(client_->Post("/chat/set.chatting.php", post)["messages"].back()["index"], 2);
+}
+
+TEST_F(WorldStore, SeedAccountsAreWrittenOnceAndKeepTheirChanges) {
+  Restart();
+  const json first = Pocket(1001, "sandbox-token-1001");
+  ASSERT_EQ(first["result"], 1);
+  ASSERT_EQ(client_->World("profile.coupon.php", "coupon_no=SANDBOX100&memberno=1001&login_token=sandbox-token-1001")["result"], 1);
+  Restart();
+  const json again = Pocket(1001, "sandbox-token-1001");
+  EXPECT_EQ(again["user_data"]["GEMS"], first["user_data"]["GEMS"].get<int>() + 100);
+  // A seeded account removed from the world stays removed: seeding happens at the first start only.
+  server_.reset();
+  RunSql(StoreFile(), "DELETE FROM accounts WHERE memberno = 1001");
+  Restart();
+  EXPECT_EQ(Pocket(1001, "sandbox-token-1001")["reason"], "SERVERERROR_AUTH");
+}
+
+TEST_F(WorldStore, AStoreOfAnOlderSchemaIsBroughtUpAndSeeded) {
+  // An empty database is schema 0: every step runs on it, nothing is set aside.
+  fs::create_directories(dir_ / "store");
+  RunSql(StoreFile(), "PRAGMA user_version = 0");
+  Restart();
+  EXPECT_EQ(SetAsideFiles(), 0);
+  EXPECT_EQ(log_.find("set aside"), std::string::npos) << log_;
+  EXPECT_EQ(Pocket(1001, "sandbox-token-1001")["result"], 1);
+  server_.reset();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(StoreFile().string().c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_GE(sqlite3_column_int(st, 0), 1);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+}
+
+TEST_F(WorldStore, AFailedCommandChangesNothing) {
+  auto options = Options();
+  auto start = [&] {
+    Restart(options);
+    server_->AddCommand("test.half.php", [](sandbox::CommandContext& c) -> json {
+      c.account.userData["GEMS"] = 0;  // changed, then refused
+      throw sandbox::CommandError{"SERVERERROR_PARAMS", "refused after a change"};
+    });
+  };
+  start();
+  const json before = Pocket(1001, "sandbox-token-1001");
+  EXPECT_EQ(client_->World("test.half.php", "memberno=1001&login_token=sandbox-token-1001")["result"], 0);
+  EXPECT_EQ(Pocket(1001, "sandbox-token-1001")["user_data"]["GEMS"], before["user_data"]["GEMS"]);
+  start();
+  EXPECT_EQ(Pocket(1001, "sandbox-token-1001")["user_data"]["GEMS"], before["user_data"]["GEMS"]);
+}
+
+TEST_F(WorldStore, AnUnreadableStoreIsSetAsideAndAFreshWorldMade) {
+  const struct {
+    const char* what;
+    std::function<void(const fs::path&)> spoil;
+  } cases[] = {
+      {"bytes that are no database",
+       [](const fs::path& f) {
+         std::ofstream out(f, std::ios::binary | std::ios::trunc);
+         for (int i = 0; i < 512; ++i) out << "not a world ";
+       }},
+      {"a store of a newer schema", [](const fs::path& f) { RunSql(f, "PRAGMA user_version = 99"); }},
+      {"an account whose values are no JSON object",
+       [](const fs::path& f) { RunSql(f, "UPDATE accounts SET user_data = '[{' WHERE memberno = 1001"); }},
+      {"a store without its tables", [](const fs::path& f) { RunSql(f, "DROP TABLE chat"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_ / "store");
+    Restart();
+    const auto [no, token] = client_->SignIn("device-lost");
+    ASSERT_GT(no, 0);
+    server_.reset();
+    c.spoil(StoreFile());
+    log_.clear();
+    Restart();
+    EXPECT_EQ(SetAsideFiles(), 1);
+    int lines = 0;
+    for (std::size_t at = log_.find("set aside"); at != std::string::npos; at = log_.find("set aside", at + 1)) ++lines;
+    EXPECT_EQ(lines, 1) << log_;
+    // A fresh world: seeded again, the lost guest unknown, and it keeps what happens next.
+    EXPECT_EQ(Pocket(1001, "sandbox-token-1001")["result"], 1);
+    EXPECT_EQ(Pocket(no, token)["reason"], "SERVERERROR_AUTH");
+    const auto fresh = client_->SignIn("device-fresh");
+    Restart();
+    EXPECT_EQ(client_->SignIn("device-fresh"), fresh);
+    EXPECT_EQ(SetAsideFiles(), 1);
+  }
+}
+
+TEST_F(WorldStore, AStoreThatCannotBeOpenedFailsTheStartOrIsKeptInMemoryWhenAsked) {
+  fs::create_directories(dir_);
+  std::ofstream(dir_ / "plain-file") << "x";
+  sandbox::ServerOptions options;
+  options.storeDir = dir_ / "plain-file" / "store";  // below a file: cannot be made
+  {
+    sandbox::Server server(options);
+    EXPECT_LT(server.Start(0), 0);
+    EXPECT_NE(server.error().find("store"), std::string::npos) << server.error();
+  }
+  options.memoryWhenStoreUnusable = true;
+  Restart(options);
+  EXPECT_NE(log_.find("kept in memory only"), std::string::npos) << log_;
+  EXPECT_EQ(Pocket(1001, "sandbox-token-1001")["result"], 1);
+
+  // A second server on a store in use is refused; the first one's world is untouched.
+  Restart();
+  const auto guest = client_->SignIn("device-first");
+  sandbox::Server second(Options());
+  EXPECT_LT(second.Start(0), 0);
+  EXPECT_NE(second.error().find("another sandbox"), std::string::npos) << second.error();
+  EXPECT_EQ(client_->SignIn("device-first"), guest);
+  EXPECT_EQ(SetAsideFiles(), 0);
+}
+
+TEST_F(WorldStore, TheKeptPortIsServedAgainWhenFree) {
+  Restart(Options(), true);
+  const int port = std::stoi(server_->BaseAddress().substr(server_->BaseAddress().rfind(':') + 1));
+  Restart(Options(), true);
+  EXPECT_EQ(server_->BaseAddress(), "http://127.0.0.1:" + std::to_string(port));
+  server_.reset();
+
+  // Held by another program (even one that lets its port be shared): a free port is taken,
+  // served, and kept for the next start.
+  const int holder = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  int yes = 1;
+  ::setsockopt(holder, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  ::setsockopt(holder, SOL_SOCKET, SO_REUSEPORT, &yes, sizeof yes);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<std::uint16_t>(port));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(::listen(holder, 4), 0);
+  Restart(Options(), true);
+  const std::string moved = server_->BaseAddress();
+  EXPECT_NE(moved, "http://127.0.0.1:" + std::to_string(port));
+  EXPECT_EQ(client_->GetStatus("/serverlist_v2.json"), 200);
+  ::close(holder);
+  Restart(Options(), true);
+  EXPECT_EQ(server_->BaseAddress(), moved);
+}
+
+}  // namespace
