@@ -2,6 +2,7 @@
 // bosses, heroes, skins and mileage; the current teams, the team slots and the booster; the
 // stage walks and clear list; the collection marks and version cuts.
 #include <algorithm>
+#include <iterator>
 
 #include "data/player/CUserDataReaderSections.h"
 
@@ -13,6 +14,43 @@ namespace {
 bool NormalOrBonus(const StageInfo& s) {
   return s.nStageType == StageType::NORMAL || s.nStageType == StageType::BONUS;
 }
+
+// Where each "teamList" entry goes: its team array, that array's length, and the slots the
+// entry's "INDEX_1".. fill. A fresh entry makes the array anew; the others (the second and
+// third thirds of the sky-arena team, the second and third fifths of the defence-war team)
+// fill their slots of the array the first entry made, growing it to its length if short.
+struct TeamSlots {
+  int id;
+  std::vector<int> UserInfo::*team;
+  std::size_t size, first, count;
+  bool fresh;
+};
+constexpr TeamSlots kTeamSlots[] = {
+    {1, &UserInfo::nHeroTeamList_1, 4, 0, 4, true},
+    {2, &UserInfo::nHeroTeamList_2, 4, 0, 4, true},
+    {3, &UserInfo::nHeroTeamList_3, 4, 0, 4, true},
+    {4, &UserInfo::nHeroTeamList_4, 4, 0, 4, true},
+    {5, &UserInfo::nHeroTeamList_5, 4, 0, 4, true},
+    {6, &UserInfo::nHeroArenaTeamList, 6, 0, 6, true},
+    {7, &UserInfo::nHeroGuildWarTeamList, 5, 0, 5, true},
+    {8, &UserInfo::nHeroInfinityTeamList, 5, 0, 5, true},
+    {9, &UserInfo::nHeroPVPTeamList, 5, 0, 5, true},
+    {10, &UserInfo::nHeroPVPTeamList_2, 5, 0, 5, true},
+    {11, &UserInfo::nHeroPVPTeamList_3, 5, 0, 5, true},
+    {12, &UserInfo::nHeroArenaTeamList_2, 6, 0, 6, true},
+    {13, &UserInfo::nHeroArenaTeamList_3, 6, 0, 6, true},
+    {14, &UserInfo::nHeroGuildWarTeamList_2, 5, 0, 5, true},
+    {15, &UserInfo::nHeroGuildWarTeamList_3, 5, 0, 5, true},
+    {16, &UserInfo::nHeroSancTeamList, 5, 0, 5, true},
+    {17, &UserInfo::nHeroSancTeamList_2, 5, 0, 5, true},
+    {18, &UserInfo::nHeroSancTeamList_3, 5, 0, 5, true},
+    {19, &UserInfo::nHeroSkyArenaTeamList, 9, 0, 3, true},
+    {20, &UserInfo::nHeroSkyArenaTeamList, 9, 3, 3, false},
+    {21, &UserInfo::nHeroSkyArenaTeamList, 9, 6, 3, false},
+    {201, &UserInfo::nHeroAWarTeamList, 15, 0, 5, true},
+    {202, &UserInfo::nHeroAWarTeamList, 15, 5, 5, false},
+    {203, &UserInfo::nHeroAWarTeamList, 15, 10, 5, false},
+};
 
 }  // namespace
 
@@ -144,53 +182,18 @@ void Reader::FillSlots(std::vector<int>& team, std::size_t first, std::size_t co
   }
 }
 
-void Reader::NewTeam(std::vector<int>& team, std::size_t slots, const json& e) {
-  team.assign(slots, 0);
-  FillSlots(team, 0, slots, e);
-}
-
 void Reader::Team(const json& e) {
-  UserInfo& u = I();
   const int id = IntOf(e, "TEAM_ID");
-  switch (id) {
-    case 1: NewTeam(u.nHeroTeamList_1, 4, e); break;
-    case 2: NewTeam(u.nHeroTeamList_2, 4, e); break;
-    case 3: NewTeam(u.nHeroTeamList_3, 4, e); break;
-    case 4: NewTeam(u.nHeroTeamList_4, 4, e); break;
-    case 5: NewTeam(u.nHeroTeamList_5, 4, e); break;
-    case 6: NewTeam(u.nHeroArenaTeamList, 6, e); break;
-    case 7: NewTeam(u.nHeroGuildWarTeamList, 5, e); break;
-    case 8: NewTeam(u.nHeroInfinityTeamList, 5, e); break;
-    case 9: NewTeam(u.nHeroPVPTeamList, 5, e); break;
-    case 10: NewTeam(u.nHeroPVPTeamList_2, 5, e); break;
-    case 11: NewTeam(u.nHeroPVPTeamList_3, 5, e); break;
-    case 12: NewTeam(u.nHeroArenaTeamList_2, 6, e); break;
-    case 13: NewTeam(u.nHeroArenaTeamList_3, 6, e); break;
-    case 14: NewTeam(u.nHeroGuildWarTeamList_2, 5, e); break;
-    case 15: NewTeam(u.nHeroGuildWarTeamList_3, 5, e); break;
-    case 16: NewTeam(u.nHeroSancTeamList, 5, e); break;
-    case 17: NewTeam(u.nHeroSancTeamList_2, 5, e); break;
-    case 18: NewTeam(u.nHeroSancTeamList_3, 5, e); break;
-    case 19:
-      u.nHeroSkyArenaTeamList.assign(9, 0);
-      FillSlots(u.nHeroSkyArenaTeamList, 0, 3, e);
-      break;
-    case 20:
-    case 21:
-      if (u.nHeroSkyArenaTeamList.size() < 9) u.nHeroSkyArenaTeamList.resize(9, 0);
-      FillSlots(u.nHeroSkyArenaTeamList, static_cast<std::size_t>(id - 19) * 3, 3, e);
-      break;
-    case 201:
-      u.nHeroAWarTeamList.assign(15, 0);
-      FillSlots(u.nHeroAWarTeamList, 0, 5, e);
-      break;
-    case 202:
-    case 203:
-      if (u.nHeroAWarTeamList.size() < 15) u.nHeroAWarTeamList.resize(15, 0);
-      FillSlots(u.nHeroAWarTeamList, static_cast<std::size_t>(id - 201) * 5, 5, e);
-      break;
-    default: break;
+  const auto* row = std::find_if(std::begin(kTeamSlots), std::end(kTeamSlots),
+                                 [id](const TeamSlots& t) { return t.id == id; });
+  if (row == std::end(kTeamSlots)) return;  // a team this client does not keep
+  std::vector<int>& team = I().*(row->team);
+  if (row->fresh) {
+    team.assign(row->size, 0);
+  } else if (team.size() < row->size) {
+    team.resize(row->size, 0);
   }
+  FillSlots(team, row->first, row->count, e);
 }
 
 // Stage progress walks and the clear list.

@@ -151,7 +151,6 @@ class Reader {
   void Hero(const json& e);
   void Teams();
   void FillSlots(std::vector<int>& team, std::size_t first, std::size_t count, const json& e);
-  void NewTeam(std::vector<int>& team, std::size_t slots, const json& e);
   void Team(const json& e);
   int WalkStages(StageLevel level, int n, bool skipChapter100);
   void StageProgress();
