@@ -169,8 +169,8 @@ void Reader::Teams() {
     const json& b = V("trainingBooster");
     auto booster = std::make_shared<TrainingBooster>();
     booster->nBoosterType = IntOf(b, "BOOSTER_TYPE");
-    booster->nStartTime = engine::DateTime::FromUnixSeconds(LongOf(b, "STIME"));
-    booster->nEndTime = engine::DateTime::FromUnixSeconds(LongOf(b, "ETIME"));
+    booster->nStartTime = TimeOf(LongOf(b, "STIME"), "STIME");
+    booster->nEndTime = TimeOf(LongOf(b, "ETIME"), "ETIME");
     u.trainingBooster = std::move(booster);
   }
 }

@@ -52,8 +52,8 @@ void Reader::Training() {
     room.nRoomLv = IntOf(e, "ROOM_LV");
     room.nRoomStatus = IntOf(e, "TRAINING_STATUS");
     room.nBoosterEnd = IntOf(e, "BOOSTER_END");
-    room.nStartTime = engine::DateTime::FromUnixSeconds(LongOf(e, "TRAINING_STIME"));
-    room.nFinishTime = engine::DateTime::FromUnixSeconds(LongOf(e, "TRAINING_ETIME"));
+    room.nStartTime = TimeOf(LongOf(e, "TRAINING_STIME"), "TRAINING_STIME");
+    room.nFinishTime = TimeOf(LongOf(e, "TRAINING_ETIME"), "TRAINING_ETIME");
     if (room.nRoomStatus != 0) {
       room.fRemindTime = training_clock::TimeLeft(room, booster, now);
       if (room.fRemindTime <= 0) {
@@ -83,7 +83,7 @@ void Reader::Training() {
       room.nTrainingType = TrainingType::NONE;
       room.fRemindTime = 0;
     }
-    room.nMaxTime = static_cast<int>(room.nFinishTime.SecondsSince(room.nStartTime));
+    room.nMaxTime = WholeSeconds(room.nFinishTime.SecondsSince(room.nStartTime), "a training room's length");
     u.trainingList.push_back(room);
   }
   for (std::size_t p = 1; p <= 9; ++p) {
@@ -91,7 +91,7 @@ void Reader::Training() {
     if (p <= u.trainingList.size()) {
       const TrainingRoom& room = u.trainingList[p - 1];
       if (room.nRoomStatus != 0 && room.fRemindTime > 0) {
-        const int delay = static_cast<int>(training_clock::ReminderDelay(room, booster, now));
+        const int delay = WholeSeconds(training_clock::ReminderDelay(room, booster, now), "a training reminder's delay");
         Call(services_.addLocalNotification, type, delay, TrainingTypeName(room.nTrainingType));
         continue;
       }
@@ -103,7 +103,7 @@ void Reader::Training() {
 // 11. Card end times with their tags, the login mark and the world.
 void Reader::CardTag(std::int64_t& field, const char* key, const char* tag) {
   const std::int64_t v = Long(V(key));
-  if (v >= 1) field = v;
+  if (v >= 1) field = TimeSecondsOf(v, key);
   if (field != 0) {
     const bool running = engine::DateTime::FromUnixSeconds(field) > ServerTime();
     Call(services_.setOfferwallTag, std::string(tag), running);
@@ -114,7 +114,7 @@ void Reader::CardsAndWorld() {
   UserInfo& u = I();
   if (Present("MONTHLY_TIME")) CardTag(u.nMonthlyCardTime, "MONTHLY_TIME", "P_DAILY");
   if (Present("MONTHLY_PLUS_TIME")) CardTag(u.nMonthlyPlusCardTime, "MONTHLY_PLUS_TIME", "P_DAILY_PLUS");
-  if (Present("WEEKLY_TIME")) u.nWeeklyCardTime = Long(V("WEEKLY_TIME"));
+  if (Present("WEEKLY_TIME")) u.nWeeklyCardTime = TimeSecondsOf(Long(V("WEEKLY_TIME")), "WEEKLY_TIME");
   if (Present("LOGIN_STATUS")) {
     Call(services_.startPush);
     st_.firstLogin = true;
@@ -179,12 +179,14 @@ void Reader::Restriction(int t) {
   u.nBanType = t;
   const std::int64_t expire = Long(V("RETRICTION_EXPIRE_TIME"));
   if (t == 1 || t == 3 || t == 4 || t == 5) {
+    TimeOf(expire, "RETRICTION_EXPIRE_TIME");
+    // The end in the device's local time; at the very ends of the range it is held there.
     const auto local = static_cast<std::int64_t>(engine::WallClock::LocalOffsetSeconds(static_cast<double>(expire)));
     const std::string when = engine::DateTime::FromUnixSeconds(expire + local).Format("yyyy-MM-dd HH:mm");
     Call(services_.showRestriction, engine::ui::Format(L("USER_BAN_INFO_" + std::to_string(t)), when));
     u.nChatBan = 0;
   } else if (t == 2 || t == 6 || t == 7) {
-    if (expire >= 1) u.nChatBan = expire;
+    if (expire >= 1) u.nChatBan = TimeSecondsOf(expire, "RETRICTION_EXPIRE_TIME");
   } else {
     u.nChatBan = 0;
   }
