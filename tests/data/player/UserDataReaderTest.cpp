@@ -547,6 +547,25 @@ TEST_F(UserDataReaderTest, TrainingRoomsWithBoosterCredit) {
   EXPECT_EQ(u.trainingList[2].fRemindTime, 0.0f);
 }
 
+// The booster type is a server number too: at either end of an int its credit is arithmetic,
+// never an overflow. The smallest makes the reminder too far off to schedule (unreadable), the
+// largest finishes the room at once.
+TEST_F(UserDataReaderTest, BoosterTypesAtTheEndsOfAnInt) {
+  const std::string rooms = R"("trainingList":[{"ROOM_NO":1,"TRAINING_STATUS":1,"TRAINING_STIME":1717199950,
+    "TRAINING_ETIME":1717200100,"TRAINING_TYPE":"EXP"}])";
+  std::string error;
+  EXPECT_FALSE(LoadData(R"({"trainingBooster":{"BOOSTER_TYPE":-2147483648,"STIME":1717199940,"ETIME":1717200600},)" +
+                            rooms + "}", &error));
+  EXPECT_NE(error.find("reminder"), std::string::npos) << error;
+  EXPECT_TRUE(u.trainingList.empty());
+
+  ASSERT_TRUE(LoadData(R"({"trainingBooster":{"BOOSTER_TYPE":2147483647,"STIME":1717199940,"ETIME":1717200600},)" +
+                       rooms + "}", &error)) << error;
+  ASSERT_EQ(u.trainingList.size(), 1u);
+  EXPECT_EQ(u.trainingList[0].fRemindTime, 0.0f);
+  EXPECT_EQ(u.nTrainingCompleteCount, 1);
+}
+
 TEST_F(UserDataReaderTest, RestrictionsAndNotices) {
   // Account restriction: the forced popup with the end time in local time; its OK logs out.
   engine::WallClock::SetZoneOffset(9 * 3600);
