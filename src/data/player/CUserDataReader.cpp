@@ -8,7 +8,6 @@
 // This file holds the value readers, the section order and the commit; the sections live in
 // CUserDataReaderAccount.cpp, CUserDataReaderPossessions.cpp, CUserDataReaderNotices.cpp and
 // CUserDataReaderTraining.cpp.
-#include <cmath>
 #include <climits>
 #include <unordered_set>
 
