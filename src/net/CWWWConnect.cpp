@@ -249,12 +249,14 @@ void CWWWConnect::Send() {
 }
 
 void CWWWConnect::Update() {
-  if (m_http) m_http->Poll();
   const float dt = engine::Time::unscaledDeltaTime();
+  // The wait counts down before the poll: a busy answer that arrives in this frame starts
+  // its wait now, and the time this frame spent before it arrived is not taken off.
   if (m_fWait >= 0.0f) {
     m_fWait -= dt;
     if (m_fWait <= 0.0f) m_fWait = -1.0f;
   }
+  if (m_http) m_http->Poll();
   if (m_isPing) {
     m_fPingTime += dt;
     if (m_fPingTime >= kPingSeconds) {

@@ -6,6 +6,7 @@
 #include "NetFixture.h"
 #include "engine/application/Log.h"
 #include "engine/crypto/Crypto.h"
+#include "engine/time/Time.h"
 
 using nlohmann::json;
 using namespace nettest;
@@ -80,6 +81,32 @@ INSTANTIATE_TEST_SUITE_P(Results, AnswerTest, ::testing::ValuesIn(kCases), [](co
     if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
   return n;
 });
+
+// A busy answer asking for no wait, or a negative one, is sent again no sooner than one second
+// of real time after it came, even when the frame that brought it was a long one.
+TEST_F(QueueTest, BusyAnswerWithoutAWaitIsSentAgainOneSecondLater) {
+  for (const double rtime : {0.0, -5.0}) {
+    server_.ScriptReply(kCommand, Reply({{"result", -1}, {"rtime", rtime}}));
+    const std::size_t before = server_.WorldArrivals().size();
+    Receiver* r = MakeReceiver();
+    queue().Connect(std::string(kCommand) + "?", &r->gameObject(), "Ok", "Fail");
+    ASSERT_TRUE(queue().IsInFlight());
+    // Quarter-second frames throughout, so the answer arrives inside a long frame.
+    const auto quarterFrame = [this] {
+      Frames(1, 0.25);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (queue().IsInFlight() && std::chrono::steady_clock::now() < limit) quarterFrame();
+    ASSERT_FALSE(queue().IsInFlight()) << rtime;
+    const float answered = engine::Time::realtimeSinceStartup();
+    while (!queue().IsInFlight() && engine::Time::realtimeSinceStartup() - answered < 5.0f) quarterFrame();
+    EXPECT_GE(engine::Time::realtimeSinceStartup() - answered, 1.0f) << rtime;
+    ASSERT_TRUE(RunUntil([&] { return Settled(); }));
+    EXPECT_EQ(r->calls, std::vector<std::string>{"Ok"}) << rtime;
+    EXPECT_EQ(server_.WorldArrivals().size() - before, 2u) << rtime;
+  }
+}
 
 TEST_F(QueueTest, HeldQueueWaitsForRetryByUserWithFreshAttempts) {
   server_.ScriptReply(kCommand, Raw(200, "not json", 3));

@@ -23,6 +23,7 @@ TEST(VersionGate, ComparesPartByPartAsIntegers) {
       {"2.2.0", "2.1.10", 1},
       {"1.0.0", "1.0.0", 0},    // exactly the required version passes
       {"1.0", "1.0.0", 0},      // a missing part counts as 0
+      {"1.0", "1.0.1", -1},     // more parts required than held: the missing one is 0, older
       {"1.0.0", "", 1},         // no requirement in the list: every client passes
       {"1.10.0", "1.9.9", 1},
       {"1.0.0", "1.0.10", -1},

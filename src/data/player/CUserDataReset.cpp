@@ -74,6 +74,37 @@ void ArmSeededStamina(const UserInfo& u) {
   CTimerManager::Instance().SetupStaminaChargeTimer(SeededNow(), u.nStaminaSetTime, u.nMaxStamina, 60);
 }
 
+// The seed both seeded accounts share (the new-account stand-in and the stand-alone test
+// account): level 1 with full stamina of 20, the first quest, no tutorial step done and every
+// mode's team led by inventory id 1. The callers add their name, token, purse and heroes.
+UserInfo SeededAccount() {
+  UserInfo u;
+  u.nExp = 0;
+  u.nLevel = 1;
+  u.nCoins = 0;
+  u.nGems = 0;
+  u.nCost = 20;
+  u.nMana = 1000;
+  u.nMaxStamina = 20;
+  u.nFriendCount = 20;
+  u.nCurrentStamina = 20;
+  u.nStaminaSetTime = 0;
+  u.nMaxInven = 20;
+  u.nFriendshipPoint = 0;
+  u.strTutorialDone = std::string(50, '0');
+  u.strTutorialDone2 = std::string(50, '0');
+  u.questList.push_back(FirstQuest());
+  u.isTutorial = true;
+  SeedTeams(u);
+  return u;
+}
+
+// Makes a seeded account the player's and starts its stamina timer.
+void AdoptSeeded(UserInfo& live, UserInfo seeded) {
+  live = std::move(seeded);
+  ArmSeededStamina(live);
+}
+
 // The test account's token from the secret store. A token left in the plain settings by an
 // older build is moved into the secret store and removed from the settings.
 std::string StoredLoginToken() {
@@ -98,60 +129,27 @@ void CUserData::InitData() {
 }
 
 void CUserData::SetNewUserData() {
-  UserInfo u;
+  UserInfo u = SeededAccount();
   u.nUserId = -1;
   u.strLoginToken = kNewAccountPlaceholder;
   u.strName = kNewAccountPlaceholder;
-  u.nExp = 0;
-  u.nLevel = 1;
-  u.nCoins = 0;
-  u.nGems = 0;
-  u.nCost = 20;
-  u.nMana = 1000;
-  u.nMaxStamina = 20;
-  u.nFriendCount = 20;
-  u.nCurrentStamina = 20;
-  u.nStaminaSetTime = 0;
-  u.nMaxInven = 20;
-  u.nFriendshipPoint = 0;
-  u.questList.push_back(FirstQuest());
-  u.isTutorial = true;
-  SeedTeams(u);
-  u.strTutorialDone = std::string(50, '0');
-  u.strTutorialDone2 = std::string(50, '0');
-  userInfoData = std::move(u);
-  ArmSeededStamina(userInfoData);
+  AdoptSeeded(userInfoData, std::move(u));
 }
 
 void CUserData::InitUserData() {
-  UserInfo u;
+  UserInfo u = SeededAccount();
   u.strLoginToken = StoredLoginToken();
   u.nUserId = 0;
   u.strName = kTestAccountName;
-  u.nExp = 0;
-  u.nLevel = 1;
   u.nCoins = 10000;
   u.nGems = 10;
-  u.nCost = 20;
-  u.nMana = 1000;
-  u.nMaxStamina = 20;
-  u.nFriendCount = 20;
-  u.nCurrentStamina = 20;
-  u.nStaminaSetTime = 0;
-  u.nMaxInven = 20;
   u.nFriendshipPoint = 100;
   const int heroIds[] = {181, 184, 187, 190, 193};
   for (int i = 0; i < 5; ++i) {
     u.heroList.Add(i + 1, MyHeroInfo(i + 1, 1, 0, 0, heroIds[i], 1, 15, 1, 0, 0, 0, 0, false));
   }
-  u.strTutorialDone = std::string(50, '0');
-  u.strTutorialDone2 = std::string(50, '0');
-  u.questList.push_back(FirstQuest());
-  u.isTutorial = true;
-  SeedTeams(u);
   u.nHeroTeamList_1 = {1, 2, 3, 4, 5};
-  userInfoData = std::move(u);
-  ArmSeededStamina(userInfoData);
+  AdoptSeeded(userInfoData, std::move(u));
 }
 
 bool CUserData::CheckGroup(int groupId) const {

@@ -187,6 +187,8 @@ int CUtils::GetEventPackageRemainCount(std::string_view name, bool bCheckEventAc
 
 int CUtils::CardDaysLeftAt(std::int64_t end, engine::DateTime localServerTime) {
   if (end == 0) return 0;
+  // An end the clock cannot hold is no card (the "user_data" reader refuses such a time).
+  if (!engine::DateTime::TryFromUnixSeconds(end)) return 0;
   const auto localEnd = engine::DateTime::FromUnixSeconds(end + engine::WallClock::LocalOffsetSeconds(static_cast<double>(end)));
   if (localEnd <= localServerTime) return 0;
   return static_cast<int>(localEnd.SecondsSince(localServerTime) / 86400.0) + 1;

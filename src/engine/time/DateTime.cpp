@@ -1,5 +1,6 @@
 #include "engine/time/DateTime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -32,8 +33,28 @@ void CivilFromDays(std::int64_t z, int& y, int& m, int& d) {
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 }  // namespace
 
+std::optional<DateTime> DateTime::TryFromUnixSeconds(std::int64_t seconds) {
+  if (seconds < kMinUnixSeconds || seconds > kMaxUnixSeconds) return std::nullopt;
+  return DateTime(seconds * kMicrosPerSecond);
+}
+
+std::optional<DateTime> DateTime::TryFromUnixSeconds(double seconds) {
+  // Written so that NaN fails both tests; the fraction of the last second is still held.
+  if (!(seconds >= static_cast<double>(kMinUnixSeconds) && seconds < static_cast<double>(kMaxUnixSeconds) + 1.0))
+    return std::nullopt;
+  const auto us = static_cast<std::int64_t>(std::llround(seconds * kMicrosPerSecond));
+  return DateTime(std::min(us, (kMaxUnixSeconds + 1) * kMicrosPerSecond - 1));
+}
+
+DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
+  if (const auto t = TryFromUnixSeconds(seconds)) return *t;
+  return DateTime((seconds < kMinUnixSeconds ? kMinUnixSeconds : kMaxUnixSeconds) * kMicrosPerSecond);
+}
+
 DateTime DateTime::FromUnixSeconds(double seconds) {
-  return DateTime(static_cast<std::int64_t>(std::llround(seconds * kMicrosPerSecond)));
+  if (const auto t = TryFromUnixSeconds(seconds)) return *t;
+  if (std::isnan(seconds)) return DateTime();
+  return DateTime((seconds < 0 ? kMinUnixSeconds : kMaxUnixSeconds) * kMicrosPerSecond);
 }
 
 DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second) {

@@ -17,8 +17,20 @@ class DateTime {
   constexpr DateTime() = default;
   // Microseconds since 1970-01-01 00:00:00.
   static constexpr DateTime FromMicros(std::int64_t us) { return DateTime(us); }
+  // The times the clock holds: 0001-01-01 00:00:00 up to the end of 9999-12-31. Inside this
+  // range every difference, and every sum with a count of days or years, stays far from the
+  // limits of the 64-bit microsecond count.
+  static constexpr std::int64_t kMinUnixSeconds = -62'135'596'800;
+  static constexpr std::int64_t kMaxUnixSeconds = 253'402'300'799;
+  // The one checked conversion of seconds since 1970: nothing for a time outside the range
+  // above (or a number that is not one). Times from a server or a file go through it.
+  static std::optional<DateTime> TryFromUnixSeconds(std::int64_t seconds);
+  static std::optional<DateTime> TryFromUnixSeconds(double seconds);
+  // The same for a time known to lie in the range (the device's clock and sums with it); a
+  // time outside it is held at the nearer end of the range, and a number that is not one
+  // reads as 1970-01-01.
   static DateTime FromUnixSeconds(double seconds);
-  static DateTime FromUnixSeconds(std::int64_t seconds) { return DateTime(seconds * kMicrosPerSecond); }
+  static DateTime FromUnixSeconds(std::int64_t seconds);
   // From calendar fields; out-of-range fields roll over (month 13 is January of the next year).
   static DateTime FromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
   // Reads a text written with the pattern "yyyyMMddHH" (exactly ten digits); nothing otherwise.

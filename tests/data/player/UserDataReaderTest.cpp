@@ -297,6 +297,72 @@ TEST_F(UserDataReaderTest, AnAnswerFailingInItsTenthSectionChangesNothing) {
   EXPECT_TRUE(Logged("notice hello"));
 }
 
+// A stage row written by the clear list is staged like the rest: a later failing section
+// leaves the row as it was.
+TEST_F(UserDataReaderTest, AClearListRowWriteFallsWithTheAnswer) {
+  StageAt(2011).nStar = 1;
+  const std::string answer = R"({"clearList":[{"STAGE_ID":2011,"STAR":3,"CNT":3}],
+    "trainingList":[{"ROOM_NO":1,"TRAINING_STATUS":1,"TRAINING_TYPE":"NOT_A_TYPE"}]})";
+  EXPECT_FALSE(LoadData(answer));
+  EXPECT_EQ(StageAt(2011).nStar, 1);
+  EXPECT_FALSE(StageAt(2011).isClear);
+  EXPECT_FALSE(u.isClearList);
+
+  std::string mended = answer;
+  mended.replace(mended.find("NOT_A_TYPE"), 10, "EXP");
+  ASSERT_TRUE(LoadData(mended));
+  EXPECT_EQ(StageAt(2011).nStar, 3);
+  EXPECT_TRUE(StageAt(2011).isClear);
+}
+
+// Server times the clock cannot hold (once an overflow of the microsecond count) and spans an
+// int cannot hold (once an out-of-range conversion) make the answer unreadable, like any other
+// value the reader cannot follow; nothing of the answer applies.
+TEST_F(UserDataReaderTest, TimesTheClockCannotHoldAreUnreadable) {
+  struct Case {
+    const char* userData;
+    const char* named;  // a word the reason names
+  };
+  const Case cases[] = {
+      {R"({"trainingList":[{"ROOM_NO":1,"TRAINING_STATUS":1,"TRAINING_TYPE":"EXP","TRAINING_ETIME":10000000000000}]})", "TRAINING_ETIME"},
+      {R"({"trainingList":[{"ROOM_NO":1,"TRAINING_STATUS":0,"TRAINING_STIME":10000000000000}]})", "TRAINING_STIME"},
+      {R"({"trainingList":[{"TRAINING_ETIME":"-10000000000000"}]})", "TRAINING_ETIME"},
+      {R"({"trainingList":[{"TRAINING_ETIME":3000000000}]})", "length"},  // more than 2^31 s after its start
+      // 100 s long, but starting in the year 8307: its reminder lies beyond an int of seconds.
+      {R"({"trainingList":[{"ROOM_NO":1,"TRAINING_STATUS":1,"TRAINING_TYPE":"EXP","TRAINING_STIME":200000000000,"TRAINING_ETIME":200000000100}]})", "reminder"},
+      {R"({"trainingBooster":{"BOOSTER_TYPE":2,"STIME":10000000000000,"ETIME":1717200600}})", "STIME"},
+      {R"({"trainingBooster":{"BOOSTER_TYPE":2,"STIME":1717199940,"ETIME":10000000000000}})", "ETIME"},
+      {R"({"MONTHLY_TIME":10000000000000})", "MONTHLY_TIME"},
+      {R"({"MONTHLY_PLUS_TIME":"10000000000000"})", "MONTHLY_PLUS_TIME"},
+      {R"({"WEEKLY_TIME":10000000000000})", "WEEKLY_TIME"},
+      {R"({"WEEKLY_TIME":-10000000000000})", "WEEKLY_TIME"},
+      {R"({"RETRICTION_TYPE":1,"RETRICTION_EXPIRE_TIME":10000000000000})", "RETRICTION_EXPIRE_TIME"},
+      {R"({"RETRICTION_TYPE":2,"RETRICTION_EXPIRE_TIME":10000000000000})", "RETRICTION_EXPIRE_TIME"},
+  };
+  for (const Case& c : cases) {
+    u.nCoins = 1;
+    u.nWeeklyCardTime = 0;
+    u.trainingList.clear();
+    calls.clear();
+    std::string error;
+    const std::string data = std::string(c.userData).insert(1, R"("COINS":5,)");
+    EXPECT_FALSE(LoadData(data, &error)) << c.userData;
+    EXPECT_NE(error.find(c.named), std::string::npos) << c.userData << ": " << error;
+    EXPECT_EQ(u.nCoins, 1) << c.userData;
+    EXPECT_EQ(u.nWeeklyCardTime, 0) << c.userData;
+    EXPECT_TRUE(u.trainingList.empty()) << c.userData;
+    EXPECT_TRUE(calls.empty()) << c.userData;
+  }
+
+  // The last second the clock holds still reads; a ban time is not read when the type has none.
+  ASSERT_TRUE(LoadData(R"({"WEEKLY_TIME":253402300799,"RETRICTION_TYPE":0,"RETRICTION_EXPIRE_TIME":10000000000000,
+    "trainingList":[{"ROOM_NO":1,"TRAINING_STIME":253402300700,"TRAINING_ETIME":253402300799}]})"));
+  EXPECT_EQ(u.nWeeklyCardTime, 253402300799);
+  ASSERT_EQ(u.trainingList.size(), 1u);
+  EXPECT_EQ(u.trainingList[0].nMaxTime, 99);
+  EXPECT_EQ(u.trainingList[0].nFinishTime.Format("yyyy-MM-dd HH:mm:ss"), "9999-12-31 23:59:59");
+}
+
 TEST_F(UserDataReaderTest, AnswersApplyOnlyWithAResultOtherThanZeroOrMinusOne) {
   for (const char* result : {"0", "-1", "\"0\""}) {
     const auto root = nlohmann::json::parse(std::string(R"({"result":)") + result + R"(,"user_data":{"COINS":5}})");
@@ -479,6 +545,25 @@ TEST_F(UserDataReaderTest, TrainingRoomsWithBoosterCredit) {
   user.CalTrainingCompleteCount();
   EXPECT_EQ(u.nTrainingCompleteCount, 2);
   EXPECT_EQ(u.trainingList[2].fRemindTime, 0.0f);
+}
+
+// The booster type is a server number too: at either end of an int its credit is arithmetic,
+// never an overflow. The smallest makes the reminder too far off to schedule (unreadable), the
+// largest finishes the room at once.
+TEST_F(UserDataReaderTest, BoosterTypesAtTheEndsOfAnInt) {
+  const std::string rooms = R"("trainingList":[{"ROOM_NO":1,"TRAINING_STATUS":1,"TRAINING_STIME":1717199950,
+    "TRAINING_ETIME":1717200100,"TRAINING_TYPE":"EXP"}])";
+  std::string error;
+  EXPECT_FALSE(LoadData(R"({"trainingBooster":{"BOOSTER_TYPE":-2147483648,"STIME":1717199940,"ETIME":1717200600},)" +
+                            rooms + "}", &error));
+  EXPECT_NE(error.find("reminder"), std::string::npos) << error;
+  EXPECT_TRUE(u.trainingList.empty());
+
+  ASSERT_TRUE(LoadData(R"({"trainingBooster":{"BOOSTER_TYPE":2147483647,"STIME":1717199940,"ETIME":1717200600},)" +
+                       rooms + "}", &error)) << error;
+  ASSERT_EQ(u.trainingList.size(), 1u);
+  EXPECT_EQ(u.trainingList[0].fRemindTime, 0.0f);
+  EXPECT_EQ(u.nTrainingCompleteCount, 1);
 }
 
 TEST_F(UserDataReaderTest, RestrictionsAndNotices) {

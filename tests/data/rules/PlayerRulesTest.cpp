@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "data/game/CGameManager.h"
 #include "data/game/HeroInfo.h"
@@ -64,6 +65,9 @@ TEST_F(PlayerRulesTest, CardDays) {
   EXPECT_EQ(CUtils::CardDaysLeftAt(T0 + 300, now), 1);
   EXPECT_EQ(CUtils::CardDaysLeftAt(T0 - 1, now), 0);
   EXPECT_EQ(CUtils::CardDaysLeftAt(0, now), 0);
+  // An end the clock cannot hold is no card.
+  EXPECT_EQ(CUtils::CardDaysLeftAt(10000000000000, now), 0);
+  EXPECT_EQ(CUtils::CardDaysLeftAt(std::numeric_limits<std::int64_t>::max(), now), 0);
   u.nMonthlyCardTime = T0 + 2 * 86400 + 10;
   u.nMonthlyPlusCardTime = T0 + 9 * 86400 + 10;
   EXPECT_EQ(CUtils::GetRemindMonthlyCardDay(), 10);
