@@ -5,7 +5,9 @@
 // MD5 check, JSON "data", rows and cells. In the same run it measures the floor chain on the
 // same bytes, each stage from its own library into buffers made beforehand: OpenSSL EVP
 // Base64 decode of the asset, EVP AES-256-ECB of the cipher text, EVP MD5 of the checked text
-// and a simdjson DOM parse of the JSON text. Counters (medians over the iterations):
+// and a simdjson DOM parse of the JSON text (reading "data"), summed. Every iteration runs the
+// decoder and then the floor chain; the reported time is the decoder's. Counters (medians over
+// the iterations):
 //   MB/s, floor_MB/s  cipher bytes per second of the decoder and of the summed floor
 //   ratio             decoder time / floor time
 //   ms_per_MB         decoder milliseconds per MiB of body (compare 16 against 1)
@@ -103,95 +105,103 @@ double Median(std::vector<double> v) {
   return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
 }
 
-template <class F>
-double MedianSeconds(int reps, F&& f) {
-  std::vector<double> t;
-  for (int i = 0; i < reps; ++i) {
-    const auto a = Clock::now();
-    f();
-    t.push_back(std::chrono::duration<double>(Clock::now() - a).count());
+// The floor chain on one table's bytes, each stage from its library, into buffers made once.
+class FloorChain {
+ public:
+  explicit FloorChain(const Sample& s)
+      : asset_(s.assets.front()), cipher_(s.ciphers.front()), key_(s.key), padded_(s.jsons.front()) {
+    decoded_.assign(asset_.size() / 4 * 3 + 3, '\0');
+    plain_.assign(cipher_.size() + 32, '\0');
+    ctx_ = EVP_CIPHER_CTX_new();
+    if (parser_.allocate(padded_.size()) != simdjson::SUCCESS) std::abort();
   }
-  return Median(std::move(t));
-}
+  ~FloorChain() { EVP_CIPHER_CTX_free(ctx_); }
+  FloorChain(const FloorChain&) = delete;
+  FloorChain& operator=(const FloorChain&) = delete;
 
-struct Floor {
-  double base64 = 0, aes = 0, md5 = 0, json = 0;
-  double Total() const { return base64 + aes + md5 + json; }
-};
-
-// The floor chain on one table's bytes, each stage from its library, median of `reps` runs.
-Floor MeasureFloor(const Sample& s, int reps) {
-  const std::string& asset = s.assets.front();
-  const std::string& cipher = s.ciphers.front();
-  const std::string& json = s.jsons.front();
-  std::string decoded(asset.size() / 4 * 3 + 3, '\0');
-  std::string plain(cipher.size() + 32, '\0');
-  const auto* key = reinterpret_cast<const unsigned char*>(s.key.data());
-  EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-  simdjson::dom::parser parser;
-  const simdjson::padded_string padded(json);
-  if (parser.allocate(padded.size()) != simdjson::SUCCESS) std::abort();
-  Floor f;
-  f.base64 = MedianSeconds(reps, [&] {
-    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(decoded.data()),
-                                  reinterpret_cast<const unsigned char*>(asset.data()), static_cast<int>(asset.size()));
-    benchmark::DoNotOptimize(n);
+  void Base64() {
+    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(decoded_.data()),
+                                  reinterpret_cast<const unsigned char*>(asset_.data()), static_cast<int>(asset_.size()));
+    if (n < 0) std::abort();
     benchmark::ClobberMemory();
-  });
-  f.aes = MedianSeconds(reps, [&] {
+  }
+  void Aes() {
     int len = 0;
-    EVP_DecryptInit_ex(ctx, EVP_aes_256_ecb(), nullptr, key, nullptr);
-    EVP_CIPHER_CTX_set_padding(ctx, 0);
-    EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(plain.data()), &len,
-                      reinterpret_cast<const unsigned char*>(cipher.data()), static_cast<int>(cipher.size()));
-    EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(plain.data()) + len, &len);
+    const auto* key = reinterpret_cast<const unsigned char*>(key_.data());
+    EVP_DecryptInit_ex(ctx_, EVP_aes_256_ecb(), nullptr, key, nullptr);
+    EVP_CIPHER_CTX_set_padding(ctx_, 0);
+    EVP_DecryptUpdate(ctx_, reinterpret_cast<unsigned char*>(plain_.data()), &len,
+                      reinterpret_cast<const unsigned char*>(cipher_.data()), static_cast<int>(cipher_.size()));
+    EVP_DecryptFinal_ex(ctx_, reinterpret_cast<unsigned char*>(plain_.data()) + len, &len);
     benchmark::ClobberMemory();
-  });
-  f.md5 = MedianSeconds(reps, [&] {
+  }
+  void Md5() {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int len = 0;
-    EVP_Digest(json.data(), json.size(), digest, &len, EVP_md5(), nullptr);
+    EVP_Digest(padded_.data(), padded_.size(), digest, &len, EVP_md5(), nullptr);
     benchmark::DoNotOptimize(digest);
-  });
-  f.json = MedianSeconds(reps, [&] {
+  }
+  void Json() {
     simdjson::dom::element root;
-    if (parser.parse(padded).get(root) != simdjson::SUCCESS) std::abort();
+    if (parser_.parse(padded_).get(root) != simdjson::SUCCESS) std::abort();
     std::string_view data;
     if (root["data"].get(data) != simdjson::SUCCESS) std::abort();
     benchmark::DoNotOptimize(data);
-  });
-  EVP_CIPHER_CTX_free(ctx);
-  return f;
+  }
+
+ private:
+  const std::string& asset_;
+  const std::string& cipher_;
+  const std::string& key_;
+  const simdjson::padded_string padded_;
+  std::string decoded_, plain_;
+  EVP_CIPHER_CTX* ctx_ = nullptr;
+  simdjson::dom::parser parser_;
+};
+
+template <class F>
+double Seconds(F&& f) {
+  const auto a = Clock::now();
+  f();
+  return std::chrono::duration<double>(Clock::now() - a).count();
 }
 
+// Each iteration decodes the table and then runs the floor chain once, so both see the same
+// machine; the iteration time is the decoder's alone.
 void BM_TableDecode(benchmark::State& state) {
   const std::size_t mib = static_cast<std::size_t>(state.range(0));
   const Sample& s = TableOf(mib);
-  std::vector<double> times;
+  FloorChain floor(s);
+  std::vector<double> decode, base64, aes, md5, json, total;
   std::size_t rowCount = 0;
   for (auto _ : state) {
-    const auto a = Clock::now();
-    {
+    const double d = Seconds([&] {
       engine::crypto::TableRows rows;
       const auto r = engine::crypto::DecodeTable(s.assets.front(), s.key, &rows);
       if (!r.ok()) state.SkipWithError(r.message.c_str());
       rowCount = rows.size();
       benchmark::DoNotOptimize(rows);
-    }
-    times.push_back(std::chrono::duration<double>(Clock::now() - a).count());
+    });
+    state.SetIterationTime(d);
+    decode.push_back(d);
+    base64.push_back(Seconds([&] { floor.Base64(); }));
+    aes.push_back(Seconds([&] { floor.Aes(); }));
+    md5.push_back(Seconds([&] { floor.Md5(); }));
+    json.push_back(Seconds([&] { floor.Json(); }));
+    total.push_back(base64.back() + aes.back() + md5.back() + json.back());
   }
-  const double decode = Median(times);
-  const Floor floor = MeasureFloor(s, std::max(5, static_cast<int>(64 / mib)));
+  const double decodeTime = Median(decode);
+  const double floorTime = Median(total);
   const double mb = static_cast<double>(s.cipherBytes) / 1e6;
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * s.cipherBytes));
-  state.counters["MB/s"] = mb / decode;
-  state.counters["floor_MB/s"] = mb / floor.Total();
-  state.counters["ratio"] = decode / floor.Total();
-  state.counters["ms_per_MB"] = decode * 1e3 / (static_cast<double>(s.bodyBytes) / (1 << 20));
-  state.counters["b64_ms"] = floor.base64 * 1e3;
-  state.counters["aes_ms"] = floor.aes * 1e3;
-  state.counters["md5_ms"] = floor.md5 * 1e3;
-  state.counters["json_ms"] = floor.json * 1e3;
+  state.counters["MB/s"] = mb / decodeTime;
+  state.counters["floor_MB/s"] = mb / floorTime;
+  state.counters["ratio"] = decodeTime / floorTime;
+  state.counters["ms_per_MB"] = decodeTime * 1e3 / (static_cast<double>(s.bodyBytes) / (1 << 20));
+  state.counters["b64_ms"] = Median(base64) * 1e3;
+  state.counters["aes_ms"] = Median(aes) * 1e3;
+  state.counters["md5_ms"] = Median(md5) * 1e3;
+  state.counters["json_ms"] = Median(json) * 1e3;
   state.counters["rows"] = static_cast<double>(rowCount);
 }
 
@@ -230,7 +240,7 @@ void BM_OpenSslAes256Ecb_SampleSet(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * s.cipherBytes));
 }
 
-BENCHMARK(BM_TableDecode)->Arg(1)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_TableDecode)->Arg(1)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
 BENCHMARK(BM_TableDecode_SampleSet);
 BENCHMARK(BM_OpenSslAes256Ecb_SampleSet);
 

@@ -251,8 +251,9 @@ TableResult DecodeTable(std::string_view asset, std::string_view key, TableRows*
   TableResult opened = OpenInPlace(asset, key, work.data(), &json);
   if (!opened.ok()) return opened;
 
-  // One parser per thread: it keeps its buffers between tables. It reads the checked text
-  // where it lies: the work buffer holds the padding it needs after the text.
+  // One parser per thread: it keeps its buffers between tables, up to the size the work
+  // buffer keeps. It reads the checked text where it lies: the work buffer holds the padding
+  // it needs after the text.
   thread_local simdjson::dom::parser parser;
   simdjson::dom::element root;
   if (auto err = parser.parse(reinterpret_cast<const std::uint8_t*>(json.data()), json.size(), false).get(root); err)
