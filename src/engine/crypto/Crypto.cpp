@@ -32,6 +32,24 @@ int HexValue(char c) {
   return -1;
 }
 
+// The cipher and digest, fetched from the provider once: a fetch per table costs more than
+// deciphering a small one. Kept for the life of the process.
+const EVP_CIPHER* Aes256Ecb() {
+  static const EVP_CIPHER* cipher = [] {
+    const EVP_CIPHER* fetched = EVP_CIPHER_fetch(nullptr, "AES-256-ECB", nullptr);
+    return fetched ? fetched : EVP_aes_256_ecb();
+  }();
+  return cipher;
+}
+
+const EVP_MD* Md5() {
+  static const EVP_MD* md = [] {
+    const EVP_MD* fetched = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    return fetched ? fetched : EVP_md5();
+  }();
+  return md;
+}
+
 struct CipherCtxFree {
   void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
 };
@@ -43,7 +61,7 @@ Status RunAes(std::string_view key, const char* input, char* output, std::size_t
   CipherCtx ctx(EVP_CIPHER_CTX_new());
   if (!ctx) return Error{"cipher context allocation failed"};
   const auto* k = reinterpret_cast<const unsigned char*>(key.data());
-  if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, k, nullptr, encrypt ? 1 : 0) != 1)
+  if (EVP_CipherInit_ex(ctx.get(), Aes256Ecb(), nullptr, k, nullptr, encrypt ? 1 : 0) != 1)
     return Error{"cipher set-up failed"};
   EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
   int len = 0;
@@ -214,7 +232,7 @@ Result<std::string> Base64Decode(std::string_view text) {
 std::string Md5Hex(std::string_view bytes) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int len = 0;
-  EVP_Digest(bytes.data(), bytes.size(), digest, &len, EVP_md5(), nullptr);
+  EVP_Digest(bytes.data(), bytes.size(), digest, &len, Md5(), nullptr);
   std::string out;
   out.reserve(len * 2);
   for (unsigned int i = 0; i < len; ++i) {
