@@ -136,6 +136,9 @@ TableRows::TableRows(std::string body, std::size_t cellHint) {
     rows.push_back(RowStart{rowFirst, rowStart});
   }
   rows.push_back(RowStart{static_cast<std::uint32_t>(ends.size()), static_cast<std::uint32_t>(n)});
+  // The index lives as long as the rows: give back room the hint or the growth left unused.
+  if (ends.capacity() > ends.size() + ends.size() / 4 + 64) ends.shrink_to_fit();
+  if (rows.capacity() > rows.size() + rows.size() / 4 + 64) rows.shrink_to_fit();
   data_ = std::move(data);
 }
 
