@@ -48,7 +48,7 @@ Cells SplitCells(std::string_view line) {
 
 std::vector<Cells> SplitBody(std::string_view body) {
   std::vector<Cells> rows;
-  for (std::string_view line : SplitLines(body)) rows.push_back(SplitCells(line));
+  ForEachLine(body, [&rows](std::size_t, Cells& cells) { rows.push_back(cells); });
   return rows;
 }
 

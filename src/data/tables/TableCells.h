@@ -26,6 +26,37 @@ Cells SplitCells(std::string_view line);
 // Both at once: one cell list per line.
 std::vector<Cells> SplitBody(std::string_view body);
 
+// Lines and cells in one pass: calls line(number, cells) for every line of the body (numbered
+// from 1, the same lines as SplitLines, each split as SplitCells). `cells` is reused from line
+// to line, so the callback moves or copies what it keeps.
+template <class Line>
+void ForEachLine(std::string_view body, Line&& line) {
+  Cells cells;
+  std::size_t number = 0;
+  std::size_t start = 0;
+  const std::size_t n = body.size();
+  std::size_t i = 0;
+  while (i < n) {
+    const char c = body[i];
+    if (c == '\t') {
+      cells.push_back(body.substr(start, i - start));
+      start = ++i;
+    } else if (c == '\n' || c == '\r') {
+      cells.push_back(body.substr(start, i - start));
+      line(++number, cells);
+      cells.clear();
+      i += (c == '\r' && i + 1 < n && body[i + 1] == '\n') ? 2 : 1;
+      start = i;
+    } else {
+      ++i;
+    }
+  }
+  if (start < n || !cells.empty()) {
+    cells.push_back(body.substr(start));
+    line(++number, cells);
+  }
+}
+
 // White space (space, TAB, CR, LF, VT, FF) trimmed from both ends.
 std::string_view Trim(std::string_view text);
 

@@ -6,12 +6,11 @@ namespace tables::detail {
 
 std::vector<Row> RowsOf(std::string_view body) {
   std::vector<Row> rows;
-  std::size_t line = 0;
-  for (std::string_view text : SplitLines(body)) {
-    ++line;
-    if (text.empty()) continue;
-    rows.push_back(Row{line, rows.size(), SplitCells(text)});
-  }
+  ForEachLine(body, [&rows](std::size_t line, Cells& cells) {
+    // An empty line is one empty cell; it is no row.
+    if (cells.size() == 1 && cells[0].empty()) return;
+    rows.push_back(Row{line, rows.size(), cells});
+  });
   return rows;
 }
 

@@ -1,6 +1,9 @@
 #include "engine/crypto/Crypto.h"
 
 #include <openssl/evp.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 #include <zlib.h>
 
 #include <algorithm>
@@ -29,39 +32,110 @@ int HexValue(char c) {
   return -1;
 }
 
+// The cipher and digest, fetched from the provider once: a fetch per table costs more than
+// deciphering a small one. Kept for the life of the process.
+const EVP_CIPHER* Aes256Ecb() {
+  static const EVP_CIPHER* cipher = [] {
+    const EVP_CIPHER* fetched = EVP_CIPHER_fetch(nullptr, "AES-256-ECB", nullptr);
+    return fetched ? fetched : EVP_aes_256_ecb();
+  }();
+  return cipher;
+}
+
+const EVP_MD* Md5() {
+  static const EVP_MD* md = [] {
+    const EVP_MD* fetched = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    return fetched ? fetched : EVP_md5();
+  }();
+  return md;
+}
+
 struct CipherCtxFree {
   void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
 };
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree>;
 
-Result<std::string> RunAes(std::string_view key, std::string_view input, bool encrypt) {
+Status RunAes(std::string_view key, const char* input, char* output, std::size_t size, bool encrypt) {
   if (key.size() != 32) return Error{"AES-256 key must be 32 bytes, got " + std::to_string(key.size())};
-  if (input.size() % 16 != 0) return Error{"AES input is not whole 16-byte blocks"};
+  if (size % 16 != 0) return Error{"AES input is not whole 16-byte blocks"};
   CipherCtx ctx(EVP_CIPHER_CTX_new());
   if (!ctx) return Error{"cipher context allocation failed"};
   const auto* k = reinterpret_cast<const unsigned char*>(key.data());
-  if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, k, nullptr, encrypt ? 1 : 0) != 1)
+  if (EVP_CipherInit_ex(ctx.get(), Aes256Ecb(), nullptr, k, nullptr, encrypt ? 1 : 0) != 1)
     return Error{"cipher set-up failed"};
   EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
-  std::string out(input.size(), '\0');
   int len = 0;
-  int total = 0;
-  auto* o = reinterpret_cast<unsigned char*>(out.data());
-  const auto* in = reinterpret_cast<const unsigned char*>(input.data());
-  // EVP lengths are int; feed in chunks so large tables never overflow them.
+  auto* o = reinterpret_cast<unsigned char*>(output);
+  const auto* in = reinterpret_cast<const unsigned char*>(input);
+  // EVP lengths are int; feed in chunks so large tables never overflow them. ECB without
+  // padding writes each chunk's output at once, so `output` may be `input` (in place).
   std::size_t done = 0;
-  while (done < input.size()) {
-    const std::size_t chunk = std::min<std::size_t>(input.size() - done, 1u << 30);
-    if (EVP_CipherUpdate(ctx.get(), o + total, &len, in + done, static_cast<int>(chunk)) != 1)
+  while (done < size) {
+    const std::size_t chunk = std::min<std::size_t>(size - done, 1u << 30);
+    if (EVP_CipherUpdate(ctx.get(), o + done, &len, in + done, static_cast<int>(chunk)) != 1 ||
+        static_cast<std::size_t>(len) != chunk)
       return Error{"cipher failed"};
-    total += len;
     done += chunk;
   }
-  if (EVP_CipherFinal_ex(ctx.get(), o + total, &len) != 1) return Error{"cipher final block failed"};
-  total += len;
-  out.resize(static_cast<std::size_t>(total));
+  if (EVP_CipherFinal_ex(ctx.get(), o + done, &len) != 1) return Error{"cipher final block failed"};
+  return {};
+}
+
+Result<std::string> RunAesCopy(std::string_view key, std::string_view input, bool encrypt) {
+  std::string out(input.size(), '\0');
+  if (Status s = RunAes(key, input.data(), out.data(), input.size(), encrypt); !s) return Error{s.error()};
   return out;
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+// Base64 of whole 32-character blocks with AVX2: each character is mapped to its 6 bits by
+// its range (A-Z, a-z, 0-9, "+", "/"), and 8 groups of 4 are packed into 24 bytes. Decodes
+// `blocks` blocks, writing 32 bytes per block (the caller leaves 8 bytes of room after the
+// last one), and stops before the first block holding a character outside the alphabet
+// (padding included), which the scalar decoder then reports. Returns the blocks decoded.
+__attribute__((target("avx2"))) std::size_t DecodeBase64BlocksAvx2(const unsigned char* in, unsigned char* out,
+                                                                    std::size_t blocks) {
+  const __m256i upperLo = _mm256_set1_epi8('A' - 1), upperHi = _mm256_set1_epi8('Z' + 1);
+  const __m256i lowerLo = _mm256_set1_epi8('a' - 1), lowerHi = _mm256_set1_epi8('z' + 1);
+  const __m256i digitLo = _mm256_set1_epi8('0' - 1), digitHi = _mm256_set1_epi8('9' + 1);
+  const __m256i plus = _mm256_set1_epi8('+'), slash = _mm256_set1_epi8('/');
+  const __m256i upperShift = _mm256_set1_epi8(-'A'), lowerShift = _mm256_set1_epi8(26 - 'a');
+  const __m256i digitShift = _mm256_set1_epi8(52 - '0'), plusShift = _mm256_set1_epi8(62 - '+');
+  const __m256i slashShift = _mm256_set1_epi8(63 - '/');
+  const __m256i pairs = _mm256_set1_epi32(0x01400140);  // a * 64 + b per 16 bits
+  const __m256i quads = _mm256_set1_epi32(0x00011000);  // ab * 4096 + cd per 32 bits
+  const __m256i order = _mm256_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1,  //
+                                         2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7);
+  std::size_t b = 0;
+  for (; b < blocks; ++b) {
+    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + b * 32));
+    const __m256i isUpper = _mm256_and_si256(_mm256_cmpgt_epi8(c, upperLo), _mm256_cmpgt_epi8(upperHi, c));
+    const __m256i isLower = _mm256_and_si256(_mm256_cmpgt_epi8(c, lowerLo), _mm256_cmpgt_epi8(lowerHi, c));
+    const __m256i isDigit = _mm256_and_si256(_mm256_cmpgt_epi8(c, digitLo), _mm256_cmpgt_epi8(digitHi, c));
+    const __m256i isPlus = _mm256_cmpeq_epi8(c, plus);
+    const __m256i isSlash = _mm256_cmpeq_epi8(c, slash);
+    const __m256i valid = _mm256_or_si256(_mm256_or_si256(isUpper, isLower),
+                                          _mm256_or_si256(isDigit, _mm256_or_si256(isPlus, isSlash)));
+    if (_mm256_movemask_epi8(valid) != -1) break;
+    __m256i shift = _mm256_and_si256(isUpper, upperShift);
+    shift = _mm256_or_si256(shift, _mm256_and_si256(isLower, lowerShift));
+    shift = _mm256_or_si256(shift, _mm256_and_si256(isDigit, digitShift));
+    shift = _mm256_or_si256(shift, _mm256_and_si256(isPlus, plusShift));
+    shift = _mm256_or_si256(shift, _mm256_and_si256(isSlash, slashShift));
+    const __m256i sixes = _mm256_add_epi8(c, shift);
+    const __m256i merged = _mm256_madd_epi16(_mm256_maddubs_epi16(sixes, pairs), quads);
+    const __m256i packed = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(merged, order), lanes);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + b * 24), packed);
+  }
+  return b;
+}
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
 
 }  // namespace
 
@@ -93,17 +167,29 @@ std::string Base64Encode(std::string_view bytes) {
   return out;
 }
 
-Result<std::string> Base64Decode(std::string_view text) {
+Result<std::size_t> Base64DecodeTo(std::string_view text, char* outBuffer) {
   if (text.size() % 4 != 0) return Error{"Base64 text is truncated (length not a multiple of 4)"};
-  if (text.empty()) return std::string();
+  if (text.empty()) return std::size_t{0};
   std::size_t pad = 0;
   if (text.back() == '=') pad = text[text.size() - 2] == '=' ? 2 : 1;
-  std::string out(text.size() / 4 * 3 - pad, '\0');
-  auto* o = reinterpret_cast<unsigned char*>(out.data());
+  const std::size_t size = text.size() / 4 * 3 - pad;
+  auto* o = reinterpret_cast<unsigned char*>(outBuffer);
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t groups = text.size() / 4;
+  std::size_t g = 0;
+#if defined(__x86_64__) || defined(__i386__)
+  // Blocks of 8 groups, never the last group (it may hold padding), and each block's 32-byte
+  // store ending before the last group's bytes.
+  if (groups >= 12 && HasAvx2()) {
+    const std::size_t blocks = (groups - 12) / 8 + 1;
+    const std::size_t done = DecodeBase64BlocksAvx2(in, o, blocks);
+    g = done * 8;
+    in += g * 4;
+    o += g * 3;
+  }
+#endif
   // Every group but the last: four alphabet characters, three bytes.
-  for (std::size_t g = 0; g + 1 < groups; ++g) {
+  for (; g + 1 < groups; ++g) {
     const int a = kDecode[in[0]], b = kDecode[in[1]], c = kDecode[in[2]], d = kDecode[in[3]];
     if ((a | b | c | d) < 0) {
       if (in[0] == '=' || in[1] == '=' || in[2] == '=' || in[3] == '=') return Error{"Base64 padding in the wrong place"};
@@ -132,13 +218,21 @@ Result<std::string> Base64Decode(std::string_view text) {
   o[0] = static_cast<unsigned char>(v >> 16);
   if (pad < 2) o[1] = static_cast<unsigned char>(v >> 8);
   if (pad < 1) o[2] = static_cast<unsigned char>(v);
+  return size;
+}
+
+Result<std::string> Base64Decode(std::string_view text) {
+  std::string out(Base64MaxDecodedSize(text), '\0');
+  auto size = Base64DecodeTo(text, out.data());
+  if (!size) return Error{size.error()};
+  out.resize(*size);
   return out;
 }
 
 std::string Md5Hex(std::string_view bytes) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int len = 0;
-  EVP_Digest(bytes.data(), bytes.size(), digest, &len, EVP_md5(), nullptr);
+  EVP_Digest(bytes.data(), bytes.size(), digest, &len, Md5(), nullptr);
   std::string out;
   out.reserve(len * 2);
   for (unsigned int i = 0; i < len; ++i) {
@@ -149,13 +243,17 @@ std::string Md5Hex(std::string_view bytes) {
 }
 
 Result<std::string> Aes256EcbDecrypt(std::string_view key, std::string_view cipher) {
-  return RunAes(key, cipher, false);
+  return RunAesCopy(key, cipher, false);
+}
+
+Status Aes256EcbDecryptInPlace(std::string_view key, char* data, std::size_t size) {
+  return RunAes(key, data, data, size, false);
 }
 
 Result<std::string> Aes256EcbEncrypt(std::string_view key, std::string_view plain) {
   std::string filled(plain);
   if (filled.size() % 16 != 0) filled.resize((filled.size() / 16 + 1) * 16, '\0');
-  return RunAes(key, filled, true);
+  return RunAesCopy(key, filled, true);
 }
 
 std::uint32_t Crc32Update(std::uint32_t crc, std::string_view bytes) {

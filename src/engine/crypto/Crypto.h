@@ -17,6 +17,11 @@ std::string Base64Encode(std::string_view bytes);
 // Strict decoding: the length must be a multiple of 4, padding only at the end, and every
 // other character from the alphabet. Anything else is an error, never a partial result.
 Result<std::string> Base64Decode(std::string_view text);
+// The same decoding into a caller's buffer of at least Base64MaxDecodedSize(text) bytes
+// (the table decoder reuses one buffer through its chain). Returns the decoded length; on an
+// error the buffer's contents are unspecified.
+Result<std::size_t> Base64DecodeTo(std::string_view text, char* out);
+inline std::size_t Base64MaxDecodedSize(std::string_view text) { return text.size() / 4 * 3; }
 
 // MD5 of the bytes as 32 lower-case hexadecimal digits.
 std::string Md5Hex(std::string_view bytes);
@@ -25,6 +30,8 @@ std::string Md5Hex(std::string_view bytes);
 // Decipher: the input must be whole 16-byte blocks; the fill is left in place (the table
 // format strips its own zero fill).
 Result<std::string> Aes256EcbDecrypt(std::string_view key, std::string_view cipher);
+// Deciphers `size` bytes in place, with the same rules.
+Status Aes256EcbDecryptInPlace(std::string_view key, char* data, std::size_t size);
 // Encipher: the plain text is filled with zero bytes to whole blocks (no fill when it already
 // ends on a block edge), the way the tables are written.
 Result<std::string> Aes256EcbEncrypt(std::string_view key, std::string_view plain);

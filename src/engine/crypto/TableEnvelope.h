@@ -5,7 +5,10 @@
 // writes it (the data packer). Also the plain "patch" checksum list next to the tables.
 #pragma once
 
+#include <compare>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
@@ -28,20 +31,86 @@ enum class TableErrorKind {
 
 const char* TableErrorName(TableErrorKind kind);
 
-// Rows of a table body. The cells are views into one shared body text, so copies are cheap
-// and the views stay valid for as long as any copy lives. Cells are kept in one flat list
-// with row offsets (no allocation per row: the big tables have hundreds of thousands).
+// Rows of a table body. The body is kept once with an index of its cells (the end offset of
+// every cell and the first cell and start of every row: no allocation per row or cell, the big
+// tables have millions of cells); copies share both, so copies are cheap and the views stay
+// valid for as long as any copy lives. Bodies are limited to 4 GiB - 1 bytes.
 class TableRows {
  public:
-  using Row = std::span<const std::string_view>;
+  // The cells of one row, as views into the body.
+  class Row {
+   public:
+    class Iterator {
+     public:
+      using iterator_concept = std::random_access_iterator_tag;
+      using iterator_category = std::input_iterator_tag;
+      using value_type = std::string_view;
+      using reference = std::string_view;
+      using difference_type = std::ptrdiff_t;
+
+      Iterator() = default;
+      Iterator(const char* body, const std::uint32_t* ends, std::uint32_t start, std::size_t i)
+          : body_(body), ends_(ends), start_(start), i_(i) {}
+      std::string_view operator*() const { return Cell(body_, ends_, start_, i_); }
+      std::string_view operator[](difference_type n) const { return Cell(body_, ends_, start_, i_ + n); }
+      Iterator& operator++() { ++i_; return *this; }
+      Iterator operator++(int) { Iterator t = *this; ++i_; return t; }
+      Iterator& operator--() { --i_; return *this; }
+      Iterator operator--(int) { Iterator t = *this; --i_; return t; }
+      Iterator& operator+=(difference_type n) { i_ += n; return *this; }
+      Iterator& operator-=(difference_type n) { i_ -= n; return *this; }
+      friend Iterator operator+(Iterator it, difference_type n) { return it += n; }
+      friend Iterator operator+(difference_type n, Iterator it) { return it += n; }
+      friend Iterator operator-(Iterator it, difference_type n) { return it -= n; }
+      friend difference_type operator-(const Iterator& a, const Iterator& b) {
+        return static_cast<difference_type>(a.i_) - static_cast<difference_type>(b.i_);
+      }
+      friend bool operator==(const Iterator& a, const Iterator& b) { return a.i_ == b.i_; }
+      friend auto operator<=>(const Iterator& a, const Iterator& b) { return a.i_ <=> b.i_; }
+
+     private:
+      const char* body_ = nullptr;
+      const std::uint32_t* ends_ = nullptr;
+      std::uint32_t start_ = 0;
+      std::size_t i_ = 0;
+    };
+
+    Row() = default;
+    Row(const char* body, const std::uint32_t* ends, std::uint32_t start, std::uint32_t count)
+        : body_(body), ends_(ends), start_(start), count_(count) {}
+
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    std::string_view operator[](std::size_t k) const { return Cell(body_, ends_, start_, k); }
+    std::string_view front() const { return (*this)[0]; }
+    std::string_view back() const { return (*this)[count_ - 1]; }
+    Iterator begin() const { return {body_, ends_, start_, 0}; }
+    Iterator end() const { return {body_, ends_, start_, count_}; }
+
+   private:
+    // Cell k: from the row's start or just after the TAB that ends cell k - 1.
+    static std::string_view Cell(const char* body, const std::uint32_t* ends, std::uint32_t start, std::size_t k) {
+      const std::uint32_t b = k == 0 ? start : ends[k - 1] + 1;
+      return std::string_view(body + b, ends[k] - b);
+    }
+
+    const char* body_ = nullptr;
+    const std::uint32_t* ends_ = nullptr;  // ends of this row's cells
+    std::uint32_t start_ = 0;              // offset of the row's first cell
+    std::uint32_t count_ = 0;
+  };
 
   TableRows() = default;
   explicit TableRows(std::string body);
+  // The same, with a hint of how many cells to expect (at least one more than the TAB and
+  // line-end bytes of the body is always enough).
+  TableRows(std::string body, std::size_t cellHint);
 
-  std::size_t size() const { return rowStarts_.empty() ? 0 : rowStarts_.size() - 1; }
+  std::size_t size() const { return data_ ? data_->rows.size() - 1 : 0; }
   bool empty() const { return size() == 0; }
   Row operator[](std::size_t i) const {
-    return Row(cells_.data() + rowStarts_[i], rowStarts_[i + 1] - rowStarts_[i]);
+    const RowStart* r = data_->rows.data() + i;
+    return Row(data_->body.data(), data_->ends.data() + r->firstCell, r->start, r[1].firstCell - r->firstCell);
   }
   const std::string& body() const;
 
@@ -64,10 +133,20 @@ class TableRows {
   Iterator end() const { return {this, size()}; }
 
  private:
-  std::shared_ptr<const std::string> body_;
-  std::vector<std::string_view> cells_;
-  std::vector<std::size_t> rowStarts_;  // row i is cells_[rowStarts_[i], rowStarts_[i + 1])
+  struct RowStart {
+    std::uint32_t firstCell;  // index of the row's first cell in `ends`
+    std::uint32_t start;      // offset of the row in the body
+  };
+  struct Data {
+    std::string body;
+    std::vector<std::uint32_t> ends;  // end offset of every cell, in body order
+    std::vector<RowStart> rows;       // one per row, then one past the last cell
+  };
+  std::shared_ptr<const Data> data_;
 };
+
+// The largest body TableRows can index.
+inline constexpr std::size_t kMaxTableBodyBytes = 0xFFFFFFFFu - 1;
 
 // Splits a body into rows (lines end at LF, CR or CR LF; a final line end adds no row) and
 // cells (TAB; empty cells count). The same rule as TableRows, as nested lists.

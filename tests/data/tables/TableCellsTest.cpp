@@ -6,12 +6,14 @@
 #include <clocale>
 #include <cstring>
 #include <locale>
+#include <random>
 #include <string>
 
 #include "data/tables/OrderedMap.h"
 #include "data/tables/SkillType.h"
 #include "data/tables/QuestType.h"
 #include "data/tables/TableCells.h"
+#include "data/tables/TableRun.h"
 
 using namespace tables;
 
@@ -128,6 +130,36 @@ TEST(TableCells, EmptyCellsCount) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0][1], "2");
   EXPECT_EQ(rows[1][0], "3");
+}
+
+// The one-pass split against lines then cells, on the bodies where they could part: empty
+// lines and cells, separators at the end, a last line without a line end, CR LF.
+TEST(TableCells, OnePassSplitMatchesLinesThenCells) {
+  std::vector<std::string> bodies = {"",      "\n",      "\r\n",   "\r\r\n", "\t",       "a\t",   "\ta\t\n",
+                                     "a\n\nb", "a\r\nb\r", "\n\tx", "x\t\t",     "1\t2\r\n3", "a\n\r\n"};
+  std::mt19937 rng(77);
+  const char pieces[] = {'a', '\t', '\n', '\r', 'b', '\t'};
+  for (int round = 0; round < 300; ++round) {
+    std::string body(static_cast<std::size_t>(rng() % 40), ' ');
+    for (char& c : body) c = pieces[rng() % sizeof pieces];
+    bodies.push_back(body);
+  }
+  for (const std::string& body : bodies) {
+    std::vector<Cells> expected;
+    std::vector<std::size_t> numbers;  // of the non-empty lines
+    for (std::string_view line : SplitLines(body)) {
+      expected.push_back(SplitCells(line));
+      if (!line.empty()) numbers.push_back(expected.size());
+    }
+    EXPECT_EQ(SplitBody(body), expected) << testing::PrintToString(body);
+    const auto rows = detail::RowsOf(body);
+    ASSERT_EQ(rows.size(), numbers.size()) << testing::PrintToString(body);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(rows[i].line, numbers[i]);
+      EXPECT_EQ(rows[i].index, i);
+      EXPECT_EQ(rows[i].cells, expected[numbers[i] - 1]);
+    }
+  }
 }
 
 TEST(OrderedMap, KeepsInsertionOrderAndRefusesRepeats) {

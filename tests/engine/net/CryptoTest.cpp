@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
+
 #include "engine/crypto/Crypto.h"
 
 using namespace engine::crypto;
@@ -50,6 +53,78 @@ TEST(Base64, RejectsMalformedText) {
   }
 }
 
+// A plain strict decoder to hold the fast one to: the same answers for long texts, where
+// whole blocks are decoded many characters at a time.
+std::optional<std::string> ReferenceDecode(std::string_view text) {
+  static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  if (text.size() % 4 != 0) return std::nullopt;
+  std::size_t pad = 0;
+  while (pad < 2 && pad < text.size() && text[text.size() - 1 - pad] == '=') ++pad;
+  std::string out;
+  std::uint32_t bits = 0;
+  int count = 0;
+  for (std::size_t i = 0; i < text.size() - pad; ++i) {
+    const std::size_t v = alphabet.find(text[i]);
+    if (v == std::string::npos) return std::nullopt;
+    bits = (bits << 6) | static_cast<std::uint32_t>(v);
+    if (++count == 4) {
+      out += static_cast<char>(bits >> 16);
+      out += static_cast<char>(bits >> 8);
+      out += static_cast<char>(bits);
+      bits = 0;
+      count = 0;
+    }
+  }
+  if (pad > 0) {
+    bits <<= 6 * pad;
+    out += static_cast<char>(bits >> 16);
+    if (pad == 1) out += static_cast<char>(bits >> 8);
+  }
+  return out;
+}
+
+TEST(Base64, LongTextsDecodeLikeThePlainRule) {
+  std::mt19937 rng(1717);
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (std::size_t n = 0; n < 400; n += 7) {
+    std::string plain(n, '\0');
+    for (char& c : plain) c = static_cast<char>(byte(rng));
+    const std::string text = Base64Encode(plain);
+    auto decoded = Base64Decode(text);
+    ASSERT_TRUE(decoded.ok()) << n;
+    EXPECT_EQ(*decoded, plain) << n;
+  }
+  // Every byte value at every place of a long text: decoded or refused as the plain rule says,
+  // with the message of the first fault.
+  const std::string good = Base64Encode(std::string(90, 'q'));  // 120 characters, no padding
+  for (std::size_t at = 0; at < good.size(); at += 5) {
+    for (int b = 0; b < 256; ++b) {
+      std::string text = good;
+      text[at] = static_cast<char>(b);
+      const auto expected = ReferenceDecode(text);
+      const auto got = Base64Decode(text);
+      ASSERT_EQ(got.ok(), expected.has_value()) << at << " " << b;
+      if (got.ok()) {
+        EXPECT_EQ(*got, *expected);
+      } else if (b == '=') {
+        EXPECT_EQ(got.error(), "Base64 padding in the wrong place") << at;
+      } else {
+        EXPECT_EQ(got.error(), "Base64 text holds a character outside the alphabet") << at << " " << b;
+      }
+    }
+  }
+}
+
+TEST(Base64, DecodesIntoACallersBuffer) {
+  const std::string plain = "table bytes, long enough to be decoded in whole blocks of thirty-two";
+  const std::string text = Base64Encode(plain);
+  std::string buffer(Base64MaxDecodedSize(text), '#');
+  auto size = Base64DecodeTo(text, buffer.data());
+  ASSERT_TRUE(size.ok());
+  EXPECT_EQ(buffer.substr(0, *size), plain);
+  EXPECT_EQ(Base64DecodeTo("Zg=", buffer.data()).error(), "Base64 text is truncated (length not a multiple of 4)");
+}
+
 TEST(Md5, GivesLowerCaseHex) {
   EXPECT_EQ(Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
   EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
@@ -71,6 +146,17 @@ TEST(Aes256Ecb, FillsWithZerosAndKeepsTheFillOnDecipher) {
   ASSERT_TRUE(cipher.ok());
   EXPECT_EQ(cipher->size(), 16u);
   EXPECT_EQ(*Aes256EcbDecrypt(key, *cipher), std::string("hello") + std::string(11, '\0'));
+}
+
+TEST(Aes256Ecb, DeciphersInPlaceLikeACopy) {
+  const std::string key = "0123456789abcdef0123456789ABCDEF";
+  const std::string plain(4096 + 16, 'p');
+  const std::string cipher = *Aes256EcbEncrypt(key, plain);
+  std::string inPlace = cipher;
+  ASSERT_TRUE(Aes256EcbDecryptInPlace(key, inPlace.data(), inPlace.size()).ok());
+  EXPECT_EQ(inPlace, plain);
+  EXPECT_FALSE(Aes256EcbDecryptInPlace(key, inPlace.data(), 17).ok());
+  EXPECT_FALSE(Aes256EcbDecryptInPlace(std::string(31, 'k'), inPlace.data(), 16).ok());
 }
 
 TEST(Aes256Ecb, RefusesBadKeysAndPartBlocks) {
