@@ -3,6 +3,7 @@
 #include "ServicesFixture.h"
 #include "engine/application/Log.h"
 #include "net/services/SystemOpener.h"
+#include "net/NetHooks.h"
 
 using namespace servicetest;
 
@@ -23,7 +24,7 @@ class OpenerTest : public ServicesTest {
       spawned_.push_back(argv);
       return spawnWorks_;
     });
-    CNativeManager::showToast = [this](const std::string& text) { toasts_.push_back(text); };
+    NetHooks::Current().showToast = [this](const std::string& text) { toasts_.push_back(text); };
   }
   ~OpenerTest() override {
     services::SetSpawner(nullptr);
