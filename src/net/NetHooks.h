@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 struct NetHooks {
   // --- Service wrappers ---
@@ -15,6 +16,13 @@ struct NetHooks {
   std::function<void(const std::string& text)> showToast;
   // The guild chat's direct post, installed by the chat screen; empty: the post is only recorded.
   std::function<void(const std::string& text)> guildMessageDirect;
+
+  // --- The system opener (tests) ---
+  // Starts a program with the argument vector (argv[0] is looked up on PATH); true when it
+  // started. Empty: posix_spawnp, the child reaped.
+  std::function<bool(const std::vector<std::string>& argv)> spawnProgram;
+  // Whether a window is open: -1 follows the current display, 0 headless, 1 a window.
+  int windowState = -1;
 
   // --- The naming scene ---
   // True while a tutorial overlay runs in the scene and will send "ShowJoinPanel" itself.

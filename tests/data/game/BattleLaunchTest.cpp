@@ -378,7 +378,8 @@ TEST_F(BattleLaunchTest, TeamSlotsNamingHeroesNotOwnedAreLeftOut) {
 }
 
 TEST_F(BattleLaunchTest, WithoutAnAccountTheTestAccountIsSeededFirst) {
-  CUserData::Instance().userInfoData = UserInfo{};
+  testsupport::ResetGlobalState();
+  SeedTables(gm);
   gm.GameStart(1012, 0, 0, nullptr, 0);
   std::vector<int> ids;
   for (const HeroInfo& h : gm.m_playerInfoData.heroList) ids.push_back(h.nId);
