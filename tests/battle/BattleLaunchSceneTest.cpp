@@ -103,7 +103,7 @@ class BattleLaunchScene {
   }
 
   static constexpr double kFrame = 1.0 / 30.0;
-  testsupport::HeadlessClient client{{.frameLength = kFrame, .silentClips = false}};
+  testsupport::HeadlessClient client{{.frameLength = kFrame}};
   engine::Engine& engine = client.engine();
   std::vector<std::string> traces;
   engine::log::Sink previousSink;

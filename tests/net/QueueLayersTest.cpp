@@ -20,7 +20,7 @@ class Screen : public engine::Component {
 
 class QueueLayersTest : public layertest::LayerTest {
  protected:
-  QueueLayersTest() : LayerTest({.account = testsupport::Account::LoggedOut}) {}
+  QueueLayersTest() : LayerTest({.account = testsupport::Account::LoggedOut, .silentClips = true}) {}
   void SetUp() override {
     ASSERT_TRUE(world_.Start()) << server_.error();
     engine::ui::Localization::LoadCsv("en", "ERROR_01,Connection failed\n");

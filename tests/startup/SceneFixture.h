@@ -50,7 +50,7 @@ using testsupport::LogCapture;
 
 class SceneTest : public ::testing::Test {
  protected:
-  explicit SceneTest(double frameLength = 0.02) : client_({.frameLength = frameLength, .seed = 7}) {
+  explicit SceneTest(double frameLength = 0.02) : client_({.frameLength = frameLength, .seed = 7, .silentClips = true}) {
     engine::ui::Localization::LoadCsv("en",
                                       "LOADING_TIP_7,Plain tip {0}\n"
                                       "LOADING_TIP_49,Rankings close at {0}.\n"

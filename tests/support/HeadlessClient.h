@@ -29,8 +29,9 @@ struct ClientOptions {
   std::string dataDir;                 // empty: settings and secrets in memory
   bool platform = true;                // a headless display, input and audio
   Account account = Account::Blank;    // the account after the reset
-  // Every sound clip counts as loaded (no asset bundle holds them in tests).
-  bool silentClips = true;
+  // Every sound clip counts as loaded without a look in the asset bundles (screens that play
+  // their sounds in tests with no bundles).
+  bool silentClips = false;
 };
 
 class HeadlessClient {

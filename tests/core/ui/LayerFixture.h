@@ -35,7 +35,7 @@ class Receiver : public engine::Component {
 
 class LayerTest : public ::testing::Test {
  protected:
-  explicit LayerTest(testsupport::ClientOptions options = {}) : client_(options) {
+  explicit LayerTest(testsupport::ClientOptions options = {.silentClips = true}) : client_(options) {
     engine::ui::Localization::LoadCsv("en", "ALERT,Notice\nBASIC_OK,OK\nBASIC_CANCEL,Cancel\nBASIC_CLOSE,Close\n");
     engine::ui::Localization::SetLocale("en");
     screen_ = Camera("Screen", 0.0f);

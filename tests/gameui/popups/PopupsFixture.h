@@ -85,7 +85,7 @@ class PopupsTest : public ::testing::Test {
   int haptics = 0;
 
  private:
-  testsupport::HeadlessClient client_{{.frameLength = 0.02, .seed = 3}};
+  testsupport::HeadlessClient client_{{.frameLength = 0.02, .seed = 3, .silentClips = true}};
   testsupport::LogCapture log_;
 };
 
