@@ -3,7 +3,7 @@
 // have life enough to fight throughout, so every step walks, targets, attacks and takes hits.
 #include <benchmark/benchmark.h>
 
-#include "../tests/battle/BattleFakes.h"
+#include "support/battle/BattleFakes.h"
 
 using namespace battle_test;
 

@@ -11,6 +11,7 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "engine/application/Engine.h"
+#include "support/GlobalState.h"
 
 namespace {
 
@@ -137,11 +138,11 @@ BENCHMARK(BM_ParseTokenLoginAnswer)->Unit(benchmark::kMicrosecond);
 
 // Parse and apply, onto a fresh account each time, as the token login does after InitData.
 void BM_ApplyTokenLoginAnswer(benchmark::State& state) {
+  testsupport::ResetGlobalState();  // no services: the answer's calls go nowhere
   engine::Engine engine;
   FillTables(CGameManager::Instance().GameData());
   const std::string text = TokenLoginAnswer();
   CUserData& user = CUserData::Instance();
-  user.m_services = UserDataServices{};
   std::size_t heroes = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -158,11 +159,11 @@ BENCHMARK(BM_ApplyTokenLoginAnswer)->Unit(benchmark::kMicrosecond);
 
 // The reader alone on an answer already parsed.
 void BM_ApplyParsedTokenLoginAnswer(benchmark::State& state) {
+  testsupport::ResetGlobalState();  // no services: the answer's calls go nowhere
   engine::Engine engine;
   FillTables(CGameManager::Instance().GameData());
   const json root = json::parse(TokenLoginAnswer());
   CUserData& user = CUserData::Instance();
-  user.m_services = UserDataServices{};
   for (auto _ : state) {
     state.PauseTiming();
     user.InitData();
@@ -174,10 +175,10 @@ BENCHMARK(BM_ApplyParsedTokenLoginAnswer)->Unit(benchmark::kMicrosecond);
 
 // A small answer (two keys) on the loaded account: the cost of staging a copy of it.
 void BM_ApplySmallAnswerToLargeAccount(benchmark::State& state) {
+  testsupport::ResetGlobalState();  // no services: the answer's calls go nowhere
   engine::Engine engine;
   FillTables(CGameManager::Instance().GameData());
   CUserData& user = CUserData::Instance();
-  user.m_services = UserDataServices{};
   user.InitData();
   const json login = json::parse(TokenLoginAnswer());
   user.LoadUserData(login, login["user_data"]);

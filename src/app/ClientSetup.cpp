@@ -1,26 +1,72 @@
 #include "app/ClientSetup.h"
 
 #include "battle/modes/placeholder/BattlePlaceholderScenes.h"
-#include "gameui/popups/GamePopupMenus.h"
-#include "startup/CInitManager.h"
-#include "startup/CLoadingManager.h"
-#include "startup/CIntroManager.h"
-#include "startup/LobbyPlaceholderUI.h"
-#include "startup/SplashScreen.h"
 #include "core/assets/CSoundManager.h"
+#include "core/base/CoreHooks.h"
+#include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
+#include "data/game/DataHooks.h"
 #include "data/player/CUserData.h"
-#include "data/rules/PopupRules.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/ui/Localization.h"
+#include "gameui/GameUiHooks.h"
+#include "gameui/popups/GamePopupMenus.h"
+#include "gameui/popups/PopupRules.h"
+#include "gameui/popups/UserDataPopups.h"
+#include "net/CJoinManager.h"
+#include "net/CMessageManager.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberHandler.h"
 #include "net/MemberSceneHandler.h"
-#include "engine/settings/StoredSettings.h"
+#include "net/NetHooks.h"
+#include "net/services/CNativeManager.h"
 #include "net/services/CNotification.h"
+#include "net/services/CSDKManager.h"
+#include "net/services/HapticHandler.h"
 #include "net/services/ServiceHooks.h"
-#include "engine/scenes/SceneManager.h"
-#include "net/CJoinManager.h"
+#include "net/services/SystemOpener.h"
+#include "startup/CInitManager.h"
+#include "startup/CIntroManager.h"
+#include "startup/CLoadingManager.h"
+#include "startup/LobbyPlaceholderUI.h"
+#include "startup/SplashScreen.h"
 
 namespace app {
+
+namespace {
+
+// The reward and FAQ pages reach the platform services and the world notices.
+void InstallGameUiHooks(GameUiHooks& hooks) {
+  hooks.currencyEvent = [](const std::string& kind, const std::string& text) {
+    CSDKManager::Instance().SetTJCurrencyEvent(kind == "GET_GEM" ? TJCurrencyEvent::GET_GEM : TJCurrencyEvent::GET_COIN,
+                                               text);
+  };
+  hooks.warnHaptic = [] { HapticHandler::Instance().OnClickWarnFeedback(); };
+  hooks.postWorldNotice = [](const std::string& text, const std::string& kind) {
+    CMessageManager::SendMessageToServer(
+        text, kind == "WEAPON_DUNGEON" ? ALARM_MESSAGE_TYPE::WEAPON_DUNGEON : ALARM_MESSAGE_TYPE::OPTIONCARD_STAGE);
+  };
+  hooks.openWebView = [](const std::string& address) { CNativeManager::Instance().ShowWebView(address, nullptr, ""); };
+  // The support mail goes to the desktop's mail program; a link that is not a plain mail
+  // address is refused.
+  hooks.openMail = [](const std::string& link) {
+    if (services::OpenExternal(link, "mail", true) == services::OpenResult::Refused)
+      ToastUI::Instance().Show(engine::ui::Localization::Get("ERROR_NOT_READY"));
+  };
+}
+
+// The logout tells the login server and stops the music with its fade.
+void InstallLogOutSteps(NetHooks::LogOut& logOut) {
+  logOut.loginServerLogOut = [] {
+    const UserInfo& u = CUserData::Instance().userInfoData;
+    MemberHandler::Instance().LoginServerLogOut(u.nUserId,
+                                                engine::SecretStore::Current().Get(MemberSceneHandler::kMemberTokenKey));
+  };
+  logOut.stopMusic = [] { CSoundManager::Instance().StopBGM(); };
+}
+
+}  // namespace
 
 void RegisterScenes(engine::SceneManager& scenes) {
   RegisterSplashScene(scenes);
@@ -34,19 +80,19 @@ void RegisterScenes(engine::SceneManager& scenes) {
 
 void InstallClient() {
   // The common popup layers follow the account's tutorial flag and the back-key lock.
-  InstallPopupRules();
-  // The menu pages of the common popup that exist so far.
+  InstallPopupRules(CoreHooks::Current());
+  // The menu pages of the common popup that exist so far, and their services.
   RegisterGamePopupMenus();
-  // The player model reaches the push, offer-wall, attribution and reminder services.
-  InstallServiceHooks(CUserData::Instance().m_services);
+  InstallGameUiHooks(GameUiHooks::Current());
+  // The player model reaches the push, offer-wall, attribution and reminder services, and
+  // shows its notices, the account restriction and alert banners on the common layers (the
+  // restriction's OK logs out through the request layer).
+  UserDataServices& services = CUserData::Instance().m_services;
+  InstallServiceHooks(services);
+  InstallUserDataPopups(services, [] { return &CWWWConnect::Instance().gameObject(); });
   // Local reminders follow the application's focus (pause, quit, resume).
-  CGameManager::SetFocusListener([](bool hasFocus) { CNotification::Instance().OnFocus(hasFocus); });
-  // The logout tells the login server and stops the music with its fade.
-  CWWWConnect::logOutHooks.loginServerLogOut = [] {
-    const UserInfo& u = CUserData::Instance().userInfoData;
-    MemberHandler::Instance().LoginServerLogOut(u.nUserId, engine::SecretStore::Current().Get(MemberSceneHandler::kMemberTokenKey));
-  };
-  CWWWConnect::logOutHooks.stopMusic = [] { CSoundManager::Instance().StopBGM(); };
+  DataHooks::Current().focusListener = [](bool hasFocus) { CNotification::Instance().OnFocus(hasFocus); };
+  InstallLogOutSteps(NetHooks::Current().logOut);
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
-// The client's assembly: every scene of the program under its name, and the links between
-// subsystems that are installed at start (the popup rules, the logout steps). main() and the
-// end-to-end tests set the client up the same way.
+// The client's assembly: every scene of the program under its name, and the one place where
+// the links between subsystems are installed at start: the hook structs of each library
+// (CoreHooks, DataHooks, NetHooks, GameUiHooks) and the player model's services. main() and
+// the end-to-end tests set the client up the same way.
 #pragma once
 
 namespace engine {

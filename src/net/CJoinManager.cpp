@@ -16,6 +16,7 @@
 #include "engine/ui/TextInput.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberHandler.h"
+#include "net/NetHooks.h"
 #include "net/account/NameRules.h"
 
 using namespace engine;
@@ -52,6 +53,7 @@ void CJoinManager::Awake() {
 }
 
 void CJoinManager::Start() {
+  const auto& hasTutorialOverlay = NetHooks::Current().hasTutorialOverlay;
   if (!hasTutorialOverlay || !hasTutorialOverlay()) ShowJoinPanel();
 }
 
@@ -103,7 +105,7 @@ void CJoinManager::OnClickJoin() {
 void CJoinManager::SuccessJoin(const std::string&) {
   m_isSending = false;
   i_objJoinPanel->SetActive(false);
-  if (tokenLogin) tokenLogin();
+  if (const auto& tokenLogin = NetHooks::Current().tokenLogin) tokenLogin();
   else MemberHandler::Instance().TokenLogin();
 }
 

@@ -35,12 +35,6 @@ class CJoinManager : public engine::Component {
     b.Method("FailJoin", &CJoinManager::FailJoin);
   }
 
-  // True while a tutorial overlay runs in this scene and will send "ShowJoinPanel" itself.
-  // Unset: there is no overlay, and the page opens on start.
-  inline static std::function<bool()> hasTutorialOverlay;
-  // The login that follows a successful join; unset: MemberHandler's token login.
-  inline static std::function<void()> tokenLogin;
-
   // Opens the naming page with an empty field, selected for typing.
   void ShowJoinPanel();
   // The page's OK: checks the trimmed name (a broken rule toasts its localised text and keeps

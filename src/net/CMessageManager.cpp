@@ -10,6 +10,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
+#include "net/NetHooks.h"
 
 using nlohmann::json;
 
@@ -125,7 +126,7 @@ void CMessageManager::Awake() {
 }
 
 void CMessageManager::InstallLogOutHook() {
-  CWWWConnect::logOutHooks.stopWorldNotices = [] {
+  NetHooks::Current().logOut.stopWorldNotices = [] {
     if (CMessageManager::IsValid()) CMessageManager::Instance().Stop();
   };
 }

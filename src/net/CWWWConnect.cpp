@@ -21,6 +21,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Localization.h"
 #include "net/MemberHandler.h"
+#include "net/NetHooks.h"
 
 using nlohmann::json;
 
@@ -399,6 +400,7 @@ void CWWWConnect::LogOut() {
   // 4. The game status.
   if (CGameManager::IsValid()) CGameManager::Instance().m_gameStatus = GameStatus::LOBBY;
   // 5. The account: login server, ping, player model.
+  const NetHooks::LogOut& logOutHooks = NetHooks::Current().logOut;
   if (CUserData::Instance().userInfoData.nUserId > 0) {
     if (logOutHooks.loginServerLogOut) logOutHooks.loginServerLogOut();
     StopPing();

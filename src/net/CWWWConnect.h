@@ -101,15 +101,6 @@ class CWWWConnect : public CSingletonGameObj<CWWWConnect> {
   void SetPrompts(std::unique_ptr<IRequestPrompts> prompts);
   void SetTimeout(double seconds) { m_fTimeout = seconds; }
 
-  // Logout steps that belong to other parts, installed by the start-up code.
-  struct LogOutHooks {
-    std::function<void()> loginServerLogOut;  // tell the login server
-    std::function<void()> stopMusic;          // background music with its fade
-    std::function<void()> stopWorldNotices;   // the world-notice poller
-    std::function<void()> fadeToSplash;       // default: fade to "SplashScene" (2, 2) when registered
-  };
-  inline static LogOutHooks logOutHooks;
-
   std::size_t QueueSize() const { return m_queue.size(); }
   bool IsHeld() const { return m_isHeld; }
   bool IsInFlight() const { return m_request != 0; }

@@ -15,11 +15,11 @@
 #include "engine/application/Engine.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
-#include "engine/render/Platform.h"
 #include "engine/routines/Routine.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Label.h"
 #include "engine/time/Time.h"
+#include "support/HeadlessClient.h"
 
 namespace {
 
@@ -67,10 +67,6 @@ std::string List(const std::vector<int>& ids) {
 class BattleLaunchScene {
  public:
   BattleLaunchScene() {
-    engine::render::DisplayOptions display;
-    display.headless = true;
-    platform = std::make_unique<engine::render::Platform>(engine, display);
-    driver = std::make_unique<engine::input::InputDriver>(platform->input());
     RegisterBattlePlaceholderScenes(engine.scenes());
     engine.scenes().Register("LoadingScene",
                              [] { engine::GameObject::Create("Loading")->AddComponent<LoadingStandIn>(); });
@@ -86,7 +82,6 @@ class BattleLaunchScene {
   ~BattleLaunchScene() {
     engine::log::SetSink(previousSink);
     engine::log::SetTraceEnabled(false);
-    CUserData::Instance().userInfoData = UserInfo{};
   }
 
   // Frames until the scene is active, its loading is over and its objects have started; at
@@ -108,9 +103,8 @@ class BattleLaunchScene {
   }
 
   static constexpr double kFrame = 1.0 / 30.0;
-  engine::Engine engine{engine::EngineOptions{.frameLength = kFrame}};
-  std::unique_ptr<engine::render::Platform> platform;
-  std::unique_ptr<engine::input::InputDriver> driver;
+  testsupport::HeadlessClient client{{.frameLength = kFrame}};
+  engine::Engine& engine = client.engine();
   std::vector<std::string> traces;
   engine::log::Sink previousSink;
 };
@@ -176,15 +170,15 @@ TEST(BattleLaunchSceneTest, TouchBackKeyOrCallReturnsToTheLobbyOnce) {
     ASSERT_TRUE(world.RunUntilActive("GameScenePVP"));
     CBattlePlaceholder* battle = world.Placeholder();
     switch (way) {
-      case Way::Touch: world.driver->Click({100, -200}); break;
-      case Way::BackKey: world.driver->BackKey(); break;
+      case Way::Touch: world.client.driver().Click({100, -200}); break;
+      case Way::BackKey: world.client.driver().BackKey(); break;
       case Way::Call: battle->ExitBattle(); break;
     }
     world.engine.Frame();
     EXPECT_TRUE(battle->IsExiting());
     EXPECT_EQ(CGameManager::Instance().NextScene(), "LobbyScene");
     // A second request while leaving starts no second scene change.
-    world.driver->BackKey();
+    world.client.driver().BackKey();
     battle->ExitBattle();
     world.engine.Frame();
     EXPECT_EQ(LoadingUI::Instance().count(), 1);
@@ -201,7 +195,7 @@ TEST(BattleLaunchSceneTest, InputWhileTheLoadingSceneHoldsTheBattleIsIgnored) {
   ASSERT_EQ(world.engine.scenes().activeSceneName(), "GameSceneMaze");
   world.engine.Frame();
   ASSERT_EQ(engine::Time::timeScale(), 0.0f);  // still under the loading scene
-  world.driver->BackKey();
+  world.client.driver().BackKey();
   world.engine.Frame();
   EXPECT_FALSE(world.Placeholder()->IsExiting());
   EXPECT_EQ(CGameManager::Instance().NextScene(), "GameSceneMaze");

@@ -1,7 +1,7 @@
 // Wave buffs run at the fight's start and the death buffs of a fallen ally.
 #include <gtest/gtest.h>
 
-#include "BattleFakes.h"
+#include "support/battle/BattleFakes.h"
 #include "battle/unit/LeaderBuffTable.h"
 
 using namespace battle_test;

@@ -3,7 +3,7 @@
 // a normal hit.
 #include <gtest/gtest.h>
 
-#include "BattleFakes.h"
+#include "support/battle/BattleFakes.h"
 #include "battle/unit/DamageFormula.h"
 
 using namespace battle_test;

@@ -2,7 +2,7 @@
 // their figures, and one dies: its death is reported once and it leaves the live list.
 #include <gtest/gtest.h>
 
-#include "BattleFakes.h"
+#include "support/battle/BattleFakes.h"
 #include "engine/time/Time.h"
 
 using namespace battle_test;

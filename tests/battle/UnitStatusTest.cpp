@@ -2,7 +2,7 @@
 // the controller's source, and the timers with their gauge texts.
 #include <gtest/gtest.h>
 
-#include "BattleFakes.h"
+#include "support/battle/BattleFakes.h"
 
 using namespace battle_test;
 

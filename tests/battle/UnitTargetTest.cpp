@@ -2,7 +2,7 @@
 // taunting units; the closest-opponent mark; the farthest and the weakest.
 #include <gtest/gtest.h>
 
-#include "BattleFakes.h"
+#include "support/battle/BattleFakes.h"
 
 using namespace battle_test;
 

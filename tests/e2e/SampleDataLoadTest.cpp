@@ -27,6 +27,7 @@
 #include "engine/http/HttpClient.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Localization.h"
+#include "support/GlobalState.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -87,7 +88,7 @@ class SampleDataLoad : public ::testing::Test {
   }
   void TearDown() override {
     engine_.reset();
-    engine::ui::Localization::Clear();
+    testsupport::ResetGlobalState();
     engine::log::SetSink(previousSink_);
     fs::remove_all(dir_);
   }

@@ -37,6 +37,7 @@
 #include "net/MemberHandler.h"
 #include "net/MemberSceneHandler.h"
 #include "net/MemberServerPanel.h"
+#include "support/GlobalState.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -96,10 +97,8 @@ class StartupRoad : public ::testing::Test {
     platform_.reset();
     engine_.reset();
     if (server_) server_->Stop();
-    engine::ui::Localization::Clear();
-    engine::log::SetTraceEnabled(false);
+    testsupport::ResetGlobalState();
     engine::log::SetSink(previousSink_);
-    tavrik::AutoAnswer::enabled = false;
     fs::remove_all(dir_);
   }
 

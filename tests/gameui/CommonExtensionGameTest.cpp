@@ -8,6 +8,7 @@
 
 #include "core/assets/CAssetBundleManager.h"
 #include "core/assets/CThumbnailManager.h"
+#include "core/base/CoreHooks.h"
 #include "gameui/CommonExtensionGame.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
@@ -15,6 +16,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "support/GlobalState.h"
 
 using engine::GameObject;
 using engine::ui::Atlas;
@@ -27,21 +29,21 @@ class RewardIconTest : public ::testing::Test {
  protected:
   RewardIconTest() {
     Atlas::Clear();
-    CThumbnailManager::SetAtlasLoader([](const std::string& atlas) {
+    CoreHooks::Current().loadAtlas = [](const std::string& atlas) {
       Atlas::Define(atlas, "placeholder", 4, 4);
       if (atlas == "etcThumb") {
         Atlas::Define(atlas, "00_col_gg", 220, 100);
         Atlas::Define(atlas, "00_col_bb", 50, 200);
       }
       return true;
-    });
+    };
     icon = GameObject::Create("Icon")->AddComponent<engine::ui::Sprite>();
     icon->SetSpriteName("before");
     label = GameObject::Create("Count")->AddComponent<engine::ui::Label>();
     label->SetText("before");
   }
   ~RewardIconTest() override {
-    CThumbnailManager::SetAtlasLoader({});
+    testsupport::ResetGlobalState();
     Atlas::Clear();
   }
 
@@ -133,7 +135,7 @@ TEST_F(RewardIconTest, CollectionGachaIconsAreResizedToWidth110) {
 class HeroLookupTest : public ::testing::Test {
  protected:
   HeroLookupTest() {
-    CUserData::Instance().userInfoData = UserInfo{};
+    testsupport::ResetGlobalState();
     auto& heroes = CUserData::Instance().userInfoData.heroList;
     heroes.Add(30, MyHeroInfo(30, 0, 0, 0, 7, 1, 1, 1, 0, 0, 0, 0, false));
     heroes.Add(10, MyHeroInfo(10, 0, 2, 0, 7, 1, 1, 1, 0, 0, 0, 0, false));
@@ -147,7 +149,7 @@ class HeroLookupTest : public ::testing::Test {
     CGameManager::Instance().GameData().dicHeroDesc.Add(7, std::make_shared<HeroBaseInfo>(row));
   }
   ~HeroLookupTest() override {
-    CUserData::Instance().userInfoData = UserInfo{};
+    testsupport::ResetGlobalState();
     CAssetBundleManager::Instance().UnLoadAll();
   }
   engine::Engine engine;
@@ -168,10 +170,9 @@ TEST_F(HeroLookupTest, OwnedHeroesAndRowsAreFoundOrReported) {
   EXPECT_EQ(hero.strSubStat2, "");
 
   auto* sprite = GameObject::Create("Icon")->AddComponent<engine::ui::Sprite>();
-  CThumbnailManager::SetAtlasLoader([](const std::string&) { return true; });
+  CoreHooks::Current().loadAtlas = [](const std::string&) { return true; };
   CommonExtensionGame::SetHeroIcon(sprite, CommonExtensionGame::GetHeroBaseInfo(7));
   EXPECT_EQ(sprite->spriteName(), "045");
-  CThumbnailManager::SetAtlasLoader({});
 }
 
 TEST_F(HeroLookupTest, TheEquippedWeaponReadsFromTheHerosWeaponText) {

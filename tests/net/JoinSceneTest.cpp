@@ -16,6 +16,7 @@
 #include "net/CJoinManager.h"
 #include "net/MemberHandler.h"
 #include "net/MemberSceneHandler.h"
+#include "net/NetHooks.h"
 
 using nlohmann::json;
 using namespace nettest;
@@ -28,13 +29,7 @@ class JoinTest : public QueueTest {
     QueueTest::SetUp();
     CWWWConnect::m_currentServer.strLanguage = "EN_US";
     MemberHandler::Instance().SetLoginURL(server_.BaseAddress() + "/login");
-    CJoinManager::hasTutorialOverlay = nullptr;
-    CJoinManager::tokenLogin = [this] { ++tokenLogins_; };
-  }
-  void TearDown() override {
-    CJoinManager::hasTutorialOverlay = nullptr;
-    CJoinManager::tokenLogin = nullptr;
-    QueueTest::TearDown();
+    NetHooks::Current().tokenLogin = [this] { ++tokenLogins_; };
   }
 
   // Signs a new device in as a guest and makes it the account the queue speaks for.
@@ -198,7 +193,7 @@ TEST_F(JoinSceneTest, PageChecksTheNameSendsTheJoinAndLogsInAgain) {
 }
 
 TEST_F(JoinSceneTest, TutorialOverlayOpensThePageByName) {
-  CJoinManager::hasTutorialOverlay = [] { return true; };
+  NetHooks::Current().hasTutorialOverlay = [] { return true; };
   CJoinManager* m = OpenScene();
   ASSERT_NE(m, nullptr);
   EXPECT_FALSE(m->IsPanelShown());

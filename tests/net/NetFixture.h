@@ -1,22 +1,21 @@
-// The request queue against the sandbox on a loopback port: a headless engine, the real
-// HTTP client, a recording stand-in for the busy layer and popups, a signed-in seeded
-// account and receivers that record the answers they are sent by name.
+// The request queue against the sandbox on a loopback port (the shared sandbox world): a
+// headless client, the real HTTP client, a recording stand-in for the busy layer and popups,
+// a signed-in seeded account and receivers that record the answers they are sent by name.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "Server.h"
 #include "data/player/CUserData.h"
-#include "engine/application/Engine.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
+#include "net/NetHooks.h"
+#include "support/HeadlessClient.h"
+#include "support/sandbox/SandboxWorld.h"
 
 namespace nettest {
 
@@ -60,13 +59,12 @@ class Receiver : public engine::Component {
   }
 };
 
-constexpr std::int64_t kMember = 1001;
-constexpr const char* kToken = "sandbox-token-1001";
+using testsupport::kMember;
+using testsupport::kToken;
 
 class QueueTest : public ::testing::Test {
  protected:
-  QueueTest() : engine_(std::make_unique<engine::Engine>()) {
-    engine::ui::Localization::Clear();
+  QueueTest() {
     engine::ui::Localization::LoadCsv("en",
                                       "ERROR_01,Connection failed\n"
                                       "SERVERERROR_MAINTENANCE,Maintenance\n"
@@ -76,32 +74,14 @@ class QueueTest : public ::testing::Test {
     engine::ui::Localization::SetLocale("en");
   }
   void SetUp() override {
-    ASSERT_GT(server_.Start(0), 0) << server_.error();
+    ASSERT_TRUE(world_.Start()) << server_.error();
     CWWWConnect& q = queue();
     auto prompts = std::make_unique<RecordingPrompts>();
     prompts_ = prompts.get();
     q.SetPrompts(std::move(prompts));
-    q.SetHttpClient(std::make_unique<engine::http::HttpClient>());
+    world_.SignIn();
     q.SetTimeout(0.4);
-    CWWWConnect::m_currentServer = {};
-    CWWWConnect::m_currentServer.nKey = 1;
-    CWWWConnect::m_currentServer.strURL = server_.BaseAddress() + "/world/";
-    CWWWConnect::logOutHooks = {};
-    CWWWConnect::logOutHooks.fadeToSplash = [this] { ++fades_; };
-    CUserData::Instance().InitData();
-    UserInfo& u = CUserData::Instance().userInfoData;
-    u.nUserId = kMember;
-    u.strLoginToken = kToken;
-    u.strProcessToken = "process-1";
-  }
-  void TearDown() override {
-    CWWWConnect::logOutHooks = {};
-    CWWWConnect::m_currentServer = {};
-    CUserData::Instance().InitData();
-  }
-  ~QueueTest() override {
-    engine_.reset();
-    server_.Stop();
+    NetHooks::Current().logOut.fadeToSplash = [this] { ++fades_; };
   }
 
   static CWWWConnect& queue() { return CWWWConnect::Instance(); }
@@ -110,26 +90,20 @@ class QueueTest : public ::testing::Test {
   }
   // Runs frames of 1/60 s until the condition holds or the real-time limit passes.
   bool RunUntil(const std::function<bool()>& done, double limitSeconds = 5.0) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      engine_->Step(1.0 / 60.0);
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return true;
+    return world_.RunUntil(client_.engine(), done, limitSeconds);
   }
   // Idle: nothing queued or in flight (or the queue holds behind a popup).
   bool Settled() { return (queue().QueueSize() == 0 || queue().IsHeld()) && !queue().IsInFlight(); }
-  void Frames(int n, double seconds = 1.0 / 60.0) {
-    for (int i = 0; i < n; ++i) engine_->Step(seconds);
-  }
+  void Frames(int n, double seconds = 1.0 / 60.0) { client_.Steps(n, seconds); }
 
-  sandbox::Server server_;
+  // The servers outlive the client: the engine goes first.
+  testsupport::SandboxWorld world_;
+  sandbox::Server& server_ = world_.server();
   RecordingPrompts* prompts_ = nullptr;
   int fades_ = 0;
 
  private:
-  std::unique_ptr<engine::Engine> engine_;
+  testsupport::HeadlessClient client_{{.platform = false, .account = testsupport::Account::LoggedOut}};
 };
 
 }  // namespace nettest

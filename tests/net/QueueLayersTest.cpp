@@ -1,14 +1,12 @@
 // The queue with the common layers themselves: the counted busy layer while in flight, the
 // forced "ERROR_01" popup after the third failure, and its OK reaching "RetryByUser" by name.
-#include <chrono>
-#include <thread>
-
-#include "Server.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/LoadingUI.h"
 #include "core/ui/LayerFixture.h"
 #include "data/player/CUserData.h"
 #include "net/CWWWConnect.h"
+#include "net/NetHooks.h"
+#include "support/sandbox/SandboxWorld.h"
 
 namespace {
 
@@ -22,33 +20,16 @@ class Screen : public engine::Component {
 
 class QueueLayersTest : public layertest::LayerTest {
  protected:
+  QueueLayersTest() : LayerTest({.account = testsupport::Account::LoggedOut, .silentClips = true}) {}
   void SetUp() override {
-    ASSERT_GT(server_.Start(0), 0) << server_.error();
+    ASSERT_TRUE(world_.Start()) << server_.error();
     engine::ui::Localization::LoadCsv("en", "ERROR_01,Connection failed\n");
-    CWWWConnect::Instance().SetHttpClient(std::make_unique<engine::http::HttpClient>());
-    CWWWConnect::m_currentServer = {};
-    CWWWConnect::m_currentServer.strURL = server_.BaseAddress() + "/world/";
-    CWWWConnect::logOutHooks = {};
-    CWWWConnect::logOutHooks.fadeToSplash = [] {};
-    CUserData::Instance().InitData();
-    CUserData::Instance().userInfoData.nUserId = 1001;
-    CUserData::Instance().userInfoData.strLoginToken = "sandbox-token-1001";
+    world_.SignIn();
+    NetHooks::Current().logOut.fadeToSplash = [] {};
   }
-  void TearDown() override {
-    CWWWConnect::m_currentServer = {};
-    CWWWConnect::logOutHooks = {};
-    CUserData::Instance().InitData();
-  }
-  bool RunUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return true;
-  }
-  sandbox::Server server_;
+  bool RunUntil(const std::function<bool()>& done) { return world_.RunUntil(engine(), done); }
+  testsupport::SandboxWorld world_;
+  sandbox::Server& server_ = world_.server();
 };
 
 TEST_F(QueueLayersTest, BusyLayerCountedAndErrorPopupRetriesByName) {

@@ -1,4 +1,4 @@
-// A headless engine with display, input and recorded audio for the scene tests, a fresh player
+// The headless client (display, input and recorded audio) for the scene tests, a fresh player
 // model and game manager tables, localisation rows given in memory, a figure bundle for the
 // heroes the tests show, and a recorder for the message the loading scene hands over.
 #pragma once
@@ -14,17 +14,16 @@
 #include "core/ui/ModalLayer.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
-#include "engine/application/Engine.h"
 #include "engine/application/Log.h"
 #include "engine/assets/Bundle.h"
-#include "engine/input/Input.h"
 #include "engine/random/Random.h"
-#include "engine/render/Platform.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
+#include "support/HeadlessClient.h"
+#include "support/LogCapture.h"
 
 namespace scenetest {
 
@@ -47,36 +46,11 @@ class FinishRecorder : public engine::Component {
   }
 };
 
-// Keeps every log line for the test to read.
-class LogCapture {
- public:
-  LogCapture() {
-    previous_ = engine::log::SetSink([this](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
-  }
-  ~LogCapture() { engine::log::SetSink(previous_); }
-  bool Has(std::string_view part) const {
-    for (const std::string& l : lines)
-      if (l.find(part) != std::string::npos) return true;
-    return false;
-  }
-  std::vector<std::string> lines;
-
- private:
-  engine::log::Sink previous_;
-};
+using testsupport::LogCapture;
 
 class SceneTest : public ::testing::Test {
  protected:
-  explicit SceneTest(double frameLength = 0.02)
-      : engine_(std::make_unique<engine::Engine>(engine::EngineOptions{.frameLength = frameLength, .seed = 7})) {
-    engine::render::DisplayOptions o;
-    o.headless = true;
-    platform_ = std::make_unique<engine::render::Platform>(*engine_, o);
-    driver_ = std::make_unique<engine::input::InputDriver>(platform_->input());
-    CUserData::Instance().userInfoData = UserInfo{};
-    CWWWConnect::m_currentServer = ServerInfo{};
-    CSoundManager::SetClipLoader([](const std::string&, ASSETPATH) { return true; });
-    engine::ui::Localization::Clear();
+  explicit SceneTest(double frameLength = 0.02) : client_({.frameLength = frameLength, .seed = 7, .silentClips = true}) {
     engine::ui::Localization::LoadCsv("en",
                                       "LOADING_TIP_7,Plain tip {0}\n"
                                       "LOADING_TIP_49,Rankings close at {0}.\n"
@@ -88,16 +62,6 @@ class SceneTest : public ::testing::Test {
     engine::ui::Localization::SetLocale("en");
     engine::Time::SetTimeScale(1.0f);
     engine::Time::SetFixedDeltaTime(0.02f);
-  }
-  ~SceneTest() override {
-    driver_.reset();
-    platform_.reset();
-    engine_.reset();
-    CSoundManager::SetClipLoader({});
-    CUserData::Instance().userInfoData = UserInfo{};
-    CWWWConnect::m_currentServer = ServerInfo{};
-    engine::WallClock::Reset();
-    engine::log::SetTraceEnabled(false);
   }
 
   CGameData& tables() { return CGameManager::Instance().GameData(); }
@@ -133,27 +97,19 @@ class SceneTest : public ::testing::Test {
     else engine::StoredSettings::Current().SetInt("LOGIN_TYPE", 1);
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_->Frame();
-  }
+  void Frames(int n) { client_.Frames(n); }
   // Runs frames until the condition holds or the limit is reached; whether it held.
   template <class F>
   bool FramesUntil(F&& condition, int limit = 2000) {
-    for (int i = 0; i < limit; ++i) {
-      if (condition()) return true;
-      engine_->Frame();
-    }
-    return condition();
+    return client_.FramesUntil(std::forward<F>(condition), limit);
   }
 
-  engine::Engine& engine() { return *engine_; }
-  engine::input::InputDriver& driver() { return *driver_; }
-  engine::audio::Audio& audio() { return platform_->audio(); }
+  engine::Engine& engine() { return client_.engine(); }
+  engine::input::InputDriver& driver() { return client_.driver(); }
+  engine::audio::Audio& audio() { return client_.audio(); }
 
  private:
-  std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<engine::render::Platform> platform_;
-  std::unique_ptr<engine::input::InputDriver> driver_;
+  testsupport::HeadlessClient client_;
 };
 
 }  // namespace scenetest

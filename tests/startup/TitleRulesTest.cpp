@@ -9,6 +9,7 @@
 #include "core/assets/ZLSettings.h"
 #include "engine/http/FakeTransport.h"
 #include "engine/scenes/SceneManager.h"
+#include "core/base/CoreHooks.h"
 
 namespace {
 
@@ -69,11 +70,11 @@ class TitleSceneTest : public scenetest::SceneTest {
 
   TitleSceneTest() {
     // The asset store is made on first use; it talks to a fake network.
-    CAssetBundleManager::SetTransportFactory([this] {
+    CoreHooks::Current().makeBundleTransport = [this] {
       auto fake = std::make_unique<engine::http::FakeTransport>();
       transport_ = fake.get();
       return std::unique_ptr<engine::http::Transport>(std::move(fake));
-    });
+    };
     ZLSettings settings;
     settings.loginServer = kLogin;
     ZLSettings::Override(settings);
@@ -81,10 +82,7 @@ class TitleSceneTest : public scenetest::SceneTest {
     RegisterSplashScene(engine().scenes());
     engine().scenes().Register("Elsewhere", [] { engine::GameObject::Create("elsewhere"); });
   }
-  ~TitleSceneTest() override {
-    CAssetBundleManager::SetTransportFactory(nullptr);
-    ZLSettings::Override(ZLSettings{});
-  }
+  ~TitleSceneTest() override { ZLSettings::Override(ZLSettings{}); }
 
   // Opens the title with its server list held unanswered, so the road waits at its start.
   CInitManager* OpenTitleWaitingForTheList() {

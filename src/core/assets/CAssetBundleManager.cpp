@@ -7,15 +7,12 @@
 #include <unistd.h>
 
 #include "core/base/CommonExtension.h"
+#include "core/base/CoreHooks.h"
 #include "engine/application/Engine.h"
 #include "engine/application/Log.h"
 #include "engine/settings/StoredSettings.h"
 
 namespace {
-CAssetBundleManager::TransportFactory& Factory() {
-  static CAssetBundleManager::TransportFactory factory;
-  return factory;
-}
 
 template <class T>
 T ParseOr(std::string_view text, T fallback) {
@@ -32,11 +29,10 @@ std::string CacheFolder() {
 }
 }  // namespace
 
-void CAssetBundleManager::SetTransportFactory(TransportFactory factory) { Factory() = std::move(factory); }
-
 void CAssetBundleManager::Awake() {
   CSingletonGameObj::Awake();
-  http_ = std::make_unique<engine::http::HttpClient>(Factory() ? Factory()() : nullptr);
+  const auto& makeTransport = CoreHooks::Current().makeBundleTransport;
+  http_ = std::make_unique<engine::http::HttpClient>(makeTransport ? makeTransport() : nullptr);
   if (engine::Engine* e = engine::Engine::Current()) http_->AttachTo(*e);
   cache_ = std::make_unique<engine::assets::BundleCache>(CacheFolder(), kCacheLimit);
   if (auto st = cache_->Open(); !st) engine::log::Error("bundle cache: " + st.error());

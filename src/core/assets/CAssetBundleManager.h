@@ -76,9 +76,8 @@ class CAssetBundleManager : public CSingletonGameObj<CAssetBundleManager> {
   // The current UTC time in ticks (100-ns intervals since 0001-01-01), the "?pv=" value.
   static std::int64_t UtcTicks();
 
-  // Tests give the manager another transport before it is first made.
-  using TransportFactory = std::function<std::unique_ptr<engine::http::Transport>()>;
-  static void SetTransportFactory(TransportFactory factory);
+  // Tests give the manager another transport (CoreHooks::makeBundleTransport) before it is
+  // first made.
 
  protected:
   void Awake() override;

@@ -1,6 +1,7 @@
 #include "core/assets/CSoundManager.h"
 
 #include "core/assets/CAssetBundleManager.h"
+#include "core/base/CoreHooks.h"
 #include "engine/audio/Audio.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/Time.h"
@@ -8,14 +9,8 @@
 using engine::audio::Audio;
 
 namespace {
-CSoundManager::ClipLoader& Loader() {
-  static CSoundManager::ClipLoader loader;
-  return loader;
-}
 engine::assets::AssetKind KindOf(ASSETPATH) { return engine::assets::AssetKind::Sound; }
 }  // namespace
-
-std::function<void()> CSoundManager::onButtonHaptic;
 
 void SoundSource::SetVolume(float v) {
   volume_ = v;
@@ -47,10 +42,8 @@ void SoundSource::PlayOneShot(const std::string& clipName) {
   if (Audio* a = Audio::Current()) a->PlayClip(clipName, volume_);
 }
 
-void CSoundManager::SetClipLoader(ClipLoader loader) { Loader() = std::move(loader); }
-
 std::string CSoundManager::LoadClip(const std::string& name, ASSETPATH kind) {
-  if (Loader()) return Loader()(name, kind) ? name : std::string();
+  if (const auto& load = CoreHooks::Current().loadClip) return load(name, kind) ? name : std::string();
   auto asset = CAssetBundleManager::Instance().Load(name, KindOf(kind), kind);
   if (!asset) return {};
   if (Audio* a = Audio::Current()) a->RegisterClip(name, std::vector<unsigned char>(asset->bytes.begin(), asset->bytes.end()));
@@ -211,6 +204,7 @@ void CSoundManager::SetSFX(bool isTrue) {
 }
 
 void CSoundManager::PlayUISound(UISound sound, bool isHaptic) {
+  const auto& onButtonHaptic = CoreHooks::Current().onButtonHaptic;
   if ((sound == UISound::CLICK || sound == UISound::CLOSE) && isHaptic && onButtonHaptic) onButtonHaptic();
   if (!m_isSFX) return;
   auto it = m_dicUIAudioClip.find(sound);

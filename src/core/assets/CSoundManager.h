@@ -37,11 +37,8 @@ class SoundSource : public engine::Component {
 class CSoundManager : public CSingletonGameObj<CSoundManager> {
   ENGINE_COMPONENT(CSoundManager, CSingletonGameObj<CSoundManager>)
  public:
-  // Where clips come from: the asset store by default; tests give their own.
-  using ClipLoader = std::function<bool(const std::string& name, ASSETPATH kind)>;
-  static void SetClipLoader(ClipLoader loader);
-  // Haptic feedback of a button press (the native handler does nothing in this client).
-  static std::function<void()> onButtonHaptic;
+  // Clips come from the asset store, or from CoreHooks::loadClip when a test gives one; a
+  // click or close sound with haptics calls CoreHooks::onButtonHaptic.
 
   void SetOption();
   void LoadSound();

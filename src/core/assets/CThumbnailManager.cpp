@@ -1,19 +1,11 @@
 #include "core/assets/CThumbnailManager.h"
 
 #include "core/assets/CAssetBundleManager.h"
+#include "core/base/CoreHooks.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Sprite.h"
 
 using engine::ui::Format;
-
-namespace {
-CThumbnailManager::AtlasLoader& Loader() {
-  static CThumbnailManager::AtlasLoader loader;
-  return loader;
-}
-}  // namespace
-
-void CThumbnailManager::SetAtlasLoader(AtlasLoader loader) { Loader() = std::move(loader); }
 
 const char* CThumbnailManager::SlotName(Slot s) {
   static constexpr const char* names[COUNT] = {"HeroThumb_1", "HeroThumb_2", "HeroThumb_3", "HeroThumb_4",
@@ -38,8 +30,8 @@ const char* CThumbnailManager::Use(Slot s) {
   if (m_loaded[s] && !engine::ui::Atlas::Exists(name)) m_loaded[s] = false;
   if (!m_loaded[s]) {
     ++m_nLoads;
-    if (Loader()) {
-      m_loaded[s] = Loader()(name);
+    if (const auto& load = CoreHooks::Current().loadAtlas) {
+      m_loaded[s] = load(name);
     } else {
       m_loaded[s] = CAssetBundleManager::Instance()
                         .Load(name, engine::assets::AssetKind::Atlas, ASSETPATH::ATLAS)

@@ -16,9 +16,7 @@ class Sprite;
 class CThumbnailManager : public CSingletonGameObj<CThumbnailManager> {
   ENGINE_COMPONENT(CThumbnailManager, CSingletonGameObj<CThumbnailManager>)
  public:
-  // Loads one atlas by name; true when it is there now. The asset store by default.
-  using AtlasLoader = std::function<bool(const std::string& atlas)>;
-  static void SetAtlasLoader(AtlasLoader loader);
+  // Atlases come from the asset store, or from CoreHooks::loadAtlas when a test gives one.
 
   void SetHeroThumb(engine::ui::Sprite* sprite, int nHeroDesignId, int nSkinId);
   void SetImageThumb(engine::ui::Sprite* sprite, int nHeroDesignId, int nSkinId);

@@ -39,16 +39,12 @@ engine::Routine CommonExtension::CO_NextFrame(Action action) {
   if (action) action();
 }
 
+// The other names of the two above: one body each.
 engine::RoutineHandle CommonExtension::RunNextFrame(engine::Component* host, Action action) {
-  engine::RoutineHandle handle;
-  SafeStartCoroutine(YieldOneFrame(std::move(action)), host, handle);
-  return handle;
+  return NextFrame(host, std::move(action));
 }
 
-engine::Routine CommonExtension::YieldOneFrame(Action action) {
-  co_await engine::NextFrame();
-  if (action) action();
-}
+engine::Routine CommonExtension::YieldOneFrame(Action action) { return CO_NextFrame(std::move(action)); }
 
 engine::Routine CommonExtension::WaitScaledSec(float seconds) { co_await engine::WaitSeconds(seconds); }
 

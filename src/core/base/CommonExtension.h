@@ -86,7 +86,9 @@ class CommonExtension {
   // handle. The routine comes first, the host second.
   static void SafeStartCoroutine(engine::Routine routine, engine::Component* host, engine::RoutineHandle& handle);
 
-  // Runs the action once in the next frame (never the current one).
+  // Runs the action once in the next frame (never the current one). RunNextFrame and
+  // YieldOneFrame are the same calls as NextFrame and CO_NextFrame under the names other
+  // screens use.
   static engine::RoutineHandle NextFrame(engine::Component* host, Action action);
   static engine::Routine CO_NextFrame(Action action);
   static engine::RoutineHandle RunNextFrame(engine::Component* host, Action action);

@@ -1,12 +1,11 @@
 #include "core/ui/AlertUI.h"
 
 #include "core/assets/CSoundManager.h"
+#include "core/base/CoreHooks.h"
 #include "core/ui/LayerWidgets.h"
 
 using namespace engine;
 using namespace engine::ui;
-
-std::function<void()> AlertUI::onImportantShown;
 
 void AlertUI::Awake() {
   GameObject::DontDestroyOnLoad(&gameObject());
@@ -33,7 +32,7 @@ void AlertUI::StartLoop() {
 
 void AlertUI::Show(bool isImportant) {
   if (isImportant) {
-    if (onImportantShown) onImportantShown();
+    if (const auto& onImportantShown = CoreHooks::Current().onImportantShown) onImportantShown();
     m_strAlertList.insert(m_strAlertList.end(), m_strAlertImportantList.begin(), m_strAlertImportantList.end());
     m_strAlertImportantList.clear();
   }

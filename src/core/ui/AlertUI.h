@@ -19,9 +19,8 @@ class AlertUI : public ModalLayer<AlertUI> {
   static constexpr float kShowSeconds = 1.5f;
   static constexpr float kGapSeconds = 0.8f;
 
-  // Run when the important queue is played (the game data clears the heroes' new marks).
-  static std::function<void()> onImportantShown;
-
+  // Playing the important queue runs CoreHooks::onImportantShown (the game data clears the
+  // heroes' new marks).
   void Add(const std::string& strDesc, bool isImportant);
   void Show(bool isImportant);
   void Show(const std::string& strDesc);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/assets/CSoundManager.h"
+#include "core/base/CoreHooks.h"
 #include "core/ui/LayerWidgets.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/render/Picture.h"
@@ -12,18 +13,10 @@
 using namespace engine;
 using namespace engine::ui;
 
-std::function<void(const std::string&)> ErrorPopupUI::requestPlacement;
-
-namespace {
-std::unique_ptr<IMiniShopDetail>& MiniShopSlot() {
-  static std::unique_ptr<IMiniShopDetail> shop = std::make_unique<RecordingMiniShop>();
-  return shop;
-}
-}  // namespace
-
-IMiniShopDetail& ErrorPopupUI::miniShop() { return *MiniShopSlot(); }
-void ErrorPopupUI::SetMiniShop(std::unique_ptr<IMiniShopDetail> shop) {
-  MiniShopSlot() = shop ? std::move(shop) : std::make_unique<RecordingMiniShop>();
+IMiniShopDetail& ErrorPopupUI::miniShop() {
+  if (IMiniShopDetail* shop = CoreHooks::Current().miniShop.get()) return *shop;
+  static RecordingMiniShop standIn;
+  return standIn;
 }
 
 void ErrorPopupUI::Awake() {
@@ -101,13 +94,6 @@ bool ErrorPopupUI::Opening() {
   return true;
 }
 
-void ErrorPopupUI::Store(GameObject* receiver, const std::string& ok, const std::string& cancel, const Value& p) {
-  m_objReceiver = receiver;
-  m_strOkFunction = ok;
-  m_strCancelFunction = cancel;
-  m_objParameter = p;
-}
-
 void ErrorPopupUI::FillBasic(const std::string& title, const std::string& desc, int nButtonCount) {
   i_objBasicPopup->SetActive(true);
   i_objButtonType1->SetActive(nButtonCount == 1);
@@ -120,7 +106,7 @@ void ErrorPopupUI::Show(const std::string& strTItle, const std::string& strDesc,
                         GameObject* objReceiver, const std::string& strOkFunction,
                         const std::string& strCancelFunction, const Value& objParameter) {
   if (!Opening()) return;
-  Store(objReceiver, strOkFunction, strCancelFunction, objParameter);
+  StoreAnswer(objReceiver, strOkFunction, strCancelFunction, objParameter);
   FillBasic(strTItle, strDesc, nButtonCount);
 }
 
@@ -134,7 +120,7 @@ void ErrorPopupUI::ShowForce(const std::string& strTItle, const std::string& str
     ShowCamera(true);
   }
   StartRoutine(CO_CloseAll());
-  Store(objReceiver, strOkFunction, strCancelFunction, objParameter);
+  StoreAnswer(objReceiver, strOkFunction, strCancelFunction, objParameter);
   FillBasic(strTItle, strDesc, nButtonCount);
 }
 
@@ -143,7 +129,7 @@ void ErrorPopupUI::ShowPic(const std::string& strTItle, const std::string& strDe
                            const std::string& strCancelFunction, const Value& objParameter) {
   if (!Opening()) return;
   i_objPicPopup->SetActive(true);
-  Store(objReceiver, strOkFunction, strCancelFunction, objParameter);
+  StoreAnswer(objReceiver, strOkFunction, strCancelFunction, objParameter);
   i_labelPicTitle->SetText(strTItle.empty() ? Localization::Get("ALERT") : strTItle);
   i_labelPicDesc->SetText(strDesc);
   // A built-in picture by name, at its own pixel size; a name that would leave the picture
@@ -175,17 +161,18 @@ void ErrorPopupUI::ShowMiniShopPopup(MiniShopMode mode, int nData, int nSubData)
     case MiniShopMode::COINS: miniShop().ShowCoinPopup(nData); break;
     case MiniShopMode::FRIEND: break;  // the frame shows unfilled
   }
-  Store(nullptr, {}, {}, {});
+  StoreAnswer(nullptr, {}, {}, {});
 }
 
 void ErrorPopupUI::ShowReviewPopup(GameObject* objReceiver, const std::string& strOkFunction,
                                    const std::string& strCancelFunction, const Value& objParameter) {
   if (!Opening()) return;
   i_objReviewPopup->SetActive(true);
-  Store(objReceiver, strOkFunction, strCancelFunction, objParameter);
+  StoreAnswer(objReceiver, strOkFunction, strCancelFunction, objParameter);
 }
 
 void ErrorPopupUI::Hide() {
+  const auto& requestPlacement = CoreHooks::Current().requestPlacement;
   if (i_objMiniShopPopup->activeSelf() && m_mode == MiniShopMode::GEMS && requestPlacement)
     requestPlacement("GEM_SHOP_CLOSED");
   if (IsVisible()) {
@@ -196,19 +183,9 @@ void ErrorPopupUI::Hide() {
   }
 }
 
-void ErrorPopupUI::Answer(const std::string& method) {
-  ModalLayerRules::AnswerAfterHide(m_objReceiver, method, m_objParameter, [this] { Hide(); });
-}
+void ErrorPopupUI::OnPressOk() { PressOk([this] { Hide(); }); }
 
-void ErrorPopupUI::OnPressOk() {
-  CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  Answer(std::string(m_strOkFunction));
-}
-
-void ErrorPopupUI::OnPressCancel() {
-  CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  Answer(std::string(m_strCancelFunction));
-}
+void ErrorPopupUI::OnPressCancel() { PressCancel([this] { Hide(); }); }
 
 void ErrorPopupUI::OnPressClose() {
   if (i_objButtonType2->activeSelf() && i_objBasicPopup->activeSelf()) OnPressCancel();
@@ -218,12 +195,6 @@ void ErrorPopupUI::OnPressClose() {
 
 void ErrorPopupUI::Init() { CloseAll(); }
 
-Routine ErrorPopupUI::CO_BackKey() {
-  co_await WaitSeconds(0.1f);
-  m_isBackPending = false;
-  gameObject().SendMessage("OnPressClose");
-}
-
 void ErrorPopupUI::Update() {
   if (m_isBackPending || !BackKeyIsMine() || !i_objBasicPopup->activeSelf()) return;
   if (Time::timeScale() == 0.0f) {
@@ -231,5 +202,5 @@ void ErrorPopupUI::Update() {
     return;
   }
   m_isBackPending = true;
-  StartRoutine(CO_BackKey());
+  StartRoutine(CO_CloseByBackKey(gameObject(), m_isBackPending));
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/ui/ModalLayer.h"
+#include "core/ui/PopupAnswer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
@@ -40,16 +41,15 @@ class RecordingMiniShop : public IMiniShopDetail {
   void ShowCoinPopup(int n) override { calls.push_back({MiniShopMode::COINS, n, 0}); }
 };
 
-class ErrorPopupUI : public ModalLayer<ErrorPopupUI> {
+class ErrorPopupUI : public ModalLayer<ErrorPopupUI>, private PopupAnswer {
   ENGINE_COMPONENT(ErrorPopupUI, ModalLayer<ErrorPopupUI>)
  public:
   static constexpr const char* kLayout = "UI/CommonErrorPopupUIPrefab";
   static constexpr float kDepth = 20.0f;  // above every layer that places itself on top
 
+  // The mini shop's content: CoreHooks::miniShop, or a recording stand-in without it. Closing
+  // the gem mini shop asks CoreHooks::requestPlacement for the offer wall's placement.
   static IMiniShopDetail& miniShop();
-  static void SetMiniShop(std::unique_ptr<IMiniShopDetail> shop);
-  // The offer-wall placement request of the platform services (closing the gem mini shop).
-  static std::function<void(const std::string& placement)> requestPlacement;
 
   void Show(const std::string& strTItle, const std::string& strDesc, int nButtonCount,
             engine::GameObject* objReceiver = nullptr, const std::string& strOkFunction = {},
@@ -92,10 +92,7 @@ class ErrorPopupUI : public ModalLayer<ErrorPopupUI> {
   bool Opening();
   void CloseAll();
   void FillBasic(const std::string& title, const std::string& desc, int nButtonCount);
-  void Store(engine::GameObject* receiver, const std::string& ok, const std::string& cancel, const engine::Value& p);
-  void Answer(const std::string& method);
   engine::Routine CO_CloseAll();
-  engine::Routine CO_BackKey();
 
   engine::ui::TweenScale* i_tweenCamera = nullptr;
   engine::GameObject* i_objBasicPopup = nullptr;
@@ -109,10 +106,6 @@ class ErrorPopupUI : public ModalLayer<ErrorPopupUI> {
   engine::ui::Label* i_labelPicTitle = nullptr;
   engine::ui::Label* i_labelPicDesc = nullptr;
   engine::ui::Texture* i_texturePic = nullptr;
-  engine::Ref<engine::GameObject> m_objReceiver;
-  std::string m_strOkFunction;
-  std::string m_strCancelFunction;
-  engine::Value m_objParameter;
   MiniShopMode m_mode = MiniShopMode::INVENTORY;
   bool m_isBackPending = false;
 };

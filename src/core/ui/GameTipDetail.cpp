@@ -1,6 +1,7 @@
 #include "core/ui/GameTipDetail.h"
 
 #include "core/assets/CAssetBundleManager.h"
+#include "core/base/CoreHooks.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/PopupUI.h"
 #include "engine/render/Picture.h"
@@ -9,8 +10,6 @@
 
 using namespace engine;
 using namespace engine::ui;
-
-std::function<void(int)> GameTipDetail::showLobbyPanel;
 
 void GameTipDetail::Awake() {
   GameObject& page = gameObject();
@@ -49,7 +48,7 @@ void GameTipDetail::OnEnable() {
 
 void GameTipDetail::GoLobby(int lobbyMenu) {
   PopupUI::Instance().Hide();
-  if (showLobbyPanel) {
+  if (const auto& showLobbyPanel = CoreHooks::Current().showLobbyPanel) {
     showLobbyPanel(lobbyMenu);
   } else if (GameObject* manager = GameObject::Find("UIManager")) {
     manager->SendMessage("ShowPanel", lobbyMenu);

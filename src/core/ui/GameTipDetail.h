@@ -18,10 +18,9 @@ class GameTipDetail : public engine::Component {
   static constexpr int kLobbyTraining = 2;
   static constexpr int kLobbyGacha = 3;
 
-  // Opens a lobby panel by its number. By default "ShowPanel" is sent by name, with the
-  // number, to the scene object named "UIManager" (the lobby manager).
-  static std::function<void(int lobbyMenu)> showLobbyPanel;
-
+  // A button opens a lobby panel by its number through CoreHooks::showLobbyPanel; without
+  // that hook "ShowPanel" is sent by name, with the number, to the scene object named
+  // "UIManager" (the lobby manager).
   void GoTeamPanel();
   void GoTrainingPanel();
   void GoGacha();

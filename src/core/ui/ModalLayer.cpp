@@ -1,11 +1,21 @@
 #include "core/ui/ModalLayer.h"
 
+#include <algorithm>
+
+#include "core/base/CoreHooks.h"
 #include "engine/input/Input.h"
 
 using engine::ui::UICamera;
 
-std::function<bool()> ModalLayerRules::isTutorial;
-std::function<bool()> ModalLayerRules::isBackButtonLock;
+bool ModalLayerRules::InTutorial() {
+  const auto& hook = CoreHooks::Current().isTutorial;
+  return hook && hook();
+}
+
+bool ModalLayerRules::BackButtonLocked() {
+  const auto& hook = CoreHooks::Current().isBackButtonLock;
+  return hook && hook();
+}
 
 bool ModalLayerRules::IsCollisionEnabled(const UICamera* camera) { return engine::ui::InputGuard::IsEnabled(camera); }
 

@@ -1,7 +1,7 @@
 // The shared rules of the popup-like layers (common popup, error popup, toast, alert banner,
 // text popup, busy layer): how a layer is found or made, the input guard that makes it modal,
-// placing a camera on top, calls by name to a receiver, and the hooks through which the game
-// data tells the layers whether the tutorial runs or the back key is locked.
+// placing a camera on top, calls by name to a receiver, and whether the tutorial runs or the
+// back key is locked (the game data answers through CoreHooks).
 #pragma once
 
 #include <functional>
@@ -45,11 +45,10 @@ class ModalLayerRules {
   static void AnswerAfterHide(engine::Ref<engine::GameObject> receiver, const std::string& method,
                               engine::Value parameter, const std::function<void()>& hide);
 
-  // Hooks the game data installs; without them the tutorial is off and the back key unlocked.
-  static std::function<bool()> isTutorial;
-  static std::function<bool()> isBackButtonLock;
-  static bool InTutorial() { return isTutorial && isTutorial(); }
-  static bool BackButtonLocked() { return isBackButtonLock && isBackButtonLock(); }
+  // What the game data says through CoreHooks; without its hooks the tutorial is off and the
+  // back key unlocked.
+  static bool InTutorial();
+  static bool BackButtonLocked();
 };
 
 // The class-wide part of a layer: the instance in use and its root camera, found or made on

@@ -1,6 +1,7 @@
 #include "core/ui/PopupUI.h"
 
 #include "core/assets/CSoundManager.h"
+#include "core/base/CoreHooks.h"
 #include "core/ui/LayerWidgets.h"
 #include "engine/application/Log.h"
 #include "engine/routines/Routine.h"
@@ -8,8 +9,6 @@
 
 using namespace engine;
 using namespace engine::ui;
-
-PopupUI::BenefitBoard PopupUI::benefitBoard;
 
 namespace {
 // The registered menu builders by menu number; they outlive every layer (registered once at start-up).
@@ -122,14 +121,6 @@ void PopupUI::Opening() {
   EnableCollision(false);
 }
 
-void PopupUI::StoreAnswer(GameObject* receiver, const std::string& ok, const std::string& cancel,
-                          const Value& parameter) {
-  m_objReceiver = receiver;
-  m_strOkFunction = ok;
-  m_strCancelFunction = cancel;
-  m_objParameter = parameter;
-}
-
 void PopupUI::Show(const std::string& strTItle, const std::string& strDesc, int nButtonCount, GameObject* objReceiver,
                    const std::string& strOkFunction, const std::string& strCancelFunction, const Value& objParameter) {
   if (IsVisible()) return;  // one popup at a time: the request is dropped
@@ -189,21 +180,13 @@ void PopupUI::RemoveWillHide(int id) {
   std::erase_if(m_willHide, [id](const auto& e) { return e.first == id; });
 }
 
-void PopupUI::Answer(const std::string& method) {
-  ModalLayerRules::AnswerAfterHide(m_objReceiver, method, m_objParameter, [this] { Hide(); });
-}
+void PopupUI::Answer(const std::string& method) { PopupAnswer::Answer(method, [this] { Hide(); }); }
 
-void PopupUI::OnPressOk() {
-  CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  Answer(std::string(m_strOkFunction));
-}
+void PopupUI::OnPressOk() { PressOk([this] { Hide(); }); }
 
-void PopupUI::OnPressCancel() {
-  CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  Answer(std::string(m_strCancelFunction));
-}
+void PopupUI::OnPressCancel() { PressCancel([this] { Hide(); }); }
 
-void PopupUI::OnFinish() { Answer(std::string(m_strOkFunction)); }
+void PopupUI::OnFinish() { Answer(m_strOkFunction); }
 
 void PopupUI::OnPressClose() {
   if (bonusBenefitBackButtonObject->activeSelf()) OnClickBackBonusBenefit();
@@ -342,7 +325,8 @@ void PopupUI::Init() {
 void PopupUI::ShowBonusBenefitPopup() {
   // The board always opens, even over another popup, whose receiver then gets no answer.
   GameObject* panel = RequestMenu(PopupMenu::BONUS_BENEFIT, {}, true);
-  if (panel && benefitBoard.show) benefitBoard.show(*panel);
+  const auto& show = CoreHooks::Current().benefitBoard.show;
+  if (panel && show) show(*panel);
 }
 
 void PopupUI::ShowBonusBenefitBackButton(bool visible) { bonusBenefitBackButtonObject->SetActive(visible); }
@@ -353,16 +337,11 @@ void PopupUI::OnClickBackBonusBenefit() {
   ShowBonusBenefitPopup();
 }
 
-Routine PopupUI::CO_BackKey() {
-  co_await WaitSeconds(0.1f);
-  m_isBackPending = false;
-  gameObject().SendMessage("OnPressClose");
-}
-
 void PopupUI::Update() {
   if (m_isBackPending || !BackKeyIsMine() || !i_objBasicPopup->activeSelf()) return;
   if (ModalLayerRules::BackButtonLocked()) return;
-  if (benefitBoard.state && benefitBoard.state() == 1) return;
+  const auto& boardState = CoreHooks::Current().benefitBoard.state;
+  if (boardState && boardState() == 1) return;
   m_isBackPending = true;
-  StartRoutine(CO_BackKey());
+  StartRoutine(CO_CloseByBackKey(gameObject(), m_isBackPending));
 }

@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "core/ui/ModalLayer.h"
+#include "core/ui/PopupAnswer.h"
 #include "core/ui/PopupMenuPanels.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UITween.h"
 
-class PopupUI : public ModalLayer<PopupUI> {
+class PopupUI : public ModalLayer<PopupUI>, private PopupAnswer {
   ENGINE_COMPONENT(PopupUI, ModalLayer<PopupUI>)
  public:
   static constexpr const char* kLayout = "UI/CommonPopupUIPrefab";
@@ -35,13 +36,8 @@ class PopupUI : public ModalLayer<PopupUI> {
   // One panel slot per menu; NONE, the last number, has none.
   static constexpr std::size_t kMenuSlots = static_cast<std::size_t>(PopupMenu::NONE);
 
-  // The benefits board lives in the events screens; they install these. Until then the board
-  // is an empty panel, its state reads 0 and opening it is recorded.
-  struct BenefitBoard {
-    std::function<void(engine::GameObject& panel)> show;
-    std::function<int()> state;  // 1 while the board itself is open
-  };
-  static BenefitBoard benefitBoard;
+  // The benefits board lives in the events screens; they install CoreHooks::benefitBoard.
+  // Until then the board is an empty panel and its state reads 0.
 
   // Makes one menu panel as a child of parent (the layer's menu root) and returns it; it is
   // made once per layer, on the first request of its menu, and reused afterwards. A request
@@ -170,12 +166,9 @@ class PopupUI : public ModalLayer<PopupUI> {
  private:
   void Opening();
   void CloseAll();
-  void StoreAnswer(engine::GameObject* receiver, const std::string& ok, const std::string& cancel,
-                   const engine::Value& parameter);
   void Answer(const std::string& method);
   void BrokenPanel(PopupMenu menu);
   engine::Routine CO_CloseAll();
-  engine::Routine CO_BackKey();
 
   engine::ui::TweenScale* i_tweenCamera = nullptr;
   engine::GameObject* i_objRoot = nullptr;
@@ -189,10 +182,6 @@ class PopupUI : public ModalLayer<PopupUI> {
   engine::ui::Label* i_labelTitle = nullptr;
   engine::ui::Label* i_labelDesc = nullptr;
   engine::GameObject* bonusBenefitBackButtonObject = nullptr;
-  engine::Ref<engine::GameObject> m_objReceiver;
-  std::string m_strOkFunction;
-  std::string m_strCancelFunction;
-  engine::Value m_objParameter;
   std::vector<std::pair<int, HideHandler>> m_willHide;
   int m_nNextHideId = 0;
   bool m_isBackPending = false;  // a back-key answer waits its 0.1 s

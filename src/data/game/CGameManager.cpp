@@ -6,6 +6,7 @@
 #include "core/assets/ZLSettings.h"
 #include "core/fade/Initiate.h"
 #include "core/ui/LoadingUI.h"
+#include "data/game/DataHooks.h"
 #include "data/rules/CUtils.h"
 #include "data/tables/TableLoad.h"
 #include "engine/application/Device.h"
@@ -27,13 +28,6 @@ int ClampGame(int v, int lo, int hi) {
 
 CGameManager::CGameManager() : m_gameData(std::make_shared<CGameData>()) {}
 
-namespace {
-std::function<void(bool)>& FocusListener() {
-  static std::function<void(bool)> listener;
-  return listener;
-}
-}  // namespace
-
 void CGameManager::Awake() {
   CSingletonGameObj::Awake();
   m_currentStageDrops.clear();
@@ -44,14 +38,12 @@ void CGameManager::SetScreenTimeout() {
   engine::Device::SetScreenNeverSleeps(engine::StoredSettings::Current().GetInt("SCREEN_SAVE", 0) == 1);
 }
 
-void CGameManager::SetFocusListener(std::function<void(bool)> listener) { FocusListener() = std::move(listener); }
-
 void CGameManager::OnApplicationPause(bool paused) {
-  if (FocusListener()) FocusListener()(!paused);
+  if (const auto& listener = DataHooks::Current().focusListener) listener(!paused);
 }
 
 engine::Routine CGameManager::ExitGame() {
-  if (FocusListener()) FocusListener()(false);
+  if (const auto& listener = DataHooks::Current().focusListener) listener(false);
   co_await engine::WaitSeconds(0.5f);
   if (engine::Engine* e = engine::Engine::Current()) e->Quit();
 }

@@ -89,9 +89,8 @@ class CGameManager : public CSingletonGameObj<CGameManager> {
   // Keeps the screen awake when the stored "SCREEN_SAVE" is 1, else leaves the device's own
   // sleep setting.
   static void SetScreenTimeout();
-  // The local-notification service listens here for the application's focus (true when it
-  // comes back); it is given when that service starts.
-  static void SetFocusListener(std::function<void(bool)> listener);
+  // The application's focus (true when it comes back) goes to DataHooks::focusListener, the
+  // local-notification service.
   // Schedules the local notifications, waits half a second and quits the application.
   engine::Routine ExitGame();
 

@@ -1,5 +1,6 @@
 // The shop screens a purchase or stamina check opens on a shortage (the stamina page of the
-// item shop). The shop subsystem installs its own; until then a stand-in records the calls.
+// item shop). The shop subsystem installs its own in DataHooks::staminaShop; until then a
+// stand-in records the calls.
 #pragma once
 
 #include <memory>
@@ -30,7 +31,6 @@ class RecordingStaminaShop : public IStaminaShop {
 };
 
 namespace ShopHooks {
+// DataHooks::staminaShop, or the recording stand-in without it.
 IStaminaShop& staminaShop();
-// Null puts the recording stand-in back.
-void SetStaminaShop(std::unique_ptr<IStaminaShop> shop);
 }  // namespace ShopHooks

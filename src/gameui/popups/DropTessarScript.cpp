@@ -7,11 +7,10 @@
 #include "data/rules/CUtils.h"
 #include "data/tables/CGameData.h"
 #include "engine/ui/Format.h"
+#include "gameui/GameUiHooks.h"
 
 using namespace engine;
 using namespace engine::ui;
-
-std::function<void(const std::string&, const std::string&)> DropTessarScript::postWorldNotice;
 
 namespace {
 constexpr int kSize = 130;
@@ -180,6 +179,7 @@ void DropTessarScript::SetWeaponTessar(const std::string& weapon, float bonusFac
     m_nWeaponRarity = 0;
   }
   i_labelCount->SetText(CountText(bonusFactor, CUtils::ParseInt(count)));
+  const auto& postWorldNotice = GameUiHooks::Current().postWorldNotice;
   if (broadcast && m_nWeaponRarity == 3 && postWorldNotice)
     postWorldNotice(Format("{0}@@{1}", CUserData::Instance().userInfoData.strName, Format("WEAPON_{0}_99", nId)),
                     "WEAPON_DUNGEON");
@@ -201,6 +201,7 @@ void DropTessarScript::SetOptionCardTessar(const std::string& card, bool broadca
   }
   i_gridOptionStar->Reposition();
   i_labelOptionLv->SetText(info ? CUtils::GetOptionLevel(*info) : std::string());
+  const auto& postWorldNotice = GameUiHooks::Current().postWorldNotice;
   if (broadcast && level >= 20 && postWorldNotice)
     postWorldNotice(Format("{0}@@{1}", CUserData::Instance().userInfoData.strName, id), "OPTIONCARD_STAGE");
 }

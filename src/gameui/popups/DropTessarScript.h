@@ -20,9 +20,8 @@ class DropTessarScript : public engine::Component {
  public:
   bool m_isOpen = false;  // the token shows a face
 
-  // Posts a world notice ("{0}@@{1}" text, kind name) for a rare card or weapon when a
-  // broadcast is asked for; nothing is posted until the server link installs it.
-  static std::function<void(const std::string& text, const std::string& kind)> postWorldNotice;
+  // A rare card or weapon posts a world notice through GameUiHooks::postWorldNotice when a
+  // broadcast is asked for; without that hook nothing is posted.
 
   void SetNone();
   void SetBomb();

@@ -10,13 +10,11 @@
 #include "engine/crypto/Crypto.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "gameui/GameUiHooks.h"
 #include "net/CWWWConnect.h"
 
 using namespace engine;
 using namespace engine::ui;
-
-std::function<void(const std::string&)> FAQPopup::openWebView;
-std::function<void(const std::string&)> FAQPopup::openMail;
 
 namespace {
 // The device model and the operating system text of this machine.
@@ -63,12 +61,12 @@ void FAQPopup::Awake() {
 
 void FAQPopup::OnClickFAQ() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  if (openWebView) openWebView(Localization::Get("FAQ_URL"));
+  if (const auto& openWebView = GameUiHooks::Current().openWebView) openWebView(Localization::Get("FAQ_URL"));
 }
 
 void FAQPopup::OnClickCustomerService() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  if (openMail) openMail(SupportMailLink());
+  if (const auto& openMail = GameUiHooks::Current().openMail) openMail(SupportMailLink());
 }
 
 void FAQPopup::OnClickClose() {

@@ -11,10 +11,8 @@
 class FAQPopup : public engine::Component {
   ENGINE_COMPONENT(FAQPopup, engine::Component)
  public:
-  // Opens an address in the in-app web view (no callback). Installed by the game's registration.
-  static std::function<void(const std::string& address)> openWebView;
-  // Hands a "mailto:" link to the device's mail composer. Unset, nothing opens.
-  static std::function<void(const std::string& link)> openMail;
+  // The web view and the mail composer are GameUiHooks::openWebView and openMail; without
+  // them nothing opens.
 
   // Form encoding of a text with blanks written as "%20" (no "+" is left in the result).
   static std::string EscapeMailText(const std::string& text);

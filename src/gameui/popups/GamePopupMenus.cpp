@@ -1,20 +1,11 @@
 #include "gameui/popups/GamePopupMenus.h"
 
-#include "core/ui/ToastUI.h"
-#include "engine/ui/Localization.h"
-#include "net/services/SystemOpener.h"
-
-#include "gameui/popups/DropTessarScript.h"
 #include "gameui/popups/FAQPopup.h"
 #include "gameui/popups/LobbyRewardPopupDetail.h"
 #include "gameui/popups/SkillChangeDetail.h"
 #include "core/ui/CorePopupMenus.h"
 #include "core/ui/PopupUI.h"
-#include "net/CMessageManager.h"
 #include "net/account/NickNameEditPopup.h"
-#include "net/services/CNativeManager.h"
-#include "net/services/CSDKManager.h"
-#include "net/services/HapticHandler.h"
 
 using engine::GameObject;
 
@@ -37,9 +28,6 @@ class NicknameEditAdapter : public engine::Component, public popupmenu::INicknam
   NickNameEditPopup* Page() { return gameObject().GetComponent<NickNameEditPopup>(); }
 };
 
-ALARM_MESSAGE_TYPE NoticeKind(const std::string& kind) {
-  return kind == "WEAPON_DUNGEON" ? ALARM_MESSAGE_TYPE::WEAPON_DUNGEON : ALARM_MESSAGE_TYPE::OPTIONCARD_STAGE;
-}
 }  // namespace
 
 void RegisterGamePopupMenus() {
@@ -53,22 +41,4 @@ void RegisterGamePopupMenus() {
     panel->AddComponent<NicknameEditAdapter>();
     return panel;
   });
-
-  LobbyRewardPopupDetail::currencyEvent = [](const std::string& kind, const std::string& text) {
-    CSDKManager::Instance().SetTJCurrencyEvent(kind == "GET_GEM" ? TJCurrencyEvent::GET_GEM : TJCurrencyEvent::GET_COIN,
-                                               text);
-  };
-  LobbyRewardPopupDetail::warnHaptic = [] { HapticHandler::Instance().OnClickWarnFeedback(); };
-  DropTessarScript::postWorldNotice = [](const std::string& text, const std::string& kind) {
-    CMessageManager::SendMessageToServer(text, NoticeKind(kind));
-  };
-  FAQPopup::openWebView = [](const std::string& address) {
-    CNativeManager::Instance().ShowWebView(address, nullptr, "");
-  };
-  // The support mail goes to the desktop's mail program; a link that is not a plain mail
-  // address is refused.
-  FAQPopup::openMail = [](const std::string& link) {
-    if (services::OpenExternal(link, "mail", true) == services::OpenResult::Refused)
-      ToastUI::Instance().Show(engine::ui::Localization::Get("ERROR_NOT_READY"));
-  };
 }

@@ -5,12 +5,10 @@
 #include "core/ui/PopupUI.h"
 #include "data/rules/CUtils.h"
 #include "engine/ui/Localization.h"
+#include "gameui/GameUiHooks.h"
 
 using namespace engine;
 using namespace engine::ui;
-
-std::function<void(const std::string&, const std::string&)> LobbyRewardPopupDetail::currencyEvent;
-std::function<void()> LobbyRewardPopupDetail::warnHaptic;
 
 namespace {
 char Letter(const std::string& code) { return code.empty() ? '\0' : code[0]; }
@@ -98,7 +96,7 @@ void LobbyRewardPopupDetail::OnClickTessar(DropTessarScript& token) {
     m_isFail = true;
     StartRoutine(CO_OpenRest());
   }
-  if (warnHaptic) warnHaptic();
+  if (const auto& warnHaptic = GameUiHooks::Current().warnHaptic) warnHaptic();
   ++m_nValue;
   if (!m_isFail && m_nSuccessCount == kMaxRewards) StartRoutine(CO_OpenRest());  // this tap was the fourth
 }
@@ -111,7 +109,7 @@ Routine LobbyRewardPopupDetail::CO_OpenRest() {
     ++m_nValue;
   }
   i_objNext->SetActive(true);
-  if (currencyEvent) {
+  if (const auto& currencyEvent = GameUiHooks::Current().currencyEvent) {
     if (m_isGem) currencyEvent("GET_GEM", "MESSAGE_BONUS_GEM");
     if (m_isCoin) currencyEvent("GET_COIN", "MESSAGE_BONUS_COIN");
   }

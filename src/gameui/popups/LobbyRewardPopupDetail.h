@@ -20,11 +20,8 @@ class LobbyRewardPopupDetail : public engine::Component, public popupmenu::IRewa
   static constexpr int kTokenCount = 9;
   static constexpr int kMaxRewards = 4;  // rewards a player may open by tapping
 
-  // The currency analytics event (kind "GET_GEM" or "GET_COIN", its text). Installed by
-  // the game's registration; unset, nothing is sent.
-  static std::function<void(const std::string& kind, const std::string& text)> currencyEvent;
-  // Warning haptic feedback after each opening tap; unset, nothing happens.
-  static std::function<void()> warnHaptic;
+  // The currency analytics event and the warning haptic after each opening tap are
+  // GameUiHooks::currencyEvent and warnHaptic; without them nothing is sent.
 
   void SetDrops(const std::vector<std::string>& codes) override;
   void OnClickTessar(DropTessarScript& token);

@@ -3,6 +3,7 @@
 #include "data/player/CUserData.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "net/NetHooks.h"
 #include "net/services/ServiceLog.h"
 
 void CBillingManager::SetGuildMessage() {
@@ -10,5 +11,5 @@ void CBillingManager::SetGuildMessage() {
   if (user.nGuildId <= 0) return;
   const std::string text = engine::ui::Format(engine::ui::Localization::Get("GUILD_CHAT_11"), user.strRealName);
   services::Record("billing", "SetGuildMessage", {text});
-  if (guildMessageDirect) guildMessageDirect(text);
+  if (const auto& post = NetHooks::Current().guildMessageDirect) post(text);
 }

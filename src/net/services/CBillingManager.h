@@ -11,9 +11,7 @@
 class CBillingManager : public CSingletonGameObj<CBillingManager> {
   ENGINE_COMPONENT(CBillingManager, CSingletonGameObj<CBillingManager>)
  public:
-  // When the player has a guild, posts the guild notice (nothing otherwise).
+  // When the player has a guild, posts the guild notice (nothing otherwise) through
+  // NetHooks::guildMessageDirect; without that hook the post is only recorded.
   void SetGuildMessage();
-
-  // The guild chat's direct post, installed by the chat screen; unset only records the post.
-  inline static std::function<void(const std::string& text)> guildMessageDirect;
 };

@@ -1,5 +1,7 @@
 #include "net/services/CNativeManager.h"
 
+#include "net/NetHooks.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -91,7 +93,7 @@ void CNativeManager::CancelLocalNotifications() { Platform().notifications().Can
 void CNativeManager::Toast(const std::string& key) {
   const std::string text = engine::ui::Localization::Get(key);
   services::Record("native", "Toast", {key});
-  if (showToast) {
+  if (const auto& showToast = NetHooks::Current().showToast) {
     showToast(text);
     return;
   }

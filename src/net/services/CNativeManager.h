@@ -54,9 +54,6 @@ class CNativeManager : public CSingletonGameObj<CNativeManager> {
   // Cancels every local notification on the device.
   void CancelLocalNotifications();
 
-  // Where the refusal toast goes; unset uses the common toast (tests record instead).
-  inline static std::function<void(const std::string& text)> showToast;
-
   // Forgets the per-process state (tests).
   static void ResetProcessState() {
     s_isInit = false;

@@ -8,6 +8,7 @@
 
 #include "engine/application/Log.h"
 #include "engine/render/Display.h"
+#include "net/NetHooks.h"
 #include "net/services/ServiceLog.h"
 
 extern char** environ;
@@ -15,8 +16,6 @@ extern char** environ;
 namespace services {
 
 namespace {
-Spawner g_spawner;
-int g_window = -1;
 
 bool DefaultSpawn(const std::vector<std::string>& argv) {
   std::vector<char*> args;
@@ -33,7 +32,7 @@ bool DefaultSpawn(const std::vector<std::string>& argv) {
 }
 
 bool HasWindow() {
-  if (g_window >= 0) return g_window == 1;
+  if (const int state = NetHooks::Current().windowState; state >= 0) return state == 1;
   const engine::render::Display* d = engine::render::Display::Current();
   return d && !d->headless();
 }
@@ -106,7 +105,8 @@ OpenResult OpenExternal(const std::string& address, const std::string& service, 
     return OpenResult::Recorded;
   }
   const std::vector<std::string> argv{"xdg-open", address};
-  if (!(g_spawner ? g_spawner(argv) : DefaultSpawn(argv))) {
+  const auto& spawn = NetHooks::Current().spawnProgram;
+  if (!(spawn ? spawn(argv) : DefaultSpawn(argv))) {
     record("Failed");
     engine::log::Warning("opener: could not start xdg-open for " + shown);
     return OpenResult::Failed;
@@ -114,8 +114,5 @@ OpenResult OpenExternal(const std::string& address, const std::string& service, 
   record("Opened");
   return OpenResult::Opened;
 }
-
-void SetSpawner(Spawner spawner) { g_spawner = std::move(spawner); }
-void SetWindowOverride(int state) { g_window = state; }
 
 }  // namespace services

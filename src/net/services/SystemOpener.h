@@ -27,11 +27,7 @@ std::string AddressForLog(std::string_view address);
 // allowMail also lets a mail link through (the support mail); the web view never does.
 OpenResult OpenExternal(const std::string& address, const std::string& service = "opener", bool allowMail = false);
 
-// Starts a program with the argument vector (argv[0] is looked up on PATH); true when it
-// started. Replaceable for tests; the default uses posix_spawnp and reaps the child.
-using Spawner = std::function<bool(const std::vector<std::string>& argv)>;
-void SetSpawner(Spawner spawner);  // null restores the default
-// Overrides whether a window is open (tests); unset follows the current display.
-void SetWindowOverride(int state);  // -1 follow the display, 0 headless, 1 window
+// The opener program starts through NetHooks::spawnProgram (posix_spawnp by default, with
+// the child reaped), and NetHooks::windowState may say whether a window is open (tests).
 
 }  // namespace services

@@ -7,10 +7,12 @@
 
 #include "core/assets/CAssetBundleManager.h"
 #include "core/assets/ZLSettings.h"
+#include "core/base/CoreHooks.h"
 #include "engine/application/Engine.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/http/FakeTransport.h"
 #include "engine/settings/StoredSettings.h"
+#include "support/GlobalState.h"
 
 namespace fs = std::filesystem;
 using engine::assets::AssetKind;
@@ -54,16 +56,16 @@ class AssetBundleManagerTest : public ::testing::Test {
                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     // Each manager made gets a transport of its own; the test talks to the latest.
-    CAssetBundleManager::SetTransportFactory([this] {
+    CoreHooks::Current().makeBundleTransport = [this] {
       auto fake = std::make_unique<engine::http::FakeTransport>();
       transport = fake.get();
       return std::unique_ptr<engine::http::Transport>(std::move(fake));
-    });
+    };
     engine = std::make_unique<engine::Engine>(engine::EngineOptions{.dataDir = dir.string()});
   }
   void TearDown() override {
     engine.reset();
-    CAssetBundleManager::SetTransportFactory(nullptr);
+    testsupport::ResetGlobalState();
     fs::remove_all(dir);
   }
   void RunFrames(int n) {

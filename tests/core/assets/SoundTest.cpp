@@ -6,9 +6,11 @@
 #include <set>
 
 #include "core/assets/CSoundManager.h"
+#include "core/base/CoreHooks.h"
 #include "engine/application/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/settings/StoredSettings.h"
+#include "support/GlobalState.h"
 
 using engine::audio::Audio;
 using engine::audio::AudioCall;
@@ -18,12 +20,15 @@ namespace {
 class SoundTest : public ::testing::Test {
  protected:
   SoundTest() : engine_(std::make_unique<engine::Engine>()), audio_(true) {
-    CSoundManager::SetClipLoader([this](const std::string& name, ASSETPATH) {
+    CoreHooks::Current().loadClip = [this](const std::string& name, ASSETPATH) {
       ++loads[name];
       return !missing.count(name);
-    });
+    };
   }
-  ~SoundTest() override { CSoundManager::SetClipLoader({}); }
+  ~SoundTest() override {
+    engine_.reset();
+    testsupport::ResetGlobalState();
+  }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine_->Step(0.1);
   }
@@ -86,7 +91,7 @@ TEST_F(SoundTest, StopFadesOutAndStops) {
 
 TEST_F(SoundTest, EffectsOffStillAsksForHapticsButPlaysNothing) {
   int haptics = 0;
-  CSoundManager::onButtonHaptic = [&] { ++haptics; };
+  CoreHooks::Current().onButtonHaptic = [&] { ++haptics; };
   CSoundManager& sound = CSoundManager::Instance();
   sound.LoadSound();
   sound.PlayUISound(UISound::CLICK, true);
@@ -99,7 +104,6 @@ TEST_F(SoundTest, EffectsOffStillAsksForHapticsButPlaysNothing) {
   EXPECT_EQ(haptics, 2);
   EXPECT_EQ(Count(AudioCall::Kind::PlayClip, "UI_Main"), 1);
   EXPECT_EQ(Count(AudioCall::Kind::PlayClip, "Sfx_Notice"), 0);
-  CSoundManager::onButtonHaptic = {};
 }
 
 TEST_F(SoundTest, MissingClipsPlayNothingAndSkillClipsLoadOnce) {

@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "core/assets/CThumbnailManager.h"
+#include "core/base/CoreHooks.h"
 #include "engine/application/Engine.h"
 #include "engine/ui/Sprite.h"
+#include "support/GlobalState.h"
 
 using engine::ui::Atlas;
 using engine::ui::Sprite;
@@ -17,16 +19,17 @@ class ThumbnailTest : public ::testing::Test {
  protected:
   ThumbnailTest() : engine_(std::make_unique<engine::Engine>()) {
     Atlas::Clear();
-    CThumbnailManager::SetAtlasLoader([this](const std::string& atlas) {
+    CoreHooks::Current().loadAtlas = [this](const std::string& atlas) {
       ++loads;
       Atlas::Define(atlas, "placeholder", 4, 4);
       if (atlas == "etcThumb") Atlas::Define(atlas, "item_thumbnail_05", 64, 64);
       return true;
-    });
+    };
     sprite = engine::GameObject::Create("Icon")->AddComponent<Sprite>();
   }
   ~ThumbnailTest() override {
-    CThumbnailManager::SetAtlasLoader({});
+    engine_.reset();
+    testsupport::ResetGlobalState();
     Atlas::Clear();
   }
   std::unique_ptr<engine::Engine> engine_;

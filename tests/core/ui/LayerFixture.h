@@ -1,4 +1,4 @@
-// A headless engine with display, input and silent audio for the common layers, a screen
+// The headless client (display, input and silent audio) for the common layers, a screen
 // camera under them, a localisation table with the few keys the layers show, and a receiver
 // that records the answers it is sent by name.
 #pragma once
@@ -11,9 +11,9 @@
 
 #include "core/assets/CSoundManager.h"
 #include "core/ui/ModalLayer.h"
-#include "engine/application/Engine.h"
-#include "engine/render/Platform.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/UICamera.h"
+#include "support/HeadlessClient.h"
 
 namespace layertest {
 
@@ -35,22 +35,10 @@ class Receiver : public engine::Component {
 
 class LayerTest : public ::testing::Test {
  protected:
-  LayerTest() : engine_(std::make_unique<engine::Engine>()) {
-    engine::render::DisplayOptions o;
-    o.headless = true;
-    platform_ = std::make_unique<engine::render::Platform>(*engine_, o);
-    driver_ = std::make_unique<engine::input::InputDriver>(platform_->input());
-    engine::ui::Localization::Clear();
+  explicit LayerTest(testsupport::ClientOptions options = {.silentClips = true}) : client_(options) {
     engine::ui::Localization::LoadCsv("en", "ALERT,Notice\nBASIC_OK,OK\nBASIC_CANCEL,Cancel\nBASIC_CLOSE,Close\n");
     engine::ui::Localization::SetLocale("en");
-    CSoundManager::SetClipLoader([](const std::string&, ASSETPATH) { return true; });
     screen_ = Camera("Screen", 0.0f);
-  }
-  ~LayerTest() override {
-    driver_.reset();
-    platform_.reset();
-    engine_.reset();
-    CSoundManager::SetClipLoader({});
   }
   engine::ui::UICamera* Camera(const char* name, float depth) {
     engine::GameObject* o = engine::GameObject::Create(name);
@@ -61,19 +49,14 @@ class LayerTest : public ::testing::Test {
   Receiver* MakeReceiver(const char* name = "Screen") {
     return engine::GameObject::Create(name)->AddComponent<Receiver>();
   }
-  void Frames(int n, double seconds = 1.0 / 60.0) {
-    for (int i = 0; i < n; ++i) engine_->Step(seconds);
-  }
-  engine::Engine& engine() { return *engine_; }
-  engine::input::InputDriver& driver() { return *driver_; }
-  engine::render::Display& display() { return platform_->display(); }
-  engine::audio::Audio& audio() { return platform_->audio(); }
-  engine::ui::UICamera* screen_ = nullptr;
+  void Frames(int n, double seconds = 1.0 / 60.0) { client_.Steps(n, seconds); }
+  engine::Engine& engine() { return client_.engine(); }
+  engine::input::InputDriver& driver() { return client_.driver(); }
+  engine::render::Display& display() { return client_.display(); }
+  engine::audio::Audio& audio() { return client_.audio(); }
 
- private:
-  std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<engine::render::Platform> platform_;
-  std::unique_ptr<engine::input::InputDriver> driver_;
+  testsupport::HeadlessClient client_;
+  engine::ui::UICamera* screen_ = nullptr;
 };
 
 }  // namespace layertest

@@ -2,6 +2,7 @@
 // banner's queue timing and joining, and the text popup.
 #include "LayerFixture.h"
 
+#include "core/base/CoreHooks.h"
 #include "core/ui/AlertUI.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/PopupUI.h"
@@ -147,7 +148,7 @@ TEST_F(AlertTest, BannerTimingAndATextAddedWhileOneShows) {
 
 TEST_F(AlertTest, ImportantQueueWaitsAndFollowsNormalTexts) {
   int cleared = 0;
-  AlertUI::onImportantShown = [&] { ++cleared; };
+  CoreHooks::Current().onImportantShown = [&] { ++cleared; };
   AlertUI& alert = AlertUI::Instance();
   alert.Add("hero collected", true);
   alert.Show(false);
@@ -157,7 +158,6 @@ TEST_F(AlertTest, ImportantQueueWaitsAndFollowsNormalTexts) {
   EXPECT_EQ(cleared, 1);
   Run(5.0f);
   EXPECT_EQ(alert.shownBanners(), (std::vector<std::string>{"item", "hero collected"}));
-  AlertUI::onImportantShown = {};
   AlertUI::Kill();
 }
 

@@ -3,6 +3,7 @@
 // fields each request stores, and the help and tips pages of the core.
 #include "LayerFixture.h"
 
+#include "core/base/CoreHooks.h"
 #include "core/ui/CorePopupMenus.h"
 #include "core/ui/GameTipDetail.h"
 #include "core/ui/HelpDetail.h"
@@ -41,11 +42,7 @@ class MenuHostTest : public LayerTest {
       return GameObject::Create(PopupUI::MenuPath(Menu::ACCOUNT_LINK), &parent);
     });
   }
-  ~MenuHostTest() override {
-    for (int m = 0; m <= static_cast<int>(Menu::NONE); ++m) PopupUI::UnregisterMenu(static_cast<Menu>(m));
-    ModalLayerRules::isTutorial = {};
-    engine::log::SetSink(previousSink_);
-  }
+  ~MenuHostTest() override { engine::log::SetSink(previousSink_); }
   bool Logged(std::string_view part) const {
     for (const auto& l : logLines_)
       if (l.find(part) != std::string::npos) return true;
@@ -201,11 +198,11 @@ TEST_F(MenuHostTest, HelpPageFollowsItsTextAndShrinksALongOne) {
 TEST_F(MenuHostTest, BackKeyClosesTheHelpPageButNotInTheTutorial) {
   PopupUI& popup = PopupUI::Instance();
   popup.ShowHelpPopup("T", "x");
-  ModalLayerRules::isTutorial = [] { return true; };
+  CoreHooks::Current().isTutorial = [] { return true; };
   driver().BackKey();
   Frames(3);
   EXPECT_TRUE(PopupUI::IsVisible());
-  ModalLayerRules::isTutorial = {};
+  CoreHooks::Current().isTutorial = {};
   driver().BackKey();
   Frames(2);
   EXPECT_FALSE(PopupUI::IsVisible());
@@ -213,7 +210,7 @@ TEST_F(MenuHostTest, BackKeyClosesTheHelpPageButNotInTheTutorial) {
 
 TEST_F(MenuHostTest, TipButtonsCloseThePopupAndOpenTheirLobbyPanel) {
   std::vector<int> opened;
-  GameTipDetail::showLobbyPanel = [&](int menu) { opened.push_back(menu); };
+  CoreHooks::Current().showLobbyPanel = [&](int menu) { opened.push_back(menu); };
   Receiver* r = MakeReceiver();
   PopupUI& popup = PopupUI::Instance();
   struct Case {
@@ -238,7 +235,6 @@ TEST_F(MenuHostTest, TipButtonsCloseThePopupAndOpenTheirLobbyPanel) {
   driver().BackKey();
   Frames(2);
   EXPECT_EQ(r->calls, (std::vector<std::string>{"OnYes:4"}));
-  GameTipDetail::showLobbyPanel = {};
 }
 
 TEST_F(MenuHostTest, TextHelpRepeatsItsLabelAboveIt) {

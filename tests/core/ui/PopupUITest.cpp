@@ -2,6 +2,7 @@
 // always opens), answers by name after hiding, the back key, and the forced error popup.
 #include "LayerFixture.h"
 
+#include "core/base/CoreHooks.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/PopupUI.h"
 #include "engine/time/Time.h"
@@ -79,10 +80,10 @@ TEST_F(LayerTest, BackKeyIsIgnoredInTutorialAndWhenCovered) {
   Receiver* r = MakeReceiver();
   PopupUI& popup = PopupUI::Instance();
   popup.Show("T", "x", 2, &r->gameObject(), "OnYes", "OnNo");
-  ModalLayerRules::isTutorial = [] { return true; };
+  CoreHooks::Current().isTutorial = [] { return true; };
   driver().BackKey();
   Frames(10, 0.02);
-  ModalLayerRules::isTutorial = {};
+  CoreHooks::Current().isTutorial = {};
   EXPECT_TRUE(r->calls.empty());
   // An error popup above switches the common popup's camera off: the back key is not its own.
   ErrorPopupUI::Instance().Show("E", "error", 1);
@@ -97,7 +98,7 @@ TEST_F(LayerTest, BackKeyIsIgnoredInTutorialAndWhenCovered) {
 
 TEST_F(LayerTest, BenefitsBoardOpensOverAPopupAndItsBackButtonReturnsToIt) {
   int boards = 0;
-  PopupUI::benefitBoard.show = [&](GameObject&) { ++boards; };
+  CoreHooks::Current().benefitBoard.show = [&](GameObject&) { ++boards; };
   Receiver* r = MakeReceiver();
   PopupUI& popup = PopupUI::Instance();
   popup.Show("T", "x", 2, &r->gameObject(), "OnYes", "OnNo");
@@ -115,7 +116,6 @@ TEST_F(LayerTest, BenefitsBoardOpensOverAPopupAndItsBackButtonReturnsToIt) {
   EXPECT_TRUE(r->calls.empty());
   popup.OnPressOk();  // the board stored no answer
   EXPECT_TRUE(r->calls.empty());
-  PopupUI::benefitBoard = {};
 }
 
 TEST_F(LayerTest, HideOnHiddenPopupRaisesWillHideAndResetsDepth) {
@@ -177,9 +177,9 @@ TEST_F(LayerTest, ErrorPopupBackKeyAnswersAtOnceWhilePaused) {
 TEST_F(LayerTest, MiniShopCallsTheShopAndGemCloseReportsPlacement) {
   auto shop = std::make_unique<RecordingMiniShop>();
   RecordingMiniShop* rec = shop.get();
-  ErrorPopupUI::SetMiniShop(std::move(shop));
+  CoreHooks::Current().miniShop = std::move(shop);
   std::vector<std::string> placements;
-  ErrorPopupUI::requestPlacement = [&](const std::string& p) { placements.push_back(p); };
+  CoreHooks::Current().requestPlacement = [&](const std::string& p) { placements.push_back(p); };
   ErrorPopupUI& error = ErrorPopupUI::Instance();
   error.ShowMiniShopPopup(MiniShopMode::COINS, 500);
   error.Hide();
@@ -191,8 +191,6 @@ TEST_F(LayerTest, MiniShopCallsTheShopAndGemCloseReportsPlacement) {
   EXPECT_EQ(rec->calls, (std::vector<RecordingMiniShop::Call>{{MiniShopMode::COINS, 500, 0},
                                                                {MiniShopMode::GEMS, 300, 0}}));
   EXPECT_EQ(placements, (std::vector<std::string>{"GEM_SHOP_CLOSED"}));
-  ErrorPopupUI::requestPlacement = {};
-  ErrorPopupUI::SetMiniShop(nullptr);
   ErrorPopupUI::Kill();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/application/Engine.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "support/GlobalState.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class BattleLaunchTest : public ::testing::Test {
   }
   void TearDown() override {
     engine::log::SetSink(previousSink);
-    CUserData::Instance().userInfoData = UserInfo{};
+    testsupport::ResetGlobalState();
   }
   bool Logged(const std::string& text) const {
     for (const std::string& line : log)
@@ -61,7 +62,7 @@ TEST(BattleLaunchModesTest, EachStartSetsItsStageTeamsAndScene) {
     EXPECT_EQ(DesignIds(gm.m_playerInfoData.heroList), c.team);
     EXPECT_EQ(DesignIds(gm.m_playerInfoData.friendList), c.helpers);
     EXPECT_EQ(CUserData::Instance().userInfoData.helperInfo.nHeroId, c.keepsHelper ? 330 : 0);
-    CUserData::Instance().userInfoData = UserInfo{};
+    testsupport::ResetGlobalState();
   }
 }
 
@@ -377,7 +378,8 @@ TEST_F(BattleLaunchTest, TeamSlotsNamingHeroesNotOwnedAreLeftOut) {
 }
 
 TEST_F(BattleLaunchTest, WithoutAnAccountTheTestAccountIsSeededFirst) {
-  CUserData::Instance().userInfoData = UserInfo{};
+  testsupport::ResetGlobalState();
+  SeedTables(gm);
   gm.GameStart(1012, 0, 0, nullptr, 0);
   std::vector<int> ids;
   for (const HeroInfo& h : gm.m_playerInfoData.heroList) ids.push_back(h.nId);

@@ -4,9 +4,11 @@
 #include "core/fade/Fader.h"
 #include "core/ui/LoadingUI.h"
 #include "data/game/CGameManager.h"
+#include "data/game/DataHooks.h"
 #include "engine/application/Device.h"
 #include "engine/application/Engine.h"
 #include "engine/settings/StoredSettings.h"
+#include "support/GlobalState.h"
 
 namespace {
 
@@ -62,7 +64,7 @@ TEST(GameManagerDeviceTest, ScreenSleepPauseAndQuit) {
   EXPECT_FALSE(engine::Device::screenNeverSleeps());
 
   std::vector<bool> focus;
-  CGameManager::SetFocusListener([&](bool f) { focus.push_back(f); });
+  DataHooks::Current().focusListener = [&](bool f) { focus.push_back(f); };
   engine.SetApplicationPause(true);
   engine.SetApplicationPause(false);
   gm.StartRoutine(gm.ExitGame());
@@ -71,7 +73,7 @@ TEST(GameManagerDeviceTest, ScreenSleepPauseAndQuit) {
   EXPECT_FALSE(engine.quitRequested());
   engine.RunFor(0.2);
   EXPECT_TRUE(engine.quitRequested());
-  CGameManager::SetFocusListener(nullptr);
+  testsupport::ResetGlobalState();
 }
 
 TEST(GameManagerSceneTest, LoadSceneWithAndWithoutTheLoadingScene) {

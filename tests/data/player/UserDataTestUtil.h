@@ -15,6 +15,7 @@
 #include "data/rules/CTimerManager.h"
 #include "engine/application/Engine.h"
 #include "engine/time/WallClock.h"
+#include "support/HeadlessClient.h"
 
 namespace user_data_test {
 
@@ -52,13 +53,8 @@ struct UserDataFixture : ::testing::Test {
   void SetUp() override {
     engine::WallClock::SetZoneOffset(0);
     engine::WallClock::SetDeviceTime(static_cast<double>(T0()));
-    user.userInfoData = UserInfo{};
-    user.m_isFirstLogin = false;
-    user.m_nHeroVersion = 0;
     user.m_services = UserDataServices::Recording(&calls);
     user.m_services.localize = [](const std::string& key) { return "<" + key + ":{0}|{1}>"; };
-    timer.staminaChargeData = TimerData{};
-    timer.nMaxStaminaCount = 0;
 
     CGameData& d = tables();
     d.dicHeroDesc.Add(101, HeroRow(101, 3, "Aria", 10));
@@ -86,7 +82,6 @@ struct UserDataFixture : ::testing::Test {
     option->nLevel = 3;
     d.dicOptionData.Add(30512, option);
   }
-  void TearDown() override { engine::WallClock::Reset(); }
 
   CGameData& tables() { return CGameManager::Instance().GameData(); }
 
@@ -105,7 +100,8 @@ struct UserDataFixture : ::testing::Test {
     return false;
   }
 
-  engine::Engine engine;
+  testsupport::HeadlessClient client{{.platform = false}};
+  engine::Engine& engine = client.engine();
   CUserData& user = CUserData::Instance();
   CTimerManager& timer = CTimerManager::Instance();
   UserInfo& u = CUserData::Instance().userInfoData;

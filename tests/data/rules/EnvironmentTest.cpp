@@ -10,6 +10,7 @@
 #include "data/rules/CUtils.h"
 #include "engine/application/Engine.h"
 #include "engine/settings/StoredSettings.h"
+#include "support/GlobalState.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST(EnvironmentTest, LocalisationFileFallsBackToEnglishWhenTheLocaleHasNone) {
   EXPECT_FALSE(CUtils::IsNewServer());
   CUserData::Instance().userInfoData.nWorldId = 2;
   EXPECT_TRUE(CUtils::IsNewServer());
-  CUserData::Instance().userInfoData = UserInfo{};
+  testsupport::ResetGlobalState();
   EXPECT_EQ(CUtils::GetCurrentDevice(), "A");
   EXPECT_EQ(CUtils::GetCurrentDeviceType(), "AD");
 }

@@ -8,11 +8,12 @@
 #include "engine/objects/Layers.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "support/GlobalState.h"
 
 namespace {
 
 struct HeroLooksTest : ::testing::Test {
-  void TearDown() override { CUserData::Instance().userInfoData = UserInfo{}; }
+  void TearDown() override { testsupport::ResetGlobalState(); }
   engine::Engine engine;
 };
 

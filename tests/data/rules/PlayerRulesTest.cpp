@@ -15,6 +15,7 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Localization.h"
+#include "support/GlobalState.h"
 
 using engine::DateTime;
 using engine::WallClock;
@@ -23,16 +24,13 @@ namespace {
 
 struct PlayerRulesTest : ::testing::Test {
   void SetUp() override {
-    u = UserInfo{};
+    testsupport::ResetGlobalState();
     WallClock::SetZoneOffset(0);
     // 2024-06-01 12:00 UTC, 21:00 event time.
     WallClock::SetDeviceTime(static_cast<double>(T0));
     engine::Random::Seed(7);
   }
-  void TearDown() override {
-    WallClock::Reset();
-    u = UserInfo{};
-  }
+  void TearDown() override { testsupport::ResetGlobalState(); }
   // An offer of a package, active for the whole of June (event time).
   static EventInfo Offer(int no, const char* package, const char* limit) {
     EventInfo e;

@@ -1,4 +1,4 @@
-// An engine with the player model, the game manager's tables and a small localisation table
+// The headless client (no display) with the player model, the game manager's tables and a small localisation table
 // for the rule tests that report through the popups; the recording shop stand-ins are read
 // back to see what a check opened.
 #pragma once
@@ -7,24 +7,25 @@
 
 #include <memory>
 
+#include "core/base/CoreHooks.h"
 #include "core/ui/AlertUI.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
+#include "data/game/DataHooks.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "data/rules/ShopHooks.h"
 #include "engine/application/Engine.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Localization.h"
+#include "support/HeadlessClient.h"
 
 namespace ruletest {
 
 class RuleTest : public ::testing::Test {
  protected:
   RuleTest() {
-    CUserData::Instance().userInfoData = UserInfo{};
-    engine::ui::Localization::Clear();
     engine::ui::Localization::LoadCsv("en",
                                       "ERROR_ITEM_DESC,{0}: {1} missing ({2} of {3})\n"
                                       "ITEM_TITLE_P5,Stamina potion\n"
@@ -41,18 +42,12 @@ class RuleTest : public ::testing::Test {
                                       "SMISSION_CLEAR_POPUP3,Third {0} done\n"
                                       "BASIC_LV,Lv\n");
     engine::ui::Localization::SetLocale("en");
-    auto shop = std::make_unique<RecordingMiniShop>();
+    auto shop = std::make_shared<RecordingMiniShop>();
     miniShop = shop.get();
-    ErrorPopupUI::SetMiniShop(std::move(shop));
-    auto stamina = std::make_unique<RecordingStaminaShop>();
+    CoreHooks::Current().miniShop = std::move(shop);
+    auto stamina = std::make_shared<RecordingStaminaShop>();
     staminaShop = stamina.get();
-    ShopHooks::SetStaminaShop(std::move(stamina));
-  }
-  ~RuleTest() override {
-    ErrorPopupUI::SetMiniShop(nullptr);
-    ShopHooks::SetStaminaShop(nullptr);
-    CUserData::Instance().userInfoData = UserInfo{};
-    engine::WallClock::Reset();
+    DataHooks::Current().staminaShop = std::move(stamina);
   }
   UserInfo& account() { return CUserData::Instance().userInfoData; }
   CGameData& tables() { return CGameManager::Instance().GameData(); }
@@ -61,7 +56,7 @@ class RuleTest : public ::testing::Test {
     return ToastUI::HasInstance() && ToastUI::IsVisible() ? ToastUI::Instance().descLabel()->text() : std::string();
   }
 
-  engine::Engine engine_;
+  testsupport::HeadlessClient client_{{.platform = false}};
   RecordingMiniShop* miniShop = nullptr;
   RecordingStaminaShop* staminaShop = nullptr;
 };

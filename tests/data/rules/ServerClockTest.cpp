@@ -10,6 +10,7 @@
 #include "data/rules/CUtils.h"
 #include "engine/application/Engine.h"
 #include "engine/time/WallClock.h"
+#include "support/GlobalState.h"
 
 using engine::DateTime;
 using engine::WallClock;
@@ -35,10 +36,7 @@ EventInfo Event(int sDate, int eDate, int sTime, int eTime, int days, GameEventT
 }
 
 struct ServerClockTest : ::testing::Test {
-  void TearDown() override {
-    WallClock::Reset();
-    CUserData::Instance().userInfoData = UserInfo{};
-  }
+  void TearDown() override { testsupport::ResetGlobalState(); }
   engine::Engine engine;
 };
 

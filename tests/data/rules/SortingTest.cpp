@@ -14,6 +14,7 @@
 #include "engine/application/Engine.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Sprite.h"
+#include "support/GlobalState.h"
 
 using tavrik::SortingDivisionType;
 using tavrik::SortingOrderTypes;
@@ -46,7 +47,7 @@ std::vector<std::string> Labels(const std::vector<Row>& rows) {
 }
 
 struct SortingTest : ::testing::Test {
-  void TearDown() override { CUserData::Instance().userInfoData = UserInfo{}; }
+  void TearDown() override { testsupport::ResetGlobalState(); }
   std::vector<Row> rows;
   void Add(const HeroInfo& h, std::string label) { rows.push_back({std::make_shared<HeroInfo>(h), std::move(label)}); }
   void Sort(const char* key, SortingOrderTypes order,

@@ -6,6 +6,7 @@
 #include "data/rules/CUtils.h"
 #include "data/tables/StageInfo.h"
 #include "engine/application/Engine.h"
+#include "support/GlobalState.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ struct StaminaTest : ::testing::Test {
     user().nCurrentStamina = 3;
     user().nMaxStamina = 10;
   }
-  void TearDown() override { CUserData::Instance().userInfoData = UserInfo{}; }
+  void TearDown() override { testsupport::ResetGlobalState(); }
   static UserInfo& user() { return CUserData::Instance().userInfoData; }
   engine::Engine engine{engine::EngineOptions{.frameLength = 1.0}};
   CTimerManager timer;
@@ -159,7 +160,7 @@ TEST(StageStaminaTest, EventsHalveTheCostRoundedUp) {
   events.clear();
   add(GameEventType::NSTAGE_EVENT, "STAMINA", "");
   EXPECT_EQ(CUtils::GetStamina(story), 1);
-  CUserData::Instance().userInfoData = UserInfo{};
+  testsupport::ResetGlobalState();
 }
 
 }  // namespace

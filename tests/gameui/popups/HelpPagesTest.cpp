@@ -4,6 +4,7 @@
 #include "gameui/popups/HelpButton.h"
 #include "gameui/popups/SettlementTime.h"
 #include "gameui/popups/SkillChangeDetail.h"
+#include "core/base/CoreHooks.h"
 #include "core/ui/HelpDetail.h"
 #include "core/ui/ToastUI.h"
 #include "data/rules/CUtils.h"
@@ -97,11 +98,11 @@ TEST_F(PopupsTest, SkillChangeIsConfirmedOnlyWhenThePlayerCanPay) {
 TEST_F(PopupsTest, BackKeyOnTheSkillChangePageCancelsExceptInTheTutorial) {
   Receiver* r = MakeReceiver();
   PopupUI::Instance().ShowSkillChangePopup(&r->gameObject(), "OnChange", "OnBack");
-  ModalLayerRules::isTutorial = [] { return true; };
+  CoreHooks::Current().isTutorial = [] { return true; };
   driver().BackKey();
   Frames(3);
   EXPECT_TRUE(r->calls.empty());
-  ModalLayerRules::isTutorial = {};
+  CoreHooks::Current().isTutorial = {};
   driver().BackKey();
   Frames(2);
   EXPECT_EQ(r->calls, (std::vector<std::string>{"OnBack"}));

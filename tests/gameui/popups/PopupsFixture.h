@@ -1,4 +1,4 @@
-// A headless engine with display and input for the reward, help and FAQ pages of the common
+// The headless client (display and input) for the reward, help and FAQ pages of the common
 // popup: a fresh player model and tables, the game's menu panels registered (their service
 // hooks replaced by recorders), localisation rows given in memory and a receiver that records
 // the answers it is sent by name.
@@ -11,10 +11,6 @@
 #include <vector>
 
 #include "core/assets/CSoundManager.h"
-#include "gameui/popups/DropTessarScript.h"
-#include "gameui/popups/FAQPopup.h"
-#include "gameui/popups/GamePopupMenus.h"
-#include "gameui/popups/LobbyRewardPopupDetail.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/ModalLayer.h"
 #include "core/ui/PopupUI.h"
@@ -22,12 +18,17 @@
 #include "data/player/CUserData.h"
 #include "data/tables/CGameData.h"
 #include "data/tables/ItemPriceInfo.h"
-#include "engine/application/Engine.h"
 #include "engine/application/Log.h"
-#include "engine/render/Platform.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Localization.h"
+#include "gameui/GameUiHooks.h"
+#include "gameui/popups/DropTessarScript.h"
+#include "gameui/popups/FAQPopup.h"
+#include "gameui/popups/GamePopupMenus.h"
+#include "gameui/popups/LobbyRewardPopupDetail.h"
 #include "net/CWWWConnect.h"
+#include "support/HeadlessClient.h"
+#include "support/LogCapture.h"
 
 namespace popuptest {
 
@@ -47,43 +48,20 @@ class Receiver : public engine::Component {
 
 class PopupsTest : public ::testing::Test {
  protected:
-  PopupsTest() : engine_(std::make_unique<engine::Engine>(engine::EngineOptions{.frameLength = 0.02, .seed = 3})) {
-    engine::render::DisplayOptions o;
-    o.headless = true;
-    platform_ = std::make_unique<engine::render::Platform>(*engine_, o);
-    driver_ = std::make_unique<engine::input::InputDriver>(platform_->input());
-    CUserData::Instance().userInfoData = UserInfo{};
-    CWWWConnect::m_currentServer = ServerInfo{};
-    CSoundManager::SetClipLoader([](const std::string&, ASSETPATH) { return true; });
-    engine::ui::Localization::Clear();
+  PopupsTest() {
     AddText("");
-    previousSink_ = engine::log::SetSink([this](engine::log::Level, std::string_view l) { logLines.emplace_back(l); });
     RegisterGamePopupMenus();
-    LobbyRewardPopupDetail::currencyEvent = [this](const std::string& kind, const std::string& text) {
+    GameUiHooks& hooks = GameUiHooks::Current();
+    hooks.currencyEvent = [this](const std::string& kind, const std::string& text) {
       currencyEvents.push_back(kind + ":" + text);
     };
-    LobbyRewardPopupDetail::warnHaptic = [this] { ++haptics; };
-    DropTessarScript::postWorldNotice = [this](const std::string& text, const std::string&) { notices.push_back(text); };
-    FAQPopup::openWebView = [this](const std::string& address) { opened.push_back(address); };
-    FAQPopup::openMail = [this](const std::string& link) { opened.push_back(link); };
+    hooks.warnHaptic = [this] { ++haptics; };
+    hooks.postWorldNotice = [this](const std::string& text, const std::string&) { notices.push_back(text); };
+    hooks.openWebView = [this](const std::string& address) { opened.push_back(address); };
+    hooks.openMail = [this](const std::string& link) { opened.push_back(link); };
   }
   ~PopupsTest() override {
-    for (int m = 0; m <= static_cast<int>(PopupUI::PopupMenu::NONE); ++m)
-      PopupUI::UnregisterMenu(static_cast<PopupUI::PopupMenu>(m));
-    LobbyRewardPopupDetail::currencyEvent = {};
-    LobbyRewardPopupDetail::warnHaptic = {};
-    DropTessarScript::postWorldNotice = {};
-    FAQPopup::openWebView = {};
-    FAQPopup::openMail = {};
     if (ErrorPopupUI::HasInstance()) ErrorPopupUI::Kill();
-    driver_.reset();
-    platform_.reset();
-    engine_.reset();
-    CSoundManager::SetClipLoader({});
-    CUserData::Instance().userInfoData = UserInfo{};
-    CWWWConnect::m_currentServer = ServerInfo{};
-    engine::WallClock::Reset();
-    engine::log::SetSink(previousSink_);
   }
 
   CGameData& tables() { return CGameManager::Instance().GameData(); }
@@ -99,24 +77,16 @@ class PopupsTest : public ::testing::Test {
     engine::ui::Localization::SetLocale("en");
   }
   Receiver* MakeReceiver() { return engine::GameObject::Create("Screen")->AddComponent<Receiver>(); }
-  bool Logged(std::string_view part) const {
-    for (const auto& l : logLines)
-      if (l.find(part) != std::string::npos) return true;
-    return false;
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_->Frame();
-  }
-  engine::input::InputDriver& driver() { return *driver_; }
+  bool Logged(std::string_view part) const { return log_.Has(part); }
+  void Frames(int n) { client_.Frames(n); }
+  engine::input::InputDriver& driver() { return client_.driver(); }
 
-  std::vector<std::string> currencyEvents, notices, opened, logLines;
+  std::vector<std::string> currencyEvents, notices, opened;
   int haptics = 0;
 
  private:
-  std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<engine::render::Platform> platform_;
-  std::unique_ptr<engine::input::InputDriver> driver_;
-  engine::log::Sink previousSink_;
+  testsupport::HeadlessClient client_{{.frameLength = 0.02, .seed = 3, .silentClips = true}};
+  testsupport::LogCapture log_;
 };
 
 }  // namespace popuptest

@@ -13,6 +13,7 @@
 #include "net/services/CGooglePlayServiceManager.h"
 #include "net/services/HapticHandler.h"
 #include "net/services/ServiceHooks.h"
+#include "net/NetHooks.h"
 
 using namespace servicetest;
 
@@ -133,13 +134,13 @@ TEST_F(NativeTest, SmallWrappersRecordWhatTheyAreAsked) {
   EXPECT_EQ(Calls("haptics"), (std::vector<std::string>{"Pulse(click)", "Pulse(warn)"}));
 
   std::vector<std::string> posted;
-  CBillingManager::guildMessageDirect = [&](const std::string& t) { posted.push_back(t); };
+  NetHooks::Current().guildMessageDirect = [&](const std::string& t) { posted.push_back(t); };
   UserInfo& u = CUserData::Instance().userInfoData;
   u.strRealName = "Mira";
   CBillingManager::Instance().SetGuildMessage();  // no guild: nothing
   u.nGuildId = 5;
   CBillingManager::Instance().SetGuildMessage();
-  CBillingManager::guildMessageDirect = nullptr;
+  NetHooks::Current().guildMessageDirect = nullptr;
   EXPECT_EQ(posted, std::vector<std::string>{"Mira bought a package"});
 
   auto* games = Use<services::StandInGamesService>(platform().m_games);

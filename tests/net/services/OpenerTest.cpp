@@ -3,6 +3,7 @@
 #include "ServicesFixture.h"
 #include "engine/application/Log.h"
 #include "net/services/SystemOpener.h"
+#include "net/NetHooks.h"
 
 using namespace servicetest;
 
@@ -19,15 +20,11 @@ class Closer : public engine::Component {
 class OpenerTest : public ServicesTest {
  protected:
   OpenerTest() {
-    services::SetSpawner([this](const std::vector<std::string>& argv) {
+    NetHooks::Current().spawnProgram = [this](const std::vector<std::string>& argv) {
       spawned_.push_back(argv);
       return spawnWorks_;
-    });
-    CNativeManager::showToast = [this](const std::string& text) { toasts_.push_back(text); };
-  }
-  ~OpenerTest() override {
-    services::SetSpawner(nullptr);
-    services::SetWindowOverride(-1);
+    };
+    NetHooks::Current().showToast = [this](const std::string& text) { toasts_.push_back(text); };
   }
   std::vector<std::vector<std::string>> spawned_;
   std::vector<std::string> toasts_;
@@ -80,7 +77,7 @@ TEST(OpenableAddressTest, MailLinksNameOnePlainAddress) {
 }
 
 TEST_F(OpenerTest, MailLinksOpenOnlyWhenAllowed) {
-  services::SetWindowOverride(1);
+  NetHooks::Current().windowState = 1;
   EXPECT_EQ(services::OpenExternal("mailto:help@example.org?subject=x"), services::OpenResult::Refused);
   EXPECT_EQ(services::OpenExternal("mailto:help@example.org?subject=x", "mail", true), services::OpenResult::Opened);
   ASSERT_EQ(spawned_.size(), 1u);
@@ -88,7 +85,7 @@ TEST_F(OpenerTest, MailLinksOpenOnlyWhenAllowed) {
 }
 
 TEST_F(OpenerTest, TheOpenerGetsTheAddressAsOneArgument) {
-  services::SetWindowOverride(1);
+  NetHooks::Current().windowState = 1;
   const std::string address = "https://example.org/notice?id=7&lang=en;rm -rf";  // the space refuses it
   EXPECT_EQ(services::OpenExternal(address), services::OpenResult::Refused);
   EXPECT_TRUE(spawned_.empty());
@@ -103,7 +100,7 @@ TEST_F(OpenerTest, TheOpenerGetsTheAddressAsOneArgument) {
 }
 
 TEST_F(OpenerTest, HeadlessRunsOnlyRecord) {
-  services::SetWindowOverride(0);
+  NetHooks::Current().windowState = 0;
   EXPECT_EQ(services::OpenExternal("https://example.org/"), services::OpenResult::Recorded);
   EXPECT_TRUE(spawned_.empty());
 }
@@ -113,7 +110,7 @@ TEST_F(OpenerTest, TheTraceLeavesOutTheQuery) {
   std::vector<std::string> lines;
   engine::log::SetTraceEnabled(true);
   auto previous = engine::log::SetSink([&](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
-  services::SetWindowOverride(0);
+  NetHooks::Current().windowState = 0;
   services::OpenExternal("https://example.org/a?token=secret");
   engine::log::SetSink(previous);
   engine::log::SetTraceEnabled(false);
@@ -123,7 +120,7 @@ TEST_F(OpenerTest, TheTraceLeavesOutTheQuery) {
 }
 
 TEST_F(OpenerTest, TheWebViewOpensHttpsAndToastsEverythingElse) {
-  services::SetWindowOverride(1);
+  NetHooks::Current().windowState = 1;
   auto* closer = engine::GameObject::Create("Options")->AddComponent<Closer>();
   struct Case {
     const char* address;

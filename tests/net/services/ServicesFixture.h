@@ -1,4 +1,4 @@
-// A headless engine on the virtual clock with in-memory settings, a fixed device time, a small
+// The headless client (no display) on the virtual clock with in-memory settings, a fixed device time, a small
 // localisation table, a fresh set of service stand-ins and an empty call record.
 #pragma once
 
@@ -18,6 +18,7 @@
 #include "net/services/PlatformServices.h"
 #include "net/services/ServiceLog.h"
 #include "net/services/StandInServices.h"
+#include "support/HeadlessClient.h"
 
 namespace servicetest {
 
@@ -26,8 +27,7 @@ inline const std::int64_t kNow = engine::DateTime::FromCivil(2026, 12, 26, 12, 0
 
 class ServicesTest : public ::testing::Test {
  protected:
-  ServicesTest() : engine_(std::make_unique<engine::Engine>()) {
-    engine::ui::Localization::Clear();
+  ServicesTest() : engine_(&client_.engine()) {
     engine::ui::Localization::LoadCsv("en",
                                       "NOTI_TITLE,Tessar\n"
                                       "NOTI_EXP_TRAINING_COMPLETE,Training done\n"
@@ -36,20 +36,6 @@ class ServicesTest : public ::testing::Test {
                                       "GUILD_CHAT_11,{0} bought a package\n");
     engine::ui::Localization::SetLocale("en");
     engine::WallClock::SetDeviceTime(static_cast<double>(kNow));
-    services::PlatformServices::Current().Reset();
-    services::ServiceLog::Current().Clear();
-    CUserData::Instance().InitData();
-    CNotification::Instance().Clear();
-    CNativeManager::ResetProcessState();
-  }
-  ~ServicesTest() override {
-    CNativeManager::showToast = nullptr;
-    CNativeManager::ResetProcessState();
-    CNotification::Instance().Clear();
-    CUserData::Instance().InitData();
-    services::PlatformServices::Current().Reset();
-    engine::WallClock::Reset();
-    engine_.reset();
   }
 
   // Puts a new stand-in of type T into a service slot and returns it.
@@ -63,7 +49,8 @@ class ServicesTest : public ::testing::Test {
   static services::PlatformServices& platform() { return services::PlatformServices::Current(); }
   static std::vector<std::string> Calls(const char* service) { return services::ServiceLog::Current().Of(service); }
 
-  std::unique_ptr<engine::Engine> engine_;
+  testsupport::HeadlessClient client_{{.platform = false, .account = testsupport::Account::LoggedOut}};
+  engine::Engine* engine_;
 };
 
 }  // namespace servicetest

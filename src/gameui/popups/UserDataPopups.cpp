@@ -1,4 +1,4 @@
-#include "data/player/UserDataPopups.h"
+#include "gameui/popups/UserDataPopups.h"
 
 #include <deque>
 

@@ -1,7 +1,8 @@
 // Binds the player-data reader's popup hooks to the common popup layers: the account
 // restriction in the error popup's forced form (it replaces an open one) whose OK calls
 // "LogOut" on the request layer's object, server notices queued behind any open error popup,
-// and alert banners with their refresh calls. The program installs it at start.
+// and alert banners with their refresh calls. The program installs it at start
+// (src/app/ClientSetup.cpp).
 #pragma once
 
 #include <cstddef>

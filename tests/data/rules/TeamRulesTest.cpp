@@ -1,49 +1,10 @@
-// The popup layers read the tutorial flag and the back-key lock from the game data, and gone
-// heroes leave every team.
+// Gone heroes leave every team, and the team cost counts only heroes still owned.
 #include "RuleFixture.h"
 
-#include "core/ui/PopupUI.h"
-#include "data/rules/PopupRules.h"
 #include "data/tables/HeroBaseInfo.h"
-#include "engine/render/Platform.h"
 
 namespace ruletest {
 namespace {
-
-class Answer : public engine::Component {
-  ENGINE_COMPONENT(Answer, engine::Component)
- public:
-  static void Bind(engine::ClassBinder<Answer>& b) { b.Method("OnOk", &Answer::OnOk); }
-  int calls = 0;
-  void OnOk() { ++calls; }
-};
-
-TEST_F(RuleTest, PopupBackKeyRespectsTutorialAndBackButtonLock) {
-  engine::render::DisplayOptions o;
-  o.headless = true;
-  engine::render::Platform platform(engine_, o);
-  engine::input::InputDriver driver(platform.input());
-  InstallPopupRules();
-  Answer* answer = engine::GameObject::Create("Screen")->AddComponent<Answer>();
-  PopupUI::Instance().Show("T", "x", 1, &answer->gameObject(), "OnOk");
-  auto press = [&] {
-    driver.BackKey();
-    for (int i = 0; i < 10; ++i) engine_.Step(0.02);
-  };
-  account().isTutorial = true;
-  press();
-  EXPECT_EQ(answer->calls, 0);
-  account().isTutorial = false;
-  CGameManager::Instance().m_isBackButtonLock = true;
-  press();
-  EXPECT_EQ(answer->calls, 0);
-  CGameManager::Instance().m_isBackButtonLock = false;
-  press();
-  EXPECT_EQ(answer->calls, 1);
-  ModalLayerRules::isTutorial = {};
-  ModalLayerRules::isBackButtonLock = {};
-  AlertUI::onImportantShown = {};
-}
 
 TEST_F(RuleTest, GoneHeroesLeaveEveryVisitedTeam) {
   MyHeroInfo kept, rented;

@@ -4,11 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../../core/ui/LayerFixture.h"
 #include "core/ui/ErrorPopupUI.h"
-#include "data/game/CGameManager.h"
+#include "core/ui/LayerFixture.h"
 #include "data/player/CUserData.h"
-#include "data/player/UserDataPopups.h"
+#include "gameui/popups/UserDataPopups.h"
 
 namespace {
 
@@ -23,10 +22,7 @@ class RequestStub : public engine::Component {
 using UserDataPopupsTest = layertest::LayerTest;
 
 TEST_F(UserDataPopupsTest, RestrictionIsForcedAndNoticesAreQueued) {
-  NoticeQueue::Clear();
   CUserData& user = CUserData::Instance();
-  user.userInfoData = UserInfo{};
-  user.m_services = UserDataServices{};
   RequestStub* request = engine::GameObject::Create("CWWWConnect")->AddComponent<RequestStub>();
   InstallUserDataPopups(user.m_services, [request] { return &request->gameObject(); });
   user.m_services.localize = [](const std::string& key) { return key == "USER_BAN_INFO_3" ? "Banned until {0}" : key; };
@@ -54,7 +50,6 @@ TEST_F(UserDataPopupsTest, RestrictionIsForcedAndNoticesAreQueued) {
   EXPECT_EQ(request->logouts, 1);
   error.OnPressOk();
   ErrorPopupUI::Kill();
-  user.m_services = UserDataServices{};
 }
 
 }  // namespace

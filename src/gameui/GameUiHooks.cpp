@@ -1,0 +1,6 @@
+#include "gameui/GameUiHooks.h"
+
+GameUiHooks& GameUiHooks::Current() {
+  static GameUiHooks hooks;
+  return hooks;
+}

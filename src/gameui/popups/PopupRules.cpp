@@ -1,0 +1,15 @@
+#include "gameui/popups/PopupRules.h"
+
+#include "core/base/CoreHooks.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+
+void InstallPopupRules(CoreHooks& hooks) {
+  hooks.isTutorial = [] { return CUserData::Instance().userInfoData.isTutorial; };
+  hooks.isBackButtonLock = [] { return CGameManager::IsValid() && CGameManager::Instance().m_isBackButtonLock; };
+  hooks.onImportantShown = [] {
+    if (!CGameManager::IsValid()) return;
+    for (auto& [id, row] : CGameManager::Instance().GameData().dicHeroDesc)
+      if (row) row->isNew = false;
+  };
+}

@@ -1,0 +1,23 @@
+#include "support/LogCapture.h"
+
+namespace testsupport {
+
+LogCapture::LogCapture() {
+  previous_ = engine::log::SetSink([this](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
+}
+
+LogCapture::~LogCapture() { engine::log::SetSink(previous_); }
+
+bool LogCapture::Has(std::string_view part) const {
+  for (const std::string& l : lines)
+    if (l.find(part) != std::string::npos) return true;
+  return false;
+}
+
+std::string LogCapture::Text() const {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\n";
+  return out;
+}
+
+}  // namespace testsupport
