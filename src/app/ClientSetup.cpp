@@ -1,5 +1,6 @@
 #include "app/ClientSetup.h"
 
+#include "battle/controller/GameScene.h"
 #include "battle/modes/placeholder/BattlePlaceholderScenes.h"
 #include "gameui/popups/GamePopupMenus.h"
 #include "startup/CInitManager.h"
@@ -30,6 +31,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
   RegisterJoinScene(scenes);
   RegisterLobbyScene(scenes);
   RegisterBattlePlaceholderScenes(scenes);
+  // The story battle scene replaces its stand-in.
+  RegisterGameScene(scenes);
 }
 
 void InstallClient() {
