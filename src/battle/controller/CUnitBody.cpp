@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/assets/CAssetBundleManager.h"
-#include "data/game/CGameManager.h"
 #include "data/rules/CUtils.h"
 #include "data/tables/EnumNames.h"
 #include "engine/application/Log.h"
@@ -20,8 +19,7 @@ std::shared_ptr<const engine::figure::SkeletonData> LoadNamed(const std::string&
 }
 
 std::shared_ptr<const engine::figure::SkeletonData> LoadFigure(const HeroInfo& hero, bool isEnemy) {
-  const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(hero.nHeroId);
-  if (!isEnemy || (row && *row)) return tavrik::CommonExtensionGame::LoadHeroSkeletonData(hero.nHeroId);
+  if (!isEnemy) return tavrik::CommonExtensionGame::LoadHeroSkeletonData(hero.nHeroId);
   const std::string name = CUtils::GetHeroSkeletonId(hero, true);
   const auto asset = CAssetBundleManager::Instance().Load(name, engine::assets::AssetKind::Figure, ASSETPATH::HERO_ASSET);
   if (!asset) {

@@ -15,7 +15,7 @@ class CUnitBody : public engine::Component {
  public:
   // Gives the figure the hero's skeleton data, element ring and name; the port's loader maps
   // "hero_{id}" (transformations) to that hero's data.
-  // An enemy wears its enemy figure ("enemy_<design>") when it has no hero row of its own.
+  // An enemy wears its enemy figure ("enemy_<design>").
   void SetHero(const HeroInfo& hero, bool isEnemy = false);
   engine::figure::Figure* FigureComponent() const { return figure_; }
   IUnitFigure* Port() const { return port_.get(); }
