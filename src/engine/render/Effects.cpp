@@ -51,7 +51,9 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 
 void ParticleSystem::OnEnable() {
   if (!playOnEnable) return;
+  // A new play from the start.
   time_ = 0.0f;
+  playing_ = false;
   Play(false);
 }
 
