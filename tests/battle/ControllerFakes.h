@@ -117,7 +117,7 @@ inline std::shared_ptr<StageInfo> Stage(std::vector<std::vector<std::string>> wa
   s->nChapterId = 10;
   s->nStageType = StageType::NORMAL;
   s->nStageLevel = StageLevel::NORMAL;
-  s->strMapCode = "H";
+  s->strMapCode.assign(1, 'H');  // a horizontal stage
   s->isDirectionHorizontal = true;
   s->nWaveCount = static_cast<int>(waves.size());
   s->strPatterns = std::move(waves);
