@@ -90,7 +90,11 @@ TEST(StageFloor, VerticalFloorsTakeTurnsAndTheThirdWaveStandsOnTheFirstFloor36Up
   c->m_prevFloor = c->m_currentFloor;
   c->InitializeEnemyHeros(1);
   EXPECT_EQ(c->m_currentFloor.Get(), c->m_stageFloors[1].Get());
-  c->MoveStage();
+  // The hand-over tween darkens the previous floor for a second, then moves it.
+  c->ChangeStage();
+  for (int i = 0; i < 15; ++i) f.engine.Frame();
+  EXPECT_EQ(c->m_stageFloors[0]->transform().position().y, 0.0f);
+  for (int i = 0; i < 25; ++i) f.engine.Frame();
   EXPECT_EQ(c->m_stageFloors[0]->transform().position().y, 36.0f);
   c->m_prevFloor = c->m_currentFloor;
   c->InitializeEnemyHeros(2);
