@@ -125,3 +125,38 @@ TEST(ControllerSetUp, NoStageHandedOverSetsUpAnEmptyBattle) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the battle-wide "StopAll" it hears.
+class StopCounter : public engine::Component {
+  ENGINE_COMPONENT(StopCounter, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<StopCounter>& b) { b.Method("StopAll", &StopCounter::StopAll); }
+  void StopAll() { ++stops; }
+  int stops = 0;
+};
+
+TEST(ControllerSetUp, PauseReachesEveryPooledObjectAndStopOnlyTheActiveOnes) {
+  ControllerFixture f;
+  CGameController* c = f.SetUp(Stage({{"H1101_5"}}));
+  CAIBaseScript* fighting = c->m_objEnemyHeros[0].Get();
+  GameObject* free = f.pool->GetObject("MeleeHero");
+  ASSERT_FALSE(free->activeSelf());
+  auto* idle = free->GetComponent<CAIBaseScript>();
+  auto* activeStop = fighting->gameObject().AddComponent<StopCounter>();
+  auto* idleStop = free->AddComponent<StopCounter>();
+  f.pool->ReturnObject(free);
+
+  c->PauseAll(true);
+  EXPECT_TRUE(c->IsSkillLock());
+  EXPECT_TRUE(fighting->m_isPause);
+  EXPECT_TRUE(idle->m_isPause);
+  c->PauseAll(false);
+  EXPECT_FALSE(idle->m_isPause);
+  c->StopAll();
+  EXPECT_EQ(activeStop->stops, 1);
+  EXPECT_EQ(idleStop->stops, 0);
+}
+
+}  // namespace
