@@ -7,6 +7,7 @@
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/CGameUIManagerStandIn.h"
 #include "battle/controller/GameScene.h"
+#include "engine/render/Platform.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 
@@ -18,6 +19,12 @@ using engine::GameObject;
 TEST(GameScene, SetsUpTheStageOfTheHandOverAndLeavesThroughTheLoadingScene) {
   ControllerFixture f(false);  // only for the tables and the account; the scene has its own pool
   GameObject::Destroy(&f.pool->gameObject());
+  engine::render::DisplayOptions options;
+  options.headless = true;
+  engine::render::Platform platform(f.engine, options);
+  engine::render::Display* display = engine::render::Display::Current();
+  ASSERT_NE(display, nullptr);
+  const float unitsBefore = display->world.unitsPerWorld;
   CGameManager& gm = CGameManager::Instance();
   gm.m_currentStageInfo = controller_test::Stage({{"H1101_5", "N1"}, {"G1203_9"}}, 1011);
   gm.m_playerInfoData = PlayerInfo({controller_test::TeamHero(201), controller_test::TeamHero(203)}, {});
@@ -42,6 +49,9 @@ TEST(GameScene, SetsUpTheStageOfTheHandOverAndLeavesThroughTheLoadingScene) {
   EXPECT_EQ(controller->m_nEnemyCount, 2);
   EXPECT_EQ(controller->m_nCurrentMana, 15);
   EXPECT_EQ(gm.m_gameStatus, GameStatus::READY);
+  // The battle camera drives the display's world view: the horizontal stage's wide start view.
+  EXPECT_NE(display->world.unitsPerWorld, unitsBefore);
+  EXPECT_GT(display->world.unitsPerWorld, 10.0f);
   // Every unit is a pooled object under the pool.
   for (const auto& u : controller->m_objListEnemy)
     EXPECT_EQ(u->transform().parent(), &CGameSpawnSystem::Instance()->transform());
@@ -59,6 +69,8 @@ TEST(GameScene, SetsUpTheStageOfTheHandOverAndLeavesThroughTheLoadingScene) {
   for (int i = 0; i < 30 * 5 && scenes.activeSceneName() == "GameScene"; ++i) f.engine.Frame();
   EXPECT_EQ(scenes.activeSceneName(), "LoadingScene");
   EXPECT_EQ(gm.NextScene(), "LobbyScene");
+  // Out of the battle the world view is the one from before.
+  EXPECT_EQ(display->world.unitsPerWorld, unitsBefore);
 }
 
 }  // namespace

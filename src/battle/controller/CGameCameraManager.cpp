@@ -63,6 +63,11 @@ void CGameCameraManager::Awake() {
   if (GameObject* o = GameObject::FindWithTag("GameController")) m_gameController = o->GetComponent<CGameController>();
 }
 
+void CGameCameraManager::OnDestroy() {
+  if (savedView_)
+    if (engine::render::Display* d = engine::render::Display::Current()) d->world = displayViewBefore_;
+}
+
 int CGameCameraManager::Wave() const { return m_gameController ? m_gameController->m_nCurrentWave : 1; }
 
 float CGameCameraManager::MoveValue() const { return m_gameController ? m_gameController->MoveValue() : 30.0f; }
@@ -98,6 +103,11 @@ void CGameCameraManager::Start() {
   vDefaultCameraAngles = m_objCamera ? m_objCamera->transform().localEulerAngles() : Vec3{};
   fPitch = vDefaultCameraAngles.x;
 
+  if (auto* cam = m_objCamera ? m_objCamera->GetComponent<engine::render::WorldCamera>() : nullptr;
+      cam && cam->useDisplayView && engine::render::Display::Current()) {
+    displayViewBefore_ = engine::render::Display::Current()->world;
+    savedView_ = true;
+  }
   CheckResolution();
   ApplyViewport();
   StartRoutine("CameraUpdateCoroutine");

@@ -73,6 +73,8 @@ class CGameCameraManager : public engine::Component {
   void Awake() override;
   void Start() override;
   void LateUpdate() override;
+  // The display's world view goes back to what it was before the battle.
+  void OnDestroy() override;
 
  private:
   engine::Routine CameraUpdateCoroutine();
@@ -86,4 +88,6 @@ class CGameCameraManager : public engine::Component {
   int Wave() const;
   float MoveValue() const;
   Viewport viewport_;
+  bool savedView_ = false;  // the display's view was taken over at start
+  engine::render::WorldView displayViewBefore_;
 };
