@@ -4,8 +4,10 @@
 
 #include "ControllerFakes.h"
 #include "battle/controller/CGameCameraManager.h"
+#include "battle/controller/CStageFloorScript.h"
 #include "engine/render/CameraLens.h"
 #include "engine/render/WorldCamera.h"
+#include "engine/tween/SceneTween.h"
 
 namespace {
 
@@ -126,6 +128,68 @@ TEST(BattleCamera, ViewportOfScreensOfOtherShapes) {
     EXPECT_NEAR(v.width, c.v.width, 1e-4f) << c.w << "x" << c.h;
     EXPECT_NEAR(v.height, c.v.height, 1e-4f) << c.w << "x" << c.h;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BattleCamera, ScriptedMovesOwnTheRigUntilTrackingResumes) {
+  CameraFixture f;
+  GameObject* container = f.camera->i_objCameraContainer.Get();
+  container->transform().SetPosition({5, 2, 0});
+  f.controller->m_nCurrentWave = 2;
+  f.camera->InitCameraPosition();
+  EXPECT_TRUE(f.camera->IsCameraPause());
+  for (int i = 0; i < 12; ++i) f.engine.Frame();  // the 0.5 s delay
+  EXPECT_EQ(container->transform().position().x, 5.0f);
+  for (int i = 0; i < 30; ++i) f.engine.Frame();
+  EXPECT_NEAR(container->transform().position().x, 30.0f, 1e-3f);
+  EXPECT_NEAR(container->transform().position().y, 21.0f, 1e-3f);
+  EXPECT_NEAR(f.camera->i_objCameraHorizontal->transform().localPosition().z, -50.0f, 1e-3f);
+
+  // A running scripted move keeps unforced updates out; a turn does not.
+  f.Unit(31.0f, true);
+  f.camera->m_isCameraPause = false;
+  engine::tween::TweenArgs args;
+  args.name = "floor";
+  args.time = 5.0f;
+  engine::tween::Tweens::MoveTo(container, {30, 21, 0}, args);
+  f.camera->vTarget = {};
+  f.camera->CameraUpdate(false);
+  EXPECT_EQ(f.camera->vTarget, engine::Vec3(0, 0, 0));
+  engine::tween::Tweens::StopByName(container, "floor");
+  f.camera->TurnCamera(true);
+  f.camera->CameraUpdate(false);
+  EXPECT_EQ(f.camera->vTarget.x, 30.5f);
+}
+
+TEST(BattleCamera, TheSkillCloseUpDarkensTheFloorAndTintsItBackAfter) {
+  ControllerFixture f;
+  CGameController* c = f.SetUp(controller_test::Stage({{"H1101_5"}}));
+  GameObject* manager = GameObject::Create("CameraManager");
+  auto* camera = manager->AddComponent<CGameCameraManager>();
+  GameObject* container = GameObject::Create("CameraContainer");
+  camera->i_objCameraContainer = engine::Ref<GameObject>(container);
+  camera->i_objCameraRoot = engine::Ref<GameObject>(GameObject::Create("CameraRoot", container));
+  f.engine.Frame();
+  CAIBaseScript* caster = c->m_objMyHeros[0].Get();
+  auto floorColour = [c] {
+    for (const auto& r : c->m_currentFloor->m_renderers)
+      if (r && !r->materials.empty()) return r->material().color();
+    return engine::Color::Clear();
+  };
+  camera->SetCameraSkillMode(true, caster, 0.0f);
+  EXPECT_TRUE(camera->IsCameraPause());
+  EXPECT_FLOAT_EQ(floorColour().r, 0.25f);
+  for (int i = 0; i < 15; ++i) f.engine.Frame();
+  const engine::Vec3 p = caster->transform().position();
+  EXPECT_NEAR(container->transform().position().y, p.y + 8.0f, 1e-3f);
+  camera->SetCameraSkillMode(false, caster, 0.0f);
+  EXPECT_FLOAT_EQ(camera->m_fSmoothTime, 0.05f);
+  for (int i = 0; i < 35; ++i) f.engine.Frame();
+  EXPECT_FLOAT_EQ(floorColour().r, 1.0f);
+  EXPECT_TRUE(camera->IsCameraPause());  // until the skill code hands the camera back
 }
 
 }  // namespace
