@@ -38,7 +38,13 @@ static void BM_TenAgainstTenToTheEnd(benchmark::State& state) {
       f.Spawn(weak, false, 2.0f + 0.8f * static_cast<float>(i), i);
     }
     int frames = 0;
-    while (!f.controller.enemy.empty() && frames < 30 * 600) {
+    // The side lists keep their dead (switched off at release): run until none stands.
+    auto standing = [&f] {
+      for (const auto& r : f.controller.enemy)
+        if (r && r->gameObject().activeSelf()) return true;
+      return false;
+    };
+    while (standing() && frames < 30 * 600) {
       f.engine.Frame();
       ++frames;
     }

@@ -1,5 +1,6 @@
 #include "app/ClientSetup.h"
 
+#include "battle/controller/GameScene.h"
 #include "battle/modes/placeholder/BattlePlaceholderScenes.h"
 #include "core/assets/CSoundManager.h"
 #include "core/base/CoreHooks.h"
@@ -76,6 +77,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
   RegisterJoinScene(scenes);
   RegisterLobbyScene(scenes);
   RegisterBattlePlaceholderScenes(scenes);
+  // The story battle scene replaces its stand-in.
+  RegisterGameScene(scenes);
 }
 
 void InstallClient() {

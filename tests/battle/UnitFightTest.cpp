@@ -34,7 +34,9 @@ TEST(UnitFight, WalkMeetTradeAttacksAndOneDiesOnce) {
   EXPECT_EQ(enemy->m_nLife, 0);
   EXPECT_EQ(f.controller.checkDie[enemy], 1);
   EXPECT_EQ(f.controller.released[enemy], 1);
-  EXPECT_TRUE(f.controller.enemy.empty());
+  // The side lists only grow: the dead enemy stays listed, switched off.
+  ASSERT_EQ(f.controller.enemy.size(), 1u);
+  EXPECT_FALSE(enemy->gameObject().activeSelf());
   EXPECT_GT(enemy->attacks, 0);
   EXPECT_LT(hero->m_nLife, 1000);
   // Damage dealt and taken add up on both sides.

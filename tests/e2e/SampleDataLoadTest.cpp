@@ -198,8 +198,9 @@ TEST_F(SampleDataLoad, EveryTableLoadsThroughTheDownloadRoad) {
   EXPECT_EQ((*data.dicHeroDesc.Find(494))->nUnitType, UnitType::BT);
   EXPECT_EQ((*data.dicHeroDesc.Find(429))->strName, "Aria");
 
-  // The tutorial stage, and both story chapters, every wave filled and every pattern known.
-  std::vector<int> stages = {1001};
+  // The tutorial stage, the sample lost stage and both story chapters, every wave filled and
+  // every pattern known.
+  std::vector<int> stages = {1001, 60011};
   for (int chapter : {101, 102})
     for (int s = 1; s <= 5; ++s) stages.push_back(chapter * 10 + s);
   for (int id : stages) {

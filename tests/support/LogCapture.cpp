@@ -8,10 +8,13 @@ LogCapture::LogCapture() {
 
 LogCapture::~LogCapture() { engine::log::SetSink(previous_); }
 
-bool LogCapture::Has(std::string_view part) const {
+bool LogCapture::Has(std::string_view part) const { return Count(part) > 0; }
+
+int LogCapture::Count(std::string_view part) const {
+  int n = 0;
   for (const std::string& l : lines)
-    if (l.find(part) != std::string::npos) return true;
-  return false;
+    if (l.find(part) != std::string::npos) ++n;
+  return n;
 }
 
 std::string LogCapture::Text() const {

@@ -18,6 +18,8 @@ class LogCapture {
 
   // Some line holds the part.
   bool Has(std::string_view part) const;
+  // How many lines hold the part.
+  int Count(std::string_view part) const;
   // Every line, each ending in a line break.
   std::string Text() const;
 

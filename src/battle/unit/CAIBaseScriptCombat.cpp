@@ -477,9 +477,8 @@ Routine CAIBaseScript::DieState() {
   }
   m_strCurrentAnimation.clear();
   ChangeCharacterAnimation("die");
-  // Off the side's live list at once: nobody targets or counts a dying unit.
-  if (UnitList* own = OwnSide())
-    std::erase_if(*own, [this](const engine::Ref<CAIBaseScript>& r) { return r.Get() == this || !r; });
+  // The unit stays on its side's list (the lists only grow during a battle); targeting and
+  // counting skip it by its state.
   float left = 1.0f;
   while (left > 0.0f) {
     co_await WaitFixedStep();

@@ -22,11 +22,39 @@ void ParticleSystem::Play(bool withChildren) {
   ForSystems(*this, withChildren, [](ParticleSystem& p) {
     if (!p.playing_) ++p.playCount_;
     p.playing_ = true;
+    p.paused_ = false;
   });
 }
 
 void ParticleSystem::Stop(bool withChildren) {
-  ForSystems(*this, withChildren, [](ParticleSystem& p) { p.playing_ = false; });
+  ForSystems(*this, withChildren, [](ParticleSystem& p) {
+    p.playing_ = false;
+    p.paused_ = false;
+  });
+}
+
+void ParticleSystem::Pause(bool withChildren) {
+  ForSystems(*this, withChildren, [](ParticleSystem& p) {
+    if (!p.playing_) return;
+    p.playing_ = false;
+    p.paused_ = true;
+  });
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+  auto alive = [](const ParticleSystem& p) { return (p.playing_ || p.paused_) && (p.loop || p.time_ < p.duration); };
+  if (!withChildren) return alive(*this);
+  for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>(true))
+    if (alive(*p)) return true;
+  return false;
+}
+
+void ParticleSystem::OnEnable() {
+  if (!playOnEnable) return;
+  // A new play from the start.
+  time_ = 0.0f;
+  playing_ = false;
+  Play(false);
 }
 
 void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
@@ -37,7 +65,10 @@ void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
 }
 
 void ParticleSystem::Update() {
-  if (playing_) time_ += Time::deltaTime();
+  if (!playing_) return;
+  time_ += Time::deltaTime();
+  // A one-shot play ends by itself.
+  if (!loop && time_ >= duration) playing_ = false;
 }
 
 void Gradient::SetKeys(std::vector<Key> keys) {

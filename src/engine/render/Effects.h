@@ -15,8 +15,19 @@ class ParticleSystem : public Component {
  public:
   // The constant start size of new particles.
   float startSize = 1.0f;
+  // A looping system plays until stopped; a one-shot system ends `duration` seconds of play
+  // after it starts (it is then neither playing nor alive).
+  bool loop = true;
+  float duration = 5.0f;
+  // Restarts and plays whenever its object is switched on (one-shot effects taken from a pool).
+  bool playOnEnable = false;
 
   bool isPlaying() const { return playing_; }
+  bool isPaused() const { return paused_; }
+  // Playing or paused, and not past the end of a one-shot play (with the systems under it).
+  bool IsAlive(bool withChildren = true) const;
+  // Holds the play where it is; Play goes on from there.
+  void Pause(bool withChildren = true);
   // Seconds of simulated play since the last restart.
   float time() const { return time_; }
   int playCount() const { return playCount_; }
@@ -29,9 +40,11 @@ class ParticleSystem : public Component {
 
  protected:
   void Update() override;
+  void OnEnable() override;
 
  private:
   bool playing_ = false;
+  bool paused_ = false;
   float time_ = 0.0f;
   int playCount_ = 0;
 };

@@ -1,0 +1,408 @@
+#include "battle/controller/CGameCameraManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/controller/CGameController.h"
+#include "data/game/CGameManager.h"
+#include "engine/objects/Layers.h"
+#include "engine/random/Random.h"
+#include "engine/render/CameraLens.h"
+#include "engine/render/VirtualScreen.h"
+#include "engine/render/WorldCamera.h"
+#include "engine/time/Time.h"
+#include "engine/tween/SceneTween.h"
+#include "engine/tween/Smoothing.h"
+
+using engine::GameObject;
+using engine::Vec3;
+using engine::tween::TweenArgs;
+using engine::tween::Tweens;
+
+namespace {
+
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+float DeltaAngle(float current, float target) {
+  float d = std::fmod(target - current, 360.0f);
+  if (d > 180.0f) d -= 360.0f;
+  if (d < -180.0f) d += 360.0f;
+  return d;
+}
+
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float dt) {
+  return engine::tween::SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, dt);
+}
+
+engine::render::CameraLens* Lens(GameObject* camera) {
+  return camera ? camera->GetComponent<engine::render::CameraLens>() : nullptr;
+}
+
+}  // namespace
+
+CGameCameraManager::Viewport CGameCameraManager::ComputeViewport(float w, float h) {
+  Viewport v;
+  if (w <= 0.0f || h <= 0.0f) return v;
+  const float a = (w / h) / 0.5625f;
+  if (a < 1.0f) {
+    v.x = 0.0f;
+    v.width = 1.0f;
+    v.height = a;
+    // The bands above and below are unequal: more room below for the HUD.
+    v.y = (w / h < 0.49f) ? (1.0f - a) / 1.4f : (1.0f - a) / 1.2f;
+  } else {
+    v.y = 0.0f;
+    v.height = 1.0f;
+    v.width = 1.0f / a;
+    v.x = (1.0f - 1.0f / a) / 2.0f;
+  }
+  return v;
+}
+
+void CGameCameraManager::Awake() {
+  if (GameObject* o = GameObject::FindWithTag("GameController")) m_gameController = o->GetComponent<CGameController>();
+}
+
+void CGameCameraManager::OnDestroy() {
+  if (savedView_)
+    if (engine::render::Display* d = engine::render::Display::Current()) d->world = displayViewBefore_;
+}
+
+int CGameCameraManager::Wave() const { return m_gameController ? m_gameController->m_nCurrentWave : 1; }
+
+float CGameCameraManager::MoveValue() const { return m_gameController ? m_gameController->MoveValue() : 30.0f; }
+
+void CGameCameraManager::Start() {
+  m_isCameraPause = true;
+  const CGameManager& gm = CGameManager::Instance();
+  const StageType type = gm.m_currentStageInfo ? gm.m_currentStageInfo->nStageType : StageType::NORMAL;
+  const bool horizontal = m_gameController ? m_gameController->m_bMoveDirectionHorizontal : true;
+  const auto& raid = gm.m_RaidDefenderInfoData.heroList;
+  GameObject* chosen = i_objCamera.Get();
+  if (type == StageType::AWAR) {
+    m_fYMinFactor = 7.5f, m_fYMaxFactor = 15.0f, m_fZMinFactor = 31.0f, m_fZMaxFactor = 55.0f;
+  } else if (type == StageType::RAID && raid.size() >= 2) {
+    m_fYMinFactor = 12.0f, m_fYMaxFactor = 13.0f, m_fZMinFactor = 40.0f, m_fZMaxFactor = 55.0f;
+  } else if (!horizontal) {
+    m_fYMinFactor = 6.0f, m_fYMaxFactor = 11.0f, m_fZMinFactor = 27.0f, m_fZMaxFactor = 47.0f;
+  } else {
+    m_fYMinFactor = 13.0f, m_fYMaxFactor = 21.0f, m_fZMinFactor = 30.0f, m_fZMaxFactor = 50.0f;
+    if (i_objCameraHorizontal) chosen = i_objCameraHorizontal.Get();
+  }
+  m_objCamera = chosen;
+  for (GameObject* cam : {i_objCamera.Get(), i_objCameraHorizontal.Get()})
+    if (cam) cam->SetActive(cam == chosen);
+
+  if (GameObject* c = i_objCameraContainer.Get()) c->transform().SetPosition({0.0f, m_fYMaxFactor, 0.0f});
+  if (m_objCamera) m_objCamera->transform().SetLocalPosition({0.0f, 0.0f, -m_fZMaxFactor});
+  transform().SetLocalPosition({0.0f, -m_fYMinFactor, 0.0f});
+
+  const engine::render::CameraLens* lens = Lens(m_objCamera);
+  fDefaultFOV = fCurrentFOV = lens ? lens->fieldOfView : 60.0f;
+  fMaxFOV = std::min(100.0f, 1.2f * fDefaultFOV);
+  vDefaultCameraAngles = m_objCamera ? m_objCamera->transform().localEulerAngles() : Vec3{};
+  fPitch = vDefaultCameraAngles.x;
+
+  if (auto* cam = m_objCamera ? m_objCamera->GetComponent<engine::render::WorldCamera>() : nullptr;
+      cam && cam->useDisplayView && engine::render::Display::Current()) {
+    displayViewBefore_ = engine::render::Display::Current()->world;
+    savedView_ = true;
+  }
+  CheckResolution();
+  ApplyViewport();
+  StartRoutine("CameraUpdateCoroutine");
+  ApplyView();
+}
+
+engine::Routine CGameCameraManager::CameraUpdateCoroutine() {
+  for (;;) {
+    CameraUpdate(false);
+    co_await engine::WaitRealSeconds(0.3f);
+  }
+}
+
+void CGameCameraManager::CameraUpdate(bool isForce) {
+  if (!isForce) {
+    if (m_isCameraPause) return;
+    // A scripted move owns the rig while it runs; a turn does not.
+    const std::string running = Tweens::RunningName(i_objCameraContainer.Get());
+    if (!running.empty() && running != "turn") return;
+  }
+  if (!m_gameController) return;
+  CGameController& gc = *m_gameController;
+  const bool horizontal = gc.m_bMoveDirectionHorizontal;
+  const float move = MoveValue();
+  const int wave = Wave();
+  const Vec3 origin = horizontal ? Vec3{move * static_cast<float>(wave - 1), 0.0f, 0.0f} : Vec3{};
+  Vec3 lo = origin, hi = origin;
+  auto grow = [&lo, &hi](Vec3 p) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+  };
+  const float end = gc.GetEndXPos();
+  const float floorX = gc.AdjustMovePosition();
+  auto frameSide = [&](const UnitList& list, bool isTeam) {
+    int count = 0;
+    for (const auto& ref : list) {
+      CAIBaseScript* u = ref.Get();
+      if (!u || !u->gameObject().activeInHierarchy()) continue;
+      const Vec3 p = u->transform().position();
+      if (std::fabs(p.x - floorX) > end) continue;
+      if (gc.IsTeamAlive(isTeam) && u->m_heroStat.nUnitType == UnitType::BT && !u->IsShow() &&
+          u->State() != AIState::SkillAttack)
+        continue;
+      grow(p);
+      ++count;
+    }
+    return count;
+  };
+  const int team = frameSide(gc.m_objListTeam, true);
+  int enemy = 0;
+  if (!bTrackTeam) {
+    enemy = frameSide(gc.m_objListEnemy, false);
+    for (const auto& ref : gc.m_objListEffect)
+      if (GameObject* e = ref.Get()) grow(e->transform().position());
+  }
+  bTrackSingleTeam = bTrackTeam ? false : ((team > 0) != (enemy > 0));
+  boundsCentre = (lo + hi) * 0.5f;
+  boundsExtents = (hi - lo) * 0.5f;
+  const float width = hi.x - lo.x;
+  const float t = end > 0.0f ? std::clamp((width - end) / end, 0.0f, 1.0f) : 0.0f;
+  const float h = m_fYMinFactor + t * (m_fYMaxFactor - m_fYMinFactor);
+  const float d = m_fZMinFactor + t * (m_fZMaxFactor - m_fZMinFactor);
+  vTarget = {boundsCentre.x, h, 0.0f};
+  vTargetCamera = {0.0f, 0.0f, -d};
+  const StageType type = gc.m_currentStageInfo ? gc.m_currentStageInfo->nStageType : StageType::NORMAL;
+  if (!horizontal && type != StageType::AWAR) vTarget.y += move * static_cast<float>(wave - 1);
+}
+
+void CGameCameraManager::SetCameraMove(bool trackTeam) {
+  bTrackTeam = trackTeam;
+  CameraUpdate(false);
+  m_isCameraPause = false;
+}
+
+float CGameCameraManager::PitchTarget() const {
+  const float k = bTrackSingleTeam ? 5.0f : 1.0f;
+  const GameObject* c = i_objCameraContainer.Get();
+  const float y = c ? c->transform().position().y : m_fYMinFactor;
+  return vDefaultCameraAngles.x - k + std::min((y - m_fYMinFactor) * 0.2f, k);
+}
+
+void CGameCameraManager::CheckResolution() {
+  const engine::render::VirtualScreen& s = engine::render::CurrentScreen();
+  const engine::Vec2 res{s.width, s.height};
+  if (res.x == m_res.x && res.y == m_res.y) return;
+  m_res = res;
+  viewport_ = ComputeViewport(res.x, res.y);
+  ApplyViewport();
+}
+
+void CGameCameraManager::ApplyViewport() {
+  if (!m_objCamera) return;
+  if (auto* cam = m_objCamera->GetComponent<engine::render::WorldCamera>()) {
+    engine::render::WorldView& view =
+        (cam->useDisplayView && engine::render::Display::Current()) ? engine::render::Display::Current()->world : cam->view;
+    view.viewportX = viewport_.x;
+    view.viewportY = viewport_.y;
+    view.viewportW = viewport_.width;
+    view.viewportH = viewport_.height;
+  }
+}
+
+void CGameCameraManager::ApplyView() {
+  if (!m_objCamera) return;
+  auto* cam = m_objCamera->GetComponent<engine::render::WorldCamera>();
+  if (!cam) return;
+  engine::render::WorldView& view =
+      (cam->useDisplayView && engine::render::Display::Current()) ? engine::render::Display::Current()->world : cam->view;
+  // The camera looks along +z, tilted down by its pitch, at the plane where the units stand.
+  const Vec3 p = m_objCamera->transform().position();
+  const Vec3 angles = m_objCamera->transform().localEulerAngles();
+  const float distance = std::max(1.0f, -p.z);
+  const float pitch = angles.x * kDegToRad;
+  const float yaw = angles.y * kDegToRad;
+  const float along = distance / std::max(0.2f, std::cos(pitch));
+  view.centre = {p.x + distance * std::tan(yaw), p.y - distance * std::tan(pitch)};
+  const float visibleHeight = 2.0f * along * std::tan(std::max(1.0f, fCurrentFOV) * 0.5f * kDegToRad);
+  view.unitsPerWorld = engine::render::CurrentScreen().height / std::max(0.01f, visibleHeight);
+}
+
+void CGameCameraManager::LateUpdate() {
+  const float dt = engine::Time::deltaTime();
+  if (dt <= 0.0f) return;
+  CheckResolution();
+  GameObject* container = i_objCameraContainer.Get();
+  float fovTarget = fDefaultFOV;
+  float s = 0.0f;
+  if (!m_isCameraPause && container && m_objCamera) {
+    Vec3 c = container->transform().position();
+    c.x = engine::tween::SmoothDamp(c.x, vTarget.x, vVelocity.x, m_fSmoothTime, dt);
+    c.y = engine::tween::SmoothDamp(c.y, vTarget.y, vVelocity.y, m_fSmoothTime, dt);
+    c.z = engine::tween::SmoothDamp(c.z, vTarget.z, vVelocity.z, m_fSmoothTime, dt);
+    container->transform().SetPosition(c);
+    Vec3 l = m_objCamera->transform().localPosition();
+    l.x = engine::tween::SmoothDamp(l.x, vTargetCamera.x, vVelocityCamera.x, m_fSmoothTime, dt);
+    l.y = engine::tween::SmoothDamp(l.y, vTargetCamera.y, vVelocityCamera.y, m_fSmoothTime, dt);
+    l.z = engine::tween::SmoothDamp(l.z, vTargetCamera.z, vVelocityCamera.z, m_fSmoothTime, dt);
+    m_objCamera->transform().SetLocalPosition(l);
+    if (m_fSmoothTime < 0.5f) m_fSmoothTime += 0.05f;
+    const float dx = vTarget.x - c.x;
+    const float x = std::fabs(dx) * 1.2f;
+    const float e = x == 0.0f ? 0.0f : std::atan2(l.z, x) * 114.59156f + 180.0f;
+    fovTarget = std::min(fMaxFOV, fDefaultFOV + e);
+    s = dx > 0.0f ? 0.65f : -0.65f;
+  }
+  fCurrentFOV = SmoothDampAngle(fCurrentFOV, fovTarget, fVelocityFOV, 0.05f, dt);
+  if (auto* lens = Lens(m_objCamera)) lens->fieldOfView = fCurrentFOV;
+  fYaw = SmoothDampAngle(fYaw, s * std::min((fCurrentFOV - fDefaultFOV) * 0.5f, 10.0f), fVelocityYaw, 0.5f, dt);
+  fPitch = SmoothDampAngle(fPitch, PitchTarget(), fVeclocityPitch, 0.5f, dt);
+  if (m_objCamera) m_objCamera->transform().SetLocalEulerAngles({fPitch, fYaw, vDefaultCameraAngles.z});
+  ApplyView();
+}
+
+void CGameCameraManager::MoveToFloorView(float fDelay) {
+  GameObject* container = i_objCameraContainer.Get();
+  if (!container) return;
+  const float base = MoveValue() * static_cast<float>(Wave() - 1);
+  const bool horizontal = m_gameController ? m_gameController->m_bMoveDirectionHorizontal : true;
+  const Vec3 now = container->transform().position();
+  const Vec3 target = horizontal ? Vec3{base, m_fYMaxFactor, now.z} : Vec3{0.0f, base + m_fYMaxFactor, now.z};
+  TweenArgs args;
+  args.name = "floor";
+  args.time = 0.7f;
+  args.delay = fDelay;
+  args.ease = engine::tween::Ease::EaseInOutCubic;
+  Tweens::MoveTo(container, target, args);
+  if (m_objCamera) {
+    TweenArgs cam = args;
+    cam.isLocal = true;
+    Tweens::MoveTo(m_objCamera, {0.0f, 0.0f, -m_fZMaxFactor}, cam);
+  }
+}
+
+void CGameCameraManager::InitCameraPosition() {
+  m_isCameraPause = true;
+  MoveToFloorView(0.5f);
+}
+
+void CGameCameraManager::MoveNextFloor() {
+  if (m_gameController && !m_gameController->m_bMoveDirectionHorizontal) m_isCameraPause = true;
+  StartRoutine("MoveNextFloorCoroutine");
+}
+
+engine::Routine CGameCameraManager::MoveNextFloorCoroutine() {
+  co_await engine::WaitSeconds(0.5f);
+  m_isCameraPause = true;
+  MoveToFloorView(0.0f);
+}
+
+void CGameCameraManager::SetCameraSkillMode(bool isTrue, CAIBaseScript* obj, float fDelay) {
+  GameObject* container = i_objCameraContainer.Get();
+  const engine::Color dark{0.25f, 0.25f, 0.25f, 1.0f};
+  const int fxLayer = engine::Layers::NameToLayer("TransparentFX");
+  auto* cam = m_objCamera ? m_objCamera->GetComponent<engine::render::WorldCamera>() : nullptr;
+  if (isTrue) {
+    GameObject* controllerObject = m_gameController ? &m_gameController->gameObject() : nullptr;
+    Tweens::StopByName(controllerObject, "floorColor");
+    Tweens::StopByName(container, "skill");
+    Tweens::StopByName(m_objCamera, "skill");
+    Tweens::StopByName(i_objCameraRoot.Get(), "shake");
+    ShakeInit();
+    if (m_gameController) m_gameController->SetFloorTint(dark);
+    m_isCameraPause = true;
+    if (!obj || !container) return;
+    const CGameManager& gm = CGameManager::Instance();
+    const StageType type = gm.m_currentStageInfo ? gm.m_currentStageInfo->nStageType : StageType::NORMAL;
+    engine::Transform& figure = obj->transform();
+    const Vec3 scale = (type == StageType::AWAR || type == StageType::RAID) ? figure.localScale() : Vec3::One();
+    const bool horizontal = m_gameController ? m_gameController->m_bMoveDirectionHorizontal : true;
+    float e = figure.localEulerAngles().y == 0.0f ? -2.0f : 2.0f;
+    if (figure.localScale().x < 0.0f) e = -e;
+    float f = horizontal ? 8.0f : 5.0f;
+    float g = -18.0f;
+    if (obj->m_heroData && obj->m_heroData->IsSkin()) {
+      e *= 1.5f;
+      f += horizontal ? 2.0f : 1.0f;
+      g = -23.0f;
+    }
+    const Vec3 p = figure.position() + Vec3{e, f * scale.y, g * scale.z};
+    TweenArgs args;
+    args.name = "skill";
+    args.time = 0.4f;
+    args.delay = fDelay;
+    args.ease = engine::tween::Ease::EaseInOutCubic;
+    Tweens::MoveTo(container, {p.x, p.y, 0.0f}, args);
+    if (m_objCamera) {
+      TweenArgs local = args;
+      local.isLocal = true;
+      Tweens::MoveTo(m_objCamera, {0.0f, 0.0f, p.z}, local);
+    }
+    if (cam && fxLayer >= 0) cam->cullingMask &= ~(1u << fxLayer);
+    return;
+  }
+  if (cam && fxLayer >= 0) cam->cullingMask |= (1u << fxLayer);
+  if (m_gameController) {
+    CGameController* gc = m_gameController;
+    TweenArgs args;
+    args.name = "floorColor";
+    args.time = 1.0f;
+    args.onUpdateColor = [gc](engine::Color c) { gc->SetFloorTint(c); };
+    Tweens::ColorTo(&gc->gameObject(), dark, engine::Color::White(), args);
+  }
+  CameraUpdate(true);
+  m_fSmoothTime = 0.05f;
+}
+
+void CGameCameraManager::TurnCamera(bool isRight) {
+  GameObject* container = i_objCameraContainer.Get();
+  if (!container) return;
+  Tweens::StopByName(container, "turn");
+  float y = isRight ? 10.0f : -10.0f;
+  if (engine::Random::value() > 0.5f) y = -y;
+  const float x = engine::Random::Range(0.0f, 10.0f);
+  TweenArgs out;
+  out.name = "turn";
+  out.time = 0.1f;
+  out.ease = engine::tween::Ease::EaseOutCubic;
+  out.ignoreTimeScale = true;
+  out.isLocal = true;
+  engine::Ref<GameObject> ref(container);
+  out.onCompleteFn = [ref] {
+    if (GameObject* c = ref.Get()) {
+      TweenArgs back;
+      back.name = "turn";
+      back.time = 3.0f;
+      back.ignoreTimeScale = true;
+      back.isLocal = true;
+      Tweens::RotateTo(c, {0.0f, 0.0f, 0.0f}, back);
+    }
+  };
+  Tweens::RotateTo(container, {x, y, 0.0f}, out);
+}
+
+void CGameCameraManager::ShakeCamera(float fShakePower, float fShakeTime) {
+  GameObject* root = i_objCameraRoot.Get();
+  if (!root) return;
+  TweenArgs args;
+  args.name = "shake";
+  args.time = fShakeTime;
+  args.isLocal = true;
+  args.onComplete = "ShakeInit";
+  args.onCompleteTarget = engine::Ref<GameObject>(&gameObject());
+  Tweens::ShakePosition(root, {fShakePower, fShakePower, 0.0f}, args);
+}
+
+void CGameCameraManager::ShakeInit() {
+  if (GameObject* root = i_objCameraRoot.Get()) root->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+}
+
+void CGameCameraManager::SetSkillCameraLayer(bool isTrue) {
+  if (!m_objCamera) return;
+  auto* cam = m_objCamera->GetComponent<engine::render::WorldCamera>();
+  auto* lens = Lens(m_objCamera);
+  const int def = engine::Layers::NameToLayer("Default");
+  const std::uint32_t bit = def >= 0 ? (1u << def) : 0u;
+  if (lens) lens->clearDepthOnly = isTrue;
+  if (cam) cam->cullingMask = isTrue ? (cam->cullingMask & ~bit) : (cam->cullingMask | bit);
+}

@@ -1,0 +1,298 @@
+#include "battle/controller/CGameController.h"
+
+#include <algorithm>
+
+#include "battle/controller/CBattleTemplates.h"
+#include "battle/controller/CBeastkinRingScript.h"
+#include "battle/controller/CGameCameraManager.h"
+#include "battle/controller/CGameSpawnSystem.h"
+#include "battle/controller/CStageFloorScript.h"
+#include "battle/controller/CUnitBody.h"
+#include "battle/modes/placeholder/CBattlePlaceholder.h"
+#include "core/fade/Initiate.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/tables/EnumNames.h"
+#include "engine/application/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/random/Random.h"
+#include "engine/time/Time.h"
+#include "net/services/CSDKManager.h"
+
+using engine::GameObject;
+
+// The unit core's controller port over the controller's fields and operations.
+class CGameController::UnitPort : public IBattleController {
+ public:
+  explicit UnitPort(CGameController& c) : c_(c) {}
+
+  UnitList& m_objListTeam() override { return c_.m_objListTeam; }
+  UnitList& m_objListEnemy() override { return c_.m_objListEnemy; }
+  float GetRandomValue(int nIndex, bool isTeam) override { return c_.GetRandomValue(nIndex, isTeam); }
+  void AddCurrentMana(int n) override { c_.m_nCurrentMana = std::clamp(c_.m_nCurrentMana + n, 0, c_.m_nMaxMana); }
+  void AddCurrentManaDefender(int n) override {
+    c_.m_nCurrentManaDefender = std::clamp(c_.m_nCurrentManaDefender + n, 0, c_.m_nMaxManaDefender);
+  }
+  void SetLuckPoint(CAIBaseScript&) override {}
+  void SetStatBuff(CAIBaseScript& u) override { c_.SetStatBuff(u); }
+  void SetStatBuffEnemy(CAIBaseScript& u) override { c_.SetStatBuffEnemy(u); }
+  void SetStageStatBuff(CAIBaseScript&) override {}
+  void CheckDie(CAIBaseScript& u, int nIndex, bool isTeam) override { c_.CheckDie(u, nIndex, isTeam); }
+  void ReleaseHero(CAIBaseScript& u, int nIndex, bool isTeam) override { c_.ReleaseHero(u, nIndex, isTeam); }
+  void RemoveDead(CAIBaseScript& u, bool isTeam) override {
+    auto& list = isTeam ? c_.m_listDieHeroes : c_.m_listDefenderDieHeroes;
+    std::erase_if(list, [&u](const engine::Ref<CAIBaseScript>& r) { return !r || r.Get() == &u; });
+  }
+  bool IsImmortality(bool) override { return false; }
+  void SaveLog(int, float, std::int64_t) override {}
+  int GetCounterAttackPower(bool) override { return 0; }
+  bool IsRageMode() override { return c_.IsRageMode(); }
+  float m_fRageStep() override { return c_.m_fRageStep; }
+  void SetRemainDamage(int n) override { c_.m_nRemainDamage = n; }
+  bool CheckRevivalBone(bool isTeam) override { return c_.CheckRevivalBone(isTeam); }
+  void DoSkillRevival(bool isTeam, engine::Vec3 position, int nCount, bool isEffect) override {
+    c_.DoSkillRevival(isTeam, position, static_cast<float>(nCount), isEffect);
+  }
+  float m_fTimeScale() override { return c_.m_fTimeScale; }
+  GameStatus GetGameStatus() override { return CGameManager::Instance().m_gameStatus; }
+  StageType GetStageType() override {
+    return c_.m_currentStageInfo ? c_.m_currentStageInfo->nStageType : StageType::NORMAL;
+  }
+  int GetChapterId() override { return c_.m_currentStageInfo ? c_.m_currentStageInfo->nChapterId : 0; }
+  // Half a floor step either side of the current wave's part of the floor.
+  float BattleMinX() override { return c_.AdjustMovePosition() - kHalfWidth; }
+  float BattleMaxX() override { return c_.AdjustMovePosition() + kHalfWidth; }
+  void SetDropHP(GameObject* potion) override { c_.m_objDropHPList.emplace_back(potion); }
+  void SetDropMana(GameObject* potion) override { c_.m_objDropManaList.emplace_back(potion); }
+  IBeastkinRing* CreateBeastkinRing(CAIBaseScript& unit) override {
+    GameObject* ring = CBattleTemplates::Shared().Instantiate(ASSETPATH::HERO, CBattleTemplates::kBeastkinRing,
+                                                              &unit.gameObject());
+    return ring ? ring->GetComponent<CBeastkinRingScript>() : nullptr;
+  }
+
+ private:
+  static constexpr float kHalfWidth = 15.0f;
+  CGameController& c_;
+};
+
+void CGameController::Bind(engine::ClassBinder<CGameController>& b) {
+  b.Method("SaveDoSkill", &CGameController::SaveDoSkill);
+  b.Method("ExitByPauseButton", &CGameController::ExitByPauseButton);
+  b.Method("MoveStage", &CGameController::MoveStage);
+  b.Method("ExitBattle", &CGameController::ExitBattle);
+  b.Routine("GameStart", &CGameController::GameStart);
+}
+
+CGameController::CGameController() : port_(std::make_unique<UnitPort>(*this)) {}
+
+CGameController::~CGameController() = default;
+
+IBattleController& CGameController::Port() { return *port_; }
+
+CGameSpawnSystem* CGameController::Pool() const { return CGameSpawnSystem::Instance(); }
+
+int CGameController::GetTotalHeroCount(bool isTeam) {
+  return static_cast<int>(isTeam ? m_objMyHeros.size() : m_objEnemyHeros.size());
+}
+
+void CGameController::AutoSkill(bool value) {
+  m_isAutoSkill = value;
+  if (value) m_isAutoSkillQuest = true;
+  CUserData::Instance().SetAutoPlay(value);
+}
+
+float CGameController::GetRandomValue(int, bool) { return engine::Random::value(); }
+
+void CGameController::StopSkillInsensity() {
+  if (m_gameUIManager) m_gameUIManager->StopSkillInsensity();
+}
+
+void CGameController::TurnCamera(bool isRight) {
+  if (m_gameCameraManager) m_gameCameraManager->TurnCamera(isRight);
+}
+
+void CGameController::ShakeCamera(float fShake, float fShakeTime) {
+  if (m_gameCameraManager) m_gameCameraManager->ShakeCamera(fShake, fShakeTime);
+}
+
+void CGameController::SetCameraSkillMode(bool isTrue, CAIBaseScript* obj) {
+  if (m_gameCameraManager) m_gameCameraManager->SetCameraSkillMode(isTrue, obj, 0.0f);
+}
+
+void CGameController::SetSkillCameraLayer(bool isTrue) {
+  if (m_gameCameraManager) m_gameCameraManager->SetSkillCameraLayer(isTrue);
+}
+
+void CGameController::SetCameraMove() {
+  if (m_gameCameraManager) m_gameCameraManager->SetCameraMove(false);
+}
+
+void CGameController::AddCameraBounds(GameObject* obj) {
+  if (obj) m_objListEffect.emplace_back(obj);
+}
+
+void CGameController::RemoveCameraBounds(GameObject* obj) {
+  std::erase_if(m_objListEffect, [obj](const engine::Ref<GameObject>& r) { return !r || r.Get() == obj; });
+}
+
+void CGameController::ShowSkillTooltip(const ActiveSkillInfo* skill, int nSkillLevel, bool isShow, int nBlitzStep,
+                                       float fBlitzPowerFactor, float fManaCostFactor, float fCoolTime) {
+  if (m_gameUIManager)
+    m_gameUIManager->ShowSkillTooltip(skill, nSkillLevel, isShow, nBlitzStep, fBlitzPowerFactor, fManaCostFactor,
+                                      fCoolTime);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Set-up
+
+void CGameController::Awake() { gameObject().SetTag("GameController"); }
+
+void CGameController::Start() {
+  if (!m_isSetUp) SetUp();
+}
+
+void CGameController::SetUp() {
+  if (m_isSetUp) return;
+  m_isSetUp = true;
+  CGameManager& gm = CGameManager::Instance();
+  // 1. The battle's frame rate and speed.
+  m_listGetTessar.clear();
+  engine::Time::SetTargetFrameRate(30);
+  engine::Time::SetTimeScale(m_fTimeScale);
+  // 2.
+  gm.m_gameStatus = GameStatus::READY;
+  m_currentStageInfo = gm.m_currentStageInfo;
+  if (!m_currentStageInfo) {
+    engine::log::Warning("battle: no stage was handed over; the battle has no waves");
+    m_currentStageInfo = std::make_shared<StageInfo>();
+  }
+  const StageInfo& stage = *m_currentStageInfo;
+  // 3. The lobby panel to reopen, a later rule winning; handed over when the battle is left.
+  m_nextMenu = gm.m_nNextMenu;
+  if (stage.nId != 1001) m_nextMenu = LobbyMenu::DUNGEON;
+  switch (stage.nStageType) {
+    case StageType::INFINITY_: m_nextMenu = LobbyMenu::INFINITY_INFO; break;
+    case StageType::SPECIAL:
+    case StageType::DAILY:
+    case StageType::EVENT: m_nextMenu = LobbyMenu::SPECIAL_STAGE; break;
+    case StageType::LOST: m_nextMenu = LobbyMenu::LOST_STAGE; break;
+    case StageType::TRIAL: m_nextMenu = LobbyMenu::TRIAL_INFO; break;
+    case StageType::MEMORY: m_nextMenu = LobbyMenu::MEMORY_INFO; break;
+    default: break;
+  }
+  // 4. The HUD and the camera.
+  if (!m_gameUIManager) m_gameUIManager = IGameUIManager::Of(GameObject::FindWithTag("GameUIManager"));
+  if (!m_gameCameraManager)
+    if (GameObject* cam = GameObject::FindWithTag("CameraManager"))
+      m_gameCameraManager = cam->GetComponent<CGameCameraManager>();
+  // 5., 6.
+  InitStage();
+  m_vPosition = {engine::Vec3{0, 0, 1}, {-2, 0, -0.5f}, {-4, 0, 2.5f}, {-6, 0, 0.3f}, {-8, 0, 1.7f}, {-9, 0, 3}, {-4, 0, 4}};
+  for (std::size_t i = 0; i < m_vPosition.size(); ++i) {
+    const engine::Vec3 p = m_vPosition[i];
+    m_vPositionEnemy[i] = {-p.x, p.y, p.z};
+  }
+  // 7.
+  m_nCurrentWave = 0;
+  m_nMaxMana = CUserData::Instance().userInfoData.nMana;
+  // 8.
+  SetTotalOption();
+  if (m_gameUIManager) m_gameUIManager->SetWavePoint(1, stage.nWaveCount);
+  // 9.
+  InitializeTeam();
+  InitializeEnemyHeros(0);
+  SetHeroTransBuff();
+  SetTotalBuff();
+  SetWaveBuff();
+  // 10.
+  StartRoutine("GameStart");
+  // 11. Half the pool, the remainder dropped.
+  m_nCurrentMana = m_nMaxMana / 2;
+  // 12.
+  if (m_gameUIManager) m_gameUIManager->SetHeroList();
+  CSDKManager::Instance().SetTJSenarioStage(stage, StageScenario::START);
+  engine::log::Trace("battle", "scene set up: stage " + std::to_string(stage.nId) + " (" +
+                                   std::string(EnumName(stage.nStageType)) + "), team " +
+                                   std::to_string(m_objMyHeros.size()) + ", wave 1 of " +
+                                   std::to_string(stage.nWaveCount) + " with " + std::to_string(m_nEnemyCount) +
+                                   " enemies, mana " + std::to_string(m_nCurrentMana) + "/" +
+                                   std::to_string(m_nMaxMana));
+}
+
+engine::Routine CGameController::GameStart() { co_return; }
+
+void CGameController::ExitBattle() {
+  // While the loading scene still holds the battle frozen the battle has not begun; and a
+  // second request must not start a second scene change.
+  if (m_isExiting || engine::Time::timeScale() == 0.0f) return;
+  m_isExiting = true;
+  CGameManager& gm = CGameManager::Instance();
+  gm.m_nNextMenu = m_nextMenu;
+  gm.m_gameStatus = GameStatus::GAMEOVER;
+  if (CBattlePlaceholder::IsFirstTutorialBattle()) {
+    // A new account's first battle leads into the prologue, which ends in the naming scene.
+    Initiate::Fade(CBattlePlaceholder::kNewAccountScene, engine::Color::Black(), 0.3f, 2.0f);
+    return;
+  }
+  gm.LoadScene("LobbyScene", true);
+}
+
+namespace {
+
+void SendUnder(GameObject& object, const char* message, const engine::Value& arg, bool includeInactive) {
+  for (GameObject* child : object.transform().children()) {
+    if (!includeInactive && !child->activeSelf()) continue;
+    child->SendMessage(message, arg);
+    SendUnder(*child, message, arg, includeInactive);
+  }
+}
+
+}  // namespace
+
+void CGameController::PauseAll(bool isPause) {
+  m_isSkillLock = isPause;
+  if (CGameSpawnSystem* pool = Pool()) SendUnder(pool->gameObject(), "PauseAll", engine::Value(isPause), true);
+}
+
+void CGameController::StopAll() {
+  if (CGameSpawnSystem* pool = Pool()) SendUnder(pool->gameObject(), "StopAll", engine::Value(), false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Units
+
+CAIBaseScript* CGameController::SpawnUnit(UnitType kind, const HeroInfo& hero, bool isEnemy) {
+  const char* key = nullptr;
+  switch (kind) {
+    case UnitType::A:
+    case UnitType::B: key = CBattleTemplates::kMelee; break;
+    case UnitType::C:
+    case UnitType::E: key = CBattleTemplates::kRanged; break;
+    case UnitType::D: key = CBattleTemplates::kSupport; break;
+    case UnitType::P: key = CBattleTemplates::kPassiveMelee; break;
+    case UnitType::G:
+      if (isEnemy) key = CBattleTemplates::kDragon;
+      break;
+    default: break;
+  }
+  if (!key) {
+    engine::log::Warning("battle: hero " + std::to_string(hero.nHeroId) + " of kind " +
+                         std::string(EnumName(kind)) + " has no unit template; left out");
+    return nullptr;
+  }
+  CGameSpawnSystem* pool = Pool();
+  GameObject* o = pool ? pool->GetObject(key) : nullptr;
+  if (!o) return nullptr;
+  auto* unit = o->GetComponent<CAIBaseScript>();
+  auto* body = o->GetComponent<CUnitBody>();
+  if (!unit || !body) {
+    engine::log::Warning(std::string("battle: pooled '") + key + "' is no unit");
+    pool->ReturnObject(o);
+    return nullptr;
+  }
+  o->SetActive(true);
+  body->SetHero(hero, isEnemy);
+  IBattleHud* hud = m_gameUIManager ? m_gameUIManager->BattleHud() : nullptr;
+  unit->SetLinks(&Port(), hud, pool, body->Port());
+  return unit;
+}

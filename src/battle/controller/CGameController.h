@@ -1,0 +1,254 @@
+// The battle controller of a battle scene, on the object tagged "GameController": it builds
+// the floors and the formation, creates the player's heroes and each wave's enemies from the
+// battle's pool, keeps both sides' unit lists, mana pools and counters, and answers the units'
+// questions (chance rolls, bounds, stage). The story-type stages use it as it is; the per-mode
+// controllers derive from it. Units reach it through Port() (the unit core's controller port).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/controller/IGameUIManager.h"
+#include "battle/unit/CAIBaseScript.h"
+#include "battle/unit/IBattleController.h"
+#include "data/game/GameEnums.h"
+#include "data/rules/PlayerRuleTypes.h"
+#include "data/tables/EnemyHeroInfo.h"
+#include "data/tables/StageInfo.h"
+#include "engine/messages/ClassInfo.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Math.h"
+#include "engine/objects/Ref.h"
+#include "engine/routines/Routine.h"
+
+class CGameCameraManager;
+class CGameSpawnSystem;
+class CStageFloorScript;
+
+class CGameController : public engine::Component {
+  ENGINE_COMPONENT(CGameController, engine::Component)
+
+ public:
+  static void Bind(engine::ClassBinder<CGameController>& b);
+
+  CGameController();
+  ~CGameController() override;
+
+  // ===== Virtual operations, in slot order =====
+  virtual float RealGameTime() { return m_fGameTime; }
+  virtual float GameTime() { return m_fGameTime; }
+  virtual int GetTotalHeroCount(bool isTeam);
+  virtual int GetDieCount(bool isTeam) { return isTeam ? m_nTeamDieCount : m_nEnemyCount; }
+  virtual bool IsTeamAlive(bool) { return true; }
+  virtual bool AutoSkill() { return m_isAutoSkill; }
+  virtual void AutoSkill(bool value);
+  virtual bool IsRageMode() { return false; }
+  virtual float GetRandomValue(int nIndex, bool isTeam);
+  virtual void SetFloorTint(engine::Color colour);
+  virtual void InitStage();
+  virtual void ChangeStage();
+  virtual void StopSkillInsensity();
+  virtual void InitializeTeam();
+  virtual void InitializeEnemyHeros(int nWave);
+  virtual void DoRevivalBone(int, bool) {}
+  virtual bool CheckHeroStatus(bool) { return false; }
+  virtual int CheckDemonoidCount(bool) { return 0; }
+  virtual bool CheckRevivalBone(bool) { return false; }
+  virtual void CheckDie(CAIBaseScript&, int, bool) {}
+  virtual bool DoSkillRevival(bool, engine::Vec3, float, bool) { return false; }
+  virtual void ReleaseHero(CAIBaseScript&, int, bool) {}
+  virtual void DoSkill(int) {}
+  virtual void SaveDoSkill() {}
+  virtual void CheckQuest() {}
+  virtual void ExitByPauseButton() {}
+  virtual engine::Vec3 CalSpawnPosition(int nIndex, bool isTeam);
+  virtual void SetTotalOption() {}
+  virtual void SetHeroTransBuff() {}
+  virtual void SetWaveBuff() {}
+  virtual void SetTotalBuff() {}
+  virtual void SetStatBuffEnemy(CAIBaseScript&) {}
+  virtual void SetStatBuff(CAIBaseScript&) {}
+  virtual float CurrentFloorPosition();
+  virtual void CheckTime() {}
+  // For the duel and carried-over modes.
+  virtual void ReadyFinish() {}
+  virtual void SetSkyArenaWaveBuff() {}
+  virtual int GetTeamId() { return 0; }
+  virtual std::int64_t GetReadyHP(bool) { return 0; }
+  virtual std::int64_t GetTotalHP(bool) { return 0; }
+
+  // ===== Accessors =====
+  int MaxDamage() const { return m_nMaxDamage; }
+  float RageStep() const { return m_fRageStep; }
+  bool IsSkillLock() const { return m_isSkillLock; }
+  int KillCount() const { return m_nKillCount; }
+  int DropCount() const { return m_nDropCount; }
+  int RetryCount() const { return m_nRetryCount; }
+  std::int64_t PrevCoins() const { return m_nPrevCoins; }
+  int InfinityFloor() const { return m_nInfinityFloor; }
+  float InfinityTime() const { return m_fInfinityTime; }
+  int NGoldCount() const { return m_nGoldCount; }
+  const UserRankUpInfo& PrevRankData() const { return m_prevRankData; }
+  const std::shared_ptr<StageInfo>& CurrentStageInfo() const { return m_currentStageInfo; }
+  int NRemainDamage() const { return m_nRemainDamage; }
+  void NRemainDamage(int n) { m_nRemainDamage = n; }
+  int GetBonus() const { return m_nBonus; }
+  int GetBBonus() const { return m_nBBonus; }
+  int GetSkillRevivalCount(bool isTeam) const { return isTeam ? m_nSkillRevival : m_nSkillRevivalDefender; }
+  float GetEndXPos() const { return m_fEndXPos; }
+  bool DirectionHorizontal() const { return m_bMoveDirectionHorizontal; }
+  void DirectionHorizontal(bool on) { m_bMoveDirectionHorizontal = on; }
+  void TurnCamera(bool isRight);
+  void ShakeCamera(float fShake, float fShakeTime);
+  void ShakeCamera(const std::array<float, 2>& powerAndTime) { ShakeCamera(powerAndTime[0], powerAndTime[1]); }
+  void SetCameraSkillMode(bool isTrue, CAIBaseScript* obj);
+  void SetSkillCameraLayer(bool isTrue);
+  void SetCameraMove();
+  void AddCameraBounds(engine::GameObject* obj);
+  void RemoveCameraBounds(engine::GameObject* obj);
+  void ShowSkillTooltip(const ActiveSkillInfo* skill, int nSkillLevel, bool isShow, int nBlitzStep,
+                        float fBlitzPowerFactor, float fManaCostFactor, float fCoolTime);
+  void Skip() {}
+
+  // ===== Floors and formation =====
+  float MoveValue() const { return m_bMoveDirectionHorizontal ? 30.0f : 18.0f; }
+  engine::Vec3 GetFloorPosition(int nWave) const;
+  float AdjustMovePosition() const;
+  float AdjustDropObjPosition() const { return AdjustMovePosition(); }
+  engine::Vec3 CalInOutPosition(bool isInPosition, int nIndex, bool isTeam);
+  void SetPrevFloorTint(engine::Color colour);
+  void MoveStage();
+  // The floor name a stage builds ("stage_" and its level and region, or its map code), and
+  // the art and x offset of a horizontal stage's single floor.
+  static std::string FloorName(const StageInfo& stage, bool* horizontal);
+  static std::string FloorArtName(const StageInfo& stage, float* offset);
+  // The slot of each record by kind: melee from 0, ranged after them, support after those.
+  static std::vector<int> AssignSlots(const std::vector<UnitType>& kinds);
+
+  // ===== Waves =====
+  // The enemy records of one wave from its tokens and its drop text (logged faults as "N").
+  std::vector<EnemyHeroInfo> BuildEnemyRecords(int nWave, const std::vector<std::string>& tokens,
+                                               const std::string& drop);
+  void SetStageItem();
+
+  // ===== Set-up and leaving =====
+  // The scene-start set-up (runs once, before the first frame).
+  void SetUp();
+  // The lobby panel to reopen, chosen at set-up; written to the game manager when leaving.
+  LobbyMenu NextMenu() const { return m_nextMenu; }
+  // Leaves the battle: the lobby panel is handed over and the scene changes (once).
+  void ExitBattle();
+  bool IsExiting() const { return m_isExiting; }
+
+  // The battle-wide messages under the pool's object: "PauseAll" reaches every pooled object,
+  // active or not (pooled objects follow the battle's pause); "StopAll" only the active ones.
+  void PauseAll(bool isPause);
+  void StopAll();
+
+  // The unit core's view of this controller.
+  IBattleController& Port();
+  CGameSpawnSystem* Pool() const;
+  void SetUIManager(IGameUIManager* ui) { m_gameUIManager = ui; }
+
+  // ===== Fields =====
+  int m_nFrameCounter = 1;
+  UnitList m_objListTeam, m_objListEnemy;
+  std::vector<engine::Ref<engine::GameObject>> m_objListEffect;
+  std::vector<engine::Ref<CAIBaseScript>> m_objMyHeros;
+  std::vector<engine::Ref<CAIBaseScript>> m_objEnemyHeros;
+  IGameUIManager* m_gameUIManager = nullptr;
+  CGameCameraManager* m_gameCameraManager = nullptr;
+  int m_nMaxMana = 0, m_nCurrentMana = 0;
+  int m_nHeroKillCount = 0, m_nSoldierKillCount = 0, m_nBossKillCount = 0;
+  int m_nSkillCount = 0;
+  int m_nBlitzCount = 0;
+  int m_nKillCount = 0;
+  int m_nRetryCount = 0;
+  float m_fGameTime = 0.0f;
+  float m_fRealGameTime = 0.0f, m_fGameTimePadding = 0.0f;
+  std::int64_t m_nPrevCoins = 0;
+  float m_fInfinityTime = 0.0f;
+  int m_nInfinityFloor = 0;
+  int m_nDropCount = 0;
+  std::vector<engine::Ref<engine::GameObject>> m_objDropHPList, m_objDropManaList;
+  bool m_isSkillLock = false;
+  float m_fRageStep = 1.0f;
+  int m_nMaxDamage = -1;
+  int m_nGoldCount = 0;
+  UserRankUpInfo m_prevRankData;
+  int m_nCurrentWave = 0;
+  int m_nCurrentWaveEnemyCount = 0;
+  bool m_isAutoSkill = false;
+  bool m_isAutoSkillQuest = false;
+  bool m_isDoubleCoins = false;
+  std::array<engine::Vec3, 7> m_vPosition{};
+  std::array<engine::Vec3, 7> m_vPositionEnemy{};
+  int m_nEnemyCount = 0;
+  int m_nTeamDieCount = 0;
+  bool m_isTeamDie = false, m_isEnemyDie = false;
+  std::shared_ptr<StageInfo> m_currentStageInfo;
+  float m_fManaTime = 0.0f;
+  int m_nRevival = 0;
+  bool m_isFury = false;
+  float m_fManaTimer = 0.7f;
+  float m_fManaWaveCharging = 0.0f, m_fHPWaveCharging = 0.0f;
+  int m_nLeaderRevival = 0, m_nHelperRevival = 0;
+  bool m_isBlockHPItem = false;
+  float m_fHPItemFactor = 1.0f;
+  int m_nBonusHPItem = 0;
+  bool m_isBossFullCharging = false;
+  int m_nLeaderSkill = 0;
+  float m_fLeaderBuff32 = 0, m_fLeaderBuff187 = 0, m_fLeaderBuff209 = 0, m_fLeaderBuff213 = 0, m_fLeaderBuff222 = 0,
+        m_fLeaderBuff224 = 0;
+  int m_nBlitzCombo = 0;
+  bool m_isSkillBlock = false;
+  GameStatus m_prevGameStatus = GameStatus::GAME;
+  int m_nMyCounterAttackPower = 0, m_nEnemyCounterAttackPower = 0;
+  float m_fMyCounterAttackTime = 0.0f, m_fEnemyCounterAttackTime = 0.0f;
+  float m_fTeamWeakHPFactor = 1.0f, m_fEnemyWeakHPFactor = 1.0f;
+  int m_nTeamWeakStatusFactor = 0, m_nEnemyWeakStatusFactor = 0;
+  int m_nTeamLBuffStatusFactor202 = 0, m_nEnemyLBuffStatusFactor202 = 0;
+  float m_fEndXPos = 13.0f;
+  int m_nRemainDamage = 0;
+  engine::Ref<engine::GameObject> m_objTeamAreaAttack, m_objEnemyAreaAttack;
+  int m_nTeamImmortalityCount = 0, m_nEnemyImmortalityCount = 0;
+  std::vector<std::string> m_listGetTessar;
+  std::vector<engine::Ref<CStageFloorScript>> m_stageFloors;
+  engine::Ref<CStageFloorScript> m_currentFloor, m_prevFloor;
+  int m_nMaxManaDefender = 0, m_nCurrentManaDefender = 0;
+  std::array<engine::Vec3, 7> m_vPositionDefender{};
+  float m_fManaTimeDefender = 0.0f;
+  int m_nRevivalDefender = 0;
+  bool m_isFuryDefender = false;
+  float m_fManaTimerDefender = 1.0f;
+  bool m_isGamerTimer = false;
+  int m_nSkillRevival = 0, m_nSkillRevivalDefender = 0;
+  std::vector<engine::Ref<CAIBaseScript>> m_listDieHeroes, m_listDefenderDieHeroes;
+  int m_nLeaderRevivalDefender = 0;
+  float m_fLeaderBuff32Defender = 0, m_fLeaderBuff187Defender = 0, m_fLeaderBuff209Defender = 0,
+        m_fLeaderBuff213Defender = 0, m_fLeaderBuff222Defender = 0;
+  bool m_bMoveDirectionHorizontal = false;
+  int m_nBonus = 0, m_nBBonus = 0;
+  float m_fTimeScale = 1.0f;
+  std::int64_t m_nMaxLogDamage = 0;
+  int m_nDamageCount = 0, m_nCriticalCount = 0;
+  float m_fMaxMulti = 0.0f;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  engine::Routine GameStart();
+  // The unit of a kind from the pool, linked to this controller, the HUD and the pool; null
+  // (logged) for a kind without a template.
+  CAIBaseScript* SpawnUnit(UnitType kind, const HeroInfo& hero, bool isEnemy);
+
+ private:
+  class UnitPort;
+  std::unique_ptr<UnitPort> port_;
+  LobbyMenu m_nextMenu = LobbyMenu::MAIN;  // the panel to reopen after the battle
+  bool m_isExiting = false;
+  bool m_isSetUp = false;
+};

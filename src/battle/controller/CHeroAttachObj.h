@@ -1,0 +1,66 @@
+// Keeps an effect glued to a bone of a unit's figure and drawn in the figure's render order.
+// It sits on an object under the unit; a missing bone hides the effect, logs once and removes
+// the follower. Switched off, it removes its own object.
+#pragma once
+
+#include <string>
+
+#include "battle/controller/CFigureSkeleton.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Ref.h"
+
+// What both bone followers share: binding to the figure's skeleton and following one bone.
+class CBoneFollower : public engine::Component {
+  ENGINE_COMPONENT(CBoneFollower, engine::Component)
+
+ public:
+  bool valid = false;
+  bool followZPosition = true;
+  bool followBoneRotation = true;
+  std::string boneName = "ring";
+  engine::Transform* cachedTransform = nullptr;
+  engine::Transform* skeletonTransform = nullptr;
+
+  CFigureSkeleton* SkeletonRenderer() const { return skeletonRenderer_.Get(); }
+  // Stores the renderer and binds again.
+  void SkeletonRenderer(CFigureSkeleton* renderer);
+  void Reset();
+
+ protected:
+  void OnDestroy() override;
+  // Binds to the first skeleton found on the parent or below it.
+  void BindToParentSkeleton();
+  // One frame of following; false when the bone is missing (the caller hides).
+  bool Follow();
+  // The object whose being shown makes the follower follow.
+  virtual engine::GameObject* Followed() const = 0;
+  virtual void OnMissingBone() = 0;
+
+  const CFigureSkeleton::Bone* bone_ = nullptr;
+
+ private:
+  engine::Ref<CFigureSkeleton> skeletonRenderer_;
+  engine::Ref<CFigureSkeleton> subscribed_;
+  int resetHandler_ = 0;
+};
+
+class CHeroAttachObj : public CBoneFollower {
+  ENGINE_COMPONENT(CHeroAttachObj, CBoneFollower)
+
+ public:
+  void SetAlpha(float) {}
+
+  engine::Ref<engine::GameObject> i_attachObj;
+  int m_nRenderQueue = 0;
+
+ protected:
+  void Start() override;
+  void LateUpdate() override;
+  void OnDisable() override;
+  engine::GameObject* Followed() const override { return i_attachObj.Get(); }
+  void OnMissingBone() override;
+
+ private:
+  void SetRenderQueue();
+  void ReQueue();
+};

@@ -1,0 +1,48 @@
+#include "battle/controller/GameScene.h"
+
+#include "battle/controller/CGameCameraManager.h"
+#include "battle/controller/CGameController.h"
+#include "battle/controller/CGameSpawnSystem.h"
+#include "battle/controller/CGameUIManagerStandIn.h"
+#include "engine/objects/GameObject.h"
+#include "engine/render/CameraLens.h"
+#include "engine/render/WorldCamera.h"
+#include "engine/scenes/SceneManager.h"
+
+using engine::GameObject;
+
+void BuildGameScene() {
+  // Created in this order so that the controller sets up before the camera starts.
+  GameObject* controller = GameObject::Create("GameController");
+  controller->SetTag("GameController");
+  controller->AddComponent<CGameController>();
+
+  GameObject::Create("GameSpawnSystem")->AddComponent<CGameSpawnSystem>();
+
+  // The rig: the container glides, the root shakes, the cameras look (one per floor layout).
+  GameObject* container = GameObject::Create("CameraContainer");
+  GameObject* root = GameObject::Create("CameraRoot", container);
+  auto makeCamera = [root](const char* name) {
+    GameObject* cam = GameObject::Create(name, root);
+    cam->AddComponent<engine::render::WorldCamera>();
+    cam->AddComponent<engine::render::CameraLens>()->fieldOfView = 60.0f;
+    cam->transform().SetLocalEulerAngles({10.0f, 0.0f, 0.0f});
+    return cam;
+  };
+  GameObject* vertical = makeCamera("Camera");
+  GameObject* horizontal = makeCamera("CameraHorizontal");
+  GameObject* manager = GameObject::Create("CameraManager");
+  manager->SetTag("CameraManager");
+  auto* camera = manager->AddComponent<CGameCameraManager>();
+  camera->i_objCameraContainer = engine::Ref<GameObject>(container);
+  camera->i_objCameraRoot = engine::Ref<GameObject>(root);
+  camera->i_objCamera = engine::Ref<GameObject>(vertical);
+  camera->i_objCameraHorizontal = engine::Ref<GameObject>(horizontal);
+
+  // The loading scene sends "FinishLoadingScene" to the object with this tag.
+  GameObject* ui = GameObject::Create("GameUIManager");
+  ui->SetTag("GameUIManager");
+  ui->AddComponent<CGameUIManagerStandIn>();
+}
+
+void RegisterGameScene(engine::SceneManager& scenes) { scenes.Register(kGameSceneName, [] { BuildGameScene(); }); }

@@ -1,0 +1,14 @@
+// The story-type battle scene "GameScene": the battle controller, the named pool, the camera
+// rig and the in-battle HUD, built in code. Registered after the battle stand-ins, it replaces
+// the stand-in of that name.
+#pragma once
+
+namespace engine {
+class SceneManager;
+}
+
+inline constexpr const char* kGameSceneName = "GameScene";
+
+// Builds the scene's objects now (the scene builder; tests call it directly).
+void BuildGameScene();
+void RegisterGameScene(engine::SceneManager& scenes);

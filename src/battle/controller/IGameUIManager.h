@@ -1,0 +1,50 @@
+// What the battle controller asks of the in-battle HUD: the hero slots, the wave dots, the
+// banners, the skill gauge and tooltip, and the result popups. The HUD component of a battle
+// scene (on the object tagged "GameUIManager") implements it; the scene's silent stand-in and
+// the tests' recording fake do too.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/tables/ActiveSkillInfo.h"
+
+namespace engine {
+class GameObject;
+}
+class CAIBaseScript;
+class IBattleHud;
+
+class IGameUIManager {
+ public:
+  virtual ~IGameUIManager() = default;
+
+  virtual void SetHeroList() = 0;
+  virtual void SetHeroButton(int nIndex) = 0;
+  virtual void SetWavePoint(int nWave, int nWaveCount) = 0;
+  virtual void SetBlitzCombo(int n) = 0;
+  virtual void ShowStartMessage() = 0;
+  virtual void ShowBossMessage() = 0;
+  virtual void ShowVictoryMessage() = 0;
+  virtual void ShowGameOverMessage() = 0;
+  virtual void ShowBottomPanel() {}
+  virtual void ShowDropTessar(engine::GameObject* obj) = 0;
+  virtual void ShowSkillTooltip(const ActiveSkillInfo* skill, int nSkillLevel, bool isShow, int nBlitzStep,
+                                float fBlitzPowerFactor, float fManaCostFactor, float fCoolTime) = 0;
+  virtual void ShowSkillInsensityGage(CAIBaseScript& hero, int nTutorial, float fBlitzGap, float fGreatGap) = 0;
+  // 2 blitz, 1 great, 0 miss.
+  virtual int CheckBlitz() = 0;
+  virtual bool IsSelectedSkillInsensity() = 0;
+  virtual void StopSkillInsensity() = 0;
+  virtual void ShowSkillPowerMessage(int nStep, bool isSkin) = 0;
+  virtual void OpenVictoryPopup() = 0;
+  virtual void OpenVictoryPopup(int nTodayTotal, int nRecordFloor, int nRecordPoints, int nGetCoins) = 0;
+  virtual void OpenRewardPopup(const std::vector<std::string>& drops) = 0;
+  virtual void OpenGameoverPopup() = 0;
+
+  // The HP gauges and floating texts of the units; null while the HUD shows none.
+  virtual IBattleHud* BattleHud() { return nullptr; }
+
+  // The HUD of the object (the component that implements this), or null.
+  static IGameUIManager* Of(engine::GameObject* object);
+};

@@ -1,0 +1,195 @@
+// The battle camera: the framing target from the units in play, the pitch when one side is
+// framed, the viewport of screens of other shapes, and the world view it hands the camera.
+#include <gtest/gtest.h>
+
+#include "ControllerFakes.h"
+#include "battle/controller/CGameCameraManager.h"
+#include "battle/controller/CStageFloorScript.h"
+#include "engine/render/CameraLens.h"
+#include "engine/render/WorldCamera.h"
+#include "engine/tween/SceneTween.h"
+
+namespace {
+
+using controller_test::ControllerFixture;
+using engine::GameObject;
+
+struct CameraFixture : ControllerFixture {
+  CGameCameraManager* camera = nullptr;
+  CameraFixture() : ControllerFixture(false) {
+    CGameManager::Instance().m_currentStageInfo = controller_test::Stage({{"H1101_5"}});
+    controller = MakeController();
+    controller->m_bMoveDirectionHorizontal = true;
+    controller->m_nCurrentWave = 1;
+    GameObject* container = GameObject::Create("CameraContainer");
+    GameObject* root = GameObject::Create("CameraRoot", container);
+    GameObject* cam = GameObject::Create("CameraHorizontal", root);
+    auto* world = cam->AddComponent<engine::render::WorldCamera>();
+    world->useDisplayView = false;
+    cam->AddComponent<engine::render::CameraLens>();
+    cam->transform().SetLocalEulerAngles({10.0f, 0.0f, 0.0f});
+    GameObject* manager = GameObject::Create("CameraManager");
+    camera = manager->AddComponent<CGameCameraManager>();
+    camera->i_objCameraContainer = engine::Ref<GameObject>(container);
+    camera->i_objCameraRoot = engine::Ref<GameObject>(root);
+    camera->i_objCameraHorizontal = engine::Ref<GameObject>(cam);
+    engine.Frame();  // Start
+  }
+  // A unit standing at x on a side's list.
+  void Unit(float x, bool isTeam) {
+    GameObject* o = GameObject::Create(isTeam ? "hero" : "enemy");
+    o->transform().SetPosition({x, 0, 1});
+    auto* u = o->AddComponent<CAIBaseScript>();
+    (isTeam ? controller->m_objListTeam : controller->m_objListEnemy).emplace_back(u);
+  }
+};
+
+TEST(BattleCamera, FramesTheFloorOriginWithNoUnitAndWidensWithTheBattle) {
+  CameraFixture f;
+  EXPECT_EQ(f.camera->m_gameController, f.controller);
+  EXPECT_FLOAT_EQ(f.camera->m_fYMinFactor, 13.0f);
+  EXPECT_FLOAT_EQ(f.camera->m_fZMaxFactor, 50.0f);
+  EXPECT_TRUE(f.camera->IsCameraPause());
+  // Paused, only a forced update computes a target.
+  f.camera->CameraUpdate(false);
+  EXPECT_EQ(f.camera->vTarget, engine::Vec3(0, 0, 0));
+  f.camera->CameraUpdate(true);
+  EXPECT_EQ(f.camera->vTarget, engine::Vec3(0, 13, 0));
+  EXPECT_EQ(f.camera->vTargetCamera, engine::Vec3(0, 0, -30));
+
+  f.Unit(-6.5f, true);
+  f.Unit(13.0f, false);
+  f.Unit(40.0f, false);  // beyond the end of the battlefield: not framed
+  f.camera->CameraUpdate(true);
+  EXPECT_FLOAT_EQ(f.camera->vTarget.x, 3.25f);
+  EXPECT_FLOAT_EQ(f.camera->vTarget.y, 17.0f);
+  EXPECT_FLOAT_EQ(f.camera->vTargetCamera.z, -40.0f);
+  EXPECT_FALSE(f.camera->bTrackSingleTeam);
+
+  // The next wave's floor origin on a horizontal stage.
+  f.controller->m_nCurrentWave = 2;
+  f.controller->m_objListTeam.clear();
+  f.controller->m_objListEnemy.clear();
+  f.camera->CameraUpdate(true);
+  EXPECT_EQ(f.camera->vTarget, engine::Vec3(30, 13, 0));
+}
+
+TEST(BattleCamera, OneSideOnlyAtTheLowestHeightTiltsFiveBelowTheDefault) {
+  CameraFixture f;
+  f.Unit(-2.0f, true);
+  f.camera->CameraUpdate(true);
+  EXPECT_TRUE(f.camera->bTrackSingleTeam);
+  f.camera->i_objCameraContainer->transform().SetPosition({0, 13, 0});
+  EXPECT_FLOAT_EQ(f.camera->PitchTarget(), 10.0f - 5.0f);
+  // It rises by 0.2 a unit of height: k x 5 units above the lowest height, the default itself.
+  f.camera->i_objCameraContainer->transform().SetPosition({0, 18, 0});
+  EXPECT_FLOAT_EQ(f.camera->PitchTarget(), 6.0f);
+  f.camera->i_objCameraContainer->transform().SetPosition({0, 38, 0});
+  EXPECT_FLOAT_EQ(f.camera->PitchTarget(), 10.0f);
+  f.Unit(3.0f, false);
+  f.camera->CameraUpdate(true);
+  EXPECT_FALSE(f.camera->bTrackSingleTeam);
+  f.camera->i_objCameraContainer->transform().SetPosition({0, 13, 0});
+  EXPECT_FLOAT_EQ(f.camera->PitchTarget(), 9.0f);
+}
+
+TEST(BattleCamera, TrackingGlidesTowardsTheTargetOnceSwitchedOn) {
+  CameraFixture f;
+  f.Unit(-6.5f, true);
+  f.Unit(13.0f, false);
+  f.camera->SetCameraMove(false);
+  EXPECT_FALSE(f.camera->IsCameraPause());
+  for (int i = 0; i < 30 * 5; ++i) f.engine.Frame();
+  const engine::Vec3 at = f.camera->i_objCameraContainer->transform().position();
+  EXPECT_NEAR(at.x, 3.25f, 0.05f);
+  EXPECT_NEAR(at.y, 17.0f, 0.05f);
+  // The world view follows the camera: centred on the battle, below the camera's height.
+  const auto& view = f.camera->i_objCameraHorizontal->GetComponent<engine::render::WorldCamera>()->view;
+  EXPECT_NEAR(view.centre.x, 3.25f, 0.1f);
+  EXPECT_LT(view.centre.y, 17.0f);
+  EXPECT_GT(view.unitsPerWorld, 0.0f);
+}
+
+TEST(BattleCamera, ViewportOfScreensOfOtherShapes) {
+  struct Case {
+    float w, h;
+    CGameCameraManager::Viewport v;
+  };
+  const Case cases[] = {
+      {720, 1280, {0, 0, 1, 1}},
+      {720, 1560, {0, 0.1282f, 1, 0.8205f}},
+      {720, 1400, {0, (1.0f - 0.9142857f) / 1.2f, 1, 0.9142857f}},
+      {960, 1280, {0.125f, 0, 0.75f, 1}},
+  };
+  for (const Case& c : cases) {
+    const auto v = CGameCameraManager::ComputeViewport(c.w, c.h);
+    EXPECT_NEAR(v.x, c.v.x, 1e-4f) << c.w << "x" << c.h;
+    EXPECT_NEAR(v.y, c.v.y, 1e-4f) << c.w << "x" << c.h;
+    EXPECT_NEAR(v.width, c.v.width, 1e-4f) << c.w << "x" << c.h;
+    EXPECT_NEAR(v.height, c.v.height, 1e-4f) << c.w << "x" << c.h;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BattleCamera, ScriptedMovesOwnTheRigUntilTrackingResumes) {
+  CameraFixture f;
+  GameObject* container = f.camera->i_objCameraContainer.Get();
+  container->transform().SetPosition({5, 2, 0});
+  f.controller->m_nCurrentWave = 2;
+  f.camera->InitCameraPosition();
+  EXPECT_TRUE(f.camera->IsCameraPause());
+  for (int i = 0; i < 12; ++i) f.engine.Frame();  // the 0.5 s delay
+  EXPECT_EQ(container->transform().position().x, 5.0f);
+  for (int i = 0; i < 30; ++i) f.engine.Frame();
+  EXPECT_NEAR(container->transform().position().x, 30.0f, 1e-3f);
+  EXPECT_NEAR(container->transform().position().y, 21.0f, 1e-3f);
+  EXPECT_NEAR(f.camera->i_objCameraHorizontal->transform().localPosition().z, -50.0f, 1e-3f);
+
+  // A running scripted move keeps unforced updates out; a turn does not.
+  f.Unit(31.0f, true);
+  f.camera->m_isCameraPause = false;
+  engine::tween::TweenArgs args;
+  args.name = "floor";
+  args.time = 5.0f;
+  engine::tween::Tweens::MoveTo(container, {30, 21, 0}, args);
+  f.camera->vTarget = {};
+  f.camera->CameraUpdate(false);
+  EXPECT_EQ(f.camera->vTarget, engine::Vec3(0, 0, 0));
+  engine::tween::Tweens::StopByName(container, "floor");
+  f.camera->TurnCamera(true);
+  f.camera->CameraUpdate(false);
+  EXPECT_EQ(f.camera->vTarget.x, 30.5f);
+}
+
+TEST(BattleCamera, TheSkillCloseUpDarkensTheFloorAndTintsItBackAfter) {
+  ControllerFixture f;
+  CGameController* c = f.SetUp(controller_test::Stage({{"H1101_5"}}));
+  GameObject* manager = GameObject::Create("CameraManager");
+  auto* camera = manager->AddComponent<CGameCameraManager>();
+  GameObject* container = GameObject::Create("CameraContainer");
+  camera->i_objCameraContainer = engine::Ref<GameObject>(container);
+  camera->i_objCameraRoot = engine::Ref<GameObject>(GameObject::Create("CameraRoot", container));
+  f.engine.Frame();
+  CAIBaseScript* caster = c->m_objMyHeros[0].Get();
+  auto floorColour = [c] {
+    for (const auto& r : c->m_currentFloor->m_renderers)
+      if (r && !r->materials.empty()) return r->material().color();
+    return engine::Color::Clear();
+  };
+  camera->SetCameraSkillMode(true, caster, 0.0f);
+  EXPECT_TRUE(camera->IsCameraPause());
+  EXPECT_FLOAT_EQ(floorColour().r, 0.25f);
+  for (int i = 0; i < 15; ++i) f.engine.Frame();
+  const engine::Vec3 p = caster->transform().position();
+  EXPECT_NEAR(container->transform().position().y, p.y + 8.0f, 1e-3f);
+  camera->SetCameraSkillMode(false, caster, 0.0f);
+  EXPECT_FLOAT_EQ(camera->m_fSmoothTime, 0.05f);
+  for (int i = 0; i < 35; ++i) f.engine.Frame();
+  EXPECT_FLOAT_EQ(floorColour().r, 1.0f);
+  EXPECT_TRUE(camera->IsCameraPause());  // until the skill code hands the camera back
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// The story battle scene built by its registration: the controller, the pool, the camera rig
+// and the HUD stand-in find one another, the battle is set up before the first frame, and
+// leaving hands the lobby panel over and goes back through the loading scene.
+#include <gtest/gtest.h>
+
+#include "ControllerFakes.h"
+#include "battle/controller/CGameCameraManager.h"
+#include "battle/controller/CGameUIManagerStandIn.h"
+#include "battle/controller/GameScene.h"
+#include "engine/render/Platform.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/time/Time.h"
+
+namespace {
+
+using controller_test::ControllerFixture;
+using engine::GameObject;
+
+TEST(GameScene, SetsUpTheStageOfTheHandOverAndLeavesThroughTheLoadingScene) {
+  ControllerFixture f(false);  // only for the tables and the account; the scene has its own pool
+  GameObject::Destroy(&f.pool->gameObject());
+  engine::render::DisplayOptions options;
+  options.headless = true;
+  engine::render::Platform platform(f.engine, options);
+  engine::render::Display* display = engine::render::Display::Current();
+  ASSERT_NE(display, nullptr);
+  const float unitsBefore = display->world.unitsPerWorld;
+  CGameManager& gm = CGameManager::Instance();
+  gm.m_currentStageInfo = controller_test::Stage({{"H1101_5", "N1"}, {"G1203_9"}}, 1011);
+  gm.m_playerInfoData = PlayerInfo({controller_test::TeamHero(201), controller_test::TeamHero(203)}, {});
+  gm.m_nNextMenu = LobbyMenu::MAIN;
+  auto& scenes = f.engine.scenes();
+  RegisterGameScene(scenes);
+  scenes.Register("LoadingScene", [] { GameObject::Create("Loading"); });
+  scenes.Register("LobbyScene", [] { GameObject::Create("UIManager"); });
+  scenes.LoadScene("GameScene");
+  f.engine.Frame();
+  f.engine.Frame();
+
+  auto* controller = GameObject::FindWithTag("GameController")->GetComponent<CGameController>();
+  ASSERT_NE(controller, nullptr);
+  ASSERT_NE(CGameSpawnSystem::Instance(), nullptr);
+  auto* ui = GameObject::FindWithTag("GameUIManager")->GetComponent<CGameUIManagerStandIn>();
+  ASSERT_NE(ui, nullptr);
+  EXPECT_EQ(controller->m_gameUIManager, static_cast<IGameUIManager*>(ui));
+  ASSERT_NE(controller->m_gameCameraManager, nullptr);
+  EXPECT_EQ(controller->m_gameCameraManager->m_gameController, controller);
+  EXPECT_EQ(controller->m_objMyHeros.size(), 2u);
+  EXPECT_EQ(controller->m_nEnemyCount, 2);
+  EXPECT_EQ(controller->m_nCurrentMana, 15);
+  EXPECT_EQ(gm.m_gameStatus, GameStatus::READY);
+  // The battle camera drives the display's world view: the horizontal stage's wide start view.
+  EXPECT_NE(display->world.unitsPerWorld, unitsBefore);
+  EXPECT_GT(display->world.unitsPerWorld, 10.0f);
+  // Every unit is a pooled object under the pool.
+  for (const auto& u : controller->m_objListEnemy)
+    EXPECT_EQ(u->transform().parent(), &CGameSpawnSystem::Instance()->transform());
+
+  engine::Time::SetTimeScale(0.0f);
+  GameObject::FindWithTag("GameUIManager")->SendMessage("FinishLoadingScene");
+  EXPECT_EQ(ui->FinishLoadingCount(), 1);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+
+  controller->ExitBattle();
+  controller->ExitBattle();
+  EXPECT_TRUE(controller->IsExiting());
+  EXPECT_EQ(gm.m_nNextMenu, LobbyMenu::DUNGEON);
+  EXPECT_EQ(gm.m_gameStatus, GameStatus::GAMEOVER);
+  for (int i = 0; i < 30 * 5 && scenes.activeSceneName() == "GameScene"; ++i) f.engine.Frame();
+  EXPECT_EQ(scenes.activeSceneName(), "LoadingScene");
+  EXPECT_EQ(gm.NextScene(), "LobbyScene");
+  // Out of the battle the world view is the one from before.
+  EXPECT_EQ(display->world.unitsPerWorld, unitsBefore);
+}
+
+}  // namespace

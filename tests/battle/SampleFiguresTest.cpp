@@ -1,0 +1,50 @@
+// The sandbox's figures carry what the battle plays: every animation the unit core and the
+// kinds ask for, with a length, and the strike's "attack" event inside its animation.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/figure/SkeletonData.h"
+
+namespace {
+
+std::filesystem::path Figures() {
+  const char* root = std::getenv("TESSAR_SOURCE_DIR");
+  const std::filesystem::path source =
+      root ? std::filesystem::path(root) : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+  return source / "sandbox" / "data" / "figures";
+}
+
+TEST(SampleFigures, CarryTheBattleAnimations) {
+  const auto dir = Figures();
+  if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no sample figures at " << dir;
+  int checked = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    const auto data = engine::figure::SkeletonData::Parse(text.str(), &error);
+    ASSERT_TRUE(data) << entry.path() << ": " << error;
+    for (const char* name : {"normal", "walk", "attack", "attackb", "damage", "knockback", "tornado", "die", "born",
+                             "win", "skill"}) {
+      const auto* a = data->FindAnimation(name);
+      ASSERT_NE(a, nullptr) << entry.path().filename() << " " << name;
+      EXPECT_GT(a->duration, 0.0f) << entry.path().filename() << " " << name;
+    }
+    for (const char* strike : {"attack", "attackb"}) {
+      const auto* a = data->FindAnimation(strike);
+      bool hit = false;
+      for (const auto& e : a->events) hit |= e.name == "attack" && e.time > 0.0f && e.time < a->duration;
+      EXPECT_TRUE(hit) << entry.path().filename() << " " << strike;
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 40);
+}
+
+}  // namespace
