@@ -8,8 +8,8 @@ add_library(tessar_options INTERFACE)
 target_compile_options(tessar_options INTERFACE
   -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers -ffp-contract=off -fno-fast-math)
 if(TESSAR_SANITIZE)
-  target_compile_options(tessar_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
-  target_link_options(tessar_options INTERFACE -fsanitize=address,undefined)
+  target_compile_options(tessar_options INTERFACE -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer)
+  target_link_options(tessar_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # tessar_library(NAME DIRS dir... [DEPS target...])
