@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
   display.width = cl->headless || sizeGiven ? cl->windowWidth : 0;
   display.height = cl->headless || sizeGiven ? cl->windowHeight : 0;
   engine::render::Platform platform(engine, display);
+  // Headless, only the frame the screenshot shows is drawn.
+  if (!cl->screenshot.empty()) platform.display().KeepLastFrame();
 
   // With no server list given, the client plays against the sandbox servers, started here on
   // a free loopback port; the login server of the settings asset becomes its address.
