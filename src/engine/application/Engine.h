@@ -69,6 +69,8 @@ class Engine {
   bool EndsAfterThisFrame() const;
   double frameLength() const;
   bool inFrame() const { return inFrame_; }
+  // Whether frames run on the virtual clock (tests and headless runs), not paced to real time.
+  bool virtualClock() const { return !options_.realClock; }
 
   using HookId = std::uint64_t;
   // Adds a callback to a phase of every frame (FixedStep: after every physics step).
