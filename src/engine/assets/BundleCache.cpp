@@ -80,6 +80,10 @@ bool BundleCache::Exec(const char* sql) {
 bool BundleCache::OpenIndex(const std::string& path) {
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
     sqlite3_busy_timeout(db_, 1000);
+    // A write-ahead log with normal syncing: a commit costs no disk flush, and after a power
+    // loss the index is whole, at worst without its latest entries (whose bundles are then
+    // downloaded again; a file that does not match its entry is dropped on load anyway).
+    sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     // Quietly: a failure here is reported once, by Open.
     if (sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS entries ("
              " id INTEGER PRIMARY KEY, address TEXT NOT NULL, version INTEGER NOT NULL,"

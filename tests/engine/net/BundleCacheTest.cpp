@@ -38,7 +38,7 @@ TEST_F(BundleCacheTest, KeysEntriesByAddressWithoutQueryAndVersion) {
   // Files carry names the cache makes, never the server's.
   for (const auto& f : fs::directory_iterator(cache.folder())) {
     const auto name = f.path().filename().string();
-    EXPECT_TRUE(name == "index.sqlite" || (name[0] == 'b' && f.path().extension() == ".bin")) << name;
+    EXPECT_TRUE(name.starts_with("index.sqlite") || (name[0] == 'b' && f.path().extension() == ".bin")) << name;
   }
 }
 
