@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
   }
   engine::log::SetTraceEnabled(cl->trace);
 
+  // The built-in servers outlive the engine: the client's connections close first, so the
+  // servers stop at once instead of waiting on connections kept alive.
+  std::unique_ptr<sandbox::Server> localServers;
   engine::EngineOptions options;
   options.realClock = !cl->headless;
   options.dataDir = cl->dataDir.empty() ? app::DefaultDataDir() : cl->dataDir;
@@ -51,7 +54,6 @@ int main(int argc, char** argv) {
 
   // With no server list given, the client plays against the sandbox servers, started here on
   // a free loopback port; the login server of the settings asset becomes its address.
-  std::unique_ptr<sandbox::Server> localServers;
   ZLSettings settings = ZLSettings::Instance();
   if (cl->serverList.empty()) {
     localServers = std::make_unique<sandbox::Server>();
@@ -73,6 +75,5 @@ int main(int argc, char** argv) {
   engine.scenes().LoadScene(app::kFirstScene);
   int code = engine.Run(cl->seconds);
   if (!cl->screenshot.empty() && !platform.display().SaveScreenshot(cl->screenshot)) code = code ? code : 1;
-  if (localServers) localServers->Stop();
   return code;
 }
