@@ -1,5 +1,5 @@
-// Cost of one headless frame of the demo layout (widgets, labels, figures through the software
-// renderer), of routing a touch through the cameras, and of the formatter.
+// Cost of one drawn headless frame of the demo layout (widgets, labels, figures through the
+// software renderer), of routing a touch through the cameras, and of the formatter.
 #include <benchmark/benchmark.h>
 
 #include "engine/application/Engine.h"
@@ -11,7 +11,9 @@ namespace {
 
 void BM_DemoFrame(benchmark::State& state) {
   engine::Engine engine;
-  engine::render::Platform platform(engine, engine::render::DisplayOptions{});
+  engine::render::DisplayOptions drawn;
+  drawn.drawEveryFrame = true;  // a headless display otherwise draws only the frames asked for
+  engine::render::Platform platform(engine, drawn);
   engine::ui::BuildDemoLayout();
   engine.Step(1.0 / 60);
   for (auto _ : state) engine.Step(1.0 / 60);

@@ -33,6 +33,9 @@ int main(int argc, char** argv) {
   }
   engine::log::SetTraceEnabled(cl->trace);
 
+  // The built-in servers outlive the engine: the client's connections close first, so the
+  // servers stop at once instead of waiting on connections kept alive.
+  std::unique_ptr<sandbox::Server> localServers;
   engine::EngineOptions options;
   options.realClock = !cl->headless;
   options.dataDir = cl->dataDir.empty() ? app::DefaultDataDir() : cl->dataDir;
@@ -47,12 +50,13 @@ int main(int argc, char** argv) {
   display.width = cl->headless || sizeGiven ? cl->windowWidth : 0;
   display.height = cl->headless || sizeGiven ? cl->windowHeight : 0;
   engine::render::Platform platform(engine, display);
+  // Headless, only the frame the screenshot shows is drawn.
+  if (!cl->screenshot.empty()) platform.display().KeepLastFrame();
 
   // With no server list given, the client plays against the sandbox servers, started here on
   // loopback; the login server of the settings asset becomes its address. They keep the
   // player's world under the data folder and serve on the port of the last run when it is
   // free, so the download cache (keyed by address) still holds the bundles.
-  std::unique_ptr<sandbox::Server> localServers;
   ZLSettings settings = ZLSettings::Instance();
   if (cl->serverList.empty()) {
     sandbox::ServerOptions serverOptions;
@@ -77,6 +81,5 @@ int main(int argc, char** argv) {
   engine.scenes().LoadScene(app::kFirstScene);
   int code = engine.Run(cl->seconds);
   if (!cl->screenshot.empty() && !platform.display().SaveScreenshot(cl->screenshot)) code = code ? code : 1;
-  if (localServers) localServers->Stop();
   return code;
 }

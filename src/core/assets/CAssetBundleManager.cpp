@@ -95,7 +95,13 @@ void CAssetBundleManager::DownloadBundle(const std::string& nPath, engine::GameO
 }
 
 engine::Routine CAssetBundleManager::CO_DownloadCache(std::string file, int version, std::uint32_t crc) {
-  while (!cache_->ready()) co_await engine::NextFrame();
+  // The cache opens in Awake (in memory when its folder cannot be used); one that did not open
+  // at all fails the download rather than leave the receiver waiting.
+  if (!cache_->ready()) {
+    engine::log::Error("bundle download failed: " + file + ": the bundle cache is not open");
+    Report("FailDownloadAsset");
+    co_return;
+  }
   if (!IsSafeBundleName(file)) {
     engine::log::Error("bundle name refused: not a plain file name");
     Report("FailDownloadAsset");

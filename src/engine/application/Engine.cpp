@@ -147,9 +147,14 @@ void Engine::RunFor(double seconds) {
   while (!quit_ && time_.realtime + 1e-9 < target) Frame();
 }
 
+bool Engine::EndsAfterThisFrame() const {
+  return quit_ || (runLimit_ && time_.realtime + 1e-9 >= *runLimit_);
+}
+
 int Engine::Run(std::optional<double> secondsLimit) {
   using Steady = std::chrono::steady_clock;
   auto next = Steady::now();
+  runLimit_ = secondsLimit;
   while (!quit_) {
     if (secondsLimit && time_.realtime + 1e-9 >= *secondsLimit) break;
     Frame();
@@ -163,6 +168,7 @@ int Engine::Run(std::optional<double> secondsLimit) {
       }
     }
   }
+  runLimit_.reset();
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
     if (c && c->awoken_ && !c->destroying_) Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });

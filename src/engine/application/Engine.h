@@ -64,8 +64,13 @@ class Engine {
   int Run(std::optional<double> secondsLimit = std::nullopt);
   void Quit(int exitCode = 0);
   bool quitRequested() const { return quit_; }
+  // Whether the run ends after the frame in progress: Quit was asked for, or Run's time limit
+  // is reached by this frame's time.
+  bool EndsAfterThisFrame() const;
   double frameLength() const;
   bool inFrame() const { return inFrame_; }
+  // Whether frames run on the virtual clock (tests and headless runs), not paced to real time.
+  bool virtualClock() const { return !options_.realClock; }
 
   using HookId = std::uint64_t;
   // Adds a callback to a phase of every frame (FixedStep: after every physics step).
@@ -166,6 +171,7 @@ class Engine {
   bool inFrame_ = false;
   bool quit_ = false;
   int exitCode_ = 0;
+  std::optional<double> runLimit_;  // Run's time limit while it runs
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null once destroyed
   std::vector<Component*> components_;                // creation order; null once destroyed

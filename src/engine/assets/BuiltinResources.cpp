@@ -39,8 +39,8 @@ fs::path BuiltinResources::DefaultRoot() {
     const fs::path beside = exe.parent_path() / "assets";
     if (fs::is_directory(beside, ec)) return beside;
   }
-  // This file lives at src/engine/assets/ of the source tree.
-  return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
+  // The source tree's assets/ folder, named by the build.
+  return TESSAR_SOURCE_ASSETS_DIR;
 }
 
 bool BuiltinResources::IsSafeRelativePath(std::string_view path) {

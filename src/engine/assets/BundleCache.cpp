@@ -77,35 +77,108 @@ bool BundleCache::Exec(const char* sql) {
   return ok;
 }
 
-Status BundleCache::Open() {
-  Close();
-  std::error_code ec;
-  fs::create_directories(folder_, ec);
-  if (ec) return Error{"bundle cache folder cannot be made: " + ec.message()};
-  const fs::path index = fs::path(folder_) / kIndexName;
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    if (sqlite3_open_v2(index.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
-      sqlite3_busy_timeout(db_, 1000);
-      if (Exec("CREATE TABLE IF NOT EXISTS entries ("
-               " id INTEGER PRIMARY KEY, address TEXT NOT NULL, version INTEGER NOT NULL,"
-               " file TEXT NOT NULL, size INTEGER NOT NULL, crc INTEGER NOT NULL,"
-               " last_use INTEGER NOT NULL, UNIQUE(address, version))")) {
-        Statement max(db_, "SELECT COALESCE(MAX(last_use), 0) FROM entries");
-        if (max.Step() == SQLITE_ROW) {
-          useCounter_ = max.Int(0);
-          return Status::Ok();
-        }
+bool BundleCache::OpenIndex(const std::string& path) {
+  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(db_, 1000);
+    // A write-ahead log with normal syncing: a commit costs no disk flush, and after a power
+    // loss the index is whole, at worst without its latest entries (whose bundles are then
+    // downloaded again; a file that does not match its entry is dropped on load anyway).
+    sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    // Quietly: a failure here is reported once, by Open.
+    if (sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS entries ("
+             " id INTEGER PRIMARY KEY, address TEXT NOT NULL, version INTEGER NOT NULL,"
+             " file TEXT NOT NULL, size INTEGER NOT NULL, crc INTEGER NOT NULL,"
+             " last_use INTEGER NOT NULL, UNIQUE(address, version))", nullptr, nullptr, nullptr) == SQLITE_OK) {
+      Statement max(db_, "SELECT COALESCE(MAX(last_use), 0) FROM entries");
+      if (max.Step() == SQLITE_ROW) {
+        useCounter_ = max.Int(0);
+        return true;
       }
     }
-    // A damaged index: set it aside with every bundle file and start empty.
-    Close();
-    log::Warning("bundle cache index is damaged; the cache starts empty");
-    fs::rename(index, fs::path(folder_) / "index.damaged", ec);
-    for (const auto& f : fs::directory_iterator(folder_, ec)) {
-      if (f.path().extension() == ".bin") fs::remove(f.path(), ec);
-    }
   }
+  Close();
+  return false;
+}
+
+Status BundleCache::Open() {
+  Close();
+  inMemory_ = false;
+  memoryFiles_.clear();
+  std::error_code ec;
+  std::string problem;
+  fs::create_directories(folder_, ec);
+  if (ec) {
+    problem = "the folder cannot be made: " + ec.message();
+  } else if (!fs::is_directory(folder_, ec)) {
+    problem = "it is not a folder";
+  } else {
+    const fs::path index = fs::path(folder_) / kIndexName;
+    if (OpenIndex(index.string())) return Status::Ok();
+    if (fs::exists(index, ec)) {
+      // A damaged index: set it aside with every bundle file and start empty.
+      log::Warning("bundle cache index is damaged; the cache starts empty");
+      fs::rename(index, fs::path(folder_) / "index.damaged", ec);
+      RemoveBundleFiles({".bin"});
+      if (OpenIndex(index.string())) return Status::Ok();
+    }
+    problem = "its index cannot be written";
+  }
+  // The folder cannot be used: the cache lives in memory for this run, so downloads go on.
+  log::Warning("bundle cache: " + folder_ + " cannot be used (" + problem + "); bundles are kept in memory for this run");
+  inMemory_ = true;
+  if (OpenIndex(":memory:")) return Status::Ok();
+  inMemory_ = false;
   return Error{"bundle cache index cannot be opened"};
+}
+
+bool BundleCache::WriteBundleFile(const std::string& file, std::string_view bytes) {
+  if (inMemory_) {
+    memoryFiles_[file] = std::string(bytes);
+    return true;
+  }
+  // Written under a temporary name and renamed, so a file with the final name is whole.
+  const fs::path tmp = fs::path(folder_) / (fs::path(file).stem().string() + ".tmp");
+  std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  std::error_code ec;
+  if (out) fs::rename(tmp, fs::path(folder_) / file, ec);
+  if (!out || ec) {
+    fs::remove(tmp, ec);
+    return false;
+  }
+  return true;
+}
+
+bool BundleCache::ReadBundleFile(const std::string& file, std::string* out) const {
+  if (inMemory_) {
+    const auto it = memoryFiles_.find(file);
+    if (it == memoryFiles_.end()) return false;
+    *out = it->second;
+    return true;
+  }
+  return ReadFile(fs::path(folder_) / file, out);
+}
+
+void BundleCache::RemoveBundleFile(const std::string& file) {
+  if (inMemory_) {
+    memoryFiles_.erase(file);
+    return;
+  }
+  std::error_code ec;
+  fs::remove(fs::path(folder_) / file, ec);
+}
+
+void BundleCache::RemoveBundleFiles(std::initializer_list<const char*> extensions) {
+  if (inMemory_) {
+    memoryFiles_.clear();
+    return;
+  }
+  std::error_code ec;
+  for (const auto& f : fs::directory_iterator(folder_, ec)) {
+    for (const char* ext : extensions)
+      if (f.path().extension() == ext) fs::remove(f.path(), ec);
+  }
 }
 
 bool BundleCache::FindEntry(std::string_view address, int version, EntryRow* row) const {
@@ -138,8 +211,7 @@ void BundleCache::DropEntry(std::int64_t id, const std::string& file) {
   Statement d(db_, "DELETE FROM entries WHERE id = ?");
   d.Bind(1, id);
   d.Step();
-  std::error_code ec;
-  if (!file.empty()) fs::remove(fs::path(folder_) / file, ec);
+  if (!file.empty()) RemoveBundleFile(file);
 }
 
 bool BundleCache::EvictOldest() {
@@ -171,23 +243,8 @@ Status BundleCache::Store(std::string_view address, int version, std::string_vie
   if (ins.Step() != SQLITE_DONE) return Error{"bundle cache index write failed"};
   const std::int64_t id = sqlite3_last_insert_rowid(db_);
   const std::string file = "b" + std::to_string(id) + ".bin";
-  const fs::path tmp = fs::path(folder_) / ("b" + std::to_string(id) + ".tmp");
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      DropEntry(id, "");
-      std::error_code ec;
-      fs::remove(tmp, ec);
-      return Error{"bundle file cannot be written"};
-    }
-  }
-  std::error_code ec;
-  fs::rename(tmp, fs::path(folder_) / file, ec);
-  if (ec) {
+  if (!WriteBundleFile(file, bytes)) {
     DropEntry(id, "");
-    fs::remove(tmp, ec);
     return Error{"bundle file cannot be written"};
   }
   Statement u(db_, "UPDATE entries SET file = ? WHERE id = ?");
@@ -203,7 +260,7 @@ Result<std::string> BundleCache::Load(std::string_view address, int version) {
   EntryRow row;
   if (!FindEntry(address, version, &row)) return Error{"not cached"};
   std::string bytes;
-  if (row.file.empty() || !ReadFile(fs::path(folder_) / row.file, &bytes)) {
+  if (row.file.empty() || !ReadBundleFile(row.file, &bytes)) {
     DropEntry(row.id, row.file);
     return Error{"cached bundle file is missing"};
   }
@@ -219,19 +276,14 @@ Status BundleCache::ClearAll() {
   if (!db_) return Error{"bundle cache is not open"};
   {
     Statement q(db_, "SELECT file FROM entries");
-    std::error_code ec;
     while (q.Step() == SQLITE_ROW) {
       const std::string file = q.Text(0);
-      if (!file.empty()) fs::remove(fs::path(folder_) / file, ec);
+      if (!file.empty()) RemoveBundleFile(file);
     }
   }
   if (!Exec("DELETE FROM entries")) return Error{"bundle cache index cannot be cleared"};
   // Left-over files of interrupted writes go too.
-  std::error_code ec;
-  for (const auto& f : fs::directory_iterator(folder_, ec)) {
-    const auto ext = f.path().extension();
-    if (ext == ".bin" || ext == ".tmp") fs::remove(f.path(), ec);
-  }
+  RemoveBundleFiles({".bin", ".tmp"});
   useCounter_ = 0;
   return Status::Ok();
 }

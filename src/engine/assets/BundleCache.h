@@ -3,10 +3,14 @@
 // checked against its CRC-32 before it is stored (a mismatch is not stored). The cache keeps
 // a size limit and makes room by evicting the entries used longest ago; every load or touch
 // marks an entry as used. The index is an SQLite file; the bundle files carry names the cache
-// makes itself ("b<number>.bin"), never names from the server.
+// makes itself ("b<number>.bin"), never names from the server. A folder that cannot be used
+// (a file, a path that cannot be made, a folder that cannot be written) keeps the cache in
+// memory for the run, with one log line, so downloads still work.
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -26,9 +30,12 @@ class BundleCache {
   BundleCache(const BundleCache&) = delete;
   BundleCache& operator=(const BundleCache&) = delete;
 
-  // Opens or creates the index. A damaged index is set aside and the cache starts empty.
+  // Opens or creates the index. A damaged index is set aside and the cache starts empty; a
+  // folder that cannot be used leaves the cache in memory. Fails only when not even that works.
   Status Open();
   bool ready() const { return db_ != nullptr; }
+  // Whether the cache lives in memory for this run (its folder could not be used).
+  bool inMemory() const { return inMemory_; }
 
   bool IsCached(std::string_view address, int version) const;
   // Marks the entry as used now; false when it is not cached.
@@ -59,12 +66,21 @@ class BundleCache {
   void DropEntry(std::int64_t id, const std::string& file);
   bool EvictOldest();
   bool Exec(const char* sql);
+  bool OpenIndex(const std::string& path);
   void Close();
+  // The bundle files, on disk or in memory.
+  bool WriteBundleFile(const std::string& file, std::string_view bytes);
+  bool ReadBundleFile(const std::string& file, std::string* out) const;
+  void RemoveBundleFile(const std::string& file);
+  // Removes the bundle files with one of these extensions (".bin", ".tmp").
+  void RemoveBundleFiles(std::initializer_list<const char*> extensions);
 
   std::string folder_;
   std::uint64_t maxBytes_;
   sqlite3* db_ = nullptr;
   std::int64_t useCounter_ = 0;  // last-use marks grow by one per use (deterministic order)
+  bool inMemory_ = false;
+  std::map<std::string, std::string> memoryFiles_;  // file name -> bytes, when in memory
 };
 
 // The cache key of an address: the address without its query and fragment.

@@ -75,7 +75,13 @@ void HttpClient::Poll() { transport_->Poll(); }
 void HttpClient::AttachTo(Engine& engine) {
   Detach();
   engine_ = &engine;
-  hook_ = engine.AddHook(FramePhase::Input, [this] { Poll(); });
+  hook_ = engine.AddHook(FramePhase::Input, [this] {
+    // On the virtual clock a frame costs next to nothing, so while requests are in flight a
+    // frame gives the network up to a millisecond (less when an answer comes): game time does
+    // not race ahead of the replies, and its time-outs keep their meaning.
+    if (engine_ && engine_->virtualClock() && !running_.empty()) transport_->Wait(1);
+    Poll();
+  });
 }
 
 void HttpClient::Detach() {

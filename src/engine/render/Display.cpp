@@ -13,6 +13,7 @@
 #include "engine/figure/Figure.h"
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/Widget.h"
 
@@ -91,7 +92,7 @@ Display::Display(Engine& engine, DisplayOptions options) : engine_(engine), opti
     if (!renderer_) log::Error(std::string("display: cannot make the headless image: ") + SDL_GetError());
   }
   UpdateScreenSize();
-  hook_ = engine_.AddHook(FramePhase::Draw, [this] { DrawFrame(); });
+  hook_ = engine_.AddHook(FramePhase::Draw, [this] { DrawPhase(); });
 }
 
 Display::~Display() {
@@ -124,6 +125,28 @@ void Display::UpdateScreenSize() {
   SetCurrentScreen(screen_);
 }
 
+void Display::DrawPhase() {
+  const bool wanted = drawsEveryFrame() || frameRequested_ || (keepLastFrame_ && engine_.EndsAfterThisFrame());
+  frameRequested_ = false;
+  if (wanted) {
+    DrawFrame();
+  } else {
+    LayOutFrame();
+  }
+}
+
+void Display::LayOutFrame() {
+  UpdateScreenSize();
+  // A label lays its text out when drawn, and the resizing overflows take their size there;
+  // the widgets around it (anchors, grids, touches) read that size in the frames that follow.
+  // The same labels as a drawn frame, in the same order.
+  for (ui::UICamera* cam : ui::UICamera::DrawOrder())
+    for (ui::Widget* w : cam->DrawList())
+      if (auto* label = dynamic_cast<ui::Label*>(w)) label->Layout();
+  // Overlays may move their own state along as they draw; with no canvas they draw nothing.
+  engine_.RunOverlayPass();
+}
+
 void Display::DrawFrame() {
   if (!renderer_) {
     engine_.RunOverlayPass();
@@ -142,6 +165,9 @@ void Display::DrawFrame() {
 }
 
 void Display::RenderFrame() {
+  ++framesDrawn_;
+  drawnFrame_ = engine_.time().frameCount;
+  hasPicture_ = true;
   Canvas canvas(renderer_, screen_);
   Canvas* previous = g_canvas;
   g_canvas = &canvas;  // the overlay pass draws through it
@@ -188,6 +214,8 @@ void Display::Draw(Canvas& canvas) {
 Image Display::Capture() {
   Image img;
   if (!renderer_) return img;
+  // Headless, the latest frame may not have been drawn: draw it now.
+  if (surface_ && (!hasPicture_ || drawnFrame_ != engine_.time().frameCount)) DrawFrame();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   img.width = w;

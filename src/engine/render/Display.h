@@ -1,8 +1,12 @@
 // The screen: a headless backend that draws into an image in memory with SDL2's software
 // renderer (no display needed), or an SDL2 window (resizable, portrait by default) that also
-// feeds mouse and keys to the input system. Each frame, in the engine's drawing phase, it
+// feeds mouse and keys to the input system. A drawn frame, in the engine's drawing phase,
 // clears the screen, draws the figures of the world view, then every UI camera by depth, then
 // runs the engine's overlay pass (full-screen fades draw there with FillScreen), and shows it.
+// The window draws every frame; the headless image draws only the frames someone will look at
+// (asked for with RequestFrame or KeepLastFrame, or drawn now with DrawFrame or Capture). A
+// frame it does not draw still does what the game reads of drawing: the labels on the screen
+// are laid out and the overlay pass runs, with no canvas.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +33,8 @@ struct DisplayOptions {
   bool headless = true;
   int width = 720, height = 1280;  // pixels; 0 in the window picks a portrait size that fits
   std::string title = "Tessar";
+  // Headless only: draw every frame, not just those asked for (benchmarks of drawing).
+  bool drawEveryFrame = false;
 };
 
 // The world camera: how world positions (figures) map to screen units. The viewport is a part
@@ -80,9 +86,20 @@ class Display {
 
   // Draws a frame now (the drawing hook calls this; tests may too).
   void DrawFrame();
-  // The pixels of the last frame drawn.
+  // Asks for the next frame's picture: the next drawing phase draws it (headless; the window
+  // draws every frame anyway).
+  void RequestFrame() { frameRequested_ = true; }
+  // Draws the frame that ends the engine's run (Run's time limit or Quit), for a screenshot
+  // taken after it.
+  void KeepLastFrame(bool on = true) { keepLastFrame_ = on; }
+  // Whether every frame is drawn (the window, or a headless display told to).
+  bool drawsEveryFrame() const { return window_ != nullptr || options_.drawEveryFrame; }
+  // The pixels of the latest frame. Headless, a frame that was not drawn in its drawing phase
+  // is drawn now, after the frame's end.
   Image Capture();
   bool SaveScreenshot(const std::string& path);
+  // Frames drawn so far (each drawing phase that drew, and each draw made now).
+  std::uint64_t framesDrawn() const { return framesDrawn_; }
 
   // The window feeds its events to this input system (mouse as touch, Escape as back).
   void ConnectInput(input::InputSystem* input);
@@ -94,6 +111,11 @@ class Display {
   static Canvas* CurrentCanvas();
 
  private:
+  // The drawing phase of a frame: draws it when someone will see it, else only lays it out.
+  void DrawPhase();
+  // What a frame does for the game without drawing: lays out the labels a drawn frame would
+  // draw and runs the overlay pass with no canvas.
+  void LayOutFrame();
   void Draw(Canvas& canvas);
   // Draws the scene and the overlay pass into the renderer's target.
   void RenderFrame();
@@ -110,6 +132,11 @@ class Display {
   Display* previous_ = nullptr;
   bool videoInit_ = false;
   bool screenKeptAwake_ = false;  // what was last applied to the window
+  std::uint64_t framesDrawn_ = 0;
+  std::uint64_t drawnFrame_ = 0;  // the engine frame of the last picture
+  bool hasPicture_ = false;
+  bool frameRequested_ = false;   // RequestFrame: draw in the next drawing phase
+  bool keepLastFrame_ = false;
 };
 
 }  // namespace engine::render

@@ -129,6 +129,29 @@ TEST_F(AssetBundleManagerTest, CachedDownloadReportsAndIsReusedByVersion) {
   EXPECT_EQ(transport->requests().size(), 1u);
 }
 
+TEST_F(AssetBundleManagerTest, ADataFolderThatCannotBeUsedStillDownloadsThroughTheCacheInMemory) {
+  // The data folder is a file: nothing can be stored under it.
+  engine.reset();
+  fs::remove_all(dir);
+  std::ofstream(dir) << "not a folder";
+  engine = std::make_unique<engine::Engine>(engine::EngineOptions{.dataDir = dir.string()});
+  auto& m = CAssetBundleManager::Instance();
+  EXPECT_TRUE(m.cache().inMemory());
+  auto* r = engine::GameObject::Create("title")->AddComponent<Receiver>();
+  const std::string bytes = BundleBytes({{"zldata", "rows"}});
+  transport->AnswerOk(engine::http::Method::Get, "http://files/p/a.bundle", bytes);
+  m.SetBundleURL("http://files/p/");
+  m.DownloadBundleCache("a.bundle", 1, &r->gameObject(), engine::crypto::Crc32(bytes));
+  RunFrames(3);
+  EXPECT_EQ(r->heard, (std::vector<std::string>{"bar a.bundle", "success"}));
+  // Kept for the run: the second download of that version comes from memory.
+  m.DownloadBundleCache("a.bundle", 1, &r->gameObject(), engine::crypto::Crc32(bytes));
+  RunFrames(3);
+  EXPECT_EQ(r->heard.back(), "success");
+  EXPECT_EQ(transport->requests().size(), 1u);
+  EXPECT_TRUE(fs::is_regular_file(dir));
+}
+
 TEST_F(AssetBundleManagerTest, BadDownloadsReportFailureAndUnsafeNamesAreRefused) {
   auto& m = CAssetBundleManager::Instance();
   auto* r = engine::GameObject::Create("title")->AddComponent<Receiver>();

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "TempDir.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/assets/BundleDownloader.h"
+#include "engine/application/Log.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/http/FakeTransport.h"
 
@@ -33,7 +38,7 @@ TEST_F(BundleCacheTest, KeysEntriesByAddressWithoutQueryAndVersion) {
   // Files carry names the cache makes, never the server's.
   for (const auto& f : fs::directory_iterator(cache.folder())) {
     const auto name = f.path().filename().string();
-    EXPECT_TRUE(name == "index.sqlite" || (name[0] == 'b' && f.path().extension() == ".bin")) << name;
+    EXPECT_TRUE(name.starts_with("index.sqlite") || (name[0] == 'b' && f.path().extension() == ".bin")) << name;
   }
 }
 
@@ -104,8 +109,91 @@ TEST(BundleCacheIndex, DamagedIndexStartsEmpty) {
   std::ofstream(dir.path() / "cache" / "index.sqlite") << "this is not a database, just text of some length........";
   BundleCache cache((dir.path() / "cache").string(), 300);
   ASSERT_TRUE(cache.Open().ok());
+  EXPECT_FALSE(cache.inMemory());
   EXPECT_EQ(cache.entryCount(), 0u);
   EXPECT_TRUE(cache.Store("http://h/a", 1, "aaaa", 0).ok());
+}
+
+// An existing, empty folder this process cannot create files in. A folder without write
+// permission is one, unless the process runs as root (which writes anyway): then an empty
+// folder of the kernel's file systems, where nobody can create files, if the machine has one.
+std::optional<fs::path> ReadOnlyEmptyFolder(const fs::path& scratch) {
+  auto refusesFiles = [](const fs::path& dir) {
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec) || !fs::is_empty(dir, ec)) return false;
+    const fs::path probe = dir / "probe";
+    const bool made = static_cast<bool>(std::ofstream(probe));
+    fs::remove(probe, ec);
+    return !made;
+  };
+  const fs::path locked = scratch / "locked";
+  fs::create_directories(locked);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  if (refusesFiles(locked)) return locked;
+  fs::permissions(locked, fs::perms::owner_all);
+  for (const char* candidate : {"/proc/driver", "/sys/fs/bpf", "/sys/kernel/debug", "/sys/fs/pstore", "/sys/kernel/security"})
+    if (refusesFiles(candidate)) return fs::path(candidate);
+  return std::nullopt;
+}
+
+// Warnings logged while it lives.
+struct WarningLog {
+  WarningLog() {
+    previous = engine::log::SetSink([this](engine::log::Level level, std::string_view line) {
+      if (level == engine::log::Level::Warning) lines.emplace_back(line);
+    });
+  }
+  ~WarningLog() { engine::log::SetSink(previous); }
+  std::vector<std::string> lines;
+  engine::log::Sink previous;
+};
+
+TEST(BundleCacheIndex, AFolderThatCannotBeUsedKeepsTheCacheInMemory) {
+  testing_net::TempDir dir;
+  std::ofstream(dir.path() / "file") << "a file, not a folder";
+  struct Case {
+    const char* name;
+    std::optional<fs::path> folder;
+  };
+  const Case cases[] = {
+      {"a file", dir.path() / "file"},
+      {"a path that cannot be made", dir.path() / "file" / "cache"},
+      {"a path under /proc", fs::path("/proc/x/bundles")},
+      {"a read-only empty folder", ReadOnlyEmptyFolder(dir.path())},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + ": " + (c.folder ? c.folder->string() : "none"));
+    if (!c.folder) {
+      std::printf("[  SKIPPED ] %s: running as root, and this machine has no empty folder that refuses files\n", c.name);
+      continue;
+    }
+    WarningLog log;
+    BundleCache cache(c.folder->string(), 300);
+    ASSERT_TRUE(cache.Open().ok());
+    EXPECT_TRUE(cache.ready());
+    EXPECT_TRUE(cache.inMemory());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("bundles are kept in memory"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].find(c.folder->string()), std::string::npos) << log.lines[0];
+
+    // Stores, loads, the size limit and clearing work as on disk.
+    const std::string block(100, 'x');
+    ASSERT_TRUE(cache.Store("http://h/a?pv=1", 1, block, Crc32(block)).ok());
+    ASSERT_TRUE(cache.Store("http://h/b", 1, block, 0).ok());
+    ASSERT_TRUE(cache.Store("http://h/c", 1, block, 0).ok());
+    EXPECT_TRUE(cache.IsCached("http://h/a", 1));
+    EXPECT_EQ(*cache.Load("http://h/a", 1), block);  // a is now the latest used
+    ASSERT_TRUE(cache.Store("http://h/d", 1, block, 0).ok());
+    EXPECT_FALSE(cache.IsCached("http://h/b", 1));
+    EXPECT_EQ(cache.usedBytes(), 300u);
+    EXPECT_FALSE(cache.Store("http://h/e", 1, "bytes", Crc32("other")).ok());
+    ASSERT_TRUE(cache.ClearAll().ok());
+    EXPECT_EQ(cache.entryCount(), 0u);
+    EXPECT_FALSE(cache.Load("http://h/a", 1).ok());
+    EXPECT_EQ(log.lines.size(), 1u);
+  }
+  // Nothing was written where the folder could not be used.
+  EXPECT_TRUE(fs::is_regular_file(dir.path() / "file"));
 }
 
 // Downloads through the cache, with the fake transport in place of the network.

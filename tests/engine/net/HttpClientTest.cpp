@@ -130,6 +130,26 @@ TEST(CurlTransport, PollNeverWaitsAndTheFrameLoopDeliversAnswers) {
   client.Detach();
 }
 
+TEST(CurlTransport, VirtualClockFramesGiveARequestInFlightAMoment) {
+  // Frames of the virtual clock cost next to nothing; while a request waits for its answer,
+  // each gives the network up to a millisecond, so game time does not race ahead of it.
+  LoopbackServer server("");
+  engine::Engine engine;
+  ASSERT_TRUE(engine.virtualClock());
+  HttpClient client;
+  client.AttachTo(engine);
+  client.Get(server.url(), [](const Response&) {}, 10.0);
+  const auto start = std::chrono::steady_clock::now();
+  int frames = 0;
+  while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(100)) {
+    engine.Step(1.0 / 60.0);
+    ++frames;
+  }
+  EXPECT_GT(frames, 0);
+  EXPECT_LE(frames, 150);  // about one a millisecond, not thousands
+  client.Detach();
+}
+
 TEST(FakeTransport, AnswersFromItsTableAtThePollAndRecordsRequests) {
   auto t = std::make_unique<FakeTransport>();
   FakeTransport& fake = *t;

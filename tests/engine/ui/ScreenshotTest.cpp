@@ -27,7 +27,7 @@ PixelBox Box(const render::Rect& r, const render::VirtualScreen& s) {
 
 TEST_F(UiTest, DemoLayoutPixels) {
   DemoLayout d = BuildDemoLayout();
-  Frames(2);
+  ShownFrames(2);
   const render::Image img = display().Capture();
   ASSERT_EQ(img.width, 720);
   ASSERT_EQ(img.height, 1280);
@@ -78,7 +78,7 @@ TEST_F(UiTest, DemoLayoutPixels) {
 
 TEST_F(UiTest, ScreenshotWritesAPngOfTheScreen) {
   BuildDemoLayout();
-  Frames(1);
+  ShownFrames(1);
   const auto path = std::filesystem::temp_directory_path() / ("ui_shot_" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(display().SaveScreenshot(path.string()));
   SDL_Surface* s = IMG_Load(path.string().c_str());
@@ -100,11 +100,11 @@ TEST_F(UiTest, OverlayFadeCoversTheScreen) {
   DemoLayout d = BuildDemoLayout();
   auto* fade = GameObject::Create("Fade")->AddComponent<Fade>();
   fade->alpha = 1.0f;
-  Frames(1);
+  ShownFrames(1);
   render::Image img = display().Capture();
   EXPECT_EQ(img.CountNear(0, 0, 720, 1280, Color::Black(), 0.01f), 720 * 1280);
   fade->alpha = 0.5f;
-  Frames(1);
+  ShownFrames(1);
   img = display().Capture();
   const Color c = d.cells[0]->DrawColor();
   const Color mid = img.At(160, 380);
@@ -123,16 +123,16 @@ TEST_F(UiTest, WorldFiguresThroughALetterboxedViewport) {
   w.viewportH = 0.5f;  // a band across the middle half of the screen
   EXPECT_EQ(display().WorldToScreen({1, 0, 0}), Vec2(0, 0));
   EXPECT_EQ(display().WorldToScreen({2, 1, 0}), Vec2(50, 50));
-  Frames(1);
+  ShownFrames(1);
   render::Image img = display().Capture();
   const Color ring = figure::Figure::ElementColor("W");
   EXPECT_GT(img.CountNear(300, 580, 420, 700, ring, 0.05f), 100);
   // Outside the viewport nothing of the world is drawn.
   hero->transform().SetPosition({1, 4, 0});  // 200 units up, the band ends at 320
-  Frames(1);
+  ShownFrames(1);
   EXPECT_GT(display().Capture().CountNear(0, 0, 720, 1280, ring, 0.05f), 100);
   hero->transform().SetPosition({1, 7, 0});
-  Frames(1);
+  ShownFrames(1);
   EXPECT_EQ(display().Capture().CountNear(0, 0, 720, 1280, ring, 0.05f), 0);
 }
 
@@ -147,7 +147,7 @@ TEST_F(UiTest, FilledSpritesDrawTheirAmount) {
   cool->SetType(SpriteType::Filled);
   cool->SetFillDirection(FillDirection::Radial360);
   cool->SetFillAmount(0.25f);
-  Frames(1);
+  ShownFrames(1);
   const render::Image img = display().Capture();
   const auto& s = display().screen();
   const PixelBox b = Box(bar->WorldRect(), s);
@@ -184,7 +184,7 @@ TEST_F(UiTest, TextureShowsADecodedPicture) {
   tex->MakePixelPerfect();
   EXPECT_EQ(tex->width(), 4);
   tex->SetSize(400, 200);
-  Frames(1);
+  ShownFrames(1);
   const render::Image img = display().Capture();
   EXPECT_GT(img.At(250, 640).r, 0.9f);  // left half
   EXPECT_GT(img.At(470, 640).b, 0.9f);  // right half
@@ -201,6 +201,7 @@ TEST(HeadlessDisplay, OtherSizesUseTheVirtualScreen) {
   o.height = 2400;
   render::Platform platform(engine, o);
   BuildDemoLayout();
+  platform.display().RequestFrame();
   engine.Step(1.0 / 60);
   const render::Image img = platform.display().Capture();
   EXPECT_EQ(img.width, 1080);

@@ -35,6 +35,12 @@ class UiTest : public ::testing::Test {
   void Frames(int n, double seconds = 1.0 / 60.0) {
     for (int i = 0; i < n; ++i) engine_->Step(seconds);
   }
+  // Runs n frames and draws the last one (the headless display draws only frames asked for).
+  void ShownFrames(int n, double seconds = 1.0 / 60.0) {
+    Frames(n - 1, seconds);
+    display().RequestFrame();
+    Frames(1, seconds);
+  }
 
   UICamera* Root(const char* name, float depth) {
     GameObject* o = GameObject::Create(name);

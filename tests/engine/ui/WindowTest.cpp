@@ -34,6 +34,7 @@ TEST(WindowDisplay, DrawsAndMapsMouseAndKeys) {
   int clicks = 0;
   d.button->gameObject().GetComponent<ui::Button>()->AddOnClick([&] { ++clicks; });
   engine.Step(1.0 / 60);
+  EXPECT_EQ(display->framesDrawn(), 1u);  // the window draws every frame
   EXPECT_FLOAT_EQ(display->screen().width, 720.0f);
   EXPECT_FLOAT_EQ(display->screen().scale(), 0.5f);
 

@@ -1,0 +1,168 @@
+// The start-up road to the lobby, in-process, headless, against the built-in sandbox servers:
+// splash, title (server list, patch and main lists, bundle downloads), login, table load, token
+// login and the loading scene into the lobby, the way `tessar --headless` runs it (virtual
+// clock, frames as fast as the machine goes, the network in real time).
+//
+// Each run starts from a fresh data folder and a fresh sandbox: a new player, so the road also
+// plays the first battle, the prologue and the naming scene. A returning player (the same data
+// folder and sandbox, a second road after the first) is measured apart. Reported per run:
+// wall seconds, frames run and frames drawn, and the virtual seconds the road took; the
+// "EveryFrame" rows draw every headless frame as a reference, measured in the same run.
+// Goal: the new player's road at or under 0.4 s of wall time.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Server.h"
+#include "app/ClientSetup.h"
+#include "core/assets/ZLSettings.h"
+#include "core/base/AutoAnswer.h"
+#include "engine/application/Engine.h"
+#include "engine/application/Log.h"
+#include "engine/render/Platform.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/Localization.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kGoalSeconds = 0.4;
+
+struct RoadResult {
+  bool arrived = false;
+  double wallSeconds = 0;
+  std::uint64_t frames = 0;
+  std::uint64_t framesDrawn = 0;
+  double virtualSeconds = 0;
+};
+
+// Runs one road from the splash until the lobby greets the player (or a minute of wall time).
+RoadResult RunRoad(sandbox::Server& server, const fs::path& dataDir, bool drawEveryFrame) {
+  bool arrived = false;
+  const auto previousSink = engine::log::SetSink([&](engine::log::Level level, std::string_view line) {
+    if (line.starts_with("lobby: arrived as")) arrived = true;
+    if (level == engine::log::Level::Error) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  });
+  engine::log::SetTraceEnabled(true);
+  tavrik::AutoAnswer::enabled = true;
+
+  RoadResult r;
+  const auto start = std::chrono::steady_clock::now();
+  {
+    engine::Engine engine(engine::EngineOptions{.dataDir = dataDir.string(), .seed = 7});
+    engine::render::DisplayOptions display;
+    display.headless = true;
+    display.drawEveryFrame = drawEveryFrame;
+    engine::render::Platform platform(engine, display);
+    ZLSettings settings = ZLSettings::Instance();
+    settings.loginServer = server.BaseAddress();
+    ZLSettings::Override(settings);
+    app::InstallClient();
+    app::RegisterScenes(engine.scenes());
+    engine.scenes().LoadScene(app::kFirstScene);
+    const auto limit = start + std::chrono::seconds(60);
+    while (!(arrived && engine.scenes().activeSceneName() == "LobbyScene") && std::chrono::steady_clock::now() < limit)
+      engine.Frame();
+    r.arrived = arrived;
+    r.frames = engine.time().frameCount;
+    r.framesDrawn = platform.display().framesDrawn();
+    r.virtualSeconds = engine.time().realtime;
+  }
+  r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  engine::ui::Localization::Clear();
+  engine::log::SetTraceEnabled(false);
+  engine::log::SetSink(previousSink);
+  tavrik::AutoAnswer::enabled = false;
+  return r;
+}
+
+fs::path FreshDir(const char* name) {
+  const fs::path dir = fs::temp_directory_path() / ("tessar-bench-" + std::to_string(::getpid()) + "-" + name);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+void Report(benchmark::State& state, const RoadResult& r) {
+  if (!r.arrived) state.SkipWithError("the road did not reach the lobby within a minute");
+  state.SetIterationTime(r.wallSeconds);
+  state.counters["wall_s"] = r.wallSeconds;
+  state.counters["goal_s"] = kGoalSeconds;
+  state.counters["wall_over_goal"] = r.wallSeconds / kGoalSeconds;
+  state.counters["frames"] = static_cast<double>(r.frames);
+  state.counters["drawn"] = static_cast<double>(r.framesDrawn);
+  state.counters["virtual_s"] = r.virtualSeconds;
+}
+
+// A new player: fresh sandbox and data folder for every run.
+void BM_StartupNewPlayer(benchmark::State& state) {
+  const bool everyFrame = state.range(0) != 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const fs::path dir = FreshDir("new");
+    sandbox::Server server;
+    if (server.Start(0) < 0) {
+      state.SkipWithError(server.error().c_str());
+      break;
+    }
+    state.ResumeTiming();
+    const RoadResult r = RunRoad(server, dir, everyFrame);
+    state.PauseTiming();
+    server.Stop();
+    fs::remove_all(dir);
+    state.ResumeTiming();
+    Report(state, r);
+  }
+}
+BENCHMARK(BM_StartupNewPlayer)
+    ->ArgName("EveryFrame")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A returning player: the road a second time on the same data folder and sandbox (a token
+// login straight to the lobby, the bundles from the download cache).
+void BM_StartupReturningPlayer(benchmark::State& state) {
+  const bool everyFrame = state.range(0) != 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const fs::path dir = FreshDir("returning");
+    sandbox::Server server;
+    if (server.Start(0) < 0) {
+      state.SkipWithError(server.error().c_str());
+      break;
+    }
+    const RoadResult first = RunRoad(server, dir, false);
+    if (!first.arrived) {
+      state.SkipWithError("the first road did not reach the lobby");
+      break;
+    }
+    state.ResumeTiming();
+    const RoadResult r = RunRoad(server, dir, everyFrame);
+    state.PauseTiming();
+    server.Stop();
+    fs::remove_all(dir);
+    state.ResumeTiming();
+    Report(state, r);
+  }
+}
+BENCHMARK(BM_StartupReturningPlayer)
+    ->ArgName("EveryFrame")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
