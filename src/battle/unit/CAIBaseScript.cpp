@@ -117,14 +117,21 @@ bool CAIBaseScript::IsTwoSidedStage() const {
 // State machine
 
 void CAIBaseScript::StopState() {
-  static constexpr const char* kStates[] = {
-      "InitState",   "ReadyState",       "IdleState",       "MoveState",      "AttackState",
-      "AfterAttackState", "SkillAttackState", "PPreDamageState", "PreDamageState", "DamageState",
-      "KnockbackState", "CycloneState",   "DieState",        "VictoryState"};
-  for (const char* name : kStates) StopRoutine(name);
+  // Made into numbers once: a state change compares numbers over this unit's routines only.
+  using engine::RoutineName;
+  static const RoutineName kStates[] = {
+      RoutineName("InitState"),        RoutineName("ReadyState"),       RoutineName("IdleState"),
+      RoutineName("MoveState"),        RoutineName("AttackState"),      RoutineName("AfterAttackState"),
+      RoutineName("SkillAttackState"), RoutineName("PPreDamageState"),  RoutineName("PreDamageState"),
+      RoutineName("DamageState"),      RoutineName("KnockbackState"),   RoutineName("CycloneState"),
+      RoutineName("DieState"),         RoutineName("VictoryState")};
+  static constexpr std::string_view kBumpText = "BumpState", kLoseText = "LoseState";
+  static const RoutineName kBump(kBumpText), kLose(kLoseText);
+  for (const RoutineName& name : kStates) StopRoutine(name);
   // The two states the list above leaves out still run their routine once started by us.
-  if (!stateRoutineName_.empty() && (stateRoutineName_ == "BumpState" || stateRoutineName_ == "LoseState"))
-    StopRoutine(stateRoutineName_);
+  const std::string_view current = stateRoutineName_;
+  if (current == kBumpText) StopRoutine(kBump);
+  if (current == kLoseText) StopRoutine(kLose);
 }
 
 void CAIBaseScript::NextState() {
