@@ -47,28 +47,45 @@ void CAIBaseScript::Move(float fFactor, bool isSpeedAffected, bool isForce) {
   transform().SetPosition(p);
 }
 
+namespace {
+// Where the search sees a unit: its world x exactly as Transform::position() gives it, read in
+// place for a unit at the top of the scene (every unit of a battle), and the standing test of
+// IsStanding. Both read the live values, so a search sees every move and every death that
+// happened earlier in the same physics step.
+inline float SearchX(const CAIBaseScript& u) {
+  const engine::GameObject& o = u.gameObject();
+  return o.parent() ? o.transform().position().x : o.transform().localPosition().x;
+}
+inline bool SearchStanding(const CAIBaseScript& u) {
+  return u.gameObject().activeInHierarchy() && u.m_state != AIState::Die && u.m_state != AIState::Cyclone;
+}
+}  // namespace
+
 void CAIBaseScript::SetClosestTarget(bool isAggro) {
   m_objTarget.Reset();
   m_fCloseTarget = -999999.0f;
   UnitList* list = Opponents();
   if (!list) return;
-  const float x = PositionX();
+  const float x = SearchX(*this);
   CAIBaseScript* best = nullptr;
   float bestDistance = 0.0f;
   float closest = 0.0f;
   bool anyClose = false;
   if (isAggro) best = CheckAggro(*list);
+  // A taunting target found first is kept whatever lies closer.
+  const bool keepTaunt = isAggro && best && best->IsAggro();
   for (const auto& ref : *list) {
     CAIBaseScript* u = ref.Get();
-    if (!u || u == this || !u->IsStanding()) continue;
-    const float ux = u->m_isHideTarget ? u->m_originalPosition.x : u->PositionX();
+    if (!u || u == this || !SearchStanding(*u)) continue;
+    const bool hidden = u->m_isHideTarget;
+    const float ux = hidden ? u->m_originalPosition.x : SearchX(*u);
     const float d = std::fabs(ux - x);
     if (!anyClose || d < closest) {
       closest = d;
       m_fCloseTarget = ux;
       anyClose = true;
     }
-    if (u->m_isHideTarget || (isAggro && best && best->IsAggro())) continue;
+    if (hidden || keepTaunt) continue;
     if (!best || d < bestDistance) {
       best = u;
       bestDistance = d;

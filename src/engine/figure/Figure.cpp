@@ -152,13 +152,13 @@ void Figure::AdvanceTrack(int track, double seconds) {
 void Figure::Advance(float seconds) {
   if (timeScale <= 0.0f || seconds <= 0.0f) return;
   const double dt = static_cast<double>(seconds * timeScale);
-  std::vector<int> tracks;
-  for (auto& [t, e] : current_) tracks.push_back(t);
-  for (int t : tracks) AdvanceTrack(t, dt);
+  // Moving a track replaces entries but never adds or removes a track.
+  for (auto& [t, e] : current_) AdvanceTrack(t, dt);
+  if (pending_.empty()) return;
   // Report after the tracks have moved, so handlers may set new animations safely.
   std::vector<Pending> pending;
   pending.swap(pending_);
-  const std::vector<Handler> handlers = handlers_;
+  const std::vector<Handler> handlers = handlers_;  // a handler may add or remove handlers
   for (Pending& p : pending)
     for (const Handler& h : handlers) {
       if (p.event && h.onEvent) h.onEvent(*p.entry, p.entry->track, *p.event);
