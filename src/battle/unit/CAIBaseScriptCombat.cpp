@@ -1,6 +1,9 @@
 // The unit's movement, targeting, hits, damage and death.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "battle/unit/CAIBaseScript.h"
 #include "battle/unit/DamageFormula.h"
@@ -48,10 +51,9 @@ void CAIBaseScript::Move(float fFactor, bool isSpeedAffected, bool isForce) {
 }
 
 namespace {
-// Where the search sees a unit: its world x exactly as Transform::position() gives it, read in
-// place for a unit at the top of the scene (every unit of a battle), and the standing test of
-// IsStanding. Both read the live values, so a search sees every move and every death that
-// happened earlier in the same physics step.
+// Where the search sees a unit: its world x exactly as Transform::position() gives it (read in
+// place for a unit at the top of the scene, as every unit of a battle is), and the standing
+// test of IsStanding.
 inline float SearchX(const CAIBaseScript& u) {
   const engine::GameObject& o = u.gameObject();
   return o.parent() ? o.transform().position().x : o.transform().localPosition().x;
@@ -59,7 +61,66 @@ inline float SearchX(const CAIBaseScript& u) {
 inline bool SearchStanding(const CAIBaseScript& u) {
   return u.gameObject().activeInHierarchy() && u.m_state != AIState::Die && u.m_state != AIState::Cyclone;
 }
+
+// One side's units as the closest-target search sees them, gathered once and used by every
+// search until something it holds may have changed: any transform moved, made or gone, any
+// object switched on or off (Transform::ChangeCount), any unit's state or hidden flag written
+// or a unit gone (UnitSearchChanges), or the list itself changed. Units move between the
+// physics steps and, through hits and their reactions, within one, so a view is gathered
+// about once a step and again whenever a step moved anything; every search reads exactly the
+// values it would read from the units themselves.
+struct SideView {
+  enum : std::uint8_t { kStanding = 1, kHidden = 2 };
+  struct Entry {
+    CAIBaseScript* unit;
+    float x;  // world x; a hidden unit is measured at its original x, read when searched
+    std::uint8_t flags;
+  };
+  const UnitList* list = nullptr;
+  const engine::Ref<CAIBaseScript>* data = nullptr;
+  std::size_t size = 0;
+  std::uint64_t transforms = 0;
+  std::uint64_t units = 0;
+  bool gathered = false;
+  std::vector<Entry> entries;
+
+  bool Holds() const {
+    return gathered && transforms == engine::Transform::ChangeCount() && units == UnitSearchChanges::Count() &&
+           size == list->size() && data == list->data();
+  }
+  void Gather() {
+    entries.clear();
+    for (const auto& ref : *list) {
+      CAIBaseScript* u = ref.Get();
+      Entry e{ref.Peek(), 0.0f, 0};  // a unit gone stands nowhere
+      if (u) {
+        if (SearchStanding(*u)) e.flags |= kStanding;
+        if (u->m_isHideTarget) e.flags |= kHidden;
+        e.x = SearchX(*u);
+      }
+      entries.push_back(e);
+    }
+    data = list->data();
+    size = list->size();
+    transforms = engine::Transform::ChangeCount();
+    units = UnitSearchChanges::Count();
+    gathered = true;
+  }
+};
+
+SideView& ViewOf(const UnitList& list) {
+  // A few views: one for each side of the battles that ran lately.
+  static std::vector<std::unique_ptr<SideView>> views;
+  for (auto& v : views)
+    if (v->list == &list) return *v;
+  if (views.size() >= 8) views.erase(views.begin());
+  views.push_back(std::make_unique<SideView>());
+  views.back()->list = &list;
+  return *views.back();
+}
 }  // namespace
+
+CAIBaseScript::~CAIBaseScript() { UnitSearchChanges::Note(); }
 
 void CAIBaseScript::SetClosestTarget(bool isAggro) {
   m_objTarget.Reset();
@@ -67,27 +128,42 @@ void CAIBaseScript::SetClosestTarget(bool isAggro) {
   UnitList* list = Opponents();
   if (!list) return;
   const float x = SearchX(*this);
-  CAIBaseScript* best = nullptr;
+  CAIBaseScript* aggro = isAggro ? CheckAggro(*list) : nullptr;
+  // A taunting target found first is kept whatever lies closer.
+  const bool keepTaunt = aggro && aggro->IsAggro();
+  SideView& view = ViewOf(*list);
+  if (!view.Holds()) view.Gather();
+  CAIBaseScript* best = aggro;
   float bestDistance = 0.0f;
   float closest = 0.0f;
   bool anyClose = false;
-  if (isAggro) best = CheckAggro(*list);
-  // A taunting target found first is kept whatever lies closer.
-  const bool keepTaunt = isAggro && best && best->IsAggro();
-  for (const auto& ref : *list) {
-    CAIBaseScript* u = ref.Get();
-    if (!u || u == this || !SearchStanding(*u)) continue;
-    const bool hidden = u->m_isHideTarget;
-    const float ux = hidden ? u->m_originalPosition.x : SearchX(*u);
+  const engine::Ref<CAIBaseScript>* refs = list->data();
+  const SideView::Entry* entries = view.entries.data();
+  const std::size_t n = view.entries.size();  // the list's size: the view holds
+  for (std::size_t i = 0; i < n; ++i) {
+    const SideView::Entry& e = entries[i];
+    if (refs[i].Peek() != e.unit) {
+      // The list was changed in place (a unit gone would have changed the counts): gather
+      // again and search from the start.
+      view.Gather();
+      SetClosestTarget(isAggro);
+      return;
+    }
+    if (!(e.flags & SideView::kStanding) || e.unit == this) continue;
+    const bool hidden = e.flags & SideView::kHidden;
+    const float ux = hidden ? e.unit->m_originalPosition.x : e.x;
     const float d = std::fabs(ux - x);
-    if (!anyClose || d < closest) {
+    if (!anyClose) {
+      anyClose = true;
       closest = d;
       m_fCloseTarget = ux;
-      anyClose = true;
+    } else if (d < closest) {
+      closest = d;
+      m_fCloseTarget = ux;
     }
     if (hidden || keepTaunt) continue;
     if (!best || d < bestDistance) {
-      best = u;
+      best = e.unit;
       bestDistance = d;
     }
   }
