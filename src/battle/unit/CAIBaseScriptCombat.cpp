@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -82,7 +83,16 @@ struct SideView {
   std::uint64_t transforms = 0;
   std::uint64_t units = 0;
   bool gathered = false;
+  bool finite = true;  // every place measured is a finite number (the ordered search needs it)
   std::vector<Entry> entries;
+  // The standing, visible entries ordered by x (then by list index), and the standing hidden
+  // ones in list order.
+  struct Placed {
+    float x;
+    std::uint32_t index;
+  };
+  std::vector<Placed> byX;
+  std::vector<std::uint32_t> hidden;
 
   bool Holds() const {
     return gathered && transforms == engine::Transform::ChangeCount() && units == UnitSearchChanges::Count() &&
@@ -100,6 +110,21 @@ struct SideView {
       }
       entries.push_back(e);
     }
+    byX.clear();
+    hidden.clear();
+    finite = true;
+    for (std::uint32_t i = 0; i < entries.size(); ++i) {
+      const Entry& e = entries[i];
+      if (!(e.flags & kStanding)) continue;
+      if (e.flags & kHidden) {
+        hidden.push_back(i);
+      } else {
+        byX.push_back({e.x, i});
+        if (!std::isfinite(e.x)) finite = false;
+      }
+    }
+    std::sort(byX.begin(), byX.end(),
+              [](const Placed& a, const Placed& b) { return a.x < b.x || (a.x == b.x && a.index < b.index); });
     data = list->data();
     size = list->size();
     transforms = engine::Transform::ChangeCount();
@@ -134,37 +159,94 @@ void CAIBaseScript::SetClosestTarget(bool isAggro) {
   SideView& view = ViewOf(*list);
   if (!view.Holds()) view.Gather();
   CAIBaseScript* best = aggro;
-  float bestDistance = 0.0f;
-  float closest = 0.0f;
-  bool anyClose = false;
   const engine::Ref<CAIBaseScript>* refs = list->data();
   const SideView::Entry* entries = view.entries.data();
   const std::size_t n = view.entries.size();  // the list's size: the view holds
   for (std::size_t i = 0; i < n; ++i) {
-    const SideView::Entry& e = entries[i];
-    if (refs[i].Peek() != e.unit) {
+    if (refs[i].Peek() != entries[i].unit) {
       // The list was changed in place (a unit gone would have changed the counts): gather
       // again and search from the start.
       view.Gather();
       SetClosestTarget(isAggro);
       return;
     }
-    if (!(e.flags & SideView::kStanding) || e.unit == this) continue;
-    const bool hidden = e.flags & SideView::kHidden;
-    const float ux = hidden ? e.unit->m_originalPosition.x : e.x;
-    const float d = std::fabs(ux - x);
-    if (!anyClose) {
-      anyClose = true;
-      closest = d;
-      m_fCloseTarget = ux;
-    } else if (d < closest) {
-      closest = d;
-      m_fCloseTarget = ux;
+  }
+  bool ordered = view.finite && std::isfinite(x);
+  for (const std::uint32_t h : view.hidden) ordered = ordered && std::isfinite(entries[h].unit->m_originalPosition.x);
+  if (ordered) {
+    // The distance |ux - x| never falls as ux moves away from x on either side, so the nearest
+    // visible units sit next to x in the order by x; of several at the same distance the first
+    // in the list wins, as in a scan of the list.
+    const auto& byX = view.byX;
+    const auto split = std::lower_bound(byX.begin(), byX.end(), x,
+                                        [](const SideView::Placed& p, float v) { return p.x < v; });
+    const auto distance = [x](const SideView::Placed& p) { return std::fabs(p.x - x); };
+    const auto other = [&](const SideView::Placed& p) { return entries[p.index].unit != this; };
+    auto left = split;
+    while (left != byX.begin() && !other(*(left - 1))) --left;
+    auto right = split;
+    while (right != byX.end() && !other(*right)) ++right;
+    const bool hasLeft = left != byX.begin(), hasRight = right != byX.end();
+    std::uint32_t nearIndex = 0;
+    float nearDistance = 0.0f;
+    bool near = false;
+    if (hasLeft || hasRight) {
+      const float dl = hasLeft ? distance(*(left - 1)) : 0.0f;
+      const float dr = hasRight ? distance(*right) : 0.0f;
+      nearDistance = !hasRight || (hasLeft && dl < dr) ? dl : dr;
+      nearIndex = std::numeric_limits<std::uint32_t>::max();
+      for (auto it = left; it != byX.begin();) {
+        --it;
+        if (!other(*it)) continue;
+        if (distance(*it) != nearDistance) break;
+        nearIndex = std::min(nearIndex, it->index);
+      }
+      for (auto it = right; it != byX.end(); ++it) {
+        if (!other(*it)) continue;
+        if (distance(*it) != nearDistance) break;
+        nearIndex = std::min(nearIndex, it->index);
+      }
+      near = true;
     }
-    if (hidden || keepTaunt) continue;
-    if (!best || d < bestDistance) {
-      best = e.unit;
-      bestDistance = d;
+    // The closest mark counts hidden units too, at their original x.
+    std::uint32_t markIndex = nearIndex;
+    float markDistance = nearDistance, mark = near ? entries[nearIndex].x : 0.0f;
+    bool anyMark = near;
+    for (const std::uint32_t h : view.hidden) {
+      CAIBaseScript* u = entries[h].unit;
+      if (u == this) continue;
+      const float ux = u->m_originalPosition.x;
+      const float d = std::fabs(ux - x);
+      if (!anyMark || d < markDistance || (d == markDistance && h < markIndex)) {
+        markIndex = h;
+        markDistance = d;
+        mark = ux;
+        anyMark = true;
+      }
+    }
+    if (anyMark) m_fCloseTarget = mark;
+    if (!keepTaunt && near) best = entries[nearIndex].unit;
+  } else {
+    // A place that is not a finite number has no order: scan the list.
+    float bestDistance = 0.0f;
+    float closest = 0.0f;
+    bool anyClose = false;
+    for (std::size_t i = 0; i < n; ++i) {
+      const SideView::Entry& e = entries[i];
+      if (!(e.flags & SideView::kStanding) || e.unit == this) continue;
+      const bool hidden = e.flags & SideView::kHidden;
+      const float ux = hidden ? e.unit->m_originalPosition.x : e.x;
+      const float d = std::fabs(ux - x);
+      if (!anyClose || d < closest) {
+        closest = d;
+        m_fCloseTarget = ux;
+        anyClose = true;
+      }
+      if (hidden || keepTaunt) continue;
+      if (!best || d < bestDistance) {
+        best = e.unit;
+        bestDistance = d;
+      }
     }
   }
   m_objTarget = best;
