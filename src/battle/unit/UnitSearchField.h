@@ -23,8 +23,8 @@ class UnitSearchField {
     UnitSearchChanges::Note();
     return *this;
   }
-  UnitSearchField(const UnitSearchField&) = delete;
-  UnitSearchField& operator=(const UnitSearchField&) = delete;
+  UnitSearchField(const UnitSearchField& other) : value_(other.value_) {}
+  UnitSearchField& operator=(const UnitSearchField& other) { return *this = other.value_; }
   operator T() const { return value_; }
 
  private:
