@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -94,6 +95,14 @@ struct SideView {
   std::vector<Placed> byX;
   std::vector<std::uint32_t> hidden;
 
+  // The list's entries as bytes at the gathering: equal bytes are the same references to
+  // the same units, so one compare of the whole block tells an entry replaced in place.
+  std::vector<unsigned char> listBytes;
+
+  bool SameEntries() const {
+    const std::size_t bytes = list->size() * sizeof(engine::Ref<CAIBaseScript>);
+    return bytes == listBytes.size() && (bytes == 0 || std::memcmp(list->data(), listBytes.data(), bytes) == 0);
+  }
   bool Holds() const {
     return gathered && transforms == engine::Transform::ChangeCount() && units == UnitSearchChanges::Count() &&
            size == list->size() && data == list->data();
@@ -102,7 +111,7 @@ struct SideView {
     entries.clear();
     for (const auto& ref : *list) {
       CAIBaseScript* u = ref.Get();
-      Entry e{ref.Peek(), 0.0f, 0};  // a unit gone stands nowhere
+      Entry e{u, 0.0f, 0};  // a unit gone stands nowhere
       if (u) {
         if (SearchStanding(*u)) e.flags |= kStanding;
         if (u->m_isHideTarget) e.flags |= kHidden;
@@ -127,6 +136,8 @@ struct SideView {
               [](const Placed& a, const Placed& b) { return a.x < b.x || (a.x == b.x && a.index < b.index); });
     data = list->data();
     size = list->size();
+    const auto* first = reinterpret_cast<const unsigned char*>(list->data());
+    listBytes.assign(first, first + size * sizeof(engine::Ref<CAIBaseScript>));
     transforms = engine::Transform::ChangeCount();
     units = UnitSearchChanges::Count();
     gathered = true;
@@ -159,17 +170,14 @@ void CAIBaseScript::SetClosestTarget(bool isAggro) {
   SideView& view = ViewOf(*list);
   if (!view.Holds()) view.Gather();
   CAIBaseScript* best = aggro;
-  const engine::Ref<CAIBaseScript>* refs = list->data();
   const SideView::Entry* entries = view.entries.data();
   const std::size_t n = view.entries.size();  // the list's size: the view holds
-  for (std::size_t i = 0; i < n; ++i) {
-    if (refs[i].Peek() != entries[i].unit) {
-      // The list was changed in place (a unit gone would have changed the counts): gather
-      // again and search from the start.
-      view.Gather();
-      SetClosestTarget(isAggro);
-      return;
-    }
+  if (!view.SameEntries()) {
+    // The list was changed in place (a unit gone would have changed the counts): gather again
+    // and search from the start.
+    view.Gather();
+    SetClosestTarget(isAggro);
+    return;
   }
   bool ordered = view.finite && std::isfinite(x);
   for (const std::uint32_t h : view.hidden) ordered = ordered && std::isfinite(entries[h].unit->m_originalPosition.x);

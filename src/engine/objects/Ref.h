@@ -35,9 +35,6 @@ class Ref {
   Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
   T* Get() const { return watch_.expired() ? nullptr : ptr_; }
-  // The target it was made with, without asking whether it still lives: for telling which
-  // object a Ref names (a cache comparing identities), never for reaching it.
-  T* Peek() const { return ptr_; }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }
