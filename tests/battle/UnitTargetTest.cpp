@@ -111,6 +111,22 @@ TEST(UnitTargetPlaces, PlacesThatAreNotNumbersKeepTheListOrder) {
   }
 }
 
+TEST(UnitTargetPlaces, AListEntryReplacedInPlaceIsSeenAtOnce) {
+  BattleFixture f;
+  auto* hero = f.Spawn(MakeHero(), true, 0.0f, 0, false);
+  auto* a = f.Spawn(MakeHero(), false, 5.0f, 0, false);
+  f.Spawn(MakeHero(), false, 8.0f, 1, false);
+  auto* c = f.Spawn(MakeHero(), false, 2.0f, 2, false);
+  std::erase(f.controller.enemy, engine::Ref<CAIBaseScript>(c));
+  hero->SetClosestTarget(false);
+  EXPECT_EQ(hero->m_objTarget.Get(), a);
+  // Nothing moved and no unit changed: only the list entry did.
+  f.controller.enemy[0] = c;
+  hero->SetClosestTarget(false);
+  EXPECT_EQ(hero->m_objTarget.Get(), c);
+  EXPECT_FLOAT_EQ(hero->m_fCloseTarget, 2.0f);
+}
+
 TEST(UnitTargetDistance, DistanceLessTheExtraReach) {
   BattleFixture f;
   auto* hero = f.Spawn(MakeHero(), true, 0.0f, 0, false);
