@@ -31,6 +31,8 @@ std::shared_ptr<TrackEntry> Figure::Make(int track, const std::string& name, boo
   e->loop = loop;
   e->duration = a->duration;
   e->track = track;
+  e->skeleton = data_;
+  e->data = a;
   return e;
 }
 
@@ -113,7 +115,11 @@ void Figure::AdvanceTrack(int track, double seconds) {
   auto it = current_.find(track);
   if (it == current_.end() || !it->second) return;
   std::shared_ptr<TrackEntry> e = it->second;
-  const AnimationData* anim = data_ ? data_->FindAnimation(e->animation) : nullptr;
+  // The name is looked up in the figure's skeleton; the entry's own find stands for it while
+  // the skeleton and the name are those it was made with.
+  const AnimationData* anim = e->data && e->skeleton == data_ && e->data->name == e->animation
+                                  ? e->data
+                                  : (data_ ? data_->FindAnimation(e->animation) : nullptr);
   const double prev = e->time;
   const double now = prev + seconds * static_cast<double>(e->timeScale);
   e->time = now;
