@@ -159,10 +159,12 @@ SideView& ViewOf(const UnitList& list) {
 CAIBaseScript::~CAIBaseScript() { UnitSearchChanges::Note(); }
 
 void CAIBaseScript::SetClosestTarget(bool isAggro) {
-  m_objTarget.Reset();
   m_fCloseTarget = -999999.0f;
   UnitList* list = Opponents();
-  if (!list) return;
+  if (!list) {
+    m_objTarget.Reset();
+    return;
+  }
   const float x = SearchX(*this);
   CAIBaseScript* aggro = isAggro ? CheckAggro(*list) : nullptr;
   // A taunting target found first is kept whatever lies closer.
@@ -257,7 +259,7 @@ void CAIBaseScript::SetClosestTarget(bool isAggro) {
       }
     }
   }
-  m_objTarget = best;
+  if (m_objTarget.Get() != best) m_objTarget = best;  // most steps keep the target
   if (!best) {
     const std::string& a = m_strCurrentAnimation;
     const bool busy = a == "damage" || a == "knockback" || a == "die" || a.rfind("skill", 0) == 0 ||

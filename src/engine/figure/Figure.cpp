@@ -114,7 +114,7 @@ void Figure::FixedUpdate() { Advance(Time::fixedDeltaTime()); }
 void Figure::AdvanceTrack(int track, double seconds) {
   auto it = current_.find(track);
   if (it == current_.end() || !it->second) return;
-  std::shared_ptr<TrackEntry> e = it->second;
+  const std::shared_ptr<TrackEntry>& e = it->second;  // not used once the track moves on
   // The name is looked up in the figure's skeleton; the entry's own find stands for it while
   // the skeleton and the name are those it was made with.
   const AnimationData* anim = e->data && e->skeleton == data_ && e->data->name == e->animation
@@ -144,8 +144,9 @@ void Figure::AdvanceTrack(int track, double seconds) {
     }
   }
   // The next queued entry takes over when its start time is reached.
-  auto& q = queued_[track];
-  if (q.empty()) return;
+  auto queue = queued_.find(track);
+  if (queue == queued_.end() || queue->second.empty()) return;
+  auto& q = queue->second;
   std::shared_ptr<TrackEntry> next = q.front();
   const double startAt = next->delay > 0.0f ? next->delay : d + next->delay;
   if (now + kEpsilon < startAt) return;
