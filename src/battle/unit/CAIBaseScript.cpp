@@ -127,11 +127,21 @@ void CAIBaseScript::StopState() {
       RoutineName("DieState"),         RoutineName("VictoryState")};
   static constexpr std::string_view kBumpText = "BumpState", kLoseText = "LoseState";
   static const RoutineName kBump(kBumpText), kLose(kLoseText);
-  for (const RoutineName& name : kStates) StopRoutine(name);
-  // The two states the list above leaves out still run their routine once started by us.
+  // The two states the list leaves out still run their routine once started by us.
+  static const RoutineName kWithBump[] = {kStates[0], kStates[1], kStates[2],  kStates[3],  kStates[4],
+                                          kStates[5], kStates[6], kStates[7],  kStates[8],  kStates[9],
+                                          kStates[10], kStates[11], kStates[12], kStates[13], kBump};
+  static const RoutineName kWithLose[] = {kStates[0], kStates[1], kStates[2],  kStates[3],  kStates[4],
+                                          kStates[5], kStates[6], kStates[7],  kStates[8],  kStates[9],
+                                          kStates[10], kStates[11], kStates[12], kStates[13], kLose};
   const std::string_view current = stateRoutineName_;
-  if (current == kBumpText) StopRoutine(kBump);
-  if (current == kLoseText) StopRoutine(kLose);
+  if (current == kBumpText) {
+    StopRoutines(kWithBump);
+  } else if (current == kLoseText) {
+    StopRoutines(kWithLose);
+  } else {
+    StopRoutines(kStates);
+  }
 }
 
 void CAIBaseScript::NextState() {

@@ -19,6 +19,7 @@ class UnitSearchField {
  public:
   UnitSearchField(T value = T{}) : value_(value) {}
   UnitSearchField& operator=(T value) {
+    if (value_ == value) return *this;  // the same value changes nothing a search sees
     value_ = value;
     UnitSearchChanges::Note();
     return *this;

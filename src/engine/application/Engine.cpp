@@ -453,6 +453,18 @@ void Engine::StopRoutines(const Component& owner, RoutineName name) {
   if (any) SweepRoutines();
 }
 
+void Engine::StopRoutines(const Component& owner, std::span<const RoutineName> names) {
+  bool any = false;
+  for (RoutineState* s = owner.firstRoutine_; s; s = s->ownerNext) {
+    if (!s->nameId || s->finished || s->stopped) continue;
+    if (std::find(names.begin(), names.end(), s->nameId) == names.end()) continue;
+    s->stopped = true;
+    MarkDone(*s);
+    any = true;
+  }
+  if (any) SweepRoutines();
+}
+
 bool Engine::IsRoutineRunning(RoutineHandle handle) const {
   if (!handle) return false;
   const RoutineState* s = FindRoutineState(routines_, handle.id);

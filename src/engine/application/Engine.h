@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -109,6 +110,8 @@ class Engine {
   void StopRoutines(const Component& owner, const char* name);
   // Stops the owner's routines started by that name; no name stops none.
   void StopRoutines(const Component& owner, RoutineName name);
+  // Stops the owner's routines started by any of those names, in one pass over them.
+  void StopRoutines(const Component& owner, std::span<const RoutineName> names);
   bool IsRoutineRunning(RoutineHandle handle) const;
   std::size_t RunningRoutineCount() const;
 

@@ -47,6 +47,8 @@ void Component::StopRoutine(std::string_view name) {
 
 void Component::StopRoutine(RoutineName name) { owner_->engine_.StopRoutines(*this, name); }
 
+void Component::StopRoutines(std::span<const RoutineName> names) { owner_->engine_.StopRoutines(*this, names); }
+
 void Component::StopAllRoutines() { owner_->engine_.StopRoutines(*this, nullptr); }
 
 bool Component::SendMessage(std::string_view method, const Value& arg, bool requireReceiver) const {

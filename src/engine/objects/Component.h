@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "engine/messages/ClassInfo.h"
@@ -55,6 +56,8 @@ class Component {
   void StopRoutine(std::string_view name);
   // The same with the name made into a number once (no texts compared).
   void StopRoutine(RoutineName name);
+  // Stops every routine of this component started by any of those names.
+  void StopRoutines(std::span<const RoutineName> names);
   void StopAllRoutines();
 
   // Calls a method by name on every component of this component's object.

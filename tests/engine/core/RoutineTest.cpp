@@ -226,6 +226,22 @@ TEST_F(RoutineTest, StopByNameTouchesOnlyItsOwnComponent) {
   EXPECT_EQ(engine.RunningRoutineCount(), 1u);
 }
 
+TEST_F(RoutineTest, StopBySeveralNamesInOnePass) {
+  Host* other = GameObject::Create("other")->AddComponent<Host>();
+  host->StartRoutine("Blink");
+  host->StartRoutine("Count");
+  const RoutineHandle direct = host->StartRoutine(host->Blink());
+  other->StartRoutine("Blink");
+  static const RoutineName kNames[] = {RoutineName("Count"), RoutineName("Blink"), RoutineName("NotStarted")};
+  host->StopRoutines(kNames);
+  engine.Frame();
+  EXPECT_EQ(host->counts, 1);
+  EXPECT_EQ(host->blinks, 3);   // the direct one goes on: two first steps, then one more
+  EXPECT_EQ(other->blinks, 2);  // the other component's routine of the same name goes on
+  EXPECT_TRUE(engine.IsRoutineRunning(direct));
+  EXPECT_EQ(engine.RunningRoutineCount(), 2u);
+}
+
 TEST_F(RoutineTest, RoutinesOfSeveralOwnersResumeInTheOrderTheyWereStarted) {
   Host* b = GameObject::Create("b")->AddComponent<Host>();
   Host* c = host->gameObject().AddComponent<Host>();
