@@ -2,6 +2,9 @@
 // taunting units; the closest-opponent mark; the farthest and the weakest.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "support/battle/BattleFakes.h"
 
 using namespace battle_test;
@@ -39,6 +42,10 @@ const TargetCase kTargetCases[] = {
     {"none left", {{1, Mark::Dead}, {2, Mark::Cyclone}}, false, -1, -999999.0f, -1, -1},
     {"weakest by life", {{2, Mark::None, 500}, {3, Mark::None, 100}, {4, Mark::Hidden, 10}}, false, 0, 2, 1, 1},
     {"behind counts by distance", {{-3}, {4}}, false, 0, -3, 1, 0},
+    {"equal distances: the first in the list, ahead", {{2}, {-2}}, false, 0, 2, 0, 0},
+    {"equal distances: the first in the list, behind", {{-2}, {2}, {2}}, false, 0, -2, 0, 0},
+    {"equal distances: a hidden one first marks", {{2, Mark::Hidden}, {-2}, {6}}, false, 1, 2, 2, 1},
+    {"nearer ones switched off between", {{1, Mark::Off}, {-1, Mark::Dead}, {5}, {-5}}, false, 2, 5, 2, 2},
 };
 
 class UnitTarget : public ::testing::TestWithParam<TargetCase> {};
@@ -79,6 +86,46 @@ INSTANTIATE_TEST_SUITE_P(Layouts, UnitTarget, ::testing::ValuesIn(kTargetCases),
     if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
   return n;
 });
+
+TEST(UnitTargetPlaces, PlacesThatAreNotNumbersKeepTheListOrder) {
+  // A place that is not a number has no order: the first standing opponent in the list is
+  // taken and never beaten, as a scan of the list gives.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    float first, second;
+    int target;
+  };
+  for (const Case& c : {Case{nan, 3.0f, 0}, Case{3.0f, nan, 0}, Case{5.0f, 3.0f, 1}}) {
+    BattleFixture f;
+    auto* hero = f.Spawn(MakeHero(), true, 0.0f, 0, false);
+    auto* a = f.Spawn(MakeHero(), false, c.first, 0, false);
+    auto* b = f.Spawn(MakeHero(), false, c.second, 1, false);
+    hero->SetClosestTarget(false);
+    EXPECT_EQ(hero->m_objTarget.Get(), c.target == 0 ? a : b) << c.first << " " << c.second;
+    const float mark = c.target == 0 ? c.first : c.second;
+    if (std::isnan(mark)) {
+      EXPECT_TRUE(std::isnan(hero->m_fCloseTarget));
+    } else {
+      EXPECT_FLOAT_EQ(hero->m_fCloseTarget, mark);
+    }
+  }
+}
+
+TEST(UnitTargetPlaces, AListEntryReplacedInPlaceIsSeenAtOnce) {
+  BattleFixture f;
+  auto* hero = f.Spawn(MakeHero(), true, 0.0f, 0, false);
+  auto* a = f.Spawn(MakeHero(), false, 5.0f, 0, false);
+  f.Spawn(MakeHero(), false, 8.0f, 1, false);
+  auto* c = f.Spawn(MakeHero(), false, 2.0f, 2, false);
+  std::erase(f.controller.enemy, engine::Ref<CAIBaseScript>(c));
+  hero->SetClosestTarget(false);
+  EXPECT_EQ(hero->m_objTarget.Get(), a);
+  // Nothing moved and no unit changed: only the list entry did.
+  f.controller.enemy[0] = c;
+  hero->SetClosestTarget(false);
+  EXPECT_EQ(hero->m_objTarget.Get(), c);
+  EXPECT_FLOAT_EQ(hero->m_fCloseTarget, 2.0f);
+}
 
 TEST(UnitTargetDistance, DistanceLessTheExtraReach) {
   BattleFixture f;

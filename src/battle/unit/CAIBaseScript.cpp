@@ -117,14 +117,31 @@ bool CAIBaseScript::IsTwoSidedStage() const {
 // State machine
 
 void CAIBaseScript::StopState() {
-  static constexpr const char* kStates[] = {
-      "InitState",   "ReadyState",       "IdleState",       "MoveState",      "AttackState",
-      "AfterAttackState", "SkillAttackState", "PPreDamageState", "PreDamageState", "DamageState",
-      "KnockbackState", "CycloneState",   "DieState",        "VictoryState"};
-  for (const char* name : kStates) StopRoutine(name);
-  // The two states the list above leaves out still run their routine once started by us.
-  if (!stateRoutineName_.empty() && (stateRoutineName_ == "BumpState" || stateRoutineName_ == "LoseState"))
-    StopRoutine(stateRoutineName_);
+  // Made into numbers once: a state change compares numbers over this unit's routines only.
+  using engine::RoutineName;
+  static const RoutineName kStates[] = {
+      RoutineName("InitState"),        RoutineName("ReadyState"),       RoutineName("IdleState"),
+      RoutineName("MoveState"),        RoutineName("AttackState"),      RoutineName("AfterAttackState"),
+      RoutineName("SkillAttackState"), RoutineName("PPreDamageState"),  RoutineName("PreDamageState"),
+      RoutineName("DamageState"),      RoutineName("KnockbackState"),   RoutineName("CycloneState"),
+      RoutineName("DieState"),         RoutineName("VictoryState")};
+  static constexpr std::string_view kBumpText = "BumpState", kLoseText = "LoseState";
+  static const RoutineName kBump(kBumpText), kLose(kLoseText);
+  // The two states the list leaves out still run their routine once started by us.
+  static const RoutineName kWithBump[] = {kStates[0], kStates[1], kStates[2],  kStates[3],  kStates[4],
+                                          kStates[5], kStates[6], kStates[7],  kStates[8],  kStates[9],
+                                          kStates[10], kStates[11], kStates[12], kStates[13], kBump};
+  static const RoutineName kWithLose[] = {kStates[0], kStates[1], kStates[2],  kStates[3],  kStates[4],
+                                          kStates[5], kStates[6], kStates[7],  kStates[8],  kStates[9],
+                                          kStates[10], kStates[11], kStates[12], kStates[13], kLose};
+  const std::string_view current = stateRoutineName_;
+  if (current == kBumpText) {
+    StopRoutines(kWithBump);
+  } else if (current == kLoseText) {
+    StopRoutines(kWithLose);
+  } else {
+    StopRoutines(kStates);
+  }
 }
 
 void CAIBaseScript::NextState() {

@@ -19,6 +19,7 @@
 #include "battle/unit/IBeastkinRing.h"
 #include "battle/unit/IUnitFigure.h"
 #include "battle/unit/IUnitPool.h"
+#include "battle/unit/UnitSearchField.h"
 #include "data/game/HeroInfo.h"
 #include "data/tables/EnemyHeroInfo.h"
 #include "data/tables/SkyArenaWaveBuff.h"
@@ -33,6 +34,7 @@ class CAIBaseScript : public engine::Component {
 
  public:
   static void Bind(engine::ClassBinder<CAIBaseScript>& b);
+  ~CAIBaseScript() override;
 
   // --- Links (set by the controller when it spawns the unit, before SetData) ---
   void SetLinks(IBattleController* controller, IBattleHud* hud, IUnitPool* pool, IUnitFigure* figure);
@@ -205,7 +207,7 @@ class CAIBaseScript : public engine::Component {
   bool m_isFriend = false;
 
   // State and life
-  AIState m_state = AIState::Init;
+  UnitSearchField<AIState> m_state = AIState::Init;
   bool m_isPause = false;
   int m_nLife = 0;
   bool m_isReborn = false;
@@ -219,7 +221,7 @@ class CAIBaseScript : public engine::Component {
   float m_fDistance = 1000000.0f;
   float m_fDistanceFactor = 0.0f;
   float m_fCloseTarget = -999999.0f;
-  bool m_isHideTarget = false;
+  UnitSearchField<bool> m_isHideTarget = false;
   bool m_isStopMove = false;
   bool m_isStopStatus = false;
   engine::Vec3 m_vOriginal{0, 0, 0};

@@ -1,6 +1,11 @@
 // The unit's movement, targeting, hits, damage and death.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <vector>
 
 #include "battle/unit/CAIBaseScript.h"
 #include "battle/unit/DamageFormula.h"
@@ -47,34 +52,214 @@ void CAIBaseScript::Move(float fFactor, bool isSpeedAffected, bool isForce) {
   transform().SetPosition(p);
 }
 
+namespace {
+// Where the search sees a unit: its world x exactly as Transform::position() gives it (read in
+// place for a unit at the top of the scene, as every unit of a battle is), and the standing
+// test of IsStanding.
+inline float SearchX(const CAIBaseScript& u) {
+  const engine::GameObject& o = u.gameObject();
+  return o.parent() ? o.transform().position().x : o.transform().localPosition().x;
+}
+inline bool SearchStanding(const CAIBaseScript& u) {
+  return u.gameObject().activeInHierarchy() && u.m_state != AIState::Die && u.m_state != AIState::Cyclone;
+}
+
+// One side's units as the closest-target search sees them, gathered once and used by every
+// search until something it holds may have changed: any transform moved, made or gone, any
+// object switched on or off (Transform::ChangeCount), any unit's state or hidden flag written
+// or a unit gone (UnitSearchChanges), or the list itself changed. Units move between the
+// physics steps and, through hits and their reactions, within one, so a view is gathered
+// about once a step and again whenever a step moved anything; every search reads exactly the
+// values it would read from the units themselves.
+struct SideView {
+  enum : std::uint8_t { kStanding = 1, kHidden = 2 };
+  struct Entry {
+    CAIBaseScript* unit;
+    float x;  // world x; a hidden unit is measured at its original x, read when searched
+    std::uint8_t flags;
+  };
+  const UnitList* list = nullptr;
+  const engine::Ref<CAIBaseScript>* data = nullptr;
+  std::size_t size = 0;
+  std::uint64_t transforms = 0;
+  std::uint64_t units = 0;
+  bool gathered = false;
+  bool finite = true;  // every place measured is a finite number (the ordered search needs it)
+  std::vector<Entry> entries;
+  // The standing, visible entries ordered by x (then by list index), and the standing hidden
+  // ones in list order.
+  struct Placed {
+    float x;
+    std::uint32_t index;
+  };
+  std::vector<Placed> byX;
+  std::vector<std::uint32_t> hidden;
+
+  // The list's entries as bytes at the gathering: equal bytes are the same references to
+  // the same units, so one compare of the whole block tells an entry replaced in place.
+  std::vector<unsigned char> listBytes;
+
+  bool SameEntries() const {
+    const std::size_t bytes = list->size() * sizeof(engine::Ref<CAIBaseScript>);
+    return bytes == listBytes.size() && (bytes == 0 || std::memcmp(list->data(), listBytes.data(), bytes) == 0);
+  }
+  bool Holds() const {
+    return gathered && transforms == engine::Transform::ChangeCount() && units == UnitSearchChanges::Count() &&
+           size == list->size() && data == list->data();
+  }
+  void Gather() {
+    entries.clear();
+    for (const auto& ref : *list) {
+      CAIBaseScript* u = ref.Get();
+      Entry e{u, 0.0f, 0};  // a unit gone stands nowhere
+      if (u) {
+        if (SearchStanding(*u)) e.flags |= kStanding;
+        if (u->m_isHideTarget) e.flags |= kHidden;
+        e.x = SearchX(*u);
+      }
+      entries.push_back(e);
+    }
+    byX.clear();
+    hidden.clear();
+    finite = true;
+    for (std::uint32_t i = 0; i < entries.size(); ++i) {
+      const Entry& e = entries[i];
+      if (!(e.flags & kStanding)) continue;
+      if (e.flags & kHidden) {
+        hidden.push_back(i);
+      } else {
+        byX.push_back({e.x, i});
+        if (!std::isfinite(e.x)) finite = false;
+      }
+    }
+    std::sort(byX.begin(), byX.end(),
+              [](const Placed& a, const Placed& b) { return a.x < b.x || (a.x == b.x && a.index < b.index); });
+    data = list->data();
+    size = list->size();
+    const auto* first = reinterpret_cast<const unsigned char*>(list->data());
+    listBytes.assign(first, first + size * sizeof(engine::Ref<CAIBaseScript>));
+    transforms = engine::Transform::ChangeCount();
+    units = UnitSearchChanges::Count();
+    gathered = true;
+  }
+};
+
+SideView& ViewOf(const UnitList& list) {
+  // A few views: one for each side of the battles that ran lately.
+  static std::vector<std::unique_ptr<SideView>> views;
+  for (auto& v : views)
+    if (v->list == &list) return *v;
+  if (views.size() >= 8) views.erase(views.begin());
+  views.push_back(std::make_unique<SideView>());
+  views.back()->list = &list;
+  return *views.back();
+}
+}  // namespace
+
+CAIBaseScript::~CAIBaseScript() { UnitSearchChanges::Note(); }
+
 void CAIBaseScript::SetClosestTarget(bool isAggro) {
-  m_objTarget.Reset();
   m_fCloseTarget = -999999.0f;
   UnitList* list = Opponents();
-  if (!list) return;
-  const float x = PositionX();
-  CAIBaseScript* best = nullptr;
-  float bestDistance = 0.0f;
-  float closest = 0.0f;
-  bool anyClose = false;
-  if (isAggro) best = CheckAggro(*list);
-  for (const auto& ref : *list) {
-    CAIBaseScript* u = ref.Get();
-    if (!u || u == this || !u->IsStanding()) continue;
-    const float ux = u->m_isHideTarget ? u->m_originalPosition.x : u->PositionX();
-    const float d = std::fabs(ux - x);
-    if (!anyClose || d < closest) {
-      closest = d;
-      m_fCloseTarget = ux;
-      anyClose = true;
+  if (!list) {
+    m_objTarget.Reset();
+    return;
+  }
+  const float x = SearchX(*this);
+  CAIBaseScript* aggro = isAggro ? CheckAggro(*list) : nullptr;
+  // A taunting target found first is kept whatever lies closer.
+  const bool keepTaunt = aggro && aggro->IsAggro();
+  SideView& view = ViewOf(*list);
+  if (!view.Holds()) view.Gather();
+  CAIBaseScript* best = aggro;
+  const SideView::Entry* entries = view.entries.data();
+  const std::size_t n = view.entries.size();  // the list's size: the view holds
+  if (!view.SameEntries()) {
+    // The list was changed in place (a unit gone would have changed the counts): gather again
+    // and search from the start.
+    view.Gather();
+    SetClosestTarget(isAggro);
+    return;
+  }
+  bool ordered = view.finite && std::isfinite(x);
+  for (const std::uint32_t h : view.hidden) ordered = ordered && std::isfinite(entries[h].unit->m_originalPosition.x);
+  if (ordered) {
+    // The distance |ux - x| never falls as ux moves away from x on either side, so the nearest
+    // visible units sit next to x in the order by x; of several at the same distance the first
+    // in the list wins, as in a scan of the list.
+    const auto& byX = view.byX;
+    const auto split = std::lower_bound(byX.begin(), byX.end(), x,
+                                        [](const SideView::Placed& p, float v) { return p.x < v; });
+    const auto distance = [x](const SideView::Placed& p) { return std::fabs(p.x - x); };
+    const auto other = [&](const SideView::Placed& p) { return entries[p.index].unit != this; };
+    auto left = split;
+    while (left != byX.begin() && !other(*(left - 1))) --left;
+    auto right = split;
+    while (right != byX.end() && !other(*right)) ++right;
+    const bool hasLeft = left != byX.begin(), hasRight = right != byX.end();
+    std::uint32_t nearIndex = 0;
+    float nearDistance = 0.0f;
+    bool near = false;
+    if (hasLeft || hasRight) {
+      const float dl = hasLeft ? distance(*(left - 1)) : 0.0f;
+      const float dr = hasRight ? distance(*right) : 0.0f;
+      nearDistance = !hasRight || (hasLeft && dl < dr) ? dl : dr;
+      nearIndex = std::numeric_limits<std::uint32_t>::max();
+      for (auto it = left; it != byX.begin();) {
+        --it;
+        if (!other(*it)) continue;
+        if (distance(*it) != nearDistance) break;
+        nearIndex = std::min(nearIndex, it->index);
+      }
+      for (auto it = right; it != byX.end(); ++it) {
+        if (!other(*it)) continue;
+        if (distance(*it) != nearDistance) break;
+        nearIndex = std::min(nearIndex, it->index);
+      }
+      near = true;
     }
-    if (u->m_isHideTarget || (isAggro && best && best->IsAggro())) continue;
-    if (!best || d < bestDistance) {
-      best = u;
-      bestDistance = d;
+    // The closest mark counts hidden units too, at their original x.
+    std::uint32_t markIndex = nearIndex;
+    float markDistance = nearDistance, mark = near ? entries[nearIndex].x : 0.0f;
+    bool anyMark = near;
+    for (const std::uint32_t h : view.hidden) {
+      CAIBaseScript* u = entries[h].unit;
+      if (u == this) continue;
+      const float ux = u->m_originalPosition.x;
+      const float d = std::fabs(ux - x);
+      if (!anyMark || d < markDistance || (d == markDistance && h < markIndex)) {
+        markIndex = h;
+        markDistance = d;
+        mark = ux;
+        anyMark = true;
+      }
+    }
+    if (anyMark) m_fCloseTarget = mark;
+    if (!keepTaunt && near) best = entries[nearIndex].unit;
+  } else {
+    // A place that is not a finite number has no order: scan the list.
+    float bestDistance = 0.0f;
+    float closest = 0.0f;
+    bool anyClose = false;
+    for (std::size_t i = 0; i < n; ++i) {
+      const SideView::Entry& e = entries[i];
+      if (!(e.flags & SideView::kStanding) || e.unit == this) continue;
+      const bool hidden = e.flags & SideView::kHidden;
+      const float ux = hidden ? e.unit->m_originalPosition.x : e.x;
+      const float d = std::fabs(ux - x);
+      if (!anyClose || d < closest) {
+        closest = d;
+        m_fCloseTarget = ux;
+        anyClose = true;
+      }
+      if (hidden || keepTaunt) continue;
+      if (!best || d < bestDistance) {
+        best = e.unit;
+        bestDistance = d;
+      }
     }
   }
-  m_objTarget = best;
+  if (m_objTarget.Get() != best) m_objTarget = best;  // most steps keep the target
   if (!best) {
     const std::string& a = m_strCurrentAnimation;
     const bool busy = a == "damage" || a == "knockback" || a == "die" || a.rfind("skill", 0) == 0 ||

@@ -272,6 +272,15 @@ void Engine::RunFixedSteps() {
 // Routines
 
 RoutineHandle Engine::StartRoutine(Component& owner, Routine routine, const char* name) {
+  const char* text = name ? name : "";
+  return StartRoutine(owner, std::move(routine), text, RoutineName(text));
+}
+
+RoutineHandle Engine::StartRoutine(Component& owner, Routine routine, RoutineName name) {
+  return StartRoutine(owner, std::move(routine), name.text(), name);
+}
+
+RoutineHandle Engine::StartRoutine(Component& owner, Routine routine, const char* name, RoutineName nameId) {
   if (!routine.Valid()) return {};
   if (owner.destroying_ || !owner.gameObject().activeInHierarchy()) {
     log::Warning(std::string("routine cannot be started: '") + owner.gameObject().name() + "' is inactive");
@@ -281,12 +290,20 @@ RoutineHandle Engine::StartRoutine(Component& owner, Routine routine, const char
   RoutineState* s = state.get();
   s->id = nextRoutineId_++;
   s->owner = &owner;
-  s->name = name ? name : "";
+  s->name = name;
+  s->nameId = nameId;
   s->root = std::move(routine);
   s->root.handle().promise().state = s;
   s->leaf = s->root.handle();
   routines_.push_back(std::move(state));
-  owner.routineCount_ += 1;
+  // Appended to the owner's list: both lists stay in start order.
+  s->ownerPrev = owner.lastRoutine_;
+  if (owner.lastRoutine_) {
+    owner.lastRoutine_->ownerNext = s;
+  } else {
+    owner.firstRoutine_ = s;
+  }
+  owner.lastRoutine_ = s;
   const RoutineHandle handle{s->id};
   Resume(*s);  // the first segment runs inside the start call
   if (resumeDepth_ == 0) SweepRoutines();
@@ -300,20 +317,22 @@ void Engine::Resume(RoutineState& s) {
   s.leaf.resume();
   --resumeDepth_;
   if (s.finished) {
-    routinesToSweep_ = true;
+    if (!s.stopped) MarkDone(s);  // one that stopped itself is listed already
     if (auto& err = s.root.handle().promise().error)
       ReportCallbackError(s.owner, s.name[0] ? s.name : "routine", err);
   }
 }
 
+void Engine::MarkDone(RoutineState& s) { doneRoutines_.push_back(&s); }
+
 void Engine::RunRoutines(WaitKind pass) {
   const bool fixedPass = pass == WaitKind::FixedStep;
   const std::uint64_t frame = time_.frameCount;
-  const std::size_t n = routines_.size();
+  const std::size_t n = routines_.size();  // those started during the pass wait for the next
   ++resumeDepth_;
   for (std::size_t i = 0; i < n; ++i) {
     RoutineState* s = routines_[i].get();
-    if (!s || s->finished || s->stopped) continue;
+    if (s->finished || s->stopped) continue;
     bool due = false;
     switch (s->wait) {
       case WaitKind::None: break;
@@ -327,26 +346,59 @@ void Engine::RunRoutines(WaitKind pass) {
             due = !s->condition || s->condition();
           } catch (...) {
             ReportCallbackError(s->owner, "routine condition", std::current_exception());
-            s->stopped = true;
-            routinesToSweep_ = true;
+            if (!s->stopped && !s->finished) {
+              s->stopped = true;
+              MarkDone(*s);
+            }
           }
         }
         break;
     }
-    if (due && !s->stopped) Resume(*s);
+    if (due && !s->stopped && !s->finished) Resume(*s);
   }
   --resumeDepth_;
   SweepRoutines();
+  CompactRoutines();
 }
 
 void Engine::SweepRoutines() {
-  if (resumeDepth_ > 0 || !routinesToSweep_) return;
-  routinesToSweep_ = false;
-  std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& s) {
-    if (!s->finished && !s->stopped) return false;
-    if (s->owner) s->owner->routineCount_ -= 1;
-    return true;  // destroys the coroutine frames with the state
-  });
+  if (resumeDepth_ > 0 || sweeping_) return;
+  sweeping_ = true;
+  // Destroying a routine's frames runs the destructors of its locals, which may start or stop
+  // routines: those land in the lists and are taken in the next round.
+  while (!doneRoutines_.empty()) {
+    std::vector<RoutineState*> done;
+    done.swap(doneRoutines_);
+    for (RoutineState* s : done) {
+      if (Component* owner = s->owner) {
+        if (s->ownerPrev) {
+          s->ownerPrev->ownerNext = s->ownerNext;
+        } else {
+          owner->firstRoutine_ = s->ownerNext;
+        }
+        if (s->ownerNext) {
+          s->ownerNext->ownerPrev = s->ownerPrev;
+        } else {
+          owner->lastRoutine_ = s->ownerPrev;
+        }
+        s->owner = nullptr;
+      }
+      s->ownerPrev = s->ownerNext = nullptr;
+      s->released = true;
+      ++releasedRoutines_;
+      s->condition = nullptr;
+      Routine frames = std::move(s->root);  // destroyed here, the record stays for its handle
+    }
+  }
+  sweeping_ = false;
+  // Outside the frame loop nothing else compacts: keep the released records few.
+  if (releasedRoutines_ > 64 && releasedRoutines_ * 2 > routines_.size()) CompactRoutines();
+}
+
+void Engine::CompactRoutines() {
+  if (resumeDepth_ > 0 || sweeping_ || releasedRoutines_ == 0) return;
+  std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& s) { return s->released; });
+  releasedRoutines_ = 0;
 }
 
 namespace {
@@ -364,29 +416,59 @@ void Engine::StopRoutine(RoutineHandle handle) {
   RoutineState* s = FindRoutineState(routines_, handle.id);
   if (!s || s->finished || s->stopped) return;
   s->stopped = true;
-  routinesToSweep_ = true;
+  MarkDone(*s);
   SweepRoutines();
 }
 
 void Engine::ForgetRoutines(Component& owner) {
   StopRoutines(owner, nullptr);
-  if (owner.routineCount_ == 0) return;
-  // Not swept yet (a routine is running): the states must not point at the dying owner.
-  for (auto& s : routines_)
-    if (s->owner == &owner) s->owner = nullptr;
-  owner.routineCount_ = 0;
+  // Not swept yet (a routine is running): the records must not point at the dying owner.
+  for (RoutineState* s = owner.firstRoutine_; s;) {
+    RoutineState* next = s->ownerNext;
+    s->owner = nullptr;
+    s->ownerPrev = s->ownerNext = nullptr;
+    s = next;
+  }
+  owner.firstRoutine_ = owner.lastRoutine_ = nullptr;
 }
 
 void Engine::StopRoutines(const Component& owner, const char* name) {
-  if (owner.routineCount_ == 0) return;
-  const std::string_view wanted = name ? name : "";
-  for (auto& s : routines_) {
-    if (s->owner != &owner || s->finished || s->stopped) continue;
-    if (name && wanted != s->name) continue;
+  if (!owner.firstRoutine_) return;
+  if (name) {
+    // A text never made into a name cannot have started anything.
+    if (const RoutineName id = RoutineName::Find(name)) StopRoutines(owner, id);
+    return;
+  }
+  for (RoutineState* s = owner.firstRoutine_; s; s = s->ownerNext) {
+    if (s->finished || s->stopped) continue;
     s->stopped = true;
-    routinesToSweep_ = true;
+    MarkDone(*s);
   }
   SweepRoutines();
+}
+
+void Engine::StopRoutines(const Component& owner, RoutineName name) {
+  if (!name) return;
+  bool any = false;
+  for (RoutineState* s = owner.firstRoutine_; s; s = s->ownerNext) {
+    if (s->nameId != name || s->finished || s->stopped) continue;
+    s->stopped = true;
+    MarkDone(*s);
+    any = true;
+  }
+  if (any) SweepRoutines();
+}
+
+void Engine::StopRoutines(const Component& owner, std::span<const RoutineName> names) {
+  bool any = false;
+  for (RoutineState* s = owner.firstRoutine_; s; s = s->ownerNext) {
+    if (!s->nameId || s->finished || s->stopped) continue;
+    if (std::find(names.begin(), names.end(), s->nameId) == names.end()) continue;
+    s->stopped = true;
+    MarkDone(*s);
+    any = true;
+  }
+  if (any) SweepRoutines();
 }
 
 bool Engine::IsRoutineRunning(RoutineHandle handle) const {

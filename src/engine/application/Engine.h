@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -105,10 +106,17 @@ class Engine {
   const TimeState& time() const { return time_; }
 
   // --- Routines ---
+  // Starts a routine of that owner. A name lets it be stopped by name; the text must outlive
+  // the routine (registered names are literals).
   RoutineHandle StartRoutine(Component& owner, Routine routine, const char* name = "");
+  RoutineHandle StartRoutine(Component& owner, Routine routine, RoutineName name);
   void StopRoutine(RoutineHandle handle);
   // Stops the owner's routines started by that name, or all of them when name is null.
   void StopRoutines(const Component& owner, const char* name);
+  // Stops the owner's routines started by that name; no name stops none.
+  void StopRoutines(const Component& owner, RoutineName name);
+  // Stops the owner's routines started by any of those names, in one pass over them.
+  void StopRoutines(const Component& owner, std::span<const RoutineName> names);
   bool IsRoutineRunning(RoutineHandle handle) const;
   std::size_t RunningRoutineCount() const;
 
@@ -155,9 +163,12 @@ class Engine {
 
   void RunStarts();
   void RunFixedSteps();
+  RoutineHandle StartRoutine(Component& owner, Routine routine, const char* name, RoutineName nameId);
   void RunRoutines(WaitKind kind);
   void Resume(RoutineState& state);
+  void MarkDone(RoutineState& state);  // finished or stopped: its frames go at the next sweep
   void SweepRoutines();
+  void CompactRoutines();
   void ForgetRoutines(Component& owner);  // stops them and detaches them from a dying owner
   void RunHooks(FramePhase phase);
   template <class F>
@@ -182,10 +193,12 @@ class Engine {
   std::size_t liveObjects_ = 0;
   bool needsCompaction_ = false;
 
-  std::vector<std::unique_ptr<RoutineState>> routines_;  // start order
+  std::vector<std::unique_ptr<RoutineState>> routines_;  // start order, released ones included
+  std::vector<RoutineState*> doneRoutines_;              // finished or stopped, not yet released
+  std::size_t releasedRoutines_ = 0;                     // released records still in routines_
   std::uint64_t nextRoutineId_ = 1;
   int resumeDepth_ = 0;
-  bool routinesToSweep_ = false;
+  bool sweeping_ = false;
 
   std::vector<Hook> hooks_;
   HookId nextHook_ = 1;

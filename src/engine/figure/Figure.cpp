@@ -31,6 +31,8 @@ std::shared_ptr<TrackEntry> Figure::Make(int track, const std::string& name, boo
   e->loop = loop;
   e->duration = a->duration;
   e->track = track;
+  e->skeleton = data_;
+  e->data = a;
   return e;
 }
 
@@ -112,8 +114,12 @@ void Figure::FixedUpdate() { Advance(Time::fixedDeltaTime()); }
 void Figure::AdvanceTrack(int track, double seconds) {
   auto it = current_.find(track);
   if (it == current_.end() || !it->second) return;
-  std::shared_ptr<TrackEntry> e = it->second;
-  const AnimationData* anim = data_ ? data_->FindAnimation(e->animation) : nullptr;
+  const std::shared_ptr<TrackEntry>& e = it->second;  // not used once the track moves on
+  // The name is looked up in the figure's skeleton; the entry's own find stands for it while
+  // the skeleton and the name are those it was made with.
+  const AnimationData* anim = e->data && e->skeleton == data_ && e->data->name == e->animation
+                                  ? e->data
+                                  : (data_ ? data_->FindAnimation(e->animation) : nullptr);
   const double prev = e->time;
   const double now = prev + seconds * static_cast<double>(e->timeScale);
   e->time = now;
@@ -138,8 +144,9 @@ void Figure::AdvanceTrack(int track, double seconds) {
     }
   }
   // The next queued entry takes over when its start time is reached.
-  auto& q = queued_[track];
-  if (q.empty()) return;
+  auto queue = queued_.find(track);
+  if (queue == queued_.end() || queue->second.empty()) return;
+  auto& q = queue->second;
   std::shared_ptr<TrackEntry> next = q.front();
   const double startAt = next->delay > 0.0f ? next->delay : d + next->delay;
   if (now + kEpsilon < startAt) return;
@@ -152,13 +159,13 @@ void Figure::AdvanceTrack(int track, double seconds) {
 void Figure::Advance(float seconds) {
   if (timeScale <= 0.0f || seconds <= 0.0f) return;
   const double dt = static_cast<double>(seconds * timeScale);
-  std::vector<int> tracks;
-  for (auto& [t, e] : current_) tracks.push_back(t);
-  for (int t : tracks) AdvanceTrack(t, dt);
+  // Moving a track replaces entries but never adds or removes a track.
+  for (auto& [t, e] : current_) AdvanceTrack(t, dt);
+  if (pending_.empty()) return;
   // Report after the tracks have moved, so handlers may set new animations safely.
   std::vector<Pending> pending;
   pending.swap(pending_);
-  const std::vector<Handler> handlers = handlers_;
+  const std::vector<Handler> handlers = handlers_;  // a handler may add or remove handlers
   for (Pending& p : pending)
     for (const Handler& h : handlers) {
       if (p.event && h.onEvent) h.onEvent(*p.entry, p.entry->track, *p.event);

@@ -29,6 +29,10 @@ struct TrackEntry {
   double time = 0.0;       // seconds into the animation (grows past the duration when looping)
   bool complete = false;   // a one-shot entry that reached its end
   int track = 0;
+  // The animation as found when the entry was made, with the skeleton that holds it, so a
+  // step need not look the name up again while the figure keeps that skeleton.
+  std::shared_ptr<const SkeletonData> skeleton;
+  const AnimationData* data = nullptr;
 };
 
 class Figure : public Component {

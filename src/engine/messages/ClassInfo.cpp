@@ -27,10 +27,28 @@ const ClassInfo::Method* ClassInfo::FindMethod(std::string_view method, const Va
 }
 
 const ClassInfo::RoutineEntry* ClassInfo::FindRoutine(std::string_view routine) const {
+  if (indexed) {
+    auto it = routineIndex.find(routine);
+    return it != routineIndex.end() ? &it->second : nullptr;
+  }
   for (const ClassInfo* c = this; c; c = c->base)
     for (const RoutineEntry& r : c->routines)
       if (routine == r.name) return &r;
   return nullptr;
+}
+
+void ClassInfo::IndexRoutines() {
+  routineIndex.clear();
+  for (const RoutineEntry& r : routines) routineIndex.emplace(std::string_view(r.name), r);  // the first wins
+  if (base) {
+    if (base->indexed) {
+      for (const auto& [key, r] : base->routineIndex) routineIndex.emplace(key, r);
+    } else {
+      for (const ClassInfo* c = base; c; c = c->base)
+        for (const RoutineEntry& r : c->routines) routineIndex.emplace(std::string_view(r.name), r);
+    }
+  }
+  indexed = true;
 }
 
 bool ClassInfo::IsA(const ClassInfo& other) const {

@@ -20,10 +20,12 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/messages/Value.h"
 #include "engine/routines/Routine.h"
+#include "engine/routines/RoutineName.h"
 
 namespace engine {
 
@@ -41,18 +43,25 @@ struct ClassInfo {
   struct RoutineEntry {
     const char* name;
     RoutineFn start;
+    RoutineName id;  // the name as a number, for stopping by name
   };
 
   std::string_view name;
   const ClassInfo* base = nullptr;
   std::vector<Method> methods;
   std::vector<RoutineEntry> routines;
+  // Every routine this class can start by name, its bases' included, each name once (the
+  // class's own first): made once with the class so a lookup is one hash, not a walk of texts.
+  std::unordered_map<std::string_view, RoutineEntry> routineIndex;
+  bool indexed = false;
 
   // The method of that name here or in a base; the one whose parameter fits the value when
   // there are several, else one without parameter.
   const Method* FindMethod(std::string_view method, const Value& arg) const;
   const RoutineEntry* FindRoutine(std::string_view routine) const;
   bool IsA(const ClassInfo& other) const;
+  // Fills routineIndex from the class's own routines and its base's.
+  void IndexRoutines();
 
   template <class T>
   static ClassInfo Make(std::string_view name, const ClassInfo* base);
@@ -91,10 +100,12 @@ class ClassBinder {
   }
 
   void Routine(const char* name, engine::Routine (T::*fn)()) {
-    info_.routines.push_back({name, [fn](Component& c, const Value&) { return (static_cast<T&>(c).*fn)(); }});
+    info_.routines.push_back(
+        {name, [fn](Component& c, const Value&) { return (static_cast<T&>(c).*fn)(); }, RoutineName(name)});
   }
   void Routine(const char* name, engine::Routine (T::*fn)(const Value&)) {
-    info_.routines.push_back({name, [fn](Component& c, const Value& v) { return (static_cast<T&>(c).*fn)(v); }});
+    info_.routines.push_back(
+        {name, [fn](Component& c, const Value& v) { return (static_cast<T&>(c).*fn)(v); }, RoutineName(name)});
   }
 
   // Parameter kind recorded for methods that take a whole Value.
@@ -116,6 +127,7 @@ ClassInfo ClassInfo::Make(std::string_view name, const ClassInfo* base) {
     ClassBinder<T> binder(info);
     T::Bind(binder);
   }
+  info.IndexRoutines();
   return info;
 }
 

@@ -35,15 +35,19 @@ RoutineHandle Component::StartRoutine(std::string_view name, const Value& arg) {
     log::Warning("routine '" + std::string(name) + "' cannot be started: '" + owner_->name() + "' is inactive");
     return {};
   }
-  return owner_->engine_.StartRoutine(*this, entry->start(*this, arg), entry->name);
+  return owner_->engine_.StartRoutine(*this, entry->start(*this, arg), entry->name, entry->id);
 }
 
 void Component::StopRoutine(RoutineHandle handle) { owner_->engine_.StopRoutine(handle); }
 
 void Component::StopRoutine(std::string_view name) {
   if (const ClassInfo::RoutineEntry* entry = GetClass().FindRoutine(name))
-    owner_->engine_.StopRoutines(*this, entry->name);
+    owner_->engine_.StopRoutines(*this, entry->id);
 }
+
+void Component::StopRoutine(RoutineName name) { owner_->engine_.StopRoutines(*this, name); }
+
+void Component::StopRoutines(std::span<const RoutineName> names) { owner_->engine_.StopRoutines(*this, names); }
 
 void Component::StopAllRoutines() { owner_->engine_.StopRoutines(*this, nullptr); }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "engine/messages/ClassInfo.h"
@@ -21,7 +22,7 @@ class Transform;
 class Component {
  public:
   static const ClassInfo& StaticClass() {
-    static const ClassInfo info = ClassInfo{"Component", nullptr, {}, {}};
+    static const ClassInfo info = ClassInfo{"Component", nullptr, {}, {}, {}, true};
     return info;
   }
   virtual const ClassInfo& GetClass() const { return StaticClass(); }
@@ -53,6 +54,10 @@ class Component {
   void StopRoutine(RoutineHandle handle);
   // Stops every routine of this component that was started by that name.
   void StopRoutine(std::string_view name);
+  // The same with the name made into a number once (no texts compared).
+  void StopRoutine(RoutineName name);
+  // Stops every routine of this component started by any of those names.
+  void StopRoutines(std::span<const RoutineName> names);
   void StopAllRoutines();
 
   // Calls a method by name on every component of this component's object.
@@ -87,7 +92,8 @@ class Component {
   bool destroying_ = false;
   bool startQueued_ = false;
   std::size_t slot_ = 0;          // index in the engine's component list
-  std::uint32_t routineCount_ = 0;  // routines of this component not yet swept
+  RoutineState* firstRoutine_ = nullptr;  // this component's routines not yet swept, start order
+  RoutineState* lastRoutine_ = nullptr;
 };
 
 }  // namespace engine

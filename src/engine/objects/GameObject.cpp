@@ -36,6 +36,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
   const bool now = parentActive && activeSelf_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  Transform::NoteChange();  // caches of what is on read this count too
   if (destroying_) return;
   if (now) {
     engine_.OnActivated(*this);

@@ -30,12 +30,14 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 world) {
   localPosition_ = parent_ ? parent_->transform().InverseTransformPoint(world) : world;
+  NoteChange();
 }
 
 Quat Transform::rotation() const { return parent_ ? parent_->transform().rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(Quat world) {
   localRotation_ = parent_ ? parent_->transform().rotation().Inverse() * world : world;
+  NoteChange();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -51,6 +53,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   GameObject* target = newParent ? &newParent->gameObject() : nullptr;
   if (target == parent_) return;
+  NoteChange();
   if (newParent && newParent->IsChildOf(*this)) {
     log::Warning("cannot parent '" + owner_.name() + "' under its own descendant");
     return;

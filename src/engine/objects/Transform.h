@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -15,18 +16,34 @@ class GameObject;
 
 class Transform {
  public:
-  explicit Transform(GameObject& owner) : owner_(owner) {}
+  explicit Transform(GameObject& owner) : owner_(owner) { NoteChange(); }
+  ~Transform() { NoteChange(); }
+
+  // Counts every change of any transform (place, rotation, scale, parent, one made or gone)
+  // and every object switched on or off: a cache of where objects are and whether they are
+  // on holds while this number stays the same. Scene objects live on the main thread.
+  static std::uint64_t ChangeCount() { return changeCount_; }
+  static void NoteChange() { ++changeCount_; }
 
   GameObject& gameObject() const { return owner_; }
 
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    NoteChange();
+  }
   Quat localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quat q) { localRotation_ = q; }
+  void SetLocalRotation(Quat q) {
+    localRotation_ = q;
+    NoteChange();
+  }
   Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::Euler(degrees); }
+  void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    NoteChange();
+  }
 
   Vec3 position() const;
   void SetPosition(Vec3 world);
@@ -57,6 +74,8 @@ class Transform {
  private:
   friend class GameObject;
   friend class Engine;
+
+  inline static std::uint64_t changeCount_ = 0;
 
   GameObject& owner_;
   GameObject* parent_ = nullptr;

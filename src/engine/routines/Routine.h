@@ -19,6 +19,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/routines/RoutineName.h"
+
 namespace engine {
 
 struct RoutineState;
@@ -90,11 +92,16 @@ struct RoutineHandle {
 // What a suspended routine waits for.
 enum class WaitKind : std::uint8_t { None, Frame, GameTime, RealTime, FixedStep, Condition };
 
-// The engine's record of one running routine.
+// The engine's record of one running routine. The engine keeps every record in start order
+// (the order routines are resumed in) and each owner keeps a list of its own, in start order
+// too, so stopping an owner's routines looks at that owner's only.
 struct RoutineState {
   std::uint64_t id = 0;
   class Component* owner = nullptr;
   const char* name = "";            // registered name for stop-by-name; "" when started directly
+  RoutineName nameId;               // the same name as a number; none when started directly
+  RoutineState* ownerPrev = nullptr;  // the owner's list
+  RoutineState* ownerNext = nullptr;
   Routine root;
   std::coroutine_handle<> leaf;     // innermost coroutine to resume
   WaitKind wait = WaitKind::None;
@@ -103,6 +110,8 @@ struct RoutineState {
   std::function<bool()> condition;  // condition of WaitUntil
   bool finished = false;
   bool stopped = false;
+  bool released = false;            // frames destroyed and out of its owner's list; record kept
+                                    // until the engine compacts its list
 };
 
 namespace detail {

@@ -1,7 +1,10 @@
 // Routines: waits on game time, real time, frames, physics steps and conditions; nesting;
-// stopping by handle and by name; ending with their object.
+// stopping by handle, by name and all, from outside and from inside a routine; each owner's
+// stops touching its own routines only; the resume order across owners; ending with their
+// object.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,6 +72,32 @@ class Host : public Component {
   Routine WaitFlag() {
     co_await WaitUntil([this] { return flag; });
     log.push_back("flag seen");
+  }
+  // Logs its tag once a frame; the log may be shared by several hosts.
+  Routine Tag(std::vector<std::string>* out, std::string tag) {
+    for (;;) {
+      out->push_back(tag);
+      co_await NextFrame();
+    }
+  }
+  // Stops a routine (itself when given its own handle) in its second segment, then logs.
+  Routine StopThenLog(const RoutineHandle* target) {
+    co_await NextFrame();
+    StopRoutine(*target);
+    log.push_back("after stop");
+    co_await NextFrame();
+    log.push_back("never");
+  }
+  // Runs code when its frame is destroyed (a stop or the end of its owner).
+  struct OnDestroyed {
+    std::function<void()> run;
+    ~OnDestroyed() {
+      if (run) run();
+    }
+  };
+  Routine HoldUntilStopped(std::function<void()> onStopped) {
+    OnDestroyed guard{std::move(onStopped)};
+    for (;;) co_await NextFrame();
   }
   Routine Steps(int n) {
     for (int i = 0; i < n; ++i) {
@@ -175,6 +204,174 @@ TEST_F(RoutineTest, StopByNameLeavesOtherRoutinesRunning) {
   EXPECT_FALSE(engine.IsRoutineRunning(direct));
   host->StopRoutine(direct);  // stopping again is harmless
   EXPECT_EQ(engine.RunningRoutineCount(), 1u);
+}
+
+TEST_F(RoutineTest, StopByNameTouchesOnlyItsOwnComponent) {
+  // Same class, same routine name: one on another object, one beside it on the same object.
+  Host* other = GameObject::Create("other")->AddComponent<Host>();
+  Host* sibling = host->gameObject().AddComponent<Host>();
+  host->StartRoutine("Blink");
+  other->StartRoutine("Blink");
+  sibling->StartRoutine("Blink");
+  host->StopRoutine("Blink");
+  host->StopRoutine(RoutineName("Blink"));  // by number too; nothing left to stop
+  engine.Frame();
+  EXPECT_EQ(host->blinks, 1);
+  EXPECT_EQ(other->blinks, 2);
+  EXPECT_EQ(sibling->blinks, 2);
+  other->StopAllRoutines();
+  engine.Frame();
+  EXPECT_EQ(other->blinks, 2);
+  EXPECT_EQ(sibling->blinks, 3);
+  EXPECT_EQ(engine.RunningRoutineCount(), 1u);
+}
+
+TEST_F(RoutineTest, StopBySeveralNamesInOnePass) {
+  Host* other = GameObject::Create("other")->AddComponent<Host>();
+  host->StartRoutine("Blink");
+  host->StartRoutine("Count");
+  const RoutineHandle direct = host->StartRoutine(host->Blink());
+  other->StartRoutine("Blink");
+  static const RoutineName kNames[] = {RoutineName("Count"), RoutineName("Blink"), RoutineName("NotStarted")};
+  host->StopRoutines(kNames);
+  engine.Frame();
+  EXPECT_EQ(host->counts, 1);
+  EXPECT_EQ(host->blinks, 3);   // the direct one goes on: two first steps, then one more
+  EXPECT_EQ(other->blinks, 2);  // the other component's routine of the same name goes on
+  EXPECT_TRUE(engine.IsRoutineRunning(direct));
+  EXPECT_EQ(engine.RunningRoutineCount(), 2u);
+}
+
+TEST_F(RoutineTest, RoutinesOfSeveralOwnersResumeInTheOrderTheyWereStarted) {
+  Host* b = GameObject::Create("b")->AddComponent<Host>();
+  Host* c = host->gameObject().AddComponent<Host>();
+  std::vector<std::string> out;
+  host->StartRoutine(host->Tag(&out, "a1"));
+  b->StartRoutine(b->Tag(&out, "b1"));
+  const RoutineHandle a2 = host->StartRoutine(host->Tag(&out, "a2"));
+  c->StartRoutine(c->Tag(&out, "c1"));
+  b->StartRoutine(b->Tag(&out, "b2"));
+  out.clear();
+  engine.Frame();
+  EXPECT_EQ(out, (std::vector<std::string>{"a1", "b1", "a2", "c1", "b2"}));
+  // Stops and later starts keep the rest in start order, the new ones last.
+  host->StopRoutine(a2);
+  host->StartRoutine(host->Tag(&out, "a3"));
+  b->StopAllRoutines();
+  b->StartRoutine(b->Tag(&out, "b3"));
+  out.clear();
+  engine.Frame();
+  EXPECT_EQ(out, (std::vector<std::string>{"a1", "c1", "a3", "b3"}));
+}
+
+TEST_F(RoutineTest, RoutineStopsItselfOrAnotherFromInside) {
+  std::vector<std::string> out;
+  RoutineHandle self;
+  self = host->StartRoutine(host->StopThenLog(&self));
+  engine.Frame();  // stops itself, finishes the segment, never resumes
+  engine.Frame();
+  EXPECT_EQ(host->log, (std::vector<std::string>{"after stop"}));
+  EXPECT_FALSE(engine.IsRoutineRunning(self));
+
+  // A routine stopping one that comes later in the same pass: that one does not run again.
+  host->log.clear();
+  Host* b = GameObject::Create("b")->AddComponent<Host>();
+  RoutineHandle later;
+  host->StartRoutine(host->StopThenLog(&later));
+  later = b->StartRoutine(b->Tag(&out, "later"));
+  out.clear();
+  engine.Frame();
+  EXPECT_TRUE(out.empty());
+  EXPECT_FALSE(engine.IsRoutineRunning(later));
+  EXPECT_EQ(host->log, (std::vector<std::string>{"after stop"}));
+}
+
+TEST_F(RoutineTest, RoutinesStartedAndStoppedWhileAStopDestroysFrames) {
+  // Stopping a routine destroys its frame; the destructors of its locals may start and stop
+  // routines, and those take effect at once.
+  const RoutineHandle count = host->StartRoutine("Count");
+  host->StartRoutine(host->HoldUntilStopped([this, count] {
+    host->StopRoutine(count);
+    host->StartRoutine("Blink");
+  }));
+  host->StopAllRoutines();
+  EXPECT_EQ(host->blinks, 1);  // started inside the stop, first segment run
+  EXPECT_FALSE(engine.IsRoutineRunning(count));
+  engine.Frame();
+  EXPECT_EQ(host->blinks, 2);
+  EXPECT_EQ(host->counts, 1);
+  EXPECT_EQ(engine.RunningRoutineCount(), 1u);
+
+  // The same from inside a routine (the stop is swept when the pass ends).
+  struct Stopper : Component {
+    ENGINE_COMPONENT(Stopper, Component)
+   public:
+    Host* target = nullptr;
+    Routine Run() {
+      co_await NextFrame();
+      target->StopAllRoutines();
+      target->StartRoutine("Count");
+    }
+  };
+  auto* stopper = GameObject::Create("stopper")->AddComponent<Stopper>();
+  stopper->target = host;
+  stopper->StartRoutine(stopper->Run());
+  engine.Frame();
+  EXPECT_EQ(host->blinks, 3);  // its turn came before the stopper's
+  EXPECT_EQ(host->counts, 2);  // first segment inside the start
+  engine.Frame();
+  EXPECT_EQ(host->counts, 3);
+  EXPECT_EQ(engine.RunningRoutineCount(), 1u);
+}
+
+TEST_F(RoutineTest, ComponentDestroyedByItsOwnRoutine) {
+  struct Self : Component {
+    ENGINE_COMPONENT(Self, Component)
+   public:
+    Routine Run() {
+      co_await NextFrame();
+      GameObject::Destroy(&gameObject());
+      StopAllRoutines();
+      co_await NextFrame();
+    }
+  };
+  auto* s = GameObject::Create("self")->AddComponent<Self>();
+  const RoutineHandle h = s->StartRoutine(s->Run());
+  host->StartRoutine("Blink");
+  engine.Frame();
+  engine.Frame();
+  EXPECT_FALSE(engine.IsRoutineRunning(h));
+  EXPECT_EQ(engine.RunningRoutineCount(), 1u);
+  EXPECT_EQ(host->blinks, 3);
+}
+
+TEST_F(RoutineTest, HandlesStayRightThroughManyStartsAndStops) {
+  // Outside the frame loop too, ended records are dropped now and then; old handles then
+  // read as ended and new ones as running.
+  std::vector<RoutineHandle> old;
+  for (int i = 0; i < 300; ++i) {
+    old.push_back(host->StartRoutine("Blink"));
+    host->StopRoutine("Blink");
+  }
+  const RoutineHandle kept = host->StartRoutine("Count");
+  for (int i = 0; i < 300; ++i) host->StopRoutine(host->StartRoutine(host->Blink()));
+  for (const RoutineHandle& h : old) EXPECT_FALSE(engine.IsRoutineRunning(h));
+  EXPECT_TRUE(engine.IsRoutineRunning(kept));
+  engine.Frame();
+  EXPECT_EQ(host->counts, 2);
+  EXPECT_EQ(engine.RunningRoutineCount(), 1u);
+}
+
+TEST(RoutineNameTest, OneNumberPerText) {
+  const RoutineName a("RoutineNameTestA"), again("RoutineNameTestA"), b("RoutineNameTestB");
+  EXPECT_TRUE(a);
+  EXPECT_EQ(a, again);
+  EXPECT_NE(a, b);
+  EXPECT_STREQ(a.text(), "RoutineNameTestA");
+  EXPECT_EQ(RoutineName::Find("RoutineNameTestA"), a);
+  EXPECT_FALSE(RoutineName::Find("RoutineNameTestNeverMade"));
+  EXPECT_FALSE(RoutineName(""));
+  EXPECT_STREQ(RoutineName().text(), "");
 }
 
 TEST_F(RoutineTest, UnknownRoutineNameStartsNothing) {

@@ -157,6 +157,17 @@ TEST_F(FigureTest, HandlerMaySetAnimationsWhileEventsArrive) {
   EXPECT_EQ(figure->GetCurrent(0)->animation, "jump");
 }
 
+TEST_F(FigureTest, AnEntryRenamedAfterItStartedPlaysTheNamedAnimation) {
+  // Entries keep the animation they were made with; one whose name is changed plays the
+  // animation of its new name from then on.
+  Frames(1);
+  TrackEntry* e = figure->SetAnimation(0, "idle", false);
+  ASSERT_NE(e, nullptr);
+  e->animation = "skill";
+  Frames(5, 0.02);
+  EXPECT_EQ(Named("skill").size(), 1u);
+}
+
 TEST(SkeletonData, BadTextGivesAnError) {
   const char* bad[] = {"", "not json", "[]", R"({"animations": 3})", R"({"animations": {"a": {"duration": -1}}})",
                        R"({"animations": {"a": {"events": [{"time": 1}]}}})", R"({"skins": 5})"};
