@@ -1,9 +1,12 @@
 #include "battle/controller/CBattleTemplates.h"
 
+#include "battle/controller/CDropObjScript.h"
+
 #include <array>
 #include <string>
 
 #include "battle/controller/CBeastkinRingScript.h"
+#include "battle/controller/CDropObjScript.h"
 #include "battle/controller/CFigureSkeleton.h"
 #include "battle/controller/CStageFloorScript.h"
 #include "battle/controller/CUnitBody.h"
@@ -67,6 +70,7 @@ void BuildPotion(GameObject& root) {
   root.SetTag("InGameItem");
   root.AddComponent<CPickRadius>();
   BuildEffect(root, true, 1.0f);
+  root.AddComponent<CDropObjScript>();
 }
 
 // A floor with its four anchors and two doors. The horizontal floor keeps its anchors and
