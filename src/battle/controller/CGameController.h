@@ -149,6 +149,8 @@ class CGameController : public engine::Component {
   void StopAll();
 
   // ===== The battle loop =====
+  // One physics step of game time and mana refill (only while fighting).
+  void TimerStep();
   void AddCurrentMana(int nCount);
   void AddCurrentManaDefender(int nCount);
   void SetDropHP(engine::GameObject* obj);

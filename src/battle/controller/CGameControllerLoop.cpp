@@ -42,7 +42,9 @@ engine::Routine CGameController::WaitGameSeconds(float seconds) {
 // ---------------------------------------------------------------------------------------------
 // Game time and mana
 
-void CGameController::FixedUpdate() {
+void CGameController::FixedUpdate() { TimerStep(); }
+
+void CGameController::TimerStep() {
   if (CGameManager::Instance().m_gameStatus != GameStatus::GAME || !m_isGamerTimer) return;
   const float step = engine::Time::fixedDeltaTime();
   m_fGameTime += step;
