@@ -28,11 +28,11 @@ GameObject* Child(GameObject& parent, const char* name, engine::Vec3 local) {
   return o;
 }
 
-// A unit of any kind: the unit component, its body and a figure with the bones its
-// attachments follow. The kinds put their own component on top when they land.
-void BuildUnit(GameObject& root) {
-  auto* unit = root.AddComponent<CAIBaseScript>();
-  (void)unit;
+}  // namespace
+
+void CBattleTemplates::BuildUnit(GameObject& root, const Builder& addUnit) {
+  if (addUnit) addUnit(root);
+  else root.AddComponent<CAIBaseScript>();
   GameObject* character = Child(root, "Character", {0, 0, 0});
   auto* figure = character->AddComponent<engine::figure::Figure>();
   figure->radius = 110.0f;
@@ -42,6 +42,8 @@ void BuildUnit(GameObject& root) {
   skeleton->bones["head"] = {0.0f, 1.6f, 0.0f};
   root.AddComponent<CUnitBody>()->SetFigure(figure);
 }
+
+namespace {
 
 // The beastkin ring: its own figure whose skins "p1" to "p5" are the ring's looks.
 void BuildRing(GameObject& root) {
@@ -163,7 +165,7 @@ GameObject* CBattleTemplates::Instantiate(ASSETPATH path, const std::string& nam
 
 void CBattleTemplates::RegisterBuiltIns() {
   for (const char* key : {kSupport, kMelee, kRanged, kTower, kDragon, kPassiveMelee})
-    Register(ASSETPATH::HERO, key, BuildUnit);
+    Register(ASSETPATH::HERO, key, [](GameObject& o) { BuildUnit(o); });
   Register(ASSETPATH::HERO, kBeastkinRing, BuildRing);
 
   // Shots carry their effect until they land; they are returned by whoever fired them.
