@@ -7,10 +7,7 @@
 #include <cmath>
 
 #include "ControllerFakes.h"
-#include "battle/controller/CBattleTemplates.h"
-#include "core/assets/CAssetBundleManager.h"
 #include "engine/time/Time.h"
-#include "support/battle/BattleFakes.h"
 #include "support/sandbox/SandboxWorld.h"
 
 namespace {
@@ -19,17 +16,6 @@ using controller_test::ControllerFixture;
 using controller_test::RecordingUI;
 using controller_test::Stage;
 using controller_test::TeamHero;
-
-// The melee templates build the test melee kind while it lives, the plain unit after.
-struct MeleeKinds {
-  MeleeKinds() { Set([](engine::GameObject& r) { r.AddComponent<battle_test::CTestMeleeScript>(); }); }
-  ~MeleeKinds() { Set({}); }
-  static void Set(CBattleTemplates::Builder add) {
-    for (const char* key : {CBattleTemplates::kMelee, CBattleTemplates::kPassiveMelee})
-      CBattleTemplates::Shared().Register(ASSETPATH::HERO, key,
-                                          [add](engine::GameObject& o) { CBattleTemplates::BuildUnit(o, add); });
-  }
-};
 
 // The HUD that notes the game time of the loss banner and of the popup.
 class TimedUI : public RecordingUI {
@@ -55,20 +41,14 @@ struct Outcome {
 };
 
 Outcome Fight(int attack, int hp) {
-  MeleeKinds kinds;
+  controller_test::MeleeKinds kinds;
   ControllerFixture f;
   testsupport::LogCapture log;
   engine::log::SetTraceEnabled(true);
   testsupport::SandboxWorld world;
   EXPECT_TRUE(world.Start()) << world.server().error();
   world.SignIn();
-  // Every unit wears the test figure, whose attack has its "attack" event.
-  engine::assets::BundleWriter figures;
-  for (const char* name : {"hero_201", "hero_202", "hero_205", "enemy_1101", "enemy_1102", "enemy_1103", "enemy_1104"})
-    (void)figures.Add(name, engine::assets::AssetKind::Figure, battle_test::kUnitSkeleton);
-  auto bundle = engine::assets::Bundle::Parse(figures.Finish());
-  EXPECT_TRUE(bundle.ok());
-  if (bundle) CAssetBundleManager::Instance().AddBundle(std::move(bundle).value());
+  controller_test::AddTestFigures({"hero_201", "hero_202", "hero_205", "enemy_1101", "enemy_1102", "enemy_1103", "enemy_1104"});
   std::vector<HeroInfo> team;
   for (int id : {201, 202, 205}) {
     HeroInfo h = TeamHero(id);
