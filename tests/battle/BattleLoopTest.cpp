@@ -6,6 +6,8 @@
 #include "ControllerFakes.h"
 #include "battle/controller/CDropObjScript.h"
 #include "data/tables/LeaderSkillInfo.h"
+#include "engine/render/VirtualScreen.h"
+#include "engine/render/WorldCamera.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -189,6 +191,42 @@ TEST(BattleLoop, CounterAttackCountsDownOnlyWhileFighting) {
   EXPECT_EQ(c->GetCounterAttackPower(true), 40);
   f.engine.RunFor(0.7);
   EXPECT_EQ(c->GetCounterAttackPower(true), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BattleLoop, ATouchPicksTheNearestPotionWithinItsRadius) {
+  ControllerFixture f;
+  CGameController* c = f.SetUp(Stage({{"H1101_5"}}));
+  auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::render::WorldCamera>();
+  camera->useDisplayView = false;
+  engine::GameObject* near = f.pool->GetObject("game_hp");
+  engine::GameObject* far = f.pool->GetObject("game_mana");
+  engine::GameObject* off = f.pool->GetObject("game_hp");
+  near->SetActive(true);
+  far->SetActive(true);
+  near->transform().SetPosition({0.0f, 0.0f, 0.0f});
+  far->transform().SetPosition({1.0f, 0.0f, 0.0f});
+  off->transform().SetPosition({0.1f, 0.0f, 0.0f});  // switched off: never picked
+  const auto& screen = engine::render::CurrentScreen();
+  const engine::Vec2 at = camera->View().ToScreen({0.2f, 0.0f, 0.0f}, screen);
+  EXPECT_EQ(c->PickItem(at), near);
+  EXPECT_EQ(c->PickItem(camera->View().ToScreen({1.1f, 0.0f, 0.0f}, screen)), far);
+  EXPECT_EQ(c->PickItem(camera->View().ToScreen({3.0f, 0.0f, 0.0f}, screen)), nullptr);  // beyond both radii
+}
+
+TEST(BattleLoop, TheTokenCarrierPausesTheBattleWhileItsTokenFlies) {
+  ControllerFixture f;
+  CGameController* c = f.SetUp(Stage({{"H1101_5", "H1102_5"}}));
+  CAIBaseScript* carrier = c->m_objEnemyHeros[0].Get();
+  carrier->m_isDrop = true;
+  carrier->SetLife(-10000000, nullptr, false, false, true, false, false);
+  f.engine.Frame();
+  EXPECT_NE(std::find(f.ui.calls.begin(), f.ui.calls.end(), "ShowDropTessar"), f.ui.calls.end());
+  EXPECT_EQ(c->DropCount(), 1);
+  EXPECT_TRUE(c->IsSkillLock());
 }
 
 }  // namespace

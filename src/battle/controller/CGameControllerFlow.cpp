@@ -45,12 +45,6 @@ std::vector<std::string> Split(const std::string& text, char sep) {
 // ---------------------------------------------------------------------------------------------
 // Walking
 
-namespace {
-
-bool IsMeleeKind(UnitType t) { return t == UnitType::A || t == UnitType::B || t == UnitType::P; }
-
-}  // namespace
-
 void CGameController::MoveHerosToInitPosition() {
   std::vector<UnitType> kinds;
   std::vector<CAIBaseScript*> alive;
@@ -70,7 +64,6 @@ void CGameController::MoveHerosToInitPosition() {
     }
     alive[i]->GoToPosition(CalSpawnPosition(slots[i], true));
   }
-  (void)IsMeleeKind;
 }
 
 void CGameController::MoveHerosToExit() {
