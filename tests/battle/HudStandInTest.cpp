@@ -17,14 +17,19 @@ TEST(HudStandIn, TheTokenFlightReleasesThePauseHalfASecondLater) {
   auto* hud = engine::GameObject::Create("GameUIManager")->AddComponent<CGameUIManagerStandIn>();
   c->SetUIManager(hud);
   const int drops = c->DropCount();
+  engine::GameObject* token = f.pool->GetObject("tessar");
+  token->SetActive(true);
+  const int free = f.pool->FreeCount("tessar");
   c->PauseAll(true);
-  c->ShowDropTessar(nullptr);
+  c->ShowDropTessar(token);
   EXPECT_EQ(c->DropCount(), drops + 1);
   EXPECT_TRUE(c->IsSkillLock());  // not within the call
   f.engine.RunFor(0.3);
   EXPECT_TRUE(c->IsSkillLock());
   f.engine.RunFor(0.3);
   EXPECT_FALSE(c->IsSkillLock());
+  EXPECT_FALSE(token->activeSelf());  // back in the pool
+  EXPECT_EQ(f.pool->FreeCount("tessar"), free + 1);
 
   hud->OpenGameoverPopup();
   hud->OpenRewardPopup({"H1203"});

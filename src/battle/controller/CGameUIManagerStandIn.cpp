@@ -1,6 +1,7 @@
 #include "battle/controller/CGameUIManagerStandIn.h"
 
 #include "battle/controller/CGameController.h"
+#include "battle/controller/CGameSpawnSystem.h"
 #include "core/base/AutoAnswer.h"
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
@@ -55,10 +56,15 @@ engine::Routine CGameUIManagerStandIn::CO_HideBanner(int nBanner) {
   if (i_labelBanner) i_labelBanner->SetText("");
 }
 
-void CGameUIManagerStandIn::ShowDropTessar(GameObject*) { StartRoutine(CO_DropFlight()); }
+void CGameUIManagerStandIn::ShowDropTessar(GameObject* obj) { StartRoutine(CO_DropFlight(engine::Ref<GameObject>(obj))); }
 
-engine::Routine CGameUIManagerStandIn::CO_DropFlight() {
+engine::Routine CGameUIManagerStandIn::CO_DropFlight(engine::Ref<GameObject> token) {
   co_await engine::WaitSeconds(0.5f);
+  // The token has reached the bag: it goes back to the pool and the battle goes on.
+  if (GameObject* t = token.Get(); t && t->activeSelf()) {
+    t->SetActive(false);
+    if (CGameSpawnSystem* pool = CGameSpawnSystem::Instance()) pool->ReturnObject(t);
+  }
   if (CGameController* c = Controller()) c->PauseAll(false);
 }
 

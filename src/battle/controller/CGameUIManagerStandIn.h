@@ -8,6 +8,7 @@
 #include "battle/controller/IGameUIManager.h"
 #include "engine/messages/ClassInfo.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
 
 namespace engine::ui {
@@ -57,7 +58,7 @@ class CGameUIManagerStandIn : public engine::Component, public IGameUIManager {
 
  private:
   engine::Routine CO_AutoExit();
-  engine::Routine CO_DropFlight();
+  engine::Routine CO_DropFlight(engine::Ref<engine::GameObject> token);
   engine::Routine CO_HideBanner(int nBanner);
   void Exit();
   void ShowBanner(const std::string& text);
