@@ -164,3 +164,21 @@ TEST(BattleFlow, ALastEnemyDyingWithinASecondAfterTheLastHeroStillClears) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BattleFlow, ThePausePanelsExitEndsTheBattleAndStopsAutoRepeat) {
+  ControllerFixture f;
+  CGameController* c = f.SetUp(Stage({{"H1101_5"}}));
+  CGameManager::Instance().m_isStageAuto = true;
+  c->ExitByPauseButton();
+  EXPECT_EQ(CGameManager::Instance().m_gameStatus, GameStatus::GAMEOVER);
+  EXPECT_FALSE(CGameManager::Instance().m_isStageAuto);
+  EXPECT_FALSE(c->IsSkillLock());  // only the units pause
+  EXPECT_TRUE(c->m_objMyHeros[0]->m_isPause);
+  // A later clear or loss finds the battle over and does nothing.
+  f.engine.RunFor(8.0);
+  EXPECT_EQ(std::find(f.ui.calls.begin(), f.ui.calls.end(), "ShowVictoryMessage"), f.ui.calls.end());
+}
+
+}  // namespace

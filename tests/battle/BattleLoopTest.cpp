@@ -230,3 +230,38 @@ TEST(BattleLoop, TheTokenCarrierPausesTheBattleWhileItsTokenFlies) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BattleLoop, SpeedWaitsForASlowMotionAndTheLogKeepsExtremes) {
+  ControllerFixture f;
+  CGameController* c = f.SetUp(Stage({{"H1101_5"}}));
+  engine::Time::SetTimeScale(0.2f);  // a skill's slow motion
+  c->FTimeScale(1.5f);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.2f);
+  EXPECT_FLOAT_EQ(c->FTimeScale(), 1.5f);
+  engine::Time::SetTimeScale(1.0f);
+  c->FTimeScale(2.0f);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
+
+  const auto damage = static_cast<int>(GAME_LOG_TYPE::DAMAGE);
+  c->SaveLog(damage, 0.0f, -120);
+  c->SaveLog(damage, 0.0f, 500);  // a positive change counts but is never kept
+  c->SaveLog(damage, 0.0f, -80);
+  c->SaveLog(static_cast<int>(GAME_LOG_TYPE::MULTI_DAMAGE), 2.5f, 0);
+  c->SaveLog(static_cast<int>(GAME_LOG_TYPE::MULTI_DAMAGE), 1.5f, 0);
+  c->SaveLog(static_cast<int>(GAME_LOG_TYPE::CRITICAL), 1.0f, 0);
+  EXPECT_EQ(c->m_nDamageCount, 3);
+  EXPECT_EQ(c->m_nMaxLogDamage, -120);
+  EXPECT_FLOAT_EQ(c->m_fMaxMulti, 2.5f);
+  EXPECT_EQ(c->m_nCriticalCount, 1);
+
+  c->SuccessBlitzCombo(true);
+  c->SuccessBlitzCombo(true);
+  EXPECT_EQ(c->m_nBlitzCombo, 2);
+  c->SuccessBlitzCombo(false);
+  EXPECT_EQ(c->m_nBlitzCombo, 0);
+  EXPECT_EQ(f.ui.calls.back(), "SetBlitzCombo 0");
+}
+
+}  // namespace
