@@ -1,5 +1,7 @@
 #include "State.h"
 
+#include <charconv>
+
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -40,6 +42,43 @@ std::string RandomToken() {
   return out;
 }
 
+namespace {
+
+// "stage id, wave, token..." rows, tab-separated; a row that does not read is reported.
+void ReadStageRules(const fs::path& file, std::map<int, State::StageRule>& stages, std::vector<std::string>& errors) {
+  std::ifstream in(file);
+  if (!in) return;
+  std::string line;
+  int lineNo = 0;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    std::vector<std::string> cells;
+    std::size_t start = 0;
+    while (true) {
+      const std::size_t tab = line.find('\t', start);
+      cells.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+      if (tab == std::string::npos) break;
+      start = tab + 1;
+    }
+    int id = 0;
+    const auto [end, ec] = std::from_chars(cells[0].data(), cells[0].data() + cells[0].size(), id);
+    if (ec != std::errc() || end != cells[0].data() + cells[0].size() || cells.size() < 3) {
+      errors.push_back(file.string() + ":" + std::to_string(lineNo) + ": not a stage wave row");
+      continue;
+    }
+    State::StageRule& rule = stages[id];
+    rule.waves += 1;
+    int tokens = 0;
+    for (std::size_t i = 2; i < cells.size(); ++i)
+      if (!cells[i].empty()) ++tokens;
+    rule.maxEnemies += tokens + 1;
+  }
+}
+
+}  // namespace
+
 State::State() = default;
 State::~State() = default;
 
@@ -69,6 +108,7 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
     c.erase("_comment");
     coupons = c;
   }
+  ReadStageRules(dataDir / "tables" / "stageNewDetailData.tsv", stages, errors);
   for (const auto& f : fs::directory_iterator(dataDir / "world", ec)) {
     if (f.path().extension() != ".json") continue;
     json doc;

@@ -57,6 +57,14 @@ struct State {
   std::map<std::string, nlohmann::json> cannedAnswers;  // command path -> answer
   std::map<std::string, std::vector<ChatMessage>> chatRooms;
   std::int64_t nextMemberno = kFirstGuestMemberno;
+  // What the sandbox's rules know of each stage from the sample tables (stage id -> its
+  // waves and the most enemies a clear can report: every wave token and one dropping boss a
+  // wave), read from tables/stageNewDetailData.tsv.
+  struct StageRule {
+    int waves = 0;
+    int maxEnemies = 0;
+  };
+  std::map<int, StageRule> stages;
   // World notices posted by players, oldest first ("notice.set.message.php"), for the poll.
   std::vector<nlohmann::json> postedNotices;
   Clock clock;

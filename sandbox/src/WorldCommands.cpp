@@ -126,6 +126,7 @@ CommandTable BuiltInCommands() {
   t["notice.set.message.php"] = WorldNotice;
   AddNoticeCommands(t);
   AddAccountCommands(t);
+  AddStageCommands(t);
   return t;
 }
 

@@ -51,9 +51,12 @@ using CommandTable = std::map<std::string, CommandHandler>;
 
 CommandTable BuiltInCommands();
 // The command families kept in files of their own, added to the table by BuiltInCommands:
-// world notices and their poll (NoticeCommands.cpp), account naming (AccountCommands.cpp).
+// world notices and their poll (NoticeCommands.cpp), account naming (AccountCommands.cpp),
+// stage results (StageCommands.cpp).
 void AddNoticeCommands(CommandTable& table);
 void AddAccountCommands(CommandTable& table);
+// Stage results (StageCommands.cpp).
+void AddStageCommands(CommandTable& table);
 
 // Decodes and dispatches one world request: the command path and the "params" field.
 nlohmann::json RunWorldCommand(State& state, const CommandTable& table, const std::string& path,

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/controller/CBattleTemplates.h"
 #include "battle/controller/CGameController.h"
 #include "battle/controller/CGameSpawnSystem.h"
 #include "battle/controller/IGameUIManager.h"
+#include "core/assets/CAssetBundleManager.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "engine/application/Engine.h"
@@ -17,6 +19,7 @@
 #include "engine/objects/GameObject.h"
 #include "support/GlobalState.h"
 #include "support/LogCapture.h"
+#include "support/battle/BattleFakes.h"
 
 namespace controller_test {
 
@@ -147,5 +150,24 @@ class ControllerFixture {
     return c;
   }
 };
+
+// The melee templates build the test melee kind while it lives, the plain unit after.
+struct MeleeKinds {
+  MeleeKinds() { Set([](engine::GameObject& r) { r.AddComponent<battle_test::CTestMeleeScript>(); }); }
+  ~MeleeKinds() { Set({}); }
+  static void Set(CBattleTemplates::Builder add) {
+    for (const char* key : {CBattleTemplates::kMelee, CBattleTemplates::kPassiveMelee})
+      CBattleTemplates::Shared().Register(ASSETPATH::HERO, key,
+                                          [add](engine::GameObject& o) { CBattleTemplates::BuildUnit(o, add); });
+  }
+};
+
+// Every named figure is the test figure, whose attack has its "attack" event.
+inline void AddTestFigures(std::initializer_list<const char*> names) {
+  engine::assets::BundleWriter figures;
+  for (const char* name : names) (void)figures.Add(name, engine::assets::AssetKind::Figure, battle_test::kUnitSkeleton);
+  auto bundle = engine::assets::Bundle::Parse(figures.Finish());
+  if (bundle) CAssetBundleManager::Instance().AddBundle(std::move(bundle).value());
+}
 
 }  // namespace controller_test

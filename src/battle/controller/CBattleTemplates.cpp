@@ -1,9 +1,12 @@
 #include "battle/controller/CBattleTemplates.h"
 
+#include "battle/controller/CDropObjScript.h"
+
 #include <array>
 #include <string>
 
 #include "battle/controller/CBeastkinRingScript.h"
+#include "battle/controller/CDropObjScript.h"
 #include "battle/controller/CFigureSkeleton.h"
 #include "battle/controller/CStageFloorScript.h"
 #include "battle/controller/CUnitBody.h"
@@ -25,11 +28,11 @@ GameObject* Child(GameObject& parent, const char* name, engine::Vec3 local) {
   return o;
 }
 
-// A unit of any kind: the unit component, its body and a figure with the bones its
-// attachments follow. The kinds put their own component on top when they land.
-void BuildUnit(GameObject& root) {
-  auto* unit = root.AddComponent<CAIBaseScript>();
-  (void)unit;
+}  // namespace
+
+void CBattleTemplates::BuildUnit(GameObject& root, const Builder& addUnit) {
+  if (addUnit) addUnit(root);
+  else root.AddComponent<CAIBaseScript>();
   GameObject* character = Child(root, "Character", {0, 0, 0});
   auto* figure = character->AddComponent<engine::figure::Figure>();
   figure->radius = 110.0f;
@@ -39,6 +42,8 @@ void BuildUnit(GameObject& root) {
   skeleton->bones["head"] = {0.0f, 1.6f, 0.0f};
   root.AddComponent<CUnitBody>()->SetFigure(figure);
 }
+
+namespace {
 
 // The beastkin ring: its own figure whose skins "p1" to "p5" are the ring's looks.
 void BuildRing(GameObject& root) {
@@ -67,6 +72,7 @@ void BuildPotion(GameObject& root) {
   root.SetTag("InGameItem");
   root.AddComponent<CPickRadius>();
   BuildEffect(root, true, 1.0f);
+  root.AddComponent<CDropObjScript>();
 }
 
 // A floor with its four anchors and two doors. The horizontal floor keeps its anchors and
@@ -159,7 +165,7 @@ GameObject* CBattleTemplates::Instantiate(ASSETPATH path, const std::string& nam
 
 void CBattleTemplates::RegisterBuiltIns() {
   for (const char* key : {kSupport, kMelee, kRanged, kTower, kDragon, kPassiveMelee})
-    Register(ASSETPATH::HERO, key, BuildUnit);
+    Register(ASSETPATH::HERO, key, [](GameObject& o) { BuildUnit(o); });
   Register(ASSETPATH::HERO, kBeastkinRing, BuildRing);
 
   // Shots carry their effect until they land; they are returned by whoever fired them.

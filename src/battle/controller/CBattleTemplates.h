@@ -40,6 +40,10 @@ class CBattleTemplates {
   // name is not plain or has no template.
   engine::GameObject* Instantiate(ASSETPATH path, const std::string& name, engine::GameObject* parent) const;
 
+  // Builds a unit: the unit component (addUnit puts the kind's on; empty: the plain core),
+  // its body and a figure with the bones its attachments follow.
+  static void BuildUnit(engine::GameObject& root, const Builder& addUnit = {});
+
   // The unit templates' keys by kind.
   static constexpr const char* kMelee = "MeleeHero";
   static constexpr const char* kRanged = "RangedHero";

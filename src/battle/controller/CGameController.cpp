@@ -29,29 +29,24 @@ class CGameController::UnitPort : public IBattleController {
   UnitList& m_objListTeam() override { return c_.m_objListTeam; }
   UnitList& m_objListEnemy() override { return c_.m_objListEnemy; }
   float GetRandomValue(int nIndex, bool isTeam) override { return c_.GetRandomValue(nIndex, isTeam); }
-  void AddCurrentMana(int n) override { c_.m_nCurrentMana = std::clamp(c_.m_nCurrentMana + n, 0, c_.m_nMaxMana); }
-  void AddCurrentManaDefender(int n) override {
-    c_.m_nCurrentManaDefender = std::clamp(c_.m_nCurrentManaDefender + n, 0, c_.m_nMaxManaDefender);
-  }
-  void SetLuckPoint(CAIBaseScript&) override {}
+  void AddCurrentMana(int n) override { c_.AddCurrentMana(n); }
+  void AddCurrentManaDefender(int n) override { c_.AddCurrentManaDefender(n); }
+  void SetLuckPoint(CAIBaseScript& u) override { c_.SetLuckPoint(u); }
   void SetStatBuff(CAIBaseScript& u) override { c_.SetStatBuff(u); }
   void SetStatBuffEnemy(CAIBaseScript& u) override { c_.SetStatBuffEnemy(u); }
-  void SetStageStatBuff(CAIBaseScript&) override {}
+  void SetStageStatBuff(CAIBaseScript& u) override { c_.SetStageStatBuff(u); }
   void CheckDie(CAIBaseScript& u, int nIndex, bool isTeam) override { c_.CheckDie(u, nIndex, isTeam); }
   void ReleaseHero(CAIBaseScript& u, int nIndex, bool isTeam) override { c_.ReleaseHero(u, nIndex, isTeam); }
-  void RemoveDead(CAIBaseScript& u, bool isTeam) override {
-    auto& list = isTeam ? c_.m_listDieHeroes : c_.m_listDefenderDieHeroes;
-    std::erase_if(list, [&u](const engine::Ref<CAIBaseScript>& r) { return !r || r.Get() == &u; });
-  }
-  bool IsImmortality(bool) override { return false; }
-  void SaveLog(int, float, std::int64_t) override {}
-  int GetCounterAttackPower(bool) override { return 0; }
+  void RemoveDead(CAIBaseScript& u, bool isTeam) override { c_.RemoveDead(u, isTeam); }
+  bool IsImmortality(bool isTeam) override { return c_.IsImmortality(isTeam); }
+  void SaveLog(int nType, float fData, std::int64_t nData) override { c_.SaveLog(nType, fData, nData); }
+  int GetCounterAttackPower(bool isTeam) override { return c_.GetCounterAttackPower(isTeam); }
   bool IsRageMode() override { return c_.IsRageMode(); }
   float m_fRageStep() override { return c_.m_fRageStep; }
   void SetRemainDamage(int n) override { c_.m_nRemainDamage = n; }
   bool CheckRevivalBone(bool isTeam) override { return c_.CheckRevivalBone(isTeam); }
-  void DoSkillRevival(bool isTeam, engine::Vec3 position, int nCount, bool isEffect) override {
-    c_.DoSkillRevival(isTeam, position, static_cast<float>(nCount), isEffect);
+  bool DoSkillRevival(bool isTeam, engine::Vec3 position, float fHP, bool isCheckCount) override {
+    return c_.DoSkillRevival(isTeam, position, fHP, isCheckCount);
   }
   float m_fTimeScale() override { return c_.m_fTimeScale; }
   GameStatus GetGameStatus() override { return CGameManager::Instance().m_gameStatus; }
@@ -62,8 +57,10 @@ class CGameController::UnitPort : public IBattleController {
   // Half a floor step either side of the current wave's part of the floor.
   float BattleMinX() override { return c_.AdjustMovePosition() - kHalfWidth; }
   float BattleMaxX() override { return c_.AdjustMovePosition() + kHalfWidth; }
-  void SetDropHP(GameObject* potion) override { c_.m_objDropHPList.emplace_back(potion); }
-  void SetDropMana(GameObject* potion) override { c_.m_objDropManaList.emplace_back(potion); }
+  void SetDropHP(GameObject* potion) override { c_.SetDropHP(potion); }
+  void SetDropMana(GameObject* potion) override { c_.SetDropMana(potion); }
+  void ShowDropTessar(GameObject* token) override { c_.ShowDropTessar(token); }
+  void PauseAll(bool isPause) override { c_.PauseAll(isPause); }
   IBeastkinRing* CreateBeastkinRing(CAIBaseScript& unit) override {
     GameObject* ring = CBattleTemplates::Shared().Instantiate(ASSETPATH::HERO, CBattleTemplates::kBeastkinRing,
                                                               &unit.gameObject());
@@ -80,7 +77,12 @@ void CGameController::Bind(engine::ClassBinder<CGameController>& b) {
   b.Method("ExitByPauseButton", &CGameController::ExitByPauseButton);
   b.Method("MoveStage", &CGameController::MoveStage);
   b.Method("ExitBattle", &CGameController::ExitBattle);
+  b.Method("ShowRewardPopup", &CGameController::ShowRewardPopup);
+  b.Method("SuccessBlitzCombo", &CGameController::SuccessBlitzCombo);
+  b.Method("PauseAll", &CGameController::PauseAll);
   b.Routine("GameStart", &CGameController::GameStart);
+  b.Routine("NextWave", &CGameController::NextWave);
+  b.Routine("GameClear", &CGameController::GameClear);
 }
 
 CGameController::CGameController() : port_(std::make_unique<UnitPort>(*this)) {}
@@ -218,8 +220,6 @@ void CGameController::SetUp() {
                                    " enemies, mana " + std::to_string(m_nCurrentMana) + "/" +
                                    std::to_string(m_nMaxMana));
 }
-
-engine::Routine CGameController::GameStart() { co_return; }
 
 void CGameController::ExitBattle() {
   // While the loading scene still holds the battle frozen the battle has not begun; and a

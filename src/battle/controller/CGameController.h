@@ -53,24 +53,24 @@ class CGameController : public engine::Component {
   virtual void StopSkillInsensity();
   virtual void InitializeTeam();
   virtual void InitializeEnemyHeros(int nWave);
-  virtual void DoRevivalBone(int, bool) {}
-  virtual bool CheckHeroStatus(bool) { return false; }
-  virtual int CheckDemonoidCount(bool) { return 0; }
-  virtual bool CheckRevivalBone(bool) { return false; }
-  virtual void CheckDie(CAIBaseScript&, int, bool) {}
-  virtual bool DoSkillRevival(bool, engine::Vec3, float, bool) { return false; }
-  virtual void ReleaseHero(CAIBaseScript&, int, bool) {}
-  virtual void DoSkill(int) {}
+  virtual void DoRevivalBone(int nLevel, bool isTeam);
+  virtual bool CheckHeroStatus(bool isTeam);
+  virtual int CheckDemonoidCount(bool isTeam);
+  virtual bool CheckRevivalBone(bool isTeam);
+  virtual void CheckDie(CAIBaseScript& obj, int nIndex, bool isTeam);
+  virtual bool DoSkillRevival(bool isTeam, engine::Vec3 position, float fHP, bool isCheckCount);
+  virtual void ReleaseHero(CAIBaseScript& obj, int nIndex, bool isTeam);
+  virtual void DoSkill(int nIndex);
   virtual void SaveDoSkill() {}
   virtual void CheckQuest() {}
-  virtual void ExitByPauseButton() {}
+  virtual void ExitByPauseButton();
   virtual engine::Vec3 CalSpawnPosition(int nIndex, bool isTeam);
-  virtual void SetTotalOption() {}
-  virtual void SetHeroTransBuff() {}
-  virtual void SetWaveBuff() {}
-  virtual void SetTotalBuff() {}
+  virtual void SetTotalOption();
+  virtual void SetHeroTransBuff();
+  virtual void SetWaveBuff();
+  virtual void SetTotalBuff();
   virtual void SetStatBuffEnemy(CAIBaseScript&) {}
-  virtual void SetStatBuff(CAIBaseScript&) {}
+  virtual void SetStatBuff(CAIBaseScript& heroScript);
   virtual float CurrentFloorPosition();
   virtual void CheckTime() {}
   // For the duel and carried-over modes.
@@ -147,6 +147,73 @@ class CGameController : public engine::Component {
   // active or not (pooled objects follow the battle's pause); "StopAll" only the active ones.
   void PauseAll(bool isPause);
   void StopAll();
+
+  // ===== The battle loop =====
+  // One physics step of game time and mana refill (only while fighting).
+  void TimerStep();
+  void AddCurrentMana(int nCount);
+  void AddCurrentManaDefender(int nCount);
+  void SetDropHP(engine::GameObject* obj);
+  void SetDropMana(engine::GameObject* obj);
+  void RemoveDropHP(engine::GameObject* obj);
+  void RemoveDropMana(engine::GameObject* obj);
+  // A random living, active hero of the player's side; null when there is none.
+  engine::GameObject* GetAlivePlayer();
+  void SetInGameItem(bool isMana);
+  // Hands every potion still on the ground to the living heroes in turn (shown only; the
+  // next-wave routine grants their sum).
+  void CollectDrops();
+  void ShowDropTessar(engine::GameObject* obj);
+  float FTimeScale() const { return m_fTimeScale; }
+  void FTimeScale(float value);
+  void SaveLog(int nType, float fData, std::int64_t nData);
+  void DoForceSkill(int nIndex);
+  void SuccessBlitzCombo(bool isSuccess);
+  void SetSkillCount(bool isTeam);
+  // The potion under a screen point (nearest within its pick radius), or null.
+  engine::GameObject* PickItem(engine::Vec2 screen) const;
+
+  // ===== Flow =====
+  void MoveHerosToInitPosition();
+  void MoveHerosToExit();
+  bool ShowBossWarning();
+  void EnemyAllDie() {}
+  // The reward token text of one wave's drop text ("" for "N..." and malformed texts).
+  static std::string RewardCode(const std::string& drop);
+  // The clear post's command text.
+  std::string ClearCommand();
+  int GetStar();
+  std::string GetHeroInvenId() const;
+  std::string GetHeroLog() const;
+  std::string GetBattleData() const;
+  // The clear post's answer (by name, "ShowRewardPopup").
+  void ShowRewardPopup(const std::string& str);
+  virtual void ShowGameoverPopup();
+  virtual void PostGameOver();
+
+  // ===== Death and revival =====
+  bool IsImmortality(bool isTeam);
+  void InitRevival(bool isTeam);
+  // A raised unit is no longer among the dead of its side.
+  void RemoveDead(CAIBaseScript& unit, bool isTeam);
+  // Replaces a dead unit by a fresh one of the record's kind (the old one stays off).
+  void GetRevivalSpawn(const HeroInfo& heroInfo, engine::Ref<CAIBaseScript>& unit);
+
+  // ===== Buffs =====
+  void SetOptionBuff(const HeroInfo& heroInfo, int nOptionId, int nLevel, float& fMaxMana, float& fManaTimer);
+  static int CheckSkillTarget(int nSkillTarget, const HeroInfo& heroInfo, const std::vector<HeroInfo>& heroList);
+  void SetWaveBuffRevival(CAIBaseScript& hero, bool isTeam);
+  void SetStageStatBuff(CAIBaseScript& heroScript);
+  void SetLuckPoint(CAIBaseScript& heroScript);
+
+  // ===== Counter attack =====
+  void SetCounterAttack(bool bMyTeam, int nAttackPower, const std::string& strEffect, float fTime);
+  void SetMyCounterAttack(int nAttackPower, const std::string& strEffect, float fTime);
+  void SetEnemyCounterAttack(int nAttackPower, const std::string& strEffect, float fTime);
+  int GetCounterAttackPower(bool bMyTeam) const {
+    return bMyTeam ? m_nMyCounterAttackPower : m_nEnemyCounterAttackPower;
+  }
+  void StopCounterAttack(bool bMyTeam);
 
   // The unit core's view of this controller.
   IBattleController& Port();
@@ -240,7 +307,19 @@ class CGameController : public engine::Component {
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
   engine::Routine GameStart();
+  engine::Routine NextWave();
+  engine::Routine GameClear();
+  engine::Routine GameOver(bool bRetryEnable);
+  engine::Routine Revival(engine::Ref<CAIBaseScript> obj, int nIndex, engine::Vec3 position, float fHP);
+  engine::Routine RevivalBone(int nLevel, bool isTeam);
+  engine::Routine StartMyTeamCountAttack(std::string strEffect);
+  engine::Routine StartEnemyTeamCountAttack(std::string strEffect);
+  engine::Routine CountAttack(bool isMy, std::string strEffect);
+  // Waits that many seconds of game time, counted down by the physics steps.
+  engine::Routine WaitGameSeconds(float seconds);
   // The unit of a kind from the pool, linked to this controller, the HUD and the pool; null
   // (logged) for a kind without a template.
   CAIBaseScript* SpawnUnit(UnitType kind, const HeroInfo& hero, bool isEnemy);
@@ -251,4 +330,7 @@ class CGameController : public engine::Component {
   LobbyMenu m_nextMenu = LobbyMenu::MAIN;  // the panel to reopen after the battle
   bool m_isExiting = false;
   bool m_isSetUp = false;
+  std::uint64_t m_nThrowFrame = ~std::uint64_t{0};  // the frame of the last potion thrown
+  float m_fThrowTime = 0.5f;                          // its throw time
+  bool m_isMyCounterRunning = false, m_isEnemyCounterRunning = false;
 };

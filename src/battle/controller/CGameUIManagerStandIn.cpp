@@ -1,8 +1,11 @@
 #include "battle/controller/CGameUIManagerStandIn.h"
 
 #include "battle/controller/CGameController.h"
+#include "battle/controller/CGameSpawnSystem.h"
 #include "core/base/AutoAnswer.h"
 #include "core/ui/LayerWidgets.h"
+#include "data/game/CGameManager.h"
+#include "engine/application/Log.h"
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
@@ -13,6 +16,11 @@ using engine::GameObject;
 
 namespace {
 
+constexpr const char* kStartBanner = "BATTLE START";
+
+// Real seconds the auto exit waits for the fight at most.
+constexpr float kLongestIntroSeconds = 15.0f;
+
 CGameController* Controller() {
   GameObject* o = GameObject::FindWithTag("GameController");
   return o ? o->GetComponent<CGameController>() : nullptr;
@@ -22,8 +30,42 @@ CGameController* Controller() {
 
 void CGameUIManagerStandIn::Awake() {
   engine::ui::UICamera* cam = layerui::MakeCamera(&gameObject(), 0.0f);
-  i_labelWave = layerui::MakeLabel("Wave", &cam->gameObject(), {0, 580, 0}, 400, 50, 30, 2,
-                                   engine::Color::FromBytes(0xe8, 0xec, 0xf4));
+  const engine::Color text = engine::Color::FromBytes(0xe8, 0xec, 0xf4);
+  i_labelWave = layerui::MakeLabel("Wave", &cam->gameObject(), {0, 580, 0}, 400, 50, 30, 2, text);
+  i_labelMana = layerui::MakeLabel("Mana", &cam->gameObject(), {0, -580, 0}, 400, 50, 30, 2,
+                                   engine::Color::FromBytes(0x6f, 0xb6, 0xff));
+  i_labelBanner = layerui::MakeLabel("Banner", &cam->gameObject(), {0, 300, 0}, 600, 100, 48, 2, text);
+}
+
+void CGameUIManagerStandIn::ShowStartMessage() { ShowBanner(kStartBanner); }
+
+void CGameUIManagerStandIn::ShowBanner(const std::string& text) {
+  m_strBanner = text;
+  if (i_labelBanner) i_labelBanner->SetText(text);
+  StartRoutine(CO_HideBanner(++m_nBanner));
+}
+
+engine::Routine CGameUIManagerStandIn::CO_HideBanner(int nBanner) {
+  // The start banner stays through the intro, until the fight begins; the others 2 s.
+  if (m_strBanner == kStartBanner)
+    co_await engine::WaitUntil([] { return CGameManager::Instance().m_gameStatus != GameStatus::READY; });
+  else
+    co_await engine::WaitSeconds(2.0f);
+  if (nBanner != m_nBanner) co_return;
+  m_strBanner.clear();
+  if (i_labelBanner) i_labelBanner->SetText("");
+}
+
+void CGameUIManagerStandIn::ShowDropTessar(GameObject* obj) { StartRoutine(CO_DropFlight(engine::Ref<GameObject>(obj))); }
+
+engine::Routine CGameUIManagerStandIn::CO_DropFlight(engine::Ref<GameObject> token) {
+  co_await engine::WaitSeconds(0.5f);
+  // The token has reached the bag: it goes back to the pool and the battle goes on.
+  if (GameObject* t = token.Get(); t && t->activeSelf()) {
+    t->SetActive(false);
+    if (CGameSpawnSystem* pool = CGameSpawnSystem::Instance()) pool->ReturnObject(t);
+  }
+  if (CGameController* c = Controller()) c->PauseAll(false);
 }
 
 void CGameUIManagerStandIn::Start() {
@@ -32,6 +74,8 @@ void CGameUIManagerStandIn::Start() {
 
 void CGameUIManagerStandIn::Update() {
   if (engine::input::Input::GetBackKeyDown()) Exit();
+  if (const CGameController* c = Controller(); c && i_labelMana)
+    i_labelMana->SetText(engine::ui::Format("MANA {0}/{1}", c->m_nCurrentMana, c->m_nMaxMana));
 }
 
 void CGameUIManagerStandIn::SetWavePoint(int nWave, int nWaveCount) {
@@ -49,8 +93,15 @@ void CGameUIManagerStandIn::Exit() {
 }
 
 engine::Routine CGameUIManagerStandIn::CO_AutoExit() {
-  // With nobody at the screen the battle ends by itself once it is under way (a leave asked
-  // for while the loading scene still holds the battle frozen is asked again).
+  // With nobody at the screen the battle ends by itself once the fight has begun (after its
+  // intro; a battle that never gets there leaves after a while all the same). A leave asked
+  // for while the loading scene still holds the battle frozen is asked again.
+  const float since = engine::Time::realtimeSinceStartup();
+  co_await engine::WaitUntil([since] {
+    const GameStatus s = CGameManager::Instance().m_gameStatus;
+    return s == GameStatus::GAME || s == GameStatus::GAMEOVER ||
+           engine::Time::realtimeSinceStartup() - since > kLongestIntroSeconds;
+  });
   for (;;) {
     co_await engine::WaitUntil([] { return engine::Time::timeScale() != 0.0f; });
     co_await engine::WaitRealSeconds(tavrik::AutoAnswer::kDelaySeconds);

@@ -1,12 +1,14 @@
 // The in-battle HUD's stand-in until the battle HUD lands: it answers the loading scene's
-// "FinishLoadingScene" (the battle's speed comes back), shows the wave dots as one line,
-// records nothing else, and leaves the battle on the back key (and, with nobody at the screen,
-// by itself once the battle is under way).
+// "FinishLoadingScene" (the battle's speed comes back), shows the wave dots, the mana pool and
+// the banners as lines of text, flies a reward token for 0.5 s (the battle stays paused
+// meanwhile), records the popups asked for, and leaves the battle on the back key (and, with
+// nobody at the screen, by itself once the fight has begun).
 #pragma once
 
 #include "battle/controller/IGameUIManager.h"
 #include "engine/messages/ClassInfo.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
 
 namespace engine::ui {
@@ -28,21 +30,26 @@ class CGameUIManagerStandIn : public engine::Component, public IGameUIManager {
   void SetHeroButton(int) override {}
   void SetWavePoint(int nWave, int nWaveCount) override;
   void SetBlitzCombo(int) override {}
-  void ShowStartMessage() override {}
-  void ShowBossMessage() override {}
-  void ShowVictoryMessage() override {}
-  void ShowGameOverMessage() override {}
-  void ShowDropTessar(engine::GameObject*) override {}
+  void ShowStartMessage() override;
+  void ShowBossMessage() override { ShowBanner("BOSS"); }
+  void ShowVictoryMessage() override { ShowBanner("VICTORY"); }
+  void ShowGameOverMessage() override { ShowBanner("GAME OVER"); }
+  // The token's flight ends 0.5 s later (never within the call) and releases the pause.
+  void ShowDropTessar(engine::GameObject*) override;
   void ShowSkillTooltip(const ActiveSkillInfo*, int, bool, int, float, float, float) override {}
   void ShowSkillInsensityGage(CAIBaseScript&, int, float, float) override {}
   int CheckBlitz() override { return 0; }
   bool IsSelectedSkillInsensity() override { return false; }
   void StopSkillInsensity() override {}
   void ShowSkillPowerMessage(int, bool) override {}
-  void OpenVictoryPopup() override {}
-  void OpenVictoryPopup(int, int, int, int) override {}
-  void OpenRewardPopup(const std::vector<std::string>&) override {}
-  void OpenGameoverPopup() override {}
+  void OpenVictoryPopup() override { m_listPopups.push_back("OpenVictoryPopup"); }
+  void OpenVictoryPopup(int, int, int, int) override { m_listPopups.push_back("OpenVictoryPopup"); }
+  void OpenRewardPopup(const std::vector<std::string>&) override { m_listPopups.push_back("OpenRewardPopup"); }
+  void OpenGameoverPopup() override { m_listPopups.push_back("OpenGameoverPopup"); }
+
+  // The popups asked for, in order.
+  const std::vector<std::string>& Popups() const { return m_listPopups; }
+  const std::string& Banner() const { return m_strBanner; }
 
  protected:
   void Awake() override;
@@ -51,8 +58,16 @@ class CGameUIManagerStandIn : public engine::Component, public IGameUIManager {
 
  private:
   engine::Routine CO_AutoExit();
+  engine::Routine CO_DropFlight(engine::Ref<engine::GameObject> token);
+  engine::Routine CO_HideBanner(int nBanner);
   void Exit();
+  void ShowBanner(const std::string& text);
 
   int m_nFinishLoadingCount = 0;
+  int m_nBanner = 0;  // counts banners, so an older one's timer leaves a newer one alone
+  std::string m_strBanner;
+  std::vector<std::string> m_listPopups;
   engine::ui::Label* i_labelWave = nullptr;
+  engine::ui::Label* i_labelMana = nullptr;
+  engine::ui::Label* i_labelBanner = nullptr;
 };

@@ -154,6 +154,8 @@ class CAIBaseScript : public engine::Component {
   void SetHPMod(int change);
   void DoCritial();
   void CheckCounterAttack();
+  // The unit's reaction to a skill of the other side; no reaction is built yet.
+  void CheckSkillBuff() {}
   bool CheckRefillHP();
   // A battle log entry, forwarded to the controller for enemy-side units only.
   void SaveLog(int nType, float fData, std::int64_t nData);

@@ -515,7 +515,7 @@ void CAIBaseScript::EnterDeath(CAIBaseScript* killer) {
     m_gameController->CheckDie(*this, m_nHeroIndex, m_isTeam);
     if (killer && killer->m_currentSkillInfo && killer->m_currentSkillInfo->nSkillId == 296 &&
         m_gameController->CheckRevivalBone(killer->m_isTeam))
-      m_gameController->DoSkillRevival(killer->m_isTeam, engine::Vec3(0, 0, 0), 1, false);
+      m_gameController->DoSkillRevival(killer->m_isTeam, engine::Vec3(0, 0, 0), 1.0f, false);
   }
   NextState();
 }
@@ -659,6 +659,16 @@ Routine CAIBaseScript::DieState() {
   if (!m_isTeam && stage != StageType::INFINITY_ && !IsTwoSidedStage()) {
     ThrowPotions("game_hp", m_nDropHP, true);
     ThrowPotions("game_mana", m_nDropMana, false);
+  }
+  // The enemy that carries the wave's reward token leaves it where it fell; the battle holds
+  // still while the HUD flies it to the bag.
+  if (!m_isTeam && m_isDrop && m_gamePool && m_gameController) {
+    if (engine::GameObject* token = m_gamePool->GetObject("tessar")) {
+      token->SetActive(true);
+      token->transform().SetPosition(transform().position());
+      m_gameController->ShowDropTessar(token);
+      m_gameController->PauseAll(true);
+    }
   }
   m_strCurrentAnimation.clear();
   ChangeCharacterAnimation("die");

@@ -55,7 +55,10 @@ class IBattleController {
   virtual float m_fRageStep() = 0;
   virtual void SetRemainDamage(int nDamage) = 0;
   virtual bool CheckRevivalBone(bool isTeam) = 0;
-  virtual void DoSkillRevival(bool isTeam, engine::Vec3 position, int nCount, bool isEffect) = 0;
+  // Revives a random dead unit of the side at position (the zero vector: its entry point) with
+  // that fraction of its life; isCheckCount counts it among the wave's skill revivals. False
+  // when nobody was revived.
+  virtual bool DoSkillRevival(bool isTeam, engine::Vec3 position, float fHP, bool isCheckCount) = 0;
 
   // The engine time scale of the battle outside slow motion.
   virtual float m_fTimeScale() = 0;
@@ -69,6 +72,11 @@ class IBattleController {
   // A potion a dying unit threw, and the wave's reward token.
   virtual void SetDropHP(engine::GameObject* potion) = 0;
   virtual void SetDropMana(engine::GameObject* potion) = 0;
+
+  // A dying unit dropped the wave's reward token: the HUD flies it to the bag.
+  virtual void ShowDropTessar(engine::GameObject* token) {}
+  // Pauses or resumes every unit and battle object.
+  virtual void PauseAll(bool isPause) {}
 
   // Makes the ring of a beastkin unit under it; null when the battle has none to give.
   virtual IBeastkinRing* CreateBeastkinRing(CAIBaseScript& unit) { return nullptr; }

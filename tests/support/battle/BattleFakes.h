@@ -85,7 +85,7 @@ class FakeController : public IBattleController {
   float m_fRageStep() override { return rageStep; }
   void SetRemainDamage(int) override {}
   bool CheckRevivalBone(bool) override { return false; }
-  void DoSkillRevival(bool, engine::Vec3, int, bool) override {}
+  bool DoSkillRevival(bool, engine::Vec3, float, bool) override { return false; }
   float m_fTimeScale() override { return 1.0f; }
   GameStatus GetGameStatus() override { return status; }
   StageType GetStageType() override { return stage; }

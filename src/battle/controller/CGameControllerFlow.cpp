@@ -1,0 +1,424 @@
+// The course of a story-type battle: the intro and start, the change of wave, the clear with
+// its post to the world server, and the loss. Each is a routine on the controller; GAMEOVER
+// is final, so only the first of a clear, a loss and an exit takes effect.
+#include <algorithm>
+
+#include "battle/controller/CGameCameraManager.h"
+#include "battle/controller/CGameController.h"
+#include "battle/controller/CStageFloorScript.h"
+#include "core/assets/CSoundManager.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/tables/EnumNames.h"
+#include "engine/application/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Format.h"
+#include "net/CWWWConnect.h"
+#include "net/services/CSDKManager.h"
+#include <nlohmann/json.hpp>
+
+using engine::GameObject;
+using engine::Vec3;
+
+namespace {
+
+bool IsAlive(const CAIBaseScript* u) { return u && u->State() != AIState::Die; }
+
+GameStatus Status() { return CGameManager::Instance().m_gameStatus; }
+void SetStatus(GameStatus s) { CGameManager::Instance().m_gameStatus = s; }
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t at = text.find(sep, start);
+    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) break;
+    start = at + 1;
+  }
+  return parts;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Walking
+
+void CGameController::MoveHerosToInitPosition() {
+  std::vector<UnitType> kinds;
+  std::vector<CAIBaseScript*> alive;
+  for (const auto& r : m_objMyHeros)
+    if (CAIBaseScript* u = r.Get(); IsAlive(u)) {
+      alive.push_back(u);
+      kinds.push_back(u->m_heroStat.nUnitType);
+    }
+  const std::vector<int> slots = AssignSlots(kinds);
+  for (std::size_t i = 0; i < alive.size(); ++i) {
+    if (!m_bMoveDirectionHorizontal) {
+      CStageFloorScript* floor = m_currentFloor.Get();
+      if (GameObject* in = floor ? floor->i_transIn.Get() : nullptr) {
+        const Vec3 p = in->transform().position();
+        alive[i]->transform().SetPosition(Vec3(p.x, p.y, CalSpawnPosition(slots[i], true).z));
+      }
+    }
+    alive[i]->GoToPosition(CalSpawnPosition(slots[i], true));
+  }
+}
+
+void CGameController::MoveHerosToExit() {
+  CStageFloorScript* floor = m_prevFloor.Get();
+  GameObject* out = floor ? floor->i_transOut.Get() : nullptr;
+  if (!out) return;
+  for (const auto& r : m_objMyHeros)
+    if (CAIBaseScript* u = r.Get(); IsAlive(u)) u->GoToPosition(out->transform().position());
+}
+
+bool CGameController::ShowBossWarning() {
+  if (!m_currentStageInfo || m_nCurrentWave != m_currentStageInfo->nWaveCount) return false;
+  CSoundManager::Instance().PlayBGM("Boss_Bgm", true);
+  CSoundManager::Instance().PlayUISound(UISound::BATTLE_BOSS);
+  if (m_gameUIManager) m_gameUIManager->ShowBossMessage();
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Routines
+
+engine::Routine CGameController::GameStart() {
+  const int waves = m_currentStageInfo ? m_currentStageInfo->nWaveCount : 0;
+  engine::log::Trace("battle", "start " + std::string(EnumName(m_currentStageInfo->nStageType)) + " stage " +
+                                   std::to_string(m_currentStageInfo->nId));
+  // 1. Walk in.
+  {
+    std::vector<UnitType> kinds;
+    std::vector<CAIBaseScript*> alive;
+    for (const auto& r : m_objMyHeros)
+      if (CAIBaseScript* u = r.Get(); IsAlive(u)) {
+        alive.push_back(u);
+        kinds.push_back(u->m_heroStat.nUnitType);
+      }
+    const std::vector<int> slots = AssignSlots(kinds);
+    for (std::size_t i = 0; i < alive.size(); ++i) alive[i]->GoToPosition(CalSpawnPosition(slots[i], true));
+  }
+  co_await engine::NextFrame();
+  // 2.
+  if (m_gameUIManager) m_gameUIManager->ShowStartMessage();
+  co_await WaitGameSeconds(1.5f);
+  // 3.
+  if (CStageFloorScript* floor = m_currentFloor.Get()) floor->OpenInDoor();
+  CSoundManager::Instance().PlayBGM(waves == 1 ? "Boss_Bgm" : "Game_Bgm", true);
+  co_await WaitGameSeconds(2.5f);
+  // 4.
+  SetFloorTint(engine::Color::White());
+  if (m_gameCameraManager) m_gameCameraManager->InitCameraPosition();
+  if (m_gameUIManager) m_gameUIManager->ShowBottomPanel();
+  co_await WaitGameSeconds(1.0f);
+  // 5.
+  if (m_gameCameraManager) m_gameCameraManager->SetCameraMove(false);
+  co_await engine::NextFrame();
+  // 6.
+  for (const auto& r : m_objMyHeros)
+    if (CAIBaseScript* u = r.Get(); u && u->gameObject().activeSelf()) u->Go();
+  for (const auto& r : UnitList(m_objListEnemy))
+    if (CAIBaseScript* u = r.Get()) u->Go();
+  if (Status() != GameStatus::GAMEOVER) SetStatus(GameStatus::GAME);
+  m_isGamerTimer = true;
+  engine::log::Trace("battle", "wave " + std::to_string(m_nCurrentWave) + " of " + std::to_string(waves));
+}
+
+engine::Routine CGameController::NextWave() {
+  // 1.
+  if (Status() == GameStatus::GAMEOVER) co_return;
+  // 2.
+  while (!m_isEnemyDie) co_await engine::NextFrame();
+  // 3.
+  while (Status() == GameStatus::PAUSE) co_await engine::NextFrame();
+  m_isGamerTimer = false;
+  co_await engine::NextFrame();
+  // 4.
+  bool wasOver = false;
+  while (Status() == GameStatus::GAMEOVER) {
+    wasOver = true;
+    co_await engine::NextFrame();
+  }
+  SetStatus(GameStatus::NEXT_WAVE);
+  if (wasOver) co_await engine::WaitSeconds(2.0f);
+  // 5. Close the wave.
+  m_fMyCounterAttackTime = m_fEnemyCounterAttackTime = 0.0f;
+  m_nSkillRevival = m_nSkillRevivalDefender = 0;
+  m_fInfinityTime = m_fGameTime;
+  m_nInfinityFloor = m_nCurrentWave;
+  m_prevFloor = m_currentFloor;
+  if (!m_bMoveDirectionHorizontal && m_gameCameraManager) m_gameCameraManager->InitCameraPosition();
+  engine::Time::SetTimeScale(m_fTimeScale);
+  for (const auto& r : m_objMyHeros)
+    if (CAIBaseScript* u = r.Get(); IsAlive(u)) u->StopAllBuff();
+  StopAll();
+  co_await engine::WaitSeconds(m_bMoveDirectionHorizontal ? 0.1f : 0.5f);
+  // 6. Recharge.
+  if (m_nLeaderRevival > 0) m_nLeaderRevival = 2;
+  if (m_nHelperRevival > 0) m_nHelperRevival = 2;
+  const int waves = m_currentStageInfo ? m_currentStageInfo->nWaveCount : 0;
+  if (waves == m_nCurrentWave + 1 && m_isBossFullCharging) m_fManaWaveCharging = m_fHPWaveCharging = 1.0f;
+  // 7. Potions left on the ground.
+  CollectDrops();
+  const float hpItems = static_cast<float>(m_objDropHPList.size()) * 0.02f * m_fHPItemFactor;
+  const float manaItems = static_cast<float>(m_objDropManaList.size()) * 0.02f;
+  m_objDropHPList.clear();
+  m_objDropManaList.clear();
+  // 8. Move on.
+  if (m_bMoveDirectionHorizontal) {
+    if (m_gameCameraManager) m_gameCameraManager->SetCameraMove(true);
+    if (CStageFloorScript* floor = m_currentFloor.Get()) floor->MovePosition(30.0f);
+    MoveHerosToInitPosition();
+  } else {
+    MoveHerosToExit();
+    co_await engine::WaitSeconds(0.7f);
+    if (CStageFloorScript* prev = m_prevFloor.Get()) prev->OpenOutDoor();
+  }
+  // 9. Refill.
+  if (m_fHPWaveCharging > 0.0f || hpItems > 0.0f)
+    for (const auto& r : m_objMyHeros)
+      if (CAIBaseScript* u = r.Get(); IsAlive(u)) u->SetHPMax(m_fHPWaveCharging + hpItems);
+  if (m_fManaWaveCharging > 0.0f || manaItems > 0.0f)
+    AddCurrentMana(static_cast<int>((m_fManaWaveCharging + manaItems) * static_cast<float>(m_nMaxMana)));
+  CSoundManager::Instance().PlayUISound(UISound::GET_HP_POTION);
+  co_await engine::WaitSeconds(0.5f);
+  // 10.
+  InitializeEnemyHeros(m_nCurrentWave);
+  SetWaveBuff();
+  co_await engine::WaitSeconds(0.5f);
+  // 11.
+  if (m_gameUIManager) m_gameUIManager->SetWavePoint(m_nCurrentWave, waves);
+  if (m_gameCameraManager) m_gameCameraManager->MoveNextFloor();
+  co_await engine::WaitSeconds(0.9f);
+  // 12.
+  if (m_bMoveDirectionHorizontal) {
+    ChangeStage();
+    if (m_gameCameraManager) m_gameCameraManager->CameraUpdate(true);
+  } else {
+    MoveHerosToInitPosition();
+    co_await engine::WaitSeconds(0.5f);
+    if (CStageFloorScript* floor = m_currentFloor.Get()) floor->OpenInDoor();
+    ChangeStage();
+    if (m_gameCameraManager) m_gameCameraManager->CameraUpdate(true);
+  }
+  co_await engine::WaitSeconds(2.0f);
+  // 13.
+  if (ShowBossWarning()) {
+    co_await engine::WaitSeconds(1.5f);
+    co_await engine::WaitSeconds(1.0f);
+  } else {
+    co_await engine::WaitSeconds(1.0f);
+  }
+  // 14.
+  while (Status() == GameStatus::PAUSE) co_await engine::NextFrame();
+  SetStatus(GameStatus::GAME);
+  for (const auto& r : m_objMyHeros)
+    if (CAIBaseScript* u = r.Get(); IsAlive(u)) u->Go();
+  for (const auto& r : UnitList(m_objListEnemy))
+    if (CAIBaseScript* u = r.Get(); IsAlive(u)) u->Go();
+  // 15.
+  m_isEnemyDie = false;
+  if (m_gameCameraManager) m_gameCameraManager->SetCameraMove(false);
+  m_isGamerTimer = true;
+  engine::log::Trace("battle", "wave " + std::to_string(m_nCurrentWave) + " of " + std::to_string(waves));
+}
+
+engine::Routine CGameController::GameClear() {
+  CGameManager& gm = CGameManager::Instance();
+  // 1.
+  m_isAutoSkill = false;
+  if (Status() == GameStatus::GAMEOVER) co_return;
+  SetStatus(GameStatus::GAMEOVER);
+  // 2.
+  while (!m_isEnemyDie) co_await engine::NextFrame();
+  m_isEnemyDie = false;
+  engine::log::Trace("battle", "clear");
+  // 3.
+  for (const auto& r : m_objMyHeros)
+    if (CAIBaseScript* u = r.Get(); IsAlive(u)) u->Victory();
+  gm.m_isGameTipPopup = false;
+  gm.m_nShowLastStage = 0;
+  CSoundManager::Instance().PlayUISound(UISound::BATTLE_WIN);
+  if (m_gameUIManager) m_gameUIManager->ShowVictoryMessage();
+  CSoundManager::Instance().StopBGM();
+  co_await engine::WaitSeconds(0.5f);
+  // 4.
+  CSoundManager::Instance().PlayBGM("Result_Bgm", true);
+  const StageInfo& stage = *m_currentStageInfo;
+  if (!CUserData::Instance().userInfoData.isTutorial) gm.m_nShowLastStage = stage.nId;
+  co_await engine::WaitSeconds(0.1f);
+  // 5. Bookkeeping.
+  const bool helper = !gm.m_playerInfoData.friendList.empty();
+  gm.m_isFriendRequest = helper && CUserData::Instance().userInfoData.helperInfo.nHelperType == 0;
+  bool clearedBefore = stage.isClear;
+  if (const auto* row = gm.GameData().dicStageData.Find(stage.nId); row && *row) clearedBefore = (*row)->isClear;
+  switch (stage.nStageType) {
+    case StageType::SPECIAL:
+    case StageType::DAILY:
+    case StageType::LOST:
+    case StageType::TRIAL:
+    case StageType::EVENT:
+    case StageType::MEMORY: gm.m_nFirstClearStageId = 0; break;
+    default:
+      if (clearedBefore) {
+        gm.m_nFirstClearStageId = 0;
+        break;
+      }
+      gm.m_nFirstClearStageId = stage.nId;
+      if (stage.nId == 1033) CSDKManager::Instance().SetEvent(SDKEvent::FIRST_REGION_STAGE_CLEAR);
+      else if (stage.nId % 10 == 1)
+        CSDKManager::Instance().TJSetCustomEvent(engine::ui::Format("챕터_{0}시작", stage.nChapterId));
+      else if (!gm.GameData().dicStageData.Find(stage.nId + 1))
+        CSDKManager::Instance().TJSetCustomEvent(engine::ui::Format("챕터_{0}클리어", stage.nChapterId));
+      break;
+  }
+  gm.m_isFirstClear = !clearedBefore;
+  engine::Time::SetTimeScale(1.0f);
+  const UserInfo& u = CUserData::Instance().userInfoData;
+  m_prevRankData = UserRankUpInfo{u.nLevel, u.nExp, u.nCost, u.nMaxStamina, u.nFriendCount,
+                                  u.nCoins, u.nGems, u.nMana, u.nFriendshipPoint};
+  co_await WaitGameSeconds(2.0f);
+  // 6. The post.
+  const std::string command = ClearCommand();
+  CWWWConnect::Instance().Connect(command, &gameObject(), "ShowRewardPopup", "");
+}
+
+engine::Routine CGameController::GameOver(bool) {
+  // 1.
+  engine::Time::SetTimeScale(1.0f);
+  co_await engine::WaitSeconds(1.0f);
+  // 2. A clear that came within the second wins.
+  if (Status() == GameStatus::GAMEOVER) co_return;
+  SetStatus(GameStatus::GAMEOVER);
+  // 3.
+  while (!m_isTeamDie) co_await engine::NextFrame();
+  m_isTeamDie = false;
+  engine::log::Trace("battle", "game over");
+  // 4.
+  CSoundManager::Instance().PlayUISound(UISound::BATTLE_LOSE);
+  if (m_gameUIManager) m_gameUIManager->ShowGameOverMessage();
+  co_await WaitGameSeconds(3.0f);
+  // 5.
+  CGameManager& gm = CGameManager::Instance();
+  const bool memory = m_currentStageInfo && m_currentStageInfo->nStageType == StageType::MEMORY;
+  if (CUserData::Instance().userInfoData.isTutorial || memory) PostGameOver();
+  else if (gm.m_isStageAuto && gm.m_isStageAutoLose) PostGameOver();
+  else ShowGameoverPopup();
+}
+
+void CGameController::ShowGameoverPopup() {
+  if (m_gameUIManager) m_gameUIManager->OpenGameoverPopup();
+}
+
+void CGameController::PostGameOver() { engine::log::Info("battle: the lost battle is not reported yet"); }
+
+// ---------------------------------------------------------------------------------------------
+// The clear post
+
+std::string CGameController::RewardCode(const std::string& drop) {
+  if (drop.empty() || drop[0] == 'N') return "";
+  const std::vector<std::string> parts = Split(drop, '_');
+  if (parts.size() < 4) {
+    if (parts.size() < 2 || parts[1].empty()) return "";
+    std::string id = parts[1];
+    if (id[0] == 'H' || id[0] == 'G') id.erase(0, 1);
+    return "H" + id;
+  }
+  const std::string& third = parts[3];
+  if (!third.empty() && (third[0] == 'P' || third[0] == 'J' || third[0] == 'W'))
+    return third + "_" + (parts.size() > 4 ? parts[4] : std::string("1"));
+  return "H" + third;
+}
+
+int CGameController::GetStar() {
+  // Memory quests score by their own mask; no memory quest is evaluated yet.
+  if (m_nKillCount == 0) return 3;
+  return m_nKillCount == 1 ? 2 : 1;
+}
+
+std::string CGameController::GetHeroInvenId() const {
+  std::string text;
+  for (const HeroInfo& h : CGameManager::Instance().m_playerInfoData.heroList) {
+    if (h.nId < 0) continue;
+    if (!text.empty()) text += "|";
+    text += std::to_string(h.nId);
+  }
+  return text;
+}
+
+std::string CGameController::GetHeroLog() const {
+  const CGameManager& gm = CGameManager::Instance();
+  const auto& team = gm.m_playerInfoData.heroList;
+  std::string text = std::to_string(CUserData::Instance().userInfoData.nCurrentTeam);
+  for (std::size_t i = 0; i < 4; ++i) text += "," + std::to_string(i < team.size() ? team[i].nHeroId : 0);
+  const auto& helpers = gm.m_playerInfoData.friendList;
+  text += "," + std::to_string(helpers.empty() ? 0 : helpers.front().nHeroId);
+  return text;
+}
+
+std::string CGameController::GetBattleData() const {
+  std::string text;
+  for (const HeroInfo& h : CGameManager::Instance().m_playerInfoData.heroList)
+    text += engine::ui::Format("{0},{1},{2},{3},{4},{5},{6},{7},{8},{9},{10},{11},{12},{13}|", h.nHeroId, h.nLevel,
+                               h.nFusionCount, h.nType, h.nActiveSkillLevel, h.nLeaderSkillLevel, h.nOption1,
+                               h.nOption2, h.nOption3, h.nOption4, h.nSkinCount, h.nSubStat1, h.strSubStat2,
+                               h.nSubStat3);
+  return text + "#" + std::to_string(CUserData::Instance().userInfoData.nMana);
+}
+
+std::string CGameController::ClearCommand() {
+  CGameManager& gm = CGameManager::Instance();
+  for (const std::string& drop : gm.m_currentStageDrops)
+    if (std::string code = RewardCode(drop); !code.empty()) m_listGetTessar.push_back(code);
+  const auto E = [](const std::string& v) { return CWWWConnect::Escape(v); };
+  const auto N = [](auto v) { return std::to_string(v); };
+  const bool helper = !gm.m_playerInfoData.friendList.empty();
+  const HelperHeroInfo& h = CUserData::Instance().userInfoData.helperInfo;
+  std::string c = "stage.clear.php?";
+  c += "stage_id=" + N(m_currentStageInfo ? m_currentStageInfo->nId : 0);
+  c += "&star=" + N(GetStar());
+  c += "&kill_soldier_count=" + N(m_nSoldierKillCount);
+  c += "&kill_hero_count=" + N(m_nHeroKillCount);
+  c += "&leader_skill=" + N(m_nLeaderSkill);
+  c += "&helper_user_id=" + (helper ? N(h.nHelperUserId) : std::string());
+  c += "&helper_type=" + (helper ? N(h.nHelperType) : std::string());
+  c += "&hero_log=" + E(GetHeroLog());
+  c += "&blitz_count=" + N(m_nBlitzCount);
+  c += "&inven_id=" + E(GetHeroInvenId());
+  c += "&defense_team=" + E(GetBattleData());
+  return c;
+}
+
+void CGameController::ShowRewardPopup(const std::string& str) {
+  const nlohmann::json answer = nlohmann::json::parse(str, nullptr, false);
+  if (!answer.is_object()) {
+    engine::log::Warning("battle: the clear answer is no object");
+    return;
+  }
+  auto readInt = [&answer](const char* key) {
+    const auto it = answer.find(key);
+    return it != answer.end() && it->is_number_integer() ? it->get<int>() : 0;
+  };
+  m_nBonus = readInt("sbonus");
+  m_nBBonus = readInt("bbonus");
+  if (const auto it = answer.find("bossList"); it != answer.end() && it->is_array())
+    for (const auto& id : *it)
+      if (id.is_number_integer()) CUserData::Instance().AddBoss(id.get<int>());
+  std::vector<std::string> drops;
+  if (const auto it = answer.find("reward_factor"); it != answer.end() && it->is_array())
+    for (const auto& d : *it)
+      if (d.is_string()) drops.push_back(d.get<std::string>());
+  if (m_gameUIManager) m_gameUIManager->OpenRewardPopup(drops);
+  CGameManager& gm = CGameManager::Instance();
+  if (m_currentStageInfo)
+    if (const auto* row = gm.GameData().dicStageData.Find(m_currentStageInfo->nId); row && *row) {
+      (*row)->isClear = true;
+      if (m_currentStageInfo->nStageType != StageType::MEMORY) {
+        const int star = m_nKillCount == 0 ? 3 : (m_nKillCount == 1 ? 2 : 1);
+        if ((*row)->nStar < star) (*row)->nStar = star;
+      }
+    }
+}

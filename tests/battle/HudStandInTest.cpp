@@ -1,0 +1,46 @@
+// The HUD stand-in of the battle scene: a reward token's flight ends 0.5 s later (never within
+// the call) and releases the battle's pause; the popups asked for are recorded; the start
+// banner stays through the intro.
+#include <gtest/gtest.h>
+
+#include "ControllerFakes.h"
+#include "battle/controller/CGameUIManagerStandIn.h"
+
+namespace {
+
+using controller_test::ControllerFixture;
+using controller_test::Stage;
+
+TEST(HudStandIn, TheTokenFlightReleasesThePauseHalfASecondLater) {
+  ControllerFixture f;
+  CGameController* c = f.SetUp(Stage({{"H1101_5"}}));
+  auto* hud = engine::GameObject::Create("GameUIManager")->AddComponent<CGameUIManagerStandIn>();
+  c->SetUIManager(hud);
+  const int drops = c->DropCount();
+  engine::GameObject* token = f.pool->GetObject("tessar");
+  token->SetActive(true);
+  const int free = f.pool->FreeCount("tessar");
+  c->PauseAll(true);
+  c->ShowDropTessar(token);
+  EXPECT_EQ(c->DropCount(), drops + 1);
+  EXPECT_TRUE(c->IsSkillLock());  // not within the call
+  f.engine.RunFor(0.3);
+  EXPECT_TRUE(c->IsSkillLock());
+  f.engine.RunFor(0.3);
+  EXPECT_FALSE(c->IsSkillLock());
+  EXPECT_FALSE(token->activeSelf());  // back in the pool
+  EXPECT_EQ(f.pool->FreeCount("tessar"), free + 1);
+
+  hud->OpenGameoverPopup();
+  hud->OpenRewardPopup({"H1203"});
+  EXPECT_EQ(hud->Popups(), (std::vector<std::string>{"OpenGameoverPopup", "OpenRewardPopup"}));
+
+  hud->ShowStartMessage();
+  f.engine.RunFor(3.0);
+  EXPECT_EQ(hud->Banner(), "BATTLE START");  // still in the intro
+  CGameManager::Instance().m_gameStatus = GameStatus::GAME;
+  f.engine.RunFor(0.1);
+  EXPECT_EQ(hud->Banner(), "");
+}
+
+}  // namespace

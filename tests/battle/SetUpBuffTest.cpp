@@ -1,0 +1,122 @@
+// The set-up buffs: the luck bands, transcendence mana by fusion, the order of the leader and
+// helper skills' side-wide effects, and which heroes a leader skill's target reaches.
+#include <gtest/gtest.h>
+
+#include "ControllerFakes.h"
+#include "data/tables/LeaderSkillInfo.h"
+
+namespace {
+
+using controller_test::ControllerFixture;
+using controller_test::Stage;
+using controller_test::TeamHero;
+
+HeroInfo WithLeader(HeroInfo h, int type, int target = 0, float power = 0.0f) {
+  auto ls = std::make_shared<LeaderSkillInfo>();
+  ls->nSkillId = 900 + type;
+  ls->nSkillType = type;
+  ls->nSkillTarget = target;
+  ls->fSkillPowers[0] = power;
+  h.leaderSkillInfo = ls;
+  h.nLeaderSkillLevel = 1;
+  return h;
+}
+
+TEST(SetUpBuff, LuckBandsGoOnExactlyOneFactor) {
+  const std::pair<int, float> bands[] = {{20, -0.08f}, {21, -0.05f}, {60, 0.0f}, {61, 0.1f}, {81, 0.2f}};
+  ControllerFixture f;
+  CGameController* c = f.SetUp(Stage({{"H1101_5"}}, 1013));
+  CAIBaseScript* u = c->m_objMyHeros[0].Get();
+  for (const auto& [luck, band] : bands) {
+    CGameManager::Instance().m_nCurrentStageLuckPoint = luck;
+    for (int i = 0; i < 8; ++i) {
+      c->SetLuckPoint(*u);
+      // One factor carries the band, the other is 0.
+      EXPECT_TRUE((u->m_fCriticalFactor == band && u->m_fAvoidFactor == 0.0f) ||
+                  (u->m_fAvoidFactor == band && u->m_fCriticalFactor == 0.0f))
+          << luck;
+    }
+  }
+  // A tutorial account on the first stage: both -0.2; a duel stage: both 0.
+  CUserData::Instance().userInfoData.isTutorial = true;
+  c->m_currentStageInfo->nId = 1001;
+  c->SetLuckPoint(*u);
+  EXPECT_FLOAT_EQ(u->m_fCriticalFactor, -0.2f);
+  EXPECT_FLOAT_EQ(u->m_fAvoidFactor, -0.2f);
+  c->m_currentStageInfo->nStageType = StageType::PVP;
+  c->SetLuckPoint(*u);
+  EXPECT_EQ(u->m_fCriticalFactor, 0.0f);
+  EXPECT_EQ(u->m_fAvoidFactor, 0.0f);
+}
+
+TEST(SetUpBuff, TranscendenceCountsOnlyFromFusionSeven) {
+  const struct {
+    int fusion, rarity, maxMana;
+  } cases[] = {{6, 3, 100}, {9, 5, 146}};  // 100 -> 110 -> 121 -> 133 -> 146
+  for (const auto& k : cases) {
+    ControllerFixture f;
+    CUserData::Instance().userInfoData.nMana = 100;
+    HeroInfo h = TeamHero(201);
+    h.nFusionCount = k.fusion;
+    h.nRarity = k.rarity;
+    h.listTransBuff = {"35_0.1", "35_0.1", "35_0.1", "35_0.1", "35_0.1", "35_0.1"};
+    CGameManager::Instance().m_playerInfoData = PlayerInfo({h}, {});
+    CGameController* c = f.SetUp(Stage({{"H1101_5"}}));
+    EXPECT_EQ(c->m_nMaxMana, k.maxMana) << k.fusion;
+  }
+}
+
+TEST(SetUpBuff, TheLeaderComesBeforeTheHelper) {
+  const struct {
+    int leader, helper;
+    float buff213;
+  } cases[] = {{213, 225, 5.0f}, {225, 213, 5.0f}, {225, 0, 3.0f}};
+  for (const auto& k : cases) {
+    ControllerFixture f;
+    HelperHeroInfo lent;
+    lent.nHelperType = 1;
+    CUserData::Instance().userInfoData.helperInfo = lent;
+    CGameManager::Instance().m_playerInfoData =
+        PlayerInfo({WithLeader(TeamHero(201), k.leader)}, {WithLeader(TeamHero(202), k.helper)});
+    CGameController* c = f.SetUp(Stage({{"H1101_5"}}));
+    EXPECT_FLOAT_EQ(c->m_fLeaderBuff213, k.buff213) << k.leader << " " << k.helper;
+  }
+  // A helper of type 0 lends nothing.
+  ControllerFixture f;
+  CGameManager::Instance().m_playerInfoData =
+      PlayerInfo({WithLeader(TeamHero(201), 0)}, {WithLeader(TeamHero(202), 14)});
+  CGameController* c = f.SetUp(Stage({{"H1101_5"}}));
+  EXPECT_EQ(c->m_nRevival, 0);
+}
+
+TEST(SetUpBuff, SkillTargetsByElementKindAndTeam) {
+  auto hero = [](Properties p, UnitType t, int base = 0, UnitSType s = UnitSType::NONE) {
+    HeroInfo h;
+    h.nProperty = p;
+    h.nUnitType = t;
+    h.nBaseHeroId = base;
+    h.nUnitSType = s;
+    return h;
+  };
+  const HeroInfo fireA = hero(Properties::F, UnitType::A);
+  const HeroInfo waterD = hero(Properties::W, UnitType::D);
+  const std::vector<HeroInfo> mixed = {fireA, waterD, hero(Properties::T, UnitType::C, 451),
+                                       hero(Properties::K, UnitType::P, 0, UnitSType::BEASTKIN),
+                                       hero(Properties::L, UnitType::P, 0, UnitSType::BEASTKIN)};
+  const struct {
+    int target;
+    const HeroInfo& h;
+    const std::vector<HeroInfo>& team;
+    int want;
+  } cases[] = {
+      {1, fireA, mixed, 1},  {100, waterD, mixed, 1}, {2, fireA, mixed, 1},  {2, waterD, mixed, 0},
+      {8, waterD, mixed, 1}, {8, fireA, mixed, 0},    {11, waterD, mixed, 1}, {13, fireA, mixed, 1},
+      {23, fireA, mixed, 1}, {24, fireA, mixed, 0},   {25, fireA, mixed, 1}, {81, fireA, mixed, 1},
+      {82, fireA, mixed, 0}, {159, fireA, mixed, 1},  {206, fireA, mixed, 2}, {217, fireA, mixed, 0},
+      {19, fireA, mixed, 1}, {999, fireA, mixed, 0},
+  };
+  for (const auto& k : cases)
+    EXPECT_EQ(CGameController::CheckSkillTarget(k.target, k.h, k.team), k.want) << k.target;
+}
+
+}  // namespace
