@@ -6,6 +6,7 @@
 
 #include "State.h"
 #include "engine/application/Log.h"
+#include "engine/settings/SqliteStatement.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -31,45 +32,7 @@ constexpr const char* kMigrations[Store::kSchemaVersion] = {
     "CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);",
 };
 
-// A prepared statement that finalizes itself; values are always bound, never spliced in.
-class Statement {
- public:
-  Statement(sqlite3* db, const char* sql) { ok_ = sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) == SQLITE_OK; }
-  ~Statement() { sqlite3_finalize(st_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-  bool ok() const { return ok_; }
-  Statement& Bind(int i, const std::string& text) {
-    ok_ = ok_ && sqlite3_bind_text(st_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) == SQLITE_OK;
-    return *this;
-  }
-  Statement& BindBlob(int i, const std::string& bytes) {
-    ok_ = ok_ && sqlite3_bind_blob(st_, i, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT) == SQLITE_OK;
-    return *this;
-  }
-  Statement& Bind(int i, std::int64_t v) {
-    ok_ = ok_ && sqlite3_bind_int64(st_, i, v) == SQLITE_OK;
-    return *this;
-  }
-  // One step: SQLITE_ROW, SQLITE_DONE or an error code.
-  int Step() { return ok_ ? sqlite3_step(st_) : SQLITE_ERROR; }
-  bool Run() {
-    const bool done = Step() == SQLITE_DONE;
-    sqlite3_reset(st_);
-    sqlite3_clear_bindings(st_);
-    return done;
-  }
-  std::int64_t Int(int col) const { return sqlite3_column_int64(st_, col); }
-  std::string Text(int col) const {
-    const void* p = sqlite3_column_blob(st_, col);
-    const int n = sqlite3_column_bytes(st_, col);
-    return p ? std::string(static_cast<const char*>(p), static_cast<std::size_t>(n)) : std::string();
-  }
-
- private:
-  sqlite3_stmt* st_ = nullptr;
-  bool ok_ = false;
-};
+using engine::sqlite::Statement;
 
 // Whether a failure says the file is not a readable store (as against one that is busy, cannot
 // be written or cannot be made, which setting it aside would not mend).
