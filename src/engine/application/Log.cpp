@@ -26,18 +26,25 @@ void Write(Level level, std::string_view text) {
   line.push_back('\n');
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
+
+std::string WithCategory(std::string_view category, std::string_view text) {
+  std::string line(category);
+  line.append(": ");
+  line.append(text);
+  return line;
+}
 }  // namespace
 
 void Info(std::string_view text) { Write(Level::Info, text); }
 void Warning(std::string_view text) { Write(Level::Warning, text); }
 void Error(std::string_view text) { Write(Level::Error, text); }
+void Info(std::string_view category, std::string_view text) { Write(Level::Info, WithCategory(category, text)); }
+void Warning(std::string_view category, std::string_view text) { Write(Level::Warning, WithCategory(category, text)); }
+void Error(std::string_view category, std::string_view text) { Write(Level::Error, WithCategory(category, text)); }
 
 void Trace(std::string_view category, std::string_view text) {
   if (!g_trace) return;
-  std::string line(category);
-  line.append(": ");
-  line.append(text);
-  Write(Level::Trace, line);
+  Write(Level::Trace, WithCategory(category, text));
 }
 
 void SetTraceEnabled(bool on) { g_trace = on; }

@@ -14,6 +14,10 @@ enum class Level { Info, Warning, Error, Trace };
 void Info(std::string_view text);
 void Warning(std::string_view text);
 void Error(std::string_view text);
+// The same with the area the line is about, printed as "<category>: <text>", as Trace does.
+void Info(std::string_view category, std::string_view text);
+void Warning(std::string_view category, std::string_view text);
+void Error(std::string_view category, std::string_view text);
 // Printed only while tracing is on, as "[trace] <category>: <text>".
 void Trace(std::string_view category, std::string_view text);
 
