@@ -38,7 +38,9 @@ json TokenLogin(CommandContext& c) {
   // A guest that has not named itself yet is not an account of this world.
   if (!c.account.named) return Failure("SERVERERROR_NOT_FOUND_USER_ID");
   c.account.processToken = RandomToken();
+  const json stamina = ChargeStamina(c.account, c.state.clock.Now());
   json data = c.account.userData;
+  for (auto& [k, v] : stamina.items()) data[k] = v;
   data["USER_ID"] = c.account.memberno;
   data["NOW"] = c.state.clock.Now();
   data["LOGIN_TOKEN"] = c.account.loginToken;
@@ -46,8 +48,6 @@ json TokenLogin(CommandContext& c) {
   data["LOGIN_STATUS"] = 1;
   return Success({{"user_data", data}});
 }
-
-json ServerTime(CommandContext& c) { return Success({{"now", c.state.clock.Now()}}); }
 
 json Coupon(CommandContext& c) {
   const std::string& code = c.Require("coupon_no");
@@ -120,12 +120,12 @@ json Failure(const std::string& reason, const std::string& detail) {
 CommandTable BuiltInCommands() {
   CommandTable t;
   t["profile.pocket.php"] = TokenLogin;
-  t["profile.get.time.php"] = ServerTime;
   t["profile.coupon.php"] = Coupon;
   t["profile.update.backup.php"] = SaveBackup;
   t["notice.set.message.php"] = WorldNotice;
   AddNoticeCommands(t);
   AddAccountCommands(t);
+  AddLobbyCommands(t);
   return t;
 }
 
