@@ -47,14 +47,17 @@ json ArrayOf(const Value& v) {
 void ApplyAlarmAnswer(const json& answer, CLobbyUIManager* manager) {
   if (!answer.is_object()) return;
   CUserData& user = CUserData::Instance();
-  user.SetNewMessageCount(IntIn(answer, "new_message"));
-  user.SetMissionClearCount(IntIn(answer, "sub_mission"), false);
+  // A key the answer leaves out leaves its count as it was.
+  if (answer.contains("new_message")) user.SetNewMessageCount(IntIn(answer, "new_message"));
+  if (answer.contains("sub_mission")) user.SetMissionClearCount(IntIn(answer, "sub_mission"), false);
   if (const auto it = answer.find("daily_mission"); it != answer.end() && it->is_array() && it->size() >= 2 &&
                                                     (*it)[0].is_number_integer() && (*it)[1].is_number_integer())
     user.SetDailyMissionCount((*it)[0].get<int>(), (*it)[1].get<int>());
-  const int quest = IntIn(answer, "quest_is_on");
-  const bool isNew = quest != 0 && quest != StoredSettings::Current().GetInt("GUILD_QUEST", 0);
-  user.SetGuildQuestInfo(isNew, quest);
+  if (answer.contains("quest_is_on")) {
+    const int quest = IntIn(answer, "quest_is_on");
+    const bool isNew = quest != 0 && quest != StoredSettings::Current().GetInt("GUILD_QUEST", 0);
+    user.SetGuildQuestInfo(isNew, quest);
+  }
   if (const auto it = answer.find("main_event"); it != answer.end() && it->is_array() && !it->empty() && manager)
     manager->ShowCheckMainEvent(*it);
 }

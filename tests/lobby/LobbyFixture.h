@@ -13,6 +13,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/PlaceholderPanel.h"
 #include "lobby/PlayerStatPanel.h"
