@@ -19,16 +19,25 @@
 #include "lobby/PlayerStatPanel.h"
 #include "support/HeadlessClient.h"
 #include "support/LogCapture.h"
+#include "support/sandbox/SandboxWorld.h"
 
 namespace lobbytest {
 
 class LobbyTest : public ::testing::Test {
  protected:
-  LobbyTest() : client_(testsupport::ClientOptions{.frameLength = 1.0 / 60.0, .seed = 5, .silentClips = true}) {
+  // With the server, the sandbox runs on a loopback port and member 1001 is signed in; frames
+  // then run in real time (RunUntil) for its answers.
+  explicit LobbyTest(bool withServer = false)
+      : world_(withServer ? std::make_unique<testsupport::SandboxWorld>() : nullptr),
+        client_(testsupport::ClientOptions{.frameLength = 1.0 / 60.0, .seed = 5, .silentClips = true}) {
+    if (world_) {
+      EXPECT_TRUE(world_->Start()) << world_->server().error();
+      world_->SignIn();
+    }
     lobby::RegisterLobbyScene(client_.engine().scenes());
     client_.engine().scenes().Register("SplashScene", [] { engine::GameObject::Create("splash"); });
     UserInfo& u = CUserData::Instance().userInfoData;
-    u.nUserId = 1101;
+    if (!world_) u.nUserId = 1101;
     u.strName = "Warden";
     u.nLevel = 10;
     u.nMaxStamina = 40;
@@ -57,6 +66,9 @@ class LobbyTest : public ::testing::Test {
   }
   PlayerStatPanel& Header() { return *engine::GameObject::FindObjectOfType<PlayerStatPanel>(); }
 
+  bool RunUntil(const std::function<bool()>& done) { return world_->RunUntil(client_.engine(), done); }
+
+  std::unique_ptr<testsupport::SandboxWorld> world_;  // outlives the engine
   testsupport::HeadlessClient client_;
 };
 
