@@ -49,11 +49,13 @@ json TokenLogin(CommandContext& c) {
   return Success({{"user_data", data}});
 }
 
+// A refused coupon answers result 2 with its reason: the client's coupon page shows it and
+// stays open (result 0 would end the session).
 json Coupon(CommandContext& c) {
   const std::string& code = c.Require("coupon_no");
   if (!c.state.coupons.contains(code) || !c.state.coupons[code].is_object())
-    throw CommandError{"SERVERERROR_COUPON_INVALID", "no such coupon"};
-  if (c.account.usedCoupons.count(code)) throw CommandError{"SERVERERROR_COUPON_USED", "coupon already used"};
+    return {{"result", 2}, {"reason", "SERVERERROR_COUPON_INVALID"}};
+  if (c.account.usedCoupons.count(code)) return {{"result", 2}, {"reason", "SERVERERROR_COUPON_USED"}};
   json changes = json::object();
   for (auto& [key, add] : c.state.coupons[code].items()) {
     std::int64_t have = 0;
