@@ -123,6 +123,9 @@ void PlayerStatPanel::Build() {
     layerui::MakeSprite("Icon", &b->gameObject(), {-58, 0, 0}, 30, 30, icon, c, 54);
     Label* l = b->gameObject().GetComponentInChildren<Label>();
     l->SetFontSize(22);
+    // The text sits to the right of the icon.
+    l->transform().SetLocalPosition({16, 0, 0});
+    l->SetWidth(110);
     return l;
   };
   i_labelUserCoins = purse("Coins", 125, -42, "icon_coin", Color::FromBytes(0xf2, 0xc1, 0x3a), &PlayerStatPanel::OnClickCoinButton);
@@ -134,6 +137,8 @@ void PlayerStatPanel::Build() {
     if (PlayerStatPanel* p = me.Get()) p->OnClickVIPButton();
   }, &i_labelVIP, 52);
   i_labelVIP->SetFontSize(22);
+  i_labelVIP->transform().SetLocalPosition({16, 0, 0});
+  i_labelVIP->SetWidth(110);
   i_objVIP = &layerui::MakeSprite("Badge", &vip->gameObject(), {-58, 0, 0}, 30, 30, "icon_vip", Color::FromBytes(0xd8, 0x6a, 0xf0), 54)->gameObject();
   Button* hero = i_spriteHero->gameObject().AddComponent<Button>();
   i_spriteHero->SetTouchable(true);

@@ -4,7 +4,9 @@
 
 #include "LobbyFixture.h"
 #include "core/ui/ErrorPopupUI.h"
+#include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
+#include "data/rules/CUtils.h"
 #include "engine/settings/StoredSettings.h"
 #include "lobby/CLobbyCameraManager.h"
 
@@ -17,6 +19,7 @@ struct StaminaCase {
   int current, maximum, seconds;
   std::string text;
 };
+void PrintTo(const StaminaCase& c, std::ostream* os) { *os << c.current << " of " << c.maximum << ", " << c.seconds << " s"; }
 
 class StaminaText : public ::testing::TestWithParam<StaminaCase> {};
 
@@ -170,6 +173,34 @@ TEST_F(LobbyTest, ADragStopsAtTheFloorsEdgeAndTheHeightFollowsTheDepth) {
   EXPECT_EQ(cam->i_objCamera->transform().localPosition().x, -46.0f);
   cam->InitPosition();
   EXPECT_EQ(cam->i_objCamera->transform().localPosition().z, -60.0f);
+}
+
+}  // namespace
+}  // namespace lobbytest
+
+namespace lobbytest {
+namespace {
+
+TEST_F(LobbyTest, VipLevelZeroHidesTheBadgeAndShowsOnlyTheWord) {
+  CUserData::Instance().userInfoData.vipInfo.nLevel = 0;
+  CLobbyUIManager& m = Enter();
+  EXPECT_FALSE(Header().vipBadge()->activeSelf());
+  EXPECT_EQ(Header().vipLabel()->text(), "BASIC_VIP");
+  CUserData::Instance().userInfoData.vipInfo.nLevel = 3;
+  m.RefreshPlayerStatPanel();
+  EXPECT_EQ(Header().vipBadge()->activeSelf(), !CUtils::IsNewServer());
+}
+
+TEST_F(LobbyTest, AGuestIsAskedToLinkTheAccountAndItsOkOpensTheLinkPage) {
+  CLobbyUIManager& m = Enter();
+  m.gameObject().SendMessage("CheckAccountGuest");
+  ASSERT_TRUE(PopupUI::IsVisible());
+  EXPECT_EQ(PopupUI::Instance().descLabel()->text(), "POPUP_VUX_CONNECT");
+  EXPECT_EQ(PopupUI::Instance().okFunction(), "TavrikLogin");
+  PopupUI::Instance().Hide();
+  engine::StoredSettings::Current().SetInt("LOGIN_TYPE", 2);
+  m.gameObject().SendMessage("CheckAccountGuest");
+  EXPECT_FALSE(PopupUI::IsVisible());
 }
 
 }  // namespace
