@@ -88,6 +88,14 @@ void CLobbyUIManager::Awake() {
   }
   m_rootCamera = cameraObject->GetComponentInChildren<UICamera>(true);
   i_uiCamera = m_rootCamera.Get();
+  // The switch lock's cover is placed at the lobby camera's depth by a camera of its own that
+  // draws nothing and stays off.
+  GameObject* lock = GameObject::Create("LobbySwitchLock", &gameObject());
+  m_lockCamera = layerui::MakeCamera(lock, i_uiCamera ? i_uiCamera->depth() : 0.0f);
+  if (UICamera* c = m_lockCamera.Get()) {
+    c->SetEventMask(0);
+    c->gameObject().SetActive(false);
+  }
   GameObject* top = i_uiCamera ? &i_uiCamera->gameObject() : cameraObject;
 
   Sprite* bg = layerui::MakeSprite("LobbyBG", top, {0, 0, 0}, 2400, 2400, "lobby_bg", Color::FromBytes(0x22, 0x2a, 0x3a), 0);
@@ -146,6 +154,8 @@ void CLobbyUIManager::Start() {
   log::Trace("lobby", "arrived as " + name + " on world " + std::to_string(CWWWConnect::m_currentServer.nKey));
   LoadingEnd();
 }
+
+void CLobbyUIManager::OnDestroy() { ModalLayerRules::EnableUiCollision(m_lockCamera.Get(), m_switchCover, true); }
 
 void CLobbyUIManager::LoadingEnd() {
   CGameManager& gm = CGameManager::Instance();
@@ -368,9 +378,14 @@ void CLobbyUIManager::IsPanelSwitch(bool on) {
 }
 
 void CLobbyUIManager::EnableCollision(bool on) {
-  // Through the counted input guard: while an overlay covers the lobby camera, turning it on is
-  // kept until the overlay closes, so a finished switch never frees input the overlay holds.
-  ModalLayerRules::EnableCollision(m_rootCamera.Get(), on);
+  // The lobby's input goes off as a cover of the counted input guard, like an overlay's: an
+  // overlay opened meanwhile adds its own cover, so a finished switch never frees input that
+  // the overlay holds.
+  if (on) {
+    ModalLayerRules::EnableUiCollision(m_lockCamera.Get(), m_switchCover, true);
+  } else if (!m_switchCover.holding) {
+    ModalLayerRules::EnableUiCollision(m_lockCamera.Get(), m_switchCover, false);
+  }
 }
 
 LobbyMenu CLobbyUIManager::GetBasePanelName(LobbyMenu menu) {

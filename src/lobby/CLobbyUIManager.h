@@ -95,6 +95,8 @@ class CLobbyUIManager : public engine::Component {
  protected:
   void Awake() override;
   void Start() override;
+  // Gives back any input the lobby still holds (a scene change during a switch).
+  void OnDestroy() override;
 
  private:
   void MovePanel(LobbyMenu menu, const std::string& method, const engine::Value& param, bool isBack);
@@ -111,6 +113,10 @@ class CLobbyUIManager : public engine::Component {
   std::array<engine::Ref<engine::GameObject>, kSlotCount> i_objMenuScenes;
   engine::ui::Sprite* i_spriteBlack = nullptr;
   engine::Ref<engine::ui::UICamera> m_rootCamera;  // the camera of "LobbyCamera"
+  // The lobby's own cover over its camera while input is off (a switch, the first panel): a
+  // cover like an overlay's, so a popup opened meanwhile keeps the camera silent until it closes.
+  engine::Ref<engine::ui::UICamera> m_lockCamera;
+  engine::ui::CoverList m_switchCover;
   LobbyMenu m_nCurrentBase = static_cast<LobbyMenu>(0);  // 0 until the first panel shows
   LobbyMenu m_nCurrentMenu = LobbyMenu::NONE;
   bool m_isPanelSwitch = false;

@@ -245,3 +245,61 @@ TEST_F(LobbyTest, TheTipPageNamesAPanelByItsNumberAndAnUnknownNumberOpensNothing
 
 }  // namespace
 }  // namespace lobbytest
+
+#include "core/ui/ErrorPopupUI.h"
+#include "core/ui/PopupUI.h"
+
+namespace lobbytest {
+namespace {
+
+TEST_F(LobbyTest, AFinishedSwitchDoesNotFreeInputAPopupHolds) {
+  CLobbyUIManager& m = Enter();
+  m.ShowPanel(LobbyMenu::TEAM);
+  EXPECT_EQ(m.rootCamera()->coverCount(), 1);
+  PopupUI::Instance().Show("", "covering", 1);
+  EXPECT_EQ(m.rootCamera()->coverCount(), 2);
+  Settle();
+  EXPECT_EQ(m.rootCamera()->coverCount(), 1);
+  EXPECT_FALSE(CUtils::IsCollisionEnabled(m.rootCamera()));
+  PopupUI::Instance().Hide();
+  EXPECT_TRUE(CUtils::IsCollisionEnabled(m.rootCamera()));
+}
+
+TEST_F(LobbyTest, TheBackKeyClosesAPanelButNotUnderAPopupOrInTheTutorial) {
+  CLobbyUIManager& m = Enter();
+  m.ShowPanel(LobbyMenu::TEAM);
+  Settle();
+  PopupUI::Instance().Show("", "covering", 1);
+  client_.driver().BackKey();
+  client_.Frames(2);
+  EXPECT_EQ(m.CurrentManu(), LobbyMenu::TEAM);
+  PopupUI::Instance().Hide();
+  CUserData::Instance().userInfoData.isTutorial = true;
+  client_.driver().BackKey();
+  client_.Frames(2);
+  EXPECT_EQ(m.CurrentManu(), LobbyMenu::TEAM);
+  CUserData::Instance().userInfoData.isTutorial = false;
+  client_.driver().BackKey();
+  client_.Frames(2);
+  Settle();
+  EXPECT_EQ(m.CurrentManu(), LobbyMenu::MAIN);
+  // On the main screen the back key asks to leave the game.
+  client_.driver().BackKey();
+  client_.Frames(2);
+  ASSERT_TRUE(ErrorPopupUI::IsVisible());
+  EXPECT_EQ(ErrorPopupUI::Instance().descLabel()->text(), "ANDROID_GAME_EXIT");
+}
+
+TEST_F(LobbyTest, TheFirstPortraitTapShowsItsTutorialStepOnce) {
+  Enter();
+  auto& calls = LobbyHooks::Current().neighbours.standIn->calls;
+  calls.clear();
+  Header().OnClickChangeHero();
+  Header().OnClickChangeHero();
+  EXPECT_EQ(calls, (std::vector<std::string>{"LeaderHeroPopupUI.Show", "TutorialUI.ShowTutorial 7301",
+                                             "LeaderHeroPopupUI.Show"}));
+  EXPECT_TRUE(CUtils::IsDoneTutorial(55));
+}
+
+}  // namespace
+}  // namespace lobbytest
