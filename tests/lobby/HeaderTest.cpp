@@ -205,3 +205,17 @@ TEST_F(LobbyTest, AGuestIsAskedToLinkTheAccountAndItsOkOpensTheLinkPage) {
 
 }  // namespace
 }  // namespace lobbytest
+
+namespace lobbytest {
+namespace {
+
+TEST_F(LobbyTest, TheShopMarkShowsUntilTheRandomShopOfTheTimeSlotWasViewed) {
+  CLobbyUIManager& m = Enter();
+  EXPECT_TRUE(Header().marks().shop->activeSelf());
+  engine::StoredSettings::Current().SetString("RandomShopCheck_1101", CUtils::GetCurrentRandomShopId());
+  m.RefreshPlayerStatPanel();
+  EXPECT_FALSE(Header().marks().shop->activeSelf());
+}
+
+}  // namespace
+}  // namespace lobbytest

@@ -303,3 +303,23 @@ TEST_F(LobbyTest, TheFirstPortraitTapShowsItsTutorialStepOnce) {
 
 }  // namespace
 }  // namespace lobbytest
+
+namespace lobbytest {
+namespace {
+
+TEST_F(LobbyTest, TheStageListStraightFromMainLoadsTheWorldBackdropFirstAndRefreshesWithIt) {
+  CLobbyUIManager& m = Enter();
+  m.ShowPanel(LobbyMenu::NORMAL_STAGE);
+  Settle();
+  ASSERT_TRUE(m.CheckPanel(LobbyMenu::DUNGEON));
+  EXPECT_TRUE(m.Panel(LobbyMenu::DUNGEON)->activeSelf());
+  EXPECT_EQ(m.CurrentManu(), LobbyMenu::NORMAL_STAGE);
+  Placeholder(LobbyMenu::DUNGEON)->ClearMessages();
+  Placeholder(LobbyMenu::NORMAL_STAGE)->ClearMessages();
+  m.RefreshTargetPanel();
+  EXPECT_EQ(Placeholder(LobbyMenu::DUNGEON)->messages(), std::vector<std::string>{"OnRefresh"});
+  EXPECT_EQ(Placeholder(LobbyMenu::NORMAL_STAGE)->messages(), std::vector<std::string>{"OnRefresh"});
+}
+
+}  // namespace
+}  // namespace lobbytest
