@@ -70,7 +70,31 @@ json ChangeNickname(CommandContext& c) {
       throw CommandError{"SERVERERROR_PARAMS", "color is not a number"};
     }
   }
-  const json changes = {{"NAME", name}, {"COLOR", color}};
+  json changes = {{"NAME", name}, {"COLOR", color}};
+  // The first change is free; each later one costs the price of "NICKNAME_CHANGE", whatever
+  // the client says about it.
+  const auto done = c.account.userData.find("NICKNAME_CHANGES");
+  const std::int64_t changed = done != c.account.userData.end() && done->is_number_integer() ? done->get<std::int64_t>() : 0;
+  if (changed > 0) {
+    const auto price = c.state.prices.find("NICKNAME_CHANGE");
+    if (price != c.state.prices.end() && price->second.size() > 1) {
+      const char kind = price->second[0];
+      const char* key = kind == 'G' ? "GEMS" : kind == 'C' ? "COINS" : nullptr;
+      std::int64_t cost = 0;
+      try {
+        cost = std::stoll(price->second.substr(1));
+      } catch (...) {
+        key = nullptr;
+      }
+      if (key) {
+        const auto have = c.account.userData.find(key);
+        const std::int64_t balance = have != c.account.userData.end() && have->is_number_integer() ? have->get<std::int64_t>() : 0;
+        if (balance < cost) return Refusal(kind == 'G' ? "SERVERERROR_USERGEM" : "SERVERERROR_USERCOIN");
+        changes[key] = balance - cost;
+      }
+    }
+  }
+  changes["NICKNAME_CHANGES"] = changed + 1;
   for (auto& [k, v] : changes.items()) c.account.userData[k] = v;
   return {{"result", 1}, {"user_data", changes}};
 }

@@ -109,6 +109,15 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
     coupons = c;
   }
   ReadStageRules(dataDir / "tables" / "stageNewDetailData.tsv", stages, errors);
+  // The price table the client reads too, so a price the server charges is the one shown.
+  if (std::ifstream in(dataDir / "tables" / "itemPriceData.tsv"); in) {
+    for (std::string line; std::getline(in, line);) {
+      const auto tab = line.find('\t');
+      if (tab == std::string::npos) continue;
+      const auto end = line.find('\t', tab + 1);
+      prices[line.substr(0, tab)] = line.substr(tab + 1, end == std::string::npos ? std::string::npos : end - tab - 1);
+    }
+  }
   for (const auto& f : fs::directory_iterator(dataDir / "world", ec)) {
     if (f.path().extension() != ".json") continue;
     json doc;

@@ -54,6 +54,8 @@ struct State {
   std::map<std::int64_t, Account> accounts;
   nlohmann::json guestTemplate = nlohmann::json::object();
   nlohmann::json coupons = nlohmann::json::object();
+  // Price codes by key of the item price table ("NICKNAME_CHANGE" -> "G100").
+  std::map<std::string, std::string> prices;
   std::map<std::string, nlohmann::json> cannedAnswers;  // command path -> answer
   std::map<std::string, std::vector<ChatMessage>> chatRooms;
   std::int64_t nextMemberno = kFirstGuestMemberno;

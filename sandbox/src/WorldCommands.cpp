@@ -38,7 +38,9 @@ json TokenLogin(CommandContext& c) {
   // A guest that has not named itself yet is not an account of this world.
   if (!c.account.named) return Failure("SERVERERROR_NOT_FOUND_USER_ID");
   c.account.processToken = RandomToken();
+  const json stamina = ChargeStamina(c.account, c.state.clock.Now());
   json data = c.account.userData;
+  for (auto& [k, v] : stamina.items()) data[k] = v;
   data["USER_ID"] = c.account.memberno;
   data["NOW"] = c.state.clock.Now();
   data["LOGIN_TOKEN"] = c.account.loginToken;
@@ -47,13 +49,13 @@ json TokenLogin(CommandContext& c) {
   return Success({{"user_data", data}});
 }
 
-json ServerTime(CommandContext& c) { return Success({{"now", c.state.clock.Now()}}); }
-
+// A refused coupon answers result 2 with its reason: the client's coupon page shows it and
+// stays open (result 0 would end the session).
 json Coupon(CommandContext& c) {
   const std::string& code = c.Require("coupon_no");
   if (!c.state.coupons.contains(code) || !c.state.coupons[code].is_object())
-    throw CommandError{"SERVERERROR_COUPON_INVALID", "no such coupon"};
-  if (c.account.usedCoupons.count(code)) throw CommandError{"SERVERERROR_COUPON_USED", "coupon already used"};
+    return {{"result", 2}, {"reason", "SERVERERROR_COUPON_INVALID"}};
+  if (c.account.usedCoupons.count(code)) return {{"result", 2}, {"reason", "SERVERERROR_COUPON_USED"}};
   json changes = json::object();
   for (auto& [key, add] : c.state.coupons[code].items()) {
     std::int64_t have = 0;
@@ -120,13 +122,13 @@ json Failure(const std::string& reason, const std::string& detail) {
 CommandTable BuiltInCommands() {
   CommandTable t;
   t["profile.pocket.php"] = TokenLogin;
-  t["profile.get.time.php"] = ServerTime;
   t["profile.coupon.php"] = Coupon;
   t["profile.update.backup.php"] = SaveBackup;
   t["notice.set.message.php"] = WorldNotice;
   AddNoticeCommands(t);
   AddAccountCommands(t);
   AddStageCommands(t);
+  AddLobbyCommands(t);
   return t;
 }
 

@@ -5,6 +5,7 @@
 // answers in sandbox/data/world/<command path>.json).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
@@ -52,11 +53,19 @@ using CommandTable = std::map<std::string, CommandHandler>;
 CommandTable BuiltInCommands();
 // The command families kept in files of their own, added to the table by BuiltInCommands:
 // world notices and their poll (NoticeCommands.cpp), account naming (AccountCommands.cpp),
-// stage results (StageCommands.cpp).
+// stage results (StageCommands.cpp), the lobby shell (LobbyCommands.cpp).
 void AddNoticeCommands(CommandTable& table);
 void AddAccountCommands(CommandTable& table);
 // Stage results (StageCommands.cpp).
 void AddStageCommands(CommandTable& table);
+// The lobby shell: clear list, alarms, push switches, clock and stamina (LobbyCommands.cpp).
+void AddLobbyCommands(CommandTable& table);
+
+// Seconds per stamina point when an account names no "COOL_TIME".
+constexpr std::int64_t kStaminaCoolTime = 300;
+// Charges the account's stamina on the server clock, one point per cool time while below the
+// maximum (a full account runs no charge), and returns the stamina keys of "user_data".
+nlohmann::json ChargeStamina(Account& account, std::int64_t now);
 
 // Decodes and dispatches one world request: the command path and the "params" field.
 nlohmann::json RunWorldCommand(State& state, const CommandTable& table, const std::string& path,

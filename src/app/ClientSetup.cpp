@@ -15,6 +15,7 @@
 #include "gameui/popups/GamePopupMenus.h"
 #include "gameui/popups/PopupRules.h"
 #include "gameui/popups/UserDataPopups.h"
+#include "lobby/LobbyScene.h"
 #include "net/CJoinManager.h"
 #include "net/CMessageManager.h"
 #include "net/CWWWConnect.h"
@@ -30,7 +31,6 @@
 #include "startup/CInitManager.h"
 #include "startup/CIntroManager.h"
 #include "startup/CLoadingManager.h"
-#include "startup/LobbyPlaceholderUI.h"
 #include "startup/SplashScreen.h"
 
 namespace app {
@@ -75,7 +75,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
   RegisterLoadingScene(scenes);
   RegisterIntroScene(scenes);
   RegisterJoinScene(scenes);
-  RegisterLobbyScene(scenes);
+  lobby::RegisterLobbyScene(scenes);
   RegisterBattlePlaceholderScenes(scenes);
   // The story battle scene replaces its stand-in.
   RegisterGameScene(scenes);

@@ -56,6 +56,21 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!value(cl.screenshot)) return std::nullopt;
     } else if (a == "--server-list") {
       if (!value(cl.serverList)) return std::nullopt;
+    } else if (a == "--account") {
+      int n = 0;
+      if (!value(v)) return std::nullopt;
+      // A whole number only: it names a sample file and must not be able to name any other path.
+      if (!ParseNumber(v, n) || n <= 0) {
+        error = "--account takes the number of a sample account, such as 1101, not '" + v + "'";
+        return std::nullopt;
+      }
+      cl.account = n;
+    } else if (a == "--open") {
+      if (!value(cl.openRoute)) return std::nullopt;
+      if (cl.openRoute.empty()) {
+        error = "--open takes a lobby panel or route, such as OPTION";
+        return std::nullopt;
+      }
     } else if (a == "--window") {
       if (!value(v)) return std::nullopt;
       const auto x = v.find('x');
@@ -72,6 +87,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       return std::nullopt;
     }
   }
+  if (cl.account && !cl.serverList.empty()) {
+    error = "--account signs in to the built-in sandbox only; it cannot be used with --server-list";
+    return std::nullopt;
+  }
   return cl;
 }
 
@@ -84,7 +103,10 @@ std::string CommandLine::Usage() {
          "  --trace             one line on stderr per scene change and server command\n"
          "  --screenshot FILE   write the last frame as PNG\n"
          "  --window WxH        window or image size (720x1280 by default)\n"
-         "  --server-list URL   use real servers instead of the built-in sandbox\n";
+         "  --server-list URL   use real servers instead of the built-in sandbox\n"
+         "  --account N         sign in as the sandbox's sample account N (sandbox/data/accounts/N.json)\n"
+         "  --open ROUTE        once the lobby's main screen shows, open a panel (OPTION, TEAM, ...)\n"
+         "                      or a route a lobby screen registered\n";
 }
 
 std::string LoginServerOf(const std::string& url) {

@@ -18,6 +18,8 @@ struct CommandLine {
   std::string screenshot;                // PNG of the last frame
   int windowWidth = 720, windowHeight = 1280;
   std::string serverList;                // real servers' list address; empty: the sandbox
+  std::optional<int> account;            // sign in as the sandbox's sample account N
+  std::string openRoute;                 // a lobby panel or route to open once MAIN shows
   bool help = false;
 
   // Parses the arguments after the program name. On a bad option returns nothing and sets

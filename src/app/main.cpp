@@ -11,12 +11,14 @@
 #include "Server.h"
 #include "app/ClientSetup.h"
 #include "app/CommandLine.h"
+#include "app/SandboxAccount.h"
 #include "core/base/AutoAnswer.h"
 #include "core/assets/ZLSettings.h"
 #include "engine/application/Engine.h"
 #include "engine/application/Log.h"
 #include "engine/render/Platform.h"
 #include "engine/scenes/SceneManager.h"
+#include "lobby/LobbyHooks.h"
 
 
 int main(int argc, char** argv) {
@@ -73,10 +75,19 @@ int main(int argc, char** argv) {
     settings.loginServer = app::LoginServerOf(cl->serverList);
   }
   ZLSettings::Override(settings);
+  if (cl->account) {
+    std::string accountError;
+    if (!app::UseSandboxAccount(sandbox::DefaultDataDir(), *cl->account, accountError)) {
+      std::fprintf(stderr, "tessar: %s\n", accountError.c_str());
+      if (localServers) localServers->Stop();
+      return 2;
+    }
+  }
 
   // With nobody at the screen, the start-up road answers its own questions.
   tavrik::AutoAnswer::enabled = cl->headless;
   app::InstallClient();
+  LobbyHooks::Current().openRoute = cl->openRoute;
   app::RegisterScenes(engine.scenes());
   engine.scenes().LoadScene(app::kFirstScene);
   int code = engine.Run(cl->seconds);

@@ -1,5 +1,7 @@
 #include "startup/SplashScreen.h"
 
+#include "core/ui/GuideUI.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -94,7 +96,10 @@ void SplashScreen::Start() {
     settings.SetString("ZL_Locale", CUtils::GetDefaultLanguage());
     settings.Save();
   }
-  // The storage permission is always granted here and there are no expansion files.
+  // The storage permission is always granted here and there are no expansion files; the
+  // guide layer (touch effects for the whole run) is made now, its frame hidden.
+  GuideUI::Instance().Init();
+  GuideUI::Instance().Show(false);
   status = startAutomatically ? FadeStatus::FadeIn : FadeStatus::Paused;
 }
 

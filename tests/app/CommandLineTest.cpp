@@ -38,7 +38,9 @@ TEST(CommandLineTest, BadOptionsAreRefusedWithAMessage) {
   const std::vector<std::vector<std::string>> bad = {
       {"--seconds"},        {"--seconds", "soon"}, {"--seconds", "-1"}, {"--seed", "x"},
       {"--seed", "-3"},     {"--window", "720"},   {"--window", "0x0"}, {"--window", "720x1280x3"},
-      {"--no-such-option"},
+      {"--no-such-option"}, {"--account", "../1101"}, {"--account", "0"},   {"--account"},
+      {"--open", ""},
+      {"--account", "1101", "--server-list", "https://example.invalid/list"},
   };
   for (const auto& args : bad) {
     std::string error;
@@ -55,6 +57,18 @@ TEST(CommandLineTest, LoginServerOfAServerListAddress) {
   EXPECT_EQ(app::LoginServerOf("https://login.example.invalid/serverlist_v2.json"), "https://login.example.invalid");
   EXPECT_EQ(app::LoginServerOf("https://login.example.invalid/"), "https://login.example.invalid");
   EXPECT_EQ(app::LoginServerOf("http://127.0.0.1:4000"), "http://127.0.0.1:4000");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommandLineTest, TheSandboxAccountAndTheLobbyRoute) {
+  std::string error;
+  auto cl = app::CommandLine::Parse({"--account", "1101", "--open", "OPTION"}, error);
+  ASSERT_TRUE(cl) << error;
+  EXPECT_EQ(cl->account, 1101);
+  EXPECT_EQ(cl->openRoute, "OPTION");
 }
 
 }  // namespace

@@ -37,6 +37,9 @@
 #include "net/MemberHandler.h"
 #include "net/MemberSceneHandler.h"
 #include "net/MemberServerPanel.h"
+#include "lobby/CLobbyUIManager.h"
+#include "lobby/OptionPanel.h"
+#include "lobby/PlaceholderPanel.h"
 #include "support/GlobalState.h"
 
 namespace fs = std::filesystem;
@@ -195,6 +198,23 @@ TEST_F(StartupRoad, NewGuestPlaysTheFirstBattleAndThePrologueNamesItselfAndReach
       << log_;
   EXPECT_EQ(CUserData::Instance().userInfoData.nUserId, member);
   EXPECT_FALSE(Logged("new account"));
+}
+
+TEST_F(StartupRoad, TheLobbyOpensItsMainScreenUnderTheWhiteCoverAndTheOptionsWorldChangeReturnsToTheSplash) {
+  Start();
+  ASSERT_TRUE(RunUntil([&] { return InLobby(); })) << log_;
+  CLobbyUIManager* lobby = CLobbyUIManager::Find();
+  ASSERT_NE(lobby, nullptr);
+  EXPECT_EQ(lobby->blackSprite()->color().r, 1.0f);
+  ASSERT_TRUE(RunUntil([&] { return !lobby->m_isFirstPanel && !lobby->i_objBlackPanel->activeSelf(); })) << log_;
+  EXPECT_EQ(lobby->CurrentManu(), LobbyMenu::MAIN);
+  ASSERT_NE(lobby->Panel(LobbyMenu::MAIN)->GetComponent<PlaceholderPanel>(), nullptr);
+  lobby->ShowPanel(LobbyMenu::OPTION);
+  ASSERT_TRUE(RunUntil([&] { return lobby->CurrentManu() == LobbyMenu::OPTION && !lobby->IsPanelSwitch(); }));
+  lobby->Panel(LobbyMenu::OPTION)->GetComponent<OptionPanel>()->OnClickServerChange();
+  ASSERT_TRUE(PopupUI::IsVisible());
+  PopupUI::Instance().OnPressOk();
+  ASSERT_TRUE(RunUntil([&] { return InScene("SplashScene"); })) << log_;
 }
 
 TEST_F(StartupRoad, TablesThatFailToLoadShowTheDataFileErrorAndReturnToTheTitle) {

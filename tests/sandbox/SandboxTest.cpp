@@ -292,3 +292,73 @@ TEST(SandboxProgram, PortZeroPrintsItsAddressAndServesTheServerList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SandboxTest, LobbyCommandsAnswerTheClearListAlarmsAndPushSwitches) {
+  const auto [no, token] = GuestSignIn("device-lobby");
+  ASSERT_EQ(World("profile.join.php", "nickname=Lobby Guest" + Account(no, token))["result"], 1);
+  const json stage = World("profile.get.stage.php", Account(no, token));
+  EXPECT_EQ(stage["result"], 1);
+  EXPECT_EQ(stage["user_data"]["clearList"], json::array());
+  const json alarm = World("profile.check.alarm.php", Account(no, token));
+  EXPECT_EQ(alarm["result"], 1);
+  EXPECT_EQ(alarm["daily_mission"], json::array({0, 0}));
+  EXPECT_EQ(alarm["quest_is_on"], 0);
+  const json push =
+      World("profile.set.push.php", "guild_push=True&event_push=False&pvp_push=False&friend_push=True" + Account(no, token));
+  EXPECT_EQ(push["result"], 1);
+  const json login = World("profile.pocket.php", Account(no, token));
+  EXPECT_EQ(login["user_data"]["pushInfo"],
+            json({{"GUILD_PUSH", 1}, {"EVENT_PUSH", 0}, {"PVP_PUSH", 0}, {"FRIEND_PUSH", 2}}));
+  // A switch that is not a word of the client's is refused and changes nothing.
+  EXPECT_EQ(World("profile.set.push.php", "guild_push=1&event_push=False&pvp_push=False&friend_push=True" +
+                                              Account(no, token))["reason"],
+            "SERVERERROR_PARAMS");
+  EXPECT_EQ(World("profile.pocket.php", Account(no, token))["user_data"]["pushInfo"]["GUILD_PUSH"], 1);
+}
+
+TEST_F(SandboxTest, TheClockChargesStaminaOnePointPerCoolTimeUpToTheMaximum) {
+  const auto [no, token] = GuestSignIn("device-stamina");
+  ASSERT_EQ(World("profile.join.php", "nickname=Tired Guest" + Account(no, token))["result"], 1);
+  // A new guest starts full: no charge runs.
+  json t = World("profile.get.time.php", Account(no, token));
+  const int max = t["user_data"]["MAX_STAMINA"].get<int>();
+  EXPECT_EQ(t["user_data"]["CURRENT_STAMINA"], max);
+  EXPECT_EQ(t["user_data"]["STAMINA_SETTIME"], t["now"]);
+  EXPECT_EQ(t["user_data"]["REFRESH_STAMINA"], 1);
+  // The lobby's sample account is below its maximum: a point per 300 s of the server clock.
+  const std::string lobby = Account(1101, "sandbox-token-1101");
+  t = World("profile.get.time.php", lobby);
+  EXPECT_EQ(t["user_data"]["CURRENT_STAMINA"], 32);
+  const std::int64_t next = t["user_data"]["STAMINA_SETTIME"].get<std::int64_t>();
+  EXPECT_EQ(next, t["now"].get<std::int64_t>() + 300);
+  server_->AdvanceClock(650);
+  t = World("profile.get.time.php", lobby);
+  EXPECT_EQ(t["user_data"]["CURRENT_STAMINA"], 34);
+  EXPECT_EQ(t["user_data"]["STAMINA_SETTIME"], next + 600);
+  server_->AdvanceClock(100000);
+  EXPECT_EQ(World("profile.get.time.php", lobby)["user_data"]["CURRENT_STAMINA"], 40);
+  server_->AdvanceClock(-100650);
+}
+
+TEST_F(SandboxTest, TheFirstRenameIsFreeAndTheNextCostsTheTablesPriceOrIsRefusedWhenShort) {
+  const auto [no, token] = GuestSignIn("device-rename");
+  ASSERT_EQ(World("profile.join.php", "nickname=Rename Me" + Account(no, token))["result"], 1);
+  const int gems = World("profile.pocket.php", Account(no, token))["user_data"]["GEMS"].get<int>();
+  json first = World("profile.set.nickname.php", "nickname=Renamed One&color=0&free=0" + Account(no, token));
+  EXPECT_EQ(first["result"], 1);
+  EXPECT_FALSE(first["user_data"].contains("GEMS"));
+  json second = World("profile.set.nickname.php", "nickname=Renamed Two&color=0&free=1" + Account(no, token));
+  EXPECT_EQ(second["result"], 1);
+  EXPECT_EQ(second["user_data"]["GEMS"], gems - 100);
+  // Spend what is left, then a rename is a shortage and the name stays.
+  for (int i = 0; i < gems / 100 - 1; ++i)
+    World("profile.set.nickname.php", "nickname=Renamed " + std::to_string(i + 3) + "&color=0" + Account(no, token));
+  json refused = World("profile.set.nickname.php", "nickname=Too Poor&color=0" + Account(no, token));
+  EXPECT_EQ(refused["result"], 2);
+  EXPECT_EQ(refused["reason"], "SERVERERROR_USERGEM");
+  EXPECT_NE(World("profile.pocket.php", Account(no, token))["user_data"]["NAME"], "Too Poor");
+}
+
+}  // namespace

@@ -5,7 +5,6 @@
 
 #include "startup/CLoadingManager.h"
 #include "startup/CSimpleLoadingManager.h"
-#include "startup/LobbyPlaceholderUI.h"
 #include "core/ui/LoadingUI.h"
 #include "startup/SceneFixture.h"
 
@@ -15,7 +14,7 @@ using scenetest::FinishRecorder;
 
 void RegisterTestScenes(engine::SceneManager& scenes) {
   RegisterLoadingScene(scenes);
-  RegisterLobbyScene(scenes);
+  scenes.Register("LobbyScene", [] { engine::GameObject::Create("UIManager"); });
   scenes.Register("TitleScene", [] { engine::GameObject::Create("title"); });
   // A battle-like scene: its manager is tagged for the hand-over, and it sets its own step.
   scenes.Register("GameScene", [] {

@@ -13,6 +13,7 @@
 #include "engine/ui/Localization.h"
 #include "gameui/GameUiHooks.h"
 #include "gameui/popups/UserDataPopups.h"
+#include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
 #include "net/NetHooks.h"
 #include "net/services/CNativeManager.h"
@@ -28,6 +29,7 @@ void ResetGlobalState() {
   DataHooks::Current() = DataHooks{};
   NetHooks::Current() = NetHooks{};
   GameUiHooks::Current() = GameUiHooks{};
+  LobbyHooks::Current() = LobbyHooks{};
 
   CUserData::Instance() = CUserData();
   CTimerManager::Instance() = CTimerManager();

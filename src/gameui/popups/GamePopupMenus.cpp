@@ -1,11 +1,14 @@
 #include "gameui/popups/GamePopupMenus.h"
 
+#include "gameui/popups/AccountPages.h"
 #include "gameui/popups/FAQPopup.h"
 #include "gameui/popups/LobbyRewardPopupDetail.h"
 #include "gameui/popups/SkillChangeDetail.h"
 #include "core/ui/CorePopupMenus.h"
 #include "core/ui/PopupUI.h"
+#include "net/account/CouponCodeDetail.h"
 #include "net/account/NickNameEditPopup.h"
+#include "net/account/QACodeDetail.h"
 
 using engine::GameObject;
 
@@ -41,4 +44,10 @@ void RegisterGamePopupMenus() {
     panel->AddComponent<NicknameEditAdapter>();
     return panel;
   });
+  PopupUI::RegisterMenu(Menu::COUPON, PopupUI::PageBuilder<CouponCodeDetail>(Menu::COUPON));
+  // The QA-code page is a development tool, decided when the client is built.
+#if TESSAR_DEVELOPMENT_BUILD
+  PopupUI::RegisterMenu(Menu::QA, PopupUI::PageBuilder<QACodeDetail>(Menu::QA));
+#endif
+  RegisterAccountPages();
 }

@@ -1,18 +1,18 @@
-// The QA-code page of the common popup (development builds). Its panel works from its own
-// controls, so opening it needs nothing from the caller.
+// The QA-code page of the common popup, a tool of development builds only: it takes a code
+// and, with no QA server in this client, tells the tester so.
 #pragma once
 
 #include <string>
 
 #include "core/ui/PopupMenuPanels.h"
-#include "engine/objects/Component.h"
+#include "net/account/CodeEntryPage.h"
 
-class QACodeDetail : public engine::Component, public popupmenu::IQAPanel {
-  ENGINE_COMPONENT(QACodeDetail, engine::Component)
+class QACodeDetail : public CodeEntryPage, public popupmenu::IQAPanel {
+  ENGINE_COMPONENT(QACodeDetail, CodeEntryPage)
  public:
-  // Called when the popup opens the page; the page keeps nothing of the caller.
-  void ShowQAPopup(engine::GameObject* objReceiver, const std::string& strOkFunction) override {
-    (void)objReceiver;
-    (void)strOkFunction;
-  }
+  void ShowQAPopup(engine::GameObject*, const std::string&) override { SetCode(""); }
+
+ protected:
+  void Awake() override { BuildPage("QA_TITLE"); }
+  void Send(const std::string& code) override;
 };

@@ -1,0 +1,96 @@
+// The lobby shell's commands: the stage clear list the stage panels wait for, the red-dot
+// alarm state of the header, the four push switches of the options screen, and the server
+// clock with the stamina it has charged since the last look.
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "State.h"
+#include "WorldCommands.h"
+
+using nlohmann::json;
+
+namespace sandbox {
+namespace {
+
+std::int64_t IntOf(const json& data, const char* key, std::int64_t fallback) {
+  const auto it = data.find(key);
+  return it != data.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
+}
+
+json StageClearList(CommandContext& c) {
+  const auto it = c.account.userData.find("clearList");
+  const json list = it != c.account.userData.end() && it->is_array() ? *it : json::array();
+  return {{"result", 1}, {"user_data", {{"clearList", list}}}};
+}
+
+json Alarms(CommandContext& c) {
+  const json& d = c.account.userData;
+  json daily = json::array({0, 0});
+  if (const auto it = d.find("DAILY_MISSION"); it != d.end() && it->is_array() && it->size() == 2) daily = *it;
+  return {{"result", 1},
+          {"new_message", IntOf(d, "NEW_MESSAGE", 0)},
+          {"sub_mission", IntOf(d, "MISSION_COUNT", 0)},
+          {"daily_mission", daily},
+          {"quest_is_on", IntOf(d, "GUILD_QUEST_ID", 0)}};
+}
+
+// "True" or "False", as the options screen writes a switch; anything else is refused.
+bool Flag(CommandContext& c, const char* key) {
+  const std::string& v = c.Require(key);
+  if (v == "True") return true;
+  if (v == "False") return false;
+  throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " is neither True nor False"};
+}
+
+json SetPush(CommandContext& c) {
+  const bool guild = Flag(c, "guild_push"), event = Flag(c, "event_push"), pvp = Flag(c, "pvp_push"),
+             friends = Flag(c, "friend_push");
+  // The player data's own encoding: 1 on for the first three, 2 on for friends.
+  c.account.userData["pushInfo"] = {{"GUILD_PUSH", guild ? 1 : 0},
+                                    {"EVENT_PUSH", event ? 1 : 0},
+                                    {"PVP_PUSH", pvp ? 1 : 0},
+                                    {"FRIEND_PUSH", friends ? 2 : 0}};
+  return {{"result", 1}};
+}
+
+}  // namespace
+
+json ChargeStamina(Account& account, std::int64_t now) {
+  json& d = account.userData;
+  const std::int64_t max = IntOf(d, "MAX_STAMINA", 0);
+  const std::int64_t cool = std::max<std::int64_t>(1, IntOf(d, "COOL_TIME", kStaminaCoolTime));
+  std::int64_t current = IntOf(d, "CURRENT_STAMINA", max);
+  std::int64_t next = IntOf(d, "STAMINA_SETTIME", now + cool);
+  if (current < max) {
+    if (now >= next) {
+      const std::int64_t points = (now - next) / cool + 1;
+      current = std::min(max, current + points);
+      next += points * cool;
+    }
+    if (current >= max) next = now;
+  } else {
+    next = now;
+  }
+  d["CURRENT_STAMINA"] = current;
+  d["STAMINA_SETTIME"] = next;
+  return {{"REFRESH_STAMINA", 1}, {"CURRENT_STAMINA", current}, {"STAMINA_SETTIME", next},
+          {"COOL_TIME", cool},    {"MAX_STAMINA", max},         {"NOW", now}};
+}
+
+namespace {
+
+json ServerTime(CommandContext& c) {
+  const std::int64_t now = c.state.clock.Now();
+  return {{"result", 1}, {"now", now}, {"user_data", ChargeStamina(c.account, now)}};
+}
+
+}  // namespace
+
+void AddLobbyCommands(CommandTable& table) {
+  table["profile.get.stage.php"] = StageClearList;
+  table["profile.check.alarm.php"] = Alarms;
+  table["profile.set.push.php"] = SetPush;
+  table["profile.get.time.php"] = ServerTime;
+}
+
+}  // namespace sandbox

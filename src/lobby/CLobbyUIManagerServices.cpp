@@ -1,0 +1,172 @@
+// The lobby manager's smaller services: the red-dot alarm refresh, the bottom menu buttons,
+// the results of opened reward boxes, the guest prompt and the logout entries.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/assets/CSoundManager.h"
+#include "core/ui/LoadingUI.h"
+#include "core/ui/PopupUI.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "engine/application/Log.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/ui/Localization.h"
+#include "lobby/AlarmAnswer.h"
+#include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/LobbyMenuNames.h"
+#include "net/CWWWConnect.h"
+#include "net/MemberHandler.h"
+#include "net/services/CSDKManager.h"
+
+using namespace engine;
+using nlohmann::json;
+
+namespace {
+
+int IntIn(const json& j, const char* key, int fallback = 0) {
+  const auto it = j.find(key);
+  if (it == j.end()) return fallback;
+  if (it->is_number_integer()) return it->get<int>();
+  if (it->is_string()) return CUtils::ParseInt(it->get<std::string>());
+  return fallback;
+}
+
+// The JSON array a result method was handed (as JSON or as its text); empty when it is not one.
+json ArrayOf(const Value& v) {
+  json doc = v.AsJson();
+  if (doc.is_null() && !v.AsText().empty()) doc = json::parse(v.AsText(), nullptr, false);
+  return doc.is_array() ? doc : json::array();
+}
+
+}  // namespace
+
+// The alarm answer shared by the lobby manager and the header: mail, missions, the guild quest
+// and the reward-event list go into the player model.
+void ApplyAlarmAnswer(const json& answer, CLobbyUIManager* manager) {
+  if (!answer.is_object()) return;
+  CUserData& user = CUserData::Instance();
+  // A key the answer leaves out leaves its count as it was.
+  if (answer.contains("new_message")) user.SetNewMessageCount(IntIn(answer, "new_message"));
+  if (answer.contains("sub_mission")) user.SetMissionClearCount(IntIn(answer, "sub_mission"), false);
+  if (const auto it = answer.find("daily_mission"); it != answer.end() && it->is_array() && it->size() >= 2 &&
+                                                    (*it)[0].is_number_integer() && (*it)[1].is_number_integer())
+    user.SetDailyMissionCount((*it)[0].get<int>(), (*it)[1].get<int>());
+  if (answer.contains("quest_is_on")) {
+    const int quest = IntIn(answer, "quest_is_on");
+    const bool isNew = quest != 0 && quest != StoredSettings::Current().GetInt("GUILD_QUEST", 0);
+    user.SetGuildQuestInfo(isNew, quest);
+  }
+  if (const auto it = answer.find("main_event"); it != answer.end() && it->is_array() && !it->empty() && manager)
+    manager->ShowCheckMainEvent(*it);
+}
+
+void CLobbyUIManager::RefreshPanel() {
+  CWWWConnect::Instance().Connect("profile.check.alarm.php?", &gameObject(), "CompleteRefreshPanel", "");
+}
+
+void CLobbyUIManager::CompleteRefreshPanel(const std::string& answer) {
+  const json doc = json::parse(answer, nullptr, false);
+  if (!doc.is_object()) {
+    log::Warning("lobby: an alarm answer that is not an object");
+    return;
+  }
+  ApplyAlarmAnswer(doc, this);
+  if (m_nCurrentMenu != LobbyMenu::NONE)
+    if (GameObject* p = Panel(m_nCurrentMenu)) p->SendMessage("OnRefresh");
+  if (i_objPlayerStatPanel) i_objPlayerStatPanel->SendMessage("SetMainButtonAlert", {}, true);
+}
+
+void CLobbyUIManager::ShowCheckMainEvent(const json& list) { CUserData::Instance().SetRewardEvent(list); }
+
+void CLobbyUIManager::LobbyMenuSpin(LobbyMenu menu) {
+  if (GameObject* main = Panel(LobbyMenu::MAIN)) main->SendMessage("ShowModeSpin", static_cast<int>(menu));
+}
+
+void CLobbyUIManager::OnClickMenuButton(GameObject* button) {
+  if (CUserData::Instance().userInfoData.isTutorial) return;
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  if (m_isPanelSwitch || !button) return;
+  struct Entry {
+    int number;
+    LobbyMenu menu;
+    int level;
+  };
+  static constexpr Entry kButtons[] = {
+      {1, LobbyMenu::MAIN, 0},      {2, LobbyMenu::TEAM, 0},        {3, LobbyMenu::SHOP, 0},
+      {4, LobbyMenu::MISSION, 0},   {6, LobbyMenu::OPTION, 0},      {7, LobbyMenu::FRIEND, 0},
+      {8, LobbyMenu::MESSAGE, 0},   {9, LobbyMenu::TRAINING, 3},    {10, LobbyMenu::COLLECTION, 0},
+      {11, LobbyMenu::GUILD, 0},    {12, LobbyMenu::RANKING, 10},   {13, LobbyMenu::GACHA, 0},
+      {14, LobbyMenu::LOST_STAGE, 0},
+  };
+  const int number = CUtils::ParseInt(button->name());
+  for (const Entry& e : kButtons) {
+    if (e.number != number) continue;
+    if (e.level > 0 && !CUtils::CheckUserLevel(e.level, true)) return;
+    ShowPanel(e.menu);
+    return;
+  }
+}
+
+void CLobbyUIManager::GoToMessage() { ShowPanel(LobbyMenu::MESSAGE); }
+void CLobbyUIManager::GoToTempleGacha() { ShowPanel(LobbyMenu::MESSAGE); }
+
+void CLobbyUIManager::CheckAccountGuest() {
+  if (!MemberHandler::Instance().IsGuest()) return;
+  PopupUI::Instance().Show("", ui::Localization::Get("POPUP_VUX_CONNECT"), 2, &gameObject(), "TavrikLogin");
+}
+
+void CLobbyUIManager::TavrikLogin() { PopupUI::Instance().ShowAccountLink(&gameObject(), "", "", {}); }
+
+void CLobbyUIManager::InitScene() { CWWWConnect::Instance().LogOut(); }
+
+void CLobbyUIManager::LogoutComplete() {
+  LoadingUI::Instance().Hide();
+  CWWWConnect::Instance().LogOut();
+}
+
+// --- Reward-box results ---
+
+void CLobbyUIManager::ShowGachaResult(const Value& list) {
+  std::vector<int> ids;
+  for (const json& e : ArrayOf(list)) {
+    const int id = e.is_number_integer() ? e.get<int>() : (e.is_string() ? CUtils::ParseInt(e.get<std::string>()) : 0);
+    if (CUserData::Instance().userInfoData.heroList.Contains(id)) ids.push_back(id);
+  }
+  if (!ids.empty()) LobbyHooks::Current().neighbours.GachaPopupUI().ShowGachaResult(ids);
+  RefreshPlayerStatPanel();
+}
+
+void CLobbyUIManager::ShowOptionResult(const Value& list) {
+  std::vector<int> ids;
+  for (const json& e : ArrayOf(list)) {
+    if (!e.is_string()) continue;
+    const std::string code = e.get<std::string>();
+    // A code with nothing after its letter names no card.
+    if (code.size() < 2) continue;
+    const std::string idText = code.substr(1);
+    ids.push_back(CUtils::ParseInt(idText));
+    CSDKManager::Instance().SetTJItemOptionCardEvent(idText, "MESSAGE_OPTION_CARD_GACHA");
+  }
+  if (!ids.empty()) LobbyHooks::Current().neighbours.GachaPopupUI().ShowOptionCardGachaResult(ids);
+  RefreshPlayerStatPanel();
+}
+
+void CLobbyUIManager::ShowPieceResult(const Value& list, int type) {
+  const json items = ArrayOf(list);
+  if (!items.empty() && items[0].is_object()) {
+    const json& first = items[0];
+    const std::string key = first.value("key", std::string());
+    // A key with nothing after its letter names no piece: the entry is skipped.
+    if (key.size() >= 2)
+      LobbyHooks::Current().neighbours.GachaPopupUI().ShowJGachaResult(CUtils::ParseInt(key.substr(1)),
+                                                                       IntIn(first, "value"),
+                                                                       static_cast<lobby::JGachaType>(type));
+  }
+  RefreshPlayerStatPanel();
+}
+
+void CLobbyUIManager::ShowJGachaResult(const Value& list) { ShowPieceResult(list, 0); }
+void CLobbyUIManager::ShowRGachaResult(const Value& list) { ShowPieceResult(list, 1); }
+void CLobbyUIManager::ShowEGachaResult(const Value& list) { ShowPieceResult(list, 2); }

@@ -1,0 +1,6 @@
+#include "lobby/LobbyHooks.h"
+
+LobbyHooks& LobbyHooks::Current() {
+  static LobbyHooks hooks;
+  return hooks;
+}

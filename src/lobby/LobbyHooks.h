@@ -1,0 +1,71 @@
+// The links of the lobby shell that later libraries fill: the screens of Parts the shell only
+// calls (neighbours), the builders of the lobby panels by menu ("UI/ScenePanel/{MENU}"), and
+// the routes `tessar --open ROUTE` may name. One instance for the process; the program fills
+// it at start (src/app/ClientSetup.cpp), the test fixtures with recorders. An empty slot is
+// the recording stand-in, a menu without a builder gets the placeholder panel.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "data/game/GameEnums.h"
+#include "lobby/neighbours/LobbyNeighbours.h"
+#include "lobby/neighbours/RecordingNeighbours.h"
+
+namespace engine {
+class GameObject;
+}
+
+struct LobbyHooks {
+  // --- Later screens the shell calls ---
+  struct Neighbours {
+    std::shared_ptr<lobby::RecordingNeighbours> standIn = std::make_shared<lobby::RecordingNeighbours>();
+    std::shared_ptr<lobby::IQuestPopupUI> quest;
+    std::shared_ptr<lobby::IGemShopUI> gemShop;
+    std::shared_ptr<lobby::IShopUI> shop;
+    std::shared_ptr<lobby::ICoinShopUI> coinShop;
+    std::shared_ptr<lobby::ILeaderHeroPopupUI> leaderHero;
+    std::shared_ptr<lobby::IGachaPopupUI> gacha;
+    std::shared_ptr<lobby::IChatUI> chat;
+    std::shared_ptr<lobby::IMentoUI> mento;
+    std::shared_ptr<lobby::IEventPopups> events;
+    std::shared_ptr<lobby::ITutorialUI> tutorial;
+
+    // The installed screen, else the stand-in.
+    lobby::IQuestPopupUI& QuestPopupUI() const { return quest ? *quest : *standIn; }
+    lobby::IGemShopUI& GemShopUI() const { return gemShop ? *gemShop : *standIn; }
+    lobby::IShopUI& ShopUI() const { return shop ? *shop : *standIn; }
+    lobby::ICoinShopUI& CoinShopUI() const { return coinShop ? *coinShop : *standIn; }
+    lobby::ILeaderHeroPopupUI& LeaderHeroPopupUI() const { return leaderHero ? *leaderHero : *standIn; }
+    lobby::IGachaPopupUI& GachaPopupUI() const { return gacha ? *gacha : *standIn; }
+    lobby::IChatUI& ChatUI() const { return chat ? *chat : *standIn; }
+    lobby::IMentoUI& MentoUI() const { return mento ? *mento : *standIn; }
+    lobby::IEventPopups& EventPopups() const { return events ? *events : *standIn; }
+    lobby::ITutorialUI& TutorialUI() const { return tutorial ? *tutorial : *standIn; }
+  } neighbours;
+
+  // --- Lobby panels ---
+  // Makes the panel of one menu under parent and returns its object (named by its path); the
+  // object carries a LobbyPanel component. Menus without one get the placeholder panel.
+  using PanelBuilder = std::function<engine::GameObject*(engine::GameObject& parent)>;
+  std::map<LobbyMenu, PanelBuilder> panels;
+
+  // --- Routes of `--open` that are not a menu name ---
+  // Runs once the main screen shows (the lobby manager is passed in).
+  using Route = std::function<void(engine::GameObject& uiManager)>;
+  std::map<std::string, Route> routes;
+  // The route `tessar --open` named, opened once when the main screen has shown.
+  std::string openRoute;
+
+  // The process's hooks.
+  static LobbyHooks& Current();
+};
+
+// The routes a later screen adds for `tessar --open ROUTE`.
+struct LobbyRoutes {
+  static void Register(const std::string& name, LobbyHooks::Route route) {
+    LobbyHooks::Current().routes[name] = std::move(route);
+  }
+};

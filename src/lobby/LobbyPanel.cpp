@@ -1,0 +1,86 @@
+#include "lobby/LobbyPanel.h"
+
+#include <vector>
+
+#include "core/assets/CSoundManager.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UITween.h"
+#include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyScene.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+CLobbyUIManager* LobbyPanel::uiManager() const { return CLobbyUIManager::Find(); }
+
+void LobbyPanel::BeginEntrance() {
+  UITweener::ResetAll(&gameObject(), kEntranceGroup);
+  CLobbyUIManager* manager = uiManager();
+  if (manager && manager->m_isFirstPanel) manager->SetBlackPanel(false);
+  StopRoutine("EntranceRoutine");
+  StartRoutine("EntranceRoutine");
+}
+
+void LobbyPanel::ReleaseSwitch() {
+  if (CLobbyUIManager* m = uiManager()) m->IsPanelSwitch(false);
+}
+
+bool LobbyPanel::EntrancePlaying() const {
+  for (const Ref<UITweener>& t : m_entrance)
+    if (UITweener* tw = t.Get(); tw && tw->enabled()) return true;
+  return false;
+}
+
+void LobbyPanel::ArmEntrance() {
+  m_entrance.clear();
+  Ref<LobbyPanel> self(this);
+  for (UITweener* t : UITweener::Under(&gameObject(), kEntranceGroup, true)) {
+    m_entrance.emplace_back(t);
+    t->onFinished.clear();
+    t->AddOnFinished([self] {
+      if (LobbyPanel* p = self.Get()) p->ReleaseSwitch();
+    });
+  }
+}
+
+// Plain locals only: the routine keeps its state in members.
+Routine LobbyPanel::EntranceRoutine() {
+  ArmEntrance();
+  for (std::size_t i = 0; i < m_entrance.size(); ++i) {
+    co_await NextFrame();
+    if (UITweener* t = m_entrance[i].Get()) t->PlayForward();
+  }
+  if (m_entrance.empty()) {
+    co_await NextFrame();
+    ReleaseSwitch();
+  }
+  while (EntrancePlaying()) co_await NextFrame();
+  FinishEntrance();
+}
+
+void LobbyPanel::FinishEntrance() {
+  if (CLobbyUIManager* manager = uiManager(); manager && manager->m_isFirstPanel) {
+    manager->SetBlackPanel(true);
+    manager->m_isFirstPanel = false;
+  }
+  OnEntranceFinished();
+  if (CLobbyUIManager* manager = uiManager(); manager && manager->CurrentManu() == LobbyMenu::MAIN) lobby::OpenPendingRoute();
+}
+
+void LobbyPanel::OnBackKey() {
+  if (CloseInnerPopup()) return;
+  CSoundManager::Instance().PlayUISound(UISound::CLOSE);
+  if (CLobbyUIManager* manager = uiManager()) manager->ClosePanel();
+}
+
+void LobbyPanel::Update() {
+  if (!input::Input::GetBackKeyDown()) return;
+  CLobbyUIManager* manager = uiManager();
+  if (!manager || !CUtils::IsCollisionEnabled(manager->i_uiCamera)) return;
+  if (CUserData::Instance().userInfoData.isTutorial) return;
+  if (CGameManager::Instance().IsBackButtonLock()) return;
+  OnBackKey();
+}

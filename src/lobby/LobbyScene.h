@@ -1,0 +1,20 @@
+// "LobbyScene": the lobby manager on "UIManager", which builds the lobby camera, background,
+// player header and cover and opens the first panel. `tessar --open ROUTE` names a panel or a
+// registered route to open once the main screen shows (LobbyHooks::openRoute).
+#pragma once
+
+namespace engine {
+class SceneManager;
+}
+
+namespace lobby {
+
+constexpr const char* kSceneName = "LobbyScene";
+
+void RegisterLobbyScene(engine::SceneManager& scenes);
+
+// Opens the pending `--open` route once, when the main screen has shown: a menu name through
+// ShowPanel, else a route of LobbyRoutes; an unknown one is logged.
+void OpenPendingRoute();
+
+}  // namespace lobby

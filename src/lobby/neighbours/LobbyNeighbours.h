@@ -1,0 +1,82 @@
+// The screens of later lobby subsystems that the shell, the header and the options screen
+// call: one narrow interface each, holding only what the shell asks of it. Until a later
+// library installs its screen (LobbyHooks::Current().neighbours at start-up), a recording
+// stand-in answers (RecordingNeighbours.h).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+namespace lobby {
+
+// The quest popup layer (missions and quests).
+struct IQuestPopupUI {
+  virtual ~IQuestPopupUI() = default;
+  virtual void Init() = 0;
+};
+
+// The gem shop: the gem-pack page and the VIP information page.
+struct IGemShopUI {
+  virtual ~IGemShopUI() = default;
+  virtual void ShowGemPack(engine::GameObject* receiver) = 0;
+  virtual void ShowVIPInfo(engine::GameObject* receiver) = 0;
+};
+
+// The item shop layer: its stamina page.
+struct IShopUI {
+  virtual ~IShopUI() = default;
+  virtual void Init() = 0;
+  virtual void ShowStaminaShop(engine::GameObject* receiver, const std::string& okMethod) = 0;
+};
+
+// The coin shop.
+struct ICoinShopUI {
+  virtual ~ICoinShopUI() = default;
+  virtual void Show(engine::GameObject* receiver, const std::string& okMethod) = 0;
+};
+
+// The representative-hero picker of the header.
+struct ILeaderHeroPopupUI {
+  virtual ~ILeaderHeroPopupUI() = default;
+  virtual void Show(engine::GameObject* receiver) = 0;
+};
+
+// The result popup of draws and reward boxes.
+enum class JGachaType { NORMAL = 0, RARE = 1, EVENT = 2 };
+struct IGachaPopupUI {
+  virtual ~IGachaPopupUI() = default;
+  // Owned heroes (inventory ids) drawn; the gold-draw flag set, no receiver.
+  virtual void ShowGachaResult(const std::vector<int>& heroInventoryIds) = 0;
+  // Option cards drawn (card ids), draw type 0, no shop page.
+  virtual void ShowOptionCardGachaResult(const std::vector<int>& cardIds) = 0;
+  virtual void ShowJGachaResult(int pieceId, int count, JGachaType type) = 0;
+};
+
+// The chat layer and the mentor screen: the lobby only prepares them.
+struct IChatUI {
+  virtual ~IChatUI() = default;
+  virtual void Init() = 0;
+};
+struct IMentoUI {
+  virtual ~IMentoUI() = default;
+  virtual void Init() = 0;
+};
+
+// The tutorial overlay: shows a step by id; whether a step is on screen.
+struct ITutorialUI {
+  virtual ~ITutorialUI() = default;
+  virtual void ShowTutorial(int stepId) = 0;
+  virtual bool IsShowing() const = 0;
+};
+
+// The event and promotion popups, by kind.
+struct IEventPopups {
+  virtual ~IEventPopups() = default;
+  virtual void Show(const std::string& kind) = 0;
+};
+
+}  // namespace lobby

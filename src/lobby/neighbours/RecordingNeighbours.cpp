@@ -1,0 +1,39 @@
+#include "lobby/neighbours/RecordingNeighbours.h"
+
+#include <algorithm>
+
+#include "engine/application/Log.h"
+
+namespace lobby {
+
+namespace {
+std::string Join(const std::vector<int>& ids) {
+  std::string out;
+  for (int id : ids) out += (out.empty() ? "" : ",") + std::to_string(id);
+  return out;
+}
+}  // namespace
+
+bool RecordingNeighbours::Called(const std::string& line) const {
+  return std::find(calls.begin(), calls.end(), line) != calls.end();
+}
+
+void RecordingNeighbours::ShowGachaResult(const std::vector<int>& ids) {
+  Record("GachaPopupUI.ShowGachaResult " + Join(ids));
+}
+
+void RecordingNeighbours::ShowOptionCardGachaResult(const std::vector<int>& ids) {
+  Record("GachaPopupUI.ShowOptionCardGachaResult " + Join(ids));
+}
+
+void RecordingNeighbours::ShowJGachaResult(int pieceId, int count, JGachaType type) {
+  Record("GachaPopupUI.ShowJGachaResult " + std::to_string(pieceId) + " " + std::to_string(count) + " " +
+         std::to_string(static_cast<int>(type)));
+}
+
+void RecordingNeighbours::Record(std::string line) {
+  engine::log::Info("lobby stand-in: " + line);
+  calls.push_back(std::move(line));
+}
+
+}  // namespace lobby

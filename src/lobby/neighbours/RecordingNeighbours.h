@@ -1,0 +1,45 @@
+// The stand-in for every later lobby screen until its library installs the real one: it
+// records each call as one line ("ShopUI.ShowStaminaShop SetPlayerStat") and logs it, so the
+// shell can be played and tested before those screens exist.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "lobby/neighbours/LobbyNeighbours.h"
+
+namespace lobby {
+
+class RecordingNeighbours : public IQuestPopupUI,
+                            public IGemShopUI,
+                            public IShopUI,
+                            public ICoinShopUI,
+                            public ILeaderHeroPopupUI,
+                            public IGachaPopupUI,
+                            public IChatUI,
+                            public IMentoUI,
+                            public ITutorialUI,
+                            public IEventPopups {
+ public:
+  std::vector<std::string> calls;
+  bool Called(const std::string& line) const;
+
+  // IQuestPopupUI, IShopUI, IChatUI and IMentoUI share Init: one line names them all.
+  void Init() override { Record("Init"); }
+  void ShowGemPack(engine::GameObject*) override { Record("GemShopUI.ShowGemPack"); }
+  void ShowVIPInfo(engine::GameObject*) override { Record("GemShopUI.ShowVIPInfo"); }
+  void ShowStaminaShop(engine::GameObject*, const std::string& ok) override { Record("ShopUI.ShowStaminaShop " + ok); }
+  void Show(engine::GameObject*, const std::string& ok) override { Record("CoinShopUI.Show " + ok); }
+  void Show(engine::GameObject*) override { Record("LeaderHeroPopupUI.Show"); }
+  void ShowGachaResult(const std::vector<int>& ids) override;
+  void ShowOptionCardGachaResult(const std::vector<int>& ids) override;
+  void ShowJGachaResult(int pieceId, int count, JGachaType type) override;
+  void ShowTutorial(int stepId) override { Record("TutorialUI.ShowTutorial " + std::to_string(stepId)); }
+  bool IsShowing() const override { return false; }
+  void Show(const std::string& kind) override { Record("EventPopups.Show " + kind); }
+
+ private:
+  void Record(std::string line);
+};
+
+}  // namespace lobby

@@ -1,0 +1,221 @@
+// The player header (stamina text, purse flashes, marks, tab markers, the reset notice), the
+// lobby's alarm answer, the bottom menu buttons and the lobby camera drag.
+#include <nlohmann/json.hpp>
+
+#include "LobbyFixture.h"
+#include "core/ui/ErrorPopupUI.h"
+#include "core/ui/PopupUI.h"
+#include "core/ui/ToastUI.h"
+#include "data/rules/CUtils.h"
+#include "engine/settings/StoredSettings.h"
+#include "lobby/CLobbyCameraManager.h"
+
+using engine::GameObject;
+
+namespace lobbytest {
+namespace {
+
+struct StaminaCase {
+  int current, maximum, seconds;
+  std::string text;
+};
+void PrintTo(const StaminaCase& c, std::ostream* os) { *os << c.current << " of " << c.maximum << ", " << c.seconds << " s"; }
+
+class StaminaText : public ::testing::TestWithParam<StaminaCase> {};
+
+TEST_P(StaminaText, FollowsTheCountsAndTheTimeToTheNextPoint) {
+  const StaminaCase& c = GetParam();
+  EXPECT_EQ(PlayerStatPanel::StaminaText(c.current, c.maximum, c.seconds), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Header, StaminaText,
+                         ::testing::Values(StaminaCase{12, 10, 0, "[52FEFF]12[-]/10[52FEFF](BASIC_MAX)[-]"},
+                                           StaminaCase{10, 10, 40, "10/10[52FEFF](BASIC_MAX)[-]"},
+                                           StaminaCase{5, 10, 75, "5/10[52FEFF](1:15)[-]"},
+                                           StaminaCase{5, 10, 3725, "5/10[52FEFF](1:02:05)[-]"},
+                                           StaminaCase{5, 10, 0, ""}));
+
+TEST(HeaderAnchors, TallScreensMoveBothBlocksAndExactlyPointFortyNineIsNotTall) {
+  EXPECT_EQ(PlayerStatPanel::AnchorsFor(0.49f).topTop, -2);
+  EXPECT_EQ(PlayerStatPanel::AnchorsFor(720.0f / 1280.0f).bottomBottom, -39);
+  const auto tall = PlayerStatPanel::AnchorsFor(1080.0f / 2400.0f);
+  EXPECT_EQ(tall.topTop, -42);
+  EXPECT_EQ(tall.topBottom, -44);
+  EXPECT_EQ(tall.bottomTop, -19);
+  EXPECT_EQ(tall.bottomBottom, -21);
+}
+
+TEST_F(LobbyTest, FallingCoinsShowBlueForOneSecondThenWhite_RisingGemsShowYellow) {
+  CUserData::Instance().userInfoData.nCoins = 1000;
+  CUserData::Instance().userInfoData.nGems = 50;
+  CLobbyUIManager& m = Enter();
+  PlayerStatPanel& h = Header();
+  EXPECT_EQ(h.coinsLabel()->text(), "1,000");
+  CUserData::Instance().userInfoData.nCoins = 800;
+  CUserData::Instance().userInfoData.nGems = 60;
+  m.RefreshPlayerStatPanel();
+  EXPECT_EQ(h.coinsLabel()->text(), "800");
+  EXPECT_EQ(h.coinsLabel()->color().b, 1.0f);
+  EXPECT_EQ(h.coinsLabel()->color().r, 0.0f);
+  EXPECT_EQ(h.gemsLabel()->color().g, 0.92f);
+  Seconds(0.9);
+  EXPECT_EQ(h.coinsLabel()->color().r, 0.0f);
+  Seconds(0.2);
+  EXPECT_EQ(h.coinsLabel()->color().r, 1.0f);
+  EXPECT_EQ(h.coinsLabel()->color().g, 1.0f);
+  // An unchanged value stays white.
+  m.RefreshPlayerStatPanel();
+  EXPECT_EQ(h.coinsLabel()->color().b, 1.0f);
+  EXPECT_EQ(h.coinsLabel()->color().r, 1.0f);
+}
+
+TEST_F(LobbyTest, AStaminaMaximumOfZeroGivesAnEmptyBar) {
+  CUserData::Instance().userInfoData.nMaxStamina = 0;
+  CUserData::Instance().userInfoData.nCurrentStamina = 5;
+  Enter();
+  Seconds(1.1);
+  EXPECT_EQ(Header().staminaBar()->value(), 0.0f);
+}
+
+TEST_F(LobbyTest, TheGachaMarkShowsFromTwoHundredFriendshipPoints) {
+  CLobbyUIManager& m = Enter();
+  CUserData::Instance().userInfoData.nFriendshipPoint = 199;
+  m.RefreshPlayerStatPanel();
+  EXPECT_FALSE(Header().marks().gacha->activeSelf());
+  CUserData::Instance().userInfoData.nFriendshipPoint = 200;
+  m.RefreshPlayerStatPanel();
+  EXPECT_TRUE(Header().marks().gacha->activeSelf());
+}
+
+TEST_F(LobbyTest, TheMailboxShowsTheSubMenuMarkerAndItsOwnWithTheSubMenuClosed) {
+  CLobbyUIManager& m = Enter();
+  Header().OnSubMenu();
+  m.ShowPanel(LobbyMenu::MESSAGE);
+  Settle();
+  for (int i = 0; i < PlayerStatPanel::kTabMarkers; ++i)
+    EXPECT_EQ(Header().tabMarker(i)->activeSelf(), i == 4 || i == 8) << i;
+  EXPECT_FALSE(Header().subMenuToggle()->value());
+}
+
+TEST_F(LobbyTest, ResetVersionTwoOpensTheForcedUpdateNoticeWhoseOkLogsOut) {
+  CLobbyUIManager& m = Enter();
+  CUserData::Instance().userInfoData.nResetVersion = 2;
+  m.RefreshPlayerStatPanel();
+  ASSERT_TRUE(ErrorPopupUI::IsVisible());
+  EXPECT_EQ(ErrorPopupUI::Instance().descLabel()->text(), "SYSTEM_UPDATE_NOTI");
+  ErrorPopupUI::Instance().OnPressOk();
+  ASSERT_TRUE(client_.FramesUntil([] { return GameObject::Find("splash") != nullptr; }, 900));
+  EXPECT_EQ(CUserData::Instance().userInfoData.nUserId, 0);
+}
+
+TEST_F(LobbyTest, TheAlarmAnswerFillsTheModelAndAKnownGuildQuestIsNotNew) {
+  CLobbyUIManager& m = Enter();
+  engine::StoredSettings::Current().SetInt("GUILD_QUEST", 7);
+  m.CompleteRefreshPanel(R"({"result":1,"new_message":2,"sub_mission":3,"daily_mission":[2,3],"quest_is_on":7})");
+  const UserInfo& u = CUserData::Instance().userInfoData;
+  EXPECT_EQ(u.nNewMessageCount, 2);
+  EXPECT_EQ(u.nMissionClearCount, 3);
+  EXPECT_EQ(u.nDailyMissionClearCount, 23);
+  EXPECT_FALSE(u.isOnGuildQuest);
+  EXPECT_TRUE(Header().marks().message->activeSelf());
+  EXPECT_EQ(Placeholder(LobbyMenu::MAIN)->messages().back(), "OnRefresh");
+  m.CompleteRefreshPanel(R"({"quest_is_on":9})");
+  EXPECT_TRUE(CUserData::Instance().userInfoData.isOnGuildQuest);
+  m.CompleteRefreshPanel(R"({"quest_is_on":0})");
+  EXPECT_FALSE(CUserData::Instance().userInfoData.isOnGuildQuest);
+  // An answer that is not an object changes nothing.
+  m.CompleteRefreshPanel("[1,2]");
+  EXPECT_EQ(CUserData::Instance().userInfoData.nNewMessageCount, 2);
+}
+
+TEST_F(LobbyTest, MenuButtonsOpenTheirPanelsAndALowLevelToastsTheLevelRule) {
+  CUserData::Instance().userInfoData.nLevel = 2;
+  CLobbyUIManager& m = Enter();
+  m.OnClickMenuButton(Header().MenuButton(9));
+  EXPECT_FALSE(m.IsPanelSwitch());
+  ASSERT_TRUE(ToastUI::IsVisible());
+  EXPECT_EQ(ToastUI::Instance().descLabel()->text(), "ERROR_LEVEL");
+  m.OnClickMenuButton(Header().MenuButton(6));
+  Settle();
+  EXPECT_EQ(m.CurrentManu(), LobbyMenu::OPTION);
+}
+
+TEST_F(LobbyTest, InTheTutorialTheMenuButtonsAreInert) {
+  CLobbyUIManager& m = Enter();
+  CUserData::Instance().userInfoData.isTutorial = true;
+  m.OnClickMenuButton(Header().MenuButton(2));
+  EXPECT_FALSE(m.IsPanelSwitch());
+  EXPECT_EQ(m.CurrentManu(), LobbyMenu::MAIN);
+}
+
+TEST_F(LobbyTest, AHeroPieceResultShowsOnlyTheFirstEntryAndSkipsACodeWithoutAnId) {
+  CLobbyUIManager& m = Enter();
+  auto& calls = LobbyHooks::Current().neighbours.standIn->calls;
+  calls.clear();
+  m.ShowJGachaResult(engine::Value::FromJson(nlohmann::json::parse(R"([{"key":"J1203","value":4},{"key":"J77","value":1}])")));
+  m.ShowRGachaResult(engine::Value::FromJson(nlohmann::json::parse(R"([{"key":"J","value":4}])")));
+  m.ShowOptionResult(engine::Value::FromJson(nlohmann::json::parse(R"(["O501","O","O"])")));
+  EXPECT_EQ(calls, (std::vector<std::string>{"GachaPopupUI.ShowJGachaResult 1203 4 0",
+                                             "GachaPopupUI.ShowOptionCardGachaResult 501"}));
+}
+
+TEST_F(LobbyTest, ADragStopsAtTheFloorsEdgeAndTheHeightFollowsTheDepth) {
+  Enter();
+  auto* cam = GameObject::FindObjectOfType<CLobbyCameraManager>();
+  ASSERT_NE(cam, nullptr);
+  cam->OnDrag({-1000.0f, -1000.0f});  // -0.2 x: far to the right and to the front
+  const engine::Vec3 p = cam->i_objCamera->transform().localPosition();
+  EXPECT_EQ(p.x, 34.0f);
+  EXPECT_EQ(p.z, -20.0f);
+  EXPECT_FLOAT_EQ(p.y, 20.3f);
+  EXPECT_FLOAT_EQ(CLobbyCameraManager::HeightAt(-90.0f), 35.0f);
+  cam->OnDrag({1000.0f, 1000.0f});
+  EXPECT_EQ(cam->i_objCamera->transform().localPosition().x, -46.0f);
+  cam->InitPosition();
+  EXPECT_EQ(cam->i_objCamera->transform().localPosition().z, -60.0f);
+}
+
+}  // namespace
+}  // namespace lobbytest
+
+namespace lobbytest {
+namespace {
+
+TEST_F(LobbyTest, VipLevelZeroHidesTheBadgeAndShowsOnlyTheWord) {
+  CUserData::Instance().userInfoData.vipInfo.nLevel = 0;
+  CLobbyUIManager& m = Enter();
+  EXPECT_FALSE(Header().vipBadge()->activeSelf());
+  EXPECT_EQ(Header().vipLabel()->text(), "BASIC_VIP");
+  CUserData::Instance().userInfoData.vipInfo.nLevel = 3;
+  m.RefreshPlayerStatPanel();
+  EXPECT_EQ(Header().vipBadge()->activeSelf(), !CUtils::IsNewServer());
+}
+
+TEST_F(LobbyTest, AGuestIsAskedToLinkTheAccountAndItsOkOpensTheLinkPage) {
+  CLobbyUIManager& m = Enter();
+  m.gameObject().SendMessage("CheckAccountGuest");
+  ASSERT_TRUE(PopupUI::IsVisible());
+  EXPECT_EQ(PopupUI::Instance().descLabel()->text(), "POPUP_VUX_CONNECT");
+  EXPECT_EQ(PopupUI::Instance().okFunction(), "TavrikLogin");
+  PopupUI::Instance().Hide();
+  engine::StoredSettings::Current().SetInt("LOGIN_TYPE", 2);
+  m.gameObject().SendMessage("CheckAccountGuest");
+  EXPECT_FALSE(PopupUI::IsVisible());
+}
+
+}  // namespace
+}  // namespace lobbytest
+
+namespace lobbytest {
+namespace {
+
+TEST_F(LobbyTest, TheShopMarkShowsUntilTheRandomShopOfTheTimeSlotWasViewed) {
+  CLobbyUIManager& m = Enter();
+  EXPECT_TRUE(Header().marks().shop->activeSelf());
+  engine::StoredSettings::Current().SetString("RandomShopCheck_1101", CUtils::GetCurrentRandomShopId());
+  m.RefreshPlayerStatPanel();
+  EXPECT_FALSE(Header().marks().shop->activeSelf());
+}
+
+}  // namespace
+}  // namespace lobbytest

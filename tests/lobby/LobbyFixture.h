@@ -1,0 +1,75 @@
+// The lobby scene on the virtual clock with no world server (commands are dropped, answers
+// are delivered by hand): an account, "LobbyScene" and a stand-in splash scene, and helpers
+// to reach a settled panel.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "engine/objects/GameObject.h"
+#include "engine/scenes/SceneManager.h"
+#include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/LobbyScene.h"
+#include "lobby/PlaceholderPanel.h"
+#include "lobby/PlayerStatPanel.h"
+#include "support/HeadlessClient.h"
+#include "support/LogCapture.h"
+#include "support/sandbox/SandboxWorld.h"
+
+namespace lobbytest {
+
+class LobbyTest : public ::testing::Test {
+ protected:
+  // With the server, the sandbox runs on a loopback port and member 1001 is signed in; frames
+  // then run in real time (RunUntil) for its answers.
+  explicit LobbyTest(bool withServer = false)
+      : world_(withServer ? std::make_unique<testsupport::SandboxWorld>() : nullptr),
+        client_(testsupport::ClientOptions{.frameLength = 1.0 / 60.0, .seed = 5, .silentClips = true}) {
+    if (world_) {
+      EXPECT_TRUE(world_->Start()) << world_->server().error();
+      world_->SignIn();
+    }
+    lobby::RegisterLobbyScene(client_.engine().scenes());
+    client_.engine().scenes().Register("SplashScene", [] { engine::GameObject::Create("splash"); });
+    UserInfo& u = CUserData::Instance().userInfoData;
+    if (!world_) u.nUserId = 1101;
+    u.strName = "Warden";
+    u.nLevel = 10;
+    u.nMaxStamina = 40;
+    u.nCurrentStamina = 30;
+    u.isClearList = true;
+    CGameManager::Instance().m_nNextMenu = LobbyMenu::MAIN;
+  }
+
+  // Loads the lobby and runs until the first panel has finished its entrance.
+  CLobbyUIManager& Enter() {
+    client_.engine().scenes().LoadScene("LobbyScene");
+    EXPECT_TRUE(client_.FramesUntil([] {
+      CLobbyUIManager* m = CLobbyUIManager::Find();
+      return m && m->CurrentManu() != LobbyMenu::NONE && !m->m_isFirstPanel && !m->IsPanelSwitch();
+    }));
+    return *CLobbyUIManager::Find();
+  }
+  // Runs until no switch is in progress.
+  void Settle(int limit = 600) {
+    EXPECT_TRUE(client_.FramesUntil([] { return !CLobbyUIManager::Find()->IsPanelSwitch(); }, limit));
+  }
+  void Seconds(double s) { client_.Steps(static_cast<int>(s * 60.0 + 0.5), 1.0 / 60.0); }
+  PlaceholderPanel* Placeholder(LobbyMenu m) {
+    engine::GameObject* p = CLobbyUIManager::Find()->Panel(m);
+    return p ? p->GetComponent<PlaceholderPanel>() : nullptr;
+  }
+  PlayerStatPanel& Header() { return *engine::GameObject::FindObjectOfType<PlayerStatPanel>(); }
+
+  bool RunUntil(const std::function<bool()>& done) { return world_->RunUntil(client_.engine(), done); }
+
+  std::unique_ptr<testsupport::SandboxWorld> world_;  // outlives the engine
+  testsupport::HeadlessClient client_;
+};
+
+}  // namespace lobbytest

@@ -1,0 +1,325 @@
+// The lobby manager's navigation on the virtual clock: the first panel under its cover, base
+// changes that wait, slides by menu order, a repeated panel, the clear-list gate, the back
+// history and the return from a battle.
+#include <memory>
+#include <vector>
+
+#include "LobbyFixture.h"
+#include "data/rules/CUtils.h"
+#include "engine/application/Log.h"
+#include "engine/ui/UITween.h"
+
+using engine::GameObject;
+using engine::ui::TweenPosition;
+using engine::ui::UITweener;
+
+namespace lobbytest {
+namespace {
+
+using Menus = std::vector<LobbyMenu>;
+
+TweenPosition* Move(GameObject* panel, int group) {
+  for (UITweener* t : UITweener::Under(panel, group, true))
+    if (auto* m = dynamic_cast<TweenPosition*>(t)) return m;
+  return nullptr;
+}
+
+TEST_F(LobbyTest, TheMainScreenOpensUnderAWhiteCoverWhichFadesOnceItsEntranceEnds) {
+  engine::log::SetTraceEnabled(true);
+  testsupport::LogCapture log;
+  client_.engine().scenes().LoadScene("LobbyScene");
+  client_.Frames(1);
+  CLobbyUIManager* m = CLobbyUIManager::Find();
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(m->m_isFirstPanel);
+  EXPECT_TRUE(m->i_objBlackPanel->activeSelf());
+  EXPECT_EQ(m->blackSprite()->color().r, 1.0f);  // white before MAIN
+  EXPECT_FALSE(CUtils::IsCollisionEnabled(m->rootCamera()));
+  ASSERT_TRUE(client_.FramesUntil([&] { return !m->m_isFirstPanel; }));
+  EXPECT_EQ(m->CurrentManu(), LobbyMenu::MAIN);
+  EXPECT_EQ(Placeholder(LobbyMenu::MAIN)->messages(), std::vector<std::string>{"OnActive"});
+  EXPECT_FALSE(m->IsPanelSwitch());
+  EXPECT_TRUE(CUtils::IsCollisionEnabled(m->rootCamera()));
+  // The group-10 fade runs out and takes the cover away.
+  ASSERT_TRUE(client_.FramesUntil([&] { return !m->i_objBlackPanel->activeSelf(); }, 120));
+  EXPECT_EQ(log.Count("lobby: arrived as Warden on world"), 1);
+}
+
+TEST_F(LobbyTest, AnyOtherFirstPanelIsCoveredBlack) {
+  CGameManager::Instance().m_nNextMenu = LobbyMenu::TEAM;
+  client_.engine().scenes().LoadScene("LobbyScene");
+  client_.Frames(1);
+  EXPECT_EQ(CLobbyUIManager::Find()->blackSprite()->color().r, 0.0f);
+}
+
+TEST_F(LobbyTest, ABaseChangeWaitsHalfASecondWithInputOffAndNothingMoving) {
+  CLobbyUIManager& m = Enter();
+  GameObject* main = m.Panel(LobbyMenu::MAIN);
+  const engine::Vec3 before = main->transform().localPosition();
+  m.ShowPanel(LobbyMenu::STAGE_INFO);
+  Seconds(0.45);
+  EXPECT_EQ(m.CurrentManu(), LobbyMenu::MAIN);
+  EXPECT_TRUE(m.IsPanelSwitch());
+  EXPECT_FALSE(CUtils::IsCollisionEnabled(m.rootCamera()));
+  EXPECT_EQ(main->transform().localPosition().x, before.x);
+  EXPECT_FALSE(m.CheckPanel(LobbyMenu::STAGE_INFO));
+  Settle();
+  EXPECT_EQ(m.CurrentManu(), LobbyMenu::STAGE_INFO);
+  EXPECT_EQ(m.currentBase(), LobbyMenu::READY);
+  EXPECT_EQ(m.menuHistory(), (Menus{LobbyMenu::NONE, LobbyMenu::MAIN}));
+  EXPECT_TRUE(CUtils::IsCollisionEnabled(m.rootCamera()));
+}
+
+TEST_F(LobbyTest, APanelOfTheSameBaseSlidesAtOnce) {
+  CLobbyUIManager& m = Enter();
+  m.ShowPanel(LobbyMenu::STAGE_INFO);
+  Settle();
+  GameObject* stage = m.Panel(LobbyMenu::STAGE_INFO);
+  m.ShowPanel(LobbyMenu::ARENA_INFO);
+  client_.Frames(1);
+  EXPECT_TRUE(Move(stage, 8)->enabled());  // the exit is already playing
+  Settle();
+  EXPECT_EQ(m.CurrentManu(), LobbyMenu::ARENA_INFO);
+  EXPECT_FALSE(stage->activeSelf());
+  EXPECT_EQ(Placeholder(LobbyMenu::STAGE_INFO)->messages(), (std::vector<std::string>{"OnActive", "OnClose"}));
+}
+
+TEST_F(LobbyTest, ALowerMenuSendsTheOldPanelRightAndBringsTheNewOneFromTheLeft) {
+  CLobbyUIManager& m = Enter();
+  m.ShowPanel(LobbyMenu::TEAM);
+  Settle();
+  m.ShowPanel(LobbyMenu::SHOP);  // higher: old to the left, new from the right
+  Settle();
+  EXPECT_EQ(Move(m.Panel(LobbyMenu::TEAM), 8)->to.x, -900.0f);
+  EXPECT_EQ(Move(m.Panel(LobbyMenu::SHOP), 9)->from.x, 900.0f);
+  m.ShowPanel(LobbyMenu::TEAM);  // lower: old to the right, new from the left
+  Settle();
+  EXPECT_EQ(Move(m.Panel(LobbyMenu::SHOP), 8)->to.x, 900.0f);
+  EXPECT_EQ(Move(m.Panel(LobbyMenu::TEAM), 9)->from.x, -900.0f);
+  EXPECT_EQ(m.Panel(LobbyMenu::TEAM)->transform().localPosition().x, 0.0f);
+}
+
+TEST_F(LobbyTest, ARepeatedPanelWithAMethodReceivesOnlyThatMethod) {
+  CLobbyUIManager& m = Enter();
+  m.ShowPanel(LobbyMenu::TEAM);
+  Settle();
+  PlaceholderPanel* team = Placeholder(LobbyMenu::TEAM);
+  team->ClearMessages();
+  const Menus history = m.menuHistory();
+  m.ShowPanel(LobbyMenu::TEAM, "ShowTab", 3);
+  EXPECT_FALSE(m.IsPanelSwitch());
+  client_.Frames(30);
+  EXPECT_EQ(team->messages(), std::vector<std::string>{"ShowTab 3"});
+  EXPECT_EQ(m.menuHistory(), history);
+  // Without a method nothing is sent at all.
+  m.ShowPanel(LobbyMenu::TEAM);
+  EXPECT_EQ(team->messages(), std::vector<std::string>{"ShowTab 3"});
+}
+
+TEST_F(LobbyTest, TwoGatedCallsDuringTheClearListFetchOpenTheLaterPanel) {
+  CLobbyUIManager& m = Enter();
+  CUserData::Instance().userInfoData.isClearList = false;
+  m.ShowPanel(LobbyMenu::DUNGEON);
+  m.ShowPanel(LobbyMenu::SPECIAL_STAGE, "ShowList", 2);
+  EXPECT_FALSE(m.IsPanelSwitch());  // nothing is locked while the list is fetched
+  // Both answers arrive: the first opens the later panel, the second is a running switch.
+  m.gameObject().SendMessage("CompleteClearList", std::string("{}"));
+  m.gameObject().SendMessage("CompleteClearList", std::string("{}"));
+  Settle();
+  EXPECT_EQ(m.CurrentManu(), LobbyMenu::SPECIAL_STAGE);
+  EXPECT_FALSE(m.CheckPanel(LobbyMenu::DUNGEON));
+  EXPECT_EQ(Placeholder(LobbyMenu::SPECIAL_STAGE)->messages(), std::vector<std::string>{"ShowList 2"});
+  EXPECT_EQ(m.menuHistory(), (Menus{LobbyMenu::NONE, LobbyMenu::MAIN}));
+}
+
+struct BackCase {
+  LobbyMenu first;
+  LobbyMenu target;
+  Menus historyAfter;
+};
+
+class FirstPanelBack : public LobbyTest, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_P(FirstPanelBack, LeadsWhereTheHistoryBottomSays) {
+  CGameManager::Instance().m_nNextMenu = GetParam().first;
+  CLobbyUIManager& m = Enter();
+  EXPECT_EQ(m.menuHistory(), Menus{LobbyMenu::NONE});
+  m.ClosePanel();
+  Settle();
+  EXPECT_EQ(m.CurrentManu(), GetParam().target);
+  EXPECT_EQ(m.menuHistory(), GetParam().historyAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lobby, FirstPanelBack,
+                         ::testing::Values(BackCase{LobbyMenu::ARENA_INFO, LobbyMenu::MAIN, {}},
+                                           BackCase{LobbyMenu::TEAM, LobbyMenu::MAIN, {}},
+                                           BackCase{LobbyMenu::RAID_INFO, LobbyMenu::GUILD, {LobbyMenu::NONE}},
+                                           BackCase{LobbyMenu::GUILD_WAR_INFO, LobbyMenu::GUILD, {LobbyMenu::NONE}}));
+
+TEST_F(LobbyTest, BackWithAnEmptyHistoryReadsAsItsBottomAndNeverPopsAnEmptyStack) {
+  CGameManager::Instance().m_nNextMenu = LobbyMenu::TEAM;
+  CLobbyUIManager& m = Enter();
+  m.ClosePanel();
+  Settle();
+  ASSERT_TRUE(m.menuHistory().empty());
+  m.ShowPanel(LobbyMenu::SHOP, {}, {}, true);  // a back move pushes nothing
+  Settle();
+  ASSERT_TRUE(m.menuHistory().empty());
+  m.ClosePanel();
+  Settle();
+  EXPECT_EQ(m.CurrentManu(), LobbyMenu::MAIN);
+  EXPECT_TRUE(m.menuHistory().empty());
+}
+
+TEST_F(LobbyTest, ABackPressDuringASwitchIsDropped) {
+  CLobbyUIManager& m = Enter();
+  m.ShowPanel(LobbyMenu::TEAM);
+  m.ClosePanel();
+  Settle();
+  EXPECT_EQ(m.CurrentManu(), LobbyMenu::TEAM);
+  EXPECT_EQ(m.menuHistory(), (Menus{LobbyMenu::NONE, LobbyMenu::MAIN}));
+}
+
+struct ReturnCase {
+  StageType type;
+  Menus backs;  // the panels each back press opens
+};
+
+class BattleReturn : public LobbyTest, public ::testing::WithParamInterface<ReturnCase> {};
+
+TEST_P(BattleReturn, TheStageInformationPanelBacksOntoTheListItCameFrom) {
+  auto stage = std::make_shared<StageInfo>();
+  stage->nId = 10111;
+  stage->nStageType = GetParam().type;
+  CGameManager& gm = CGameManager::Instance();
+  gm.GameData().dicStageData.Set(stage->nId, stage);
+  gm.m_nNextMenu = LobbyMenu::STAGE_INFO;
+  gm.m_nTargetStage = stage->nId;
+  gm.m_nFirstClearStageId = 7;
+  CLobbyUIManager& m = Enter();
+  EXPECT_EQ(m.CurrentManu(), LobbyMenu::STAGE_INFO);
+  ASSERT_NE(m.m_selectStageInfo, nullptr);
+  EXPECT_EQ(m.m_selectStageInfo->nId, 10111);
+  EXPECT_EQ(gm.m_nTargetStage, 0);
+  EXPECT_EQ(gm.m_nFirstClearStageId, GetParam().type == StageType::NORMAL ? 0 : 7);
+  for (LobbyMenu expected : GetParam().backs) {
+    m.ClosePanel();
+    Settle();
+    EXPECT_EQ(m.CurrentManu(), expected);
+  }
+  EXPECT_TRUE(m.menuHistory().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lobby, BattleReturn,
+    ::testing::Values(ReturnCase{StageType::NORMAL, {LobbyMenu::NORMAL_STAGE, LobbyMenu::DUNGEON, LobbyMenu::MAIN}},
+                      ReturnCase{StageType::SPECIAL, {LobbyMenu::SPECIAL_STAGE, LobbyMenu::MAIN}},
+                      ReturnCase{StageType::EVENT, {LobbyMenu::SPECIAL_STAGE, LobbyMenu::MAIN}},
+                      ReturnCase{StageType::DAILY, {LobbyMenu::SPECIAL_STAGE, LobbyMenu::MAIN}}));
+
+TEST_F(LobbyTest, TheWorldBackdropStaysUnderTheStageListAndGoesAfterTheWaitBackToMain) {
+  CLobbyUIManager& m = Enter();
+  m.ShowPanel(LobbyMenu::DUNGEON);
+  Settle();
+  EXPECT_FALSE(m.i_objBGPanel->activeSelf());
+  m.ShowPanel(LobbyMenu::NORMAL_STAGE);
+  Settle();
+  EXPECT_TRUE(m.Panel(LobbyMenu::DUNGEON)->activeSelf());
+  EXPECT_TRUE(m.Panel(LobbyMenu::NORMAL_STAGE)->activeSelf());
+  m.ShowPanel(LobbyMenu::MAIN);
+  Seconds(0.3);
+  EXPECT_TRUE(m.Panel(LobbyMenu::DUNGEON)->activeSelf());
+  Settle();
+  EXPECT_FALSE(m.Panel(LobbyMenu::DUNGEON)->activeSelf());
+  EXPECT_TRUE(m.i_objBGPanel->activeSelf());
+}
+
+TEST_F(LobbyTest, TheTipPageNamesAPanelByItsNumberAndAnUnknownNumberOpensNothing) {
+  CLobbyUIManager& m = Enter();
+  m.gameObject().SendMessage("ShowPanel", 99);
+  EXPECT_FALSE(m.IsPanelSwitch());
+  m.gameObject().SendMessage("ShowPanel", static_cast<int>(LobbyMenu::TRAINING));
+  Settle();
+  EXPECT_EQ(m.CurrentManu(), LobbyMenu::TRAINING);
+}
+
+}  // namespace
+}  // namespace lobbytest
+
+#include "core/ui/ErrorPopupUI.h"
+#include "core/ui/PopupUI.h"
+
+namespace lobbytest {
+namespace {
+
+TEST_F(LobbyTest, AFinishedSwitchDoesNotFreeInputAPopupHolds) {
+  CLobbyUIManager& m = Enter();
+  m.ShowPanel(LobbyMenu::TEAM);
+  EXPECT_EQ(m.rootCamera()->coverCount(), 1);
+  PopupUI::Instance().Show("", "covering", 1);
+  EXPECT_EQ(m.rootCamera()->coverCount(), 2);
+  Settle();
+  EXPECT_EQ(m.rootCamera()->coverCount(), 1);
+  EXPECT_FALSE(CUtils::IsCollisionEnabled(m.rootCamera()));
+  PopupUI::Instance().Hide();
+  EXPECT_TRUE(CUtils::IsCollisionEnabled(m.rootCamera()));
+}
+
+TEST_F(LobbyTest, TheBackKeyClosesAPanelButNotUnderAPopupOrInTheTutorial) {
+  CLobbyUIManager& m = Enter();
+  m.ShowPanel(LobbyMenu::TEAM);
+  Settle();
+  PopupUI::Instance().Show("", "covering", 1);
+  client_.driver().BackKey();
+  client_.Frames(2);
+  EXPECT_EQ(m.CurrentManu(), LobbyMenu::TEAM);
+  PopupUI::Instance().Hide();
+  CUserData::Instance().userInfoData.isTutorial = true;
+  client_.driver().BackKey();
+  client_.Frames(2);
+  EXPECT_EQ(m.CurrentManu(), LobbyMenu::TEAM);
+  CUserData::Instance().userInfoData.isTutorial = false;
+  client_.driver().BackKey();
+  client_.Frames(2);
+  Settle();
+  EXPECT_EQ(m.CurrentManu(), LobbyMenu::MAIN);
+  // On the main screen the back key asks to leave the game.
+  client_.driver().BackKey();
+  client_.Frames(2);
+  ASSERT_TRUE(ErrorPopupUI::IsVisible());
+  EXPECT_EQ(ErrorPopupUI::Instance().descLabel()->text(), "ANDROID_GAME_EXIT");
+}
+
+TEST_F(LobbyTest, TheFirstPortraitTapShowsItsTutorialStepOnce) {
+  Enter();
+  auto& calls = LobbyHooks::Current().neighbours.standIn->calls;
+  calls.clear();
+  Header().OnClickChangeHero();
+  Header().OnClickChangeHero();
+  EXPECT_EQ(calls, (std::vector<std::string>{"LeaderHeroPopupUI.Show", "TutorialUI.ShowTutorial 7301",
+                                             "LeaderHeroPopupUI.Show"}));
+  EXPECT_TRUE(CUtils::IsDoneTutorial(55));
+}
+
+}  // namespace
+}  // namespace lobbytest
+
+namespace lobbytest {
+namespace {
+
+TEST_F(LobbyTest, TheStageListStraightFromMainLoadsTheWorldBackdropFirstAndRefreshesWithIt) {
+  CLobbyUIManager& m = Enter();
+  m.ShowPanel(LobbyMenu::NORMAL_STAGE);
+  Settle();
+  ASSERT_TRUE(m.CheckPanel(LobbyMenu::DUNGEON));
+  EXPECT_TRUE(m.Panel(LobbyMenu::DUNGEON)->activeSelf());
+  EXPECT_EQ(m.CurrentManu(), LobbyMenu::NORMAL_STAGE);
+  Placeholder(LobbyMenu::DUNGEON)->ClearMessages();
+  Placeholder(LobbyMenu::NORMAL_STAGE)->ClearMessages();
+  m.RefreshTargetPanel();
+  EXPECT_EQ(Placeholder(LobbyMenu::DUNGEON)->messages(), std::vector<std::string>{"OnRefresh"});
+  EXPECT_EQ(Placeholder(LobbyMenu::NORMAL_STAGE)->messages(), std::vector<std::string>{"OnRefresh"});
+}
+
+}  // namespace
+}  // namespace lobbytest
