@@ -117,11 +117,11 @@ TEST(UnitTargetPlaces, AListEntryReplacedInPlaceIsSeenAtOnce) {
   auto* a = f.Spawn(MakeHero(), false, 5.0f, 0, false);
   f.Spawn(MakeHero(), false, 8.0f, 1, false);
   auto* c = f.Spawn(MakeHero(), false, 2.0f, 2, false);
-  std::erase(f.controller.enemy, engine::Ref<CAIBaseScript>(c));
+  f.controller.enemy.Remove(engine::Ref<CAIBaseScript>(c));
   hero->SetClosestTarget(false);
   EXPECT_EQ(hero->m_objTarget.Get(), a);
   // Nothing moved and no unit changed: only the list entry did.
-  f.controller.enemy[0] = c;
+  f.controller.enemy.Set(0, c);
   hero->SetClosestTarget(false);
   EXPECT_EQ(hero->m_objTarget.Get(), c);
   EXPECT_FLOAT_EQ(hero->m_fCloseTarget, 2.0f);
