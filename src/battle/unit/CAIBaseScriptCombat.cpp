@@ -35,7 +35,7 @@ UnitList* CAIBaseScript::OwnSide() const {
 }
 
 bool CAIBaseScript::IsStanding() const {
-  return gameObject().activeInHierarchy() && m_state != AIState::Die && m_state != AIState::Cyclone;
+  return gameObject().activeInHierarchy() && !IsDownState(m_state);
 }
 
 void CAIBaseScript::Move(float fFactor, bool isSpeedAffected, bool isForce) {
@@ -60,16 +60,17 @@ inline float SearchX(const CAIBaseScript& u) {
   return o.parent() ? o.transform().position().x : o.transform().localPosition().x;
 }
 inline bool SearchStanding(const CAIBaseScript& u) {
-  return u.gameObject().activeInHierarchy() && u.m_state != AIState::Die && u.m_state != AIState::Cyclone;
+  return u.gameObject().activeInHierarchy() && !IsDownState(u.m_state);
 }
 
 // One side's units as the closest-target search sees them, gathered once and used by every
 // search until something it holds may have changed: any transform moved, made or gone, any
-// object switched on or off (Transform::ChangeCount), any unit's state or hidden flag written
-// or a unit gone (UnitSearchChanges), or the list itself changed (its stamp). Units move between the physics steps and, through hits and
+// object switched on or off (Transform::ChangeCount), any unit put into or out of a state in
+// which it does not stand, any hidden flag changed or a unit gone (UnitSearchChanges), or the
+// list itself changed (its stamp). Units move between the physics steps and, through hits and
 // their reactions, within one, so a view is gathered about once a step and again whenever a
-// step moved anything; every search reads exactly the values it would read from the units
-// themselves.
+// step moved anything or knocked a unit down or up; every search reads exactly the values it
+// would read from the units themselves.
 struct SideView {
   enum : std::uint8_t { kStanding = 1, kHidden = 2 };
   struct Entry {
