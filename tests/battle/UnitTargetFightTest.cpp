@@ -150,7 +150,8 @@ TEST_P(UnitTargetFight, EverySearchPicksWhatThePlainSearchPicks) {
 INSTANTIATE_TEST_SUITE_P(Fights, UnitTargetFight,
                          ::testing::Values(FightCase{"FiveAside", 5, false, 11}, FightCase{"TwentyAside", 20, false, 12},
                                            FightCase{"FiveAsideShoved", 5, true, 13},
-                                           FightCase{"TwentyAsideShoved", 20, true, 14}),
+                                           FightCase{"TwentyAsideShoved", 20, true, 14},
+                                           FightCase{"FortyAsideShoved", 40, true, 15}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "support/battle/BattleFakes.h"
 
@@ -117,14 +120,104 @@ TEST(UnitTargetPlaces, AListEntryReplacedInPlaceIsSeenAtOnce) {
   auto* a = f.Spawn(MakeHero(), false, 5.0f, 0, false);
   f.Spawn(MakeHero(), false, 8.0f, 1, false);
   auto* c = f.Spawn(MakeHero(), false, 2.0f, 2, false);
-  std::erase(f.controller.enemy, engine::Ref<CAIBaseScript>(c));
+  f.controller.enemy.Remove(engine::Ref<CAIBaseScript>(c));
   hero->SetClosestTarget(false);
   EXPECT_EQ(hero->m_objTarget.Get(), a);
   // Nothing moved and no unit changed: only the list entry did.
-  f.controller.enemy[0] = c;
+  f.controller.enemy.Set(0, c);
   hero->SetClosestTarget(false);
   EXPECT_EQ(hero->m_objTarget.Get(), c);
   EXPECT_FLOAT_EQ(hero->m_fCloseTarget, 2.0f);
+}
+
+// Every way of changing a side's list, made between two searches with nothing else changed:
+// the second search sees the list as it is then. Opponents a at 5 and b at 8 are listed, c at 2
+// is not.
+struct ListChange {
+  const char* name;
+  void (*change)(UnitList& list, CAIBaseScript* a, CAIBaseScript* c);
+  int target;  // 0 a, 1 b, 2 c, -1 none
+  float closeMark;
+};
+
+const ListChange kListChanges[] = {
+    {"push_back", [](UnitList& l, CAIBaseScript*, CAIBaseScript* c) { l.push_back(c); }, 2, 2.0f},
+    {"emplace_back", [](UnitList& l, CAIBaseScript*, CAIBaseScript* c) { l.emplace_back(c); }, 2, 2.0f},
+    {"insert first", [](UnitList& l, CAIBaseScript*, CAIBaseScript* c) { l.insert(l.begin(), c); }, 2, 2.0f},
+    {"erase the first", [](UnitList& l, CAIBaseScript*, CAIBaseScript*) { l.erase(l.begin()); }, 1, 8.0f},
+    {"erase all", [](UnitList& l, CAIBaseScript*, CAIBaseScript*) { l.erase(l.begin(), l.end()); }, -1, -999999.0f},
+    {"Remove", [](UnitList& l, CAIBaseScript* a, CAIBaseScript*) { l.Remove(a); }, 1, 8.0f},
+    {"RemoveIf", [](UnitList& l, CAIBaseScript*, CAIBaseScript*) { l.RemoveIf([](const auto&) { return true; }); },
+     -1, -999999.0f},
+    {"Set the second", [](UnitList& l, CAIBaseScript*, CAIBaseScript* c) { l.Set(1, c); }, 2, 2.0f},
+    {"clear", [](UnitList& l, CAIBaseScript*, CAIBaseScript*) { l.clear(); }, -1, -999999.0f},
+    {"copied over", [](UnitList& l, CAIBaseScript*, CAIBaseScript* c) { l = UnitList{c}; }, 2, 2.0f},
+    {"moved over",
+     [](UnitList& l, CAIBaseScript*, CAIBaseScript* c) {
+       UnitList other{c};
+       l = std::move(other);
+     },
+     2, 2.0f},
+    {"moved from",
+     [](UnitList& l, CAIBaseScript*, CAIBaseScript*) {
+       UnitList taken(std::move(l));
+       EXPECT_EQ(taken.size(), 2u);
+     },
+     -1, -999999.0f},
+};
+
+void PrintTo(const ListChange& c, std::ostream* os) { *os << c.name; }
+
+class UnitTargetListChange : public ::testing::TestWithParam<ListChange> {};
+
+TEST_P(UnitTargetListChange, TheNextSearchSeesTheListAsItIs) {
+  const ListChange& c = GetParam();
+  BattleFixture f;
+  auto* hero = f.Spawn(MakeHero(), true, 0.0f, 0, false);
+  auto* a = f.Spawn(MakeHero(), false, 5.0f, 0, false);
+  auto* b = f.Spawn(MakeHero(), false, 8.0f, 1, false);
+  auto* u = f.Spawn(MakeHero(), false, 2.0f, 2, false);
+  f.controller.enemy.Remove(u);
+  hero->SetClosestTarget(false);
+  ASSERT_EQ(hero->m_objTarget.Get(), a);
+  const std::uint64_t stamp = f.controller.enemy.Stamp();
+  const UnitList copy = f.controller.enemy;  // reading and copying leave the stamp as it is
+  EXPECT_EQ(f.controller.enemy.Stamp(), stamp);
+  EXPECT_NE(copy.Stamp(), stamp);
+  c.change(f.controller.enemy, a, u);
+  EXPECT_NE(f.controller.enemy.Stamp(), stamp);
+  hero->SetClosestTarget(false);
+  CAIBaseScript* const units[] = {a, b, u};
+  EXPECT_EQ(hero->m_objTarget.Get(), c.target < 0 ? nullptr : units[c.target]);
+  EXPECT_FLOAT_EQ(hero->m_fCloseTarget, c.closeMark);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, UnitTargetListChange, ::testing::ValuesIn(kListChanges), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& ch : n)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return n;
+});
+
+TEST(UnitTargetPlaces, StateChangesBetweenSearchesAreSeenWhenTheyPutAUnitDownOrUp) {
+  BattleFixture f;
+  auto* hero = f.Spawn(MakeHero(), true, 0.0f, 0, false);
+  auto* a = f.Spawn(MakeHero(), false, 3.0f, 0, false);
+  auto* b = f.Spawn(MakeHero(), false, 6.0f, 1, false);
+  struct Step {
+    AIState state;
+    CAIBaseScript* target;
+    float closeMark;
+  };
+  // Each state is set on a (nothing else changes) and searched at once.
+  for (const Step& s : {Step{AIState::Idle, a, 3.0f}, Step{AIState::Attack, a, 3.0f}, Step{AIState::Damage, a, 3.0f},
+                        Step{AIState::Cyclone, b, 6.0f}, Step{AIState::Die, b, 6.0f}, Step{AIState::Knockback, a, 3.0f},
+                        Step{AIState::Die, b, 6.0f}, Step{AIState::Cyclone, b, 6.0f}, Step{AIState::Idle, a, 3.0f}}) {
+    a->m_state = s.state;
+    hero->SetClosestTarget(false);
+    EXPECT_EQ(hero->m_objTarget.Get(), s.target) << AIStateName(s.state);
+    EXPECT_FLOAT_EQ(hero->m_fCloseTarget, s.closeMark) << AIStateName(s.state);
+  }
 }
 
 TEST(UnitTargetDistance, DistanceLessTheExtraReach) {

@@ -25,6 +25,9 @@ enum class AIState : std::int32_t {
   PPreDamage = 15,
 };
 
+// The states in which a unit does not stand: the target searches pass over it.
+constexpr bool IsDownState(AIState state) { return state == AIState::Die || state == AIState::Cyclone; }
+
 // The state's name as its routine is named without the "State" suffix ("Attack").
 std::string_view AIStateName(AIState state);
 

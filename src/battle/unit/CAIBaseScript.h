@@ -209,7 +209,7 @@ class CAIBaseScript : public engine::Component {
   bool m_isFriend = false;
 
   // State and life
-  UnitSearchField<AIState> m_state = AIState::Init;
+  UnitSearchField<AIState, &IsDownState> m_state = AIState::Init;
   bool m_isPause = false;
   int m_nLife = 0;
   bool m_isReborn = false;

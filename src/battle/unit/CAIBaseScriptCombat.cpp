@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -36,7 +35,7 @@ UnitList* CAIBaseScript::OwnSide() const {
 }
 
 bool CAIBaseScript::IsStanding() const {
-  return gameObject().activeInHierarchy() && m_state != AIState::Die && m_state != AIState::Cyclone;
+  return gameObject().activeInHierarchy() && !IsDownState(m_state);
 }
 
 void CAIBaseScript::Move(float fFactor, bool isSpeedAffected, bool isForce) {
@@ -61,16 +60,17 @@ inline float SearchX(const CAIBaseScript& u) {
   return o.parent() ? o.transform().position().x : o.transform().localPosition().x;
 }
 inline bool SearchStanding(const CAIBaseScript& u) {
-  return u.gameObject().activeInHierarchy() && u.m_state != AIState::Die && u.m_state != AIState::Cyclone;
+  return u.gameObject().activeInHierarchy() && !IsDownState(u.m_state);
 }
 
 // One side's units as the closest-target search sees them, gathered once and used by every
 // search until something it holds may have changed: any transform moved, made or gone, any
-// object switched on or off (Transform::ChangeCount), any unit's state or hidden flag written
-// or a unit gone (UnitSearchChanges), or the list itself changed. Units move between the
-// physics steps and, through hits and their reactions, within one, so a view is gathered
-// about once a step and again whenever a step moved anything; every search reads exactly the
-// values it would read from the units themselves.
+// object switched on or off (Transform::ChangeCount), any unit put into or out of a state in
+// which it does not stand, any hidden flag changed or a unit gone (UnitSearchChanges), or the
+// list itself changed (its stamp). Units move between the physics steps and, through hits and
+// their reactions, within one, so a view is gathered about once a step and again whenever a
+// step moved anything or knocked a unit down or up; every search reads exactly the values it
+// would read from the units themselves.
 struct SideView {
   enum : std::uint8_t { kStanding = 1, kHidden = 2 };
   struct Entry {
@@ -79,8 +79,7 @@ struct SideView {
     std::uint8_t flags;
   };
   const UnitList* list = nullptr;
-  const engine::Ref<CAIBaseScript>* data = nullptr;
-  std::size_t size = 0;
+  std::uint64_t stamp = 0;  // the list's stamp at the gathering
   std::uint64_t transforms = 0;
   std::uint64_t units = 0;
   bool gathered = false;
@@ -95,17 +94,9 @@ struct SideView {
   std::vector<Placed> byX;
   std::vector<std::uint32_t> hidden;
 
-  // The list's entries as bytes at the gathering: equal bytes are the same references to
-  // the same units, so one compare of the whole block tells an entry replaced in place.
-  std::vector<unsigned char> listBytes;
-
-  bool SameEntries() const {
-    const std::size_t bytes = list->size() * sizeof(engine::Ref<CAIBaseScript>);
-    return bytes == listBytes.size() && (bytes == 0 || std::memcmp(list->data(), listBytes.data(), bytes) == 0);
-  }
   bool Holds() const {
-    return gathered && transforms == engine::Transform::ChangeCount() && units == UnitSearchChanges::Count() &&
-           size == list->size() && data == list->data();
+    return gathered && stamp == list->Stamp() && transforms == engine::Transform::ChangeCount() &&
+           units == UnitSearchChanges::Count();
   }
   void Gather() {
     entries.clear();
@@ -134,10 +125,7 @@ struct SideView {
     }
     std::sort(byX.begin(), byX.end(),
               [](const Placed& a, const Placed& b) { return a.x < b.x || (a.x == b.x && a.index < b.index); });
-    data = list->data();
-    size = list->size();
-    const auto* first = reinterpret_cast<const unsigned char*>(list->data());
-    listBytes.assign(first, first + size * sizeof(engine::Ref<CAIBaseScript>));
+    stamp = list->Stamp();
     transforms = engine::Transform::ChangeCount();
     units = UnitSearchChanges::Count();
     gathered = true;
@@ -174,13 +162,6 @@ void CAIBaseScript::SetClosestTarget(bool isAggro) {
   CAIBaseScript* best = aggro;
   const SideView::Entry* entries = view.entries.data();
   const std::size_t n = view.entries.size();  // the list's size: the view holds
-  if (!view.SameEntries()) {
-    // The list was changed in place (a unit gone would have changed the counts): gather again
-    // and search from the start.
-    view.Gather();
-    SetClosestTarget(isAggro);
-    return;
-  }
   bool ordered = view.finite && std::isfinite(x);
   for (const std::uint32_t h : view.hidden) ordered = ordered && std::isfinite(entries[h].unit->m_originalPosition.x);
   if (ordered) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/unit/UnitList.h"
 #include "data/game/GameEnums.h"
 #include "data/tables/TableEnums.h"
 #include "engine/objects/Math.h"
@@ -16,8 +17,6 @@ class GameObject;
 }
 class CAIBaseScript;
 class IBeastkinRing;
-
-using UnitList = std::vector<engine::Ref<CAIBaseScript>>;
 
 class IBattleController {
  public:

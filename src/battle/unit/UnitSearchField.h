@@ -1,6 +1,8 @@
 // A unit field that the closest-target search keeps in its view of a side (the state and the
-// hidden flag). It reads as the plain value; every write counts a change, so the search knows
-// when the view it gathered no longer holds and must be gathered again.
+// hidden flag). It reads as the plain value; every write that changes what the search sees of
+// it counts a change, so the search knows when the view it gathered no longer holds and must
+// be gathered again. Seen gives what the search sees of a value: the value itself, or for the
+// state only whether the unit is down.
 #pragma once
 
 #include <cstdint>
@@ -15,13 +17,18 @@ struct UnitSearchChanges {
 };
 
 template <class T>
+constexpr T SeenAsIs(T value) {
+  return value;
+}
+
+template <class T, auto Seen = &SeenAsIs<T>>
 class UnitSearchField {
  public:
   UnitSearchField(T value = T{}) : value_(value) {}
   UnitSearchField& operator=(T value) {
-    if (value_ == value) return *this;  // the same value changes nothing a search sees
+    const bool seen = Seen(value_) != Seen(value);  // else nothing a search sees changes
     value_ = value;
-    UnitSearchChanges::Note();
+    if (seen) UnitSearchChanges::Note();
     return *this;
   }
   UnitSearchField(const UnitSearchField& other) : value_(other.value_) {}
