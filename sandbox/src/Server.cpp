@@ -403,7 +403,7 @@ int Server::Impl::StartOn(int wanted, bool keptPort) {
   }
   http.WidenListenQueue();
   if (keptPort && bound != kept && !state.store->KeepPort(bound))
-    engine::log::Warning("sandbox: the port could not be kept for the next start: " + state.store->lastError());
+    engine::log::Warning("sandbox", "the port could not be kept for the next start: " + state.store->lastError());
   port = bound;
   running = true;
   thread = std::thread([this] { http.listen_after_bind(); });

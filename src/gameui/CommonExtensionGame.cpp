@@ -57,18 +57,18 @@ std::optional<WeaponEquippedModel> CommonExtensionGame::GetHeroEquippedWeapon(co
 std::shared_ptr<const engine::figure::SkeletonData> CommonExtensionGame::LoadHeroSkeletonData(int heroNo) {
   const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(heroNo);
   if (!row || !*row) {
-    engine::log::Warning("hero skeleton: no hero row " + std::to_string(heroNo));
+    engine::log::Warning("hero skeleton", "no hero row " + std::to_string(heroNo));
     return nullptr;
   }
   const std::string name = CUtils::GetHeroSkeletonId(**row);
   const auto asset = CAssetBundleManager::Instance().Load(name, engine::assets::AssetKind::Figure, ASSETPATH::HERO_ASSET);
   if (!asset) {
-    engine::log::Warning("hero skeleton: no figure asset '" + name + "'");
+    engine::log::Warning("hero skeleton", "no figure asset '" + name + "'");
     return nullptr;
   }
   std::string error;
   auto data = engine::figure::SkeletonData::Parse(asset->bytes, &error);
-  if (!data) engine::log::Warning("hero skeleton: figure asset '" + name + "' is unreadable: " + error);
+  if (!data) engine::log::Warning("hero skeleton", "figure asset '" + name + "' is unreadable: " + error);
   return data;
 }
 

@@ -172,7 +172,7 @@ void CLobbyUIManager::LoadingEnd() {
         gm.m_nFirstClearStageId = 0;
       }
     } else {
-      log::Warning("lobby: the stage " + std::to_string(gm.m_nTargetStage) + " of the battle return is unknown");
+      log::Warning("lobby", "the stage " + std::to_string(gm.m_nTargetStage) + " of the battle return is unknown");
     }
     gm.m_nTargetStage = 0;
   }
@@ -184,7 +184,7 @@ void CLobbyUIManager::LoadingEnd() {
 
 void CLobbyUIManager::ShowPanelByNumber(int menu) {
   if (menu < 0 || menu >= kPanelCount) {
-    log::Warning("lobby: no panel " + std::to_string(menu));
+    log::Warning("lobby", "no panel " + std::to_string(menu));
     return;
   }
   ShowPanel(static_cast<LobbyMenu>(menu));
@@ -346,7 +346,7 @@ void CLobbyUIManager::SendToPanel(LobbyMenu menu, const std::string& method, con
     placeholder->Receive(method, param);
     return;
   }
-  if (requireReceiver) log::Error("lobby: the panel " + panel->name() + " has no method " + method);
+  if (requireReceiver) log::Error("lobby", "the panel " + panel->name() + " has no method " + method);
 }
 
 // --- Back ---

@@ -69,7 +69,7 @@ void CLobbyUIManager::RefreshPanel() {
 void CLobbyUIManager::CompleteRefreshPanel(const std::string& answer) {
   const json doc = json::parse(answer, nullptr, false);
   if (!doc.is_object()) {
-    log::Warning("lobby: an alarm answer that is not an object");
+    log::Warning("lobby", "an alarm answer that is not an object");
     return;
   }
   ApplyAlarmAnswer(doc, this);

@@ -31,7 +31,7 @@ void OpenPendingRoute() {
     it->second(manager->gameObject());
     return;
   }
-  engine::log::Warning("lobby: unknown route '" + route + "'");
+  engine::log::Warning("lobby", "unknown route '" + route + "'");
 }
 
 }  // namespace lobby

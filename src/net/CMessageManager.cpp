@@ -190,14 +190,14 @@ void CMessageManager::SuccessNoticeList(const std::string& body) {
   const json answer = json::parse(body, nullptr, false);
   const auto list = answer.is_object() ? answer.find("notices") : answer.end();
   if (answer.is_discarded() || !answer.is_object() || list == answer.end() || !list->is_array()) {
-    engine::log::Warning("world notices: the poll answer holds no notice list");
+    engine::log::Warning("world notices", "the poll answer holds no notice list");
     return;
   }
   for (const json& item : *list) {
     const auto type = item.is_object() ? IntOf(item, "type") : std::nullopt;
     const auto text = item.is_object() ? item.find("text") : item.end();
     if (!type || text == item.end() || !text->is_string()) {
-      engine::log::Warning("world notices: a notice without type or text skipped");
+      engine::log::Warning("world notices", "a notice without type or text skipped");
       continue;
     }
     const long long index = IntOf(item, "index").value_or(0);
@@ -205,7 +205,7 @@ void CMessageManager::SuccessNoticeList(const std::string& body) {
     if (index > m_nIndex) m_nIndex = static_cast<int>(std::min<long long>(index, 0x7fffffff));
     auto display = DisplayText(static_cast<int>(*type), text->get<std::string>());
     if (!display) {
-      engine::log::Warning("world notices: notice of unknown type " + std::to_string(*type) + " or too few fields skipped");
+      engine::log::Warning("world notices", "notice of unknown type " + std::to_string(*type) + " or too few fields skipped");
       continue;
     }
     m_queue.push_back({static_cast<int>(index), static_cast<int>(*type), std::move(*display)});

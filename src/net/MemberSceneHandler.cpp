@@ -70,7 +70,7 @@ void MemberSceneHandler::CheckLoginType() {
   const int type = settings.GetInt(MemberHandler::kLoginTypeKey, MemberHandler::kLoginTypeGuest);
   if (settings.HasKey(MemberHandler::kLoginTypeKey) && type != MemberHandler::kLoginTypeGuest) {
     // Social sign-in services do not exist on this platform; the account continues as a guest.
-    engine::log::Warning("login: stored sign-in kind " + std::to_string(type) + " is not available, signing in as guest");
+    engine::log::Warning("login", "stored sign-in kind " + std::to_string(type) + " is not available, signing in as guest");
   }
   SignInAsGuest();
 }
@@ -82,7 +82,7 @@ void MemberSceneHandler::SignInAsGuest() {
     MemberSceneHandler* me = self.Get();
     if (!me) return;
     if (!result.ok) {
-      engine::log::Warning("login: " + result.reason);
+      engine::log::Warning("login", result.reason);
       ErrorPopupUI::Instance().ShowForce("", engine::ui::Localization::Get("ERROR_01"), 1, &me->gameObject(), "InitTitle");
       return;
     }

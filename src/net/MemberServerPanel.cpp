@@ -86,7 +86,7 @@ void MemberServerPanel::CloseButton_Clicked() {
 void MemberServerPanel::StartButton_Clicked() {
   if (m_bIsSelectPopupOpen) return;
   if (!m_nSelected) {
-    engine::log::Warning("login: no open world to start on");
+    engine::log::Warning("login", "no open world to start on");
     return;
   }
   engine::StoredSettings::Current().SetInt(kLastServerKey, m_nSelected);

@@ -229,7 +229,7 @@ engine::Routine CInitManager::CheckServerVersion() {
       co_return;
     }
     ++failures;
-    engine::log::Warning("server list: " + why);
+    engine::log::Warning("server list", why);
     if (failures >= kServerListTries) {
       ShowNetworkError(Step::ServerList);
       co_return;
@@ -345,7 +345,7 @@ void CInitManager::DownloadAsset() {
         engine::ui::Localization::LoadCsv(loaded, *csv);
         engine::ui::Localization::SetLocale(loaded);
       } else {
-        engine::log::Warning("texts: no " + file + " for " + locale);
+        engine::log::Warning("texts", "no " + file + " for " + locale);
       }
       m_isMainData = true;
       MainDataInit();

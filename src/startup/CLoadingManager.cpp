@@ -45,12 +45,12 @@ std::vector<const char*> TipHourKeys(int n) {
 std::shared_ptr<const figure::SkeletonData> LoadSkeleton(const std::string& name, ASSETPATH path) {
   auto asset = CAssetBundleManager::Instance().Load(name, assets::AssetKind::Figure, path);
   if (!asset) {
-    log::Warning("loading scene: no figure asset '" + name + "'");
+    log::Warning("loading scene", "no figure asset '" + name + "'");
     return nullptr;
   }
   std::string error;
   auto data = figure::SkeletonData::Parse(asset->bytes, &error);
-  if (!data) log::Warning("loading scene: figure asset '" + name + "' is unreadable: " + error);
+  if (!data) log::Warning("loading scene", "figure asset '" + name + "' is unreadable: " + error);
   return data;
 }
 
@@ -97,7 +97,7 @@ void CLoadingManager::ShowInfo() {
 std::string CLoadingManager::TipHourText(const std::string& settingKey) {
   const std::int32_t* hour = CGameManager::Instance().GameData().dicZLSetting.Find(settingKey);
   if (!hour || *hour < 0 || *hour > 23) {
-    log::Warning("loading scene: tip hour '" + settingKey + "' is " +
+    log::Warning("loading scene", "tip hour '" + settingKey + "' is " +
                  (hour ? std::to_string(*hour) + ", outside 0 to 23" : std::string("missing")));
     return kNoTime;
   }
@@ -133,7 +133,7 @@ void CLoadingManager::SetHeroPartsActive(bool on) { m_objHeroParts->SetActive(on
 bool CLoadingManager::ShowHero(int heroId) {
   const auto* found = CGameManager::Instance().GameData().dicHeroDesc.Find(heroId);
   if (!found || !*found) {
-    log::Warning("loading scene: showcase hero " + std::to_string(heroId) + " has no hero row");
+    log::Warning("loading scene", "showcase hero " + std::to_string(heroId) + " has no hero row");
     m_nHeroId = 0;
     SetHeroPartsActive(false);
     return false;

@@ -154,7 +154,7 @@ bool CBattleTemplates::Has(ASSETPATH path, std::string_view name) const { return
 GameObject* CBattleTemplates::Instantiate(ASSETPATH path, const std::string& name, GameObject* parent) const {
   const Builder* builder = Find(path, name);
   if (!builder) {
-    engine::log::Warning("battle templates: " + std::string(AssetPathName(path)) + " '" +
+    engine::log::Warning("battle templates", std::string(AssetPathName(path)) + " '" +
                          (IsSafeName(name) ? name : std::string("(not a plain name)")) + "' not found");
     return nullptr;
   }

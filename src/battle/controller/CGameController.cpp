@@ -165,7 +165,7 @@ void CGameController::SetUp() {
   gm.m_gameStatus = GameStatus::READY;
   m_currentStageInfo = gm.m_currentStageInfo;
   if (!m_currentStageInfo) {
-    engine::log::Warning("battle: no stage was handed over; the battle has no waves");
+    engine::log::Warning("battle", "no stage was handed over; the battle has no waves");
     m_currentStageInfo = std::make_shared<StageInfo>();
   }
   const StageInfo& stage = *m_currentStageInfo;
@@ -276,7 +276,7 @@ CAIBaseScript* CGameController::SpawnUnit(UnitType kind, const HeroInfo& hero, b
     default: break;
   }
   if (!key) {
-    engine::log::Warning("battle: hero " + std::to_string(hero.nHeroId) + " of kind " +
+    engine::log::Warning("battle", "hero " + std::to_string(hero.nHeroId) + " of kind " +
                          std::string(EnumName(kind)) + " has no unit template; left out");
     return nullptr;
   }

@@ -313,7 +313,7 @@ void CGameController::ShowGameoverPopup() {
   if (m_gameUIManager) m_gameUIManager->OpenGameoverPopup();
 }
 
-void CGameController::PostGameOver() { engine::log::Info("battle: the lost battle is not reported yet"); }
+void CGameController::PostGameOver() { engine::log::Info("battle", "the lost battle is not reported yet"); }
 
 // ---------------------------------------------------------------------------------------------
 // The clear post
@@ -395,7 +395,7 @@ std::string CGameController::ClearCommand() {
 void CGameController::ShowRewardPopup(const std::string& str) {
   const nlohmann::json answer = nlohmann::json::parse(str, nullptr, false);
   if (!answer.is_object()) {
-    engine::log::Warning("battle: the clear answer is no object");
+    engine::log::Warning("battle", "the clear answer is no object");
     return;
   }
   auto readInt = [&answer](const char* key) {

@@ -128,7 +128,7 @@ void CGameController::InitStage() {
   } else {
     std::string templ = name;
     if (!templates.Has(ASSETPATH::STAGE, templ)) {
-      engine::log::Warning("battle: no floor '" + (CBattleTemplates::IsSafeName(name) ? name : std::string("?")) +
+      engine::log::Warning("battle", "no floor '" + (CBattleTemplates::IsSafeName(name) ? name : std::string("?")) +
                            "'; the plain floor stands in");
       templ = CBattleTemplates::kPlainVerticalFloor;
     }

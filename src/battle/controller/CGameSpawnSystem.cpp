@@ -70,7 +70,7 @@ void CGameSpawnSystem::AllocateObj(const std::string& strKey, ASSETPATH path, st
   }
   // The key names a template; a name that is not plain or has no template gets no pool.
   if (!templates_->Has(path, strKey)) {
-    engine::log::Warning("battle pool: " + std::string(AssetPathName(path)) + " '" +
+    engine::log::Warning("battle pool", std::string(AssetPathName(path)) + " '" +
                          (CBattleTemplates::IsSafeName(strKey) ? strKey : std::string("(not a plain name)")) +
                          "' not found");
     return;
@@ -91,7 +91,7 @@ GameObject* CGameSpawnSystem::GetObject(const std::string& strKey) {
   Entry* e = m_objFreePools.Find(strKey);
   if (!e) {
     if (missingLogged_.insert(CBattleTemplates::IsSafeName(strKey) ? strKey : std::string()).second)
-      engine::log::Warning("battle pool: no pool '" +
+      engine::log::Warning("battle pool", "no pool '" +
                            (CBattleTemplates::IsSafeName(strKey) ? strKey : std::string("(not a plain name)")) + "'");
     return nullptr;
   }

@@ -18,7 +18,7 @@ void CStageFloorScript::SetStage(const std::string& str, float fPadding) {
   const CBattleTemplates& templates = CBattleTemplates::Shared();
   std::string name = str;
   if (!templates.Has(ASSETPATH::STAGE, name)) {
-    engine::log::Warning("stage floor: no floor art '" + str + "', using " + kFallbackArt);
+    engine::log::Warning("stage floor", "no floor art '" + str + "', using " + kFallbackArt);
     name = kFallbackArt;
   }
   if (GameObject* old = art_.Get()) GameObject::Destroy(old);

@@ -71,7 +71,7 @@ bool CUtils::CheckBadWordIB(std::string_view text) {
   engine::crypto::TableRows rows;
   const auto result = engine::crypto::DecodeTable(*asset, ZLSettings::Instance().mainKey, &rows);
   if (!result.ok()) {
-    engine::log::Warning("table bad_ib: " + result.message);
+    engine::log::Warning("table bad_ib", result.message);
     return tables::CheckBadWordIB(std::nullopt, text);
   }
   return tables::CheckBadWordIB(std::string_view(rows.body()), text);

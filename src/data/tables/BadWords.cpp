@@ -105,7 +105,7 @@ bool BadWordDataLoad(CGameData& data, std::string_view localeCode, const TextAss
     if (!list) list = fetch("BAD_WORD_EN_US");
   }
   if (!list) {
-    engine::log::Warning("bad-word list: no BAD_WORD_" + std::string(localeCode) +
+    engine::log::Warning("bad-word list", "no BAD_WORD_" + std::string(localeCode) +
                          " and no BAD_WORD_EN_US; no words loaded");
     return false;
   }

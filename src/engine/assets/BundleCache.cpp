@@ -100,7 +100,7 @@ Status BundleCache::Open() {
     problem = "its index cannot be written";
   }
   // The folder cannot be used: the cache lives in memory for this run, so downloads go on.
-  log::Warning("bundle cache: " + folder_ + " cannot be used (" + problem + "); bundles are kept in memory for this run");
+  log::Warning("bundle cache", folder_ + " cannot be used (" + problem + "); bundles are kept in memory for this run");
   inMemory_ = true;
   if (OpenIndex(":memory:")) return Status::Ok();
   inMemory_ = false;

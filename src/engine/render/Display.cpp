@@ -50,7 +50,7 @@ int Image::CountNear(int x0, int y0, int x1, int y1, Color c, float tol) const {
 Display::Display(Engine& engine, DisplayOptions options) : engine_(engine), options_(std::move(options)), previous_(g_current) {
   g_current = this;
   if (!options_.headless && !HasDisplay()) {
-    log::Warning("display: no display found (DISPLAY and WAYLAND_DISPLAY are unset); drawing into an image");
+    log::Warning("display", "no display found (DISPLAY and WAYLAND_DISPLAY are unset); drawing into an image");
     options_.headless = true;
   }
   if (!options_.headless) {
@@ -238,14 +238,14 @@ Image Display::Capture() {
 bool Display::SaveScreenshot(const std::string& path) {
   Image img = Capture();
   if (img.width == 0) {
-    log::Error("screenshot: nothing has been drawn");
+    log::Error("screenshot", "nothing has been drawn");
     return false;
   }
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.pixels.data(), img.width, img.height, 32, img.width * 4,
                                                       SDL_PIXELFORMAT_ARGB8888);
   if (!s) return false;
   const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) log::Error("screenshot: cannot write " + path + ": " + IMG_GetError());
+  if (!ok) log::Error("screenshot", "cannot write " + path + ": " + IMG_GetError());
   SDL_FreeSurface(s);
   return ok;
 }

@@ -108,7 +108,7 @@ OpenResult OpenExternal(const std::string& address, const std::string& service, 
   const auto& spawn = NetHooks::Current().spawnProgram;
   if (!(spawn ? spawn(argv) : DefaultSpawn(argv))) {
     record("Failed");
-    engine::log::Warning("opener: could not start xdg-open for " + shown);
+    engine::log::Warning("opener", "could not start xdg-open for " + shown);
     return OpenResult::Failed;
   }
   record("Opened");
