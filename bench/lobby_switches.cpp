@@ -13,10 +13,9 @@
 
 namespace {
 
-constexpr std::array<LobbyMenu, 10> kPanels = {LobbyMenu::MAIN,    LobbyMenu::TEAM,      LobbyMenu::TRAINING,
-                                               LobbyMenu::GACHA,   LobbyMenu::SHOP,      LobbyMenu::MESSAGE,
-                                               LobbyMenu::GUILD,   LobbyMenu::FRIEND,    LobbyMenu::MISSION,
-                                               LobbyMenu::OPTION};
+constexpr std::array<LobbyMenu, 10> kPanels = {
+    LobbyMenu::MAIN,    LobbyMenu::TEAM,  LobbyMenu::TRAINING, LobbyMenu::GACHA,   LobbyMenu::SHOP,
+    LobbyMenu::MESSAGE, LobbyMenu::GUILD, LobbyMenu::FRIEND,   LobbyMenu::MISSION, LobbyMenu::OPTION};
 
 bool RunSwitch(testsupport::HeadlessClient& client, CLobbyUIManager& m, LobbyMenu to) {
   m.ShowPanel(to);

@@ -26,7 +26,8 @@ std::size_t CharacterCount(const std::string& s) {
 
 std::string Folded(const std::string& s) {
   std::string out = s;
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
 }
 
@@ -74,7 +75,8 @@ json ChangeNickname(CommandContext& c) {
   // The first change is free; each later one costs the price of "NICKNAME_CHANGE", whatever
   // the client says about it.
   const auto done = c.account.userData.find("NICKNAME_CHANGES");
-  const std::int64_t changed = done != c.account.userData.end() && done->is_number_integer() ? done->get<std::int64_t>() : 0;
+  const std::int64_t changed = done != c.account.userData.end() && done->is_number_integer() ? done->get<std::int64_t>()
+                                                                                             : 0;
   if (changed > 0) {
     const auto price = c.state.prices.find("NICKNAME_CHANGE");
     if (price != c.state.prices.end() && price->second.size() > 1) {
@@ -88,7 +90,9 @@ json ChangeNickname(CommandContext& c) {
       }
       if (key) {
         const auto have = c.account.userData.find(key);
-        const std::int64_t balance = have != c.account.userData.end() && have->is_number_integer() ? have->get<std::int64_t>() : 0;
+        const std::int64_t balance = have != c.account.userData.end() && have->is_number_integer()
+                                         ? have->get<std::int64_t>()
+                                         : 0;
         if (balance < cost) return Refusal(kind == 'G' ? "SERVERERROR_USERGEM" : "SERVERERROR_USERCOIN");
         changes[key] = balance - cost;
       }

@@ -170,8 +170,8 @@ bool State::Commit() {
   pending = {};
   if (ok) return true;
   store->Rollback();
-  engine::log::Warning("sandbox", "a change could not be saved to " + store->file().string() + " (" + store->lastError() +
-                       "); the world went back to its last saved state");
+  engine::log::Warning("sandbox", "a change could not be saved to " + store->file().string() + " (" +
+                                      store->lastError() + "); the world went back to its last saved state");
   Reload();
   return false;
 }

@@ -2,9 +2,9 @@
 // folder, registers the scenes and runs the first one until the player quits or the time
 // given with --seconds is up.
 #include <algorithm>
-#include <memory>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,14 +12,13 @@
 #include "app/ClientSetup.h"
 #include "app/CommandLine.h"
 #include "app/SandboxAccount.h"
-#include "core/base/AutoAnswer.h"
 #include "core/assets/ZLSettings.h"
+#include "core/base/AutoAnswer.h"
 #include "engine/application/Engine.h"
 #include "engine/application/Log.h"
 #include "engine/render/Platform.h"
 #include "engine/scenes/SceneManager.h"
 #include "lobby/LobbyHooks.h"
-
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

@@ -14,12 +14,12 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/ColorMarks.h"
 #include "engine/ui/UITween.h"
+#include "lobby/CLobbyCameraManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
 #include "lobby/LobbyPanel.h"
 #include "lobby/OptionPanel.h"
 #include "lobby/PlaceholderPanel.h"
-#include "lobby/CLobbyCameraManager.h"
 #include "lobby/PlayerStatPanel.h"
 #include "net/CWWWConnect.h"
 
@@ -60,10 +60,8 @@ bool IsMode(LobbyMenu m) { return static_cast<int>(m) >= 0 && static_cast<int>(m
 void AimMoves(GameObject* panel, int group, float x, bool setStart) {
   for (UITweener* t : UITweener::Under(panel, group, true)) {
     if (auto* move = dynamic_cast<TweenPosition*>(t)) {
-      if (setStart)
-        move->from = Vec3{x, 0, 0};
-      else
-        move->to = Vec3{x, 0, 0};
+      if (setStart) move->from = Vec3{x, 0, 0};
+      else move->to = Vec3{x, 0, 0};
     }
   }
 }
@@ -98,7 +96,8 @@ void CLobbyUIManager::Awake() {
   }
   GameObject* top = i_uiCamera ? &i_uiCamera->gameObject() : cameraObject;
 
-  Sprite* bg = layerui::MakeSprite("LobbyBG", top, {0, 0, 0}, 2400, 2400, "lobby_bg", Color::FromBytes(0x22, 0x2a, 0x3a), 0);
+  Sprite* bg = layerui::MakeSprite("LobbyBG", top, {0, 0, 0}, 2400, 2400, "lobby_bg",
+                                   Color::FromBytes(0x22, 0x2a, 0x3a), 0);
   bg->SetType(SpriteType::Simple);
   bg->SetTouchable(true);  // drags on the background move the lobby's 3D camera
   i_objBGPanel = &bg->gameObject();
@@ -286,10 +285,8 @@ void CLobbyUIManager::ShowNextPanel(LobbyMenu menu, const std::string& method, c
     if (loaded) ShowNextPanelStep2(menu, method, param);
     return;
   }
-  if (loaded)
-    ShowNextPanelStep2(menu, method, param);
-  else
-    StartRoutine(LoadPanel(menu, method, param));
+  if (loaded) ShowNextPanelStep2(menu, method, param);
+  else StartRoutine(LoadPanel(menu, method, param));
 }
 
 Routine CLobbyUIManager::LoadPanel(LobbyMenu menu, std::string method, Value param) {
@@ -391,8 +388,7 @@ void CLobbyUIManager::EnableCollision(bool on) {
 LobbyMenu CLobbyUIManager::GetBasePanelName(LobbyMenu menu) {
   switch (menu) {
     case LobbyMenu::DUNGEON:
-    case LobbyMenu::NORMAL_STAGE:
-      return LobbyMenu::WORLD;
+    case LobbyMenu::NORMAL_STAGE: return LobbyMenu::WORLD;
     case LobbyMenu::SPECIAL_STAGE:
     case LobbyMenu::STAGE_INFO:
     case LobbyMenu::INFINITY_INFO:
@@ -407,10 +403,8 @@ LobbyMenu CLobbyUIManager::GetBasePanelName(LobbyMenu menu) {
     case LobbyMenu::MEMORY_INFO:
     case LobbyMenu::SKY_ARENA_INFO:
     case LobbyMenu::EVENT_ARENA_INFO:
-    case LobbyMenu::TEST_ARENA_INFO:
-      return LobbyMenu::READY;
-    default:
-      return LobbyMenu::LOBBY;
+    case LobbyMenu::TEST_ARENA_INFO: return LobbyMenu::READY;
+    default: return LobbyMenu::LOBBY;
   }
 }
 
@@ -431,8 +425,7 @@ void CLobbyUIManager::SetBlackPanel(bool play) {
     t->AddOnFinished([cover] {
       if (GameObject* o = cover.Get()) o->SetActive(false);
     });
-    if (play)
-      t->PlayForward();
+    if (play) t->PlayForward();
     else {
       t->SetEnabled(false);
       t->ResetToBeginning();
@@ -458,10 +451,8 @@ void CLobbyUIManager::RefreshTargetPanel() {
     GameObject* p = Panel(m);
     return p && p->activeInHierarchy() ? p : nullptr;
   };
-  if (GameObject* d = activeLoaded(LobbyMenu::DUNGEON))
-    d->SendMessage("OnRefresh");
-  else if (GameObject* s = activeLoaded(LobbyMenu::SPECIAL_STAGE))
-    s->SendMessage("OnRefresh");
+  if (GameObject* d = activeLoaded(LobbyMenu::DUNGEON)) d->SendMessage("OnRefresh");
+  else if (GameObject* s = activeLoaded(LobbyMenu::SPECIAL_STAGE)) s->SendMessage("OnRefresh");
   if (GameObject* n = activeLoaded(LobbyMenu::NORMAL_STAGE)) n->SendMessage("OnRefresh");
 }
 

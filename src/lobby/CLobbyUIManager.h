@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
 #include "data/game/GameEnums.h"
 #include "data/tables/StageInfo.h"
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/messages/Value.h"
 #include "engine/objects/Component.h"
@@ -28,8 +28,8 @@ class CLobbyUIManager : public engine::Component {
   using LobbyMenu = ::LobbyMenu;
   static constexpr const char* kObjectName = "UIManager";
   static constexpr const char* kCameraName = "LobbyCamera";
-  static constexpr int kPanelCount = 31;   // MAIN to TEST_ARENA_INFO
-  static constexpr int kSlotCount = 32;    // and the background in slot 31
+  static constexpr int kPanelCount = 31;  // MAIN to TEST_ARENA_INFO
+  static constexpr int kSlotCount = 32;   // and the background in slot 31
   static constexpr float kBaseChangeWait = 0.5f;
   static constexpr float kSlideDistance = 900.0f;
 
@@ -75,9 +75,9 @@ class CLobbyUIManager : public engine::Component {
   void ShowEGachaResult(const engine::Value& list);
 
   // --- State read by the panels ---
-  bool m_isFirstPanel = false;       // the first panel has not finished its entrance yet
-  bool m_isForward = false;          // the running switch goes to a lower menu value
-  StageInfo* m_selectStageInfo = nullptr;  // the stage chosen for the stage information panel
+  bool m_isFirstPanel = false;                 // the first panel has not finished its entrance yet
+  bool m_isForward = false;                    // the running switch goes to a lower menu value
+  StageInfo* m_selectStageInfo = nullptr;      // the stage chosen for the stage information panel
   engine::ui::UICamera* i_uiCamera = nullptr;  // the lobby camera as the panels see it
   engine::GameObject* i_objPlayerStatPanel = nullptr;
   engine::GameObject* i_objBGPanel = nullptr;

@@ -94,10 +94,10 @@ void CLobbyUIManager::OnClickMenuButton(GameObject* button) {
     int level;
   };
   static constexpr Entry kButtons[] = {
-      {1, LobbyMenu::MAIN, 0},      {2, LobbyMenu::TEAM, 0},        {3, LobbyMenu::SHOP, 0},
-      {4, LobbyMenu::MISSION, 0},   {6, LobbyMenu::OPTION, 0},      {7, LobbyMenu::FRIEND, 0},
-      {8, LobbyMenu::MESSAGE, 0},   {9, LobbyMenu::TRAINING, 3},    {10, LobbyMenu::COLLECTION, 0},
-      {11, LobbyMenu::GUILD, 0},    {12, LobbyMenu::RANKING, 10},   {13, LobbyMenu::GACHA, 0},
+      {1, LobbyMenu::MAIN, 0},        {2, LobbyMenu::TEAM, 0},      {3, LobbyMenu::SHOP, 0},
+      {4, LobbyMenu::MISSION, 0},     {6, LobbyMenu::OPTION, 0},    {7, LobbyMenu::FRIEND, 0},
+      {8, LobbyMenu::MESSAGE, 0},     {9, LobbyMenu::TRAINING, 3},  {10, LobbyMenu::COLLECTION, 0},
+      {11, LobbyMenu::GUILD, 0},      {12, LobbyMenu::RANKING, 10}, {13, LobbyMenu::GACHA, 0},
       {14, LobbyMenu::LOST_STAGE, 0},
   };
   const int number = CUtils::ParseInt(button->name());

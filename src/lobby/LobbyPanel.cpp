@@ -67,7 +67,8 @@ void LobbyPanel::FinishEntrance() {
     manager->m_isFirstPanel = false;
   }
   OnEntranceFinished();
-  if (CLobbyUIManager* manager = uiManager(); manager && manager->CurrentManu() == LobbyMenu::MAIN) lobby::OpenPendingRoute();
+  if (CLobbyUIManager* manager = uiManager(); manager && manager->CurrentManu() == LobbyMenu::MAIN)
+    lobby::OpenPendingRoute();
 }
 
 void LobbyPanel::OnBackKey() {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/objects/Component.h"
-#include "engine/ui/UITween.h"
 #include "engine/routines/Routine.h"
+#include "engine/ui/UITween.h"
 
 class CLobbyUIManager;
 

@@ -10,9 +10,8 @@
 namespace lobby {
 
 void RegisterLobbyScene(engine::SceneManager& scenes) {
-  scenes.Register(kSceneName, [] {
-    engine::GameObject::Create(CLobbyUIManager::kObjectName)->AddComponent<CLobbyUIManager>();
-  });
+  scenes.Register(kSceneName,
+                  [] { engine::GameObject::Create(CLobbyUIManager::kObjectName)->AddComponent<CLobbyUIManager>(); });
 }
 
 void OpenPendingRoute() {

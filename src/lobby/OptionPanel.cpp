@@ -59,10 +59,8 @@ void StoreOffAsOne(const char* key, bool on) {
   Settings().Save();
 }
 void KeyWhileOff(const char* key, bool on) {
-  if (on)
-    Settings().DeleteKey(key);
-  else
-    Settings().SetInt(key, 1);
+  if (on) Settings().DeleteKey(key);
+  else Settings().SetInt(key, 1);
   Settings().Save();
 }
 const char* Word(bool on) { return on ? "True" : "False"; }
@@ -137,10 +135,14 @@ void OptionPanel::Build() {
   i_labelVersion = layerui::MakeLabel("Version", root, {150, -110, 0}, 320, 40, 22, 12);
 
   Ref<OptionPanel> self(this);
-  auto button = [&](const char* name, Vec3 pos, const char* key, void (OptionPanel::*click)(), Label** caption = nullptr) {
-    return layerui::MakeButton(name, root, pos, 200, 58, Localization::Get(key), [self, click] {
-      if (OptionPanel* p = self.Get()) (p->*click)();
-    }, caption, 14);
+  auto button = [&](const char* name, Vec3 pos, const char* key, void (OptionPanel::*click)(),
+                    Label** caption = nullptr) {
+    return layerui::MakeButton(
+        name, root, pos, 200, 58, Localization::Get(key),
+        [self, click] {
+          if (OptionPanel* p = self.Get()) (p->*click)();
+        },
+        caption, 14);
   };
   button("CustomerService", {-220, -180, 0}, "OPTION_CUSTOMER", &OptionPanel::OnClickCustomerService);
   button("Community", {0, -180, 0}, "OPTION_COMMUNITY", &OptionPanel::OnClickCommunity);
@@ -215,7 +217,8 @@ void OptionPanel::PushToggle(Switch s, bool current, void (*set)(bool)) {
 }
 
 void OptionPanel::OnClickEventToggle() {
-  PushToggle(Event, CUserData::Instance().userInfoData.isEventNoti, [](bool on) { CUserData::Instance().SetEventNoti(on); });
+  PushToggle(Event, CUserData::Instance().userInfoData.isEventNoti,
+             [](bool on) { CUserData::Instance().SetEventNoti(on); });
 }
 void OptionPanel::OnClickGuildQuestToggle() {
   PushToggle(GuildQuest, CUserData::Instance().userInfoData.isGuildNoti,
@@ -231,7 +234,8 @@ void OptionPanel::OnClickFriendToggle() {
 
 void OptionPanel::SendPush() {
   const UserInfo& u = CUserData::Instance().userInfoData;
-  const std::string command = std::string("profile.set.push.php?") + "guild_push=" + CWWWConnect::Escape(Word(u.isGuildNoti)) +
+  const std::string command = std::string("profile.set.push.php?") +
+                              "guild_push=" + CWWWConnect::Escape(Word(u.isGuildNoti)) +
                               "&event_push=" + CWWWConnect::Escape(Word(u.isEventNoti)) +
                               "&pvp_push=" + CWWWConnect::Escape(Word(u.isPVPNoti)) +
                               "&friend_push=" + CWWWConnect::Escape(Word(u.isFriendNoti));
@@ -262,10 +266,8 @@ void OptionPanel::OnClickPolicy1() {
 
 void OptionPanel::OnClickPolicy2() {
   Click();
-  if (CNativeManager::Instance().IsEU())
-    PopupUI::Instance().ShowGDPR();
-  else
-    CNativeManager::Instance().ShowWebView(Localization::Get("POLICY_URL_2"), nullptr, "");
+  if (CNativeManager::Instance().IsEU()) PopupUI::Instance().ShowGDPR();
+  else CNativeManager::Instance().ShowWebView(Localization::Get("POLICY_URL_2"), nullptr, "");
 }
 
 void OptionPanel::OnClickCoupon() {
@@ -275,16 +277,15 @@ void OptionPanel::OnClickCoupon() {
 
 void OptionPanel::OnClickLogOut() {
   Click();
-  if (MemberHandler::Instance().IsGuest())
-    PopupUI::Instance().ShowAccountLink(&gameObject(), "", "", {});
-  else
-    PopupUI::Instance().ShowAccountChange(&gameObject(), "", "", {});
+  if (MemberHandler::Instance().IsGuest()) PopupUI::Instance().ShowAccountLink(&gameObject(), "", "", {});
+  else PopupUI::Instance().ShowAccountChange(&gameObject(), "", "", {});
 }
 
 void OptionPanel::OnClickServerChange() {
   Click();
   CLobbyUIManager* m = uiManager();
-  PopupUI::Instance().Show("", Localization::Get("CONFIRM_SERVER_CHANGE"), 2, m ? &m->gameObject() : nullptr, "InitScene");
+  PopupUI::Instance().Show("", Localization::Get("CONFIRM_SERVER_CHANGE"), 2, m ? &m->gameObject() : nullptr,
+                           "InitScene");
 }
 
 void OptionPanel::OnClickId() {

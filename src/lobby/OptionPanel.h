@@ -55,7 +55,22 @@ class OptionPanel : public LobbyPanel {
   void OnBackKey() override { OnClickBack(); }
 
   // Read by tests and screenshots.
-  enum Switch { BGM, SFX, Screen, Ad, ArtAction, Training, Event, StaminaFull, GuildQuest, PVP, Access, AWar, Friend, kSwitches };
+  enum Switch {
+    BGM,
+    SFX,
+    Screen,
+    Ad,
+    ArtAction,
+    Training,
+    Event,
+    StaminaFull,
+    GuildQuest,
+    PVP,
+    Access,
+    AWar,
+    Friend,
+    kSwitches
+  };
   engine::ui::Toggle* toggle(Switch s) const { return m_toggles[s]; }
   engine::ui::Label* toggleLabel(Switch s) const { return m_labels[s]; }
   engine::ui::Sprite* accountIcon() const { return i_spriteAccountIcon; }

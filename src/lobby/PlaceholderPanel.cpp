@@ -16,7 +16,8 @@ using namespace engine::ui;
 GameObject* PlaceholderPanel::Make(GameObject& parent, LobbyMenu menu) {
   GameObject* panel = GameObject::Create(lobby::PanelPath(menu), &parent);
   // Below the header (which takes the top 200 units) and above the bottom menu row.
-  Sprite* card = layerui::MakeSprite("Card", panel, {0, -40, 0}, 660, 880, "panel_card", Color::FromBytes(0x2e, 0x38, 0x4c), 10);
+  Sprite* card = layerui::MakeSprite("Card", panel, {0, -40, 0}, 660, 880, "panel_card",
+                                     Color::FromBytes(0x2e, 0x38, 0x4c), 10);
   (void)card;
   Label* title = layerui::MakeLabel("Title", panel, {0, 300, 0}, 600, 60, 40, 12);
   title->SetText(lobby::MenuName(menu));
@@ -44,7 +45,8 @@ GameObject* PlaceholderPanel::Make(GameObject& parent, LobbyMenu menu) {
 
 void PlaceholderPanel::Record(const std::string& method, const Value& param) {
   std::string line = method;
-  if (!param.IsNone()) line += " " + (param.kind() == Value::Kind::Text ? param.AsText() : std::to_string(param.AsInt()));
+  if (!param.IsNone())
+    line += " " + (param.kind() == Value::Kind::Text ? param.AsText() : std::to_string(param.AsInt()));
   m_messages.push_back(std::move(line));
 }
 
@@ -83,7 +85,6 @@ void PlaceholderPanel::OnEntranceFinished() {
     case LobbyMenu::DUNGEON:
       if (CLobbyUIManager* m = uiManager()) m->CheckPopup();
       break;
-    default:
-      break;
+    default: break;
   }
 }

@@ -52,10 +52,13 @@ struct Tab {
   const char* key;
   int marker;
 };
-constexpr Tab kBottomRow[] = {{1, "LOBBY_MENU_1", 0}, {2, "LOBBY_MENU_2", 1}, {3, "LOBBY_MENU_3", 2},
-                              {9, "LOBBY_MENU_9", 3}, {13, "LOBBY_MENU_13", 10}};
-constexpr Tab kSubMenu[] = {{6, "LOBBY_MENU_6", 5},   {7, "LOBBY_MENU_7", 6},   {4, "LOBBY_MENU_4", 7},
-                            {8, "LOBBY_MENU_8", 8},   {10, "LOBBY_MENU_10", 9}, {12, "LOBBY_MENU_12", 11},
+constexpr Tab kBottomRow[] = {{1, "LOBBY_MENU_1", 0},
+                              {2, "LOBBY_MENU_2", 1},
+                              {3, "LOBBY_MENU_3", 2},
+                              {9, "LOBBY_MENU_9", 3},
+                              {13, "LOBBY_MENU_13", 10}};
+constexpr Tab kSubMenu[] = {{6, "LOBBY_MENU_6", 5},    {7, "LOBBY_MENU_7", 6},   {4, "LOBBY_MENU_4", 7},
+                            {8, "LOBBY_MENU_8", 8},    {10, "LOBBY_MENU_10", 9}, {12, "LOBBY_MENU_12", 11},
                             {11, "LOBBY_MENU_11", 12}, {14, "LOBBY_MENU_14", -1}};
 
 GameObject* MakeMark(const char* name, GameObject* parent, Vec3 pos) {
@@ -107,9 +110,11 @@ void PlayerStatPanel::Build() {
   top->SetSize(720, 2);
   i_widgetTop = top;
   GameObject* t = &top->gameObject();
-  Sprite* bar = layerui::MakeSprite("TopBar", t, {0, -92, 0}, 720, 184, "header_bg", Color::FromBytes(0x14, 0x18, 0x24), 50);
+  Sprite* bar = layerui::MakeSprite("TopBar", t, {0, -92, 0}, 720, 184, "header_bg", Color::FromBytes(0x14, 0x18, 0x24),
+                                    50);
   bar->SetAlpha(0.92f);
-  i_spriteHero = layerui::MakeSprite("Portrait", t, {-295, -92, 0}, 112, 112, "hero_portrait", Color::FromBytes(0x5a, 0x6e, 0x96), 52);
+  i_spriteHero = layerui::MakeSprite("Portrait", t, {-295, -92, 0}, 112, 112, "hero_portrait",
+                                     Color::FromBytes(0x5a, 0x6e, 0x96), 52);
   i_spriteHero->SetAtlas("HeroThumb");
   i_labelLevel = layerui::MakeLabel("Level", t, {-175, -42, 0}, 110, 40, 26, 54);
   i_labelUserName = layerui::MakeLabel("Name", t, {-40, -42, 0}, 170, 40, 26, 54);
@@ -117,9 +122,12 @@ void PlayerStatPanel::Build() {
   i_labelUserExp = layerui::MakeLabel("Exp", t, {-110, -88, 0}, 240, 22, 18, 55);
   auto purse = [&](const char* name, float x, float y, const char* icon, Color c, void (PlayerStatPanel::*click)()) {
     Ref<PlayerStatPanel> me(this);
-    Button* b = layerui::MakeButton(name, t, {x, y, 0}, 150, 44, "", [me, click] {
-      if (PlayerStatPanel* p = me.Get()) (p->*click)();
-    }, nullptr, 52);
+    Button* b = layerui::MakeButton(
+        name, t, {x, y, 0}, 150, 44, "",
+        [me, click] {
+          if (PlayerStatPanel* p = me.Get()) (p->*click)();
+        },
+        nullptr, 52);
     layerui::MakeSprite("Icon", &b->gameObject(), {-58, 0, 0}, 30, 30, icon, c, 54);
     Label* l = b->gameObject().GetComponentInChildren<Label>();
     l->SetFontSize(22);
@@ -128,18 +136,26 @@ void PlayerStatPanel::Build() {
     l->SetWidth(110);
     return l;
   };
-  i_labelUserCoins = purse("Coins", 125, -42, "icon_coin", Color::FromBytes(0xf2, 0xc1, 0x3a), &PlayerStatPanel::OnClickCoinButton);
-  i_labelUserGems = purse("Gems", 285, -42, "icon_gem", Color::FromBytes(0x7a, 0xd8, 0xf0), &PlayerStatPanel::OnClickGemButton);
-  i_labelUserStamina = purse("Stamina", 125, -98, "icon_stamina", Color::FromBytes(0x9c, 0xe0, 0x4c), &PlayerStatPanel::OnClickStaminaButton);
+  i_labelUserCoins = purse("Coins", 125, -42, "icon_coin", Color::FromBytes(0xf2, 0xc1, 0x3a),
+                           &PlayerStatPanel::OnClickCoinButton);
+  i_labelUserGems = purse("Gems", 285, -42, "icon_gem", Color::FromBytes(0x7a, 0xd8, 0xf0),
+                          &PlayerStatPanel::OnClickGemButton);
+  i_labelUserStamina = purse("Stamina", 125, -98, "icon_stamina", Color::FromBytes(0x9c, 0xe0, 0x4c),
+                             &PlayerStatPanel::OnClickStaminaButton);
   i_sliderStamina = MakeBar("StaminaBar", t, {125, -128, 0}, 150, 8, Color::FromBytes(0x9c, 0xe0, 0x4c));
   Ref<PlayerStatPanel> me(this);
-  Button* vip = layerui::MakeButton("VIP", t, {285, -98, 0}, 150, 44, "", [me] {
-    if (PlayerStatPanel* p = me.Get()) p->OnClickVIPButton();
-  }, &i_labelVIP, 52);
+  Button* vip = layerui::MakeButton(
+      "VIP", t, {285, -98, 0}, 150, 44, "",
+      [me] {
+        if (PlayerStatPanel* p = me.Get()) p->OnClickVIPButton();
+      },
+      &i_labelVIP, 52);
   i_labelVIP->SetFontSize(22);
   i_labelVIP->transform().SetLocalPosition({16, 0, 0});
   i_labelVIP->SetWidth(110);
-  i_objVIP = &layerui::MakeSprite("Badge", &vip->gameObject(), {-58, 0, 0}, 30, 30, "icon_vip", Color::FromBytes(0xd8, 0x6a, 0xf0), 54)->gameObject();
+  i_objVIP = &layerui::MakeSprite("Badge", &vip->gameObject(), {-58, 0, 0}, 30, 30, "icon_vip",
+                                  Color::FromBytes(0xd8, 0x6a, 0xf0), 54)
+                  ->gameObject();
   Button* hero = i_spriteHero->gameObject().AddComponent<Button>();
   i_spriteHero->SetTouchable(true);
   hero->AddOnClick([me] {
@@ -155,7 +171,8 @@ void PlayerStatPanel::Build() {
   auto menuButton = [&](const Tab& tab, GameObject* parent, Vec3 pos) {
     const std::string name = std::to_string(tab.number);
     Ref<PlayerStatPanel> owner(this);
-    Button* b = layerui::MakeButton(name.c_str(), parent, pos, 108, 84, Localization::Get(tab.key), nullptr, nullptr, 52);
+    Button* b = layerui::MakeButton(name.c_str(), parent, pos, 108, 84, Localization::Get(tab.key), nullptr, nullptr,
+                                    52);
     Ref<GameObject> obj(&b->gameObject());
     b->AddOnClick([owner, obj] {
       PlayerStatPanel* p = owner.Get();
@@ -175,7 +192,8 @@ void PlayerStatPanel::Build() {
     x += 120;
   }
   // The sub-menu toggle and its panel of further tabs.
-  Sprite* subButton = layerui::MakeSprite("SubMenu", bt, {300, 100, 0}, 108, 84, "btn_common", Color::FromBytes(0x3a, 0x8f, 0xd8), 52);
+  Sprite* subButton = layerui::MakeSprite("SubMenu", bt, {300, 100, 0}, 108, 84, "btn_common",
+                                          Color::FromBytes(0x3a, 0x8f, 0xd8), 52);
   subButton->SetTouchable(true);
   Label* subCaption = layerui::MakeLabel("Caption", &subButton->gameObject(), {0, 0, 0}, 100, 70, 22, 53);
   subCaption->SetText(Localization::Get("LOBBY_MENU_ETC"));
@@ -184,9 +202,11 @@ void PlayerStatPanel::Build() {
   marker4->gameObject().SetActive(false);
   i_objMainTabButtons[4] = &marker4->gameObject();
   i_objSubMenu = GameObject::Create("SubMenuPanel", bt);
-  layerui::MakeSprite("SubMenuBG", i_objSubMenu, {120, 290, 0}, 480, 240, "submenu_bg", Color::FromBytes(0x1c, 0x22, 0x32), 51);
+  layerui::MakeSprite("SubMenuBG", i_objSubMenu, {120, 290, 0}, 480, 240, "submenu_bg",
+                      Color::FromBytes(0x1c, 0x22, 0x32), 51);
   for (std::size_t i = 0; i < std::size(kSubMenu); ++i)
-    menuButton(kSubMenu[i], i_objSubMenu, {-60.0f + 120.0f * static_cast<float>(i % 4), 340.0f - 110.0f * static_cast<float>(i / 4), 0});
+    menuButton(kSubMenu[i], i_objSubMenu,
+               {-60.0f + 120.0f * static_cast<float>(i % 4), 340.0f - 110.0f * static_cast<float>(i / 4), 0});
   i_objSubMenu->SetActive(false);
   i_toggleSubMenu->onChange.push_back(Callback::Of([me] {
     if (PlayerStatPanel* p = me.Get()) p->i_objSubMenu->SetActive(p->i_toggleSubMenu->value());
@@ -213,7 +233,7 @@ GameObject* PlayerStatPanel::MenuButton(int number) const {
 }
 
 PlayerStatPanel::Marks PlayerStatPanel::marks() const {
-  return {i_objTrainingNew, i_objMessageNew, i_objMissionNew, i_objEtcNew, i_objGachaNew,
+  return {i_objTrainingNew, i_objMessageNew,    i_objMissionNew,    i_objEtcNew,        i_objGachaNew,
           i_objShopNew,     i_objCollectionNew, i_objGuildQuestNew, i_objTrainingEvent, notifyTeamObject};
 }
 
@@ -365,7 +385,8 @@ void PlayerStatPanel::SetMainButtonAlert() {
   int k = 0;
   if (CGameManager::IsValid())
     for (const auto& [id, row] : CGameManager::Instance().GameData().dicHeroDesc)
-      if (row && row->isCollection && (row->nGetStatus == 1 || row->nFusionStatus == 1 || row->nLevelUpStatus == 1)) ++k;
+      if (row && row->isCollection && (row->nGetStatus == 1 || row->nFusionStatus == 1 || row->nLevelUpStatus == 1))
+        ++k;
   i_objCollectionNew->SetActive(k >= 1);
   n += k;
   i_objEtcNew->SetActive(n > 0);
@@ -399,13 +420,34 @@ void PlayerStatPanel::SetMainTabButton() {
     case LobbyMenu::SHOP: show(2); break;
     case LobbyMenu::TRAINING: show(3); break;
     case LobbyMenu::GACHA: show(10); break;
-    case LobbyMenu::OPTION: show(4); show(5); break;
-    case LobbyMenu::FRIEND: show(4); show(6); break;
-    case LobbyMenu::MISSION: show(4); show(7); break;
-    case LobbyMenu::MESSAGE: show(4); show(8); break;
-    case LobbyMenu::COLLECTION: show(4); show(9); break;
-    case LobbyMenu::RANKING: show(4); show(11); break;
-    case LobbyMenu::GUILD: show(4); show(12); break;
+    case LobbyMenu::OPTION:
+      show(4);
+      show(5);
+      break;
+    case LobbyMenu::FRIEND:
+      show(4);
+      show(6);
+      break;
+    case LobbyMenu::MISSION:
+      show(4);
+      show(7);
+      break;
+    case LobbyMenu::MESSAGE:
+      show(4);
+      show(8);
+      break;
+    case LobbyMenu::COLLECTION:
+      show(4);
+      show(9);
+      break;
+    case LobbyMenu::RANKING:
+      show(4);
+      show(11);
+      break;
+    case LobbyMenu::GUILD:
+      show(4);
+      show(12);
+      break;
     default: break;
   }
   i_toggleSubMenu->SetValue(false);

@@ -110,7 +110,7 @@ class PlayerStatPanel : public engine::Component {
   std::int64_t m_nCoins = 0;  // what the labels showed last; a difference flashes
   std::int64_t m_nGems = 0;
   std::int64_t m_nStamina = 0;
-  bool m_isBoost = false;     // kept for the start-up popup chain
+  bool m_isBoost = false;  // kept for the start-up popup chain
 
   engine::ui::Widget* i_widgetTop = nullptr;
   engine::ui::Widget* i_widgetBottom = nullptr;

@@ -2,17 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/fade/Initiate.h"
+#include "core/ui/ErrorPopupUI.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
 #include "engine/application/Engine.h"
 #include "engine/application/Log.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberSceneHandler.h"
-#include "core/fade/Initiate.h"
-#include "core/ui/ErrorPopupUI.h"
-#include "data/game/CGameManager.h"
-#include "data/player/CUserData.h"
-#include "data/rules/CUtils.h"
 
 using nlohmann::json;
 
@@ -90,7 +90,8 @@ void MemberHandler::SetServerList(const json& list, bool apple) {
     info.strLanguage = TextOf(s, "language");
     info.strCoupon = TextOf(s, "coupon");
     if (!IsWebAddress(info.strURL)) {
-      engine::log::Warning("member handler", "world " + std::to_string(info.nKey) + " skipped: address not http or https");
+      engine::log::Warning("member handler",
+                           "world " + std::to_string(info.nKey) + " skipped: address not http or https");
       continue;
     }
     info.strChatURL = m_strChatServer.empty() ? std::string() : m_strChatServer + "/";
@@ -168,8 +169,8 @@ void MemberHandler::TokenLogin() {
   user.InitData();
   user.userInfoData.nUserId = CUtils::ParseLong(secrets.Get(MemberSceneHandler::kMemberNoKey));
   user.userInfoData.strLoginToken = secrets.Get(MemberSceneHandler::kMemberTokenKey);
-  const std::string command = std::string(kTokenLoginCommand) +
-                              "advertisingId=" + CWWWConnect::Escape(engine::StoredSettings::Current().GetString("advertisingId")) +
+  const std::string command = std::string(kTokenLoginCommand) + "advertisingId=" +
+                              CWWWConnect::Escape(engine::StoredSettings::Current().GetString("advertisingId")) +
                               "&device=" + CWWWConnect::Escape(CUtils::GetCurrentDevice()) +
                               "&device_type=" + CWWWConnect::Escape(CUtils::GetCurrentDeviceType()) +
                               "&version=" + CWWWConnect::Escape(CUtils::GetCurrentVersion());
@@ -191,7 +192,8 @@ void MemberHandler::FailTokenLogin(const std::string& answer) {
     // Any other refusal ends the road like the queue's own refusals: the reason, then the
     // logout back to the start.
     engine::log::Warning("login", "token login refused: " + reason);
-    ErrorPopupUI::Instance().ShowForce("", engine::ui::Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason),
+    ErrorPopupUI::Instance().ShowForce("",
+                                       engine::ui::Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason),
                                        1, &CWWWConnect::Instance().gameObject(), "LogOut");
     return;
   }

@@ -36,11 +36,13 @@ TEST(CommandLineTest, DefaultsArePortraitWindowWithNothingElseSet) {
 
 TEST(CommandLineTest, BadOptionsAreRefusedWithAMessage) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--seconds"},        {"--seconds", "soon"}, {"--seconds", "-1"}, {"--seed", "x"},
-      {"--seed", "-3"},     {"--window", "720"},   {"--window", "0x0"}, {"--window", "720x1280x3"},
-      {"--no-such-option"}, {"--account", "../1101"}, {"--account", "0"},   {"--account"},
-      {"--open", ""},
-      {"--account", "1101", "--server-list", "https://example.invalid/list"},
+      {"--seconds"},        {"--seconds", "soon"},
+      {"--seconds", "-1"},  {"--seed", "x"},
+      {"--seed", "-3"},     {"--window", "720"},
+      {"--window", "0x0"},  {"--window", "720x1280x3"},
+      {"--no-such-option"}, {"--account", "../1101"},
+      {"--account", "0"},   {"--account"},
+      {"--open", ""},       {"--account", "1101", "--server-list", "https://example.invalid/list"},
   };
   for (const auto& args : bad) {
     std::string error;

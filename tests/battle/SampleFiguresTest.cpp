@@ -13,8 +13,8 @@ namespace {
 
 std::filesystem::path Figures() {
   const char* root = std::getenv("TESSAR_SOURCE_DIR");
-  const std::filesystem::path source =
-      root ? std::filesystem::path(root) : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+  const std::filesystem::path source = root ? std::filesystem::path(root)
+                                            : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
   return source / "sandbox" / "data" / "figures";
 }
 
@@ -30,8 +30,8 @@ TEST(SampleFigures, CarryTheBattleAnimations) {
     std::string error;
     const auto data = engine::figure::SkeletonData::Parse(text.str(), &error);
     ASSERT_TRUE(data) << entry.path() << ": " << error;
-    for (const char* name : {"normal", "walk", "attack", "attackb", "damage", "knockback", "tornado", "die", "born",
-                             "win", "skill"}) {
+    for (const char* name :
+         {"normal", "walk", "attack", "attackb", "damage", "knockback", "tornado", "die", "born", "win", "skill"}) {
       const auto* a = data->FindAnimation(name);
       ASSERT_NE(a, nullptr) << entry.path().filename() << " " << name;
       EXPECT_GT(a->duration, 0.0f) << entry.path().filename() << " " << name;

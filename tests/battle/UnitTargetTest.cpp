@@ -26,8 +26,8 @@ struct TargetCase {
   const char* name;
   std::vector<Slot> enemies;
   bool aggro;
-  int closest;        // index into enemies, -1 for none
-  float closeMark;    // expected m_fCloseTarget
+  int closest;      // index into enemies, -1 for none
+  float closeMark;  // expected m_fCloseTarget
   int farthest;
   int weakest;
 };
@@ -147,8 +147,8 @@ const ListChange kListChanges[] = {
     {"erase the first", [](UnitList& l, CAIBaseScript*, CAIBaseScript*) { l.erase(l.begin()); }, 1, 8.0f},
     {"erase all", [](UnitList& l, CAIBaseScript*, CAIBaseScript*) { l.erase(l.begin(), l.end()); }, -1, -999999.0f},
     {"Remove", [](UnitList& l, CAIBaseScript* a, CAIBaseScript*) { l.Remove(a); }, 1, 8.0f},
-    {"RemoveIf", [](UnitList& l, CAIBaseScript*, CAIBaseScript*) { l.RemoveIf([](const auto&) { return true; }); },
-     -1, -999999.0f},
+    {"RemoveIf", [](UnitList& l, CAIBaseScript*, CAIBaseScript*) { l.RemoveIf([](const auto&) { return true; }); }, -1,
+     -999999.0f},
     {"Set the second", [](UnitList& l, CAIBaseScript*, CAIBaseScript* c) { l.Set(1, c); }, 2, 2.0f},
     {"clear", [](UnitList& l, CAIBaseScript*, CAIBaseScript*) { l.clear(); }, -1, -999999.0f},
     {"copied over", [](UnitList& l, CAIBaseScript*, CAIBaseScript* c) { l = UnitList{c}; }, 2, 2.0f},

@@ -78,11 +78,13 @@ TEST_F(AccountPages, TheFirstRenameIsFreeAndTheSecondCostsItsPrice) {
   };
   Counter* counter = GameObject::Create("Renames")->AddComponent<Counter>();
   counter->count = &answers;
-  CWWWConnect::Instance().Connect("profile.set.nickname.php?nickname=Warden2&color=0&free=1", &counter->gameObject(), "Done", "");
+  CWWWConnect::Instance().Connect("profile.set.nickname.php?nickname=Warden2&color=0&free=1", &counter->gameObject(),
+                                  "Done", "");
   ASSERT_TRUE(RunUntil([&] { return answers == 1; }));
   EXPECT_EQ(CUserData::Instance().userInfoData.nGems, 1200);
   // The client says "free" again; the server charges anyway.
-  CWWWConnect::Instance().Connect("profile.set.nickname.php?nickname=Warden3&color=0&free=1", &counter->gameObject(), "Done", "");
+  CWWWConnect::Instance().Connect("profile.set.nickname.php?nickname=Warden3&color=0&free=1", &counter->gameObject(),
+                                  "Done", "");
   ASSERT_TRUE(RunUntil([&] { return answers == 2; }));
   EXPECT_EQ(CUserData::Instance().userInfoData.nGems, 1100);
   EXPECT_NE(CUserData::Instance().userInfoData.strName.find("Warden3"), std::string::npos);

@@ -19,7 +19,9 @@ struct StaminaCase {
   int current, maximum, seconds;
   std::string text;
 };
-void PrintTo(const StaminaCase& c, std::ostream* os) { *os << c.current << " of " << c.maximum << ", " << c.seconds << " s"; }
+void PrintTo(const StaminaCase& c, std::ostream* os) {
+  *os << c.current << " of " << c.maximum << ", " << c.seconds << " s";
+}
 
 class StaminaText : public ::testing::TestWithParam<StaminaCase> {};
 
@@ -152,7 +154,8 @@ TEST_F(LobbyTest, AHeroPieceResultShowsOnlyTheFirstEntryAndSkipsACodeWithoutAnId
   CLobbyUIManager& m = Enter();
   auto& calls = LobbyHooks::Current().neighbours.standIn->calls;
   calls.clear();
-  m.ShowJGachaResult(engine::Value::FromJson(nlohmann::json::parse(R"([{"key":"J1203","value":4},{"key":"J77","value":1}])")));
+  m.ShowJGachaResult(
+      engine::Value::FromJson(nlohmann::json::parse(R"([{"key":"J1203","value":4},{"key":"J77","value":1}])")));
   m.ShowRGachaResult(engine::Value::FromJson(nlohmann::json::parse(R"([{"key":"J","value":4}])")));
   m.ShowOptionResult(engine::Value::FromJson(nlohmann::json::parse(R"(["O501","O","O"])")));
   EXPECT_EQ(calls, (std::vector<std::string>{"GachaPopupUI.ShowJGachaResult 1203 4 0",

@@ -210,12 +210,12 @@ TEST_P(BattleReturn, TheStageInformationPanelBacksOntoTheListItCameFrom) {
   EXPECT_TRUE(m.menuHistory().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lobby, BattleReturn,
-    ::testing::Values(ReturnCase{StageType::NORMAL, {LobbyMenu::NORMAL_STAGE, LobbyMenu::DUNGEON, LobbyMenu::MAIN}},
-                      ReturnCase{StageType::SPECIAL, {LobbyMenu::SPECIAL_STAGE, LobbyMenu::MAIN}},
-                      ReturnCase{StageType::EVENT, {LobbyMenu::SPECIAL_STAGE, LobbyMenu::MAIN}},
-                      ReturnCase{StageType::DAILY, {LobbyMenu::SPECIAL_STAGE, LobbyMenu::MAIN}}));
+INSTANTIATE_TEST_SUITE_P(Lobby, BattleReturn,
+                         ::testing::Values(ReturnCase{StageType::NORMAL,
+                                                      {LobbyMenu::NORMAL_STAGE, LobbyMenu::DUNGEON, LobbyMenu::MAIN}},
+                                           ReturnCase{StageType::SPECIAL, {LobbyMenu::SPECIAL_STAGE, LobbyMenu::MAIN}},
+                                           ReturnCase{StageType::EVENT, {LobbyMenu::SPECIAL_STAGE, LobbyMenu::MAIN}},
+                                           ReturnCase{StageType::DAILY, {LobbyMenu::SPECIAL_STAGE, LobbyMenu::MAIN}}));
 
 TEST_F(LobbyTest, TheWorldBackdropStaysUnderTheStageListAndGoesAfterTheWaitBackToMain) {
   CLobbyUIManager& m = Enter();

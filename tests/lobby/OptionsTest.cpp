@@ -79,8 +79,7 @@ TEST_P(AccountIcon, FollowsTheStoredLoginKind) {
 INSTANTIATE_TEST_SUITE_P(Options, AccountIcon,
                          ::testing::Values(IconCase{5, true, "login_icon_apple", "LOGOUT"},
                                            IconCase{1, true, "login_icon_playgame", "LOGOUT"},
-                                           IconCase{7, false, "", "LOGOUT"},
-                                           IconCase{4, false, "", "REGIST_MEMBER"}));
+                                           IconCase{7, false, "", "LOGOUT"}, IconCase{4, false, "", "REGIST_MEMBER"}));
 
 TEST_F(OptionsTest, APolicyAddressThatIsNotHttpsIsNotOpened) {
   engine::ui::Localization::LoadCsv("EN_US", "KEY,EN_US\nPOLICY_URL_1,http://policy.example/terms\n");
@@ -142,7 +141,8 @@ TEST_F(PushSwitches, PvpOffSendsFalseForItAndTheSameValueAgainSendsNothing) {
   EXPECT_EQ(sent_[0], "guild_push=True;event_push=False;pvp_push=False;friend_push=False;");
   o.OnClickPVPToggle();  // the toggle already says what the model holds
   o.OnClickGuildQuestToggle();
-  world_->RunUntil(client_.engine(), [&] { return Sent() > 1; }, 0.5);
+  world_->RunUntil(
+      client_.engine(), [&] { return Sent() > 1; }, 0.5);
   EXPECT_EQ(Sent(), 1u);
 }
 

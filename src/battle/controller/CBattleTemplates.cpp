@@ -108,8 +108,8 @@ void BuildArt(GameObject& root) {
 
 bool IsLoopingEffect(const std::string& name) {
   static const std::array<const char*, 19> kLooping = {
-      "skill_sp", "skill",  "skill_ch", "tonado", "freeze", "nerf",   "superman", "supersuperman", "poison", "stun",
-      "charm",    "stone",  "slow",     "shield", "silence", "reflux", "overcost", "blood",         "weak_status"};
+      "skill_sp", "skill", "skill_ch", "tonado", "freeze",  "nerf",   "superman", "supersuperman", "poison",     "stun",
+      "charm",    "stone", "slow",     "shield", "silence", "reflux", "overcost", "blood",         "weak_status"};
   for (const char* n : kLooping)
     if (name == n) return true;
   return false;
@@ -155,7 +155,8 @@ GameObject* CBattleTemplates::Instantiate(ASSETPATH path, const std::string& nam
   const Builder* builder = Find(path, name);
   if (!builder) {
     engine::log::Warning("battle templates", std::string(AssetPathName(path)) + " '" +
-                         (IsSafeName(name) ? name : std::string("(not a plain name)")) + "' not found");
+                                                 (IsSafeName(name) ? name : std::string("(not a plain name)")) +
+                                                 "' not found");
     return nullptr;
   }
   GameObject* object = GameObject::Create(name, parent);
@@ -170,8 +171,7 @@ void CBattleTemplates::RegisterBuiltIns() {
 
   // Shots carry their effect until they land; they are returned by whoever fired them.
   RegisterDefault(ASSETPATH::EFFECT_WEAPON, [](GameObject& o) { BuildEffect(o, true, 1.0f); });
-  RegisterDefault(ASSETPATH::EFFECT_COMMON,
-                  [](GameObject& o) { BuildEffect(o, IsLoopingEffect(o.name()), 1.0f); });
+  RegisterDefault(ASSETPATH::EFFECT_COMMON, [](GameObject& o) { BuildEffect(o, IsLoopingEffect(o.name()), 1.0f); });
   RegisterDefault(ASSETPATH::EFFECT_SKILL, [](GameObject& o) { BuildEffect(o, false, 1.5f); });
   for (const char* key : {"game_hp", "game_mana"}) Register(ASSETPATH::EFFECT_COMMON, key, BuildPotion);
 

@@ -52,7 +52,8 @@ Drop ReadDrop(const std::string& text, int tokenCount, int nWave) {
   if (text.empty() || text[0] == 'N') return d;
   auto fault = [&]() {
     engine::log::Warning("battle", "wave " + std::to_string(nWave + 1) + " drop text '" +
-                         (text.size() > 40 ? text.substr(0, 40) + "..." : text) + "' is malformed; no drop");
+                                       (text.size() > 40 ? text.substr(0, 40) + "..." : text) +
+                                       "' is malformed; no drop");
     return Drop{};
   };
   const std::vector<std::string> parts = Split(text);

@@ -11,7 +11,8 @@ void CStageFloorScript::CollectRenderers() {
   m_renderers.clear();
   for (engine::render::Renderer* r : gameObject().GetComponentsInChildren<engine::render::Renderer>(true))
     m_renderers.emplace_back(r);
-  referencedTerrain = engine::Ref<engine::render::Terrain>(gameObject().GetComponentInChildren<engine::render::Terrain>(true));
+  referencedTerrain = engine::Ref<engine::render::Terrain>(
+      gameObject().GetComponentInChildren<engine::render::Terrain>(true));
 }
 
 void CStageFloorScript::SetStage(const std::string& str, float fPadding) {

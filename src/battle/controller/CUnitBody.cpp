@@ -21,7 +21,8 @@ std::shared_ptr<const engine::figure::SkeletonData> LoadNamed(const std::string&
 std::shared_ptr<const engine::figure::SkeletonData> LoadFigure(const HeroInfo& hero, bool isEnemy) {
   if (!isEnemy) return tavrik::CommonExtensionGame::LoadHeroSkeletonData(hero.nHeroId);
   const std::string name = CUtils::GetHeroSkeletonId(hero, true);
-  const auto asset = CAssetBundleManager::Instance().Load(name, engine::assets::AssetKind::Figure, ASSETPATH::HERO_ASSET);
+  const auto asset = CAssetBundleManager::Instance().Load(name, engine::assets::AssetKind::Figure,
+                                                          ASSETPATH::HERO_ASSET);
   if (!asset) {
     engine::log::Warning("battle unit", "no figure asset '" + name + "'");
     return nullptr;

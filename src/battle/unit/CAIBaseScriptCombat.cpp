@@ -34,9 +34,7 @@ UnitList* CAIBaseScript::OwnSide() const {
   return m_isTeam ? &m_gameController->m_objListTeam() : &m_gameController->m_objListEnemy();
 }
 
-bool CAIBaseScript::IsStanding() const {
-  return gameObject().activeInHierarchy() && !IsDownState(m_state);
-}
+bool CAIBaseScript::IsStanding() const { return gameObject().activeInHierarchy() && !IsDownState(m_state); }
 
 void CAIBaseScript::Move(float fFactor, bool isSpeedAffected, bool isForce) {
   if (!isForce) {

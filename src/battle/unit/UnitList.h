@@ -84,7 +84,9 @@ class UnitList {
     return it;
   }
   // Takes out every entry equal to unit (by the unit it reads as); returns how many.
-  size_type Remove(const value_type& unit) { return RemoveIf([&unit](const value_type& r) { return r == unit; }); }
+  size_type Remove(const value_type& unit) {
+    return RemoveIf([&unit](const value_type& r) { return r == unit; });
+  }
   template <class Pred>
   size_type RemoveIf(Pred pred) {
     const size_type n = std::erase_if(units_, pred);

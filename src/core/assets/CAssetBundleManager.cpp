@@ -51,7 +51,8 @@ void CAssetBundleManager::OnDestroy() {
 }
 
 bool CAssetBundleManager::IsSafeBundleName(std::string_view name) {
-  if (name.empty() || name.size() > 255 || name.front() == '/' || name.find("..") != std::string_view::npos) return false;
+  if (name.empty() || name.size() > 255 || name.front() == '/' || name.find("..") != std::string_view::npos)
+    return false;
   for (char ch : name) {
     const auto c = static_cast<unsigned char>(ch);
     if (c < 0x20 || c == 0x7f || ch == '/' || ch == '\\' || ch == '?' || ch == '#' || ch == '%') return false;
@@ -153,7 +154,7 @@ engine::Routine CAssetBundleManager::CO_Download(std::string file) {
 float CAssetBundleManager::GetPercent() const { return downloader_ ? downloader_->Progress() : 0.0f; }
 
 std::optional<LoadedAsset> CAssetBundleManager::Load(std::string filename, engine::assets::AssetKind type,
-                                                      ASSETPATH path) const {
+                                                     ASSETPATH path) const {
   if (const auto slash = filename.rfind('/'); slash != std::string::npos) filename.erase(0, slash + 1);
   for (const engine::assets::Bundle& b : m_assetBundleList)
     if (auto bytes = b.Find(filename, type)) return LoadedAsset{type, std::string(*bytes), true};

@@ -26,14 +26,17 @@ void GuideUI::Awake() {
   cam->SetEventMask(0);  // draws only; touches go through to the screens below
   GameObject* top = &cam->gameObject();
   root = GameObject::Create("Effects", top);
-  Sprite* effect = layerui::MakeSprite("TouchEffect", top, {0, 0, 0}, 48, 48, "touch_effect", Color{1, 1, 1, 0.6f}, 100);
+  Sprite* effect = layerui::MakeSprite("TouchEffect", top, {0, 0, 0}, 48, 48, "touch_effect", Color{1, 1, 1, 0.6f},
+                                       100);
   i_objEffect = &effect->gameObject();
   i_objEffect->SetActive(false);
   i_objGuide = GameObject::Create("Guide", top);
   for (float y : {620.0f, -620.0f})
-    i_spriteHBG.push_back(layerui::MakeSprite("HBar", i_objGuide, {0, y, 0}, 720, 40, "ENsidebar_bg_hor", Color::White(), 90));
+    i_spriteHBG.push_back(layerui::MakeSprite("HBar", i_objGuide, {0, y, 0}, 720, 40, "ENsidebar_bg_hor",
+                                              Color::White(), 90));
   for (float x : {-340.0f, 340.0f})
-    i_spriteVBG.push_back(layerui::MakeSprite("VBar", i_objGuide, {x, 0, 0}, 40, 1280, "ENsidebar_bg_ver", Color::White(), 90));
+    i_spriteVBG.push_back(layerui::MakeSprite("VBar", i_objGuide, {x, 0, 0}, 40, 1280, "ENsidebar_bg_ver",
+                                              Color::White(), 90));
   i_objGuide->SetActive(false);
   CurrentPixels(m_resWidth, m_resHeight);
   ChangeScreenSize();
@@ -69,7 +72,8 @@ void GuideUI::ShowEffect(Vec2 pixels) {
   s->SetSize(48, 48);
   s->SetDepth(100);
   s->SetColor(Color{1, 1, 1, 0.6f});
-  const Vec2 p = EffectPosition(pixels, static_cast<float>(pw), static_cast<float>(ph), m_fScreenWidth, m_fScreenHeight);
+  const Vec2 p = EffectPosition(pixels, static_cast<float>(pw), static_cast<float>(ph), m_fScreenWidth,
+                                m_fScreenHeight);
   copy->transform().SetLocalPosition({p.x, p.y, 0});
   auto* fade = copy->AddComponent<TweenAlpha>();
   fade->from = 0.6f;
@@ -115,10 +119,8 @@ void GuideUI::Show(bool show) {
 
 void GuideUI::OnClickGuide() {
   auto& settings = StoredSettings::Current();
-  if (settings.HasKey("GUIDE_BLACK"))
-    settings.DeleteKey("GUIDE_BLACK");
-  else
-    settings.SetInt("GUIDE_BLACK", 1);
+  if (settings.HasKey("GUIDE_BLACK")) settings.DeleteKey("GUIDE_BLACK");
+  else settings.SetInt("GUIDE_BLACK", 1);
   settings.Save();
   Recolour();
 }

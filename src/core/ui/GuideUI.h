@@ -56,6 +56,6 @@ class GuideUI : public ModalLayer<GuideUI> {
   std::vector<engine::ui::Sprite*> i_spriteVBG;
   float m_fScreenWidth = 720.0f;
   float m_fScreenHeight = 1280.0f;
-  bool m_isHideVBG = false;  // vertical bars hidden; set by every size computation
+  bool m_isHideVBG = false;             // vertical bars hidden; set by every size computation
   int m_resWidth = 0, m_resHeight = 0;  // the screen resolution seen last
 };

@@ -8,7 +8,8 @@ GuideWidget::Offsets GuideWidget::For(int type, float aspect) {
   struct Row {
     int normalTop, normalBottom, tallTop, tallBottom;
   };
-  static constexpr Row kRows[] = {{-150, 150, -200, 170}, {-33, 0, -70, 70}, {0, 0, -30, 30}, {-33, 0, -60, 0}, {2, 0, -32, 0}};
+  static constexpr Row kRows[] = {
+      {-150, 150, -200, 170}, {-33, 0, -70, 70}, {0, 0, -30, 30}, {-33, 0, -60, 0}, {2, 0, -32, 0}};
   static constexpr Row kOther = {-150, 150, -250, 180};
   const Row& r = type >= 0 && type < 5 ? kRows[type] : kOther;
   return aspect >= 0.49f ? Offsets{r.normalTop, r.normalBottom} : Offsets{r.tallTop, r.tallBottom};
@@ -16,7 +17,8 @@ GuideWidget::Offsets GuideWidget::For(int type, float aspect) {
 
 void GuideWidget::Apply() {
   const auto& s = engine::render::CurrentScreen();
-  const float aspect = s.pixelHeight > 0 ? static_cast<float>(s.pixelWidth) / static_cast<float>(s.pixelHeight) : 0.5625f;
+  const float aspect = s.pixelHeight > 0 ? static_cast<float>(s.pixelWidth) / static_cast<float>(s.pixelHeight)
+                                         : 0.5625f;
   const Offsets normal = For(m_nGuideType, 1.0f), tall = For(m_nGuideType, 0.0f);
   nNormalTop = normal.top;
   nNormalBottom = normal.bottom;

@@ -61,10 +61,12 @@ bool BundleCache::OpenIndex(const std::string& path) {
     // downloaded again; a file that does not match its entry is dropped on load anyway).
     sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     // Quietly: a failure here is reported once, by Open.
-    if (sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS entries ("
-             " id INTEGER PRIMARY KEY, address TEXT NOT NULL, version INTEGER NOT NULL,"
-             " file TEXT NOT NULL, size INTEGER NOT NULL, crc INTEGER NOT NULL,"
-             " last_use INTEGER NOT NULL, UNIQUE(address, version))", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    if (sqlite3_exec(db_,
+                     "CREATE TABLE IF NOT EXISTS entries ("
+                     " id INTEGER PRIMARY KEY, address TEXT NOT NULL, version INTEGER NOT NULL,"
+                     " file TEXT NOT NULL, size INTEGER NOT NULL, crc INTEGER NOT NULL,"
+                     " last_use INTEGER NOT NULL, UNIQUE(address, version))",
+                     nullptr, nullptr, nullptr) == SQLITE_OK) {
       Statement max(db_, "SELECT COALESCE(MAX(last_use), 0) FROM entries");
       if (max.Step() == SQLITE_ROW) {
         useCounter_ = max.Int(0);
@@ -171,9 +173,7 @@ bool BundleCache::FindEntry(std::string_view address, int version, EntryRow* row
   return true;
 }
 
-bool BundleCache::IsCached(std::string_view address, int version) const {
-  return FindEntry(address, version, nullptr);
-}
+bool BundleCache::IsCached(std::string_view address, int version) const { return FindEntry(address, version, nullptr); }
 
 bool BundleCache::Touch(std::string_view address, int version) {
   EntryRow row;

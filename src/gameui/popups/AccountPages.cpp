@@ -26,8 +26,8 @@ void AccountInfoPage::Setup(const char* titleKey, const char* descKey, bool offe
   i_labelDesc = layerui::MakeLabel("Desc", frame, {0, 40, 0}, 520, 260, 24, 12);
   i_labelDesc->SetText(Localization::Get(descKey));
   Ref<AccountInfoPage> self(this);
-  layerui::MakeButton("Close", frame, {offerLogout ? -140.0f : 0.0f, -200, 0}, 240, 80, Localization::Get("BUTTON_CLOSE"),
-                      [self] {
+  layerui::MakeButton("Close", frame, {offerLogout ? -140.0f : 0.0f, -200, 0}, 240, 80,
+                      Localization::Get("BUTTON_CLOSE"), [self] {
                         if (AccountInfoPage* p = self.Get()) p->OnClickClose();
                       });
   if (offerLogout)

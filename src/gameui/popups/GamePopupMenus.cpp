@@ -1,11 +1,11 @@
 #include "gameui/popups/GamePopupMenus.h"
 
+#include "core/ui/CorePopupMenus.h"
+#include "core/ui/PopupUI.h"
 #include "gameui/popups/AccountPages.h"
 #include "gameui/popups/FAQPopup.h"
 #include "gameui/popups/LobbyRewardPopupDetail.h"
 #include "gameui/popups/SkillChangeDetail.h"
-#include "core/ui/CorePopupMenus.h"
-#include "core/ui/PopupUI.h"
 #include "net/account/CouponCodeDetail.h"
 #include "net/account/NickNameEditPopup.h"
 #include "net/account/QACodeDetail.h"

@@ -11,7 +11,8 @@ using namespace engine::ui;
 
 void CodeEntryPage::BuildPage(const char* titleKey) {
   GameObject* frame = &layerui::MakeSprite("Frame", &gameObject(), {0, 0, 0}, 600, 420, "popup_frame",
-                                           Color::FromBytes(0x2b, 0x2f, 0x45), 10)->gameObject();
+                                           Color::FromBytes(0x2b, 0x2f, 0x45), 10)
+                           ->gameObject();
   i_labelTitle = layerui::MakeLabel("Title", frame, {0, 150, 0}, 540, 60, 34, 12, Color::FromBytes(0xff, 0xd8, 0x60));
   i_labelTitle->SetText(Localization::Get(titleKey));
   Sprite* field = layerui::MakeSprite("CodeField", frame, {0, 30, 0}, 480, 80, "input_field",

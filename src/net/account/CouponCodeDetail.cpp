@@ -23,7 +23,8 @@ void CouponCodeDetail::SuccessCoupon(const std::string&) {
 
 void CouponCodeDetail::FailCoupon(const std::string& answer) {
   const nlohmann::json doc = nlohmann::json::parse(answer, nullptr, false);
-  const std::string reason =
-      doc.is_object() && doc.contains("reason") && doc["reason"].is_string() ? doc["reason"].get<std::string>() : "SERVERERROR_UNKNOWN";
+  const std::string reason = doc.is_object() && doc.contains("reason") && doc["reason"].is_string()
+                                 ? doc["reason"].get<std::string>()
+                                 : "SERVERERROR_UNKNOWN";
   ToastUI::Instance().Show(engine::ui::Localization::Get(reason));
 }

@@ -96,8 +96,8 @@ OpenResult OpenExternal(const std::string& address, const std::string& service, 
   };
   if (!IsOpenableAddress(address) && !(allowMail && IsMailAddress(address))) {
     record("Refused");
-    engine::log::Warning(std::string("opener: refused an address that is not ") + (allowMail ? "https or mailto: " : "https: ") +
-                         shown.substr(0, 80));
+    engine::log::Warning(std::string("opener: refused an address that is not ") +
+                         (allowMail ? "https or mailto: " : "https: ") + shown.substr(0, 80));
     return OpenResult::Refused;
   }
   if (!HasWindow()) {

@@ -19,9 +19,14 @@ TEST(GuideWidgetOffsets, TallScreensTakeTheTallPairAndOtherKindsTheirOwnRow) {
     int top, bottom;
   };
   const Case cases[] = {
-      {0, 1080.0f / 2400.0f, -200, 170}, {0, 1080.0f / 1920.0f, -150, 150}, {1, 0.45f, -70, 70},
-      {2, 0.5625f, 0, 0},                {3, 0.45f, -60, 0},                {4, 0.49f, 2, 0},
-      {9, 0.45f, -250, 180},             {9, 0.6f, -150, 150},
+      {0, 1080.0f / 2400.0f, -200, 170},
+      {0, 1080.0f / 1920.0f, -150, 150},
+      {1, 0.45f, -70, 70},
+      {2, 0.5625f, 0, 0},
+      {3, 0.45f, -60, 0},
+      {4, 0.49f, 2, 0},
+      {9, 0.45f, -250, 180},
+      {9, 0.6f, -150, 150},
   };
   for (const Case& c : cases) {
     const GuideWidget::Offsets o = GuideWidget::For(c.type, c.aspect);
