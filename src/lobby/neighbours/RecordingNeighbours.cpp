@@ -32,7 +32,7 @@ void RecordingNeighbours::ShowJGachaResult(int pieceId, int count, JGachaType ty
 }
 
 void RecordingNeighbours::Record(std::string line) {
-  engine::log::Info("lobby stand-in", line);
+  engine::log::Trace("lobby stand-in", line);
   calls.push_back(std::move(line));
 }
 
