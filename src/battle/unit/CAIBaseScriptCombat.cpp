@@ -323,6 +323,8 @@ void CAIBaseScript::StrikeTarget(CAIBaseScript& t, float f) {
   if (roll < m_heroStat.fCriticalFactor + FCriticalFactor()) {
     const int power = static_cast<int>(f * (m_fCriticalPower * static_cast<float>(m_heroStat.nAttack)) *
                                        FBonusAttackFactor());
+    // A blow with nothing behind it (a spent factor, no attack) strikes nobody.
+    if (power <= 0) return;
     if (!t.Attacked(power, property, true, this, false)) return;
     using A = AttackType;
     auto on = [this](A a) { return m_isCriticalAttackType[static_cast<int>(a)]; };
@@ -340,7 +342,7 @@ void CAIBaseScript::StrikeTarget(CAIBaseScript& t, float f) {
     DoCritial();
   } else {
     const int power = static_cast<int>(f * static_cast<float>(m_heroStat.nAttack) * FBonusAttackFactor());
-    t.Attacked(power, property, false, this, false);
+    if (power > 0) t.Attacked(power, property, false, this, false);
   }
 }
 
