@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "battle/unit/CAIBaseScript.h"
+
+#include "engine/random/Random.h"
 #include "battle/unit/DamageFormula.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -657,6 +659,18 @@ void CAIBaseScript::DropHPItem(int nCount) {
 }
 
 Routine CAIBaseScript::DieState() {
+  // The death voice (a draw from the shared source only when the unit has a sound port).
+  if (m_battleSound && m_heroData && m_heroData->nGender != GENDER::NONE) {
+    const bool male = m_heroData->nGender == GENDER::MALE;
+    if (m_isTeam && !m_heroData->strDieVoice.empty()) {
+      PlaySkillSFX(m_heroData->strDieVoice);
+    } else {
+      const bool first = engine::Random::value() < 0.5f;
+      using S = SFXSound;
+      if (m_isTeam) PlaySFX(male ? (first ? S::HERO_DEAD_1 : S::HERO_DEAD_2) : (first ? S::F_HERO_DEAD_1 : S::F_HERO_DEAD_2));
+      else PlaySFX(male ? (first ? S::ENEMY_DEAD_1 : S::ENEMY_DEAD_2) : (first ? S::F_ENEMY_DEAD_1 : S::F_ENEMY_DEAD_2));
+    }
+  }
   const StageType stage = m_gameController ? m_gameController->GetStageType() : StageType::NORMAL;
   if (!m_isTeam && stage != StageType::INFINITY_ && !IsTwoSidedStage()) {
     ThrowPotions("game_hp", m_nDropHP, true);
