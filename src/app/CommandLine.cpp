@@ -56,6 +56,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!value(cl.screenshot)) return std::nullopt;
     } else if (a == "--server-list") {
       if (!value(cl.serverList)) return std::nullopt;
+    } else if (a == "--battle") {
+      if (!value(v)) return std::nullopt;
+      static constexpr std::string_view kStage = "stage:";
+      int id = 0;
+      if (v.rfind(kStage, 0) != 0 || !ParseNumber(v.substr(kStage.size()), id) || id <= 0) {
+        error = "--battle takes stage:ID, such as stage:1011, not '" + v + "'";
+        return std::nullopt;
+      }
+      cl.battleStage = id;
     } else if (a == "--window") {
       if (!value(v)) return std::nullopt;
       const auto x = v.find('x');
@@ -84,7 +93,8 @@ std::string CommandLine::Usage() {
          "  --trace             one line on stderr per scene change and server command\n"
          "  --screenshot FILE   write the last frame as PNG\n"
          "  --window WxH        window or image size (720x1280 by default)\n"
-         "  --server-list URL   use real servers instead of the built-in sandbox\n";
+         "  --server-list URL   use real servers instead of the built-in sandbox\n"
+         "  --battle stage:ID   once in the lobby, start that stage\n";
 }
 
 std::string LoginServerOf(const std::string& url) {

@@ -18,6 +18,7 @@ struct CommandLine {
   std::string screenshot;                // PNG of the last frame
   int windowWidth = 720, windowHeight = 1280;
   std::string serverList;                // real servers' list address; empty: the sandbox
+  int battleStage = 0;                   // --battle stage:<id>: the lobby starts that stage once
   bool help = false;
 
   // Parses the arguments after the program name. On a bad option returns nothing and sets

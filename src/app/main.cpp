@@ -12,6 +12,7 @@
 #include "app/ClientSetup.h"
 #include "app/CommandLine.h"
 #include "core/base/AutoAnswer.h"
+#include "startup/LobbyPlaceholderUI.h"
 #include "core/assets/ZLSettings.h"
 #include "engine/application/Engine.h"
 #include "engine/application/Log.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
 
   // With nobody at the screen, the start-up road answers its own questions.
   tavrik::AutoAnswer::enabled = cl->headless;
+  LobbyPlaceholderUI::pendingBattleStage = cl->battleStage;
   app::InstallClient();
   app::RegisterScenes(engine.scenes());
   engine.scenes().LoadScene(app::kFirstScene);

@@ -1,9 +1,10 @@
 // A stand-in for the lobby ("LobbyScene") until the lobby screens exist: the end of the login
 // road. Its scene object "UIManager" shows the player's name and a logout button, and writes
-// one trace line on arrival.
+// one trace line on arrival. A stage asked for on the command line starts from here once.
 #pragma once
 
 #include "engine/objects/Component.h"
+#include "engine/routines/Routine.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -19,6 +20,9 @@ class LobbyPlaceholderUI : public engine::Component {
     b.Method("OnClickLogOut", &LobbyPlaceholderUI::OnClickLogOut);
   }
 
+  // A stage the lobby starts once on arrival (the program's --battle option); 0: none.
+  static inline int pendingBattleStage = 0;
+
   // Logs out and fades back to the splash scene; once per lobby, as the button stays
   // touchable while the cover rises.
   void OnClickLogOut();
@@ -31,6 +35,7 @@ class LobbyPlaceholderUI : public engine::Component {
   void Start() override;
 
  private:
+  engine::Routine CO_StartBattle(int nStageId);
   engine::ui::Label* i_labelName = nullptr;
   engine::ui::Button* i_buttonLogOut = nullptr;
   bool m_isLoggingOut = false;  // the logout has been asked for
