@@ -45,11 +45,6 @@ bool CShotFrame::Fly() {
   return true;
 }
 
-bool CShotFrame::InWindow(const CAIBaseScript& u) const {
-  const float ux = u.PositionX(), x = transform().position().x;
-  return m_isTeam ? (ux - x < 0.1f && x - ux < 2.0f) : (x - ux < 0.1f && ux - x < 2.0f);
-}
-
 UnitList* CShotFrame::Opposing() const {
   if (!m_gameController) return nullptr;
   return m_isTeam ? &m_gameController->m_objListEnemy() : &m_gameController->m_objListTeam();
@@ -165,11 +160,13 @@ void CShotObjScript::FixedUpdate() {
   if (!Fly()) return;
   UnitList* list = Opposing();
   if (!list) return;
+  const float x = unit_kind::WorldX(*this);
   for (const auto& r : *list) {
     CAIBaseScript* u = r.Get();
-    if (!u || u == m_objTarget.Get() || u->m_isHideTarget) continue;
+    // The window first: it rules out nearly every unit at once.
+    if (!u || !InWindow(unit_kind::WorldX(*u), x) || u == m_objTarget.Get() || u->m_isHideTarget) continue;
     const AIState s = u->State();
-    if (s == AIState::Init || !unit_kind::IsUsable(*u) || !InWindow(*u)) continue;
+    if (s == AIState::Init || !unit_kind::IsUsable(*u)) continue;
     if (std::any_of(m_listTarget.begin(), m_listTarget.end(), [u](const auto& t) { return t.Get() == u; }))
       continue;
     m_objTarget = engine::Ref<CAIBaseScript>(u);

@@ -52,8 +52,11 @@ class CShotFrame : public engine::Component {
                bool isSkillMode, int nBlitzSkill, int nShotIdx);
   // Flies one step; true when the shot is live (not paused, hits left).
   bool Fly();
-  // u lies in the window the shot just reached: within 0.1 before it or at most 2 past it.
-  bool InWindow(const CAIBaseScript& u) const;
+  // A unit at ux lies in the window the shot at x just reached: within 0.1 before it or at
+  // most 2 past it.
+  bool InWindow(float ux, float x) const {
+    return m_isTeam ? (ux - x < 0.1f && x - ux < 2.0f) : (x - ux < 0.1f && ux - x < 2.0f);
+  }
   int FirerSkillId() const;
   // Run when the countdown ends, before the shot goes back to the pool.
   virtual void OnReturn() {}

@@ -41,13 +41,16 @@ UnitList* SortedOpponents(CAIBaseScript& u) {
   UnitList* list = u.Opponents();
   if (!list) return nullptr;
   const bool ascending = u.m_isTeam;
-  // Units gone from the scene sort last; the rest by x along the walking direction.
-  std::stable_sort(list->begin(), list->end(), [ascending](const auto& a, const auto& b) {
+  // Units gone from the scene sort last; the rest by x along the walking direction. A list in
+  // order already is left as it is.
+  auto before = [ascending](const auto& a, const auto& b) {
     const CAIBaseScript* ua = a.Get();
     const CAIBaseScript* ub = b.Get();
     if (!ua || !ub) return ua && !ub;
-    return ascending ? ua->PositionX() < ub->PositionX() : ua->PositionX() > ub->PositionX();
-  });
+    const float xa = WorldX(*ua), xb = WorldX(*ub);
+    return ascending ? xa < xb : xa > xb;
+  };
+  if (!std::is_sorted(list->begin(), list->end(), before)) std::stable_sort(list->begin(), list->end(), before);
   return list;
 }
 

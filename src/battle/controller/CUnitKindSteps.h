@@ -6,11 +6,19 @@
 #include <string>
 
 #include "battle/unit/CAIBaseScript.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
 
 namespace unit_kind {
 
 // A blow strikes at most this many opponents (factors 1.0, 0.8, 0.6, 0.4, 0.2).
 inline constexpr int kMaxCleave = 5;
+
+// The world x of a component's object, read in place for an object at the top of the scene.
+inline float WorldX(const engine::Component& c) {
+  const engine::GameObject& o = c.gameObject();
+  return o.parent() ? o.transform().position().x : o.transform().localPosition().x;
+}
 
 // "fire", "ice", "wood", "dark", "light"; any other element "fire".
 const char* ElementName(Properties p);
