@@ -217,6 +217,43 @@ TEST(PassiveMeleeKind, StrikesItsTargetAloneAndPlainHitsNeverFlinchIt) {
   EXPECT_EQ(hero->State(), AIState::PreDamage);
 }
 
+TEST(PassiveMeleeKind, APlainHitLeavesItsStateAKnockBackPutsItIntoPreDamage) {
+  for (bool knockback : {false, true}) {
+    SCOPED_TRACE(knockback);
+    BattleFixture f;
+    f.controller.defaultRoll = 0.0f;  // every strike critical
+    auto* hero = f.Spawn<CPassiveMeleeHeroScript>(Striker(), true, 0.0f, 0, false);
+    hero->m_state = AIState::Idle;
+    auto* enemy = f.Spawn(MakeHero(100000, 10), false, 0.5f, 0, false);
+    enemy->m_heroStat.fCriticalFactor = 0.5f;
+    enemy->m_isCriticalAttackType[static_cast<int>(AttackType::KNOCKBACK)] = knockback;
+    enemy->StrikeTarget(*hero, 1.0f);
+    EXPECT_GT(hero->BattleResult.nDefense, 0);
+    if (knockback) {
+      EXPECT_NE(hero->State(), AIState::Idle);
+    } else {
+      EXPECT_EQ(hero->State(), AIState::Idle);
+    }
+  }
+}
+
+TEST(PassiveMeleeKind, SteadyHitsDoNotHoldItInItsAfterAttackWait) {
+  BattleFixture f;
+  f.controller.defaultRoll = 0.99f;
+  HeroInfo h = Striker(1);
+  h.fAttackSpeed = 2.5f;
+  auto* hero = f.Spawn<CPassiveMeleeHeroScript>(h, true, 0.0f);
+  auto* enemy = f.Spawn(MakeHero(100000, 1), false, 0.8f, 0, false);
+  for (int i = 0; i < 30 * 10 && hero->State() != AIState::AfterAttack; ++i) f.engine.Frame();
+  ASSERT_EQ(hero->State(), AIState::AfterAttack);
+  int frames = 0;
+  for (; frames < 30 * 5 && hero->State() == AIState::AfterAttack; ++frames) {
+    if (frames % 10 == 0) enemy->StrikeTarget(*hero, 1.0f);  // a hit every third of a second
+    f.engine.Frame();
+  }
+  EXPECT_NEAR(frames, 45, 2);  // the 1.5 s wait runs through the hits
+}
+
 TEST(PassiveMeleeKind, EveryHitPushesItBackForAThirdOfASecond) {
   struct Case {
     float distance;
@@ -305,6 +342,34 @@ TEST(PassiveMeleeKind, DamageDealtOrTakenShortensTheSkillCoolDownByItsType) {
       enemy->StrikeTarget(*hero, 1.0f);
     }
     EXPECT_FLOAT_EQ(hero->m_fSkillCoolTime, c.expected);
+  }
+}
+
+TEST(MeleeKind, SkillShotFiresTheSkillsArrowInSkillMode) {
+  struct Case {
+    int skillId;
+    const char* effect;
+    const char* key;
+    float speed;
+  };
+  for (const Case& c : {Case{141, "", "arrow_f", 5.0f}, Case{166, "skill_arrow", "skill_arrow", 10.0f},
+                        Case{7, "", "arrow_f", 3.0f}}) {
+    SCOPED_TRACE(c.skillId);
+    BattleFixture f;
+    Shots(f, {"arrow_f", "skill_arrow"}, {});
+    auto* hero = f.Spawn<CMeleeHeroScript>(Striker(100), true, 0.0f, 0, false);
+    hero->m_currentSkillInfo = Skill(c.skillId);
+    hero->m_heroStat.activeSkillInfo = Skill(c.skillId, c.effect);
+    hero->SkillShot();
+    ASSERT_EQ(f.pool.made.size(), 1u);
+    EXPECT_EQ(f.pool.made[0]->name(), c.key);
+    auto* shot = f.pool.made[0]->GetComponent<CShotObjScript>();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_TRUE(shot->m_isSkillMode);
+    EXPECT_EQ(shot->m_fSpeed, c.speed);
+    EXPECT_EQ(shot->m_nAttackPower, 100);
+    ASSERT_EQ(f.sound.clips.size(), 1u);
+    EXPECT_EQ(f.sound.clips[0].second, "skill_clip");
   }
 }
 

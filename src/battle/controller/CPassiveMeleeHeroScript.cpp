@@ -8,9 +8,20 @@
 
 void CPassiveMeleeHeroScript::State(AIState state) {
   if (state == AIState::PreDamage && m_nextDamageState != AIState::Knockback &&
-      m_nextDamageState != AIState::Bump && m_nextDamageState != AIState::Cyclone)
+      m_nextDamageState != AIState::Bump && m_nextDamageState != AIState::Cyclone) {
+    refusedPreDamage_ = true;
     return;
+  }
+  refusedPreDamage_ = false;
   m_state = state;
+}
+
+void CPassiveMeleeHeroScript::NextState() {
+  if (refusedPreDamage_) {
+    refusedPreDamage_ = false;
+    return;
+  }
+  CAIBaseScript::NextState();
 }
 
 void CPassiveMeleeHeroScript::UserTrigger(const std::string&, int, const std::string& eventName) {

@@ -20,6 +20,9 @@ class CPassiveMeleeHeroScript : public CAIBaseScript {
   AIState State() const override { return m_state; }
   // A request for PreDamage counts only when the hit knocks back, bumps or spins the unit.
   void State(AIState state) override;
+  // A refused PreDamage leaves the running state routine alone: a hit does not restart it (an
+  // after-attack wait started over at every hit would never end under steady fire).
+  void NextState() override;
   void AttackedFeedBack() override;
   void UserTrigger(const std::string& state, int trackIndex, const std::string& eventName) override;
   void Attack() override;
@@ -33,4 +36,5 @@ class CPassiveMeleeHeroScript : public CAIBaseScript {
   engine::Routine DamageMove();
   engine::Routine StartSkillShot();
   void ShortenCool(bool isAttacked);
+  bool refusedPreDamage_ = false;
 };
