@@ -12,13 +12,12 @@
 #include "app/ClientSetup.h"
 #include "app/CommandLine.h"
 #include "core/base/AutoAnswer.h"
-#include "startup/LobbyPlaceholderUI.h"
 #include "core/assets/ZLSettings.h"
 #include "engine/application/Engine.h"
 #include "engine/application/Log.h"
 #include "engine/render/Platform.h"
 #include "engine/scenes/SceneManager.h"
-
+#include "startup/LobbyPlaceholderUI.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

@@ -38,10 +38,21 @@ TEST(CommandLineTest, DefaultsArePortraitWindowWithNothingElseSet) {
 
 TEST(CommandLineTest, BadOptionsAreRefusedWithAMessage) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--seconds"},        {"--seconds", "soon"}, {"--seconds", "-1"}, {"--seed", "x"},
-      {"--seed", "-3"},     {"--window", "720"},   {"--window", "0x0"}, {"--window", "720x1280x3"},
-      {"--no-such-option"}, {"--battle"},          {"--battle", "1011"}, {"--battle", "stage:"},
-      {"--battle", "stage:-4"}, {"--battle", "stage:12x"}, {"--battle", "tower:3"},
+      {"--seconds"},
+      {"--seconds", "soon"},
+      {"--seconds", "-1"},
+      {"--seed", "x"},
+      {"--seed", "-3"},
+      {"--window", "720"},
+      {"--window", "0x0"},
+      {"--window", "720x1280x3"},
+      {"--no-such-option"},
+      {"--battle"},
+      {"--battle", "1011"},
+      {"--battle", "stage:"},
+      {"--battle", "stage:-4"},
+      {"--battle", "stage:12x"},
+      {"--battle", "tower:3"},
   };
   for (const auto& args : bad) {
     std::string error;

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "battle/controller/CBattleTemplates.h"
-#include "battle/controller/CMeleeHeroScript.h"
-#include "battle/controller/CPassiveMeleeHeroScript.h"
 #include "battle/controller/CGameController.h"
 #include "battle/controller/CGameSpawnSystem.h"
+#include "battle/controller/CMeleeHeroScript.h"
+#include "battle/controller/CPassiveMeleeHeroScript.h"
 #include "battle/controller/IGameUIManager.h"
 #include "core/assets/CAssetBundleManager.h"
 #include "data/game/CGameManager.h"

@@ -31,14 +31,16 @@ Outcome Fight(int attack, int hp) {
   testsupport::SandboxWorld world;
   EXPECT_TRUE(world.Start()) << world.server().error();
   world.SignIn();
-  controller_test::AddTestFigures({"hero_201", "hero_202", "hero_205", "enemy_1101", "enemy_1102", "enemy_1103", "enemy_1104"});
+  controller_test::AddTestFigures({"hero_201", "hero_202", "hero_205", "enemy_1101", "enemy_1102", "enemy_1103",
+                                   "enemy_1104"});
   struct Member {
     int id;
     UnitType type;
     float distance;
   };
   std::vector<HeroInfo> team;
-  for (const Member& m : {Member{201, UnitType::A, 1.0f}, Member{202, UnitType::C, 4.0f}, Member{205, UnitType::D, 4.0f}}) {
+  for (const Member& m :
+       {Member{201, UnitType::A, 1.0f}, Member{202, UnitType::C, 4.0f}, Member{205, UnitType::D, 4.0f}}) {
     HeroInfo h = TeamHero(m.id);
     h.nUnitType = m.type;
     h.fAttackDistance = m.distance;
@@ -57,7 +59,7 @@ Outcome Fight(int attack, int hp) {
   Outcome out;
   for (const auto& r : c->m_objMyHeros) {
     CAIBaseScript* u = r.Get();
-    out.kinds.push_back(!u ? "none"
+    out.kinds.push_back(!u                                     ? "none"
                         : dynamic_cast<CMeleeHeroScript*>(u)   ? "melee"
                         : dynamic_cast<CRangedHeroScript*>(u)  ? "ranged"
                         : dynamic_cast<CSupportHeroScript*>(u) ? "support"

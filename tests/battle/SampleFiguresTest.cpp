@@ -39,9 +39,9 @@ TEST(SampleFigures, CarryTheBattleAnimations) {
       EXPECT_GT(a->duration, 0.0f) << entry.path().filename() << " " << name;
     }
     // The strike of each attack and heal, and the skill's frame, inside their animations.
-    for (const auto& [anim, event] : {std::pair{"attack", "attack"}, std::pair{"attacka", "attack"},
-                                      std::pair{"attackb", "attack"}, std::pair{"heal", "attack"},
-                                      std::pair{"skill", "skill"}}) {
+    for (const auto& [anim, event] :
+         {std::pair{"attack", "attack"}, std::pair{"attacka", "attack"}, std::pair{"attackb", "attack"},
+          std::pair{"heal", "attack"}, std::pair{"skill", "skill"}}) {
       const auto* a = data->FindAnimation(anim);
       bool hit = false;
       for (const auto& e : a->events) hit |= e.name == event && e.time > 0.0f && e.time < a->duration;

@@ -61,8 +61,7 @@ std::vector<int> Taken(const std::vector<U*>& units) {
 
 void Shots(BattleFixture& f, std::initializer_list<const char*> straight, std::initializer_list<const char*> magic) {
   for (const char* k : straight) f.pool.builders[k] = [](engine::GameObject& o) { o.AddComponent<CShotObjScript>(); };
-  for (const char* k : magic)
-    f.pool.builders[k] = [](engine::GameObject& o) { o.AddComponent<CMagicShotObjScript>(); };
+  for (const char* k : magic) f.pool.builders[k] = [](engine::GameObject& o) { o.AddComponent<CMagicShotObjScript>(); };
 }
 
 }  // namespace
@@ -352,8 +351,8 @@ TEST(MeleeKind, SkillShotFiresTheSkillsArrowInSkillMode) {
     const char* key;
     float speed;
   };
-  for (const Case& c : {Case{141, "", "arrow_f", 5.0f}, Case{166, "skill_arrow", "skill_arrow", 10.0f},
-                        Case{7, "", "arrow_f", 3.0f}}) {
+  for (const Case& c :
+       {Case{141, "", "arrow_f", 5.0f}, Case{166, "skill_arrow", "skill_arrow", 10.0f}, Case{7, "", "arrow_f", 3.0f}}) {
     SCOPED_TRACE(c.skillId);
     BattleFixture f;
     Shots(f, {"arrow_f", "skill_arrow"}, {});
@@ -689,7 +688,8 @@ TEST(StraightShot, SplashSkillArrowHitsEveryoneWithinThreeOfTheStruckUnit) {
   ShotRig rig;
   std::vector<CSkillTarget*> enemies;
   int i = 0;
-  for (float x : {3.0f, 5.0f, 5.9f, 6.5f}) enemies.push_back(rig.f.Spawn<CSkillTarget>(MakeHero(100000, 0), false, x, i++, false));
+  for (float x : {3.0f, 5.0f, 5.9f, 6.5f})
+    enemies.push_back(rig.f.Spawn<CSkillTarget>(MakeHero(100000, 0), false, x, i++, false));
   rig.Fire<CShotObjScript>("arrow", true, 3);
   rig.f.RunSeconds(1.0);
   std::vector<std::size_t> hits;

@@ -69,9 +69,9 @@ void CMagicShotObjScript::Attack() {
     if (a->m_heroStat.nUnitType == UnitType::E) {
       const int base = a->m_heroData ? a->m_heroData->nBaseHeroId : 0;
       const int design = a->m_heroData ? a->m_heroData->nDesignId : 0;
-      key = base == 619    ? "octa_attack_b"
-            : base == 654  ? "grid_attack_b"
-            : base == 647  ? "647_attack_b"
+      key = base == 619     ? "octa_attack_b"
+            : base == 654   ? "grid_attack_b"
+            : base == 647   ? "647_attack_b"
             : design == 699 ? "arrow_699_Hit"
                             : std::string("magic_") + unit_kind::ElementLetter(p) + "_att_m";
     } else if (a->m_heroStat.nUnitType == UnitType::D) {

@@ -7,8 +7,8 @@
 #include "engine/objects/GameObject.h"
 
 void CPassiveMeleeHeroScript::State(AIState state) {
-  if (state == AIState::PreDamage && m_nextDamageState != AIState::Knockback &&
-      m_nextDamageState != AIState::Bump && m_nextDamageState != AIState::Cyclone) {
+  if (state == AIState::PreDamage && m_nextDamageState != AIState::Knockback && m_nextDamageState != AIState::Bump &&
+      m_nextDamageState != AIState::Cyclone) {
     refusedPreDamage_ = true;
     return;
   }
@@ -54,9 +54,13 @@ void CPassiveMeleeHeroScript::Attack() {
     if (hits > 0) {
       const float hp = static_cast<float>(m_heroStat.nHP);
       switch (skillId) {
-        case 97: case 148: case 149: DoShield(static_cast<int>(hp * 0.1f)); break;
+        case 97:
+        case 148:
+        case 149: DoShield(static_cast<int>(hp * 0.1f)); break;
         case 147: DoShield(static_cast<int>(hp * 0.2f)); break;
-        case 134: case 186: case 195: DoSuperMan(3.0f, true); break;
+        case 134:
+        case 186:
+        case 195: DoSuperMan(3.0f, true); break;
         default: break;
       }
     } else if (CAIBaseScript* t = m_objTarget.Get()) {
@@ -133,13 +137,12 @@ void CPassiveMeleeHeroScript::ShortenCool(bool isAttacked) {
   if (m_isSkillLock || FSkillReadyCool() > 0.0f || !m_heroStat.activeSkillInfo) return;
   using S = SkillType;
   const S type = m_heroStat.activeSkillInfo->nSkillType;
-  const bool match =
-      isAttacked ? (type == S::PD_TEAM_ALL || type == S::PD_ENEMY_ALL || type == S::PD_ENEMY_1 ||
-                    type == S::PD_ENEMY_1W || type == S::PD_SHOT_A || type == S::PD_DASH || type == S::PD_DASH_B ||
-                    type == S::PD_DASH_H)
-                 : (type == S::PA_TEAM_ALL || type == S::PA_ENEMY_ALL || type == S::PA_ENEMY_1 ||
-                    type == S::PA_ENEMY_1W || type == S::PA_SHOT_A || type == S::PA_DASH || type == S::PA_DASH_B ||
-                    type == S::PA_DASH_H);
+  const bool match = isAttacked ? (type == S::PD_TEAM_ALL || type == S::PD_ENEMY_ALL || type == S::PD_ENEMY_1 ||
+                                   type == S::PD_ENEMY_1W || type == S::PD_SHOT_A || type == S::PD_DASH ||
+                                   type == S::PD_DASH_B || type == S::PD_DASH_H)
+                                : (type == S::PA_TEAM_ALL || type == S::PA_ENEMY_ALL || type == S::PA_ENEMY_1 ||
+                                   type == S::PA_ENEMY_1W || type == S::PA_SHOT_A || type == S::PA_DASH ||
+                                   type == S::PA_DASH_B || type == S::PA_DASH_H);
   if (match) m_fSkillCoolTime -= 1.0f;
   if (m_fSkillCoolTime < 0.0f) m_fSkillCoolTime = 0.0f;
 }

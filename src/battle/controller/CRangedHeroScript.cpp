@@ -1,5 +1,8 @@
 #include "battle/controller/CRangedHeroScript.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "battle/controller/CMagicShotObjScript.h"
 #include "battle/controller/CShotObjScript.h"
 #include "battle/controller/CUnitKindSteps.h"
@@ -90,8 +93,18 @@ std::string CRangedHeroScript::ArrowKey(const HeroInfo& h, Properties p) {
 
 int CRangedHeroScript::SkillShotCount(int id) {
   switch (id) {
-    case 13: case 14: case 15: case 74: case 108: return 2;
-    case 28: case 29: case 30: case 80: case 166: case 242: case 255: return 3;
+    case 13:
+    case 14:
+    case 15:
+    case 74:
+    case 108: return 2;
+    case 28:
+    case 29:
+    case 30:
+    case 80:
+    case 166:
+    case 242:
+    case 255: return 3;
     default: return 1;
   }
 }
@@ -135,8 +148,7 @@ void CRangedHeroScript::Attack() {
   std::string key;
   if (m_isSkillMode && m_currentSkillInfo && !m_currentSkillInfo->strSkillEffect1.empty())
     key = m_currentSkillInfo->strSkillEffect1;
-  else
-    key = ArrowKey(*m_heroData, m_heroStat.nProperty);
+  else key = ArrowKey(*m_heroData, m_heroStat.nProperty);
   engine::GameObject* o = unit_kind::TakeObject(*this, key, at);
   const float speed = m_heroData->nBaseHeroId == 670 ? 3.0f : 2.0f;
   if (m_heroData->nBaseHeroId == 187) {
@@ -162,13 +174,20 @@ engine::Routine CRangedHeroScript::StartSkillShot() {
     const int power = static_cast<int>(FBonusAttackFactor() * static_cast<float>(m_heroStat.nAttack));
     const std::string clip = m_currentSkillInfo ? m_currentSkillInfo->strSound : std::string();
     if (type == UnitType::C || skillId == 141) {
-      const float speed = skillId == 141 || skillId == 244 ? 5.0f : skillId == 166 ? 10.0f : skillId == 223 ? 2.0f : 3.0f;
-      engine::GameObject* o = unit_kind::TakeObject(*this, effect.empty() ? ElementArrow(p) : effect, transform().position());
-      if (!Fire<CShotObjScript>(o, speed, power, *this, true, i)) Fire<CMagicShotObjScript>(o, speed, power, *this, true, i);
+      const float speed = skillId == 141 || skillId == 244 ? 5.0f
+                          : skillId == 166                 ? 10.0f
+                          : skillId == 223                 ? 2.0f
+                                                           : 3.0f;
+      engine::GameObject* o = unit_kind::TakeObject(*this, effect.empty() ? ElementArrow(p) : effect,
+                                                    transform().position());
+      if (!Fire<CShotObjScript>(o, speed, power, *this, true, i))
+        Fire<CMagicShotObjScript>(o, speed, power, *this, true, i);
       PlaySkillSFX(clip);
     } else if (type == UnitType::E) {
-      engine::GameObject* o = unit_kind::TakeObject(*this, effect.empty() ? ElementBolt(p) : effect, transform().position());
-      if (!Fire<CMagicShotObjScript>(o, 3.0f, power, *this, true, i)) Fire<CShotObjScript>(o, 3.0f, power, *this, true, i);
+      engine::GameObject* o = unit_kind::TakeObject(*this, effect.empty() ? ElementBolt(p) : effect,
+                                                    transform().position());
+      if (!Fire<CMagicShotObjScript>(o, 3.0f, power, *this, true, i))
+        Fire<CShotObjScript>(o, 3.0f, power, *this, true, i);
       PlaySkillSFX(clip);
     }
     co_await engine::WaitSeconds(SkillShotWait(skillId));

@@ -20,8 +20,8 @@ void CShotFrame::Awake() {
   particle = engine::Ref<ParticleSystem>(p);
 }
 
-void CShotFrame::Prepare(float fSpeed, int nAttackPower, Properties nProperty, bool isTeam,
-                         CAIBaseScript* objAttacker, bool isSkillMode, int nBlitzSkill, int nShotIdx) {
+void CShotFrame::Prepare(float fSpeed, int nAttackPower, Properties nProperty, bool isTeam, CAIBaseScript* objAttacker,
+                         bool isSkillMode, int nBlitzSkill, int nShotIdx) {
   m_isPause = false;
   m_fSpeed = fSpeed;
   m_nAttackPower = nAttackPower;
@@ -145,8 +145,19 @@ void CShotObjScript::Shot() {
   const CAIBaseScript* a = m_objAttacker.Get();
   if (m_isSkillMode) {
     switch (FirerSkillId()) {
-      case 122: case 126: case 141: case 216: case 218: case 223: case 224: case 259: m_nShot = 10; break;
-      case 91: case 181: case 247: case 285: case 286: m_nShot = 2; break;
+      case 122:
+      case 126:
+      case 141:
+      case 216:
+      case 218:
+      case 223:
+      case 224:
+      case 259: m_nShot = 10; break;
+      case 91:
+      case 181:
+      case 247:
+      case 285:
+      case 286: m_nShot = 2; break;
       default: m_nShot = 1; break;
     }
   } else {
@@ -167,8 +178,7 @@ void CShotObjScript::FixedUpdate() {
     if (!u || !InWindow(unit_kind::WorldX(*u), x) || u == m_objTarget.Get() || u->m_isHideTarget) continue;
     const AIState s = u->State();
     if (s == AIState::Init || !unit_kind::IsUsable(*u)) continue;
-    if (std::any_of(m_listTarget.begin(), m_listTarget.end(), [u](const auto& t) { return t.Get() == u; }))
-      continue;
+    if (std::any_of(m_listTarget.begin(), m_listTarget.end(), [u](const auto& t) { return t.Get() == u; })) continue;
     m_objTarget = engine::Ref<CAIBaseScript>(u);
     m_listTarget.push_back(m_objTarget);
     m_nShot -= 1;
@@ -209,9 +219,9 @@ void CShotObjScript::Attack() {
     } else {
       const int base = a->m_heroData ? a->m_heroData->nBaseHeroId : 0;
       const int design = a->m_heroData ? a->m_heroData->nDesignId : 0;
-      key = base == 619    ? "octa_attack_b"
-            : base == 654  ? "grid_attack_b"
-            : base == 647  ? "647_attack_b"
+      key = base == 619     ? "octa_attack_b"
+            : base == 654   ? "grid_attack_b"
+            : base == 647   ? "647_attack_b"
             : design == 699 ? "arrow_699_Hit"
                             : std::string("magic_") + unit_kind::ElementLetter(p) + "_att_m";
     }

@@ -9,10 +9,10 @@
 
 #include "battle/unit/CAIBaseScript.h"
 
-#include "engine/random/Random.h"
 #include "battle/unit/DamageFormula.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Localization.h"
 
@@ -667,8 +667,10 @@ Routine CAIBaseScript::DieState() {
     } else {
       const bool first = engine::Random::value() < 0.5f;
       using S = SFXSound;
-      if (m_isTeam) PlaySFX(male ? (first ? S::HERO_DEAD_1 : S::HERO_DEAD_2) : (first ? S::F_HERO_DEAD_1 : S::F_HERO_DEAD_2));
-      else PlaySFX(male ? (first ? S::ENEMY_DEAD_1 : S::ENEMY_DEAD_2) : (first ? S::F_ENEMY_DEAD_1 : S::F_ENEMY_DEAD_2));
+      if (m_isTeam)
+        PlaySFX(male ? (first ? S::HERO_DEAD_1 : S::HERO_DEAD_2) : (first ? S::F_HERO_DEAD_1 : S::F_HERO_DEAD_2));
+      else
+        PlaySFX(male ? (first ? S::ENEMY_DEAD_1 : S::ENEMY_DEAD_2) : (first ? S::F_ENEMY_DEAD_1 : S::F_ENEMY_DEAD_2));
     }
   }
   const StageType stage = m_gameController ? m_gameController->GetStageType() : StageType::NORMAL;
