@@ -547,6 +547,28 @@ TEST(SupportKind, HealTurnHealsTheMostWoundedOfItsSide) {
   }
 }
 
+TEST(SupportKind, SkillShotIsOneMagicShotAndSkills150And249ClearTheRewards) {
+  for (int skillId : {150, 249, 12}) {
+    SCOPED_TRACE(skillId);
+    BattleFixture f;
+    Shots(f, {}, {"heal_att"});
+    auto* u = f.Spawn<CSupportHeroScript>(Striker(100, UnitType::D), true, 0.0f, 0, false);
+    u->m_heroStat.activeSkillInfo = Skill(skillId);
+    u->m_nSkillRewards = 4;
+    u->m_nSkillRewardCount = 2;
+    u->SkillShot();
+    f.RunSeconds(0.5);
+    ASSERT_EQ(f.pool.made.size(), 1u);
+    auto* shot = f.pool.made[0]->GetComponent<CMagicShotObjScript>();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_TRUE(shot->m_isSkillMode);
+    EXPECT_EQ(shot->m_fSpeed, 3.0f);
+    const bool cleared = skillId != 12;
+    EXPECT_EQ(u->m_nSkillRewards, cleared ? 0 : 4);
+    EXPECT_EQ(u->m_nSkillRewardCount, cleared ? 0 : 2);
+  }
+}
+
 TEST(SupportKind, DirectStrikeUsesTheShortReach) {
   BattleFixture f;
   f.controller.defaultRoll = 0.99f;
