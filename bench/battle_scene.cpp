@@ -17,8 +17,7 @@ static void BM_GameSceneSetUp(benchmark::State& state) {
       CGameManager& gm = CGameManager::Instance();
       SeedTables(gm);
       CUserData::Instance().userInfoData.nMana = 31;
-      gm.m_playerInfoData =
-          PlayerInfo({TeamHero(201), TeamHero(202), TeamHero(203), TeamHero(204), TeamHero(205)}, {});
+      gm.m_playerInfoData = PlayerInfo({TeamHero(201), TeamHero(202), TeamHero(203), TeamHero(204), TeamHero(205)}, {});
       std::vector<std::vector<std::string>> waves(1);
       for (const char* token : {"H1101_5", "H1102_5", "H1103_5", "N1", "G1203_9"}) waves[0].emplace_back(token);
       gm.m_currentStageInfo = Stage(std::move(waves), 1011);

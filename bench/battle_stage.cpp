@@ -38,7 +38,8 @@ static void BM_StageToClear(benchmark::State& state) {
     }
     state.ResumeTiming();
   }
-  state.counters["stages_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["stages_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                           benchmark::Counter::kIsRate);
   state.counters["frames"] = frames;
   state.counters["fight_seconds"] = gameSeconds;
 }

@@ -62,24 +62,38 @@ std::string TokenLoginAnswer() {
   for (int i = 0; i < 60; ++i) quests.push_back({{"QUEST_ID", "M" + std::to_string(i)}, {"QUEST_DATA", i % 12}});
   ud["questList"] = quests;
   json items = json::array();
-  for (int i = 0; i < 500; ++i) items.push_back({{"ITEM_ID", std::to_string(500 + i)}, {"ITEM_CNT", std::to_string(i)}});
+  for (int i = 0; i < 500; ++i)
+    items.push_back({{"ITEM_ID", std::to_string(500 + i)}, {"ITEM_CNT", std::to_string(i)}});
   ud["itemList"] = items;
   json options = json::array();
   for (int i = 0; i < 100; ++i) options.push_back({{"OPTION_ID", 10100 + i}, {"OPTION_CNT", i % 5}});
   ud["optionList"] = options;
   json heroes = json::array();
   for (int i = 0; i < 300; ++i) {
-    heroes.push_back({{"INVEN_ID", i + 1},   {"ITEM_ID", 1000 + i},  {"EXP", "3000"},     {"FUSION_COUNT", i % 6},
-                      {"SKIN", 0},           {"ACTIVE_SKILL", 5},    {"LEADER_SKILL", 3}, {"OP_1", 10100},
-                      {"OP_2", 0},           {"OP_3", 0},            {"OP_4", 0},         {"ITEM_LOCK", i % 2},
-                      {"IMAGE", 1 + i % 2},  {"HERO_ETC_1", i % 4},  {"HERO_ETC_2", "3@99@5@1@2.5"}, {"HERO_ETC_3", 0}});
+    heroes.push_back({{"INVEN_ID", i + 1},
+                      {"ITEM_ID", 1000 + i},
+                      {"EXP", "3000"},
+                      {"FUSION_COUNT", i % 6},
+                      {"SKIN", 0},
+                      {"ACTIVE_SKILL", 5},
+                      {"LEADER_SKILL", 3},
+                      {"OP_1", 10100},
+                      {"OP_2", 0},
+                      {"OP_3", 0},
+                      {"OP_4", 0},
+                      {"ITEM_LOCK", i % 2},
+                      {"IMAGE", 1 + i % 2},
+                      {"HERO_ETC_1", i % 4},
+                      {"HERO_ETC_2", "3@99@5@1@2.5"},
+                      {"HERO_ETC_3", 0}});
   }
   ud["invenList"] = heroes;
   json images = json::array();
   for (int i = 0; i < 300; i += 3) images.push_back({{"HERO", 1000 + i}, {"IMAGE", 2}});
   ud["imageList"] = images;
   json mileage = json::array();
-  for (int i = 0; i < 300; i += 5) mileage.push_back({{"hero_no", 1000 + i}, {"blessing_powder", i}, {"product_id", 1}});
+  for (int i = 0; i < 300; i += 5)
+    mileage.push_back({{"hero_no", 1000 + i}, {"blessing_powder", i}, {"product_id", 1}});
   ud["mileage_hero"] = mileage;
   json teams = json::array();
   for (int t = 1; t <= 18; ++t) {
@@ -102,21 +116,33 @@ std::string TokenLoginAnswer() {
   ud["HERO_VERSION"] = 15;
   json events = json::array();
   for (int i = 0; i < 40; ++i) {
-    events.push_back({{"NO", i},          {"OPTION_KEY", "EXP_DOUBLE"}, {"STIME", 2024060100}, {"ETIME", 2024063000},
-                      {"OPTION_STIME", 0}, {"OPTION_ETIME", 0},          {"OPTION_DAY", 7},      {"OPTION_VALUE1", "2"},
+    events.push_back({{"NO", i},
+                      {"OPTION_KEY", "EXP_DOUBLE"},
+                      {"STIME", 2024060100},
+                      {"ETIME", 2024063000},
+                      {"OPTION_STIME", 0},
+                      {"OPTION_ETIME", 0},
+                      {"OPTION_DAY", 7},
+                      {"OPTION_VALUE1", "2"},
                       {"OPTION_VALUE2", ""}});
   }
   ud["eventList"] = events;
   ud["systemVersion"] = {{"EVENT", 3}, {"RESET", 40}};
   ud["pushInfo"] = {{"EVENT_PUSH", 1}, {"GUILD_PUSH", 1}, {"PVP_PUSH", 1}, {"FRIEND_PUSH", 2}};
-  ud["epurchasedList"] = json::array({{{"PURCHASE_KEY", "MASTER"}, {"EVENT_NO", 1}, {"ETC", 1}, {"ETIME", 1717300000}}});
+  ud["epurchasedList"] = json::array(
+      {{{"PURCHASE_KEY", "MASTER"}, {"EVENT_NO", 1}, {"ETC", 1}, {"ETIME", 1717300000}}});
   ud["GUILD_ID"] = 77;
   ud["LOGIN_TOKEN"] = "t";
   ud["PROCESS_TOKEN"] = "p";
   json rooms = json::array();
   for (int r = 1; r <= 6; ++r) {
-    rooms.push_back({{"ROOM_NO", r},   {"ROOM_LV", 1},    {"TRAINING_STATUS", 1}, {"BOOSTER_END", 0},
-                     {"TRAINING_STIME", 1717199000}, {"TRAINING_ETIME", 1717203000}, {"INVEN_ID", r},
+    rooms.push_back({{"ROOM_NO", r},
+                     {"ROOM_LV", 1},
+                     {"TRAINING_STATUS", 1},
+                     {"BOOSTER_END", 0},
+                     {"TRAINING_STIME", 1717199000},
+                     {"TRAINING_ETIME", 1717203000},
+                     {"INVEN_ID", r},
                      {"TRAINING_TYPE", "EXP"}});
   }
   ud["trainingList"] = rooms;

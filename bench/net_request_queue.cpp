@@ -64,7 +64,8 @@ struct SandboxProcess {
     if (const char* env = std::getenv("TESSAR_SANDBOX_BIN")) {
       bin = env;
     } else {
-      bin = (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "sandbox" / "tessar-sandbox").string();
+      bin = (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "sandbox" / "tessar-sandbox")
+                .string();
     }
     int out[2];
     if (pipe(out) != 0) return;

@@ -64,9 +64,7 @@ void Add(Sample& s, const std::string& body) {
 
 fs::path DataDir() { return fs::path(__FILE__).parent_path().parent_path() / "sandbox" / "data"; }
 
-std::string Key() {
-  return nlohmann::json::parse(ReadAll(DataDir() / "settings.json"))["mainKey"].get<std::string>();
-}
+std::string Key() { return nlohmann::json::parse(ReadAll(DataDir() / "settings.json"))["mainKey"].get<std::string>(); }
 
 const Sample& WholeSampleSet() {
   static const Sample sample = [] {
@@ -121,7 +119,8 @@ class FloorChain {
 
   void Base64() {
     const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(decoded_.data()),
-                                  reinterpret_cast<const unsigned char*>(asset_.data()), static_cast<int>(asset_.size()));
+                                  reinterpret_cast<const unsigned char*>(asset_.data()),
+                                  static_cast<int>(asset_.size()));
     if (n < 0) std::abort();
     benchmark::ClobberMemory();
   }
@@ -240,7 +239,14 @@ void BM_OpenSslAes256Ecb_SampleSet(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * s.cipherBytes));
 }
 
-BENCHMARK(BM_TableDecode)->Arg(1)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
+BENCHMARK(BM_TableDecode)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(1.0);
 BENCHMARK(BM_TableDecode_SampleSet);
 BENCHMARK(BM_OpenSslAes256Ecb_SampleSet);
 

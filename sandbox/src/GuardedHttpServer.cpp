@@ -149,7 +149,8 @@ class GuardedStream : public httplib::Stream {
   // Waits for the socket to be ready, at most `seconds` (and, for reads, not past the
   // request's deadline); false when it is not, or when the server stops.
   bool Wait(short events, double seconds, bool reading) const {
-    auto until = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
+    auto until = SteadyClock::now() +
+                 std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
     if (reading) until = std::min(until, deadline_);
     for (;;) {
       if (listener_ == INVALID_SOCKET) return false;
@@ -209,7 +210,8 @@ void GuardedHttpServer::WidenListenQueue() {
 bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
   GuardedStream stream(sock, svr_sock_, static_cast<double>(read_timeout_sec_) + read_timeout_usec_ / 1e6,
                        static_cast<double>(write_timeout_sec_) + write_timeout_usec_ / 1e6);
-  const auto request = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(limits_.requestSeconds));
+  const auto request = std::chrono::duration_cast<SteadyClock::duration>(
+      std::chrono::duration<double>(limits_.requestSeconds));
   bool ok = false;
   for (std::size_t count = std::max<std::size_t>(1, keep_alive_max_count_); count > 0; --count) {
     // Between requests a connection may idle for the keep-alive time; the next request's

@@ -64,7 +64,8 @@ json PollNotices(CommandContext& c) {
   const std::int64_t after = given ? ReadCount(*given) : 0;
   if (after < 0) throw CommandError{"SERVERERROR_PARAMS", "index is not a number"};
   json all = Samples(c.state);
-  for (const json& p : c.state.postedNotices) all.push_back({{"index", p["index"]}, {"type", p["type"]}, {"text", p["text"]}});
+  for (const json& p : c.state.postedNotices)
+    all.push_back({{"index", p["index"]}, {"type", p["type"]}, {"text", p["text"]}});
   json notices = json::array();
   std::int64_t last = after;
   for (const json& n : all) {

@@ -2,9 +2,9 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <algorithm>
 #include <fstream>
 #include <mutex>
 #include <optional>
@@ -137,7 +137,8 @@ struct Server::Impl {
   // Waits in short slices so a stopping server is not held up by a silent answer.
   void Wait(double seconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!stopping && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (!stopping && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
 
   // A file-server request: counted by path, answered by a script when one matches, else served.
@@ -218,7 +219,8 @@ struct Server::Impl {
     http.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
       if (GuardedHttpServer::BodyLimitHit()) res.status = 413;
       if (!res.body.empty()) return;
-      const std::string reason = res.status == 404 ? "not found" : "bad request (HTTP " + std::to_string(res.status) + ")";
+      const std::string reason = res.status == 404 ? "not found"
+                                                   : "bad request (HTTP " + std::to_string(res.status) + ")";
       SendJson(res, Failure(reason, req.path), res.status);
     });
 
@@ -290,11 +292,14 @@ struct Server::Impl {
     });
 
     // World server.
-    http.Post(R"(/world/([A-Za-z0-9_.]+))", [this](const httplib::Request& req, httplib::Response& res) { World(req, res); });
+    http.Post(R"(/world/([A-Za-z0-9_.]+))",
+              [this](const httplib::Request& req, httplib::Response& res) { World(req, res); });
 
     // Chat server.
-    http.Post("/chat/get.chatting.php", [this](const httplib::Request& req, httplib::Response& res) { Chat(req, res, false); });
-    http.Post("/chat/set.chatting.php", [this](const httplib::Request& req, httplib::Response& res) { Chat(req, res, true); });
+    http.Post("/chat/get.chatting.php",
+              [this](const httplib::Request& req, httplib::Response& res) { Chat(req, res, false); });
+    http.Post("/chat/set.chatting.php",
+              [this](const httplib::Request& req, httplib::Response& res) { Chat(req, res, true); });
   }
 
   void Chat(const httplib::Request& req, httplib::Response& res, bool post) {
@@ -403,7 +408,7 @@ int Server::Impl::StartOn(int wanted, bool keptPort) {
   }
   http.WidenListenQueue();
   if (keptPort && bound != kept && !state.store->KeepPort(bound))
-    engine::log::Warning("sandbox: the port could not be kept for the next start: " + state.store->lastError());
+    engine::log::Warning("sandbox", "the port could not be kept for the next start: " + state.store->lastError());
   port = bound;
   running = true;
   thread = std::thread([this] { http.listen_after_bind(); });

@@ -29,11 +29,11 @@ std::filesystem::path StoreFileIn(const std::filesystem::path& storeDir);
 // every answer branch of the client's request queue can be driven from a test. The body is
 // sent as it stands (a JSON answer with any "result", or bytes that are no JSON at all).
 struct ScriptedReply {
-  int status = 200;            // HTTP status of the answer
-  std::string body;            // the answer's bytes
-  double delaySeconds = 0;     // waits before answering (longer than the client's time-out: silence)
-  int times = 1;               // how many requests it answers; 0 or less: every one until cleared
-  std::int64_t memberno = 0;   // only this account's requests; 0: every account
+  int status = 200;           // HTTP status of the answer
+  std::string body;           // the answer's bytes
+  double delaySeconds = 0;    // waits before answering (longer than the client's time-out: silence)
+  int times = 1;              // how many requests it answers; 0 or less: every one until cleared
+  std::int64_t memberno = 0;  // only this account's requests; 0: every account
 };
 
 // One world request as it arrived: the command path and the decoded query text.
@@ -43,10 +43,10 @@ struct WorldArrival {
 };
 
 struct ServerOptions {
-  std::filesystem::path dataDir = DefaultDataDir();    // sources: accounts, coupons, canned answers
-  std::filesystem::path wwwDir = DefaultPackedDir();   // packed: server list, lists, bundles
-  std::filesystem::path storeDir;                      // where the world is kept; empty: memory only
-  std::int64_t clockOffsetSeconds = 0;                 // the server's "now" is the system time plus this
+  std::filesystem::path dataDir = DefaultDataDir();   // sources: accounts, coupons, canned answers
+  std::filesystem::path wwwDir = DefaultPackedDir();  // packed: server list, lists, bundles
+  std::filesystem::path storeDir;                     // where the world is kept; empty: memory only
+  std::int64_t clockOffsetSeconds = 0;                // the server's "now" is the system time plus this
   // A store that cannot be opened (a folder that cannot be written, another sandbox using it)
   // is one log line and a world in memory, instead of a failed start.
   bool memoryWhenStoreUnusable = false;

@@ -45,14 +45,19 @@ json StageClear(CommandContext& c) {
   json changes = json::object();
   changes["COINS"] = Number(data, "COINS") + kCoinsPerWave * rule->second.waves;
   changes["EXP"] = Number(data, "EXP") + kExpPerWave * rule->second.waves;
-  json cleared = data.contains("CLEAR_STAGES") && data["CLEAR_STAGES"].is_array() ? data["CLEAR_STAGES"] : json::array();
+  json cleared = data.contains("CLEAR_STAGES") && data["CLEAR_STAGES"].is_array() ? data["CLEAR_STAGES"]
+                                                                                  : json::array();
   bool known = false;
   for (const json& s : cleared) known = known || (s.is_number_integer() && s.get<int>() == stageId);
   if (!known) cleared.push_back(stageId);
   changes["CLEAR_STAGES"] = cleared;
   for (auto& [k, v] : changes.items()) data[k] = v;
-  return {{"result", 1},         {"sbonus", 0},          {"bbonus", 0},
-          {"bossList", json::array()}, {"reward_factor", json::array()}, {"ranking_point", 0},
+  return {{"result", 1},
+          {"sbonus", 0},
+          {"bbonus", 0},
+          {"bossList", json::array()},
+          {"reward_factor", json::array()},
+          {"ranking_point", 0},
           {"user_data", changes}};
 }
 

@@ -123,7 +123,7 @@ void State::Open(const fs::path& dataDir, const fs::path& storeFile, bool memory
   std::string error;
   store = Store::Open(storeFile, *this, error);
   if (!store && memoryWhenUnusable && !storeFile.empty()) {
-    engine::log::Warning("sandbox: " + error + "; the world is kept in memory only");
+    engine::log::Warning("sandbox", error + "; the world is kept in memory only");
     store = Store::Open({}, *this, error);
   }
   if (!store) {
@@ -161,8 +161,8 @@ bool State::Commit() {
   pending = {};
   if (ok) return true;
   store->Rollback();
-  engine::log::Warning("sandbox: a change could not be saved to " + store->file().string() + " (" + store->lastError() +
-                       "); the world went back to its last saved state");
+  engine::log::Warning("sandbox", "a change could not be saved to " + store->file().string() + " (" +
+                                      store->lastError() + "); the world went back to its last saved state");
   Reload();
   return false;
 }

@@ -92,7 +92,8 @@ struct State {
   bool Commit();
 
  private:
-  void ReadSeedData(const std::filesystem::path& dataDir, std::vector<Account>& seeds, std::vector<std::string>& errors);
+  void ReadSeedData(const std::filesystem::path& dataDir, std::vector<Account>& seeds,
+                    std::vector<std::string>& errors);
   void Reload();
 };
 

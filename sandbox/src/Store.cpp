@@ -27,7 +27,8 @@ constexpr const char* kMigrations[Store::kSchemaVersion] = {
     "CREATE TABLE coupon_uses (memberno INTEGER NOT NULL, code TEXT NOT NULL, PRIMARY KEY (memberno, code));"
     "CREATE TABLE chat (room TEXT NOT NULL, idx INTEGER NOT NULL, message BLOB NOT NULL, stamp INTEGER NOT NULL,"
     " PRIMARY KEY (room, idx));"
-    "CREATE TABLE notices (idx INTEGER PRIMARY KEY, type INTEGER NOT NULL, text BLOB NOT NULL, memberno INTEGER NOT NULL);"
+    "CREATE TABLE notices (idx INTEGER PRIMARY KEY, type INTEGER NOT NULL, text BLOB NOT NULL, memberno INTEGER NOT "
+    "NULL);"
     "CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);",
 };
 
@@ -75,11 +76,16 @@ class Statement {
 // be written or cannot be made, which setting it aside would not mend).
 bool IsDamage(int code) {
   switch (code & 0xff) {
-    case SQLITE_BUSY: case SQLITE_LOCKED: case SQLITE_IOERR: case SQLITE_CANTOPEN: case SQLITE_NOMEM:
-    case SQLITE_READONLY: case SQLITE_FULL: case SQLITE_PERM: case SQLITE_AUTH:
-      return false;
-    default:
-      return true;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_FULL:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return false;
+    default: return true;
   }
 }
 
@@ -102,7 +108,9 @@ std::unique_ptr<Store> Store::Open(const fs::path& file, State& state, std::stri
   std::unique_ptr<Store> store(new Store(file));
   for (int attempt = 0; attempt < 2; ++attempt) {
     OpenResult result = store->OpenFile();
-    if (result == OpenResult::Ok) result = store->Load(state) ? OpenResult::Ok : (IsDamage(sqlite3_errcode(store->db_)) ? OpenResult::Damaged : OpenResult::Failed);
+    if (result == OpenResult::Ok)
+      result = store->Load(state) ? OpenResult::Ok
+                                  : (IsDamage(sqlite3_errcode(store->db_)) ? OpenResult::Damaged : OpenResult::Failed);
     if (result == OpenResult::Ok) return store;
     store->Close();
     state.accounts.clear();
@@ -139,7 +147,8 @@ Store::OpenResult Store::OpenFile() {
   std::error_code ec;
   if (!file_.empty() && !file_.parent_path().empty()) fs::create_directories(file_.parent_path(), ec);
   const std::string name = file_.empty() ? ":memory:" : file_.string();
-  if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+      SQLITE_OK) {
     Fail();
     return OpenResult::Failed;
   }
@@ -187,7 +196,8 @@ Store::OpenResult Store::Migrate() {
     version = static_cast<int>(st.Int(0));
   }
   if (version > kSchemaVersion || version < 0) {
-    lastError_ = "schema " + std::to_string(version) + " is newer than this sandbox's " + std::to_string(kSchemaVersion);
+    lastError_ = "schema " + std::to_string(version) + " is newer than this sandbox's " +
+                 std::to_string(kSchemaVersion);
     return OpenResult::Damaged;
   }
   for (; version < kSchemaVersion; ++version) {

@@ -139,8 +139,7 @@ json RunWorldCommand(State& state, const CommandTable& table, const std::string&
 
   const auto handler = table.find(path);
   const auto canned = state.cannedAnswers.find(path);
-  if (handler == table.end() && canned == state.cannedAnswers.end())
-    return Failure("unknown command: " + path);
+  if (handler == table.end() && canned == state.cannedAnswers.end()) return Failure("unknown command: " + path);
 
   const std::string* member = query->Find("memberno");
   const std::string* token = query->Find("login_token");

@@ -39,8 +39,8 @@ struct CommandError {
 // or undone when the handler throws); one that changes another account or the world's
 // notices names it in `state.pending`, after its checks. "Now" is `state.clock.Now()`.
 struct CommandContext {
-  State& state;       // locked by the caller
-  Account& account;   // the signed-in account
+  State& state;      // locked by the caller
+  Account& account;  // the signed-in account
   const Query& query;
   // The value of a parameter the command needs; a missing one answers "SERVERERROR_PARAMS".
   const std::string& Require(const std::string& key) const;

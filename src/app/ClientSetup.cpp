@@ -45,8 +45,8 @@ void InstallGameUiHooks(GameUiHooks& hooks) {
   };
   hooks.warnHaptic = [] { HapticHandler::Instance().OnClickWarnFeedback(); };
   hooks.postWorldNotice = [](const std::string& text, const std::string& kind) {
-    CMessageManager::SendMessageToServer(
-        text, kind == "WEAPON_DUNGEON" ? ALARM_MESSAGE_TYPE::WEAPON_DUNGEON : ALARM_MESSAGE_TYPE::OPTIONCARD_STAGE);
+    CMessageManager::SendMessageToServer(text, kind == "WEAPON_DUNGEON" ? ALARM_MESSAGE_TYPE::WEAPON_DUNGEON
+                                                                        : ALARM_MESSAGE_TYPE::OPTIONCARD_STAGE);
   };
   hooks.openWebView = [](const std::string& address) { CNativeManager::Instance().ShowWebView(address, nullptr, ""); };
   // The support mail goes to the desktop's mail program; a link that is not a plain mail
@@ -61,8 +61,8 @@ void InstallGameUiHooks(GameUiHooks& hooks) {
 void InstallLogOutSteps(NetHooks::LogOut& logOut) {
   logOut.loginServerLogOut = [] {
     const UserInfo& u = CUserData::Instance().userInfoData;
-    MemberHandler::Instance().LoginServerLogOut(u.nUserId,
-                                                engine::SecretStore::Current().Get(MemberSceneHandler::kMemberTokenKey));
+    MemberHandler::Instance().LoginServerLogOut(
+        u.nUserId, engine::SecretStore::Current().Get(MemberSceneHandler::kMemberTokenKey));
   };
   logOut.stopMusic = [] { CSoundManager::Instance().StopBGM(); };
 }

@@ -11,14 +11,14 @@ namespace app {
 
 struct CommandLine {
   bool headless = false;
-  std::optional<double> seconds;         // stop after this many seconds
-  std::optional<std::uint64_t> seed;     // seeds the shared random source
-  std::string dataDir;                   // stored settings, secrets and the download cache
-  bool trace = false;                    // one line per scene change and server command
-  std::string screenshot;                // PNG of the last frame
+  std::optional<double> seconds;      // stop after this many seconds
+  std::optional<std::uint64_t> seed;  // seeds the shared random source
+  std::string dataDir;                // stored settings, secrets and the download cache
+  bool trace = false;                 // one line per scene change and server command
+  std::string screenshot;             // PNG of the last frame
   int windowWidth = 720, windowHeight = 1280;
-  std::string serverList;                // real servers' list address; empty: the sandbox
-  int battleStage = 0;                   // --battle stage:<id>: the lobby starts that stage once
+  std::string serverList;  // real servers' list address; empty: the sandbox
+  int battleStage = 0;     // --battle stage:<id>: the lobby starts that stage once
   bool help = false;
 
   // Parses the arguments after the program name. On a bad option returns nothing and sets

@@ -2,17 +2,17 @@
 // folder, registers the scenes and runs the first one until the player quits or the time
 // given with --seconds is up.
 #include <algorithm>
-#include <memory>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Server.h"
 #include "app/ClientSetup.h"
 #include "app/CommandLine.h"
-#include "core/base/AutoAnswer.h"
 #include "core/assets/ZLSettings.h"
+#include "core/base/AutoAnswer.h"
 #include "engine/application/Engine.h"
 #include "engine/application/Log.h"
 #include "engine/render/Platform.h"

@@ -57,18 +57,19 @@ std::optional<WeaponEquippedModel> CommonExtensionGame::GetHeroEquippedWeapon(co
 std::shared_ptr<const engine::figure::SkeletonData> CommonExtensionGame::LoadHeroSkeletonData(int heroNo) {
   const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(heroNo);
   if (!row || !*row) {
-    engine::log::Warning("hero skeleton: no hero row " + std::to_string(heroNo));
+    engine::log::Warning("hero skeleton", "no hero row " + std::to_string(heroNo));
     return nullptr;
   }
   const std::string name = CUtils::GetHeroSkeletonId(**row);
-  const auto asset = CAssetBundleManager::Instance().Load(name, engine::assets::AssetKind::Figure, ASSETPATH::HERO_ASSET);
+  const auto asset = CAssetBundleManager::Instance().Load(name, engine::assets::AssetKind::Figure,
+                                                          ASSETPATH::HERO_ASSET);
   if (!asset) {
-    engine::log::Warning("hero skeleton: no figure asset '" + name + "'");
+    engine::log::Warning("hero skeleton", "no figure asset '" + name + "'");
     return nullptr;
   }
   std::string error;
   auto data = engine::figure::SkeletonData::Parse(asset->bytes, &error);
-  if (!data) engine::log::Warning("hero skeleton: figure asset '" + name + "' is unreadable: " + error);
+  if (!data) engine::log::Warning("hero skeleton", "figure asset '" + name + "' is unreadable: " + error);
   return data;
 }
 
@@ -90,8 +91,8 @@ void HideCount(engine::ui::Label* label) {
 
 }  // namespace
 
-bool CommonExtensionGame::TrySetRewardThumbAndNumString(std::string_view key, std::int64_t count, engine::ui::Sprite* icon,
-                                                    engine::ui::Label* label) {
+bool CommonExtensionGame::TrySetRewardThumbAndNumString(std::string_view key, std::int64_t count,
+                                                        engine::ui::Sprite* icon, engine::ui::Label* label) {
   const std::vector<std::string> parts = Split(key, '_');
   std::string_view format;
   if (parts.size() == 2) {
@@ -118,7 +119,7 @@ bool CommonExtensionGame::TrySetRewardThumbAndNumString(std::string_view key, st
 }
 
 void CommonExtensionGame::SetRewardThumbAndNum(std::string_view key, std::int64_t count, engine::ui::Sprite* icon,
-                                           engine::ui::Label* label) {
+                                               engine::ui::Label* label) {
   if (TrySetRewardThumbAndNumString(key, count, icon, label)) return;
   const char first = key.empty() ? '\0' : key.front();
   if (first == 'P') SetThumbItem(icon, CUtils::ParseInt(key.substr(1)));
@@ -131,9 +132,12 @@ void CommonExtensionGame::SetRewardThumbAndNum(std::string_view key, std::int64_
 
 void CommonExtensionGame::SetGachaThumb(int number, engine::ui::Sprite* icon) {
   switch (number) {
-    case 3: case 5: SetThumbItem(icon, 95); return;
-    case 6: case 27: SetThumbItem(icon, 99); return;
-    case 28: case 29: SetThumbItem(icon, 96); return;
+    case 3:
+    case 5: SetThumbItem(icon, 95); return;
+    case 6:
+    case 27: SetThumbItem(icon, 99); return;
+    case 28:
+    case 29: SetThumbItem(icon, 96); return;
     case 32: SetThumbItem(icon, 100); return;
     case 34: SetThumbItem(icon, 501); return;
     case 35: SetThumbEtc(icon, "u2"); return;
@@ -164,7 +168,8 @@ void CommonExtensionGame::SetRGachaThumb(int number, engine::ui::Sprite* icon) {
 void CommonExtensionGame::SetOptionCardPackThumb(int number, engine::ui::Sprite* icon) {
   const char* name = "item_cardpack";
   switch (number) {
-    case 13: case 101: name = "item_cardpack46"; break;
+    case 13:
+    case 101: name = "item_cardpack46"; break;
     case 19: name = "item_cardpack15"; break;
     case 102: name = "item_cardpack_p"; break;
     case 103: name = "item_cardpack_p56"; break;

@@ -29,7 +29,8 @@ void CJoinManager::Awake() {
       ->SetType(SpriteType::Simple);
 
   i_objJoinPanel = &layerui::MakeSprite("JoinPanel", root, {0, 0, 0}, 620, 460, "popup_frame",
-                                        Color::FromBytes(0x2b, 0x2f, 0x45), 10)->gameObject();
+                                        Color::FromBytes(0x2b, 0x2f, 0x45), 10)
+                        ->gameObject();
   layerui::MakeLabel("Title", i_objJoinPanel, {0, 180, 0}, 560, 60, 36, 12, Color::FromBytes(0xff, 0xd8, 0x60))
       ->SetText(Localization::Get("JOIN_TITLE"));
   layerui::MakeLabel("Desc", i_objJoinPanel, {0, 100, 0}, 560, 80, 26, 12)->SetText(Localization::Get("JOIN_DESC"));

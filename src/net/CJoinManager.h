@@ -67,7 +67,7 @@ class CJoinManager : public engine::Component {
   engine::GameObject* i_objJoinPanel = nullptr;
   engine::ui::TextInput* i_inputName = nullptr;
   engine::ui::Label* i_labelName = nullptr;
-  bool m_isSending = false;     // a join command is on its way
+  bool m_isSending = false;  // a join command is on its way
   std::string m_strLastError;
 };
 

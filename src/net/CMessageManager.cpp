@@ -32,20 +32,16 @@ std::optional<Shape> ShapeOf(int type) {
     case ALARM_MESSAGE_TYPE::SPECIAL:
     case ALARM_MESSAGE_TYPE::SUPER_CHOICE:
     case ALARM_MESSAGE_TYPE::SUPER_RAIR:
-    case ALARM_MESSAGE_TYPE::GOBLIN_HERO:
-      return Shape{Form::Hero, 3};
-    case ALARM_MESSAGE_TYPE::LIMIT_BREAK:
-      return Shape{Form::Hero, 4};
+    case ALARM_MESSAGE_TYPE::GOBLIN_HERO: return Shape{Form::Hero, 3};
+    case ALARM_MESSAGE_TYPE::LIMIT_BREAK: return Shape{Form::Hero, 4};
     case ALARM_MESSAGE_TYPE::OPTIONCARD_BOX:
     case ALARM_MESSAGE_TYPE::OPTIONCARD_COMBINE:
     case ALARM_MESSAGE_TYPE::OPTIONCARD_STAGE:
     case ALARM_MESSAGE_TYPE::OPTIONCARD_ENHANCE:
-    case ALARM_MESSAGE_TYPE::GOBLIN_OPTIONCARD:
-      return Shape{Form::Card, 2};
+    case ALARM_MESSAGE_TYPE::GOBLIN_OPTIONCARD: return Shape{Form::Card, 2};
     case ALARM_MESSAGE_TYPE::WEAPON_DUNGEON:
     case ALARM_MESSAGE_TYPE::WEAPON_GACHA:
-    case ALARM_MESSAGE_TYPE::GOBLIN_WEAPON:
-      return Shape{Form::Weapon, 2};
+    case ALARM_MESSAGE_TYPE::GOBLIN_WEAPON: return Shape{Form::Weapon, 2};
     case ALARM_MESSAGE_TYPE::ARENA_PROMOTION_2:
     case ALARM_MESSAGE_TYPE::ARENA_PROMOTION:
     case ALARM_MESSAGE_TYPE::ARENA_PROMOTION_3:
@@ -55,8 +51,7 @@ std::optional<Shape> ShapeOf(int type) {
     case ALARM_MESSAGE_TYPE::LOTTO_7777:
     case ALARM_MESSAGE_TYPE::LOTTO_777:
     case ALARM_MESSAGE_TYPE::SKY_ARENA_PROMOTION_2:
-    case ALARM_MESSAGE_TYPE::SKY_ARENA_PROMOTION:
-      return Shape{Form::NameOnly, 1};
+    case ALARM_MESSAGE_TYPE::SKY_ARENA_PROMOTION: return Shape{Form::NameOnly, 1};
   }
   return std::nullopt;
 }
@@ -190,14 +185,14 @@ void CMessageManager::SuccessNoticeList(const std::string& body) {
   const json answer = json::parse(body, nullptr, false);
   const auto list = answer.is_object() ? answer.find("notices") : answer.end();
   if (answer.is_discarded() || !answer.is_object() || list == answer.end() || !list->is_array()) {
-    engine::log::Warning("world notices: the poll answer holds no notice list");
+    engine::log::Warning("world notices", "the poll answer holds no notice list");
     return;
   }
   for (const json& item : *list) {
     const auto type = item.is_object() ? IntOf(item, "type") : std::nullopt;
     const auto text = item.is_object() ? item.find("text") : item.end();
     if (!type || text == item.end() || !text->is_string()) {
-      engine::log::Warning("world notices: a notice without type or text skipped");
+      engine::log::Warning("world notices", "a notice without type or text skipped");
       continue;
     }
     const long long index = IntOf(item, "index").value_or(0);
@@ -205,7 +200,8 @@ void CMessageManager::SuccessNoticeList(const std::string& body) {
     if (index > m_nIndex) m_nIndex = static_cast<int>(std::min<long long>(index, 0x7fffffff));
     auto display = DisplayText(static_cast<int>(*type), text->get<std::string>());
     if (!display) {
-      engine::log::Warning("world notices: notice of unknown type " + std::to_string(*type) + " or too few fields skipped");
+      engine::log::Warning("world notices",
+                           "notice of unknown type " + std::to_string(*type) + " or too few fields skipped");
       continue;
     }
     m_queue.push_back({static_cast<int>(index), static_cast<int>(*type), std::move(*display)});
@@ -223,16 +219,14 @@ std::optional<std::string> CMessageManager::DisplayText(int nType, const std::st
   if (fields.size() < shape->fields) return std::nullopt;
   switch (shape->form) {
     case Form::Hero:
-      if (const auto id = ReadId(fields[1])) fields[1] = engine::ui::Localization::Get("HERO_NAME_" + std::to_string(*id));
+      if (const auto id = ReadId(fields[1]))
+        fields[1] = engine::ui::Localization::Get("HERO_NAME_" + std::to_string(*id));
       break;
     case Form::Card:
       if (const auto id = ReadId(fields[1])) fields[1] = CUtils::GetOptionNameWithoutLevel(*id);
       break;
-    case Form::Weapon:
-      fields[1] = engine::ui::Localization::Get(fields[1]);
-      break;
-    case Form::NameOnly:
-      break;
+    case Form::Weapon: fields[1] = engine::ui::Localization::Get(fields[1]); break;
+    case Form::NameOnly: break;
   }
   std::vector<engine::ui::FormatArg> args(fields.begin(), fields.end());
   return engine::ui::FormatList(engine::ui::Localization::Get("ALARM_MESSAGE_" + std::to_string(nType)), args);

@@ -16,32 +16,32 @@
 // The kinds of world notice. The number travels with the notice; each kind has its display
 // text "ALARM_MESSAGE_<number>" filled with the notice's "@@" fields.
 enum class ALARM_MESSAGE_TYPE : int {
-  STAR_5 = 1,                // "name@@hero id@@rarity": a 5-star hero drawn
-  TESSAR_BOX = 2,            // "name@@hero id@@rarity": the featured hero of a token box
-  ARENA_PROMOTION_2 = 3,     // "name": promoted in the arena of arena type 2
-  ARENA_PROMOTION = 4,       // "name": promoted in the arena (other arena types)
-  ARENA_PROMOTION_3 = 5,     // "name": promoted in the arena of arena type 3
-  NEWBE = 6,                 // "name": a new player finished the prologue
-  LIMIT_BREAK = 7,           // "name@@hero id@@rarity@@skin count"
-  EVOLUTION = 8,             // "name@@hero id@@rarity": evolved to the highest rarity
-  SPECIAL = 9,               // "name@@hero id@@rarity": a special-stage hero
-  OPTIONCARD_BOX = 10,       // "name@@card id"
-  OPTIONCARD_COMBINE = 11,   // "name@@card id"
-  OPTIONCARD_STAGE = 12,     // "name@@card id"
-  SUPER_CHOICE = 15,         // "name@@hero id@@rarity"
-  SUPER_RAIR = 16,           // "name@@hero id@@rarity"
-  OPTIONCARD_ENHANCE = 17,   // "name@@card id"
-  LOTTO_1111 = 18,           // "name": lottery ticket ending in 1111
-  LOTTO_111 = 19,            // "name": ending in 111
-  LOTTO_7777 = 20,           // "name": ending in 7777
-  LOTTO_777 = 21,            // "name": ending in 777
+  STAR_5 = 1,                  // "name@@hero id@@rarity": a 5-star hero drawn
+  TESSAR_BOX = 2,              // "name@@hero id@@rarity": the featured hero of a token box
+  ARENA_PROMOTION_2 = 3,       // "name": promoted in the arena of arena type 2
+  ARENA_PROMOTION = 4,         // "name": promoted in the arena (other arena types)
+  ARENA_PROMOTION_3 = 5,       // "name": promoted in the arena of arena type 3
+  NEWBE = 6,                   // "name": a new player finished the prologue
+  LIMIT_BREAK = 7,             // "name@@hero id@@rarity@@skin count"
+  EVOLUTION = 8,               // "name@@hero id@@rarity": evolved to the highest rarity
+  SPECIAL = 9,                 // "name@@hero id@@rarity": a special-stage hero
+  OPTIONCARD_BOX = 10,         // "name@@card id"
+  OPTIONCARD_COMBINE = 11,     // "name@@card id"
+  OPTIONCARD_STAGE = 12,       // "name@@card id"
+  SUPER_CHOICE = 15,           // "name@@hero id@@rarity"
+  SUPER_RAIR = 16,             // "name@@hero id@@rarity"
+  OPTIONCARD_ENHANCE = 17,     // "name@@card id"
+  LOTTO_1111 = 18,             // "name": lottery ticket ending in 1111
+  LOTTO_111 = 19,              // "name": ending in 111
+  LOTTO_7777 = 20,             // "name": ending in 7777
+  LOTTO_777 = 21,              // "name": ending in 777
   SKY_ARENA_PROMOTION_2 = 22,  // "name": sky arena promotion, arena type 2
   SKY_ARENA_PROMOTION = 23,    // "name": sky arena promotion, other types
-  WEAPON_DUNGEON = 24,       // "name@@WEAPON_<hero id>_99": a legendary weapon from a dungeon
-  WEAPON_GACHA = 25,         // "name@@WEAPON_<hero id>_99"
-  GOBLIN_HERO = 26,          // "name@@hero id@@rarity": bought from the goblin shop
-  GOBLIN_OPTIONCARD = 27,    // "name@@card id"
-  GOBLIN_WEAPON = 28,        // "name@@WEAPON_<hero id>_99"
+  WEAPON_DUNGEON = 24,         // "name@@WEAPON_<hero id>_99": a legendary weapon from a dungeon
+  WEAPON_GACHA = 25,           // "name@@WEAPON_<hero id>_99"
+  GOBLIN_HERO = 26,            // "name@@hero id@@rarity": bought from the goblin shop
+  GOBLIN_OPTIONCARD = 27,      // "name@@card id"
+  GOBLIN_WEAPON = 28,          // "name@@WEAPON_<hero id>_99"
 };
 
 // The notice bar as the manager sees it: Init when the manager starts running, Show for each
@@ -129,7 +129,7 @@ class CMessageManager : public CSingletonGameObj<CMessageManager> {
   std::deque<Notice> m_queue;  // oldest first; the newest is offered
   int m_nIndex = 0;            // the highest notice index received
   bool m_isRunning = false;
-  bool m_isPolling = false;    // a poll is queued or in flight
-  float m_fPollTime = 0.0f;    // seconds until the next poll
-  float m_fCheckTime = 0.0f;   // seconds until the next offer
+  bool m_isPolling = false;   // a poll is queued or in flight
+  float m_fPollTime = 0.0f;   // seconds until the next poll
+  float m_fCheckTime = 0.0f;  // seconds until the next offer
 };

@@ -156,7 +156,7 @@ void CWWWConnect::Connect(const std::string& strCommand, engine::GameObject* obj
                           const std::string& strSuccessFunction, const std::string& strFailFunction,
                           bool isShowLoading) {
   if (!m_currentServer.IsSet()) {
-    engine::log::Warning("request queue: no world server chosen; command dropped");
+    engine::log::Warning("request queue", "no world server chosen; command dropped");
     return;
   }
   CWWWData data;
@@ -175,7 +175,7 @@ void CWWWConnect::Connect(int nWorldId, const std::string& strCommand, engine::G
                           const std::string& strSuccessFunction, const std::string& strFailFunction) {
   const ServerInfo* world = MemberHandler::IsValid() ? MemberHandler::Instance().FindServer(nWorldId) : nullptr;
   if (!world || !IsWebAddress(world->strURL)) {
-    engine::log::Warning("request queue: unknown world " + std::to_string(nWorldId) + "; command dropped");
+    engine::log::Warning("request queue", "unknown world " + std::to_string(nWorldId) + "; command dropped");
     return;
   }
   CWWWData data;
@@ -334,7 +334,7 @@ void CWWWConnect::Dispatch(const std::string& body) {
       error = e.what();
     }
     if (!applied) {
-      engine::log::Warning("request queue: " + data.strCommand + ": player data not applied: " + error);
+      engine::log::Warning("request queue", data.strCommand + ": player data not applied: " + error);
       FailAttempt("player data not applied");
       return;
     }

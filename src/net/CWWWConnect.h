@@ -63,9 +63,9 @@ class CWWWConnect : public CSingletonGameObj<CWWWConnect> {
   // The world server in use (chosen at login). No world: nothing is queued.
   inline static ServerInfo m_currentServer;
 
-  bool m_isStatus = false;        // a request is in flight or holds the queue
-  std::string m_strMarket;        // store address for updates (server list "version"."m")
-  std::string m_strWorldToken;    // secret: sent to other world servers instead of the account
+  bool m_isStatus = false;      // a request is in flight or holds the queue
+  std::string m_strMarket;      // store address for updates (server list "version"."m")
+  std::string m_strWorldToken;  // secret: sent to other world servers instead of the account
 
   // The escaper for every value placed into a command text.
   static std::string Escape(std::string_view value);
@@ -130,8 +130,8 @@ class CWWWConnect : public CSingletonGameObj<CWWWConnect> {
   std::uint64_t m_generation = 0;  // answers of an older generation (before a logout) are dropped
   bool m_isBusyShown = false;
   bool m_isHeld = false;
-  bool m_inAnswer = false;         // inside an answer: sending waits for the end of it
-  float m_fWait = -1.0f;            // >= 0: seconds until the front request is sent again
+  bool m_inAnswer = false;  // inside an answer: sending waits for the end of it
+  float m_fWait = -1.0f;    // >= 0: seconds until the front request is sent again
   double m_fTimeout = kTimeoutSeconds;
   bool m_isPing = false;
   float m_fPingTime = 0.0f;

@@ -2,17 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/fade/Initiate.h"
+#include "core/ui/ErrorPopupUI.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
 #include "engine/application/Engine.h"
 #include "engine/application/Log.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberSceneHandler.h"
-#include "core/fade/Initiate.h"
-#include "core/ui/ErrorPopupUI.h"
-#include "data/game/CGameManager.h"
-#include "data/player/CUserData.h"
-#include "data/rules/CUtils.h"
 
 using nlohmann::json;
 
@@ -49,7 +49,7 @@ std::string TextOf(const json& o, const char* key) {
 
 bool MemberHandler::SetAddress(std::string& field, const std::string& url) {
   if (!IsWebAddress(url)) {
-    engine::log::Warning("member handler: refused a server address that is not http or https");
+    engine::log::Warning("member handler", "refused a server address that is not http or https");
     return false;
   }
   field = url;
@@ -61,7 +61,7 @@ void MemberHandler::SetServerList(const json& list, bool apple) {
   m_servers.clear();
   m_strChatServer.clear();
   if (!list.is_object()) {
-    engine::log::Warning("member handler: the server list is not an object");
+    engine::log::Warning("member handler", "the server list is not an object");
     return;
   }
   const std::string chat = TextOf(list, apple ? "chatserver_i" : "chatserver");
@@ -69,7 +69,7 @@ void MemberHandler::SetServerList(const json& list, bool apple) {
     if (IsWebAddress(chat)) {
       m_strChatServer = chat;
     } else {
-      engine::log::Warning("member handler: chat server address refused (not http or https)");
+      engine::log::Warning("member handler", "chat server address refused (not http or https)");
     }
   }
   if (const auto cats = list.find("category"); cats != list.end() && cats->is_array()) {
@@ -90,7 +90,8 @@ void MemberHandler::SetServerList(const json& list, bool apple) {
     info.strLanguage = TextOf(s, "language");
     info.strCoupon = TextOf(s, "coupon");
     if (!IsWebAddress(info.strURL)) {
-      engine::log::Warning("member handler: world " + std::to_string(info.nKey) + " skipped: address not http or https");
+      engine::log::Warning("member handler",
+                           "world " + std::to_string(info.nKey) + " skipped: address not http or https");
       continue;
     }
     info.strChatURL = m_strChatServer.empty() ? std::string() : m_strChatServer + "/";
@@ -156,7 +157,7 @@ void MemberHandler::LoginServerLogOut(std::int64_t memberno, const std::string& 
   CWWWConnect::Instance().http().PostForm(
       JoinAddress(m_strLoginURL, "logout.php"), std::move(form),
       [](const engine::http::Response& response) {
-        if (!response.ok()) engine::log::Warning("login server logout: no answer");
+        if (!response.ok()) engine::log::Warning("login server logout", "no answer");
       },
       10.0);
 }
@@ -168,8 +169,8 @@ void MemberHandler::TokenLogin() {
   user.InitData();
   user.userInfoData.nUserId = CUtils::ParseLong(secrets.Get(MemberSceneHandler::kMemberNoKey));
   user.userInfoData.strLoginToken = secrets.Get(MemberSceneHandler::kMemberTokenKey);
-  const std::string command = std::string(kTokenLoginCommand) +
-                              "advertisingId=" + CWWWConnect::Escape(engine::StoredSettings::Current().GetString("advertisingId")) +
+  const std::string command = std::string(kTokenLoginCommand) + "advertisingId=" +
+                              CWWWConnect::Escape(engine::StoredSettings::Current().GetString("advertisingId")) +
                               "&device=" + CWWWConnect::Escape(CUtils::GetCurrentDevice()) +
                               "&device_type=" + CWWWConnect::Escape(CUtils::GetCurrentDeviceType()) +
                               "&version=" + CWWWConnect::Escape(CUtils::GetCurrentVersion());
@@ -190,8 +191,9 @@ void MemberHandler::FailTokenLogin(const std::string& answer) {
   if (reason != "SERVERERROR_NOT_FOUND_USER_ID") {
     // Any other refusal ends the road like the queue's own refusals: the reason, then the
     // logout back to the start.
-    engine::log::Warning("login: token login refused: " + reason);
-    ErrorPopupUI::Instance().ShowForce("", engine::ui::Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason),
+    engine::log::Warning("login", "token login refused: " + reason);
+    ErrorPopupUI::Instance().ShowForce("",
+                                       engine::ui::Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason),
                                        1, &CWWWConnect::Instance().gameObject(), "LogOut");
     return;
   }
@@ -207,7 +209,7 @@ void MemberHandler::FailTokenLogin(const std::string& answer) {
   CGameManager& gm = CGameManager::Instance();
   gm.GameStart(kFirstTutorialStage, 0, 0, nullptr, kFirstTutorialLuck);
   if (!gm.m_currentStageInfo || gm.m_currentStageInfo->nId != kFirstTutorialStage) {
-    engine::log::Warning("login: no first tutorial stage; the new account goes to the prologue");
+    engine::log::Warning("login", "no first tutorial stage; the new account goes to the prologue");
     Initiate::Fade(newAccountScene, engine::Color::Black(), 0.3f, 2.0f);
   }
 }

@@ -62,8 +62,8 @@ class MemberHandler : public CSingletonGameObj<MemberHandler> {
   struct SignIn {
     bool ok = false;
     std::int64_t memberno = 0;
-    std::string token;    // secret: never logged
-    std::string reason;   // why it failed, for the log
+    std::string token;   // secret: never logged
+    std::string reason;  // why it failed, for the log
   };
   using SignInDone = std::function<void(const SignIn&)>;
   void GuestSignIn(const std::string& deviceId, SignInDone done);

@@ -46,7 +46,8 @@ void MemberSceneHandler::Awake() {
 }
 
 void MemberSceneHandler::SetStatus(const std::string& key) {
-  if (engine::ui::Label* l = i_labelStatus.Get()) l->SetText(key.empty() ? std::string() : engine::ui::Localization::Get(key));
+  if (engine::ui::Label* l = i_labelStatus.Get())
+    l->SetText(key.empty() ? std::string() : engine::ui::Localization::Get(key));
 }
 
 void MemberSceneHandler::GoFirst() {
@@ -70,7 +71,8 @@ void MemberSceneHandler::CheckLoginType() {
   const int type = settings.GetInt(MemberHandler::kLoginTypeKey, MemberHandler::kLoginTypeGuest);
   if (settings.HasKey(MemberHandler::kLoginTypeKey) && type != MemberHandler::kLoginTypeGuest) {
     // Social sign-in services do not exist on this platform; the account continues as a guest.
-    engine::log::Warning("login: stored sign-in kind " + std::to_string(type) + " is not available, signing in as guest");
+    engine::log::Warning("login",
+                         "stored sign-in kind " + std::to_string(type) + " is not available, signing in as guest");
   }
   SignInAsGuest();
 }
@@ -82,8 +84,9 @@ void MemberSceneHandler::SignInAsGuest() {
     MemberSceneHandler* me = self.Get();
     if (!me) return;
     if (!result.ok) {
-      engine::log::Warning("login: " + result.reason);
-      ErrorPopupUI::Instance().ShowForce("", engine::ui::Localization::Get("ERROR_01"), 1, &me->gameObject(), "InitTitle");
+      engine::log::Warning("login", result.reason);
+      ErrorPopupUI::Instance().ShowForce("", engine::ui::Localization::Get("ERROR_01"), 1, &me->gameObject(),
+                                         "InitTitle");
       return;
     }
     auto& secrets = engine::SecretStore::Current();

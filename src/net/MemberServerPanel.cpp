@@ -13,16 +13,18 @@ void MemberServerPanel::Awake() {
   engine::GameObject* root = &gameObject();
   layerui::MakeSprite("ServerPlate", root, {0, 0, 0}, 520, 80, "server_plate", Color::FromBytes(0x22, 0x2a, 0x44), 10);
   i_labelServer = layerui::MakeLabel("ServerName", root, {-60, 0, 0}, 360, 60, 30, 11);
-  layerui::MakeButton("ChangeButton", root, {190, 0, 0}, 120, 64, "▼", [this] { OpenSelectPopup(); }, nullptr, 12);
-  layerui::MakeButton("StartButton", root, {0, -130, 0}, 360, 96, "GAME START", [this] { StartButton_Clicked(); },
-                      nullptr, 12);
+  layerui::MakeButton(
+      "ChangeButton", root, {190, 0, 0}, 120, 64, "▼", [this] { OpenSelectPopup(); }, nullptr, 12);
+  layerui::MakeButton(
+      "StartButton", root, {0, -130, 0}, 360, 96, "GAME START", [this] { StartButton_Clicked(); }, nullptr, 12);
 
   engine::GameObject* popup = engine::GameObject::Create("SelectPopup", root);
   popup->transform().SetLocalPosition({0, 300, 0});
-  engine::ui::Sprite* back =
-      layerui::MakeSprite("PopupBack", popup, {0, 0, 0}, 600, 640, "popup_back", Color::FromBytes(0x10, 0x12, 0x20, 0xf0), 30);
+  engine::ui::Sprite* back = layerui::MakeSprite("PopupBack", popup, {0, 0, 0}, 600, 640, "popup_back",
+                                                 Color::FromBytes(0x10, 0x12, 0x20, 0xf0), 30);
   back->SetTouchable(true);
-  layerui::MakeButton("CloseButton", popup, {250, 280, 0}, 72, 64, "X", [this] { CloseButton_Clicked(); }, nullptr, 33);
+  layerui::MakeButton(
+      "CloseButton", popup, {250, 280, 0}, 72, 64, "X", [this] { CloseButton_Clicked(); }, nullptr, 33);
   i_objSelectList = engine::GameObject::Create("List", popup);
   popup->SetActive(false);
   i_objSelectPopup = popup;
@@ -37,16 +39,18 @@ void MemberServerPanel::Refresh() {
 
   engine::GameObject* list = i_objSelectList.Get();
   if (!list) return;
-  for (engine::GameObject* child : std::vector<engine::GameObject*>(list->transform().children())) engine::GameObject::Destroy(child);
+  for (engine::GameObject* child : std::vector<engine::GameObject*>(list->transform().children()))
+    engine::GameObject::Destroy(child);
   float y = 200.0f;
   for (const ServerInfo& server : member.servers()) {
     const int key = server.nKey;
     engine::ui::Label* caption = nullptr;
-    engine::ui::Button* button = layerui::MakeButton("Server", list, {0, y, 0}, 480, 64, "",
-                                                     [this, key] {
-                                                       if (Select(key)) CloseButton_Clicked();
-                                                     },
-                                                     &caption, 34);
+    engine::ui::Button* button = layerui::MakeButton(
+        "Server", list, {0, y, 0}, 480, 64, "",
+        [this, key] {
+          if (Select(key)) CloseButton_Clicked();
+        },
+        &caption, 34);
     caption->SetPlayerText(server.strName);
     if (!server.IsOpen()) {
       button->SetEnabled(false);
@@ -86,7 +90,7 @@ void MemberServerPanel::CloseButton_Clicked() {
 void MemberServerPanel::StartButton_Clicked() {
   if (m_bIsSelectPopupOpen) return;
   if (!m_nSelected) {
-    engine::log::Warning("login: no open world to start on");
+    engine::log::Warning("login", "no open world to start on");
     return;
   }
   engine::StoredSettings::Current().SetInt(kLastServerKey, m_nSelected);

@@ -5,13 +5,13 @@
 #include <string_view>
 
 struct ServerInfo {
-  int nKey = 0;               // the world id
-  std::string strName;        // shown name (support mail, options version label)
-  std::string strURL;         // world server address (http or https only)
-  int nStatus = 0;            // 0 open; other values are listed but cannot be chosen
-  std::string strLanguage;    // the world's language code ("KO_KR", "JA_JP", ...)
-  std::string strCoupon;      // coupon switch text as the list gives it
-  std::string strChatURL;     // chat server address followed by "/", or empty text
+  int nKey = 0;             // the world id
+  std::string strName;      // shown name (support mail, options version label)
+  std::string strURL;       // world server address (http or https only)
+  int nStatus = 0;          // 0 open; other values are listed but cannot be chosen
+  std::string strLanguage;  // the world's language code ("KO_KR", "JA_JP", ...)
+  std::string strCoupon;    // coupon switch text as the list gives it
+  std::string strChatURL;   // chat server address followed by "/", or empty text
 
   bool IsOpen() const { return nStatus == 0; }
   bool IsSet() const { return !strURL.empty(); }

@@ -11,10 +11,10 @@
 #include "core/assets/ZLSettings.h"
 #include "core/base/AutoAnswer.h"
 #include "core/base/CommonExtension.h"
-#include "gameui/widgets/TitleAnimation.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/PopupUI.h"
+#include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/rules/CUtils.h"
 #include "engine/application/Device.h"
@@ -25,14 +25,14 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UITween.h"
+#include "gameui/widgets/TitleAnimation.h"
+#include "net/CMessageManager.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberHandler.h"
 #include "net/MemberSceneHandler.h"
-#include "net/CMessageManager.h"
 #include "net/services/CGooglePlayServiceManager.h"
-#include "net/services/SystemOpener.h"
-#include "core/ui/ToastUI.h"
 #include "net/services/CSDKManager.h"
+#include "net/services/SystemOpener.h"
 
 using nlohmann::json;
 
@@ -40,7 +40,8 @@ namespace {
 
 constexpr const char* kAlertTitle = "Alert";
 constexpr const char* kNetworkText = "Failed to connect to network.\nReturning to the main screen.";
-constexpr const char* kVersionText = "The client version is too old to connect.\n\nPlease update to the latest version.";
+constexpr const char* kVersionText =
+    "The client version is too old to connect.\n\nPlease update to the latest version.";
 constexpr const char* kVerifyingText = "Verifying data file";
 constexpr const char* kExitText = "Do you want to exit Korrandel?";
 
@@ -62,7 +63,8 @@ class Fetch {
  public:
   Fetch(const std::string& url, double timeoutSeconds)
       : assets_(&CAssetBundleManager::Instance()), answer_(std::make_shared<std::optional<engine::http::Response>>()) {
-    id_ = assets_->http().Get(url, [answer = answer_](const engine::http::Response& r) { *answer = r; }, timeoutSeconds);
+    id_ = assets_->http().Get(
+        url, [answer = answer_](const engine::http::Response& r) { *answer = r; }, timeoutSeconds);
   }
   ~Fetch() {
     if (CAssetBundleManager* assets = assets_.Get(); assets && !done()) assets->http().Cancel(id_);
@@ -80,7 +82,8 @@ class Fetch {
 
 // A bundle list under the patch base: "{base}{list}_Aos.txt?pv={ticks}".
 std::string ListAddress(const std::string& base, const char* list) {
-  return base + list + "_" + CInitManager::kPlatformFolder + ".txt?pv=" + std::to_string(CAssetBundleManager::UtcTicks());
+  return base + list + "_" + CInitManager::kPlatformFolder +
+         ".txt?pv=" + std::to_string(CAssetBundleManager::UtcTicks());
 }
 
 std::string Trimmed(const std::string& s) {
@@ -165,8 +168,8 @@ void CInitManager::BuildScreen() {
   engine::GameObject* loading = engine::GameObject::Create("Loading", root);
   loading->transform().SetLocalPosition({0, -520, 0});
   layerui::MakeSprite("BarBack", loading, {0, 0, 0}, 600, 24, "bar_back", Color::FromBytes(0x30, 0x30, 0x38), 4);
-  engine::ui::Sprite* fill =
-      layerui::MakeSprite("BarFill", loading, {-300, 0, 0}, 600, 20, "bar_fill", Color::FromBytes(0x4c, 0xc2, 0x6a), 5);
+  engine::ui::Sprite* fill = layerui::MakeSprite("BarFill", loading, {-300, 0, 0}, 600, 20, "bar_fill",
+                                                 Color::FromBytes(0x4c, 0xc2, 0x6a), 5);
   fill->SetPivot(engine::ui::Pivot::Left);
   auto* bar = loading->AddComponent<engine::ui::ProgressBar>();
   bar->SetForeground(fill, 600);
@@ -229,7 +232,7 @@ engine::Routine CInitManager::CheckServerVersion() {
       co_return;
     }
     ++failures;
-    engine::log::Warning("server list: " + why);
+    engine::log::Warning("server list", why);
     if (failures >= kServerListTries) {
       ShowNetworkError(Step::ServerList);
       co_return;
@@ -242,10 +245,10 @@ engine::Routine CInitManager::CheckServerVersion() {
 void CInitManager::CheckVersion(const json& list) {
   MemberHandler& member = MemberHandler::Instance();
   // The list comes from a server: addresses that are not http(s) are refused by the setters.
-  for (const auto& [key, set] : {std::pair{"loginserver", &MemberHandler::SetLoginURL},
-                                 std::pair{"authserver", &MemberHandler::SetAuthURL},
-                                 std::pair{"patchserver", &MemberHandler::SetPatchURL},
-                                 std::pair{"updateserver", &MemberHandler::SetUpdateURL}}) {
+  for (const auto& [key, set] :
+       {std::pair{"loginserver", &MemberHandler::SetLoginURL}, std::pair{"authserver", &MemberHandler::SetAuthURL},
+        std::pair{"patchserver", &MemberHandler::SetPatchURL},
+        std::pair{"updateserver", &MemberHandler::SetUpdateURL}}) {
     const std::string url = TextMember(list, key);
     if (!url.empty() && !(member.*set)(url)) engine::log::Warning(std::string("server list: bad address for ") + key);
   }
@@ -345,7 +348,7 @@ void CInitManager::DownloadAsset() {
         engine::ui::Localization::LoadCsv(loaded, *csv);
         engine::ui::Localization::SetLocale(loaded);
       } else {
-        engine::log::Warning("texts: no " + file + " for " + locale);
+        engine::log::Warning("texts", "no " + file + " for " + locale);
       }
       m_isMainData = true;
       MainDataInit();
@@ -385,7 +388,7 @@ void CInitManager::ShowDownloadBar(const std::string&) {
     const bool chinese = engine::StoredSettings::Current().GetString("ZL_Locale") == "ZH_CN";
     if (engine::ui::Label* l = i_labelLoading.Get())
       l->SetText(engine::ui::Format("{0} ({1}/{2})", chinese ? std::string() : std::string("Downloading..."),
-                                            m_nCurrent, std::max(m_nTotal, m_nCurrent)));
+                                    m_nCurrent, std::max(m_nTotal, m_nCurrent)));
   }
   m_isAssetDownload = true;
 }
@@ -438,15 +441,12 @@ void CInitManager::RetryInit() {
       StartRoutine(CheckServerVersion());
       break;
     case Step::PatchList:
-    case Step::MainList:
-      StartRoutine(DownloadAssetList(m_strListURL, m_isListMain));
-      break;
+    case Step::MainList: StartRoutine(DownloadAssetList(m_strListURL, m_isListMain)); break;
     case Step::Bundle:
       m_nBundleFails = 0;
       DownloadAsset();
       break;
-    case Step::None:
-      break;
+    case Step::None: break;
   }
 }
 
@@ -486,7 +486,8 @@ void CInitManager::MoveToMarket() {
 
 void CInitManager::Update() {
   if (m_isAssetDownload) {
-    if (engine::ui::ProgressBar* bar = i_loadingSlider.Get()) bar->SetValue(CAssetBundleManager::Instance().GetPercent());
+    if (engine::ui::ProgressBar* bar = i_loadingSlider.Get())
+      bar->SetValue(CAssetBundleManager::Instance().GetPercent());
     return;
   }
   if (!engine::input::Input::GetBackKeyDown() || !m_bFinishDataLoad) return;
@@ -500,7 +501,6 @@ void CInitManager::Update() {
 }
 
 void RegisterTitleScene(engine::SceneManager& scenes) {
-  scenes.Register(CInitManager::kSceneName, [] {
-    engine::GameObject::Create("InitManager")->AddComponent<CInitManager>();
-  });
+  scenes.Register(CInitManager::kSceneName,
+                  [] { engine::GameObject::Create("InitManager")->AddComponent<CInitManager>(); });
 }

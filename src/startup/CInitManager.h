@@ -93,11 +93,11 @@ class CInitManager : public engine::Component {
   void SetStatus(const std::string& text);
   void BuildScreen();
 
-  std::string m_strPatchBase;   // patch server + "/Aos/" + data version + "/"
-  std::string m_strMainBase;    // update server + "/Aos/" + cdn data version + "/"
-  std::string m_strListURL;     // the list being fetched (for a retry)
+  std::string m_strPatchBase;  // patch server + "/Aos/" + data version + "/"
+  std::string m_strMainBase;   // update server + "/Aos/" + cdn data version + "/"
+  std::string m_strListURL;    // the list being fetched (for a retry)
   bool m_isListMain = false;
-  int m_nBundleFails = 0;       // failed tries of the bundle at the queue's front
+  int m_nBundleFails = 0;  // failed tries of the bundle at the queue's front
   Step m_failedStep = Step::None;
 };
 

@@ -33,13 +33,13 @@ void SetPicture(Texture* widget, const std::string& name) {
   widget->SetTextureName(name);
   auto asset = CAssetBundleManager::Instance().Load(name, assets::AssetKind::Image, ASSETPATH::TEXTURE);
   if (!asset) {
-    log::Warning("prologue: no picture '" + name + "'");
+    log::Warning("prologue", "no picture '" + name + "'");
     return;
   }
   std::string error;
   auto picture = render::Picture::Decode(std::vector<unsigned char>(asset->bytes.begin(), asset->bytes.end()), &error);
   if (!picture) {
-    log::Warning("prologue: picture '" + name + "' is unreadable: " + error);
+    log::Warning("prologue", "picture '" + name + "' is unreadable: " + error);
     return;
   }
   widget->SetPicture(std::move(picture));

@@ -45,12 +45,12 @@ std::vector<const char*> TipHourKeys(int n) {
 std::shared_ptr<const figure::SkeletonData> LoadSkeleton(const std::string& name, ASSETPATH path) {
   auto asset = CAssetBundleManager::Instance().Load(name, assets::AssetKind::Figure, path);
   if (!asset) {
-    log::Warning("loading scene: no figure asset '" + name + "'");
+    log::Warning("loading scene", "no figure asset '" + name + "'");
     return nullptr;
   }
   std::string error;
   auto data = figure::SkeletonData::Parse(asset->bytes, &error);
-  if (!data) log::Warning("loading scene: figure asset '" + name + "' is unreadable: " + error);
+  if (!data) log::Warning("loading scene", "figure asset '" + name + "' is unreadable: " + error);
   return data;
 }
 
@@ -68,7 +68,8 @@ void CLoadingManager::Awake() {
 void CLoadingManager::OnDestroy() { tavrik::CommonExtension::SafeStopCoroutine(this, routineLoading); }
 
 Routine CLoadingManager::CO_Loading() {
-  std::shared_ptr<AsyncOperation> load = SceneManager::Current().LoadSceneAsync(CGameManager::Instance().m_strNextScene);
+  std::shared_ptr<AsyncOperation> load = SceneManager::Current().LoadSceneAsync(
+      CGameManager::Instance().m_strNextScene);
   float remaining = kMinimumSeconds;
   ShowInfo();
   // Real time counts down from this pass on; the end is checked one frame after each count, so
@@ -97,8 +98,8 @@ void CLoadingManager::ShowInfo() {
 std::string CLoadingManager::TipHourText(const std::string& settingKey) {
   const std::int32_t* hour = CGameManager::Instance().GameData().dicZLSetting.Find(settingKey);
   if (!hour || *hour < 0 || *hour > 23) {
-    log::Warning("loading scene: tip hour '" + settingKey + "' is " +
-                 (hour ? std::to_string(*hour) + ", outside 0 to 23" : std::string("missing")));
+    log::Warning("loading scene", "tip hour '" + settingKey + "' is " +
+                                      (hour ? std::to_string(*hour) + ", outside 0 to 23" : std::string("missing")));
     return kNoTime;
   }
   const DateTime utc = CUtils::GetServerTime().Date().AddHours(*hour);
@@ -121,7 +122,8 @@ void CLoadingManager::ShowTip(int n) {
 int CLoadingManager::PickShowcaseHero() {
   const auto& heroes = CGameManager::Instance().GameData().dicHeroDesc;
   for (int pick = 0; pick < kShowcasePicks; ++pick) {
-    const int id = kShowcaseHeroes[static_cast<std::size_t>(Random::Range(0, static_cast<int>(kShowcaseHeroes.size())))];
+    const int id =
+        kShowcaseHeroes[static_cast<std::size_t>(Random::Range(0, static_cast<int>(kShowcaseHeroes.size())))];
     const auto* row = heroes.Find(id);
     if (row && *row && (*row)->isCollection) return id;
   }
@@ -133,7 +135,7 @@ void CLoadingManager::SetHeroPartsActive(bool on) { m_objHeroParts->SetActive(on
 bool CLoadingManager::ShowHero(int heroId) {
   const auto* found = CGameManager::Instance().GameData().dicHeroDesc.Find(heroId);
   if (!found || !*found) {
-    log::Warning("loading scene: showcase hero " + std::to_string(heroId) + " has no hero row");
+    log::Warning("loading scene", "showcase hero " + std::to_string(heroId) + " has no hero row");
     m_nHeroId = 0;
     SetHeroPartsActive(false);
     return false;
@@ -273,9 +275,9 @@ void CLoadingManager::BuildLayout() {
   i_gridRarity->repositionOnStart = false;
   for (int i = 0; i < kStarCount; ++i) {
     const std::string name = "Star" + std::to_string(i);
-    i_spriteRarity[static_cast<std::size_t>(i)] =
-        layerui::MakeSprite(name.c_str(), gridObject, {0, 0, 0}, 34, 34, "tessar_icon_star3",
-                            Color::FromBytes(0xff, 0xd4, 0x3a), 6);
+    i_spriteRarity[static_cast<std::size_t>(i)] = layerui::MakeSprite(name.c_str(), gridObject, {0, 0, 0}, 34, 34,
+                                                                      "tessar_icon_star3",
+                                                                      Color::FromBytes(0xff, 0xd4, 0x3a), 6);
   }
   i_labelName = layerui::MakeLabel("Name", m_objHeroParts, {0, -260, 0}, 600, 56, 40, 6);
 
@@ -286,11 +288,11 @@ void CLoadingManager::BuildLayout() {
   i_tableLabel->padding = {0, 12};
   i_labelTooltip = layerui::MakeLabel("Tooltip", tableObject, {0, 0, 0}, 620, 40, 28, 6);
   i_labelTooltip->SetOverflow(Overflow::ResizeHeight);
-  i_labelTail = layerui::MakeLabel("Tail", tableObject, {0, 0, 0}, 620, 40, 26, 6,
-                                   Color::FromBytes(0xb0, 0xb4, 0xc8));
+  i_labelTail = layerui::MakeLabel("Tail", tableObject, {0, 0, 0}, 620, 40, 26, 6, Color::FromBytes(0xb0, 0xb4, 0xc8));
   i_labelTail->SetText("...");
 }
 
 void RegisterLoadingScene(SceneManager& scenes) {
-  scenes.Register(CLoadingManager::kSceneName, [] { GameObject::Create("LoadingManager")->AddComponent<CLoadingManager>(); });
+  scenes.Register(CLoadingManager::kSceneName,
+                  [] { GameObject::Create("LoadingManager")->AddComponent<CLoadingManager>(); });
 }

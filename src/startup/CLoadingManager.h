@@ -91,7 +91,7 @@ class CLoadingManager : public engine::Component {
   engine::ui::Table* i_tableLabel = nullptr;
   engine::ui::Label* i_labelTail = nullptr;
   engine::ui::UICamera* i_camara = nullptr;
-  engine::GameObject* m_objHeroParts = nullptr;  // everything of the showcase hero
+  engine::GameObject* m_objHeroParts = nullptr;    // everything of the showcase hero
   engine::Ref<engine::GameObject> m_objCompanion;  // the companion figure of one hero line
   engine::RoutineHandle routineLoading;
   int m_nTip = 0;     // tip number shown

@@ -14,7 +14,8 @@ void CSimpleLoadingManager::Awake() { StartRoutine(CO_Loading()); }
 
 Routine CSimpleLoadingManager::CO_Loading() {
   GameObject::DontDestroyOnLoad(&gameObject());
-  std::shared_ptr<AsyncOperation> load = SceneManager::Current().LoadSceneAsync(CGameManager::Instance().m_strNextScene);
+  std::shared_ptr<AsyncOperation> load = SceneManager::Current().LoadSceneAsync(
+      CGameManager::Instance().m_strNextScene);
   while (!load->isDone()) co_await NextFrame();
   Time::SetTimeScale(1.0f);
   if (LoadingUI::HasInstance()) LoadingUI::Instance().Hide();

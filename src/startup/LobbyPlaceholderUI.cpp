@@ -59,7 +59,7 @@ engine::Routine LobbyPlaceholderUI::CO_StartBattle(int nStageId) {
     return id != 0 && CUserData::Instance().userInfoData.heroList.Find(id) != nullptr;
   });
   if (!hasTeam) {
-    log::Warning("lobby: the current team has no hero; stage " + std::to_string(nStageId) + " not started");
+    log::Warning("lobby", "the current team has no hero; stage " + std::to_string(nStageId) + " not started");
     co_return;
   }
   log::Trace("lobby", "starts stage " + std::to_string(nStageId));
@@ -73,7 +73,6 @@ void LobbyPlaceholderUI::OnClickLogOut() {
 }
 
 void RegisterLobbyScene(SceneManager& scenes) {
-  scenes.Register(LobbyPlaceholderUI::kSceneName, [] {
-    GameObject::Create(LobbyPlaceholderUI::kObjectName)->AddComponent<LobbyPlaceholderUI>();
-  });
+  scenes.Register(LobbyPlaceholderUI::kSceneName,
+                  [] { GameObject::Create(LobbyPlaceholderUI::kObjectName)->AddComponent<LobbyPlaceholderUI>(); });
 }

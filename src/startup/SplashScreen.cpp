@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <random>
 
-#include "startup/CInitManager.h"
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
 #include "engine/input/Input.h"
@@ -15,6 +14,7 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/Time.h"
 #include "net/services/CNativeManager.h"
+#include "startup/CInitManager.h"
 
 namespace {
 
@@ -101,19 +101,14 @@ void SplashScreen::Start() {
 void SplashScreen::Update() {
   const float dt = engine::Time::deltaTime();
   switch (status) {
-    case FadeStatus::FadeIn:
-      alpha += fadeSpeed * dt;
-      break;
+    case FadeStatus::FadeIn: alpha += fadeSpeed * dt; break;
     case FadeStatus::FadeWaiting:
       if (waitForInput ? engine::input::Input::anyInputThisFrame()
                        : engine::Time::time() >= timeFadingInFinished + waitTime)
         status = FadeStatus::FadeOut;
       break;
-    case FadeStatus::FadeOut:
-      alpha -= fadeSpeed * dt;
-      break;
-    case FadeStatus::Paused:
-      break;
+    case FadeStatus::FadeOut: alpha -= fadeSpeed * dt; break;
+    case FadeStatus::Paused: break;
   }
 }
 

@@ -43,8 +43,8 @@ TEST(Attachments, OneFlipMirrorsTheRollTwoDoNot) {
     bool flipX, flipY;
     float roll;
   };
-  for (const Case& c : {Case{false, false, 30.0f}, Case{true, false, -30.0f}, Case{false, true, -30.0f},
-                        Case{true, true, 30.0f}}) {
+  for (const Case& c :
+       {Case{false, false, 30.0f}, Case{true, false, -30.0f}, Case{false, true, -30.0f}, Case{true, true, 30.0f}}) {
     Rig r;
     r.skeleton->flipX = c.flipX;
     r.skeleton->flipY = c.flipY;

@@ -47,8 +47,8 @@ TEST(BattleFlow, RewardCodesOfTheDropTexts) {
 
 TEST(BattleFlow, TheClearPostCarriesTheBattleExactly) {
   ControllerFixture f;
-  CGameController* c = f.SetUp(Stage({{"H1101_5"}}, 2011),
-                               {"N", "2_1203_30_P9001_3", "2_1203_30", "P_H1203_20", "2_1203_30_5012", "2_1203_30_J77"});
+  CGameController* c = f.SetUp(Stage({{"H1101_5"}}, 2011), {"N", "2_1203_30_P9001_3", "2_1203_30", "P_H1203_20",
+                                                            "2_1203_30_5012", "2_1203_30_J77"});
   HeroInfo h;
   h.nId = 7;
   h.nHeroId = 101;
@@ -92,7 +92,8 @@ TEST(BattleFlow, PotionsLeftOnTheGroundAreGrantedAtTheWaveChange) {
   ControllerFixture f;
   CGameManager::Instance().m_playerInfoData = PlayerInfo({Hero(201), Hero(202)}, {});
   CGameController* c = f.SetUp(Stage({{"H1101_5"}, {"H1102_5"}}));
-  ASSERT_TRUE(RunUntil(f, [] { return CGameManager::Instance().m_gameStatus == GameStatus::GAME; }, 10.0));
+  ASSERT_TRUE(RunUntil(
+      f, [] { return CGameManager::Instance().m_gameStatus == GameStatus::GAME; }, 10.0));
   for (const auto& r : c->m_objMyHeros) {
     r->m_heroStat.nHP = 1000;
     r->NLife(500);
@@ -109,7 +110,8 @@ TEST(BattleFlow, PotionsLeftOnTheGroundAreGrantedAtTheWaveChange) {
   enemy->SetItemDrop(0, 0);
   Kill(*enemy);
   c->m_isGamerTimer = false;  // no refill by time while the wave changes
-  ASSERT_TRUE(RunUntil(f, [c] { return c->m_nCurrentWave == 2; }, 10.0));
+  ASSERT_TRUE(RunUntil(
+      f, [c] { return c->m_nCurrentWave == 2; }, 10.0));
   for (const auto& r : c->m_objMyHeros) EXPECT_EQ(r->NLife(), 560);
   EXPECT_EQ(c->m_nCurrentMana, 54);
   EXPECT_TRUE(c->m_objDropHPList.empty());
@@ -127,7 +129,8 @@ TEST(BattleFlow, BossFullChargingFillsEverythingBeforeTheLastWaveOnly) {
   CGameManager::Instance().m_playerInfoData = PlayerInfo({leader, Hero(202)}, {});
   CGameController* c = f.SetUp(Stage({{"H1101_5"}, {"H1102_5"}, {"H1103_5"}}));
   EXPECT_TRUE(c->m_isBossFullCharging);
-  ASSERT_TRUE(RunUntil(f, [] { return CGameManager::Instance().m_gameStatus == GameStatus::GAME; }, 10.0));
+  ASSERT_TRUE(RunUntil(
+      f, [] { return CGameManager::Instance().m_gameStatus == GameStatus::GAME; }, 10.0));
   auto halve = [c] {
     for (const auto& r : c->m_objMyHeros) r->NLife(r->m_heroStat.nHP / 2);
     c->m_nCurrentMana = 0;
@@ -139,18 +142,22 @@ TEST(BattleFlow, BossFullChargingFillsEverythingBeforeTheLastWaveOnly) {
       Kill(*e);
     }
     c->m_isGamerTimer = false;
-    ASSERT_TRUE(RunUntil(f, [c, wave] { return c->m_nCurrentWave == wave; }, 10.0)) << wave;
+    ASSERT_TRUE(RunUntil(
+        f, [c, wave] { return c->m_nCurrentWave == wave; }, 10.0))
+        << wave;
     const bool full = wave == 3;
     for (const auto& r : c->m_objMyHeros) EXPECT_EQ(r->NLife() == r->m_heroStat.nHP, full) << wave;
     EXPECT_EQ(c->m_nCurrentMana == c->m_nMaxMana, full) << wave;
-    ASSERT_TRUE(RunUntil(f, [] { return CGameManager::Instance().m_gameStatus == GameStatus::GAME; }, 10.0));
+    ASSERT_TRUE(RunUntil(
+        f, [] { return CGameManager::Instance().m_gameStatus == GameStatus::GAME; }, 10.0));
   }
 }
 
 TEST(BattleFlow, ALastEnemyDyingWithinASecondAfterTheLastHeroStillClears) {
   ControllerFixture f;
   CGameController* c = f.SetUp(Stage({{"H1101_5"}}));
-  ASSERT_TRUE(RunUntil(f, [] { return CGameManager::Instance().m_gameStatus == GameStatus::GAME; }, 10.0));
+  ASSERT_TRUE(RunUntil(
+      f, [] { return CGameManager::Instance().m_gameStatus == GameStatus::GAME; }, 10.0));
   Kill(*c->m_objMyHeros[0]);
   f.engine.RunFor(0.5);
   CAIBaseScript* enemy = WaveEnemies(*c).at(0);

@@ -10,15 +10,15 @@
 #include "battle/modes/placeholder/BattlePlaceholderScenes.h"
 #include "battle/modes/placeholder/CBattlePlaceholder.h"
 #include "core/ui/LoadingUI.h"
-#include "data/tables/EnumNames.h"
 #include "data/game/BattleLaunchFixture.h"
+#include "data/tables/EnumNames.h"
 #include "engine/application/Engine.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/routines/Routine.h"
 #include "engine/scenes/SceneManager.h"
-#include "engine/ui/Label.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Label.h"
 #include "support/HeadlessClient.h"
 
 namespace {

@@ -88,17 +88,19 @@ inline void SeedTables(CGameManager& gm) {
   const std::pair<int, UnitType> heroes[] = {{201, UnitType::A}, {202, UnitType::B}, {203, UnitType::C},
                                              {204, UnitType::D}, {205, UnitType::P}, {206, UnitType::BT}};
   for (const auto& [id, kind] : heroes) d.dicHeroDesc.Add(id, Row(id, kind));
-  const std::pair<int, UnitType> enemies[] = {
-      {1101, UnitType::A},  {1102, UnitType::A},  {1103, UnitType::A},  {1104, UnitType::A},
-      {1203, UnitType::A},  {1300, UnitType::C},  {1400, UnitType::G},  {1500, UnitType::BT},
-      {12009, UnitType::B}, {12014, UnitType::A}, {12015, UnitType::P}, {1600, UnitType::D}};
+  const std::pair<int, UnitType> enemies[] = {{1101, UnitType::A},  {1102, UnitType::A},  {1103, UnitType::A},
+                                              {1104, UnitType::A},  {1203, UnitType::A},  {1300, UnitType::C},
+                                              {1400, UnitType::G},  {1500, UnitType::BT}, {12009, UnitType::B},
+                                              {12014, UnitType::A}, {12015, UnitType::P}, {1600, UnitType::D}};
   for (const auto& [id, kind] : enemies) d.dicEnemyDesc.Add(id, Row(id, kind));
   d.dicHeroLeaderSkillDesc.Add(0, std::make_shared<LeaderSkillInfo>());
   d.dicHeroSkillDesc.Add(0, std::make_shared<ActiveSkillInfo>());
   d.dicStagePatternData.Set("10_N1", {"1300_12"});
 }
 
-inline HeroInfo TeamHero(int id) { return CGameManager::Instance().GenerateHeroInfoData(id, 10, 0, 0, 0, 1, 1, true, 0, 0, 0, 0, 0, "", 0); }
+inline HeroInfo TeamHero(int id) {
+  return CGameManager::Instance().GenerateHeroInfoData(id, 10, 0, 0, 0, 1, 1, true, 0, 0, 0, 0, 0, "", 0);
+}
 
 // A horizontal NORMAL stage of chapter 10 (region 1) whose waves are the given tokens.
 inline std::shared_ptr<StageInfo> Stage(std::vector<std::vector<std::string>> waves, int id = 1001) {

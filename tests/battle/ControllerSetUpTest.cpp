@@ -32,8 +32,8 @@ TEST(ControllerSetUp, SlotsByKind) {
 
 TEST(ControllerSetUp, HeroesStandAtTheEntryAnchorAtTheirSlotsDepths) {
   ControllerFixture f;
-  CGameManager::Instance().m_playerInfoData =
-      PlayerInfo({TeamHero(201), TeamHero(202), TeamHero(203), TeamHero(204)}, {TeamHero(205)});
+  CGameManager::Instance().m_playerInfoData = PlayerInfo({TeamHero(201), TeamHero(202), TeamHero(203), TeamHero(204)},
+                                                         {TeamHero(205)});
   CGameController* c = f.SetUp(Stage({{"H1101_5"}}));
   ASSERT_EQ(c->m_objMyHeros.size(), 5u);
   const float depth[] = {1.0f, -0.5f, 0.3f, 1.7f, 2.5f};  // slots 0, 1, 3, 4 and the helper's 2
@@ -86,8 +86,8 @@ TEST(ControllerSetUp, TheLobbyPanelToReopenByStage) {
   };
   const Case cases[] = {
       {1001, StageType::NORMAL, LobbyMenu::MAIN},  // the first tutorial stage keeps what was set
-      {1011, StageType::NORMAL, LobbyMenu::DUNGEON},  {5001, StageType::DAILY, LobbyMenu::SPECIAL_STAGE},
-      {6001, StageType::LOST, LobbyMenu::LOST_STAGE}, {7001, StageType::TRIAL, LobbyMenu::TRIAL_INFO},
+      {1011, StageType::NORMAL, LobbyMenu::DUNGEON},     {5001, StageType::DAILY, LobbyMenu::SPECIAL_STAGE},
+      {6001, StageType::LOST, LobbyMenu::LOST_STAGE},    {7001, StageType::TRIAL, LobbyMenu::TRIAL_INFO},
       {8001, StageType::MEMORY, LobbyMenu::MEMORY_INFO}, {999999, StageType::INFINITY_, LobbyMenu::INFINITY_INFO},
   };
   for (const Case& k : cases) {

@@ -51,7 +51,8 @@ TEST(DeathRevival, AGeneralChargeRaisesTheFirstDeathAtFullLife) {
   Kill(*first);
   EXPECT_EQ(c->m_nKillCount, 1);
   EXPECT_EQ(c->m_nTeamDieCount, 0);
-  ASSERT_TRUE(RunUntil(f, [&] { return c->m_objMyHeros[1].Get() != first && Standing(c->m_objMyHeros[1]); }, 5.0));
+  ASSERT_TRUE(RunUntil(
+      f, [&] { return c->m_objMyHeros[1].Get() != first && Standing(c->m_objMyHeros[1]); }, 5.0));
   CAIBaseScript* raised = c->m_objMyHeros[1].Get();
   EXPECT_EQ(raised->NLife(), raised->m_heroStat.nHP);
   EXPECT_EQ(c->m_nTeamDieCount, 0);
@@ -64,8 +65,9 @@ TEST(DeathRevival, AGeneralChargeRaisesTheFirstDeathAtFullLife) {
 
 TEST(DeathRevival, FiveHeroesAndAHelperLoseOnTheSixthDeath) {
   ControllerFixture f;
-  CGameManager::Instance().m_playerInfoData = PlayerInfo(
-      {TeamHero(201), TeamHero(202), TeamHero(203), TeamHero(204), TeamHero(205)}, {TeamHero(201)});
+  CGameManager::Instance().m_playerInfoData = PlayerInfo({TeamHero(201), TeamHero(202), TeamHero(203), TeamHero(204),
+                                                          TeamHero(205)},
+                                                         {TeamHero(201)});
   CGameController* c = f.SetUp(Stage({{"H1101_5"}}));
   ASSERT_EQ(c->m_objMyHeros.size(), 6u);
   ASSERT_TRUE(RunUntil(f, Fighting, 10.0));
@@ -89,7 +91,8 @@ TEST(DeathRevival, TheLeaderChargeGivesOneRevivalAWave) {
   CAIBaseScript* leader = c->m_objMyHeros[0].Get();
   Kill(*leader);
   EXPECT_EQ(c->m_nTeamDieCount, 0);
-  ASSERT_TRUE(RunUntil(f, [&] { return c->m_objMyHeros[0].Get() != leader && Standing(c->m_objMyHeros[0]); }, 5.0));
+  ASSERT_TRUE(RunUntil(
+      f, [&] { return c->m_objMyHeros[0].Get() != leader && Standing(c->m_objMyHeros[0]); }, 5.0));
   Kill(*c->m_objMyHeros[0]);
   EXPECT_EQ(c->m_nTeamDieCount, 1);  // the second death in the wave counts
   EXPECT_EQ(c->m_nLeaderRevival, 1);
@@ -105,7 +108,8 @@ TEST(DeathRevival, TheLeaderChargeGivesOneRevivalAWave) {
       r->SetItemDrop(0, 0);
       Kill(*r);
     }
-  ASSERT_TRUE(RunUntil(f, [c] { return c->m_nCurrentWave == 2; }, 10.0));
+  ASSERT_TRUE(RunUntil(
+      f, [c] { return c->m_nCurrentWave == 2; }, 10.0));
   EXPECT_EQ(c->m_nLeaderRevival, 2);
   EXPECT_TRUE(c->IsImmortality(false));
   EXPECT_TRUE(c->IsImmortality(false));
@@ -137,7 +141,8 @@ TEST(DeathRevival, ABoneRevivalTakesTheRaisedOffTheDeadList) {
   ASSERT_TRUE(RunUntil(f, Fighting, 10.0));
   CAIBaseScript* dead = c->m_objMyHeros[1].Get();
   Kill(*dead);
-  ASSERT_TRUE(RunUntil(f, [dead] { return !dead->gameObject().activeSelf(); }, 5.0));
+  ASSERT_TRUE(RunUntil(
+      f, [dead] { return !dead->gameObject().activeSelf(); }, 5.0));
   ASSERT_EQ(c->m_nTeamDieCount, 1);
   ASSERT_TRUE(c->CheckRevivalBone(true));
   c->DoRevivalBone(1, true);
@@ -186,7 +191,8 @@ TEST(DeathRevival, ASkillRevivalCountsOnlyWhenItStarts) {
   ASSERT_EQ(c->m_nTeamDieCount, 2);
   EXPECT_TRUE(c->DoSkillRevival(true, engine::Vec3(0, 0, 0), 0.5f, false));
   EXPECT_EQ(c->m_nTeamDieCount, 1);
-  ASSERT_TRUE(RunUntil(f, [c] { return Standing(c->m_objMyHeros[1]); }, 5.0));
+  ASSERT_TRUE(RunUntil(
+      f, [c] { return Standing(c->m_objMyHeros[1]); }, 5.0));
   EXPECT_EQ(c->m_objMyHeros[1]->NLife(), c->m_objMyHeros[1]->m_heroStat.nHP);
 }
 

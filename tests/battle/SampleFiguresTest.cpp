@@ -15,8 +15,8 @@ namespace {
 
 std::filesystem::path Figures() {
   const char* root = std::getenv("TESSAR_SOURCE_DIR");
-  const std::filesystem::path source =
-      root ? std::filesystem::path(root) : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+  const std::filesystem::path source = root ? std::filesystem::path(root)
+                                            : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
   return source / "sandbox" / "data" / "figures";
 }
 

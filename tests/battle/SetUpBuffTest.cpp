@@ -76,15 +76,15 @@ TEST(SetUpBuff, TheLeaderComesBeforeTheHelper) {
     HelperHeroInfo lent;
     lent.nHelperType = 1;
     CUserData::Instance().userInfoData.helperInfo = lent;
-    CGameManager::Instance().m_playerInfoData =
-        PlayerInfo({WithLeader(TeamHero(201), k.leader)}, {WithLeader(TeamHero(202), k.helper)});
+    CGameManager::Instance().m_playerInfoData = PlayerInfo({WithLeader(TeamHero(201), k.leader)},
+                                                           {WithLeader(TeamHero(202), k.helper)});
     CGameController* c = f.SetUp(Stage({{"H1101_5"}}));
     EXPECT_FLOAT_EQ(c->m_fLeaderBuff213, k.buff213) << k.leader << " " << k.helper;
   }
   // A helper of type 0 lends nothing.
   ControllerFixture f;
-  CGameManager::Instance().m_playerInfoData =
-      PlayerInfo({WithLeader(TeamHero(201), 0)}, {WithLeader(TeamHero(202), 14)});
+  CGameManager::Instance().m_playerInfoData = PlayerInfo({WithLeader(TeamHero(201), 0)},
+                                                         {WithLeader(TeamHero(202), 14)});
   CGameController* c = f.SetUp(Stage({{"H1101_5"}}));
   EXPECT_EQ(c->m_nRevival, 0);
 }
@@ -109,14 +109,13 @@ TEST(SetUpBuff, SkillTargetsByElementKindAndTeam) {
     const std::vector<HeroInfo>& team;
     int want;
   } cases[] = {
-      {1, fireA, mixed, 1},  {100, waterD, mixed, 1}, {2, fireA, mixed, 1},  {2, waterD, mixed, 0},
+      {1, fireA, mixed, 1},  {100, waterD, mixed, 1}, {2, fireA, mixed, 1},   {2, waterD, mixed, 0},
       {8, waterD, mixed, 1}, {8, fireA, mixed, 0},    {11, waterD, mixed, 1}, {13, fireA, mixed, 1},
-      {23, fireA, mixed, 1}, {24, fireA, mixed, 0},   {25, fireA, mixed, 1}, {81, fireA, mixed, 1},
+      {23, fireA, mixed, 1}, {24, fireA, mixed, 0},   {25, fireA, mixed, 1},  {81, fireA, mixed, 1},
       {82, fireA, mixed, 0}, {159, fireA, mixed, 1},  {206, fireA, mixed, 2}, {217, fireA, mixed, 0},
       {19, fireA, mixed, 1}, {999, fireA, mixed, 0},
   };
-  for (const auto& k : cases)
-    EXPECT_EQ(CGameController::CheckSkillTarget(k.target, k.h, k.team), k.want) << k.target;
+  for (const auto& k : cases) EXPECT_EQ(CGameController::CheckSkillTarget(k.target, k.h, k.team), k.want) << k.target;
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 // keys without a pool, double returns, and the one-shot effects that return themselves.
 #include <gtest/gtest.h>
 
+#include "ControllerFakes.h"
 #include "battle/controller/CGameSpawnSystem.h"
 #include "battle/controller/EffectAutoReturnFreePool.h"
 #include "battle/unit/CAIBaseScript.h"
-#include "ControllerFakes.h"
 #include "engine/render/Effects.h"
 
 namespace {

@@ -38,7 +38,8 @@ TEST(StageFloor, NamesOfFloorsAndArt) {
       {Make(StageType::NORMAL, StageLevel::NORMAL, 2011, 21, "H", true), "stage_N_2", true, "2a_1s_1", -30.0f},
       {Make(StageType::LOST, StageLevel::NORMAL, 6001, 6001, "V_12", true), "stage_12", false, "stage_V_12", 0.0f},
       {Make(StageType::LOST, StageLevel::NORMAL, 6001, 6001, "12", false), "stage_12", true, "12", 0.0f},
-      {Make(StageType::TRIAL, StageLevel::NORMAL, 7001, 7001, "forest", false), "stage_Trial", true, "stage_forest", 0.0f},
+      {Make(StageType::TRIAL, StageLevel::NORMAL, 7001, 7001, "forest", false), "stage_Trial", true, "stage_forest",
+       0.0f},
       {Make(StageType::INFINITY_, StageLevel::NORMAL, 999999, 99999, "INFINITY", false), "stage_INFINITY", false,
        "999a_9s_9", -30.0f},
   };

@@ -48,7 +48,8 @@ Outcome Fight(int attack, int hp) {
   testsupport::SandboxWorld world;
   EXPECT_TRUE(world.Start()) << world.server().error();
   world.SignIn();
-  controller_test::AddTestFigures({"hero_201", "hero_202", "hero_205", "enemy_1101", "enemy_1102", "enemy_1103", "enemy_1104"});
+  controller_test::AddTestFigures({"hero_201", "hero_202", "hero_205", "enemy_1101", "enemy_1102", "enemy_1103",
+                                   "enemy_1104"});
   std::vector<HeroInfo> team;
   for (int id : {201, 202, 205}) {
     HeroInfo h = TeamHero(id);
@@ -94,11 +95,11 @@ TEST(StageRun, AStrongTeamClearsThreeWavesAndTheSandboxTakesThePost) {
   const Outcome a = Fight(5000, 100000);
   EXPECT_TRUE(a.cleared);
   EXPECT_FALSE(a.lost);
-  EXPECT_TRUE(a.answered);  // the sandbox answered result 1 and the reward popup was asked
+  EXPECT_TRUE(a.answered);   // the sandbox answered result 1 and the reward popup was asked
   EXPECT_EQ(a.soldiers, 4);  // every enemy of the three waves
-  for (const char* line : {"battle: start NORMAL stage 1013", "battle: wave 1 of 3", "battle: wave 2 of 3",
-                           "battle: wave 3 of 3", "battle: clear", "net: send stage.clear.php",
-                           "net: stage.clear.php -> result 1"})
+  for (const char* line :
+       {"battle: start NORMAL stage 1013", "battle: wave 1 of 3", "battle: wave 2 of 3", "battle: wave 3 of 3",
+        "battle: clear", "net: send stage.clear.php", "net: stage.clear.php -> result 1"})
     EXPECT_NE(a.trace.find(line), std::string::npos) << line << "\n" << a.trace;
   // The same seed plays the same battle.
   const Outcome b = Fight(5000, 100000);

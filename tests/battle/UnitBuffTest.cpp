@@ -1,8 +1,8 @@
 // Wave buffs run at the fight's start and the death buffs of a fallen ally.
 #include <gtest/gtest.h>
 
-#include "support/battle/BattleFakes.h"
 #include "battle/unit/LeaderBuffTable.h"
+#include "support/battle/BattleFakes.h"
 
 using namespace battle_test;
 
@@ -80,9 +80,8 @@ TEST_F(UnitBuff, Wave1222WeakensAllButStunThenRefluxAndOverCost) {
 }
 
 TEST_F(UnitBuff, Wave1224RaisesSkillPowerOfTypesCToE) {
-  const std::pair<UnitType, float> cases[] = {
-      {UnitType::A, 1.0f}, {UnitType::B, 1.0f}, {UnitType::C, 1.5f}, {UnitType::D, 1.5f}, {UnitType::E, 1.5f},
-      {UnitType::BT, 1.0f}};
+  const std::pair<UnitType, float> cases[] = {{UnitType::A, 1.0f}, {UnitType::B, 1.0f}, {UnitType::C, 1.5f},
+                                              {UnitType::D, 1.5f}, {UnitType::E, 1.5f}, {UnitType::BT, 1.0f}};
   for (auto [type, expect] : cases) {
     auto* u = Unit(type);
     Wave(u, 1224, 1.5f);
@@ -181,10 +180,9 @@ TEST_F(UnitBuff, LeaderBuffRoutingByStage) {
     int statBuffs, enemyBuffs, luck;
   };
   const Case cases[] = {
-      {StageType::NORMAL, true, 1, 0, 1},      {StageType::NORMAL, false, 0, 0, 0},
-      {StageType::PVP, false, 0, 1, 0},        {StageType::ARENA, true, 1, 0, 0},
-      {StageType::RAID, false, 0, 0, 0},       {StageType::RAID, true, 1, 0, 0},
-      {StageType::SKY_ARENA, true, 0, 0, 0},   {StageType::AWAR, false, 0, 0, 0},
+      {StageType::NORMAL, true, 1, 0, 1},    {StageType::NORMAL, false, 0, 0, 0}, {StageType::PVP, false, 0, 1, 0},
+      {StageType::ARENA, true, 1, 0, 0},     {StageType::RAID, false, 0, 0, 0},   {StageType::RAID, true, 1, 0, 0},
+      {StageType::SKY_ARENA, true, 0, 0, 0}, {StageType::AWAR, false, 0, 0, 0},
   };
   for (const Case& c : cases) {
     f.controller.stage = c.stage;

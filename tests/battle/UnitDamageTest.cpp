@@ -3,8 +3,8 @@
 // a normal hit.
 #include <gtest/gtest.h>
 
-#include "support/battle/BattleFakes.h"
 #include "battle/unit/DamageFormula.h"
+#include "support/battle/BattleFakes.h"
 
 using namespace battle_test;
 
@@ -45,8 +45,11 @@ const DamageCase kDamageCases[] = {
     {.name = "defence capped at 0.7", .defence = 0.5f, .basicDefence = 0.5f, .expectLife = 970},
     {.name = "negative defence counts as 0", .defence = -0.5f, .expectLife = 900},
     {.name = "advantage then defence", .attacker = Properties::W, .defence = 0.2f, .expectLife = 880},
-    {.name = "no element: no advantage, no defence", .attacker = Properties::W, .withElement = false,
-     .defence = 0.7f, .expectLife = 900},
+    {.name = "no element: no advantage, no defence",
+     .attacker = Properties::W,
+     .withElement = false,
+     .defence = 0.7f,
+     .expectLife = 900},
     {.name = "element factor", .propertyFactor = 0.5f, .expectLife = 950},
     {.name = "unit-type factor", .unitTypeFactor = 0.25f, .expectLife = 975},
     {.name = "immune element still takes 1", .propertyFactor = 0.0f, .expectLife = 999},
@@ -57,8 +60,12 @@ const DamageCase kDamageCases[] = {
     {.name = "super-man", .superMan = 2.0f, .expectLife = 1000},
     {.name = "lethal blow", .power = 2000, .expectLife = 0, .expectDead = true},
     {.name = "refill on a lethal blow", .power = 2000, .revival = 1, .immortality = true, .expectLife = 1000},
-    {.name = "refill refused by the controller", .power = 2000, .revival = 1, .immortality = false,
-     .expectLife = 0, .expectDead = true},
+    {.name = "refill refused by the controller",
+     .power = 2000,
+     .revival = 1,
+     .immortality = false,
+     .expectLife = 0,
+     .expectDead = true},
 };
 
 class UnitDamage : public ::testing::TestWithParam<DamageCase> {};
@@ -83,10 +90,8 @@ TEST_P(UnitDamage, HitLeavesLifeAndShield) {
   f.controller.rage = c.rage;
   f.controller.rageStep = 2.0f;
 
-  if (c.withElement)
-    target->SetLife(-c.power, attacker, static_cast<int>(c.attacker), false, true, true, false, false);
-  else
-    target->SetLife(-c.power, attacker, true, false, true, false, false);
+  if (c.withElement) target->SetLife(-c.power, attacker, static_cast<int>(c.attacker), false, true, true, false, false);
+  else target->SetLife(-c.power, attacker, true, false, true, false, false);
 
   EXPECT_EQ(target->m_nLife, c.expectLife);
   EXPECT_EQ(target->m_nHPShield, c.expectShield);
@@ -99,13 +104,12 @@ TEST_P(UnitDamage, HitLeavesLifeAndShield) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UnitDamage, ::testing::ValuesIn(kDamageCases),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, UnitDamage, ::testing::ValuesIn(kDamageCases), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& ch : n)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return n;
+});
 
 TEST(UnitHit, AvoidRollSparesTheUnit) {
   BattleFixture f;
@@ -181,9 +185,9 @@ struct HealCase {
   const char* name;
   int life;
   bool stopHeal, disease;
-  int heal;          // SetHeal power; 0 for none
-  float hpMax;       // SetHPMax value; 0 for none
-  int mod;           // SetHPMod change; 0 for none
+  int heal;     // SetHeal power; 0 for none
+  float hpMax;  // SetHPMax value; 0 for none
+  int mod;      // SetHPMod change; 0 for none
   int expect;
 };
 

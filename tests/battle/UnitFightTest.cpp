@@ -2,8 +2,8 @@
 // their figures, and one dies: its death is reported once and it leaves the live list.
 #include <gtest/gtest.h>
 
-#include "support/battle/BattleFakes.h"
 #include "engine/time/Time.h"
+#include "support/battle/BattleFakes.h"
 
 using namespace battle_test;
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "support/battle/BattleFakes.h"
 #include "engine/objects/Transform.h"
+#include "support/battle/BattleFakes.h"
 
 using namespace battle_test;
 
@@ -148,7 +148,8 @@ TEST_P(UnitTargetFight, EverySearchPicksWhatThePlainSearchPicks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fights, UnitTargetFight,
-                         ::testing::Values(FightCase{"FiveAside", 5, false, 11}, FightCase{"TwentyAside", 20, false, 12},
+                         ::testing::Values(FightCase{"FiveAside", 5, false, 11},
+                                           FightCase{"TwentyAside", 20, false, 12},
                                            FightCase{"FiveAsideShoved", 5, true, 13},
                                            FightCase{"TwentyAsideShoved", 20, true, 14}),
                          [](const auto& info) { return std::string(info.param.name); });

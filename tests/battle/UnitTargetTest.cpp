@@ -23,8 +23,8 @@ struct TargetCase {
   const char* name;
   std::vector<Slot> enemies;
   bool aggro;
-  int closest;        // index into enemies, -1 for none
-  float closeMark;    // expected m_fCloseTarget
+  int closest;      // index into enemies, -1 for none
+  float closeMark;  // expected m_fCloseTarget
   int farthest;
   int weakest;
 };

@@ -42,14 +42,25 @@ TEST(Waves, RecordsFromTokensAndDropTexts) {
     std::vector<Expect> want;
   };
   const Case cases[] = {
-      {"an extra dropping boss", four, "P_H1203_20",
-       {{1101, 5, true, false, false}, {1102, 5, true, false, false}, {1103, 5, true, false, false},
-        {1104, 5, true, false, false}, {1203, 20, true, true, true}}},
-      {"a fixed enemy at the drop position is only marked", {"H1101_5", "H1102_5", "H1103_5"}, "3_1300_12_J5_1",
+      {"an extra dropping boss",
+       four,
+       "P_H1203_20",
+       {{1101, 5, true, false, false},
+        {1102, 5, true, false, false},
+        {1103, 5, true, false, false},
+        {1104, 5, true, false, false},
+        {1203, 20, true, true, true}}},
+      {"a fixed enemy at the drop position is only marked",
+       {"H1101_5", "H1102_5", "H1103_5"},
+       "3_1300_12_J5_1",
        {{1101, 5, true, false, false}, {1102, 5, true, false, false}, {1103, 5, true, false, true}}},
-      {"a pattern at the drop position gives the drop's hero", withPattern, "3_1300_12",
+      {"a pattern at the drop position gives the drop's hero",
+       withPattern,
+       "3_1300_12",
        {{1101, 5, true, false, false}, {1102, 7, true, true, false}, {1300, 12, false, false, true}}},
-      {"a pattern elsewhere picks its candidate", withPattern, "N",
+      {"a pattern elsewhere picks its candidate",
+       withPattern,
+       "N",
        {{1101, 5, true, false, false}, {1102, 7, true, true, false}, {1300, 12, false, false, false}}},
   };
   for (const Case& k : cases) Check(c->BuildEnemyRecords(1, k.tokens, k.drop), k.want, k.what);
@@ -64,8 +75,8 @@ TEST(Waves, MalformedOrOutOfRangeDropTextsCountAsNone) {
                                     {1102, 5, true, false, false},
                                     {1300, 12, false, false, false},
                                     {1104, 5, true, false, false}};
-  for (const char* drop : {"", "N", "N_1203_5", "7_1300_12", "0_1300_12", "3_x", "3_1300", "3_1300_x", "P_x",
-                           "P_H1203", "P_Hx_20", "X_1300_12", "3", "33_1300_12"})
+  for (const char* drop : {"", "N", "N_1203_5", "7_1300_12", "0_1300_12", "3_x", "3_1300", "3_1300_x", "P_x", "P_H1203",
+                           "P_Hx_20", "X_1300_12", "3", "33_1300_12"})
     Check(c->BuildEnemyRecords(1, tokens, drop), none, std::string("drop '") + drop + "'");
   // The malformed ones are logged; "", "N" and "N_..." are plain no-drop texts.
   EXPECT_EQ(log.Count("is malformed; no drop"), 11);

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
-#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -58,11 +58,29 @@ constexpr int kFixedHeroes[] = {429, 664, 531, 671, 685, 494, 19,  359, 400, 184
                                 414, 393, 410, 377, 17,  416, 187, 364, 448, 373, 413, 392, 409, 376};
 
 // Texts the client looks up by key (a sample of each family).
-constexpr const char* kCodeKeys[] = {
-    "DAY", "HOUR", "HOUR2", "MINUTE", "SECOND", "BASIC_SMALL_MAX", "BASIC_OK", "BASIC_CANCEL",
-    "BASIC_CLOSE", "BASIC_LV", "ALERT", "ERROR_DATA_FILE", "CHECK_DATA_FILE", "MAIN_DATA_DOWNLOAD_ALERT",
-    "SERVERERROR_MAINTENANCE", "SERVERERROR_PARAMS", "SERVERERROR_AUTH", "LOADING_TIP_1",
-    "ALERT_GET_ITEM", "ALERT_GET_HERO", "ALERT_MODETIME_REFRESH", "ITEM_TITLE_J", "USER_BAN_INFO_1"};
+constexpr const char* kCodeKeys[] = {"DAY",
+                                     "HOUR",
+                                     "HOUR2",
+                                     "MINUTE",
+                                     "SECOND",
+                                     "BASIC_SMALL_MAX",
+                                     "BASIC_OK",
+                                     "BASIC_CANCEL",
+                                     "BASIC_CLOSE",
+                                     "BASIC_LV",
+                                     "ALERT",
+                                     "ERROR_DATA_FILE",
+                                     "CHECK_DATA_FILE",
+                                     "MAIN_DATA_DOWNLOAD_ALERT",
+                                     "SERVERERROR_MAINTENANCE",
+                                     "SERVERERROR_PARAMS",
+                                     "SERVERERROR_AUTH",
+                                     "LOADING_TIP_1",
+                                     "ALERT_GET_ITEM",
+                                     "ALERT_GET_HERO",
+                                     "ALERT_MODETIME_REFRESH",
+                                     "ITEM_TITLE_J",
+                                     "USER_BAN_INFO_1"};
 
 class SampleDataLoad : public ::testing::Test {
  protected:
@@ -95,7 +113,8 @@ class SampleDataLoad : public ::testing::Test {
 
   static std::string Get(engine::http::HttpClient& client, const std::string& url) {
     std::optional<engine::http::Response> got;
-    client.Get(url, [&](const engine::http::Response& r) { got = r; }, 10.0);
+    client.Get(
+        url, [&](const engine::http::Response& r) { got = r; }, 10.0);
     EXPECT_TRUE(client.RunUntilIdle(10.0)) << url;
     EXPECT_TRUE(got && got->ok()) << url << ": " << (got ? got->errorText : "no answer");
     return got ? got->body : std::string();
@@ -124,16 +143,16 @@ class SampleDataLoad : public ::testing::Test {
       ADD_FAILURE() << "server list: " << e.what();
       return 0;
     }
-    const std::string patchBase =
-        servers.value("patchserver", "") + "/Aos/" + settings.dataVersion + "/";
-    const std::string mainBase =
-        servers.value("updateserver", "") + "/Aos/" + std::to_string(settings.cdnDataVersion) + "/";
+    const std::string patchBase = servers.value("patchserver", "") + "/Aos/" + settings.dataVersion + "/";
+    const std::string mainBase = servers.value("updateserver", "") + "/Aos/" + std::to_string(settings.cdnDataVersion) +
+                                 "/";
     const std::string ticks = std::to_string(CAssetBundleManager::UtcTicks());
 
     auto& assets = CAssetBundleManager::Instance();
     auto* receiver = engine::GameObject::Create("title")->AddComponent<DownloadReceiver>();
     int loaded = 0;
-    for (const auto& [list, base] : {std::pair{"PatchList_Aos.txt", patchBase}, std::pair{"MainList_Aos.txt", mainBase}}) {
+    for (const auto& [list, base] :
+         {std::pair{"PatchList_Aos.txt", patchBase}, std::pair{"MainList_Aos.txt", mainBase}}) {
       bool ok = false;
       const auto entries = CAssetBundleManager::ParsePatchList(Get(client, patchBase + list + "?pv=" + ticks), &ok);
       EXPECT_TRUE(ok) << list;
@@ -229,7 +248,8 @@ TEST_F(SampleDataLoad, EveryTableLoadsThroughTheDownloadRoad) {
 
   // Every hero and enemy has its figure in the main bundle, and it reads as skeleton data.
   const auto figureOf = [](const std::string& name) -> std::string {
-    const auto asset = CAssetBundleManager::Instance().Load(name, engine::assets::AssetKind::Figure, ASSETPATH::HERO_ASSET);
+    const auto asset = CAssetBundleManager::Instance().Load(name, engine::assets::AssetKind::Figure,
+                                                            ASSETPATH::HERO_ASSET);
     if (!asset || !asset->fromBundle) return "no figure " + name;
     std::string error;
     return engine::figure::SkeletonData::Parse(asset->bytes, &error) ? std::string() : name + ": " + error;
@@ -260,7 +280,8 @@ TEST_F(SampleDataLoad, EachLocaleHasItsTextsAndBadWords) {
     const char* heroName;
   } cases[] = {
       {"EN_US", "you are an IDIOT", "good morning", "Aria"},
-      {"KO_KR", "\xEC\x9D\xB4 \xEB\xB0\x94\xEB\xB3\xB4\xEC\x95\xBC", "\xEC\x95\x88\xEB\x85\x95\xED\x95\x98\xEC\x84\xB8\xEC\x9A\x94",
+      {"KO_KR", "\xEC\x9D\xB4 \xEB\xB0\x94\xEB\xB3\xB4\xEC\x95\xBC",
+       "\xEC\x95\x88\xEB\x85\x95\xED\x95\x98\xEC\x84\xB8\xEC\x9A\x94",
        "\xEC\x95\x84\xEB\xA6\xAC\xEC\x95\x84"},  // "이 바보야", "안녕하세요", "아리아"
   };
   for (const Case& c : cases) {

@@ -1,8 +1,8 @@
 // The whole start-up road, headless, against the sandbox on a loopback port: the splash, the
 // title's server list, version gate and downloads, the login panel, the table load, the token
 // login and the loading scene into the lobby. A new account plays the first tutorial battle
-// (a stand-in until the battles land) and the prologue and names itself first; a returning guest goes straight through. The failure variants check that
-// every way out of the road is bounded and ends in a question to the player.
+// (a stand-in until the battles land) and the prologue and names itself first; a returning guest goes straight through.
+// The failure variants check that every way out of the road is bounded and ends in a question to the player.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -151,8 +151,8 @@ class StartupRoad : public ::testing::Test {
   MemberServerPanel* ReachLoginPanelByHand() {
     MemberServerPanel* panel = nullptr;
     const bool reached = RunUntil([&] {
-      if (engine::GameObject* o = engine::GameObject::Find("InitManager"); o && PopupUI::HasInstance() &&
-                                                                           PopupUI::IsVisible()) {
+      if (engine::GameObject* o = engine::GameObject::Find("InitManager");
+          o && PopupUI::HasInstance() && PopupUI::IsVisible()) {
         PopupUI::Instance().Hide();
         o->SendMessage("DownloadAsset");
       }
@@ -171,8 +171,8 @@ std::vector<std::string> Without(std::vector<std::string> v, const std::string& 
 TEST_F(StartupRoad, NewGuestPlaysTheFirstBattleAndThePrologueNamesItselfAndReachesTheLobby_ThenReturnsAsAGuest) {
   Start();
   ASSERT_TRUE(RunUntil([&] { return InLobby(); })) << log_;
-  EXPECT_EQ(Without(Scenes(), "LoadingScene"),
-            (std::vector<std::string>{"SplashScene", "TitleScene", "GameScene", "IntroScene", "JoinScene", "LobbyScene"}))
+  EXPECT_EQ(Without(Scenes(), "LoadingScene"), (std::vector<std::string>{"SplashScene", "TitleScene", "GameScene",
+                                                                         "IntroScene", "JoinScene", "LobbyScene"}))
       << log_;
   for (const char* step : {"server list", "patch list", "main list", "data ready", "guest sign-in", "tables loaded",
                            "new account", "token login done"})

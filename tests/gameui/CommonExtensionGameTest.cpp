@@ -9,13 +9,13 @@
 #include "core/assets/CAssetBundleManager.h"
 #include "core/assets/CThumbnailManager.h"
 #include "core/base/CoreHooks.h"
-#include "gameui/CommonExtensionGame.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "engine/application/Engine.h"
 #include "engine/assets/Bundle.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "gameui/CommonExtensionGame.h"
 #include "support/GlobalState.h"
 
 using engine::GameObject;
@@ -207,8 +207,9 @@ TEST_F(HeroLookupTest, SkeletonDataComesFromTheBundlesUnderTheHerosFigureName) {
   EXPECT_EQ(CommonExtensionGame::LoadHeroSkeletonData(7), nullptr);   // no asset yet
 
   engine::assets::BundleWriter writer;
-  ASSERT_TRUE(writer.Add("hero_045", engine::assets::AssetKind::Figure,
-                         R"({"skins": ["default"], "animations": {"idle": {"duration": 1.0}}})")
+  ASSERT_TRUE(writer
+                  .Add("hero_045", engine::assets::AssetKind::Figure,
+                       R"({"skins": ["default"], "animations": {"idle": {"duration": 1.0}}})")
                   .ok());
   auto bundle = engine::assets::Bundle::Parse(writer.Finish());
   ASSERT_TRUE(bundle.ok());

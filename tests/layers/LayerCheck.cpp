@@ -145,7 +145,8 @@ std::vector<std::pair<int, std::string>> QuotedIncludes(std::string_view text) {
     if (!line.starts_with("#")) {
       // A block comment opened after code on this line.
       std::size_t open = line.find("/*");
-      if (open != std::string_view::npos && line.find("//") > open && line.find("*/", open + 2) == std::string_view::npos)
+      if (open != std::string_view::npos && line.find("//") > open &&
+          line.find("*/", open + 2) == std::string_view::npos)
         inBlockComment = true;
       continue;
     }
@@ -197,11 +198,12 @@ std::vector<Violation> CheckIncludes(const LayerTable& table, const std::vector<
       if (!found) continue;  // not a project header
       const auto target = table.OwnerOf(*found);
       if (!target) {
-        out.push_back({shown, line, *owner + " includes \"" + name + "\" (" + Display(*found, base) +
-                                        "), which belongs to no library"});
+        out.push_back({shown, line,
+                       *owner + " includes \"" + name + "\" (" + Display(*found, base) +
+                           "), which belongs to no library"});
       } else if (!table.Links(*owner, *target) && !table.Allowed(*owner, *found)) {
-        out.push_back({shown, line, *owner + " includes \"" + name + "\" of " + *target + ", which " + *owner +
-                                        " does not link"});
+        out.push_back({shown, line,
+                       *owner + " includes \"" + name + "\" of " + *target + ", which " + *owner + " does not link"});
       }
     }
   }

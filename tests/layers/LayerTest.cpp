@@ -42,8 +42,7 @@ TEST(LayerCheck, IncludeLinesAreReadAsTheCompilerReadsThem) {
       "#include \"inside.h\"\n"
       "*/\n"
       "#include \"last.h\"");
-  EXPECT_EQ(found, (std::vector<std::pair<int, std::string>>{
-                       {1, "a.h"}, {2, "b/c.h"}, {5, "after.h"}, {9, "last.h"}}));
+  EXPECT_EQ(found, (std::vector<std::pair<int, std::string>>{{1, "a.h"}, {2, "b/c.h"}, {5, "after.h"}, {9, "last.h"}}));
 }
 
 TEST(LayerCheck, TableLinesThatDoNotReadAreReported) {

@@ -8,10 +8,10 @@
 #include "NetFixture.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "data/game/CGameManager.h"
-#include "engine/random/Random.h"
-#include "engine/settings/StoredSettings.h"
 #include "data/tables/TableLoaders.h"
+#include "engine/random/Random.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/settings/StoredSettings.h"
 #include "engine/ui/TextInput.h"
 #include "net/CJoinManager.h"
 #include "net/MemberHandler.h"
@@ -86,7 +86,9 @@ TEST_F(JoinTest, RefusedNamesKeepTheGuestUnnamedAndThePlayerSignedIn) {
       {"", "SERVERERROR_NICKNAME_EMPTY"},
       {"   ", "SERVERERROR_NICKNAME_EMPTY"},
       {"abcdefghijklmnopq", "SERVERERROR_NICKNAME_LENGTH"},
-      {"a\x01" "b", "SERVERERROR_NICKNAME_CHARACTER"},
+      {"a\x01"
+       "b",
+       "SERVERERROR_NICKNAME_CHARACTER"},
       {"sandbox KNIGHT", "SERVERERROR_DUPLICATE_NICKNAME"},  // the seeded account's, any letter case
   };
   for (const auto& c : cases) {
@@ -144,7 +146,9 @@ class JoinSceneTest : public JoinTest {
     engine::GameObject* object = engine::GameObject::Find(CJoinManager::kObjectName);
     return object ? object->GetComponent<CJoinManager>() : nullptr;
   }
-  bool Answered(CJoinManager* m) { return RunUntil([&] { return !m->IsSending(); }); }
+  bool Answered(CJoinManager* m) {
+    return RunUntil([&] { return !m->IsSending(); });
+  }
 };
 
 TEST_F(JoinSceneTest, PageChecksTheNameSendsTheJoinAndLogsInAgain) {
@@ -157,8 +161,10 @@ TEST_F(JoinSceneTest, PageChecksTheNameSendsTheJoinAndLogsInAgain) {
   const std::size_t before = server_.WorldArrivals().size();
 
   // Refused by the page: nothing is sent.
-  const std::pair<const char*, const char*> local[] = {
-      {"  ", "NICKNAME_EMPTY"}, {"TheAdmin", "NO_USE_WORD"}, {"ㄱㄴㄷ", "NICKNAME_INVALID_CHARACTER"}, {"x", "NICKNAME_LENGTH"}};
+  const std::pair<const char*, const char*> local[] = {{"  ", "NICKNAME_EMPTY"},
+                                                       {"TheAdmin", "NO_USE_WORD"},
+                                                       {"ㄱㄴㄷ", "NICKNAME_INVALID_CHARACTER"},
+                                                       {"x", "NICKNAME_LENGTH"}};
   for (auto [name, error] : local) {
     m->nameInput()->SetValue(name);
     m->OnClickJoin();

@@ -42,9 +42,10 @@ TEST_F(LoginPanelTest, TokenLoginSendsTheMemberAndTheDeviceValuesAndGoesToTheLob
   MemberHandler::Instance().TokenLogin();
   ASSERT_TRUE(RunUntil([&] { return CGameManager::Instance().NextScene() == "LobbyScene"; }));
   const std::string query = LastQueryOf(server_.WorldArrivals(), "profile.pocket.php");
-  for (const std::string& part : std::vector<std::string>{"advertisingId=ad-1", "device=" + CUtils::GetCurrentDevice(),
-                                 "device_type=" + CUtils::GetCurrentDeviceType(), "version=" + CUtils::GetCurrentVersion(),
-                                 std::string("memberno=1001"), std::string("login_token=") + nettest::kToken})
+  for (const std::string& part : std::vector<std::string>{
+           "advertisingId=ad-1", "device=" + CUtils::GetCurrentDevice(),
+           "device_type=" + CUtils::GetCurrentDeviceType(), "version=" + CUtils::GetCurrentVersion(),
+           std::string("memberno=1001"), std::string("login_token=") + nettest::kToken})
     EXPECT_NE(query.find(part), std::string::npos) << part << " not in " << query;
   // The model was reset and then filled from the answer.
   EXPECT_EQ(CUserData::Instance().userInfoData.nUserId, nettest::kMember);

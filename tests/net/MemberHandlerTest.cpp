@@ -13,7 +13,9 @@ namespace {
 
 json SampleList(const std::string& base) {
   return {
-      {"category", {{{"key", 1}, {"name", "Asia"}, {"begin", 1}, {"end", 2}}, {{"key", 2}, {"name", "Europe"}, {"begin", 3}, {"end", 4}}}},
+      {"category",
+       {{{"key", 1}, {"name", "Asia"}, {"begin", 1}, {"end", 2}},
+        {{"key", 2}, {"name", "Europe"}, {"begin", 3}, {"end", 4}}}},
       {"serverlist",
        {{{"key", 1}, {"name", "One"}, {"url", base + "/world/"}, {"status", 0}, {"language", "KO_KR"}, {"coupon", 1}},
         {{"key", 2}, {"name", "Two"}, {"url", base + "/world"}, {"status", 0}, {"language", "EN_US"}},
@@ -31,9 +33,16 @@ TEST(ServerAddressTest, OnlyHttpAndHttpsWithAHost) {
   struct Case {
     const char* address;
     bool ok;
-  } cases[] = {{"http://127.0.0.1:8080/world/", true}, {"HTTPS://example.org", true}, {"https://", false},
-               {"http:///x", false},  {"javascript:alert(1)", false}, {"file:///etc/passwd", false},
-               {"http://a b", false}, {"http://a\n", false},          {"", false}, {" http://a", false}};
+  } cases[] = {{"http://127.0.0.1:8080/world/", true},
+               {"HTTPS://example.org", true},
+               {"https://", false},
+               {"http:///x", false},
+               {"javascript:alert(1)", false},
+               {"file:///etc/passwd", false},
+               {"http://a b", false},
+               {"http://a\n", false},
+               {"", false},
+               {" http://a", false}};
   for (const auto& c : cases) EXPECT_EQ(IsWebAddress(c.address), c.ok) << c.address;
   EXPECT_EQ(JoinAddress("http://h/world/", "/a.php"), "http://h/world/a.php");
   EXPECT_EQ(JoinAddress("http://h/world", "a.php"), "http://h/world/a.php");
@@ -118,7 +127,8 @@ TEST_F(QueueTest, OtherWorldFormCarriesTheWorldTokenInsteadOfTheAccount) {
 
 TEST_F(QueueTest, SandboxServerListFeedsTheHandler) {
   std::optional<engine::http::Response> got;
-  queue().http().Get(server_.BaseAddress() + "/serverlist_v2.json", [&](const engine::http::Response& r) { got = r; }, 2.0);
+  queue().http().Get(
+      server_.BaseAddress() + "/serverlist_v2.json", [&](const engine::http::Response& r) { got = r; }, 2.0);
   ASSERT_TRUE(RunUntil([&] { return got.has_value(); }));
   ASSERT_TRUE(got->ok()) << got->errorText;
   MemberHandler& m = MemberHandler::Instance();

@@ -43,9 +43,7 @@ class MessageManagerTest : public QueueTest {
   static CMessageManager& manager() { return CMessageManager::Instance(); }
   // No world server: the manager runs without polling, so only the test feeds it notices.
   void Offline() { CWWWConnect::m_currentServer = {}; }
-  static std::string List(const std::vector<json>& notices) {
-    return json{{"result", 1}, {"notices", notices}}.dump();
-  }
+  static std::string List(const std::vector<json>& notices) { return json{{"result", 1}, {"notices", notices}}.dump(); }
   std::vector<sandbox::WorldArrival> Arrivals(const char* path) const {
     std::vector<sandbox::WorldArrival> found;
     for (auto& a : server_.WorldArrivals())
@@ -103,10 +101,10 @@ TEST_F(MessageManagerTest, BadPollAnswersAndNoticesAreSkipped) {
   for (const char* body : {"not json", "[1,2]", R"({"result":1})", R"({"result":1,"notices":{"type":6}})"})
     manager().SuccessNoticeList(body);
   EXPECT_TRUE(manager().Queue().empty());
-  manager().SuccessNoticeList(List({{{"type", 6}},                                   // no text
-                                    {{"type", "x"}, {"text", "Ann"}},                // type not a number
-                                    {{"type", 13}, {"text", "Ann"}},                 // unknown kind
-                                    {{"type", 1}, {"text", "Ann@@101"}},             // too few fields
+  manager().SuccessNoticeList(List({{{"type", 6}},                        // no text
+                                    {{"type", "x"}, {"text", "Ann"}},     // type not a number
+                                    {{"type", 13}, {"text", "Ann"}},      // unknown kind
+                                    {{"type", 1}, {"text", "Ann@@101"}},  // too few fields
                                     "a notice that is no object",
                                     {{"index", 4}, {"type", "6"}, {"text", "Cy"}}}));
   ASSERT_EQ(manager().Queue().size(), 1u);
@@ -129,8 +127,8 @@ TEST_F(MessageManagerTest, DisplayTextPerKind) {
       {7, "Kestrel@@101@@6@@2", "Kestrel broke the limit of Fenn (6 stars; skin 2)"},
       {10, "Kestrel@@30512", "Kestrel opened the card Attack card"},
       {24, "Kestrel@@WEAPON_12_99", "Kestrel found Storm Blade"},
-      {6, "A{1}b", "Welcome A{1}b!"},         // a name is text, never a format
-      {6, "Ann@@extra", "Welcome Ann!"},      // fields beyond the kind's are ignored
+      {6, "A{1}b", "Welcome A{1}b!"},     // a name is text, never a format
+      {6, "Ann@@extra", "Welcome Ann!"},  // fields beyond the kind's are ignored
       {1, "Ann@@101", nullptr},
       {13, "Ann", nullptr},
       {0, "Ann", nullptr},

@@ -1,8 +1,8 @@
 // The queue with the common layers themselves: the counted busy layer while in flight, the
 // forced "ERROR_01" popup after the third failure, and its OK reaching "RetryByUser" by name.
 #include "core/ui/ErrorPopupUI.h"
-#include "core/ui/LoadingUI.h"
 #include "core/ui/LayerFixture.h"
+#include "core/ui/LoadingUI.h"
 #include "data/player/CUserData.h"
 #include "net/CWWWConnect.h"
 #include "net/NetHooks.h"

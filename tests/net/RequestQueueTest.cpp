@@ -16,7 +16,9 @@ namespace {
 constexpr const char* kCommand = "profile.get.time.php";
 
 sandbox::ScriptedReply Reply(const json& body, int times = 1) { return {200, body.dump(), 0, times, 0}; }
-sandbox::ScriptedReply Raw(int status, std::string body, int times = 1) { return {status, std::move(body), 0, times, 0}; }
+sandbox::ScriptedReply Raw(int status, std::string body, int times = 1) {
+  return {status, std::move(body), 0, times, 0};
+}
 sandbox::ScriptedReply Silent() { return {200, R"({"result":1})", 1.5, 1, 0}; }
 
 struct AnswerCase {
@@ -25,34 +27,91 @@ struct AnswerCase {
   std::vector<std::string> calls;              // what the receiver heard
   std::vector<std::string> prompts;            // busy layer, popups, toasts in order
   bool held;
-  std::size_t attempts;                        // requests the sandbox saw
-  std::int64_t coins;                          // player model afterwards (seeded: 0)
+  std::size_t attempts;  // requests the sandbox saw
+  std::int64_t coins;    // player model afterwards (seeded: 0)
 };
 
 const AnswerCase kCases[] = {
-    {"success applies user_data first", {Reply({{"result", 1}, {"user_data", {{"COINS", 777}}}})}, {"Ok"}, {"busy+", "busy-"}, false, 1, 777},
-    {"shortage toast then failure", {Reply({{"result", 2}, {"reason", "SERVERERROR_USERGEM"}, {"user_data", {{"COINS", 5}}}})},
-     {"Fail"}, {"busy+", "toast:Not enough gems", "busy-"}, false, 1, 5},
-    {"other result: failure method", {Reply({{"result", 3}, {"reason", "SERVERERROR_SOMETHING"}})}, {"Fail"}, {"busy+", "busy-"}, false, 1, 0},
+    {"success applies user_data first",
+     {Reply({{"result", 1}, {"user_data", {{"COINS", 777}}}})},
+     {"Ok"},
+     {"busy+", "busy-"},
+     false,
+     1,
+     777},
+    {"shortage toast then failure",
+     {Reply({{"result", 2}, {"reason", "SERVERERROR_USERGEM"}, {"user_data", {{"COINS", 5}}}})},
+     {"Fail"},
+     {"busy+", "toast:Not enough gems", "busy-"},
+     false,
+     1,
+     5},
+    {"other result: failure method",
+     {Reply({{"result", 3}, {"reason", "SERVERERROR_SOMETHING"}})},
+     {"Fail"},
+     {"busy+", "busy-"},
+     false,
+     1,
+     0},
     {"quoted result", {Reply({{"result", "1"}})}, {"Ok"}, {"busy+", "busy-"}, false, 1, 0},
     {"-1 waits and resends", {Reply({{"result", -1}, {"rtime", 1}})}, {"Ok"}, {"busy+", "busy-"}, false, 2, 0},
-    {"-1 is not limited by the attempts", {Reply({{"result", -1}, {"rtime", 0}}, 4)}, {"Ok"}, {"busy+", "busy-"}, false, 5, 0},
-    {"parameter error retried", {Reply({{"result", 0}, {"reason", "SERVERERROR_PARAMS"}})}, {"Ok"}, {"busy+", "busy-"}, false, 2, 0},
-    {"parameter error three times holds", {Reply({{"result", 0}, {"reason", "SERVERERROR_PARAMS"}}, 3)}, {},
-     {"busy+", "busy-", "error:Connection failed:RetryByUser"}, true, 3, 0},
-    {"other reason: popup that logs out", {Reply({{"result", 0}, {"reason", "SERVERERROR_BLOCKED"}, {"user_data", {{"COINS", 9}}}})}, {},
-     {"busy+", "busy-", "error:Blocked:LogOut"}, true, 1, 0},
+    {"-1 is not limited by the attempts",
+     {Reply({{"result", -1}, {"rtime", 0}}, 4)},
+     {"Ok"},
+     {"busy+", "busy-"},
+     false,
+     5,
+     0},
+    {"parameter error retried",
+     {Reply({{"result", 0}, {"reason", "SERVERERROR_PARAMS"}})},
+     {"Ok"},
+     {"busy+", "busy-"},
+     false,
+     2,
+     0},
+    {"parameter error three times holds",
+     {Reply({{"result", 0}, {"reason", "SERVERERROR_PARAMS"}}, 3)},
+     {},
+     {"busy+", "busy-", "error:Connection failed:RetryByUser"},
+     true,
+     3,
+     0},
+    {"other reason: popup that logs out",
+     {Reply({{"result", 0}, {"reason", "SERVERERROR_BLOCKED"}, {"user_data", {{"COINS", 9}}}})},
+     {},
+     {"busy+", "busy-", "error:Blocked:LogOut"},
+     true,
+     1,
+     0},
     {"ban shows its expiry",
-     {Reply({{"result", 0}, {"reason", "SERVERERROR_RETRICTION_USER_ID"}, {"RETRICTION_TYPE", 2}, {"RETRICTION_EXPIRE_TIME", "2027-01-02 03:04"}})},
-     {}, {"busy+", "busy-", "error:Banned until 2027-01-02 03:04:LogOut"}, true, 1, 0},
+     {Reply({{"result", 0},
+             {"reason", "SERVERERROR_RETRICTION_USER_ID"},
+             {"RETRICTION_TYPE", 2},
+             {"RETRICTION_EXPIRE_TIME", "2027-01-02 03:04"}})},
+     {},
+     {"busy+", "busy-", "error:Banned until 2027-01-02 03:04:LogOut"},
+     true,
+     1,
+     0},
     {"garbage twice then an answer", {Raw(200, "<html>oops", 2)}, {"Ok"}, {"busy+", "busy-"}, false, 3, 0},
-    {"garbage three times holds", {Raw(200, "{\"result\":", 3)}, {}, {"busy+", "busy-", "error:Connection failed:RetryByUser"}, true, 3, 0},
+    {"garbage three times holds",
+     {Raw(200, "{\"result\":", 3)},
+     {},
+     {"busy+", "busy-", "error:Connection failed:RetryByUser"},
+     true,
+     3,
+     0},
     {"no result key is unreadable", {Reply({{"ok", 1}})}, {"Ok"}, {"busy+", "busy-"}, false, 2, 0},
     {"HTTP 500 is a network failure", {Raw(500, "{}")}, {"Ok"}, {"busy+", "busy-"}, false, 2, 0},
     {"maintenance", {Raw(503, "{}")}, {}, {"busy+", "busy-", "error:Maintenance:LogOut"}, true, 1, 0},
     {"time-out retried", {Silent()}, {"Ok"}, {"busy+", "busy-"}, false, 2, 0},
-    {"reader failure: no call, retried, model unchanged", {Reply({{"result", 1}, {"user_data", {{"COINS", 5}, {"invenList", "not a list"}}}}, 3)}, {},
-     {"busy+", "busy-", "error:Connection failed:RetryByUser"}, true, 3, 0},
+    {"reader failure: no call, retried, model unchanged",
+     {Reply({{"result", 1}, {"user_data", {{"COINS", 5}, {"invenList", "not a list"}}}}, 3)},
+     {},
+     {"busy+", "busy-", "error:Connection failed:RetryByUser"},
+     true,
+     3,
+     0},
 };
 
 class AnswerTest : public QueueTest, public ::testing::WithParamInterface<AnswerCase> {};
@@ -165,7 +224,8 @@ TEST_F(QueueTest, TenCommandsFromThreeReceiversArriveInOrderOneAtATime) {
   ASSERT_TRUE(RunUntil([&] { return a->calls.size() + b->calls.size() + c->calls.size() == 10; }));
   const auto arrivals = server_.WorldArrivals();
   ASSERT_EQ(arrivals.size(), 10u);
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(arrivals[i].query.rfind("seq=" + std::to_string(i) + "&memberno=", 0), 0u) << arrivals[i].query;
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(arrivals[i].query.rfind("seq=" + std::to_string(i) + "&memberno=", 0), 0u) << arrivals[i].query;
   EXPECT_EQ(server_.MaxWorldRequestsAtOnce(), 1);
   EXPECT_EQ(a->calls.size(), 4u);
   EXPECT_EQ(b->calls.size(), 3u);

@@ -54,7 +54,8 @@ TEST(SandboxProgramStore, KilledDuringABurstKeepsEveryAnsweredCommand) {
           a.device = "burst-" + std::to_string(s) + "-" + std::to_string(i);
           std::tie(a.memberno, a.token) = client.SignIn(a.device);
           if (a.memberno == 0) return;  // the server is gone
-          const json join = client.World("profile.join.php", "nickname=" + a.device + LoopbackClient::Account(a.memberno, a.token));
+          const json join = client.World("profile.join.php",
+                                         "nickname=" + a.device + LoopbackClient::Account(a.memberno, a.token));
           a.joined = join.value("result", 0) == 1;
           {
             std::lock_guard lock(mutex);
@@ -65,7 +66,8 @@ TEST(SandboxProgramStore, KilledDuringABurstKeepsEveryAnsweredCommand) {
         }
       });
     }
-    for (int waited = 0; joins < 200 && waited < 1000; ++waited) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int waited = 0; joins < 200 && waited < 1000; ++waited)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const int status = program.Stop(SIGKILL);
     EXPECT_TRUE(WIFSIGNALED(status));
     for (auto& t : senders) t.join();
@@ -73,7 +75,9 @@ TEST(SandboxProgramStore, KilledDuringABurstKeepsEveryAnsweredCommand) {
   ASSERT_GE(answered.size(), 20u);  // enough answered commands to check, even on a busy machine
 
   std::string log;
-  const auto previous = engine::log::SetSink([&](engine::log::Level, std::string_view line) { log += std::string(line) + "\n"; });
+  const auto previous = engine::log::SetSink([&](engine::log::Level, std::string_view line) {
+    log += std::string(line) + "\n";
+  });
   sandbox::ServerOptions options;
   options.storeDir = dir;
   sandbox::Server server(options);
@@ -105,8 +109,11 @@ TEST(SandboxClock, CommandsReadOneClockThatTestsMove) {
   EXPECT_NEAR(serverNow() - SystemNow(), 3600 + 2 * 86400, 2);
   EXPECT_NEAR(client.World("profile.pocket.php", account)["user_data"]["NOW"].get<std::int64_t>(), server.Now(), 2);
   server.SetClockOffset(-7200);
-  const json posted = client.Post("/chat/set.chatting.php", {{"world", "1"}, {"chat_type", "ch"}, {"ch_no", "1"},
-                                                              {"message", engine::crypto::Base64Encode("x")}, {"index", "0"}});
+  const json posted = client.Post("/chat/set.chatting.php", {{"world", "1"},
+                                                             {"chat_type", "ch"},
+                                                             {"ch_no", "1"},
+                                                             {"message", engine::crypto::Base64Encode("x")},
+                                                             {"index", "0"}});
   EXPECT_NEAR(posted["messages"].back()["timestamp"].get<std::int64_t>(), SystemNow() - 7200, 2);
 }
 

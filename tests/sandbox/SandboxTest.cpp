@@ -153,11 +153,13 @@ TEST_F(SandboxTest, GuestSignInThenWorldCommandsChangeThePlayer) {
   const json coupon = World("profile.coupon.php", "coupon_no=SANDBOX100" + Account(no, token));
   EXPECT_EQ(coupon["result"], 1);
   EXPECT_EQ(coupon["user_data"], json({{"GEMS", gems + 100}}));
-  EXPECT_EQ(World("profile.coupon.php", "coupon_no=SANDBOX100" + Account(no, token))["reason"], "SERVERERROR_COUPON_USED");
+  EXPECT_EQ(World("profile.coupon.php", "coupon_no=SANDBOX100" + Account(no, token))["reason"],
+            "SERVERERROR_COUPON_USED");
 
   // A value with query characters travels escaped and arrives as it was.
   const std::string backup = "1023_7&x=1?50%+,|#@:\xED\x95\x9C";
-  const json saved = World("profile.update.backup.php", "backup_data=" + crypto::EscapeCommandValue(backup) + Account(no, token));
+  const json saved = World("profile.update.backup.php",
+                           "backup_data=" + crypto::EscapeCommandValue(backup) + Account(no, token));
   EXPECT_EQ(saved["user_data"]["backupData"], backup);
   EXPECT_EQ(World("profile.pocket.php", Account(no, token))["user_data"]["backupData"], backup);
 }
@@ -174,14 +176,22 @@ TEST_F(SandboxTest, MalformedRequestsGetAJsonErrorAndTheServerKeepsServing) {
   } cases[] = {
       {"no params", {{"other", "x"}}, "profile.coupon.php", "SERVERERROR_PARAMS"},
       {"bad Base64", {{"params", "@@@"}}, "profile.coupon.php", "SERVERERROR_PARAMS"},
-      {"bad escape", {{"params", crypto::Base64Encode("coupon_no=%zz" + Account(no, token))}}, "profile.coupon.php",
+      {"bad escape",
+       {{"params", crypto::Base64Encode("coupon_no=%zz" + Account(no, token))}},
+       "profile.coupon.php",
        "SERVERERROR_PARAMS"},
-      {"missing parameter", {{"params", crypto::Base64Encode(Account(no, token))}}, "profile.coupon.php",
+      {"missing parameter",
+       {{"params", crypto::Base64Encode(Account(no, token))}},
+       "profile.coupon.php",
        "SERVERERROR_PARAMS"},
       {"no account", {{"params", crypto::Base64Encode("coupon_no=X")}}, "profile.coupon.php", "SERVERERROR_PARAMS"},
-      {"wrong token", {{"params", crypto::Base64Encode("coupon_no=X" + Account(no, "nope"))}}, "profile.coupon.php",
+      {"wrong token",
+       {{"params", crypto::Base64Encode("coupon_no=X" + Account(no, "nope"))}},
+       "profile.coupon.php",
        "SERVERERROR_AUTH"},
-      {"unknown command", {{"params", crypto::Base64Encode(Account(no, token))}}, "shop.nothing.php",
+      {"unknown command",
+       {{"params", crypto::Base64Encode(Account(no, token))}},
+       "shop.nothing.php",
        "unknown command: shop.nothing.php"},
   };
   for (const auto& c : cases) {
@@ -206,21 +216,34 @@ TEST_F(SandboxTest, ChatPostsAndReadsByRoomAndIndex) {
   auto chat = [&](const std::string& endpoint, http::FormFields form) {
     return Json(Post(client, Base() + "/chat/" + endpoint, std::move(form)));
   };
-  const json posted = chat("set.chatting.php", {{"world", "1"}, {"chat_type", "ch"}, {"ch_no", "7"}, {"guild_no", ""},
-                                                {"message", crypto::Base64Encode(line)}, {"index", "0"}});
+  const json posted = chat("set.chatting.php", {{"world", "1"},
+                                                {"chat_type", "ch"},
+                                                {"ch_no", "7"},
+                                                {"guild_no", ""},
+                                                {"message", crypto::Base64Encode(line)},
+                                                {"index", "0"}});
   ASSERT_EQ(posted["messages"].size(), 1u);
   EXPECT_EQ(posted["messages"][0]["message"], line);
   const std::int64_t index = posted["messages"][0]["index"].get<std::int64_t>();
-  chat("set.chatting.php", {{"world", "1"}, {"chat_type", "ch"}, {"ch_no", "7"}, {"guild_no", ""},
-                            {"message", crypto::Base64Encode("second#a#b#c#d#e#f")}, {"index", "0"}});
-  const json after = chat("get.chatting.php", {{"world", "1"}, {"chat_type", "ch"}, {"ch_no", "7"}, {"guild_no", ""},
-                                               {"index", std::to_string(index)}});
+  chat("set.chatting.php", {{"world", "1"},
+                            {"chat_type", "ch"},
+                            {"ch_no", "7"},
+                            {"guild_no", ""},
+                            {"message", crypto::Base64Encode("second#a#b#c#d#e#f")},
+                            {"index", "0"}});
+  const json after = chat(
+      "get.chatting.php",
+      {{"world", "1"}, {"chat_type", "ch"}, {"ch_no", "7"}, {"guild_no", ""}, {"index", std::to_string(index)}});
   ASSERT_EQ(after["messages"].size(), 1u);
   EXPECT_EQ(after["messages"][0]["message"], "second#a#b#c#d#e#f");
-  const json other = chat("get.chatting.php", {{"world", "1"}, {"chat_type", "guild"}, {"guild_no", "55"}, {"index", "-1"}});
+  const json other = chat("get.chatting.php",
+                          {{"world", "1"}, {"chat_type", "guild"}, {"guild_no", "55"}, {"index", "-1"}});
   EXPECT_TRUE(other["messages"].empty());
-  EXPECT_EQ(chat("get.chatting.php", {{"world", "1"}, {"chat_type", "ch"}, {"ch_no", "7"}, {"index", "x"}})["result"], 0);
-  EXPECT_EQ(chat("set.chatting.php", {{"world", "1"}, {"chat_type", "ch"}, {"ch_no", "7"}, {"message", "**"}, {"index", "0"}})["result"], 0);
+  EXPECT_EQ(chat("get.chatting.php", {{"world", "1"}, {"chat_type", "ch"}, {"ch_no", "7"}, {"index", "x"}})["result"],
+            0);
+  EXPECT_EQ(chat("set.chatting.php",
+                 {{"world", "1"}, {"chat_type", "ch"}, {"ch_no", "7"}, {"message", "**"}, {"index", "0"}})["result"],
+            0);
 }
 
 TEST_F(SandboxTest, LoginServerSignOutChecksTheToken) {
@@ -242,7 +265,8 @@ TEST(SandboxControls, AddedHandlerAndMaintenance) {
   {
     http::HttpClient client;
     auto send = [&](const std::string& query) {
-      return Json(Post(client, server.BaseAddress() + "/world/shop.sample.php", {{"params", crypto::Base64Encode(query)}}));
+      return Json(Post(client, server.BaseAddress() + "/world/shop.sample.php",
+                       {{"params", crypto::Base64Encode(query)}}));
     };
     EXPECT_EQ(send("price=77&memberno=1001&login_token=sandbox-token-1001")["user_data"]["COINS"], 77);
     EXPECT_EQ(send("price=x&memberno=1001&login_token=sandbox-token-1001")["result"], 0);  // handler threw

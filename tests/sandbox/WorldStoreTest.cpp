@@ -42,7 +42,9 @@ class WorldStore : public ::testing::Test {
     const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     dir_ = fs::temp_directory_path() / ("tessar-world-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(dir_);
-    previousSink_ = engine::log::SetSink([this](engine::log::Level, std::string_view line) { log_ += std::string(line) + "\n"; });
+    previousSink_ = engine::log::SetSink([this](engine::log::Level, std::string_view line) {
+      log_ += std::string(line) + "\n";
+    });
   }
   void TearDown() override {
     server_.reset();
@@ -73,7 +75,9 @@ class WorldStore : public ::testing::Test {
         ++n;
     return n;
   }
-  json Pocket(std::int64_t no, const std::string& token) { return client_->World("profile.pocket.php", LoopbackClient::Account(no, token)); }
+  json Pocket(std::int64_t no, const std::string& token) {
+    return client_->World("profile.pocket.php", LoopbackClient::Account(no, token));
+  }
 
   fs::path dir_;
   std::string log_;
@@ -88,12 +92,15 @@ TEST_F(WorldStore, AReturningGuestFindsEverythingItDid) {
   ASSERT_GT(no, 0);
   ASSERT_EQ(client_->World("profile.join.php", "nickname=Keeper" + LoopbackClient::Account(no, token))["result"], 1);
   const int gems = Pocket(no, token)["user_data"]["GEMS"].get<int>();
-  ASSERT_EQ(client_->World("profile.coupon.php", "coupon_no=SANDBOX100" + LoopbackClient::Account(no, token))["result"], 1);
-  const std::string backup = "1023_7&x=1?50%+,|#@:\xED\x95\x9C";
-  ASSERT_EQ(client_->World("profile.update.backup.php",
-                           "backup_data=" + engine::crypto::EscapeCommandValue(backup) + LoopbackClient::Account(no, token))["result"],
+  ASSERT_EQ(client_->World("profile.coupon.php", "coupon_no=SANDBOX100" + LoopbackClient::Account(no, token))["result"],
             1);
-  ASSERT_EQ(client_->World("notice.set.message.php", "message=kept notice&type=3" + LoopbackClient::Account(no, token))["result"], 1);
+  const std::string backup = "1023_7&x=1?50%+,|#@:\xED\x95\x9C";
+  ASSERT_EQ(client_->World("profile.update.backup.php", "backup_data=" + engine::crypto::EscapeCommandValue(backup) +
+                                                            LoopbackClient::Account(no, token))["result"],
+            1);
+  ASSERT_EQ(client_->World("notice.set.message.php",
+                           "message=kept notice&type=3" + LoopbackClient::Account(no, token))["result"],
+            1);
   const httplib::Params room = {{"world", "1"}, {"chat_type", "ch"}, {"ch_no", "4"}};
   httplib::Params post = room;
   post.emplace("message", engine::crypto::Base64Encode("kept line#a#b"));
@@ -113,7 +120,8 @@ TEST_F(WorldStore, AReturningGuestFindsEverythingItDid) {
   // The name stays taken, the notice and the chat line are still there.
   const auto [other, otherToken] = client_->SignIn("device-other");
   EXPECT_EQ(other, no + 1);  // member numbers go on, never given twice
-  EXPECT_EQ(client_->World("profile.join.php", "nickname=keeper" + LoopbackClient::Account(other, otherToken))["reason"],
+  EXPECT_EQ(client_->World("profile.join.php",
+                           "nickname=keeper" + LoopbackClient::Account(other, otherToken))["reason"],
             "SERVERERROR_DUPLICATE_NICKNAME");
   const json notices = client_->World("notice.get.message.php", "index=0" + LoopbackClient::Account(no, token));
   ASSERT_FALSE(notices["notices"].empty());
@@ -133,7 +141,9 @@ TEST_F(WorldStore, SeedAccountsAreWrittenOnceAndKeepTheirChanges) {
   Restart();
   const json first = Pocket(1001, "sandbox-token-1001");
   ASSERT_EQ(first["result"], 1);
-  ASSERT_EQ(client_->World("profile.coupon.php", "coupon_no=SANDBOX100&memberno=1001&login_token=sandbox-token-1001")["result"], 1);
+  ASSERT_EQ(client_->World("profile.coupon.php",
+                           "coupon_no=SANDBOX100&memberno=1001&login_token=sandbox-token-1001")["result"],
+            1);
   Restart();
   const json again = Pocket(1001, "sandbox-token-1001");
   EXPECT_EQ(again["user_data"]["GEMS"], first["user_data"]["GEMS"].get<int>() + 100);

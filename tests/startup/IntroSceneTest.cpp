@@ -2,10 +2,10 @@
 // held fast-forward, skipping, and the end in "JoinScene".
 #include <vector>
 
-#include "startup/CIntroManager.h"
-#include "net/services/CSDKManager.h"
-#include "startup/SceneFixture.h"
 #include "engine/audio/Audio.h"
+#include "net/services/CSDKManager.h"
+#include "startup/CIntroManager.h"
+#include "startup/SceneFixture.h"
 
 namespace {
 

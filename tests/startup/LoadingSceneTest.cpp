@@ -3,10 +3,10 @@
 #include <map>
 #include <set>
 
+#include "core/ui/LoadingUI.h"
 #include "startup/CLoadingManager.h"
 #include "startup/CSimpleLoadingManager.h"
 #include "startup/LobbyPlaceholderUI.h"
-#include "core/ui/LoadingUI.h"
 #include "startup/SceneFixture.h"
 
 namespace {
@@ -169,8 +169,8 @@ TEST_F(LoadingInfoTest, AMissingOrImpossibleTipHourShowsDashesAndIsLogged) {
   settings.Set("SPECIAL2_TIME", 10);
   settings.Set("BLACK_MARKET1_TIME", -1);
   const std::pair<int, const char*> cases[] = {
-      {49, "Rankings close at --:--."},  // missing
-      {56, "Specials at --:-- and 10:00."},  // 24 and a good hour
+      {49, "Rankings close at --:--."},            // missing
+      {56, "Specials at --:-- and 10:00."},        // 24 and a good hour
       {60, "Market at --:-- --:-- --:-- --:--."},  // -1 and missing
   };
   for (const auto& [tip, shown] : cases) {
@@ -303,7 +303,8 @@ TEST_F(LoadingInfoTest, SkinsFollowTheRowAndAMissingRowHidesTheShowcase) {
   loading->ShowHero(CLoadingManager::kFallbackHeroId);
   auto companions = [&] {
     int n = 0;
-    for (engine::figure::Figure* f : loading->heroFigure()->gameObject().GetComponentsInChildren<engine::figure::Figure>())
+    for (engine::figure::Figure* f :
+         loading->heroFigure()->gameObject().GetComponentsInChildren<engine::figure::Figure>())
       n += f->gameObject().name() == "ZodoRuza" && !f->IsDestroying();
     return n;
   };

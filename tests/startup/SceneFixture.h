@@ -50,7 +50,8 @@ using testsupport::LogCapture;
 
 class SceneTest : public ::testing::Test {
  protected:
-  explicit SceneTest(double frameLength = 0.02) : client_({.frameLength = frameLength, .seed = 7, .silentClips = true}) {
+  explicit SceneTest(double frameLength = 0.02)
+      : client_({.frameLength = frameLength, .seed = 7, .silentClips = true}) {
     engine::ui::Localization::LoadCsv("en",
                                       "LOADING_TIP_7,Plain tip {0}\n"
                                       "LOADING_TIP_49,Rankings close at {0}.\n"
@@ -84,8 +85,9 @@ class SceneTest : public ::testing::Test {
     engine::assets::BundleWriter w;
     for (int id : designIds) {
       const std::string name = id < 100 ? "hero_0" + std::to_string(id) : "hero_" + std::to_string(id);
-      EXPECT_TRUE(w.Add(name, engine::assets::AssetKind::Figure,
-                        R"({"skins":["normal","skin2","enchant"],"animations":{"idle":{"duration":1.0,"events":[]}}})"));
+      EXPECT_TRUE(
+          w.Add(name, engine::assets::AssetKind::Figure,
+                R"({"skins":["normal","skin2","enchant"],"animations":{"idle":{"duration":1.0,"events":[]}}})"));
     }
     auto bundle = engine::assets::Bundle::Parse(w.Finish());
     ASSERT_TRUE(bundle.ok());

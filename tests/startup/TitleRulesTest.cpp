@@ -3,13 +3,13 @@
 // count line, and the splash leaving the game's seeded random source alone.
 #include <gtest/gtest.h>
 
+#include "core/assets/ZLSettings.h"
+#include "core/base/CoreHooks.h"
+#include "engine/http/FakeTransport.h"
+#include "engine/scenes/SceneManager.h"
 #include "startup/CInitManager.h"
 #include "startup/SceneFixture.h"
 #include "startup/SplashScreen.h"
-#include "core/assets/ZLSettings.h"
-#include "engine/http/FakeTransport.h"
-#include "engine/scenes/SceneManager.h"
-#include "core/base/CoreHooks.h"
 
 namespace {
 
@@ -21,14 +21,12 @@ TEST(VersionGate, ComparesPartByPartAsIntegers) {
   };
   const Case cases[] = {
       {"2.1.10", "2.2.0", -1},  // read as digit strings, 2110 would pass 220: part by part it does not
-      {"2.2.0", "2.1.10", 1},
-      {"1.0.0", "1.0.0", 0},    // exactly the required version passes
-      {"1.0", "1.0.0", 0},      // a missing part counts as 0
-      {"1.0", "1.0.1", -1},     // more parts required than held: the missing one is 0, older
-      {"1.0.0", "", 1},         // no requirement in the list: every client passes
-      {"1.10.0", "1.9.9", 1},
-      {"1.0.0", "1.0.10", -1},
-      {"1.x.0", "1.0.0", 0},    // a part that is not a number counts as 0
+      {"2.2.0", "2.1.10", 1},  {"1.0.0", "1.0.0", 0},  // exactly the required version passes
+      {"1.0", "1.0.0", 0},                             // a missing part counts as 0
+      {"1.0", "1.0.1", -1},                            // more parts required than held: the missing one is 0, older
+      {"1.0.0", "", 1},                                // no requirement in the list: every client passes
+      {"1.10.0", "1.9.9", 1},  {"1.0.0", "1.0.10", -1},
+      {"1.x.0", "1.0.0", 0},  // a part that is not a number counts as 0
       {"0.9", "1", -1},
   };
   for (const Case& c : cases) {

@@ -7,8 +7,8 @@ namespace testsupport {
 
 HeadlessClient::HeadlessClient(ClientOptions options) {
   ResetGlobalState();
-  engine_ = std::make_unique<engine::Engine>(
-      engine::EngineOptions{.frameLength = options.frameLength, .dataDir = options.dataDir, .seed = options.seed});
+  engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{
+      .frameLength = options.frameLength, .dataDir = options.dataDir, .seed = options.seed});
   if (options.platform) {
     engine::render::DisplayOptions display;
     display.headless = true;

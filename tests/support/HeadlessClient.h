@@ -24,11 +24,11 @@ enum class Account {
 };
 
 struct ClientOptions {
-  double frameLength = 0.0;            // 0: the engine's default (1/60 s)
-  std::optional<std::uint64_t> seed;   // the shared random source's seed
-  std::string dataDir;                 // empty: settings and secrets in memory
-  bool platform = true;                // a headless display, input and audio
-  Account account = Account::Blank;    // the account after the reset
+  double frameLength = 0.0;           // 0: the engine's default (1/60 s)
+  std::optional<std::uint64_t> seed;  // the shared random source's seed
+  std::string dataDir;                // empty: settings and secrets in memory
+  bool platform = true;               // a headless display, input and audio
+  Account account = Account::Blank;   // the account after the reset
   // Every sound clip counts as loaded without a look in the asset bundles (screens that play
   // their sounds in tests with no bundles).
   bool silentClips = false;

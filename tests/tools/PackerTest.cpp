@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "data/tables/HeroRowCheck.h"
 #include "engine/assets/Bundle.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/crypto/TableEnvelope.h"
-#include "data/tables/HeroRowCheck.h"
 #include "pack/Packer.h"
 
 namespace fs = std::filesystem;
@@ -62,7 +62,8 @@ TEST_F(PackedSample, EveryTableReadsBackEqualToItsSource) {
   for (const auto& f : fs::directory_iterator(Data() / "tables")) {
     const std::string name = f.path().stem().string();
     // The hero table's row checks are the packer's to write.
-    const std::string source = name == "heroData" ? tessar::pack::WithHeroRowChecks(ReadAll(f.path())) : ReadAll(f.path());
+    const std::string source = name == "heroData" ? tessar::pack::WithHeroRowChecks(ReadAll(f.path()))
+                                                  : ReadAll(f.path());
     auto asset = bundle.Find(name, AssetKind::Text);
     ASSERT_TRUE(asset.has_value()) << name;
     TableRows rows;
@@ -179,9 +180,11 @@ TEST_F(PackedSample, ServerListCarriesTheMembersTheTitleReads) {
 TEST_F(PackedSample, ClientSettingsAssetMatchesTheSandboxData) {
   // The client's built-in settings asset carries the same key and versions as the data the
   // sandbox serves; a change to one without the other fails here.
-  const auto shipped = nlohmann::json::parse(ReadAll(Data().parent_path().parent_path() / "assets" / "ZLSettings.json"));
+  const auto shipped = nlohmann::json::parse(ReadAll(Data().parent_path().parent_path() / "assets" /
+                                                     "ZLSettings.json"));
   const auto packed = nlohmann::json::parse(ReadAll(Out() / "ZLSettings.json"));
-  for (const char* key : {"mainKey", "serverVersion", "clientVersion", "dataVersion", "cdnDataVersion", "replayDataVersion"})
+  for (const char* key :
+       {"mainKey", "serverVersion", "clientVersion", "dataVersion", "cdnDataVersion", "replayDataVersion"})
     EXPECT_EQ(shipped[key], packed[key]) << key;
 }
 
@@ -189,7 +192,8 @@ TEST(PackSettings, KeyMustBe32OneByteCharacters) {
   const fs::path dir = fs::temp_directory_path() / ("tessar-pack-key-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   for (const char* key : {"short", "0123456789abcdef0123456789abcd\xC3\xA9"}) {
-    std::ofstream(dir / "settings.json", std::ios::trunc) << nlohmann::json({{"mainKey", key}, {"dataVersion", "d1"}}).dump();
+    std::ofstream(dir / "settings.json", std::ios::trunc)
+        << nlohmann::json({{"mainKey", key}, {"dataVersion", "d1"}}).dump();
     EXPECT_FALSE(tessar::pack::ReadPackSettings(dir).ok()) << key;
   }
   std::ofstream(dir / "settings.json", std::ios::trunc) << "{not json";

@@ -97,14 +97,16 @@ Result<Source> LoadSource(const fs::path& dataDir, const std::string& relative, 
     }
     return Source{name, engine::assets::AssetKind::Figure, std::move(text).value()};
   }
-  if (folder == "localization" || folder == "words") return Source{name, engine::assets::AssetKind::Text, std::move(text).value()};
+  if (folder == "localization" || folder == "words")
+    return Source{name, engine::assets::AssetKind::Text, std::move(text).value()};
   return Error{relative + ": no asset kind for the folder \"" + folder + "\""};
 }
 
 bool SafeBundleFileName(const std::string& name) {
   if (name.empty() || name.size() > 100 || name[0] == '.') return false;
   return std::all_of(name.begin(), name.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+           c == '.';
   });
 }
 
@@ -128,7 +130,8 @@ Result<std::string> PackStage(const fs::path& dataDir, const json& stage, const 
     std::vector<std::string> sources;
     for (const auto& folder : b.value("include", json::array())) {
       const std::string f = folder.get<std::string>();
-      if (f.find('/') != std::string::npos || f.find("..") != std::string::npos) return Error{"bundles.json: bad folder " + f};
+      if (f.find('/') != std::string::npos || f.find("..") != std::string::npos)
+        return Error{"bundles.json: bad folder " + f};
       for (const auto& p : FilesIn(dataDir / f)) sources.push_back(f + "/" + p.filename().string());
     }
     for (const auto& one : b.value("files", json::array())) {
@@ -141,11 +144,13 @@ Result<std::string> PackStage(const fs::path& dataDir, const json& stage, const 
     for (const auto& rel : sources) {
       auto src = LoadSource(dataDir, rel, settings);
       if (!src) return Error{src.error()};
-      if (fs::path(rel).parent_path() == "tables") checksums.emplace_back(src->name, engine::crypto::Md5Hex(src->bytes));
+      if (fs::path(rel).parent_path() == "tables")
+        checksums.emplace_back(src->name, engine::crypto::Md5Hex(src->bytes));
       if (auto s = writer.Add(src->name, src->kind, src->bytes); !s) return Error{rel + ": " + s.error()};
     }
     if (!checksums.empty()) {
-      if (auto s = writer.Add("patch", engine::assets::AssetKind::Text, engine::crypto::WriteChecksumList(checksums)); !s)
+      if (auto s = writer.Add("patch", engine::assets::AssetKind::Text, engine::crypto::WriteChecksumList(checksums));
+          !s)
         return Error{s.error()};
     }
     const std::string bytes = writer.Finish();
@@ -252,7 +257,8 @@ Result<PackSummary> PackAll(const fs::path& dataDir, const fs::path& outDir) {
   const std::string patchFolder = std::string("patch/") + kPlatform + "/" + settings->dataVersion;
   const std::string mainFolder = std::string("update/") + kPlatform + "/" + std::to_string(settings->cdnDataVersion);
   try {
-    auto patchList = PackStage(dataDir, bundles->value("patch", json::array()), *settings, outDir, patchFolder, summary);
+    auto patchList = PackStage(dataDir, bundles->value("patch", json::array()), *settings, outDir, patchFolder,
+                               summary);
     if (!patchList) return Error{patchList.error()};
     auto mainList = PackStage(dataDir, bundles->value("main", json::array()), *settings, outDir, mainFolder, summary);
     if (!mainList) return Error{mainList.error()};

@@ -119,8 +119,8 @@ void BuildArt(GameObject& root) {
 
 bool IsLoopingEffect(const std::string& name) {
   static const std::array<const char*, 19> kLooping = {
-      "skill_sp", "skill",  "skill_ch", "tonado", "freeze", "nerf",   "superman", "supersuperman", "poison", "stun",
-      "charm",    "stone",  "slow",     "shield", "silence", "reflux", "overcost", "blood",         "weak_status"};
+      "skill_sp", "skill", "skill_ch", "tonado", "freeze",  "nerf",   "superman", "supersuperman", "poison",     "stun",
+      "charm",    "stone", "slow",     "shield", "silence", "reflux", "overcost", "blood",         "weak_status"};
   for (const char* n : kLooping)
     if (name == n) return true;
   return false;
@@ -165,8 +165,9 @@ bool CBattleTemplates::Has(ASSETPATH path, std::string_view name) const { return
 GameObject* CBattleTemplates::Instantiate(ASSETPATH path, const std::string& name, GameObject* parent) const {
   const Builder* builder = Find(path, name);
   if (!builder) {
-    engine::log::Warning("battle templates: " + std::string(AssetPathName(path)) + " '" +
-                         (IsSafeName(name) ? name : std::string("(not a plain name)")) + "' not found");
+    engine::log::Warning("battle templates", std::string(AssetPathName(path)) + " '" +
+                                                 (IsSafeName(name) ? name : std::string("(not a plain name)")) +
+                                                 "' not found");
     return nullptr;
   }
   GameObject* object = GameObject::Create(name, parent);
@@ -197,8 +198,7 @@ void CBattleTemplates::RegisterBuiltIns() {
       o.AddComponent<CMagicShotObjScript>();
     });
   Register(ASSETPATH::EFFECT_WEAPON, "heal", [](GameObject& o) { BuildEffect(o, false, 1.0f); });
-  RegisterDefault(ASSETPATH::EFFECT_COMMON,
-                  [](GameObject& o) { BuildEffect(o, IsLoopingEffect(o.name()), 1.0f); });
+  RegisterDefault(ASSETPATH::EFFECT_COMMON, [](GameObject& o) { BuildEffect(o, IsLoopingEffect(o.name()), 1.0f); });
   RegisterDefault(ASSETPATH::EFFECT_SKILL, [](GameObject& o) { BuildEffect(o, false, 1.5f); });
   for (const char* key : {"game_hp", "game_mana"}) Register(ASSETPATH::EFFECT_COMMON, key, BuildPotion);
 

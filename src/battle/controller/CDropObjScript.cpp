@@ -46,7 +46,8 @@ void CDropObjScript::OnEnable() {
   aiTarget.Reset();
   vVelocity = {0, 0, 0};
   if (!m_gameController)
-    if (GameObject* o = GameObject::FindWithTag("GameController")) m_gameController = o->GetComponent<CGameController>();
+    if (GameObject* o = GameObject::FindWithTag("GameController"))
+      m_gameController = o->GetComponent<CGameController>();
 }
 
 void CDropObjScript::SetTween(Vec3 basePosition, float fTime, bool isMana) {

@@ -53,7 +53,7 @@ class CDropObjScript : public engine::Component {
   void StartCompleteDrop() { StartRoutine("CompleteDrop"); }
   void ReturnToPool();
 
-  bool m_isSwept = false;     // handed to a hero by the sweep: never collected nor applied
-  bool m_isFlying = false;    // on its way to a hero after a touch
+  bool m_isSwept = false;   // handed to a hero by the sweep: never collected nor applied
+  bool m_isFlying = false;  // on its way to a hero after a touch
   engine::Vec3 m_vLanding{0, 0, 0};
 };

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/figure/Figure.h"
-#include "engine/objects/GameObject.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/GameObject.h"
 #include "engine/objects/Math.h"
 
 class CFigureSkeleton : public engine::Component {

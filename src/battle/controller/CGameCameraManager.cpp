@@ -201,8 +201,9 @@ void CGameCameraManager::CheckResolution() {
 void CGameCameraManager::ApplyViewport() {
   if (!m_objCamera) return;
   if (auto* cam = m_objCamera->GetComponent<engine::render::WorldCamera>()) {
-    engine::render::WorldView& view =
-        (cam->useDisplayView && engine::render::Display::Current()) ? engine::render::Display::Current()->world : cam->view;
+    engine::render::WorldView& view = (cam->useDisplayView && engine::render::Display::Current())
+                                          ? engine::render::Display::Current()->world
+                                          : cam->view;
     view.viewportX = viewport_.x;
     view.viewportY = viewport_.y;
     view.viewportW = viewport_.width;
@@ -214,8 +215,9 @@ void CGameCameraManager::ApplyView() {
   if (!m_objCamera) return;
   auto* cam = m_objCamera->GetComponent<engine::render::WorldCamera>();
   if (!cam) return;
-  engine::render::WorldView& view =
-      (cam->useDisplayView && engine::render::Display::Current()) ? engine::render::Display::Current()->world : cam->view;
+  engine::render::WorldView& view = (cam->useDisplayView && engine::render::Display::Current())
+                                        ? engine::render::Display::Current()->world
+                                        : cam->view;
   // The camera looks along +z, tilted down by its pitch, at the plane where the units stand.
   const Vec3 p = m_objCamera->transform().position();
   const Vec3 angles = m_objCamera->transform().localEulerAngles();

@@ -178,7 +178,7 @@ void CGameController::SetUp() {
   gm.m_gameStatus = GameStatus::READY;
   m_currentStageInfo = gm.m_currentStageInfo;
   if (!m_currentStageInfo) {
-    engine::log::Warning("battle: no stage was handed over; the battle has no waves");
+    engine::log::Warning("battle", "no stage was handed over; the battle has no waves");
     m_currentStageInfo = std::make_shared<StageInfo>();
   }
   const StageInfo& stage = *m_currentStageInfo;
@@ -202,7 +202,8 @@ void CGameController::SetUp() {
       m_gameCameraManager = cam->GetComponent<CGameCameraManager>();
   // 5., 6.
   InitStage();
-  m_vPosition = {engine::Vec3{0, 0, 1}, {-2, 0, -0.5f}, {-4, 0, 2.5f}, {-6, 0, 0.3f}, {-8, 0, 1.7f}, {-9, 0, 3}, {-4, 0, 4}};
+  m_vPosition = {engine::Vec3{0, 0, 1}, {-2, 0, -0.5f}, {-4, 0, 2.5f}, {-6, 0, 0.3f},
+                 {-8, 0, 1.7f},         {-9, 0, 3},     {-4, 0, 4}};
   for (std::size_t i = 0; i < m_vPosition.size(); ++i) {
     const engine::Vec3 p = m_vPosition[i];
     m_vPositionEnemy[i] = {-p.x, p.y, p.z};
@@ -226,12 +227,11 @@ void CGameController::SetUp() {
   // 12.
   if (m_gameUIManager) m_gameUIManager->SetHeroList();
   CSDKManager::Instance().SetTJSenarioStage(stage, StageScenario::START);
-  engine::log::Trace("battle", "scene set up: stage " + std::to_string(stage.nId) + " (" +
-                                   std::string(EnumName(stage.nStageType)) + "), team " +
-                                   std::to_string(m_objMyHeros.size()) + ", wave 1 of " +
-                                   std::to_string(stage.nWaveCount) + " with " + std::to_string(m_nEnemyCount) +
-                                   " enemies, mana " + std::to_string(m_nCurrentMana) + "/" +
-                                   std::to_string(m_nMaxMana));
+  engine::log::Trace("battle",
+                     "scene set up: stage " + std::to_string(stage.nId) + " (" +
+                         std::string(EnumName(stage.nStageType)) + "), team " + std::to_string(m_objMyHeros.size()) +
+                         ", wave 1 of " + std::to_string(stage.nWaveCount) + " with " + std::to_string(m_nEnemyCount) +
+                         " enemies, mana " + std::to_string(m_nCurrentMana) + "/" + std::to_string(m_nMaxMana));
 }
 
 void CGameController::ExitBattle() {
@@ -291,8 +291,8 @@ CAIBaseScript* CGameController::SpawnUnit(UnitType kind, const HeroInfo& hero, b
     default: break;
   }
   if (!key) {
-    engine::log::Warning("battle: hero " + std::to_string(hero.nHeroId) + " of kind " +
-                         std::string(EnumName(kind)) + " has no unit template; left out");
+    engine::log::Warning("battle", "hero " + std::to_string(hero.nHeroId) + " of kind " + std::string(EnumName(kind)) +
+                                       " has no unit template; left out");
     return nullptr;
   }
   CGameSpawnSystem* pool = Pool();

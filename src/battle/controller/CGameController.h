@@ -331,6 +331,6 @@ class CGameController : public engine::Component {
   bool m_isExiting = false;
   bool m_isSetUp = false;
   std::uint64_t m_nThrowFrame = ~std::uint64_t{0};  // the frame of the last potion thrown
-  float m_fThrowTime = 0.5f;                          // its throw time
+  float m_fThrowTime = 0.5f;                        // its throw time
   bool m_isMyCounterRunning = false, m_isEnemyCounterRunning = false;
 };

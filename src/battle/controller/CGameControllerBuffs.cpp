@@ -61,7 +61,8 @@ void CGameController::SetOptionBuff(const HeroInfo& heroInfo, int nOptionId, int
 void CGameController::SetTotalOption() {
   float fMaxMana = 0.0f, fManaTimer = 0.0f;
   auto add = [&](const HeroInfo& h) {
-    for (int option : {h.nOption1, h.nOption2, h.nOption3, h.nOption4}) SetOptionBuff(h, option, h.nLevel, fMaxMana, fManaTimer);
+    for (int option : {h.nOption1, h.nOption2, h.nOption3, h.nOption4})
+      SetOptionBuff(h, option, h.nLevel, fMaxMana, fManaTimer);
   };
   for (const HeroInfo& h : Team()) add(h);
   for (const HeroInfo& h : Helpers()) add(h);
@@ -191,11 +192,11 @@ void CGameController::SetStatBuff(CAIBaseScript& heroScript) {
   if (hs->nSkillId == 0 || hs->nSkillTarget == 0) return;
   const int count = CheckSkillTarget(hs->nSkillTarget, *heroScript.m_heroData, all);
   if (count > 0)
-    heroScript.SetLeaderSkillBuff(&helper, hs->nSkillType, Power(helper), hs->fSubSkillRate, count,
-                                  hs->fSubSkillRate2);
+    heroScript.SetLeaderSkillBuff(&helper, hs->nSkillType, Power(helper), hs->fSubSkillRate, count, hs->fSubSkillRate2);
 }
 
-int CGameController::CheckSkillTarget(int nSkillTarget, const HeroInfo& heroInfo, const std::vector<HeroInfo>& heroList) {
+int CGameController::CheckSkillTarget(int nSkillTarget, const HeroInfo& heroInfo,
+                                      const std::vector<HeroInfo>& heroList) {
   std::array<int, 8> element{}, kind{};
   int beastkin = 0;
   for (const HeroInfo& h : heroList) {
@@ -298,9 +299,13 @@ void CGameController::SetWaveBuffRevival(CAIBaseScript& hero, bool isTeam) {
 
 void CGameController::SetStageStatBuff(CAIBaseScript& heroScript) {
   static const std::map<int, std::vector<int>> kBonus = {
-      {5201, {214}}, {5202, {221}}, {5203, {219}}, {5204, {21}}, {5205, {81}},
-      {5206, {73, 75, 77, 359, 387}}, {5207, {283}}, {5208, {241}}, {5209, {17}},
-      {5210, {181, 13, 73, 75, 77, 359, 387, 239, 225, 241}}, {5211, {380}}, {5212, {527}}, {5213, {508}}};
+      {5201, {214}}, {5202, {221}},
+      {5203, {219}}, {5204, {21}},
+      {5205, {81}},  {5206, {73, 75, 77, 359, 387}},
+      {5207, {283}}, {5208, {241}},
+      {5209, {17}},  {5210, {181, 13, 73, 75, 77, 359, 387, 239, 225, 241}},
+      {5211, {380}}, {5212, {527}},
+      {5213, {508}}};
   if (!m_currentStageInfo) return;
   std::vector<int> list;
   if (const auto it = kBonus.find(m_currentStageInfo->nChapterId); it != kBonus.end()) list = it->second;

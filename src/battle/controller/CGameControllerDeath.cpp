@@ -165,7 +165,8 @@ void CGameController::GetRevivalSpawn(const HeroInfo& heroInfo, engine::Ref<CAIB
                           heroInfo.nUnitType == UnitType::D || heroInfo.nUnitType == UnitType::P;
   // A fresh object each time (the old one stays off, outside the pool).
   if (pooledKind)
-    if (CAIBaseScript* fresh = SpawnUnit(heroInfo.nUnitType, heroInfo, !unit || !unit->m_isTeam)) unit = engine::Ref<CAIBaseScript>(fresh);
+    if (CAIBaseScript* fresh = SpawnUnit(heroInfo.nUnitType, heroInfo, !unit || !unit->m_isTeam))
+      unit = engine::Ref<CAIBaseScript>(fresh);
   if (CAIBaseScript* u = unit.Get()) u->BattleResult = result;
 }
 
@@ -184,7 +185,8 @@ engine::Routine CGameController::Revival(engine::Ref<CAIBaseScript> obj, int nIn
   // 3.
   const PlayerInfo& player = CGameManager::Instance().m_playerInfoData;
   const HeroInfo* record = nullptr;
-  if (static_cast<std::size_t>(nIndex) < player.heroList.size()) record = &player.heroList[static_cast<std::size_t>(nIndex)];
+  if (static_cast<std::size_t>(nIndex) < player.heroList.size())
+    record = &player.heroList[static_cast<std::size_t>(nIndex)];
   else if (!player.friendList.empty()) record = &player.friendList.front();
   if (!record) co_return;
   const HeroInfo hero = *record;

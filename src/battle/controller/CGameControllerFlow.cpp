@@ -3,6 +3,7 @@
 // is final, so only the first of a clear, a loss and an exit takes effect.
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/CGameController.h"
 #include "battle/controller/CStageFloorScript.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/Format.h"
 #include "net/CWWWConnect.h"
 #include "net/services/CSDKManager.h"
-#include <nlohmann/json.hpp>
 
 using engine::GameObject;
 using engine::Vec3;
@@ -278,7 +278,7 @@ engine::Routine CGameController::GameClear() {
   gm.m_isFirstClear = !clearedBefore;
   engine::Time::SetTimeScale(1.0f);
   const UserInfo& u = CUserData::Instance().userInfoData;
-  m_prevRankData = UserRankUpInfo{u.nLevel, u.nExp, u.nCost, u.nMaxStamina, u.nFriendCount,
+  m_prevRankData = UserRankUpInfo{u.nLevel, u.nExp,  u.nCost, u.nMaxStamina,     u.nFriendCount,
                                   u.nCoins, u.nGems, u.nMana, u.nFriendshipPoint};
   co_await WaitGameSeconds(2.0f);
   // 6. The post.
@@ -313,7 +313,7 @@ void CGameController::ShowGameoverPopup() {
   if (m_gameUIManager) m_gameUIManager->OpenGameoverPopup();
 }
 
-void CGameController::PostGameOver() { engine::log::Info("battle: the lost battle is not reported yet"); }
+void CGameController::PostGameOver() { engine::log::Info("battle", "the lost battle is not reported yet"); }
 
 // ---------------------------------------------------------------------------------------------
 // The clear post
@@ -395,7 +395,7 @@ std::string CGameController::ClearCommand() {
 void CGameController::ShowRewardPopup(const std::string& str) {
   const nlohmann::json answer = nlohmann::json::parse(str, nullptr, false);
   if (!answer.is_object()) {
-    engine::log::Warning("battle: the clear answer is no object");
+    engine::log::Warning("battle", "the clear answer is no object");
     return;
   }
   auto readInt = [&answer](const char* key) {

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/controller/CBattleTemplates.h"
 #include "battle/controller/CDropObjScript.h"
 #include "battle/controller/CGameController.h"
 #include "battle/controller/CGameSpawnSystem.h"
-#include "battle/controller/CBattleTemplates.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
@@ -73,7 +73,8 @@ void CGameController::SetDropHP(GameObject* obj) {
   const std::uint64_t frame = engine::Time::frameCount();
   m_fThrowTime = frame == m_nThrowFrame ? m_fThrowTime + engine::Random::Range(0.01f, 0.05f) : 0.5f;
   m_nThrowFrame = frame;
-  if (auto* drop = obj->GetComponent<CDropObjScript>()) drop->SetTween(obj->transform().position(), m_fThrowTime, false);
+  if (auto* drop = obj->GetComponent<CDropObjScript>())
+    drop->SetTween(obj->transform().position(), m_fThrowTime, false);
   m_objDropHPList.emplace_back(obj);
 }
 

@@ -128,8 +128,8 @@ void CGameController::InitStage() {
   } else {
     std::string templ = name;
     if (!templates.Has(ASSETPATH::STAGE, templ)) {
-      engine::log::Warning("battle: no floor '" + (CBattleTemplates::IsSafeName(name) ? name : std::string("?")) +
-                           "'; the plain floor stands in");
+      engine::log::Warning("battle", "no floor '" + (CBattleTemplates::IsSafeName(name) ? name : std::string("?")) +
+                                         "'; the plain floor stands in");
       templ = CBattleTemplates::kPlainVerticalFloor;
     }
     for (int i = 0; i < count; ++i) {

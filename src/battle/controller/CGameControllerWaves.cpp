@@ -51,8 +51,9 @@ Drop ReadDrop(const std::string& text, int tokenCount, int nWave) {
   Drop d;
   if (text.empty() || text[0] == 'N') return d;
   auto fault = [&]() {
-    engine::log::Warning("battle: wave " + std::to_string(nWave + 1) + " drop text '" +
-                         (text.size() > 40 ? text.substr(0, 40) + "..." : text) + "' is malformed; no drop");
+    engine::log::Warning("battle", "wave " + std::to_string(nWave + 1) + " drop text '" +
+                                       (text.size() > 40 ? text.substr(0, 40) + "..." : text) +
+                                       "' is malformed; no drop");
     return Drop{};
   };
   const std::vector<std::string> parts = Split(text);
@@ -89,7 +90,7 @@ std::vector<EnemyHeroInfo> CGameController::BuildEnemyRecords(int nWave, const s
   auto fromToken = [&](const std::string& token, EnemyHeroInfo& e) {
     const std::vector<std::string> parts = Split(token);
     if (parts.size() < 2 || !ReadHeroAndLevel(parts[0], parts[1], true, e.nHeroId, e.nHeroLevel)) {
-      engine::log::Warning("battle: wave " + std::to_string(nWave + 1) + " token '" + token + "' is malformed");
+      engine::log::Warning("battle", "wave " + std::to_string(nWave + 1) + " token '" + token + "' is malformed");
       return false;
     }
     e.isSkill = true;
@@ -99,14 +100,14 @@ std::vector<EnemyHeroInfo> CGameController::BuildEnemyRecords(int nWave, const s
   auto fromPattern = [&](const std::string& token, EnemyHeroInfo& e) {
     const CGameData::TextList* candidates = data.dicStagePatternData.Find(std::to_string(chapter) + "_" + token);
     if (!candidates || candidates->empty()) {
-      engine::log::Warning("battle: no pattern '" + token + "' in chapter " + std::to_string(chapter));
+      engine::log::Warning("battle", "no pattern '" + token + "' in chapter " + std::to_string(chapter));
       return false;
     }
     const std::string& pick =
         (*candidates)[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates->size())))];
     const std::vector<std::string> parts = Split(pick);
     if (parts.size() < 2 || !ReadHeroAndLevel(parts[0], parts[1], false, e.nHeroId, e.nHeroLevel)) {
-      engine::log::Warning("battle: pattern '" + token + "' candidate '" + pick + "' is malformed");
+      engine::log::Warning("battle", "pattern '" + token + "' candidate '" + pick + "' is malformed");
       return false;
     }
     e.isSkill = e.isBoss = token.rfind("BOSS", 0) == 0;
@@ -152,7 +153,7 @@ void CGameController::InitializeEnemyHeros(int nWave) {
   static const std::vector<std::string> kNoTokens;
   const auto& patterns = m_currentStageInfo ? m_currentStageInfo->strPatterns : std::vector<std::vector<std::string>>{};
   const bool hasWave = nWave >= 0 && static_cast<std::size_t>(nWave) < patterns.size();
-  if (!hasWave) engine::log::Warning("battle: the stage has no wave " + std::to_string(nWave + 1));
+  if (!hasWave) engine::log::Warning("battle", "the stage has no wave " + std::to_string(nWave + 1));
   const std::vector<std::string>& tokens = hasWave ? patterns[static_cast<std::size_t>(nWave)] : kNoTokens;
 
   const std::vector<EnemyHeroInfo> records = BuildEnemyRecords(nWave, tokens, drop);

@@ -70,15 +70,16 @@ void CGameSpawnSystem::AllocateObj(const std::string& strKey, ASSETPATH path, st
   }
   // The key names a template; a name that is not plain or has no template gets no pool.
   if (!templates_->Has(path, strKey)) {
-    engine::log::Warning("battle pool: " + std::string(AssetPathName(path)) + " '" +
-                         (CBattleTemplates::IsSafeName(strKey) ? strKey : std::string("(not a plain name)")) +
-                         "' not found");
+    engine::log::Warning("battle pool",
+                         std::string(AssetPathName(path)) + " '" +
+                             (CBattleTemplates::IsSafeName(strKey) ? strKey : std::string("(not a plain name)")) +
+                             "' not found");
     return;
   }
   Entry e;
   e.refill = nCount;
-  e.pool = std::make_unique<CGameObjectPool<Ref<GameObject>>>(
-      nCount, [this, strKey, path] { return Create(strKey, path); });
+  e.pool = std::make_unique<CGameObjectPool<Ref<GameObject>>>(nCount,
+                                                              [this, strKey, path] { return Create(strKey, path); });
   m_objFreePools.Add(strKey, std::move(e));
 }
 
@@ -91,8 +92,10 @@ GameObject* CGameSpawnSystem::GetObject(const std::string& strKey) {
   Entry* e = m_objFreePools.Find(strKey);
   if (!e) {
     if (missingLogged_.insert(CBattleTemplates::IsSafeName(strKey) ? strKey : std::string()).second)
-      engine::log::Warning("battle pool: no pool '" +
-                           (CBattleTemplates::IsSafeName(strKey) ? strKey : std::string("(not a plain name)")) + "'");
+      engine::log::Warning("battle pool",
+                           "no pool '" +
+                               (CBattleTemplates::IsSafeName(strKey) ? strKey : std::string("(not a plain name)")) +
+                               "'");
     return nullptr;
   }
   // An empty pool that refills nothing is never popped; a dry pool refills once per call.

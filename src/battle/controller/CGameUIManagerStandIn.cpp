@@ -56,14 +56,15 @@ engine::Routine CGameUIManagerStandIn::CO_HideBanner(int nBanner) {
   // The start banner stays through the intro, until the fight begins; the others 2 s.
   if (m_strBanner == kStartBanner)
     co_await engine::WaitUntil([] { return CGameManager::Instance().m_gameStatus != GameStatus::READY; });
-  else
-    co_await engine::WaitSeconds(2.0f);
+  else co_await engine::WaitSeconds(2.0f);
   if (nBanner != m_nBanner) co_return;
   m_strBanner.clear();
   if (i_labelBanner) i_labelBanner->SetText("");
 }
 
-void CGameUIManagerStandIn::ShowDropTessar(GameObject* obj) { StartRoutine(CO_DropFlight(engine::Ref<GameObject>(obj))); }
+void CGameUIManagerStandIn::ShowDropTessar(GameObject* obj) {
+  StartRoutine(CO_DropFlight(engine::Ref<GameObject>(obj)));
+}
 
 engine::Routine CGameUIManagerStandIn::CO_DropFlight(engine::Ref<GameObject> token) {
   co_await engine::WaitSeconds(0.5f);

@@ -11,14 +11,15 @@ void CStageFloorScript::CollectRenderers() {
   m_renderers.clear();
   for (engine::render::Renderer* r : gameObject().GetComponentsInChildren<engine::render::Renderer>(true))
     m_renderers.emplace_back(r);
-  referencedTerrain = engine::Ref<engine::render::Terrain>(gameObject().GetComponentInChildren<engine::render::Terrain>(true));
+  referencedTerrain = engine::Ref<engine::render::Terrain>(
+      gameObject().GetComponentInChildren<engine::render::Terrain>(true));
 }
 
 void CStageFloorScript::SetStage(const std::string& str, float fPadding) {
   const CBattleTemplates& templates = CBattleTemplates::Shared();
   std::string name = str;
   if (!templates.Has(ASSETPATH::STAGE, name)) {
-    engine::log::Warning("stage floor: no floor art '" + str + "', using " + kFallbackArt);
+    engine::log::Warning("stage floor", "no floor art '" + str + "', using " + kFallbackArt);
     name = kFallbackArt;
   }
   if (GameObject* old = art_.Get()) GameObject::Destroy(old);

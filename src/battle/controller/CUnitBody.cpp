@@ -21,14 +21,15 @@ std::shared_ptr<const engine::figure::SkeletonData> LoadNamed(const std::string&
 std::shared_ptr<const engine::figure::SkeletonData> LoadFigure(const HeroInfo& hero, bool isEnemy) {
   if (!isEnemy) return tavrik::CommonExtensionGame::LoadHeroSkeletonData(hero.nHeroId);
   const std::string name = CUtils::GetHeroSkeletonId(hero, true);
-  const auto asset = CAssetBundleManager::Instance().Load(name, engine::assets::AssetKind::Figure, ASSETPATH::HERO_ASSET);
+  const auto asset = CAssetBundleManager::Instance().Load(name, engine::assets::AssetKind::Figure,
+                                                          ASSETPATH::HERO_ASSET);
   if (!asset) {
-    engine::log::Warning("battle unit: no figure asset '" + name + "'");
+    engine::log::Warning("battle unit", "no figure asset '" + name + "'");
     return nullptr;
   }
   std::string error;
   auto data = engine::figure::SkeletonData::Parse(asset->bytes, &error);
-  if (!data) engine::log::Warning("battle unit: figure asset '" + name + "' is unreadable: " + error);
+  if (!data) engine::log::Warning("battle unit", "figure asset '" + name + "' is unreadable: " + error);
   return data;
 }
 

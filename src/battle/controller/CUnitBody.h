@@ -22,7 +22,7 @@ class CUnitBody : public engine::Component {
   void SetFigure(engine::figure::Figure* figure);
 
  private:
-  engine::figure::Figure* figure_ = nullptr;  // on a child object of the unit
-  std::unique_ptr<CUnitFigure> port_;         // made once with the figure
+  engine::figure::Figure* figure_ = nullptr;                 // on a child object of the unit
+  std::unique_ptr<CUnitFigure> port_;                        // made once with the figure
   std::shared_ptr<const engine::figure::SkeletonData> own_;  // the current hero's data
 };

@@ -45,4 +45,6 @@ void BuildGameScene() {
   ui->AddComponent<CGameUIManagerStandIn>();
 }
 
-void RegisterGameScene(engine::SceneManager& scenes) { scenes.Register(kGameSceneName, [] { BuildGameScene(); }); }
+void RegisterGameScene(engine::SceneManager& scenes) {
+  scenes.Register(kGameSceneName, [] { BuildGameScene(); });
+}

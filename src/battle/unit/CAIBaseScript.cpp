@@ -120,19 +120,19 @@ void CAIBaseScript::StopState() {
   // Made into numbers once: a state change compares numbers over this unit's routines only.
   using engine::RoutineName;
   static const RoutineName kStates[] = {
-      RoutineName("InitState"),        RoutineName("ReadyState"),       RoutineName("IdleState"),
-      RoutineName("MoveState"),        RoutineName("AttackState"),      RoutineName("AfterAttackState"),
-      RoutineName("SkillAttackState"), RoutineName("PPreDamageState"),  RoutineName("PreDamageState"),
-      RoutineName("DamageState"),      RoutineName("KnockbackState"),   RoutineName("CycloneState"),
+      RoutineName("InitState"),        RoutineName("ReadyState"),      RoutineName("IdleState"),
+      RoutineName("MoveState"),        RoutineName("AttackState"),     RoutineName("AfterAttackState"),
+      RoutineName("SkillAttackState"), RoutineName("PPreDamageState"), RoutineName("PreDamageState"),
+      RoutineName("DamageState"),      RoutineName("KnockbackState"),  RoutineName("CycloneState"),
       RoutineName("DieState"),         RoutineName("VictoryState")};
   static constexpr std::string_view kBumpText = "BumpState", kLoseText = "LoseState";
   static const RoutineName kBump(kBumpText), kLose(kLoseText);
   // The two states the list leaves out still run their routine once started by us.
-  static const RoutineName kWithBump[] = {kStates[0], kStates[1], kStates[2],  kStates[3],  kStates[4],
-                                          kStates[5], kStates[6], kStates[7],  kStates[8],  kStates[9],
+  static const RoutineName kWithBump[] = {kStates[0],  kStates[1],  kStates[2],  kStates[3],  kStates[4],
+                                          kStates[5],  kStates[6],  kStates[7],  kStates[8],  kStates[9],
                                           kStates[10], kStates[11], kStates[12], kStates[13], kBump};
-  static const RoutineName kWithLose[] = {kStates[0], kStates[1], kStates[2],  kStates[3],  kStates[4],
-                                          kStates[5], kStates[6], kStates[7],  kStates[8],  kStates[9],
+  static const RoutineName kWithLose[] = {kStates[0],  kStates[1],  kStates[2],  kStates[3],  kStates[4],
+                                          kStates[5],  kStates[6],  kStates[7],  kStates[8],  kStates[9],
                                           kStates[10], kStates[11], kStates[12], kStates[13], kLose};
   const std::string_view current = stateRoutineName_;
   if (current == kBumpText) {
@@ -155,8 +155,10 @@ void CAIBaseScript::FixedUpdate() { PhysicsStep(); }
 
 void CAIBaseScript::RegisterTrigger() {
   if (!i_objCharacter || figureHandler_) return;
-  figureHandler_ = i_objCharacter->AddEventHandler(
-      [this](const std::string& state, int track, const std::string& event) { UserTrigger(state, track, event); });
+  figureHandler_ = i_objCharacter->AddEventHandler([this](const std::string& state, int track,
+                                                          const std::string& event) {
+    UserTrigger(state, track, event);
+  });
 }
 
 void CAIBaseScript::OnEnable() {
@@ -854,7 +856,8 @@ void CAIBaseScript::ChangeAttackSpeed(float factor, bool bSet) {
   }
   const float recordSpeed = m_heroData ? m_heroData->fAttackSpeed : m_heroStat.fAttackSpeed;
   const float speed = std::max(m_heroStat.fAttackSpeed, recordSpeed / 3.5f);
-  const float length =
-      i_objCharacter ? i_objCharacter->AnimationLength(CUtils::GetHeroDefaultAttackAni(m_heroStat.nUnitType)) : 0.0f;
+  const float length = i_objCharacter
+                           ? i_objCharacter->AnimationLength(CUtils::GetHeroDefaultAttackAni(m_heroStat.nUnitType))
+                           : 0.0f;
   m_fAttackTimeScale = (length > 0.0f && speed > 0.0f) ? length / speed : 1.0f;
 }

@@ -49,8 +49,7 @@ bool CAIBaseScript::IsProtected(AttackType type, bool isShowText) {
   if (type != AttackType::KNOCKBACK && type != AttackType::CYCLONE &&
       m_fProtectedAttackType[Index(AttackType::ALL)] > roll())
     result = true;
-  else if (m_fProtectedAttackType[static_cast<std::size_t>(i)] > roll())
-    result = true;
+  else if (m_fProtectedAttackType[static_cast<std::size_t>(i)] > roll()) result = true;
   else if (static_cast<float>(m_nLife) <= 0.5f * static_cast<float>(std::max(1, m_heroStat.nHP)) &&
            m_fHalfHPProtectAll > 0.0f)
     result = true;
@@ -264,9 +263,9 @@ Routine CAIBaseScript::SetWeakStatusRoutine() {
 }
 
 void CAIBaseScript::InitStatus() {
-  for (float* t : {&m_fStunTime, &m_fGlacialTime, &m_fSlowTime, &m_fDiseaseTime, &m_fStoneTime, &m_fCharmTime,
-                   &m_fPoisonTime, &m_fSilenceTime, &m_fCycloneTime, &m_fSheepTime, &m_fRefluxTime,
-                   &m_fOverCostManaTime, &m_fBleedingTime})
+  for (float* t :
+       {&m_fStunTime, &m_fGlacialTime, &m_fSlowTime, &m_fDiseaseTime, &m_fStoneTime, &m_fCharmTime, &m_fPoisonTime,
+        &m_fSilenceTime, &m_fCycloneTime, &m_fSheepTime, &m_fRefluxTime, &m_fOverCostManaTime, &m_fBleedingTime})
     *t = 0.0f;
   if (m_heroData) m_heroStat.nProperty = m_heroData->nProperty;
 }
@@ -288,9 +287,8 @@ void CAIBaseScript::StopAllBuff() {
 
 bool CAIBaseScript::GetHeroStatus() const {
   return m_fStunTime > 0 || m_fGlacialTime > 0 || m_fSlowTime > 0 || m_fStoneTime > 0 || m_fCharmTime > 0 ||
-         m_fSilenceTime > 0 || m_fSheepTime > 0 || m_fMonkeyTime > 0 || m_fRefluxTime > 0 ||
-         m_fOverCostManaTime > 0 || m_fDiseaseTime > 0 || m_fPoisonTime > 0 || m_fBleedingTime > 0 ||
-         m_fCycloneTime > 0;
+         m_fSilenceTime > 0 || m_fSheepTime > 0 || m_fMonkeyTime > 0 || m_fRefluxTime > 0 || m_fOverCostManaTime > 0 ||
+         m_fDiseaseTime > 0 || m_fPoisonTime > 0 || m_fBleedingTime > 0 || m_fCycloneTime > 0;
 }
 
 bool CAIBaseScript::GetHeroBuff() const { return m_fSuperManTime > 0 || m_nHPShield >= 1 || m_nBuffCount > 0; }

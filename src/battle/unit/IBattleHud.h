@@ -23,8 +23,8 @@ class IHUDText {
  public:
   virtual ~IHUDText() = default;
   virtual void SetAlpha(float fAlpha) = 0;
-  virtual void AddText(const std::string& text, float r, float g, float b, float a, float fStayDuration,
-                       int nFontSize, bool isGradient) = 0;
+  virtual void AddText(const std::string& text, float r, float g, float b, float a, float fStayDuration, int nFontSize,
+                       bool isGradient) = 0;
 };
 
 class IBattleHud {

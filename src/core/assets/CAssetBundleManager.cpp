@@ -35,7 +35,7 @@ void CAssetBundleManager::Awake() {
   http_ = std::make_unique<engine::http::HttpClient>(makeTransport ? makeTransport() : nullptr);
   if (engine::Engine* e = engine::Engine::Current()) http_->AttachTo(*e);
   cache_ = std::make_unique<engine::assets::BundleCache>(CacheFolder(), kCacheLimit);
-  if (auto st = cache_->Open(); !st) engine::log::Error("bundle cache: " + st.error());
+  if (auto st = cache_->Open(); !st) engine::log::Error("bundle cache", st.error());
   downloader_ = std::make_unique<engine::assets::BundleDownloader>(*http_, *cache_);
   // Once per installation (or after the stored settings were wiped) the cache starts clean.
   auto& settings = engine::StoredSettings::Current();
@@ -51,7 +51,8 @@ void CAssetBundleManager::OnDestroy() {
 }
 
 bool CAssetBundleManager::IsSafeBundleName(std::string_view name) {
-  if (name.empty() || name.size() > 255 || name.front() == '/' || name.find("..") != std::string_view::npos) return false;
+  if (name.empty() || name.size() > 255 || name.front() == '/' || name.find("..") != std::string_view::npos)
+    return false;
   for (char ch : name) {
     const auto c = static_cast<unsigned char>(ch);
     if (c < 0x20 || c == 0x7f || ch == '/' || ch == '\\' || ch == '?' || ch == '#' || ch == '%') return false;
@@ -98,12 +99,12 @@ engine::Routine CAssetBundleManager::CO_DownloadCache(std::string file, int vers
   // The cache opens in Awake (in memory when its folder cannot be used); one that did not open
   // at all fails the download rather than leave the receiver waiting.
   if (!cache_->ready()) {
-    engine::log::Error("bundle download failed: " + file + ": the bundle cache is not open");
+    engine::log::Error("bundle download failed", file + ": the bundle cache is not open");
     Report("FailDownloadAsset");
     co_return;
   }
   if (!IsSafeBundleName(file)) {
-    engine::log::Error("bundle name refused: not a plain file name");
+    engine::log::Error("bundle name refused", "not a plain file name");
     Report("FailDownloadAsset");
     co_return;
   }
@@ -119,7 +120,7 @@ engine::Routine CAssetBundleManager::CO_DownloadCache(std::string file, int vers
     CAssetBundleManager* me = self.Get();
     if (!me) return;
     if (!result) {
-      engine::log::Error("bundle download failed: " + file + ": " + result.error());
+      engine::log::Error("bundle download failed", file + ": " + result.error());
       me->Report("FailDownloadAsset");
       return;
     }
@@ -130,7 +131,7 @@ engine::Routine CAssetBundleManager::CO_DownloadCache(std::string file, int vers
 
 engine::Routine CAssetBundleManager::CO_Download(std::string file) {
   if (!IsSafeBundleName(file)) {
-    engine::log::Error("bundle name refused: not a plain file name");
+    engine::log::Error("bundle name refused", "not a plain file name");
     Report("RetryDownloadAsset");
     co_return;
   }
@@ -153,7 +154,7 @@ engine::Routine CAssetBundleManager::CO_Download(std::string file) {
 float CAssetBundleManager::GetPercent() const { return downloader_ ? downloader_->Progress() : 0.0f; }
 
 std::optional<LoadedAsset> CAssetBundleManager::Load(std::string filename, engine::assets::AssetKind type,
-                                                      ASSETPATH path) const {
+                                                     ASSETPATH path) const {
   if (const auto slash = filename.rfind('/'); slash != std::string::npos) filename.erase(0, slash + 1);
   for (const engine::assets::Bundle& b : m_assetBundleList)
     if (auto bytes = b.Find(filename, type)) return LoadedAsset{type, std::string(*bytes), true};

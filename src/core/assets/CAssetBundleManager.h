@@ -13,10 +13,10 @@
 
 #include "core/assets/ASSETPATH.h"
 #include "core/base/CSingletonGameObj.h"
+#include "engine/assets/BuiltinResources.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/assets/BundleDownloader.h"
-#include "engine/assets/BuiltinResources.h"
 #include "engine/http/HttpClient.h"
 
 // One asset found by a lookup: its kind and bytes.

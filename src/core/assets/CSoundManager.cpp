@@ -46,7 +46,8 @@ std::string CSoundManager::LoadClip(const std::string& name, ASSETPATH kind) {
   if (const auto& load = CoreHooks::Current().loadClip) return load(name, kind) ? name : std::string();
   auto asset = CAssetBundleManager::Instance().Load(name, KindOf(kind), kind);
   if (!asset) return {};
-  if (Audio* a = Audio::Current()) a->RegisterClip(name, std::vector<unsigned char>(asset->bytes.begin(), asset->bytes.end()));
+  if (Audio* a = Audio::Current())
+    a->RegisterClip(name, std::vector<unsigned char>(asset->bytes.begin(), asset->bytes.end()));
   return name;
 }
 

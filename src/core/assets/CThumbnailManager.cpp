@@ -33,9 +33,8 @@ const char* CThumbnailManager::Use(Slot s) {
     if (const auto& load = CoreHooks::Current().loadAtlas) {
       m_loaded[s] = load(name);
     } else {
-      m_loaded[s] = CAssetBundleManager::Instance()
-                        .Load(name, engine::assets::AssetKind::Atlas, ASSETPATH::ATLAS)
-                        .has_value();
+      m_loaded[s] =
+          CAssetBundleManager::Instance().Load(name, engine::assets::AssetKind::Atlas, ASSETPATH::ATLAS).has_value();
     }
   }
   return name;

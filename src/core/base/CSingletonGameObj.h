@@ -11,8 +11,8 @@ template <class T>
 class CSingletonGameObj : public engine::Component {
  public:
   static const engine::ClassInfo& StaticClass() {
-    static const engine::ClassInfo info =
-        engine::ClassInfo::Make<CSingletonGameObj>("CSingletonGameObj", &engine::Component::StaticClass());
+    static const engine::ClassInfo info = engine::ClassInfo::Make<CSingletonGameObj>("CSingletonGameObj",
+                                                                                     &engine::Component::StaticClass());
     return info;
   }
   const engine::ClassInfo& GetClass() const override { return StaticClass(); }

@@ -354,7 +354,8 @@ void CommonExtension::SetAllChildrenSpriteColor(engine::GameObject* object, engi
 
 void CommonExtension::SetGrayAllChildren(engine::ui::Sprite* sprite, bool grey) {
   if (!sprite) return;
-  for (engine::ui::Sprite* s : sprite->gameObject().GetComponentsInChildren<engine::ui::Sprite>(false)) s->SetGrey(grey);
+  for (engine::ui::Sprite* s : sprite->gameObject().GetComponentsInChildren<engine::ui::Sprite>(false))
+    s->SetGrey(grey);
 }
 
 void CommonExtension::SetThumbEtc(engine::ui::Sprite* sprite, const std::string& spriteName) {

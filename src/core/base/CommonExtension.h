@@ -66,7 +66,11 @@ std::string ToText(const E& e) {
   else if constexpr (std::is_arithmetic_v<E>) return engine::ui::Format("{0}", e);
   else if constexpr (std::is_enum_v<E>) return engine::ui::Format("{0}", static_cast<std::int64_t>(e));
   else if constexpr (std::is_pointer_v<E>) return e ? ToText(*e) : std::string();
-  else if constexpr (requires { e.has_value(); *e; }) return e.has_value() ? ToText(*e) : std::string();
+  else if constexpr (requires {
+                       e.has_value();
+                       *e;
+                     })
+    return e.has_value() ? ToText(*e) : std::string();
   else if constexpr (requires { e.get(); }) return e ? ToText(*e) : std::string();
   else return engine::ui::Format("{0}", e);
 }

@@ -37,7 +37,7 @@ struct CoreHooks {
   // The common popup's benefits board, installed by the events screens.
   struct BenefitBoard {
     std::function<void(engine::GameObject& panel)> show;  // fills the board's panel as it opens
-    std::function<int()> state;                          // 1 while the board itself is open
+    std::function<int()> state;                           // 1 while the board itself is open
   } benefitBoard;
 
   // --- Sound ---

@@ -19,7 +19,7 @@ class Fader : public engine::Component {
   std::string fadeScene;     // the scene to load
   float alpha = 0.0f;        // current cover opacity
   engine::Color fadeColor = engine::Color::Black();
-  bool isFadeIn = false;     // the target scene has loaded
+  bool isFadeIn = false;  // the target scene has loaded
 
  protected:
   void OnEnable() override;

@@ -6,5 +6,6 @@
 
 void RegisterCorePopupMenus() {
   PopupUI::RegisterMenu(PopupUI::PopupMenu::HELP, PopupUI::PageBuilder<HelpDetail>(PopupUI::PopupMenu::HELP));
-  PopupUI::RegisterMenu(PopupUI::PopupMenu::GAME_TIP, PopupUI::PageBuilder<GameTipDetail>(PopupUI::PopupMenu::GAME_TIP));
+  PopupUI::RegisterMenu(PopupUI::PopupMenu::GAME_TIP,
+                        PopupUI::PageBuilder<GameTipDetail>(PopupUI::PopupMenu::GAME_TIP));
 }

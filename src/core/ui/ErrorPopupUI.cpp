@@ -49,17 +49,20 @@ void ErrorPopupUI::Awake() {
                       [this] { OnPressCancel(); });
 
   i_objMiniShopPopup = &layerui::MakeSprite("MiniShopPopup", zoom, {0, 0, 0}, 620, 700, "minishop_frame",
-                                            Color::FromBytes(0x22, 0x3a, 0x45), 10)->gameObject();
+                                            Color::FromBytes(0x22, 0x3a, 0x45), 10)
+                            ->gameObject();
   layerui::MakeButton("Close", i_objMiniShopPopup, {0, -300, 0}, 240, 80, Localization::Get("BASIC_CLOSE"),
                       [this] { OnPressClose(); });
   i_objReviewPopup = &layerui::MakeSprite("ReviewPopup", zoom, {0, 0, 0}, 600, 420, "review_frame",
-                                          Color::FromBytes(0x22, 0x45, 0x2a), 10)->gameObject();
+                                          Color::FromBytes(0x22, 0x45, 0x2a), 10)
+                          ->gameObject();
   layerui::MakeButton("Ok", i_objReviewPopup, {-135, -140, 0}, 240, 80, Localization::Get("BASIC_OK"),
                       [this] { OnPressOk(); });
   layerui::MakeButton("Cancel", i_objReviewPopup, {135, -140, 0}, 240, 80, Localization::Get("BASIC_CANCEL"),
                       [this] { OnPressCancel(); });
   i_objPicPopup = &layerui::MakeSprite("PicPopup", zoom, {0, 0, 0}, 620, 760, "pic_frame",
-                                       Color::FromBytes(0x30, 0x30, 0x30), 10)->gameObject();
+                                       Color::FromBytes(0x30, 0x30, 0x30), 10)
+                       ->gameObject();
   i_labelPicTitle = layerui::MakeLabel("Title", i_objPicPopup, {0, 330, 0}, 560, 60, 34, 12);
   i_labelPicDesc = layerui::MakeLabel("Desc", i_objPicPopup, {0, -220, 0}, 560, 120, 28, 12);
   GameObject* pic = GameObject::Create("Picture", i_objPicPopup);
@@ -103,8 +106,8 @@ void ErrorPopupUI::FillBasic(const std::string& title, const std::string& desc, 
 }
 
 void ErrorPopupUI::Show(const std::string& strTItle, const std::string& strDesc, int nButtonCount,
-                        GameObject* objReceiver, const std::string& strOkFunction,
-                        const std::string& strCancelFunction, const Value& objParameter) {
+                        GameObject* objReceiver, const std::string& strOkFunction, const std::string& strCancelFunction,
+                        const Value& objParameter) {
   if (!Opening()) return;
   StoreAnswer(objReceiver, strOkFunction, strCancelFunction, objParameter);
   FillBasic(strTItle, strDesc, nButtonCount);
@@ -183,9 +186,13 @@ void ErrorPopupUI::Hide() {
   }
 }
 
-void ErrorPopupUI::OnPressOk() { PressOk([this] { Hide(); }); }
+void ErrorPopupUI::OnPressOk() {
+  PressOk([this] { Hide(); });
+}
 
-void ErrorPopupUI::OnPressCancel() { PressCancel([this] { Hide(); }); }
+void ErrorPopupUI::OnPressCancel() {
+  PressCancel([this] { Hide(); });
+}
 
 void ErrorPopupUI::OnPressClose() {
   if (i_objButtonType2->activeSelf() && i_objBasicPopup->activeSelf()) OnPressCancel();

@@ -10,14 +10,14 @@ using namespace engine::ui;
 
 namespace {
 constexpr int kTextWidth = 560;
-constexpr int kTitleRoom = 110;  // background above the text: the title bar
+constexpr int kTitleRoom = 110;   // background above the text: the title bar
 constexpr int kBottomRoom = 110;  // background below the text: the close button
 }  // namespace
 
 void HelpDetail::Awake() {
   GameObject& page = gameObject();
-  i_spriteBG = layerui::MakeSprite("BG", &page, {0, 0, 0}, 620, 400, "popup_frame",
-                                   Color::FromBytes(0x2b, 0x2f, 0x45), 10);
+  i_spriteBG = layerui::MakeSprite("BG", &page, {0, 0, 0}, 620, 400, "popup_frame", Color::FromBytes(0x2b, 0x2f, 0x45),
+                                   10);
   i_labelTitle = layerui::MakeLabel("Title", &page, {0, 0, 0}, kTextWidth, 50, kTitleFont, 12,
                                     Color::FromBytes(0xff, 0xd8, 0x60));
   i_labelTitle->SetOverflow(Overflow::ClampContent);

@@ -16,8 +16,8 @@ namespace layerui {
 engine::ui::UICamera* MakeCamera(engine::GameObject* layer, float depth);
 engine::ui::Sprite* MakeSprite(const char* name, engine::GameObject* parent, engine::Vec3 pos, int w, int h,
                                const char* sprite, engine::Color color, int depth);
-engine::ui::Label* MakeLabel(const char* name, engine::GameObject* parent, engine::Vec3 pos, int w, int h,
-                             int fontSize, int depth, engine::Color color = engine::Color::White());
+engine::ui::Label* MakeLabel(const char* name, engine::GameObject* parent, engine::Vec3 pos, int w, int h, int fontSize,
+                             int depth, engine::Color color = engine::Color::White());
 // A sliced sprite with a button and a centred caption; the caption label is returned too.
 engine::ui::Button* MakeButton(const char* name, engine::GameObject* parent, engine::Vec3 pos, int w, int h,
                                const std::string& caption, std::function<void()> onClick,

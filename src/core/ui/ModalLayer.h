@@ -58,8 +58,8 @@ template <class T>
 class ModalLayer : public engine::Component {
  public:
   static const engine::ClassInfo& StaticClass() {
-    static const engine::ClassInfo info =
-        engine::ClassInfo::Make<ModalLayer>("ModalLayer", &engine::Component::StaticClass());
+    static const engine::ClassInfo info = engine::ClassInfo::Make<ModalLayer>("ModalLayer",
+                                                                              &engine::Component::StaticClass());
     return info;
   }
   const engine::ClassInfo& GetClass() const override { return StaticClass(); }
@@ -85,9 +85,7 @@ class ModalLayer : public engine::Component {
     auto* cam = m_rootCamera.Get();
     return m_instance && cam && cam->gameObject().activeSelf();
   }
-  static bool IsCollisionEnabled() {
-    return m_instance && ModalLayerRules::IsCollisionEnabled(m_rootCamera.Get());
-  }
+  static bool IsCollisionEnabled() { return m_instance && ModalLayerRules::IsCollisionEnabled(m_rootCamera.Get()); }
   void EnableCollision(bool enable) { ModalLayerRules::EnableUiCollision(m_rootCamera.Get(), m_cameraList, enable); }
   const LayerCameraList& cameraList() const { return m_cameraList; }
 

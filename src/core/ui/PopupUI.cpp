@@ -39,16 +39,57 @@ bool PopupUI::IsMenuRegistered(PopupMenu menu) {
 std::string PopupUI::MenuPath(PopupMenu menu) { return std::string("UI/PopupMenu/") + MenuName(menu); }
 
 const char* PopupUI::MenuName(PopupMenu menu) {
-  static constexpr const char* names[] = {
-      "BASIC", "FRIEND_REQUEST", "GAME_TIP", "HERO_SELL", "HERO_SELL_RESULT", "REVENGE", "SKILL_CHANGE",
-      "GUILD_CREATE", "GUILD_QUEST_INFO", "GUILD_QUEST_JOIN_MEMBER", "COUPON", "REWARD", "HELP", "QA",
-      "PIC_TUTORIAL", "SORT", "LANGUAGE", "EVENT_REWARD", "EVENT_REWARD2", "EVENT_REWARD3", "NICKNAME_EDIT",
-      "GIFT_RECOMMEND", "VICTORY_LEVEL_UP", "FORUM_WRITE_POPUP", "EVOLUTION", "HERO_PIECE_INFO",
-      "FRIEND_RECOMMEND", "SMISSION", "FESTIVAL_REWARD", "PURCHASE_REWARD", "LEVELUP_REWARD",
-      "CHOICE_TESSAR_BOX", "REWARD_INFO", "CONFIRM_SELL_HERO", "RAID_PRICE_SELECT", "RAID_REWARD",
-      "FORUM_GRADE_POPUP", "PRICE_CHECK", "TUTORIAL_POPUP", "ACCOUNT_LINK", "ACCOUNT_CHANGE",
-      "CHAMPION_ARENA_INFO", "FRIEND_MESSAGE", "EVENT_INFO", "GDPR", "STAGE_AUTO", "BONUS_BENEFIT",
-      "TRAINING_SELECT", "FIRST_GEM", "FAQ", "NONE"};
+  static constexpr const char* names[] = {"BASIC",
+                                          "FRIEND_REQUEST",
+                                          "GAME_TIP",
+                                          "HERO_SELL",
+                                          "HERO_SELL_RESULT",
+                                          "REVENGE",
+                                          "SKILL_CHANGE",
+                                          "GUILD_CREATE",
+                                          "GUILD_QUEST_INFO",
+                                          "GUILD_QUEST_JOIN_MEMBER",
+                                          "COUPON",
+                                          "REWARD",
+                                          "HELP",
+                                          "QA",
+                                          "PIC_TUTORIAL",
+                                          "SORT",
+                                          "LANGUAGE",
+                                          "EVENT_REWARD",
+                                          "EVENT_REWARD2",
+                                          "EVENT_REWARD3",
+                                          "NICKNAME_EDIT",
+                                          "GIFT_RECOMMEND",
+                                          "VICTORY_LEVEL_UP",
+                                          "FORUM_WRITE_POPUP",
+                                          "EVOLUTION",
+                                          "HERO_PIECE_INFO",
+                                          "FRIEND_RECOMMEND",
+                                          "SMISSION",
+                                          "FESTIVAL_REWARD",
+                                          "PURCHASE_REWARD",
+                                          "LEVELUP_REWARD",
+                                          "CHOICE_TESSAR_BOX",
+                                          "REWARD_INFO",
+                                          "CONFIRM_SELL_HERO",
+                                          "RAID_PRICE_SELECT",
+                                          "RAID_REWARD",
+                                          "FORUM_GRADE_POPUP",
+                                          "PRICE_CHECK",
+                                          "TUTORIAL_POPUP",
+                                          "ACCOUNT_LINK",
+                                          "ACCOUNT_CHANGE",
+                                          "CHAMPION_ARENA_INFO",
+                                          "FRIEND_MESSAGE",
+                                          "EVENT_INFO",
+                                          "GDPR",
+                                          "STAGE_AUTO",
+                                          "BONUS_BENEFIT",
+                                          "TRAINING_SELECT",
+                                          "FIRST_GEM",
+                                          "FAQ",
+                                          "NONE"};
   const int i = static_cast<int>(menu);
   return i >= 0 && i <= 50 ? names[i] : "NONE";
 }
@@ -87,10 +128,10 @@ void PopupUI::Awake() {
   layerui::MakeButton("Cancel", i_objButtonType2, {135, -140, 0}, 240, 80, Localization::Get("BASIC_CANCEL"),
                       [this] { OnPressCancel(); });
   i_objButtonTypeCustom = GameObject::Create("ButtonTypeCustom", i_objBasicPopup);
-  layerui::MakeButton("Ok", i_objButtonTypeCustom, {-135, -140, 0}, 240, 80, "", [this] { OnPressOk(); },
-                      &i_labelOk);
-  layerui::MakeButton("Cancel", i_objButtonTypeCustom, {135, -140, 0}, 240, 80, "", [this] { OnPressCancel(); },
-                      &i_labelCancel);
+  layerui::MakeButton(
+      "Ok", i_objButtonTypeCustom, {-135, -140, 0}, 240, 80, "", [this] { OnPressOk(); }, &i_labelOk);
+  layerui::MakeButton(
+      "Cancel", i_objButtonTypeCustom, {135, -140, 0}, 240, 80, "", [this] { OnPressCancel(); }, &i_labelCancel);
   Button* back = layerui::MakeButton("BackToBenefits", zoom, {-250, 250, 0}, 160, 64, "<",
                                      [this] { OnClickBackBonusBenefit(); });
   bonusBenefitBackButtonObject = &back->gameObject();
@@ -135,9 +176,8 @@ void PopupUI::Show(const std::string& strTItle, const std::string& strDesc, int 
 }
 
 void PopupUI::ShowTextPopup(const std::string& strTItle, const std::string& strDesc, const std::string& strOkText,
-                            const std::string& strCancelText, GameObject* objReceiver,
-                            const std::string& strOkFunction, const std::string& strCancelFunction,
-                            const Value& objParameter) {
+                            const std::string& strCancelText, GameObject* objReceiver, const std::string& strOkFunction,
+                            const std::string& strCancelFunction, const Value& objParameter) {
   if (IsVisible()) return;
   Opening();
   i_objBasicPopup->SetActive(true);
@@ -180,11 +220,17 @@ void PopupUI::RemoveWillHide(int id) {
   std::erase_if(m_willHide, [id](const auto& e) { return e.first == id; });
 }
 
-void PopupUI::Answer(const std::string& method) { PopupAnswer::Answer(method, [this] { Hide(); }); }
+void PopupUI::Answer(const std::string& method) {
+  PopupAnswer::Answer(method, [this] { Hide(); });
+}
 
-void PopupUI::OnPressOk() { PressOk([this] { Hide(); }); }
+void PopupUI::OnPressOk() {
+  PressOk([this] { Hide(); });
+}
 
-void PopupUI::OnPressCancel() { PressCancel([this] { Hide(); }); }
+void PopupUI::OnPressCancel() {
+  PressCancel([this] { Hide(); });
+}
 
 void PopupUI::OnFinish() { Answer(m_strOkFunction); }
 
@@ -264,29 +310,26 @@ void PopupUI::ShowRewardPopup(const std::vector<std::string>& listDrops, GameObj
 }
 
 void PopupUI::ShowNicknameEditPopup(GameObject* objReceiver, const std::string& strOkFunction) {
-  if (auto* panel =
-          RequestPanel<popupmenu::INicknameEditPanel>(PopupMenu::NICKNAME_EDIT, {objReceiver, strOkFunction}))
+  if (auto* panel = RequestPanel<popupmenu::INicknameEditPanel>(PopupMenu::NICKNAME_EDIT, {objReceiver, strOkFunction}))
     panel->SetNicknameChange();
 }
 
-void PopupUI::ShowGuildnameEditPopup(const std::string& strGuildName, int nColour, bool isFree,
-                                     GameObject* objReceiver, const std::string& strOkFunction) {
-  if (auto* panel =
-          RequestPanel<popupmenu::INicknameEditPanel>(PopupMenu::NICKNAME_EDIT, {objReceiver, strOkFunction}))
+void PopupUI::ShowGuildnameEditPopup(const std::string& strGuildName, int nColour, bool isFree, GameObject* objReceiver,
+                                     const std::string& strOkFunction) {
+  if (auto* panel = RequestPanel<popupmenu::INicknameEditPanel>(PopupMenu::NICKNAME_EDIT, {objReceiver, strOkFunction}))
     panel->SetGuildnameChange(strGuildName, nColour, isFree);
 }
 
 void PopupUI::ShowQAPopup(GameObject* objReceiver, const std::string& strOkFunction,
                           const std::string& strCancelFunction) {
-  if (auto* panel =
-          RequestPanel<popupmenu::IQAPanel>(PopupMenu::QA, {objReceiver, strOkFunction, strCancelFunction}))
+  if (auto* panel = RequestPanel<popupmenu::IQAPanel>(PopupMenu::QA, {objReceiver, strOkFunction, strCancelFunction}))
     panel->ShowQAPopup(objReceiver, strOkFunction);
 }
 
 void PopupUI::ShowCouponPopup(GameObject* objReceiver, const std::string& strOkFunction,
                               const std::string& strCancelFunction) {
-  if (auto* panel =
-          RequestPanel<popupmenu::ICouponPanel>(PopupMenu::COUPON, {objReceiver, strOkFunction, strCancelFunction}))
+  if (auto* panel = RequestPanel<popupmenu::ICouponPanel>(PopupMenu::COUPON,
+                                                          {objReceiver, strOkFunction, strCancelFunction}))
     panel->ShowCouponPopup(objReceiver, strOkFunction);
 }
 

@@ -13,7 +13,8 @@ void TextPopupUI::Awake() {
   blocker->SetTouchable(true);
   i_labelText = layerui::MakeLabel("Text", &cam->gameObject(), {0, 0, 0}, 400, 60, 28, 3);
   i_objBody = &layerui::MakeSprite("Body", &i_labelText->gameObject(), {0, 0, 0}, 440, 90, "text_body",
-                                   Color::FromBytes(0x20, 0x20, 0x20, 0xe0), 2)->gameObject();
+                                   Color::FromBytes(0x20, 0x20, 0x20, 0xe0), 2)
+                   ->gameObject();
   i_objBody->SetActive(false);
 }
 

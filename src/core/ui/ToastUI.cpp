@@ -13,7 +13,8 @@ void ToastUI::Awake() {
   i_tweenCamera->from = {0.9f, 0.9f, 1.0f};
   i_tweenCamera->to = Vec3::One();
   i_tweenCamera->duration = 0.12f;
-  i_spriteBG = layerui::MakeSprite("BG", zoom, {0, 0, 0}, 560, 120, "toast_bg", Color::FromBytes(0x10, 0x10, 0x18, 0xe0), 0);
+  i_spriteBG = layerui::MakeSprite("BG", zoom, {0, 0, 0}, 560, 120, "toast_bg",
+                                   Color::FromBytes(0x10, 0x10, 0x18, 0xe0), 0);
   i_spriteBG->SetTouchable(true);
   auto* tap = i_spriteBG->gameObject().AddComponent<Button>();
   tap->AddOnClick([this] { OnClickHide(); });
@@ -29,8 +30,8 @@ void ToastUI::SetAnchorBG(int nLeft, int nRight, int nBottom, int nTop) {
   i_spriteBG->topAnchor = {true, label, 1.0f, static_cast<float>(nTop)};
 }
 
-void ToastUI::Show(const std::string& strText, float fToastTime, int nFontSize, TextAlign alignment,
-                   int nAnchorBottom, int nAnchorTop, int nAnchorLeft, int nAnchorRight) {
+void ToastUI::Show(const std::string& strText, float fToastTime, int nFontSize, TextAlign alignment, int nAnchorBottom,
+                   int nAnchorTop, int nAnchorLeft, int nAnchorRight) {
   if (gameObject().activeSelf() && IsVisible() && m_strDesc == strText) return;
   m_fHideTime = fToastTime;
   m_nFontSize = nFontSize;

@@ -82,11 +82,11 @@ class UIReuseableGrid : public engine::ui::Grid {
   void TellSlot(engine::GameObject* slot, int index);
 
   std::map<int, engine::Ref<engine::GameObject>> m_activeObj;  // shown cells by data index
-  engine::Ref<engine::GameObject> m_objTop;                     // hidden marker at the first place
-  engine::Ref<engine::GameObject> m_objBottom;                  // hidden marker at the far corner
-  int m_nTopIndex = 0;                                          // first data index last shown
-  int m_nBottomIndex = 0;                                       // end (exclusive) last shown
-  std::vector<engine::Ref<engine::GameObject>> m_objPool;       // hidden cells ready for reuse
+  engine::Ref<engine::GameObject> m_objTop;                    // hidden marker at the first place
+  engine::Ref<engine::GameObject> m_objBottom;                 // hidden marker at the far corner
+  int m_nTopIndex = 0;                                         // first data index last shown
+  int m_nBottomIndex = 0;                                      // end (exclusive) last shown
+  std::vector<engine::Ref<engine::GameObject>> m_objPool;      // hidden cells ready for reuse
   std::vector<engine::Value> m_objDataList;
   CellTemplate m_objPrefab;
   std::string m_strSetMethod;

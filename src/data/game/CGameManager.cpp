@@ -143,8 +143,8 @@ bool CGameManager::ReloadData() {
   };
   source.plainText = [&assets](std::string_view name) { return assets.LoadText(std::string(name), ASSETPATH::ZLDATA); };
   auto& settings = engine::StoredSettings::Current();
-  source.localeCode =
-      CUtils::GetLocalizationPostFix(settings.HasKey("ZL_Locale") ? settings.GetString("ZL_Locale") : CUtils::GetDeviceLocale());
+  source.localeCode = CUtils::GetLocalizationPostFix(settings.HasKey("ZL_Locale") ? settings.GetString("ZL_Locale")
+                                                                                  : CUtils::GetDeviceLocale());
   source.localize = [](std::string_view k) { return engine::ui::Localization::Get(k); };
   return tables::LoadTables(*m_gameData, source);
 }

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/base/CSingletonGameObj.h"
-#include "data/tables/OrderedMap.h"
 #include "data/game/GameEnums.h"
 #include "data/game/GuildWarDefenderInfo.h"
 #include "data/game/HeroInfo.h"
@@ -21,6 +20,7 @@
 #include "data/player/MyHeroInfo.h"
 #include "data/tables/CGameData.h"
 #include "data/tables/EnemyHeroInfo.h"
+#include "data/tables/OrderedMap.h"
 #include "data/tables/TableEnums.h"
 #include "data/tables/TowerUpgradeInfo.h"
 
@@ -123,9 +123,9 @@ class CGameManager : public CSingletonGameObj<CGameManager> {
   void SancGameStart(const DefenderInfo& defender, int nBuff1, float fBuffPower1, int nBuff2, float fBuffPower2);
 
   // --- Battle hero records ---
-  HeroInfo GenerateHeroInfoData(int heroId, int level, int fusionCount, int skinCount, int type,
-                                int activeSkillLevel, int leaderSkillLevel, bool isTeam, int option1, int option2,
-                                int option3, int option4, int subStat1, const std::string& subStat2, int subStat3);
+  HeroInfo GenerateHeroInfoData(int heroId, int level, int fusionCount, int skinCount, int type, int activeSkillLevel,
+                                int leaderSkillLevel, bool isTeam, int option1, int option2, int option3, int option4,
+                                int subStat1, const std::string& subStat2, int subStat3);
   HeroInfo GenerateHeroInfoData(const MyHeroInfo& hero);
   HeroInfo GenerateHeroInfoData(const HelperHeroInfo& helper);
   HeroInfo GenerateHeroInfoData(const HeroInfo& hero);
@@ -201,8 +201,8 @@ class CGameManager : public CSingletonGameObj<CGameManager> {
  private:
   // Team builders of the battle launch. Each first seeds the stand-alone test account when no
   // account is loaded.
-  bool PlayerInfoSetting();                 // the story team and the chosen helper
-  bool PlayInfoSetting(StageType type);     // the mode's team; false for a mode without one
+  bool PlayerInfoSetting();              // the story team and the chosen helper
+  bool PlayInfoSetting(StageType type);  // the mode's team; false for a mode without one
   bool AWarPlayerInfoSetting(const TowerUpgradeInfo& tower);
   void SetHeroList();
   bool SetHeroList(StageType type);

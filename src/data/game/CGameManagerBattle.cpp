@@ -88,7 +88,7 @@ std::vector<HeroInfo> GivenHeroes(const std::vector<HeroInfo>& heroes) {
 std::shared_ptr<StageInfo> TableStage(CGameData& data, int nStageId) {
   const auto* row = data.dicStageData.Find(nStageId);
   if (!row || !*row) {
-    engine::log::Warning("battle start: stage " + std::to_string(nStageId) + " is not in the stage table");
+    engine::log::Warning("battle start", "stage " + std::to_string(nStageId) + " is not in the stage table");
     return nullptr;
   }
   return *row;
@@ -433,7 +433,7 @@ bool CGameManager::SetHeroList(StageType type) {
       if (const float* life = m_dicHPHero.Find(h.nId)) {
         h.fLifeRemind = *life;
       } else {
-        engine::log::Info("maze: no carried HP for hero " + std::to_string(h.nId) + ", starting at full life");
+        engine::log::Info("maze", "no carried HP for hero " + std::to_string(h.nId) + ", starting at full life");
       }
     }
   }

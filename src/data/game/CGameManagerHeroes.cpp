@@ -74,61 +74,134 @@ void ApplyOptionEffect(HeroInfo& h, OptionSums& o, int kind, float M, float S) {
   auto speed = [&h](float x) { h.fOptionAttackSpeed *= (1.0f - x); };
   switch (kind) {
     case 101: s.attack += M; break;
-    case 102: h.fOptionCriticalPower += M; s.attack += S; break;
-    case 103: h.fOptionCriticalFactor += M; s.attack += S; break;
+    case 102:
+      h.fOptionCriticalPower += M;
+      s.attack += S;
+      break;
+    case 103:
+      h.fOptionCriticalFactor += M;
+      s.attack += S;
+      break;
     case 104: s.attack += S; break;
-    case 106: speed(M); s.attack += S; break;
-    case 107: case 108: case 109: case 110: case 114: s.attack += S; break;
-    case 115: s.hp -= M; s.attack += S; break;
-    case 116: o.flatAttack += static_cast<int>(M); s.defense += S; break;
+    case 106:
+      speed(M);
+      s.attack += S;
+      break;
+    case 107:
+    case 108:
+    case 109:
+    case 110:
+    case 114: s.attack += S; break;
+    case 115:
+      s.hp -= M;
+      s.attack += S;
+      break;
+    case 116:
+      o.flatAttack += static_cast<int>(M);
+      s.defense += S;
+      break;
     case 201: s.hp += M; break;
     case 202: s.defense += M; break;
-    case 203: case 204: case 205: case 206: case 211: case 214: s.hp += S; break;
-    case 207: h.fOptionAvoidFactor += M; h.fOptionDefenseFactor += S; break;
+    case 203:
+    case 204:
+    case 205:
+    case 206:
+    case 211:
+    case 214: s.hp += S; break;
+    case 207:
+      h.fOptionAvoidFactor += M;
+      h.fOptionDefenseFactor += S;
+      break;
     case 213: h.fOptionDefenseFactor += M; break;
-    case 215: s.hp += M; s.attack -= S; break;
+    case 215:
+      s.hp += M;
+      s.attack -= S;
+      break;
     case 216: o.flatHP += static_cast<int>(M); break;
-    case 217: o.flatHP += static_cast<int>(M); o.flatDefense += static_cast<int>(S); break;
+    case 217:
+      o.flatHP += static_cast<int>(M);
+      o.flatDefense += static_cast<int>(S);
+      break;
     case 218: s.hp += M; break;
     case 219: s.defense += S; break;
     case 306: s.All(S); break;
     case 308: s.hp += S; break;
-    case 309: o.skillLevel += static_cast<int>(M); s.All(S); break;
-    case 401: case 422: case 440: s.attack += M; break;
-    case 402: case 406: case 408: case 423: s.hp += M; break;
-    case 403: case 409: case 410: case 412: case 415: h.fOptionCriticalPower += M; break;
-    case 407: case 413: speed(M); break;
+    case 309:
+      o.skillLevel += static_cast<int>(M);
+      s.All(S);
+      break;
+    case 401:
+    case 422:
+    case 440: s.attack += M; break;
+    case 402:
+    case 406:
+    case 408:
+    case 423: s.hp += M; break;
+    case 403:
+    case 409:
+    case 410:
+    case 412:
+    case 415: h.fOptionCriticalPower += M; break;
+    case 407:
+    case 413: speed(M); break;
     case 417: h.fOptionCriticalFactor += M; break;
     case 419: s.defense += M; break;
     case 425: s.hp += M; break;
-    case 443: s.attack += M * L; speed(S); break;
-    case 444: h.fOptionCriticalPower += M * L; s.attack += S; break;
+    case 443:
+      s.attack += M * L;
+      speed(S);
+      break;
+    case 444:
+      h.fOptionCriticalPower += M * L;
+      s.attack += S;
+      break;
     case 445: speed(M * L); break;
-    case 446: h.fOptionCriticalFactor += M * L; s.attack += S; break;
+    case 446:
+      h.fOptionCriticalFactor += M * L;
+      s.attack += S;
+      break;
     case 451: s.hp += M * L; break;
     case 452: s.defense += M * L; break;
     case 453: h.fOptionAvoidFactor += M * L; break;
     case 454: h.fOptionDefenseFactor += M * L; break;
     case 457: o.costReduction += M; break;
-    case 458: case 460: case 461: case 484: s.All(M); break;
+    case 458:
+    case 460:
+    case 461:
+    case 484: s.All(M); break;
     case 462: speed(M); break;
-    case 463: speed(M); h.fOptionAttackDistance += S; break;
-    case 464: s.hp += M; s.defense += S; break;
+    case 463:
+      speed(M);
+      h.fOptionAttackDistance += S;
+      break;
+    case 464:
+      s.hp += M;
+      s.defense += S;
+      break;
     case 465: s.hp += M; break;
     case 466: o.skillLevel += static_cast<int>(M); break;
-    case 467: case 468: s.attack += M; break;
+    case 467:
+    case 468: s.attack += M; break;
     case 469: s.hp += M; break;
-    case 473: s.attack += M; speed(S); break;
+    case 473:
+      s.attack += M;
+      speed(S);
+      break;
     case 474: s.hp += M; break;
     case 475: h.fOptionDefenseFactor += M; break;
     case 476: s.All(S); break;
-    case 477: case 478: s.hp += M; break;
+    case 477:
+    case 478: s.hp += M; break;
     case 480: s.attack += M; break;
     case 482: speed(S); break;
     case 483: s.attack += S; break;
-    case 485: if (h.nBaseHeroId == 688) h.fOptionDefenseFactor += S; break;
+    case 485:
+      if (h.nBaseHeroId == 688) h.fOptionDefenseFactor += S;
+      break;
     case 486: h.fOptionDefenseFactor += M; break;
-    case 489: if (h.nBaseHeroId == 693) s.All(S); break;
+    case 489:
+      if (h.nBaseHeroId == 693) s.All(S);
+      break;
     case 493: s.defense += M; break;
     case 494: o.skillLevel += static_cast<int>(S); break;
     case 495: s.hp += M; break;

@@ -22,8 +22,20 @@ class UniqueWeapon {
 };
 
 enum class TrainingType {
-  EXP = 0, EXP_1 = 1, EXP_2 = 2, EXP_3 = 3, FUSION = 4, EVOLUTION = 5, UPGRADE = 6, SKILL = 7, LEADER = 8,
-  LIMIT_BREAK = 9, PRISM = 10, MAX_EXP = 11, MAX_FUSION = 12, NONE = 13,
+  EXP = 0,
+  EXP_1 = 1,
+  EXP_2 = 2,
+  EXP_3 = 3,
+  FUSION = 4,
+  EVOLUTION = 5,
+  UPGRADE = 6,
+  SKILL = 7,
+  LEADER = 8,
+  LIMIT_BREAK = 9,
+  PRISM = 10,
+  MAX_EXP = 11,
+  MAX_FUSION = 12,
+  NONE = 13,
 };
 
 // The account's running training booster: training runs nBoosterType times as fast until its end.

@@ -126,8 +126,9 @@ void Reader::StaminaBlock() {
   const int now = Int(V("NOW"));
   const int dest = u.nStaminaSetTime;
   const int maxStamina = u.nMaxStamina;
-  st_.calls.push_back(
-      [now, dest, maxStamina, cool] { CTimerManager::Instance().SetupStaminaChargeTimer(now, dest, maxStamina, cool); });
+  st_.calls.push_back([now, dest, maxStamina, cool] {
+    CTimerManager::Instance().SetupStaminaChargeTimer(now, dest, maxStamina, cool);
+  });
   SetTimeGap();
 }
 
@@ -218,8 +219,7 @@ void Reader::RelayAndBeginner() {
   const auto now = engine::DateTime::FromUnixSeconds(DeviceUtcNow());
   if (Present("relay_event")) {
     u.strEventRelayPackage = Text(V("relay_event"));
-    u.dateEventRelayTime =
-        u.strEventRelayPackage.empty() ? now : now.AddWholeSeconds(Int(V("relay_time")));
+    u.dateEventRelayTime = u.strEventRelayPackage.empty() ? now : now.AddWholeSeconds(Int(V("relay_time")));
   }
   if (Present("BEGINNER_STATUS")) {
     u.nEventBeginner = Int(V("BEGINNER_STATUS"));

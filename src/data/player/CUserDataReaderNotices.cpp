@@ -108,8 +108,9 @@ void Reader::Alert(const json& e) {
   const auto val = [&e] { return IntOf(e, "val"); };
   const std::string valText = std::to_string(IntOf(e, "val"));
   static const std::pair<const char*, const char*> kCounted[] = {
-      {"COINS", "ALERT_GET_COINS"}, {"FRIENDSHIP_POINT", "ALERT_GET_FPOINTS"}, {"INVEN", "ALERT_INVEN"},
-      {"GEMS", "ALERT_GET_GEMS"},   {"STAMINA", "ALERT_STAMINA"},            {"GACHA_TICKET", "ALERT_GACHA_TICKET"}};
+      {"COINS", "ALERT_GET_COINS"}, {"FRIENDSHIP_POINT", "ALERT_GET_FPOINTS"},
+      {"INVEN", "ALERT_INVEN"},     {"GEMS", "ALERT_GET_GEMS"},
+      {"STAMINA", "ALERT_STAMINA"}, {"GACHA_TICKET", "ALERT_GACHA_TICKET"}};
   for (const auto& [t, key] : kCounted) {
     if (type == t) return Banner(Format(L(key), val()), false);
   }

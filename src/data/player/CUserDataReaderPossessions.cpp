@@ -11,9 +11,7 @@ namespace user_data_reader {
 namespace {
 
 // Normal and bonus stages are the ones the progress walks and chapter pieces count.
-bool NormalOrBonus(const StageInfo& s) {
-  return s.nStageType == StageType::NORMAL || s.nStageType == StageType::BONUS;
-}
+bool NormalOrBonus(const StageInfo& s) { return s.nStageType == StageType::NORMAL || s.nStageType == StageType::BONUS; }
 
 // Where each "teamList" entry goes: its team array, that array's length, and the slots the
 // entry's "INDEX_1".. fill. A fresh entry makes the array anew; the others (the second and
@@ -26,30 +24,18 @@ struct TeamSlots {
   bool fresh;
 };
 constexpr TeamSlots kTeamSlots[] = {
-    {1, &UserInfo::nHeroTeamList_1, 4, 0, 4, true},
-    {2, &UserInfo::nHeroTeamList_2, 4, 0, 4, true},
-    {3, &UserInfo::nHeroTeamList_3, 4, 0, 4, true},
-    {4, &UserInfo::nHeroTeamList_4, 4, 0, 4, true},
-    {5, &UserInfo::nHeroTeamList_5, 4, 0, 4, true},
-    {6, &UserInfo::nHeroArenaTeamList, 6, 0, 6, true},
-    {7, &UserInfo::nHeroGuildWarTeamList, 5, 0, 5, true},
-    {8, &UserInfo::nHeroInfinityTeamList, 5, 0, 5, true},
-    {9, &UserInfo::nHeroPVPTeamList, 5, 0, 5, true},
-    {10, &UserInfo::nHeroPVPTeamList_2, 5, 0, 5, true},
-    {11, &UserInfo::nHeroPVPTeamList_3, 5, 0, 5, true},
-    {12, &UserInfo::nHeroArenaTeamList_2, 6, 0, 6, true},
-    {13, &UserInfo::nHeroArenaTeamList_3, 6, 0, 6, true},
-    {14, &UserInfo::nHeroGuildWarTeamList_2, 5, 0, 5, true},
-    {15, &UserInfo::nHeroGuildWarTeamList_3, 5, 0, 5, true},
-    {16, &UserInfo::nHeroSancTeamList, 5, 0, 5, true},
-    {17, &UserInfo::nHeroSancTeamList_2, 5, 0, 5, true},
-    {18, &UserInfo::nHeroSancTeamList_3, 5, 0, 5, true},
-    {19, &UserInfo::nHeroSkyArenaTeamList, 9, 0, 3, true},
-    {20, &UserInfo::nHeroSkyArenaTeamList, 9, 3, 3, false},
-    {21, &UserInfo::nHeroSkyArenaTeamList, 9, 6, 3, false},
-    {201, &UserInfo::nHeroAWarTeamList, 15, 0, 5, true},
-    {202, &UserInfo::nHeroAWarTeamList, 15, 5, 5, false},
-    {203, &UserInfo::nHeroAWarTeamList, 15, 10, 5, false},
+    {1, &UserInfo::nHeroTeamList_1, 4, 0, 4, true},          {2, &UserInfo::nHeroTeamList_2, 4, 0, 4, true},
+    {3, &UserInfo::nHeroTeamList_3, 4, 0, 4, true},          {4, &UserInfo::nHeroTeamList_4, 4, 0, 4, true},
+    {5, &UserInfo::nHeroTeamList_5, 4, 0, 4, true},          {6, &UserInfo::nHeroArenaTeamList, 6, 0, 6, true},
+    {7, &UserInfo::nHeroGuildWarTeamList, 5, 0, 5, true},    {8, &UserInfo::nHeroInfinityTeamList, 5, 0, 5, true},
+    {9, &UserInfo::nHeroPVPTeamList, 5, 0, 5, true},         {10, &UserInfo::nHeroPVPTeamList_2, 5, 0, 5, true},
+    {11, &UserInfo::nHeroPVPTeamList_3, 5, 0, 5, true},      {12, &UserInfo::nHeroArenaTeamList_2, 6, 0, 6, true},
+    {13, &UserInfo::nHeroArenaTeamList_3, 6, 0, 6, true},    {14, &UserInfo::nHeroGuildWarTeamList_2, 5, 0, 5, true},
+    {15, &UserInfo::nHeroGuildWarTeamList_3, 5, 0, 5, true}, {16, &UserInfo::nHeroSancTeamList, 5, 0, 5, true},
+    {17, &UserInfo::nHeroSancTeamList_2, 5, 0, 5, true},     {18, &UserInfo::nHeroSancTeamList_3, 5, 0, 5, true},
+    {19, &UserInfo::nHeroSkyArenaTeamList, 9, 0, 3, true},   {20, &UserInfo::nHeroSkyArenaTeamList, 9, 3, 3, false},
+    {21, &UserInfo::nHeroSkyArenaTeamList, 9, 6, 3, false},  {201, &UserInfo::nHeroAWarTeamList, 15, 0, 5, true},
+    {202, &UserInfo::nHeroAWarTeamList, 15, 5, 5, false},    {203, &UserInfo::nHeroAWarTeamList, 15, 10, 5, false},
 };
 
 }  // namespace

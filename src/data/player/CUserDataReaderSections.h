@@ -107,7 +107,9 @@ class Reader {
     }
     return staged;
   }
-  OrderedMap<int, MyHeroInfo>& Heroes() { return Load(loaded_.heroes, st_.info.heroList, owner_.userInfoData.heroList); }
+  OrderedMap<int, MyHeroInfo>& Heroes() {
+    return Load(loaded_.heroes, st_.info.heroList, owner_.userInfoData.heroList);
+  }
   OrderedMap<std::string, int>& Items() { return Load(loaded_.items, st_.info.itemList, owner_.userInfoData.itemList); }
   OrderedMap<int, int>& Options() { return Load(loaded_.options, st_.info.optionList, owner_.userInfoData.optionList); }
   OrderedMap<int, UniqueWeapon>& Weapons() {

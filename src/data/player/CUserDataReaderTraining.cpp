@@ -15,22 +15,28 @@ namespace user_data_reader {
 namespace {
 
 std::optional<TrainingType> TrainingTypeFromName(const std::string& name) {
-  static const std::pair<const char*, TrainingType> kNames[] = {
-      {"EXP", TrainingType::EXP},         {"EXP_1", TrainingType::EXP_1},
-      {"EXP_2", TrainingType::EXP_2},     {"EXP_3", TrainingType::EXP_3},
-      {"FUSION", TrainingType::FUSION},   {"EVOLUTION", TrainingType::EVOLUTION},
-      {"UPGRADE", TrainingType::UPGRADE}, {"SKILL", TrainingType::SKILL},
-      {"LEADER", TrainingType::LEADER},   {"LIMIT_BREAK", TrainingType::LIMIT_BREAK},
-      {"PRISM", TrainingType::PRISM},     {"MAX_EXP", TrainingType::MAX_EXP},
-      {"MAX_FUSION", TrainingType::MAX_FUSION}, {"NONE", TrainingType::NONE}};
+  static const std::pair<const char*, TrainingType> kNames[] = {{"EXP", TrainingType::EXP},
+                                                                {"EXP_1", TrainingType::EXP_1},
+                                                                {"EXP_2", TrainingType::EXP_2},
+                                                                {"EXP_3", TrainingType::EXP_3},
+                                                                {"FUSION", TrainingType::FUSION},
+                                                                {"EVOLUTION", TrainingType::EVOLUTION},
+                                                                {"UPGRADE", TrainingType::UPGRADE},
+                                                                {"SKILL", TrainingType::SKILL},
+                                                                {"LEADER", TrainingType::LEADER},
+                                                                {"LIMIT_BREAK", TrainingType::LIMIT_BREAK},
+                                                                {"PRISM", TrainingType::PRISM},
+                                                                {"MAX_EXP", TrainingType::MAX_EXP},
+                                                                {"MAX_FUSION", TrainingType::MAX_FUSION},
+                                                                {"NONE", TrainingType::NONE}};
   for (const auto& [n, t] : kNames) {
     if (name == n) return t;
   }
   return std::nullopt;
 }
 std::string TrainingTypeName(TrainingType type) {
-  static const char* kNames[] = {"EXP",     "EXP_1",  "EXP_2",       "EXP_3", "FUSION",  "EVOLUTION",  "UPGRADE",
-                                 "SKILL",   "LEADER", "LIMIT_BREAK", "PRISM", "MAX_EXP", "MAX_FUSION", "NONE"};
+  static const char* kNames[] = {"EXP",   "EXP_1",  "EXP_2",       "EXP_3", "FUSION",  "EVOLUTION",  "UPGRADE",
+                                 "SKILL", "LEADER", "LIMIT_BREAK", "PRISM", "MAX_EXP", "MAX_FUSION", "NONE"};
   const int i = static_cast<int>(type);
   return (i >= 0 && i < 14) ? kNames[i] : "NONE";
 }
@@ -91,7 +97,8 @@ void Reader::Training() {
     if (p <= u.trainingList.size()) {
       const TrainingRoom& room = u.trainingList[p - 1];
       if (room.nRoomStatus != 0 && room.fRemindTime > 0) {
-        const int delay = WholeSeconds(training_clock::ReminderDelay(room, booster, now), "a training reminder's delay");
+        const int delay = WholeSeconds(training_clock::ReminderDelay(room, booster, now),
+                                       "a training reminder's delay");
         Call(services_.addLocalNotification, type, delay, TrainingTypeName(room.nTrainingType));
         continue;
       }
@@ -170,7 +177,8 @@ void Reader::VipAndRestrictions() {
     }
   }
   if (Present("grade_list")) {
-    for (const json& e : ArrayOf(ud_, "grade_list")) st_.grades.emplace_back(IntOf(e, "HERO_NO"), Float(Sub(e, "GRADE")));
+    for (const json& e : ArrayOf(ud_, "grade_list"))
+      st_.grades.emplace_back(IntOf(e, "HERO_NO"), Float(Sub(e, "GRADE")));
   }
 }
 
@@ -191,6 +199,5 @@ void Reader::Restriction(int t) {
     u.nChatBan = 0;
   }
 }
-
 
 }  // namespace user_data_reader

@@ -253,6 +253,6 @@ void CUserData::SetAccessRewardRemainTime(int seconds) {
     return;
   }
   userInfoData.bSetAccessEvent = true;
-  userInfoData.dateAccessEvent =
-      engine::DateTime::FromUnixSeconds(engine::WallClock::UtcNow()).AddWholeSeconds(userInfoData.nTimeGap + seconds);
+  userInfoData.dateAccessEvent = engine::DateTime::FromUnixSeconds(engine::WallClock::UtcNow())
+                                     .AddWholeSeconds(userInfoData.nTimeGap + seconds);
 }

@@ -9,9 +9,19 @@ class MyHeroInfo {
   MyHeroInfo() = default;
   MyHeroInfo(int id, int exp, int fusionCount, int skinCount, int heroId, int type, int activeSkillLevel,
              int leaderSkillLevel, int option1, int option2, int option3, int option4, bool lock)
-      : nId(id), nExp(exp), nFusionCount(fusionCount), nHeroId(heroId), nType(type), nSkinCount(skinCount),
-        nOption1(option1), nOption2(option2), nOption3(option3), nOption4(option4), isLock(lock),
-        nActiveSkillLevel(activeSkillLevel), nLeaderSkillLevel(leaderSkillLevel) {}
+      : nId(id),
+        nExp(exp),
+        nFusionCount(fusionCount),
+        nHeroId(heroId),
+        nType(type),
+        nSkinCount(skinCount),
+        nOption1(option1),
+        nOption2(option2),
+        nOption3(option3),
+        nOption4(option4),
+        isLock(lock),
+        nActiveSkillLevel(activeSkillLevel),
+        nLeaderSkillLevel(leaderSkillLevel) {}
 
   // A rented hero whose rental hour (server time, UTC+9) has come counts as absent.
   bool IsRentTimeover() const;

@@ -11,6 +11,6 @@ class PurchasedPackageInfo {
  public:
   std::string strKey;  // a package key such as "BEGINNER"
   int nEventNo = 0;
-  int nEtc = 0;        // purchases still allowed
-  int nETime = 0;      // end, Unix seconds
+  int nEtc = 0;    // purchases still allowed
+  int nETime = 0;  // end, Unix seconds
 };

@@ -8,16 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "data/tables/OrderedMap.h"
 #include "data/game/PlayerInfo.h"
 #include "data/player/AccountRecords.h"
 #include "data/player/EventInfo.h"
 #include "data/player/MyHeroInfo.h"
 #include "data/player/PurchasedPackageInfo.h"
 #include "data/tables/MazePatternInfo.h"
+#include "data/tables/OrderedMap.h"
 #include "data/tables/QuestInfo.h"
 #include "engine/time/DateTime.h"
-
 
 enum class QuestStatus { PENDING = 0, NEW = 1, PROGRESS = 2, COMPLETE = 3, NONE = 4 };
 
@@ -49,11 +48,11 @@ struct UserInfo {
   int nMaxInven = 0;
   int nMaxWeapon = 0;
   int nFriendshipPoint = 0;
-  OrderedMap<int, MyHeroInfo> heroList;        // by inventory id
-  OrderedMap<std::string, int> itemList;       // count by item id text
-  OrderedMap<int, int> optionList;             // count by option card id
-  OrderedMap<int, UniqueWeapon> weaponList;    // by weapon id
-  OrderedMap<int, int> weaponHeroList;         // hero ids holding a weapon, each with 1
+  OrderedMap<int, MyHeroInfo> heroList;      // by inventory id
+  OrderedMap<std::string, int> itemList;     // count by item id text
+  OrderedMap<int, int> optionList;           // count by option card id
+  OrderedMap<int, UniqueWeapon> weaponList;  // by weapon id
+  OrderedMap<int, int> weaponHeroList;       // hero ids holding a weapon, each with 1
   int nRepresentativeHeroId = 0;
   int nCurrentTeam = 0;
   std::vector<int> nHeroTeamList_1 = std::vector<int>(5);
@@ -103,9 +102,9 @@ struct UserInfo {
   int nEventVersion = 0;
   int nServerResetVersion = 0;
   bool isReset = false;
-  int nResetVersion = 0;  // 0 no change, 1 changed since login, 2 grew by 10 or more
+  int nResetVersion = 0;                             // 0 no change, 1 changed since login, 2 grew by 10 or more
   std::shared_ptr<TrainingBooster> trainingBooster;  // absent when none runs
-  std::int64_t nTimeGap = 0;  // server time minus the device's UTC time, whole seconds
+  std::int64_t nTimeGap = 0;                         // server time minus the device's UTC time, whole seconds
   std::int64_t nMonthlyCardTime = 0;
   std::int64_t nWeeklyCardTime = 0;
   std::int64_t nMonthlyPlusCardTime = 0;

@@ -123,8 +123,8 @@ int CUtils::GetEventDayFromStart(const EventInfo& info) { return EventDayFromSta
 
 bool CUtils::IsEventActiveByEventInfo(const PurchasedPackageInfo& info) {
   const double endUtc = static_cast<double>(info.nETime);
-  const engine::DateTime endLocal =
-      engine::DateTime::FromUnixSeconds(endUtc + engine::WallClock::LocalOffsetSeconds(endUtc));
+  const engine::DateTime endLocal = engine::DateTime::FromUnixSeconds(endUtc +
+                                                                      engine::WallClock::LocalOffsetSeconds(endUtc));
   return endLocal > GetLocalServerTime();
 }
 
@@ -153,8 +153,7 @@ int CUtils::GetStamina(const StageInfo& stage) {
     case StageType::LOST:
     case StageType::TRIAL:
     case StageType::RAID:
-    case StageType::MEMORY:
-      return stage.nStamina;
+    case StageType::MEMORY: return stage.nStamina;
     default: {
       bool stamina = false, other = false;
       for (const EventInfo& e : events) {

@@ -82,7 +82,8 @@ class CUtils {
   static std::string GetTowerSkinName(bool isTeam);
   static std::string GetHeroDefaultAttackAni(UnitType type);
   // Sets the star sprites of a hero cell (hidden beyond the star slots); empties the label.
-  static void SetStar(const HeroInfo& hero, const std::vector<engine::ui::Sprite*>& stars, engine::ui::Label* skinCount);
+  static void SetStar(const HeroInfo& hero, const std::vector<engine::ui::Sprite*>& stars,
+                      engine::ui::Label* skinCount);
   static std::string GetPotential(int nPotential);
   // Whether the next potential step can be paid with what the account owns now.
   static bool IsPotential(const HeroInfo& hero);
@@ -91,7 +92,9 @@ class CUtils {
   static void SetGPA(int id, float value);
   // Sets the sprite to its natural size, then fits it to nMax keeping its aspect.
   static void ResizeSprite(engine::ui::Sprite& sprite, int nMax, bool isHeight);
-  static void ResizeWidget(engine::ui::Sprite& sprite, int nMax, bool isHeight) { ResizeSprite(sprite, nMax, isHeight); }
+  static void ResizeWidget(engine::ui::Sprite& sprite, int nMax, bool isHeight) {
+    ResizeSprite(sprite, nMax, isHeight);
+  }
   static void ChangeLayersRecursively(engine::GameObject& object, std::string_view layerName);
 
   // --- Levels, power and mileage ---
@@ -140,7 +143,9 @@ class CUtils {
   // Whether a bought package's end is later than the local server time.
   static bool IsEventActiveByEventInfo(const PurchasedPackageInfo& info);
 
-  static engine::DateTime UnixTimeToDateTime(std::int64_t seconds) { return engine::DateTime::FromUnixSeconds(seconds); }
+  static engine::DateTime UnixTimeToDateTime(std::int64_t seconds) {
+    return engine::DateTime::FromUnixSeconds(seconds);
+  }
   // year x 31,536,000 + day of the year x 86,400 + hour x 3,600 + minute x 60 + second.
   static std::int64_t ConvertDateTimeToSeconds(engine::DateTime t);
 
@@ -305,7 +310,9 @@ class CUtils {
   // The input switch of a UI camera: on sets the event mask to the draw mask, off to 0. It is
   // the engine's counted input guard, so a camera covered by an open layer stays silent and
   // takes the switch when the last cover goes.
-  static bool IsCollisionEnabled(const engine::ui::UICamera* camera) { return engine::ui::InputGuard::IsEnabled(camera); }
+  static bool IsCollisionEnabled(const engine::ui::UICamera* camera) {
+    return engine::ui::InputGuard::IsEnabled(camera);
+  }
   static void EnableCollision(engine::ui::UICamera* camera, bool enable) {
     if (camera) engine::ui::InputGuard::Enable(*camera, enable);
   }

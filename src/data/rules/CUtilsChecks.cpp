@@ -142,8 +142,8 @@ void CUtils::RefreshHeroList() {
   auto clean = [](std::vector<int>& team, std::size_t last) {
     for (std::size_t i = 0; i < last && i < team.size(); ++i) team[i] = IsExistHero(team[i]);
   };
-  for (auto* t : {&u.nHeroTeamList_1, &u.nHeroTeamList_2, &u.nHeroTeamList_3, &u.nHeroTeamList_4,
-                  &u.nHeroTeamList_5, &u.nHeroLostTeamList})
+  for (auto* t : {&u.nHeroTeamList_1, &u.nHeroTeamList_2, &u.nHeroTeamList_3, &u.nHeroTeamList_4, &u.nHeroTeamList_5,
+                  &u.nHeroLostTeamList})
     clean(*t, 4);
   for (auto* t : {&u.nHeroArenaTeamList, &u.nHeroArenaTeamList_2, &u.nHeroArenaTeamList_3}) clean(*t, 6);
   for (auto* t : {&u.nHeroGuildWarTeamList, &u.nHeroGuildWarTeamList_2, &u.nHeroGuildWarTeamList_3,

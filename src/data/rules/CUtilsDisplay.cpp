@@ -140,20 +140,32 @@ std::string CUtils::GetVSTextColor(float base, float other) {
 
 int CUtils::GetArenaLevelStarCount(int grade) {
   switch (grade) {
-    case 1: case 2: case 3: case 4: return 5;
-    case 5: case 6: return 4;
-    case 7: case 8: return 3;
-    case 9: case 10: return 2;
+    case 1:
+    case 2:
+    case 3:
+    case 4: return 5;
+    case 5:
+    case 6: return 4;
+    case 7:
+    case 8: return 3;
+    case 9:
+    case 10: return 2;
     default: return 0;
   }
 }
 
 int CUtils::GetStarSetIdx(int grade) {
   switch (grade) {
-    case 1: case 2: case 3: case 4: return 0;
-    case 5: case 6: return 1;
-    case 7: case 8: return 2;
-    case 9: case 10: return 3;
+    case 1:
+    case 2:
+    case 3:
+    case 4: return 0;
+    case 5:
+    case 6: return 1;
+    case 7:
+    case 8: return 2;
+    case 9:
+    case 10: return 3;
     default: return -1;
   }
 }
@@ -161,10 +173,14 @@ int CUtils::GetStarSetIdx(int grade) {
 std::string CUtils::GetAreanaGradeIcon(int grade) {
   switch (grade) {
     case 0: return "arena_rank_master";
-    case 1: case 2: return "arena_rank_12";
-    case 3: case 4: return "arena_rank_34";
-    case 5: case 6: return "arena_rank_56";
-    case 7: case 8: return "arena_rank_78";
+    case 1:
+    case 2: return "arena_rank_12";
+    case 3:
+    case 4: return "arena_rank_34";
+    case 5:
+    case 6: return "arena_rank_56";
+    case 7:
+    case 8: return "arena_rank_78";
     default: return "arena_rank_910";
   }
 }
@@ -172,10 +188,14 @@ std::string CUtils::GetAreanaGradeIcon(int grade) {
 std::string CUtils::GetSkyAreanaGradeIcon(int grade) {
   switch (grade) {
     case 0: return "img_rank_01";
-    case 1: case 2: return "img_rank_04";
-    case 3: case 4: return "img_rank_03";
-    case 5: case 6: return "img_rank_05";
-    case 7: case 8: return "img_rank_06";
+    case 1:
+    case 2: return "img_rank_04";
+    case 3:
+    case 4: return "img_rank_03";
+    case 5:
+    case 6: return "img_rank_05";
+    case 7:
+    case 8: return "img_rank_06";
     default: return "img_rank_02";
   }
 }
@@ -196,10 +216,9 @@ std::string CUtils::GetAWarGradeIcon(int grade) { return Format("annihilation_te
 
 std::string CUtils::ToRoman(int number) {
   if (number < 0 || number > 3999) throw std::out_of_range("insert value betwheen 1 and 3999");
-  static constexpr std::pair<int, const char*> kSteps[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"},
-                                                           {100, "C"},  {90, "XC"},  {50, "L"},  {40, "XL"},
-                                                           {10, "X"},   {9, "IX"},   {5, "V"},   {4, "IV"},
-                                                           {1, "I"}};
+  static constexpr std::pair<int, const char*> kSteps[] = {
+      {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+      {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
   std::string out;
   for (const auto& [value, text] : kSteps)
     while (number >= value) {
@@ -218,7 +237,8 @@ double CUtils::ParseDouble(std::string_view text) {
   double value = 0.0;
   std::string_view t = text;
   while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r' || t.back() == '\n')) t.remove_suffix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r' || t.back() == '\n'))
+    t.remove_suffix(1);
   if (!t.empty() && t.front() == '+') t.remove_prefix(1);
   if (t.empty()) return 0.0;
   // from_chars reads "." as the decimal point whatever the process locale says.

@@ -10,8 +10,8 @@
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "data/tables/BadWords.h"
-#include "engine/crypto/Crypto.h"
 #include "engine/application/Log.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/crypto/TableEnvelope.h"
 #include "engine/settings/StoredSettings.h"
 
@@ -49,10 +49,8 @@ std::string CUtils::Decrypt(std::string_view text) {
     case engine::crypto::TableErrorKind::None:
     case engine::crypto::TableErrorKind::BadJson:  // checked text that is not a table: the caller decides
       return json;
-    case engine::crypto::TableErrorKind::ChecksumMismatch:
-      return "error:md5";
-    default:
-      return R"({"error":"server"})";
+    case engine::crypto::TableErrorKind::ChecksumMismatch: return "error:md5";
+    default: return R"({"error":"server"})";
   }
 }
 
@@ -71,7 +69,7 @@ bool CUtils::CheckBadWordIB(std::string_view text) {
   engine::crypto::TableRows rows;
   const auto result = engine::crypto::DecodeTable(*asset, ZLSettings::Instance().mainKey, &rows);
   if (!result.ok()) {
-    engine::log::Warning("table bad_ib: " + result.message);
+    engine::log::Warning("table bad_ib", result.message);
     return tables::CheckBadWordIB(std::nullopt, text);
   }
   return tables::CheckBadWordIB(std::string_view(rows.body()), text);
@@ -99,12 +97,12 @@ std::string CUtils::GetLocalizationPostFix(std::string_view l) {
 std::string CUtils::GetDefaultLanguage() {
   const auto [lang, region] = ProcessLocale();
   static constexpr std::pair<std::string_view, std::string_view> kByLanguage[] = {
-      {"en", "EN_US"}, {"fr", "FR_FR"}, {"de", "DE_DE"}, {"id", "ID_ID"}, {"ja", "JA_JP"}, {"ko", "KO_KR"},
-      {"pt", "PT_PT"}, {"es", "ES_ES"}, {"th", "TH_TH"}, {"vi", "VI_VN"}};
+      {"en", "EN_US"}, {"fr", "FR_FR"}, {"de", "DE_DE"}, {"id", "ID_ID"}, {"ja", "JA_JP"},
+      {"ko", "KO_KR"}, {"pt", "PT_PT"}, {"es", "ES_ES"}, {"th", "TH_TH"}, {"vi", "VI_VN"}};
   for (const auto& [code, postFix] : kByLanguage)
     if (lang == code) return std::string(postFix);
   if (lang == "zh") {
-    if (region == "CN" || region == "SG") return "ZH_CN";  // simplified
+    if (region == "CN" || region == "SG") return "ZH_CN";                    // simplified
     if (region == "TW" || region == "HK" || region == "MO") return "ZH_TW";  // traditional
   }
   return "EN_US";  // Malay, plain Chinese and every other language

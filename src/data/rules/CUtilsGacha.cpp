@@ -22,7 +22,8 @@ std::vector<GachaCell> HeroCells(const std::vector<std::string>& row) {
     const std::size_t at = text.find('_');
     GachaCell c;
     c.heroId = CUtils::ParseInt(text.substr(0, at));
-    if (at != std::string::npos) c.chanceUp = CUtils::ParseInt(text.substr(at + 1, text.find('_', at + 1) - at - 1)) == 1;
+    if (at != std::string::npos)
+      c.chanceUp = CUtils::ParseInt(text.substr(at + 1, text.find('_', at + 1) - at - 1)) == 1;
     cells.push_back(c);
   }
   return cells;
@@ -69,7 +70,9 @@ bool CUtils::IsChanceUpHero(int gachaId, int heroId) {
 engine::Color CUtils::GetGachaTintColor(int gachaId) {
   const auto* row = GachaRow(gachaId);
   if (!row) return engine::Color::White();
-  auto part = [row](std::size_t i) { return i < row->size() ? static_cast<float>(ParseInt((*row)[i])) / 255.0f : 0.0f; };
+  auto part = [row](std::size_t i) {
+    return i < row->size() ? static_cast<float>(ParseInt((*row)[i])) / 255.0f : 0.0f;
+  };
   return engine::Color(part(0), part(1), part(2), 1.0f);
 }
 

@@ -50,7 +50,8 @@ std::string CUtils::GetHeroSkinName(const HeroInfo* h, bool isTeam) {
     name = "enchant";
   } else {
     static constexpr int kEnemyForms[] = {451, 514, 516, 518, 520, 522, 524};
-    const bool enemyForm = std::find(std::begin(kEnemyForms), std::end(kEnemyForms), h->nBaseHeroId) != std::end(kEnemyForms);
+    const bool enemyForm = std::find(std::begin(kEnemyForms), std::end(kEnemyForms), h->nBaseHeroId) !=
+                           std::end(kEnemyForms);
     name = (enemyForm && !isTeam) ? "enemy" : "normal";
   }
   const std::size_t at = h->strSubStat2.find('@');
@@ -68,7 +69,8 @@ std::string CUtils::GetHeroSkinName(const HeroInfo* h, bool isTeam) {
 
 std::string CUtils::GetTowerSkinName(bool isTeam) {
   const CGameManager& gm = CGameManager::Instance();
-  const TowerUpgradeInfo& t = isTeam ? gm.m_AWarAttackerInfoData.towerUpgradeInfo : gm.m_AWarDefenderInfoData.towerUpgradeInfo;
+  const TowerUpgradeInfo& t = isTeam ? gm.m_AWarAttackerInfoData.towerUpgradeInfo
+                                     : gm.m_AWarDefenderInfoData.towerUpgradeInfo;
   return std::to_string(TowerBand(t.nDefense)) + "-" + std::to_string(TowerBand(t.nAttack));
 }
 
@@ -105,8 +107,8 @@ std::string CUtils::GetPotential(int nPotential) {
 
 bool CUtils::IsPotential(const HeroInfo& h) {
   if (h.nSubStat1 > 4) return false;
-  const auto* row = CGameManager::Instance().GameData().dicHeroPotentialData.Find(
-      std::to_string(h.nBaseHeroId) + "_" + std::to_string(h.nSubStat1 + 1));
+  const auto* row = CGameManager::Instance().GameData().dicHeroPotentialData.Find(std::to_string(h.nBaseHeroId) + "_" +
+                                                                                  std::to_string(h.nSubStat1 + 1));
   if (!row || !*row) return false;
   for (const std::string& entry : (*row)->strPieceList) {
     if (entry.empty()) continue;

@@ -11,25 +11,105 @@ namespace {
 
 using G = GuerillaEvent;
 
-constexpr std::pair<int, const char*> kNames[] = {
-    {0, "NONE"}, {7, "MONTHLY"}, {8, "BEGINNER"}, {9, "NOT_USE_1"}, {10, "NOT_USE_2"}, {11, "NOT_USE_3"},
-    {12, "TRAINING"}, {13, "OPTION"}, {14, "BATTLE"}, {15, "ARTHUR"}, {16, "NOT_USE_4"}, {17, "YGG"},
-    {18, "POPTION"}, {19, "DEATH"}, {20, "ARTH"}, {21, "URD"}, {22, "MASTER"}, {23, "ISIS"}, {24, "HERCULES"},
-    {25, "HAYREDDIN"}, {26, "MORDRED"}, {27, "NIKE"}, {28, "WEEKLY"}, {29, "BASTET"}, {30, "DIANCECHT"},
-    {31, "HARALD"}, {32, "HANNIBAL"}, {33, "MASTER_2"}, {40, "RA"}, {41, "LISE"}, {42, "MARY"}, {43, "CHOICEBOX"},
-    {44, "MULAN"}, {45, "MICHAEL"}, {46, "DEFENCE"}, {47, "DEFENCE_11"}, {48, "DEFENCE_10"}, {49, "DEFENCE_9"},
-    {50, "DEFENCE_8"}, {51, "DEFENCE_7"}, {52, "DEFENCE_6"}, {53, "DEFENCE_5"}, {54, "DEFENCE_4"},
-    {55, "DEFENCE_3"}, {56, "DEFENCE_2"}, {57, "DEFENCE_1"}, {58, "MIRACLE"}, {59, "MIRACLE_PLUS"},
-    {60, "DAILY_PLUS"}, {61, "NY"}, {62, "IZANAMI"}, {63, "POSEIDON"}, {64, "PIECE_COUPON"}, {65, "LILITH"},
-    {66, "RAPHAEL"}, {67, "FIRST"}, {68, "DEFENCE_0"}, {69, "DEVIL"}, {70, "TRANSCEND"}, {71, "ANNH1"},
-    {72, "ANNH2"}, {73, "ANNH3"}, {74, "ANNH4"}, {75, "RHEA"}, {76, "ORWEN"}, {77, "ORWEN_EVENT"},
-    {78, "ULTRA_PREMIUM"}, {79, "RETURN_SUMMONER"}, {80, "GRAND_OPEN"}, {81, "FULL_MOON"}, {82, "MOON_BLESSING"},
-    {83, "PRE_CHRISTMAS"}, {84, "CHRISTMAS"}, {85, "CARNIVAL_PACKAGE"}, {86, "GHOST_MUSASHI"},
-    {87, "GHOST_MUSASHI_PACKAGE"}, {88, "SUPER_RARE_54"}, {89, "SUPER_RARE_55"}, {90, "SUPER_RARE_56"},
-    {91, "FIGHTER"}, {92, "SPRING_PICNIC"}, {93, "GREEN_LEAF"}, {94, "ULTRA_PREMIUM2"}, {95, "VACANCE"},
-    {96, "MASTER_3"}, {97, "BLUE_SKY"}, {98, "NEW_SERVER"}, {99, "GOLDEN"}, {103, "CHALLENGE_1"},
-    {104, "CHALLENGE_2"}, {105, "CHALLENGE_3"}, {106, "CHALLENGE_4"}, {107, "STARTER_1"}, {108, "STARTER_2"},
-    {109, "STARTER_3"}, {110, "STARTER_4"}, {200, "SUPER_CHOICE"}, {999, "FIRST_BONUS"}, {1000, "END"}};
+constexpr std::pair<int, const char*> kNames[] = {{0, "NONE"},
+                                                  {7, "MONTHLY"},
+                                                  {8, "BEGINNER"},
+                                                  {9, "NOT_USE_1"},
+                                                  {10, "NOT_USE_2"},
+                                                  {11, "NOT_USE_3"},
+                                                  {12, "TRAINING"},
+                                                  {13, "OPTION"},
+                                                  {14, "BATTLE"},
+                                                  {15, "ARTHUR"},
+                                                  {16, "NOT_USE_4"},
+                                                  {17, "YGG"},
+                                                  {18, "POPTION"},
+                                                  {19, "DEATH"},
+                                                  {20, "ARTH"},
+                                                  {21, "URD"},
+                                                  {22, "MASTER"},
+                                                  {23, "ISIS"},
+                                                  {24, "HERCULES"},
+                                                  {25, "HAYREDDIN"},
+                                                  {26, "MORDRED"},
+                                                  {27, "NIKE"},
+                                                  {28, "WEEKLY"},
+                                                  {29, "BASTET"},
+                                                  {30, "DIANCECHT"},
+                                                  {31, "HARALD"},
+                                                  {32, "HANNIBAL"},
+                                                  {33, "MASTER_2"},
+                                                  {40, "RA"},
+                                                  {41, "LISE"},
+                                                  {42, "MARY"},
+                                                  {43, "CHOICEBOX"},
+                                                  {44, "MULAN"},
+                                                  {45, "MICHAEL"},
+                                                  {46, "DEFENCE"},
+                                                  {47, "DEFENCE_11"},
+                                                  {48, "DEFENCE_10"},
+                                                  {49, "DEFENCE_9"},
+                                                  {50, "DEFENCE_8"},
+                                                  {51, "DEFENCE_7"},
+                                                  {52, "DEFENCE_6"},
+                                                  {53, "DEFENCE_5"},
+                                                  {54, "DEFENCE_4"},
+                                                  {55, "DEFENCE_3"},
+                                                  {56, "DEFENCE_2"},
+                                                  {57, "DEFENCE_1"},
+                                                  {58, "MIRACLE"},
+                                                  {59, "MIRACLE_PLUS"},
+                                                  {60, "DAILY_PLUS"},
+                                                  {61, "NY"},
+                                                  {62, "IZANAMI"},
+                                                  {63, "POSEIDON"},
+                                                  {64, "PIECE_COUPON"},
+                                                  {65, "LILITH"},
+                                                  {66, "RAPHAEL"},
+                                                  {67, "FIRST"},
+                                                  {68, "DEFENCE_0"},
+                                                  {69, "DEVIL"},
+                                                  {70, "TRANSCEND"},
+                                                  {71, "ANNH1"},
+                                                  {72, "ANNH2"},
+                                                  {73, "ANNH3"},
+                                                  {74, "ANNH4"},
+                                                  {75, "RHEA"},
+                                                  {76, "ORWEN"},
+                                                  {77, "ORWEN_EVENT"},
+                                                  {78, "ULTRA_PREMIUM"},
+                                                  {79, "RETURN_SUMMONER"},
+                                                  {80, "GRAND_OPEN"},
+                                                  {81, "FULL_MOON"},
+                                                  {82, "MOON_BLESSING"},
+                                                  {83, "PRE_CHRISTMAS"},
+                                                  {84, "CHRISTMAS"},
+                                                  {85, "CARNIVAL_PACKAGE"},
+                                                  {86, "GHOST_MUSASHI"},
+                                                  {87, "GHOST_MUSASHI_PACKAGE"},
+                                                  {88, "SUPER_RARE_54"},
+                                                  {89, "SUPER_RARE_55"},
+                                                  {90, "SUPER_RARE_56"},
+                                                  {91, "FIGHTER"},
+                                                  {92, "SPRING_PICNIC"},
+                                                  {93, "GREEN_LEAF"},
+                                                  {94, "ULTRA_PREMIUM2"},
+                                                  {95, "VACANCE"},
+                                                  {96, "MASTER_3"},
+                                                  {97, "BLUE_SKY"},
+                                                  {98, "NEW_SERVER"},
+                                                  {99, "GOLDEN"},
+                                                  {103, "CHALLENGE_1"},
+                                                  {104, "CHALLENGE_2"},
+                                                  {105, "CHALLENGE_3"},
+                                                  {106, "CHALLENGE_4"},
+                                                  {107, "STARTER_1"},
+                                                  {108, "STARTER_2"},
+                                                  {109, "STARTER_3"},
+                                                  {110, "STARTER_4"},
+                                                  {200, "SUPER_CHOICE"},
+                                                  {999, "FIRST_BONUS"},
+                                                  {1000, "END"}};
 
 const UserInfo& U() { return CUserData::Instance().userInfoData; }
 
@@ -88,15 +168,18 @@ bool CUtils::TryParseGuerillaEvent(std::string_view text, GuerillaEvent& id) {
 bool CUtils::CheckLevelPackage(GuerillaEvent id) {
   const int level = U().nLevel;
   switch (id) {
-    case G::RHEA: case G::ORWEN: case G::ORWEN_EVENT: case G::ULTRA_PREMIUM: case G::RETURN_SUMMONER:
-    case G::GRAND_OPEN: case G::ULTRA_PREMIUM2:
-      return level >= 5;
-    case G::TRAINING: case G::BATTLE:
-      return level >= 12;
-    case G::OPTION: case G::POPTION:
-      return level >= 40;
-    default:
-      return true;
+    case G::RHEA:
+    case G::ORWEN:
+    case G::ORWEN_EVENT:
+    case G::ULTRA_PREMIUM:
+    case G::RETURN_SUMMONER:
+    case G::GRAND_OPEN:
+    case G::ULTRA_PREMIUM2: return level >= 5;
+    case G::TRAINING:
+    case G::BATTLE: return level >= 12;
+    case G::OPTION:
+    case G::POPTION: return level >= 40;
+    default: return true;
   }
 }
 
@@ -158,8 +241,10 @@ int CUtils::GetEventPackageMaxCount(std::string_view name) {
     if (IsOfferOf(e, id) && IsEventActiveByEventInfo(e) && OfferLimit(e) > 0) return OfferLimit(e);
   }
   switch (id) {
-    case G::ULTRA_PREMIUM: case G::RETURN_SUMMONER: return 1;
-    case G::DEFENCE: case G::GRAND_OPEN: return 2;
+    case G::ULTRA_PREMIUM:
+    case G::RETURN_SUMMONER: return 1;
+    case G::DEFENCE:
+    case G::GRAND_OPEN: return 2;
     default: return 5;
   }
 }
@@ -189,7 +274,8 @@ int CUtils::CardDaysLeftAt(std::int64_t end, engine::DateTime localServerTime) {
   if (end == 0) return 0;
   // An end the clock cannot hold is no card (the "user_data" reader refuses such a time).
   if (!engine::DateTime::TryFromUnixSeconds(end)) return 0;
-  const auto localEnd = engine::DateTime::FromUnixSeconds(end + engine::WallClock::LocalOffsetSeconds(static_cast<double>(end)));
+  const auto localEnd = engine::DateTime::FromUnixSeconds(
+      end + engine::WallClock::LocalOffsetSeconds(static_cast<double>(end)));
   if (localEnd <= localServerTime) return 0;
   return static_cast<int>(localEnd.SecondsSince(localServerTime) / 86400.0) + 1;
 }

@@ -141,9 +141,11 @@ RewardCode RewardCode::Parse(std::string_view code) {
   RewardCode r;
   // Longest prefixes first where they overlap.
   static constexpr std::pair<const char*, RewardKind> kWords[] = {
-      {"STAMINA_", RewardKind::STAMINA}, {"JGACHA", RewardKind::PIECE_GACHA}, {"RGACHA", RewardKind::PIECE_GACHA},
-      {"EGACHA", RewardKind::PIECE_GACHA}, {"WGACHA", RewardKind::GACHA},     {"GACHA_", RewardKind::GACHA},
-      {"EBOX", RewardKind::GACHA},         {"EXP", RewardKind::EXP},          {"OP", RewardKind::OPTION_PACK},
+      {"STAMINA_", RewardKind::STAMINA},   {"JGACHA", RewardKind::PIECE_GACHA},
+      {"RGACHA", RewardKind::PIECE_GACHA}, {"EGACHA", RewardKind::PIECE_GACHA},
+      {"WGACHA", RewardKind::GACHA},       {"GACHA_", RewardKind::GACHA},
+      {"EBOX", RewardKind::GACHA},         {"EXP", RewardKind::EXP},
+      {"OP", RewardKind::OPTION_PACK},
   };
   for (const auto& [word, kind] : kWords) {
     const std::string_view w(word);
@@ -173,9 +175,18 @@ RewardCode RewardCode::Parse(std::string_view code) {
   const std::string_view tail = sep == std::string_view::npos ? std::string_view() : rest.substr(sep + 1);
   r.prefix = std::string(code.substr(0, 1));
   switch (code[0]) {
-    case 'C': r.kind = RewardKind::COIN; r.count = CUtils::ParseLong(rest); break;
-    case 'G': r.kind = RewardKind::GEM; r.count = CUtils::ParseLong(rest); break;
-    case 'F': r.kind = RewardKind::FRIENDSHIP; r.count = CUtils::ParseLong(rest); break;
+    case 'C':
+      r.kind = RewardKind::COIN;
+      r.count = CUtils::ParseLong(rest);
+      break;
+    case 'G':
+      r.kind = RewardKind::GEM;
+      r.count = CUtils::ParseLong(rest);
+      break;
+    case 'F':
+      r.kind = RewardKind::FRIENDSHIP;
+      r.count = CUtils::ParseLong(rest);
+      break;
     case 'P':
       r.kind = RewardKind::ITEM;
       r.id = CUtils::ParseLong(head);
@@ -191,7 +202,11 @@ RewardCode RewardCode::Parse(std::string_view code) {
       r.id = CUtils::ParseLong(head);
       r.count = sep == std::string_view::npos ? 1 : CUtils::ParseLong(tail);
       break;
-    case 'O': r.kind = RewardKind::OPTION; r.id = CUtils::ParseLong(rest); r.count = 1; break;
+    case 'O':
+      r.kind = RewardKind::OPTION;
+      r.id = CUtils::ParseLong(rest);
+      r.count = 1;
+      break;
     case 'W': {
       r.kind = RewardKind::WEAPON;
       const auto at = head.find('@');

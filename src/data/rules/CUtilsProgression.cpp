@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr std::array<float, 13> kFusionFactors = {5.0f, 3.0f, 2.0f, 1.8f, 1.6f, 1.4f, 1.2f,
+constexpr std::array<float, 13> kFusionFactors = {5.0f, 3.0f, 2.0f,  1.8f,   1.6f,   1.4f, 1.2f,
                                                   1.0f, 0.5f, 0.25f, 0.125f, 0.065f, 0.05f};
-constexpr int kNormalMileage[6][6] = {{1, 3, 5, 10, 15, 20},    {0, 10, 20, 30, 40, 50},  {0, 0, 40, 50, 75, 100},
+constexpr int kNormalMileage[6][6] = {{1, 3, 5, 10, 15, 20},    {0, 10, 20, 30, 40, 50}, {0, 0, 40, 50, 75, 100},
                                       {0, 0, 0, 100, 150, 200}, {0, 0, 0, 0, 500, 1000}, {0, 0, 0, 0, 0, 5000}};
-constexpr int kBlessingMileage[6][6] = {{1, 3, 5, 10, 15, 20},      {0, 10, 20, 30, 40, 50},
+constexpr int kBlessingMileage[6][6] = {{1, 3, 5, 10, 15, 20},        {0, 10, 20, 30, 40, 50},
                                         {0, 0, 250, 500, 1000, 2000}, {0, 0, 0, 2000, 2500, 5000},
                                         {0, 0, 0, 0, 5000, 7500},     {0, 0, 0, 0, 0, 20000}};
 constexpr int kNormalBonus[6] = {2, 5, 20, 100, 500, 1000};
@@ -91,12 +91,14 @@ int CUtils::GetHeroPower(const HeroInfo& h) {
   if (h.isAOE) a = static_cast<float>(static_cast<int>((h.fAttackRange * 0.5f + 1.0f) * static_cast<float>(h.nAttack)));
   const int rate = static_cast<int>(a * 0.4f + (1.0f / (h.fAttackSpeed * h.fOptionAttackSpeed)) * a * 0.6f);
   const float r = static_cast<float>(rate);
-  const int attackPower =
-      static_cast<int>((h.fCriticalFactor + h.fOptionCriticalFactor) * r * h.fOptionCriticalPower + r);
+  const int attackPower = static_cast<int>((h.fCriticalFactor + h.fOptionCriticalFactor) * r * h.fOptionCriticalPower +
+                                           r);
   const float defenseFactor = std::clamp(h.fOptionDefenseFactor, 0.0f, 0.7f);
-  const int defensePower = static_cast<int>(
-      static_cast<float>(h.nHP) * 0.09f * (static_cast<float>(h.nDefense) * 0.6f) * 0.001515f *
-      (1.0f / (1.0f - defenseFactor)) * ((1.0f / (1.0f - (h.fAvoidFactor + h.fOptionAvoidFactor)) - 1.0f) * 0.6f + 1.0f));
+  const int defensePower = static_cast<int>(static_cast<float>(h.nHP) * 0.09f *
+                                            (static_cast<float>(h.nDefense) * 0.6f) * 0.001515f *
+                                            (1.0f / (1.0f - defenseFactor)) *
+                                            ((1.0f / (1.0f - (h.fAvoidFactor + h.fOptionAvoidFactor)) - 1.0f) * 0.6f +
+                                             1.0f));
   const float s = h.fAttackDistance + h.fOptionAttackDistance;
   const float dp = static_cast<float>(defensePower);
   const float range = s > 2.0f ? dp * 0.2f + (s - 2.0f) * 0.2f * 0.1f * dp : (s - 2.0f) * 0.5f * dp * 0.2f;
@@ -138,14 +140,10 @@ int CUtils::GetHPBuff(StageType type, int hp) {
     case StageType::GUILD_WAR:
     case StageType::MAZE:
     case StageType::FMATCH:
-    case StageType::SANC:
-      return 2 * hp;
-    case StageType::AWAR:
-      return hp;
-    case StageType::SKY_ARENA:
-      return hp * CGameManager::Instance().Setting("SKY_ARENA_HP");
-    default:
-      return 0;
+    case StageType::SANC: return 2 * hp;
+    case StageType::AWAR: return hp;
+    case StageType::SKY_ARENA: return hp * CGameManager::Instance().Setting("SKY_ARENA_HP");
+    default: return 0;
   }
 }
 

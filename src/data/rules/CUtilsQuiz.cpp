@@ -94,8 +94,11 @@ bool CUtils::CheckBanStage(const HeroInfo& hero, int chapter) {
   const UnitType u = hero.nUnitType;
   const Properties p = hero.nProperty;
   switch (chapter) {
-    case 5001: case 5002: return !OneOf(u, {UnitType::A, UnitType::B});
-    case 5003: case 5004: case 5005: return !OneOf(u, {UnitType::C, UnitType::D, UnitType::E});
+    case 5001:
+    case 5002: return !OneOf(u, {UnitType::A, UnitType::B});
+    case 5003:
+    case 5004:
+    case 5005: return !OneOf(u, {UnitType::C, UnitType::D, UnitType::E});
     case 5007: return p != Properties::F;
     case 5008: return p != Properties::W;
     case 5009: return p != Properties::T;
@@ -104,7 +107,8 @@ bool CUtils::CheckBanStage(const HeroInfo& hero, int chapter) {
     case 5201: return p == Properties::F;
     case 5202: return p == Properties::T;
     case 5203: return hero.nGender == GENDER::FEMALE;
-    case 5204: case 5213: return u == UnitType::C;
+    case 5204:
+    case 5213: return u == UnitType::C;
     case 5206: return p == Properties::W;
     case 5207: return hero.nGender == GENDER::MALE;
     case 5208: return p == Properties::L;
@@ -123,13 +127,18 @@ bool CUtils::IsBanOptionCard(int id, const HeroInfo& hero) {
   switch (id / 100) {
     case 460: return hero.nGender == GENDER::FEMALE;
     case 461: return hero.nGender == GENDER::MALE;
-    case 462: case 488: return u != UnitType::D;
+    case 462:
+    case 488: return u != UnitType::D;
     case 463: return u != UnitType::C;
-    case 464: case 493: return u != UnitType::A;
-    case 465: case 495: return u != UnitType::B;
-    case 466: case 494: return u != UnitType::E;
+    case 464:
+    case 493: return u != UnitType::A;
+    case 465:
+    case 495: return u != UnitType::B;
+    case 466:
+    case 494: return u != UnitType::E;
     case 490: return true;
-    case 491: case 492: return !OneOf(u, {UnitType::C, UnitType::D});
+    case 491:
+    case 492: return !OneOf(u, {UnitType::C, UnitType::D});
     default: return false;
   }
 }

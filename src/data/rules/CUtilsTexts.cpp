@@ -87,8 +87,8 @@ std::string CUtils::GetOptionDesc(const OptionInfo& info) {
   const int group = id / 10000;
   if (group < 1 || group > 4) return desc;
   int cost = 0;
-  const auto* row =
-      CGameManager::Instance().GameData().dicItemPriceData.Find("OPTION_UPGRADE_COST_" + std::to_string(info.nLevel - 1));
+  const auto* row = CGameManager::Instance().GameData().dicItemPriceData.Find("OPTION_UPGRADE_COST_" +
+                                                                              std::to_string(info.nLevel - 1));
   if (row && *row) {
     const auto parts = tavrik::CommonExtension::Split((*row)->strServerCode, '|');
     if (static_cast<int>(parts.size()) >= group) cost = ParseInt(parts[static_cast<std::size_t>(group - 1)]);

@@ -55,7 +55,10 @@ TRAINING_HERO_STATUS CUtils::GetTrainingStatus(const HeroInfo& hero, TrainingTyp
   if (hero.nRarity > nRoomLv + 1) return S::TRAINING_ROOM_LV;
   CGameData& data = CGameManager::Instance().GameData();
   switch (type) {
-    case TrainingType::EXP: case TrainingType::EXP_1: case TrainingType::EXP_2: case TrainingType::EXP_3:
+    case TrainingType::EXP:
+    case TrainingType::EXP_1:
+    case TrainingType::EXP_2:
+    case TrainingType::EXP_3:
     case TrainingType::MAX_EXP:
       return GetHeroLevelText(hero.nHeroId, hero.nLevel) == engine::ui::Localization::Get("BASIC_SMALL_MAX")
                  ? S::TRAINING_MAX
@@ -94,7 +97,6 @@ TRAINING_HERO_STATUS CUtils::GetTrainingStatus(const HeroInfo& hero, TrainingTyp
     }
     case TrainingType::MAX_FUSION:
       return hero.nFusionCount < hero.nRarity ? S::TRAINING_ENOUGH_MATERIAL : S::TRAINING_MAX;
-    default:
-      return S::TRAINING_ENOUGH_MATERIAL;
+    default: return S::TRAINING_ENOUGH_MATERIAL;
   }
 }

@@ -28,8 +28,8 @@ void CVIPManager::Awake() {
 }
 
 void CVIPManager::FillTables() {
-  m_nPoint = {10, 50, 150, 195, 275, 550, 825, 1375, 1925, 2750, 4125, 5500, 11000, 22000, 41250, 70000, 100000,
-              150000, 200000, 250000};
+  m_nPoint = {10,   50,   150,   195,   275,   550,   825,    1375,   1925,   2750,
+              4125, 5500, 11000, 22000, 41250, 70000, 100000, 150000, 200000, 250000};
   m_dicValue.Clear();
   m_dicValue.Set(1, {-1, 10, 10, 10, 20, 20, 20, 30, 30, 30, 50, 50, 50, 75, 100, 125, 150, 175, 200, 250});
   m_dicValue.Set(2, From(2, 999));
@@ -38,7 +38,8 @@ void CVIPManager::FillTables() {
   m_dicValue.Set(5, {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 1, 1, 2, 2, 2, 3, 3, 4});
   m_dicValue.Set(6, {5, 8, 8, 10, 10, 15, 15, 15, 20, 20, 20, 25, 25, 30, 40, 50, 60, 80, 100, 120});
   m_dicValue.Set(7, {1, 2, 2, 3, 3, 4, 4, 6, 6, 6, 8, 8, 11, 11, 15, 15, 20, 20, 25, 25});
-  m_dicValue.Set(8, {-1, 420, 420, 390, 390, 360, 360, 360, 300, 300, 240, 240, 210, 210, 180, 180, 150, 150, 135, 120});
+  m_dicValue.Set(8,
+                 {-1, 420, 420, 390, 390, 360, 360, 360, 300, 300, 240, 240, 210, 210, 180, 180, 150, 150, 135, 120});
   m_dicValue.Set(9, {5, 10, -1, -1, 10, -1, 10, -1, -1, 10, -1, 10, -1, 10, 15, 15, 20, 20, 20, 20});
   m_dicValue.Set(10, {-1, -1, -1, -1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 6, 7});
   m_dicValue.Set(11, {-1, -1, 10, 10, 20, 20, 20, 30, 30, 30, 50, 50, 50, 75, 75, 100, 100, 150, 150, 200});
@@ -52,9 +53,10 @@ void CVIPManager::FillTables() {
 
   m_dicHeroValue.Clear();
   const std::pair<int, std::vector<std::string>> rewards[] = {
-      {2, {"H19_1", "J17_25"}},   {6, {"H359_1", "J359_25"}}, {8, {"H400_1", "J400_25"}},  {10, {"H184_1", "J184_50"}},
-      {12, {"H417_1", "J416_50"}}, {13, {"H188_1", "J187_50"}}, {14, {"H365_1", "J364_50"}}, {15, {"H449_1", "J448_50"}},
-      {16, {"H374_1", "J373_50"}}, {17, {"H414_1", "J413_50"}}, {18, {"H393_1", "J392_50"}}, {19, {"H410_1", "J409_50"}},
+      {2, {"H19_1", "J17_25"}},    {6, {"H359_1", "J359_25"}},  {8, {"H400_1", "J400_25"}},
+      {10, {"H184_1", "J184_50"}}, {12, {"H417_1", "J416_50"}}, {13, {"H188_1", "J187_50"}},
+      {14, {"H365_1", "J364_50"}}, {15, {"H449_1", "J448_50"}}, {16, {"H374_1", "J373_50"}},
+      {17, {"H414_1", "J413_50"}}, {18, {"H393_1", "J392_50"}}, {19, {"H410_1", "J409_50"}},
       {20, {"H377_1", "J376_50"}}};
   std::array<int, 20> heroRow = From(21, 0);
   for (const auto& [level, codes] : rewards) {
@@ -109,12 +111,14 @@ std::string CVIPManager::GetBonusByString(VIPBonusType type) const {
     case VIPBonusType::TRAINING_BOOSTER_5: return v.nFreeBooster_5 >= 10 ? free : CountText(free, v.nFreeBooster_5);
     case VIPBonusType::TRAINING_BOOSTER_10: return CountText(free, v.nFreeBooster_10);
     case VIPBonusType::BLACKMARKET_REFRESH: return CountText(free, v.nFreeBlackMarketRefresh);
-    case VIPBonusType::DUNGEON_EXP: case VIPBonusType::DUNGEON_COIN: case VIPBonusType::PVP:
-    case VIPBonusType::INFINITY_COIN: case VIPBonusType::HERO_SELL:
-      return CountText(vip, GetBonus(type) + 1.0f);
+    case VIPBonusType::DUNGEON_EXP:
+    case VIPBonusType::DUNGEON_COIN:
+    case VIPBonusType::PVP:
+    case VIPBonusType::INFINITY_COIN:
+    case VIPBonusType::HERO_SELL: return CountText(vip, GetBonus(type) + 1.0f);
     case VIPBonusType::TRAINING_BOOSTER_LOBBY:
       return (v.nFreeBooster_2 >= 1 || v.nFreeBooster_3 >= 1 || v.nFreeBooster_5 >= 1 || v.nFreeBooster_10 >= 1) ? free
-                                                                                                                : "";
+                                                                                                                 : "";
     default: return "";
   }
 }

@@ -7,8 +7,8 @@
 #include "engine/application/Log.h"
 
 std::string SortingFilter::GetFilterSting() const {
-  std::string text = std::to_string(classFlag) + "&" + std::to_string(propFlag) + "&" + std::to_string(starFlag) +
-                     "&" + std::to_string(optionCardFlag) + "&" + std::to_string(filterGroup) + "&" +
+  std::string text = std::to_string(classFlag) + "&" + std::to_string(propFlag) + "&" + std::to_string(starFlag) + "&" +
+                     std::to_string(optionCardFlag) + "&" + std::to_string(filterGroup) + "&" +
                      std::to_string(weaponGradeFlag);
   engine::log::Trace("sort", "[SORT] FILTER GET:" + text);
   return text;
@@ -44,8 +44,8 @@ bool SortingFilter::Equals(const SortingFilter* other) const {
 
 std::int32_t SortingFilter::GetHashCode() const {
   // 32-bit wrapping arithmetic, done unsigned to stay defined.
-  const auto keyHash =
-      sortingKey ? static_cast<std::uint32_t>(std::hash<std::string>{}(*sortingKey)) : std::uint32_t{0};
+  const auto keyHash = sortingKey ? static_cast<std::uint32_t>(std::hash<std::string>{}(*sortingKey))
+                                  : std::uint32_t{0};
   std::uint32_t h = (static_cast<std::uint32_t>(orderType) * 397u) ^ keyHash;
   for (int field : {classFlag, propFlag, starFlag, optionCardFlag, weaponGradeFlag, filterGroup})
     h = (h * 397u) ^ static_cast<std::uint32_t>(field);

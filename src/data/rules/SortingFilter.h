@@ -11,22 +11,54 @@
 #include "data/rules/SortingUtils.h"
 
 enum SortingFilterClassFlags : int {
-  CLASS_NONE = 0, A_WARRIOR = 1, B_LANCER = 2, C_ARCHER = 4, D_PRIEST = 8, E_MAGE = 16, P_MONK = 32, CLASS_ALL = 63,
+  CLASS_NONE = 0,
+  A_WARRIOR = 1,
+  B_LANCER = 2,
+  C_ARCHER = 4,
+  D_PRIEST = 8,
+  E_MAGE = 16,
+  P_MONK = 32,
+  CLASS_ALL = 63,
 };
 enum SortingFilterPropFlags : int {
-  PROP_NONE = 0, F_FLAME = 1, W_WATER = 2, T_NATURE = 4, K_DARK = 8, L_LIGHT = 16, Z_NULL = 32, PROP_ALL = 63,
+  PROP_NONE = 0,
+  F_FLAME = 1,
+  W_WATER = 2,
+  T_NATURE = 4,
+  K_DARK = 8,
+  L_LIGHT = 16,
+  Z_NULL = 32,
+  PROP_ALL = 63,
   PROP_ALL_WITHOUT_NULL = 31,
 };
 enum SortingFilterStarFlags : int {
-  STAR_NONE = 0, STAR_1 = 1, STAR_2 = 2, STAR_3 = 4, STAR_4 = 8, STAR_5 = 16, STAR_6 = 32, STAR_ALL = 63,
+  STAR_NONE = 0,
+  STAR_1 = 1,
+  STAR_2 = 2,
+  STAR_3 = 4,
+  STAR_4 = 8,
+  STAR_5 = 16,
+  STAR_6 = 32,
+  STAR_ALL = 63,
 };
 enum SortingFilterOptionCardFlags : int { CARD_NONE = 0, RED = 1, YELLOW = 2, BLUE = 4, PRIZM = 8, CARD_ALL = 15 };
 enum SortingFilterWeaponGradeFlags : int {
-  GRADE_NONE = 0, GRADE_NORMAL = 1, GRADE_RARE = 2, GRADE_UNIQUE = 4, GRADE_LEGENDARY = 8, GRADE_ALL = 15,
+  GRADE_NONE = 0,
+  GRADE_NORMAL = 1,
+  GRADE_RARE = 2,
+  GRADE_UNIQUE = 4,
+  GRADE_LEGENDARY = 8,
+  GRADE_ALL = 15,
 };
 enum SortingFilterGroupFlags : int {
-  GROUP_NONE = 0, GROUP_CLASS = 1, GROUP_PROP = 2, GROUP_STAR = 4, GROUP_OPTION_CARD = 8, GROUP_PROP_NO_NULL = 16,
-  GROUP_WEAPON_GRADE = 32, GROUP_HERO_COMMON = 7,
+  GROUP_NONE = 0,
+  GROUP_CLASS = 1,
+  GROUP_PROP = 2,
+  GROUP_STAR = 4,
+  GROUP_OPTION_CARD = 8,
+  GROUP_PROP_NO_NULL = 16,
+  GROUP_WEAPON_GRADE = 32,
+  GROUP_HERO_COMMON = 7,
 };
 
 class SortingFilter {

@@ -25,9 +25,7 @@ bool Desc(SortingOrderTypes o) { return o == SortingOrderTypes::DESCENDING; }
 
 }  // namespace
 
-std::string SortingUtils::Padded(long long v, int width) {
-  return Format(width == 6 ? "{0:D6}" : "{0:D5}", v);
-}
+std::string SortingUtils::Padded(long long v, int width) { return Format(width == 6 ? "{0:D6}" : "{0:D5}", v); }
 
 std::pair<std::string, int> SortingUtils::SplitOptionCell(const SortText& cell) {
   if (!cell) return {std::string(), 0};
@@ -94,8 +92,8 @@ void SortingUtils::MakeDefaultHeroInfoSortValue(const HeroInfo& hero, std::strin
 
 void SortingUtils::MakeDefaultHeroInfoSuffix(const HeroInfo& hero, SortText& text) {
   Append(text, Format("_{0}_{1}_{2:D6}_{3:D6}_{4:D6}_{5:D6}", EnumName(hero.nProperty),
-                      GetUnitTypeSort(static_cast<int>(hero.nUnitType)), 999999 - hero.nRarity,
-                      999999 - hero.nHeroId, 999999 - hero.nLevel, hero.nId));
+                      GetUnitTypeSort(static_cast<int>(hero.nUnitType)), 999999 - hero.nRarity, 999999 - hero.nHeroId,
+                      999999 - hero.nLevel, hero.nId));
 }
 
 SortText SortingUtils::GetHeroBaseSortValue(const HeroBaseInfo* row, std::string_view key, SortingOrderTypes order,

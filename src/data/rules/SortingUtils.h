@@ -41,9 +41,11 @@ class SortingUtils {
   template <class Row>
   using HeroSortValueSuffixDelegate = std::function<void(const HeroInfo*, const Row&, SortingDivisionType&, SortText&)>;
   template <class Row>
-  using ItemSortValuePrefixDelegate = std::function<bool(const std::string&, const Row&, SortingDivisionType&, SortText&)>;
+  using ItemSortValuePrefixDelegate =
+      std::function<bool(const std::string&, const Row&, SortingDivisionType&, SortText&)>;
   template <class Row>
-  using ItemSortValueSuffixDelegate = std::function<void(const std::string&, const Row&, SortingDivisionType&, SortText&)>;
+  using ItemSortValueSuffixDelegate =
+      std::function<void(const std::string&, const Row&, SortingDivisionType&, SortText&)>;
   template <class Row>
   using HeroPieceSortValuePrefixDelegate = std::function<bool(int, const Row&, SortingDivisionType&, SortText&)>;
   template <class Row>
@@ -153,7 +155,8 @@ class SortingUtils {
   static void MakeDefaultHeroInfoSuffix(const HeroInfo& hero, SortText& text);
   static SortText GetHeroBaseSortValue(const HeroBaseInfo* row, std::string_view key, SortingOrderTypes order,
                                        SortingDivisionType& div);
-  static std::string GetHelperHeroSortValue(const HelperHeroInfo& helper, std::string_view key, SortingOrderTypes order);
+  static std::string GetHelperHeroSortValue(const HelperHeroInfo& helper, std::string_view key,
+                                            SortingOrderTypes order);
   // Sets the division back to BODY and returns the weapon's text.
   static std::string MakeWeaponSortValue(const UniqueWeapon& weapon, std::string_view key, SortingOrderTypes order,
                                          SortingDivisionType& div);

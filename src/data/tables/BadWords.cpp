@@ -54,11 +54,13 @@ Units Decode(std::string_view text) {
       n = 2;
     } else if (b >= 0xE0 && b <= 0xEF && cont(1) && cont(2)) {
       cp = (char32_t(b & 0x0F) << 12) | (char32_t(byte(i + 1) & 0x3F) << 6) | (byte(i + 2) & 0x3F);
-      if (cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF)) n = 3; else cp = 0xFFFD;
+      if (cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF)) n = 3;
+      else cp = 0xFFFD;
     } else if (b >= 0xF0 && b <= 0xF4 && cont(1) && cont(2) && cont(3)) {
-      cp = (char32_t(b & 0x07) << 18) | (char32_t(byte(i + 1) & 0x3F) << 12) |
-           (char32_t(byte(i + 2) & 0x3F) << 6) | (byte(i + 3) & 0x3F);
-      if (cp >= 0x10000 && cp <= 0x10FFFF) n = 4; else cp = 0xFFFD;
+      cp = (char32_t(b & 0x07) << 18) | (char32_t(byte(i + 1) & 0x3F) << 12) | (char32_t(byte(i + 2) & 0x3F) << 6) |
+           (byte(i + 3) & 0x3F);
+      if (cp >= 0x10000 && cp <= 0x10FFFF) n = 4;
+      else cp = 0xFFFD;
     }
     if (cp >= 0x10000) {
       const char32_t v = cp - 0x10000;
@@ -85,9 +87,7 @@ std::int32_t ClassOfLength(std::size_t units) {
 
 }  // namespace
 
-std::int32_t BadWordLengthClass(std::string_view text) {
-  return ClassOfLength(Decode(text).folded.size());
-}
+std::int32_t BadWordLengthClass(std::string_view text) { return ClassOfLength(Decode(text).folded.size()); }
 
 bool BadWordListLoad(CGameData& data, std::string_view listText) {
   for (std::int32_t b = 0; b <= 3; ++b) data.dicBadWordData.Set(b, {});
@@ -105,8 +105,8 @@ bool BadWordDataLoad(CGameData& data, std::string_view localeCode, const TextAss
     if (!list) list = fetch("BAD_WORD_EN_US");
   }
   if (!list) {
-    engine::log::Warning("bad-word list: no BAD_WORD_" + std::string(localeCode) +
-                         " and no BAD_WORD_EN_US; no words loaded");
+    engine::log::Warning("bad-word list",
+                         "no BAD_WORD_" + std::string(localeCode) + " and no BAD_WORD_EN_US; no words loaded");
     return false;
   }
   return BadWordListLoad(data, *list);

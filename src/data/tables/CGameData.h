@@ -37,37 +37,37 @@ class CGameData {
   using Table = OrderedMap<K, std::shared_ptr<V>>;
   using TextList = std::vector<std::string>;
 
-  Table<std::int32_t, HeroBaseInfo> dicHeroDesc;                   // "heroData"
-  Table<std::int32_t, HeroBaseInfo> dicEnemyDesc;                  // "enemyData"
-  Table<std::int32_t, ActiveSkillInfo> dicHeroSkillDesc;           // "heroNewASkillData"
-  Table<std::int32_t, LeaderSkillInfo> dicHeroLeaderSkillDesc;     // "heroNewLSkillData"
-  std::vector<std::int32_t> userRankUpdata;                        // exp total of player level k + 1
-  std::vector<std::int32_t> heroRankUpdata;                        // exp total of hero level k + 1
-  Table<std::int32_t, StageInfo> dicStageData;                     // "stageData" and its completions
-  Table<std::string, QuestInfo> dicMainQuestData;                  // "mainQuestData"
-  Table<std::string, QuestInfo> dicSubQuestData;                   // "subQuestData"
-  Table<std::string, QuestInfo> dicRotationQuestData;              // not loaded: stays empty
-  OrderedMap<std::string, TextList> dicStagePatternData;           // "<group>_<name>" -> cells
-  Table<std::string, FusionTrainingInfo> dicFusionTrainingData;    // e.g. "32FA"
-  Table<std::int32_t, CollectionInfo> dicCollectionListData;       // not loaded: stays empty
-  Table<std::string, ItemPriceInfo> dicItemPriceData;              // "itemPriceData"
-  Table<std::int32_t, StoryInfo> dicStoryData;                     // "storyNewData"
-  Table<std::int32_t, TutorialInfo> dicTutorialData;               // "tutorialData"
-  Table<std::int32_t, OptionInfo> dicOptionData;                   // "optionData"
-  OrderedMap<std::int32_t, TextList> dicBossSkillData;             // "bossSkillData"
-  OrderedMap<std::int32_t, TextList> dicBadWordData;               // buckets 0-3 words, 4 nicknames
-  Table<std::int32_t, ItemInfoData> dicItemInfoData;               // "ItemInfoData"
-  OrderedMap<std::string, std::int32_t> dicZLSetting;              // "ZLInfoData"
-  Table<std::int32_t, MazePatternInfo> dicMazePatternData;         // "mazePatternData"
-  OrderedMap<std::int32_t, TextList> dicGachaHeroData;             // "gachaHeroData"
-  OrderedMap<std::int32_t, TextList> dicHeroTransBuffData;         // not loaded: stays empty
-  OrderedMap<std::int32_t, TextList> dicLostInfoData;              // "lostInfoData"
-  Table<std::int32_t, TowerUpgradeInfo> dicTUInfoData;             // key = tower level - 1
-  Table<std::int32_t, TowerUpgradePriceInfo> dicTUPriceData;       // upgrade kinds 2 to 9
+  Table<std::int32_t, HeroBaseInfo> dicHeroDesc;                    // "heroData"
+  Table<std::int32_t, HeroBaseInfo> dicEnemyDesc;                   // "enemyData"
+  Table<std::int32_t, ActiveSkillInfo> dicHeroSkillDesc;            // "heroNewASkillData"
+  Table<std::int32_t, LeaderSkillInfo> dicHeroLeaderSkillDesc;      // "heroNewLSkillData"
+  std::vector<std::int32_t> userRankUpdata;                         // exp total of player level k + 1
+  std::vector<std::int32_t> heroRankUpdata;                         // exp total of hero level k + 1
+  Table<std::int32_t, StageInfo> dicStageData;                      // "stageData" and its completions
+  Table<std::string, QuestInfo> dicMainQuestData;                   // "mainQuestData"
+  Table<std::string, QuestInfo> dicSubQuestData;                    // "subQuestData"
+  Table<std::string, QuestInfo> dicRotationQuestData;               // not loaded: stays empty
+  OrderedMap<std::string, TextList> dicStagePatternData;            // "<group>_<name>" -> cells
+  Table<std::string, FusionTrainingInfo> dicFusionTrainingData;     // e.g. "32FA"
+  Table<std::int32_t, CollectionInfo> dicCollectionListData;        // not loaded: stays empty
+  Table<std::string, ItemPriceInfo> dicItemPriceData;               // "itemPriceData"
+  Table<std::int32_t, StoryInfo> dicStoryData;                      // "storyNewData"
+  Table<std::int32_t, TutorialInfo> dicTutorialData;                // "tutorialData"
+  Table<std::int32_t, OptionInfo> dicOptionData;                    // "optionData"
+  OrderedMap<std::int32_t, TextList> dicBossSkillData;              // "bossSkillData"
+  OrderedMap<std::int32_t, TextList> dicBadWordData;                // buckets 0-3 words, 4 nicknames
+  Table<std::int32_t, ItemInfoData> dicItemInfoData;                // "ItemInfoData"
+  OrderedMap<std::string, std::int32_t> dicZLSetting;               // "ZLInfoData"
+  Table<std::int32_t, MazePatternInfo> dicMazePatternData;          // "mazePatternData"
+  OrderedMap<std::int32_t, TextList> dicGachaHeroData;              // "gachaHeroData"
+  OrderedMap<std::int32_t, TextList> dicHeroTransBuffData;          // not loaded: stays empty
+  OrderedMap<std::int32_t, TextList> dicLostInfoData;               // "lostInfoData"
+  Table<std::int32_t, TowerUpgradeInfo> dicTUInfoData;              // key = tower level - 1
+  Table<std::int32_t, TowerUpgradePriceInfo> dicTUPriceData;        // upgrade kinds 2 to 9
   OrderedMap<std::int32_t, std::array<float, 3>> dicRaidLevelData;  // raid level from 1
-  OrderedMap<std::int32_t, float> dicHeroGPA;                      // filled at run time
-  Table<std::string, HeroSkinInfo> dicHeroSkinData;                // "<hero>_<skin>"
-  Table<std::string, HeroPotentialInfo> dicHeroPotentialData;      // "<hero>_<step>"
-  Table<std::int32_t, MStoryInfo> dicMStoryData;                   // "mStoryData"
-  Table<std::int32_t, SkyArenaWaveBuff> dicSkyArenaWaveBuff;       // "skyArenaBuffData"
+  OrderedMap<std::int32_t, float> dicHeroGPA;                       // filled at run time
+  Table<std::string, HeroSkinInfo> dicHeroSkinData;                 // "<hero>_<skin>"
+  Table<std::string, HeroPotentialInfo> dicHeroPotentialData;       // "<hero>_<step>"
+  Table<std::int32_t, MStoryInfo> dicMStoryData;                    // "mStoryData"
+  Table<std::int32_t, SkyArenaWaveBuff> dicSkyArenaWaveBuff;        // "skyArenaBuffData"
 };

@@ -10,14 +10,13 @@
 
 namespace tables {
 
+using detail::BadEnum;
 using detail::ForEachRow;
 using detail::OnFault;
-using detail::BadEnum;
 using detail::Repeated;
 using detail::Row;
 
 namespace {
-
 
 // Replaces every backslash-n by a line end and every backslash-t by a TAB.
 std::string UnescapeBreaks(std::string_view body) {
@@ -155,9 +154,7 @@ bool HeroInfoLoad(CGameData& data, std::string_view body, const LocalizeFn& loca
     h->nVersion = ReadInt(c[38]);
     for (std::size_t i = 0; i < 4; ++i) h->strGetInfos[i] = ReadText(c[39 + i]);
     h->nGender = ReadGender(c[43]);
-    h->nUnitSType = c[44] == "S"   ? UnitSType::BEASTKIN
-                    : c[44] == "D" ? UnitSType::DEMONOID
-                                   : UnitSType::NONE;
+    h->nUnitSType = c[44] == "S" ? UnitSType::BEASTKIN : c[44] == "D" ? UnitSType::DEMONOID : UnitSType::NONE;
     h->strVoice = std::string(Trim(c[45]));
     h->strDieVoice = std::string(Trim(c[46]));
     for (std::size_t i = 0; i < 4; ++i) h->strGetPieceInfos[i] = ReadText(c[47 + i]);

@@ -8,18 +8,17 @@
 
 namespace tables {
 
+using detail::BadEnum;
 using detail::ForEachRow;
 using detail::OnFault;
-using detail::BadEnum;
 using detail::Repeated;
 using detail::Row;
 
 namespace {
 
-
 constexpr std::int32_t kOptionTopLevel = 20;  // a card of this level brings its upgrade steps
 constexpr std::int32_t kOptionUpgradeSteps = 6;
-constexpr std::int32_t kTowerKinds = 8;        // upgrade kinds 2 to 9
+constexpr std::int32_t kTowerKinds = 8;         // upgrade kinds 2 to 9
 constexpr std::int32_t kTowerLevelCap = 10000;  // guards the count lists against a wild header
 
 }  // namespace
@@ -115,8 +114,8 @@ bool TowerUpgradePriceDataLoad(CGameData& data, std::string_view body) {
   for (std::size_t h = 0; h < 2; ++h) {
     if (rows[h].cells.size() < headerCells) {
       detail::LogRowFault(table, rows[h].line,
-                          std::to_string(rows[h].cells.size()) + " cells, header needs " +
-                              std::to_string(headerCells) + " (table skipped)");
+                          std::to_string(rows[h].cells.size()) + " cells, header needs " + std::to_string(headerCells) +
+                              " (table skipped)");
       return false;
     }
   }
@@ -144,8 +143,7 @@ bool TowerUpgradePriceDataLoad(CGameData& data, std::string_view body) {
     if (c.size() < needed) {
       allGood = false;
       detail::LogRowFault(table, rows[r].line,
-                          std::to_string(c.size()) + " cells, needs " + std::to_string(needed) +
-                              " (row skipped)");
+                          std::to_string(c.size()) + " cells, needs " + std::to_string(needed) + " (row skipped)");
       continue;
     }
     for (std::int32_t m = 0; m < kTowerKinds; ++m) {

@@ -7,18 +7,16 @@
 
 namespace tables {
 
+using detail::BadEnum;
 using detail::ForEachRow;
 using detail::OnFault;
-using detail::BadEnum;
 using detail::Repeated;
 using detail::Row;
 
 namespace {
 
-
 // Main and sub quests share their columns.
-bool LoadQuests(std::string_view table, std::string_view body,
-                CGameData::Table<std::string, QuestInfo>& into) {
+bool LoadQuests(std::string_view table, std::string_view body, CGameData::Table<std::string, QuestInfo>& into) {
   return ForEachRow(table, OnFault::Abort, body, 6, [&](const Row& row) {
     const Cells& c = row.cells;
     const auto type = ReadEnum<QuestType>(c[1]);

@@ -12,14 +12,13 @@
 
 namespace tables {
 
+using detail::BadEnum;
 using detail::ForEachRow;
 using detail::OnFault;
-using detail::BadEnum;
 using detail::Repeated;
 using detail::Row;
 
 namespace {
-
 
 StageInfo* FindStage(CGameData& data, std::int32_t id) {
   auto* stage = data.dicStageData.Find(id);
@@ -98,8 +97,7 @@ bool StageDetailDataLoad(CGameData& data, std::string_view body) {
     if (!stage) return std::string();  // not a table stage: skipped by design
     const std::int32_t wave = ReadInt(c[1]);
     if (wave < 1 || static_cast<std::size_t>(wave) > stage->strPatterns.size()) {
-      return "wave " + std::to_string(wave) + " outside 1.." +
-             std::to_string(stage->strPatterns.size());
+      return "wave " + std::to_string(wave) + " outside 1.." + std::to_string(stage->strPatterns.size());
     }
     auto& slot = stage->strPatterns[static_cast<std::size_t>(wave - 1)];
     if (!slot.empty()) return "repeated wave " + std::to_string(wave);

@@ -8,9 +8,7 @@ namespace tables {
 
 namespace {
 
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 }  // namespace
 
@@ -92,13 +90,11 @@ float ReadFloat(std::string_view cell) {
   }
   // Only plain decimal numbers (digits, one ".", an exponent): no "inf", "nan" or hex.
   for (char c : t) {
-    const bool ok = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' ||
-                    c == 'E';
+    const bool ok = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
     if (!ok) return 0;
   }
   float value = 0;
-  const auto [end, ec] =
-      std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::general);
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::general);
   if (ec != std::errc{} || end != t.data() + t.size()) return 0;
   return value;
 }

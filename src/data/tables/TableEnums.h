@@ -13,8 +13,8 @@
 enum class UnitType : std::int32_t { A, B, C, D, E, BT, G, P, COUNT, H, I, J, Z, ITEM };
 template <>
 struct EnumTraits<UnitType> {
-  static constexpr std::array<std::string_view, 14> names{
-      "A", "B", "C", "D", "E", "BT", "G", "P", "COUNT", "H", "I", "J", "Z", "ITEM"};
+  static constexpr std::array<std::string_view, 14> names{"A", "B",     "C", "D", "E", "BT", "G",
+                                                          "P", "COUNT", "H", "I", "J", "Z",  "ITEM"};
 };
 
 // Sub-kind of a hero record.
@@ -41,15 +41,31 @@ struct EnumTraits<GENDER> {
 // trailing underscore; its name as text (EnumName, table cells, server commands) stays
 // "INFINITY".
 enum class StageType : std::int32_t {
-  NORMAL, SPECIAL, BONUS, DAILY, INFINITY_, PVP, PVP_REPLAY, ARENA, GUILD_WAR, MAZE,
-  FMATCH, LOST, TRIAL, EVENT, AWAR, RAID, SANC, MEMORY, SKY_ARENA
+  NORMAL,
+  SPECIAL,
+  BONUS,
+  DAILY,
+  INFINITY_,
+  PVP,
+  PVP_REPLAY,
+  ARENA,
+  GUILD_WAR,
+  MAZE,
+  FMATCH,
+  LOST,
+  TRIAL,
+  EVENT,
+  AWAR,
+  RAID,
+  SANC,
+  MEMORY,
+  SKY_ARENA
 };
 template <>
 struct EnumTraits<StageType> {
   static constexpr std::array<std::string_view, 19> names{
-      "NORMAL", "SPECIAL", "BONUS",  "DAILY", "INFINITY", "PVP",   "PVP_REPLAY",
-      "ARENA",  "GUILD_WAR", "MAZE", "FMATCH", "LOST",    "TRIAL", "EVENT",
-      "AWAR",   "RAID",    "SANC",   "MEMORY", "SKY_ARENA"};
+      "NORMAL", "SPECIAL", "BONUS", "DAILY", "INFINITY", "PVP",  "PVP_REPLAY", "ARENA",  "GUILD_WAR", "MAZE",
+      "FMATCH", "LOST",    "TRIAL", "EVENT", "AWAR",     "RAID", "SANC",       "MEMORY", "SKY_ARENA"};
 };
 
 // Difficulty of a stage.
@@ -63,18 +79,15 @@ struct EnumTraits<StageLevel> {
 enum class StageBunus : std::int32_t { NONE, DROP, EXP, COIN, STAMINA, DROP_STAMINA };
 template <>
 struct EnumTraits<StageBunus> {
-  static constexpr std::array<std::string_view, 6> names{"NONE", "DROP",    "EXP",
-                                                         "COIN", "STAMINA", "DROP_STAMINA"};
+  static constexpr std::array<std::string_view, 6> names{"NONE", "DROP", "EXP", "COIN", "STAMINA", "DROP_STAMINA"};
 };
 
 // Kind of a stage quest.
-enum class StageQuestType : std::int32_t {
-  LIMITED_MEMBER_COUNT, FIXED_LEADER, LIMITED_SKILL_COUNT, SINGLE_ATTRIBUTE
-};
+enum class StageQuestType : std::int32_t { LIMITED_MEMBER_COUNT, FIXED_LEADER, LIMITED_SKILL_COUNT, SINGLE_ATTRIBUTE };
 template <>
 struct EnumTraits<StageQuestType> {
-  static constexpr std::array<std::string_view, 4> names{
-      "LIMITED_MEMBER_COUNT", "FIXED_LEADER", "LIMITED_SKILL_COUNT", "SINGLE_ATTRIBUTE"};
+  static constexpr std::array<std::string_view, 4> names{"LIMITED_MEMBER_COUNT", "FIXED_LEADER", "LIMITED_SKILL_COUNT",
+                                                         "SINGLE_ATTRIBUTE"};
 };
 
 // Kind of a tutorial step: dialogue, highlight, touch, special popup.
@@ -86,13 +99,24 @@ struct EnumTraits<TutorialType> {
 
 // Cell kind of a maze floor.
 enum class MAZE_TYPE : std::int32_t {
-  SECRET_ROAD, SECRET_OBSTACLE, SECRET_EVENT, START_POINT, OPEN_ROAD, OPEN_OBSTACLE,
-  OPEN_ENEMY, END_POINT, CLOSE_ENEMY, BOX, SELECT, CLEAR_ENEMY, STAIR, NONE
+  SECRET_ROAD,
+  SECRET_OBSTACLE,
+  SECRET_EVENT,
+  START_POINT,
+  OPEN_ROAD,
+  OPEN_OBSTACLE,
+  OPEN_ENEMY,
+  END_POINT,
+  CLOSE_ENEMY,
+  BOX,
+  SELECT,
+  CLEAR_ENEMY,
+  STAIR,
+  NONE
 };
 template <>
 struct EnumTraits<MAZE_TYPE> {
   static constexpr std::array<std::string_view, 14> names{
-      "SECRET_ROAD", "SECRET_OBSTACLE", "SECRET_EVENT", "START_POINT", "OPEN_ROAD",
-      "OPEN_OBSTACLE", "OPEN_ENEMY", "END_POINT", "CLOSE_ENEMY", "BOX", "SELECT",
-      "CLEAR_ENEMY", "STAIR", "NONE"};
+      "SECRET_ROAD", "SECRET_OBSTACLE", "SECRET_EVENT", "START_POINT", "OPEN_ROAD",   "OPEN_OBSTACLE", "OPEN_ENEMY",
+      "END_POINT",   "CLOSE_ENEMY",     "BOX",          "SELECT",      "CLEAR_ENEMY", "STAIR",         "NONE"};
 };

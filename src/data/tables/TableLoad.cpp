@@ -53,14 +53,40 @@ constexpr std::array<TableLoadStep, 34> kOrder{
 // Loaders of the enciphered tables, in the same order (the word list and the hero table,
 // which take more than a body, are run by hand).
 constexpr std::array<Loader, 34> kLoaders{
-    HeroSkillLoad, HeroLeaderSkillLoad, nullptr, EnemyInfoLoad, StageDataLoad,
-    StageDetailDataLoad, StagePatternDataLoad, StageQuestDataLoad, StageConditionDataLoad,
-    InfinityStageDataLoad, MainQuestDataLoad, ZLInfoDataLoad, OptionDataLoad,
-    BossSkillDataLoad, ItemPriceLoad, SubQuestDataLoad, HeroSkinLoad, HeroPotentialDataLoad,
-    SkyArenaWaveBuffLoad, UserRankUpDataLoad, HeroRankUpDataLoad, FusionTrainingDataLoad,
-    StoryLoad, TutorialLoad, nullptr, BadNickDataLoad, ItemInfoDataLoad, MazePatternDataLoad,
-    GachaHeroDataLoad, LostInfoDataLoad, TowerUpgradeDataLoad, TowerUpgradePriceDataLoad,
-    RaidLevelDataLoad, MStoryLoad,
+    HeroSkillLoad,
+    HeroLeaderSkillLoad,
+    nullptr,
+    EnemyInfoLoad,
+    StageDataLoad,
+    StageDetailDataLoad,
+    StagePatternDataLoad,
+    StageQuestDataLoad,
+    StageConditionDataLoad,
+    InfinityStageDataLoad,
+    MainQuestDataLoad,
+    ZLInfoDataLoad,
+    OptionDataLoad,
+    BossSkillDataLoad,
+    ItemPriceLoad,
+    SubQuestDataLoad,
+    HeroSkinLoad,
+    HeroPotentialDataLoad,
+    SkyArenaWaveBuffLoad,
+    UserRankUpDataLoad,
+    HeroRankUpDataLoad,
+    FusionTrainingDataLoad,
+    StoryLoad,
+    TutorialLoad,
+    nullptr,
+    BadNickDataLoad,
+    ItemInfoDataLoad,
+    MazePatternDataLoad,
+    GachaHeroDataLoad,
+    LostInfoDataLoad,
+    TowerUpgradeDataLoad,
+    TowerUpgradePriceDataLoad,
+    RaidLevelDataLoad,
+    MStoryLoad,
 };
 
 constexpr std::size_t kHeroStep = 2;
@@ -70,8 +96,7 @@ constexpr std::size_t kBadWordStep = 24;
 
 const std::array<TableLoadStep, 34>& TableLoadOrder() { return kOrder; }
 
-bool LoadTable(CGameData& data, std::string_view name, std::string_view body,
-               const LocalizeFn& localize) {
+bool LoadTable(CGameData& data, std::string_view name, std::string_view body, const LocalizeFn& localize) {
   for (std::size_t i = 0; i < kOrder.size(); ++i) {
     if (kOrder[i].name != name || kOrder[i].kind != TableKind::Enciphered) continue;
     return i == kHeroStep ? HeroInfoLoad(data, body, localize) : kLoaders[i](data, body);

@@ -29,8 +29,8 @@ enum class TableKind {
 };
 
 struct TableLoadStep {
-  std::string_view name;  // table asset name ("BAD_WORD_{0}" for the locale word list)
-  bool rawChecksumTested; // compared with the checksum list before deciphering
+  std::string_view name;   // table asset name ("BAD_WORD_{0}" for the locale word list)
+  bool rawChecksumTested;  // compared with the checksum list before deciphering
   TableResult result;
   TableKind kind;
 };
@@ -52,8 +52,7 @@ struct TableSource {
 // Runs the loader of one enciphered table, found by its asset name, on its body (the data
 // packer uses it to check a table before packing it). False for a name outside the order,
 // for the plain word list, or when the loader reports a fault.
-bool LoadTable(CGameData& data, std::string_view name, std::string_view body,
-               const LocalizeFn& localize = {});
+bool LoadTable(CGameData& data, std::string_view name, std::string_view body, const LocalizeFn& localize = {});
 
 // Runs the loaders in order into `data` (which should be new and empty). False when a table
 // whose result stops the load failed, was missing or failed its checks; the tables before

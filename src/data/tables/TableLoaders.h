@@ -50,8 +50,8 @@ bool HeroTransBuffDataLoad(CGameData& data, std::string_view body);
 bool StageDataLoad(CGameData& data, std::string_view body);  // "stageData"
 // "stageNewDetailData": the wave pattern cells of table stages (other stage ids are skipped).
 bool StageDetailDataLoad(CGameData& data, std::string_view body);
-bool StagePatternDataLoad(CGameData& data, std::string_view body);  // "stagePatternData"
-bool StageQuestDataLoad(CGameData& data, std::string_view body);    // "stageQuestData"
+bool StagePatternDataLoad(CGameData& data, std::string_view body);    // "stagePatternData"
+bool StageQuestDataLoad(CGameData& data, std::string_view body);      // "stageQuestData"
 bool StageConditionDataLoad(CGameData& data, std::string_view body);  // "stageCndData"
 // "infinityNewData": adds the infinity stage 999999 and its enemy list.
 bool InfinityStageDataLoad(CGameData& data, std::string_view body);

@@ -20,8 +20,8 @@ void LogRowFault(std::string_view table, std::size_t line, std::string_view why)
   engine::log::Warning(text);
 }
 
-bool ForEachRow(std::string_view table, OnFault onFault, std::string_view body,
-                std::size_t minCells, const std::function<std::string(const Row&)>& take) {
+bool ForEachRow(std::string_view table, OnFault onFault, std::string_view body, std::size_t minCells,
+                const std::function<std::string(const Row&)>& take) {
   const std::vector<Row> rows = RowsOf(body);
   if (rows.empty()) {
     std::string text = "table ";

@@ -15,7 +15,7 @@
 namespace tables::detail {
 
 struct Row {
-  std::size_t line = 0;  // line number in the body, from 1
+  std::size_t line = 0;   // line number in the body, from 1
   std::size_t index = 0;  // position among the table's rows (empty lines left out), from 0
   Cells cells;
 };
@@ -32,8 +32,8 @@ void LogRowFault(std::string_view table, std::size_t line, std::string_view why)
 // when it took the row, else what is wrong with it (the row must then be left unchanged).
 // With Abort the walk stops at the first faulty row; with SkipRow it goes on. Returns true
 // when no row was faulty. A body with no rows is logged.
-bool ForEachRow(std::string_view table, OnFault onFault, std::string_view body,
-                std::size_t minCells, const std::function<std::string(const Row&)>& take);
+bool ForEachRow(std::string_view table, OnFault onFault, std::string_view body, std::size_t minCells,
+                const std::function<std::string(const Row&)>& take);
 
 // Fault texts: a repeated key; an enumeration cell naming no value.
 std::string Repeated(std::string_view key);

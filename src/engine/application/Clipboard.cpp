@@ -13,7 +13,7 @@ bool Clipboard::SetText(std::string_view text) {
   g_text.assign(text);
   if (!g_writer) return false;
   if (g_writer(g_text)) return true;
-  log::Warning("clipboard: the system clipboard refused the text");
+  log::Warning("clipboard", "the system clipboard refused the text");
   return false;
 }
 

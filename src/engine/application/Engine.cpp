@@ -114,9 +114,8 @@ void Engine::Frame() {
   RunHooks(FramePhase::LateUpdate);
   RunHooks(FramePhase::Tweens);
 
-  const bool hasDrawing = std::any_of(hooks_.begin(), hooks_.end(), [](const Hook& h) {
-    return h.phase == FramePhase::Draw && h.fn;
-  });
+  const bool hasDrawing = std::any_of(hooks_.begin(), hooks_.end(),
+                                      [](const Hook& h) { return h.phase == FramePhase::Draw && h.fn; });
   if (hasDrawing) {
     RunHooks(FramePhase::Draw);
   } else {
@@ -147,9 +146,7 @@ void Engine::RunFor(double seconds) {
   while (!quit_ && time_.realtime + 1e-9 < target) Frame();
 }
 
-bool Engine::EndsAfterThisFrame() const {
-  return quit_ || (runLimit_ && time_.realtime + 1e-9 >= *runLimit_);
-}
+bool Engine::EndsAfterThisFrame() const { return quit_ || (runLimit_ && time_.realtime + 1e-9 >= *runLimit_); }
 
 int Engine::Run(std::optional<double> secondsLimit) {
   using Steady = std::chrono::steady_clock;
@@ -318,8 +315,7 @@ void Engine::Resume(RoutineState& s) {
   --resumeDepth_;
   if (s.finished) {
     if (!s.stopped) MarkDone(s);  // one that stopped itself is listed already
-    if (auto& err = s.root.handle().promise().error)
-      ReportCallbackError(s.owner, s.name[0] ? s.name : "routine", err);
+    if (auto& err = s.root.handle().promise().error) ReportCallbackError(s.owner, s.name[0] ? s.name : "routine", err);
   }
 }
 
@@ -478,9 +474,8 @@ bool Engine::IsRoutineRunning(RoutineHandle handle) const {
 }
 
 std::size_t Engine::RunningRoutineCount() const {
-  return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](const auto& s) {
-    return !s->finished && !s->stopped;
-  }));
+  return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(),
+                                                [](const auto& s) { return !s->finished && !s->stopped; }));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -602,7 +597,8 @@ void Engine::DestroyNow(GameObject& root) {
     GameObject* o = *it;
     for (auto& c : o->components_) {
       components_[c->slot_] = nullptr;
-      if (c->startQueued_) std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
+      if (c->startQueued_)
+        std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
     }
     std::erase(destroyObjects_, o);
     objects_[o->slot_].reset();
@@ -661,14 +657,16 @@ void Engine::ForEachObject(const std::function<bool(GameObject&)>& visit) {
 void Engine::SetApplicationFocus(bool focused) {
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c && c->awoken_ && !c->destroying_) Guard(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
+    if (c && c->awoken_ && !c->destroying_)
+      Guard(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
   }
 }
 
 void Engine::SetApplicationPause(bool paused) {
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c && c->awoken_ && !c->destroying_) Guard(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+    if (c && c->awoken_ && !c->destroying_)
+      Guard(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
   }
 }
 

@@ -91,9 +91,9 @@ class Engine {
     float timeScale = 1.0f;
     float deltaTime = 0.0f;
     float unscaledDeltaTime = 0.0f;
-    double time = 0.0;           // game time
-    double unscaledTime = 0.0;   // real time in frames
-    double realtime = 0.0;       // real time now
+    double time = 0.0;          // game time
+    double unscaledTime = 0.0;  // real time in frames
+    double realtime = 0.0;      // real time now
     float fixedDeltaTime = 0.02f;
     double fixedTime = 0.0;
     float maximumDeltaTime = 1.0f / 3.0f;

@@ -2,11 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
 #include <vector>
-#include <algorithm>
 
 namespace fs = std::filesystem;
 

@@ -10,8 +10,8 @@ namespace {
 
 constexpr char kMagic[4] = {'T', 'S', 'R', 'B'};
 constexpr std::uint16_t kFormatVersion = 1;
-constexpr std::size_t kCrcOffset = 8;   // the CRC-32 field of the header
-constexpr std::size_t kCrcEnd = 12;     // the CRC covers every byte from here to the end
+constexpr std::size_t kCrcOffset = 8;  // the CRC-32 field of the header
+constexpr std::size_t kCrcEnd = 12;    // the CRC covers every byte from here to the end
 constexpr std::size_t kHeaderSize = 16;
 
 void PutU8(std::string& out, std::uint8_t v) { out += static_cast<char>(v); }
@@ -144,7 +144,8 @@ Result<Bundle> Bundle::Parse(std::string bytes) {
     std::string_view data;
     if (length > body.size() || !r.Take(static_cast<std::size_t>(length), &data))
       return Error{"bundle entry \"" + std::string(name) + "\" is cut short"};
-    bundle.entries_.push_back({std::string(name), static_cast<AssetKind>(kind), offset, static_cast<std::size_t>(length)});
+    bundle.entries_.push_back({std::string(name), static_cast<AssetKind>(kind), offset,
+                               static_cast<std::size_t>(length)});
   }
   if (r.pos() != body.size()) return Error{"bundle has bytes after its last entry"};
   bundle.data_ = std::make_shared<const std::string>(std::move(bytes));

@@ -85,10 +85,12 @@ bool BundleCache::OpenIndex(const std::string& path) {
     // downloaded again; a file that does not match its entry is dropped on load anyway).
     sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     // Quietly: a failure here is reported once, by Open.
-    if (sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS entries ("
-             " id INTEGER PRIMARY KEY, address TEXT NOT NULL, version INTEGER NOT NULL,"
-             " file TEXT NOT NULL, size INTEGER NOT NULL, crc INTEGER NOT NULL,"
-             " last_use INTEGER NOT NULL, UNIQUE(address, version))", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    if (sqlite3_exec(db_,
+                     "CREATE TABLE IF NOT EXISTS entries ("
+                     " id INTEGER PRIMARY KEY, address TEXT NOT NULL, version INTEGER NOT NULL,"
+                     " file TEXT NOT NULL, size INTEGER NOT NULL, crc INTEGER NOT NULL,"
+                     " last_use INTEGER NOT NULL, UNIQUE(address, version))",
+                     nullptr, nullptr, nullptr) == SQLITE_OK) {
       Statement max(db_, "SELECT COALESCE(MAX(last_use), 0) FROM entries");
       if (max.Step() == SQLITE_ROW) {
         useCounter_ = max.Int(0);
@@ -124,7 +126,7 @@ Status BundleCache::Open() {
     problem = "its index cannot be written";
   }
   // The folder cannot be used: the cache lives in memory for this run, so downloads go on.
-  log::Warning("bundle cache: " + folder_ + " cannot be used (" + problem + "); bundles are kept in memory for this run");
+  log::Warning("bundle cache", folder_ + " cannot be used (" + problem + "); bundles are kept in memory for this run");
   inMemory_ = true;
   if (OpenIndex(":memory:")) return Status::Ok();
   inMemory_ = false;
@@ -195,9 +197,7 @@ bool BundleCache::FindEntry(std::string_view address, int version, EntryRow* row
   return true;
 }
 
-bool BundleCache::IsCached(std::string_view address, int version) const {
-  return FindEntry(address, version, nullptr);
-}
+bool BundleCache::IsCached(std::string_view address, int version) const { return FindEntry(address, version, nullptr); }
 
 bool BundleCache::Touch(std::string_view address, int version) {
   EntryRow row;

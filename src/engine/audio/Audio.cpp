@@ -26,7 +26,7 @@ struct Audio::Impl {
     for (auto& [n, m] : musics) Mix_FreeMusic(m);
   }
   void WarnOnce(const std::string& name, const std::string& why) {
-    if (warned.insert(name).second) log::Warning("audio: '" + name + "': " + why);
+    if (warned.insert(name).second) log::Warning("audio", "'" + name + "': " + why);
   }
 };
 

@@ -94,7 +94,7 @@ Result<std::string> RunAesCopy(std::string_view key, std::string_view input, boo
 // last one), and stops before the first block holding a character outside the alphabet
 // (padding included), which the scalar decoder then reports. Returns the blocks decoded.
 __attribute__((target("avx2"))) std::size_t DecodeBase64BlocksAvx2(const unsigned char* in, unsigned char* out,
-                                                                    std::size_t blocks) {
+                                                                   std::size_t blocks) {
   const __m256i upperLo = _mm256_set1_epi8('A' - 1), upperHi = _mm256_set1_epi8('Z' + 1);
   const __m256i lowerLo = _mm256_set1_epi8('a' - 1), lowerHi = _mm256_set1_epi8('z' + 1);
   const __m256i digitLo = _mm256_set1_epi8('0' - 1), digitHi = _mm256_set1_epi8('9' + 1);
@@ -192,7 +192,8 @@ Result<std::size_t> Base64DecodeTo(std::string_view text, char* outBuffer) {
   for (; g + 1 < groups; ++g) {
     const int a = kDecode[in[0]], b = kDecode[in[1]], c = kDecode[in[2]], d = kDecode[in[3]];
     if ((a | b | c | d) < 0) {
-      if (in[0] == '=' || in[1] == '=' || in[2] == '=' || in[3] == '=') return Error{"Base64 padding in the wrong place"};
+      if (in[0] == '=' || in[1] == '=' || in[2] == '=' || in[3] == '=')
+        return Error{"Base64 padding in the wrong place"};
       return Error{"Base64 text holds a character outside the alphabet"};
     }
     const std::uint32_t v = (static_cast<std::uint32_t>(a) << 18) | (b << 12) | (c << 6) | d;
@@ -276,8 +277,8 @@ std::string FormEscape(std::string_view text) {
   out.reserve(text.size());
   for (const char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-        c == '.' || c == '_' || c == '~') {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+        c == '_' || c == '~') {
       out += ch;
     } else if (c == ' ') {
       out += '+';

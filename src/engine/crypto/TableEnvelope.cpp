@@ -15,9 +15,7 @@ namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-bool IsHexDigit(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 TableResult Fail(TableErrorKind kind, std::string message) { return {kind, std::move(message)}; }
 
@@ -232,8 +230,7 @@ TableResult OpenInPlace(std::string_view asset, std::string_view key, char* work
       return Fail(TableErrorKind::WrongKey, "deciphered text does not start with a check value (wrong key?)");
   }
   const std::string_view rest = text.substr(32);
-  if (Md5Hex(rest) != check)
-    return Fail(TableErrorKind::ChecksumMismatch, "check value does not match the table text");
+  if (Md5Hex(rest) != check) return Fail(TableErrorKind::ChecksumMismatch, "check value does not match the table text");
   *json = rest;
   return {};
 }
@@ -262,13 +259,11 @@ TableResult DecodeTable(std::string_view asset, std::string_view key, TableRows*
   if (auto err = parser.parse(reinterpret_cast<const std::uint8_t*>(json.data()), json.size(), false).get(root); err)
     return Fail(TableErrorKind::BadJson, std::string("table text is not JSON: ") + simdjson::error_message(err));
   simdjson::dom::object object;
-  if (root.get(object) != simdjson::SUCCESS)
-    return Fail(TableErrorKind::BadJson, "table text is not a JSON object");
+  if (root.get(object) != simdjson::SUCCESS) return Fail(TableErrorKind::BadJson, "table text is not a JSON object");
   std::string_view text;
   simdjson::dom::element data;
   if (object["data"].get(data) == simdjson::SUCCESS) {
-    if (data.get(text) != simdjson::SUCCESS)
-      return Fail(TableErrorKind::BadJson, "table member \"data\" is not text");
+    if (data.get(text) != simdjson::SUCCESS) return Fail(TableErrorKind::BadJson, "table member \"data\" is not text");
     if (text.size() > kMaxTableBodyBytes) return Fail(TableErrorKind::BadJson, "table body is too large");
   }
   // Every TAB, LF and CR of the body is an escape of at least two characters in the JSON

@@ -53,12 +53,32 @@ class TableRows {
           : body_(body), ends_(ends), start_(start), i_(i) {}
       std::string_view operator*() const { return Cell(body_, ends_, start_, i_); }
       std::string_view operator[](difference_type n) const { return Cell(body_, ends_, start_, i_ + n); }
-      Iterator& operator++() { ++i_; return *this; }
-      Iterator operator++(int) { Iterator t = *this; ++i_; return t; }
-      Iterator& operator--() { --i_; return *this; }
-      Iterator operator--(int) { Iterator t = *this; --i_; return t; }
-      Iterator& operator+=(difference_type n) { i_ += n; return *this; }
-      Iterator& operator-=(difference_type n) { i_ -= n; return *this; }
+      Iterator& operator++() {
+        ++i_;
+        return *this;
+      }
+      Iterator operator++(int) {
+        Iterator t = *this;
+        ++i_;
+        return t;
+      }
+      Iterator& operator--() {
+        --i_;
+        return *this;
+      }
+      Iterator operator--(int) {
+        Iterator t = *this;
+        --i_;
+        return t;
+      }
+      Iterator& operator+=(difference_type n) {
+        i_ += n;
+        return *this;
+      }
+      Iterator& operator-=(difference_type n) {
+        i_ -= n;
+        return *this;
+      }
       friend Iterator operator+(Iterator it, difference_type n) { return it += n; }
       friend Iterator operator+(difference_type n, Iterator it) { return it += n; }
       friend Iterator operator-(Iterator it, difference_type n) { return it -= n; }

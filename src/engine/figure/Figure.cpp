@@ -132,8 +132,7 @@ void Figure::AdvanceTrack(int track, double seconds) {
       const long last = static_cast<long>(std::floor((now + kEpsilon) / d));
       for (long k = first; k <= last; ++k)
         for (const EventData& ev : anim->events)
-          if (ev.time <= d + kEpsilon && reached(k * d + ev.time))
-            pending_.push_back({e, &ev});
+          if (ev.time <= d + kEpsilon && reached(k * d + ev.time)) pending_.push_back({e, &ev});
     } else {
       for (const EventData& ev : anim->events)
         if (ev.time <= d + kEpsilon && reached(ev.time)) pending_.push_back({e, &ev});
@@ -186,7 +185,8 @@ Color Figure::FillColor() const {
   Color base = render::ColorFromName(shortName.empty() ? gameObject().name() : shortName);
   base = {base.r * 0.55f, base.g * 0.55f, base.b * 0.55f, 1.0f};  // darker, so the name reads
   const float k = Clamp01(tintAmount);
-  Color c{base.r + (tintColor.r - base.r) * k, base.g + (tintColor.g - base.g) * k, base.b + (tintColor.b - base.b) * k, 1.0f};
+  Color c{base.r + (tintColor.r - base.r) * k, base.g + (tintColor.g - base.g) * k, base.b + (tintColor.b - base.b) * k,
+          1.0f};
   if (tintAmount <= 0.0f) c = {base.r * tintColor.r, base.g * tintColor.g, base.b * tintColor.b, 1.0f};
   if (grey) c = ui::Greyed(c);
   c.a = Clamp01(alpha) * tintColor.a;
@@ -198,7 +198,8 @@ void Figure::DrawToken(render::Canvas& canvas, Vec2 centre, float scale) const {
   if (r <= 0.0f || alpha <= 0.0f) return;
   const float a = Clamp01(alpha);
   if (outlineWidth > 0.0f && outlineColor.a > 0.0f)
-    canvas.Ring(centre, r + outlineWidth, outlineWidth, {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * a});
+    canvas.Ring(centre, r + outlineWidth, outlineWidth,
+                {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * a});
   canvas.FillCircle(centre, r, FillColor());
   Color ring = ElementColor(element);
   if (grey) ring = ui::Greyed(ring);

@@ -73,16 +73,16 @@ class Figure : public Component {
 
   // Look.
   Color tintColor = Color::White();
-  float tintAmount = 0.0f;   // 0: own colours, 1: all tint
+  float tintAmount = 0.0f;  // 0: own colours, 1: all tint
   bool grey = false;
   Color outlineColor = Color::Clear();
   float outlineWidth = 0.0f;
   float alpha = 1.0f;
   bool flipX = false;
-  std::string element;       // "F", "W", "T", "K", "L"; sets the ring colour
-  std::string shortName;     // drawn in the token
-  float radius = 48.0f;      // token radius in screen units at scale 1
-  int sortingOrder = 0;      // higher draws over lower, before depth in the world is looked at
+  std::string element;    // "F", "W", "T", "K", "L"; sets the ring colour
+  std::string shortName;  // drawn in the token
+  float radius = 48.0f;   // token radius in screen units at scale 1
+  int sortingOrder = 0;   // higher draws over lower, before depth in the world is looked at
 
   static Color ElementColor(const std::string& element);
   // The fill colour after tint and grey.

@@ -19,7 +19,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& text,
     if (s->is_array()) {
       for (const auto& e : *s)
         if (e.is_string()) data->skins_.push_back(e.get<std::string>());
-        else if (e.is_object() && e.contains("name") && e["name"].is_string()) data->skins_.push_back(e["name"].get<std::string>());
+        else if (e.is_object() && e.contains("name") && e["name"].is_string())
+          data->skins_.push_back(e["name"].get<std::string>());
     } else if (s->is_object()) {
       for (auto it = s->begin(); it != s->end(); ++it) data->skins_.push_back(it.key());
     } else {
@@ -39,11 +40,13 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& text,
         if (!d->is_number()) return fail("animation '" + it.key() + "' has a bad duration");
         anim.duration = d->get<float>();
       }
-      if (!std::isfinite(anim.duration) || anim.duration < 0.0f) return fail("animation '" + it.key() + "' has a bad duration");
+      if (!std::isfinite(anim.duration) || anim.duration < 0.0f)
+        return fail("animation '" + it.key() + "' has a bad duration");
       if (auto ev = v.find("events"); ev != v.end()) {
         if (!ev->is_array()) return fail("animation '" + it.key() + "' has bad events");
         for (const auto& e : *ev) {
-          if (!e.is_object() || !e.contains("name") || !e["name"].is_string()) return fail("animation '" + it.key() + "' has an event without a name");
+          if (!e.is_object() || !e.contains("name") || !e["name"].is_string())
+            return fail("animation '" + it.key() + "' has an event without a name");
           EventData ed;
           ed.name = e["name"].get<std::string>();
           if (e.contains("time") && e["time"].is_number()) ed.time = e["time"].get<float>();
@@ -53,7 +56,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& text,
           if (!std::isfinite(ed.time) || ed.time < 0.0f) return fail("event '" + ed.name + "' has a bad time");
           anim.events.push_back(std::move(ed));
         }
-        std::stable_sort(anim.events.begin(), anim.events.end(), [](const EventData& x, const EventData& y) { return x.time < y.time; });
+        std::stable_sort(anim.events.begin(), anim.events.end(),
+                         [](const EventData& x, const EventData& y) { return x.time < y.time; });
       }
       data->animations_[anim.name] = std::move(anim);
     }

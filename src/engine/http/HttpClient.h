@@ -20,8 +20,7 @@ class HttpClient {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  RequestId Get(std::string url, DoneCallback done, double timeoutSeconds = 0,
-                ProgressCallback progress = nullptr);
+  RequestId Get(std::string url, DoneCallback done, double timeoutSeconds = 0, ProgressCallback progress = nullptr);
   RequestId PostForm(std::string url, FormFields form, DoneCallback done, double timeoutSeconds = 0);
   RequestId Send(Request request, DoneCallback done, ProgressCallback progress = nullptr);
   void Cancel(RequestId id);

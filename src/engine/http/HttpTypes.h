@@ -22,8 +22,8 @@ using FormFields = std::vector<std::pair<std::string, std::string>>;
 struct Request {
   Method method = Method::Get;
   std::string url;
-  FormFields form;             // PostForm: sent as application/x-www-form-urlencoded, in order
-  double timeoutSeconds = 0;   // whole request; 0 = no limit
+  FormFields form;            // PostForm: sent as application/x-www-form-urlencoded, in order
+  double timeoutSeconds = 0;  // whole request; 0 = no limit
   // A longer answer is cut off and fails (kind Other): a bad server cannot fill the memory.
   std::uint64_t maxBodyBytes = 1029145600;
 };

@@ -100,12 +100,12 @@ class ClassBinder {
   }
 
   void Routine(const char* name, engine::Routine (T::*fn)()) {
-    info_.routines.push_back(
-        {name, [fn](Component& c, const Value&) { return (static_cast<T&>(c).*fn)(); }, RoutineName(name)});
+    info_.routines.push_back({name, [fn](Component& c, const Value&) { return (static_cast<T&>(c).*fn)(); },
+                              RoutineName(name)});
   }
   void Routine(const char* name, engine::Routine (T::*fn)(const Value&)) {
-    info_.routines.push_back(
-        {name, [fn](Component& c, const Value& v) { return (static_cast<T&>(c).*fn)(v); }, RoutineName(name)});
+    info_.routines.push_back({name, [fn](Component& c, const Value& v) { return (static_cast<T&>(c).*fn)(v); },
+                              RoutineName(name)});
   }
 
   // Parameter kind recorded for methods that take a whole Value.
@@ -123,7 +123,7 @@ ClassInfo ClassInfo::Make(std::string_view name, const ClassInfo* base) {
   ClassInfo info;
   info.name = name;
   info.base = base;
-  if constexpr (requires(ClassBinder<T>& b) { T::Bind(b); }) {
+  if constexpr (requires(ClassBinder<T> & b) { T::Bind(b); }) {
     ClassBinder<T> binder(info);
     T::Bind(binder);
   }
@@ -134,12 +134,12 @@ ClassInfo ClassInfo::Make(std::string_view name, const ClassInfo* base) {
 }  // namespace engine
 
 // Declares a component class: its name for logs, its base for name lookups, and its tables.
-#define ENGINE_COMPONENT(Class, Base)                                                     \
- public:                                                                                  \
-  static const ::engine::ClassInfo& StaticClass() {                                       \
+#define ENGINE_COMPONENT(Class, Base)                                                                       \
+ public:                                                                                                    \
+  static const ::engine::ClassInfo& StaticClass() {                                                         \
     static const ::engine::ClassInfo info = ::engine::ClassInfo::Make<Class>(#Class, &Base::StaticClass()); \
-    return info;                                                                          \
-  }                                                                                       \
-  const ::engine::ClassInfo& GetClass() const override { return StaticClass(); }          \
-                                                                                          \
+    return info;                                                                                            \
+  }                                                                                                         \
+  const ::engine::ClassInfo& GetClass() const override { return StaticClass(); }                            \
+                                                                                                            \
  private:

@@ -37,8 +37,8 @@ class Value {
   bool AsBool(bool fallback = false) const;
   std::int64_t AsInt(std::int64_t fallback = 0) const;
   float AsFloat(float fallback = 0.0f) const;
-  const std::string& AsText() const;  // empty text when not a text
-  GameObject* AsObject() const;       // null when not an object or when it is gone
+  const std::string& AsText() const;     // empty text when not a text
+  GameObject* AsObject() const;          // null when not an object or when it is gone
   const nlohmann::json& AsJson() const;  // a null document when not JSON
 
   // Whether this value can be given to a parameter of the given kind.

@@ -91,7 +91,7 @@ class Component {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroying_ = false;
   bool startQueued_ = false;
-  std::size_t slot_ = 0;          // index in the engine's component list
+  std::size_t slot_ = 0;                  // index in the engine's component list
   RoutineState* firstRoutine_ = nullptr;  // this component's routines not yet swept, start order
   RoutineState* lastRoutine_ = nullptr;
 };

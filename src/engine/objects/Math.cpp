@@ -24,10 +24,8 @@ Color Color::Lerp(Color a, Color b, float t) {
 }
 
 Quat Quat::operator*(const Quat& o) const {
-  return {w * o.x + x * o.w + y * o.z - z * o.y,
-          w * o.y + y * o.w + z * o.x - x * o.z,
-          w * o.z + z * o.w + x * o.y - y * o.x,
-          w * o.w - x * o.x - y * o.y - z * o.z};
+  return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+          w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
 }
 
 Vec3 Quat::operator*(Vec3 v) const {
@@ -35,9 +33,7 @@ Vec3 Quat::operator*(Vec3 v) const {
   const float tx = 2.0f * (y * v.z - z * v.y);
   const float ty = 2.0f * (z * v.x - x * v.z);
   const float tz = 2.0f * (x * v.y - y * v.x);
-  return {v.x + w * tx + (y * tz - z * ty),
-          v.y + w * ty + (z * tx - x * tz),
-          v.z + w * tz + (x * ty - y * tx)};
+  return {v.x + w * tx + (y * tz - z * ty), v.y + w * ty + (z * tx - x * tz), v.z + w * tz + (x * ty - y * tx)};
 }
 
 Quat Quat::Euler(Vec3 d) {

@@ -73,12 +73,30 @@ Color ColorFromName(std::string_view name) {
   const float x = c * (1.0f - std::fabs(std::fmod(hp, 2.0f) - 1.0f));
   float r = 0, g = 0, b = 0;
   switch (static_cast<int>(hp)) {
-    case 0: r = c; g = x; break;
-    case 1: r = x; g = c; break;
-    case 2: g = c; b = x; break;
-    case 3: g = x; b = c; break;
-    case 4: r = x; b = c; break;
-    default: r = c; b = x; break;
+    case 0:
+      r = c;
+      g = x;
+      break;
+    case 1:
+      r = x;
+      g = c;
+      break;
+    case 2:
+      g = c;
+      b = x;
+      break;
+    case 3:
+      g = x;
+      b = c;
+      break;
+    case 4:
+      r = x;
+      b = c;
+      break;
+    default:
+      r = c;
+      b = x;
+      break;
   }
   const float m = v - c;
   return {r + m, g + m, b + m, 1.0f};
@@ -276,7 +294,8 @@ void Canvas::ApplyClip() {
   const Vec2 tl = screen_.ToPixels({r.x, r.top()});
   const Vec2 br = screen_.ToPixels({r.right(), r.y});
   SDL_Rect cr{static_cast<int>(std::floor(tl.x)), static_cast<int>(std::floor(tl.y)),
-              std::max(0, static_cast<int>(std::ceil(br.x - tl.x))), std::max(0, static_cast<int>(std::ceil(br.y - tl.y)))};
+              std::max(0, static_cast<int>(std::ceil(br.x - tl.x))),
+              std::max(0, static_cast<int>(std::ceil(br.y - tl.y)))};
   if (cr.w == 0 || cr.h == 0) cr = {-10, -10, 1, 1};  // nothing visible
   SDL_RenderSetClipRect(renderer_, &cr);
 }

@@ -32,9 +32,10 @@ bool HasDisplay() {
 
 Color Image::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
-  const std::uint32_t p = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
-  return Color::FromBytes(static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p),
-                          static_cast<std::uint8_t>(p >> 24));
+  const std::uint32_t p =
+      pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+  return Color::FromBytes(static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                          static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24));
 }
 
 int Image::CountNear(int x0, int y0, int x1, int y1, Color c, float tol) const {
@@ -47,10 +48,11 @@ int Image::CountNear(int x0, int y0, int x1, int y1, Color c, float tol) const {
   return n;
 }
 
-Display::Display(Engine& engine, DisplayOptions options) : engine_(engine), options_(std::move(options)), previous_(g_current) {
+Display::Display(Engine& engine, DisplayOptions options)
+    : engine_(engine), options_(std::move(options)), previous_(g_current) {
   g_current = this;
   if (!options_.headless && !HasDisplay()) {
-    log::Warning("display: no display found (DISPLAY and WAYLAND_DISPLAY are unset); drawing into an image");
+    log::Warning("display", "no display found (DISPLAY and WAYLAND_DISPLAY are unset); drawing into an image");
     options_.headless = true;
   }
   if (!options_.headless) {
@@ -159,7 +161,8 @@ void Display::DrawFrame() {
     // The game may ask the screen to stay awake; follow it when it changes.
     if (const bool awake = Device::screenNeverSleeps(); awake != screenKeptAwake_) {
       screenKeptAwake_ = awake;
-      if (awake) SDL_DisableScreenSaver(); else SDL_EnableScreenSaver();
+      if (awake) SDL_DisableScreenSaver();
+      else SDL_EnableScreenSaver();
     }
   }
 }
@@ -224,7 +227,8 @@ Image Display::Capture() {
   if (surface_) {
     SDL_LockSurface(surface_);
     for (int y = 0; y < h; ++y)
-      std::copy_n(reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch),
+      std::copy_n(reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface_->pixels) +
+                                                         y * surface_->pitch),
                   w, img.pixels.begin() + static_cast<std::ptrdiff_t>(y) * w);
     SDL_UnlockSurface(surface_);
   } else {
@@ -238,14 +242,14 @@ Image Display::Capture() {
 bool Display::SaveScreenshot(const std::string& path) {
   Image img = Capture();
   if (img.width == 0) {
-    log::Error("screenshot: nothing has been drawn");
+    log::Error("screenshot", "nothing has been drawn");
     return false;
   }
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.pixels.data(), img.width, img.height, 32, img.width * 4,
                                                       SDL_PIXELFORMAT_ARGB8888);
   if (!s) return false;
   const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) log::Error("screenshot: cannot write " + path + ": " + IMG_GetError());
+  if (!ok) log::Error("screenshot", "cannot write " + path + ": " + IMG_GetError());
   SDL_FreeSurface(s);
   return ok;
 }
@@ -261,7 +265,8 @@ void Display::PollEvents() {
   SDL_GetWindowSize(window_, &ww, &wh);
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   auto toUnits = [&](int x, int y) {
-    return screen_.ToUnits({static_cast<float>(x) * ow / std::max(1, ww), static_cast<float>(y) * oh / std::max(1, wh)});
+    return screen_.ToUnits({static_cast<float>(x) * ow / std::max(1, ww),
+                            static_cast<float>(y) * oh / std::max(1, wh)});
   };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -289,8 +294,7 @@ void Display::PollEvents() {
         if (!input_) break;
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
           input_->Push({input::InputEvent::Kind::BackKey, {}, {}});
-        else if (e.key.keysym.sym == SDLK_BACKSPACE)
-          input_->Push({input::InputEvent::Kind::Text, {}, "\b"});
+        else if (e.key.keysym.sym == SDLK_BACKSPACE) input_->Push({input::InputEvent::Kind::Text, {}, "\b"});
         else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
           input_->Push({input::InputEvent::Kind::Text, {}, "\n"});
         break;

@@ -135,7 +135,7 @@ class Display {
   std::uint64_t framesDrawn_ = 0;
   std::uint64_t drawnFrame_ = 0;  // the engine frame of the last picture
   bool hasPicture_ = false;
-  bool frameRequested_ = false;   // RequestFrame: draw in the next drawing phase
+  bool frameRequested_ = false;  // RequestFrame: draw in the next drawing phase
   bool keepLastFrame_ = false;
 };
 

@@ -34,9 +34,7 @@ void Suspend(Routine::Handle h, WaitKind kind, double until, std::uint64_t mark)
 }
 }  // namespace
 
-void NextFrame::await_suspend(Routine::Handle h) noexcept {
-  Suspend(h, WaitKind::Frame, 0.0, detail::FrameNumber());
-}
+void NextFrame::await_suspend(Routine::Handle h) noexcept { Suspend(h, WaitKind::Frame, 0.0, detail::FrameNumber()); }
 
 void WaitFixedStep::await_suspend(Routine::Handle h) noexcept {
   Suspend(h, WaitKind::FixedStep, 0.0, detail::FixedStepNumber());

@@ -37,8 +37,8 @@ class Routine {
   };
 
   struct promise_type {
-    RoutineState* state = nullptr;     // the running entry this coroutine belongs to
-    std::coroutine_handle<> parent;    // the routine waiting on this one, when nested
+    RoutineState* state = nullptr;   // the running entry this coroutine belongs to
+    std::coroutine_handle<> parent;  // the routine waiting on this one, when nested
     std::exception_ptr error;
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -98,20 +98,20 @@ enum class WaitKind : std::uint8_t { None, Frame, GameTime, RealTime, FixedStep,
 struct RoutineState {
   std::uint64_t id = 0;
   class Component* owner = nullptr;
-  const char* name = "";            // registered name for stop-by-name; "" when started directly
-  RoutineName nameId;               // the same name as a number; none when started directly
+  const char* name = "";              // registered name for stop-by-name; "" when started directly
+  RoutineName nameId;                 // the same name as a number; none when started directly
   RoutineState* ownerPrev = nullptr;  // the owner's list
   RoutineState* ownerNext = nullptr;
   Routine root;
-  std::coroutine_handle<> leaf;     // innermost coroutine to resume
+  std::coroutine_handle<> leaf;  // innermost coroutine to resume
   WaitKind wait = WaitKind::None;
   double until = 0.0;               // end time of a timed wait
   std::uint64_t mark = 0;           // frame or physics-step number at which the wait began
   std::function<bool()> condition;  // condition of WaitUntil
   bool finished = false;
   bool stopped = false;
-  bool released = false;            // frames destroyed and out of its owner's list; record kept
-                                    // until the engine compacts its list
+  bool released = false;  // frames destroyed and out of its owner's list; record kept
+                          // until the engine compacts its list
 };
 
 namespace detail {

@@ -12,7 +12,7 @@ namespace {
 // under a text of its own; the table is shared by every engine of the process.
 struct NameTable {
   std::mutex lock;
-  std::deque<std::string> texts{std::string()};  // by number; 0 is no name; never moves
+  std::deque<std::string> texts{std::string()};                 // by number; 0 is no name; never moves
   std::unordered_map<std::string_view, std::uint32_t> numbers;  // views into texts
 };
 

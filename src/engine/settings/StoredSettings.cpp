@@ -21,13 +21,10 @@ constexpr const char* kSchema =
     " kind INTEGER NOT NULL,"  // 0 integer, 1 float, 2 text
     " ivalue INTEGER, fvalue REAL, svalue TEXT)";
 
-bool Exec(sqlite3* db, const char* sql) {
-  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
+bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 }  // namespace
 
-StoredSettings::StoredSettings(std::string path, bool ownerOnly)
-    : path_(std::move(path)), ownerOnly_(ownerOnly) {
+StoredSettings::StoredSettings(std::string path, bool ownerOnly) : path_(std::move(path)), ownerOnly_(ownerOnly) {
   if (path_.empty()) return;
   if (Open() && Load()) return;
   // The file exists but is not a settings store we can read: set it aside, start empty.

@@ -114,7 +114,8 @@ int DateTime::DayOfWeek() const {
 int DateTime::DayOfYear() const {
   const Civil c = Split();
   return static_cast<int>(DaysFromCivil(c.year, static_cast<unsigned>(c.month), static_cast<unsigned>(c.day)) -
-                          DaysFromCivil(c.year, 1, 1)) + 1;
+                          DaysFromCivil(c.year, 1, 1)) +
+         1;
 }
 
 DateTime DateTime::Date() const {

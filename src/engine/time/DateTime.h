@@ -42,9 +42,9 @@ class DateTime {
   double UnixSecondsExact() const { return static_cast<double>(us_) / kMicrosPerSecond; }
 
   int Year() const;
-  int Month() const;      // 1..12
-  int Day() const;        // 1..31
-  int Hour() const;       // 0..23
+  int Month() const;  // 1..12
+  int Day() const;    // 1..31
+  int Hour() const;   // 0..23
   int Minute() const;
   int Second() const;
   int DayOfWeek() const;  // Sunday 0 .. Saturday 6

@@ -13,8 +13,8 @@ class Time {
   static void SetTimeScale(float scale);  // negative values are taken as 0
   static float deltaTime();
   static float unscaledDeltaTime();
-  static float time();              // game time since start (scaled)
-  static float unscaledTime();      // real time since start, in frames
+  static float time();          // game time since start (scaled)
+  static float unscaledTime();  // real time since start, in frames
   static float realtimeSinceStartup();
   static float fixedDeltaTime();
   static void SetFixedDeltaTime(float seconds);  // values below 0.0001 are raised to it

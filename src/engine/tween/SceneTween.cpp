@@ -36,7 +36,6 @@ void EnsureHook() {
   e->AddHook(FramePhase::Tweens, [e] { SceneTween::AdvanceAll(*e); });
 }
 
-
 Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
   const float t2 = t * t, t3 = t2 * t;
   return (p0 * (-t3 + 2 * t2 - t) + p1 * (3 * t3 - 5 * t2 + 2) + p2 * (-3 * t3 + 4 * t2 + t) + p3 * (t3 - t2)) * 0.5f;
@@ -117,7 +116,8 @@ void SceneTween::Apply(float k) {
       } else {
         const float f = 1.0f - k;  // dies down towards the end
         place(from_ + Vec3{to_.x * Random::Range(-1.0f, 1.0f), to_.y * Random::Range(-1.0f, 1.0f),
-                           to_.z * Random::Range(-1.0f, 1.0f)} * f);
+                           to_.z * Random::Range(-1.0f, 1.0f)} *
+                          f);
       }
       break;
     case Kind::Value: {

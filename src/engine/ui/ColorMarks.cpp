@@ -47,8 +47,7 @@ std::vector<TextRun> ColorMarks::Parse(std::string_view text, Color base) {
     TextRun run{current, stack.empty() ? base : stack.back(), !stack.empty()};
     if (!runs.empty() && runs.back().color == run.color && runs.back().marked == run.marked)
       runs.back().text += current;
-    else
-      runs.push_back(std::move(run));
+    else runs.push_back(std::move(run));
     current.clear();
   };
   for (std::size_t i = 0; i < text.size();) {

@@ -13,8 +13,8 @@ namespace engine::ui {
 
 struct TextRun {
   std::string text;
-  Color color;           // the base colour where no mark applies
-  bool marked = false;   // coloured by a mark
+  Color color;          // the base colour where no mark applies
+  bool marked = false;  // coloured by a mark
   bool operator==(const TextRun&) const = default;
 };
 

@@ -24,7 +24,7 @@ class FloatingText : public Widget {
     float offset = 0.0f;  // risen so far, in units
   };
 
-  float riseSpeed = 60.0f;     // units per second
+  float riseSpeed = 60.0f;  // units per second
   float fadeSeconds = 0.5f;
   int defaultFontSize = 24;
 

@@ -183,7 +183,9 @@ std::string FormatArg::Write(std::string_view specifier) const {
   const bool isInt = std::holds_alternative<std::int64_t>(v_);
   const bool isFloat = std::holds_alternative<float>(v_);
   const std::int64_t iv = isInt ? std::get<std::int64_t>(v_) : 0;
-  const double dv = isInt ? static_cast<double>(iv) : isFloat ? static_cast<double>(std::get<float>(v_)) : std::get<double>(v_);
+  const double dv = isInt     ? static_cast<double>(iv)
+                    : isFloat ? static_cast<double>(std::get<float>(v_))
+                              : std::get<double>(v_);
   auto plain = [&] { return isInt ? std::to_string(iv) : Shortest(dv, isFloat); };
   if (specifier.empty()) return plain();
 
@@ -191,21 +193,25 @@ std::string FormatArg::Write(std::string_view specifier) const {
   const int precision = ReadPrecision(specifier.substr(1));
   if (precision >= -1 && std::string_view("DdNnFfGgXx").find(kind) != std::string_view::npos) {
     switch (kind) {
-      case 'D': case 'd': {
+      case 'D':
+      case 'd': {
         if (!isInt) return plain();  // D takes integers only: any other value prints plain
-        const unsigned long long mag = iv < 0 ? 0ull - static_cast<unsigned long long>(iv) : static_cast<unsigned long long>(iv);
+        const unsigned long long mag = iv < 0 ? 0ull - static_cast<unsigned long long>(iv)
+                                              : static_cast<unsigned long long>(iv);
         std::string digits = std::to_string(mag);
         while (static_cast<int>(digits.size()) < precision) digits.insert(digits.begin(), '0');
         return (iv < 0 ? "-" : "") + digits;
       }
-      case 'N': case 'n':
-        return GroupIntegerPart(Fixed(dv, precision < 0 ? 2 : precision));
-      case 'F': case 'f':
-        return Fixed(dv, precision < 0 ? 2 : precision);
-      case 'G': case 'g':
+      case 'N':
+      case 'n': return GroupIntegerPart(Fixed(dv, precision < 0 ? 2 : precision));
+      case 'F':
+      case 'f': return Fixed(dv, precision < 0 ? 2 : precision);
+      case 'G':
+      case 'g':
         if (isInt && precision <= 0) return std::to_string(iv);
         return General(dv, precision, isFloat);
-      case 'X': case 'x': {
+      case 'X':
+      case 'x': {
         if (!isInt) return plain();
         char buf[32];
         auto r = std::to_chars(buf, buf + sizeof buf, static_cast<std::uint64_t>(iv), 16);

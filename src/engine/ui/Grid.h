@@ -24,8 +24,8 @@ class Grid : public Component {
   float cellWidth = 200.0f, cellHeight = 200.0f;
   int maxPerLine = 0;
   GridSorting sorting = GridSorting::None;
-  bool hideInactive = true;      // inactive children take no cell
-  bool repositionNow = false;    // lay out at the end of this frame
+  bool hideInactive = true;    // inactive children take no cell
+  bool repositionNow = false;  // lay out at the end of this frame
   bool repositionOnStart = true;
   std::function<void()> onReposition;
 

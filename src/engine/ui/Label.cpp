@@ -30,14 +30,14 @@ void Label::SetPlayerText(std::string text) {
 void Label::SetFontSize(int size) { fontSize_ = std::max(1, size); }
 
 std::vector<Label::Line> Label::Wrap(float size, float maxWidth) const {
-  std::vector<TextRun> runs = encoding_ ? ColorMarks::Parse(text_, color_) : std::vector<TextRun>{{text_, color_, false}};
+  std::vector<TextRun> runs = encoding_ ? ColorMarks::Parse(text_, color_)
+                                        : std::vector<TextRun>{{text_, color_, false}};
   std::vector<Line> lines(1);
   auto addPiece = [&](const TextRun& from, std::string piece) {
     Line& l = lines.back();
     if (!l.runs.empty() && l.runs.back().color == from.color && l.runs.back().marked == from.marked)
       l.runs.back().text += piece;
-    else
-      l.runs.push_back({std::move(piece), from.color, from.marked});
+    else l.runs.push_back({std::move(piece), from.color, from.marked});
   };
   auto lineText = [&] {
     std::string s;
@@ -64,7 +64,8 @@ std::vector<Label::Line> Label::Wrap(float size, float maxWidth) const {
         if (!current.empty() && Measure(current + word, size) > maxWidth + 0.5f) {
           // Drop the trailing space of the full line, then start a new one.
           Line& l = lines.back();
-          if (!l.runs.empty() && !l.runs.back().text.empty() && l.runs.back().text.back() == ' ') l.runs.back().text.pop_back();
+          if (!l.runs.empty() && !l.runs.back().text.empty() && l.runs.back().text.back() == ' ')
+            l.runs.back().text.pop_back();
           lines.push_back({});
           if (word == " ") {
             i = j;

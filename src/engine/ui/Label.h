@@ -43,7 +43,10 @@ class Label : public Widget {
   // Lays the text out now (also done before each draw): lines, the font size used after
   // shrinking, and for the resizing overflows the widget's new size.
   const std::vector<Line>& Layout();
-  int printedFontSize() { Layout(); return printedSize_; }
+  int printedFontSize() {
+    Layout();
+    return printedSize_;
+  }
   // Size of the laid-out text in units.
   Vec2 printedSize();
   // The text as shown, without marks (what the player reads).
@@ -72,7 +75,9 @@ class Label : public Widget {
     Color color;
     bool operator==(const LayoutKey&) const = default;
   };
-  LayoutKey CurrentKey() const { return {text_, fontSize_, width_, height_, spacingY_, maxLines_, overflow_, encoding_, color_}; }
+  LayoutKey CurrentKey() const {
+    return {text_, fontSize_, width_, height_, spacingY_, maxLines_, overflow_, encoding_, color_};
+  }
   std::optional<LayoutKey> laidOut_;
 };
 

@@ -35,11 +35,11 @@ void LoadThroughLoader(const std::string& locale) {
   try {
     text = s.loader(locale);
   } catch (const std::exception& e) {
-    log::Error("localisation: loading '" + locale + "' failed: " + e.what());
+    log::Error("localisation", "loading '" + locale + "' failed: " + e.what());
     return;
   }
   if (!text) {
-    log::Warning("localisation: no table for locale '" + locale + "'");
+    log::Warning("localisation", "no table for locale '" + locale + "'");
     return;
   }
   Localization::LoadCsv(locale, *text);

@@ -39,7 +39,8 @@ void TextInput::SetValue(std::string v) {
   if (characterLimit > 0 && Utf8Length(v) > static_cast<std::size_t>(characterLimit)) {
     std::size_t count = 0, i = 0;
     for (; i < v.size(); ++i)
-      if ((static_cast<unsigned char>(v[i]) & 0xC0) != 0x80 && count++ == static_cast<std::size_t>(characterLimit)) break;
+      if ((static_cast<unsigned char>(v[i]) & 0xC0) != 0x80 && count++ == static_cast<std::size_t>(characterLimit))
+        break;
     v.resize(i);
   }
   if (v == value_) return;

@@ -26,7 +26,8 @@ void UITweener::Play(bool fwd) {
   direction_ = fwd ? 1 : -1;
   if (!started_ || (fwd && factor_ >= 1.0f) || (!fwd && factor_ <= 0.0f)) {
     // A finished play starts again from its end of the range.
-    if (style == TweenStyle::Once && ((fwd && factor_ >= 1.0f) || (!fwd && factor_ <= 0.0f))) factor_ = fwd ? 0.0f : 1.0f;
+    if (style == TweenStyle::Once && ((fwd && factor_ >= 1.0f) || (!fwd && factor_ <= 0.0f)))
+      factor_ = fwd ? 0.0f : 1.0f;
     delayLeft_ = delay;
   }
   started_ = true;

@@ -52,7 +52,8 @@ class UITweener : public Component {
   // Every tween under root (inactive ones too when asked), of one group when given.
   static std::vector<UITweener*> Under(GameObject* root, std::optional<int> group = std::nullopt,
                                        bool includeInactive = false);
-  static void PlayAll(GameObject* root, bool forward, std::optional<int> group = std::nullopt, bool includeInactive = false);
+  static void PlayAll(GameObject* root, bool forward, std::optional<int> group = std::nullopt,
+                      bool includeInactive = false);
   static void ResetAll(GameObject* root, std::optional<int> group = std::nullopt);
 
  protected:

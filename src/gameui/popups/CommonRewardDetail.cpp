@@ -1,9 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "gameui/popups/CommonRewardDetail.h"
 #include "core/assets/CSoundManager.h"
-#include "gameui/popups/CommonRewardItem2.h"
-#include "gameui/popups/SettlementTime.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/PopupUI.h"
 #include "data/game/CGameManager.h"
@@ -11,6 +8,9 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
+#include "gameui/popups/CommonRewardDetail.h"
+#include "gameui/popups/CommonRewardItem2.h"
+#include "gameui/popups/SettlementTime.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -47,7 +47,8 @@ void CommonRewardDetail::Awake() {
                         &off);
     GameObject* page = GameObject::Create(std::string(TabWord(tab)) + "Page", &board);
     Label* on = nullptr;
-    layerui::MakeButton("Selected", page, {x, 440, 0}, 210, 70, "", [] {}, &on, 22);
+    layerui::MakeButton(
+        "Selected", page, {x, 440, 0}, 210, 70, "", [] {}, &on, 22);
     m_pages[static_cast<std::size_t>(t)] = page;
     m_captions[static_cast<std::size_t>(t)] = {on, off};
     m_descs[static_cast<std::size_t>(t)] = layerui::MakeLabel("Desc", page, {0, 360, 0}, 620, 70, 22, 12);
@@ -66,7 +67,8 @@ void CommonRewardDetail::Awake() {
     grid->cellHeight = 104;
     m_grids[static_cast<std::size_t>(t)] = grid;
   }
-  layerui::MakeButton("Close", &board, {0, -460, 0}, 220, 70, Localization::Get("BASIC_CLOSE"), [this] { OnClickClose(); });
+  layerui::MakeButton("Close", &board, {0, -460, 0}, 220, 70, Localization::Get("BASIC_CLOSE"),
+                      [this] { OnClickClose(); });
   m_objItemPrefab = [](GameObject& parent) { return CommonRewardItem2::MakeRow(parent); };
   m_objSelectedGrid = m_grids[0];
 }

@@ -32,6 +32,7 @@ class CommonRewardItem2 : public engine::Component {
   void SetReward(const std::string& code, engine::GameObject& subItem);
 
   static void Bind(engine::ClassBinder<CommonRewardItem2>& b) {
-    b.Method("SetReward", static_cast<void (CommonRewardItem2::*)(const engine::Value&)>(&CommonRewardItem2::SetReward));
+    b.Method("SetReward",
+             static_cast<void (CommonRewardItem2::*)(const engine::Value&)>(&CommonRewardItem2::SetReward));
   }
 };

@@ -1,9 +1,9 @@
 #include <nlohmann/json.hpp>
 
+#include "core/ui/LayerWidgets.h"
 #include "gameui/popups/CommonRewardItem.h"
 #include "gameui/popups/CommonRewardItem2.h"
 #include "gameui/popups/RewardCodeIcons.h"
-#include "core/ui/LayerWidgets.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -26,7 +26,8 @@ std::array<std::string, 3> RowTexts(const Value& row) {
 GameObject* MakeRowBase(GameObject& parent, const char* name, Label*& rank, Grid*& grid) {
   GameObject* row = GameObject::Create(name, &parent);
   row->AddComponent<Widget>()->SetSize(kRowWidth, kRowHeight);
-  layerui::MakeSprite("BG", row, {0, 0, 0}, kRowWidth, kRowHeight - 6, "list_bg", Color::FromBytes(0x36, 0x3a, 0x55), 11);
+  layerui::MakeSprite("BG", row, {0, 0, 0}, kRowWidth, kRowHeight - 6, "list_bg", Color::FromBytes(0x36, 0x3a, 0x55),
+                      11);
   rank = layerui::MakeLabel("RankName", row, {-200, 0, 0}, 180, 60, 24, 12);
   GameObject* g = GameObject::Create("Grid", row);
   g->transform().SetLocalPosition({-60, 0, 0});
@@ -48,7 +49,8 @@ GameObject* CommonRewardItem2::MakeRow(GameObject& parent) {
   item->i_grid = grid;
   for (int i = 0; i < kSlots; ++i) {
     GameObject* sub = GameObject::Create("Reward" + std::to_string(i), &grid->gameObject());
-    GameObject* bg = &layerui::MakeSprite("BG", sub, {0, 8, 0}, 70, 70, "slot_bg", Color::FromBytes(0x22, 0x24, 0x33), 12)
+    GameObject* bg = &layerui::MakeSprite("BG", sub, {0, 8, 0}, 70, 70, "slot_bg", Color::FromBytes(0x22, 0x24, 0x33),
+                                          12)
                           ->gameObject();
     layerui::MakeSprite("Icon", bg, {0, 0, 0}, 56, 56, "Icon", Color::White(), 13);
     GameObject* piece = &layerui::MakeSprite("Piece", bg, {0, 0, 0}, 70, 70, "piece_frame", Color::White(), 13)
@@ -105,7 +107,8 @@ GameObject* CommonRewardItem::MakeRow(GameObject& parent) {
   item->i_grid = grid;
   for (int i = 0; i < kSlots; ++i) {
     GameObject* slot = GameObject::Create("Reward" + std::to_string(i), &grid->gameObject());
-    GameObject* bg = &layerui::MakeSprite("BG", slot, {0, 12, 0}, 70, 70, "slot_bg", Color::FromBytes(0x22, 0x24, 0x33), 12)
+    GameObject* bg = &layerui::MakeSprite("BG", slot, {0, 12, 0}, 70, 70, "slot_bg", Color::FromBytes(0x22, 0x24, 0x33),
+                                          12)
                           ->gameObject();
     item->i_spriteSubThumnail.push_back(layerui::MakeSprite("Icon", bg, {0, 0, 0}, 56, 56, "Icon", Color::White(), 13));
     item->i_labelSubCount.push_back(layerui::MakeLabel("Count", slot, {0, -28, 0}, 100, 24, 18, 15));

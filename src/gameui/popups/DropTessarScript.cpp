@@ -64,8 +64,8 @@ void DropTessarScript::Awake() {
   i_gridOptionStar = cardStars->AddComponent<Grid>();
   i_gridOptionStar->cellWidth = 16;
   for (std::size_t i = 0; i < i_spriteOptionStars.size(); ++i)
-    i_spriteOptionStars[i] = layerui::MakeSprite(("Star" + std::to_string(i)).c_str(), cardStars, {0, 0, 0}, 16,
-                                                 16, "team_thumb_star_gold", Color::White(), 14);
+    i_spriteOptionStars[i] = layerui::MakeSprite(("Star" + std::to_string(i)).c_str(), cardStars, {0, 0, 0}, 16, 16,
+                                                 "team_thumb_star_gold", Color::White(), 14);
   i_labelOptionLv = layerui::MakeLabel("Level", i_objOption, {0, 45, 0}, 110, 30, 20, 14);
   i_objBomb = Group("Bomb", root);
   Mark("bomb", i_objBomb, Color::FromBytes(0x30, 0x30, 0x30), 12, 100);
@@ -81,8 +81,8 @@ void DropTessarScript::Awake() {
   i_objPrismSuccess = &Mark("effect_prism_success", root, Color(0.8f, 0.5f, 1, 0.5f), 18)->gameObject();
   i_labelPrismCount = layerui::MakeLabel("PrismCount", root, {0, 0, 0}, 120, 40, 28, 20);
   for (std::size_t r = 0; r < i_objWeaponSuccess.size(); ++r)
-    i_objWeaponSuccess[r] =
-        &Mark(("effect_weapon_0" + std::to_string(r + 1)).c_str(), root, Color(1, 1, 1, 0.4f), 18)->gameObject();
+    i_objWeaponSuccess[r] = &Mark(("effect_weapon_0" + std::to_string(r + 1)).c_str(), root, Color(1, 1, 1, 0.4f), 18)
+                                 ->gameObject();
   SetNone();
 }
 
@@ -197,7 +197,8 @@ void DropTessarScript::SetOptionCardTessar(const std::string& card, bool broadca
   for (std::size_t i = 0; i < i_spriteOptionStars.size(); ++i) {
     const int n = static_cast<int>(i);
     i_spriteOptionStars[i]->gameObject().SetActive(n < rarity);
-    i_spriteOptionStars[i]->SetSpriteName(level >= 21 && n < level - 20 ? "team_thumb_star_red" : "team_thumb_star_gold");
+    i_spriteOptionStars[i]->SetSpriteName(level >= 21 && n < level - 20 ? "team_thumb_star_red"
+                                                                        : "team_thumb_star_gold");
   }
   i_gridOptionStar->Reposition();
   i_labelOptionLv->SetText(info ? CUtils::GetOptionLevel(*info) : std::string());

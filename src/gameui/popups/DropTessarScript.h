@@ -29,10 +29,10 @@ class DropTessarScript : public engine::Component {
   void SetCoinTessar(int count);
   void SetFPointTessar(int count);
   void SetHeroTessar(int heroId, bool isOpen, int prismCount);
-  void SetItemTessar(const std::string& item, float bonusFactor);   // item id "_" count
-  void SetPieceTessar(const std::string& piece, float bonusFactor); // hero id "_" count
+  void SetItemTessar(const std::string& item, float bonusFactor);                      // item id "_" count
+  void SetPieceTessar(const std::string& piece, float bonusFactor);                    // hero id "_" count
   void SetWeaponTessar(const std::string& weapon, float bonusFactor, bool broadcast);  // id "@" grade "_" count
-  void SetOptionCardTessar(const std::string& card, bool broadcast);  // "O" + card id
+  void SetOptionCardTessar(const std::string& card, bool broadcast);                   // "O" + card id
   void ShowSelectEffect();
   void ShowFailEffect();
   void ShowSuccessEffect();
@@ -54,7 +54,9 @@ class DropTessarScript : public engine::Component {
   bool failShown() const { return i_objFail->activeSelf(); }
   bool selectShown() const { return i_objSelect->activeSelf(); }
   bool prismSuccessShown() const { return i_objPrismSuccess->activeSelf(); }
-  bool weaponSuccessShown(int rarity) const { return i_objWeaponSuccess[static_cast<std::size_t>(rarity)]->activeSelf(); }
+  bool weaponSuccessShown(int rarity) const {
+    return i_objWeaponSuccess[static_cast<std::size_t>(rarity)]->activeSelf();
+  }
 
  protected:
   void Awake() override;

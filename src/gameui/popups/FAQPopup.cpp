@@ -40,12 +40,12 @@ std::string FAQPopup::SupportMailLink() {
   const UserInfo& user = CUserData::Instance().userInfoData;
   const auto [device, os] = DeviceTexts();
   const std::string subject = Format(Localization::Get("OPTION_CUSTOMER_SERVICE_MAIL_TITLE"), user.strRealName);
-  const std::string body =
-      Format("UserID : {0}({1})\nDevice : {2}\nOS Version : {3}\nGame Version : {4}\nServer : {5}\n\n{6}",
-             user.strRealName, CUtils::EncodingUserId(user.nUserId), device, os, CUtils::GetCurrentVersion(),
-             CWWWConnect::m_currentServer.strName, Localization::Get("OPTION_CUSTOMER_SERVICE_MAIL_TEXT"));
-  return Format("mailto:{0}?subject={1}&body={2}", Localization::Get("CUSTOMER_SERVICE_EMAIL"),
-                EscapeMailText(subject), EscapeMailText(body));
+  const std::string body = Format(
+      "UserID : {0}({1})\nDevice : {2}\nOS Version : {3}\nGame Version : {4}\nServer : {5}\n\n{6}", user.strRealName,
+      CUtils::EncodingUserId(user.nUserId), device, os, CUtils::GetCurrentVersion(),
+      CWWWConnect::m_currentServer.strName, Localization::Get("OPTION_CUSTOMER_SERVICE_MAIL_TEXT"));
+  return Format("mailto:{0}?subject={1}&body={2}", Localization::Get("CUSTOMER_SERVICE_EMAIL"), EscapeMailText(subject),
+                EscapeMailText(body));
 }
 
 void FAQPopup::Awake() {
@@ -56,7 +56,8 @@ void FAQPopup::Awake() {
   layerui::MakeButton("FAQ", &page, {0, 60, 0}, 420, 80, Localization::Get("OPTION_FAQ"), [this] { OnClickFAQ(); });
   layerui::MakeButton("CustomerService", &page, {0, -50, 0}, 420, 80, Localization::Get("OPTION_CUSTOMER_SERVICE"),
                       [this] { OnClickCustomerService(); });
-  layerui::MakeButton("Close", &page, {0, -170, 0}, 240, 70, Localization::Get("BASIC_CLOSE"), [this] { OnClickClose(); });
+  layerui::MakeButton("Close", &page, {0, -170, 0}, 240, 70, Localization::Get("BASIC_CLOSE"),
+                      [this] { OnClickClose(); });
 }
 
 void FAQPopup::OnClickFAQ() {

@@ -1,10 +1,10 @@
 #include "gameui/popups/GamePopupMenus.h"
 
+#include "core/ui/CorePopupMenus.h"
+#include "core/ui/PopupUI.h"
 #include "gameui/popups/FAQPopup.h"
 #include "gameui/popups/LobbyRewardPopupDetail.h"
 #include "gameui/popups/SkillChangeDetail.h"
-#include "core/ui/CorePopupMenus.h"
-#include "core/ui/PopupUI.h"
 #include "net/account/NickNameEditPopup.h"
 
 using engine::GameObject;

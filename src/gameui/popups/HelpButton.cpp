@@ -1,11 +1,11 @@
 #include "gameui/popups/HelpButton.h"
 
 #include "core/assets/CSoundManager.h"
-#include "gameui/popups/SettlementTime.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "gameui/popups/SettlementTime.h"
 
 using engine::ui::Localization;
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "gameui/popups/DropTessarScript.h"
 #include "core/ui/PopupMenuPanels.h"
 #include "engine/objects/Component.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Label.h"
+#include "gameui/popups/DropTessarScript.h"
 
 class LobbyRewardPopupDetail : public engine::Component, public popupmenu::IRewardDropsPanel {
   ENGINE_COMPONENT(LobbyRewardPopupDetail, engine::Component)

@@ -33,7 +33,9 @@ std::vector<std::string> Parts(const std::string& code) {
   return tavrik::CommonExtension::Split(code.empty() ? std::string_view() : std::string_view(code).substr(1), '_');
 }
 
-std::vector<std::string> Codes(const std::string& rewardText) { return tavrik::CommonExtension::Split(rewardText, '|'); }
+std::vector<std::string> Codes(const std::string& rewardText) {
+  return tavrik::CommonExtension::Split(rewardText, '|');
+}
 
 void Draw(const std::string& code, RowStyle style, const Targets& t) {
   const bool names = style == RowStyle::WITH_NAMES;

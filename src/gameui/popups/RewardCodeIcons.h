@@ -25,7 +25,7 @@ struct Targets {
   engine::ui::Sprite* icon = nullptr;
   engine::ui::Sprite* pieceIcon = nullptr;  // compact style only
   engine::ui::Label* count = nullptr;
-  engine::ui::Label* name = nullptr;        // may be absent
+  engine::ui::Label* name = nullptr;  // may be absent
 };
 // Puts the code's icon, count and (for the style with names) name.
 void Draw(const std::string& code, RowStyle style, const Targets& t);

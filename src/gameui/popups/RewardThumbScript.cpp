@@ -54,7 +54,8 @@ void RewardThumbScript::SetHero(int heroId, Label* caption) {
     const int n = static_cast<int>(i);
     Sprite* star = i_spriteRarity[i];
     star->gameObject().SetActive(n < row->nMaxEvolutionRarirty);
-    if (n < row->nMaxEvolutionRarirty) star->SetSpriteName(n < row->nRarity ? "team_thumb_star_gold" : "team_thumb_star_clear");
+    if (n < row->nMaxEvolutionRarirty)
+      star->SetSpriteName(n < row->nRarity ? "team_thumb_star_gold" : "team_thumb_star_clear");
   }
   i_spriteGuide->SetSpriteName(CUtils::GetPropertyGuideName(row->nProperty));
   i_labelDesc->SetText(Format("{0}.{1}", Localization::Get("BASIC_LV"), 1));
@@ -90,8 +91,7 @@ void RewardThumbScript::SetOption(int optionId, Label* caption) {
   const std::string name = CUtils::GetOptionNameWithoutLevel(optionId);
   if (optionId >= 400 && optionId <= 499)
     caption->SetText(Format(Localization::Get("PURCHASE_REWARD_OPTION_PRISM"), name));
-  else
-    caption->SetText(Format(Localization::Get("PURCHASE_REWARD_OPTION"), level, name));
+  else caption->SetText(Format(Localization::Get("PURCHASE_REWARD_OPTION"), level, name));
 }
 
 void RewardThumbScript::SetItem(const std::string& code, int count, Label* caption) {

@@ -17,8 +17,8 @@ std::string DailySettlementTimeAt(int hour, long long serverUnixSeconds, int loc
 std::string DailySettlementTime(const std::string& settingKey) {
   const int* hour = CGameManager::Instance().GameData().dicZLSetting.Find(settingKey);
   const engine::DateTime server = CUtils::GetServerTime();
-  const engine::DateTime utc =
-      engine::DateTime::FromCivil(server.Year(), server.Month(), server.Day(), hour ? *hour : 0, 0, 0);
+  const engine::DateTime utc = engine::DateTime::FromCivil(server.Year(), server.Month(), server.Day(),
+                                                           hour ? *hour : 0, 0, 0);
   return DailySettlementTimeAt(hour ? *hour : 0, server.UnixSeconds(),
                                engine::WallClock::LocalOffsetSeconds(utc.UnixSecondsExact()));
 }

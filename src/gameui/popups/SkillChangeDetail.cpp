@@ -18,7 +18,8 @@ void SkillChangeDetail::Awake() {
   layerui::MakeLabel("Desc", &page, {0, 50, 0}, 520, 120, 26, 12)->SetText(Localization::Get("SKILL_CHANGE_DESC"));
   layerui::MakeSprite("PriceIcon", &page, {-60, -40, 0}, 40, 40, "gem", Color::White(), 12);
   i_labelPrice = layerui::MakeLabel("Price", &page, {30, -40, 0}, 140, 40, 28, 12);
-  layerui::MakeButton("Ok", &page, {-135, -140, 0}, 240, 80, Localization::Get("BASIC_OK"), [this] { OnClickOkButton(); });
+  layerui::MakeButton("Ok", &page, {-135, -140, 0}, 240, 80, Localization::Get("BASIC_OK"),
+                      [this] { OnClickOkButton(); });
   layerui::MakeButton("Cancel", &page, {135, -140, 0}, 240, 80, Localization::Get("BASIC_CANCEL"),
                       [this] { OnClickClose(); });
 }

@@ -39,5 +39,6 @@ void InstallUserDataPopups(UserDataServices& s, std::function<engine::GameObject
   s.addAlert = [](const std::string& text, bool important) { AlertUI::Instance().Add(text, important); };
   s.setAlertRefresh = [] { AlertUI::Instance().SetRefreshCall(); };
   s.setAlertStatRefresh = [] { AlertUI::Instance().SetStatRefreshCall(); };
-  if (engine::Engine* e = engine::Engine::Current()) e->AddHook(engine::FramePhase::Update, [] { NoticeQueue::Pump(); });
+  if (engine::Engine* e = engine::Engine::Current())
+    e->AddHook(engine::FramePhase::Update, [] { NoticeQueue::Pump(); });
 }

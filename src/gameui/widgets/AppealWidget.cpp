@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "gameui/widgets/MainScreenHooks.h"
 #include "data/player/UserInfo.h"
 #include "data/rules/CUtils.h"
 #include "data/tables/QuestInfo.h"
 #include "engine/ui/UITween.h"
+#include "gameui/widgets/MainScreenHooks.h"
 
 namespace tavrik {
 

@@ -1,10 +1,10 @@
 #include "gameui/widgets/LocalizationSprite.h"
 
 #include "data/rules/CUtils.h"
-#include "net/services/CNativeManager.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Sprite.h"
+#include "net/services/CNativeManager.h"
 
 std::string LocalizationSprite::SpriteFor(const std::string& locale) const {
   const auto orEnglish = [this](const std::string& name) { return name.empty() ? strEN : name; };
@@ -19,12 +19,10 @@ void LocalizationSprite::Awake() {
   if (!sprite) return;
   auto& settings = engine::StoredSettings::Current();
   std::string locale;
-  if (settings.HasKey("ZL_Locale"))
-    locale = settings.GetString("ZL_Locale");
+  if (settings.HasKey("ZL_Locale")) locale = settings.GetString("ZL_Locale");
   else if (CNativeManager::IsValid())
     locale = CNativeManager::Instance().m_strLanguage;  // the language the native bridge read
-  else
-    locale = CUtils::GetDeviceLocale();
+  else locale = CUtils::GetDeviceLocale();
   sprite->SetSpriteName(SpriteFor(locale));
   sprite->MakePixelPerfect();
 }

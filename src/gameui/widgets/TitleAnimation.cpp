@@ -59,10 +59,8 @@ void TitleAnimation::Start() {
   }
   if (UIRoot)
     if (auto* panel = UIRoot->GetComponent<engine::ui::Panel>()) panel->SetAlpha(alphaUIRoot);
-  if (logoGlow)
-    engine::render::ShaderKeywords::Enable(kGlowKeyword);
-  else
-    engine::render::ShaderKeywords::Disable(kGlowKeyword);
+  if (logoGlow) engine::render::ShaderKeywords::Enable(kGlowKeyword);
+  else engine::render::ShaderKeywords::Disable(kGlowKeyword);
   StartRoutine(CO_Sequence());
 }
 
@@ -86,10 +84,8 @@ engine::Routine TitleAnimation::CO_Sequence() {
     args.onUpdateColor = [target](engine::Color c) {
       engine::GameObject* o = target.Get();
       if (!o) return;
-      if (auto* w = o->GetComponent<engine::ui::Widget>())
-        w->SetColor(c);
-      else if (engine::render::Material* m = MaterialOf(o))
-        m->SetColor(c);
+      if (auto* w = o->GetComponent<engine::ui::Widget>()) w->SetColor(c);
+      else if (engine::render::Material* m = MaterialOf(o)) m->SetColor(c);
     };
     engine::tween::Tweens::ColorTo(bg, from, engine::Color::White(), args);
   }

@@ -44,10 +44,8 @@ void UICoverflowUnit::LateUpdate() {
   }
   const float away = std::clamp(std::fabs(dist), 0.0f, 2.0f * w);
   scale = (2.0f * w - away) / (2.0f * w);
-  if (dist > 0.0f)
-    x = dist <= w ? -0.5f * dist : -0.5f * w - 1.5f * (dist - w);
-  else
-    x = std::fabs(dist) <= w ? -0.5f * dist : 0.5f * w + 1.5f * (std::fabs(dist) - w);
+  if (dist > 0.0f) x = dist <= w ? -0.5f * dist : -0.5f * w - 1.5f * (dist - w);
+  else x = std::fabs(dist) <= w ? -0.5f * dist : 0.5f * w + 1.5f * (std::fabs(dist) - w);
   y = 250.0f - scale * cellHeight - 50.0f;
   if (!root) return;
   root->SetAlpha((2.0f * w - away) / (2.0f * w));

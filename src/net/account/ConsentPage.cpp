@@ -85,7 +85,8 @@ void ConsentPage::Awake() {
   shade->SetType(SpriteType::Simple);
   shade->SetTouchable(true);  // the screens below take no touches while the page is open
   GameObject* frame = &layerui::MakeSprite("Frame", root, {0, 0, 0}, 640, 820, "popup_frame",
-                                           Color::FromBytes(0x2b, 0x2f, 0x45), 10)->gameObject();
+                                           Color::FromBytes(0x2b, 0x2f, 0x45), 10)
+                           ->gameObject();
   i_labelTitle = layerui::MakeLabel("Title", frame, {0, 350, 0}, 580, 70, 36, 12, Color::FromBytes(0xff, 0xd8, 0x60));
   i_labelDesc = layerui::MakeLabel("Desc", frame, {0, 30, 0}, 580, 520, 26, 12);
   i_labelDesc->SetAlignment(TextAlign::Left);

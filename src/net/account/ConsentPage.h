@@ -72,7 +72,7 @@ class ConsentPage : public engine::Component {
 
   engine::ui::Label* i_labelTitle = nullptr;
   engine::ui::Label* i_labelDesc = nullptr;
-  unsigned m_nNeeds = 0;          // the consents this opening asks for
+  unsigned m_nNeeds = 0;  // the consents this opening asks for
   std::function<void()> m_onDone;
-  bool m_isAnswered = false;      // a second tap before the page is gone does nothing
+  bool m_isAnswered = false;  // a second tap before the page is gone does nothing
 };

@@ -91,7 +91,11 @@ std::string FilterTyped(std::string_view text, std::string_view language) {
   for (std::size_t i = 0; i < text.size();) {
     // One sequence at a time, so a malformed byte costs only itself.
     const auto b0 = static_cast<unsigned char>(text[i]);
-    const std::size_t len = b0 < 0x80 ? 1 : (b0 & 0xE0) == 0xC0 ? 2 : (b0 & 0xF0) == 0xE0 ? 3 : (b0 & 0xF8) == 0xF0 ? 4 : 1;
+    const std::size_t len = b0 < 0x80             ? 1
+                            : (b0 & 0xE0) == 0xC0 ? 2
+                            : (b0 & 0xF0) == 0xE0 ? 3
+                            : (b0 & 0xF8) == 0xF0 ? 4
+                                                  : 1;
     const std::string_view one = text.substr(i, len);
     const auto decoded = DecodeUtf8(one);
     if (decoded && decoded->size() == 1 && IsAllowedWhileTyping(decoded->front(), language)) out += one;

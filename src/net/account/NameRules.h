@@ -33,7 +33,7 @@ std::string FilterTyped(std::string_view text, std::string_view language);
 int WeightedLength(const std::vector<char32_t>& codePoints);
 
 struct NameLimits {
-  int minLength = 2;   // characters
+  int minLength = 2;  // characters
   int maxWeighted = 16;
 };
 

@@ -47,7 +47,8 @@ GameObject* NickNameEditPopup::MakePanel(GameObject& parent) {
 
 void NickNameEditPopup::Awake() {
   GameObject* frame = &layerui::MakeSprite("Frame", &gameObject(), {0, 0, 0}, 640, 900, "popup_frame",
-                                           Color::FromBytes(0x2b, 0x2f, 0x45), 10)->gameObject();
+                                           Color::FromBytes(0x2b, 0x2f, 0x45), 10)
+                           ->gameObject();
   i_labelTitle = layerui::MakeLabel("Title", frame, {0, 390, 0}, 580, 60, 36, 12, Color::FromBytes(0xff, 0xd8, 0x60));
   for (int i = 0; i < 3; ++i) {
     i_labelDesc[i] = layerui::MakeLabel("Desc", frame, {0, 320.0f - 50.0f * static_cast<float>(i), 0}, 580, 44, 24, 12);
@@ -68,11 +69,11 @@ void NickNameEditPopup::Awake() {
   i_objColorGrid = GameObject::Create("ColorList", frame);
   i_objColorGrid->transform().SetLocalPosition({0, -40, 0});
 
-  Button* free = layerui::MakeButton("FreeButton", frame, {0, -360, 0}, 300, 90, "", [this] { OnClickOk(); },
-                                     &i_labelFree);
+  Button* free = layerui::MakeButton(
+      "FreeButton", frame, {0, -360, 0}, 300, 90, "", [this] { OnClickOk(); }, &i_labelFree);
   i_objFreeButton = &free->gameObject();
-  Button* paid = layerui::MakeButton("PaidButton", frame, {0, -360, 0}, 300, 90, "", [this] { OnClickOk(); },
-                                     &i_labelPrice);
+  Button* paid = layerui::MakeButton(
+      "PaidButton", frame, {0, -360, 0}, 300, 90, "", [this] { OnClickOk(); }, &i_labelPrice);
   i_objPaidButton = &paid->gameObject();
   layerui::MakeButton("Close", frame, {270, 400, 0}, 64, 64, "X", [this] { OnClickClose(); });
   layerui::MakeSprite("Gem", i_objPaidButton, {-100, 0, 0}, 44, 44, "icon_gem", Color::FromBytes(0x6f, 0xd0, 0xff), 22)
@@ -86,12 +87,15 @@ void NickNameEditPopup::BuildColorList() {
     const int col = id % kColorsPerRow, row = id / kColorsPerRow;
     const Vec3 pos{static_cast<float>((col - (kColorsPerRow - 1) / 2) * (kCellSize + 10)),
                    static_cast<float>(((rows - 1) / 2.0f - static_cast<float>(row)) * (kCellSize + 10)), 0};
-    Sprite* cell = layerui::MakeSprite("Color", i_objColorGrid, pos, kCellSize, kCellSize, "color_cell", ColorOfId(id), 12);
+    Sprite* cell = layerui::MakeSprite("Color", i_objColorGrid, pos, kCellSize, kCellSize, "color_cell", ColorOfId(id),
+                                       12);
     auto* button = cell->gameObject().AddComponent<Button>();
     button->AddOnClick(&gameObject(), "OnClickColor", Value(id));
     // The mark of the chosen colour.
     layerui::MakeSprite("Mark", &cell->gameObject(), {0, 0, 0}, kCellSize + 8, kCellSize + 8, "color_mark",
-                        Color::White(), 11)->gameObject().SetActive(false);
+                        Color::White(), 11)
+        ->gameObject()
+        .SetActive(false);
     i_colorCells.push_back(cell);
   }
 }

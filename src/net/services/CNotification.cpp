@@ -61,8 +61,8 @@ std::string CNotification::TypeName(NotificationType type) {
 }
 
 std::optional<NotificationType> CNotification::TypeFromName(std::string_view name) {
-  for (int n = static_cast<int>(NotificationType::TRAINING_ROOM_1); n <= static_cast<int>(NotificationType::SPECIAL_STAGE);
-       ++n)
+  for (int n = static_cast<int>(NotificationType::TRAINING_ROOM_1);
+       n <= static_cast<int>(NotificationType::SPECIAL_STAGE); ++n)
     if (TypeName(static_cast<NotificationType>(n)) == name) return static_cast<NotificationType>(n);
   return std::nullopt;
 }

@@ -24,7 +24,7 @@ enum class NotificationType {
   TRAINING_ROOM_7,
   TRAINING_ROOM_8,
   TRAINING_ROOM_9,
-  AWAR_STAMINA = 10,   // defence-war stamina full
+  AWAR_STAMINA = 10,  // defence-war stamina full
   STAMINA_FULL = 11,
   ACCESS_REWARD = 12,  // today's access reward
   ACCESS_TOMORROW = 13,

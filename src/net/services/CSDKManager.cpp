@@ -79,7 +79,8 @@ std::string CSDKManager::SecondFunnelEventName(int step) {
 int CSDKManager::FunnelStep(SDKFunnel funnel) const {
   // A step below the start can only come from a damaged settings file; reading it as the
   // start keeps the next advance from walking (and reporting) a long run of steps.
-  return std::max(engine::StoredSettings::Current().GetInt(FunnelKey(funnel), FunnelStart(funnel)), FunnelStart(funnel));
+  return std::max(engine::StoredSettings::Current().GetInt(FunnelKey(funnel), FunnelStart(funnel)),
+                  FunnelStart(funnel));
 }
 
 void CSDKManager::SetFunnel(SDKFunnel funnel, int step) {
@@ -122,7 +123,8 @@ bool CSDKManager::IsReadyGemCharge() {
 }
 
 void CSDKManager::ShowGemCharge() {
-  if (Platform().offerwall().IsContentReady(kGemChargePlacement)) Platform().offerwall().ShowContent(kGemChargePlacement);
+  if (Platform().offerwall().IsContentReady(kGemChargePlacement))
+    Platform().offerwall().ShowContent(kGemChargePlacement);
 }
 
 // --- Events ---

@@ -49,10 +49,8 @@ class CSDKManager : public CSingletonGameObj<CSDKManager> {
   // The first entry into a mode, by its unlock level.
   void TJSetContentsEvent(int nUnlockLV);
   template <class E>
-    requires std::is_enum_v<E>
-  void TJSetContentsEvent(E unlockLv) {
-    TJSetContentsEvent(static_cast<int>(unlockLv));
-  }
+  requires std::is_enum_v<E>
+  void TJSetContentsEvent(E unlockLv) { TJSetContentsEvent(static_cast<int>(unlockLv)); }
   void TJSetCustomEvent(const std::string& name);
   // Scenario events of the stage road and the arenas (arena kinds 0 entry, 1 success, 4 fail).
   void SetTJSenarioStage(const StageInfo& stage, StageScenario kind);

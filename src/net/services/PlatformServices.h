@@ -23,7 +23,7 @@ class IPushService {
 
 // One local notification handed to the device.
 struct LocalNotification {
-  int id = 0;              // the notification kind's number; one per kind
+  int id = 0;  // the notification kind's number; one per kind
   std::string title;
   std::string body;
   std::int64_t dueUtc = 0;  // Unix seconds

@@ -28,7 +28,7 @@ enum class SDKFunnel { FIRST = 1, SECOND = 2, FOURTH = 4 };
 // Stage scenario kinds.
 enum class StageScenario { START = 0, CLEAR = 1, RETRY_GEM = 2, RETRY_AD = 3, FAIL = 4 };
 
-std::string SDKEventName(SDKEvent e);         // "" for a reserved number
+std::string SDKEventName(SDKEvent e);  // "" for a reserved number
 std::string TJCurrencyEventName(TJCurrencyEvent e);
 std::string TJPlacementName(TJPlacementType t);  // "" for a reserved number
 std::string StageScenarioName(StageScenario s);

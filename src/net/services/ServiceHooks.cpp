@@ -14,7 +14,7 @@ void WithType(const std::string& name, Fn fn) {
   if (const auto type = CNotification::TypeFromName(name)) {
     fn(*type);
   } else {
-    engine::log::Warning("notifications: unknown kind " + name);
+    engine::log::Warning("notifications", "unknown kind " + name);
   }
 }
 }  // namespace
@@ -35,7 +35,7 @@ void InstallServiceHooks(UserDataServices& s) {
                                           SDKEvent::FIRST_REGION_STAGE_CLEAR, SDKEvent::BONUS_CLAIMED};
     for (const SDKEvent e : kNamed)
       if (SDKEventName(e) == event) return CSDKManager::Instance().SetEvent(e, text);
-    engine::log::Warning("attribution: unknown event " + event);
+    engine::log::Warning("attribution", "unknown event " + event);
   };
   s.sendWorldMessage = [](const std::string& text, int type) {
     CMessageManager::SendMessageToServer(text, static_cast<ALARM_MESSAGE_TYPE>(type));

@@ -40,9 +40,7 @@ void StandInNativeBridge::WatchLocale(std::function<void(const std::string&, con
   Record("native", "WatchLocale", {locale});
   if (onLocale) onLocale(locale, country);
 }
-bool StandInNativeBridge::OpenWebView(const std::string& address) {
-  return Handled(OpenExternal(address, "webview"));
-}
+bool StandInNativeBridge::OpenWebView(const std::string& address) { return Handled(OpenExternal(address, "webview")); }
 bool StandInNativeBridge::OpenStore(const std::string& address, const std::string& appId) {
   Record("native", "OpenStore", {appId});
   if (address.empty()) return false;  // no store address known: only recorded

@@ -96,8 +96,8 @@ OpenResult OpenExternal(const std::string& address, const std::string& service, 
   };
   if (!IsOpenableAddress(address) && !(allowMail && IsMailAddress(address))) {
     record("Refused");
-    engine::log::Warning(std::string("opener: refused an address that is not ") + (allowMail ? "https or mailto: " : "https: ") +
-                         shown.substr(0, 80));
+    engine::log::Warning(std::string("opener: refused an address that is not ") +
+                         (allowMail ? "https or mailto: " : "https: ") + shown.substr(0, 80));
     return OpenResult::Refused;
   }
   if (!HasWindow()) {
@@ -108,7 +108,7 @@ OpenResult OpenExternal(const std::string& address, const std::string& service, 
   const auto& spawn = NetHooks::Current().spawnProgram;
   if (!(spawn ? spawn(argv) : DefaultSpawn(argv))) {
     record("Failed");
-    engine::log::Warning("opener: could not start xdg-open for " + shown);
+    engine::log::Warning("opener", "could not start xdg-open for " + shown);
     return OpenResult::Failed;
   }
   record("Opened");

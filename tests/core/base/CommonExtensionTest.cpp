@@ -184,8 +184,10 @@ TEST(CommonExtensionListTest, JsonArraysMapAndFind) {
 }
 
 TEST(CommonExtensionListTest, EnumerationsCloneAndFlags) {
-  EXPECT_EQ(CommonExtension::GetEnumAllToArray<Tint>(), (std::vector<Tint>{Tint::RED, Tint::GREEN, Tint::BLUE, Tint::GOLD}));
-  EXPECT_EQ(CommonExtension::GetEnumExcludeToArray<Tint>({Tint::GREEN, Tint::GOLD}), (std::vector<Tint>{Tint::RED, Tint::BLUE}));
+  EXPECT_EQ(CommonExtension::GetEnumAllToArray<Tint>(),
+            (std::vector<Tint>{Tint::RED, Tint::GREEN, Tint::BLUE, Tint::GOLD}));
+  EXPECT_EQ(CommonExtension::GetEnumExcludeToArray<Tint>({Tint::GREEN, Tint::GOLD}),
+            (std::vector<Tint>{Tint::RED, Tint::BLUE}));
   EXPECT_EQ(CommonExtension::ToEnum<Tint>(2), Tint::BLUE);
   EXPECT_EQ(static_cast<int>(CommonExtension::ToEnum<Tint>(17)), 17);  // unnamed numbers pass through
 
@@ -243,8 +245,9 @@ TEST(CommonExtensionTextTest, FloatsUseADotAndRejectWhatIsNotADecimalNumber) {
     float value;
   };
   const Case cases[] = {
-      {"1.5", 1.5f}, {"-0.25", -0.25f}, {".5", 0.5f}, {"3", 3.0f}, {"1e3", 1000.0f}, {" 2.5 ", 2.5f},
-      {"1,5", 0.0f}, {"inf", 0.0f},   {"nan", 0.0f}, {"1e99", 0.0f}, {"0x10", 0.0f}, {"", 0.0f}, {nullptr, 0.0f},
+      {"1.5", 1.5f},   {"-0.25", -0.25f}, {".5", 0.5f},    {"3", 3.0f},   {"1e3", 1000.0f},
+      {" 2.5 ", 2.5f}, {"1,5", 0.0f},     {"inf", 0.0f},   {"nan", 0.0f}, {"1e99", 0.0f},
+      {"0x10", 0.0f},  {"", 0.0f},        {nullptr, 0.0f},
   };
   for (const Case& c : cases) EXPECT_EQ(CommonExtension::ParseFloat(c.text), c.value) << (c.text ? c.text : "(null)");
   EXPECT_EQ(CommonExtension::ParseFloat("0.1"), 0.1f);  // correctly rounded to single precision
@@ -265,7 +268,9 @@ TEST(CommonExtensionTextTest, CodeUnitOperations) {
   EXPECT_THROW(CommonExtension::LastStr("abc", -1), std::out_of_range);
   EXPECT_EQ(CommonExtension::Reverse("abc"), "cba");
   EXPECT_EQ(CommonExtension::Reverse("\xEA\xB0\x80\xEB\x82\x98"), "\xEB\x82\x98\xEA\xB0\x80");
-  EXPECT_EQ(CommonExtension::Reverse("a\xF0\x9F\x98\x80z"), "z\xF0\x9F\x98\x80" "a");
+  EXPECT_EQ(CommonExtension::Reverse("a\xF0\x9F\x98\x80z"),
+            "z\xF0\x9F\x98\x80"
+            "a");
   EXPECT_TRUE(CommonExtension::IsNullOrEmpty(static_cast<const char*>(nullptr)));
   EXPECT_TRUE(CommonExtension::IsNullOrEmpty(std::string()));
   EXPECT_FALSE(CommonExtension::IsNullOrEmpty("a"));
@@ -321,7 +326,9 @@ TEST(CommonExtensionSceneTest, LayersChildrenAndDestroys) {
   CommonExtension::SetLocalY(a->transform(), 7);
   EXPECT_EQ(a->transform().localPosition(), engine::Vec3(0, 7, 0));
 
-  CommonExtension::SetActiveGameObjects(std::vector<Marker*>{a->AddComponent<Marker>(), nullptr, b->AddComponent<Marker>()}, false);
+  CommonExtension::SetActiveGameObjects(std::vector<Marker*>{a->AddComponent<Marker>(), nullptr,
+                                                             b->AddComponent<Marker>()},
+                                        false);
   EXPECT_FALSE(a->activeSelf());
   EXPECT_FALSE(b->activeSelf());
   CommonExtension::SetActiveGameObjects(static_cast<const std::vector<Marker*>*>(nullptr), true);

@@ -5,11 +5,11 @@
 #include "core/base/CoreHooks.h"
 #include "core/ui/AlertUI.h"
 #include "core/ui/ErrorPopupUI.h"
-#include "core/ui/PopupUI.h"
-#include "engine/scenes/SceneManager.h"
 #include "core/ui/LoadingUI.h"
+#include "core/ui/PopupUI.h"
 #include "core/ui/TextPopupUI.h"
 #include "core/ui/ToastUI.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 
 namespace layertest {
@@ -58,9 +58,9 @@ TEST_F(LayerTest, BusyIndicatorWaitsSevenTenthsOfGameTime) {
 TEST_F(LayerTest, ToastSameTextIsDroppedAndAnotherTextReplacesAndRestarts) {
   ToastUI& toast = ToastUI::Instance();
   toast.Show("Not enough gems", 1.0f);
-  Frames(30, 0.02);  // 0.6 s
+  Frames(30, 0.02);                     // 0.6 s
   toast.Show("Not enough gems", 1.0f);  // same text: keeps its running time
-  Frames(25, 0.02);                      // 1.1 s
+  Frames(25, 0.02);                     // 1.1 s
   EXPECT_FALSE(ToastUI::IsVisible());
   EXPECT_TRUE(screen_->TakesInput());
 

@@ -188,8 +188,8 @@ TEST_F(LayerTest, MiniShopCallsTheShopAndGemCloseReportsPlacement) {
   error.ShowMiniShopPopup(MiniShopMode::FRIEND, 1);
   EXPECT_TRUE(error.MiniShopShown());
   error.Hide();
-  EXPECT_EQ(rec->calls, (std::vector<RecordingMiniShop::Call>{{MiniShopMode::COINS, 500, 0},
-                                                               {MiniShopMode::GEMS, 300, 0}}));
+  EXPECT_EQ(rec->calls,
+            (std::vector<RecordingMiniShop::Call>{{MiniShopMode::COINS, 500, 0}, {MiniShopMode::GEMS, 300, 0}}));
   EXPECT_EQ(placements, (std::vector<std::string>{"GEM_SHOP_CLOSED"}));
   ErrorPopupUI::Kill();
 }

@@ -291,8 +291,7 @@ TEST_F(GridTest, PurgeCacheDestroysEveryCellAndASameFrameRebuildMakesFreshOnes) 
 }
 
 TEST_F(GridTest, CellsThatAnswerNothingAndListsWithoutAClippingPanelAreHarmless) {
-  grid->SetDataList([](GameObject& parent) { return GameObject::Create("Plain", &parent); }, Rows(7), "SetRow",
-                    false);
+  grid->SetDataList([](GameObject& parent) { return GameObject::Create("Plain", &parent); }, Rows(7), "SetRow", false);
   Frames(1);
   EXPECT_EQ(Shown(), Range(0, 10));
 

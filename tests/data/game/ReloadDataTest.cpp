@@ -80,7 +80,7 @@ TEST_F(ReloadDataTest, EveryTableLoadsThroughTheEnvelopeAndTheLobbyStateIsReset)
   EXPECT_TRUE(gm.m_isStageAutoLose);
   EXPECT_TRUE(gm.m_strNextScene.empty());
   EXPECT_EQ(gm.m_nCurrentHellStageId, 201010);  // left as it was
-  ASSERT_TRUE(gm.ReloadData());                  // a second load gives the same store
+  ASSERT_TRUE(gm.ReloadData());                 // a second load gives the same store
   EXPECT_EQ(gm.GameData().dicZLSetting.size(), 2u);
 }
 
@@ -99,8 +99,8 @@ TEST_F(ReloadDataTest, ChangedByteStopsTheLoadAtThatTable) {
 TEST_F(ReloadDataTest, ChecksumListMismatchStopsTheLoadAndUntestedTablesNeverFail) {
   Install(Bodies(), kKey, "", "heroSkinData");  // 17th
   EXPECT_FALSE(gm.ReloadData());
-  EXPECT_EQ(gm.Setting("WORLD_OPEN"), 3);                   // 12th loaded
-  EXPECT_TRUE(gm.GameData().userRankUpdata.empty());        // 20th never ran
+  EXPECT_EQ(gm.Setting("WORLD_OPEN"), 3);             // 12th loaded
+  EXPECT_TRUE(gm.GameData().userRankUpdata.empty());  // 20th never ran
 
   CAssetBundleManager::Instance().UnLoadAll();
   Install(Bodies(), kKey, "", "userRankUpData");  // not tested against the list

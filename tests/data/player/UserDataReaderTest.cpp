@@ -169,11 +169,21 @@ TEST_F(UserDataReaderTest, FullTokenLoginFillsTheAccountAndTheTables) {
   EXPECT_FLOAT_EQ(*tables().dicHeroGPA.Find(101), 4.5f);
 
   // The service calls, in the order of the sections.
-  const std::vector<std::string> expected = {
-      "offerwallUserId 42", "pushTag uid=42", "offerwallLevel 5", "event LEVEL_UP", "offerwallFriends 12",
-      "offerwallCohort 1=PUSH_ON", "offerwallTag -P_BEGINNER", "offerwallTag -P_POPTION", "offerwallTag -P_MASTER",
-      "offerwallTag +P_MASTER_2", "offerwallTag -P_MASTER_3", "notice Maintenance at 10:00\n\nThanks",
-      "alert <ALERT_GET_COINS:100|{1}>", "alert! <ALERT_GET_HERO:4|Boro>", "pushTag guild=77"};
+  const std::vector<std::string> expected = {"offerwallUserId 42",
+                                             "pushTag uid=42",
+                                             "offerwallLevel 5",
+                                             "event LEVEL_UP",
+                                             "offerwallFriends 12",
+                                             "offerwallCohort 1=PUSH_ON",
+                                             "offerwallTag -P_BEGINNER",
+                                             "offerwallTag -P_POPTION",
+                                             "offerwallTag -P_MASTER",
+                                             "offerwallTag +P_MASTER_2",
+                                             "offerwallTag -P_MASTER_3",
+                                             "notice Maintenance at 10:00\n\nThanks",
+                                             "alert <ALERT_GET_COINS:100|{1}>",
+                                             "alert! <ALERT_GET_HERO:4|Boro>",
+                                             "pushTag guild=77"};
   for (const auto& line : expected) EXPECT_TRUE(Logged(line)) << line;
   EXPECT_FALSE(Logged("alert! <ALERT_COLLECTION_GET_HERO:4|Boro>"));  // hero 102 is above the version
   EXPECT_TRUE(Logged("offerwallTag +P_DAILY"));
@@ -324,12 +334,14 @@ TEST_F(UserDataReaderTest, TimesTheClockCannotHoldAreUnreadable) {
     const char* named;  // a word the reason names
   };
   const Case cases[] = {
-      {R"({"trainingList":[{"ROOM_NO":1,"TRAINING_STATUS":1,"TRAINING_TYPE":"EXP","TRAINING_ETIME":10000000000000}]})", "TRAINING_ETIME"},
+      {R"({"trainingList":[{"ROOM_NO":1,"TRAINING_STATUS":1,"TRAINING_TYPE":"EXP","TRAINING_ETIME":10000000000000}]})",
+       "TRAINING_ETIME"},
       {R"({"trainingList":[{"ROOM_NO":1,"TRAINING_STATUS":0,"TRAINING_STIME":10000000000000}]})", "TRAINING_STIME"},
       {R"({"trainingList":[{"TRAINING_ETIME":"-10000000000000"}]})", "TRAINING_ETIME"},
       {R"({"trainingList":[{"TRAINING_ETIME":3000000000}]})", "length"},  // more than 2^31 s after its start
       // 100 s long, but starting in the year 8307: its reminder lies beyond an int of seconds.
-      {R"({"trainingList":[{"ROOM_NO":1,"TRAINING_STATUS":1,"TRAINING_TYPE":"EXP","TRAINING_STIME":200000000000,"TRAINING_ETIME":200000000100}]})", "reminder"},
+      {R"({"trainingList":[{"ROOM_NO":1,"TRAINING_STATUS":1,"TRAINING_TYPE":"EXP","TRAINING_STIME":200000000000,"TRAINING_ETIME":200000000100}]})",
+       "reminder"},
       {R"({"trainingBooster":{"BOOSTER_TYPE":2,"STIME":10000000000000,"ETIME":1717200600}})", "STIME"},
       {R"({"trainingBooster":{"BOOSTER_TYPE":2,"STIME":1717199940,"ETIME":10000000000000}})", "ETIME"},
       {R"({"MONTHLY_TIME":10000000000000})", "MONTHLY_TIME"},
@@ -373,7 +385,8 @@ TEST_F(UserDataReaderTest, AnswersApplyOnlyWithAResultOtherThanZeroOrMinusOne) {
   EXPECT_TRUE(user.ApplyAnswer(nlohmann::json::parse(R"({"result":"2","user_data":{"COINS":5}})")));
   EXPECT_EQ(u.nCoins, 5);
   std::string error;
-  EXPECT_FALSE(user.ApplyAnswer(nlohmann::json::parse(R"({"result":1,"user_data":{"COINS":6,"deleteList":1}})"), &error));
+  EXPECT_FALSE(user.ApplyAnswer(nlohmann::json::parse(R"({"result":1,"user_data":{"COINS":6,"deleteList":1}})"),
+                                &error));
   EXPECT_EQ(u.nCoins, 5);
   EXPECT_FALSE(error.empty());
 }
@@ -460,7 +473,7 @@ TEST_F(UserDataReaderTest, StageWalksPerDifficulty) {
   auto& gm = CGameManager::Instance();
   ASSERT_TRUE(LoadData(R"({"NORMAL_STAGE":2019,"HARD_STAGE":5013,"HELL_STAGE":7011})"));
   for (int id = 2011; id <= 2019; ++id) EXPECT_TRUE(StageAt(id).isClear) << id;
-  EXPECT_FALSE(StageAt(2020).isClear);  // a special stage is not walked
+  EXPECT_FALSE(StageAt(2020).isClear);         // a special stage is not walked
   EXPECT_EQ(gm.CurrentNormalStageId(), 3011);  // nothing above: the next chapter's first stage
   EXPECT_EQ(gm.CurrentHardStageId(), 6011);
   EXPECT_EQ(gm.CurrentHellStageId(), 7012);
@@ -555,12 +568,15 @@ TEST_F(UserDataReaderTest, BoosterTypesAtTheEndsOfAnInt) {
     "TRAINING_ETIME":1717200100,"TRAINING_TYPE":"EXP"}])";
   std::string error;
   EXPECT_FALSE(LoadData(R"({"trainingBooster":{"BOOSTER_TYPE":-2147483648,"STIME":1717199940,"ETIME":1717200600},)" +
-                            rooms + "}", &error));
+                            rooms + "}",
+                        &error));
   EXPECT_NE(error.find("reminder"), std::string::npos) << error;
   EXPECT_TRUE(u.trainingList.empty());
 
   ASSERT_TRUE(LoadData(R"({"trainingBooster":{"BOOSTER_TYPE":2147483647,"STIME":1717199940,"ETIME":1717200600},)" +
-                       rooms + "}", &error)) << error;
+                           rooms + "}",
+                       &error))
+      << error;
   ASSERT_EQ(u.trainingList.size(), 1u);
   EXPECT_EQ(u.trainingList[0].fRemindTime, 0.0f);
   EXPECT_EQ(u.nTrainingCompleteCount, 1);

@@ -5,11 +5,11 @@
 #include <clocale>
 #include <stdexcept>
 
+#include "data/rules/AlertWidget.h"
 #include "data/tables/ActiveSkillInfo.h"
 #include "data/tables/ItemPriceInfo.h"
 #include "data/tables/LeaderSkillInfo.h"
 #include "data/tables/OptionInfo.h"
-#include "data/rules/AlertWidget.h"
 #include "engine/ui/Sprite.h"
 
 namespace ruletest {
@@ -96,7 +96,7 @@ TEST_F(RuleTest, ActiveAndLeaderSkillDescriptions) {
   burst.fSkillSubPowers[0] = 0.25f;
   burst.fSkillSubValues[0] = 3.0f;
   EXPECT_EQ(CUtils::GetHeroSkillDesc(burst, 0), "hit 1.5 and 0.25, burst 4.5");  // level 0 reads level 1
-  EXPECT_EQ(CUtils::GetHeroSkillDesc(burst, 99), "hit 0 and 0, burst 0");       // past the table: last entry
+  EXPECT_EQ(CUtils::GetHeroSkillDesc(burst, 99), "hit 0 and 0, burst 0");        // past the table: last entry
   ActiveSkillInfo heal;
   heal.nSkillId = 12;
   heal.fSkillPowers[2] = 1.2f;

@@ -5,10 +5,10 @@
 
 #include "core/assets/CAssetBundleManager.h"
 #include "core/assets/ZLSettings.h"
-#include "engine/crypto/TableEnvelope.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "engine/application/Engine.h"
+#include "engine/crypto/TableEnvelope.h"
 #include "engine/settings/StoredSettings.h"
 #include "support/GlobalState.h"
 
@@ -35,7 +35,8 @@ TEST(EnvironmentTest, DefaultLanguageFollowsTheProcessLocale) {
   }
   ::setenv("LC_ALL", "ko_KR.UTF-8", 1);
   EXPECT_EQ(CUtils::GetDeviceLocale(), "KO_KR");
-  if (saved) ::setenv("LC_ALL", keep.c_str(), 1); else ::unsetenv("LC_ALL");
+  if (saved) ::setenv("LC_ALL", keep.c_str(), 1);
+  else ::unsetenv("LC_ALL");
 }
 
 TEST(EnvironmentTest, LocalisationFileFallsBackToEnglishWhenTheLocaleHasNone) {

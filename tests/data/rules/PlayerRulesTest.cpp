@@ -190,10 +190,11 @@ TEST_F(PlayerRulesTest, GachaRows) {
   struct Case {
     int id;
     GachaType type;
-  } cases[] = {{262, GachaType::GACHA_SP_TESSAR_BOX}, {261, GachaType::GACHA_BOX},      {299, GachaType::GACHA_BOX},
-               {1000, GachaType::GACHA_USER_SELECT},  {1300, GachaType::GACHA_COLLAB},  {0, GachaType::GACHA_TEMPLE},
-               {-4, GachaType::GACHA_COLLAB},         {105, GachaType::GACHA_OP_BOX},   {999991, GachaType::GACHA_INFINITY},
-               {1250, GachaType::GACHA_MINI}};
+  } cases[] = {{262, GachaType::GACHA_SP_TESSAR_BOX}, {261, GachaType::GACHA_BOX},
+               {299, GachaType::GACHA_BOX},           {1000, GachaType::GACHA_USER_SELECT},
+               {1300, GachaType::GACHA_COLLAB},       {0, GachaType::GACHA_TEMPLE},
+               {-4, GachaType::GACHA_COLLAB},         {105, GachaType::GACHA_OP_BOX},
+               {999991, GachaType::GACHA_INFINITY},   {1250, GachaType::GACHA_MINI}};
   for (const auto& c : cases) EXPECT_EQ(CUtils::GetGachaType(c.id), c.type) << c.id;
 }
 

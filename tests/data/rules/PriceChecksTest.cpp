@@ -66,9 +66,15 @@ TEST(PriceCodeTest, AmountIconAndTimerPrice) {
   struct TimerCase {
     int left, full, gems;
   };
-  for (const TimerCase& c : std::vector<TimerCase>{{60, 3000, 0}, {61, 3000, 1}, {300, 3600, 0}, {301, 3600, 1},
-                                                   {1800, 3600, 3}, {3600, 3600, 5}, {43200, 86400, 34},
-                                                   {86400, 86400, 65}, {604800, 604800, 130}})
+  for (const TimerCase& c : std::vector<TimerCase>{{60, 3000, 0},
+                                                   {61, 3000, 1},
+                                                   {300, 3600, 0},
+                                                   {301, 3600, 1},
+                                                   {1800, 3600, 3},
+                                                   {3600, 3600, 5},
+                                                   {43200, 86400, 34},
+                                                   {86400, 86400, 65},
+                                                   {604800, 604800, 130}})
     EXPECT_EQ(CUtils::GetTimerGems(c.left, c.full), c.gems) << c.left << " of " << c.full;
   EXPECT_EQ(CUtils::GetQuickItem(7), 2);
   EXPECT_EQ(CUtils::GetQuickItem(10), 2);

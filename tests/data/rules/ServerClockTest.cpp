@@ -72,25 +72,25 @@ const EventInfo kEvening = Event(2024010100, 2025010100, 20, 22, 7);
 const EventInfo kSundays = Event(2024010100, 2025010100, 0, 0, 0);
 const EventInfo kLateStart = Event(2024010100, 2025010100, 24, 0, 7);
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ActivityRuleTest,
-    ::testing::Values(ActivityCase{"before the first hour", kDayLong, 2024, 5, 31, 9, 59, false},
-                      ActivityCase{"at the first hour", kDayLong, 2024, 5, 31, 10, 0, true},
-                      ActivityCase{"last minute", kDayLong, 2024, 6, 1, 9, 59, true},
-                      ActivityCase{"at the end stamp", kDayLong, 2024, 6, 1, 10, 0, false},
-                      ActivityCase{"evening opens at 20", kEvening, 2024, 3, 3, 20, 0, true},
-                      ActivityCase{"evening hour 21", kEvening, 2024, 3, 3, 21, 59, true},
-                      ActivityCase{"evening closed at 22", kEvening, 2024, 3, 3, 22, 0, false},
-                      ActivityCase{"evening not yet at 19", kEvening, 2024, 3, 3, 19, 59, false},
-                      ActivityCase{"Sunday in event time", kSundays, 2024, 6, 2, 0, 0, true},
-                      ActivityCase{"Saturday in event time", kSundays, 2024, 6, 1, 23, 59, false},
-                      ActivityCase{"opening hour 24 never comes", kLateStart, 2024, 6, 1, 23, 0, false}),
-    [](const ::testing::TestParamInfo<ActivityCase>& info) {
-      std::string name;
-      for (const char* c = info.param.what; *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, ActivityRuleTest,
+                         ::testing::Values(ActivityCase{"before the first hour", kDayLong, 2024, 5, 31, 9, 59, false},
+                                           ActivityCase{"at the first hour", kDayLong, 2024, 5, 31, 10, 0, true},
+                                           ActivityCase{"last minute", kDayLong, 2024, 6, 1, 9, 59, true},
+                                           ActivityCase{"at the end stamp", kDayLong, 2024, 6, 1, 10, 0, false},
+                                           ActivityCase{"evening opens at 20", kEvening, 2024, 3, 3, 20, 0, true},
+                                           ActivityCase{"evening hour 21", kEvening, 2024, 3, 3, 21, 59, true},
+                                           ActivityCase{"evening closed at 22", kEvening, 2024, 3, 3, 22, 0, false},
+                                           ActivityCase{"evening not yet at 19", kEvening, 2024, 3, 3, 19, 59, false},
+                                           ActivityCase{"Sunday in event time", kSundays, 2024, 6, 2, 0, 0, true},
+                                           ActivityCase{"Saturday in event time", kSundays, 2024, 6, 1, 23, 59, false},
+                                           ActivityCase{"opening hour 24 never comes", kLateStart, 2024, 6, 1, 23, 0,
+                                                        false}),
+                         [](const ::testing::TestParamInfo<ActivityCase>& info) {
+                           std::string name;
+                           for (const char* c = info.param.what; *c; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name;
+                         });
 
 TEST_F(ServerClockTest, SundayEventsBeginAtThreeInTheAfternoonUtcOnSaturday) {
   CUserData::Instance().userInfoData.nTimeGap = 0;
@@ -104,8 +104,8 @@ TEST_F(ServerClockTest, ActivityByTypeIsTrueWhenAnyEntryOfTheKindIsActive) {
   SetEventTime(2024, 6, 1, 12, 0);
   auto& events = CUserData::Instance().userInfoData.eventList;
   EXPECT_FALSE(CUtils::IsEventActiveByType(GameEventType::EXP_DOUBLE));  // no entry
-  events.push_back(Event(2024053110, 2024060210, 0, 0, 7));  // active
-  events.push_back(Event(2023010100, 2023010200, 0, 0, 7));  // over
+  events.push_back(Event(2024053110, 2024060210, 0, 0, 7));              // active
+  events.push_back(Event(2023010100, 2023010200, 0, 0, 7));              // over
   events.push_back(Event(2023010100, 2099010100, 0, 0, 7, GameEventType::COIN_DOUBLE));
   EXPECT_TRUE(CUtils::IsEventActiveByType(GameEventType::EXP_DOUBLE));
   EXPECT_TRUE(CUtils::IsEventActiveByType(GameEventType::COIN_DOUBLE));

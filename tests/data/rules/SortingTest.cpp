@@ -52,7 +52,8 @@ struct SortingTest : ::testing::Test {
   void Add(const HeroInfo& h, std::string label) { rows.push_back({std::make_shared<HeroInfo>(h), std::move(label)}); }
   void Sort(const char* key, SortingOrderTypes order,
             const SortingUtils::HeroSortValuePrefixDelegate<Row>& prefix = nullptr) {
-    SortingUtils::SortHeroInfo<Row>(rows, key, order, [](const Row& r) { return r.hero.get(); }, prefix);
+    SortingUtils::SortHeroInfo<Row>(
+        rows, key, order, [](const Row& r) { return r.hero.get(); }, prefix);
   }
   engine::Engine engine;
 };
@@ -191,8 +192,10 @@ TEST_F(SortingTest, DesignHeroesAndHelpers) {
   design.insert(design.begin(), nullptr);
   for (auto order : {SortingOrderTypes::DESCENDING, SortingOrderTypes::ASCENDING}) {
     auto rows = design;
-    SortingUtils::SortHeroBaseInfo<std::shared_ptr<HeroBaseInfo>>(
-        rows, "ID", order, [](const std::shared_ptr<HeroBaseInfo>& r) { return r.get(); });
+    SortingUtils::SortHeroBaseInfo<std::shared_ptr<HeroBaseInfo>>(rows, "ID", order,
+                                                                  [](const std::shared_ptr<HeroBaseInfo>& r) {
+                                                                    return r.get();
+                                                                  });
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0]->nHeroId, 103);
     EXPECT_EQ(rows[3], nullptr);  // a missing row goes to the tail

@@ -69,14 +69,13 @@ TEST(BadWordChecks, EnglishList) {
     bool nick;
     bool clean;
   } cases[] = {
-      {"FoOl", false, false},        // bucket 1, other letter cases
-      {"a fOOlx", false, false},     // 7 characters: every bucket, the blank word refuses it
-      {"xfoolx", false, false},      // 6 characters: buckets 2, 1, 0
-      {"hello", false, false},       // 5 characters: the blank word of bucket 1 is searched
-      {"xy", false, true},           // 2 characters: bucket 0 only
-      {"xab", false, false},
-      {"gm", false, true},           // nicknames only with the nick flag
-      {"gm", true, false},           // shorter than 3 and still refused as a nickname
+      {"FoOl", false, false},                             // bucket 1, other letter cases
+      {"a fOOlx", false, false},                          // 7 characters: every bucket, the blank word refuses it
+      {"xfoolx", false, false},                           // 6 characters: buckets 2, 1, 0
+      {"hello", false, false},                            // 5 characters: the blank word of bucket 1 is searched
+      {"xy", false, true},                                // 2 characters: bucket 0 only
+      {"xab", false, false},        {"gm", false, true},  // nicknames only with the nick flag
+      {"gm", true, false},                                // shorter than 3 and still refused as a nickname
       {"scoundrels", false, false},
   };
   for (const auto& c : cases) EXPECT_EQ(CheckBadWord(data, c.text, c.nick), c.clean) << c.text;
@@ -107,7 +106,10 @@ TEST(BadWordFilter, MasksExactlyTheWordsCharacters) {
   CGameData accents;
   BadWordListLoad(accents, "éa\n");
   EXPECT_EQ(BadWordFilter(accents, "xÉAy"), "x**y");
-  EXPECT_EQ(BadWordFilter(accents, "\xff" "éa"), "\xff**");
+  EXPECT_EQ(BadWordFilter(accents,
+                          "\xff"
+                          "éa"),
+            "\xff**");
 }
 
 TEST(BadWordExactNames, WholeTextsOnly) {
@@ -115,7 +117,7 @@ TEST(BadWordExactNames, WholeTextsOnly) {
   EXPECT_FALSE(CheckBadWordIB(ib, "운영자"));
   EXPECT_FALSE(CheckBadWordIB(ib, "GameMaster"));
   EXPECT_TRUE(CheckBadWordIB(ib, "gamemaster"));  // case-sensitive
-  EXPECT_TRUE(CheckBadWordIB(ib, "운영자님"));      // only contains a listed name
+  EXPECT_TRUE(CheckBadWordIB(ib, "운영자님"));    // only contains a listed name
   EXPECT_TRUE(CheckBadWordIB(std::nullopt, "운영자"));
   EXPECT_EQ(GetCleanWord(3), "***");
   EXPECT_EQ(GetCleanWord(0), "");

@@ -18,8 +18,8 @@ std::string SkillRow(int id, const std::string& type, float base, float cap) {
   std::vector<std::string> c{std::to_string(id), type};
   for (int i = 0; i < 32; ++i) c.push_back(std::to_string(base + i));
   c.push_back(std::to_string(cap));
-  for (const char* s : {"1", "7", "12.5", "20", "3", "fx1", "fx2", "", "fx4", "0.5", "1.5",
-                        "snd", "snd2", "0.1", "0.2", "0.3", "0.4", "0.5"}) {
+  for (const char* s : {"1", "7", "12.5", "20", "3", "fx1", "fx2", "", "fx4", "0.5", "1.5", "snd", "snd2", "0.1", "0.2",
+                        "0.3", "0.4", "0.5"}) {
     c.push_back(s);
   }
   return RowOf(c);
@@ -71,8 +71,8 @@ std::vector<std::string> HeroCells(int id) {
   c[40] = "get2";
   c[41] = "";
   c[42] = "get4";
-  c[43] = "";      // gender: NONE
-  c[44] = "S";     // sub-kind
+  c[43] = "";   // gender: NONE
+  c[44] = "S";  // sub-kind
   c[45] = " voice_a ";
   c[46] = " die_a";
   c[47] = "p1";
@@ -89,9 +89,27 @@ std::string WithCheck(std::vector<std::string> cells, long long delta = 0) {
 }
 
 std::string EnemyRow(int id, int baseHero, const std::string& unitType) {
-  return RowOf({std::to_string(id), std::to_string(baseHero), "45", "4", "9", unitType, "F", "402",
-                "302", "800", "120", "90", "4000", "600", "450", "50", "1.25", "0.9", "4.5",
-                "3", "Y"});
+  return RowOf({std::to_string(id),
+                std::to_string(baseHero),
+                "45",
+                "4",
+                "9",
+                unitType,
+                "F",
+                "402",
+                "302",
+                "800",
+                "120",
+                "90",
+                "4000",
+                "600",
+                "450",
+                "50",
+                "1.25",
+                "0.9",
+                "4.5",
+                "3",
+                "Y"});
 }
 
 }  // namespace
@@ -237,8 +255,11 @@ TEST(HeroTable, SubKindLetters) {
   struct Case {
     const char* cell;
     UnitSType kind;
-  } cases[] = {{"S", UnitSType::BEASTKIN}, {"D", UnitSType::DEMONOID}, {"", UnitSType::NONE},
-               {"s", UnitSType::NONE}, {"X", UnitSType::NONE}};
+  } cases[] = {{"S", UnitSType::BEASTKIN},
+               {"D", UnitSType::DEMONOID},
+               {"", UnitSType::NONE},
+               {"s", UnitSType::NONE},
+               {"X", UnitSType::NONE}};
   for (const auto& c : cases) {
     auto cells = HeroCells(1);
     cells[44] = c.cell;
@@ -260,7 +281,12 @@ TEST(HeroTable, RowCheck) {
       {"off by 1", WithCheck(HeroCells(1), 1), true},
       {"off by -1", WithCheck(HeroCells(1), -1), true},
       {"off by 2", WithCheck(HeroCells(1), 2), false},
-      {"not a number", RowOf([] { auto c = HeroCells(1); c.push_back("x"); return c; }()), false},
+      {"not a number", RowOf([] {
+         auto c = HeroCells(1);
+         c.push_back("x");
+         return c;
+       }()),
+       false},
   };
   for (const auto& c : cases) {
     CGameData data;
@@ -287,8 +313,8 @@ TEST(HeroTable, RowCheckFormulaIsStable) {
   EXPECT_EQ(HeroRowCheck(tabletest::ViewsOf(empty)), 2166136261u);
   auto full = HeroCells(3);
   const std::uint32_t before = HeroRowCheck(tabletest::ViewsOf(full));
-  full.push_back("123");      // column 51: not hashed
-  full.push_back("extra");    // columns after it are
+  full.push_back("123");    // column 51: not hashed
+  full.push_back("extra");  // columns after it are
   auto withoutExtra = full;
   withoutExtra.pop_back();
   EXPECT_EQ(HeroRowCheck(tabletest::ViewsOf(withoutExtra)), before);
@@ -383,9 +409,8 @@ TEST(SkinTable, KeysAndMarksHeroes) {
 
 TEST(PotentialTable, ColumnsAndSkippedRows) {
   CGameData data;
-  EXPECT_FALSE(HeroPotentialDataLoad(
-      data, BodyOf({"100\t1\tJ100_5\tP3_2\t\t4\t150\t2", "100\t2\tshort", "100\t1\tJ\t\t\t1\t1\t1",
-                    "100\t3\tJ100_9\t\t\t1\t10\t2"})));
+  EXPECT_FALSE(HeroPotentialDataLoad(data, BodyOf({"100\t1\tJ100_5\tP3_2\t\t4\t150\t2", "100\t2\tshort",
+                                                   "100\t1\tJ\t\t\t1\t1\t1", "100\t3\tJ100_9\t\t\t1\t10\t2"})));
   ASSERT_EQ(data.dicHeroPotentialData.size(), 2u);
   const HeroPotentialInfo& p = **data.dicHeroPotentialData.Find("100_1");
   EXPECT_EQ(p.strPieceList[0], "J100_5");

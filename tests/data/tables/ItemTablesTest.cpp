@@ -30,16 +30,14 @@ TEST(ItemInfoTable, DropPlacesKeepEmptyCells) {
   CGameData data;
   ASSERT_TRUE(ItemInfoDataLoad(data, BodyOf({"51\t3\tSHOP\t\tSTAGE", "52\t1"})));
   EXPECT_EQ((*data.dicItemInfoData.Find(51))->nSortValue, 3);
-  EXPECT_EQ((*data.dicItemInfoData.Find(51))->dropInfoList,
-            (std::vector<std::string>{"SHOP", "", "STAGE"}));
+  EXPECT_EQ((*data.dicItemInfoData.Find(51))->dropInfoList, (std::vector<std::string>{"SHOP", "", "STAGE"}));
   EXPECT_TRUE((*data.dicItemInfoData.Find(52))->dropInfoList.empty());
 }
 
 TEST(OptionTable, TopLevelCardsBringTheirUpgradeSteps) {
   CGameData data;
   ASSERT_TRUE(OptionDataLoad(data, BodyOf({"30420\t5\t20\t0.12\t0.03\tg1\tg2\tg3\tg4\t2",
-                                           "30419\t4\t19\t0.1\t0\t\t\t\t\t1",
-                                           "30500\t5\t21\t0.2\t0\t\t\t\t\t0"})));
+                                           "30419\t4\t19\t0.1\t0\t\t\t\t\t1", "30500\t5\t21\t0.2\t0\t\t\t\t\t0"})));
   ASSERT_EQ(data.dicOptionData.size(), 9u);
   const OptionInfo& card = **data.dicOptionData.Find(30420);
   EXPECT_EQ(card.nRarity, 5);
@@ -60,9 +58,9 @@ TEST(OptionTable, TopLevelCardsBringTheirUpgradeSteps) {
     EXPECT_EQ(step.strGetInfos[0], "OPTION_UPGRADE");
     EXPECT_EQ(step.strGetInfos[1], "");
   }
-  EXPECT_EQ(data.dicOptionData.EntryAt(6).first, 30426);  // steps follow their card
+  EXPECT_EQ(data.dicOptionData.EntryAt(6).first, 30426);          // steps follow their card
   EXPECT_FALSE((*data.dicOptionData.Find(30419))->isCollection);  // column 9 is 1
-  EXPECT_FALSE(data.dicOptionData.Contains(30501));  // level 21 brings none
+  EXPECT_FALSE(data.dicOptionData.Contains(30501));               // level 21 brings none
   // A row that repeats an upgrade step's id fails the table.
   CGameData clash;
   LogCatcher log;
@@ -108,8 +106,7 @@ TEST(TowerTables, PricesByKindWithHeaderRows) {
   EXPECT_EQ(k2.strItem2, "P22");
   EXPECT_EQ(k2.nItem1CountList, (std::vector<std::int32_t>{101, 201, 301}));
   EXPECT_EQ(k2.nItem2CountList, (std::vector<std::int32_t>{102, 202, 302}));
-  EXPECT_EQ((*data.dicTUPriceData.Find(3))->nItem1CountList,
-            (std::vector<std::int32_t>{103, 203, 303, 403, 503}));
+  EXPECT_EQ((*data.dicTUPriceData.Find(3))->nItem1CountList, (std::vector<std::int32_t>{103, 203, 303, 403, 503}));
   EXPECT_EQ((*data.dicTUPriceData.Find(9))->nItem2CountList, (std::vector<std::int32_t>{116}));
   EXPECT_TRUE((*data.dicTUPriceData.Find(4))->nItem1CountList.empty());
   EXPECT_EQ((*data.dicTUPriceData.Find(9))->strItem1, "P91");

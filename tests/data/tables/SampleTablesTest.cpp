@@ -73,8 +73,7 @@ TEST(SampleTables, LoadInTableOrder) {
   for (const TableLoadStep& step : TableLoadOrder()) {
     auto it = bodies.find(std::string(step.name));
     if (it == bodies.end()) continue;
-    EXPECT_TRUE(LoadTable(data, step.name, it->second, [](std::string_view k) { return std::string(k); }))
-        << step.name;
+    EXPECT_TRUE(LoadTable(data, step.name, it->second, [](std::string_view k) { return std::string(k); })) << step.name;
     ++loaded;
   }
   EXPECT_GT(loaded, 0);

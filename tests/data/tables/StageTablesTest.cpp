@@ -15,10 +15,10 @@ namespace {
 
 // A stage row: chapter, stage, stamina, element, map, waves, tickets, factors, hero, buff,
 // icon, then the drops.
-std::string StageRow(const std::string& chapter, const std::string& stage, int waves,
-                     const std::string& map = "V", std::vector<std::string> drops = {}) {
-  std::vector<std::string> c{chapter, stage, "6", "W", map, std::to_string(waves), "2",
-                             "1.1", "1.2", "1.3", "505", "0.15", "icon_a"};
+std::string StageRow(const std::string& chapter, const std::string& stage, int waves, const std::string& map = "V",
+                     std::vector<std::string> drops = {}) {
+  std::vector<std::string> c{chapter, stage, "6",   "W",    map,     std::to_string(waves), "2", "1.1",
+                             "1.2",   "1.3", "505", "0.15", "icon_a"};
   c.insert(c.end(), drops.begin(), drops.end());
   return RowOf(c);
 }
@@ -40,18 +40,18 @@ TEST(StageTable, ModeAndDifficultyByChapter) {
     StageType type;
     StageLevel level;
   } cases[] = {
-      {1, StageType::NORMAL, StageLevel::NORMAL},       {5000, StageType::NORMAL, StageLevel::NORMAL},
-      {5001, StageType::DAILY, StageLevel::NORMAL},     {5100, StageType::DAILY, StageLevel::NORMAL},
-      {5101, StageType::SPECIAL, StageLevel::NORMAL},   {6001, StageType::LOST, StageLevel::NORMAL},
-      {7001, StageType::TRIAL, StageLevel::NORMAL},     {8001, StageType::EVENT, StageLevel::NORMAL},
-      {10000, StageType::EVENT, StageLevel::NORMAL},    {10001, StageType::NORMAL, StageLevel::HARD},
-      {15000, StageType::NORMAL, StageLevel::HARD},     {15001, StageType::DAILY, StageLevel::HARD},
-      {15101, StageType::SPECIAL, StageLevel::HARD},    {16001, StageType::LOST, StageLevel::HARD},
-      {17001, StageType::TRIAL, StageLevel::HARD},      {18001, StageType::EVENT, StageLevel::HARD},
-      {20000, StageType::EVENT, StageLevel::HARD},      {20001, StageType::NORMAL, StageLevel::HELL},
-      {100000, StageType::NORMAL, StageLevel::HELL},    {100001, StageType::MEMORY, StageLevel::NORMAL},
-      {200001, StageType::MEMORY, StageLevel::HARD},    {300001, StageType::MEMORY, StageLevel::HELL},
-      {400000, StageType::MEMORY, StageLevel::HELL},    {400001, StageType::MEMORY, StageLevel::SUPER_HELL},
+      {1, StageType::NORMAL, StageLevel::NORMAL},     {5000, StageType::NORMAL, StageLevel::NORMAL},
+      {5001, StageType::DAILY, StageLevel::NORMAL},   {5100, StageType::DAILY, StageLevel::NORMAL},
+      {5101, StageType::SPECIAL, StageLevel::NORMAL}, {6001, StageType::LOST, StageLevel::NORMAL},
+      {7001, StageType::TRIAL, StageLevel::NORMAL},   {8001, StageType::EVENT, StageLevel::NORMAL},
+      {10000, StageType::EVENT, StageLevel::NORMAL},  {10001, StageType::NORMAL, StageLevel::HARD},
+      {15000, StageType::NORMAL, StageLevel::HARD},   {15001, StageType::DAILY, StageLevel::HARD},
+      {15101, StageType::SPECIAL, StageLevel::HARD},  {16001, StageType::LOST, StageLevel::HARD},
+      {17001, StageType::TRIAL, StageLevel::HARD},    {18001, StageType::EVENT, StageLevel::HARD},
+      {20000, StageType::EVENT, StageLevel::HARD},    {20001, StageType::NORMAL, StageLevel::HELL},
+      {100000, StageType::NORMAL, StageLevel::HELL},  {100001, StageType::MEMORY, StageLevel::NORMAL},
+      {200001, StageType::MEMORY, StageLevel::HARD},  {300001, StageType::MEMORY, StageLevel::HELL},
+      {400000, StageType::MEMORY, StageLevel::HELL},  {400001, StageType::MEMORY, StageLevel::SUPER_HELL},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(StageTypeOfChapter(c.chapter), c.type) << c.chapter;
@@ -108,9 +108,8 @@ TEST(StageTable, FaultsFailTheTable) {
 
 TEST(StageDetailTable, WavePatterns) {
   CGameData data = TwoStages();
-  ASSERT_TRUE(StageDetailDataLoad(
-      data, BodyOf({"10011\t1\tp_a\tp_b\t\tp_c", "10011\t2\t\tp_d\tp_e", "10011\t3\tx\ty",
-                    "99999\t1\tignored", "10012\t2\tz"})));
+  ASSERT_TRUE(StageDetailDataLoad(data, BodyOf({"10011\t1\tp_a\tp_b\t\tp_c", "10011\t2\t\tp_d\tp_e", "10011\t3\tx\ty",
+                                                "99999\t1\tignored", "10012\t2\tz"})));
   const StageInfo& s = Stage(data, 10011);
   EXPECT_EQ(s.strPatterns[0], (std::vector<std::string>{"p_a", "p_b"}));
   // Column 2 empty: every cell to the end, the empty one included.
@@ -131,8 +130,8 @@ TEST(StageDetailTable, WaveOutOfRangeOrRepeatedFailsTheTable) {
 
 TEST(StagePatternTable, RunningGroupNumber) {
   CGameData data;
-  ASSERT_TRUE(StagePatternDataLoad(
-      data, BodyOf({"\tfirst\tu1", "1001\tA\tu2\tu3\t\tu4", "\tB\tu5", "0\tC\tu6", "1002\tA\tu7"})));
+  ASSERT_TRUE(StagePatternDataLoad(data, BodyOf({"\tfirst\tu1", "1001\tA\tu2\tu3\t\tu4", "\tB\tu5", "0\tC\tu6",
+                                                 "1002\tA\tu7"})));
   EXPECT_EQ(*data.dicStagePatternData.Find("0_first"), (std::vector<std::string>{"u1"}));
   EXPECT_EQ(*data.dicStagePatternData.Find("1001_A"), (std::vector<std::string>{"u2", "u3"}));
   EXPECT_EQ(*data.dicStagePatternData.Find("1001_B"), (std::vector<std::string>{"u5"}));
@@ -144,8 +143,8 @@ TEST(StagePatternTable, RunningGroupNumber) {
 
 TEST(StageQuestTable, SlotsAndStars) {
   CGameData data = TwoStages();
-  ASSERT_TRUE(StageQuestDataLoad(
-      data, BodyOf({"10011\t2\tFIXED_LEADER\t101\tG_10\tC_500", "10011\t3\t0\t4\tG_5\t", "77\t1\t0\t0\t\t"})));
+  ASSERT_TRUE(StageQuestDataLoad(data, BodyOf({"10011\t2\tFIXED_LEADER\t101\tG_10\tC_500", "10011\t3\t0\t4\tG_5\t",
+                                               "77\t1\t0\t0\t\t"})));
   const StageInfo& s = Stage(data, 10011);
   ASSERT_EQ(s.stageQuests.size(), 3u);
   EXPECT_FALSE(s.stageQuests[0].has_value());
@@ -183,9 +182,8 @@ TEST(StageConditionTable, BansAndSupportHero) {
 
 TEST(InfinityTable, AddsTheInfinityStageWithItsEnemies) {
   CGameData data = TwoStages();
-  ASSERT_TRUE(InfinityStageDataLoad(
-      data, BodyOf({"9001\t1\tG\t30\t1.5\t1.25\t2\t1", "9002\t2\tY\t31\t1\t1\t1\t0",
-                    "9003\t3\tg\t32\t1\t1\t1\t 1"})));
+  ASSERT_TRUE(InfinityStageDataLoad(data, BodyOf({"9001\t1\tG\t30\t1.5\t1.25\t2\t1", "9002\t2\tY\t31\t1\t1\t1\t0",
+                                                  "9003\t3\tg\t32\t1\t1\t1\t 1"})));
   const StageInfo& s = Stage(data, kInfinityStageId);
   EXPECT_EQ(s.nChapterId, 99999);
   EXPECT_EQ(s.nStamina, 5);

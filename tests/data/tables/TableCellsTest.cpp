@@ -10,8 +10,8 @@
 #include <string>
 
 #include "data/tables/OrderedMap.h"
-#include "data/tables/SkillType.h"
 #include "data/tables/QuestType.h"
+#include "data/tables/SkillType.h"
 #include "data/tables/TableCells.h"
 #include "data/tables/TableRun.h"
 
@@ -22,9 +22,13 @@ TEST(TableCells, IntegerCells) {
     const char* cell;
     std::int32_t value;
   } cases[] = {
-      {"42", 42},          {"  42 ", 42},  {"\t-7\t", -7}, {"+5", 5},        {"", 0},
-      {"abc", 0},          {"4 2", 0},     {"12a", 0},     {"1.5", 0},       {"--1", 0},
-      {"+-1", 0},          {"2147483647", 2147483647},     {"2147483648", 0}, {"-2147483648", INT32_MIN},
+      {"42", 42},        {"  42 ", 42},
+      {"\t-7\t", -7},    {"+5", 5},
+      {"", 0},           {"abc", 0},
+      {"4 2", 0},        {"12a", 0},
+      {"1.5", 0},        {"--1", 0},
+      {"+-1", 0},        {"2147483647", 2147483647},
+      {"2147483648", 0}, {"-2147483648", INT32_MIN},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadInt(c.cell), c.value) << '"' << c.cell << '"';
 }
@@ -135,8 +139,8 @@ TEST(TableCells, EmptyCellsCount) {
 // The one-pass split against lines then cells, on the bodies where they could part: empty
 // lines and cells, separators at the end, a last line without a line end, CR LF.
 TEST(TableCells, OnePassSplitMatchesLinesThenCells) {
-  std::vector<std::string> bodies = {"",      "\n",      "\r\n",   "\r\r\n", "\t",       "a\t",   "\ta\t\n",
-                                     "a\n\nb", "a\r\nb\r", "\n\tx", "x\t\t",     "1\t2\r\n3", "a\n\r\n"};
+  std::vector<std::string> bodies = {"",       "\n",       "\r\n",  "\r\r\n", "\t",        "a\t",    "\ta\t\n",
+                                     "a\n\nb", "a\r\nb\r", "\n\tx", "x\t\t",  "1\t2\r\n3", "a\n\r\n"};
   std::mt19937 rng(77);
   const char pieces[] = {'a', '\t', '\n', '\r', 'b', '\t'};
   for (int round = 0; round < 300; ++round) {

@@ -56,8 +56,8 @@ std::map<std::string, std::string> SampleTables() {
       {"skyArenaBuffData", "1\t0\t2\t30"},
       {"userRankUpData", "0\n10"},
       {"heroRankUpData", "0\n20"},
-      {"fusionTrainingData", RowOf(std::vector<std::string>{"3", "1", "F", "A", "1", "1", "0", "0", "0", "0", "0", "0",
-                                                            "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"})},
+      {"fusionTrainingData", RowOf(std::vector<std::string>{"3", "1", "F", "A", "1", "1", "0", "0", "0", "0", "0",
+                                                            "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"})},
       {"storyNewData", "1\t1\t1\t1\t1\t1"},
       {"tutorialData", "1\tLC\t0\t0\t"},
       {"bad_nickname", "admin"},
@@ -66,7 +66,9 @@ std::map<std::string, std::string> SampleTables() {
       {"gachaHeroData", "1\t101"},
       {"lostInfoData", "6001\t101"},
       {"towerUpgradeData", "1\t2\t3"},
-      {"towerUpgradePriceData", BodyOf({RowOf(std::vector<std::string>(17, "1")), RowOf(std::vector<std::string>(17, "P")), RowOf(std::vector<std::string>(17, "7"))})},
+      {"towerUpgradePriceData",
+       BodyOf({RowOf(std::vector<std::string>(17, "1")), RowOf(std::vector<std::string>(17, "P")),
+               RowOf(std::vector<std::string>(17, "7"))})},
       {"raidLevelData", "1\t1\t1"},
       {"mStoryData", "1\t1\t1\t1\t1"},
   };
@@ -118,13 +120,13 @@ TEST(TableLoad, LoadsEveryTableInOrderWithTheCompletions) {
 
   const HeroBaseInfo& hero = **data.dicHeroDesc.Find(101);
   EXPECT_EQ(hero.strName, "L:HERO_NAME_101");
-  EXPECT_TRUE(hero.isSkin);                                   // the skin table marks heroes
+  EXPECT_TRUE(hero.isSkin);  // the skin table marks heroes
   EXPECT_FALSE((*data.dicHeroDesc.Find(102))->isSkin);
   EXPECT_EQ((*data.dicEnemyDesc.Find(9001))->nUnitSType, UnitSType::DEMONOID);  // enemy reads its hero
   const StageInfo& stage = **data.dicStageData.Find(10011);
   EXPECT_EQ(stage.strPatterns[1], (std::vector<std::string>{"B"}));  // detail completes the stage
-  EXPECT_EQ(stage.nStar, -1);                                       // quest completes it
-  EXPECT_EQ(stage.strSupportHero, "H_1");                           // condition completes it
+  EXPECT_EQ(stage.nStar, -1);                                        // quest completes it
+  EXPECT_EQ(stage.strSupportHero, "H_1");                            // condition completes it
   EXPECT_EQ((*data.dicStageData.Find(kInfinityStageId))->enemyHeroList.size(), 1u);
   EXPECT_EQ(data.dicOptionData.size(), 7u);
   EXPECT_EQ(*data.dicBadWordData.Find(1), (std::vector<std::string>{"fool"}));

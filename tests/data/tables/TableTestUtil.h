@@ -32,8 +32,7 @@ inline tables::Cells ViewsOf(const std::vector<std::string>& cells) {
 class LogCatcher {
  public:
   LogCatcher() {
-    previous_ = engine::log::SetSink(
-        [this](engine::log::Level, std::string_view text) { lines.emplace_back(text); });
+    previous_ = engine::log::SetSink([this](engine::log::Level, std::string_view text) { lines.emplace_back(text); });
   }
   ~LogCatcher() { engine::log::SetSink(previous_); }
   bool Has(std::string_view part) const {

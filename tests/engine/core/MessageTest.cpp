@@ -58,9 +58,9 @@ TEST_F(MessageTest, SendCallsTheNamedMethodOnEveryComponentWithTheArgument) {
   EXPECT_TRUE(o->SendMessage("SetCount", 3.9f));  // a float reaches an int parameter cut toward zero
   EXPECT_TRUE(o->SendMessage("SuccessGameStart", std::string("{\"result\":1}")));
   EXPECT_TRUE(o->SendMessage("Any"));
-  EXPECT_EQ(g_heard, (std::vector<std::string>{"a:pause=1", "b:pause=1", "a:count=3", "b:count=3",
-                                               "a:answer={\"result\":1}", "b:answer={\"result\":1}",
-                                               "a:any kind 0", "b:any kind 0"}));
+  EXPECT_EQ(g_heard,
+            (std::vector<std::string>{"a:pause=1", "b:pause=1", "a:count=3", "b:count=3", "a:answer={\"result\":1}",
+                                      "b:answer={\"result\":1}", "a:any kind 0", "b:any kind 0"}));
 }
 
 TEST_F(MessageTest, DerivedClassSeesBaseNamesAndItsOwnTakePrecedence) {

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "engine/application/Log.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/assets/BundleDownloader.h"
-#include "engine/application/Log.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/http/FakeTransport.h"
 
 using namespace engine::assets;
-using engine::crypto::Crc32;
 using engine::Result;
+using engine::crypto::Crc32;
 namespace fs = std::filesystem;
 
 namespace {
@@ -131,7 +131,8 @@ std::optional<fs::path> ReadOnlyEmptyFolder(const fs::path& scratch) {
   fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
   if (refusesFiles(locked)) return locked;
   fs::permissions(locked, fs::perms::owner_all);
-  for (const char* candidate : {"/proc/driver", "/sys/fs/bpf", "/sys/kernel/debug", "/sys/fs/pstore", "/sys/kernel/security"})
+  for (const char* candidate :
+       {"/proc/driver", "/sys/fs/bpf", "/sys/kernel/debug", "/sys/fs/pstore", "/sys/kernel/security"})
     if (refusesFiles(candidate)) return fs::path(candidate);
   return std::nullopt;
 }
@@ -164,7 +165,8 @@ TEST(BundleCacheIndex, AFolderThatCannotBeUsedKeepsTheCacheInMemory) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + ": " + (c.folder ? c.folder->string() : "none"));
     if (!c.folder) {
-      std::printf("[  SKIPPED ] %s: running as root, and this machine has no empty folder that refuses files\n", c.name);
+      std::printf("[  SKIPPED ] %s: running as root, and this machine has no empty folder that refuses files\n",
+                  c.name);
       continue;
     }
     WarningLog log;

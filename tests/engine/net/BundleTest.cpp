@@ -68,7 +68,8 @@ TEST(Bundle, WriterRefusesBadNamesAndDuplicates) {
   BundleWriter w;
   EXPECT_TRUE(w.Add("a", AssetKind::Text, "1").ok());
   EXPECT_FALSE(w.Add("a", AssetKind::Text, "2").ok());
-  for (const char* name : {"", "../x", "a/b", "a\\b", "tab\there"}) EXPECT_FALSE(w.Add(name, AssetKind::Text, "").ok()) << name;
+  for (const char* name : {"", "../x", "a/b", "a\\b", "tab\there"})
+    EXPECT_FALSE(w.Add(name, AssetKind::Text, "").ok()) << name;
   EXPECT_FALSE(w.Add(std::string(256, 'n'), AssetKind::Text, "").ok());
   EXPECT_EQ(w.size(), 1u);
 }

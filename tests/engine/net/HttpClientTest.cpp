@@ -70,12 +70,13 @@ TEST(CurlTransport, ReportsDownloadProgress) {
   std::uint64_t lastReceived = 0;
   std::uint64_t lastTotal = 0;
   std::optional<Response> got;
-  client.Get(server.url("/big.tsb"), [&](const Response& r) { got = r; }, 5.0,
-             [&](std::uint64_t received, std::uint64_t total) {
-               EXPECT_GE(received, lastReceived);
-               lastReceived = received;
-               lastTotal = total;
-             });
+  client.Get(
+      server.url("/big.tsb"), [&](const Response& r) { got = r; }, 5.0,
+      [&](std::uint64_t received, std::uint64_t total) {
+        EXPECT_GE(received, lastReceived);
+        lastReceived = received;
+        lastTotal = total;
+      });
   ASSERT_TRUE(client.RunUntilIdle(5.0));
   ASSERT_TRUE(got.has_value());
   EXPECT_EQ(got->body.size(), body.size());
@@ -113,8 +114,10 @@ TEST(CurlTransport, PollNeverWaitsAndTheFrameLoopDeliversAnswers) {
   client.AttachTo(engine);
   bool slowDone = false;
   std::optional<Response> fast;
-  client.Get(server.url(), [&](const Response&) { slowDone = true; }, 10.0);
-  client.Get(answering.url(), [&](const Response& r) { fast = r; }, 5.0);
+  client.Get(
+      server.url(), [&](const Response&) { slowDone = true; }, 10.0);
+  client.Get(
+      answering.url(), [&](const Response& r) { fast = r; }, 5.0);
   const auto start = std::chrono::steady_clock::now();
   int frames = 0;
   while (!fast && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
@@ -138,7 +141,8 @@ TEST(CurlTransport, VirtualClockFramesGiveARequestInFlightAMoment) {
   ASSERT_TRUE(engine.virtualClock());
   HttpClient client;
   client.AttachTo(engine);
-  client.Get(server.url(), [](const Response&) {}, 10.0);
+  client.Get(
+      server.url(), [](const Response&) {}, 10.0);
   const auto start = std::chrono::steady_clock::now();
   int frames = 0;
   while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(100)) {

@@ -41,9 +41,7 @@ class LoopbackServer {
   }
 
   int port() const { return port_; }
-  std::string url(const std::string& path = "/") const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
+  std::string url(const std::string& path = "/") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
   // A loopback port with nothing listening on it.
   static int ClosedPort() {

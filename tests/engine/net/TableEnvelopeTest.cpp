@@ -52,12 +52,29 @@ TEST(TableEnvelope, SplitsLinesAtEveryLineEnd) {
 // 64-byte block edge, rows longer than a block.
 TEST(TableRows, IndexesEveryBodyLikeTheLineRule) {
   std::vector<std::string> bodies = {
-      "", "\n", "\r", "\r\n", "\n\n", "\r\r\n\n", "a", "a\n", "a\r\n", "\t", "\t\t\n", "a\t", "\ta",
-      "a\n\nb", "a\r\rb\r", "a\n\r", "a\t\n\tb\t", "\"q\"\t\\\tx", "\x01\t\x7f\xff\r\n\xea\xb8\xb0",
+      "",
+      "\n",
+      "\r",
+      "\r\n",
+      "\n\n",
+      "\r\r\n\n",
+      "a",
+      "a\n",
+      "a\r\n",
+      "\t",
+      "\t\t\n",
+      "a\t",
+      "\ta",
+      "a\n\nb",
+      "a\r\rb\r",
+      "a\n\r",
+      "a\t\n\tb\t",
+      "\"q\"\t\\\tx",
+      "\x01\t\x7f\xff\r\n\xea\xb8\xb0",
   };
   for (std::size_t edge : {63u, 64u, 127u, 128u}) {
     std::string at(edge - 1, 'x');
-    bodies.push_back(at + "\r\nnext");     // CR ends a block, LF starts the next
+    bodies.push_back(at + "\r\nnext");    // CR ends a block, LF starts the next
     bodies.push_back(at + "\t\tnext\t");  // TABs on the edge
     bodies.push_back(at + "\r\rx");
   }
@@ -89,8 +106,12 @@ TEST(TableRows, IndexesEveryBodyLikeTheLineRule) {
 // the JSON writer escaped them.
 TEST(TableEnvelope, EscapedBodiesDecodeToTheSameRows) {
   const std::string bodies[] = {
-      "", "\n", "a\t\n\n\tb\r\n", "\"quoted\"\t\\back\\\t/\n\x01\x1f\t\xea\xb8\xb0\xf0\x9f\x98\x80",
-      std::string(3000, '\t'), std::string("no line end\tat the end\t"),
+      "",
+      "\n",
+      "a\t\n\n\tb\r\n",
+      "\"quoted\"\t\\back\\\t/\n\x01\x1f\t\xea\xb8\xb0\xf0\x9f\x98\x80",
+      std::string(3000, '\t'),
+      std::string("no line end\tat the end\t"),
   };
   for (const std::string& body : bodies) {
     TableRows rows;
@@ -102,7 +123,8 @@ TEST(TableEnvelope, EscapedBodiesDecodeToTheSameRows) {
       EXPECT_EQ(std::vector<std::string_view>(rows[i].begin(), rows[i].end()), expected[i]);
   }
   // Long escapes, and members before and after "data".
-  const std::string json = R"({"before":"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx","data":"a\u0009b\u000d\u000ac\u0009","after":[1,2]})";
+  const std::string json =
+      R"({"before":"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx","data":"a\u0009b\u000d\u000ac\u0009","after":[1,2]})";
   TableRows rows;
   ASSERT_TRUE(DecodeTable(SealRaw(Md5Hex(json) + json), kKey, &rows).ok());
   EXPECT_EQ(Copy(rows), (std::vector<std::vector<std::string>>{{"a", "b"}, {"c", ""}}));
@@ -110,7 +132,8 @@ TEST(TableEnvelope, EscapedBodiesDecodeToTheSameRows) {
 
 TEST(TableEnvelope, IgnoresFillAndWhiteSpaceAfterTheObject) {
   const std::string json = R"({"data":"1\t2"})";
-  for (const std::string& tail : {std::string(""), std::string("  \r\n"), std::string(5, '\0'), std::string("\n\0\0", 3)}) {
+  for (const std::string& tail :
+       {std::string(""), std::string("  \r\n"), std::string(5, '\0'), std::string("\n\0\0", 3)}) {
     TableRows rows;
     const auto r = DecodeTable(SealRaw(" " + Md5Hex(json) + json + tail), kKey, &rows);
     ASSERT_TRUE(r.ok()) << r.message;

@@ -169,8 +169,13 @@ TEST_F(FigureTest, AnEntryRenamedAfterItStartedPlaysTheNamedAnimation) {
 }
 
 TEST(SkeletonData, BadTextGivesAnError) {
-  const char* bad[] = {"", "not json", "[]", R"({"animations": 3})", R"({"animations": {"a": {"duration": -1}}})",
-                       R"({"animations": {"a": {"events": [{"time": 1}]}}})", R"({"skins": 5})"};
+  const char* bad[] = {"",
+                       "not json",
+                       "[]",
+                       R"({"animations": 3})",
+                       R"({"animations": {"a": {"duration": -1}}})",
+                       R"({"animations": {"a": {"events": [{"time": 1}]}}})",
+                       R"({"skins": 5})"};
   for (const char* text : bad) {
     std::string error;
     EXPECT_EQ(SkeletonData::Parse(text, &error), nullptr) << text;

@@ -171,8 +171,8 @@ class FrameShade : public Component {
 TEST(HeadlessDrawing, AKeptLastFrameIsDrawnWhenTheRunEndsByTimeOrByQuit) {
   struct Case {
     const char* name;
-    double limit;           // Run's time limit; 0: none
-    std::uint64_t quitAt;   // the frame that quits; 0: none
+    double limit;          // Run's time limit; 0: none
+    std::uint64_t quitAt;  // the frame that quits; 0: none
     std::uint64_t lastFrame;
   };
   for (const Case& c : {Case{"time limit", 0.5, 0, 30}, Case{"quit", 0, 12, 12}}) {

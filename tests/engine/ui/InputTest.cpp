@@ -191,9 +191,7 @@ TEST_F(UiTest, ButtonCallsMethodsByNameAndFunctionsInOrder) {
   auto* b = w->gameObject().AddComponent<Button>();
   std::vector<std::string> order;
   b->AddOnClick(&cam->gameObject(), "OnClickOk");
-  b->AddOnClick([&] {
-    order.push_back(Button::current() == b ? "current" : "other");
-  });
+  b->AddOnClick([&] { order.push_back(Button::current() == b ? "current" : "other"); });
   b->AddOnClick(&cam->gameObject(), "OnClickReward", Value(3));
   b->AddOnClick(&cam->gameObject(), "NoSuchMethod");  // ignored
   Frames(1);

@@ -5,8 +5,8 @@
 #include "engine/render/VirtualScreen.h"
 #include "engine/ui/FloatingText.h"
 #include "engine/ui/Grid.h"
-#include "engine/ui/Panel.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 

@@ -42,8 +42,8 @@ TEST(WindowDisplay, DrawsAndMapsMouseAndKeys) {
   ASSERT_EQ(img.width, 360);
   const Color c = d.cells[1]->DrawColor();
   const Vec2 centre = display->screen().ToPixels({0, 260});
-  EXPECT_GT(img.CountNear(static_cast<int>(centre.x) - 20, static_cast<int>(centre.y) - 10, static_cast<int>(centre.x) + 20,
-                          static_cast<int>(centre.y) + 10, c, 0.03f),
+  EXPECT_GT(img.CountNear(static_cast<int>(centre.x) - 20, static_cast<int>(centre.y) - 10,
+                          static_cast<int>(centre.x) + 20, static_cast<int>(centre.y) + 10, c, 0.03f),
             700);
 
   // A click on the start button (0, -360 in units: pixel 180, 500 here).

@@ -1,14 +1,14 @@
 // The help button's types, the paid skill change, the FAQ page's web view and support mail,
 // and the name-edit page reached through the popup.
 #include "PopupsFixture.h"
-#include "gameui/popups/HelpButton.h"
-#include "gameui/popups/SettlementTime.h"
-#include "gameui/popups/SkillChangeDetail.h"
 #include "core/base/CoreHooks.h"
 #include "core/ui/HelpDetail.h"
 #include "core/ui/ToastUI.h"
 #include "data/rules/CUtils.h"
 #include "engine/ui/Label.h"
+#include "gameui/popups/HelpButton.h"
+#include "gameui/popups/SettlementTime.h"
+#include "gameui/popups/SkillChangeDetail.h"
 #include "net/account/NickNameEditPopup.h"
 
 using engine::GameObject;
@@ -29,15 +29,16 @@ TEST(SettlementTime, TheSettlementHourInTheDevicesZone) {
     int hour, offset;
     const char* text;
   };
-  for (const Case& c : {Case{15, 9 * 3600, "00:00"}, Case{15, 0, "15:00"}, Case{0, -5 * 3600 - 1800, "18:30"},
-                        Case{23, 3600, "00:00"}})
+  for (const Case& c :
+       {Case{15, 9 * 3600, "00:00"}, Case{15, 0, "15:00"}, Case{0, -5 * 3600 - 1800, "18:30"}, Case{23, 3600, "00:00"}})
     EXPECT_EQ(DailySettlementTimeAt(c.hour, noon, c.offset), c.text) << c.hour << " " << c.offset;
 }
 
 TEST_F(PopupsTest, HelpButtonTypes) {
-  AddText("HELP_TITLE_RANK_WORLD,World ranking\nHELP_DESC_RANK_WORLD,How it works\n"
-          "HELP_TITLE_ARENA_PLAY_INFO,Arena\nHELP_DESC_ARENA_PLAY_INFO,Settles daily at {0}.\n"
-          "HELP_DESC_ARENA_CHAMPION_BAN,Two kinds are banned.\n");
+  AddText(
+      "HELP_TITLE_RANK_WORLD,World ranking\nHELP_DESC_RANK_WORLD,How it works\n"
+      "HELP_TITLE_ARENA_PLAY_INFO,Arena\nHELP_DESC_ARENA_PLAY_INFO,Settles daily at {0}.\n"
+      "HELP_DESC_ARENA_CHAMPION_BAN,Two kinds are banned.\n");
   GameObject* o = GameObject::Create("Help");
   auto* button = o->AddComponent<HelpButton>();
   button->strHelpType = "RANK_WORLD";
@@ -109,8 +110,9 @@ TEST_F(PopupsTest, BackKeyOnTheSkillChangePageCancelsExceptInTheTutorial) {
 }
 
 TEST_F(PopupsTest, FaqOpensItsPageAndASupportMailWithoutPlusSigns) {
-  AddText("FAQ_URL,https://help.example.test/faq\nCUSTOMER_SERVICE_EMAIL,support@example.test\n"
-          "OPTION_CUSTOMER_SERVICE_MAIL_TITLE,Help for {0}\nOPTION_CUSTOMER_SERVICE_MAIL_TEXT,Tell us more & thanks\n");
+  AddText(
+      "FAQ_URL,https://help.example.test/faq\nCUSTOMER_SERVICE_EMAIL,support@example.test\n"
+      "OPTION_CUSTOMER_SERVICE_MAIL_TITLE,Help for {0}\nOPTION_CUSTOMER_SERVICE_MAIL_TEXT,Tell us more & thanks\n");
   UserInfo& u = CUserData::Instance().userInfoData;
   u.strRealName = "Knight + Co";
   u.nUserId = 1234;
@@ -123,12 +125,15 @@ TEST_F(PopupsTest, FaqOpensItsPageAndASupportMailWithoutPlusSigns) {
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[0], "https://help.example.test/faq");
   const std::string& mail = opened[1];
-  EXPECT_EQ(mail.rfind("mailto:support@example.test?subject=Help%20for%20Knight%20%2B%20Co&body=UserID%20%3A%20Knight", 0), 0u)
+  EXPECT_EQ(mail.rfind("mailto:support@example.test?subject=Help%20for%20Knight%20%2B%20Co&body=UserID%20%3A%20Knight",
+                       0),
+            0u)
       << mail;
   EXPECT_EQ(mail.find('+'), std::string::npos);
   EXPECT_EQ(mail.find(' '), std::string::npos);
   EXPECT_NE(mail.find("%0AServer%20%3A%20World%202%0A%0ATell%20us%20more%20%26%20thanks"), std::string::npos) << mail;
-  EXPECT_NE(mail.find(FAQPopup::EscapeMailText("Knight + Co(" + CUtils::EncodingUserId(1234) + ")")), std::string::npos);
+  EXPECT_NE(mail.find(FAQPopup::EscapeMailText("Knight + Co(" + CUtils::EncodingUserId(1234) + ")")),
+            std::string::npos);
   EXPECT_EQ(mail.find("&", mail.find("&body=") + 1), std::string::npos) << "the body's own & is escaped";
   faq->OnClickClose();
   EXPECT_FALSE(PopupUI::IsVisible());

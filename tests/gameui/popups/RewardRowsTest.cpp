@@ -3,13 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "PopupsFixture.h"
+#include "data/tables/HeroBaseInfo.h"
+#include "data/tables/OptionInfo.h"
+#include "engine/ui/Sprite.h"
 #include "gameui/popups/CommonRewardDetail.h"
 #include "gameui/popups/CommonRewardItem.h"
 #include "gameui/popups/CommonRewardItem2.h"
 #include "gameui/popups/RewardThumbScript.h"
-#include "data/tables/HeroBaseInfo.h"
-#include "data/tables/OptionInfo.h"
-#include "engine/ui/Sprite.h"
 
 using engine::GameObject;
 using engine::ui::Label;
@@ -36,15 +36,16 @@ TEST_F(PopupsTest, CompactRowDrawsEachCodeAndHidesTheSlotsPastTheText) {
   GameObject* holder = GameObject::Create("Holder");
   auto* row = CommonRewardItem2::MakeRow(*holder)->GetComponent<CommonRewardItem2>();
   ASSERT_EQ(row->i_objSubItems.size(), 4u);
-  row->SetReward(engine::Value::FromJson(
-      nlohmann::json::array({"GACHA_5_1|GACHA_3_2|J101_5|OP_103_1|C_9", "KEY", "Rank 1"})));
+  row->SetReward(engine::Value::FromJson(nlohmann::json::array({"GACHA_5_1|GACHA_3_2|J101_5|OP_103_1|C_9", "KEY",
+                                                                "Rank 1"})));
   EXPECT_EQ(row->i_labelRankName->text(), "Rank 1");
   struct Case {
     int slot;
     const char* icon;
     const char* count;
   };
-  for (const Case& c : {Case{0, "item_thumbnail_96", ""}, Case{1, "00_hero_icon", "x2"}, Case{3, "item_cardpack_p56", ""}}) {
+  for (const Case& c :
+       {Case{0, "item_thumbnail_96", ""}, Case{1, "00_hero_icon", "x2"}, Case{3, "item_cardpack_p56", ""}}) {
     GameObject* sub = row->i_objSubItems[static_cast<std::size_t>(c.slot)];
     EXPECT_TRUE(sub->activeSelf());
     EXPECT_EQ(Child(sub, "BG/Icon")->spriteName(), c.icon) << c.slot;
@@ -77,7 +78,8 @@ TEST_F(PopupsTest, RowWithNamesClearsAndNamesEachCode) {
     const char* name;
   };
   for (const Case& c : {Case{"C_100", "coin", "x100", ""}, Case{"GACHA_4_1", "item_thumbnail_99", "x1", "Grade 4 draw"},
-                        Case{"OP_2_3", "item_cardpack46", "x3", "Card pack"}, Case{"OP_103_3", "item_cardpack", "x3", "REWARD_OPTION_NAME_103"},
+                        Case{"OP_2_3", "item_cardpack46", "x3", "Card pack"},
+                        Case{"OP_103_3", "item_cardpack", "x3", "REWARD_OPTION_NAME_103"},
                         Case{"F_7", "heart", "x7", ""}, Case{"EXP_50", "00_exp_icon", "+50", ""},
                         Case{"P12_3", "item_thumbnail_12", "x3", ""}, Case{"Z_1", "item_thumbnail_12", "", ""}}) {
     row->SetReward(c.code, row->i_spriteSubThumnail[0], row->i_labelSubCount[0], row->i_labelSubName[0]);
@@ -92,9 +94,10 @@ TEST_F(PopupsTest, RowWithNamesClearsAndNamesEachCode) {
 }
 
 TEST_F(PopupsTest, LadderBoardLooksRowsUpUnderTheModeAndTitlesThemUnderArena) {
-  AddText("ARENA_FIRST_REWARD,First\nARENA_FIRST_REWARD_DESC,First clear\nARENA_CYCLE_REWARD,Daily\n"
-          "ARENA_CYCLE_REWARD_DESC,Settled at {0}\nARENA_SEASON_REWARD,Season\n"
-          "ARENA_FIRST_REWARD_1,Rank A\nARENA_FIRST_REWARD_2,Rank B\nARENA_CYCLE_REWARD_1,Day 1\n");
+  AddText(
+      "ARENA_FIRST_REWARD,First\nARENA_FIRST_REWARD_DESC,First clear\nARENA_CYCLE_REWARD,Daily\n"
+      "ARENA_CYCLE_REWARD_DESC,Settled at {0}\nARENA_SEASON_REWARD,Season\n"
+      "ARENA_FIRST_REWARD_1,Rank A\nARENA_FIRST_REWARD_2,Rank B\nARENA_CYCLE_REWARD_1,Day 1\n");
   AddPrice("SKY_GOLD_FIRST_REWARD_1", "C_100|G_5");
   AddPrice("SKY_GOLD_FIRST_REWARD_2", "G_1");
   AddPrice("SKY_GOLD_FIRST_REWARD_4", "G_9");  // after a gap: not reached
@@ -132,9 +135,10 @@ TEST_F(PopupsTest, LadderBoardLooksRowsUpUnderTheModeAndTitlesThemUnderArena) {
 }
 
 TEST_F(PopupsTest, PurchasePictureCaptions) {
-  AddText("PURCHASE_REWARD_OPTION,Card Lv{0} {1}\nPURCHASE_REWARD_OPTION_PRISM,Prism {0}\n"
-          "PURCHASE_REWARD_HERO,{0} star {1}\nPURCHASE_REWARD_ITEM,{0} x{1}\nITEM_TITLE_P12,Potion\n"
-          "PURCHASE_REWARD_PIECE,Pieces of {0}\nHERO_NAME_101,Aria\nVIP_INFO_TITLE_20,Piece ticket\n");
+  AddText(
+      "PURCHASE_REWARD_OPTION,Card Lv{0} {1}\nPURCHASE_REWARD_OPTION_PRISM,Prism {0}\n"
+      "PURCHASE_REWARD_HERO,{0} star {1}\nPURCHASE_REWARD_ITEM,{0} x{1}\nITEM_TITLE_P12,Potion\n"
+      "PURCHASE_REWARD_PIECE,Pieces of {0}\nHERO_NAME_101,Aria\nVIP_INFO_TITLE_20,Piece ticket\n");
   for (int id : {399, 450, 500}) {
     auto card = std::make_shared<OptionInfo>();
     card->nId = id;

@@ -19,8 +19,7 @@ class TokenGameTest : public PopupsTest {
 };
 
 TEST_F(TokenGameTest, BombEndsTheTapsAndTheRestOpenInTokenOrderASecondLater) {
-  LobbyRewardPopupDetail* page =
-      Open({"C100", "X", "G5", "P12_3", "J101_2", "F30", "H7", "W5@7_1", "O10203"});
+  LobbyRewardPopupDetail* page = Open({"C100", "X", "G5", "P12_3", "J101_2", "F30", "H7", "W5@7_1", "O10203"});
   ASSERT_NE(page, nullptr);
   ASSERT_EQ(page->tokens().size(), 9u);
   EXPECT_FALSE(page->nextShown());

@@ -5,15 +5,15 @@
 #include <memory>
 #include <stdexcept>
 
-#include "gameui/widgets/AppealWidget.h"
-#include "gameui/widgets/MainScreenHooks.h"
-#include "gameui/widgets/UICoverflowUnit.h"
 #include "data/player/CUserData.h"
 #include "data/tables/QuestInfo.h"
 #include "engine/application/Engine.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UITween.h"
+#include "gameui/widgets/AppealWidget.h"
+#include "gameui/widgets/MainScreenHooks.h"
+#include "gameui/widgets/UICoverflowUnit.h"
 
 namespace {
 
@@ -62,9 +62,8 @@ TEST_F(CoverflowUnitTest, LookFollowsTheDistanceToTheMiddle) {
   struct Case {
     float dist, scale, alpha, x;
   } cases[] = {
-      {100, 0.75f, 0.75f, -50},    {300, 0.25f, 0.25f, -250}, {-300, 0.25f, 0.25f, 250},
-      {-100, 0.75f, 0.75f, 50},    {200, 0.5f, 0.5f, -100},   {-399, 0.0025f, 0.0025f, 398.5f},
-      {-500, 0.0f, 0.0f, 550},
+      {100, 0.75f, 0.75f, -50}, {300, 0.25f, 0.25f, -250},        {-300, 0.25f, 0.25f, 250}, {-100, 0.75f, 0.75f, 50},
+      {200, 0.5f, 0.5f, -100},  {-399, 0.0025f, 0.0025f, 398.5f}, {-500, 0.0f, 0.0f, 550},
   };
   for (const Case& c : cases) {
     At(c.dist);
@@ -108,8 +107,9 @@ TEST_F(CoverflowUnitTest, ListenersHearMovesWithinOneCellOnly) {
     float alpha, gap;
   };
   std::vector<Heard> heard;
-  const int id = card->AddOnUpdatedCoverflow(
-      [&](int n, std::array<bool, 2> f, float a, float g) { heard.push_back({n, f, a, g}); });
+  const int id = card->AddOnUpdatedCoverflow([&](int n, std::array<bool, 2> f, float a, float g) {
+    heard.push_back({n, f, a, g});
+  });
   At(150);  // from 0: moved right, right of the middle
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].id, 3);
@@ -224,7 +224,9 @@ TEST_F(AppealTest, BenefitsMarkerNeedsTheMainScreen) {
   EXPECT_FALSE(mark->activeSelf());
 
   int epMark = 0;
-  MainScreenHooks::SetFinder([&] { return std::optional<MainScreenHooks::MainScreenInfo>(MainScreenHooks::MainScreenInfo{epMark}); });
+  MainScreenHooks::SetFinder([&] {
+    return std::optional<MainScreenHooks::MainScreenInfo>(MainScreenHooks::MainScreenInfo{epMark});
+  });
   widget->UpdateAppeal();  // sub-quest 1 complete
   EXPECT_TRUE(mark->activeSelf());
 

@@ -11,8 +11,6 @@
 
 #include <unistd.h>
 
-#include "gameui/widgets/LocalizationSprite.h"
-#include "gameui/widgets/TitleAnimation.h"
 #include "data/rules/CUtils.h"
 #include "engine/application/Engine.h"
 #include "engine/objects/GameObject.h"
@@ -21,6 +19,8 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "gameui/widgets/LocalizationSprite.h"
+#include "gameui/widgets/TitleAnimation.h"
 
 namespace {
 
@@ -222,10 +222,8 @@ class ShippedLogo {
     ::setenv("TESSAR_ASSETS_DIR", root_.c_str(), 1);
   }
   ~ShippedLogo() {
-    if (hadOld_)
-      ::setenv("TESSAR_ASSETS_DIR", saved_.c_str(), 1);
-    else
-      ::unsetenv("TESSAR_ASSETS_DIR");
+    if (hadOld_) ::setenv("TESSAR_ASSETS_DIR", saved_.c_str(), 1);
+    else ::unsetenv("TESSAR_ASSETS_DIR");
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
   }
@@ -285,8 +283,8 @@ TEST_F(LocalizationSpriteTest, StoredLanguagePicksTheSpriteAndItsSize) {
   struct Case {
     const char* locale;
     const char* sprite;
-  } cases[] = {{"KO_KR", "logo_ko"}, {"JA_JP", "logo_ja"}, {"ZH_TW", "logo_en"}, {"ZH_CN", "logo_en"},
-               {"EN_US", "logo_en"}, {"", "logo_en"}};
+  } cases[] = {{"KO_KR", "logo_ko"}, {"JA_JP", "logo_ja"}, {"ZH_TW", "logo_en"},
+               {"ZH_CN", "logo_en"}, {"EN_US", "logo_en"}, {"", "logo_en"}};
   for (const Case& c : cases) {
     engine::StoredSettings::Current().SetString("ZL_Locale", c.locale);
     EXPECT_EQ(Make()->spriteName(), c.sprite) << c.locale;

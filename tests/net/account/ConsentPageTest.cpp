@@ -6,8 +6,8 @@
 
 #include "engine/application/Engine.h"
 #include "engine/objects/GameObject.h"
-#include "engine/ui/Label.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/ui/Label.h"
 #include "net/account/ConsentPage.h"
 
 namespace {
@@ -24,14 +24,14 @@ TEST(ConsentRule, KoreanLocaleAndEuDeviceEachNeedTheirOwnStoredAnswer) {
       {"KO_KR", "KR", -1, -1, account::kConsentKorea},
       {"KO_KR", "KR", 1, -1, account::kConsentNone},
       {"KO_KR", "KR", 0, -1, account::kConsentKorea},  // only 1 is an accept
-      {"KO", "US", -1, -1, account::kConsentKorea},     // the locale, not the country
+      {"KO", "US", -1, -1, account::kConsentKorea},    // the locale, not the country
       {"EN_US", "KR", -1, -1, account::kConsentNone},
       {"EN_US", "DE", -1, -1, account::kConsentEU},
       {"EN_US", "de", -1, 1, account::kConsentNone},
-      {"EN_US", "DE", 1, -1, account::kConsentEU},      // the Korean answer is not the EU one
+      {"EN_US", "DE", 1, -1, account::kConsentEU},  // the Korean answer is not the EU one
       {"KO_KR", "FR", -1, -1, account::kConsentKorea | account::kConsentEU},
       {"KO_KR", "FR", 1, -1, account::kConsentEU},
-      {"FR_FR", "GB", -1, -1, account::kConsentNone},   // no longer a member state
+      {"FR_FR", "GB", -1, -1, account::kConsentNone},  // no longer a member state
       {"EN_US", "CH", -1, -1, account::kConsentNone},
       {"EN_US", "", -1, -1, account::kConsentNone},
   };
@@ -95,7 +95,8 @@ TEST(ConsentPageTest, AcceptStoresWhatTheDeviceNeededAndRunsDoneOnce) {
     EXPECT_EQ(settings.GetInt(ConsentPage::kEUConsentKey), 1);
     settings.DeleteAll();
   }
-  if (saved) ::setenv("LC_ALL", keep.c_str(), 1); else ::unsetenv("LC_ALL");
+  if (saved) ::setenv("LC_ALL", keep.c_str(), 1);
+  else ::unsetenv("LC_ALL");
 }
 
 }  // namespace

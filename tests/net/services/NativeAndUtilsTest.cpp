@@ -9,11 +9,11 @@
 #include "data/player/UserDataServices.h"
 #include "data/rules/CUtils.h"
 #include "engine/application/Clipboard.h"
+#include "net/NetHooks.h"
 #include "net/services/CBillingManager.h"
 #include "net/services/CGooglePlayServiceManager.h"
 #include "net/services/HapticHandler.h"
 #include "net/services/ServiceHooks.h"
-#include "net/NetHooks.h"
 
 using namespace servicetest;
 
@@ -95,9 +95,9 @@ TEST_F(NativeTest, PushTagsWaitForTheStartAndCarryTheSwitches) {
   EXPECT_FALSE(hooks.isPushStarted());
   hooks.startPush();
   hooks.setPushTag("server", "3");
-  EXPECT_EQ(Calls("push"), (std::vector<std::string>{"Start(com.tavrik.ZLV)", "SetTag(uid, 1234567)", "SetTag(guild, 88)",
-                                                     "SetTag(p_group, 7)", "SetTag(e_push, 1)", "SetTag(p_push, 0)",
-                                                     "SetTag(g_push, 1)", "SetTag(server, 3)"}));
+  EXPECT_EQ(Calls("push"), (std::vector<std::string>{"Start(com.tavrik.ZLV)", "SetTag(uid, 1234567)",
+                                                     "SetTag(guild, 88)", "SetTag(p_group, 7)", "SetTag(e_push, 1)",
+                                                     "SetTag(p_push, 0)", "SetTag(g_push, 1)", "SetTag(server, 3)"}));
 }
 
 TEST_F(NativeTest, PlayerModelHooksReachTheWrappers) {

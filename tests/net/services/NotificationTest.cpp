@@ -48,7 +48,8 @@ TEST_F(NotificationTest, EachSwitchLeavesOutOnlyItsOwnKinds) {
     std::function<void()> switchOff;
     std::vector<T> missing;
   };
-  const std::vector<T> all = {T::TRAINING_ROOM_2, T::ACCESS_REWARD, T::ACCESS_TOMORROW, T::AWAR_STAMINA, T::PVP_STAMINA};
+  const std::vector<T> all = {T::TRAINING_ROOM_2, T::ACCESS_REWARD, T::ACCESS_TOMORROW, T::AWAR_STAMINA,
+                              T::PVP_STAMINA};
   auto setOff = [](const char* key) { return [key] { engine::StoredSettings::Current().SetInt(key, 1); }; };
   const Case cases[] = {
       {"all on", [] {}, {}},

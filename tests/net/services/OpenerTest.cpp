@@ -2,8 +2,8 @@
 // window; the web view toasts anything else and calls its OK method after opening.
 #include "ServicesFixture.h"
 #include "engine/application/Log.h"
-#include "net/services/SystemOpener.h"
 #include "net/NetHooks.h"
+#include "net/services/SystemOpener.h"
 
 using namespace servicetest;
 
@@ -94,9 +94,9 @@ TEST_F(OpenerTest, TheOpenerGetsTheAddressAsOneArgument) {
   EXPECT_EQ(spawned_[0], (std::vector<std::string>{"xdg-open", "https://example.org/notice?id=7&x=$(id)"}));
   spawnWorks_ = false;
   EXPECT_EQ(services::OpenExternal("https://example.org/"), services::OpenResult::Failed);
-  EXPECT_EQ(Calls("opener"), (std::vector<std::string>{"Refused(" + address + ")",
-                                                       "Opened(https://example.org/notice?id=7&x=$(id))",
-                                                       "Failed(https://example.org/)"}));
+  EXPECT_EQ(Calls("opener"),
+            (std::vector<std::string>{"Refused(" + address + ")", "Opened(https://example.org/notice?id=7&x=$(id))",
+                                      "Failed(https://example.org/)"}));
 }
 
 TEST_F(OpenerTest, HeadlessRunsOnlyRecord) {

@@ -32,11 +32,17 @@ TEST_F(SDKManagerTest, FunnelStepsAreReportedOnceInOrderAndNeverBack) {
   };
   using F = SDKFunnel;
   const Case cases[] = {
-      {"the title's start", {{F::FIRST, -1}, {F::FOURTH, -1}, {F::FIRST, 0}, {F::FIRST, 1}, {F::FOURTH, 0}},
-       {"1:-1", "4:-1", "1:0", "1:1", "4:0"}, 1, 0},
+      {"the title's start",
+       {{F::FIRST, -1}, {F::FOURTH, -1}, {F::FIRST, 0}, {F::FIRST, 1}, {F::FOURTH, 0}},
+       {"1:-1", "4:-1", "1:0", "1:1", "4:0"},
+       1,
+       0},
       {"a jump reports every step passed", {{F::FIRST, 2}}, {"1:-1", "1:0", "1:1", "1:2"}, 2, -2},
-      {"repeats and steps back do nothing", {{F::FIRST, 0}, {F::FIRST, 0}, {F::FIRST, -1}, {F::FIRST, -2}},
-       {"1:-1", "1:0"}, 0, -2},
+      {"repeats and steps back do nothing",
+       {{F::FIRST, 0}, {F::FIRST, 0}, {F::FIRST, -1}, {F::FIRST, -2}},
+       {"1:-1", "1:0"},
+       0,
+       -2},
       {"funnels are apart", {{F::FOURTH, 1}, {F::FIRST, -1}}, {"4:-1", "4:0", "4:1", "1:-1"}, -1, 1},
   };
   for (const Case& c : cases) {
@@ -52,12 +58,12 @@ TEST_F(SDKManagerTest, FunnelStepsAreReportedOnceInOrderAndNeverBack) {
 
 TEST_F(SDKManagerTest, AnyOrderOfCallsReportsEachStepExactlyOnceAscending) {
   engine::Random::Seed(7);
-  for (int i = 0; i < 300; ++i)
-    CSDKManager::Instance().SetFunnel(SDKFunnel::FIRST, engine::Random::Range(-3, 12));
+  for (int i = 0; i < 300; ++i) CSDKManager::Instance().SetFunnel(SDKFunnel::FIRST, engine::Random::Range(-3, 12));
   const auto reported = Reported();
   const int reached = CSDKManager::Instance().FunnelStep(SDKFunnel::FIRST);
   ASSERT_EQ(reported.size(), static_cast<std::size_t>(reached + 2)) << "steps -1 .. reached, each once";
-  for (std::size_t i = 0; i < reported.size(); ++i) EXPECT_EQ(reported[i], "1:" + std::to_string(static_cast<int>(i) - 1));
+  for (std::size_t i = 0; i < reported.size(); ++i)
+    EXPECT_EQ(reported[i], "1:" + std::to_string(static_cast<int>(i) - 1));
 }
 
 TEST_F(SDKManagerTest, ProgressIsKeptPerDeviceAcrossManagers) {
@@ -99,8 +105,9 @@ TEST_F(SDKManagerTest, PlacementsNeedAConnectedOfferWallAndAKnownName) {
   sdk.TJShowPlacement(std::string());
   wall_->connected = false;
   sdk.TJShowPlacement(TJPlacementType::COMING_SOON);
-  EXPECT_EQ(Calls("offerwall"), (std::vector<std::string>{"RequestPlacement(APP_LAUNCH)", "RequestPlacement(ENTER_GACHA)",
-                                                          "UnknownPlacement(4)", "RequestPlacement(ENTER_LOBBY)"}));
+  EXPECT_EQ(Calls("offerwall"),
+            (std::vector<std::string>{"RequestPlacement(APP_LAUNCH)", "RequestPlacement(ENTER_GACHA)",
+                                      "UnknownPlacement(4)", "RequestPlacement(ENTER_LOBBY)"}));
 }
 
 TEST_F(SDKManagerTest, GemChargeIsAskedForUntilItHasContent) {

@@ -38,7 +38,7 @@ class FakeController : public IBattleController {
     return rings.back().get();
   }
   UnitList team, enemy;
-  std::deque<float> rolls;  // chance rolls handed out first; then the seeded shared source
+  std::deque<float> rolls;    // chance rolls handed out first; then the seeded shared source
   float defaultRoll = -1.0f;  // when >= 0, every further roll
   int mana = 0, manaDefender = 0;
   std::map<const CAIBaseScript*, int> checkDie, released;

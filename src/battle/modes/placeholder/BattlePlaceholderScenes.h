@@ -11,8 +11,7 @@ class SceneManager;
 
 // The battle scenes of the modes, in the order of the launch's start operations.
 inline constexpr std::array<std::string_view, 12> kBattleSceneNames = {
-    "GameScene",         "GameSceneMemory", "GameSceneFMatch",   "GameScenePVP",
-    "GameSceneInfinity", "GameSceneArena",  "GameSceneSkyArena", "GameSceneGuildWar",
-    "GameSceneMaze",     "GameSceneAWar",   "GameSceneRaid",     "GameSceneSanc"};
+    "GameScene",         "GameSceneMemory",   "GameSceneFMatch", "GameScenePVP",  "GameSceneInfinity", "GameSceneArena",
+    "GameSceneSkyArena", "GameSceneGuildWar", "GameSceneMaze",   "GameSceneAWar", "GameSceneRaid",     "GameSceneSanc"};
 
 void RegisterBattlePlaceholderScenes(engine::SceneManager& scenes);

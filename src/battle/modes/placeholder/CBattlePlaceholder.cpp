@@ -7,13 +7,13 @@
 #include "core/base/CommonExtension.h"
 #include "core/fade/Initiate.h"
 #include "core/ui/LayerWidgets.h"
-#include "data/player/CUserData.h"
-#include "engine/routines/Routine.h"
 #include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
 #include "data/tables/EnumNames.h"
 #include "engine/application/Log.h"
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
+#include "engine/routines/Routine.h"
 #include "engine/time/Time.h"
 
 using namespace engine;
@@ -53,9 +53,7 @@ std::string CBattlePlaceholder::Describe(const std::string& strSceneName, CGameM
       text += ", own " + Ids(gm.m_attackerInfoData.heroList) + ", opponent " + Ids(gm.m_defenderInfoData.heroList);
       break;
     case StageType::PVP:
-    case StageType::FMATCH:
-      text += ", opponent " + Ids(gm.m_defenderInfoData.heroList);
-      break;
+    case StageType::FMATCH: text += ", opponent " + Ids(gm.m_defenderInfoData.heroList); break;
     case StageType::GUILD_WAR:
       text += ", own " + Ids(gm.m_attackerInfoData.heroList) + ", opponent " +
               Ids(gm.m_guildWarDefenderInfoData.heroList);
@@ -64,12 +62,8 @@ std::string CBattlePlaceholder::Describe(const std::string& strSceneName, CGameM
       text += ", own " + Ids(gm.m_AWarAttackerInfoData.heroList) + ", standby " +
               Ids(gm.m_AWarAttackerInfoData.standByHeroList) + ", opponent " + Ids(gm.m_AWarDefenderInfoData.heroList);
       break;
-    case StageType::RAID:
-      text += ", opponent " + Ids(gm.m_RaidDefenderInfoData.heroList);
-      break;
-    default:
-      text += ", opponent " + Ids(stage.enemyHeroList);
-      break;
+    case StageType::RAID: text += ", opponent " + Ids(gm.m_RaidDefenderInfoData.heroList); break;
+    default: text += ", opponent " + Ids(stage.enemyHeroList); break;
   }
   return text;
 }

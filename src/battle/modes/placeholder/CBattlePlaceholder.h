@@ -53,8 +53,8 @@ class CBattlePlaceholder : public engine::Component {
 
   std::string m_strSceneName;
   std::string m_strReport;
-  float m_fTimeScale = 1.0f;       // the time scale the battle runs at
-  int m_nFinishLoadingCount = 0;   // "FinishLoadingScene" calls received
+  float m_fTimeScale = 1.0f;      // the time scale the battle runs at
+  int m_nFinishLoadingCount = 0;  // "FinishLoadingScene" calls received
   bool m_isExiting = false;
   engine::ui::Label* i_labelReport = nullptr;
 };

@@ -4,7 +4,8 @@
 
 void AutoSpinePlay::Awake() {
   engine::figure::Figure* f = GetComponent<engine::figure::Figure>();
-  if (!f && transform().childCount() > 0) f = transform().GetChild(0)->gameObject().GetComponent<engine::figure::Figure>();
+  if (!f && transform().childCount() > 0)
+    f = transform().GetChild(0)->gameObject().GetComponent<engine::figure::Figure>();
   m_figure = f;
 }
 

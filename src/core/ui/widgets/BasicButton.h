@@ -19,7 +19,7 @@ class BasicButton : public engine::Component {
   engine::Ref<engine::GameObject> i_objType2;  // priced look
   engine::Ref<engine::ui::Button> i_buttonMessage;
   engine::Ref<engine::ui::Label> i_labelName1, i_labelName2;
-  engine::Ref<engine::ui::Label> i_labelData;         // amount
+  engine::Ref<engine::ui::Label> i_labelData;        // amount
   engine::Ref<engine::ui::Sprite> i_spriteDataIcon;  // currency icon
 
   // Plain look with the localised caption.

@@ -7,10 +7,10 @@
 class Rotator : public engine::Component {
   ENGINE_COMPONENT(Rotator, engine::Component)
  public:
-  float rotatePerSec = 0.0f;      // top speed (degrees per frame at 60 frames a second)
-  float increasePercent = 0.0f;   // growth per physics step while ramping up; 0: start at top speed
-  float decreasePercent = 0.0f;   // loss per physics step while winding down; 0: never stop
-  float delayInitial = 0.0f;      // seconds before the ramp up
+  float rotatePerSec = 0.0f;        // top speed (degrees per frame at 60 frames a second)
+  float increasePercent = 0.0f;     // growth per physics step while ramping up; 0: start at top speed
+  float decreasePercent = 0.0f;     // loss per physics step while winding down; 0: never stop
+  float delayInitial = 0.0f;        // seconds before the ramp up
   float delayAfterIncrease = 0.0f;  // seconds between ramping up and winding down
   bool turnX = false, turnY = false, turnZ = false;
   float currentRotatePerSec = 0.0f;

@@ -7,7 +7,7 @@
 class SelfActiveFalse : public engine::Component {
   ENGINE_COMPONENT(SelfActiveFalse, engine::Component)
  public:
-  float fTime = 2.0f;  // seconds left
+  float fTime = 2.0f;      // seconds left
   float fPrevTime = 0.0f;  // the full time, restored each time it runs out
 
  protected:

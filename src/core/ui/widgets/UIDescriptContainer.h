@@ -10,11 +10,13 @@
 class UIDescriptContainer : public engine::Component {
   ENGINE_COMPONENT(UIDescriptContainer, engine::Component)
  public:
-  static void Bind(engine::ClassBinder<UIDescriptContainer>& b) { b.Method("Reposition", &UIDescriptContainer::Reposition); }
+  static void Bind(engine::ClassBinder<UIDescriptContainer>& b) {
+    b.Method("Reposition", &UIDescriptContainer::Reposition);
+  }
 
-  int fontSize = 0;   // 0: no cap and no growing; otherwise the largest size, growing allowed
-  int height = 100;   // the height the ruler should have
-  engine::Ref<engine::ui::Widget> ruler;              // measured widget
+  int fontSize = 0;                       // 0: no cap and no growing; otherwise the largest size, growing allowed
+  int height = 100;                       // the height the ruler should have
+  engine::Ref<engine::ui::Widget> ruler;  // measured widget
   engine::Ref<engine::ui::Table> lateTableReposition;  // layout redone after a fit
 
   // A true value asks for a fit at the end of the frame.

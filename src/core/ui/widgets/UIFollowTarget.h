@@ -13,8 +13,8 @@ class UIFollowTarget : public engine::Component {
   ENGINE_COMPONENT(UIFollowTarget, engine::Component)
  public:
   engine::Ref<engine::GameObject> target;  // followed object (its transform)
-  engine::Vec3 targetPosition;              // fixed world point when there is no target
-  float fUpfactor = 2.0f;                   // height added above the target
+  engine::Vec3 targetPosition;             // fixed world point when there is no target
+  float fUpfactor = 2.0f;                  // height added above the target
   bool disableIfInvisible = true;
 
   void SetGameCamera(engine::render::WorldCamera* camera) { mGameCamera = camera; }

@@ -6,5 +6,6 @@
 
 void UnscaledTimeParticle::Update() {
   if (engine::Time::timeScale() >= 0.01f) return;
-  if (auto* p = GetComponent<engine::render::ParticleSystem>()) p->Simulate(engine::Time::unscaledDeltaTime(), true, false);
+  if (auto* p = GetComponent<engine::render::ParticleSystem>())
+    p->Simulate(engine::Time::unscaledDeltaTime(), true, false);
 }

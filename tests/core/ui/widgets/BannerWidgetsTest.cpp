@@ -115,8 +115,8 @@ TEST_F(BasicButtonTest, PricedLookGroupsTheAmountAndPicksTheCurrencyIcon) {
   struct Case {
     CashType type;
     const char* icon;
-  } cases[] = {{CashType::GEMS, "icon_gems"},   {CashType::FPOINTS, "icon_point"}, {CashType::STAMINA, "icon_quick"},
-               {CashType::COINS, "icon_coin"},  {CashType::ITEM, "icon_coin"},     {CashType::NONE, "icon_coin"}};
+  } cases[] = {{CashType::GEMS, "icon_gems"},  {CashType::FPOINTS, "icon_point"}, {CashType::STAMINA, "icon_quick"},
+               {CashType::COINS, "icon_coin"}, {CashType::ITEM, "icon_coin"},     {CashType::NONE, "icon_coin"}};
   for (const Case& c : cases) {
     button->SetButton("CLOSE");
     button->SetButtonCash("BUY", 1234567, c.type);
@@ -184,11 +184,11 @@ TEST_F(DescriptContainerTest, FitScalesActiveLabelsByTheHeightRatio) {
   struct Case {
     int cap, ruler, size, expected;
   } cases[] = {
-      {0, 150, 30, 20},   // shrink to fit
-      {0, 80, 30, 30},    // no growing without a cap
-      {24, 80, 30, 24},   // grows to 37, then capped
-      {40, 80, 30, 37},   // grows under the cap, cut to a whole size
-      {0, 100, 30, 30},   // already fits
+      {0, 150, 30, 20},  // shrink to fit
+      {0, 80, 30, 30},   // no growing without a cap
+      {24, 80, 30, 24},  // grows to 37, then capped
+      {40, 80, 30, 37},  // grows under the cap, cut to a whole size
+      {0, 100, 30, 30},  // already fits
   };
   for (const Case& c : cases) {
     UIDescriptContainer* box = Build(c.cap, c.ruler, c.size);

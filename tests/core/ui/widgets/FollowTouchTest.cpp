@@ -4,8 +4,8 @@
 #include "WidgetFixture.h"
 #include "core/ui/widgets/UIFollowTarget.h"
 #include "core/ui/widgets/UIFowardTouchEvent.h"
-#include "engine/render/WorldCamera.h"
 #include "engine/render/VirtualScreen.h"
+#include "engine/render/WorldCamera.h"
 #include "engine/ui/UICamera.h"
 
 namespace widgettest {
@@ -65,7 +65,7 @@ TEST_F(FollowTest, ScreenEdgesCountAsOffScreen) {
   struct Case {
     Vec3 at;
     bool visible;
-  } cases[] = {{{-4.0f, 0, 0}, false}, {{4.0f, 0, 0}, false},  {{3.9f, 0, 0}, true},
+  } cases[] = {{{-4.0f, 0, 0}, false}, {{4.0f, 0, 0}, false},   {{3.9f, 0, 0}, true},
                {{0, 7.12f, 0}, false}, {{0, -7.12f, 0}, false}, {{0, 7.1f, 0}, true}};
   for (const Case& c : cases) {
     unit->transform().SetPosition(c.at);

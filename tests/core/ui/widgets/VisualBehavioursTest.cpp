@@ -376,7 +376,8 @@ TEST_F(WidgetTest, UnscaledParticlesMoveOnRealTimeOnlyWhileTheGameIsPaused) {
 TEST_F(WidgetTest, AutoSpinePlayPlaysItsAnimationOnceEachTimeItIsShown) {
   std::string error;
   auto data = engine::figure::SkeletonData::Parse(R"({"skins": ["default"], "animations": {"idle": {"duration": 1.0},
-      "open": {"duration": 0.5}}})", &error);
+      "open": {"duration": 0.5}}})",
+                                                  &error);
   ASSERT_TRUE(data) << error;
   GameObject* o = Make("Chest");
   o->SetActive(false);

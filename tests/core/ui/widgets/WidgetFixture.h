@@ -30,7 +30,9 @@ class WidgetTest : public ::testing::Test {
   }
   void CaptureLog() {
     capturing_ = true;
-    previousSink_ = engine::log::SetSink([this](engine::log::Level, std::string_view line) { logLines.emplace_back(line); });
+    previousSink_ = engine::log::SetSink([this](engine::log::Level, std::string_view line) {
+      logLines.emplace_back(line);
+    });
   }
   engine::Engine& engine() { return *engine_; }
   std::vector<std::string> logLines;
