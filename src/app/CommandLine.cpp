@@ -71,6 +71,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--open takes a lobby panel or route, such as OPTION";
         return std::nullopt;
       }
+    } else if (a == "--battle") {
+      if (!value(v)) return std::nullopt;
+      static constexpr std::string_view kStage = "stage:";
+      int id = 0;
+      if (v.rfind(kStage, 0) != 0 || !ParseNumber(v.substr(kStage.size()), id) || id <= 0) {
+        error = "--battle takes stage:ID, such as stage:1011, not '" + v + "'";
+        return std::nullopt;
+      }
+      cl.battleStage = id;
     } else if (a == "--window") {
       if (!value(v)) return std::nullopt;
       const auto x = v.find('x');
@@ -106,7 +115,8 @@ std::string CommandLine::Usage() {
          "  --server-list URL   use real servers instead of the built-in sandbox\n"
          "  --account N         sign in as the sandbox's sample account N (sandbox/data/accounts/N.json)\n"
          "  --open ROUTE        once the lobby's main screen shows, open a panel (OPTION, TEAM, ...)\n"
-         "                      or a route a lobby screen registered\n";
+         "                      or a route a lobby screen registered\n"
+         "  --battle stage:ID   once in the lobby, start that stage\n";
 }
 
 std::string LoginServerOf(const std::string& url) {

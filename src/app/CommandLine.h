@@ -20,6 +20,7 @@ struct CommandLine {
   std::string serverList;      // real servers' list address; empty: the sandbox
   std::optional<int> account;  // sign in as the sandbox's sample account N
   std::string openRoute;       // a lobby panel or route to open once MAIN shows
+  int battleStage = 0;         // --battle stage:<id>: the lobby starts that stage once
   bool help = false;
 
   // Parses the arguments after the program name. On a bad option returns nothing and sets

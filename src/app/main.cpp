@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
   tavrik::AutoAnswer::enabled = cl->headless;
   app::InstallClient();
   LobbyHooks::Current().openRoute = cl->openRoute;
+  LobbyHooks::Current().battleStage = cl->battleStage;
   app::RegisterScenes(engine.scenes());
   engine.scenes().LoadScene(app::kFirstScene);
   int code = engine.Run(cl->seconds);

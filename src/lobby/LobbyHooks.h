@@ -58,6 +58,9 @@ struct LobbyHooks {
   std::map<std::string, Route> routes;
   // The route `tessar --open` named, opened once when the main screen has shown.
   std::string openRoute;
+  // The stage `tessar --battle stage:<id>` named, started once when the main screen has shown;
+  // 0: none.
+  int battleStage = 0;
 
   // The process's hooks.
   static LobbyHooks& Current();

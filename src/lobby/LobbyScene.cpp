@@ -1,7 +1,16 @@
 #include "lobby/LobbyScene.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/base/AutoAnswer.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/routines/Routine.h"
 #include "engine/scenes/SceneManager.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
@@ -14,7 +23,35 @@ void RegisterLobbyScene(engine::SceneManager& scenes) {
                   [] { engine::GameObject::Create(CLobbyUIManager::kObjectName)->AddComponent<CLobbyUIManager>(); });
 }
 
+namespace {
+
+engine::Routine CO_StartBattle(int nStageId) {
+  // With nobody at the screen the lobby is seen for a moment first.
+  if (tavrik::AutoAnswer::enabled) co_await engine::WaitRealSeconds(tavrik::AutoAnswer::kDelaySeconds);
+  const std::vector<int> team = CUtils::GetCurrentTeam();
+  const bool hasTeam = std::any_of(team.begin(), team.end(), [](int id) {
+    return id != 0 && CUserData::Instance().userInfoData.heroList.Find(id) != nullptr;
+  });
+  if (!hasTeam) {
+    engine::log::Warning("lobby", "the current team has no hero; stage " + std::to_string(nStageId) + " not started");
+    co_return;
+  }
+  engine::log::Trace("lobby", "starts stage " + std::to_string(nStageId));
+  CGameManager::Instance().GameStart(nStageId, 0, 0, nullptr, 0);
+}
+
+void StartPendingBattle() {
+  LobbyHooks& hooks = LobbyHooks::Current();
+  const int stage = hooks.battleStage;
+  if (stage <= 0) return;
+  hooks.battleStage = 0;
+  if (CLobbyUIManager* manager = CLobbyUIManager::Find()) manager->StartRoutine(CO_StartBattle(stage));
+}
+
+}  // namespace
+
 void OpenPendingRoute() {
+  StartPendingBattle();
   LobbyHooks& hooks = LobbyHooks::Current();
   if (hooks.openRoute.empty()) return;
   const std::string route = std::move(hooks.openRoute);

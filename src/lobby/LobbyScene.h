@@ -14,7 +14,9 @@ constexpr const char* kSceneName = "LobbyScene";
 void RegisterLobbyScene(engine::SceneManager& scenes);
 
 // Opens the pending `--open` route once, when the main screen has shown: a menu name through
-// ShowPanel, else a route of LobbyRoutes; an unknown one is logged.
+// ShowPanel, else a route of LobbyRoutes; an unknown one is logged. A pending `--battle` stage
+// starts then too (headless after the automatic answers' delay), once, and only with a team:
+// a battle without a hero could never end.
 void OpenPendingRoute();
 
 }  // namespace lobby

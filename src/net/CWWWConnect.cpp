@@ -257,7 +257,7 @@ void CWWWConnect::Update() {
     m_fWait -= dt;
     if (m_fWait <= 0.0f) m_fWait = -1.0f;
   }
-  if (m_http) m_http->Poll();
+  if (m_http) m_http->PollFrame();
   if (m_isPing) {
     m_fPingTime += dt;
     if (m_fPingTime >= kPingSeconds) {

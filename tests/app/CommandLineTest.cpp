@@ -9,7 +9,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   std::string error;
   auto cl = app::CommandLine::Parse({"--headless", "--seconds", "2.5", "--seed", "42", "--data-dir", "/tmp/d",
                                      "--trace", "--screenshot", "out.png", "--window", "1080x1920", "--server-list",
-                                     "https://example.invalid/list"},
+                                     "https://example.invalid/list", "--battle", "stage:1011"},
                                     error);
   ASSERT_TRUE(cl) << error;
   EXPECT_TRUE(cl->headless);
@@ -21,6 +21,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(cl->windowWidth, 1080);
   EXPECT_EQ(cl->windowHeight, 1920);
   EXPECT_EQ(cl->serverList, "https://example.invalid/list");
+  EXPECT_EQ(cl->battleStage, 1011);
 }
 
 TEST(CommandLineTest, DefaultsArePortraitWindowWithNothingElseSet) {
@@ -32,17 +33,31 @@ TEST(CommandLineTest, DefaultsArePortraitWindowWithNothingElseSet) {
   EXPECT_FALSE(cl->seed);
   EXPECT_EQ(cl->windowWidth, 720);
   EXPECT_EQ(cl->windowHeight, 1280);
+  EXPECT_EQ(cl->battleStage, 0);
 }
 
 TEST(CommandLineTest, BadOptionsAreRefusedWithAMessage) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--seconds"},        {"--seconds", "soon"},
-      {"--seconds", "-1"},  {"--seed", "x"},
-      {"--seed", "-3"},     {"--window", "720"},
-      {"--window", "0x0"},  {"--window", "720x1280x3"},
-      {"--no-such-option"}, {"--account", "../1101"},
-      {"--account", "0"},   {"--account"},
-      {"--open", ""},       {"--account", "1101", "--server-list", "https://example.invalid/list"},
+      {"--seconds"},
+      {"--seconds", "soon"},
+      {"--seconds", "-1"},
+      {"--seed", "x"},
+      {"--seed", "-3"},
+      {"--window", "720"},
+      {"--window", "0x0"},
+      {"--window", "720x1280x3"},
+      {"--no-such-option"},
+      {"--account", "../1101"},
+      {"--account", "0"},
+      {"--account"},
+      {"--open", ""},
+      {"--account", "1101", "--server-list", "https://example.invalid/list"},
+      {"--battle"},
+      {"--battle", "1011"},
+      {"--battle", "stage:"},
+      {"--battle", "stage:-4"},
+      {"--battle", "stage:12x"},
+      {"--battle", "tower:3"},
   };
   for (const auto& args : bad) {
     std::string error;

@@ -15,4 +15,5 @@ if ! grep -q '^\[trace\] servers: sandbox at http://127.0.0.1:[0-9]*$' <<<"$out"
 for scene in TitleScene GameScene IntroScene JoinScene LoadingScene LobbyScene; do
   if ! grep -q "^\[trace\] scene: $scene\$" <<<"$out"; then echo "the road never reached $scene" >&2; exit 1; fi
 done
+if ! grep -q '^\[trace\] battle: clear$' <<<"$out"; then echo "the first battle was not fought to its clear" >&2; exit 1; fi
 if ! grep -q '^\[trace\] lobby: arrived as ' <<<"$out"; then echo "no arrival in the lobby" >&2; exit 1; fi

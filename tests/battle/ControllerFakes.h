@@ -10,6 +10,8 @@
 #include "battle/controller/CBattleTemplates.h"
 #include "battle/controller/CGameController.h"
 #include "battle/controller/CGameSpawnSystem.h"
+#include "battle/controller/CMeleeHeroScript.h"
+#include "battle/controller/CPassiveMeleeHeroScript.h"
 #include "battle/controller/IGameUIManager.h"
 #include "core/assets/CAssetBundleManager.h"
 #include "data/game/CGameManager.h"
@@ -153,16 +155,20 @@ class ControllerFixture {
   }
 };
 
-// The melee templates build the test melee kind while it lives, the plain unit after.
+// The melee templates build the test melee kind while it lives, their own kinds again after.
 struct MeleeKinds {
   MeleeKinds() {
-    Set([](engine::GameObject& r) { r.AddComponent<battle_test::CTestMeleeScript>(); });
+    auto test = [](engine::GameObject& r) { r.AddComponent<battle_test::CTestMeleeScript>(); };
+    Set(CBattleTemplates::kMelee, test);
+    Set(CBattleTemplates::kPassiveMelee, test);
   }
-  ~MeleeKinds() { Set({}); }
-  static void Set(CBattleTemplates::Builder add) {
-    for (const char* key : {CBattleTemplates::kMelee, CBattleTemplates::kPassiveMelee})
-      CBattleTemplates::Shared().Register(ASSETPATH::HERO, key,
-                                          [add](engine::GameObject& o) { CBattleTemplates::BuildUnit(o, add); });
+  ~MeleeKinds() {
+    Set(CBattleTemplates::kMelee, [](engine::GameObject& r) { r.AddComponent<CMeleeHeroScript>(); });
+    Set(CBattleTemplates::kPassiveMelee, [](engine::GameObject& r) { r.AddComponent<CPassiveMeleeHeroScript>(); });
+  }
+  static void Set(const char* key, CBattleTemplates::Builder add) {
+    CBattleTemplates::Shared().Register(ASSETPATH::HERO, key,
+                                        [add](engine::GameObject& o) { CBattleTemplates::BuildUnit(o, add); });
   }
 };
 

@@ -1,11 +1,13 @@
 // The sandbox's figures carry what the battle plays: every animation the unit core and the
-// kinds ask for, with a length, and the strike's "attack" event inside its animation.
+// kinds ask for, with a length, the strike's "attack" event inside each attack and heal, and
+// the "skill" event inside the skill.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/figure/SkeletonData.h"
 
@@ -30,17 +32,20 @@ TEST(SampleFigures, CarryTheBattleAnimations) {
     std::string error;
     const auto data = engine::figure::SkeletonData::Parse(text.str(), &error);
     ASSERT_TRUE(data) << entry.path() << ": " << error;
-    for (const char* name :
-         {"normal", "walk", "attack", "attackb", "damage", "knockback", "tornado", "die", "born", "win", "skill"}) {
+    for (const char* name : {"normal", "walk", "attack", "attacka", "attackb", "heal", "damage", "knockback", "tornado",
+                             "die", "born", "win", "skill"}) {
       const auto* a = data->FindAnimation(name);
       ASSERT_NE(a, nullptr) << entry.path().filename() << " " << name;
       EXPECT_GT(a->duration, 0.0f) << entry.path().filename() << " " << name;
     }
-    for (const char* strike : {"attack", "attackb"}) {
-      const auto* a = data->FindAnimation(strike);
+    // The strike of each attack and heal, and the skill's frame, inside their animations.
+    for (const auto& [anim, event] :
+         {std::pair{"attack", "attack"}, std::pair{"attacka", "attack"}, std::pair{"attackb", "attack"},
+          std::pair{"heal", "attack"}, std::pair{"skill", "skill"}}) {
+      const auto* a = data->FindAnimation(anim);
       bool hit = false;
-      for (const auto& e : a->events) hit |= e.name == "attack" && e.time > 0.0f && e.time < a->duration;
-      EXPECT_TRUE(hit) << entry.path().filename() << " " << strike;
+      for (const auto& e : a->events) hit |= e.name == event && e.time > 0.0f && e.time < a->duration;
+      EXPECT_TRUE(hit) << entry.path().filename() << " " << anim;
     }
     ++checked;
   }

@@ -8,7 +8,13 @@
 #include "battle/controller/CBeastkinRingScript.h"
 #include "battle/controller/CDropObjScript.h"
 #include "battle/controller/CFigureSkeleton.h"
+#include "battle/controller/CMagicShotObjScript.h"
+#include "battle/controller/CMeleeHeroScript.h"
+#include "battle/controller/CPassiveMeleeHeroScript.h"
+#include "battle/controller/CRangedHeroScript.h"
+#include "battle/controller/CShotObjScript.h"
 #include "battle/controller/CStageFloorScript.h"
+#include "battle/controller/CSupportHeroScript.h"
 #include "battle/controller/CUnitBody.h"
 #include "battle/controller/EffectAutoReturnFreePool.h"
 #include "battle/unit/CAIBaseScript.h"
@@ -26,6 +32,11 @@ GameObject* Child(GameObject& parent, const char* name, engine::Vec3 local) {
   GameObject* o = GameObject::Create(name, &parent);
   o->transform().SetLocalPosition(local);
   return o;
+}
+
+template <class Kind>
+void AddKind(GameObject& o) {
+  o.AddComponent<Kind>();
 }
 
 }  // namespace
@@ -165,12 +176,28 @@ GameObject* CBattleTemplates::Instantiate(ASSETPATH path, const std::string& nam
 }
 
 void CBattleTemplates::RegisterBuiltIns() {
-  for (const char* key : {kSupport, kMelee, kRanged, kTower, kDragon, kPassiveMelee})
-    Register(ASSETPATH::HERO, key, [](GameObject& o) { BuildUnit(o); });
+  // Each unit template carries its kind; the tower and the dragon still fight as the core.
+  Register(ASSETPATH::HERO, kMelee, [](GameObject& o) { BuildUnit(o, AddKind<CMeleeHeroScript>); });
+  Register(ASSETPATH::HERO, kPassiveMelee, [](GameObject& o) { BuildUnit(o, AddKind<CPassiveMeleeHeroScript>); });
+  Register(ASSETPATH::HERO, kRanged, [](GameObject& o) { BuildUnit(o, AddKind<CRangedHeroScript>); });
+  Register(ASSETPATH::HERO, kSupport, [](GameObject& o) { BuildUnit(o, AddKind<CSupportHeroScript>); });
+  for (const char* key : {kTower, kDragon}) Register(ASSETPATH::HERO, key, [](GameObject& o) { BuildUnit(o); });
   Register(ASSETPATH::HERO, kBeastkinRing, BuildRing);
 
   // Shots carry their effect until they land; they are returned by whoever fired them.
   RegisterDefault(ASSETPATH::EFFECT_WEAPON, [](GameObject& o) { BuildEffect(o, true, 1.0f); });
+  // The straight shots and the bolts; the healer's glow returns itself.
+  for (const char* key : {"arrow", "arrow_f", "arrow_i", "arrow_w", "arrow_d", "arrow_l", "heal_att", "note"})
+    Register(ASSETPATH::EFFECT_WEAPON, key, [](GameObject& o) {
+      BuildEffect(o, true, 1.0f);
+      o.AddComponent<CShotObjScript>();
+    });
+  for (const char* key : {"magic_f_att", "magic_i_att", "magic_w_att", "magic_d_att", "magic_l_att"})
+    Register(ASSETPATH::EFFECT_WEAPON, key, [](GameObject& o) {
+      BuildEffect(o, true, 1.0f);
+      o.AddComponent<CMagicShotObjScript>();
+    });
+  Register(ASSETPATH::EFFECT_WEAPON, "heal", [](GameObject& o) { BuildEffect(o, false, 1.0f); });
   RegisterDefault(ASSETPATH::EFFECT_COMMON, [](GameObject& o) { BuildEffect(o, IsLoopingEffect(o.name()), 1.0f); });
   RegisterDefault(ASSETPATH::EFFECT_SKILL, [](GameObject& o) { BuildEffect(o, false, 1.5f); });
   for (const char* key : {"game_hp", "game_mana"}) Register(ASSETPATH::EFFECT_COMMON, key, BuildPotion);

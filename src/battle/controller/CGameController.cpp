@@ -9,6 +9,7 @@
 #include "battle/controller/CStageFloorScript.h"
 #include "battle/controller/CUnitBody.h"
 #include "battle/modes/placeholder/CBattlePlaceholder.h"
+#include "core/assets/CSoundManager.h"
 #include "core/fade/Initiate.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
@@ -21,10 +22,22 @@
 
 using engine::GameObject;
 
-// The unit core's controller port over the controller's fields and operations.
-class CGameController::UnitPort : public IBattleController {
+// The unit core's controller port over the controller's fields and operations, and its sound
+// port over the sound manager (each unit plays on its own source; silent without audio).
+class CGameController::UnitPort : public IBattleController, public IBattleSound {
  public:
   explicit UnitPort(CGameController& c) : c_(c) {}
+
+  void PlaySFX(CAIBaseScript& source, SFXSound sound) override {
+    CSoundManager::Instance().PlaySFX(Source(source), sound, false);
+  }
+  void PlaySkillSFX(CAIBaseScript& source, const std::string& clip) override {
+    CSoundManager::Instance().PlaySkillSFX(Source(source), clip);
+  }
+  static SoundSource* Source(CAIBaseScript& u) {
+    SoundSource* s = u.gameObject().GetComponent<SoundSource>();
+    return s ? s : u.gameObject().AddComponent<SoundSource>();
+  }
 
   UnitList& m_objListTeam() override { return c_.m_objListTeam; }
   UnitList& m_objListEnemy() override { return c_.m_objListEnemy; }
@@ -226,6 +239,8 @@ void CGameController::ExitBattle() {
   // second request must not start a second scene change.
   if (m_isExiting || engine::Time::timeScale() == 0.0f) return;
   m_isExiting = true;
+  // Out of the battle time runs at its normal speed again.
+  engine::Time::SetTimeScale(1.0f);
   CGameManager& gm = CGameManager::Instance();
   gm.m_nNextMenu = m_nextMenu;
   gm.m_gameStatus = GameStatus::GAMEOVER;
@@ -294,5 +309,6 @@ CAIBaseScript* CGameController::SpawnUnit(UnitType kind, const HeroInfo& hero, b
   body->SetHero(hero, isEnemy);
   IBattleHud* hud = m_gameUIManager ? m_gameUIManager->BattleHud() : nullptr;
   unit->SetLinks(&Port(), hud, pool, body->Port());
+  unit->SetSound(port_.get());
   return unit;
 }

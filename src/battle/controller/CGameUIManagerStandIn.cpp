@@ -1,5 +1,7 @@
 #include "battle/controller/CGameUIManagerStandIn.h"
 
+#include <algorithm>
+
 #include "battle/controller/CGameController.h"
 #include "battle/controller/CGameSpawnSystem.h"
 #include "core/base/AutoAnswer.h"
@@ -19,7 +21,12 @@ namespace {
 constexpr const char* kStartBanner = "BATTLE START";
 
 // Real seconds the auto exit waits for the fight at most.
-constexpr float kLongestIntroSeconds = 15.0f;
+// The longest an unattended battle runs (real seconds), and how long after its end it waits
+// for the result (game seconds).
+constexpr float kLongestBattleSeconds = 600.0f;
+constexpr float kResultWaitSeconds = 8.0f;
+// The battle speed of an unattended battle.
+constexpr float kUnattendedSpeed = 3.0f;
 
 CGameController* Controller() {
   GameObject* o = GameObject::FindWithTag("GameController");
@@ -70,7 +77,10 @@ engine::Routine CGameUIManagerStandIn::CO_DropFlight(engine::Ref<GameObject> tok
 }
 
 void CGameUIManagerStandIn::Start() {
-  if (tavrik::AutoAnswer::enabled) StartRoutine(CO_AutoExit());
+  if (!tavrik::AutoAnswer::enabled) return;
+  // Nobody at the screen: the speed button at its fastest, and the battle left at its end.
+  if (CGameController* c = Controller()) c->FTimeScale(kUnattendedSpeed);
+  StartRoutine(CO_AutoExit());
 }
 
 void CGameUIManagerStandIn::Update() {
@@ -94,14 +104,21 @@ void CGameUIManagerStandIn::Exit() {
 }
 
 engine::Routine CGameUIManagerStandIn::CO_AutoExit() {
-  // With nobody at the screen the battle ends by itself once the fight has begun (after its
-  // intro; a battle that never gets there leaves after a while all the same). A leave asked
-  // for while the loading scene still holds the battle frozen is asked again.
+  // With nobody at the screen the battle is fought to its end, and the battle is left once its
+  // result is shown: the reward or game-over popup asked for, or a while after the end when
+  // none comes (a lost tutorial battle). A battle that never ends leaves after a long while.
+  // A leave asked for while the loading scene still holds the battle frozen is asked again.
   const float since = engine::Time::realtimeSinceStartup();
   co_await engine::WaitUntil([since] {
-    const GameStatus s = CGameManager::Instance().m_gameStatus;
-    return s == GameStatus::GAME || s == GameStatus::GAMEOVER ||
-           engine::Time::realtimeSinceStartup() - since > kLongestIntroSeconds;
+    return CGameManager::Instance().m_gameStatus == GameStatus::GAMEOVER ||
+           engine::Time::realtimeSinceStartup() - since > kLongestBattleSeconds;
+  });
+  const float end = engine::Time::time();
+  co_await engine::WaitUntil([this, end] {
+    const bool shown = std::any_of(m_listPopups.begin(), m_listPopups.end(), [](const std::string& p) {
+      return p == "OpenRewardPopup" || p == "OpenGameoverPopup" || p == "OpenVictoryPopup";
+    });
+    return shown || engine::Time::time() - end > kResultWaitSeconds;
   });
   for (;;) {
     co_await engine::WaitUntil([] { return engine::Time::timeScale() != 0.0f; });

@@ -2,7 +2,7 @@
 // "FinishLoadingScene" (the battle's speed comes back), shows the wave dots, the mana pool and
 // the banners as lines of text, flies a reward token for 0.5 s (the battle stays paused
 // meanwhile), records the popups asked for, and leaves the battle on the back key (and, with
-// nobody at the screen, by itself once the fight has begun).
+// nobody at the screen, by itself once the battle's result is shown).
 #pragma once
 
 #include "battle/controller/IGameUIManager.h"

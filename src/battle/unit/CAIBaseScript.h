@@ -16,6 +16,7 @@
 #include "battle/unit/AIState.h"
 #include "battle/unit/IBattleController.h"
 #include "battle/unit/IBattleHud.h"
+#include "battle/unit/IBattleSound.h"
 #include "battle/unit/IBeastkinRing.h"
 #include "battle/unit/IUnitFigure.h"
 #include "battle/unit/IUnitPool.h"
@@ -62,6 +63,24 @@ class CAIBaseScript : public engine::Component {
   virtual void CheckSkillEnable();
   virtual void NextState();
   void StopState();
+
+  // --- Skill hooks (the skill half fills them) ---
+  // The figure's "skill" event of a cast.
+  virtual void SkillAttack() {}
+  // One hit of the attacker's current skill on this unit; nCount is the hit's index or count.
+  virtual void SkillAttacked(CAIBaseScript* attacker, int nBlitzSkill, bool isMainTarget, int nCount) {}
+  // The stored follow-up damage of the current skill.
+  virtual void DoSubSkillAttack() {}
+
+  // --- Sound (set by the controller when it spawns the unit; none: silent) ---
+  void SetSound(IBattleSound* sound) { m_battleSound = sound; }
+  void PlaySFX(SFXSound sound) {
+    if (m_battleSound) m_battleSound->PlaySFX(*this, sound);
+  }
+  void PlaySkillSFX(const std::string& clip) {
+    if (m_battleSound && !clip.empty()) m_battleSound->PlaySkillSFX(*this, clip);
+  }
+  IBattleSound* m_battleSound = nullptr;
 
   // --- Set-up and life cycle ---
   void SummonData(const HeroInfo& hero, int nCharacterIndex, bool isTeam, bool isFriend, engine::Vec3 position);

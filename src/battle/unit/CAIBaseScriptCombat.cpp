@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "battle/unit/CAIBaseScript.h"
+
 #include "battle/unit/DamageFormula.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Localization.h"
 
@@ -302,6 +304,8 @@ void CAIBaseScript::StrikeTarget(CAIBaseScript& t, float f) {
   if (roll < m_heroStat.fCriticalFactor + FCriticalFactor()) {
     const int power = static_cast<int>(f * (m_fCriticalPower * static_cast<float>(m_heroStat.nAttack)) *
                                        FBonusAttackFactor());
+    // A blow with nothing behind it (a spent factor, no attack) strikes nobody.
+    if (power <= 0) return;
     if (!t.Attacked(power, property, true, this, false)) return;
     using A = AttackType;
     auto on = [this](A a) { return m_isCriticalAttackType[static_cast<int>(a)]; };
@@ -319,7 +323,7 @@ void CAIBaseScript::StrikeTarget(CAIBaseScript& t, float f) {
     DoCritial();
   } else {
     const int power = static_cast<int>(f * static_cast<float>(m_heroStat.nAttack) * FBonusAttackFactor());
-    t.Attacked(power, property, false, this, false);
+    if (power > 0) t.Attacked(power, property, false, this, false);
   }
 }
 
@@ -634,6 +638,20 @@ void CAIBaseScript::DropHPItem(int nCount) {
 }
 
 Routine CAIBaseScript::DieState() {
+  // The death voice (a draw from the shared source only when the unit has a sound port).
+  if (m_battleSound && m_heroData && m_heroData->nGender != GENDER::NONE) {
+    const bool male = m_heroData->nGender == GENDER::MALE;
+    if (m_isTeam && !m_heroData->strDieVoice.empty()) {
+      PlaySkillSFX(m_heroData->strDieVoice);
+    } else {
+      const bool first = engine::Random::value() < 0.5f;
+      using S = SFXSound;
+      if (m_isTeam)
+        PlaySFX(male ? (first ? S::HERO_DEAD_1 : S::HERO_DEAD_2) : (first ? S::F_HERO_DEAD_1 : S::F_HERO_DEAD_2));
+      else
+        PlaySFX(male ? (first ? S::ENEMY_DEAD_1 : S::ENEMY_DEAD_2) : (first ? S::F_ENEMY_DEAD_1 : S::F_ENEMY_DEAD_2));
+    }
+  }
   const StageType stage = m_gameController ? m_gameController->GetStageType() : StageType::NORMAL;
   if (!m_isTeam && stage != StageType::INFINITY_ && !IsTwoSidedStage()) {
     ThrowPotions("game_hp", m_nDropHP, true);

@@ -5,6 +5,7 @@
 // reader compares one number instead of the entries.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -92,6 +93,14 @@ class UnitList {
     const size_type n = std::erase_if(units_, pred);
     Changed();
     return n;
+  }
+  // Puts the entries in the order of before, keeping the order of equal ones; a list already
+  // in that order is left alone and keeps its stamp.
+  template <class Before>
+  void StableSort(Before before) {
+    if (std::is_sorted(units_.begin(), units_.end(), before)) return;
+    std::stable_sort(units_.begin(), units_.end(), before);
+    Changed();
   }
   void Set(size_type i, value_type unit) {
     units_.at(i) = std::move(unit);

@@ -1,5 +1,6 @@
 #include "engine/http/HttpClient.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 
@@ -40,6 +41,7 @@ RequestId HttpClient::Send(Request request, DoneCallback done, ProgressCallback 
   auto onDone = [this, id, alive, done = std::move(done)](const Response& response) {
     if (alive.expired() || !*alive.lock()) return;
     running_.erase(id);
+    ++answered_;
     if (!done) return;
     try {
       done(response);
@@ -75,13 +77,33 @@ void HttpClient::Poll() { transport_->Poll(); }
 void HttpClient::AttachTo(Engine& engine) {
   Detach();
   engine_ = &engine;
-  hook_ = engine.AddHook(FramePhase::Input, [this] {
-    // On the virtual clock a frame costs next to nothing, so while requests are in flight a
-    // frame gives the network up to a millisecond (less when an answer comes): game time does
-    // not race ahead of the replies, and its time-outs keep their meaning.
-    if (engine_ && engine_->virtualClock() && !running_.empty()) transport_->Wait(1);
+  hook_ = engine.AddHook(FramePhase::Input, [this] { PollFrame(); });
+}
+
+void HttpClient::PollFrame() {
+  // On the virtual clock a frame costs next to nothing, so while requests are in flight a
+  // frame waits for the network until an answer arrives (at most a fifth of a second of real
+  // time, then the frame goes on): the game's clock does not run on while it waits on a
+  // reply, however slow the server or the machine, and a road of commands takes the same game
+  // time on a busy machine as on an idle one. The time-outs of requests are real time, kept by
+  // the transport.
+  const Engine* engine = engine_ ? engine_ : Engine::Current();
+  if (!engine || !engine->virtualClock() || running_.empty()) {
     Poll();
-  });
+    return;
+  }
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(200);
+  const std::uint64_t answeredBefore = answered_;
+  const std::weak_ptr<bool> alive = alive_;
+  for (;;) {
+    Poll();
+    if (alive.expired()) return;  // an answer's handler took this client away
+    if (answered_ != answeredBefore || running_.empty()) return;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) return;
+    transport_->Wait(static_cast<int>(left));
+  }
 }
 
 void HttpClient::Detach() {

@@ -32,6 +32,10 @@ class HttpClient {
 
   // Moves requests along and delivers finished ones; never blocks.
   void Poll();
+  // The poll of one frame: on the virtual clock, with requests in flight, it waits (a fifth of
+  // a second at most) until one is answered, so game time does not run on while the game waits
+  // on the network; otherwise it is Poll.
+  void PollFrame();
   // Polls from the engine's input phase each frame until Detach or destruction.
   void AttachTo(Engine& engine);
   void Detach();
@@ -49,6 +53,7 @@ class HttpClient {
   };
   std::unique_ptr<Transport> transport_;
   std::map<RequestId, Running> running_;
+  std::uint64_t answered_ = 0;  // answers delivered so far, however they ended
   RequestId nextId_ = 1;
   Engine* engine_ = nullptr;
   Engine::HookId hook_ = 0;

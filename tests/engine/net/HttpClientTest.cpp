@@ -133,25 +133,41 @@ TEST(CurlTransport, PollNeverWaitsAndTheFrameLoopDeliversAnswers) {
   client.Detach();
 }
 
-TEST(CurlTransport, VirtualClockFramesGiveARequestInFlightAMoment) {
+TEST(CurlTransport, VirtualClockFramesWaitForTheAnswerInFlight) {
   // Frames of the virtual clock cost next to nothing; while a request waits for its answer,
-  // each gives the network up to a millisecond, so game time does not race ahead of it.
-  LoopbackServer server("");
+  // each frame waits for the network (a fifth of a second at most), so game time does not run
+  // on while the game waits on a slow server, attached to the frame loop or polled by hand.
+  LoopbackServer silent("");
   engine::Engine engine;
   ASSERT_TRUE(engine.virtualClock());
-  HttpClient client;
-  client.AttachTo(engine);
-  client.Get(
-      server.url(), [](const Response&) {}, 10.0);
+  HttpClient attached;
+  attached.AttachTo(engine);
+  attached.Get(
+      silent.url(), [](const Response&) {}, 10.0);
+  HttpClient byHand;
+  byHand.Get(
+      silent.url(), [](const Response&) {}, 10.0);
   const auto start = std::chrono::steady_clock::now();
   int frames = 0;
-  while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(100)) {
+  while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(900)) {
+    byHand.PollFrame();
     engine.Step(1.0 / 60.0);
     ++frames;
   }
-  EXPECT_GT(frames, 0);
-  EXPECT_LE(frames, 150);  // about one a millisecond, not thousands
-  client.Detach();
+  EXPECT_GE(frames, 2);
+  EXPECT_LE(frames, 4);  // each frame waited 0.2 s twice, not thousands of frames
+  attached.Detach();
+
+  // An answer ends the frame's wait at once.
+  LoopbackServer answering("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+  std::optional<Response> got;
+  byHand.Get(
+      answering.url(), [&](const Response& r) { got = r; }, 5.0);
+  const auto asked = std::chrono::steady_clock::now();
+  for (int i = 0; i < 5 && !got; ++i) byHand.PollFrame();
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(got->body, "ok");
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(1000));
 }
 
 TEST(FakeTransport, AnswersFromItsTableAtThePollAndRecordsRequests) {

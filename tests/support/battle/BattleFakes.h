@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -140,13 +141,36 @@ class FakeHud : public IBattleHud {
 class FakePool : public IUnitPool {
  public:
   std::map<std::string, int> taken;
+  std::map<std::string, int> returned;
+  // Objects made for a key get their components from its builder (shots, effects).
+  std::map<std::string, std::function<void(engine::GameObject&)>> builders;
+  std::vector<engine::GameObject*> made;
   engine::GameObject* GetObject(const std::string& key) override {
     ++taken[key];
     engine::GameObject* o = engine::GameObject::Create(key);
+    if (auto it = builders.find(key); it != builders.end()) it->second(*o);
     o->SetActive(false);
+    made.push_back(o);
     return o;
   }
-  void ReturnObject(engine::GameObject* o) override { o->SetActive(false); }
+  void ReturnObject(engine::GameObject* o) override {
+    ++returned[o->name()];
+    o->SetActive(false);
+  }
+};
+
+// Records the battle sounds by the unit they play on.
+class FakeSound : public IBattleSound {
+ public:
+  std::vector<std::pair<const CAIBaseScript*, SFXSound>> sfx;
+  std::vector<std::pair<const CAIBaseScript*, std::string>> clips;
+  void PlaySFX(CAIBaseScript& u, SFXSound s) override { sfx.emplace_back(&u, s); }
+  void PlaySkillSFX(CAIBaseScript& u, const std::string& c) override { clips.emplace_back(&u, c); }
+  int Count(SFXSound s) const {
+    int n = 0;
+    for (const auto& e : sfx) n += e.second == s ? 1 : 0;
+    return n;
+  }
 };
 
 // A melee kind: strikes every standing opponent in reach on the "attack" event, the first at
@@ -180,12 +204,33 @@ class CTestMeleeScript : public CAIBaseScript {
   }
 };
 
+// A unit that records the skill hits it receives (attacker, main target, count).
+class CSkillTarget : public CTestMeleeScript {
+  ENGINE_COMPONENT(CSkillTarget, CTestMeleeScript)
+ public:
+  struct Hit {
+    const CAIBaseScript* attacker;
+    bool isMain;
+    int nCount;
+  };
+  std::vector<Hit> skillHits;
+  int subSkillAttacks = 0;
+  void SkillAttacked(CAIBaseScript* a, int, bool isMain, int nCount) override {
+    skillHits.push_back({a, isMain, nCount});
+  }
+  void DoSubSkillAttack() override { ++subSkillAttacks; }
+};
+
 inline const char* kUnitSkeleton = R"({
   "skins": ["default"],
   "animations": {
     "normal": {"duration": 1.0},
     "walk": {"duration": 1.0},
     "attack": {"duration": 0.8, "events": [{"name": "attack", "time": 0.5}]},
+    "attacka": {"duration": 0.8, "events": [{"name": "attack", "time": 0.5}]},
+    "attackb": {"duration": 0.8, "events": [{"name": "attack", "time": 0.5}]},
+    "heal": {"duration": 0.8, "events": [{"name": "attack", "time": 0.5}]},
+    "skill": {"duration": 1.0, "events": [{"name": "skill", "time": 0.6}]},
     "damage": {"duration": 0.3},
     "knockback": {"duration": 0.5},
     "tornado": {"duration": 1.0},
@@ -218,6 +263,7 @@ class BattleFixture {
   FakeController controller;
   FakeHud hud;
   FakePool pool;
+  FakeSound sound;
   std::shared_ptr<const engine::figure::SkeletonData> skeleton = engine::figure::SkeletonData::Parse(kUnitSkeleton);
   std::vector<std::unique_ptr<CUnitFigure>> figures;
   engine::Engine engine{engine::EngineOptions{.frameLength = 1.0 / 30.0, .seed = 7}};
@@ -234,6 +280,7 @@ class BattleFixture {
         }));
     Kind* unit = o->AddComponent<Kind>();
     unit->SetLinks(&controller, &hud, &pool, figures.back().get());
+    unit->SetSound(&sound);
     unit->SetData(hero, index, isTeam, false, engine::Vec3(x, 0, 0));
     unit->Ready(false, false);
     if (go) unit->Go();

@@ -1,0 +1,114 @@
+#include "battle/controller/CUnitKindSteps.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/random/Random.h"
+
+namespace unit_kind {
+
+const char* ElementName(Properties p) {
+  switch (p) {
+    case Properties::W: return "ice";
+    case Properties::T: return "wood";
+    case Properties::K: return "dark";
+    case Properties::L: return "light";
+    default: return "fire";
+  }
+}
+
+const char* ElementLetter(Properties p) {
+  switch (p) {
+    case Properties::W: return "i";
+    case Properties::T: return "w";
+    case Properties::K: return "d";
+    case Properties::L: return "l";
+    default: return "f";
+  }
+}
+
+void AttackVoice(CAIBaseScript& u) {
+  if (!u.m_isTeam) return;
+  const float v = engine::Random::value();
+  const GENDER gender = u.m_heroData ? u.m_heroData->nGender : GENDER::NONE;
+  if (gender == GENDER::MALE) u.PlaySFX(v < 0.5f ? SFXSound::HERO_ATTACK_1 : SFXSound::HERO_ATTACK_2);
+  else if (gender == GENDER::FEMALE) u.PlaySFX(v < 0.5f ? SFXSound::F_HERO_ATTACK_1 : SFXSound::F_HERO_ATTACK_2);
+}
+
+UnitList* SortedOpponents(CAIBaseScript& u) {
+  UnitList* list = u.Opponents();
+  if (!list) return nullptr;
+  const bool ascending = u.m_isTeam;
+  // Units gone from the scene sort last; the rest by x along the walking direction. A list in
+  // order already is left as it is.
+  auto before = [ascending](const auto& a, const auto& b) {
+    const CAIBaseScript* ua = a.Get();
+    const CAIBaseScript* ub = b.Get();
+    if (!ua || !ub) return ua && !ub;
+    const float xa = WorldX(*ua), xb = WorldX(*ub);
+    return ascending ? xa < xb : xa > xb;
+  };
+  list->StableSort(before);
+  return list;
+}
+
+bool IsUsable(const CAIBaseScript& t) {
+  const AIState s = t.State();
+  return t.gameObject().activeInHierarchy() && s != AIState::Die && s != AIState::Cyclone;
+}
+
+bool InReach(const CAIBaseScript& u, const CAIBaseScript& t, float reach) {
+  return std::fabs(t.PositionX() - u.PositionX()) <= reach;
+}
+
+float MeleeReach(const CAIBaseScript& u) {
+  return u.m_heroStat.fAttackDistance + u.m_heroStat.fAttackRange + u.m_fDistanceFactor;
+}
+
+bool DirectStrike(CAIBaseScript& u, float reach) {
+  AttackVoice(u);
+  UnitList* list = SortedOpponents(u);
+  if (!list) return false;
+  bool skillHit = false;
+  float f = 1.0f;
+  int strikes = 0;
+  // A copy: a hit can change the list (a death, a revival).
+  const UnitList copy = *list;
+  for (const auto& r : copy) {
+    CAIBaseScript* t = r.Get();
+    if (!t || !IsUsable(*t) || !InReach(u, *t, reach)) continue;
+    if (u.m_isSkillMode) {
+      t->SkillAttacked(&u, u.m_nBlitzSkill, false, 1);
+      skillHit = true;
+    } else {
+      if (strikes >= kMaxCleave) break;
+      u.StrikeTarget(*t, f);
+      f -= 0.2f;
+      ++strikes;
+      u.CheckCounterAttack();
+    }
+  }
+  return skillHit;
+}
+
+engine::GameObject* TakeObject(CAIBaseScript& u, const std::string& key, engine::Vec3 position) {
+  if (!u.m_gamePool) return nullptr;
+  engine::GameObject* o = u.m_gamePool->GetObject(key);
+  if (!o) return nullptr;
+  o->SetActive(true);
+  o->transform().SetPosition(position);
+  return o;
+}
+
+void ShowHitEffect(CAIBaseScript& u, const std::string& prefix) {
+  CAIBaseScript* target = u.m_objTarget.Get();
+  if (!target) return;
+  engine::Vec3 p = target->transform().position();
+  p.y += engine::Random::Range(-0.2f, 0.2f);
+  p.z -= 0.3f;
+  TakeObject(u, prefix + ElementName(u.m_heroStat.nProperty), p);
+}
+
+}  // namespace unit_kind
