@@ -39,12 +39,7 @@ void FireSkillArrow(CAIBaseScript& u, float speed, int index) {
 }  // namespace unit_kind
 
 void CMeleeHeroScript::UserTrigger(const std::string&, int, const std::string& eventName) {
-  if (eventName == "attack") {
-    Attack();
-    m_isAttackSuccess = true;
-  } else if (eventName == "skill") {
-    SkillAttack();
-  }
+  unit_kind::AnswerFigureEvent(*this, eventName, true);
 }
 
 void CMeleeHeroScript::Attack() {

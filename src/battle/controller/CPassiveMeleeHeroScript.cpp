@@ -25,12 +25,7 @@ void CPassiveMeleeHeroScript::NextState() {
 }
 
 void CPassiveMeleeHeroScript::UserTrigger(const std::string&, int, const std::string& eventName) {
-  if (eventName == "attack") {
-    Attack();
-    m_isAttackSuccess = true;
-  } else if (eventName == "skill") {
-    SkillAttack();
-  }
+  unit_kind::AnswerFigureEvent(*this, eventName, true);
 }
 
 void CPassiveMeleeHeroScript::Attack() {

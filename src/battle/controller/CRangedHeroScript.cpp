@@ -110,12 +110,7 @@ int CRangedHeroScript::SkillShotCount(int id) {
 }
 
 void CRangedHeroScript::UserTrigger(const std::string&, int, const std::string& eventName) {
-  if (eventName == "attack") {
-    Attack();
-    m_isAttackSuccess = true;
-  } else if (eventName == "skill") {
-    SkillAttack();
-  }
+  unit_kind::AnswerFigureEvent(*this, eventName, true);
 }
 
 void CRangedHeroScript::Attack() {

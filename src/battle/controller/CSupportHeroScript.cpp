@@ -11,8 +11,7 @@
 
 void CSupportHeroScript::UserTrigger(const std::string&, int, const std::string& eventName) {
   // No step back after a hit: m_isAttackSuccess stays as it is.
-  if (eventName == "attack") Attack();
-  else if (eventName == "skill") SkillAttack();
+  unit_kind::AnswerFigureEvent(*this, eventName, false);
 }
 
 engine::Routine CSupportHeroScript::SupportAttackState() {

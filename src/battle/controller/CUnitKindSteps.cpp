@@ -37,6 +37,15 @@ void AttackVoice(CAIBaseScript& u) {
   else if (gender == GENDER::FEMALE) u.PlaySFX(v < 0.5f ? SFXSound::F_HERO_ATTACK_1 : SFXSound::F_HERO_ATTACK_2);
 }
 
+void AnswerFigureEvent(CAIBaseScript& u, const std::string& eventName, bool marksSuccess) {
+  if (eventName == "attack") {
+    u.Attack();
+    if (marksSuccess) u.m_isAttackSuccess = true;
+  } else if (eventName == "skill") {
+    u.SkillAttack();
+  }
+}
+
 UnitList* SortedOpponents(CAIBaseScript& u) {
   UnitList* list = u.Opponents();
   if (!list) return nullptr;

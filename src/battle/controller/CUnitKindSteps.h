@@ -27,6 +27,9 @@ const char* ElementLetter(Properties p);
 
 // The player's side's voice on a blow (a draw from the shared source; none for enemies).
 void AttackVoice(CAIBaseScript& u);
+// A kind's answer to its figure's events: "attack" strikes (and, when the kind steps back after
+// a hit, marks the strike a success), "skill" casts.
+void AnswerFigureEvent(CAIBaseScript& u, const std::string& eventName, bool marksSuccess);
 // The opponents' list sorted in place, nearest in the walking direction first; ties keep their
 // order (a stable sort), so a seed replays. Null without a controller.
 UnitList* SortedOpponents(CAIBaseScript& u);
