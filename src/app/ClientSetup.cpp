@@ -97,8 +97,8 @@ void InstallClient() {
   // Local reminders follow the application's focus (pause, quit, resume).
   DataHooks::Current().focusListener = [](bool hasFocus) { CNotification::Instance().OnFocus(hasFocus); };
   InstallLogOutSteps(NetHooks::Current().logOut);
-  // The hero library's pages reachable by `--open`.
-  heroes::RegisterHeroRoutes();
+  // The hero library's popups and its pages reachable by `--open`.
+  heroes::InstallHeroes();
 }
 
 }  // namespace app

@@ -993,17 +993,24 @@ void HeroButtonScript::RefreshSancHeroData() {
 
 void HeroButtonScript::SetButtonMainMode(const CellRow& row) {
   const HeroInfo* hero = row.Hero(0);
-  if (!hero) return;
+  m_bDim = false;
   m_CurrentMode = ButtonMode::MAIN;
   m_heroInfo = hero;
   m_objTarget = row.Object(2);
-  m_bDim = false;
-  SetHeroFace(hero);
-  SetNameBySortValue(row.Text(1).value_or(""));
-  if (lobby::HeroCellOwner* owner = Owner()) {
-    const HeroInfo* sel = owner->SelectedHero();
-    ShowCheck(sel && sel->nId == hero->nId);
+  if (!hero) {
+    SetEmpty();
+    return;
   }
+  SetHeroFace(hero);
+  if (hero->nId == row.Int(3).value_or(0)) {
+    m_bDim = true;
+    ShowUse("IN_USE");
+  }
+  if (hero->nProperty == Properties::Z) {
+    m_bDim = true;
+    ShowUse("NO_USE");
+  }
+  SetNameBySortValue(row.Text(1).value_or(""));
   SetDim(m_bDim);
 }
 

@@ -1,8 +1,10 @@
 #include "heroes/cell/HeroCellGallery.h"
 
 #include "core/ui/LayerWidgets.h"
+#include "heroes/card/LeaderHeroPopupUI.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/PlayerStatPanel.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -86,8 +88,14 @@ void HeroCellGallery::Awake() {
   row(-190, 0)->SetButtonTeamMode(CellRow(static_cast<const HeroInfo*>(nullptr), "", &gameObject(), 1));
 }
 
-void RegisterHeroRoutes() {
+void InstallHeroes() {
+  LobbyHooks& hooks = LobbyHooks::Current();
+  hooks.neighbours.leaderHero = std::make_shared<LeaderHeroPopupNeighbour>();
   LobbyRoutes::Register("cells", [](GameObject&) { HeroCellGallery::Open(); });
+  LobbyRoutes::Register("leader-hero", [](GameObject&) {
+    auto* header = GameObject::FindObjectOfType<PlayerStatPanel>();
+    LeaderHeroPopupUI::Instance().Show(header ? &header->gameObject() : nullptr);
+  });
 }
 
 }  // namespace heroes

@@ -42,7 +42,8 @@ class HeroCellGalleryTraining : public engine::Component, public lobby::HeroCell
   const HeroInfo* TrainingBaseHero() const override { return base; }
 };
 
-// Registers the routes of this library ("cells").
-void RegisterHeroRoutes();
+// Installs the representative-hero popup for the lobby header and registers the routes of
+// this library ("cells", "leader-hero").
+void InstallHeroes();
 
 }  // namespace heroes
