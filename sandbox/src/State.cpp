@@ -109,6 +109,23 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
     coupons = c;
   }
   ReadStageRules(dataDir / "tables" / "stageNewDetailData.tsv", stages, errors);
+  if (std::ifstream in(dataDir / "tables" / "heroData.tsv"); in) {
+    for (std::string line; std::getline(in, line);) {
+      std::vector<std::string> cells;
+      for (std::size_t from = 0;;) {
+        const auto tab = line.find('\t', from);
+        cells.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+        if (tab == std::string::npos || cells.size() > 9) break;
+        from = tab + 1;
+      }
+      if (cells.size() < 10) continue;
+      try {
+        heroElements[std::stoi(cells[0])] = cells[9];
+      } catch (const std::logic_error&) {
+        continue;  // a heading or a malformed row
+      }
+    }
+  }
   // The price table the client reads too, so a price the server charges is the one shown.
   if (std::ifstream in(dataDir / "tables" / "itemPriceData.tsv"); in) {
     for (std::string line; std::getline(in, line);) {

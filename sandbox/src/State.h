@@ -67,6 +67,8 @@ struct State {
     int maxEnemies = 0;
   };
   std::map<int, StageRule> stages;
+  // Each hero's element by hero id, from tables/heroData.tsv (the rule of the representative hero).
+  std::map<int, std::string> heroElements;
   // World notices posted by players, oldest first ("notice.set.message.php"), for the poll.
   std::vector<nlohmann::json> postedNotices;
   Clock clock;

@@ -129,6 +129,7 @@ CommandTable BuiltInCommands() {
   AddAccountCommands(t);
   AddStageCommands(t);
   AddLobbyCommands(t);
+  AddHeroCommands(t);
   return t;
 }
 

@@ -15,6 +15,7 @@
 #include "gameui/popups/GamePopupMenus.h"
 #include "gameui/popups/PopupRules.h"
 #include "gameui/popups/UserDataPopups.h"
+#include "heroes/cell/HeroCellGallery.h"
 #include "lobby/LobbyScene.h"
 #include "net/CJoinManager.h"
 #include "net/CMessageManager.h"
@@ -96,6 +97,8 @@ void InstallClient() {
   // Local reminders follow the application's focus (pause, quit, resume).
   DataHooks::Current().focusListener = [](bool hasFocus) { CNotification::Instance().OnFocus(hasFocus); };
   InstallLogOutSteps(NetHooks::Current().logOut);
+  // The hero library's popups and its pages reachable by `--open`.
+  heroes::InstallHeroes();
 }
 
 }  // namespace app

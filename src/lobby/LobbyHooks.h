@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/game/GameEnums.h"
+#include "lobby/neighbours/HeroCellOwner.h"
 #include "lobby/neighbours/LobbyNeighbours.h"
 #include "lobby/neighbours/RecordingNeighbours.h"
 
@@ -32,6 +33,10 @@ struct LobbyHooks {
     std::shared_ptr<lobby::IMentoUI> mento;
     std::shared_ptr<lobby::IEventPopups> events;
     std::shared_ptr<lobby::ITutorialUI> tutorial;
+    // The screens a hero cell opens, and their stand-in.
+    std::shared_ptr<lobby::IHeroCellScreens> heroCell;
+    std::shared_ptr<lobby::RecordingHeroCellScreens> heroCellStandIn =
+        std::make_shared<lobby::RecordingHeroCellScreens>();
 
     // The installed screen, else the stand-in.
     lobby::IQuestPopupUI& QuestPopupUI() const { return quest ? *quest : *standIn; }
@@ -44,6 +49,7 @@ struct LobbyHooks {
     lobby::IMentoUI& MentoUI() const { return mento ? *mento : *standIn; }
     lobby::IEventPopups& EventPopups() const { return events ? *events : *standIn; }
     lobby::ITutorialUI& TutorialUI() const { return tutorial ? *tutorial : *standIn; }
+    lobby::IHeroCellScreens& HeroCellScreens() const { return heroCell ? *heroCell : *heroCellStandIn; }
   } neighbours;
 
   // --- Lobby panels ---

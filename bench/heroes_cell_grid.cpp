@@ -1,0 +1,68 @@
+// Cost of the team inventory grid: 300 hero rows shown 15 cells at a time (five rows of
+// three), scrolled one screen per frame; every visible cell gets its row setter, which runs
+// the team refresh, and the frame is stepped on the virtual clock. Reports frames per second.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "heroes/cell/HeroButtonScript.h"
+#include "support/HeadlessClient.h"
+
+namespace {
+
+class GridOwner : public engine::Component, public lobby::HeroCellOwner {
+  ENGINE_COMPONENT(GridOwner, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<GridOwner>&) {}
+  std::vector<int> CurrentTeam() const override { return {1, 2, 3, 4, 5}; }
+  bool IsSelectMode() const override { return true; }
+  int CurrentCost() const override { return 40; }
+};
+
+void BM_TeamGridScroll(benchmark::State& state) {
+  testsupport::HeadlessClient client(testsupport::ClientOptions{.platform = false, .silentClips = true});
+  constexpr int kRows = 300, kVisible = 15;
+  auto& design = CGameManager::Instance().GameData().dicHeroDesc;
+  std::vector<std::unique_ptr<HeroInfo>> heroes;
+  for (int i = 1; i <= kRows; ++i) {
+    auto row = std::make_shared<HeroBaseInfo>();
+    row->nBaseHeroId = 100 + i % 40;
+    design.Set(1000 + i, row);
+    MyHeroInfo mine;
+    mine.nId = i;
+    mine.nHeroId = 1000 + i;
+    CUserData::Instance().userInfoData.heroList.Set(i, mine);
+    auto h = std::make_unique<HeroInfo>();
+    h->nId = i;
+    h->nHeroId = 1000 + i;
+    h->nBaseHeroId = 100 + i % 40;
+    h->nCost = i % 50;
+    h->nRarity = 1 + i % 7;
+    heroes.push_back(std::move(h));
+  }
+  engine::GameObject* root = engine::GameObject::Create("Grid");
+  auto* owner = root->AddComponent<GridOwner>();
+  std::vector<heroes::HeroButtonScript*> cells;
+  for (int i = 0; i < kVisible; ++i)
+    cells.push_back(heroes::HeroButtonScript::MakeCell(*root)->GetComponent<heroes::HeroButtonScript>());
+  int top = 0;
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < kVisible; ++i) {
+      const int index = (top + i) % kRows;
+      cells[static_cast<std::size_t>(i)]->SetButtonTeamMode(
+          heroes::CellRow(heroes[static_cast<std::size_t>(index)].get(), "LEVEL", &owner->gameObject(), 1));
+    }
+    for (auto* c : cells) c->RefreshTeamHeroData();
+    client.Steps(1, 1.0 / 60.0);
+    top = (top + kVisible) % kRows;
+    ++frames;
+  }
+  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TeamGridScroll)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include "heroes/card/LeaderHeroPopupUI.h"
+
+#include "core/assets/CThumbnailManager.h"
+#include "core/ui/LayerWidgets.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "data/rules/SortingUtils.h"
+#include "engine/input/Input.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Localization.h"
+#include "heroes/cell/HeroButtonScript.h"
+#include "net/CWWWConnect.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::ui::Format;
+using engine::ui::Localization;
+
+namespace heroes {
+
+namespace {
+constexpr const char* kSortKey = "main_hero_sort";
+constexpr const char* kSortOrder = "main_hero_sort_order";
+}  // namespace
+
+void LeaderHeroPopupUI::Bind(engine::ClassBinder<LeaderHeroPopupUI>& b) {
+  b.Method("OnSelectHero", &LeaderHeroPopupUI::OnSelectHero);
+  b.Method("OnClickOK", &LeaderHeroPopupUI::OnClickOK);
+  b.Method("SuccessSetLeader", &LeaderHeroPopupUI::SuccessSetLeader);
+  b.Method("Hide", &LeaderHeroPopupUI::Hide);
+}
+
+void LeaderHeroPopupUI::Awake() {
+  auto& settings = engine::StoredSettings::Current();
+  if (!settings.HasKey(kSortKey)) settings.SetString(kSortKey, "RARITY");
+  if (!settings.HasKey(kSortOrder)) settings.SetInt(kSortOrder, 0);
+
+  auto* cam = layerui::MakeCamera(&gameObject(), kDepth);
+  GameObject* page = &cam->gameObject();
+  auto* blocker = layerui::MakeSprite("Blocker", page, {0, 0, 0}, 2000, 2000, "leader_blocker", Color{0, 0, 0, 0.6f},
+                                      0);
+  blocker->SetTouchable(true);
+  layerui::MakeSprite("Window", page, {0, 0, 0}, 660, 1060, "leader_window", Color{0.35f, 0.35f, 0.45f, 1}, 1);
+  layerui::MakeLabel("Title", page, {0, 490, 0}, 600, 40, 30, 3)->SetText(Localization::Get("LEADER_HERO_TITLE"));
+  i_spriteGuide = layerui::MakeSprite("Guide", page, {-220, 360, 0}, 118, 118, "team_thumb_none", Color::White(), 3);
+  i_spriteIcon = layerui::MakeSprite("Icon", page, {-225, 360, 0}, 100, 100, "", Color::White(), 4);
+  i_spriteUnitType = layerui::MakeSprite("UnitType", page, {-268, 405, 0}, 24, 24, "", Color::White(), 5);
+  for (int i = 0; i < 7; ++i)
+    i_spriteRarity.push_back(layerui::MakeSprite("Star", page, {-265.0f + 15.0f * static_cast<float>(i), 318, 0}, 14,
+                                                 14, "team_thumb_star_gold", Color::White(), 6));
+  i_labelSkinCount = layerui::MakeLabel("SkinCount", page, {-180, 318, 0}, 30, 16, 12, 6);
+  i_labelDesc = layerui::MakeLabel("Desc", page, {-220, 280, 0}, 140, 24, 20, 5);
+  i_labelUserName = layerui::MakeLabel("UserName", page, {80, 400, 0}, 360, 32, 26, 3);
+  i_labelLevel = layerui::MakeLabel("Level", page, {80, 360, 0}, 360, 28, 22, 3);
+  i_labelUserExp = layerui::MakeLabel("Exp", page, {80, 320, 0}, 360, 24, 20, 4);
+  auto* bar = layerui::MakeSprite("ExpBar", page, {80, 290, 0}, 360, 14, "bar_exp", Color{0.3f, 0.7f, 1, 1}, 3);
+  i_sliderExp = bar->gameObject().AddComponent<engine::ui::ProgressBar>();
+  i_sliderExp->SetForeground(bar);
+  i_labelSortValue = layerui::MakeLabel("SortValue", page, {200, 230, 0}, 200, 26, 20, 3);
+  GameObject* grid = GameObject::Create("InvenGrid", page);
+  for (int i = 0; i < kListCells; ++i) {
+    GameObject* c = HeroButtonScript::MakeCell(*grid);
+    c->transform().SetLocalPosition({-200.0f + 200.0f * static_cast<float>(i % 3),
+                                     130.0f - 155.0f * static_cast<float>(i / 3), 0});
+    m_cells.push_back(c->GetComponent<HeroButtonScript>());
+  }
+  layerui::MakeButton("OK", page, {150, -470, 0}, 200, 70, Localization::Get("BASIC_OK"), [this] { OnClickOK(); });
+  layerui::MakeButton("Close", page, {-150, -470, 0}, 200, 70, Localization::Get("BASIC_CLOSE"), [this] { Hide(); });
+}
+
+void LeaderHeroPopupUI::Show(GameObject* parent) {
+  if (IsVisible()) return;
+  EnableCollision(false);
+  ShowCamera(true);
+  gameObject().SetActive(true);
+  m_objParent = parent;
+  m_isChangeLeader = false;
+  m_fBackDelay = -1.0f;
+  m_nHeroId = CUserData::Instance().userInfoData.nRepresentativeHeroId;
+  m_chosen.reset();
+  if (const MyHeroInfo* mine = CUserData::Instance().userInfoData.heroList.Find(m_nHeroId)) {
+    m_chosen = std::make_unique<HeroInfo>(CGameManager::Instance().GenerateHeroInfoData(*mine));
+    Showinfo(*m_chosen);
+  } else {
+    // The account names no owned hero: the player block alone, no chosen hero.
+    Showinfo(HeroInfo{});
+  }
+  ShowInven(true);
+}
+
+void LeaderHeroPopupUI::Showinfo(const HeroInfo& hero) {
+  const UserInfo& u = CUserData::Instance().userInfoData;
+  i_labelLevel->SetText(Format("{0}.{1}", Localization::Get("BASIC_LV"), u.nLevel));
+  i_labelUserName->SetText(u.strName);
+  const auto* cap = CGameManager::Instance().GameData().dicZLSetting.Find("MAX_LEVEL");
+  const int maxLevel = cap ? *cap : 0;
+  if (u.nLevel < maxLevel) {
+    const int now = CUtils::GetUserExpByLevel(u.nLevel);
+    const int next = CUtils::GetUserExpByLevel(u.nLevel + 1);
+    const int have = u.nExp - now, need = next - now;
+    i_labelUserExp->SetText(Format("{0}/{1}", have, need));
+    i_sliderExp->SetValue(need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 1.0f);
+  } else {
+    i_labelUserExp->SetText(Localization::Get("BASIC_MAX"));
+    i_sliderExp->SetValue(1.0f);
+  }
+  if (hero.nHeroId == 0) {
+    i_spriteIcon->SetEnabled(false);
+    i_labelDesc->SetText("");
+    for (auto* s : i_spriteRarity) s->SetEnabled(false);
+    return;
+  }
+  i_spriteIcon->SetEnabled(true);
+  CThumbnailManager::Instance().SetHeroThumb(i_spriteIcon, hero.nDesignId, hero.nType);
+  i_spriteIcon->SetMirror(true);
+  i_spriteUnitType->SetEnabled(true);
+  i_spriteUnitType->SetSpriteName(CUtils::GetUnitIconName(hero.nUnitType));
+  CUtils::SetStar(hero, i_spriteRarity, i_labelSkinCount);
+  i_spriteGuide->SetEnabled(true);
+  i_spriteGuide->SetSpriteName(CUtils::GetPropertyGuideName(hero.nProperty));
+  i_labelDesc->SetText(Format("{0}.{1}", Localization::Get("BASIC_LV"),
+                              CUtils::GetHeroLevelText(hero.nHeroId, hero.nLevel)));
+}
+
+void LeaderHeroPopupUI::ShowInven(bool) {
+  m_invenList.clear();
+  for (const auto& [id, mine] : CUserData::Instance().userInfoData.heroList) {
+    if (mine.nSubStat3 != 0) continue;  // rentals never stand for the account
+    m_invenList.push_back(std::make_unique<HeroInfo>(CGameManager::Instance().GenerateHeroInfoData(mine)));
+  }
+  auto& settings = engine::StoredSettings::Current();
+  const std::string key = settings.GetString(kSortKey, "RARITY");
+  const auto order = static_cast<tavrik::SortingOrderTypes>(settings.GetInt(kSortOrder, 0));
+  tavrik::SortingUtils::SortHeroInfo<std::unique_ptr<HeroInfo>>(m_invenList, key, order,
+                                                                [](const std::unique_ptr<HeroInfo>& h) {
+                                                                  return h.get();
+                                                                });
+  for (std::size_t i = 0; i < m_cells.size(); ++i) {
+    if (i < m_invenList.size())
+      m_cells[i]->SetButtonMainMode(CellRow(m_invenList[i].get(), key, &gameObject(), m_nHeroId));
+    else m_cells[i]->SetBlank();
+  }
+  i_labelSortValue->SetText(Localization::Get(key));
+}
+
+void LeaderHeroPopupUI::OnSelectHero(const engine::Value& value) {
+  GameObject* o = value.AsObject();
+  HeroButtonScript* c = o ? o->GetComponent<HeroButtonScript>() : nullptr;
+  if (!c || !c->hero()) return;
+  m_isChangeLeader = true;
+  m_nHeroId = c->hero()->nId;
+  m_chosen = std::make_unique<HeroInfo>(*c->hero());
+  Showinfo(*m_chosen);
+  ShowInven(false);
+}
+
+void LeaderHeroPopupUI::OnClickOK() {
+  if (!m_isChangeLeader) {
+    Hide();
+    return;
+  }
+  CWWWConnect::Instance().Connect("profile.set.leader.php?inven_id=" + CWWWConnect::Escape(std::to_string(m_nHeroId)),
+                                  &gameObject(), "SuccessSetLeader", "");
+}
+
+void LeaderHeroPopupUI::SuccessSetLeader(const engine::Value&) {
+  if (GameObject* parent = m_objParent.Get()) parent->SendMessage("SetRepresentativeHero");
+  Hide();
+}
+
+void LeaderHeroPopupUI::Hide() {
+  if (!IsVisible()) return;
+  EnableCollision(true);
+  ShowCamera(false);
+  gameObject().SetActive(false);
+  m_isChangeLeader = false;
+  m_fBackDelay = -1.0f;
+}
+
+void LeaderHeroPopupUI::Update() {
+  if (m_fBackDelay >= 0.0f) {
+    m_fBackDelay -= engine::Time::unscaledDeltaTime();
+    if (m_fBackDelay < 0.0f) gameObject().SendMessage("Hide");
+    return;
+  }
+  if (BackKeyIsMine()) m_fBackDelay = 0.1f;
+}
+
+std::vector<int> LeaderHeroPopupUI::listedIds() const {
+  std::vector<int> ids;
+  for (const auto& h : m_invenList) ids.push_back(h->nId);
+  return ids;
+}
+
+HeroButtonScript* LeaderHeroPopupUI::cell(int index) const {
+  return index >= 0 && index < static_cast<int>(m_cells.size()) ? m_cells[static_cast<std::size_t>(index)] : nullptr;
+}
+
+}  // namespace heroes

@@ -1,0 +1,77 @@
+// The representative-hero popup: the player's name, level and experience, the hero now chosen
+// and the list of the player's own heroes (no rentals) in hero cells of the main mode. OK
+// sends "profile.set.leader.php"; the answer redraws the header's portrait. Opened by the
+// lobby header's change-hero button through the lobby neighbours.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/ui/ModalLayer.h"
+#include "data/game/HeroInfo.h"
+#include "engine/objects/Ref.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "lobby/neighbours/LobbyNeighbours.h"
+
+namespace heroes {
+
+class HeroButtonScript;
+
+class LeaderHeroPopupUI : public ModalLayer<LeaderHeroPopupUI> {
+  ENGINE_COMPONENT(LeaderHeroPopupUI, ModalLayer<LeaderHeroPopupUI>)
+ public:
+  static constexpr const char* kLayout = "UI/LeaderHeroPopupUI";
+  static constexpr float kDepth = 9.0f;
+  static constexpr int kListCells = 12;  // cells shown at once (four rows of three)
+  static void Bind(engine::ClassBinder<LeaderHeroPopupUI>& b);
+
+  void Show(engine::GameObject* parent);
+  void Showinfo(const HeroInfo& hero);
+  void ShowInven(bool reset);
+  void OnSelectHero(const engine::Value& cell);
+  void OnClickOK();
+  void SuccessSetLeader(const engine::Value& answer);
+  void Hide();
+
+  // Read-only views for tests.
+  int heroId() const { return m_nHeroId; }
+  bool isChangeLeader() const { return m_isChangeLeader; }
+  // Inventory ids of the listed heroes, in list order.
+  std::vector<int> listedIds() const;
+  HeroButtonScript* cell(int index) const;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  engine::ui::Label* i_labelUserName = nullptr;
+  engine::ui::Label* i_labelLevel = nullptr;
+  engine::ui::Label* i_labelUserExp = nullptr;
+  engine::ui::ProgressBar* i_sliderExp = nullptr;
+  engine::ui::Sprite* i_spriteIcon = nullptr;
+  std::vector<engine::ui::Sprite*> i_spriteRarity;
+  engine::ui::Label* i_labelSkinCount = nullptr;
+  engine::ui::Sprite* i_spriteGuide = nullptr;
+  engine::ui::Sprite* i_spriteUnitType = nullptr;
+  engine::ui::Label* i_labelDesc = nullptr;
+  engine::ui::Label* i_labelSortValue = nullptr;
+  std::vector<HeroButtonScript*> m_cells;
+
+  std::vector<std::unique_ptr<HeroInfo>> m_invenList;  // the listed heroes' full records
+  std::unique_ptr<HeroInfo> m_chosen;                  // the hero shown as chosen
+  engine::Ref<engine::GameObject> m_objParent;
+  bool m_isChangeLeader = false;
+  int m_nHeroId = 0;
+  float m_fBackDelay = -1.0f;  // seconds left before the back key's hide; negative when none
+};
+
+// The lobby header's way in.
+class LeaderHeroPopupNeighbour : public lobby::ILeaderHeroPopupUI {
+ public:
+  void Show(engine::GameObject* receiver) override { LeaderHeroPopupUI::Instance().Show(receiver); }
+};
+
+}  // namespace heroes

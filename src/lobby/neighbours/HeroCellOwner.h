@@ -1,0 +1,105 @@
+// What a hero cell reads of the list screen that owns it (the team screen, the training
+// set-up screen, the mode pickers), and the screens a cell opens on a touch. An owner screen's
+// component implements HeroCellOwner; the cell finds it on its target object. The cell screens
+// are installed later (LobbyHooks::Current().neighbours.heroCell); until then the recording
+// stand-in below answers.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/game/HeroInfo.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace lobby {
+
+struct HeroCellOwner {
+  virtual ~HeroCellOwner() = default;
+  // Inventory ids of the current team in slot order, 0 for a free slot; slot 0 leads.
+  virtual std::vector<int> CurrentTeam() const { return {}; }
+  // The team hero the player is about to replace, or none.
+  virtual const HeroInfo* SelectedHero() const { return nullptr; }
+  virtual bool IsSelectMode() const { return false; }
+  virtual bool IsCompareMode() const { return false; }
+  // Sum of the current team's hero costs.
+  virtual int CurrentCost() const { return 0; }
+  // The arena screens' cost left over (`ArenaRemindCost`).
+  virtual int ArenaRemindCost() const { return 0; }
+  // The guild-war room: its cost limit, the cost of its teams and all its team slots.
+  virtual int GuildwarCost() const { return 100; }
+  virtual int TotalCost() const { return 0; }
+  virtual std::vector<int> TeamList() const { return {}; }
+  // A lent hero by its (negative) inventory id, or none.
+  virtual const HeroInfo* SupportHero(int id) const { return nullptr; }
+  // The stage screen's raid helper base hero id, 0 for none.
+  virtual int GetHelperDuplicateCheck() const { return 0; }
+  // The team screen reopens the item card of this id after a change.
+  virtual void SetReOpenItemId(int itemId) {}
+  // The training set-up screen: room level, training kind and the chosen base hero.
+  virtual int TrainingRoomLevel() const { return 0; }
+  virtual int TrainingKind() const { return 0; }
+  virtual const HeroInfo* TrainingBaseHero() const { return nullptr; }
+};
+
+// The card, item and shop screens a hero cell opens.
+struct IHeroCellScreens {
+  virtual ~IHeroCellScreens() = default;
+  virtual void ShowMode(const HeroInfo* hero, engine::GameObject* receiver, bool isMine) = 0;
+  virtual void ShowTeamPanelMode(const HeroInfo* hero, engine::GameObject* target, bool isHideArrow) = 0;
+  virtual void ShowArenaMode(const HeroInfo* hero, engine::GameObject* target) = 0;
+  virtual void ShowTempleHero(const HeroInfo* hero, engine::GameObject* target, int index) = 0;
+  virtual void ShowPortentailMode(const HeroInfo* hero, engine::GameObject* target) = 0;
+  virtual void ItemShowTeamMode(int itemId, int count, engine::GameObject* target, bool isPiece) = 0;
+  virtual void ItemShowMode(int itemId, int count, bool isPiece) = 0;
+  virtual void ShowCardInfo(const std::string& cardId, bool bSell, int count, engine::GameObject* target) = 0;
+  virtual void CardCombineShow(engine::GameObject* target) = 0;
+  virtual void CardUpgradeShow(engine::GameObject* target) = 0;
+  virtual void PieceSelectShow(engine::GameObject* target) = 0;
+  virtual void ShowPieceDetail(engine::GameObject* owner, int baseHeroId) = 0;
+  virtual void ShowInventoryShop(engine::GameObject* target) = 0;
+};
+
+// Records each call as one line ("HeroDetailUI.ShowMode 12 mine").
+class RecordingHeroCellScreens : public IHeroCellScreens {
+ public:
+  std::vector<std::string> calls;
+
+  void ShowMode(const HeroInfo* h, engine::GameObject*, bool isMine) override {
+    Record("HeroDetailUI.ShowMode " + Id(h) + (isMine ? " mine" : ""));
+  }
+  void ShowTeamPanelMode(const HeroInfo* h, engine::GameObject*, bool) override {
+    Record("HeroDetailUI.ShowTeamPanelMode " + Id(h));
+  }
+  void ShowArenaMode(const HeroInfo* h, engine::GameObject*) override { Record("HeroDetailUI.ShowArenaMode " + Id(h)); }
+  void ShowTempleHero(const HeroInfo* h, engine::GameObject*, int) override {
+    Record("HeroDetailUI.ShowTempleHero " + Id(h));
+  }
+  void ShowPortentailMode(const HeroInfo* h, engine::GameObject*) override {
+    Record("HeroDetailUI.ShowPortentailMode " + Id(h));
+  }
+  void ItemShowTeamMode(int id, int count, engine::GameObject*, bool isPiece) override {
+    Record("ItemDetailUI.ShowTeamMode " + std::to_string(id) + " " + std::to_string(count) + (isPiece ? " piece" : ""));
+  }
+  void ItemShowMode(int id, int count, bool isPiece) override {
+    Record("ItemDetailUI.ShowMode " + std::to_string(id) + " " + std::to_string(count) + (isPiece ? " piece" : ""));
+  }
+  void ShowCardInfo(const std::string& id, bool bSell, int count, engine::GameObject*) override {
+    Record("ItemDetailUI.ShowCardInfo " + id + (bSell ? " sell " : " ") + std::to_string(count));
+  }
+  void CardCombineShow(engine::GameObject*) override { Record("CardCombineUI.Show"); }
+  void CardUpgradeShow(engine::GameObject*) override { Record("CardUpgradeUI.Show"); }
+  void PieceSelectShow(engine::GameObject*) override { Record("PieceSelectUI.Show"); }
+  void ShowPieceDetail(engine::GameObject*, int id) override {
+    Record("PieceSelectUI.ShowPieceDetail " + std::to_string(id));
+  }
+  void ShowInventoryShop(engine::GameObject*) override { Record("ShopUI.ShowInventoryShop"); }
+
+ private:
+  static std::string Id(const HeroInfo* h) { return h ? std::to_string(h->nId) : "none"; }
+  void Record(std::string line) { calls.push_back(std::move(line)); }
+};
+
+}  // namespace lobby

@@ -1,0 +1,50 @@
+// The reward cell by reward code: which content shows, the item icon chosen, empty codes.
+#include <gtest/gtest.h>
+
+#include "data/game/CGameManager.h"
+#include "heroes/cell/RewardHeroButton.h"
+#include "support/HeadlessClient.h"
+
+namespace herotest {
+namespace {
+
+TEST(RewardHeroButton, EachCodeShowsItsContentAndUnknownCodesLeaveTheCellEmpty) {
+  testsupport::HeadlessClient client;
+  auto row = std::make_shared<HeroBaseInfo>();
+  row->nHeroId = 429;
+  row->nRarity = 3;
+  row->nMaxEvolutionRarirty = 5;
+  CGameManager::Instance().GameData().dicHeroDesc.Set(429, row);
+  engine::GameObject* root = engine::GameObject::Create("Root");
+  heroes::RewardHeroButton* cell = heroes::RewardHeroButton::MakeCell(*root);
+  const struct {
+    const char* code;
+    const char* shown;
+    const char* itemSprite;
+  } cases[] = {
+      {"EXP500", "item", "00_exp_icon"},
+      {"C100", "item", "00_coin_icon"},
+      {"W3_2", "item", "W3_2"},
+      {"J429", "piece", nullptr},
+      {"O30105", "option", nullptr},
+      {"429", "hero", nullptr},
+      {"G100", "", nullptr},
+      {"0", "", nullptr},
+      {"", "", nullptr},
+      {"777", "", nullptr},
+  };
+  for (const auto& c : cases) {
+    cell->SetDropInfo(c.code, true);
+    EXPECT_EQ(cell->shown(), c.shown) << c.code;
+    EXPECT_EQ(cell->backgroundShown(), *c.shown != '\0') << c.code;
+    if (c.itemSprite) {
+      EXPECT_EQ(cell->itemSprite(), c.itemSprite) << c.code;
+    }
+  }
+  cell->SetDropInfo("429", true);
+  const std::string g = "team_thumb_star_gold", clear = "team_thumb_star_clear";
+  EXPECT_EQ(cell->stars(), (std::vector<std::string>{g, g, g, clear, clear}));
+}
+
+}  // namespace
+}  // namespace herotest
