@@ -129,6 +129,7 @@ CommandTable BuiltInCommands() {
   AddAccountCommands(t);
   AddStageCommands(t);
   AddLobbyCommands(t);
+  AddTrainingCommands(t);
   return t;
 }
 

@@ -60,6 +60,8 @@ void AddAccountCommands(CommandTable& table);
 void AddStageCommands(CommandTable& table);
 // The lobby shell: clear list, alarms, push switches, clock and stamina (LobbyCommands.cpp).
 void AddLobbyCommands(CommandTable& table);
+// The training rooms: list, buy, collect (TrainingCommands.cpp).
+void AddTrainingCommands(CommandTable& table);
 
 // Seconds per stamina point when an account names no "COOL_TIME".
 constexpr std::int64_t kStaminaCoolTime = 300;

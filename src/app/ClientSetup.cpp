@@ -32,6 +32,7 @@
 #include "startup/CIntroManager.h"
 #include "startup/CLoadingManager.h"
 #include "startup/SplashScreen.h"
+#include "teams/training/TrainingSetup.h"
 
 namespace app {
 
@@ -96,6 +97,8 @@ void InstallClient() {
   // Local reminders follow the application's focus (pause, quit, resume).
   DataHooks::Current().focusListener = [](bool hasFocus) { CNotification::Instance().OnFocus(hasFocus); };
   InstallLogOutSteps(NetHooks::Current().logOut);
+  // The lobby panels of the later subsystems.
+  training::InstallTraining();
 }
 
 }  // namespace app
