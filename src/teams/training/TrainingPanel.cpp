@@ -153,7 +153,7 @@ void TrainingPanel::OnActive() {
   GetTrainingRoomList(true);
 }
 
-void TrainingPanel::OnRefresh() { GetTrainingRoomList(false); }
+void TrainingPanel::OnRefresh() {}
 
 void TrainingPanel::ShowTrainingHero(int nRoomId) {
   m_nShowRoomId = nRoomId;
