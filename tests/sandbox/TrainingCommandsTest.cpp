@@ -84,3 +84,42 @@ TEST_F(TrainingCommands, OnlyAFinishedRunIsCollectedAndOnlyOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TrainingCommands, UpgradesAreChargedByTheSandboxsRowAndStopAtLevelFive) {
+  const std::int64_t coins = Run("training.get.rooms.php")["user_data"]["COINS"].get<std::int64_t>();
+  const json a = Run("training.upgrade.room.php", "room_no=2&coins=0&gems=0");
+  ASSERT_EQ(a["result"], 1) << a.dump();
+  EXPECT_EQ(a["user_data"]["COINS"], coins - 10000);
+  const json& room = *RoomOf(a, 2);
+  EXPECT_EQ(room["TRAINING_STATUS"], 1);
+  EXPECT_EQ(room["TRAINING_TYPE"], "upgrade");
+  // Room 3 is at level 6: no upgrade above level 5; the busy room 1 cannot be upgraded.
+  EXPECT_EQ(Run("training.upgrade.room.php", "room_no=3&coins=1&gems=0")["reason"], "TRAINING_LV_ERROR");
+  EXPECT_EQ(Run("training.upgrade.room.php", "room_no=1&coins=1&gems=0")["result"], 0);
+}
+
+TEST_F(TrainingCommands, AFinishIsPricedOnTheSandboxsClockAndAPromotionOnlyInTheLastHourOnce) {
+  Run("training.get.rooms.php");
+  // Room 1 with tickets at 1,800 s left of 3,600: 3 gems, one ticket; the client's "ticket="
+  // only chooses the way to pay.
+  const json t = Run("training.modify.room.php", "room_no=1&modify_type=success&gems=0&ticket=99&is_promotion=0");
+  ASSERT_EQ(t["result"], 1) << t.dump();
+  EXPECT_EQ(t["user_data"]["itemList"][0]["ITEM_CNT"], 4);
+  EXPECT_EQ(Run("training.success.exp.php", "room_no=1")["result"], 1);
+  // Room 100: 6,600 s left at the first look, the x3 booster running.
+  const char* promo = "room_no=100&modify_type=success&gems=0&ticket=0&is_promotion=1";
+  EXPECT_EQ(Run("training.modify.room.php", promo)["result"], 0);
+  server_->AdvanceClock(999);  // 6,600 - 3 x 999 = 3,603 left
+  EXPECT_EQ(Run("training.modify.room.php", promo)["result"], 0);
+  server_->AdvanceClock(1);  // 3,600 left
+  ASSERT_EQ(Run("training.modify.room.php", promo)["result"], 1);
+  EXPECT_EQ(Run("training.success.fusion.php", "room_no=100")["result"], 1);
+  // A cancel frees the room.
+  Run("training.upgrade.room.php", "room_no=2&coins=0&gems=0");
+  const json c = Run("training.modify.room.php", "room_no=2&modify_type=cancel&gems=0&ticket=0&is_promotion=0");
+  EXPECT_EQ((*RoomOf(c, 2))["TRAINING_STATUS"], 0);
+}
+
+}  // namespace

@@ -20,6 +20,7 @@
 #include "support/sandbox/SandboxWorld.h"
 #include "teams/training/TrainingPanel.h"
 #include "teams/training/TrainingRoomButton.h"
+#include "teams/training/TrainingRoomInfo.h"
 #include "teams/training/TrainingSetup.h"
 
 namespace trainingtest {

@@ -204,3 +204,78 @@ TEST_F(TrainingMenuServed, CollectingSendsTheKindsCommandAndLeaderUsesTheSkillCo
 
 }  // namespace
 }  // namespace trainingtest
+
+namespace trainingtest {
+namespace {
+
+TEST_F(TrainingMenuServed, TheRoomInformationPricesAFinishAndSendsThePriceOfTheMomentOfTheOk) {
+  rooms_ = {
+      {{"ROOM_NO", 1},
+       {"ROOM_LV", 1},
+       {"TRAINING_STATUS", 1},
+       {"TRAINING_TYPE", "exp_1"},
+       {"LEFT", 1800},
+       {"LENGTH", 3600}},
+      {{"ROOM_NO", 100}, {"ROOM_LV", 1}, {"TRAINING_STATUS", 0}, {"LENGTH", 0}},
+  };
+  world_->server().AddCommand("training.modify.room.php", [](sandbox::CommandContext&) {
+    return nlohmann::json{{"result", 1}};
+  });
+  TrainingPanel& p = Open();
+  ASSERT_TRUE(RunUntil([&] { return p.Slot(0)->nRoomLv == 1; }));
+  CUserData::Instance().userInfoData.itemList.Set("P13", 5);
+  CUserData::Instance().userInfoData.nGems = 100;
+  p.OnClickTrainingRoom(0);
+  TrainingRoomInfo& info = *p.roomInfo();
+  ASSERT_TRUE(info.gameObject().activeSelf());
+  EXPECT_EQ(info.i_labelQuickGems->text(), "x 3");
+  EXPECT_EQ(info.i_labelQuickItems->text(), "x 1");
+  EXPECT_FALSE(info.i_objButtonAd->activeSelf());  // no video is ready
+  info.OnClickQuickItem();
+  ASSERT_TRUE(RunUntil([&] {
+    return Arrivals("training.modify.room.php", "room_no=1&modify_type=success&gems=0&ticket=1&is_promotion=0") == 1;
+  }));
+  // The gem finish asked at 1,800 s left and agreed when the room has 600 s left.
+  p.OnClickTrainingRoom(0);
+  p.Slot(0)->fRemindTime = 600.0f;
+  info.ProcessQuickGem();
+  const int gems = CUtils::GetTimerGems(600, 3600);
+  ASSERT_TRUE(RunUntil([&] {
+    return Arrivals("training.modify.room.php", "gems=" + std::to_string(gems) + "&ticket=0&is_promotion=0") == 1;
+  }));
+}
+
+TEST_F(TrainingMenu, TheIdleRoomShowsItsUpgradeOrTheCompletionMarkAndTheKindButtonsGate) {
+  auto& prices = CGameManager::Instance().GameData().dicItemPriceData;
+  auto up = std::make_shared<ItemPriceInfo>();
+  up->strPrice = "G50";
+  up->nCount = 3600;
+  prices.Set("TRAINING_UPGRADE_4", up);
+  TrainingPanel& p = Draw({Room(1, 3), Room(2, 5), Room(100, 1)});
+  TrainingRoomInfo& info = *p.roomInfo();
+  p.OnClickTrainingRoom(0);
+  EXPECT_TRUE(info.i_objUpgradeButton->activeSelf());
+  EXPECT_EQ(info.i_spriteUpgradeIcon->spriteName(), "gem");
+  EXPECT_EQ(info.i_labelUpgradeCoins->text(), "50");
+  EXPECT_TRUE(info.i_objButtons->activeSelf());
+  EXPECT_FALSE(info.i_objSpecialButtons->activeSelf());
+  p.OnClickTrainingRoom(1);  // level 5 with the highest level 5
+  EXPECT_FALSE(info.i_objUpgradeButton->activeSelf());
+  EXPECT_TRUE(info.i_objCompleteButton->activeSelf());
+  // A kind the user level allows opens the set-up panel; one it does not stays.
+  CUserData::Instance().userInfoData.nLevel = 10;
+  info.OnClickKind(TrainingType::EVOLUTION);  // level 14
+  EXPECT_TRUE(p.setPanelCalls().empty());
+  info.OnClickKind(TrainingType::MAX_EXP);  // a room above level 5 only
+  EXPECT_TRUE(p.setPanelCalls().empty());
+  info.OnClickKind(TrainingType::FUSION);
+  ASSERT_EQ(p.setPanelCalls().size(), 1u);
+  EXPECT_EQ(p.setPanelCalls()[0], "1 4");
+  EXPECT_FALSE(info.gameObject().activeSelf());
+  // The back key closes the set-up panel first.
+  EXPECT_TRUE(p.CloseInnerPopup());
+  EXPECT_FALSE(p.i_objTrainingSetPanel->activeSelf());
+}
+
+}  // namespace
+}  // namespace trainingtest

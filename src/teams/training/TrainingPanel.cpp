@@ -21,6 +21,7 @@
 #include "net/CWWWConnect.h"
 #include "net/services/CSDKManager.h"
 #include "teams/training/TrainingRoomButton.h"
+#include "teams/training/TrainingRoomInfo.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -137,8 +138,8 @@ GameObject* TrainingPanel::Make(GameObject& parent) {
     const float y = 150.0f - 265.0f * static_cast<float>(i / 3);
     p->i_trainingRooms[i] = TrainingRoomButton::Make(*panel, i, {x, y, 0});
   }
-  p->i_objTrainingRoom = GameObject::Create("TrainingRoomInfo", panel);
-  p->i_objTrainingRoom->SetActive(false);
+  p->i_roomInfo = TrainingRoomInfo::Make(*panel);
+  p->i_objTrainingRoom = &p->i_roomInfo->gameObject();
   p->i_objTrainingSetPanel = GameObject::Create("TrainingRoomSetPanel", panel);
   p->i_objTrainingSetPanel->SetActive(false);
   for (int i = 0; i < kSlotCount; ++i) p->m_trainingRooms[i] = &p->m_placeholders[i];
@@ -272,6 +273,28 @@ void TrainingPanel::OpenRoomInfo(int nIndex, bool isSpecial) {
   m_infoSlot = nIndex;
   m_infoSpecial = isSpecial;
   i_objTrainingRoom->SetActive(true);
+  i_roomInfo->SetTrainingRoom(Slot(nIndex), this, isSpecial);
+}
+
+void TrainingPanel::ShowTrainingSetPanel(int nIndex, TrainingType type) {
+  if (!Slot(nIndex)) return;
+  i_objTrainingSetPanel->SetActive(true);
+  m_setPanelCalls.push_back(Format("{0} {1}", nIndex, static_cast<int>(type)));
+  const char* title = nullptr;
+  switch (type) {
+    case TrainingType::EXP:
+    case TrainingType::EXP_1:
+    case TrainingType::EXP_2:
+    case TrainingType::EXP_3: title = "TRAINING_EXP"; break;
+    case TrainingType::FUSION: title = "TRAINING_FUSION"; break;
+    case TrainingType::EVOLUTION: title = "TRAINING_EVOLUTION"; break;
+    case TrainingType::SKILL: title = "TRAINING_SKILL"; break;
+    case TrainingType::LIMIT_BREAK: title = "TRAINING_LIMITBREAK"; break;
+    case TrainingType::MAX_EXP: title = "TRAINING_MAX_EXP"; break;
+    case TrainingType::MAX_FUSION: title = "TRAINING_MAX_FUSION"; break;
+    default: break;  // the other kinds keep the title shown
+  }
+  if (title) SetTitle(Localization::Get(title));
 }
 
 bool TrainingPanel::CloseInnerPopup() {
@@ -283,8 +306,7 @@ bool TrainingPanel::CloseInnerPopup() {
   }
   if (i_objTrainingRoom->activeSelf()) {
     CSoundManager::Instance().PlayUISound(UISound::CLOSE);
-    i_objTrainingRoom->SetActive(false);
-    SetTitle(Localization::Get("TRAINING_TITLE"));
+    i_roomInfo->OnClickClose();
     return true;
   }
   return false;

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/game/HeroInfo.h"
 #include "data/player/AccountRecords.h"
@@ -16,6 +17,7 @@
 #include "teams/training/TrainingLooks.h"
 
 class TrainingRoomButton;
+class TrainingRoomInfo;
 
 class TrainingPanel : public LobbyPanel {
   ENGINE_COMPONENT(TrainingPanel, LobbyPanel)
@@ -40,6 +42,11 @@ class TrainingPanel : public LobbyPanel {
   void OnClickBoosterShop();
   bool CheckMaxLevelRoom(int nMaxLevel) const;
   bool CloseInnerPopup() override;
+  // Opens the set-up panel of slot nIndex for a kind. Until the set-up panel is built this
+  // shows its stand-in object and records the call ("2 EXP").
+  void ShowTrainingSetPanel(int nIndex, TrainingType type);
+  const std::vector<std::string>& setPanelCalls() const { return m_setPanelCalls; }
+  TrainingRoomInfo* roomInfo() const { return i_roomInfo; }
 
   // The slot array: slots 0 to 7 the rooms 1 to 8, slot 8 the special room. Owned rooms point
   // at the player model's records, the others at the panel's own placeholders.
@@ -62,6 +69,7 @@ class TrainingPanel : public LobbyPanel {
   engine::ui::Label* i_labelTitle = nullptr;
   engine::GameObject* i_objHelpButton = nullptr;
   std::array<TrainingRoomButton*, training::kSlotCount> i_trainingRooms{};
+  TrainingRoomInfo* i_roomInfo = nullptr;
 
  private:
   void GetTrainingRoomList(bool isInit);
@@ -84,4 +92,5 @@ class TrainingPanel : public LobbyPanel {
   int m_infoSlot = -1;         // slot the room information shows
   bool m_infoSpecial = false;
   int m_lastBonus = 0;
+  std::vector<std::string> m_setPanelCalls;
 };
