@@ -67,6 +67,7 @@ void ClearTraining(int inventoryId) {
 
 void TrainingPanel::Bind(ClassBinder<TrainingPanel>& b) {
   b.Method("ShowTrainingHero", &TrainingPanel::ShowTrainingHero);
+  b.Method("ShowTrainingRoomOfState", &TrainingPanel::ShowTrainingRoomOfState);
   b.Method("SetTrainingRoom", &TrainingPanel::SetTrainingRoom);
   b.Method("SetTitle", &TrainingPanel::SetTitle);
   b.Method("OnClickTrainingRoom", &TrainingPanel::OnClickTrainingRoom);
@@ -161,6 +162,11 @@ void TrainingPanel::ShowTrainingHero(int nRoomId) {
   OnActive();
 }
 
+void TrainingPanel::ShowTrainingRoomOfState(int busy) {
+  m_showRoomState = busy != 0 ? 1 : 0;
+  OnActive();
+}
+
 void TrainingPanel::GetTrainingRoomList(bool isInit) {
   if (isInit) {
     i_objTrainingRoom->SetActive(false);
@@ -231,6 +237,19 @@ void TrainingPanel::ShowTrainingRoom() {
   m_prevTrainingType = TrainingType::NONE;
   if (!m_openPending) return;
   m_openPending = false;
+  if (m_showRoomState != -1) {
+    const bool busy = m_showRoomState == 1;
+    m_showRoomState = -1;
+    for (int i = 0; i < kSpecialSlot; ++i) {
+      const TrainingRoom* r = m_trainingRooms[i];
+      if (r->nRoomLv == 0) continue;
+      if (busy ? (r->nRoomStatus != 0 && r->fRemindTime > 0.0f) : r->nRoomStatus == 0) {
+        OpenRoomInfo(i, false);
+        break;
+      }
+    }
+    return;
+  }
   if (m_nShowRoomId != -1) {
     int found = -1;
     for (int i = 0; i < kSlotCount; ++i)

@@ -31,6 +31,9 @@ class TrainingPanel : public LobbyPanel {
   void OnActive() override;
   void OnRefresh() override;
   void ShowTrainingHero(int nRoomId);
+  // Opens the menu and then the room information of the first busy room with time left
+  // (busy 1) or the first idle numbered room (busy 0); the `--open` routes use it.
+  void ShowTrainingRoomOfState(int busy);
   void SetTrainingRoom(const std::string& answer);
   void SetTitle(const std::string& title);
   void OnClickTrainingRoom(int nIndex);
@@ -88,6 +91,7 @@ class TrainingPanel : public LobbyPanel {
   TrainingType m_prevTrainingType = TrainingType::NONE;
   std::string m_strBuyCode;
   int m_nShowRoomId = -1;
+  int m_showRoomState = -1;    // -1 none, 0 an idle room, 1 a busy room
   bool m_openPending = false;  // the first redraw after an opening runs the pending opens
   int m_infoSlot = -1;         // slot the room information shows
   bool m_infoSpecial = false;
