@@ -279,3 +279,47 @@ TEST_F(TrainingMenu, TheIdleRoomShowsItsUpgradeOrTheCompletionMarkAndTheKindButt
 
 }  // namespace
 }  // namespace trainingtest
+
+namespace trainingtest {
+namespace {
+
+TEST_F(TrainingMenuServed, WorldNoticesOfALimitBreakAndAnEvolutionAndNoneForANameHoldingTheSeparator) {
+  rooms_ = {{{"ROOM_NO", 1}, {"ROOM_LV", 1}, {"TRAINING_STATUS", 0}, {"LENGTH", 0}},
+            {{"ROOM_NO", 100}, {"ROOM_LV", 1}, {"TRAINING_STATUS", 0}, {"LENGTH", 0}}};
+  TrainingPanel& p = Open();
+  ASSERT_TRUE(RunUntil([&] { return p.Slot(0)->nRoomLv == 1; }));
+  HeroInfo hero;
+  hero.nHeroId = 429;
+  hero.nRarity = 5;
+  hero.nMaxEvolutionRarirty = 6;
+  const struct {
+    const char* name;
+    TrainingType kind;
+    int skins;
+    int rarity;
+    bool sent;
+  } cases[] = {
+      {"Warden", TrainingType::LIMIT_BREAK, 2, 5, true},    {"Warden", TrainingType::LIMIT_BREAK, 0, 5, false},
+      {"Warden", TrainingType::EVOLUTION, 0, 5, false},     {"Warden", TrainingType::EVOLUTION, 0, 6, true},
+      {"Ward@@en", TrainingType::LIMIT_BREAK, 2, 5, false}, {"Warden", TrainingType::SKILL, 2, 6, false},
+  };
+  int expected = 0;
+  for (const auto& c : cases) {
+    CUserData::Instance().userInfoData.strName = c.name;
+    hero.nSkinCount = c.skins;
+    hero.nRarity = c.rarity;
+    p.SendAllMessage(hero, c.kind);
+    if (c.sent) ++expected;
+  }
+  ASSERT_TRUE(RunUntil([&] { return Arrivals("notice.set.message.php") == expected; }));
+  world_->RunUntil(
+      client_.engine(), [] { return false; }, 0.3);
+  EXPECT_EQ(Arrivals("notice.set.message.php"), expected);
+  EXPECT_EQ(Arrivals("notice.set.message.php", "message=Warden%40%40429%40%405%40%402&type=7") +
+                Arrivals("notice.set.message.php", "message=Warden@@429@@5@@2&type=7"),
+            1);
+  EXPECT_EQ(Arrivals("notice.set.message.php", "&type=8"), 1);
+}
+
+}  // namespace
+}  // namespace trainingtest

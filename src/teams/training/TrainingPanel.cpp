@@ -18,6 +18,7 @@
 #include "engine/ui/UITween.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyMenuNames.h"
+#include "net/CMessageManager.h"
 #include "net/CWWWConnect.h"
 #include "net/services/CSDKManager.h"
 #include "teams/training/TrainingRoomButton.h"
@@ -368,15 +369,49 @@ void TrainingPanel::OnClickTrainingResult(int nIndex) {
 void TrainingPanel::ShowTrainingResult(const std::string& answer) {
   SetTitle(Localization::Get("TRAINING_TITLE"));
   const nlohmann::json j = nlohmann::json::parse(answer, nullptr, false);
-  int bonus = 0;
-  if (j.is_object()) {
-    if (const auto it = j.find("trainingBonus"); it != j.end() && it->is_number_integer()) bonus = it->get<int>();
-  }
-  m_lastBonus = bonus;
+  auto intOf = [&j](const char* key) {
+    if (!j.is_object()) return 0;
+    const auto it = j.find(key);
+    return it != j.end() && it->is_number_integer() ? it->get<int>() : 0;
+  };
   const TrainingType kind = m_prevTrainingType;
-  if (kind != TrainingType::UPGRADE && kind != TrainingType::EVOLUTION && m_hasPrevHero)
+  auto& heroes = CUserData::Instance().userInfoData.heroList;
+  m_lastBonus = 0;
+  switch (kind) {
+    case TrainingType::EXP:
+    case TrainingType::SKILL:
+    case TrainingType::LEADER: m_lastBonus = intOf("trainingBonus"); break;
+    default: break;
+  }
+  if (kind != TrainingType::UPGRADE && kind != TrainingType::EVOLUTION && kind != TrainingType::NONE && m_hasPrevHero) {
     ClearTraining(m_prevHeroInfo.nId);
+    if (kind == TrainingType::LIMIT_BREAK)
+      if (const MyHeroInfo* h = heroes.Find(m_prevHeroInfo.nId))
+        SendAllMessage(CGameManager::Instance().GenerateHeroInfoData(*h), kind);
+  }
+  if (kind == TrainingType::EVOLUTION) {
+    if (const MyHeroInfo* h = heroes.Find(intOf("evolution_invenid")))
+      SendAllMessage(CGameManager::Instance().GenerateHeroInfoData(*h), kind);
+    else engine::log::Warning(kArea, "an evolution answer names no owned hero");
+  }
   SetTrainingRoom(answer);
+}
+
+void TrainingPanel::SendAllMessage(const HeroInfo& hero, TrainingType kind) {
+  const std::string& name = CUserData::Instance().userInfoData.strName;
+  // The notice's fields are joined by "@@": a name holding it would shift them, so none is sent.
+  if (name.find("@@") != std::string::npos) {
+    engine::log::Warning(kArea, "no world notice for a name holding the field separator");
+    return;
+  }
+  if (kind == TrainingType::EVOLUTION && hero.nRarity == hero.nMaxEvolutionRarirty) {
+    CMessageManager::SendMessageToServer(Format("{0}@@{1}@@{2}", name, hero.nHeroId, hero.nRarity),
+                                         ALARM_MESSAGE_TYPE::EVOLUTION);
+  } else if (kind == TrainingType::LIMIT_BREAK && hero.nSkinCount >= 1) {
+    CMessageManager::SendMessageToServer(Format("{0}@@{1}@@{2}@@{3}", name, hero.nHeroId, hero.nRarity,
+                                                hero.nSkinCount),
+                                         ALARM_MESSAGE_TYPE::LIMIT_BREAK);
+  }
 }
 
 void TrainingPanel::ErrorTrainingRoom(const std::string& answer) {

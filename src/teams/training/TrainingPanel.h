@@ -42,6 +42,8 @@ class TrainingPanel : public LobbyPanel {
   void SuccessBuyTrainingRoom(const std::string& answer);
   void ShowTrainingResult(const std::string& answer);
   void ErrorTrainingRoom(const std::string& answer);
+  // The world notice of an evolution to the highest rarity (type 8) or a limit break (type 7).
+  void SendAllMessage(const HeroInfo& hero, TrainingType kind);
   void OnClickBoosterShop();
   bool CheckMaxLevelRoom(int nMaxLevel) const;
   bool CloseInnerPopup() override;
