@@ -130,6 +130,7 @@ CommandTable BuiltInCommands() {
   AddStageCommands(t);
   AddLobbyCommands(t);
   AddHeroCommands(t);
+  AddTrainingCommands(t);
   return t;
 }
 

@@ -62,6 +62,8 @@ void AddStageCommands(CommandTable& table);
 void AddLobbyCommands(CommandTable& table);
 // The hero commands: the representative hero (HeroCommands.cpp).
 void AddHeroCommands(CommandTable& table);
+// The training rooms: list, buy, collect (TrainingCommands.cpp).
+void AddTrainingCommands(CommandTable& table);
 
 // Seconds per stamina point when an account names no "COOL_TIME".
 constexpr std::int64_t kStaminaCoolTime = 300;

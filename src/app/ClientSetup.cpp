@@ -33,6 +33,7 @@
 #include "startup/CIntroManager.h"
 #include "startup/CLoadingManager.h"
 #include "startup/SplashScreen.h"
+#include "teams/training/TrainingSetup.h"
 
 namespace app {
 
@@ -99,6 +100,8 @@ void InstallClient() {
   InstallLogOutSteps(NetHooks::Current().logOut);
   // The hero library's popups and its pages reachable by `--open`.
   heroes::InstallHeroes();
+  // The lobby panels of the later subsystems.
+  training::InstallTraining();
 }
 
 }  // namespace app

@@ -1,0 +1,266 @@
+// The training rooms: the room list (with the booster), buying the next room, upgrading a
+// room, finishing or cancelling a run, and collecting a finished run. Every time is the
+// sandbox clock's; every price is the sandbox's own, whatever the client sends.
+//
+// A sample account may hold "trainingSeed" (rooms whose times are given relative to the first
+// look: "STARTED_AGO" and "LENGTH" seconds) and "trainingBoosterSeed" ("BOOSTER_TYPE",
+// "LEFT" seconds); the first room list turns them into the real keys on the clock.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "State.h"
+#include "WorldCommands.h"
+
+using nlohmann::json;
+
+namespace sandbox {
+namespace {
+
+constexpr int kSpecialRoom = 100;
+constexpr int kMaxNumberedRoom = 8;
+// The gem price of buying room n (n from 2 to 8): the world's own "TRAINING_UNLOCK_n".
+constexpr int kUnlockGems[] = {0, 0, 100, 200, 300, 400, 500, 600, 700};
+// The price of upgrading to level n (2 to 5), the world's own "TRAINING_UPGRADE_n": gems when
+// the flag is set, else coins, and the run's seconds.
+struct UpgradeRow {
+  bool gems;
+  int amount;
+  int seconds;
+};
+constexpr UpgradeRow kUpgrade[] = {
+    {}, {}, {false, 10000, 600}, {false, 30000, 1800}, {true, 50, 3600}, {true, 100, 7200}};
+constexpr int kMaxUpgradeLevel = 5;
+constexpr int kTicketItem = 13;
+constexpr std::int64_t kPromotionSeconds = 3600;
+// The user level needed to buy room n.
+constexpr int kUnlockLevel = 1;
+
+std::int64_t Int(const json& o, const char* key, std::int64_t fallback = 0) {
+  const auto it = o.find(key);
+  return it != o.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
+}
+
+json& Rooms(Account& a) {
+  json& list = a.userData["trainingList"];
+  if (!list.is_array()) list = json::array();
+  return list;
+}
+
+void MaterialiseSeeds(Account& a, std::int64_t now) {
+  json& d = a.userData;
+  if (const auto it = d.find("trainingSeed"); it != d.end() && it->is_array()) {
+    json list = json::array();
+    for (const json& s : *it) {
+      if (!s.is_object()) continue;
+      json room = {{"ROOM_NO", Int(s, "ROOM_NO")}, {"ROOM_LV", Int(s, "ROOM_LV", 1)}, {"BOOSTER_END", 0}};
+      const std::int64_t status = Int(s, "TRAINING_STATUS");
+      room["TRAINING_STATUS"] = status;
+      if (status != 0) {
+        const std::int64_t start = now - Int(s, "STARTED_AGO");
+        room["TRAINING_STIME"] = start;
+        room["TRAINING_ETIME"] = start + Int(s, "LENGTH");
+        room["INVEN_ID"] = Int(s, "INVEN_ID");
+        room["TRAINING_TYPE"] = s.value("TRAINING_TYPE", std::string("exp_1"));
+      } else {
+        room["TRAINING_STIME"] = now;
+        room["TRAINING_ETIME"] = now;
+      }
+      list.push_back(std::move(room));
+    }
+    d["trainingList"] = std::move(list);
+    d.erase("trainingSeed");
+  }
+  if (const auto it = d.find("trainingBoosterSeed"); it != d.end() && it->is_object()) {
+    d["trainingBooster"] = {
+        {"BOOSTER_TYPE", Int(*it, "BOOSTER_TYPE", 1)}, {"STIME", now}, {"ETIME", now + Int(*it, "LEFT")}};
+    d.erase("trainingBoosterSeed");
+  }
+}
+
+json Answer(Account& a, json extra = json::object()) {
+  json user = {{"trainingList", Rooms(a)}, {"GEMS", Int(a.userData, "GEMS")}, {"COINS", Int(a.userData, "COINS")}};
+  if (const auto it = a.userData.find("trainingBooster"); it != a.userData.end()) user["trainingBooster"] = *it;
+  for (const char* key : {"invenList", "itemList"})
+    if (const auto it = a.userData.find(key); it != a.userData.end()) user[key] = *it;
+  extra["result"] = 1;
+  extra["user_data"] = std::move(user);
+  return extra;
+}
+
+json& RoomOf(CommandContext& c) {
+  const std::string& text = c.Require("room_no");
+  int id = 0;
+  try {
+    id = std::stoi(text);
+  } catch (...) {
+    throw CommandError{"SERVERERROR_PARAMS", "room_no is not a number"};
+  }
+  for (json& r : Rooms(c.account))
+    if (Int(r, "ROOM_NO") == id) return r;
+  throw CommandError{"SERVERERROR_TRAINING_ROOM", "no room " + text};
+}
+
+// Seconds left of a run on the server clock, booster credit included.
+std::int64_t SecondsLeft(const Account& a, const json& room, std::int64_t now) {
+  const std::int64_t start = Int(room, "TRAINING_STIME"), end = Int(room, "TRAINING_ETIME");
+  std::int64_t left = end - now - Int(room, "BOOSTER_END");
+  if (const auto it = a.userData.find("trainingBooster"); it != a.userData.end() && it->is_object()) {
+    const std::int64_t bs = Int(*it, "STIME"), be = Int(*it, "ETIME"), type = Int(*it, "BOOSTER_TYPE", 1);
+    if (be > start && bs < end) {
+      const std::int64_t from = std::max(start, bs), to = std::min({end, be, now});
+      if (to > from) left -= (to - from) * (type - 1);
+    }
+  }
+  return std::max<std::int64_t>(0, left);
+}
+
+void Free(json& room, std::int64_t now) {
+  room["TRAINING_STATUS"] = 0;
+  room["TRAINING_TYPE"] = "";
+  room["INVEN_ID"] = 0;
+  room["BOOSTER_END"] = 0;
+  room["TRAINING_STIME"] = now;
+  room["TRAINING_ETIME"] = now;
+  room.erase("PROMOTED");
+}
+
+void Spend(Account& a, const char* key, std::int64_t amount) {
+  const std::int64_t have = Int(a.userData, key);
+  if (have < amount) throw CommandError{std::string("SERVERERROR_NOT_ENOUGH_") + key, ""};
+  a.userData[key] = have - amount;
+}
+
+// Gems to finish a run now: the world's rule, on its own clock.
+int TimerGems(std::int64_t left, std::int64_t duration) {
+  const std::int64_t threshold = duration < 3600 ? 60 : 300;
+  if (left <= threshold) return 0;
+  float points;
+  if (left <= 3600) points = 1.0f + 0.0025423728f * static_cast<float>(left - 60);
+  else if (left <= 86400) points = 10.0f + 0.0014492754f * static_cast<float>(left - 3600);
+  else points = 130.0f + 0.00025077161f * static_cast<float>(left - 86400);
+  return static_cast<int>(std::ceil(std::nearbyint(points) * 0.5f));
+}
+int QuickItems(int gems) { return static_cast<int>(std::ceil(static_cast<float>(gems) * 0.2f)); }
+
+json& Tickets(Account& a) {
+  json& items = a.userData["itemList"];
+  if (!items.is_array()) items = json::array();
+  for (json& e : items)
+    if (e.is_object() && e.value("ITEM_ID", std::string()) == "P" + std::to_string(kTicketItem)) return e;
+  items.push_back({{"ITEM_ID", "P" + std::to_string(kTicketItem)}, {"ITEM_CNT", 0}});
+  return items.back();
+}
+
+json GetRooms(CommandContext& c) {
+  MaterialiseSeeds(c.account, c.state.clock.Now());
+  return Answer(c.account);
+}
+
+json BuyRoom(CommandContext& c) {
+  MaterialiseSeeds(c.account, c.state.clock.Now());
+  json& list = Rooms(c.account);
+  int owned = 0;
+  for (const json& r : list)
+    if (Int(r, "ROOM_NO") != kSpecialRoom) ++owned;
+  const int next = owned + 1;
+  if (next > kMaxNumberedRoom) throw CommandError{"SERVERERROR_TRAINING_ROOM_FULL", ""};
+  if (Int(c.account.userData, "LEVEL") < kUnlockLevel) throw CommandError{"ERROR_LEVEL", ""};
+  // The price is the world's own; the client's "gems=" is not read.
+  Spend(c.account, "GEMS", kUnlockGems[next]);
+  const std::int64_t now = c.state.clock.Now();
+  json room = {{"ROOM_NO", next}, {"ROOM_LV", 1}};
+  Free(room, now);
+  // The numbered rooms stay in order before the special room.
+  auto at = std::find_if(list.begin(), list.end(), [](const json& r) { return Int(r, "ROOM_NO") == kSpecialRoom; });
+  list.insert(at, std::move(room));
+  return Answer(c.account);
+}
+
+json Collect(CommandContext& c) {
+  json& room = RoomOf(c);
+  const std::int64_t now = c.state.clock.Now();
+  if (Int(room, "TRAINING_STATUS") == 0) throw CommandError{"SERVERERROR_TRAINING_IDLE", ""};
+  if (SecondsLeft(c.account, room, now) > 0) throw CommandError{"SERVERERROR_TRAINING_NOT_DONE", ""};
+  const std::string kind = room.value("TRAINING_TYPE", std::string());
+  json extra = json::object();
+  // The verdict on the run, from the run itself: the same run always gives the same bonus.
+  const std::uint64_t seed = static_cast<std::uint64_t>(c.account.memberno) * 1000003u +
+                             static_cast<std::uint64_t>(Int(room, "TRAINING_STIME")) * 7919u +
+                             static_cast<std::uint64_t>(Int(room, "ROOM_NO"));
+  extra["trainingBonus"] = static_cast<int>((seed ^ (seed >> 13)) % 3);
+  if (kind == "upgrade") room["ROOM_LV"] = Int(room, "ROOM_LV") + 1;
+  Free(room, now);
+  return Answer(c.account, std::move(extra));
+}
+
+json UpgradeRoom(CommandContext& c) {
+  json& room = RoomOf(c);
+  const std::int64_t lv = Int(room, "ROOM_LV");
+  if (Int(room, "ROOM_NO") == kSpecialRoom || lv >= kMaxUpgradeLevel)
+    throw CommandError{"TRAINING_LV_ERROR", "no upgrade above level 5"};
+  if (Int(room, "TRAINING_STATUS") != 0) throw CommandError{"SERVERERROR_TRAINING_BUSY", ""};
+  // The price is the world's own row; the client's "coins=" and "gems=" are not read.
+  const UpgradeRow& row = kUpgrade[lv + 1];
+  Spend(c.account, row.gems ? "GEMS" : "COINS", row.amount);
+  const std::int64_t now = c.state.clock.Now();
+  room["TRAINING_STATUS"] = 1;
+  room["TRAINING_TYPE"] = "upgrade";
+  room["INVEN_ID"] = 0;
+  room["BOOSTER_END"] = 0;
+  room["TRAINING_STIME"] = now;
+  room["TRAINING_ETIME"] = now + row.seconds;
+  room.erase("PROMOTED");
+  return Answer(c.account);
+}
+
+json ModifyRoom(CommandContext& c) {
+  json& room = RoomOf(c);
+  if (Int(room, "TRAINING_STATUS") == 0) throw CommandError{"SERVERERROR_TRAINING_IDLE", ""};
+  const std::int64_t now = c.state.clock.Now();
+  const std::string& type = c.Require("modify_type");
+  if (type == "cancel") {
+    Free(room, now);
+    return Answer(c.account);
+  }
+  if (type != "success") throw CommandError{"SERVERERROR_PARAMS", "modify_type is neither success nor cancel"};
+  const std::int64_t left = SecondsLeft(c.account, room, now);
+  const std::int64_t length = Int(room, "TRAINING_ETIME") - Int(room, "TRAINING_STIME");
+  const std::string* promotion = c.query.Find("is_promotion");
+  const std::string* ticket = c.query.Find("ticket");
+  // What the finish costs is the world's price at its own now; the client's numbers only say
+  // which way the player pays.
+  if (promotion && *promotion == "1") {
+    if (left > kPromotionSeconds) throw CommandError{"SERVERERROR_TRAINING_PROMOTION", "more than an hour left"};
+    if (room.value("PROMOTED", false)) throw CommandError{"SERVERERROR_TRAINING_PROMOTION", "already used"};
+    room["PROMOTED"] = true;
+  } else if (ticket && *ticket != "0") {
+    json& t = Tickets(c.account);
+    const std::int64_t need = QuickItems(TimerGems(left, length)), have = Int(t, "ITEM_CNT");
+    if (have < need) throw CommandError{"SERVERERROR_NOT_ENOUGH_ITEM", ""};
+    t["ITEM_CNT"] = have - need;
+  } else {
+    Spend(c.account, "GEMS", TimerGems(left, length));
+  }
+  // The run is finished now: it ends at this moment and is collected next.
+  room["TRAINING_ETIME"] = now;
+  room["BOOSTER_END"] = 0;
+  room["TRAINING_STIME"] = std::min<std::int64_t>(Int(room, "TRAINING_STIME"), now);
+  return Answer(c.account);
+}
+
+}  // namespace
+
+void AddTrainingCommands(CommandTable& table) {
+  table["training.get.rooms.php"] = GetRooms;
+  table["training.buy.room.php"] = BuyRoom;
+  table["training.upgrade.room.php"] = UpgradeRoom;
+  table["training.modify.room.php"] = ModifyRoom;
+  for (const char* kind :
+       {"exp", "fusion", "evolution", "upgrade", "skill", "limit.break", "prism", "max.level", "max.enchant"})
+    table[std::string("training.success.") + kind + ".php"] = Collect;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,460 @@
+#include "teams/training/TrainingPanel.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/assets/CSoundManager.h"
+#include "core/ui/LayerWidgets.h"
+#include "core/ui/PopupUI.h"
+#include "core/ui/ToastUI.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CTimerManager.h"
+#include "data/rules/CUtils.h"
+#include "data/tables/QuestType.h"
+#include "engine/application/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/UITween.h"
+#include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyMenuNames.h"
+#include "net/CMessageManager.h"
+#include "net/CWWWConnect.h"
+#include "net/services/CSDKManager.h"
+#include "teams/training/TrainingRoomButton.h"
+#include "teams/training/TrainingRoomInfo.h"
+
+using namespace engine;
+using namespace engine::ui;
+using training::kSlotCount;
+using training::kSpecialRoomId;
+using training::kSpecialSlot;
+
+namespace {
+constexpr const char* kArea = "training";
+
+// The collect command of a finished run and the kind the result popup shows; nullptr for a
+// kind that has none (EXP as a group, NONE).
+struct CollectRow {
+  TrainingType kind;
+  const char* command;
+  TrainingType shown;
+  bool keepsHero;  // the hero as it was is taken before the command
+};
+constexpr CollectRow kCollect[] = {
+    {TrainingType::EXP_1, "training.success.exp.php?", TrainingType::EXP, true},
+    {TrainingType::EXP_2, "training.success.exp.php?", TrainingType::EXP, true},
+    {TrainingType::EXP_3, "training.success.exp.php?", TrainingType::EXP, true},
+    {TrainingType::FUSION, "training.success.fusion.php?", TrainingType::FUSION, true},
+    {TrainingType::EVOLUTION, "training.success.evolution.php?", TrainingType::EVOLUTION, false},
+    {TrainingType::UPGRADE, "training.success.upgrade.php?", TrainingType::UPGRADE, false},
+    {TrainingType::SKILL, "training.success.skill.php?", TrainingType::SKILL, true},
+    {TrainingType::LEADER, "training.success.skill.php?", TrainingType::LEADER, true},
+    {TrainingType::LIMIT_BREAK, "training.success.limit.break.php?", TrainingType::LIMIT_BREAK, true},
+    {TrainingType::PRISM, "training.success.prism.php?", TrainingType::PRISM, true},
+    {TrainingType::MAX_EXP, "training.success.max.level.php?", TrainingType::MAX_EXP, true},
+    {TrainingType::MAX_FUSION, "training.success.max.enchant.php?", TrainingType::MAX_FUSION, true},
+};
+const CollectRow* CollectOf(TrainingType kind) {
+  for (const CollectRow& row : kCollect)
+    if (row.kind == kind) return &row;
+  return nullptr;
+}
+
+void ClearTraining(int inventoryId) {
+  if (MyHeroInfo* h = CUserData::Instance().userInfoData.heroList.Find(inventoryId)) h->isTraining = false;
+}
+}  // namespace
+
+void TrainingPanel::Bind(ClassBinder<TrainingPanel>& b) {
+  b.Method("ShowTrainingHero", &TrainingPanel::ShowTrainingHero);
+  b.Method("ShowTrainingRoomOfState", &TrainingPanel::ShowTrainingRoomOfState);
+  b.Method("SetTrainingRoom", &TrainingPanel::SetTrainingRoom);
+  b.Method("SetTitle", &TrainingPanel::SetTitle);
+  b.Method("OnClickTrainingRoom", &TrainingPanel::OnClickTrainingRoom);
+  b.Method("OnClickTrainingResult", &TrainingPanel::OnClickTrainingResult);
+  b.Method("BuyTrainingRoom", &TrainingPanel::BuyTrainingRoom);
+  b.Method("SuccessBuyTrainingRoom", &TrainingPanel::SuccessBuyTrainingRoom);
+  b.Method("ShowTrainingResult", &TrainingPanel::ShowTrainingResult);
+  b.Method("ErrorTrainingRoom", &TrainingPanel::ErrorTrainingRoom);
+  b.Method("OnClickBoosterShop", &TrainingPanel::OnClickBoosterShop);
+  b.Routine("UpdateTime", &TrainingPanel::UpdateTime);
+}
+
+GameObject* TrainingPanel::Make(GameObject& parent) {
+  GameObject* panel = GameObject::Create(lobby::PanelPath(LobbyMenu::TRAINING), &parent);
+  auto* enter = panel->AddComponent<TweenPosition>();
+  enter->from = Vec3{CLobbyUIManager::kSlideDistance, 0, 0};
+  enter->to = Vec3{0, 0, 0};
+  enter->duration = kSlideSeconds;
+  enter->ease = tween::Ease::EaseOutCubic;
+  enter->tweenGroup = kEntranceGroup;
+  enter->SetEnabled(false);
+  auto* leave = panel->AddComponent<TweenPosition>();
+  leave->from = Vec3{0, 0, 0};
+  leave->to = Vec3{-CLobbyUIManager::kSlideDistance, 0, 0};
+  leave->duration = kSlideSeconds;
+  leave->ease = tween::Ease::EaseInCubic;
+  leave->tweenGroup = kExitGroup;
+  leave->SetEnabled(false);
+
+  auto* p = panel->AddComponent<TrainingPanel>();
+  Ref<TrainingPanel> self(p);
+  // Below the header (the top 200 units) and above the bottom menu row.
+  p->i_spriteBG = layerui::MakeSprite("BG", panel, {0, -40, 0}, 700, 940, "training_bg",
+                                      Color::FromBytes(0x2a, 0x24, 0x30), 10);
+  p->i_labelTitle = layerui::MakeLabel("Title", panel, {0, 390, 0}, 500, 50, 34, 12);
+  p->i_objHelpButton = &layerui::MakeButton(
+                            "Help", panel, {300, 390, 0}, 60, 50, "?", [] {}, nullptr, 14)
+                            ->gameObject();
+  layerui::MakeButton(
+      "Back", panel, {-290, 390, 0}, 100, 50, "<",
+      [self] {
+        if (TrainingPanel* t = self.Get()) {
+          CSoundManager::Instance().PlayUISound(UISound::CLOSE);
+          if (CLobbyUIManager* m = t->uiManager()) m->ClosePanel();
+        }
+      },
+      nullptr, 14);
+
+  // The booster strip: the button face, the plus mark, the multiplier and the time left.
+  Button* booster = layerui::MakeButton(
+      "Booster", panel, {0, 320, 0}, 460, 64, "",
+      [self] {
+        if (TrainingPanel* t = self.Get()) t->OnClickBoosterShop();
+      },
+      nullptr, 13);
+  p->i_spriteBoosterBG = booster->gameObject().GetComponent<Sprite>();
+  if (p->i_spriteBoosterBG) p->i_spriteBoosterBG->SetSpriteName("00_button_gold_brown_s");
+  p->i_spriteBoosterPlus = layerui::MakeSprite("Plus", &booster->gameObject(), {-190, 0, 0}, 40, 40, "icon_plus",
+                                               Color::FromBytes(0x80, 0xff, 0x80), 16);
+  p->i_labelNoBooster = layerui::MakeLabel("NoBooster", &booster->gameObject(), {20, 0, 0}, 360, 40, 24, 16);
+  p->i_labelNoBooster->SetText(Localization::Get("TRAINING_NO_BOOSTER"));
+  p->i_labelBoosterMultiply = layerui::MakeLabel("Multiply", &booster->gameObject(), {-150, 0, 0}, 100, 40, 28, 16,
+                                                 Color::FromBytes(0xff, 0xe0, 0x40));
+  p->i_labelBoosterStatus = layerui::MakeLabel("Status", &booster->gameObject(), {60, 0, 0}, 260, 40, 24, 16);
+
+  // Nine tiles: the eight numbered rooms in rows of three, the special room last.
+  for (int i = 0; i < kSlotCount; ++i) {
+    const float x = -230.0f + 230.0f * static_cast<float>(i % 3);
+    const float y = 150.0f - 265.0f * static_cast<float>(i / 3);
+    p->i_trainingRooms[i] = TrainingRoomButton::Make(*panel, i, {x, y, 0});
+  }
+  p->i_roomInfo = TrainingRoomInfo::Make(*panel);
+  p->i_objTrainingRoom = &p->i_roomInfo->gameObject();
+  p->i_objTrainingSetPanel = GameObject::Create("TrainingRoomSetPanel", panel);
+  p->i_objTrainingSetPanel->SetActive(false);
+  for (int i = 0; i < kSlotCount; ++i) p->m_trainingRooms[i] = &p->m_placeholders[i];
+  panel->SetActive(false);
+  return panel;
+}
+
+void TrainingPanel::OnActive() {
+  SetTitle(Localization::Get("TRAINING_TITLE"));
+  m_openPending = true;
+  BeginEntrance();
+  GetTrainingRoomList(true);
+}
+
+void TrainingPanel::OnRefresh() {}
+
+void TrainingPanel::ShowTrainingHero(int nRoomId) {
+  m_nShowRoomId = nRoomId;
+  OnActive();
+}
+
+void TrainingPanel::ShowTrainingRoomOfState(int busy) {
+  m_showRoomState = busy != 0 ? 1 : 0;
+  OnActive();
+}
+
+void TrainingPanel::GetTrainingRoomList(bool isInit) {
+  if (isInit) {
+    i_objTrainingRoom->SetActive(false);
+    i_objTrainingSetPanel->SetActive(false);
+  }
+  CWWWConnect::Instance().Connect("training.get.rooms.php?", &gameObject(), "SetTrainingRoom", "");
+}
+
+void TrainingPanel::SetTitle(const std::string& title) {
+  i_labelTitle->SetText(title);
+  i_objHelpButton->SetActive(title == Localization::Get("TRAINING_TITLE"));
+}
+
+void TrainingPanel::SetTrainingRoom(const std::string&) {
+  ShowBoosterStatus();
+  auto& list = CUserData::Instance().userInfoData.trainingList;
+  const int count = static_cast<int>(list.size());
+  // The list holds the owned numbered rooms in order and ends with the special room; a list
+  // of fewer than two rooms cannot say which is which, so the slots it cannot fill stay
+  // placeholders.
+  if (count < 2) engine::log::Warning(kArea, Format("room list of {0} rooms; placeholders drawn", count));
+  for (int i = 0; i < kSlotCount; ++i) {
+    TrainingRoom* slot = nullptr;
+    if (i < kSpecialSlot && i < count - 1) slot = &list[i];
+    if (i == kSpecialSlot && count >= 2) slot = &list[count - 1];
+    if (!slot) {
+      m_placeholders[i] = TrainingRoom{};
+      m_placeholders[i].nRoomId = i == kSpecialSlot ? kSpecialRoomId : i + 1;
+      slot = &m_placeholders[i];
+    }
+    slot->nIndex = i;
+    m_trainingRooms[i] = slot;
+  }
+  CheckRoomQuests();
+  if (CLobbyUIManager* m = uiManager()) m->RefreshPlayerStatPanel();
+  ShowTrainingRoom();
+}
+
+void TrainingPanel::CheckRoomQuests() {
+  int owned = 0, lv[6] = {};
+  for (TrainingRoom* r : m_trainingRooms) {
+    if (r->nRoomId == kSpecialRoomId || r->nRoomLv == 0) continue;
+    ++owned;
+    if (r->nRoomLv >= 2 && r->nRoomLv <= 5) ++lv[r->nRoomLv];
+  }
+  bool changed = false;
+  changed |= CUtils::CheckQuest(static_cast<int>(QuestType::GET_TRAINING_ROOM), owned, 0, 0);
+  changed |= CUtils::CheckQuest(static_cast<int>(QuestType::TRAINING_ROOM_LV2), lv[2] + lv[3] + lv[4] + lv[5], 0, 0);
+  changed |= CUtils::CheckQuest(static_cast<int>(QuestType::TRAINING_ROOM_LV3), lv[3] + lv[4] + lv[5], 0, 0);
+  changed |= CUtils::CheckQuest(static_cast<int>(QuestType::TRAINING_ROOM_LV4), lv[4] + lv[5], 0, 0);
+  changed |= CUtils::CheckQuest(static_cast<int>(QuestType::TRAINING_ROOM_LV5), lv[5], 0, 0);
+  if (changed) engine::log::Trace(kArea, "room quest progress changed");
+}
+
+void TrainingPanel::ShowTrainingRoom() {
+  for (int i = 0; i < kSlotCount; ++i) {
+    TrainingRoom* r = m_trainingRooms[i];
+    i_trainingRooms[i]->gameObject().SetActive(true);
+    if (r->nRoomLv != 0) {
+      const bool effect = m_prevTrainingType == TrainingType::UPGRADE && m_nPrevRoomIndex == r->nIndex;
+      i_trainingRooms[i]->SetTrainingRoomInfo(r, this, effect, 0, 0);
+    } else {
+      const int gems = CUtils::GetPriceBuyCode(training::UnlockPriceId(i + 1));
+      i_trainingRooms[i]->SetTrainingRoomInfo(r, this, false, gems, training::RoomUnlockLevel(r->nRoomId));
+    }
+  }
+  m_nPrevRoomIndex = -1;
+  m_prevTrainingType = TrainingType::NONE;
+  if (!m_openPending) return;
+  m_openPending = false;
+  if (m_showRoomState != -1) {
+    const bool busy = m_showRoomState == 1;
+    m_showRoomState = -1;
+    for (int i = 0; i < kSpecialSlot; ++i) {
+      const TrainingRoom* r = m_trainingRooms[i];
+      if (r->nRoomLv == 0) continue;
+      if (busy ? (r->nRoomStatus != 0 && r->fRemindTime > 0.0f) : r->nRoomStatus == 0) {
+        OpenRoomInfo(i, false);
+        break;
+      }
+    }
+    return;
+  }
+  if (m_nShowRoomId != -1) {
+    int found = -1;
+    for (int i = 0; i < kSlotCount; ++i)
+      if (m_trainingRooms[i]->nRoomId == m_nShowRoomId) found = i;
+    m_nShowRoomId = -1;
+    if (found >= 0) OnClickTrainingRoom(found);
+  }
+}
+
+bool TrainingPanel::CheckMaxLevelRoom(int nMaxLevel) const {
+  for (const TrainingRoom* r : m_trainingRooms)
+    if (r->nRoomLv >= nMaxLevel) return true;
+  return false;
+}
+
+void TrainingPanel::OnClickTrainingRoom(int nIndex) {
+  TrainingRoom* r = Slot(nIndex);
+  if (!r) {
+    engine::log::Warning(kArea, Format("no room slot {0}", nIndex));
+    return;
+  }
+  if (r->nRoomLv != 0) {
+    if (r->nRoomId == kSpecialRoomId && r->nRoomStatus == 0) {
+      OpenRoomInfo(nIndex, true);
+    } else if (r->nRoomStatus != 0 && r->fRemindTime <= 0.0f) {
+      OnClickTrainingResult(nIndex);
+    } else {
+      OpenRoomInfo(nIndex, false);
+    }
+    return;
+  }
+  if (!CUtils::CheckUserLevel(training::RoomUnlockLevel(r->nRoomId), true)) return;
+  const std::string price = training::UnlockPriceId(r->nRoomId);
+  if (!CUtils::CheckBeforeBuyCode(price)) return;
+  PopupUI::Instance().Show("", Format(Localization::Get("CONFIRM_BUY_TRAINING_ROOM"), CUtils::GetPriceBuyCode(price)),
+                           2, &gameObject(), "BuyTrainingRoom", "", Value(price));
+}
+
+void TrainingPanel::OpenRoomInfo(int nIndex, bool isSpecial) {
+  m_infoSlot = nIndex;
+  m_infoSpecial = isSpecial;
+  i_objTrainingRoom->SetActive(true);
+  i_roomInfo->SetTrainingRoom(Slot(nIndex), this, isSpecial);
+}
+
+void TrainingPanel::ShowTrainingSetPanel(int nIndex, TrainingType type) {
+  if (!Slot(nIndex)) return;
+  i_objTrainingSetPanel->SetActive(true);
+  m_setPanelCalls.push_back(Format("{0} {1}", nIndex, static_cast<int>(type)));
+  const char* title = nullptr;
+  switch (type) {
+    case TrainingType::EXP:
+    case TrainingType::EXP_1:
+    case TrainingType::EXP_2:
+    case TrainingType::EXP_3: title = "TRAINING_EXP"; break;
+    case TrainingType::FUSION: title = "TRAINING_FUSION"; break;
+    case TrainingType::EVOLUTION: title = "TRAINING_EVOLUTION"; break;
+    case TrainingType::SKILL: title = "TRAINING_SKILL"; break;
+    case TrainingType::LIMIT_BREAK: title = "TRAINING_LIMITBREAK"; break;
+    case TrainingType::MAX_EXP: title = "TRAINING_MAX_EXP"; break;
+    case TrainingType::MAX_FUSION: title = "TRAINING_MAX_FUSION"; break;
+    default: break;  // the other kinds keep the title shown
+  }
+  if (title) SetTitle(Localization::Get(title));
+}
+
+bool TrainingPanel::CloseInnerPopup() {
+  if (i_objTrainingSetPanel->activeSelf()) {
+    CSoundManager::Instance().PlayUISound(UISound::CLOSE);
+    i_objTrainingSetPanel->SetActive(false);
+    SetTitle(Localization::Get("TRAINING_TITLE"));
+    return true;
+  }
+  if (i_objTrainingRoom->activeSelf()) {
+    CSoundManager::Instance().PlayUISound(UISound::CLOSE);
+    i_roomInfo->OnClickClose();
+    return true;
+  }
+  return false;
+}
+
+void TrainingPanel::BuyTrainingRoom(const std::string& strCode) {
+  m_strBuyCode = strCode;
+  CWWWConnect::Instance().Connect(Format("training.buy.room.php?gems={0}", CUtils::GetPriceBuyCode(strCode)),
+                                  &gameObject(), "SuccessBuyTrainingRoom", "");
+}
+
+void TrainingPanel::SuccessBuyTrainingRoom(const std::string& answer) {
+  CSDKManager::Instance().SetTJCurrencyEvent(TJCurrencyEvent::USE_GEM, m_strBuyCode);
+  SetTrainingRoom(answer);
+}
+
+void TrainingPanel::OnClickTrainingResult(int nIndex) {
+  TrainingRoom* r = Slot(nIndex);
+  if (!r) return;
+  const CollectRow* row = CollectOf(r->nTrainingType);
+  if (!row) {
+    // Exp runs are started by tier, so a finished room of the group kind or of no kind has no
+    // command to collect it with.
+    engine::log::Warning(kArea, Format("room {0} of kind {1} has no collect command", r->nRoomId,
+                                       static_cast<int>(r->nTrainingType)));
+    return;
+  }
+  if (row->keepsHero) {
+    if (const MyHeroInfo* h = CUserData::Instance().userInfoData.heroList.Find(r->nHeroId)) {
+      m_prevHeroInfo = CGameManager::Instance().GenerateHeroInfoData(*h);
+      m_hasPrevHero = true;
+    }
+  }
+  m_prevTrainingType = row->shown;
+  m_nPrevRoomIndex = nIndex;
+  CWWWConnect::Instance().Connect(Format("{0}room_no={1}", row->command, r->nRoomId), &gameObject(),
+                                  "ShowTrainingResult", "ErrorTrainingRoom");
+}
+
+void TrainingPanel::ShowTrainingResult(const std::string& answer) {
+  SetTitle(Localization::Get("TRAINING_TITLE"));
+  const nlohmann::json j = nlohmann::json::parse(answer, nullptr, false);
+  auto intOf = [&j](const char* key) {
+    if (!j.is_object()) return 0;
+    const auto it = j.find(key);
+    return it != j.end() && it->is_number_integer() ? it->get<int>() : 0;
+  };
+  const TrainingType kind = m_prevTrainingType;
+  auto& heroes = CUserData::Instance().userInfoData.heroList;
+  m_lastBonus = 0;
+  switch (kind) {
+    case TrainingType::EXP:
+    case TrainingType::SKILL:
+    case TrainingType::LEADER: m_lastBonus = intOf("trainingBonus"); break;
+    default: break;
+  }
+  if (kind != TrainingType::UPGRADE && kind != TrainingType::EVOLUTION && kind != TrainingType::NONE && m_hasPrevHero) {
+    ClearTraining(m_prevHeroInfo.nId);
+    if (kind == TrainingType::LIMIT_BREAK)
+      if (const MyHeroInfo* h = heroes.Find(m_prevHeroInfo.nId))
+        SendAllMessage(CGameManager::Instance().GenerateHeroInfoData(*h), kind);
+  }
+  if (kind == TrainingType::EVOLUTION) {
+    if (const MyHeroInfo* h = heroes.Find(intOf("evolution_invenid")))
+      SendAllMessage(CGameManager::Instance().GenerateHeroInfoData(*h), kind);
+    else engine::log::Warning(kArea, "an evolution answer names no owned hero");
+  }
+  SetTrainingRoom(answer);
+}
+
+void TrainingPanel::SendAllMessage(const HeroInfo& hero, TrainingType kind) {
+  const std::string& name = CUserData::Instance().userInfoData.strName;
+  // The notice's fields are joined by "@@": a name holding it would shift them, so none is sent.
+  if (name.find("@@") != std::string::npos) {
+    engine::log::Warning(kArea, "no world notice for a name holding the field separator");
+    return;
+  }
+  if (kind == TrainingType::EVOLUTION && hero.nRarity == hero.nMaxEvolutionRarirty) {
+    CMessageManager::SendMessageToServer(Format("{0}@@{1}@@{2}", name, hero.nHeroId, hero.nRarity),
+                                         ALARM_MESSAGE_TYPE::EVOLUTION);
+  } else if (kind == TrainingType::LIMIT_BREAK && hero.nSkinCount >= 1) {
+    CMessageManager::SendMessageToServer(Format("{0}@@{1}@@{2}@@{3}", name, hero.nHeroId, hero.nRarity,
+                                                hero.nSkinCount),
+                                         ALARM_MESSAGE_TYPE::LIMIT_BREAK);
+  }
+}
+
+void TrainingPanel::ErrorTrainingRoom(const std::string& answer) {
+  const nlohmann::json j = nlohmann::json::parse(answer, nullptr, false);
+  std::string reason = "SERVERERROR_UNKNOWN";
+  if (j.is_object()) {
+    if (const auto it = j.find("reason"); it != j.end() && it->is_string() && !it->get<std::string>().empty())
+      reason = it->get<std::string>();
+  }
+  ToastUI::Instance().Show(Localization::Get(reason), 3.0f, 30, TextAlign::Center, -100, 100, -50, 50);
+  if (CLobbyUIManager* m = uiManager()) m->RefreshPlayerStatPanel();
+}
+
+void TrainingPanel::OnClickBoosterShop() {
+  if (CUserData::Instance().CheckGroup(2)) return;
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  engine::log::Trace(kArea, "booster shop asked for");
+}
+
+void TrainingPanel::ShowBoosterStatus() {
+  StopRoutine("UpdateTime");
+  const int left = CUtils::GetTrainingBoosterLeftTime();
+  const bool on = left > 0;
+  i_spriteBG->SetSpriteName(on ? "training_bg02" : "training_bg");
+  if (i_spriteBoosterBG) i_spriteBoosterBG->SetSpriteName(on ? "00_button_silver_gray_s" : "00_button_gold_brown_s");
+  i_labelBoosterMultiply->gameObject().SetActive(on);
+  i_labelBoosterStatus->gameObject().SetActive(on);
+  i_spriteBoosterPlus->gameObject().SetActive(!on);
+  i_labelNoBooster->gameObject().SetActive(!on);
+  if (!on) return;
+  i_labelBoosterMultiply->SetText(Format("x{0}", CUtils::GetTrainingBoosterMultiply()));
+  i_labelBoosterStatus->SetText(CTimerManager::GetShortTimeString(left));
+  StartRoutine("UpdateTime");
+}
+
+Routine TrainingPanel::UpdateTime() {
+  while (true) {
+    const int left = CUtils::GetTrainingBoosterLeftTime();
+    if (left <= 0) {
+      ShowBoosterStatus();
+      co_return;
+    }
+    i_labelBoosterStatus->SetText(CTimerManager::GetShortTimeString(left));
+    co_await WaitRealSeconds(1.0f);
+  }
+}

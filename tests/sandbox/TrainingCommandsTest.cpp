@@ -1,0 +1,125 @@
+// The training commands on the sandbox clock: the sample rooms are laid on the clock at the
+// first look, a room is bought at the sandbox's own price whatever the client says, and only
+// a finished run can be collected, once.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "Server.h"
+#include "sandbox/LoopbackClient.h"
+
+using nlohmann::json;
+using sandbox_test::LoopbackClient;
+
+namespace {
+
+class TrainingCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{});
+    ASSERT_GT(server_->Start(0), 0) << server_->error();
+    client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
+  }
+  json Run(const std::string& command, const std::string& query = "") {
+    return client_->World(command, query + LoopbackClient::Account(1101, "sandbox-token-1101"));
+  }
+  static const json* RoomOf(const json& answer, int id) {
+    for (const json& r : answer["user_data"]["trainingList"])
+      if (r["ROOM_NO"] == id) return &r;
+    return nullptr;
+  }
+
+  std::unique_ptr<sandbox::Server> server_;
+  std::unique_ptr<LoopbackClient> client_;
+};
+
+TEST_F(TrainingCommands, TheSampleRoomsAreLaidOnTheClockOnce) {
+  const std::int64_t now = server_->Now();
+  const json a = Run("training.get.rooms.php");
+  ASSERT_EQ(a["result"], 1) << a.dump();
+  ASSERT_EQ(a["user_data"]["trainingList"].size(), 4u);
+  EXPECT_EQ(a["user_data"]["trainingList"].back()["ROOM_NO"], 100);
+  const json& room1 = *RoomOf(a, 1);
+  EXPECT_EQ(room1["TRAINING_ETIME"].get<std::int64_t>() - room1["TRAINING_STIME"].get<std::int64_t>(), 3600);
+  EXPECT_NEAR(static_cast<double>(room1["TRAINING_STIME"].get<std::int64_t>()), static_cast<double>(now - 1800), 2.0);
+  EXPECT_EQ(a["user_data"]["trainingBooster"]["BOOSTER_TYPE"], 3);
+  server_->AdvanceClock(100);
+  const json b = Run("training.get.rooms.php");
+  EXPECT_EQ((*RoomOf(b, 1))["TRAINING_STIME"], room1["TRAINING_STIME"]);
+}
+
+TEST_F(TrainingCommands, ARoomIsBoughtAtTheSandboxsPriceWhateverTheClientSends) {
+  const std::int64_t gems = Run("training.get.rooms.php")["user_data"]["GEMS"].get<std::int64_t>();
+  const json a = Run("training.buy.room.php", "gems=0");
+  ASSERT_EQ(a["result"], 1) << a.dump();
+  EXPECT_EQ(a["user_data"]["GEMS"], gems - 300);  // room 4
+  const json& list = a["user_data"]["trainingList"];
+  ASSERT_EQ(list.size(), 5u);
+  EXPECT_EQ(list[3]["ROOM_NO"], 4);
+  EXPECT_EQ(list[3]["ROOM_LV"], 1);
+  EXPECT_EQ(list[4]["ROOM_NO"], 100);
+  // 500 gems left: room 5 (400) can be bought, room 6 (500) then cannot.
+  EXPECT_EQ(Run("training.buy.room.php", "gems=0")["result"], 1);
+  const json c = Run("training.buy.room.php", "gems=99999");
+  EXPECT_EQ(c["result"], 0);
+  EXPECT_EQ(Run("training.get.rooms.php")["user_data"]["trainingList"].size(), 6u);
+}
+
+TEST_F(TrainingCommands, OnlyAFinishedRunIsCollectedAndOnlyOnce) {
+  Run("training.get.rooms.php");
+  // Room 1 has 1,800 s left; room 3 finished before the first look.
+  EXPECT_EQ(Run("training.success.exp.php", "room_no=1")["result"], 0);
+  const json a = Run("training.success.skill.php", "room_no=3");
+  ASSERT_EQ(a["result"], 1) << a.dump();
+  EXPECT_GE(a["trainingBonus"].get<int>(), 0);
+  EXPECT_LE(a["trainingBonus"].get<int>(), 2);
+  EXPECT_EQ((*RoomOf(a, 3))["TRAINING_STATUS"], 0);
+  EXPECT_EQ(Run("training.success.skill.php", "room_no=3")["result"], 0);
+  EXPECT_EQ(Run("training.success.exp.php", "room_no=77")["result"], 0);
+  EXPECT_EQ(Run("training.success.exp.php", "room_no=x")["result"], 0);
+  // The x3 booster takes 1,800 s of the run in 600 s.
+  server_->AdvanceClock(601);
+  EXPECT_EQ(Run("training.success.exp.php", "room_no=1")["result"], 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrainingCommands, UpgradesAreChargedByTheSandboxsRowAndStopAtLevelFive) {
+  const std::int64_t coins = Run("training.get.rooms.php")["user_data"]["COINS"].get<std::int64_t>();
+  const json a = Run("training.upgrade.room.php", "room_no=2&coins=0&gems=0");
+  ASSERT_EQ(a["result"], 1) << a.dump();
+  EXPECT_EQ(a["user_data"]["COINS"], coins - 10000);
+  const json& room = *RoomOf(a, 2);
+  EXPECT_EQ(room["TRAINING_STATUS"], 1);
+  EXPECT_EQ(room["TRAINING_TYPE"], "upgrade");
+  // Room 3 is at level 6: no upgrade above level 5; the busy room 1 cannot be upgraded.
+  EXPECT_EQ(Run("training.upgrade.room.php", "room_no=3&coins=1&gems=0")["reason"], "TRAINING_LV_ERROR");
+  EXPECT_EQ(Run("training.upgrade.room.php", "room_no=1&coins=1&gems=0")["result"], 0);
+}
+
+TEST_F(TrainingCommands, AFinishIsPricedOnTheSandboxsClockAndAPromotionOnlyInTheLastHourOnce) {
+  Run("training.get.rooms.php");
+  // Room 1 with tickets at 1,800 s left of 3,600: 3 gems, one ticket; the client's "ticket="
+  // only chooses the way to pay.
+  const json t = Run("training.modify.room.php", "room_no=1&modify_type=success&gems=0&ticket=99&is_promotion=0");
+  ASSERT_EQ(t["result"], 1) << t.dump();
+  EXPECT_EQ(t["user_data"]["itemList"][0]["ITEM_CNT"], 4);
+  EXPECT_EQ(Run("training.success.exp.php", "room_no=1")["result"], 1);
+  // Room 100: 6,600 s left at the first look, the x3 booster running.
+  const char* promo = "room_no=100&modify_type=success&gems=0&ticket=0&is_promotion=1";
+  EXPECT_EQ(Run("training.modify.room.php", promo)["result"], 0);
+  server_->AdvanceClock(999);  // 6,600 - 3 x 999 = 3,603 left
+  EXPECT_EQ(Run("training.modify.room.php", promo)["result"], 0);
+  server_->AdvanceClock(1);  // 3,600 left
+  ASSERT_EQ(Run("training.modify.room.php", promo)["result"], 1);
+  EXPECT_EQ(Run("training.success.fusion.php", "room_no=100")["result"], 1);
+  // A cancel frees the room.
+  Run("training.upgrade.room.php", "room_no=2&coins=0&gems=0");
+  const json c = Run("training.modify.room.php", "room_no=2&modify_type=cancel&gems=0&ticket=0&is_promotion=0");
+  EXPECT_EQ((*RoomOf(c, 2))["TRAINING_STATUS"], 0);
+}
+
+}  // namespace
