@@ -84,6 +84,18 @@ json ServerTime(CommandContext& c) {
   return {{"result", 1}, {"now", now}, {"user_data", ChargeStamina(c.account, now)}};
 }
 
+// The main-info answer of the main screen: the mode counts, their charge moments and the
+// server clock, from the account's "MAIN_INFO" object (absent keys are left out).
+json MainInfo(CommandContext& c) {
+  const std::int64_t now = c.state.clock.Now();
+  json answer = {{"result", 1}, {"now", now}};
+  const auto it = c.account.userData.find("MAIN_INFO");
+  if (it != c.account.userData.end() && it->is_object())
+    for (const auto& [key, value] : it->items())
+      if (key != "result" && key != "now") answer[key] = value;
+  return answer;
+}
+
 }  // namespace
 
 void AddLobbyCommands(CommandTable& table) {
@@ -91,6 +103,7 @@ void AddLobbyCommands(CommandTable& table) {
   table["profile.check.alarm.php"] = Alarms;
   table["profile.set.push.php"] = SetPush;
   table["profile.get.time.php"] = ServerTime;
+  table["profile.main.php"] = MainInfo;
 }
 
 }  // namespace sandbox

@@ -28,6 +28,7 @@
 #include "net/services/HapticHandler.h"
 #include "net/services/ServiceHooks.h"
 #include "net/services/SystemOpener.h"
+#include "stage/doors/MainMenuDoors.h"
 #include "startup/CInitManager.h"
 #include "startup/CIntroManager.h"
 #include "startup/CLoadingManager.h"
@@ -96,6 +97,8 @@ void InstallClient() {
   // Local reminders follow the application's focus (pause, quit, resume).
   DataHooks::Current().focusListener = [](bool hasFocus) { CNotification::Instance().OnFocus(hasFocus); };
   InstallLogOutSteps(NetHooks::Current().logOut);
+  // The main screen with its mode doors.
+  stage::InstallMainScreen();
 }
 
 }  // namespace app

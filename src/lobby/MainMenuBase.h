@@ -1,0 +1,80 @@
+// The base of the mode doors of the main screen's strip: four looks (locked, unlocked, idle,
+// ready), decoration effects, the six door operations the main screen calls, and the shared
+// mechanisms the doors are built from: the level and active-event tests, the "[m:ss]" time text,
+// the time gauge and the charge timer of the count-and-cool-time doors.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/player/GameEventType.h"
+#include "data/tables/TableEnums.h"
+#include "engine/objects/Component.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class Sprite;
+}
+class MainPanel;
+
+namespace maindoor {
+
+// "[{0}]" with the time string of t (m:ss under an hour, else h:mm:ss), spaces trimmed.
+std::string TimeText(int seconds);
+// The gauge width of a wait of t seconds on a full scale of F seconds and width W: truncated,
+// and never below 10.
+int GaugeWidth(int fullSeconds, int fullWidth, int seconds);
+bool LevelAtLeast(int level);
+// One entry of the player's event list of this kind is active.
+bool EventActive(GameEventType kind);
+
+// The count-and-cool-time timer of the PvP, defence-war and status doors. A cool time of 0 or
+// less never starts a timer.
+struct ChargeTimer {
+  int maxCount = 0;
+  int count = 0;
+  int coolTime = 0;
+  float remainTime = 0;  // seconds to the next charge; 0 = no timer
+  float timeStamp = 0;   // real time when remainTime was last brought up to date
+
+  // From the server's now and the next charge moment dest (whole server seconds).
+  void Setup(std::int64_t now, std::int64_t dest, float realNow);
+  // Brings the timer up to realNow and returns the whole seconds to the next charge (0: none).
+  int Step(float realNow);
+};
+
+}  // namespace maindoor
+
+class MainMenuBase : public engine::Component {
+  ENGINE_COMPONENT(MainMenuBase, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<MainMenuBase>& b) { b.Method("OnClick", &MainMenuBase::OnClick); }
+
+  // In slot order.
+  virtual bool IsAvailable() { return false; }
+  virtual int GetRemindTime() { return 0; }
+  virtual void SetData(const std::string& strData, MainPanel* mainPanel);
+  virtual void SetClose() {}
+  virtual void HideEffect();
+  virtual void ShowEffect();
+
+  StageType GetStageType() const { return m_stageType; }
+  // The door's tap: hands the stage type to the main screen.
+  void OnClick();
+
+  // The looks and effects, made by the door's builder.
+  engine::GameObject* i_objOff = nullptr;
+  engine::GameObject* i_objOn = nullptr;
+  engine::GameObject* i_objNormal = nullptr;
+  engine::GameObject* i_objActive = nullptr;
+  std::vector<engine::GameObject*> i_objEffect;
+
+ protected:
+  static void Show(engine::GameObject* o, bool on);
+  static bool Shown(const engine::GameObject* o);
+
+  StageType m_stageType = StageType::NORMAL;
+  MainPanel* m_mainPanel = nullptr;
+};

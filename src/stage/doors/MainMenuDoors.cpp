@@ -1,0 +1,276 @@
+#include "stage/doors/MainMenuDoors.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "core/ui/LayerWidgets.h"
+#include "engine/objects/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/MainPanel.h"
+
+using namespace engine;
+using namespace engine::ui;
+using nlohmann::json;
+
+int MainMenuArena::FreeRemainCount = 0;
+int MainMenuArena::FreeMaxCount = 0;
+
+namespace {
+
+json Parse(const std::string& text) {
+  json d = json::parse(text, nullptr, false);
+  return d.is_object() ? d : json::object();
+}
+std::int64_t Num(const json& d, const char* key) {
+  const auto it = d.find(key);
+  return it != d.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+}
+int Int(const json& d, const char* key) {
+  return static_cast<int>(std::clamp<std::int64_t>(Num(d, key), -1000000000, 1000000000));
+}
+
+constexpr int kGaugeWidth = 140, kGaugeHeight = 12, kGaugeSeconds = 600;
+
+// Shows the first n marks of a row of mark objects.
+int ShowMarks(GameObject* row, int n) {
+  if (!row) return 0;
+  int shown = 0, i = 0;
+  for (GameObject* child : row->transform().children()) {
+    const bool on = i++ < n;
+    child->SetActive(on);
+    shown += on ? 1 : 0;
+  }
+  return shown;
+}
+
+GameObject* MarkRow(GameObject* parent, int count, const char* sprite) {
+  GameObject* row = GameObject::Create("Marks", parent);
+  row->transform().SetLocalPosition({-90, -120, 0});
+  for (int i = 0; i < count; ++i)
+    layerui::MakeSprite("Mark", row, {static_cast<float>(i * 20), 0, 0}, 16, 16, sprite,
+                        Color::FromBytes(0x7c, 0xe0, 0x6a), 34);
+  return row;
+}
+
+}  // namespace
+
+void MainMenuLevelDoor::SetData(const std::string& strData, MainPanel* mainPanel) {
+  MainMenuBase::SetData(strData, mainPanel);
+  const bool on = level <= 0 || maindoor::LevelAtLeast(level);
+  Show(i_objOn, on);
+  Show(i_objOff, !on);
+}
+
+// --- Arena ---
+
+bool MainMenuArena::IsAvailable() { return maindoor::LevelAtLeast(20) && Shown(i_objOn) && Shown(i_objTime); }
+
+void MainMenuArena::SetData(const std::string& strData, MainPanel* mainPanel) {
+  MainMenuBase::SetData(strData, mainPanel);
+  const json d = Parse(strData);
+  FreeMaxCount = Int(d, "a_max_cnt");
+  FreeRemainCount = Int(d, "a_cnt");
+  const bool on = maindoor::LevelAtLeast(20);
+  Show(i_objOn, on);
+  Show(i_objOff, !on);
+  if (!on) return;
+  StopAllRoutines();
+  m_shownMarks = ShowMarks(i_objMarks, FreeRemainCount);
+  m_nRemainTime = Int(d, "a_time");
+  m_fStartTime = Time::realtimeSinceStartup();
+  const bool waiting = FreeRemainCount < 1;
+  Show(i_objTime, waiting);
+  Show(i_objBonus, false);
+  if (waiting) {
+    Progress(m_nRemainTime);
+    StartRoutine(Countdown());
+  } else {
+    Show(i_objActive, true);
+    Show(i_objNormal, false);
+  }
+}
+
+void MainMenuArena::Progress(int t) {
+  const bool ready = t <= 0;
+  Show(i_objActive, ready);
+  Show(i_objNormal, !ready);
+  if (i_labelTime) i_labelTime->gameObject().SetActive(!ready);
+  if (i_spriteTime) i_spriteTime->gameObject().SetActive(!ready);
+  if (ready) {
+    Show(i_objBonus, maindoor::EventActive(GameEventType::ARENA_TIME));
+    return;
+  }
+  if (i_labelTime) i_labelTime->SetText(maindoor::TimeText(t));
+  if (i_spriteTime) i_spriteTime->SetSize(maindoor::GaugeWidth(kGaugeSeconds, kGaugeWidth, t), kGaugeHeight);
+}
+
+Routine MainMenuArena::Countdown() {
+  m_nProcessTime = 0;
+  while (m_nRemainTime >= 1) {
+    const int t = m_nRemainTime - static_cast<int>(Time::realtimeSinceStartup() - m_fStartTime);
+    m_nProcessTime = t;
+    Progress(t);
+    co_await WaitRealSeconds{1.0f};
+  }
+}
+
+// --- PvP ---
+
+void MainMenuPVP::SetData(const std::string& strData, MainPanel* mainPanel) {
+  MainMenuBase::SetData(strData, mainPanel);
+  const json d = Parse(strData);
+  const bool on = maindoor::LevelAtLeast(6);
+  Show(i_objOn, on);
+  Show(i_objOff, !on);
+  m_timer.maxCount = Int(d, "b_max_cnt");
+  m_timer.count = Int(d, "b_current_cnt");
+  m_timer.coolTime = Int(d, "b_cool_time");
+  m_timer.Setup(Num(d, "now"), Num(d, "b_time"), Time::realtimeSinceStartup());
+  Progress(static_cast<int>(m_timer.remainTime + 0.999f));
+  StartRoutine(UpdatePVPCoolTime());
+}
+
+void MainMenuPVP::Recolour() {
+  // Up to ten marks; a count above ten recolours the first marks, never past the last one.
+  ShowMarks(i_objMarks, std::min(m_timer.count, kMarks));
+  if (!i_objMarks) return;
+  const int extra = std::clamp(m_timer.count - kMarks, 0, kMarks);
+  int i = 0;
+  for (GameObject* child : i_objMarks->transform().children())
+    if (auto* s = child->GetComponent<Sprite>())
+      s->SetSpriteName(i++ < extra ? "main_mode_namebar_a2" : "main_mode_namebar_a1");
+}
+
+void MainMenuPVP::Progress(int t) {
+  Recolour();
+  const bool full = m_timer.count >= m_timer.maxCount || t <= 0;
+  Show(i_objActive, m_timer.count > 0);
+  Show(i_objNormal, m_timer.count <= 0);
+  if (i_labelTime) {
+    i_labelTime->gameObject().SetActive(!full);
+    i_labelTime->SetText(maindoor::TimeText(t));
+  }
+  if (i_spriteTime) {
+    i_spriteTime->gameObject().SetActive(!full);
+    i_spriteTime->SetSize(maindoor::GaugeWidth(kGaugeSeconds, kGaugeWidth, t), kGaugeHeight);
+  }
+}
+
+Routine MainMenuPVP::UpdatePVPCoolTime() {
+  int n = m_timer.Step(Time::realtimeSinceStartup());
+  while (n != 0) {
+    n = m_timer.Step(Time::realtimeSinceStartup());
+    Progress(n);
+    co_await WaitRealSeconds{1.0f};
+  }
+}
+
+// --- The main screen with its doors ---
+
+namespace {
+
+struct DoorLook {
+  StageType type;
+  const char* caption;  // localisation key of the door's name
+  int level;
+  Color color;
+};
+
+// Slot order: slot 7 is the memory door, slots 1, 2, 3, 6 to 10 take part in the thumbnails.
+const DoorLook kDoors[] = {
+    {StageType::NORMAL, "MAIN_MODE_DUNGEON", 0, Color::FromBytes(0x3c, 0x6e, 0xb4)},
+    {StageType::SPECIAL, "MAIN_MODE_SPECIAL", 12, Color::FromBytes(0x8c, 0x4c, 0xb4)},
+    {StageType::INFINITY_, "MAIN_MODE_INFINITY", 8, Color::FromBytes(0x4c, 0x8c, 0x8c)},
+    {StageType::PVP, "MAIN_MODE_PVP", 6, Color::FromBytes(0xb4, 0x4c, 0x4c)},
+    {StageType::ARENA, "MAIN_MODE_ARENA", 20, Color::FromBytes(0xc8, 0x8c, 0x3c)},
+    {StageType::GUILD_WAR, "MAIN_MODE_GUILD_WAR", 13, Color::FromBytes(0x6a, 0x6a, 0xa0)},
+    {StageType::MAZE, "MAIN_MODE_MAZE", 30, Color::FromBytes(0x4c, 0xa0, 0x5a)},
+    {StageType::MEMORY, "MAIN_MODE_MEMORY", 10, Color::FromBytes(0xa0, 0x7c, 0x5a)},
+    {StageType::TRIAL, "MAIN_MODE_TRIAL", 60, Color::FromBytes(0x7c, 0x5a, 0xa0)},
+    {StageType::SANC, "MAIN_MODE_SANC", 15, Color::FromBytes(0xa0, 0x5a, 0x7c)},
+    {StageType::SKY_ARENA, "MAIN_MODE_SKY_ARENA", 55, Color::FromBytes(0x5a, 0x8c, 0xc8)},
+    {StageType::AWAR, "MAIN_MODE_AWAR", 45, Color::FromBytes(0x8c, 0x6a, 0x3c)},
+    {StageType::LOST, "MAIN_MODE_LOST", 0, Color::FromBytes(0x5a, 0x5a, 0x5a)},
+};
+
+std::string Caption(const DoorLook& look) {
+  return Localization::Exists(look.caption) ? Localization::Get(look.caption) : std::string(EnumName(look.type));
+}
+
+GameObject* MakeDoorObject(GameObject& strip, std::size_t slot, const DoorLook& look) {
+  // Two rows along the strip.
+  const float x = -690.0f + static_cast<float>(slot / 2) * 200.0f;
+  const float y = slot % 2 == 0 ? 150.0f : -160.0f;
+  GameObject* o = GameObject::Create(std::string("Door") + std::string(EnumName(look.type)), &strip);
+  o->transform().SetLocalPosition({x, y, 0});
+  return o;
+}
+
+template <class Door>
+Door* FillLooks(GameObject* o, const DoorLook& look) {
+  auto* door = o->AddComponent<Door>();
+  door->i_objOn = GameObject::Create("On", o);
+  Sprite* frame = layerui::MakeSprite("Frame", door->i_objOn, {0, 0, 0}, 180, 280, "main_mode_frame", look.color, 30);
+  frame->gameObject().AddComponent<Button>()->AddOnClick([door] { door->OnClick(); });
+  door->i_objOff = GameObject::Create("Off", o);
+  layerui::MakeSprite("Frame", door->i_objOff, {0, 0, 0}, 180, 280, "main_mode_frame",
+                      Color::FromBytes(0x40, 0x40, 0x48), 30);
+  layerui::MakeLabel("Lock", door->i_objOff, {0, -20, 0}, 200, 40, 22, 33, Color::FromBytes(0xa0, 0xa0, 0xa8))
+      ->SetText(look.level > 0 ? "Lv." + std::to_string(look.level) : std::string());
+  door->i_objOff->SetActive(false);
+  door->i_objNormal = GameObject::Create("Normal", o);
+  door->i_objActive = GameObject::Create("Active", o);
+  layerui::MakeSprite("Ready", door->i_objActive, {80, 135, 0}, 24, 24, "main_mode_ready",
+                      Color::FromBytes(0xff, 0xd8, 0x40), 35);
+  door->i_objActive->SetActive(false);
+  layerui::MakeLabel("Name", o, {0, 120, 0}, 200, 40, 26, 34)->SetText(Caption(look));
+  return door;
+}
+
+GameObject* BuildMain(GameObject& parent) {
+  GameObject* panelObject = MainPanel::Make(parent);
+  MainPanel* panel = panelObject->GetComponent<MainPanel>();
+  GameObject& strip = *panel->strip();
+  for (std::size_t slot = 0; slot < std::size(kDoors); ++slot) {
+    const DoorLook& look = kDoors[slot];
+    GameObject* o = MakeDoorObject(strip, slot, look);
+    MainMenuBase* door = nullptr;
+    if (look.type == StageType::ARENA) {
+      auto* arena = FillLooks<MainMenuArena>(o, look);
+      arena->i_objMarks = MarkRow(o, 5, "main_mode_mark");
+      arena->i_objTime = GameObject::Create("Time", o);
+      arena->i_labelTime = layerui::MakeLabel("Text", arena->i_objTime, {0, -80, 0}, 200, 30, 22, 34);
+      arena->i_spriteTime = layerui::MakeSprite("Gauge", arena->i_objTime, {0, -105, 0}, kGaugeWidth, kGaugeHeight,
+                                                "main_mode_gauge", Color::FromBytes(0x60, 0xc0, 0xff), 34);
+      arena->i_objBonus = &layerui::MakeSprite("Bonus", o, {-80, 135, 0}, 30, 30, "main_mode_bonus",
+                                               Color::FromBytes(0xff, 0x60, 0x60), 35)
+                               ->gameObject();
+      arena->i_objBonus->SetActive(false);
+      door = arena;
+    } else if (look.type == StageType::PVP) {
+      auto* pvp = FillLooks<MainMenuPVP>(o, look);
+      pvp->i_objMarks = MarkRow(o, MainMenuPVP::kMarks, "main_mode_namebar_a1");
+      pvp->i_labelTime = layerui::MakeLabel("Time", o, {0, -80, 0}, 200, 30, 22, 34);
+      pvp->i_spriteTime = layerui::MakeSprite("Gauge", o, {0, -105, 0}, kGaugeWidth, kGaugeHeight, "main_mode_gauge",
+                                              Color::FromBytes(0x60, 0xc0, 0xff), 34);
+      door = pvp;
+    } else {
+      auto* simple = FillLooks<MainMenuLevelDoor>(o, look);
+      simple->Configure(look.type, look.level);
+      door = simple;
+    }
+    panel->AddDoor(door);
+  }
+  return panelObject;
+}
+
+}  // namespace
+
+namespace stage {
+void InstallMainScreen() { LobbyHooks::Current().panels[LobbyMenu::MAIN] = BuildMain; }
+}  // namespace stage
