@@ -27,6 +27,11 @@ int GaugeWidth(int fullSeconds, int fullWidth, int seconds) {
   return width <= 10 ? 10 : width;
 }
 
+ArenaFree& SharedArenaFree() {
+  static ArenaFree counts;
+  return counts;
+}
+
 bool LevelAtLeast(int level) { return CUserData::Instance().userInfoData.nLevel >= level; }
 
 bool EventActive(GameEventType kind) {

@@ -27,6 +27,13 @@ std::string TimeText(int seconds);
 // and never below 10.
 int GaugeWidth(int fullSeconds, int fullWidth, int seconds);
 bool LevelAtLeast(int level);
+// The free arena entries left and their maximum, written by the arena door and the arena lobby
+// from their answers and read by both (one pair for the process).
+struct ArenaFree {
+  int remain = 0;
+  int max = 0;
+};
+ArenaFree& SharedArenaFree();
 // One entry of the player's event list of this kind is active.
 bool EventActive(GameEventType kind);
 

@@ -17,9 +17,6 @@ using namespace engine;
 using namespace engine::ui;
 using nlohmann::json;
 
-int MainMenuArena::FreeRemainCount = 0;
-int MainMenuArena::FreeMaxCount = 0;
-
 namespace {
 
 json Parse(const std::string& text) {
@@ -73,17 +70,17 @@ bool MainMenuArena::IsAvailable() { return maindoor::LevelAtLeast(20) && Shown(i
 void MainMenuArena::SetData(const std::string& strData, MainPanel* mainPanel) {
   MainMenuBase::SetData(strData, mainPanel);
   const json d = Parse(strData);
-  FreeMaxCount = Int(d, "a_max_cnt");
-  FreeRemainCount = Int(d, "a_cnt");
+  FreeMaxCount() = Int(d, "a_max_cnt");
+  FreeRemainCount() = Int(d, "a_cnt");
   const bool on = maindoor::LevelAtLeast(20);
   Show(i_objOn, on);
   Show(i_objOff, !on);
   if (!on) return;
   StopAllRoutines();
-  m_shownMarks = ShowMarks(i_objMarks, FreeRemainCount);
+  m_shownMarks = ShowMarks(i_objMarks, FreeRemainCount());
   m_nRemainTime = Int(d, "a_time");
   m_fStartTime = Time::realtimeSinceStartup();
-  const bool waiting = FreeRemainCount < 1;
+  const bool waiting = FreeRemainCount() < 1;
   Show(i_objTime, waiting);
   Show(i_objBonus, false);
   if (waiting) {

@@ -28,9 +28,9 @@ class MainMenuLevelDoor : public MainMenuBase {
 class MainMenuArena : public MainMenuBase {
   ENGINE_COMPONENT(MainMenuArena, MainMenuBase)
  public:
-  static int FreeRemainCount;
-  static int FreeMaxCount;
-  static bool IsEnableFree() { return FreeRemainCount > 0; }
+  static int& FreeRemainCount() { return maindoor::SharedArenaFree().remain; }
+  static int& FreeMaxCount() { return maindoor::SharedArenaFree().max; }
+  static bool IsEnableFree() { return FreeRemainCount() > 0; }
 
   MainMenuArena() { m_stageType = StageType::ARENA; }
   bool IsAvailable() override;

@@ -1,0 +1,207 @@
+// The main screen with its doors in the lobby on the virtual clock: the door tables fed by
+// main-info answers, the gates of a door's tap, the strip's ends and its thumbnails.
+#include <gtest/gtest.h>
+
+#include "core/ui/ErrorPopupUI.h"
+#include "core/ui/ToastUI.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/tables/CGameData.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "lobby/LobbyFixture.h"
+#include "lobby/MainPanel.h"
+#include "stage/doors/MainMenuDoors.h"
+
+using namespace lobbytest;
+
+namespace {
+
+EventInfo Event(GameEventType kind) {
+  EventInfo e;
+  e.nEventType = kind;
+  e.nSDate = 2000010100;
+  e.nEDate = 2099010100;
+  e.nDays = 7;
+  return e;
+}
+
+class MainScreenTest : public LobbyTest {
+ protected:
+  MainScreenTest() { stage::InstallMainScreen(); }
+
+  MainPanel& Main() {
+    Enter();
+    return *CLobbyUIManager::Find()->Panel(LobbyMenu::MAIN)->GetComponent<MainPanel>();
+  }
+  template <class Door>
+  Door& DoorOf(MainPanel& p) {
+    for (MainMenuBase* d : p.doors())
+      if (auto* door = dynamic_cast<Door*>(d)) return *door;
+    throw std::runtime_error("no such door");
+  }
+  static std::string ToastText() {
+    return ToastUI::HasInstance() && ToastUI::IsVisible() ? ToastUI::Instance().descLabel()->text() : "";
+  }
+  static void Events(std::initializer_list<GameEventType> kinds) {
+    auto& list = CUserData::Instance().userInfoData.eventList;
+    list.clear();
+    for (GameEventType k : kinds) list.push_back(Event(k));
+  }
+};
+
+TEST_F(MainScreenTest, TheArenaDoorShowsFreeEntriesOrCountsDownToTheNextOne) {
+  CUserData::Instance().userInfoData.nLevel = 25;
+  MainPanel& p = Main();
+  auto& arena = DoorOf<MainMenuArena>(p);
+  p.SetInfo(R"({"a_max_cnt":5,"a_cnt":3})");
+  EXPECT_EQ(arena.shownMarks(), 3);
+  EXPECT_EQ(MainMenuArena::FreeRemainCount(), 3);
+  EXPECT_FALSE(arena.IsAvailable());
+
+  Events({GameEventType::ARENA_TIME});
+  p.SetInfo(R"({"a_max_cnt":5,"a_cnt":0,"a_time":125})");
+  EXPECT_EQ(arena.i_labelTime->text(), "[2:05]");
+  EXPECT_EQ(arena.i_spriteTime->width(), 110);
+  EXPECT_TRUE(arena.IsAvailable());
+  EXPECT_FALSE(arena.i_objActive->activeSelf());
+  Seconds(126);
+  EXPECT_TRUE(arena.i_objActive->activeSelf());
+  EXPECT_TRUE(arena.i_objBonus->activeSelf());
+}
+
+TEST_F(MainScreenTest, ThePvpDoorChargesTicketsAndRecoloursCountsAboveTen) {
+  MainPanel& p = Main();
+  auto& pvp = DoorOf<MainMenuPVP>(p);
+  p.SetInfo(R"({"b_max_cnt":15,"b_current_cnt":0,"b_cool_time":300,"now":1000,"b_time":1300})");
+  EXPECT_EQ(pvp.i_labelTime->text(), "[5:00]");
+  EXPECT_EQ(pvp.i_spriteTime->width(), 70);
+  EXPECT_FALSE(pvp.IsAvailable());
+  Seconds(301);
+  EXPECT_EQ(pvp.timer().count, 1);
+  EXPECT_TRUE(pvp.IsAvailable());
+
+  // 13 of 15: ten marks, the first three recoloured; a count past twenty stops at the last mark.
+  for (int count : {13, 25}) {
+    p.SetInfo(R"({"b_max_cnt":30,"b_cool_time":300,"b_current_cnt":)" + std::to_string(count) + "}");
+    int shown = 0, second = 0;
+    for (engine::GameObject* m : pvp.i_objMarks->transform().children()) {
+      shown += m->activeSelf() ? 1 : 0;
+      second += m->GetComponent<engine::ui::Sprite>()->spriteName() == "main_mode_namebar_a2" ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 10) << count;
+    EXPECT_EQ(second, std::min(count - 10, 10)) << count;
+  }
+}
+
+TEST(ChargeTimer, SetUpAndStepFollowTheCoolTime) {
+  maindoor::ChargeTimer t{.maxCount = 5, .count = 1, .coolTime = 100};
+  // A charge moment 2.5 cool times past becomes half a cool time ahead.
+  t.Setup(1000, 750, 0);
+  EXPECT_FLOAT_EQ(t.remainTime, 50);
+  // A long pause credits every whole period at once and stops at the maximum.
+  EXPECT_EQ(t.Step(1000), 0);
+  EXPECT_EQ(t.count, 5);
+  // No timer without a positive cool time or a charge moment.
+  for (int cool : {0, -5}) {
+    maindoor::ChargeTimer none{.maxCount = 5, .count = 1, .coolTime = cool};
+    none.Setup(1000, 750, 0);
+    EXPECT_EQ(none.remainTime, 0) << cool;
+    EXPECT_EQ(none.Step(5000), 0) << cool;
+    EXPECT_EQ(none.count, 1) << cool;
+  }
+  maindoor::ChargeTimer empty{.maxCount = 5, .count = 1, .coolTime = 100};
+  empty.Setup(1000, 0, 0);
+  EXPECT_EQ(empty.Step(10), 0);
+}
+
+TEST(TimeGauge, IsTruncatedAndNeverBelowTen) {
+  struct Row {
+    int wait, width;
+  } rows[] = {{10, 137}, {600, 10}, {900, 10}, {0, 140}, {300, 70}};
+  for (const Row& r : rows) EXPECT_EQ(maindoor::GaugeWidth(600, 140, r.wait), r.width) << r.wait;
+  EXPECT_EQ(maindoor::TimeText(125), "[2:05]");
+}
+
+TEST_F(MainScreenTest, DoorTapsPassTheirGatesInOrder) {
+  UserInfo& u = CUserData::Instance().userInfoData;
+  MainPanel& p = Main();
+  CLobbyUIManager& m = *CLobbyUIManager::Find();
+  auto& settings = CGameManager::Instance().GameData().dicZLSetting;
+
+  u.nLevel = 29;
+  settings.Set("MAZE_OPEN", 1);
+  p.OnClickMenuButton(StageType::MAZE);
+  EXPECT_EQ(ToastText(), "ERROR_LEVEL");
+  settings.Set("MAZE_OPEN", 0);
+  u.nLevel = 40;
+  p.OnClickMenuButton(StageType::MAZE);
+  EXPECT_EQ(ToastText(), "ERROR_NOT_READY");
+  p.OnClickMenuButton(StageType::TRIAL);
+  EXPECT_EQ(ToastText(), "ALERT_NEW_MODE");
+  EXPECT_FALSE(m.IsPanelSwitch());
+
+  // Stage types outside the table do nothing at all.
+  for (StageType t : {StageType::BONUS, StageType::DAILY, StageType::PVP_REPLAY, StageType::FMATCH, StageType::LOST,
+                      StageType::EVENT, StageType::RAID}) {
+    p.OnClickMenuButton(t);
+    EXPECT_FALSE(m.IsPanelSwitch()) << EnumName(t);
+  }
+  // The guild war door opens the guild screen with no gate, even at level 1.
+  u.nLevel = 1;
+  p.OnClickMenuButton(StageType::GUILD_WAR);
+  Settle();
+  EXPECT_EQ(m.CurrentManu(), LobbyMenu::GUILD);
+}
+
+TEST_F(MainScreenTest, TheStripSpringsBackPastItsEndsAndUpdatesTheThumbnails) {
+  CUserData::Instance().userInfoData.nLevel = 30;
+  MainPanel& p = Main();
+  p.SetInfo(R"({"a_max_cnt":5,"a_cnt":3})");
+  p.SetStripX(500);
+  p.OnDragFinished();
+  Seconds(3);
+  EXPECT_FLOAT_EQ(p.StripX(), MainPanel::kStripLeft);
+  p.SetStripX(-500);
+  p.OnDragFinished();
+  Seconds(3);
+  EXPECT_FLOAT_EQ(p.StripX(), MainPanel::kStripRight);
+  // A drag ending inside springs nowhere and updates the thumbnails at once: slot 1 (special,
+  // level 12) is in view below -260 only.
+  p.SetStripX(-300);
+  p.OnDragFinished();
+  EXPECT_FALSE(p.Springing());
+  EXPECT_TRUE(p.ThumbnailShown(StageType::SPECIAL));
+  p.SetStripX(0);
+  p.OnDragFinished();
+  EXPECT_FALSE(p.ThumbnailShown(StageType::SPECIAL));
+}
+
+TEST_F(MainScreenTest, AnswerKeysFillTheFieldsAndMissingOnesReadZero) {
+  MainPanel& p = Main();
+  p.SetInfo(
+      R"({"gb_reward":4,"nc_reward":-1,"popup":"OFFER","ep_mark":1,"fp_reward":[1],"sc_name":"Ria","mentor_id":77})");
+  EXPECT_EQ(p.m_nGoldBoxEventCount, 4);
+  EXPECT_EQ(p.m_nStampNEventCount, -1);
+  EXPECT_EQ(p.m_strRecommendItem, "OFFER");
+  EXPECT_TRUE(p.bonusBenefitMark);
+  EXPECT_TRUE(p.m_isFirstGem);
+  EXPECT_EQ(p.m_nSancChampionHero, 0);
+  EXPECT_NE(p.m_strSancChampionName.find("Ria"), std::string::npos);
+  EXPECT_EQ(CUserData::Instance().userInfoData.nMentorId, 77);
+  p.SetInfo(R"({"gb_reward":"x","fp_reward":{}})");
+  EXPECT_EQ(p.m_nGoldBoxEventCount, 0);
+  EXPECT_FALSE(p.m_isFirstGem);
+  EXPECT_NE(p.m_strSancChampionName.find("Ria"), std::string::npos);
+  // An answer that is not an object keeps the last one.
+  p.SetInfo("[]");
+  EXPECT_EQ(p.infoJson, R"({"gb_reward":"x","fp_reward":{}})");
+}
+
+TEST_F(MainScreenTest, TheBackKeyAsksToLeaveTheGame) {
+  MainPanel& p = Main();
+  p.OnBackKey();
+  EXPECT_TRUE(ErrorPopupUI::Instance().gameObject().activeInHierarchy());
+}
+
+}  // namespace
