@@ -94,6 +94,70 @@ TEST_F(MainScreenTest, ThePvpDoorChargesTicketsAndRecoloursCountsAboveTen) {
   }
 }
 
+int ShownMarks(engine::GameObject* row) {
+  int n = 0;
+  for (engine::GameObject* m : row->transform().children()) n += m->activeSelf() ? 1 : 0;
+  return n;
+}
+
+TEST_F(MainScreenTest, StageDoorsReadTheirEntriesAndTables) {
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nLevel = 60;
+  u.nGuildId = 9;
+  Events({GameEventType::SANC_OPEN, GameEventType::ORDEAL_REGION});
+  MainPanel& p = Main();
+
+  // Sanc with every entry used: idle, no frames, not available.
+  auto& sanc = DoorOf<MainMenuSanc>(p);
+  p.SetInfo(R"({"s_max_cnt":5,"s_current_cnt":5})");
+  EXPECT_TRUE(sanc.i_objNormal->activeSelf());
+  EXPECT_FALSE(sanc.i_spriteEffect->gameObject().activeSelf());
+  EXPECT_FALSE(sanc.IsAvailable());
+  p.SetInfo(R"({"s_max_cnt":5,"s_current_cnt":2})");
+  EXPECT_EQ(ShownMarks(sanc.i_objMarks), 3);
+  EXPECT_TRUE(sanc.IsAvailable());
+  EXPECT_EQ(sanc.i_spriteEffect->spriteName(), "main_mode_sanc_ani_02");
+  Seconds(0.25);
+  EXPECT_EQ(sanc.i_spriteEffect->spriteName(), "main_mode_sanc_ani_03");
+
+  // Trial 3 with 1 used: two marks 50 wide at x 0 and 45.
+  auto& trial = DoorOf<MainMenuTrial>(p);
+  p.SetInfo(R"({"o_max_cnt":3,"o_current_cnt":1})");
+  std::vector<engine::GameObject*> marks = trial.i_objMarks->transform().children();
+  EXPECT_EQ(ShownMarks(trial.i_objMarks), 2);
+  EXPECT_EQ(marks[0]->GetComponent<engine::ui::Sprite>()->width(), 50);
+  EXPECT_FLOAT_EQ(marks[1]->transform().localPosition().x, 45);
+  EXPECT_TRUE(trial.IsAvailable());
+  p.SetInfo(R"({"o_max_cnt":5,"o_current_cnt":1})");
+  EXPECT_EQ(marks[0]->GetComponent<engine::ui::Sprite>()->width(), 40);
+  EXPECT_FLOAT_EQ(marks[1]->transform().localPosition().x, 33);
+
+  // Infinity 6/2: four marks 28 wide in cells 22; with a wait, the time and gauge; a maximum
+  // past eight takes the row of eight and shows no mark past the last one.
+  auto& inf = DoorOf<MainMenuInfinity>(p);
+  p.SetInfo(R"({"i_max_cnt":6,"i_current_cnt":2,"i_time":0})");
+  EXPECT_EQ(ShownMarks(inf.i_objMarks), 4);
+  EXPECT_EQ(inf.i_objMarks->transform().children()[0]->GetComponent<engine::ui::Sprite>()->width(), 28);
+  EXPECT_FLOAT_EQ(inf.cellWidth(), 22);
+  EXPECT_TRUE(inf.i_objActive->activeSelf());
+  p.SetInfo(R"({"i_max_cnt":6,"i_current_cnt":2,"i_time":300})");
+  EXPECT_EQ(inf.i_labelTime->text(), "[5:00]");
+  EXPECT_EQ(inf.i_spriteTime->width(), 70);
+  EXPECT_FALSE(inf.IsAvailable());
+  p.SetInfo(R"({"i_max_cnt":12,"i_current_cnt":0,"i_time":0})");
+  EXPECT_EQ(ShownMarks(inf.i_objMarks), 8);
+  EXPECT_FLOAT_EQ(inf.cellWidth(), 16);
+
+  // Guild war recruiting with a finished war's result: finished, not available.
+  auto& war = DoorOf<MainMenuGuildWar>(p);
+  p.SetInfo(R"({"gbattle_status":2,"gbattle_main":{"REWARD":1}})");
+  EXPECT_TRUE(war.i_objState[MainMenuGuildWar::Finish]->activeSelf());
+  EXPECT_TRUE(war.i_objResult[0]->activeSelf());
+  EXPECT_FALSE(war.IsAvailable());
+  p.SetInfo(R"({"gbattle_status":2})");
+  EXPECT_TRUE(war.IsAvailable());
+}
+
 TEST(ChargeTimer, SetUpAndStepFollowTheCoolTime) {
   maindoor::ChargeTimer t{.maxCount = 5, .count = 1, .coolTime = 100};
   // A charge moment 2.5 cool times past becomes half a cool time ahead.

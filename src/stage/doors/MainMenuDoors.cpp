@@ -4,9 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/ui/LayerWidgets.h"
+#include "data/player/CUserData.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
@@ -167,6 +169,227 @@ Routine MainMenuPVP::UpdatePVPCoolTime() {
   }
 }
 
+// --- Sanc ---
+
+void MainMenuSanc::SetData(const std::string& strData, MainPanel* mainPanel) {
+  MainMenuBase::SetData(strData, mainPanel);
+  for (GameObject* o : {i_objOn, i_objOff, i_objActive, i_objNormal}) Show(o, false);
+  if (!maindoor::LevelAtLeast(15)) {
+    Show(i_objOff, true);
+    return;
+  }
+  const json d = Parse(strData);
+  Show(i_objOn, true);
+  if (maindoor::EventActive(GameEventType::SANC_OPEN)) {
+    StopRoutine("TurnOnEffect");
+    SetRemainCount(Int(d, "s_max_cnt") - Int(d, "s_current_cnt"));
+  } else {
+    Show(i_objNormal, true);
+    SetRemainCount(0);
+  }
+}
+
+void MainMenuSanc::SetRemainCount(int n) {
+  m_nRemainCount = n;
+  ShowMarks(i_objMarks, n);
+  Show(i_objActive, n >= 1);
+  Show(i_objNormal, n < 1);
+  if (n >= 1) StartRoutine(TurnOnEffect());
+}
+
+void MainMenuSanc::HideEffect() {
+  Show(i_objOn, false);
+  Show(i_objOff, false);
+}
+
+Routine MainMenuSanc::TurnOnEffect() {
+  if (i_spriteEffect) i_spriteEffect->gameObject().SetActive(true);
+  int frame = 1;
+  while (m_nRemainCount >= 1) {
+    frame = frame + 1 > 3 ? 1 : frame + 1;
+    if (i_spriteEffect) i_spriteEffect->SetSpriteName(Format("main_mode_sanc_ani_{0:D2}", frame));
+    co_await WaitSeconds{m_fEffectDelay};
+  }
+}
+
+// --- Trial ---
+
+bool MainMenuTrial::IsAvailable() {
+  return maindoor::LevelAtLeast(60) && maindoor::EventActive(GameEventType::ORDEAL_REGION) &&
+         m_nMaxCount - m_nCurCount > 0;
+}
+
+void MainMenuTrial::SetData(const std::string& strData, MainPanel* mainPanel) {
+  MainMenuBase::SetData(strData, mainPanel);
+  if (!maindoor::LevelAtLeast(60)) {
+    Show(i_objActive, false);
+    Show(i_objNormal, true);
+    return;
+  }
+  const json d = Parse(strData);
+  m_nMaxCount = Int(d, "o_max_cnt");
+  m_nCurCount = Int(d, "o_current_cnt");
+  const bool open = maindoor::EventActive(GameEventType::ORDEAL_REGION);
+  Show(i_objOn, open);
+  Show(i_objOff, !open);
+  if (!open) m_nCurCount = m_nMaxCount;
+  SetProgressInfo(m_nMaxCount - m_nCurCount, m_nMaxCount);
+  Show(i_objActive, true);
+  Show(i_objNormal, false);
+}
+
+void MainMenuTrial::SetProgressInfo(int n, int max) {
+  m_nRemainCount = n;
+  if (i_objMarks) {
+    const int width = max < 4 ? 50 : 40;
+    const float step = max < 4 ? 45.0f : 33.0f;
+    int i = 0;
+    for (GameObject* mark : i_objMarks->transform().children()) {
+      const bool on = i < n;
+      mark->SetActive(on);
+      if (on) {
+        if (auto* s = mark->GetComponent<Sprite>()) s->SetWidth(width);
+        mark->transform().SetLocalPosition({static_cast<float>(i) * step, 0, 0});
+      }
+      ++i;
+    }
+  }
+  Show(i_objOn, n >= 1);
+  Show(i_objOff, n < 1);
+}
+
+// --- Infinity ---
+
+namespace {
+struct InfinityWidths {
+  int mark, cell;
+};
+// By the maximum of 5 to 8 entries; a larger maximum takes the row of 8.
+constexpr InfinityWidths kInfinityWidths[] = {{36, 26}, {28, 22}, {25, 19}, {26, 16}};
+}  // namespace
+
+void MainMenuInfinity::SetData(const std::string& strData, MainPanel* mainPanel) {
+  MainMenuBase::SetData(strData, mainPanel);
+  if (!maindoor::LevelAtLeast(8)) {
+    Show(i_objOn, false);
+    Show(i_objOff, true);
+    return;
+  }
+  Show(i_objOn, true);
+  Show(i_objOff, false);
+  m_fStartTime = Time::realtimeSinceStartup();
+  const json d = Parse(strData);
+  m_nRemainTime = Int(d, "i_time");
+  m_nMaxCount = Int(d, "i_max_cnt");
+  m_nCurCount = Int(d, "i_current_cnt");
+  if (m_nCurCount == m_nMaxCount) m_nRemainTime = 0;
+  Progress(m_nRemainTime);
+  StartRoutine(Countdown());
+}
+
+void MainMenuInfinity::Progress(int t) {
+  if (i_spriteTime) i_spriteTime->gameObject().SetActive(false);
+  if (i_objMarks) i_objMarks->SetActive(false);
+  if (t > 0 && m_nCurCount < m_nMaxCount) {
+    if (i_spriteTime) {
+      i_spriteTime->gameObject().SetActive(true);
+      i_spriteTime->SetSize(maindoor::GaugeWidth(kGaugeSeconds, kGaugeWidth, t), kGaugeHeight);
+    }
+    if (i_labelTime) i_labelTime->SetText(maindoor::TimeText(t));
+    Show(i_objNormal, true);
+    Show(i_objActive, false);
+    return;
+  }
+  if (i_objMarks) {
+    i_objMarks->SetActive(true);
+    const InfinityWidths* w = m_nMaxCount > 4 ? &kInfinityWidths[std::min(m_nMaxCount, 8) - 5] : nullptr;
+    if (w) m_cellWidth = static_cast<float>(w->cell);
+    int i = 0;
+    for (GameObject* mark : i_objMarks->transform().children()) {
+      const bool within = i < m_nMaxCount;
+      if (within && w)
+        if (auto* s = mark->GetComponent<Sprite>()) s->SetWidth(w->mark);
+      mark->SetActive(within && i < m_nMaxCount - m_nCurCount);
+      mark->transform().SetLocalPosition({static_cast<float>(i) * m_cellWidth, 0, 0});
+      ++i;
+    }
+  }
+  const bool used = m_nCurCount >= m_nMaxCount;
+  Show(i_objActive, !used);
+  Show(i_objNormal, used);
+  if (i_labelTime) i_labelTime->SetText("");
+}
+
+Routine MainMenuInfinity::Countdown() {
+  m_nProcessTime = 0;
+  while (m_nRemainTime >= 1) {
+    const int t = m_nRemainTime - static_cast<int>(Time::realtimeSinceStartup() - m_fStartTime);
+    m_nProcessTime = t;
+    Progress(t);
+    co_await WaitRealSeconds{1.0f};
+  }
+}
+
+// --- Maze ---
+
+void MainMenuMaze::SetData(const std::string& strData, MainPanel* mainPanel) {
+  MainMenuBase::SetData(strData, mainPanel);
+  const bool on = maindoor::LevelAtLeast(30);
+  Show(i_objOn, on);
+  Show(i_objOff, !on);
+  if (!on) return;
+  const bool ready = Int(Parse(strData), "m_status") != 0;
+  Show(i_objActive, ready);
+  Show(i_objNormal, !ready);
+}
+
+// --- Guild war ---
+
+bool MainMenuGuildWar::IsAvailable() {
+  return maindoor::LevelAtLeast(20) && (Shown(i_objState[Recruit]) || Shown(i_objState[Match]));
+}
+
+void MainMenuGuildWar::SetData(const std::string& strData, MainPanel* mainPanel) {
+  MainMenuBase::SetData(strData, mainPanel);
+  if (maindoor::LevelAtLeast(13)) Show(i_objStatus, true);
+  if (CUserData::Instance().userInfoData.nGuildId == 0) return;
+  const json d = Parse(strData);
+  SetStatus(Int(d, "gbattle_status"));
+  const auto main = d.find("gbattle_main");
+  if (main != d.end() && main->is_object()) SetGuildWarResult(Int(*main, "REWARD"));
+}
+
+void MainMenuGuildWar::SetStatus(int status) {
+  for (GameObject* o : i_objState) Show(o, false);
+  switch (status) {
+    case 0:
+    case -1: Show(i_objState[Normal], true); break;
+    case 1: Show(i_objState[Match], true); break;
+    case 2:
+      Show(i_objState[Normal], true);
+      Show(i_objState[Recruit], true);
+      break;
+    case 4:
+      Show(i_objState[Normal], true);
+      Show(i_objState[Search], true);
+      break;
+    case 5:
+      Show(i_objState[Normal], true);
+      Show(i_objState[Finish], true);
+      break;
+    default: break;
+  }
+}
+
+void MainMenuGuildWar::SetGuildWarResult(int result) {
+  if (result == 0) return;
+  SetStatus(5);
+  for (GameObject* o : i_objResult) Show(o, false);
+  if (result == 1) Show(i_objResult[0], true);
+  else if (result == 2) Show(i_objResult[1], true);
+  else if (result == -1) Show(i_objResult[2], true);
+}
+
 // --- The main screen with its doors ---
 
 namespace {
@@ -256,6 +479,35 @@ GameObject* BuildMain(GameObject& parent) {
       pvp->i_spriteTime = layerui::MakeSprite("Gauge", o, {0, -105, 0}, kGaugeWidth, kGaugeHeight, "main_mode_gauge",
                                               Color::FromBytes(0x60, 0xc0, 0xff), 34);
       door = pvp;
+    } else if (look.type == StageType::SANC) {
+      auto* sanc = FillLooks<MainMenuSanc>(o, look);
+      sanc->i_objMarks = MarkRow(o, 5, "main_mode_mark");
+      sanc->i_spriteEffect = layerui::MakeSprite("Effect", o, {0, 40, 0}, 60, 60, "main_mode_sanc_ani_01",
+                                                 Color::FromBytes(0xff, 0xe0, 0xa0), 33);
+      sanc->i_spriteEffect->gameObject().SetActive(false);
+      door = sanc;
+    } else if (look.type == StageType::TRIAL) {
+      auto* trial = FillLooks<MainMenuTrial>(o, look);
+      trial->i_objMarks = MarkRow(o, 5, "main_mode_mark");
+      door = trial;
+    } else if (look.type == StageType::INFINITY_) {
+      auto* infinity = FillLooks<MainMenuInfinity>(o, look);
+      infinity->i_objMarks = MarkRow(o, 8, "main_mode_mark");
+      infinity->i_labelTime = layerui::MakeLabel("Time", o, {0, -80, 0}, 200, 30, 22, 34);
+      infinity->i_spriteTime = layerui::MakeSprite("Gauge", o, {0, -105, 0}, kGaugeWidth, kGaugeHeight,
+                                                   "main_mode_gauge", Color::FromBytes(0x60, 0xc0, 0xff), 34);
+      door = infinity;
+    } else if (look.type == StageType::MAZE) {
+      door = FillLooks<MainMenuMaze>(o, look);
+    } else if (look.type == StageType::GUILD_WAR) {
+      auto* war = FillLooks<MainMenuGuildWar>(o, look);
+      war->i_objStatus = GameObject::Create("Status", o);
+      static const char* const kStates[] = {"Normal", "Recruit", "Search", "Match", "Finish"};
+      for (int i = 0; i < 5; ++i) war->i_objState[i] = GameObject::Create(kStates[i], war->i_objStatus);
+      static const char* const kResults[] = {"Win", "Lose", "Draw"};
+      for (int i = 0; i < 3; ++i) war->i_objResult[i] = GameObject::Create(kResults[i], war->i_objStatus);
+      war->i_objStatus->SetActive(false);
+      door = war;
     } else {
       auto* simple = FillLooks<MainMenuLevelDoor>(o, look);
       simple->Configure(look.type, look.level);

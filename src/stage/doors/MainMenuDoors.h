@@ -75,6 +75,92 @@ class MainMenuPVP : public MainMenuBase {
   maindoor::ChargeTimer m_timer;
 };
 
+// The Sanc ladder: entries left while its season runs, with the three-frame animation.
+class MainMenuSanc : public MainMenuBase {
+  ENGINE_COMPONENT(MainMenuSanc, MainMenuBase)
+ public:
+  MainMenuSanc() { m_stageType = StageType::SANC; }
+  bool IsAvailable() override { return maindoor::LevelAtLeast(15) && !Shown(i_objNormal) && m_nRemainCount > 0; }
+  void SetData(const std::string& strData, MainPanel* mainPanel) override;
+  void HideEffect() override;
+  void SetRemainCount(int n);
+
+  engine::GameObject* i_objMarks = nullptr;
+  engine::ui::Sprite* i_spriteEffect = nullptr;
+  int remainCount() const { return m_nRemainCount; }
+
+ private:
+  engine::Routine TurnOnEffect();
+  int m_nRemainCount = 0;
+  float m_fEffectDelay = 0.2f;
+};
+
+// The trial: entries left while its region event runs; marks 50 wide 45 apart under four
+// entries, else 40 wide 33 apart.
+class MainMenuTrial : public MainMenuBase {
+  ENGINE_COMPONENT(MainMenuTrial, MainMenuBase)
+ public:
+  MainMenuTrial() { m_stageType = StageType::TRIAL; }
+  bool IsAvailable() override;
+  void SetData(const std::string& strData, MainPanel* mainPanel) override;
+  void SetProgressInfo(int n, int max);
+
+  engine::GameObject* i_objMarks = nullptr;
+
+ private:
+  int m_nRemainCount = 0, m_nMaxCount = 0, m_nCurCount = 0;
+};
+
+// The infinity tower: a wait before the next entry, then the entries left as marks.
+class MainMenuInfinity : public MainMenuBase {
+  ENGINE_COMPONENT(MainMenuInfinity, MainMenuBase)
+ public:
+  MainMenuInfinity() { m_stageType = StageType::INFINITY_; }
+  bool IsAvailable() override { return maindoor::LevelAtLeast(8) && m_nRemainTime <= 0 && m_nCurCount < m_nMaxCount; }
+  int GetRemindTime() override { return m_nRemainTime < 1 ? 0 : m_nProcessTime; }
+  void SetData(const std::string& strData, MainPanel* mainPanel) override;
+  void SetClose() override {
+    Show(i_objNormal, false);
+    Show(i_objActive, false);
+  }
+  void Progress(int t);
+
+  engine::GameObject* i_objMarks = nullptr;  // the grid of the entry marks
+  engine::ui::Label* i_labelTime = nullptr;
+  engine::ui::Sprite* i_spriteTime = nullptr;
+  float cellWidth() const { return m_cellWidth; }
+
+ private:
+  engine::Routine Countdown();
+  int m_nRemainTime = 0, m_nMaxCount = 0, m_nCurCount = 0, m_nProcessTime = 0;
+  float m_fStartTime = 0, m_cellWidth = 30;
+};
+
+// The maze: ready while "m_status" is set.
+class MainMenuMaze : public MainMenuBase {
+  ENGINE_COMPONENT(MainMenuMaze, MainMenuBase)
+ public:
+  MainMenuMaze() { m_stageType = StageType::MAZE; }
+  bool IsAvailable() override { return maindoor::LevelAtLeast(30) && Shown(i_objOn) && Shown(i_objActive); }
+  void SetData(const std::string& strData, MainPanel* mainPanel) override;
+};
+
+// The guild war: the guild's war state and the last result, for a player in a guild.
+class MainMenuGuildWar : public MainMenuBase {
+  ENGINE_COMPONENT(MainMenuGuildWar, MainMenuBase)
+ public:
+  enum State { Normal, Recruit, Search, Match, Finish };
+  MainMenuGuildWar() { m_stageType = StageType::GUILD_WAR; }
+  bool IsAvailable() override;
+  void SetData(const std::string& strData, MainPanel* mainPanel) override;
+  void SetStatus(int status);
+  void SetGuildWarResult(int result);
+
+  engine::GameObject* i_objStatus = nullptr;
+  engine::GameObject* i_objState[5] = {};
+  engine::GameObject* i_objResult[3] = {};  // win, lose, draw
+};
+
 namespace stage {
 // Registers the main screen's builder with its doors in the lobby.
 void InstallMainScreen();
