@@ -7,6 +7,7 @@
 #include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/Format.h"
 #include "lobby/MainPanel.h"
 
 using namespace engine;
@@ -38,6 +39,27 @@ bool EventActive(GameEventType kind) {
   for (const EventInfo& e : CUserData::Instance().userInfoData.eventList)
     if (e.nEventType == kind && CUtils::IsEventActiveByEventInfo(e)) return true;
   return false;
+}
+
+void MergeStageEvent(std::vector<EventInfo>& list, const EventInfo& entry) {
+  const int left = CUtils::GetEventActiveByEventInfo(entry);
+  for (auto it = list.begin(); it != list.end(); ++it)
+    if (it->nEventType == entry.nEventType && it->strValue2 == entry.strValue2 &&
+        CUtils::GetEventActiveByEventInfo(*it) < left) {
+      list.erase(it);
+      break;
+    }
+  list.push_back(entry);
+}
+
+std::string SpecialSortValue(const EventInfo& entry) {
+  const int chapter = CUtils::ParseInt(entry.strValue2);
+  return engine::ui::Format("{0}_{1}", chapter >= 5200 && chapter <= 5299 ? 0 : 1, 999999 - chapter);
+}
+
+void SortByChapterId(std::vector<EventInfo>& list) {
+  std::stable_sort(list.begin(), list.end(),
+                   [](const EventInfo& a, const EventInfo& b) { return SpecialSortValue(a) < SpecialSortValue(b); });
 }
 
 void ChargeTimer::Setup(std::int64_t now, std::int64_t dest, float realNow) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/player/EventInfo.h"
 #include "data/player/GameEventType.h"
 #include "data/tables/TableEnums.h"
 #include "engine/objects/Component.h"
@@ -36,6 +37,14 @@ struct ArenaFree {
 ArenaFree& SharedArenaFree();
 // One entry of the player's event list of this kind is active.
 bool EventActive(GameEventType kind);
+
+// Adds an active stage event to a list of them: the first entry of the same kind and chapter
+// (second value) with fewer seconds left gives way; the new entry is always appended.
+void MergeStageEvent(std::vector<EventInfo>& list, const EventInfo& entry);
+// The special dungeon's order: chapters 5200 to 5299 first, then the others, each group with
+// the higher chapter first ("{0}_{1}" compared as text).
+std::string SpecialSortValue(const EventInfo& entry);
+void SortByChapterId(std::vector<EventInfo>& list);
 
 // The count-and-cool-time timer of the PvP, defence-war and status doors. A cool time of 0 or
 // less never starts a timer.

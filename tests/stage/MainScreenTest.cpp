@@ -158,6 +158,28 @@ TEST_F(MainScreenTest, StageDoorsReadTheirEntriesAndTables) {
   EXPECT_TRUE(war.IsAvailable());
 }
 
+TEST_F(MainScreenTest, SpecialEventsGoInChapterOrderAndTheLongerOfTwoStays) {
+  CUserData::Instance().userInfoData.nLevel = 20;
+  EventInfo daily = Event(GameEventType::DAILY_STAGE), special = Event(GameEventType::SPECIAL_STAGE);
+  daily.strValue2 = "6001";
+  special.strValue2 = "5203";
+  EventInfo shorter = special;
+  shorter.nEDate = 2090010100;
+  CUserData::Instance().userInfoData.eventList = {daily, shorter, special};
+  MainPanel& p = Main();
+  p.SetInfo("{}");
+  const auto& events = DoorOf<MainMenuSpecial>(p).events();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].strValue2, "5203");
+  EXPECT_EQ(events[0].nEDate, special.nEDate);
+  EXPECT_EQ(events[1].strValue2, "6001");
+  // The shorter entry stays when it comes second.
+  std::vector<EventInfo> list;
+  maindoor::MergeStageEvent(list, special);
+  maindoor::MergeStageEvent(list, shorter);
+  EXPECT_EQ(list.size(), 2u);
+}
+
 TEST(ChargeTimer, SetUpAndStepFollowTheCoolTime) {
   maindoor::ChargeTimer t{.maxCount = 5, .count = 1, .coolTime = 100};
   // A charge moment 2.5 cool times past becomes half a cool time ahead.
@@ -221,7 +243,7 @@ TEST_F(MainScreenTest, DoorTapsPassTheirGatesInOrder) {
 TEST_F(MainScreenTest, TheStripSpringsBackPastItsEndsAndUpdatesTheThumbnails) {
   CUserData::Instance().userInfoData.nLevel = 30;
   MainPanel& p = Main();
-  p.SetInfo(R"({"a_max_cnt":5,"a_cnt":3})");
+  p.SetInfo(R"({"m_status":1})");
   p.SetStripX(500);
   p.OnDragFinished();
   Seconds(3);
@@ -230,15 +252,15 @@ TEST_F(MainScreenTest, TheStripSpringsBackPastItsEndsAndUpdatesTheThumbnails) {
   p.OnDragFinished();
   Seconds(3);
   EXPECT_FLOAT_EQ(p.StripX(), MainPanel::kStripRight);
-  // A drag ending inside springs nowhere and updates the thumbnails at once: slot 1 (special,
-  // level 12) is in view below -260 only.
+  // A drag ending inside springs nowhere and updates the thumbnails at once: slot 6 (the maze,
+  // ready) is in view below -100 only.
   p.SetStripX(-300);
   p.OnDragFinished();
   EXPECT_FALSE(p.Springing());
-  EXPECT_TRUE(p.ThumbnailShown(StageType::SPECIAL));
+  EXPECT_TRUE(p.ThumbnailShown(StageType::MAZE));
   p.SetStripX(0);
   p.OnDragFinished();
-  EXPECT_FALSE(p.ThumbnailShown(StageType::SPECIAL));
+  EXPECT_FALSE(p.ThumbnailShown(StageType::MAZE));
 }
 
 TEST_F(MainScreenTest, AnswerKeysFillTheFieldsAndMissingOnesReadZero) {

@@ -4,7 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/ui/LayerWidgets.h"
+#include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "data/tables/CGameData.h"
+#include "data/tables/StageInfo.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -166,6 +170,50 @@ Routine MainMenuPVP::UpdatePVPCoolTime() {
     n = m_timer.Step(Time::realtimeSinceStartup());
     Progress(n);
     co_await WaitRealSeconds{1.0f};
+  }
+}
+
+// --- Special dungeon ---
+
+void MainMenuSpecial::SetData(const std::string& strData, MainPanel* mainPanel) {
+  MainMenuBase::SetData(strData, mainPanel);
+  if (!maindoor::LevelAtLeast(12)) {
+    Show(i_objOn, false);
+    Show(i_objOff, true);
+    return;
+  }
+  Show(i_objOn, true);
+  Show(i_objOff, false);
+  Show(i_objEvent, true);
+  m_events.clear();
+  for (const EventInfo& e : CUserData::Instance().userInfoData.eventList) {
+    const GameEventType k = e.nEventType;
+    if (k == GameEventType::DAILY_STAGE || k == GameEventType::GUERRILLA_STAGE || k == GameEventType::SPECIAL_STAGE) {
+      if (CUtils::IsEventActiveByEventInfo(e)) maindoor::MergeStageEvent(m_events, e);
+    } else if (k == GameEventType::DEVIL_STAGE && CUtils::IsEventActiveByEventInfo(e) && !CUtils::CheckQuestId("T9")) {
+      m_events.push_back(e);
+    }
+  }
+  maindoor::SortByChapterId(m_events);
+  for (Label* preview : i_objSpecialInfo)
+    if (preview) preview->gameObject().SetActive(false);
+  const auto& stages = CGameManager::Instance().GameData().dicStageData;
+  int slot = 0;
+  for (const EventInfo& e : m_events) {
+    if (slot >= kPreviews) break;
+    const int chapter = CUtils::ParseInt(e.strValue2);
+    const StageInfo* found = nullptr;
+    for (const auto& [id, stage] : stages)
+      if (stage && stage->nChapterId == chapter) {
+        found = stage.get();
+        break;
+      }
+    if (!found) continue;
+    if (Label* preview = i_objSpecialInfo[slot]) {
+      preview->gameObject().SetActive(true);
+      preview->SetText(found->strIcon);
+    }
+    ++slot;
   }
 }
 
@@ -479,6 +527,16 @@ GameObject* BuildMain(GameObject& parent) {
       pvp->i_spriteTime = layerui::MakeSprite("Gauge", o, {0, -105, 0}, kGaugeWidth, kGaugeHeight, "main_mode_gauge",
                                               Color::FromBytes(0x60, 0xc0, 0xff), 34);
       door = pvp;
+    } else if (look.type == StageType::SPECIAL) {
+      auto* special = FillLooks<MainMenuSpecial>(o, look);
+      special->i_objEvent = GameObject::Create("Events", o);
+      for (int i = 0; i < MainMenuSpecial::kPreviews; ++i) {
+        special->i_objSpecialInfo[i] = layerui::MakeLabel("Preview", special->i_objEvent,
+                                                          {0, 40.0f - 30.0f * static_cast<float>(i), 0}, 160, 26, 18,
+                                                          34);
+        special->i_objSpecialInfo[i]->gameObject().SetActive(false);
+      }
+      door = special;
     } else if (look.type == StageType::SANC) {
       auto* sanc = FillLooks<MainMenuSanc>(o, look);
       sanc->i_objMarks = MarkRow(o, 5, "main_mode_mark");

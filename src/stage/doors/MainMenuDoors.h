@@ -161,6 +161,24 @@ class MainMenuGuildWar : public MainMenuBase {
   engine::GameObject* i_objResult[3] = {};  // win, lose, draw
 };
 
+// The special dungeon: the running daily, guerrilla, special and devil stage events as up to
+// four drop previews.
+class MainMenuSpecial : public MainMenuBase {
+  ENGINE_COMPONENT(MainMenuSpecial, MainMenuBase)
+ public:
+  static constexpr int kPreviews = 4;
+  MainMenuSpecial() { m_stageType = StageType::SPECIAL; }
+  void SetData(const std::string& strData, MainPanel* mainPanel) override;
+  // The events in preview order.
+  const std::vector<EventInfo>& events() const { return m_events; }
+
+  engine::GameObject* i_objEvent = nullptr;
+  engine::ui::Label* i_objSpecialInfo[kPreviews] = {};
+
+ private:
+  std::vector<EventInfo> m_events;
+};
+
 namespace stage {
 // Registers the main screen's builder with its doors in the lobby.
 void InstallMainScreen();
