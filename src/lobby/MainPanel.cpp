@@ -232,6 +232,7 @@ void MainPanel::SetInfo(const std::string& answer) {
     *c.nameOut = CUtils::GetColoredName(TextOf(d, c.name), IntOf(d, c.color));
   }
   CUserData::Instance().SetMentorId(LongOf(d, "mentor_id"));
+  m_isBoosterOn = IntOf(d, "bbtime") > 0;
   CUserData::Instance().SetMentorType(m_nMentorType);
   const int gemCharge = IntOf(d, "gem_charge_n");
   if (gemCharge >= 1 && gemCharge <= 2) m_nGemChargeCount = gemCharge;

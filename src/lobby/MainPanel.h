@@ -82,6 +82,7 @@ class MainPanel : public LobbyPanel {
   int m_nSancChampionHero = 0, m_nSancChampionHeroType = 0;
   std::string m_strSancChampionName;
   int m_nShopId = -1;
+  bool m_isBoosterOn = false;  // "bbtime" > 0: the memory door's booster icon
   int m_nRetryCount = 0;
 
  protected:

@@ -2,12 +2,16 @@
 // main-info answers, the gates of a door's tap, the strip's ends and its thumbnails.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/tables/CGameData.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/MainPanel.h"
@@ -180,6 +184,24 @@ TEST_F(MainScreenTest, SpecialEventsGoInChapterOrderAndTheLongerOfTwoStays) {
   EXPECT_EQ(list.size(), 2u);
 }
 
+TEST_F(MainScreenTest, TheDefenceWarAndMemoryDoorsFollowTheirModeAndBooster) {
+  CUserData::Instance().userInfoData.nLevel = 50;
+  CGameManager::Instance().GameData().dicZLSetting.Set("AWAR_OPEN", 1);
+  Events({GameEventType::DEFENSEMODE_SEASON_OPEN});
+  MainPanel& p = Main();
+  auto& awar = DoorOf<MainMenuAWar>(p);
+  // A missing cool time sets no timer: the count stays.
+  p.SetInfo(R"({"d_max_cnt":5,"d_current_cnt":0,"now":1000,"d_time":900,"bbtime":30})");
+  EXPECT_EQ(awar.timer().remainTime, 0);
+  EXPECT_FALSE(awar.IsAvailable());
+  EXPECT_TRUE(DoorOf<MainMenuMemory>(p).i_objBooster->activeSelf());
+  p.SetInfo(R"({"d_max_cnt":5,"d_current_cnt":0,"d_cool_time":60,"now":1000,"d_time":1030})");
+  Seconds(31);
+  EXPECT_EQ(awar.timer().count, 1);
+  EXPECT_TRUE(awar.IsAvailable());
+  EXPECT_FALSE(DoorOf<MainMenuMemory>(p).i_objBooster->activeSelf());
+}
+
 TEST(ChargeTimer, SetUpAndStepFollowTheCoolTime) {
   maindoor::ChargeTimer t{.maxCount = 5, .count = 1, .coolTime = 100};
   // A charge moment 2.5 cool times past becomes half a cool time ahead.
@@ -226,6 +248,21 @@ TEST_F(MainScreenTest, DoorTapsPassTheirGatesInOrder) {
   p.OnClickMenuButton(StageType::TRIAL);
   EXPECT_EQ(ToastText(), "ALERT_NEW_MODE");
   EXPECT_FALSE(m.IsPanelSwitch());
+
+  // A closed arena names its opening hour on the device's clock: 3 UTC on a UTC+9 device.
+  const char* tz = std::getenv("TZ");
+  const std::string oldTz = tz ? tz : "";
+  ::setenv("TZ", "UTC-9", 1);
+  ::tzset();
+  settings.Set("ARENA_OPEN_TIME", 3);
+  engine::ui::Localization::LoadCsv("EN_US", "KEY,EN_US\nALERT_ARENA_UNOPENED,opens at {0}\n");
+  engine::ui::Localization::SetLocale("EN_US");
+  CUserData::Instance().userInfoData.eventList.clear();
+  p.OnClickMenuButton(StageType::ARENA);
+  EXPECT_EQ(ToastText(), "opens at 12:00");
+  if (tz) ::setenv("TZ", oldTz.c_str(), 1);
+  else ::unsetenv("TZ");
+  ::tzset();
 
   // Stage types outside the table do nothing at all.
   for (StageType t : {StageType::BONUS, StageType::DAILY, StageType::PVP_REPLAY, StageType::FMATCH, StageType::LOST,

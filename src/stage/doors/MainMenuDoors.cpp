@@ -71,7 +71,16 @@ void MainMenuLevelDoor::SetData(const std::string& strData, MainPanel* mainPanel
 
 // --- Arena ---
 
-bool MainMenuArena::IsAvailable() { return maindoor::LevelAtLeast(20) && Shown(i_objOn) && Shown(i_objTime); }
+bool MainMenuArena::IsAvailable() {
+  return maindoor::LevelAtLeast(m_unlockLevel) && Shown(i_objOn) && Shown(i_objTime);
+}
+
+void MainMenuArena::StartCountdown(int t) {
+  m_nRemainTime = t;
+  m_fStartTime = Time::realtimeSinceStartup();
+  Progress(m_nRemainTime);
+  StartRoutine(Countdown());
+}
 
 void MainMenuArena::SetData(const std::string& strData, MainPanel* mainPanel) {
   MainMenuBase::SetData(strData, mainPanel);
@@ -84,14 +93,11 @@ void MainMenuArena::SetData(const std::string& strData, MainPanel* mainPanel) {
   if (!on) return;
   StopAllRoutines();
   m_shownMarks = ShowMarks(i_objMarks, FreeRemainCount());
-  m_nRemainTime = Int(d, "a_time");
-  m_fStartTime = Time::realtimeSinceStartup();
   const bool waiting = FreeRemainCount() < 1;
   Show(i_objTime, waiting);
   Show(i_objBonus, false);
   if (waiting) {
-    Progress(m_nRemainTime);
-    StartRoutine(Countdown());
+    StartCountdown(Int(d, "a_time"));
   } else {
     Show(i_objActive, true);
     Show(i_objNormal, false);
@@ -105,7 +111,7 @@ void MainMenuArena::Progress(int t) {
   if (i_labelTime) i_labelTime->gameObject().SetActive(!ready);
   if (i_spriteTime) i_spriteTime->gameObject().SetActive(!ready);
   if (ready) {
-    Show(i_objBonus, maindoor::EventActive(GameEventType::ARENA_TIME));
+    Show(i_objBonus, maindoor::EventActive(m_bonusEvent));
     return;
   }
   if (i_labelTime) i_labelTime->SetText(maindoor::TimeText(t));
@@ -120,6 +126,97 @@ Routine MainMenuArena::Countdown() {
     Progress(t);
     co_await WaitRealSeconds{1.0f};
   }
+}
+
+void MainMenuSky::SetData(const std::string& strData, MainPanel* mainPanel) {
+  MainMenuBase::SetData(strData, mainPanel);
+  const bool on = maindoor::LevelAtLeast(m_unlockLevel);
+  Show(i_objOn, on);
+  Show(i_objOff, !on);
+  if (!on) return;
+  StopAllRoutines();
+  Show(i_objMarks, false);
+  Show(i_objTime, true);
+  Show(i_objBonus, false);
+  StartCountdown(Int(Parse(strData), "sa_time"));
+}
+
+// --- Defence war ---
+
+bool MainMenuAWar::IsAvailable() {
+  return CUtils::IsAWarOpen() && maindoor::LevelAtLeast(45) &&
+         maindoor::EventActive(GameEventType::DEFENSEMODE_SEASON_OPEN) && m_timer.count > 0;
+}
+
+void MainMenuAWar::SetData(const std::string& strData, MainPanel* mainPanel) {
+  MainMenuBase::SetData(strData, mainPanel);
+  const json d = Parse(strData);
+  m_timer.maxCount = Int(d, "d_max_cnt");
+  m_timer.count = Int(d, "d_current_cnt");
+  m_timer.coolTime = Int(d, "d_cool_time");
+  m_timer.Setup(Num(d, "now"), Num(d, "d_time"), Time::realtimeSinceStartup());
+  Progress(static_cast<int>(m_timer.remainTime + 0.999f));
+  StartRoutine(UpdateCoolTime());
+}
+
+void MainMenuAWar::Progress(int t) {
+  const bool open = CUtils::IsAWarOpen() && maindoor::LevelAtLeast(45) &&
+                    maindoor::EventActive(GameEventType::DEFENSEMODE_SEASON_OPEN);
+  const bool charged = open && m_timer.count > 0;
+  Show(i_objOn, charged);
+  Show(i_objOff, open && !charged);
+  Show(i_objActive, charged);
+  Show(i_objNormal, !charged);
+  const bool waiting = open && t > 0 && m_timer.count < m_timer.maxCount;
+  if (i_labelTime) {
+    i_labelTime->gameObject().SetActive(waiting);
+    i_labelTime->SetText(maindoor::TimeText(t));
+  }
+  if (i_spriteTime) {
+    i_spriteTime->gameObject().SetActive(waiting);
+    i_spriteTime->SetSize(maindoor::GaugeWidth(7200, kGaugeWidth, t), kGaugeHeight);
+  }
+}
+
+Routine MainMenuAWar::UpdateCoolTime() {
+  int n = m_timer.Step(Time::realtimeSinceStartup());
+  while (n != 0) {
+    n = m_timer.Step(Time::realtimeSinceStartup());
+    Progress(n);
+    co_await WaitRealSeconds{1.0f};
+  }
+}
+
+// --- Lost stages ---
+
+int MainMenuLost::CGameManagerHardRegions() { return CGameManager::Instance().ClearHardRegion(); }
+
+void MainMenuLost::SetData(const std::string& strData, MainPanel* mainPanel) {
+  MainMenuBase::SetData(strData, mainPanel);
+  const json d = Parse(strData);
+  const int max = Int(d, "f_max_cnt");
+  m_nRemainCount = max - Int(d, "f_current_cnt");
+  ShowMarks(i_objMarks, m_nRemainCount);
+  Show(i_objOn, m_nRemainCount >= 1);
+  Show(i_objOff, m_nRemainCount < 1);
+  const bool ready = CGameManagerHardRegions() >= 6;
+  Show(i_objNormal, !ready);
+  Show(i_objActive, ready);
+}
+
+// --- Memory stages ---
+
+void MainMenuMemory::SetData(const std::string& strData, MainPanel* mainPanel) {
+  MainMenuBase::SetData(strData, mainPanel);
+  Show(i_objActive, false);
+  Show(i_objNormal, false);
+  if (maindoor::LevelAtLeast(10)) {
+    Show(i_objOn, true);
+    Show(i_objActive, true);
+  } else {
+    Show(i_objNormal, true);
+  }
+  SetBoosterIcon(mainPanel && mainPanel->m_isBoosterOn);
 }
 
 // --- PvP ---
@@ -508,8 +605,9 @@ GameObject* BuildMain(GameObject& parent) {
     const DoorLook& look = kDoors[slot];
     GameObject* o = MakeDoorObject(strip, slot, look);
     MainMenuBase* door = nullptr;
-    if (look.type == StageType::ARENA) {
-      auto* arena = FillLooks<MainMenuArena>(o, look);
+    if (look.type == StageType::ARENA || look.type == StageType::SKY_ARENA) {
+      MainMenuArena* arena = look.type == StageType::ARENA ? FillLooks<MainMenuArena>(o, look)
+                                                           : FillLooks<MainMenuSky>(o, look);
       arena->i_objMarks = MarkRow(o, 5, "main_mode_mark");
       arena->i_objTime = GameObject::Create("Time", o);
       arena->i_labelTime = layerui::MakeLabel("Text", arena->i_objTime, {0, -80, 0}, 200, 30, 22, 34);
@@ -555,6 +653,23 @@ GameObject* BuildMain(GameObject& parent) {
       infinity->i_spriteTime = layerui::MakeSprite("Gauge", o, {0, -105, 0}, kGaugeWidth, kGaugeHeight,
                                                    "main_mode_gauge", Color::FromBytes(0x60, 0xc0, 0xff), 34);
       door = infinity;
+    } else if (look.type == StageType::AWAR) {
+      auto* awar = FillLooks<MainMenuAWar>(o, look);
+      awar->i_labelTime = layerui::MakeLabel("Time", o, {0, -80, 0}, 200, 30, 22, 34);
+      awar->i_spriteTime = layerui::MakeSprite("Gauge", o, {0, -105, 0}, kGaugeWidth, kGaugeHeight, "main_mode_gauge",
+                                               Color::FromBytes(0x60, 0xc0, 0xff), 34);
+      door = awar;
+    } else if (look.type == StageType::LOST) {
+      auto* lost = FillLooks<MainMenuLost>(o, look);
+      lost->i_objMarks = MarkRow(o, 5, "main_mode_mark");
+      door = lost;
+    } else if (look.type == StageType::MEMORY) {
+      auto* memory = FillLooks<MainMenuMemory>(o, look);
+      memory->i_objBooster = &layerui::MakeSprite("Booster", o, {-80, 135, 0}, 30, 30, "main_mode_booster",
+                                                  Color::FromBytes(0x60, 0xff, 0x90), 35)
+                                  ->gameObject();
+      memory->i_objBooster->SetActive(false);
+      door = memory;
     } else if (look.type == StageType::MAZE) {
       door = FillLooks<MainMenuMaze>(o, look);
     } else if (look.type == StageType::GUILD_WAR) {

@@ -39,6 +39,13 @@ class MainMenuArena : public MainMenuBase {
   // The countdown's step with t seconds left.
   void Progress(int t);
 
+ protected:
+  // Starts the countdown of t seconds (shown at once).
+  void StartCountdown(int t);
+  int m_unlockLevel = 20;
+  GameEventType m_bonusEvent = GameEventType::ARENA_TIME;
+
+ public:
   engine::GameObject* i_objMarks = nullptr;
   engine::GameObject* i_objTime = nullptr;
   engine::ui::Label* i_labelTime = nullptr;
@@ -177,6 +184,62 @@ class MainMenuSpecial : public MainMenuBase {
 
  private:
   std::vector<EventInfo> m_events;
+};
+
+// The sky arena: the arena's look and countdown ("sa_time"), from level 55.
+class MainMenuSky : public MainMenuArena {
+  ENGINE_COMPONENT(MainMenuSky, MainMenuArena)
+ public:
+  MainMenuSky() {
+    m_stageType = StageType::SKY_ARENA;
+    m_unlockLevel = 55;
+    m_bonusEvent = GameEventType::SKY_ARENA_TIME;
+  }
+  void SetData(const std::string& strData, MainPanel* mainPanel) override;
+};
+
+// The defence war: charges on a timer while the mode is open and its season runs.
+class MainMenuAWar : public MainMenuBase {
+  ENGINE_COMPONENT(MainMenuAWar, MainMenuBase)
+ public:
+  MainMenuAWar() { m_stageType = StageType::AWAR; }
+  bool IsAvailable() override;
+  void SetData(const std::string& strData, MainPanel* mainPanel) override;
+  void Progress(int t);
+  maindoor::ChargeTimer& timer() { return m_timer; }
+
+  engine::ui::Label* i_labelTime = nullptr;
+  engine::ui::Sprite* i_spriteTime = nullptr;
+
+ private:
+  engine::Routine UpdateCoolTime();
+  maindoor::ChargeTimer m_timer;
+};
+
+// The lost stages: entries left, ready after six hard regions.
+class MainMenuLost : public MainMenuBase {
+  ENGINE_COMPONENT(MainMenuLost, MainMenuBase)
+ public:
+  MainMenuLost() { m_stageType = StageType::LOST; }
+  bool IsAvailable() override { return CGameManagerHardRegions() > 5 && m_nRemainCount > 0; }
+  void SetData(const std::string& strData, MainPanel* mainPanel) override;
+  engine::GameObject* i_objMarks = nullptr;
+
+ private:
+  static int CGameManagerHardRegions();
+  int m_nRemainCount = 0;
+};
+
+// The memory stages, with the booster icon of the main-info answer.
+class MainMenuMemory : public MainMenuBase {
+  ENGINE_COMPONENT(MainMenuMemory, MainMenuBase)
+ public:
+  MainMenuMemory() { m_stageType = StageType::MEMORY; }
+  bool IsAvailable() override { return maindoor::LevelAtLeast(10); }
+  void SetData(const std::string& strData, MainPanel* mainPanel) override;
+  void HideEffect() override { Show(i_objOn, false); }
+  void SetBoosterIcon(bool on) { Show(i_objBooster, on); }
+  engine::GameObject* i_objBooster = nullptr;
 };
 
 namespace stage {
