@@ -87,11 +87,16 @@ void MainMenuArena::SetData(const std::string& strData, MainPanel* mainPanel) {
   const json d = Parse(strData);
   FreeMaxCount() = Int(d, "a_max_cnt");
   FreeRemainCount() = Int(d, "a_cnt");
-  const bool on = maindoor::LevelAtLeast(20);
+  const bool on = maindoor::LevelAtLeast(m_unlockLevel);
   Show(i_objOn, on);
   Show(i_objOff, !on);
-  if (!on) return;
+  if (!on) {
+    // Below its level the door shows only the locked look.
+    for (GameObject* o : {i_objMarks, i_objTime, i_objBonus, i_objActive}) Show(o, false);
+    return;
+  }
   StopAllRoutines();
+  Show(i_objMarks, true);
   m_shownMarks = ShowMarks(i_objMarks, FreeRemainCount());
   const bool waiting = FreeRemainCount() < 1;
   Show(i_objTime, waiting);
@@ -133,7 +138,10 @@ void MainMenuSky::SetData(const std::string& strData, MainPanel* mainPanel) {
   const bool on = maindoor::LevelAtLeast(m_unlockLevel);
   Show(i_objOn, on);
   Show(i_objOff, !on);
-  if (!on) return;
+  if (!on) {
+    for (GameObject* o : {i_objMarks, i_objTime, i_objBonus, i_objActive}) Show(o, false);
+    return;
+  }
   StopAllRoutines();
   Show(i_objMarks, false);
   Show(i_objTime, true);
