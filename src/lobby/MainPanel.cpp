@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/assets/CSoundManager.h"
+#include "core/assets/CThumbnailManager.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/ToastUI.h"
@@ -19,6 +20,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyMenuNames.h"
@@ -34,6 +36,7 @@ void MainPanel::Bind(ClassBinder<MainPanel>& b) {
   b.Method("SetInfo", &MainPanel::SetInfo);
   b.Method("GetServerInfo", &MainPanel::GetServerInfo);
   b.Method("ShowModeSpin", &MainPanel::ShowModeSpin);
+  b.Method("ShowQuestButtons", &MainPanel::ShowQuestButtons);
 }
 
 namespace {
@@ -170,6 +173,49 @@ GameObject* MainPanel::Make(GameObject& parent) {
   self->i_scrollView->transform().SetLocalPosition({kStripLeft, -60, 0});
   self->i_thumbnailMenu = GameObject::Create("Thumbnails", content);
   self->i_thumbnailMenu->transform().SetLocalPosition({0, -470, 0});
+  // The side buttons in a column on the right, each with its "new" mark.
+  GameObject* column = GameObject::Create("SideButtons", content);
+  column->transform().SetLocalPosition({300, 360, 0});
+  struct Side {
+    SideButton MainPanel::*field;
+    const char* name;
+  };
+  const Side sides[] = {{&MainPanel::i_objQuest, "Quest"},
+                        {&MainPanel::i_objChat, "Chat"},
+                        {&MainPanel::i_objShop, "Shop"},
+                        {&MainPanel::i_objLvEventReward, "LvEvent"},
+                        {&MainPanel::i_objGoldBoxEventReward, "GoldBox"},
+                        {&MainPanel::i_objStampNEventReward, "Stamp"},
+                        {&MainPanel::i_objMentor, "Mentor"},
+                        {&MainPanel::i_objRent, "Rent"},
+                        {&MainPanel::i_objRecommendItem, "Recommend"}};
+  float y = 0;
+  for (const Side& side : sides) {
+    SideButton& b = self->*side.field;
+    b.button = GameObject::Create(side.name, column);
+    b.button->transform().SetLocalPosition({0, y, 0});
+    Sprite* icon = layerui::MakeSprite("Icon", b.button, {0, 0, 0}, 70, 70, "main_side_button",
+                                       Color::FromBytes(0x3a, 0x4a, 0x6a), 40);
+    if (side.field == &MainPanel::i_objShop) self->i_spriteShopIcon = icon;
+    b.mark = &layerui::MakeSprite("New", b.button, {28, 28, 0}, 20, 20, "main_new_mark",
+                                  Color::FromBytes(0xe0, 0x40, 0x30), 42)
+                  ->gameObject();
+    b.mark->SetActive(false);
+    y -= 80;
+  }
+  self->i_objNewMessage = GameObject::Create("NewMessage", column);
+  self->i_objNewMessage->SetActive(false);
+  for (SideButton* b : {&self->i_objShop, &self->i_objLvEventReward, &self->i_objGoldBoxEventReward,
+                        &self->i_objStampNEventReward, &self->i_objRent})
+    b->button->SetActive(false);
+  self->tutorialHideObjects = {self->i_objChat.button,
+                               self->i_objShop.button,
+                               self->i_objMentor.button,
+                               self->i_objNewMessage,
+                               self->i_objRecommendItem.button,
+                               self->i_objLvEventReward.button,
+                               self->i_objGoldBoxEventReward.button,
+                               self->i_objRent.button};
   self->i_objOpen = GameObject::Create("Open", panel);
   self->i_objOpen->SetActive(false);
   return panel;
@@ -248,8 +294,11 @@ void MainPanel::SetInfo(const std::string& answer) {
 // --- Activation ---
 
 void MainPanel::OnActive() {
+  for (GameObject* o : {i_objChat.button, i_objRecommendItem.button, i_objMentor.button, i_objNewMessage})
+    if (o) o->SetActive(true);
   if (i_objOpen) i_objOpen->SetActive(false);
   BeginEntrance();
+  SideButtonPass();
   HideTutorialHiddenWidget();
 }
 
@@ -259,7 +308,75 @@ void MainPanel::OnClose() {
   if (i_objOpen) i_objOpen->SetActive(false);
 }
 
-void MainPanel::OnRefresh() { HideTutorialHiddenWidget(); }
+void MainPanel::OnRefresh() {
+  MarksPass();
+  HideTutorialHiddenWidget();
+}
+
+// --- Side buttons and marks ---
+
+namespace {
+void On(GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+bool Active(const GameObject* o) { return o && o->activeSelf(); }
+}  // namespace
+
+void MainPanel::SideButtonPass() {
+  const UserInfo& u = CUserData::Instance().userInfoData;
+  On(i_objNewMessage, u.nNewMessageCount > 0);
+  m_nShopId = -1;
+  for (const EventInfo& e : u.eventList)
+    if (e.nEventType == GameEventType::EVENT_SHOP && CUtils::IsEventActiveByEventInfo(e))
+      m_nShopId = CUtils::ParseInt(e.strValue2);
+  On(i_objShop.button, m_nShopId >= 1);
+  if (i_spriteShopIcon) {
+    if (m_nShopId == 1001) i_spriteShopIcon->SetSpriteName("main_icon_trade");
+    else if (m_nShopId >= 1 && m_nShopId <= 1000) {
+      CThumbnailManager::Instance().SetItemThumb(i_spriteShopIcon, m_nShopId);
+      i_spriteShopIcon->SetSize(70, 70);
+    } else if (m_nShopId > 1000) i_spriteShopIcon->SetSpriteName("main_side_button");
+  }
+  On(i_objLvEventReward.button, CUtils::CheckQuestId("L1") && maindoor::EventActive(GameEventType::EVENT_QUEST));
+  On(i_objGoldBoxEventReward.button, maindoor::EventActive(GameEventType::EVENT_GOLD_BOX));
+  On(i_objStampNEventReward.button, false);
+  On(i_objRent.mark, false);
+  On(i_objRent.button, maindoor::EventActive(GameEventType::EVENT_RENTAL));
+}
+
+void MainPanel::ShowQuestButtons() {
+  const int daily = CUserData::Instance().userInfoData.nDailyMissionClearCount;
+  On(i_objQuest.mark, (daily > 0 && daily % 10 != 0) || CUtils::GetMainQuest().nStatus == QuestStatus::COMPLETE);
+}
+
+void MainPanel::MarksPass() {
+  const UserInfo& u = CUserData::Instance().userInfoData;
+  On(i_objNewMessage, u.nNewMessageCount > 0);
+  ShowQuestButtons();
+  StoredSettings& settings = StoredSettings::Current();
+  On(i_objChat.mark, settings.GetInt("guild_chat_index", 0) < m_nGuildChatIdx);
+  if (Active(i_objLvEventReward.button)) {
+    On(i_objLvEventReward.mark, false);
+    for (int n = 5; n <= 40 && u.nLevel >= n; n += 5)
+      if (!CUtils::CheckQuestId("L" + std::to_string(n))) {
+        On(i_objLvEventReward.mark, true);
+        break;
+      }
+  }
+  if (Active(i_objGoldBoxEventReward.button)) On(i_objGoldBoxEventReward.mark, m_nGoldBoxEventCount > 0);
+  On(i_objStampNEventReward.button, m_nStampNEventCount != -1);
+  On(i_objStampNEventReward.mark, m_nStampNEventCount > 0);
+  // The mentor mark shows once after each change of role to mentor (1) or pupil (2).
+  On(i_objMentor.mark, false);
+  const std::string mentorKey = Format("{0}_mentor_type", u.nUserId);
+  if (settings.GetInt(mentorKey, 0) != m_nMentorType) {
+    settings.SetInt(mentorKey, m_nMentorType);
+    settings.Save();
+    On(i_objMentor.mark, m_nMentorType == 1 || m_nMentorType == 2);
+  }
+  if (Active(i_objRent.button)) On(i_objRent.mark, m_nRentalEvent == 0);
+  if (Active(i_objRecommendItem.button)) On(i_objRecommendItem.mark, m_nRecommendItemCount > 0);
+}
 
 void MainPanel::OnEntranceFinished() {
   if (CLobbyUIManager* m = uiManager()) m->CheckPopup();

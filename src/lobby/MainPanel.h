@@ -15,6 +15,9 @@
 namespace engine {
 class GameObject;
 }
+namespace engine::ui {
+class Sprite;
+}
 class MainMenuBase;
 
 class MainPanel : public LobbyPanel {
@@ -65,6 +68,23 @@ class MainPanel : public LobbyPanel {
   // The thumbnail of a stage type is shown.
   bool ThumbnailShown(StageType type) const;
   engine::GameObject* thumbnailMenu() const { return i_thumbnailMenu; }
+
+  // --- Side buttons and their marks ---
+  struct SideButton {
+    engine::GameObject* button = nullptr;
+    engine::GameObject* mark = nullptr;
+  };
+  SideButton i_objQuest, i_objChat, i_objShop, i_objLvEventReward, i_objGoldBoxEventReward, i_objStampNEventReward,
+      i_objMentor, i_objRent, i_objRecommendItem;
+  engine::GameObject* i_objNewMessage = nullptr;
+  engine::ui::Sprite* i_spriteShopIcon = nullptr;
+  // The side buttons on activation: message mark, event shop, level event, gold box, stamp, rent.
+  void SideButtonPass();
+  // The marks of the side buttons (each refresh).
+  void MarksPass();
+  // The quest mark: a daily count above 0 and not a multiple of 10, or the main quest complete.
+  void ShowQuestButtons();
+  int m_nGuildChatIdx = 0;
 
   // --- Fields read by the doors and the tests ---
   std::string infoJson;

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <tuple>
+#include <utility>
 
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/ToastUI.h"
@@ -200,6 +202,42 @@ TEST_F(MainScreenTest, TheDefenceWarAndMemoryDoorsFollowTheirModeAndBooster) {
   EXPECT_EQ(awar.timer().count, 1);
   EXPECT_TRUE(awar.IsAvailable());
   EXPECT_FALSE(DoorOf<MainMenuMemory>(p).i_objBooster->activeSelf());
+}
+
+TEST_F(MainScreenTest, SideMarksFollowTheAnswerAndThePlayer) {
+  UserInfo& u = CUserData::Instance().userInfoData;
+  MainPanel& p = Main();
+  // Daily counts: 10 and 20 show no quest mark, 11 shows one.
+  for (auto [count, mark] : {std::pair{10, false}, {20, false}, {11, true}}) {
+    u.nDailyMissionClearCount = count;
+    p.MarksPass();
+    EXPECT_EQ(p.i_objQuest.mark->activeSelf(), mark) << count;
+  }
+  // "nc_reward" -1 hides the stamp button; 0 shows it without a mark.
+  p.SetInfo(R"({"nc_reward":-1})");
+  EXPECT_FALSE(p.i_objStampNEventReward.button->activeSelf());
+  p.SetInfo(R"({"nc_reward":0})");
+  EXPECT_TRUE(p.i_objStampNEventReward.button->activeSelf());
+  EXPECT_FALSE(p.i_objStampNEventReward.mark->activeSelf());
+  // The mentor mark shows once when the role becomes 1, never for 3.
+  p.SetInfo(R"({"mentor_type":1})");
+  EXPECT_TRUE(p.i_objMentor.mark->activeSelf());
+  p.SetInfo(R"({"mentor_type":1})");
+  EXPECT_FALSE(p.i_objMentor.mark->activeSelf());
+  p.SetInfo(R"({"mentor_type":3})");
+  EXPECT_FALSE(p.i_objMentor.mark->activeSelf());
+  // The event shop's id picks the button's icon.
+  for (auto [id, shown, icon] :
+       {std::tuple{"1001", true, "main_icon_trade"}, {"1002", true, "main_side_button"}, {"0", false, ""}}) {
+    EventInfo shop = Event(GameEventType::EVENT_SHOP);
+    shop.strValue2 = id;
+    u.eventList = {shop};
+    p.SideButtonPass();
+    EXPECT_EQ(p.i_objShop.button->activeSelf(), shown) << id;
+    if (shown) {
+      EXPECT_EQ(p.i_spriteShopIcon->spriteName(), icon) << id;
+    }
+  }
 }
 
 TEST(ChargeTimer, SetUpAndStepFollowTheCoolTime) {
