@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "data/player/CUserData.h"
 #include "data/rules/CTimerManager.h"
@@ -65,9 +66,15 @@ void SortByChapterId(std::vector<EventInfo>& list) {
 void ChargeTimer::Setup(std::int64_t now, std::int64_t dest, float realNow) {
   timeStamp = realNow;
   remainTime = 0;
-  if (coolTime <= 0) return;
-  if (dest != 0 && now >= dest) dest += ((now - dest) / coolTime + 1) * coolTime;
-  if (dest != 0 && now != 0 && dest >= now) remainTime = static_cast<float>(dest - now);
+  // Server times before the epoch, or a wait longer than a year, are not a charge to wait for.
+  constexpr std::int64_t kLongest = 366LL * 24 * 3600;
+  if (coolTime <= 0 || now < 0 || dest < 0) return;
+  if (dest != 0 && now >= dest) {
+    const std::int64_t steps = (now - dest) / coolTime + 1;
+    if (steps > (INT64_MAX - dest) / coolTime) return;
+    dest += steps * coolTime;
+  }
+  if (dest != 0 && now != 0 && dest >= now && dest - now <= kLongest) remainTime = static_cast<float>(dest - now);
 }
 
 int ChargeTimer::Step(float realNow) {

@@ -1,7 +1,9 @@
 #include "lobby/MainPanel.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <nlohmann/json.hpp>
 
@@ -45,8 +47,13 @@ namespace {
 int IntOf(const json& d, const char* key) {
   const auto it = d.find(key);
   if (it == d.end()) return 0;
-  if (it->is_number_integer()) return static_cast<int>(it->get<std::int64_t>());
-  if (it->is_number()) return static_cast<int>(it->get<double>());
+  // Out-of-range numbers are clamped to the int range rather than wrapped.
+  if (it->is_number_integer())
+    return static_cast<int>(std::clamp<std::int64_t>(it->get<std::int64_t>(), INT32_MIN, INT32_MAX));
+  if (it->is_number_float()) {
+    const double v = it->get<double>();
+    return std::isfinite(v) ? static_cast<int>(std::clamp(v, -2147483648.0, 2147483647.0)) : 0;
+  }
   return 0;
 }
 std::int64_t LongOf(const json& d, const char* key) {

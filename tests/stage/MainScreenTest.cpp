@@ -256,6 +256,13 @@ TEST(ChargeTimer, SetUpAndStepFollowTheCoolTime) {
     EXPECT_EQ(none.Step(5000), 0) << cool;
     EXPECT_EQ(none.count, 1) << cool;
   }
+  // Server times that make no sense set no timer either.
+  for (auto [now, dest] :
+       {std::pair<std::int64_t, std::int64_t>{1000, INT64_MAX}, {INT64_MAX, -INT64_MAX}, {INT64_MAX, 1}}) {
+    maindoor::ChargeTimer odd{.maxCount = 5, .count = 1, .coolTime = 100};
+    odd.Setup(now, dest, 0);
+    EXPECT_EQ(odd.remainTime, 0) << now << " " << dest;
+  }
   maindoor::ChargeTimer empty{.maxCount = 5, .count = 1, .coolTime = 100};
   empty.Setup(1000, 0, 0);
   EXPECT_EQ(empty.Step(10), 0);
@@ -350,6 +357,9 @@ TEST_F(MainScreenTest, AnswerKeysFillTheFieldsAndMissingOnesReadZero) {
   EXPECT_EQ(p.m_nSancChampionHero, 0);
   EXPECT_NE(p.m_strSancChampionName.find("Ria"), std::string::npos);
   EXPECT_EQ(CUserData::Instance().userInfoData.nMentorId, 77);
+  p.SetInfo(R"({"gb_reward":1e300,"nc_reward":99999999999})");
+  EXPECT_EQ(p.m_nGoldBoxEventCount, 2147483647);
+  EXPECT_EQ(p.m_nStampNEventCount, 2147483647);
   p.SetInfo(R"({"gb_reward":"x","fp_reward":{}})");
   EXPECT_EQ(p.m_nGoldBoxEventCount, 0);
   EXPECT_FALSE(p.m_isFirstGem);
