@@ -39,6 +39,8 @@ void MainPanel::Bind(ClassBinder<MainPanel>& b) {
   b.Method("GetServerInfo", &MainPanel::GetServerInfo);
   b.Method("ShowModeSpin", &MainPanel::ShowModeSpin);
   b.Method("ShowQuestButtons", &MainPanel::ShowQuestButtons);
+  b.Method("ShowMode", &MainPanel::ShowMode);
+  b.Method("HideMenuEffect", &MainPanel::HideMenuEffect);
 }
 
 namespace {

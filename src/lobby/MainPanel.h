@@ -65,6 +65,11 @@ class MainPanel : public LobbyPanel {
   bool Springing() const { return m_springOn; }
   void CheckMode();
   void ShowModeSpin(int menu);
+  // Activation, then the spin to the mode's door (the tutorial's way to point at a door).
+  void ShowMode(int menu) {
+    OnActive();
+    ShowModeSpin(menu);
+  }
   // The thumbnail of a stage type is shown.
   bool ThumbnailShown(StageType type) const;
   engine::GameObject* thumbnailMenu() const { return i_thumbnailMenu; }

@@ -345,6 +345,21 @@ TEST_F(MainScreenTest, TheStripSpringsBackPastItsEndsAndUpdatesTheThumbnails) {
   EXPECT_FALSE(p.ThumbnailShown(StageType::MAZE));
 }
 
+TEST_F(MainScreenTest, ShowModeSpinTurnsTheStripToTheModeAfterAPause) {
+  MainPanel& p = Main();
+  for (auto [menu, x] : {std::pair{LobbyMenu::MAZE_INFO, 150.0f},
+                         {LobbyMenu::SANC_INFO, -400.0f},
+                         {LobbyMenu::AWAR_INFO, 400.0f},
+                         {LobbyMenu::OPTION, 0.0f}}) {
+    const float before = p.StripX();
+    p.gameObject().SendMessage("ShowModeSpin", engine::Value(static_cast<int>(menu)), true);
+    Seconds(0.2);
+    EXPECT_FLOAT_EQ(p.StripX(), before) << static_cast<int>(menu);
+    Seconds(3);
+    EXPECT_FLOAT_EQ(p.StripX(), x) << static_cast<int>(menu);
+  }
+}
+
 TEST_F(MainScreenTest, AnswerKeysFillTheFieldsAndMissingOnesReadZero) {
   MainPanel& p = Main();
   p.SetInfo(
