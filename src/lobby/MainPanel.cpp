@@ -17,7 +17,9 @@
 #include "data/rules/CUtils.h"
 #include "data/tables/CGameData.h"
 #include "engine/application/Log.h"
+#include "engine/http/HttpClient.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Ref.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Format.h"
@@ -28,6 +30,7 @@
 #include "lobby/LobbyMenuNames.h"
 #include "lobby/MainMenuBase.h"
 #include "net/CWWWConnect.h"
+#include "net/MemberHandler.h"
 #include "net/services/CSDKManager.h"
 
 using namespace engine;
@@ -168,6 +171,8 @@ constexpr Range kRanges[] = {{8, true, 152},    {9, true, 152},   {6, true, -100
 
 GameObject* MainPanel::Make(GameObject& parent) {
   GameObject* panel = GameObject::Create(lobby::PanelPath(LobbyMenu::MAIN), &parent);
+  // Made inactive, so the main-info request goes out once, when the lobby shows the panel.
+  panel->SetActive(false);
   layerui::MakeSprite("Background", panel, {0, 0, 0}, 720, 1280, "main_bg", Color::FromBytes(0x1c, 0x26, 0x3a), 1);
   GameObject* content = GameObject::Create("Content", panel);
   auto* enter = content->AddComponent<TweenPosition>();
@@ -297,6 +302,7 @@ void MainPanel::SetInfo(const std::string& answer) {
   for (MainMenuBase* door : i_objMenuInfo)
     if (door && door->gameObject().activeInHierarchy()) door->SetData(answer, this);
   m_nRetryCount = 0;
+  if (CUserData::Instance().userInfoData.nGuildId != 0) CheckGuildChat();
   HideTutorialHiddenWidget();
 }
 
@@ -320,6 +326,49 @@ void MainPanel::OnClose() {
 void MainPanel::OnRefresh() {
   MarksPass();
   HideTutorialHiddenWidget();
+}
+
+// --- Chat check ---
+
+void MainPanel::CheckGuildChat() {
+  if (m_guildChatRunning) return;
+  m_guildChatRunning = true;
+  StartRoutine(GuildChatRoutine());
+}
+
+Routine MainPanel::GuildChatRoutine() {
+  while (CWWWConnect::Instance().m_isStatus) co_await NextFrame{};
+  ++m_nGuildChatSends;
+  http::FormFields form = {{"world", std::to_string(MemberHandler::Instance().mServerID)},
+                           {"chat_type", "guild"},
+                           {"guild_no", std::to_string(CUserData::Instance().userInfoData.nGuildId)},
+                           {"index", "-1"}};
+  Ref<MainPanel> self(this);
+  CWWWConnect::Instance().http().PostForm(CWWWConnect::m_currentServer.strChatURL + "get.chatting.php", std::move(form),
+                                          [self](const http::Response& r) {
+                                            if (MainPanel* p = self.Get())
+                                              p->GuildChatAnswer(r.ok() && r.status == 200, r.body);
+                                          });
+}
+
+void MainPanel::GuildChatAnswer(bool ok, const std::string& body) {
+  const json d = ok ? json::parse(body, nullptr, false) : json();
+  const auto messages = d.is_object() ? d.find("messages") : d.end();
+  if (d.is_object() && IntOf(d, "result") == 1 && messages != d.end() && messages->is_array()) {
+    m_guildChatRunning = false;
+    if (!messages->empty() && messages->back().is_object()) m_nGuildChatIdx = IntOf(messages->back(), "index");
+    MarksPass();
+    return;
+  }
+  if (m_nRetryCount >= 3) {
+    m_guildChatRunning = false;
+    return;
+  }
+  ++m_nRetryCount;
+  StartRoutine([](MainPanel* p) -> Routine {
+    co_await WaitSeconds{0.5f};
+    p->StartRoutine(p->GuildChatRoutine());
+  }(this));
 }
 
 // --- Side buttons and marks ---

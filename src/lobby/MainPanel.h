@@ -90,6 +90,12 @@ class MainPanel : public LobbyPanel {
   // The quest mark: a daily count above 0 and not a multiple of 10, or the main quest complete.
   void ShowQuestButtons();
   int m_nGuildChatIdx = 0;
+  // The guild chat check: once the request queue is idle, asks the chat server for the guild's
+  // newest line (index -1) and keeps its index for the chat mark; a failed ask is tried again
+  // up to three times, 0.5 s apart.
+  void CheckGuildChat();
+  int guildChatSends() const { return m_nGuildChatSends; }
+  bool guildChatRunning() const { return m_guildChatRunning; }
 
   // --- Fields read by the doors and the tests ---
   std::string infoJson;
@@ -118,6 +124,10 @@ class MainPanel : public LobbyPanel {
  private:
   engine::Routine ShowModeSpinRoutine(float target);
   engine::Routine CheckModeLater(float seconds);
+  engine::Routine GuildChatRoutine();
+  void GuildChatAnswer(bool ok, const std::string& body);
+  int m_nGuildChatSends = 0;
+  bool m_guildChatRunning = false;
   void EntryOffers();
 
   engine::GameObject* i_scrollView = nullptr;

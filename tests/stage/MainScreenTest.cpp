@@ -17,6 +17,7 @@
 #include "engine/ui/Sprite.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/MainPanel.h"
+#include "net/CWWWConnect.h"
 #include "stage/doors/MainMenuDoors.h"
 
 using namespace lobbytest;
@@ -34,7 +35,7 @@ EventInfo Event(GameEventType kind) {
 
 class MainScreenTest : public LobbyTest {
  protected:
-  MainScreenTest() { stage::InstallMainScreen(); }
+  explicit MainScreenTest(bool withServer = false) : LobbyTest(withServer) { stage::InstallMainScreen(); }
 
   MainPanel& Main() {
     Enter();
@@ -238,6 +239,27 @@ TEST_F(MainScreenTest, SideMarksFollowTheAnswerAndThePlayer) {
       EXPECT_EQ(p.i_spriteShopIcon->spriteName(), icon) << id;
     }
   }
+}
+
+class MainScreenServerTest : public MainScreenTest {
+ protected:
+  MainScreenServerTest() : MainScreenTest(true) {}
+};
+
+TEST_F(MainScreenServerTest, TheGuildChatCheckTriesFourTimesWhenTheChatServerIsDownAndKeepsTheMark) {
+  CUserData::Instance().userInfoData.nGuildId = 5;
+  CWWWConnect::m_currentServer.strChatURL = world_->server().BaseAddress() + "/chat/";
+  MainPanel& p = Main();
+  ASSERT_TRUE(RunUntil([&] { return !p.guildChatRunning(); }));
+  // The sandbox's chat server answers at the first ask (an empty guild room).
+  const int before = p.guildChatSends();
+  EXPECT_EQ(before, 1);
+  EXPECT_EQ(p.m_nGuildChatIdx, 0);
+  CWWWConnect::m_currentServer.strChatURL = "http://127.0.0.1:9/";
+  p.SetInfo("{}");
+  ASSERT_TRUE(RunUntil([&] { return !p.guildChatRunning(); }));
+  EXPECT_EQ(p.guildChatSends() - before, 4);
+  EXPECT_FALSE(p.i_objChat.mark->activeSelf());
 }
 
 TEST(ChargeTimer, SetUpAndStepFollowTheCoolTime) {
