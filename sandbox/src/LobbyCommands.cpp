@@ -112,7 +112,7 @@ json EventShopList(CommandContext& c) {
   bool known = false;
   if (const auto it = c.account.userData.find("eventList"); it != c.account.userData.end() && it->is_array())
     for (const json& e : *it)
-      if (e.is_object() && e.value("OPTION_KEY", "") == "EVENT_SHOP" && e.value("OPTION_VALUE1", "") == id)
+      if (e.is_object() && e.value("OPTION_KEY", "") == "EVENT_SHOP" && e.value("OPTION_VALUE2", "") == id)
         known = true;
   if (!known) throw CommandError{"SERVERERROR_EVENTSHOP_UNOPENED", "no event shop " + id};
   const json& d = c.account.userData;

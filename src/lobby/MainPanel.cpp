@@ -189,7 +189,7 @@ GameObject* MainPanel::Make(GameObject& parent) {
   self->i_thumbnailMenu->transform().SetLocalPosition({0, -470, 0});
   // The side buttons in a column on the right, each with its "new" mark.
   GameObject* column = GameObject::Create("SideButtons", content);
-  column->transform().SetLocalPosition({300, 360, 0});
+  column->transform().SetLocalPosition({318, 380, 0});
   struct Side {
     SideButton MainPanel::*field;
     const char* name;
@@ -400,6 +400,18 @@ void MainPanel::SideButtonPass() {
   On(i_objStampNEventReward.button, false);
   On(i_objRent.mark, false);
   On(i_objRent.button, maindoor::EventActive(GameEventType::EVENT_RENTAL));
+  RepositionSideButtons();
+}
+
+void MainPanel::RepositionSideButtons() {
+  if (!i_objQuest.button) return;
+  // The shown buttons stand in one column from the top, 80 apart.
+  float y = 0;
+  for (GameObject* b : i_objQuest.button->transform().parent()->gameObject().transform().children()) {
+    if (!b->activeSelf() || b == i_objNewMessage) continue;
+    b->transform().SetLocalPosition({0, y, 0});
+    y -= 80;
+  }
 }
 
 void MainPanel::ShowQuestButtons() {
@@ -434,6 +446,7 @@ void MainPanel::MarksPass() {
   }
   if (Active(i_objRent.button)) On(i_objRent.mark, m_nRentalEvent == 0);
   if (Active(i_objRecommendItem.button)) On(i_objRecommendItem.mark, m_nRecommendItemCount > 0);
+  RepositionSideButtons();
 }
 
 void MainPanel::OnEntranceFinished() {

@@ -87,6 +87,7 @@ class MainPanel : public LobbyPanel {
   void SideButtonPass();
   // The marks of the side buttons (each refresh).
   void MarksPass();
+  void RepositionSideButtons();
   // The quest mark: a daily count above 0 and not a multiple of 10, or the main quest complete.
   void ShowQuestButtons();
   int m_nGuildChatIdx = 0;
