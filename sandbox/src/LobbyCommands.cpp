@@ -84,6 +84,44 @@ json ServerTime(CommandContext& c) {
   return {{"result", 1}, {"now", now}, {"user_data", ChargeStamina(c.account, now)}};
 }
 
+// The main-info answer of the main screen: the mode counts, their charge moments and the
+// server clock, from the account's "MAIN_INFO" object (absent keys are left out).
+json MainInfo(CommandContext& c) {
+  const std::int64_t now = c.state.clock.Now();
+  json answer = {{"result", 1}, {"now", now}};
+  const auto it = c.account.userData.find("MAIN_INFO");
+  if (it != c.account.userData.end() && it->is_object())
+    for (const auto& [key, value] : it->items())
+      if (key != "result" && key != "now") answer[key] = value;
+  return answer;
+}
+
+// The helper points friends earned with the player's heroes go to the friendship points.
+json SetPoints(CommandContext& c) {
+  json& d = c.account.userData;
+  const std::int64_t points = std::max<std::int64_t>(0, IntOf(d, "HELPER_POINTS", 0));
+  d["FRIENDSHIP_POINT"] = IntOf(d, "FRIENDSHIP_POINT", 0) + points;
+  d["HELPER_POINTS"] = 0;
+  d["HELPER_COUNT"] = 0;
+  return {{"result", 1}, {"user_data", {{"FRIENDSHIP_POINT", d["FRIENDSHIP_POINT"]}}}};
+}
+
+// The goods of a running event shop: the event id must name an EVENT_SHOP event of the account.
+json EventShopList(CommandContext& c) {
+  const std::string& id = c.Require("event_id");
+  bool known = false;
+  if (const auto it = c.account.userData.find("eventList"); it != c.account.userData.end() && it->is_array())
+    for (const json& e : *it)
+      if (e.is_object() && e.value("OPTION_KEY", "") == "EVENT_SHOP" && e.value("OPTION_VALUE2", "") == id)
+        known = true;
+  if (!known) throw CommandError{"SERVERERROR_EVENTSHOP_UNOPENED", "no event shop " + id};
+  const json& d = c.account.userData;
+  const auto limits = d.find("EVENT_SHOP_LIMIT");
+  return {{"result", 1},
+          {"event_shop_limit", limits != d.end() && limits->is_array() ? *limits : json::array()},
+          {"event_shop_list", json::array()}};
+}
+
 }  // namespace
 
 void AddLobbyCommands(CommandTable& table) {
@@ -91,6 +129,9 @@ void AddLobbyCommands(CommandTable& table) {
   table["profile.check.alarm.php"] = Alarms;
   table["profile.set.push.php"] = SetPush;
   table["profile.get.time.php"] = ServerTime;
+  table["profile.main.php"] = MainInfo;
+  table["profile.set.points.php"] = SetPoints;
+  table["eventshop.get.list.php"] = EventShopList;
 }
 
 }  // namespace sandbox

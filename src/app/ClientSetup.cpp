@@ -29,6 +29,7 @@
 #include "net/services/HapticHandler.h"
 #include "net/services/ServiceHooks.h"
 #include "net/services/SystemOpener.h"
+#include "stage/doors/MainMenuDoors.h"
 #include "startup/CInitManager.h"
 #include "startup/CIntroManager.h"
 #include "startup/CLoadingManager.h"
@@ -102,6 +103,8 @@ void InstallClient() {
   heroes::InstallHeroes();
   // The lobby panels of the later subsystems.
   training::InstallTraining();
+  // The main screen with its mode doors.
+  stage::InstallMainScreen();
 }
 
 }  // namespace app

@@ -34,8 +34,8 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Localization.h"
 #include "lobby/CLobbyUIManager.h"
+#include "lobby/MainPanel.h"
 #include "lobby/OptionPanel.h"
-#include "lobby/PlaceholderPanel.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberHandler.h"
 #include "net/MemberSceneHandler.h"
@@ -208,7 +208,10 @@ TEST_F(StartupRoad, TheLobbyOpensItsMainScreenUnderTheWhiteCoverAndTheOptionsWor
   EXPECT_EQ(lobby->blackSprite()->color().r, 1.0f);
   ASSERT_TRUE(RunUntil([&] { return !lobby->m_isFirstPanel && !lobby->i_objBlackPanel->activeSelf(); })) << log_;
   EXPECT_EQ(lobby->CurrentManu(), LobbyMenu::MAIN);
-  ASSERT_NE(lobby->Panel(LobbyMenu::MAIN)->GetComponent<PlaceholderPanel>(), nullptr);
+  MainPanel* main = lobby->Panel(LobbyMenu::MAIN)->GetComponent<MainPanel>();
+  ASSERT_NE(main, nullptr);
+  // The main screen asked for the main-info answer and read it.
+  ASSERT_TRUE(RunUntil([&] { return !main->infoJson.empty(); })) << log_;
   lobby->ShowPanel(LobbyMenu::OPTION);
   ASSERT_TRUE(RunUntil([&] { return lobby->CurrentManu() == LobbyMenu::OPTION && !lobby->IsPanelSwitch(); }));
   lobby->Panel(LobbyMenu::OPTION)->GetComponent<OptionPanel>()->OnClickServerChange();

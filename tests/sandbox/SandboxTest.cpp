@@ -342,6 +342,18 @@ TEST_F(SandboxTest, LobbyCommandsAnswerTheClearListAlarmsAndPushSwitches) {
   EXPECT_EQ(World("profile.pocket.php", Account(no, token))["user_data"]["pushInfo"]["GUILD_PUSH"], 1);
 }
 
+TEST_F(SandboxTest, MainScreenCommandsAnswerTheMainInfoPointsAndEventShop) {
+  const auto [no, token] = GuestSignIn("device-main");
+  ASSERT_EQ(World("profile.join.php", "nickname=Main Guest" + Account(no, token))["result"], 1);
+  const json main = World("profile.main.php", "event_version=0" + Account(no, token));
+  EXPECT_EQ(main["result"], 1);
+  EXPECT_TRUE(main["now"].is_number_integer());
+  EXPECT_EQ(World("profile.set.points.php", Account(no, token))["result"], 1);
+  // An event shop the account has no event for is refused.
+  EXPECT_EQ(World("eventshop.get.list.php", "event_id=1001" + Account(no, token))["reason"],
+            "SERVERERROR_EVENTSHOP_UNOPENED");
+}
+
 TEST_F(SandboxTest, TheClockChargesStaminaOnePointPerCoolTimeUpToTheMaximum) {
   const auto [no, token] = GuestSignIn("device-stamina");
   ASSERT_EQ(World("profile.join.php", "nickname=Tired Guest" + Account(no, token))["result"], 1);

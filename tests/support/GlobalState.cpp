@@ -14,6 +14,7 @@
 #include "gameui/GameUiHooks.h"
 #include "gameui/popups/UserDataPopups.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/MainMenuBase.h"
 #include "net/CWWWConnect.h"
 #include "net/NetHooks.h"
 #include "net/services/CNativeManager.h"
@@ -30,6 +31,7 @@ void ResetGlobalState() {
   NetHooks::Current() = NetHooks{};
   GameUiHooks::Current() = GameUiHooks{};
   LobbyHooks::Current() = LobbyHooks{};
+  maindoor::SharedArenaFree() = {};
 
   CUserData::Instance() = CUserData();
   CTimerManager::Instance() = CTimerManager();

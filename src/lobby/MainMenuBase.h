@@ -1,0 +1,96 @@
+// The base of the mode doors of the main screen's strip: four looks (locked, unlocked, idle,
+// ready), decoration effects, the six door operations the main screen calls, and the shared
+// mechanisms the doors are built from: the level and active-event tests, the "[m:ss]" time text,
+// the time gauge and the charge timer of the count-and-cool-time doors.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/player/EventInfo.h"
+#include "data/player/GameEventType.h"
+#include "data/tables/TableEnums.h"
+#include "engine/objects/Component.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class Sprite;
+}
+class MainPanel;
+
+namespace maindoor {
+
+// "[{0}]" with the time string of t (m:ss under an hour, else h:mm:ss), spaces trimmed.
+std::string TimeText(int seconds);
+// The gauge width of a wait of t seconds on a full scale of F seconds and width W: truncated,
+// and never below 10.
+int GaugeWidth(int fullSeconds, int fullWidth, int seconds);
+bool LevelAtLeast(int level);
+// The free arena entries left and their maximum, written by the arena door and the arena lobby
+// from their answers and read by both (one pair for the process).
+struct ArenaFree {
+  int remain = 0;
+  int max = 0;
+};
+ArenaFree& SharedArenaFree();
+// One entry of the player's event list of this kind is active.
+bool EventActive(GameEventType kind);
+
+// Adds an active stage event to a list of them: the first entry of the same kind and chapter
+// (second value) with fewer seconds left gives way; the new entry is always appended.
+void MergeStageEvent(std::vector<EventInfo>& list, const EventInfo& entry);
+// The special dungeon's order: chapters 5200 to 5299 first, then the others, each group with
+// the higher chapter first ("{0}_{1}" compared as text).
+std::string SpecialSortValue(const EventInfo& entry);
+void SortByChapterId(std::vector<EventInfo>& list);
+
+// The count-and-cool-time timer of the PvP, defence-war and status doors. A cool time of 0 or
+// less never starts a timer.
+struct ChargeTimer {
+  int maxCount = 0;
+  int count = 0;
+  int coolTime = 0;
+  float remainTime = 0;  // seconds to the next charge; 0 = no timer
+  float timeStamp = 0;   // real time when remainTime was last brought up to date
+
+  // From the server's now and the next charge moment dest (whole server seconds).
+  void Setup(std::int64_t now, std::int64_t dest, float realNow);
+  // Brings the timer up to realNow and returns the whole seconds to the next charge (0: none).
+  int Step(float realNow);
+};
+
+}  // namespace maindoor
+
+class MainMenuBase : public engine::Component {
+  ENGINE_COMPONENT(MainMenuBase, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<MainMenuBase>& b) { b.Method("OnClick", &MainMenuBase::OnClick); }
+
+  // In slot order.
+  virtual bool IsAvailable() { return false; }
+  virtual int GetRemindTime() { return 0; }
+  virtual void SetData(const std::string& strData, MainPanel* mainPanel);
+  virtual void SetClose() {}
+  virtual void HideEffect();
+  virtual void ShowEffect();
+
+  StageType GetStageType() const { return m_stageType; }
+  // The door's tap: hands the stage type to the main screen.
+  void OnClick();
+
+  // The looks and effects, made by the door's builder.
+  engine::GameObject* i_objOff = nullptr;
+  engine::GameObject* i_objOn = nullptr;
+  engine::GameObject* i_objNormal = nullptr;
+  engine::GameObject* i_objActive = nullptr;
+  std::vector<engine::GameObject*> i_objEffect;
+
+ protected:
+  static void Show(engine::GameObject* o, bool on);
+  static bool Shown(const engine::GameObject* o);
+
+  StageType m_stageType = StageType::NORMAL;
+  MainPanel* m_mainPanel = nullptr;
+};

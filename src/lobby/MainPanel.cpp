@@ -1,0 +1,596 @@
+#include "lobby/MainPanel.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <ctime>
+#include <nlohmann/json.hpp>
+
+#include "core/assets/CSoundManager.h"
+#include "core/assets/CThumbnailManager.h"
+#include "core/ui/ErrorPopupUI.h"
+#include "core/ui/LayerWidgets.h"
+#include "core/ui/ToastUI.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "data/tables/CGameData.h"
+#include "engine/application/Log.h"
+#include "engine/http/HttpClient.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Ref.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UITween.h"
+#include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyMenuNames.h"
+#include "lobby/MainMenuBase.h"
+#include "net/CWWWConnect.h"
+#include "net/MemberHandler.h"
+#include "net/services/CSDKManager.h"
+
+using namespace engine;
+using namespace engine::ui;
+using nlohmann::json;
+
+void MainPanel::Bind(ClassBinder<MainPanel>& b) {
+  b.Method("SetInfo", &MainPanel::SetInfo);
+  b.Method("GetServerInfo", &MainPanel::GetServerInfo);
+  b.Method("ShowModeSpin", &MainPanel::ShowModeSpin);
+  b.Method("ShowQuestButtons", &MainPanel::ShowQuestButtons);
+  b.Method("ShowMode", &MainPanel::ShowMode);
+  b.Method("HideMenuEffect", &MainPanel::HideMenuEffect);
+}
+
+namespace {
+
+// A missing key or one of another kind reads as 0 or as an empty text.
+int IntOf(const json& d, const char* key) {
+  const auto it = d.find(key);
+  if (it == d.end()) return 0;
+  // Out-of-range numbers are clamped to the int range rather than wrapped.
+  if (it->is_number_integer())
+    return static_cast<int>(std::clamp<std::int64_t>(it->get<std::int64_t>(), INT32_MIN, INT32_MAX));
+  if (it->is_number_float()) {
+    const double v = it->get<double>();
+    return std::isfinite(v) ? static_cast<int>(std::clamp(v, -2147483648.0, 2147483647.0)) : 0;
+  }
+  return 0;
+}
+std::int64_t LongOf(const json& d, const char* key) {
+  const auto it = d.find(key);
+  return it != d.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+}
+std::string TextOf(const json& d, const char* key) {
+  const auto it = d.find(key);
+  return it != d.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+int Setting(const char* key) {
+  const std::int32_t* v = CGameManager::Instance().GameData().dicZLSetting.Find(key);
+  return v ? *v : 0;
+}
+
+void Toast(const char* key) { ToastUI::Instance().Show(Localization::Get(key)); }
+
+// The opening hour of the arena (setting "ARENA_OPEN_TIME", server day) on the device's clock.
+std::string ArenaOpenTime() {
+  const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr)) + CUserData::Instance().userInfoData.nTimeGap;
+  std::int64_t day = now - now % 86400;
+  if (now < 0 && now % 86400 != 0) day -= 86400;
+  const std::time_t open = static_cast<std::time_t>(day + static_cast<std::int64_t>(Setting("ARENA_OPEN_TIME")) * 3600);
+  std::tm local{};
+  localtime_r(&open, &local);
+  return Format("{0:D2}:{1:D2}", local.tm_hour, local.tm_min);
+}
+
+// The gates a door's tap passes, in order, before its mode opens.
+enum class Gate { Inventory, Level, ArenaOpen, SkyArenaOpen, MazeOpen, NewMode, AWarOpen, AWarSeason, MemoryLevel };
+struct GateRow {
+  StageType type;
+  std::vector<Gate> gates;
+  int level;
+  LobbyMenu menu;
+  UISound sound;
+};
+const std::vector<GateRow>& GateTable() {
+  static const std::vector<GateRow> rows = {
+      {StageType::NORMAL, {Gate::Inventory}, 0, LobbyMenu::DUNGEON, UISound::GO_WORLDMAP},
+      {StageType::SPECIAL, {Gate::Level, Gate::Inventory}, 12, LobbyMenu::SPECIAL_STAGE, UISound::GO_WORLDMAP},
+      {StageType::INFINITY_, {Gate::Level, Gate::Inventory}, 8, LobbyMenu::INFINITY_INFO, UISound::GO_WORLDMAP},
+      {StageType::PVP, {Gate::Level, Gate::Inventory}, 6, LobbyMenu::PVP_INFO, UISound::GO_WORLDMAP},
+      {StageType::ARENA,
+       {Gate::ArenaOpen, Gate::Level, Gate::Inventory},
+       20,
+       LobbyMenu::ARENA_INFO,
+       UISound::GO_WORLDMAP},
+      {StageType::GUILD_WAR, {}, 0, LobbyMenu::GUILD, UISound::CLICK},
+      {StageType::MAZE, {Gate::MazeOpen, Gate::Level, Gate::Inventory}, 30, LobbyMenu::MAZE_INFO, UISound::GO_WORLDMAP},
+      {StageType::TRIAL, {Gate::NewMode}, 0, LobbyMenu::NONE, UISound::GO_WORLDMAP},
+      {StageType::AWAR,
+       {Gate::AWarOpen, Gate::Level, Gate::AWarSeason, Gate::Inventory},
+       45,
+       LobbyMenu::AWAR_INFO,
+       UISound::GO_WORLDMAP},
+      {StageType::SANC, {Gate::Level, Gate::Inventory}, 15, LobbyMenu::SANC_INFO, UISound::GO_WORLDMAP},
+      {StageType::MEMORY, {Gate::MemoryLevel, Gate::Inventory}, 10, LobbyMenu::MEMORY_INFO, UISound::GO_WORLDMAP},
+      {StageType::SKY_ARENA,
+       {Gate::SkyArenaOpen, Gate::Level, Gate::Inventory},
+       55,
+       LobbyMenu::SKY_ARENA_INFO,
+       UISound::GO_WORLDMAP},
+  };
+  return rows;
+}
+
+bool Passes(Gate gate, int level) {
+  switch (gate) {
+    case Gate::Inventory: return CUtils::CheckInventory(0);
+    case Gate::Level: return CUtils::CheckUserLevel(level, true);
+    case Gate::MemoryLevel: return CUtils::CheckUserLevel(level, true);
+    case Gate::ArenaOpen:
+    case Gate::SkyArenaOpen: {
+      const bool sky = gate == Gate::SkyArenaOpen;
+      if (maindoor::EventActive(sky ? GameEventType::SKY_ARENA_OPEN : GameEventType::ARENA_OPEN)) return true;
+      ToastUI::Instance().Show(Format(Localization::Get(sky ? "ALERT_SKY_ARENA_UNOPENED" : "ALERT_ARENA_UNOPENED"),
+                                      ArenaOpenTime()));
+      return false;
+    }
+    case Gate::MazeOpen:
+      if (Setting("MAZE_OPEN") != 0) return true;
+      Toast("ERROR_NOT_READY");
+      return false;
+    case Gate::NewMode: Toast("ALERT_NEW_MODE"); return false;
+    case Gate::AWarOpen:
+      if (CUtils::IsAWarOpen()) return true;
+      CSDKManager::Instance().TJShowPlacement(std::string("COMING_SOON"));
+      Toast("ALERT_NEW_MODE");
+      return false;
+    case Gate::AWarSeason:
+      if (maindoor::EventActive(GameEventType::DEFENSEMODE_SEASON_OPEN)) return true;
+      Toast("AWAR_SEASON_UNOPEN");
+      return false;
+  }
+  return false;
+}
+
+// The stage types of the door slots the thumbnail pass looks at, with their ranges of x.
+struct Range {
+  std::size_t slot;
+  bool below;  // in view while x < limit, else while x > limit
+  float limit;
+};
+constexpr Range kRanges[] = {{8, true, 152},    {9, true, 152},   {6, true, -100}, {1, true, -260},
+                             {10, false, -148}, {7, false, -150}, {2, false, 94},  {3, false, 265}};
+
+}  // namespace
+
+GameObject* MainPanel::Make(GameObject& parent) {
+  GameObject* panel = GameObject::Create(lobby::PanelPath(LobbyMenu::MAIN), &parent);
+  // Made inactive, so the main-info request goes out once, when the lobby shows the panel.
+  panel->SetActive(false);
+  layerui::MakeSprite("Background", panel, {0, 0, 0}, 720, 1280, "main_bg", Color::FromBytes(0x1c, 0x26, 0x3a), 1);
+  GameObject* content = GameObject::Create("Content", panel);
+  auto* enter = content->AddComponent<TweenPosition>();
+  enter->from = Vec3{0, -300, 0};
+  enter->to = Vec3{0, 0, 0};
+  enter->duration = 0.3f;
+  enter->ease = tween::Ease::EaseOutCubic;
+  enter->tweenGroup = kEntranceGroup;
+  enter->SetEnabled(false);
+  auto* self = panel->AddComponent<MainPanel>();
+  self->i_scrollView = GameObject::Create("Strip", content);
+  self->i_scrollView->transform().SetLocalPosition({kStripLeft, -60, 0});
+  self->i_thumbnailMenu = GameObject::Create("Thumbnails", content);
+  self->i_thumbnailMenu->transform().SetLocalPosition({0, -470, 0});
+  // The side buttons in a column on the right, each with its "new" mark.
+  GameObject* column = GameObject::Create("SideButtons", content);
+  column->transform().SetLocalPosition({318, 380, 0});
+  struct Side {
+    SideButton MainPanel::*field;
+    const char* name;
+  };
+  const Side sides[] = {{&MainPanel::i_objQuest, "Quest"},
+                        {&MainPanel::i_objChat, "Chat"},
+                        {&MainPanel::i_objShop, "Shop"},
+                        {&MainPanel::i_objLvEventReward, "LvEvent"},
+                        {&MainPanel::i_objGoldBoxEventReward, "GoldBox"},
+                        {&MainPanel::i_objStampNEventReward, "Stamp"},
+                        {&MainPanel::i_objMentor, "Mentor"},
+                        {&MainPanel::i_objRent, "Rent"},
+                        {&MainPanel::i_objRecommendItem, "Recommend"}};
+  float y = 0;
+  for (const Side& side : sides) {
+    SideButton& b = self->*side.field;
+    b.button = GameObject::Create(side.name, column);
+    b.button->transform().SetLocalPosition({0, y, 0});
+    Sprite* icon = layerui::MakeSprite("Icon", b.button, {0, 0, 0}, 70, 70, "main_side_button",
+                                       Color::FromBytes(0x3a, 0x4a, 0x6a), 40);
+    if (side.field == &MainPanel::i_objShop) self->i_spriteShopIcon = icon;
+    b.mark = &layerui::MakeSprite("New", b.button, {28, 28, 0}, 20, 20, "main_new_mark",
+                                  Color::FromBytes(0xe0, 0x40, 0x30), 42)
+                  ->gameObject();
+    b.mark->SetActive(false);
+    y -= 80;
+  }
+  self->i_objNewMessage = GameObject::Create("NewMessage", column);
+  self->i_objNewMessage->SetActive(false);
+  for (SideButton* b : {&self->i_objShop, &self->i_objLvEventReward, &self->i_objGoldBoxEventReward,
+                        &self->i_objStampNEventReward, &self->i_objRent})
+    b->button->SetActive(false);
+  self->tutorialHideObjects = {self->i_objChat.button,
+                               self->i_objShop.button,
+                               self->i_objMentor.button,
+                               self->i_objNewMessage,
+                               self->i_objRecommendItem.button,
+                               self->i_objLvEventReward.button,
+                               self->i_objGoldBoxEventReward.button,
+                               self->i_objRent.button};
+  self->i_objOpen = GameObject::Create("Open", panel);
+  self->i_objOpen->SetActive(false);
+  return panel;
+}
+
+// --- Answer ---
+
+void MainPanel::OnEnable() {
+  LobbyPanel::OnEnable();
+  GetServerInfo();
+}
+
+void MainPanel::GetServerInfo() {
+  CWWWConnect::Instance().Connect(
+      "profile.main.php?&event_version=" +
+          CWWWConnect::Escape(std::to_string(CUserData::Instance().userInfoData.nEventVersion)),
+      &gameObject(), "SetInfo", "");
+}
+
+void MainPanel::SetInfo(const std::string& answer) {
+  const json d = json::parse(answer, nullptr, false);
+  if (!d.is_object()) {
+    log::Warning("lobby", "a main-info answer that is not an object");
+    return;
+  }
+  infoJson = answer;
+  m_nTessarEventCount = IntOf(d, "event_data");
+  m_nMentorType = IntOf(d, "mentor_type");
+  m_nAdCount = IntOf(d, "p_current_cnt");
+  m_nGoldBoxEventCount = IntOf(d, "gb_reward");
+  m_nStampNEventCount = IntOf(d, "nc_reward");
+  m_strRecommendItem = TextOf(d, "popup");
+  m_nRecommendItemCount = IntOf(d, "shop_mark");
+  m_nRentalEvent = IntOf(d, "h_rental");
+  bonusBenefitMark = IntOf(d, "ep_mark") == 1;
+  m_nPremiumFreeCount = IntOf(d, "gfree_cnt");
+  m_nLevelRankMark = IntOf(d, "el_mark");
+  const auto fp = d.find("fp_reward");
+  m_isFirstGem = fp != d.end() && fp->is_array() && !fp->empty();
+  struct Champion {
+    const char *test, *hero, *image, *name, *color;
+    int* heroOut;
+    int* imageOut;
+    std::string* nameOut;
+  };
+  const Champion champions[] = {
+      {"ac_hero", "ac_hero", "ac_image", "ac_name", "ac_color", &m_nArenaChampionHero, &m_nArenaChampionHeroType,
+       &m_strArenaChampionName},
+      {"sa_hero", "sa_hero", "sa_image", "sa_name", "sa_color", &m_nSkyArenaChampionHero, &m_nSkyArenaChampionHeroType,
+       &m_strSkyArenaChampionName},
+      {"dc_hero", "dc_hero", "dc_image", "dc_name", "dc_color", &m_nAWarChampionHero, &m_nAWarChampionHeroType,
+       &m_strAWarChampionName},
+      {"sc_name", "sc_hero", "sc_image", "sc_name", "sc_color", &m_nSancChampionHero, &m_nSancChampionHeroType,
+       &m_strSancChampionName},
+  };
+  for (const Champion& c : champions) {
+    if (!d.contains(c.test)) continue;
+    *c.heroOut = IntOf(d, c.hero);
+    *c.imageOut = IntOf(d, c.image);
+    *c.nameOut = CUtils::GetColoredName(TextOf(d, c.name), IntOf(d, c.color));
+  }
+  CUserData::Instance().SetMentorId(LongOf(d, "mentor_id"));
+  m_isBoosterOn = IntOf(d, "bbtime") > 0;
+  CUserData::Instance().SetMentorType(m_nMentorType);
+  const int gemCharge = IntOf(d, "gem_charge_n");
+  if (gemCharge >= 1 && gemCharge <= 2) m_nGemChargeCount = gemCharge;
+  CLobbyUIManager* manager = uiManager();
+  if (manager && manager->IsPanelSwitch()) m_entryPending = true;
+  if (manager) manager->CompleteRefreshPanel(answer);
+  for (MainMenuBase* door : i_objMenuInfo)
+    if (door && door->gameObject().activeInHierarchy()) door->SetData(answer, this);
+  m_nRetryCount = 0;
+  if (CUserData::Instance().userInfoData.nGuildId != 0) CheckGuildChat();
+  HideTutorialHiddenWidget();
+}
+
+// --- Activation ---
+
+void MainPanel::OnActive() {
+  for (GameObject* o : {i_objChat.button, i_objRecommendItem.button, i_objMentor.button, i_objNewMessage})
+    if (o) o->SetActive(true);
+  if (i_objOpen) i_objOpen->SetActive(false);
+  BeginEntrance();
+  SideButtonPass();
+  HideTutorialHiddenWidget();
+}
+
+void MainPanel::OnClose() {
+  for (MainMenuBase* door : i_objMenuInfo)
+    if (door) door->SetClose();
+  if (i_objOpen) i_objOpen->SetActive(false);
+}
+
+void MainPanel::OnRefresh() {
+  MarksPass();
+  HideTutorialHiddenWidget();
+}
+
+// --- Chat check ---
+
+void MainPanel::CheckGuildChat() {
+  if (m_guildChatRunning) return;
+  m_guildChatRunning = true;
+  StartRoutine(GuildChatRoutine());
+}
+
+Routine MainPanel::GuildChatRoutine() {
+  while (CWWWConnect::Instance().m_isStatus) co_await NextFrame{};
+  ++m_nGuildChatSends;
+  http::FormFields form = {{"world", std::to_string(MemberHandler::Instance().mServerID)},
+                           {"chat_type", "guild"},
+                           {"guild_no", std::to_string(CUserData::Instance().userInfoData.nGuildId)},
+                           {"index", "-1"}};
+  Ref<MainPanel> self(this);
+  CWWWConnect::Instance().http().PostForm(CWWWConnect::m_currentServer.strChatURL + "get.chatting.php", std::move(form),
+                                          [self](const http::Response& r) {
+                                            if (MainPanel* p = self.Get())
+                                              p->GuildChatAnswer(r.ok() && r.status == 200, r.body);
+                                          });
+}
+
+void MainPanel::GuildChatAnswer(bool ok, const std::string& body) {
+  const json d = ok ? json::parse(body, nullptr, false) : json();
+  const auto messages = d.is_object() ? d.find("messages") : d.end();
+  if (d.is_object() && IntOf(d, "result") == 1 && messages != d.end() && messages->is_array()) {
+    m_guildChatRunning = false;
+    if (!messages->empty() && messages->back().is_object()) m_nGuildChatIdx = IntOf(messages->back(), "index");
+    MarksPass();
+    return;
+  }
+  if (m_nRetryCount >= 3) {
+    m_guildChatRunning = false;
+    return;
+  }
+  ++m_nRetryCount;
+  StartRoutine([](MainPanel* p) -> Routine {
+    co_await WaitSeconds{0.5f};
+    p->StartRoutine(p->GuildChatRoutine());
+  }(this));
+}
+
+// --- Side buttons and marks ---
+
+namespace {
+void On(GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+bool Active(const GameObject* o) { return o && o->activeSelf(); }
+}  // namespace
+
+void MainPanel::SideButtonPass() {
+  const UserInfo& u = CUserData::Instance().userInfoData;
+  On(i_objNewMessage, u.nNewMessageCount > 0);
+  m_nShopId = -1;
+  for (const EventInfo& e : u.eventList)
+    if (e.nEventType == GameEventType::EVENT_SHOP && CUtils::IsEventActiveByEventInfo(e))
+      m_nShopId = CUtils::ParseInt(e.strValue2);
+  On(i_objShop.button, m_nShopId >= 1);
+  if (i_spriteShopIcon) {
+    if (m_nShopId == 1001) i_spriteShopIcon->SetSpriteName("main_icon_trade");
+    else if (m_nShopId >= 1 && m_nShopId <= 1000) {
+      CThumbnailManager::Instance().SetItemThumb(i_spriteShopIcon, m_nShopId);
+      i_spriteShopIcon->SetSize(70, 70);
+    } else if (m_nShopId > 1000) i_spriteShopIcon->SetSpriteName("main_side_button");
+  }
+  On(i_objLvEventReward.button, CUtils::CheckQuestId("L1") && maindoor::EventActive(GameEventType::EVENT_QUEST));
+  On(i_objGoldBoxEventReward.button, maindoor::EventActive(GameEventType::EVENT_GOLD_BOX));
+  On(i_objStampNEventReward.button, false);
+  On(i_objRent.mark, false);
+  On(i_objRent.button, maindoor::EventActive(GameEventType::EVENT_RENTAL));
+  RepositionSideButtons();
+}
+
+void MainPanel::RepositionSideButtons() {
+  if (!i_objQuest.button) return;
+  // The shown buttons stand in one column from the top, 80 apart.
+  float y = 0;
+  for (GameObject* b : i_objQuest.button->transform().parent()->gameObject().transform().children()) {
+    if (!b->activeSelf() || b == i_objNewMessage) continue;
+    b->transform().SetLocalPosition({0, y, 0});
+    y -= 80;
+  }
+}
+
+void MainPanel::ShowQuestButtons() {
+  const int daily = CUserData::Instance().userInfoData.nDailyMissionClearCount;
+  On(i_objQuest.mark, (daily > 0 && daily % 10 != 0) || CUtils::GetMainQuest().nStatus == QuestStatus::COMPLETE);
+}
+
+void MainPanel::MarksPass() {
+  const UserInfo& u = CUserData::Instance().userInfoData;
+  On(i_objNewMessage, u.nNewMessageCount > 0);
+  ShowQuestButtons();
+  StoredSettings& settings = StoredSettings::Current();
+  On(i_objChat.mark, settings.GetInt("guild_chat_index", 0) < m_nGuildChatIdx);
+  if (Active(i_objLvEventReward.button)) {
+    On(i_objLvEventReward.mark, false);
+    for (int n = 5; n <= 40 && u.nLevel >= n; n += 5)
+      if (!CUtils::CheckQuestId("L" + std::to_string(n))) {
+        On(i_objLvEventReward.mark, true);
+        break;
+      }
+  }
+  if (Active(i_objGoldBoxEventReward.button)) On(i_objGoldBoxEventReward.mark, m_nGoldBoxEventCount > 0);
+  On(i_objStampNEventReward.button, m_nStampNEventCount != -1);
+  On(i_objStampNEventReward.mark, m_nStampNEventCount > 0);
+  // The mentor mark shows once after each change of role to mentor (1) or pupil (2).
+  On(i_objMentor.mark, false);
+  const std::string mentorKey = Format("{0}_mentor_type", u.nUserId);
+  if (settings.GetInt(mentorKey, 0) != m_nMentorType) {
+    settings.SetInt(mentorKey, m_nMentorType);
+    settings.Save();
+    On(i_objMentor.mark, m_nMentorType == 1 || m_nMentorType == 2);
+  }
+  if (Active(i_objRent.button)) On(i_objRent.mark, m_nRentalEvent == 0);
+  if (Active(i_objRecommendItem.button)) On(i_objRecommendItem.mark, m_nRecommendItemCount > 0);
+  RepositionSideButtons();
+}
+
+void MainPanel::OnEntranceFinished() {
+  if (CLobbyUIManager* m = uiManager()) m->CheckPopup();
+  ShowMenuEffect();
+  EntryOffers();
+}
+
+void MainPanel::EntryOffers() {
+  CUserData& user = CUserData::Instance();
+  const bool tutorial = user.userInfoData.isTutorial;
+  CSDKManager& sdk = CSDKManager::Instance();
+  if (user.IsFirstLogin()) {
+    if (!tutorial) sdk.TJShowPlacement(std::string("ENTER_LOBBY"));
+    StoredSettings::Current().DeleteKey("gacha.checked.free.premium");
+    StoredSettings::Current().Save();
+  } else if (!tutorial) {
+    if (!m_strRecommendItem.empty()) sdk.TJShowPlacement(Format("MAIN_AUTO_{0}", m_strRecommendItem));
+    sdk.TJShowPlacement(std::string("ENTER_LOBBY"));
+  }
+}
+
+void MainPanel::HideMenuEffect() {
+  for (MainMenuBase* door : i_objMenuInfo)
+    if (door) door->HideEffect();
+}
+
+void MainPanel::ShowMenuEffect() {
+  for (MainMenuBase* door : i_objMenuInfo)
+    if (door) door->ShowEffect();
+}
+
+void MainPanel::HideTutorialHiddenWidget() {
+  if (!CUserData::Instance().userInfoData.isTutorial) return;
+  for (GameObject* o : tutorialHideObjects)
+    if (o) o->SetActive(false);
+}
+
+void MainPanel::OnBackKey() {
+  CSoundManager::Instance().PlayUISound(UISound::CLOSE, true);
+  ErrorPopupUI::Instance().Show(Localization::Get("ALERT"), Localization::Get("ANDROID_GAME_EXIT"), 2,
+                                &CGameManager::Instance().gameObject(), "ExitGame");
+}
+
+// --- Opening a mode ---
+
+void MainPanel::OnClickMenuButton(StageType type) {
+  for (const GateRow& row : GateTable()) {
+    if (row.type != type) continue;
+    for (Gate g : row.gates)
+      if (!Passes(g, row.level)) return;
+    CSoundManager::Instance().PlayUISound(row.sound);
+    if (CLobbyUIManager* m = uiManager(); m && row.menu != LobbyMenu::NONE) m->ShowPanel(row.menu);
+    return;
+  }
+}
+
+// --- The strip ---
+
+float MainPanel::StripX() const { return i_scrollView ? i_scrollView->transform().localPosition().x : 0.0f; }
+
+void MainPanel::SetStripX(float x) {
+  if (!i_scrollView) return;
+  Vec3 p = i_scrollView->transform().localPosition();
+  p.x = x;
+  i_scrollView->transform().SetLocalPosition(p);
+}
+
+void MainPanel::SpringTo(float x, float strength) {
+  m_springTarget = x;
+  m_springStrength = strength;
+  m_springOn = true;
+}
+
+void MainPanel::OnDragFinished() {
+  const float x = StripX();
+  if (x > kStripLeft) SpringTo(kStripLeft, 5);
+  else if (x < kStripRight) SpringTo(kStripRight, 5);
+  CheckMode();
+}
+
+void MainPanel::Update() {
+  LobbyPanel::Update();
+  if (!m_springOn) return;
+  const float x = StripX();
+  const float step = 1.0f - std::exp(-m_springStrength * Time::deltaTime());
+  float next = x + (m_springTarget - x) * step;
+  if (std::fabs(m_springTarget - next) < 0.5f) {
+    next = m_springTarget;
+    m_springOn = false;
+  }
+  SetStripX(next);
+}
+
+void MainPanel::CheckMode() {
+  if (i_thumbnailMenu) i_thumbnailMenu->SetActive(true);
+  const float x = StripX();
+  for (const Range& r : kRanges) {
+    if (r.slot >= i_objMenuInfo.size() || !i_objMenuInfo[r.slot]) continue;
+    MainMenuBase* door = i_objMenuInfo[r.slot];
+    const bool inView = r.below ? x < r.limit : x > r.limit;
+    const bool on = inView && door->IsAvailable();
+    auto& thumb = m_thumbnails[door->GetStageType()];
+    if (!thumb && i_thumbnailMenu) {
+      thumb = GameObject::Create("Thumb" + std::string(EnumName(door->GetStageType())), i_thumbnailMenu);
+      layerui::MakeSprite("Icon", thumb, {0, 0, 0}, 60, 60, "main_thumb", Color::FromBytes(0xff, 0xc8, 0x3c), 30);
+    }
+    if (thumb) thumb->SetActive(on);
+  }
+  // The shown thumbnails stand in a row.
+  float at = -300;
+  for (auto& [type, thumb] : m_thumbnails)
+    if (thumb && thumb->activeSelf()) {
+      thumb->transform().SetLocalPosition({at, 0, 0});
+      at += 70;
+    }
+}
+
+bool MainPanel::ThumbnailShown(StageType type) const {
+  const auto it = m_thumbnails.find(type);
+  return i_thumbnailMenu && i_thumbnailMenu->activeSelf() && it != m_thumbnails.end() && it->second &&
+         it->second->activeSelf();
+}
+
+void MainPanel::ShowModeSpin(int menu) {
+  float target = 0;
+  switch (static_cast<LobbyMenu>(menu)) {
+    case LobbyMenu::INFINITY_INFO: target = -150; break;
+    case LobbyMenu::MAZE_INFO: target = 150; break;
+    case LobbyMenu::AWAR_INFO:
+    case LobbyMenu::SKY_ARENA_INFO: target = 400; break;
+    case LobbyMenu::MEMORY_INFO:
+    case LobbyMenu::SANC_INFO: target = -400; break;
+    default: break;
+  }
+  StartRoutine(ShowModeSpinRoutine(target));
+}
+
+Routine MainPanel::ShowModeSpinRoutine(float target) {
+  co_await WaitSeconds{0.3};
+  SpringTo(target, 8);
+}
+
+Routine MainPanel::CheckModeLater(float seconds) {
+  co_await WaitSeconds{seconds};
+  CheckMode();
+}

@@ -1,0 +1,706 @@
+#include "stage/doors/MainMenuDoors.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "core/ui/LayerWidgets.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "data/tables/CGameData.h"
+#include "data/tables/StageInfo.h"
+#include "engine/objects/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/MainPanel.h"
+
+using namespace engine;
+using namespace engine::ui;
+using nlohmann::json;
+
+namespace {
+
+json Parse(const std::string& text) {
+  json d = json::parse(text, nullptr, false);
+  return d.is_object() ? d : json::object();
+}
+std::int64_t Num(const json& d, const char* key) {
+  const auto it = d.find(key);
+  return it != d.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+}
+int Int(const json& d, const char* key) {
+  return static_cast<int>(std::clamp<std::int64_t>(Num(d, key), -1000000000, 1000000000));
+}
+
+constexpr int kGaugeWidth = 140, kGaugeHeight = 12, kGaugeSeconds = 600;
+
+// Shows the first n marks of a row of mark objects.
+int ShowMarks(GameObject* row, int n) {
+  if (!row) return 0;
+  int shown = 0, i = 0;
+  for (GameObject* child : row->transform().children()) {
+    const bool on = i++ < n;
+    child->SetActive(on);
+    shown += on ? 1 : 0;
+  }
+  return shown;
+}
+
+GameObject* MarkRow(GameObject* parent, int count, const char* sprite) {
+  GameObject* row = GameObject::Create("Marks", parent);
+  row->transform().SetLocalPosition({-90, -120, 0});
+  for (int i = 0; i < count; ++i)
+    layerui::MakeSprite("Mark", row, {static_cast<float>(i * 20), 0, 0}, 16, 16, sprite,
+                        Color::FromBytes(0x7c, 0xe0, 0x6a), 34);
+  return row;
+}
+
+}  // namespace
+
+void MainMenuLevelDoor::SetData(const std::string& strData, MainPanel* mainPanel) {
+  MainMenuBase::SetData(strData, mainPanel);
+  const bool on = level <= 0 || maindoor::LevelAtLeast(level);
+  Show(i_objOn, on);
+  Show(i_objOff, !on);
+}
+
+// --- Arena ---
+
+bool MainMenuArena::IsAvailable() {
+  return maindoor::LevelAtLeast(m_unlockLevel) && Shown(i_objOn) && Shown(i_objTime);
+}
+
+void MainMenuArena::StartCountdown(int t) {
+  m_nRemainTime = t;
+  m_fStartTime = Time::realtimeSinceStartup();
+  Progress(m_nRemainTime);
+  StartRoutine(Countdown());
+}
+
+void MainMenuArena::SetData(const std::string& strData, MainPanel* mainPanel) {
+  MainMenuBase::SetData(strData, mainPanel);
+  const json d = Parse(strData);
+  FreeMaxCount() = Int(d, "a_max_cnt");
+  FreeRemainCount() = Int(d, "a_cnt");
+  const bool on = maindoor::LevelAtLeast(m_unlockLevel);
+  Show(i_objOn, on);
+  Show(i_objOff, !on);
+  if (!on) {
+    // Below its level the door shows only the locked look.
+    for (GameObject* o : {i_objMarks, i_objTime, i_objBonus, i_objActive}) Show(o, false);
+    return;
+  }
+  StopAllRoutines();
+  Show(i_objMarks, true);
+  m_shownMarks = ShowMarks(i_objMarks, FreeRemainCount());
+  const bool waiting = FreeRemainCount() < 1;
+  Show(i_objTime, waiting);
+  Show(i_objBonus, false);
+  if (waiting) {
+    StartCountdown(Int(d, "a_time"));
+  } else {
+    Show(i_objActive, true);
+    Show(i_objNormal, false);
+  }
+}
+
+void MainMenuArena::Progress(int t) {
+  const bool ready = t <= 0;
+  Show(i_objActive, ready);
+  Show(i_objNormal, !ready);
+  if (i_labelTime) i_labelTime->gameObject().SetActive(!ready);
+  if (i_spriteTime) i_spriteTime->gameObject().SetActive(!ready);
+  if (ready) {
+    Show(i_objBonus, maindoor::EventActive(m_bonusEvent));
+    return;
+  }
+  if (i_labelTime) i_labelTime->SetText(maindoor::TimeText(t));
+  if (i_spriteTime) i_spriteTime->SetSize(maindoor::GaugeWidth(kGaugeSeconds, kGaugeWidth, t), kGaugeHeight);
+}
+
+Routine MainMenuArena::Countdown() {
+  m_nProcessTime = 0;
+  while (m_nRemainTime >= 1) {
+    const int t = m_nRemainTime - static_cast<int>(Time::realtimeSinceStartup() - m_fStartTime);
+    m_nProcessTime = t;
+    Progress(t);
+    co_await WaitRealSeconds{1.0f};
+  }
+}
+
+void MainMenuSky::SetData(const std::string& strData, MainPanel* mainPanel) {
+  MainMenuBase::SetData(strData, mainPanel);
+  const bool on = maindoor::LevelAtLeast(m_unlockLevel);
+  Show(i_objOn, on);
+  Show(i_objOff, !on);
+  if (!on) {
+    for (GameObject* o : {i_objMarks, i_objTime, i_objBonus, i_objActive}) Show(o, false);
+    return;
+  }
+  StopAllRoutines();
+  Show(i_objMarks, false);
+  Show(i_objTime, true);
+  Show(i_objBonus, false);
+  StartCountdown(Int(Parse(strData), "sa_time"));
+}
+
+// --- Defence war ---
+
+bool MainMenuAWar::IsAvailable() {
+  return CUtils::IsAWarOpen() && maindoor::LevelAtLeast(45) &&
+         maindoor::EventActive(GameEventType::DEFENSEMODE_SEASON_OPEN) && m_timer.count > 0;
+}
+
+void MainMenuAWar::SetData(const std::string& strData, MainPanel* mainPanel) {
+  MainMenuBase::SetData(strData, mainPanel);
+  const json d = Parse(strData);
+  m_timer.maxCount = Int(d, "d_max_cnt");
+  m_timer.count = Int(d, "d_current_cnt");
+  m_timer.coolTime = Int(d, "d_cool_time");
+  m_timer.Setup(Num(d, "now"), Num(d, "d_time"), Time::realtimeSinceStartup());
+  Progress(static_cast<int>(m_timer.remainTime + 0.999f));
+  StartRoutine(UpdateCoolTime());
+}
+
+void MainMenuAWar::Progress(int t) {
+  const bool open = CUtils::IsAWarOpen() && maindoor::LevelAtLeast(45) &&
+                    maindoor::EventActive(GameEventType::DEFENSEMODE_SEASON_OPEN);
+  const bool charged = open && m_timer.count > 0;
+  Show(i_objOn, charged);
+  Show(i_objOff, open && !charged);
+  Show(i_objActive, charged);
+  Show(i_objNormal, !charged);
+  const bool waiting = open && t > 0 && m_timer.count < m_timer.maxCount;
+  if (i_labelTime) {
+    i_labelTime->gameObject().SetActive(waiting);
+    i_labelTime->SetText(maindoor::TimeText(t));
+  }
+  if (i_spriteTime) {
+    i_spriteTime->gameObject().SetActive(waiting);
+    i_spriteTime->SetSize(maindoor::GaugeWidth(7200, kGaugeWidth, t), kGaugeHeight);
+  }
+}
+
+Routine MainMenuAWar::UpdateCoolTime() {
+  int n = m_timer.Step(Time::realtimeSinceStartup());
+  while (n != 0) {
+    n = m_timer.Step(Time::realtimeSinceStartup());
+    Progress(n);
+    co_await WaitRealSeconds{1.0f};
+  }
+}
+
+// --- Lost stages ---
+
+int MainMenuLost::CGameManagerHardRegions() { return CGameManager::Instance().ClearHardRegion(); }
+
+void MainMenuLost::SetData(const std::string& strData, MainPanel* mainPanel) {
+  MainMenuBase::SetData(strData, mainPanel);
+  const json d = Parse(strData);
+  const int max = Int(d, "f_max_cnt");
+  m_nRemainCount = max - Int(d, "f_current_cnt");
+  ShowMarks(i_objMarks, m_nRemainCount);
+  Show(i_objOn, m_nRemainCount >= 1);
+  Show(i_objOff, m_nRemainCount < 1);
+  const bool ready = CGameManagerHardRegions() >= 6;
+  Show(i_objNormal, !ready);
+  Show(i_objActive, ready);
+}
+
+// --- Memory stages ---
+
+void MainMenuMemory::SetData(const std::string& strData, MainPanel* mainPanel) {
+  MainMenuBase::SetData(strData, mainPanel);
+  Show(i_objActive, false);
+  Show(i_objNormal, false);
+  if (maindoor::LevelAtLeast(10)) {
+    Show(i_objOn, true);
+    Show(i_objActive, true);
+  } else {
+    Show(i_objNormal, true);
+  }
+  SetBoosterIcon(mainPanel && mainPanel->m_isBoosterOn);
+}
+
+// --- PvP ---
+
+void MainMenuPVP::SetData(const std::string& strData, MainPanel* mainPanel) {
+  MainMenuBase::SetData(strData, mainPanel);
+  const json d = Parse(strData);
+  const bool on = maindoor::LevelAtLeast(6);
+  Show(i_objOn, on);
+  Show(i_objOff, !on);
+  m_timer.maxCount = Int(d, "b_max_cnt");
+  m_timer.count = Int(d, "b_current_cnt");
+  m_timer.coolTime = Int(d, "b_cool_time");
+  m_timer.Setup(Num(d, "now"), Num(d, "b_time"), Time::realtimeSinceStartup());
+  Progress(static_cast<int>(m_timer.remainTime + 0.999f));
+  StartRoutine(UpdatePVPCoolTime());
+}
+
+void MainMenuPVP::Recolour() {
+  // Up to ten marks; a count above ten recolours the first marks, never past the last one.
+  ShowMarks(i_objMarks, std::min(m_timer.count, kMarks));
+  if (!i_objMarks) return;
+  const int extra = std::clamp(m_timer.count - kMarks, 0, kMarks);
+  int i = 0;
+  for (GameObject* child : i_objMarks->transform().children())
+    if (auto* s = child->GetComponent<Sprite>())
+      s->SetSpriteName(i++ < extra ? "main_mode_namebar_a2" : "main_mode_namebar_a1");
+}
+
+void MainMenuPVP::Progress(int t) {
+  Recolour();
+  const bool full = m_timer.count >= m_timer.maxCount || t <= 0;
+  Show(i_objActive, m_timer.count > 0);
+  Show(i_objNormal, m_timer.count <= 0);
+  if (i_labelTime) {
+    i_labelTime->gameObject().SetActive(!full);
+    i_labelTime->SetText(maindoor::TimeText(t));
+  }
+  if (i_spriteTime) {
+    i_spriteTime->gameObject().SetActive(!full);
+    i_spriteTime->SetSize(maindoor::GaugeWidth(kGaugeSeconds, kGaugeWidth, t), kGaugeHeight);
+  }
+}
+
+Routine MainMenuPVP::UpdatePVPCoolTime() {
+  int n = m_timer.Step(Time::realtimeSinceStartup());
+  while (n != 0) {
+    n = m_timer.Step(Time::realtimeSinceStartup());
+    Progress(n);
+    co_await WaitRealSeconds{1.0f};
+  }
+}
+
+// --- Special dungeon ---
+
+void MainMenuSpecial::SetData(const std::string& strData, MainPanel* mainPanel) {
+  MainMenuBase::SetData(strData, mainPanel);
+  if (!maindoor::LevelAtLeast(12)) {
+    Show(i_objOn, false);
+    Show(i_objOff, true);
+    return;
+  }
+  Show(i_objOn, true);
+  Show(i_objOff, false);
+  Show(i_objEvent, true);
+  m_events.clear();
+  for (const EventInfo& e : CUserData::Instance().userInfoData.eventList) {
+    const GameEventType k = e.nEventType;
+    if (k == GameEventType::DAILY_STAGE || k == GameEventType::GUERRILLA_STAGE || k == GameEventType::SPECIAL_STAGE) {
+      if (CUtils::IsEventActiveByEventInfo(e)) maindoor::MergeStageEvent(m_events, e);
+    } else if (k == GameEventType::DEVIL_STAGE && CUtils::IsEventActiveByEventInfo(e) && !CUtils::CheckQuestId("T9")) {
+      m_events.push_back(e);
+    }
+  }
+  maindoor::SortByChapterId(m_events);
+  for (Label* preview : i_objSpecialInfo)
+    if (preview) preview->gameObject().SetActive(false);
+  const auto& stages = CGameManager::Instance().GameData().dicStageData;
+  int slot = 0;
+  for (const EventInfo& e : m_events) {
+    if (slot >= kPreviews) break;
+    const int chapter = CUtils::ParseInt(e.strValue2);
+    const StageInfo* found = nullptr;
+    for (const auto& [id, stage] : stages)
+      if (stage && stage->nChapterId == chapter) {
+        found = stage.get();
+        break;
+      }
+    if (!found) continue;
+    if (Label* preview = i_objSpecialInfo[slot]) {
+      preview->gameObject().SetActive(true);
+      preview->SetText(found->strIcon);
+    }
+    ++slot;
+  }
+}
+
+// --- Sanc ---
+
+void MainMenuSanc::SetData(const std::string& strData, MainPanel* mainPanel) {
+  MainMenuBase::SetData(strData, mainPanel);
+  for (GameObject* o : {i_objOn, i_objOff, i_objActive, i_objNormal}) Show(o, false);
+  if (!maindoor::LevelAtLeast(15)) {
+    Show(i_objOff, true);
+    return;
+  }
+  const json d = Parse(strData);
+  Show(i_objOn, true);
+  if (maindoor::EventActive(GameEventType::SANC_OPEN)) {
+    StopRoutine("TurnOnEffect");
+    SetRemainCount(Int(d, "s_max_cnt") - Int(d, "s_current_cnt"));
+  } else {
+    Show(i_objNormal, true);
+    SetRemainCount(0);
+  }
+}
+
+void MainMenuSanc::SetRemainCount(int n) {
+  m_nRemainCount = n;
+  ShowMarks(i_objMarks, n);
+  Show(i_objActive, n >= 1);
+  Show(i_objNormal, n < 1);
+  if (n >= 1) StartRoutine(TurnOnEffect());
+}
+
+void MainMenuSanc::HideEffect() {
+  Show(i_objOn, false);
+  Show(i_objOff, false);
+}
+
+Routine MainMenuSanc::TurnOnEffect() {
+  if (i_spriteEffect) i_spriteEffect->gameObject().SetActive(true);
+  int frame = 1;
+  while (m_nRemainCount >= 1) {
+    frame = frame + 1 > 3 ? 1 : frame + 1;
+    if (i_spriteEffect) i_spriteEffect->SetSpriteName(Format("main_mode_sanc_ani_{0:D2}", frame));
+    co_await WaitSeconds{m_fEffectDelay};
+  }
+}
+
+// --- Trial ---
+
+bool MainMenuTrial::IsAvailable() {
+  return maindoor::LevelAtLeast(60) && maindoor::EventActive(GameEventType::ORDEAL_REGION) &&
+         m_nMaxCount - m_nCurCount > 0;
+}
+
+void MainMenuTrial::SetData(const std::string& strData, MainPanel* mainPanel) {
+  MainMenuBase::SetData(strData, mainPanel);
+  if (!maindoor::LevelAtLeast(60)) {
+    Show(i_objActive, false);
+    Show(i_objNormal, true);
+    return;
+  }
+  const json d = Parse(strData);
+  m_nMaxCount = Int(d, "o_max_cnt");
+  m_nCurCount = Int(d, "o_current_cnt");
+  const bool open = maindoor::EventActive(GameEventType::ORDEAL_REGION);
+  Show(i_objOn, open);
+  Show(i_objOff, !open);
+  if (!open) m_nCurCount = m_nMaxCount;
+  SetProgressInfo(m_nMaxCount - m_nCurCount, m_nMaxCount);
+  Show(i_objActive, true);
+  Show(i_objNormal, false);
+}
+
+void MainMenuTrial::SetProgressInfo(int n, int max) {
+  m_nRemainCount = n;
+  if (i_objMarks) {
+    const int width = max < 4 ? 50 : 40;
+    const float step = max < 4 ? 45.0f : 33.0f;
+    int i = 0;
+    for (GameObject* mark : i_objMarks->transform().children()) {
+      const bool on = i < n;
+      mark->SetActive(on);
+      if (on) {
+        if (auto* s = mark->GetComponent<Sprite>()) s->SetWidth(width);
+        mark->transform().SetLocalPosition({static_cast<float>(i) * step, 0, 0});
+      }
+      ++i;
+    }
+  }
+  Show(i_objOn, n >= 1);
+  Show(i_objOff, n < 1);
+}
+
+// --- Infinity ---
+
+namespace {
+struct InfinityWidths {
+  int mark, cell;
+};
+// By the maximum of 5 to 8 entries; a larger maximum takes the row of 8.
+constexpr InfinityWidths kInfinityWidths[] = {{36, 26}, {28, 22}, {25, 19}, {26, 16}};
+}  // namespace
+
+void MainMenuInfinity::SetData(const std::string& strData, MainPanel* mainPanel) {
+  MainMenuBase::SetData(strData, mainPanel);
+  if (!maindoor::LevelAtLeast(8)) {
+    Show(i_objOn, false);
+    Show(i_objOff, true);
+    return;
+  }
+  Show(i_objOn, true);
+  Show(i_objOff, false);
+  m_fStartTime = Time::realtimeSinceStartup();
+  const json d = Parse(strData);
+  m_nRemainTime = Int(d, "i_time");
+  m_nMaxCount = Int(d, "i_max_cnt");
+  m_nCurCount = Int(d, "i_current_cnt");
+  if (m_nCurCount == m_nMaxCount) m_nRemainTime = 0;
+  Progress(m_nRemainTime);
+  StartRoutine(Countdown());
+}
+
+void MainMenuInfinity::Progress(int t) {
+  if (i_spriteTime) i_spriteTime->gameObject().SetActive(false);
+  if (i_objMarks) i_objMarks->SetActive(false);
+  if (t > 0 && m_nCurCount < m_nMaxCount) {
+    if (i_spriteTime) {
+      i_spriteTime->gameObject().SetActive(true);
+      i_spriteTime->SetSize(maindoor::GaugeWidth(kGaugeSeconds, kGaugeWidth, t), kGaugeHeight);
+    }
+    if (i_labelTime) i_labelTime->SetText(maindoor::TimeText(t));
+    Show(i_objNormal, true);
+    Show(i_objActive, false);
+    return;
+  }
+  if (i_objMarks) {
+    i_objMarks->SetActive(true);
+    const InfinityWidths* w = m_nMaxCount > 4 ? &kInfinityWidths[std::min(m_nMaxCount, 8) - 5] : nullptr;
+    if (w) m_cellWidth = static_cast<float>(w->cell);
+    int i = 0;
+    for (GameObject* mark : i_objMarks->transform().children()) {
+      const bool within = i < m_nMaxCount;
+      if (within && w)
+        if (auto* s = mark->GetComponent<Sprite>()) s->SetWidth(w->mark);
+      mark->SetActive(within && i < m_nMaxCount - m_nCurCount);
+      mark->transform().SetLocalPosition({static_cast<float>(i) * m_cellWidth, 0, 0});
+      ++i;
+    }
+  }
+  const bool used = m_nCurCount >= m_nMaxCount;
+  Show(i_objActive, !used);
+  Show(i_objNormal, used);
+  if (i_labelTime) i_labelTime->SetText("");
+}
+
+Routine MainMenuInfinity::Countdown() {
+  m_nProcessTime = 0;
+  while (m_nRemainTime >= 1) {
+    const int t = m_nRemainTime - static_cast<int>(Time::realtimeSinceStartup() - m_fStartTime);
+    m_nProcessTime = t;
+    Progress(t);
+    co_await WaitRealSeconds{1.0f};
+  }
+}
+
+// --- Maze ---
+
+void MainMenuMaze::SetData(const std::string& strData, MainPanel* mainPanel) {
+  MainMenuBase::SetData(strData, mainPanel);
+  const bool on = maindoor::LevelAtLeast(30);
+  Show(i_objOn, on);
+  Show(i_objOff, !on);
+  if (!on) return;
+  const bool ready = Int(Parse(strData), "m_status") != 0;
+  Show(i_objActive, ready);
+  Show(i_objNormal, !ready);
+}
+
+// --- Guild war ---
+
+bool MainMenuGuildWar::IsAvailable() {
+  return maindoor::LevelAtLeast(20) && (Shown(i_objState[Recruit]) || Shown(i_objState[Match]));
+}
+
+void MainMenuGuildWar::SetData(const std::string& strData, MainPanel* mainPanel) {
+  MainMenuBase::SetData(strData, mainPanel);
+  if (maindoor::LevelAtLeast(13)) Show(i_objStatus, true);
+  if (CUserData::Instance().userInfoData.nGuildId == 0) return;
+  const json d = Parse(strData);
+  SetStatus(Int(d, "gbattle_status"));
+  const auto main = d.find("gbattle_main");
+  if (main != d.end() && main->is_object()) SetGuildWarResult(Int(*main, "REWARD"));
+}
+
+void MainMenuGuildWar::SetStatus(int status) {
+  for (GameObject* o : i_objState) Show(o, false);
+  switch (status) {
+    case 0:
+    case -1: Show(i_objState[Normal], true); break;
+    case 1: Show(i_objState[Match], true); break;
+    case 2:
+      Show(i_objState[Normal], true);
+      Show(i_objState[Recruit], true);
+      break;
+    case 4:
+      Show(i_objState[Normal], true);
+      Show(i_objState[Search], true);
+      break;
+    case 5:
+      Show(i_objState[Normal], true);
+      Show(i_objState[Finish], true);
+      break;
+    default: break;
+  }
+}
+
+void MainMenuGuildWar::SetGuildWarResult(int result) {
+  if (result == 0) return;
+  SetStatus(5);
+  for (GameObject* o : i_objResult) Show(o, false);
+  if (result == 1) Show(i_objResult[0], true);
+  else if (result == 2) Show(i_objResult[1], true);
+  else if (result == -1) Show(i_objResult[2], true);
+}
+
+// --- The main screen with its doors ---
+
+namespace {
+
+struct DoorLook {
+  StageType type;
+  const char* caption;  // localisation key of the door's name
+  int level;
+  Color color;
+};
+
+// Slot order: slot 7 is the memory door, slots 1, 2, 3, 6 to 10 take part in the thumbnails.
+const DoorLook kDoors[] = {
+    {StageType::NORMAL, "MAIN_MODE_DUNGEON", 0, Color::FromBytes(0x3c, 0x6e, 0xb4)},
+    {StageType::SPECIAL, "MAIN_MODE_SPECIAL", 12, Color::FromBytes(0x8c, 0x4c, 0xb4)},
+    {StageType::INFINITY_, "MAIN_MODE_INFINITY", 8, Color::FromBytes(0x4c, 0x8c, 0x8c)},
+    {StageType::PVP, "MAIN_MODE_PVP", 6, Color::FromBytes(0xb4, 0x4c, 0x4c)},
+    {StageType::ARENA, "MAIN_MODE_ARENA", 20, Color::FromBytes(0xc8, 0x8c, 0x3c)},
+    {StageType::GUILD_WAR, "MAIN_MODE_GUILD_WAR", 13, Color::FromBytes(0x6a, 0x6a, 0xa0)},
+    {StageType::MAZE, "MAIN_MODE_MAZE", 30, Color::FromBytes(0x4c, 0xa0, 0x5a)},
+    {StageType::MEMORY, "MAIN_MODE_MEMORY", 10, Color::FromBytes(0xa0, 0x7c, 0x5a)},
+    {StageType::TRIAL, "MAIN_MODE_TRIAL", 60, Color::FromBytes(0x7c, 0x5a, 0xa0)},
+    {StageType::SANC, "MAIN_MODE_SANC", 15, Color::FromBytes(0xa0, 0x5a, 0x7c)},
+    {StageType::SKY_ARENA, "MAIN_MODE_SKY_ARENA", 55, Color::FromBytes(0x5a, 0x8c, 0xc8)},
+    {StageType::AWAR, "MAIN_MODE_AWAR", 45, Color::FromBytes(0x8c, 0x6a, 0x3c)},
+    {StageType::LOST, "MAIN_MODE_LOST", 0, Color::FromBytes(0x5a, 0x5a, 0x5a)},
+};
+
+std::string Caption(const DoorLook& look) {
+  return Localization::Exists(look.caption) ? Localization::Get(look.caption) : std::string(EnumName(look.type));
+}
+
+GameObject* MakeDoorObject(GameObject& strip, std::size_t slot, const DoorLook& look) {
+  // Two rows along the strip.
+  const float x = -690.0f + static_cast<float>(slot / 2) * 200.0f;
+  const float y = slot % 2 == 0 ? 150.0f : -160.0f;
+  GameObject* o = GameObject::Create(std::string("Door") + std::string(EnumName(look.type)), &strip);
+  o->transform().SetLocalPosition({x, y, 0});
+  return o;
+}
+
+template <class Door>
+Door* FillLooks(GameObject* o, const DoorLook& look) {
+  auto* door = o->AddComponent<Door>();
+  door->i_objOn = GameObject::Create("On", o);
+  Sprite* frame = layerui::MakeSprite("Frame", door->i_objOn, {0, 0, 0}, 180, 280, "main_mode_frame", look.color, 30);
+  frame->gameObject().AddComponent<Button>()->AddOnClick([door] { door->OnClick(); });
+  door->i_objOff = GameObject::Create("Off", o);
+  layerui::MakeSprite("Frame", door->i_objOff, {0, 0, 0}, 180, 280, "main_mode_frame",
+                      Color::FromBytes(0x40, 0x40, 0x48), 30);
+  layerui::MakeLabel("Lock", door->i_objOff, {0, -20, 0}, 200, 40, 22, 33, Color::FromBytes(0xa0, 0xa0, 0xa8))
+      ->SetText(look.level > 0 ? "Lv." + std::to_string(look.level) : std::string());
+  door->i_objOff->SetActive(false);
+  door->i_objNormal = GameObject::Create("Normal", o);
+  door->i_objActive = GameObject::Create("Active", o);
+  layerui::MakeSprite("Ready", door->i_objActive, {80, 135, 0}, 24, 24, "main_mode_ready",
+                      Color::FromBytes(0xff, 0xd8, 0x40), 35);
+  door->i_objActive->SetActive(false);
+  layerui::MakeLabel("Name", o, {0, 120, 0}, 200, 40, 26, 34)->SetText(Caption(look));
+  return door;
+}
+
+GameObject* BuildMain(GameObject& parent) {
+  GameObject* panelObject = MainPanel::Make(parent);
+  MainPanel* panel = panelObject->GetComponent<MainPanel>();
+  GameObject& strip = *panel->strip();
+  for (std::size_t slot = 0; slot < std::size(kDoors); ++slot) {
+    const DoorLook& look = kDoors[slot];
+    GameObject* o = MakeDoorObject(strip, slot, look);
+    MainMenuBase* door = nullptr;
+    if (look.type == StageType::ARENA || look.type == StageType::SKY_ARENA) {
+      MainMenuArena* arena = look.type == StageType::ARENA ? FillLooks<MainMenuArena>(o, look)
+                                                           : FillLooks<MainMenuSky>(o, look);
+      arena->i_objMarks = MarkRow(o, 5, "main_mode_mark");
+      arena->i_objTime = GameObject::Create("Time", o);
+      arena->i_labelTime = layerui::MakeLabel("Text", arena->i_objTime, {0, -80, 0}, 200, 30, 22, 34);
+      arena->i_spriteTime = layerui::MakeSprite("Gauge", arena->i_objTime, {0, -105, 0}, kGaugeWidth, kGaugeHeight,
+                                                "main_mode_gauge", Color::FromBytes(0x60, 0xc0, 0xff), 34);
+      arena->i_objBonus = &layerui::MakeSprite("Bonus", o, {-80, 135, 0}, 30, 30, "main_mode_bonus",
+                                               Color::FromBytes(0xff, 0x60, 0x60), 35)
+                               ->gameObject();
+      arena->i_objBonus->SetActive(false);
+      door = arena;
+    } else if (look.type == StageType::PVP) {
+      auto* pvp = FillLooks<MainMenuPVP>(o, look);
+      pvp->i_objMarks = MarkRow(o, MainMenuPVP::kMarks, "main_mode_namebar_a1");
+      pvp->i_labelTime = layerui::MakeLabel("Time", o, {0, -80, 0}, 200, 30, 22, 34);
+      pvp->i_spriteTime = layerui::MakeSprite("Gauge", o, {0, -105, 0}, kGaugeWidth, kGaugeHeight, "main_mode_gauge",
+                                              Color::FromBytes(0x60, 0xc0, 0xff), 34);
+      door = pvp;
+    } else if (look.type == StageType::SPECIAL) {
+      auto* special = FillLooks<MainMenuSpecial>(o, look);
+      special->i_objEvent = GameObject::Create("Events", o);
+      for (int i = 0; i < MainMenuSpecial::kPreviews; ++i) {
+        special->i_objSpecialInfo[i] = layerui::MakeLabel("Preview", special->i_objEvent,
+                                                          {0, 40.0f - 30.0f * static_cast<float>(i), 0}, 160, 26, 18,
+                                                          34);
+        special->i_objSpecialInfo[i]->gameObject().SetActive(false);
+      }
+      door = special;
+    } else if (look.type == StageType::SANC) {
+      auto* sanc = FillLooks<MainMenuSanc>(o, look);
+      sanc->i_objMarks = MarkRow(o, 5, "main_mode_mark");
+      sanc->i_spriteEffect = layerui::MakeSprite("Effect", o, {0, 40, 0}, 60, 60, "main_mode_sanc_ani_01",
+                                                 Color::FromBytes(0xff, 0xe0, 0xa0), 33);
+      sanc->i_spriteEffect->gameObject().SetActive(false);
+      door = sanc;
+    } else if (look.type == StageType::TRIAL) {
+      auto* trial = FillLooks<MainMenuTrial>(o, look);
+      trial->i_objMarks = MarkRow(o, 5, "main_mode_mark");
+      door = trial;
+    } else if (look.type == StageType::INFINITY_) {
+      auto* infinity = FillLooks<MainMenuInfinity>(o, look);
+      infinity->i_objMarks = MarkRow(o, 8, "main_mode_mark");
+      infinity->i_labelTime = layerui::MakeLabel("Time", o, {0, -80, 0}, 200, 30, 22, 34);
+      infinity->i_spriteTime = layerui::MakeSprite("Gauge", o, {0, -105, 0}, kGaugeWidth, kGaugeHeight,
+                                                   "main_mode_gauge", Color::FromBytes(0x60, 0xc0, 0xff), 34);
+      door = infinity;
+    } else if (look.type == StageType::AWAR) {
+      auto* awar = FillLooks<MainMenuAWar>(o, look);
+      awar->i_labelTime = layerui::MakeLabel("Time", o, {0, -80, 0}, 200, 30, 22, 34);
+      awar->i_spriteTime = layerui::MakeSprite("Gauge", o, {0, -105, 0}, kGaugeWidth, kGaugeHeight, "main_mode_gauge",
+                                               Color::FromBytes(0x60, 0xc0, 0xff), 34);
+      door = awar;
+    } else if (look.type == StageType::LOST) {
+      auto* lost = FillLooks<MainMenuLost>(o, look);
+      lost->i_objMarks = MarkRow(o, 5, "main_mode_mark");
+      door = lost;
+    } else if (look.type == StageType::MEMORY) {
+      auto* memory = FillLooks<MainMenuMemory>(o, look);
+      memory->i_objBooster = &layerui::MakeSprite("Booster", o, {-80, 135, 0}, 30, 30, "main_mode_booster",
+                                                  Color::FromBytes(0x60, 0xff, 0x90), 35)
+                                  ->gameObject();
+      memory->i_objBooster->SetActive(false);
+      door = memory;
+    } else if (look.type == StageType::MAZE) {
+      door = FillLooks<MainMenuMaze>(o, look);
+    } else if (look.type == StageType::GUILD_WAR) {
+      auto* war = FillLooks<MainMenuGuildWar>(o, look);
+      war->i_objStatus = GameObject::Create("Status", o);
+      static const char* const kStates[] = {"Normal", "Recruit", "Search", "Match", "Finish"};
+      for (int i = 0; i < 5; ++i) war->i_objState[i] = GameObject::Create(kStates[i], war->i_objStatus);
+      static const char* const kResults[] = {"Win", "Lose", "Draw"};
+      for (int i = 0; i < 3; ++i) war->i_objResult[i] = GameObject::Create(kResults[i], war->i_objStatus);
+      war->i_objStatus->SetActive(false);
+      door = war;
+    } else {
+      auto* simple = FillLooks<MainMenuLevelDoor>(o, look);
+      simple->Configure(look.type, look.level);
+      door = simple;
+    }
+    panel->AddDoor(door);
+  }
+  return panelObject;
+}
+
+}  // namespace
+
+namespace stage {
+void InstallMainScreen() { LobbyHooks::Current().panels[LobbyMenu::MAIN] = BuildMain; }
+}  // namespace stage

@@ -1,0 +1,415 @@
+// The main screen with its doors in the lobby on the virtual clock: the door tables fed by
+// main-info answers, the gates of a door's tap, the strip's ends and its thumbnails.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <tuple>
+#include <utility>
+
+#include "core/ui/ErrorPopupUI.h"
+#include "core/ui/ToastUI.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/tables/CGameData.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
+#include "lobby/LobbyFixture.h"
+#include "lobby/MainPanel.h"
+#include "net/CWWWConnect.h"
+#include "stage/doors/MainMenuDoors.h"
+
+using namespace lobbytest;
+
+namespace {
+
+EventInfo Event(GameEventType kind) {
+  EventInfo e;
+  e.nEventType = kind;
+  e.nSDate = 2000010100;
+  e.nEDate = 2099010100;
+  e.nDays = 7;
+  return e;
+}
+
+class MainScreenTest : public LobbyTest {
+ protected:
+  explicit MainScreenTest(bool withServer = false) : LobbyTest(withServer) { stage::InstallMainScreen(); }
+
+  MainPanel& Main() {
+    Enter();
+    return *CLobbyUIManager::Find()->Panel(LobbyMenu::MAIN)->GetComponent<MainPanel>();
+  }
+  template <class Door>
+  Door& DoorOf(MainPanel& p) {
+    for (MainMenuBase* d : p.doors())
+      if (auto* door = dynamic_cast<Door*>(d)) return *door;
+    throw std::runtime_error("no such door");
+  }
+  static std::string ToastText() {
+    return ToastUI::HasInstance() && ToastUI::IsVisible() ? ToastUI::Instance().descLabel()->text() : "";
+  }
+  static void Events(std::initializer_list<GameEventType> kinds) {
+    auto& list = CUserData::Instance().userInfoData.eventList;
+    list.clear();
+    for (GameEventType k : kinds) list.push_back(Event(k));
+  }
+};
+
+TEST_F(MainScreenTest, TheArenaDoorShowsFreeEntriesOrCountsDownToTheNextOne) {
+  CUserData::Instance().userInfoData.nLevel = 25;
+  MainPanel& p = Main();
+  auto& arena = DoorOf<MainMenuArena>(p);
+  p.SetInfo(R"({"a_max_cnt":5,"a_cnt":3})");
+  EXPECT_EQ(arena.shownMarks(), 3);
+  EXPECT_EQ(MainMenuArena::FreeRemainCount(), 3);
+  EXPECT_FALSE(arena.IsAvailable());
+
+  Events({GameEventType::ARENA_TIME});
+  p.SetInfo(R"({"a_max_cnt":5,"a_cnt":0,"a_time":125})");
+  EXPECT_EQ(arena.i_labelTime->text(), "[2:05]");
+  EXPECT_EQ(arena.i_spriteTime->width(), 110);
+  EXPECT_TRUE(arena.IsAvailable());
+  EXPECT_FALSE(arena.i_objActive->activeSelf());
+  Seconds(126);
+  EXPECT_TRUE(arena.i_objActive->activeSelf());
+  EXPECT_TRUE(arena.i_objBonus->activeSelf());
+}
+
+TEST_F(MainScreenTest, ThePvpDoorChargesTicketsAndRecoloursCountsAboveTen) {
+  MainPanel& p = Main();
+  auto& pvp = DoorOf<MainMenuPVP>(p);
+  p.SetInfo(R"({"b_max_cnt":15,"b_current_cnt":0,"b_cool_time":300,"now":1000,"b_time":1300})");
+  EXPECT_EQ(pvp.i_labelTime->text(), "[5:00]");
+  EXPECT_EQ(pvp.i_spriteTime->width(), 70);
+  EXPECT_FALSE(pvp.IsAvailable());
+  Seconds(301);
+  EXPECT_EQ(pvp.timer().count, 1);
+  EXPECT_TRUE(pvp.IsAvailable());
+
+  // 13 of 15: ten marks, the first three recoloured; a count past twenty stops at the last mark.
+  for (int count : {13, 25}) {
+    p.SetInfo(R"({"b_max_cnt":30,"b_cool_time":300,"b_current_cnt":)" + std::to_string(count) + "}");
+    int shown = 0, second = 0;
+    for (engine::GameObject* m : pvp.i_objMarks->transform().children()) {
+      shown += m->activeSelf() ? 1 : 0;
+      second += m->GetComponent<engine::ui::Sprite>()->spriteName() == "main_mode_namebar_a2" ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 10) << count;
+    EXPECT_EQ(second, std::min(count - 10, 10)) << count;
+  }
+}
+
+int ShownMarks(engine::GameObject* row) {
+  int n = 0;
+  for (engine::GameObject* m : row->transform().children()) n += m->activeSelf() ? 1 : 0;
+  return n;
+}
+
+TEST_F(MainScreenTest, StageDoorsReadTheirEntriesAndTables) {
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nLevel = 60;
+  u.nGuildId = 9;
+  Events({GameEventType::SANC_OPEN, GameEventType::ORDEAL_REGION});
+  MainPanel& p = Main();
+
+  // Sanc with every entry used: idle, no frames, not available.
+  auto& sanc = DoorOf<MainMenuSanc>(p);
+  p.SetInfo(R"({"s_max_cnt":5,"s_current_cnt":5})");
+  EXPECT_TRUE(sanc.i_objNormal->activeSelf());
+  EXPECT_FALSE(sanc.i_spriteEffect->gameObject().activeSelf());
+  EXPECT_FALSE(sanc.IsAvailable());
+  p.SetInfo(R"({"s_max_cnt":5,"s_current_cnt":2})");
+  EXPECT_EQ(ShownMarks(sanc.i_objMarks), 3);
+  EXPECT_TRUE(sanc.IsAvailable());
+  EXPECT_EQ(sanc.i_spriteEffect->spriteName(), "main_mode_sanc_ani_02");
+  Seconds(0.25);
+  EXPECT_EQ(sanc.i_spriteEffect->spriteName(), "main_mode_sanc_ani_03");
+
+  // Trial 3 with 1 used: two marks 50 wide at x 0 and 45.
+  auto& trial = DoorOf<MainMenuTrial>(p);
+  p.SetInfo(R"({"o_max_cnt":3,"o_current_cnt":1})");
+  std::vector<engine::GameObject*> marks = trial.i_objMarks->transform().children();
+  EXPECT_EQ(ShownMarks(trial.i_objMarks), 2);
+  EXPECT_EQ(marks[0]->GetComponent<engine::ui::Sprite>()->width(), 50);
+  EXPECT_FLOAT_EQ(marks[1]->transform().localPosition().x, 45);
+  EXPECT_TRUE(trial.IsAvailable());
+  p.SetInfo(R"({"o_max_cnt":5,"o_current_cnt":1})");
+  EXPECT_EQ(marks[0]->GetComponent<engine::ui::Sprite>()->width(), 40);
+  EXPECT_FLOAT_EQ(marks[1]->transform().localPosition().x, 33);
+
+  // Infinity 6/2: four marks 28 wide in cells 22; with a wait, the time and gauge; a maximum
+  // past eight takes the row of eight and shows no mark past the last one.
+  auto& inf = DoorOf<MainMenuInfinity>(p);
+  p.SetInfo(R"({"i_max_cnt":6,"i_current_cnt":2,"i_time":0})");
+  EXPECT_EQ(ShownMarks(inf.i_objMarks), 4);
+  EXPECT_EQ(inf.i_objMarks->transform().children()[0]->GetComponent<engine::ui::Sprite>()->width(), 28);
+  EXPECT_FLOAT_EQ(inf.cellWidth(), 22);
+  EXPECT_TRUE(inf.i_objActive->activeSelf());
+  p.SetInfo(R"({"i_max_cnt":6,"i_current_cnt":2,"i_time":300})");
+  EXPECT_EQ(inf.i_labelTime->text(), "[5:00]");
+  EXPECT_EQ(inf.i_spriteTime->width(), 70);
+  EXPECT_FALSE(inf.IsAvailable());
+  p.SetInfo(R"({"i_max_cnt":12,"i_current_cnt":0,"i_time":0})");
+  EXPECT_EQ(ShownMarks(inf.i_objMarks), 8);
+  EXPECT_FLOAT_EQ(inf.cellWidth(), 16);
+
+  // Guild war recruiting with a finished war's result: finished, not available.
+  auto& war = DoorOf<MainMenuGuildWar>(p);
+  p.SetInfo(R"({"gbattle_status":2,"gbattle_main":{"REWARD":1}})");
+  EXPECT_TRUE(war.i_objState[MainMenuGuildWar::Finish]->activeSelf());
+  EXPECT_TRUE(war.i_objResult[0]->activeSelf());
+  EXPECT_FALSE(war.IsAvailable());
+  p.SetInfo(R"({"gbattle_status":2})");
+  EXPECT_TRUE(war.IsAvailable());
+}
+
+TEST_F(MainScreenTest, SpecialEventsGoInChapterOrderAndTheLongerOfTwoStays) {
+  CUserData::Instance().userInfoData.nLevel = 20;
+  EventInfo daily = Event(GameEventType::DAILY_STAGE), special = Event(GameEventType::SPECIAL_STAGE);
+  daily.strValue2 = "6001";
+  special.strValue2 = "5203";
+  EventInfo shorter = special;
+  shorter.nEDate = 2090010100;
+  CUserData::Instance().userInfoData.eventList = {daily, shorter, special};
+  MainPanel& p = Main();
+  p.SetInfo("{}");
+  const auto& events = DoorOf<MainMenuSpecial>(p).events();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].strValue2, "5203");
+  EXPECT_EQ(events[0].nEDate, special.nEDate);
+  EXPECT_EQ(events[1].strValue2, "6001");
+  // The shorter entry stays when it comes second.
+  std::vector<EventInfo> list;
+  maindoor::MergeStageEvent(list, special);
+  maindoor::MergeStageEvent(list, shorter);
+  EXPECT_EQ(list.size(), 2u);
+}
+
+TEST_F(MainScreenTest, TheDefenceWarAndMemoryDoorsFollowTheirModeAndBooster) {
+  CUserData::Instance().userInfoData.nLevel = 50;
+  CGameManager::Instance().GameData().dicZLSetting.Set("AWAR_OPEN", 1);
+  Events({GameEventType::DEFENSEMODE_SEASON_OPEN});
+  MainPanel& p = Main();
+  auto& awar = DoorOf<MainMenuAWar>(p);
+  // A missing cool time sets no timer: the count stays.
+  p.SetInfo(R"({"d_max_cnt":5,"d_current_cnt":0,"now":1000,"d_time":900,"bbtime":30})");
+  EXPECT_EQ(awar.timer().remainTime, 0);
+  EXPECT_FALSE(awar.IsAvailable());
+  EXPECT_TRUE(DoorOf<MainMenuMemory>(p).i_objBooster->activeSelf());
+  p.SetInfo(R"({"d_max_cnt":5,"d_current_cnt":0,"d_cool_time":60,"now":1000,"d_time":1030})");
+  Seconds(31);
+  EXPECT_EQ(awar.timer().count, 1);
+  EXPECT_TRUE(awar.IsAvailable());
+  EXPECT_FALSE(DoorOf<MainMenuMemory>(p).i_objBooster->activeSelf());
+}
+
+TEST_F(MainScreenTest, SideMarksFollowTheAnswerAndThePlayer) {
+  UserInfo& u = CUserData::Instance().userInfoData;
+  MainPanel& p = Main();
+  // Daily counts: 10 and 20 show no quest mark, 11 shows one.
+  for (auto [count, mark] : {std::pair{10, false}, {20, false}, {11, true}}) {
+    u.nDailyMissionClearCount = count;
+    p.MarksPass();
+    EXPECT_EQ(p.i_objQuest.mark->activeSelf(), mark) << count;
+  }
+  // "nc_reward" -1 hides the stamp button; 0 shows it without a mark.
+  p.SetInfo(R"({"nc_reward":-1})");
+  EXPECT_FALSE(p.i_objStampNEventReward.button->activeSelf());
+  p.SetInfo(R"({"nc_reward":0})");
+  EXPECT_TRUE(p.i_objStampNEventReward.button->activeSelf());
+  EXPECT_FALSE(p.i_objStampNEventReward.mark->activeSelf());
+  // The mentor mark shows once when the role becomes 1, never for 3.
+  p.SetInfo(R"({"mentor_type":1})");
+  EXPECT_TRUE(p.i_objMentor.mark->activeSelf());
+  p.SetInfo(R"({"mentor_type":1})");
+  EXPECT_FALSE(p.i_objMentor.mark->activeSelf());
+  p.SetInfo(R"({"mentor_type":3})");
+  EXPECT_FALSE(p.i_objMentor.mark->activeSelf());
+  // The event shop's id picks the button's icon.
+  for (auto [id, shown, icon] :
+       {std::tuple{"1001", true, "main_icon_trade"}, {"1002", true, "main_side_button"}, {"0", false, ""}}) {
+    EventInfo shop = Event(GameEventType::EVENT_SHOP);
+    shop.strValue2 = id;
+    u.eventList = {shop};
+    p.SideButtonPass();
+    EXPECT_EQ(p.i_objShop.button->activeSelf(), shown) << id;
+    if (shown) {
+      EXPECT_EQ(p.i_spriteShopIcon->spriteName(), icon) << id;
+    }
+  }
+}
+
+class MainScreenServerTest : public MainScreenTest {
+ protected:
+  MainScreenServerTest() : MainScreenTest(true) {}
+};
+
+TEST_F(MainScreenServerTest, TheGuildChatCheckTriesFourTimesWhenTheChatServerIsDownAndKeepsTheMark) {
+  CUserData::Instance().userInfoData.nGuildId = 5;
+  CWWWConnect::m_currentServer.strChatURL = world_->server().BaseAddress() + "/chat/";
+  MainPanel& p = Main();
+  ASSERT_TRUE(RunUntil([&] { return !p.guildChatRunning(); }));
+  // The sandbox's chat server answers at the first ask (an empty guild room).
+  const int before = p.guildChatSends();
+  EXPECT_EQ(before, 1);
+  EXPECT_EQ(p.m_nGuildChatIdx, 0);
+  CWWWConnect::m_currentServer.strChatURL = "http://127.0.0.1:9/";
+  p.SetInfo("{}");
+  ASSERT_TRUE(RunUntil([&] { return !p.guildChatRunning(); }));
+  EXPECT_EQ(p.guildChatSends() - before, 4);
+  EXPECT_FALSE(p.i_objChat.mark->activeSelf());
+}
+
+TEST(ChargeTimer, SetUpAndStepFollowTheCoolTime) {
+  maindoor::ChargeTimer t{.maxCount = 5, .count = 1, .coolTime = 100};
+  // A charge moment 2.5 cool times past becomes half a cool time ahead.
+  t.Setup(1000, 750, 0);
+  EXPECT_FLOAT_EQ(t.remainTime, 50);
+  // A long pause credits every whole period at once and stops at the maximum.
+  EXPECT_EQ(t.Step(1000), 0);
+  EXPECT_EQ(t.count, 5);
+  // No timer without a positive cool time or a charge moment.
+  for (int cool : {0, -5}) {
+    maindoor::ChargeTimer none{.maxCount = 5, .count = 1, .coolTime = cool};
+    none.Setup(1000, 750, 0);
+    EXPECT_EQ(none.remainTime, 0) << cool;
+    EXPECT_EQ(none.Step(5000), 0) << cool;
+    EXPECT_EQ(none.count, 1) << cool;
+  }
+  // Server times that make no sense set no timer either.
+  for (auto [now, dest] :
+       {std::pair<std::int64_t, std::int64_t>{1000, INT64_MAX}, {INT64_MAX, -INT64_MAX}, {INT64_MAX, 1}}) {
+    maindoor::ChargeTimer odd{.maxCount = 5, .count = 1, .coolTime = 100};
+    odd.Setup(now, dest, 0);
+    EXPECT_EQ(odd.remainTime, 0) << now << " " << dest;
+  }
+  maindoor::ChargeTimer empty{.maxCount = 5, .count = 1, .coolTime = 100};
+  empty.Setup(1000, 0, 0);
+  EXPECT_EQ(empty.Step(10), 0);
+}
+
+TEST(TimeGauge, IsTruncatedAndNeverBelowTen) {
+  struct Row {
+    int wait, width;
+  } rows[] = {{10, 137}, {600, 10}, {900, 10}, {0, 140}, {300, 70}};
+  for (const Row& r : rows) EXPECT_EQ(maindoor::GaugeWidth(600, 140, r.wait), r.width) << r.wait;
+  EXPECT_EQ(maindoor::TimeText(125), "[2:05]");
+}
+
+TEST_F(MainScreenTest, DoorTapsPassTheirGatesInOrder) {
+  UserInfo& u = CUserData::Instance().userInfoData;
+  MainPanel& p = Main();
+  CLobbyUIManager& m = *CLobbyUIManager::Find();
+  auto& settings = CGameManager::Instance().GameData().dicZLSetting;
+
+  u.nLevel = 29;
+  settings.Set("MAZE_OPEN", 1);
+  p.OnClickMenuButton(StageType::MAZE);
+  EXPECT_EQ(ToastText(), "ERROR_LEVEL");
+  settings.Set("MAZE_OPEN", 0);
+  u.nLevel = 40;
+  p.OnClickMenuButton(StageType::MAZE);
+  EXPECT_EQ(ToastText(), "ERROR_NOT_READY");
+  p.OnClickMenuButton(StageType::TRIAL);
+  EXPECT_EQ(ToastText(), "ALERT_NEW_MODE");
+  EXPECT_FALSE(m.IsPanelSwitch());
+
+  // A closed arena names its opening hour on the device's clock: 3 UTC on a UTC+9 device.
+  const char* tz = std::getenv("TZ");
+  const std::string oldTz = tz ? tz : "";
+  ::setenv("TZ", "UTC-9", 1);
+  ::tzset();
+  settings.Set("ARENA_OPEN_TIME", 3);
+  engine::ui::Localization::LoadCsv("EN_US", "KEY,EN_US\nALERT_ARENA_UNOPENED,opens at {0}\n");
+  engine::ui::Localization::SetLocale("EN_US");
+  CUserData::Instance().userInfoData.eventList.clear();
+  p.OnClickMenuButton(StageType::ARENA);
+  EXPECT_EQ(ToastText(), "opens at 12:00");
+  if (tz) ::setenv("TZ", oldTz.c_str(), 1);
+  else ::unsetenv("TZ");
+  ::tzset();
+
+  // Stage types outside the table do nothing at all.
+  for (StageType t : {StageType::BONUS, StageType::DAILY, StageType::PVP_REPLAY, StageType::FMATCH, StageType::LOST,
+                      StageType::EVENT, StageType::RAID}) {
+    p.OnClickMenuButton(t);
+    EXPECT_FALSE(m.IsPanelSwitch()) << EnumName(t);
+  }
+  // The guild war door opens the guild screen with no gate, even at level 1.
+  u.nLevel = 1;
+  p.OnClickMenuButton(StageType::GUILD_WAR);
+  Settle();
+  EXPECT_EQ(m.CurrentManu(), LobbyMenu::GUILD);
+}
+
+TEST_F(MainScreenTest, TheStripSpringsBackPastItsEndsAndUpdatesTheThumbnails) {
+  CUserData::Instance().userInfoData.nLevel = 30;
+  MainPanel& p = Main();
+  p.SetInfo(R"({"m_status":1})");
+  p.SetStripX(500);
+  p.OnDragFinished();
+  Seconds(3);
+  EXPECT_FLOAT_EQ(p.StripX(), MainPanel::kStripLeft);
+  p.SetStripX(-500);
+  p.OnDragFinished();
+  Seconds(3);
+  EXPECT_FLOAT_EQ(p.StripX(), MainPanel::kStripRight);
+  // A drag ending inside springs nowhere and updates the thumbnails at once: slot 6 (the maze,
+  // ready) is in view below -100 only.
+  p.SetStripX(-300);
+  p.OnDragFinished();
+  EXPECT_FALSE(p.Springing());
+  EXPECT_TRUE(p.ThumbnailShown(StageType::MAZE));
+  p.SetStripX(0);
+  p.OnDragFinished();
+  EXPECT_FALSE(p.ThumbnailShown(StageType::MAZE));
+}
+
+TEST_F(MainScreenTest, ShowModeSpinTurnsTheStripToTheModeAfterAPause) {
+  MainPanel& p = Main();
+  for (auto [menu, x] : {std::pair{LobbyMenu::MAZE_INFO, 150.0f},
+                         {LobbyMenu::SANC_INFO, -400.0f},
+                         {LobbyMenu::AWAR_INFO, 400.0f},
+                         {LobbyMenu::OPTION, 0.0f}}) {
+    const float before = p.StripX();
+    p.gameObject().SendMessage("ShowModeSpin", engine::Value(static_cast<int>(menu)), true);
+    Seconds(0.2);
+    EXPECT_FLOAT_EQ(p.StripX(), before) << static_cast<int>(menu);
+    Seconds(3);
+    EXPECT_FLOAT_EQ(p.StripX(), x) << static_cast<int>(menu);
+  }
+}
+
+TEST_F(MainScreenTest, AnswerKeysFillTheFieldsAndMissingOnesReadZero) {
+  MainPanel& p = Main();
+  p.SetInfo(
+      R"({"gb_reward":4,"nc_reward":-1,"popup":"OFFER","ep_mark":1,"fp_reward":[1],"sc_name":"Ria","mentor_id":77})");
+  EXPECT_EQ(p.m_nGoldBoxEventCount, 4);
+  EXPECT_EQ(p.m_nStampNEventCount, -1);
+  EXPECT_EQ(p.m_strRecommendItem, "OFFER");
+  EXPECT_TRUE(p.bonusBenefitMark);
+  EXPECT_TRUE(p.m_isFirstGem);
+  EXPECT_EQ(p.m_nSancChampionHero, 0);
+  EXPECT_NE(p.m_strSancChampionName.find("Ria"), std::string::npos);
+  EXPECT_EQ(CUserData::Instance().userInfoData.nMentorId, 77);
+  p.SetInfo(R"({"gb_reward":1e300,"nc_reward":99999999999})");
+  EXPECT_EQ(p.m_nGoldBoxEventCount, 2147483647);
+  EXPECT_EQ(p.m_nStampNEventCount, 2147483647);
+  p.SetInfo(R"({"gb_reward":"x","fp_reward":{}})");
+  EXPECT_EQ(p.m_nGoldBoxEventCount, 0);
+  EXPECT_FALSE(p.m_isFirstGem);
+  EXPECT_NE(p.m_strSancChampionName.find("Ria"), std::string::npos);
+  // An answer that is not an object keeps the last one.
+  p.SetInfo("[]");
+  EXPECT_EQ(p.infoJson, R"({"gb_reward":"x","fp_reward":{}})");
+}
+
+TEST_F(MainScreenTest, TheBackKeyAsksToLeaveTheGame) {
+  MainPanel& p = Main();
+  p.OnBackKey();
+  EXPECT_TRUE(ErrorPopupUI::Instance().gameObject().activeInHierarchy());
+}
+
+}  // namespace
