@@ -16,6 +16,27 @@ using namespace engine::ui;
 
 CLobbyUIManager* LobbyPanel::uiManager() const { return CLobbyUIManager::Find(); }
 
+void LobbyPanel::AddSlideTweens(engine::GameObject& panel, float seconds) {
+  auto* enter = panel.AddComponent<engine::ui::TweenPosition>();
+  enter->from = engine::Vec3{CLobbyUIManager::kSlideDistance, 0, 0};
+  enter->to = engine::Vec3{0, 0, 0};
+  enter->duration = seconds;
+  enter->ease = engine::tween::Ease::EaseOutCubic;
+  enter->tweenGroup = kEntranceGroup;
+  enter->SetEnabled(false);
+  AddExitSlide(panel, seconds);
+}
+
+void LobbyPanel::AddExitSlide(engine::GameObject& panel, float seconds) {
+  auto* leave = panel.AddComponent<engine::ui::TweenPosition>();
+  leave->from = engine::Vec3{0, 0, 0};
+  leave->to = engine::Vec3{-CLobbyUIManager::kSlideDistance, 0, 0};
+  leave->duration = seconds;
+  leave->ease = engine::tween::Ease::EaseInCubic;
+  leave->tweenGroup = kExitGroup;
+  leave->SetEnabled(false);
+}
+
 void LobbyPanel::BeginEntrance() {
   UITweener::ResetAll(&gameObject(), kEntranceGroup);
   CLobbyUIManager* manager = uiManager();

@@ -27,6 +27,13 @@ class LobbyPanel : public engine::Component {
     b.Routine("EntranceRoutine", &LobbyPanel::EntranceRoutine);
   }
 
+  // The slides of a panel that comes in from the right and leaves to the left (the lobby
+  // manager aims them by the direction of the switch): an entrance tween and an exit tween on
+  // the panel's object, both off until the manager plays them.
+  static void AddSlideTweens(engine::GameObject& panel, float seconds = 0.25f);
+  // The exit slide alone, for a panel whose entrance is its own.
+  static void AddExitSlide(engine::GameObject& panel, float seconds = 0.25f);
+
   virtual void OnActive() { BeginEntrance(); }
   virtual void OnClose() {}
   virtual void OnRefresh() {}

@@ -182,6 +182,9 @@ GameObject* MainPanel::Make(GameObject& parent) {
   enter->ease = tween::Ease::EaseOutCubic;
   enter->tweenGroup = kEntranceGroup;
   enter->SetEnabled(false);
+  // Leaving for another menu the strip slides out as every panel does (and is hidden when the
+  // slide ends); the entrance above puts it back when the main screen shows again.
+  AddExitSlide(*content);
   auto* self = panel->AddComponent<MainPanel>();
   self->i_scrollView = GameObject::Create("Strip", content);
   self->i_scrollView->transform().SetLocalPosition({kStripLeft, -60, 0});

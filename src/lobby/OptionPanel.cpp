@@ -69,18 +69,7 @@ const char* Word(bool on) { return on ? "True" : "False"; }
 
 GameObject* OptionPanel::Make(GameObject& parent) {
   GameObject* panel = GameObject::Create(lobby::PanelPath(LobbyMenu::OPTION), &parent);
-  auto* enter = panel->AddComponent<TweenPosition>();
-  enter->from = Vec3{900, 0, 0};
-  enter->duration = 0.25f;
-  enter->ease = tween::Ease::EaseOutCubic;
-  enter->tweenGroup = kEntranceGroup;
-  enter->SetEnabled(false);
-  auto* leave = panel->AddComponent<TweenPosition>();
-  leave->to = Vec3{-900, 0, 0};
-  leave->duration = 0.25f;
-  leave->ease = tween::Ease::EaseInCubic;
-  leave->tweenGroup = kExitGroup;
-  leave->SetEnabled(false);
+  AddSlideTweens(*panel);
   panel->AddComponent<OptionPanel>();
   return panel;
 }

@@ -24,20 +24,7 @@ GameObject* PlaceholderPanel::Make(GameObject& parent, LobbyMenu menu) {
   Label* note = layerui::MakeLabel("Note", panel, {0, 200, 0}, 600, 60, 26, 12, Color::FromBytes(0xb0, 0xb8, 0xc8));
   note->SetText(Localization::Exists("LOBBY_PANEL_SOON") ? Localization::Get("LOBBY_PANEL_SOON") : "");
 
-  auto* enter = panel->AddComponent<TweenPosition>();
-  enter->from = Vec3{CLobbyUIManager::kSlideDistance, 0, 0};
-  enter->to = Vec3{0, 0, 0};
-  enter->duration = kSlideSeconds;
-  enter->ease = tween::Ease::EaseOutCubic;
-  enter->tweenGroup = kEntranceGroup;
-  enter->SetEnabled(false);
-  auto* leave = panel->AddComponent<TweenPosition>();
-  leave->from = Vec3{0, 0, 0};
-  leave->to = Vec3{-CLobbyUIManager::kSlideDistance, 0, 0};
-  leave->duration = kSlideSeconds;
-  leave->ease = tween::Ease::EaseInCubic;
-  leave->tweenGroup = kExitGroup;
-  leave->SetEnabled(false);
+  AddSlideTweens(*panel, kSlideSeconds);
 
   panel->AddComponent<PlaceholderPanel>()->m_menu = menu;
   return panel;

@@ -413,3 +413,23 @@ TEST_F(MainScreenTest, TheBackKeyAsksToLeaveTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainScreenTest, LeavingForAnotherMenuHidesTheMainScreenAndComingBackShowsItsStrip) {
+  MainPanel& p = Main();
+  CLobbyUIManager& lobby = *CLobbyUIManager::Find();
+  lobby.ShowPanel(LobbyMenu::OPTION);
+  Settle();
+  EXPECT_FALSE(p.gameObject().activeSelf());  // its doors no longer show under the options
+  lobby.ShowPanel(LobbyMenu::MAIN);
+  Settle();
+  ASSERT_TRUE(p.gameObject().activeSelf());
+  Seconds(1.0);  // the entrance has played out
+  const engine::Transform* content = p.gameObject().transform().Find("Content");
+  ASSERT_NE(content, nullptr);
+  EXPECT_EQ(content->localPosition().x, 0.0f);
+  EXPECT_EQ(content->localPosition().y, 0.0f);
+}
+
+}  // namespace

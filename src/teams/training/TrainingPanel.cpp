@@ -83,20 +83,7 @@ void TrainingPanel::Bind(ClassBinder<TrainingPanel>& b) {
 
 GameObject* TrainingPanel::Make(GameObject& parent) {
   GameObject* panel = GameObject::Create(lobby::PanelPath(LobbyMenu::TRAINING), &parent);
-  auto* enter = panel->AddComponent<TweenPosition>();
-  enter->from = Vec3{CLobbyUIManager::kSlideDistance, 0, 0};
-  enter->to = Vec3{0, 0, 0};
-  enter->duration = kSlideSeconds;
-  enter->ease = tween::Ease::EaseOutCubic;
-  enter->tweenGroup = kEntranceGroup;
-  enter->SetEnabled(false);
-  auto* leave = panel->AddComponent<TweenPosition>();
-  leave->from = Vec3{0, 0, 0};
-  leave->to = Vec3{-CLobbyUIManager::kSlideDistance, 0, 0};
-  leave->duration = kSlideSeconds;
-  leave->ease = tween::Ease::EaseInCubic;
-  leave->tweenGroup = kExitGroup;
-  leave->SetEnabled(false);
+  AddSlideTweens(*panel, kSlideSeconds);
 
   auto* p = panel->AddComponent<TrainingPanel>();
   Ref<TrainingPanel> self(p);
