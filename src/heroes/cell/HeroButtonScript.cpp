@@ -514,9 +514,7 @@ void HeroButtonScript::RefreshTeamHeroData() {
   if (!m_heroInfo && (owner->IsSelectMode() || owner->IsCompareMode())) m_bDim = true;
   if (const HeroInfo* hero = m_heroInfo) {
     if (owner->IsSelectMode()) {
-      std::vector<int> bases;
-      for (int id : team)
-        if (int base = BaseIdOfSlot(id, false)) bases.push_back(base);
+      std::vector<int> bases = BaseIdsOf(team, team.size(), false);
       if (m_isUsingHero) {
         Dim("");
       } else {
@@ -641,6 +639,13 @@ void HeroButtonScript::RefreshTrainingHeroData() {
 
 // --- Pickers ---
 
+std::vector<int> HeroButtonScript::BaseIdsOf(const std::vector<int>& ids, std::size_t most, bool supportIds) const {
+  std::vector<int> bases;
+  for (std::size_t i = 0; i < ids.size() && i < most; ++i)
+    if (int base = BaseIdOfSlot(ids[i], supportIds)) bases.push_back(base);
+  return bases;
+}
+
 int HeroButtonScript::BaseIdOfSlot(int id, bool supportIds) const {
   if (id == 0) return 0;
   int heroId = 0;
@@ -718,10 +723,7 @@ void HeroButtonScript::RefreshPickerHeroData(PickerKind kind) {
   const bool selectMode = owner && owner->IsSelectMode();
   if (!hero) m_bDim = selectMode;
   if (hero && selectMode) {
-    std::vector<int> bases;
-    const std::size_t n = rule.slots == 0 ? team.size() : std::min<std::size_t>(team.size(), rule.slots);
-    for (std::size_t i = 0; i < n; ++i)
-      if (int base = BaseIdOfSlot(team[i], rule.supportIds)) bases.push_back(base);
+    std::vector<int> bases = BaseIdsOf(team, rule.slots == 0 ? team.size() : rule.slots, rule.supportIds);
     if (rule.helperBase)
       if (int helper = owner->GetHelperDuplicateCheck()) bases.push_back(helper);
     if (m_isUsingHero) {
@@ -780,9 +782,7 @@ void HeroButtonScript::RefreshGuildWarHeroData() {
   m_strDimCode.clear();
   if (hero && owner && owner->IsSelectMode()) {
     const HeroInfo* sel = owner->SelectedHero();
-    std::vector<int> bases;
-    for (int id : current)
-      if (int base = BaseIdOfSlot(id, false)) bases.push_back(base);
+    std::vector<int> bases = BaseIdsOf(current, current.size(), false);
     std::vector<int> listBases;
     for (int id : list) listBases.push_back(id == 0 ? -1 : BaseIdOfSlot(id, false));
     const bool inCurrent = Holds(current, hero->nId);
@@ -874,9 +874,7 @@ void HeroButtonScript::RefreshMazeHeroData() {
   m_bDim = false;
   m_strDimCode.clear();
   if (const HeroInfo* hero = m_heroInfo) {
-    std::vector<int> bases;
-    for (std::size_t i = 0; i < team.size() && i < 5; ++i)
-      if (int base = BaseIdOfSlot(team[i], false)) bases.push_back(base);
+    const std::vector<int> bases = BaseIdsOf(team, 5, false);
     const HeroInfo* sel = owner ? owner->SelectedHero() : nullptr;
     if (Holds(team, hero->nId)) {
       m_isUsingHero = true;
@@ -963,9 +961,7 @@ void HeroButtonScript::RefreshSancHeroData() {
   m_bDim = false;
   m_strDimCode.clear();
   if (const HeroInfo* hero = m_heroInfo) {
-    std::vector<int> bases;
-    for (std::size_t i = 0; i < team.size() && i < 5; ++i)
-      if (int base = BaseIdOfSlot(team[i], false)) bases.push_back(base);
+    const std::vector<int> bases = BaseIdsOf(team, 5, false);
     const HeroInfo* sel = owner ? owner->SelectedHero() : nullptr;
     if (Holds(team, hero->nId)) {
       m_isUsingHero = true;

@@ -182,6 +182,8 @@ class HeroButtonScript : public engine::Component, public engine::ui::TouchRecei
   // Base hero id of a team slot id: 0 free, positive owned, negative lent (when allowed).
   // Returns 0 for a slot that gives none.
   int BaseIdOfSlot(int id, bool supportIds) const;
+  // The base heroes of the first `most` slots of ids (slots with none left out).
+  std::vector<int> BaseIdsOf(const std::vector<int>& ids, std::size_t most, bool supportIds) const;
   void Dim(const std::string& code) {
     m_bDim = true;
     m_strDimCode = code;
