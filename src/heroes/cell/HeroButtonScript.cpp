@@ -639,6 +639,26 @@ void HeroButtonScript::RefreshTrainingHeroData() {
 
 // --- Pickers ---
 
+std::vector<int> HeroButtonScript::ClearMarks(lobby::HeroCellOwner* owner) {
+  ShowCheck(false);
+  HideUse();
+  m_isUsingHero = false;
+  m_bDim = false;
+  m_strDimCode.clear();
+  return owner ? owner->CurrentTeam() : std::vector<int>{};
+}
+
+bool HeroButtonScript::ShowModeFace(const HeroInfo* hero, const CellRow& row) {
+  if (!hero) {
+    SetEmpty();
+    return false;
+  }
+  m_bDim = false;
+  SetHeroFace(hero);
+  SetNameBySortValue(row.Text(1).value_or(""));
+  return true;
+}
+
 std::vector<int> HeroButtonScript::BaseIdsOf(const std::vector<int>& ids, std::size_t most, bool supportIds) const {
   std::vector<int> bases;
   for (std::size_t i = 0; i < ids.size() && i < most; ++i)
@@ -827,13 +847,7 @@ void HeroButtonScript::SetButtonMazeMode(const CellRow& row) {
   m_heroInfo = hero;
   m_objTarget = row.Object(2);
   m_nItemId = static_cast<int>(row.Int(3).value_or(0));
-  if (!hero) {
-    SetEmpty();
-    return;
-  }
-  m_bDim = false;
-  SetHeroFace(hero);
-  SetNameBySortValue(row.Text(1).value_or(""));
+  if (!ShowModeFace(hero, row)) return;
   if (row.Bool(4).value_or(false)) {
     Show(i_objHP, false);
     RefreshMazeSelectHeroData();
@@ -846,12 +860,7 @@ void HeroButtonScript::SetButtonMazeMode(const CellRow& row) {
 
 void HeroButtonScript::RefreshMazeSelectHeroData() {
   lobby::HeroCellOwner* owner = Owner();
-  ShowCheck(false);
-  HideUse();
-  m_isUsingHero = false;
-  const std::vector<int> team = owner ? owner->CurrentTeam() : std::vector<int>{};
-  m_bDim = false;
-  m_strDimCode.clear();
+  const std::vector<int> team = ClearMarks(owner);
   if (const HeroInfo* hero = m_heroInfo) {
     if (Holds(team, hero->nId)) {
       m_bDim = true;
@@ -867,12 +876,7 @@ void HeroButtonScript::RefreshMazeSelectHeroData() {
 
 void HeroButtonScript::RefreshMazeHeroData() {
   lobby::HeroCellOwner* owner = Owner();
-  ShowCheck(false);
-  HideUse();
-  m_isUsingHero = false;
-  const std::vector<int> team = owner ? owner->CurrentTeam() : std::vector<int>{};
-  m_bDim = false;
-  m_strDimCode.clear();
+  const std::vector<int> team = ClearMarks(owner);
   if (const HeroInfo* hero = m_heroInfo) {
     const std::vector<int> bases = BaseIdsOf(team, 5, false);
     const HeroInfo* sel = owner ? owner->SelectedHero() : nullptr;
@@ -903,24 +907,13 @@ void HeroButtonScript::SetButtonRaidMode(const CellRow& row) {
   m_heroInfo = hero;
   m_objTarget = row.Object(2);
   m_nItemId = static_cast<int>(row.Int(3).value_or(0));
-  if (!hero) {
-    SetEmpty();
-    return;
-  }
-  m_bDim = false;
-  SetHeroFace(hero);
-  SetNameBySortValue(row.Text(1).value_or(""));
+  if (!ShowModeFace(hero, row)) return;
   RefreshRaidHeroData();
 }
 
 void HeroButtonScript::RefreshRaidHeroData() {
   lobby::HeroCellOwner* owner = Owner();
-  ShowCheck(false);
-  HideUse();
-  m_isUsingHero = false;
-  const std::vector<int> team = owner ? owner->CurrentTeam() : std::vector<int>{};
-  m_bDim = false;
-  m_strDimCode.clear();
+  const std::vector<int> team = ClearMarks(owner);
   if (const HeroInfo* hero = m_heroInfo) {
     if (Holds(team, hero->nId)) {
       m_bDim = true;
@@ -942,24 +935,13 @@ void HeroButtonScript::SetButtonSancMode(const CellRow& row) {
   m_CurrentMode = ButtonMode::SANC;
   m_heroInfo = hero;
   m_objTarget = row.Object(2);
-  if (!hero) {
-    SetEmpty();
-    return;
-  }
-  m_bDim = false;
-  SetHeroFace(hero);
-  SetNameBySortValue(row.Text(1).value_or(""));
+  if (!ShowModeFace(hero, row)) return;
   RefreshSancHeroData();
 }
 
 void HeroButtonScript::RefreshSancHeroData() {
   lobby::HeroCellOwner* owner = Owner();
-  ShowCheck(false);
-  HideUse();
-  m_isUsingHero = false;
-  const std::vector<int> team = owner ? owner->CurrentTeam() : std::vector<int>{};
-  m_bDim = false;
-  m_strDimCode.clear();
+  const std::vector<int> team = ClearMarks(owner);
   if (const HeroInfo* hero = m_heroInfo) {
     const std::vector<int> bases = BaseIdsOf(team, 5, false);
     const HeroInfo* sel = owner ? owner->SelectedHero() : nullptr;

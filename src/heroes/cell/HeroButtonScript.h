@@ -182,6 +182,12 @@ class HeroButtonScript : public engine::Component, public engine::ui::TouchRecei
   // Base hero id of a team slot id: 0 free, positive owned, negative lent (when allowed).
   // Returns 0 for a slot that gives none.
   int BaseIdOfSlot(int id, bool supportIds) const;
+  // Takes the check, use marks and dim off the cell before a mode's refresh; returns the
+  // owner's current team (none without an owner).
+  std::vector<int> ClearMarks(lobby::HeroCellOwner* owner);
+  // A mode setter's face: the empty cell without a hero (false), else the hero's face and its
+  // sort-value line from the row's second value.
+  bool ShowModeFace(const HeroInfo* hero, const CellRow& row);
   // The base heroes of the first `most` slots of ids (slots with none left out).
   std::vector<int> BaseIdsOf(const std::vector<int>& ids, std::size_t most, bool supportIds) const;
   void Dim(const std::string& code) {
