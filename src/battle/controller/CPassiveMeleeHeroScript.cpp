@@ -67,19 +67,7 @@ void CPassiveMeleeHeroScript::Attack() {
     if (m_objTarget) ShowHitEffect(*this, "attack_mutuga_");
     if ((t = m_objTarget.Get())) t->PlaySFX(SFXSound::SWORD_ATTACK);
   }
-  if (!m_isSkillMode) {
-    CheckCounterAttack();
-  } else if (skillId == 198 || skillId == 199 || skillId == 200) {
-    if (UnitList* own = OwnSide()) {
-      const UnitList copy = *own;
-      for (const auto& r : copy) {
-        CAIBaseScript* a = r.Get();
-        if (a && a->gameObject().activeInHierarchy() && a->State() != AIState::Die)
-          a->SkillAttacked(this, m_nBlitzSkill, false, hits);
-      }
-    }
-  }
-  m_nAttackCount += 1;
+  unit_kind::EndMeleeBlow(*this, skillId, hits);
 }
 
 engine::Routine CPassiveMeleeHeroScript::PassiveAttackState() {

@@ -37,6 +37,22 @@ void AttackVoice(CAIBaseScript& u) {
   else if (gender == GENDER::FEMALE) u.PlaySFX(v < 0.5f ? SFXSound::F_HERO_ATTACK_1 : SFXSound::F_HERO_ATTACK_2);
 }
 
+void EndMeleeBlow(CAIBaseScript& u, int skillId, int hits) {
+  if (!u.m_isSkillMode) {
+    u.CheckCounterAttack();
+  } else if (skillId == 198 || skillId == 199 || skillId == 200) {
+    if (UnitList* own = u.OwnSide()) {
+      const UnitList copy = *own;
+      for (const auto& r : copy) {
+        CAIBaseScript* a = r.Get();
+        if (a && a->gameObject().activeInHierarchy() && a->State() != AIState::Die)
+          a->SkillAttacked(&u, u.m_nBlitzSkill, false, hits);
+      }
+    }
+  }
+  u.m_nAttackCount += 1;
+}
+
 void AnswerFigureEvent(CAIBaseScript& u, const std::string& eventName, bool marksSuccess) {
   if (eventName == "attack") {
     u.Attack();

@@ -29,6 +29,10 @@ const char* ElementLetter(Properties p);
 void AttackVoice(CAIBaseScript& u);
 // A kind's answer to its figure's events: "attack" strikes (and, when the kind steps back after
 // a hit, marks the strike a success), "skill" casts.
+// The end of a melee blow: outside skill mode the counter-attack check; skills 198 to 200 also
+// act on every standing unit of the blower's own side (with the blow's hit count); the attack
+// count goes up.
+void EndMeleeBlow(CAIBaseScript& u, int skillId, int hits);
 void AnswerFigureEvent(CAIBaseScript& u, const std::string& eventName, bool marksSuccess);
 // The opponents' list sorted in place, nearest in the walking direction first; ties keep their
 // order (a stable sort), so a seed replays. Null without a controller.
