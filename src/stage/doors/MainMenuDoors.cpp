@@ -1,6 +1,7 @@
 #include "stage/doors/MainMenuDoors.h"
 
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "core/ui/LayerWidgets.h"
@@ -123,14 +124,25 @@ void MainMenuArena::Progress(int t) {
   if (i_spriteTime) i_spriteTime->SetSize(maindoor::GaugeWidth(kGaugeSeconds, kGaugeWidth, t), kGaugeHeight);
 }
 
-Routine MainMenuArena::Countdown() {
-  m_nProcessTime = 0;
-  while (m_nRemainTime >= 1) {
-    const int t = m_nRemainTime - static_cast<int>(Time::realtimeSinceStartup() - m_fStartTime);
-    m_nProcessTime = t;
-    Progress(t);
+namespace {
+
+// The one-second countdown of a door whose wait of remain seconds began at the real time start:
+// each second the seconds left go to process and to progress, while any are left. It runs on
+// the door, so the door's fields it reads outlive it.
+Routine DoorCountdown(const int& remain, const float& start, int& process, std::function<void(int)> progress) {
+  process = 0;
+  while (remain >= 1) {
+    const int t = remain - static_cast<int>(Time::realtimeSinceStartup() - start);
+    process = t;
+    progress(t);
     co_await WaitRealSeconds{1.0f};
   }
+}
+
+}  // namespace
+
+Routine MainMenuArena::Countdown() {
+  return DoorCountdown(m_nRemainTime, m_fStartTime, m_nProcessTime, [this](int t) { Progress(t); });
 }
 
 void MainMenuSky::SetData(const std::string& strData, MainPanel* mainPanel) {
@@ -474,13 +486,7 @@ void MainMenuInfinity::Progress(int t) {
 }
 
 Routine MainMenuInfinity::Countdown() {
-  m_nProcessTime = 0;
-  while (m_nRemainTime >= 1) {
-    const int t = m_nRemainTime - static_cast<int>(Time::realtimeSinceStartup() - m_fStartTime);
-    m_nProcessTime = t;
-    Progress(t);
-    co_await WaitRealSeconds{1.0f};
-  }
+  return DoorCountdown(m_nRemainTime, m_fStartTime, m_nProcessTime, [this](int t) { Progress(t); });
 }
 
 // --- Maze ---
