@@ -78,6 +78,23 @@ class RecordingHandOver : public ISkillHandOver {
   }
 };
 
+// A fighter whose skill hits hurt the other side (twice the attacker's attack per count)
+// and heal its own.
+class CSkillFighter : public CTestMeleeScript {
+  ENGINE_COMPONENT(CSkillFighter, CTestMeleeScript)
+ public:
+  int skillHitsTaken = 0;
+  void SkillAttacked(CAIBaseScript* a, int, bool, int nCount) override {
+    if (!a || State() == AIState::Die) return;
+    ++skillHitsTaken;
+    if (a->m_isTeam == m_isTeam) {
+      SetHPMod(a->m_heroStat.nAttack);
+    } else {
+      SetLife(-2 * a->m_heroStat.nAttack * nCount, a, false, false, true, true, false);
+    }
+  }
+};
+
 inline const char* kSkillSkeleton = R"({
   "skins": ["default"],
   "animations": {

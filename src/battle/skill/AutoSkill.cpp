@@ -33,6 +33,8 @@ engine::Routine CAIBaseScript::DoAutoSkill() {
   }
   m_isAutoSkillStart = true;
   if (m_fSkillCoolTime > 0.0f || !c) co_return;
+  // A unit that died during the delay asks for no cast.
+  if (m_state == AIState::Die) co_return;
   const int cost = static_cast<int>(std::nearbyint(FSkillManaCostFactor() * static_cast<float>(NSkillMana())));
   if (m_isTeam) {
     if (c->CurrentMana(true) < cost) co_return;
