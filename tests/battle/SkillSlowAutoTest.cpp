@@ -85,6 +85,17 @@ TEST(SkillSlowMotion, CutShortRestoresScaleAndStep) {
   EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.02f);
 }
 
+TEST(SkillSlowMotion, UnitSwitchedOffMidWayLeavesNormalSpeed) {
+  SkillFixture f;
+  CSkillTarget* u = f.Unit(true, 0.0f);
+  u->StartRoutine("SlowMotion");
+  f.engine.Frame();
+  u->gameObject().SetActive(false);  // released while slowed
+  f.RunSeconds(1.0);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.02f);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Automatic casting
 

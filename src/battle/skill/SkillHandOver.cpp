@@ -8,8 +8,6 @@
 #include "battle/skill/ISkillHandOver.h"
 #include "battle/skill/SkillTerms.h"
 #include "battle/unit/CAIBaseScript.h"
-#include "data/tables/EnumNames.h"
-#include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 
@@ -114,11 +112,6 @@ class BattleSkillHandOver : public ISkillHandOver {
     u.m_fSkillCoolTime = u.m_fSkillMaxCoolTime;
     u.m_isSkillCoolTimer = true;
     u.m_isEnableSkill = false;
-    if (engine::log::TraceEnabled())
-      engine::log::Trace("skill", std::string(u.m_isTeam ? "team" : "enemy") + " unit " +
-                                      std::to_string(u.m_nHeroIndex) + " casts skill " +
-                                      std::to_string(skill->nSkillId) + " (" +
-                                      std::string(EnumName(skill->nSkillType)) + ")");
     u.StartRoutine(u.StartSkill());
     return true;
   }

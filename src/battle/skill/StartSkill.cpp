@@ -9,6 +9,8 @@
 #include "battle/skill/SkillImmediate.h"
 #include "battle/skill/SkillTerms.h"
 #include "battle/unit/CAIBaseScript.h"
+#include "data/tables/EnumNames.h"
+#include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/time/Time.h"
@@ -550,6 +552,10 @@ Routine Run(StartRun& r) {
 
 Routine CAIBaseScript::StartSkill() {
   StartRun r{*this};
+  if (engine::log::TraceEnabled() && m_currentSkillInfo)
+    engine::log::Trace("skill", std::string(m_isTeam ? "team" : "enemy") + " unit " + std::to_string(m_nHeroIndex) +
+                                    " strikes with skill " + std::to_string(m_currentSkillInfo->nSkillId) + " (" +
+                                    std::string(EnumName(m_currentSkillInfo->nSkillType)) + ")");
   r.nCurrentAttackCount = m_nAttackCount;
   r.originalPosition = transform().position();
   co_await Run(r);

@@ -168,6 +168,9 @@ void CAIBaseScript::OnEnable() {
 }
 
 void CAIBaseScript::OnDisable() {
+  // A slow motion ends with its unit's routines: a unit switched off mid-way (a released
+  // body) must not leave the whole battle slowed.
+  RestoreTimeScale();
   if (i_objCharacter && figureHandler_) {
     i_objCharacter->RemoveEventHandler(figureHandler_);
     figureHandler_ = 0;
