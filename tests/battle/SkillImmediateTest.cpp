@@ -358,6 +358,60 @@ TEST(SkillRandom, DrainFromTheOwnSide) {
   }
 }
 
+// ---------------------------------------------------------------------------------------------
+// All-unit and combined
+
+TEST(SkillAllUnits, CloseUpCastHitsOnlyAfterTheSkillTimeEnds) {
+  SkillFixture f;
+  CSkillTarget* caster = f.Unit(true, -2.0f);
+  CSkillTarget* tower = f.Unit(true, -1.0f, Kind(UnitType::BT));
+  f.Unit(false, 2.0f);
+  caster->m_currentSkillInfo = MakeSkill(SkillType::ALL, 231);
+  caster->StartRoutine(caster->DoSkillImmediately());
+  f.RunSeconds(1.4);
+  EXPECT_TRUE(f.handOver.hits.empty());
+  EXPECT_TRUE(f.handOver.skillEnds.empty());
+  f.RunSeconds(0.3);
+  ASSERT_EQ(f.handOver.skillEnds.size(), 1u);
+  EXPECT_EQ(f.handOver.hits.size(), 2u);  // the caster, then the enemy; never the tower
+  EXPECT_TRUE(f.handOver.HitsOn(tower).empty());
+  EXPECT_EQ(f.handOver.hits.back().target->m_isTeam, false);
+  EXPECT_TRUE(f.handOver.hits.back().isMain);
+}
+
+TEST(SkillAllUnits, CombinedTypesStrikeTheTaunterThenSlowDown) {
+  SkillFixture f;
+  CSkillTarget* caster = f.Unit(true, -2.0f);
+  CSkillTarget* hurt = f.Unit(true, -3.0f);
+  CSkillTarget* weakest = f.Unit(false, 2.0f);
+  CSkillTarget* taunt = f.Unit(false, 3.0f);
+  hurt->m_nLife = 100;
+  weakest->m_nLife = 10;
+  taunt->m_fAggroTime = 100.0f;
+  caster->m_currentSkillInfo = MakeSkill(SkillType::HEAL_N_ATTACK);
+  caster->StartRoutine(caster->DoSkillImmediately());
+  EXPECT_EQ(f.handOver.hits.size(), 2u);
+  EXPECT_EQ(f.handOver.HitsOn(hurt).size(), 1u);
+  EXPECT_EQ(f.handOver.HitsOn(taunt).size(), 1u);
+  EXPECT_FALSE(caster->m_isSlowMotion);
+  f.RunSeconds(0.35);
+  EXPECT_TRUE(caster->m_isSlowMotion);  // after the 0.3 s wait, with the skill end
+  EXPECT_EQ(f.handOver.skillEnds.size(), 1u);
+  EXPECT_EQ(f.controller.shakes.back(), (std::pair{0.7f, 0.5f}));
+}
+
+TEST(SkillEnemyWide, ShuffleWithNobodyToThrowStillEnds) {
+  SkillFixture f;
+  CSkillTarget* caster = f.Unit(true, -2.0f);
+  f.Unit(false, 2.0f, Kind(UnitType::BT));
+  caster->State(AIState::SkillAttack);
+  f.Immediate(caster, MakeSkill(SkillType::ENEMY_ALL_SHUFFLE), 2.5);
+  EXPECT_TRUE(f.handOver.shuffles.empty());
+  EXPECT_TRUE(f.handOver.hits.empty());
+  EXPECT_EQ(f.handOver.skillEnds.size(), 1u);
+  EXPECT_EQ(caster->State(), AIState::Idle);
+}
+
 TEST(SkillImmediate, TypeWithoutHandlerOnlySounds) {
   for (const auto& [id, sounds] : {std::pair{1, 1}, std::pair{144, 0}}) {
     SkillFixture f;
