@@ -80,6 +80,21 @@ class CGameController::UnitPort : public IBattleController, public IBattleSound 
     return ring ? ring->GetComponent<CBeastkinRingScript>() : nullptr;
   }
 
+  // --- Skill delivery ---
+  void ShakeCamera(float fPower, float fTime) override { c_.ShakeCamera(fPower, fTime); }
+  void SetCameraSkillMode(bool isOn, CAIBaseScript* unit) override { c_.SetCameraSkillMode(isOn, unit); }
+  void SetCameraMove() override { c_.SetCameraMove(); }
+  void AddCameraBounds(GameObject* obj) override { c_.AddCameraBounds(obj); }
+  void RemoveCameraBounds(GameObject* obj) override { c_.RemoveCameraBounds(obj); }
+  float GetEndXPos() override { return c_.GetEndXPos(); }
+  float AdjustMovePosition() override { return c_.AdjustMovePosition(); }
+  bool AutoSkill() override { return c_.AutoSkill(); }
+  int CurrentMana(bool isTeam) override { return isTeam ? c_.m_nCurrentMana : c_.m_nCurrentManaDefender; }
+  void SetGameStatus(GameStatus status) override { CGameManager::Instance().m_gameStatus = status; }
+  engine::Ref<GameObject>* AreaAttackSlot(bool isTeam) override {
+    return isTeam ? &c_.m_objTeamAreaAttack : &c_.m_objEnemyAreaAttack;
+  }
+
  private:
   static constexpr float kHalfWidth = 15.0f;
   CGameController& c_;

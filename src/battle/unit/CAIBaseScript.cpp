@@ -80,6 +80,7 @@ void CAIBaseScript::Bind(engine::ClassBinder<CAIBaseScript>& b) {
   b.Routine("GoNextFrame", &CAIBaseScript::GoNextFrame);
   b.Routine("GoToPosition", &CAIBaseScript::GoToPositionWalk);
   b.Routine("MoveToJumpPosition", &CAIBaseScript::MoveToJumpPositionRoutine);
+  BindSkillDelivery(b);
 }
 
 void CAIBaseScript::SetLinks(IBattleController* controller, IBattleHud* hud, IUnitPool* pool, IUnitFigure* figure) {
@@ -167,6 +168,9 @@ void CAIBaseScript::OnEnable() {
 }
 
 void CAIBaseScript::OnDisable() {
+  // A slow motion ends with its unit's routines: a unit switched off mid-way (a released
+  // body) must not leave the whole battle slowed.
+  RestoreTimeScale();
   if (i_objCharacter && figureHandler_) {
     i_objCharacter->RemoveEventHandler(figureHandler_);
     figureHandler_ = 0;
@@ -205,6 +209,7 @@ void CAIBaseScript::CheckSkillEnable() {
   // of the player's side belongs to the skill half, which overrides this.
   if (!m_isTeam && !IsTwoSidedStage() && !m_isSkill) return;
   m_isEnableSkill = true;
+  CheckAutoSkillStart();  // skill delivery (interim, src/battle/skill/AutoSkill.cpp)
 }
 
 void CAIBaseScript::CheckStatus() {
@@ -592,6 +597,8 @@ void CAIBaseScript::Ready(bool isRetry, bool isBorn) {
 void CAIBaseScript::RestoreTimeScale() {
   if (m_isSlowMotion) {
     if (m_gameController) engine::Time::SetTimeScale(m_gameController->m_fTimeScale());
+    // A slow motion cut short also leaves the physics step slowed: put it back with the scale.
+    engine::Time::SetFixedDeltaTime(0.02f);
     m_isSlowMotion = false;
   }
 }
@@ -603,7 +610,8 @@ void CAIBaseScript::Go() {
   }
   StopRoutine("GoToPosition");
   m_isSkillMode = m_isCharging = m_isDashMode = false;
-  m_isSkillReady = m_isAutoSkillStart = false;
+  m_isSkillReady = false;
+  m_isAutoSkillStart = true;  // no automatic attempt waits at the start of a fight
   m_isEnableBuff = true;
   m_isEnableDebuff = false;
   const bool sky = m_gameController && m_gameController->GetStageType() == StageType::SKY_ARENA;

@@ -72,6 +72,37 @@ class CAIBaseScript : public engine::Component {
   // The stored follow-up damage of the current skill.
   virtual void DoSubSkillAttack() {}
 
+  // --- Skill delivery (src/battle/skill/) ---
+  // What a cast does once its animation reached the strike: the path of its skill type.
+  engine::Routine StartSkill();
+  // Picks the targets of a skill type without a motion and hands each hit over.
+  engine::Routine DoSkillImmediately();
+  // Casts the skill without a tap after a short random delay.
+  engine::Routine DoAutoSkill();
+  // Slows the whole battle for 0.2 s of game time after a strike (started by name).
+  engine::Routine SlowMotion();
+  // The skill motions: each moves this unit, hands its hits over and marks its strike point
+  // by adding 1 to m_nAttackCount. G and L are also started by name on other units.
+  engine::Routine AttackToEnd();
+  engine::Routine AttackToPosition(engine::Ref<CAIBaseScript> objTarget);
+  engine::Routine AttackToPositionC(engine::Ref<CAIBaseScript> objTarget);
+  engine::Routine AttackToPositionD(engine::Ref<CAIBaseScript> objTarget);
+  engine::Routine AttackToPositionE(engine::Ref<CAIBaseScript> objTarget);
+  engine::Routine AttackToPositionF(engine::Ref<CAIBaseScript> objTarget);
+  engine::Routine AttackToPositionG(const engine::Value& objTarget);
+  engine::Routine AttackToPositionH(engine::Ref<CAIBaseScript> objTarget);
+  engine::Routine AttackToPositionI(engine::Vec3 targetPosition);
+  engine::Routine AttackToPositionK(engine::Vec3 targetPosition);
+  engine::Routine AttackToPositionL();
+  engine::Routine AttackToPositionM(engine::Ref<CAIBaseScript> objTarget);
+  engine::Routine AttackToPositionN(engine::Ref<CAIBaseScript> objTarget);
+  // Registers the routines above that are started by name.
+  static void BindSkillDelivery(engine::ClassBinder<CAIBaseScript>& b);
+  // The automatic start of the readiness check for a ready unit: with an attempt flag set
+  // (m_isAutoSkillStart) and the side allowed to cast without a tap, it clears the flag and
+  // starts DoAutoSkill. Interim: the skill half's readiness check takes it over.
+  void CheckAutoSkillStart();
+
   // --- Sound (set by the controller when it spawns the unit; none: silent) ---
   void SetSound(IBattleSound* sound) { m_battleSound = sound; }
   void PlaySFX(SFXSound sound) {

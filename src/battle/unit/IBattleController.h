@@ -79,4 +79,22 @@ class IBattleController {
 
   // Makes the ring of a beastkin unit under it; null when the battle has none to give.
   virtual IBeastkinRing* CreateBeastkinRing(CAIBaseScript& unit) { return nullptr; }
+
+  // --- Skill delivery: the camera, the field and the switches the skill routines use ---
+  virtual void ShakeCamera(float fPower, float fTime) {}
+  // Skill close-up camera on or off for that unit; SetCameraMove resumes normal tracking.
+  virtual void SetCameraSkillMode(bool isOn, CAIBaseScript* unit) {}
+  virtual void SetCameraMove() {}
+  virtual void AddCameraBounds(engine::GameObject* obj) {}
+  virtual void RemoveCameraBounds(engine::GameObject* obj) {}
+  // The battlefield's end x and the x offset of the current floor.
+  virtual float GetEndXPos() { return 13.0f; }
+  virtual float AdjustMovePosition() { return 0.0f; }
+  // The battle's auto-skill switch.
+  virtual bool AutoSkill() { return false; }
+  // The mana pool of a side (the player's, or the other side's).
+  virtual int CurrentMana(bool isTeam) { return 0; }
+  virtual void SetGameStatus(GameStatus status) {}
+  // The slot of the running area object of a side; null when the battle keeps none.
+  virtual engine::Ref<engine::GameObject>* AreaAttackSlot(bool isTeam) { return nullptr; }
 };

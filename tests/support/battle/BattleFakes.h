@@ -87,7 +87,7 @@ class FakeController : public IBattleController {
   void SetRemainDamage(int) override {}
   bool CheckRevivalBone(bool) override { return false; }
   bool DoSkillRevival(bool, engine::Vec3, float, bool) override { return false; }
-  float m_fTimeScale() override { return 1.0f; }
+  float m_fTimeScale() override { return timeScale; }
   GameStatus GetGameStatus() override { return status; }
   StageType GetStageType() override { return stage; }
   int GetChapterId() override { return chapter; }
@@ -95,6 +95,25 @@ class FakeController : public IBattleController {
   float BattleMaxX() override { return 20.0f; }
   void SetDropHP(engine::GameObject*) override { ++potionsHP; }
   void SetDropMana(engine::GameObject*) override { ++potionsMana; }
+
+  // --- Skill delivery ---
+  float timeScale = 1.0f;
+  bool autoSkill = false;
+  float endX = 13.0f, floorX = 0.0f;
+  std::vector<std::pair<float, float>> shakes;  // (power, time)
+  std::vector<engine::GameObject*> cameraBounds;
+  engine::Ref<engine::GameObject> teamArea, enemyArea;
+  int cameraResets = 0;
+  void ShakeCamera(float p, float t) override { shakes.emplace_back(p, t); }
+  void SetCameraMove() override { ++cameraResets; }
+  void AddCameraBounds(engine::GameObject* o) override { cameraBounds.push_back(o); }
+  void RemoveCameraBounds(engine::GameObject* o) override { std::erase(cameraBounds, o); }
+  float GetEndXPos() override { return endX; }
+  float AdjustMovePosition() override { return floorX; }
+  bool AutoSkill() override { return autoSkill; }
+  int CurrentMana(bool isTeam) override { return isTeam ? mana : manaDefender; }
+  void SetGameStatus(GameStatus s) override { status = s; }
+  engine::Ref<engine::GameObject>* AreaAttackSlot(bool isTeam) override { return isTeam ? &teamArea : &enemyArea; }
 };
 
 class FakeGage : public IHPGage {
