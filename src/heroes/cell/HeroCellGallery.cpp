@@ -1,6 +1,17 @@
 #include "heroes/cell/HeroCellGallery.h"
 
+#include <optional>
+
 #include "core/ui/LayerWidgets.h"
+#include "core/ui/PopupUI.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "engine/application/Log.h"
+#include "heroes/card/EvolutionPopupUI.h"
+#include "heroes/card/HeroBasicThumbScript.h"
+#include "heroes/card/HeroGiftPopupUI.h"
+#include "heroes/card/HeroImageUI.h"
+#include "heroes/card/HeroTessarScript.h"
 #include "heroes/card/LeaderHeroPopupUI.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "lobby/LobbyHooks.h"
@@ -88,7 +99,59 @@ void HeroCellGallery::Awake() {
   row(-190, 0)->SetButtonTeamMode(CellRow(static_cast<const HeroInfo*>(nullptr), "", &gameObject(), 1));
 }
 
+void SmallHeroGallery::Bind(engine::ClassBinder<SmallHeroGallery>& b) {
+  b.Method("OnClickTessar", &SmallHeroGallery::OnClickTessar);
+}
+
+void SmallHeroGallery::Open() {
+  if (GameObject* old = GameObject::Find("SmallHeroGallery")) GameObject::Destroy(old);
+  GameObject::Create("SmallHeroGallery")->AddComponent<SmallHeroGallery>();
+}
+
+void SmallHeroGallery::Awake() {
+  auto* cam = layerui::MakeCamera(&gameObject(), kDepth);
+  GameObject* page = &cam->gameObject();
+  auto* bg = layerui::MakeSprite("BG", page, {0, 0, 0}, 720, 1280, "gallery_bg", Color{0.08f, 0.09f, 0.12f, 1}, 0);
+  bg->SetTouchable(true);
+  GameObject* gift = GameObject::Create("HeroGiftPopup", page);
+  gift->transform().SetLocalPosition({0, 560, 0});
+  gift->AddComponent<HeroGiftPopupUI>()->title()->SetText("Small hero cells");
+
+  // The account's own heroes, in the player model's order (rentals too: these cells show any).
+  std::vector<HeroInfo> heroes;
+  for (const auto& [id, mine] : CUserData::Instance().userInfoData.heroList) {
+    if (heroes.size() == 5) break;
+    heroes.push_back(CGameManager::Instance().GenerateHeroInfoData(mine));
+  }
+  Caption(page, 440, "TOKENS (tap: shake and animate)");
+  for (std::size_t i = 0; i < heroes.size(); ++i) {
+    HeroTessarScript* token = HeroTessarScript::MakeToken(*page);
+    token->transform().SetLocalPosition({-260.0f + kCellStep * static_cast<float>(i), 320, 0});
+    token->SetHeroTessar(heroes[i].nHeroId, heroes[i].nFusionCount + static_cast<int>(i), static_cast<int>(i),
+                         &gameObject());
+  }
+  Caption(page, 160, "PLAIN THUMBNAILS (tap: hero card)");
+  for (std::size_t i = 0; i < heroes.size(); ++i) {
+    HeroBasicThumbScript* thumb = HeroBasicThumbScript::MakeThumb(*page);
+    thumb->transform().SetLocalPosition({-260.0f + kCellStep * static_cast<float>(i), 50, 0});
+    thumb->SetHeroInfo(static_cast<int>(i), heroes[i]);
+  }
+}
+
+namespace {
+
+// The account's representative hero as a full record, or none.
+std::optional<HeroInfo> RepresentativeHero() {
+  const UserInfo& u = CUserData::Instance().userInfoData;
+  const MyHeroInfo* mine = u.heroList.Find(u.nRepresentativeHeroId);
+  if (!mine) return std::nullopt;
+  return CGameManager::Instance().GenerateHeroInfoData(*mine);
+}
+
+}  // namespace
+
 void InstallHeroes() {
+  RegisterEvolutionPopup();
   LobbyHooks& hooks = LobbyHooks::Current();
   hooks.neighbours.leaderHero = std::make_shared<LeaderHeroPopupNeighbour>();
   LobbyRoutes::Register("cells", [](GameObject&) { HeroCellGallery::Open(); });
@@ -96,6 +159,15 @@ void InstallHeroes() {
     auto* header = GameObject::FindObjectOfType<PlayerStatPanel>();
     LeaderHeroPopupUI::Instance().Show(header ? &header->gameObject() : nullptr);
   });
+  LobbyRoutes::Register("hero-image", [](GameObject&) {
+    if (auto hero = RepresentativeHero()) HeroImageUI::Instance().Show(*hero);
+    else engine::log::Warning("heroes", "hero-image: the account has no representative hero");
+  });
+  LobbyRoutes::Register("evolution", [](GameObject&) {
+    auto hero = RepresentativeHero();
+    PopupUI::Instance().ShowEvolutionPopup(nullptr, hero ? hero->nBaseHeroId : 0, false);
+  });
+  LobbyRoutes::Register("hero-tokens", [](GameObject&) { SmallHeroGallery::Open(); });
 }
 
 }  // namespace heroes
