@@ -62,6 +62,30 @@ const PickerRule& RuleOf(PickerKind kind) {
 
 void HeroButtonScript::Bind(engine::ClassBinder<HeroButtonScript>& b) {
   b.Method("SetBlank", &HeroButtonScript::SetBlank);
+  using H = HeroButtonScript;
+  b.Method("SetButtonTeamMode", &H::RowByName<&H::SetButtonTeamMode>);
+  b.Method("SetButtonTrainingMode", &H::RowByName<&H::SetButtonTrainingMode>);
+  b.Method("SetButtonStageMode", &H::RowByName<&H::SetButtonStageMode>);
+  b.Method("SetButtonAWarMode", &H::RowByName<&H::SetButtonAWarMode>);
+  b.Method("SetButtonPVPMode", &H::RowByName<&H::SetButtonPVPMode>);
+  b.Method("SetButtonFMatchMode", &H::RowByName<&H::SetButtonFMatchMode>);
+  b.Method("SetButtonInfinityMode", &H::RowByName<&H::SetButtonInfinityMode>);
+  b.Method("SetButtonArenaMode", &H::RowByName<&H::SetButtonArenaMode>);
+  b.Method("SetButtonSkyArenaMode", &H::RowByName<&H::SetButtonSkyArenaMode>);
+  b.Method("SetButtonMemoryMode", &H::RowByName<&H::SetButtonMemoryMode>);
+  b.Method("SetButtonEventArenaMode", &H::RowByName<&H::SetButtonEventArenaMode>);
+  b.Method("SetButtonTestArenaMode", &H::RowByName<&H::SetButtonTestArenaMode>);
+  b.Method("SetButtonGuildWarMode", &H::RowByName<&H::SetButtonGuildWarMode>);
+  b.Method("SetButtonMazeMode", &H::RowByName<&H::SetButtonMazeMode>);
+  b.Method("SetButtonRaidMode", &H::RowByName<&H::SetButtonRaidMode>);
+  b.Method("SetButtonSancMode", &H::RowByName<&H::SetButtonSancMode>);
+  b.Method("SetButtonMainMode", &H::RowByName<&H::SetButtonMainMode>);
+  b.Method("SetButtonOptionCardMode", &H::RowByName<&H::SetButtonOptionCardMode>);
+  b.Method("SetButtonOptionCombMode", &H::RowByName<&H::SetButtonOptionCombMode>);
+  b.Method("SetButtonOptionUpgradeMode", &H::RowByName<&H::SetButtonOptionUpgradeMode>);
+  b.Method("SetButtonPotentialMode", &H::RowByName<&H::SetButtonPotentialMode>);
+  b.Method("SetButtonTempleMode", &H::RowByName<&H::SetButtonTempleMode>);
+  b.Method("SetButtonPieceSelectMode", &H::RowByName<&H::SetButtonPieceSelectMode>);
   b.Method("RefreshDim", &HeroButtonScript::RefreshDim);
   b.Method("RefreshTeamHeroData", &HeroButtonScript::RefreshTeamHeroData);
   b.Method("RefreshStageHeroData", &HeroButtonScript::RefreshStageHeroData);
@@ -135,6 +159,12 @@ GameObject* HeroButtonScript::MakeCell(GameObject& parent) {
   c->i_spriteUse->gameObject().SetActive(false);
   c->i_labelUse->SetEnabled(false);
   return root;
+}
+
+GameObject* HeroButtonScript::MakeListCell(GameObject& parent, std::shared_ptr<const CellRowList> rows) {
+  GameObject* cell = MakeCell(parent);
+  cell->GetComponent<HeroButtonScript>()->m_rowList = std::move(rows);
+  return cell;
 }
 
 lobby::IHeroCellScreens& HeroButtonScript::Screens() const {

@@ -5,6 +5,7 @@
 // touch do. Owners are read through lobby::HeroCellOwner on the row's target object.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,10 @@ class HeroButtonScript : public engine::Component, public engine::ui::TouchRecei
 
   // Builds the cell template under parent (120 x 150 units) and returns its object.
   static engine::GameObject* MakeCell(engine::GameObject& parent);
+  // The same cell reading its rows from a list: a recycling grid's template. The row setters
+  // are then called by name with a row number; a number the list lacks is an unknown row,
+  // and the cell keeps its drawing.
+  static engine::GameObject* MakeListCell(engine::GameObject& parent, std::shared_ptr<const CellRowList> rows);
 
   // --- Row setters (one row each) ---
   void SetButtonTeamMode(const CellRow& row);
@@ -185,6 +190,11 @@ class HeroButtonScript : public engine::Component, public engine::ui::TouchRecei
   void Update() override;
 
  private:
+  template <void (HeroButtonScript::*Setter)(const CellRow&)>
+  void RowByName(const engine::Value& index) {
+    const CellRow* row = m_rowList ? m_rowList->At(index) : nullptr;
+    if (row) (this->*Setter)(*row);
+  }
   void SetPickerRow(const CellRow& row, PickerKind kind, ButtonMode mode);
   void SetPickerHero(const HeroInfo* hero, const std::string& sortKey, engine::GameObject* target, ButtonMode mode,
                      bool selectable);
@@ -277,6 +287,7 @@ class HeroButtonScript : public engine::Component, public engine::ui::TouchRecei
   bool m_isBlank = false;                       // cleared by SetBlank until the next setter
   bool m_isQuizSelected = false;
   std::string m_strUseKey;  // the key the use label shows
+  std::shared_ptr<const CellRowList> m_rowList;  // the grid's rows, for the setters called by name
 };
 
 }  // namespace heroes
