@@ -41,11 +41,11 @@ EvolutionHeroButton* EvolutionHeroButton::MakeCell(GameObject& parent, GameObjec
 
 void EvolutionHeroButton::SetHeroInfoById(const engine::Value& heroId) {
   const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(static_cast<int>(heroId.AsInt()));
-  if (row && *row) SetHeroInfo(row->get(), m_objReceiver.Get());
+  if (row && *row) SetHeroInfo(*row, m_objReceiver.Get());
   else SetBlank();
 }
 
-void EvolutionHeroButton::SetHeroInfo(const HeroBaseInfo* row, GameObject* receiver) {
+void EvolutionHeroButton::SetHeroInfo(std::shared_ptr<const HeroBaseInfo> row, GameObject* receiver) {
   if (!row) {
     SetBlank();
     return;
@@ -60,14 +60,14 @@ void EvolutionHeroButton::SetHeroInfo(const HeroBaseInfo* row, GameObject* recei
 }
 
 void EvolutionHeroButton::SetBlank() {
-  m_heroInfo = nullptr;
+  m_heroInfo.reset();
   if (GameObject* body = i_objBody.Get()) body->SetActive(false);
 }
 
 void EvolutionHeroButton::OnClickShowMode() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   GameObject* receiver = m_objReceiver.Get();
-  if (auto* popup = receiver ? receiver->GetComponent<EvolutionPopupUI>() : nullptr) popup->ShowHero(m_heroInfo);
+  if (auto* popup = receiver ? receiver->GetComponent<EvolutionPopupUI>() : nullptr) popup->ShowHero(m_heroInfo.get());
 }
 
 void EvolutionHeroButton::SetHeroAnimation(const std::string& name) {

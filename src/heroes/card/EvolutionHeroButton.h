@@ -3,6 +3,7 @@
 // asks the popup to open the hero card on that form.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "data/tables/HeroBaseInfo.h"
@@ -24,7 +25,7 @@ class EvolutionHeroButton : public engine::Component {
 
   // The grid's setter: a form's hero id; an id without a design row blanks the cell.
   void SetHeroInfoById(const engine::Value& heroId);
-  void SetHeroInfo(const HeroBaseInfo* row, engine::GameObject* receiver);
+  void SetHeroInfo(std::shared_ptr<const HeroBaseInfo> row, engine::GameObject* receiver);
   void SetBlank();
   void OnClickShowMode();
   // Plays the animation looping on track 0 when the figure has a skeleton.
@@ -32,7 +33,7 @@ class EvolutionHeroButton : public engine::Component {
   void ReverseHero(bool reverse);
 
   // Read-only views for tests.
-  const HeroBaseInfo* heroInfo() const { return m_heroInfo; }
+  const HeroBaseInfo* heroInfo() const { return m_heroInfo.get(); }
   bool bodyShown() const;
   engine::figure::Figure* figure() const { return i_hero; }
   // Sprite names of the shown stars, left to right.
@@ -43,7 +44,7 @@ class EvolutionHeroButton : public engine::Component {
   engine::Ref<engine::GameObject> i_objBody;
   std::vector<engine::ui::Sprite*> i_spriteRarity;
 
-  const HeroBaseInfo* m_heroInfo = nullptr;  // a design row of the hero table, not owned
+  std::shared_ptr<const HeroBaseInfo> m_heroInfo;  // a design row, kept while the tables reload
   engine::Ref<engine::GameObject> m_objReceiver;
   engine::Vec3 m_vOriginal{0, 180, 0};
   engine::Vec3 m_vReverse{0, 0, 0};

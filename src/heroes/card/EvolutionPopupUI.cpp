@@ -60,7 +60,7 @@ void EvolutionPopupUI::Show(int baseHeroId, GameObject* receiver, bool fromGacha
   std::vector<engine::Value> rows;
   for (const auto& [id, row] : CGameManager::Instance().GameData().dicHeroDesc) {
     if (!row || row->nBaseHeroId != baseHeroId || !row->isCollection) continue;
-    m_heroBaseList.push_back(row.get());
+    m_heroBaseList.push_back(row);
     rows.emplace_back(row->nHeroId);
   }
   const float cell = m_heroBaseList.size() < 6 ? kWideCell : kNarrowCell;

@@ -4,6 +4,7 @@
 // except when the line was opened from a draw result.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/ui/PopupMenuPanels.h"
@@ -30,7 +31,7 @@ class EvolutionPopupUI : public engine::Component, public popupmenu::IEvolutionP
   // Read-only views for tests.
   UIReuseableGrid* grid() const { return i_objEvolutionGrid; }
   engine::ui::Label* desc() const { return i_labelDesc; }
-  const std::vector<const HeroBaseInfo*>& forms() const { return m_heroBaseList; }
+  const std::vector<std::shared_ptr<const HeroBaseInfo>>& forms() const { return m_heroBaseList; }
   bool isGacha() const { return m_bIsGacha; }
 
  protected:
@@ -41,8 +42,8 @@ class EvolutionPopupUI : public engine::Component, public popupmenu::IEvolutionP
   UIReuseableGrid* i_objEvolutionGrid = nullptr;
   engine::ui::ScrollView* i_scroll = nullptr;
   engine::ui::Label* i_labelDesc = nullptr;
-  engine::Ref<engine::GameObject> m_objReceiver;    // the screen that opened the hero card
-  std::vector<const HeroBaseInfo*> m_heroBaseList;  // the forms shown, rows of the hero table
+  engine::Ref<engine::GameObject> m_objReceiver;                    // the screen that opened the hero card
+  std::vector<std::shared_ptr<const HeroBaseInfo>> m_heroBaseList;  // the forms shown
   UIReuseableGrid::CellTemplate m_objEvolutionHeroPrefab;
   bool m_bIsGacha = false;
 };

@@ -77,11 +77,11 @@ void HeroTessarScript::SetHeroTessar(int heroId, int fusionCount, int depth, Gam
   const auto* found = CGameManager::Instance().GameData().dicHeroDesc.Find(heroId);
   if (!found || !*found) {
     engine::log::Warning("hero token", "no hero row " + std::to_string(heroId));
-    m_heroInfo = nullptr;
+    m_heroInfo.reset();
     return;
   }
   const HeroBaseInfo& row = **found;
-  m_heroInfo = &row;
+  m_heroInfo = *found;
   SetHeroFigure(*i_hero, row, "normal", 5910 - 20 * depth);
   if (i_hero->skeleton()) i_hero->SetAnimation(0, "normal", true);
   SetHeroCompanion(*i_hero, row);

@@ -3,6 +3,7 @@
 // and tells the receiver ("OnClickTessar" by name). Screens place it where they like.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "data/tables/HeroBaseInfo.h"
@@ -28,7 +29,7 @@ class HeroTessarScript : public engine::Component {
   void OnClick();
 
   // Read-only views for tests.
-  const HeroBaseInfo* heroInfo() const { return m_heroInfo; }
+  const HeroBaseInfo* heroInfo() const { return m_heroInfo.get(); }
   engine::figure::Figure* figure() const { return i_hero; }
   engine::ui::Sprite* frame() const { return i_spriteTessar; }
   engine::ui::Sprite* background() const { return i_spritePropertyBG; }
@@ -42,7 +43,7 @@ class HeroTessarScript : public engine::Component {
   engine::ui::Sprite* i_spritePropertyBG = nullptr;
   engine::ui::Sprite* i_spriteGuideProperty = nullptr;
   engine::Ref<engine::GameObject> m_objReceiver;
-  const HeroBaseInfo* m_heroInfo = nullptr;  // a design row of the hero table, not owned
+  std::shared_ptr<const HeroBaseInfo> m_heroInfo;  // a design row, kept while the tables reload
 };
 
 }  // namespace heroes

@@ -646,6 +646,20 @@ void HeroButtonScript::RefreshTrainingHeroData() {
       atMax = hero->nSkinCount >= hero->nRarity;
       maxKey = "MAX_LIMITBREAK_HERO";
       break;
+    case TrainingType::EVOLUTION: {
+      // No design row: nothing to evolve into either.
+      const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(hero->nHeroId);
+      atMax = !row || !*row || (*row)->nEvolutionTargetHero == 0;
+      maxKey = "MAX_EVOLUTION_HERO";
+      break;
+    }
+    case TrainingType::SKILL: atMax = hero->nActiveSkillLevel == 20; break;
+    case TrainingType::PRISM: {
+      const int* most = CGameManager::Instance().GameData().dicZLSetting.Find("MAX_PRIZM");
+      atMax = hero->nSkinCount >= (most ? *most : 0);
+      maxKey = "MAX_PRIZM_HERO";
+      break;
+    }
     case TrainingType::EXP:
     case TrainingType::EXP_1:
     case TrainingType::EXP_2:
@@ -676,6 +690,7 @@ void HeroButtonScript::RefreshTrainingHeroData() {
     ShowUse("TRAINING_BASE");
     m_isSelectable = false;
   }
+  if (m_nTrainingStatus != TRAINING_HERO_STATUS::TRAINING_ENOUGH_MATERIAL) m_bDim = true;
   SetDim(m_bDim);
 }
 

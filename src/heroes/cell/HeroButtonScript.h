@@ -286,7 +286,7 @@ class HeroButtonScript : public engine::Component, public engine::ui::TouchRecei
   PickerKind m_pickerKind = PickerKind::STAGE;  // the refresh the last picker setter chose
   bool m_isBlank = false;                       // cleared by SetBlank until the next setter
   bool m_isQuizSelected = false;
-  std::string m_strUseKey;  // the key the use label shows
+  std::string m_strUseKey;                       // the key the use label shows
   std::shared_ptr<const CellRowList> m_rowList;  // the grid's rows, for the setters called by name
 };
 

@@ -148,6 +148,25 @@ std::optional<HeroInfo> RepresentativeHero() {
   return CGameManager::Instance().GenerateHeroInfoData(*mine);
 }
 
+// The base hero of the account's hero whose evolution line has the most collection forms.
+int LongestOwnedLine() {
+  const auto& design = CGameManager::Instance().GameData().dicHeroDesc;
+  int best = 0;
+  std::size_t bestForms = 0;
+  for (const auto& [id, mine] : CUserData::Instance().userInfoData.heroList) {
+    const auto* row = design.Find(mine.nHeroId);
+    if (!row || !*row) continue;
+    const int base = (*row)->nBaseHeroId;
+    std::size_t forms = 0;
+    for (const auto& [formId, form] : design) forms += form && form->nBaseHeroId == base && form->isCollection;
+    if (forms > bestForms) {
+      best = base;
+      bestForms = forms;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 void InstallHeroes() {
@@ -164,8 +183,7 @@ void InstallHeroes() {
     else engine::log::Warning("heroes", "hero-image: the account has no representative hero");
   });
   LobbyRoutes::Register("evolution", [](GameObject&) {
-    auto hero = RepresentativeHero();
-    PopupUI::Instance().ShowEvolutionPopup(nullptr, hero ? hero->nBaseHeroId : 0, false);
+    PopupUI::Instance().ShowEvolutionPopup(nullptr, LongestOwnedLine(), false);
   });
   LobbyRoutes::Register("hero-tokens", [](GameObject&) { SmallHeroGallery::Open(); });
 }

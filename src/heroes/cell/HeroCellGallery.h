@@ -39,6 +39,7 @@ class HeroCellGalleryTraining : public engine::Component, public lobby::HeroCell
   static void Bind(engine::ClassBinder<HeroCellGalleryTraining>&) {}
   const HeroInfo* base = nullptr;
   int TrainingRoomLevel() const override { return 4; }
+  int TrainingKind() const override { return 13; }  // no kind chosen yet
   const HeroInfo* TrainingBaseHero() const override { return base; }
 };
 
