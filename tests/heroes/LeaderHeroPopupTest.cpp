@@ -221,5 +221,27 @@ TEST_F(LeaderHeroPopupTest, TheGridKeepsCellsOnlyForItsWindow) {
   EXPECT_NE(p.cell(0), nullptr);
 }
 
+TEST_F(LeaderHeroPopupTest, AnElementZHeroIsListedDimmedAndTakesNoPick) {
+  auto row = std::make_shared<HeroBaseInfo>();
+  row->nHeroId = 905;
+  row->nBaseHeroId = 905;
+  row->nProperty = Properties::Z;
+  CGameManager::Instance().GameData().dicHeroDesc.Set(905, row);
+  MyHeroInfo mine;
+  mine.nId = 11006;
+  mine.nHeroId = 905;
+  mine.nType = 1;
+  CUserData::Instance().userInfoData.heroList.Set(11006, mine);
+  LeaderHeroPopupUI& p = LeaderHeroPopupUI::Instance();
+  p.Show(&header_->gameObject());
+  Pick(p, 11006);
+  EXPECT_FALSE(p.isChangeLeader());
+  const auto ids = p.listedIds();
+  const int at = static_cast<int>(std::find(ids.begin(), ids.end(), 11006) - ids.begin());
+  ASSERT_NE(p.cell(at), nullptr);
+  EXPECT_TRUE(p.cell(at)->isDim());
+  EXPECT_EQ(p.cell(at)->useText(), "NO_USE");
+}
+
 }  // namespace
 }  // namespace herotest

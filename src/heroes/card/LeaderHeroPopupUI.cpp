@@ -160,6 +160,9 @@ void LeaderHeroPopupUI::Showinfo(const HeroInfo& hero) {
 void LeaderHeroPopupUI::ShowInven(bool) {
   // The grid scrolls back to its start on every rebuild, a pick's included.
   const SortingFilter& filter = SharedSortFilter::Filter();
+  // The records go away here: no cell, shown or pooled, keeps pointing at one.
+  for (HeroButtonScript* c : i_objInvenGrid->gameObject().GetComponentsInChildren<HeroButtonScript>(true))
+    c->SetBlank();
   m_invenList.clear();
   for (const auto& [id, mine] : CUserData::Instance().userInfoData.heroList) {
     if (mine.nSubStat3 != 0) continue;  // rentals never stand for the account
