@@ -33,6 +33,7 @@ HeroInfo* Sample(std::vector<std::unique_ptr<HeroInfo>>& into, int id, int heroI
   h->nBaseHeroId = heroId;
   h->nDesignId = heroId;
   h->nRarity = rarity;
+  h->nMaxEvolutionRarirty = 7;
   h->nCost = cost;
   h->nLevel = 10 * rarity;
   h->nType = 1;
