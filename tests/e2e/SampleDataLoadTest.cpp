@@ -210,7 +210,9 @@ TEST_F(SampleDataLoad, EveryTableLoadsThroughTheDownloadRoad) {
     EXPECT_TRUE(data.dicHeroSkillDesc.Contains(hero->nActiveSkillId)) << "active skill of hero " << id;
     EXPECT_TRUE(data.dicHeroLeaderSkillDesc.Contains(hero->nLeaderSkillId)) << "leader skill of hero " << id;
   }
-  EXPECT_EQ(elements.size(), 5u);
+  // The five elements, and the element-Z sample hero that may not lead or train.
+  EXPECT_EQ(elements, (std::set<Properties>{Properties::F, Properties::W, Properties::T, Properties::K, Properties::L,
+                                            Properties::Z}));
   for (UnitType t : {UnitType::A, UnitType::B, UnitType::C, UnitType::D, UnitType::E, UnitType::G, UnitType::P})
     EXPECT_TRUE(kinds.count(t)) << static_cast<int>(t);
   ASSERT_TRUE(data.dicHeroDesc.Contains(494));

@@ -230,9 +230,13 @@ TEST_F(HeroCellTest, TrainingCellMarks) {
   EXPECT_EQ(cell_->useText(), "NO_USE");
   EXPECT_TRUE(cell_->isDim());
   owner_->roomLevel = 5;
-  cell_->SetButtonTrainingMode(training(&six, 0));
+  cell_->SetButtonTrainingMode(training(&six, 1));
   EXPECT_EQ(cell_->useText(), "");
   EXPECT_FALSE(cell_->isDim());
+  // A status other than enough material dims without a label.
+  cell_->SetButtonTrainingMode(training(&six, 3));
+  EXPECT_EQ(cell_->useText(), "");
+  EXPECT_TRUE(cell_->isDim());
 
   HeroInfo& z = Hero(2, 200, 20);
   z.nProperty = Properties::Z;
@@ -249,6 +253,43 @@ TEST_F(HeroCellTest, TrainingCellMarks) {
   owner_->roomLevel = 0;
   cell_->SetButtonTrainingMode(training(&six, 2));
   EXPECT_FLOAT_EQ(cell_->dimAlpha(), 0.5f);
+}
+
+TEST_F(HeroCellTest, TrainingCellsAtTheMaximumOfTheRoomsKind) {
+  HeroInfo& hero = Hero(1, 100, 10);
+  hero.nRarity = 5;
+  owner_->roomLevel = 9;
+  CGameManager::Instance().GameData().dicZLSetting.Set("MAX_PRIZM", 5);
+  auto& design = **CGameManager::Instance().GameData().dicHeroDesc.Find(100);
+  const struct {
+    TrainingType kind;
+    int fusion, skins, skill, evolvesInto;
+    const char* label;
+  } cases[] = {
+      {TrainingType::FUSION, 5, 0, 1, 0, "MAX_FUSION_HERO"},
+      {TrainingType::FUSION, 4, 0, 1, 0, ""},
+      {TrainingType::LIMIT_BREAK, 0, 5, 1, 0, "MAX_LIMITBREAK_HERO"},
+      {TrainingType::EVOLUTION, 0, 0, 1, 0, "MAX_EVOLUTION_HERO"},
+      {TrainingType::EVOLUTION, 0, 0, 1, 101, ""},
+      {TrainingType::SKILL, 0, 0, 20, 0, "MAX_LEVEL_HERO"},
+      {TrainingType::SKILL, 0, 0, 19, 0, ""},
+      {TrainingType::PRISM, 0, 5, 1, 0, "MAX_PRIZM_HERO"},
+      {TrainingType::PRISM, 0, 4, 1, 0, ""},
+      {TrainingType::UPGRADE, 9, 9, 20, 0, ""},
+  };
+  for (const auto& c : cases) {
+    owner_->trainingKind = static_cast<int>(c.kind);
+    hero.nFusionCount = c.fusion;
+    hero.nSkinCount = c.skins;
+    hero.nActiveSkillLevel = c.skill;
+    design.nEvolutionTargetHero = c.evolvesInto;
+    CellRow r = Row(&hero);
+    r.Add(std::int64_t{1});
+    r.Add(std::int64_t{1});
+    cell_->SetButtonTrainingMode(r);
+    EXPECT_EQ(cell_->useText(), c.label) << static_cast<int>(c.kind);
+    EXPECT_EQ(cell_->isDim(), *c.label != '\0') << static_cast<int>(c.kind);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // "profile.set.leader.php": the representative hero must be owned, not rented and not of
-// element Z (by the sample hero table); a choice answers the new "LEADER", a refusal its reason and changes nothing.
+// element Z (by the sample hero table); a choice answers the new "LEADER", a refusal its reason
+// and changes nothing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -36,6 +37,8 @@ TEST_F(HeroCommands, OnlyAnOwnedUnrentedHeroOfAnotherElementLeads) {
   } refused[] = {
       {"inven_id=99999", 2, "SERVERERROR_HERO_NOT_FOUND"},
       {"inven_id=11005", 2, "SERVERERROR_HERO_RENTED"},
+      {"inven_id=11007", 2, "SERVERERROR_HERO_RENTED"},  // an expired rental is still no hero of the account's own
+      {"inven_id=11006", 2, "SERVERERROR_HERO_PROPERTY"},
       {"inven_id=11002x", 0, "SERVERERROR_PARAMS"},
       {"", 0, "SERVERERROR_PARAMS"},
   };

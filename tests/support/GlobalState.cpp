@@ -8,6 +8,7 @@
 #include "data/game/DataHooks.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CTimerManager.h"
+#include "data/rules/SharedSortFilter.h"
 #include "engine/application/Log.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Localization.h"
@@ -35,6 +36,7 @@ void ResetGlobalState() {
 
   CUserData::Instance() = CUserData();
   CTimerManager::Instance() = CTimerManager();
+  SharedSortFilter::Filter() = SortingFilter{};
 
   // The manager and its tables live in the engine; a live one gets empty tables.
   if (CGameManager::IsValid()) CGameManager::Instance().GameData() = CGameData{};

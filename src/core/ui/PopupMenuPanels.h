@@ -4,6 +4,7 @@
 // without knowing the screen's class (the panels live in libraries built after this one).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,33 @@ class IQAPanel {
  public:
   virtual ~IQAPanel() = default;
   virtual void ShowQAPopup(engine::GameObject* receiver, const std::string& okFunction) = 0;
+};
+
+// EVOLUTION: every collection form of a base hero; the receiver is the screen that opened the
+// hero card, handed on when a form is tapped.
+class IEvolutionPanel {
+ public:
+  virtual ~IEvolutionPanel() = default;
+  virtual void Show(int baseHeroId, engine::GameObject* receiver, bool fromGacha) = 0;
+};
+
+// SORT: the shared sort-and-filter page in one of its three forms. The page edits the list
+// screens' shared sort filter (data/rules/SharedSortFilter.h); on apply it hides the popup and
+// calls `apply`, which reads that filter.
+struct SortRequest {
+  enum class Form { WithFilter, NoFilter, OnlyFilter };
+  Form form = Form::WithFilter;
+  std::string title;              // empty: the page's own title
+  std::string defaultKey;         // the key shown chosen (not in OnlyFilter)
+  int order = 0;                  // 0 descending, 1 ascending (not in NoFilter)
+  std::vector<std::string> keys;  // the key buttons, in order (not in OnlyFilter)
+  int filterGroups = 0;           // SortingFilterGroupFlags (not in NoFilter)
+  std::function<void()> apply;
+};
+class ISortPanel {
+ public:
+  virtual ~ISortPanel() = default;
+  virtual void ShowSort(engine::GameObject* receiver, const SortRequest& request) = 0;
 };
 
 }  // namespace popupmenu

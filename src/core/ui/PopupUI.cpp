@@ -314,6 +314,40 @@ void PopupUI::ShowNicknameEditPopup(GameObject* objReceiver, const std::string& 
     panel->SetNicknameChange();
 }
 
+void PopupUI::ShowEvolutionPopup(GameObject* objReceiver, int nHeroBaseId, bool isGacha) {
+  if (auto* panel = RequestPanel<popupmenu::IEvolutionPanel>(PopupMenu::EVOLUTION, {objReceiver}))
+    panel->Show(nHeroBaseId, objReceiver, isGacha);
+}
+
+namespace {
+void RequestSort(PopupUI& popup, GameObject* target, popupmenu::SortRequest request) {
+  if (auto* panel = popup.RequestPanel<popupmenu::ISortPanel>(PopupUI::PopupMenu::SORT, {}))
+    panel->ShowSort(target, request);
+}
+}  // namespace
+
+void PopupUI::ShowSortPopupWithFilter(GameObject* objTarget, const std::string& strTitle,
+                                      const std::string& strDefaultKey, int nDefaultOrder,
+                                      const std::vector<std::string>& listKeys, int nFilterGroups,
+                                      std::function<void()> onApply) {
+  RequestSort(*this, objTarget,
+              {popupmenu::SortRequest::Form::WithFilter, strTitle, strDefaultKey, nDefaultOrder, listKeys,
+               nFilterGroups, std::move(onApply)});
+}
+
+void PopupUI::ShowSortPopupNoFilter(GameObject* objTarget, const std::string& strTitle,
+                                    const std::string& strDefaultKey, const std::vector<std::string>& listKeys,
+                                    std::function<void()> onApply) {
+  RequestSort(*this, objTarget,
+              {popupmenu::SortRequest::Form::NoFilter, strTitle, strDefaultKey, 0, listKeys, 0, std::move(onApply)});
+}
+
+void PopupUI::ShowSortPopupOnlyFilter(GameObject* objTarget, const std::string& strTitle, int nOrder, int nFilterGroups,
+                                      std::function<void()> onApply) {
+  RequestSort(*this, objTarget,
+              {popupmenu::SortRequest::Form::OnlyFilter, strTitle, "", nOrder, {}, nFilterGroups, std::move(onApply)});
+}
+
 void PopupUI::ShowGuildnameEditPopup(const std::string& strGuildName, int nColour, bool isFree, GameObject* objReceiver,
                                      const std::string& strOkFunction) {
   if (auto* panel = RequestPanel<popupmenu::INicknameEditPanel>(PopupMenu::NICKNAME_EDIT, {objReceiver, strOkFunction}))

@@ -151,6 +151,21 @@ class PopupUI : public ModalLayer<PopupUI>, private PopupAnswer {
   void ShowAccountChange(engine::GameObject* objReceiver, const std::string& strOkFunction,
                          const std::string& strCancelFunction, const engine::Value& objParameter);
 
+  // --- Menu requests of the hero and list screens; their pages register themselves ---
+  // EVOLUTION: stores the receiver only. Dropped while a popup shows.
+  void ShowEvolutionPopup(engine::GameObject* objReceiver, int nHeroBaseId, bool isGacha);
+  // SORT, in its three forms; the stored answer fields are cleared. Logged and dropped until
+  // the sort page is registered, and dropped while a popup shows.
+  void ShowSortPopupWithFilter(engine::GameObject* objTarget, const std::string& strTitle,
+                               const std::string& strDefaultKey, int nDefaultOrder,
+                               const std::vector<std::string>& listKeys, int nFilterGroups,
+                               std::function<void()> onApply);
+  void ShowSortPopupNoFilter(engine::GameObject* objTarget, const std::string& strTitle,
+                             const std::string& strDefaultKey, const std::vector<std::string>& listKeys,
+                             std::function<void()> onApply);
+  void ShowSortPopupOnlyFilter(engine::GameObject* objTarget, const std::string& strTitle, int nOrder,
+                               int nFilterGroups, std::function<void()> onApply);
+
   void Show(const std::string& strTItle, const std::string& strDesc, int nButtonCount,
             engine::GameObject* objReceiver = nullptr, const std::string& strOkFunction = {},
             const std::string& strCancelFunction = {}, const engine::Value& objParameter = {});

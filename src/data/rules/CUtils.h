@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ui/widgets/StarRow.h"
 #include "data/player/EventInfo.h"
 #include "data/player/GameEventType.h"
 #include "data/player/PurchasedPackageInfo.h"
@@ -84,6 +85,9 @@ class CUtils {
   // Sets the star sprites of a hero cell (hidden beyond the star slots); empties the label.
   static void SetStar(const HeroInfo& hero, const std::vector<engine::ui::Sprite*>& stars,
                       engine::ui::Label* skinCount);
+  // What a star row reads of a hero record, and of a design row at a fusion count.
+  static StarFigures GetStarFigures(const HeroInfo& hero);
+  static StarFigures GetStarFigures(const HeroBaseInfo& row, int fusion);
   static std::string GetPotential(int nPotential);
   // Whether the next potential step can be paid with what the account owns now.
   static bool IsPotential(const HeroInfo& hero);

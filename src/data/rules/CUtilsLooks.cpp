@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/widgets/StarRow.h"
 #include "data/game/CGameManager.h"
 #include "data/game/HeroInfo.h"
 #include "data/player/CUserData.h"
@@ -79,26 +80,16 @@ std::string CUtils::GetHeroDefaultAttackAni(UnitType type) {
 }
 
 void CUtils::SetStar(const HeroInfo& h, const std::vector<engine::ui::Sprite*>& stars, engine::ui::Label* skinCount) {
-  for (std::size_t n = 0; n < stars.size(); ++n) {
-    engine::ui::Sprite* s = stars[n];
-    if (!s) continue;
-    const int i = static_cast<int>(n);
-    if (i >= h.nMaxEvolutionRarirty) {
-      s->gameObject().SetActive(false);
-      continue;
-    }
-    s->gameObject().SetActive(true);
-    const bool limit = i < h.nSkinCount;
-    if (i < h.nFusionCount) {
-      const bool blue = h.nFusionCount > h.nRarity && i < h.nFusionCount - h.nRarity;
-      s->SetSpriteName(std::string(limit ? "limit_star_" : "team_thumb_star_") + (blue ? "blue" : "red"));
-    } else if (i < h.nRarity) {
-      s->SetSpriteName(limit ? "limit_star_gold" : "team_thumb_star_gold");
-    } else {
-      s->SetSpriteName("team_thumb_star_clear");
-    }
-  }
+  StarRow::SetStars(stars, GetStarFigures(h), StarRule::Hero());
   if (skinCount) skinCount->SetText("");
+}
+
+StarFigures CUtils::GetStarFigures(const HeroInfo& h) {
+  return {h.nRarity, h.nFusionCount, h.nMaxEvolutionRarirty, h.nSkinCount, h.IsTransHero()};
+}
+
+StarFigures CUtils::GetStarFigures(const HeroBaseInfo& row, int fusion) {
+  return {row.nRarity, fusion, row.nMaxEvolutionRarirty, 0, false};
 }
 
 std::string CUtils::GetPotential(int nPotential) {

@@ -50,13 +50,7 @@ void RewardThumbScript::SetHero(int heroId, Label* caption) {
   CThumbnailManager::Instance().SetHeroThumb(i_spriteHeroIcon, row->nDesignId, 1);
   i_spriteUnitType->SetSpriteName(CUtils::GetUnitIconName(row->nUnitType));
   i_spriteUnitType->MakePixelPerfect();
-  for (std::size_t i = 0; i < i_spriteRarity.size(); ++i) {
-    const int n = static_cast<int>(i);
-    Sprite* star = i_spriteRarity[i];
-    star->gameObject().SetActive(n < row->nMaxEvolutionRarirty);
-    if (n < row->nMaxEvolutionRarirty)
-      star->SetSpriteName(n < row->nRarity ? "team_thumb_star_gold" : "team_thumb_star_clear");
-  }
+  StarRow::SetStars(i_spriteRarity, CUtils::GetStarFigures(*row, 0), StarRule::Design());
   i_spriteGuide->SetSpriteName(CUtils::GetPropertyGuideName(row->nProperty));
   i_labelDesc->SetText(Format("{0}.{1}", Localization::Get("BASIC_LV"), 1));
   if (caption) caption->SetText(Format(Localization::Get("PURCHASE_REWARD_HERO"), row->nRarity, row->strName));

@@ -1,16 +1,21 @@
 #include "heroes/card/LeaderHeroPopupUI.h"
 
+#include "core/assets/CSoundManager.h"
 #include "core/assets/CThumbnailManager.h"
 #include "core/ui/LayerWidgets.h"
+#include "core/ui/PopupUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "data/rules/SharedSortFilter.h"
+#include "data/rules/SortingExtension.h"
 #include "data/rules/SortingUtils.h"
 #include "engine/input/Input.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "net/CWWWConnect.h"
 
@@ -29,6 +34,9 @@ constexpr const char* kSortOrder = "main_hero_sort_order";
 void LeaderHeroPopupUI::Bind(engine::ClassBinder<LeaderHeroPopupUI>& b) {
   b.Method("OnSelectHero", &LeaderHeroPopupUI::OnSelectHero);
   b.Method("OnClickOK", &LeaderHeroPopupUI::OnClickOK);
+  b.Method("OnClickSort", &LeaderHeroPopupUI::OnClickSort);
+  b.Method("OnClickNickNameChange", &LeaderHeroPopupUI::OnClickNickNameChange);
+  b.Method("SuccessEditNickname", &LeaderHeroPopupUI::SuccessEditNickname);
   b.Method("SuccessSetLeader", &LeaderHeroPopupUI::SuccessSetLeader);
   b.Method("Hide", &LeaderHeroPopupUI::Hide);
 }
@@ -59,14 +67,33 @@ void LeaderHeroPopupUI::Awake() {
   auto* bar = layerui::MakeSprite("ExpBar", page, {80, 290, 0}, 360, 14, "bar_exp", Color{0.3f, 0.7f, 1, 1}, 3);
   i_sliderExp = bar->gameObject().AddComponent<engine::ui::ProgressBar>();
   i_sliderExp->SetForeground(bar);
-  i_labelSortValue = layerui::MakeLabel("SortValue", page, {200, 230, 0}, 200, 26, 20, 3);
-  GameObject* grid = GameObject::Create("InvenGrid", page);
-  for (int i = 0; i < kListCells; ++i) {
-    GameObject* c = HeroButtonScript::MakeCell(*grid);
-    c->transform().SetLocalPosition({-200.0f + 200.0f * static_cast<float>(i % 3),
-                                     130.0f - 155.0f * static_cast<float>(i / 3), 0});
-    m_cells.push_back(c->GetComponent<HeroButtonScript>());
-  }
+  i_spritePotential = layerui::MakeSprite("Potential", page, {-180, 405, 0}, 24, 24, "", Color::White(), 5);
+  layerui::MakeButton("NickName", page, {200, 440, 0}, 180, 44, Localization::Get("LEADER_HERO_NICKNAME"),
+                      [this] { OnClickNickNameChange(); });
+  layerui::MakeButton("Sort", page, {230, 230, 0}, 140, 44, Localization::Get("LEADER_HERO_SORT"),
+                      [this] { OnClickSort(); });
+  i_labelSortValue = layerui::MakeLabel("SortValue", page, {60, 230, 0}, 180, 26, 20, 3);
+  // The list: a recycling grid in a scroll view on a clipping panel; its first line sits at
+  // the window's top edge.
+  GameObject* view = GameObject::Create("InvenScroll", page);
+  view->transform().SetLocalPosition({0, -110, 0});
+  auto* panel = view->AddComponent<engine::ui::Panel>();
+  panel->SetClipping(engine::ui::Clipping::SoftClip);
+  panel->SetClipRegion(0, 0, kListWidth, kListHeight);
+  panel->SetDepth(2);
+  i_scroll = view->AddComponent<engine::ui::ScrollView>();
+  i_scroll->movement = engine::ui::Movement::Vertical;
+  i_scroll->countHiddenChildren = true;
+  GameObject* grid = GameObject::Create("InvenGrid", view);
+  grid->transform().SetLocalPosition({-kCellWidth, kListHeight / 2 - kCellHeight / 2, 0});
+  i_objInvenGrid = grid->AddComponent<UIReuseableGrid>();
+  i_objInvenGrid->arrangement = engine::ui::Arrangement::Horizontal;
+  i_objInvenGrid->maxPerLine = 3;
+  i_objInvenGrid->cellWidth = kCellWidth;
+  i_objInvenGrid->cellHeight = kCellHeight;
+  m_objPrefabHeroButton = [rows = std::shared_ptr<const CellRowList>(m_rows)](GameObject& parent) {
+    return HeroButtonScript::MakeListCell(parent, rows);
+  };
   layerui::MakeButton("OK", page, {150, -470, 0}, 200, 70, Localization::Get("BASIC_OK"), [this] { OnClickOK(); });
   layerui::MakeButton("Close", page, {-150, -470, 0}, 200, 70, Localization::Get("BASIC_CLOSE"), [this] { Hide(); });
 }
@@ -76,6 +103,9 @@ void LeaderHeroPopupUI::Show(GameObject* parent) {
   EnableCollision(false);
   ShowCamera(true);
   gameObject().SetActive(true);
+  // Every filter flag is set again each time the popup opens; the stored order stays.
+  SharedSortFilter::ResetFilter(
+      static_cast<tavrik::SortingOrderTypes>(engine::StoredSettings::Current().GetInt(kSortOrder, 0)));
   m_objParent = parent;
   m_isChangeLeader = false;
   m_fBackDelay = -1.0f;
@@ -118,6 +148,8 @@ void LeaderHeroPopupUI::Showinfo(const HeroInfo& hero) {
   i_spriteIcon->SetMirror(true);
   i_spriteUnitType->SetEnabled(true);
   i_spriteUnitType->SetSpriteName(CUtils::GetUnitIconName(hero.nUnitType));
+  i_spriteUnitType->MakePixelPerfect();
+  if (i_spritePotential) i_spritePotential->SetSpriteName(CUtils::GetPotential(hero.nSubStat1));
   CUtils::SetStar(hero, i_spriteRarity, i_labelSkinCount);
   i_spriteGuide->SetEnabled(true);
   i_spriteGuide->SetSpriteName(CUtils::GetPropertyGuideName(hero.nProperty));
@@ -126,24 +158,66 @@ void LeaderHeroPopupUI::Showinfo(const HeroInfo& hero) {
 }
 
 void LeaderHeroPopupUI::ShowInven(bool) {
+  // The grid scrolls back to its start on every rebuild, a pick's included.
+  const SortingFilter& filter = SharedSortFilter::Filter();
+  // The records go away here: no cell, shown or pooled, keeps pointing at one.
+  for (HeroButtonScript* c : i_objInvenGrid->gameObject().GetComponentsInChildren<HeroButtonScript>(true))
+    c->SetBlank();
   m_invenList.clear();
   for (const auto& [id, mine] : CUserData::Instance().userInfoData.heroList) {
     if (mine.nSubStat3 != 0) continue;  // rentals never stand for the account
-    m_invenList.push_back(std::make_unique<HeroInfo>(CGameManager::Instance().GenerateHeroInfoData(mine)));
+    auto hero = std::make_unique<HeroInfo>(CGameManager::Instance().GenerateHeroInfoData(mine));
+    if (SortingExtension::TestMatchSortFilter(&filter, *hero)) m_invenList.push_back(std::move(hero));
   }
-  auto& settings = engine::StoredSettings::Current();
-  const std::string key = settings.GetString(kSortKey, "RARITY");
-  const auto order = static_cast<tavrik::SortingOrderTypes>(settings.GetInt(kSortOrder, 0));
-  tavrik::SortingUtils::SortHeroInfo<std::unique_ptr<HeroInfo>>(m_invenList, key, order,
+  const std::string key = engine::StoredSettings::Current().GetString(kSortKey, "RARITY");
+  tavrik::SortingUtils::SortHeroInfo<std::unique_ptr<HeroInfo>>(m_invenList, key, filter.orderType,
                                                                 [](const std::unique_ptr<HeroInfo>& h) {
                                                                   return h.get();
                                                                 });
-  for (std::size_t i = 0; i < m_cells.size(); ++i) {
-    if (i < m_invenList.size())
-      m_cells[i]->SetButtonMainMode(CellRow(m_invenList[i].get(), key, &gameObject(), m_nHeroId));
-    else m_cells[i]->SetBlank();
+  m_rows->rows.clear();
+  std::vector<engine::Value> numbers;
+  for (std::size_t i = 0; i < m_invenList.size(); ++i) {
+    m_rows->rows.emplace_back(m_invenList[i].get(), key, &gameObject(), m_nHeroId);
+    numbers.emplace_back(static_cast<int>(i));
   }
+  i_objInvenGrid->SetDataList(m_objPrefabHeroButton, numbers, "SetButtonMainMode", true);
   i_labelSortValue->SetText(Localization::Get(key));
+}
+
+const std::vector<std::string>& LeaderHeroPopupUI::SortKeys() {
+  static const std::vector<std::string> keys = {"RARITY",   "POWER",    "ATTACK", "DEFENSE", "HP",   "COST",   "LEVEL",
+                                                "PROPERTY", "UNITTYPE", "GET",    "FUSION",  "LOCK", "GENDER", "GPA"};
+  return keys;
+}
+
+void LeaderHeroPopupUI::OnClickSort() {
+  const std::string key = SortingExtension::GetSortValueDefaultRarity(kSortKey);
+  const auto order = SortingExtension::GetSortOrderDefaultDescending(kSortOrder);
+  engine::Ref<GameObject> self(&gameObject());
+  PopupUI::Instance().ShowSortPopupWithFilter(&gameObject(), "", key, static_cast<int>(order), SortKeys(),
+                                              GROUP_HERO_COMMON, [self] {
+                                                GameObject* o = self.Get();
+                                                if (auto* popup = o ? o->GetComponent<LeaderHeroPopupUI>() : nullptr)
+                                                  popup->OnChangeSortValue(SharedSortFilter::Filter());
+                                              });
+}
+
+void LeaderHeroPopupUI::OnChangeSortValue(const SortingFilter& filter) {
+  SortingExtension::StoreSort(kSortKey, kSortOrder, filter.sortingKey.value_or("RARITY"), filter.orderType);
+  ShowInven(true);
+}
+
+void LeaderHeroPopupUI::OnClickNickNameChange() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  PopupUI::Instance().ShowNicknameEditPopup(&gameObject(), "SuccessEditNickname");
+}
+
+void LeaderHeroPopupUI::SuccessEditNickname() {
+  if (GameObject* parent = m_objParent.Get()) parent->SendMessage("SetPlayerStat");
+  // The pending choice stays shown, redrawn from the account's record of it.
+  if (const MyHeroInfo* mine = CUserData::Instance().userInfoData.heroList.Find(m_nHeroId))
+    m_chosen = std::make_unique<HeroInfo>(CGameManager::Instance().GenerateHeroInfoData(*mine));
+  Showinfo(m_chosen ? *m_chosen : HeroInfo{});
 }
 
 void LeaderHeroPopupUI::OnSelectHero(const engine::Value& value) {
@@ -196,7 +270,8 @@ std::vector<int> LeaderHeroPopupUI::listedIds() const {
 }
 
 HeroButtonScript* LeaderHeroPopupUI::cell(int index) const {
-  return index >= 0 && index < static_cast<int>(m_cells.size()) ? m_cells[static_cast<std::size_t>(index)] : nullptr;
+  GameObject* c = i_objInvenGrid ? i_objInvenGrid->ActiveCell(index) : nullptr;
+  return c ? c->GetComponent<HeroButtonScript>() : nullptr;
 }
 
 }  // namespace heroes

@@ -27,6 +27,7 @@ namespace {
 constexpr int kStarSlots = 7;
 constexpr int kOptionStarSlots = 6;
 constexpr float kLongTouchSeconds = 1.0f;
+constexpr int kMileageItemId = 25;  // the temple's mileage points are this item's count
 
 void Enable(engine::Component* c, bool on) {
   if (c) c->SetEnabled(on);
@@ -61,6 +62,30 @@ const PickerRule& RuleOf(PickerKind kind) {
 
 void HeroButtonScript::Bind(engine::ClassBinder<HeroButtonScript>& b) {
   b.Method("SetBlank", &HeroButtonScript::SetBlank);
+  using H = HeroButtonScript;
+  b.Method("SetButtonTeamMode", &H::RowByName<&H::SetButtonTeamMode>);
+  b.Method("SetButtonTrainingMode", &H::RowByName<&H::SetButtonTrainingMode>);
+  b.Method("SetButtonStageMode", &H::RowByName<&H::SetButtonStageMode>);
+  b.Method("SetButtonAWarMode", &H::RowByName<&H::SetButtonAWarMode>);
+  b.Method("SetButtonPVPMode", &H::RowByName<&H::SetButtonPVPMode>);
+  b.Method("SetButtonFMatchMode", &H::RowByName<&H::SetButtonFMatchMode>);
+  b.Method("SetButtonInfinityMode", &H::RowByName<&H::SetButtonInfinityMode>);
+  b.Method("SetButtonArenaMode", &H::RowByName<&H::SetButtonArenaMode>);
+  b.Method("SetButtonSkyArenaMode", &H::RowByName<&H::SetButtonSkyArenaMode>);
+  b.Method("SetButtonMemoryMode", &H::RowByName<&H::SetButtonMemoryMode>);
+  b.Method("SetButtonEventArenaMode", &H::RowByName<&H::SetButtonEventArenaMode>);
+  b.Method("SetButtonTestArenaMode", &H::RowByName<&H::SetButtonTestArenaMode>);
+  b.Method("SetButtonGuildWarMode", &H::RowByName<&H::SetButtonGuildWarMode>);
+  b.Method("SetButtonMazeMode", &H::RowByName<&H::SetButtonMazeMode>);
+  b.Method("SetButtonRaidMode", &H::RowByName<&H::SetButtonRaidMode>);
+  b.Method("SetButtonSancMode", &H::RowByName<&H::SetButtonSancMode>);
+  b.Method("SetButtonMainMode", &H::RowByName<&H::SetButtonMainMode>);
+  b.Method("SetButtonOptionCardMode", &H::RowByName<&H::SetButtonOptionCardMode>);
+  b.Method("SetButtonOptionCombMode", &H::RowByName<&H::SetButtonOptionCombMode>);
+  b.Method("SetButtonOptionUpgradeMode", &H::RowByName<&H::SetButtonOptionUpgradeMode>);
+  b.Method("SetButtonPotentialMode", &H::RowByName<&H::SetButtonPotentialMode>);
+  b.Method("SetButtonTempleMode", &H::RowByName<&H::SetButtonTempleMode>);
+  b.Method("SetButtonPieceSelectMode", &H::RowByName<&H::SetButtonPieceSelectMode>);
   b.Method("RefreshDim", &HeroButtonScript::RefreshDim);
   b.Method("RefreshTeamHeroData", &HeroButtonScript::RefreshTeamHeroData);
   b.Method("RefreshStageHeroData", &HeroButtonScript::RefreshStageHeroData);
@@ -103,6 +128,7 @@ GameObject* HeroButtonScript::MakeCell(GameObject& parent) {
                                                  14, 14, "team_thumb_star_gold", Color::White(), 7));
   c->i_labelOptionLv = MakeLabel("OptionLv", option, {0, 48, 0}, 100, 18, 14, 7);
   c->i_labelOptionCnt = MakeLabel("OptionCnt", body, {30, -60, 0}, 60, 22, 18, 7);
+  c->i_labelOptionDesc = MakeLabel("OptionDesc", option, {0, -10, 0}, 100, 22, 16, 8, Color{1, 0.4f, 0.4f, 1});
   c->i_spriteUse = MakeSprite("Use", root, {36, 40, 0}, 30, 30, "team_check", Color{0.3f, 0.85f, 0.3f, 1}, 9);
   c->i_labelUse = MakeLabel("UseLabel", root, {0, 10, 0}, 112, 24, 16, 10, Color{1, 0.9f, 0.3f, 1});
   c->i_objLock = &MakeSprite("Lock", body, {-40, -10, 0}, 22, 22, "icon_lock", Color::White(), 8)->gameObject();
@@ -133,6 +159,12 @@ GameObject* HeroButtonScript::MakeCell(GameObject& parent) {
   c->i_spriteUse->gameObject().SetActive(false);
   c->i_labelUse->SetEnabled(false);
   return root;
+}
+
+GameObject* HeroButtonScript::MakeListCell(GameObject& parent, std::shared_ptr<const CellRowList> rows) {
+  GameObject* cell = MakeCell(parent);
+  cell->GetComponent<HeroButtonScript>()->m_rowList = std::move(rows);
+  return cell;
 }
 
 lobby::IHeroCellScreens& HeroButtonScript::Screens() const {
@@ -184,6 +216,15 @@ std::vector<std::string> HeroButtonScript::optionStars() const {
     if (s->enabled()) out.push_back(s->spriteName());
   return out;
 }
+const std::string& HeroButtonScript::optionCountText() const {
+  static const std::string none;
+  return i_labelOptionCnt && i_labelOptionCnt->enabled() ? i_labelOptionCnt->text() : none;
+}
+const std::string& HeroButtonScript::optionDescText() const {
+  static const std::string none;
+  return i_labelOptionDesc ? i_labelOptionDesc->text() : none;
+}
+bool HeroButtonScript::dotShown() const { return Shown(i_objDot); }
 const std::string& HeroButtonScript::specialSprite() const {
   static const std::string none;
   return i_spriteCombine && Shown(i_objCombine) ? i_spriteCombine->spriteName() : none;
@@ -605,6 +646,20 @@ void HeroButtonScript::RefreshTrainingHeroData() {
       atMax = hero->nSkinCount >= hero->nRarity;
       maxKey = "MAX_LIMITBREAK_HERO";
       break;
+    case TrainingType::EVOLUTION: {
+      // No design row: nothing to evolve into either.
+      const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(hero->nHeroId);
+      atMax = !row || !*row || (*row)->nEvolutionTargetHero == 0;
+      maxKey = "MAX_EVOLUTION_HERO";
+      break;
+    }
+    case TrainingType::SKILL: atMax = hero->nActiveSkillLevel == 20; break;
+    case TrainingType::PRISM: {
+      const int* most = CGameManager::Instance().GameData().dicZLSetting.Find("MAX_PRIZM");
+      atMax = hero->nSkinCount >= (most ? *most : 0);
+      maxKey = "MAX_PRIZM_HERO";
+      break;
+    }
     case TrainingType::EXP:
     case TrainingType::EXP_1:
     case TrainingType::EXP_2:
@@ -626,6 +681,7 @@ void HeroButtonScript::RefreshTrainingHeroData() {
     m_bDim = true;
     ShowUse("NO_USE");
   }
+  ShowCheck(InAccountTeams(hero->nId));
   if (hero->isTraining) {
     m_bDim = true;
     ShowUse("TRAINING_HERO");
@@ -634,6 +690,7 @@ void HeroButtonScript::RefreshTrainingHeroData() {
     ShowUse("TRAINING_BASE");
     m_isSelectable = false;
   }
+  if (m_nTrainingStatus != TRAINING_HERO_STATUS::TRAINING_ENOUGH_MATERIAL) m_bDim = true;
   SetDim(m_bDim);
 }
 
@@ -1004,6 +1061,110 @@ void HeroButtonScript::SetButtonHeroQuiz(const HeroInfo* hero, GameObject* targe
   SetHeroFace(hero);
   SetNameBySortValue("");
   SetDim(false);
+}
+
+// --- Option-card, potential, temple and piece-changer lists ---
+
+bool HeroButtonScript::InAccountTeams(int id) {
+  if (id == 0) return false;
+  const UserInfo& u = CUserData::Instance().userInfoData;
+  for (const std::vector<int>* team :
+       {&u.nHeroTeamList_1, &u.nHeroTeamList_2, &u.nHeroTeamList_3, &u.nHeroTeamList_4, &u.nHeroTeamList_5,
+        &u.nHeroPVPTeamList, &u.nHeroPVPTeamList_2, &u.nHeroPVPTeamList_3, &u.nHeroAWarTeamList})
+    if (Holds(*team, id)) return true;
+  return false;
+}
+
+const OptionInfo* HeroButtonScript::SetOptionCardRow(const std::string& code, GameObject* target, ButtonMode mode) {
+  m_bDim = false;
+  m_heroInfo = nullptr;
+  m_CurrentMode = mode;
+  const std::size_t sep = code.find('_');
+  m_strOptionCardId = code.substr(0, sep);
+  m_nItemCount = sep == std::string::npos ? 0 : CUtils::ParseInt(std::string_view(code).substr(sep + 1));
+  m_isPiece = false;
+  m_objTarget = target;
+  SetOptionFace(m_strOptionCardId, m_nItemCount);
+  if (i_labelOptionDesc) i_labelOptionDesc->SetText("");
+  const auto* entry = CGameManager::Instance().GameData().dicOptionData.Find(CUtils::ParseInt(m_strOptionCardId));
+  return entry && *entry ? entry->get() : nullptr;
+}
+
+void HeroButtonScript::SetButtonOptionCardMode(const CellRow& row) {
+  const OptionInfo* card = SetOptionCardRow(row.Text(0).value_or(""), row.Object(2), ButtonMode::OPTION_SET);
+  const HeroInfo* wearer = row.Hero(1);
+  if (card && wearer && CUtils::IsBanOptionCard(card->nId, *wearer)) {
+    m_bDim = true;
+    if (i_labelOptionDesc) i_labelOptionDesc->SetText(Localization::Get("NO_USE"));
+  }
+  SetDim(m_bDim);
+}
+
+void HeroButtonScript::SetButtonOptionCombMode(const CellRow& row) {
+  const OptionInfo* card = SetOptionCardRow(row.Text(0).value_or(""), row.Object(1), ButtonMode::OPTION_SET_COMBINE);
+  const auto level = row.Int(2).value_or(0);
+  if (card && level != 0 && row.Bool(3).value_or(false) && card->nLevel != level) m_bDim = true;
+  if (row.Bool(4).value_or(false)) m_bDim = true;
+  SetDim(m_bDim);
+}
+
+void HeroButtonScript::SetButtonOptionUpgradeMode(const CellRow& row) {
+  SetOptionCardRow(row.Text(0).value_or(""), row.Object(1), ButtonMode::OPTION_SET_UPGRADE);
+  SetDim(false);
+}
+
+void HeroButtonScript::SetButtonPotentialMode(const CellRow& row) {
+  const HeroInfo* hero = row.Hero(0);
+  if (!hero) return;  // the potential lists always send a hero
+  SetPickerHero(hero, "", row.Object(2), ButtonMode::POTENTIAL, true);
+  Show(i_objDot, CUtils::IsPotential(*hero));
+  ShowRent(false);
+  SetNameBySortValue(row.Text(1).value_or(""));
+  SetDim(m_bDim);
+}
+
+void HeroButtonScript::SetButtonTempleMode(const CellRow& row) {
+  transform().SetLocalScale({0.85f, 0.85f, 1});
+  m_bDim = false;
+  Show(i_objBody, true);
+  m_CurrentMode = ButtonMode::TEMPLE;
+  const HeroInfo* hero = row.Hero(0);
+  m_heroInfo = hero;
+  m_objTarget = row.Object(2);
+  Show(i_objOption, false);
+  if (!hero) {
+    SetEmpty();
+    return;
+  }
+  SetHeroFace(hero);
+  Show(i_objLock, false);
+  Show(i_objMaster, false);
+  const std::vector<int> top = CUtils::GetGachaHeroList(0);
+  if (Holds(top, hero->nHeroId)) ShowUse("TOP_HERO");
+  const auto* design = CGameManager::Instance().GameData().dicHeroDesc.Find(hero->nHeroId);
+  const int price = design && *design ? (*design)->nMileage : 0;
+  if (CUtils::GetItemCount(kMileageItemId) < price) m_bDim = true;
+  SetNameBySortValue(row.Text(1).value_or(""));
+  SetDim(m_bDim);
+}
+
+void HeroButtonScript::SetButtonPieceSelectMode(const CellRow& row) {
+  const auto baseId = row.Int(0);
+  if (!baseId) return;
+  transform().SetLocalScale({0.75f, 0.75f, 1});
+  m_bDim = false;
+  m_heroInfo = nullptr;
+  m_CurrentMode = ButtonMode::PIECE_SELECT;
+  m_nItemId = static_cast<int>(*baseId);
+  m_nItemCount = static_cast<int>(row.Int(3).value_or(0));
+  m_isPiece = true;
+  m_objTarget = row.Object(2);
+  SetItemFace(m_nItemId, m_nItemCount, true);
+  if (m_nItemCount < 1) {
+    if (i_labelOptionCnt) i_labelOptionCnt->SetText("");
+    m_bDim = true;
+  }
+  SetDim(m_bDim);
 }
 
 // --- Touch ---

@@ -5,6 +5,7 @@
 // touch do. Owners are read through lobby::HeroCellOwner on the row's target object.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "engine/ui/UICamera.h"
 #include "heroes/cell/HeroCellRow.h"
 #include "lobby/neighbours/HeroCellOwner.h"
+
+class OptionInfo;
 
 namespace heroes {
 
@@ -81,6 +84,10 @@ class HeroButtonScript : public engine::Component, public engine::ui::TouchRecei
 
   // Builds the cell template under parent (120 x 150 units) and returns its object.
   static engine::GameObject* MakeCell(engine::GameObject& parent);
+  // The same cell reading its rows from a list: a recycling grid's template. The row setters
+  // are then called by name with a row number; a number the list lacks is an unknown row,
+  // and the cell keeps its drawing.
+  static engine::GameObject* MakeListCell(engine::GameObject& parent, std::shared_ptr<const CellRowList> rows);
 
   // --- Row setters (one row each) ---
   void SetButtonTeamMode(const CellRow& row);
@@ -103,6 +110,17 @@ class HeroButtonScript : public engine::Component, public engine::ui::TouchRecei
   void SetButtonSancMode(const CellRow& row);
   void SetButtonMainMode(const CellRow& row);
   void SetButtonHeroQuiz(const HeroInfo* hero, engine::GameObject* target);
+  // The option-card lists: [card code "id_count", hero the card is for, target]; the combine
+  // popup's [code, target, level of the placed cards, level-match flag, force-dim flag]; the
+  // upgrade popup's [code, target].
+  void SetButtonOptionCardMode(const CellRow& row);
+  void SetButtonOptionCombMode(const CellRow& row);
+  void SetButtonOptionUpgradeMode(const CellRow& row);
+  // The potential and temple lists: [hero (temple: or none), sort key, target].
+  void SetButtonPotentialMode(const CellRow& row);
+  void SetButtonTempleMode(const CellRow& row);
+  // The piece changer: [base hero id, empty text, target, pieces on offer].
+  void SetButtonPieceSelectMode(const CellRow& row);
 
   // --- Faces ---
   void SetHeroFace(const HeroInfo* hero);
@@ -160,6 +178,11 @@ class HeroButtonScript : public engine::Component, public engine::ui::TouchRecei
   // Star sprite names of the shown option-card stars.
   std::vector<std::string> optionStars() const;
   const std::string& specialSprite() const;
+  const std::string& optionCardId() const { return m_strOptionCardId; }
+  int itemCount() const { return m_nItemCount; }
+  const std::string& optionCountText() const;
+  const std::string& optionDescText() const;
+  bool dotShown() const;
 
   TRAINING_HERO_STATUS m_nTrainingStatus = TRAINING_HERO_STATUS::TRAINING_NONE;
 
@@ -167,10 +190,20 @@ class HeroButtonScript : public engine::Component, public engine::ui::TouchRecei
   void Update() override;
 
  private:
+  template <void (HeroButtonScript::*Setter)(const CellRow&)>
+  void RowByName(const engine::Value& index) {
+    const CellRow* row = m_rowList ? m_rowList->At(index) : nullptr;
+    if (row) (this->*Setter)(*row);
+  }
   void SetPickerRow(const CellRow& row, PickerKind kind, ButtonMode mode);
   void SetPickerHero(const HeroInfo* hero, const std::string& sortKey, engine::GameObject* target, ButtonMode mode,
                      bool selectable);
   void SetSpecial(ButtonMode mode, const char* sprite, const char* key);
+  // The three option-card list setters' common part: the card face of the code, undimmed.
+  // Returns the card's table record, or null for a code the table lacks.
+  const OptionInfo* SetOptionCardRow(const std::string& code, engine::GameObject* target, ButtonMode mode);
+  // The account's normal teams 1 to 5, PvP teams 1 to 3 and defence-war team hold the id.
+  static bool InAccountTeams(int inventoryId);
   void HideMarksAndUse();
   void ShowUse(const std::string& key);
   void HideUse();
@@ -222,6 +255,7 @@ class HeroButtonScript : public engine::Component, public engine::ui::TouchRecei
   std::vector<engine::ui::Sprite*> i_spriteOptionRarity;
   engine::ui::Label* i_labelOptionLv = nullptr;
   engine::ui::Label* i_labelOptionCnt = nullptr;
+  engine::ui::Label* i_labelOptionDesc = nullptr;
   engine::Ref<engine::GameObject> i_objLock;
   engine::Ref<engine::GameObject> i_objMaster;
   engine::Ref<engine::GameObject> i_objDot;
@@ -252,7 +286,8 @@ class HeroButtonScript : public engine::Component, public engine::ui::TouchRecei
   PickerKind m_pickerKind = PickerKind::STAGE;  // the refresh the last picker setter chose
   bool m_isBlank = false;                       // cleared by SetBlank until the next setter
   bool m_isQuizSelected = false;
-  std::string m_strUseKey;  // the key the use label shows
+  std::string m_strUseKey;                       // the key the use label shows
+  std::shared_ptr<const CellRowList> m_rowList;  // the grid's rows, for the setters called by name
 };
 
 }  // namespace heroes

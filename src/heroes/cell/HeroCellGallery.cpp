@@ -1,6 +1,17 @@
 #include "heroes/cell/HeroCellGallery.h"
 
+#include <optional>
+
 #include "core/ui/LayerWidgets.h"
+#include "core/ui/PopupUI.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "engine/application/Log.h"
+#include "heroes/card/EvolutionPopupUI.h"
+#include "heroes/card/HeroBasicThumbScript.h"
+#include "heroes/card/HeroGiftPopupUI.h"
+#include "heroes/card/HeroImageUI.h"
+#include "heroes/card/HeroTessarScript.h"
 #include "heroes/card/LeaderHeroPopupUI.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "lobby/LobbyHooks.h"
@@ -22,6 +33,7 @@ HeroInfo* Sample(std::vector<std::unique_ptr<HeroInfo>>& into, int id, int heroI
   h->nBaseHeroId = heroId;
   h->nDesignId = heroId;
   h->nRarity = rarity;
+  h->nMaxEvolutionRarirty = 7;
   h->nCost = cost;
   h->nLevel = 10 * rarity;
   h->nType = 1;
@@ -88,7 +100,78 @@ void HeroCellGallery::Awake() {
   row(-190, 0)->SetButtonTeamMode(CellRow(static_cast<const HeroInfo*>(nullptr), "", &gameObject(), 1));
 }
 
+void SmallHeroGallery::Bind(engine::ClassBinder<SmallHeroGallery>& b) {
+  b.Method("OnClickTessar", &SmallHeroGallery::OnClickTessar);
+}
+
+void SmallHeroGallery::Open() {
+  if (GameObject* old = GameObject::Find("SmallHeroGallery")) GameObject::Destroy(old);
+  GameObject::Create("SmallHeroGallery")->AddComponent<SmallHeroGallery>();
+}
+
+void SmallHeroGallery::Awake() {
+  auto* cam = layerui::MakeCamera(&gameObject(), kDepth);
+  GameObject* page = &cam->gameObject();
+  auto* bg = layerui::MakeSprite("BG", page, {0, 0, 0}, 720, 1280, "gallery_bg", Color{0.08f, 0.09f, 0.12f, 1}, 0);
+  bg->SetTouchable(true);
+  GameObject* gift = GameObject::Create("HeroGiftPopup", page);
+  gift->transform().SetLocalPosition({0, 560, 0});
+  gift->AddComponent<HeroGiftPopupUI>()->title()->SetText("Small hero cells");
+
+  // The account's own heroes, in the player model's order (rentals too: these cells show any).
+  std::vector<HeroInfo> heroes;
+  for (const auto& [id, mine] : CUserData::Instance().userInfoData.heroList) {
+    if (heroes.size() == 5) break;
+    heroes.push_back(CGameManager::Instance().GenerateHeroInfoData(mine));
+  }
+  Caption(page, 440, "TOKENS (tap: shake and animate)");
+  for (std::size_t i = 0; i < heroes.size(); ++i) {
+    HeroTessarScript* token = HeroTessarScript::MakeToken(*page);
+    token->transform().SetLocalPosition({-260.0f + kCellStep * static_cast<float>(i), 320, 0});
+    token->SetHeroTessar(heroes[i].nHeroId, heroes[i].nFusionCount + static_cast<int>(i), static_cast<int>(i),
+                         &gameObject());
+  }
+  Caption(page, 160, "PLAIN THUMBNAILS (tap: hero card)");
+  for (std::size_t i = 0; i < heroes.size(); ++i) {
+    HeroBasicThumbScript* thumb = HeroBasicThumbScript::MakeThumb(*page);
+    thumb->transform().SetLocalPosition({-260.0f + kCellStep * static_cast<float>(i), 50, 0});
+    thumb->SetHeroInfo(static_cast<int>(i), heroes[i]);
+  }
+}
+
+namespace {
+
+// The account's representative hero as a full record, or none.
+std::optional<HeroInfo> RepresentativeHero() {
+  const UserInfo& u = CUserData::Instance().userInfoData;
+  const MyHeroInfo* mine = u.heroList.Find(u.nRepresentativeHeroId);
+  if (!mine) return std::nullopt;
+  return CGameManager::Instance().GenerateHeroInfoData(*mine);
+}
+
+// The base hero of the account's hero whose evolution line has the most collection forms.
+int LongestOwnedLine() {
+  const auto& design = CGameManager::Instance().GameData().dicHeroDesc;
+  int best = 0;
+  std::size_t bestForms = 0;
+  for (const auto& [id, mine] : CUserData::Instance().userInfoData.heroList) {
+    const auto* row = design.Find(mine.nHeroId);
+    if (!row || !*row) continue;
+    const int base = (*row)->nBaseHeroId;
+    std::size_t forms = 0;
+    for (const auto& [formId, form] : design) forms += form && form->nBaseHeroId == base && form->isCollection;
+    if (forms > bestForms) {
+      best = base;
+      bestForms = forms;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
 void InstallHeroes() {
+  RegisterEvolutionPopup();
   LobbyHooks& hooks = LobbyHooks::Current();
   hooks.neighbours.leaderHero = std::make_shared<LeaderHeroPopupNeighbour>();
   LobbyRoutes::Register("cells", [](GameObject&) { HeroCellGallery::Open(); });
@@ -96,6 +179,14 @@ void InstallHeroes() {
     auto* header = GameObject::FindObjectOfType<PlayerStatPanel>();
     LeaderHeroPopupUI::Instance().Show(header ? &header->gameObject() : nullptr);
   });
+  LobbyRoutes::Register("hero-image", [](GameObject&) {
+    if (auto hero = RepresentativeHero()) HeroImageUI::Instance().Show(*hero);
+    else engine::log::Warning("heroes", "hero-image: the account has no representative hero");
+  });
+  LobbyRoutes::Register("evolution", [](GameObject&) {
+    PopupUI::Instance().ShowEvolutionPopup(nullptr, LongestOwnedLine(), false);
+  });
+  LobbyRoutes::Register("hero-tokens", [](GameObject&) { SmallHeroGallery::Open(); });
 }
 
 }  // namespace heroes

@@ -39,11 +39,27 @@ class HeroCellGalleryTraining : public engine::Component, public lobby::HeroCell
   static void Bind(engine::ClassBinder<HeroCellGalleryTraining>&) {}
   const HeroInfo* base = nullptr;
   int TrainingRoomLevel() const override { return 4; }
+  int TrainingKind() const override { return 13; }  // no kind chosen yet
   const HeroInfo* TrainingBaseHero() const override { return base; }
 };
 
+// A page of the small hero cells over the lobby, opened by `tessar --open hero-tokens`: the
+// account's heroes as animated tokens and plain thumbnails, under the hero gift popup's title.
+class SmallHeroGallery : public engine::Component {
+  ENGINE_COMPONENT(SmallHeroGallery, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<SmallHeroGallery>& b);
+  static constexpr float kDepth = 8.0f;
+  static void Open();
+  void OnClickTessar() {}
+
+ protected:
+  void Awake() override;
+};
+
 // Installs the representative-hero popup for the lobby header and registers the routes of
-// this library ("cells", "leader-hero").
+// this library ("cells", "leader-hero", "hero-image", "evolution", "hero-tokens") and the
+// evolution line's page of the common popup.
 void InstallHeroes();
 
 }  // namespace heroes

@@ -36,4 +36,11 @@ engine::GameObject* CellRow::Object(std::size_t i) const {
   return nullptr;
 }
 
+const CellRow* CellRowList::At(const engine::Value& index) const {
+  if (index.kind() != engine::Value::Kind::Int) return nullptr;
+  const std::int64_t i = index.AsInt();
+  if (i < 0 || static_cast<std::uint64_t>(i) >= rows.size()) return nullptr;
+  return &rows[static_cast<std::size_t>(i)];
+}
+
 }  // namespace heroes

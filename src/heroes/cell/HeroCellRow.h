@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/game/HeroInfo.h"
+#include "engine/messages/Value.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 
@@ -52,6 +53,15 @@ class CellRow {
 
  private:
   std::vector<CellBox> values_;
+};
+
+// The rows of one list screen as a recycling grid hands them out: the grid's data are row
+// numbers, and each cell reads its row here (the cells made by the screen's template share
+// the list). The screen refills the rows in place before it gives the grid new numbers.
+struct CellRowList {
+  std::vector<CellRow> rows;
+  // The row of a number, or null for a number out of range or a value that is no number.
+  const CellRow* At(const engine::Value& index) const;
 };
 
 }  // namespace heroes

@@ -101,11 +101,7 @@ void RewardHeroButton::SetHeroInfo(int heroId) {
   i_spriteHeroIcon->transform().SetLocalPosition({-5, 0, 0});
   i_spriteHeroIcon->SetSize(100, 100);
   i_spriteUnitType->SetSpriteName(CUtils::GetUnitIconName(row.nUnitType));
-  for (int i = 0; i < static_cast<int>(i_spriteRarity.size()); ++i) {
-    engine::ui::Sprite* s = i_spriteRarity[static_cast<std::size_t>(i)];
-    s->SetEnabled(i < row.nMaxEvolutionRarirty);
-    s->SetSpriteName(i < row.nRarity ? "team_thumb_star_gold" : "team_thumb_star_clear");
-  }
+  StarRow::SetStars(i_spriteRarity, CUtils::GetStarFigures(row, 0), StarRule::Design());
   i_spriteGuide->SetSpriteName(CUtils::GetPropertyGuideName(row.nProperty));
 }
 
@@ -122,7 +118,7 @@ bool RewardHeroButton::backgroundShown() const { return i_objBG->activeSelf(); }
 std::vector<std::string> RewardHeroButton::stars() const {
   std::vector<std::string> out;
   for (auto* s : i_spriteRarity)
-    if (s->enabled()) out.push_back(s->spriteName());
+    if (s->gameObject().activeSelf()) out.push_back(s->spriteName());
   return out;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/game/HeroInfo.h"
+#include "data/tables/HeroBaseInfo.h"
 
 namespace engine {
 class GameObject;
@@ -60,6 +61,10 @@ struct IHeroCellScreens {
   virtual void PieceSelectShow(engine::GameObject* target) = 0;
   virtual void ShowPieceDetail(engine::GameObject* owner, int baseHeroId) = 0;
   virtual void ShowInventoryShop(engine::GameObject* target) = 0;
+  // The hero card's collection page of one design form, and the card's close; the
+  // evolution line opens the first after the second.
+  virtual void ShowCollectionHero(const HeroBaseInfo* row, engine::GameObject* receiver, int index) = 0;
+  virtual void HideCard() = 0;
 };
 
 // Records each call as one line ("HeroDetailUI.ShowMode 12 mine").
@@ -96,6 +101,11 @@ class RecordingHeroCellScreens : public IHeroCellScreens {
     Record("PieceSelectUI.ShowPieceDetail " + std::to_string(id));
   }
   void ShowInventoryShop(engine::GameObject*) override { Record("ShopUI.ShowInventoryShop"); }
+  void ShowCollectionHero(const HeroBaseInfo* row, engine::GameObject*, int index) override {
+    Record("HeroDetailUI.ShowCollectionHero " + (row ? std::to_string(row->nHeroId) : std::string("none")) + " " +
+           std::to_string(index));
+  }
+  void HideCard() override { Record("HeroDetailUI.Hide"); }
 
  private:
   static std::string Id(const HeroInfo* h) { return h ? std::to_string(h->nId) : "none"; }
