@@ -65,7 +65,7 @@ TEST(GameScene, SetsUpTheStageOfTheHandOverAndLeavesThroughTheLoadingScene) {
   controller->ExitBattle();
   EXPECT_TRUE(controller->IsExiting());
   EXPECT_EQ(gm.m_nNextMenu, LobbyMenu::DUNGEON);
-  EXPECT_EQ(gm.m_gameStatus, GameStatus::GAMEOVER);
+  EXPECT_EQ(gm.m_gameStatus, GameStatus::LOBBY);
   for (int i = 0; i < 30 * 5 && scenes.activeSceneName() == "GameScene"; ++i) f.engine.Frame();
   EXPECT_EQ(scenes.activeSceneName(), "LoadingScene");
   EXPECT_EQ(gm.NextScene(), "LobbyScene");
