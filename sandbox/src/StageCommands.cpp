@@ -124,6 +124,8 @@ json StageStart(CommandContext& c) {
   const State::StageRule* rule = KnownStage(c, &id);
   const int stamina = ReadCount(c.Require("stage_stamina"), "stage_stamina");
   if (!rule) return Rejected("STAGE_UNKNOWN");
+  // The points charged on the server clock count first.
+  ChargeStamina(c.account, c.state.clock.Now());
   const std::int64_t have = Number(c.account.userData, "CURRENT_STAMINA");
   if (have < stamina) return Rejected("SERVERERROR_STAMINA");
   c.account.userData["CURRENT_STAMINA"] = have - stamina;
