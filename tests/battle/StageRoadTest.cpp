@@ -9,6 +9,8 @@
 #include "ControllerFakes.h"
 #include "core/ui/ToastUI.h"
 #include "engine/ui/Localization.h"
+#include "net/services/CVideoAdsManager.h"
+#include "net/services/PlatformServices.h"
 #include "support/sandbox/SandboxWorld.h"
 
 namespace {
@@ -217,6 +219,35 @@ TEST(StageRoad, APaidRetryBringsTheTeamBackAndARefusedOneShowsThePanelAgain) {
   c->PostRetry();
   ASSERT_TRUE(r.Until([&] { return Count(r.f.ui.calls, "OpenGameoverPopup") == 3; })) << r.Trace();
   EXPECT_EQ(c->RetryCount(), 1);
+}
+
+TEST(StageRoad, AWatchedVideoRetriesAndWithoutAVideoThePanelStays) {
+  Road r;
+  CGameController* c = r.SetUp(1, 30);
+  ASSERT_TRUE(r.Until([&] { return Count(r.f.ui.calls, "OpenGameoverPopup") == 1; }, 60.0)) << r.Trace();
+  CVideoAdsManager::Instance().IsAdsReady();  // the videos start loading
+  c->ShowRetryAd();
+  ASSERT_TRUE(r.Until([&] { return c->RetryCount() == 1; })) << r.Trace();
+  EXPECT_NE(r.Trace().find("net: promotion.set.reward.php -> result 1"), std::string::npos);
+  // Both videos used and none loaded yet: the panel is shown again.
+  ASSERT_TRUE(r.Until([&] { return Count(r.f.ui.calls, "OpenGameoverPopup") == 2; }, 60.0)) << r.Trace();
+  services::PlatformServices::Current().video().Show(0, nullptr);
+  services::PlatformServices::Current().video().Show(1, nullptr);
+  c->ShowRetryAd();
+  EXPECT_EQ(Count(r.f.ui.calls, "OpenGameoverPopup"), 3);
+}
+
+TEST(StageRoad, UnreadableStartAnswersAreFailuresThatLeave) {
+  for (const char* answer : {R"({"result":1})", R"({"result":1,"stage_info":{"stage_id":"x"}})", "[1,2]",
+                             R"({"result":1,"helper_list":7})"}) {
+    Road r;
+    CGameController* c = r.SetUp(5000, 100000);
+    CGameManager::Instance().m_strNextScene.clear();
+    if (std::string(answer).find("helper_list") != std::string::npos) c->ShowSubFriendList(answer);
+    else c->SuccessGameStart(answer);
+    EXPECT_EQ(CGameManager::Instance().NextScene(), "LobbyScene") << answer;
+    EXPECT_EQ(r.Trace().find("stage.start.php"), std::string::npos) << answer;
+  }
 }
 
 TEST(StageRoad, AStartFailureWithoutAReasonSaysUnknownAndLeaves) {
