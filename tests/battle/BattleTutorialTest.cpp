@@ -15,6 +15,16 @@ using controller_test::ControllerFixture;
 using controller_test::Stage;
 using controller_test::TeamHero;
 
+// Counts the casts the skill buttons ask of a unit.
+class SkillRecorder : public engine::Component {
+  ENGINE_COMPONENT(SkillRecorder, engine::Component)
+
+ public:
+  static void Bind(engine::ClassBinder<SkillRecorder>& b) { b.Method("DoSkill", &SkillRecorder::DoSkill); }
+  void DoSkill() { ++casts; }
+  int casts = 0;
+};
+
 void SetProgress(int progress) {
   auto row = std::make_shared<QuestInfo>();
   row->strId = "M1";
@@ -66,8 +76,16 @@ TEST(BattleTutorial, SkillButtonsDoNothingBelowProgress101) {
   CUserData::Instance().userInfoData.isTutorial = true;
   SetProgress(100);
   EXPECT_TRUE(c->IsSkillTutorialBlocking());
+  ASSERT_FALSE(c->m_objMyHeros.empty());
+  auto* recorder = c->m_objMyHeros.front()->gameObject().AddComponent<SkillRecorder>();
+  c->DoSkill(0);
+  EXPECT_EQ(recorder->casts, 0);
+  c->DoForceSkill(0);  // the tutorial's own steps still cast
+  EXPECT_EQ(recorder->casts, 1);
   SetProgress(101);
   EXPECT_FALSE(c->IsSkillTutorialBlocking());
+  c->DoSkill(0);
+  EXPECT_EQ(recorder->casts, 2);
   c->m_isSkillBlock = true;  // a scripted moment
   EXPECT_TRUE(c->IsSkillTutorialBlocking());
   c->m_isSkillBlock = false;
@@ -104,7 +122,7 @@ TEST(BattleTutorial, TheBackupIsSentOnceTheStepOnScreenCloses) {
 
 struct FirstBattle {
   bool intro = false, join = false, posted = false, panel = false, bossSeen = false;
-  std::vector<int> stories;
+  std::vector<int> stories, steps;
 };
 
 FirstBattle PlayFirstBattle(int attack, int hp, int progress) {
@@ -137,6 +155,7 @@ FirstBattle PlayFirstBattle(int attack, int hp, int progress) {
   out.posted = t.find("stage.clear.php") != std::string::npos || t.find("stage.fail.php") != std::string::npos;
   out.panel = std::find(f.ui.calls.begin(), f.ui.calls.end(), "OpenGameoverPopup") != f.ui.calls.end();
   out.stories = o.story->Shown();
+  out.steps = o.tutorial->Shown();
   engine::log::SetTraceEnabled(false);
   return out;
 }
@@ -147,6 +166,11 @@ TEST(BattleTutorial, LosingTheFirstBattleGoesToTheNamingScene) {
   EXPECT_FALSE(lost.intro);
   EXPECT_FALSE(lost.posted);
   EXPECT_FALSE(lost.panel);
+  EXPECT_EQ(std::count(lost.steps.begin(), lost.steps.end(), 401), 0);
+  // At progress 301 the step 401 shows first.
+  const FirstBattle lesson = PlayFirstBattle(1, 30, 301);
+  EXPECT_TRUE(lesson.join);
+  EXPECT_EQ(std::count(lesson.steps.begin(), lesson.steps.end(), 401), 1);
 }
 
 TEST(BattleTutorial, ClearingTheFirstBattlePostsNothingAndTheBossLeadsToThePrologue) {

@@ -67,6 +67,18 @@ TEST(StageResult, WithNothingAdvancedOutsideTheTutorialThePanelOpensAtOnceAndOnc
   EXPECT_EQ(Count(f.ui.calls, "OpenVictoryPopup"), 1);
 }
 
+TEST(StageResult, InTheTutorialTheQuestPostIsAlwaysSent) {
+  ControllerFixture f;
+  CGameController* c = f.SetUp(Stage({{"H1101_5"}}, 1013));
+  CUserData::Instance().userInfoData.questList.clear();
+  CUserData::Instance().userInfoData.isTutorial = true;
+  testsupport::LogCapture log;
+  c->CheckQuest();
+  // No world server here: the post is queued and dropped, and the panel waits for its answer.
+  EXPECT_NE(log.Text().find("command dropped"), std::string::npos) << log.Text();
+  EXPECT_EQ(Count(f.ui.calls, "OpenVictoryPopup"), 0);
+}
+
 TEST(StageResult, RetryTiersAndTheHeroLog) {
   ControllerFixture f;
   CGameController* c = f.SetUp(Stage({{"H1101_5"}}, 1013));
