@@ -221,6 +221,25 @@ TEST(StageRoad, APaidRetryBringsTheTeamBackAndARefusedOneShowsThePanelAgain) {
   EXPECT_EQ(c->RetryCount(), 1);
 }
 
+TEST(StageRoad, ARetryWithNoEnemyLeftBringsTheTeamBackAndThenTheNextWave) {
+  controller_test::MeleeKinds kinds;
+  ControllerFixture f;
+  controller_test::AddTestFigures({"hero_201", "enemy_1101", "enemy_1102"});
+  CGameController* c = f.SetUp(Stage({{"H1101_5"}, {"H1102_5"}}, 1013));
+  f.engine.RunFor(6.0);
+  // The wave's last enemy is gone as the last hero falls.
+  for (const auto& e : UnitList(c->m_objListEnemy)) e->gameObject().SetActive(false);
+  c->m_nEnemyCount = 0;
+  c->m_isEnemyDie = true;
+  CGameManager::Instance().m_gameStatus = GameStatus::GAMEOVER;
+  c->RetryGem();
+  f.engine.RunFor(3.0);
+  EXPECT_EQ(c->m_nCurrentWave, 1);  // the team is still walking in
+  f.engine.RunFor(12.0);
+  EXPECT_EQ(c->m_nCurrentWave, 2);
+  EXPECT_EQ(c->RetryCount(), 1);
+}
+
 TEST(StageRoad, AWatchedVideoRetriesAndWithoutAVideoThePanelStays) {
   Road r;
   CGameController* c = r.SetUp(1, 30);
