@@ -82,6 +82,9 @@ void RegisterScenes(engine::SceneManager& scenes) {
   RegisterBattlePlaceholderScenes(scenes);
   // The story battle scene replaces its stand-in.
   RegisterGameScene(scenes);
+  // The tower's and the memory stages' battle scenes replace theirs.
+  RegisterGameSceneInfinity(scenes);
+  RegisterGameSceneMemory(scenes);
 }
 
 void InstallClient() {

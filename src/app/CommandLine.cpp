@@ -75,8 +75,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!value(v)) return std::nullopt;
       static constexpr std::string_view kStage = "stage:";
       int id = 0;
+      if (v == "infinity") {
+        cl.battleInfinity = true;
+        continue;
+      }
       if (v.rfind(kStage, 0) != 0 || !ParseNumber(v.substr(kStage.size()), id) || id <= 0) {
-        error = "--battle takes stage:ID, such as stage:1011, not '" + v + "'";
+        error = "--battle takes stage:ID, such as stage:1011, or infinity, not '" + v + "'";
         return std::nullopt;
       }
       cl.battleStage = id;
@@ -116,7 +120,8 @@ std::string CommandLine::Usage() {
          "  --account N         sign in as the sandbox's sample account N (sandbox/data/accounts/N.json)\n"
          "  --open ROUTE        once the lobby's main screen shows, open a panel (OPTION, TEAM, ...)\n"
          "                      or a route a lobby screen registered\n"
-         "  --battle stage:ID   once in the lobby, start that stage\n";
+         "  --battle stage:ID   once in the lobby, start that stage\n"
+         "  --battle infinity   once in the lobby, start a run of the infinity tower\n";
 }
 
 std::string LoginServerOf(const std::string& url) {

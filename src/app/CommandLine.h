@@ -17,10 +17,11 @@ struct CommandLine {
   bool trace = false;                 // one line per scene change and server command
   std::string screenshot;             // PNG of the last frame
   int windowWidth = 720, windowHeight = 1280;
-  std::string serverList;      // real servers' list address; empty: the sandbox
-  std::optional<int> account;  // sign in as the sandbox's sample account N
-  std::string openRoute;       // a lobby panel or route to open once MAIN shows
-  int battleStage = 0;         // --battle stage:<id>: the lobby starts that stage once
+  std::string serverList;       // real servers' list address; empty: the sandbox
+  std::optional<int> account;   // sign in as the sandbox's sample account N
+  std::string openRoute;        // a lobby panel or route to open once MAIN shows
+  int battleStage = 0;          // --battle stage:<id>: the lobby starts that stage once
+  bool battleInfinity = false;  // --battle infinity: the lobby starts a tower run once
   bool help = false;
 
   // Parses the arguments after the program name. On a bad option returns nothing and sets

@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
   app::InstallClient();
   LobbyHooks::Current().openRoute = cl->openRoute;
   LobbyHooks::Current().battleStage = cl->battleStage;
+  LobbyHooks::Current().battleInfinity = cl->battleInfinity;
   app::RegisterScenes(engine.scenes());
   engine.scenes().LoadScene(app::kFirstScene);
   int code = engine.Run(cl->seconds);

@@ -67,6 +67,8 @@ struct LobbyHooks {
   // The stage `tessar --battle stage:<id>` named, started once when the main screen has shown;
   // 0: none.
   int battleStage = 0;
+  // --battle infinity: the lobby starts a run of the infinity tower once.
+  bool battleInfinity = false;
 
   // The process's hooks.
   static LobbyHooks& Current();

@@ -8,6 +8,7 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "data/tables/TableLoaders.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/routines/Routine.h"
@@ -40,8 +41,18 @@ engine::Routine CO_StartBattle(int nStageId) {
   CGameManager::Instance().GameStart(nStageId, 0, 0, nullptr, 0);
 }
 
+engine::Routine CO_StartInfinity() {
+  if (tavrik::AutoAnswer::enabled) co_await engine::WaitRealSeconds(tavrik::AutoAnswer::kDelaySeconds);
+  engine::log::Trace("lobby", "starts the infinity tower");
+  CGameManager::Instance().InfinityGameStart(tables::kInfinityStageId);
+}
+
 void StartPendingBattle() {
   LobbyHooks& hooks = LobbyHooks::Current();
+  if (hooks.battleInfinity) {
+    hooks.battleInfinity = false;
+    if (CLobbyUIManager* manager = CLobbyUIManager::Find()) manager->StartRoutine(CO_StartInfinity());
+  }
   const int stage = hooks.battleStage;
   if (stage <= 0) return;
   hooks.battleStage = 0;

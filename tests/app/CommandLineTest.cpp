@@ -22,6 +22,11 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(cl->windowHeight, 1920);
   EXPECT_EQ(cl->serverList, "https://example.invalid/list");
   EXPECT_EQ(cl->battleStage, 1011);
+  EXPECT_FALSE(cl->battleInfinity);
+  const auto tower = app::CommandLine::Parse({"--battle", "infinity"}, error);
+  ASSERT_TRUE(tower) << error;
+  EXPECT_TRUE(tower->battleInfinity);
+  EXPECT_EQ(tower->battleStage, 0);
 }
 
 TEST(CommandLineTest, DefaultsArePortraitWindowWithNothingElseSet) {
@@ -58,6 +63,7 @@ TEST(CommandLineTest, BadOptionsAreRefusedWithAMessage) {
       {"--battle", "stage:-4"},
       {"--battle", "stage:12x"},
       {"--battle", "tower:3"},
+      {"--battle", "infinity:2"},
   };
   for (const auto& args : bad) {
     std::string error;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ControllerFakes.h"
+#include "battle/controller/CBattleOverlayStandIn.h"
 #include "battle/controller/CGameCameraManager.h"
+#include "battle/controller/CGameControllerInfinity.h"
 #include "battle/controller/CGameUIManagerStandIn.h"
 #include "battle/controller/GameScene.h"
 #include "engine/render/Platform.h"
@@ -65,12 +67,36 @@ TEST(GameScene, SetsUpTheStageOfTheHandOverAndLeavesThroughTheLoadingScene) {
   controller->ExitBattle();
   EXPECT_TRUE(controller->IsExiting());
   EXPECT_EQ(gm.m_nNextMenu, LobbyMenu::DUNGEON);
-  EXPECT_EQ(gm.m_gameStatus, GameStatus::GAMEOVER);
+  EXPECT_EQ(gm.m_gameStatus, GameStatus::LOBBY);
   for (int i = 0; i < 30 * 5 && scenes.activeSceneName() == "GameScene"; ++i) f.engine.Frame();
   EXPECT_EQ(scenes.activeSceneName(), "LoadingScene");
   EXPECT_EQ(gm.NextScene(), "LobbyScene");
   // Out of the battle the world view is the one from before.
   EXPECT_EQ(display->world.unitsPerWorld, unitsBefore);
+}
+
+TEST(GameScene, TheTowersSceneHasItsOwnControllerAndEveryBattleSceneItsOverlays) {
+  ControllerFixture f(false);
+  GameObject::Destroy(&f.pool->gameObject());
+  engine::render::DisplayOptions options;
+  options.headless = true;
+  engine::render::Platform platform(f.engine, options);
+  auto tower = std::make_shared<StageInfo>();
+  tower->nId = 999999;
+  tower->nStageType = StageType::INFINITY_;
+  tower->nWaveCount = 5;
+  CGameManager::Instance().m_currentStageInfo = tower;
+  auto& scenes = f.engine.scenes();
+  RegisterGameSceneInfinity(scenes);
+  scenes.LoadScene("GameSceneInfinity");
+  f.engine.Frame();
+  f.engine.Frame();
+  GameObject* controller = GameObject::FindWithTag("GameController");
+  ASSERT_NE(controller, nullptr);
+  EXPECT_NE(controller->GetComponent<CGameControllerInfinity>(), nullptr);
+  EXPECT_EQ(controller->GetComponent<CGameController>()->NextMenu(), LobbyMenu::INFINITY_INFO);
+  EXPECT_NE(CBattleOverlayStandIn::Find(CBattleOverlayStandIn::Kind::TUTORIAL), nullptr);
+  EXPECT_NE(CBattleOverlayStandIn::Find(CBattleOverlayStandIn::Kind::STORY), nullptr);
 }
 
 }  // namespace

@@ -43,4 +43,25 @@ TEST(HudStandIn, TheTokenFlightReleasesThePauseHalfASecondLater) {
   EXPECT_EQ(hud->Banner(), "");
 }
 
+TEST(HudStandIn, ScriptedPopupsPressTheirButtons) {
+  ControllerFixture f;
+  CGameController* c = f.SetUp(Stage({{"H1101_5"}}));
+  auto* hud = engine::GameObject::Create("GameUIManager")->AddComponent<CGameUIManagerStandIn>();
+  hud->SetScripted(true);
+  c->SetUIManager(hud);
+  CUserData::Instance().userInfoData.questList.clear();
+  CGameManager& gm = CGameManager::Instance();
+  gm.m_isStageAuto = false;
+  hud->OpenRewardPopup({"H1203", "P9001_3"});
+  EXPECT_EQ(hud->OpenPanel(), "OpenRewardPopup");
+  EXPECT_EQ(hud->RewardTokens(), (std::vector<std::string>{"H1203", "P9001_3"}));
+  f.engine.RunFor(1.2);
+  // Next: nothing advanced, so the victory panel at once; then back to the lobby.
+  EXPECT_EQ(hud->Popups(), (std::vector<std::string>{"OpenRewardPopup", "OpenVictoryPopup"}));
+  f.engine.RunFor(1.2);
+  EXPECT_EQ(hud->OpenPanel(), "");
+  EXPECT_EQ(gm.NextScene(), "LobbyScene");
+  EXPECT_FALSE(gm.m_isStageAuto);
+}
+
 }  // namespace

@@ -74,3 +74,81 @@ TEST_F(StageCommands, ReportsThatDoNotHoldAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The commands around a battle: the start charges stamina, retries and the stamina refill are
+// priced from the sandbox's table and paid in gems, the tower's clear checks the tower level,
+// the time and the points; a refusal changes nothing.
+class BattleCommands : public StageCommands {
+ protected:
+  json Run(const std::string& command, const std::string& query) {
+    return client_->World(command, query + LoopbackClient::Account(1001, "sandbox-token-1001"));
+  }
+  std::int64_t Field(const char* key) { return Pocket()["user_data"].value(key, std::int64_t{0}); }
+};
+
+TEST_F(BattleCommands, RetriesAndStaminaArePricedByTheSandbox) {
+  const std::int64_t gems = Field("GEMS");
+  EXPECT_EQ(Run("stage.retry.php", "stage_id=1013&buy_item=stage_retry_2")["result"], 1);
+  EXPECT_EQ(Field("GEMS"), gems - 20);
+  for (const char* item : {"stage_retry_9", "stage_retry_", "free_retry"}) {
+    const json refused = Run("stage.retry.php", std::string("stage_id=1013&buy_item=") + item);
+    EXPECT_EQ(refused["result"], 2) << item;
+    EXPECT_EQ(refused["reason"], "SHOP_UNKNOWN_ITEM");
+  }
+  EXPECT_EQ(Run("stage.retry.php", "stage_id=4242&buy_item=stage_retry_1")["reason"], "STAGE_UNKNOWN");
+  EXPECT_EQ(Field("GEMS"), gems - 20);
+  // The refill: the maximum again on top, for 30 gems.
+  const std::int64_t stamina = Field("CURRENT_STAMINA");
+  EXPECT_EQ(Run("itemshop.buy.item.php", "buy_item=itemShopStamina")["result"], 1);
+  EXPECT_EQ(Field("CURRENT_STAMINA"), stamina + Field("MAX_STAMINA"));
+  EXPECT_EQ(Field("GEMS"), gems - 50);
+  EXPECT_EQ(Run("itemshop.buy.item.php", "buy_item=gemPack")["result"], 2);
+}
+
+TEST_F(BattleCommands, TheStartChargesStaminaAndRefusesAShortAccount) {
+  json helpers = Run("stage.helper.php", "stage_id=1011");
+  ASSERT_EQ(helpers["result"], 1);
+  EXPECT_EQ(helpers["helper_list"].size(), 1u);
+  const std::string rest = "&stage_type=NORMAL&stage_mode=0&current_team=0&leader_coin=1.15&leader_exp=1&herolist_id=";
+  json refused = Run("stage.start.php", "stage_id=1011&stage_stamina=999" + rest);
+  EXPECT_EQ(refused["result"], 2);
+  EXPECT_EQ(refused["reason"], "SERVERERROR_STAMINA");
+  const std::int64_t stamina = Field("CURRENT_STAMINA");
+  json started = Run("stage.start.php", "stage_id=1011&stage_stamina=5" + rest);
+  ASSERT_EQ(started["result"], 1);
+  EXPECT_EQ(started["stage_info"]["stage_id"], 1011);
+  EXPECT_TRUE(started["stage_info"]["drop_heroes"].is_array());
+  EXPECT_EQ(started["user_data"]["CURRENT_STAMINA"], stamina - 5);
+  EXPECT_EQ(Run("stage.fail.php",
+                "stage_id=1011&kill_soldier_count=0&kill_hero_count=0&skill_count=2&helper_user_id="
+                "&helper_type=&hero_log=1,101,0,0,0,0&blitz_count=0")["result"],
+            1);
+}
+
+TEST_F(BattleCommands, TheTowerClearChecksItsLevelTimeAndPoints) {
+  const std::string log = "&skill_count=0&hero_log=1,101,0,0,0,0";
+  const std::int64_t coins = Field("COINS");
+  json ok = Run("infinitymode.clear.php", "infinity_floors=1&infinity_time=0&infinity_point=15" + log);
+  ASSERT_EQ(ok["result"], 1);
+  EXPECT_EQ(ok["infinitymode_data"]["INFINITY_POINT"], 15);
+  EXPECT_EQ(Field("COINS"), coins + ok["reward_coin"].get<std::int64_t>());
+  const std::pair<std::string, std::string> bad[] = {
+      {"infinity_floors=3&infinity_time=0&infinity_point=15", "INFINITY_BAD_FLOORS"},
+      {"infinity_floors=1&infinity_time=12&infinity_point=15", "INFINITY_BAD_TIME"},
+      {"infinity_floors=1&infinity_time=0&infinity_point=999999", "INFINITY_BAD_POINTS"}};
+  for (const auto& [query, reason] : bad) EXPECT_EQ(Run("infinitymode.clear.php", query + log)["reason"], reason);
+  EXPECT_EQ(Run("infinitymode.clear.php", "infinity_floors=1&infinity_time=0&infinity_point=x" + log)["result"], 0);
+  EXPECT_EQ(Field("COINS"), coins + ok["reward_coin"].get<std::int64_t>());
+}
+
+TEST_F(BattleCommands, QuestPostsAndTheVideoRewardAreChecked) {
+  EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=&quest_data=M1_5,S7_1")["result"], 1);
+  EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=&quest_data=")["result"], 1);
+  EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=&quest_data=M1")["result"], 0);
+  EXPECT_EQ(Run("promotion.set.reward.php", "promotion_type=8")["result"], 1);
+  EXPECT_EQ(Run("promotion.set.reward.php", "promotion_type=3")["result"], 2);
+}
+
+}  // namespace

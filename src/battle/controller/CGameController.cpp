@@ -8,9 +8,7 @@
 #include "battle/controller/CGameSpawnSystem.h"
 #include "battle/controller/CStageFloorScript.h"
 #include "battle/controller/CUnitBody.h"
-#include "battle/modes/placeholder/CBattlePlaceholder.h"
 #include "core/assets/CSoundManager.h"
-#include "core/fade/Initiate.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/tables/EnumNames.h"
@@ -111,6 +109,22 @@ void CGameController::Bind(engine::ClassBinder<CGameController>& b) {
   b.Routine("GameStart", &CGameController::GameStart);
   b.Routine("NextWave", &CGameController::NextWave);
   b.Routine("GameClear", &CGameController::GameClear);
+  // The result, retry, auto repeat and start-road answers, by name.
+  b.Method("ShowClearPopup", &CGameController::ShowClearPopup);
+  b.Method("ShowGameoverPopup", &CGameController::ShowGameoverPopup);
+  b.Method("CheckGameOverQuest", &CGameController::CheckGameOverQuest);
+  b.Method("OnClickQuitForce", &CGameController::OnClickQuitForce);
+  b.Method("OnClickQuitButton", &CGameController::OnClickQuitButton);
+  b.Method("RetryGem", &CGameController::RetryGem);
+  b.Method("PostAdRetry", &CGameController::PostAdRetry);
+  b.Method("RetryAd", &CGameController::RetryAd);
+  b.Method("SuccessBuyItem", &CGameController::SuccessBuyItem);
+  b.Method("ShowSubFriendList", &CGameController::ShowSubFriendList);
+  b.Method("SuccessGameStart", &CGameController::SuccessGameStart);
+  b.Method("SuccessGameStartMemory", &CGameController::SuccessGameStartMemory);
+  b.Method("ErrorGameStart", &CGameController::ErrorGameStart);
+  b.Method("PicTutorialClose", &CGameController::PicTutorialClose);
+  b.Method("SaveTutorial", &CGameController::StartSaveTutorial);
 }
 
 CGameController::CGameController() : port_(std::make_unique<UnitPort>(*this)) {}
@@ -253,18 +267,7 @@ void CGameController::ExitBattle() {
   // While the loading scene still holds the battle frozen the battle has not begun; and a
   // second request must not start a second scene change.
   if (m_isExiting || engine::Time::timeScale() == 0.0f) return;
-  m_isExiting = true;
-  // Out of the battle time runs at its normal speed again.
-  engine::Time::SetTimeScale(1.0f);
-  CGameManager& gm = CGameManager::Instance();
-  gm.m_nNextMenu = m_nextMenu;
-  gm.m_gameStatus = GameStatus::GAMEOVER;
-  if (CBattlePlaceholder::IsFirstTutorialBattle()) {
-    // A new account's first battle leads into the prologue, which ends in the naming scene.
-    Initiate::Fade(CBattlePlaceholder::kNewAccountScene, engine::Color::Black(), 0.3f, 2.0f);
-    return;
-  }
-  gm.LoadScene("LobbyScene", true);
+  OnClickQuitButton();
 }
 
 namespace {

@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/controller/IBattleOverlay.h"
 #include "battle/controller/IGameUIManager.h"
 #include "battle/unit/CAIBaseScript.h"
 #include "battle/unit/IBattleController.h"
 #include "data/game/GameEnums.h"
+#include "data/game/PlayerInfo.h"
 #include "data/rules/PlayerRuleTypes.h"
 #include "data/tables/EnemyHeroInfo.h"
 #include "data/tables/StageInfo.h"
@@ -62,7 +64,7 @@ class CGameController : public engine::Component {
   virtual void ReleaseHero(CAIBaseScript& obj, int nIndex, bool isTeam);
   virtual void DoSkill(int nIndex);
   virtual void SaveDoSkill() {}
-  virtual void CheckQuest() {}
+  virtual void CheckQuest();
   virtual void ExitByPauseButton();
   virtual engine::Vec3 CalSpawnPosition(int nIndex, bool isTeam);
   virtual void SetTotalOption();
@@ -136,7 +138,7 @@ class CGameController : public engine::Component {
 
   // ===== Set-up and leaving =====
   // The scene-start set-up (runs once, before the first frame).
-  void SetUp();
+  virtual void SetUp();
   // The lobby panel to reopen, chosen at set-up; written to the game manager when leaving.
   LobbyMenu NextMenu() const { return m_nextMenu; }
   // Leaves the battle: the lobby panel is handed over and the scene changes (once).
@@ -190,6 +192,69 @@ class CGameController : public engine::Component {
   void ShowRewardPopup(const std::string& str);
   virtual void ShowGameoverPopup();
   virtual void PostGameOver();
+
+  // ===== Stage result, failure, retry, auto repeat and the start road =====
+  // Marks the memory-stage quests this battle achieved.
+  void CheckMemoryQuest();
+  // Opens the victory panel (also the answer method of the quest post).
+  virtual void ShowClearPopup();
+  // The quest post's "quest_data" value: every quest of the account as "id_progress", by ",".
+  static std::string QuestDataText();
+  // The answer of the failure post and the ways out of a lost battle.
+  virtual void CheckGameOverQuest();
+  void OnClickQuitForce();
+  // Whether the next paid retry can be paid; its price key ("RETRY_1" to "RETRY_5").
+  bool CheckRetry();
+  std::string RetryPriceKey() const;
+  void PostRetry();
+  void RetryGem();
+  // The game-over panel's video: plays a rewarded video, whose reward posts the video retry.
+  void ShowRetryAd();
+  void PostAdRetry();
+  void RetryAd();
+  // Auto repeat: the next run, the stamina purchase and its answer.
+  void AutoReplay();
+  void ProcessAutoReplay();
+  void GetStamina();
+  void SuccessBuyItem();
+  // Back to the lobby (auto repeat off, the stage panel when a target stage is set).
+  void OnClickQuitButton();
+  // The start road of the next run inside the battle scene.
+  void GetHelperList();
+  void ShowSubFriendList(const std::string& data);
+  void SuccessGameStart(const std::string& str);
+  void GameStartMemory();
+  void SuccessGameStartMemory(const std::string& str);
+  void ErrorGameStart(const std::string& str);
+  // The coin factor of the stage start ("leader_coin") for the chosen helper (nHeroId 0: none).
+  static float CoinFactor(const HelperHeroInfo& helper);
+  // The text of a single-precision number in its shortest form ("1", "1.15").
+  static std::string ShortestFloatText(float value);
+  // The leader-skill power of a record at its level (0 without a leader skill).
+  static float LeaderSkillPower(const HeroInfo& hero);
+  // The stage start command of the current stage with that stamina cost and coin factor.
+  std::string StartCommand(int nStamina, float fCoinFactor) const;
+
+  // ===== Battle tutorials =====
+  void PicTutorialClose();
+  void ShowNextTutorial(float fTime, int nTutorialId);
+  // The message "SaveTutorial": saves the tutorial progress once the step on screen closes.
+  void StartSaveTutorial() { StartRoutine(SaveTutorial()); }
+  // The backup text of the account's tutorial progress ("{done}_{story}_{done2}"); empty (and
+  // logged) when a part is not 1 to 64 binary digits.
+  static std::string TutorialBackupText();
+  // The skill buttons' tutorial gate: true while a tap must do nothing (a scripted moment, or
+  // the tutorial's main quest below 101). The cast asks it before a tapped skill starts.
+  bool IsSkillTutorialBlocking() const;
+  // The overlays of the scene (the tutorial steps and the story scenes); tests set their own.
+  void SetOverlays(IBattleOverlay* tutorial, IBattleOverlay* story) {
+    m_tutorialUI = tutorial;
+    m_storyUI = story;
+  }
+  IBattleOverlay* TutorialOverlay() const { return m_tutorialUI; }
+  IBattleOverlay* StoryOverlay() const { return m_storyUI; }
+  // The boss of the scripted end of stage 1001, while it stands.
+  CAIBaseScript* TutorialBoss() const { return m_tutorialBoss.Get(); }
 
   // ===== Death and revival =====
   bool IsImmortality(bool isTeam);
@@ -318,6 +383,28 @@ class CGameController : public engine::Component {
   engine::Routine StartMyTeamCountAttack(std::string strEffect);
   engine::Routine StartEnemyTeamCountAttack(std::string strEffect);
   engine::Routine CountAttack(bool isMy, std::string strEffect);
+  void SetNextMenu(LobbyMenu menu) { m_nextMenu = menu; }
+  // The retry's return of the whole team; the tutorial routines.
+  engine::Routine RetryProcess();
+  engine::Routine NextTutorial(float fTime, int nTutorialId);
+  engine::Routine SaveTutorial();
+  engine::Routine SkillTutorial();
+  engine::Routine RevivalTutorial();
+  engine::Routine DelayedAutoReplay();
+  // Tutorial hooks inside the flow routines.
+  bool InTutorial() const;
+  int TutorialProgress() const;
+  void ShowTutorialStep(int nId);
+  void ShowStory(int nId);
+  void StartStory1001Wave2();
+  engine::Routine Tutorial1001Wave1();
+  engine::Routine Tutorial1001Wave2();
+  engine::Routine TutorialLoss1001(bool isShowStep);
+  // The popups' own answers arrive once; later answers of the same road are ignored.
+  bool m_isClearPopupShown = false;
+  IBattleOverlay* m_tutorialUI = nullptr;
+  IBattleOverlay* m_storyUI = nullptr;
+  engine::Ref<CAIBaseScript> m_tutorialBoss;
   // Waits that many seconds of game time, counted down by the physics steps.
   engine::Routine WaitGameSeconds(float seconds);
   // The unit of a kind from the pool, linked to this controller, the HUD and the pool; null

@@ -19,12 +19,7 @@ const std::vector<HeroInfo>& Team() { return CGameManager::Instance().m_playerIn
 const std::vector<HeroInfo>& Helpers() { return CGameManager::Instance().m_playerInfoData.friendList; }
 bool HelperLends() { return !Helpers().empty() && CUserData::Instance().userInfoData.helperInfo.nHelperType != 0; }
 
-float Power(const HeroInfo& h) {
-  const LeaderSkillInfo* s = h.leaderSkillInfo.get();
-  if (!s) return 0.0f;
-  const int i = std::clamp(h.nLeaderSkillLevel - 1, 0, static_cast<int>(s->fSkillPowers.size()) - 1);
-  return s->fSkillPowers[static_cast<std::size_t>(i)];
-}
+float Power(const HeroInfo& h) { return CGameController::LeaderSkillPower(h); }
 
 bool InRange(int id, int first) { return id >= first && id <= first + 99; }
 

@@ -116,8 +116,25 @@ engine::Routine CGameController::GameStart() {
   co_await WaitGameSeconds(1.0f);
   // 5.
   if (m_gameCameraManager) m_gameCameraManager->SetCameraMove(false);
+  const bool tutorial = InTutorial();
+  const int progress = tutorial ? TutorialProgress() : -1;
+  const int stageId = m_currentStageInfo->nId;
+  if (tutorial) {
+    if (progress == 0) {
+      ShowStory(1);
+      CSDKManager::Instance().SetFunnel(SDKFunnel::FIRST, 4);
+      CSDKManager::Instance().SetFunnel(SDKFunnel::FOURTH, 3);
+      CSDKManager::Instance().SetEvent(SDKEvent::TUTORIAL_START);
+    }
+    if (progress == 413) {
+      ShowTutorialStep(501);
+      StartRoutine(SkillTutorial());
+    }
+    if (stageId == 1012) ShowTutorialStep(901);
+  }
   co_await engine::NextFrame();
   // 6.
+  if (tutorial && progress == 0) CSDKManager::Instance().SetFunnel(SDKFunnel::SECOND, 2);
   for (const auto& r : m_objMyHeros)
     if (CAIBaseScript* u = r.Get(); u && u->gameObject().activeSelf()) u->Go();
   for (const auto& r : UnitList(m_objListEnemy))
@@ -125,6 +142,7 @@ engine::Routine CGameController::GameStart() {
   if (Status() != GameStatus::GAMEOVER) SetStatus(GameStatus::GAME);
   m_isGamerTimer = true;
   engine::log::Trace("battle", "wave " + std::to_string(m_nCurrentWave) + " of " + std::to_string(waves));
+  if (tutorial && stageId == 1001 && m_nCurrentWave == 1) co_await Tutorial1001Wave1();
 }
 
 engine::Routine CGameController::NextWave() {
@@ -161,6 +179,12 @@ engine::Routine CGameController::NextWave() {
   if (m_nHelperRevival > 0) m_nHelperRevival = 2;
   const int waves = m_currentStageInfo ? m_currentStageInfo->nWaveCount : 0;
   if (waves == m_nCurrentWave + 1 && m_isBossFullCharging) m_fManaWaveCharging = m_fHPWaveCharging = 1.0f;
+  const bool tutorial = InTutorial();
+  const int stageId = m_currentStageInfo ? m_currentStageInfo->nId : 0;
+  if (tutorial && TutorialProgress() == 705) {
+    ShowTutorialStep(801);
+    co_await engine::WaitSeconds(0.1f);
+  }
   // 7. Potions left on the ground.
   CollectDrops();
   const float hpItems = static_cast<float>(m_objDropHPList.size()) * 0.02f * m_fHPItemFactor;
@@ -181,6 +205,12 @@ engine::Routine CGameController::NextWave() {
   if (m_fHPWaveCharging > 0.0f || hpItems > 0.0f)
     for (const auto& r : m_objMyHeros)
       if (CAIBaseScript* u = r.Get(); IsAlive(u)) u->SetHPMax(m_fHPWaveCharging + hpItems);
+  if (tutorial) {
+    // The lesson stages refill the mana pool at every change of wave.
+    if (stageId == 1001 || stageId == 1011 || stageId == 1012) m_fManaWaveCharging = 1.0f;
+    if (stageId == 1011 && m_nCurrentWave == 1) CSDKManager::Instance().SetFunnel(SDKFunnel::SECOND, 9);
+    if (stageId == 1011 && m_nCurrentWave == 2) CSDKManager::Instance().SetFunnel(SDKFunnel::SECOND, 10);
+  }
   if (m_fManaWaveCharging > 0.0f || manaItems > 0.0f)
     AddCurrentMana(static_cast<int>((m_fManaWaveCharging + manaItems) * static_cast<float>(m_nMaxMana)));
   CSoundManager::Instance().PlayUISound(UISound::GET_HP_POTION);
@@ -212,6 +242,12 @@ engine::Routine CGameController::NextWave() {
   } else {
     co_await engine::WaitSeconds(1.0f);
   }
+  if (tutorial && stageId == 1001 && m_nCurrentWave == 2) {
+    CSDKManager::Instance().SetFunnel(SDKFunnel::SECOND, 3);
+    ShowStory(9);
+    co_await engine::WaitSeconds(0.1f);
+  }
+  if (tutorial && stageId == 1012 && m_nCurrentWave == 2) ShowTutorialStep(905);
   // 14.
   while (Status() == GameStatus::PAUSE) co_await engine::NextFrame();
   SetStatus(GameStatus::GAME);
@@ -219,6 +255,7 @@ engine::Routine CGameController::NextWave() {
     if (CAIBaseScript* u = r.Get(); IsAlive(u)) u->Go();
   for (const auto& r : UnitList(m_objListEnemy))
     if (CAIBaseScript* u = r.Get(); IsAlive(u)) u->Go();
+  if (tutorial && stageId == 1001 && m_nCurrentWave == 2) co_await Tutorial1001Wave2();
   // 15.
   m_isEnemyDie = false;
   if (m_gameCameraManager) m_gameCameraManager->SetCameraMove(false);
@@ -236,6 +273,17 @@ engine::Routine CGameController::GameClear() {
   while (!m_isEnemyDie) co_await engine::NextFrame();
   m_isEnemyDie = false;
   engine::log::Trace("battle", "clear");
+  if (InTutorial() && m_currentStageInfo->nId == 1001) {
+    CSDKManager::Instance().SetFunnel(SDKFunnel::SECOND, 4);
+    CSDKManager::Instance().SetFunnel(SDKFunnel::FOURTH, 4);
+    ShowStory(14);
+    co_await WaitGameSeconds(1.0f);
+    m_isSkillBlock = true;
+    // The first battle has its scripted end and no clear post.
+    StartRoutine(RevivalTutorial());
+    co_return;
+  }
+  if (InTutorial() && m_currentStageInfo->nId == 1011) CSDKManager::Instance().SetFunnel(SDKFunnel::SECOND, 11);
   // 3.
   for (const auto& r : m_objMyHeros)
     if (CAIBaseScript* u = r.Get(); IsAlive(u)) u->Victory();
@@ -297,6 +345,10 @@ engine::Routine CGameController::GameOver(bool) {
   while (!m_isTeamDie) co_await engine::NextFrame();
   m_isTeamDie = false;
   engine::log::Trace("battle", "game over");
+  if (InTutorial() && m_currentStageInfo && m_currentStageInfo->nId == 1001) {
+    co_await TutorialLoss1001(TutorialProgress() == 301);
+    co_return;
+  }
   // 4.
   CSoundManager::Instance().PlayUISound(UISound::BATTLE_LOSE);
   if (m_gameUIManager) m_gameUIManager->ShowGameOverMessage();
@@ -308,12 +360,6 @@ engine::Routine CGameController::GameOver(bool) {
   else if (gm.m_isStageAuto && gm.m_isStageAutoLose) PostGameOver();
   else ShowGameoverPopup();
 }
-
-void CGameController::ShowGameoverPopup() {
-  if (m_gameUIManager) m_gameUIManager->OpenGameoverPopup();
-}
-
-void CGameController::PostGameOver() { engine::log::Info("battle", "the lost battle is not reported yet"); }
 
 // ---------------------------------------------------------------------------------------------
 // The clear post
@@ -331,12 +377,6 @@ std::string CGameController::RewardCode(const std::string& drop) {
   if (!third.empty() && (third[0] == 'P' || third[0] == 'J' || third[0] == 'W'))
     return third + "_" + (parts.size() > 4 ? parts[4] : std::string("1"));
   return "H" + third;
-}
-
-int CGameController::GetStar() {
-  // Memory quests score by their own mask; no memory quest is evaluated yet.
-  if (m_nKillCount == 0) return 3;
-  return m_nKillCount == 1 ? 2 : 1;
 }
 
 std::string CGameController::GetHeroInvenId() const {
@@ -390,35 +430,4 @@ std::string CGameController::ClearCommand() {
   c += "&inven_id=" + E(GetHeroInvenId());
   c += "&defense_team=" + E(GetBattleData());
   return c;
-}
-
-void CGameController::ShowRewardPopup(const std::string& str) {
-  const nlohmann::json answer = nlohmann::json::parse(str, nullptr, false);
-  if (!answer.is_object()) {
-    engine::log::Warning("battle", "the clear answer is no object");
-    return;
-  }
-  auto readInt = [&answer](const char* key) {
-    const auto it = answer.find(key);
-    return it != answer.end() && it->is_number_integer() ? it->get<int>() : 0;
-  };
-  m_nBonus = readInt("sbonus");
-  m_nBBonus = readInt("bbonus");
-  if (const auto it = answer.find("bossList"); it != answer.end() && it->is_array())
-    for (const auto& id : *it)
-      if (id.is_number_integer()) CUserData::Instance().AddBoss(id.get<int>());
-  std::vector<std::string> drops;
-  if (const auto it = answer.find("reward_factor"); it != answer.end() && it->is_array())
-    for (const auto& d : *it)
-      if (d.is_string()) drops.push_back(d.get<std::string>());
-  if (m_gameUIManager) m_gameUIManager->OpenRewardPopup(drops);
-  CGameManager& gm = CGameManager::Instance();
-  if (m_currentStageInfo)
-    if (const auto* row = gm.GameData().dicStageData.Find(m_currentStageInfo->nId); row && *row) {
-      (*row)->isClear = true;
-      if (m_currentStageInfo->nStageType != StageType::MEMORY) {
-        const int star = m_nKillCount == 0 ? 3 : (m_nKillCount == 1 ? 2 : 1);
-        if ((*row)->nStar < star) (*row)->nStar = star;
-      }
-    }
 }

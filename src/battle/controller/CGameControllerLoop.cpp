@@ -199,8 +199,8 @@ void CGameController::SaveLog(int nType, float fData, std::int64_t nData) {
 // Skill buttons
 
 void CGameController::DoSkill(int nIndex) {
-  if (m_isSkillBlock) return;
-  if (CUserData::Instance().userInfoData.isTutorial && CUtils::GetMainQuest().nData < 101) return;
+  // A scripted moment or an early tutorial step leaves the skill buttons without effect.
+  if (IsSkillTutorialBlocking()) return;
   DoForceSkill(nIndex);
 }
 

@@ -20,11 +20,8 @@ namespace {
 
 constexpr const char* kStartBanner = "BATTLE START";
 
-// Real seconds the auto exit waits for the fight at most.
-// The longest an unattended battle runs (real seconds), and how long after its end it waits
-// for the result (game seconds).
+// The longest an unattended battle runs (real seconds).
 constexpr float kLongestBattleSeconds = 600.0f;
-constexpr float kResultWaitSeconds = 8.0f;
 // The battle speed of an unattended battle.
 constexpr float kUnattendedSpeed = 3.0f;
 
@@ -42,6 +39,120 @@ void CGameUIManagerStandIn::Awake() {
   i_labelMana = layerui::MakeLabel("Mana", &cam->gameObject(), {0, -580, 0}, 400, 50, 30, 2,
                                    engine::Color::FromBytes(0x6f, 0xb6, 0xff));
   i_labelBanner = layerui::MakeLabel("Banner", &cam->gameObject(), {0, 300, 0}, 600, 100, 48, 2, text);
+  // The result panel: a dark board with a title, its lines and one button that stands for
+  // the panel's main button.
+  i_objPanel = GameObject::Create("ResultPanel", &cam->gameObject());
+  layerui::MakeSprite("Board", i_objPanel, {0, 0, 0}, 560, 640, "popup_board",
+                      engine::Color::FromBytes(0x1c, 0x22, 0x33), 10);
+  i_labelPanelTitle = layerui::MakeLabel("Title", i_objPanel, {0, 250, 0}, 520, 70, 44, 12,
+                                         engine::Color::FromBytes(0xff, 0xd8, 0x6b));
+  i_labelPanelText = layerui::MakeLabel("Text", i_objPanel, {0, 20, 0}, 520, 340, 30, 12, text);
+  layerui::MakeButton("Button", i_objPanel, {0, -240, 0}, 260, 80, "NEXT", [this] {
+    if (m_strPanel == "OpenRewardPopup") PressNext();
+    else if (m_strPanel == "OpenGameoverPopup") PressGiveUp();
+    else if (m_strPanel == "OpenVictoryPopup") PressVictoryDone();
+  });
+  i_objPanel->SetActive(false);
+  m_isScripted = tavrik::AutoAnswer::enabled;
+}
+
+void CGameUIManagerStandIn::ShowPanel(const std::string& panel, const std::string& title,
+                                      const std::vector<std::string>& lines) {
+  m_listPopups.push_back(panel);
+  m_strPanel = panel;
+  std::string text;
+  for (const std::string& l : lines) text += (text.empty() ? "" : "\n") + l;
+  if (i_labelPanelTitle) i_labelPanelTitle->SetText(title);
+  if (i_labelPanelText) i_labelPanelText->SetText(text);
+  if (i_objPanel) i_objPanel->SetActive(true);
+  engine::log::Trace("battle hud", "panel " + panel);
+  if (m_isScripted) StartRoutine(CO_Press(panel));
+}
+
+void CGameUIManagerStandIn::HidePanel() {
+  m_strPanel.clear();
+  if (i_objPanel) i_objPanel->SetActive(false);
+}
+
+void CGameUIManagerStandIn::OpenRewardPopup(const std::vector<std::string>& drops) {
+  m_listTokens = drops;
+  std::vector<std::string> lines;
+  for (const std::string& d : drops) lines.push_back(d);
+  if (lines.empty()) lines.push_back("no tokens");
+  ShowPanel("OpenRewardPopup", "REWARD", lines);
+}
+
+void CGameUIManagerStandIn::OpenGameoverPopup() {
+  std::string retry = "retry";
+  if (const CGameController* c = Controller()) retry = c->RetryPriceKey();
+  ShowPanel("OpenGameoverPopup", "DEFEAT", {"give up", retry, "video"});
+}
+
+void CGameUIManagerStandIn::OpenVictoryPopup() {
+  const CGameManager& gm = CGameManager::Instance();
+  std::vector<std::string> lines{"VICTORY"};
+  if (gm.m_isStageAuto)
+    lines.push_back(engine::ui::Format("auto repeat {0}/{1}", gm.m_nStageAutoCount, gm.m_nStageAutoMax));
+  ShowPanel("OpenVictoryPopup", "VICTORY", lines);
+}
+
+void CGameUIManagerStandIn::OpenVictoryPopup(int nTodayTotal, int nRecordFloor, int nRecordPoints, int nGetCoins) {
+  ShowPanel("OpenVictoryPopup", "INFINITY",
+            {engine::ui::Format("floors {0}", nRecordFloor), engine::ui::Format("points {0}", nRecordPoints),
+             engine::ui::Format("today {0}", nTodayTotal), engine::ui::Format("coins {0}", nGetCoins)});
+}
+
+void CGameUIManagerStandIn::PressNext() {
+  if (m_strPanel != "OpenRewardPopup") return;
+  HidePanel();
+  if (CGameController* c = Controller()) c->CheckQuest();
+}
+
+void CGameUIManagerStandIn::PressGiveUp() {
+  if (m_strPanel != "OpenGameoverPopup") return;
+  HidePanel();
+  if (CGameController* c = Controller()) c->PostGameOver();
+}
+
+void CGameUIManagerStandIn::PressGemRetry() {
+  if (m_strPanel != "OpenGameoverPopup") return;
+  CGameController* c = Controller();
+  if (!c || !c->CheckRetry()) return;
+  HidePanel();
+  c->PostRetry();
+}
+
+void CGameUIManagerStandIn::PressVideo() {
+  if (m_strPanel != "OpenGameoverPopup") return;
+  HidePanel();
+  if (CGameController* c = Controller()) c->ShowRetryAd();
+}
+
+void CGameUIManagerStandIn::PressVictoryDone() {
+  if (m_strPanel != "OpenVictoryPopup") return;
+  HidePanel();
+  CGameController* c = Controller();
+  if (!c) return;
+  if (CGameManager::Instance().m_isStageAuto) c->AutoReplay();
+  else c->OnClickQuitButton();
+}
+
+engine::Routine CGameUIManagerStandIn::CO_Press(std::string panel) {
+  co_await engine::WaitRealSeconds(tavrik::AutoAnswer::kDelaySeconds);
+  if (m_strPanel != panel) co_return;
+  if (panel == "OpenRewardPopup") PressNext();
+  else if (panel == "OpenVictoryPopup") PressVictoryDone();
+  else if (panel == "OpenGameoverPopup") {
+    switch (m_gameoverChoice) {
+      case GameoverChoice::GIVE_UP: PressGiveUp(); break;
+      case GameoverChoice::GEM_RETRY:
+        PressGemRetry();
+        // A retry that cannot be paid gives up.
+        if (m_strPanel == panel) PressGiveUp();
+        break;
+      case GameoverChoice::VIDEO: PressVideo(); break;
+    }
+  }
 }
 
 void CGameUIManagerStandIn::ShowStartMessage() { ShowBanner(kStartBanner); }
@@ -104,22 +215,10 @@ void CGameUIManagerStandIn::Exit() {
 }
 
 engine::Routine CGameUIManagerStandIn::CO_AutoExit() {
-  // With nobody at the screen the battle is fought to its end, and the battle is left once its
-  // result is shown: the reward or game-over popup asked for, or a while after the end when
-  // none comes (a lost tutorial battle). A battle that never ends leaves after a long while.
-  // A leave asked for while the loading scene still holds the battle frozen is asked again.
+  // With nobody at the screen the result popups answer by themselves and the battle's own road
+  // leaves the scene; a battle that never ends, or whose road stops, is left after a long while.
   const float since = engine::Time::realtimeSinceStartup();
-  co_await engine::WaitUntil([since] {
-    return CGameManager::Instance().m_gameStatus == GameStatus::GAMEOVER ||
-           engine::Time::realtimeSinceStartup() - since > kLongestBattleSeconds;
-  });
-  const float end = engine::Time::time();
-  co_await engine::WaitUntil([this, end] {
-    const bool shown = std::any_of(m_listPopups.begin(), m_listPopups.end(), [](const std::string& p) {
-      return p == "OpenRewardPopup" || p == "OpenGameoverPopup" || p == "OpenVictoryPopup";
-    });
-    return shown || engine::Time::time() - end > kResultWaitSeconds;
-  });
+  co_await engine::WaitUntil([since] { return engine::Time::realtimeSinceStartup() - since > kLongestBattleSeconds; });
   for (;;) {
     co_await engine::WaitUntil([] { return engine::Time::timeScale() != 0.0f; });
     co_await engine::WaitRealSeconds(tavrik::AutoAnswer::kDelaySeconds);

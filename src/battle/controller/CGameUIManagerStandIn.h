@@ -1,9 +1,15 @@
 // The in-battle HUD's stand-in until the battle HUD lands: it answers the loading scene's
 // "FinishLoadingScene" (the battle's speed comes back), shows the wave dots, the mana pool and
 // the banners as lines of text, flies a reward token for 0.5 s (the battle stays paused
-// meanwhile), records the popups asked for, and leaves the battle on the back key (and, with
-// nobody at the screen, by itself once the battle's result is shown).
+// meanwhile), records the popups asked for and shows them as simple panels: the reward tokens
+// with Next (the controller's quest step), the game-over panel (give up, gem retry or video)
+// and the victory panel (the next auto repeat run, else back to the lobby). It leaves the
+// battle on the back key. Scripted (by default with nobody at the screen) it presses the
+// popups' buttons by itself after a short while, the game-over panel by its scripted choice.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "battle/controller/IGameUIManager.h"
 #include "engine/messages/ClassInfo.h"
@@ -42,10 +48,28 @@ class CGameUIManagerStandIn : public engine::Component, public IGameUIManager {
   bool IsSelectedSkillInsensity() override { return false; }
   void StopSkillInsensity() override {}
   void ShowSkillPowerMessage(int, bool) override {}
-  void OpenVictoryPopup() override { m_listPopups.push_back("OpenVictoryPopup"); }
-  void OpenVictoryPopup(int, int, int, int) override { m_listPopups.push_back("OpenVictoryPopup"); }
-  void OpenRewardPopup(const std::vector<std::string>&) override { m_listPopups.push_back("OpenRewardPopup"); }
-  void OpenGameoverPopup() override { m_listPopups.push_back("OpenGameoverPopup"); }
+  void OpenVictoryPopup() override;
+  void OpenVictoryPopup(int nTodayTotal, int nRecordFloor, int nRecordPoints, int nGetCoins) override;
+  void OpenRewardPopup(const std::vector<std::string>& drops) override;
+  void OpenGameoverPopup() override;
+
+  // ===== The result popups' buttons =====
+  // What the scripted game-over panel chooses.
+  enum class GameoverChoice { GIVE_UP, GEM_RETRY, VIDEO };
+  void SetScripted(bool on) { m_isScripted = on; }
+  bool IsScripted() const { return m_isScripted; }
+  void SetGameoverChoice(GameoverChoice choice) { m_gameoverChoice = choice; }
+  // Reward tokens' Next: the controller's quest step.
+  void PressNext();
+  // Game-over panel: give up, pay a retry (when it can be paid, else nothing), play a video.
+  void PressGiveUp();
+  void PressGemRetry();
+  void PressVideo();
+  // Victory panel: the next auto repeat run while it is on, else back to the lobby.
+  void PressVictoryDone();
+  // The panel on screen ("" none) and the reward tokens it shows.
+  const std::string& OpenPanel() const { return m_strPanel; }
+  const std::vector<std::string>& RewardTokens() const { return m_listTokens; }
 
   // The popups asked for, in order.
   const std::vector<std::string>& Popups() const { return m_listPopups; }
@@ -58,6 +82,9 @@ class CGameUIManagerStandIn : public engine::Component, public IGameUIManager {
 
  private:
   engine::Routine CO_AutoExit();
+  engine::Routine CO_Press(std::string panel);
+  void ShowPanel(const std::string& panel, const std::string& title, const std::vector<std::string>& lines);
+  void HidePanel();
   engine::Routine CO_DropFlight(engine::Ref<engine::GameObject> token);
   engine::Routine CO_HideBanner(int nBanner);
   void Exit();
@@ -70,4 +97,11 @@ class CGameUIManagerStandIn : public engine::Component, public IGameUIManager {
   engine::ui::Label* i_labelWave = nullptr;
   engine::ui::Label* i_labelMana = nullptr;
   engine::ui::Label* i_labelBanner = nullptr;
+  bool m_isScripted = false;
+  GameoverChoice m_gameoverChoice = GameoverChoice::GIVE_UP;
+  std::string m_strPanel;
+  std::vector<std::string> m_listTokens;
+  engine::GameObject* i_objPanel = nullptr;
+  engine::ui::Label* i_labelPanelTitle = nullptr;
+  engine::ui::Label* i_labelPanelText = nullptr;
 };

@@ -1,7 +1,9 @@
 #include "battle/controller/GameScene.h"
 
+#include "battle/controller/CBattleOverlayStandIn.h"
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/CGameController.h"
+#include "battle/controller/CGameControllerInfinity.h"
 #include "battle/controller/CGameSpawnSystem.h"
 #include "battle/controller/CGameUIManagerStandIn.h"
 #include "engine/objects/GameObject.h"
@@ -11,11 +13,15 @@
 
 using engine::GameObject;
 
-void BuildGameScene() {
+namespace {
+
+// The objects of a battle scene around its controller.
+template <class Controller>
+void BuildBattleScene() {
   // Created in this order so that the controller sets up before the camera starts.
   GameObject* controller = GameObject::Create("GameController");
   controller->SetTag("GameController");
-  controller->AddComponent<CGameController>();
+  controller->AddComponent<Controller>();
 
   GameObject::Create("GameSpawnSystem")->AddComponent<CGameSpawnSystem>();
 
@@ -43,6 +49,28 @@ void BuildGameScene() {
   GameObject* ui = GameObject::Create("GameUIManager");
   ui->SetTag("GameUIManager");
   ui->AddComponent<CGameUIManagerStandIn>();
+
+  // The tutorial overlay and the story player over the battle.
+  GameObject* tutorial = GameObject::Create("TutorialUI");
+  tutorial->SetTag("TutorialUI");
+  tutorial->AddComponent<CBattleOverlayStandIn>()->SetKind(CBattleOverlayStandIn::Kind::TUTORIAL);
+  GameObject* story = GameObject::Create("StoryUI");
+  story->SetTag("StoryUI");
+  story->AddComponent<CBattleOverlayStandIn>()->SetKind(CBattleOverlayStandIn::Kind::STORY);
+}
+
+}  // namespace
+
+void BuildGameScene() { BuildBattleScene<CGameController>(); }
+
+void BuildGameSceneInfinity() { BuildBattleScene<CGameControllerInfinity>(); }
+
+void RegisterGameSceneInfinity(engine::SceneManager& scenes) {
+  scenes.Register(kGameSceneInfinityName, [] { BuildGameSceneInfinity(); });
+}
+
+void RegisterGameSceneMemory(engine::SceneManager& scenes) {
+  scenes.Register(kGameSceneMemoryName, [] { BuildGameScene(); });
 }
 
 void RegisterGameScene(engine::SceneManager& scenes) {

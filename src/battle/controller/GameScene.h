@@ -12,3 +12,11 @@ inline constexpr const char* kGameSceneName = "GameScene";
 // Builds the scene's objects now (the scene builder; tests call it directly).
 void BuildGameScene();
 void RegisterGameScene(engine::SceneManager& scenes);
+
+// The tower's scene "GameSceneInfinity" (its own controller) and the memory stages' scene
+// "GameSceneMemory" (the story controller), built as "GameScene" is.
+inline constexpr const char* kGameSceneInfinityName = "GameSceneInfinity";
+inline constexpr const char* kGameSceneMemoryName = "GameSceneMemory";
+void BuildGameSceneInfinity();
+void RegisterGameSceneInfinity(engine::SceneManager& scenes);
+void RegisterGameSceneMemory(engine::SceneManager& scenes);

@@ -755,6 +755,7 @@ void CAIBaseScript::SetItemDrop(int nHP, int nMana) {
 void CAIBaseScript::SetInfinitySetting(const EnemyHeroInfo& info) {
   m_isBoss = info.isBoss;
   m_isSkill = info.isSkill;
+  m_nKillPoint = info.nPoints;
   if (info.isPrevent) m_fProtectedAttackType[static_cast<int>(AttackType::ALL)] = 1.0f;
   auto scale = [](int v, float f) { return f > 0.0f ? static_cast<int>(static_cast<float>(v) * f) : v; };
   m_heroStat.nAttack = scale(m_heroStat.nAttack, info.fAttackFactor);

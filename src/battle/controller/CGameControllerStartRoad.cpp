@@ -1,0 +1,215 @@
+// The next run of an auto repeat, started from inside the battle scene: the helper candidates,
+// the helper and the coin factor, the stage start and its answer (the game manager loads the
+// battle again); memory stages start without a helper. Any failure goes back to the lobby.
+#include <charconv>
+#include <map>
+
+#include "battle/controller/AnswerFields.h"
+#include "battle/controller/CGameController.h"
+#include "core/ui/ToastUI.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "data/tables/EnumNames.h"
+#include "engine/application/Log.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Localization.h"
+#include "net/CWWWConnect.h"
+
+namespace {
+
+// One helper candidate from an element of "helper_list"; nothing when a key is ill-typed.
+std::optional<HelperHeroInfo> ReadHelper(const nlohmann::json& e) {
+  using namespace battle_answer;
+  if (!e.is_object()) return std::nullopt;
+  const auto userId = Int(e, "FRIEND_USER_ID");
+  const auto heroId = Int(e, "HERO_ID");
+  if (!userId || !heroId) return std::nullopt;
+  HelperHeroInfo h;
+  h.nHelperUserId = *userId;
+  h.nHelperUserName = CUtils::GetColoredName(TextOr(e, "FRIEND_NAME"), IntOr(e, "FRIEND_COLOR", 0));
+  h.nHelperLevel = IntOr(e, "FRIEND_LEVEL", 0);
+  h.nHeroId = static_cast<int>(*heroId);
+  h.nHeroExp = IntOr(e, "HERO_EXP", 0);
+  h.nType = IntOr(e, "HERO_IMAGE", 0);
+  h.nActiveSkillLevel = IntOr(e, "HERO_ACTIVE_SKILL", 0);
+  h.nLeaderSkillLevel = IntOr(e, "HERO_LEADER_SKILL", 0);
+  h.nFusionCount = IntOr(e, "FUSION_COUNT", 0);
+  h.nSkinCount = IntOr(e, "HERO_SKIN", 0);
+  h.nOption1 = IntOr(e, "HERO_OP_1", 0);
+  h.nOption2 = IntOr(e, "HERO_OP_2", 0);
+  h.nOption3 = IntOr(e, "HERO_OP_3", 0);
+  h.nOption4 = IntOr(e, "HERO_OP_4", 0);
+  if (Field(e, "HERO_ETC_1")) {
+    h.nSubStat1 = IntOr(e, "HERO_ETC_1", 0);
+    h.strSubStat2 = TextOr(e, "HERO_ETC_2");
+    h.nSubStat3 = IntOr(e, "HERO_ETC_3", 0);
+  }
+  h.nPlayTime = IntOr(e, "PLAY_TIME", 0);
+  h.nHelperType = IntOr(e, "TYPE", 0);
+  h.nRewardType = 0;
+  return h;
+}
+
+struct StageStart {
+  int nStageId = 0, nCoins = 0, nExp = 0, nLuckPoint = 0;
+  std::vector<std::string> drops;
+};
+
+// The "stage_info" of a start answer; nothing when it or one of its keys is missing.
+std::optional<StageStart> ReadStageStart(const std::string& str) {
+  using namespace battle_answer;
+  const auto answer = Parse(str);
+  const nlohmann::json* info = answer ? Field(*answer, "stage_info") : nullptr;
+  if (!info || !info->is_object()) return std::nullopt;
+  const auto id = Int(*info, "stage_id");
+  const auto coins = Int(*info, "stage_coin");
+  const auto exp = Int(*info, "stage_exp");
+  const auto luck = Int(*info, "luck_point");
+  auto drops = Texts(*info, "drop_heroes");
+  if (!id || !coins || !exp || !luck || !drops) return std::nullopt;
+  return StageStart{static_cast<int>(*id), static_cast<int>(*coins), static_cast<int>(*exp), static_cast<int>(*luck),
+                    std::move(*drops)};
+}
+
+}  // namespace
+
+float CGameController::LeaderSkillPower(const HeroInfo& hero) {
+  const LeaderSkillInfo* s = hero.leaderSkillInfo.get();
+  if (!s || s->fSkillPowers.empty()) return 0.0f;
+  const int i = std::clamp(hero.nLeaderSkillLevel - 1, 0, static_cast<int>(s->fSkillPowers.size()) - 1);
+  return s->fSkillPowers[static_cast<std::size_t>(i)];
+}
+
+std::string CGameController::ShortestFloatText(float value) {
+  char buffer[32];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return ec == std::errc() ? std::string(buffer, end) : std::string("1");
+}
+
+float CGameController::CoinFactor(const HelperHeroInfo& helper) {
+  CGameManager& gm = CGameManager::Instance();
+  const UserInfo& account = CUserData::Instance().userInfoData;
+  float factor = 1.0f;
+  auto coinLeader = [&factor](const HeroInfo& h) {
+    if (h.leaderSkillInfo && h.leaderSkillInfo->nSkillType == 11) factor += LeaderSkillPower(h) * 0.01f;
+  };
+  const std::vector<int> team = CUtils::GetCurrentTeam();
+  // The leader bonus needs a leader: an empty first slot or an unknown hero gives none.
+  if (!team.empty() && team.front() != 0)
+    if (const MyHeroInfo* leader = account.heroList.Find(team.front())) coinLeader(gm.GenerateHeroInfoData(*leader));
+  if (helper.nHeroId != 0 && helper.nHelperType != 0) coinLeader(gm.GenerateHeroInfoData(helper));
+  for (int id : team) {
+    if (id == 0) continue;
+    const MyHeroInfo* hero = account.heroList.Find(id);
+    if (!hero) continue;
+    for (int option : {hero->nOption1, hero->nOption2, hero->nOption3, hero->nOption4})
+      CUtils::SetOptionBuff(*hero, option, factor);
+  }
+  return factor;
+}
+
+std::string CGameController::StartCommand(int nStamina, float fCoinFactor) const {
+  const StageInfo& s = *m_currentStageInfo;
+  std::string c = "stage.start.php?";
+  c += "stage_id=" + std::to_string(s.nId);
+  c += "&stage_type=" + std::string(EnumName(s.nStageType));
+  c += "&stage_mode=" + std::to_string(static_cast<int>(s.nStageLevel));
+  c += "&stage_stamina=" + std::to_string(nStamina);
+  c += "&current_team=0";
+  c += "&leader_coin=" + CWWWConnect::Escape(ShortestFloatText(fCoinFactor));
+  c += "&leader_exp=1";
+  c += "&herolist_id=";
+  return c;
+}
+
+void CGameController::GetHelperList() {
+  if (!m_currentStageInfo) return OnClickQuitButton();
+  CWWWConnect::Instance().Connect("stage.helper.php?stage_id=" + std::to_string(m_currentStageInfo->nId), &gameObject(),
+                                  "ShowSubFriendList", "ErrorGameStart");
+}
+
+void CGameController::ShowSubFriendList(const std::string& data) {
+  using namespace battle_answer;
+  const auto answer = Parse(data);
+  const nlohmann::json* list = answer ? Field(*answer, "helper_list") : nullptr;
+  const nlohmann::json* history = answer ? Field(*answer, "point_history") : nullptr;
+  if (!list || !list->is_array() || (history && !history->is_array()) || !m_currentStageInfo) {
+    engine::log::Warning("battle", "the helper answer is unreadable");
+    ErrorGameStart(data);
+    return;
+  }
+  // 1. Helpers who earned points today are not offered again.
+  std::map<std::int64_t, int> points;
+  if (history)
+    for (const auto& e : *history) {
+      const std::string helper = TextOr(e, "helper");
+      const std::size_t at = helper.find('_');
+      if (at == std::string::npos) continue;
+      points[CUtils::ParseLong(helper.substr(at + 1))] = IntOr(e, "date", 0);
+    }
+  // 2.
+  CGameManager& gm = CGameManager::Instance();
+  std::vector<HelperHeroInfo> candidates;
+  for (const auto& e : *list) {
+    const auto helper = ReadHelper(e);
+    if (!helper) continue;
+    if (const auto it = points.find(helper->nHelperUserId); it != points.end() && it->second >= 1) continue;
+    if (CUtils::CheckBanStage(gm.GenerateHeroInfoData(*helper), m_currentStageInfo->nChapterId)) continue;
+    candidates.push_back(*helper);
+  }
+  // 3. to 5.
+  const HelperHeroInfo chosen = candidates.empty() ? HelperHeroInfo{} : candidates.front();
+  CUserData::Instance().SetUserFriendInfo(chosen);
+  const float factor = CoinFactor(chosen);
+  // 6.
+  CWWWConnect::Instance().Connect(StartCommand(CUtils::GetStamina(*m_currentStageInfo), factor), &gameObject(),
+                                  "SuccessGameStart", "ErrorGameStart");
+}
+
+void CGameController::SuccessGameStart(const std::string& str) {
+  const auto start = ReadStageStart(str);
+  if (!start) {
+    engine::log::Warning("battle", "the stage start answer is unreadable");
+    ErrorGameStart(str);
+    return;
+  }
+  engine::log::Trace("battle", "next run of stage " + std::to_string(start->nStageId));
+  CGameManager::Instance().GameStart(start->nStageId, start->nCoins, start->nExp, &start->drops, start->nLuckPoint);
+}
+
+void CGameController::GameStartMemory() {
+  if (!m_currentStageInfo) return OnClickQuitButton();
+  CUserData::Instance().SetUserFriendInfo(HelperHeroInfo{});
+  CWWWConnect::Instance().Connect(StartCommand(m_currentStageInfo->nStamina, 1.0f), &gameObject(),
+                                  "SuccessGameStartMemory", "ErrorGameStart");
+}
+
+void CGameController::SuccessGameStartMemory(const std::string& str) {
+  const auto start = ReadStageStart(str);
+  if (!start) {
+    engine::log::Warning("battle", "the memory stage start answer is unreadable");
+    ErrorGameStart(str);
+    return;
+  }
+  const std::vector<HeroInfo> team = CGameManager::Instance().m_playerInfoData.heroList;
+  CGameManager::Instance().MemoryGameStart(start->nStageId, start->nCoins, start->nExp, team, &start->drops,
+                                           start->nLuckPoint);
+}
+
+void CGameController::ErrorGameStart(const std::string& str) {
+  const std::string reason = CWWWConnect::ReasonOf(str);
+  ToastUI& toast = ToastUI::Instance();
+  if (!reason.empty()) {
+    // The event-closed toast is replaced at once by the refresh toast, as the game does.
+    if (reason == "SERVERERROR_SPECIALSTAGENO") toast.Show(engine::ui::Localization::Get("STAGE_EVENT_CLOSE"));
+    const bool raid = m_currentStageInfo && m_currentStageInfo->nStageType == StageType::RAID;
+    toast.Show(engine::ui::Localization::Get(raid ? reason : std::string("STAGE_REFRESH")));
+  } else {
+    toast.Show(engine::ui::Localization::Get("SERVERERROR_UNKNOWN"));
+  }
+  engine::log::Trace("battle",
+                     "the next run failed: " + (reason.empty() ? std::string("SERVERERROR_UNKNOWN") : reason));
+  engine::Time::SetTimeScale(1.0f);
+  OnClickQuitButton();
+}

@@ -1,0 +1,281 @@
+// The roads out of a stage battle against the sandbox, on the virtual clock: a won stage
+// through the clear post, the reward tokens, the quest post and the victory panel (once);
+// auto repeat fetching helpers and starting the next run until its limit, and buying stamina
+// when it is short; a lost stage through the failure post to the lobby or, with auto repeat on
+// losses, to the next run; a paid retry that brings the team back and one the server refuses,
+// which shows the game-over panel again; a start failure without a reason.
+#include <gtest/gtest.h>
+
+#include "ControllerFakes.h"
+#include "core/ui/ToastUI.h"
+#include "engine/ui/Localization.h"
+#include "net/services/CVideoAdsManager.h"
+#include "net/services/PlatformServices.h"
+#include "support/sandbox/SandboxWorld.h"
+
+namespace {
+
+using controller_test::ControllerFixture;
+using controller_test::Stage;
+using controller_test::TeamHero;
+
+int Count(const std::vector<std::string>& calls, const std::string& name) {
+  return static_cast<int>(std::count(calls.begin(), calls.end(), name));
+}
+
+int Lines(const std::string& text, const std::string& line) {
+  int n = 0;
+  for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+  return n;
+}
+
+// A stage of the sandbox's sample set (it checks the id) fought by melee units.
+class Road {
+ public:
+  controller_test::MeleeKinds kinds;
+  ControllerFixture f;
+  testsupport::LogCapture log;
+  testsupport::SandboxWorld world;
+  CGameController* c = nullptr;
+
+  Road() {
+    engine::log::SetTraceEnabled(true);
+    EXPECT_TRUE(world.Start()) << world.server().error();
+    world.SignIn();
+    controller_test::AddTestFigures({"hero_201", "hero_202", "enemy_1101"});
+    CGameManager& gm = CGameManager::Instance();
+    auto price = [&gm](const std::string& key, const std::string& code, const std::string& server) {
+      auto p = std::make_shared<ItemPriceInfo>();
+      p->strId = key;
+      p->strPrice = code;
+      p->strServerCode = server;
+      gm.GameData().dicItemPriceData.Set(key, p);
+    };
+    for (int n = 1; n <= 5; ++n)
+      price("RETRY_" + std::to_string(n), "G" + std::to_string(10 * n), "stage_retry_" + std::to_string(n));
+    price("STAMINA", "G30", "itemShopStamina");
+    UserInfo& u = CUserData::Instance().userInfoData;
+    u.nGems = 500;
+    u.nMaxStamina = 60;
+  }
+  ~Road() { engine::log::SetTraceEnabled(false); }
+
+  // Stage 1011 with one wave of one enemy; the team's attack and life as given.
+  CGameController* SetUp(int attack, int hp, int stamina = 0) {
+    CGameManager& gm = CGameManager::Instance();
+    std::vector<HeroInfo> team;
+    for (int id : {201, 202}) {
+      HeroInfo h = TeamHero(id);
+      h.nAttack = attack;
+      h.nHP = hp;
+      team.push_back(h);
+    }
+    gm.m_playerInfoData = PlayerInfo(team, {});
+    auto stage = Stage({{"H1101_5"}}, 1011);
+    stage->nStamina = stamina;
+    gm.GameData().dicStageData.Set(1011, std::make_shared<StageInfo>(*stage));
+    c = f.SetUp(stage);
+    return c;
+  }
+  bool Until(const std::function<bool()>& done, double limit = 30.0) {
+    return world.RunUntil(f.engine, done, limit, 1.0 / 30.0);
+  }
+  std::string Trace() const { return log.Text(); }
+};
+
+TEST(StageRoad, AWonStageGoesThroughTheTokensAndTheQuestPostToTheVictoryPanelOnce) {
+  Road r;
+  // A quest that the clear advances.
+  auto row = std::make_shared<QuestInfo>();
+  row->strId = "S7";
+  row->nQuestType = QuestType::STAGE_CLEAR;
+  row->nMissionGoal = 5;
+  UserQuest q;
+  q.questInfo = row;
+  q.nStatus = QuestStatus::PROGRESS;
+  CUserData::Instance().userInfoData.questList = {q};
+  CGameController* c = r.SetUp(5000, 100000);
+  ASSERT_TRUE(r.Until([&] { return Count(r.f.ui.calls, "OpenRewardPopup") == 1; })) << r.Trace();
+  c->CheckQuest();  // the tokens' Next
+  ASSERT_TRUE(r.Until([&] { return Count(r.f.ui.calls, "OpenVictoryPopup") == 1; })) << r.Trace();
+  r.f.engine.RunFor(1.0);
+  EXPECT_EQ(Count(r.f.ui.calls, "OpenVictoryPopup"), 1);
+  EXPECT_EQ(CUserData::Instance().userInfoData.questList[0].nData, 1);
+  const std::string t = r.Trace();
+  const std::size_t clear = t.find("net: stage.clear.php -> result 1"),
+                    quest = t.find("net: send profile.update.quest.php"),
+                    answer = t.find("net: profile.update.quest.php -> result 1"),
+                    panel = t.find("battle: victory panel");
+  ASSERT_NE(clear, std::string::npos) << t;
+  ASSERT_NE(quest, std::string::npos) << t;
+  ASSERT_NE(answer, std::string::npos) << t;
+  EXPECT_LT(clear, quest);
+  EXPECT_LT(answer, panel);
+}
+
+TEST(StageRoad, AutoRepeatStartsTwoMoreRunsThenReturnsToTheLobby) {
+  Road r;
+  CGameManager& gm = CGameManager::Instance();
+  CGameController* c = r.SetUp(5000, 100000);
+  gm.m_isStageAuto = true;
+  gm.m_nStageAutoMax = 2;
+  gm.m_nStageAutoCount = 0;
+  CUserData::Instance().userInfoData.nCurrentStamina = 0;  // the stage costs nothing
+  for (int run = 1; run <= 2; ++run) {
+    gm.m_strNextScene.clear();
+    c->AutoReplay();
+    ASSERT_TRUE(r.Until([&] { return gm.NextScene() == "GameScene"; })) << run << "\n" << r.Trace();
+  }
+  const std::string t = r.Trace();
+  EXPECT_EQ(Lines(t, "net: send stage.helper.php"), 2);
+  EXPECT_EQ(Lines(t, "net: send stage.start.php"), 2);
+  EXPECT_EQ(Lines(t, "battle: next run of stage 1011"), 2);
+  EXPECT_EQ(Lines(t, "net: send itemshop.buy.item.php"), 0);
+  // The sandbox's helper was chosen for the next run.
+  EXPECT_EQ(CUserData::Instance().userInfoData.helperInfo.nHelperUserId, 9001);
+  gm.m_strNextScene.clear();
+  c->AutoReplay();
+  EXPECT_EQ(gm.NextScene(), "LobbyScene");
+  EXPECT_FALSE(gm.m_isStageAuto);
+  EXPECT_EQ(gm.m_nStageAutoCount, 3);
+}
+
+TEST(StageRoad, ShortStaminaIsBoughtWhenAllowedAndTheNextRunStarts) {
+  Road r;
+  engine::ui::Localization::LoadCsv("EN_US", "KEY,EN_US\nSTAGE_AUTO_STAMINA_ALERT,{0} gems: stamina up to {1}\n");
+  engine::ui::Localization::SetLocale("EN_US");
+  CGameManager& gm = CGameManager::Instance();
+  CGameController* c = r.SetUp(5000, 100000, 5);
+  gm.m_isStageAuto = gm.m_isStageAutoStamina = true;
+  gm.m_nStageAutoMax = 3;
+  CUserData::Instance().userInfoData.nCurrentStamina = 4;
+  gm.m_strNextScene.clear();
+  c->AutoReplay();
+  ASSERT_TRUE(r.Until([&] { return gm.NextScene() == "GameScene"; })) << r.Trace();
+  const std::string t = r.Trace();
+  EXPECT_NE(t.find("battle: toast: 30 gems: stamina up to 60"), std::string::npos) << t;
+  EXPECT_LT(t.find("net: itemshop.buy.item.php -> result 1"), t.find("net: send stage.helper.php"));
+  engine::ui::Localization::Clear();
+}
+
+TEST(StageRoad, StaminaEqualToTheCostReplaysWithoutBuying) {
+  Road r;
+  CGameManager& gm = CGameManager::Instance();
+  CGameController* c = r.SetUp(5000, 100000, 5);
+  gm.m_isStageAuto = gm.m_isStageAutoStamina = true;
+  gm.m_nStageAutoMax = 3;
+  CUserData::Instance().userInfoData.nCurrentStamina = 5;
+  c->AutoReplay();
+  ASSERT_TRUE(r.Until([&] { return r.Trace().find("net: stage.helper.php -> result 1") != std::string::npos; }));
+  EXPECT_EQ(r.Trace().find("itemshop.buy.item.php"), std::string::npos);
+}
+
+TEST(StageRoad, ALostStageReportsTheFailureAndLeavesOrStartsTheNextRun) {
+  for (const bool onLoss : {false, true}) {
+    Road r;
+    CGameManager& gm = CGameManager::Instance();
+    gm.m_isStageAuto = onLoss;
+    gm.m_isStageAutoLose = onLoss;
+    gm.m_nStageAutoMax = 2;
+    CGameController* c = r.SetUp(1, 30);
+    gm.m_strNextScene.clear();
+    if (!onLoss) {
+      // The panel's give up.
+      ASSERT_TRUE(r.Until([&] { return Count(r.f.ui.calls, "OpenGameoverPopup") == 1; }, 60.0)) << r.Trace();
+      c->PostGameOver();
+    }
+    ASSERT_TRUE(r.Until([&] { return !gm.NextScene().empty(); }, 60.0)) << r.Trace();
+    const std::string t = r.Trace();
+    EXPECT_NE(t.find("net: stage.fail.php -> result 1"), std::string::npos) << t;
+    if (onLoss) {
+      // With auto repeat on losses the panel never shows and the next run starts.
+      EXPECT_EQ(Count(r.f.ui.calls, "OpenGameoverPopup"), 0);
+      EXPECT_EQ(gm.NextScene(), "GameScene") << t;
+    } else {
+      EXPECT_EQ(gm.NextScene(), "LobbyScene");
+    }
+  }
+}
+
+TEST(StageRoad, APaidRetryBringsTheTeamBackAndARefusedOneShowsThePanelAgain) {
+  Road r;
+  CGameManager& gm = CGameManager::Instance();
+  CGameController* c = r.SetUp(1, 30);
+  ASSERT_TRUE(r.Until([&] { return Count(r.f.ui.calls, "OpenGameoverPopup") == 1; }, 60.0)) << r.Trace();
+  ASSERT_TRUE(c->CheckRetry());
+  c->PostRetry();
+  ASSERT_TRUE(r.Until([&] { return c->RetryCount() == 1; })) << r.Trace();
+  r.f.engine.RunFor(4.5);
+  EXPECT_EQ(gm.m_gameStatus, GameStatus::GAME);
+  for (const auto& u : c->m_objMyHeros) {
+    ASSERT_TRUE(u);
+    EXPECT_NE(u->State(), AIState::Die);
+    EXPECT_TRUE(u->gameObject().activeSelf());
+  }
+  // The next loss: a server code the sandbox does not sell is refused.
+  ASSERT_TRUE(r.Until([&] { return Count(r.f.ui.calls, "OpenGameoverPopup") == 2; }, 60.0)) << r.Trace();
+  gm.GameData().dicItemPriceData.Find("RETRY_2")->get()->strServerCode = "not_for_sale";
+  ASSERT_TRUE(c->CheckRetry());
+  c->PostRetry();
+  ASSERT_TRUE(r.Until([&] { return Count(r.f.ui.calls, "OpenGameoverPopup") == 3; })) << r.Trace();
+  EXPECT_EQ(c->RetryCount(), 1);
+}
+
+TEST(StageRoad, ARetryWithNoEnemyLeftBringsTheTeamBackAndThenTheNextWave) {
+  controller_test::MeleeKinds kinds;
+  ControllerFixture f;
+  controller_test::AddTestFigures({"hero_201", "enemy_1101", "enemy_1102"});
+  CGameController* c = f.SetUp(Stage({{"H1101_5"}, {"H1102_5"}}, 1013));
+  f.engine.RunFor(6.0);
+  // The wave's last enemy is gone as the last hero falls.
+  for (const auto& e : UnitList(c->m_objListEnemy)) e->gameObject().SetActive(false);
+  c->m_nEnemyCount = 0;
+  c->m_isEnemyDie = true;
+  CGameManager::Instance().m_gameStatus = GameStatus::GAMEOVER;
+  c->RetryGem();
+  f.engine.RunFor(3.0);
+  EXPECT_EQ(c->m_nCurrentWave, 1);  // the team is still walking in
+  f.engine.RunFor(12.0);
+  EXPECT_EQ(c->m_nCurrentWave, 2);
+  EXPECT_EQ(c->RetryCount(), 1);
+}
+
+TEST(StageRoad, AWatchedVideoRetriesAndWithoutAVideoThePanelStays) {
+  Road r;
+  CGameController* c = r.SetUp(1, 30);
+  ASSERT_TRUE(r.Until([&] { return Count(r.f.ui.calls, "OpenGameoverPopup") == 1; }, 60.0)) << r.Trace();
+  CVideoAdsManager::Instance().IsAdsReady();  // the videos start loading
+  c->ShowRetryAd();
+  ASSERT_TRUE(r.Until([&] { return c->RetryCount() == 1; })) << r.Trace();
+  EXPECT_NE(r.Trace().find("net: promotion.set.reward.php -> result 1"), std::string::npos);
+  // Both videos used and none loaded yet: the panel is shown again.
+  ASSERT_TRUE(r.Until([&] { return Count(r.f.ui.calls, "OpenGameoverPopup") == 2; }, 60.0)) << r.Trace();
+  services::PlatformServices::Current().video().Show(0, nullptr);
+  services::PlatformServices::Current().video().Show(1, nullptr);
+  c->ShowRetryAd();
+  EXPECT_EQ(Count(r.f.ui.calls, "OpenGameoverPopup"), 3);
+}
+
+TEST(StageRoad, UnreadableStartAnswersAreFailuresThatLeave) {
+  for (const char* answer : {R"({"result":1})", R"({"result":1,"stage_info":{"stage_id":"x"}})", "[1,2]",
+                             R"({"result":1,"helper_list":7})"}) {
+    Road r;
+    CGameController* c = r.SetUp(5000, 100000);
+    CGameManager::Instance().m_strNextScene.clear();
+    if (std::string(answer).find("helper_list") != std::string::npos) c->ShowSubFriendList(answer);
+    else c->SuccessGameStart(answer);
+    EXPECT_EQ(CGameManager::Instance().NextScene(), "LobbyScene") << answer;
+    EXPECT_EQ(r.Trace().find("stage.start.php"), std::string::npos) << answer;
+  }
+}
+
+TEST(StageRoad, AStartFailureWithoutAReasonSaysUnknownAndLeaves) {
+  Road r;
+  CGameController* c = r.SetUp(5000, 100000);
+  CGameManager::Instance().m_strNextScene.clear();
+  c->ErrorGameStart(R"({"result":2})");
+  EXPECT_EQ(ToastUI::Instance().descLabel()->text(), "SERVERERROR_UNKNOWN");
+  EXPECT_EQ(CGameManager::Instance().NextScene(), "LobbyScene");
+}
+
+}  // namespace
