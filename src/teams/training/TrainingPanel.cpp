@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/assets/CSoundManager.h"
+#include "core/ui/AlertUI.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
@@ -17,10 +18,13 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/UITween.h"
 #include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
 #include "net/CMessageManager.h"
 #include "net/CWWWConnect.h"
 #include "net/services/CSDKManager.h"
+#include "teams/training/EffectPopupUI.h"
+#include "teams/training/TrainingNeighbours.h"
 #include "teams/training/TrainingRoomButton.h"
 #include "teams/training/TrainingRoomInfo.h"
 
@@ -61,6 +65,17 @@ const CollectRow* CollectOf(TrainingType kind) {
   return nullptr;
 }
 
+// Shows a tutorial step once: when tutorial `done` is not done yet, tutorial `after` (unless 0)
+// is, and no tutorial overlay shows; the step is then marked done.
+bool RunTutorialStep(int done, int after, int step) {
+  lobby::ITutorialUI& tutorial = LobbyHooks::Current().neighbours.TutorialUI();
+  if (CUtils::IsDoneTutorial(done) || (after != 0 && !CUtils::IsDoneTutorial(after)) || tutorial.IsShowing())
+    return false;
+  tutorial.ShowTutorial(step);
+  CUserData::Instance().SetTutorialDone(done);
+  return true;
+}
+
 void ClearTraining(int inventoryId) {
   if (MyHeroInfo* h = CUserData::Instance().userInfoData.heroList.Find(inventoryId)) h->isTraining = false;
 }
@@ -78,6 +93,7 @@ void TrainingPanel::Bind(ClassBinder<TrainingPanel>& b) {
   b.Method("ShowTrainingResult", &TrainingPanel::ShowTrainingResult);
   b.Method("ErrorTrainingRoom", &TrainingPanel::ErrorTrainingRoom);
   b.Method("OnClickBoosterShop", &TrainingPanel::OnClickBoosterShop);
+  b.Method("OnResultBoosterShop", &TrainingPanel::OnResultBoosterShop);
   b.Routine("UpdateTime", &TrainingPanel::UpdateTime);
 }
 
@@ -304,6 +320,13 @@ void TrainingPanel::ShowTrainingSetPanel(int nIndex, TrainingType type) {
   if (title) SetTitle(Localization::Get(title));
 }
 
+void TrainingPanel::ShowTrainingSetPanel(int nIndex, TrainingType type, const HeroInfo& hero) {
+  ShowTrainingSetPanel(nIndex, type);
+  if (!Slot(nIndex)) return;
+  // The set-up panel then takes the hero as its base.
+  m_setPanelCalls.push_back(Format("SelectBase {0}", hero.nId));
+}
+
 bool TrainingPanel::CloseInnerPopup() {
   if (i_objTrainingSetPanel->activeSelf()) {
     CSoundManager::Instance().PlayUISound(UISound::CLOSE);
@@ -370,17 +393,46 @@ void TrainingPanel::ShowTrainingResult(const std::string& answer) {
     case TrainingType::LEADER: m_lastBonus = intOf("trainingBonus"); break;
     default: break;
   }
-  if (kind != TrainingType::UPGRADE && kind != TrainingType::EVOLUTION && kind != TrainingType::NONE && m_hasPrevHero) {
+  // The kinds whose result the popup presents, with the hero as it was and as it is now.
+  bool handOver = false, alert = false;
+  switch (kind) {
+    case TrainingType::EXP:
+    case TrainingType::FUSION:
+    case TrainingType::MAX_EXP:
+    case TrainingType::MAX_FUSION: handOver = alert = true; break;
+    case TrainingType::SKILL:
+    case TrainingType::LEADER:
+    case TrainingType::LIMIT_BREAK:
+    case TrainingType::PRISM: handOver = true; break;
+    case TrainingType::EVOLUTION: alert = true; break;
+    default: break;
+  }
+  if (handOver && m_hasPrevHero) {
+    if (kind == TrainingType::FUSION) RunTutorialStep(14, 12, 3701);
     ClearTraining(m_prevHeroInfo.nId);
-    if (kind == TrainingType::LIMIT_BREAK)
-      if (const MyHeroInfo* h = heroes.Find(m_prevHeroInfo.nId))
-        SendAllMessage(CGameManager::Instance().GenerateHeroInfoData(*h), kind);
+    if (const MyHeroInfo* h = heroes.Find(m_prevHeroInfo.nId)) {
+      const HeroInfo after = CGameManager::Instance().GenerateHeroInfoData(*h);
+      if (const TrainingRoom* room = Slot(m_nPrevRoomIndex))
+        EffectPopupUI::Instance().ShowTrainingResult(this, after, m_prevHeroInfo, *room, m_lastBonus, kind,
+                                                     &gameObject(), "");
+      if (kind == TrainingType::LIMIT_BREAK) SendAllMessage(after, kind);
+    } else {
+      engine::log::Warning(kArea, Format("the trained hero {0} is no longer owned", m_prevHeroInfo.nId));
+    }
+    if (kind == TrainingType::PRISM) RunTutorialStep(81, 0, 8601);
+  } else if (handOver) {
+    engine::log::Warning(kArea, "a collect answer with no hero taken before it");
   }
   if (kind == TrainingType::EVOLUTION) {
-    if (const MyHeroInfo* h = heroes.Find(intOf("evolution_invenid")))
-      SendAllMessage(CGameManager::Instance().GenerateHeroInfoData(*h), kind);
-    else engine::log::Warning(kArea, "an evolution answer names no owned hero");
+    if (const MyHeroInfo* h = heroes.Find(intOf("evolution_invenid"))) {
+      const HeroInfo evolved = CGameManager::Instance().GenerateHeroInfoData(*h);
+      training::Neighbours().Get().ShowEvolutionResult(evolved);
+      SendAllMessage(evolved, kind);
+    } else {
+      engine::log::Warning(kArea, "an evolution answer names no owned hero");
+    }
   }
+  if (alert) AlertUI::Instance().Show(true);
   SetTrainingRoom(answer);
 }
 
@@ -415,8 +467,10 @@ void TrainingPanel::ErrorTrainingRoom(const std::string& answer) {
 void TrainingPanel::OnClickBoosterShop() {
   if (CUserData::Instance().CheckGroup(2)) return;
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  engine::log::Trace(kArea, "booster shop asked for");
+  training::Neighbours().Get().ShowBoosterShop(&gameObject(), "OnResultBoosterShop");
 }
+
+void TrainingPanel::OnResultBoosterShop() { SetTrainingRoom(""); }
 
 void TrainingPanel::ShowBoosterStatus() {
   StopRoutine("UpdateTime");

@@ -45,11 +45,15 @@ class TrainingPanel : public LobbyPanel {
   // The world notice of an evolution to the highest rarity (type 8) or a limit break (type 7).
   void SendAllMessage(const HeroInfo& hero, TrainingType kind);
   void OnClickBoosterShop();
+  void OnResultBoosterShop();
   bool CheckMaxLevelRoom(int nMaxLevel) const;
   bool CloseInnerPopup() override;
   // Opens the set-up panel of slot nIndex for a kind. Until the set-up panel is built this
   // shows its stand-in object and records the call ("2 EXP").
   void ShowTrainingSetPanel(int nIndex, TrainingType type);
+  // The same with the hero already chosen as the base (the pending set-up, the result's retry):
+  // recorded as a second line "SelectBase 11002".
+  void ShowTrainingSetPanel(int nIndex, TrainingType type, const HeroInfo& hero);
   const std::vector<std::string>& setPanelCalls() const { return m_setPanelCalls; }
   TrainingRoomInfo* roomInfo() const { return i_roomInfo; }
 
