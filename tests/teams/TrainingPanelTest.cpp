@@ -339,3 +339,82 @@ TEST_F(TrainingMenuServed, WorldNoticesOfALimitBreakAndAnEvolutionAndNoneForANam
 
 }  // namespace
 }  // namespace trainingtest
+
+#include "core/ui/AlertUI.h"
+#include "teams/training/EffectPopupUI.h"
+#include "teams/training/TrainingNeighbours.h"
+
+namespace trainingtest {
+namespace {
+
+// The collect answer handed over: the hero as taken before the command and as the answer left
+// it go to the result popup, with the bonus only for the kinds that have one.
+class TrainingHandOver : public TrainingMenu {
+ protected:
+  MyHeroInfo& Owned(int id) {
+    auto row = std::make_shared<HeroBaseInfo>();
+    row->nHeroId = 429;
+    row->nMaxLevel = 60;
+    CGameManager::Instance().GameData().dicHeroDesc.Set(429, row);
+    MyHeroInfo h;
+    h.nId = id;
+    h.nHeroId = 429;
+    h.nActiveSkillLevel = 4;
+    h.isTraining = true;
+    return CUserData::Instance().userInfoData.heroList.Set(id, h);
+  }
+  TrainingRoom Finished(int id, TrainingType kind, int hero) {
+    TrainingRoom r = Room(id, 1, 1, 0.0f, 600, kind);
+    r.nHeroId = hero;
+    return r;
+  }
+};
+
+TEST_F(TrainingHandOver, ASkillCollectOpensThePopupWithTheHeroBeforeAndAfterAndTheBonus) {
+  Owned(11002);
+  TrainingPanel& p = Draw({Finished(1, TrainingType::SKILL, 11002), Room(100, 1)});
+  p.OnClickTrainingRoom(0);  // the command has no server here; the hero is taken before it
+  // What the answer's account data leaves: the hero trained, the room free.
+  CUserData::Instance().userInfoData.heroList.Find(11002)->nActiveSkillLevel = 6;
+  CUserData::Instance().userInfoData.trainingList[0] = Room(1, 1);
+  p.ShowTrainingResult(R"({"result":1,"trainingBonus":2})");
+  ASSERT_TRUE(EffectPopupUI::IsVisible());
+  EffectPopupUI& popup = EffectPopupUI::Instance();
+  EXPECT_EQ(popup.trainingType(), TrainingType::SKILL);
+  EXPECT_EQ(popup.heroInfo().nActiveSkillLevel, 6);
+  EXPECT_EQ(popup.i_labelSkillNewPlus->text(), "+2");
+  EXPECT_EQ(p.lastBonus(), 2);
+  EXPECT_FALSE(CUserData::Instance().userInfoData.heroList.Find(11002)->isTraining);
+  // Perfect: the banner comes after the pause.
+  EXPECT_TRUE(client_.FramesUntil([&] { return popup.i_objPerfectBonus->activeSelf(); }, 120));
+}
+
+TEST_F(TrainingHandOver, AFusionCollectHasNoBonusAndAnEvolutionGoesToTheHeroCard) {
+  auto& standIn = *training::Neighbours().standIn;
+  standIn.calls.clear();
+  Owned(11003);
+  Owned(11009);
+  TrainingPanel& p = Draw({Finished(1, TrainingType::FUSION, 11003), Finished(2, TrainingType::EVOLUTION, 11003),
+                           Room(100, 1)});
+  p.OnClickTrainingRoom(0);
+  p.ShowTrainingResult(R"({"result":1,"trainingBonus":2})");
+  ASSERT_TRUE(EffectPopupUI::IsVisible());
+  EXPECT_EQ(EffectPopupUI::Instance().trainingType(), TrainingType::FUSION);
+  EXPECT_EQ(p.lastBonus(), 0);
+  EffectPopupUI::Instance().Hide();
+  p.OnClickTrainingRoom(1);
+  p.ShowTrainingResult(R"({"result":1,"evolution_invenid":11009})");
+  EXPECT_FALSE(EffectPopupUI::IsVisible());
+  EXPECT_TRUE(standIn.Called("HeroDetailUI.ShowEvolutionResult 11009"));
+}
+
+TEST_F(TrainingHandOver, TheBoosterShopOpensWithTheMenuAsReceiver) {
+  auto& standIn = *training::Neighbours().standIn;
+  standIn.calls.clear();
+  TrainingPanel& p = Draw({Room(1, 1), Room(100, 1)});
+  p.OnClickBoosterShop();
+  EXPECT_TRUE(standIn.Called("ShopUI.ShowBoosterShop OnResultBoosterShop"));
+}
+
+}  // namespace
+}  // namespace trainingtest

@@ -52,7 +52,7 @@ void HeroFigureLook::Apply(figure::Figure& f, const HeroInfo& hero, float outlin
   auto* c = companion->AddComponent<figure::Figure>();
   c->SetSkeleton(LoadSkeleton(kCompanionName, ASSETPATH::HERO, "hero figure"));
   c->radius = f.radius * 0.3f;
-  c->shortName = "Z";
+  c->shortName = std::string(1, kCompanionName[0]);
 }
 
 }  // namespace tavrik

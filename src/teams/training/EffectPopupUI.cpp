@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "gameui/widgets/HeroFigureLook.h"
 #include "teams/training/TrainingLooks.h"
 #include "teams/training/TrainingPanel.h"
@@ -38,6 +39,17 @@ UITweener* GrowTween(GameObject* o, float seconds) {
   auto* t = o->AddComponent<TweenScale>();
   t->from = {0.85f, 0.85f, 1.0f};
   t->to = {1.0f, 1.0f, 1.0f};
+  t->duration = seconds;
+  t->SetEnabled(false);
+  return t;
+}
+
+// The tween a banner carries: it fades in over the figure, and out again played in reverse.
+UITweener* FadeTween(GameObject* o, float seconds) {
+  o->AddComponent<Panel>()->SetDepth(20);
+  auto* t = o->AddComponent<TweenAlpha>();
+  t->from = 0.0f;
+  t->to = 1.0f;
   t->duration = seconds;
   t->SetEnabled(false);
   return t;
@@ -221,12 +233,12 @@ void EffectPopupUI::Awake() {
   layerui::MakeSprite("Plate", i_objGreatBonus, {0, 0, 0}, 560, 90, "training_great", Color{0.2f, 0.5f, 0.9f, 0.85f},
                       20);
   i_labelGreatBonus = layerui::MakeLabel("Text", i_objGreatBonus, {0, 0, 0}, 540, 60, 34, 21);
-  GrowTween(i_objGreatBonus, 0.3f);
+  FadeTween(i_objGreatBonus, 0.3f);
   i_objPerfectBonus = Group("PerfectBonus", page, {0, 280, 0});
   layerui::MakeSprite("Plate", i_objPerfectBonus, {0, 0, 0}, 560, 90, "training_perfect",
                       Color{0.9f, 0.5f, 0.1f, 0.85f}, 20);
   i_labelPerfectBonus = layerui::MakeLabel("Text", i_objPerfectBonus, {0, 0, 0}, 540, 60, 34, 21);
-  GrowTween(i_objPerfectBonus, 0.3f);
+  FadeTween(i_objPerfectBonus, 0.3f);
 
   // The closing panel and the two controls.
   i_objNextPanel = Group("NextPanel", page, {0, -420, 0});
@@ -339,6 +351,10 @@ void EffectPopupUI::DrawStars() {
     m_newStars[static_cast<std::size_t>(i)]->transform().parent()->gameObject().SetActive(false);
   }
   i_gridRarity->Reposition();
+  // The strip stays centred under the gate whatever its length.
+  const int shown = std::clamp(M, 0, static_cast<int>(i_spriteRarity.size()));
+  i_gridRarity->transform().SetLocalPosition(
+      {-0.5f * i_gridRarity->cellWidth * static_cast<float>(std::max(0, shown - 1)), 50, 0});
 }
 
 void EffectPopupUI::SetStarSprite(int i, const char* sprite) {

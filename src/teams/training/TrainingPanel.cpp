@@ -1,5 +1,6 @@
 #include "teams/training/TrainingPanel.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "core/assets/CSoundManager.h"
@@ -166,8 +167,8 @@ void TrainingPanel::ShowTrainingHero(int nRoomId) {
   OnActive();
 }
 
-void TrainingPanel::ShowTrainingRoomOfState(int busy) {
-  m_showRoomState = busy != 0 ? 1 : 0;
+void TrainingPanel::ShowTrainingRoomOfState(int state) {
+  m_showRoomState = std::clamp(state, 0, 2);
   OnActive();
 }
 
@@ -242,12 +243,18 @@ void TrainingPanel::ShowTrainingRoom() {
   if (!m_openPending) return;
   m_openPending = false;
   if (m_showRoomState != -1) {
-    const bool busy = m_showRoomState == 1;
+    const int state = m_showRoomState;
     m_showRoomState = -1;
-    for (int i = 0; i < kSpecialSlot; ++i) {
+    for (int i = 0; i < kSlotCount; ++i) {
       const TrainingRoom* r = m_trainingRooms[i];
       if (r->nRoomLv == 0) continue;
-      if (busy ? (r->nRoomStatus != 0 && r->fRemindTime > 0.0f) : r->nRoomStatus == 0) {
+      const bool busy = r->nRoomStatus != 0;
+      if (state == 2 && busy && r->fRemindTime <= 0.0f) {
+        OnClickTrainingResult(i);
+        break;
+      }
+      if (i == kSpecialSlot) continue;
+      if ((state == 1 && busy && r->fRemindTime > 0.0f) || (state == 0 && !busy)) {
         OpenRoomInfo(i, false);
         break;
       }

@@ -31,9 +31,10 @@ class TrainingPanel : public LobbyPanel {
   void OnActive() override;
   void OnRefresh() override;
   void ShowTrainingHero(int nRoomId);
-  // Opens the menu and then the room information of the first busy room with time left
-  // (busy 1) or the first idle numbered room (busy 0); the `--open` routes use it.
-  void ShowTrainingRoomOfState(int busy);
+  // Opens the menu and then the room information of the first busy numbered room with time
+  // left (state 1) or the first idle one (state 0), or collects the first finished room
+  // (state 2); the `--open` routes use it.
+  void ShowTrainingRoomOfState(int state);
   void SetTrainingRoom(const std::string& answer);
   void SetTitle(const std::string& title);
   void OnClickTrainingRoom(int nIndex);
