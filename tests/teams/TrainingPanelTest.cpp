@@ -118,6 +118,32 @@ TEST_F(TrainingMenu, TheBoosterStripShowsTheMultiplierOrThePlusMark) {
   EXPECT_FALSE(p.i_spriteBoosterPlus->gameObject().activeSelf());
 }
 
+TEST_F(TrainingMenu, AnAnswerWithAccountDataKeepsTheTilesOnThePlayersRooms) {
+  // Every answer with account data replaces the player model's room list: the tiles, the
+  // room information and their countdowns go on with the new records (they used to keep
+  // pointers into the old list, and wrote the time left through them).
+  TrainingPanel& p = Draw({Room(1, 1, 1, 60.0f, 120), Room(2, 1), Room(100, 1)});
+  p.OnClickTrainingRoom(0);
+  Seconds(1);
+  ASSERT_TRUE(CUserData::Instance().LoadUserData(nlohmann::json::object(), {{"backupData", "1_0_0"}}));
+  auto& list = CUserData::Instance().userInfoData.trainingList;
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(p.Slot(0), &list[0]);
+  EXPECT_EQ(p.Slot(8), &list[2]);
+  EXPECT_EQ(p.Tile(0)->record(), &list[0]);
+  const float before = list[0].fRemindTime;
+  Seconds(2);
+  EXPECT_NEAR(list[0].fRemindTime, before - 2.0f, 0.3f);
+  EXPECT_EQ(p.roomInfo()->i_labelTime->text(), p.Tile(0)->i_labelTime->text());
+  // A list that no longer holds a room shows its slot as a placeholder.
+  ASSERT_TRUE(CUserData::Instance().LoadUserData(
+      nlohmann::json::object(), {{"trainingList", nlohmann::json::array({{{"ROOM_NO", 1}, {"ROOM_LV", 1}},
+                                                                         {{"ROOM_NO", 100}, {"ROOM_LV", 1}}})}}));
+  EXPECT_EQ(p.Slot(1)->nRoomLv, 0);
+  EXPECT_EQ(p.Slot(1)->nRoomId, 2);
+  Seconds(1);
+}
+
 TEST_F(TrainingMenu, TapsOpenTheRightThing) {
   TrainingPanel& p = Draw({Room(1, 1, 1, 500.0f, 600), Room(2, 1), Room(100, 1)});
   p.OnClickTrainingRoom(0);  // busy with time left

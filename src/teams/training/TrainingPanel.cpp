@@ -15,6 +15,7 @@
 #include "data/tables/QuestType.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UITween.h"
@@ -26,6 +27,7 @@
 #include "net/services/CSDKManager.h"
 #include "teams/training/EffectPopupUI.h"
 #include "teams/training/TrainingNeighbours.h"
+#include "teams/training/TrainingQuestSave.h"
 #include "teams/training/TrainingRoomButton.h"
 #include "teams/training/TrainingRoomInfo.h"
 
@@ -74,6 +76,7 @@ bool RunTutorialStep(int done, int after, int step) {
     return false;
   tutorial.ShowTutorial(step);
   CUserData::Instance().SetTutorialDone(done);
+  training::SaveTutorial();
   return true;
 }
 
@@ -84,6 +87,19 @@ void ClearTraining(int inventoryId) {
 
 void TrainingPanel::Bind(ClassBinder<TrainingPanel>& b) {
   b.Method("ShowTrainingHero", &TrainingPanel::ShowTrainingHero);
+  b.Method("SetTrainingHero", &TrainingPanel::SetTrainingHeroValue);
+  b.Method("ShowTrainingHelpPopup", &TrainingPanel::ShowTrainingHelpPopup);
+  b.Method("HideTrainingHelpPopup", &TrainingPanel::HideTrainingHelpPopup);
+  b.Method("OnClickExpTraining", &TrainingPanel::OnClickExpTraining);
+  b.Method("OnClickFusionTraining", &TrainingPanel::OnClickFusionTraining);
+  b.Method("OnClickExpTutorial1", &TrainingPanel::OnClickExpTutorial1);
+  b.Method("OnClickExpTutorial2", &TrainingPanel::OnClickExpTutorial2);
+  b.Method("OnClickUpgradeTutorial1", &TrainingPanel::OnClickUpgradeTutorial1);
+  b.Method("OnClickUpgradeTutorial2", &TrainingPanel::OnClickUpgradeTutorial2);
+  b.Method("OnClickUpgradeTutorial3", &TrainingPanel::OnClickUpgradeTutorial3);
+  b.Method("OnClickUpgradeTutorial4", &TrainingPanel::OnClickUpgradeTutorial4);
+  b.Method("OnClickUpgradeTutorial5", &TrainingPanel::OnClickUpgradeTutorial5);
+  b.Method("OnClickUpgradeTutorial6", &TrainingPanel::OnClickUpgradeTutorial6);
   b.Method("ShowTrainingRoomOfState", &TrainingPanel::ShowTrainingRoomOfState);
   b.Method("SetTrainingRoom", &TrainingPanel::SetTrainingRoom);
   b.Method("SetTitle", &TrainingPanel::SetTitle);
@@ -109,7 +125,11 @@ GameObject* TrainingPanel::Make(GameObject& parent) {
                                       Color::FromBytes(0x2a, 0x24, 0x30), 10);
   p->i_labelTitle = layerui::MakeLabel("Title", panel, {0, 390, 0}, 500, 50, 34, 12);
   p->i_objHelpButton = &layerui::MakeButton(
-                            "Help", panel, {300, 390, 0}, 60, 50, "?", [] {}, nullptr, 14)
+                            "Help", panel, {300, 390, 0}, 60, 50, "?",
+                            [self] {
+                              if (TrainingPanel* t = self.Get()) t->ShowTrainingHelpPopup();
+                            },
+                            nullptr, 14)
                             ->gameObject();
   layerui::MakeButton(
       "Back", panel, {-290, 390, 0}, 100, 50, "<",
@@ -146,9 +166,19 @@ GameObject* TrainingPanel::Make(GameObject& parent) {
   }
   p->i_roomInfo = TrainingRoomInfo::Make(*panel);
   p->i_objTrainingRoom = &p->i_roomInfo->gameObject();
+  p->i_objTrainingHelpPopup = GameObject::Create("TrainingHelpPopup", panel);
+  layerui::MakeButton(
+      "Veil", p->i_objTrainingHelpPopup, {0, -40, 0}, 700, 940, "",
+      [self] {
+        if (TrainingPanel* t = self.Get()) t->HideTrainingHelpPopup();
+      },
+      nullptr, 40);
+  layerui::MakeLabel("Text", p->i_objTrainingHelpPopup, {0, 0, 0}, 600, 200, 24, 41)
+      ->SetText(Localization::Get("TRAINING_HELP"));
+  p->i_objTrainingHelpPopup->SetActive(false);
   p->i_objTrainingSetPanel = GameObject::Create("TrainingRoomSetPanel", panel);
   p->i_objTrainingSetPanel->SetActive(false);
-  for (int i = 0; i < kSlotCount; ++i) p->m_trainingRooms[i] = &p->m_placeholders[i];
+  for (int i = 0; i < kSlotCount; ++i) p->m_placeholders[i].nRoomId = i == kSpecialSlot ? kSpecialRoomId : i + 1;
   panel->SetActive(false);
   return panel;
 }
@@ -165,6 +195,27 @@ void TrainingPanel::OnRefresh() {}
 void TrainingPanel::ShowTrainingHero(int nRoomId) {
   m_nShowRoomId = nRoomId;
   OnActive();
+}
+
+void TrainingPanel::SetTrainingHero(int nRoomId, TrainingType type, const HeroInfo& hero) {
+  m_setHero = std::make_unique<SetHero>(SetHero{nRoomId, type, hero});
+  OnActive();
+}
+
+void TrainingPanel::SetTrainingHeroValue(const engine::Value& param) {
+  // By name the request comes as a JSON list: room id, kind, and the hero's inventory id.
+  const nlohmann::json& list = param.AsJson();
+  const bool ok = list.is_array() && list.size() >= 3 && list[0].is_number_integer() && list[1].is_number_integer() &&
+                  list[2].is_number_integer();
+  const int kind = ok ? list[1].get<int>() : -1;
+  const MyHeroInfo* h = ok ? CUserData::Instance().userInfoData.heroList.Find(list[2].get<int>()) : nullptr;
+  if (kind < 0 || kind > static_cast<int>(TrainingType::NONE) || !h) {
+    engine::log::Warning(kArea, "a set-up request without a room, a known kind and an owned hero");
+    OnActive();
+    return;
+  }
+  SetTrainingHero(list[0].get<int>(), static_cast<TrainingType>(kind),
+                  CGameManager::Instance().GenerateHeroInfoData(*h));
 }
 
 void TrainingPanel::ShowTrainingRoomOfState(int state) {
@@ -194,25 +245,44 @@ void TrainingPanel::SetTrainingRoom(const std::string&) {
   // placeholders.
   if (count < 2) engine::log::Warning(kArea, Format("room list of {0} rooms; placeholders drawn", count));
   for (int i = 0; i < kSlotCount; ++i) {
-    TrainingRoom* slot = nullptr;
-    if (i < kSpecialSlot && i < count - 1) slot = &list[i];
-    if (i == kSpecialSlot && count >= 2) slot = &list[count - 1];
-    if (!slot) {
-      m_placeholders[i] = TrainingRoom{};
-      m_placeholders[i].nRoomId = i == kSpecialSlot ? kSpecialRoomId : i + 1;
-      slot = &m_placeholders[i];
-    }
-    slot->nIndex = i;
-    m_trainingRooms[i] = slot;
+    const TrainingRoom* owned = nullptr;
+    if (i < kSpecialSlot && i < count - 1) owned = &list[i];
+    if (i == kSpecialSlot && count >= 2) owned = &list[count - 1];
+    m_slotRoomIds[i] = owned ? owned->nRoomId : 0;
+    m_placeholders[i] = TrainingRoom{};
+    m_placeholders[i].nRoomId = i == kSpecialSlot ? kSpecialRoomId : i + 1;
+    m_placeholders[i].nIndex = i;
+    Slot(i);  // marks the record with its slot
   }
   CheckRoomQuests();
   if (CLobbyUIManager* m = uiManager()) m->RefreshPlayerStatPanel();
   ShowTrainingRoom();
 }
 
+TrainingRoom* TrainingPanel::Slot(int i) const {
+  if (i < 0 || i >= kSlotCount) return nullptr;
+  TrainingRoom* found = &m_placeholders[i];
+  if (m_slotRoomIds[i] != 0) {
+    auto& list = CUserData::Instance().userInfoData.trainingList;
+    // The special slot is the list's last room; a numbered slot the first room of its id.
+    if (i == kSpecialSlot) {
+      if (!list.empty() && list.back().nRoomId == m_slotRoomIds[i]) found = &list.back();
+    } else {
+      for (TrainingRoom& r : list)
+        if (r.nRoomId == m_slotRoomIds[i]) {
+          found = &r;
+          break;
+        }
+    }
+  }
+  found->nIndex = i;
+  return found;
+}
+
 void TrainingPanel::CheckRoomQuests() {
   int owned = 0, lv[6] = {};
-  for (TrainingRoom* r : m_trainingRooms) {
+  for (int i = 0; i < kSlotCount; ++i) {
+    const TrainingRoom* r = Slot(i);
     if (r->nRoomId == kSpecialRoomId || r->nRoomLv == 0) continue;
     ++owned;
     if (r->nRoomLv >= 2 && r->nRoomLv <= 5) ++lv[r->nRoomLv];
@@ -223,12 +293,12 @@ void TrainingPanel::CheckRoomQuests() {
   changed |= CUtils::CheckQuest(static_cast<int>(QuestType::TRAINING_ROOM_LV3), lv[3] + lv[4] + lv[5], 0, 0);
   changed |= CUtils::CheckQuest(static_cast<int>(QuestType::TRAINING_ROOM_LV4), lv[4] + lv[5], 0, 0);
   changed |= CUtils::CheckQuest(static_cast<int>(QuestType::TRAINING_ROOM_LV5), lv[5], 0, 0);
-  if (changed) engine::log::Trace(kArea, "room quest progress changed");
+  if (changed) training::SaveQuest(&gameObject(), "", "");
 }
 
 void TrainingPanel::ShowTrainingRoom() {
   for (int i = 0; i < kSlotCount; ++i) {
-    TrainingRoom* r = m_trainingRooms[i];
+    TrainingRoom* r = Slot(i);
     i_trainingRooms[i]->gameObject().SetActive(true);
     if (r->nRoomLv != 0) {
       const bool effect = m_prevTrainingType == TrainingType::UPGRADE && m_nPrevRoomIndex == r->nIndex;
@@ -246,7 +316,7 @@ void TrainingPanel::ShowTrainingRoom() {
     const int state = m_showRoomState;
     m_showRoomState = -1;
     for (int i = 0; i < kSlotCount; ++i) {
-      const TrainingRoom* r = m_trainingRooms[i];
+      const TrainingRoom* r = Slot(i);
       if (r->nRoomLv == 0) continue;
       const bool busy = r->nRoomStatus != 0;
       if (state == 2 && busy && r->fRemindTime <= 0.0f) {
@@ -261,18 +331,85 @@ void TrainingPanel::ShowTrainingRoom() {
     }
     return;
   }
-  if (m_nShowRoomId != -1) {
+  if (m_setHero) {
+    const std::unique_ptr<SetHero> request = std::move(m_setHero);
     int found = -1;
     for (int i = 0; i < kSlotCount; ++i)
-      if (m_trainingRooms[i]->nRoomId == m_nShowRoomId) found = i;
-    m_nShowRoomId = -1;
-    if (found >= 0) OnClickTrainingRoom(found);
+      if (Slot(i)->nRoomId == request->roomId) found = i;
+    if (found >= 0) ShowTrainingSetPanel(found, request->type, request->hero);
+    else engine::log::Warning(kArea, Format("no room {0} for the set-up request", request->roomId));
+    return;
   }
+  if (m_nShowRoomId == -1) {
+    CheckTutorial();
+    return;
+  }
+  int found = -1;
+  for (int i = 0; i < kSlotCount; ++i)
+    if (Slot(i)->nRoomId == m_nShowRoomId) found = i;
+  m_nShowRoomId = -1;
+  if (found >= 0) OnClickTrainingRoom(found);
 }
 
+int TrainingPanel::GetBlankRoom() const {
+  for (int i = 0; i < kSlotCount; ++i) {
+    const TrainingRoom* r = Slot(i);
+    if (r->nRoomId != kSpecialRoomId && r->nRoomLv != 0 && r->nRoomStatus == 0) return i;
+  }
+  return -1;
+}
+
+void TrainingPanel::CheckTutorial() {
+  lobby::ITutorialUI& tutorial = LobbyHooks::Current().neighbours.TutorialUI();
+  const int level = CUserData::Instance().userInfoData.nLevel;
+  bool shown = false;
+  if (!CUtils::IsDoneTutorial(2) && level >= 3 && !CUtils::CheckQuestId("T1")) {
+    if (tutorial.IsShowing()) return;
+    engine::StoredSettings::Current().SetString("training_sort", "GET");
+    tutorial.ShowTutorial(2701);
+    CUserData::Instance().SetTutorialDone(2);
+    shown = true;
+  } else if (const int blank = GetBlankRoom(); !CUtils::IsDoneTutorial(27) && blank != -1 && level >= 7) {
+    if (tutorial.IsShowing()) return;
+    // The overlay's step points at the blank room's tile.
+    tutorial.ShowTutorial(3401);
+    engine::log::Trace(kArea, Format("tutorial 3401 on slot {0}", blank));
+    CUserData::Instance().SetTutorialDone(27);
+    shown = true;
+  } else if (!CUtils::IsDoneTutorial(31) && level >= 13 && !tutorial.IsShowing()) {
+    tutorial.ShowTutorial(4901);
+    CUserData::Instance().SetTutorialDone(31);
+    shown = true;
+  }
+  if (shown) training::SaveTutorial();
+}
+
+void TrainingPanel::OnApplicationPause(bool paused) {
+  // Back from the background: the rooms ran on without the menu, so they are asked for again,
+  // with whatever the menu shows left open.
+  if (paused || !gameObject().activeInHierarchy()) return;
+  GetTrainingRoomList(false);
+}
+
+void TrainingPanel::ShowTrainingHelpPopup() { i_objTrainingHelpPopup->SetActive(true); }
+void TrainingPanel::HideTrainingHelpPopup() { i_objTrainingHelpPopup->SetActive(false); }
+
+void TrainingPanel::OnClickExpTraining() { i_objTrainingRoom->SendMessage("OnClickExpTraining"); }
+void TrainingPanel::OnClickFusionTraining() { i_objTrainingRoom->SendMessage("OnClickFusionTraining"); }
+void TrainingPanel::OnClickExpTutorial1() { m_setPanelCalls.push_back("SelectBaseForce"); }
+void TrainingPanel::OnClickExpTutorial2() { m_setPanelCalls.push_back("OnClickExpTutorialStart"); }
+void TrainingPanel::OnClickUpgradeTutorial1() {
+  CWWWConnect::Instance().Connect("training.buy.room.php?gems=0", &gameObject(), "SuccessBuyTrainingRoom", "");
+}
+void TrainingPanel::OnClickUpgradeTutorial2() { i_objTrainingRoom->SendMessage("OnClickRoomUpgradeTutorial"); }
+void TrainingPanel::OnClickUpgradeTutorial3() { i_objTrainingRoom->SendMessage("OnClickQuickItemTutorial"); }
+void TrainingPanel::OnClickUpgradeTutorial4() { OpenRoomInfo(1, false); }
+void TrainingPanel::OnClickUpgradeTutorial5() { i_objTrainingRoom->SendMessage("OnClickRoomUpgrade2Tutorial"); }
+void TrainingPanel::OnClickUpgradeTutorial6() { i_objTrainingRoom->SendMessage("OnClickQuickItem2Tutorial"); }
+
 bool TrainingPanel::CheckMaxLevelRoom(int nMaxLevel) const {
-  for (const TrainingRoom* r : m_trainingRooms)
-    if (r->nRoomLv >= nMaxLevel) return true;
+  for (int i = 0; i < kSlotCount; ++i)
+    if (Slot(i)->nRoomLv >= nMaxLevel) return true;
   return false;
 }
 
