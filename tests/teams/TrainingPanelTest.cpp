@@ -444,3 +444,39 @@ TEST_F(TrainingHandOver, TheBoosterShopOpensWithTheMenuAsReceiver) {
 
 }  // namespace
 }  // namespace trainingtest
+
+namespace trainingtest {
+namespace {
+
+TEST_F(TrainingMenuServed, TheTutorialStepsSendTheirCodesWithoutChecks) {
+  rooms_ = {{{"ROOM_NO", 1}, {"ROOM_LV", 1}, {"TRAINING_STATUS", 0}, {"LENGTH", 0}},
+            {{"ROOM_NO", 2}, {"ROOM_LV", 1}, {"TRAINING_STATUS", 0}, {"LENGTH", 0}},
+            {{"ROOM_NO", 100}, {"ROOM_LV", 1}, {"TRAINING_STATUS", 0}, {"LENGTH", 0}}};
+  auto up = std::make_shared<ItemPriceInfo>();
+  up->strPrice = "C10000";
+  up->nCount = 600;
+  CGameManager::Instance().GameData().dicItemPriceData.Set("TRAINING_UPGRADE_2", up);
+  CUserData::Instance().userInfoData.nCoins = 0;  // a tutorial step checks no price
+  for (const char* command : {"training.upgrade.room.php", "training.modify.room.php", "training.buy.room.php"})
+    world_->server().AddCommand(command, [](sandbox::CommandContext&) { return nlohmann::json{{"result", 1}}; });
+  TrainingPanel& p = Open();
+  ASSERT_TRUE(RunUntil([&] { return p.Slot(1)->nRoomLv == 1; }));
+  p.OnClickUpgradeTutorial4();  // the room information of slot 1
+  ASSERT_EQ(p.infoSlot(), 1);
+  p.OnClickUpgradeTutorial2();
+  p.OnClickUpgradeTutorial5();
+  p.OnClickUpgradeTutorial3();
+  p.OnClickUpgradeTutorial6();
+  p.OnClickUpgradeTutorial1();
+  ASSERT_TRUE(RunUntil([&] {
+    return Arrivals("training.upgrade.room.php", "room_no=2&coins=10000&gems=0&tutorial_code=T2") == 1 &&
+           Arrivals("training.upgrade.room.php", "room_no=2&gems=10000&coins=0&tutorial_code=T6") == 1 &&
+           Arrivals("training.modify.room.php",
+                    "room_no=2&modify_type=success&gems=0&ticket=1&tutorial_code=T3&is_promotion=0") == 1 &&
+           Arrivals("training.modify.room.php", "tutorial_code=T7&is_promotion=0") == 1 &&
+           Arrivals("training.buy.room.php", "gems=0") == 1;
+  }));
+}
+
+}  // namespace
+}  // namespace trainingtest

@@ -333,23 +333,10 @@ void EffectPopupUI::ShowTrainingResult(TrainingPanel* trainingPanel, const HeroI
 }
 
 void EffectPopupUI::DrawStars() {
-  const HeroInfo& o = m_prevHeroInfo;
-  const int F = o.nFusionCount, R = o.nRarity, S = o.nSkinCount, M = o.nMaxEvolutionRarirty;
-  for (int i = 0; i < static_cast<int>(i_spriteRarity.size()); ++i) {
-    Sprite* slot = i_spriteRarity[static_cast<std::size_t>(i)];
-    if (i >= M) {
-      slot->gameObject().SetActive(false);
-      continue;
-    }
-    const bool limit = i < S;
-    const char* name = "team_thumb_star_clear";
-    if (i < F && F > R && i < F - R) name = limit ? "limit_star_blue" : "team_thumb_star_blue";
-    else if (i < F) name = limit ? "limit_star_red" : "team_thumb_star_red";
-    else if (i < R) name = limit ? "limit_star_gold" : "team_thumb_star_gold";
-    slot->SetSpriteName(name);
-    slot->gameObject().SetActive(true);
-    m_newStars[static_cast<std::size_t>(i)]->transform().parent()->gameObject().SetActive(false);
-  }
+  // The hero as it was; the new stars light over it later.
+  CUtils::SetStar(m_prevHeroInfo, i_spriteRarity, nullptr);
+  for (Sprite* star : m_newStars) star->transform().parent()->gameObject().SetActive(false);
+  const int M = m_prevHeroInfo.nMaxEvolutionRarirty;
   i_gridRarity->Reposition();
   // The strip stays centred under the gate whatever its length.
   const int shown = std::clamp(M, 0, static_cast<int>(i_spriteRarity.size()));

@@ -1,6 +1,5 @@
 #include "teams/training/TrainingLooks.h"
 
-#include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
@@ -103,11 +102,7 @@ void HideRoomStars(const std::vector<engine::ui::Sprite*>& stars) {
     if (s) s->gameObject().SetActive(false);
 }
 
-bool TrainingEventRuns() {
-  for (const EventInfo& e : CUserData::Instance().userInfoData.eventList)
-    if (e.nEventType == GameEventType::TRAINING_SUCCESS && CUtils::IsEventActiveByEventInfo(e)) return true;
-  return false;
-}
+bool TrainingEventRuns() { return CUtils::IsEventActiveByType(GameEventType::TRAINING_SUCCESS); }
 
 int RoomUnlockLevel(int roomId) { return roomId >= 2 && roomId <= 9 ? 1 : 0; }
 

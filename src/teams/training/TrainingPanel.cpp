@@ -334,8 +334,9 @@ void TrainingPanel::ShowTrainingRoom() {
   if (m_setHero) {
     const std::unique_ptr<SetHero> request = std::move(m_setHero);
     int found = -1;
+    // Only an owned room can take a run: a placeholder carries its room id too.
     for (int i = 0; i < kSlotCount; ++i)
-      if (Slot(i)->nRoomId == request->roomId) found = i;
+      if (Slot(i)->nRoomId == request->roomId && Slot(i)->nRoomLv != 0) found = i;
     if (found >= 0) ShowTrainingSetPanel(found, request->type, request->hero);
     else engine::log::Warning(kArea, Format("no room {0} for the set-up request", request->roomId));
     return;
