@@ -2,6 +2,7 @@
 // kind buttons' faces and locks, the training-event mark, the pending set-up request, the
 // tutorial steps the menu and the room information run, and the texts they save.
 #include "TrainingFixture.h"
+#include "engine/ui/Localization.h"
 #include "lobby/LobbyHooks.h"
 #include "teams/training/TrainingQuestSave.h"
 
@@ -189,6 +190,48 @@ TEST_F(TrainingRoomHero, TheQuestAndTutorialTextsHoldTheWholeProgress) {
   u.strTutorialDone2 = std::string(49, '0') + "1";
   u.nStoryDone = 7;
   EXPECT_EQ(training::TutorialProgressText(), std::to_string((1ull << 49) + 1) + "_7_1");
+}
+
+}  // namespace
+}  // namespace trainingtest
+
+#include "gameui/widgets/VIPInfo.h"
+#include "teams/training/BoosterUIInfo.h"
+
+namespace trainingtest {
+namespace {
+
+TEST_F(TrainingRoomHero, TheVIPBoosterLabelShowsOnlyWithAFreeBoosterAndHidesForGroupTwo) {
+  UserInfo& u = CUserData::Instance().userInfoData;
+  TrainingPanel& p = Draw({Room(1, 1), Room(100, 1)});
+  EXPECT_FALSE(p.i_VIPBooster->shown());
+  u.vipInfo.nFreeBooster_3 = 1;
+  p.OnResultBoosterShop();
+  EXPECT_TRUE(p.i_VIPBooster->shown());
+  EXPECT_EQ(p.i_VIPBooster->i_label->text(), engine::ui::Localization::Get("BASIC_FREE"));
+  u.groupList = {2};
+  p.SetTrainingRoom("");
+  EXPECT_FALSE(p.i_VIPBooster->gameObject().activeSelf());
+}
+
+TEST_F(TrainingRoomHero, TheBoosterWidgetShowsForItsGroupAndGroupOneEndsAtLevel80) {
+  engine::GameObject* o = engine::GameObject::Create("BoosterWidget");
+  auto* face = o->AddComponent<engine::ui::Sprite>();
+  auto* w = o->AddComponent<BoosterUIInfo>();
+  UserInfo& u = CUserData::Instance().userInfoData;
+  const struct {
+    int group;
+    std::vector<int> groups;
+    int level;
+    float alpha;
+  } cases[] = {{2, {2}, 10, 1.0f}, {2, {1}, 10, 0.0f}, {1, {1}, 79, 1.0f}, {1, {1}, 80, 0.0f}};
+  for (const auto& c : cases) {
+    w->i_boosterType = c.group;
+    u.groupList = c.groups;
+    u.nLevel = c.level;
+    w->Refresh();
+    EXPECT_EQ(face->alpha(), c.alpha) << c.group << " " << c.level;
+  }
 }
 
 }  // namespace

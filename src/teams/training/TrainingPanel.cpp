@@ -19,6 +19,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UITween.h"
+#include "gameui/widgets/VIPInfo.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
@@ -157,6 +158,12 @@ GameObject* TrainingPanel::Make(GameObject& parent) {
   p->i_labelBoosterMultiply = layerui::MakeLabel("Multiply", &booster->gameObject(), {-150, 0, 0}, 100, 40, 28, 16,
                                                  Color::FromBytes(0xff, 0xe0, 0x40));
   p->i_labelBoosterStatus = layerui::MakeLabel("Status", &booster->gameObject(), {60, 0, 0}, 260, 40, 24, 16);
+  // The VIP booster bonus beside the strip.
+  Label* vip = layerui::MakeLabel("VIPBooster", panel, {290, 320, 0}, 110, 40, 20, 13,
+                                  Color::FromBytes(0xff, 0xd0, 0x60));
+  p->i_VIPBooster = vip->gameObject().AddComponent<VIPInfo>();
+  p->i_VIPBooster->i_VIPBonusType = VIPBonusType::TRAINING_BOOSTER_LOBBY;
+  p->i_VIPBooster->i_label = vip;
 
   // Nine tiles: the eight numbered rooms in rows of three, the special room last.
   for (int i = 0; i < kSlotCount; ++i) {
@@ -310,6 +317,8 @@ void TrainingPanel::ShowTrainingRoom() {
   }
   m_nPrevRoomIndex = -1;
   m_prevTrainingType = TrainingType::NONE;
+  i_VIPBooster->gameObject().SetActive(!CUserData::Instance().CheckGroup(2));
+  i_VIPBooster->Refresh();
   if (!m_openPending) return;
   m_openPending = false;
   if (m_showRoomState != -1) {
@@ -615,7 +624,10 @@ void TrainingPanel::OnClickBoosterShop() {
   training::Neighbours().Get().ShowBoosterShop(&gameObject(), "OnResultBoosterShop");
 }
 
-void TrainingPanel::OnResultBoosterShop() { SetTrainingRoom(""); }
+void TrainingPanel::OnResultBoosterShop() {
+  SetTrainingRoom("");
+  i_VIPBooster->Refresh();
+}
 
 void TrainingPanel::ShowBoosterStatus() {
   StopRoutine("UpdateTime");

@@ -17,6 +17,7 @@
 #include "teams/training/TrainingLooks.h"
 
 class TrainingRoomButton;
+class VIPInfo;
 class TrainingRoomInfo;
 
 class TrainingPanel : public LobbyPanel {
@@ -104,6 +105,7 @@ class TrainingPanel : public LobbyPanel {
   engine::GameObject* i_objTrainingHelpPopup = nullptr;
   std::array<TrainingRoomButton*, training::kSlotCount> i_trainingRooms{};
   TrainingRoomInfo* i_roomInfo = nullptr;
+  VIPInfo* i_VIPBooster = nullptr;
 
  private:
   void GetTrainingRoomList(bool isInit);
