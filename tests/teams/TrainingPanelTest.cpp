@@ -480,3 +480,31 @@ TEST_F(TrainingMenuServed, TheTutorialStepsSendTheirCodesWithoutChecks) {
 
 }  // namespace
 }  // namespace trainingtest
+
+namespace trainingtest {
+namespace {
+
+TEST_F(TrainingMenu, TheRoomQuestsCountOwnedRoomsAndRoomsAtEachLevelAndAllFiveAreAsked) {
+  auto& quests = CUserData::Instance().userInfoData.questList;
+  quests.clear();
+  const QuestType kinds[] = {QuestType::GET_TRAINING_ROOM, QuestType::TRAINING_ROOM_LV2, QuestType::TRAINING_ROOM_LV3,
+                             QuestType::TRAINING_ROOM_LV4, QuestType::TRAINING_ROOM_LV5};
+  for (QuestType kind : kinds) {
+    UserQuest q;
+    q.questInfo = std::make_shared<QuestInfo>();
+    q.questInfo->strId = "T" + std::to_string(static_cast<int>(kind));
+    q.questInfo->nQuestType = kind;
+    q.questInfo->nMissionGoal = 9;
+    q.nStatus = QuestStatus::PROGRESS;
+    q.nData = 5;  // a count the menu must set, even to 0
+    quests.push_back(q);
+  }
+  // A level-6 room counts as owned only.
+  Draw({Room(1, 2), Room(2, 1), Room(3, 6), Room(100, 1)});
+  std::vector<int> counts;
+  for (const UserQuest& q : quests) counts.push_back(q.nData);
+  EXPECT_EQ(counts, (std::vector<int>{3, 1, 0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace trainingtest
