@@ -508,3 +508,33 @@ TEST_F(TrainingMenu, TheRoomQuestsCountOwnedRoomsAndRoomsAtEachLevelAndAllFiveAr
 
 }  // namespace
 }  // namespace trainingtest
+
+#include "net/services/ServiceLog.h"
+
+namespace trainingtest {
+namespace {
+
+TEST_F(TrainingMenuServed, AGemPricedUpgradeSendsItsGemsAndReportsTheCoinSpend) {
+  rooms_ = {{{"ROOM_NO", 1}, {"ROOM_LV", 1}, {"TRAINING_STATUS", 0}, {"LENGTH", 0}},
+            {{"ROOM_NO", 100}, {"ROOM_LV", 1}, {"TRAINING_STATUS", 0}, {"LENGTH", 0}}};
+  auto up = std::make_shared<ItemPriceInfo>();
+  up->strPrice = "G50";
+  up->nCount = 3600;
+  CGameManager::Instance().GameData().dicItemPriceData.Set("TRAINING_UPGRADE_2", up);
+  CUserData::Instance().userInfoData.nGems = 100;
+  world_->server().AddCommand("training.upgrade.room.php", [](sandbox::CommandContext&) {
+    return nlohmann::json{{"result", 1}};
+  });
+  TrainingPanel& p = Open();
+  ASSERT_TRUE(RunUntil([&] { return p.Slot(0)->nRoomLv == 1; }));
+  p.OnClickTrainingRoom(0);
+  p.roomInfo()->ProcessUpgrade();  // the gem confirmation's OK
+  ASSERT_TRUE(RunUntil([&] { return Arrivals("training.upgrade.room.php", "room_no=1&coins=0&gems=50") == 1; }));
+  ASSERT_TRUE(RunUntil([&] { return !p.roomInfo()->gameObject().activeSelf(); }));
+  const auto calls = services::ServiceLog::Current().Of("offerwall");
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "TrackEvent(Currency, USE_COIN, TRAINING_ROOM_UPGRADE, Lv10, 0)"),
+            calls.end());
+}
+
+}  // namespace
+}  // namespace trainingtest
