@@ -154,6 +154,23 @@ json& Tickets(Account& a) {
   return items.back();
 }
 
+// A tutorial step's command ("tutorial_code=T2") is free, once per account and code; without a
+// code the command pays as usual. Answers whether the code was taken now.
+bool TakeTutorialCode(CommandContext& c) {
+  const std::string* code = c.query.Find("tutorial_code");
+  if (!code) return false;
+  json& used = c.account.userData["usedTutorialCodes"];
+  if (!used.is_array()) used = json::array();
+  for (const json& u : used)
+    if (u.is_string() && u.get<std::string>() == *code)
+      throw CommandError{"SERVERERROR_TUTORIAL_USED", "tutorial code " + *code + " was used"};
+  static const char* kCodes[] = {"T2", "T3", "T6", "T7"};
+  if (std::find(std::begin(kCodes), std::end(kCodes), *code) == std::end(kCodes))
+    throw CommandError{"SERVERERROR_PARAMS", "no tutorial code " + *code};
+  used.push_back(*code);
+  return true;
+}
+
 json GetRooms(CommandContext& c) {
   MaterialiseSeeds(c.account, c.state.clock.Now());
   return Answer(c.account);
@@ -302,7 +319,7 @@ json UpgradeRoom(CommandContext& c) {
   if (Int(room, "TRAINING_STATUS") != 0) throw CommandError{"SERVERERROR_TRAINING_BUSY", ""};
   // The price is the world's own row; the client's "coins=" and "gems=" are not read.
   const UpgradeRow& row = kUpgrade[lv + 1];
-  Spend(c.account, row.gems ? "GEMS" : "COINS", row.amount);
+  if (!TakeTutorialCode(c)) Spend(c.account, row.gems ? "GEMS" : "COINS", row.amount);
   const std::int64_t now = c.state.clock.Now();
   room["TRAINING_STATUS"] = 1;
   room["TRAINING_TYPE"] = "upgrade";
@@ -330,7 +347,9 @@ json ModifyRoom(CommandContext& c) {
   const std::string* ticket = c.query.Find("ticket");
   // What the finish costs is the world's price at its own now; the client's numbers only say
   // which way the player pays.
-  if (promotion && *promotion == "1") {
+  if (TakeTutorialCode(c)) {
+    // The tutorial's finish costs nothing.
+  } else if (promotion && *promotion == "1") {
     if (left > kPromotionSeconds) throw CommandError{"SERVERERROR_TRAINING_PROMOTION", "more than an hour left"};
     if (room.value("PROMOTED", false)) throw CommandError{"SERVERERROR_TRAINING_PROMOTION", "already used"};
     room["PROMOTED"] = true;

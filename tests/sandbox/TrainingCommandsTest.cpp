@@ -155,3 +155,22 @@ TEST_F(TrainingCommands, ACollectAppliesTheRunToItsHeroAndOnlyThroughItsKindsCom
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TrainingCommands, ATutorialCodeMakesItsStepFreeOncePerAccount) {
+  const std::int64_t coins = Run("training.get.rooms.php")["user_data"]["COINS"].get<std::int64_t>();
+  const json a = Run("training.upgrade.room.php", "room_no=2&coins=10000&gems=0&tutorial_code=T2");
+  ASSERT_EQ(a["result"], 1) << a.dump();
+  EXPECT_EQ(a["user_data"]["COINS"], coins);
+  const json t = Run("training.modify.room.php",
+                     "room_no=2&modify_type=success&gems=0&ticket=1&tutorial_code=T3&is_promotion=0");
+  ASSERT_EQ(t["result"], 1) << t.dump();
+  EXPECT_EQ(t["user_data"]["itemList"][0]["ITEM_CNT"], 5);  // no ticket taken
+  ASSERT_EQ(Run("training.success.upgrade.php", "room_no=2")["result"], 1);
+  EXPECT_EQ(Run("training.upgrade.room.php", "room_no=2&coins=0&gems=0&tutorial_code=T2")["reason"],
+            "SERVERERROR_TUTORIAL_USED");
+  EXPECT_EQ(Run("training.upgrade.room.php", "room_no=2&coins=0&gems=0&tutorial_code=X9")["result"], 0);
+}
+
+}  // namespace
