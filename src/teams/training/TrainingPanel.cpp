@@ -401,6 +401,16 @@ void TrainingPanel::OnApplicationPause(bool paused) {
   GetTrainingRoomList(false);
 }
 
+void TrainingPanel::LateUpdate() {
+  // Figures draw after every widget of their camera, so the tiles' heroes would show through
+  // the room information, the set-up panel and the help popup laid over the tiles: they
+  // rest while one of those is open.
+  const bool covered = i_objTrainingRoom->activeSelf() || i_objTrainingSetPanel->activeSelf() ||
+                       i_objTrainingHelpPopup->activeSelf();
+  for (TrainingRoomButton* tile : i_trainingRooms)
+    if (tile && tile->i_hero) tile->i_hero->SetEnabled(!covered);
+}
+
 void TrainingPanel::ShowTrainingHelpPopup() { i_objTrainingHelpPopup->SetActive(true); }
 void TrainingPanel::HideTrainingHelpPopup() { i_objTrainingHelpPopup->SetActive(false); }
 

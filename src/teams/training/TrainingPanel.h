@@ -115,6 +115,7 @@ class TrainingPanel : public LobbyPanel {
   void CheckRoomQuests();
   void CheckTutorial();
   void OnApplicationPause(bool paused) override;
+  void LateUpdate() override;
   engine::Routine UpdateTime();
   engine::Routine OpeningRoutine();
 
