@@ -338,5 +338,17 @@ TEST_F(EffectPopup, RetryOpensTheSetUpOfTheSameRoomKindAndHero) {
   EXPECT_EQ(panel.setPanelCalls()[1], "SelectBase 11001");
 }
 
+TEST_F(EffectPopup, TheBackKeyMovesTheSequenceOnButNotDuringTheTutorial) {
+  for (bool tutorial : {true, false}) {
+    CUserData::Instance().userInfoData.isTutorial = tutorial;
+    EffectPopupUI& p = Show(Hero(4, 900), Hero(4, 600), TrainingType::EXP, 1);
+    ASSERT_GE(Until([&] { return p.step() == 2; }), 0.0);
+    client_.driver().BackKey();
+    client_.Steps(12, 1.0 / 60.0);  // the key's Next comes 0.1 s later
+    EXPECT_EQ(p.step(), tutorial ? 2 : 3) << tutorial;
+    p.Hide();
+  }
+}
+
 }  // namespace
 }  // namespace trainingtest

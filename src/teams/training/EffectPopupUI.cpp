@@ -746,5 +746,8 @@ void EffectPopupUI::Update() {
     if (m_fBackDelay < 0.0f) Next();
     return;
   }
-  if (BackKeyIsMine()) m_fBackDelay = 0.1f;
+  // Outside the tutorial only: the player model's own flag.
+  if (ModalLayerBackKeyPressed() && IsVisible() && IsCollisionEnabled() &&
+      !CUserData::Instance().userInfoData.isTutorial)
+    m_fBackDelay = 0.1f;
 }
