@@ -330,9 +330,14 @@ TEST_F(EffectPopup, RetryOpensTheSetUpOfTheSameRoomKindAndHero) {
   EffectPopupUI::Instance().ShowTrainingResult(&panel, after, Hero(), *panel.Slot(1), 0, TrainingType::SKILL,
                                                &panel.gameObject(), "");
   EffectPopupUI& p = EffectPopupUI::Instance();
+  // The lobby below takes no touch while the popup shows, and takes them again after it.
+  engine::ui::UICamera* lobby = CLobbyUIManager::Find()->rootCamera();
+  ASSERT_NE(lobby, nullptr);
+  EXPECT_FALSE(ModalLayerRules::IsCollisionEnabled(lobby));
   ASSERT_GE(Until([&] { return p.retryShown(); }), 0.0);
   p.OnClickRetry();
   EXPECT_FALSE(EffectPopupUI::IsVisible());
+  EXPECT_TRUE(ModalLayerRules::IsCollisionEnabled(lobby));
   ASSERT_EQ(panel.setPanelCalls().size(), 2u);
   EXPECT_EQ(panel.setPanelCalls()[0], "1 7");
   EXPECT_EQ(panel.setPanelCalls()[1], "SelectBase 11001");

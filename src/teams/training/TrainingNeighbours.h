@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/game/HeroInfo.h"
+#include "data/player/AccountRecords.h"
 
 namespace engine {
 class GameObject;
@@ -24,6 +25,16 @@ struct ITrainingScreens {
   virtual void ShowBoosterShop(engine::GameObject* receiver, const std::string& okMethod) = 0;
 };
 
+// The set-up panel of a room, which the menu shows in its own object: filled for a room and a
+// kind, given a base hero, and the tutorial's two steps.
+struct ITrainingSetPanel {
+  virtual ~ITrainingSetPanel() = default;
+  virtual void SetTrainingRoomInfo(const TrainingRoom& room, TrainingType kind, engine::GameObject* menu) = 0;
+  virtual void SelectBase(const HeroInfo& hero) = 0;
+  virtual void SelectBaseForce() = 0;
+  virtual void OnClickExpTutorialStart() = 0;
+};
+
 class RecordingTrainingScreens : public ITrainingScreens {
  public:
   std::vector<std::string> calls;
@@ -37,6 +48,8 @@ class RecordingTrainingScreens : public ITrainingScreens {
 
 struct TrainingScreens {
   std::shared_ptr<ITrainingScreens> installed;
+  // The set-up panel; until it is installed the menu records the calls itself.
+  std::shared_ptr<ITrainingSetPanel> setPanel;
   std::shared_ptr<RecordingTrainingScreens> standIn = std::make_shared<RecordingTrainingScreens>();
   ITrainingScreens& Get() const { return installed ? *installed : *standIn; }
 };

@@ -151,6 +151,20 @@ GameObject* TrainingPanel::Make(GameObject& parent) {
       nullptr, 13);
   p->i_spriteBoosterBG = booster->gameObject().GetComponent<Sprite>();
   if (p->i_spriteBoosterBG) p->i_spriteBoosterBG->SetSpriteName("00_button_gold_brown_s");
+  auto* pulse = p->i_spriteBG->gameObject().AddComponent<TweenAlpha>();
+  pulse->from = 1.0f;
+  pulse->to = 0.8f;
+  pulse->duration = 1.5f;
+  pulse->style = TweenStyle::PingPong;
+  pulse->SetEnabled(false);
+  p->i_tweenBG = pulse;
+  auto* beat = booster->gameObject().AddComponent<TweenScale>();
+  beat->from = {1.0f, 1.0f, 1.0f};
+  beat->to = {1.04f, 1.04f, 1.0f};
+  beat->duration = 0.6f;
+  beat->style = TweenStyle::PingPong;
+  beat->SetEnabled(false);
+  p->i_tweenBoosterBG = beat;
   p->i_spriteBoosterPlus = layerui::MakeSprite("Plus", &booster->gameObject(), {-190, 0, 0}, 40, 40, "icon_plus",
                                                Color::FromBytes(0x80, 0xff, 0x80), 16);
   p->i_labelNoBooster = layerui::MakeLabel("NoBooster", &booster->gameObject(), {20, 0, 0}, 360, 40, 24, 16);
@@ -416,8 +430,14 @@ void TrainingPanel::HideTrainingHelpPopup() { i_objTrainingHelpPopup->SetActive(
 
 void TrainingPanel::OnClickExpTraining() { i_objTrainingRoom->SendMessage("OnClickExpTraining"); }
 void TrainingPanel::OnClickFusionTraining() { i_objTrainingRoom->SendMessage("OnClickFusionTraining"); }
-void TrainingPanel::OnClickExpTutorial1() { m_setPanelCalls.push_back("SelectBaseForce"); }
-void TrainingPanel::OnClickExpTutorial2() { m_setPanelCalls.push_back("OnClickExpTutorialStart"); }
+void TrainingPanel::OnClickExpTutorial1() {
+  m_setPanelCalls.push_back("SelectBaseForce");
+  if (auto& setPanel = training::Neighbours().setPanel) setPanel->SelectBaseForce();
+}
+void TrainingPanel::OnClickExpTutorial2() {
+  m_setPanelCalls.push_back("OnClickExpTutorialStart");
+  if (auto& setPanel = training::Neighbours().setPanel) setPanel->OnClickExpTutorialStart();
+}
 void TrainingPanel::OnClickUpgradeTutorial1() {
   CWWWConnect::Instance().Connect("training.buy.room.php?gems=0", &gameObject(), "SuccessBuyTrainingRoom", "");
 }
@@ -461,12 +481,21 @@ void TrainingPanel::OpenRoomInfo(int nIndex, bool isSpecial) {
   m_infoSpecial = isSpecial;
   i_objTrainingRoom->SetActive(true);
   i_roomInfo->SetTrainingRoom(Slot(nIndex), this, isSpecial);
+  const Vec3 tile = i_trainingRooms[nIndex]->transform().localPosition();
+  for (UITweener* t : UITweener::Under(i_objTrainingRoom, std::nullopt, true)) {
+    if (auto* move = dynamic_cast<TweenPosition*>(t); move && t->tweenGroup == 2)
+      move->from = {tile.x / 2.0f, tile.y / 2.0f, 0.0f};
+    t->ResetToBeginning();
+    t->PlayForward();
+  }
 }
 
 void TrainingPanel::ShowTrainingSetPanel(int nIndex, TrainingType type) {
   if (!Slot(nIndex)) return;
   i_objTrainingSetPanel->SetActive(true);
   m_setPanelCalls.push_back(Format("{0} {1}", nIndex, static_cast<int>(type)));
+  if (auto& setPanel = training::Neighbours().setPanel)
+    setPanel->SetTrainingRoomInfo(*Slot(nIndex), type, &gameObject());
   const char* title = nullptr;
   switch (type) {
     case TrainingType::EXP:
@@ -489,6 +518,7 @@ void TrainingPanel::ShowTrainingSetPanel(int nIndex, TrainingType type, const He
   if (!Slot(nIndex)) return;
   // The set-up panel then takes the hero as its base.
   m_setPanelCalls.push_back(Format("SelectBase {0}", hero.nId));
+  if (auto& setPanel = training::Neighbours().setPanel) setPanel->SelectBase(hero);
 }
 
 bool TrainingPanel::CloseInnerPopup() {
@@ -641,8 +671,14 @@ void TrainingPanel::OnResultBoosterShop() {
 
 void TrainingPanel::ShowBoosterStatus() {
   StopRoutine("UpdateTime");
+  i_spriteBG->SetAlpha(1.0f);
   const int left = CUtils::GetTrainingBoosterLeftTime();
   const bool on = left > 0;
+  for (UITweener* t : {i_tweenBG, i_tweenBoosterBG}) {
+    t->ResetToBeginning();
+    t->SetEnabled(false);
+    if (on) t->PlayForward();
+  }
   i_spriteBG->SetSpriteName(on ? "training_bg02" : "training_bg");
   if (i_spriteBoosterBG) i_spriteBoosterBG->SetSpriteName(on ? "00_button_silver_gray_s" : "00_button_gold_brown_s");
   i_labelBoosterMultiply->gameObject().SetActive(on);

@@ -93,6 +93,8 @@ class TrainingPanel : public LobbyPanel {
   int lastBonus() const { return m_lastBonus; }
 
   engine::ui::Sprite* i_spriteBG = nullptr;
+  engine::ui::UITweener* i_tweenBG = nullptr;         // the background's pulse while a booster runs
+  engine::ui::UITweener* i_tweenBoosterBG = nullptr;  // the booster button's beat while one runs
   engine::GameObject* i_objTrainingRoom = nullptr;
   engine::GameObject* i_objTrainingSetPanel = nullptr;
   engine::ui::Sprite* i_spriteBoosterBG = nullptr;

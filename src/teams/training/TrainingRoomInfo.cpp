@@ -14,6 +14,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/UITween.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
 #include "net/services/CSDKManager.h"
@@ -192,6 +193,18 @@ TrainingRoomInfo* TrainingRoomInfo::Make(GameObject& parent) {
     lock->SetActive(false);
     t->i_kindLocks[row] = lock;
   }
+  // The panel grows out of the tapped tile (the menu sets where the move starts).
+  auto* grow = root->AddComponent<TweenScale>();
+  grow->from = {0.2f, 0.2f, 1.0f};
+  grow->to = {1.0f, 1.0f, 1.0f};
+  grow->duration = 0.2f;
+  grow->tweenGroup = 2;
+  grow->SetEnabled(false);
+  auto* move = root->AddComponent<TweenPosition>();
+  move->from = move->to = {0, 0, 0};
+  move->duration = 0.2f;
+  move->tweenGroup = 2;
+  move->SetEnabled(false);
   root->SetActive(false);
   return t;
 }
