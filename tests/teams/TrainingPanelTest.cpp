@@ -538,3 +538,30 @@ TEST_F(TrainingMenuServed, AGemPricedUpgradeSendsItsGemsAndReportsTheCoinSpend) 
 
 }  // namespace
 }  // namespace trainingtest
+
+namespace trainingtest {
+namespace {
+
+TEST_F(TrainingMenuServed, BackFromThePauseTheRoomsAreAskedForAgainWithTheRoomInformationLeftOpen) {
+  rooms_ = {{{"ROOM_NO", 1},
+             {"ROOM_LV", 1},
+             {"TRAINING_STATUS", 1},
+             {"TRAINING_TYPE", "exp_1"},
+             {"LEFT", 500},
+             {"LENGTH", 600}},
+            {{"ROOM_NO", 100}, {"ROOM_LV", 1}, {"TRAINING_STATUS", 0}, {"LENGTH", 0}}};
+  TrainingPanel& p = Open();
+  ASSERT_TRUE(RunUntil([&] { return p.Slot(0)->nRoomLv == 1; }));
+  p.OnClickTrainingRoom(0);
+  ASSERT_EQ(p.infoSlot(), 0);
+  const int before = Arrivals("training.get.rooms.php");
+  client_.engine().SetApplicationPause(true);
+  client_.engine().SetApplicationPause(false);
+  ASSERT_TRUE(RunUntil([&] { return Arrivals("training.get.rooms.php") == before + 1; }));
+  world_->RunUntil(
+      client_.engine(), [] { return false; }, 0.3);
+  EXPECT_EQ(p.infoSlot(), 0);
+}
+
+}  // namespace
+}  // namespace trainingtest
