@@ -1,6 +1,5 @@
 #include "WorldCommands.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "State.h"
@@ -72,33 +71,6 @@ json SaveBackup(CommandContext& c) {
   return Success({{"user_data", Apply(c.account, {{"backupData", c.Require("backup_data")}})}});
 }
 
-// The quest progress the client counted ("M1_2,S1_0"): kept for the quests the account holds
-// and never lowered; ids it does not hold and malformed entries are left out.
-json SaveQuest(CommandContext& c) {
-  const std::string& text = c.Require("quest_data");
-  json& quests = c.account.userData["questList"];
-  if (!quests.is_array()) quests = json::array();
-  for (std::size_t from = 0; from <= text.size();) {
-    const std::size_t comma = std::min(text.find(',', from), text.size());
-    const std::string entry = text.substr(from, comma - from);
-    from = comma + 1;
-    const std::size_t cut = entry.rfind('_');
-    if (cut == std::string::npos || cut == 0) continue;
-    std::int64_t value = 0;
-    try {
-      value = std::stoll(entry.substr(cut + 1));
-    } catch (const std::logic_error&) {
-      continue;
-    }
-    for (json& q : quests) {
-      if (!q.is_object() || q.value("QUEST_ID", std::string()) != entry.substr(0, cut)) continue;
-      const std::int64_t have = q.value("QUEST_DATA", std::int64_t{0});
-      q["QUEST_DATA"] = std::max(have, value);
-    }
-  }
-  return Success({{"user_data", {{"questList", quests}}}});
-}
-
 json WorldNotice(CommandContext& c) {
   c.Require("message");
   bool ok = false;
@@ -152,7 +124,6 @@ CommandTable BuiltInCommands() {
   t["profile.pocket.php"] = TokenLogin;
   t["profile.coupon.php"] = Coupon;
   t["profile.update.backup.php"] = SaveBackup;
-  t["profile.update.quest.php"] = SaveQuest;
   t["notice.set.message.php"] = WorldNotice;
   AddNoticeCommands(t);
   AddAccountCommands(t);
