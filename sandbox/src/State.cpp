@@ -115,14 +115,25 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
       for (std::size_t from = 0;;) {
         const auto tab = line.find('\t', from);
         cells.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
-        if (tab == std::string::npos || cells.size() > 9) break;
+        if (tab == std::string::npos || cells.size() > 35) break;
         from = tab + 1;
       }
       if (cells.size() < 10) continue;
       try {
-        heroElements[std::stoi(cells[0])] = cells[9];
+        const int id = std::stoi(cells[0]);
+        heroElements[id] = cells[9];
+        if (cells.size() > 34) heroRules[id] = {std::stoi(cells[4]), std::stoi(cells[18]), std::stoi(cells[34])};
       } catch (const std::logic_error&) {
         continue;  // a heading or a malformed row
+      }
+    }
+  }
+  if (std::ifstream in(dataDir / "tables" / "heroRankUpData.tsv"); in) {
+    for (std::string line; std::getline(in, line);) {
+      try {
+        heroLevelExp.push_back(std::stoll(line));
+      } catch (const std::logic_error&) {
+        continue;
       }
     }
   }

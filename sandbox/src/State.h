@@ -69,6 +69,15 @@ struct State {
   std::map<int, StageRule> stages;
   // Each hero's element by hero id, from tables/heroData.tsv (the rule of the representative hero).
   std::map<int, std::string> heroElements;
+  // What the training rules read of each hero (tables/heroData.tsv), and the experience total
+  // of each hero level (tables/heroRankUpData.tsv; entry k is level k + 1).
+  struct HeroRule {
+    int rarity = 0;
+    int maxLevel = 0;
+    int evolutionTarget = 0;
+  };
+  std::map<int, HeroRule> heroRules;
+  std::vector<std::int64_t> heroLevelExp;
   // World notices posted by players, oldest first ("notice.set.message.php"), for the poll.
   std::vector<nlohmann::json> postedNotices;
   Clock clock;

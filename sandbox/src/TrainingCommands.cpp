@@ -154,6 +154,23 @@ json& Tickets(Account& a) {
   return items.back();
 }
 
+// A tutorial step's command ("tutorial_code=T2") is free, once per account and code; without a
+// code the command pays as usual. Answers whether the code was taken now.
+bool TakeTutorialCode(CommandContext& c) {
+  const std::string* code = c.query.Find("tutorial_code");
+  if (!code) return false;
+  json& used = c.account.userData["usedTutorialCodes"];
+  if (!used.is_array()) used = json::array();
+  for (const json& u : used)
+    if (u.is_string() && u.get<std::string>() == *code)
+      throw CommandError{"SERVERERROR_TUTORIAL_USED", "tutorial code " + *code + " was used"};
+  static const char* kCodes[] = {"T2", "T3", "T6", "T7"};
+  if (std::find(std::begin(kCodes), std::end(kCodes), *code) == std::end(kCodes))
+    throw CommandError{"SERVERERROR_PARAMS", "no tutorial code " + *code};
+  used.push_back(*code);
+  return true;
+}
+
 json GetRooms(CommandContext& c) {
   MaterialiseSeeds(c.account, c.state.clock.Now());
   return Answer(c.account);
@@ -179,21 +196,119 @@ json BuyRoom(CommandContext& c) {
   return Answer(c.account);
 }
 
-json Collect(CommandContext& c) {
+// The collect command of each run kind ("training.success." + it + ".php").
+const char* CollectCommandOf(const std::string& kind) {
+  static const std::pair<const char*, const char*> kCommands[] = {
+      {"exp_1", "exp"},     {"exp_2", "exp"},           {"exp_3", "exp"},
+      {"fusion", "fusion"}, {"evolution", "evolution"}, {"upgrade", "upgrade"},
+      {"skill", "skill"},   {"leader", "skill"},        {"limit_break", "limit.break"},
+      {"prism", "prism"},   {"max_exp", "max.level"},   {"max_fusion", "max.enchant"}};
+  for (const auto& [k, command] : kCommands)
+    if (kind == k) return command;
+  return nullptr;
+}
+
+// Experience a run of an exp tier gives in a room of that level, before its bonus.
+std::int64_t ExpGain(const std::string& kind, std::int64_t roomLv) {
+  const std::int64_t base = kind == "exp_3" ? 5400 : kind == "exp_2" ? 1800 : 600;
+  return base * (10 + std::max<std::int64_t>(0, roomLv - 1)) / 10;
+}
+constexpr int kMaxSkillLevel = 20;
+constexpr int kMaxPrizm = 200;
+
+json* HeroOf(Account& a, std::int64_t inventoryId) {
+  json& list = a.userData["invenList"];
+  if (!list.is_array()) return nullptr;
+  for (json& h : list)
+    if (h.is_object() && Int(h, "INVEN_ID") == inventoryId) return &h;
+  return nullptr;
+}
+
+// Applies a finished run to its hero; the bonus (0 none, 1 great, 2 perfect) adds to the exp
+// and skill kinds. Answers the evolved hero's inventory id for an evolution, else 0.
+std::int64_t ApplyRun(CommandContext& c, const std::string& kind, std::int64_t roomLv, json& hero, int bonus) {
+  const State::HeroRule* rule = nullptr;
+  if (const auto it = c.state.heroRules.find(static_cast<int>(Int(hero, "ITEM_ID"))); it != c.state.heroRules.end())
+    rule = &it->second;
+  const std::int64_t rarity = rule ? rule->rarity : 6;
+  auto levelTotal = [&](int level) -> std::int64_t {
+    const auto& t = c.state.heroLevelExp;
+    return level >= 1 && level <= static_cast<int>(t.size()) ? t[static_cast<std::size_t>(level - 1)] : 0;
+  };
+  if (kind.starts_with("exp_")) {
+    hero["EXP"] = Int(hero, "EXP") + ExpGain(kind, roomLv) * (2 + bonus) / 2;
+  } else if (kind == "max_exp") {
+    hero["EXP"] = std::max(Int(hero, "EXP"), levelTotal(rule ? rule->maxLevel : 1));
+  } else if (kind == "fusion") {
+    hero["FUSION_COUNT"] = std::min(rarity, Int(hero, "FUSION_COUNT") + 1);
+  } else if (kind == "max_fusion") {
+    hero["FUSION_COUNT"] = std::max(Int(hero, "FUSION_COUNT"), rarity);
+  } else if (kind == "skill" || kind == "leader") {
+    const char* key = kind == "skill" ? "ACTIVE_SKILL" : "LEADER_SKILL";
+    hero[key] = std::min<std::int64_t>(kMaxSkillLevel, std::max<std::int64_t>(1, Int(hero, key)) + 1 + bonus);
+  } else if (kind == "limit_break") {
+    hero["SKIN"] = std::min(rarity, Int(hero, "SKIN") + 1);
+  } else if (kind == "prism") {
+    hero["SKIN"] = std::min<std::int64_t>(kMaxPrizm, Int(hero, "SKIN") + 1);
+  } else if (kind == "evolution") {
+    // The evolved hero is a new record of the target hero, fused from nothing; the old one goes.
+    std::int64_t next = 0;
+    json& list = c.account.userData["invenList"];
+    for (const json& h : list) next = std::max(next, Int(h, "INVEN_ID"));
+    ++next;
+    const std::int64_t oldId = Int(hero, "INVEN_ID");
+    const std::int64_t target = rule && rule->evolutionTarget != 0 ? rule->evolutionTarget : Int(hero, "ITEM_ID");
+    json evolved = {{"INVEN_ID", next},          {"ITEM_ID", target}, {"EXP", 0},         {"FUSION_COUNT", 0},
+                    {"SKIN", Int(hero, "SKIN")}, {"ACTIVE_SKILL", 1}, {"LEADER_SKILL", 1}};
+    for (auto it = list.begin(); it != list.end(); ++it)
+      if (Int(*it, "INVEN_ID") == oldId) {
+        list.erase(it);
+        break;
+      }
+    list.push_back(std::move(evolved));
+    json& deleted = c.account.userData["deleteList"];
+    if (!deleted.is_array()) deleted = json::array();
+    deleted.push_back(oldId);
+    return next;
+  }
+  return 0;
+}
+
+json Collect(CommandContext& c, const std::string& command) {
   json& room = RoomOf(c);
   const std::int64_t now = c.state.clock.Now();
   if (Int(room, "TRAINING_STATUS") == 0) throw CommandError{"SERVERERROR_TRAINING_IDLE", ""};
   if (SecondsLeft(c.account, room, now) > 0) throw CommandError{"SERVERERROR_TRAINING_NOT_DONE", ""};
-  const std::string kind = room.value("TRAINING_TYPE", std::string());
+  std::string kind = room.value("TRAINING_TYPE", std::string());
+  std::transform(kind.begin(), kind.end(), kind.begin(), [](unsigned char ch) { return std::tolower(ch); });
+  const char* expected = CollectCommandOf(kind);
+  if (!expected || command != expected)
+    throw CommandError{"SERVERERROR_TRAINING_KIND", "the room runs " + kind + ", not " + command};
   json extra = json::object();
-  // The verdict on the run, from the run itself: the same run always gives the same bonus.
-  const std::uint64_t seed = static_cast<std::uint64_t>(c.account.memberno) * 1000003u +
-                             static_cast<std::uint64_t>(Int(room, "TRAINING_STIME")) * 7919u +
-                             static_cast<std::uint64_t>(Int(room, "ROOM_NO"));
-  extra["trainingBonus"] = static_cast<int>((seed ^ (seed >> 13)) % 3);
-  if (kind == "upgrade") room["ROOM_LV"] = Int(room, "ROOM_LV") + 1;
+  int bonus = 0;
+  if (kind.starts_with("exp_") || kind == "skill" || kind == "leader") {
+    // The verdict on the run, from the run itself: the same run always gives the same bonus.
+    const std::uint64_t seed = static_cast<std::uint64_t>(c.account.memberno) * 1000003u +
+                               static_cast<std::uint64_t>(Int(room, "TRAINING_STIME")) * 7919u +
+                               static_cast<std::uint64_t>(Int(room, "ROOM_NO"));
+    bonus = static_cast<int>((seed ^ (seed >> 13)) % 3);
+  }
+  extra["trainingBonus"] = bonus;
+  if (kind == "upgrade") {
+    room["ROOM_LV"] = Int(room, "ROOM_LV") + 1;
+  } else if (json* hero = HeroOf(c.account, Int(room, "INVEN_ID"))) {
+    const std::int64_t evolved = ApplyRun(c, kind, Int(room, "ROOM_LV"), *hero, bonus);
+    if (kind == "evolution") extra["evolution_invenid"] = evolved;
+  } else {
+    throw CommandError{"SERVERERROR_TRAINING_HERO", "the room's hero is not owned"};
+  }
   Free(room, now);
-  return Answer(c.account, std::move(extra));
+  json answer = Answer(c.account, std::move(extra));
+  if (const auto it = c.account.userData.find("deleteList"); it != c.account.userData.end()) {
+    answer["user_data"]["deleteList"] = *it;
+    c.account.userData.erase(it);
+  }
+  return answer;
 }
 
 json UpgradeRoom(CommandContext& c) {
@@ -204,7 +319,7 @@ json UpgradeRoom(CommandContext& c) {
   if (Int(room, "TRAINING_STATUS") != 0) throw CommandError{"SERVERERROR_TRAINING_BUSY", ""};
   // The price is the world's own row; the client's "coins=" and "gems=" are not read.
   const UpgradeRow& row = kUpgrade[lv + 1];
-  Spend(c.account, row.gems ? "GEMS" : "COINS", row.amount);
+  if (!TakeTutorialCode(c)) Spend(c.account, row.gems ? "GEMS" : "COINS", row.amount);
   const std::int64_t now = c.state.clock.Now();
   room["TRAINING_STATUS"] = 1;
   room["TRAINING_TYPE"] = "upgrade";
@@ -232,7 +347,9 @@ json ModifyRoom(CommandContext& c) {
   const std::string* ticket = c.query.Find("ticket");
   // What the finish costs is the world's price at its own now; the client's numbers only say
   // which way the player pays.
-  if (promotion && *promotion == "1") {
+  if (TakeTutorialCode(c)) {
+    // The tutorial's finish costs nothing.
+  } else if (promotion && *promotion == "1") {
     if (left > kPromotionSeconds) throw CommandError{"SERVERERROR_TRAINING_PROMOTION", "more than an hour left"};
     if (room.value("PROMOTED", false)) throw CommandError{"SERVERERROR_TRAINING_PROMOTION", "already used"};
     room["PROMOTED"] = true;
@@ -259,8 +376,10 @@ void AddTrainingCommands(CommandTable& table) {
   table["training.upgrade.room.php"] = UpgradeRoom;
   table["training.modify.room.php"] = ModifyRoom;
   for (const char* kind :
-       {"exp", "fusion", "evolution", "upgrade", "skill", "limit.break", "prism", "max.level", "max.enchant"})
-    table[std::string("training.success.") + kind + ".php"] = Collect;
+       {"exp", "fusion", "evolution", "upgrade", "skill", "limit.break", "prism", "max.level", "max.enchant"}) {
+    const std::string command = kind;
+    table["training.success." + command + ".php"] = [command](CommandContext& c) { return Collect(c, command); };
+  }
 }
 
 }  // namespace sandbox

@@ -123,3 +123,54 @@ TEST_F(TrainingCommands, AFinishIsPricedOnTheSandboxsClockAndAPromotionOnlyInThe
 }
 
 }  // namespace
+
+namespace {
+
+const json* HeroOf(const json& answer, int id) {
+  for (const json& h : answer["user_data"]["invenList"])
+    if (h["INVEN_ID"] == id) return &h;
+  return nullptr;
+}
+
+TEST_F(TrainingCommands, ACollectAppliesTheRunToItsHeroAndOnlyThroughItsKindsCommand) {
+  Run("training.get.rooms.php");
+  // Room 3 runs skill training: the exp command cannot collect it.
+  EXPECT_EQ(Run("training.success.exp.php", "room_no=3")["reason"], "SERVERERROR_TRAINING_KIND");
+  const json s = Run("training.success.skill.php", "room_no=3");
+  ASSERT_EQ(s["result"], 1) << s.dump();
+  const int bonus = s["trainingBonus"].get<int>();
+  EXPECT_EQ((*HeroOf(s, 11002))["ACTIVE_SKILL"], 2 + bonus);
+  // Room 1: exp_1 in a level-2 room gives 660, with half again for a great run and double
+  // for a perfect one.
+  server_->AdvanceClock(601);
+  const json e = Run("training.success.exp.php", "room_no=1");
+  ASSERT_EQ(e["result"], 1) << e.dump();
+  EXPECT_EQ((*HeroOf(e, 11001))["EXP"], 660 * (2 + e["trainingBonus"].get<int>()) / 2);
+  // Room 100 fuses: one more red star, and no bonus for the kind.
+  server_->AdvanceClock(2200);
+  const json f = Run("training.success.fusion.php", "room_no=100");
+  ASSERT_EQ(f["result"], 1) << f.dump();
+  EXPECT_EQ(f["trainingBonus"], 0);
+  EXPECT_EQ((*HeroOf(f, 11003))["FUSION_COUNT"], 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrainingCommands, ATutorialCodeMakesItsStepFreeOncePerAccount) {
+  const std::int64_t coins = Run("training.get.rooms.php")["user_data"]["COINS"].get<std::int64_t>();
+  const json a = Run("training.upgrade.room.php", "room_no=2&coins=10000&gems=0&tutorial_code=T2");
+  ASSERT_EQ(a["result"], 1) << a.dump();
+  EXPECT_EQ(a["user_data"]["COINS"], coins);
+  const json t = Run("training.modify.room.php",
+                     "room_no=2&modify_type=success&gems=0&ticket=1&tutorial_code=T3&is_promotion=0");
+  ASSERT_EQ(t["result"], 1) << t.dump();
+  EXPECT_EQ(t["user_data"]["itemList"][0]["ITEM_CNT"], 5);  // no ticket taken
+  ASSERT_EQ(Run("training.success.upgrade.php", "room_no=2")["result"], 1);
+  EXPECT_EQ(Run("training.upgrade.room.php", "room_no=2&coins=0&gems=0&tutorial_code=T2")["reason"],
+            "SERVERERROR_TUTORIAL_USED");
+  EXPECT_EQ(Run("training.upgrade.room.php", "room_no=2&coins=0&gems=0&tutorial_code=X9")["result"], 0);
+}
+
+}  // namespace

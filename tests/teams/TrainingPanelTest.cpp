@@ -118,6 +118,32 @@ TEST_F(TrainingMenu, TheBoosterStripShowsTheMultiplierOrThePlusMark) {
   EXPECT_FALSE(p.i_spriteBoosterPlus->gameObject().activeSelf());
 }
 
+TEST_F(TrainingMenu, AnAnswerWithAccountDataKeepsTheTilesOnThePlayersRooms) {
+  // Every answer with account data replaces the player model's room list: the tiles, the
+  // room information and their countdowns go on with the new records (they used to keep
+  // pointers into the old list, and wrote the time left through them).
+  TrainingPanel& p = Draw({Room(1, 1, 1, 60.0f, 120), Room(2, 1), Room(100, 1)});
+  p.OnClickTrainingRoom(0);
+  Seconds(1);
+  ASSERT_TRUE(CUserData::Instance().LoadUserData(nlohmann::json::object(), {{"backupData", "1_0_0"}}));
+  auto& list = CUserData::Instance().userInfoData.trainingList;
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(p.Slot(0), &list[0]);
+  EXPECT_EQ(p.Slot(8), &list[2]);
+  EXPECT_EQ(p.Tile(0)->record(), &list[0]);
+  const float before = list[0].fRemindTime;
+  Seconds(2);
+  EXPECT_NEAR(list[0].fRemindTime, before - 2.0f, 0.3f);
+  EXPECT_EQ(p.roomInfo()->i_labelTime->text(), p.Tile(0)->i_labelTime->text());
+  // A list that no longer holds a room shows its slot as a placeholder.
+  ASSERT_TRUE(CUserData::Instance().LoadUserData(
+      nlohmann::json::object(), {{"trainingList", nlohmann::json::array({{{"ROOM_NO", 1}, {"ROOM_LV", 1}},
+                                                                         {{"ROOM_NO", 100}, {"ROOM_LV", 1}}})}}));
+  EXPECT_EQ(p.Slot(1)->nRoomLv, 0);
+  EXPECT_EQ(p.Slot(1)->nRoomId, 2);
+  Seconds(1);
+}
+
 TEST_F(TrainingMenu, TapsOpenTheRightThing) {
   TrainingPanel& p = Draw({Room(1, 1, 1, 500.0f, 600), Room(2, 1), Room(100, 1)});
   p.OnClickTrainingRoom(0);  // busy with time left
@@ -335,6 +361,206 @@ TEST_F(TrainingMenuServed, WorldNoticesOfALimitBreakAndAnEvolutionAndNoneForANam
                 Arrivals("notice.set.message.php", "message=Warden@@429@@5@@2&type=7"),
             1);
   EXPECT_EQ(Arrivals("notice.set.message.php", "&type=8"), 1);
+}
+
+}  // namespace
+}  // namespace trainingtest
+
+#include "core/ui/AlertUI.h"
+#include "teams/training/EffectPopupUI.h"
+#include "teams/training/TrainingNeighbours.h"
+
+namespace trainingtest {
+namespace {
+
+// The collect answer handed over: the hero as taken before the command and as the answer left
+// it go to the result popup, with the bonus only for the kinds that have one.
+class TrainingHandOver : public TrainingMenu {
+ protected:
+  MyHeroInfo& Owned(int id) {
+    auto row = std::make_shared<HeroBaseInfo>();
+    row->nHeroId = 429;
+    row->nMaxLevel = 60;
+    CGameManager::Instance().GameData().dicHeroDesc.Set(429, row);
+    MyHeroInfo h;
+    h.nId = id;
+    h.nHeroId = 429;
+    h.nActiveSkillLevel = 4;
+    h.isTraining = true;
+    return CUserData::Instance().userInfoData.heroList.Set(id, h);
+  }
+  TrainingRoom Finished(int id, TrainingType kind, int hero) {
+    TrainingRoom r = Room(id, 1, 1, 0.0f, 600, kind);
+    r.nHeroId = hero;
+    return r;
+  }
+};
+
+TEST_F(TrainingHandOver, ASkillCollectOpensThePopupWithTheHeroBeforeAndAfterAndTheBonus) {
+  Owned(11002);
+  TrainingPanel& p = Draw({Finished(1, TrainingType::SKILL, 11002), Room(100, 1)});
+  p.OnClickTrainingRoom(0);  // the command has no server here; the hero is taken before it
+  // What the answer's account data leaves: the hero trained, the room free.
+  CUserData::Instance().userInfoData.heroList.Find(11002)->nActiveSkillLevel = 6;
+  CUserData::Instance().userInfoData.trainingList[0] = Room(1, 1);
+  p.ShowTrainingResult(R"({"result":1,"trainingBonus":2})");
+  ASSERT_TRUE(EffectPopupUI::IsVisible());
+  EffectPopupUI& popup = EffectPopupUI::Instance();
+  EXPECT_EQ(popup.trainingType(), TrainingType::SKILL);
+  EXPECT_EQ(popup.heroInfo().nActiveSkillLevel, 6);
+  EXPECT_EQ(popup.i_labelSkillNewPlus->text(), "+2");
+  EXPECT_EQ(p.lastBonus(), 2);
+  EXPECT_FALSE(CUserData::Instance().userInfoData.heroList.Find(11002)->isTraining);
+  // Perfect: the banner comes after the pause.
+  EXPECT_TRUE(client_.FramesUntil([&] { return popup.i_objPerfectBonus->activeSelf(); }, 120));
+}
+
+TEST_F(TrainingHandOver, AFusionCollectHasNoBonusAndAnEvolutionGoesToTheHeroCard) {
+  auto& standIn = *training::Neighbours().standIn;
+  standIn.calls.clear();
+  Owned(11003);
+  Owned(11009);
+  TrainingPanel& p = Draw({Finished(1, TrainingType::FUSION, 11003), Finished(2, TrainingType::EVOLUTION, 11003),
+                           Room(100, 1)});
+  p.OnClickTrainingRoom(0);
+  p.ShowTrainingResult(R"({"result":1,"trainingBonus":2})");
+  ASSERT_TRUE(EffectPopupUI::IsVisible());
+  EXPECT_EQ(EffectPopupUI::Instance().trainingType(), TrainingType::FUSION);
+  EXPECT_EQ(p.lastBonus(), 0);
+  EffectPopupUI::Instance().Hide();
+  p.OnClickTrainingRoom(1);
+  p.ShowTrainingResult(R"({"result":1,"evolution_invenid":11009})");
+  EXPECT_FALSE(EffectPopupUI::IsVisible());
+  EXPECT_TRUE(standIn.Called("HeroDetailUI.ShowEvolutionResult 11009"));
+}
+
+TEST_F(TrainingHandOver, TheBoosterShopOpensWithTheMenuAsReceiver) {
+  auto& standIn = *training::Neighbours().standIn;
+  standIn.calls.clear();
+  TrainingPanel& p = Draw({Room(1, 1), Room(100, 1)});
+  p.OnClickBoosterShop();
+  EXPECT_TRUE(standIn.Called("ShopUI.ShowBoosterShop OnResultBoosterShop"));
+}
+
+}  // namespace
+}  // namespace trainingtest
+
+namespace trainingtest {
+namespace {
+
+TEST_F(TrainingMenuServed, TheTutorialStepsSendTheirCodesWithoutChecks) {
+  rooms_ = {{{"ROOM_NO", 1}, {"ROOM_LV", 1}, {"TRAINING_STATUS", 0}, {"LENGTH", 0}},
+            {{"ROOM_NO", 2}, {"ROOM_LV", 1}, {"TRAINING_STATUS", 0}, {"LENGTH", 0}},
+            {{"ROOM_NO", 100}, {"ROOM_LV", 1}, {"TRAINING_STATUS", 0}, {"LENGTH", 0}}};
+  auto up = std::make_shared<ItemPriceInfo>();
+  up->strPrice = "C10000";
+  up->nCount = 600;
+  CGameManager::Instance().GameData().dicItemPriceData.Set("TRAINING_UPGRADE_2", up);
+  CUserData::Instance().userInfoData.nCoins = 0;  // a tutorial step checks no price
+  for (const char* command : {"training.upgrade.room.php", "training.modify.room.php", "training.buy.room.php"})
+    world_->server().AddCommand(command, [](sandbox::CommandContext&) { return nlohmann::json{{"result", 1}}; });
+  TrainingPanel& p = Open();
+  ASSERT_TRUE(RunUntil([&] { return p.Slot(1)->nRoomLv == 1; }));
+  p.OnClickUpgradeTutorial4();  // the room information of slot 1
+  ASSERT_EQ(p.infoSlot(), 1);
+  p.OnClickUpgradeTutorial2();
+  p.OnClickUpgradeTutorial5();
+  p.OnClickUpgradeTutorial3();
+  p.OnClickUpgradeTutorial6();
+  p.OnClickUpgradeTutorial1();
+  ASSERT_TRUE(RunUntil([&] {
+    return Arrivals("training.upgrade.room.php", "room_no=2&coins=10000&gems=0&tutorial_code=T2") == 1 &&
+           Arrivals("training.upgrade.room.php", "room_no=2&gems=10000&coins=0&tutorial_code=T6") == 1 &&
+           Arrivals("training.modify.room.php",
+                    "room_no=2&modify_type=success&gems=0&ticket=1&tutorial_code=T3&is_promotion=0") == 1 &&
+           Arrivals("training.modify.room.php", "tutorial_code=T7&is_promotion=0") == 1 &&
+           Arrivals("training.buy.room.php", "gems=0") == 1;
+  }));
+}
+
+}  // namespace
+}  // namespace trainingtest
+
+namespace trainingtest {
+namespace {
+
+TEST_F(TrainingMenu, TheRoomQuestsCountOwnedRoomsAndRoomsAtEachLevelAndAllFiveAreAsked) {
+  auto& quests = CUserData::Instance().userInfoData.questList;
+  quests.clear();
+  const QuestType kinds[] = {QuestType::GET_TRAINING_ROOM, QuestType::TRAINING_ROOM_LV2, QuestType::TRAINING_ROOM_LV3,
+                             QuestType::TRAINING_ROOM_LV4, QuestType::TRAINING_ROOM_LV5};
+  for (QuestType kind : kinds) {
+    UserQuest q;
+    q.questInfo = std::make_shared<QuestInfo>();
+    q.questInfo->strId = "T" + std::to_string(static_cast<int>(kind));
+    q.questInfo->nQuestType = kind;
+    q.questInfo->nMissionGoal = 9;
+    q.nStatus = QuestStatus::PROGRESS;
+    q.nData = 5;  // a count the menu must set, even to 0
+    quests.push_back(q);
+  }
+  // A level-6 room counts as owned only.
+  Draw({Room(1, 2), Room(2, 1), Room(3, 6), Room(100, 1)});
+  std::vector<int> counts;
+  for (const UserQuest& q : quests) counts.push_back(q.nData);
+  EXPECT_EQ(counts, (std::vector<int>{3, 1, 0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace trainingtest
+
+#include "net/services/ServiceLog.h"
+
+namespace trainingtest {
+namespace {
+
+TEST_F(TrainingMenuServed, AGemPricedUpgradeSendsItsGemsAndReportsTheCoinSpend) {
+  rooms_ = {{{"ROOM_NO", 1}, {"ROOM_LV", 1}, {"TRAINING_STATUS", 0}, {"LENGTH", 0}},
+            {{"ROOM_NO", 100}, {"ROOM_LV", 1}, {"TRAINING_STATUS", 0}, {"LENGTH", 0}}};
+  auto up = std::make_shared<ItemPriceInfo>();
+  up->strPrice = "G50";
+  up->nCount = 3600;
+  CGameManager::Instance().GameData().dicItemPriceData.Set("TRAINING_UPGRADE_2", up);
+  CUserData::Instance().userInfoData.nGems = 100;
+  world_->server().AddCommand("training.upgrade.room.php", [](sandbox::CommandContext&) {
+    return nlohmann::json{{"result", 1}};
+  });
+  TrainingPanel& p = Open();
+  ASSERT_TRUE(RunUntil([&] { return p.Slot(0)->nRoomLv == 1; }));
+  p.OnClickTrainingRoom(0);
+  p.roomInfo()->ProcessUpgrade();  // the gem confirmation's OK
+  ASSERT_TRUE(RunUntil([&] { return Arrivals("training.upgrade.room.php", "room_no=1&coins=0&gems=50") == 1; }));
+  ASSERT_TRUE(RunUntil([&] { return !p.roomInfo()->gameObject().activeSelf(); }));
+  const auto calls = services::ServiceLog::Current().Of("offerwall");
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "TrackEvent(Currency, USE_COIN, TRAINING_ROOM_UPGRADE, Lv10, 0)"),
+            calls.end());
+}
+
+}  // namespace
+}  // namespace trainingtest
+
+namespace trainingtest {
+namespace {
+
+TEST_F(TrainingMenuServed, BackFromThePauseTheRoomsAreAskedForAgainWithTheRoomInformationLeftOpen) {
+  rooms_ = {{{"ROOM_NO", 1},
+             {"ROOM_LV", 1},
+             {"TRAINING_STATUS", 1},
+             {"TRAINING_TYPE", "exp_1"},
+             {"LEFT", 500},
+             {"LENGTH", 600}},
+            {{"ROOM_NO", 100}, {"ROOM_LV", 1}, {"TRAINING_STATUS", 0}, {"LENGTH", 0}}};
+  TrainingPanel& p = Open();
+  ASSERT_TRUE(RunUntil([&] { return p.Slot(0)->nRoomLv == 1; }));
+  p.OnClickTrainingRoom(0);
+  ASSERT_EQ(p.infoSlot(), 0);
+  const int before = Arrivals("training.get.rooms.php");
+  client_.engine().SetApplicationPause(true);
+  client_.engine().SetApplicationPause(false);
+  ASSERT_TRUE(RunUntil([&] { return Arrivals("training.get.rooms.php") == before + 1; }));
+  world_->RunUntil(
+      client_.engine(), [] { return false; }, 0.3);
+  EXPECT_EQ(p.infoSlot(), 0);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "teams/training/TrainingLooks.h"
 
+#include "data/rules/CUtils.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "gameui/widgets/HeroFigureLook.h"
 
 namespace training {
 
@@ -58,6 +60,49 @@ std::string KindTitle(TrainingType type) {
   if (!look) return "";
   return engine::ui::Format(look->titleFormat, engine::ui::Localization::Get(look->titleKey));
 }
+
+std::string KindAnimation(TrainingType type, UnitType unit) {
+  switch (type) {
+    case TrainingType::EXP:
+    case TrainingType::EXP_1:
+    case TrainingType::EXP_2:
+    case TrainingType::EXP_3:
+    case TrainingType::MAX_EXP: return CUtils::GetHeroDefaultAttackAni(unit);
+    case TrainingType::FUSION:
+    case TrainingType::MAX_FUSION: return "enchant";
+    case TrainingType::EVOLUTION:
+    case TrainingType::LEADER:
+    case TrainingType::LIMIT_BREAK:
+    case TrainingType::PRISM: return "evolution";
+    case TrainingType::SKILL: return "skill";
+    case TrainingType::UPGRADE:
+    case TrainingType::NONE: break;
+  }
+  return "";
+}
+
+std::string HeroLine(const HeroInfo& hero) {
+  return engine::ui::Format("[FFFF00]{0}.{1}[-] {2}", engine::ui::Localization::Get("BASIC_LV"),
+                            CUtils::GetHeroLevelText(hero.nHeroId, hero.nLevel), hero.strName);
+}
+
+void DrawRoomHero(engine::figure::Figure& figure, const std::vector<engine::ui::Sprite*>& stars, engine::ui::Grid* grid,
+                  engine::ui::Label& line, const HeroInfo& hero, int renderQueue) {
+  tavrik::HeroFigureLook::Apply(figure, hero, 0.001f);
+  figure.sortingOrder = renderQueue;
+  figure.ClearTracks();
+  figure.gameObject().SetActive(true);
+  CUtils::SetStar(hero, stars, nullptr);
+  if (grid) grid->Reposition();
+  line.SetText(HeroLine(hero));
+}
+
+void HideRoomStars(const std::vector<engine::ui::Sprite*>& stars) {
+  for (engine::ui::Sprite* s : stars)
+    if (s) s->gameObject().SetActive(false);
+}
+
+bool TrainingEventRuns() { return CUtils::IsEventActiveByType(GameEventType::TRAINING_SUCCESS); }
 
 int RoomUnlockLevel(int roomId) { return roomId >= 2 && roomId <= 9 ? 1 : 0; }
 

@@ -71,7 +71,22 @@ TrainingRoomButton* TrainingRoomButton::Make(GameObject& parent, int index, Vec3
   t->i_spriteTrainingTitle = layerui::MakeSprite("TitlePlate", t->i_objActive, {0, 95, 0}, kTileWidth - 20, 40,
                                                  "training_title_a", Color::FromBytes(0x20, 0x20, 0x28), 18);
   t->i_labelTrainingTitle = layerui::MakeLabel("Title", t->i_objActive, {0, 95, 0}, kTileWidth - 20, 36, 22, 19);
-  t->i_labelHeroInfo = layerui::MakeLabel("HeroInfo", t->i_objActive, {0, 10, 0}, kTileWidth - 10, 60, 20, 19);
+  // The hero in training: its figure, its stars and its line.
+  GameObject* hero = GameObject::Create("Hero", t->i_objActive);
+  hero->transform().SetLocalPosition({0, 40, 0});
+  t->i_hero = hero->AddComponent<figure::Figure>();
+  t->i_hero->radius = 32.0f;
+  hero->SetActive(false);
+  GameObject* stars = GameObject::Create("Rarity", t->i_objActive);
+  stars->transform().SetLocalPosition({-48, -4, 0});
+  t->i_gridRarity = stars->AddComponent<Grid>();
+  t->i_gridRarity->cellWidth = 16.0f;
+  t->i_gridRarity->cellHeight = 16.0f;
+  t->i_gridRarity->repositionOnStart = false;
+  for (int i = 0; i < kStarSlots; ++i)
+    t->i_spriteRarity.push_back(layerui::MakeSprite("Star", stars, {0, 0, 0}, 14, 14, "team_thumb_star_gold",
+                                                    Color::FromBytes(0xe0, 0xc0, 0x40), 20));
+  t->i_labelHeroInfo = layerui::MakeLabel("HeroInfo", t->i_objActive, {0, -32, 0}, kTileWidth - 10, 30, 20, 19);
   t->i_labelTime = layerui::MakeLabel("Time", t->i_objActive, {0, -70, 0}, kTileWidth - 20, 34, 24, 19);
   Sprite* barBack = layerui::MakeSprite("Bar", t->i_objActive, {0, -100, 0}, kTileWidth - 30, 16, "training_bar_bg",
                                         Color::FromBytes(0x10, 0x10, 0x10), 18);
@@ -94,7 +109,9 @@ TrainingRoomButton* TrainingRoomButton::Make(GameObject& parent, int index, Vec3
 void TrainingRoomButton::SetTrainingRoomInfo(TrainingRoom* record, TrainingPanel* panel, bool isCompleteEffect,
                                              int nGems, int nLv) {
   if (m_countdown) StopRoutine(m_countdown);
+  if (m_animation) StopRoutine(m_animation);
   m_countdown = {};
+  m_animation = {};
   for (GameObject* g :
        {i_objBlank, i_objActive, i_objGet, i_objLock, i_objEffectUpgrade, i_objEffectEXP, i_objEffectFusion,
         i_objEffectEvolution, i_objEffectSkill, i_objEffectPrizm, i_objEffectCompleteUpgrade, i_objEffectComplete})
@@ -104,6 +121,7 @@ void TrainingRoomButton::SetTrainingRoomInfo(TrainingRoom* record, TrainingPanel
     i_objEffectCompleteUpgrade->SetActive(true);
   }
   m_trainingRoom = record;
+  m_slot = record && panel ? record->nIndex : -1;
   m_trainingPanel = panel;
   if (!record) return;
 
@@ -131,7 +149,7 @@ void TrainingRoomButton::SetTrainingRoomInfo(TrainingRoom* record, TrainingPanel
 }
 
 void TrainingRoomButton::DrawBusy() {
-  TrainingRoom& r = *m_trainingRoom;
+  TrainingRoom& r = *Record();
   if (const training::KindLook* look = training::LookOf(r.nTrainingType)) {
     i_labelTrainingTitle->SetText(training::KindTitle(r.nTrainingType));
     i_spriteBG->SetSpriteName(look->background);
@@ -147,19 +165,25 @@ void TrainingRoomButton::DrawBusy() {
       case training::KindEffect::None: break;
     }
   }
+  i_hero->gameObject().SetActive(false);
   if (r.nTrainingType == TrainingType::UPGRADE) {
+    training::HideRoomStars(i_spriteRarity);
     i_labelHeroInfo->SetText(Format(Localization::Get("TRAINING_UPGRADE_NSTEP"), r.nRoomLv + 1));
   } else if (r.nHeroId != 0) {
     auto& heroes = CUserData::Instance().userInfoData.heroList;
     if (MyHeroInfo* owned = heroes.Find(r.nHeroId)) {
       owned->isTraining = true;
       const HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(*owned);
-      i_labelHeroInfo->SetText(Format("[FFFF00]{0}.{1}[-] {2}", Localization::Get("BASIC_LV"),
-                                      CUtils::GetHeroLevelText(hero.nHeroId, hero.nLevel), hero.strName));
+      training::DrawRoomHero(*i_hero, i_spriteRarity, i_gridRarity, *i_labelHeroInfo, hero, kRenderQueue);
+      if (const std::string anim = training::KindAnimation(r.nTrainingType, hero.nUnitType); !anim.empty())
+        m_animation = StartRoutine(SetAnimation(anim));
     } else {
+      // A room naming a hero the account no longer holds: the time alone.
+      training::HideRoomStars(i_spriteRarity);
       i_labelHeroInfo->SetText("");
     }
   } else {
+    training::HideRoomStars(i_spriteRarity);
     i_labelHeroInfo->SetText("");
   }
   i_labelTime->SetText(CTimerManager::GetTimeString(WholeSeconds(r.fRemindTime)));
@@ -168,41 +192,50 @@ void TrainingRoomButton::DrawBusy() {
 }
 
 void TrainingRoomButton::SetBar() {
-  const TrainingRoom& r = *m_trainingRoom;
+  const TrainingRoom& r = *Record();
   const float v = r.nMaxTime > 0 ? 1.0f - r.fRemindTime / static_cast<float>(r.nMaxTime) : 1.0f;
   i_sliderTime->SetValue(std::clamp(v, 0.0f, 1.0f));
 }
 
 void TrainingRoomButton::OnClickRoom() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  if (i_objLock->activeSelf() || !m_trainingRoom || !m_trainingPanel) return;
-  m_trainingPanel->OnClickTrainingRoom(m_trainingRoom->nIndex);
+  if (i_objLock->activeSelf() || !Record() || !m_trainingPanel) return;
+  m_trainingPanel->OnClickTrainingRoom(Record()->nIndex);
+}
+
+Routine TrainingRoomButton::SetAnimation(std::string name) {
+  co_await NextFrame();
+  i_hero->SetAnimation(0, name, true);
 }
 
 Routine TrainingRoomButton::UpdateTime() {
   float last = Time::realtimeSinceStartup();
   bool sounded = false;
-  while (m_trainingRoom && m_trainingRoom->fRemindTime > 0.0f) {
+  while (Record() && Record()->fRemindTime > 0.0f) {
     sounded = true;
     const float now = Time::realtimeSinceStartup();
     // The multiplier is read at every step, so a booster ending mid-run slows the room at once.
-    const float left = m_trainingRoom->fRemindTime -
-                       (now - last) * static_cast<float>(CUtils::GetTrainingBoosterMultiply());
-    m_trainingRoom->fRemindTime = std::max(0.0f, left);
-    i_labelTime->SetText(CTimerManager::GetTimeString(WholeSeconds(m_trainingRoom->fRemindTime)));
+    const float left = Record()->fRemindTime - (now - last) * static_cast<float>(CUtils::GetTrainingBoosterMultiply());
+    Record()->fRemindTime = std::max(0.0f, left);
+    i_labelTime->SetText(CTimerManager::GetTimeString(WholeSeconds(Record()->fRemindTime)));
     SetBar();
     last = now;
-    if (m_trainingRoom->fRemindTime <= 0.0f) break;
+    if (Record()->fRemindTime <= 0.0f) break;
     co_await WaitRealSeconds(kStepSeconds);
   }
-  if (!m_trainingRoom) co_return;
+  if (!Record()) co_return;
   i_labelTime->SetText(CTimerManager::GetTimeString(0));
   i_sliderTime->SetValue(1.0f);
-  if (sounded && m_trainingRoom->nRoomStatus == 1) {
+  if (sounded && Record()->nRoomStatus == 1) {
     CSoundManager::Instance().PlayUISound(UISound::TRAINING_COMPLETE);
     if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->RefreshPanel();
   }
   for (GameObject* g : {i_objEffectUpgrade, i_objEffectEXP, i_objEffectFusion, i_objEffectEvolution})
     g->SetActive(false);
   i_objEffectComplete->SetActive(true);
+}
+
+TrainingRoom* TrainingRoomButton::Record() const {
+  if (m_trainingPanel && m_slot >= 0) return m_trainingPanel->Slot(m_slot);
+  return m_trainingRoom;
 }

@@ -4,9 +4,14 @@
 // steps of 0.2 s, scaled by the running booster; a tap goes to the menu.
 #pragma once
 
+#include <string>
+#include <vector>
 #include "data/player/AccountRecords.h"
+
+#include "engine/figure/Figure.h"
 #include "engine/objects/Component.h"
 #include "engine/routines/Routine.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
@@ -17,6 +22,8 @@ class TrainingRoomButton : public engine::Component {
   ENGINE_COMPONENT(TrainingRoomButton, engine::Component)
  public:
   static constexpr float kStepSeconds = 0.2f;
+  static constexpr int kStarSlots = 7;
+  static constexpr int kRenderQueue = 3000;
   static void Bind(engine::ClassBinder<TrainingRoomButton>& b) {
     b.Method("OnClickRoom", &TrainingRoomButton::OnClickRoom);
     b.Routine("UpdateTime", &TrainingRoomButton::UpdateTime);
@@ -31,7 +38,7 @@ class TrainingRoomButton : public engine::Component {
   void SetTrainingRoomInfo(TrainingRoom* record, TrainingPanel* panel, bool isCompleteEffect, int nGems, int nLv);
   void OnClickRoom();
 
-  const TrainingRoom* record() const { return m_trainingRoom; }
+  const TrainingRoom* record() const { return Record(); }
 
   engine::GameObject* i_objBlank = nullptr;
   engine::GameObject* i_objActive = nullptr;
@@ -54,13 +61,22 @@ class TrainingRoomButton : public engine::Component {
   engine::ui::Label* i_labelTime = nullptr;
   engine::ui::ProgressBar* i_sliderTime = nullptr;
   engine::ui::Label* i_labelGetGems = nullptr;
+  engine::figure::Figure* i_hero = nullptr;
+  std::vector<engine::ui::Sprite*> i_spriteRarity;
+  engine::ui::Grid* i_gridRarity = nullptr;
 
  private:
   engine::Routine UpdateTime();
+  engine::Routine SetAnimation(std::string name);
   void DrawBusy();
   void SetBar();
 
+  // The drawn room: the menu's slot m_slot, looked up again at each use (the player model
+  // replaces its room records with every answer); m_trainingRoom only without a menu.
+  TrainingRoom* Record() const;
   TrainingRoom* m_trainingRoom = nullptr;
+  int m_slot = -1;
   TrainingPanel* m_trainingPanel = nullptr;
   engine::RoutineHandle m_countdown;
+  engine::RoutineHandle m_animation;
 };

@@ -14,11 +14,14 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/UITween.h"
+#include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
 #include "net/services/CSDKManager.h"
 #include "net/services/CVideoAdsManager.h"
 #include "teams/training/TrainingLooks.h"
 #include "teams/training/TrainingPanel.h"
+#include "teams/training/TrainingQuestSave.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -59,6 +62,18 @@ void TrainingRoomInfo::Bind(ClassBinder<TrainingRoomInfo>& b) {
   b.Method("SetResultCancel", &TrainingRoomInfo::SetResultCancel);
   b.Method("OnClickExpTraining", &TrainingRoomInfo::OnClickExpTraining);
   b.Method("OnClickFusionTraining", &TrainingRoomInfo::OnClickFusionTraining);
+  b.Method("OnClickEvolutionTraining", &TrainingRoomInfo::OnClickEvolutionTraining);
+  b.Method("OnClickSkillTraining", &TrainingRoomInfo::OnClickSkillTraining);
+  b.Method("OnClickLeaderTraining", &TrainingRoomInfo::OnClickLeaderTraining);
+  b.Method("OnClickLimitBreakTraining", &TrainingRoomInfo::OnClickLimitBreakTraining);
+  b.Method("OnClickPrizmTraining", &TrainingRoomInfo::OnClickPrizmTraining);
+  b.Method("OnClickMaxExpTraining", &TrainingRoomInfo::OnClickMaxExpTraining);
+  b.Method("OnClickMaxFusionTraining", &TrainingRoomInfo::OnClickMaxFusionTraining);
+  b.Method("OnClickRoomUpgradeTutorial", &TrainingRoomInfo::OnClickRoomUpgradeTutorial);
+  b.Method("OnClickQuickItemTutorial", &TrainingRoomInfo::OnClickQuickItemTutorial);
+  b.Method("OnClickRoomUpgrade2Tutorial", &TrainingRoomInfo::OnClickRoomUpgrade2Tutorial);
+  b.Method("OnClickQuickItem2Tutorial", &TrainingRoomInfo::OnClickQuickItem2Tutorial);
+  b.Method("CheckTutorial", &TrainingRoomInfo::CheckTutorial);
   b.Routine("UpdateTime", &TrainingRoomInfo::UpdateTime);
 }
 
@@ -86,6 +101,36 @@ TrainingRoomInfo* TrainingRoomInfo::Make(GameObject& parent) {
 
   // Busy room.
   t->i_objActive = GameObject::Create("Active", root);
+  t->i_spriteBG = layerui::MakeSprite("RoomBG", t->i_objActive, {0, 120, 0}, 560, 150, "training_room_a",
+                                      Color::FromBytes(0x38, 0x30, 0x48), 31);
+  t->i_spriteTrainingTitle = layerui::MakeSprite("TitlePlate", t->i_objActive, {0, -10, 0}, 420, 36, "training_title_a",
+                                                 Color::FromBytes(0x20, 0x20, 0x28), 32);
+  auto effect = [&](const char* name, Color color) {
+    GameObject* g = GameObject::Create(name, t->i_objActive);
+    layerui::MakeSprite("Glow", g, {0, 120, 0}, 540, 140, "training_effect", color, 32);
+    g->SetActive(false);
+    return g;
+  };
+  t->i_objEffectUpgrade = effect("EffectUpgrade", Color{1.0f, 0.8f, 0.4f, 0.15f});
+  t->i_objEffectEXP = effect("EffectEXP", Color{1.0f, 0.9f, 0.5f, 0.15f});
+  t->i_objEffectFusion = effect("EffectFusion", Color{0.6f, 0.8f, 1.0f, 0.15f});
+  t->i_objEffectEvolution = effect("EffectEvolution", Color{0.9f, 0.7f, 1.0f, 0.15f});
+  t->i_objEffectSkill = effect("EffectSkill", Color{0.9f, 0.7f, 1.0f, 0.15f});
+  t->i_objEffectPrizm = effect("EffectPrizm", Color{1.0f, 1.0f, 1.0f, 0.15f});
+  GameObject* hero = GameObject::Create("Hero", t->i_objActive);
+  hero->transform().SetLocalPosition({0, 125, 0});
+  t->i_hero = hero->AddComponent<figure::Figure>();
+  t->i_hero->radius = 44.0f;
+  hero->SetActive(false);
+  GameObject* stars = GameObject::Create("Rarity", t->i_objActive);
+  stars->transform().SetLocalPosition({-60, 62, 0});
+  t->i_gridRarity = stars->AddComponent<Grid>();
+  t->i_gridRarity->cellWidth = 20.0f;
+  t->i_gridRarity->cellHeight = 20.0f;
+  t->i_gridRarity->repositionOnStart = false;
+  for (int i = 0; i < kStarSlots; ++i)
+    t->i_spriteRarity.push_back(layerui::MakeSprite("Star", stars, {0, 0, 0}, 18, 18, "team_thumb_star_gold",
+                                                    Color::FromBytes(0xe0, 0xc0, 0x40), 34));
   t->i_labelTrainingRoomTitle1 = layerui::MakeLabel("RoomTitle", t->i_objActive, {0, 30, 0}, 560, 40, 28, 33);
   t->i_labelTrainingTitle = layerui::MakeLabel("Kind", t->i_objActive, {0, -10, 0}, 560, 36, 24, 33);
   t->i_labelHeroInfo = layerui::MakeLabel("HeroInfo", t->i_objActive, {0, -50, 0}, 560, 36, 24, 33);
@@ -125,16 +170,41 @@ TrainingRoomInfo* TrainingRoomInfo::Make(GameObject& parent) {
       ->SetText(Localization::Get("TRAINING_ROOM_MAX"));
   t->i_objButtons = GameObject::Create("Buttons", t->i_objBlank);
   t->i_objSpecialButtons = GameObject::Create("SpecialButtons", t->i_objBlank);
+  t->i_objTrainingEvent = GameObject::Create("TrainingEvent", t->i_objBlank);
+  t->i_objTrainingEvent->transform().SetLocalPosition({220, 30, 0});
+  layerui::MakeSprite("Mark", t->i_objTrainingEvent, {0, 0, 0}, 90, 34, "training_event",
+                      Color::FromBytes(0xd0, 0x40, 0x40), 34);
+  layerui::MakeLabel("Text", t->i_objTrainingEvent, {0, 0, 0}, 90, 30, 18, 35)->SetText("EVENT");
+  t->i_objTrainingEvent->SetActive(false);
   int normal = 0, special = 0;
-  for (const KindButton& k : kKindButtons) {
+  for (std::size_t row = 0; row < std::size(kKindButtons); ++row) {
+    const KindButton& k = kKindButtons[row];
     int& n = k.special ? special : normal;
     const float x = -200.0f + 200.0f * static_cast<float>(n % 3);
     const float y = -180.0f - 70.0f * static_cast<float>(n / 3);
     ++n;
     const TrainingType kind = k.kind;
-    button(k.name, k.special ? t->i_objSpecialButtons : t->i_objButtons, {x, y, 0}, 180, Localization::Get(k.key),
-           [kind](TrainingRoomInfo& i) { i.OnClickKind(kind); });
+    Button* b = button(k.name, k.special ? t->i_objSpecialButtons : t->i_objButtons, {x, y, 0}, 180,
+                       Localization::Get(k.key), [kind](TrainingRoomInfo& i) { i.OnClickKind(kind); });
+    t->i_kindButtons[row] = b;
+    GameObject* lock = GameObject::Create("Lock", &b->gameObject());
+    lock->transform().SetLocalPosition({70, 14, 0});
+    layerui::MakeSprite("Padlock", lock, {0, 0, 0}, 24, 28, "icon_lock", Color::FromBytes(0xc0, 0xc0, 0xc0), 36);
+    lock->SetActive(false);
+    t->i_kindLocks[row] = lock;
   }
+  // The panel grows out of the tapped tile (the menu sets where the move starts).
+  auto* grow = root->AddComponent<TweenScale>();
+  grow->from = {0.2f, 0.2f, 1.0f};
+  grow->to = {1.0f, 1.0f, 1.0f};
+  grow->duration = 0.2f;
+  grow->tweenGroup = 2;
+  grow->SetEnabled(false);
+  auto* move = root->AddComponent<TweenPosition>();
+  move->from = move->to = {0, 0, 0};
+  move->duration = 0.2f;
+  move->tweenGroup = 2;
+  move->SetEnabled(false);
   root->SetActive(false);
   return t;
 }
@@ -142,11 +212,17 @@ TrainingRoomInfo* TrainingRoomInfo::Make(GameObject& parent) {
 void TrainingRoomInfo::SetTrainingRoom(TrainingRoom* record, TrainingPanel* panel, bool isSpecial) {
   StopRoutine("UpdateTime");
   m_trainingRoom = record;
+  m_slot = record && panel ? record->nIndex : -1;
   m_trainingPanel = panel;
   m_isSpecial = isSpecial;
+  if (m_animation) StopRoutine(m_animation);
+  m_animation = {};
   i_objBlank->SetActive(false);
   i_objActive->SetActive(false);
   i_objButtonAd->SetActive(false);
+  for (GameObject* g : {i_objEffectUpgrade, i_objEffectEXP, i_objEffectFusion, i_objEffectEvolution, i_objEffectSkill,
+                        i_objEffectPrizm, i_objTrainingEvent})
+    g->SetActive(false);
   if (!record) return;
   i_labelWhistleCount->SetText(Format(Localization::Get("TRAINING_WHISTLE_COUNT"), CUtils::GetItemCount(kTicketItem)));
   const bool specialRoom = record->nRoomId == training::kSpecialRoomId;
@@ -158,15 +234,35 @@ void TrainingRoomInfo::SetTrainingRoom(TrainingRoom* record, TrainingPanel* pane
     i_labelTrainingRoomTitle1->SetText(specialRoom ? Localization::Get("TRAINING_GUILD")
                                                    : Format(Localization::Get("TRAINING_ROOM_LV"), record->nRoomLv));
     i_labelTrainingTitle->SetText(training::KindTitle(record->nTrainingType));
-    if (const training::KindLook* look = training::LookOf(record->nTrainingType); look && panel)
-      panel->SetTitle(Localization::Get(look->titleKey));
+    if (const training::KindLook* look = training::LookOf(record->nTrainingType)) {
+      if (panel) panel->SetTitle(Localization::Get(look->titleKey));
+      i_spriteBG->SetSpriteName(look->background);
+      i_spriteTrainingTitle->SetSpriteName(look->plate);
+      if (auto* front = dynamic_cast<Sprite*>(i_sliderTime->foreground())) front->SetSpriteName(look->bar);
+      switch (look->effect) {
+        case training::KindEffect::Upgrade: i_objEffectUpgrade->SetActive(true); break;
+        case training::KindEffect::Exp: i_objEffectEXP->SetActive(true); break;
+        case training::KindEffect::Fusion: i_objEffectFusion->SetActive(true); break;
+        case training::KindEffect::Evolution: i_objEffectEvolution->SetActive(true); break;
+        case training::KindEffect::Skill: i_objEffectSkill->SetActive(true); break;
+        case training::KindEffect::Prizm: i_objEffectPrizm->SetActive(true); break;
+        case training::KindEffect::None: break;
+      }
+    }
+    i_hero->gameObject().SetActive(false);
     if (record->nTrainingType == TrainingType::UPGRADE) {
+      training::HideRoomStars(i_spriteRarity);
       i_labelHeroInfo->SetText(Format(Localization::Get("TRAINING_UPGRADE_NSTEP"), record->nRoomLv + 1));
-    } else if (const MyHeroInfo* h = CUserData::Instance().userInfoData.heroList.Find(record->nHeroId)) {
+    } else if (const MyHeroInfo* h = record->nHeroId != 0
+                                         ? CUserData::Instance().userInfoData.heroList.Find(record->nHeroId)
+                                         : nullptr) {
+      // As on the tile, but the hero's training flag is the tile's to set.
       const HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(*h);
-      i_labelHeroInfo->SetText(Format("[FFFF00]{0}.{1}[-] {2}", Localization::Get("BASIC_LV"),
-                                      CUtils::GetHeroLevelText(hero.nHeroId, hero.nLevel), hero.strName));
+      training::DrawRoomHero(*i_hero, i_spriteRarity, i_gridRarity, *i_labelHeroInfo, hero, kRenderQueue);
+      if (const std::string anim = training::KindAnimation(record->nTrainingType, hero.nUnitType); !anim.empty())
+        m_animation = StartRoutine(SetAnimation(anim));
     } else {
+      training::HideRoomStars(i_spriteRarity);
       i_labelHeroInfo->SetText("");
     }
     i_labelTime->SetText(CTimerManager::GetTimeString(WholeSeconds(record->fRemindTime)));
@@ -198,12 +294,52 @@ void TrainingRoomInfo::SetTrainingRoom(TrainingRoom* record, TrainingPanel* pane
     i_objUpgradeButton->SetActive(true);
     i_objCompleteButton->SetActive(false);
   }
+  i_objTrainingEvent->SetActive(training::TrainingEventRuns());
   i_objButtons->SetActive(!isSpecial);
   i_objSpecialButtons->SetActive(isSpecial);
+  if (isSpecial) {
+    const bool open = CUtils::CheckUserLevel(70, false);
+    SetKindButtonFace(5, open);  // limit break
+    if (open) {
+      lobby::ITutorialUI& tutorial = LobbyHooks::Current().neighbours.TutorialUI();
+      if (!CUtils::IsDoneTutorial(80) && !tutorial.IsShowing()) {
+        tutorial.ShowTutorial(4910);
+        CUserData::Instance().SetTutorialDone(80);
+        training::SaveTutorial();
+      }
+    }
+  } else {
+    for (int row = 0; row < 4; ++row)  // exp, fusion, evolution, skill
+      SetKindButtonFace(row, CUtils::CheckUserLevel(kKindButtons[row].userLevel, false));
+  }
+}
+
+void TrainingRoomInfo::SetKindButtonFace(int row, bool open) {
+  Button* b = i_kindButtons[static_cast<std::size_t>(row)];
+  if (Sprite* face = b ? b->gameObject().GetComponent<Sprite>() : nullptr)
+    face->SetSpriteName(open ? "00_button_gold_blue_s" : "00_button_silver_gray_s");
+  if (GameObject* lock = i_kindLocks[static_cast<std::size_t>(row)]) lock->SetActive(!open);
+}
+
+Button* TrainingRoomInfo::KindButtonOf(TrainingType kind) const {
+  for (std::size_t row = 0; row < std::size(kKindButtons); ++row)
+    if (kKindButtons[row].kind == kind) return i_kindButtons[row];
+  return nullptr;
+}
+
+GameObject* TrainingRoomInfo::KindLockOf(TrainingType kind) const {
+  for (std::size_t row = 0; row < std::size(kKindButtons); ++row)
+    if (kKindButtons[row].kind == kind) return i_kindLocks[row];
+  return nullptr;
+}
+
+Routine TrainingRoomInfo::SetAnimation(std::string name) {
+  co_await NextFrame();
+  i_hero->SetAnimation(0, name, true);
 }
 
 std::string TrainingRoomInfo::UpgradePriceId() const {
-  return Format("TRAINING_UPGRADE_{0}", m_trainingRoom ? m_trainingRoom->nRoomLv + 1 : 0);
+  return Format("TRAINING_UPGRADE_{0}", Record() ? Record()->nRoomLv + 1 : 0);
 }
 
 void TrainingRoomInfo::OnClickClose() {
@@ -213,24 +349,24 @@ void TrainingRoomInfo::OnClickClose() {
 }
 
 void TrainingRoomInfo::OnClickKind(TrainingType kind) {
-  if (!m_trainingRoom || !m_trainingPanel) return;
+  if (!Record() || !m_trainingPanel) return;
   for (const KindButton& k : kKindButtons) {
     if (k.kind != kind) continue;
     if (k.userLevel > 0 && !CUtils::CheckUserLevel(k.userLevel, true)) return;
-    if (k.highRoom && m_trainingRoom->nRoomId != training::kSpecialRoomId && m_trainingRoom->nRoomLv <= 5) {
+    if (k.highRoom && Record()->nRoomId != training::kSpecialRoomId && Record()->nRoomLv <= 5) {
       ToastUI::Instance().Show(Localization::Get("TRANS_LOW_TRAINING_LEVEL"));
       return;
     }
     CSoundManager::Instance().PlayUISound(UISound::CLICK);
-    m_trainingPanel->ShowTrainingSetPanel(m_trainingRoom->nIndex, kind);
+    m_trainingPanel->ShowTrainingSetPanel(Record()->nIndex, kind);
     gameObject().SetActive(false);
     return;
   }
 }
 
 void TrainingRoomInfo::OnClickRoomUpgrade() {
-  if (!m_trainingRoom || m_trainingRoom->nRoomId == training::kSpecialRoomId) return;
-  if (m_trainingRoom->nRoomLv >= m_nMaxRoomLv) {
+  if (!Record() || Record()->nRoomId == training::kSpecialRoomId) return;
+  if (Record()->nRoomLv >= m_nMaxRoomLv) {
     CSoundManager::Instance().PlayUISound(UISound::CLICK);
     ToastUI::Instance().Show(Localization::Get("TRAINING_LV_ERROR"));
     return;
@@ -244,7 +380,7 @@ void TrainingRoomInfo::OnClickRoomUpgrade() {
   if ((**row).strPrice.starts_with("G")) {
     PopupUI::Instance().Show("",
                              Format(Localization::Get("TRAINING_UPGRADE_GEM_CHECK"), (**row).strPrice.substr(1),
-                                    m_trainingRoom->nRoomLv + 1),
+                                    Record()->nRoomLv + 1),
                              2, &gameObject(), "ProcessUpgrade", "");
   } else {
     ProcessUpgrade();
@@ -252,14 +388,14 @@ void TrainingRoomInfo::OnClickRoomUpgrade() {
 }
 
 void TrainingRoomInfo::ProcessUpgrade() {
-  if (!m_trainingRoom) return;
+  if (!Record()) return;
   const auto* row = CGameManager::Instance().GameData().dicItemPriceData.Find(UpgradePriceId());
   if (!row || !*row || (**row).strPrice.empty()) return;
   const std::string& code = (**row).strPrice;
   const int amount = CUtils::ParseInt(code.substr(1));
   const bool gems = code.starts_with("G");
-  CWWWConnect::Instance().Connect(Format("training.upgrade.room.php?room_no={0}&coins={1}&gems={2}",
-                                         m_trainingRoom->nRoomId, gems ? 0 : amount, gems ? amount : 0),
+  CWWWConnect::Instance().Connect(Format("training.upgrade.room.php?room_no={0}&coins={1}&gems={2}", Record()->nRoomId,
+                                         gems ? 0 : amount, gems ? amount : 0),
                                   &gameObject(), "RoomUpgradeResult", "");
   CSoundManager::Instance().PlayUISound(UISound::TRAINING_START);
 }
@@ -272,17 +408,39 @@ void TrainingRoomInfo::RoomUpgradeResult(const std::string& answer) {
 }
 
 int TrainingRoomInfo::QuickGems() const {
-  if (!m_trainingRoom) return 0;
-  return CUtils::GetTimerGems(WholeSeconds(m_trainingRoom->fRemindTime), m_trainingRoom->nMaxTime);
+  if (!Record()) return 0;
+  return CUtils::GetTimerGems(WholeSeconds(Record()->fRemindTime), Record()->nMaxTime);
 }
 int TrainingRoomInfo::QuickItems() const { return CUtils::GetQuickItem(QuickGems()); }
 
-void TrainingRoomInfo::SendFinish(int gems, int tickets, int promotion) {
-  if (!m_trainingRoom) return;
+void TrainingRoomInfo::SendFinish(int gems, int tickets, int promotion, const char* tutorialCode) {
+  if (!Record()) return;
+  const std::string code = tutorialCode ? Format("&tutorial_code={0}", tutorialCode) : std::string();
   CWWWConnect::Instance().Connect(
-      Format("training.modify.room.php?room_no={0}&modify_type=success&gems={1}&ticket={2}&is_promotion={3}",
-             m_trainingRoom->nRoomId, gems, tickets, promotion),
+      Format("training.modify.room.php?room_no={0}&modify_type=success&gems={1}&ticket={2}{3}&is_promotion={4}",
+             Record()->nRoomId, gems, tickets, code, promotion),
       &gameObject(), "SetResultOK", "");
+}
+
+void TrainingRoomInfo::SendTutorialUpgrade(bool gems, const char* tutorialCode) {
+  if (!Record()) return;
+  const int amount = CUtils::GetPriceBuyCode(UpgradePriceId());
+  const std::string pay = gems ? Format("gems={0}&coins=0", amount) : Format("coins={0}&gems=0", amount);
+  CWWWConnect::Instance().Connect(Format("training.upgrade.room.php?room_no={0}&{1}&tutorial_code={2}",
+                                         Record()->nRoomId, pay, tutorialCode),
+                                  &gameObject(), "RoomUpgradeResult", "");
+  CSoundManager::Instance().PlayUISound(UISound::TRAINING_START);
+}
+
+void TrainingRoomInfo::OnClickRoomUpgradeTutorial() { SendTutorialUpgrade(false, "T2"); }
+void TrainingRoomInfo::OnClickRoomUpgrade2Tutorial() { SendTutorialUpgrade(true, "T6"); }
+void TrainingRoomInfo::OnClickQuickItemTutorial() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  SendFinish(0, 1, 0, "T3");
+}
+void TrainingRoomInfo::OnClickQuickItem2Tutorial() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  SendFinish(0, 1, 0, "T7");
 }
 
 void TrainingRoomInfo::OnClickQuickItem() {
@@ -310,7 +468,7 @@ void TrainingRoomInfo::OnClickQuickAd() { CVideoAdsManager::Instance().ShowAd(&g
 void TrainingRoomInfo::ProcessQuickAd() { SendFinish(0, 0, 1); }
 
 void TrainingRoomInfo::SetResultOK(const std::string&) {
-  if (m_trainingPanel && m_trainingRoom) m_trainingPanel->OnClickTrainingResult(m_trainingRoom->nIndex);
+  if (m_trainingPanel && Record()) m_trainingPanel->OnClickTrainingResult(Record()->nIndex);
   gameObject().SetActive(false);
 }
 
@@ -320,17 +478,16 @@ void TrainingRoomInfo::OnClickCancel() {
 }
 
 void TrainingRoomInfo::ProcessCancel() {
-  if (!m_trainingRoom) return;
+  if (!Record()) return;
   CWWWConnect::Instance().Connect(
       Format("training.modify.room.php?room_no={0}&modify_type=cancel&gems=0&ticket=0&is_promotion=0",
-             m_trainingRoom->nRoomId),
+             Record()->nRoomId),
       &gameObject(), "SetResultCancel", "");
 }
 
 void TrainingRoomInfo::SetResultCancel(const std::string& answer) {
-  if (m_trainingRoom && m_trainingRoom->nHeroId != 0)
-    if (MyHeroInfo* h = CUserData::Instance().userInfoData.heroList.Find(m_trainingRoom->nHeroId))
-      h->isTraining = false;
+  if (Record() && Record()->nHeroId != 0)
+    if (MyHeroInfo* h = CUserData::Instance().userInfoData.heroList.Find(Record()->nHeroId)) h->isTraining = false;
   CSoundManager::Instance().PlayUISound(UISound::TRAINING_CANCEL);
   if (m_trainingPanel) m_trainingPanel->SetTrainingRoom(answer);
   gameObject().SetActive(false);
@@ -338,8 +495,8 @@ void TrainingRoomInfo::SetResultCancel(const std::string& answer) {
 
 Routine TrainingRoomInfo::UpdateTime() {
   bool first = true;
-  while (m_trainingRoom) {
-    const TrainingRoom& r = *m_trainingRoom;
+  while (Record()) {
+    const TrainingRoom& r = *Record();
     if (!first) i_labelTime->SetText(CTimerManager::GetTimeString(WholeSeconds(r.fRemindTime)));
     i_sliderTime->SetValue(r.nMaxTime > 0
                                ? std::clamp(1.0f - r.fRemindTime / static_cast<float>(r.nMaxTime), 0.0f, 1.0f)
@@ -361,4 +518,9 @@ Routine TrainingRoomInfo::UpdateTime() {
     }
     co_await WaitRealSeconds(0.2f);
   }
+}
+
+TrainingRoom* TrainingRoomInfo::Record() const {
+  if (m_trainingPanel && m_slot >= 0) return m_trainingPanel->Slot(m_slot);
+  return m_trainingRoom;
 }

@@ -1,0 +1,31 @@
+// A VIP bonus label: bound to one bonus type, it shows itself with the bonus text while the
+// player's VIP grants that bonus and hides (alpha 0) otherwise, each time it is shown and
+// whenever its owner asks again. The training menu's booster strip and the result screens
+// carry one.
+#pragma once
+
+#include <string>
+
+#include "data/rules/CVIPManager.h"
+#include "engine/objects/Component.h"
+#include "engine/ui/Label.h"
+
+class VIPInfo : public engine::Component {
+  ENGINE_COMPONENT(VIPInfo, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<VIPInfo>& b) { b.Method("Refresh", &VIPInfo::Refresh); }
+
+  VIPBonusType i_VIPBonusType = VIPBonusType::TRAINING_BOOSTER_LOBBY;
+  engine::ui::Label* i_label = nullptr;  // the object's own label when not set
+
+  void Refresh();
+  // The text of a gift bonus, which the owner sets; such a label shows only while it has one.
+  void SetVIPLabel(const std::string& text);
+  bool shown() const;
+
+ protected:
+  void OnEnable() override { Refresh(); }
+
+ private:
+  engine::ui::Label* LabelOf();
+};
