@@ -24,6 +24,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
 #include "lobby/CLobbyUIManager.h"
@@ -44,6 +45,9 @@ void MainPanel::Bind(ClassBinder<MainPanel>& b) {
   b.Method("ShowQuestButtons", &MainPanel::ShowQuestButtons);
   b.Method("ShowMode", &MainPanel::ShowMode);
   b.Method("HideMenuEffect", &MainPanel::HideMenuEffect);
+  b.Method("OnDragFinished", &MainPanel::OnDragFinished);
+  b.Method("SpringLeft", &MainPanel::SpringLeft);
+  b.Method("SpringRight", &MainPanel::SpringRight);
 }
 
 namespace {
@@ -188,6 +192,11 @@ GameObject* MainPanel::Make(GameObject& parent) {
   auto* self = panel->AddComponent<MainPanel>();
   self->i_scrollView = GameObject::Create("Strip", content);
   self->i_scrollView->transform().SetLocalPosition({kStripLeft, -60, 0});
+  // The player drags the strip sideways; its ends are the panel's own (OnDragFinished).
+  auto* view = self->i_scrollView->AddComponent<ScrollView>();
+  view->movement = Movement::Horizontal;
+  view->restrictWithinPanel = false;
+  view->onDragFinished.push_back(Callback::ByName(panel, "OnDragFinished"));
   self->i_thumbnailMenu = GameObject::Create("Thumbnails", content);
   self->i_thumbnailMenu->transform().SetLocalPosition({0, -470, 0});
   // The side buttons in a column on the right, each with its "new" mark.
@@ -518,10 +527,30 @@ void MainPanel::SetStripX(float x) {
   i_scrollView->transform().SetLocalPosition(p);
 }
 
+ScrollView* MainPanel::stripView() const { return i_scrollView ? i_scrollView->GetComponent<ScrollView>() : nullptr; }
+
+bool MainPanel::Springing() const {
+  const ScrollView* view = stripView();
+  return view && view->isSpringing();
+}
+
 void MainPanel::SpringTo(float x, float strength) {
-  m_springTarget = x;
-  m_springStrength = strength;
-  m_springOn = true;
+  ScrollView* view = stripView();
+  if (!view) return;
+  // Towards (x, 0, 0) on the strip's axis; the strip keeps its height.
+  Vec3 target = i_scrollView->transform().localPosition();
+  target.x = x;
+  view->SpringTo(target, strength);
+}
+
+void MainPanel::SpringLeft() {
+  SpringTo(kStripLeft, 5);
+  StartRoutine(CheckModeLater(1.0f));
+}
+
+void MainPanel::SpringRight() {
+  SpringTo(kStripRight, 5);
+  StartRoutine(CheckModeLater(1.0f));
 }
 
 void MainPanel::OnDragFinished() {
@@ -529,19 +558,6 @@ void MainPanel::OnDragFinished() {
   if (x > kStripLeft) SpringTo(kStripLeft, 5);
   else if (x < kStripRight) SpringTo(kStripRight, 5);
   CheckMode();
-}
-
-void MainPanel::Update() {
-  LobbyPanel::Update();
-  if (!m_springOn) return;
-  const float x = StripX();
-  const float step = 1.0f - std::exp(-m_springStrength * Time::deltaTime());
-  float next = x + (m_springTarget - x) * step;
-  if (std::fabs(m_springTarget - next) < 0.5f) {
-    next = m_springTarget;
-    m_springOn = false;
-  }
-  SetStripX(next);
 }
 
 void MainPanel::CheckMode() {

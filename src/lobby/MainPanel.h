@@ -16,8 +16,9 @@ namespace engine {
 class GameObject;
 }
 namespace engine::ui {
+class ScrollView;
 class Sprite;
-}
+}  // namespace engine::ui
 class MainMenuBase;
 
 class MainPanel : public LobbyPanel {
@@ -62,7 +63,11 @@ class MainPanel : public LobbyPanel {
   // The strip stopped moving: springs back inside its ends, then updates the thumbnails.
   void OnDragFinished();
   void SpringTo(float x, float strength);
-  bool Springing() const { return m_springOn; }
+  // To an end of the strip (strength 5), the thumbnails following a second later.
+  void SpringLeft();
+  void SpringRight();
+  bool Springing() const;
+  engine::ui::ScrollView* stripView() const;
   void CheckMode();
   void ShowModeSpin(int menu);
   // Activation, then the spin to the mode's door (the tutorial's way to point at a door).
@@ -119,7 +124,6 @@ class MainPanel : public LobbyPanel {
 
  protected:
   void OnEnable() override;
-  void Update() override;
   void OnEntranceFinished() override;
 
  private:
@@ -137,7 +141,5 @@ class MainPanel : public LobbyPanel {
   std::vector<MainMenuBase*> i_objMenuInfo;
   std::map<StageType, engine::GameObject*> m_thumbnails;
   std::vector<engine::GameObject*> tutorialHideObjects;
-  float m_springTarget = 0, m_springStrength = 0;
-  bool m_springOn = false;
   bool m_entryPending = false;
 };

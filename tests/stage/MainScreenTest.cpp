@@ -348,6 +348,16 @@ TEST_F(MainScreenTest, TheStripSpringsBackPastItsEndsAndUpdatesTheThumbnails) {
   CUserData::Instance().userInfoData.nLevel = 30;
   MainPanel& p = Main();
   p.SetInfo(R"({"m_status":1})");
+  Seconds(1);
+  // The player drags the strip 100 past its left end from the first door: it follows the
+  // finger, then springs back.
+  ASSERT_FLOAT_EQ(p.StripX(), MainPanel::kStripLeft);
+  client_.driver().Drag({-280, 90}, {-180, 90}, 4);
+  client_.Steps(1, 1.0 / 60.0);
+  EXPECT_GT(p.StripX(), MainPanel::kStripLeft + 50);
+  EXPECT_TRUE(p.Springing());
+  Seconds(3);
+  EXPECT_FLOAT_EQ(p.StripX(), MainPanel::kStripLeft);
   p.SetStripX(500);
   p.OnDragFinished();
   Seconds(3);
