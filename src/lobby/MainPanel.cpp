@@ -30,6 +30,7 @@
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyMenuNames.h"
 #include "lobby/MainMenuBase.h"
+#include "lobby/MainThumbnailPanel.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberHandler.h"
 #include "net/services/CSDKManager.h"
@@ -197,7 +198,7 @@ GameObject* MainPanel::Make(GameObject& parent) {
   view->movement = Movement::Horizontal;
   view->restrictWithinPanel = false;
   view->onDragFinished.push_back(Callback::ByName(panel, "OnDragFinished"));
-  self->i_thumbnailMenu = GameObject::Create("Thumbnails", content);
+  self->i_thumbnailMenu = MainThumbnailPanel::Make(*content);
   self->i_thumbnailMenu->transform().SetLocalPosition({0, -470, 0});
   // The side buttons in a column on the right, each with its "new" mark.
   GameObject* column = GameObject::Create("SideButtons", content);
@@ -251,6 +252,11 @@ GameObject* MainPanel::Make(GameObject& parent) {
 
 void MainPanel::OnEnable() {
   LobbyPanel::OnEnable();
+  if (!m_created) {
+    // Once per lobby scene: the thumbnails follow the strip's first position a second later.
+    m_created = true;
+    StartRoutine(CheckModeLater(1.0f));
+  }
   GetServerInfo();
 }
 
@@ -561,33 +567,20 @@ void MainPanel::OnDragFinished() {
 }
 
 void MainPanel::CheckMode() {
-  if (i_thumbnailMenu) i_thumbnailMenu->SetActive(true);
+  if (!i_thumbnailMenu) return;
+  i_thumbnailMenu->gameObject().SetActive(true);
   const float x = StripX();
   for (const Range& r : kRanges) {
     if (r.slot >= i_objMenuInfo.size() || !i_objMenuInfo[r.slot]) continue;
     MainMenuBase* door = i_objMenuInfo[r.slot];
     const bool inView = r.below ? x < r.limit : x > r.limit;
-    const bool on = inView && door->IsAvailable();
-    auto& thumb = m_thumbnails[door->GetStageType()];
-    if (!thumb && i_thumbnailMenu) {
-      thumb = GameObject::Create("Thumb" + std::string(EnumName(door->GetStageType())), i_thumbnailMenu);
-      layerui::MakeSprite("Icon", thumb, {0, 0, 0}, 60, 60, "main_thumb", Color::FromBytes(0xff, 0xc8, 0x3c), 30);
-    }
-    if (thumb) thumb->SetActive(on);
+    if (inView && door->IsAvailable()) i_thumbnailMenu->ShowMenu(door->GetStageType());
+    else i_thumbnailMenu->Hide(door->GetStageType());
   }
-  // The shown thumbnails stand in a row.
-  float at = -300;
-  for (auto& [type, thumb] : m_thumbnails)
-    if (thumb && thumb->activeSelf()) {
-      thumb->transform().SetLocalPosition({at, 0, 0});
-      at += 70;
-    }
 }
 
 bool MainPanel::ThumbnailShown(StageType type) const {
-  const auto it = m_thumbnails.find(type);
-  return i_thumbnailMenu && i_thumbnailMenu->activeSelf() && it != m_thumbnails.end() && it->second &&
-         it->second->activeSelf();
+  return i_thumbnailMenu && i_thumbnailMenu->gameObject().activeSelf() && i_thumbnailMenu->Shown(type);
 }
 
 void MainPanel::ShowModeSpin(int menu) {

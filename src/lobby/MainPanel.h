@@ -20,6 +20,7 @@ class ScrollView;
 class Sprite;
 }  // namespace engine::ui
 class MainMenuBase;
+class MainThumbnailPanel;
 
 class MainPanel : public LobbyPanel {
   ENGINE_COMPONENT(MainPanel, LobbyPanel)
@@ -77,7 +78,7 @@ class MainPanel : public LobbyPanel {
   }
   // The thumbnail of a stage type is shown.
   bool ThumbnailShown(StageType type) const;
-  engine::GameObject* thumbnailMenu() const { return i_thumbnailMenu; }
+  MainThumbnailPanel* thumbnailMenu() const { return i_thumbnailMenu; }
 
   // --- Side buttons and their marks ---
   struct SideButton {
@@ -136,10 +137,10 @@ class MainPanel : public LobbyPanel {
   void EntryOffers();
 
   engine::GameObject* i_scrollView = nullptr;
-  engine::GameObject* i_thumbnailMenu = nullptr;
+  MainThumbnailPanel* i_thumbnailMenu = nullptr;
   engine::GameObject* i_objOpen = nullptr;
   std::vector<MainMenuBase*> i_objMenuInfo;
-  std::map<StageType, engine::GameObject*> m_thumbnails;
   std::vector<engine::GameObject*> tutorialHideObjects;
   bool m_entryPending = false;
+  bool m_created = false;
 };

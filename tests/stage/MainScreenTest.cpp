@@ -374,6 +374,7 @@ TEST_F(MainScreenTest, TheStripSpringsBackPastItsEndsAndUpdatesTheThumbnails) {
   EXPECT_TRUE(p.ThumbnailShown(StageType::MAZE));
   p.SetStripX(0);
   p.OnDragFinished();
+  Seconds(0.5);  // its closing tween has played
   EXPECT_FALSE(p.ThumbnailShown(StageType::MAZE));
 }
 
