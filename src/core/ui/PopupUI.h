@@ -151,6 +151,21 @@ class PopupUI : public ModalLayer<PopupUI>, private PopupAnswer {
   void ShowAccountChange(engine::GameObject* objReceiver, const std::string& strOkFunction,
                          const std::string& strCancelFunction, const engine::Value& objParameter);
 
+  // --- Menu requests of the main screen's side buttons ---
+  void ShowPurchaseRewardPopup(engine::GameObject* objReceiver, const std::string& strOkFunction);
+  // Sub-missions 1 (ShowSMissionPopup), 2 and 3.
+  void ShowSMissionPopup(engine::GameObject* objReceiver, const std::string& strOkFunction,
+                         const std::string& strCancelFunction);
+  void ShowSMissionPopup2(engine::GameObject* objReceiver, const std::string& strOkFunction,
+                          const std::string& strCancelFunction);
+  void ShowSMissionPopup3(engine::GameObject* objReceiver, const std::string& strOkFunction,
+                          const std::string& strCancelFunction);
+  // Opens the LEVELUP_REWARD panel (the FESTIVAL_REWARD slot is never made).
+  void ShowFestivalRewardPopup(engine::GameObject* objReceiver, const std::string& strOkFunction,
+                               const std::string& strCancelFunction);
+  void ShowFirstGemPopup(engine::GameObject* objReceiver, const std::string& strOkFunction,
+                         const std::string& strCancelFunction, const engine::Value& objParameter);
+
   void Show(const std::string& strTItle, const std::string& strDesc, int nButtonCount,
             engine::GameObject* objReceiver = nullptr, const std::string& strOkFunction = {},
             const std::string& strCancelFunction = {}, const engine::Value& objParameter = {});
