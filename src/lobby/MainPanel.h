@@ -4,6 +4,7 @@
 // its ends and the thumbnails of the doors in view; asks before leaving the game.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,9 +17,13 @@ namespace engine {
 class GameObject;
 }
 namespace engine::ui {
+class Grid;
 class ScrollView;
 class Sprite;
 }  // namespace engine::ui
+namespace tavrik {
+class AppealWidget;
+}  // namespace tavrik
 class MainMenuBase;
 class MainThumbnailPanel;
 
@@ -83,26 +88,87 @@ class MainPanel : public LobbyPanel {
   // --- Side buttons and their marks ---
   struct SideButton {
     engine::GameObject* button = nullptr;
-    engine::GameObject* mark = nullptr;
+    engine::GameObject* mark = nullptr;  // null for the buttons without one
   };
-  SideButton i_objQuest, i_objChat, i_objShop, i_objLvEventReward, i_objGoldBoxEventReward, i_objStampNEventReward,
-      i_objMentor, i_objRent, i_objRecommendItem;
+  SideButton i_objQuest, i_objNotice, i_objChat, i_objShop, i_objLvEventReward, i_objGoldBoxEventReward,
+      i_objStampNEventReward, i_objMentor, i_objRent, i_objRecommendItem, i_objBeginner, i_objEventArena,
+      i_objNewbieShop, i_objGoblinShop, i_objFirstGem, i_objLVRank, i_objGemCharger, i_objAlbaReward;
   engine::GameObject* i_objNewMessage = nullptr;
   engine::ui::Sprite* i_spriteShopIcon = nullptr;
-  // The side buttons on activation: message mark, event shop, level event, gold box, stamp, rent.
+  tavrik::AppealWidget* bonusBenefit = nullptr;
+  engine::ui::Grid* i_gridSubMenu1 = nullptr;
+  // The side buttons on activation: message mark, event shop, level event, gold box, stamp,
+  // beginner, rent, event arena, newbie shop, goblin shop.
   void SideButtonPass();
   // The marks of the side buttons (each refresh).
   void MarksPass();
   void RepositionSideButtons();
   // The quest mark: a daily count above 0 and not a multiple of 10, or the main quest complete.
   void ShowQuestButtons();
-  int m_nGuildChatIdx = 0;
+  // The beginner button and mark from the player's beginner-event state.
+  void BeginnerRule();
+  // The watch-ad, gem charger, first-gem and level-rank buttons of a main-info answer.
+  void AnswerButtons(bool hasGemCharge, int gemCharge);
+  void SetBonusBenefitMark(bool on);
+  int m_nGuildChatIdx = 0, m_nMentorChatIdx = 0;
   // The guild chat check: once the request queue is idle, asks the chat server for the guild's
-  // newest line (index -1) and keeps its index for the chat mark; a failed ask is tried again
-  // up to three times, 0.5 s apart.
+  // newest line (index -1); the chat mark shows while the stored index is below it. A failed
+  // ask is tried again up to three times, 0.5 s apart.
   void CheckGuildChat();
+  // The chat overlay closed: the guild check from a fresh retry count.
+  void RefreshChatAlert();
+  // The mentor chat check: the same for the mentor channel (the larger of the two ids' digits,
+  // then the smaller's); the mentor mark shows when the newest index is not the stored one.
+  // A failure is not retried.
+  void CheckMentorChat();
+  static std::string MentorChannel(std::int64_t userId, std::int64_t mentorId);
   int guildChatSends() const { return m_nGuildChatSends; }
   bool guildChatRunning() const { return m_guildChatRunning; }
+  int mentorChatSends() const { return m_nMentorChatSends; }
+  // An active GOBLIN_SHOP_OPEN event's id, -1 for none.
+  static int GoblinShopId();
+
+  // --- Side button taps ---
+  void OnClickMessageButton();
+  void OnClickQuest();
+  void OnClickSMissionButton();
+  void OnClickDailyMissionButton();
+  void CloseDailyMission();
+  void OnClickChat();
+  void OnClickMentor();
+  void OnClickNoticeButton();
+  void OnClickEvent();
+  void OnClickEventShop();
+  void ShowEventShop(const std::string& answer);
+  void ErrorEventShop(const std::string& answer);
+  void SuccessConfirm();
+  void OnClickEventArena();
+  void OnClickRecommendItem();
+  void OnClickFirst();
+  void OnClickFirstGem();
+  void OnClickNewbie();
+  void OnClickGemCharger();
+  void OnClickGoblinShop();
+  void OnClickLVRank();
+  void OnClickAd();
+  void OnClickBeginnerEvent();
+  void OnClickEventReward();
+  void OnClickLvEventReward();
+  void OnClickGoldBoxEventReward();
+  void OnClickStampEventReward();
+  void OnClickStampNEventReward();
+  void OnClickSuperChoiceEventReward();
+  void OnClickPickupEventReward();
+  void OnClickRentEventReward();
+  void OnClickLesson();
+  void OnClickLesson2();
+  void RefreshEvent();
+  void OnClickBonusBenefit();
+  void ShowFPointsPopup();
+  void ConfirmFPoints();
+  // Left for the banners and the walking heroes, which come later.
+  void SetEventBanner() {}
+  void StartNPCAction() {}
 
   // --- Fields read by the doors and the tests ---
   std::string infoJson;
@@ -131,10 +197,13 @@ class MainPanel : public LobbyPanel {
   engine::Routine ShowModeSpinRoutine(float target);
   engine::Routine CheckModeLater(float seconds);
   engine::Routine GuildChatRoutine();
-  void GuildChatAnswer(bool ok, const std::string& body);
-  int m_nGuildChatSends = 0;
+  void GuildChatAnswer(bool ok, const std::string& body, int oldIndex);
+  engine::Routine MentorChatRoutine();
+  void MentorChatAnswer(bool ok, const std::string& body, int oldIndex);
+  int m_nGuildChatSends = 0, m_nMentorChatSends = 0;
   bool m_guildChatRunning = false;
   void EntryOffers();
+  void MakeSideButtons(engine::GameObject& content);
 
   engine::GameObject* i_scrollView = nullptr;
   MainThumbnailPanel* i_thumbnailMenu = nullptr;

@@ -12,12 +12,19 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/tables/CGameData.h"
+#include "data/tables/QuestInfo.h"
+#include "engine/http/HttpClient.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UITween.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/LobbyHooks.h"
 #include "lobby/MainPanel.h"
 #include "net/CWWWConnect.h"
+#include "net/MemberHandler.h"
 #include "stage/doors/MainMenuDoors.h"
 
 using namespace lobbytest;
@@ -228,8 +235,10 @@ TEST_F(MainScreenTest, SideMarksFollowTheAnswerAndThePlayer) {
   p.SetInfo(R"({"mentor_type":3})");
   EXPECT_FALSE(p.i_objMentor.mark->activeSelf());
   // The event shop's id picks the button's icon.
-  for (auto [id, shown, icon] :
-       {std::tuple{"1001", true, "main_icon_trade"}, {"1002", true, "main_side_button"}, {"0", false, ""}}) {
+  for (auto [id, shown, icon] : {std::tuple{"1001", true, "main_icon_trade"},
+                                 {"1002", true, "main_side_button"},
+                                 {"0", false, ""},
+                                 {"57", true, "item_thumbnail_57"}}) {
     EventInfo shop = Event(GameEventType::EVENT_SHOP);
     shop.strValue2 = id;
     u.eventList = {shop};
@@ -239,6 +248,166 @@ TEST_F(MainScreenTest, SideMarksFollowTheAnswerAndThePlayer) {
       EXPECT_EQ(p.i_spriteShopIcon->spriteName(), icon) << id;
     }
   }
+}
+
+UserQuest QuestWithId(const std::string& id) {
+  UserQuest q;
+  q.questInfo = std::make_shared<QuestInfo>();
+  q.questInfo->strId = id;
+  return q;
+}
+
+bool Bouncing(const MainPanel::SideButton& b) {
+  auto* t = b.button->transform().children().front()->GetComponent<engine::ui::TweenPosition>();
+  return t && t->enabled();
+}
+
+TEST_F(MainScreenTest, LevelEventBeginnerAndAnswerButtonsFollowTheirRules) {
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nLevel = 12;
+  // The level event: quest L1 held and an EVENT_QUEST running; level 12 without L10 marks it.
+  u.questList = {QuestWithId("L1"), QuestWithId("L5")};
+  Events({GameEventType::EVENT_QUEST});
+  u.nEventBeginner = 1;
+  u.dateEventBeginner = engine::DateTime::FromUnixSeconds(engine::WallClock::UtcNow() + 3600.0);
+  MainPanel& p = Main();
+  p.OnActive();
+  p.SetInfo("{}");
+  EXPECT_TRUE(p.i_objLvEventReward.button->activeSelf());
+  EXPECT_TRUE(p.i_objLvEventReward.mark->activeSelf());
+  EXPECT_TRUE(Bouncing(p.i_objLvEventReward));
+  u.questList.push_back(QuestWithId("L10"));
+  p.MarksPass();
+  EXPECT_FALSE(p.i_objLvEventReward.mark->activeSelf());  // 15 and above are never looked at
+  EXPECT_FALSE(Bouncing(p.i_objLvEventReward));
+
+  // Beginner: state 1 before its time shows the button without a mark; 0 marks; 2 hides.
+  EXPECT_TRUE(p.i_objBeginner.button->activeSelf());
+  EXPECT_FALSE(p.i_objBeginner.mark->activeSelf());
+  for (auto [state, shown, mark] : {std::tuple{0, true, true}, {2, false, false}}) {
+    u.nEventBeginner = state;
+    p.MarksPass();
+    EXPECT_EQ(p.i_objBeginner.button->activeSelf(), shown) << state;
+    EXPECT_EQ(p.i_objBeginner.mark->activeSelf(), mark) << state;
+  }
+
+  // First gem: the button and its mark until tapped; the mark then stays off.
+  auto rec = std::make_shared<lobby::RecordingMainScreen>();
+  LobbyHooks::Current().neighbours.mainPopups = rec;
+  LobbyHooks::Current().neighbours.mainScreens = rec;
+  p.SetInfo(R"({"fp_reward":[1],"el_mark":1,"gem_charge_n":1})");
+  EXPECT_TRUE(p.i_objFirstGem.mark->activeSelf());
+  EXPECT_TRUE(Bouncing(p.i_objFirstGem));
+  p.gameObject().SendMessage("OnClickFirst");
+  EXPECT_TRUE(rec->Called("ShowFirstGemPopup OnClickFirstGem"));
+  EXPECT_FALSE(p.i_objFirstGem.mark->activeSelf());
+  EXPECT_FLOAT_EQ(p.i_objFirstGem.button->transform().children().front()->transform().localPosition().y, 0.0f);
+  p.SetInfo(R"({"fp_reward":[1]})");
+  EXPECT_TRUE(p.i_objFirstGem.button->activeSelf());
+  EXPECT_FALSE(p.i_objFirstGem.mark->activeSelf());
+  p.SetInfo(R"({"fp_reward":[]})");
+  EXPECT_FALSE(p.i_objFirstGem.button->activeSelf());
+  // Level rank: 1 marks, a negative value changes nothing; the tap clears the mark.
+  EXPECT_TRUE(p.i_objLVRank.mark->activeSelf());
+  p.SetInfo(R"({"el_mark":-1})");
+  EXPECT_TRUE(p.i_objLVRank.button->activeSelf());
+  EXPECT_TRUE(p.i_objLVRank.mark->activeSelf());
+  p.gameObject().SendMessage("OnClickLVRank");
+  EXPECT_FALSE(p.i_objLVRank.mark->activeSelf());
+  EXPECT_TRUE(rec->Called("Open LevelRank"));
+  // The gem charger goes off again while its offer is not ready; the watch-ad button has no ad.
+  EXPECT_FALSE(p.i_objGemCharger.button->activeSelf());
+  EXPECT_FALSE(p.i_objAlbaReward.button->activeSelf());
+}
+
+TEST_F(MainScreenTest, TheGoblinMarkStaysUntilTappedAndComesBackWithANewEvent) {
+  auto rec = std::make_shared<lobby::RecordingMainScreen>();
+  LobbyHooks::Current().neighbours.mainScreens = rec;
+  EventInfo goblin = Event(GameEventType::GOBLIN_SHOP_OPEN);
+  goblin.strValue2 = "7";
+  CUserData::Instance().userInfoData.eventList = {goblin};
+  MainPanel& p = Main();
+  p.OnActive();
+  EXPECT_TRUE(p.i_objGoblinShop.mark->activeSelf());
+  p.gameObject().SendMessage("OnClickGoblinShop");
+  EXPECT_FALSE(p.i_objGoblinShop.mark->activeSelf());
+  EXPECT_EQ(engine::StoredSettings::Current().GetInt("1101_goblin", 0), 0);
+  EXPECT_EQ(engine::StoredSettings::Current().GetInt("goblin_1101", 0), 7);
+  EXPECT_TRUE(rec->Called("Open GoblinShop"));
+  p.OnActive();
+  EXPECT_FALSE(p.i_objGoblinShop.mark->activeSelf());
+  CUserData::Instance().userInfoData.eventList[0].strValue2 = "8";
+  p.OnActive();
+  EXPECT_TRUE(p.i_objGoblinShop.mark->activeSelf());
+  CUserData::Instance().userInfoData.eventList.clear();
+  p.OnActive();
+  EXPECT_FALSE(p.i_objGoblinShop.button->activeSelf());
+}
+
+TEST_F(MainScreenTest, EventArenaButtonShowsItsBonusTime) {
+  Events({GameEventType::EVENT_ARENA, GameEventType::EVENT_ARENA_TIME});
+  MainPanel& p = Main();
+  p.OnActive();
+  engine::GameObject* b = p.i_objEventArena.button;
+  ASSERT_TRUE(b->activeSelf());
+  EXPECT_TRUE(b->transform().Find("Effect")->gameObject().activeSelf());
+  EXPECT_FALSE(b->transform().Find("Label")->gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(b->transform().children().front()->GetComponent<engine::ui::TweenPosition>()->to.x, -50.0f);
+  Events({GameEventType::EVENT_ARENA});
+  p.OnActive();
+  EXPECT_FALSE(b->transform().Find("Effect")->gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(b->transform().children().front()->GetComponent<engine::ui::TweenPosition>()->to.x, 15.0f);
+  // Its tap without an open event toasts the closed key with nothing filled in.
+  p.OnClickEventArena();
+  EXPECT_EQ(ToastText(), "ALERT_ARENA_UNOPENED");
+  Events({});
+  p.OnActive();
+  EXPECT_FALSE(b->activeSelf());
+}
+
+TEST_F(MainScreenTest, SideButtonTapsOpenTheirScreens) {
+  auto rec = std::make_shared<lobby::RecordingMainScreen>();
+  LobbyHooks::Current().neighbours.mainPopups = rec;
+  LobbyHooks::Current().neighbours.mainScreens = rec;
+  CUserData::Instance().userInfoData.nHelperCount = 2;
+  MainPanel& p = Main();
+  struct Row {
+    const char *tap, *call;
+  } rows[] = {{"OnClickQuest", "Open MainMission ShowQuestButtons"},
+              {"OnClickSMissionButton", "ShowSMissionPopup 1 ShowQuestButtons"},
+              {"OnClickLesson", "ShowSMissionPopup 3 RefreshEvent"},
+              {"OnClickLesson2", "ShowSMissionPopup 2 RefreshEvent"},
+              {"OnClickLvEventReward", "ShowFestivalRewardPopup RefreshEvent"},
+              {"OnClickEventReward", "ShowPurchaseRewardPopup RefreshEvent"},
+              {"OnClickBonusBenefit", "ShowBonusBenefitPopup"},
+              {"OnClickChat", "ShowChat 1 RefreshChatAlert"},
+              {"OnClickRecommendItem", "ShowPackageShop 10 GetServerInfo"},
+              {"OnClickFirstGem", "ShowPackageShop 1 GetServerInfo"},
+              {"OnClickSuperChoiceEventReward", "Open SuperChoice GetServerInfo"},
+              {"OnClickMentor", "Open Mento"},
+              {"OnClickGoldBoxEventReward", "Open GoldBox"},
+              {"OnClickStampNEventReward", "Open StampNEvent"},
+              {"OnClickRentEventReward", "Open RentEvent"},
+              {"ShowFPointsPopup", "ShowNotice MAIN_HELPER_HISTORY ConfirmFPoints"}};
+  for (const Row& r : rows) {
+    p.gameObject().SendMessage(r.tap, {}, true);
+    EXPECT_TRUE(rec->Called(r.call)) << r.tap;
+  }
+  // The event shop's failure toasts; its answer hands the lists and the shop on.
+  p.m_nShopId = 1001;
+  p.ShowEventShop(R"({"event_shop_limit":[],"event_shop_list":[{"id":1}]})");
+  EXPECT_TRUE(rec->Called("ShowEventShop 1001 SuccessConfirm"));
+  p.ErrorEventShop("");
+  EXPECT_EQ(ToastText(), "SERVERERROR_EVENTSHOP_UNOPENED");
+  // A bad event shop answer still opens the shop, with empty lists.
+  p.ShowEventShop("not json");
+  EXPECT_EQ(rec->calls.back(), "ShowEventShop 1001 SuccessConfirm");
+}
+
+TEST(MentorChannel, TheLargerIdComesFirst) {
+  EXPECT_EQ(MainPanel::MentorChannel(1101, 77), "110177");
+  EXPECT_EQ(MainPanel::MentorChannel(77, 1101), "110177");
+  EXPECT_EQ(MainPanel::MentorChannel(5, 5), "55");
 }
 
 class MainScreenServerTest : public MainScreenTest {
@@ -260,6 +429,40 @@ TEST_F(MainScreenServerTest, TheGuildChatCheckTriesFourTimesWhenTheChatServerIsD
   ASSERT_TRUE(RunUntil([&] { return !p.guildChatRunning(); }));
   EXPECT_EQ(p.guildChatSends() - before, 4);
   EXPECT_FALSE(p.i_objChat.mark->activeSelf());
+}
+
+TEST_F(MainScreenServerTest, TheMentorChatCheckMarksANewLineOnTheSharedChannel) {
+  UserInfo& u = CUserData::Instance().userInfoData;
+  const std::string chat = world_->server().BaseAddress() + "/chat/";
+  CWWWConnect::m_currentServer.strChatURL = chat;
+  MainPanel& p = Main();
+  const std::string channel = MainPanel::MentorChannel(u.nUserId, 77);
+  // The mentor posts a line on the channel of the two ids.
+  bool posted = false;
+  CWWWConnect::Instance().http().PostForm(chat + "set.chatting.php",
+                                          {{"world", std::to_string(MemberHandler::Instance().mServerID)},
+                                           {"chat_type", "ch"},
+                                           {"ch_no", channel},
+                                           {"index", "-1"},
+                                           {"message", "aGk="}},
+                                          [&](const engine::http::Response& r) { posted = r.ok(); });
+  ASSERT_TRUE(RunUntil([&] { return posted; }));
+  // A stored index without "_" counts as 0: the new line (index 1) marks the mentor button.
+  engine::StoredSettings::Current().SetString("mentor_ch_index", channel);
+  p.SetInfo(R"({"mentor_id":77})");
+  ASSERT_TRUE(RunUntil([&] { return p.m_nMentorChatIdx == 1; }));
+  EXPECT_TRUE(p.i_objMentor.mark->activeSelf());
+  // Seen (index 1 stored), the next answer leaves the mark off.
+  engine::StoredSettings::Current().SetString("mentor_ch_index", channel + "_1");
+  const int sends = p.mentorChatSends();
+  p.SetInfo(R"({"mentor_id":77})");
+  ASSERT_TRUE(RunUntil([&] { return p.mentorChatSends() == sends + 1 && !p.i_objMentor.mark->activeSelf(); }));
+  // The chat server down: one ask, no retry, the mark as it was.
+  CWWWConnect::m_currentServer.strChatURL = "http://127.0.0.1:9/";
+  p.SetInfo(R"({"mentor_id":77})");
+  ASSERT_TRUE(RunUntil([&] { return p.mentorChatSends() == sends + 2; }));
+  client_.Steps(120, 1.0 / 60.0);
+  EXPECT_EQ(p.mentorChatSends(), sends + 2);
 }
 
 TEST(ChargeTimer, SetUpAndStepFollowTheCoolTime) {
