@@ -12,7 +12,9 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/tables/CGameData.h"
+#include "data/tables/HeroBaseInfo.h"
 #include "data/tables/QuestInfo.h"
+#include "engine/figure/Figure.h"
 #include "engine/http/HttpClient.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/WallClock.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
+#include "gameui/figures/HeroFigure.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/MainPanel.h"
@@ -66,22 +69,49 @@ class MainScreenTest : public LobbyTest {
 
 TEST_F(MainScreenTest, TheArenaDoorShowsFreeEntriesOrCountsDownToTheNextOne) {
   CUserData::Instance().userInfoData.nLevel = 25;
+  Events({GameEventType::ARENA_OPEN});
   MainPanel& p = Main();
   auto& arena = DoorOf<MainMenuArena>(p);
+  // Open with 3 of 5 free entries: three marks, no time, no ready piece, not available.
   p.SetInfo(R"({"a_max_cnt":5,"a_cnt":3})");
   EXPECT_EQ(arena.shownMarks(), 3);
   EXPECT_EQ(MainMenuArena::FreeRemainCount(), 3);
+  EXPECT_EQ(arena.i_labelTime->text(), "");
+  EXPECT_FALSE(arena.i_objTimePieceArena->activeSelf());
   EXPECT_FALSE(arena.IsAvailable());
 
-  Events({GameEventType::ARENA_TIME});
+  // No free entry and 125 s to wait: idle, "[2:05]" and a gauge 110 wide; 125 s later the ready
+  // look and piece, and during the bonus time its mark in place of the title.
+  Events({GameEventType::ARENA_OPEN, GameEventType::ARENA_TIME});
   p.SetInfo(R"({"a_max_cnt":5,"a_cnt":0,"a_time":125})");
   EXPECT_EQ(arena.i_labelTime->text(), "[2:05]");
   EXPECT_EQ(arena.i_spriteTime->width(), 110);
-  EXPECT_TRUE(arena.IsAvailable());
+  EXPECT_TRUE(arena.i_objNormal->activeSelf());
   EXPECT_FALSE(arena.i_objActive->activeSelf());
+  EXPECT_FALSE(arena.IsAvailable());
   Seconds(126);
   EXPECT_TRUE(arena.i_objActive->activeSelf());
-  EXPECT_TRUE(arena.i_objBonus->activeSelf());
+  EXPECT_TRUE(arena.i_objTimePieceArena->activeSelf());
+  EXPECT_TRUE(arena.i_objFeverTime->activeSelf());
+  EXPECT_FALSE(arena.i_objTitle->activeSelf());
+  EXPECT_TRUE(arena.IsAvailable());
+  Seconds(3);
+  EXPECT_LT(arena.GetRemindTime(), 0);  // the countdown runs on below zero
+  EXPECT_TRUE(arena.i_objActive->activeSelf());
+
+  // Closed: idle look with its title, no time, not available.
+  Events({});
+  p.SetInfo(R"({"a_max_cnt":5,"a_cnt":0,"a_time":125})");
+  EXPECT_TRUE(arena.i_objNormal->activeSelf());
+  EXPECT_TRUE(arena.i_objTitle->activeSelf());
+  EXPECT_EQ(arena.i_labelTime->text(), "");
+  EXPECT_FALSE(arena.IsAvailable());
+  EXPECT_EQ(arena.GetRemindTime(), 0);
+  // Below its level only the locked look.
+  CUserData::Instance().userInfoData.nLevel = 19;
+  p.SetInfo("{}");
+  EXPECT_TRUE(arena.i_objOff->activeSelf());
+  EXPECT_FALSE(arena.i_objOn->activeSelf());
 }
 
 TEST_F(MainScreenTest, ThePvpDoorChargesTicketsAndRecoloursCountsAboveTen) {
@@ -170,6 +200,93 @@ TEST_F(MainScreenTest, StageDoorsReadTheirEntriesAndTables) {
   EXPECT_FALSE(war.IsAvailable());
   p.SetInfo(R"({"gbattle_status":2})");
   EXPECT_TRUE(war.IsAvailable());
+}
+
+TEST_F(MainScreenTest, DoorEffectsAndTheGuildWarStatusComeOnAfterTheirDelays) {
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nLevel = 60;
+  u.nGuildId = 9;
+  Events({GameEventType::ORDEAL_REGION});
+  MainPanel& p = Main();
+  auto& trial = DoorOf<MainMenuTrial>(p);
+  auto& war = DoorOf<MainMenuGuildWar>(p);
+  EXPECT_FALSE(war.i_objStatus->activeSelf());  // hidden from the start
+  p.SetInfo(R"({"o_max_cnt":3,"o_current_cnt":1,"gbattle_status":1,"gbattle_main":{"SYMBOL":3,"MSYMBOL":12}})");
+  EXPECT_FALSE(trial.i_objEffectOn->activeSelf());
+  EXPECT_FALSE(war.i_objStatus->activeSelf());
+  EXPECT_TRUE(war.i_objActive->activeSelf());
+  EXPECT_EQ(war.i_spriteMyRibbon->spriteName(), "guild_ribbon_3");
+  EXPECT_EQ(war.i_spriteEnemyRibbon->spriteName(), "guild_ribbon_12");
+  Seconds(1.1);
+  EXPECT_TRUE(war.i_objStatus->activeSelf());
+  EXPECT_FALSE(trial.i_objEffectOn->activeSelf());
+  Seconds(0.5);
+  EXPECT_TRUE(trial.i_objEffectOn->activeSelf());
+  // All entries used: the effect goes off at the next delayed call.
+  p.SetInfo(R"({"o_max_cnt":3,"o_current_cnt":3})");
+  Seconds(1.6);
+  EXPECT_FALSE(trial.i_objEffectOn->activeSelf());
+  EXPECT_TRUE(trial.i_objOff->activeSelf());
+  EXPECT_TRUE(war.i_objStatus->activeSelf());  // nothing hides it again
+}
+
+TEST_F(MainScreenTest, TheDefenceWarDoorBelowItsLevelShowsItsChargesIdle) {
+  CUserData::Instance().userInfoData.nLevel = 40;
+  CGameManager::Instance().GameData().dicZLSetting.Set("AWAR_OPEN", 1);
+  Events({GameEventType::DEFENSEMODE_SEASON_OPEN});
+  MainPanel& p = Main();
+  auto& awar = DoorOf<MainMenuAWar>(p);
+  p.SetInfo(R"({"d_max_cnt":5,"d_current_cnt":2,"d_cool_time":60,"now":1000,"d_time":1030})");
+  EXPECT_EQ(ShownMarks(awar.i_objMarks), 2);
+  EXPECT_TRUE(awar.i_objNormal->activeSelf());
+  EXPECT_FALSE(awar.i_objActive->activeSelf());
+  Seconds(2);
+  EXPECT_FALSE(awar.i_objEffectOn->activeSelf());
+  EXPECT_FALSE(awar.IsAvailable());
+  // With no charge the wait shows on the two-hour gauge.
+  p.SetInfo(R"({"d_max_cnt":5,"d_current_cnt":0,"d_cool_time":3600,"now":1000,"d_time":4600})");
+  EXPECT_EQ(awar.i_labelTime->text(), "[1:00:00]");
+  EXPECT_EQ(awar.i_spriteTime->width(), 70);
+  EXPECT_TRUE(awar.i_objOff->activeSelf());
+  // The mode switched off: the time text empties and the door is not available.
+  CGameManager::Instance().GameData().dicZLSetting.Set("AWAR_OPEN", 0);
+  EXPECT_FALSE(awar.IsAvailable());
+  EXPECT_EQ(awar.i_labelTime->text(), "");
+}
+
+TEST_F(MainScreenTest, ChampionsShowAfterAPauseAndHideWithoutAKnownHero) {
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nLevel = 30;
+  Events({GameEventType::ARENA_OPEN});
+  auto row = std::make_shared<HeroBaseInfo>();
+  row->nHeroId = 501;
+  row->nDesignId = 501;
+  row->isSkin = true;
+  CGameManager::Instance().GameData().dicHeroDesc.Set(501, row);
+  MainPanel& p = Main();
+  auto& arena = DoorOf<MainMenuArena>(p);
+  p.SetInfo(R"({"a_cnt":1,"ac_hero":501,"ac_image":3,"ac_name":"Ria","ac_color":0})");
+  EXPECT_FALSE(arena.i_objChampion->activeSelf());
+  Seconds(0.3);
+  ASSERT_TRUE(arena.i_objChampion->activeSelf());
+  EXPECT_NE(arena.i_labelChampionName->text().find("Ria"), std::string::npos);
+  EXPECT_EQ(arena.i_objCharacter->sortingOrder, 3250);
+  EXPECT_EQ(arena.i_objCharacter->shortName, "501");
+  EXPECT_EQ(herofigure::ChampionSkin(*row, 3), "skin3");
+  EXPECT_EQ(herofigure::ChampionSkin(*row, 1), "normal");
+  // Leaving the main screen hides the champion; coming back shows it again after its pause.
+  arena.HideEffect();
+  EXPECT_FALSE(arena.i_objChampion->activeSelf());
+  arena.ShowEffect();
+  Seconds(0.3);
+  EXPECT_TRUE(arena.i_objChampion->activeSelf());
+  // A champion the hero table lacks counts as none, as does id 0.
+  for (const char* answer : {R"({"a_cnt":1,"ac_hero":999})", R"({"a_cnt":1,"ac_hero":0})"}) {
+    p.SetInfo(answer);
+    arena.i_objChampion->SetActive(true);
+    Seconds(0.3);
+    EXPECT_FALSE(arena.i_objChampion->activeSelf()) << answer;
+  }
 }
 
 TEST_F(MainScreenTest, SpecialEventsGoInChapterOrderAndTheLongerOfTwoStays) {
