@@ -28,6 +28,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
 #include "gameui/widgets/AppealWidget.h"
+#include "gameui/widgets/MainScreenHooks.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyMenuNames.h"
 #include "lobby/MainMenuBase.h"
@@ -254,9 +255,17 @@ GameObject* MainPanel::Make(GameObject& parent) {
 void MainPanel::OnEnable() {
   LobbyPanel::OnEnable();
   if (!m_created) {
-    // Once per lobby scene: the thumbnails follow the strip's first position a second later.
+    // Once per lobby scene: the thumbnails follow the strip's first position a second later,
+    // and the core's attention markers read this screen's last "ep_mark".
     m_created = true;
     StartRoutine(CheckModeLater(1.0f));
+    Ref<MainPanel> self(this);
+    MainScreenHooks::SetFinder([self]() -> std::optional<MainScreenHooks::MainScreenInfo> {
+      const MainPanel* p = self.Get();
+      if (!p) return std::nullopt;
+      const json d = json::parse(p->infoJson, nullptr, false);
+      return MainScreenHooks::MainScreenInfo{.epMark = d.is_object() ? IntOf(d, "ep_mark") : 0};
+    });
   }
   GetServerInfo();
 }

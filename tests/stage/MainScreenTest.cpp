@@ -23,6 +23,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
 #include "gameui/figures/HeroFigure.h"
+#include "gameui/widgets/AppealWidget.h"
+#include "gameui/widgets/MainScreenHooks.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/MainPanel.h"
@@ -721,6 +723,13 @@ TEST_F(MainScreenTest, AnswerKeysFillTheFieldsAndMissingOnesReadZero) {
   EXPECT_EQ(p.m_nStampNEventCount, -1);
   EXPECT_EQ(p.m_strRecommendItem, "OFFER");
   EXPECT_TRUE(p.bonusBenefitMark);
+  EXPECT_TRUE(p.bonusBenefit->appealObject.Get()->activeSelf());
+  // The core's attention markers read the last answer's "ep_mark".
+  ASSERT_TRUE(MainScreenHooks::FindMainScreen().has_value());
+  EXPECT_EQ(MainScreenHooks::FindMainScreen()->epMark, 1);
+  p.SetBonusBenefitMark(false);
+  EXPECT_FALSE(p.bonusBenefit->appealObject.Get()->activeSelf());
+  EXPECT_EQ(MainScreenHooks::FindMainScreen()->epMark, 1);
   EXPECT_TRUE(p.m_isFirstGem);
   EXPECT_EQ(p.m_nSancChampionHero, 0);
   EXPECT_NE(p.m_strSancChampionName.find("Ria"), std::string::npos);
