@@ -76,13 +76,14 @@ bool NewestChatIndex(bool ok, const std::string& body, int& index) {
 // --- The column ---
 
 void MainPanel::MakeSideButtons(GameObject& content) {
+  // Two rows under the header, above the door strip; the shown buttons close up.
   GameObject* column = GameObject::Create("SideButtons", &content);
-  column->transform().SetLocalPosition({238, 500, 0});
+  column->transform().SetLocalPosition({-300, 405, 0});
   i_gridSubMenu1 = column->AddComponent<Grid>();
-  i_gridSubMenu1->arrangement = Arrangement::Vertical;
-  i_gridSubMenu1->cellWidth = 80;
-  i_gridSubMenu1->cellHeight = 80;
-  i_gridSubMenu1->maxPerLine = 10;
+  i_gridSubMenu1->arrangement = Arrangement::Horizontal;
+  i_gridSubMenu1->cellWidth = 86;
+  i_gridSubMenu1->cellHeight = 92;
+  i_gridSubMenu1->maxPerLine = 8;
   struct Side {
     SideButton MainPanel::*field;
     const char* name;
@@ -111,7 +112,7 @@ void MainPanel::MakeSideButtons(GameObject& content) {
   const auto makeButton = [&](const char* name, const char* tap) {
     GameObject* button = GameObject::Create(name, column);
     // The first child carries the bounce.
-    Sprite* icon = layerui::MakeSprite("Icon", button, {0, 0, 0}, 70, 70, "main_side_button",
+    Sprite* icon = layerui::MakeSprite("Icon", button, {0, 0, 0}, 64, 64, "main_side_button",
                                        Color::FromBytes(0x3a, 0x4a, 0x6a), 40);
     icon->gameObject().AddComponent<Button>()->AddOnClick(self, tap);
     auto* bounce = icon->gameObject().AddComponent<TweenPosition>();
@@ -120,7 +121,7 @@ void MainPanel::MakeSideButtons(GameObject& content) {
     bounce->duration = 0.4f;
     bounce->style = TweenStyle::PingPong;
     bounce->SetEnabled(false);
-    layerui::MakeLabel("Name", button, {0, -30, 0}, 80, 20, 14, 41)->SetText(name);
+    layerui::MakeLabel("Name", button, {0, -42, 0}, 86, 18, 13, 41)->SetText(name);
     return std::pair{button, icon};
   };
   const auto [benefit, benefitIcon] = makeButton("BonusBenefit", "OnClickBonusBenefit");

@@ -832,6 +832,9 @@ GameObject* BuildMain(GameObject& parent) {
                                                         "main_mode_gauge_arena", Color::FromBytes(0xff, 0xd0, 0x40), 34)
                                         ->gameObject();
       arena->i_objTimePieceArena->SetActive(false);
+      // The entries and the wait show once an answer says the mode is open.
+      arena->i_objMarks->SetActive(false);
+      arena->i_spriteTime->gameObject().SetActive(false);
       arena->i_objFeverTime = &layerui::MakeLabel("FeverTime", o, {0, 120, 0}, 200, 40, 26, 35,
                                                   Color::FromBytes(0xff, 0x70, 0x50))
                                    ->gameObject();
