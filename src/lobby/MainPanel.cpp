@@ -180,7 +180,7 @@ bool Passes(Gate gate, int level) {
   switch (gate) {
     case Gate::Inventory: return CUtils::CheckInventory(0);
     case Gate::Level: return CUtils::CheckUserLevel(level, true);
-    case Gate::MemoryLevel: return CUtils::CheckUserLevel(level, true);
+    case Gate::MemoryLevel: return MemberHandler::Instance().IsApple() || CUtils::CheckUserLevel(level, true);
     case Gate::ArenaOpen:
     case Gate::SkyArenaOpen: {
       const bool sky = gate == Gate::SkyArenaOpen;
@@ -344,6 +344,8 @@ void MainPanel::OnActive() {
                         i_objRecommendItem.button, i_objMentor.button, i_objNewMessage, i_objAlbaReward.button})
     if (o) o->SetActive(true);
   if (i_objOpen) i_objOpen->SetActive(false);
+  // The strip takes no drag while the entrance plays.
+  if (ScrollView* view = stripView()) view->SetEnabled(false);
   BeginEntrance();
   SideButtonPass();
   SetEventBanner();
@@ -359,6 +361,7 @@ void MainPanel::OnClose() {
 void MainPanel::OnRefresh() { MarksPass(); }
 
 void MainPanel::OnEntranceFinished() {
+  if (ScrollView* view = stripView()) view->SetEnabled(true);
   if (CLobbyUIManager* m = uiManager()) m->CheckPopup();
   ShowMenuEffect();
   EntryOffers();

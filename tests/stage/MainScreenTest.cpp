@@ -20,6 +20,7 @@
 #include "engine/time/WallClock.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
 #include "gameui/figures/HeroFigure.h"
@@ -680,6 +681,14 @@ TEST_F(MainScreenTest, TheStripSpringsBackPastItsEndsAndUpdatesTheThumbnails) {
   EXPECT_TRUE(p.Springing());
   Seconds(3);
   EXPECT_FLOAT_EQ(p.StripX(), MainPanel::kStripLeft);
+  // While the entrance plays the strip takes no drag.
+  p.OnActive();
+  EXPECT_FALSE(p.stripView()->enabled());
+  client_.driver().Drag({-280, 90}, {-180, 90}, 4);
+  client_.Steps(1, 1.0 / 60.0);
+  EXPECT_FLOAT_EQ(p.StripX(), MainPanel::kStripLeft);
+  Seconds(1);
+  EXPECT_TRUE(p.stripView()->enabled());
   p.SetStripX(500);
   p.OnDragFinished();
   Seconds(3);
