@@ -92,6 +92,9 @@ void MainPanel::Bind(ClassBinder<MainPanel>& b) {
   b.Method("RefreshChatAlert", &MainPanel::RefreshChatAlert);
   b.Method("SetBonusBenefitMark", &MainPanel::SetBonusBenefitMark);
   b.Method("OnActive", &MainPanel::OnActive);
+  b.Method("ShowTopWidget", &MainPanel::ShowTopWidget);
+  b.Method("OnClickLeftButton", &MainPanel::OnClickLeftButton);
+  b.Method("OnClickRightButton", &MainPanel::OnClickRightButton);
   b.Method("OnRefresh", &MainPanel::OnRefresh);
 }
 
@@ -345,11 +348,24 @@ void MainPanel::OnActive() {
     if (o) o->SetActive(true);
   if (i_objOpen) i_objOpen->SetActive(false);
   // The strip takes no drag while the entrance plays.
-  if (ScrollView* view = stripView()) view->SetEnabled(false);
-  BeginEntrance();
+  if (!isShowTopWidget) {
+    if (ScrollView* view = stripView()) view->SetEnabled(false);
+    BeginEntrance();
+  }
   SideButtonPass();
   SetEventBanner();
   HideTutorialHiddenWidget();
+}
+
+void MainPanel::ShowTopWidget() {
+  isShowTopWidget = true;
+  OnActive();
+  OnRefresh();
+  isShowTopWidget = false;
+}
+
+void MainPanel::OnApplicationPause(bool paused) {
+  if (!paused) GetServerInfo();
 }
 
 void MainPanel::OnClose() {
@@ -415,6 +431,26 @@ void MainPanel::OnClickMenuButton(StageType type) {
     return;
   }
 }
+
+void MainPanel::OnClickMenuButtonTemp(StageType type) {
+  LobbyMenu menu = LobbyMenu::NONE;
+  switch (type) {
+    case StageType::NORMAL: menu = LobbyMenu::DUNGEON; break;
+    case StageType::SPECIAL: menu = LobbyMenu::SPECIAL_STAGE; break;
+    case StageType::INFINITY_: menu = LobbyMenu::INFINITY_INFO; break;
+    case StageType::PVP: menu = LobbyMenu::PVP_INFO; break;
+    case StageType::ARENA: menu = LobbyMenu::ARENA_INFO; break;
+    case StageType::GUILD_WAR: menu = LobbyMenu::GUILD_WAR_INFO; break;
+    case StageType::MAZE: menu = LobbyMenu::MAZE_INFO; break;
+    case StageType::TRIAL: menu = LobbyMenu::TRIAL_INFO; break;
+    case StageType::AWAR: menu = LobbyMenu::AWAR_INFO; break;
+    default: return;
+  }
+  ShowModeSpin(static_cast<int>(menu));
+}
+
+void MainPanel::OnClickLeftButton() { CSoundManager::Instance().PlayUISound(UISound::CLICK); }
+void MainPanel::OnClickRightButton() { CSoundManager::Instance().PlayUISound(UISound::CLICK); }
 
 // --- The strip ---
 

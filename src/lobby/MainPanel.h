@@ -59,6 +59,13 @@ class MainPanel : public LobbyPanel {
   void OnClickSkyArena() { OnClickMenuButton(StageType::SKY_ARENA); }
   void OnClickAWar() { OnClickMenuButton(StageType::AWAR); }
 
+  // The tutorial overlay's way back: activation and marks without touching the entrance.
+  void ShowTopWidget();
+  // The tutorial's pointer at a door: the spin to its mode's menu.
+  void OnClickMenuButtonTemp(StageType type);
+  // The strip's arrows only sound.
+  void OnClickLeftButton();
+  void OnClickRightButton();
   void HideMenuEffect();
   void ShowMenuEffect();
   void HideTutorialHiddenWidget();
@@ -191,6 +198,7 @@ class MainPanel : public LobbyPanel {
 
  protected:
   void OnEnable() override;
+  void OnApplicationPause(bool paused) override;
   void OnEntranceFinished() override;
 
  private:
@@ -212,4 +220,5 @@ class MainPanel : public LobbyPanel {
   std::vector<engine::GameObject*> tutorialHideObjects;
   bool m_entryPending = false;
   bool m_created = false;
+  bool isShowTopWidget = false;  // set only while ShowTopWidget runs
 };

@@ -544,11 +544,24 @@ TEST_F(MainScreenServerTest, TheGuildChatCheckTriesFourTimesWhenTheChatServerIsD
   const int before = p.guildChatSends();
   EXPECT_EQ(before, 1);
   EXPECT_EQ(p.m_nGuildChatIdx, 0);
+  // A guild line the player has not seen marks the chat button.
+  bool posted = false;
+  CWWWConnect::Instance().http().PostForm(world_->server().BaseAddress() + "/chat/set.chatting.php",
+                                          {{"world", std::to_string(MemberHandler::Instance().mServerID)},
+                                           {"chat_type", "guild"},
+                                           {"guild_no", "5"},
+                                           {"index", "-1"},
+                                           {"message", "aGk="}},
+                                          [&](const engine::http::Response& r) { posted = r.ok(); });
+  ASSERT_TRUE(RunUntil([&] { return posted; }));
+  p.gameObject().SendMessage("RefreshChatAlert", {}, true);
+  ASSERT_TRUE(RunUntil([&] { return p.m_nGuildChatIdx == 1 && !p.guildChatRunning(); }));
+  EXPECT_TRUE(p.i_objChat.mark->activeSelf());
   CWWWConnect::m_currentServer.strChatURL = "http://127.0.0.1:9/";
   p.SetInfo("{}");
   ASSERT_TRUE(RunUntil([&] { return !p.guildChatRunning(); }));
-  EXPECT_EQ(p.guildChatSends() - before, 4);
-  EXPECT_FALSE(p.i_objChat.mark->activeSelf());
+  EXPECT_EQ(p.guildChatSends() - before, 5);    // the refresh's one, then one and three retries
+  EXPECT_TRUE(p.i_objChat.mark->activeSelf());  // the failed checks leave it as it was
 }
 
 TEST_F(MainScreenServerTest, TheMentorChatCheckMarksANewLineOnTheSharedChannel) {
@@ -722,6 +735,16 @@ TEST_F(MainScreenTest, ShowModeSpinTurnsTheStripToTheModeAfterAPause) {
     Seconds(3);
     EXPECT_FLOAT_EQ(p.StripX(), x) << static_cast<int>(menu);
   }
+  // The tutorial's pointer at a door spins to its mode; stage types without one do nothing.
+  p.OnClickMenuButtonTemp(StageType::INFINITY_);
+  Seconds(3);
+  EXPECT_FLOAT_EQ(p.StripX(), -150.0f);
+  p.OnClickMenuButtonTemp(StageType::SANC);
+  Seconds(3);
+  EXPECT_FLOAT_EQ(p.StripX(), -150.0f);
+  // Back from the tutorial the screen is activated without its entrance: the strip stays free.
+  p.gameObject().SendMessage("ShowTopWidget", {}, true);
+  EXPECT_TRUE(p.stripView()->enabled());
 }
 
 TEST_F(MainScreenTest, AnswerKeysFillTheFieldsAndMissingOnesReadZero) {
