@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/ui/ErrorPopupUI.h"
+#include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
@@ -778,10 +779,26 @@ TEST_F(MainScreenTest, AnswerKeysFillTheFieldsAndMissingOnesReadZero) {
   EXPECT_EQ(p.infoJson, R"({"gb_reward":"x","fp_reward":{}})");
 }
 
-TEST_F(MainScreenTest, TheBackKeyAsksToLeaveTheGame) {
-  MainPanel& p = Main();
-  p.OnBackKey();
-  EXPECT_TRUE(ErrorPopupUI::Instance().gameObject().activeInHierarchy());
+TEST_F(MainScreenTest, TheBackKeyAsksToLeaveTheGameOutsideTheTutorialAndTheLock) {
+  Main();
+  const auto pressBack = [&] {
+    client_.driver().BackKey();
+    client_.Steps(2, 1.0 / 60.0);
+    return ErrorPopupUI::IsVisible();
+  };
+  CUserData::Instance().userInfoData.isTutorial = true;
+  EXPECT_FALSE(pressBack());
+  CUserData::Instance().userInfoData.isTutorial = false;
+  CGameManager::Instance().SetIsBackButtonLock(true);
+  EXPECT_FALSE(pressBack());
+  CGameManager::Instance().SetIsBackButtonLock(false);
+  // A popup over the lobby has its input: the key is the popup's.
+  PopupUI::Instance().Show("T", "x", 1);
+  EXPECT_FALSE(pressBack());
+  PopupUI::Instance().Hide();
+  client_.Steps(30, 1.0 / 60.0);
+  ASSERT_TRUE(pressBack());
+  EXPECT_EQ(ErrorPopupUI::Instance().descLabel()->text(), "ANDROID_GAME_EXIT");
 }
 
 }  // namespace
