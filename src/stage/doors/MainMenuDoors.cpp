@@ -483,6 +483,7 @@ void MainMenuSpecial::ShowEventHero(const std::string& icon, const EventInfo& ev
 
 void MainMenuSanc::SetData(const std::string& strData, MainPanel* mainPanel) {
   MainMenuBase::SetData(strData, mainPanel);
+  m_fEffectDelay = 0.2f;
   for (GameObject* o : {i_objOn, i_objOff, i_objActive, i_objNormal}) Show(o, false);
   if (!maindoor::LevelAtLeast(15)) {
     Show(i_objOff, true);
@@ -491,6 +492,10 @@ void MainMenuSanc::SetData(const std::string& strData, MainPanel* mainPanel) {
   const json d = Parse(strData);
   Show(i_objOn, true);
   if (maindoor::EventActive(GameEventType::SANC_OPEN)) {
+    if (i_tweenBG) {
+      i_tweenBG->ResetToBeginning();
+      i_tweenBG->PlayForward();
+    }
     StopRoutine("TurnOnEffect");
     SetRemainCount(Int(d, "s_max_cnt") - Int(d, "s_current_cnt"));
     InvokeLater("ShowChampion", 0.2f);
@@ -876,6 +881,12 @@ GameObject* BuildMain(GameObject& parent) {
     } else if (look.type == StageType::SANC) {
       auto* sanc = FillLooks<MainMenuSanc>(o, look);
       MakeChampion(*sanc, o);
+      auto* glow = sanc->i_objOn->transform().Find("Frame")->gameObject().AddComponent<TweenAlpha>();
+      glow->from = 0.7f;
+      glow->to = 1.0f;
+      glow->duration = 0.5f;
+      glow->SetEnabled(false);
+      sanc->i_tweenBG = glow;
       sanc->i_objMarks = MarkRow(o, 5, "main_mode_mark");
       sanc->i_spriteEffect = layerui::MakeSprite("Effect", o, {0, 40, 0}, 60, 60, "main_mode_sanc_ani_01",
                                                  Color::FromBytes(0xff, 0xe0, 0xa0), 33);

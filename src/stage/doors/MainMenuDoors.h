@@ -107,6 +107,7 @@ class MainMenuSanc : public MainMenuBase {
 
   engine::GameObject* i_objMarks = nullptr;
   engine::ui::Sprite* i_spriteEffect = nullptr;
+  engine::ui::UITweener* i_tweenBG = nullptr;  // the background's tween, played while the ladder is open
   int remainCount() const { return m_nRemainCount; }
 
  private:
