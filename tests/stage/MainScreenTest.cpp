@@ -441,6 +441,21 @@ TEST_F(MainScreenTest, LevelEventBeginnerAndAnswerButtonsFollowTheirRules) {
   EXPECT_FALSE(p.i_objAlbaReward.button->activeSelf());
 }
 
+TEST_F(MainScreenTest, TheTutorialHidesTheSideButtonsItListsAndKeepsTheQuest) {
+  MainPanel& p = Main();
+  CUserData::Instance().userInfoData.isTutorial = true;
+  p.OnActive();
+  p.SetInfo(R"({"fp_reward":[1],"el_mark":0})");
+  for (engine::GameObject* o : {&p.bonusBenefit->gameObject(), p.i_objChat.button, p.i_objNotice.button,
+                                p.i_objMentor.button, p.i_objRecommendItem.button, p.i_objFirstGem.button,
+                                p.i_objLVRank.button, p.i_objBeginner.button, p.i_objNewMessage})
+    EXPECT_FALSE(o->activeSelf()) << o->name();
+  EXPECT_TRUE(p.i_objQuest.button->activeSelf());
+  CUserData::Instance().userInfoData.isTutorial = false;
+  p.OnActive();
+  EXPECT_TRUE(p.i_objChat.button->activeSelf());
+}
+
 TEST_F(MainScreenTest, TheGoblinMarkStaysUntilTappedAndComesBackWithANewEvent) {
   auto rec = std::make_shared<lobby::RecordingMainScreen>();
   LobbyHooks::Current().neighbours.mainScreens = rec;
