@@ -16,6 +16,7 @@
 #include "data/tables/HeroBaseInfo.h"
 #include "data/tables/QuestInfo.h"
 #include "engine/figure/Figure.h"
+#include "engine/figure/SkeletonData.h"
 #include "engine/http/HttpClient.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/WallClock.h"
@@ -278,6 +279,24 @@ TEST_F(MainScreenTest, ChampionsShowAfterAPauseAndHideWithoutAKnownHero) {
   EXPECT_EQ(arena.i_objCharacter->shortName, "501");
   EXPECT_EQ(herofigure::ChampionSkin(*row, 3), "skin3");
   EXPECT_EQ(herofigure::ChampionSkin(*row, 1), "normal");
+  // With a skeleton (the sample bundles ship none for this hero) the champion plays "win"
+  // once within 3 to 8 s, over its "normal" loop.
+  std::string error;
+  arena.i_objCharacter->SetSkeleton(
+      engine::figure::SkeletonData::Parse(
+          R"({"skins":["normal"],"animations":{"normal":{"duration":1.0},"win":{"duration":0.5}}})", &error),
+      "normal");
+  ASSERT_TRUE(error.empty()) << error;
+  arena.i_objCharacter->SetAnimation(0, "normal", true);
+  bool won = false;
+  for (int i = 0; i < 8 * 60 + 10 && !won; ++i) {
+    client_.Steps(1, 1.0 / 60.0);
+    const auto* win = arena.i_objCharacter->GetCurrent(1);
+    won = win && win->animation == "win";
+  }
+  EXPECT_TRUE(won);
+  ASSERT_NE(arena.i_objCharacter->GetCurrent(0), nullptr);
+  EXPECT_EQ(arena.i_objCharacter->GetCurrent(0)->animation, "normal");
   // Leaving the main screen hides the champion; coming back shows it again after its pause.
   arena.HideEffect();
   EXPECT_FALSE(arena.i_objChampion->activeSelf());
