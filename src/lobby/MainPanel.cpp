@@ -329,7 +329,6 @@ void MainPanel::SetInfo(const std::string& answer) {
   if (gemCharge >= 1 && gemCharge <= 2) m_nGemChargeCount = gemCharge;
   AnswerButtons(d.contains("gem_charge_n"), gemCharge);
   CLobbyUIManager* manager = uiManager();
-  if (manager && manager->IsPanelSwitch()) m_entryPending = true;
   if (manager) manager->CompleteRefreshPanel(answer);
   for (MainMenuBase* door : i_objMenuInfo)
     if (door && door->gameObject().activeInHierarchy()) door->SetData(answer, this);
@@ -350,6 +349,8 @@ void MainPanel::OnActive() {
   // The strip takes no drag while the entrance plays.
   if (!isShowTopWidget) {
     if (ScrollView* view = stripView()) view->SetEnabled(false);
+    CLobbyUIManager* manager = uiManager();
+    m_firstEntry = manager && manager->m_isFirstPanel;
     BeginEntrance();
   }
   SideButtonPass();
@@ -378,6 +379,12 @@ void MainPanel::OnRefresh() { MarksPass(); }
 
 void MainPanel::OnEntranceFinished() {
   if (ScrollView* view = stripView()) view->SetEnabled(true);
+  if (m_firstEntry) {
+    // The first panel since the lobby opened: the opening effect, and the events are shown.
+    m_firstEntry = false;
+    if (i_objOpen) i_objOpen->SetActive(true);
+    if (!CUserData::Instance().userInfoData.isShowEvent) CUserData::Instance().SetShowEvent(true);
+  }
   if (CLobbyUIManager* m = uiManager()) m->CheckPopup();
   ShowMenuEffect();
   EntryOffers();

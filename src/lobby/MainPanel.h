@@ -91,6 +91,8 @@ class MainPanel : public LobbyPanel {
   // The thumbnail of a stage type is shown.
   bool ThumbnailShown(StageType type) const;
   MainThumbnailPanel* thumbnailMenu() const { return i_thumbnailMenu; }
+  // The opening effect of the first lobby entry.
+  engine::GameObject* openEffect() const { return i_objOpen; }
 
   // --- Side buttons and their marks ---
   struct SideButton {
@@ -218,7 +220,7 @@ class MainPanel : public LobbyPanel {
   engine::GameObject* i_objOpen = nullptr;
   std::vector<MainMenuBase*> i_objMenuInfo;
   std::vector<engine::GameObject*> tutorialHideObjects;
-  bool m_entryPending = false;
+  bool m_firstEntry = false;  // this entrance is the first panel's since the lobby opened
   bool m_created = false;
   bool isShowTopWidget = false;  // set only while ShowTopWidget runs
 };

@@ -841,6 +841,9 @@ namespace {
 
 TEST_F(MainScreenTest, LeavingForAnotherMenuHidesTheMainScreenAndComingBackShowsItsStrip) {
   MainPanel& p = Main();
+  // The first entry since the lobby opened plays the opening effect and shows the events.
+  EXPECT_TRUE(p.openEffect()->activeSelf());
+  EXPECT_TRUE(CUserData::Instance().userInfoData.isShowEvent);
   CLobbyUIManager& lobby = *CLobbyUIManager::Find();
   lobby.ShowPanel(LobbyMenu::OPTION);
   Settle();
@@ -849,6 +852,7 @@ TEST_F(MainScreenTest, LeavingForAnotherMenuHidesTheMainScreenAndComingBackShows
   Settle();
   ASSERT_TRUE(p.gameObject().activeSelf());
   Seconds(1.0);  // the entrance has played out
+  EXPECT_FALSE(p.openEffect()->activeSelf());
   const engine::Transform* content = p.gameObject().transform().Find("Content");
   ASSERT_NE(content, nullptr);
   EXPECT_EQ(content->localPosition().x, 0.0f);
