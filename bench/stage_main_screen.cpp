@@ -1,5 +1,6 @@
 // Cost of one main-info answer on the main screen: the answer read by SetInfo, fanned out to
-// the thirteen doors, then the thumbnail pass over the strip. Reports answers per second.
+// the thirteen doors with the marks pass of the lobby's refresh, then the side buttons'
+// activation pass and the thumbnail pass over the strip. Reports answers per second.
 #include <benchmark/benchmark.h>
 
 #include "data/game/CGameManager.h"
@@ -37,6 +38,7 @@ void BM_MainInfoAnswers(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < 1000; ++i) {
       panel->SetInfo(kAnswer);
+      panel->SideButtonPass();
       panel->CheckMode();
       ++done;
     }

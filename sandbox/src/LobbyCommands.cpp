@@ -53,24 +53,33 @@ json SetPush(CommandContext& c) {
   return {{"result", 1}};
 }
 
+// One count that refills by one every cool seconds up to its maximum, with the moment of its
+// next point: the points due by now are added and the moment moved past now; a full count
+// keeps no moment to wait for (full is true then).
+struct Refill {
+  std::int64_t current, next;
+  bool full;
+};
+Refill RefillBy(std::int64_t current, std::int64_t max, std::int64_t cool, std::int64_t next, std::int64_t now) {
+  cool = std::max<std::int64_t>(1, cool);
+  if (current >= max) return {current, next, true};
+  if (now >= next) {
+    const std::int64_t points = (now - next) / cool + 1;
+    current = std::min(max, current + points);
+    next += points * cool;
+  }
+  return {current, next, current >= max};
+}
+
 }  // namespace
 
 json ChargeStamina(Account& account, std::int64_t now) {
   json& d = account.userData;
   const std::int64_t max = IntOf(d, "MAX_STAMINA", 0);
   const std::int64_t cool = std::max<std::int64_t>(1, IntOf(d, "COOL_TIME", kStaminaCoolTime));
-  std::int64_t current = IntOf(d, "CURRENT_STAMINA", max);
-  std::int64_t next = IntOf(d, "STAMINA_SETTIME", now + cool);
-  if (current < max) {
-    if (now >= next) {
-      const std::int64_t points = (now - next) / cool + 1;
-      current = std::min(max, current + points);
-      next += points * cool;
-    }
-    if (current >= max) next = now;
-  } else {
-    next = now;
-  }
+  const Refill r = RefillBy(IntOf(d, "CURRENT_STAMINA", max), max, cool, IntOf(d, "STAMINA_SETTIME", now + cool), now);
+  const std::int64_t current = r.current;
+  const std::int64_t next = r.full ? now : r.next;
   d["CURRENT_STAMINA"] = current;
   d["STAMINA_SETTIME"] = next;
   return {{"REFRESH_STAMINA", 1}, {"CURRENT_STAMINA", current}, {"STAMINA_SETTIME", next},
@@ -84,15 +93,37 @@ json ServerTime(CommandContext& c) {
   return {{"result", 1}, {"now", now}, {"user_data", ChargeStamina(c.account, now)}};
 }
 
+// The PvP tickets ("b_") and the defence-war charges ("d_") refill on the server clock: the
+// points due since the stored moment of the next one are added and the moment moved on; a
+// count below its maximum without a moment starts waiting one cool time now; a full count
+// keeps none (0). The result is stored back, so the account keeps its counts.
+void RefillCharges(json& info, std::int64_t now) {
+  for (const char* family : {"b", "d"}) {
+    const std::string f(family);
+    const std::int64_t max = IntOf(info, (f + "_max_cnt").c_str(), 0);
+    const std::int64_t cool = IntOf(info, (f + "_cool_time").c_str(), 0);
+    if (max <= 0 || cool <= 0) continue;
+    std::int64_t current = IntOf(info, (f + "_current_cnt").c_str(), 0);
+    std::int64_t next = IntOf(info, (f + "_time").c_str(), 0);
+    if (current < max && next <= 0) next = now + cool;
+    const Refill r = RefillBy(current, max, cool, next, now);
+    info[f + "_current_cnt"] = r.current;
+    info[f + "_time"] = r.full ? 0 : r.next;
+  }
+}
+
 // The main-info answer of the main screen: the mode counts, their charge moments and the
-// server clock, from the account's "MAIN_INFO" object (absent keys are left out).
+// server clock, from the account's "MAIN_INFO" object (absent keys are left out), with the
+// charges refilled up to now.
 json MainInfo(CommandContext& c) {
   const std::int64_t now = c.state.clock.Now();
   json answer = {{"result", 1}, {"now", now}};
   const auto it = c.account.userData.find("MAIN_INFO");
-  if (it != c.account.userData.end() && it->is_object())
+  if (it != c.account.userData.end() && it->is_object()) {
+    RefillCharges(*it, now);
     for (const auto& [key, value] : it->items())
       if (key != "result" && key != "now") answer[key] = value;
+  }
   return answer;
 }
 

@@ -13,6 +13,7 @@
 #include "data/game/GameEnums.h"
 #include "lobby/neighbours/HeroCellOwner.h"
 #include "lobby/neighbours/LobbyNeighbours.h"
+#include "lobby/neighbours/MainScreenScreens.h"
 #include "lobby/neighbours/RecordingNeighbours.h"
 
 namespace engine {
@@ -50,6 +51,15 @@ struct LobbyHooks {
     lobby::IEventPopups& EventPopups() const { return events ? *events : *standIn; }
     lobby::ITutorialUI& TutorialUI() const { return tutorial ? *tutorial : *standIn; }
     lobby::IHeroCellScreens& HeroCellScreens() const { return heroCell ? *heroCell : *heroCellStandIn; }
+
+    // The main screen's side buttons: the common popup's boards (the popup layer itself
+    // unless replaced) and the later screens, with their stand-in.
+    std::shared_ptr<lobby::IMainPopups> mainPopups;
+    std::shared_ptr<lobby::IMainScreenScreens> mainScreens;
+    std::shared_ptr<lobby::RecordingMainScreen> mainScreenStandIn = std::make_shared<lobby::RecordingMainScreen>();
+    std::shared_ptr<lobby::PopupUIRequests> popupLayer = std::make_shared<lobby::PopupUIRequests>();
+    lobby::IMainPopups& MainPopups() const { return mainPopups ? *mainPopups : *popupLayer; }
+    lobby::IMainScreenScreens& MainScreens() const { return mainScreens ? *mainScreens : *mainScreenStandIn; }
   } neighbours;
 
   // --- Lobby panels ---

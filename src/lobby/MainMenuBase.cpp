@@ -4,14 +4,23 @@
 #include <cmath>
 #include <cstdint>
 
+#include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
+#include "data/tables/CGameData.h"
+#include "data/tables/StageInfo.h"
+#include "engine/figure/Figure.h"
+#include "engine/messages/DelayedCall.h"
 #include "engine/objects/GameObject.h"
+#include "engine/random/Random.h"
 #include "engine/ui/Format.h"
+#include "engine/ui/Label.h"
+#include "gameui/figures/HeroFigure.h"
 #include "lobby/MainPanel.h"
 
 using namespace engine;
+using engine::Routine;
 
 namespace maindoor {
 
@@ -51,6 +60,26 @@ void MergeStageEvent(std::vector<EventInfo>& list, const EventInfo& entry) {
       break;
     }
   list.push_back(entry);
+}
+
+std::vector<EventInfo> ActiveStageEvents(bool withDevil) {
+  std::vector<EventInfo> list;
+  for (const EventInfo& e : CUserData::Instance().userInfoData.eventList) {
+    const GameEventType k = e.nEventType;
+    if (k == GameEventType::DAILY_STAGE || k == GameEventType::GUERRILLA_STAGE || k == GameEventType::SPECIAL_STAGE) {
+      if (CUtils::IsEventActiveByEventInfo(e)) MergeStageEvent(list, e);
+    } else if (withDevil && k == GameEventType::DEVIL_STAGE && CUtils::IsEventActiveByEventInfo(e) &&
+               !CUtils::CheckQuestId("T9")) {
+      list.push_back(e);
+    }
+  }
+  return list;
+}
+
+const StageInfo* FirstStageOfChapter(int chapter) {
+  for (const auto& [id, stage] : CGameManager::Instance().GameData().dicStageData)
+    if (stage && stage->nChapterId == chapter) return stage.get();
+  return nullptr;
 }
 
 std::string SpecialSortValue(const EventInfo& entry) {
@@ -113,6 +142,43 @@ void MainMenuBase::ShowEffect() {
 
 void MainMenuBase::OnClick() {
   if (m_mainPanel) m_mainPanel->OnClickMenuButton(m_stageType);
+}
+
+void MainMenuBase::InvokeLater(const char* method, float seconds) { Invoke(*this, method, seconds); }
+
+void MainMenuBase::HideChampion() {
+  Show(i_objChampion, false);
+  StopRoutine("ShowAutoAnimation");
+}
+
+void MainMenuBase::ShowChampion() {
+  const Champion c = CurrentChampion();
+  // A champion the hero table does not know counts as no champion.
+  const HeroBaseInfo* row = c.hero >= 1 ? herofigure::FindHero(c.hero) : nullptr;
+  if (!row) {
+    HideChampion();
+    return;
+  }
+  Show(i_objChampion, true);
+  if (i_labelChampionName) i_labelChampionName->SetText(c.name);
+  if (i_objCharacter) {
+    i_objCharacter->gameObject().SetActive(true);
+    herofigure::Setup(*i_objCharacter, *row,
+                      {.skin = herofigure::ChampionSkin(*row, c.imageType),
+                       .renderQueue = 3250,
+                       .outlineWidth = 0.01f});
+    i_objCharacter->ClearTracks();
+    i_objCharacter->SetAnimation(0, "normal", true);
+  }
+  StopRoutine("ShowAutoAnimation");
+  StartRoutine("ShowAutoAnimation");
+}
+
+Routine MainMenuBase::ShowAutoAnimation() {
+  while (true) {
+    co_await WaitSeconds{Random::Range(3.0f, 8.0f)};
+    if (i_objCharacter && i_objCharacter->HasAnimation("win")) i_objCharacter->SetAnimation(1, "win", false);
+  }
 }
 
 void MainMenuBase::Show(GameObject* o, bool on) {

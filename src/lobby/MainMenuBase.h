@@ -11,14 +11,20 @@
 #include "data/player/GameEventType.h"
 #include "data/tables/TableEnums.h"
 #include "engine/objects/Component.h"
+#include "engine/routines/Routine.h"
 
 namespace engine {
 class GameObject;
 }
 namespace engine::ui {
+class Label;
 class Sprite;
+}  // namespace engine::ui
+namespace engine::figure {
+class Figure;
 }
 class MainPanel;
+class StageInfo;
 
 namespace maindoor {
 
@@ -37,6 +43,13 @@ struct ArenaFree {
 ArenaFree& SharedArenaFree();
 // One entry of the player's event list of this kind is active.
 bool EventActive(GameEventType kind);
+
+// The player's active daily, guerrilla and special stage events in list order, each merged
+// into the list (MergeStageEvent); with withDevil also the active devil stage events while
+// the quest "T9" is not held.
+std::vector<EventInfo> ActiveStageEvents(bool withDevil);
+// The first stage of the stage table in a chapter; null when the chapter has none.
+const StageInfo* FirstStageOfChapter(int chapter);
 
 // Adds an active stage event to a list of them: the first entry of the same kind and chapter
 // (second value) with fewer seconds left gives way; the new entry is always appended.
@@ -66,7 +79,11 @@ struct ChargeTimer {
 class MainMenuBase : public engine::Component {
   ENGINE_COMPONENT(MainMenuBase, engine::Component)
  public:
-  static void Bind(engine::ClassBinder<MainMenuBase>& b) { b.Method("OnClick", &MainMenuBase::OnClick); }
+  static void Bind(engine::ClassBinder<MainMenuBase>& b) {
+    b.Method("OnClick", &MainMenuBase::OnClick);
+    b.Method("ShowChampion", &MainMenuBase::ShowChampion);
+    b.Routine("ShowAutoAnimation", &MainMenuBase::ShowAutoAnimation);
+  }
 
   // In slot order.
   virtual bool IsAvailable() { return false; }
@@ -87,7 +104,28 @@ class MainMenuBase : public engine::Component {
   engine::GameObject* i_objActive = nullptr;
   std::vector<engine::GameObject*> i_objEffect;
 
+  // --- The champion figure of the ladder doors (arena, sky arena, defence war, Sanc) ---
+  struct Champion {
+    int hero = 0;
+    int imageType = 0;
+    std::string name;  // already in its colour mark
+  };
+  // The champion the door shows, read from the main screen; none for the other doors.
+  virtual Champion CurrentChampion() const { return {}; }
+  // Shows the champion (a hero id below 1, or one the hero table lacks, hides the group and
+  // stops its animation), then restarts "ShowAutoAnimation".
+  void ShowChampion();
+  // Every 3 to 8 s the champion plays "win" once over its "normal" loop.
+  engine::Routine ShowAutoAnimation();
+  // Champion group off and its animation stopped.
+  void HideChampion();
+  engine::GameObject* i_objChampion = nullptr;
+  engine::ui::Label* i_labelChampionName = nullptr;
+  engine::figure::Figure* i_objCharacter = nullptr;
+
  protected:
+  // A delayed call of one of the door's named methods (it outlives the door's routines).
+  void InvokeLater(const char* method, float seconds);
   static void Show(engine::GameObject* o, bool on);
   static bool Shown(const engine::GameObject* o);
 

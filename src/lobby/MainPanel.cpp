@@ -24,11 +24,15 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
+#include "gameui/widgets/AppealWidget.h"
+#include "gameui/widgets/MainScreenHooks.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyMenuNames.h"
 #include "lobby/MainMenuBase.h"
+#include "lobby/MainThumbnailPanel.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberHandler.h"
 #include "net/services/CSDKManager.h"
@@ -44,6 +48,54 @@ void MainPanel::Bind(ClassBinder<MainPanel>& b) {
   b.Method("ShowQuestButtons", &MainPanel::ShowQuestButtons);
   b.Method("ShowMode", &MainPanel::ShowMode);
   b.Method("HideMenuEffect", &MainPanel::HideMenuEffect);
+  b.Method("OnDragFinished", &MainPanel::OnDragFinished);
+  b.Method("SpringLeft", &MainPanel::SpringLeft);
+  b.Method("SpringRight", &MainPanel::SpringRight);
+  // The side buttons' taps and the answers and closings that call back by name.
+  b.Method("OnClickMessageButton", &MainPanel::OnClickMessageButton);
+  b.Method("OnClickQuest", &MainPanel::OnClickQuest);
+  b.Method("OnClickSMissionButton", &MainPanel::OnClickSMissionButton);
+  b.Method("OnClickDailyMissionButton", &MainPanel::OnClickDailyMissionButton);
+  b.Method("CloseDailyMission", &MainPanel::CloseDailyMission);
+  b.Method("OnClickChat", &MainPanel::OnClickChat);
+  b.Method("OnClickMentor", &MainPanel::OnClickMentor);
+  b.Method("OnClickNoticeButton", &MainPanel::OnClickNoticeButton);
+  b.Method("OnClickEvent", &MainPanel::OnClickEvent);
+  b.Method("OnClickEventShop", &MainPanel::OnClickEventShop);
+  b.Method("ShowEventShop", &MainPanel::ShowEventShop);
+  b.Method("ErrorEventShop", &MainPanel::ErrorEventShop);
+  b.Method("SuccessConfirm", &MainPanel::SuccessConfirm);
+  b.Method("OnClickEventArena", &MainPanel::OnClickEventArena);
+  b.Method("OnClickRecommendItem", &MainPanel::OnClickRecommendItem);
+  b.Method("OnClickFirst", &MainPanel::OnClickFirst);
+  b.Method("OnClickFirstGem", &MainPanel::OnClickFirstGem);
+  b.Method("OnClickNewbie", &MainPanel::OnClickNewbie);
+  b.Method("OnClickGemCharger", &MainPanel::OnClickGemCharger);
+  b.Method("OnClickGoblinShop", &MainPanel::OnClickGoblinShop);
+  b.Method("OnClickLVRank", &MainPanel::OnClickLVRank);
+  b.Method("OnClickAd", &MainPanel::OnClickAd);
+  b.Method("OnClickBeginnerEvent", &MainPanel::OnClickBeginnerEvent);
+  b.Method("OnClickEventReward", &MainPanel::OnClickEventReward);
+  b.Method("OnClickLvEventReward", &MainPanel::OnClickLvEventReward);
+  b.Method("OnClickGoldBoxEventReward", &MainPanel::OnClickGoldBoxEventReward);
+  b.Method("OnClickStampEventReward", &MainPanel::OnClickStampEventReward);
+  b.Method("OnClickStampNEventReward", &MainPanel::OnClickStampNEventReward);
+  b.Method("OnClickSuperChoiceEventReward", &MainPanel::OnClickSuperChoiceEventReward);
+  b.Method("OnClickPickupEventReward", &MainPanel::OnClickPickupEventReward);
+  b.Method("OnClickRentEventReward", &MainPanel::OnClickRentEventReward);
+  b.Method("OnClickLesson", &MainPanel::OnClickLesson);
+  b.Method("OnClickLesson2", &MainPanel::OnClickLesson2);
+  b.Method("RefreshEvent", &MainPanel::RefreshEvent);
+  b.Method("OnClickBonusBenefit", &MainPanel::OnClickBonusBenefit);
+  b.Method("ShowFPointsPopup", &MainPanel::ShowFPointsPopup);
+  b.Method("ConfirmFPoints", &MainPanel::ConfirmFPoints);
+  b.Method("RefreshChatAlert", &MainPanel::RefreshChatAlert);
+  b.Method("SetBonusBenefitMark", &MainPanel::SetBonusBenefitMark);
+  b.Method("OnActive", &MainPanel::OnActive);
+  b.Method("ShowTopWidget", &MainPanel::ShowTopWidget);
+  b.Method("OnClickLeftButton", &MainPanel::OnClickLeftButton);
+  b.Method("OnClickRightButton", &MainPanel::OnClickRightButton);
+  b.Method("OnRefresh", &MainPanel::OnRefresh);
 }
 
 namespace {
@@ -131,7 +183,7 @@ bool Passes(Gate gate, int level) {
   switch (gate) {
     case Gate::Inventory: return CUtils::CheckInventory(0);
     case Gate::Level: return CUtils::CheckUserLevel(level, true);
-    case Gate::MemoryLevel: return CUtils::CheckUserLevel(level, true);
+    case Gate::MemoryLevel: return MemberHandler::Instance().IsApple() || CUtils::CheckUserLevel(level, true);
     case Gate::ArenaOpen:
     case Gate::SkyArenaOpen: {
       const bool sky = gate == Gate::SkyArenaOpen;
@@ -188,51 +240,14 @@ GameObject* MainPanel::Make(GameObject& parent) {
   auto* self = panel->AddComponent<MainPanel>();
   self->i_scrollView = GameObject::Create("Strip", content);
   self->i_scrollView->transform().SetLocalPosition({kStripLeft, -60, 0});
-  self->i_thumbnailMenu = GameObject::Create("Thumbnails", content);
+  // The player drags the strip sideways; its ends are the panel's own (OnDragFinished).
+  auto* view = self->i_scrollView->AddComponent<ScrollView>();
+  view->movement = Movement::Horizontal;
+  view->restrictWithinPanel = false;
+  view->onDragFinished.push_back(Callback::ByName(panel, "OnDragFinished"));
+  self->i_thumbnailMenu = MainThumbnailPanel::Make(*content);
   self->i_thumbnailMenu->transform().SetLocalPosition({0, -470, 0});
-  // The side buttons in a column on the right, each with its "new" mark.
-  GameObject* column = GameObject::Create("SideButtons", content);
-  column->transform().SetLocalPosition({318, 380, 0});
-  struct Side {
-    SideButton MainPanel::*field;
-    const char* name;
-  };
-  const Side sides[] = {{&MainPanel::i_objQuest, "Quest"},
-                        {&MainPanel::i_objChat, "Chat"},
-                        {&MainPanel::i_objShop, "Shop"},
-                        {&MainPanel::i_objLvEventReward, "LvEvent"},
-                        {&MainPanel::i_objGoldBoxEventReward, "GoldBox"},
-                        {&MainPanel::i_objStampNEventReward, "Stamp"},
-                        {&MainPanel::i_objMentor, "Mentor"},
-                        {&MainPanel::i_objRent, "Rent"},
-                        {&MainPanel::i_objRecommendItem, "Recommend"}};
-  float y = 0;
-  for (const Side& side : sides) {
-    SideButton& b = self->*side.field;
-    b.button = GameObject::Create(side.name, column);
-    b.button->transform().SetLocalPosition({0, y, 0});
-    Sprite* icon = layerui::MakeSprite("Icon", b.button, {0, 0, 0}, 70, 70, "main_side_button",
-                                       Color::FromBytes(0x3a, 0x4a, 0x6a), 40);
-    if (side.field == &MainPanel::i_objShop) self->i_spriteShopIcon = icon;
-    b.mark = &layerui::MakeSprite("New", b.button, {28, 28, 0}, 20, 20, "main_new_mark",
-                                  Color::FromBytes(0xe0, 0x40, 0x30), 42)
-                  ->gameObject();
-    b.mark->SetActive(false);
-    y -= 80;
-  }
-  self->i_objNewMessage = GameObject::Create("NewMessage", column);
-  self->i_objNewMessage->SetActive(false);
-  for (SideButton* b : {&self->i_objShop, &self->i_objLvEventReward, &self->i_objGoldBoxEventReward,
-                        &self->i_objStampNEventReward, &self->i_objRent})
-    b->button->SetActive(false);
-  self->tutorialHideObjects = {self->i_objChat.button,
-                               self->i_objShop.button,
-                               self->i_objMentor.button,
-                               self->i_objNewMessage,
-                               self->i_objRecommendItem.button,
-                               self->i_objLvEventReward.button,
-                               self->i_objGoldBoxEventReward.button,
-                               self->i_objRent.button};
+  self->MakeSideButtons(*content);
   self->i_objOpen = GameObject::Create("Open", panel);
   self->i_objOpen->SetActive(false);
   return panel;
@@ -242,6 +257,19 @@ GameObject* MainPanel::Make(GameObject& parent) {
 
 void MainPanel::OnEnable() {
   LobbyPanel::OnEnable();
+  if (!m_created) {
+    // Once per lobby scene: the thumbnails follow the strip's first position a second later,
+    // and the core's attention markers read this screen's last "ep_mark".
+    m_created = true;
+    StartRoutine(CheckModeLater(1.0f));
+    Ref<MainPanel> self(this);
+    MainScreenHooks::SetFinder([self]() -> std::optional<MainScreenHooks::MainScreenInfo> {
+      const MainPanel* p = self.Get();
+      if (!p) return std::nullopt;
+      const json d = json::parse(p->infoJson, nullptr, false);
+      return MainScreenHooks::MainScreenInfo{.epMark = d.is_object() ? IntOf(d, "ep_mark") : 0};
+    });
+  }
   GetServerInfo();
 }
 
@@ -299,25 +327,46 @@ void MainPanel::SetInfo(const std::string& answer) {
   CUserData::Instance().SetMentorType(m_nMentorType);
   const int gemCharge = IntOf(d, "gem_charge_n");
   if (gemCharge >= 1 && gemCharge <= 2) m_nGemChargeCount = gemCharge;
+  AnswerButtons(d.contains("gem_charge_n"), gemCharge);
   CLobbyUIManager* manager = uiManager();
-  if (manager && manager->IsPanelSwitch()) m_entryPending = true;
   if (manager) manager->CompleteRefreshPanel(answer);
   for (MainMenuBase* door : i_objMenuInfo)
     if (door && door->gameObject().activeInHierarchy()) door->SetData(answer, this);
   m_nRetryCount = 0;
   if (CUserData::Instance().userInfoData.nGuildId != 0) CheckGuildChat();
+  if (CUserData::Instance().userInfoData.nMentorId != 0) CheckMentorChat();
+  StartNPCAction();
   HideTutorialHiddenWidget();
 }
 
 // --- Activation ---
 
 void MainPanel::OnActive() {
-  for (GameObject* o : {i_objChat.button, i_objRecommendItem.button, i_objMentor.button, i_objNewMessage})
+  for (GameObject* o : {bonusBenefit ? &bonusBenefit->gameObject() : nullptr, i_objChat.button,
+                        i_objRecommendItem.button, i_objMentor.button, i_objNewMessage, i_objAlbaReward.button})
     if (o) o->SetActive(true);
   if (i_objOpen) i_objOpen->SetActive(false);
-  BeginEntrance();
+  // The strip takes no drag while the entrance plays.
+  if (!isShowTopWidget) {
+    if (ScrollView* view = stripView()) view->SetEnabled(false);
+    CLobbyUIManager* manager = uiManager();
+    m_firstEntry = manager && manager->m_isFirstPanel;
+    BeginEntrance();
+  }
   SideButtonPass();
+  SetEventBanner();
   HideTutorialHiddenWidget();
+}
+
+void MainPanel::ShowTopWidget() {
+  isShowTopWidget = true;
+  OnActive();
+  OnRefresh();
+  isShowTopWidget = false;
+}
+
+void MainPanel::OnApplicationPause(bool paused) {
+  if (!paused) GetServerInfo();
 }
 
 void MainPanel::OnClose() {
@@ -326,133 +375,16 @@ void MainPanel::OnClose() {
   if (i_objOpen) i_objOpen->SetActive(false);
 }
 
-void MainPanel::OnRefresh() {
-  MarksPass();
-  HideTutorialHiddenWidget();
-}
-
-// --- Chat check ---
-
-void MainPanel::CheckGuildChat() {
-  if (m_guildChatRunning) return;
-  m_guildChatRunning = true;
-  StartRoutine(GuildChatRoutine());
-}
-
-Routine MainPanel::GuildChatRoutine() {
-  while (CWWWConnect::Instance().m_isStatus) co_await NextFrame{};
-  ++m_nGuildChatSends;
-  http::FormFields form = {{"world", std::to_string(MemberHandler::Instance().mServerID)},
-                           {"chat_type", "guild"},
-                           {"guild_no", std::to_string(CUserData::Instance().userInfoData.nGuildId)},
-                           {"index", "-1"}};
-  Ref<MainPanel> self(this);
-  CWWWConnect::Instance().http().PostForm(CWWWConnect::m_currentServer.strChatURL + "get.chatting.php", std::move(form),
-                                          [self](const http::Response& r) {
-                                            if (MainPanel* p = self.Get())
-                                              p->GuildChatAnswer(r.ok() && r.status == 200, r.body);
-                                          });
-}
-
-void MainPanel::GuildChatAnswer(bool ok, const std::string& body) {
-  const json d = ok ? json::parse(body, nullptr, false) : json();
-  const auto messages = d.is_object() ? d.find("messages") : d.end();
-  if (d.is_object() && IntOf(d, "result") == 1 && messages != d.end() && messages->is_array()) {
-    m_guildChatRunning = false;
-    if (!messages->empty() && messages->back().is_object()) m_nGuildChatIdx = IntOf(messages->back(), "index");
-    MarksPass();
-    return;
-  }
-  if (m_nRetryCount >= 3) {
-    m_guildChatRunning = false;
-    return;
-  }
-  ++m_nRetryCount;
-  StartRoutine([](MainPanel* p) -> Routine {
-    co_await WaitSeconds{0.5f};
-    p->StartRoutine(p->GuildChatRoutine());
-  }(this));
-}
-
-// --- Side buttons and marks ---
-
-namespace {
-void On(GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-bool Active(const GameObject* o) { return o && o->activeSelf(); }
-}  // namespace
-
-void MainPanel::SideButtonPass() {
-  const UserInfo& u = CUserData::Instance().userInfoData;
-  On(i_objNewMessage, u.nNewMessageCount > 0);
-  m_nShopId = -1;
-  for (const EventInfo& e : u.eventList)
-    if (e.nEventType == GameEventType::EVENT_SHOP && CUtils::IsEventActiveByEventInfo(e))
-      m_nShopId = CUtils::ParseInt(e.strValue2);
-  On(i_objShop.button, m_nShopId >= 1);
-  if (i_spriteShopIcon) {
-    if (m_nShopId == 1001) i_spriteShopIcon->SetSpriteName("main_icon_trade");
-    else if (m_nShopId >= 1 && m_nShopId <= 1000) {
-      CThumbnailManager::Instance().SetItemThumb(i_spriteShopIcon, m_nShopId);
-      i_spriteShopIcon->SetSize(70, 70);
-    } else if (m_nShopId > 1000) i_spriteShopIcon->SetSpriteName("main_side_button");
-  }
-  On(i_objLvEventReward.button, CUtils::CheckQuestId("L1") && maindoor::EventActive(GameEventType::EVENT_QUEST));
-  On(i_objGoldBoxEventReward.button, maindoor::EventActive(GameEventType::EVENT_GOLD_BOX));
-  On(i_objStampNEventReward.button, false);
-  On(i_objRent.mark, false);
-  On(i_objRent.button, maindoor::EventActive(GameEventType::EVENT_RENTAL));
-  RepositionSideButtons();
-}
-
-void MainPanel::RepositionSideButtons() {
-  if (!i_objQuest.button) return;
-  // The shown buttons stand in one column from the top, 80 apart.
-  float y = 0;
-  for (GameObject* b : i_objQuest.button->transform().parent()->gameObject().transform().children()) {
-    if (!b->activeSelf() || b == i_objNewMessage) continue;
-    b->transform().SetLocalPosition({0, y, 0});
-    y -= 80;
-  }
-}
-
-void MainPanel::ShowQuestButtons() {
-  const int daily = CUserData::Instance().userInfoData.nDailyMissionClearCount;
-  On(i_objQuest.mark, (daily > 0 && daily % 10 != 0) || CUtils::GetMainQuest().nStatus == QuestStatus::COMPLETE);
-}
-
-void MainPanel::MarksPass() {
-  const UserInfo& u = CUserData::Instance().userInfoData;
-  On(i_objNewMessage, u.nNewMessageCount > 0);
-  ShowQuestButtons();
-  StoredSettings& settings = StoredSettings::Current();
-  On(i_objChat.mark, settings.GetInt("guild_chat_index", 0) < m_nGuildChatIdx);
-  if (Active(i_objLvEventReward.button)) {
-    On(i_objLvEventReward.mark, false);
-    for (int n = 5; n <= 40 && u.nLevel >= n; n += 5)
-      if (!CUtils::CheckQuestId("L" + std::to_string(n))) {
-        On(i_objLvEventReward.mark, true);
-        break;
-      }
-  }
-  if (Active(i_objGoldBoxEventReward.button)) On(i_objGoldBoxEventReward.mark, m_nGoldBoxEventCount > 0);
-  On(i_objStampNEventReward.button, m_nStampNEventCount != -1);
-  On(i_objStampNEventReward.mark, m_nStampNEventCount > 0);
-  // The mentor mark shows once after each change of role to mentor (1) or pupil (2).
-  On(i_objMentor.mark, false);
-  const std::string mentorKey = Format("{0}_mentor_type", u.nUserId);
-  if (settings.GetInt(mentorKey, 0) != m_nMentorType) {
-    settings.SetInt(mentorKey, m_nMentorType);
-    settings.Save();
-    On(i_objMentor.mark, m_nMentorType == 1 || m_nMentorType == 2);
-  }
-  if (Active(i_objRent.button)) On(i_objRent.mark, m_nRentalEvent == 0);
-  if (Active(i_objRecommendItem.button)) On(i_objRecommendItem.mark, m_nRecommendItemCount > 0);
-  RepositionSideButtons();
-}
+void MainPanel::OnRefresh() { MarksPass(); }
 
 void MainPanel::OnEntranceFinished() {
+  if (ScrollView* view = stripView()) view->SetEnabled(true);
+  if (m_firstEntry) {
+    // The first panel since the lobby opened: the opening effect, and the events are shown.
+    m_firstEntry = false;
+    if (i_objOpen) i_objOpen->SetActive(true);
+    if (!CUserData::Instance().userInfoData.isShowEvent) CUserData::Instance().SetShowEvent(true);
+  }
   if (CLobbyUIManager* m = uiManager()) m->CheckPopup();
   ShowMenuEffect();
   EntryOffers();
@@ -507,6 +439,26 @@ void MainPanel::OnClickMenuButton(StageType type) {
   }
 }
 
+void MainPanel::OnClickMenuButtonTemp(StageType type) {
+  LobbyMenu menu = LobbyMenu::NONE;
+  switch (type) {
+    case StageType::NORMAL: menu = LobbyMenu::DUNGEON; break;
+    case StageType::SPECIAL: menu = LobbyMenu::SPECIAL_STAGE; break;
+    case StageType::INFINITY_: menu = LobbyMenu::INFINITY_INFO; break;
+    case StageType::PVP: menu = LobbyMenu::PVP_INFO; break;
+    case StageType::ARENA: menu = LobbyMenu::ARENA_INFO; break;
+    case StageType::GUILD_WAR: menu = LobbyMenu::GUILD_WAR_INFO; break;
+    case StageType::MAZE: menu = LobbyMenu::MAZE_INFO; break;
+    case StageType::TRIAL: menu = LobbyMenu::TRIAL_INFO; break;
+    case StageType::AWAR: menu = LobbyMenu::AWAR_INFO; break;
+    default: return;
+  }
+  ShowModeSpin(static_cast<int>(menu));
+}
+
+void MainPanel::OnClickLeftButton() { CSoundManager::Instance().PlayUISound(UISound::CLICK); }
+void MainPanel::OnClickRightButton() { CSoundManager::Instance().PlayUISound(UISound::CLICK); }
+
 // --- The strip ---
 
 float MainPanel::StripX() const { return i_scrollView ? i_scrollView->transform().localPosition().x : 0.0f; }
@@ -518,10 +470,30 @@ void MainPanel::SetStripX(float x) {
   i_scrollView->transform().SetLocalPosition(p);
 }
 
+ScrollView* MainPanel::stripView() const { return i_scrollView ? i_scrollView->GetComponent<ScrollView>() : nullptr; }
+
+bool MainPanel::Springing() const {
+  const ScrollView* view = stripView();
+  return view && view->isSpringing();
+}
+
 void MainPanel::SpringTo(float x, float strength) {
-  m_springTarget = x;
-  m_springStrength = strength;
-  m_springOn = true;
+  ScrollView* view = stripView();
+  if (!view) return;
+  // Towards (x, 0, 0) on the strip's axis; the strip keeps its height.
+  Vec3 target = i_scrollView->transform().localPosition();
+  target.x = x;
+  view->SpringTo(target, strength);
+}
+
+void MainPanel::SpringLeft() {
+  SpringTo(kStripLeft, 5);
+  StartRoutine(CheckModeLater(1.0f));
+}
+
+void MainPanel::SpringRight() {
+  SpringTo(kStripRight, 5);
+  StartRoutine(CheckModeLater(1.0f));
 }
 
 void MainPanel::OnDragFinished() {
@@ -531,47 +503,21 @@ void MainPanel::OnDragFinished() {
   CheckMode();
 }
 
-void MainPanel::Update() {
-  LobbyPanel::Update();
-  if (!m_springOn) return;
-  const float x = StripX();
-  const float step = 1.0f - std::exp(-m_springStrength * Time::deltaTime());
-  float next = x + (m_springTarget - x) * step;
-  if (std::fabs(m_springTarget - next) < 0.5f) {
-    next = m_springTarget;
-    m_springOn = false;
-  }
-  SetStripX(next);
-}
-
 void MainPanel::CheckMode() {
-  if (i_thumbnailMenu) i_thumbnailMenu->SetActive(true);
+  if (!i_thumbnailMenu) return;
+  i_thumbnailMenu->gameObject().SetActive(true);
   const float x = StripX();
   for (const Range& r : kRanges) {
     if (r.slot >= i_objMenuInfo.size() || !i_objMenuInfo[r.slot]) continue;
     MainMenuBase* door = i_objMenuInfo[r.slot];
     const bool inView = r.below ? x < r.limit : x > r.limit;
-    const bool on = inView && door->IsAvailable();
-    auto& thumb = m_thumbnails[door->GetStageType()];
-    if (!thumb && i_thumbnailMenu) {
-      thumb = GameObject::Create("Thumb" + std::string(EnumName(door->GetStageType())), i_thumbnailMenu);
-      layerui::MakeSprite("Icon", thumb, {0, 0, 0}, 60, 60, "main_thumb", Color::FromBytes(0xff, 0xc8, 0x3c), 30);
-    }
-    if (thumb) thumb->SetActive(on);
+    if (inView && door->IsAvailable()) i_thumbnailMenu->ShowMenu(door->GetStageType());
+    else i_thumbnailMenu->Hide(door->GetStageType());
   }
-  // The shown thumbnails stand in a row.
-  float at = -300;
-  for (auto& [type, thumb] : m_thumbnails)
-    if (thumb && thumb->activeSelf()) {
-      thumb->transform().SetLocalPosition({at, 0, 0});
-      at += 70;
-    }
 }
 
 bool MainPanel::ThumbnailShown(StageType type) const {
-  const auto it = m_thumbnails.find(type);
-  return i_thumbnailMenu && i_thumbnailMenu->activeSelf() && it != m_thumbnails.end() && it->second &&
-         it->second->activeSelf();
+  return i_thumbnailMenu && i_thumbnailMenu->gameObject().activeSelf() && i_thumbnailMenu->Shown(type);
 }
 
 void MainPanel::ShowModeSpin(int menu) {

@@ -4,6 +4,7 @@
 // its ends and the thumbnails of the doors in view; asks before leaving the game.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,9 +17,15 @@ namespace engine {
 class GameObject;
 }
 namespace engine::ui {
+class Grid;
+class ScrollView;
 class Sprite;
-}
+}  // namespace engine::ui
+namespace tavrik {
+class AppealWidget;
+}  // namespace tavrik
 class MainMenuBase;
+class MainThumbnailPanel;
 
 class MainPanel : public LobbyPanel {
   ENGINE_COMPONENT(MainPanel, LobbyPanel)
@@ -52,6 +59,13 @@ class MainPanel : public LobbyPanel {
   void OnClickSkyArena() { OnClickMenuButton(StageType::SKY_ARENA); }
   void OnClickAWar() { OnClickMenuButton(StageType::AWAR); }
 
+  // The tutorial overlay's way back: activation and marks without touching the entrance.
+  void ShowTopWidget();
+  // The tutorial's pointer at a door: the spin to its mode's menu.
+  void OnClickMenuButtonTemp(StageType type);
+  // The strip's arrows only sound.
+  void OnClickLeftButton();
+  void OnClickRightButton();
   void HideMenuEffect();
   void ShowMenuEffect();
   void HideTutorialHiddenWidget();
@@ -62,7 +76,11 @@ class MainPanel : public LobbyPanel {
   // The strip stopped moving: springs back inside its ends, then updates the thumbnails.
   void OnDragFinished();
   void SpringTo(float x, float strength);
-  bool Springing() const { return m_springOn; }
+  // To an end of the strip (strength 5), the thumbnails following a second later.
+  void SpringLeft();
+  void SpringRight();
+  bool Springing() const;
+  engine::ui::ScrollView* stripView() const;
   void CheckMode();
   void ShowModeSpin(int menu);
   // Activation, then the spin to the mode's door (the tutorial's way to point at a door).
@@ -72,31 +90,94 @@ class MainPanel : public LobbyPanel {
   }
   // The thumbnail of a stage type is shown.
   bool ThumbnailShown(StageType type) const;
-  engine::GameObject* thumbnailMenu() const { return i_thumbnailMenu; }
+  MainThumbnailPanel* thumbnailMenu() const { return i_thumbnailMenu; }
+  // The opening effect of the first lobby entry.
+  engine::GameObject* openEffect() const { return i_objOpen; }
 
   // --- Side buttons and their marks ---
   struct SideButton {
     engine::GameObject* button = nullptr;
-    engine::GameObject* mark = nullptr;
+    engine::GameObject* mark = nullptr;  // null for the buttons without one
   };
-  SideButton i_objQuest, i_objChat, i_objShop, i_objLvEventReward, i_objGoldBoxEventReward, i_objStampNEventReward,
-      i_objMentor, i_objRent, i_objRecommendItem;
+  SideButton i_objQuest, i_objNotice, i_objChat, i_objShop, i_objLvEventReward, i_objGoldBoxEventReward,
+      i_objStampNEventReward, i_objMentor, i_objRent, i_objRecommendItem, i_objBeginner, i_objEventArena,
+      i_objNewbieShop, i_objGoblinShop, i_objFirstGem, i_objLVRank, i_objGemCharger, i_objAlbaReward;
   engine::GameObject* i_objNewMessage = nullptr;
   engine::ui::Sprite* i_spriteShopIcon = nullptr;
-  // The side buttons on activation: message mark, event shop, level event, gold box, stamp, rent.
+  tavrik::AppealWidget* bonusBenefit = nullptr;
+  engine::ui::Grid* i_gridSubMenu1 = nullptr;
+  // The side buttons on activation: message mark, event shop, level event, gold box, stamp,
+  // beginner, rent, event arena, newbie shop, goblin shop.
   void SideButtonPass();
   // The marks of the side buttons (each refresh).
   void MarksPass();
   void RepositionSideButtons();
   // The quest mark: a daily count above 0 and not a multiple of 10, or the main quest complete.
   void ShowQuestButtons();
-  int m_nGuildChatIdx = 0;
+  // The beginner button and mark from the player's beginner-event state.
+  void BeginnerRule();
+  // The watch-ad, gem charger, first-gem and level-rank buttons of a main-info answer.
+  void AnswerButtons(bool hasGemCharge, int gemCharge);
+  void SetBonusBenefitMark(bool on);
+  int m_nGuildChatIdx = 0, m_nMentorChatIdx = 0;
   // The guild chat check: once the request queue is idle, asks the chat server for the guild's
-  // newest line (index -1) and keeps its index for the chat mark; a failed ask is tried again
-  // up to three times, 0.5 s apart.
+  // newest line (index -1); the chat mark shows while the stored index is below it. A failed
+  // ask is tried again up to three times, 0.5 s apart.
   void CheckGuildChat();
+  // The chat overlay closed: the guild check from a fresh retry count.
+  void RefreshChatAlert();
+  // The mentor chat check: the same for the mentor channel (the larger of the two ids' digits,
+  // then the smaller's); the mentor mark shows when the newest index is not the stored one.
+  // A failure is not retried.
+  void CheckMentorChat();
+  static std::string MentorChannel(std::int64_t userId, std::int64_t mentorId);
   int guildChatSends() const { return m_nGuildChatSends; }
   bool guildChatRunning() const { return m_guildChatRunning; }
+  int mentorChatSends() const { return m_nMentorChatSends; }
+  // An active GOBLIN_SHOP_OPEN event's id, -1 for none.
+  static int GoblinShopId();
+
+  // --- Side button taps ---
+  void OnClickMessageButton();
+  void OnClickQuest();
+  void OnClickSMissionButton();
+  void OnClickDailyMissionButton();
+  void CloseDailyMission();
+  void OnClickChat();
+  void OnClickMentor();
+  void OnClickNoticeButton();
+  void OnClickEvent();
+  void OnClickEventShop();
+  void ShowEventShop(const std::string& answer);
+  void ErrorEventShop(const std::string& answer);
+  void SuccessConfirm();
+  void OnClickEventArena();
+  void OnClickRecommendItem();
+  void OnClickFirst();
+  void OnClickFirstGem();
+  void OnClickNewbie();
+  void OnClickGemCharger();
+  void OnClickGoblinShop();
+  void OnClickLVRank();
+  void OnClickAd();
+  void OnClickBeginnerEvent();
+  void OnClickEventReward();
+  void OnClickLvEventReward();
+  void OnClickGoldBoxEventReward();
+  void OnClickStampEventReward();
+  void OnClickStampNEventReward();
+  void OnClickSuperChoiceEventReward();
+  void OnClickPickupEventReward();
+  void OnClickRentEventReward();
+  void OnClickLesson();
+  void OnClickLesson2();
+  void RefreshEvent();
+  void OnClickBonusBenefit();
+  void ShowFPointsPopup();
+  void ConfirmFPoints();
+  // Left for the banners and the walking heroes, which come later.
+  void SetEventBanner() {}
+  void StartNPCAction() {}
 
   // --- Fields read by the doors and the tests ---
   std::string infoJson;
@@ -119,25 +200,27 @@ class MainPanel : public LobbyPanel {
 
  protected:
   void OnEnable() override;
-  void Update() override;
+  void OnApplicationPause(bool paused) override;
   void OnEntranceFinished() override;
 
  private:
   engine::Routine ShowModeSpinRoutine(float target);
   engine::Routine CheckModeLater(float seconds);
   engine::Routine GuildChatRoutine();
-  void GuildChatAnswer(bool ok, const std::string& body);
-  int m_nGuildChatSends = 0;
+  void GuildChatAnswer(bool ok, const std::string& body, int oldIndex);
+  engine::Routine MentorChatRoutine();
+  void MentorChatAnswer(bool ok, const std::string& body, int oldIndex);
+  int m_nGuildChatSends = 0, m_nMentorChatSends = 0;
   bool m_guildChatRunning = false;
   void EntryOffers();
+  void MakeSideButtons(engine::GameObject& content);
 
   engine::GameObject* i_scrollView = nullptr;
-  engine::GameObject* i_thumbnailMenu = nullptr;
+  MainThumbnailPanel* i_thumbnailMenu = nullptr;
   engine::GameObject* i_objOpen = nullptr;
   std::vector<MainMenuBase*> i_objMenuInfo;
-  std::map<StageType, engine::GameObject*> m_thumbnails;
   std::vector<engine::GameObject*> tutorialHideObjects;
-  float m_springTarget = 0, m_springStrength = 0;
-  bool m_springOn = false;
-  bool m_entryPending = false;
+  bool m_firstEntry = false;  // this entrance is the first panel's since the lobby opened
+  bool m_created = false;
+  bool isShowTopWidget = false;  // set only while ShowTopWidget runs
 };

@@ -21,6 +21,7 @@
 #include "engine/time/WallClock.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "gameui/figures/HeroFigure.h"
 #include "net/MemberHandler.h"
 
 using namespace engine;
@@ -39,19 +40,6 @@ std::vector<const char*> TipHourKeys(int n) {
     case 74: return {"MAZE_TIME"};
     default: return {};
   }
-}
-
-// Loads a figure asset and parses it; null (logged) when it is missing or unreadable.
-std::shared_ptr<const figure::SkeletonData> LoadSkeleton(const std::string& name, ASSETPATH path) {
-  auto asset = CAssetBundleManager::Instance().Load(name, assets::AssetKind::Figure, path);
-  if (!asset) {
-    log::Warning("loading scene", "no figure asset '" + name + "'");
-    return nullptr;
-  }
-  std::string error;
-  auto data = figure::SkeletonData::Parse(asset->bytes, &error);
-  if (!data) log::Warning("loading scene", "figure asset '" + name + "' is unreadable: " + error);
-  return data;
 }
 
 }  // namespace
@@ -146,27 +134,9 @@ bool CLoadingManager::ShowHero(int heroId) {
 
   std::string skin = row.nTransDesignId != 0 ? "enchant" : "normal";
   if (row.isSkin && Random::value() > 0.5f) skin = "skin2";
-  i_hero->SetSkeleton(LoadSkeleton(CUtils::GetHeroSkeletonId(row), ASSETPATH::HERO_ASSET), skin);
-  i_hero->tintColor = Color::White();
-  i_hero->tintAmount = 0.0f;
-  i_hero->grey = false;
-  i_hero->outlineColor = Color::Black();
-  i_hero->outlineWidth = 0.001f;
-  i_hero->element = std::string(EnumName(row.nProperty));
-  i_hero->shortName = std::to_string(row.nHeroId);
-
-  // A hero of that line carries its companion figure.
-  if (GameObject* old = m_objCompanion.Get()) GameObject::Destroy(old);
-  if (row.nBaseHeroId == 728) {
-    GameObject* companion = GameObject::Create("ZodoRuza", &i_hero->gameObject());
-    m_objCompanion = companion;
-    companion->SetLayer(i_hero->gameObject().layer());
-    companion->transform().SetLocalPosition({60, -40, 0});
-    auto* f = companion->AddComponent<figure::Figure>();
-    f->SetSkeleton(LoadSkeleton("ZodoRuza", ASSETPATH::HERO));
-    f->radius = 24.0f;
-    f->shortName = "Z";
-  }
+  // A hero of the 728 line carries its companion figure.
+  herofigure::Setup(*i_hero, row, {.skin = skin, .renderQueue = i_hero->sortingOrder, .outlineWidth = 0.001f});
+  if (Transform* companion = i_hero->transform().Find("ZodoRuza")) m_objCompanion = &companion->gameObject();
   i_hero->timeScale = 0.0f;
 
   i_labelName->SetText(row.strName);

@@ -354,6 +354,28 @@ TEST_F(SandboxTest, MainScreenCommandsAnswerTheMainInfoPointsAndEventShop) {
             "SERVERERROR_EVENTSHOP_UNOPENED");
 }
 
+TEST_F(SandboxTest, TheMainInfoRefillsTicketsAndChargesOnTheServerClock) {
+  const std::string lobby = Account(1101, "sandbox-token-1101");
+  // 13 of 15 PvP tickets with no moment set: the next one comes a cool time (300 s) from now;
+  // the full defence-war charges wait for none.
+  json m = World("profile.main.php", "event_version=0" + lobby);
+  const std::int64_t now = m["now"].get<std::int64_t>();
+  EXPECT_EQ(m["b_current_cnt"], 13);
+  EXPECT_EQ(m["b_time"], now + 300);
+  EXPECT_EQ(m["d_current_cnt"], 5);
+  EXPECT_EQ(m["d_time"], 0);
+  server_->AdvanceClock(310);
+  m = World("profile.main.php", "event_version=0" + lobby);
+  EXPECT_EQ(m["b_current_cnt"], 14);
+  EXPECT_EQ(m["b_time"], now + 600);
+  // Long after, the count stops at its maximum and keeps no moment.
+  server_->AdvanceClock(5000);
+  m = World("profile.main.php", "event_version=0" + lobby);
+  EXPECT_EQ(m["b_current_cnt"], 15);
+  EXPECT_EQ(m["b_time"], 0);
+  EXPECT_EQ(m["a_cnt"], 3);  // the other keys pass as stored
+}
+
 TEST_F(SandboxTest, TheClockChargesStaminaOnePointPerCoolTimeUpToTheMaximum) {
   const auto [no, token] = GuestSignIn("device-stamina");
   ASSERT_EQ(World("profile.join.php", "nickname=Tired Guest" + Account(no, token))["result"], 1);

@@ -8,16 +8,31 @@
 #include <utility>
 
 #include "core/ui/ErrorPopupUI.h"
+#include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/tables/CGameData.h"
+#include "data/tables/HeroBaseInfo.h"
+#include "data/tables/QuestInfo.h"
+#include "engine/figure/Figure.h"
+#include "engine/figure/SkeletonData.h"
+#include "engine/http/HttpClient.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UITween.h"
+#include "gameui/figures/HeroFigure.h"
+#include "gameui/widgets/AppealWidget.h"
+#include "gameui/widgets/MainScreenHooks.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/LobbyHooks.h"
 #include "lobby/MainPanel.h"
 #include "net/CWWWConnect.h"
+#include "net/MemberHandler.h"
 #include "stage/doors/MainMenuDoors.h"
 
 using namespace lobbytest;
@@ -59,22 +74,49 @@ class MainScreenTest : public LobbyTest {
 
 TEST_F(MainScreenTest, TheArenaDoorShowsFreeEntriesOrCountsDownToTheNextOne) {
   CUserData::Instance().userInfoData.nLevel = 25;
+  Events({GameEventType::ARENA_OPEN});
   MainPanel& p = Main();
   auto& arena = DoorOf<MainMenuArena>(p);
+  // Open with 3 of 5 free entries: three marks, no time, no ready piece, not available.
   p.SetInfo(R"({"a_max_cnt":5,"a_cnt":3})");
   EXPECT_EQ(arena.shownMarks(), 3);
   EXPECT_EQ(MainMenuArena::FreeRemainCount(), 3);
+  EXPECT_EQ(arena.i_labelTime->text(), "");
+  EXPECT_FALSE(arena.i_objTimePieceArena->activeSelf());
   EXPECT_FALSE(arena.IsAvailable());
 
-  Events({GameEventType::ARENA_TIME});
+  // No free entry and 125 s to wait: idle, "[2:05]" and a gauge 110 wide; 125 s later the ready
+  // look and piece, and during the bonus time its mark in place of the title.
+  Events({GameEventType::ARENA_OPEN, GameEventType::ARENA_TIME});
   p.SetInfo(R"({"a_max_cnt":5,"a_cnt":0,"a_time":125})");
   EXPECT_EQ(arena.i_labelTime->text(), "[2:05]");
   EXPECT_EQ(arena.i_spriteTime->width(), 110);
-  EXPECT_TRUE(arena.IsAvailable());
+  EXPECT_TRUE(arena.i_objNormal->activeSelf());
   EXPECT_FALSE(arena.i_objActive->activeSelf());
+  EXPECT_FALSE(arena.IsAvailable());
   Seconds(126);
   EXPECT_TRUE(arena.i_objActive->activeSelf());
-  EXPECT_TRUE(arena.i_objBonus->activeSelf());
+  EXPECT_TRUE(arena.i_objTimePieceArena->activeSelf());
+  EXPECT_TRUE(arena.i_objFeverTime->activeSelf());
+  EXPECT_FALSE(arena.i_objTitle->activeSelf());
+  EXPECT_TRUE(arena.IsAvailable());
+  Seconds(3);
+  EXPECT_LT(arena.GetRemindTime(), 0);  // the countdown runs on below zero
+  EXPECT_TRUE(arena.i_objActive->activeSelf());
+
+  // Closed: idle look with its title, no time, not available.
+  Events({});
+  p.SetInfo(R"({"a_max_cnt":5,"a_cnt":0,"a_time":125})");
+  EXPECT_TRUE(arena.i_objNormal->activeSelf());
+  EXPECT_TRUE(arena.i_objTitle->activeSelf());
+  EXPECT_EQ(arena.i_labelTime->text(), "");
+  EXPECT_FALSE(arena.IsAvailable());
+  EXPECT_EQ(arena.GetRemindTime(), 0);
+  // Below its level only the locked look.
+  CUserData::Instance().userInfoData.nLevel = 19;
+  p.SetInfo("{}");
+  EXPECT_TRUE(arena.i_objOff->activeSelf());
+  EXPECT_FALSE(arena.i_objOn->activeSelf());
 }
 
 TEST_F(MainScreenTest, ThePvpDoorChargesTicketsAndRecoloursCountsAboveTen) {
@@ -165,6 +207,111 @@ TEST_F(MainScreenTest, StageDoorsReadTheirEntriesAndTables) {
   EXPECT_TRUE(war.IsAvailable());
 }
 
+TEST_F(MainScreenTest, DoorEffectsAndTheGuildWarStatusComeOnAfterTheirDelays) {
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nLevel = 60;
+  u.nGuildId = 9;
+  Events({GameEventType::ORDEAL_REGION});
+  MainPanel& p = Main();
+  auto& trial = DoorOf<MainMenuTrial>(p);
+  auto& war = DoorOf<MainMenuGuildWar>(p);
+  EXPECT_FALSE(war.i_objStatus->activeSelf());  // hidden from the start
+  p.SetInfo(R"({"o_max_cnt":3,"o_current_cnt":1,"gbattle_status":1,"gbattle_main":{"SYMBOL":3,"MSYMBOL":12}})");
+  EXPECT_FALSE(trial.i_objEffectOn->activeSelf());
+  EXPECT_FALSE(war.i_objStatus->activeSelf());
+  EXPECT_TRUE(war.i_objActive->activeSelf());
+  EXPECT_EQ(war.i_spriteMyRibbon->spriteName(), "guild_ribbon_3");
+  EXPECT_EQ(war.i_spriteEnemyRibbon->spriteName(), "guild_ribbon_12");
+  Seconds(1.1);
+  EXPECT_TRUE(war.i_objStatus->activeSelf());
+  EXPECT_FALSE(trial.i_objEffectOn->activeSelf());
+  Seconds(0.5);
+  EXPECT_TRUE(trial.i_objEffectOn->activeSelf());
+  // All entries used: the effect goes off at the next delayed call.
+  p.SetInfo(R"({"o_max_cnt":3,"o_current_cnt":3})");
+  Seconds(1.6);
+  EXPECT_FALSE(trial.i_objEffectOn->activeSelf());
+  EXPECT_TRUE(trial.i_objOff->activeSelf());
+  EXPECT_TRUE(war.i_objStatus->activeSelf());  // nothing hides it again
+}
+
+TEST_F(MainScreenTest, TheDefenceWarDoorBelowItsLevelShowsItsChargesIdle) {
+  CUserData::Instance().userInfoData.nLevel = 40;
+  CGameManager::Instance().GameData().dicZLSetting.Set("AWAR_OPEN", 1);
+  Events({GameEventType::DEFENSEMODE_SEASON_OPEN});
+  MainPanel& p = Main();
+  auto& awar = DoorOf<MainMenuAWar>(p);
+  p.SetInfo(R"({"d_max_cnt":5,"d_current_cnt":2,"d_cool_time":60,"now":1000,"d_time":1030})");
+  EXPECT_EQ(ShownMarks(awar.i_objMarks), 2);
+  EXPECT_TRUE(awar.i_objNormal->activeSelf());
+  EXPECT_FALSE(awar.i_objActive->activeSelf());
+  Seconds(2);
+  EXPECT_FALSE(awar.i_objEffectOn->activeSelf());
+  EXPECT_FALSE(awar.IsAvailable());
+  // With no charge the wait shows on the two-hour gauge.
+  p.SetInfo(R"({"d_max_cnt":5,"d_current_cnt":0,"d_cool_time":3600,"now":1000,"d_time":4600})");
+  EXPECT_EQ(awar.i_labelTime->text(), "[1:00:00]");
+  EXPECT_EQ(awar.i_spriteTime->width(), 70);
+  EXPECT_TRUE(awar.i_objOff->activeSelf());
+  // The mode switched off: the time text empties and the door is not available.
+  CGameManager::Instance().GameData().dicZLSetting.Set("AWAR_OPEN", 0);
+  EXPECT_FALSE(awar.IsAvailable());
+  EXPECT_EQ(awar.i_labelTime->text(), "");
+}
+
+TEST_F(MainScreenTest, ChampionsShowAfterAPauseAndHideWithoutAKnownHero) {
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nLevel = 30;
+  Events({GameEventType::ARENA_OPEN});
+  auto row = std::make_shared<HeroBaseInfo>();
+  row->nHeroId = 501;
+  row->nDesignId = 501;
+  row->isSkin = true;
+  CGameManager::Instance().GameData().dicHeroDesc.Set(501, row);
+  MainPanel& p = Main();
+  auto& arena = DoorOf<MainMenuArena>(p);
+  p.SetInfo(R"({"a_cnt":1,"ac_hero":501,"ac_image":3,"ac_name":"Ria","ac_color":0})");
+  EXPECT_FALSE(arena.i_objChampion->activeSelf());
+  Seconds(0.3);
+  ASSERT_TRUE(arena.i_objChampion->activeSelf());
+  EXPECT_NE(arena.i_labelChampionName->text().find("Ria"), std::string::npos);
+  EXPECT_EQ(arena.i_objCharacter->sortingOrder, 3250);
+  EXPECT_EQ(arena.i_objCharacter->shortName, "501");
+  EXPECT_EQ(herofigure::ChampionSkin(*row, 3), "skin3");
+  EXPECT_EQ(herofigure::ChampionSkin(*row, 1), "normal");
+  // With a skeleton (the sample bundles ship none for this hero) the champion plays "win"
+  // once within 3 to 8 s, over its "normal" loop.
+  std::string error;
+  arena.i_objCharacter->SetSkeleton(
+      engine::figure::SkeletonData::Parse(
+          R"({"skins":["normal"],"animations":{"normal":{"duration":1.0},"win":{"duration":0.5}}})", &error),
+      "normal");
+  ASSERT_TRUE(error.empty()) << error;
+  arena.i_objCharacter->SetAnimation(0, "normal", true);
+  bool won = false;
+  for (int i = 0; i < 8 * 60 + 10 && !won; ++i) {
+    client_.Steps(1, 1.0 / 60.0);
+    const auto* win = arena.i_objCharacter->GetCurrent(1);
+    won = win && win->animation == "win";
+  }
+  EXPECT_TRUE(won);
+  ASSERT_NE(arena.i_objCharacter->GetCurrent(0), nullptr);
+  EXPECT_EQ(arena.i_objCharacter->GetCurrent(0)->animation, "normal");
+  // Leaving the main screen hides the champion; coming back shows it again after its pause.
+  arena.HideEffect();
+  EXPECT_FALSE(arena.i_objChampion->activeSelf());
+  arena.ShowEffect();
+  Seconds(0.3);
+  EXPECT_TRUE(arena.i_objChampion->activeSelf());
+  // A champion the hero table lacks counts as none, as does id 0.
+  for (const char* answer : {R"({"a_cnt":1,"ac_hero":999})", R"({"a_cnt":1,"ac_hero":0})"}) {
+    p.SetInfo(answer);
+    arena.i_objChampion->SetActive(true);
+    Seconds(0.3);
+    EXPECT_FALSE(arena.i_objChampion->activeSelf()) << answer;
+  }
+}
+
 TEST_F(MainScreenTest, SpecialEventsGoInChapterOrderAndTheLongerOfTwoStays) {
   CUserData::Instance().userInfoData.nLevel = 20;
   EventInfo daily = Event(GameEventType::DAILY_STAGE), special = Event(GameEventType::SPECIAL_STAGE);
@@ -228,8 +375,10 @@ TEST_F(MainScreenTest, SideMarksFollowTheAnswerAndThePlayer) {
   p.SetInfo(R"({"mentor_type":3})");
   EXPECT_FALSE(p.i_objMentor.mark->activeSelf());
   // The event shop's id picks the button's icon.
-  for (auto [id, shown, icon] :
-       {std::tuple{"1001", true, "main_icon_trade"}, {"1002", true, "main_side_button"}, {"0", false, ""}}) {
+  for (auto [id, shown, icon] : {std::tuple{"1001", true, "main_icon_trade"},
+                                 {"1002", true, "main_side_button"},
+                                 {"0", false, ""},
+                                 {"57", true, "item_thumbnail_57"}}) {
     EventInfo shop = Event(GameEventType::EVENT_SHOP);
     shop.strValue2 = id;
     u.eventList = {shop};
@@ -239,6 +388,181 @@ TEST_F(MainScreenTest, SideMarksFollowTheAnswerAndThePlayer) {
       EXPECT_EQ(p.i_spriteShopIcon->spriteName(), icon) << id;
     }
   }
+}
+
+UserQuest QuestWithId(const std::string& id) {
+  UserQuest q;
+  q.questInfo = std::make_shared<QuestInfo>();
+  q.questInfo->strId = id;
+  return q;
+}
+
+bool Bouncing(const MainPanel::SideButton& b) {
+  auto* t = b.button->transform().children().front()->GetComponent<engine::ui::TweenPosition>();
+  return t && t->enabled();
+}
+
+TEST_F(MainScreenTest, LevelEventBeginnerAndAnswerButtonsFollowTheirRules) {
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nLevel = 12;
+  // The level event: quest L1 held and an EVENT_QUEST running; level 12 without L10 marks it.
+  u.questList = {QuestWithId("L1"), QuestWithId("L5")};
+  Events({GameEventType::EVENT_QUEST});
+  u.nEventBeginner = 1;
+  u.dateEventBeginner = engine::DateTime::FromUnixSeconds(engine::WallClock::UtcNow() + 3600.0);
+  MainPanel& p = Main();
+  p.OnActive();
+  p.SetInfo("{}");
+  EXPECT_TRUE(p.i_objLvEventReward.button->activeSelf());
+  EXPECT_TRUE(p.i_objLvEventReward.mark->activeSelf());
+  EXPECT_TRUE(Bouncing(p.i_objLvEventReward));
+  u.questList.push_back(QuestWithId("L10"));
+  p.MarksPass();
+  EXPECT_FALSE(p.i_objLvEventReward.mark->activeSelf());  // 15 and above are never looked at
+  EXPECT_FALSE(Bouncing(p.i_objLvEventReward));
+
+  // Beginner: state 1 before its time shows the button without a mark; 0 marks; 2 hides.
+  EXPECT_TRUE(p.i_objBeginner.button->activeSelf());
+  EXPECT_FALSE(p.i_objBeginner.mark->activeSelf());
+  for (auto [state, shown, mark] : {std::tuple{0, true, true}, {2, false, false}}) {
+    u.nEventBeginner = state;
+    p.MarksPass();
+    EXPECT_EQ(p.i_objBeginner.button->activeSelf(), shown) << state;
+    EXPECT_EQ(p.i_objBeginner.mark->activeSelf(), mark) << state;
+  }
+
+  // First gem: the button and its mark until tapped; the mark then stays off.
+  auto rec = std::make_shared<lobby::RecordingMainScreen>();
+  LobbyHooks::Current().neighbours.mainPopups = rec;
+  LobbyHooks::Current().neighbours.mainScreens = rec;
+  p.SetInfo(R"({"fp_reward":[1],"el_mark":1,"gem_charge_n":1})");
+  EXPECT_TRUE(p.i_objFirstGem.mark->activeSelf());
+  EXPECT_TRUE(Bouncing(p.i_objFirstGem));
+  p.gameObject().SendMessage("OnClickFirst");
+  EXPECT_TRUE(rec->Called("ShowFirstGemPopup OnClickFirstGem"));
+  EXPECT_FALSE(p.i_objFirstGem.mark->activeSelf());
+  EXPECT_FLOAT_EQ(p.i_objFirstGem.button->transform().children().front()->transform().localPosition().y, 0.0f);
+  p.SetInfo(R"({"fp_reward":[1]})");
+  EXPECT_TRUE(p.i_objFirstGem.button->activeSelf());
+  EXPECT_FALSE(p.i_objFirstGem.mark->activeSelf());
+  p.SetInfo(R"({"fp_reward":[]})");
+  EXPECT_FALSE(p.i_objFirstGem.button->activeSelf());
+  // Level rank: 1 marks, a negative value changes nothing; the tap clears the mark.
+  EXPECT_TRUE(p.i_objLVRank.mark->activeSelf());
+  p.SetInfo(R"({"el_mark":-1})");
+  EXPECT_TRUE(p.i_objLVRank.button->activeSelf());
+  EXPECT_TRUE(p.i_objLVRank.mark->activeSelf());
+  p.gameObject().SendMessage("OnClickLVRank");
+  EXPECT_FALSE(p.i_objLVRank.mark->activeSelf());
+  EXPECT_TRUE(rec->Called("Open LevelRank"));
+  // The gem charger goes off again while its offer is not ready; the watch-ad button has no ad.
+  EXPECT_FALSE(p.i_objGemCharger.button->activeSelf());
+  EXPECT_FALSE(p.i_objAlbaReward.button->activeSelf());
+}
+
+TEST_F(MainScreenTest, TheTutorialHidesTheSideButtonsItListsAndKeepsTheQuest) {
+  MainPanel& p = Main();
+  CUserData::Instance().userInfoData.isTutorial = true;
+  p.OnActive();
+  p.SetInfo(R"({"fp_reward":[1],"el_mark":0})");
+  for (engine::GameObject* o : {&p.bonusBenefit->gameObject(), p.i_objChat.button, p.i_objNotice.button,
+                                p.i_objMentor.button, p.i_objRecommendItem.button, p.i_objFirstGem.button,
+                                p.i_objLVRank.button, p.i_objBeginner.button, p.i_objNewMessage})
+    EXPECT_FALSE(o->activeSelf()) << o->name();
+  EXPECT_TRUE(p.i_objQuest.button->activeSelf());
+  CUserData::Instance().userInfoData.isTutorial = false;
+  p.OnActive();
+  EXPECT_TRUE(p.i_objChat.button->activeSelf());
+}
+
+TEST_F(MainScreenTest, TheGoblinMarkStaysUntilTappedAndComesBackWithANewEvent) {
+  auto rec = std::make_shared<lobby::RecordingMainScreen>();
+  LobbyHooks::Current().neighbours.mainScreens = rec;
+  EventInfo goblin = Event(GameEventType::GOBLIN_SHOP_OPEN);
+  goblin.strValue2 = "7";
+  CUserData::Instance().userInfoData.eventList = {goblin};
+  MainPanel& p = Main();
+  p.OnActive();
+  EXPECT_TRUE(p.i_objGoblinShop.mark->activeSelf());
+  p.gameObject().SendMessage("OnClickGoblinShop");
+  EXPECT_FALSE(p.i_objGoblinShop.mark->activeSelf());
+  EXPECT_EQ(engine::StoredSettings::Current().GetInt("1101_goblin", 0), 0);
+  EXPECT_EQ(engine::StoredSettings::Current().GetInt("goblin_1101", 0), 7);
+  EXPECT_TRUE(rec->Called("Open GoblinShop"));
+  p.OnActive();
+  EXPECT_FALSE(p.i_objGoblinShop.mark->activeSelf());
+  CUserData::Instance().userInfoData.eventList[0].strValue2 = "8";
+  p.OnActive();
+  EXPECT_TRUE(p.i_objGoblinShop.mark->activeSelf());
+  CUserData::Instance().userInfoData.eventList.clear();
+  p.OnActive();
+  EXPECT_FALSE(p.i_objGoblinShop.button->activeSelf());
+}
+
+TEST_F(MainScreenTest, EventArenaButtonShowsItsBonusTime) {
+  Events({GameEventType::EVENT_ARENA, GameEventType::EVENT_ARENA_TIME});
+  MainPanel& p = Main();
+  p.OnActive();
+  engine::GameObject* b = p.i_objEventArena.button;
+  ASSERT_TRUE(b->activeSelf());
+  EXPECT_TRUE(b->transform().Find("Effect")->gameObject().activeSelf());
+  EXPECT_FALSE(b->transform().Find("Label")->gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(b->transform().children().front()->GetComponent<engine::ui::TweenPosition>()->to.x, -50.0f);
+  Events({GameEventType::EVENT_ARENA});
+  p.OnActive();
+  EXPECT_FALSE(b->transform().Find("Effect")->gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(b->transform().children().front()->GetComponent<engine::ui::TweenPosition>()->to.x, 15.0f);
+  // Its tap without an open event toasts the closed key with nothing filled in.
+  p.OnClickEventArena();
+  EXPECT_EQ(ToastText(), "ALERT_ARENA_UNOPENED");
+  Events({});
+  p.OnActive();
+  EXPECT_FALSE(b->activeSelf());
+}
+
+TEST_F(MainScreenTest, SideButtonTapsOpenTheirScreens) {
+  auto rec = std::make_shared<lobby::RecordingMainScreen>();
+  LobbyHooks::Current().neighbours.mainPopups = rec;
+  LobbyHooks::Current().neighbours.mainScreens = rec;
+  CUserData::Instance().userInfoData.nHelperCount = 2;
+  MainPanel& p = Main();
+  struct Row {
+    const char *tap, *call;
+  } rows[] = {{"OnClickQuest", "Open MainMission ShowQuestButtons"},
+              {"OnClickSMissionButton", "ShowSMissionPopup 1 ShowQuestButtons"},
+              {"OnClickLesson", "ShowSMissionPopup 3 RefreshEvent"},
+              {"OnClickLesson2", "ShowSMissionPopup 2 RefreshEvent"},
+              {"OnClickLvEventReward", "ShowFestivalRewardPopup RefreshEvent"},
+              {"OnClickEventReward", "ShowPurchaseRewardPopup RefreshEvent"},
+              {"OnClickBonusBenefit", "ShowBonusBenefitPopup"},
+              {"OnClickChat", "ShowChat 1 RefreshChatAlert"},
+              {"OnClickRecommendItem", "ShowPackageShop 10 GetServerInfo"},
+              {"OnClickFirstGem", "ShowPackageShop 1 GetServerInfo"},
+              {"OnClickSuperChoiceEventReward", "Open SuperChoice GetServerInfo"},
+              {"OnClickMentor", "Open Mento"},
+              {"OnClickGoldBoxEventReward", "Open GoldBox"},
+              {"OnClickStampNEventReward", "Open StampNEvent"},
+              {"OnClickRentEventReward", "Open RentEvent"},
+              {"ShowFPointsPopup", "ShowNotice MAIN_HELPER_HISTORY ConfirmFPoints"}};
+  for (const Row& r : rows) {
+    p.gameObject().SendMessage(r.tap, {}, true);
+    EXPECT_TRUE(rec->Called(r.call)) << r.tap;
+  }
+  // The event shop's failure toasts; its answer hands the lists and the shop on.
+  p.m_nShopId = 1001;
+  p.ShowEventShop(R"({"event_shop_limit":[],"event_shop_list":[{"id":1}]})");
+  EXPECT_TRUE(rec->Called("ShowEventShop 1001 SuccessConfirm"));
+  p.ErrorEventShop("");
+  EXPECT_EQ(ToastText(), "SERVERERROR_EVENTSHOP_UNOPENED");
+  // A bad event shop answer still opens the shop, with empty lists.
+  p.ShowEventShop("not json");
+  EXPECT_EQ(rec->calls.back(), "ShowEventShop 1001 SuccessConfirm");
+}
+
+TEST(MentorChannel, TheLargerIdComesFirst) {
+  EXPECT_EQ(MainPanel::MentorChannel(1101, 77), "110177");
+  EXPECT_EQ(MainPanel::MentorChannel(77, 1101), "110177");
+  EXPECT_EQ(MainPanel::MentorChannel(5, 5), "55");
 }
 
 class MainScreenServerTest : public MainScreenTest {
@@ -255,11 +579,58 @@ TEST_F(MainScreenServerTest, TheGuildChatCheckTriesFourTimesWhenTheChatServerIsD
   const int before = p.guildChatSends();
   EXPECT_EQ(before, 1);
   EXPECT_EQ(p.m_nGuildChatIdx, 0);
+  // A guild line the player has not seen marks the chat button.
+  bool posted = false;
+  CWWWConnect::Instance().http().PostForm(world_->server().BaseAddress() + "/chat/set.chatting.php",
+                                          {{"world", std::to_string(MemberHandler::Instance().mServerID)},
+                                           {"chat_type", "guild"},
+                                           {"guild_no", "5"},
+                                           {"index", "-1"},
+                                           {"message", "aGk="}},
+                                          [&](const engine::http::Response& r) { posted = r.ok(); });
+  ASSERT_TRUE(RunUntil([&] { return posted; }));
+  p.gameObject().SendMessage("RefreshChatAlert", {}, true);
+  ASSERT_TRUE(RunUntil([&] { return p.m_nGuildChatIdx == 1 && !p.guildChatRunning(); }));
+  EXPECT_TRUE(p.i_objChat.mark->activeSelf());
   CWWWConnect::m_currentServer.strChatURL = "http://127.0.0.1:9/";
   p.SetInfo("{}");
   ASSERT_TRUE(RunUntil([&] { return !p.guildChatRunning(); }));
-  EXPECT_EQ(p.guildChatSends() - before, 4);
-  EXPECT_FALSE(p.i_objChat.mark->activeSelf());
+  EXPECT_EQ(p.guildChatSends() - before, 5);    // the refresh's one, then one and three retries
+  EXPECT_TRUE(p.i_objChat.mark->activeSelf());  // the failed checks leave it as it was
+}
+
+TEST_F(MainScreenServerTest, TheMentorChatCheckMarksANewLineOnTheSharedChannel) {
+  UserInfo& u = CUserData::Instance().userInfoData;
+  const std::string chat = world_->server().BaseAddress() + "/chat/";
+  CWWWConnect::m_currentServer.strChatURL = chat;
+  MainPanel& p = Main();
+  const std::string channel = MainPanel::MentorChannel(u.nUserId, 77);
+  // The mentor posts a line on the channel of the two ids.
+  bool posted = false;
+  CWWWConnect::Instance().http().PostForm(chat + "set.chatting.php",
+                                          {{"world", std::to_string(MemberHandler::Instance().mServerID)},
+                                           {"chat_type", "ch"},
+                                           {"ch_no", channel},
+                                           {"index", "-1"},
+                                           {"message", "aGk="}},
+                                          [&](const engine::http::Response& r) { posted = r.ok(); });
+  ASSERT_TRUE(RunUntil([&] { return posted; }));
+  // A stored index without "_" counts as 0: the new line (index 1) marks the mentor button.
+  engine::StoredSettings::Current().SetString("mentor_ch_index", channel);
+  p.SetInfo(R"({"mentor_id":77})");
+  ASSERT_TRUE(RunUntil([&] { return p.m_nMentorChatIdx == 1; }));
+  EXPECT_TRUE(p.i_objMentor.mark->activeSelf());
+  // Seen (index 1 stored), the next answer leaves the mark off.
+  engine::StoredSettings::Current().SetString("mentor_ch_index", channel + "_1");
+  const int sends = p.mentorChatSends();
+  p.SetInfo(R"({"mentor_id":77})");
+  ASSERT_TRUE(RunUntil([&] { return p.mentorChatSends() == sends + 1 && !p.i_objMentor.mark->activeSelf(); }));
+  // The chat server down: one ask, no retry, the mark as it was.
+  CWWWConnect::m_currentServer.strChatURL = "http://127.0.0.1:9/";
+  p.SetInfo(R"({"mentor_id":77})");
+  ASSERT_TRUE(RunUntil([&] { return p.mentorChatSends() == sends + 2; }));
+  client_.Steps(120, 1.0 / 60.0);
+  EXPECT_EQ(p.mentorChatSends(), sends + 2);
 }
 
 TEST(ChargeTimer, SetUpAndStepFollowTheCoolTime) {
@@ -348,6 +719,24 @@ TEST_F(MainScreenTest, TheStripSpringsBackPastItsEndsAndUpdatesTheThumbnails) {
   CUserData::Instance().userInfoData.nLevel = 30;
   MainPanel& p = Main();
   p.SetInfo(R"({"m_status":1})");
+  Seconds(1);
+  // The player drags the strip 100 past its left end from the first door: it follows the
+  // finger, then springs back.
+  ASSERT_FLOAT_EQ(p.StripX(), MainPanel::kStripLeft);
+  client_.driver().Drag({-280, 90}, {-180, 90}, 4);
+  client_.Steps(1, 1.0 / 60.0);
+  EXPECT_GT(p.StripX(), MainPanel::kStripLeft + 50);
+  EXPECT_TRUE(p.Springing());
+  Seconds(3);
+  EXPECT_FLOAT_EQ(p.StripX(), MainPanel::kStripLeft);
+  // While the entrance plays the strip takes no drag.
+  p.OnActive();
+  EXPECT_FALSE(p.stripView()->enabled());
+  client_.driver().Drag({-280, 90}, {-180, 90}, 4);
+  client_.Steps(1, 1.0 / 60.0);
+  EXPECT_FLOAT_EQ(p.StripX(), MainPanel::kStripLeft);
+  Seconds(1);
+  EXPECT_TRUE(p.stripView()->enabled());
   p.SetStripX(500);
   p.OnDragFinished();
   Seconds(3);
@@ -364,6 +753,7 @@ TEST_F(MainScreenTest, TheStripSpringsBackPastItsEndsAndUpdatesTheThumbnails) {
   EXPECT_TRUE(p.ThumbnailShown(StageType::MAZE));
   p.SetStripX(0);
   p.OnDragFinished();
+  Seconds(0.5);  // its closing tween has played
   EXPECT_FALSE(p.ThumbnailShown(StageType::MAZE));
 }
 
@@ -380,6 +770,16 @@ TEST_F(MainScreenTest, ShowModeSpinTurnsTheStripToTheModeAfterAPause) {
     Seconds(3);
     EXPECT_FLOAT_EQ(p.StripX(), x) << static_cast<int>(menu);
   }
+  // The tutorial's pointer at a door spins to its mode; stage types without one do nothing.
+  p.OnClickMenuButtonTemp(StageType::INFINITY_);
+  Seconds(3);
+  EXPECT_FLOAT_EQ(p.StripX(), -150.0f);
+  p.OnClickMenuButtonTemp(StageType::SANC);
+  Seconds(3);
+  EXPECT_FLOAT_EQ(p.StripX(), -150.0f);
+  // Back from the tutorial the screen is activated without its entrance: the strip stays free.
+  p.gameObject().SendMessage("ShowTopWidget", {}, true);
+  EXPECT_TRUE(p.stripView()->enabled());
 }
 
 TEST_F(MainScreenTest, AnswerKeysFillTheFieldsAndMissingOnesReadZero) {
@@ -390,6 +790,13 @@ TEST_F(MainScreenTest, AnswerKeysFillTheFieldsAndMissingOnesReadZero) {
   EXPECT_EQ(p.m_nStampNEventCount, -1);
   EXPECT_EQ(p.m_strRecommendItem, "OFFER");
   EXPECT_TRUE(p.bonusBenefitMark);
+  EXPECT_TRUE(p.bonusBenefit->appealObject.Get()->activeSelf());
+  // The core's attention markers read the last answer's "ep_mark".
+  ASSERT_TRUE(MainScreenHooks::FindMainScreen().has_value());
+  EXPECT_EQ(MainScreenHooks::FindMainScreen()->epMark, 1);
+  p.SetBonusBenefitMark(false);
+  EXPECT_FALSE(p.bonusBenefit->appealObject.Get()->activeSelf());
+  EXPECT_EQ(MainScreenHooks::FindMainScreen()->epMark, 1);
   EXPECT_TRUE(p.m_isFirstGem);
   EXPECT_EQ(p.m_nSancChampionHero, 0);
   EXPECT_NE(p.m_strSancChampionName.find("Ria"), std::string::npos);
@@ -406,10 +813,26 @@ TEST_F(MainScreenTest, AnswerKeysFillTheFieldsAndMissingOnesReadZero) {
   EXPECT_EQ(p.infoJson, R"({"gb_reward":"x","fp_reward":{}})");
 }
 
-TEST_F(MainScreenTest, TheBackKeyAsksToLeaveTheGame) {
-  MainPanel& p = Main();
-  p.OnBackKey();
-  EXPECT_TRUE(ErrorPopupUI::Instance().gameObject().activeInHierarchy());
+TEST_F(MainScreenTest, TheBackKeyAsksToLeaveTheGameOutsideTheTutorialAndTheLock) {
+  Main();
+  const auto pressBack = [&] {
+    client_.driver().BackKey();
+    client_.Steps(2, 1.0 / 60.0);
+    return ErrorPopupUI::IsVisible();
+  };
+  CUserData::Instance().userInfoData.isTutorial = true;
+  EXPECT_FALSE(pressBack());
+  CUserData::Instance().userInfoData.isTutorial = false;
+  CGameManager::Instance().SetIsBackButtonLock(true);
+  EXPECT_FALSE(pressBack());
+  CGameManager::Instance().SetIsBackButtonLock(false);
+  // A popup over the lobby has its input: the key is the popup's.
+  PopupUI::Instance().Show("T", "x", 1);
+  EXPECT_FALSE(pressBack());
+  PopupUI::Instance().Hide();
+  client_.Steps(30, 1.0 / 60.0);
+  ASSERT_TRUE(pressBack());
+  EXPECT_EQ(ErrorPopupUI::Instance().descLabel()->text(), "ANDROID_GAME_EXIT");
 }
 
 }  // namespace
@@ -418,6 +841,9 @@ namespace {
 
 TEST_F(MainScreenTest, LeavingForAnotherMenuHidesTheMainScreenAndComingBackShowsItsStrip) {
   MainPanel& p = Main();
+  // The first entry since the lobby opened plays the opening effect and shows the events.
+  EXPECT_TRUE(p.openEffect()->activeSelf());
+  EXPECT_TRUE(CUserData::Instance().userInfoData.isShowEvent);
   CLobbyUIManager& lobby = *CLobbyUIManager::Find();
   lobby.ShowPanel(LobbyMenu::OPTION);
   Settle();
@@ -426,6 +852,7 @@ TEST_F(MainScreenTest, LeavingForAnotherMenuHidesTheMainScreenAndComingBackShows
   Settle();
   ASSERT_TRUE(p.gameObject().activeSelf());
   Seconds(1.0);  // the entrance has played out
+  EXPECT_FALSE(p.openEffect()->activeSelf());
   const engine::Transform* content = p.gameObject().transform().Find("Content");
   ASSERT_NE(content, nullptr);
   EXPECT_EQ(content->localPosition().x, 0.0f);

@@ -14,6 +14,29 @@ class GameObject;
 
 namespace popupmenu {
 
+// --- The main screen's side-button popups ---
+
+// PURCHASE_REWARD: the purchase reward board fills itself.
+class IPurchaseRewardPanel {
+ public:
+  virtual ~IPurchaseRewardPanel() = default;
+  virtual void Show() = 0;
+};
+
+// SMISSION: the sub-mission board of one sub-quest kind (1 to 3).
+class ISMissionPanel {
+ public:
+  virtual ~ISMissionPanel() = default;
+  virtual void ShowInfo(int subQuestKind) = 0;
+};
+
+// LEVELUP_REWARD: the level-up festival reward board.
+class IFestivalRewardPanel {
+ public:
+  virtual ~IFestivalRewardPanel() = default;
+  virtual void Show() = 0;
+};
+
 // HELP: a title and a text.
 class IHelpPanel {
  public:

@@ -394,6 +394,46 @@ void PopupUI::ShowAccountChange(GameObject* objReceiver, const std::string& strO
   RequestMenu(PopupMenu::ACCOUNT_CHANGE, {objReceiver, strOkFunction, strCancelFunction, objParameter});
 }
 
+void PopupUI::ShowPurchaseRewardPopup(GameObject* objReceiver, const std::string& strOkFunction) {
+  if (auto* panel = RequestPanel<popupmenu::IPurchaseRewardPanel>(PopupMenu::PURCHASE_REWARD,
+                                                                  {objReceiver, strOkFunction}))
+    panel->Show();
+}
+
+namespace {
+void SMission(PopupUI& popup, int kind, GameObject* receiver, const std::string& ok, const std::string& cancel) {
+  if (auto* panel = popup.RequestPanel<popupmenu::ISMissionPanel>(PopupUI::PopupMenu::SMISSION, {receiver, ok, cancel}))
+    panel->ShowInfo(kind);
+}
+}  // namespace
+
+void PopupUI::ShowSMissionPopup(GameObject* objReceiver, const std::string& strOkFunction,
+                                const std::string& strCancelFunction) {
+  SMission(*this, 1, objReceiver, strOkFunction, strCancelFunction);
+}
+
+void PopupUI::ShowSMissionPopup2(GameObject* objReceiver, const std::string& strOkFunction,
+                                 const std::string& strCancelFunction) {
+  SMission(*this, 2, objReceiver, strOkFunction, strCancelFunction);
+}
+
+void PopupUI::ShowSMissionPopup3(GameObject* objReceiver, const std::string& strOkFunction,
+                                 const std::string& strCancelFunction) {
+  SMission(*this, 3, objReceiver, strOkFunction, strCancelFunction);
+}
+
+void PopupUI::ShowFestivalRewardPopup(GameObject* objReceiver, const std::string& strOkFunction,
+                                      const std::string& strCancelFunction) {
+  if (auto* panel = RequestPanel<popupmenu::IFestivalRewardPanel>(PopupMenu::LEVELUP_REWARD,
+                                                                  {objReceiver, strOkFunction, strCancelFunction}))
+    panel->Show();
+}
+
+void PopupUI::ShowFirstGemPopup(GameObject* objReceiver, const std::string& strOkFunction,
+                                const std::string& strCancelFunction, const Value& objParameter) {
+  RequestMenu(PopupMenu::FIRST_GEM, {objReceiver, strOkFunction, strCancelFunction, objParameter});
+}
+
 void PopupUI::Init() {
   CloseAll();
   bonusBenefitBackButtonObject->SetActive(false);

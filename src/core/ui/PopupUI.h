@@ -184,6 +184,21 @@ class PopupUI : public ModalLayer<PopupUI>, private PopupAnswer {
   void ShowBonusBenefitBackButton(bool visible);
   void OnClickBackBonusBenefit();
 
+  // --- Menu requests of the main screen's side buttons ---
+  void ShowPurchaseRewardPopup(engine::GameObject* objReceiver, const std::string& strOkFunction);
+  // Sub-missions 1 (ShowSMissionPopup), 2 and 3.
+  void ShowSMissionPopup(engine::GameObject* objReceiver, const std::string& strOkFunction,
+                         const std::string& strCancelFunction);
+  void ShowSMissionPopup2(engine::GameObject* objReceiver, const std::string& strOkFunction,
+                          const std::string& strCancelFunction);
+  void ShowSMissionPopup3(engine::GameObject* objReceiver, const std::string& strOkFunction,
+                          const std::string& strCancelFunction);
+  // Opens the LEVELUP_REWARD panel (the FESTIVAL_REWARD slot is never made).
+  void ShowFestivalRewardPopup(engine::GameObject* objReceiver, const std::string& strOkFunction,
+                               const std::string& strCancelFunction);
+  void ShowFirstGemPopup(engine::GameObject* objReceiver, const std::string& strOkFunction,
+                         const std::string& strCancelFunction, const engine::Value& objParameter);
+
   // The back key as a menu page reads it in its Update: pressed this frame while the popup
   // shows and takes input (no higher layer covers it), outside the tutorial.
   static bool PageBackKeyPressed() { return BackKeyIsMine(); }

@@ -82,13 +82,25 @@ void ScrollView::RestrictWithinBounds(bool instant) {
 bool ScrollView::OnTouchDrag(Vec2 delta) {
   dragging_ = true;
   springing_ = false;
+  targetSpring_ = false;
+  lastDelta_ = delta;
   MoveRelative(delta);
   return true;
 }
 
 void ScrollView::OnTouchDragEnd() {
+  if (!dragging_) return;
   dragging_ = false;
   RestrictWithinBounds(false);
+  CallAll(onDragFinished);
+}
+
+void ScrollView::SpringTo(Vec3 target, float strength, Callback onFinished) {
+  springing_ = false;
+  targetSpring_ = true;
+  springTarget_ = target;
+  springTargetStrength_ = strength;
+  springFinished_ = std::move(onFinished);
 }
 
 void ScrollView::OnTouchPress(bool pressed) {
@@ -96,6 +108,26 @@ void ScrollView::OnTouchPress(bool pressed) {
 }
 
 void ScrollView::LateUpdate() {
+  if (targetSpring_ && !dragging_) {
+    const Vec3 at = transform().localPosition();
+    const float k = 1.0f - std::exp(-springTargetStrength_ * Time::unscaledDeltaTime());
+    Vec2 step{(springTarget_.x - at.x) * k, (springTarget_.y - at.y) * k};
+    const bool arrived = std::fabs(springTarget_.x - at.x - step.x) < 0.5f &&
+                         std::fabs(springTarget_.y - at.y - step.y) < 0.5f;
+    if (arrived) step = {springTarget_.x - at.x, springTarget_.y - at.y};
+    // A spring to a position goes there on both axes, whatever the drag's axis.
+    const Movement kept = movement;
+    movement = Movement::Unrestricted;
+    MoveRelative(step);
+    movement = kept;
+    if (arrived) {
+      targetSpring_ = false;
+      const Callback done = std::move(springFinished_);
+      springFinished_ = {};
+      done();
+    }
+    return;
+  }
   if (!springing_ || dragging_) return;
   const Vec2 d = ConstrainOffset();
   const float k = 1.0f - std::exp(-springStrength * Time::unscaledDeltaTime());

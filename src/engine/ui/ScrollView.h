@@ -3,8 +3,13 @@
 // under a fixed window. On release the content springs back inside the window. The content
 // bounds are the widgets under the panel; with countHiddenChildren the inactive ones count
 // too (the recycling grid's hidden markers give it the extent of the whole list).
+// A view can also be sprung to a chosen position (SpringTo), and tells its onDragFinished
+// callbacks when a drag is released, before any spring back starts.
 #pragma once
 
+#include <vector>
+
+#include "engine/ui/Callback.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UICamera.h"
 
@@ -35,6 +40,18 @@ class ScrollView : public Component, public TouchReceiver {
   void RestrictWithinBounds(bool instant);
   bool isDragging() const { return dragging_; }
 
+  // Springs the view's object to a local position (the clip offset following), strength per
+  // second on real time; onFinished runs once when it arrives. A drag or a new spring stops it
+  // (a stopped spring does not call its onFinished).
+  void SpringTo(Vec3 target, float strength, Callback onFinished = {});
+  void StopSpring() { targetSpring_ = false; }
+  bool isSpringing() const { return targetSpring_ || springing_; }
+  // Called when a drag is released.
+  std::vector<Callback> onDragFinished;
+  // The drag of the last frame of the touch, in units (what a centring control reads to turn
+  // a quick flick into a step to the next child).
+  Vec2 lastDragDelta() const { return lastDelta_; }
+
   bool OnTouchDrag(Vec2 delta) override;
   void OnTouchDragEnd() override;
   void OnTouchPress(bool pressed) override;
@@ -47,6 +64,11 @@ class ScrollView : public Component, public TouchReceiver {
   Vec3 startPosition_;
   Vec2 startOffset_;
   bool dragging_ = false, springing_ = false;
+  bool targetSpring_ = false;
+  Vec3 springTarget_;
+  float springTargetStrength_ = 8.0f;
+  Callback springFinished_;
+  Vec2 lastDelta_;
 };
 
 }  // namespace engine::ui

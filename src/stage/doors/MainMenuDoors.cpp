@@ -7,9 +7,12 @@
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
 #include "data/tables/CGameData.h"
+#include "data/tables/HeroBaseInfo.h"
 #include "data/tables/StageInfo.h"
+#include "engine/figure/Figure.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -17,6 +20,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UITween.h"
+#include "gameui/figures/HeroFigure.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/MainPanel.h"
 
@@ -73,55 +78,93 @@ void MainMenuLevelDoor::SetData(const std::string& strData, MainPanel* mainPanel
 // --- Arena ---
 
 bool MainMenuArena::IsAvailable() {
-  return maindoor::LevelAtLeast(m_unlockLevel) && Shown(i_objOn) && Shown(i_objTime);
+  return maindoor::LevelAtLeast(m_unlockLevel) && Shown(i_objOn) && Shown(i_objTimePieceArena);
 }
 
 void MainMenuArena::StartCountdown(int t) {
   m_nRemainTime = t;
-  m_fStartTime = Time::realtimeSinceStartup();
   Progress(m_nRemainTime);
   StartRoutine(Countdown());
 }
 
+void MainMenuArena::ShowClosed() {
+  Show(i_objNormal, true);
+  Show(i_objTitle, true);
+  Show(i_objActive, false);
+  if (i_spriteTime) i_spriteTime->gameObject().SetActive(false);
+  Show(i_objTimePieceArena, false);
+  m_nRemainTime = 0;
+  if (i_labelTime) i_labelTime->SetText("");
+}
+
 void MainMenuArena::SetData(const std::string& strData, MainPanel* mainPanel) {
   MainMenuBase::SetData(strData, mainPanel);
-  const json d = Parse(strData);
-  FreeMaxCount() = Int(d, "a_max_cnt");
-  FreeRemainCount() = Int(d, "a_cnt");
   const bool on = maindoor::LevelAtLeast(m_unlockLevel);
   Show(i_objOn, on);
   Show(i_objOff, !on);
-  if (!on) {
-    // Below its level the door shows only the locked look.
-    for (GameObject* o : {i_objMarks, i_objTime, i_objBonus, i_objActive}) Show(o, false);
-    return;
-  }
+  if (!on) return;  // below its level: the locked look only, no champion
+  m_fStartTime = Time::realtimeSinceStartup();
+  const json d = Parse(strData);
+  const bool open = maindoor::EventActive(m_openEvent);
   StopAllRoutines();
-  Show(i_objMarks, true);
-  m_shownMarks = ShowMarks(i_objMarks, FreeRemainCount());
-  const bool waiting = FreeRemainCount() < 1;
-  Show(i_objTime, waiting);
-  Show(i_objBonus, false);
-  if (waiting) {
-    StartCountdown(Int(d, "a_time"));
+  Show(i_objMarks, false);
+  if (open) {
+    FreeMaxCount() = Int(d, "a_max_cnt");
+    FreeRemainCount() = Int(d, "a_cnt");
+    if (FreeRemainCount() < 1) {
+      Show(i_objTimePieceArena, true);
+      StartCountdown(Int(d, "a_time"));
+    } else {
+      if (i_labelTime) i_labelTime->SetText("");
+      Show(i_objMarks, true);
+      m_shownMarks = ShowMarks(i_objMarks, FreeRemainCount());
+      Show(i_objTimePieceArena, false);
+    }
   } else {
-    Show(i_objActive, true);
-    Show(i_objNormal, false);
+    ShowClosed();
   }
+  InvokeLater("ShowChampion", 0.2f);
 }
 
 void MainMenuArena::Progress(int t) {
-  const bool ready = t <= 0;
-  Show(i_objActive, ready);
-  Show(i_objNormal, !ready);
-  if (i_labelTime) i_labelTime->gameObject().SetActive(!ready);
-  if (i_spriteTime) i_spriteTime->gameObject().SetActive(!ready);
-  if (ready) {
-    Show(i_objBonus, maindoor::EventActive(m_bonusEvent));
+  Show(i_objNormal, false);
+  Show(i_objActive, false);
+  if (i_spriteTime) i_spriteTime->gameObject().SetActive(false);
+  Show(i_objTimePieceArena, false);
+  Show(i_objFeverTime, false);
+  Show(i_objTitle, true);
+  if (t < 1) {
+    if (i_labelTime) i_labelTime->SetText("");
+    Show(i_objActive, true);
+    Show(i_objTimePieceArena, true);
+    if (maindoor::EventActive(m_bonusEvent)) {
+      Show(i_objFeverTime, true);
+      Show(i_objTitle, false);
+    }
     return;
   }
+  Show(i_objNormal, true);
   if (i_labelTime) i_labelTime->SetText(maindoor::TimeText(t));
-  if (i_spriteTime) i_spriteTime->SetSize(maindoor::GaugeWidth(kGaugeSeconds, kGaugeWidth, t), kGaugeHeight);
+  if (i_spriteTime) {
+    i_spriteTime->gameObject().SetActive(true);
+    i_spriteTime->SetSize(maindoor::GaugeWidth(kGaugeSeconds, kGaugeWidth, t), kGaugeHeight);
+  }
+}
+
+void MainMenuArena::HideEffect() {
+  MainMenuBase::HideEffect();
+  HideChampion();
+}
+
+void MainMenuArena::ShowEffect() {
+  MainMenuBase::ShowEffect();
+  InvokeLater("ShowChampion", 0.2f);
+}
+
+MainMenuBase::Champion MainMenuArena::CurrentChampion() const {
+  if (!m_mainPanel) return {};
+  return {m_mainPanel->m_nArenaChampionHero, m_mainPanel->m_nArenaChampionHeroType,
+          m_mainPanel->m_strArenaChampionName};
 }
 
 namespace {
@@ -150,61 +193,120 @@ void MainMenuSky::SetData(const std::string& strData, MainPanel* mainPanel) {
   const bool on = maindoor::LevelAtLeast(m_unlockLevel);
   Show(i_objOn, on);
   Show(i_objOff, !on);
-  if (!on) {
-    for (GameObject* o : {i_objMarks, i_objTime, i_objBonus, i_objActive}) Show(o, false);
-    return;
-  }
+  if (!on) return;
+  m_fStartTime = Time::realtimeSinceStartup();
+  const json d = Parse(strData);
   StopAllRoutines();
   Show(i_objMarks, false);
-  Show(i_objTime, true);
-  Show(i_objBonus, false);
-  StartCountdown(Int(Parse(strData), "sa_time"));
+  if (maindoor::EventActive(m_openEvent)) {
+    StartCountdown(Int(d, "sa_time"));
+    if (i_tweenOpen) {
+      i_tweenOpen->ResetToBeginning();
+      i_tweenOpen->PlayForward();
+    }
+  } else {
+    ShowClosed();
+  }
+  InvokeLater("ShowChampion", 0.2f);
+}
+
+MainMenuBase::Champion MainMenuSky::CurrentChampion() const {
+  if (!m_mainPanel) return {};
+  return {m_mainPanel->m_nSkyArenaChampionHero, m_mainPanel->m_nSkyArenaChampionHeroType,
+          m_mainPanel->m_strSkyArenaChampionName};
 }
 
 // --- Defence war ---
 
+bool MainMenuAWar::Open() {
+  return CUtils::IsAWarOpen() && maindoor::EventActive(GameEventType::DEFENSEMODE_SEASON_OPEN);
+}
+
 bool MainMenuAWar::IsAvailable() {
-  return CUtils::IsAWarOpen() && maindoor::LevelAtLeast(45) &&
-         maindoor::EventActive(GameEventType::DEFENSEMODE_SEASON_OPEN) && m_timer.count > 0;
+  if (!CUtils::IsAWarOpen()) {
+    if (i_labelTime) i_labelTime->SetText("");
+    return false;
+  }
+  return maindoor::LevelAtLeast(45) && maindoor::EventActive(GameEventType::DEFENSEMODE_SEASON_OPEN) &&
+         m_timer.count > 0;
 }
 
 void MainMenuAWar::SetData(const std::string& strData, MainPanel* mainPanel) {
   MainMenuBase::SetData(strData, mainPanel);
+  if (!Open()) {
+    Show(i_objActive, false);
+    Show(i_objNormal, true);
+    return;
+  }
   const json d = Parse(strData);
   m_timer.maxCount = Int(d, "d_max_cnt");
   m_timer.count = Int(d, "d_current_cnt");
   m_timer.coolTime = Int(d, "d_cool_time");
+  SetRemainCount(m_timer.count);
+  Show(i_objActive, false);
+  Show(i_objNormal, false);
+  if (!maindoor::LevelAtLeast(45)) {
+    Show(i_objNormal, true);
+  } else {
+    Show(i_objActive, true);
+    InvokeLater("TurnOnEffect", 1.5f);
+  }
   m_timer.Setup(Num(d, "now"), Num(d, "d_time"), Time::realtimeSinceStartup());
-  Progress(static_cast<int>(m_timer.remainTime + 0.999f));
+  Progress();
   StartRoutine(UpdateCoolTime());
+  InvokeLater("ShowChampion", 0.2f);
 }
 
-void MainMenuAWar::Progress(int t) {
-  const bool open = CUtils::IsAWarOpen() && maindoor::LevelAtLeast(45) &&
-                    maindoor::EventActive(GameEventType::DEFENSEMODE_SEASON_OPEN);
-  const bool charged = open && m_timer.count > 0;
-  Show(i_objOn, charged);
-  Show(i_objOff, open && !charged);
-  Show(i_objActive, charged);
-  Show(i_objNormal, !charged);
-  const bool waiting = open && t > 0 && m_timer.count < m_timer.maxCount;
-  if (i_labelTime) {
-    i_labelTime->gameObject().SetActive(waiting);
-    i_labelTime->SetText(maindoor::TimeText(t));
+void MainMenuAWar::SetRemainCount(int n) {
+  ShowMarks(i_objMarks, n);
+  Show(i_objOff, n < 1);
+  Show(i_objOn, n >= 1);
+}
+
+void MainMenuAWar::Progress() {
+  if (i_spriteTime) i_spriteTime->gameObject().SetActive(false);
+  Show(i_objMarks, false);
+  const int s = m_timer.Step(Time::realtimeSinceStartup());
+  if (m_timer.count < 1) {
+    Show(i_objOn, false);
+    Show(i_objOff, true);
+    if (i_labelTime) i_labelTime->SetText(maindoor::TimeText(s));
+    if (i_spriteTime) {
+      i_spriteTime->gameObject().SetActive(true);
+      i_spriteTime->SetSize(maindoor::GaugeWidth(7200, kGaugeWidth, s), kGaugeHeight);
+    }
+    return;
   }
-  if (i_spriteTime) {
-    i_spriteTime->gameObject().SetActive(waiting);
-    i_spriteTime->SetSize(maindoor::GaugeWidth(7200, kGaugeWidth, t), kGaugeHeight);
-  }
+  Show(i_objOn, true);
+  Show(i_objOff, false);
+  if (i_labelTime) i_labelTime->SetText("");
+  Show(i_objMarks, true);
+  ShowMarks(i_objMarks, m_timer.count);
 }
 
 Routine MainMenuAWar::UpdateCoolTime() {
   int n = m_timer.Step(Time::realtimeSinceStartup());
   while (n != 0) {
     n = m_timer.Step(Time::realtimeSinceStartup());
-    Progress(n);
+    Progress();
     co_await WaitRealSeconds{1.0f};
   }
+}
+
+void MainMenuAWar::HideEffect() {
+  Show(i_objOn, false);
+  Show(i_objOff, false);
+  HideChampion();
+}
+
+void MainMenuAWar::ShowEffect() {
+  MainMenuBase::ShowEffect();
+  InvokeLater("ShowChampion", 0.2f);
+}
+
+MainMenuBase::Champion MainMenuAWar::CurrentChampion() const {
+  if (!m_mainPanel) return {};
+  return {m_mainPanel->m_nAWarChampionHero, m_mainPanel->m_nAWarChampionHeroType, m_mainPanel->m_strAWarChampionName};
 }
 
 // --- Lost stages ---
@@ -215,13 +317,41 @@ void MainMenuLost::SetData(const std::string& strData, MainPanel* mainPanel) {
   MainMenuBase::SetData(strData, mainPanel);
   const json d = Parse(strData);
   const int max = Int(d, "f_max_cnt");
-  m_nRemainCount = max - Int(d, "f_current_cnt");
-  ShowMarks(i_objMarks, m_nRemainCount);
-  Show(i_objOn, m_nRemainCount >= 1);
-  Show(i_objOff, m_nRemainCount < 1);
-  const bool ready = CGameManagerHardRegions() >= 6;
-  Show(i_objNormal, !ready);
-  Show(i_objActive, ready);
+  SetRemainCount(max - Int(d, "f_current_cnt"), max);
+  Show(i_objActive, false);
+  Show(i_objNormal, false);
+  if (CGameManagerHardRegions() < 6) {
+    Show(i_objNormal, true);
+  } else {
+    Show(i_objActive, true);
+    InvokeLater("TurnOnEffect", 1.5f);
+  }
+}
+
+void MainMenuLost::SetRemainCount(int n, int max) {
+  m_nRemainCount = n;
+  const int width = max < 4 ? 50 : 40;
+  const float cell = max < 4 ? 45.0f : 33.0f;
+  if (i_objMarks) {
+    int i = 0;
+    for (GameObject* mark : i_objMarks->transform().children()) {
+      const bool on = i < n;
+      mark->SetActive(on);
+      if (on)
+        if (auto* sprite = mark->GetComponent<Sprite>()) sprite->SetWidth(width);
+      // The grid's cells, laid out again.
+      mark->transform().SetLocalPosition({static_cast<float>(i) * cell, 0, 0});
+      ++i;
+    }
+  }
+  Show(i_objOff, n < 1);
+  Show(i_objOn, n >= 1);
+}
+
+void MainMenuLost::HideEffect() {
+  MainMenuBase::HideEffect();
+  Show(i_objEffectOn, false);
+  Show(i_objEffectOff, false);
 }
 
 // --- Memory stages ---
@@ -247,37 +377,46 @@ void MainMenuPVP::SetData(const std::string& strData, MainPanel* mainPanel) {
   const bool on = maindoor::LevelAtLeast(6);
   Show(i_objOn, on);
   Show(i_objOff, !on);
+  if (!on) return;
   m_timer.maxCount = Int(d, "b_max_cnt");
   m_timer.count = Int(d, "b_current_cnt");
   m_timer.coolTime = Int(d, "b_cool_time");
   m_timer.Setup(Num(d, "now"), Num(d, "b_time"), Time::realtimeSinceStartup());
-  Progress(static_cast<int>(m_timer.remainTime + 0.999f));
+  Progress();
   StartRoutine(UpdatePVPCoolTime());
 }
 
-void MainMenuPVP::Recolour() {
-  // Up to ten marks; a count above ten recolours the first marks, never past the last one.
-  ShowMarks(i_objMarks, std::min(m_timer.count, kMarks));
-  if (!i_objMarks) return;
-  const int extra = std::clamp(m_timer.count - kMarks, 0, kMarks);
-  int i = 0;
-  for (GameObject* child : i_objMarks->transform().children())
-    if (auto* s = child->GetComponent<Sprite>())
-      s->SetSpriteName(i++ < extra ? "main_mode_namebar_a2" : "main_mode_namebar_a1");
-}
-
-void MainMenuPVP::Progress(int t) {
-  Recolour();
-  const bool full = m_timer.count >= m_timer.maxCount || t <= 0;
-  Show(i_objActive, m_timer.count > 0);
-  Show(i_objNormal, m_timer.count <= 0);
-  if (i_labelTime) {
-    i_labelTime->gameObject().SetActive(!full);
-    i_labelTime->SetText(maindoor::TimeText(t));
+void MainMenuPVP::Progress() {
+  if (i_spriteTime) i_spriteTime->gameObject().SetActive(false);
+  Show(i_objMarks, false);
+  const int s = m_timer.Step(Time::realtimeSinceStartup());
+  const int count = m_timer.count;
+  if (count > 0) {
+    Show(i_objNormal, false);
+    Show(i_objActive, true);
+    if (i_labelTime) i_labelTime->SetText("");
+    Show(i_objMarks, true);
+    if (!i_objMarks) return;
+    const std::vector<GameObject*>& marks = i_objMarks->transform().children();
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+      marks[i]->SetActive(static_cast<int>(i) < count);
+      if (auto* sprite = marks[i]->GetComponent<Sprite>()) sprite->SetSpriteName("main_mode_namebar_a");
+    }
+    // Tickets past ten recolour the marks from the first; past twenty there is no mark left to
+    // recolour, so those are not shown.
+    for (int i = kMarks; i < m_timer.maxCount && i < count; ++i) {
+      const std::size_t at = static_cast<std::size_t>(i - kMarks);
+      if (at >= marks.size()) break;
+      if (auto* sprite = marks[at]->GetComponent<Sprite>()) sprite->SetSpriteName("main_mode_namebar_a2");
+    }
+    return;
   }
+  Show(i_objActive, false);
+  Show(i_objNormal, true);
+  if (i_labelTime) i_labelTime->SetText(maindoor::TimeText(s));
   if (i_spriteTime) {
-    i_spriteTime->gameObject().SetActive(!full);
-    i_spriteTime->SetSize(maindoor::GaugeWidth(kGaugeSeconds, kGaugeWidth, t), kGaugeHeight);
+    i_spriteTime->gameObject().SetActive(true);
+    i_spriteTime->SetSize(maindoor::GaugeWidth(kGaugeSeconds, kGaugeWidth, s), kGaugeHeight);
   }
 }
 
@@ -285,7 +424,7 @@ Routine MainMenuPVP::UpdatePVPCoolTime() {
   int n = m_timer.Step(Time::realtimeSinceStartup());
   while (n != 0) {
     n = m_timer.Step(Time::realtimeSinceStartup());
-    Progress(n);
+    Progress();
     co_await WaitRealSeconds{1.0f};
   }
 }
@@ -302,42 +441,49 @@ void MainMenuSpecial::SetData(const std::string& strData, MainPanel* mainPanel) 
   Show(i_objOn, true);
   Show(i_objOff, false);
   Show(i_objEvent, true);
-  m_events.clear();
-  for (const EventInfo& e : CUserData::Instance().userInfoData.eventList) {
-    const GameEventType k = e.nEventType;
-    if (k == GameEventType::DAILY_STAGE || k == GameEventType::GUERRILLA_STAGE || k == GameEventType::SPECIAL_STAGE) {
-      if (CUtils::IsEventActiveByEventInfo(e)) maindoor::MergeStageEvent(m_events, e);
-    } else if (k == GameEventType::DEVIL_STAGE && CUtils::IsEventActiveByEventInfo(e) && !CUtils::CheckQuestId("T9")) {
-      m_events.push_back(e);
-    }
-  }
+  m_events = maindoor::ActiveStageEvents(true);
   maindoor::SortByChapterId(m_events);
   for (Label* preview : i_objSpecialInfo)
     if (preview) preview->gameObject().SetActive(false);
-  const auto& stages = CGameManager::Instance().GameData().dicStageData;
+  if (i_objCharacter) i_objCharacter->gameObject().SetActive(false);
+  if (i_labelRemindTime) i_labelRemindTime->SetText("");
   int slot = 0;
   for (const EventInfo& e : m_events) {
     if (slot >= kPreviews) break;
-    const int chapter = CUtils::ParseInt(e.strValue2);
-    const StageInfo* found = nullptr;
-    for (const auto& [id, stage] : stages)
-      if (stage && stage->nChapterId == chapter) {
-        found = stage.get();
-        break;
-      }
+    const StageInfo* found = maindoor::FirstStageOfChapter(CUtils::ParseInt(e.strValue2));
     if (!found) continue;
     if (Label* preview = i_objSpecialInfo[slot]) {
       preview->gameObject().SetActive(true);
       preview->SetText(found->strIcon);
     }
+    if (slot == 0) ShowEventHero(found->strIcon, e);
     ++slot;
   }
+}
+
+void MainMenuSpecial::ShowEventHero(const std::string& icon, const EventInfo& event) {
+  if (!i_objCharacter || icon.size() < 2 || icon[0] != 'H') return;
+  const HeroBaseInfo* row = herofigure::FindHero(CUtils::ParseInt(icon.substr(1)));
+  if (!row) return;  // not a known hero: the figure stays hidden
+  i_objCharacter->gameObject().SetActive(true);
+  herofigure::Setup(*i_objCharacter, *row, {.skin = "normal", .renderQueue = 3150, .outlineWidth = 0.01f});
+  i_objCharacter->ClearTracks();
+  if (!i_labelRemindTime) return;
+  if (row->nHeroId == 237) {
+    i_labelRemindTime->SetText(Localization::Get("DEVIL_CHANCE"));
+    return;
+  }
+  std::string left = CTimerManager::GetVeryShortTimeString(CUtils::GetEventActiveByEventInfo(event));
+  left.erase(0, left.find_first_not_of(' '));
+  left.erase(left.find_last_not_of(' ') + 1);
+  i_labelRemindTime->SetText(Format(Localization::Get("SPECIAL_HERO_REMAIN_TIME"), left));
 }
 
 // --- Sanc ---
 
 void MainMenuSanc::SetData(const std::string& strData, MainPanel* mainPanel) {
   MainMenuBase::SetData(strData, mainPanel);
+  m_fEffectDelay = 0.2f;
   for (GameObject* o : {i_objOn, i_objOff, i_objActive, i_objNormal}) Show(o, false);
   if (!maindoor::LevelAtLeast(15)) {
     Show(i_objOff, true);
@@ -346,8 +492,13 @@ void MainMenuSanc::SetData(const std::string& strData, MainPanel* mainPanel) {
   const json d = Parse(strData);
   Show(i_objOn, true);
   if (maindoor::EventActive(GameEventType::SANC_OPEN)) {
+    if (i_tweenBG) {
+      i_tweenBG->ResetToBeginning();
+      i_tweenBG->PlayForward();
+    }
     StopRoutine("TurnOnEffect");
     SetRemainCount(Int(d, "s_max_cnt") - Int(d, "s_current_cnt"));
+    InvokeLater("ShowChampion", 0.2f);
   } else {
     Show(i_objNormal, true);
     SetRemainCount(0);
@@ -359,12 +510,23 @@ void MainMenuSanc::SetRemainCount(int n) {
   ShowMarks(i_objMarks, n);
   Show(i_objActive, n >= 1);
   Show(i_objNormal, n < 1);
-  if (n >= 1) StartRoutine(TurnOnEffect());
+  if (n >= 1) StartRoutine("TurnOnEffect");
 }
 
 void MainMenuSanc::HideEffect() {
   Show(i_objOn, false);
   Show(i_objOff, false);
+  HideChampion();
+}
+
+void MainMenuSanc::ShowEffect() {
+  MainMenuBase::ShowEffect();
+  InvokeLater("ShowChampion", 0.2f);
+}
+
+MainMenuBase::Champion MainMenuSanc::CurrentChampion() const {
+  if (!m_mainPanel) return {};
+  return {m_mainPanel->m_nSancChampionHero, m_mainPanel->m_nSancChampionHeroType, m_mainPanel->m_strSancChampionName};
 }
 
 Routine MainMenuSanc::TurnOnEffect() {
@@ -401,6 +563,12 @@ void MainMenuTrial::SetData(const std::string& strData, MainPanel* mainPanel) {
   SetProgressInfo(m_nMaxCount - m_nCurCount, m_nMaxCount);
   Show(i_objActive, true);
   Show(i_objNormal, false);
+  InvokeLater("TurnOnEffect", 1.5f);
+}
+
+void MainMenuTrial::HideEffect() {
+  MainMenuBase::HideEffect();
+  Show(i_objEffectOn, false);
 }
 
 void MainMenuTrial::SetProgressInfo(int n, int max) {
@@ -510,12 +678,29 @@ bool MainMenuGuildWar::IsAvailable() {
 
 void MainMenuGuildWar::SetData(const std::string& strData, MainPanel* mainPanel) {
   MainMenuBase::SetData(strData, mainPanel);
-  if (maindoor::LevelAtLeast(13)) Show(i_objStatus, true);
-  if (CUserData::Instance().userInfoData.nGuildId == 0) return;
-  const json d = Parse(strData);
-  SetStatus(Int(d, "gbattle_status"));
-  const auto main = d.find("gbattle_main");
-  if (main != d.end() && main->is_object()) SetGuildWarResult(Int(*main, "REWARD"));
+  if (!maindoor::LevelAtLeast(13)) {
+    Show(i_objOn, false);
+    Show(i_objOff, true);
+    return;
+  }
+  Show(i_objOn, true);
+  Show(i_objOff, false);
+  Show(i_objNormal, false);
+  Show(i_objActive, true);
+  if (CUserData::Instance().userInfoData.nGuildId != 0) {
+    const json d = Parse(strData);
+    SetStatus(Int(d, "gbattle_status"));
+    const auto found = d.find("gbattle_main");
+    const json main = found != d.end() && found->is_object() ? *found : json::object();
+    SetGuildWarResult(Int(main, "REWARD"));
+    SetGuildRibbon(Int(main, "SYMBOL"), Int(main, "MSYMBOL"));
+  }
+  InvokeLater("EffectOn", 1.0f);
+}
+
+void MainMenuGuildWar::SetGuildRibbon(int own, int enemy) {
+  if (i_spriteMyRibbon) i_spriteMyRibbon->SetSpriteName(Format("guild_ribbon_{0}", own));
+  if (i_spriteEnemyRibbon) i_spriteEnemyRibbon->SetSpriteName(Format("guild_ribbon_{0}", enemy));
 }
 
 void MainMenuGuildWar::SetStatus(int status) {
@@ -597,8 +782,12 @@ Door* FillLooks(GameObject* o, const DoorLook& look) {
   Sprite* frame = layerui::MakeSprite("Frame", door->i_objOn, {0, 0, 0}, 180, 280, "main_mode_frame", look.color, 30);
   frame->gameObject().AddComponent<Button>()->AddOnClick([door] { door->OnClick(); });
   door->i_objOff = GameObject::Create("Off", o);
+  // A locked door still answers its tap: the main screen's gates say why it is closed.
   layerui::MakeSprite("Frame", door->i_objOff, {0, 0, 0}, 180, 280, "main_mode_frame",
-                      Color::FromBytes(0x40, 0x40, 0x48), 30);
+                      Color::FromBytes(0x40, 0x40, 0x48), 30)
+      ->gameObject()
+      .template AddComponent<Button>()
+      ->AddOnClick([door] { door->OnClick(); });
   layerui::MakeLabel("Lock", door->i_objOff, {0, -20, 0}, 200, 40, 22, 33, Color::FromBytes(0xa0, 0xa0, 0xa8))
       ->SetText(look.level > 0 ? "Lv." + std::to_string(look.level) : std::string());
   door->i_objOff->SetActive(false);
@@ -609,6 +798,23 @@ Door* FillLooks(GameObject* o, const DoorLook& look) {
   door->i_objActive->SetActive(false);
   layerui::MakeLabel("Name", o, {0, 120, 0}, 200, 40, 26, 34)->SetText(Caption(look));
   return door;
+}
+
+// The champion group: a hero figure over its name.
+void MakeChampion(MainMenuBase& door, GameObject* o) {
+  door.i_objChampion = GameObject::Create("Champion", o);
+  door.i_objChampion->transform().SetLocalPosition({0, 30, 0});
+  GameObject* figureObject = GameObject::Create("Character", door.i_objChampion);
+  door.i_objCharacter = figureObject->AddComponent<figure::Figure>();
+  door.i_objCharacter->radius = 34.0f;
+  door.i_labelChampionName = layerui::MakeLabel("ChampionName", door.i_objChampion, {0, -50, 0}, 180, 26, 18, 36);
+  door.i_objChampion->SetActive(false);
+}
+
+GameObject* Effect(GameObject* o, const char* name, Color color) {
+  GameObject* e = &layerui::MakeSprite(name, o, {0, -10, 0}, 160, 40, "main_mode_effect", color, 31)->gameObject();
+  e->SetActive(false);
+  return e;
 }
 
 GameObject* BuildMain(GameObject& parent) {
@@ -622,15 +828,32 @@ GameObject* BuildMain(GameObject& parent) {
     if (look.type == StageType::ARENA || look.type == StageType::SKY_ARENA) {
       MainMenuArena* arena = look.type == StageType::ARENA ? FillLooks<MainMenuArena>(o, look)
                                                            : FillLooks<MainMenuSky>(o, look);
+      arena->i_objTitle = &o->transform().Find("Name")->gameObject();
       arena->i_objMarks = MarkRow(o, 5, "main_mode_mark");
-      arena->i_objTime = GameObject::Create("Time", o);
-      arena->i_labelTime = layerui::MakeLabel("Text", arena->i_objTime, {0, -80, 0}, 200, 30, 22, 34);
-      arena->i_spriteTime = layerui::MakeSprite("Gauge", arena->i_objTime, {0, -105, 0}, kGaugeWidth, kGaugeHeight,
-                                                "main_mode_gauge", Color::FromBytes(0x60, 0xc0, 0xff), 34);
-      arena->i_objBonus = &layerui::MakeSprite("Bonus", o, {-80, 135, 0}, 30, 30, "main_mode_bonus",
-                                               Color::FromBytes(0xff, 0x60, 0x60), 35)
-                               ->gameObject();
-      arena->i_objBonus->SetActive(false);
+      arena->i_labelTime = layerui::MakeLabel("Time", o, {0, -80, 0}, 200, 30, 22, 34);
+      arena->i_spriteTime = layerui::MakeSprite("Gauge", o, {0, -105, 0}, kGaugeWidth, kGaugeHeight, "main_mode_gauge",
+                                                Color::FromBytes(0x60, 0xc0, 0xff), 34);
+      arena->i_objTimePieceArena = &layerui::MakeSprite("ReadyPiece", o, {0, -105, 0}, kGaugeWidth, kGaugeHeight,
+                                                        "main_mode_gauge_arena", Color::FromBytes(0xff, 0xd0, 0x40), 34)
+                                        ->gameObject();
+      arena->i_objTimePieceArena->SetActive(false);
+      // The entries and the wait show once an answer says the mode is open.
+      arena->i_objMarks->SetActive(false);
+      arena->i_spriteTime->gameObject().SetActive(false);
+      arena->i_objFeverTime = &layerui::MakeLabel("FeverTime", o, {0, 120, 0}, 200, 40, 26, 35,
+                                                  Color::FromBytes(0xff, 0x70, 0x50))
+                                   ->gameObject();
+      arena->i_objFeverTime->GetComponent<Label>()->SetText("FEVER");
+      arena->i_objFeverTime->SetActive(false);
+      MakeChampion(*arena, o);
+      if (auto* sky = dynamic_cast<MainMenuSky*>(arena)) {
+        auto* pulse = sky->i_objOn->AddComponent<TweenScale>();
+        pulse->from = Vec3{0.96f, 0.96f, 1};
+        pulse->to = Vec3{1, 1, 1};
+        pulse->duration = 0.3f;
+        pulse->SetEnabled(false);
+        sky->i_tweenOpen = pulse;
+      }
       door = arena;
     } else if (look.type == StageType::PVP) {
       auto* pvp = FillLooks<MainMenuPVP>(o, look);
@@ -648,9 +871,22 @@ GameObject* BuildMain(GameObject& parent) {
                                                           34);
         special->i_objSpecialInfo[i]->gameObject().SetActive(false);
       }
+      GameObject* hero = GameObject::Create("Character", o);
+      hero->transform().SetLocalPosition({0, -70, 0});
+      special->i_objCharacter = hero->AddComponent<figure::Figure>();
+      special->i_objCharacter->radius = 30.0f;
+      hero->SetActive(false);
+      special->i_labelRemindTime = layerui::MakeLabel("RemindTime", o, {0, -115, 0}, 180, 24, 16, 35);
       door = special;
     } else if (look.type == StageType::SANC) {
       auto* sanc = FillLooks<MainMenuSanc>(o, look);
+      MakeChampion(*sanc, o);
+      auto* glow = sanc->i_objOn->transform().Find("Frame")->gameObject().AddComponent<TweenAlpha>();
+      glow->from = 0.7f;
+      glow->to = 1.0f;
+      glow->duration = 0.5f;
+      glow->SetEnabled(false);
+      sanc->i_tweenBG = glow;
       sanc->i_objMarks = MarkRow(o, 5, "main_mode_mark");
       sanc->i_spriteEffect = layerui::MakeSprite("Effect", o, {0, 40, 0}, 60, 60, "main_mode_sanc_ani_01",
                                                  Color::FromBytes(0xff, 0xe0, 0xa0), 33);
@@ -659,6 +895,7 @@ GameObject* BuildMain(GameObject& parent) {
     } else if (look.type == StageType::TRIAL) {
       auto* trial = FillLooks<MainMenuTrial>(o, look);
       trial->i_objMarks = MarkRow(o, 5, "main_mode_mark");
+      trial->i_objEffectOn = Effect(o, "EffectOn", Color::FromBytes(0xb0, 0x80, 0xff));
       door = trial;
     } else if (look.type == StageType::INFINITY_) {
       auto* infinity = FillLooks<MainMenuInfinity>(o, look);
@@ -669,6 +906,9 @@ GameObject* BuildMain(GameObject& parent) {
       door = infinity;
     } else if (look.type == StageType::AWAR) {
       auto* awar = FillLooks<MainMenuAWar>(o, look);
+      awar->i_objMarks = MarkRow(o, 5, "main_mode_mark");
+      awar->i_objEffectOn = Effect(o, "EffectOn", Color::FromBytes(0xff, 0xa0, 0x40));
+      MakeChampion(*awar, o);
       awar->i_labelTime = layerui::MakeLabel("Time", o, {0, -80, 0}, 200, 30, 22, 34);
       awar->i_spriteTime = layerui::MakeSprite("Gauge", o, {0, -105, 0}, kGaugeWidth, kGaugeHeight, "main_mode_gauge",
                                                Color::FromBytes(0x60, 0xc0, 0xff), 34);
@@ -676,6 +916,8 @@ GameObject* BuildMain(GameObject& parent) {
     } else if (look.type == StageType::LOST) {
       auto* lost = FillLooks<MainMenuLost>(o, look);
       lost->i_objMarks = MarkRow(o, 5, "main_mode_mark");
+      lost->i_objEffectOn = Effect(o, "EffectOn", Color::FromBytes(0x90, 0xd0, 0xff));
+      lost->i_objEffectOff = Effect(o, "EffectOff", Color::FromBytes(0x50, 0x50, 0x60));
       door = lost;
     } else if (look.type == StageType::MEMORY) {
       auto* memory = FillLooks<MainMenuMemory>(o, look);
@@ -693,6 +935,10 @@ GameObject* BuildMain(GameObject& parent) {
       for (int i = 0; i < 5; ++i) war->i_objState[i] = GameObject::Create(kStates[i], war->i_objStatus);
       static const char* const kResults[] = {"Win", "Lose", "Draw"};
       for (int i = 0; i < 3; ++i) war->i_objResult[i] = GameObject::Create(kResults[i], war->i_objStatus);
+      war->i_spriteMyRibbon = layerui::MakeSprite("MyRibbon", war->i_objStatus, {-50, -60, 0}, 40, 40, "guild_ribbon_0",
+                                                  Color::FromBytes(0x60, 0x90, 0xe0), 35);
+      war->i_spriteEnemyRibbon = layerui::MakeSprite("EnemyRibbon", war->i_objStatus, {50, -60, 0}, 40, 40,
+                                                     "guild_ribbon_0", Color::FromBytes(0xe0, 0x60, 0x60), 35);
       war->i_objStatus->SetActive(false);
       door = war;
     } else {

@@ -9,6 +9,7 @@
 namespace engine::ui {
 class Label;
 class Sprite;
+class UITweener;
 }  // namespace engine::ui
 
 // A door whose rule is a level (and the arena's free entries and countdown for ARENA).
@@ -24,7 +25,9 @@ class MainMenuLevelDoor : public MainMenuBase {
   }
 };
 
-// The arena: free entries as marks, a countdown to the next free entry with its gauge.
+// The arena: while its ARENA_OPEN event runs, the free entries as marks, or without one a
+// countdown to the next battle with its gauge; the ready piece when the wait is over, with the
+// bonus-time mark in place of the title during an ARENA_TIME event; and the champion.
 class MainMenuArena : public MainMenuBase {
   ENGINE_COMPONENT(MainMenuArena, MainMenuBase)
  public:
@@ -36,27 +39,34 @@ class MainMenuArena : public MainMenuBase {
   bool IsAvailable() override;
   int GetRemindTime() override { return m_nRemainTime < 1 ? 0 : m_nProcessTime; }
   void SetData(const std::string& strData, MainPanel* mainPanel) override;
-  // The countdown's step with t seconds left.
+  void HideEffect() override;
+  void ShowEffect() override;
+  Champion CurrentChampion() const override;
+  // The countdown's step with t seconds left (SetArenaProgressInfo).
   void Progress(int t);
 
  protected:
+  // The closed mode: idle look and title, nothing else.
+  void ShowClosed();
   // Starts the countdown of t seconds (shown at once).
   void StartCountdown(int t);
   int m_unlockLevel = 20;
+  GameEventType m_openEvent = GameEventType::ARENA_OPEN;
   GameEventType m_bonusEvent = GameEventType::ARENA_TIME;
+  float m_fStartTime = 0;
 
  public:
-  engine::GameObject* i_objMarks = nullptr;
-  engine::GameObject* i_objTime = nullptr;
+  engine::GameObject* i_objMarks = nullptr;  // the free-entry marks (timeCountGrid)
   engine::ui::Label* i_labelTime = nullptr;
-  engine::ui::Sprite* i_spriteTime = nullptr;
-  engine::GameObject* i_objBonus = nullptr;
+  engine::ui::Sprite* i_spriteTime = nullptr;         // the time gauge (i_objTimePieceDefault)
+  engine::GameObject* i_objTimePieceArena = nullptr;  // the ready piece
+  engine::GameObject* i_objFeverTime = nullptr;       // the bonus-time mark
+  engine::GameObject* i_objTitle = nullptr;
   int shownMarks() const { return m_shownMarks; }
 
  private:
   engine::Routine Countdown();
   int m_nRemainTime = 0;
-  float m_fStartTime = 0;
   int m_nProcessTime = 0;
   int m_shownMarks = 0;
 };
@@ -69,7 +79,8 @@ class MainMenuPVP : public MainMenuBase {
   MainMenuPVP() { m_stageType = StageType::PVP; }
   bool IsAvailable() override { return maindoor::LevelAtLeast(6) && m_timer.count > 0; }
   void SetData(const std::string& strData, MainPanel* mainPanel) override;
-  void Progress(int t);
+  // SetPVPProgressInfo: brings the timer up to date and shows the tickets or the wait.
+  void Progress();
 
   engine::GameObject* i_objMarks = nullptr;
   engine::ui::Label* i_labelTime = nullptr;
@@ -78,7 +89,6 @@ class MainMenuPVP : public MainMenuBase {
 
  private:
   engine::Routine UpdatePVPCoolTime();
-  void Recolour();
   maindoor::ChargeTimer m_timer;
 };
 
@@ -86,14 +96,18 @@ class MainMenuPVP : public MainMenuBase {
 class MainMenuSanc : public MainMenuBase {
   ENGINE_COMPONENT(MainMenuSanc, MainMenuBase)
  public:
+  static void Bind(engine::ClassBinder<MainMenuSanc>& b) { b.Routine("TurnOnEffect", &MainMenuSanc::TurnOnEffect); }
   MainMenuSanc() { m_stageType = StageType::SANC; }
   bool IsAvailable() override { return maindoor::LevelAtLeast(15) && !Shown(i_objNormal) && m_nRemainCount > 0; }
   void SetData(const std::string& strData, MainPanel* mainPanel) override;
   void HideEffect() override;
+  void ShowEffect() override;
+  Champion CurrentChampion() const override;
   void SetRemainCount(int n);
 
   engine::GameObject* i_objMarks = nullptr;
   engine::ui::Sprite* i_spriteEffect = nullptr;
+  engine::ui::UITweener* i_tweenBG = nullptr;  // the background's tween, played while the ladder is open
   int remainCount() const { return m_nRemainCount; }
 
  private:
@@ -108,11 +122,16 @@ class MainMenuTrial : public MainMenuBase {
   ENGINE_COMPONENT(MainMenuTrial, MainMenuBase)
  public:
   MainMenuTrial() { m_stageType = StageType::TRIAL; }
+  static void Bind(engine::ClassBinder<MainMenuTrial>& b) { b.Method("TurnOnEffect", &MainMenuTrial::TurnOnEffect); }
   bool IsAvailable() override;
   void SetData(const std::string& strData, MainPanel* mainPanel) override;
+  void HideEffect() override;
   void SetProgressInfo(int n, int max);
+  // 1.5 s after an answer: the ready effect while an entry is left.
+  void TurnOnEffect() { Show(i_objEffectOn, m_nRemainCount >= 1); }
 
   engine::GameObject* i_objMarks = nullptr;
+  engine::GameObject* i_objEffectOn = nullptr;
 
  private:
   int m_nRemainCount = 0, m_nMaxCount = 0, m_nCurCount = 0;
@@ -157,13 +176,19 @@ class MainMenuGuildWar : public MainMenuBase {
   ENGINE_COMPONENT(MainMenuGuildWar, MainMenuBase)
  public:
   enum State { Normal, Recruit, Search, Match, Finish };
+  static void Bind(engine::ClassBinder<MainMenuGuildWar>& b) { b.Method("EffectOn", &MainMenuGuildWar::EffectOn); }
   MainMenuGuildWar() { m_stageType = StageType::GUILD_WAR; }
   bool IsAvailable() override;
   void SetData(const std::string& strData, MainPanel* mainPanel) override;
   void SetStatus(int status);
   void SetGuildWarResult(int result);
+  void SetGuildRibbon(int own, int enemy);
+  // 1 s after an answer at level 13 or more: the status group shows (nothing hides it again).
+  void EffectOn() { Show(i_objStatus, true); }
 
   engine::GameObject* i_objStatus = nullptr;
+  engine::ui::Sprite* i_spriteMyRibbon = nullptr;
+  engine::ui::Sprite* i_spriteEnemyRibbon = nullptr;
   engine::GameObject* i_objState[5] = {};
   engine::GameObject* i_objResult[3] = {};  // win, lose, draw
 };
@@ -181,8 +206,12 @@ class MainMenuSpecial : public MainMenuBase {
 
   engine::GameObject* i_objEvent = nullptr;
   engine::ui::Label* i_objSpecialInfo[kPreviews] = {};
+  engine::figure::Figure* i_objCharacter = nullptr;  // the hero of the first event's drop
+  engine::ui::Label* i_labelRemindTime = nullptr;
 
  private:
+  // The first preview's hero: its figure and the text under it.
+  void ShowEventHero(const std::string& icon, const EventInfo& event);
   std::vector<EventInfo> m_events;
 };
 
@@ -193,25 +222,39 @@ class MainMenuSky : public MainMenuArena {
   MainMenuSky() {
     m_stageType = StageType::SKY_ARENA;
     m_unlockLevel = 55;
+    m_openEvent = GameEventType::SKY_ARENA_OPEN;
     m_bonusEvent = GameEventType::SKY_ARENA_TIME;
   }
   void SetData(const std::string& strData, MainPanel* mainPanel) override;
+  Champion CurrentChampion() const override;
+  engine::ui::UITweener* i_tweenOpen = nullptr;  // played when the sky arena is open
 };
 
-// The defence war: charges on a timer while the mode is open and its season runs.
+// The defence war: charges on a timer while the mode is open and its season runs, with the
+// ready effect 1.5 s after an answer and the champion.
 class MainMenuAWar : public MainMenuBase {
   ENGINE_COMPONENT(MainMenuAWar, MainMenuBase)
  public:
+  static void Bind(engine::ClassBinder<MainMenuAWar>& b) { b.Method("TurnOnEffect", &MainMenuAWar::TurnOnEffect); }
   MainMenuAWar() { m_stageType = StageType::AWAR; }
   bool IsAvailable() override;
   void SetData(const std::string& strData, MainPanel* mainPanel) override;
-  void Progress(int t);
+  void HideEffect() override;
+  void ShowEffect() override;
+  Champion CurrentChampion() const override;
+  void SetRemainCount(int n);
+  // SetProgressInfo: brings the timer up to date and shows the charges or the wait.
+  void Progress();
+  void TurnOnEffect() { Show(i_objEffectOn, m_timer.count >= 1); }
   maindoor::ChargeTimer& timer() { return m_timer; }
 
   engine::ui::Label* i_labelTime = nullptr;
   engine::ui::Sprite* i_spriteTime = nullptr;
+  engine::GameObject* i_objMarks = nullptr;  // the charge marks
+  engine::GameObject* i_objEffectOn = nullptr;
 
  private:
+  static bool Open();
   engine::Routine UpdateCoolTime();
   maindoor::ChargeTimer m_timer;
 };
@@ -220,10 +263,20 @@ class MainMenuAWar : public MainMenuBase {
 class MainMenuLost : public MainMenuBase {
   ENGINE_COMPONENT(MainMenuLost, MainMenuBase)
  public:
+  static void Bind(engine::ClassBinder<MainMenuLost>& b) { b.Method("TurnOnEffect", &MainMenuLost::TurnOnEffect); }
   MainMenuLost() { m_stageType = StageType::LOST; }
   bool IsAvailable() override { return CGameManagerHardRegions() > 5 && m_nRemainCount > 0; }
   void SetData(const std::string& strData, MainPanel* mainPanel) override;
+  void HideEffect() override;
+  // Marks 50 wide 45 apart under four entries, else 40 wide 33 apart.
+  void SetRemainCount(int n, int max);
+  void TurnOnEffect() {
+    Show(i_objEffectOn, m_nRemainCount >= 1);
+    Show(i_objEffectOff, m_nRemainCount < 1);
+  }
   engine::GameObject* i_objMarks = nullptr;
+  engine::GameObject* i_objEffectOn = nullptr;
+  engine::GameObject* i_objEffectOff = nullptr;
 
  private:
   static int CGameManagerHardRegions();

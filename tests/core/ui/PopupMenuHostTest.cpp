@@ -143,6 +143,59 @@ TEST_F(MenuHostTest, BenefitsBoardOverAMenuEmptiesTheAnswerFields) {
   EXPECT_TRUE(r->calls.empty());
 }
 
+// The side-button boards of the main screen: what each request hands its panel.
+class FakeSideBoard : public engine::Component,
+                      public popupmenu::ISMissionPanel,
+                      public popupmenu::IFestivalRewardPanel,
+                      public popupmenu::IPurchaseRewardPanel {
+  ENGINE_COMPONENT(FakeSideBoard, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<FakeSideBoard>&) {}
+  void ShowInfo(int kind) override { calls.push_back("ShowInfo " + std::to_string(kind)); }
+  void Show() override { calls.push_back("Show"); }
+  std::vector<std::string> calls;
+};
+
+TEST_F(MenuHostTest, TheMainScreensBoardsGetTheirKindsAndAnswerFields) {
+  for (Menu m : {Menu::SMISSION, Menu::LEVELUP_REWARD})
+    PopupUI::RegisterMenu(m, [m](GameObject& parent) {
+      GameObject* panel = GameObject::Create(PopupUI::MenuPath(m), &parent);
+      panel->AddComponent<FakeSideBoard>();
+      return panel;
+    });
+  Receiver* r = MakeReceiver();
+  PopupUI& popup = PopupUI::Instance();
+  popup.ShowSMissionPopup(&r->gameObject(), "RefreshEvent", "RefreshEvent");
+  popup.Hide();
+  popup.ShowSMissionPopup2(&r->gameObject(), "RefreshEvent", "RefreshEvent");
+  popup.Hide();
+  popup.ShowSMissionPopup3(&r->gameObject(), "RefreshEvent", "Cancelled");
+  EXPECT_EQ(popup.cancelFunction(), "Cancelled");
+  EXPECT_TRUE(popup.parameter().IsNone());
+  popup.Hide();
+  EXPECT_EQ(popup.MenuPanel(Menu::SMISSION)->GetComponent<FakeSideBoard>()->calls,
+            (std::vector<std::string>{"ShowInfo 1", "ShowInfo 2", "ShowInfo 3"}));
+  // The festival board is the level-up reward panel; the festival slot is never made.
+  popup.ShowFestivalRewardPopup(&r->gameObject(), "RefreshEvent", "");
+  EXPECT_EQ(popup.MenuPanel(Menu::LEVELUP_REWARD)->GetComponent<FakeSideBoard>()->calls,
+            (std::vector<std::string>{"Show"}));
+  EXPECT_EQ(popup.MenuPanel(Menu::FESTIVAL_REWARD), nullptr);
+  popup.Hide();
+  // Boards nobody registered yet are logged and change nothing.
+  popup.ShowFirstGemPopup(&r->gameObject(), "OnClickFirstGem", "", 4);
+  popup.ShowPurchaseRewardPopup(&r->gameObject(), "RefreshEvent");
+  EXPECT_TRUE(Logged("FIRST_GEM"));
+  EXPECT_TRUE(Logged("PURCHASE_REWARD"));
+  EXPECT_FALSE(PopupUI::IsVisible());
+  // Registered, the first-gem board keeps all four answer fields.
+  PopupUI::RegisterMenu(Menu::FIRST_GEM, PopupUI::PageBuilder<FakeSideBoard>(Menu::FIRST_GEM));
+  popup.ShowFirstGemPopup(&r->gameObject(), "OnYes", "OnNo", 4);
+  EXPECT_EQ(popup.cancelFunction(), "OnNo");
+  popup.OnPressOk();
+  EXPECT_EQ(r->calls, (std::vector<std::string>{"OnYes:4"}));
+  for (Menu m : {Menu::SMISSION, Menu::LEVELUP_REWARD, Menu::FIRST_GEM}) PopupUI::UnregisterMenu(m);
+}
+
 TEST_F(MenuHostTest, PanelWithoutTheRequestsComponentClosesTheLayerAgain) {
   PopupUI::RegisterMenu(Menu::QA, [](GameObject& parent) { return GameObject::Create("Empty", &parent); });
   PopupUI& popup = PopupUI::Instance();

@@ -7,7 +7,9 @@
 
 #include "engine/application/Engine.h"
 #include "engine/application/Log.h"
+#include "engine/messages/DelayedCall.h"
 #include "engine/objects/GameObject.h"
+#include "engine/routines/Routine.h"
 
 using namespace engine;
 
@@ -125,6 +127,36 @@ TEST_F(MessageTest, ThrowingHandlerIsCaughtAndTheOtherComponentsStillHearIt) {
   EXPECT_TRUE(o->SendMessage("RetryByUser"));
   log::SetSink(old);
   EXPECT_EQ(g_heard, (std::vector<std::string>{"L:retry"}));
+}
+
+TEST_F(MessageTest, DelayedCallsRunOnceAfterTheirTimeAndOutliveStoppedRoutines) {
+  GameObject* o = GameObject::Create("door");
+  auto* a = o->AddComponent<Listener>();
+  a->id = "a";
+  auto* b = o->AddComponent<Listener>();
+  b->id = "b";
+  Invoke(*a, "RetryByUser", 0.2f);
+  Invoke(*a, "RetryByUser", 0.5f);
+  Invoke(*b, "RetryByUser", 0.3f);
+  EXPECT_TRUE(IsInvoking(*a, "RetryByUser"));
+  a->StopAllRoutines();  // not a routine: still pending
+  for (int i = 0; i < 10; ++i) engine.Step(0.025);
+  EXPECT_EQ(g_heard, (std::vector<std::string>{"a:retry"}));  // only a's own, only once
+  CancelInvoke(*b, "RetryByUser");
+  EXPECT_FALSE(IsInvoking(*b, "RetryByUser"));
+  // A switched-off object keeps its calls waiting.
+  o->SetActive(false);
+  for (int i = 0; i < 20; ++i) engine.Step(0.025);
+  EXPECT_EQ(g_heard.size(), 1u);
+  o->SetActive(true);
+  for (int i = 0; i < 20; ++i) engine.Step(0.025);
+  EXPECT_EQ(g_heard, (std::vector<std::string>{"a:retry", "a:retry"}));
+  // A destroyed target hears nothing; an unknown name is logged, not thrown.
+  Invoke(*a, "NoSuchMethod", 0.01f);
+  Invoke(*b, "RetryByUser", 0.01f);
+  GameObject::Destroy(o);
+  for (int i = 0; i < 3; ++i) engine.Step(0.025);
+  EXPECT_EQ(g_heard.size(), 2u);
 }
 
 }  // namespace

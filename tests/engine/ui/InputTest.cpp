@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CenterOnChild.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -364,6 +365,97 @@ TEST_F(UiTest, ScrollViewCountsHiddenChildrenWhenAsked) {
   view->countHiddenChildren = true;
   ASSERT_TRUE(view->ContentBounds(bounds));
   EXPECT_FLOAT_EQ(bounds.y, -2050.0f);
+}
+
+TEST_F(UiTest, ScrollViewSpringsToAPositionAndTellsWhenADragEnds) {
+  UICamera* cam = Root("Screen", 0);
+  GameObject* viewObject = GameObject::Create("View", &cam->gameObject());
+  auto* panel = viewObject->AddComponent<Panel>();
+  panel->SetClipRegion(0, 0, 400, 300);
+  auto* view = viewObject->AddComponent<ScrollView>();
+  view->movement = Movement::Horizontal;
+  view->restrictWithinPanel = false;
+  for (int i = 0; i < 5; ++i) Add<Sprite>("Cell", viewObject, {200.0f * i, 0, 0}, 200, 100)->SetTouchable(true);
+  int released = 0, arrived = 0;
+  view->onDragFinished.push_back(Callback::Of([&] { ++released; }));
+  Frames(1);
+  driver().Drag({0, 0}, {-150, 0}, 3);
+  Frames(1);
+  EXPECT_EQ(released, 1);
+  EXPECT_FLOAT_EQ(viewObject->transform().localPosition().x, -150.0f);
+
+  // The spring reaches its target on both axes with the clip offset following, and calls its
+  // callback once.
+  view->SpringTo({-400, 30, 0}, 8, Callback::Of([&] { ++arrived; }));
+  EXPECT_TRUE(view->isSpringing());
+  Frames(10);
+  EXPECT_EQ(arrived, 0);
+  const float midway = viewObject->transform().localPosition().x;
+  EXPECT_LT(midway, -150.0f);
+  EXPECT_GT(midway, -400.0f);
+  Frames(120);
+  EXPECT_EQ(arrived, 1);
+  EXPECT_FALSE(view->isSpringing());
+  EXPECT_FLOAT_EQ(viewObject->transform().localPosition().x, -400.0f);
+  EXPECT_FLOAT_EQ(viewObject->transform().localPosition().y, 30.0f);
+  EXPECT_FLOAT_EQ(panel->clipOffset().x, 400.0f);
+  EXPECT_FLOAT_EQ(panel->clipOffset().y, -30.0f);
+
+  // A drag stops a spring under way without calling its callback.
+  view->SpringTo({0, 0, 0}, 8, Callback::Of([&] { ++arrived; }));
+  Frames(2);
+  driver().Drag({0, 0}, {-20, 0}, 2);
+  Frames(120);
+  EXPECT_EQ(arrived, 1);
+  EXPECT_FALSE(view->isSpringing());
+  EXPECT_EQ(released, 2);
+}
+
+TEST_F(UiTest, CenterOnChildCentresTheNearestCellWhenADragEnds) {
+  UICamera* cam = Root("Screen", 0);
+  GameObject* viewObject = GameObject::Create("View", &cam->gameObject());
+  viewObject->transform().SetLocalPosition({100, 50, 0});
+  auto* panel = viewObject->AddComponent<Panel>();
+  panel->SetClipRegion(0, 0, 400, 300);
+  auto* view = viewObject->AddComponent<ScrollView>();
+  view->movement = Movement::Horizontal;
+  view->restrictWithinPanel = false;
+  GameObject* grid = GameObject::Create("Grid", viewObject);
+  std::vector<GameObject*> cells;
+  for (int i = 0; i < 5; ++i) {
+    auto* cell = Add<Sprite>("Cell", grid, {200.0f * i, 0, 0}, 200, 100);
+    cell->SetTouchable(true);
+    cells.push_back(&cell->gameObject());
+  }
+  cells[1]->SetActive(false);  // hidden cells are never centred
+  auto* centre = grid->AddComponent<CenterOnChild>();
+  GameObject* heard = nullptr;
+  int finished = 0;
+  centre->onCenter = [&](GameObject* o) { heard = o; };
+  centre->onFinished.push_back(Callback::Of([&] { ++finished; }));
+  Frames(1);
+
+  // Released 260 to the left: cell 1 would be nearest but is hidden, so cell 2 (400) comes to
+  // the window's centre, the view ending at 100 - 400.
+  driver().Drag({100, 50}, {-160, 50}, 4);
+  Frames(1);
+  EXPECT_EQ(heard, cells[2]);
+  EXPECT_EQ(centre->centeredObject(), cells[2]);
+  EXPECT_EQ(finished, 0);
+  Frames(180);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FLOAT_EQ(viewObject->transform().localPosition().x, -300.0f);
+  EXPECT_FLOAT_EQ(viewObject->transform().localPosition().y, 50.0f);  // across the axis it stays
+
+  // Asked for a cell, it goes there; an object that is not one of its cells is ignored.
+  centre->CenterOn(cells[4]);
+  Frames(180);
+  EXPECT_FLOAT_EQ(viewObject->transform().localPosition().x, -700.0f);
+  EXPECT_EQ(finished, 2);
+  centre->CenterOn(viewObject);
+  Frames(10);
+  EXPECT_EQ(centre->centeredObject(), cells[4]);
+  EXPECT_FALSE(view->isSpringing());
 }
 
 TEST_F(UiTest, TextInputKeepsToItsCharacterLimit) {

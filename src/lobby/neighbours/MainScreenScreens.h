@@ -1,0 +1,115 @@
+// What the main screen's side buttons open: the common popup's boards (IMainPopups, served by
+// the common popup layer unless a test installs another), and the screens of later lobby
+// subsystems (IMainScreenScreens, answered by the recording stand-in until a library installs
+// its screens in LobbyHooks::Current().neighbours).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/messages/Value.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace lobby {
+
+// The common popup's requests of the side buttons.
+struct IMainPopups {
+  virtual ~IMainPopups() = default;
+  virtual void ShowFirstGemPopup(engine::GameObject* receiver, const std::string& ok, const std::string& cancel,
+                                 const engine::Value& parameter) = 0;
+  virtual void ShowPurchaseRewardPopup(engine::GameObject* receiver, const std::string& ok) = 0;
+  // Sub-mission boards 1 to 3.
+  virtual void ShowSMissionPopup(int which, engine::GameObject* receiver, const std::string& ok,
+                                 const std::string& cancel) = 0;
+  virtual void ShowFestivalRewardPopup(engine::GameObject* receiver, const std::string& ok,
+                                       const std::string& cancel) = 0;
+  virtual void ShowBonusBenefitPopup() = 0;
+  // The basic popup with one button.
+  virtual void ShowNotice(const std::string& title, const std::string& text, engine::GameObject* receiver,
+                          const std::string& ok) = 0;
+};
+
+// The common popup layer itself.
+class PopupUIRequests : public IMainPopups {
+ public:
+  void ShowFirstGemPopup(engine::GameObject* receiver, const std::string& ok, const std::string& cancel,
+                         const engine::Value& parameter) override;
+  void ShowPurchaseRewardPopup(engine::GameObject* receiver, const std::string& ok) override;
+  void ShowSMissionPopup(int which, engine::GameObject* receiver, const std::string& ok,
+                         const std::string& cancel) override;
+  void ShowFestivalRewardPopup(engine::GameObject* receiver, const std::string& ok, const std::string& cancel) override;
+  void ShowBonusBenefitPopup() override;
+  void ShowNotice(const std::string& title, const std::string& text, engine::GameObject* receiver,
+                  const std::string& ok) override;
+};
+
+// The later screens a side button opens. Each opens itself (asking its server where it needs
+// to) and calls the receiver's method by name when it closes, where one is given.
+enum class MainScreen {
+  MainMission,    // the quest popup on its main-mission tab
+  DailyMission,   // the quest popup on its daily tab
+  Mento,          // the mentor screen
+  NewbieShop,     // the gem shop's newbie page
+  GoblinShop,     // the goblin merchant
+  LevelRank,      // the level ranking popup
+  AdReward,       // the watch-ad reward board
+  BeginnerEvent,  // the beginner event
+  GoldBox,        // the gold box event
+  StampEvent,     // the check-in event
+  StampNEvent,    // the second check-in event
+  SuperChoice,    // the super choice shop
+  PickupEvent,    // the pick-up event
+  RentEvent,      // the hero rental event
+};
+const char* MainScreenName(MainScreen screen);
+
+struct IMainScreenScreens {
+  virtual ~IMainScreenScreens() = default;
+  virtual void Open(MainScreen screen, engine::GameObject* receiver, const std::string& method) = 0;
+  // The chat overlay on a channel (1: world), told whether the guild mark is on.
+  virtual void ShowChat(int channel, bool guildMark, engine::GameObject* receiver, const std::string& method) = 0;
+  // A package page of the gem shop by package type (1: first purchase, 10: recommended).
+  virtual void ShowPackageShop(int packageType, engine::GameObject* receiver, const std::string& method) = 0;
+  // The event shop with its answer's two lists (JSON texts) and its id.
+  virtual void ShowEventShop(const std::string& limits, const std::string& list, int shopId,
+                             engine::GameObject* receiver, const std::string& method) = 0;
+};
+
+// Records every call as one line ("Open GoblinShop", "ShowSMissionPopup 3 RefreshEvent") and
+// logs it; stands in for both sets of screens in tests and until the screens exist.
+class RecordingMainScreen : public IMainPopups, public IMainScreenScreens {
+ public:
+  std::vector<std::string> calls;
+  bool Called(const std::string& line) const;
+
+  void ShowFirstGemPopup(engine::GameObject*, const std::string& ok, const std::string&,
+                         const engine::Value&) override {
+    Record("ShowFirstGemPopup " + ok);
+  }
+  void ShowPurchaseRewardPopup(engine::GameObject*, const std::string& ok) override {
+    Record("ShowPurchaseRewardPopup " + ok);
+  }
+  void ShowSMissionPopup(int which, engine::GameObject*, const std::string& ok, const std::string&) override {
+    Record("ShowSMissionPopup " + std::to_string(which) + " " + ok);
+  }
+  void ShowFestivalRewardPopup(engine::GameObject*, const std::string& ok, const std::string&) override {
+    Record("ShowFestivalRewardPopup " + ok);
+  }
+  void ShowBonusBenefitPopup() override { Record("ShowBonusBenefitPopup"); }
+  void ShowNotice(const std::string&, const std::string& text, engine::GameObject*, const std::string& ok) override {
+    Record("ShowNotice " + text + " " + ok);
+  }
+  void Open(MainScreen screen, engine::GameObject*, const std::string& method) override;
+  void ShowChat(int channel, bool guildMark, engine::GameObject*, const std::string& method) override;
+  void ShowPackageShop(int packageType, engine::GameObject*, const std::string& method) override;
+  void ShowEventShop(const std::string&, const std::string&, int shopId, engine::GameObject*,
+                     const std::string& method) override;
+
+ private:
+  void Record(std::string line);
+};
+
+}  // namespace lobby
