@@ -14,6 +14,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "gameui/figures/HeroFigure.h"
 
 namespace tavrik {
 
@@ -60,17 +61,7 @@ std::shared_ptr<const engine::figure::SkeletonData> CommonExtensionGame::LoadHer
     engine::log::Warning("hero skeleton", "no hero row " + std::to_string(heroNo));
     return nullptr;
   }
-  const std::string name = CUtils::GetHeroSkeletonId(**row);
-  const auto asset = CAssetBundleManager::Instance().Load(name, engine::assets::AssetKind::Figure,
-                                                          ASSETPATH::HERO_ASSET);
-  if (!asset) {
-    engine::log::Warning("hero skeleton", "no figure asset '" + name + "'");
-    return nullptr;
-  }
-  std::string error;
-  auto data = engine::figure::SkeletonData::Parse(asset->bytes, &error);
-  if (!data) engine::log::Warning("hero skeleton", "figure asset '" + name + "' is unreadable: " + error);
-  return data;
+  return herofigure::LoadSkeleton(CUtils::GetHeroSkeletonId(**row), ASSETPATH::HERO_ASSET, "hero skeleton");
 }
 
 void CommonExtensionGame::SetHeroIcon(engine::ui::Sprite* sprite, const HeroBaseInfo& row) {

@@ -2,6 +2,7 @@
 
 #include "core/assets/CAssetBundleManager.h"
 #include "data/game/CGameManager.h"
+#include "data/game/HeroInfo.h"
 #include "data/rules/CUtils.h"
 #include "data/tables/CGameData.h"
 #include "data/tables/EnumNames.h"
@@ -30,26 +31,50 @@ std::shared_ptr<const figure::SkeletonData> LoadSkeleton(const std::string& name
   return data;
 }
 
-void Setup(figure::Figure& f, const HeroBaseInfo& row, const Look& look) {
-  f.SetSkeleton(LoadSkeleton(CUtils::GetHeroSkeletonId(row), ASSETPATH::HERO_ASSET), look.skin);
+namespace {
+
+void Apply(figure::Figure& f, std::shared_ptr<const figure::SkeletonData> skeleton, const std::string& skin,
+           Properties property, int heroId, int baseHeroId, const Look& look) {
+  f.SetSkeleton(std::move(skeleton), skin);
   f.tintColor = Color::White();
   f.tintAmount = 0.0f;
   f.grey = false;
   f.outlineColor = Color::Black();
   f.outlineWidth = look.outlineWidth;
   f.sortingOrder = look.renderQueue;
-  f.element = std::string(EnumName(row.nProperty));
-  f.shortName = std::to_string(row.nHeroId);
-  if (Transform* old = f.transform().Find(kCompanion)) GameObject::Destroy(&old->gameObject());
-  if (row.nBaseHeroId != 728) return;
+  f.element = std::string(EnumName(property));
+  f.shortName = std::to_string(heroId);
+  // Destroying waits for the frame's end: the old child is renamed so it is not found again.
+  if (GameObject* old = Companion(f)) {
+    old->SetName(std::string(kCompanion) + " (gone)");
+    GameObject::Destroy(old);
+  }
+  if (baseHeroId != 728) return;
   GameObject* companion = GameObject::Create(kCompanion, &f.gameObject());
   companion->SetLayer(f.gameObject().layer());
-  companion->transform().SetLocalPosition({60, -40, 0});
+  companion->transform().SetLocalPosition({f.radius * 0.6f, -f.radius * 0.4f, 0});
   auto* c = companion->AddComponent<figure::Figure>();
   c->SetSkeleton(LoadSkeleton(kCompanion, ASSETPATH::HERO));
-  c->radius = 24.0f;
-  c->shortName = std::string(1, 'Z');
-  c->sortingOrder = look.renderQueue;
+  c->radius = f.radius * 0.3f;
+  c->shortName = std::string(1, kCompanion[0]);
+  c->sortingOrder = look.renderQueue + 1;
+}
+
+}  // namespace
+
+GameObject* Companion(figure::Figure& f) {
+  Transform* t = f.transform().Find(kCompanion);
+  return t ? &t->gameObject() : nullptr;
+}
+
+void Setup(figure::Figure& f, const HeroBaseInfo& row, const Look& look) {
+  Apply(f, LoadSkeleton(CUtils::GetHeroSkeletonId(row), ASSETPATH::HERO_ASSET), look.skin, row.nProperty, row.nHeroId,
+        row.nBaseHeroId, look);
+}
+
+void Setup(figure::Figure& f, const HeroInfo& hero, const Look& look) {
+  Apply(f, LoadSkeleton(CUtils::GetHeroSkeletonId(hero, false), ASSETPATH::HERO_ASSET, "hero figure"),
+        CUtils::GetHeroSkinName(&hero, true), hero.nProperty, hero.nHeroId, hero.nBaseHeroId, look);
 }
 
 std::string ChampionSkin(const HeroBaseInfo& row, int imageType) {

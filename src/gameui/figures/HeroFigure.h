@@ -12,6 +12,7 @@
 #include "engine/figure/Figure.h"
 
 class HeroBaseInfo;
+class HeroInfo;
 
 namespace herofigure {
 
@@ -28,6 +29,13 @@ struct Look {
 // Sets the figure up as the hero of the row. The companion of base hero 728 is made anew
 // under the figure on its layer; any other hero loses an earlier one.
 void Setup(engine::figure::Figure& figure, const HeroBaseInfo& row, const Look& look);
+
+// The same for an owned hero: the skeleton of its own form (fusion and transcendence) and the
+// skin it wears in a team, whatever `look.skin` says.
+void Setup(engine::figure::Figure& figure, const HeroInfo& hero, const Look& look);
+
+// The companion child under the figure, or null.
+engine::GameObject* Companion(engine::figure::Figure& figure);
 
 // The skin of a champion figure: "skin{0}" with the image type for a skin hero whose image type
 // is above 1, else "normal".

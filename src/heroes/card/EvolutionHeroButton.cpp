@@ -5,8 +5,8 @@
 #include "core/ui/widgets/StarRow.h"
 #include "data/game/CGameManager.h"
 #include "data/rules/CUtils.h"
+#include "gameui/figures/HeroFigure.h"
 #include "heroes/card/EvolutionPopupUI.h"
-#include "heroes/card/HeroFigureLook.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -54,8 +54,7 @@ void EvolutionHeroButton::SetHeroInfo(std::shared_ptr<const HeroBaseInfo> row, G
   m_heroInfo = row;
   m_objReceiver = receiver;
   gameObject().SetName(std::to_string(row->nRarity));
-  SetHeroFigure(*i_hero, *row, "normal", 5060 - row->nRarity);
-  SetHeroCompanion(*i_hero, *row);
+  herofigure::Setup(*i_hero, *row, {.skin = "normal", .renderQueue = 5060 - row->nRarity, .outlineWidth = 0.001f});
   StarRow::SetStars(i_spriteRarity, CUtils::GetStarFigures(*row, 0), StarRule::Design());
 }
 

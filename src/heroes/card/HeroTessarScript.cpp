@@ -11,7 +11,7 @@
 #include "engine/application/Log.h"
 #include "engine/random/Random.h"
 #include "engine/tween/SceneTween.h"
-#include "heroes/card/HeroFigureLook.h"
+#include "gameui/figures/HeroFigure.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -82,9 +82,8 @@ void HeroTessarScript::SetHeroTessar(int heroId, int fusionCount, int depth, Gam
   }
   const HeroBaseInfo& row = **found;
   m_heroInfo = *found;
-  SetHeroFigure(*i_hero, row, "normal", 5910 - 20 * depth);
+  herofigure::Setup(*i_hero, row, {.skin = "normal", .renderQueue = 5910 - 20 * depth, .outlineWidth = 0.001f});
   if (i_hero->skeleton()) i_hero->SetAnimation(0, "normal", true);
-  SetHeroCompanion(*i_hero, row);
   StarRow::SetStars(i_spriteRarity, CUtils::GetStarFigures(row, fusionCount), StarRule::NoLimit());
   const PropertyLook look = LookOf(row.nProperty);
   i_spriteGuideProperty->SetSpriteName(look.ring);

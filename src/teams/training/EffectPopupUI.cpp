@@ -13,7 +13,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
-#include "gameui/widgets/HeroFigureLook.h"
+#include "gameui/figures/HeroFigure.h"
 #include "teams/training/TrainingLooks.h"
 #include "teams/training/TrainingPanel.h"
 
@@ -319,7 +319,7 @@ void EffectPopupUI::ShowTrainingResult(TrainingPanel* trainingPanel, const HeroI
 
   i_objLevelUpEffect->SetActive(false);
   i_hero->gameObject().SetActive(false);
-  tavrik::HeroFigureLook::Apply(*i_hero, m_heroInfo, 0.002f);
+  herofigure::Setup(*i_hero, m_heroInfo, {.renderQueue = i_hero->sortingOrder, .outlineWidth = 0.002f});
 
   i_labelHeroInfo->SetText(Format("[FFFF00]{0}.{1}[-] {2}", Localization::Get("BASIC_LV"),
                                   CUtils::GetHeroLevelText(m_prevHeroInfo.nHeroId, m_prevHeroInfo.nLevel),

@@ -3,7 +3,7 @@
 #include "data/rules/CUtils.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
-#include "gameui/widgets/HeroFigureLook.h"
+#include "gameui/figures/HeroFigure.h"
 
 namespace training {
 
@@ -88,8 +88,7 @@ std::string HeroLine(const HeroInfo& hero) {
 
 void DrawRoomHero(engine::figure::Figure& figure, const std::vector<engine::ui::Sprite*>& stars, engine::ui::Grid* grid,
                   engine::ui::Label& line, const HeroInfo& hero, int renderQueue) {
-  tavrik::HeroFigureLook::Apply(figure, hero, 0.001f);
-  figure.sortingOrder = renderQueue;
+  herofigure::Setup(figure, hero, {.renderQueue = renderQueue, .outlineWidth = 0.001f});
   figure.ClearTracks();
   figure.gameObject().SetActive(true);
   CUtils::SetStar(hero, stars, nullptr);
