@@ -384,6 +384,17 @@ class CGameController : public engine::Component {
   engine::Routine StartEnemyTeamCountAttack(std::string strEffect);
   engine::Routine CountAttack(bool isMy, std::string strEffect);
   void SetNextMenu(LobbyMenu menu) { m_nextMenu = menu; }
+  // Steps every battle start shares: the living team walks to its spawn slots; then every
+  // active hero and enemy goes, the status turns to GAME (unless the battle is already over)
+  // and the battle clock runs.
+  void WalkTeamIn();
+  void StartFighting();
+  // A fallen team hero rises again while the side has a revival left, or the leader (index 0)
+  // while it has two leader revivals; true when a revival started.
+  bool TryReviveFallen(const engine::Ref<CAIBaseScript>& hero, int nIndex);
+  // After the quest checks counted c steps: none opens the clear panel at once, else the quest
+  // post answers into "ShowClearPopup".
+  void PostQuestsThenClearPanel(int c);
   // The retry's return of the whole team; the tutorial routines.
   engine::Routine RetryProcess();
   engine::Routine NextTutorial(float fTime, int nTutorialId);

@@ -19,20 +19,25 @@ bool IsAlive(const CAIBaseScript* u) { return u && u->State() != AIState::Die; }
 
 }  // namespace
 
+bool CGameController::TryReviveFallen(const engine::Ref<CAIBaseScript>& ref, int nIndex) {
+  if (m_nRevival >= 1) {
+    m_nRevival -= 1;
+    StartRoutine(Revival(ref, nIndex, Vec3(0, 0, 0), 1.0f));
+    return true;
+  }
+  if (nIndex == 0 && m_nLeaderRevival >= 2) {
+    m_nLeaderRevival -= 1;
+    StartRoutine(Revival(ref, 0, Vec3(0, 0, 0), 1.0f));
+    return true;
+  }
+  return false;
+}
+
 void CGameController::CheckDie(CAIBaseScript& obj, int nIndex, bool isTeam) {
   if (isTeam) {
     m_nKillCount += 1;
     const engine::Ref<CAIBaseScript> ref(&obj);
-    if (m_nRevival >= 1) {
-      m_nRevival -= 1;
-      StartRoutine(Revival(ref, nIndex, Vec3(0, 0, 0), 1.0f));
-      return;
-    }
-    if (nIndex == 0 && m_nLeaderRevival >= 2) {
-      m_nLeaderRevival -= 1;
-      StartRoutine(Revival(ref, 0, Vec3(0, 0, 0), 1.0f));
-      return;
-    }
+    if (TryReviveFallen(ref, nIndex)) return;
     if (m_nHelperRevival >= 2 && !m_objMyHeros.empty() && nIndex == static_cast<int>(m_objMyHeros.size()) - 1) {
       m_nHelperRevival -= 1;
       StartRoutine(Revival(ref, nIndex, Vec3(0, 0, 0), 1.0f));

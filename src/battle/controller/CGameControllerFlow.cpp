@@ -85,22 +85,33 @@ bool CGameController::ShowBossWarning() {
 // ---------------------------------------------------------------------------------------------
 // Routines
 
+void CGameController::WalkTeamIn() {
+  std::vector<UnitType> kinds;
+  std::vector<CAIBaseScript*> alive;
+  for (const auto& r : m_objMyHeros)
+    if (CAIBaseScript* u = r.Get(); IsAlive(u)) {
+      alive.push_back(u);
+      kinds.push_back(u->m_heroStat.nUnitType);
+    }
+  const std::vector<int> slots = AssignSlots(kinds);
+  for (std::size_t i = 0; i < alive.size(); ++i) alive[i]->GoToPosition(CalSpawnPosition(slots[i], true));
+}
+
+void CGameController::StartFighting() {
+  for (const auto& r : m_objMyHeros)
+    if (CAIBaseScript* u = r.Get(); u && u->gameObject().activeSelf()) u->Go();
+  for (const auto& r : UnitList(m_objListEnemy))
+    if (CAIBaseScript* u = r.Get()) u->Go();
+  if (Status() != GameStatus::GAMEOVER) SetStatus(GameStatus::GAME);
+  m_isGamerTimer = true;
+}
+
 engine::Routine CGameController::GameStart() {
   const int waves = m_currentStageInfo ? m_currentStageInfo->nWaveCount : 0;
   engine::log::Trace("battle", "start " + std::string(EnumName(m_currentStageInfo->nStageType)) + " stage " +
                                    std::to_string(m_currentStageInfo->nId));
   // 1. Walk in.
-  {
-    std::vector<UnitType> kinds;
-    std::vector<CAIBaseScript*> alive;
-    for (const auto& r : m_objMyHeros)
-      if (CAIBaseScript* u = r.Get(); IsAlive(u)) {
-        alive.push_back(u);
-        kinds.push_back(u->m_heroStat.nUnitType);
-      }
-    const std::vector<int> slots = AssignSlots(kinds);
-    for (std::size_t i = 0; i < alive.size(); ++i) alive[i]->GoToPosition(CalSpawnPosition(slots[i], true));
-  }
+  WalkTeamIn();
   co_await engine::NextFrame();
   // 2.
   if (m_gameUIManager) m_gameUIManager->ShowStartMessage();
@@ -135,12 +146,7 @@ engine::Routine CGameController::GameStart() {
   co_await engine::NextFrame();
   // 6.
   if (tutorial && progress == 0) CSDKManager::Instance().SetFunnel(SDKFunnel::SECOND, 2);
-  for (const auto& r : m_objMyHeros)
-    if (CAIBaseScript* u = r.Get(); u && u->gameObject().activeSelf()) u->Go();
-  for (const auto& r : UnitList(m_objListEnemy))
-    if (CAIBaseScript* u = r.Get()) u->Go();
-  if (Status() != GameStatus::GAMEOVER) SetStatus(GameStatus::GAME);
-  m_isGamerTimer = true;
+  StartFighting();
   engine::log::Trace("battle", "wave " + std::to_string(m_nCurrentWave) + " of " + std::to_string(waves));
   if (tutorial && stageId == 1001 && m_nCurrentWave == 1) co_await Tutorial1001Wave1();
 }

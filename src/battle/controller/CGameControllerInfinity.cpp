@@ -152,15 +152,7 @@ void CGameControllerInfinity::TowerTimerStep() {
 
 engine::Routine CGameControllerInfinity::TowerGameStart() {
   engine::log::Trace("battle", "start INFINITY stage " + std::to_string(m_currentStageInfo->nId));
-  std::vector<UnitType> kinds;
-  std::vector<CAIBaseScript*> alive;
-  for (const auto& r : m_objMyHeros)
-    if (CAIBaseScript* u = r.Get(); IsAlive(u)) {
-      alive.push_back(u);
-      kinds.push_back(u->m_heroStat.nUnitType);
-    }
-  const std::vector<int> slots = AssignSlots(kinds);
-  for (std::size_t i = 0; i < alive.size(); ++i) alive[i]->GoToPosition(CalSpawnPosition(slots[i], true));
+  WalkTeamIn();
   co_await engine::NextFrame();
   if (m_gameUIManager) m_gameUIManager->ShowStartMessage();
   co_await WaitGameSeconds(1.5f);
@@ -172,12 +164,7 @@ engine::Routine CGameControllerInfinity::TowerGameStart() {
   if (m_gameUIManager) m_gameUIManager->ShowBottomPanel();
   co_await WaitGameSeconds(1.0f);
   if (m_gameCameraManager) m_gameCameraManager->SetCameraMove(false);
-  for (const auto& r : m_objMyHeros)
-    if (CAIBaseScript* u = r.Get(); u && u->gameObject().activeSelf()) u->Go();
-  for (const auto& r : UnitList(m_objListEnemy))
-    if (CAIBaseScript* u = r.Get()) u->Go();
-  if (Status() != GameStatus::GAMEOVER) SetStatus(GameStatus::GAME);
-  m_isGamerTimer = true;
+  StartFighting();
   engine::log::Trace("battle", "floor 1 of " + std::to_string(m_currentStageInfo->nWaveCount));
 }
 
@@ -228,16 +215,7 @@ void CGameControllerInfinity::CheckDie(CAIBaseScript& obj, int nIndex, bool isTe
   const engine::Ref<CAIBaseScript> ref(&obj);
   if (isTeam) {
     m_nKillCount += 1;
-    if (m_nRevival >= 1) {
-      m_nRevival -= 1;
-      StartRoutine(Revival(ref, nIndex, Vec3(0, 0, 0), 1.0f));
-      return;
-    }
-    if (nIndex == 0 && m_nLeaderRevival >= 2) {
-      m_nLeaderRevival -= 1;
-      StartRoutine(Revival(ref, 0, Vec3(0, 0, 0), 1.0f));
-      return;
-    }
+    if (TryReviveFallen(ref, nIndex)) return;
     m_nTeamDieCount += 1;
     m_listDieHeroes.push_back(ref);
     if (m_nTeamDieCount >= static_cast<int>(m_objMyHeros.size())) StartRoutine(TowerGameOver());
@@ -353,13 +331,7 @@ void CGameControllerInfinity::CheckQuest() {
     step(QuestType::BLITZ_COUNT, m_nBlitzCount);
     step(QuestType::BLITZ_COUNT_CON, m_nBlitzCount);
   }
-  if (c == 0) {
-    ShowClearPopup();
-    return;
-  }
-  CWWWConnect::Instance().Connect("profile.update.quest.php?quest_complete=&quest_data=" +
-                                      CWWWConnect::Escape(QuestDataText()),
-                                  &gameObject(), "ShowClearPopup", "");
+  PostQuestsThenClearPanel(c);
 }
 
 void CGameControllerInfinity::ShowClearPopup() {

@@ -210,6 +210,10 @@ void CGameController::CheckQuest() {
     if (code.size() > 1 && code[0] == 'H') step(Check(QuestType::GET_HERO, 1, id, CodeNumber(code)));
   step(Check(QuestType::USER_LEVEL_UP, account.nLevel, id));
   engine::log::Trace("battle", c == 0 ? "quests: nothing to post" : "quests: posting the progress");
+  PostQuestsThenClearPanel(c);
+}
+
+void CGameController::PostQuestsThenClearPanel(int c) {
   if (c == 0) {
     ShowClearPopup();
     return;
