@@ -80,6 +80,7 @@ void CAIBaseScript::Bind(engine::ClassBinder<CAIBaseScript>& b) {
   b.Routine("GoNextFrame", &CAIBaseScript::GoNextFrame);
   b.Routine("GoToPosition", &CAIBaseScript::GoToPositionWalk);
   b.Routine("MoveToJumpPosition", &CAIBaseScript::MoveToJumpPositionRoutine);
+  BindSkill(b);
 }
 
 void CAIBaseScript::SetLinks(IBattleController* controller, IBattleHud* hud, IUnitPool* pool, IUnitFigure* figure) {
@@ -185,26 +186,6 @@ void CAIBaseScript::PhysicsStep() {
     SetDistance();
   }
   if (m_fShowTime > 0.0f) m_fShowTime -= step;
-}
-
-void CAIBaseScript::CheckSkillEnable() {
-  m_isEnableSkill = false;
-  switch (m_state) {
-    case AIState::Die:
-    case AIState::Cyclone:
-    case AIState::Knockback:
-    case AIState::Bump: return;
-    default: break;
-  }
-  if (m_fSilenceTime > 0 || m_fStoneTime > 0 || m_fCharmTime > 0 || m_fStunTime > 0 || m_fSheepTime > 0 ||
-      m_fGlacialTime > 0 || m_fSuperStopTime > 0 || m_fSkillMoveStopTime > 0)
-    return;
-  if (m_isSkillLock || m_isHideTarget || m_fSkillCoolTime > 0.0f || !m_heroStat.activeSkillInfo) return;
-  if (m_gameController && m_gameController->GetGameStatus() == GameStatus::SKILL_TIME) return;
-  // An enemy outside the two-sided stages casts only when its slot allows it. The mana test
-  // of the player's side belongs to the skill half, which overrides this.
-  if (!m_isTeam && !IsTwoSidedStage() && !m_isSkill) return;
-  m_isEnableSkill = true;
 }
 
 void CAIBaseScript::CheckStatus() {
@@ -330,13 +311,6 @@ Routine CAIBaseScript::AfterAttackState() {
       break;
     }
   }
-  NextState();
-}
-
-Routine CAIBaseScript::SkillAttackState() {
-  // The skill half replaces this; without it a cast request falls back to idling.
-  co_await WaitFixedStep();
-  if (m_state == AIState::SkillAttack) State(AIState::Idle);
   NextState();
 }
 
@@ -603,7 +577,10 @@ void CAIBaseScript::Go() {
   }
   StopRoutine("GoToPosition");
   m_isSkillMode = m_isCharging = m_isDashMode = false;
-  m_isSkillReady = m_isAutoSkillStart = false;
+  // A fresh start: no cast is under way and one automatic attempt may be started again.
+  m_isSkillReady = false;
+  StopRoutine("DoAutoSkill");
+  m_isAutoSkillStart = true;
   m_isEnableBuff = true;
   m_isEnableDebuff = false;
   const bool sky = m_gameController && m_gameController->GetStageType() == StageType::SKY_ARENA;

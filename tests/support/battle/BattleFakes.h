@@ -95,6 +95,44 @@ class FakeController : public IBattleController {
   float BattleMaxX() override { return 20.0f; }
   void SetDropHP(engine::GameObject*) override { ++potionsHP; }
   void SetDropMana(engine::GameObject*) override { ++potionsMana; }
+
+  // --- What a cast asks of the battle ---
+  bool skillLock = false;   // the pause flag of a cast
+  bool pauseUnits = false;  // PauseAll also pauses every listed unit (the skill tests)
+  bool autoSkill = false;
+  bool heroStatus = true;
+  int skillCounts = 0, blitzCombo = 0, blitzCount = 0, dieCount = 0, raidDefenders = 0;
+  int cameraSkillOn = 0, cameraSkillOff = 0, cameraMoves = 0;
+  std::vector<std::pair<float, float>> shakes;
+  std::vector<std::string> toasts;
+  std::vector<int> tooltips;  // the blitz step of each tooltip
+  class IGameUIManager* ui = nullptr;
+  void PauseAll(bool isPause) override {
+    skillLock = isPause;
+    if (!pauseUnits) return;
+    for (UnitList* list : {&team, &enemy})
+      for (const auto& r : UnitList(*list))
+        if (CAIBaseScript* u = r.Get()) u->PauseAll(isPause);
+  }
+  bool IsSkillLock() override { return skillLock; }
+  int CurrentMana(bool isTeam) override { return isTeam ? mana : manaDefender; }
+  bool AutoSkill() override { return autoSkill; }
+  void SetGameStatus(GameStatus s) override { status = s; }
+  void SetSkillCount(bool) override { ++skillCounts; }
+  void SetCameraSkillMode(bool on, CAIBaseScript*) override { ++(on ? cameraSkillOn : cameraSkillOff); }
+  void SetCameraMove() override { ++cameraMoves; }
+  void ShakeCamera(float p, float t) override { shakes.emplace_back(p, t); }
+  void SuccessBlitzCombo(bool ok) override { blitzCombo = ok ? blitzCombo + 1 : 0; }
+  int BlitzCombo() override { return blitzCombo; }
+  void AddBlitzCount() override { ++blitzCount; }
+  void ShowSkillTooltip(const ActiveSkillInfo*, int, bool, int step, float, float, float) override {
+    tooltips.push_back(step);
+  }
+  bool CheckHeroStatus(bool) override { return heroStatus; }
+  IGameUIManager* SkillUIManager() override { return ui; }
+  void ShowToast(const std::string& key) override { toasts.push_back(key); }
+  int GetDieCount(bool) override { return dieCount; }
+  int RaidDefenderCount() override { return raidDefenders; }
 };
 
 class FakeGage : public IHPGage {
