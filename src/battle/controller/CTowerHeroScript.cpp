@@ -36,7 +36,7 @@ void CTowerHeroScript::CheckSkillEnable() {
   if (m_fSilenceTime > 0 || m_fStoneTime > 0 || m_fCharmTime > 0 || m_fStunTime > 0 || m_fSheepTime > 0 ||
       m_fGlacialTime > 0)
     return;
-  if (m_isSkillLock || m_isHideTarget || !m_heroStat.activeSkillInfo || !m_gameController) return;
+  if (m_isSkillLock || m_isHideTarget || !HasActiveSkill() || !m_gameController) return;
   if (m_gameController->GetGameStatus() == GameStatus::SKILL_TIME || m_fSkillCoolTime > 0.0f) return;
   // Both sides pay from their own pool; only the player's side shows the skill as ready.
   if (m_gameController->CurrentMana(m_isTeam) < SkillCost()) return;
@@ -170,7 +170,7 @@ Routine CTowerHeroScript::AfterAttackState() {
 Routine CTowerHeroScript::SkillAttackState() {
   while (m_isPause) co_await WaitFixedStep();
   IBattleController* c = m_gameController;
-  if (!c || c->IsSkillLock() || !m_heroStat.activeSkillInfo || c->CurrentMana(m_isTeam) < SkillCost()) {
+  if (!c || c->IsSkillLock() || !HasActiveSkill() || c->CurrentMana(m_isTeam) < SkillCost()) {
     State(AIState::Idle);
     NextState();
     co_return;

@@ -210,7 +210,7 @@ void CAIBaseScript::CheckSkillEnable() {
   if (m_fSilenceTime > 0 || m_fStoneTime > 0 || m_fCharmTime > 0 || m_fStunTime > 0 || m_fSuperStopTime > 0 ||
       m_fSkillMoveStopTime > 0 || m_fSheepTime > 0 || m_fGlacialTime > 0)
     return;
-  if (m_isSkillLock || m_isHideTarget || !m_heroStat.activeSkillInfo) return;
+  if (m_isSkillLock || m_isHideTarget || !HasActiveSkill()) return;
   IBattleController* c = m_gameController;
   if (!c || c->GetGameStatus() == GameStatus::SKILL_TIME || m_fSkillCoolTime > 0.0f) return;
   const bool waiting = m_state == AIState::Ready || m_state == AIState::Victory;
@@ -231,7 +231,7 @@ void CAIBaseScript::CheckSkillEnable() {
 
 void CAIBaseScript::DoSkill(bool isAuto, bool isForce) {
   IBattleController* c = m_gameController;
-  if (!m_heroStat.activeSkillInfo) return;
+  if (!HasActiveSkill()) return;
   if (!isForce) {
     if (c && c->IsSkillLock()) return;
     const int own = m_heroStat.activeSkillInfo->nSkillId;
@@ -274,7 +274,7 @@ Routine CAIBaseScript::SkillAttackState() {
   while (m_isPause) co_await WaitFixedStep();
   IBattleController* c = m_gameController;
   // Another cast holds the battle, or the side cannot pay: the cast is dropped.
-  if (!c || c->IsSkillLock() || !CanPaySkill() || !m_heroStat.activeSkillInfo) {
+  if (!c || c->IsSkillLock() || !CanPaySkill() || !HasActiveSkill()) {
     State(AIState::Idle);
     NextState();
     co_return;

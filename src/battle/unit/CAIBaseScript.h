@@ -90,6 +90,8 @@ class CAIBaseScript : public engine::Component {
                      bool isForceStateChange, bool isDieFeedback, bool isManaFeedback, bool isSkillFeedback);
   // The share of an attack increase this unit may take under its attack cap.
   int GetAttackFactor(int nAttackFactor) const;
+  // The unit has an active skill (a record of id 0 is the table's "none").
+  bool HasActiveSkill() const { return m_heroStat.activeSkillInfo && m_heroStat.activeSkillInfo->nSkillId != 0; }
   // The cast's mana cost, FSkillManaCostFactor x NSkillMana x factor rounded half to even.
   int SkillCost(float factor = 1.0f) const;
   // The side can pay the cost (the enemy side outside the two-sided stages always can).
