@@ -260,6 +260,26 @@ TEST(SkillPause, ACasterLeavingBeforeItsEventOrADeadCastersEventReleasesThePause
   EXPECT_EQ(f.controller().status, GameStatus::GAME);
 }
 
+TEST(SkillPause, ACastCutShortBeforeItsEventByAWalkOrAGoReleasesThePause) {
+  for (bool walk : {true, false}) {
+    SkillFixture f;
+    auto* u = f.Caster(Skill(1), true, 0.0f);
+    auto* enemy = f.Caster<CSkillTarget>(Skill(2), false, 3.0f);
+    f.controller().mana = 10;
+    f.Run(0.1);
+    u->DoSkill(true, false);
+    f.Run(0.2);
+    ASSERT_TRUE(f.controller().skillLock);
+    // The wave changes under the cast: the heroes walk to their slots, or start again.
+    if (walk) u->GoToPosition(engine::Vec3(-3.0f, 0.0f, 0.0f));
+    else u->Go();
+    EXPECT_FALSE(f.controller().skillLock) << walk;
+    EXPECT_FALSE(enemy->m_isPause) << walk;
+    EXPECT_FALSE(u->m_isSkillReady) << walk;
+    EXPECT_EQ(f.controller().status, GameStatus::GAME) << walk;
+  }
+}
+
 TEST(SkillPause, ARefluxCastIsLostWithHalfTheCostAndHalfTheCoolDownBack) {
   SkillFixture f;
   auto* u = f.Caster(Skill(1, SkillType::ATTACK_1, 4), true, 0.0f);

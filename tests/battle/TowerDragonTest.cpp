@@ -36,7 +36,8 @@ struct TowerRun {
 TEST(TowerKind, EachBoltFallsOnOneOfTheOpponentsInRangeAndAfterTwentyMissesOnTheNearest) {
   TowerRun r(true);
   // Three of seven within the attack distance.
-  for (float x : {2.0f, 4.0f, 5.0f, 9.0f, 11.0f, 12.0f, 14.0f}) r.enemies.push_back(r.f.Caster<CSkillTarget>(Skill(2), false, x));
+  for (float x : {2.0f, 4.0f, 5.0f, 9.0f, 11.0f, 12.0f, 14.0f})
+    r.enemies.push_back(r.f.Caster<CSkillTarget>(Skill(2), false, x));
   r.f.Run(0.1);
   std::set<const CAIBaseScript*> hit;
   for (int i = 0; i < 40; ++i) {

@@ -46,8 +46,7 @@ engine::Routine CAreaObjScript::StartAreaDamage() {
     m_nCount -= 1;
     while (m_isPause) co_await engine::WaitFixedStep();
     for (float t = 1.0f; t > 0.0f; t -= engine::Time::fixedDeltaTime()) co_await engine::WaitFixedStep();
-    while (!m_gameController || m_gameController->GetGameStatus() != GameStatus::GAME)
-      co_await engine::WaitFixedStep();
+    while (!m_gameController || m_gameController->GetGameStatus() != GameStatus::GAME) co_await engine::WaitFixedStep();
   }
 }
 

@@ -198,8 +198,8 @@ Routine CDragonScript::StartSkillShot() {
   const int nShotCount = SkillShotCount(id);
   const auto own = m_heroStat.activeSkillInfo;
   for (int i = 0; i < nShotCount; ++i) {
-    const std::string key =
-        own && !own->strSkillEffect1.empty() ? own->strSkillEffect1 : std::string(ElementArrow(m_heroStat.nProperty));
+    const std::string key = own && !own->strSkillEffect1.empty() ? own->strSkillEffect1
+                                                                 : std::string(ElementArrow(m_heroStat.nProperty));
     const float speed = id == 141 ? 5.0f : id == 166 ? 10.0f : 3.0f;
     const int power = static_cast<int>(FBonusAttackFactor() * static_cast<float>(m_heroStat.nAttack));
     if (engine::GameObject* o = unit_kind::TakeObject(*this, key, transform().position())) {
@@ -300,9 +300,8 @@ Routine CDragonScript::SkillAttackState() {
   if (hasRotation && (m_nSkillIndex < 0 || m_nSkillIndex >= static_cast<int>(rotation->size()))) m_nSkillIndex = 0;
   int entryId = 0;
   float entryCool = -1.0f;
-  const bool entryRead =
-      hasRotation &&
-      ParseBossSkillEntry((*rotation)[static_cast<std::size_t>(m_nSkillIndex)], &entryId, &entryCool);
+  const bool entryRead = hasRotation && ParseBossSkillEntry((*rotation)[static_cast<std::size_t>(m_nSkillIndex)],
+                                                            &entryId, &entryCool);
   const bool special = IsSpecialSkillReady() || (entryRead && entryId == 235);
   const std::string animation = p + (special ? "special_skill" : "skill");
   m_strCurrentAnimation.clear();
@@ -338,8 +337,9 @@ Routine CDragonScript::SkillAttackState() {
         nextCool >= 0.0f)
       m_fSkillMaxCoolTime = nextCool;
     m_currentSkillInfo = m_heroStat.activeSkillInfo;
-    if (const std::vector<int>* list = m_heroStat.activeSkillInfo ? RandomSkillList(m_heroStat.activeSkillInfo->nSkillId)
-                                                                  : nullptr) {
+    if (const std::vector<int>* list = m_heroStat.activeSkillInfo
+                                           ? RandomSkillList(m_heroStat.activeSkillInfo->nSkillId)
+                                           : nullptr) {
       const int drawn = (*list)[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list->size())))];
       if (auto skill = FindSkill(drawn)) {
         m_currentSkillInfo = skill;

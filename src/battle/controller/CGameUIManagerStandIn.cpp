@@ -107,8 +107,8 @@ void CGameUIManagerStandIn::UpdateSkillLine() {
   i_labelSkill->SetText(casting ? (m_strSkillText.empty() ? std::string("SKILL") : m_strSkillText) : std::string());
 }
 
-void CGameUIManagerStandIn::ShowSkillTooltip(const ActiveSkillInfo* skill, int nSkillLevel, bool isShow,
-                                             int nBlitzStep, float, float, float) {
+void CGameUIManagerStandIn::ShowSkillTooltip(const ActiveSkillInfo* skill, int nSkillLevel, bool isShow, int nBlitzStep,
+                                             float, float, float) {
   const int id = skill ? skill->nSkillId : 0;
   m_listSkillCalls.push_back(engine::ui::Format("ShowSkillTooltip {0} {1}", id, nBlitzStep));
   if (!isShow) return;

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "battle/controller/CTargetShotObjScript.h"
-#include "battle/controller/IGameUIManager.h"
 #include "battle/controller/CUnitKindSteps.h"
+#include "battle/controller/IGameUIManager.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -86,8 +86,8 @@ void CTowerHeroScript::Attack() {
   CAIBaseScript* target = m_objTarget.Get();
   if (!target) return;
   const engine::Vec3 offset(m_isTeam ? 2.6f : -2.6f, 7.7f, -1.0f);
-  engine::GameObject* o =
-      unit_kind::TakeObject(*this, m_isTeam ? "target_razor_team" : "target_razor_enemy", transform().position() + offset);
+  engine::GameObject* o = unit_kind::TakeObject(*this, m_isTeam ? "target_razor_team" : "target_razor_enemy",
+                                                transform().position() + offset);
   if (auto* shot = o ? o->GetComponent<CTargetShotObjScript>() : nullptr) {
     const int heroId = m_heroData ? m_heroData->nHeroId : 0;
     shot->SetShotData(2.0f, static_cast<int>(FBonusAttackFactor() * static_cast<float>(m_heroStat.nAttack)),

@@ -1,13 +1,12 @@
 #include "battle/controller/CUnitKindSteps.h"
 
 #include <algorithm>
-
-#include "engine/time/Time.h"
 #include <cmath>
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/random/Random.h"
+#include "engine/time/Time.h"
 
 namespace unit_kind {
 

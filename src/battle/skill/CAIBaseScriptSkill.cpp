@@ -34,7 +34,8 @@ bool AnyOf(int v, std::initializer_list<int> list) { return std::find(list.begin
 
 // The skills a hero with one of these own skills draws from at each cast.
 const std::vector<int>* RandomSkillList(int nOwnSkill) {
-  static const std::vector<int> k128 = {5, 44, 45, 54, 57, 59, 64, 66, 130, 139, 141, 144, 70, 133, 196, 222, 226, 233, 165};
+  static const std::vector<int> k128 = {5,   44,  45, 54,  57,  59,  64,  66,  130, 139,
+                                        141, 144, 70, 133, 196, 222, 226, 233, 165};
   static const std::vector<int> k157 = {44, 119, 139};
   static const std::vector<int> k169 = {36, 69, 71, 85, 134, 151, 213, 168, 138, 145, 177, 178, 214, 218, 228};
   static const std::vector<int> k170 = {43,  44,  54,  55,  59,  60,  127, 133, 139,
@@ -79,8 +80,8 @@ void CAIBaseScript::BindSkill(engine::ClassBinder<CAIBaseScript>& b) {
 
 bool CAIBaseScript::IsMotionEndedType(SkillType t) {
   using S = SkillType;
-  return t == S::ENEMY_ALL_SHUFFLE || InDashAToK(t) || t == S::PA_DASH_B || t == S::PA_DASH_H ||
-         t == S::PD_DASH_B || t == S::PD_DASH_H || t == S::DASH_L || t == S::DASH_M || t == S::DASH_N;
+  return t == S::ENEMY_ALL_SHUFFLE || InDashAToK(t) || t == S::PA_DASH_B || t == S::PA_DASH_H || t == S::PD_DASH_B ||
+         t == S::PD_DASH_H || t == S::DASH_L || t == S::DASH_M || t == S::DASH_N;
 }
 
 bool CAIBaseScript::IsPauseHoldingType(SkillType t) {
@@ -168,8 +169,8 @@ void CAIBaseScript::AddSideMana(int nMana) {
 
 void CAIBaseScript::AllocateSkillEffects(const ActiveSkillInfo& skill) {
   if (!m_gamePool) return;
-  for (const std::string* key : {&skill.strSkillEffect1, &skill.strSkillEffect2, &skill.strSkillEffect3,
-                                 &skill.strSkillEffect4})
+  for (const std::string* key :
+       {&skill.strSkillEffect1, &skill.strSkillEffect2, &skill.strSkillEffect3, &skill.strSkillEffect4})
     if (!key->empty()) m_gamePool->AllocateObj(*key, ASSETPATH::EFFECT_SKILL, 1);
 }
 
@@ -431,6 +432,16 @@ void CAIBaseScript::SkillAttack() {
   m_isSkillReady = false;
   StartRoutine("StartSkill");
   if (m_nDoSkillManaReward > 0) AddSideMana(m_nDoSkillManaReward);
+}
+
+void CAIBaseScript::ReleaseInterruptedCast() {
+  if (!m_isSkillReady) return;
+  m_isSkillReady = false;
+  SkillEnd();
+  if (m_gameController) {
+    m_gameController->SetCameraSkillMode(false, this);
+    m_gameController->SetCameraMove();
+  }
 }
 
 void CAIBaseScript::SkillEnd() {

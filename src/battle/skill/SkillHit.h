@@ -24,8 +24,8 @@ struct SkillHit {
   int nProperty = 0;
   float fSkillPower = 0.0f;
   float fSkillSubPower = 0.0f;
-  int nAttackPower = 0;  // the standard damage (negative)
-  int nHealPower = 0;    // the standard heal (positive)
+  int nAttackPower = 0;   // the standard damage (negative)
+  int nHealPower = 0;     // the standard heal (positive)
   int nDefensePower = 0;  // the damage by the caster's defence (negative)
   float fTime = 0.0f, fWaitTime = 0.0f;
   int nCount = 0, nMultiCount = 0, i = 0;

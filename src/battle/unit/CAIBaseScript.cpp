@@ -136,6 +136,8 @@ void CAIBaseScript::StopState() {
                                           kStates[5],  kStates[6],  kStates[7],  kStates[8],  kStates[9],
                                           kStates[10], kStates[11], kStates[12], kStates[13], kLose};
   const std::string_view current = stateRoutineName_;
+  // A cast cut short before its "skill" event still holds the battle pause: let it go.
+  if (m_isSkillReady && current == "SkillAttackState") ReleaseInterruptedCast();
   if (current == kBumpText) {
     StopRoutines(kWithBump);
   } else if (current == kLoseText) {
@@ -577,8 +579,9 @@ void CAIBaseScript::Go() {
   }
   StopRoutine("GoToPosition");
   m_isSkillMode = m_isCharging = m_isDashMode = false;
-  // A fresh start: no cast is under way and one automatic attempt may be started again.
-  m_isSkillReady = false;
+  // A fresh start: no cast is under way (one cut short lets its pause go) and one automatic
+  // attempt may be started again.
+  ReleaseInterruptedCast();
   StopRoutine("DoAutoSkill");
   m_isAutoSkillStart = true;
   m_isEnableBuff = true;

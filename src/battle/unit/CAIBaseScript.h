@@ -80,6 +80,9 @@ class CAIBaseScript : public engine::Component {
   void DoSkillByButton() { DoSkill(false, false); }
   // Releases the battle pause of a cast.
   void SkillEnd();
+  // A cast whose sequence is stopped before its "skill" event (a wave change, a walk, a death)
+  // releases the pause it holds, as a cast leaving its state does.
+  void ReleaseInterruptedCast();
   // The "skill" aura (and, for a skin hero's cast, the art cut-in).
   void SetSkillEffect(bool isShow, bool isImageShow);
   void HideSkillBG();
@@ -379,9 +382,9 @@ class CAIBaseScript : public engine::Component {
   int m_nStunCounterAttack = 0;
   bool m_isSlowMotion = false;
   bool m_isSpecialSkillReady = false;
-  bool m_isAuto = false;                              // the current cast was started automatically
+  bool m_isAuto = false;                             // the current cast was started automatically
   engine::Ref<engine::GameObject> m_objSkillEffect;  // the "skill" aura of the current cast
-  int m_nDoSkillManaReward = 0;                       // mana back to the side at the "skill" event
+  int m_nDoSkillManaReward = 0;                      // mana back to the side at the "skill" event
   std::vector<engine::Ref<engine::GameObject>> m_listAttackEffects;
   std::string m_strCounterAttackEffect;
   std::string m_strCounterAttackSound;
