@@ -3,6 +3,7 @@
 // distance test, its strike limits and its counter-attack check on an avoided critical.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "SkillFakes.h"
@@ -146,6 +147,25 @@ TEST(DragonKind, AnAvoidedCriticalMakesItCheckTheCounterAttackOnItselfOnce) {
   r.dragon->Attack();
   EXPECT_EQ(r.f.b->pool.taken["counter"], 1);
   EXPECT_LT(r.dragon->NLife(), life);
+}
+
+TEST(DragonKind, ARaidDragonWithDefendersToComeStaysListedAndIsNotReleased) {
+  for (bool raid : {true, false}) {
+    DragonRun r;
+    r.heroes.push_back(r.f.Caster<CSkillTarget>(Skill(2), true, -8.0f));
+    if (raid) {
+      r.f.controller().stage = StageType::RAID;
+      r.f.controller().raidDefenders = 3;
+    }
+    r.f.Run(0.1);
+    r.dragon->SetLife(-100000000, r.heroes[0], 0, false, false, false, false, false);
+    ASSERT_EQ(r.dragon->State(), AIState::Die) << raid;
+    r.f.Run(8.0);
+    const auto& enemies = r.f.controller().enemy;
+    const bool listed = std::any_of(enemies.begin(), enemies.end(), [&](const auto& u) { return u.Get() == r.dragon; });
+    EXPECT_EQ(listed, raid) << raid;
+    EXPECT_EQ(r.f.controller().released.count(r.dragon), raid ? 0u : 1u) << raid;
+  }
 }
 
 TEST(DragonKind, UsesItsPrefixAndFoldsDamageStatesIntoIdle) {

@@ -289,14 +289,20 @@ Routine CDragonScript::SkillAttackState() {
     NextState();
     co_return;
   }
-  c->PauseAll(true);
-  m_nBlitzSkill = -1;
-  m_isSkillReady = true;
-
   const std::string& p = m_strPrefixState;
   const int heroId = m_heroData ? m_heroData->nHeroId : 0;
   const auto* rotation = CGameManager::Instance().GameData().dicBossSkillData.Find(heroId);
   const bool hasRotation = rotation && !rotation->empty();
+  // Without a rotation and a skill of its own there is nothing to cast.
+  if (!hasRotation && !HasActiveSkill() && !IsSpecialSkillReady()) {
+    State(AIState::Idle);
+    NextState();
+    co_return;
+  }
+  c->PauseAll(true);
+  m_nBlitzSkill = -1;
+  m_isSkillReady = true;
+
   if (hasRotation && (m_nSkillIndex < 0 || m_nSkillIndex >= static_cast<int>(rotation->size()))) m_nSkillIndex = 0;
   int entryId = 0;
   float entryCool = -1.0f;
