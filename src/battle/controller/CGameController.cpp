@@ -83,16 +83,18 @@ class CGameController::UnitPort : public IBattleController, public IBattleSound 
   }
 
   // --- What a cast asks of the battle ---
-  bool IsSkillLock() override { return c_.m_isSkillLock; }
-  int CurrentMana(bool isTeam) override { return isTeam ? c_.m_nCurrentMana : c_.m_nCurrentManaDefender; }
-  bool AutoSkill() override { return c_.AutoSkill(); }
-  void SetGameStatus(GameStatus status) override { CGameManager::Instance().m_gameStatus = status; }
-  void SetSkillCount(bool isTeam) override { c_.SetSkillCount(isTeam); }
-  void TurnCamera(bool isTeam) override { c_.TurnCamera(isTeam); }
+  // The same members as the skill delivery's (a merge keeps one of each).
+  void ShakeCamera(float fShake, float fShakeTime) override { c_.ShakeCamera(fShake, fShakeTime); }
   void SetCameraSkillMode(bool isTrue, CAIBaseScript* unit) override { c_.SetCameraSkillMode(isTrue, unit); }
   void SetCameraMove() override { c_.SetCameraMove(); }
+  bool AutoSkill() override { return c_.AutoSkill(); }
+  int CurrentMana(bool isTeam) override { return isTeam ? c_.m_nCurrentMana : c_.m_nCurrentManaDefender; }
+  void SetGameStatus(GameStatus status) override { CGameManager::Instance().m_gameStatus = status; }
+  // The cast's own.
+  bool IsSkillLock() override { return c_.m_isSkillLock; }
+  void SetSkillCount(bool isTeam) override { c_.SetSkillCount(isTeam); }
+  void TurnCamera(bool isTeam) override { c_.TurnCamera(isTeam); }
   void SetSkillCameraLayer(bool isTrue) override { c_.SetSkillCameraLayer(isTrue); }
-  void ShakeCamera(float fShake, float fShakeTime) override { c_.ShakeCamera(fShake, fShakeTime); }
   void SuccessBlitzCombo(bool isSuccess) override { c_.SuccessBlitzCombo(isSuccess); }
   int BlitzCombo() override { return c_.m_nBlitzCombo; }
   void AddBlitzCount() override { c_.m_nBlitzCount += 1; }

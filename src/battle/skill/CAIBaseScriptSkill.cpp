@@ -67,12 +67,6 @@ Routine CountDown(float t) {
 void CAIBaseScript::BindSkill(engine::ClassBinder<CAIBaseScript>& b) {
   b.Method("DoSkill", &CAIBaseScript::DoSkillByButton);
   b.Method("SkillEnd", &CAIBaseScript::SkillEnd);
-  // The skill delivery, started by name ("StartSkill" by the "skill" event, "DoAutoSkill" by
-  // the readiness check, "SlowMotion" on a hit target).
-  b.Routine("StartSkill", &CAIBaseScript::StartSkill);
-  b.Routine("DoSkillImmediately", &CAIBaseScript::DoSkillImmediately);
-  b.Routine("DoAutoSkill", &CAIBaseScript::DoAutoSkill);
-  b.Routine("SlowMotion", &CAIBaseScript::SlowMotion);
 }
 
 // ---------------------------------------------------------------------------------------------

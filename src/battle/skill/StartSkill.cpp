@@ -14,6 +14,15 @@ bool IsShotType(SkillType t) {
 
 }  // namespace
 
+// Started by name: "StartSkill" by the "skill" event, "DoAutoSkill" by the readiness check,
+// "SlowMotion" on a hit target.
+void CAIBaseScript::BindSkillDelivery(engine::ClassBinder<CAIBaseScript>& b) {
+  b.Routine("StartSkill", &CAIBaseScript::StartSkill);
+  b.Routine("DoSkillImmediately", &CAIBaseScript::DoSkillImmediately);
+  b.Routine("DoAutoSkill", &CAIBaseScript::DoAutoSkill);
+  b.Routine("SlowMotion", &CAIBaseScript::SlowMotion);
+}
+
 Routine CAIBaseScript::StartSkill() {
   const SkillType type = m_currentSkillInfo ? m_currentSkillInfo->nSkillType : SkillType::NONE;
   if (IsShotType(type)) {

@@ -81,6 +81,7 @@ void CAIBaseScript::Bind(engine::ClassBinder<CAIBaseScript>& b) {
   b.Routine("GoToPosition", &CAIBaseScript::GoToPositionWalk);
   b.Routine("MoveToJumpPosition", &CAIBaseScript::MoveToJumpPositionRoutine);
   BindSkill(b);
+  BindSkillDelivery(b);
 }
 
 void CAIBaseScript::SetLinks(IBattleController* controller, IBattleHud* hud, IUnitPool* pool, IUnitFigure* figure) {

@@ -128,7 +128,7 @@ class CAIBaseScript : public engine::Component {
   // The skill hit routine on this unit (the prologue, the skill's effect and its ending).
   engine::Routine SkillAttackedRoutine(engine::Ref<CAIBaseScript> attacker, int nBlitzSkill, bool isMainTarget,
                                        int nSkillCount);
-  // The routine names of the skill half and of the skill delivery.
+  // The names of the skill half called by name ("DoSkill", "SkillEnd").
   static void BindSkill(engine::ClassBinder<CAIBaseScript>& b);
 
   // --- Skill delivery (src/battle/skill/) ---
@@ -136,6 +136,8 @@ class CAIBaseScript : public engine::Component {
   engine::Routine DoSkillImmediately();
   engine::Routine DoAutoSkill();
   engine::Routine SlowMotion();
+  // Registers the routines above that are started by name.
+  static void BindSkillDelivery(engine::ClassBinder<CAIBaseScript>& b);
 
   // --- Sound (set by the controller when it spawns the unit; none: silent) ---
   void SetSound(IBattleSound* sound) { m_battleSound = sound; }

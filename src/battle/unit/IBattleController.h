@@ -84,20 +84,22 @@ class IBattleController {
   virtual IBeastkinRing* CreateBeastkinRing(CAIBaseScript& unit) { return nullptr; }
 
   // --- What a cast asks of the battle (the skill half of the unit) ---
-  // The pause flag a cast holds: while it is set no other cast starts.
-  virtual bool IsSkillLock() { return false; }
-  // The side's mana pool (the player's, or the defender's in the two-sided stages).
-  virtual int CurrentMana(bool isTeam) { return 0; }
+  // The same members as the skill delivery's (a merge keeps one of each).
+  virtual void ShakeCamera(float fShake, float fShakeTime) {}
+  virtual void SetCameraSkillMode(bool isTrue, CAIBaseScript* unit) {}
+  virtual void SetCameraMove() {}
   // The player's automatic-cast switch.
   virtual bool AutoSkill() { return false; }
+  // The side's mana pool (the player's, or the defender's in the two-sided stages).
+  virtual int CurrentMana(bool isTeam) { return 0; }
   virtual void SetGameStatus(GameStatus status) {}
+  // The cast's own.
+  // The pause flag a cast holds: while it is set no other cast starts.
+  virtual bool IsSkillLock() { return false; }
   // A cast of that side started: the other side reacts and the side's casts are counted.
   virtual void SetSkillCount(bool isTeam) {}
   virtual void TurnCamera(bool isTeam) {}
-  virtual void SetCameraSkillMode(bool isTrue, CAIBaseScript* unit) {}
-  virtual void SetCameraMove() {}
   virtual void SetSkillCameraLayer(bool isTrue) {}
-  virtual void ShakeCamera(float fShake, float fShakeTime) {}
   // The blitz combo: a success adds one, anything else resets it; the battle's blitz count.
   virtual void SuccessBlitzCombo(bool isSuccess) {}
   virtual int BlitzCombo() { return 0; }

@@ -97,13 +97,21 @@ class FakeController : public IBattleController {
   void SetDropMana(engine::GameObject*) override { ++potionsMana; }
 
   // --- What a cast asks of the battle ---
+  // The same members as the skill delivery's (a merge keeps one of each).
+  bool autoSkill = false;
+  std::vector<std::pair<float, float>> shakes;  // (power, time)
+  int cameraResets = 0;
+  void ShakeCamera(float p, float t) override { shakes.emplace_back(p, t); }
+  void SetCameraMove() override { ++cameraResets; }
+  bool AutoSkill() override { return autoSkill; }
+  int CurrentMana(bool isTeam) override { return isTeam ? mana : manaDefender; }
+  void SetGameStatus(GameStatus s) override { status = s; }
+  // The cast's own.
   bool skillLock = false;   // the pause flag of a cast
   bool pauseUnits = false;  // PauseAll also pauses every listed unit (the skill tests)
-  bool autoSkill = false;
   bool heroStatus = true;
   int skillCounts = 0, blitzCombo = 0, blitzCount = 0, dieCount = 0, raidDefenders = 0;
-  int cameraSkillOn = 0, cameraSkillOff = 0, cameraMoves = 0;
-  std::vector<std::pair<float, float>> shakes;
+  int cameraSkillOn = 0, cameraSkillOff = 0;
   std::vector<std::string> toasts;
   std::vector<int> tooltips;  // the blitz step of each tooltip
   class IGameUIManager* ui = nullptr;
@@ -115,13 +123,8 @@ class FakeController : public IBattleController {
         if (CAIBaseScript* u = r.Get()) u->PauseAll(isPause);
   }
   bool IsSkillLock() override { return skillLock; }
-  int CurrentMana(bool isTeam) override { return isTeam ? mana : manaDefender; }
-  bool AutoSkill() override { return autoSkill; }
-  void SetGameStatus(GameStatus s) override { status = s; }
   void SetSkillCount(bool) override { ++skillCounts; }
   void SetCameraSkillMode(bool on, CAIBaseScript*) override { ++(on ? cameraSkillOn : cameraSkillOff); }
-  void SetCameraMove() override { ++cameraMoves; }
-  void ShakeCamera(float p, float t) override { shakes.emplace_back(p, t); }
   void SuccessBlitzCombo(bool ok) override { blitzCombo = ok ? blitzCombo + 1 : 0; }
   int BlitzCombo() override { return blitzCombo; }
   void AddBlitzCount() override { ++blitzCount; }
