@@ -295,6 +295,24 @@ TEST(SkillPause, ARefluxCastIsLostWithHalfTheCostAndHalfTheCoolDownBack) {
   EXPECT_FALSE(f.controller().skillLock);
 }
 
+TEST(SkillCast, ARandomSkillCastsOneOfItsListAndTheVoiceOfAPairedKeyTakesASuffix) {
+  SkillFixture f;
+  for (int id : {36, 69, 71, 85, 134, 151, 213, 168, 138, 145, 177, 178, 214, 218, 228}) Skill(id);
+  auto* u = f.Caster(Skill(169), true, 0.0f);
+  f.controller().mana = 10;
+  f.Run(0.1);
+  u->DoSkill(true, false);
+  f.Run(0.3);
+  ASSERT_TRUE(u->m_currentSkillInfo);
+  const int drawn = u->m_currentSkillInfo->nSkillId;
+  EXPECT_NE(drawn, 169);
+  EXPECT_NE(u->m_currentSkillInfo, u->m_heroStat.activeSkillInfo);
+
+  EXPECT_EQ(CAIBaseScript::SkillVoice("VO_Worrior", 0.2f), "VO_Worrior_1");
+  EXPECT_EQ(CAIBaseScript::SkillVoice("VO_W_Worrior", 0.7f), "VO_W_Worrior_2");
+  EXPECT_EQ(CAIBaseScript::SkillVoice("voice_429", 0.2f), "voice_429");
+}
+
 TEST(SkillTestOperations, ExistOnlyInTestsAndAreNotCallableByName) {
   SkillFixture f;
   auto* u = f.Caster(Skill(1), true, 0.0f);
