@@ -46,6 +46,8 @@ SkillHit Prologue(CAIBaseScript& attacker, int nBlitzSkill, bool isMainTarget, i
 // The prologue's second and third skill effects on the target.
 void PlaceEffects(CAIBaseScript& target, SkillHit& hit);
 
+// The routines below take the target and the hit by reference: await them from the hit
+// routine, whose frame holds both for as long as they run.
 // Endings. The damage tail: SkillSetLife with the hit's damage (isManaFeedback true, the other
 // flags as given), then the shake tail.
 engine::Routine DamageTail(CAIBaseScript& target, SkillHit& hit, bool isIgnoreDefense = false,
