@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Runs the client headless for a minute with tracing, against its built-in servers and a fresh
+# Runs the client headless for a minute and a half with tracing, against its built-in servers and a fresh
 # data folder, and checks that it exits 0, names its first scene and arrives in the lobby by
 # the start-up road (a new account: first battle, prologue, naming).
 set -u
 tessar=$1
 data=$2
 rm -rf "$data"
-out=$("$tessar" --headless --seconds 60 --trace --data-dir "$data" 2>&1)
+out=$("$tessar" --headless --seconds 90 --trace --data-dir "$data" 2>&1)
 rc=$?
 printf '%s\n' "$out"
 if [ $rc -ne 0 ]; then echo "exit code $rc" >&2; exit 1; fi

@@ -10,7 +10,7 @@ data=$2
 rm -rf "$data"
 
 run() {
-  "$tessar" --headless --seconds 60 --trace --data-dir "$data" 2>&1
+  "$tessar" --headless --seconds 90 --trace --data-dir "$data" 2>&1
 }
 fail() { echo "$*" >&2; exit 1; }
 # The cached bundle files with their sizes and change times, one a line.

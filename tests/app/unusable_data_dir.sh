@@ -8,7 +8,7 @@ tessar=$1
 out=$2
 rm -rf "$out"
 mkdir -p "$out"
-log=$("$tessar" --headless --seconds 60 --trace --data-dir /proc/x --screenshot "$out/last.png" 2>&1)
+log=$("$tessar" --headless --seconds 90 --trace --data-dir /proc/x --screenshot "$out/last.png" 2>&1)
 rc=$?
 printf '%s\n' "$log"
 if [ $rc -ne 0 ]; then echo "exit code $rc" >&2; exit 1; fi

@@ -1,11 +1,10 @@
 #include "battle/controller/CBattleTemplates.h"
 
-#include "battle/controller/CDropObjScript.h"
-
 #include <array>
 #include <string>
 
 #include "battle/controller/CBeastkinRingScript.h"
+#include "battle/controller/CDragonScript.h"
 #include "battle/controller/CDropObjScript.h"
 #include "battle/controller/CFigureSkeleton.h"
 #include "battle/controller/CMagicShotObjScript.h"
@@ -15,6 +14,8 @@
 #include "battle/controller/CShotObjScript.h"
 #include "battle/controller/CStageFloorScript.h"
 #include "battle/controller/CSupportHeroScript.h"
+#include "battle/controller/CTargetShotObjScript.h"
+#include "battle/controller/CTowerHeroScript.h"
 #include "battle/controller/CUnitBody.h"
 #include "battle/controller/EffectAutoReturnFreePool.h"
 #include "battle/unit/CAIBaseScript.h"
@@ -176,12 +177,13 @@ GameObject* CBattleTemplates::Instantiate(ASSETPATH path, const std::string& nam
 }
 
 void CBattleTemplates::RegisterBuiltIns() {
-  // Each unit template carries its kind; the tower and the dragon still fight as the core.
+  // Each unit template carries its kind.
   Register(ASSETPATH::HERO, kMelee, [](GameObject& o) { BuildUnit(o, AddKind<CMeleeHeroScript>); });
   Register(ASSETPATH::HERO, kPassiveMelee, [](GameObject& o) { BuildUnit(o, AddKind<CPassiveMeleeHeroScript>); });
   Register(ASSETPATH::HERO, kRanged, [](GameObject& o) { BuildUnit(o, AddKind<CRangedHeroScript>); });
   Register(ASSETPATH::HERO, kSupport, [](GameObject& o) { BuildUnit(o, AddKind<CSupportHeroScript>); });
-  for (const char* key : {kTower, kDragon}) Register(ASSETPATH::HERO, key, [](GameObject& o) { BuildUnit(o); });
+  Register(ASSETPATH::HERO, kTower, [](GameObject& o) { BuildUnit(o, AddKind<CTowerHeroScript>); });
+  Register(ASSETPATH::HERO, kDragon, [](GameObject& o) { BuildUnit(o, AddKind<CDragonScript>); });
   Register(ASSETPATH::HERO, kBeastkinRing, BuildRing);
 
   // Shots carry their effect until they land; they are returned by whoever fired them.
@@ -198,6 +200,12 @@ void CBattleTemplates::RegisterBuiltIns() {
       o.AddComponent<CMagicShotObjScript>();
     });
   Register(ASSETPATH::EFFECT_WEAPON, "heal", [](GameObject& o) { BuildEffect(o, false, 1.0f); });
+  // The tower's bolts: strikes that do not fly.
+  for (const char* key : {"target_razor_team", "target_razor_enemy"})
+    Register(ASSETPATH::EFFECT_WEAPON, key, [](GameObject& o) {
+      BuildEffect(o, true, 1.0f);
+      o.AddComponent<CTargetShotObjScript>();
+    });
   RegisterDefault(ASSETPATH::EFFECT_COMMON, [](GameObject& o) { BuildEffect(o, IsLoopingEffect(o.name()), 1.0f); });
   RegisterDefault(ASSETPATH::EFFECT_SKILL, [](GameObject& o) { BuildEffect(o, false, 1.5f); });
   for (const char* key : {"game_hp", "game_mana"}) Register(ASSETPATH::EFFECT_COMMON, key, BuildPotion);

@@ -9,6 +9,8 @@
 #include "battle/controller/CStageFloorScript.h"
 #include "battle/controller/CUnitBody.h"
 #include "core/assets/CSoundManager.h"
+#include "core/fade/Initiate.h"
+#include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/tables/EnumNames.h"
@@ -16,6 +18,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Localization.h"
 #include "net/services/CSDKManager.h"
 
 using engine::GameObject;
@@ -91,6 +94,25 @@ class CGameController::UnitPort : public IBattleController, public IBattleSound 
   void SetGameStatus(GameStatus status) override { CGameManager::Instance().m_gameStatus = status; }
   engine::Ref<GameObject>* AreaAttackSlot(bool isTeam) override {
     return isTeam ? &c_.m_objTeamAreaAttack : &c_.m_objEnemyAreaAttack;
+  }
+  // --- What a cast asks of the battle ---
+  bool IsSkillLock() override { return c_.m_isSkillLock; }
+  void SetSkillCount(bool isTeam) override { c_.SetSkillCount(isTeam); }
+  void TurnCamera(bool isTeam) override { c_.TurnCamera(isTeam); }
+  void SetSkillCameraLayer(bool isTrue) override { c_.SetSkillCameraLayer(isTrue); }
+  void SuccessBlitzCombo(bool isSuccess) override { c_.SuccessBlitzCombo(isSuccess); }
+  int BlitzCombo() override { return c_.m_nBlitzCombo; }
+  void AddBlitzCount() override { c_.m_nBlitzCount += 1; }
+  void ShowSkillTooltip(const ActiveSkillInfo* skill, int nSkillLevel, bool isShow, int nBlitzStep,
+                        float fBlitzPowerFactor, float fManaCostFactor, float fCoolTime) override {
+    c_.ShowSkillTooltip(skill, nSkillLevel, isShow, nBlitzStep, fBlitzPowerFactor, fManaCostFactor, fCoolTime);
+  }
+  bool CheckHeroStatus(bool isTeam) override { return c_.CheckHeroStatus(isTeam); }
+  IGameUIManager* SkillUIManager() override { return c_.m_gameUIManager; }
+  void ShowToast(const std::string& key) override { ToastUI::Instance().Show(engine::ui::Localization::Get(key)); }
+  int GetDieCount(bool isTeam) override { return c_.GetDieCount(isTeam); }
+  int RaidDefenderCount() override {
+    return static_cast<int>(CGameManager::Instance().m_RaidDefenderInfoData.heroList.size());
   }
 
  private:

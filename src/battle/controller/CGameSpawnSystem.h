@@ -38,7 +38,7 @@ class CGameSpawnSystem : public engine::Component, public IUnitPool {
 
   // Makes sure a pool of that key exists with free objects: a new key gets nCount objects at
   // once; a key holding at most nCount free objects gets nCount more; else nothing.
-  void AllocateObj(const std::string& strKey, ASSETPATH path, std::int16_t nCount);
+  void AllocateObj(const std::string& strKey, ASSETPATH path, std::int16_t nCount) override;
   // An inactive object of that key (last in, first out; a dry pool refills by its first
   // count). Null, logged once per key, for a key without a pool.
   engine::GameObject* GetObject(const std::string& strKey) override;

@@ -7,6 +7,7 @@
 #include "core/base/AutoAnswer.h"
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
+#include "data/game/HeroInfo.h"
 #include "engine/application/Log.h"
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
@@ -39,6 +40,8 @@ void CGameUIManagerStandIn::Awake() {
   i_labelMana = layerui::MakeLabel("Mana", &cam->gameObject(), {0, -580, 0}, 400, 50, 30, 2,
                                    engine::Color::FromBytes(0x6f, 0xb6, 0xff));
   i_labelBanner = layerui::MakeLabel("Banner", &cam->gameObject(), {0, 300, 0}, 600, 100, 48, 2, text);
+  i_labelSkill = layerui::MakeLabel("Skill", &cam->gameObject(), {0, 200, 0}, 600, 60, 36, 2,
+                                    engine::Color::FromBytes(0xff, 0xd2, 0x4a));
   // The result panel: a dark board with a title, its lines and one button that stands for
   // the panel's main button.
   i_objPanel = GameObject::Create("ResultPanel", &cam->gameObject());
@@ -190,7 +193,11 @@ engine::Routine CGameUIManagerStandIn::CO_DropFlight(engine::Ref<GameObject> tok
 void CGameUIManagerStandIn::Start() {
   if (!tavrik::AutoAnswer::enabled) return;
   // Nobody at the screen: the speed button at its fastest, and the battle left at its end.
-  if (CGameController* c = Controller()) c->FTimeScale(kUnattendedSpeed);
+  // Nobody taps the skill buttons either: the heroes cast by themselves.
+  if (CGameController* c = Controller()) {
+    c->FTimeScale(kUnattendedSpeed);
+    c->AutoSkill(true);
+  }
   StartRoutine(CO_AutoExit());
 }
 
@@ -198,6 +205,41 @@ void CGameUIManagerStandIn::Update() {
   if (engine::input::Input::GetBackKeyDown()) Exit();
   if (const CGameController* c = Controller(); c && i_labelMana)
     i_labelMana->SetText(engine::ui::Format("MANA {0}/{1}", c->m_nCurrentMana, c->m_nMaxMana));
+  UpdateSkillLine();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The skill gauge, tooltip and cut-in
+
+void CGameUIManagerStandIn::UpdateSkillLine() {
+  if (!i_labelSkill) return;
+  const bool casting = CGameManager::Instance().m_gameStatus == GameStatus::SKILL_TIME;
+  if (!casting) m_strSkillText.clear();
+  i_labelSkill->SetText(casting ? (m_strSkillText.empty() ? std::string("SKILL") : m_strSkillText) : std::string());
+}
+
+void CGameUIManagerStandIn::ShowSkillTooltip(const ActiveSkillInfo* skill, int nSkillLevel, bool isShow, int nBlitzStep,
+                                             float, float, float) {
+  const int id = skill ? skill->nSkillId : 0;
+  m_listSkillCalls.push_back(engine::ui::Format("ShowSkillTooltip {0} {1}", id, nBlitzStep));
+  if (!isShow) return;
+  const char* grade = nBlitzStep > 0 ? "BLITZ" : nBlitzStep == 0 ? "GREAT" : "";
+  m_strSkillText = engine::ui::Format("SKILL {0} Lv{1} {2}", id, nSkillLevel, grade);
+}
+
+void CGameUIManagerStandIn::ShowSkillInsensityGage(CAIBaseScript&, int, float, float) {
+  m_nGaugeLooks = 0;
+  m_listSkillCalls.push_back("ShowSkillInsensityGage");
+}
+
+bool CGameUIManagerStandIn::IsSelectedSkillInsensity() { return ++m_nGaugeLooks >= m_nGaugeSteps; }
+
+void CGameUIManagerStandIn::ShowSkillPowerMessage(int nStep, bool) {
+  m_listSkillCalls.push_back(engine::ui::Format("ShowSkillPowerMessage {0}", nStep));
+}
+
+void CGameUIManagerStandIn::ShowSkillUI(const HeroInfo& hero, bool isTeam) {
+  m_listSkillCalls.push_back(engine::ui::Format("ShowSkillUI {0} {1}", hero.nHeroId, isTeam ? 1 : 0));
 }
 
 void CGameUIManagerStandIn::SetWavePoint(int nWave, int nWaveCount) {

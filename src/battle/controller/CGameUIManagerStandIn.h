@@ -42,12 +42,7 @@ class CGameUIManagerStandIn : public engine::Component, public IGameUIManager {
   void ShowGameOverMessage() override { ShowBanner("GAME OVER"); }
   // The token's flight ends 0.5 s later (never within the call) and releases the pause.
   void ShowDropTessar(engine::GameObject*) override;
-  void ShowSkillTooltip(const ActiveSkillInfo*, int, bool, int, float, float, float) override {}
-  void ShowSkillInsensityGage(CAIBaseScript&, int, float, float) override {}
-  int CheckBlitz() override { return 0; }
-  bool IsSelectedSkillInsensity() override { return false; }
   void StopSkillInsensity() override {}
-  void ShowSkillPowerMessage(int, bool) override {}
   void OpenVictoryPopup() override;
   void OpenVictoryPopup(int nTodayTotal, int nRecordFloor, int nRecordPoints, int nGetCoins) override;
   void OpenRewardPopup(const std::vector<std::string>& drops) override;
@@ -71,6 +66,24 @@ class CGameUIManagerStandIn : public engine::Component, public IGameUIManager {
   const std::string& OpenPanel() const { return m_strPanel; }
   const std::vector<std::string>& RewardTokens() const { return m_listTokens; }
 
+  // --- The skill gauge, tooltip and cut-in ---
+  // The gauge is scripted: once shown, it is stopped on the given look (each cast looks once
+  // a physics step) and grades the cast with the given grade (2 blitz, 1 great, 0 miss).
+  void ShowSkillTooltip(const ActiveSkillInfo* skill, int nSkillLevel, bool isShow, int nBlitzStep,
+                        float fBlitzPowerFactor, float fManaCostFactor, float fCoolTime) override;
+  void ShowSkillInsensityGage(CAIBaseScript& hero, int nTutorial, float fBlitzGap, float fGreatGap) override;
+  int CheckBlitz() override { return m_nGaugeGrade; }
+  bool IsSelectedSkillInsensity() override;
+  void ShowSkillPowerMessage(int nStep, bool isSkin) override;
+  void ShowSkillUI(const HeroInfo& hero, bool isTeam) override;
+  void HideSkillUI() override { m_listSkillCalls.push_back("HideSkillUI"); }
+  void SetGaugeScript(int nSteps, int nGrade) {
+    m_nGaugeSteps = nSteps;
+    m_nGaugeGrade = nGrade;
+  }
+  // The skill calls, in order ("ShowSkillInsensityGage", "ShowSkillTooltip 4291 2", ...).
+  const std::vector<std::string>& SkillCalls() const { return m_listSkillCalls; }
+
   // The popups asked for, in order.
   const std::vector<std::string>& Popups() const { return m_listPopups; }
   const std::string& Banner() const { return m_strBanner; }
@@ -89,6 +102,7 @@ class CGameUIManagerStandIn : public engine::Component, public IGameUIManager {
   engine::Routine CO_HideBanner(int nBanner);
   void Exit();
   void ShowBanner(const std::string& text);
+  void UpdateSkillLine();
 
   int m_nFinishLoadingCount = 0;
   int m_nBanner = 0;  // counts banners, so an older one's timer leaves a newer one alone
@@ -104,4 +118,11 @@ class CGameUIManagerStandIn : public engine::Component, public IGameUIManager {
   engine::GameObject* i_objPanel = nullptr;
   engine::ui::Label* i_labelPanelTitle = nullptr;
   engine::ui::Label* i_labelPanelText = nullptr;
+  // The skill gauge script and the cast line shown while a cast holds the battle.
+  int m_nGaugeSteps = 10;
+  int m_nGaugeGrade = 1;
+  int m_nGaugeLooks = 0;
+  std::vector<std::string> m_listSkillCalls;
+  std::string m_strSkillText;
+  engine::ui::Label* i_labelSkill = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/random/Random.h"
+#include "engine/time/Time.h"
 
 namespace unit_kind {
 
@@ -134,6 +135,22 @@ void ShowHitEffect(CAIBaseScript& u, const std::string& prefix) {
   p.y += engine::Random::Range(-0.2f, 0.2f);
   p.z -= 0.3f;
   TakeObject(u, prefix + ElementName(u.m_heroStat.nProperty), p);
+}
+
+void StandingPhysicsStep(CAIBaseScript& u) {
+  if (u.m_isPause || u.State() == AIState::Die) return;
+  const float step = engine::Time::fixedDeltaTime();
+  if (u.m_fSkillCoolTime > 0.0f && u.m_isSkillCoolTimer && !u.m_isProtectedSkill && !u.m_isSkillLock) {
+    const int heroId = u.m_heroData ? u.m_heroData->nHeroId : 0;
+    if (heroId < 9001 || (!u.m_isCharging && !u.m_isDashMode && !u.m_isSkillMode))
+      u.m_fSkillCoolTime = std::clamp(u.m_fSkillCoolTime - step, 0.0f, std::max(0.0f, u.m_fSkillMaxCoolTime));
+  }
+  if (u.State() != AIState::Ready && u.State() != AIState::Victory) {
+    u.CheckSkillEnable();
+    u.SetClosestTarget(false);
+    u.SetDistance();
+  }
+  if (u.m_fShowTime > 0.0f) u.m_fShowTime -= step;
 }
 
 }  // namespace unit_kind

@@ -53,4 +53,9 @@ engine::GameObject* TakeObject(CAIBaseScript& u, const std::string& key, engine:
 // The effect prefix + element at the unit's target, a little up or down and towards the camera.
 void ShowHitEffect(CAIBaseScript& u, const std::string& prefix);
 
+// The physics step of the tower and the dragon: the cool-down (for hero ids of 9001 and up only
+// while no charge, dash or skill mode runs), then readiness, target and distance unless the
+// unit waits (Ready, Victory), then the show timer.
+void StandingPhysicsStep(CAIBaseScript& u);
+
 }  // namespace unit_kind

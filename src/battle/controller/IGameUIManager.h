@@ -13,6 +13,7 @@ namespace engine {
 class GameObject;
 }
 class CAIBaseScript;
+class HeroInfo;
 class IBattleHud;
 
 class IGameUIManager {
@@ -41,6 +42,10 @@ class IGameUIManager {
   virtual void OpenVictoryPopup(int nTodayTotal, int nRecordFloor, int nRecordPoints, int nGetCoins) = 0;
   virtual void OpenRewardPopup(const std::vector<std::string>& drops) = 0;
   virtual void OpenGameoverPopup() = 0;
+
+  // --- The art cut-in of a skin hero's cast (mirrored for the other side) ---
+  virtual void ShowSkillUI(const HeroInfo& hero, bool isTeam) {}
+  virtual void HideSkillUI() {}
 
   // The HP gauges and floating texts of the units; null while the HUD shows none.
   virtual IBattleHud* BattleHud() { return nullptr; }

@@ -44,13 +44,3 @@ engine::Routine CAIBaseScript::DoAutoSkill() {
   }
   ISkillHandOver::Current().DoSkill(*this, true, false);
 }
-
-void CAIBaseScript::CheckAutoSkillStart() {
-  if (!m_isAutoSkillStart || !m_gameController || !gameObject().activeInHierarchy()) return;
-  if (m_state == AIState::Ready || m_state == AIState::Victory) return;
-  // A player's unit waits for the auto switch (a tower casts without it); the cost is
-  // tested again when the delay has run out.
-  if (m_isTeam && !m_gameController->AutoSkill() && !skill::IsKind(this, UnitType::BT)) return;
-  m_isAutoSkillStart = false;
-  StartRoutine(DoAutoSkill());
-}

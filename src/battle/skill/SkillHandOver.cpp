@@ -1,10 +1,10 @@
-// The battle's hand-over of the skill delivery routines to the rest of a cast. SkillAttacked
-// goes to the unit's own skill hit. The skill end, the skill options, the cast entry and the
-// skill and area objects are interim stand-ins kept here until the cast sequence and the skill
-// objects land; the jump back and the shuffle throw place the unit at once until the skill
-// motions of the caster land. Each stand-in does the least that keeps a battle sound.
-#include <cmath>
-
+// The battle's hand-over of the skill delivery routines to the rest of a cast: the hit, the
+// skill end and the cast entry go to the unit's own skill half, skill missiles and areas to
+// their objects. The skill options, the jump back and the shuffle throw are interim: the jump
+// and the throw place the unit at once until the caster's skill motions land, and a cast has
+// no options to apply yet. Each interim step does the least that keeps a battle sound.
+#include "battle/controller/CAreaObjScript.h"
+#include "battle/controller/CSkillObjScript.h"
 #include "battle/skill/ISkillHandOver.h"
 #include "battle/skill/SkillTerms.h"
 #include "battle/unit/CAIBaseScript.h"
@@ -12,21 +12,6 @@
 #include "engine/objects/Transform.h"
 
 namespace {
-
-bool IsTwoSided(StageType t) {
-  switch (t) {
-    case StageType::PVP:
-    case StageType::PVP_REPLAY:
-    case StageType::FMATCH:
-    case StageType::ARENA:
-    case StageType::SKY_ARENA:
-    case StageType::MAZE:
-    case StageType::GUILD_WAR:
-    case StageType::AWAR:
-    case StageType::SANC: return true;
-    default: return false;
-  }
-}
 
 bool EndsSkillAfterJump(const CAIBaseScript& u) {
   switch (skill::SkillId(u)) {
@@ -46,13 +31,7 @@ class BattleSkillHandOver : public ISkillHandOver {
     target.SkillAttacked(&attacker, nBlitzSkill, isMainTarget, nSkillCount);
   }
 
-  // Interim skill end: every unit unpaused and the battle back to GAME unless it is over.
-  void SkillEnd(CAIBaseScript& caster) override {
-    IBattleController* c = caster.m_gameController;
-    if (!c) return;
-    c->PauseAll(false);
-    if (c->GetGameStatus() != GameStatus::GAMEOVER) c->SetGameStatus(GameStatus::GAME);
-  }
+  void SkillEnd(CAIBaseScript& caster) override { caster.SkillEnd(); }
 
   // Interim: the skill options (potion drop, self heal, self super-man time) come with the
   // option fields of the cast sequence; until then a cast has none to apply.
@@ -90,43 +69,32 @@ class BattleSkillHandOver : public ISkillHandOver {
     }
   }
 
-  // Interim cast entry: pays the side's mana, starts the full cool-down and goes straight to
-  // the strike (no cast animation, no timing gauge, no pause).
-  bool DoSkill(CAIBaseScript& u, bool, bool isForce) override {
-    IBattleController* c = u.m_gameController;
-    const auto& skill = u.m_heroStat.activeSkillInfo;
-    if (!c || !skill || !u.gameObject().activeInHierarchy() || u.State() == AIState::Die) return false;
-    if (!isForce && u.m_fSkillCoolTime > 0.0f) return false;
-    if (c->GetGameStatus() != GameStatus::GAME) return false;
-    const int cost = static_cast<int>(std::nearbyint(u.FSkillManaCostFactor() * static_cast<float>(u.NSkillMana())));
-    if (u.m_isTeam) {
-      if (c->CurrentMana(true) < cost) return false;
-      c->AddCurrentMana(-cost);
-    } else if (IsTwoSided(c->GetStageType())) {
-      if (c->CurrentMana(false) < cost) return false;
-      c->AddCurrentManaDefender(-cost);
-    }
-    u.m_currentSkillInfo = skill;
-    if (skill->nSkillId == 312 || skill->nSkillId == 318) u.m_nSkillIndex += 1;
-    u.m_nBlitzSkill = 0;
-    u.m_fSkillCoolTime = u.m_fSkillMaxCoolTime;
-    u.m_isSkillCoolTimer = true;
-    u.m_isEnableSkill = false;
-    u.StartRoutine(u.StartSkill());
-    return true;
+  // The cast entry; true when the cast started (the unit went into its cast).
+  bool DoSkill(CAIBaseScript& u, bool isAuto, bool isForce) override {
+    u.DoSkill(isAuto, isForce);
+    return u.State() == AIState::SkillAttack;
   }
 
-  // Interim skill object: the hit lands at once and the object goes back to the pool.
+  // A missile without its script (a pool entry of another kind) lands at once.
   void SkillObjectMoveTo(engine::GameObject& object, CAIBaseScript& target, CAIBaseScript& attacker, int nBlitzSkill,
-                         bool) override {
+                         bool isDirect) override {
+    if (auto* shot = object.GetComponent<CSkillObjScript>()) {
+      if (isDirect) shot->MoveToDirect(&target, &attacker, nBlitzSkill);
+      else shot->MoveTo(&target, &attacker, nBlitzSkill);
+      return;
+    }
     SkillAttacked(target, attacker, nBlitzSkill, false, 1);
     object.SetActive(false);
     if (attacker.m_gamePool) attacker.m_gamePool->ReturnObject(&object);
   }
 
-  // Interim area: it stays placed and gives no ticks until the area objects land.
-  void AreaSetData(engine::GameObject&, CAIBaseScript&, int) override {}
-  void AreaStopAll(engine::GameObject& area) override { area.SetActive(false); }
+  void AreaSetData(engine::GameObject& area, CAIBaseScript& caster, int nBlitzSkill) override {
+    if (auto* a = area.GetComponent<CAreaObjScript>()) a->SetData(&caster, nBlitzSkill);
+  }
+  void AreaStopAll(engine::GameObject& area) override {
+    if (auto* a = area.GetComponent<CAreaObjScript>()) a->StopAll();
+    else area.SetActive(false);
+  }
 };
 
 BattleSkillHandOver& Battle() {

@@ -80,6 +80,7 @@ void CAIBaseScript::Bind(engine::ClassBinder<CAIBaseScript>& b) {
   b.Routine("GoNextFrame", &CAIBaseScript::GoNextFrame);
   b.Routine("GoToPosition", &CAIBaseScript::GoToPositionWalk);
   b.Routine("MoveToJumpPosition", &CAIBaseScript::MoveToJumpPositionRoutine);
+  BindSkill(b);
   BindSkillDelivery(b);
 }
 
@@ -136,6 +137,8 @@ void CAIBaseScript::StopState() {
                                           kStates[5],  kStates[6],  kStates[7],  kStates[8],  kStates[9],
                                           kStates[10], kStates[11], kStates[12], kStates[13], kLose};
   const std::string_view current = stateRoutineName_;
+  // A cast cut short before its "skill" event still holds the battle pause: let it go.
+  if (m_isSkillReady && current == "SkillAttackState") ReleaseInterruptedCast();
   if (current == kBumpText) {
     StopRoutines(kWithBump);
   } else if (current == kLoseText) {
@@ -189,27 +192,6 @@ void CAIBaseScript::PhysicsStep() {
     SetDistance();
   }
   if (m_fShowTime > 0.0f) m_fShowTime -= step;
-}
-
-void CAIBaseScript::CheckSkillEnable() {
-  m_isEnableSkill = false;
-  switch (m_state) {
-    case AIState::Die:
-    case AIState::Cyclone:
-    case AIState::Knockback:
-    case AIState::Bump: return;
-    default: break;
-  }
-  if (m_fSilenceTime > 0 || m_fStoneTime > 0 || m_fCharmTime > 0 || m_fStunTime > 0 || m_fSheepTime > 0 ||
-      m_fGlacialTime > 0 || m_fSuperStopTime > 0 || m_fSkillMoveStopTime > 0)
-    return;
-  if (m_isSkillLock || m_isHideTarget || m_fSkillCoolTime > 0.0f || !m_heroStat.activeSkillInfo) return;
-  if (m_gameController && m_gameController->GetGameStatus() == GameStatus::SKILL_TIME) return;
-  // An enemy outside the two-sided stages casts only when its slot allows it. The mana test
-  // of the player's side belongs to the skill half, which overrides this.
-  if (!m_isTeam && !IsTwoSidedStage() && !m_isSkill) return;
-  m_isEnableSkill = true;
-  CheckAutoSkillStart();  // skill delivery (interim, src/battle/skill/AutoSkill.cpp)
 }
 
 void CAIBaseScript::CheckStatus() {
@@ -335,13 +317,6 @@ Routine CAIBaseScript::AfterAttackState() {
       break;
     }
   }
-  NextState();
-}
-
-Routine CAIBaseScript::SkillAttackState() {
-  // The skill half replaces this; without it a cast request falls back to idling.
-  co_await WaitFixedStep();
-  if (m_state == AIState::SkillAttack) State(AIState::Idle);
   NextState();
 }
 
@@ -610,8 +585,11 @@ void CAIBaseScript::Go() {
   }
   StopRoutine("GoToPosition");
   m_isSkillMode = m_isCharging = m_isDashMode = false;
-  m_isSkillReady = false;
-  m_isAutoSkillStart = true;  // no automatic attempt waits at the start of a fight
+  // A fresh start: no cast is under way (one cut short lets its pause go) and one automatic
+  // attempt may be started again.
+  ReleaseInterruptedCast();
+  StopRoutine("DoAutoSkill");
+  m_isAutoSkillStart = true;
   m_isEnableBuff = true;
   m_isEnableDebuff = false;
   const bool sky = m_gameController && m_gameController->GetStageType() == StageType::SKY_ARENA;

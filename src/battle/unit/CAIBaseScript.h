@@ -59,18 +59,77 @@ class CAIBaseScript : public engine::Component {
   // The physics step (FixedUpdate calls it).
   virtual void PhysicsStep();
   virtual void CheckStatus();
-  // The skill half decides; here a unit may cast when nothing blocks it.
+  // Whether the skill may be cast now, every physics step (src/battle/skill/).
   virtual void CheckSkillEnable();
   virtual void NextState();
   void StopState();
 
-  // --- Skill hooks (the skill half fills them) ---
+  // --- Skill hooks (the skill half, src/battle/skill/, gives their bodies) ---
   // The figure's "skill" event of a cast.
-  virtual void SkillAttack() {}
+  virtual void SkillAttack();
   // One hit of the attacker's current skill on this unit; nCount is the hit's index or count.
-  virtual void SkillAttacked(CAIBaseScript* attacker, int nBlitzSkill, bool isMainTarget, int nCount) {}
+  virtual void SkillAttacked(CAIBaseScript* attacker, int nBlitzSkill, bool isMainTarget, int nCount);
   // The stored follow-up damage of the current skill.
   virtual void DoSubSkillAttack() {}
+
+  // --- Skill readiness, the cast and the skill hit (src/battle/skill/) ---
+  // Starts a cast: by button (isAuto false), automatically, or forced by the tutorial (isForce
+  // skips every check). The cast itself is the "SkillAttackState" routine.
+  void DoSkill(bool isAuto, bool isForce);
+  // The controller's "DoSkill" message: a cast by button.
+  void DoSkillByButton() { DoSkill(false, false); }
+  // Releases the battle pause of a cast.
+  void SkillEnd();
+  // A cast whose sequence is stopped before its "skill" event (a wave change, a walk, a death)
+  // releases the pause it holds, as a cast leaving its state does.
+  void ReleaseInterruptedCast();
+  // The "skill" aura (and, for a skin hero's cast, the art cut-in).
+  void SetSkillEffect(bool isShow, bool isImageShow);
+  void HideSkillBG();
+  // A skill amount on this unit: negative damage (with its critical roll) or a positive heal.
+  void SkillSetLife(CAIBaseScript* attacker, int nAttackPower, int nProperty, bool isIgnoreDefense,
+                    bool isForceStateChange, bool isDieFeedback, bool isManaFeedback, bool isSkillFeedback);
+  void CriticalSkill(CAIBaseScript* attacker, int nAttackPower, int nProperty, bool isIgnoreDefense,
+                     bool isForceStateChange, bool isDieFeedback, bool isManaFeedback, bool isSkillFeedback);
+  // The share of an attack increase this unit may take under its attack cap.
+  int GetAttackFactor(int nAttackFactor) const;
+  // The unit has an active skill (a record of id 0 is the table's "none").
+  bool HasActiveSkill() const { return m_heroStat.activeSkillInfo && m_heroStat.activeSkillInfo->nSkillId != 0; }
+  // The cast's mana cost, FSkillManaCostFactor x NSkillMana x factor rounded half to even.
+  int SkillCost(float factor = 1.0f) const;
+  // The side can pay the cost (the enemy side outside the two-sided stages always can).
+  bool CanPaySkill() const;
+  // Takes the cost (x the free-skill roll) from the side's pool, never below 0; clears the
+  // over-cost status. Enemies outside the two-sided stages pay nothing.
+  void PaySkill();
+  // Gives mana to the caster's side (the enemy side only in the two-sided stages).
+  void AddSideMana(int nMana);
+  // The boss rotation: the entry at m_nSkillIndex becomes the hero's skill, the index moves on
+  // (wrapping) and the next entry's cool-down becomes the full cool-down. False without a
+  // rotation for the hero.
+  bool NextBossSkill();
+  // Pre-loads a skill's four effect keys into the pool.
+  void AllocateSkillEffects(const ActiveSkillInfo& skill);
+  // A record of the skill table; null for an unknown id.
+  static std::shared_ptr<ActiveSkillInfo> FindSkill(int nSkillId);
+  // One entry of a boss rotation, "<skill id>_<cool-down>"; false when unreadable.
+  static bool ParseBossSkillEntry(const std::string& entry, int* nSkillId, float* fCoolTime);
+  // A pause-holding skill type keeps the battle paused past the "skill" event; a motion-ended
+  // type lets its motion end the SkillAttack state.
+  static bool IsPauseHoldingType(SkillType type);
+  static bool IsMotionEndedType(SkillType type);
+  // The voice clip of a cast: the six paired keys get "_1" or "_2" by a draw.
+  static std::string SkillVoice(const std::string& key, float draw);
+  // The skill's power and sub-power at a level with a cast grade (the hit prologue).
+  static void SkillPowers(const ActiveSkillInfo& skill, int nSkillLevel, int nBlitzSkill, float fBlitzPowerFactor,
+                          float* fSkillPower, float* fSkillSubPower);
+  // The caster's skill attack: bonus factor x attack, a dragon's x "DRAGON_SKILL_ATTACK_FACTOR".
+  int SkillAttackValue() const;
+  // The skill hit routine on this unit (the prologue, the skill's effect and its ending).
+  engine::Routine SkillAttackedRoutine(engine::Ref<CAIBaseScript> attacker, int nBlitzSkill, bool isMainTarget,
+                                       int nSkillCount);
+  // The names of the skill half called by name ("DoSkill", "SkillEnd").
+  static void BindSkill(engine::ClassBinder<CAIBaseScript>& b);
 
   // --- Skill delivery (src/battle/skill/) ---
   // What a cast does once its animation reached the strike: the path of its skill type.
@@ -98,10 +157,6 @@ class CAIBaseScript : public engine::Component {
   engine::Routine AttackToPositionN(engine::Ref<CAIBaseScript> objTarget);
   // Registers the routines above that are started by name.
   static void BindSkillDelivery(engine::ClassBinder<CAIBaseScript>& b);
-  // The automatic start of the readiness check for a ready unit: with an attempt flag set
-  // (m_isAutoSkillStart) and the side allowed to cast without a tap, it clears the flag and
-  // starts DoAutoSkill. Interim: the skill half's readiness check takes it over.
-  void CheckAutoSkillStart();
 
   // --- Sound (set by the controller when it spawns the unit; none: silent) ---
   void SetSound(IBattleSound* sound) { m_battleSound = sound; }
@@ -188,7 +243,8 @@ class CAIBaseScript : public engine::Component {
 
   // --- Hits and damage ---
   // The attacker's strike with damage factor f on t: critical roll, Attacked, side effects.
-  void StrikeTarget(CAIBaseScript& t, float f);
+  // False when a critical was rolled and t avoided or countered it.
+  bool StrikeTarget(CAIBaseScript& t, float f);
   bool Attacked(int nAttack, int nProperty, bool isCritical, CAIBaseScript* objAttacker, bool isSky);
   // Element overload: amount < 0 damages, > 0 heals. Returns the amount applied.
   int SetLife(int amount, CAIBaseScript* attacker, int nProperty, bool isSky, bool isDieFeedback, bool isManaFeedback,
@@ -204,7 +260,8 @@ class CAIBaseScript : public engine::Component {
   void SetHPMod(int change);
   void DoCritial();
   void CheckCounterAttack();
-  // The unit's reaction to a skill of the other side; no reaction is built yet.
+  // The unit's reaction to a skill of the other side (while active and alive): none of the
+  // unit's own yet.
   void CheckSkillBuff() {}
   bool CheckRefillHP();
   // A battle log entry, forwarded to the controller for enemy-side units only.
@@ -315,7 +372,7 @@ class CAIBaseScript : public engine::Component {
   int m_nBlitzSkill = 0;
   float m_fBlitzFactor = 0.0f;
   float m_fRandomBlitzSuccess = 0.0f;
-  float m_fBlitzPowerFactor = 1.0f;
+  float m_fBlitzPowerFactor = 0.0f;  // added to the blitz multipliers of the skill power
   int m_nSkillIndex = 0;
   int m_nSkillMultiCount = 0;
   bool m_isEnableSkill = false;
@@ -346,6 +403,9 @@ class CAIBaseScript : public engine::Component {
   int m_nStunCounterAttack = 0;
   bool m_isSlowMotion = false;
   bool m_isSpecialSkillReady = false;
+  bool m_isAuto = false;                             // the current cast was started automatically
+  engine::Ref<engine::GameObject> m_objSkillEffect;  // the "skill" aura of the current cast
+  int m_nDoSkillManaReward = 0;                      // mana back to the side at the "skill" event
   std::vector<engine::Ref<engine::GameObject>> m_listAttackEffects;
   std::string m_strCounterAttackEffect;
   std::string m_strCounterAttackSound;
@@ -455,6 +515,8 @@ class CAIBaseScript : public engine::Component {
   engine::Routine GoNextFrame();
   engine::Routine GoToPositionWalk();
   engine::Routine MoveToJumpPositionRoutine(const engine::Value& x);
+  // The art cut-in's end, 1.7 s after it showed.
+  engine::Routine HideSkillBGAfter();
   void ScaleStats(float attack, float defence, float life);
 
   // Shared helpers for the routines.

@@ -298,15 +298,15 @@ float CAIBaseScript::FBonusAttackFactor() const {
   return 1.0f + m_fHPAttackFactor * (1.0f - share);
 }
 
-void CAIBaseScript::StrikeTarget(CAIBaseScript& t, float f) {
+bool CAIBaseScript::StrikeTarget(CAIBaseScript& t, float f) {
   const float roll = m_gameController ? m_gameController->GetRandomValue(m_nHeroIndex, m_isTeam) : 1.0f;
   const int property = static_cast<int>(m_heroStat.nProperty);
   if (roll < m_heroStat.fCriticalFactor + FCriticalFactor()) {
     const int power = static_cast<int>(f * (m_fCriticalPower * static_cast<float>(m_heroStat.nAttack)) *
                                        FBonusAttackFactor());
     // A blow with nothing behind it (a spent factor, no attack) strikes nobody.
-    if (power <= 0) return;
-    if (!t.Attacked(power, property, true, this, false)) return;
+    if (power <= 0) return true;
+    if (!t.Attacked(power, property, true, this, false)) return false;
     using A = AttackType;
     auto on = [this](A a) { return m_isCriticalAttackType[static_cast<int>(a)]; };
     if (on(A::STUN)) t.DoStun(m_fCriticalStunTime);
@@ -325,6 +325,7 @@ void CAIBaseScript::StrikeTarget(CAIBaseScript& t, float f) {
     const int power = static_cast<int>(f * static_cast<float>(m_heroStat.nAttack) * FBonusAttackFactor());
     if (power > 0) t.Attacked(power, property, false, this, false);
   }
+  return true;
 }
 
 bool CAIBaseScript::Attacked(int nAttack, int nProperty, bool isCritical, CAIBaseScript* objAttacker, bool isSky) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "battle/unit/UnitList.h"
@@ -17,6 +18,8 @@ class GameObject;
 }
 class CAIBaseScript;
 class IBeastkinRing;
+class IGameUIManager;
+class ActiveSkillInfo;
 
 class IBattleController {
  public:
@@ -97,4 +100,26 @@ class IBattleController {
   virtual void SetGameStatus(GameStatus status) {}
   // The slot of the running area object of a side; null when the battle keeps none.
   virtual engine::Ref<engine::GameObject>* AreaAttackSlot(bool isTeam) { return nullptr; }
+  // --- What a cast asks of the battle (the skill half of the unit) ---
+  // The pause flag a cast holds: while it is set no other cast starts.
+  virtual bool IsSkillLock() { return false; }
+  // A cast of that side started: the other side reacts and the side's casts are counted.
+  virtual void SetSkillCount(bool isTeam) {}
+  virtual void TurnCamera(bool isTeam) {}
+  virtual void SetSkillCameraLayer(bool isTrue) {}
+  // The blitz combo: a success adds one, anything else resets it; the battle's blitz count.
+  virtual void SuccessBlitzCombo(bool isSuccess) {}
+  virtual int BlitzCombo() { return 0; }
+  virtual void AddBlitzCount() {}
+  virtual void ShowSkillTooltip(const ActiveSkillInfo* skill, int nSkillLevel, bool isShow, int nBlitzStep,
+                                float fBlitzPowerFactor, float fManaCostFactor, float fCoolTime) {}
+  // A living unit of the side has a status or a living opponent has a buff.
+  virtual bool CheckHeroStatus(bool isTeam) { return false; }
+  // The in-battle UI manager's gauge and art cut-in; null when there is none.
+  virtual IGameUIManager* SkillUIManager() { return nullptr; }
+  // A short message by localisation key.
+  virtual void ShowToast(const std::string& key) {}
+  // The deaths of a side counted so far, and the heroes of the raid's defender list.
+  virtual int GetDieCount(bool isTeam) { return 0; }
+  virtual int RaidDefenderCount() { return 0; }
 };

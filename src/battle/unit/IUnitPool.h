@@ -2,7 +2,10 @@
 // "weak_status", "supersuperman"), potions ("game_hp", "game_mana") and skill effects by key.
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "core/assets/ASSETPATH.h"
 
 namespace engine {
 class GameObject;
@@ -14,4 +17,6 @@ class IUnitPool {
   // An inactive object of that key, or null when the pool has none.
   virtual engine::GameObject* GetObject(const std::string& key) = 0;
   virtual void ReturnObject(engine::GameObject* object) = 0;
+  // Makes sure the key has free objects (a cast pre-loads its skill's effects this way).
+  virtual void AllocateObj(const std::string& key, ASSETPATH path, std::int16_t count) {}
 };

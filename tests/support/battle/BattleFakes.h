@@ -114,6 +114,36 @@ class FakeController : public IBattleController {
   int CurrentMana(bool isTeam) override { return isTeam ? mana : manaDefender; }
   void SetGameStatus(GameStatus s) override { status = s; }
   engine::Ref<engine::GameObject>* AreaAttackSlot(bool isTeam) override { return isTeam ? &teamArea : &enemyArea; }
+  // --- What a cast asks of the battle ---
+  bool skillLock = false;   // the pause flag of a cast
+  bool pauseUnits = false;  // PauseAll also pauses every listed unit (the skill tests)
+  bool heroStatus = true;
+  int skillCounts = 0, blitzCombo = 0, blitzCount = 0, dieCount = 0, raidDefenders = 0;
+  int cameraSkillOn = 0, cameraSkillOff = 0;
+  std::vector<std::string> toasts;
+  std::vector<int> tooltips;  // the blitz step of each tooltip
+  class IGameUIManager* ui = nullptr;
+  void PauseAll(bool isPause) override {
+    skillLock = isPause;
+    if (!pauseUnits) return;
+    for (UnitList* list : {&team, &enemy})
+      for (const auto& r : UnitList(*list))
+        if (CAIBaseScript* u = r.Get()) u->PauseAll(isPause);
+  }
+  bool IsSkillLock() override { return skillLock; }
+  void SetSkillCount(bool) override { ++skillCounts; }
+  void SetCameraSkillMode(bool on, CAIBaseScript*) override { ++(on ? cameraSkillOn : cameraSkillOff); }
+  void SuccessBlitzCombo(bool ok) override { blitzCombo = ok ? blitzCombo + 1 : 0; }
+  int BlitzCombo() override { return blitzCombo; }
+  void AddBlitzCount() override { ++blitzCount; }
+  void ShowSkillTooltip(const ActiveSkillInfo*, int, bool, int step, float, float, float) override {
+    tooltips.push_back(step);
+  }
+  bool CheckHeroStatus(bool) override { return heroStatus; }
+  IGameUIManager* SkillUIManager() override { return ui; }
+  void ShowToast(const std::string& key) override { toasts.push_back(key); }
+  int GetDieCount(bool) override { return dieCount; }
+  int RaidDefenderCount() override { return raidDefenders; }
 };
 
 class FakeGage : public IHPGage {
@@ -198,10 +228,13 @@ class CTestMeleeScript : public CAIBaseScript {
   ENGINE_COMPONENT(CTestMeleeScript, CAIBaseScript)
  public:
   int attacks = 0;
+  // The figure's events as the melee kind answers them: a strike, or a cast's strike.
   void UserTrigger(const std::string&, int, const std::string& e) override {
     if (e == "attack") {
       Attack();
       m_isAttackSuccess = true;
+    } else if (e == "skill") {
+      SkillAttack();
     }
   }
   void Attack() override {
