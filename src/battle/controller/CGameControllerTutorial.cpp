@@ -37,12 +37,11 @@ std::optional<std::uint64_t> Binary(const std::string& text) {
 }
 
 // The scripted cast of a unit outside the player's buttons: its cool-down over, it moves and
-// casts at once. The cast itself belongs to the skill half of the unit, which answers the
-// message; a unit that cannot cast ignores it.
+// casts at once, as an automatic cast (a unit that cannot cast lets it pass).
 void ScriptedCast(CAIBaseScript& unit) {
   unit.m_fSkillCoolTime = 0.0f;
   unit.Go();
-  unit.SendMessage("DoSkill");
+  unit.DoSkill(true, false);
 }
 
 }  // namespace
