@@ -261,6 +261,28 @@ TEST(SkillPause, ACasterLeavingBeforeItsEventOrADeadCastersEventReleasesThePause
   EXPECT_EQ(f.controller().status, GameStatus::GAME);
 }
 
+TEST(SkillPause, AMotionTypeWhoseFigureNeverSendsItsEventEndsWithItsAnimation) {
+  // A figure file without the "skill" event: the dash would wait for a strike that never
+  // comes, with the whole battle paused.
+  SkillFixture f;
+  std::string json = battle_test::kUnitSkeleton;
+  const std::string event = R"(, "events": [{"name": "skill", "time": 0.6}])";
+  json.erase(json.find(event), event.size());
+  f.b->skeleton = engine::figure::SkeletonData::Parse(json);
+  auto* u = f.Caster(Skill(1, SkillType::DASH_A), true, 0.0f);
+  f.Caster<CSkillTarget>(Skill(2), false, 3.0f);
+  f.controller().mana = 10;
+  f.Run(0.1);
+  u->DoSkill(true, false);
+  f.Run(0.6);
+  ASSERT_TRUE(f.controller().skillLock);
+  f.Run(2.0);
+  EXPECT_FALSE(f.controller().skillLock);
+  EXPECT_EQ(f.controller().status, GameStatus::GAME);
+  EXPECT_NE(u->State(), AIState::SkillAttack);
+  EXPECT_FALSE(u->m_isSkillReady);
+}
+
 TEST(SkillPause, ACastCutShortBeforeItsEventByAWalkOrAGoReleasesThePause) {
   for (bool walk : {true, false}) {
     SkillFixture f;

@@ -385,7 +385,10 @@ Routine CAIBaseScript::SkillAttackState() {
 
   for (;;) {
     if (m_state != AIState::SkillAttack) break;
-    if (fFinishTime <= fTime && (!motionEnded || isReflux)) {
+    // A motion-ended type leaves the state through its motion, which its "skill" event starts;
+    // a figure that never sent the event by the end of its animation ends the cast here, so
+    // the battle's pause is let go.
+    if (fFinishTime <= fTime && (!motionEnded || isReflux || m_isSkillReady)) {
       State(AIState::AfterAttack);
       break;
     }
