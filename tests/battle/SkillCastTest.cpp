@@ -283,6 +283,21 @@ TEST(SkillPause, AMotionTypeWhoseFigureNeverSendsItsEventEndsWithItsAnimation) {
   EXPECT_FALSE(u->m_isSkillReady);
 }
 
+TEST(SkillPause, ACasterWithASlowAttackStillStrikesWithinItsSkillAnimation) {
+  // The attack speed slows the strike animations only: released from the battle pause, the
+  // caster plays its skill animation at full speed and its "skill" event comes in time.
+  SkillFixture f;
+  auto* u = f.Caster(Skill(1, SkillType::ENEMY_1), true, 0.0f);
+  auto* enemy = f.Caster<CSkillTarget>(Skill(2), false, 0.5f);
+  f.controller().mana = 10;
+  f.Run(0.1);
+  u->m_fAttackTimeScale = 0.5f;
+  u->DoSkill(true, false);
+  f.Run(3.0);
+  EXPECT_EQ(enemy->skillHits.size(), 1u);
+  EXPECT_FALSE(f.controller().skillLock);
+}
+
 TEST(SkillPause, ACastCutShortBeforeItsEventByAWalkOrAGoReleasesThePause) {
   for (bool walk : {true, false}) {
     SkillFixture f;

@@ -762,8 +762,13 @@ void CAIBaseScript::PauseAll(bool isPause) {
   } else {
     SetAlpha(1.0f, -1.0f);
     if (m_objGage) m_objGage->SetAlpha(1.0f);
-    const bool attacking = m_state == AIState::Attack || m_state == AIState::SkillAttack;
-    if (i_objCharacter) i_objCharacter->SetTimeScale(attacking ? m_fAttackTimeScale : 1.0f);
+    // The attack speed belongs to the strike animations (attack, attacka to attackc, heal);
+    // any other, a cast's "skill" among them, plays at its own speed, which its timing counts on.
+    if (i_objCharacter) {
+      const std::string ani = i_objCharacter->CurrentAnimation();
+      const bool striking = ani.rfind("attack", 0) == 0 || ani == "heal";
+      i_objCharacter->SetTimeScale(striking ? m_fAttackTimeScale : 1.0f);
+    }
   }
 }
 
