@@ -6,6 +6,7 @@
 #include "lobby/LobbyHooks.h"
 #include "teams/training/EffectPopupUI.h"
 #include "teams/training/TrainingPanel.h"
+#include "teams/training/TrainingRoomSetPanel.h"
 
 namespace training {
 
@@ -31,6 +32,7 @@ class ResultRouteTapper : public engine::Component {
 }  // namespace
 
 void InstallTraining() {
+  InstallSetPanel();
   LobbyHooks::Current().panels[LobbyMenu::TRAINING] = [](engine::GameObject& parent) {
     return TrainingPanel::Make(parent);
   };
