@@ -439,11 +439,15 @@ StartCost CostOf(CommandContext& c, const std::string& type, const json& hero, s
   const std::string piece = "J" + std::to_string(base);
   const auto element = s.heroElements.find(heroId);
   const std::int64_t fusion = Int(hero, "FUSION_COUNT"), skin = Int(hero, "SKIN");
-  auto levelTotal = [&](int level) -> std::int64_t {
+  // The hero's level by its experience on the level table; at its highest level no exp run starts.
+  auto atMaxLevel = [&] {
     const auto& t = s.heroLevelExp;
-    return level >= 1 && level <= static_cast<int>(t.size()) ? t[static_cast<std::size_t>(level - 1)] : 0;
+    const std::int64_t exp = Int(hero, "EXP");
+    int level = 1;
+    for (std::size_t k = 1; k < t.size(); ++k)
+      if (exp >= t[k]) level = static_cast<int>(k) + 1;
+    return level >= rule->second.maxLevel;
   };
-  auto atMaxLevel = [&] { return Int(hero, "EXP") >= levelTotal(rule->second.maxLevel); };
   StartCost cost;
   if (type.starts_with("exp_")) {
     if (atMaxLevel()) throw CommandError{"EXP_LEVEL_ERROR", ""};

@@ -196,7 +196,7 @@ void TrainingRoomSetPanel::Awake() {
       "Veil", root, {0, -75, 0}, 720, 880, "", [] {}, nullptr, 50);
   i_spriteBG = layerui::MakeSprite("BG", root, {0, 190, 0}, 690, 340, "training_room_a",
                                    Color::FromBytes(0x30, 0x2a, 0x3c), 51);
-  i_spriteTrainingGate = layerui::MakeSprite("Gate", root, {-230, 280, 0}, 170, 90, "training_gate_a",
+  i_spriteTrainingGate = layerui::MakeSprite("Gate", root, {-270, 335, 0}, 110, 44, "training_gate_a",
                                              Color::FromBytes(0x5a, 0x4a, 0x3a), 52);
   i_spriteTrainingTitle = layerui::MakeSprite("TitlePlate", root, {60, 335, 0}, 360, 40, "training_title_a",
                                               Color::FromBytes(0x20, 0x20, 0x28), 52);
