@@ -73,7 +73,9 @@ TEST_F(TrainingStart, APrismRunTakesItsCountAndIsCollectedWithIt) {
   const json b = Run("training.success.prism.php", "room_no=4");
   ASSERT_EQ(b["result"], 1) << b.dump();
   for (const json& h : b["user_data"]["invenList"]) {
-    if (h["INVEN_ID"] == 11009) EXPECT_EQ(h["SKIN"], 2);
+    if (h["INVEN_ID"] == 11009) {
+      EXPECT_EQ(h["SKIN"], 2);
+    }
   }
 }
 
