@@ -247,6 +247,28 @@ TEST_F(TrainingSetUp, SelectBaseRefusesInItsOrderAndKeepsThePreviousChoice) {
   EXPECT_EQ(l.BaseHeroInfo(), nullptr);
 }
 
+TEST_F(TrainingSetUp, AFusionRowPastTheSlotsShowsSixAndStillCountsTheRest) {
+  Design(401, 4, Properties::F, UnitType::A);
+  Own(5, 401, 1);
+  // Eight materials for six slots: the two past the slots are short, so the start is refused.
+  CostRow("42FA", 4000, 3600, {{1, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {8, 1}, {9, 1}, {10, 1}});
+  Items({{"P1", 1}, {"P3", 1}, {"P4", 1}, {"P5", 1}, {"P6", 1}, {"P8", 1}});
+  TrainingRoomSetPanel& s = SetUp(TrainingType::FUSION);
+  testsupport::LogCapture log;
+  s.SelectBaseForce();
+  ASSERT_NE(s.BaseHeroInfo(), nullptr);
+  EXPECT_TRUE(s.i_objFusionMode->activeSelf());
+  std::vector<int> shown;
+  for (const TrainingItemThumb& t : s.i_itemThumbs) shown.push_back(t.shownId);
+  EXPECT_EQ(shown, (std::vector<int>{1, 3, 4, 5, 6, 8}));
+  EXPECT_EQ(s.i_itemThumbs[0].count->text(), "1/1");
+  EXPECT_FALSE(s.isItemComplete());
+  EXPECT_TRUE(log.Has("names more materials than the 6 slots"));
+  EXPECT_EQ(s.i_labelFusionCoins->text(), "x 4000");
+  s.OnClickFusionStart();
+  EXPECT_EQ(LastToast(), engine::ui::Localization::Get("TRAINING_FUSION_ITEM_ERROR"));
+}
+
 TEST_F(TrainingSetUp, PrismMaxAndPressAndHoldFollowTheirFrames) {
   Design(401, 4);
   Own(5, 401).nSkinCount = 194;  // cap 6

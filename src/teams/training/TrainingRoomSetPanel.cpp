@@ -404,7 +404,6 @@ void TrainingRoomSetPanel::ShowInven(bool isResetPosition) {
   }
   const std::string key = StoredSettings::Current().GetString(kSortKey, "RARITY");
   using Row = Candidate;
-  std::vector<std::string> texts(list.size());
   // Status first as two digits, then the key's own text; nothing after it.
   tavrik::SortingUtils::SortHeroInfo<Row>(
       list, key, filter.orderType, [](const Row& r) { return r.hero.get(); },

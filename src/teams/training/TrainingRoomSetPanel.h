@@ -99,7 +99,6 @@ class TrainingRoomSetPanel : public engine::Component, public lobby::HeroCellOwn
   // The grid's heroes in their sorted order, with their status.
   const std::vector<std::unique_ptr<HeroInfo>>& invenList() const { return m_invenList; }
   const std::vector<TRAINING_HERO_STATUS>& statusList() const { return m_statusList; }
-  const std::vector<std::string>& sortTexts() const { return m_sortTexts; }
 
   engine::GameObject* i_objHero = nullptr;
   engine::GameObject* i_objSkillMode = nullptr;
@@ -174,7 +173,6 @@ class TrainingRoomSetPanel : public engine::Component, public lobby::HeroCellOwn
   UIReuseableGrid::CellTemplate m_objPrefabHeroButton;
   std::vector<std::unique_ptr<HeroInfo>> m_invenList;  // the grid's heroes, sorted
   std::vector<TRAINING_HERO_STATUS> m_statusList;      // each grid hero's status
-  std::vector<std::string> m_sortTexts;                // each grid hero's sort text
   std::shared_ptr<heroes::CellRowList> m_rows = std::make_shared<heroes::CellRowList>();
   TrainingRoom m_trainingRoom;
   TrainingType m_traningTypeInfo = TrainingType::NONE;
