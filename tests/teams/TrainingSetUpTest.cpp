@@ -265,6 +265,12 @@ TEST_F(TrainingSetUp, AFusionRowPastTheSlotsShowsSixAndStillCountsTheRest) {
   EXPECT_FALSE(s.isItemComplete());
   EXPECT_TRUE(log.Has("names more materials than the 6 slots"));
   EXPECT_EQ(s.i_labelFusionCoins->text(), "x 4000");
+  // The base hero's stars: one red by fusion, gold to its rarity, clear to its highest rarity.
+  std::vector<std::string> stars;
+  for (auto* star : s.i_spriteRarity) stars.push_back(star->gameObject().activeSelf() ? star->spriteName() : "-");
+  EXPECT_EQ(stars,
+            (std::vector<std::string>{"team_thumb_star_red", "team_thumb_star_gold", "team_thumb_star_gold",
+                                      "team_thumb_star_gold", "team_thumb_star_clear", "team_thumb_star_clear", "-"}));
   s.OnClickFusionStart();
   EXPECT_EQ(LastToast(), engine::ui::Localization::Get("TRAINING_FUSION_ITEM_ERROR"));
 }

@@ -499,26 +499,9 @@ void TrainingRoomSetPanel::SelectBaseForce() {
 }
 
 void TrainingRoomSetPanel::ShowStars(const HeroInfo& h) {
-  const int f = h.nFusionCount, r = h.nRarity, s = h.nSkinCount, m = h.nMaxEvolutionRarirty;
-  for (int i = 0; i < static_cast<int>(i_spriteRarity.size()); ++i) {
-    Sprite* star = i_spriteRarity[i];
-    if (i >= m) {
-      star->gameObject().SetActive(false);
-      continue;
-    }
-    star->gameObject().SetActive(true);
-    const char* name = "team_thumb_star_clear";
-    const char* limit = nullptr;
-    if (i < f) {
-      const bool blue = f > r && i < f - r;
-      name = blue ? "team_thumb_star_blue" : "team_thumb_star_red";
-      limit = blue ? "limit_star_blue" : "limit_star_red";
-    } else if (i < r) {
-      name = "team_thumb_star_gold";
-      limit = "limit_star_gold";
-    }
-    star->SetSpriteName(limit && i < s ? limit : name);
-  }
+  // The hero star rule every hero list draws with: red and blue by fusion, gold by rarity,
+  // the limit looks for the first limit counts, hidden from the highest evolution rarity on.
+  CUtils::SetStar(h, i_spriteRarity, nullptr);
   if (i_gridRarity) i_gridRarity->Reposition();
 }
 
