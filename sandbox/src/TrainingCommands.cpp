@@ -383,11 +383,12 @@ json ModifyRoom(CommandContext& c) {
 
 // --- Starting a run ("training.set.room.php") ---
 
-// The player level each start needs, by the training type the client sends.
+// The player level each start needs, by the training type the client sends: the exp tiers' and
+// the room information's kind gates (the two special kinds have none there, only their room).
 int StartLevelOf(const std::string& type) {
   static const std::pair<const char*, int> kLevels[] = {
-      {"exp_1", 3},   {"exp_2", 9},  {"exp_3", 16},     {"enchant", 4},      {"skill", 11},
-      {"leader", 13}, {"prism", 13}, {"max_level", 13}, {"max_enchant", 13}, {"limit_break", 70}};
+      {"exp_1", 3},   {"exp_2", 9},  {"exp_3", 16},    {"enchant", 4},     {"skill", 11},
+      {"leader", 13}, {"prism", 60}, {"max_level", 0}, {"max_enchant", 0}, {"limit_break", 70}};
   for (const auto& [t, level] : kLevels)
     if (type == t) return level;
   return -1;
