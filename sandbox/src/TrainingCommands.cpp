@@ -400,6 +400,7 @@ constexpr int kSkillPieceTable[20] = {0, 1, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 
 constexpr int kLimitPieceTable[6] = {50, 100, 150, 200, 250, 300};
 constexpr int kLimitMinuteTable[6] = {60, 120, 240, 480, 720, 960};
 constexpr int kSkillCoins = 5000;
+constexpr int kEvolutionLevel = 14;
 
 json& ItemEntry(Account& a, const std::string& key) {
   json& items = a.userData["itemList"];
@@ -560,6 +561,9 @@ json StartRoom(CommandContext& c) {
     throw CommandError{"TRAINING_ROOM_LV_ERROR", ""};
   // The price is the world's own; the client's "coins=" is not read.
   StartCost cost = CostOf(c, type, *hero, roomLv, prisms);
+  // "enchant" evolves a fully fused hero, which opens later than fusion.
+  if (cost.kind == "evolution" && Int(c.account.userData, "LEVEL") < kEvolutionLevel)
+    throw CommandError{"ERROR_LEVEL", "evolution"};
   const bool tutorial = c.query.Find("tutorial_code") != nullptr;
   if (tutorial) {
     const std::string& code = *c.query.Find("tutorial_code");
