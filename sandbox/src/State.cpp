@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "Store.h"
+#include "WorldCommands.h"
 #include "engine/application/Log.h"
 
 namespace fs = std::filesystem;
@@ -146,6 +147,7 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
       prices[line.substr(0, tab)] = line.substr(tab + 1, end == std::string::npos ? std::string::npos : end - tab - 1);
     }
   }
+  ReadTrainingTables(dataDir, *this);
   for (const auto& f : fs::directory_iterator(dataDir / "world", ec)) {
     if (f.path().extension() != ".json") continue;
     json doc;

@@ -78,6 +78,24 @@ struct State {
   };
   std::map<int, HeroRule> heroRules;
   std::vector<std::int64_t> heroLevelExp;
+  // The training start's own price tables (TrainingCommands.cpp reads them): each hero's base
+  // hero, unit kind, sub-kind and evolution pieces (heroData), the fusion and evolution cost
+  // rows by key ("62FB"; fusionTrainingData, items as id and count, id 0 the hero's own base
+  // id) and the count column of the price rows (itemPriceData: a run's seconds).
+  struct TrainingHero {
+    int baseHero = 0;
+    std::string unit;
+    std::string subKind;  // "S" beast-kin, "D" demonoid, else none
+    int evolutionPieces = 0;
+  };
+  std::map<int, TrainingHero> trainingHeroes;
+  struct TrainingCost {
+    std::int64_t coins = 0;
+    std::int64_t seconds = 0;
+    std::vector<std::pair<int, int>> items;
+  };
+  std::map<std::string, TrainingCost> trainingCosts;
+  std::map<std::string, std::int64_t> priceCounts;
   // World notices posted by players, oldest first ("notice.set.message.php"), for the poll.
   std::vector<nlohmann::json> postedNotices;
   Clock clock;

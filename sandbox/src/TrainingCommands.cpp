@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -164,7 +166,7 @@ bool TakeTutorialCode(CommandContext& c) {
   for (const json& u : used)
     if (u.is_string() && u.get<std::string>() == *code)
       throw CommandError{"SERVERERROR_TUTORIAL_USED", "tutorial code " + *code + " was used"};
-  static const char* kCodes[] = {"T2", "T3", "T6", "T7"};
+  static const char* kCodes[] = {"T1", "T2", "T3", "T6", "T7"};
   if (std::find(std::begin(kCodes), std::end(kCodes), *code) == std::end(kCodes))
     throw CommandError{"SERVERERROR_PARAMS", "no tutorial code " + *code};
   used.push_back(*code);
@@ -226,7 +228,8 @@ json* HeroOf(Account& a, std::int64_t inventoryId) {
 
 // Applies a finished run to its hero; the bonus (0 none, 1 great, 2 perfect) adds to the exp
 // and skill kinds. Answers the evolved hero's inventory id for an evolution, else 0.
-std::int64_t ApplyRun(CommandContext& c, const std::string& kind, std::int64_t roomLv, json& hero, int bonus) {
+std::int64_t ApplyRun(CommandContext& c, const std::string& kind, std::int64_t roomLv, json& hero, int bonus,
+                      std::int64_t prisms) {
   const State::HeroRule* rule = nullptr;
   if (const auto it = c.state.heroRules.find(static_cast<int>(Int(hero, "ITEM_ID"))); it != c.state.heroRules.end())
     rule = &it->second;
@@ -249,7 +252,7 @@ std::int64_t ApplyRun(CommandContext& c, const std::string& kind, std::int64_t r
   } else if (kind == "limit_break") {
     hero["SKIN"] = std::min(rarity, Int(hero, "SKIN") + 1);
   } else if (kind == "prism") {
-    hero["SKIN"] = std::min<std::int64_t>(kMaxPrizm, Int(hero, "SKIN") + 1);
+    hero["SKIN"] = std::min<std::int64_t>(kMaxPrizm, Int(hero, "SKIN") + prisms);
   } else if (kind == "evolution") {
     // The evolved hero is a new record of the target hero, fused from nothing; the old one goes.
     std::int64_t next = 0;
@@ -281,6 +284,16 @@ json Collect(CommandContext& c, const std::string& command) {
   if (SecondsLeft(c.account, room, now) > 0) throw CommandError{"SERVERERROR_TRAINING_NOT_DONE", ""};
   std::string kind = room.value("TRAINING_TYPE", std::string());
   std::transform(kind.begin(), kind.end(), kind.begin(), [](unsigned char ch) { return std::tolower(ch); });
+  // A prism run carries its count ("prism_2"); the other kinds are their names alone.
+  std::int64_t prisms = 1;
+  if (kind.starts_with("prism_")) {
+    try {
+      prisms = std::max<std::int64_t>(1, std::stoll(kind.substr(6)));
+    } catch (const std::logic_error&) {
+      prisms = 1;
+    }
+    kind = "prism";
+  }
   const char* expected = CollectCommandOf(kind);
   if (!expected || command != expected)
     throw CommandError{"SERVERERROR_TRAINING_KIND", "the room runs " + kind + ", not " + command};
@@ -297,7 +310,7 @@ json Collect(CommandContext& c, const std::string& command) {
   if (kind == "upgrade") {
     room["ROOM_LV"] = Int(room, "ROOM_LV") + 1;
   } else if (json* hero = HeroOf(c.account, Int(room, "INVEN_ID"))) {
-    const std::int64_t evolved = ApplyRun(c, kind, Int(room, "ROOM_LV"), *hero, bonus);
+    const std::int64_t evolved = ApplyRun(c, kind, Int(room, "ROOM_LV"), *hero, bonus, prisms);
     if (kind == "evolution") extra["evolution_invenid"] = evolved;
   } else {
     throw CommandError{"SERVERERROR_TRAINING_HERO", "the room's hero is not owned"};
@@ -368,9 +381,275 @@ json ModifyRoom(CommandContext& c) {
   return Answer(c.account);
 }
 
+// --- Starting a run ("training.set.room.php") ---
+
+// The player level each start needs, by the training type the client sends: the exp tiers' and
+// the room information's kind gates (the two special kinds have none there, only their room).
+int StartLevelOf(const std::string& type) {
+  static const std::pair<const char*, int> kLevels[] = {
+      {"exp_1", 3},   {"exp_2", 9},  {"exp_3", 16},    {"enchant", 4},     {"skill", 11},
+      {"leader", 13}, {"prism", 60}, {"max_level", 0}, {"max_enchant", 0}, {"limit_break", 70}};
+  for (const auto& [t, level] : kLevels)
+    if (type == t) return level;
+  return -1;
+}
+
+// Pieces of the active skill at levels 0 to 19, and of the limit break at counts 0 to 5, with
+// its minutes: the world's own tables.
+constexpr int kSkillPieceTable[20] = {0, 1, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36};
+constexpr int kLimitPieceTable[6] = {50, 100, 150, 200, 250, 300};
+constexpr int kLimitMinuteTable[6] = {60, 120, 240, 480, 720, 960};
+constexpr int kSkillCoins = 5000;
+constexpr int kEvolutionLevel = 14;
+
+json& ItemEntry(Account& a, const std::string& key) {
+  json& items = a.userData["itemList"];
+  if (!items.is_array()) items = json::array();
+  for (json& e : items)
+    if (e.is_object() && e.value("ITEM_ID", std::string()) == key) return e;
+  items.push_back({{"ITEM_ID", key}, {"ITEM_CNT", 0}});
+  return items.back();
+}
+
+std::int64_t PriceAmountOf(const State& s, const std::string& id) {
+  const auto it = s.prices.find(id);
+  if (it == s.prices.end() || it->second.size() < 2) return -1;
+  try {
+    return std::stoll(it->second.substr(1));
+  } catch (const std::logic_error&) {
+    return -1;
+  }
+}
+
+// What one start costs: coins, materials by item key ("P7", "J429") and the run's seconds.
+struct StartCost {
+  std::int64_t coins = 0;
+  std::vector<std::pair<std::string, std::int64_t>> items;
+  std::int64_t seconds = 0;
+  std::string kind;  // the room's run kind as the room list names it
+};
+
+StartCost CostOf(CommandContext& c, const std::string& type, const json& hero, std::int64_t roomLv, int prisms) {
+  const State& s = c.state;
+  const int heroId = static_cast<int>(Int(hero, "ITEM_ID"));
+  const auto rule = s.heroRules.find(heroId);
+  const auto th = s.trainingHeroes.find(heroId);
+  if (rule == s.heroRules.end() || th == s.trainingHeroes.end())
+    throw CommandError{"SERVERERROR_TRAINING_HERO", "no design row for hero " + std::to_string(heroId)};
+  const int rarity = rule->second.rarity;
+  const int base = th->second.baseHero;
+  const std::string piece = "J" + std::to_string(base);
+  const auto element = s.heroElements.find(heroId);
+  const std::int64_t fusion = Int(hero, "FUSION_COUNT"), skin = Int(hero, "SKIN");
+  // The hero's level by its experience on the level table; at its highest level no exp run starts.
+  auto atMaxLevel = [&] {
+    const auto& t = s.heroLevelExp;
+    const std::int64_t exp = Int(hero, "EXP");
+    int level = 1;
+    for (std::size_t k = 1; k < t.size(); ++k)
+      if (exp >= t[k]) level = static_cast<int>(k) + 1;
+    return level >= rule->second.maxLevel;
+  };
+  StartCost cost;
+  if (type.starts_with("exp_")) {
+    if (atMaxLevel()) throw CommandError{"EXP_LEVEL_ERROR", ""};
+    const std::string id = "TRAINING_EXP_" + std::to_string(roomLv) + "_" + type.substr(4);
+    const std::int64_t coins = PriceAmountOf(s, id);
+    const auto seconds = s.priceCounts.find(id);
+    if (coins < 0 || seconds == s.priceCounts.end()) throw CommandError{"SERVERERROR_TRAINING_PRICE", "no " + id};
+    cost.coins = coins;
+    cost.seconds = seconds->second;
+    cost.kind = type;
+  } else if (type == "enchant") {
+    // One command for both: a hero short of its fusions fuses, a fully fused one evolves.
+    const bool evolve = fusion >= rarity;
+    if (evolve && rule->second.evolutionTarget == 0) throw CommandError{"TRAINING_FUSION_MAX_ERROR", ""};
+    const std::string key = std::to_string(rarity) + std::to_string(evolve ? 6 : fusion + 1) +
+                            (element != s.heroElements.end() ? element->second : "") + th->second.unit;
+    const auto row = s.trainingCosts.find(key);
+    if (row == s.trainingCosts.end()) throw CommandError{"SERVERERROR_TRAINING_PRICE", "no cost row " + key};
+    cost.coins = row->second.coins;
+    cost.seconds = row->second.seconds;
+    const std::string& sub = th->second.subKind;
+    const int substitute = sub == "S" ? 60 : sub == "D" ? 65 : 0;
+    for (auto [item, need] : row->second.items) {
+      if (item == 0) {
+        cost.items.emplace_back("P" + std::to_string(base), need);
+        continue;
+      }
+      if (substitute != 0 && item == 2) continue;
+      if (substitute != 0 && item == 7) item = substitute;
+      cost.items.emplace_back("P" + std::to_string(item), need);
+      if (item == 52 && substitute != 0) cost.items.emplace_back("P" + std::to_string(substitute), need);
+    }
+    if (evolve && th->second.evolutionPieces > 0) cost.items.emplace_back(piece, th->second.evolutionPieces);
+    cost.kind = evolve ? "evolution" : "fusion";
+  } else if (type == "skill") {
+    const std::int64_t l = Int(hero, "ACTIVE_SKILL");
+    if (l < 0 || l >= 20) throw CommandError{"TRAINING_SKILL_MAX_ERROR", ""};
+    cost.coins = kSkillCoins;
+    cost.items.emplace_back(piece, kSkillPieceTable[l]);
+    cost.seconds = l * 300 + 1500;
+    cost.kind = "skill";
+  } else if (type == "leader") {
+    const std::int64_t l = Int(hero, "LEADER_SKILL");
+    if (l < 0 || l >= 20) throw CommandError{"TRAINING_BUFF_MAX_ERROR", ""};
+    cost.items.emplace_back("P7", l * 20 + 60);
+    cost.seconds = l * 600 + 3000;
+    cost.kind = "leader";
+  } else if (type == "limit_break") {
+    if (skin >= rarity || skin < 0 || skin >= 6) throw CommandError{"TRAINING_LIMITBREAK_MAX_ERROR", ""};
+    cost.items.emplace_back(piece, kLimitPieceTable[skin]);
+    cost.seconds = kLimitMinuteTable[skin] * 60;
+    cost.kind = "limit_break";
+  } else if (type == "prism") {
+    if (prisms < 1) throw CommandError{"TRAINING_PRIZM_ITEM_ERROR", "no prism count"};
+    if (skin + prisms > kMaxPrizm) throw CommandError{"TRAINING_PRIZM_MAX_ERROR", ""};
+    const std::int64_t each = PriceAmountOf(s, "TRAINING_PRIZM");
+    const auto seconds = s.priceCounts.find("TRAINING_PRIZM");
+    if (each < 0 || seconds == s.priceCounts.end()) throw CommandError{"SERVERERROR_TRAINING_PRICE", "no prism row"};
+    cost.coins = each * prisms;
+    cost.items.emplace_back("P47", prisms);
+    cost.seconds = seconds->second * prisms;
+    cost.kind = "prism_" + std::to_string(prisms);
+  } else if (type == "max_level") {
+    if (atMaxLevel()) throw CommandError{"EXP_LEVEL_ERROR", ""};
+    cost.items.emplace_back("P58", 1);
+    cost.seconds = 1800;
+    cost.kind = "max_exp";
+  } else if (type == "max_enchant") {
+    if (fusion >= rarity) throw CommandError{"TRAINING_FUSION_MAX_ERROR", ""};
+    cost.items.emplace_back("P57", 1);
+    cost.seconds = 1800;
+    cost.kind = "max_fusion";
+  } else {
+    throw CommandError{"SERVERERROR_PARAMS", "no training type " + type};
+  }
+  return cost;
+}
+
+json StartRoom(CommandContext& c) {
+  MaterialiseSeeds(c.account, c.state.clock.Now());
+  json& room = RoomOf(c);
+  const std::string& type = c.Require("training_type");
+  const int level = StartLevelOf(type);
+  if (level < 0) throw CommandError{"SERVERERROR_PARAMS", "no training type " + type};
+  if (Int(c.account.userData, "LEVEL") < level) throw CommandError{"ERROR_LEVEL", ""};
+  if (Int(room, "TRAINING_STATUS") != 0) throw CommandError{"SERVERERROR_TRAINING_BUSY", ""};
+  const std::int64_t roomNo = Int(room, "ROOM_NO"), roomLv = Int(room, "ROOM_LV");
+  const bool special = type == "limit_break" || type == "max_level" || type == "max_enchant";
+  if (special && roomNo != kSpecialRoom && roomLv <= 5) throw CommandError{"TRAINING_ROOM_LV_ERROR", "special kind"};
+  std::int64_t inventoryId = 0;
+  int prisms = 0;
+  try {
+    inventoryId = std::stoll(c.Require("inven_id"));
+    if (const std::string* n = c.query.Find("prism_cnt"); n && !n->empty()) prisms = std::stoi(*n);
+  } catch (const std::logic_error&) {
+    throw CommandError{"SERVERERROR_PARAMS", "inven_id or prism_cnt is not a number"};
+  }
+  json* hero = HeroOf(c.account, inventoryId);
+  if (!hero) throw CommandError{"SERVERERROR_TRAINING_HERO", "the hero is not owned"};
+  if (Int(*hero, "HERO_ETC_3") != 0) throw CommandError{"SERVERERROR_TRAINING_HERO", "a rented hero"};
+  for (const json& r : Rooms(c.account))
+    if (Int(r, "TRAINING_STATUS") != 0 && Int(r, "INVEN_ID") == inventoryId)
+      throw CommandError{"TRAINING_ALREADY_ERROR", ""};
+  const int heroId = static_cast<int>(Int(*hero, "ITEM_ID"));
+  if (const auto e = c.state.heroElements.find(heroId); e != c.state.heroElements.end() && e->second == "Z")
+    throw CommandError{"SPECIAL_HERO_USE_ERROR", ""};
+  const auto rule = c.state.heroRules.find(heroId);
+  if (rule == c.state.heroRules.end() || rule->second.rarity > roomLv + 1)
+    throw CommandError{"TRAINING_ROOM_LV_ERROR", ""};
+  // The price is the world's own; the client's "coins=" is not read.
+  StartCost cost = CostOf(c, type, *hero, roomLv, prisms);
+  // "enchant" evolves a fully fused hero, which opens later than fusion.
+  if (cost.kind == "evolution" && Int(c.account.userData, "LEVEL") < kEvolutionLevel)
+    throw CommandError{"ERROR_LEVEL", "evolution"};
+  const bool tutorial = c.query.Find("tutorial_code") != nullptr;
+  if (tutorial) {
+    const std::string& code = *c.query.Find("tutorial_code");
+    if (code != "T1" || type != "exp_1") throw CommandError{"SERVERERROR_PARAMS", "no tutorial code " + code};
+    TakeTutorialCode(c);
+    cost.coins = 0;
+  }
+  Spend(c.account, "COINS", cost.coins);
+  for (const auto& [key, need] : cost.items) {
+    json& entry = ItemEntry(c.account, key);
+    const std::int64_t have = Int(entry, "ITEM_CNT");
+    if (have < need) throw CommandError{"SERVERERROR_NOT_ENOUGH_ITEM", key};
+    entry["ITEM_CNT"] = have - need;
+  }
+  const std::int64_t now = c.state.clock.Now();
+  room["TRAINING_STATUS"] = 1;
+  room["TRAINING_TYPE"] = cost.kind;
+  room["INVEN_ID"] = inventoryId;
+  room["BOOSTER_END"] = 0;
+  room["TRAINING_STIME"] = now;
+  room["TRAINING_ETIME"] = now + cost.seconds;
+  room.erase("PROMOTED");
+  return Answer(c.account);
+}
 }  // namespace
 
+void ReadTrainingTables(const std::filesystem::path& dataDir, State& state) {
+  auto cellsOf = [](const std::string& line) {
+    std::vector<std::string> cells;
+    for (std::size_t from = 0;;) {
+      const auto tab = line.find('\t', from);
+      cells.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+      if (tab == std::string::npos) break;
+      from = tab + 1;
+    }
+    return cells;
+  };
+  if (std::ifstream in(dataDir / "tables" / "heroData.tsv"); in) {
+    for (std::string line; std::getline(in, line);) {
+      const auto cells = cellsOf(line);
+      if (cells.size() < 45) continue;
+      try {
+        state.trainingHeroes[std::stoi(cells[0])] = {std::stoi(cells[1]), cells[8], cells[44],
+                                                     cells[33].empty() ? 0 : std::stoi(cells[33])};
+      } catch (const std::logic_error&) {
+        continue;  // a heading or a malformed row
+      }
+    }
+  }
+  // Columns 6-17 are items 1-12, 18-19 items 15-16, 20 the hero's own base (0 here), 21 item 52.
+  if (std::ifstream in(dataDir / "tables" / "fusionTrainingData.tsv"); in) {
+    for (std::string line; std::getline(in, line);) {
+      const auto cells = cellsOf(line);
+      if (cells.size() < 22) continue;
+      try {
+        State::TrainingCost row{std::stoll(cells[4]), std::stoll(cells[5]), {}};
+        for (std::size_t col = 6; col < 22; ++col) {
+          const int need = cells[col].empty() ? 0 : std::stoi(cells[col]);
+          if (need == 0) continue;
+          const int item = col <= 17   ? static_cast<int>(col) - 5
+                           : col <= 19 ? static_cast<int>(col) - 3
+                           : col == 20 ? 0
+                                       : 52;
+          row.items.emplace_back(item, need);
+        }
+        state.trainingCosts[cells[0] + cells[1] + cells[2] + cells[3]] = std::move(row);
+      } catch (const std::logic_error&) {
+        continue;
+      }
+    }
+  }
+  if (std::ifstream in(dataDir / "tables" / "itemPriceData.tsv"); in) {
+    for (std::string line; std::getline(in, line);) {
+      const auto cells = cellsOf(line);
+      if (cells.size() < 3) continue;
+      try {
+        state.priceCounts[cells[0]] = std::stoll(cells[2]);
+      } catch (const std::logic_error&) {
+        continue;
+      }
+    }
+  }
+}
+
 void AddTrainingCommands(CommandTable& table) {
+  table["training.set.room.php"] = StartRoom;
   table["training.get.rooms.php"] = GetRooms;
   table["training.buy.room.php"] = BuyRoom;
   table["training.upgrade.room.php"] = UpgradeRoom;

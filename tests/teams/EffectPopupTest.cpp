@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Localization.h"
 #include "teams/training/EffectPopupUI.h"
+#include "teams/training/TrainingRoomSetPanel.h"
 
 namespace trainingtest {
 namespace {
@@ -322,7 +323,8 @@ TEST_F(EffectPopup, TheZodoRuzaLineCarriesItsCompanionAndTheFigurePlaysItsAnimat
 }
 
 TEST_F(EffectPopup, RetryOpensTheSetUpOfTheSameRoomKindAndHero) {
-  CUserData::Instance().userInfoData.trainingList = {Room(1, 1), Room(2, 1), Room(100, 1)};
+  // Room 2 is of level 2, so the rarity-3 hero fits it and the set-up panel takes it as base.
+  CUserData::Instance().userInfoData.trainingList = {Room(1, 1), Room(2, 2), Room(100, 1)};
   TrainingPanel& panel = Open();
   panel.SetTrainingRoom("");
   HeroInfo after = Hero();
@@ -341,6 +343,11 @@ TEST_F(EffectPopup, RetryOpensTheSetUpOfTheSameRoomKindAndHero) {
   ASSERT_EQ(panel.setPanelCalls().size(), 2u);
   EXPECT_EQ(panel.setPanelCalls()[0], "1 7");
   EXPECT_EQ(panel.setPanelCalls()[1], "SelectBase 11001");
+  auto* set = panel.i_objTrainingSetPanel->GetComponent<TrainingRoomSetPanel>();
+  ASSERT_NE(set, nullptr);
+  ASSERT_NE(set->BaseHeroInfo(), nullptr);
+  EXPECT_EQ(set->BaseHeroInfo()->nId, 11001);
+  EXPECT_EQ(set->TrainingTypeInfo(), TrainingType::SKILL);
 }
 
 TEST_F(EffectPopup, TheBackKeyMovesTheSequenceOnButNotDuringTheTutorial) {

@@ -112,4 +112,11 @@ class ISortPanel {
   virtual void ShowSort(engine::GameObject* receiver, const SortRequest& request) = 0;
 };
 
+// TRAINING_SELECT: the training kinds for one owned hero, by its inventory id.
+class ITrainingSelectPanel {
+ public:
+  virtual ~ITrainingSelectPanel() = default;
+  virtual void SetTraining(int inventoryId) = 0;
+};
+
 }  // namespace popupmenu

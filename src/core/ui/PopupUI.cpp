@@ -319,6 +319,11 @@ void PopupUI::ShowEvolutionPopup(GameObject* objReceiver, int nHeroBaseId, bool 
     panel->Show(nHeroBaseId, objReceiver, isGacha);
 }
 
+void PopupUI::ShowTrainingSelectPopup(int nInvenId) {
+  if (auto* panel = RequestPanel<popupmenu::ITrainingSelectPanel>(PopupMenu::TRAINING_SELECT, {}))
+    panel->SetTraining(nInvenId);
+}
+
 namespace {
 void RequestSort(PopupUI& popup, GameObject* target, popupmenu::SortRequest request) {
   if (auto* panel = popup.RequestPanel<popupmenu::ISortPanel>(PopupUI::PopupMenu::SORT, {}))

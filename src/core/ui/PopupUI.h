@@ -154,6 +154,8 @@ class PopupUI : public ModalLayer<PopupUI>, private PopupAnswer {
   // --- Menu requests of the hero and list screens; their pages register themselves ---
   // EVOLUTION: stores the receiver only. Dropped while a popup shows.
   void ShowEvolutionPopup(engine::GameObject* objReceiver, int nHeroBaseId, bool isGacha);
+  // TRAINING_SELECT: the training kind chooser for one owned hero. Dropped while a popup shows.
+  void ShowTrainingSelectPopup(int nInvenId);
   // SORT, in its three forms; the stored answer fields are cleared. Logged and dropped until
   // the sort page is registered, and dropped while a popup shows.
   void ShowSortPopupWithFilter(engine::GameObject* objTarget, const std::string& strTitle,
