@@ -21,7 +21,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
-#include "gameui/widgets/HeroFigureLook.h"
+#include "gameui/figures/HeroFigure.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
@@ -509,8 +509,7 @@ void TrainingRoomSetPanel::SetBaseHeroInfo() {
   if (!m_baseHeroInfo) return;
   const HeroInfo& h = *m_baseHeroInfo;
   i_objHero->SetActive(true);
-  tavrik::HeroFigureLook::Apply(*i_hero, h, 0.0f);
-  i_hero->sortingOrder = 4000;
+  herofigure::Setup(*i_hero, h, {.renderQueue = 4000, .outlineWidth = 0.0f});
   i_hero->ClearTracks();
   i_hero->gameObject().SetActive(true);
   ShowStars(h);
