@@ -277,8 +277,9 @@ void TeamPanel::OnActive() {
   Show(i_objBottomDim, false);
   m_selectTeam = SelectTeam::MAIN_NORMAL_MODE;
   SetTeamData();
-  SetTeamList(true);
+  // Cleared before the build, so a list the duplicate pass mends is saved when the screen goes.
   m_isTeamListChange = false;
+  SetTeamList(true);
   Show(i_objMultiSel, CUtils::CheckUserLevel(4, false));
   ActiveHeroSelectMode(false);
   BeginEntrance();
