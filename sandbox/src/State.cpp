@@ -115,12 +115,13 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
       for (std::size_t from = 0;;) {
         const auto tab = line.find('\t', from);
         cells.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
-        if (tab == std::string::npos || cells.size() > 9) break;
+        if (tab == std::string::npos || cells.size() > 32) break;
         from = tab + 1;
       }
       if (cells.size() < 10) continue;
       try {
         heroElements[std::stoi(cells[0])] = cells[9];
+        if (cells.size() > 32) heroSellPrices[std::stoi(cells[0])] = {std::stoi(cells[31]), std::stoi(cells[32])};
       } catch (const std::logic_error&) {
         continue;  // a heading or a malformed row
       }

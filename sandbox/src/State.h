@@ -69,6 +69,8 @@ struct State {
   std::map<int, StageRule> stages;
   // Each hero's element by hero id, from tables/heroData.tsv (the rule of the representative hero).
   std::map<int, std::string> heroElements;
+  // Each hero's sale price by hero id, from the same table: the base and the per-level part.
+  std::map<int, std::pair<int, int>> heroSellPrices;
   // World notices posted by players, oldest first ("notice.set.message.php"), for the poll.
   std::vector<nlohmann::json> postedNotices;
   Clock clock;

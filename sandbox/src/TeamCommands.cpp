@@ -1,4 +1,5 @@
-// The team commands of the TEAM menu and the pre-battle screens: saving teams. A save names
+// The team commands of the TEAM menu and the pre-battle screens: saving teams, and the sales
+// and box openings of the TEAM menu's inventory. A save names
 // the teams of one game mode ("herolist_id=id,a,b,c|id,...", 0 for an empty position); every
 // team must be one the mode keeps, 3 to 6 positions wide, and name only heroes the account
 // owns, each once. The account's team list and current team of the mode are replaced, and the
@@ -125,8 +126,215 @@ json ChangeTeam(CommandContext& c) {
   return {{"result", 1}, {"user_data", changed}};
 }
 
+// --- Sales and openings ---
+//
+// Every price and reward is the sandbox's own, whatever the client sends: a hero sells for its
+// design row's base price plus its per-level part at level 1; an item, a card or a pack for a
+// fixed price a piece; a box draws from the sandbox's own reward list on a random source seeded
+// by the account and its count of boxes opened.
+
+constexpr int kItemPrice = 100;
+constexpr int kOptionPrice = 200;
+constexpr int kPackPrice = 1000;
+constexpr int kTutorialSaleCoins = 500;
+constexpr int kPackCap = 100;
+constexpr int kRandomBoxCap = 10;
+constexpr const char* kPacks[] = {"P21", "P22", "P23"};
+constexpr const char* kItemBoxes[] = {"P44", "P45", "P46", "P59"};
+// What a box can give: a reward code and its count.
+const std::pair<const char*, int> kBoxRewards[] = {{"P13", 1}, {"P13", 3}, {"GOLD", 500}, {"GOLD", 2000}, {"GEM", 10}};
+
+json Refuse(const char* reason) { return {{"result", 2}, {"reason", reason}}; }
+
+template <std::size_t N>
+bool OneOf(const std::string& code, const char* const (&list)[N]) {
+  return std::find(std::begin(list), std::end(list), code) != std::end(list);
+}
+
+int Count(const CommandContext& c, const char* key) {
+  const auto n = Number(c.Require(key));
+  if (!n || *n < 1 || *n > 1000000) throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " is not a count"};
+  return static_cast<int>(*n);
+}
+
+std::int64_t AddCoins(Account& a, std::int64_t coins) {
+  const std::int64_t now = IntOf(a.userData, "COINS") + coins;
+  a.userData["COINS"] = now;
+  return now;
+}
+
+// The account's entry of an item, or null; its count is "ITEM_CNT".
+json* ItemEntry(Account& a, const std::string& code) {
+  json& list = a.userData["itemList"];
+  if (!list.is_array()) list = json::array();
+  for (json& e : list)
+    if (e.is_object() && e.value("ITEM_ID", "") == code) return &e;
+  return nullptr;
+}
+
+// Takes n of an item; false when the account holds fewer.
+bool TakeItem(Account& a, const std::string& code, int n, json& changed) {
+  json* e = ItemEntry(a, code);
+  if (!e || IntOf(*e, "ITEM_CNT") < n) return false;
+  (*e)["ITEM_CNT"] = IntOf(*e, "ITEM_CNT") - n;
+  changed["itemList"].push_back({{"ITEM_ID", code}, {"ITEM_CNT", (*e)["ITEM_CNT"]}});
+  return true;
+}
+
+void GiveReward(Account& a, const std::string& code, int n, json& changed) {
+  if (code == "GOLD") {
+    changed["COINS"] = AddCoins(a, n);
+  } else if (code == "GEM") {
+    a.userData["GEMS"] = IntOf(a.userData, "GEMS") + n;
+    changed["GEMS"] = a.userData["GEMS"];
+  } else {
+    json* e = ItemEntry(a, code);
+    if (!e) {
+      a.userData["itemList"].push_back({{"ITEM_ID", code}, {"ITEM_CNT", 0}});
+      e = &a.userData["itemList"].back();
+    }
+    (*e)["ITEM_CNT"] = IntOf(*e, "ITEM_CNT") + n;
+    changed["itemList"].push_back({{"ITEM_ID", code}, {"ITEM_CNT", (*e)["ITEM_CNT"]}});
+  }
+}
+
+// One box's reward, on the account's own sequence of draws.
+std::pair<const char*, int> DrawBox(Account& a) {
+  const std::int64_t opened = IntOf(a.userData, "BOXES_OPENED");
+  a.userData["BOXES_OPENED"] = opened + 1;
+  std::uint64_t x = static_cast<std::uint64_t>(a.memberno) * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(opened);
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdull;
+  x ^= x >> 33;
+  return kBoxRewards[x % std::size(kBoxRewards)];
+}
+
+json SellHero(CommandContext& c) {
+  const auto id = Number(c.Require("sell_item_id"));
+  if (!id) throw CommandError{"SERVERERROR_PARAMS", "sell_item_id is not a number"};
+  json changed = json::object();
+  if (const std::string* code = c.query.Find("tutorial_code"); code && !code->empty()) {
+    // The tutorial sale of its sample hero, once per account.
+    if (*code != "T4" || *id != -1) throw CommandError{"SERVERERROR_PARAMS", "no such tutorial sale"};
+    json& done = c.account.userData["tutorialSales"];
+    if (!done.is_array()) done = json::array();
+    if (std::find(done.begin(), done.end(), *code) != done.end()) return Refuse("SERVERERROR_TUTORIAL_DONE");
+    done.push_back(*code);
+    changed["COINS"] = AddCoins(c.account, kTutorialSaleCoins);
+    return {{"result", 1}, {"sell_coins", kTutorialSaleCoins}, {"sell_items", json::array()}, {"user_data", changed}};
+  }
+  json& heroes = c.account.userData["invenList"];
+  if (!heroes.is_array()) heroes = json::array();
+  auto hero = std::find_if(heroes.begin(), heroes.end(),
+                           [&](const json& e) { return e.is_object() && IntOf(e, "INVEN_ID") == *id; });
+  if (hero == heroes.end()) return Refuse("SERVERERROR_HERO_NOT_FOUND");
+  if (IntOf(*hero, "ITEM_LOCK") != 0) return Refuse("SERVERERROR_HERO_LOCK");
+  if (IntOf(*hero, "HERO_ETC_3") != 0) return Refuse("SERVERERROR_HERO_RENTED");
+  // A hero in a running training room (the rooms as listed, or still as seeded) stays.
+  for (const char* key : {"trainingList", "trainingSeed"})
+    if (const auto rooms = c.account.userData.find(key); rooms != c.account.userData.end() && rooms->is_array())
+      for (const json& r : *rooms)
+        if (r.is_object() && IntOf(r, "INVEN_ID") == *id && IntOf(r, "TRAINING_STATUS") != 0)
+          return Refuse("SERVERERROR_HERO_TRAINING");
+  const auto price = c.state.heroSellPrices.find(static_cast<int>(IntOf(*hero, "ITEM_ID")));
+  const std::int64_t coins = price == c.state.heroSellPrices.end() ? 0 : price->second.first + price->second.second;
+  heroes.erase(hero);
+  // The hero leaves every team it stood in.
+  if (auto teams = c.account.userData.find("teamList"); teams != c.account.userData.end() && teams->is_array())
+    for (json& t : *teams)
+      if (t.is_object())
+        for (auto& [key, value] : t.items())
+          if (key.rfind("INDEX_", 0) == 0 && value.is_number_integer() && value.get<std::int64_t>() == *id) value = 0;
+  changed["COINS"] = AddCoins(c.account, coins);
+  changed["deleteList"] = json::array({*id});
+  return {{"result", 1}, {"sell_coins", coins}, {"sell_items", json::array()}, {"user_data", changed}};
+}
+
+json SellItem(CommandContext& c) {
+  const std::string& code = c.Require("sell_item_id");
+  const int n = Count(c, "sell_item_count");
+  json changed = {{"itemList", json::array()}};
+  if (!TakeItem(c.account, code, n, changed)) return Refuse("SERVERERROR_ITEM_COUNT");
+  const std::int64_t coins = static_cast<std::int64_t>(kItemPrice) * n;
+  changed["COINS"] = AddCoins(c.account, coins);
+  return {{"result", 1},
+          {"sell_coins", coins},
+          {"sell_items", json::array({{{"itemKey", "GOLD"}, {"itemVal", coins}}})},
+          {"user_data", changed}};
+}
+
+json SellPack(CommandContext& c) {
+  const std::string& code = c.Require("sell_item_id");
+  if (!OneOf(code, kPacks)) throw CommandError{"SERVERERROR_PARAMS", "not a pack"};
+  const int n = Count(c, "sell_item_cnt");
+  if (n > kPackCap) throw CommandError{"SERVERERROR_PARAMS", "at most 100 packs at once"};
+  json changed = {{"itemList", json::array()}};
+  if (!TakeItem(c.account, code, n, changed)) return Refuse("SERVERERROR_ITEM_COUNT");
+  const std::int64_t coins = static_cast<std::int64_t>(kPackPrice) * n;
+  changed["COINS"] = AddCoins(c.account, coins);
+  return {{"result", 1},
+          {"sell_coins", coins},
+          {"sell_items", json::array({{{"itemKey", "GOLD"}, {"itemVal", coins}}})},
+          {"user_data", changed}};
+}
+
+json SellOption(CommandContext& c) {
+  const auto id = Number(c.Require("sell_item_id"));
+  if (!id) throw CommandError{"SERVERERROR_PARAMS", "sell_item_id is not a number"};
+  const int n = Count(c, "sell_item_count");
+  json& cards = c.account.userData["optionList"];
+  if (!cards.is_array()) cards = json::array();
+  json* card = nullptr;
+  for (json& e : cards)
+    if (e.is_object() && IntOf(e, "OPTION_ID") == *id) card = &e;
+  if (!card || IntOf(*card, "OPTION_CNT") < n) return Refuse("SERVERERROR_ITEM_COUNT");
+  (*card)["OPTION_CNT"] = IntOf(*card, "OPTION_CNT") - n;
+  const std::int64_t coins = static_cast<std::int64_t>(kOptionPrice) * n;
+  json changed = {{"COINS", AddCoins(c.account, coins)}};
+  if (IntOf(*card, "OPTION_CNT") == 0) changed["deleteOptionList"] = json::array({*id});
+  else changed["optionList"] = json::array({{{"OPTION_ID", *id}, {"OPTION_CNT", (*card)["OPTION_CNT"]}}});
+  return {{"result", 1},
+          {"sell_coins", coins},
+          {"sell_items", json::array({{{"itemKey", "GOLD"}, {"itemVal", coins}}})},
+          {"user_data", changed}};
+}
+
+json OpenItemBox(CommandContext& c) {
+  const std::string& code = c.Require("item_code");
+  if (!OneOf(code, kItemBoxes)) throw CommandError{"SERVERERROR_PARAMS", "not an item box"};
+  json changed = {{"itemList", json::array()}};
+  if (!TakeItem(c.account, code, 1, changed)) return Refuse("SERVERERROR_ITEM_COUNT");
+  const auto [reward, count] = DrawBox(c.account);
+  GiveReward(c.account, reward, count, changed);
+  return {{"result", 1}, {"box_item", {{"REWARD_KEY", reward}, {"REWARD_VALUE", count}}}, {"user_data", changed}};
+}
+
+json OpenRandomBox(CommandContext& c) {
+  const std::string& code = c.Require("item_code");
+  if (code != "P50") throw CommandError{"SERVERERROR_PARAMS", "not a random box"};
+  const int n = Count(c, "item_cnt");
+  if (n > kRandomBoxCap) throw CommandError{"SERVERERROR_PARAMS", "at most 10 boxes at once"};
+  json changed = {{"itemList", json::array()}};
+  if (!TakeItem(c.account, code, n, changed)) return Refuse("SERVERERROR_ITEM_COUNT");
+  json rewards = json::array();
+  for (int k = 0; k < n; ++k) {
+    const auto [reward, count] = DrawBox(c.account);
+    GiveReward(c.account, reward, count, changed);
+    rewards.push_back({{"REWARD_KEY", reward}, {"REWARD_VALUE", count}});
+  }
+  return {{"result", 1}, {"box_item", rewards}, {"user_data", changed}};
+}
+
 }  // namespace
 
-void AddTeamCommands(CommandTable& table) { table["inven.change.team.php"] = ChangeTeam; }
+void AddTeamCommands(CommandTable& table) {
+  table["inven.change.team.php"] = ChangeTeam;
+  table["inven.sell.hero.php"] = SellHero;
+  table["inven.sell.item.php"] = SellItem;
+  table["inven.sell.pack.multi.php"] = SellPack;
+  table["inven.sell.option.php"] = SellOption;
+  table["inven.use.itembox.php"] = OpenItemBox;
+  table["inven.use.ranbox.php"] = OpenRandomBox;
+}
 
 }  // namespace sandbox

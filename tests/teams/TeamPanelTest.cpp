@@ -322,3 +322,82 @@ TEST_F(TeamServerTest, SavesGoOutOnHideAndWaitForNormalLeaders) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sale and opening commands: caps, the option card's id, the piece's full code; nothing is
+// sent for a count below 1.
+TEST_F(TeamServerTest, SalesSendTheirCommandsWithCapsAndCodes) {
+  Hero(1);
+  LeadAll(1);
+  TeamPanel& p = Open();
+  auto arrivals = [this] { return world_->server().WorldArrivals(); };
+  const struct {
+    const char* code;
+    int count;
+    bool card;
+    const char* path;
+    const char* query;
+  } cases[] = {
+      {"P21", 130, false, "inven.sell.pack.multi.php", "sell_item_id=P21&sell_item_cnt=100"},
+      {"P50", 25, false, "inven.use.ranbox.php", "item_code=P50&item_cnt=10"},
+      {"P44", 3, false, "inven.use.itembox.php", "item_code=P44&"},
+      {"40012_5", 4, true, "inven.sell.option.php", "sell_item_id=40012&sell_item_count=4"},
+      {"J101", 2, false, "inven.sell.item.php", "sell_item_id=J101&sell_item_count=2"},
+  };
+  for (const auto& c : cases) {
+    const std::size_t before = arrivals().size();
+    p.SellItem(c.code, c.count, false, c.card);
+    ASSERT_TRUE(Until([&] { return arrivals().size() > before; })) << c.code;
+    EXPECT_EQ(arrivals().back().path, c.path);
+    EXPECT_EQ(arrivals().back().query.rfind(c.query, 0), 0u) << arrivals().back().query;
+  }
+  const std::size_t before = arrivals().size();
+  p.SellItem("P13", 0, false, false);
+  Frames(20);
+  EXPECT_EQ(arrivals().size(), before);
+  EXPECT_EQ(ToastUI::Instance().descLabel()->text(), engine::ui::Localization::Get("NOT_FOUND_ITEM_ID"));
+  HeroInfo h = p.RecordAt(1, 1);
+  h.nSellPrice = 99999;
+  p.Sell(h);
+  ASSERT_TRUE(Until([&] { return arrivals().size() > before; }));
+  EXPECT_EQ(arrivals().back().path, "inven.sell.hero.php");
+  EXPECT_EQ(arrivals().back().query.rfind("sell_item_id=1&sell_coins=99999", 0), 0u);
+}
+
+TEST_F(TeamTest, BoxAnswersGoToTheResultPageByTheirRewardKey) {
+  Hero(1);
+  LeadAll(1);
+  TeamPanel& p = Open();
+  auto& calls = LobbyHooks::Current().neighbours.standIn->calls;
+  const struct {
+    const char* key;
+    const char* method;
+  } cases[] = {{"GACHA_1", "ShowGachaResult"}, {"OP_CARD", "ShowOptionResult"}, {"JGACHA_2", "ShowJGachaResult"},
+               {"RGACHA", "ShowRGachaResult"}, {"EGACHA", "ShowEGachaResult"},  {"P13", "ReOpenItem"},
+               {"XGACHA", "ReOpenItem"}};
+  for (const auto& c : cases) {
+    calls.clear();
+    p.SuccessOpenItem(std::string("{\"result\":1,\"box_item\":{\"REWARD_KEY\":\"") + c.key +
+                      "\",\"REWARD_VALUE\":2},\"j_gacha_list\":[{\"key\":\"J101\",\"value\":3}]}");
+    ASSERT_FALSE(calls.empty()) << c.key;
+    EXPECT_EQ(calls.back(), std::string("GachaPopupUI.ShowItemBoxGachaResult ") + c.key + " 2 " + c.method);
+  }
+  calls.clear();
+  p.ShowJGachaResult("[{\"key\":\"J101\",\"value\":3}]");
+  p.ShowRGachaResult("[]");
+  p.ShowGachaResult("[1, 999]");  // 999 is not owned
+  p.ShowOptionResult("not json");
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"GachaPopupUI.ShowJGachaResult 101 3 0", "GachaPopupUI.ShowGachaResult 1"}));
+  // The item popup reopens only while the item is still owned.
+  U().itemList.Set("P21", 30);
+  p.SetReOpenPage(21);
+  Screens().clear();
+  p.ReOpenItem();
+  U().itemList.Set("P21", 0);
+  p.ReOpenItem();
+  EXPECT_EQ(Screens(), std::vector<std::string>{"ItemDetailUI.ShowTeamMode 21 30"});
+}
+
+}  // namespace

@@ -86,6 +86,22 @@ void TeamPanel::Bind(ClassBinder<TeamPanel>& b) {
   b.Method("ShowVSMode", &T::ByCell<&T::ShowVSMode>);
   b.Method("OnChangeTeamValue", &T::OnChangeTeamValue);
   b.Method("OnClickDim", &T::OnClickDim);
+  b.Method("Sell", &T::ByCell<&T::Sell>);
+  b.Method("SuccessSell", &T::SuccessSell);
+  b.Method("SuccessSellItem", &T::SuccessSellItem);
+  b.Method("SuccessSellPack", &T::SuccessSellPack);
+  b.Method("SuccessOpenItem", &T::SuccessOpenItem);
+  b.Method("SuccessOpenBounty", &T::SuccessOpenBounty);
+  b.Method("SuccessSellHeroMulti", &T::SuccessSellHeroMulti);
+  b.Method("SuccessSellMulti", &T::SuccessSellMulti);
+  b.Method("SuccessSellWeapons", &T::SuccessSellWeapons);
+  b.Method("ErrorSell", &T::ErrorSell);
+  b.Method("ShowGachaResult", &T::ShowGachaResult);
+  b.Method("ShowOptionResult", &T::ShowOptionResult);
+  b.Method("ShowJGachaResult", &T::ShowJGachaResult);
+  b.Method("ShowRGachaResult", &T::ShowRGachaResult);
+  b.Method("ShowEGachaResult", &T::ShowEGachaResult);
+  b.Method("ReOpenItem", &T::ReOpenItem);
 }
 
 // --- Building ---

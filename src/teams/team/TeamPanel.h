@@ -106,6 +106,27 @@ class TeamPanel : public LobbyPanel, public lobby::HeroCellOwner {
   std::string SaveCommand() const;
   bool CheckLeaderHero() const;
 
+  // --- Sales and openings (answers by name from the request queue) ---
+  void Sell(const HeroInfo& heroInfo);
+  void SellItem(const std::string& strItemId, int nItemCount, bool isPiece, bool isOptionCard);
+  void SuccessSell(const std::string& answer);
+  void SuccessSellItem(const std::string& answer);
+  void SuccessSellPack(const std::string& answer);
+  void SuccessOpenItem(const std::string& answer);
+  void SuccessOpenBounty(const std::string& answer);
+  void SuccessSellHeroMulti(const std::string& answer);
+  void SuccessSellMulti(const std::string& answer);
+  void SuccessSellWeapons(const std::string& answer);
+  void ErrorSell(const std::string& answer);
+  void ShowGachaResult(const std::string& list);
+  void ShowOptionResult(const std::string& list);
+  void ShowJGachaResult(const std::string& list);
+  void ShowRGachaResult(const std::string& list);
+  void ShowEGachaResult(const std::string& list);
+  void ReOpenItem();
+  // The multi-sell mode's chosen heroes, read by the batch answers.
+  void SetSellModeHeroCount(int n) { m_nSellModeHeroes = n; }
+
   // --- Team reads ---
   // The shown team's list in the account model, or a blank array for an id without one.
   std::vector<int>& GetCurrentTeam();
@@ -281,5 +302,8 @@ class TeamPanel : public LobbyPanel, public lobby::HeroCellOwner {
   int m_nReOpenItemId = 0;
   bool m_bIsActiveHeroSelectMode = false;
   std::vector<int> m_blankTeam;  // the list of an id without one; edits to it are lost
-  std::string m_pendingMode;     // a mode the `--open` route switches to once the screen shows
+  int m_nSellModeHeroes = 0;     // heroes chosen in the multi-sell mode
+  void PieceResult(const std::string& list, int type);
+  void SellQuest(int count);
+  std::string m_pendingMode;  // a mode the `--open` route switches to once the screen shows
 };
