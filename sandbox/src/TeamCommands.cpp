@@ -325,6 +325,100 @@ json OpenRandomBox(CommandContext& c) {
   return {{"result", 1}, {"box_item", rewards}, {"user_data", changed}};
 }
 
+// --- Other players' profiles and the friend actions ---
+//
+// A profile is read from the sandbox's own accounts: the name, level and guild, the heroes of
+// its current normal team, and its defence-war team text ("defenseTeam", with "D_LEVEL").
+// Friendship is the asking account's "friendList" (1) and "friendRequests" (2).
+
+const Account* Other(CommandContext& c) {
+  const auto id = Number(c.Require("fmemberno"));
+  if (!id) throw CommandError{"SERVERERROR_PARAMS", "fmemberno is not a number"};
+  const auto it = c.state.accounts.find(*id);
+  return it == c.state.accounts.end() ? nullptr : &it->second;
+}
+
+bool Lists(const json& data, const char* key, std::int64_t id) {
+  const auto it = data.find(key);
+  if (it == data.end() || !it->is_array()) return false;
+  return std::any_of(it->begin(), it->end(), [id](const json& e) { return e.is_number_integer() && e == id; });
+}
+
+json UserOf(const Account& a) {
+  const json& d = a.userData;
+  json user = {{"USER_ID", a.memberno},
+               {"NAME", d.value("NAME", "")},
+               {"COLOR", IntOf(d, "COLOR")},
+               {"LEVEL", IntOf(d, "LEVEL")}};
+  if (const auto g = d.find("guildData"); g != d.end() && g->is_object()) user["guildData"] = *g;
+  return user;
+}
+
+json ProfileInven(CommandContext& c) {
+  const Account* other = Other(c);
+  if (!other) return Refuse("SERVERERROR_USER_NOT_FOUND");
+  const json& d = other->userData;
+  json user = UserOf(*other);
+  const std::int64_t current = std::max<std::int64_t>(1, IntOf(d, "CURRENT_TEAM"));
+  json team = json::array();
+  if (const auto teams = d.find("teamList"); teams != d.end() && teams->is_array())
+    for (const json& t : *teams) {
+      if (!t.is_object() || IntOf(t, "TEAM_ID") != current) continue;
+      for (int k = 1; k <= 5; ++k) {
+        const std::int64_t id = IntOf(t, ("INDEX_" + std::to_string(k)).c_str());
+        if (id == 0) continue;
+        if (const auto heroes = d.find("invenList"); heroes != d.end() && heroes->is_array())
+          for (const json& h : *heroes)
+            if (h.is_object() && IntOf(h, "INVEN_ID") == id) team.push_back(h);
+      }
+    }
+  user["finvenList"] = team;
+  const int isFriend = Lists(c.account.userData, "friendList", other->memberno)       ? 1
+                       : Lists(c.account.userData, "friendRequests", other->memberno) ? 2
+                                                                                      : 0;
+  return {{"result", 1}, {"fuser_data", user}, {"is_friend", isFriend}};
+}
+
+json DefenseTeam(CommandContext& c) {
+  const Account* other = Other(c);
+  if (!other) return Refuse("SERVERERROR_USER_NOT_FOUND");
+  json user = UserOf(*other);
+  user["finvenList"] = other->userData.value("defenseTeam", "");
+  return {{"result", 1}, {"fuser_data", user}, {"d_level", IntOf(other->userData, "D_LEVEL")}};
+}
+
+std::int64_t FriendId(CommandContext& c) {
+  const auto id = Number(c.Require("friend_user_id"));
+  if (!id || !c.state.accounts.contains(*id)) throw CommandError{"SERVERERROR_PARAMS", "no such player"};
+  if (*id == c.account.memberno) throw CommandError{"SERVERERROR_PARAMS", "a player is not its own friend"};
+  return *id;
+}
+
+json FriendRequest(CommandContext& c) {
+  const std::int64_t id = FriendId(c);
+  if (Lists(c.account.userData, "friendList", id)) return Refuse("SERVERERROR_ALREADY_FRIEND");
+  if (Lists(c.account.userData, "friendRequests", id)) return Refuse("ALREADY_FRIEND_REQUEST");
+  json& requests = c.account.userData["friendRequests"];
+  if (!requests.is_array()) requests = json::array();
+  requests.push_back(id);
+  return {{"result", 1}};
+}
+
+json FriendDelete(CommandContext& c) {
+  const std::int64_t id = FriendId(c);
+  json& friends = c.account.userData["friendList"];
+  if (!Lists(c.account.userData, "friendList", id)) return Refuse("SERVERERROR_NOT_FRIEND");
+  friends.erase(std::remove(friends.begin(), friends.end(), json(id)), friends.end());
+  c.account.userData["FRIEND_COUNT"] = friends.size();
+  return {{"result", 1}, {"user_data", {{"FRIEND_COUNT", friends.size()}}}};
+}
+
+json MessageCheck(CommandContext& c) {
+  const Account* other = Other(c);
+  if (!other) return Refuse("SERVERERROR_SEND_MESSAGE");
+  return {{"result", 1}};
+}
+
 }  // namespace
 
 void AddTeamCommands(CommandTable& table) {
@@ -335,6 +429,11 @@ void AddTeamCommands(CommandTable& table) {
   table["inven.sell.option.php"] = SellOption;
   table["inven.use.itembox.php"] = OpenItemBox;
   table["inven.use.ranbox.php"] = OpenRandomBox;
+  table["profile.get.inven.php"] = ProfileInven;
+  table["profile.defense.team.php"] = DefenseTeam;
+  table["friend.request.php"] = FriendRequest;
+  table["friend.del.php"] = FriendDelete;
+  table["message.check.php"] = MessageCheck;
 }
 
 }  // namespace sandbox

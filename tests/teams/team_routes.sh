@@ -6,7 +6,7 @@ tessar=$1
 data=$2
 rm -rf "$data"
 mkdir -p "$data"
-for route in TEAM team:pvp team:sanc; do
+for route in TEAM team:pvp team:sanc profile profile:defense; do
   name=${route//:/-}
   out=$("$tessar" --headless --seconds 40 --trace --data-dir "$data/$name" --account 1101 --open "$route" \
     --screenshot "$data/$name.png" 2>&1)

@@ -5,8 +5,13 @@
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "teams/team/TeamPanel.h"
+#include "teams/team/TeamUI.h"
 
 namespace teams {
+
+namespace {
+constexpr std::int64_t kSamplePlayer = 1201;
+}
 
 void InstallTeam() {
   LobbyHooks::Current().panels[LobbyMenu::TEAM] = [](engine::GameObject& parent) { return TeamPanel::Make(parent); };
@@ -19,6 +24,13 @@ void InstallTeam() {
         m->ShowPanel(LobbyMenu::TEAM, "ShowTeamMode", engine::Value(name));
     });
   }
+  // Another player's profile over the lobby: the sandbox's sample player 1201 in the normal
+  // and in the defence-war view.
+  LobbyRoutes::Register("profile",
+                        [](engine::GameObject&) { TeamUI::Instance().GetTeamInfo(kSamplePlayer, nullptr, ""); });
+  LobbyRoutes::Register("profile:defense", [](engine::GameObject&) {
+    TeamUI::Instance().GetAWarTeamInfo(kSamplePlayer, 3, 1520, nullptr, "");
+  });
 }
 
 }  // namespace teams
