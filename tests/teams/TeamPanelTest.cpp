@@ -5,6 +5,7 @@
 
 #include "TeamFixture.h"
 #include "core/ui/ToastUI.h"
+#include "core/ui/UIReuseableGrid.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "teams/team/TeamHeroButton.h"
@@ -398,6 +399,53 @@ TEST_F(TeamTest, BoxAnswersGoToTheResultPageByTheirRewardKey) {
   U().itemList.Set("P21", 0);
   p.ReOpenItem();
   EXPECT_EQ(Screens(), std::vector<std::string>{"ItemDetailUI.ShowTeamMode 21 30"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TeamTest, WeaponTabListsWeaponsAndOpensThem) {
+  Hero(1);
+  LeadAll(1);
+  for (int id = 1; id <= 3; ++id) {
+    UniqueWeapon w;
+    w.nId = id;
+    w.nLevel = id == 3 ? 7 : 1;
+    w.isView = id != 2;
+    U().weaponList.Set(id, w);
+  }
+  U().nMaxWeapon = 2;
+  TeamPanel& p = Open();
+  p.OnClickShowWeapons();
+  EXPECT_EQ(p.invenSelected(), "WEAPON");
+  ASSERT_EQ(p.listWeapons().size(), 3u);
+  EXPECT_TRUE(p.i_objWeaponNotify->activeSelf());  // weapon 2 was never looked at
+  EXPECT_NE(p.i_labelInvenCount->text().find("[FF0000]3[-]/2"), std::string::npos) << p.i_labelInvenCount->text();
+  Frames(2);
+  std::vector<tavrik::TeamWeaponButton*> cells;
+  for (auto* c : p.i_objInvenGrid->gameObject().GetComponentsInChildren<tavrik::TeamWeaponButton>()) cells.push_back(c);
+  ASSERT_EQ(cells.size(), 3u);
+  int marked = 0;
+  for (auto* c : cells) {
+    ASSERT_NE(c->Model(), nullptr);
+    marked += c->newShown();
+    if (c->Model()->weapon->nId == 3) {
+      EXPECT_EQ(c->gradeFrame(), "weapon_grade_3");
+    }
+  }
+  EXPECT_EQ(marked, 1);
+  cells[0]->RefreshSell(true);
+  cells[0]->SetInfo(*cells[0]->Model());  // a reused cell drops the caption
+  EXPECT_FALSE(cells[0]->sellShown());
+  cells[0]->OnItemClick();
+  ASSERT_EQ(p.weaponCalls().size(), 1u);
+  EXPECT_EQ(p.weaponCalls()[0].rfind("WeaponDetailPopupUI.Show ", 0), 0u);
+  // While a hero is being chosen the weapon tab does not open.
+  p.OnClickShowHeroes();
+  p.ActiveHeroSelectMode(true);
+  p.OnClickShowWeapons();
+  EXPECT_EQ(p.invenSelected(), "HEROES");
 }
 
 }  // namespace

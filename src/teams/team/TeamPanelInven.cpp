@@ -58,7 +58,7 @@ void TeamPanel::ShowInven(bool isResetPosition) {
   m_listHeroes.clear();
   m_listItems.clear();
   m_listOptionCards.clear();
-  m_listWeapons.clear();
+  m_listWeapons->clear();
   m_listPotentialHeroes.clear();
   m_heroRecords.clear();
   GameObject* self = &gameObject();
@@ -98,9 +98,17 @@ void TeamPanel::ShowInven(bool isResetPosition) {
   if (purchase && *purchase == 1) m_listItems.emplace_back(kPiecePurchaseCell, heroKey, self, 5, 0);
   for (const auto& [key, count] : u.itemList)
     if (count >= 1) m_listItems.emplace_back(key, heroKey, self, 2, count);
-  // 6. Weapons. The grade filter needs the weapon grades of the inventory library; until
-  // then every weapon is listed.
-  for (const auto& [id, weapon] : u.weaponList) m_listWeapons.push_back(const_cast<UniqueWeapon*>(&weapon));
+  // 6. Weapons that pass the filter's grade flags; a tap opens the weapon's popup.
+  Ref<GameObject> selfRef(self);
+  for (auto& [id, weapon] : CUserData::Instance().userInfoData.weaponList) {
+    const auto grade = static_cast<tavrik::WeaponGrades>(tavrik::TeamWeaponButton::GradeOf(weapon.nLevel));
+    if (!SortingExtension::TestMatchSortFilter(&filter, grade)) continue;
+    m_listWeapons->push_back({&weapon, [selfRef](const InvenWeaponItemModel& m) {
+                                GameObject* o = selfRef.Get();
+                                if (auto* t = o ? o->GetComponent<TeamPanel>() : nullptr)
+                                  t->Handle_ClickWeaponButton(m);
+                              }});
+  }
   // 7. Heroes that can take potential: not rented, with a first potential step.
   for (const auto& [id, mine] : u.heroList) {
     if (mine.nSubStat3 != 0) continue;
@@ -235,16 +243,25 @@ void TeamPanel::RefreshInven(bool isResetPosition) {
     SortSpecialRows(m_listOptionCards, true);
     FillGrid(m_listOptionCards, "SetButtonTeamMode", isResetPosition);
   } else if (tab == kWEAPON) {
-    if (m_listWeapons.empty() && noWeaponObject) {
+    if (m_listWeapons->empty() && noWeaponObject) {
       noWeaponObject->SetActive(true);
       i_labelNoWeapon->SetText(Localization::Get("WEAPON_DESC_1"));
     }
     const auto order = Order(GetWeaponSortOrder());
     SharedSortFilter::ResetFilter(order);
-    tavrik::SortingUtils::SortWeapon<UniqueWeapon*>(m_listWeapons, GetWeaponSortKey(), order,
-                                                    [](UniqueWeapon* const& w) -> const UniqueWeapon& { return *w; });
-    // The weapon cells come with the weapon library; the grid shows none meanwhile.
-    FillGrid({}, "SetInfo", isResetPosition);
+    tavrik::SortingUtils::SortWeapon<InvenWeaponItemModel>(*m_listWeapons, GetWeaponSortKey(), order,
+                                                           [](const InvenWeaponItemModel& m) -> const UniqueWeapon& {
+                                                             return *m.weapon;
+                                                           });
+    if (i_objInvenGrid) {
+      i_objInvenGrid->PurgeCache();
+      std::vector<Value> numbers;
+      for (std::size_t i = 0; i < m_listWeapons->size(); ++i) numbers.emplace_back(static_cast<int>(i));
+      std::shared_ptr<const InvenWeaponRows> rows = m_listWeapons;
+      i_objInvenGrid->SetDataList(
+          [rows](GameObject& parent) { return tavrik::TeamWeaponButton::MakeCell(parent, rows); }, numbers, "SetInfo",
+          isResetPosition);
+    }
   } else if (tab == "POTENTIAL") {
     if (m_listPotentialHeroes.empty() && noWeaponObject) {
       noWeaponObject->SetActive(true);
@@ -411,4 +428,13 @@ void TeamPanel::OnClickDim() {
   if (i_objBottomDim) i_objBottomDim->SetActive(false);
   m_selectMode = SelectMode::NONE;
   RefreshTeamHero();
+}
+
+void TeamPanel::Handle_ClickWeaponButton(const InvenWeaponItemModel& model) {
+  if (!model.weapon) return;
+  // The weapon detail popup comes with the inventory library; until then its opening is
+  // recorded and its close (which redraws the inventory) follows at once.
+  m_weaponCalls.push_back("WeaponDetailPopupUI.Show " + std::to_string(model.weapon->nId));
+  engine::log::Trace("team", m_weaponCalls.back());
+  ShowInven(false);
 }
