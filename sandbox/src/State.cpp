@@ -121,6 +121,7 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
       if (cells.size() < 10) continue;
       try {
         heroElements[std::stoi(cells[0])] = cells[9];
+        heroLeaderSkills[std::stoi(cells[0])] = std::stoi(cells[10]);
         if (cells.size() > 32) heroSellPrices[std::stoi(cells[0])] = {std::stoi(cells[31]), std::stoi(cells[32])};
       } catch (const std::logic_error&) {
         continue;  // a heading or a malformed row

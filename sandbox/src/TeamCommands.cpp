@@ -419,10 +419,38 @@ json MessageCheck(CommandContext& c) {
   return {{"result", 1}};
 }
 
+// The leader-skill change of the compare panel: two owned heroes whose leader skill is the
+// same non-zero one trade their leader-skill levels.
+json ChangeSkill(CommandContext& c) {
+  const auto targetId = Number(c.Require("target_hero"));
+  const auto baseId = Number(c.Require("base_hero"));
+  if (!targetId || !baseId || *targetId == *baseId) throw CommandError{"SERVERERROR_PARAMS", "two heroes are needed"};
+  json* target = nullptr;
+  json* base = nullptr;
+  json& heroes = c.account.userData["invenList"];
+  if (!heroes.is_array()) heroes = json::array();
+  for (json& h : heroes) {
+    if (!h.is_object()) continue;
+    if (IntOf(h, "INVEN_ID") == *targetId) target = &h;
+    if (IntOf(h, "INVEN_ID") == *baseId) base = &h;
+  }
+  if (!target || !base) return Refuse("SERVERERROR_HERO_NOT_FOUND");
+  auto skill = [&](const json& h) {
+    const auto it = c.state.heroLeaderSkills.find(static_cast<int>(IntOf(h, "ITEM_ID")));
+    return it == c.state.heroLeaderSkills.end() ? 0 : it->second;
+  };
+  if (skill(*base) == 0 || skill(*base) != skill(*target)) return Refuse("SERVERERROR_SKILL_NOT_SAME");
+  const std::int64_t baseLevel = IntOf(*base, "LEADER_SKILL"), targetLevel = IntOf(*target, "LEADER_SKILL");
+  (*base)["LEADER_SKILL"] = targetLevel;
+  (*target)["LEADER_SKILL"] = baseLevel;
+  return {{"result", 1}, {"user_data", {{"invenList", json::array({*base, *target})}}}};
+}
+
 }  // namespace
 
 void AddTeamCommands(CommandTable& table) {
   table["inven.change.team.php"] = ChangeTeam;
+  table["inven.change.skill.php"] = ChangeSkill;
   table["inven.sell.hero.php"] = SellHero;
   table["inven.sell.item.php"] = SellItem;
   table["inven.sell.pack.multi.php"] = SellPack;

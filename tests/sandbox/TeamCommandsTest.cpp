@@ -94,4 +94,18 @@ TEST_F(TeamCommands, RefusesWhatTheModeDoesNotKeep) {
   EXPECT_EQ(Team(Stored(), 1), before);
 }
 
+TEST_F(TeamCommands, HeroesOfOneLeaderSkillTradeItsLevels) {
+  const json a = client_->World("inven.change.skill.php", "target_hero=11005&base_hero=11003" +
+                                                              LoopbackClient::Account(1101, "sandbox-token-1101"));
+  ASSERT_EQ(a["result"], 1) << a.dump();
+  EXPECT_EQ(a["user_data"]["invenList"].size(), 2u);
+  const json refused = client_->World("inven.change.skill.php",
+                                      "target_hero=11002&base_hero=11001" +
+                                          LoopbackClient::Account(1101, "sandbox-token-1101"));
+  EXPECT_EQ(refused["reason"], "SERVERERROR_SKILL_NOT_SAME");
+  EXPECT_EQ(client_->World("inven.change.skill.php", "target_hero=99&base_hero=11001" +
+                                                         LoopbackClient::Account(1101, "sandbox-token-1101"))["reason"],
+            "SERVERERROR_HERO_NOT_FOUND");
+}
+
 }  // namespace
