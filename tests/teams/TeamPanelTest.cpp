@@ -3,9 +3,12 @@
 // go out, the hero tab's rows, and the previous / next hero of the card.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TeamFixture.h"
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
+#include "data/rules/CUtils.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "teams/team/TeamHeroButton.h"
@@ -312,6 +315,7 @@ TEST_F(TeamServerTest, SavesGoOutOnHideAndWaitForNormalLeaders) {
   Frames(30);
   EXPECT_EQ(Saves().size(), before + 1);
   EXPECT_FALSE(p.SaveGameSever());
+  EXPECT_TRUE(p.isTeamListChange());  // a held-back save leaves the teams marked edited
   // ...and goes out, whole, once team 3 gets one (a leader placed is saved at once).
   p.gameObject().SetActive(true);
   p.OnActive();
@@ -446,6 +450,55 @@ TEST_F(TeamTest, WeaponTabListsWeaponsAndOpensThem) {
   p.ActiveHeroSelectMode(true);
   p.OnClickShowWeapons();
   EXPECT_EQ(p.invenSelected(), "HEROES");
+}
+
+}  // namespace
+
+namespace {
+
+// Level 6 and up with the sale tutorial not done: the screen starts it, and the next listing
+// puts the tutorial hero first; level 5 with step 16 not done shows the team tutorial instead.
+TEST_F(TeamTest, TutorialHooksOfTheStripBuild) {
+  Hero(1);
+  Hero(2);
+  Own(3, 1001, 2099010100);  // a rental
+  LeadAll(1);
+  U().strTutorialDone = std::string(30, '0');
+  auto& calls = LobbyHooks::Current().neighbours.standIn->calls;
+  calls.clear();
+  TeamPanel& p = Open();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "TutorialUI.ShowTutorial 2903"), calls.end());
+  EXPECT_TRUE(CUtils::IsDoneTutorial(4));
+  ASSERT_NE(p.shownRows()[0].Hero(0), nullptr);
+  EXPECT_EQ(p.shownRows()[0].Hero(0)->nId, -1);
+  EXPECT_EQ(p.shownRows()[0].Hero(0)->nHeroId, 201);
+  EXPECT_NE(p.shownRows()[1].Hero(0)->nSubStat3, 0);  // then the rental
+  p.ShowInven(true);                                  // the tutorial hero is listed once
+  EXPECT_NE(p.shownRows()[0].Hero(0)->nId, -1);
+
+  U().strTutorialDone = std::string(30, '0');
+  U().nLevel = 5;
+  calls.clear();
+  p.RefreshTeamHero();
+  EXPECT_EQ(calls, std::vector<std::string>{"TutorialUI.ShowTutorial 3901"});
+  EXPECT_TRUE(CUtils::IsDoneTutorial(16));
+}
+
+TEST_F(TeamServerTest, TutorialSaleAndRefusedSales) {
+  Hero(1);
+  LeadAll(1);
+  TeamPanel& p = Open();
+  const std::size_t before = world_->server().WorldArrivals().size();
+  p.DoSellTutorial();
+  ASSERT_TRUE(Until([&] { return world_->server().WorldArrivals().size() > before; }));
+  EXPECT_EQ(world_->server().WorldArrivals().back().path, "inven.sell.hero.php");
+  EXPECT_EQ(world_->server().WorldArrivals().back().query.rfind("sell_item_id=-1&sell_coins=0&tutorial_code=T4", 0),
+            0u);
+  // A refused sale shows its reason and rebuilds nothing.
+  p.ErrorSell("{\"result\":2,\"reason\":\"SERVERERROR_HERO_LOCK\"}");
+  EXPECT_EQ(ToastUI::Instance().descLabel()->text(), engine::ui::Localization::Get("SERVERERROR_HERO_LOCK"));
+  p.ErrorSell("not an answer");
+  EXPECT_EQ(ToastUI::Instance().descLabel()->text(), engine::ui::Localization::Get("SERVERERROR_UNKNOWN"));
 }
 
 }  // namespace
