@@ -123,6 +123,8 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
       try {
         const int id = std::stoi(cells[0]);
         heroElements[id] = cells[9];
+        heroLeaderSkills[id] = std::stoi(cells[10]);
+        if (cells.size() > 32) heroSellPrices[id] = {std::stoi(cells[31]), std::stoi(cells[32])};
         if (cells.size() > 34) heroRules[id] = {std::stoi(cells[4]), std::stoi(cells[18]), std::stoi(cells[34])};
       } catch (const std::logic_error&) {
         continue;  // a heading or a malformed row

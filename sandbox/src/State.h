@@ -96,6 +96,10 @@ struct State {
   };
   std::map<std::string, TrainingCost> trainingCosts;
   std::map<std::string, std::int64_t> priceCounts;
+  // Each hero's sale price by hero id, from the same table: the base and the per-level part.
+  std::map<int, std::pair<int, int>> heroSellPrices;
+  // Each hero's leader skill id, from the same table (the skill change needs equal ones).
+  std::map<int, int> heroLeaderSkills;
   // World notices posted by players, oldest first ("notice.set.message.php"), for the poll.
   std::vector<nlohmann::json> postedNotices;
   Clock clock;

@@ -67,6 +67,8 @@ void AddLobbyCommands(CommandTable& table);
 void AddHeroCommands(CommandTable& table);
 // The training rooms: list, buy, collect (TrainingCommands.cpp).
 void AddTrainingCommands(CommandTable& table);
+// The team saves of the TEAM menu and the pre-battle screens (TeamCommands.cpp).
+void AddTeamCommands(CommandTable& table);
 
 // Seconds per stamina point when an account names no "COOL_TIME".
 constexpr std::int64_t kStaminaCoolTime = 300;

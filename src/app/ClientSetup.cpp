@@ -34,6 +34,7 @@
 #include "startup/CIntroManager.h"
 #include "startup/CLoadingManager.h"
 #include "startup/SplashScreen.h"
+#include "teams/team/TeamSetup.h"
 #include "teams/training/TrainingSetup.h"
 
 namespace app {
@@ -106,6 +107,8 @@ void InstallClient() {
   heroes::InstallHeroes();
   // The lobby panels of the later subsystems.
   training::InstallTraining();
+  // The TEAM menu and its routes.
+  teams::InstallTeam();
   // The main screen with its mode doors.
   stage::InstallMainScreen();
 }

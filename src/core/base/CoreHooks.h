@@ -28,6 +28,8 @@ struct CoreHooks {
   std::function<bool()> isBackButtonLock;
   // The alert banner showed an important alert (clears the heroes' new marks).
   std::function<void()> onImportantShown;
+  // The sell result popup drops heroes no longer owned from every team; nothing when empty.
+  std::function<void()> refreshHeroList;
   // The offer-wall placement request of the platform services (closing the gem mini shop).
   std::function<void(const std::string& placement)> requestPlacement;
   // The tip page's link opens this lobby menu.

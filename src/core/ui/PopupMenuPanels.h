@@ -118,5 +118,25 @@ class ITrainingSelectPanel {
   virtual ~ITrainingSelectPanel() = default;
   virtual void SetTraining(int inventoryId) = 0;
 };
+// HERO_SELL_RESULT: what a sale or a random box gave (reward codes and their counts, the
+// coins received, whether the VIP bonus marks show); OK calls okFunction on the receiver.
+struct SellResult {
+  std::vector<std::string> codes;
+  std::vector<int> counts;
+  int coins = 0;
+  int vipBonus = 0;
+};
+class ISellResultPanel {
+ public:
+  virtual ~ISellResultPanel() = default;
+  virtual void ShowSellResult(const SellResult& result, engine::GameObject* receiver,
+                              const std::string& okFunction) = 0;
+};
+// FRIEND_MESSAGE: the message page to one player (user id).
+class IFriendMessagePanel {
+ public:
+  virtual ~IFriendMessagePanel() = default;
+  virtual void ShowFriendMessage(std::int64_t targetId) = 0;
+};
 
 }  // namespace popupmenu

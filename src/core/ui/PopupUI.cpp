@@ -314,6 +314,34 @@ void PopupUI::ShowNicknameEditPopup(GameObject* objReceiver, const std::string& 
     panel->SetNicknameChange();
 }
 
+// --- The team screen's sale results and the profile's message ---
+
+namespace {
+// Fills the sell result page; the heroes sold leave every team at once, answered or not.
+void RequestSellResult(PopupUI& popup, popupmenu::SellResult result, const PopupUI::MenuAnswer& answer) {
+  if (auto* panel = popup.RequestPanel<popupmenu::ISellResultPanel>(PopupUI::PopupMenu::HERO_SELL_RESULT, answer)) {
+    panel->ShowSellResult(result, answer.receiver, answer.okFunction);
+    if (const auto& refresh = CoreHooks::Current().refreshHeroList) refresh();
+  }
+}
+}  // namespace
+
+void PopupUI::ShowHeroSellResultPopup(const std::vector<std::string>& codes, const std::vector<int>& counts, int coins,
+                                      int vipBonus, GameObject* objReceiver, const std::string& strOkFunction) {
+  RequestSellResult(*this, {codes, counts, coins, vipBonus}, {objReceiver, strOkFunction});
+}
+
+void PopupUI::ShowEventSellResultPopup(const std::vector<std::string>& codes, const std::vector<int>& counts,
+                                       const Value& objParameter, GameObject* objReceiver,
+                                       const std::string& strOkFunction) {
+  RequestSellResult(*this, {codes, counts, 0, 0}, {objReceiver, strOkFunction, "", objParameter});
+}
+
+void PopupUI::ShowFriendMessagePopup(std::int64_t nTargetId) {
+  if (auto* panel = RequestPanel<popupmenu::IFriendMessagePanel>(PopupMenu::FRIEND_MESSAGE, {}))
+    panel->ShowFriendMessage(nTargetId);
+}
+
 void PopupUI::ShowEvolutionPopup(GameObject* objReceiver, int nHeroBaseId, bool isGacha) {
   if (auto* panel = RequestPanel<popupmenu::IEvolutionPanel>(PopupMenu::EVOLUTION, {objReceiver}))
     panel->Show(nHeroBaseId, objReceiver, isGacha);

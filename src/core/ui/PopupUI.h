@@ -151,6 +151,15 @@ class PopupUI : public ModalLayer<PopupUI>, private PopupAnswer {
   void ShowAccountChange(engine::GameObject* objReceiver, const std::string& strOkFunction,
                          const std::string& strCancelFunction, const engine::Value& objParameter);
 
+  // --- Menu requests of the team screen's sales and profiles; logged and dropped until their
+  // pages are registered, and dropped while a popup shows ---
+  void ShowHeroSellResultPopup(const std::vector<std::string>& codes, const std::vector<int>& counts, int coins,
+                               int vipBonus, engine::GameObject* objReceiver, const std::string& strOkFunction);
+  void ShowEventSellResultPopup(const std::vector<std::string>& codes, const std::vector<int>& counts,
+                                const engine::Value& objParameter, engine::GameObject* objReceiver,
+                                const std::string& strOkFunction);
+  void ShowFriendMessagePopup(std::int64_t nTargetId);
+
   // --- Menu requests of the hero and list screens; their pages register themselves ---
   // EVOLUTION: stores the receiver only. Dropped while a popup shows.
   void ShowEvolutionPopup(engine::GameObject* objReceiver, int nHeroBaseId, bool isGacha);

@@ -54,6 +54,10 @@ struct IGachaPopupUI {
   // Option cards drawn (card ids), draw type 0, no shop page.
   virtual void ShowOptionCardGachaResult(const std::vector<int>& cardIds) = 0;
   virtual void ShowJGachaResult(int pieceId, int count, JGachaType type) = 0;
+  // The item-box result page: the box's reward, its draw list (a JSON text, empty for none);
+  // closing it calls method on the receiver with the list.
+  virtual void ShowItemBoxGachaResult(const std::string& rewardKey, int rewardValue, const std::string& list,
+                                      engine::GameObject* receiver, const std::string& method) = 0;
 };
 
 // The chat layer and the mentor screen: the lobby only prepares them.

@@ -34,6 +34,10 @@ class RecordingNeighbours : public IQuestPopupUI,
   void ShowGachaResult(const std::vector<int>& ids) override;
   void ShowOptionCardGachaResult(const std::vector<int>& ids) override;
   void ShowJGachaResult(int pieceId, int count, JGachaType type) override;
+  void ShowItemBoxGachaResult(const std::string& key, int value, const std::string&, engine::GameObject*,
+                              const std::string& method) override {
+    Record("GachaPopupUI.ShowItemBoxGachaResult " + key + " " + std::to_string(value) + " " + method);
+  }
   void ShowTutorial(int stepId) override { Record("TutorialUI.ShowTutorial " + std::to_string(stepId)); }
   bool IsShowing() const override { return false; }
   void Show(const std::string& kind) override { Record("EventPopups.Show " + kind); }

@@ -1,0 +1,467 @@
+// The team commands of the TEAM menu and the pre-battle screens: saving teams, and the sales
+// and box openings of the TEAM menu's inventory. A save names
+// the teams of one game mode ("herolist_id=id,a,b,c|id,...", 0 for an empty position); every
+// team must be one the mode keeps, 3 to 6 positions wide, and name only heroes the account
+// owns, each once. The account's team list and current team of the mode are replaced, and the
+// answer's "user_data" carries them back.
+#include <algorithm>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "State.h"
+#include "WorldCommands.h"
+
+using nlohmann::json;
+
+namespace sandbox {
+namespace {
+
+std::int64_t IntOf(const json& o, const char* key) {
+  const auto it = o.find(key);
+  return it != o.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+}
+
+std::optional<std::int64_t> Number(const std::string& text) {
+  if (text.empty() || text.size() > 18) return std::nullopt;
+  std::size_t i = text[0] == '-' ? 1 : 0;
+  if (i == text.size()) return std::nullopt;
+  for (std::size_t k = i; k < text.size(); ++k)
+    if (text[k] < '0' || text[k] > '9') return std::nullopt;
+  return std::stoll(text);
+}
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t at = text.find(sep, start);
+    out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) break;
+    start = at + 1;
+  }
+  return out;
+}
+
+// The teams a mode keeps, and where its current team is stored.
+struct ModeRow {
+  const char* type;  // "" when the save names none
+  std::vector<int> teams;
+  const char* currentKey;  // key of "CURRENT_TEAM_LIST", or "" for "CURRENT_TEAM"
+};
+const ModeRow kModes[] = {
+    {"", {1, 2, 3, 4, 5, 8}, ""},
+    {"BATTLE", {9, 10, 11}, "BATTLE_TEAM"},
+    {"SANC", {16, 17, 18}, "SANC_TEAM"},
+    {"ARENA", {6, 12, 13}, "ARENA_TEAM"},
+    {"SKY_ARENA", {19, 20, 21}, "SKY_ARENA_TEAM"},
+};
+
+json ChangeTeam(CommandContext& c) {
+  const std::string* typeText = c.query.Find("team_type");
+  const std::string type = typeText ? *typeText : "";
+  const ModeRow* mode = nullptr;
+  for (const ModeRow& m : kModes)
+    if (type == m.type) mode = &m;
+  if (!mode) throw CommandError{"SERVERERROR_PARAMS", "unknown team_type"};
+  if (const std::string* power = c.query.Find("team_power"); power && !power->empty() && !Number(*power))
+    throw CommandError{"SERVERERROR_PARAMS", "team_power is not a number"};
+  const auto current = Number(c.Require("current_team"));
+  if (!current) throw CommandError{"SERVERERROR_PARAMS", "current_team is not a number"};
+  if (*current != 0 && std::find(mode->teams.begin(), mode->teams.end(), *current) == mode->teams.end())
+    throw CommandError{"SERVERERROR_PARAMS", "current_team is not a team of the mode"};
+  if (mode->type[0] == '\0' && *current == 8) throw CommandError{"SERVERERROR_PARAMS", "team 8 is never current"};
+
+  std::set<std::int64_t> owned;
+  if (const auto it = c.account.userData.find("invenList"); it != c.account.userData.end() && it->is_array())
+    for (const json& e : *it)
+      if (e.is_object()) owned.insert(IntOf(e, "INVEN_ID"));
+
+  json sent = json::array();
+  std::set<std::int64_t> teamsSent;
+  for (const std::string& teamText : Split(c.Require("herolist_id"), '|')) {
+    const std::vector<std::string> fields = Split(teamText, ',');
+    const auto id = Number(fields[0]);
+    if (!id || std::find(mode->teams.begin(), mode->teams.end(), *id) == mode->teams.end())
+      throw CommandError{"SERVERERROR_PARAMS", "team " + fields[0] + " is not a team of the mode"};
+    if (!teamsSent.insert(*id).second) throw CommandError{"SERVERERROR_PARAMS", "a team is named twice"};
+    const std::size_t width = fields.size() - 1;
+    if (width < 3 || width > 6) throw CommandError{"SERVERERROR_PARAMS", "a team is 3 to 6 positions wide"};
+    json entry = {{"TEAM_ID", *id}};
+    std::set<std::int64_t> inTeam;
+    for (std::size_t k = 1; k < fields.size(); ++k) {
+      const auto hero = Number(fields[k]);
+      if (!hero) throw CommandError{"SERVERERROR_PARAMS", "a position is not a number"};
+      if (*hero != 0 && !owned.contains(*hero)) return {{"result", 2}, {"reason", "SERVERERROR_HERO_NOT_FOUND"}};
+      if (*hero != 0 && !inTeam.insert(*hero).second) throw CommandError{"SERVERERROR_PARAMS", "a hero is named twice"};
+      entry["INDEX_" + std::to_string(k)] = *hero;
+    }
+    sent.push_back(std::move(entry));
+  }
+
+  json& list = c.account.userData["teamList"];
+  if (!list.is_array()) list = json::array();
+  for (const json& e : sent) {
+    const std::int64_t id = IntOf(e, "TEAM_ID");
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [id](const json& old) { return old.is_object() && IntOf(old, "TEAM_ID") == id; }),
+               list.end());
+    list.push_back(e);
+  }
+  json changed = {{"teamList", sent}};
+  if (*current != 0) {
+    if (mode->currentKey[0] == '\0') {
+      c.account.userData["CURRENT_TEAM"] = *current;
+      changed["CURRENT_TEAM"] = *current;
+    } else {
+      json& currents = c.account.userData["CURRENT_TEAM_LIST"];
+      if (!currents.is_object()) currents = json::object();
+      currents[mode->currentKey] = *current;
+      changed["CURRENT_TEAM_LIST"] = currents;
+    }
+  }
+  return {{"result", 1}, {"user_data", changed}};
+}
+
+// --- Sales and openings ---
+//
+// Every price and reward is the sandbox's own, whatever the client sends: a hero sells for its
+// design row's base price plus its per-level part at level 1; an item, a card or a pack for a
+// fixed price a piece; a box draws from the sandbox's own reward list on a random source seeded
+// by the account and its count of boxes opened.
+
+constexpr int kItemPrice = 100;
+constexpr int kOptionPrice = 200;
+constexpr int kPackPrice = 1000;
+constexpr int kTutorialSaleCoins = 500;
+constexpr int kPackCap = 100;
+constexpr int kRandomBoxCap = 10;
+constexpr const char* kPacks[] = {"P21", "P22", "P23"};
+constexpr const char* kItemBoxes[] = {"P44", "P45", "P46", "P59"};
+// What a box can give: a reward code and its count.
+const std::pair<const char*, int> kBoxRewards[] = {{"P13", 1}, {"P13", 3}, {"GOLD", 500}, {"GOLD", 2000}, {"GEM", 10}};
+
+json Refuse(const char* reason) { return {{"result", 2}, {"reason", reason}}; }
+
+template <std::size_t N>
+bool OneOf(const std::string& code, const char* const (&list)[N]) {
+  return std::find(std::begin(list), std::end(list), code) != std::end(list);
+}
+
+int Count(const CommandContext& c, const char* key) {
+  const auto n = Number(c.Require(key));
+  if (!n || *n < 1 || *n > 1000000) throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " is not a count"};
+  return static_cast<int>(*n);
+}
+
+std::int64_t AddCoins(Account& a, std::int64_t coins) {
+  const std::int64_t now = IntOf(a.userData, "COINS") + coins;
+  a.userData["COINS"] = now;
+  return now;
+}
+
+// The account's entry of an item, or null; its count is "ITEM_CNT".
+json* ItemEntry(Account& a, const std::string& code) {
+  json& list = a.userData["itemList"];
+  if (!list.is_array()) list = json::array();
+  for (json& e : list)
+    if (e.is_object() && e.value("ITEM_ID", "") == code) return &e;
+  return nullptr;
+}
+
+// Takes n of an item; false when the account holds fewer.
+bool TakeItem(Account& a, const std::string& code, int n, json& changed) {
+  json* e = ItemEntry(a, code);
+  if (!e || IntOf(*e, "ITEM_CNT") < n) return false;
+  (*e)["ITEM_CNT"] = IntOf(*e, "ITEM_CNT") - n;
+  changed["itemList"].push_back({{"ITEM_ID", code}, {"ITEM_CNT", (*e)["ITEM_CNT"]}});
+  return true;
+}
+
+void GiveReward(Account& a, const std::string& code, int n, json& changed) {
+  if (code == "GOLD") {
+    changed["COINS"] = AddCoins(a, n);
+  } else if (code == "GEM") {
+    a.userData["GEMS"] = IntOf(a.userData, "GEMS") + n;
+    changed["GEMS"] = a.userData["GEMS"];
+  } else {
+    json* e = ItemEntry(a, code);
+    if (!e) {
+      a.userData["itemList"].push_back({{"ITEM_ID", code}, {"ITEM_CNT", 0}});
+      e = &a.userData["itemList"].back();
+    }
+    (*e)["ITEM_CNT"] = IntOf(*e, "ITEM_CNT") + n;
+    changed["itemList"].push_back({{"ITEM_ID", code}, {"ITEM_CNT", (*e)["ITEM_CNT"]}});
+  }
+}
+
+// One box's reward, on the account's own sequence of draws.
+std::pair<const char*, int> DrawBox(Account& a) {
+  const std::int64_t opened = IntOf(a.userData, "BOXES_OPENED");
+  a.userData["BOXES_OPENED"] = opened + 1;
+  std::uint64_t x = static_cast<std::uint64_t>(a.memberno) * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(opened);
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdull;
+  x ^= x >> 33;
+  return kBoxRewards[x % std::size(kBoxRewards)];
+}
+
+json SellHero(CommandContext& c) {
+  const auto id = Number(c.Require("sell_item_id"));
+  if (!id) throw CommandError{"SERVERERROR_PARAMS", "sell_item_id is not a number"};
+  json changed = json::object();
+  if (const std::string* code = c.query.Find("tutorial_code"); code && !code->empty()) {
+    // The tutorial sale of its sample hero, once per account.
+    if (*code != "T4" || *id != -1) throw CommandError{"SERVERERROR_PARAMS", "no such tutorial sale"};
+    json& done = c.account.userData["tutorialSales"];
+    if (!done.is_array()) done = json::array();
+    if (std::find(done.begin(), done.end(), *code) != done.end()) return Refuse("SERVERERROR_TUTORIAL_DONE");
+    done.push_back(*code);
+    changed["COINS"] = AddCoins(c.account, kTutorialSaleCoins);
+    return {{"result", 1}, {"sell_coins", kTutorialSaleCoins}, {"sell_items", json::array()}, {"user_data", changed}};
+  }
+  json& heroes = c.account.userData["invenList"];
+  if (!heroes.is_array()) heroes = json::array();
+  auto hero = std::find_if(heroes.begin(), heroes.end(),
+                           [&](const json& e) { return e.is_object() && IntOf(e, "INVEN_ID") == *id; });
+  if (hero == heroes.end()) return Refuse("SERVERERROR_HERO_NOT_FOUND");
+  if (IntOf(*hero, "ITEM_LOCK") != 0) return Refuse("SERVERERROR_HERO_LOCK");
+  if (IntOf(*hero, "HERO_ETC_3") != 0) return Refuse("SERVERERROR_HERO_RENTED");
+  // A hero in a running training room (the rooms as listed, or still as seeded) stays.
+  for (const char* key : {"trainingList", "trainingSeed"})
+    if (const auto rooms = c.account.userData.find(key); rooms != c.account.userData.end() && rooms->is_array())
+      for (const json& r : *rooms)
+        if (r.is_object() && IntOf(r, "INVEN_ID") == *id && IntOf(r, "TRAINING_STATUS") != 0)
+          return Refuse("SERVERERROR_HERO_TRAINING");
+  const auto price = c.state.heroSellPrices.find(static_cast<int>(IntOf(*hero, "ITEM_ID")));
+  const std::int64_t coins = price == c.state.heroSellPrices.end() ? 0 : price->second.first + price->second.second;
+  heroes.erase(hero);
+  // The hero leaves every team it stood in.
+  if (auto teams = c.account.userData.find("teamList"); teams != c.account.userData.end() && teams->is_array())
+    for (json& t : *teams)
+      if (t.is_object())
+        for (auto& [key, value] : t.items())
+          if (key.rfind("INDEX_", 0) == 0 && value.is_number_integer() && value.get<std::int64_t>() == *id) value = 0;
+  changed["COINS"] = AddCoins(c.account, coins);
+  changed["deleteList"] = json::array({*id});
+  return {{"result", 1}, {"sell_coins", coins}, {"sell_items", json::array()}, {"user_data", changed}};
+}
+
+json SellItem(CommandContext& c) {
+  const std::string& code = c.Require("sell_item_id");
+  const int n = Count(c, "sell_item_count");
+  json changed = {{"itemList", json::array()}};
+  if (!TakeItem(c.account, code, n, changed)) return Refuse("SERVERERROR_ITEM_COUNT");
+  const std::int64_t coins = static_cast<std::int64_t>(kItemPrice) * n;
+  changed["COINS"] = AddCoins(c.account, coins);
+  return {{"result", 1},
+          {"sell_coins", coins},
+          {"sell_items", json::array({{{"itemKey", "GOLD"}, {"itemVal", coins}}})},
+          {"user_data", changed}};
+}
+
+json SellPack(CommandContext& c) {
+  const std::string& code = c.Require("sell_item_id");
+  if (!OneOf(code, kPacks)) throw CommandError{"SERVERERROR_PARAMS", "not a pack"};
+  const int n = Count(c, "sell_item_cnt");
+  if (n > kPackCap) throw CommandError{"SERVERERROR_PARAMS", "at most 100 packs at once"};
+  json changed = {{"itemList", json::array()}};
+  if (!TakeItem(c.account, code, n, changed)) return Refuse("SERVERERROR_ITEM_COUNT");
+  const std::int64_t coins = static_cast<std::int64_t>(kPackPrice) * n;
+  changed["COINS"] = AddCoins(c.account, coins);
+  return {{"result", 1},
+          {"sell_coins", coins},
+          {"sell_items", json::array({{{"itemKey", "GOLD"}, {"itemVal", coins}}})},
+          {"user_data", changed}};
+}
+
+json SellOption(CommandContext& c) {
+  const auto id = Number(c.Require("sell_item_id"));
+  if (!id) throw CommandError{"SERVERERROR_PARAMS", "sell_item_id is not a number"};
+  const int n = Count(c, "sell_item_count");
+  json& cards = c.account.userData["optionList"];
+  if (!cards.is_array()) cards = json::array();
+  json* card = nullptr;
+  for (json& e : cards)
+    if (e.is_object() && IntOf(e, "OPTION_ID") == *id) card = &e;
+  if (!card || IntOf(*card, "OPTION_CNT") < n) return Refuse("SERVERERROR_ITEM_COUNT");
+  (*card)["OPTION_CNT"] = IntOf(*card, "OPTION_CNT") - n;
+  const std::int64_t coins = static_cast<std::int64_t>(kOptionPrice) * n;
+  json changed = {{"COINS", AddCoins(c.account, coins)}};
+  if (IntOf(*card, "OPTION_CNT") == 0) changed["deleteOptionList"] = json::array({*id});
+  else changed["optionList"] = json::array({{{"OPTION_ID", *id}, {"OPTION_CNT", (*card)["OPTION_CNT"]}}});
+  return {{"result", 1},
+          {"sell_coins", coins},
+          {"sell_items", json::array({{{"itemKey", "GOLD"}, {"itemVal", coins}}})},
+          {"user_data", changed}};
+}
+
+json OpenItemBox(CommandContext& c) {
+  const std::string& code = c.Require("item_code");
+  if (!OneOf(code, kItemBoxes)) throw CommandError{"SERVERERROR_PARAMS", "not an item box"};
+  json changed = {{"itemList", json::array()}};
+  if (!TakeItem(c.account, code, 1, changed)) return Refuse("SERVERERROR_ITEM_COUNT");
+  const auto [reward, count] = DrawBox(c.account);
+  GiveReward(c.account, reward, count, changed);
+  return {{"result", 1}, {"box_item", {{"REWARD_KEY", reward}, {"REWARD_VALUE", count}}}, {"user_data", changed}};
+}
+
+json OpenRandomBox(CommandContext& c) {
+  const std::string& code = c.Require("item_code");
+  if (code != "P50") throw CommandError{"SERVERERROR_PARAMS", "not a random box"};
+  const int n = Count(c, "item_cnt");
+  if (n > kRandomBoxCap) throw CommandError{"SERVERERROR_PARAMS", "at most 10 boxes at once"};
+  json changed = {{"itemList", json::array()}};
+  if (!TakeItem(c.account, code, n, changed)) return Refuse("SERVERERROR_ITEM_COUNT");
+  json rewards = json::array();
+  for (int k = 0; k < n; ++k) {
+    const auto [reward, count] = DrawBox(c.account);
+    GiveReward(c.account, reward, count, changed);
+    rewards.push_back({{"REWARD_KEY", reward}, {"REWARD_VALUE", count}});
+  }
+  return {{"result", 1}, {"box_item", rewards}, {"user_data", changed}};
+}
+
+// --- Other players' profiles and the friend actions ---
+//
+// A profile is read from the sandbox's own accounts: the name, level and guild, the heroes of
+// its current normal team, and its defence-war team text ("defenseTeam", with "D_LEVEL").
+// Friendship is the asking account's "friendList" (1) and "friendRequests" (2).
+
+const Account* Other(CommandContext& c) {
+  const auto id = Number(c.Require("fmemberno"));
+  if (!id) throw CommandError{"SERVERERROR_PARAMS", "fmemberno is not a number"};
+  const auto it = c.state.accounts.find(*id);
+  return it == c.state.accounts.end() ? nullptr : &it->second;
+}
+
+bool Lists(const json& data, const char* key, std::int64_t id) {
+  const auto it = data.find(key);
+  if (it == data.end() || !it->is_array()) return false;
+  return std::any_of(it->begin(), it->end(), [id](const json& e) { return e.is_number_integer() && e == id; });
+}
+
+json UserOf(const Account& a) {
+  const json& d = a.userData;
+  json user = {{"USER_ID", a.memberno},
+               {"NAME", d.value("NAME", "")},
+               {"COLOR", IntOf(d, "COLOR")},
+               {"LEVEL", IntOf(d, "LEVEL")}};
+  if (const auto g = d.find("guildData"); g != d.end() && g->is_object()) user["guildData"] = *g;
+  return user;
+}
+
+json ProfileInven(CommandContext& c) {
+  const Account* other = Other(c);
+  if (!other) return Refuse("SERVERERROR_USER_NOT_FOUND");
+  const json& d = other->userData;
+  json user = UserOf(*other);
+  const std::int64_t current = std::max<std::int64_t>(1, IntOf(d, "CURRENT_TEAM"));
+  json team = json::array();
+  if (const auto teams = d.find("teamList"); teams != d.end() && teams->is_array())
+    for (const json& t : *teams) {
+      if (!t.is_object() || IntOf(t, "TEAM_ID") != current) continue;
+      for (int k = 1; k <= 5; ++k) {
+        const std::int64_t id = IntOf(t, ("INDEX_" + std::to_string(k)).c_str());
+        if (id == 0) continue;
+        if (const auto heroes = d.find("invenList"); heroes != d.end() && heroes->is_array())
+          for (const json& h : *heroes)
+            if (h.is_object() && IntOf(h, "INVEN_ID") == id) team.push_back(h);
+      }
+    }
+  user["finvenList"] = team;
+  const int isFriend = Lists(c.account.userData, "friendList", other->memberno)       ? 1
+                       : Lists(c.account.userData, "friendRequests", other->memberno) ? 2
+                                                                                      : 0;
+  return {{"result", 1}, {"fuser_data", user}, {"is_friend", isFriend}};
+}
+
+json DefenseTeam(CommandContext& c) {
+  const Account* other = Other(c);
+  if (!other) return Refuse("SERVERERROR_USER_NOT_FOUND");
+  json user = UserOf(*other);
+  user["finvenList"] = other->userData.value("defenseTeam", "");
+  return {{"result", 1}, {"fuser_data", user}, {"d_level", IntOf(other->userData, "D_LEVEL")}};
+}
+
+std::int64_t FriendId(CommandContext& c) {
+  const auto id = Number(c.Require("friend_user_id"));
+  if (!id || !c.state.accounts.contains(*id)) throw CommandError{"SERVERERROR_PARAMS", "no such player"};
+  if (*id == c.account.memberno) throw CommandError{"SERVERERROR_PARAMS", "a player is not its own friend"};
+  return *id;
+}
+
+json FriendRequest(CommandContext& c) {
+  const std::int64_t id = FriendId(c);
+  if (Lists(c.account.userData, "friendList", id)) return Refuse("SERVERERROR_ALREADY_FRIEND");
+  if (Lists(c.account.userData, "friendRequests", id)) return Refuse("ALREADY_FRIEND_REQUEST");
+  json& requests = c.account.userData["friendRequests"];
+  if (!requests.is_array()) requests = json::array();
+  requests.push_back(id);
+  return {{"result", 1}};
+}
+
+json FriendDelete(CommandContext& c) {
+  const std::int64_t id = FriendId(c);
+  json& friends = c.account.userData["friendList"];
+  if (!Lists(c.account.userData, "friendList", id)) return Refuse("SERVERERROR_NOT_FRIEND");
+  friends.erase(std::remove(friends.begin(), friends.end(), json(id)), friends.end());
+  c.account.userData["FRIEND_COUNT"] = friends.size();
+  return {{"result", 1}, {"user_data", {{"FRIEND_COUNT", friends.size()}}}};
+}
+
+json MessageCheck(CommandContext& c) {
+  const Account* other = Other(c);
+  if (!other) return Refuse("SERVERERROR_SEND_MESSAGE");
+  return {{"result", 1}};
+}
+
+// The leader-skill change of the compare panel: two owned heroes whose leader skill is the
+// same non-zero one trade their leader-skill levels.
+json ChangeSkill(CommandContext& c) {
+  const auto targetId = Number(c.Require("target_hero"));
+  const auto baseId = Number(c.Require("base_hero"));
+  if (!targetId || !baseId || *targetId == *baseId) throw CommandError{"SERVERERROR_PARAMS", "two heroes are needed"};
+  json* target = nullptr;
+  json* base = nullptr;
+  json& heroes = c.account.userData["invenList"];
+  if (!heroes.is_array()) heroes = json::array();
+  for (json& h : heroes) {
+    if (!h.is_object()) continue;
+    if (IntOf(h, "INVEN_ID") == *targetId) target = &h;
+    if (IntOf(h, "INVEN_ID") == *baseId) base = &h;
+  }
+  if (!target || !base) return Refuse("SERVERERROR_HERO_NOT_FOUND");
+  auto skill = [&](const json& h) {
+    const auto it = c.state.heroLeaderSkills.find(static_cast<int>(IntOf(h, "ITEM_ID")));
+    return it == c.state.heroLeaderSkills.end() ? 0 : it->second;
+  };
+  if (skill(*base) == 0 || skill(*base) != skill(*target)) return Refuse("SERVERERROR_SKILL_NOT_SAME");
+  const std::int64_t baseLevel = IntOf(*base, "LEADER_SKILL"), targetLevel = IntOf(*target, "LEADER_SKILL");
+  (*base)["LEADER_SKILL"] = targetLevel;
+  (*target)["LEADER_SKILL"] = baseLevel;
+  return {{"result", 1}, {"user_data", {{"invenList", json::array({*base, *target})}}}};
+}
+
+}  // namespace
+
+void AddTeamCommands(CommandTable& table) {
+  table["inven.change.team.php"] = ChangeTeam;
+  table["inven.change.skill.php"] = ChangeSkill;
+  table["inven.sell.hero.php"] = SellHero;
+  table["inven.sell.item.php"] = SellItem;
+  table["inven.sell.pack.multi.php"] = SellPack;
+  table["inven.sell.option.php"] = SellOption;
+  table["inven.use.itembox.php"] = OpenItemBox;
+  table["inven.use.ranbox.php"] = OpenRandomBox;
+  table["profile.get.inven.php"] = ProfileInven;
+  table["profile.defense.team.php"] = DefenseTeam;
+  table["friend.request.php"] = FriendRequest;
+  table["friend.del.php"] = FriendDelete;
+  table["message.check.php"] = MessageCheck;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,289 @@
+// The team screen's editing: slot taps per mode, choosing and placing heroes, releasing,
+// compare mode, the previous and next hero for the card, the team save and the tutorial sale.
+#include <algorithm>
+
+#include "core/assets/CSoundManager.h"
+#include "core/ui/ToastUI.h"
+#include "core/ui/UIReuseableGrid.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "engine/application/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/ui/Localization.h"
+#include "heroes/cell/HeroButtonScript.h"
+#include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
+#include "net/CWWWConnect.h"
+#include "teams/team/TeamHeroButton.h"
+#include "teams/team/TeamPanel.h"
+
+using namespace engine;
+using engine::ui::Localization;
+
+namespace {
+constexpr const char* kArea = "team";
+UserInfo& Account() { return CUserData::Instance().userInfoData; }
+void Show(GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+}  // namespace
+
+const HeroInfo* TeamPanel::HeroOfCell(GameObject* cell) const {
+  if (!cell) return nullptr;
+  if (auto* c = cell->GetComponent<heroes::HeroButtonScript>()) return c->hero();
+  if (auto* s = cell->GetComponent<TeamHeroButton>()) return s->heroInfo().nHeroId != 0 ? &s->heroInfo() : nullptr;
+  return nullptr;
+}
+
+void TeamPanel::OnSelectHero(int p) {
+  const int t = m_nCurrentTeam;
+  for (int q = 1; q <= m_nMaxHeroLength; ++q)
+    if (TeamHeroButton* s = Slot(t, q)) s->SetSelectStatus(false, &gameObject());
+  if (p < 1 || p > m_nMaxHeroLength) return;
+  std::vector<int>& team = GetCurrentTeam();
+  switch (m_selectMode) {
+    case SelectMode::NONE: {
+      const HeroInfo& record = RecordAt(t, p);
+      if (record.nId != 0) {
+        LobbyHooks::Current().neighbours.HeroCellScreens().ShowTeamPanelMode(&record, &gameObject(), true);
+      } else {
+        m_hasSelectedHero = false;
+        SelectHeroMode(p, nullptr);
+      }
+      m_nSelectedPosition = p;
+      return;
+    }
+    case SelectMode::SET_POSITION: {
+      Show(i_objBottomDim, false);
+      team[p - 1] = m_selectedHero.nId;
+      if (p == 1) {
+        if (Account().isTutorial)
+          for (int id = 1; id <= 5; ++id) TeamListOf(id)[0] = m_selectedHero.nId;
+        SaveGameSever();
+      } else {
+        m_isTeamListChange = true;
+      }
+      RefreshTeamHero();
+      return;
+    }
+    case SelectMode::SELECT_INVEN: {
+      CloseVSMode();
+      m_isSelectMode = false;
+      m_selectMode = SelectMode::NONE;
+      Show(i_objTopDim, false);
+      Show(i_objBottomDim, false);
+      const int target = m_nTargetPosition;
+      if ((p == 1 && !m_hasSelectedHero) || (target == 1 && RecordAt(t, p).nId == 0)) {
+        ToastUI::Instance().Show(Localization::Get("HERO_LEADER_RELEASE_ERROR"));
+        RefreshTeamHero();
+        return;
+      }
+      if (target >= 1 && target <= m_nMaxHeroLength) std::swap(team[p - 1], team[target - 1]);
+      if (p == 1 || target == 1) SaveGameSever();
+      else m_isTeamListChange = true;
+      RefreshTeamHero();
+      return;
+    }
+    case SelectMode::CHANGE_POSITION: return;
+  }
+}
+
+void TeamPanel::SelectHeroMode(int p, const HeroInfo* hero) {
+  ActiveHeroSelectMode(true);
+  m_hasSelectedHero = hero != nullptr;
+  if (hero) m_selectedHero = *hero;
+  m_isVSMode = false;
+  m_selectMode = SelectMode::SELECT_INVEN;
+  m_isSelectMode = true;
+  Show(i_objTopDim, true);
+  Show(i_objBottomDim, false);
+  m_nTargetPosition = p;
+  for (int q = 1; q <= m_nMaxHeroLength; ++q)
+    if (TeamHeroButton* s = Slot(m_nCurrentTeam, q)) s->SetSelectStatus(q == p, &gameObject());
+  BroadcastRefresh();
+}
+
+void TeamPanel::ChangeHeroMode(const HeroInfo& hero) {
+  const int p = GetCurrentPosition(hero.nId);
+  if (p == 0) {
+    // Not in the shown team: there is no position to move it from.
+    engine::log::Warning(kArea, "hero " + std::to_string(hero.nId) + " is not in the shown team");
+    return;
+  }
+  SelectHeroMode(p, &hero);
+}
+
+void TeamPanel::ChangePosition(const HeroInfo& hero) {
+  m_isVSMode = false;
+  m_selectMode = SelectMode::CHANGE_POSITION;
+  m_selectedHero = hero;
+  m_hasSelectedHero = true;
+  const bool leader = hero.nId == CUtils::GetCurrentLeaderId();
+  for (int q = 1; q <= m_nMaxHeroLength; ++q) {
+    TeamHeroButton* s = Slot(m_nCurrentTeam, q);
+    if (!s) continue;
+    const HeroInfo& record = RecordAt(m_nCurrentTeam, q);
+    if (record.nId == hero.nId && hero.nId != 0) continue;
+    if (leader && record.nId == 0) s->SetSelectStatus(false, nullptr);
+    else s->SetSelectStatus(true, &gameObject());
+  }
+}
+
+void TeamPanel::JoinSelectPosition(const HeroInfo& hero) {
+  m_isVSMode = false;
+  m_isSelectMode = false;
+  m_selectMode = SelectMode::NONE;
+  Show(i_objTopDim, false);
+  Show(i_objBottomDim, false);
+  const int target = m_nTargetPosition;
+  if (target < 1 || target > m_nMaxHeroLength) return;
+  GetCurrentTeam()[target - 1] = hero.nId;
+  if (target == 1) SaveGameSever();
+  else m_isTeamListChange = true;
+  RefreshTeamHero();
+}
+
+void TeamPanel::JoinTeam(const HeroInfo& hero) {
+  m_isVSMode = false;
+  m_selectMode = SelectMode::SET_POSITION;
+  m_selectedHero = hero;
+  m_hasSelectedHero = true;
+  Show(i_objBottomDim, true);
+  const int t = m_nCurrentTeam;
+  std::vector<int> bases;
+  for (int q = 1; q <= m_nMaxHeroLength; ++q)
+    if (RecordAt(t, q).nId != 0) bases.push_back(RecordAt(t, q).nBaseHeroId);
+  const bool holdsBase = std::find(bases.begin(), bases.end(), hero.nBaseHeroId) != bases.end();
+  // The free cost of the shown team, as the inventory cells judge it.
+  const int free = GetCurrentCost(false);
+  for (int q = 1; q <= m_nMaxHeroLength; ++q) {
+    TeamHeroButton* s = Slot(t, q);
+    if (!s) continue;
+    const HeroInfo& r = RecordAt(t, q);
+    const bool sameBase = r.nId != 0 && r.nBaseHeroId == hero.nBaseHeroId;
+    if (holdsBase && !sameBase) {
+      s->SetSelectStatus(false, nullptr);
+      s->SetStatusLabel("TEAM_HERO_DUPLICATE");
+    } else if (free + r.nCost < hero.nCost) {
+      s->SetSelectStatus(false, nullptr);
+      s->SetStatusLabel("TEAM_COST_OVER");
+    } else {
+      s->SetSelectStatus(true, &gameObject());
+    }
+  }
+}
+
+void TeamPanel::ReleaseTeam(const HeroInfo& hero) {
+  m_isVSMode = false;
+  m_selectedHero = hero;
+  m_hasSelectedHero = true;
+  const int p = GetCurrentPosition(hero.nId);
+  if (p == 0) return;
+  GetCurrentTeam()[p - 1] = 0;
+  m_isTeamListChange = true;
+  RefreshTeamHero();
+}
+
+void TeamPanel::ShowVSMode(const HeroInfo&) {
+  m_isVSMode = true;
+  Show(i_objTopDim, false);
+  Show(i_objBottomDim, false);
+  BroadcastRefresh();
+}
+
+void TeamPanel::SetVSModeTarget() {
+  if (m_isVSMode) BroadcastRefresh();
+}
+
+void TeamPanel::StepHero(int id, int step) {
+  const int n = static_cast<int>(m_listHeroes.size());
+  if (n == 0) return;
+  int start = -1;
+  for (int i = 0; i < n; ++i)
+    if (m_listHeroes[i].Int(4).value_or(-2) == id) {
+      start = i;
+      break;
+    }
+  if (start < 0) start = step < 0 ? 0 : n - 1;  // stepping from there reaches the last / the first row
+  // One cycle at most: a list without a hero row gives no hero.
+  for (int k = 1; k <= n; ++k) {
+    const int i = ((start + step * k) % n + n) % n;
+    const HeroInfo* h = m_listHeroes[i].Hero(0);
+    if (h && h->nId >= 0) {
+      LobbyHooks::Current().neighbours.HeroCellScreens().ShowTeamPanelMode(h, &gameObject(), false);
+      return;
+    }
+  }
+}
+
+void TeamPanel::OnClickPrevHero(int id) { StepHero(id, -1); }
+void TeamPanel::OnClickNextHero(int id) { StepHero(id, 1); }
+
+void TeamPanel::OnClickLeaderHero() {
+  if (TeamHeroButton* s = Slot(m_nCurrentTeam, 1)) s->OnClickHero();
+}
+
+bool TeamPanel::CheckLeaderHero() const {
+  const UserInfo& u = Account();
+  for (const auto* t :
+       {&u.nHeroTeamList_1, &u.nHeroTeamList_2, &u.nHeroTeamList_3, &u.nHeroTeamList_4, &u.nHeroTeamList_5})
+    if (t->empty() || (*t)[0] == 0) return false;
+  return true;
+}
+
+std::string TeamPanel::SaveCommand() const {
+  auto* self = const_cast<TeamPanel*>(this);
+  const UserInfo& u = Account();
+  const bool leaderShown = !self->GetCurrentTeam().empty() && self->GetCurrentTeam()[0] != 0;
+  int current = 0;
+  std::string type;
+  std::vector<int> ids;
+  switch (m_selectTeam) {
+    case SelectTeam::MAIN_NORMAL_MODE:
+      current = u.nCurrentTeam;
+      ids = {1, 2, 3, 4, 5};
+      break;
+    case SelectTeam::PVP_MODE:
+      current = leaderShown ? u.nCurrentPVPTeam : 0;
+      type = "BATTLE";
+      ids = {9, 10, 11};
+      break;
+    case SelectTeam::SANC_MODE:
+      current = leaderShown ? u.nCurrentSancTeam : 0;
+      type = "SANC";
+      ids = {16, 17, 18};
+      break;
+    case SelectTeam::INFINITY_MODE: ids = {8}; break;
+  }
+  std::string lists;
+  for (int id : ids) {
+    if (!lists.empty()) lists += "|";
+    lists += std::to_string(id);
+    for (int entry : self->TeamListOf(id)) lists += "," + std::to_string(entry);
+  }
+  std::string text = "inven.change.team.php?current_team=" + std::to_string(current);
+  if (!type.empty()) text += "&team_type=" + type;
+  text += "&team_power=" + std::to_string(m_nTeamPower) + "&inven_guide=&herolist_id=" + lists;
+  return text;
+}
+
+bool TeamPanel::SaveGameSever() {
+  // Only the teams a save sends must be whole: the normal teams need their leaders.
+  if (m_selectTeam == SelectTeam::MAIN_NORMAL_MODE && !CheckLeaderHero()) {
+    engine::log::Info(kArea, "team save held back: a normal team has no leader");
+    return false;
+  }
+  CWWWConnect::Instance().Connect(SaveCommand(), &gameObject(), "", "");
+  return true;
+}
+
+void TeamPanel::DoSellTutorial() {
+  m_isSellTutorial = false;
+  DisableSelectMode();
+  CWWWConnect::Instance().Connect("inven.sell.hero.php?sell_item_id=" + std::to_string(-1) +
+                                      "&sell_coins=" + std::to_string(0) + "&tutorial_code=T4",
+                                  &gameObject(), "SuccessSell", "ErrorSell");
+  RefreshHeader();
+  CSoundManager::Instance().PlayUISound(UISound::HERO_SELL);
+}

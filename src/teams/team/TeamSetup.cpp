@@ -1,0 +1,36 @@
+#include "teams/team/TeamSetup.h"
+
+#include <utility>
+
+#include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
+#include "teams/team/TeamPanel.h"
+#include "teams/team/TeamUI.h"
+
+namespace teams {
+
+namespace {
+constexpr std::int64_t kSamplePlayer = 1201;
+}
+
+void InstallTeam() {
+  LobbyHooks::Current().panels[LobbyMenu::TEAM] = [](engine::GameObject& parent) { return TeamPanel::Make(parent); };
+  // The TEAM menu on another mode's strip, for `tessar --open`.
+  for (const auto& [route, mode] : {std::pair{"team:pvp", "PVP_MODE"}, std::pair{"team:infinity", "INFINITY_MODE"},
+                                    std::pair{"team:sanc", "SANC_MODE"}}) {
+    const std::string name = mode;
+    LobbyRoutes::Register(route, [name](engine::GameObject& ui) {
+      if (CLobbyUIManager* m = ui.GetComponent<CLobbyUIManager>())
+        m->ShowPanel(LobbyMenu::TEAM, "ShowTeamMode", engine::Value(name));
+    });
+  }
+  // Another player's profile over the lobby: the sandbox's sample player 1201 in the normal
+  // and in the defence-war view.
+  LobbyRoutes::Register("profile",
+                        [](engine::GameObject&) { TeamUI::Instance().GetTeamInfo(kSamplePlayer, nullptr, ""); });
+  LobbyRoutes::Register("profile:defense", [](engine::GameObject&) {
+    TeamUI::Instance().GetAWarTeamInfo(kSamplePlayer, 3, 1520, nullptr, "");
+  });
+}
+
+}  // namespace teams

@@ -1,0 +1,111 @@
+// "inven.change.team.php": a save names only the teams of its mode, 3 to 6 positions wide,
+// with heroes the account owns, each once per team; the account's teams and current team of
+// the mode are replaced and come back with the next sign-in; a refusal changes nothing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "Server.h"
+#include "sandbox/LoopbackClient.h"
+
+using nlohmann::json;
+using sandbox_test::LoopbackClient;
+
+namespace {
+
+class TeamCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{});
+    ASSERT_GT(server_->Start(0), 0) << server_->error();
+    client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
+  }
+  json Save(const std::string& query) {
+    return client_->World("inven.change.team.php", query + LoopbackClient::Account(1101, "sandbox-token-1101"));
+  }
+  // The account's stored user data, as a sign-in hands it out.
+  json Stored() {
+    const json a = client_->World("profile.pocket.php", LoopbackClient::Account(1101, "sandbox-token-1101"));
+    return a.value("user_data", json::object());
+  }
+  static json Team(const json& data, int id) {
+    for (const json& e : data.value("teamList", json::array()))
+      if (e.value("TEAM_ID", 0) == id) return e;
+    return nullptr;
+  }
+
+  std::unique_ptr<sandbox::Server> server_;
+  std::unique_ptr<LoopbackClient> client_;
+};
+
+TEST_F(TeamCommands, StoresTheModesTeamsAndCurrentTeam) {
+  const json a = Save(
+      "current_team=17&team_type=SANC&team_power=0&inven_guide=&herolist_id=16,11001,0,0,0,0|17,11002,11003,0,0,0|18,"
+      "0,0,0,0,0");
+  ASSERT_EQ(a["result"], 1) << a.dump();
+  EXPECT_EQ(a["user_data"]["CURRENT_TEAM_LIST"]["SANC_TEAM"], 17);
+  const json stored = Stored();
+  ASSERT_FALSE(Team(stored, 17).is_null()) << stored.dump();
+  EXPECT_EQ(Team(stored, 17)["INDEX_1"], 11002);
+  EXPECT_EQ(Team(stored, 17)["INDEX_2"], 11003);
+  EXPECT_EQ(Team(stored, 18)["INDEX_5"], 0);
+  EXPECT_EQ(stored["CURRENT_TEAM_LIST"]["SANC_TEAM"], 17);
+  // The normal teams are replaced whole, and an empty team power and an empty shown leader
+  // ("current_team=0" with a team type) are taken.
+  ASSERT_EQ(Save("current_team=2&team_power=&inven_guide=&herolist_id=1,11001,0,0,0|2,11004,11002,0,0")["result"], 1);
+  EXPECT_EQ(Stored()["CURRENT_TEAM"], 2);
+  EXPECT_EQ(Team(Stored(), 2)["INDEX_1"], 11004);
+  EXPECT_EQ(Team(Stored(), 1)["INDEX_2"], 0);
+  ASSERT_EQ(Save("current_team=0&team_type=BATTLE&team_power=0&herolist_id=9,0,0,0,0,0")["result"], 1);
+  EXPECT_EQ(Stored()["CURRENT_TEAM_LIST"]["BATTLE_TEAM"], 9);  // kept
+  ASSERT_EQ(Save("current_team=0&team_power=0&herolist_id=8,11003,0,0,0,0")["result"], 1);
+  EXPECT_EQ(Team(Stored(), 8)["INDEX_1"], 11003);
+  ASSERT_EQ(Save("current_team=6&team_type=ARENA&herolist_id=6,11001,11002,11003,11004,0,0")["result"], 1);
+  ASSERT_EQ(Save("current_team=19&team_type=SKY_ARENA&herolist_id=19,11001,11002,0")["result"], 1);
+}
+
+TEST_F(TeamCommands, RefusesWhatTheModeDoesNotKeep) {
+  const struct {
+    const char* query;
+    int result;
+    const char* reason;
+  } refused[] = {
+      {"current_team=1&herolist_id=1,99999,0,0,0", 2, "SERVERERROR_HERO_NOT_FOUND"},
+      {"current_team=1&herolist_id=9,11001,0,0,0", 0, "SERVERERROR_PARAMS"},  // a PvP team as normal
+      {"current_team=9&team_type=BATTLE&herolist_id=9,0,0,0,0,0", 1, ""},     // (the one accepted)
+      {"current_team=3&team_type=SANC&herolist_id=16,0,0,0,0,0", 0, "SERVERERROR_PARAMS"},
+      {"current_team=1&team_type=RAID&herolist_id=1,0,0,0,0", 0, "SERVERERROR_PARAMS"},
+      {"current_team=1&herolist_id=1,11001,11001,0,0", 0, "SERVERERROR_PARAMS"},    // twice in a team
+      {"current_team=1&herolist_id=1,11001,0", 0, "SERVERERROR_PARAMS"},            // 2 wide
+      {"current_team=1&herolist_id=1,11001,0,0,0,0,0,0", 0, "SERVERERROR_PARAMS"},  // 7 wide
+      {"current_team=1&herolist_id=1,11001,x,0,0", 0, "SERVERERROR_PARAMS"},
+      {"current_team=1&team_power=lots&herolist_id=1,11001,0,0,0", 0, "SERVERERROR_PARAMS"},
+      {"current_team=1&herolist_id=1,11001,0,0,0|1,11002,0,0,0", 0, "SERVERERROR_PARAMS"},
+      {"current_team=8&herolist_id=8,11001,0,0,0,0", 0, "SERVERERROR_PARAMS"},
+      {"herolist_id=1,11001,0,0,0", 0, "SERVERERROR_PARAMS"},
+  };
+  const json before = Team(Stored(), 1);
+  for (const auto& c : refused) {
+    const json a = Save(c.query);
+    EXPECT_EQ(a["result"], c.result) << c.query << " " << a.dump();
+    EXPECT_EQ(a.value("reason", ""), c.reason) << c.query;
+  }
+  EXPECT_EQ(Team(Stored(), 1), before);
+}
+
+TEST_F(TeamCommands, HeroesOfOneLeaderSkillTradeItsLevels) {
+  const json a = client_->World("inven.change.skill.php", "target_hero=11005&base_hero=11003" +
+                                                              LoopbackClient::Account(1101, "sandbox-token-1101"));
+  ASSERT_EQ(a["result"], 1) << a.dump();
+  EXPECT_EQ(a["user_data"]["invenList"].size(), 2u);
+  const json refused = client_->World("inven.change.skill.php",
+                                      "target_hero=11002&base_hero=11001" +
+                                          LoopbackClient::Account(1101, "sandbox-token-1101"));
+  EXPECT_EQ(refused["reason"], "SERVERERROR_SKILL_NOT_SAME");
+  EXPECT_EQ(client_->World("inven.change.skill.php", "target_hero=99&base_hero=11001" +
+                                                         LoopbackClient::Account(1101, "sandbox-token-1101"))["reason"],
+            "SERVERERROR_HERO_NOT_FOUND");
+}
+
+}  // namespace

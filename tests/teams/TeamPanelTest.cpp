@@ -1,0 +1,504 @@
+// The TEAM menu: the strips of the four modes, the duplicate pass and unowned entries, moving
+// between teams, the cost rule of the slots, slot taps and swaps, the save text and when saves
+// go out, the hero tab's rows, and the previous / next hero of the card.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "TeamFixture.h"
+#include "core/ui/ToastUI.h"
+#include "core/ui/UIReuseableGrid.h"
+#include "data/rules/CUtils.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Localization.h"
+#include "teams/team/TeamHeroButton.h"
+#include "teams/team/TeamStripCenter.h"
+
+using teamtest::TeamServerTest;
+using teamtest::TeamTest;
+using Mode = TeamPanel::SelectTeam;
+
+namespace {
+
+UserInfo& U() { return CUserData::Instance().userInfoData; }
+
+TEST_F(TeamTest, OpensOnTheCurrentNormalTeamAndStepsBetweenTeams) {
+  for (int id = 1; id <= 5; ++id) Hero(id);
+  for (int n = 1; n <= 5; ++n) Normal(n) = {n, 0, 0, 0};
+  U().nCurrentTeam = 3;
+  TeamPanel& p = Open();
+  EXPECT_EQ(p.selectTeam(), Mode::MAIN_NORMAL_MODE);
+  EXPECT_EQ(p.maxTeamLength(), 5);
+  EXPECT_EQ(p.maxHeroLength(), 4);
+  EXPECT_EQ(p.currentTeamIndex(), 3);
+  EXPECT_EQ(p.Slot(3, 1)->heroInfo().nId, 3);
+  EXPECT_TRUE(p.Slot(3, 1)->gameObject().activeSelf());
+  EXPECT_FALSE(p.Slot(2, 1)->gameObject().activeSelf());  // only the shown team's slots stay
+  EXPECT_EQ(p.i_labelCurrentCost->text(), "10/100");
+  for (int k = 0; k < 5; ++k) EXPECT_TRUE(p.dotShown(k)) << k;
+  EXPECT_FALSE(p.isTeamListChange());
+
+  // Left twice reaches team 1: it becomes the account's current team and the teams count as
+  // changed; the left arrow then does nothing.
+  for (int step = 0; step < 2; ++step) {
+    const int before = p.currentTeamIndex();
+    p.OnClickLeftButton();
+    ASSERT_TRUE(Until([&] { return p.currentTeamIndex() == before - 1 && !p.center()->moving(); }));
+  }
+  EXPECT_EQ(U().nCurrentTeam, 1);
+  EXPECT_TRUE(p.isTeamListChange());
+  EXPECT_FALSE(p.arrowEnabled(false));
+  EXPECT_TRUE(p.arrowEnabled(true));
+  EXPECT_TRUE(p.Slot(1, 1)->gameObject().activeSelf());
+  EXPECT_FALSE(p.Slot(3, 1)->gameObject().activeSelf());
+  p.OnClickLeftButton();
+  Frames(30);
+  EXPECT_EQ(p.currentTeamIndex(), 1);
+}
+
+TEST_F(TeamTest, EachModeShowsItsTeams) {
+  Hero(1);
+  LeadAll(1);
+  const struct {
+    const char* mode;
+    bool longSecondPvp;
+    std::vector<int> teams;
+    int positions;
+    int current;  // 1-based index of the shown team
+    bool swipes;
+  } cases[] = {
+      {"PVP_MODE", false, {9, 10, 11}, 5, 2, true},
+      {"PVP_MODE", true, {9}, 5, 1, false},  // a second PvP list of 6 entries shows team 9 alone
+      {"INFINITY_MODE", false, {8}, 5, 1, false},
+      {"SANC_MODE", false, {16, 17, 18}, 5, 3, true},
+      {"MAIN_NORMAL_MODE", false, {1, 2, 3, 4, 5}, 4, 1, true},
+  };
+  TeamPanel& p = Open();
+  for (const auto& c : cases) {
+    U().nHeroPVPTeamList_2.assign(c.longSecondPvp ? 6 : 5, 0);
+    U().nCurrentPVPTeam = 10;
+    U().nCurrentSancTeam = 18;
+    p.OnChangeTeamValue(c.mode);
+    EXPECT_EQ(p.teamIdList(), c.teams) << c.mode;
+    EXPECT_EQ(p.maxHeroLength(), c.positions) << c.mode;
+    EXPECT_EQ(p.currentTeamIndex(), c.longSecondPvp ? 1 : c.current) << c.mode;
+    EXPECT_EQ(p.scrollEnabled(), c.swipes) << c.mode;
+    EXPECT_EQ(p.dotShown(0), c.swipes) << c.mode;
+    EXPECT_EQ(p.i_labelTeamValue->text(), engine::ui::Localization::Get(c.mode));
+  }
+  // An id without a list gives an all-zero array of the mode's width, and edits to it are lost.
+  p.OnChangeTeamValue("SANC_MODE");
+  std::vector<int>& none = p.TeamListOf(99);
+  EXPECT_EQ(none, std::vector<int>(5, 0));
+  none[0] = 7;
+  EXPECT_EQ(p.TeamListOf(99), std::vector<int>(5, 0));
+  EXPECT_EQ(p.TeamListOf(17).size(), 5u);
+}
+
+TEST_F(TeamTest, TheBuildDropsALaterSameBaseHeroAndDrawsUnownedEntriesEmpty) {
+  Design(2001, 77, 12);
+  Own(1, 2001);
+  Own(2, 2001);  // the same base hero again
+  Hero(3, 8);
+  LeadAll(1);
+  Normal(1) = {1, 3, 2, 555};  // 555 is not owned
+  TeamPanel& p = Open();
+  EXPECT_EQ(Normal(1), (std::vector<int>{1, 3, 0, 555}));
+  EXPECT_TRUE(p.isTeamListChange());  // the mended list goes out when the screen goes
+  EXPECT_EQ(p.TeamCost(1), 20);
+  EXPECT_TRUE(p.Slot(1, 4)->emptyShown());
+  EXPECT_EQ(p.RecordAt(1, 4).nId, 0);
+  EXPECT_EQ(p.GetCurrentCost(false), 80);
+  EXPECT_EQ(p.GetCurrentCost(true), 92);  // the largest single cost comes back when moving
+}
+
+// The cost the slots allow is the shown team's free cost, in every mode.
+TEST_F(TeamTest, JoinTeamJudgesCostAgainstTheShownTeam) {
+  U().nCost = 50;
+  for (int id = 1; id <= 3; ++id) Hero(id, 15);
+  Hero(4, 20);
+  Hero(5, 25);
+  LeadAll(1);
+  Normal(1) = {1, 2, 3, 0};  // costs 45
+  U().nHeroPVPTeamList = {4, 0, 0, 0, 0};
+  TeamPanel& p = Open();
+  HeroInfo newcomer = CGameManager::Instance().GenerateHeroInfoData(*U().heroList.Find(5));
+
+  p.JoinTeam(newcomer);
+  EXPECT_EQ(p.Slot(1, 4)->target(), nullptr);
+  EXPECT_EQ(p.Slot(1, 4)->blockReason(), "TEAM_COST_OVER");
+  EXPECT_EQ(p.Slot(1, 2)->blockReason(), "TEAM_COST_OVER");  // 5 free + 15 freed is not enough either
+  p.Slot(1, 4)->OnClickHero();
+  EXPECT_EQ(ToastUI::Instance().descLabel()->text(), engine::ui::Localization::Get("ALERT_TEAM_COST_OVER"));
+  EXPECT_EQ(Normal(1)[3], 0);
+
+  // A cost equal to the free cost plus the replaced hero's is allowed.
+  p.JoinTeam(CGameManager::Instance().GenerateHeroInfoData(*U().heroList.Find(4)));
+  EXPECT_EQ(p.Slot(1, 2)->target(), &p.gameObject());
+  EXPECT_EQ(p.Slot(1, 4)->blockReason(), "TEAM_COST_OVER");
+
+  p.OnChangeTeamValue("PVP_MODE");
+  p.JoinTeam(newcomer);
+  TeamHeroButton* empty = p.Slot(1, 2);
+  EXPECT_EQ(empty->target(), &p.gameObject());
+  EXPECT_TRUE(empty->selectShown());
+  empty->OnClickHero();
+  EXPECT_EQ(U().nHeroPVPTeamList, (std::vector<int>{4, 5, 0, 0, 0}));
+  EXPECT_TRUE(p.isTeamListChange());
+}
+
+TEST_F(TeamTest, JoinTeamRefusesASecondSlotOfTheSameBaseHero) {
+  Design(2001, 77, 10);
+  Design(2002, 77, 10);
+  Own(1, 2001);
+  Own(2, 2002);
+  Hero(3);
+  LeadAll(3);
+  Normal(1) = {3, 1, 0, 0};
+  TeamPanel& p = Open();
+  p.JoinTeam(CGameManager::Instance().GenerateHeroInfoData(*U().heroList.Find(2)));
+  EXPECT_EQ(p.Slot(1, 1)->blockReason(), "TEAM_HERO_DUPLICATE");
+  EXPECT_EQ(p.Slot(1, 3)->blockReason(), "TEAM_HERO_DUPLICATE");
+  EXPECT_EQ(p.Slot(1, 2)->target(), &p.gameObject());  // it may replace its own base hero
+}
+
+TEST_F(TeamTest, SlotTapsChooseSwapAndGuardTheLeader) {
+  for (int id = 1; id <= 4; ++id) Hero(id);
+  LeadAll(1);
+  Normal(1) = {1, 2, 0, 0};
+  TeamPanel& p = Open();
+  // An empty position starts choosing; a tap on the leader's slot then would leave no leader.
+  p.OnSelectHero(3);
+  EXPECT_TRUE(p.IsSelectMode());
+  EXPECT_TRUE(p.Slot(1, 3)->selectShown());
+  p.OnSelectHero(1);
+  EXPECT_EQ(ToastUI::Instance().descLabel()->text(), engine::ui::Localization::Get("HERO_LEADER_RELEASE_ERROR"));
+  EXPECT_EQ(Normal(1), (std::vector<int>{1, 2, 0, 0}));
+  EXPECT_EQ(p.selectMode(), TeamPanel::SelectMode::NONE);
+  // Moving the leader onto an empty position is refused; onto a filled one the two swap.
+  p.ChangeHeroMode(p.RecordAt(1, 1));
+  p.OnSelectHero(4);
+  EXPECT_EQ(Normal(1), (std::vector<int>{1, 2, 0, 0}));
+  p.ChangeHeroMode(p.RecordAt(1, 1));
+  p.OnSelectHero(2);
+  EXPECT_EQ(Normal(1), (std::vector<int>{2, 1, 0, 0}));
+  // Choosing an inventory hero for an empty position puts it there.
+  p.OnSelectHero(4);
+  p.JoinSelectPosition(p.RecordAt(1, 1).nId == 2 ? CGameManager::Instance().GenerateHeroInfoData(*U().heroList.Find(3))
+                                                 : HeroInfo{});
+  EXPECT_EQ(Normal(1), (std::vector<int>{2, 1, 0, 3}));
+  // Releasing takes the hero out and marks the teams changed; the filled slot opens the card.
+  p.ReleaseTeam(p.RecordAt(1, 2));
+  EXPECT_EQ(Normal(1), (std::vector<int>{2, 0, 0, 3}));
+  Screens().clear();
+  p.OnSelectHero(4);
+  ASSERT_FALSE(Screens().empty());
+  EXPECT_EQ(Screens().back(), "HeroDetailUI.ShowTeamPanelMode 3");
+  // The dim ends choosing and the back key leaves that mode before the screen.
+  p.OnSelectHero(2);
+  EXPECT_TRUE(p.CloseInnerPopup());
+  EXPECT_FALSE(p.IsSelectMode());
+  EXPECT_FALSE(p.CloseInnerPopup());
+}
+
+TEST_F(TeamTest, TheSaveTextNamesEveryTeamOfTheModeWhole) {
+  for (int id = 1; id <= 6; ++id) Hero(id);
+  LeadAll(1);
+  Normal(2) = {2, 3, 0, 0};
+  U().nCurrentTeam = 2;
+  U().nHeroSancTeamList = {1, 0, 0, 0, 0};
+  U().nHeroSancTeamList_2 = {4, 5, 0, 0, 6};
+  U().nHeroSancTeamList_3 = {0, 0, 0, 0, 0};
+  U().nCurrentSancTeam = 17;
+  U().nHeroPVPTeamList = {0, 2, 0, 0, 0};
+  U().nHeroPVPTeamList_2 = {3, 0, 0, 0, 0, 0};
+  U().nHeroPVPTeamList_3 = {0, 0, 0, 0, 0, 0};
+  U().nHeroInfinityTeamList = {5, 0, 0, 0, 0};
+  const struct {
+    const char* mode;
+    const char* text;
+  } cases[] = {
+      {"MAIN_NORMAL_MODE",
+       "current_team=2&team_power=0&inven_guide=&herolist_id=1,1,0,0,0|2,2,3,0,0|3,1,0,0,0|4,1,0,0,0|5,1,0,0,0"},
+      {"SANC_MODE",
+       "current_team=17&team_type=SANC&team_power=0&inven_guide=&herolist_id=16,1,0,0,0,0|17,4,5,0,0,6|18,0,0,0,0,0"},
+      // The shown PvP team 9 has no leader; team 9 alone is shown, all three are sent.
+      {"PVP_MODE",
+       "current_team=0&team_type=BATTLE&team_power=0&inven_guide=&herolist_id=9,0,2,0,0,0|10,3,0,0,0,0,0|11,0,0,0,0,"
+       "0,0"},
+      {"INFINITY_MODE", "current_team=0&team_power=0&inven_guide=&herolist_id=8,5,0,0,0,0"},
+  };
+  TeamPanel& p = Open();
+  for (const auto& c : cases) {
+    p.OnChangeTeamValue(c.mode);
+    EXPECT_EQ(p.SaveCommand(), std::string("inven.change.team.php?") + c.text) << c.mode;
+  }
+}
+
+TEST_F(TeamTest, HeroTabFillsTheLastLineAndPutsRentalsFirst) {
+  const struct {
+    int owned;
+    int rentals;
+    int empties;
+  } cases[] = {{12, 0, 3}, {15, 0, 5}, {0, 0, 5}, {7, 2, 3}};
+  for (const auto& c : cases) {
+    U().heroList.Clear();
+    for (int id = 1; id <= c.owned; ++id) Hero(id, 1);
+    for (int k = 0; k < c.rentals; ++k) Own(c.owned - k, 1000 + c.owned - k, 2099010100);
+    LeadAll(c.owned > 0 ? 1 : 0);
+    if (!Panel()) Open();
+    TeamPanel& p = *Panel();
+    p.ShowInven(true);
+    const auto& rows = p.shownRows();
+    int empties = 0;
+    for (const auto& r : rows) empties += r.Hero(0) == nullptr;
+    EXPECT_EQ(empties, c.empties) << c.owned;
+    EXPECT_EQ(rows.size(), static_cast<std::size_t>(c.owned + c.empties));
+    for (int k = 0; k < c.rentals; ++k) {
+      ASSERT_NE(rows[k].Hero(0), nullptr);
+      EXPECT_NE(rows[k].Hero(0)->nSubStat3, 0) << "row " << k;
+    }
+    for (int k = 0; k < c.empties; ++k) EXPECT_EQ(rows[rows.size() - 1 - k].Hero(0), nullptr);
+    EXPECT_EQ(p.i_labelInvenCount->text(),
+              engine::ui::Format("{0} : {1}/{2}", engine::ui::Localization::Get("LOBBY_ITEM_COUNT"),
+                                 c.owned - c.rentals, 30));
+  }
+}
+
+TEST_F(TeamTest, PreviousAndNextSkipRowsWithoutAHeroAndWrap) {
+  Hero(1);
+  Hero(2);
+  LeadAll(1);
+  TeamPanel& p = Open();
+  Screens().clear();
+  p.OnClickNextHero(1);
+  p.OnClickNextHero(2);  // past the empty cells back to the first hero
+  p.OnClickPrevHero(1);
+  p.OnClickNextHero(777);  // an id the list lacks: the first hero
+  ASSERT_EQ(Screens().size(), 4u);
+  EXPECT_EQ(Screens()[0], "HeroDetailUI.ShowTeamPanelMode 2");
+  EXPECT_EQ(Screens()[1], "HeroDetailUI.ShowTeamPanelMode 1");
+  EXPECT_EQ(Screens()[2], "HeroDetailUI.ShowTeamPanelMode 2");
+  EXPECT_EQ(Screens()[3], "HeroDetailUI.ShowTeamPanelMode " + std::to_string(p.listHeroes()[0].Hero(0)->nId));
+  // With no hero at all the search stops after one cycle.
+  U().heroList.Clear();
+  p.ShowInven(true);
+  Screens().clear();
+  p.OnClickNextHero(1);
+  p.OnClickPrevHero(-1);
+  EXPECT_TRUE(Screens().empty());
+}
+
+// Saves check only the teams they send; a skipped normal save waits for the missing leader.
+TEST_F(TeamServerTest, SavesGoOutOnHideAndWaitForNormalLeaders) {
+  for (int id = 1; id <= 4; ++id) Hero(id);
+  LeadAll(1);
+  Normal(3) = {0, 2, 0, 0};  // normal team 3 has no leader
+  U().nHeroPVPTeamList = {3, 4, 0, 0, 0};
+  TeamPanel& p = Open();
+  const std::size_t before = Saves().size();
+  p.OnChangeTeamValue("PVP_MODE");
+  p.ReleaseTeam(p.RecordAt(1, 2));
+  ASSERT_TRUE(p.isTeamListChange());
+  p.gameObject().SetActive(false);
+  ASSERT_TRUE(Until([&] { return Saves().size() == before + 1; }));
+  EXPECT_NE(Saves().back().find("current_team=9&team_type=BATTLE"), std::string::npos) << Saves().back();
+  EXPECT_NE(Saves().back().find("herolist_id=9,3,0,0,0,0|10,"), std::string::npos) << Saves().back();
+
+  // A normal edit now is held back while team 3 lacks its leader...
+  p.gameObject().SetActive(true);
+  p.OnActive();
+  p.ReleaseTeam(p.RecordAt(1, 1).nId ? p.RecordAt(1, 1) : HeroInfo{});
+  Normal(1) = {1, 4, 0, 0};
+  p.SetTeamListChange(true);
+  p.gameObject().SetActive(false);
+  Frames(30);
+  EXPECT_EQ(Saves().size(), before + 1);
+  EXPECT_FALSE(p.SaveGameSever());
+  EXPECT_TRUE(p.isTeamListChange());  // a held-back save leaves the teams marked edited
+  // ...and goes out, whole, once team 3 gets one (a leader placed is saved at once).
+  p.gameObject().SetActive(true);
+  p.OnActive();
+  p.SetTeam(3);
+  p.OnSelectHero(1);
+  p.JoinSelectPosition(CGameManager::Instance().GenerateHeroInfoData(*U().heroList.Find(3)));
+  ASSERT_TRUE(Until([&] { return Saves().size() == before + 2; }));
+  EXPECT_NE(Saves().back().find("herolist_id=1,1,4,0,0|2,1,0,0,0|3,3,2,0,0|"), std::string::npos) << Saves().back();
+}
+
+}  // namespace
+
+namespace {
+
+// The sale and opening commands: caps, the option card's id, the piece's full code; nothing is
+// sent for a count below 1.
+TEST_F(TeamServerTest, SalesSendTheirCommandsWithCapsAndCodes) {
+  Hero(1);
+  LeadAll(1);
+  TeamPanel& p = Open();
+  auto arrivals = [this] { return world_->server().WorldArrivals(); };
+  const struct {
+    const char* code;
+    int count;
+    bool card;
+    const char* path;
+    const char* query;
+  } cases[] = {
+      {"P21", 130, false, "inven.sell.pack.multi.php", "sell_item_id=P21&sell_item_cnt=100"},
+      {"P50", 25, false, "inven.use.ranbox.php", "item_code=P50&item_cnt=10"},
+      {"P44", 3, false, "inven.use.itembox.php", "item_code=P44&"},
+      {"40012_5", 4, true, "inven.sell.option.php", "sell_item_id=40012&sell_item_count=4"},
+      {"J101", 2, false, "inven.sell.item.php", "sell_item_id=J101&sell_item_count=2"},
+  };
+  for (const auto& c : cases) {
+    const std::size_t before = arrivals().size();
+    p.SellItem(c.code, c.count, false, c.card);
+    ASSERT_TRUE(Until([&] { return arrivals().size() > before; })) << c.code;
+    EXPECT_EQ(arrivals().back().path, c.path);
+    EXPECT_EQ(arrivals().back().query.rfind(c.query, 0), 0u) << arrivals().back().query;
+  }
+  const std::size_t before = arrivals().size();
+  p.SellItem("P13", 0, false, false);
+  Frames(20);
+  EXPECT_EQ(arrivals().size(), before);
+  EXPECT_EQ(ToastUI::Instance().descLabel()->text(), engine::ui::Localization::Get("NOT_FOUND_ITEM_ID"));
+  HeroInfo h = p.RecordAt(1, 1);
+  h.nSellPrice = 99999;
+  p.Sell(h);
+  ASSERT_TRUE(Until([&] { return arrivals().size() > before; }));
+  EXPECT_EQ(arrivals().back().path, "inven.sell.hero.php");
+  EXPECT_EQ(arrivals().back().query.rfind("sell_item_id=1&sell_coins=99999", 0), 0u);
+}
+
+TEST_F(TeamTest, BoxAnswersGoToTheResultPageByTheirRewardKey) {
+  Hero(1);
+  LeadAll(1);
+  TeamPanel& p = Open();
+  auto& calls = LobbyHooks::Current().neighbours.standIn->calls;
+  const struct {
+    const char* key;
+    const char* method;
+  } cases[] = {{"GACHA_1", "ShowGachaResult"}, {"OP_CARD", "ShowOptionResult"}, {"JGACHA_2", "ShowJGachaResult"},
+               {"RGACHA", "ShowRGachaResult"}, {"EGACHA", "ShowEGachaResult"},  {"P13", "ReOpenItem"},
+               {"XGACHA", "ReOpenItem"}};
+  for (const auto& c : cases) {
+    calls.clear();
+    p.SuccessOpenItem(std::string("{\"result\":1,\"box_item\":{\"REWARD_KEY\":\"") + c.key +
+                      "\",\"REWARD_VALUE\":2},\"j_gacha_list\":[{\"key\":\"J101\",\"value\":3}]}");
+    ASSERT_FALSE(calls.empty()) << c.key;
+    EXPECT_EQ(calls.back(), std::string("GachaPopupUI.ShowItemBoxGachaResult ") + c.key + " 2 " + c.method);
+  }
+  calls.clear();
+  p.ShowJGachaResult("[{\"key\":\"J101\",\"value\":3}]");
+  p.ShowRGachaResult("[]");
+  p.ShowGachaResult("[1, 999]");  // 999 is not owned
+  p.ShowOptionResult("not json");
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"GachaPopupUI.ShowJGachaResult 101 3 0", "GachaPopupUI.ShowGachaResult 1"}));
+  // The item popup reopens only while the item is still owned.
+  U().itemList.Set("P21", 30);
+  p.SetReOpenPage(21);
+  Screens().clear();
+  p.ReOpenItem();
+  U().itemList.Set("P21", 0);
+  p.ReOpenItem();
+  EXPECT_EQ(Screens(), std::vector<std::string>{"ItemDetailUI.ShowTeamMode 21 30"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TeamTest, WeaponTabListsWeaponsAndOpensThem) {
+  Hero(1);
+  LeadAll(1);
+  for (int id = 1; id <= 3; ++id) {
+    UniqueWeapon w;
+    w.nId = id;
+    w.nLevel = id == 3 ? 7 : 1;
+    w.isView = id != 2;
+    U().weaponList.Set(id, w);
+  }
+  U().nMaxWeapon = 2;
+  TeamPanel& p = Open();
+  p.OnClickShowWeapons();
+  EXPECT_EQ(p.invenSelected(), "WEAPON");
+  ASSERT_EQ(p.listWeapons().size(), 3u);
+  EXPECT_TRUE(p.i_objWeaponNotify->activeSelf());  // weapon 2 was never looked at
+  EXPECT_NE(p.i_labelInvenCount->text().find("[FF0000]3[-]/2"), std::string::npos) << p.i_labelInvenCount->text();
+  Frames(2);
+  std::vector<tavrik::TeamWeaponButton*> cells;
+  for (auto* c : p.i_objInvenGrid->gameObject().GetComponentsInChildren<tavrik::TeamWeaponButton>()) cells.push_back(c);
+  ASSERT_EQ(cells.size(), 3u);
+  int marked = 0;
+  for (auto* c : cells) {
+    ASSERT_NE(c->Model(), nullptr);
+    marked += c->newShown();
+    if (c->Model()->weapon->nId == 3) {
+      EXPECT_EQ(c->gradeFrame(), "weapon_grade_3");
+    }
+  }
+  EXPECT_EQ(marked, 1);
+  cells[0]->RefreshSell(true);
+  cells[0]->SetInfo(*cells[0]->Model());  // a reused cell drops the caption
+  EXPECT_FALSE(cells[0]->sellShown());
+  cells[0]->OnItemClick();
+  ASSERT_EQ(p.weaponCalls().size(), 1u);
+  EXPECT_EQ(p.weaponCalls()[0].rfind("WeaponDetailPopupUI.Show ", 0), 0u);
+  // While a hero is being chosen the weapon tab does not open.
+  p.OnClickShowHeroes();
+  p.ActiveHeroSelectMode(true);
+  p.OnClickShowWeapons();
+  EXPECT_EQ(p.invenSelected(), "HEROES");
+}
+
+}  // namespace
+
+namespace {
+
+// Level 6 and up with the sale tutorial not done: the screen starts it, and the next listing
+// puts the tutorial hero first; level 5 with step 16 not done shows the team tutorial instead.
+TEST_F(TeamTest, TutorialHooksOfTheStripBuild) {
+  Hero(1);
+  Hero(2);
+  Own(3, 1001, 2099010100);  // a rental
+  LeadAll(1);
+  U().strTutorialDone = std::string(30, '0');
+  auto& calls = LobbyHooks::Current().neighbours.standIn->calls;
+  calls.clear();
+  TeamPanel& p = Open();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "TutorialUI.ShowTutorial 2903"), calls.end());
+  EXPECT_TRUE(CUtils::IsDoneTutorial(4));
+  ASSERT_NE(p.shownRows()[0].Hero(0), nullptr);
+  EXPECT_EQ(p.shownRows()[0].Hero(0)->nId, -1);
+  EXPECT_EQ(p.shownRows()[0].Hero(0)->nHeroId, 201);
+  EXPECT_NE(p.shownRows()[1].Hero(0)->nSubStat3, 0);  // then the rental
+  p.ShowInven(true);                                  // the tutorial hero is listed once
+  EXPECT_NE(p.shownRows()[0].Hero(0)->nId, -1);
+
+  U().strTutorialDone = std::string(30, '0');
+  U().nLevel = 5;
+  calls.clear();
+  p.RefreshTeamHero();
+  EXPECT_EQ(calls, std::vector<std::string>{"TutorialUI.ShowTutorial 3901"});
+  EXPECT_TRUE(CUtils::IsDoneTutorial(16));
+}
+
+TEST_F(TeamServerTest, TutorialSaleAndRefusedSales) {
+  Hero(1);
+  LeadAll(1);
+  TeamPanel& p = Open();
+  const std::size_t before = world_->server().WorldArrivals().size();
+  p.DoSellTutorial();
+  ASSERT_TRUE(Until([&] { return world_->server().WorldArrivals().size() > before; }));
+  EXPECT_EQ(world_->server().WorldArrivals().back().path, "inven.sell.hero.php");
+  EXPECT_EQ(world_->server().WorldArrivals().back().query.rfind("sell_item_id=-1&sell_coins=0&tutorial_code=T4", 0),
+            0u);
+  // A refused sale shows its reason and rebuilds nothing.
+  p.ErrorSell("{\"result\":2,\"reason\":\"SERVERERROR_HERO_LOCK\"}");
+  EXPECT_EQ(ToastUI::Instance().descLabel()->text(), engine::ui::Localization::Get("SERVERERROR_HERO_LOCK"));
+  p.ErrorSell("not an answer");
+  EXPECT_EQ(ToastUI::Instance().descLabel()->text(), engine::ui::Localization::Get("SERVERERROR_UNKNOWN"));
+}
+
+}  // namespace
