@@ -12,7 +12,6 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "teams/team/TeamHeroButton.h"
-#include "teams/team/TeamStripCenter.h"
 
 using teamtest::TeamServerTest;
 using teamtest::TeamTest;

@@ -20,6 +20,9 @@ void CenterOnChild::Hook() {
   view->onDragFinished.push_back(Callback::Of([self] {
     if (CenterOnChild* c = self.Get(); c && c->isActiveAndEnabled()) c->Recenter();
   }));
+  view->onDragStarted.push_back(Callback::Of([self] {
+    if (CenterOnChild* c = self.Get(); c && c->isActiveAndEnabled()) CallAll(c->onDragStarted);
+  }));
 }
 
 Vec3 CenterOnChild::WindowCentre() const {
@@ -54,7 +57,12 @@ void CenterOnChild::Recenter() {
   if (best) CenterOn(best);
 }
 
-void CenterOnChild::CenterOn(GameObject* child) {
+bool CenterOnChild::moving() const {
+  const ScrollView* view = view_.Get();
+  return view && view->isSpringing() && centered_.Get();
+}
+
+void CenterOnChild::CenterOn(GameObject* child, bool instant) {
   Hook();
   ScrollView* view = view_.Get();
   if (!view || !child || child->parent() != &gameObject()) return;
@@ -71,6 +79,13 @@ void CenterOnChild::CenterOn(GameObject* child) {
   target.y += to.y - from.y;
   centered_ = Ref<GameObject>(child);
   if (onCenter) onCenter(child);
+  if (instant) {
+    view->StopSpring();
+    const Vec3 now = view->transform().localPosition();
+    view->MoveRelative({target.x - now.x, target.y - now.y});
+    CallAll(onFinished);
+    return;
+  }
   Ref<CenterOnChild> self(this);
   view->SpringTo(target, springStrength, Callback::Of([self] {
                    if (CenterOnChild* c = self.Get()) CallAll(c->onFinished);

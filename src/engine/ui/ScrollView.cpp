@@ -80,10 +80,12 @@ void ScrollView::RestrictWithinBounds(bool instant) {
 }
 
 bool ScrollView::OnTouchDrag(Vec2 delta) {
+  const bool starting = !dragging_;
   dragging_ = true;
   springing_ = false;
   targetSpring_ = false;
   lastDelta_ = delta;
+  if (starting) CallAll(onDragStarted);
   MoveRelative(delta);
   return true;
 }

@@ -46,7 +46,8 @@ class ScrollView : public Component, public TouchReceiver {
   void SpringTo(Vec3 target, float strength, Callback onFinished = {});
   void StopSpring() { targetSpring_ = false; }
   bool isSpringing() const { return targetSpring_ || springing_; }
-  // Called when a drag is released.
+  // Called when a drag begins (its first move) and when it is released.
+  std::vector<Callback> onDragStarted;
   std::vector<Callback> onDragFinished;
   // The drag of the last frame of the touch, in units (what a centring control reads to turn
   // a quick flick into a step to the next child).

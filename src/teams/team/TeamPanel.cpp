@@ -16,6 +16,7 @@
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/ui/CenterOnChild.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
@@ -26,7 +27,6 @@
 #include "net/CWWWConnect.h"
 #include "teams/team/TeamCostAlert.h"
 #include "teams/team/TeamHeroButton.h"
-#include "teams/team/TeamStripCenter.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -163,8 +163,8 @@ GameObject* TeamPanel::Make(GameObject& parent) {
   p->scroll->countHiddenChildren = true;
   auto buildSet = [&](Slots& set, int teams, int positions, const char* centreName) {
     GameObject* centreObject = GameObject::Create(centreName, view);
-    set.center = centreObject->AddComponent<TeamStripCenter>();
-    set.center->scroll = p->scroll;
+    set.center = centreObject->AddComponent<engine::ui::CenterOnChild>();
+    set.center->springStrength = kPageSpring;
     for (int t = 0; t < teams; ++t) {
       GameObject* page = GameObject::Create(std::to_string(t + 1), centreObject);
       page->transform().SetLocalPosition({kPageWidth * static_cast<float>(t), 0, 0});
@@ -175,7 +175,6 @@ GameObject* TeamPanel::Make(GameObject& parent) {
         set.buttons.push_back(TeamHeroButton::Make(*page, "Slot", {x, 0, 0}));
       }
     }
-    set.center->pages = set.pages;
     return centreObject;
   };
   p->m_center4Object = buildSet(p->m_slots4, 5, 4, "Center4");
@@ -665,15 +664,15 @@ void TeamPanel::SetTeam(int n) {
     GameObject* o = self.Get();
     return o ? o->GetComponent<TeamPanel>() : nullptr;
   };
-  m_center->onFinished = [panel] {
+  m_center->onFinished = {engine::ui::Callback::Of([panel] {
     if (TeamPanel* t = panel()) t->SetHideButton();
-  };
+  })};
   m_center->onCenter = [panel](GameObject* page) {
     if (TeamPanel* t = panel()) t->SetTeamInfo(page);
   };
-  m_center->onDragStarted = [panel] {
+  m_center->onDragStarted = {engine::ui::Callback::Of([panel] {
     if (TeamPanel* t = panel()) t->SetActiveButton();
-  };
+  })};
   m_center->CenterOn(i_objTeam[n - 1], true);
   SetCurrentTeamInfo();
   SetHideButton();

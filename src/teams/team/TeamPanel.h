@@ -11,6 +11,7 @@
 
 #include "data/game/HeroInfo.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CenterOnChild.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
@@ -22,7 +23,6 @@
 
 class TeamHeroButton;
 class TeamCostAlert;
-class TeamStripCenter;
 class UIReuseableGrid;
 class UniqueWeapon;
 
@@ -44,6 +44,7 @@ class TeamPanel : public LobbyPanel, public lobby::HeroCellOwner {
   static constexpr int kSlots4 = 20;  // 5 teams x 4
   static constexpr int kSlots5 = 15;  // 3 teams x 5
   static constexpr float kPageWidth = 720.0f;
+  static constexpr float kPageSpring = 12.0f;  // the strip centres a page at this strength
 
   static void Bind(engine::ClassBinder<TeamPanel>& b);
   // Makes the panel under the lobby's panel parent, inactive, named "UI/ScenePanel/TEAM".
@@ -205,7 +206,7 @@ class TeamPanel : public LobbyPanel, public lobby::HeroCellOwner {
   bool arrowEnabled(bool right) const;
   bool scrollEnabled() const;
   bool flashPlayed(int which) const;  // 0 buff, 1 cost, 2 power: the last strip build flashed it
-  TeamStripCenter* center() const { return m_center; }
+  engine::ui::CenterOnChild* center() const { return m_center; }
 
   engine::ui::Label* i_labelInvenCount = nullptr;
   engine::GameObject* i_objInvenCount = nullptr;
@@ -249,7 +250,7 @@ class TeamPanel : public LobbyPanel, public lobby::HeroCellOwner {
  private:
   struct Slots {
     std::vector<TeamHeroButton*> buttons;
-    TeamStripCenter* center = nullptr;
+    engine::ui::CenterOnChild* center = nullptr;
     std::vector<engine::GameObject*> pages;
   };
   void WriteStoredDefaults();
@@ -271,7 +272,7 @@ class TeamPanel : public LobbyPanel, public lobby::HeroCellOwner {
   // The two slot sets (4 and 5 positions) and the one in use.
   Slots m_slots4, m_slots5;
   std::vector<TeamHeroButton*> i_heroButtons;
-  TeamStripCenter* m_center = nullptr;
+  engine::ui::CenterOnChild* m_center = nullptr;
   std::vector<engine::GameObject*> i_objTeam;
   engine::GameObject* m_center4Object = nullptr;
   engine::GameObject* m_center5Object = nullptr;
