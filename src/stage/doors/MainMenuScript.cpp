@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "stage/doors/DoorAnswer.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -19,17 +20,9 @@ using nlohmann::json;
 
 namespace {
 
-json Parse(const std::string& text) {
-  json d = json::parse(text, nullptr, false);
-  return d.is_object() ? d : json::object();
-}
-std::int64_t Num(const json& d, const char* key) {
-  const auto it = d.find(key);
-  return it != d.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
-}
-int Int(const json& d, const char* key) {
-  return static_cast<int>(std::clamp<std::int64_t>(Num(d, key), -1000000000, 1000000000));
-}
+using maindoor::Int;
+using maindoor::Num;
+json Parse(const std::string& text) { return maindoor::ParseAnswer(text); }
 void Show(GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
