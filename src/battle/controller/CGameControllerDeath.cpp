@@ -5,6 +5,7 @@
 #include "battle/controller/CGameController.h"
 #include "battle/controller/CGameSpawnSystem.h"
 #include "battle/controller/CStageFloorScript.h"
+#include "battle/controller/ControllerCommon.h"
 #include "data/game/CGameManager.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
@@ -13,11 +14,7 @@
 using engine::GameObject;
 using engine::Vec3;
 
-namespace {
-
-bool IsAlive(const CAIBaseScript* u) { return u && u->State() != AIState::Die; }
-
-}  // namespace
+using controller_common::IsAlive;
 
 bool CGameController::TryReviveFallen(const engine::Ref<CAIBaseScript>& ref, int nIndex) {
   if (m_nRevival >= 1) {

@@ -7,6 +7,7 @@
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/CGameController.h"
 #include "battle/controller/CStageFloorScript.h"
+#include "battle/controller/ControllerCommon.h"
 #include "core/assets/CSoundManager.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
@@ -22,11 +23,9 @@ using engine::GameObject;
 using engine::Vec3;
 
 namespace {
-
-bool IsAlive(const CAIBaseScript* u) { return u && u->State() != AIState::Die; }
-
-GameStatus Status() { return CGameManager::Instance().m_gameStatus; }
-void SetStatus(GameStatus s) { CGameManager::Instance().m_gameStatus = s; }
+using controller_common::IsAlive;
+using controller_common::SetStatus;
+using controller_common::Status;
 
 std::vector<std::string> Split(const std::string& text, char sep) {
   std::vector<std::string> parts;

@@ -1,4 +1,5 @@
 #include "battle/controller/CGameControllerInfinity.h"
+#include "battle/controller/ControllerCommon.h"
 
 #include <algorithm>
 
@@ -22,13 +23,9 @@
 using engine::GameObject;
 using engine::Vec3;
 
-namespace {
-
-bool IsAlive(const CAIBaseScript* u) { return u && u->State() != AIState::Die; }
-GameStatus Status() { return CGameManager::Instance().m_gameStatus; }
-void SetStatus(GameStatus s) { CGameManager::Instance().m_gameStatus = s; }
-
-}  // namespace
+using controller_common::IsAlive;
+using controller_common::SetStatus;
+using controller_common::Status;
 
 void CGameControllerInfinity::Bind(engine::ClassBinder<CGameControllerInfinity>& b) {
   b.Method("ShowInfinityResult", &CGameControllerInfinity::ShowInfinityResult);

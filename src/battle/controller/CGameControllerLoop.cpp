@@ -8,6 +8,7 @@
 #include "battle/controller/CDropObjScript.h"
 #include "battle/controller/CGameController.h"
 #include "battle/controller/CGameSpawnSystem.h"
+#include "battle/controller/ControllerCommon.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
@@ -22,8 +23,7 @@ using engine::GameObject;
 using engine::Vec3;
 
 namespace {
-
-bool IsAlive(const CAIBaseScript* u) { return u && u->State() != AIState::Die; }
+using controller_common::IsAlive;
 
 void RemoveFrom(std::vector<engine::Ref<GameObject>>& list, GameObject* obj) {
   std::erase_if(list, [obj](const engine::Ref<GameObject>& r) { return !r || r.Get() == obj; });

@@ -5,6 +5,7 @@
 
 #include "battle/controller/CGameController.h"
 #include "battle/controller/CStageFloorScript.h"
+#include "battle/controller/ControllerCommon.h"
 #include "core/assets/CSoundManager.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
@@ -23,8 +24,8 @@
 using engine::Vec3;
 
 namespace {
+using controller_common::IsAlive;
 
-bool IsAlive(const CAIBaseScript* u) { return u && u->State() != AIState::Die; }
 bool IsMelee(UnitType t) { return t == UnitType::A || t == UnitType::B || t == UnitType::P; }
 bool IsRanged(UnitType t) { return t == UnitType::C || t == UnitType::E; }
 

@@ -9,6 +9,7 @@
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/CGameController.h"
 #include "battle/controller/CStageFloorScript.h"
+#include "battle/controller/ControllerCommon.h"
 #include "core/fade/Initiate.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
@@ -22,8 +23,7 @@
 using engine::Vec3;
 
 namespace {
-
-bool IsAlive(const CAIBaseScript* u) { return u && u->State() != AIState::Die; }
+using controller_common::IsAlive;
 
 // A text of 1 to 64 binary digits as a number; nothing for any other text.
 std::optional<std::uint64_t> Binary(const std::string& text) {
