@@ -10,8 +10,10 @@
 #include "battle/hud/HPGageScript.h"
 #include "battle/hud/InGameHeroScript.h"
 #include "battle/hud/InGameSkillInsensityScript.h"
+#include "battle/hud/InGameSlots.h"
 #include "battle/hud/StageDropTessarScript.h"
 #include "battle/unit/CAIBaseScript.h"
+#include "engine/settings/StoredSettings.h"
 #include "engine/time/Time.h"
 #include "engine/tween/SceneTween.h"
 #include "engine/ui/Format.h"
@@ -534,6 +536,53 @@ TEST(BattleHudTutorial, NextOneForcesTheFirstHerosSkill) {
   h.hud->ClickTutorialNext(1);
   EXPECT_TRUE(h.hud->i_labelGuide->gameObject().activeSelf());
   EXPECT_EQ(h.hud->i_labelGuide->text(), engine::ui::Localization::Get("TUTORIAL_GAME_GUIDE"));
+}
+
+TEST(BattleHudHeroFigure, OnlyPlainModelNamesAreLookedUp) {
+  struct Case {
+    const char* name;
+    const char* resource;
+  };
+  for (const Case& k : {Case{"hero_101", "Hero/assets/hero_101"}, Case{"A9", "Hero/assets/A9"}, Case{"", ""},
+                        Case{"../secret", ""}, Case{"hero/101", ""}, Case{"hero 1", ""}, Case{"hero.json", ""}})
+    EXPECT_EQ(HeroHUD::ResourceFor(k.name), k.resource) << k.name;
+}
+
+TEST(BattleHudSlots, TowerGradesAndADeadEnemy) {
+  struct Case {
+    int defense, grade;
+  };
+  for (const Case& k : {Case{0, 1}, Case{5, 1}, Case{6, 2}, Case{11, 3}, Case{40, 4}})
+    EXPECT_EQ(InGameTowerScript::GradeFor(k.defense), k.grade) << k.defense;
+
+  Hud h;
+  CAIBaseScript& unit = h.Hero();
+  unit.State(AIState::Die);
+  auto* slot = GameObject::Create("EnemySlot")->AddComponent<InGameEnemyScript>();
+  slot->SetEnemyData(unit, 1);
+  EXPECT_EQ(slot->i_spriteIconGuide->spriteName(), "play_slot_thumb_die");
+  EXPECT_FALSE(slot->i_spriteHP->gameObject().activeSelf());
+}
+
+TEST(BattleHudSlots, AnItemButtonIsLitByTheChosenItemAndDarkensOnce) {
+  Hud h;
+  engine::StoredSettings::Current().SetInt(InGameItemButtonScript::SettingKey(7), 1);
+  CGameManager::Instance().m_gameStatus = GameStatus::GAME;
+  struct Case {
+    int id;
+    bool lit, afterTap;
+  };
+  for (const Case& k : {Case{7, true, false}, Case{8, false, false}}) {
+    GameObject* o = GameObject::Create("Item");
+    auto* item = o->AddComponent<InGameItemButtonScript>();
+    item->m_nItemId = k.id;
+    item->i_objActive = GameObject::Create("Lit", o);
+    h.f.engine.Step(kFrame);
+    EXPECT_EQ(item->m_isActive, k.lit) << k.id;
+    item->OnClickItem();
+    EXPECT_EQ(item->m_isActive, k.afterTap) << k.id;
+    EXPECT_EQ(item->i_objActive->activeSelf(), k.afterTap) << k.id;
+  }
 }
 
 }  // namespace

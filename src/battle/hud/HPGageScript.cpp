@@ -4,6 +4,8 @@
 
 #include "battle/unit/CAIBaseScript.h"
 #include "data/game/CGameManager.h"
+#include "engine/application/Log.h"
+#include "engine/figure/Figure.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/FloatingText.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
+#include "gameui/figures/HeroFigure.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -283,4 +286,28 @@ void HUDTextScript::AddText(const std::string& text, float r, float g, float b, 
 
 void HPTextScript::SetText(const std::string& text) {
   if (i_labelHP) i_labelHP->SetText(text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// HeroHUD
+
+bool HeroHUD::IsModelName(const std::string& strName) {
+  if (strName.empty()) return false;
+  return std::all_of(strName.begin(), strName.end(), [](char ch) {
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
+  });
+}
+
+std::string HeroHUD::ResourceFor(const std::string& strName) {
+  return IsModelName(strName) ? "Hero/assets/" + strName : std::string();
+}
+
+void HeroHUD::SetHero(const std::string& strName) {
+  if (!i_objCharacter) return;
+  if (!IsModelName(strName)) {
+    engine::log::Warning("battle hud", "hero model name refused: " + strName);
+    i_objCharacter->SetSkeleton(nullptr);
+    return;
+  }
+  i_objCharacter->SetSkeleton(herofigure::LoadSkeleton(strName, ASSETPATH::HERO_ASSET, "battle hud"));
 }

@@ -13,6 +13,9 @@
 #include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
 
+namespace engine::figure {
+class Figure;
+}
 namespace engine::ui {
 class FloatingText;
 class Label;
@@ -91,6 +94,22 @@ class HUDTextScript : public engine::Component, public IHUDText {
 
   engine::ui::Panel* i_panel = nullptr;
   engine::ui::FloatingText* m_hudText = nullptr;
+};
+
+// A hero figure for a HUD corner: takes a model's skeleton by name.
+class HeroHUD : public engine::Component {
+  ENGINE_COMPONENT(HeroHUD, engine::Component)
+
+ public:
+  // Loads the hero skeleton of the model into the figure; a missing one leaves it empty. Only
+  // model names of letters, digits and "_" are looked up (a name is never a path).
+  void SetHero(const std::string& strName);
+  static bool IsModelName(const std::string& strName);
+  // The resource looked up for a model name ("" for a refused name).
+  static std::string ResourceFor(const std::string& strName);
+
+  engine::Component* i_Camera = nullptr;
+  engine::figure::Figure* i_objCharacter = nullptr;
 };
 
 // A label for a plain HP text.
