@@ -47,21 +47,20 @@ void InGameSkillInsensityScript::Build() {
   i_objBritz = GameObject::Create("Britz", &gameObject());
   auto* follow = i_objBritz->AddComponent<UIFollowTarget>();
   follow->fUpfactor = 1.0f;
-  follow->disableIfInvisible = false;
+  // The rings and effects sit under one body, which the follower hides while off screen.
+  GameObject* body = GameObject::Create("Body", i_objBritz);
   // The target ring sits where the shrinking ring stands at the target point (0.72 of the run).
   const int full = 260;
   const int target = static_cast<int>(full * (1.0f - m_fBlitz));
-  i_objBasic = MakeRing("Basic", i_objBritz, target, "play_blitz_ring", Color::FromBytes(0xff, 0xd2, 0x4a), 60);
-  i_objBasic2x = MakeRing("Basic2x", i_objBritz, target + 16, "play_blitz_ring", Color::FromBytes(0xff, 0x9a, 0x3a),
-                          60);
-  i_objBasic3x = MakeRing("Basic3x", i_objBritz, target + 28, "play_blitz_ring", Color::FromBytes(0xff, 0x5a, 0x3a),
-                          60);
-  i_objGage = MakeRing("Gage", i_objBritz, full, "play_blitz_gage", Color(0.45f, 0.85f, 1.0f, 0.55f), 61);
+  i_objBasic = MakeRing("Basic", body, target, "play_blitz_ring", Color::FromBytes(0xff, 0xd2, 0x4a), 60);
+  i_objBasic2x = MakeRing("Basic2x", body, target + 16, "play_blitz_ring", Color::FromBytes(0xff, 0x9a, 0x3a), 60);
+  i_objBasic3x = MakeRing("Basic3x", body, target + 28, "play_blitz_ring", Color::FromBytes(0xff, 0x5a, 0x3a), 60);
+  i_objGage = MakeRing("Gage", body, full, "play_blitz_gage", Color(0.45f, 0.85f, 1.0f, 0.55f), 61);
   const Color red = Color::FromBytes(0xff, 0x40, 0x40);
   for (const char* word : {"BLITZ!", "BLITZ x2", "BLITZ x3", "BLITZ x4", "BLITZ x5"})
-    i_objSuccessBlitz.push_back(MakeWord("Blitz", i_objBritz, word, red));
-  i_objSuccessGreat = MakeWord("Great", i_objBritz, "GREAT", Color::FromBytes(0xff, 0xd2, 0x4a));
-  i_objMiss = MakeWord("Miss", i_objBritz, "MISS", Color::FromBytes(0xb0, 0xb0, 0xb0));
+    i_objSuccessBlitz.push_back(MakeWord("Blitz", body, word, red));
+  i_objSuccessGreat = MakeWord("Great", body, "GREAT", Color::FromBytes(0xff, 0xd2, 0x4a));
+  i_objMiss = MakeWord("Miss", body, "MISS", Color::FromBytes(0xb0, 0xb0, 0xb0));
   i_objBritz->SetActive(false);
 }
 
