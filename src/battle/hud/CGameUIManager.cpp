@@ -240,7 +240,11 @@ void CGameUIManager::LateUpdate() {
   auto share = [max](int v) { return max > 0 ? static_cast<float>(v) / static_cast<float>(max) : 0.0f; };
   if (i_spriteMana1) i_spriteMana1->SetFillAmount(share(m_nCurrentMana) + 0.01f);
   if (i_spriteMana2) i_spriteMana2->SetFillAmount(rising ? share(m_nCurrentMana) : share(real));
-  if (i_labelMana) i_labelMana->SetText(ManaText(m_nCurrentMana, max));
+  if (i_labelMana && (m_nCurrentMana != m_nLabelMana || max != m_nLabelMaxMana)) {
+    m_nLabelMana = m_nCurrentMana;
+    m_nLabelMaxMana = max;
+    i_labelMana->SetText(ManaText(m_nCurrentMana, max));
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

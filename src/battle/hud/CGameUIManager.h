@@ -168,5 +168,7 @@ class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
   int m_nFlight = 0;                            // flights started; a landing counts once
   int m_nLanded = 0;
   int m_nFlightCell = -1;
-  bool m_isGaugeScripted = false;  // the open gauge is answered by the unattended script
+  bool m_isGaugeScripted = false;
+  int m_nLabelMana = -1,
+      m_nLabelMaxMana = -1;  // what the mana label shows  // the open gauge is answered by the unattended script
 };

@@ -97,6 +97,9 @@ std::string InGameHeroScript::HPText(int nShown) const {
 }
 
 void InGameHeroScript::SetLook(const char* state) {
+  // The names are built only when the look changes (the slot refreshes every frame).
+  if (m_strLook == state) return;
+  m_strLook = state;
   const std::string frame = m_isLarge || m_isHelper ? engine::ui::Format("play_slot_thumb_l_{0}", state)
                                                     : engine::ui::Format("play_slot_thumb_{0}", state);
   i_spriteIconGuide->SetSpriteName(frame);
@@ -136,6 +139,9 @@ void InGameHeroScript::SetHeroData(const HeroInfo& heroInfo, const AIInfo& heroS
   i_spriteHP->SetWidth(Width(heroStat.nHP > 0 ? static_cast<float>(life) / heroStat.nHP : 0.0f, kHPWidth));
   i_labelSkill->SetText("");
   i_spriteSkillGage->SetWidth(0);
+  m_strLook.clear();
+  m_nLabelHP = life;
+  m_nLabelCost = -1;
   SetLook("normal");
   i_spriteHP->SetSpriteName("play_progress_hp_02");
 }
@@ -159,7 +165,10 @@ void InGameHeroScript::Refresh() {
   // A maximum of 0 shows an empty bar.
   const float share = maxHP > 0 ? static_cast<float>(m_nCurrentHP) / static_cast<float>(maxHP) : 0.0f;
   i_spriteHP->SetWidth(Width(share, kHPWidth));
-  i_labelHP->SetText(HPText(m_nCurrentHP));
+  if (m_nLabelHP != m_nCurrentHP) {
+    m_nLabelHP = m_nCurrentHP;
+    i_labelHP->SetText(HPText(m_nCurrentHP));
+  }
   if (share > kWarningShare) {
     i_objEffectWarning->SetActive(false);
     SetLook("normal");
@@ -174,7 +183,6 @@ void InGameHeroScript::Refresh() {
   const bool raised = hero->m_fSkillManaCostPlusFactor > 1.0f;
   // The cost the cast pays (rounded half to even), also for the colour.
   const int cost = hero->SkillCost();
-  if (hasSkill) i_labelMana->SetText(raised ? engine::ui::Format("[ff0000]{0}[-]", cost) : ManaText(cost, cost, false));
 
   if (hero->State() == AIState::Die) {
     i_objEffectSkill->SetActive(false);
@@ -184,6 +192,8 @@ void InGameHeroScript::Refresh() {
     i_spriteSkillGage->SetWidth(0);
     i_spriteHP->gameObject().SetActive(false);
     i_labelHP->SetText(Localization::Get("HERO_DIE_STATUS"));
+    m_nLabelHP = -1;
+    if (hasSkill) SetManaLabel(cost, 0, true);
     return;
   }
   i_spriteHP->gameObject().SetActive(true);
@@ -201,10 +211,16 @@ void InGameHeroScript::Refresh() {
     i_spriteSkillGage->SetWidth(Width(share2, kSkillGageWidth));
   }
   i_spriteSkillGage->SetColor(Color::White());
-  if (hasSkill) {
-    const int mana = m_gameController ? m_gameController->m_nCurrentMana : 0;
-    i_labelMana->SetText(ManaText(cost, mana, raised));
-  }
+  if (hasSkill) SetManaLabel(cost, m_gameController ? m_gameController->m_nCurrentMana : 0, raised);
+}
+
+void InGameHeroScript::SetManaLabel(int nCost, int nMana, bool isRaised) {
+  // Red, purple or blue: only a change of colour or cost writes the label again.
+  const int colour = nMana < nCost ? 0 : isRaised ? 1 : 2;
+  if (nCost == m_nLabelCost && colour == m_nLabelColour) return;
+  m_nLabelCost = nCost;
+  m_nLabelColour = colour;
+  i_labelMana->SetText(ManaText(nCost, nMana, isRaised));
 }
 
 void InGameHeroScript::SkillReadySound() {

@@ -85,5 +85,10 @@ class InGameHeroScript : public engine::Component, public engine::ui::TouchRecei
 
  private:
   void SetLook(const char* state);
+  void SetManaLabel(int nCost, int nMana, bool isRaised);
+  std::string m_strLook;
+  int m_nLabelHP = -1;
+  int m_nLabelCost = -1;
+  int m_nLabelColour = -1;
   std::string HPText(int nShown) const;
 };
