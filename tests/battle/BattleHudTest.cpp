@@ -30,6 +30,15 @@ using engine::GameObject;
 
 constexpr double kFrame = 1.0 / 30.0;
 
+// Counts the "DoSkill" calls a unit receives by name (the controller's way to start a cast).
+class CastRecorder : public engine::Component {
+  ENGINE_COMPONENT(CastRecorder, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<CastRecorder>& b) { b.Method("DoSkill", &CastRecorder::Record); }
+  void Record() { ++count; }
+  int count = 0;
+};
+
 void SetProgress(int progress) {
   auto row = std::make_shared<QuestInfo>();
   row->strId = "M1";
@@ -267,16 +276,30 @@ TEST(BattleHudSlot, NoReadyCueUntilTheSkillWasUsedOnce) {
   EXPECT_EQ(engine::tween::Tweens::Count(&slot.gameObject()), 1);  // the cue's shake
 }
 
-TEST(BattleHudSlot, APressCastsThroughTheControllerOnlyWhenReady) {
+TEST(BattleHudSlot, APressCastsThroughTheControllerOnlyWhenReadyAndTheReleaseStopsTheGauge) {
   Hud h;
   CAIBaseScript& hero = h.Hero();
+  auto* casts = hero.gameObject().AddComponent<CastRecorder>();
   h.hud->SetHeroList();
   InGameHeroScript& slot = *h.hud->i_InGameHeroButtons[0];
-  CGameManager::Instance().m_gameStatus = GameStatus::GAME;
-  hero.m_isEnableSkill = false;
-  slot.OnPress(true);
-  EXPECT_NE(hero.State(), AIState::SkillAttack);
-  EXPECT_EQ(CGameManager::Instance().m_gameStatus, GameStatus::GAME);
+  struct Case {
+    GameStatus status;
+    bool ready;
+    int casts;
+  };
+  for (const Case& k :
+       {Case{GameStatus::GAME, false, 0}, Case{GameStatus::PAUSE, true, 0}, Case{GameStatus::NEXT_WAVE, true, 0},
+        Case{GameStatus::GAME, true, 1}, Case{GameStatus::SKILL_TIME, true, 1}}) {
+    casts->count = 0;
+    CGameManager::Instance().m_gameStatus = k.status;
+    hero.m_isEnableSkill = k.ready;
+    slot.OnPress(true);
+    EXPECT_EQ(casts->count, k.casts) << static_cast<int>(k.status) << " " << k.ready;
+  }
+  h.hud->ShowSkillInsensityGage(h.SlowHero(), 0, 1.0f, 1.0f);
+  h.f.engine.RunFor(0.2);
+  slot.OnPress(false);
+  EXPECT_TRUE(h.Gauge().m_isStop);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -528,14 +551,17 @@ TEST(BattleHudTutorial, AMissedLessonShowsItsPageAndReArmsTheGauge) {
   EXPECT_GT(g.m_fGage, 0.0f);
 }
 
-TEST(BattleHudTutorial, NextOneForcesTheFirstHerosSkill) {
+TEST(BattleHudTutorial, StepsOneAndTwoForceTheFirstHerosSkill) {
   Hud h;
-  CAIBaseScript& hero = h.Hero();
-  hero.m_heroStat.activeSkillInfo = std::make_shared<ActiveSkillInfo>(*hero.m_heroStat.activeSkillInfo);
-  CGameManager::Instance().m_gameStatus = GameStatus::GAME;
+  auto* casts = h.Hero().gameObject().AddComponent<CastRecorder>();
   h.hud->ClickTutorialNext(1);
+  EXPECT_EQ(casts->count, 1);
   EXPECT_TRUE(h.hud->i_labelGuide->gameObject().activeSelf());
   EXPECT_EQ(h.hud->i_labelGuide->text(), engine::ui::Localization::Get("TUTORIAL_GAME_GUIDE"));
+  h.hud->ClickTutorialNext(2);
+  EXPECT_EQ(casts->count, 2);
+  h.hud->ClickTutorialNext(3);
+  EXPECT_EQ(casts->count, 2);
 }
 
 TEST(BattleHudHeroFigure, OnlyPlainModelNamesAreLookedUp) {
