@@ -13,6 +13,8 @@
 #include "battle/hud/InGameSlots.h"
 #include "battle/hud/StageDropTessarScript.h"
 #include "battle/unit/CAIBaseScript.h"
+#include "core/ui/widgets/UIFollowTarget.h"
+#include "engine/render/WorldCamera.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/Time.h"
 #include "engine/tween/SceneTween.h"
@@ -344,6 +346,17 @@ TEST(BattleHudGage, HPFillDepthAndStatusTexts) {
   hero.gameObject().SetActive(true);
   h.hud->ShowHPGage(hero, 1.0f);
   EXPECT_TRUE(gage->gameObject().activeSelf());
+}
+
+TEST(BattleHudGage, EveryFollowerTakesTheGameCameraGiven) {
+  Hud h;
+  h.hud->ShowHPGage(h.Hero(), 1.0f);
+  h.hud->ShowHPText(h.Hero(), 2.0f);
+  auto* camera = GameObject::Create("Camera")->AddComponent<engine::render::WorldCamera>();
+  h.hud->SetGameCamera(camera);
+  const auto followers = h.hud->i_objHUDRoot->GetComponentsInChildren<UIFollowTarget>(true);
+  ASSERT_EQ(followers.size(), 2u);
+  for (const UIFollowTarget* f : followers) EXPECT_EQ(f->gameCamera(), camera);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -372,6 +372,12 @@ IHUDText* CGameUIManager::ShowHPText(CAIBaseScript& unit, float fUpFactor) {
   return holder;
 }
 
+void CGameUIManager::SetGameCamera(engine::render::WorldCamera* camera) {
+  if (!i_objHUDRoot) return;
+  for (UIFollowTarget* follow : i_objHUDRoot->GetComponentsInChildren<UIFollowTarget>(true))
+    follow->SetGameCamera(camera);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The token flight into the bag
 

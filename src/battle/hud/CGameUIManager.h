@@ -14,6 +14,9 @@
 #include "battle/unit/IBattleHud.h"
 #include "engine/objects/Ref.h"
 
+namespace engine::render {
+class WorldCamera;
+}
 namespace engine::ui {
 class Label;
 class Sprite;
@@ -98,6 +101,25 @@ class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
   void RunSPTutorial(int nSPId);
   void PicTutorialClose();
   void ShowSkillTooltipTutorial();
+
+  // ===== The per-mode managers' slots (empty here) =====
+  enum class GAME_RESULT { WIN = 0, LOSE = 1, DRAW = 2 };
+  virtual void SetEnemyList() {}
+  virtual void SetEnemyButton(int) {}
+  virtual void SetHeroButton(CAIBaseScript&, int, int) {}
+  virtual void SetEnemyButton(CAIBaseScript&, int, int) {}
+  using CGameUIManagerStandIn::OpenVictoryPopup;
+  virtual void OpenVictoryPopup(GAME_RESULT, int, int, int, int, bool) {}
+  virtual void OpenVictoryPopup(GAME_RESULT, int) {}
+  virtual void OpenVictoryPopup(int, int, int, int, int) {}
+  virtual void OpenVictoryPopup(bool, int, int) {}
+  virtual void OpenVictoryPopup(bool) {}
+  virtual void OpenVictoryPopup(const std::string&) {}
+  virtual void OpenVictoryPopup(int) {}
+  virtual void OpenVictoryPopup(int, int) {}
+
+  // Every follower under the HUD root draws over this world camera from now on.
+  void SetGameCamera(engine::render::WorldCamera* camera);
 
   // The log operations of the development build: nothing here.
   void ShowGameLog() {}
