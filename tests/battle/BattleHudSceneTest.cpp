@@ -12,6 +12,7 @@
 #include "battle/hud/InGameHeroScript.h"
 #include "battle/hud/InGameSkillInsensityScript.h"
 #include "battle/hud/StageDropTessarScript.h"
+#include "battle/unit/CAIBaseScript.h"
 #include "engine/render/Platform.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
@@ -66,8 +67,18 @@ TEST(BattleHudScene, TheSceneShowsTheRealHudWithSlotsTokensAndTheGauge) {
 
   CAIBaseScript& hero = *controller->m_objMyHeros[0].Get();
   hud->ShowSkillInsensityGage(hero, 0, 1.0f, 1.0f);
+  // The last cast's tooltip and combo badge, and a damage number over the hero.
+  ActiveSkillInfo skill;
+  skill.nSkillId = 4291;
+  skill.fSkillPowers[0] = 120.0f;
+  hud->ShowSkillTooltip(&skill, 1, true, 2, 0.0f, 1.0f, 0.0f);
+  hud->SetBlitzCombo(2);
+  ASSERT_NE(hero.m_hudText, nullptr);
+  hero.m_hudText->SetAlpha(1.0f);
+  hero.m_hudText->AddText("1234", 1.0f, 0.3f, 0.3f, 1.0f, 1.0f, 30, false);
   for (int i = 0; i < 12; ++i) f.engine.Frame();
   EXPECT_TRUE(hud->i_scSkillIntensityPopup->IsActivity());
+  EXPECT_TRUE(hud->i_objSkillTooltip->activeSelf());
   EXPECT_GT(hud->i_scSkillIntensityPopup->m_fGage, 0.0f);
   engine::render::Display* display = engine::render::Display::Current();
   ASSERT_NE(display, nullptr);
