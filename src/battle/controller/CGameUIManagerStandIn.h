@@ -93,7 +93,7 @@ class CGameUIManagerStandIn : public engine::Component, public IGameUIManager {
   void Start() override;
   void Update() override;
 
- private:
+  // The battle HUD builds on these.
   engine::Routine CO_AutoExit();
   engine::Routine CO_Press(std::string panel);
   void ShowPanel(const std::string& panel, const std::string& title, const std::vector<std::string>& lines);

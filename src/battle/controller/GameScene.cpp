@@ -5,7 +5,7 @@
 #include "battle/controller/CGameController.h"
 #include "battle/controller/CGameControllerInfinity.h"
 #include "battle/controller/CGameSpawnSystem.h"
-#include "battle/controller/CGameUIManagerStandIn.h"
+#include "battle/hud/CGameUIManager.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/CameraLens.h"
 #include "engine/render/WorldCamera.h"
@@ -46,9 +46,9 @@ void BuildBattleScene() {
   camera->i_objCameraHorizontal = engine::Ref<GameObject>(horizontal);
 
   // The loading scene sends "FinishLoadingScene" to the object with this tag.
-  GameObject* ui = GameObject::Create("GameUIManager");
+  GameObject* ui = GameObject::Create("UIManager");
   ui->SetTag("GameUIManager");
-  ui->AddComponent<CGameUIManagerStandIn>();
+  ui->AddComponent<CGameUIManager>();
 
   // The tutorial overlay and the story player over the battle.
   GameObject* tutorial = GameObject::Create("TutorialUI");

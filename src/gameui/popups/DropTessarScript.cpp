@@ -31,6 +31,17 @@ std::pair<std::string, std::string> SplitOnce(const std::string& text, char sep)
 std::string CountText(float factor, int count) {
   return Format("x{0}", static_cast<int>(factor * static_cast<float>(count)));
 }
+// A world notice of a rare drop: the player's name and the thing, joined by "@@". A name that
+// itself holds "@@" would forge further fields for every client that reads the notice, so such
+// a player posts none.
+void PostWorldNotice(const std::string& thing, const std::string& kind) {
+  const auto& post = GameUiHooks::Current().postWorldNotice;
+  if (!post) return;
+  const std::string& name = CUserData::Instance().userInfoData.strName;
+  if (name.find("@@") != std::string::npos) return;
+  post(Format("{0}@@{1}", name, thing), kind);
+}
+
 }  // namespace
 
 void DropTessarScript::Awake() {
@@ -179,10 +190,7 @@ void DropTessarScript::SetWeaponTessar(const std::string& weapon, float bonusFac
     m_nWeaponRarity = 0;
   }
   i_labelCount->SetText(CountText(bonusFactor, CUtils::ParseInt(count)));
-  const auto& postWorldNotice = GameUiHooks::Current().postWorldNotice;
-  if (broadcast && m_nWeaponRarity == 3 && postWorldNotice)
-    postWorldNotice(Format("{0}@@{1}", CUserData::Instance().userInfoData.strName, Format("WEAPON_{0}_99", nId)),
-                    "WEAPON_DUNGEON");
+  if (broadcast && m_nWeaponRarity == 3) PostWorldNotice(Format("WEAPON_{0}_99", nId), "WEAPON_DUNGEON");
 }
 
 void DropTessarScript::SetOptionCardTessar(const std::string& card, bool broadcast) {
@@ -202,9 +210,7 @@ void DropTessarScript::SetOptionCardTessar(const std::string& card, bool broadca
   }
   i_gridOptionStar->Reposition();
   i_labelOptionLv->SetText(info ? CUtils::GetOptionLevel(*info) : std::string());
-  const auto& postWorldNotice = GameUiHooks::Current().postWorldNotice;
-  if (broadcast && level >= 20 && postWorldNotice)
-    postWorldNotice(Format("{0}@@{1}", CUserData::Instance().userInfoData.strName, id), "OPTIONCARD_STAGE");
+  if (broadcast && level >= 20) PostWorldNotice(std::to_string(id), "OPTIONCARD_STAGE");
 }
 
 void DropTessarScript::ShowSelectEffect() { i_objSelect->SetActive(true); }

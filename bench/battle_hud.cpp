@@ -1,0 +1,81 @@
+// One frame of the battle HUD over ten units (a team of five and a wave of five), each with its
+// HP gauge and a floating-text holder with texts rising: the battle frame with the HUD and with
+// the HUD's object switched off (the reference: the HUD's share of a headless battle frame),
+// and the same frame drawn by the software renderer. Frames per second are reported.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "../tests/battle/ControllerFakes.h"
+#include "battle/controller/GameScene.h"
+#include "battle/hud/CGameUIManager.h"
+#include "battle/unit/CAIBaseScript.h"
+#include "engine/render/Platform.h"
+#include "engine/time/Time.h"
+
+using namespace controller_test;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 30.0;
+constexpr int kFrames = 600;  // 20 s of battle: the wave stays on the field throughout
+
+struct Battle {
+  engine::Engine engine{engine::EngineOptions{.frameLength = kFrame, .seed = 7}};
+  std::unique_ptr<engine::render::Platform> platform;
+  CGameController* controller = nullptr;
+  CGameUIManager* hud = nullptr;
+
+  explicit Battle(bool drawn) {
+    if (drawn) {
+      engine::render::DisplayOptions options;
+      options.headless = true;
+      options.drawEveryFrame = true;
+      platform = std::make_unique<engine::render::Platform>(engine, options);
+    }
+    CGameManager& gm = CGameManager::Instance();
+    SeedTables(gm);
+    CUserData::Instance().userInfoData.nMana = 31;
+    gm.m_playerInfoData = PlayerInfo({TeamHero(201), TeamHero(202), TeamHero(203), TeamHero(204), TeamHero(205)}, {});
+    std::vector<std::vector<std::string>> waves(1);
+    for (const char* token : {"H1101_5", "H1102_5", "H1103_5", "N1", "G1203_9"}) waves[0].emplace_back(token);
+    gm.m_currentStageInfo = Stage(std::move(waves), 1011);
+    BuildGameScene();
+    controller = engine::GameObject::FindWithTag("GameController")->GetComponent<CGameController>();
+    hud = engine::GameObject::Find("UIManager")->GetComponent<CGameUIManager>();
+    engine.Step(kFrame);
+    engine.Step(kFrame);
+    engine::Time::SetTimeScale(1.0f);
+    gm.m_gameStatus = GameStatus::GAME;
+  }
+  // Three texts rising over every unit.
+  void AddTexts() {
+    for (const auto* side : {&controller->m_objMyHeros, &controller->m_objEnemyHeros})
+      for (const auto& u : *side)
+        if (CAIBaseScript* unit = u.Get(); unit && unit->m_hudText)
+          for (int i = 0; i < 3; ++i) unit->m_hudText->AddText("1234", 1, 0.3f, 0.3f, 1, 1.0f, 24, i == 0);
+  }
+};
+
+void RunFrames(benchmark::State& state, bool drawn, bool withHud) {
+  testsupport::ResetGlobalState();
+  Battle b(drawn);
+  b.hud->gameObject().SetActive(withHud);
+  int frame = 0;
+  for (auto _ : state) {
+    if (frame++ % 30 == 0) b.AddTexts();
+    b.engine.Step(kFrame);
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["gauges"] = static_cast<double>(b.hud->Gages().size());
+}
+
+void BM_BattleFrameWithHud(benchmark::State& state) { RunFrames(state, false, true); }
+void BM_BattleFrameWithoutHud(benchmark::State& state) { RunFrames(state, false, false); }
+void BM_BattleFrameWithHudDrawn(benchmark::State& state) { RunFrames(state, true, true); }
+
+}  // namespace
+
+BENCHMARK(BM_BattleFrameWithoutHud)->Unit(benchmark::kMicrosecond)->Iterations(kFrames);
+BENCHMARK(BM_BattleFrameWithHud)->Unit(benchmark::kMicrosecond)->Iterations(kFrames);
+BENCHMARK(BM_BattleFrameWithHudDrawn)->Unit(benchmark::kMillisecond)->Iterations(kFrames);

@@ -1,0 +1,710 @@
+#include "battle/hud/CGameUIManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/controller/CBattleOverlayStandIn.h"
+#include "battle/controller/CGameController.h"
+#include "battle/controller/CGameSpawnSystem.h"
+#include "battle/hud/GameMessagePanel.h"
+#include "battle/hud/HPGageScript.h"
+#include "battle/hud/InGameHeroScript.h"
+#include "battle/hud/InGameSkillInsensityScript.h"
+#include "battle/hud/SkillUI.h"
+#include "battle/hud/StageDropTessarScript.h"
+#include "battle/unit/CAIBaseScript.h"
+#include "core/assets/CSoundManager.h"
+#include "core/ui/LayerWidgets.h"
+#include "core/ui/PopupUI.h"
+#include "core/ui/widgets/UIFollowTarget.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "engine/application/Log.h"
+#include "engine/input/Input.h"
+#include "engine/objects/GameObject.h"
+#include "engine/random/Random.h"
+#include "engine/render/WorldCamera.h"
+#include "engine/time/Time.h"
+#include "engine/tween/SceneTween.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UICamera.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec3;
+using engine::ui::Format;
+using engine::ui::Label;
+using engine::ui::Localization;
+using engine::ui::Sprite;
+
+namespace {
+
+constexpr float kFlightSeconds = 1.5f;
+// A flight that the tween never finished (no frames of tweens, a stopped token) lands anyway.
+constexpr float kFlightFallbackRealSeconds = 3.0f;
+constexpr float kTooltipSeconds = 2.5f;
+constexpr int kManaWidth = 560;
+constexpr int kBagCellGap = 100;
+
+int MainQuest() { return CUtils::GetMainQuest().nData; }
+
+float RoundTenth(float v) { return std::nearbyint(v * 10.0f) / 10.0f; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Set-up
+
+CGameController* CGameUIManager::Controller() {
+  if (!m_gameController) {
+    GameObject* o = GameObject::FindWithTag("GameController");
+    m_gameController = o ? o->GetComponent<CGameController>() : nullptr;
+  }
+  return m_gameController;
+}
+
+void CGameUIManager::Awake() {
+  CGameUIManagerStandIn::Awake();
+  // The stand-in's text lines give way to the real HUD; its result panel stays.
+  for (Label* l : {i_labelWave, CGameUIManagerStandIn::i_labelMana, i_labelBanner, i_labelSkill})
+    if (l) l->gameObject().SetActive(false);
+  Controller();
+  Build();
+}
+
+void CGameUIManager::Build() {
+  auto* cam = gameObject().GetComponentInChildren<engine::ui::UICamera>(true);
+  GameObject* root = cam ? &cam->gameObject() : &gameObject();
+  const Color text = Color::FromBytes(0xe8, 0xec, 0xf4);
+
+  // The gauges and texts over the units, below everything else of the HUD.
+  i_objHUDRoot = GameObject::Create("HUDRoot", root);
+  i_objHUDRoot->AddComponent<engine::ui::Panel>()->SetDepth(-10);
+
+  // Top: stage title and the wave markers.
+  layerui::MakeSprite("TopBar", root, {0, 600, 0}, 720, 80, "play_top_bar", Color(0, 0, 0, 0.45f), 1);
+  i_labelStageName = layerui::MakeLabel("StageName", root, {-170, 600, 0}, 360, 50, 30, 2, text);
+  for (int i = 0; i < kWaveMarkers; ++i) {
+    GameObject* marker = GameObject::Create("WaveMarker", root);
+    marker->transform().SetLocalPosition({320.0f - 44.0f * i, 600, 0});
+    auto* dot = marker->AddComponent<Sprite>();
+    dot->SetSpriteName("play_indi_point_a");
+    dot->SetSize(30, 30);
+    dot->SetColor(Color::FromBytes(0x8a, 0x96, 0xb0));
+    dot->SetDepth(2);
+    if (i > 0) {
+      Label* l = layerui::MakeLabel("Wave", marker, {0, 0, 0}, 40, 36, 25, 3, Color::White());
+      (void)l;
+    }
+    marker->SetActive(false);
+    i_objWave.push_back(marker);
+  }
+
+  // The bag row under the top bar: one cell per dropped token, the flying token and its landing.
+  GameObject* bag = GameObject::Create("Bag", root);
+  bag->transform().SetLocalPosition({-300, 520, 0});
+  for (int i = 0; i < kBagCells; ++i) {
+    GameObject* cell = GameObject::Create("DropCell", bag);
+    cell->transform().SetLocalPosition({static_cast<float>(i * kBagCellGap), 0, 0});
+    auto* script = cell->AddComponent<StageDropTessarScript>();
+    cell->SetActive(false);
+    i_dropTessars.push_back(script);
+  }
+  i_objDropTessar = &layerui::MakeSprite("DropTessar", bag, {0, 0, 0}, 64, 64, "tessar_default",
+                                         Color::FromBytes(0xff, 0xd8, 0x6b), 50)
+                         ->gameObject();
+  i_objDropTessar->SetActive(false);
+  i_objDropTessarImpact = &layerui::MakeSprite("DropImpact", bag, {0, 0, 0}, 96, 96, "tessar_impact",
+                                               Color(1.0f, 0.9f, 0.5f, 0.5f), 49)
+                               ->gameObject();
+  i_objDropTessarImpact->SetActive(false);
+
+  // Bottom: the mana gauge over the hero slots.
+  layerui::MakeSprite("ManaBack", root, {0, -420, 0}, kManaWidth + 8, 26, "play_mana_bg", Color(0, 0, 0, 0.6f), 1);
+  i_spriteMana1 = layerui::MakeSprite("Mana1", root, {0, -420, 0}, kManaWidth, 18, "play_mana_01",
+                                      Color::FromBytes(0x9a, 0xd0, 0xff), 2);
+  i_spriteMana2 = layerui::MakeSprite("Mana2", root, {0, -420, 0}, kManaWidth, 18, "play_mana_02",
+                                      Color::FromBytes(0x3a, 0x8a, 0xfe), 3);
+  for (Sprite* s : {i_spriteMana1, i_spriteMana2}) {
+    s->SetType(engine::ui::SpriteType::Filled);
+    s->SetFillAmount(0.0f);
+  }
+  i_labelMana = layerui::MakeLabel("ManaText", root, {0, -392, 0}, 300, 30, 22, 4, text);
+  i_objBottom = GameObject::Create("Bottom", root);
+  i_objBottom->transform().SetLocalPosition({0, -540, 0});
+  for (int i = 0; i < kHeroSlots; ++i) {
+    GameObject* slot = GameObject::Create("HeroSlot", i_objBottom);
+    slot->transform().SetLocalPosition({-288.0f + 144.0f * i, 0, 0});
+    auto* hero = slot->AddComponent<InGameHeroScript>();
+    (void)hero;
+    i_InGameHeroButtons.push_back(hero);
+  }
+  // Slot 0 is the leader's, with the large frame.
+  for (std::size_t i = 0; i < i_InGameHeroButtons.size(); ++i) i_InGameHeroButtons[i]->m_isLarge = i == 0;
+
+  // Middle: guide text, tooltip, blitz badge, banners, cut-in and the timing gauge.
+  i_labelGuide = layerui::MakeLabel("Guide", root, {0, 160, 0}, 640, 60, 30, 30, Color::FromBytes(0xff, 0xf0, 0xa0));
+  i_labelGuide->gameObject().SetActive(false);
+  i_objSkillTooltip = GameObject::Create("SkillTooltip", root);
+  i_objSkillTooltip->transform().SetLocalPosition({0, 380, 0});
+  layerui::MakeSprite("Back", i_objSkillTooltip, {0, 0, 0}, 640, 130, "play_tooltip_bg",
+                      Color(0.05f, 0.07f, 0.12f, 0.85f), 30);
+  i_labelSkillTitle = layerui::MakeLabel("Title", i_objSkillTooltip, {0, 36, 0}, 600, 40, 30, 31, Color::White());
+  i_labelSkillDesc = layerui::MakeLabel("Desc", i_objSkillTooltip, {0, -20, 0}, 600, 70, 24, 31, text);
+  i_objSkillTooltip->SetActive(false);
+  i_spriteBlitzCombo = layerui::MakeSprite("BlitzCombo", root, {270, 300, 0}, 120, 60, "play_blitz_02",
+                                           Color::FromBytes(0xff, 0x60, 0x40), 32);
+  i_spriteBlitzCombo->gameObject().SetActive(false);
+
+  GameObject* messages = GameObject::Create("MessagePanel", root);
+  messages->transform().SetLocalPosition({0, 260, 0});
+  i_messagePanel = messages->AddComponent<GameMessagePanel>();
+  i_skillUI = GameObject::Create("SkillUI", root)->AddComponent<SkillUI>();
+  i_scSkillIntensityPopup = GameObject::Create("SkillIntensity", root)->AddComponent<InGameSkillInsensityScript>();
+}
+
+void CGameUIManager::Start() {
+  // Set-up before the first frame: the title, the auto-skill flag, the markers, empty bag.
+  SetUpStage();
+  if (CGameController* c = Controller()) c->AutoSkill(CUserData::Instance().userInfoData.isAutoPlay);
+  // The unattended run's speed and automatic casts (and its long-run exit) come after.
+  CGameUIManagerStandIn::Start();
+}
+
+std::string CGameUIManager::StageTitle() {
+  CGameManager& gm = CGameManager::Instance();
+  const auto& stage = gm.m_currentStageInfo;
+  if (!stage) return "";
+  const StageType type = stage->nStageType;
+  if (type == StageType::INFINITY_) return Format(Localization::Get("INFINITY_MODE_PLAY"), gm.InfinityLevel());
+  if (stage->nId == 1001) return Localization::Get("STAGE_NAME_1001");
+  const std::string stageName = Localization::Get(Format("STAGE_NAME_{0}", stage->nId));
+  switch (type) {
+    case StageType::SPECIAL:
+    case StageType::DAILY:
+    case StageType::LOST:
+    case StageType::TRIAL:
+    case StageType::EVENT: return Format("{0} - {1}", GameMessagePanel::ChapterNameCut(stage->nChapterId), stageName);
+    case StageType::MEMORY: return stageName;
+    default:
+      return Format("{0} - {1}", Localization::Get(Format("CHAPTER_NAME_{0}", stage->nChapterId)), stage->nId % 10);
+  }
+}
+
+void CGameUIManager::SetUpStage() {
+  if (i_labelStageName) i_labelStageName->SetText(StageTitle());
+  const auto& stage = CGameManager::Instance().m_currentStageInfo;
+  const int waves = stage ? stage->nWaveCount : 0;
+  for (int i = 0; i < static_cast<int>(i_objWave.size()); ++i) {
+    GameObject* marker = i_objWave[i];
+    marker->SetActive(i < waves);
+    if (i > 0 && i < waves)
+      if (auto* l = marker->transform().Find("Wave")
+                        ? marker->transform().Find("Wave")->gameObject().GetComponent<Label>()
+                        : nullptr)
+        l->SetText(std::to_string(waves - i));
+  }
+  for (StageDropTessarScript* cell : i_dropTessars) cell->gameObject().SetActive(false);
+  if (i_objSkillTooltip) i_objSkillTooltip->SetActive(false);
+  if (i_spriteBlitzCombo) i_spriteBlitzCombo->gameObject().SetActive(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Per frame: the back key and the mana gauge
+
+void CGameUIManager::Update() {
+  if (engine::input::Input::GetBackKeyDown()) Exit();
+}
+
+int CGameUIManager::EaseMana(int nShown, int nReal) {
+  if (nReal > nShown) return std::clamp(nShown + std::clamp((nReal - nShown) / 30, 1, 100), 0, nReal);
+  const int step = std::clamp((nShown - nReal) / 10, 1, 100);
+  return std::clamp(nShown - step, nReal, std::max(nShown, nReal));
+}
+
+std::string CGameUIManager::ManaText(int nShown, int nMax) { return Format("[5AAAFE]{0}[-] / {1}", nShown, nMax); }
+
+void CGameUIManager::LateUpdate() {
+  const CGameController* c = Controller();
+  if (!c) return;
+  const int real = c->m_nCurrentMana;
+  const int max = c->m_nMaxMana;
+  const bool rising = real > m_nCurrentMana;
+  m_nCurrentMana = EaseMana(m_nCurrentMana, real);
+  // A maximum of 0 shows an empty gauge.
+  auto share = [max](int v) { return max > 0 ? static_cast<float>(v) / static_cast<float>(max) : 0.0f; };
+  if (i_spriteMana1) i_spriteMana1->SetFillAmount(share(m_nCurrentMana) + 0.01f);
+  if (i_spriteMana2) i_spriteMana2->SetFillAmount(rising ? share(m_nCurrentMana) : share(real));
+  if (i_labelMana && (m_nCurrentMana != m_nLabelMana || max != m_nLabelMaxMana)) {
+    m_nLabelMana = m_nCurrentMana;
+    m_nLabelMaxMana = max;
+    i_labelMana->SetText(ManaText(m_nCurrentMana, max));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Slots, markers, badge
+
+void CGameUIManager::SetHeroList() {
+  CGameController* c = Controller();
+  if (!c) return;
+  for (int i = 0; i < static_cast<int>(c->m_objMyHeros.size()); ++i) SetHeroButton(i);
+}
+
+void CGameUIManager::SetHeroButton(int nIndex) {
+  CGameController* c = Controller();
+  if (!c || nIndex < 0 || nIndex >= static_cast<int>(c->m_objMyHeros.size()) ||
+      nIndex >= static_cast<int>(i_InGameHeroButtons.size()))
+    return;
+  const CAIBaseScript* unit = c->m_objMyHeros[nIndex].Get();
+  if (!unit || !unit->m_heroData) return;
+  i_InGameHeroButtons[nIndex]->SetHeroData(*unit->m_heroData, unit->m_heroStat, nIndex);
+}
+
+void CGameUIManager::SetWavePoint(int nIndex, int nMaxIndex) {
+  const int a = nMaxIndex - nIndex;
+  for (int i = 0; i < nMaxIndex && i < static_cast<int>(i_objWave.size()); ++i) {
+    GameObject* marker = i_objWave[i];
+    auto* dot = marker->GetComponent<Sprite>();
+    engine::Transform* lt = marker->transform().Find("Wave");
+    Label* label = lt ? lt->gameObject().GetComponent<Label>() : nullptr;
+    if (i == a) {
+      dot->SetSpriteName("play_indi_point_b");
+      dot->SetColor(Color::FromBytes(0xff, 0xd2, 0x4a));
+      dot->MakePixelPerfect();
+      if (a != 0 && label) {
+        label->SetColor(Color::FromBytes(0xff, 0xff, 0x00));
+        label->SetFontSize(28);
+      }
+    } else {
+      dot->SetSpriteName("play_indi_point_a");
+      dot->SetColor(Color::FromBytes(0x8a, 0x96, 0xb0));
+      dot->MakePixelPerfect();
+      if (i > 0 && label) {
+        label->SetColor(i < a ? Color::White() : Color::FromBytes(0x80, 0x80, 0x80));
+        label->SetFontSize(25);
+      }
+    }
+  }
+}
+
+void CGameUIManager::SetBlitzCombo(int nCombo) {
+  if (!i_spriteBlitzCombo) return;
+  if (nCombo >= 2 && nCombo <= 4) {
+    i_spriteBlitzCombo->SetSpriteName(Format("play_blitz_0{0}", nCombo));
+    i_spriteBlitzCombo->gameObject().SetActive(true);
+  } else {
+    i_spriteBlitzCombo->gameObject().SetActive(false);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Banners
+
+void CGameUIManager::ShowStartMessage() {
+  if (i_messagePanel) i_messagePanel->ShowStartMessage();
+}
+void CGameUIManager::ShowBossMessage() {
+  if (i_messagePanel) i_messagePanel->ShowBossMessage();
+}
+void CGameUIManager::ShowVictoryMessage() {
+  if (i_messagePanel) i_messagePanel->ShowVictoryMessage();
+}
+void CGameUIManager::ShowGameOverMessage() {
+  if (i_messagePanel) i_messagePanel->ShowGameOverMessage();
+}
+void CGameUIManager::ShowDrawMessage() {
+  if (i_messagePanel) i_messagePanel->ShowDrawMessage();
+}
+void CGameUIManager::ShowTimeUpMessage() {
+  if (i_messagePanel) i_messagePanel->ShowTimeUpMessage();
+}
+void CGameUIManager::ShowRetryMessage() {
+  if (i_messagePanel) i_messagePanel->ShowRetryMessage();
+}
+void CGameUIManager::ShowSkillPowerMessage(int nStep, bool isSkin) {
+  CGameUIManagerStandIn::ShowSkillPowerMessage(nStep, isSkin);  // the record of skill calls
+  if (i_messagePanel) i_messagePanel->ShowSkillPowerMessage(nStep, isSkin);
+}
+
+void CGameUIManager::ShowGuideText(const std::string& strText) {
+  if (!i_labelGuide) return;
+  i_labelGuide->SetText(strText);
+  i_labelGuide->gameObject().SetActive(true);
+}
+
+void CGameUIManager::HideGuideText() {
+  if (i_labelGuide) i_labelGuide->gameObject().SetActive(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Gauges and floating texts over the units
+
+IHPGage* CGameUIManager::ShowHPGage(CAIBaseScript& unit, float fUpFactor) {
+  HPGageScript*& gage = m_gages[&unit];
+  if (!gage) {
+    GameObject* o = GameObject::Create("HPGage", i_objHUDRoot ? i_objHUDRoot : &gameObject());
+    gage = o->AddComponent<HPGageScript>();
+    auto* follow = o->AddComponent<UIFollowTarget>();
+    follow->target = engine::Ref<GameObject>(&unit.gameObject());
+    follow->fUpfactor = fUpFactor;
+  }
+  gage->ShowHPGage(unit);
+  return gage;
+}
+
+IHUDText* CGameUIManager::ShowHPText(CAIBaseScript& unit, float fUpFactor) {
+  HUDTextScript*& holder = m_texts[&unit];
+  if (!holder) {
+    GameObject* o = GameObject::Create("HUDText", i_objHUDRoot ? i_objHUDRoot : &gameObject());
+    holder = o->AddComponent<HUDTextScript>();
+    holder->Build();
+    auto* follow = o->AddComponent<UIFollowTarget>();
+    follow->target = engine::Ref<GameObject>(&unit.gameObject());
+    follow->fUpfactor = fUpFactor;
+    follow->disableIfInvisible = false;
+  }
+  return holder;
+}
+
+void CGameUIManager::SetGameCamera(engine::render::WorldCamera* camera) {
+  if (!i_objHUDRoot) return;
+  for (UIFollowTarget* follow : i_objHUDRoot->GetComponentsInChildren<UIFollowTarget>(true))
+    follow->SetGameCamera(camera);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The token flight into the bag
+
+void CGameUIManager::SetCellFace(StageDropTessarScript& cell, const std::string& strDrop) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t at = strDrop.find('_', from);
+    parts.push_back(strDrop.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) break;
+    from = at + 1;
+  }
+  if (parts.size() >= 4) {
+    const std::string& p = parts[3];
+    if (!p.empty() && (p[0] == 'P' || p[0] == 'J')) cell.SetTessarEtc();
+    else if (!p.empty() && p[0] == 'W') {
+      const std::size_t at = p.find('@');
+      cell.SetTessarWeapon(at == std::string::npos ? 0 : CUtils::ParseInt(std::string_view(p).substr(at + 1)));
+    } else cell.SetTessarHero(CUtils::ParseInt(p));
+    return;
+  }
+  const std::string& p = parts[0];
+  if (!p.empty() && (p[0] == 'H' || p[0] == 'G')) cell.SetTessarHero(CUtils::ParseInt(std::string_view(p).substr(1)));
+  else cell.SetTessarHero(CUtils::ParseInt(p));
+}
+
+void CGameUIManager::ShowDropTessar(GameObject* obj) {
+  // A flight still under way lands first: one token at a time.
+  if (m_nLanded < m_nFlight) CompleteDropTessar();
+  const int flight = ++m_nFlight;
+  m_dropToken = engine::Ref<GameObject>(obj);
+  CGameManager& gm = CGameManager::Instance();
+  CGameController* c = Controller();
+  const int wave = c ? c->m_nCurrentWave - 1 : -1;
+  const bool hasCell = m_nDropIndex >= 0 && m_nDropIndex < static_cast<int>(i_dropTessars.size());
+  m_nFlightCell = hasCell ? m_nDropIndex : -1;
+  if (wave >= 0 && wave < static_cast<int>(gm.m_currentStageDrops.size()) && hasCell)
+    SetCellFace(*i_dropTessars[m_nDropIndex], gm.m_currentStageDrops[wave]);
+  else
+    engine::log::Warning("battle hud",
+                         Format("token {0} of wave {1} has no drop text or bag cell", m_nDropIndex, wave + 1));
+
+  if (i_objDropTessarImpact) i_objDropTessarImpact->SetActive(false);
+  if (i_objDropTessar) {
+    i_objDropTessar->SetActive(true);
+    if (obj) {
+      if (engine::render::WorldCamera* world = engine::render::WorldCamera::ForLayer(obj->layer())) {
+        const Vec3 screen = world->WorldToScreenPoint(obj->transform().position());
+        i_objDropTessar->transform().SetPosition(engine::render::ScreenToUIWorldPoint(screen));
+      }
+    }
+    Vec3 local = i_objDropTessar->transform().localPosition();
+    local.z = 0.0f;
+    i_objDropTessar->transform().SetLocalPosition(local);
+    const int r = engine::Random::Range(-200, 200);
+    std::vector<Vec3> path{local,
+                           {local.x * 0.5f + static_cast<float>(r), local.y * 0.5f, 0},
+                           {static_cast<float>(m_nDropIndex * kBagCellGap), 0, 0}};
+    CSoundManager::Instance().PlayUISound(UISound::DROP_HERO3);
+    engine::tween::TweenArgs args;
+    args.name = "DropTessar";
+    args.time = kFlightSeconds;
+    args.isLocal = true;
+    args.ease = engine::tween::Ease::EaseInOutCubic;
+    args.onCompleteFn = [this, flight] {
+      if (m_nLanded < flight && m_nFlight == flight) CompleteDropTessar();
+    };
+    engine::tween::Tweens::MoveAlongPath(i_objDropTessar, path, args);
+  }
+  if (c) {
+    engine::tween::TweenArgs tint;
+    tint.name = "floorColor";
+    tint.time = 0.4f;
+    tint.delay = 0.8f;
+    tint.onUpdateColor = [this](Color colour) {
+      if (CGameController* gc = Controller()) gc->SetFloorTint(colour);
+    };
+    engine::tween::Tweens::ColorTo(&c->gameObject(), Color(0, 0, 0, 1), Color::White(), tint);
+  }
+  StartRoutine(DropFallback(flight));
+}
+
+engine::Routine CGameUIManager::DropFallback(int nFlight) {
+  co_await engine::WaitRealSeconds(kFlightFallbackRealSeconds);
+  if (m_nLanded < nFlight && m_nFlight == nFlight) {
+    engine::log::Warning("battle hud", "the token's flight did not end: it lands now");
+    CompleteDropTessar();
+  }
+}
+
+void CGameUIManager::CompleteDropTessar() {
+  if (m_nLanded >= m_nFlight) return;
+  m_nLanded = m_nFlight;
+  CSoundManager::Instance().PlayUISound(UISound::DROP_HERO4);
+  if (i_objDropTessar) {
+    engine::tween::Tweens::StopByName(i_objDropTessar, "DropTessar");
+    i_objDropTessar->SetActive(false);
+    if (i_objDropTessarImpact) {
+      i_objDropTessarImpact->transform().SetPosition(i_objDropTessar->transform().position());
+      i_objDropTessarImpact->SetActive(true);
+    }
+  }
+  // The world token goes back to the pool.
+  if (GameObject* t = m_dropToken.Get(); t && t->activeSelf()) {
+    t->SetActive(false);
+    if (CGameSpawnSystem* pool = CGameSpawnSystem::Instance()) pool->ReturnObject(t);
+  }
+  m_dropToken = {};
+  if (CGameController* c = Controller()) c->PauseAll(false);
+  if (m_nFlightCell >= 0 && m_nFlightCell < static_cast<int>(i_dropTessars.size()))
+    i_dropTessars[m_nFlightCell]->gameObject().SetActive(true);
+  ++m_nDropIndex;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The skill tooltip
+
+SkillTooltipText CGameUIManager::TooltipFor(const ActiveSkillInfo& skill, int nSkillLevel, int nBlitzStep,
+                                            float fBlitzPowerFactor, float fManaCostFactor, float fCoolTime) {
+  static const char* kSuffix[] = {"  Great!!",
+                                  "  [FF0000]Blitz!! x 1[-]",
+                                  "  [FF0000]Blitz!! x 2[-]",
+                                  "  [FF0000]Blitz!! x 3[-]",
+                                  "  [FF0000]Blitz!! x 4[-]",
+                                  "  [FF0000]Blitz!! x 5[-]"};
+  const float factors[] = {1.1f,
+                           fBlitzPowerFactor + 1.2f,
+                           fBlitzPowerFactor + 1.3f,
+                           fBlitzPowerFactor + 1.4f,
+                           fBlitzPowerFactor + 1.5f,
+                           fBlitzPowerFactor + 2.0f};
+  static const float kSkill75[] = {1, 2, 3, 4, 5, 10};
+  SkillTooltipText t;
+  const int id = skill.nSkillId;
+  t.title = Format("[FFFF00]{0}[-]", Localization::Get(Format("HERO_SKILL_NAME_{0}", id)));
+  const int count = static_cast<int>(skill.fSkillPowers.size());
+  const int idx = std::clamp(nSkillLevel - 1, 0, count - 1);
+  float power = skill.fSkillPowers[idx];
+  float sub = skill.fSkillSubPowers[std::clamp(nSkillLevel - 1, 0, static_cast<int>(skill.fSkillSubPowers.size()) - 1)];
+  const bool stepped = nBlitzStep >= 0 && nBlitzStep <= 5;
+  if (stepped && skill.fMaxPower != -1.0f && id != 75) {
+    t.title += kSuffix[nBlitzStep];
+    power *= factors[nBlitzStep];
+  }
+  if (stepped && skill.fMaxSubPower != -1.0f && id != 75) sub *= factors[nBlitzStep];
+  else if (stepped && id == 75) {
+    t.title += kSuffix[nBlitzStep];
+    power += kSkill75[nBlitzStep];
+  }
+  if (skill.fMaxPower > 0.0f) power = std::clamp(power, 0.0f, skill.fMaxPower);
+  if (skill.fMaxSubPower > 0.0f) sub = std::clamp(sub, 0.0f, skill.fMaxSubPower);
+  const std::string desc = Localization::Get(Format("HERO_SKILL_DESC_{0}", id));
+  if (id == 69) {
+    power = std::trunc(power);
+  } else {
+    power = RoundTenth(power);
+    sub = RoundTenth(sub);
+    switch (id) {
+      case 131:
+      case 139:
+      case 173:
+      case 174:
+      case 175:
+      case 183:
+      case 184:
+      case 187:
+        t.desc = Format(desc, static_cast<int>(std::nearbyint(std::trunc(power) * fManaCostFactor)));
+        t.fPower = power, t.fSubPower = sub;
+        return t;
+      case 127:
+      case 179:
+      case 269:
+        t.desc = Format(desc, RoundTenth(fCoolTime));
+        t.fPower = power, t.fSubPower = sub;
+        return t;
+      case 298:
+        t.desc = Format(desc, power, sub, power * skill.fSkillSubValues[0]);
+        t.fPower = power, t.fSubPower = sub;
+        return t;
+      default: break;
+    }
+  }
+  t.desc = skill.fSkillSubPowers.back() > 0.0f ? Format(desc, power, sub) : Format(desc, power);
+  t.fPower = power;
+  t.fSubPower = sub;
+  return t;
+}
+
+void CGameUIManager::ShowSkillTooltip(const ActiveSkillInfo* skill, int nSkillLevel, bool isShow, int nBlitzStep,
+                                      float fBlitzPowerFactor, float fManaCostFactor, float fCoolTime) {
+  CGameUIManagerStandIn::ShowSkillTooltip(skill, nSkillLevel, isShow, nBlitzStep, fBlitzPowerFactor, fManaCostFactor,
+                                          fCoolTime);
+  if (m_hideTooltip) StopRoutine(m_hideTooltip);
+  m_hideTooltip = {};
+  if (i_objSkillTooltip) i_objSkillTooltip->SetActive(isShow);
+  if (!skill) return;
+  const SkillTooltipText t = TooltipFor(*skill, nSkillLevel, nBlitzStep, fBlitzPowerFactor, fManaCostFactor, fCoolTime);
+  if (i_labelSkillTitle) i_labelSkillTitle->SetText(t.title);
+  if (i_labelSkillDesc) i_labelSkillDesc->SetText(t.desc);
+  m_hideTooltip = StartRoutine(HideSkillTooltipAfter());
+}
+
+void CGameUIManager::HideSkillTooltip() {
+  if (i_objSkillTooltip) i_objSkillTooltip->SetActive(false);
+}
+
+engine::Routine CGameUIManager::HideSkillTooltipAfter() {
+  co_await engine::WaitSeconds(kTooltipSeconds);
+  HideSkillTooltip();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The timing gauge and the cut-in
+
+void CGameUIManager::ShowSkillInsensityGage(CAIBaseScript& hero, int nTutorial, float fBlitzGap, float fGreatGap) {
+  // The unattended run stops the gauge by script (the stand-in's count of looks and grade);
+  // a tutorial step is never scripted.
+  m_isGaugeScripted = IsScripted() && nTutorial == 0;
+  CGameUIManagerStandIn::ShowSkillInsensityGage(hero, nTutorial, fBlitzGap, fGreatGap);
+  if (i_scSkillIntensityPopup) i_scSkillIntensityPopup->Show(hero, nTutorial, fBlitzGap, fGreatGap);
+}
+
+bool CGameUIManager::IsSelectedSkillInsensity() {
+  if (!i_scSkillIntensityPopup) return true;
+  if (m_isGaugeScripted) {
+    if (!CGameUIManagerStandIn::IsSelectedSkillInsensity()) return false;
+    i_scSkillIntensityPopup->Stop(true);
+    return true;
+  }
+  return i_scSkillIntensityPopup->IsSelected();
+}
+
+int CGameUIManager::CheckBlitz() {
+  if (m_isGaugeScripted) return CGameUIManagerStandIn::CheckBlitz();
+  return i_scSkillIntensityPopup ? i_scSkillIntensityPopup->CheckBlitz() : 0;
+}
+
+void CGameUIManager::StopSkillInsensity() {
+  if (i_scSkillIntensityPopup) i_scSkillIntensityPopup->Stop(false);
+}
+
+void CGameUIManager::ShowSkillUI(const HeroInfo& hero, bool isTeam) {
+  CGameUIManagerStandIn::ShowSkillUI(hero, isTeam);
+  if (i_skillUI) i_skillUI->ShowSkillUI(hero, isTeam);
+}
+
+void CGameUIManager::HideSkillUI() {
+  CGameUIManagerStandIn::HideSkillUI();
+  if (i_skillUI) i_skillUI->HideSkillUI();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The battle tutorial's hooks
+
+void CGameUIManager::ShowTutorialStep(int nId) {
+  engine::Time::SetTimeScale(0.0f);
+  if (IBattleOverlay* o = CBattleOverlayStandIn::Find(CBattleOverlayStandIn::Kind::TUTORIAL)) o->Show(nId);
+}
+
+void CGameUIManager::ClickTutorialNext(int nTMId) { StartRoutine(ClickTutorialNextRoutine(nTMId)); }
+
+engine::Routine CGameUIManager::ClickTutorialNextRoutine(int nTMId) {
+  CGameController* c = Controller();
+  InGameSkillInsensityScript* gauge = i_scSkillIntensityPopup;
+  const int quest = MainQuest();
+  switch (nTMId) {
+    case 0:
+      if (!gauge) co_return;
+      if (gauge->CheckBlitz() == 2) {
+        gauge->Stop(true);
+        HideGuideText();
+        NextTutorial(quest == 1101 ? 1201 : 1401, 3.0f);
+      } else {
+        engine::Time::SetTimeScale(0.0f);
+        ShowTutorialStep(quest == 1101 ? 1002 : 1301);
+        gauge->Init();
+        gauge->Resume();
+      }
+      break;
+    case 1:
+      if (c) c->DoForceSkill(0);
+      ShowGuideText(Localization::Get("TUTORIAL_GAME_GUIDE"));
+      break;
+    case 2:
+      if (c) c->DoForceSkill(0);
+      break;
+    case 5:
+      if (c) c->DoForceSkill(0);
+      co_await engine::WaitSeconds(0.5f);
+      if (quest == 1002 && gauge) {
+        co_await engine::WaitUntil([gauge] { return gauge->CheckBlitz() == 2; });
+        ShowTutorialStep(1101);
+      }
+      break;
+    case 6:
+      if (c) c->DoSkill(1);
+      co_await engine::WaitSeconds(0.5f);
+      if (quest == 1203 && gauge) {
+        co_await engine::WaitUntil([gauge] { return gauge->CheckBlitz() == 2; });
+        ShowTutorialStep(1301);
+      }
+      break;
+    default: break;
+  }
+}
+
+void CGameUIManager::NextTutorial(int nId, float fTime) { StartRoutine(NextTutorialRoutine(nId, fTime)); }
+
+engine::Routine CGameUIManager::NextTutorialRoutine(int nId, float fTime) {
+  co_await engine::WaitSeconds(fTime);
+  ShowTutorialStep(nId);
+}
+
+void CGameUIManager::RunSPTutorial(int nSPId) {
+  if (nSPId != 2) return;
+  if (IBattleOverlay* o = CBattleOverlayStandIn::Find(CBattleOverlayStandIn::Kind::TUTORIAL)) o->Hide();
+  engine::Time::SetTimeScale(0.0f);
+  PopupUI::Instance().ShowPicTutorialPopup(101, &gameObject(), "PicTutorialClose");
+}
+
+void CGameUIManager::PicTutorialClose() { ShowTutorialStep(1001); }
+
+void CGameUIManager::ShowSkillTooltipTutorial() { StartRoutine(ShowSkillTooltipTutorialRoutine()); }
+
+engine::Routine CGameUIManager::ShowSkillTooltipTutorialRoutine() {
+  if (i_InGameHeroButtons.empty()) co_return;
+  i_InGameHeroButtons[0]->ShowSkillTooltip(true);
+  co_await engine::WaitSeconds(1.0f);
+  i_InGameHeroButtons[0]->ShowSkillTooltip(false);
+}

@@ -1,0 +1,196 @@
+// The battle HUD of the ordinary stages: stage title, wave markers, mana gauge, the bottom hero
+// slots (the skill buttons), the bag row of dropped tokens with the token's flight into it, the
+// HP gauges and floating texts over the units, the centre banners, the skill timing gauge with
+// the battle tutorial's hooks, the skill tooltip, the blitz combo badge and the skin cut-in.
+// The result panels (reward tokens, game over, victory) and the unattended run's own presses
+// stay those of the stand-in it extends.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "battle/controller/CGameUIManagerStandIn.h"
+#include "battle/unit/IBattleHud.h"
+#include "engine/objects/Ref.h"
+
+namespace engine::render {
+class WorldCamera;
+}
+namespace engine::ui {
+class Label;
+class Sprite;
+}  // namespace engine::ui
+
+class CGameController;
+class GameMessagePanel;
+class HPGageScript;
+class HUDTextScript;
+class InGameHeroScript;
+class InGameSkillInsensityScript;
+class SkillUI;
+class StageDropTessarScript;
+
+// What the tooltip shows for a skill at a level and a timing result.
+struct SkillTooltipText {
+  std::string title;
+  std::string desc;
+  float fPower = 0.0f;
+  float fSubPower = 0.0f;
+};
+
+class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
+  ENGINE_COMPONENT(CGameUIManager, CGameUIManagerStandIn)
+
+ public:
+  static void Bind(engine::ClassBinder<CGameUIManager>& b) {
+    b.Method("CompleteDropTessar", &CGameUIManager::CompleteDropTessar);
+    b.Method("ShowGuideText", &CGameUIManager::ShowGuideText);
+    b.Method("HideGuideText", &CGameUIManager::HideGuideText);
+    b.Method("ClickTutorialNext", &CGameUIManager::ClickTutorialNext);
+    b.Method("RunSPTutorial", &CGameUIManager::RunSPTutorial);
+    b.Method("PicTutorialClose", &CGameUIManager::PicTutorialClose);
+    b.Method("ShowSkillTooltipTutorial", &CGameUIManager::ShowSkillTooltipTutorial);
+    b.Method("FinishLoadingScene", &CGameUIManager::FinishLoadingScene);
+  }
+
+  static constexpr int kHeroSlots = 5;
+  static constexpr int kWaveMarkers = 10;
+  static constexpr int kBagCells = 10;
+
+  // ===== IGameUIManager =====
+  void SetHeroList() override;
+  void SetHeroButton(int nIndex) override;
+  void SetWavePoint(int nIndex, int nMaxIndex) override;
+  void SetBlitzCombo(int nCombo) override;
+  void ShowStartMessage() override;
+  void ShowBossMessage() override;
+  void ShowVictoryMessage() override;
+  void ShowGameOverMessage() override;
+  void ShowDrawMessage();
+  void ShowTimeUpMessage();
+  void ShowRetryMessage();
+  void ShowDropTessar(engine::GameObject* obj) override;
+  void ShowSkillTooltip(const ActiveSkillInfo* skill, int nSkillLevel, bool isShow, int nBlitzStep,
+                        float fBlitzPowerFactor, float fManaCostFactor, float fCoolTime) override;
+  void HideSkillTooltip();
+  void ShowSkillInsensityGage(CAIBaseScript& hero, int nTutorial, float fBlitzGap, float fGreatGap) override;
+  int CheckBlitz() override;
+  bool IsSelectedSkillInsensity() override;
+  void StopSkillInsensity() override;
+  void ShowSkillPowerMessage(int nStep, bool isSkin) override;
+  void ShowSkillUI(const HeroInfo& hero, bool isTeam) override;
+  void HideSkillUI() override;
+  IBattleHud* BattleHud() override { return this; }
+
+  // ===== IBattleHud =====
+  // One gauge and one text holder per unit, kept for the HUD's life (a unit's next Ready gets
+  // the same ones back).
+  IHPGage* ShowHPGage(CAIBaseScript& unit, float fUpFactor) override;
+  IHUDText* ShowHPText(CAIBaseScript& unit, float fUpFactor) override;
+
+  // ===== The token flight =====
+  void CompleteDropTessar();
+  void ShowGuideText(const std::string& strText);
+  void HideGuideText();
+  void ShowBottomPanel() override {}
+
+  // ===== The battle tutorial's hooks =====
+  void ClickTutorialNext(int nTMId);
+  void NextTutorial(int nId, float fTime);
+  void RunSPTutorial(int nSPId);
+  void PicTutorialClose();
+  void ShowSkillTooltipTutorial();
+
+  // ===== The per-mode managers' slots (empty here) =====
+  enum class GAME_RESULT { WIN = 0, LOSE = 1, DRAW = 2 };
+  virtual void SetEnemyList() {}
+  virtual void SetEnemyButton(int) {}
+  virtual void SetHeroButton(CAIBaseScript&, int, int) {}
+  virtual void SetEnemyButton(CAIBaseScript&, int, int) {}
+  using CGameUIManagerStandIn::OpenVictoryPopup;
+  virtual void OpenVictoryPopup(GAME_RESULT, int, int, int, int, bool) {}
+  virtual void OpenVictoryPopup(GAME_RESULT, int) {}
+  virtual void OpenVictoryPopup(int, int, int, int, int) {}
+  virtual void OpenVictoryPopup(bool, int, int) {}
+  virtual void OpenVictoryPopup(bool) {}
+  virtual void OpenVictoryPopup(const std::string&) {}
+  virtual void OpenVictoryPopup(int) {}
+  virtual void OpenVictoryPopup(int, int) {}
+
+  // Every follower under the HUD root draws over this world camera from now on.
+  void SetGameCamera(engine::render::WorldCamera* camera);
+
+  // The log operations of the development build: nothing here.
+  void ShowGameLog() {}
+  void AddGameLog(const std::string&) {}
+
+  // ===== Pure rules =====
+  static std::string StageTitle();
+  static std::string ManaText(int nShown, int nMax);
+  // One frame of the mana gauge's easing from the shown value towards the real one.
+  static int EaseMana(int nShown, int nReal);
+  static SkillTooltipText TooltipFor(const ActiveSkillInfo& skill, int nSkillLevel, int nBlitzStep,
+                                     float fBlitzPowerFactor, float fManaCostFactor, float fCoolTime);
+  // The bag cell's face for a wave's drop text.
+  static void SetCellFace(StageDropTessarScript& cell, const std::string& strDrop);
+
+  // ===== Fields =====
+  std::vector<InGameHeroScript*> i_InGameHeroButtons;
+  engine::GameObject* i_objBottom = nullptr;
+  engine::GameObject* i_objDropTessar = nullptr;
+  engine::GameObject* i_objDropTessarImpact = nullptr;
+  std::vector<StageDropTessarScript*> i_dropTessars;
+  engine::ui::Sprite* i_spriteMana1 = nullptr;
+  engine::ui::Sprite* i_spriteMana2 = nullptr;
+  engine::ui::Label* i_labelMana = nullptr;
+  engine::ui::Label* i_labelGuide = nullptr;
+  engine::GameObject* i_objHUDRoot = nullptr;
+  engine::GameObject* i_objSkillTooltip = nullptr;
+  engine::ui::Label* i_labelSkillTitle = nullptr;
+  engine::ui::Label* i_labelSkillDesc = nullptr;
+  GameMessagePanel* i_messagePanel = nullptr;
+  engine::ui::Label* i_labelStageName = nullptr;
+  std::vector<engine::GameObject*> i_objWave;
+  InGameSkillInsensityScript* i_scSkillIntensityPopup = nullptr;
+  engine::ui::Sprite* i_spriteBlitzCombo = nullptr;
+  SkillUI* i_skillUI = nullptr;
+  CGameController* m_gameController = nullptr;
+  int m_nCurrentMana = 0;
+  float m_fCurrentWaveGage = 0.0f;
+  int m_nDropIndex = 0;
+  std::vector<std::string> m_listLog;
+  bool m_isEnableLog = false;
+  bool m_isBoosterMode = false;
+
+  // The gauges and holders made so far, by unit.
+  const std::map<const CAIBaseScript*, HPGageScript*>& Gages() const { return m_gages; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+
+ private:
+  void Build();
+  void SetUpStage();
+  CGameController* Controller();
+  engine::Routine HideSkillTooltipAfter();
+  engine::Routine DropFallback(int nFlight);
+  engine::Routine ClickTutorialNextRoutine(int nTMId);
+  engine::Routine NextTutorialRoutine(int nId, float fTime);
+  engine::Routine ShowSkillTooltipTutorialRoutine();
+  void ShowTutorialStep(int nId);
+
+  std::map<const CAIBaseScript*, HPGageScript*> m_gages;
+  std::map<const CAIBaseScript*, HUDTextScript*> m_texts;
+  engine::RoutineHandle m_hideTooltip;
+  engine::Ref<engine::GameObject> m_dropToken;  // the world token of the flight under way
+  int m_nFlight = 0;                            // flights started; a landing counts once
+  int m_nLanded = 0;
+  int m_nFlightCell = -1;
+  bool m_isGaugeScripted = false;
+  int m_nLabelMana = -1,
+      m_nLabelMaxMana = -1;  // what the mana label shows  // the open gauge is answered by the unattended script
+};

@@ -1,0 +1,254 @@
+#include "battle/hud/InGameHeroScript.h"
+
+#include <algorithm>
+
+#include "battle/controller/CGameController.h"
+#include "battle/unit/CAIBaseScript.h"
+#include "core/assets/CSoundManager.h"
+#include "core/assets/CThumbnailManager.h"
+#include "core/ui/LayerWidgets.h"
+#include "data/game/CGameManager.h"
+#include "data/game/HeroInfo.h"
+#include "engine/objects/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/tween/SceneTween.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::ui::Localization;
+
+namespace {
+
+constexpr float kWarningShare = 0.2f;
+
+int Width(float share, int full) { return static_cast<int>(std::clamp(share, 0.0f, 1.0f) * static_cast<float>(full)); }
+
+}  // namespace
+
+void InGameHeroScript::Awake() {
+  if (!i_objBody) Build(false);
+  GameObject* o = GameObject::FindWithTag("GameController");
+  m_gameController = o ? o->GetComponent<CGameController>() : nullptr;
+  i_objBody->SetActive(false);
+  i_objEffectSkill->SetActive(false);
+  i_objEffectWarning->SetActive(false);
+  i_objNoBody->SetActive(true);
+  i_labelMana->SetColor(Color::White());
+}
+
+void InGameHeroScript::Build(bool isLarge) {
+  m_isLarge = isLarge;
+  GameObject& o = gameObject();
+  const int w = 136, h = 190;
+  i_objNoBody = &layerui::MakeSprite("NoBody", &o, {0, 0, 0}, w, h, "play_slot_empty", Color(0.1f, 0.1f, 0.14f, 0.7f),
+                                     20)
+                     ->gameObject();
+  i_objBody = GameObject::Create("Body", &o);
+  i_spriteBG = layerui::MakeSprite("BG", i_objBody, {0, 0, 0}, w, h, "play_slot_body_normal",
+                                   Color::FromBytes(0x24, 0x2c, 0x40), 20);
+  i_spriteHero = layerui::MakeSprite("Hero", i_objBody, {0, 22, 0}, w - 16, w - 16, "hero_thumb",
+                                     Color::FromBytes(0x6a, 0x7a, 0x98), 21);
+  i_spriteIconGuide = layerui::MakeSprite("Frame", i_objBody, {0, 22, 0}, w - 8, w - 8, "play_slot_thumb_normal",
+                                          Color(1, 1, 1, 0.25f), 22);
+  i_spriteHelperHero = layerui::MakeSprite("Helper", i_objBody, {-48, 70, 0}, 28, 28, "play_slot_helper",
+                                           Color::FromBytes(0x7c, 0xe0, 0x7c), 23);
+  i_spriteNameGuide = layerui::MakeSprite("Name", i_objBody, {0, -58, 0}, w - 8, 26, "play_slot_name_normal",
+                                          Color::FromBytes(0x18, 0x1e, 0x2c), 22);
+  i_labelLv = layerui::MakeLabel("Lv", i_objBody, {-30, 74, 0}, 70, 24, 18, 24);
+  i_labelMana = layerui::MakeLabel("Mana", i_objBody, {40, 74, 0}, 60, 24, 20, 24);
+  i_labelHP = layerui::MakeLabel("HPText", i_objBody, {0, -58, 0}, w - 12, 22, 16, 24);
+  i_labelSkill = layerui::MakeLabel("Skill", i_objBody, {0, 0, 0}, w - 12, 22, 16, 24);
+  i_spriteHP = layerui::MakeSprite("HP", i_objBody, {-kHPWidth * 0.35f, -76, 0}, kHPWidth, 8, "play_progress_hp_02",
+                                   Color::FromBytes(0x52, 0xd0, 0x4a), 23);
+  i_spriteHP->SetPivot(engine::ui::Pivot::Left);
+  i_spriteHP->transform().SetLocalPosition({-w * 0.5f + 4, -76, 0});
+  i_spriteSkillGage = layerui::MakeSprite("SkillGage", i_objBody, {-w * 0.5f + 4, -88, 0}, kSkillGageWidth, 8,
+                                          "play_progress_skill", Color::FromBytes(0x4a, 0xb8, 0xff), 23);
+  i_spriteSkillGage->SetPivot(engine::ui::Pivot::Left);
+  // The bars keep their full widths in units and are drawn scaled into the slot.
+  const float fit = static_cast<float>(w - 8) / static_cast<float>(kHPWidth);
+  i_spriteHP->transform().SetLocalScale({fit, 1, 1});
+  i_spriteSkillGage->transform().SetLocalScale({fit, 1, 1});
+  i_objEffectSkill = &layerui::MakeSprite("EffectSkill", i_objBody, {0, 0, 0}, w + 10, h + 10, "play_slot_effect_skill",
+                                          Color(1.0f, 0.85f, 0.3f, 0.35f), 19)
+                          ->gameObject();
+  i_objEffectWarning = &layerui::MakeSprite("EffectWarning", i_objBody, {0, 0, 0}, w + 10, h + 10,
+                                            "play_slot_effect_warning", Color(1.0f, 0.2f, 0.2f, 0.35f), 19)
+                            ->gameObject();
+  // The slot's own object takes the touches over the whole slot.
+  auto* touch = o.AddComponent<engine::ui::Widget>();
+  touch->SetSize(w, h);
+  touch->SetTouchable(true);
+}
+
+bool InGameHeroScript::HasBody() const { return i_objBody && i_objBody->activeSelf(); }
+
+std::string InGameHeroScript::ManaText(int nCost, int nMana, bool isRaised) {
+  const char* colour = nMana < nCost ? "ff0000" : isRaised ? "dc00ff" : "35c6f9";
+  return engine::ui::Format("[{0}]{1}[-]", colour, nCost);
+}
+
+std::string InGameHeroScript::HPText(int nShown) const {
+  return engine::ui::Format("{0}  {1} / {2}", Localization::Get("BASIC_HP"), nShown, m_heroStat.nHP);
+}
+
+void InGameHeroScript::SetLook(const char* state) {
+  // The names are built only when the look changes (the slot refreshes every frame).
+  if (m_strLook == state) return;
+  m_strLook = state;
+  const std::string frame = m_isLarge || m_isHelper ? engine::ui::Format("play_slot_thumb_l_{0}", state)
+                                                    : engine::ui::Format("play_slot_thumb_{0}", state);
+  i_spriteIconGuide->SetSpriteName(frame);
+  i_spriteBG->SetSpriteName(engine::ui::Format("play_slot_body_{0}", state));
+  i_spriteNameGuide->SetSpriteName(engine::ui::Format("play_slot_name_{0}", state));
+}
+
+void InGameHeroScript::SetHeroData(const HeroInfo& heroInfo, const AIInfo& heroStat, int nIndex) {
+  if (!i_objBody) Build(nIndex == 0);
+  i_objBody->SetActive(true);
+  i_objNoBody->SetActive(false);
+  i_objEffectSkill->SetActive(false);
+  i_objEffectWarning->SetActive(false);
+  m_heroStat = heroStat;
+  m_nHeroIndex = nIndex;
+  m_scriptHero = {};
+  if (m_gameController && nIndex >= 0 && nIndex < static_cast<int>(m_gameController->m_objMyHeros.size()))
+    m_scriptHero = m_gameController->m_objMyHeros[nIndex];
+  CThumbnailManager::Instance().SetHeroThumb(i_spriteHero, heroInfo.nDesignId, heroInfo.nType);
+  i_spriteSkillGage->SetColor(Color::White());
+  const PlayerInfo& team = CGameManager::Instance().m_playerInfoData;
+  m_isHelper = !team.friendList.empty() && nIndex == static_cast<int>(team.heroList.size());
+  i_spriteHelperHero->gameObject().SetActive(m_isHelper);
+
+  const CAIBaseScript* hero = m_scriptHero.Get();
+  if (!heroStat.activeSkillInfo || heroStat.activeSkillInfo->nSkillId == 0) i_labelMana->SetText("[35c6f9]0[-]");
+  else if (hero) {
+    const bool raised = hero->m_fSkillManaCostPlusFactor > 1.0f;
+    i_labelMana->SetText(raised ? engine::ui::Format("[ff0000]{0}[-]", hero->SkillCost())
+                                : ManaText(hero->SkillCost(), m_gameController ? m_gameController->m_nCurrentMana : 0,
+                                           false));
+  }
+  i_labelLv->SetText(engine::ui::Format("{0}.{1}", Localization::Get("BASIC_LV"), heroInfo.nLevel));
+  const int life = hero ? hero->NLife() : heroStat.nHP;
+  m_nCurrentHP = life;
+  i_labelHP->SetText(HPText(life));
+  i_spriteHP->SetWidth(Width(heroStat.nHP > 0 ? static_cast<float>(life) / heroStat.nHP : 0.0f, kHPWidth));
+  i_labelSkill->SetText("");
+  i_spriteSkillGage->SetWidth(0);
+  m_strLook.clear();
+  m_nLabelHP = life;
+  m_nLabelCost = -1;
+  SetLook("normal");
+  i_spriteHP->SetSpriteName("play_progress_hp_02");
+}
+
+void InGameHeroScript::Refresh() {
+  if (!HasBody()) return;
+  const GameStatus status = CGameManager::Instance().m_gameStatus;
+  if (status != GameStatus::GAME && status != GameStatus::SKILL_TIME && status != GameStatus::NEXT_WAVE) return;
+  CAIBaseScript* hero = m_scriptHero.Get();
+  if (!hero) return;
+
+  const int life = hero->NLife();
+  if (m_nCurrentHP < life) {
+    const int step = std::clamp((life - m_nCurrentHP) / 20, 1, 3000);
+    m_nCurrentHP = std::clamp(m_nCurrentHP + step, 0, life);
+  } else if (m_nCurrentHP > life) {
+    const int step = std::clamp((m_nCurrentHP - life) / 10, 1, 3000);
+    m_nCurrentHP = std::clamp(m_nCurrentHP - step, life, m_nCurrentHP);
+  }
+  const int maxHP = m_heroStat.nHP;
+  // A maximum of 0 shows an empty bar.
+  const float share = maxHP > 0 ? static_cast<float>(m_nCurrentHP) / static_cast<float>(maxHP) : 0.0f;
+  i_spriteHP->SetWidth(Width(share, kHPWidth));
+  if (m_nLabelHP != m_nCurrentHP) {
+    m_nLabelHP = m_nCurrentHP;
+    i_labelHP->SetText(HPText(m_nCurrentHP));
+  }
+  if (share > kWarningShare) {
+    i_objEffectWarning->SetActive(false);
+    SetLook("normal");
+    i_spriteHP->SetSpriteName("play_progress_hp_02");
+  } else {
+    i_objEffectWarning->SetActive(true);
+    SetLook("warning");
+    i_spriteHP->SetSpriteName("play_progress_hp_01");
+  }
+
+  const bool hasSkill = hero->HasActiveSkill();
+  const bool raised = hero->m_fSkillManaCostPlusFactor > 1.0f;
+  // The cost the cast pays (rounded half to even), also for the colour.
+  const int cost = hero->SkillCost();
+
+  if (hero->State() == AIState::Die) {
+    i_objEffectSkill->SetActive(false);
+    i_objEffectWarning->SetActive(false);
+    i_spriteHero->SetAlpha(0.2f);
+    SetLook("die");
+    i_spriteSkillGage->SetWidth(0);
+    i_spriteHP->gameObject().SetActive(false);
+    i_labelHP->SetText(Localization::Get("HERO_DIE_STATUS"));
+    m_nLabelHP = -1;
+    if (hasSkill) SetManaLabel(cost, 0, true);
+    return;
+  }
+  i_spriteHP->gameObject().SetActive(true);
+  i_spriteHero->SetAlpha(1.0f);
+  if (hero->m_isEnableSkill) {
+    SetLook("skill");
+    i_spriteSkillGage->SetWidth(kSkillGageWidth);
+    i_objEffectSkill->SetActive(true);
+    SkillReadySound();
+  } else {
+    i_objEffectSkill->SetActive(false);
+    m_isSound = false;
+    const float full = hero->FSkillMaxCool();
+    const float share2 = full > 0.0f ? (full - hero->FSkillCool()) / full : 1.0f;
+    i_spriteSkillGage->SetWidth(Width(share2, kSkillGageWidth));
+  }
+  i_spriteSkillGage->SetColor(Color::White());
+  if (hasSkill) SetManaLabel(cost, m_gameController ? m_gameController->m_nCurrentMana : 0, raised);
+}
+
+void InGameHeroScript::SetManaLabel(int nCost, int nMana, bool isRaised) {
+  // Red, purple or blue: only a change of colour or cost writes the label again.
+  const int colour = nMana < nCost ? 0 : isRaised ? 1 : 2;
+  if (nCost == m_nLabelCost && colour == m_nLabelColour) return;
+  m_nLabelCost = nCost;
+  m_nLabelColour = colour;
+  i_labelMana->SetText(ManaText(nCost, nMana, isRaised));
+}
+
+void InGameHeroScript::SkillReadySound() {
+  if (m_isSound) return;
+  CSoundManager::Instance().PlayUISound(UISound::SKILL_READY);
+  engine::tween::TweenArgs args;
+  args.time = 0.5f;
+  args.ignoreTimeScale = true;
+  engine::tween::Tweens::ShakePosition(&gameObject(), {0, 0.02f, 0}, args);
+  m_isSound = true;
+}
+
+void InGameHeroScript::DoSkill() {
+  const GameStatus status = CGameManager::Instance().m_gameStatus;
+  if (status != GameStatus::GAME && status != GameStatus::SKILL_TIME) return;
+  const CAIBaseScript* hero = m_scriptHero.Get();
+  if (!hero || !hero->m_isEnableSkill || !m_gameController) return;
+  m_gameController->DoSkill(m_nHeroIndex);
+}
+
+void InGameHeroScript::OnPress(bool isPress) {
+  if (!HasBody()) return;
+  if (isPress) DoSkill();
+  else if (m_gameController) m_gameController->StopSkillInsensity();
+}
+
+void InGameHeroScript::ShowSkillTooltip(bool isShow) {
+  if (!m_gameController || !m_heroStat.activeSkillInfo) return;
+  m_gameController->ShowSkillTooltip(m_heroStat.activeSkillInfo.get(), m_heroStat.nActiveSkillLevel, isShow, 0, 0.0f,
+                                     1.0f, m_heroStat.activeSkillInfo->fCoolTime);
+}

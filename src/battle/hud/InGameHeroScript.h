@@ -1,0 +1,94 @@
+// One slot of the bottom row: a team unit's portrait with its HP bar and text, level, skill
+// gauge and skill mana cost. The slot is the unit's skill button: a press casts the skill when
+// it is ready, the release stops the timing gauge of the cast. It reads its unit each frame and
+// keeps only the HP value it animates.
+#pragma once
+
+#include <string>
+
+#include "data/game/AIInfo.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Ref.h"
+#include "engine/ui/UICamera.h"
+
+namespace engine::ui {
+class Label;
+class Sprite;
+}  // namespace engine::ui
+
+class CAIBaseScript;
+class CGameController;
+class HeroInfo;
+
+class InGameHeroScript : public engine::Component, public engine::ui::TouchReceiver {
+  ENGINE_COMPONENT(InGameHeroScript, engine::Component)
+
+ public:
+  static constexpr int kSkillGageWidth = 157;
+  static constexpr int kHPWidth = 177;
+
+  // Builds the slot's widgets; the large frame for the leader's slot.
+  void Build(bool isLarge);
+
+  void SetHeroData(const HeroInfo& heroInfo, const AIInfo& heroStat, int nIndex);
+  // The refresh of one frame (run after the units moved).
+  void Refresh();
+
+  void DoSkill();
+  void ShortTouch() { DoSkill(); }
+  void LongTouch() { ShowSkillTooltip(true); }
+  void ShowSkillTooltip(bool isShow);
+  void OnPress(bool isPress);
+  void SkillReadySound();
+
+  // The mana cost label of a cost against the side's mana.
+  static std::string ManaText(int nCost, int nMana, bool isRaised);
+
+  // TouchReceiver
+  void OnTouchPress(bool pressed) override { OnPress(pressed); }
+  void OnTouchClick() override {}
+  void OnTouchLongPress() override { LongTouch(); }
+
+  CAIBaseScript* Hero() const { return m_scriptHero.Get(); }
+  bool HasBody() const;
+
+  // ===== Fields =====
+  engine::GameObject* i_objBody = nullptr;
+  engine::GameObject* i_objNoBody = nullptr;
+  engine::GameObject* i_objEffectSkill = nullptr;
+  engine::GameObject* i_objEffectWarning = nullptr;
+  engine::ui::Sprite* i_spriteHero = nullptr;
+  engine::ui::Sprite* i_spriteSkillGage = nullptr;
+  engine::ui::Sprite* i_spriteHelperHero = nullptr;
+  engine::ui::Sprite* i_spriteBG = nullptr;
+  engine::ui::Sprite* i_spriteIconGuide = nullptr;
+  engine::ui::Sprite* i_spriteNameGuide = nullptr;
+  engine::ui::Sprite* i_spriteHP = nullptr;
+  engine::ui::Label* i_labelLv = nullptr;
+  engine::ui::Label* i_labelMana = nullptr;
+  engine::ui::Label* i_labelHP = nullptr;
+  engine::ui::Label* i_labelSkill = nullptr;
+  CGameController* m_gameController = nullptr;
+  engine::Ref<CAIBaseScript> m_scriptHero;
+  int m_nHeroIndex = 0;
+  AIInfo m_heroStat;
+  int m_nCurrentHP = 0;
+  bool m_isPress = false;
+  float m_fTouchTime = 0.0f;
+  bool m_isHelper = false;
+  bool m_isSound = true;
+  bool m_isLarge = false;
+
+ protected:
+  void Awake() override;
+  void LateUpdate() override { Refresh(); }
+
+ private:
+  void SetLook(const char* state);
+  void SetManaLabel(int nCost, int nMana, bool isRaised);
+  std::string m_strLook;
+  int m_nLabelHP = -1;
+  int m_nLabelCost = -1;
+  int m_nLabelColour = -1;
+  std::string HPText(int nShown) const;
+};

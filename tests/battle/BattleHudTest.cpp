@@ -1,0 +1,627 @@
+// The battle HUD over a set-up stage controller: the timing gauge's grades and time scale,
+// the blitz badge, the mana gauge, the hero slots, the unit gauges, the tooltip, the markers
+// and banners, the bag cells with the token flight, and the tutorial hooks.
+#include <gtest/gtest.h>
+
+#include "ControllerFakes.h"
+#include "battle/controller/CBattleOverlayStandIn.h"
+#include "battle/hud/CGameUIManager.h"
+#include "battle/hud/GameMessagePanel.h"
+#include "battle/hud/HPGageScript.h"
+#include "battle/hud/InGameHeroScript.h"
+#include "battle/hud/InGameSkillInsensityScript.h"
+#include "battle/hud/InGameSlots.h"
+#include "battle/hud/StageDropTessarScript.h"
+#include "battle/unit/CAIBaseScript.h"
+#include "core/ui/widgets/UIFollowTarget.h"
+#include "engine/render/WorldCamera.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/time/Time.h"
+#include "engine/tween/SceneTween.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+
+namespace {
+
+using controller_test::ControllerFixture;
+using controller_test::Stage;
+using engine::GameObject;
+
+constexpr double kFrame = 1.0 / 30.0;
+
+// Counts the "DoSkill" calls a unit receives by name (the controller's way to start a cast).
+class CastRecorder : public engine::Component {
+  ENGINE_COMPONENT(CastRecorder, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<CastRecorder>& b) { b.Method("DoSkill", &CastRecorder::Record); }
+  void Record() { ++count; }
+  int count = 0;
+};
+
+void SetProgress(int progress) {
+  auto row = std::make_shared<QuestInfo>();
+  row->strId = "M1";
+  UserQuest q;
+  q.questInfo = row;
+  q.nData = progress;
+  q.nStatus = QuestStatus::PROGRESS;
+  CUserData::Instance().userInfoData.questList = {q};
+}
+
+// A stage controller with the real HUD on the scene object "UIManager".
+struct Hud {
+  ControllerFixture f;
+  CGameController* c = nullptr;
+  CGameUIManager* hud = nullptr;
+  explicit Hud(std::vector<std::vector<std::string>> waves = {{"H1101_5"}}, std::vector<std::string> drops = {}) {
+    c = f.SetUp(Stage(std::move(waves)), std::move(drops));
+    GameObject* o = GameObject::Create("UIManager");
+    o->SetTag("GameUIManager");
+    hud = o->AddComponent<CGameUIManager>();
+    c->SetUIManager(hud);
+  }
+  CAIBaseScript& Hero() { return *c->m_objMyHeros.at(0).Get(); }
+  InGameSkillInsensityScript& Gauge() { return *hud->i_scSkillIntensityPopup; }
+  // A hero whose skill gives the gauge the speed 0.5 (blitz speed 1, rarity 1).
+  CAIBaseScript& SlowHero() {
+    CAIBaseScript& h = Hero();
+    auto skill = std::make_shared<ActiveSkillInfo>();
+    skill->nSkillId = 4291;
+    skill->nBritzSpeed = 1;
+    h.m_heroStat.activeSkillInfo = skill;
+    h.m_heroData->nRarity = 1;
+    return h;
+  }
+};
+
+TEST(BattleHudGauge, GradesByStopPosition) {
+  Hud h;
+  InGameSkillInsensityScript& g = h.Gauge();
+  struct Case {
+    float factor;
+    int tutorial;
+    float stop;
+    int grade;
+    bool selected;
+  };
+  const Case cases[] = {
+      {1, 0, 0.70f, 2, true},  {1, 0, 0.74f, 2, true}, {1, 0, 0.60f, 1, true}, {1, 0, 0.85f, 1, true},
+      {1, 0, 0.50f, 0, true},  {1, 0, 0.90f, 0, true}, {1, 0, 0.69f, 1, true},  // just outside the blitz window
+      {2, 0, 0.66f, 2, true},  {2, 0, 0.78f, 2, true}, {2, 0, 0.65f, 1, true}, {1, 2, 0.60f, 2, true},
+      {1, 2, 0.50f, 0, false},  // tutorial step 2: only a blitz counts
+  };
+  for (const Case& k : cases) {
+    g.m_fBlitzGapFactor = k.factor;
+    g.m_fGreatGapFactor = 1.0f;
+    g.m_nTutorialStep = k.tutorial;
+    g.m_fGage = k.stop;
+    g.m_fSkillInsensity = k.stop;
+    EXPECT_EQ(g.CheckBlitz(), k.grade) << k.factor << " " << k.tutorial << " " << k.stop;
+    EXPECT_EQ(g.IsSelected(), k.selected) << k.stop;
+  }
+  EXPECT_FLOAT_EQ(InGameSkillInsensityScript::SpeedFor(3, 5), 1.1f);
+  EXPECT_FLOAT_EQ(InGameSkillInsensityScript::SpeedFor(0, 0), 0.5f);
+  EXPECT_FLOAT_EQ(InGameSkillInsensityScript::SpeedFor(9, 9), 1.4f);
+}
+
+TEST(BattleHudGauge, AnUntouchedRingMissesAndTheChosenSpeedComesBack) {
+  Hud h;
+  h.c->m_fTimeScale = 1.0f;
+  // A slow motion runs when the gauge opens: the scale saved then is not the one put back.
+  engine::Time::SetTimeScale(0.2f);
+  h.hud->ShowSkillInsensityGage(h.SlowHero(), 0, 1.0f, 1.0f);
+  EXPECT_FLOAT_EQ(h.Gauge().m_fSpeed, 0.5f);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  h.f.engine.RunFor(1.9);
+  EXPECT_FALSE(h.hud->IsSelectedSkillInsensity());
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  h.f.engine.RunFor(0.2);
+  EXPECT_TRUE(h.hud->IsSelectedSkillInsensity());
+  EXPECT_EQ(h.hud->CheckBlitz(), 0);
+  EXPECT_TRUE(h.Gauge().i_objMiss->activeSelf());
+  // Closed 1 s after the stop, at the controller's speed.
+  h.c->m_fTimeScale = 3.0f;
+  h.f.engine.RunFor(1.1);
+  EXPECT_FALSE(h.Gauge().IsActivity());
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 3.0f);
+}
+
+TEST(BattleHudGauge, CloseKeepsATutorialPauseAndSlowsForARunningSlowMotion) {
+  Hud h;
+  h.c->m_fTimeScale = 2.0f;
+  EXPECT_FLOAT_EQ(InGameSkillInsensityScript::RestoredTimeScale(h.c, 1.0f), 2.0f);
+  EXPECT_FLOAT_EQ(InGameSkillInsensityScript::RestoredTimeScale(h.c, 0.0f), 0.0f);
+  h.Hero().m_isSlowMotion = true;
+  EXPECT_FLOAT_EQ(InGameSkillInsensityScript::RestoredTimeScale(h.c, 1.0f), 0.4f);
+}
+
+TEST(BattleHudGauge, ReleasingTheSlotStopsTheRing) {
+  Hud h;
+  h.hud->ShowSkillInsensityGage(h.SlowHero(), 0, 1.0f, 1.0f);
+  h.f.engine.RunFor(1.2);  // 0.5 a second: near 0.6
+  h.hud->StopSkillInsensity();
+  EXPECT_TRUE(h.hud->IsSelectedSkillInsensity());
+  EXPECT_EQ(h.hud->CheckBlitz(), 1);
+  const float at = h.Gauge().m_fSkillInsensity;
+  h.hud->StopSkillInsensity();  // a second stop changes nothing
+  EXPECT_FLOAT_EQ(h.Gauge().m_fSkillInsensity, at);
+}
+
+TEST(BattleHudGauge, TheUnattendedRunStopsTheGaugeByScript) {
+  Hud h;
+  h.hud->SetScripted(true);
+  h.hud->SetGaugeScript(3, 1);
+  h.hud->ShowSkillInsensityGage(h.SlowHero(), 0, 1.0f, 1.0f);
+  EXPECT_FALSE(h.hud->IsSelectedSkillInsensity());
+  EXPECT_FALSE(h.hud->IsSelectedSkillInsensity());
+  EXPECT_TRUE(h.hud->IsSelectedSkillInsensity());
+  EXPECT_EQ(h.hud->CheckBlitz(), 1);
+  EXPECT_TRUE(h.Gauge().m_isStop);
+}
+
+TEST(BattleHudBadge, BlitzCombosShowTheBadgeForTwoToFour) {
+  Hud h;
+  std::vector<int> levels;
+  std::vector<std::string> badges;
+  for (int i = 0; i < 6; ++i) {
+    // What a cast does with a blitz.
+    h.c->SuccessBlitzCombo(true);
+    const int level = h.c->m_nBlitzCombo;
+    levels.push_back(level);
+    const engine::ui::Sprite* badge = h.hud->i_spriteBlitzCombo;
+    badges.push_back(badge->gameObject().activeSelf() ? badge->spriteName() : "");
+    if (level == 5) h.c->SuccessBlitzCombo(false);
+  }
+  EXPECT_EQ(levels, (std::vector<int>{1, 2, 3, 4, 5, 1}));
+  EXPECT_EQ(badges, (std::vector<std::string>{"", "play_blitz_02", "play_blitz_03", "play_blitz_04", "", ""}));
+  h.hud->SetBlitzCombo(0);
+  EXPECT_FALSE(h.hud->i_spriteBlitzCombo->gameObject().activeSelf());
+}
+
+TEST(BattleHudMana, TheShownValueEasesTowardsTheRealOne) {
+  EXPECT_EQ(CGameUIManager::EaseMana(0, 3000), 100);
+  EXPECT_EQ(CGameUIManager::EaseMana(0, 20), 1);
+  EXPECT_EQ(CGameUIManager::EaseMana(100, 0), 90);
+  EXPECT_EQ(CGameUIManager::EaseMana(5, 0), 4);
+  EXPECT_EQ(CGameUIManager::EaseMana(7, 7), 7);
+  EXPECT_EQ(CGameUIManager::ManaText(5, 300), "[5AAAFE]5[-] / 300");
+
+  Hud h;
+  h.c->m_nMaxMana = 3000;
+  h.c->m_nCurrentMana = 3000;
+  h.hud->m_nCurrentMana = 0;
+  h.f.engine.Step(kFrame);
+  EXPECT_EQ(h.hud->m_nCurrentMana, 100);
+  EXPECT_EQ(h.hud->i_labelMana->text(), "[5AAAFE]100[-] / 3000");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hero slot
+
+TEST(BattleHudSlot, HPDrainsByATenthOfTheGapAndWarnsAtAFifth) {
+  Hud h;
+  CAIBaseScript& hero = h.Hero();
+  CGameManager::Instance().m_gameStatus = GameStatus::GAME;
+  hero.m_heroStat.nHP = 10000;
+  hero.NLife(10000);
+  h.hud->SetHeroList();
+  InGameHeroScript& slot = *h.hud->i_InGameHeroButtons[0];
+  slot.m_isLarge = false;
+  EXPECT_EQ(slot.m_nCurrentHP, 10000);
+  hero.NLife(0);
+  std::vector<int> shown;
+  for (int i = 0; i < 3; ++i) {
+    slot.Refresh();
+    shown.push_back(slot.m_nCurrentHP);
+  }
+  EXPECT_EQ(shown, (std::vector<int>{9000, 8100, 7290}));
+
+  struct Case {
+    int life;
+    const char* frame;
+  };
+  for (const Case& k : {Case{2000, "play_slot_thumb_warning"}, Case{2010, "play_slot_thumb_normal"}}) {
+    hero.NLife(k.life);
+    slot.m_nCurrentHP = k.life;
+    slot.Refresh();
+    EXPECT_EQ(slot.i_spriteIconGuide->spriteName(), k.frame) << k.life;
+  }
+}
+
+TEST(BattleHudSlot, TheCostLabelComparesTheManaWithTheRoundedCost) {
+  EXPECT_EQ(InGameHeroScript::ManaText(1050, 1000, false), "[ff0000]1050[-]");
+  EXPECT_EQ(InGameHeroScript::ManaText(1050, 1050, false), "[35c6f9]1050[-]");
+  EXPECT_EQ(InGameHeroScript::ManaText(8, 9, true), "[dc00ff]8[-]");
+
+  Hud h;
+  CAIBaseScript& hero = h.Hero();
+  CGameManager::Instance().m_gameStatus = GameStatus::GAME;
+  auto skill = std::make_shared<ActiveSkillInfo>();
+  skill->nSkillId = 4291;
+  hero.m_heroStat.activeSkillInfo = skill;
+  h.hud->SetHeroList();
+  InGameHeroScript& slot = *h.hud->i_InGameHeroButtons[0];
+  struct Case {
+    int skillMana;
+    float factor;
+    int mana;
+    const char* text;
+  };
+  // 1.5 x 5 = 7.5 is paid as 8 (half to even): 7 mana cannot pay it.
+  for (const Case& k : {Case{700, 1.5f, 1000, "[ff0000]1050[-]"}, Case{700, 1.5f, 1050, "[35c6f9]1050[-]"},
+                        Case{5, 1.5f, 7, "[ff0000]8[-]"}, Case{5, 1.5f, 8, "[35c6f9]8[-]"}}) {
+    hero.m_nSkillMana = k.skillMana;
+    hero.m_fSkillManaCostFactor = k.factor;
+    h.c->m_nCurrentMana = k.mana;
+    slot.Refresh();
+    EXPECT_EQ(slot.i_labelMana->text(), k.text) << k.skillMana << " " << k.mana;
+  }
+}
+
+TEST(BattleHudSlot, NoReadyCueUntilTheSkillWasUsedOnce) {
+  Hud h;
+  CAIBaseScript& hero = h.Hero();
+  CGameManager::Instance().m_gameStatus = GameStatus::GAME;
+  h.hud->SetHeroList();
+  InGameHeroScript& slot = *h.hud->i_InGameHeroButtons[0];
+  hero.m_isEnableSkill = true;
+  slot.Refresh();
+  EXPECT_EQ(engine::tween::Tweens::Count(&slot.gameObject()), 0);  // ready from the start: silent
+  EXPECT_EQ(slot.i_spriteSkillGage->width(), InGameHeroScript::kSkillGageWidth);
+  hero.m_isEnableSkill = false;
+  slot.Refresh();
+  hero.m_isEnableSkill = true;
+  slot.Refresh();
+  EXPECT_EQ(engine::tween::Tweens::Count(&slot.gameObject()), 1);  // the cue's shake
+}
+
+TEST(BattleHudSlot, APressCastsThroughTheControllerOnlyWhenReadyAndTheReleaseStopsTheGauge) {
+  Hud h;
+  CAIBaseScript& hero = h.Hero();
+  auto* casts = hero.gameObject().AddComponent<CastRecorder>();
+  h.hud->SetHeroList();
+  InGameHeroScript& slot = *h.hud->i_InGameHeroButtons[0];
+  struct Case {
+    GameStatus status;
+    bool ready;
+    int casts;
+  };
+  for (const Case& k :
+       {Case{GameStatus::GAME, false, 0}, Case{GameStatus::PAUSE, true, 0}, Case{GameStatus::NEXT_WAVE, true, 0},
+        Case{GameStatus::GAME, true, 1}, Case{GameStatus::SKILL_TIME, true, 1}}) {
+    casts->count = 0;
+    CGameManager::Instance().m_gameStatus = k.status;
+    hero.m_isEnableSkill = k.ready;
+    slot.OnPress(true);
+    EXPECT_EQ(casts->count, k.casts) << static_cast<int>(k.status) << " " << k.ready;
+  }
+  h.hud->ShowSkillInsensityGage(h.SlowHero(), 0, 1.0f, 1.0f);
+  h.f.engine.RunFor(0.2);
+  slot.OnPress(false);
+  EXPECT_TRUE(h.Gauge().m_isStop);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Unit gauge
+
+TEST(BattleHudGage, HPFillDepthAndStatusTexts) {
+  Hud h;
+  CAIBaseScript& hero = h.Hero();
+  hero.m_heroStat.nHP = 100;
+  auto* gage = static_cast<HPGageScript*>(h.hud->ShowHPGage(hero, 1.0f));
+  EXPECT_EQ(h.hud->ShowHPGage(hero, 1.0f), gage);  // one gauge per unit, kept
+  for (auto [life, sprite] : {std::pair{20, "play_mini_hp01"}, std::pair{19, "play_mini_hp02"}}) {
+    hero.NLife(life);
+    gage->Refresh();
+    EXPECT_EQ(gage->i_spriteHP->spriteName(), sprite) << life;
+  }
+  hero.m_heroStat.nHP = 0;  // a maximum of 0 shows an empty bar
+  gage->Refresh();
+  EXPECT_FLOAT_EQ(gage->i_sliderHP->value(), 0.0f);
+
+  struct Case {
+    float z;
+    int depth, queue;
+  };
+  for (const Case& k :
+       {Case{-0.5f, 6, 3006}, Case{0.4f, 5, 3005}, Case{3.0f, 1, 3001}, Case{1.0f, 4, 3004}, Case{2.5f, 2, 3002}}) {
+    EXPECT_EQ(HPGageScript::DepthForZ(k.z), k.depth) << k.z;
+    EXPECT_EQ(HPGageScript::RenderQueueForZ(k.z), k.queue) << k.z;
+  }
+
+  gage->AddStatusText("STATUS_STUN");
+  gage->AddStatusText("STATUS_STUN");
+  gage->RemoveStatusText("STATUS_STUN");
+  gage->RemoveStatusText("STATUS_SILENCE");
+  EXPECT_EQ(gage->StatusList(), (std::vector<std::string>{"STATUS_STUN"}));
+  EXPECT_EQ(gage->i_labelStatusText->text(), engine::ui::Localization::Get("STATUS_STUN"));
+
+  // A unit that left the field hides its gauge; its next entry shows the same one.
+  hero.gameObject().SetActive(false);
+  gage->Refresh();
+  EXPECT_FALSE(gage->gameObject().activeSelf());
+  hero.gameObject().SetActive(true);
+  h.hud->ShowHPGage(hero, 1.0f);
+  EXPECT_TRUE(gage->gameObject().activeSelf());
+}
+
+TEST(BattleHudGage, EveryFollowerTakesTheGameCameraGiven) {
+  Hud h;
+  h.hud->ShowHPGage(h.Hero(), 1.0f);
+  h.hud->ShowHPText(h.Hero(), 2.0f);
+  auto* camera = GameObject::Create("Camera")->AddComponent<engine::render::WorldCamera>();
+  h.hud->SetGameCamera(camera);
+  const auto followers = h.hud->i_objHUDRoot->GetComponentsInChildren<UIFollowTarget>(true);
+  ASSERT_EQ(followers.size(), 2u);
+  for (const UIFollowTarget* f : followers) EXPECT_EQ(f->gameCamera(), camera);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tooltip
+
+TEST(BattleHudTooltip, PowerAndTitleByTimingResult) {
+  ActiveSkillInfo s;
+  s.nSkillId = 4291;
+  s.fSkillPowers[0] = 10.0f;
+  const std::string name = engine::ui::Format("[FFFF00]{0}[-]", engine::ui::Localization::Get("HERO_SKILL_NAME_4291"));
+  struct Case {
+    float maxPower;
+    int id, step;
+    float blitzFactor, power;
+    std::string suffix;
+  };
+  const Case cases[] = {
+      {-1, 4291, 0, 0, 10, ""},
+      {0, 4291, 0, 0, 11, "  Great!!"},
+      {0, 4291, 5, 0.3f, 23, "  [FF0000]Blitz!! x 5[-]"},
+      {0, 4291, -1, 0, 10, ""},
+      {0, 75, 3, 0, 14, "  [FF0000]Blitz!! x 3[-]"},
+      {12, 4291, 5, 0.3f, 12, "  [FF0000]Blitz!! x 5[-]"},  // the cap
+  };
+  for (const Case& k : cases) {
+    s.nSkillId = k.id;
+    s.fMaxPower = k.maxPower;
+    const SkillTooltipText t = CGameUIManager::TooltipFor(s, 1, k.step, k.blitzFactor, 1.0f, 0.0f);
+    const std::string title = engine::ui::Format("[FFFF00]{0}[-]",
+                                                 engine::ui::Localization::Get(engine::ui::Format("HERO_SKILL_NAME_{0}",
+                                                                                                  k.id)));
+    EXPECT_EQ(t.title, title + k.suffix) << k.id << " " << k.step;
+    EXPECT_FLOAT_EQ(t.fPower, k.power) << k.id << " " << k.step;
+  }
+  s.nSkillId = 4291;
+  s.fMaxPower = -1;
+  for (auto [power, shown] : {std::pair{12.25f, 12.2f}, std::pair{12.75f, 12.8f}}) {
+    s.fSkillPowers[0] = power;
+    EXPECT_FLOAT_EQ(CGameUIManager::TooltipFor(s, 0, -1, 0, 1, 0).fPower, shown);
+  }
+  (void)name;
+}
+
+TEST(BattleHudTooltip, HidesTwoAndAHalfSecondsAfterTheLastCall) {
+  Hud h;
+  ActiveSkillInfo s;
+  s.nSkillId = 4291;
+  h.hud->ShowSkillTooltip(&s, 1, true, 0, 0, 1, 0);
+  h.f.engine.RunFor(2.0);
+  h.hud->ShowSkillTooltip(&s, 1, true, 0, 0, 1, 0);
+  h.f.engine.RunFor(2.0);
+  EXPECT_TRUE(h.hud->i_objSkillTooltip->activeSelf());
+  h.f.engine.RunFor(0.6);
+  EXPECT_FALSE(h.hud->i_objSkillTooltip->activeSelf());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Markers and banners
+
+TEST(BattleHudMarkers, WaveNumbersAndTheCurrentWave) {
+  Hud h({{"H1101_5"}, {"H1101_5"}, {"H1101_5"}});
+  h.f.engine.Step(kFrame);  // the set-up before the first frame
+  auto label = [&](int i) {
+    return h.hud->i_objWave[i]->transform().Find("Wave")->gameObject().GetComponent<engine::ui::Label>();
+  };
+  EXPECT_TRUE(h.hud->i_objWave[2]->activeSelf());
+  EXPECT_FALSE(h.hud->i_objWave[3]->activeSelf());
+  EXPECT_EQ(label(1)->text(), "2");
+  EXPECT_EQ(label(2)->text(), "1");
+  h.hud->SetWavePoint(1, 3);
+  EXPECT_EQ(h.hud->i_objWave[2]->GetComponent<engine::ui::Sprite>()->spriteName(), "play_indi_point_b");
+  EXPECT_EQ(label(2)->color(), engine::Color::FromBytes(0xff, 0xff, 0x00));
+  EXPECT_EQ(label(2)->fontSize(), 28);
+  EXPECT_EQ(label(1)->fontSize(), 25);
+  EXPECT_EQ(h.hud->i_objWave[0]->GetComponent<engine::ui::Sprite>()->spriteName(), "play_indi_point_a");
+}
+
+TEST(BattleHudBanners, EachBannerClosesAfterItsOwnTime) {
+  Hud h;
+  GameMessagePanel& p = *h.hud->i_messagePanel;
+  struct Case {
+    void (CGameUIManager::*show)();
+    float close;  // < 0: never
+  };
+  const Case cases[] = {{&CGameUIManager::ShowStartMessage, 15.0f}, {&CGameUIManager::ShowGameOverMessage, 5.0f},
+                        {&CGameUIManager::ShowDrawMessage, 5.0f},   {&CGameUIManager::ShowTimeUpMessage, 5.0f},
+                        {&CGameUIManager::ShowBossMessage, 4.5f},   {&CGameUIManager::ShowVictoryMessage, -1.0f}};
+  for (const Case& k : cases) {
+    (h.hud->*k.show)();
+    const std::string shown = p.Shown();
+    EXPECT_NE(shown, "");
+    const float close = k.close < 0 ? 30.0f : k.close;
+    h.f.engine.RunFor(close - 0.2);
+    EXPECT_EQ(p.Shown(), shown);
+    h.f.engine.RunFor(0.4);
+    EXPECT_EQ(p.Shown(), k.close < 0 ? shown : "") << shown;
+  }
+  h.hud->ShowSkillPowerMessage(1, false);
+  h.f.engine.RunFor(1.8);
+  EXPECT_EQ(p.Shown(), "skill");
+  h.f.engine.RunFor(0.4);
+  EXPECT_EQ(p.Shown(), "");
+}
+
+TEST(BattleHudBanners, TheChapterNameIsCutBeforeItsBracket) {
+  Hud h;
+  engine::ui::Localization::SetLocale("en");
+  engine::ui::Localization::LoadCsv("en", "CHAPTER_NAME_10,Forest (Hard)\n");
+  EXPECT_EQ(GameMessagePanel::StartChapterText(), "~ Forest  ~");
+  EXPECT_EQ(GameMessagePanel::StartStageText(), "1");  // stage 1001 of a NORMAL chapter
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bag cells and the token flight
+
+TEST(BattleHudBag, CellFacesFromTheDropCodes) {
+  Hud h;
+  StageDropTessarScript& cell = *h.hud->i_dropTessars[0];
+  struct Case {
+    const char* drop;
+    bool hero;
+    const char* etc;
+  };
+  const Case cases[] = {{"H1101_5", true, ""},
+                        {"N_0_0_P9001_3", false, "tessar_default"},
+                        {"N_0_0_W201@7_1", false, "tessar_weapon_04"},
+                        {"N_0_0_W201@2_1", false, "tessar_weapon_02"},
+                        {"N_0_0_W201@11_1", false, ""},
+                        {"N_0_0_1203", true, ""}};
+  for (const Case& k : cases) {
+    CGameUIManager::SetCellFace(cell, k.drop);
+    EXPECT_EQ(cell.i_objHero->activeSelf(), k.hero) << k.drop;
+    if (!k.hero) {
+      EXPECT_EQ(cell.i_objEtc->spriteName(), k.etc) << k.drop;
+    }
+  }
+}
+
+TEST(BattleHudBag, TheSecondTokenFliesToItsCellAndTheBattleGoesOn) {
+  Hud h({{"H1101_5"}, {"H1101_5"}}, {"H1101_5", "N_0_0_P9001_3"});
+  auto fly = [&] {
+    GameObject* token = h.f.pool->GetObject("tessar");
+    token->SetActive(true);
+    h.c->PauseAll(true);
+    h.c->ShowDropTessar(token);
+    EXPECT_TRUE(h.c->IsSkillLock());
+    return token;
+  };
+  h.c->m_nCurrentWave = 1;
+  fly();
+  h.f.engine.RunFor(1.6);
+  EXPECT_FALSE(h.c->IsSkillLock());
+  EXPECT_TRUE(h.hud->i_dropTessars[0]->gameObject().activeSelf());
+  h.c->m_nCurrentWave = 2;
+  GameObject* second = fly();
+  h.f.engine.RunFor(1.0);
+  EXPECT_FALSE(h.hud->i_dropTessars[1]->gameObject().activeSelf());
+  h.f.engine.RunFor(0.6);
+  EXPECT_FLOAT_EQ(h.hud->i_objDropTessar->transform().localPosition().x, 100.0f);
+  EXPECT_TRUE(h.hud->i_dropTessars[1]->gameObject().activeSelf());
+  EXPECT_FALSE(h.c->IsSkillLock());
+  EXPECT_FALSE(second->activeSelf());  // back in the pool
+  EXPECT_EQ(h.hud->m_nDropIndex, 2);
+}
+
+TEST(BattleHudBag, AFlightWithoutACellOrDropTextStillResumesTheBattle) {
+  Hud h;                                            // no drop texts at all
+  h.hud->m_nDropIndex = CGameUIManager::kBagCells;  // and the bag full
+  h.c->m_nCurrentWave = 1;
+  GameObject* token = h.f.pool->GetObject("tessar");
+  token->SetActive(true);
+  h.c->PauseAll(true);
+  h.c->ShowDropTessar(token);
+  // Even with the tween stopped by someone else, the flight lands.
+  engine::tween::Tweens::Stop(h.hud->i_objDropTessar);
+  h.f.engine.RunFor(3.2);
+  EXPECT_FALSE(h.c->IsSkillLock());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tutorial hooks
+
+TEST(BattleHudTutorial, AMissedLessonShowsItsPageAndReArmsTheGauge) {
+  Hud h;
+  SetProgress(1101);
+  GameObject* o = GameObject::Create("TutorialUI");
+  o->SetTag("TutorialUI");
+  auto* overlay = o->AddComponent<CBattleOverlayStandIn>();
+  overlay->SetKind(CBattleOverlayStandIn::Kind::TUTORIAL);
+  h.hud->ShowSkillInsensityGage(h.SlowHero(), 0, 1.0f, 1.0f);
+  h.f.engine.RunFor(0.3);
+  h.hud->StopSkillInsensity();  // near 0.15: a miss
+  ASSERT_EQ(h.hud->CheckBlitz(), 0);
+  GameObject::Find("UIManager")->SendMessage("ClickTutorialNext", engine::Value(0));
+  h.f.engine.Step(kFrame);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+  EXPECT_EQ(overlay->Shown(), (std::vector<int>{1002}));
+  InGameSkillInsensityScript& g = h.Gauge();
+  EXPECT_FALSE(g.m_isStop);
+  EXPECT_FLOAT_EQ(g.m_fSkillInsensity, -1.0f);
+  h.f.engine.RunFor(0.5);
+  EXPECT_FLOAT_EQ(g.m_fGage, 0.0f);  // held by the page
+  engine::Time::SetTimeScale(1.0f);
+  h.f.engine.RunFor(0.5);
+  EXPECT_GT(g.m_fGage, 0.0f);
+}
+
+TEST(BattleHudTutorial, StepsOneAndTwoForceTheFirstHerosSkill) {
+  Hud h;
+  auto* casts = h.Hero().gameObject().AddComponent<CastRecorder>();
+  h.hud->ClickTutorialNext(1);
+  EXPECT_EQ(casts->count, 1);
+  EXPECT_TRUE(h.hud->i_labelGuide->gameObject().activeSelf());
+  EXPECT_EQ(h.hud->i_labelGuide->text(), engine::ui::Localization::Get("TUTORIAL_GAME_GUIDE"));
+  h.hud->ClickTutorialNext(2);
+  EXPECT_EQ(casts->count, 2);
+  h.hud->ClickTutorialNext(3);
+  EXPECT_EQ(casts->count, 2);
+}
+
+TEST(BattleHudHeroFigure, OnlyPlainModelNamesAreLookedUp) {
+  struct Case {
+    const char* name;
+    const char* resource;
+  };
+  for (const Case& k : {Case{"hero_101", "Hero/assets/hero_101"}, Case{"A9", "Hero/assets/A9"}, Case{"", ""},
+                        Case{"../secret", ""}, Case{"hero/101", ""}, Case{"hero 1", ""}, Case{"hero.json", ""}})
+    EXPECT_EQ(HeroHUD::ResourceFor(k.name), k.resource) << k.name;
+}
+
+TEST(BattleHudSlots, TowerGradesAndADeadEnemy) {
+  struct Case {
+    int defense, grade;
+  };
+  for (const Case& k : {Case{0, 1}, Case{5, 1}, Case{6, 2}, Case{11, 3}, Case{40, 4}})
+    EXPECT_EQ(InGameTowerScript::GradeFor(k.defense), k.grade) << k.defense;
+
+  Hud h;
+  CAIBaseScript& unit = h.Hero();
+  unit.State(AIState::Die);
+  auto* slot = GameObject::Create("EnemySlot")->AddComponent<InGameEnemyScript>();
+  slot->SetEnemyData(unit, 1);
+  EXPECT_EQ(slot->i_spriteIconGuide->spriteName(), "play_slot_thumb_die");
+  EXPECT_FALSE(slot->i_spriteHP->gameObject().activeSelf());
+}
+
+TEST(BattleHudSlots, AnItemButtonIsLitByTheChosenItemAndDarkensOnce) {
+  Hud h;
+  engine::StoredSettings::Current().SetInt(InGameItemButtonScript::SettingKey(7), 1);
+  CGameManager::Instance().m_gameStatus = GameStatus::GAME;
+  struct Case {
+    int id;
+    bool lit, afterTap;
+  };
+  for (const Case& k : {Case{7, true, false}, Case{8, false, false}}) {
+    GameObject* o = GameObject::Create("Item");
+    auto* item = o->AddComponent<InGameItemButtonScript>();
+    item->m_nItemId = k.id;
+    item->i_objActive = GameObject::Create("Lit", o);
+    h.f.engine.Step(kFrame);
+    EXPECT_EQ(item->m_isActive, k.lit) << k.id;
+    item->OnClickItem();
+    EXPECT_EQ(item->m_isActive, k.afterTap) << k.id;
+    EXPECT_EQ(item->i_objActive->activeSelf(), k.afterTap) << k.id;
+  }
+}
+
+}  // namespace
