@@ -426,6 +426,8 @@ int CAIBaseScript::ApplyLife(int amount, CAIBaseScript* attacker, bool withEleme
                           m_gameController->GetStageType() == StageType::RAID;
   AttackedFeedBack();
   if (attacker) attacker->AttackFeedBack(damage, isManaFeedback);
+  // A skill hit made with skill feedback pays its caster's reward.
+  if (attacker && isSkillFeedback) AttackerSkillFeedback(attacker, -damage);
 
   if (m_nLife <= 0) {
     if (CheckRefillHP()) return damage;
@@ -536,6 +538,9 @@ Routine CAIBaseScript::SetLifeModeRoutine() {
   ShowHUDText(std::to_string(damage), engine::Color(1, 1, 1, 1), 0.5f, 40, false);
   BattleResult.nDefense += damage;
   if (attacker) attacker->BattleResult.nAttack += damage;
+  // The life-ratio damage of skill 249 is stored for its follow-up.
+  if (attacker && args.isSkillFeedback && attacker->m_currentSkillInfo && attacker->m_currentSkillInfo->nSkillId == 249)
+    attacker->SkillFeedBack(damage);
   if (m_nLife <= 0) {
     if (!CheckRefillHP()) {
       m_nLife = 0;
