@@ -29,7 +29,6 @@ struct Cast {
     for (float v : sub) skill->fSkillSubValues[static_cast<std::size_t>(k++)] = v;
     caster = Unit(skill, true, 0.0f, level);
     caster->m_currentSkillInfo = skill;
-    caster->m_fAdditionalStunFactor = 1.0f;
     target = Unit(Skill(90), ally, 1.0f, 1);
     target->m_nLife = 50000;
   }
@@ -79,6 +78,20 @@ TEST(SkillEffectDamage, RowsDealTheirNumbers) {
     c.Hit(true, r.grade);
     c.Run(1.5);
     EXPECT_EQ(c.Lost(), r.expected) << r.what;
+  }
+}
+
+TEST(SkillEffectStun, AStunRowStunsForItsSubValueWithAnUntouchedCaster) {
+  struct Row {
+    int id;
+    double after;
+  };
+  const Row rows[] = {{3, 0.05}, {134, 0.05}, {65, 0.6}};
+  for (const Row& r : rows) {
+    Cast c(r.id, 20.0f, {2.0f});
+    c.Hit();
+    c.RunGame(r.after);
+    EXPECT_GT(c.target->m_fStunTime, 1.5f) << r.id;
   }
 }
 

@@ -376,7 +376,7 @@ class CAIBaseScript : public engine::Component {
   std::array<float, 8> m_fPropertyDamageFactor{};  // by the attacker's element F .. V
   int m_nMaxAttack = 0;
   int m_nAdditionSkillPower = 0;
-  float m_fAdditionalStunFactor = 0.0f;
+  float m_fAdditionalStunFactor = 1.0f;  // scales skill stun times; 1 leaves them as given
   float m_fSheepTimeBonusFactor = 0.0f;
   float m_fAdditionalAttackDamagePoisonFactor = 1.0f;
   float m_fHPAttackFactor = 0.0f;
