@@ -178,4 +178,22 @@ TEST(SkillReward, SkillOptionHealsAndShieldsTheCasterAtTheStart) {
   EXPECT_GT(u->m_fSuperManTime, 0.0f);
 }
 
+TEST(SkillReward, SkillOptionDropsPotionsOutsideTheArenaStages) {
+  struct Row {
+    StageType stage;
+    bool drops;
+  };
+  const Row rows[] = {{StageType::NORMAL, true},    {StageType::MAZE, true},   {StageType::INFINITY_, true},
+                      {StageType::PVP, false},      {StageType::ARENA, false}, {StageType::SKY_ARENA, false},
+                      {StageType::GUILD_WAR, false}};
+  for (const Row& r : rows) {
+    SkillFixture f;
+    f.controller().stage = r.stage;
+    auto* u = f.Caster(Skill(90), true, 0.0f);
+    u->m_nSkillHPDrop = 2;
+    u->SkillOption();
+    EXPECT_EQ(f.controller().potionsHP, r.drops ? 2 : 0) << static_cast<int>(r.stage);
+  }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The unit's movement, targeting, hits, damage and death.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -21,6 +22,21 @@ using engine::WaitFixedStep;
 namespace {
 const engine::Color kYellow(1.0f, 0.92f, 0.016f, 1.0f);
 const engine::Color kRed(1.0f, 0.0f, 0.0f, 1.0f);
+
+// Stage types where a unit drops no HP potions of its own (its skill options, its critical
+// hits taken): the two-sided and arena stages. The maze and the tower allow them.
+constexpr std::array kStagesWithoutDroppedPotions = {StageType::PVP,   StageType::PVP_REPLAY, StageType::FMATCH,
+                                                     StageType::ARENA, StageType::SKY_ARENA,  StageType::GUILD_WAR,
+                                                     StageType::AWAR,  StageType::SANC};
+// Stage types where a dying enemy throws no potions: the tower and every two-sided stage.
+constexpr std::array kStagesWithoutDeathPotions = {
+    StageType::INFINITY_, StageType::PVP,  StageType::PVP_REPLAY, StageType::FMATCH, StageType::ARENA,
+    StageType::SKY_ARENA, StageType::MAZE, StageType::GUILD_WAR,  StageType::AWAR,   StageType::SANC};
+
+template <std::size_t N>
+bool IsIn(const std::array<StageType, N>& list, StageType t) {
+  return std::find(list.begin(), list.end(), t) != list.end();
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -628,18 +644,7 @@ void CAIBaseScript::ThrowPotions(const char* key, int count, bool isHP) {
 }
 
 void CAIBaseScript::DropHPItem(int nCount) {
-  if (!m_gameController) return;
-  switch (m_gameController->GetStageType()) {
-    case StageType::PVP:
-    case StageType::PVP_REPLAY:
-    case StageType::FMATCH:
-    case StageType::ARENA:
-    case StageType::SKY_ARENA:
-    case StageType::GUILD_WAR:
-    case StageType::AWAR:
-    case StageType::SANC: return;
-    default: break;
-  }
+  if (!m_gameController || IsIn(kStagesWithoutDroppedPotions, m_gameController->GetStageType())) return;
   ThrowPotions("game_hp", nCount, true);
 }
 
@@ -659,7 +664,7 @@ Routine CAIBaseScript::DieState() {
     }
   }
   const StageType stage = m_gameController ? m_gameController->GetStageType() : StageType::NORMAL;
-  if (!m_isTeam && stage != StageType::INFINITY_ && !IsTwoSidedStage()) {
+  if (!m_isTeam && !IsIn(kStagesWithoutDeathPotions, stage)) {
     ThrowPotions("game_hp", m_nDropHP, true);
     ThrowPotions("game_mana", m_nDropMana, false);
   }
