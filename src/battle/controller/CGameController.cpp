@@ -111,6 +111,12 @@ class CGameController::UnitPort : public IBattleController, public IBattleSound 
   IGameUIManager* SkillUIManager() override { return c_.m_gameUIManager; }
   void ShowToast(const std::string& key) override { ToastUI::Instance().Show(engine::ui::Localization::Get(key)); }
   int GetDieCount(bool isTeam) override { return c_.GetDieCount(isTeam); }
+  // The skill effects' services.
+  void DoRevivalBone(int nLevel, bool isTeam) override { c_.DoRevivalBone(nLevel, isTeam); }
+  void SetCounterAttack(bool bMyTeam, int nAttackPower, const std::string& strEffect, float fTime) override {
+    c_.SetCounterAttack(bMyTeam, nAttackPower, strEffect, fTime);
+  }
+  float CurrentFloorPosition() override { return c_.CurrentFloorPosition(); }
   int RaidDefenderCount() override {
     return static_cast<int>(CGameManager::Instance().m_RaidDefenderInfoData.heroList.size());
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "battle/skill/SkillEffects.h"
 #include "battle/skill/SkillHit.h"
 #include "battle/unit/CAIBaseScript.h"
 #include "data/game/CGameManager.h"
@@ -154,9 +155,11 @@ Routine CAIBaseScript::SkillAttackedRoutine(engine::Ref<CAIBaseScript> attacker,
   if (!a || !a->m_currentSkillInfo) co_return;
   SkillHit hit = skill_hit::Prologue(*a, nBlitzSkill, isMainTarget, nSkillCount);
   skill_hit::PlaceEffects(*this, hit);
-  // The effect of each skill id comes with that skill's script; until then every id takes
-  // the end step alone.
-  skill_hit::EndStep(*this, hit);
+  // The skill id's effect script ends with its own ending; an id without one takes the end
+  // step alone.
+  if (skill_fx::Script script = skill_fx::ScriptFor(hit.skillInfo ? hit.skillInfo->nSkillId : 0))
+    co_await script(*this, hit);
+  else skill_hit::EndStep(*this, hit);
 }
 
 SkillHit skill_hit::Prologue(CAIBaseScript& a, int nBlitzSkill, bool isMainTarget, int nSkillCount) {

@@ -8,4 +8,5 @@ void CAIBaseScript::BindSkillDelivery(engine::ClassBinder<CAIBaseScript>& b) {
   b.Routine("SlowMotion", &CAIBaseScript::SlowMotion);
   b.Routine("AttackToPositionG", &CAIBaseScript::AttackToPositionG);
   b.Routine("AttackToPositionL", &CAIBaseScript::AttackToPositionL);
+  b.Routine("MoveToShufflePosition", &CAIBaseScript::MoveToShufflePosition);
 }

@@ -1,8 +1,7 @@
 // The battle's hand-over of the skill delivery routines to the rest of a cast: the hit, the
 // skill end and the cast entry go to the unit's own skill half, skill missiles and areas to
-// their objects. The skill options, the jump back and the shuffle throw are interim: the jump
-// and the throw place the unit at once until the caster's skill motions land, and a cast has
-// no options to apply yet. Each interim step does the least that keeps a battle sound.
+// their objects, the skill options and the two motions (the jump back and the shuffle throw)
+// to the unit's own routines.
 #include "battle/controller/CAreaObjScript.h"
 #include "battle/controller/CSkillObjScript.h"
 #include "battle/skill/ISkillHandOver.h"
@@ -13,17 +12,6 @@
 
 namespace {
 
-bool EndsSkillAfterJump(const CAIBaseScript& u) {
-  switch (skill::SkillId(u)) {
-    case 121:
-    case 152:
-    case 216:
-    case 240:
-    case 264: return false;
-    default: return skill::Type(u) != SkillType::DASH_S;
-  }
-}
-
 class BattleSkillHandOver : public ISkillHandOver {
  public:
   void SkillAttacked(CAIBaseScript& target, CAIBaseScript& attacker, int nBlitzSkill, bool isMainTarget,
@@ -33,40 +21,15 @@ class BattleSkillHandOver : public ISkillHandOver {
 
   void SkillEnd(CAIBaseScript& caster) override { caster.SkillEnd(); }
 
-  // Interim: the skill options (potion drop, self heal, self super-man time) come with the
-  // option fields of the cast sequence; until then a cast has none to apply.
-  void SkillOption(CAIBaseScript&) override {}
+  void SkillOption(CAIBaseScript& u) override { u.SkillOption(); }
 
-  // Interim jump: the unit is placed at once (its landing x kept 2.2 from its nearest
-  // opponent, on its own side), then handed back to its state machine as the jump does.
-  void JumpToPosition(CAIBaseScript& u, engine::Vec3 position, const std::string&) override {
-    engine::Vec3 p = position;
-    if (u.m_fCloseTarget > -999999.0f) {
-      const float limit = u.m_fCloseTarget - u.Forward() * 2.2f;
-      if ((p.x - limit) * u.Forward() > 0.0f) p.x = limit;
-    }
-    p.y = u.transform().position().y;
-    u.transform().SetPosition(p);
-    u.m_isHideTarget = false;
-    if (EndsSkillAfterJump(u)) {
-      SkillEnd(u);
-      u.m_isDashMode = u.m_isSkillMode = false;
-    }
-    if (u.State() != AIState::Die) {
-      u.State(AIState::Idle);
-      u.NextState();
-    }
+  void JumpToPosition(CAIBaseScript& u, engine::Vec3 position, const std::string& animation) override {
+    u.StartRoutine(u.JumpToPosition(position, animation));
   }
 
-  // Interim throw: the unit lands at once at its mirror position across the centre.
+  // Started by name, as the shuffle's message reaches each target.
   void MoveToShufflePosition(CAIBaseScript& u, float centreX) override {
-    engine::Vec3 p = u.transform().position();
-    p.x = 2.0f * centreX - p.x;
-    u.transform().SetPosition(p);
-    if (u.State() != AIState::Die) {
-      u.State(AIState::Idle);
-      u.NextState();
-    }
+    u.StartRoutine("MoveToShufflePosition", engine::Value(centreX));
   }
 
   // The cast entry; true when the cast started (the unit went into its cast).

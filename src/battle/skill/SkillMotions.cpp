@@ -15,6 +15,7 @@ using engine::Ref;
 using engine::Routine;
 using engine::Vec3;
 using engine::WaitFixedStep;
+using skill::FacesOriginal;
 
 namespace {
 
@@ -76,8 +77,6 @@ Routine UnpacedWait(float t) {
 }
 
 UnitList* OpposingList(CAIBaseScript& u) { return u.Opponents(); }
-
-bool FacesOriginal(const CAIBaseScript& u) { return std::fabs(u.transform().eulerAngles().y) < 90.0f; }
 
 enum class LeapKind { Position, C, D, K };
 

@@ -1,6 +1,7 @@
 #include "battle/skill/SkillTerms.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -107,5 +108,7 @@ engine::Routine WaitTime(CAIBaseScript& unit, float t, bool paced) {
     co_await engine::WaitFixedStep();
   }
 }
+
+bool FacesOriginal(const CAIBaseScript& u) { return std::fabs(u.transform().eulerAngles().y) < 90.0f; }
 
 }  // namespace skill

@@ -30,6 +30,8 @@ bool IsKind(const CAIBaseScript* u, UnitType kind);
 
 // m_vOriginal for a caster on the player's side, m_vReverse otherwise.
 engine::Vec3 SideFacing(const CAIBaseScript& caster);
+// The unit's figure faces its m_vOriginal rotation (towards smaller x).
+bool FacesOriginal(const CAIBaseScript& u);
 // The element clamp(level - 1, 0, n - 1) of a per-level array.
 float PerLevel(const std::array<float, 32>& values, int level);
 // m_nLife / maximum HP, as a float (0 for a unit without HP).

@@ -69,8 +69,8 @@ class CAIBaseScript : public engine::Component {
   virtual void SkillAttack();
   // One hit of the attacker's current skill on this unit; nCount is the hit's index or count.
   virtual void SkillAttacked(CAIBaseScript* attacker, int nBlitzSkill, bool isMainTarget, int nCount);
-  // The stored follow-up damage of the current skill.
-  virtual void DoSubSkillAttack() {}
+  // The stored follow-up damage of the current skill (src/battle/skill/SkillRewards.cpp).
+  virtual void DoSubSkillAttack();
 
   // --- Skill readiness, the cast and the skill hit (src/battle/skill/) ---
   // Starts a cast: by button (isAuto false), automatically, or forced by the tutorial (isForce
@@ -157,6 +157,22 @@ class CAIBaseScript : public engine::Component {
   engine::Routine AttackToPositionN(engine::Ref<CAIBaseScript> objTarget);
   // Registers the routines above that are started by name.
   static void BindSkillDelivery(engine::ClassBinder<CAIBaseScript>& b);
+
+  // --- Skill motions and rewards (src/battle/skill/) ---
+  // Leaps to targetPosition over the animation's length (landing 2.2 from the closest
+  // opponent), then ends the skill and hands the unit back to its state machine.
+  engine::Routine JumpToPosition(engine::Vec3 targetPosition, std::string strAnimationName);
+  // Thrown up over the centre x and dropped at the mirror position (started by name).
+  engine::Routine MoveToShufflePosition(const engine::Value& fCenterPosition);
+  // A skill hit on this unit made with skill feedback: the attacker's reward for nPower.
+  void AttackerSkillFeedback(CAIBaseScript* attacker, int nPower);
+  // The caster's reward for nDamage dealt by its skill.
+  void SkillFeedBack(int nDamage);
+  // The caster's options at the start of its skill: potions, self heal, invincibility.
+  void SkillOption();
+  int m_nSkillHPDrop = 0;
+  float m_fSkillSelfHeal = 0.0f;
+  float m_fSkillSelfSuper = 0.0f;
 
   // --- Sound (set by the controller when it spawns the unit; none: silent) ---
   void SetSound(IBattleSound* sound) { m_battleSound = sound; }
@@ -360,7 +376,7 @@ class CAIBaseScript : public engine::Component {
   std::array<float, 8> m_fPropertyDamageFactor{};  // by the attacker's element F .. V
   int m_nMaxAttack = 0;
   int m_nAdditionSkillPower = 0;
-  float m_fAdditionalStunFactor = 0.0f;
+  float m_fAdditionalStunFactor = 1.0f;  // scales skill stun times; 1 leaves them as given
   float m_fSheepTimeBonusFactor = 0.0f;
   float m_fAdditionalAttackDamagePoisonFactor = 1.0f;
   float m_fHPAttackFactor = 0.0f;

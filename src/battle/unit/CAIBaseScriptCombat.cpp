@@ -1,5 +1,6 @@
 // The unit's movement, targeting, hits, damage and death.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -21,6 +22,21 @@ using engine::WaitFixedStep;
 namespace {
 const engine::Color kYellow(1.0f, 0.92f, 0.016f, 1.0f);
 const engine::Color kRed(1.0f, 0.0f, 0.0f, 1.0f);
+
+// Stage types where a unit drops no HP potions of its own (its skill options, its critical
+// hits taken): the two-sided and arena stages. The maze and the tower allow them.
+constexpr std::array kStagesWithoutDroppedPotions = {StageType::PVP,   StageType::PVP_REPLAY, StageType::FMATCH,
+                                                     StageType::ARENA, StageType::SKY_ARENA,  StageType::GUILD_WAR,
+                                                     StageType::AWAR,  StageType::SANC};
+// Stage types where a dying enemy throws no potions: the tower and every two-sided stage.
+constexpr std::array kStagesWithoutDeathPotions = {
+    StageType::INFINITY_, StageType::PVP,  StageType::PVP_REPLAY, StageType::FMATCH, StageType::ARENA,
+    StageType::SKY_ARENA, StageType::MAZE, StageType::GUILD_WAR,  StageType::AWAR,   StageType::SANC};
+
+template <std::size_t N>
+bool IsIn(const std::array<StageType, N>& list, StageType t) {
+  return std::find(list.begin(), list.end(), t) != list.end();
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -426,6 +442,8 @@ int CAIBaseScript::ApplyLife(int amount, CAIBaseScript* attacker, bool withEleme
                           m_gameController->GetStageType() == StageType::RAID;
   AttackedFeedBack();
   if (attacker) attacker->AttackFeedBack(damage, isManaFeedback);
+  // A skill hit made with skill feedback pays its caster's reward.
+  if (attacker && isSkillFeedback) AttackerSkillFeedback(attacker, -damage);
 
   if (m_nLife <= 0) {
     if (CheckRefillHP()) return damage;
@@ -536,6 +554,9 @@ Routine CAIBaseScript::SetLifeModeRoutine() {
   ShowHUDText(std::to_string(damage), engine::Color(1, 1, 1, 1), 0.5f, 40, false);
   BattleResult.nDefense += damage;
   if (attacker) attacker->BattleResult.nAttack += damage;
+  // The life-ratio damage of skill 249 is stored for its follow-up.
+  if (attacker && args.isSkillFeedback && attacker->m_currentSkillInfo && attacker->m_currentSkillInfo->nSkillId == 249)
+    attacker->SkillFeedBack(damage);
   if (m_nLife <= 0) {
     if (!CheckRefillHP()) {
       m_nLife = 0;
@@ -623,18 +644,7 @@ void CAIBaseScript::ThrowPotions(const char* key, int count, bool isHP) {
 }
 
 void CAIBaseScript::DropHPItem(int nCount) {
-  if (!m_gameController) return;
-  switch (m_gameController->GetStageType()) {
-    case StageType::PVP:
-    case StageType::PVP_REPLAY:
-    case StageType::FMATCH:
-    case StageType::ARENA:
-    case StageType::SKY_ARENA:
-    case StageType::GUILD_WAR:
-    case StageType::AWAR:
-    case StageType::SANC: return;
-    default: break;
-  }
+  if (!m_gameController || IsIn(kStagesWithoutDroppedPotions, m_gameController->GetStageType())) return;
   ThrowPotions("game_hp", nCount, true);
 }
 
@@ -654,7 +664,7 @@ Routine CAIBaseScript::DieState() {
     }
   }
   const StageType stage = m_gameController ? m_gameController->GetStageType() : StageType::NORMAL;
-  if (!m_isTeam && stage != StageType::INFINITY_ && !IsTwoSidedStage()) {
+  if (!m_isTeam && !IsIn(kStagesWithoutDeathPotions, stage)) {
     ThrowPotions("game_hp", m_nDropHP, true);
     ThrowPotions("game_mana", m_nDropMana, false);
   }

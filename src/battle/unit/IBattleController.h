@@ -122,4 +122,12 @@ class IBattleController {
   // The deaths of a side counted so far, and the heroes of the raid's defender list.
   virtual int GetDieCount(bool isTeam) { return 0; }
   virtual int RaidDefenderCount() { return 0; }
+
+  // --- What the skill effects ask of the battle ---
+  // Raises a bone soldier of that level for the side (revival skills).
+  virtual void DoRevivalBone(int nLevel, bool isTeam) {}
+  // Arms the side's counter attack: every opposing striker takes nAttackPower back for fTime.
+  virtual void SetCounterAttack(bool bMyTeam, int nAttackPower, const std::string& strEffect, float fTime) {}
+  // The y of the current floor's entry (where lifted units land).
+  virtual float CurrentFloorPosition() { return 0.0f; }
 };

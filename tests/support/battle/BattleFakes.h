@@ -96,6 +96,22 @@ class FakeController : public IBattleController {
   void SetDropHP(engine::GameObject*) override { ++potionsHP; }
   void SetDropMana(engine::GameObject*) override { ++potionsMana; }
 
+  // --- What the skill effects ask of the battle ---
+  struct CounterArm {
+    bool isTeam;
+    int power;
+    std::string effect;
+    float time;
+  };
+  std::vector<std::pair<int, bool>> revivalBones;  // (level, side)
+  std::vector<CounterArm> counterArms;
+  float floorY = 0.0f;
+  void DoRevivalBone(int nLevel, bool isTeam) override { revivalBones.emplace_back(nLevel, isTeam); }
+  void SetCounterAttack(bool bMyTeam, int nAttackPower, const std::string& strEffect, float fTime) override {
+    counterArms.push_back({bMyTeam, nAttackPower, strEffect, fTime});
+  }
+  float CurrentFloorPosition() override { return floorY; }
+
   // --- Skill delivery ---
   float timeScale = 1.0f;
   bool autoSkill = false;
