@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/objects/Transform.h"
 #include "engine/random/Random.h"
@@ -36,6 +38,17 @@ void EnsureHook() {
   e->AddHook(FramePhase::Tweens, [e] { SceneTween::AdvanceAll(*e); });
 }
 
+// Every tween alive, in the order they were made, and the same as a set for the check that a
+// tween of the frame's snapshot has not been destroyed meanwhile.
+struct LiveTweens {
+  std::vector<SceneTween*> order;
+  std::unordered_set<const SceneTween*> set;
+};
+LiveTweens& Live() {
+  static LiveTweens live;
+  return live;
+}
+
 Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
   const float t2 = t * t, t3 = t2 * t;
   return (p0 * (-t3 + 2 * t2 - t) + p1 * (3 * t3 - 5 * t2 + 2) + p2 * (-3 * t3 + 4 * t2 + t) + p3 * (t3 - t2)) * 0.5f;
@@ -54,11 +67,27 @@ void SceneTween::Stop() {
   GameObject::Destroy(this);
 }
 
-void SceneTween::AdvanceAll(Engine& engine) {
-  std::vector<SceneTween*> all = GameObject::FindObjectsOfType<SceneTween>(false);
+SceneTween::SceneTween() {
+  Live().order.push_back(this);
+  Live().set.insert(this);
+}
+
+SceneTween::~SceneTween() {
+  LiveTweens& live = Live();
+  live.set.erase(this);
+  std::erase(live.order, this);
+}
+
+void SceneTween::AdvanceAll(Engine&) {
+  // A snapshot: tweens made during the pass start next frame, as they did when the pass
+  // gathered the scene's tweens first.
+  const std::vector<SceneTween*> all = Live().order;
   const float scaled = Time::deltaTime(), real = Time::unscaledDeltaTime();
-  for (SceneTween* t : all)
-    if (!t->finished_ && !t->IsDestroying()) t->Advance(t->args_.ignoreTimeScale ? real : scaled);
+  for (SceneTween* t : all) {
+    if (!Live().set.contains(t)) continue;  // destroyed by an earlier tween's callback
+    if (t->finished_ || t->IsDestroying() || !t->isActiveAndEnabled()) continue;
+    t->Advance(t->args_.ignoreTimeScale ? real : scaled);
+  }
 }
 
 void SceneTween::Begin() {

@@ -44,6 +44,9 @@ class SceneTween : public Component {
  public:
   enum class Kind { Move, Path, Scale, Rotate, Shake, Value, Colour };
 
+  SceneTween();
+  ~SceneTween() override;
+
   Kind kind() const { return kind_; }
   const TweenArgs& args() const { return args_; }
   // Fraction of the tween done, 0 to 1 (before easing).
@@ -52,7 +55,9 @@ class SceneTween : public Component {
   // Stops without completing.
   void Stop();
 
-  // Advances every running tween (the engine's tween phase calls this).
+  // Advances every running tween (the engine's tween phase calls this). The tweens alive are
+  // kept in a list of their own, in the order they were made, so a frame's cost follows the
+  // number of tweens, not the number of objects in the scene.
   static void AdvanceAll(Engine& engine);
 
  private:
