@@ -107,10 +107,11 @@ void Engine::Frame() {
   RunStarts();
   RunFixedSteps();
 
-  ForEachActiveComponent([this](Component* c) { Guard(c, "Update", [c] { c->Update(); }); });
+  ForEachActiveComponent(ClassInfo::kUpdate, [this](Component* c) { Guard(c, "Update", [c] { c->Update(); }); });
   RunHooks(FramePhase::Update);
   RunRoutines(WaitKind::Frame);
-  ForEachActiveComponent([this](Component* c) { Guard(c, "LateUpdate", [c] { c->LateUpdate(); }); });
+  ForEachActiveComponent(ClassInfo::kLateUpdate,
+                         [this](Component* c) { Guard(c, "LateUpdate", [c] { c->LateUpdate(); }); });
   RunHooks(FramePhase::LateUpdate);
   RunHooks(FramePhase::Tweens);
 
@@ -208,15 +209,15 @@ void Engine::RunHooks(FramePhase phase) {
 }
 
 void Engine::RunOverlayPass() {
-  ForEachActiveComponent([this](Component* c) { Guard(c, "OnOverlay", [c] { c->OnOverlay(); }); });
+  ForEachActiveComponent(ClassInfo::kOverlay, [this](Component* c) { Guard(c, "OnOverlay", [c] { c->OnOverlay(); }); });
 }
 
 template <class F>
-void Engine::ForEachActiveComponent(F&& call) {
+void Engine::ForEachActiveComponent(std::uint8_t engineCall, F&& call) {
   const std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && c->enableCalled_ && !c->destroying_) call(c);
+    if (c && (c->engineCalls_ & engineCall) && c->started_ && c->enableCalled_ && !c->destroying_) call(c);
   }
 }
 
@@ -257,7 +258,8 @@ void Engine::RunFixedSteps() {
     time_.fixedTime += static_cast<double>(time_.fixedDeltaTime);
     time_.fixedStepCount += 1;
     time_.inFixedStep = true;
-    ForEachActiveComponent([this](Component* c) { Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+    ForEachActiveComponent(ClassInfo::kFixedUpdate,
+                           [this](Component* c) { Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
     RunRoutines(WaitKind::FixedStep);
     RunHooks(FramePhase::FixedStep);
     time_.inFixedStep = false;
@@ -495,6 +497,7 @@ GameObject* Engine::NewObject(std::string name, GameObject* parent) {
 void Engine::AttachComponent(GameObject& object, std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner_ = &object;
+  c->engineCalls_ = c->GetClass().engineCalls;
   c->order_ = nextComponentOrder_++;
   c->slot_ = components_.size();
   object.components_.push_back(std::move(component));

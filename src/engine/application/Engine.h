@@ -172,7 +172,8 @@ class Engine {
   void ForgetRoutines(Component& owner);  // stops them and detaches them from a dying owner
   void RunHooks(FramePhase phase);
   template <class F>
-  void ForEachActiveComponent(F&& call);
+  // Calls call on every started, enabled component whose class answers that per-frame call.
+  void ForEachActiveComponent(std::uint8_t engineCall, F&& call);
   template <class F>
   void Guard(const Component* c, std::string_view method, F&& call);
 

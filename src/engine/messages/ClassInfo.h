@@ -46,8 +46,15 @@ struct ClassInfo {
     RoutineName id;  // the name as a number, for stopping by name
   };
 
+  // The per-frame calls a class answers (it or a base overrides the component's empty one);
+  // the engine's passes skip the others. The plain component answers all of them; a class
+  // derived without the declaration macro shares its base's table and so its base's calls:
+  // every class that adds a per-frame call is declared with the macro.
+  enum EngineCall : std::uint8_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4, kOverlay = 8, kAll = 15 };
+
   std::string_view name;
   const ClassInfo* base = nullptr;
+  std::uint8_t engineCalls = kAll;
   std::vector<Method> methods;
   std::vector<RoutineEntry> routines;
   // Every routine this class can start by name, its bases' included, each name once (the
@@ -134,12 +141,20 @@ ClassInfo ClassInfo::Make(std::string_view name, const ClassInfo* base) {
 }  // namespace engine
 
 // Declares a component class: its name for logs, its base for name lookups, and its tables.
-#define ENGINE_COMPONENT(Class, Base)                                                                       \
- public:                                                                                                    \
-  static const ::engine::ClassInfo& StaticClass() {                                                         \
-    static const ::engine::ClassInfo info = ::engine::ClassInfo::Make<Class>(#Class, &Base::StaticClass()); \
-    return info;                                                                                            \
-  }                                                                                                         \
-  const ::engine::ClassInfo& GetClass() const override { return StaticClass(); }                            \
-                                                                                                            \
+#define ENGINE_COMPONENT(Class, Base)                                                                            \
+ public:                                                                                                         \
+  static const ::engine::ClassInfo& StaticClass() {                                                              \
+    static const ::engine::ClassInfo info = [] {                                                                 \
+      ::engine::ClassInfo i = ::engine::ClassInfo::Make<Class>(#Class, &Base::StaticClass());                    \
+      using Empty = void (::engine::Component::*)();                                                             \
+      i.engineCalls = static_cast<std::uint8_t>((std::is_same_v<decltype(&Class::Update), Empty> ? 0 : 1) |      \
+                                                (std::is_same_v<decltype(&Class::FixedUpdate), Empty> ? 0 : 2) | \
+                                                (std::is_same_v<decltype(&Class::LateUpdate), Empty> ? 0 : 4) |  \
+                                                (std::is_same_v<decltype(&Class::OnOverlay), Empty> ? 0 : 8));   \
+      return i;                                                                                                  \
+    }();                                                                                                         \
+    return info;                                                                                                 \
+  }                                                                                                              \
+  const ::engine::ClassInfo& GetClass() const override { return StaticClass(); }                                 \
+                                                                                                                 \
  private:

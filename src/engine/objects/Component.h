@@ -22,7 +22,7 @@ class Transform;
 class Component {
  public:
   static const ClassInfo& StaticClass() {
-    static const ClassInfo info = ClassInfo{"Component", nullptr, {}, {}, {}, true};
+    static const ClassInfo info = ClassInfo{"Component", nullptr, ClassInfo::kAll, {}, {}, {}, true};
     return info;
   }
   virtual const ClassInfo& GetClass() const { return StaticClass(); }
@@ -87,6 +87,7 @@ class Component {
   std::uint64_t order_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
+  std::uint8_t engineCalls_ = ClassInfo::kAll;  // the class's per-frame calls, set on attaching
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroying_ = false;
