@@ -57,6 +57,33 @@ TEST_F(LifecycleTest, CallbacksRunInOrderAcrossComponentsInCreationOrder) {
                             "A.LateUpdate", "B.LateUpdate"}));
 }
 
+// A class that adds nothing per frame of its own keeps its base's calls; one that adds a call
+// of its own to a base without any gets it.
+class QuietBase : public Component {
+  ENGINE_COMPONENT(QuietBase, Component)
+};
+class LateOnly : public QuietBase {
+  ENGINE_COMPONENT(LateOnly, QuietBase)
+
+ protected:
+  void LateUpdate() override { g_calls.push_back("L.LateUpdate"); }
+};
+class InheritsRecorder : public Recorder {
+  ENGINE_COMPONENT(InheritsRecorder, Recorder)
+ public:
+  InheritsRecorder() : Recorder("I") {}
+};
+
+TEST_F(LifecycleTest, EachClassGetsThePerFrameCallsItOrABaseAnswers) {
+  GameObject::Create("q")->AddComponent<QuietBase>();
+  GameObject::Create("l")->AddComponent<LateOnly>();
+  GameObject::Create("i")->AddComponent<InheritsRecorder>();
+  engine.Frame();
+  g_calls.clear();
+  engine.Frame();
+  EXPECT_EQ(g_calls, (Calls{"I.FixedUpdate", "I.Update", "L.LateUpdate", "I.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
   GameObject* a = GameObject::Create("a");
   a->SetActive(false);
