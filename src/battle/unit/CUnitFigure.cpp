@@ -1,5 +1,7 @@
 #include "battle/unit/CUnitFigure.h"
 
+#include "engine/objects/Transform.h"
+
 using engine::figure::Figure;
 
 CUnitFigure::CUnitFigure(Figure* figure, SkeletonLoader loader) : figure_(figure), loader_(std::move(loader)) {}
@@ -93,4 +95,20 @@ void CUnitFigure::SetTint(engine::Color color, float amount, bool grey, engine::
 
 void CUnitFigure::SetFacing(bool towardsPositiveX) {
   if (Figure* f = figure_.Get()) f->flipX = !towardsPositiveX;
+}
+
+void CUnitFigure::ResetWithSkin(const std::string& skin) {
+  Figure* f = figure_.Get();
+  if (!f || !loader_ || swapped_) return;  // a transformed figure keeps its borrowed data
+  // Setting the unit's own data again starts the figure afresh in that skin.
+  if (auto data = loader_("")) f->SetSkeleton(std::move(data), skin);
+}
+
+void CUnitFigure::SetScale(float scale) {
+  if (Figure* f = figure_.Get()) f->transform().SetLocalScale(engine::Vec3(scale, scale, scale));
+}
+
+float CUnitFigure::Scale() const {
+  const Figure* f = figure_.Get();
+  return f ? f->transform().localScale().x : 1.0f;
 }
