@@ -72,6 +72,11 @@ bool SecondDone(CAIBaseScript& t, SkillHit& h) {
   h.fTime = 0.0f;
   return true;
 }
+// The third effect attached by the script; an ally target already wears the one the hit's
+// prologue attached, which is kept so that only one is on its list and goes back once.
+void AttachThird(CAIBaseScript& t, SkillHit& h, bool atCentre) {
+  if (!h.obj.Get()) AttachTo(t, h, Info(h).strSkillEffect3, atCentre);
+}
 void HealEffects(CAIBaseScript& t) {
   if (!t.m_gamePool) return;
   for (const char* key : {"heal", "heal_m"})
@@ -187,7 +192,7 @@ Routine Critical287(CAIBaseScript& t, SkillHit& h) {
 }
 // 290: one hit a second, (int)sub-power of them.
 Routine Burn290(CAIBaseScript& t, SkillHit& h) {
-  AttachTo(t, h, Info(h).strSkillEffect3);
+  AttachThird(t, h, false);
   for (h.i = 0; h.i < static_cast<int>(h.fSkillSubPower); h.i += 1) {
     while (t.m_isPause) co_await WaitFixedStep();
     co_await CountFree(h, 1.0f);
@@ -221,7 +226,7 @@ Routine Tornado293(CAIBaseScript& t, SkillHit& h) {
     EndStep(t, h);
     co_return;
   }
-  AttachTo(t, h, Info(h).strSkillEffect3, true);
+  AttachThird(t, h, true);
   t.m_isStopStatus = true;
   h.fDamageTime = h.fSkillSubPower - 0.3f;
   t.ChangeCharacterAnimation("tornado");
@@ -311,7 +316,7 @@ Routine Purge298(CAIBaseScript& t, SkillHit& h) {
     EndStep(t, h);
     co_return;
   }
-  AttachTo(t, h, Info(h).strSkillEffect3, true);
+  AttachThird(t, h, true);
   co_await Wait(t, h, h.fSkillSubPower);
   Shake(t, h);
   if (!Info(h).strSkillEffect4.empty() && t.m_gamePool)
@@ -466,7 +471,7 @@ Routine Charm309(CAIBaseScript& t, SkillHit& h) {
     EndStep(t, h);
     co_return;
   }
-  AttachTo(t, h, Info(h).strSkillEffect3, true);
+  AttachThird(t, h, true);
   co_await Wait(t, h, Sub(h, 1));
   PlaceAt(t, h, Info(h).strSkillEffect2);
   Hit(t, h);
@@ -480,7 +485,7 @@ Routine Sheep310(CAIBaseScript& t, SkillHit& h) {
   const CAIBaseScript* a = Caster(h);
   t.DoSheep(h.fSkillPower + (a ? a->m_fSheepTimeBonusFactor : 0.0f), 10007);
   co_await WaitFixedStep();
-  AttachTo(t, h, Info(h).strSkillEffect3);
+  AttachThird(t, h, false);
   while (t.m_fSheepTime > 0.0f) {
     h.nAttackPower = SubDamage(h);
     if (t.m_heroStat.nUnitType == UnitType::D) h.nAttackPower = Doubled(h.nAttackPower);
