@@ -664,10 +664,7 @@ Routine Missing319(CAIBaseScript& t, SkillHit& h) {
 void CAIBaseScript::WearSkin(const std::string& skin) {
   if (!i_objCharacter) return;
   i_objCharacter->ResetWithSkin(skin);
-  if (figureHandler_) {
-    i_objCharacter->RemoveEventHandler(figureHandler_);
-    figureHandler_ = 0;
-  }
+  // The handler stays attached through the skin change (it is added when it is missing).
   RegisterTrigger();
 }
 

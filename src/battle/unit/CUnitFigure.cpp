@@ -99,9 +99,10 @@ void CUnitFigure::SetFacing(bool towardsPositiveX) {
 
 void CUnitFigure::ResetWithSkin(const std::string& skin) {
   Figure* f = figure_.Get();
-  if (!f || !loader_ || swapped_) return;  // a transformed figure keeps its borrowed data
-  // Setting the unit's own data again starts the figure afresh in that skin.
-  if (auto data = loader_("")) f->SetSkeleton(std::move(data), skin);
+  if (!f || swapped_) return;  // a transformed figure keeps its borrowed data
+  // The skin changes under the running animation: starting the figure afresh would drop the
+  // cast's own animation, whose end hands the unit back to its state machine.
+  if (!f->SetSkin(skin)) f->ResetSkin();
 }
 
 void CUnitFigure::SetScale(float scale) {
