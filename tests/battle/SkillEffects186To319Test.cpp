@@ -276,6 +276,78 @@ TEST(SkillEffectUndo, TimedBuffsTakeBackExactlyAlsoAfterADispel) {
   }
 }
 
+TEST(SkillEffectAllies, TwoSixtyTwoHealsFiveTimesAndTwoThirtySixLeavesOtherAllies) {
+  {
+    Cast c(262, 20.0f, {2.0f}, true);
+    c.skill->fSkillSubPowers.fill(10.0f);
+    c.Hit();
+    EXPECT_EQ(CountChanges(c, 0.25), 0);
+    EXPECT_EQ(CountChanges(c, 1.5), 5);
+    EXPECT_EQ(-c.Lost(), 500);  // five heals of 10 % of the attack
+  }
+  {
+    Cast c(262, 20.0f, {2.0f});
+    c.Self();
+    c.Run(0.1);
+    EXPECT_LE(c.caster->m_fGlacialTime, 0.0f);  // the caster is never frozen
+  }
+  {
+    Cast c(236, 20.0f, {2.0f}, true);
+    c.Hit();
+    c.Run(0.5);
+    EXPECT_EQ(c.Lost(), 0);
+    EXPECT_LE(c.target->m_fSuperManTime, 0.0f);
+  }
+}
+
+TEST(SkillEffectPause, TwoElevenAndTwoNinetySevenCountThroughAPause) {
+  struct Row {
+    int id;
+    double after;  // game seconds with the target paused before the first hit lands
+  };
+  for (const Row& r : {Row{211, 0.3}, Row{297, 0.4}}) {
+    Cast c(r.id, 20.0f, {2.0f});
+    c.target->m_isPause = true;
+    c.Hit();
+    c.RunGame(r.after);
+    // 211 hits through the pause; 297's counts ran out and its series waits for the unpause.
+    if (r.id == 211) {
+      EXPECT_GT(c.Lost(), 0) << r.id;
+    } else {
+      EXPECT_EQ(c.Lost(), 0) << r.id;
+      c.target->m_isPause = false;
+      EXPECT_EQ(CountChanges(c, 0.15), 1) << r.id;  // the series: 0.1 s, then its first hit
+    }
+  }
+}
+
+TEST(SkillEffectTornado, TowersDragonsAndBossesTakeOnlyTheHit) {
+  struct Row {
+    const char* what;
+    UnitType kind;
+    int heroId;
+    bool lifted;
+  };
+  const Row rows[] = {
+      {"a plain unit is lifted", UnitType::A, 100, true},
+      {"a tower", UnitType::BT, 100, false},
+      {"a dragon", UnitType::G, 100, false},
+      {"a hero id above 9000", UnitType::A, 9001, false},
+  };
+  for (const Row& r : rows) {
+    Cast c(293, 20.0f, {});
+    c.skill->fSkillSubPowers.fill(1.3f);
+    c.target->m_heroData->nUnitType = r.kind;
+    c.target->m_heroData->nHeroId = r.heroId;
+    c.Hit();
+    EXPECT_GT(c.Lost(), 0) << r.what;
+    c.RunGame(0.2);
+    EXPECT_EQ(c.target->m_isStopStatus, r.lifted) << r.what;
+    c.RunGame(2.0);
+    EXPECT_FALSE(c.target->m_isStopStatus) << r.what;
+  }
+}
+
 // Every id on both kinds of target: every hit ends, no attached effect is left on the target
 // and every third effect goes back to the pool once.
 TEST(SkillEffectWalk, EveryIdEndsAndReturnsItsEffects) {
