@@ -348,6 +348,30 @@ TEST(SkillEffectTornado, TowersDragonsAndBossesTakeOnlyTheHit) {
   }
 }
 
+TEST(SkillEffectTaunt, ThreeElevenHandsWhatTheCasterTookBackToTheOpponentsNearItsTarget) {
+  struct Row {
+    const char* what;
+    std::int64_t takenDuringTheTaunt;
+    float range;
+    int expectedLoss;
+  };
+  const Row rows[] = {
+      {"no damage taken: a power of 0", 0, 5.0f, 0},
+      {"1000 taken at power 100: 1000 back", 1000, 5.0f, 1000},
+      {"range 0.5: measured from the closest target (1 from the taunting unit)", 1000, 0.5f, 1000},
+  };
+  for (const Row& r : rows) {
+    Cast c(311, 100.0f, {1.0f, 0.0f, r.range});
+    c.Self();
+    c.RunGame(0.5);
+    c.caster->BattleResult.nDefense += r.takenDuringTheTaunt;
+    c.RunGame(1.5);
+    EXPECT_EQ(c.Lost(), r.expectedLoss) << r.what;
+    EXPECT_FLOAT_EQ(c.caster->m_fDefenceFactor, 0.0f) << r.what;
+    EXPECT_FLOAT_EQ(c.caster->m_fSkillMoveStopTime, 0.0f) << r.what;
+  }
+}
+
 // Every id on both kinds of target: every hit ends, no attached effect is left on the target
 // and every third effect goes back to the pool once.
 TEST(SkillEffectWalk, EveryIdEndsAndReturnsItsEffects) {
