@@ -1,3 +1,4 @@
+// Two measures of the skill effect scripts on the battle fakes.
 // One cast of skill 44 on ten targets on the battle fakes: ten hit routines, each waiting
 // 0.8 s, starting the slow motion, freezing its target and dealing five hits 0.4 s apart.
 // Reports the CPU cost of one physics step while the ten routines run and, beside it, the
@@ -96,5 +97,46 @@ void BM_Skill44OnTenTargets(benchmark::State& state) {
   state.counters["steps_per_cast"] = static_cast<double>(castSteps) / static_cast<double>(casts);
 }
 BENCHMARK(BM_Skill44OnTenTargets)->Unit(benchmark::kMicrosecond);
+
+// Every skill id from 1 to 330 once on a fresh target (ids without a script and above 319 take
+// the end step): the frames of 12 s of battle after each hit, beside the same frames after a
+// target that took no hit (the reference). Reports the CPU cost per id of both and their ratio.
+void BM_WalkIds1To330(benchmark::State& state) {
+  double walkNs = 0.0, idleNs = 0.0;
+  long walks = 0;
+  for (auto _ : state) {
+    BattleFixture f;
+    auto skill = std::make_shared<ActiveSkillInfo>();
+    skill->nSkillType = SkillType::ATTACK_1;
+    skill->fSkillPowers.fill(3.0f);
+    skill->fSkillSubPowers.fill(1.5f);
+    for (int k = 0; k < 3; ++k) skill->fSkillSubValues[static_cast<std::size_t>(k)] = 1.0f;
+    HeroInfo h = MakeHero(1000000, 1000);
+    h.activeSkillInfo = skill;
+    auto* caster = f.Spawn<CTestMeleeScript>(h, true, -5.0f, 0, false);
+    caster->m_currentSkillInfo = skill;
+    for (int id = 1; id <= 330; ++id) {
+      skill->nSkillId = id;
+      auto* target = f.Spawn<CTestMeleeScript>(MakeHero(100000000, 1), false, 8.0f, 1, false);
+      const auto t0 = std::chrono::steady_clock::now();
+      target->SkillAttacked(caster, -1, true, 1);
+      f.RunSeconds(12.0);
+      const auto t1 = std::chrono::steady_clock::now();
+      target->gameObject().SetActive(false);
+      auto* idle = f.Spawn<CTestMeleeScript>(MakeHero(100000000, 1), false, 8.0f, 1, false);
+      const auto t2 = std::chrono::steady_clock::now();
+      f.RunSeconds(12.0);
+      const auto t3 = std::chrono::steady_clock::now();
+      idle->gameObject().SetActive(false);
+      walkNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+      idleNs += std::chrono::duration<double, std::nano>(t3 - t2).count();
+      ++walks;
+    }
+  }
+  state.counters["us_per_id_with_script"] = walkNs / static_cast<double>(walks) / 1000.0;
+  state.counters["us_per_id_no_hit"] = idleNs / static_cast<double>(walks) / 1000.0;
+  state.counters["script_over_no_hit"] = idleNs > 0.0 ? walkNs / idleNs : 0.0;
+}
+BENCHMARK(BM_WalkIds1To330)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -110,7 +110,8 @@ TEST(SkillHitAvoid, PerfectSkillsAndIdsTwoHundredOneToTwoHundredTenAreNeverAvoid
     d.target->m_nSkillDefenseCount = 2;
     d.Hit();
     EXPECT_EQ(d.Landed(), 1) << id;
-    EXPECT_EQ(d.target->m_nSkillDefenseCount, 2) << id;
+    // Not avoided: the finisher's script takes the whole life (the death clears the charges).
+    EXPECT_LE(d.target->m_nLife, 0) << id;
   }
   Duel d(5, SkillType::ATTACK_1, false, [](ActiveSkillInfo& s) { s.isPerfectSkill = true; });
   d.target->m_nSkillDefenseCount = 1;

@@ -113,6 +113,8 @@ class CGameController::UnitPort : public IBattleController, public IBattleSound 
   int GetDieCount(bool isTeam) override { return c_.GetDieCount(isTeam); }
   // The skill effects' services.
   void DoRevivalBone(int nLevel, bool isTeam) override { c_.DoRevivalBone(nLevel, isTeam); }
+  void InitRevival(bool isTeam) override { c_.InitRevival(isTeam); }
+  int GetSkillRevivalCount(bool isTeam) override { return c_.GetSkillRevivalCount(isTeam); }
   void SetCounterAttack(bool bMyTeam, int nAttackPower, const std::string& strEffect, float fTime) override {
     c_.SetCounterAttack(bMyTeam, nAttackPower, strEffect, fTime);
   }

@@ -37,7 +37,10 @@ Script ScriptFor(int id) {
   }
   if (id >= 96 && id <= 140) return ScriptFor96To140(id);
   if (id >= 141 && id <= 185) return ScriptFor141To185(id);
-  return nullptr;
+  if (id >= 186 && id <= 228) return ScriptFor186To228(id);
+  if (id >= 229 && id <= 275) return ScriptFor229To275(id);
+  if (id >= 276 && id <= 319) return ScriptFor276To319(id);
+  return nullptr;  // above the table: the end step alone
 }
 
 CAIBaseScript* Caster(const SkillHit& h) { return h.attacker.Get(); }

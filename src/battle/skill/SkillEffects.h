@@ -25,6 +25,9 @@ Script ScriptFor(int nSkillId);
 Script ScriptFor1To95(int id);
 Script ScriptFor96To140(int id);
 Script ScriptFor141To185(int id);
+Script ScriptFor186To228(int id);
+Script ScriptFor229To275(int id);
+Script ScriptFor276To319(int id);
 
 // --- Values ---
 CAIBaseScript* Caster(const SkillHit& h);

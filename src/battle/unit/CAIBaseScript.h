@@ -479,6 +479,10 @@ class CAIBaseScript : public engine::Component {
   IBeastkinRing* m_beastkinRing = nullptr;
   int m_nMonkeyFigureId = 10007;  // figure worn by the monkey transformation
 
+  // The skin swap of a skill (SkillEffects276To319.cpp): the figure starts again in that skin
+  // and the unit hears its animation events again.
+  void WearSkin(const std::string& skin);
+
  protected:
   void FixedUpdate() override;
   void OnEnable() override;

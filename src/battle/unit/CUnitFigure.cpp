@@ -1,5 +1,7 @@
 #include "battle/unit/CUnitFigure.h"
 
+#include "engine/objects/Transform.h"
+
 using engine::figure::Figure;
 
 CUnitFigure::CUnitFigure(Figure* figure, SkeletonLoader loader) : figure_(figure), loader_(std::move(loader)) {}
@@ -93,4 +95,21 @@ void CUnitFigure::SetTint(engine::Color color, float amount, bool grey, engine::
 
 void CUnitFigure::SetFacing(bool towardsPositiveX) {
   if (Figure* f = figure_.Get()) f->flipX = !towardsPositiveX;
+}
+
+void CUnitFigure::ResetWithSkin(const std::string& skin) {
+  Figure* f = figure_.Get();
+  if (!f || swapped_) return;  // a transformed figure keeps its borrowed data
+  // The skin changes under the running animation: starting the figure afresh would drop the
+  // cast's own animation, whose end hands the unit back to its state machine.
+  if (!f->SetSkin(skin)) f->ResetSkin();
+}
+
+void CUnitFigure::SetScale(float scale) {
+  if (Figure* f = figure_.Get()) f->transform().SetLocalScale(engine::Vec3(scale, scale, scale));
+}
+
+float CUnitFigure::Scale() const {
+  const Figure* f = figure_.Get();
+  return f ? f->transform().localScale().x : 1.0f;
 }

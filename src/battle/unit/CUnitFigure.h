@@ -31,6 +31,9 @@ class CUnitFigure : public IUnitFigure {
   void SetAlpha(float alpha) override;
   void SetTint(engine::Color color, float amount, bool grey, engine::Color outline, float outlineWidth) override;
   void SetFacing(bool towardsPositiveX) override;
+  void ResetWithSkin(const std::string& skin) override;
+  void SetScale(float scale) override;
+  float Scale() const override;
 
   engine::figure::Figure* figure() const { return figure_.Get(); }
 

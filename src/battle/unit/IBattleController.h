@@ -130,4 +130,10 @@ class IBattleController {
   virtual void SetCounterAttack(bool bMyTeam, int nAttackPower, const std::string& strEffect, float fTime) {}
   // The y of the current floor's entry (where lifted units land).
   virtual float CurrentFloorPosition() { return 0.0f; }
+
+  // --- The finishers and the skill revival ---
+  // Clears the side's revival charges (a finished unit stays dead).
+  virtual void InitRevival(bool isTeam) {}
+  // The skill revivals the side had in this wave.
+  virtual int GetSkillRevivalCount(bool isTeam) { return 0; }
 };

@@ -32,4 +32,10 @@ class IUnitFigure {
   virtual void SetTint(engine::Color color, float amount, bool grey, engine::Color outline, float outlineWidth) = 0;
   // True: the figure faces and walks towards larger x.
   virtual void SetFacing(bool towardsPositiveX) = 0;
+
+  // The skin swap of a skill: the figure starts again (set-up pose, no animation) wearing that
+  // skin, and its size relative to the unit.
+  virtual void ResetWithSkin(const std::string& skin) {}
+  virtual void SetScale(float scale) {}
+  virtual float Scale() const { return 1.0f; }
 };

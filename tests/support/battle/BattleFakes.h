@@ -85,8 +85,6 @@ class FakeController : public IBattleController {
   bool IsRageMode() override { return rage; }
   float m_fRageStep() override { return rageStep; }
   void SetRemainDamage(int) override {}
-  bool CheckRevivalBone(bool) override { return false; }
-  bool DoSkillRevival(bool, engine::Vec3, float, bool) override { return false; }
   float m_fTimeScale() override { return timeScale; }
   GameStatus GetGameStatus() override { return status; }
   StageType GetStageType() override { return stage; }
@@ -111,6 +109,27 @@ class FakeController : public IBattleController {
     counterArms.push_back({bMyTeam, nAttackPower, strEffect, fTime});
   }
   float CurrentFloorPosition() override { return floorY; }
+
+  // --- The finishers and the skill revival ---
+  struct SkillRevivalCall {
+    bool isTeam;
+    engine::Vec3 position;
+    float fHP;
+    bool isCheckCount;
+  };
+  bool revivalBoneReady = false;      // CheckRevivalBone's answer
+  bool revives = false;               // DoSkillRevival's answer (counted per side when true)
+  int skillRevivalCount[2] = {0, 0};  // [isTeam]
+  std::vector<SkillRevivalCall> skillRevivals;
+  std::vector<bool> initRevivals;
+  bool CheckRevivalBone(bool) override { return revivalBoneReady; }
+  bool DoSkillRevival(bool isTeam, engine::Vec3 p, float fHP, bool isCheckCount) override {
+    skillRevivals.push_back({isTeam, p, fHP, isCheckCount});
+    if (revives && isCheckCount) ++skillRevivalCount[isTeam ? 1 : 0];
+    return revives;
+  }
+  void InitRevival(bool isTeam) override { initRevivals.push_back(isTeam); }
+  int GetSkillRevivalCount(bool isTeam) override { return skillRevivalCount[isTeam ? 1 : 0]; }
 
   // --- Skill delivery ---
   float timeScale = 1.0f;
