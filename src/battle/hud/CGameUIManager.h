@@ -8,10 +8,12 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/controller/CGameUIManagerStandIn.h"
 #include "battle/unit/IBattleHud.h"
+#include "data/tables/TableEnums.h"
 #include "engine/objects/Ref.h"
 
 namespace engine::render {
@@ -24,6 +26,8 @@ class Sprite;
 
 class CGameController;
 class GameMessagePanel;
+class GameRButtonScript;
+class StageAutoUI;
 class HPGageScript;
 class HUDTextScript;
 class InGameHeroScript;
@@ -52,6 +56,9 @@ class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
     b.Method("PicTutorialClose", &CGameUIManager::PicTutorialClose);
     b.Method("ShowSkillTooltipTutorial", &CGameUIManager::ShowSkillTooltipTutorial);
     b.Method("FinishLoadingScene", &CGameUIManager::FinishLoadingScene);
+    b.Method("OnClickPauseButton", &CGameUIManager::OnClickPauseButton);
+    b.Method("OnClickResumeButton", &CGameUIManager::OnClickResumeButton);
+    b.Method("OnClickGameOverButton", &CGameUIManager::OnClickGameOverButton);
   }
 
   static constexpr int kHeroSlots = 5;
@@ -118,6 +125,32 @@ class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
   virtual void OpenVictoryPopup(int) {}
   virtual void OpenVictoryPopup(int, int) {}
 
+  // ===== Pause, resume, give-up and leaving =====
+  // Pauses the battle (time scale 0, status PAUSE) and shows the pause panel; refused with a
+  // toast in PvP and in the tutorial, silently while a cast or a landing holds the battle or
+  // outside GAME and NEXT_WAVE. The per-mode managers replace it.
+  virtual void OnClickPauseButton();
+  // Back to the stored status at the chosen speed (from PAUSE or NEXT_WAVE only).
+  void OnClickResumeButton();
+  // Hides the pause panel and nothing else.
+  void OnClickPauseClose();
+  // The back key: nothing while a result panel shows, resume from the pause panel, else pause.
+  void OnClickBackButton();
+  // Asks whether to give up (the per-mode texts); OK ends the battle, cancel resumes.
+  void OnClickGiveupButton();
+  void OnClickGameOverButton();
+  // Back to the lobby without a result.
+  void OnClickQuitButton();
+  // The title and text keys of the give-up confirmation of a stage type.
+  static std::pair<std::string, std::string> GiveupConfirmKeys(StageType type);
+  bool IsPauseShown() const;
+  // Leaving the app pauses an ordinary battle; a duel mode checks its clock on coming back.
+  void OnApplicationPause(bool paused) override;
+  bool IsResultPanelShown() const { return !OpenPanel().empty(); }
+  engine::GameObject* i_objPausePopup = nullptr;
+  GameRButtonScript* i_rButtons = nullptr;
+  StageAutoUI* i_objStageAuto = nullptr;  // the auto-repeat display
+
   // Every follower under the HUD root draws over this world camera from now on.
   void SetGameCamera(engine::render::WorldCamera* camera);
 
@@ -173,6 +206,8 @@ class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
   void LateUpdate() override;
 
  private:
+  void BuildPausePanel(engine::GameObject* root);
+  void ShowPausePanel();
   void Build();
   void SetUpStage();
   CGameController* Controller();
