@@ -167,6 +167,7 @@ void CGameUIManager::Build() {
   i_skillUI = GameObject::Create("SkillUI", root)->AddComponent<SkillUI>();
   i_scSkillIntensityPopup = GameObject::Create("SkillIntensity", root)->AddComponent<InGameSkillInsensityScript>();
   BuildPausePanel(root);
+  BuildResultScreens(root);
 }
 
 void CGameUIManager::Start() {

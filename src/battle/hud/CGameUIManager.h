@@ -26,6 +26,7 @@ class Sprite;
 
 class CGameController;
 class GameMessagePanel;
+class GameRewardPopupDetail;
 class GameRButtonScript;
 class StageAutoUI;
 class HPGageScript;
@@ -149,6 +150,12 @@ class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
   bool IsResultPanelShown() const { return !OpenPanel().empty(); }
   engine::GameObject* i_objPausePopup = nullptr;
   GameRButtonScript* i_rButtons = nullptr;
+
+  // ===== The result screens =====
+  // Each opens its screen in place of the stand-in's plain panel; the unattended run still
+  // presses the same buttons (PressNext, PressGiveUp, ...), which close the screen.
+  void OpenRewardPopup(const std::vector<std::string>& drops) override;
+  GameRewardPopupDetail* i_objRewardPopup = nullptr;
   StageAutoUI* i_objStageAuto = nullptr;  // the auto-repeat display
 
   // Every follower under the HUD root draws over this world camera from now on.
@@ -208,6 +215,10 @@ class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
  private:
   void BuildPausePanel(engine::GameObject* root);
   void ShowPausePanel();
+  void BuildResultScreens(engine::GameObject* root);
+  void HidePanel() override;
+  // Marks the screen open (the stand-in's panel state) and starts the unattended press.
+  void OpenScreen(const std::string& panel);
   void Build();
   void SetUpStage();
   CGameController* Controller();
