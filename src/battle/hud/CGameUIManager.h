@@ -26,6 +26,7 @@ class Sprite;
 
 class CGameController;
 class GameMessagePanel;
+class GameoverDetail;
 class GameRewardPopupDetail;
 class GameRButtonScript;
 class StageAutoUI;
@@ -156,6 +157,8 @@ class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
   // presses the same buttons (PressNext, PressGiveUp, ...), which close the screen.
   void OpenRewardPopup(const std::vector<std::string>& drops) override;
   GameRewardPopupDetail* i_objRewardPopup = nullptr;
+  void OpenGameoverPopup() override;
+  GameoverDetail* i_objGameoverPopup = nullptr;
   StageAutoUI* i_objStageAuto = nullptr;  // the auto-repeat display
 
   // Every follower under the HUD root draws over this world camera from now on.

@@ -2,6 +2,7 @@
 #include "battle/controller/CGameController.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameRewardPopupDetail.h"
+#include "battle/hud/GameoverDetail.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 
@@ -12,6 +13,13 @@ void CGameUIManager::BuildResultScreens(GameObject* root) {
   i_objRewardPopup = reward->AddComponent<GameRewardPopupDetail>();
   i_objRewardPopup->onNext = [this] { PressNext(); };
   reward->SetActive(false);
+
+  GameObject* gameover = GameObject::Create("GameoverPopup", root);
+  i_objGameoverPopup = gameover->AddComponent<GameoverDetail>();
+  i_objGameoverPopup->onRetry = [this] { PressGemRetry(); };
+  i_objGameoverPopup->onAd = [this] { PressVideo(); };
+  i_objGameoverPopup->onGiveUp = [this] { PressGiveUp(); };
+  gameover->SetActive(false);
 }
 
 void CGameUIManager::OpenScreen(const std::string& panel) {
@@ -23,6 +31,7 @@ void CGameUIManager::OpenScreen(const std::string& panel) {
 
 void CGameUIManager::HidePanel() {
   if (i_objRewardPopup) i_objRewardPopup->gameObject().SetActive(false);
+  if (i_objGameoverPopup) i_objGameoverPopup->Hide();
   CGameUIManagerStandIn::HidePanel();
 }
 
@@ -35,4 +44,14 @@ void CGameUIManager::OpenRewardPopup(const std::vector<std::string>& drops) {
   i_objRewardPopup->gameObject().SetActive(true);
   i_objRewardPopup->SetDrops(drops);
   OpenScreen("OpenRewardPopup");
+}
+
+void CGameUIManager::OpenGameoverPopup() {
+  if (!i_objGameoverPopup) {
+    CGameUIManagerStandIn::OpenGameoverPopup();
+    return;
+  }
+  i_objGameoverPopup->gameObject().SetActive(true);
+  i_objGameoverPopup->gameObject().SendMessage("ShowGameover", {}, true);
+  OpenScreen("OpenGameoverPopup");
 }
