@@ -26,6 +26,7 @@ class Sprite;
 
 class CGameController;
 class GameMessagePanel;
+class VictoryDetail;
 class GameoverDetail;
 class GameRewardPopupDetail;
 class GameRButtonScript;
@@ -159,6 +160,8 @@ class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
   GameRewardPopupDetail* i_objRewardPopup = nullptr;
   void OpenGameoverPopup() override;
   GameoverDetail* i_objGameoverPopup = nullptr;
+  void OpenVictoryPopup() override;
+  VictoryDetail* i_objVictoryPopup = nullptr;
   StageAutoUI* i_objStageAuto = nullptr;  // the auto-repeat display
 
   // Every follower under the HUD root draws over this world camera from now on.

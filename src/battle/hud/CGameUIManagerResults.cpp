@@ -1,8 +1,10 @@
 // The HUD's result screens: the reward-token picking, the game over and the victory.
 #include "battle/controller/CGameController.h"
 #include "battle/hud/CGameUIManager.h"
+#include "battle/hud/GameRButtonScript.h"
 #include "battle/hud/GameRewardPopupDetail.h"
 #include "battle/hud/GameoverDetail.h"
+#include "battle/hud/results/VictoryDetail.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 
@@ -20,6 +22,16 @@ void CGameUIManager::BuildResultScreens(GameObject* root) {
   i_objGameoverPopup->onAd = [this] { PressVideo(); };
   i_objGameoverPopup->onGiveUp = [this] { PressGiveUp(); };
   gameover->SetActive(false);
+
+  GameObject* victory = GameObject::Create("VictoryPopup", root);
+  i_objVictoryPopup = victory->AddComponent<VictoryDetail>();
+  i_objVictoryPopup->onLeave = [this] {
+    if (OpenPanel() != "OpenVictoryPopup") return;
+    HidePanel();
+    if (CGameController* c = Controller()) c->OnClickQuitButton();
+  };
+  i_objVictoryPopup->onAutoReplay = [this] { PressVictoryDone(); };
+  victory->SetActive(false);
 }
 
 void CGameUIManager::OpenScreen(const std::string& panel) {
@@ -32,6 +44,7 @@ void CGameUIManager::OpenScreen(const std::string& panel) {
 void CGameUIManager::HidePanel() {
   if (i_objRewardPopup) i_objRewardPopup->gameObject().SetActive(false);
   if (i_objGameoverPopup) i_objGameoverPopup->Hide();
+  if (i_objVictoryPopup) i_objVictoryPopup->gameObject().SetActive(false);
   CGameUIManagerStandIn::HidePanel();
 }
 
@@ -54,4 +67,15 @@ void CGameUIManager::OpenGameoverPopup() {
   i_objGameoverPopup->gameObject().SetActive(true);
   i_objGameoverPopup->gameObject().SendMessage("ShowGameover", {}, true);
   OpenScreen("OpenGameoverPopup");
+}
+
+void CGameUIManager::OpenVictoryPopup() {
+  if (!i_objVictoryPopup) {
+    CGameUIManagerStandIn::OpenVictoryPopup();
+    return;
+  }
+  i_objVictoryPopup->gameObject().SetActive(true);
+  i_objVictoryPopup->gameObject().SendMessage("ShowVictory", {}, true);
+  if (i_objStageAuto) i_objStageAuto->gameObject().SetActive(false);
+  OpenScreen("OpenVictoryPopup");
 }
