@@ -12,6 +12,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "gameui/popups/DropTessarScript.h"
 #include "net/services/CSDKManager.h"
 #include "net/services/HapticHandler.h"
@@ -69,8 +70,10 @@ void GameRewardPopupDetail::Awake() { Build(); }
 void GameRewardPopupDetail::Build() {
   if (!dropTessars.empty()) return;
   GameObject* root = &gameObject();
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "popup_shade", Color(0, 0, 0, 0.55f), 40);
-  layerui::MakeSprite("Board", root, {0, 0, 0}, 600, 620, "popup_board", Color::FromBytes(0x1c, 0x22, 0x33), 41);
+  // The screen draws over the whole HUD; inside it the token cells lie over its board.
+  root->AddComponent<engine::ui::Panel>()->SetDepth(50);
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "popup_shade", Color(0, 0, 0, 0.55f), 1);
+  layerui::MakeSprite("Board", root, {0, 0, 0}, 600, 620, "popup_board", Color::FromBytes(0x1c, 0x22, 0x33), 2);
   layerui::MakeLabel("Title", root, {0, 250, 0}, 520, 60, 40, 42, Color::FromBytes(0xff, 0xd8, 0x6b))
       ->SetText("REWARD");
   i_labelDesc = layerui::MakeLabel("Desc", root, {0, 190, 0}, 540, 50, 26, 42, Color::FromBytes(0xe8, 0xec, 0xf4));

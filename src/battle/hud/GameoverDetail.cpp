@@ -14,6 +14,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "net/services/CVideoAdsManager.h"
 
 using engine::Color;
@@ -40,8 +41,10 @@ void GameoverDetail::Awake() { Build(); }
 void GameoverDetail::Build() {
   if (i_labelPrice) return;
   GameObject* root = &gameObject();
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "popup_shade", Color(0.1f, 0, 0, 0.6f), 40);
-  layerui::MakeSprite("Board", root, {0, 0, 0}, 600, 640, "popup_board", Color::FromBytes(0x2a, 0x18, 0x1c), 41);
+  // The screen draws over the whole HUD; inside it the token cells lie over its board.
+  root->AddComponent<engine::ui::Panel>()->SetDepth(50);
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "popup_shade", Color(0.1f, 0, 0, 0.6f), 1);
+  layerui::MakeSprite("Board", root, {0, 0, 0}, 600, 640, "popup_board", Color::FromBytes(0x2a, 0x18, 0x1c), 2);
   layerui::MakeLabel("Title", root, {0, 260, 0}, 520, 70, 48, 42, Color::FromBytes(0xff, 0x6a, 0x5a))
       ->SetText("DEFEAT");
   i_gridTessar = GameObject::Create("Tokens", root);

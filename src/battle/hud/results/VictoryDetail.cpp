@@ -20,6 +20,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "gameui/popups/DropTessarScript.h"
 
@@ -120,9 +121,11 @@ void VictoryDetail::Awake() { Build(); }
 void VictoryDetail::Build() {
   if (i_labelUserName) return;
   GameObject* root = &gameObject();
+  // The screen draws over the whole HUD; inside it the token cells lie over its board.
+  root->AddComponent<engine::ui::Panel>()->SetDepth(50);
   const Color text = Color::FromBytes(0xe8, 0xec, 0xf4);
   const Color gold = Color::FromBytes(0xff, 0xd8, 0x6b);
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "popup_shade", Color(0, 0, 0, 0.6f), 40);
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "popup_shade", Color(0, 0, 0, 0.6f), 1);
   // The panel-wide tap fast-forwards.
   engine::ui::Button* tap = layerui::MakeButton(
       "Tap", root, {0, 0, 0}, 720, 1280, "", [this] { OnClickNext(); }, nullptr, 40);
