@@ -6,6 +6,7 @@
 #include "ControllerFakes.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameRButtonScript.h"
+#include "battle/hud/PauseDetail.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "engine/settings/StoredSettings.h"
@@ -174,6 +175,28 @@ TEST(BattlePause, LeavingTheAppPausesAnOrdinaryBattleButNotADuel) {
     EXPECT_FALSE(h.hud->IsPauseShown());
     EXPECT_EQ(h.Toast(), "");
   }
+}
+
+TEST(BattlePause, ThePauseScreenShowsTheStageAndWaveAndSwitchesAllSound) {
+  PauseHud h;
+  engine::StoredSettings& settings = engine::StoredSettings::Current();
+  settings.SetInt("MUTE_BGM", 0);
+  settings.SetInt("MUTE_SFX", 1);
+  h.c->m_nCurrentWave = 1;
+  h.hud->OnClickPauseButton();
+  auto* detail = h.hud->i_objPausePopup->GetComponent<PauseDetail>();
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(detail->i_labelStageName->text(), CGameUIManager::StageTitle());
+  EXPECT_EQ(detail->i_labelWave->text(), engine::ui::Localization::Get("MESSAGE_LIST_PVP") + " 1/1");
+  EXPECT_EQ(detail->i_spriteSoundIcon->spriteName(), "play_menu_soundon");  // only one is muted
+  detail->OnClickSound();
+  EXPECT_EQ(settings.GetInt("MUTE_BGM"), 1);
+  EXPECT_EQ(settings.GetInt("MUTE_SFX"), 1);
+  EXPECT_EQ(detail->i_spriteSoundIcon->spriteName(), "play_menu_soundoff");
+  detail->OnClickSound();
+  EXPECT_EQ(settings.GetInt("MUTE_BGM"), 0);
+  EXPECT_EQ(settings.GetInt("MUTE_SFX"), 0);
+  EXPECT_EQ(detail->i_spriteSoundIcon->spriteName(), "play_menu_soundon");
 }
 
 // ---------------------------------------------------------------------------------------------

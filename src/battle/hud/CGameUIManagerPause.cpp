@@ -2,6 +2,7 @@
 #include "battle/controller/CGameController.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameRButtonScript.h"
+#include "battle/hud/PauseDetail.h"
 #include "core/assets/CSoundManager.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/LayerWidgets.h"
@@ -13,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -47,6 +49,16 @@ void CGameUIManager::BuildPausePanel(GameObject* root) {
                       61);
   layerui::MakeLabel("Title", i_objPausePopup, {0, 340, 0}, 520, 70, 44, 62, Color::FromBytes(0xff, 0xd8, 0x6b))
       ->SetText("PAUSE");
+  auto* detail = i_objPausePopup->AddComponent<PauseDetail>();
+  detail->i_labelStageName = layerui::MakeLabel("StageName", i_objPausePopup, {0, 220, 0}, 520, 50, 32, 62,
+                                                Color::FromBytes(0xe8, 0xec, 0xf4));
+  detail->i_labelWave = layerui::MakeLabel("Wave", i_objPausePopup, {0, 160, 0}, 520, 50, 28, 62,
+                                           Color::FromBytes(0x9a, 0xd0, 0xff));
+  engine::ui::Sprite* icon = layerui::MakeSprite("SoundIcon", i_objPausePopup, {0, 0, 0}, 96, 96, "play_menu_soundon",
+                                                 Color::FromBytes(0x4a, 0x5a, 0x80), 62);
+  layerui::MakeButton(
+      "Sound", &icon->gameObject(), {0, 0, 0}, 96, 96, "SOUND", [detail] { detail->OnClickSound(); }, nullptr, 63);
+  detail->i_spriteSoundIcon = icon;
   layerui::MakeButton("Resume", i_objPausePopup, {-135, -240, 0}, 240, 80, "RESUME", [this] { OnClickResumeButton(); });
   layerui::MakeButton("GiveUp", i_objPausePopup, {135, -240, 0}, 240, 80, "GIVE UP", [this] { OnClickGiveupButton(); });
   i_objPausePopup->SetActive(false);
