@@ -6,7 +6,11 @@
 // which shows the game-over panel again; a start failure without a reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ControllerFakes.h"
+#include "battle/hud/CGameUIManager.h"
+#include "battle/hud/GameoverDetail.h"
 #include "core/ui/ToastUI.h"
 #include "engine/ui/Localization.h"
 #include "net/services/CVideoAdsManager.h"
@@ -276,6 +280,35 @@ TEST(StageRoad, AStartFailureWithoutAReasonSaysUnknownAndLeaves) {
   c->ErrorGameStart(R"({"result":2})");
   EXPECT_EQ(ToastUI::Instance().descLabel()->text(), "SERVERERROR_UNKNOWN");
   EXPECT_EQ(CGameManager::Instance().NextScene(), "LobbyScene");
+}
+
+}  // namespace
+
+namespace {
+
+// The game-over screen of the battle HUD against the sandbox: its retry button pays, and a
+// refused paid retry brings the screen back.
+TEST(StageRoad, TheGameoverScreensRefusedPaidRetryOpensItAgain) {
+  Road r;
+  CGameController* c = r.SetUp(1, 30);
+  engine::GameObject* o = engine::GameObject::Create("UIManager");
+  o->SetTag("GameUIManager");
+  auto* hud = o->AddComponent<CGameUIManager>();
+  hud->SetScripted(false);
+  c->SetUIManager(hud);
+  auto opened = [hud] { return std::count(hud->Popups().begin(), hud->Popups().end(), "OpenGameoverPopup"); };
+  ASSERT_TRUE(r.Until([&] { return opened() == 1; }, 60.0)) << r.Trace();
+  CGameManager::Instance().GameData().dicItemPriceData.Find("RETRY_1")->get()->strServerCode = "not_for_sale";
+  ASSERT_TRUE(hud->i_objGameoverPopup->gameObject().activeSelf());
+  hud->i_objGameoverPopup->OnClickRetry();
+  EXPECT_FALSE(hud->i_objGameoverPopup->gameObject().activeSelf());
+  ASSERT_TRUE(r.Until([&] { return opened() == 2; })) << r.Trace();
+  EXPECT_NE(r.Trace().find("stage.retry.php"), std::string::npos);
+  EXPECT_TRUE(hud->i_objGameoverPopup->gameObject().activeSelf());
+  EXPECT_EQ(c->RetryCount(), 0);
+  // Giving up from the screen posts the failure.
+  hud->i_objGameoverPopup->OnClickGameOver();
+  ASSERT_TRUE(r.Until([&] { return r.Trace().find("stage.fail.php") != std::string::npos; })) << r.Trace();
 }
 
 }  // namespace

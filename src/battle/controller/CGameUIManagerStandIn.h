@@ -97,7 +97,8 @@ class CGameUIManagerStandIn : public engine::Component, public IGameUIManager {
   engine::Routine CO_AutoExit();
   engine::Routine CO_Press(std::string panel);
   void ShowPanel(const std::string& panel, const std::string& title, const std::vector<std::string>& lines);
-  void HidePanel();
+  // The battle HUD hides its own screens here too.
+  virtual void HidePanel();
   engine::Routine CO_DropFlight(engine::Ref<engine::GameObject> token);
   engine::Routine CO_HideBanner(int nBanner);
   void Exit();

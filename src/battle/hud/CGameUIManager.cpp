@@ -166,6 +166,8 @@ void CGameUIManager::Build() {
   i_messagePanel = messages->AddComponent<GameMessagePanel>();
   i_skillUI = GameObject::Create("SkillUI", root)->AddComponent<SkillUI>();
   i_scSkillIntensityPopup = GameObject::Create("SkillIntensity", root)->AddComponent<InGameSkillInsensityScript>();
+  BuildPausePanel(root);
+  BuildResultScreens(root);
 }
 
 void CGameUIManager::Start() {
@@ -218,7 +220,12 @@ void CGameUIManager::SetUpStage() {
 // Per frame: the back key and the mana gauge
 
 void CGameUIManager::Update() {
-  if (engine::input::Input::GetBackKeyDown()) Exit();
+  if (!engine::input::Input::GetBackKeyDown()) return;
+  // A layer open above the HUD takes the key (it switches the HUD camera's input off).
+  const auto* cam = gameObject().GetComponentInChildren<engine::ui::UICamera>(true);
+  if (!CUtils::IsCollisionEnabled(cam) || CUserData::Instance().userInfoData.isTutorial) return;
+  CSoundManager::Instance().PlayUISound(UISound::CLOSE);
+  OnClickBackButton();
 }
 
 int CGameUIManager::EaseMana(int nShown, int nReal) {

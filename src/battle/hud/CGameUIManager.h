@@ -8,10 +8,12 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/controller/CGameUIManagerStandIn.h"
 #include "battle/unit/IBattleHud.h"
+#include "data/tables/TableEnums.h"
 #include "engine/objects/Ref.h"
 
 namespace engine::render {
@@ -24,6 +26,11 @@ class Sprite;
 
 class CGameController;
 class GameMessagePanel;
+class VictoryDetail;
+class GameoverDetail;
+class GameRewardPopupDetail;
+class GameRButtonScript;
+class StageAutoUI;
 class HPGageScript;
 class HUDTextScript;
 class InGameHeroScript;
@@ -52,6 +59,9 @@ class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
     b.Method("PicTutorialClose", &CGameUIManager::PicTutorialClose);
     b.Method("ShowSkillTooltipTutorial", &CGameUIManager::ShowSkillTooltipTutorial);
     b.Method("FinishLoadingScene", &CGameUIManager::FinishLoadingScene);
+    b.Method("OnClickPauseButton", &CGameUIManager::OnClickPauseButton);
+    b.Method("OnClickResumeButton", &CGameUIManager::OnClickResumeButton);
+    b.Method("OnClickGameOverButton", &CGameUIManager::OnClickGameOverButton);
   }
 
   static constexpr int kHeroSlots = 5;
@@ -118,6 +128,42 @@ class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
   virtual void OpenVictoryPopup(int) {}
   virtual void OpenVictoryPopup(int, int) {}
 
+  // ===== Pause, resume, give-up and leaving =====
+  // Pauses the battle (time scale 0, status PAUSE) and shows the pause panel; refused with a
+  // toast in PvP and in the tutorial, silently while a cast or a landing holds the battle or
+  // outside GAME and NEXT_WAVE. The per-mode managers replace it.
+  virtual void OnClickPauseButton();
+  // Back to the stored status at the chosen speed (from PAUSE or NEXT_WAVE only).
+  void OnClickResumeButton();
+  // Hides the pause panel and nothing else.
+  void OnClickPauseClose();
+  // The back key: nothing while a result panel shows, resume from the pause panel, else pause.
+  void OnClickBackButton();
+  // Asks whether to give up (the per-mode texts); OK ends the battle, cancel resumes.
+  void OnClickGiveupButton();
+  void OnClickGameOverButton();
+  // Back to the lobby without a result.
+  void OnClickQuitButton();
+  // The title and text keys of the give-up confirmation of a stage type.
+  static std::pair<std::string, std::string> GiveupConfirmKeys(StageType type);
+  bool IsPauseShown() const;
+  // Leaving the app pauses an ordinary battle; a duel mode checks its clock on coming back.
+  void OnApplicationPause(bool paused) override;
+  bool IsResultPanelShown() const { return !OpenPanel().empty(); }
+  engine::GameObject* i_objPausePopup = nullptr;
+  GameRButtonScript* i_rButtons = nullptr;
+
+  // ===== The result screens =====
+  // Each opens its screen in place of the stand-in's plain panel; the unattended run still
+  // presses the same buttons (PressNext, PressGiveUp, ...), which close the screen.
+  void OpenRewardPopup(const std::vector<std::string>& drops) override;
+  GameRewardPopupDetail* i_objRewardPopup = nullptr;
+  void OpenGameoverPopup() override;
+  GameoverDetail* i_objGameoverPopup = nullptr;
+  void OpenVictoryPopup() override;
+  VictoryDetail* i_objVictoryPopup = nullptr;
+  StageAutoUI* i_objStageAuto = nullptr;  // the auto-repeat display
+
   // Every follower under the HUD root draws over this world camera from now on.
   void SetGameCamera(engine::render::WorldCamera* camera);
 
@@ -173,6 +219,12 @@ class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
   void LateUpdate() override;
 
  private:
+  void BuildPausePanel(engine::GameObject* root);
+  void ShowPausePanel();
+  void BuildResultScreens(engine::GameObject* root);
+  void HidePanel() override;
+  // Marks the screen open (the stand-in's panel state) and starts the unattended press.
+  void OpenScreen(const std::string& panel);
   void Build();
   void SetUpStage();
   CGameController* Controller();

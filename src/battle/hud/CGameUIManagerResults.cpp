@@ -1,0 +1,81 @@
+// The HUD's result screens: the reward-token picking, the game over and the victory.
+#include "battle/controller/CGameController.h"
+#include "battle/hud/CGameUIManager.h"
+#include "battle/hud/GameRButtonScript.h"
+#include "battle/hud/GameRewardPopupDetail.h"
+#include "battle/hud/GameoverDetail.h"
+#include "battle/hud/results/VictoryDetail.h"
+#include "engine/application/Log.h"
+#include "engine/objects/GameObject.h"
+
+using engine::GameObject;
+
+void CGameUIManager::BuildResultScreens(GameObject* root) {
+  GameObject* reward = GameObject::Create("RewardPopup", root);
+  i_objRewardPopup = reward->AddComponent<GameRewardPopupDetail>();
+  i_objRewardPopup->onNext = [this] { PressNext(); };
+  reward->SetActive(false);
+
+  GameObject* gameover = GameObject::Create("GameoverPopup", root);
+  i_objGameoverPopup = gameover->AddComponent<GameoverDetail>();
+  i_objGameoverPopup->onRetry = [this] { PressGemRetry(); };
+  i_objGameoverPopup->onAd = [this] { PressVideo(); };
+  i_objGameoverPopup->onGiveUp = [this] { PressGiveUp(); };
+  gameover->SetActive(false);
+
+  GameObject* victory = GameObject::Create("VictoryPopup", root);
+  i_objVictoryPopup = victory->AddComponent<VictoryDetail>();
+  i_objVictoryPopup->onLeave = [this] {
+    if (OpenPanel() != "OpenVictoryPopup") return;
+    HidePanel();
+    if (CGameController* c = Controller()) c->OnClickQuitButton();
+  };
+  i_objVictoryPopup->onAutoReplay = [this] { PressVictoryDone(); };
+  victory->SetActive(false);
+}
+
+void CGameUIManager::OpenScreen(const std::string& panel) {
+  m_listPopups.push_back(panel);
+  m_strPanel = panel;
+  engine::log::Trace("battle hud", "panel " + panel);
+  if (m_isScripted) StartRoutine(CO_Press(panel));
+}
+
+void CGameUIManager::HidePanel() {
+  if (i_objRewardPopup) i_objRewardPopup->gameObject().SetActive(false);
+  if (i_objGameoverPopup) i_objGameoverPopup->Hide();
+  if (i_objVictoryPopup) i_objVictoryPopup->gameObject().SetActive(false);
+  CGameUIManagerStandIn::HidePanel();
+}
+
+void CGameUIManager::OpenRewardPopup(const std::vector<std::string>& drops) {
+  m_listTokens = drops;
+  if (!i_objRewardPopup) {
+    CGameUIManagerStandIn::OpenRewardPopup(drops);
+    return;
+  }
+  i_objRewardPopup->gameObject().SetActive(true);
+  i_objRewardPopup->SetDrops(drops);
+  OpenScreen("OpenRewardPopup");
+}
+
+void CGameUIManager::OpenGameoverPopup() {
+  if (!i_objGameoverPopup) {
+    CGameUIManagerStandIn::OpenGameoverPopup();
+    return;
+  }
+  i_objGameoverPopup->gameObject().SetActive(true);
+  i_objGameoverPopup->gameObject().SendMessage("ShowGameover", {}, true);
+  OpenScreen("OpenGameoverPopup");
+}
+
+void CGameUIManager::OpenVictoryPopup() {
+  if (!i_objVictoryPopup) {
+    CGameUIManagerStandIn::OpenVictoryPopup();
+    return;
+  }
+  i_objVictoryPopup->gameObject().SetActive(true);
+  i_objVictoryPopup->gameObject().SendMessage("ShowVictory", {}, true);
+  if (i_objStageAuto) i_objStageAuto->gameObject().SetActive(false);
+  OpenScreen("OpenVictoryPopup");
+}

@@ -1,0 +1,31 @@
+// The pause screen's content: the stage and wave lines and the sound switch, which turns
+// music and effects on or off together (the sound manager stores "MUTE_BGM" and "MUTE_SFX").
+#pragma once
+
+#include <string>
+
+#include "engine/objects/Component.h"
+
+namespace engine::ui {
+class Label;
+class Sprite;
+}  // namespace engine::ui
+
+class PauseDetail : public engine::Component {
+  ENGINE_COMPONENT(PauseDetail, engine::Component)
+
+ public:
+  static void Bind(engine::ClassBinder<PauseDetail>& b) { b.Method("OnClickSound", &PauseDetail::OnClickSound); }
+
+  // Both stored switches read muted.
+  static bool IsAllMuted();
+  void ShowPause();
+  void OnClickSound();
+
+  engine::ui::Label* i_labelStageName = nullptr;
+  engine::ui::Label* i_labelWave = nullptr;
+  engine::ui::Sprite* i_spriteSoundIcon = nullptr;
+
+ protected:
+  void OnEnable() override { ShowPause(); }
+};

@@ -1,0 +1,103 @@
+// The stage victory screen: the perfect-clear flourish when no hero of the player died, the
+// player block whose experience and coins count up while the level bar runs from before the
+// battle to now, the hero block, the reward tokens revealed one by one, and the button panel
+// (next stage, retry, lobby) or, during auto-repeat, the next run. A tap fast-forwards the
+// running phase (time scale 10); each phase starts again at 1.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/objects/Component.h"
+#include "engine/routines/Routine.h"
+
+namespace engine::ui {
+class Button;
+class Label;
+class Sprite;
+}  // namespace engine::ui
+class CGameController;
+class DropTessarScript;
+class StageAutoUI;
+
+// What the player's level bar shows for an experience total.
+struct UserLevelBar {
+  int nLevel = 1;
+  std::string strExp;  // "{0}/{1}" or the maximum-level text
+  float fFill = 0.0f;
+};
+
+class VictoryDetail : public engine::Component {
+  ENGINE_COMPONENT(VictoryDetail, engine::Component)
+
+ public:
+  static void Bind(engine::ClassBinder<VictoryDetail>& b) {
+    b.Method("ShowVictory", &VictoryDetail::ShowVictory);
+    b.Method("OnClickUserLevelUp", &VictoryDetail::OnClickUserLevelUp);
+    b.Method("FinishAuto", &VictoryDetail::FinishAuto);
+    b.Routine("SelectAuto", &VictoryDetail::SelectAuto);
+  }
+
+  static constexpr int kTokenCells = 8;
+  static constexpr float kFastForward = 10.0f;
+  static constexpr float kPerfectSeconds = 2.5f;
+
+  // The level bar rule; a total outside the level table clamps the level to 1.."MAX_LEVEL",
+  // and a level whose experience span is 0 shows a full bar.
+  static UserLevelBar LevelBar(int nExp);
+  // The stage label: the localised name for the special kinds of stage, else the number.
+  static std::string StageLabel();
+  // The token cells' width for a count of codes.
+  static int TokenCellWidth(std::size_t nCodes) { return nCodes < 6 ? 140 : 90; }
+
+  void Build();
+  void ShowVictory();
+  void OnClickNext();
+  void OnClickNextDouble();
+  void OnClickNextStage();
+  void OnClickReplayStage();
+  void OnClickQuit();
+  void OnClickUserLevelUp();
+  void FinishAuto();
+  engine::Routine SelectAuto();
+
+  // How the screen leaves: the HUD's own leaving (back to the lobby), and the next auto run.
+  std::function<void()> onLeave, onAutoReplay;
+  // The level-up screen, opened over the victory when the player's level rose (it calls
+  // OnClickUserLevelUp when it closes); without one the heroes follow at once.
+  std::function<void()> onLevelUp;
+
+  engine::GameObject* i_objUserInfo = nullptr;
+  engine::GameObject* i_objHeroInfo = nullptr;
+  engine::GameObject* i_objTessarInfo = nullptr;
+  engine::GameObject* i_objPerfectClear = nullptr;
+  engine::ui::Label* i_labelChapterName = nullptr;
+  engine::ui::Label* i_labelStageName = nullptr;
+  engine::ui::Label* i_labelExpData = nullptr;
+  engine::ui::Label* i_labelCoinData = nullptr;
+  engine::ui::Label* i_labelUserLevel = nullptr;
+  engine::ui::Label* i_labelUserName = nullptr;
+  engine::ui::Label* i_labelUserExp = nullptr;
+  engine::ui::Sprite* i_sliderUserExp = nullptr;
+  std::vector<engine::ui::Label*> i_heros;
+  std::vector<DropTessarScript*> i_tessar;
+  engine::GameObject* i_objNextPanel = nullptr;
+  StageAutoUI* i_objStageAuto = nullptr;
+  engine::ui::Button* i_buttonNext = nullptr;
+  CGameController* m_gameController = nullptr;
+  int m_nStatus = -1;
+  int m_nTokenCellWidth = 140;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  void DrawBar(int nExp);
+  engine::Routine PlayerBlock();
+  engine::Routine HeroPhase();
+  engine::Routine TokenPhase();
+  void Leave();
+};

@@ -1,0 +1,136 @@
+// The reward-token picking: codes revealed in list order, a bomb or the fourth win ending the
+// picking, the rest opened a second later, the won codes kept for the victory screen, the
+// automatic picking of an auto-repeat, and the closing's currency events.
+#include <gtest/gtest.h>
+
+#include "ControllerFakes.h"
+#include "battle/hud/CGameUIManager.h"
+#include "battle/hud/GameRewardPopupDetail.h"
+#include "engine/time/Time.h"
+#include "gameui/popups/DropTessarScript.h"
+
+namespace {
+
+using controller_test::ControllerFixture;
+using controller_test::Stage;
+using engine::GameObject;
+
+struct Picking {
+  ControllerFixture f;
+  CGameController* c = nullptr;
+  CGameUIManager* hud = nullptr;
+  GameRewardPopupDetail* p = nullptr;
+  Picking() {
+    c = f.SetUp(Stage({{"H1101_5"}}, 1013));
+    GameObject* o = GameObject::Create("UIManager");
+    o->SetTag("GameUIManager");
+    hud = o->AddComponent<CGameUIManager>();
+    hud->SetScripted(false);
+    c->SetUIManager(hud);
+    f.engine.Frame();
+    engine::Time::SetTimeScale(1.0f);
+    p = hud->i_objRewardPopup;
+  }
+  void Open(std::vector<std::string> codes) { hud->OpenRewardPopup(codes); }
+  DropTessarScript& Token(int i) { return *p->dropTessars.at(static_cast<std::size_t>(i)); }
+  void Run(double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 30.0) f.engine.Frame();
+  }
+  bool NextShown() { return p->i_objNext->activeSelf(); }
+};
+
+TEST(RewardPicking, CodesOpenInOrderUntilABombThenTheRestOpenASecondLater) {
+  Picking k;
+  k.Open({"C500", "G10", "X", "H201", "P7_2", "C30"});
+  ASSERT_EQ(k.hud->OpenPanel(), "OpenRewardPopup");
+  k.p->OnClickTessar(k.Token(4));
+  EXPECT_EQ(k.Token(4).countLabel()->text().find("500") != std::string::npos, true);
+  k.p->OnClickTessar(k.Token(0));
+  k.p->OnClickTessar(k.Token(2));
+  EXPECT_EQ(k.Token(2).face(), DropTessarScript::Face::BOMB);
+  EXPECT_TRUE(k.p->m_isFail);
+  // After the bomb a tap does nothing.
+  const float wait = k.p->m_fWaitTime;
+  k.p->OnClickTessar(k.Token(1));
+  EXPECT_FALSE(k.Token(1).m_isOpen);
+  EXPECT_FLOAT_EQ(k.p->m_fWaitTime, wait);
+  EXPECT_EQ(k.c->m_listGetTessar, (std::vector<std::string>{"C500", "G10"}));
+  k.Run(0.9);
+  EXPECT_FALSE(k.NextShown());
+  k.Run(0.3);
+  EXPECT_TRUE(k.NextShown());
+  EXPECT_EQ(k.Token(1).face(), DropTessarScript::Face::HERO);  // H201, revealed only
+  EXPECT_EQ(k.c->m_listGetTessar.size(), 2u);
+  EXPECT_TRUE(k.p->m_isCoin);
+  EXPECT_TRUE(k.p->m_isGem);
+}
+
+TEST(RewardPicking, TheFourthWinEndsThePickingAndAShortListReadsBombs) {
+  Picking k;
+  k.Open({"C1", "C2", "G3", "J201_4"});  // two codes short of the tokens
+  for (int i = 0; i < 5; ++i) k.p->OnClickTessar(k.Token(i));
+  EXPECT_EQ(k.p->m_nSuccessCount, 4);
+  EXPECT_FALSE(k.Token(4).m_isOpen);  // the fifth tap was refused
+  k.Run(1.2);
+  EXPECT_TRUE(k.NextShown());
+  EXPECT_EQ(k.Token(4).face(), DropTessarScript::Face::BOMB);
+  EXPECT_EQ(k.Token(5).face(), DropTessarScript::Face::BOMB);
+  EXPECT_EQ(k.c->m_listGetTessar.size(), 4u);
+}
+
+TEST(RewardPicking, ANewPickingReportsOnlyTheCurrenciesItWins) {
+  Picking k;
+  k.Open({"C500", "X", "X", "X", "X", "X"});
+  k.p->OnClickTessar(k.Token(0));
+  EXPECT_TRUE(k.p->m_isCoin);
+  k.Open({"X", "X", "X", "X", "X", "X"});
+  EXPECT_FALSE(k.p->m_isCoin);
+  EXPECT_FALSE(k.p->m_isGem);
+  EXPECT_EQ(k.p->m_nValue, 0);
+  EXPECT_FALSE(k.p->m_isFail);
+}
+
+TEST(RewardPicking, NextClosesTheScreenAndRunsTheQuestStep) {
+  Picking k;
+  k.Open({"X", "C1", "C1", "C1", "C1", "C1"});
+  k.p->OnClickTessar(k.Token(0));
+  k.Run(1.2);
+  ASSERT_TRUE(k.NextShown());
+  k.p->OnClickNext();
+  EXPECT_FALSE(k.p->gameObject().activeSelf());
+  // The quest step goes on to the victory.
+  EXPECT_EQ(k.hud->OpenPanel(), "OpenVictoryPopup");
+  const std::size_t popups = k.hud->Popups().size();
+  // Closed, a second Next does nothing.
+  k.p->OnClickNext();
+  EXPECT_EQ(k.hud->Popups().size(), popups);
+}
+
+TEST(RewardPicking, AutoRepeatPicksByItselfAndATapPushesItBack) {
+  {
+    Picking k;
+    CGameManager::Instance().m_isStageAuto = true;
+    k.Open({"C1", "G2", "H201", "C3", "C4", "C5"});
+    k.Run(1.4);
+    EXPECT_EQ(k.p->m_nSuccessCount, 0);
+    k.Run(0.6);  // 1.5 s, then a pick every 0.1 s
+    EXPECT_EQ(k.p->m_nSuccessCount, 4);
+    EXPECT_TRUE(k.p->gameObject().activeSelf());
+    k.Run(3.0);  // the reveal and a further 2 s, then Next
+    EXPECT_FALSE(k.p->gameObject().activeSelf());
+  }
+  {
+    Picking k;
+    CGameManager::Instance().m_isStageAuto = true;
+    k.Open({"C1", "G2", "H201", "C3", "C4", "C5"});
+    k.Run(0.5);
+    k.p->OnClickTessar(k.Token(3));
+    EXPECT_EQ(k.p->m_nSuccessCount, 1);
+    k.Run(2.0);
+    EXPECT_EQ(k.p->m_nSuccessCount, 1);  // pushed back by 5 s
+    k.Run(4.5);
+    EXPECT_EQ(k.p->m_nSuccessCount, 4);
+  }
+}
+
+}  // namespace
