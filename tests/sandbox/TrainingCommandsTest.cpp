@@ -111,9 +111,11 @@ TEST_F(TrainingCommands, AFinishIsPricedOnTheSandboxsClockAndAPromotionOnlyInThe
   // Room 100: 6,600 s left at the first look, the x3 booster running.
   const char* promo = "room_no=100&modify_type=success&gems=0&ticket=0&is_promotion=1";
   EXPECT_EQ(Run("training.modify.room.php", promo)["result"], 0);
-  server_->AdvanceClock(999);  // 6,600 - 3 x 999 = 3,603 left
+  // The clock is the system's moved by an offset: the margins leave room for the real seconds
+  // a slow run takes between the requests.
+  server_->AdvanceClock(990);  // 6,600 - 3 x 990 = 3,630 left
   EXPECT_EQ(Run("training.modify.room.php", promo)["result"], 0);
-  server_->AdvanceClock(1);  // 3,600 left
+  server_->AdvanceClock(10);  // 3,600 left (or less, as real time runs on)
   ASSERT_EQ(Run("training.modify.room.php", promo)["result"], 1);
   EXPECT_EQ(Run("training.success.fusion.php", "room_no=100")["result"], 1);
   // A cancel frees the room.
