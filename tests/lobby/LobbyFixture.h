@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,13 +28,15 @@ class LobbyTest : public ::testing::Test {
  protected:
   // With the server, the sandbox runs on a loopback port and member 1001 is signed in; frames
   // then run in real time (RunUntil) for its answers.
-  explicit LobbyTest(bool withServer = false)
+  // install puts a later library's screens in (before the lobby scene is registered).
+  explicit LobbyTest(bool withServer = false, const std::function<void()>& install = {})
       : world_(withServer ? std::make_unique<testsupport::SandboxWorld>() : nullptr),
         client_(testsupport::ClientOptions{.frameLength = 1.0 / 60.0, .seed = 5, .silentClips = true}) {
     if (world_) {
       EXPECT_TRUE(world_->Start()) << world_->server().error();
       world_->SignIn();
     }
+    if (install) install();
     lobby::RegisterLobbyScene(client_.engine().scenes());
     client_.engine().scenes().Register("SplashScene", [] { engine::GameObject::Create("splash"); });
     UserInfo& u = CUserData::Instance().userInfoData;
@@ -55,6 +58,13 @@ class LobbyTest : public ::testing::Test {
     }));
     return *CLobbyUIManager::Find();
   }
+  // Loads the lobby, opens that menu and runs until the switch has ended; its panel object.
+  engine::GameObject* OpenMenu(LobbyMenu menu) {
+    Enter();
+    CLobbyUIManager::Find()->ShowPanel(menu);
+    Settle();
+    return CLobbyUIManager::Find()->Panel(menu);
+  }
   // Runs until no switch is in progress.
   void Settle(int limit = 600) {
     EXPECT_TRUE(client_.FramesUntil([] { return !CLobbyUIManager::Find()->IsPanelSwitch(); }, limit));
@@ -66,7 +76,9 @@ class LobbyTest : public ::testing::Test {
   }
   PlayerStatPanel& Header() { return *engine::GameObject::FindObjectOfType<PlayerStatPanel>(); }
 
-  bool RunUntil(const std::function<bool()>& done) { return world_->RunUntil(client_.engine(), done); }
+  bool RunUntil(const std::function<bool()>& done, double limit = 5.0) {
+    return world_->RunUntil(client_.engine(), done, limit);
+  }
 
   std::unique_ptr<testsupport::SandboxWorld> world_;  // outlives the engine
   testsupport::HeadlessClient client_;

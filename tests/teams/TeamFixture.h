@@ -15,6 +15,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyFixture.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyScene.h"
 #include "support/HeadlessClient.h"
@@ -24,34 +25,18 @@
 
 namespace teamtest {
 
-class TeamTest : public ::testing::Test {
+class TeamTest : public lobbytest::LobbyTest {
  protected:
-  explicit TeamTest(bool withServer = false)
-      : world_(withServer ? std::make_unique<testsupport::SandboxWorld>() : nullptr),
-        client_(testsupport::ClientOptions{.frameLength = 1.0 / 60.0, .seed = 5, .silentClips = true}) {
-    if (world_) {
-      EXPECT_TRUE(world_->Start()) << world_->server().error();
-      world_->SignIn();
-    }
-    teams::InstallTeam();
-    lobby::RegisterLobbyScene(client_.engine().scenes());
-    client_.engine().scenes().Register("SplashScene", [] { engine::GameObject::Create("splash"); });
+  explicit TeamTest(bool withServer = false) : LobbyTest(withServer, [] { teams::InstallTeam(); }) {
     UserInfo& u = CUserData::Instance().userInfoData;
-    if (!world_) u.nUserId = 1101;
-    u.strName = "Warden";
-    u.nLevel = 10;
-    u.nMaxStamina = 40;
-    u.nCurrentStamina = 30;
     u.nCost = 100;
     u.nMaxInven = 30;
-    u.isClearList = true;
     u.nCurrentTeam = 1;
     u.nCurrentPVPTeam = 9;
     u.nCurrentSancTeam = 16;
     // The hero-sale tutorial stays out of the way: its step is done.
     CUserData::Instance().SetTutorialDone(4);
     CUserData::Instance().SetTutorialDone(16);
-    CGameManager::Instance().m_nNextMenu = LobbyMenu::MAIN;
   }
 
   // A design row: hero id, base hero, cost, rarity.
@@ -122,9 +107,6 @@ class TeamTest : public ::testing::Test {
     return out;
   }
   std::vector<std::string>& Screens() { return LobbyHooks::Current().neighbours.heroCellStandIn->calls; }
-
-  std::unique_ptr<testsupport::SandboxWorld> world_;  // outlives the engine
-  testsupport::HeadlessClient client_;
 };
 
 class TeamServerTest : public TeamTest {

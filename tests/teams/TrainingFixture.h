@@ -14,6 +14,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/DateTime.h"
 #include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyFixture.h"
 #include "lobby/LobbyScene.h"
 #include "support/HeadlessClient.h"
 #include "support/LogCapture.h"
@@ -25,46 +26,12 @@
 
 namespace trainingtest {
 
-class TrainingTest : public ::testing::Test {
+class TrainingTest : public lobbytest::LobbyTest {
  protected:
-  explicit TrainingTest(bool withServer = false)
-      : world_(withServer ? std::make_unique<testsupport::SandboxWorld>() : nullptr),
-        client_(testsupport::ClientOptions{.frameLength = 1.0 / 60.0, .seed = 5, .silentClips = true}) {
-    if (world_) {
-      EXPECT_TRUE(world_->Start()) << world_->server().error();
-      world_->SignIn();
-    }
-    training::InstallTraining();
-    lobby::RegisterLobbyScene(client_.engine().scenes());
-    client_.engine().scenes().Register("SplashScene", [] { engine::GameObject::Create("splash"); });
-    UserInfo& u = CUserData::Instance().userInfoData;
-    if (!world_) u.nUserId = 1101;
-    u.strName = "Warden";
-    u.nLevel = 10;
-    u.nMaxStamina = 40;
-    u.nCurrentStamina = 30;
-    u.isClearList = true;
-    CGameManager::Instance().m_nNextMenu = LobbyMenu::MAIN;
-  }
+  explicit TrainingTest(bool withServer = false) : LobbyTest(withServer, [] { training::InstallTraining(); }) {}
 
   // Loads the lobby, opens TRAINING and runs until the switch has ended.
-  TrainingPanel& Open() {
-    client_.engine().scenes().LoadScene("LobbyScene");
-    EXPECT_TRUE(client_.FramesUntil([] {
-      CLobbyUIManager* m = CLobbyUIManager::Find();
-      return m && m->CurrentManu() != LobbyMenu::NONE && !m->m_isFirstPanel && !m->IsPanelSwitch();
-    }));
-    CLobbyUIManager::Find()->ShowPanel(LobbyMenu::TRAINING);
-    EXPECT_TRUE(client_.FramesUntil([] { return !CLobbyUIManager::Find()->IsPanelSwitch(); }, 600));
-    return *CLobbyUIManager::Find()->Panel(LobbyMenu::TRAINING)->GetComponent<TrainingPanel>();
-  }
-  void Seconds(double s) { client_.Steps(static_cast<int>(s * 60.0 + 0.5), 1.0 / 60.0); }
-  bool RunUntil(const std::function<bool()>& done, double limit = 5.0) {
-    return world_->RunUntil(client_.engine(), done, limit);
-  }
-
-  std::unique_ptr<testsupport::SandboxWorld> world_;  // outlives the engine
-  testsupport::HeadlessClient client_;
+  TrainingPanel& Open() { return *OpenMenu(LobbyMenu::TRAINING)->GetComponent<TrainingPanel>(); }
 };
 
 // A room record as the player-data reader leaves it.
