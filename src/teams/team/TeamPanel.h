@@ -26,6 +26,8 @@ class TeamCostAlert;
 class UIReuseableGrid;
 class UniqueWeapon;
 
+struct SaleAnswer;  // the rule of one sale or opening answer (TeamPanelSell.cpp)
+
 class TeamPanel : public LobbyPanel, public lobby::HeroCellOwner {
   ENGINE_COMPONENT(TeamPanel, LobbyPanel)
  public:
@@ -111,6 +113,8 @@ class TeamPanel : public LobbyPanel, public lobby::HeroCellOwner {
   // --- Sales and openings (answers by name from the request queue) ---
   void Sell(const HeroInfo& heroInfo);
   void SellItem(const std::string& strItemId, int nItemCount, bool isPiece, bool isOptionCard);
+  // The sale and opening answers: one handling over each answer's rule (TeamPanelSell.cpp).
+  void SaleResult(const std::string& answer, const SaleAnswer& rule);
   void SuccessSell(const std::string& answer);
   void SuccessSellItem(const std::string& answer);
   void SuccessSellPack(const std::string& answer);

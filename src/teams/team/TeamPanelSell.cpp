@@ -116,67 +116,70 @@ void TeamPanel::SellQuest(int count) {
     engine::log::Trace(kArea, "quest SELL_HERO progressed");
 }
 
-void TeamPanel::SuccessSell(const std::string& answer) {
+// What each sale or opening answer does, in the order the answer is handled: its reward list
+// and keys, the result popup (with the coins received, the VIP marks and the OK method; shown
+// even without rewards, or only with some), the hero-sale tutorial, the SELL_HERO quest
+// (by one hero, or by the heroes of the sell mode), the sort filter's reset and the tab shown
+// again (the hero tab, or the one in use).
+struct SaleAnswer {
+  const char* list = "sell_items";
+  const char* key = "itemKey";
+  const char* value = "itemVal";
+  bool coins = true;
+  bool popupWithoutRewards = false;
+  int vipBonus = 0;
+  const char* okMethod = "";
+  bool saleTutorial = false;
+  enum class Quest { NONE, ONE, SELL_MODE } quest = Quest::NONE;
+  bool resetFilter = false;
+  bool heroTab = false;
+};
+
+namespace {
+
+const SaleAnswer kSellHero{
+    .popupWithoutRewards = true, .vipBonus = 1, .saleTutorial = true, .quest = SaleAnswer::Quest::ONE};
+const SaleAnswer kSellItem{};
+const SaleAnswer kSellPack{.coins = false, .popupWithoutRewards = true, .okMethod = "ReOpenItem"};
+const SaleAnswer kSellHeroMulti{.vipBonus = 1, .quest = SaleAnswer::Quest::SELL_MODE, .heroTab = true};
+const SaleAnswer kSellMulti{.quest = SaleAnswer::Quest::SELL_MODE, .resetFilter = true};
+const SaleAnswer kOpenBounty{.list = "box_item",
+                             .key = "REWARD_KEY",
+                             .value = "REWARD_VALUE",
+                             .coins = false,
+                             .popupWithoutRewards = true,
+                             .okMethod = "ReOpenItem"};
+
+}  // namespace
+
+void TeamPanel::SaleResult(const std::string& answer, const SaleAnswer& rule) {
   const json a = Parse(answer);
   std::vector<std::string> codes;
   std::vector<int> counts;
-  Rewards(a.value("sell_items", json::array()), "itemKey", "itemVal", codes, counts);
-  PopupUI::Instance().ShowHeroSellResultPopup(codes, counts, IntOf(a, "sell_coins"), 1, &gameObject(), "");
-  lobby::ITutorialUI& tutorial = LobbyHooks::Current().neighbours.TutorialUI();
-  if (!CUtils::IsDoneTutorial(5) && !tutorial.IsShowing()) {
-    tutorial.ShowTutorial(3001);
-    CUserData::Instance().SetTutorialDone(5);
+  Rewards(a.value(rule.list, json::array()), rule.key, rule.value, codes, counts);
+  if (rule.popupWithoutRewards || !codes.empty())
+    PopupUI::Instance().ShowHeroSellResultPopup(codes, counts, rule.coins ? IntOf(a, "sell_coins") : 0, rule.vipBonus,
+                                                &gameObject(), rule.okMethod);
+  if (rule.saleTutorial) {
+    lobby::ITutorialUI& tutorial = LobbyHooks::Current().neighbours.TutorialUI();
+    if (!CUtils::IsDoneTutorial(5) && !tutorial.IsShowing()) {
+      tutorial.ShowTutorial(3001);
+      CUserData::Instance().SetTutorialDone(5);
+    }
   }
-  SellQuest(1);
-  ShowInven(false);
+  if (rule.quest == SaleAnswer::Quest::ONE) SellQuest(1);
+  if (rule.quest == SaleAnswer::Quest::SELL_MODE) SellQuest(m_nSellModeHeroes);
+  if (rule.resetFilter) SharedSortFilter::ResetFilter(tavrik::SortingOrderTypes::DESCENDING);
+  ShowInven(rule.heroTab);
   RefreshHeader();
 }
 
-void TeamPanel::SuccessSellItem(const std::string& answer) {
-  const json a = Parse(answer);
-  std::vector<std::string> codes;
-  std::vector<int> counts;
-  Rewards(a.value("sell_items", json::array()), "itemKey", "itemVal", codes, counts);
-  if (!codes.empty())
-    PopupUI::Instance().ShowHeroSellResultPopup(codes, counts, IntOf(a, "sell_coins"), 0, &gameObject(), "");
-  ShowInven(false);
-  RefreshHeader();
-}
-
-void TeamPanel::SuccessSellPack(const std::string& answer) {
-  const json a = Parse(answer);
-  std::vector<std::string> codes;
-  std::vector<int> counts;
-  Rewards(a.value("sell_items", json::array()), "itemKey", "itemVal", codes, counts);
-  PopupUI::Instance().ShowHeroSellResultPopup(codes, counts, 0, 0, &gameObject(), "ReOpenItem");
-  ShowInven(false);
-  RefreshHeader();
-}
-
-void TeamPanel::SuccessSellHeroMulti(const std::string& answer) {
-  const json a = Parse(answer);
-  std::vector<std::string> codes;
-  std::vector<int> counts;
-  Rewards(a.value("sell_items", json::array()), "itemKey", "itemVal", codes, counts);
-  if (!codes.empty())
-    PopupUI::Instance().ShowHeroSellResultPopup(codes, counts, IntOf(a, "sell_coins"), 1, &gameObject(), "");
-  SellQuest(m_nSellModeHeroes);
-  ShowInven(true);
-  RefreshHeader();
-}
-
-void TeamPanel::SuccessSellMulti(const std::string& answer) {
-  const json a = Parse(answer);
-  std::vector<std::string> codes;
-  std::vector<int> counts;
-  Rewards(a.value("sell_items", json::array()), "itemKey", "itemVal", codes, counts);
-  if (!codes.empty())
-    PopupUI::Instance().ShowHeroSellResultPopup(codes, counts, IntOf(a, "sell_coins"), 0, &gameObject(), "");
-  SellQuest(m_nSellModeHeroes);
-  SharedSortFilter::ResetFilter(tavrik::SortingOrderTypes::DESCENDING);
-  ShowInven(false);
-  RefreshHeader();
-}
+void TeamPanel::SuccessSell(const std::string& answer) { SaleResult(answer, kSellHero); }
+void TeamPanel::SuccessSellItem(const std::string& answer) { SaleResult(answer, kSellItem); }
+void TeamPanel::SuccessSellPack(const std::string& answer) { SaleResult(answer, kSellPack); }
+void TeamPanel::SuccessSellHeroMulti(const std::string& answer) { SaleResult(answer, kSellHeroMulti); }
+void TeamPanel::SuccessSellMulti(const std::string& answer) { SaleResult(answer, kSellMulti); }
+void TeamPanel::SuccessOpenBounty(const std::string& answer) { SaleResult(answer, kOpenBounty); }
 
 void TeamPanel::SuccessSellWeapons(const std::string&) {
   SharedSortFilter::ResetFilter(tavrik::SortingOrderTypes::DESCENDING);
@@ -215,16 +218,6 @@ void TeamPanel::SuccessOpenItem(const std::string& answer) {
     }
   LobbyHooks::Current().neighbours.GachaPopupUI().ShowItemBoxGachaResult(key, IntOf(box, "REWARD_VALUE"), list,
                                                                          &gameObject(), method);
-}
-
-void TeamPanel::SuccessOpenBounty(const std::string& answer) {
-  const json a = Parse(answer);
-  std::vector<std::string> codes;
-  std::vector<int> counts;
-  Rewards(a.value("box_item", json::array()), "REWARD_KEY", "REWARD_VALUE", codes, counts);
-  PopupUI::Instance().ShowHeroSellResultPopup(codes, counts, 0, 0, &gameObject(), "ReOpenItem");
-  ShowInven(false);
-  RefreshHeader();
 }
 
 void TeamPanel::ShowGachaResult(const std::string& text) {
