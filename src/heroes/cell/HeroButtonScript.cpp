@@ -568,11 +568,7 @@ void HeroButtonScript::RefreshTeamHeroData() {
         else if (freeCost < hero->nCost) Dim("ALERT_TEAM_COST_OVER");
       }
     }
-    if (hero->isRentTimeover) {
-      Dim("ALERT_EXPIRE");
-      ShowUse("HERO_BUTTON_RENT_TIMEOVER");
-    }
-    if (hero->nSubStat3 != 0) ShowRent(true);
+    MarkRental(*hero);
   }
   Show(i_objEmpty, false);
   if (m_CurrentMode != ButtonMode::OPTION_COMBINE && m_CurrentMode != ButtonMode::PIECE_PURCHASE &&
@@ -822,11 +818,7 @@ void HeroButtonScript::RefreshPickerHeroData(PickerKind kind) {
       if (Holds(bases, hero->nBaseHeroId)) Dim("ALERT_TEAM_HERO_DUPLICATE");
       else if (rule.cost != CostSource::None && freeCost < hero->nCost) Dim("ALERT_TEAM_COST_OVER");
     }
-    if (hero->isRentTimeover) {
-      Dim("ALERT_EXPIRE");
-      ShowUse("HERO_BUTTON_RENT_TIMEOVER");
-    }
-    if (hero->nSubStat3 != 0) ShowRent(true);
+    MarkRental(*hero);
   } else {
     HideUse();
   }
@@ -887,11 +879,7 @@ void HeroButtonScript::RefreshGuildWarHeroData() {
           if (listBases[i] == sel->nBaseHeroId) Dim("ALERT_TEAM_HERO_DUPLICATE");
       }
     }
-    if (hero->isRentTimeover) {
-      Dim("ALERT_EXPIRE");
-      ShowUse("HERO_BUTTON_RENT_TIMEOVER");
-    }
-    if (hero->nSubStat3 != 0) ShowRent(true);
+    MarkRental(*hero);
   } else {
     HideUse();
   }
@@ -948,11 +936,7 @@ void HeroButtonScript::RefreshMazeHeroData() {
       // The selected hero's base is kept: a run hero is never replaced by its own base hero.
       Dim("ALERT_TEAM_HERO_DUPLICATE");
     }
-    if (hero->isRentTimeover) {
-      Dim("ALERT_EXPIRE");
-      ShowUse("HERO_BUTTON_RENT_TIMEOVER");
-    }
-    if (hero->nSubStat3 != 0) ShowRent(true);
+    MarkRental(*hero);
   }
   HideFaces();
   SetDim(m_bDim);
@@ -1012,11 +996,7 @@ void HeroButtonScript::RefreshSancHeroData() {
     } else if (Holds(bases, hero->nBaseHeroId) && !(sel && sel->nBaseHeroId == hero->nBaseHeroId)) {
       Dim("ALERT_TEAM_HERO_DUPLICATE");
     }
-    if (hero->isRentTimeover) {
-      Dim("ALERT_EXPIRE");
-      ShowUse("HERO_BUTTON_RENT_TIMEOVER");
-    }
-    if (hero->nSubStat3 != 0) ShowRent(true);
+    MarkRental(*hero);
     if (hero->nProperty == Properties::Z) {
       m_bDim = true;
       ShowUse("NO_USE");

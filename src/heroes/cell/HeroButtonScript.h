@@ -223,6 +223,15 @@ class HeroButtonScript : public engine::Component, public engine::ui::TouchRecei
   bool ShowModeFace(const HeroInfo* hero, const CellRow& row);
   // The base heroes of the first `most` slots of ids (slots with none left out).
   std::vector<int> BaseIdsOf(const std::vector<int>& ids, std::size_t most, bool supportIds) const;
+  // A rented hero in a picker: an expired rental dims with "ALERT_EXPIRE" and says so; any
+  // rental shows its rent mark.
+  void MarkRental(const HeroInfo& hero) {
+    if (hero.isRentTimeover) {
+      Dim("ALERT_EXPIRE");
+      ShowUse("HERO_BUTTON_RENT_TIMEOVER");
+    }
+    if (hero.nSubStat3 != 0) ShowRent(true);
+  }
   void Dim(const std::string& code) {
     m_bDim = true;
     m_strDimCode = code;
