@@ -19,6 +19,7 @@ class Sprite;
 }  // namespace engine::ui
 class CGameController;
 class DropTessarScript;
+class ResultHeroScript;
 class StageAutoUI;
 
 // What the player's level bar shows for an experience total.
@@ -50,6 +51,9 @@ class VictoryDetail : public engine::Component {
   static std::string StageLabel();
   // The token cells' width for a count of codes.
   static int TokenCellWidth(std::size_t nCodes) { return nCodes < 6 ? 140 : 90; }
+  // The team slot whose cell makes the sounds: the last hero whose level changed, else the
+  // first whose experience changed, else -1.
+  static int SoundingHero();
 
   void Build();
   void ShowVictory();
@@ -80,7 +84,7 @@ class VictoryDetail : public engine::Component {
   engine::ui::Label* i_labelUserName = nullptr;
   engine::ui::Label* i_labelUserExp = nullptr;
   engine::ui::Sprite* i_sliderUserExp = nullptr;
-  std::vector<engine::ui::Label*> i_heros;
+  std::vector<ResultHeroScript*> i_heros;
   std::vector<DropTessarScript*> i_tessar;
   engine::GameObject* i_objNextPanel = nullptr;
   StageAutoUI* i_objStageAuto = nullptr;
