@@ -9,6 +9,7 @@
 #include "battle/hud/GameMessagePanel.h"
 #include "battle/hud/GameRButtonScript.h"
 #include "battle/hud/results/ResultHeroScript.h"
+#include "battle/hud/results/VictoryLevelUpDetail.h"
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
@@ -182,6 +183,10 @@ void VictoryDetail::Build() {
   layerui::MakeButton(
       "Lobby", i_objNextPanel, {210, 0, 0}, 190, 80, "LOBBY", [this] { OnClickQuit(); }, nullptr, 50);
 
+  GameObject* levelUp = GameObject::Create("LevelUp", root);
+  i_objLevelUp = levelUp->AddComponent<VictoryLevelUpDetail>();
+  levelUp->SetActive(false);
+
   GameObject* autoUi = GameObject::Create("StageAuto", root);
   autoUi->transform().SetLocalPosition({0, -520, 0});
   i_objStageAuto = autoUi->AddComponent<StageAutoUI>();
@@ -257,8 +262,14 @@ engine::Routine VictoryDetail::PlayerBlock() {
     co_return;
   }
   gm.m_isLevelUp = true;
-  if (onLevelUp) onLevelUp();
-  else OnClickUserLevelUp();
+  if (onLevelUp) {
+    onLevelUp();
+  } else if (i_objLevelUp) {
+    i_objLevelUp->gameObject().SetActive(true);
+    i_objLevelUp->Show(prev, &gameObject(), "OnClickUserLevelUp");
+  } else {
+    OnClickUserLevelUp();
+  }
 }
 
 int VictoryDetail::SoundingHero() {
@@ -275,7 +286,10 @@ int VictoryDetail::SoundingHero() {
   return s;
 }
 
-void VictoryDetail::OnClickUserLevelUp() { StartRoutine(HeroPhase()); }
+void VictoryDetail::OnClickUserLevelUp() {
+  if (i_objLevelUp) i_objLevelUp->gameObject().SetActive(false);
+  StartRoutine(HeroPhase());
+}
 
 engine::Routine VictoryDetail::HeroPhase() {
   m_nStatus = 1;

@@ -20,6 +20,7 @@ class Sprite;
 class CGameController;
 class DropTessarScript;
 class ResultHeroScript;
+class VictoryLevelUpDetail;
 class StageAutoUI;
 
 // What the player's level bar shows for an experience total.
@@ -68,9 +69,10 @@ class VictoryDetail : public engine::Component {
 
   // How the screen leaves: the HUD's own leaving (back to the lobby), and the next auto run.
   std::function<void()> onLeave, onAutoReplay;
-  // The level-up screen, opened over the victory when the player's level rose (it calls
-  // OnClickUserLevelUp when it closes); without one the heroes follow at once.
+  // Replaces the level-up screen (i_objLevelUp, opened over the victory when the player's level
+  // rose; it calls OnClickUserLevelUp when it closes); without either the heroes follow at once.
   std::function<void()> onLevelUp;
+  VictoryLevelUpDetail* i_objLevelUp = nullptr;
 
   engine::GameObject* i_objUserInfo = nullptr;
   engine::GameObject* i_objHeroInfo = nullptr;
