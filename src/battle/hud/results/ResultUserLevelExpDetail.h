@@ -52,6 +52,7 @@ class ResultUserLevelExpDetail : public engine::Component {
   UserRankUpInfo prevRank;
 
  protected:
+  void Awake() override { Build(); }
   void OnDisable() override;
 
  private:
