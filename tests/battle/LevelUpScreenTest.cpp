@@ -187,11 +187,17 @@ TEST(LevelUpScreen, PagesStepOnTapsAndTheClosingCallsTheReceiverOnce) {
   EXPECT_EQ(k.s->m_nStep, 1);
   k.s->OnClickNext();
   EXPECT_TRUE(k.s->i_objNextPanel->activeSelf());
-  k.Run(0.5);
+  for (int i = 0; i < 20; ++i) {  // taps on every frame while the page turns
+    k.Run(1.0 / 30.0);
+    if (k.s->m_nStep == 1) k.s->OnClickNext();
+  }
+  k.Run(0.2);
   EXPECT_EQ(k.s->m_nStep, 2);
   EXPECT_EQ(k.receiver->calls, 0);
-  k.s->OnClickNext();
-  k.Run(0.5);
+  for (int i = 0; i < 20; ++i) {
+    k.s->OnClickNext();
+    k.Run(1.0 / 30.0);
+  }
   EXPECT_EQ(k.receiver->calls, 1);
   k.s->OnClickNext();
   k.Run(0.5);

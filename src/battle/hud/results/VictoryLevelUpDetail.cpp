@@ -151,6 +151,7 @@ void VictoryLevelUpDetail::SetRow(std::size_t row, const std::string& value) {
 void VictoryLevelUpDetail::Show(const UserRankUpInfo& prevRankData) {
   Build();
   m_nStep = 0;
+  m_isTurning = false;
   m_prevRankData = prevRankData;
   CSoundManager::Instance().PlayUISound(UISound::LEVEL_UP);
   const UserInfo& user = CUserData::Instance().userInfoData;
@@ -223,7 +224,9 @@ void VictoryLevelUpDetail::LevelRoad() {
 }
 
 void VictoryLevelUpDetail::OnClickNext() {
-  if (m_nStep == 1) {
+  if (m_nStep == 1 && !m_isTurning) {
+    // Further taps while the second page comes in do nothing.
+    m_isTurning = true;
     if (i_objNextPanel) i_objNextPanel->SetActive(true);
     for (UITweener* t : UITweener::Under(&gameObject(), kSecondPageGroup)) {
       t->onFinished.clear();
@@ -231,7 +234,9 @@ void VictoryLevelUpDetail::OnClickNext() {
       t->SetEnabled(true);
       t->PlayForward();
     }
-  } else if (m_nStep == 2) {
+  } else if (m_nStep == 2 && !m_isTurning) {
+    // Closing: later taps (and the achievement popup's OK) do nothing more.
+    m_isTurning = true;
     for (UITweener* t : UITweener::Under(&gameObject(), kSecondPageGroup)) {
       t->onFinished.clear();
       t->AddOnFinished([this] { Closed(); });
@@ -242,8 +247,9 @@ void VictoryLevelUpDetail::OnClickNext() {
 }
 
 void VictoryLevelUpDetail::SecondPageShown() {
-  if (m_nStep == 2) return;  // once for the page, however many tweens it has
+  if (m_nStep != 1) return;  // once for the page, however many tweens it has
   m_nStep = 2;
+  m_isTurning = false;
   const int level = CUserData::Instance().userInfoData.nLevel;
   if (level % 5 == 0)
     ErrorPopupUI::Instance().Show(Localization::Get("ALERT"),
@@ -252,8 +258,9 @@ void VictoryLevelUpDetail::SecondPageShown() {
 }
 
 void VictoryLevelUpDetail::Closed() {
-  if (m_nStep != 2) return;
-  m_nStep = 3;  // closing: later taps and finishes do nothing
+  if (m_nStep != 2 || !m_isTurning) return;
+  m_isTurning = false;
+  m_nStep = 3;  // closed until the next Show
   if (m_objReceiver) m_objReceiver->SendMessage(m_strCallBack);
   else PopupUI::Instance().OnPressOk();
 }

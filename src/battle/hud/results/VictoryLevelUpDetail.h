@@ -60,6 +60,7 @@ class VictoryLevelUpDetail : public engine::Component {
   engine::GameObject* m_objReceiver = nullptr;
   std::string m_strCallBack;
   int m_nStep = 0;
+  bool m_isTurning = false;  // a page tween started by a tap is still running
 
  protected:
   void Awake() override { Build(); }
