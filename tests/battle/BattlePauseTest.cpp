@@ -7,6 +7,7 @@
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameRButtonScript.h"
 #include "battle/hud/PauseDetail.h"
+#include "battle/hud/StageDropTessarScript.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "engine/settings/StoredSettings.h"
@@ -197,6 +198,23 @@ TEST(BattlePause, ThePauseScreenShowsTheStageAndWaveAndSwitchesAllSound) {
   EXPECT_EQ(settings.GetInt("MUTE_BGM"), 0);
   EXPECT_EQ(settings.GetInt("MUTE_SFX"), 0);
   EXPECT_EQ(detail->i_spriteSoundIcon->spriteName(), "play_menu_soundon");
+}
+
+TEST(BattlePause, ThePauseScreenShowsTheTokensDroppedSoFar) {
+  const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {2, 2}, {5, 2}};  // drop count, cells shown
+  for (const auto& [dropped, shown] : cases) {
+    PauseHud h;
+    CGameManager::Instance().m_currentStageDrops = {"N", "1_2_3_201", "N", "1_2_3_P7"};
+    h.c->m_nDropCount = dropped;
+    h.hud->OnClickPauseButton();
+    auto* detail = h.hud->i_objPausePopup->GetComponent<PauseDetail>();
+    int on = 0;
+    for (StageDropTessarScript* cell : detail->i_dropTessars) on += cell->gameObject().activeSelf() ? 1 : 0;
+    EXPECT_EQ(on, shown) << dropped;
+    if (shown == 2) {
+      EXPECT_FLOAT_EQ(detail->i_dropTessars[0]->gameObject().transform().localPosition().x, -50.0f);
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

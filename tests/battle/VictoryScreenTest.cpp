@@ -7,7 +7,10 @@
 #include "ControllerFakes.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameRButtonScript.h"
+#include "battle/hud/results/ResultHeroScript.h"
 #include "battle/hud/results/VictoryDetail.h"
+#include "battle/hud/results/VictoryLevelUpDetail.h"
+#include "data/rules/CUtils.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -206,6 +209,65 @@ TEST(VictoryScreen, StoppingTheRepeatAfterTheEndShowsTheButtons) {
   EXPECT_TRUE(k.v->i_objNextPanel->activeSelf());
   k.Run(1.5);
   EXPECT_EQ(k.hud->OpenPanel(), "OpenVictoryPopup");  // no replay
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VictoryScreen, ItsOwnLevelUpScreenHoldsTheHeroesUntilItCloses) {
+  Victory k;
+  k.v->onLevelUp = nullptr;
+  CUserData::Instance().userInfoData.nLevel = 3;
+  CUserData::Instance().userInfoData.nExp = 320;
+  k.Open();
+  k.Run(3.5);
+  ASSERT_TRUE(k.v->i_objLevelUp->gameObject().activeSelf());
+  EXPECT_EQ(k.v->m_nStatus, 0);
+  k.v->i_objLevelUp->OnClickNext();  // the second page
+  k.Run(0.5);
+  k.v->i_objLevelUp->OnClickNext();  // closes: the victory's callback runs
+  k.Run(0.5);
+  EXPECT_FALSE(k.v->i_objLevelUp->gameObject().activeSelf());
+  EXPECT_GE(k.v->m_nStatus, 1);
+  EXPECT_TRUE(k.v->i_heros[0]->gameObject().activeSelf());
+  EXPECT_FALSE(k.v->i_heros[1]->gameObject().activeSelf());
+}
+
+TEST(VictoryScreen, TheSoundingHeroIsTheLastLevelRiseElseTheFirstExperienceGain) {
+  Victory k;
+  CGameData& data = CGameManager::Instance().GameData();
+  data.heroRankUpdata = {0, 100, 300, 600};
+  struct Case {
+    std::vector<std::pair<int, int>> expBeforeAfter;
+    int sounding;
+  };
+  const Case cases[] = {
+      {{{50, 50}, {50, 50}}, -1},
+      {{{50, 50}, {50, 80}, {50, 90}}, 1},    // first gain
+      {{{50, 150}, {50, 80}, {50, 120}}, 2},  // last level rise
+      {{{50, 150}, {50, 60}}, 0},
+  };
+  for (const Case& c : cases) {
+    auto& team = CGameManager::Instance().m_playerInfoData.heroList;
+    team.clear();
+    auto& owned = CUserData::Instance().userInfoData.heroList;
+    owned.Clear();
+    int id = 9000;
+    for (const auto& [before, after] : c.expBeforeAfter) {
+      HeroInfo h = controller_test::TeamHero(201);
+      h.nId = ++id;
+      h.nExp = before;
+      h.nLevel = CUtils::GetHeroLevelByExp(201, before);
+      team.push_back(h);
+      MyHeroInfo m;
+      m.nId = id;
+      m.nHeroId = 201;
+      m.nExp = after;
+      owned.Set(id, m);
+    }
+    EXPECT_EQ(VictoryDetail::SoundingHero(), c.sounding) << c.expBeforeAfter.size();
+  }
 }
 
 }  // namespace

@@ -225,6 +225,8 @@ class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
   void HidePanel() override;
   // Marks the screen open (the stand-in's panel state) and starts the unattended press.
   void OpenScreen(const std::string& panel);
+  engine::Routine CO_PressVictory();
+  static constexpr float kVictoryWaitSeconds = 30.0f;
   void Build();
   void SetUpStage();
   CGameController* Controller();

@@ -2,7 +2,9 @@
 #include "battle/controller/CGameController.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameRButtonScript.h"
+#include "battle/hud/GameoverDetail.h"
 #include "battle/hud/PauseDetail.h"
+#include "battle/hud/StageDropTessarScript.h"
 #include "core/assets/CSoundManager.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/LayerWidgets.h"
@@ -59,6 +61,13 @@ void CGameUIManager::BuildPausePanel(GameObject* root) {
   layerui::MakeButton(
       "Sound", &icon->gameObject(), {0, 0, 0}, 96, 96, "SOUND", [detail] { detail->OnClickSound(); }, nullptr, 63);
   detail->i_spriteSoundIcon = icon;
+  detail->i_gridTessar = GameObject::Create("Tokens", i_objPausePopup);
+  detail->i_gridTessar->transform().SetLocalPosition({0, -120, 0});
+  for (int i = 0; i < GameoverDetail::kCells; ++i) {
+    GameObject* cell = GameObject::Create("Cell", detail->i_gridTessar);
+    detail->i_dropTessars.push_back(cell->AddComponent<StageDropTessarScript>());
+    cell->SetActive(false);
+  }
   layerui::MakeButton("Resume", i_objPausePopup, {-135, -240, 0}, 240, 80, "RESUME", [this] { OnClickResumeButton(); });
   layerui::MakeButton("GiveUp", i_objPausePopup, {135, -240, 0}, 240, 80, "GIVE UP", [this] { OnClickGiveupButton(); });
   i_objPausePopup->SetActive(false);

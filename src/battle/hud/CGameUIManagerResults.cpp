@@ -5,8 +5,10 @@
 #include "battle/hud/GameRewardPopupDetail.h"
 #include "battle/hud/GameoverDetail.h"
 #include "battle/hud/results/VictoryDetail.h"
+#include "battle/hud/results/VictoryLevelUpDetail.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/time/Time.h"
 
 using engine::GameObject;
 
@@ -38,7 +40,23 @@ void CGameUIManager::OpenScreen(const std::string& panel) {
   m_listPopups.push_back(panel);
   m_strPanel = panel;
   engine::log::Trace("battle hud", "panel " + panel);
-  if (m_isScripted) StartRoutine(CO_Press(panel));
+  if (!m_isScripted) return;
+  if (panel == "OpenVictoryPopup") StartRoutine(CO_PressVictory());
+  else StartRoutine(CO_Press(panel));
+}
+
+engine::Routine CGameUIManager::CO_PressVictory() {
+  // Nobody at the screen: let the victory play its phases (heroes, tokens) to the buttons, a
+  // level-up screen closing by itself, then press as the stand-in does; a screen that never
+  // gets there is pressed after kVictoryWaitSeconds of real time.
+  const float until = engine::Time::realtimeSinceStartup() + kVictoryWaitSeconds;
+  co_await engine::WaitUntil([this, until] {
+    if (i_objVictoryPopup && i_objVictoryPopup->i_objLevelUp &&
+        i_objVictoryPopup->i_objLevelUp->gameObject().activeInHierarchy())
+      i_objVictoryPopup->i_objLevelUp->OnClickNext();
+    return !i_objVictoryPopup || i_objVictoryPopup->m_nStatus == 3 || engine::Time::realtimeSinceStartup() >= until;
+  });
+  StartRoutine(CO_Press("OpenVictoryPopup"));
 }
 
 void CGameUIManager::HidePanel() {

@@ -68,14 +68,13 @@ void GameoverDetail::OnEnable() {
   m_gameController = o ? o->GetComponent<CGameController>() : nullptr;
 }
 
-void GameoverDetail::ShowGameover() {
-  const int n = m_gameController ? m_gameController->DropCount() : 0;
+void GameoverDetail::FillDropCells(const std::vector<StageDropTessarScript*>& cells, int n) {
   std::vector<std::string> drops;
   for (const std::string& d : CGameManager::Instance().m_currentStageDrops)
     if (d != "N") drops.push_back(d);
   int shown = 0;
-  for (int i = 0; i < static_cast<int>(i_dropTessars.size()); ++i) {
-    StageDropTessarScript* cell = i_dropTessars[static_cast<std::size_t>(i)];
+  for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
+    StageDropTessarScript* cell = cells[static_cast<std::size_t>(i)];
     const bool on = i < n && i < static_cast<int>(drops.size());
     cell->gameObject().SetActive(on);
     if (!on) continue;
@@ -84,8 +83,12 @@ void GameoverDetail::ShowGameover() {
   }
   // The row is centred on what it shows.
   for (int i = 0; i < shown; ++i)
-    i_dropTessars[static_cast<std::size_t>(i)]->gameObject().transform().SetLocalPosition(
+    cells[static_cast<std::size_t>(i)]->gameObject().transform().SetLocalPosition(
         {static_cast<float>(i * kCellGap) - static_cast<float>((shown - 1) * kCellGap) / 2.0f, 0, 0});
+}
+
+void GameoverDetail::ShowGameover() {
+  FillDropCells(i_dropTessars, m_gameController ? m_gameController->DropCount() : 0);
   if (i_labelPrice)
     i_labelPrice->SetText(engine::ui::Format("x {0}",
                                              RetryPrice(m_gameController ? m_gameController->RetryCount() : 0)));

@@ -32,6 +32,9 @@ class GameoverDetail : public engine::Component {
   // The gems the next retry costs: the count of the "RETRY_{n}" price row the controller
   // charges, the fixed table where that row is missing.
   static int RetryPrice(int nRetryCount);
+  // The dropped tokens of the battle so far (the controller's drop count of the stage's non-"N"
+  // drops) in the first cells, the rest hidden, the row centred; the pause screen shows the same.
+  static void FillDropCells(const std::vector<StageDropTessarScript*>& cells, int nDropCount);
   void Build();
   void ShowGameover();
   void ShowAd();

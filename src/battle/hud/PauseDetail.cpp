@@ -2,6 +2,7 @@
 
 #include "battle/controller/CGameController.h"
 #include "battle/hud/CGameUIManager.h"
+#include "battle/hud/GameoverDetail.h"
 #include "core/assets/CSoundManager.h"
 #include "data/game/CGameManager.h"
 #include "engine/objects/GameObject.h"
@@ -38,6 +39,7 @@ void PauseDetail::ShowPause() {
         if (i_labelWave)
           i_labelWave->SetText(engine::ui::Format("{0} {1}/{2}", engine::ui::Localization::Get("MESSAGE_LIST_PVP"),
                                                   c ? c->m_nCurrentWave : 0, stage->nWaveCount));
+        GameoverDetail::FillDropCells(i_dropTessars, c ? c->DropCount() : 0);
       }
     }
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/objects/Component.h"
 
@@ -10,6 +11,8 @@ namespace engine::ui {
 class Label;
 class Sprite;
 }  // namespace engine::ui
+
+class StageDropTessarScript;
 
 class PauseDetail : public engine::Component {
   ENGINE_COMPONENT(PauseDetail, engine::Component)
@@ -25,6 +28,8 @@ class PauseDetail : public engine::Component {
   engine::ui::Label* i_labelStageName = nullptr;
   engine::ui::Label* i_labelWave = nullptr;
   engine::ui::Sprite* i_spriteSoundIcon = nullptr;
+  engine::GameObject* i_gridTessar = nullptr;
+  std::vector<StageDropTessarScript*> i_dropTessars;
 
  protected:
   void OnEnable() override { ShowPause(); }

@@ -40,11 +40,19 @@ class Material {
   Vec2 GetTextureOffset(std::string_view name) const;
   void SetTextureOffset(std::string_view name, Vec2 offset) { offsets_[std::string(name)] = offset; }
 
+  // A texture property by the texture's name; empty when never set.
+  std::string GetTexture(std::string_view name) const {
+    const auto it = textures_.find(name);
+    return it == textures_.end() ? std::string() : it->second;
+  }
+  void SetTexture(std::string_view name, std::string texture) { textures_[std::string(name)] = std::move(texture); }
+
  private:
   std::string shader_;
   std::map<std::string, Color, std::less<>> colors_;
   std::map<std::string, float, std::less<>> floats_;
   std::map<std::string, Vec2, std::less<>> offsets_;
+  std::map<std::string, std::string, std::less<>> textures_;
 };
 
 // Draws its object with a list of materials. Materials are shared: two renderers given the

@@ -8,6 +8,8 @@
 #include "battle/controller/CGameController.h"
 #include "battle/hud/GameMessagePanel.h"
 #include "battle/hud/GameRButtonScript.h"
+#include "battle/hud/results/ResultHeroScript.h"
+#include "battle/hud/results/VictoryLevelUpDetail.h"
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
@@ -159,9 +161,10 @@ void VictoryDetail::Build() {
   i_objHeroInfo = GameObject::Create("HeroInfo", root);
   i_objHeroInfo->transform().SetLocalPosition({0, 40, 0});
   for (int i = 0; i < 5; ++i) {
-    layerui::MakeSprite("Cell", i_objHeroInfo, {-240.0f + 120.0f * i, 0, 0}, 110, 130, "result_hero_bg",
-                        Color::FromBytes(0x2a, 0x32, 0x4a), 41);
-    i_heros.push_back(layerui::MakeLabel("Hero", i_objHeroInfo, {-240.0f + 120.0f * i, 0, 0}, 110, 130, 22, 42, text));
+    GameObject* cell = GameObject::Create("Hero", i_objHeroInfo);
+    cell->transform().SetLocalPosition({-240.0f + 120.0f * static_cast<float>(i), 0, 0});
+    i_heros.push_back(cell->AddComponent<ResultHeroScript>());
+    i_heros.back()->Build();
   }
 
   i_objTessarInfo = GameObject::Create("TessarInfo", root);
@@ -179,6 +182,10 @@ void VictoryDetail::Build() {
       "Retry", i_objNextPanel, {0, 0, 0}, 190, 80, "RETRY", [this] { OnClickReplayStage(); }, nullptr, 50);
   layerui::MakeButton(
       "Lobby", i_objNextPanel, {210, 0, 0}, 190, 80, "LOBBY", [this] { OnClickQuit(); }, nullptr, 50);
+
+  GameObject* levelUp = GameObject::Create("LevelUp", root);
+  i_objLevelUp = levelUp->AddComponent<VictoryLevelUpDetail>();
+  levelUp->SetActive(false);
 
   GameObject* autoUi = GameObject::Create("StageAuto", root);
   autoUi->transform().SetLocalPosition({0, -520, 0});
@@ -255,11 +262,34 @@ engine::Routine VictoryDetail::PlayerBlock() {
     co_return;
   }
   gm.m_isLevelUp = true;
-  if (onLevelUp) onLevelUp();
-  else OnClickUserLevelUp();
+  if (onLevelUp) {
+    onLevelUp();
+  } else if (i_objLevelUp) {
+    i_objLevelUp->gameObject().SetActive(true);
+    i_objLevelUp->Show(prev, &gameObject(), "OnClickUserLevelUp");
+  } else {
+    OnClickUserLevelUp();
+  }
 }
 
-void VictoryDetail::OnClickUserLevelUp() { StartRoutine(HeroPhase()); }
+int VictoryDetail::SoundingHero() {
+  const auto& team = CGameManager::Instance().m_playerInfoData.heroList;
+  const auto& owned = CUserData::Instance().userInfoData.heroList;
+  int s = -1;
+  for (std::size_t i = 0; i < team.size(); ++i) {
+    const HeroInfo& h = team[i];
+    const MyHeroInfo* now = owned.Find(h.nId);
+    const int newExp = now ? now->nExp : h.nExp;
+    if (s == -1 && newExp != h.nExp) s = static_cast<int>(i);
+    if (h.nLevel != CUtils::GetHeroLevelByExp(h.nHeroId, newExp)) s = static_cast<int>(i);
+  }
+  return s;
+}
+
+void VictoryDetail::OnClickUserLevelUp() {
+  if (i_objLevelUp) i_objLevelUp->gameObject().SetActive(false);
+  StartRoutine(HeroPhase());
+}
 
 engine::Routine VictoryDetail::HeroPhase() {
   m_nStatus = 1;
@@ -267,18 +297,21 @@ engine::Routine VictoryDetail::HeroPhase() {
   const auto& team = CGameManager::Instance().m_playerInfoData.heroList;
   const auto& owned = CUserData::Instance().userInfoData.heroList;
   bool gained = false;
-  for (std::size_t i = 0; i < i_heros.size(); ++i) {
-    engine::ui::Label* cell = i_heros[i];
-    if (i >= team.size()) {
-      cell->SetText("");
-      continue;
-    }
-    const HeroInfo& h = team[i];
+  for (const HeroInfo& h : team) {
     const MyHeroInfo* now = owned.Find(h.nId);
-    const int newExp = now ? now->nExp : h.nExp;
-    if (newExp != h.nExp) gained = true;
-    cell->SetText(Format("Lv.{0}\n+{1}", h.nLevel, newExp - h.nExp));
+    if ((now ? now->nExp : h.nExp) != h.nExp) gained = true;
   }
+  const int sounding = SoundingHero();
+  for (std::size_t i = 0; i < i_heros.size(); ++i) {
+    ResultHeroScript* cell = i_heros[i];
+    cell->gameObject().SetActive(i < team.size());
+    if (i < team.size()) cell->SetHero(team[i], static_cast<int>(i) == sounding, StageType::NORMAL);
+  }
+  // The shown cells are laid out centred.
+  const std::size_t shownHeroes = std::min(team.size(), i_heros.size());
+  for (std::size_t i = 0; i < shownHeroes; ++i)
+    i_heros[i]->gameObject().transform().SetLocalPosition(
+        {120.0f * static_cast<float>(i) - 60.0f * static_cast<float>(shownHeroes - 1), 0, 0});
   co_await engine::WaitSeconds(0.5f);
   if (i_objHeroInfo) i_objHeroInfo->SetActive(true);
   co_await engine::WaitSeconds(gained ? 2.0f : 1.0f);

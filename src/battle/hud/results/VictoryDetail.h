@@ -19,6 +19,8 @@ class Sprite;
 }  // namespace engine::ui
 class CGameController;
 class DropTessarScript;
+class ResultHeroScript;
+class VictoryLevelUpDetail;
 class StageAutoUI;
 
 // What the player's level bar shows for an experience total.
@@ -50,6 +52,9 @@ class VictoryDetail : public engine::Component {
   static std::string StageLabel();
   // The token cells' width for a count of codes.
   static int TokenCellWidth(std::size_t nCodes) { return nCodes < 6 ? 140 : 90; }
+  // The team slot whose cell makes the sounds: the last hero whose level changed, else the
+  // first whose experience changed, else -1.
+  static int SoundingHero();
 
   void Build();
   void ShowVictory();
@@ -64,9 +69,10 @@ class VictoryDetail : public engine::Component {
 
   // How the screen leaves: the HUD's own leaving (back to the lobby), and the next auto run.
   std::function<void()> onLeave, onAutoReplay;
-  // The level-up screen, opened over the victory when the player's level rose (it calls
-  // OnClickUserLevelUp when it closes); without one the heroes follow at once.
+  // Replaces the level-up screen (i_objLevelUp, opened over the victory when the player's level
+  // rose; it calls OnClickUserLevelUp when it closes); without either the heroes follow at once.
   std::function<void()> onLevelUp;
+  VictoryLevelUpDetail* i_objLevelUp = nullptr;
 
   engine::GameObject* i_objUserInfo = nullptr;
   engine::GameObject* i_objHeroInfo = nullptr;
@@ -80,7 +86,7 @@ class VictoryDetail : public engine::Component {
   engine::ui::Label* i_labelUserName = nullptr;
   engine::ui::Label* i_labelUserExp = nullptr;
   engine::ui::Sprite* i_sliderUserExp = nullptr;
-  std::vector<engine::ui::Label*> i_heros;
+  std::vector<ResultHeroScript*> i_heros;
   std::vector<DropTessarScript*> i_tessar;
   engine::GameObject* i_objNextPanel = nullptr;
   StageAutoUI* i_objStageAuto = nullptr;
