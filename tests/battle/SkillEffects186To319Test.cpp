@@ -372,19 +372,39 @@ TEST(SkillEffectTaunt, ThreeElevenHandsWhatTheCasterTookBackToTheOpponentsNearIt
   }
 }
 
-// Every id on both kinds of target: every hit ends, no attached effect is left on the target
-// and every third effect goes back to the pool once.
+// Every id on the caster's two sides and three kinds of target (an enemy, an ally, the caster
+// itself): every hit ends, no routine of it is left running on the caster or the target, no
+// attached effect is left on the target and every third effect goes back to the pool once.
+// Each unit runs its one state routine before the hit and after it (none once dead); a
+// shield still standing keeps its own routine, which ends only when the shield is spent.
 TEST(SkillEffectWalk, EveryIdEndsAndReturnsItsEffects) {
+  enum Kind { kEnemy, kAlly, kSelf };
+  const auto expected = [](const CAIBaseScript& u, std::size_t before) {
+    if (u.m_state == AIState::Die) return std::size_t{0};
+    return before + (u.m_nHPShield >= 1 ? 1u : 0u);
+  };
   for (int id = 1; id <= 330; ++id) {
-    for (bool ally : {false, true}) {
-      Cast c(id, 3.0f, {1.0f, 1.0f, 1.0f});
-      c.skill->fSkillSubPowers.fill(1.5f);
-      c.skill->strSkillEffect3 = "fx_third";
-      c.target->m_isTeam = ally;
-      c.Hit();
-      c.RunGame(12.0);
-      EXPECT_TRUE(c.target->m_listAttackEffects.empty()) << id << ally;
-      EXPECT_LE(c.f.b->pool.returned["fx_third"], c.f.b->pool.taken["fx_third"]) << id << ally;
+    for (bool casterTeam : {true, false}) {
+      for (Kind kind : {kEnemy, kAlly, kSelf}) {
+        Cast c(id, 3.0f, {1.0f, 1.0f, 1.0f});
+        c.skill->fSkillSubPowers.fill(1.5f);
+        c.skill->strSkillEffect3 = "fx_third";
+        c.caster->m_isTeam = casterTeam;
+        c.target->m_isTeam = kind == kAlly ? casterTeam : !casterTeam;
+        skill_test::CSkillCaster* target = kind == kSelf ? c.caster : c.target;
+        const engine::Engine& e = c.f.b->engine;
+        const std::size_t casterBefore = e.RunningRoutineCount(*c.caster);
+        const std::size_t targetBefore = e.RunningRoutineCount(*c.target);
+        if (kind == kSelf) c.Self();
+        else c.Hit();
+        c.RunGame(12.0);
+        const std::string what = std::to_string(id) + (casterTeam ? " team" : " enemy") + " kind " +
+                                 std::to_string(kind);
+        EXPECT_EQ(e.RunningRoutineCount(*c.caster), expected(*c.caster, casterBefore)) << what;
+        EXPECT_EQ(e.RunningRoutineCount(*c.target), expected(*c.target, targetBefore)) << what;
+        EXPECT_TRUE(target->m_listAttackEffects.empty()) << what;
+        EXPECT_LE(c.f.b->pool.returned["fx_third"], c.f.b->pool.taken["fx_third"]) << what;
+      }
     }
   }
 }

@@ -14,15 +14,16 @@ int SubPercent(const ActiveSkillInfo& s, int k, int nPower) {
   return static_cast<int>(s.fSkillSubValues[static_cast<std::size_t>(k)] * static_cast<float>(nPower) * -0.01f);
 }
 
-// The skill's third effect on an ally, as a child in front of it, on its effect list.
-void ShowOn(CAIBaseScript& caster, CAIBaseScript& u, const std::string& key) {
+// The skill's third effect on an ally, as a child in front of it; on its effect list when
+// listed. An unlisted one belongs to no hit and no list: only the pool takes it back.
+void ShowOn(CAIBaseScript& caster, CAIBaseScript& u, const std::string& key, bool listed = true) {
   if (key.empty() || !caster.m_gamePool) return;
   engine::GameObject* o = caster.m_gamePool->GetObject(key);
   if (!o) return;
   o->transform().SetParent(&u.transform(), false);
   o->transform().SetLocalPosition(engine::Vec3(0.0f, 0.0f, -0.6f));
   o->SetActive(true);
-  u.m_listAttackEffects.emplace_back(o);
+  if (listed) u.m_listAttackEffects.emplace_back(o);
 }
 
 // The active, living allies of the caster's side other than towers and dragons, in list order.
@@ -83,7 +84,8 @@ void CAIBaseScript::SkillFeedBack(int nDamage) {
         u->SetHeal(static_cast<int>(sub1 * static_cast<float>(nDamage) * 0.01f), element, this);
       break;
     case 303:
-      ShowOn(*this, *this, s.strSkillEffect3);
+      // Shown on the caster only: no hit of it ends to take it off a list again.
+      ShowOn(*this, *this, s.strSkillEffect3, false);
       SetHeal(static_cast<int>(sub1 * static_cast<float>(nDamage) * 0.01f), element, this);
       break;
     case 300:

@@ -480,6 +480,13 @@ std::size_t Engine::RunningRoutineCount() const {
                                                 [](const auto& s) { return !s->finished && !s->stopped; }));
 }
 
+std::size_t Engine::RunningRoutineCount(const Component& owner) const {
+  std::size_t n = 0;
+  for (const RoutineState* s = owner.firstRoutine_; s; s = s->ownerNext)
+    if (!s->finished && !s->stopped) ++n;
+  return n;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Objects and components
 

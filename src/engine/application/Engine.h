@@ -119,6 +119,8 @@ class Engine {
   void StopRoutines(const Component& owner, std::span<const RoutineName> names);
   bool IsRoutineRunning(RoutineHandle handle) const;
   std::size_t RunningRoutineCount() const;
+  // The owner's routines still running (neither finished nor stopped).
+  std::size_t RunningRoutineCount(const Component& owner) const;
 
   // --- Scenes, settings, secrets ---
   SceneManager& scenes() { return scenes_; }

@@ -158,6 +158,21 @@ TEST_F(RoutineTest, ZeroOrNegativeWaitEndsInsideTheStartCall) {
   EXPECT_EQ(engine.RunningRoutineCount(), 0u);
 }
 
+// The count of one owner: its running routines only, not another's, not finished or stopped ones.
+TEST_F(RoutineTest, OwnerCountHoldsOnlyItsRunningRoutines) {
+  Host* other = GameObject::Create("other")->AddComponent<Host>();
+  const RoutineHandle held = host->StartRoutine(host->HoldUntilStopped({}));
+  host->StartRoutine(host->Steps(1));
+  host->StartRoutine(host->WaitGame(0.0f));  // ends inside the start call
+  other->StartRoutine(other->HoldUntilStopped({}));
+  EXPECT_EQ(engine.RunningRoutineCount(*host), 2u);
+  engine.Frame();
+  EXPECT_EQ(engine.RunningRoutineCount(*host), 1u);
+  host->StopRoutine(held);
+  EXPECT_EQ(engine.RunningRoutineCount(*host), 0u);
+  EXPECT_EQ(engine.RunningRoutineCount(*other), 1u);
+}
+
 TEST_F(RoutineTest, NestedRoutineStartsAtOnceAndTheOuterGoesOnAfterIt) {
   host->StartRoutine(host->Outer());
   EXPECT_EQ(host->log, (std::vector<std::string>{"outer begins", "inner begins"}));
