@@ -15,6 +15,14 @@
 
 namespace skill_fx {
 
+// Small reads the per-id scripts share: the cast's skill record, the sub-power damage (a
+// negative amount of the attack, truncated), a doubled amount in single precision.
+inline const ActiveSkillInfo& Info(const SkillHit& h) { return *h.skillInfo; }
+inline int SubDamage(const SkillHit& h) {
+  return static_cast<int>(h.fSkillSubPower * static_cast<float>(h.nAttack) * -0.01f);
+}
+inline int Doubled(int v) { return static_cast<int>(static_cast<float>(v) * 2.0f); }
+
 // A script runs on the target with the hit's values; it ends with its own ending.
 using Script = engine::Routine (*)(CAIBaseScript& t, SkillHit& h);
 

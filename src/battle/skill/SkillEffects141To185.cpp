@@ -18,9 +18,7 @@ using skill_hit::ShakeTail;
 using skill_hit::SlowMotionDamageTail;
 using skill_hit::Wait;
 
-const ActiveSkillInfo& Info(const SkillHit& h) { return *h.skillInfo; }
 void Poison(CAIBaseScript& t, SkillHit& h, int ticks) { t.DoPoison(h.nAttack, Caster(h), ticks); }
-int SubDamage(const SkillHit& h) { return static_cast<int>(h.fSkillSubPower * static_cast<float>(h.nAttack) * -0.01f); }
 constexpr std::initializer_list<AttackType> kGuard = {AttackType::ALL, AttackType::KNOCKBACK, AttackType::CYCLONE};
 
 Routine Knock141(CAIBaseScript& t, SkillHit& h) {

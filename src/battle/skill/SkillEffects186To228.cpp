@@ -19,7 +19,6 @@ using skill_hit::EndStep;
 using skill_hit::ShakeTail;
 using skill_hit::Wait;
 
-const ActiveSkillInfo& Info(const SkillHit& h) { return *h.skillInfo; }
 void MainSoundSub(const SkillHit& h) {
   if (h.isMainTarget) PlayOnCaster(h, Info(h).strSoundSub);
 }

@@ -23,7 +23,6 @@ using skill_hit::ShakeTail;
 using skill_hit::SlowMotionDamageTail;
 using skill_hit::Wait;
 
-const ActiveSkillInfo& Info(const SkillHit& h) { return *h.skillInfo; }
 bool SameElement(const CAIBaseScript& t, const SkillHit& h) {
   return static_cast<int>(t.m_heroStat.nProperty) == h.nProperty;
 }

@@ -21,9 +21,6 @@ using skill_hit::EndStep;
 using skill_hit::ShakeTail;
 using skill_hit::Wait;
 
-const ActiveSkillInfo& Info(const SkillHit& h) { return *h.skillInfo; }
-int SubDamage(const SkillHit& h) { return static_cast<int>(h.fSkillSubPower * static_cast<float>(h.nAttack) * -0.01f); }
-int Doubled(int v) { return static_cast<int>(static_cast<float>(v) * 2.0f); }
 void MainSoundSub(const SkillHit& h) {
   if (h.isMainTarget) PlayOnCaster(h, Info(h).strSoundSub);
 }

@@ -21,10 +21,7 @@ using skill_hit::EndStep;
 using skill_hit::ShakeTail;
 using skill_hit::Wait;
 
-const ActiveSkillInfo& Info(const SkillHit& h) { return *h.skillInfo; }
 float Dt() { return engine::Time::fixedDeltaTime(); }
-int SubDamage(const SkillHit& h) { return static_cast<int>(h.fSkillSubPower * static_cast<float>(h.nAttack) * -0.01f); }
-int Doubled(int v) { return static_cast<int>(static_cast<float>(v) * 2.0f); }
 void Poison(CAIBaseScript& t, SkillHit& h, int ticks) { t.DoPoison(h.nAttack, Caster(h), ticks); }
 constexpr std::initializer_list<AttackType> kGuard = {AttackType::ALL, AttackType::KNOCKBACK, AttackType::CYCLONE};
 // The share of the life the caster has lost; never less than 1 of damage.

@@ -16,10 +16,8 @@ using skill_hit::ShakeTail;
 using skill_hit::SlowMotionDamageTail;
 using skill_hit::Wait;
 
-const ActiveSkillInfo& Info(const SkillHit& h) { return *h.skillInfo; }
 void Poison(CAIBaseScript& t, SkillHit& h, int ticks) { t.DoPoison(h.nAttack, Caster(h), ticks); }
 // The sub-power's share of the caster's attack, as a damage.
-int SubDamage(const SkillHit& h) { return static_cast<int>(h.fSkillSubPower * static_cast<float>(h.nAttack) * -0.01f); }
 
 Routine Critical98(CAIBaseScript& t, SkillHit& h) {
   SlowMotion(t);
