@@ -56,12 +56,7 @@ bool IsDuelStage(StageType s) {
   }
 }
 
-Routine CountDown(float t) {
-  while (t > 0.0f) {
-    co_await WaitFixedStep();
-    t -= engine::Time::fixedDeltaTime();
-  }
-}
+using unit_kind::CountDown;
 
 }  // namespace
 

@@ -153,4 +153,11 @@ void StandingPhysicsStep(CAIBaseScript& u) {
   if (u.m_fShowTime > 0.0f) u.m_fShowTime -= step;
 }
 
+engine::Routine CountDown(float t) {
+  while (t > 0.0f) {
+    co_await engine::WaitFixedStep();
+    t -= engine::Time::fixedDeltaTime();
+  }
+}
+
 }  // namespace unit_kind

@@ -8,6 +8,7 @@
 #include "battle/unit/CAIBaseScript.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/routines/Routine.h"
 
 namespace unit_kind {
 
@@ -52,6 +53,9 @@ bool DirectStrike(CAIBaseScript& u, float reach);
 engine::GameObject* TakeObject(CAIBaseScript& u, const std::string& key, engine::Vec3 position);
 // The effect prefix + element at the unit's target, a little up or down and towards the camera.
 void ShowHitEffect(CAIBaseScript& u, const std::string& prefix);
+
+// Counts t seconds down by the physics step length, one step at a time (a cast's waits).
+engine::Routine CountDown(float t);
 
 // The physics step of the tower and the dragon: the cool-down (for hero ids of 9001 and up only
 // while no charge, dash or skill mode runs), then readiness, target and distance unless the

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "battle/controller/CUnitKindSteps.h"
 #include "battle/controller/IGameUIManager.h"
 #include "battle/unit/CAIBaseScript.h"
 #include "core/assets/CSoundManager.h"
@@ -54,13 +55,7 @@ bool HoldsCastCamera(int id) { return AnyOf(id, {118, 144, 179, 231, 236, 262});
 
 bool InDashAToK(SkillType t) { return t >= SkillType::DASH_A && t <= SkillType::DASH_K; }
 
-// Counts t seconds down by the physics step length, one step at a time.
-Routine CountDown(float t) {
-  while (t > 0.0f) {
-    co_await WaitFixedStep();
-    t -= engine::Time::fixedDeltaTime();
-  }
-}
+using unit_kind::CountDown;
 
 }  // namespace
 
