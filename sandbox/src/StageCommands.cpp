@@ -228,7 +228,8 @@ bool EventRunning(const json& e, std::int64_t now) {
   const std::time_t t = static_cast<std::time_t>(now);
   std::tm utc{};
   gmtime_r(&t, &utc);
-  const std::int64_t hour = (utc.tm_year + 1900) * 1000000LL + (utc.tm_mon + 1) * 10000LL + utc.tm_mday * 100LL + utc.tm_hour;
+  const std::int64_t hour = (utc.tm_year + 1900) * 1000000LL + (utc.tm_mon + 1) * 10000LL + utc.tm_mday * 100LL +
+                            utc.tm_hour;
   return Number(e, "STIME") <= hour && hour < Number(e, "ETIME");
 }
 
@@ -242,7 +243,8 @@ bool HasEvent(CommandContext& c, const char* kind, const std::string& value1, co
   const auto it = c.account.userData.find("eventList");
   if (it == c.account.userData.end() || !it->is_array()) return false;
   for (const json& e : *it)
-    if (e.is_object() && Text(e, "OPTION_KEY") == kind && (value1.empty() || Text(e, "OPTION_VALUE1").rfind(value1, 0) == 0) &&
+    if (e.is_object() && Text(e, "OPTION_KEY") == kind &&
+        (value1.empty() || Text(e, "OPTION_VALUE1").rfind(value1, 0) == 0) &&
         (value2.empty() || Text(e, "OPTION_VALUE2") == value2) && EventRunning(e, c.state.clock.Now()))
       return true;
   return false;
@@ -254,8 +256,9 @@ int StaminaOf(CommandContext& c, int stageId, int stamina) {
   const std::string chapter = std::to_string(stageId / 10);
   const int ch = stageId / 10;
   const bool special = ch >= 5001 && ch < 10000;
-  const bool half = special ? HasEvent(c, "GUERRILLA_EVENT", "STAMINA", chapter)
-                            : HasEvent(c, "NSTAGE_EVENT", "STAMINA", "") || HasEvent(c, "NORMAL_STAGE", "STAMINA", chapter);
+  const bool half = special
+                        ? HasEvent(c, "GUERRILLA_EVENT", "STAMINA", chapter)
+                        : HasEvent(c, "NSTAGE_EVENT", "STAMINA", "") || HasEvent(c, "NORMAL_STAGE", "STAMINA", chapter);
   return half ? (stamina + 1) / 2 : stamina;
 }
 

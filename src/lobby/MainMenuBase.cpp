@@ -48,7 +48,8 @@ std::string ArenaOpenTime() {
   const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr)) + CUserData::Instance().userInfoData.nTimeGap;
   std::int64_t day = now - now % 86400;
   if (now < 0 && now % 86400 != 0) day -= 86400;
-  const std::time_t open = static_cast<std::time_t>(day + static_cast<std::int64_t>(CGameManager::Instance().Setting("ARENA_OPEN_TIME")) * 3600);
+  const std::time_t open = static_cast<std::time_t>(
+      day + static_cast<std::int64_t>(CGameManager::Instance().Setting("ARENA_OPEN_TIME")) * 3600);
   std::tm local{};
   localtime_r(&open, &local);
   return engine::ui::Format("{0:D2}:{1:D2}", local.tm_hour, local.tm_min);

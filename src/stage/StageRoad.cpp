@@ -31,10 +31,8 @@ bool TakesMapBonus(StageType t) {
     case StageType::LOST:
     case StageType::TRIAL:
     case StageType::EVENT:
-    case StageType::MEMORY:
-      return false;
-    default:
-      return true;
+    case StageType::MEMORY: return false;
+    default: return true;
   }
 }
 }  // namespace
@@ -52,10 +50,8 @@ void ApplyStageBonusEvents() {
     if (!CUtils::IsEventActiveByEventInfo(e)) continue;
     const int k = KindIndex(e.strValue1);
     if (k < 0) continue;
-    if (e.nEventType == GameEventType::NORMAL_STAGE)
-      chapters[k].push_back(CUtils::ParseInt(e.strValue2));
-    else
-      global[k] = true;
+    if (e.nEventType == GameEventType::NORMAL_STAGE) chapters[k].push_back(CUtils::ParseInt(e.strValue2));
+    else global[k] = true;
   }
   const auto firstGlobal = std::find(global.begin(), global.end(), true);
   for (auto& [id, row] : CGameManager::Instance().GameData().dicStageData) {
@@ -80,10 +76,8 @@ void ApplySpecialBonusEvents() {
   std::vector<int> drop, stamina;
   for (const EventInfo& e : CUserData::Instance().userInfoData.eventList) {
     if (e.nEventType != GameEventType::GUERRILLA_EVENT || !CUtils::IsEventActiveByEventInfo(e)) continue;
-    if (StartsWith(e.strValue1, "DROP"))
-      drop.push_back(CUtils::ParseInt(e.strValue2));
-    else if (StartsWith(e.strValue1, "STAMINA"))
-      stamina.push_back(CUtils::ParseInt(e.strValue2));
+    if (StartsWith(e.strValue1, "DROP")) drop.push_back(CUtils::ParseInt(e.strValue2));
+    else if (StartsWith(e.strValue1, "STAMINA")) stamina.push_back(CUtils::ParseInt(e.strValue2));
   }
   auto has = [](const std::vector<int>& list, int c) { return std::find(list.begin(), list.end(), c) != list.end(); };
   for (auto& [id, row] : CGameManager::Instance().GameData().dicStageData) {
@@ -106,12 +100,9 @@ StageLevel LevelOfChapter(int chapterId) {
 
 int RegionOfChapter(int chapterId) {
   switch (LevelOfChapter(chapterId)) {
-    case StageLevel::NORMAL:
-      return chapterId / 100;
-    case StageLevel::HARD:
-      return chapterId / 100 - 100;
-    default:
-      return chapterId / 100 - 200;
+    case StageLevel::NORMAL: return chapterId / 100;
+    case StageLevel::HARD: return chapterId / 100 - 100;
+    default: return chapterId / 100 - 200;
   }
 }
 
@@ -128,9 +119,9 @@ bool IsSpecialKind(StageType t) {
 
 namespace stage {
 void SaveTutorial() {
-  CWWWConnect::Instance().Connect(
-      "profile.update.backup.php?backup_data=" + CWWWConnect::Escape(CGameController::TutorialBackupText()), nullptr,
-      "", "");
+  CWWWConnect::Instance().Connect("profile.update.backup.php?backup_data=" +
+                                      CWWWConnect::Escape(CGameController::TutorialBackupText()),
+                                  nullptr, "", "");
   if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->gameObject().BroadcastMessage("RefreshAlert");
 }
 }  // namespace stage

@@ -22,8 +22,8 @@ std::vector<StageButton*> BuildChapterRows(engine::GameObject& grid, engine::Gam
   bool earlierOpen = false;  // an earlier stage of the chapter is not cleared
   for (auto& [id, row] : CGameManager::Instance().GameData().dicStageData) {
     if (!row || row->nChapterId != chapterId) continue;
-    const bool pointer =
-        !dropId.empty() && std::find(row->dropInfoList.begin(), row->dropInfoList.end(), dropId) != row->dropInfoList.end();
+    const bool pointer = !dropId.empty() && std::find(row->dropInfoList.begin(), row->dropInfoList.end(), dropId) !=
+                                                row->dropInfoList.end();
     StageButton* b = StageButton::Make(grid, std::to_string(row->nId));
     b->gameObject().transform().SetLocalPosition({0, -static_cast<float>(StageButton::kRowHeight * rows.size()), 0});
     b->SetButton(row.get(), parent, earlierOpen, pointer);

@@ -45,8 +45,7 @@ NormalChapterButton* NormalChapterButton::Make(GameObject& parent) {
 void NormalChapterButton::SetTexts(int nChapterId) {
   const StageInfo* first = stage::FirstStage(nChapterId);
   i_labelChapterId->SetText(std::to_string(nChapterId % 10));
-  i_labelChapterName->SetText(
-      Localization::Get(Format("CHAPTER_NAME_{0}", first ? first->nChapterId : nChapterId)));
+  i_labelChapterName->SetText(Localization::Get(Format("CHAPTER_NAME_{0}", first ? first->nChapterId : nChapterId)));
   const bool bonus = first && first->nStageType == StageType::BONUS;
   i_objBonus->SetActive(bonus);
   if (!bonus) return;

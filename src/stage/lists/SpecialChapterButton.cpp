@@ -67,8 +67,8 @@ SpecialChapterButton* SpecialChapterButton::Make(GameObject& parent, int chapter
                                           Color::FromBytes(0x80, 0xff, 0x80));
   c->i_objPurchasedRemainTime = GameObject::Create("PurchasedTime", cell);
   c->i_objPurchasedRemainTime->transform().SetLocalPosition({230, 40, 0});
-  c->i_labelPurchasedRemainTime = layerui::MakeLabel("Time", c->i_objPurchasedRemainTime, {0, 0, 0}, 180, 30, 18,
-                                                     23, Color::FromBytes(0xff, 0xd0, 0x60));
+  c->i_labelPurchasedRemainTime = layerui::MakeLabel("Time", c->i_objPurchasedRemainTime, {0, 0, 0}, 180, 30, 18, 23,
+                                                     Color::FromBytes(0xff, 0xd0, 0x60));
   c->i_objLock = &layerui::MakeSprite("Lock", cell, {0, 0, 0}, 660, kCellHeight - 10, "dim", Color{0, 0, 0, 0.5f}, 24)
                       ->gameObject();
   c->i_spritePrice = layerui::MakeSprite("PriceIcon", c->i_objLock, {210, -30, 0}, 36, 36, "stage_key_gold",
@@ -117,7 +117,8 @@ void SpecialChapterButton::SetChapter(int nChapterId, int nRemainTime, bool bOwn
   std::string name = Loc(Format("CHAPTER_NAME_{0}", nChapterId));
   if (const std::size_t open = name.find('('); open != std::string::npos) {
     const std::size_t second = name.find('(', open + 1);
-    name = name.substr(0, open) + "\n(" + name.substr(open + 1, second == std::string::npos ? std::string::npos : second - open - 1);
+    name = name.substr(0, open) + "\n(" +
+           name.substr(open + 1, second == std::string::npos ? std::string::npos : second - open - 1);
   }
   i_labelChapterName->SetText(name);
   i_labelChapterDesc->SetText(Loc(Format("CHAPTER_DESC_{0}", nChapterId)));
@@ -185,14 +186,10 @@ void SpecialChapterButton::SetInfo() {
   const bool stamina = bonus == StageBunus::STAMINA || bonus == StageBunus::DROP_STAMINA;
   Show(i_objDropBonus, drop);
   Show(i_objStaminaBonus, stamina);
-  if (drop && stamina)
-    desc += "\n" + Loc("SPECIALDUNGEON_DROP_EVENT") + " " + Loc("SPECIALDUNGEON_STAMINA_EVENT");
-  else if (drop)
-    desc += "\n" + Loc("SPECIALDUNGEON_DROP_EVENT");
-  else if (stamina)
-    desc += "\n" + Loc("SPECIALDUNGEON_STAMINA_EVENT");
-  else
-    i_objRemainTime->transform().SetLocalPosition({230, 40, 0});
+  if (drop && stamina) desc += "\n" + Loc("SPECIALDUNGEON_DROP_EVENT") + " " + Loc("SPECIALDUNGEON_STAMINA_EVENT");
+  else if (drop) desc += "\n" + Loc("SPECIALDUNGEON_DROP_EVENT");
+  else if (stamina) desc += "\n" + Loc("SPECIALDUNGEON_STAMINA_EVENT");
+  else i_objRemainTime->transform().SetLocalPosition({230, 40, 0});
   i_labelChapterDesc->SetText(desc);
   i_playTween = !m_bLock;
 }
@@ -209,9 +206,8 @@ void SpecialChapterButton::OnClickCenter() {
     const std::size_t us = m_strPrice.find('_');
     const std::string item = m_strPrice.substr(0, us);
     const std::string count = us == std::string::npos ? "0" : m_strPrice.substr(us + 1);
-    PopupUI::Instance().Show(
-        "", Format(Loc("OPEN_SPECIAL_DUNGEON"), Loc(Format("ITEM_TITLE_{0}", item)), count), 2, &gameObject(),
-        "OpenDungeon");
+    PopupUI::Instance().Show("", Format(Loc("OPEN_SPECIAL_DUNGEON"), Loc(Format("ITEM_TITLE_{0}", item)), count), 2,
+                             &gameObject(), "OpenDungeon");
     return;
   }
   Unfold(!m_isOpen);
@@ -222,10 +218,9 @@ void SpecialChapterButton::OpenDungeon() {
   const std::size_t us = m_strPrice.find('_');
   const std::string item = m_strPrice.substr(0, us);
   const int count = us == std::string::npos ? 0 : CUtils::ParseInt(m_strPrice.substr(us + 1));
-  CWWWConnect::Instance().Connect(
-      Format("stage.use.open.key.php?&stage_id={0}&open_key={1}&key_cnt={2}", m_nChapterId, CWWWConnect::Escape(item),
-             count),
-      &gameObject(), "CompleteOpenDungeon", "FailedOpenDungeon");
+  CWWWConnect::Instance().Connect(Format("stage.use.open.key.php?&stage_id={0}&open_key={1}&key_cnt={2}", m_nChapterId,
+                                         CWWWConnect::Escape(item), count),
+                                  &gameObject(), "CompleteOpenDungeon", "FailedOpenDungeon");
 }
 
 void SpecialChapterButton::CompleteOpenDungeon(const std::string& answer) {

@@ -33,7 +33,7 @@ using namespace engine::ui;
 
 namespace {
 bool Listed(const std::vector<int>& list, int c) { return std::find(list.begin(), list.end(), c) != list.end(); }
-constexpr float kTableTop = 300.0f;
+constexpr float kTableTop = 380.0f;
 }  // namespace
 
 void SpecialStageListPanel::Bind(ClassBinder<SpecialStageListPanel>& b) {
@@ -85,6 +85,11 @@ void SpecialStageListPanel::OnActive() {
     if (auto* s = view->GetComponent<ScrollView>()) s->ResetPosition();
   GetStageList();
   SetPlayerKeyInfo();
+  // The entrance runs at once, so a list that never answers still gives the lobby back; the
+  // first list of an opening may show the special dungeon's tutorial.
+  CLobbyUIManager* m = uiManager();
+  m_bOpening = !m || m->IsPanelSwitch();
+  if (m_bOpening) BeginEntrance();
 }
 
 void SpecialStageListPanel::OnRefresh() { i_labelAutoTicket->SetText(std::to_string(CUtils::GetItemCount(24))); }
@@ -134,7 +139,8 @@ void SpecialStageListPanel::SetStageList(const std::string& answer) {
         CUtils::IsEventActiveByEventInfo(e))
       maindoor::MergeStageEvent(stageEvents, e);
   std::stable_sort(stageEvents.begin(), stageEvents.end(), [](const EventInfo& a, const EventInfo& b) {
-    return std::to_string(999999 - CUtils::ParseInt(a.strValue2)) < std::to_string(999999 - CUtils::ParseInt(b.strValue2));
+    return std::to_string(999999 - CUtils::ParseInt(a.strValue2)) <
+           std::to_string(999999 - CUtils::ParseInt(b.strValue2));
   });
   for (const EventInfo& e : stageEvents) {
     const int c = CUtils::ParseInt(e.strValue2);
@@ -151,6 +157,7 @@ void SpecialStageListPanel::SetStageList(const std::string& answer) {
       }
 
   m_objKeyInfo = KeyInfoScript::Make(*i_tableStage);
+  m_objKeyInfo->Refresh();
   m_order.push_back(&m_objKeyInfo->gameObject());
 
   if (CVIPManager::Instance().GetLevel() > 8)
@@ -170,9 +177,8 @@ void SpecialStageListPanel::SetStageList(const std::string& answer) {
 
   Reposition();
   i_labelAutoTicket->SetText(std::to_string(CUtils::GetItemCount(24)));
-  CLobbyUIManager* m = uiManager();
-  if (m && m->IsPanelSwitch()) {
-    BeginEntrance();
+  if (m_bOpening) {
+    m_bOpening = false;
     lobby::ITutorialUI& tutorial = LobbyHooks::Current().neighbours.TutorialUI();
     if (!CUtils::IsDoneTutorial(17) && !tutorial.IsShowing()) {
       CSDKManager::Instance().TJSetContentsEvent(12);
@@ -187,11 +193,11 @@ void SpecialStageListPanel::OnEntranceFinished() {
   if (CLobbyUIManager* m = uiManager()) m->CheckPopup();
 }
 
-void SpecialStageListPanel::AddChapterButton(int nChapterId, int nEndTime, bool bOwn, bool bFree,
-                                             const std::string&) {
+void SpecialStageListPanel::AddChapterButton(int nChapterId, int nEndTime, bool bOwn, bool bFree, const std::string&) {
   if (!stage::FirstStage(nChapterId)) return;
   if (SpecialChapterButton** listed = m_dicAddedChapter.Find(nChapterId)) {
-    if ((*listed)->GetRemainTime() < nEndTime) (*listed)->SetChapter(nChapterId, nEndTime, bOwn, bFree, "", &gameObject());
+    if ((*listed)->GetRemainTime() < nEndTime)
+      (*listed)->SetChapter(nChapterId, nEndTime, bOwn, bFree, "", &gameObject());
     return;
   }
   SpecialChapterButton* cell = SpecialChapterButton::Make(*i_tableStage, nChapterId);

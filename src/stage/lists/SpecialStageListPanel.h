@@ -48,6 +48,7 @@ class SpecialStageListPanel : public LobbyPanel {
  private:
   KeyInfoScript* m_objKeyInfo = nullptr;
   int m_nLastOpenChapter = 0;
+  bool m_bOpening = false;  // the panel is opening and its first list has not come yet
   OrderedMap<int, SpecialChapterButton*> m_dicAddedChapter;
   std::vector<engine::GameObject*> m_order;  // the table's children in order
 };

@@ -51,20 +51,13 @@ class DropCellPress : public Component, public TouchReceiver {
 
 const char* PropertySprite(Properties p) {
   switch (p) {
-    case Properties::F:
-      return "stage_icon_red";
-    case Properties::W:
-      return "stage_icon_blue";
-    case Properties::T:
-      return "stage_icon_green";
-    case Properties::K:
-      return "stage_icon_dark";
-    case Properties::L:
-      return "stage_icon_light";
-    case Properties::Z:
-      return "stage_icon_add";
-    default:
-      return nullptr;
+    case Properties::F: return "stage_icon_red";
+    case Properties::W: return "stage_icon_blue";
+    case Properties::T: return "stage_icon_green";
+    case Properties::K: return "stage_icon_dark";
+    case Properties::L: return "stage_icon_light";
+    case Properties::Z: return "stage_icon_add";
+    default: return nullptr;
   }
 }
 
@@ -104,8 +97,8 @@ StageButton* StageButton::Make(GameObject& parent, const std::string& name) {
   Ref<StageButton> self(s);
   s->i_spriteBG = layerui::MakeSprite("BG", row, {0, 0, 0}, 640, kRowHeight - 6, "stage_list_bg",
                                       Color::FromBytes(0x3a, 0x33, 0x2a), 30);
-  s->i_spriteProperty = layerui::MakeSprite("Property", row, {-285, 0, 0}, 44, 44, "stage_icon_red",
-                                            Color::White(), 32);
+  s->i_spriteProperty = layerui::MakeSprite("Property", row, {-285, 0, 0}, 44, 44, "stage_icon_red", Color::White(),
+                                            32);
   s->i_labelName = layerui::MakeLabel("Name", row, {-180, 20, 0}, 160, 36, 24, 32);
   s->i_objNew = &layerui::MakeLabel("New", row, {-250, 30, 0}, 60, 24, 16, 33, Color::FromBytes(0xff, 0x60, 0x40))
                      ->gameObject();
@@ -182,12 +175,9 @@ bool StageButton::QuickPassOffered(const StageInfo& st, int v) {
   if (st.nStar != 3) return false;
   const int n = st.nId % 10;
   switch (st.nStageType) {
-    case StageType::TRIAL:
-      return v >= 16 || (n <= 3 && v >= 13) || (n <= 2 && v >= 10) || (n <= 1 && v >= 7);
-    case StageType::LOST:
-      return v >= 15 || (n <= 2 && v >= 12) || (n <= 1 && v >= 9);
-    default:
-      return st.nAutoTicket > 0;
+    case StageType::TRIAL: return v >= 16 || (n <= 3 && v >= 13) || (n <= 2 && v >= 10) || (n <= 1 && v >= 7);
+    case StageType::LOST: return v >= 15 || (n <= 2 && v >= 12) || (n <= 1 && v >= 9);
+    default: return st.nAutoTicket > 0;
   }
 }
 
@@ -239,7 +229,8 @@ void StageButton::SetButton(StageInfo* stage, GameObject* parent, bool isDim, bo
     i_spriteNormalButton->SetSpriteName(reached ? "00_button_silver_brown_s" : "00_button_silver_gray_s");
 
   const UserQuest quest = CUtils::GetMainQuest();
-  const bool questHere = quest.nStatus == QuestStatus::PROGRESS && quest.questInfo && quest.questInfo->nStageId == st.nId;
+  const bool questHere = quest.nStatus == QuestStatus::PROGRESS && quest.questInfo &&
+                         quest.questInfo->nStageId == st.nId;
   Show(i_objQuest, questHere);
   if (questHere) i_objQuest->SetSpriteName("stage_icon_quest");
 
@@ -281,7 +272,8 @@ void StageButton::SetPieceInfo() {
   const bool counter = piece && (st.nChapterId < 8000 || st.nChapterId > 10000);
   Show(i_objPieceCount, counter);
   if (counter)
-    for (int i = 0; i < 3; ++i) i_spritePieceCount[i]->SetSpriteName(i < st.nPiece ? "indicator_green" : "indicator_black");
+    for (int i = 0; i < 3; ++i)
+      i_spritePieceCount[i]->SetSpriteName(i < st.nPiece ? "indicator_green" : "indicator_black");
 }
 
 void StageButton::OnButtonClick() {

@@ -81,8 +81,8 @@ GameObject* DungeonPanel::Make(GameObject& parent) {
   void (DungeonPanel::*clicks[3])() = {&DungeonPanel::OnClickNormal, &DungeonPanel::OnClickHard,
                                        &DungeonPanel::OnClickHell};
   for (int i = 0; i < 3; ++i) {
-    Button* b = layerui::MakeButton(keys[i], p->i_objLevelPopup, {0, 70.0f - 60.0f * static_cast<float>(i), 0}, 160,
-                                    50, Localization::Get(keys[i]), call(clicks[i]), nullptr, 62);
+    Button* b = layerui::MakeButton(keys[i], p->i_objLevelPopup, {0, 70.0f - 60.0f * static_cast<float>(i), 0}, 160, 50,
+                                    Localization::Get(keys[i]), call(clicks[i]), nullptr, 62);
     p->i_spriteLevel[i] = b->gameObject().GetComponent<Sprite>();
   }
   layerui::MakeButton("Close", p->i_objLevelPopup, {0, -105, 0}, 160, 36, "X",
@@ -130,10 +130,14 @@ GameObject* DungeonPanel::Make(GameObject& parent) {
     Door door;
     const char* caption;
   };
-  static constexpr DoorButton kDoors[] = {{Door::PVP, "MODE_PVP"},         {Door::SPECIAL, "MODE_SPECIAL"},
-                                          {Door::INFINITY_, "MODE_INFINITY"}, {Door::ARENA, "MODE_ARENA"},
-                                          {Door::GUILD_WAR, "MODE_GUILD_WAR"}, {Door::MAZE, "MODE_MAZE"},
-                                          {Door::LOST, "MODE_LOST"},       {Door::AWAR, "MODE_AWAR"}};
+  static constexpr DoorButton kDoors[] = {{Door::PVP, "MODE_PVP"},
+                                          {Door::SPECIAL, "MODE_SPECIAL"},
+                                          {Door::INFINITY_, "MODE_INFINITY"},
+                                          {Door::ARENA, "MODE_ARENA"},
+                                          {Door::GUILD_WAR, "MODE_GUILD_WAR"},
+                                          {Door::MAZE, "MODE_MAZE"},
+                                          {Door::LOST, "MODE_LOST"},
+                                          {Door::AWAR, "MODE_AWAR"}};
   for (std::size_t i = 0; i < std::size(kDoors); ++i) {
     const Door door = kDoors[i].door;
     const float x = -262.5f + 75.0f * static_cast<float>(i);
@@ -174,14 +178,10 @@ GameObject* DungeonPanel::Make(GameObject& parent) {
 
 int& DungeonPanel::CurrentPage() {
   switch (Level()) {
-    case StageLevel::NORMAL:
-      return m_nCurrentNormalRegion;
-    case StageLevel::HARD:
-      return m_nCurrentHardRegion;
-    case StageLevel::HELL:
-      return m_nCurrentHellRegion;
-    default:
-      return m_nSuperHellRegion;
+    case StageLevel::NORMAL: return m_nCurrentNormalRegion;
+    case StageLevel::HARD: return m_nCurrentHardRegion;
+    case StageLevel::HELL: return m_nCurrentHellRegion;
+    default: return m_nSuperHellRegion;
   }
 }
 

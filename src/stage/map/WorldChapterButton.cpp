@@ -192,10 +192,8 @@ void WorldChapterButton::SetChapterStatus(bool isOpen, bool isEffect, bool bLast
     Show(i_objActive, false);
     Show(&i_spriteBonus->gameObject(), false);
     Show(i_objPieceBonus, false);
-    if (BossGuards())
-      SetBossCharcater();
-    else
-      ShowPieceIcon(i_objLock);
+    if (BossGuards()) SetBossCharcater();
+    else ShowPieceIcon(i_objLock);
   }
   if (isEffect) StartRoutine("ShowOpenEffect");
   if (isCompleted) {
@@ -235,10 +233,8 @@ void WorldChapterButton::SetNormalChapter() {
     Show(&i_spriteNew->gameObject(), false);
   }
   i_labelChapterName->SetText(Format("{0} {1}", Localization::Get("CHAPTER_PROPERTY"), m_nChapterId % 10));
-  if (BossGuards())
-    SetBossCharcater();
-  else
-    ShowPieceIcon(i_objNormal);
+  if (BossGuards()) SetBossCharcater();
+  else ShowPieceIcon(i_objNormal);
 
   const StageInfo* first = stage::FirstStage(m_nChapterId);
   const bool bonus = first && first->nStageType == StageType::BONUS;
@@ -272,7 +268,8 @@ void WorldChapterButton::SetNormalChapter() {
 void WorldChapterButton::SetBossCharcater() {
   if (i_objCharacter) {
     i_objCharacter->SetActive(true);
-    if (auto* s = i_objCharacter->GetComponent<Sprite>()) s->SetColor(m_isLock ? Color{0.3f, 0.3f, 0.3f, 1} : Color::White());
+    if (auto* s = i_objCharacter->GetComponent<Sprite>())
+      s->SetColor(m_isLock ? Color{0.3f, 0.3f, 0.3f, 1} : Color::White());
   }
   GameObject& icon = i_infoIcon->gameObject();
   icon.transform().SetParent(&i_objLock->transform(), true);

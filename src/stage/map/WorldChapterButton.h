@@ -6,9 +6,9 @@
 
 #include <vector>
 
+#include "data/tables/TableEnums.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Math.h"
-#include "data/tables/TableEnums.h"
 #include "engine/routines/Routine.h"
 
 namespace engine::ui {

@@ -27,8 +27,8 @@ WorldRegion* WorldRegion::Make(GameObject& parent, int region, float x) {
   for (int i = 0; i < kChapters; ++i) {
     const Vec3 at = NodePlace(i);
     const Vec3 from = i == 0 ? Vec3{-60, 0, 0} : NodePlace(i - 1);
-    r->i_chapterButtons.push_back(
-        WorldChapterButton::Make(*page, region * 100 + i + 1, at, {from.x - at.x, from.y - at.y, 0}));
+    r->i_chapterButtons.push_back(WorldChapterButton::Make(*page, region * 100 + i + 1, at,
+                                                           {from.x - at.x, from.y - at.y, 0}));
   }
   r->i_objDim = &layerui::MakeSprite("Dim", page, {0, 0, 0}, 680, 700, "dim", Color{0, 0, 0, 0.6f}, 40)->gameObject();
   r->i_labelReason = layerui::MakeLabel("Reason", r->i_objDim, {0, 0, 0}, 600, 60, 28, 41);
@@ -61,13 +61,9 @@ void WorldRegion::SetRegion(int nRegionId, bool isOpen, int nOpenChapter, bool i
   for (int i = 0; i < count; ++i) {
     const bool last = i == count - 1;
     const int n = nOpenChapter;
-    if (i + 1 < n)
-      i_chapterButtons[i]->SetChapterStatus(true, false, last, true, false);
-    else if (i + 1 == n && !isNewOpen)
-      i_chapterButtons[i]->SetChapterStatus(true, false, last, false, false);
-    else if (i + 1 == n)
-      i_chapterButtons[i]->SetChapterStatus(false, true, last, false, false);
-    else
-      i_chapterButtons[i]->SetChapterStatus(false, false, last, false, false);
+    if (i + 1 < n) i_chapterButtons[i]->SetChapterStatus(true, false, last, true, false);
+    else if (i + 1 == n && !isNewOpen) i_chapterButtons[i]->SetChapterStatus(true, false, last, false, false);
+    else if (i + 1 == n) i_chapterButtons[i]->SetChapterStatus(false, true, last, false, false);
+    else i_chapterButtons[i]->SetChapterStatus(false, false, last, false, false);
   }
 }

@@ -189,8 +189,7 @@ Routine MStoryUI::ShowStory() {
     co_return;
   }
   i_objCutSceneBody->SetActive(true);
-  i_labelName->SetText(info.nNPC == 0 ? std::string()
-                                      : Localization::Get(Format("MEMORY_NPC_NAME_{0}", info.nNPC)));
+  i_labelName->SetText(info.nNPC == 0 ? std::string() : Localization::Get(Format("MEMORY_NPC_NAME_{0}", info.nNPC)));
   typeEffect->Restart(text);
   i_objNext->SetActive(false);
 

@@ -25,9 +25,9 @@ using namespace engine;
 using namespace engine::ui;
 
 namespace {
-constexpr const char* kEmotions[] = {"surprise", "irritated", "angry",       "mad",   "laugh",     "evillaugh",
-                                     "absurd",   "crazy",     "puzzled",     "tears", "exhausted", "embarrassed",
-                                     "shy",      "crush",     "triumphant",  "relief", "thank"};
+constexpr const char* kEmotions[] = {"surprise", "irritated", "angry",      "mad",    "laugh",     "evillaugh",
+                                     "absurd",   "crazy",     "puzzled",    "tears",  "exhausted", "embarrassed",
+                                     "shy",      "crush",     "triumphant", "relief", "thank"};
 
 const StoryInfo* Line(int id) {
   const auto* row = CGameManager::Instance().GameData().dicStoryData.Find(id);
