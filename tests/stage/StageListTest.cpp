@@ -9,6 +9,8 @@
 #include "data/rules/CUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
+#include "lobby/MainPanel.h"
+#include "stage/doors/MainMenuDoors.h"
 #include "stage/lists/NormalChapterButton.h"
 #include "stage/lists/NormalStageListPanel.h"
 #include "stage/lists/StageButton.h"
@@ -209,6 +211,46 @@ TEST_F(StageListTest, AQuickPassAnswerShowsTheResultWithTheRowsRetries) {
   EXPECT_EQ(QuickResult().calls, (std::vector<std::string>{"ClosePopup", "ShowQuickResult 1011 5"}));
   EXPECT_TRUE(QuickResult().IsRetry());
   EXPECT_TRUE(static_cast<bool>(QuickResult().lastRetry.quick));
+}
+
+}  // namespace
+
+namespace {
+
+// The road from the main screen's NORMAL door to the stage information panel and back, with
+// the sandbox's world answering the lobby's commands.
+class StageRoadTest : public StageTest {
+ protected:
+  StageRoadTest() : StageTest(true) {
+    stage::InstallMainScreen();
+    AddChapter(101, 5, 5);
+    AddChapter(102, 5, 2);
+    CGameManager::Instance().SetCurrentNormalStageId(1023);
+  }
+};
+
+TEST_F(StageRoadTest, TheNormalDoorLeadsToTheStageInformationAndBackThriceToTheMainScreen) {
+  CLobbyUIManager& m = Enter();
+  auto settle = [&] { ASSERT_TRUE(RunUntil([&] { return !m.IsPanelSwitch(); })); };
+  m.Panel(LobbyMenu::MAIN)->GetComponent<MainPanel>()->OnClickNormalDungeon();
+  settle();
+  ASSERT_EQ(m.CurrentManu(), LobbyMenu::DUNGEON);
+  m.Panel(LobbyMenu::DUNGEON)->SendMessage("OnClickChapterButton", engine::Value("101"));
+  settle();
+  ASSERT_EQ(m.CurrentManu(), LobbyMenu::NORMAL_STAGE);
+  auto* list = m.Panel(LobbyMenu::NORMAL_STAGE)->GetComponent<NormalStageListPanel>();
+  ASSERT_EQ(list->block()->rows().front()->gameObject().name(), "1011");
+  list->block()->rows().front()->OnButtonClick();
+  settle();
+  ASSERT_EQ(m.CurrentManu(), LobbyMenu::STAGE_INFO);
+  EXPECT_NE(m.Panel(LobbyMenu::STAGE_INFO)->GetComponent<PlaceholderPanel>(), nullptr);
+  ASSERT_NE(m.m_selectStageInfo, nullptr);
+  EXPECT_EQ(m.m_selectStageInfo->nId, 1011);
+  for (LobbyMenu back : {LobbyMenu::NORMAL_STAGE, LobbyMenu::DUNGEON, LobbyMenu::MAIN}) {
+    m.ClosePanel();
+    settle();
+    EXPECT_EQ(m.CurrentManu(), back);
+  }
 }
 
 }  // namespace
