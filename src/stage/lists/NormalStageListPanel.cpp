@@ -8,6 +8,7 @@
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "data/tables/StageInfo.h"
+#include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/UITween.h"
 #include "lobby/CLobbyUIManager.h"
@@ -88,6 +89,7 @@ void NormalStageListPanel::OnActive() {
 void NormalStageListPanel::SetNormalChapterInfo(int nChapterId, int) {
   m_nChpaterId = nChapterId;
   const int rows = i_objStage->SetChapter(m_nChpaterId, m_strDropId);
+  engine::log::Trace("stage", "chapter " + std::to_string(m_nChpaterId) + " with " + std::to_string(rows) + " stages");
   GameObject& block = i_objStage->gameObject();
   block.SetActive(true);
   block.transform().SetLocalPosition({0, BlockY(rows), 0});

@@ -176,6 +176,7 @@ void SpecialStageListPanel::SetStageList(const std::string& answer) {
     }
 
   Reposition();
+  engine::log::Trace("stage", "special list of " + std::to_string(m_dicAddedChapter.size()) + " chapters");
   i_labelAutoTicket->SetText(std::to_string(CUtils::GetItemCount(24)));
   if (m_bOpening) {
     m_bOpening = false;

@@ -11,6 +11,7 @@
 #include "data/player/UserInfo.h"
 #include "data/rules/CUtils.h"
 #include "data/tables/StageInfo.h"
+#include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/CenterOnChild.h"
 #include "engine/ui/Format.h"
@@ -256,6 +257,8 @@ void DungeonPanel::OnActive() {
     opening = true;
   }
   BuildRegions(opening, false);
+  engine::log::Trace("stage", "map of " + std::to_string(m_nMaxRegion) + " regions at chapter " +
+                                  std::to_string(m_nMyChapter));
   ShowQuestButtons();
   CLobbyUIManager* m = uiManager();
   if (!m || m->IsPanelSwitch()) BeginEntrance();
