@@ -152,6 +152,25 @@ TEST_F(DungeonTest, DifficultyButtonsKeepTheirGates) {
   EXPECT_TRUE(CUtils::IsDoneTutorial(30));
 }
 
+TEST_F(DungeonTest, TheArrowsPageBetweenTheShownRegionsOnly) {
+  DungeonPanel& d = Map();
+  EXPECT_EQ(d.GetCurrentRegion(), 1);
+  EXPECT_FALSE(d.i_objLeftArrow->activeSelf());
+  EXPECT_TRUE(d.i_objRightArrow->activeSelf());
+  d.OnClickRight();
+  Seconds(1);
+  EXPECT_EQ(d.GetCurrentRegion(), 2);
+  EXPECT_EQ(d.i_labelRegion->text(), "REGION_2");
+  EXPECT_FALSE(d.i_objRightArrow->activeSelf());
+  // The last shown region: the right arrow does nothing.
+  d.OnClickRight();
+  Seconds(1);
+  EXPECT_EQ(d.GetCurrentRegion(), 2);
+  d.OnClickLeft();
+  Seconds(1);
+  EXPECT_EQ(d.GetCurrentRegion(), 1);
+}
+
 TEST_F(DungeonTest, ANodeTapOpensItsChapterAndIgnoresChaptersAhead) {
   DungeonPanel& d = Map();
   d.OnClickChapterButton("103");

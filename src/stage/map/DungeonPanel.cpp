@@ -95,7 +95,7 @@ GameObject* DungeonPanel::Make(GameObject& parent) {
   view->transform().SetLocalPosition({0, 0, 0});
   auto* clip = view->AddComponent<engine::ui::Panel>();
   clip->SetClipping(Clipping::SoftClip);
-  clip->SetClipRegion(0, 0, 700, 720);
+  clip->SetClipRegion(0, 0, 700, 620);
   clip->SetDepth(3);
   auto* scroll = view->AddComponent<ScrollView>();
   scroll->movement = Movement::Horizontal;
@@ -257,8 +257,8 @@ void DungeonPanel::OnActive() {
     opening = true;
   }
   BuildRegions(opening, false);
-  engine::log::Trace("stage", "map of " + std::to_string(m_nMaxRegion) + " regions at chapter " +
-                                  std::to_string(m_nMyChapter));
+  engine::log::Trace("stage",
+                     "map of " + std::to_string(m_nMaxRegion) + " regions at chapter " + std::to_string(m_nMyChapter));
   ShowQuestButtons();
   CLobbyUIManager* m = uiManager();
   if (!m || m->IsPanelSwitch()) BeginEntrance();

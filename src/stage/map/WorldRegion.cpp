@@ -23,14 +23,14 @@ WorldRegion* WorldRegion::Make(GameObject& parent, int region, float x) {
   GameObject* page = GameObject::Create(std::to_string(region), &parent);
   page->transform().SetLocalPosition({x, 0, 0});
   auto* r = page->AddComponent<WorldRegion>();
-  layerui::MakeSprite("Map", page, {0, 0, 0}, 680, 700, "region_map", Color::FromBytes(0x2c, 0x3c, 0x30), 5);
+  layerui::MakeSprite("Map", page, {0, 0, 0}, 680, 600, "region_map", Color::FromBytes(0x2c, 0x3c, 0x30), 5);
   for (int i = 0; i < kChapters; ++i) {
     const Vec3 at = NodePlace(i);
     const Vec3 from = i == 0 ? Vec3{-60, 0, 0} : NodePlace(i - 1);
     r->i_chapterButtons.push_back(WorldChapterButton::Make(*page, region * 100 + i + 1, at,
                                                            {from.x - at.x, from.y - at.y, 0}));
   }
-  r->i_objDim = &layerui::MakeSprite("Dim", page, {0, 0, 0}, 680, 700, "dim", Color{0, 0, 0, 0.6f}, 40)->gameObject();
+  r->i_objDim = &layerui::MakeSprite("Dim", page, {0, 0, 0}, 680, 600, "dim", Color{0, 0, 0, 0.6f}, 40)->gameObject();
   r->i_labelReason = layerui::MakeLabel("Reason", r->i_objDim, {0, 0, 0}, 600, 60, 28, 41);
   r->i_objDim->SetActive(false);
   return r;
