@@ -10,6 +10,8 @@
 #include "data/tables/StageInfo.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UITween.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyMenuNames.h"
@@ -41,7 +43,14 @@ GameObject* NormalStageListPanel::Make(GameObject& parent) {
         if (NormalStageListPanel* s = self.Get()) s->OnClickBack();
       },
       nullptr, 14);
-  p->i_objStage = NormalChapterButton::Make(*panel);
+  // A long chapter scrolls under the header; the block keeps its place in the panel's units.
+  GameObject* view = GameObject::Create("StageScroll", panel);
+  auto* clip = view->AddComponent<engine::ui::Panel>();
+  clip->SetClipping(Clipping::SoftClip);
+  clip->SetClipRegion(0, -60, 700, 880);
+  clip->SetDepth(3);
+  view->AddComponent<ScrollView>()->movement = Movement::Vertical;
+  p->i_objStage = NormalChapterButton::Make(*view);
   p->i_objStage->gameObject().SetActive(false);
   // The block drops in from above when the chapter is built.
   auto* drop = p->i_objStage->gameObject().AddComponent<TweenAlpha>();

@@ -110,6 +110,7 @@ StageButton* StageButton::Make(GameObject& parent, const std::string& name) {
   for (int i = 0; i < kDropCells; ++i) {
     Sprite* cell = layerui::MakeSprite("Drop", row, {-40.0f + 76.0f * static_cast<float>(i), 4, 0}, 64, 64,
                                        "item_frame", Color::White(), 32);
+    cell->SetTouchable(true);
     cell->gameObject().AddComponent<DropCellPress>()->row = self;
     s->i_heroButton[i] = cell;
     s->i_heroButtonLabel[i] = layerui::MakeLabel("Count", &cell->gameObject(), {0, -26, 0}, 64, 20, 16, 34);
