@@ -7,7 +7,13 @@
 // retry and the stamina purchase (priced from the sandbox's own price table, paid in gems),
 // the video reward of a retry, the quest progress post and the tower's clear (the tower level
 // and a run's points checked).
+// The stage road: the quick pass "stage.auto.php" (a three-star stage only; tickets and
+// stamina from the sandbox's own stage table and the account's stamina events, rewards
+// computed here), the player's opened special chapters "stage.get.open.list.php" and their
+// opening with keys "stage.use.open.key.php" (the price of the account's own OPEN_STAGE or
+// VIP_OPEN_STAGE event; any other price is refused with a reason).
 #include <algorithm>
+#include <ctime>
 #include <nlohmann/json.hpp>
 
 #include "State.h"
@@ -211,9 +217,170 @@ json InfinityClear(CommandContext& c) {
           {"user_data", {{"COINS", coins}, {"INFINITY_DAILY_POINT", daily}}}};
 }
 
+// --- The stage road ---
+
+constexpr int kAutoTicket = 24;
+constexpr std::int64_t kKeyOpenSeconds = 86400;
+
+// The event is running at the server's hour (its yyyyMMddHH window; day and hour rules are
+// left to the client).
+bool EventRunning(const json& e, std::int64_t now) {
+  const std::time_t t = static_cast<std::time_t>(now);
+  std::tm utc{};
+  gmtime_r(&t, &utc);
+  const std::int64_t hour = (utc.tm_year + 1900) * 1000000LL + (utc.tm_mon + 1) * 10000LL + utc.tm_mday * 100LL +
+                            utc.tm_hour;
+  return Number(e, "STIME") <= hour && hour < Number(e, "ETIME");
+}
+
+std::string Text(const json& e, const char* key) {
+  const auto it = e.find(key);
+  return it != e.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The running events of the account of one kind naming value2.
+bool HasEvent(CommandContext& c, const char* kind, const std::string& value1, const std::string& value2) {
+  const auto it = c.account.userData.find("eventList");
+  if (it == c.account.userData.end() || !it->is_array()) return false;
+  for (const json& e : *it)
+    if (e.is_object() && Text(e, "OPTION_KEY") == kind &&
+        (value1.empty() || Text(e, "OPTION_VALUE1").rfind(value1, 0) == 0) &&
+        (value2.empty() || Text(e, "OPTION_VALUE2") == value2) && EventRunning(e, c.state.clock.Now()))
+      return true;
+  return false;
+}
+
+// The stamina a quick pass of the stage costs: half, rounded up, on a story chapter with a
+// running stamina bonus and on a special chapter with a running stamina guerrilla event.
+int StaminaOf(CommandContext& c, int stageId, int stamina) {
+  const std::string chapter = std::to_string(stageId / 10);
+  const int ch = stageId / 10;
+  const bool special = ch >= 5001 && ch < 10000;
+  const bool half = special
+                        ? HasEvent(c, "GUERRILLA_EVENT", "STAMINA", chapter)
+                        : HasEvent(c, "NSTAGE_EVENT", "STAMINA", "") || HasEvent(c, "NORMAL_STAGE", "STAMINA", chapter);
+  return half ? (stamina + 1) / 2 : stamina;
+}
+
+// The count of an item of the account's item list ("P24").
+std::int64_t ItemCount(const json& data, const std::string& item) {
+  const auto it = data.find("itemList");
+  if (it == data.end() || !it->is_array()) return 0;
+  for (const json& e : *it)
+    if (e.is_object() && Text(e, "ITEM_ID") == item) return Number(e, "ITEM_CNT");
+  return 0;
+}
+
+void SetItemCount(json& data, const std::string& item, std::int64_t count) {
+  if (!data.contains("itemList") || !data["itemList"].is_array()) data["itemList"] = json::array();
+  for (json& e : data["itemList"])
+    if (e.is_object() && Text(e, "ITEM_ID") == item) {
+      e["ITEM_CNT"] = count;
+      return;
+    }
+  data["itemList"].push_back({{"ITEM_ID", item}, {"ITEM_CNT", count}});
+}
+
+int BestStars(const json& data, int stageId) {
+  const auto it = data.find("clearList");
+  if (it == data.end() || !it->is_array()) return 0;
+  for (const json& e : *it)
+    if (e.is_object() && Number(e, "STAGE_ID") == stageId) return static_cast<int>(Number(e, "STAR"));
+  return 0;
+}
+
+json StageAuto(CommandContext& c) {
+  const int stageId = ReadCount(c.Require("stage_id"), "stage_id");
+  const int tickets = ReadCount(c.Require("ticket"), "ticket");
+  const int stamina = ReadCount(c.Require("stage_stamina"), "stage_stamina");
+  const auto cost = c.state.stageCosts.find(stageId);
+  if (cost == c.state.stageCosts.end()) return Rejected("STAGE_UNKNOWN");
+  json& data = c.account.userData;
+  if (BestStars(data, stageId) != 3) return Rejected("STAGE_NOT_PERFECT");
+  if (cost->second.tickets <= 0 || tickets != cost->second.tickets) return Rejected("STAGE_BAD_TICKET");
+  const int own = StaminaOf(c, stageId, cost->second.stamina);
+  if (stamina != own) return Rejected("STAGE_BAD_STAMINA");
+  const std::string ticket = "P" + std::to_string(kAutoTicket);
+  const std::int64_t held = ItemCount(data, ticket);
+  if (held < tickets) return Rejected("SERVERERROR_TICKET");
+  ChargeStamina(c.account, c.state.clock.Now());
+  const std::int64_t have = Number(data, "CURRENT_STAMINA");
+  if (have < own) return Rejected("SERVERERROR_STAMINA");
+  const std::int64_t coins = kCoinsPerWave * cost->second.waves, exp = kExpPerWave * cost->second.waves;
+  data["CURRENT_STAMINA"] = have - own;
+  data["COINS"] = Number(data, "COINS") + coins;
+  data["EXP"] = Number(data, "EXP") + exp;
+  SetItemCount(data, ticket, held - tickets);
+  return {{"result", 1},
+          {"stage_info", {{"stage_id", stageId}, {"stage_coin", coins}, {"stage_exp", exp}}},
+          {"reward_factor", json::array()},
+          {"user_data",
+           {{"CURRENT_STAMINA", data["CURRENT_STAMINA"]},
+            {"COINS", data["COINS"]},
+            {"EXP", data["EXP"]},
+            {"itemList", data["itemList"]}}}};
+}
+
+// The account's opened special chapters with their seconds left; an opening kept with its
+// seconds only (the sample data) is fixed to an end time at its first read, and ended ones go.
+json OpenList(CommandContext& c) {
+  json& data = c.account.userData;
+  const std::int64_t now = c.state.clock.Now();
+  json kept = json::array(), list = json::array();
+  if (auto it = data.find("openStages"); it != data.end() && it->is_array())
+    for (json e : *it) {
+      if (!e.is_object() || !e.contains("CHAPTER_ID")) continue;
+      if (!e.contains("END")) e["END"] = now + Number(e, "ETIME");
+      const std::int64_t left = Number(e, "END") - now;
+      if (left <= 0) continue;
+      list.push_back({{"CHAPTER_ID", Number(e, "CHAPTER_ID")}, {"ETIME", left}});
+      kept.push_back({{"CHAPTER_ID", Number(e, "CHAPTER_ID")}, {"END", Number(e, "END")}});
+    }
+  data["openStages"] = kept;
+  return list;
+}
+
+json GetOpenList(CommandContext& c) { return {{"result", 1}, {"special_stage_list", OpenList(c)}}; }
+
+json UseOpenKey(CommandContext& c) {
+  const int chapter = ReadCount(c.Require("stage_id"), "stage_id");
+  const std::string& key = c.Require("open_key");
+  const int count = ReadCount(c.Require("key_cnt"), "key_cnt");
+  // The price is the account's own running OPEN_STAGE or VIP_OPEN_STAGE event of the chapter.
+  std::string price;
+  if (auto it = c.account.userData.find("eventList"); it != c.account.userData.end() && it->is_array())
+    for (const json& e : *it) {
+      const std::string kind = e.is_object() ? Text(e, "OPTION_KEY") : "";
+      if ((kind == "OPEN_STAGE" || kind == "VIP_OPEN_STAGE") && Text(e, "OPTION_VALUE2") == std::to_string(chapter) &&
+          EventRunning(e, c.state.clock.Now())) {
+        price = Text(e, "OPTION_VALUE1");
+        break;
+      }
+    }
+  if (price.empty()) return Rejected("STAGE_NOT_FOR_KEYS");
+  if (price != key + "_" + std::to_string(count)) return Rejected("STAGE_KEY_PRICE");
+  json& data = c.account.userData;
+  const std::int64_t held = ItemCount(data, key);
+  if (held < count) return Rejected("SERVERERROR_KEY");
+  SetItemCount(data, key, held - count);
+  OpenList(c);  // drops the ended openings first
+  const std::int64_t end = c.state.clock.Now() + kKeyOpenSeconds;
+  bool extended = false;
+  for (json& e : data["openStages"])
+    if (Number(e, "CHAPTER_ID") == chapter) {
+      e["END"] = std::max(Number(e, "END"), end);
+      extended = true;
+    }
+  if (!extended) data["openStages"].push_back({{"CHAPTER_ID", chapter}, {"END", end}});
+  return {{"result", 1}, {"special_stage_list", OpenList(c)}, {"user_data", {{"itemList", data["itemList"]}}}};
+}
+
 }  // namespace
 
 void AddStageCommands(CommandTable& table) {
+  table["stage.auto.php"] = StageAuto;
+  table["stage.get.open.list.php"] = GetOpenList;
+  table["stage.use.open.key.php"] = UseOpenKey;
   table["stage.clear.php"] = StageClear;
   table["stage.helper.php"] = StageHelper;
   table["stage.start.php"] = StageStart;

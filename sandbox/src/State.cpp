@@ -80,6 +80,27 @@ void ReadStageRules(const fs::path& file, std::map<int, State::StageRule>& stage
 
 }  // namespace
 
+// "chapter, stage number, stamina, element, map, waves, tickets, ..." rows; the id is the
+// chapter and the number written one after the other. Rows that do not read are skipped.
+static void ReadStageCosts(const fs::path& file, std::map<int, State::StageCost>& costs) {
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    std::vector<std::string> cells;
+    for (std::size_t from = 0;;) {
+      const auto tab = line.find('\t', from);
+      cells.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+      if (tab == std::string::npos || cells.size() > 7) break;
+      from = tab + 1;
+    }
+    if (cells.size() < 7) continue;
+    try {
+      costs[std::stoi(cells[0] + cells[1])] = {std::stoi(cells[2]), std::stoi(cells[6]), std::stoi(cells[5])};
+    } catch (const std::logic_error&) {
+      continue;
+    }
+  }
+}
+
 State::State() = default;
 State::~State() = default;
 
@@ -110,6 +131,7 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
     coupons = c;
   }
   ReadStageRules(dataDir / "tables" / "stageNewDetailData.tsv", stages, errors);
+  ReadStageCosts(dataDir / "tables" / "stageData.tsv", stageCosts);
   if (std::ifstream in(dataDir / "tables" / "heroData.tsv"); in) {
     for (std::string line; std::getline(in, line);) {
       std::vector<std::string> cells;

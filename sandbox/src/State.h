@@ -67,6 +67,14 @@ struct State {
     int maxEnemies = 0;
   };
   std::map<int, StageRule> stages;
+  // What the quick pass reads of each stage of tables/stageData.tsv: its stamina, the
+  // quick-pass tickets one pass costs and its wave count.
+  struct StageCost {
+    int stamina = 0;
+    int tickets = 0;
+    int waves = 0;
+  };
+  std::map<int, StageCost> stageCosts;
   // Each hero's element by hero id, from tables/heroData.tsv (the rule of the representative hero).
   std::map<int, std::string> heroElements;
   // What the training rules read of each hero (tables/heroData.tsv), and the experience total

@@ -29,6 +29,7 @@
 #include "net/services/HapticHandler.h"
 #include "net/services/ServiceHooks.h"
 #include "net/services/SystemOpener.h"
+#include "stage/StageSetup.h"
 #include "stage/doors/MainMenuDoors.h"
 #include "startup/CInitManager.h"
 #include "startup/CIntroManager.h"
@@ -111,6 +112,8 @@ void InstallClient() {
   teams::InstallTeam();
   // The main screen with its mode doors.
   stage::InstallMainScreen();
+  // The adventure map, the stage lists and their routes.
+  stage::InstallStageRoad();
 }
 
 }  // namespace app

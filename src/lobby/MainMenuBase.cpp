@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
@@ -41,6 +42,17 @@ int GaugeWidth(int fullSeconds, int fullWidth, int seconds) {
 ArenaFree& SharedArenaFree() {
   static ArenaFree counts;
   return counts;
+}
+
+std::string ArenaOpenTime() {
+  const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr)) + CUserData::Instance().userInfoData.nTimeGap;
+  std::int64_t day = now - now % 86400;
+  if (now < 0 && now % 86400 != 0) day -= 86400;
+  const std::time_t open = static_cast<std::time_t>(
+      day + static_cast<std::int64_t>(CGameManager::Instance().Setting("ARENA_OPEN_TIME")) * 3600);
+  std::tm local{};
+  localtime_r(&open, &local);
+  return engine::ui::Format("{0:D2}:{1:D2}", local.tm_hour, local.tm_min);
 }
 
 bool LevelAtLeast(int level) { return CUserData::Instance().userInfoData.nLevel >= level; }

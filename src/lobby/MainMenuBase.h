@@ -34,6 +34,9 @@ std::string TimeText(int seconds);
 // and never below 10.
 int GaugeWidth(int fullSeconds, int fullWidth, int seconds);
 bool LevelAtLeast(int level);
+// The opening hour of the arena (setting "ARENA_OPEN_TIME", server day) on the device's clock,
+// "{0:D2}:{1:D2}".
+std::string ArenaOpenTime();
 // The free arena entries left and their maximum, written by the arena door and the arena lobby
 // from their answers and read by both (one pair for the process).
 struct ArenaFree {

@@ -129,16 +129,7 @@ int Setting(const char* key) {
 
 void Toast(const char* key) { ToastUI::Instance().Show(Localization::Get(key)); }
 
-// The opening hour of the arena (setting "ARENA_OPEN_TIME", server day) on the device's clock.
-std::string ArenaOpenTime() {
-  const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr)) + CUserData::Instance().userInfoData.nTimeGap;
-  std::int64_t day = now - now % 86400;
-  if (now < 0 && now % 86400 != 0) day -= 86400;
-  const std::time_t open = static_cast<std::time_t>(day + static_cast<std::int64_t>(Setting("ARENA_OPEN_TIME")) * 3600);
-  std::tm local{};
-  localtime_r(&open, &local);
-  return Format("{0:D2}:{1:D2}", local.tm_hour, local.tm_min);
-}
+std::string ArenaOpenTime() { return maindoor::ArenaOpenTime(); }
 
 // The gates a door's tap passes, in order, before its mode opens.
 enum class Gate { Inventory, Level, ArenaOpen, SkyArenaOpen, MazeOpen, NewMode, AWarOpen, AWarSeason, MemoryLevel };

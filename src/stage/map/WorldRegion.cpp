@@ -1,0 +1,69 @@
+#include "stage/map/WorldRegion.h"
+
+#include "core/ui/LayerWidgets.h"
+#include "data/game/CGameManager.h"
+#include "engine/objects/GameObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
+#include "stage/map/WorldChapterButton.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+// The hand-placed path of a page: two rows of five, the second running back.
+Vec3 NodePlace(int i) {
+  const int col = i < 5 ? i : 9 - i;
+  return {-240.0f + 120.0f * static_cast<float>(col), i < 5 ? 150.0f : -150.0f, 0};
+}
+}  // namespace
+
+WorldRegion* WorldRegion::Make(GameObject& parent, int region, float x) {
+  GameObject* page = GameObject::Create(std::to_string(region), &parent);
+  page->transform().SetLocalPosition({x, 0, 0});
+  auto* r = page->AddComponent<WorldRegion>();
+  layerui::MakeSprite("Map", page, {0, 0, 0}, 680, 600, "region_map", Color::FromBytes(0x2c, 0x3c, 0x30), 5);
+  for (int i = 0; i < kChapters; ++i) {
+    const Vec3 at = NodePlace(i);
+    const Vec3 from = i == 0 ? Vec3{-60, 0, 0} : NodePlace(i - 1);
+    r->i_chapterButtons.push_back(WorldChapterButton::Make(*page, region * 100 + i + 1, at,
+                                                           {from.x - at.x, from.y - at.y, 0}));
+  }
+  r->i_objDim = &layerui::MakeSprite("Dim", page, {0, 0, 0}, 680, 600, "dim", Color{0, 0, 0, 0.6f}, 40)->gameObject();
+  r->i_labelReason = layerui::MakeLabel("Reason", r->i_objDim, {0, 0, 0}, 600, 60, 28, 41);
+  r->i_objDim->SetActive(false);
+  return r;
+}
+
+void WorldRegion::OnEnable() { m_hasPicture = true; }
+void WorldRegion::OnDisable() { m_hasPicture = false; }
+
+const char* WorldRegion::LockReasonKey(int nRegionId) {
+  const CGameManager& gm = CGameManager::Instance();
+  if (nRegionId > gm.GetMaxRegion()) return "WORLD_COMING_SOON";
+  const StageLevel level = gm.m_nLastStageLevel;
+  if (level == StageLevel::NORMAL) return "PREV_WORLD_CLEAR";
+  const int normalRegion = gm.CurrentNormalStageId() / 1000;
+  if (normalRegion > nRegionId) return "PREV_WORLD_CLEAR";
+  return level == StageLevel::HARD ? "PREV_NORMAL_WORLD_CLEAR" : "PREV_HARD_WORLD_CLEAR";
+}
+
+void WorldRegion::SetRegion(int nRegionId, bool isOpen, int nOpenChapter, bool isNewOpen) {
+  const int count = static_cast<int>(i_chapterButtons.size());
+  if (!isOpen) {
+    for (int i = 0; i < count; ++i) i_chapterButtons[i]->SetChapterStatus(false, false, i == count - 1, false, true);
+    i_objDim->SetActive(true);
+    i_labelReason->SetText(Localization::Get(LockReasonKey(nRegionId)));
+    return;
+  }
+  i_objDim->SetActive(false);
+  for (int i = 0; i < count; ++i) {
+    const bool last = i == count - 1;
+    const int n = nOpenChapter;
+    if (i + 1 < n) i_chapterButtons[i]->SetChapterStatus(true, false, last, true, false);
+    else if (i + 1 == n && !isNewOpen) i_chapterButtons[i]->SetChapterStatus(true, false, last, false, false);
+    else if (i + 1 == n) i_chapterButtons[i]->SetChapterStatus(false, true, last, false, false);
+    else i_chapterButtons[i]->SetChapterStatus(false, false, last, false, false);
+  }
+}

@@ -1,0 +1,39 @@
+// One region page of the adventure map (named by its region number): its chapter nodes in
+// chapter order, the dim layer with the lock reason while the region is closed, and the
+// page's picture, held only while the page is shown.
+#pragma once
+
+#include <vector>
+
+#include "engine/objects/Component.h"
+
+namespace engine::ui {
+class Label;
+class Texture;
+}  // namespace engine::ui
+class WorldChapterButton;
+
+class WorldRegion : public engine::Component {
+  ENGINE_COMPONENT(WorldRegion, engine::Component)
+ public:
+  static constexpr int kChapters = 10;
+  static void Bind(engine::ClassBinder<WorldRegion>&) {}
+  // A page for region under parent at x, with its ten nodes.
+  static WorldRegion* Make(engine::GameObject& parent, int region, float x);
+
+  void SetRegion(int nRegionId, bool isOpen, int nOpenChapter, bool isNewOpen);
+  // The lock reason of a closed page at the map's difficulty.
+  static const char* LockReasonKey(int nRegionId);
+
+  engine::GameObject* i_objDim = nullptr;
+  engine::ui::Label* i_labelReason = nullptr;
+  std::vector<WorldChapterButton*> i_chapterButtons;
+  bool hasPicture() const { return m_hasPicture; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  bool m_hasPicture = false;  // the page's "region_map_{0}" picture is held
+};

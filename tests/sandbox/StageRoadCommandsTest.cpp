@@ -1,0 +1,93 @@
+// The stage road's commands on the lobby sample account 1101: the quick pass checks three
+// stars, the tickets and the stamina against the sandbox's own stage table and events and pays
+// by its own rule; the open list and the key opening price chapters from the account's events.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "Server.h"
+#include "sandbox/LoopbackClient.h"
+
+using nlohmann::json;
+using sandbox_test::LoopbackClient;
+
+namespace {
+
+class StageRoadCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{});
+    ASSERT_GT(server_->Start(0), 0) << server_->error();
+    client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
+  }
+  json Run(const std::string& command, const std::string& query) {
+    return client_->World(command, query + LoopbackClient::Account(1101, "sandbox-token-1101"));
+  }
+  json Data() {
+    return client_->World("profile.pocket.php", LoopbackClient::Account(1101, "sandbox-token-1101"))["user_data"];
+  }
+  static std::int64_t Item(const json& data, const std::string& id) {
+    for (const json& e : data["itemList"])
+      if (e["ITEM_ID"] == id) return e["ITEM_CNT"].get<std::int64_t>();
+    return 0;
+  }
+
+  std::unique_ptr<sandbox::Server> server_;
+  std::unique_ptr<LoopbackClient> client_;
+};
+
+TEST_F(StageRoadCommands, AQuickPassOfAThreeStarStageTakesTicketsAndStaminaAndPays) {
+  const json before = Data();
+  const json a = Run("stage.auto.php", "stage_id=1011&ticket=1&stage_stamina=5");
+  ASSERT_EQ(a["result"], 1) << a.dump();
+  EXPECT_EQ(a["stage_info"]["stage_id"], 1011);
+  EXPECT_TRUE(a["reward_factor"].is_array());
+  EXPECT_EQ(a["user_data"]["COINS"],
+            before["COINS"].get<std::int64_t>() + a["stage_info"]["stage_coin"].get<std::int64_t>());
+  EXPECT_EQ(Item(a["user_data"], "P24"), Item(before, "P24") - 1);
+  EXPECT_LE(a["user_data"]["CURRENT_STAMINA"].get<std::int64_t>(), before["CURRENT_STAMINA"].get<std::int64_t>());
+  // The special chapter under a stamina guerrilla event costs half, rounded up.
+  EXPECT_EQ(Run("stage.auto.php", "stage_id=50011&ticket=1&stage_stamina=9")["reason"], "STAGE_BAD_STAMINA");
+  EXPECT_EQ(Run("stage.auto.php", "stage_id=50011&ticket=1&stage_stamina=5")["result"], 1);
+}
+
+TEST_F(StageRoadCommands, QuickPassesThatDoNotHoldAreRefused) {
+  const struct {
+    const char* query;
+    const char* reason;
+  } cases[] = {
+      {"stage_id=1014&ticket=1&stage_stamina=5", "STAGE_NOT_PERFECT"},
+      {"stage_id=1011&ticket=0&stage_stamina=5", "STAGE_BAD_TICKET"},
+      {"stage_id=1011&ticket=1&stage_stamina=1", "STAGE_BAD_STAMINA"},
+      {"stage_id=4242&ticket=1&stage_stamina=5", "STAGE_UNKNOWN"},
+  };
+  const json before = Data();
+  for (const auto& c : cases) {
+    const json r = Run("stage.auto.php", c.query);
+    EXPECT_EQ(r["result"], 2) << c.query;
+    EXPECT_EQ(r["reason"], c.reason) << c.query;
+  }
+  EXPECT_EQ(Item(Data(), "P24"), Item(before, "P24"));
+  EXPECT_EQ(Run("stage.auto.php", "stage_id=1011&ticket=x&stage_stamina=5")["result"], 0);
+}
+
+TEST_F(StageRoadCommands, KeysOpenAChapterAtTheAccountsOwnPriceOnly) {
+  json list = Run("stage.get.open.list.php", "")["special_stage_list"];
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0]["CHAPTER_ID"], 9001);
+  EXPECT_GT(list[0]["ETIME"].get<int>(), 0);
+  EXPECT_LE(list[0]["ETIME"].get<int>(), 7200);
+  EXPECT_EQ(Run("stage.use.open.key.php", "stage_id=6001&open_key=P19&key_cnt=3")["reason"], "STAGE_KEY_PRICE");
+  EXPECT_EQ(Run("stage.use.open.key.php", "stage_id=5203&open_key=P19&key_cnt=2")["reason"], "STAGE_NOT_FOR_KEYS");
+  const json opened = Run("stage.use.open.key.php", "stage_id=6001&open_key=P19&key_cnt=2");
+  ASSERT_EQ(opened["result"], 1) << opened.dump();
+  EXPECT_EQ(opened["special_stage_list"].size(), 2u);
+  EXPECT_EQ(Item(opened["user_data"], "P19"), 1);
+  // One silver key left: the next opening is refused and takes nothing.
+  EXPECT_EQ(Run("stage.use.open.key.php", "stage_id=6001&open_key=P19&key_cnt=2")["reason"], "SERVERERROR_KEY");
+  EXPECT_EQ(Item(Data(), "P19"), 1);
+  EXPECT_EQ(Run("stage.get.open.list.php", "")["special_stage_list"].size(), 2u);
+}
+
+}  // namespace

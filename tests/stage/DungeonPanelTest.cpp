@@ -1,0 +1,213 @@
+// The adventure map on the virtual clock: the stage-bonus rule, the node looks and rewards,
+// the gauge, the lock reasons, the difficulty gates and the first-clear road.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "StageFixture.h"
+#include "core/ui/PopupUI.h"
+#include "data/rules/CUtils.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
+#include "lobby/LobbyHooks.h"
+#include "stage/StageRoad.h"
+#include "stage/lists/NormalStageListPanel.h"
+#include "stage/map/DungeonPanel.h"
+#include "stage/map/WorldChapterButton.h"
+#include "stage/map/WorldRegion.h"
+
+using namespace stagetest;
+
+namespace {
+
+class DungeonTest : public StageTest {
+ protected:
+  DungeonTest() {
+    AddChapter(101, 5, 5);
+    AddChapter(102, 7, 3);
+    AddChapter(103, 5);
+    CGameManager::Instance().SetCurrentNormalStageId(1024);
+  }
+  DungeonPanel& Map() { return Open<DungeonPanel>(LobbyMenu::DUNGEON); }
+  static WorldChapterButton& Node(DungeonPanel& d, int region, int chapter) {
+    return *d.regions()[region - 1]->i_chapterButtons[chapter - 1];
+  }
+};
+
+TEST_F(DungeonTest, BonusEventsMarkTheStoryStagesAndAreClearedAgainWhenTheyEnd) {
+  AddStage(50011).nStageType = StageType::SPECIAL;
+  // Chapter events only: a chapter named for COIN and STAMINA takes STAMINA (the earlier kind).
+  Events({Event(GameEventType::NORMAL_STAGE, "COIN", "102"), Event(GameEventType::NORMAL_STAGE, "STAMINA", "102")});
+  stage::ApplyStageBonusEvents();
+  EXPECT_EQ(Stage(1021).nStageBonus, StageBunus::STAMINA);
+  EXPECT_EQ(Stage(1021).nStageType, StageType::BONUS);
+  EXPECT_EQ(Stage(1011).nStageType, StageType::NORMAL);
+  // Global DROP and EXP events: every story stage takes EXP; special stages are left alone.
+  Events({Event(GameEventType::NSTAGE_EVENT, "DROP"), Event(GameEventType::NSTAGE_EVENT, "EXP")});
+  stage::ApplyStageBonusEvents();
+  for (int id : {1011, 1021, 1035}) EXPECT_EQ(Stage(id).nStageBonus, StageBunus::EXP) << id;
+  EXPECT_EQ(Stage(50011).nStageBonus, StageBunus::NONE);
+  EXPECT_EQ(Stage(50011).nStageType, StageType::SPECIAL);
+  // No event any more: back to NORMAL with no bonus.
+  Events({});
+  stage::ApplyStageBonusEvents();
+  EXPECT_EQ(Stage(1021).nStageBonus, StageBunus::NONE);
+  EXPECT_EQ(Stage(1021).nStageType, StageType::NORMAL);
+}
+
+TEST_F(DungeonTest, NodesTakeTheLookOfTheProgressWithTheirGaugeAndRewards) {
+  DungeonPanel& d = Map();
+  // Region 1 with the player in chapter 102: 101 cleared, 102 current, the rest later.
+  WorldChapterButton& cleared = Node(d, 1, 1);
+  EXPECT_TRUE(cleared.i_objNormal->activeSelf());
+  EXPECT_FALSE(cleared.i_objCompleteReward->activeSelf());
+  EXPECT_EQ(cleared.i_labelChapterGage->text(), "100%");
+  WorldChapterButton& current = Node(d, 1, 2);
+  // 3 of 7 stages cleared: 42 %, the new mark, a full-opacity reward of 5 gems.
+  EXPECT_EQ(current.i_labelChapterGage->text(), "42%");
+  EXPECT_TRUE(current.i_spriteNew->gameObject().activeSelf());
+  EXPECT_EQ(current.i_labelCompleteReward->text(), "x5");
+  EXPECT_FLOAT_EQ(current.i_spriteCompleteReward->alpha(), 1.0f);
+  WorldChapterButton& later = Node(d, 1, 3);
+  EXPECT_TRUE(later.i_objLock->activeSelf());
+  EXPECT_FLOAT_EQ(later.i_spriteCompleteReward->alpha(), 0.5f);
+  EXPECT_EQ(Node(d, 1, 10).i_labelCompleteReward->text(), "x10");
+  // Region 2 is the closed page after the player's, region 3 is hidden.
+  EXPECT_TRUE(d.regions()[1]->i_objDim->activeSelf());
+  EXPECT_FALSE(d.regions()[2]->gameObject().activeSelf());
+  EXPECT_EQ(d.maxRegion(), 2);
+  // An open region with no reached chapter shows every node later, rewards at half opacity.
+  d.regions()[0]->SetRegion(1, true, 0, false);
+  for (WorldChapterButton* n : d.regions()[0]->i_chapterButtons) {
+    EXPECT_TRUE(n->i_objLock->activeSelf());
+    EXPECT_FALSE(n->i_objNormal->activeSelf());
+    EXPECT_FLOAT_EQ(n->i_spriteCompleteReward->alpha(), 0.5f);
+  }
+}
+
+TEST_F(DungeonTest, TheGaugeOfAChapterWithoutStagesReadsZero) {
+  EXPECT_EQ(WorldChapterButton::GaugePercent(109), 0);
+  EXPECT_EQ(WorldChapterButton::GaugePercent(102), 42);
+}
+
+TEST_F(DungeonTest, HellRewardsGrowWithTheRegionAndTheLastNodeGivesACardPack) {
+  struct Row {
+    int chapter;
+    int amount;
+  };
+  for (const Row r : {Row{20301, 30}, Row{20401, 40}, Row{20701, 50}, Row{20901, 60}, Row{20601, 40}})
+    EXPECT_EQ(WorldChapterButton::RewardOf(StageLevel::HELL, r.chapter, false).amount, r.amount) << r.chapter;
+  const auto pack = WorldChapterButton::RewardOf(StageLevel::HELL, 20310, true);
+  EXPECT_STREQ(pack.picture, "item_cardpack_p");
+  EXPECT_EQ(pack.amount, 0);
+  EXPECT_EQ(pack.width, 40);
+  EXPECT_EQ(WorldChapterButton::RewardOf(StageLevel::HARD, 10301, false).amount, 5);
+  EXPECT_EQ(WorldChapterButton::RewardOf(StageLevel::NORMAL, 110, true).amount, 10);
+}
+
+TEST_F(DungeonTest, ClosedRegionsNameTheirLockReasonByDifficulty) {
+  CGameManager& gm = CGameManager::Instance();
+  gm.SetCurrentNormalStageId(3021);  // normal progress in region 3
+  struct Row {
+    StageLevel level;
+    int region;
+    const char* key;
+  };
+  for (const Row r :
+       {Row{StageLevel::NORMAL, 2, "PREV_WORLD_CLEAR"}, Row{StageLevel::NORMAL, 4, "WORLD_COMING_SOON"},
+        Row{StageLevel::HARD, 2, "PREV_WORLD_CLEAR"}, Row{StageLevel::HARD, 3, "PREV_NORMAL_WORLD_CLEAR"},
+        Row{StageLevel::HELL, 3, "PREV_HARD_WORLD_CLEAR"}, Row{StageLevel::HELL, 2, "PREV_WORLD_CLEAR"}}) {
+    gm.m_nLastStageLevel = r.level;
+    EXPECT_STREQ(WorldRegion::LockReasonKey(r.region), r.key) << static_cast<int>(r.level) << " " << r.region;
+  }
+}
+
+TEST_F(DungeonTest, AStaminaBonusChapterShowsItsHalfBadge) {
+  Events({Event(GameEventType::NORMAL_STAGE, "STAMINA", "102")});
+  DungeonPanel& d = Map();
+  WorldChapterButton& n = Node(d, 1, 2);
+  EXPECT_TRUE(n.i_spriteBonus->gameObject().activeSelf());
+  EXPECT_EQ(n.i_spriteBonus->spriteName(), "08_map_event_stamina");
+  EXPECT_EQ(n.i_labelBonus->text(), "1/2");
+  EXPECT_FALSE(Node(d, 1, 1).i_spriteBonus->gameObject().activeSelf());
+}
+
+TEST_F(DungeonTest, DifficultyButtonsKeepTheirGates) {
+  CGameManager::Instance().SetCurrentNormalStageId(1024);
+  DungeonPanel& d = Map();
+  d.OnClickHard();
+  EXPECT_EQ(ToastText(), "NO_HARD_MODE");
+  EXPECT_EQ(CGameManager::Instance().m_nLastStageLevel, StageLevel::NORMAL);
+  d.OnClickHell();  // no HELL_OPEN setting
+  EXPECT_EQ(ToastText(), "ERROR_NOT_READY");
+  EXPECT_EQ(d.i_labelStageLevel->text(), "▼ NORMAL");
+  EXPECT_EQ(d.levelButtonLooks(),
+            (std::vector<std::string>{"00_button_gold_brown_s", "00_button_silver_gray_s", "00_button_silver_gray_s"}));
+  // Hard without gates: the label follows, the first hard view shows tutorial 4801 once.
+  d.GoHardMode();
+  Settle();
+  EXPECT_EQ(d.i_labelStageLevel->text(), "▼ HARD");
+  auto& calls = LobbyHooks::Current().neighbours.standIn->calls;
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "TutorialUI.ShowTutorial 4801"), 1);
+  EXPECT_TRUE(CUtils::IsDoneTutorial(30));
+}
+
+TEST_F(DungeonTest, TheArrowsPageBetweenTheShownRegionsOnly) {
+  DungeonPanel& d = Map();
+  EXPECT_EQ(d.GetCurrentRegion(), 1);
+  EXPECT_FALSE(d.i_objLeftArrow->activeSelf());
+  EXPECT_TRUE(d.i_objRightArrow->activeSelf());
+  d.OnClickRight();
+  Seconds(1);
+  EXPECT_EQ(d.GetCurrentRegion(), 2);
+  EXPECT_EQ(d.i_labelRegion->text(), "REGION_2");
+  EXPECT_FALSE(d.i_objRightArrow->activeSelf());
+  // The last shown region: the right arrow does nothing.
+  d.OnClickRight();
+  Seconds(1);
+  EXPECT_EQ(d.GetCurrentRegion(), 2);
+  d.OnClickLeft();
+  Seconds(1);
+  EXPECT_EQ(d.GetCurrentRegion(), 1);
+}
+
+TEST_F(DungeonTest, ANodeTapOpensItsChapterAndIgnoresChaptersAhead) {
+  DungeonPanel& d = Map();
+  d.OnClickChapterButton("103");
+  Settle();
+  EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::DUNGEON);
+  d.OnClickChapterButton("101");
+  Settle();
+  auto& m = *CLobbyUIManager::Find();
+  ASSERT_EQ(m.CurrentManu(), LobbyMenu::NORMAL_STAGE);
+  EXPECT_EQ(m.Panel(LobbyMenu::NORMAL_STAGE)->GetComponent<NormalStageListPanel>()->chapterId(), 101);
+}
+
+TEST_F(DungeonTest, AFirstChapterClearShowsThePopupAndItsOkOpensTheNextChapter) {
+  AddChapter(104, 5, 5);
+  AddChapter(105, 9, 9);
+  AddChapter(106, 5);
+  CGameManager& gm = CGameManager::Instance();
+  gm.SetCurrentNormalStageId(1061);
+  gm.m_nFirstClearStageId = 1059;
+  engine::ui::Localization::LoadCsv("EN_US", "KEY,EN_US\nCHAPTER_CLEAR_POPUP,{0} is cleared\n");
+  engine::ui::Localization::SetLocale("EN_US");
+  DungeonPanel& d = Map();
+  EXPECT_EQ(gm.m_nFirstClearStageId, 0);
+  ASSERT_TRUE(PopupUI::IsVisible());
+  EXPECT_NE(PopupUI::Instance().descLabel()->text().find("CHAPTER_NAME_105"), std::string::npos);
+  // Five chapters open, the sixth still shut until the path opens.
+  EXPECT_TRUE(Node(d, 1, 5).i_objNormal->activeSelf());
+  EXPECT_TRUE(Node(d, 1, 6).i_objLock->activeSelf());
+  PopupUI::Instance().OnPressOk();
+  // The opening: input off, 0.8 s, the dots, 0.5 s, 1 s; then the current look.
+  EXPECT_FALSE(CUtils::IsCollisionEnabled(CLobbyUIManager::Find()->i_uiCamera));
+  Seconds(0.8 + 0.1 * 3 + 0.5 + 1.1);
+  WorldChapterButton& n = Node(d, 1, 6);
+  EXPECT_TRUE(n.i_objNormal->activeSelf());
+  EXPECT_FALSE(n.i_objLock->activeSelf());
+  EXPECT_EQ(n.i_labelChapterGage->text(), "0%");
+  EXPECT_TRUE(CUtils::IsCollisionEnabled(CLobbyUIManager::Find()->i_uiCamera));
+}
+
+}  // namespace

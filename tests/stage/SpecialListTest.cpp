@@ -1,0 +1,120 @@
+// The special list on the virtual clock: its build order and merge, devil stages, the VIP
+// list, guerrilla bonus marks, key prices and a refused key opening, and the schedule link.
+#include <gtest/gtest.h>
+
+#include "StageFixture.h"
+#include "data/rules/CUtils.h"
+#include "data/tables/QuestInfo.h"
+#include "engine/ui/Localization.h"
+#include "stage/StageRoad.h"
+#include "stage/lists/KeyInfoScript.h"
+#include "stage/lists/SpecialChapterButton.h"
+#include "stage/lists/SpecialStageListPanel.h"
+#include "stage/lists/StageButton.h"
+
+using namespace stagetest;
+
+namespace {
+
+EventInfo Ending(GameEventType kind, std::string v1, std::string v2, int endDate) {
+  EventInfo e = Event(kind, std::move(v1), std::move(v2));
+  e.nEDate = endDate;
+  return e;
+}
+
+class SpecialListTest : public StageTest {
+ protected:
+  SpecialListTest() {
+    for (int c : {5001, 5101, 5203, 6001, 7001, 9001}) {
+      AddStage(c * 10 + 1).nStageType = StageType::SPECIAL;
+      AddStage(c * 10 + 2).nStageType = StageType::SPECIAL;
+    }
+  }
+  SpecialStageListPanel& List() { return Open<SpecialStageListPanel>(LobbyMenu::SPECIAL_STAGE); }
+};
+
+TEST_F(SpecialListTest, EachChapterShowsOnceInBuildOrderWithItsLongestTime) {
+  Events({Event(GameEventType::OPEN_STAGE, "P20_3", "9001"), Ending(GameEventType::DAILY_STAGE, "", "5001", 2098010100),
+          Event(GameEventType::DAILY_STAGE, "", "5001"), Event(GameEventType::GUERRILLA_STAGE, "", "5101"),
+          Event(GameEventType::OPEN_STAGE, "P19_2", "6001"), Event(GameEventType::DEVIL_STAGE, "", "7001")});
+  SpecialStageListPanel& p = List();
+  p.SetStageList(
+      R"({"result":1,"special_stage_list":[{"CHAPTER_ID":9001,"ETIME":7200},{"CHAPTER_ID":5001,"ETIME":60}]})");
+  // Own chapters, devil stages, events high to low, the key row, then the chapters for keys.
+  EXPECT_EQ(p.listedChapters(), (std::vector<int>{9001, 5001, 7001, 5101, 0, 6001}));
+  // 5001 is own in the answer; the daily event with more time sets it again as free.
+  SpecialChapterButton& daily = *p.Cell(5001);
+  EXPECT_FALSE(daily.isOwn());
+  EXPECT_GT(daily.GetRemainTime(), 60);
+  // 9001 never runs out; the devil stage has no time and no lock.
+  EXPECT_EQ(p.Cell(9001)->GetRemainTime(), SpecialChapterButton::kNoLimit);
+  EXPECT_FALSE(p.Cell(7001)->isLock());
+  EXPECT_FALSE(p.Cell(7001)->i_objRemainTime->activeSelf());
+  // The locked chapter shows its key price.
+  SpecialChapterButton& keys = *p.Cell(6001);
+  EXPECT_TRUE(keys.isLock());
+  EXPECT_EQ(keys.price(), "P19_2");
+  EXPECT_EQ(keys.i_spritePrice->spriteName(), "stage_key_silver");
+  EXPECT_EQ(keys.i_labelPrice->text(), "2");
+}
+
+TEST_F(SpecialListTest, DevilStagesGoWithTheQuestAndVipChaptersNeedLevelNine) {
+  Events({Event(GameEventType::DEVIL_STAGE, "", "7001"), Event(GameEventType::VIP_OPEN_STAGE, "P20_1", "5203")});
+  SpecialStageListPanel& p = List();
+  CUserData::Instance().userInfoData.vipInfo.nLevel = 8;
+  p.SetStageList(R"({"result":1,"special_stage_list":[]})");
+  EXPECT_EQ(p.listedChapters(), (std::vector<int>{7001, 0}));
+  CUserData::Instance().userInfoData.vipInfo.nLevel = 9;
+  p.SetStageList(R"({"result":1,"special_stage_list":[]})");
+  EXPECT_EQ(p.listedChapters(), (std::vector<int>{7001, 0, 5203}));
+  UserQuest t9;
+  t9.questInfo = std::make_shared<QuestInfo>();
+  t9.questInfo->strId = "T9";
+  CUserData::Instance().userInfoData.questList.push_back(t9);
+  p.SetStageList(R"({"result":1,"special_stage_list":[]})");
+  EXPECT_EQ(p.listedChapters(), (std::vector<int>{0, 5203}));
+}
+
+TEST_F(SpecialListTest, GuerrillaDropAndStaminaEventsGiveBothMarksAndLines) {
+  Events({Event(GameEventType::DAILY_STAGE, "", "5001"), Event(GameEventType::GUERRILLA_EVENT, "DROP", "5001"),
+          Event(GameEventType::GUERRILLA_EVENT, "STAMINA", "5001")});
+  SpecialStageListPanel& p = List();
+  p.SetStageList(R"({"result":1})");
+  EXPECT_EQ(Stage(50011).nStageBonus, StageBunus::DROP_STAMINA);
+  SpecialChapterButton& c = *p.Cell(5001);
+  EXPECT_TRUE(c.i_objDropBonus->activeSelf());
+  EXPECT_TRUE(c.i_objStaminaBonus->activeSelf());
+  EXPECT_EQ(c.i_labelChapterDesc->text(), "CHAPTER_DESC_5001\nSPECIALDUNGEON_DROP_EVENT SPECIALDUNGEON_STAMINA_EVENT");
+  // Its rows charge half the stamina, rounded up.
+  EXPECT_EQ(c.rows()[0]->stamina(), 3);
+}
+
+TEST_F(SpecialListTest, AKeyOpeningRefusedWithoutAReasonToastsTheUnknownError) {
+  Events({Event(GameEventType::OPEN_STAGE, "P19_2", "6001")});
+  SpecialStageListPanel& p = List();
+  p.SetStageList(R"({"result":1})");
+  SpecialChapterButton& c = *p.Cell(6001);
+  c.FailedOpenDungeon(R"({"result":2})");
+  EXPECT_EQ(ToastText(), "SERVERERROR_UNKNOWN");
+  c.FailedOpenDungeon(R"({"result":2,"reason":"STAGE_KEY_PRICE"})");
+  EXPECT_EQ(ToastText(), "STAGE_KEY_PRICE");
+  c.FailedOpenDungeon("not json");
+  EXPECT_EQ(ToastText(), "SERVERERROR_UNKNOWN");
+}
+
+TEST_F(SpecialListTest, TheScheduleLinkOpensOnlyASecureAddress) {
+  SpecialStageListPanel& p = List();
+  engine::ui::Localization::LoadCsv("EN_US", "KEY,EN_US\nSPECIAL_SCHEDULE_LINK,http://example.com/plain\n");
+  engine::ui::Localization::SetLocale("EN_US");
+  p.OnClickSchedule();
+  EXPECT_EQ(ToastText(), "ERROR_NOT_READY");
+}
+
+TEST_F(SpecialListTest, TheKeyRowCountsTheThreeKeys) {
+  SpecialStageListPanel& p = List();
+  p.SetStageList(R"({"result":1})");
+  ASSERT_NE(p.keyInfo(), nullptr);
+  EXPECT_EQ(p.keyInfo()->i_labelGold->text(), std::to_string(CUtils::GetItemCount(20)));
+}
+
+}  // namespace
