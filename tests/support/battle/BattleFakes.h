@@ -358,7 +358,8 @@ class BattleFixture {
   template <class Kind = CTestMeleeScript>
   Kind* Spawn(const HeroInfo& hero, bool isTeam, float x, int index = 0, bool go = true) {
     engine::GameObject* o = engine::GameObject::Create(isTeam ? "hero" : "enemy");
-    auto* fig = o->AddComponent<engine::figure::Figure>();
+    // The figure on its own object under the unit, as the battle's unit templates build it.
+    auto* fig = engine::GameObject::Create("Character", o)->AddComponent<engine::figure::Figure>();
     fig->SetSkeleton(skeleton);
     auto skel = skeleton;
     figures.push_back(std::make_unique<CUnitFigure>(
