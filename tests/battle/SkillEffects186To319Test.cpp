@@ -374,7 +374,8 @@ TEST(SkillEffectTaunt, ThreeElevenHandsWhatTheCasterTookBackToTheOpponentsNearIt
 
 // Every id on the caster's two sides and three kinds of target (an enemy, an ally, the caster
 // itself): every hit ends, no routine of it is left running on the caster or the target, no
-// attached effect is left on the target and every third effect goes back to the pool once.
+// attached effect is left on the target and every attached third effect goes back to the pool
+// exactly once.
 // Each unit runs its one state routine before the hit and after it (none once dead); a
 // shield still standing keeps its own routine, which ends only when the shield is spent.
 TEST(SkillEffectWalk, EveryIdEndsAndReturnsItsEffects) {
@@ -403,7 +404,15 @@ TEST(SkillEffectWalk, EveryIdEndsAndReturnsItsEffects) {
         EXPECT_EQ(e.RunningRoutineCount(*c.caster), expected(*c.caster, casterBefore)) << what;
         EXPECT_EQ(e.RunningRoutineCount(*c.target), expected(*c.target, targetBefore)) << what;
         EXPECT_TRUE(target->m_listAttackEffects.empty()) << what;
-        EXPECT_LE(c.f.b->pool.returned["fx_third"], c.f.b->pool.taken["fx_third"]) << what;
+        // 162 and 166 place their third effect (a one-shot effect that returns itself), 197
+        // keeps it off the effect list, and the reward of 303 shows it on the caster: no script
+        // returns those. Every other third effect is attached and goes back exactly once.
+        const bool placesThird = id == 162 || id == 166 || id == 197 || id == 303;
+        if (placesThird) {
+          EXPECT_LE(c.f.b->pool.returned["fx_third"], c.f.b->pool.taken["fx_third"]) << what;
+        } else {
+          EXPECT_EQ(c.f.b->pool.returned["fx_third"], c.f.b->pool.taken["fx_third"]) << what;
+        }
       }
     }
   }
