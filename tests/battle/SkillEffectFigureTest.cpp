@@ -195,6 +195,20 @@ TEST(SkillEffectFigure, ThreeSixteenShowsDoubleSizeInItsSkillSkinUntilItsBuffEnd
   }
 }
 
+TEST(SkillEffectFigure, TheGiantsOfSeventyNineAndEightyNineDoubleTheFigureNotTheUnit) {
+  for (int id : {79, 89}) {
+    Cast c(id, 2.0f, {10.0f, 10.0f, 10.0f}, true);  // two seconds
+    c.target->m_fScaleFactor = 0.9f;
+    c.Hit();
+    c.Run(0.5);
+    EXPECT_FLOAT_EQ(FigureOf(c.target).localScale().x, 2.0f) << id;
+    EXPECT_FLOAT_EQ(c.target->transform().localScale().x, 1.0f) << id;
+    c.Run(2.5);
+    EXPECT_FLOAT_EQ(FigureOf(c.target).localScale().x, 0.9f) << id;
+    EXPECT_FLOAT_EQ(c.target->transform().localScale().x, 1.0f) << id;
+  }
+}
+
 TEST(SkillEffectFigure, TwoFiftyNineTurnsTheMainTargetIntoTheSheepOfItsGender) {
   struct Row {
     GENDER gender;
