@@ -515,4 +515,17 @@ TEST(SkillEffectFreeze, ThreeOFourFreezesAtOnceWhenTheKnockBackCannotPlay) {
   }
 }
 
+TEST(SkillEffectPool, AUnitsSetUpPoolsTheEffectsOfItsSkill) {
+  skill_test::SkillFixture f;
+  auto skill = skill_test::Skill(205);
+  skill->strSkillEffect1 = "fx_one";
+  skill->strSkillEffect3 = "fx_three";
+  skill->strSkillEffect4 = "fx_four";
+  HeroInfo hero = battle_test::MakeHero();
+  hero.activeSkillInfo = skill;
+  f.b->Spawn<skill_test::CSkillCaster>(hero, true, 0.0f, 0, false);
+  const std::map<std::string, int> expected = {{"fx_one", 1}, {"fx_three", 1}, {"fx_four", 1}};
+  EXPECT_EQ(f.b->pool.allocated, expected);  // one of each, none for the empty second key
+}
+
 }  // namespace

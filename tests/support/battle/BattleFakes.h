@@ -226,6 +226,7 @@ class FakePool : public IUnitPool {
  public:
   std::map<std::string, int> taken;
   std::map<std::string, int> returned;
+  std::map<std::string, int> allocated;  // objects asked for ahead, by key
   // Objects made for a key get their components from its builder (shots, effects).
   std::map<std::string, std::function<void(engine::GameObject&)>> builders;
   std::vector<engine::GameObject*> made;
@@ -241,6 +242,7 @@ class FakePool : public IUnitPool {
     ++returned[o->name()];
     o->SetActive(false);
   }
+  void AllocateObj(const std::string& key, ASSETPATH, std::int16_t count) override { allocated[key] += count; }
 };
 
 // Records the battle sounds by the unit they play on.
