@@ -34,8 +34,11 @@ TEST(SkillEffectFinisher, TwoHundredOneToTwoHundredTenFinishAtAnyLife) {
     float cap;
     int revival;
   };
-  const Row rows[] = {{201, 50000, 0.1f, 3}, {205, 100000, 1.0f, 0}, {210, 1, 0.01f, 1}};
-  for (const Row& r : rows) {
+  // Every id of the row, each at one of three lives, caps and revival charges.
+  const Row kinds[] = {{0, 50000, 0.1f, 3}, {0, 100000, 1.0f, 0}, {0, 1, 0.01f, 1}};
+  for (int id = 201; id <= 210; ++id) {
+    Row r = kinds[(id - 201) % 3];
+    r.id = id;
     Cast c(r.id);
     c.target->m_nLife = r.life;
     c.target->m_fMaxDamageShieldFactor = r.cap;
