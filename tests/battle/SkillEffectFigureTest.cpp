@@ -172,6 +172,28 @@ TEST(SkillEffectFigure, TwoNinetyHangsItsEffectOnTheFigureAtItsOwnScale) {
   EXPECT_FLOAT_EQ(third->transform().localScale().x, 3.0f);  // no scale change
 }
 
+TEST(SkillEffectFigure, TwoSixtyCarriesItsSecondEffectThroughTheWaitAndDoesWithoutOne) {
+  for (const char* second : {"fx_second", ""}) {
+    Cast c(260, 20.0f);
+    c.skill->fSkillSubPowers.fill(2.0f);
+    c.skill->strSkillEffect2 = second;
+    c.Hit();
+    c.RunGame(0.5);
+    engine::GameObject* effect = Taken(c, "fx_second");
+    if (*second) {
+      ASSERT_NE(effect, nullptr);
+      EXPECT_EQ(effect->transform().parent(), &c.target->transform());  // follows the target
+    }
+    EXPECT_EQ(c.Lost(), 0) << second;
+    c.RunGame(1.0);
+    EXPECT_EQ(c.Lost(), 200) << second;
+    EXPECT_GT(c.target->m_fRefluxTime, 0.0f) << second;
+    if (*second) {
+      EXPECT_EQ(effect->transform().parent(), nullptr);
+    }
+  }
+}
+
 // A skeleton with the skill skin of the giant.
 const char* kSkinnedSkeleton = R"({"skins": ["default", "normal", "normal_skill"],
   "animations": {"normal": {"duration": 1.0}, "walk": {"duration": 1.0}}})";
