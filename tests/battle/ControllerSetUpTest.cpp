@@ -5,6 +5,7 @@
 
 #include "ControllerFakes.h"
 #include "battle/controller/CStageFloorScript.h"
+#include "engine/time/Time.h"
 
 namespace {
 
@@ -161,6 +162,25 @@ TEST(ControllerSetUp, PauseReachesEveryPooledObjectAndStopOnlyTheActiveOnes) {
   c->StopAll();
   EXPECT_EQ(activeStop->stops, 1);
   EXPECT_EQ(idleStop->stops, 0);
+}
+
+// The scene torn down during a slow motion: the controller goes first, and the units it
+// linked, switched off afterwards, no longer reach its port.
+TEST(ControllerSetUp, UnitsOutlivingTheControllerForgetItsPort) {
+  ControllerFixture f;
+  CGameController* c = f.SetUp(Stage({{"H1101_5"}}));
+  CAIBaseScript* u = c->m_objMyHeros[0].Get();
+  ASSERT_NE(u, nullptr);
+  ASSERT_NE(u->m_gameController, nullptr);
+  u->m_isSlowMotion = true;
+  engine::Time::SetTimeScale(0.2f);
+  GameObject::Destroy(&c->gameObject());
+  f.engine.Frame();
+  EXPECT_EQ(u->m_gameController, nullptr);
+  EXPECT_FALSE(u->m_isSlowMotion);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);  // the battle's own speed again
+  u->gameObject().SetActive(false);                  // its switch-off calls nothing gone
+  EXPECT_FALSE(u->m_isSlowMotion);
 }
 
 }  // namespace

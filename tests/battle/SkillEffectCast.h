@@ -32,7 +32,8 @@ struct Cast {
     h.nActiveSkillLevel = level;
     return f.b->Spawn<CSkillCaster>(h, isTeam, x, 0, false);
   }
-  void Hit(bool main = true, int grade = -1) { target->SkillAttacked(caster, grade, main, 1); }
+  // count: the shot's number within the cast (nSkillCount).
+  void Hit(bool main = true, int grade = -1, int count = 1) { target->SkillAttacked(caster, grade, main, count); }
   void Self() { caster->SkillAttacked(caster, -1, true, 1); }
   int Lost() const { return 50000 - target->m_nLife; }
   void Run(double s) { f.Run(s); }

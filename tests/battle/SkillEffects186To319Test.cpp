@@ -34,8 +34,11 @@ TEST(SkillEffectFinisher, TwoHundredOneToTwoHundredTenFinishAtAnyLife) {
     float cap;
     int revival;
   };
-  const Row rows[] = {{201, 50000, 0.1f, 3}, {205, 100000, 1.0f, 0}, {210, 1, 0.01f, 1}};
-  for (const Row& r : rows) {
+  // Every id of the row, each at one of three lives, caps and revival charges.
+  const Row kinds[] = {{0, 50000, 0.1f, 3}, {0, 100000, 1.0f, 0}, {0, 1, 0.01f, 1}};
+  for (int id = 201; id <= 210; ++id) {
+    Row r = kinds[(id - 201) % 3];
+    r.id = id;
     Cast c(r.id);
     c.target->m_nLife = r.life;
     c.target->m_fMaxDamageShieldFactor = r.cap;
@@ -109,7 +112,7 @@ TEST(SkillEffectConditions, DamageByElementCriticalAndAttack) {
     bool stunned;
   };
   const Row rows[] = {
-      {"218 on L: doubled", 218, 20.0f, Properties::L, 0.9f, 400, false},
+      {"218 on a unit changed to L (its own element F): doubled", 218, 20.0f, Properties::L, 0.9f, 400, false},
       {"218 on F: plain", 218, 20.0f, Properties::F, 0.9f, 200, false},
       {"220 without a critical: no stun", 220, 20.0f, Properties::F, 0.9f, 200, false},
       {"272 on K: twice the attack and a stun", 272, 20.0f, Properties::K, 0.9f, 2000, true},
@@ -152,7 +155,7 @@ TEST(SkillEffectShield, TwoHundredOnAnAllyShieldsUnlessItsDebuffsAreOn) {
 }
 
 TEST(SkillEffectMissingLife, AFullLifeCasterDealsExactlyOne) {
-  for (int id : {278, 302}) {
+  for (int id : {278, 302, 319}) {
     Cast c(id, 50.0f);
     c.Hit();
     c.Run(1.0);
@@ -374,7 +377,8 @@ TEST(SkillEffectTaunt, ThreeElevenHandsWhatTheCasterTookBackToTheOpponentsNearIt
 
 // Every id on the caster's two sides and three kinds of target (an enemy, an ally, the caster
 // itself): every hit ends, no routine of it is left running on the caster or the target, no
-// attached effect is left on the target and every third effect goes back to the pool once.
+// attached effect is left on the target and every attached third effect goes back to the pool
+// exactly once.
 // Each unit runs its one state routine before the hit and after it (none once dead); a
 // shield still standing keeps its own routine, which ends only when the shield is spent.
 TEST(SkillEffectWalk, EveryIdEndsAndReturnsItsEffects) {
@@ -403,10 +407,128 @@ TEST(SkillEffectWalk, EveryIdEndsAndReturnsItsEffects) {
         EXPECT_EQ(e.RunningRoutineCount(*c.caster), expected(*c.caster, casterBefore)) << what;
         EXPECT_EQ(e.RunningRoutineCount(*c.target), expected(*c.target, targetBefore)) << what;
         EXPECT_TRUE(target->m_listAttackEffects.empty()) << what;
-        EXPECT_LE(c.f.b->pool.returned["fx_third"], c.f.b->pool.taken["fx_third"]) << what;
+        // 162 and 166 place their third effect (a one-shot effect that returns itself), 197
+        // keeps it off the effect list, and the reward of 303 shows it on the caster: no script
+        // returns those. Every other third effect is attached and goes back exactly once.
+        const bool placesThird = id == 162 || id == 166 || id == 197 || id == 303;
+        if (placesThird) {
+          EXPECT_LE(c.f.b->pool.returned["fx_third"], c.f.b->pool.taken["fx_third"]) << what;
+        } else {
+          EXPECT_EQ(c.f.b->pool.returned["fx_third"], c.f.b->pool.taken["fx_third"]) << what;
+        }
       }
     }
   }
+}
+
+TEST(SkillEffectSeries, TwoTwentyFiveKnocksBackOnlyTheMainTargetByItsFifthHit) {
+  for (bool main : {true, false}) {
+    Cast c(225, 20.0f);
+    c.Hit(main);
+    c.RunGame(0.3);  // three of the five hits, 0.1 s apart
+    EXPECT_NE(c.target->m_nextDamageState, AIState::Knockback) << main;
+    c.RunGame(0.5);
+    EXPECT_EQ(c.Lost(), 1000) << main;
+    EXPECT_EQ(c.target->m_nextDamageState == AIState::Knockback, main) << main;
+  }
+}
+
+TEST(SkillEffectPurge, TwoThirtyOneOnADispelledTargetKeepsItsFlagsAndZeroesItsCounters) {
+  Cast c(231, 20.0f);
+  c.target->m_isEnableBuff = false;
+  c.target->m_isEnableDebuff = true;
+  c.target->m_nBuffCount = 3;
+  c.target->m_nHPShield = 400;  // (a stun counter standing would answer the hit instead)
+  c.Hit();
+  c.Run(0.05);
+  EXPECT_EQ(c.target->m_nBuffCount, 0);
+  EXPECT_EQ(c.target->m_nHPShield, 0);
+  c.RunGame(2.0);
+  EXPECT_EQ(c.Lost(), 1000);               // its five hits
+  EXPECT_FALSE(c.target->m_isEnableBuff);  // neither flag changed
+  EXPECT_TRUE(c.target->m_isEnableDebuff);
+}
+
+TEST(SkillEffectSelf, TwoFortyEightHealsAfterTheFreezeUnlessTheCasterDied) {
+  for (bool dies : {false, true}) {
+    Cast c(248, 20.0f, {0.0f, 1.0f});
+    c.skill->fSkillSubPowers.fill(10.0f);
+    c.caster->m_nLife = 50000;
+    c.Self();
+    c.Run(0.3);
+    EXPECT_GT(c.caster->m_fGlacialTime, 0.0f) << dies;
+    if (dies) c.caster->SkillSetLife(c.target, -1000000, 0, true, true, false, false, false);
+    const int before = c.caster->m_nLife;
+    c.Run(1.5);
+    EXPECT_EQ(c.caster->m_nLife - before, dies ? 0 : 10000) << dies;  // 10 % of its life
+  }
+}
+
+TEST(SkillEffectSelf, TwoNinetyFourOnItsCasterLeavesTheCoolDown) {
+  Cast c(294, 20.0f, {1.0f});
+  c.skill->fSkillSubPowers.fill(3.0f);
+  c.caster->m_fSkillCoolTime = 5.0f;
+  c.Self();
+  c.Run(0.1);
+  EXPECT_GT(c.caster->m_fSkillCoolTime, 4.5f);  // only its own count-down, not 3 s less
+}
+
+TEST(SkillEffectSelf, ThreeOOneFreezesForTheWholeSecondsAndHealsOnceEachSecond) {
+  Cast c(301, 20.0f, {250.0f});
+  c.skill->fSkillSubPowers.fill(3.7f);
+  c.caster->m_nLife = 50000;
+  c.Self();
+  c.Run(0.1);
+  EXPECT_NEAR(c.caster->m_fGlacialTime, 3.0f, 0.15f);  // (int)3.7
+  int heals = 0, last = c.caster->m_nLife;
+  for (int frame = 0; frame < 150; ++frame) {
+    c.Run(1.0 / 30.0);
+    if (c.caster->m_nLife != last) {
+      ++heals;
+      EXPECT_EQ(c.caster->m_nLife - last, 250);
+    }
+    last = c.caster->m_nLife;
+  }
+  EXPECT_EQ(heals, 3);
+  EXPECT_EQ(c.f.b->pool.taken["heal"], 3);
+  EXPECT_EQ(c.f.b->pool.taken["heal_m"], 3);
+}
+
+TEST(SkillEffectFreeze, ThreeOFourFreezesAtOnceWhenTheKnockBackCannotPlay) {
+  struct Row {
+    const char* what;
+    bool protect, frozen, stoned, cyclone;
+    bool expectFrozen;
+  };
+  const Row rows[] = {
+      {"protected against knock-back", true, false, false, false, true},
+      {"already frozen", false, true, false, false, true},
+      {"stoned", false, false, true, false, true},
+      {"protected but in a cyclone", true, false, false, true, false},
+  };
+  for (const Row& r : rows) {
+    Cast c(304, 20.0f, {2.0f});
+    if (r.protect) c.target->m_fProtectedAttackType[static_cast<std::size_t>(AttackType::KNOCKBACK)] = 2.0f;
+    if (r.frozen) c.target->m_fGlacialTime = 0.5f;
+    if (r.stoned) c.target->m_fStoneTime = 5.0f;
+    if (r.cyclone) c.target->State(AIState::Cyclone);
+    c.Hit();
+    c.Run(0.15);  // well before the 1.1 s wait of a knock-back
+    EXPECT_EQ(c.target->m_fGlacialTime > 1.0f, r.expectFrozen) << r.what;
+  }
+}
+
+TEST(SkillEffectPool, AUnitsSetUpPoolsTheEffectsOfItsSkill) {
+  skill_test::SkillFixture f;
+  auto skill = skill_test::Skill(205);
+  skill->strSkillEffect1 = "fx_one";
+  skill->strSkillEffect3 = "fx_three";
+  skill->strSkillEffect4 = "fx_four";
+  HeroInfo hero = battle_test::MakeHero();
+  hero.activeSkillInfo = skill;
+  f.b->Spawn<skill_test::CSkillCaster>(hero, true, 0.0f, 0, false);
+  const std::map<std::string, int> expected = {{"fx_one", 1}, {"fx_three", 1}, {"fx_four", 1}};
+  EXPECT_EQ(f.b->pool.allocated, expected);  // one of each, none for the empty second key
 }
 
 }  // namespace

@@ -358,5 +358,18 @@ CAIBaseScript* CGameController::SpawnUnit(UnitType kind, const HeroInfo& hero, b
   IBattleHud* hud = m_gameUIManager ? m_gameUIManager->BattleHud() : nullptr;
   unit->SetLinks(&Port(), hud, pool, body->Port());
   unit->SetSound(port_.get());
+  if (std::none_of(linked_.begin(), linked_.end(), [unit](const auto& r) { return r.Get() == unit; }))
+    linked_.emplace_back(unit);
   return unit;
+}
+
+void CGameController::OnDestroy() {
+  for (const auto& r : linked_) {
+    CAIBaseScript* u = r.Get();
+    if (!u || u->m_gameController != port_.get()) continue;
+    u->RestoreTimeScale();
+    u->m_gameController = nullptr;
+    u->SetSound(nullptr);
+  }
+  linked_.clear();
 }

@@ -291,6 +291,7 @@ class CGameController : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> m_objListEffect;
   std::vector<engine::Ref<CAIBaseScript>> m_objMyHeros;
   std::vector<engine::Ref<CAIBaseScript>> m_objEnemyHeros;
+  std::vector<engine::Ref<CAIBaseScript>> linked_;  // every pooled unit given this port
   IGameUIManager* m_gameUIManager = nullptr;
   CGameCameraManager* m_gameCameraManager = nullptr;
   int m_nMaxMana = 0, m_nCurrentMana = 0;
@@ -372,6 +373,9 @@ class CGameController : public engine::Component {
  protected:
   void Awake() override;
   void Start() override;
+  // The units it linked forget its port, which goes with it: a unit switched off later (the
+  // scene torn down during a slow motion) must not call into it.
+  void OnDestroy() override;
   void Update() override;
   void FixedUpdate() override;
   engine::Routine GameStart();

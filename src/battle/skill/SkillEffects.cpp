@@ -112,17 +112,38 @@ engine::GameObject* PlaceAt(CAIBaseScript& t, SkillHit& h, const std::string& ke
   return o;
 }
 
-engine::GameObject* AttachTo(CAIBaseScript& t, SkillHit& h, const std::string& key, bool atCentre) {
+namespace {
+
+// An effect from the pool under parent at local (0, 0, z), turned like the target's attached
+// effects, on the target's effect list and kept in obj for the end step.
+engine::GameObject* AttachUnder(CAIBaseScript& t, SkillHit& h, const std::string& key, engine::Transform& parent,
+                                float z, bool unitScale) {
   if (key.empty() || !t.m_gamePool) return nullptr;
   engine::GameObject* o = t.m_gamePool->GetObject(key);
   if (!o) return nullptr;
-  o->transform().SetParent(&t.transform(), false);
-  o->transform().SetLocalPosition(atCentre ? engine::Vec3(0.0f, 0.0f, 0.0f) : engine::Vec3(0.0f, 0.0f, -0.6f));
+  if (unitScale) o->transform().SetLocalScale(engine::Vec3(1.0f, 1.0f, 1.0f));
+  o->transform().SetParent(&parent, false);
+  o->transform().SetLocalPosition(engine::Vec3(0.0f, 0.0f, z));
   o->transform().SetEulerAngles(t.m_isTeam ? t.m_vOriginal : t.m_vReverse);
   o->SetActive(true);
   t.m_listAttackEffects.emplace_back(o);
   h.obj = engine::Ref<engine::GameObject>(o);
   return o;
+}
+
+}  // namespace
+
+engine::GameObject* AttachTo(CAIBaseScript& t, SkillHit& h, const std::string& key, bool atCentre) {
+  return AttachUnder(t, h, key, t.transform(), atCentre ? 0.0f : -0.6f, false);
+}
+
+engine::GameObject* AttachToFigure(CAIBaseScript& t, SkillHit& h, const std::string& key, bool unitScale) {
+  return AttachUnder(t, h, key, FigureTransform(t), -0.6f, unitScale);
+}
+
+engine::Transform& FigureTransform(CAIBaseScript& t) {
+  engine::Transform* figure = t.i_objCharacter ? t.i_objCharacter->transform() : nullptr;
+  return figure ? *figure : t.transform();
 }
 
 void PlayOnCaster(const SkillHit& h, const std::string& sound) {

@@ -79,6 +79,12 @@ engine::GameObject* PlaceAt(CAIBaseScript& t, SkillHit& h, const std::string& ke
 // Attached to the target (or at its centre): a child, on its effect list, kept in obj for the
 // end step.
 engine::GameObject* AttachTo(CAIBaseScript& t, SkillHit& h, const std::string& key, bool atCentre = false);
+// Attached to the target's figure: as attached to the target, but a child of the figure's
+// own transform, so that it rises, falls and resizes with the figure; with unitScale its local
+// scale is (1, 1, 1) first. On the target itself when the figure has no transform.
+engine::GameObject* AttachToFigure(CAIBaseScript& t, SkillHit& h, const std::string& key, bool unitScale);
+// The figure's own transform (a child of the unit's), or the unit's when it has no figure.
+engine::Transform& FigureTransform(CAIBaseScript& t);
 void PlayOnCaster(const SkillHit& h, const std::string& sound);
 void PlayOnTarget(CAIBaseScript& t, const std::string& sound);
 

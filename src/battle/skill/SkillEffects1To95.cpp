@@ -347,7 +347,7 @@ Routine Counters69(CAIBaseScript& t, SkillHit& h) {
 // 79: the giant; 89 (and 182) also sharpens and hastens.
 Routine Giant(CAIBaseScript& t, SkillHit& h, bool sharp) {
   const float seconds = static_cast<float>(static_cast<int>(h.fSkillPower));
-  t.transform().SetLocalScale(engine::Vec3(2.0f, 2.0f, 2.0f));
+  FigureTransform(t).SetLocalScale(engine::Vec3(2.0f, 2.0f, 2.0f));
   h.nAttackFactor = Percent(Sub(h, 0), t.m_heroStat.nAttack);
   h.nDefenseFactor = Percent(Sub(h, 0), t.m_heroStat.nDefense);
   h.nAttackFactor = t.GetAttackFactor(h.nAttackFactor);
@@ -361,7 +361,7 @@ Routine Giant(CAIBaseScript& t, SkillHit& h, bool sharp) {
   }
   co_await TimedBuff(t, h, seconds);
   const float s = t.m_fScaleFactor;
-  t.transform().SetLocalScale(engine::Vec3(s, s, s));
+  FigureTransform(t).SetLocalScale(engine::Vec3(s, s, s));
   t.m_heroStat.nAttack -= h.nAttackFactor;
   t.m_heroStat.nDefense -= h.nDefenseFactor;
   if (sharp) {

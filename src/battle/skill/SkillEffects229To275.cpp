@@ -202,7 +202,7 @@ Routine Ice248(CAIBaseScript& t, SkillHit& h) {
   if (t.State() != AIState::Die) {
     if (engine::GameObject* o = t.m_gamePool ? t.m_gamePool->GetObject("heal_m") : nullptr) {
       o->SetActive(true);
-      o->transform().SetPosition(t.transform().position() + engine::Vec3(0.0f, 0.0f, -0.5f));
+      o->transform().SetPosition(FigureTransform(t).position() + engine::Vec3(0.0f, 0.0f, -0.5f));
     }
     t.SetHeal(Percent(h.fSkillSubPower, t.m_heroStat.nHP), static_cast<int>(t.m_heroStat.nProperty), &t);
   }

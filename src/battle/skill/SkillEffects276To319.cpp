@@ -2,6 +2,7 @@
 // transformations, missing-life damage, the per-second loops, the tornado, the taunt counter
 // and the skin swap. Ids above 319 have no script.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "battle/skill/ISkillHandOver.h"
@@ -74,12 +75,18 @@ bool SecondDone(CAIBaseScript& t, SkillHit& h) {
 void AttachThird(CAIBaseScript& t, SkillHit& h, bool atCentre) {
   if (!h.obj.Get()) AttachTo(t, h, Info(h).strSkillEffect3, atCentre);
 }
+void AttachThirdToFigure(CAIBaseScript& t, SkillHit& h, bool unitScale) {
+  if (!h.obj.Get()) AttachToFigure(t, h, Info(h).strSkillEffect3, unitScale);
+}
+// "heal" in front of the figure and "heal_m" in front of the unit.
 void HealEffects(CAIBaseScript& t) {
   if (!t.m_gamePool) return;
-  for (const char* key : {"heal", "heal_m"})
+  const std::pair<const char*, engine::Vec3> at[] = {{"heal", FigureTransform(t).position()},
+                                                     {"heal_m", t.transform().position()}};
+  for (const auto& [key, where] : at)
     if (engine::GameObject* o = t.m_gamePool->GetObject(key)) {
       o->SetActive(true);
-      o->transform().SetPosition(t.transform().position() + engine::Vec3(0.0f, 0.0f, -0.5f));
+      o->transform().SetPosition(where + engine::Vec3(0.0f, 0.0f, -0.5f));
     }
 }
 
@@ -187,9 +194,9 @@ Routine Critical287(CAIBaseScript& t, SkillHit& h) {
   EndStep(t, h);
   co_return;
 }
-// 290: one hit a second, (int)sub-power of them.
+// 290: one hit a second, (int)sub-power of them, with the third effect on the figure.
 Routine Burn290(CAIBaseScript& t, SkillHit& h) {
-  AttachThird(t, h, false);
+  AttachThirdToFigure(t, h, false);
   for (h.i = 0; h.i < static_cast<int>(h.fSkillSubPower); h.i += 1) {
     while (t.m_isPause) co_await WaitFixedStep();
     co_await CountFree(h, 1.0f);
@@ -215,15 +222,21 @@ Routine Purge292(CAIBaseScript& t, SkillHit& h) {
   t.DoStun(Sub(h, 0));
   EndStep(t, h);
 }
-// 293: the tornado lifts the target for sub-power - 0.3 s, spinning and drifting, then drops
-// it in 0.3 s; a unit dying on the way still falls and is put back.
+// 293: the tornado lifts the target's figure, shrunk to 0.7, for sub-power - 0.3 s, spinning
+// and drifting back, then drops it in 0.3 s; the unit itself stays on the ground (its
+// targeting and life gauge follow the unit). A unit dying on the way still falls and is put
+// back.
 Routine Tornado293(CAIBaseScript& t, SkillHit& h) {
   Hit(t, h, h.nAttackPower, {.isSkillFeedback = true});
   if (Unmovable(t)) {
     EndStep(t, h);
     co_return;
   }
-  AttachThird(t, h, true);
+  // Looked up at each use (the figure's object may go while the routine waits); without a
+  // figure nothing is lifted, so the unit never leaves its place.
+  const auto figure = [&t]() { return t.i_objCharacter ? t.i_objCharacter->transform() : nullptr; };
+  if (engine::Transform* f = figure()) f->SetLocalScale(engine::Vec3(0.7f, 0.7f, 0.7f));
+  AttachThirdToFigure(t, h, true);
   t.m_isStopStatus = true;
   h.fDamageTime = h.fSkillSubPower - 0.3f;
   t.ChangeCharacterAnimation("tornado");
@@ -235,8 +248,13 @@ Routine Tornado293(CAIBaseScript& t, SkillHit& h) {
   }
   while (h.fDamageTime > 0.0f) {
     if (!t.m_isPause) {
-      h.fDamageTime -= Dt();
+      const float step = Dt();
+      h.fDamageTime -= step;
+      engine::Transform* f = figure();
+      engine::Vec3 p = f ? f->localPosition() : engine::Vec3(0.0f, 0.0f, 0.0f);
+      if (h.fDamageTime > 0.0f) p.y += step * 6.0f;
       t.Move(-1.0f, false, true);
+      if (f) f->SetLocalPosition(engine::Vec3(0.0f, std::clamp(p.y, 0.0f, 4.0f), 0.0f));
     }
     co_await WaitFixedStep();
   }
@@ -247,10 +265,23 @@ Routine Tornado293(CAIBaseScript& t, SkillHit& h) {
     t.NextState();
   }
   while (h.fDamageTime > 0.0f) {
-    if (!t.m_isPause) h.fDamageTime -= Dt();
+    if (!t.m_isPause) {
+      const float step = Dt();
+      h.fDamageTime -= step;
+      if (engine::Transform* f = figure()) {
+        engine::Vec3 p = f->localPosition();
+        p.y = std::clamp(p.y - 15.0f * step, 0.0f, 6.0f);
+        f->SetLocalPosition(p);
+      }
+    }
     co_await WaitFixedStep();
   }
   Detach(t, h);
+  if (engine::Transform* f = figure()) {
+    const float s = t.m_fScaleFactor;
+    f->SetLocalScale(engine::Vec3(s, s, s));
+    f->SetLocalPosition(engine::Vec3(0.0f, 0.0f, 0.0f));
+  }
   t.m_isStopStatus = false;
   EndStep(t, h);
 }
@@ -313,12 +344,14 @@ Routine Purge298(CAIBaseScript& t, SkillHit& h) {
     EndStep(t, h);
     co_return;
   }
-  AttachThird(t, h, true);
+  AttachThirdToFigure(t, h, true);
   co_await Wait(t, h, h.fSkillSubPower);
   Shake(t, h);
+  // The fourth effect hangs on the figure too, but off the list: the end step leaves it.
   if (!Info(h).strSkillEffect4.empty() && t.m_gamePool)
     if (engine::GameObject* o = t.m_gamePool->GetObject(Info(h).strSkillEffect4)) {
-      o->transform().SetParent(&t.transform(), false);
+      o->transform().SetLocalScale(engine::Vec3(1.0f, 1.0f, 1.0f));
+      o->transform().SetParent(&FigureTransform(t), false);
       o->transform().SetLocalPosition(engine::Vec3(0.0f, 0.0f, -0.6f));
       o->transform().SetEulerAngles(t.m_isTeam ? t.m_vOriginal : t.m_vReverse);
       o->SetActive(true);
@@ -468,7 +501,7 @@ Routine Charm309(CAIBaseScript& t, SkillHit& h) {
     EndStep(t, h);
     co_return;
   }
-  AttachThird(t, h, true);
+  AttachThirdToFigure(t, h, true);
   co_await Wait(t, h, Sub(h, 1));
   PlaceAt(t, h, Info(h).strSkillEffect2);
   Hit(t, h);

@@ -520,6 +520,8 @@ void CAIBaseScript::SetData(const HeroInfo& hero, int nCharacterIndex, bool isTe
   }
   m_currentSkillInfo = m_heroStat.activeSkillInfo;
   m_nSkillMultiCount = 0;
+  // The skill's effects are pooled before its first cast takes them.
+  if (m_heroStat.activeSkillInfo) AllocateSkillEffects(*m_heroStat.activeSkillInfo);
 
   ChangeAttackSpeed(1.0f, true);
   if (i_objCharacter && figureHandler_) {

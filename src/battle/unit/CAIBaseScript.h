@@ -174,6 +174,9 @@ class CAIBaseScript : public engine::Component {
   float m_fSkillSelfHeal = 0.0f;
   float m_fSkillSelfSuper = 0.0f;
 
+  // Ends this unit's slow motion, if one runs: the battle's time scale and physics step again.
+  void RestoreTimeScale();
+
   // --- Sound (set by the controller when it spawns the unit; none: silent) ---
   void SetSound(IBattleSound* sound) { m_battleSound = sound; }
   void PlaySFX(SFXSound sound) {
@@ -551,7 +554,6 @@ class CAIBaseScript : public engine::Component {
                 bool isSkillFeedback, bool isSkill, bool isForceStateChange);
   void ApplyDamageReaction(bool force = false);
   void StartStatus(float* timer, float fTime, const char* routine, bool overwrite);
-  void RestoreTimeScale();
   void ThrowPotions(const char* key, int count, bool isHP);
   bool IsTwoSidedStage() const;
 

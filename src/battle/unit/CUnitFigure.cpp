@@ -68,6 +68,7 @@ bool CUnitFigure::SetSkeleton(const std::string& name) {
     swapped_ = true;
   }
   f->SetSkeleton(std::move(data));
+  worn_ = name;
   return true;
 }
 
@@ -75,6 +76,7 @@ void CUnitFigure::ResetSkeleton() {
   Figure* f = figure_.Get();
   if (!f || !swapped_) return;
   swapped_ = false;
+  worn_.clear();
   if (own_) f->SetSkeleton(own_);
   own_.reset();
 }
@@ -105,11 +107,16 @@ void CUnitFigure::ResetWithSkin(const std::string& skin) {
   if (!f->SetSkin(skin)) f->ResetSkin();
 }
 
+engine::Transform* CUnitFigure::transform() const {
+  Figure* f = figure_.Get();
+  return f ? &f->transform() : nullptr;
+}
+
 void CUnitFigure::SetScale(float scale) {
-  if (Figure* f = figure_.Get()) f->transform().SetLocalScale(engine::Vec3(scale, scale, scale));
+  if (engine::Transform* t = transform()) t->SetLocalScale(engine::Vec3(scale, scale, scale));
 }
 
 float CUnitFigure::Scale() const {
-  const Figure* f = figure_.Get();
-  return f ? f->transform().localScale().x : 1.0f;
+  const engine::Transform* t = transform();
+  return t ? t->localScale().x : 1.0f;
 }

@@ -1,5 +1,6 @@
 // The battle unit's figure port over the engine's figure component: plays on track 0, relays
-// the figure's events, and swaps skeleton data through a loader (transformations).
+// the figure's events, and swaps skeleton data through a loader (transformations). The figure
+// sits on its own object under the unit's, whose transform is the figure's.
 #pragma once
 
 #include <functional>
@@ -28,10 +29,12 @@ class CUnitFigure : public IUnitFigure {
   void RemoveEventHandler(int id) override;
   bool SetSkeleton(const std::string& name) override;
   void ResetSkeleton() override;
+  std::string WornSkeleton() const override { return worn_; }
   void SetAlpha(float alpha) override;
   void SetTint(engine::Color color, float amount, bool grey, engine::Color outline, float outlineWidth) override;
   void SetFacing(bool towardsPositiveX) override;
   void ResetWithSkin(const std::string& skin) override;
+  engine::Transform* transform() const override;
   void SetScale(float scale) override;
   float Scale() const override;
 
@@ -42,4 +45,5 @@ class CUnitFigure : public IUnitFigure {
   SkeletonLoader loader_;
   std::shared_ptr<const engine::figure::SkeletonData> own_;  // kept while another one is worn
   bool swapped_ = false;
+  std::string worn_;  // the name of the borrowed data, empty with our own
 };

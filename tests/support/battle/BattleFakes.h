@@ -226,6 +226,7 @@ class FakePool : public IUnitPool {
  public:
   std::map<std::string, int> taken;
   std::map<std::string, int> returned;
+  std::map<std::string, int> allocated;  // objects asked for ahead, by key
   // Objects made for a key get their components from its builder (shots, effects).
   std::map<std::string, std::function<void(engine::GameObject&)>> builders;
   std::vector<engine::GameObject*> made;
@@ -241,6 +242,7 @@ class FakePool : public IUnitPool {
     ++returned[o->name()];
     o->SetActive(false);
   }
+  void AllocateObj(const std::string& key, ASSETPATH, std::int16_t count) override { allocated[key] += count; }
 };
 
 // Records the battle sounds by the unit they play on.
@@ -358,7 +360,8 @@ class BattleFixture {
   template <class Kind = CTestMeleeScript>
   Kind* Spawn(const HeroInfo& hero, bool isTeam, float x, int index = 0, bool go = true) {
     engine::GameObject* o = engine::GameObject::Create(isTeam ? "hero" : "enemy");
-    auto* fig = o->AddComponent<engine::figure::Figure>();
+    // The figure on its own object under the unit, as the battle's unit templates build it.
+    auto* fig = engine::GameObject::Create("Character", o)->AddComponent<engine::figure::Figure>();
     fig->SetSkeleton(skeleton);
     auto skel = skeleton;
     figures.push_back(std::make_unique<CUnitFigure>(
