@@ -112,16 +112,3 @@ bool IsSpecialKind(StageType t) {
 }
 
 }  // namespace stage
-
-#include "battle/controller/CGameController.h"
-#include "lobby/CLobbyUIManager.h"
-#include "net/CWWWConnect.h"
-
-namespace stage {
-void SaveTutorial() {
-  CWWWConnect::Instance().Connect("profile.update.backup.php?backup_data=" +
-                                      CWWWConnect::Escape(CGameController::TutorialBackupText()),
-                                  nullptr, "", "");
-  if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->gameObject().BroadcastMessage("RefreshAlert");
-}
-}  // namespace stage

@@ -37,8 +37,4 @@ bool IsSpecialKind(StageType type);
 
 }  // namespace stage
 
-namespace stage {
-// "profile.update.backup.php?" with the tutorial progress of the account, no handlers; the
-// lobby's tutorial-dependent marks redraw.
-void SaveTutorial();
-}  // namespace stage
+namespace stage {}  // namespace stage

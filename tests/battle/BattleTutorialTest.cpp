@@ -6,6 +6,7 @@
 
 #include "ControllerFakes.h"
 #include "battle/controller/CBattleOverlayStandIn.h"
+#include "data/player/TutorialBackup.h"
 #include "engine/time/Time.h"
 #include "support/sandbox/SandboxWorld.h"
 
@@ -59,13 +60,13 @@ TEST(BattleTutorial, TheBackupTextReadsTheStepsInBaseTwo) {
   u.strTutorialDone = "101";
   u.nStoryDone = 7;
   u.strTutorialDone2 = "1";
-  EXPECT_EQ(CGameController::TutorialBackupText(), "5_7_1");
+  EXPECT_EQ(TutorialBackupText(), "5_7_1");
   u.strTutorialDone = std::string(64, '1');
-  EXPECT_EQ(CGameController::TutorialBackupText(), "18446744073709551615_7_1");
+  EXPECT_EQ(TutorialBackupText(), "18446744073709551615_7_1");
   for (const std::string& bad : {std::string(65, '1'), std::string("12"), std::string()}) {
     testsupport::LogCapture log;
     u.strTutorialDone = bad;
-    EXPECT_EQ(CGameController::TutorialBackupText(), "") << bad;
+    EXPECT_EQ(TutorialBackupText(), "") << bad;
     EXPECT_NE(log.Text().find("no backup sent"), std::string::npos);
   }
 }

@@ -2,6 +2,7 @@
 // kind buttons' faces and locks, the training-event mark, the pending set-up request, the
 // tutorial steps the menu and the room information run, and the texts they save.
 #include "TrainingFixture.h"
+#include "data/player/TutorialBackup.h"
 #include "engine/ui/Localization.h"
 #include "lobby/LobbyHooks.h"
 #include "teams/training/TrainingQuestSave.h"
@@ -189,7 +190,7 @@ TEST_F(TrainingRoomHero, TheQuestAndTutorialTextsHoldTheWholeProgress) {
   u.strTutorialDone = "1" + std::string(48, '0') + "1";  // marks 1 and 50
   u.strTutorialDone2 = std::string(49, '0') + "1";
   u.nStoryDone = 7;
-  EXPECT_EQ(training::TutorialProgressText(), std::to_string((1ull << 49) + 1) + "_7_1");
+  EXPECT_EQ(TutorialBackupText(), std::to_string((1ull << 49) + 1) + "_7_1");
 }
 
 }  // namespace

@@ -240,9 +240,6 @@ class CGameController : public engine::Component {
   void ShowNextTutorial(float fTime, int nTutorialId);
   // The message "SaveTutorial": saves the tutorial progress once the step on screen closes.
   void StartSaveTutorial() { StartRoutine(SaveTutorial()); }
-  // The backup text of the account's tutorial progress ("{done}_{story}_{done2}"); empty (and
-  // logged) when a part is not 1 to 64 binary digits.
-  static std::string TutorialBackupText();
   // The skill buttons' tutorial gate: true while a tap must do nothing (a scripted moment, or
   // the tutorial's main quest below 101). The cast asks it before a tapped skill starts.
   bool IsSkillTutorialBlocking() const;

@@ -13,6 +13,7 @@
 #include "core/fade/Initiate.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "data/player/TutorialBackup.h"
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
@@ -24,17 +25,6 @@ using engine::Vec3;
 
 namespace {
 using controller_common::IsAlive;
-
-// A text of 1 to 64 binary digits as a number; nothing for any other text.
-std::optional<std::uint64_t> Binary(const std::string& text) {
-  if (text.empty() || text.size() > 64) return std::nullopt;
-  std::uint64_t n = 0;
-  for (char ch : text) {
-    if (ch != '0' && ch != '1') return std::nullopt;
-    n = (n << 1) | static_cast<std::uint64_t>(ch - '0');
-  }
-  return n;
-}
 
 // The scripted cast of a unit outside the player's buttons: its cool-down over, it moves and
 // casts at once, as an automatic cast (a unit that cannot cast lets it pass).
@@ -82,22 +72,11 @@ engine::Routine CGameController::NextTutorial(float fTime, int nTutorialId) {
   ShowTutorialStep(nTutorialId);
 }
 
-std::string CGameController::TutorialBackupText() {
-  const UserInfo& u = CUserData::Instance().userInfoData;
-  const auto done = Binary(u.strTutorialDone);
-  const auto done2 = Binary(u.strTutorialDone2);
-  if (!done || !done2) {
-    engine::log::Warning("battle", "the tutorial progress is not 1 to 64 binary digits; no backup sent");
-    return {};
-  }
-  return std::to_string(*done) + "_" + std::to_string(u.nStoryDone) + "_" + std::to_string(*done2);
-}
-
 engine::Routine CGameController::SaveTutorial() {
   IBattleOverlay* overlay = m_tutorialUI ? m_tutorialUI
                                          : CBattleOverlayStandIn::Find(CBattleOverlayStandIn::Kind::TUTORIAL);
   while (overlay && overlay->IsActive()) co_await engine::NextFrame();
-  const std::string backup = TutorialBackupText();
+  const std::string backup = ::TutorialBackupText();
   if (backup.empty()) co_return;
   CWWWConnect::Instance().Connect("profile.update.backup.php?backup_data=" + CWWWConnect::Escape(backup), &gameObject(),
                                   "", "");

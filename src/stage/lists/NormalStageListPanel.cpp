@@ -15,6 +15,7 @@
 #include "engine/ui/UITween.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyMenuNames.h"
+#include "lobby/TutorialBackup.h"
 #include "stage/StageHooks.h"
 #include "stage/StageRoad.h"
 #include "stage/lists/NormalChapterButton.h"
@@ -112,7 +113,7 @@ void NormalStageListPanel::SetNormalChapterInfo(int nChapterId, int) {
   if (CGameManager::Instance().GameData().dicStoryData.Contains(key) && CUtils::IsShowStory(m_nChpaterId, key, 1)) {
     StoryUI::Instance().Show(key);
     CUserData::Instance().SetStoryDone(key / 100);
-    stage::SaveTutorial();
+    lobby::SaveTutorialBackup();
   }
 }
 

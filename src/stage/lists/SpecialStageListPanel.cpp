@@ -21,6 +21,7 @@
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
 #include "lobby/MainMenuBase.h"
+#include "lobby/TutorialBackup.h"
 #include "net/CWWWConnect.h"
 #include "net/services/CNativeManager.h"
 #include "net/services/CSDKManager.h"
@@ -185,7 +186,7 @@ void SpecialStageListPanel::SetStageList(const std::string& answer) {
       CSDKManager::Instance().TJSetContentsEvent(12);
       tutorial.ShowTutorial(4001);
       CUserData::Instance().SetTutorialDone(17);
-      stage::SaveTutorial();
+      lobby::SaveTutorialBackup();
     }
   }
 }

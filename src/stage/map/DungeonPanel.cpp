@@ -24,6 +24,7 @@
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
 #include "lobby/MainMenuBase.h"
+#include "lobby/TutorialBackup.h"
 #include "net/services/CSDKManager.h"
 #include "stage/StageRoad.h"
 #include "stage/map/WorldRegion.h"
@@ -323,7 +324,7 @@ int DungeonPanel::GetCurrentRegion() {
   if (Level() == StageLevel::HARD && !CUtils::IsDoneTutorial(30) && !tutorial.IsShowing()) {
     tutorial.ShowTutorial(4801);
     CUserData::Instance().SetTutorialDone(30);
-    stage::SaveTutorial();
+    lobby::SaveTutorialBackup();
   }
   return page;
 }

@@ -23,6 +23,7 @@
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
+#include "lobby/TutorialBackup.h"
 #include "net/CMessageManager.h"
 #include "net/CWWWConnect.h"
 #include "net/services/CSDKManager.h"
@@ -77,7 +78,7 @@ bool RunTutorialStep(int done, int after, int step) {
     return false;
   tutorial.ShowTutorial(step);
   CUserData::Instance().SetTutorialDone(done);
-  training::SaveTutorial();
+  lobby::SaveTutorialBackup();
   return true;
 }
 
@@ -405,7 +406,7 @@ void TrainingPanel::CheckTutorial() {
     CUserData::Instance().SetTutorialDone(31);
     shown = true;
   }
-  if (shown) training::SaveTutorial();
+  if (shown) lobby::SaveTutorialBackup();
 }
 
 void TrainingPanel::OnApplicationPause(bool paused) {

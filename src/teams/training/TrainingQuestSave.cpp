@@ -11,14 +11,6 @@
 
 namespace training {
 
-namespace {
-std::uint64_t Binary(const std::string& marks) {
-  std::uint64_t v = 0;
-  for (char c : marks) v = (v << 1) | (c == '1' ? 1u : 0u);
-  return v;
-}
-}  // namespace
-
 std::string QuestProgressText() {
   std::string text;
   for (const UserQuest& q : CUserData::Instance().userInfoData.questList) {
@@ -28,22 +20,10 @@ std::string QuestProgressText() {
   return text;
 }
 
-std::string TutorialProgressText() {
-  const UserInfo& u = CUserData::Instance().userInfoData;
-  return engine::ui::Format("{0}_{1}_{2}", Binary(u.strTutorialDone), u.nStoryDone, Binary(u.strTutorialDone2));
-}
-
 void SaveQuest(engine::GameObject* receiver, const std::string& okMethod, const std::string& failMethod) {
   CWWWConnect::Instance().Connect("profile.update.quest.php?quest_complete=&quest_data=" +
                                       CWWWConnect::Escape(QuestProgressText()),
                                   receiver, okMethod, failMethod);
-}
-
-void SaveTutorial() {
-  CWWWConnect::Instance().Connect("profile.update.backup.php?backup_data=" +
-                                      CWWWConnect::Escape(TutorialProgressText()),
-                                  nullptr, "", "");
-  if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->gameObject().BroadcastMessage("RefreshAlert");
 }
 
 }  // namespace training

@@ -16,6 +16,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/UITween.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/TutorialBackup.h"
 #include "net/CWWWConnect.h"
 #include "net/services/CSDKManager.h"
 #include "net/services/CVideoAdsManager.h"
@@ -305,7 +306,7 @@ void TrainingRoomInfo::SetTrainingRoom(TrainingRoom* record, TrainingPanel* pane
       if (!CUtils::IsDoneTutorial(80) && !tutorial.IsShowing()) {
         tutorial.ShowTutorial(4910);
         CUserData::Instance().SetTutorialDone(80);
-        training::SaveTutorial();
+        lobby::SaveTutorialBackup();
       }
     }
   } else {

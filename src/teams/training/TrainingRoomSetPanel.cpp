@@ -25,6 +25,7 @@
 #include "heroes/cell/HeroButtonScript.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/TutorialBackup.h"
 #include "net/CWWWConnect.h"
 #include "net/services/CSDKManager.h"
 #include "teams/training/TrainingLooks.h"
@@ -78,7 +79,7 @@ bool TutorialOnce(int done, int step) {
   if (CUtils::IsDoneTutorial(done) || tutorial.IsShowing()) return false;
   tutorial.ShowTutorial(step);
   CUserData::Instance().SetTutorialDone(done);
-  training::SaveTutorial();
+  lobby::SaveTutorialBackup();
   return true;
 }
 
