@@ -56,10 +56,20 @@ void CGameUIManager::BuildPausePanel(GameObject* root) {
                                                 Color::FromBytes(0xe8, 0xec, 0xf4));
   detail->i_labelWave = layerui::MakeLabel("Wave", i_objPausePopup, {0, 160, 0}, 520, 50, 28, 62,
                                            Color::FromBytes(0x9a, 0xd0, 0xff));
-  engine::ui::Sprite* icon = layerui::MakeSprite("SoundIcon", i_objPausePopup, {0, 0, 0}, 96, 96, "play_menu_soundon",
-                                                 Color::FromBytes(0x4a, 0x5a, 0x80), 62);
+  // The leader's buff, then the helper's.
+  const Color buffTitle = Color::FromBytes(0xff, 0xd8, 0x6b), buffDesc = Color::FromBytes(0xc8, 0xd0, 0xe0);
+  detail->i_labelLeaderBuffTitle = layerui::MakeLabel("LeaderBuffTitle", i_objPausePopup, {0, 105, 0}, 520, 36, 26, 62,
+                                                      buffTitle);
+  detail->i_labelLeaderBuffDesc = layerui::MakeLabel("LeaderBuffDesc", i_objPausePopup, {0, 70, 0}, 520, 36, 22, 62,
+                                                     buffDesc);
+  detail->i_labelHelperBuffTitle = layerui::MakeLabel("HelperBuffTitle", i_objPausePopup, {0, 25, 0}, 520, 36, 26, 62,
+                                                      buffTitle);
+  detail->i_labelHelperBuffDesc = layerui::MakeLabel("HelperBuffDesc", i_objPausePopup, {0, -10, 0}, 520, 36, 22, 62,
+                                                     buffDesc);
+  engine::ui::Sprite* icon = layerui::MakeSprite("SoundIcon", i_objPausePopup, {210, 340, 0}, 80, 80,
+                                                 "play_menu_soundon", Color::FromBytes(0x4a, 0x5a, 0x80), 62);
   layerui::MakeButton(
-      "Sound", &icon->gameObject(), {0, 0, 0}, 96, 96, "SOUND", [detail] { detail->OnClickSound(); }, nullptr, 63);
+      "Sound", &icon->gameObject(), {0, 0, 0}, 80, 80, "SOUND", [detail] { detail->OnClickSound(); }, nullptr, 63);
   detail->i_spriteSoundIcon = icon;
   detail->i_gridTessar = GameObject::Create("Tokens", i_objPausePopup);
   detail->i_gridTessar->transform().SetLocalPosition({0, -120, 0});
