@@ -1,7 +1,9 @@
-// Auto repeat against the sandbox through the real battle scenes: the battle scene with its
-// HUD is loaded for each run, the victory fast-forwards and starts the next run (helper and
-// start posts), and after the last run the client returns to the lobby; a stop on the
-// auto-repeat display shows the victory's button panel and starts no further run.
+// Stage runs against the sandbox through the real battle scenes, the HUD pressing as nobody is
+// at the screen: a clear that raises the player's level goes through the token picking, the
+// victory and its level-up screen back to the lobby; with auto repeat the battle scene is
+// loaded for each run, the victory fast-forwards and starts the next run (helper and start
+// posts), and after the last run the client returns to the lobby; a stop on the auto-repeat
+// display shows the victory's button panel and starts no further run.
 #include <gtest/gtest.h>
 
 #include "ControllerFakes.h"
@@ -9,8 +11,11 @@
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameRButtonScript.h"
 #include "battle/hud/results/VictoryDetail.h"
+#include "battle/hud/results/VictoryLevelUpDetail.h"
+#include "core/base/AutoAnswer.h"
 #include "engine/application/Log.h"
 #include "engine/scenes/SceneManager.h"
+#include "sandbox/SampleDataCopy.h"
 #include "support/LogCapture.h"
 #include "support/sandbox/SandboxWorld.h"
 
@@ -39,7 +44,7 @@ int Lines(const std::string& text, const std::string& line) {
   return n;
 }
 
-class AutoRoad {
+class SceneRoad {
  public:
   controller_test::MeleeKinds kinds;
   controller_test::ControllerFixture f{false};
@@ -47,7 +52,11 @@ class AutoRoad {
   testsupport::SandboxWorld world;
   int lobbies = 0;
 
-  AutoRoad() {
+  // Auto repeat of the given number of runs (0: off), against a sandbox of those options;
+  // unattended: nobody at the screen, the HUD presses the result screens' buttons itself.
+  explicit SceneRoad(int autoRuns, sandbox::ServerOptions options = {}, bool unattended = false)
+      : world(std::move(options)) {
+    tavrik::AutoAnswer::enabled = unattended;
     engine::log::SetTraceEnabled(true);
     GameObject::Destroy(&f.pool->gameObject());
     EXPECT_TRUE(world.Start()) << world.server().error();
@@ -69,9 +78,9 @@ class AutoRoad {
     stage->nStamina = 0;
     gm.GameData().dicStageData.Set(1011, std::make_shared<StageInfo>(*stage));
     gm.m_currentStageInfo = stage;
-    gm.m_isStageAuto = true;
+    gm.m_isStageAuto = autoRuns > 0;
     gm.m_nStageAutoCount = 1;
-    gm.m_nStageAutoMax = 2;
+    gm.m_nStageAutoMax = autoRuns;
     CUserData::Instance().userInfoData.nCurrentStamina = 0;
     auto& scenes = f.engine.scenes();
     RegisterGameScene(scenes);
@@ -82,8 +91,9 @@ class AutoRoad {
     });
     scenes.LoadScene("GameScene");
   }
-  ~AutoRoad() {
+  ~SceneRoad() {
     LoadingStandIn::beforeHandOver = nullptr;
+    tavrik::AutoAnswer::enabled = false;
     engine::log::SetTraceEnabled(false);
   }
 
@@ -98,8 +108,41 @@ class AutoRoad {
   std::string Trace() const { return log.Text(); }
 };
 
-TEST(StageAutoRepeatRoad, TwoRunsPlayBothAndReturnToTheLobby) {
-  AutoRoad r;
+TEST(StageSceneRoad, AClearThatRaisesTheLevelShowsTheLevelUpScreenAndReturnsToTheLobby) {
+  // The seeded member one clear (10 experience) below level 10.
+  sandbox::ServerOptions options;
+  options.dataDir = sandbox_test::SampleDataWith("tessar-scene-level-up", testsupport::kMember,
+                                                 {{"LEVEL", 9}, {"EXP", 3195}});
+  // Nobody at the screen: the HUD presses the picking's Next and the victory's end, and the
+  // level-up screen closes by itself.
+  SceneRoad r(0, options, true);
+  CGameData& data = CGameManager::Instance().GameData();
+  data.userRankUpdata = {0, 100, 250, 450, 700, 1000, 1400, 1900, 2500, 3200, 4000, 5000};
+  data.dicZLSetting.Set("MAX_LEVEL", 80);
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nLevel = 9;
+  u.nExp = 3195;
+  bool levelUpShown = false;
+  ASSERT_TRUE(r.Until([&] {
+    if (VictoryDetail* v = r.Victory(); v && v->i_objLevelUp && v->i_objLevelUp->gameObject().activeInHierarchy())
+      levelUpShown = true;
+    return r.lobbies == 1;
+  })) << r.Trace();
+  EXPECT_TRUE(levelUpShown);
+  EXPECT_EQ(u.nLevel, 10);
+  EXPECT_TRUE(CGameManager::Instance().m_isLevelUp);
+  const std::string t = r.Trace();
+  const std::size_t clear = t.find("net: stage.clear.php -> result 1"), picking = t.find("battle: reward popup"),
+                    victory = t.find("battle: victory panel");
+  ASSERT_NE(clear, std::string::npos) << t;
+  ASSERT_NE(picking, std::string::npos) << t;
+  ASSERT_NE(victory, std::string::npos) << t;
+  EXPECT_LT(clear, picking);
+  EXPECT_LT(picking, victory);
+}
+
+TEST(StageSceneRoad, AutoRepeatTwoRunsPlayBothAndReturnToTheLobby) {
+  SceneRoad r(2);
   CGameManager& gm = CGameManager::Instance();
   ASSERT_TRUE(r.Until([&] { return r.lobbies == 1; })) << r.Trace();
   const std::string t = r.Trace();
@@ -112,8 +155,8 @@ TEST(StageAutoRepeatRoad, TwoRunsPlayBothAndReturnToTheLobby) {
   EXPECT_EQ(gm.m_nStageAutoCount, 3);
 }
 
-TEST(StageAutoRepeatRoad, AStopOnTheDisplayShowsTheButtonPanelAndStartsNoRun) {
-  AutoRoad r;
+TEST(StageSceneRoad, AutoRepeatAStopOnTheDisplayShowsTheButtonPanelAndStartsNoRun) {
+  SceneRoad r(2);
   ASSERT_TRUE(r.Until([&] {
     VictoryDetail* v = r.Victory();
     return v && v->gameObject().activeInHierarchy() && v->m_nStatus >= 0;
