@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 
 using engine::Color;
@@ -46,9 +47,11 @@ bool IsClockMode(StageType type) {
 
 void CGameUIManager::BuildPausePanel(GameObject* root) {
   i_objPausePopup = GameObject::Create("PausePopup", root);
-  layerui::MakeSprite("Shade", i_objPausePopup, {0, 0, 0}, 720, 1280, "popup_shade", Color(0, 0, 0, 0.55f), 60);
+  // The screen draws over the whole HUD; inside it the buttons and token cells lie over its board.
+  i_objPausePopup->AddComponent<engine::ui::Panel>()->SetDepth(50);
+  layerui::MakeSprite("Shade", i_objPausePopup, {0, 0, 0}, 720, 1280, "popup_shade", Color(0, 0, 0, 0.55f), 1);
   layerui::MakeSprite("Board", i_objPausePopup, {0, 40, 0}, 560, 700, "popup_board", Color::FromBytes(0x1c, 0x22, 0x33),
-                      61);
+                      2);
   layerui::MakeLabel("Title", i_objPausePopup, {0, 340, 0}, 520, 70, 44, 62, Color::FromBytes(0xff, 0xd8, 0x6b))
       ->SetText("PAUSE");
   auto* detail = i_objPausePopup->AddComponent<PauseDetail>();
