@@ -1,6 +1,6 @@
 // Headless frames of the battle scene's pause screen (stage and wave lines, the leader's and
-// the helper's buffs, the tokens dropped so far) and of the victory's level-up screen, written
-// as PNG files under the test's temporary folder for a look.
+// the helper's buffs, the tokens dropped so far), of the victory's level-up screen and of the
+// game-over screen, written as PNG files under the test's temporary folder for a look.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include "ControllerFakes.h"
 #include "battle/controller/GameScene.h"
 #include "battle/hud/CGameUIManager.h"
+#include "battle/hud/GameoverDetail.h"
 #include "battle/hud/PauseDetail.h"
 #include "battle/hud/results/VictoryDetail.h"
 #include "battle/hud/results/VictoryLevelUpDetail.h"
@@ -105,6 +106,14 @@ TEST(ResultScreenShot, TheVictorysLevelUpScreen) {
   for (int i = 0; i < 30 * 2; ++i) s.f.engine.Frame();  // the opening
   EXPECT_EQ(v->i_objLevelUp->i_labelLvData->text(), "10");
   s.Shot("battle_victory_level_up.png");
+}
+
+TEST(ResultScreenShot, TheGameoverScreen) {
+  Scene s;
+  s.controller->m_nDropCount = 1;
+  s.hud->OpenGameoverPopup();
+  ASSERT_TRUE(s.hud->i_objGameoverPopup->gameObject().activeSelf());
+  s.Shot("battle_gameover.png");
 }
 
 }  // namespace
