@@ -1,9 +1,11 @@
 // What the victory's token reveal opens and posts besides the cells: the card of the heroes
 // that come with one (through BattleHooks, while the reveal goes on), the world notice of a
 // special-stage hero (only chapters 5201 to 6000, a hero marked new, and never for a player
-// name that holds the notice's "@@" separator), and the level-up screen as the common popup's
-// page.
+// name that holds the notice's "@@" separator), the tutorial's funnel step and an option card's
+// gain event, a result cell's hero card, and the level-up screen as the common popup's page.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "ControllerFakes.h"
 #include "WorldCommands.h"
@@ -17,6 +19,8 @@
 #include "engine/time/Time.h"
 #include "gameui/popups/DropTessarScript.h"
 #include "net/CMessageManager.h"
+#include "net/services/CSDKManager.h"
+#include "net/services/ServiceLog.h"
 #include "support/LogCapture.h"
 #include "support/sandbox/SandboxWorld.h"
 
@@ -136,6 +140,37 @@ TEST(VictoryNotices, TheRevealPostsTheNoticeOfASpecialStageHero) {
   ASSERT_NE(query->Find("message"), nullptr);
   EXPECT_EQ(*query->Find("message"), "Mira&type=1@@301@@4");
   EXPECT_EQ(*query->Find("type"), "9");
+}
+
+TEST(VictoryNotices, TheTokenPhaseReportsTheTutorialFunnelsAndAnOptionCardsGain) {
+  {
+    Reveal k(StageType::NORMAL, 1, {"O12345", "C5"});
+    UserInfo& u = CUserData::Instance().userInfoData;
+    u.isTutorial = true;
+    UserQuest main;
+    main.questInfo = std::make_shared<QuestInfo>();
+    main.questInfo->strId = "M17";
+    main.nData = 1701;
+    u.questList = {main};
+    k.hud->OpenVictoryPopup();
+    ASSERT_TRUE(k.RunUntil([&] { return k.v->m_nStatus == 3; }));
+    EXPECT_EQ(CSDKManager::Instance().FunnelStep(SDKFunnel::FIRST), 8);
+    EXPECT_EQ(CSDKManager::Instance().FunnelStep(SDKFunnel::FOURTH), 8);
+    const auto calls = services::ServiceLog::Current().Of("offerwall");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "TrackEvent(Item, OPTION_CARD, DUNGEON, 12345, 0)"), 1);
+  }
+  // Outside the tutorial the same quest step moves no funnel.
+  {
+    Reveal k(StageType::NORMAL, 1, {"C5"});
+    UserQuest main;
+    main.questInfo = std::make_shared<QuestInfo>();
+    main.questInfo->strId = "M17";
+    main.nData = 1701;
+    CUserData::Instance().userInfoData.questList = {main};
+    k.hud->OpenVictoryPopup();
+    ASSERT_TRUE(k.RunUntil([&] { return k.v->m_nStatus == 3; }));
+    EXPECT_LT(CSDKManager::Instance().FunnelStep(SDKFunnel::FIRST), 8);
+  }
 }
 
 TEST(VictoryNotices, AResultCellOpensTheHeroCardThroughTheHook) {
