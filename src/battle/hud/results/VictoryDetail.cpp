@@ -401,10 +401,8 @@ std::string VictoryDetail::SpecialHeroNotice(int nHeroId) {
     return "";
   const auto* row = gm.GameData().dicHeroDesc.Find(nHeroId);
   if (!row || !*row || !(*row)->isNew) return "";
-  // The notice's fields are joined by "@@": a name holding it would forge fields for every
-  // client that reads the notice, so such a player posts none.
   const std::string& name = CUserData::Instance().userInfoData.strName;
-  if (name.find("@@") != std::string::npos) return "";
+  if (!DropTessarScript::CanNameWorldNotice(name)) return "";
   return Format("{0}@@{1}@@{2}", name, nHeroId, (*row)->nRarity);
 }
 
