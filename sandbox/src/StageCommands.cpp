@@ -42,6 +42,15 @@ std::int64_t Number(const json& data, const char* key) {
   return it != data.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
 }
 
+// The player level of an experience total: the last level whose start it reached, at most the
+// highest level; 0 without a level table.
+std::int64_t UserLevelOf(const State& state, std::int64_t exp) {
+  std::int64_t level = 0;
+  for (std::size_t k = 0; k < state.userLevelExp.size() && state.userLevelExp[k] <= exp; ++k)
+    level = static_cast<std::int64_t>(k) + 1;
+  return state.maxUserLevel > 0 ? std::min<std::int64_t>(level, state.maxUserLevel) : level;
+}
+
 json StageClear(CommandContext& c) {
   const int stageId = ReadCount(c.Require("stage_id"), "stage_id");
   const int star = ReadCount(c.Require("star"), "star");
@@ -56,6 +65,10 @@ json StageClear(CommandContext& c) {
   json changes = json::object();
   changes["COINS"] = Number(data, "COINS") + kCoinsPerWave * rule->second.waves;
   changes["EXP"] = Number(data, "EXP") + kExpPerWave * rule->second.waves;
+  // The level the new total reaches, when above the stored one (samples may sit above their
+  // total: a level never falls).
+  const std::int64_t reached = UserLevelOf(c.state, changes["EXP"].get<std::int64_t>());
+  if (reached > Number(data, "LEVEL")) changes["LEVEL"] = reached;
   json cleared = data.contains("CLEAR_STAGES") && data["CLEAR_STAGES"].is_array() ? data["CLEAR_STAGES"]
                                                                                   : json::array();
   bool known = false;

@@ -162,6 +162,25 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
       }
     }
   }
+  if (std::ifstream in(dataDir / "tables" / "userRankUpData.tsv"); in) {
+    for (std::string line; std::getline(in, line);) {
+      try {
+        userLevelExp.push_back(std::stoll(line));
+      } catch (const std::logic_error&) {
+        continue;
+      }
+    }
+  }
+  if (std::ifstream in(dataDir / "tables" / "ZLInfoData.tsv"); in) {
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("MAX_LEVEL\t", 0) != 0) continue;
+      try {
+        maxUserLevel = std::stoi(line.substr(10));
+      } catch (const std::logic_error&) {
+        maxUserLevel = 0;
+      }
+    }
+  }
   // The price table the client reads too, so a price the server charges is the one shown.
   if (std::ifstream in(dataDir / "tables" / "itemPriceData.tsv"); in) {
     for (std::string line; std::getline(in, line);) {

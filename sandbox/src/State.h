@@ -86,6 +86,11 @@ struct State {
   };
   std::map<int, HeroRule> heroRules;
   std::vector<std::int64_t> heroLevelExp;
+  // The experience total at which each player level starts (tables/userRankUpData.tsv; entry k
+  // is level k + 1) and the highest player level ("MAX_LEVEL" of tables/ZLInfoData.tsv; 0 when
+  // missing): a clear raises the player's level by them.
+  std::vector<std::int64_t> userLevelExp;
+  int maxUserLevel = 0;
   // The training start's own price tables (TrainingCommands.cpp reads them): each hero's base
   // hero, unit kind, sub-kind and evolution pieces (heroData), the fusion and evolution cost
   // rows by key ("62FB"; fusionTrainingData, items as id and count, id 0 the hero's own base

@@ -1,6 +1,8 @@
 #include "app/ClientSetup.h"
 
 #include "battle/controller/GameScene.h"
+#include "battle/hud/BattleHooks.h"
+#include "battle/hud/results/VictoryLevelUpDetail.h"
 #include "battle/modes/placeholder/BattlePlaceholderScenes.h"
 #include "core/assets/CSoundManager.h"
 #include "core/base/CoreHooks.h"
@@ -16,6 +18,7 @@
 #include "gameui/popups/PopupRules.h"
 #include "gameui/popups/UserDataPopups.h"
 #include "heroes/cell/HeroCellGallery.h"
+#include "lobby/LobbyHooks.h"
 #include "lobby/LobbyScene.h"
 #include "net/CJoinManager.h"
 #include "net/CMessageManager.h"
@@ -62,6 +65,18 @@ void InstallGameUiHooks(GameUiHooks& hooks) {
   };
 }
 
+// The battle's result screens open the hero card of the hero screens (the stand-in card until
+// the card screen is installed). A won hero's card has no closing callback on the victory, so
+// it is the same card.
+void InstallBattleHooks(BattleHooks& hooks) {
+  hooks.showHeroCard = [](const HeroInfo& hero, bool isMine) {
+    LobbyHooks::Current().neighbours.HeroCellScreens().ShowMode(&hero, nullptr, isMine);
+  };
+  hooks.showGachaResult = [](const HeroInfo& hero, engine::GameObject* receiver, const std::string&) {
+    LobbyHooks::Current().neighbours.HeroCellScreens().ShowMode(&hero, receiver, false);
+  };
+}
+
 // The logout tells the login server and stops the music with its fade.
 void InstallLogOutSteps(NetHooks::LogOut& logOut) {
   logOut.loginServerLogOut = [] {
@@ -95,6 +110,9 @@ void InstallClient() {
   // The menu pages of the common popup that exist so far, and their services.
   RegisterGamePopupMenus();
   InstallGameUiHooks(GameUiHooks::Current());
+  // The player level-up page of the common popup, and the hero cards the result screens open.
+  VictoryLevelUpDetail::RegisterPopupMenu();
+  InstallBattleHooks(BattleHooks::Current());
   // The player model reaches the push, offer-wall, attribution and reminder services, and
   // shows its notices, the account restriction and alert banners on the common layers (the
   // restriction's OK logs out through the request layer).

@@ -217,6 +217,65 @@ TEST(BattlePause, ThePauseScreenShowsTheTokensDroppedSoFar) {
   }
 }
 
+// A hero record carrying a leader skill (0: none) at a level.
+HeroInfo LeaderHero(int skillId, int level) {
+  HeroInfo h;
+  h.nHeroId = 200 + skillId;
+  if (skillId != 0) {
+    auto skill = std::make_shared<LeaderSkillInfo>();
+    skill->nSkillId = skillId;
+    skill->fSkillPowers.fill(0.0f);
+    skill->fSkillPowers[static_cast<std::size_t>(level - 1)] = 7.0f;
+    h.leaderSkillInfo = skill;
+  }
+  h.nLeaderSkillLevel = level;
+  return h;
+}
+
+TEST(BattlePause, ThePauseScreenShowsTheLeaderAndHelperBuffs) {
+  struct Case {
+    const char* what;
+    StageType type;
+    int leaderSkill, helperSkill, helperType;
+    bool hasHelper;
+    const char* leaderTitle;
+    const char* helperTitle;
+    const char* helperDesc;
+  } cases[] = {
+      {"leader and chosen helper", StageType::NORMAL, 105, 122, 1, true, "Iron Wall [Lv.3]", "Pack [Lv.2]",
+       "Attack +7%"},
+      {"no helper chosen", StageType::NORMAL, 105, 122, 0, true, "Iron Wall [Lv.3]", "", ""},
+      {"a raid needs no chosen helper", StageType::RAID, 105, 122, 0, true, "Iron Wall [Lv.3]", "Pack [Lv.2]",
+       "Attack +7%"},
+      {"both carry 122", StageType::NORMAL, 122, 122, 1, true, "Pack [Lv.3]", "", ""},
+      {"no helper in the battle", StageType::NORMAL, 105, 122, 1, false, "Iron Wall [Lv.3]", "", ""},
+      {"a helper without a leader skill", StageType::NORMAL, 0, 0, 1, true, "", "", ""},
+  };
+  for (const Case& k : cases) {
+    PauseHud h(k.type);
+    engine::ui::Localization::LoadCsv(
+        "EN_US",
+        "KEY,EN_US\nBASIC_LV,Lv\nHERO_LBUFF_NAME_105,Iron Wall\nHERO_LBUFF_NAME_122,Pack\n"
+        "HERO_LBUFF_DESC_105,Defence +{0}%\nHERO_LBUFF_DESC_122,Attack +{0}%\n");
+    engine::ui::Localization::SetLocale("EN_US");
+    CGameManager& gm = CGameManager::Instance();
+    std::vector<HeroInfo> helpers;
+    if (k.hasHelper) helpers.push_back(LeaderHero(k.helperSkill, 2));
+    gm.m_playerInfoData = PlayerInfo({LeaderHero(k.leaderSkill, 3)}, helpers);
+    CUserData::Instance().userInfoData.helperInfo.nHelperType = k.helperType;
+    h.hud->OnClickPauseButton();
+    auto* detail = h.hud->i_objPausePopup->GetComponent<PauseDetail>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->i_labelLeaderBuffTitle->text(), k.leaderTitle) << k.what;
+    EXPECT_EQ(detail->i_labelLeaderBuffDesc->text(), k.leaderSkill == 0     ? ""
+                                                     : k.leaderSkill == 105 ? "Defence +7%"
+                                                                            : "Attack +7%")
+        << k.what;
+    EXPECT_EQ(detail->i_labelHelperBuffTitle->text(), k.helperTitle) << k.what;
+    EXPECT_EQ(detail->i_labelHelperBuffDesc->text(), k.helperDesc) << k.what;
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The auto and speed buttons
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "battle/controller/CBattleTemplates.h"
 #include "battle/hud/WeatherComponent.h"
 #include "engine/application/Engine.h"
 #include "engine/objects/GameObject.h"
@@ -124,6 +125,28 @@ TEST(WeatherComponent, AnOpenGLES2DeviceGetsTheFallbackShaderAndNoProperties) {
   EXPECT_FALSE(ShaderKeywords::IsEnabled("WIND_ON"));
   ASSERT_NE(w->SkyPlane, nullptr);
   EXPECT_FLOAT_EQ(w->SkyPlane->transform().position().x, 70.0f);
+}
+
+// Every background art of the battle floors carries the shading, named after its region,
+// chapter and step, and pushes it to its ground on the first frame.
+TEST(WeatherComponent, TheBattleBackgroundArtIsShadedByItsName) {
+  Background b;
+  struct Case {
+    const char* art;
+    float wind;
+    float alpha;
+  } cases[] = {{"1a_2s_3", 0.2f, 0.5f}, {"1a_0s_1", 0.0f, -0.5f}, {"9a_7s_3", 0.7f, 0.375f}};
+  for (const Case& c : cases) {
+    GameObject* art = CBattleTemplates::Shared().Instantiate(ASSETPATH::STAGE, c.art, nullptr);
+    ASSERT_NE(art, nullptr) << c.art;
+    ASSERT_NE(art->GetComponent<WeatherComponent>(), nullptr) << c.art;
+    b.engine.Frame();
+    const Material& ground = art->transform().Find("Ground")->gameObject().GetComponent<Renderer>()->material();
+    EXPECT_FLOAT_EQ(ground.GetFloat("_WindStrength"), c.wind) << c.art;
+    EXPECT_FLOAT_EQ(ground.GetColor("_ToneColor").a, c.alpha) << c.art;
+    EXPECT_FLOAT_EQ(ground.GetFloat("_Brightness"), 1.0f) << c.art;
+  }
+  EXPECT_TRUE(ShaderKeywords::IsEnabled("WIND_ON"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "Server.h"
 #include "sandbox/LoopbackClient.h"
+#include "sandbox/SampleDataCopy.h"
 
 using nlohmann::json;
 using sandbox_test::LoopbackClient;
@@ -48,6 +49,33 @@ TEST_F(StageCommands, AClearIsPaidByTheSandboxsRule) {
   const json b = Clear(std::string("stage_id=1013&star=2&kill_soldier_count=0&kill_hero_count=0") + kRest);
   EXPECT_EQ(b["user_data"]["COINS"], coins + 600);
   EXPECT_EQ(b["user_data"]["CLEAR_STAGES"], json::array({1013}));
+}
+
+// The level a clear's new total reaches by the player level table, when above the stored
+// level; a sample account that sits above its total keeps its level.
+TEST(StageClearLevel, AClearRaisesTheLevelItsTotalReachesAndNeverLowersIt) {
+  struct Case {
+    std::int64_t level, exp;
+    bool rises;
+    std::int64_t newLevel;
+  } cases[] = {{9, 3195, true, 10}, {9, 3100, false, 9}, {12, 340, false, 12}, {80, 900000, false, 80}};
+  for (const Case& k : cases) {
+    sandbox::ServerOptions options;
+    options.dataDir = sandbox_test::SampleDataWith("tessar-stage-level", 1001, {{"LEVEL", k.level}, {"EXP", k.exp}});
+    sandbox::Server server(options);
+    ASSERT_GT(server.Start(0), 0) << server.error();
+    LoopbackClient client(server.BaseAddress());
+    // Stage 1013 has three waves: 30 experience.
+    const json a = client.World("stage.clear.php",
+                                std::string("stage_id=1013&star=3&kill_soldier_count=3&kill_hero_count=1") + kRest +
+                                    LoopbackClient::Account(1001, "sandbox-token-1001"));
+    ASSERT_EQ(a["result"], 1) << a.dump();
+    EXPECT_EQ(a["user_data"]["EXP"], k.exp + 30) << k.exp;
+    EXPECT_EQ(a["user_data"].contains("LEVEL"), k.rises) << k.exp;
+    const json pocket = client.World("profile.pocket.php", LoopbackClient::Account(1001, "sandbox-token-1001"));
+    EXPECT_EQ(pocket["user_data"]["LEVEL"], k.newLevel) << k.exp;
+    server.Stop();
+  }
 }
 
 TEST_F(StageCommands, ReportsThatDoNotHoldAreRefused) {

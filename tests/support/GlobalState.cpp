@@ -1,5 +1,6 @@
 #include "support/GlobalState.h"
 
+#include "battle/hud/BattleHooks.h"
 #include "core/base/AutoAnswer.h"
 #include "core/base/CoreHooks.h"
 #include "core/ui/ModalLayer.h"
@@ -31,6 +32,7 @@ void ResetGlobalState() {
   DataHooks::Current() = DataHooks{};
   NetHooks::Current() = NetHooks{};
   GameUiHooks::Current() = GameUiHooks{};
+  BattleHooks::Current() = BattleHooks{};
   LobbyHooks::Current() = LobbyHooks{};
   maindoor::SharedArenaFree() = {};
 

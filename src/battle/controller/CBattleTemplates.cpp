@@ -18,6 +18,7 @@
 #include "battle/controller/CTowerHeroScript.h"
 #include "battle/controller/CUnitBody.h"
 #include "battle/controller/EffectAutoReturnFreePool.h"
+#include "battle/hud/WeatherComponent.h"
 #include "battle/unit/CAIBaseScript.h"
 #include "engine/application/Log.h"
 #include "engine/figure/Figure.h"
@@ -112,10 +113,11 @@ void BuildFloor(GameObject& root, bool horizontal) {
   floor->CollectRenderers();
 }
 
-// Floor art: the ground and its terrain.
+// Floor art: the ground and its terrain, shaded by the region and chapter of the art's name.
 void BuildArt(GameObject& root) {
   Child(root, "Ground", {0, 0, 0})->AddComponent<engine::render::Renderer>()->material();
   Child(root, "Terrain", {0, 0, 0})->AddComponent<engine::render::Terrain>();
+  root.AddComponent<WeatherComponent>();
 }
 
 bool IsLoopingEffect(const std::string& name) {

@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 
 using engine::Color;
@@ -46,9 +47,11 @@ bool IsClockMode(StageType type) {
 
 void CGameUIManager::BuildPausePanel(GameObject* root) {
   i_objPausePopup = GameObject::Create("PausePopup", root);
-  layerui::MakeSprite("Shade", i_objPausePopup, {0, 0, 0}, 720, 1280, "popup_shade", Color(0, 0, 0, 0.55f), 60);
+  // The screen draws over the whole HUD; inside it the buttons and token cells lie over its board.
+  i_objPausePopup->AddComponent<engine::ui::Panel>()->SetDepth(50);
+  layerui::MakeSprite("Shade", i_objPausePopup, {0, 0, 0}, 720, 1280, "popup_shade", Color(0, 0, 0, 0.55f), 1);
   layerui::MakeSprite("Board", i_objPausePopup, {0, 40, 0}, 560, 700, "popup_board", Color::FromBytes(0x1c, 0x22, 0x33),
-                      61);
+                      2);
   layerui::MakeLabel("Title", i_objPausePopup, {0, 340, 0}, 520, 70, 44, 62, Color::FromBytes(0xff, 0xd8, 0x6b))
       ->SetText("PAUSE");
   auto* detail = i_objPausePopup->AddComponent<PauseDetail>();
@@ -56,10 +59,20 @@ void CGameUIManager::BuildPausePanel(GameObject* root) {
                                                 Color::FromBytes(0xe8, 0xec, 0xf4));
   detail->i_labelWave = layerui::MakeLabel("Wave", i_objPausePopup, {0, 160, 0}, 520, 50, 28, 62,
                                            Color::FromBytes(0x9a, 0xd0, 0xff));
-  engine::ui::Sprite* icon = layerui::MakeSprite("SoundIcon", i_objPausePopup, {0, 0, 0}, 96, 96, "play_menu_soundon",
-                                                 Color::FromBytes(0x4a, 0x5a, 0x80), 62);
+  // The leader's buff, then the helper's.
+  const Color buffTitle = Color::FromBytes(0xff, 0xd8, 0x6b), buffDesc = Color::FromBytes(0xc8, 0xd0, 0xe0);
+  detail->i_labelLeaderBuffTitle = layerui::MakeLabel("LeaderBuffTitle", i_objPausePopup, {0, 105, 0}, 520, 36, 26, 62,
+                                                      buffTitle);
+  detail->i_labelLeaderBuffDesc = layerui::MakeLabel("LeaderBuffDesc", i_objPausePopup, {0, 70, 0}, 520, 36, 22, 62,
+                                                     buffDesc);
+  detail->i_labelHelperBuffTitle = layerui::MakeLabel("HelperBuffTitle", i_objPausePopup, {0, 25, 0}, 520, 36, 26, 62,
+                                                      buffTitle);
+  detail->i_labelHelperBuffDesc = layerui::MakeLabel("HelperBuffDesc", i_objPausePopup, {0, -10, 0}, 520, 36, 22, 62,
+                                                     buffDesc);
+  engine::ui::Sprite* icon = layerui::MakeSprite("SoundIcon", i_objPausePopup, {210, 340, 0}, 80, 80,
+                                                 "play_menu_soundon", Color::FromBytes(0x4a, 0x5a, 0x80), 62);
   layerui::MakeButton(
-      "Sound", &icon->gameObject(), {0, 0, 0}, 96, 96, "SOUND", [detail] { detail->OnClickSound(); }, nullptr, 63);
+      "Sound", &icon->gameObject(), {0, 0, 0}, 80, 80, "SOUND", [detail] { detail->OnClickSound(); }, nullptr, 63);
   detail->i_spriteSoundIcon = icon;
   detail->i_gridTessar = GameObject::Create("Tokens", i_objPausePopup);
   detail->i_gridTessar->transform().SetLocalPosition({0, -120, 0});

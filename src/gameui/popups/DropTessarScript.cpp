@@ -31,14 +31,12 @@ std::pair<std::string, std::string> SplitOnce(const std::string& text, char sep)
 std::string CountText(float factor, int count) {
   return Format("x{0}", static_cast<int>(factor * static_cast<float>(count)));
 }
-// A world notice of a rare drop: the player's name and the thing, joined by "@@". A name that
-// itself holds "@@" would forge further fields for every client that reads the notice, so such
-// a player posts none.
+// A world notice of a rare drop: the player's name and the thing, joined by "@@".
 void PostWorldNotice(const std::string& thing, const std::string& kind) {
   const auto& post = GameUiHooks::Current().postWorldNotice;
   if (!post) return;
   const std::string& name = CUserData::Instance().userInfoData.strName;
-  if (name.find("@@") != std::string::npos) return;
+  if (!DropTessarScript::CanNameWorldNotice(name)) return;
   post(Format("{0}@@{1}", name, thing), kind);
 }
 

@@ -22,6 +22,9 @@ class DropTessarScript : public engine::Component {
 
   // A rare card or weapon posts a world notice through GameUiHooks::postWorldNotice when a
   // broadcast is asked for; without that hook nothing is posted.
+  // A world notice joins its fields with "@@": a player name holding it would forge further
+  // fields for every client that reads the notice, so such a player posts none.
+  static bool CanNameWorldNotice(const std::string& name) { return name.find("@@") == std::string::npos; }
 
   void SetNone();
   void SetBomb();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/hud/BattleHooks.h"
 #include "core/assets/CSoundManager.h"
 #include "core/assets/CThumbnailManager.h"
 #include "core/ui/LayerWidgets.h"
@@ -184,5 +185,7 @@ void ResultHeroScript::Update() {
 }
 
 void ResultHeroScript::ShowCard() {
-  if (m_hasHero && onShowCard) onShowCard(m_heroInfo);
+  if (!m_hasHero) return;
+  if (onShowCard) onShowCard(m_heroInfo);
+  else BattleHooks::ShowHeroCard(m_heroInfo, true);
 }

@@ -39,7 +39,8 @@ class ResultHeroScript : public engine::Component {
   void OnPress(bool pressed);
   void OnDrag();
 
-  // Opens the hero card for the cell's hero (short tap or long touch).
+  // Replaces the hero card the cell opens (short tap or long touch); without it the card comes
+  // through BattleHooks.
   std::function<void(const HeroInfo&)> onShowCard;
   // Each tick of the bar and the level-up call, for the cell that makes the sounds.
   int m_nTicks = 0;

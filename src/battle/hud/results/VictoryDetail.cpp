@@ -1,11 +1,13 @@
 #include "battle/hud/results/VictoryDetail.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 
 #include "battle/controller/CGameController.h"
+#include "battle/hud/BattleHooks.h"
 #include "battle/hud/GameMessagePanel.h"
 #include "battle/hud/GameRButtonScript.h"
 #include "battle/hud/results/ResultHeroScript.h"
@@ -25,6 +27,8 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "gameui/popups/DropTessarScript.h"
+#include "net/CMessageManager.h"
+#include "net/services/CSDKManager.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -321,6 +325,10 @@ engine::Routine VictoryDetail::HeroPhase() {
 engine::Routine VictoryDetail::TokenPhase() {
   m_nStatus = 2;
   engine::Time::SetTimeScale(1.0f);
+  if (CUserData::Instance().userInfoData.isTutorial && CUtils::GetMainQuest().nData == 1701) {
+    CSDKManager::Instance().SetFunnel(SDKFunnel::FIRST, 8);
+    CSDKManager::Instance().SetFunnel(SDKFunnel::FOURTH, 8);
+  }
   co_await engine::WaitSeconds(0.5f);
   const std::vector<std::string> codes = m_gameController ? m_gameController->m_listGetTessar
                                                           : std::vector<std::string>{};
@@ -347,6 +355,14 @@ engine::Routine VictoryDetail::TokenPhase() {
       co_await engine::WaitSeconds(1.5f);
     }
     Reveal(cell, code);
+    if (code.empty()) {
+    } else if (code[0] == 'H') {
+      const int hero = Rest(code);
+      if (IsCardHero(hero)) ShowWonHeroCard(hero);
+      SendMessageToServer(hero);
+    } else if (code[0] == 'O') {
+      CSDKManager::Instance().SetTJItemOptionCardEvent("DUNGEON", code.substr(1));
+    }
     co_await engine::WaitSeconds(0.5f);
   }
   m_nStatus = 3;
@@ -365,6 +381,34 @@ engine::Routine VictoryDetail::SelectAuto() {
   if (!CGameManager::Instance().m_isStageAuto) co_return;
   if (onAutoReplay) onAutoReplay();
   else if (m_gameController) m_gameController->AutoReplay();
+}
+
+bool VictoryDetail::IsCardHero(int nHeroId) {
+  static constexpr std::array<int, 9> kCardHeroes = {115, 116, 118, 117, 434, 100, 248, 242, 238};
+  return std::find(kCardHeroes.begin(), kCardHeroes.end(), nHeroId) != kCardHeroes.end();
+}
+
+void VictoryDetail::ShowWonHeroCard(int nHeroId) {
+  const HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(nHeroId, 1, 0, 0, 1, 1, 1, true, 0, 0, 0, 0, 0,
+                                                                      "", 0);
+  BattleHooks::ShowGachaResult(hero, &gameObject(), "");
+}
+
+std::string VictoryDetail::SpecialHeroNotice(int nHeroId) {
+  CGameManager& gm = CGameManager::Instance();
+  const auto& stage = gm.m_currentStageInfo;
+  if (!stage || stage->nStageType != StageType::SPECIAL || stage->nChapterId < 5201 || stage->nChapterId > 6000)
+    return "";
+  const auto* row = gm.GameData().dicHeroDesc.Find(nHeroId);
+  if (!row || !*row || !(*row)->isNew) return "";
+  const std::string& name = CUserData::Instance().userInfoData.strName;
+  if (!DropTessarScript::CanNameWorldNotice(name)) return "";
+  return Format("{0}@@{1}@@{2}", name, nHeroId, (*row)->nRarity);
+}
+
+void VictoryDetail::SendMessageToServer(int nHeroId) {
+  const std::string text = SpecialHeroNotice(nHeroId);
+  if (!text.empty()) CMessageManager::SendMessageToServer(text, ALARM_MESSAGE_TYPE::SPECIAL);
 }
 
 void VictoryDetail::FinishAuto() {

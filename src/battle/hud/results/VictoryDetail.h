@@ -38,6 +38,7 @@ class VictoryDetail : public engine::Component {
     b.Method("ShowVictory", &VictoryDetail::ShowVictory);
     b.Method("OnClickUserLevelUp", &VictoryDetail::OnClickUserLevelUp);
     b.Method("FinishAuto", &VictoryDetail::FinishAuto);
+    b.Method("SendMessageToServer", &VictoryDetail::SendMessageToServer);
     b.Routine("SelectAuto", &VictoryDetail::SelectAuto);
   }
 
@@ -56,8 +57,16 @@ class VictoryDetail : public engine::Component {
   // first whose experience changed, else -1.
   static int SoundingHero();
 
+  // The heroes whose card opens when the victory reveals them.
+  static bool IsCardHero(int nHeroId);
+  // The world notice text of a special-stage hero (chapters 5201 to 6000, a hero marked new),
+  // empty when none is posted (also for a player name holding the "@@" separator).
+  static std::string SpecialHeroNotice(int nHeroId);
+
   void Build();
   void ShowVictory();
+  // Posts the special-stage hero notice, when there is one.
+  void SendMessageToServer(int nHeroId);
   void OnClickNext();
   void OnClickNextDouble();
   void OnClickNextStage();
@@ -102,6 +111,7 @@ class VictoryDetail : public engine::Component {
 
  private:
   void DrawBar(int nExp);
+  void ShowWonHeroCard(int nHeroId);
   engine::Routine PlayerBlock();
   engine::Routine HeroPhase();
   engine::Routine TokenPhase();

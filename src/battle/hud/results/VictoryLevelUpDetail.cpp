@@ -134,6 +134,19 @@ void VictoryLevelUpDetail::OnEnable() {
   }
 }
 
+void VictoryLevelUpDetail::RegisterPopupMenu() {
+  PopupUI::RegisterMenu(PopupUI::PopupMenu::VICTORY_LEVEL_UP,
+                        PopupUI::PageBuilder<VictoryLevelUpDetail>(PopupUI::PopupMenu::VICTORY_LEVEL_UP));
+}
+
+void VictoryLevelUpDetail::ShowLevelUpPopup(GameObject* objReceiver, const UserRankUpInfo& prevRankData,
+                                            const std::string& strCallBack) {
+  PopupUI& popup = PopupUI::Instance();
+  if (auto* page = popup.RequestPanel<VictoryLevelUpDetail>(PopupUI::PopupMenu::VICTORY_LEVEL_UP,
+                                                            {objReceiver, strCallBack}))
+    page->Show(prevRankData, nullptr, "");
+}
+
 void VictoryLevelUpDetail::Show(const UserRankUpInfo& prevRankData, GameObject* objReceiver,
                                 const std::string& strCallBack) {
   m_objReceiver = objReceiver;

@@ -34,6 +34,13 @@ class VictoryLevelUpDetail : public engine::Component {
   static std::string RewardSprite(int level);
   static std::string RewardCount(int level);
 
+  // The screen as the common popup's VICTORY_LEVEL_UP page (the lobby screens' level-up): the
+  // page's builder, and the request, dropped while a common popup shows. Closing the page calls
+  // the callback by name on the receiver through the popup's OK.
+  static void RegisterPopupMenu();
+  static void ShowLevelUpPopup(engine::GameObject* objReceiver, const UserRankUpInfo& prevRankData,
+                               const std::string& strCallBack);
+
   void Build();
   void Show(const UserRankUpInfo& prevRankData, engine::GameObject* objReceiver, const std::string& strCallBack);
   void Show(const UserRankUpInfo& prevRankData);

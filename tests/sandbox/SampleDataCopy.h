@@ -1,0 +1,34 @@
+// A copy of the sandbox's sample data in a folder of the test's own, with some fields of one
+// sample account's "user_data" replaced, for tests that need an account in a given state (a
+// player one clear away from the next level). The copy is made afresh on each call.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Server.h"
+
+namespace sandbox_test {
+
+inline std::filesystem::path SampleDataWith(const std::string& folderName, std::int64_t memberno,
+                                            const nlohmann::json& userData) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / folderName;
+  fs::remove_all(dir);
+  fs::copy(sandbox::DefaultDataDir(), dir, fs::copy_options::recursive);
+  const fs::path account = dir / "accounts" / (std::to_string(memberno) + ".json");
+  nlohmann::json doc;
+  {
+    std::ifstream in(account);
+    doc = nlohmann::json::parse(in);
+  }
+  for (const auto& [key, value] : userData.items()) doc["user_data"][key] = value;
+  std::ofstream(account) << doc.dump(2);
+  return dir;
+}
+
+}  // namespace sandbox_test
