@@ -1,5 +1,6 @@
 #include "app/ClientSetup.h"
 
+#include "app/ResultRoutes.h"
 #include "battle/controller/GameScene.h"
 #include "battle/modes/placeholder/BattlePlaceholderScenes.h"
 #include "core/assets/CSoundManager.h"
@@ -111,6 +112,8 @@ void InstallClient() {
   teams::InstallTeam();
   // The main screen with its mode doors.
   stage::InstallMainScreen();
+  // The result screens' routes of `--open`.
+  RegisterResultRoutes();
 }
 
 }  // namespace app

@@ -130,6 +130,8 @@ engine::Routine InfinityResultDetail::Sequence() {
   m_tweenTessar->PlayForward();
   const std::vector<std::string> codes = Codes();
   const std::vector<int> cells = result_tokens::LayCells(i_tessar, codes, false);
+  const auto shown = static_cast<float>(i_gridTessar->LaidOutChildren().size());
+  i_gridTessar->transform().SetLocalPosition({-(shown - 1.0f) * i_gridTessar->cellWidth / 2.0f, 0, 0});
   i_gridTessar->Reposition();
   co_await engine::WaitSeconds(1.0f);
 

@@ -88,7 +88,7 @@ void QuickPassPopupFamily::BuildFamily(GameObject& layer) {
 
   if (m_kind != Kind::INFINITY_) {
     GameObject* cost = GameObject::Create("QuickTable", root);
-    cost->transform().SetLocalPosition({0, -250, 0});
+    cost->transform().SetLocalPosition({-190, -250, 0});
     i_tableQuick = cost->AddComponent<engine::ui::Table>();
     i_tableQuick->padding = {20, 0};
     layerui::MakeLabel("StaminaTitle", cost, {0, 0, 0}, 120, 36, 24, 10, text)->SetText("S");
@@ -224,8 +224,13 @@ engine::Routine QuickPassPopupFamily::ShowTessarInfo() {
   if (m_kind != Kind::MEMORY) co_await engine::WaitSeconds(0.5f);
   i_objTessarInfo->SetActive(true);
   const std::vector<int> cells = result_tokens::LayCells(i_tessar, m_listGetTessar, true);
-  i_gridTessar1->Reposition();
-  i_gridTessar2->Reposition();
+  // Each row is centred on the popup by the cells it shows.
+  for (engine::ui::Grid* grid : {i_gridTessar1, i_gridTessar2}) {
+    const auto shown = static_cast<float>(grid->LaidOutChildren().size());
+    grid->transform().SetLocalPosition({-(shown - 1.0f) * grid->cellWidth / 2.0f, grid->transform().localPosition().y,
+                                        0});
+    grid->Reposition();
+  }
   co_await engine::WaitSeconds(1.0f);
   const result_tokens::RevealRules rules = Rules();
   for (std::size_t i = 0; i < cells.size(); ++i) {

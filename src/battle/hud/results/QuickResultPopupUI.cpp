@@ -35,7 +35,7 @@ void QuickResultPopupUI::ShowQuickResult(const QuickPassAnswer& answer, const St
   m_stageButton = stageButton;
   i_labelChapterName->SetText(ChapterLabel(stage.nChapterId));
   i_labelStageName->SetText(StageLabel(stage));
-  i_labelUserName->SetPlayerText(CUserData::Instance().userInfoData.strName);
+  i_labelUserName->SetText(CUserData::Instance().userInfoData.strName);
   DrawUserLine(prevRankData.nExp);
   engine::log::Trace("results", Format("quick pass of stage {0}: {1} codes", stage.nId,
                                        static_cast<int>(answer.listRewardFactor.size())));

@@ -5,6 +5,7 @@
 #include "battle/unit/CAIBaseScript.h"
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
+#include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
@@ -55,22 +56,34 @@ int ResultDetailPopupUI::GetRankByValue(const std::vector<ResultRankKey>& source
   return rank;
 }
 
-void ResultDetailPopupUI::FillSide(const std::vector<ResultDetailThumbScript*>& rows,
-                                   const std::vector<engine::Ref<CAIBaseScript>>& units, std::vector<int>* ranks) {
-  const std::vector<ResultRankKey> keys = SetRankValue(units);
-  if (ranks) ranks->assign(rows.size(), 0);
+void ResultDetailPopupUI::SetSideDetail(bool isMine, const std::vector<const HeroInfo*>& heroes,
+                                        const std::vector<BattleResultInfo>& stats) {
+  Build();
+  const std::vector<ResultDetailThumbScript*>& rows = isMine ? i_heroResults : i_emenyheroResults;
+  const std::vector<ResultRankKey> keys = SetRankValue(stats);
+  if (isMine) m_listRank.assign(rows.size(), 0);
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    CAIBaseScript* unit = i < units.size() ? units[i].Get() : nullptr;
-    // A unit gone from the scene or without a record has nothing to show.
-    if (!unit || !unit->m_heroData) {
+    const HeroInfo* hero = i < heroes.size() && i < stats.size() ? heroes[i] : nullptr;
+    if (!hero) {
       rows[i]->SetBlank();
       continue;
     }
     const int rank = GetRankByValue(keys, static_cast<int>(i));
-    const BattleResultInfo& r = unit->BattleResult;
-    rows[i]->SetResultDetail(*unit->m_heroData, rank, r.nAttack, r.nDefense, r.nKillCount);
-    if (ranks) (*ranks)[i] = rank;
+    rows[i]->SetResultDetail(*hero, rank, stats[i].nAttack, stats[i].nDefense, stats[i].nKillCount);
+    if (isMine) m_listRank[i] = rank;
   }
+}
+
+void ResultDetailPopupUI::FillSide(bool isMine, const std::vector<engine::Ref<CAIBaseScript>>& units) {
+  // A unit gone from the scene or without a record counts as zeros and shows a blank row.
+  std::vector<const HeroInfo*> heroes;
+  std::vector<BattleResultInfo> stats;
+  for (const engine::Ref<CAIBaseScript>& r : units) {
+    CAIBaseScript* unit = r.Get();
+    heroes.push_back(unit && unit->m_heroData ? &*unit->m_heroData : nullptr);
+    stats.push_back(unit ? unit->BattleResult : BattleResultInfo{});
+  }
+  SetSideDetail(isMine, heroes, stats);
 }
 
 void ResultDetailPopupUI::Fill(bool bothSides) {
@@ -78,8 +91,8 @@ void ResultDetailPopupUI::Fill(bool bothSides) {
   GameObject* o = GameObject::FindWithTag("GameController");
   CGameController* controller = o ? o->GetComponent<CGameController>() : nullptr;
   static const std::vector<engine::Ref<CAIBaseScript>> kNone;
-  FillSide(i_heroResults, controller ? controller->m_objMyHeros : kNone, &m_listRank);
-  if (bothSides) FillSide(i_emenyheroResults, controller ? controller->m_objEnemyHeros : kNone, nullptr);
+  FillSide(true, controller ? controller->m_objMyHeros : kNone);
+  if (bothSides) FillSide(false, controller ? controller->m_objEnemyHeros : kNone);
 }
 
 void ResultDetailPopupUI::SetRaidResultDetail() { Fill(false); }
@@ -97,6 +110,7 @@ int ResultDetailPopupUI::GetRankByIndex(int nIdx) const {
 void ResultDetailPopupUI::Show() {
   Build();
   i_objPopupBody->SetActive(true);
+  engine::log::Trace("results", "statistics popup shown");
   i_tweenBG->ResetToBeginning();
   i_tweenBG->PlayForward();
 }

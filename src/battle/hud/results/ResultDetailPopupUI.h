@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/unit/AIState.h"
+#include "data/game/HeroInfo.h"
 #include "engine/messages/ClassInfo.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
@@ -67,6 +68,11 @@ class ResultDetailPopupUI : public engine::Component {
   void SetFMatchResultDetail();
   void SetMazeResultDetail();
 
+  // Fills the rows of one side from heroes and their statistics (a missing record blanks its
+  // row); the fills above read them from the battle's units.
+  void SetSideDetail(bool isMine, const std::vector<const HeroInfo*>& heroes,
+                     const std::vector<BattleResultInfo>& stats);
+
   // The rank shown in row nIdx of the player's side (0 for a blank row); -1 outside the rows.
   int GetRankByIndex(int nIdx) const;
 
@@ -88,9 +94,7 @@ class ResultDetailPopupUI : public engine::Component {
 
  private:
   void Fill(bool bothSides);
-  // Fills one side's rows; the ranks shown land in ranks when given.
-  static void FillSide(const std::vector<ResultDetailThumbScript*>& rows,
-                       const std::vector<engine::Ref<CAIBaseScript>>& units, std::vector<int>* ranks);
+  void FillSide(bool isMine, const std::vector<engine::Ref<CAIBaseScript>>& units);
 
   std::vector<int> m_listRank;  // the rank shown in each row of the player's side, 0 blank
 };
