@@ -3,12 +3,17 @@
 // experience bars and the token reveal. Reported: frames per second while the screen plays, and
 // the frames one victory takes; the reference is the same frame with the victory closed (the
 // battle scene with the HUD and nothing else on the screen), measured in the same run.
+// The battle statistics popup: ranking the ten heroes of a duel (five a side) per fill, the
+// ranking alone and the fill of both sides' rows; the reference is the same ranking by key texts
+// compared as text (the form the numbers replace), measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include "../tests/battle/ControllerFakes.h"
 #include "battle/hud/CGameUIManager.h"
+#include "battle/hud/results/ResultDetailPopupUI.h"
 #include "battle/hud/results/VictoryDetail.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Format.h"
 
 using namespace controller_test;
 
@@ -81,7 +86,65 @@ void BM_ReferenceFrameWithoutVictory(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
 }
 
+// Ten heroes' statistics, spread so that every rule of the ranking is used.
+std::vector<BattleResultInfo> TenHeroes() {
+  std::vector<BattleResultInfo> out;
+  for (int i = 0; i < 10; ++i) out.push_back({(i * 7919) % 120000 + 1000, (i * 104729) % 90000, (i * 3) % 7});
+  return out;
+}
+
+void BM_StatisticsRankingOfTenHeroes(benchmark::State& state) {
+  const std::vector<BattleResultInfo> heroes = TenHeroes();
+  int sum = 0;
+  for (auto _ : state) {
+    const auto keys = ResultDetailPopupUI::SetRankValue(heroes);
+    for (int i = 0; i < 10; ++i) sum += ResultDetailPopupUI::GetRankByValue(keys, i);
+  }
+  benchmark::DoNotOptimize(sum);
+  state.counters["rankings_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                        benchmark::Counter::kIsRate);
+}
+
+// The same ranking by the key texts, compared as text.
+void BM_ReferenceRankingByKeyTexts(benchmark::State& state) {
+  const std::vector<BattleResultInfo> heroes = TenHeroes();
+  int sum = 0;
+  for (auto _ : state) {
+    std::vector<std::string> keys;
+    for (const ResultRankKey& k : ResultDetailPopupUI::SetRankValue(heroes)) keys.push_back(k.Text());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      int rank = 1;
+      for (const std::string& other : keys) rank += other > keys[i] ? 1 : 0;
+      sum += rank;
+    }
+  }
+  benchmark::DoNotOptimize(sum);
+  state.counters["rankings_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                        benchmark::Counter::kIsRate);
+}
+
+void BM_StatisticsFillOfTenHeroes(benchmark::State& state) {
+  testsupport::ResetGlobalState();
+  ControllerFixture f;
+  auto* popup = engine::GameObject::Create("ResultDetailPopup")->AddComponent<ResultDetailPopupUI>();
+  std::vector<HeroInfo> records;
+  for (int i = 0; i < 5; ++i) records.push_back(TeamHero(201 + i));
+  std::vector<const HeroInfo*> side;
+  for (const HeroInfo& h : records) side.push_back(&h);
+  const std::vector<BattleResultInfo> ten = TenHeroes();
+  const std::vector<BattleResultInfo> mine(ten.begin(), ten.begin() + 5), theirs(ten.begin() + 5, ten.end());
+  for (auto _ : state) {
+    popup->SetSideDetail(true, side, mine);
+    popup->SetSideDetail(false, side, theirs);
+  }
+  state.counters["fills_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                     benchmark::Counter::kIsRate);
+}
+
 }  // namespace
 
+BENCHMARK(BM_StatisticsRankingOfTenHeroes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReferenceRankingByKeyTexts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StatisticsFillOfTenHeroes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_VictoryToNextAtTimesTen)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ReferenceFrameWithoutVictory)->Unit(benchmark::kMicrosecond)->Iterations(600);

@@ -326,7 +326,7 @@ json StageAuto(CommandContext& c) {
   SetItemCount(data, ticket, held - tickets);
   return {{"result", 1},
           {"stage_info", {{"stage_id", stageId}, {"stage_coin", coins}, {"stage_exp", exp}}},
-          {"reward_factor", json::array()},
+          {"reward_factor", cost->second.drops},
           {"user_data",
            {{"CURRENT_STAMINA", data["CURRENT_STAMINA"]},
             {"COINS", data["COINS"]},

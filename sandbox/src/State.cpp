@@ -89,12 +89,16 @@ static void ReadStageCosts(const fs::path& file, std::map<int, State::StageCost>
     for (std::size_t from = 0;;) {
       const auto tab = line.find('\t', from);
       cells.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
-      if (tab == std::string::npos || cells.size() > 7) break;
+      if (tab == std::string::npos) break;
       from = tab + 1;
     }
     if (cells.size() < 7) continue;
     try {
-      costs[std::stoi(cells[0] + cells[1])] = {std::stoi(cells[2]), std::stoi(cells[6]), std::stoi(cells[5])};
+      State::StageCost cost{std::stoi(cells[2]), std::stoi(cells[6]), std::stoi(cells[5]), {}};
+      // The drop codes follow the stage's art name (the thirteenth cell).
+      for (std::size_t i = 13; i < cells.size(); ++i)
+        if (!cells[i].empty()) cost.drops.push_back(cells[i]);
+      costs[std::stoi(cells[0] + cells[1])] = std::move(cost);
     } catch (const std::logic_error&) {
       continue;
     }

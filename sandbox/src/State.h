@@ -68,11 +68,12 @@ struct State {
   };
   std::map<int, StageRule> stages;
   // What the quick pass reads of each stage of tables/stageData.tsv: its stamina, the
-  // quick-pass tickets one pass costs and its wave count.
+  // quick-pass tickets one pass costs, its wave count and its drop codes (a pass pays them).
   struct StageCost {
     int stamina = 0;
     int tickets = 0;
     int waves = 0;
+    std::vector<std::string> drops;
   };
   std::map<int, StageCost> stageCosts;
   // Each hero's element by hero id, from tables/heroData.tsv (the rule of the representative hero).

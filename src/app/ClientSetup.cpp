@@ -1,5 +1,6 @@
 #include "app/ClientSetup.h"
 
+#include "app/ResultRoutes.h"
 #include "battle/controller/GameScene.h"
 #include "battle/hud/BattleHooks.h"
 #include "battle/hud/results/VictoryLevelUpDetail.h"
@@ -132,6 +133,8 @@ void InstallClient() {
   stage::InstallMainScreen();
   // The adventure map, the stage lists and their routes.
   stage::InstallStageRoad();
+  // The result screens' routes of `--open`.
+  RegisterResultRoutes();
 }
 
 }  // namespace app

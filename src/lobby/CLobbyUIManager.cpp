@@ -33,6 +33,7 @@ void CLobbyUIManager::Bind(ClassBinder<CLobbyUIManager>& b) {
   b.Method("RefreshPanel", &CLobbyUIManager::RefreshPanel);
   b.Method("CompleteRefreshPanel", &CLobbyUIManager::CompleteRefreshPanel);
   b.Method("RefreshPlayerStatPanel", &CLobbyUIManager::RefreshPlayerStatPanel);
+  b.Method("RefreshTargetPanel", &CLobbyUIManager::RefreshTargetPanel);
   b.Method("CheckPopup", &CLobbyUIManager::CheckPopup);
   b.Method("CheckAccountGuest", &CLobbyUIManager::CheckAccountGuest);
   b.Method("TavrikLogin", &CLobbyUIManager::TavrikLogin);

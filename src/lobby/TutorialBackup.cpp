@@ -10,8 +10,8 @@ namespace lobby {
 void SaveTutorialBackup() {
   const std::string backup = TutorialBackupText();
   if (!backup.empty())
-    CWWWConnect::Instance().Connect("profile.update.backup.php?backup_data=" + CWWWConnect::Escape(backup), nullptr,
-                                    "", "");
+    CWWWConnect::Instance().Connect("profile.update.backup.php?backup_data=" + CWWWConnect::Escape(backup), nullptr, "",
+                                    "");
   if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->gameObject().BroadcastMessage("RefreshAlert");
 }
 

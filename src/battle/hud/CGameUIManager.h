@@ -27,6 +27,7 @@ class Sprite;
 class CGameController;
 class GameMessagePanel;
 class VictoryDetail;
+class InfinityResultDetail;
 class GameoverDetail;
 class GameRewardPopupDetail;
 class GameRButtonScript;
@@ -162,6 +163,9 @@ class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
   GameoverDetail* i_objGameoverPopup = nullptr;
   void OpenVictoryPopup() override;
   VictoryDetail* i_objVictoryPopup = nullptr;
+  // The infinity tower's result (today's total, record floor, record points, coins).
+  void OpenVictoryPopup(int nTodayTotal, int nRecordFloor, int nRecordPoints, int nGetCoins) override;
+  InfinityResultDetail* i_objInfinityResult = nullptr;
   StageAutoUI* i_objStageAuto = nullptr;  // the auto-repeat display
 
   // Every follower under the HUD root draws over this world camera from now on.

@@ -4,6 +4,7 @@
 #include "battle/hud/GameRButtonScript.h"
 #include "battle/hud/GameRewardPopupDetail.h"
 #include "battle/hud/GameoverDetail.h"
+#include "battle/hud/results/InfinityResultDetail.h"
 #include "battle/hud/results/VictoryDetail.h"
 #include "battle/hud/results/VictoryLevelUpDetail.h"
 #include "engine/application/Log.h"
@@ -34,6 +35,10 @@ void CGameUIManager::BuildResultScreens(GameObject* root) {
   };
   i_objVictoryPopup->onAutoReplay = [this] { PressVictoryDone(); };
   victory->SetActive(false);
+
+  GameObject* infinity = GameObject::Create("InfinityResult", root);
+  i_objInfinityResult = infinity->AddComponent<InfinityResultDetail>();
+  infinity->SetActive(false);
 }
 
 void CGameUIManager::OpenScreen(const std::string& panel) {
@@ -51,6 +56,8 @@ engine::Routine CGameUIManager::CO_PressVictory() {
   // gets there is pressed after kVictoryWaitSeconds of real time.
   const float until = engine::Time::realtimeSinceStartup() + kVictoryWaitSeconds;
   co_await engine::WaitUntil([this, until] {
+    if (i_objInfinityResult && i_objInfinityResult->gameObject().activeSelf())
+      return i_objInfinityResult->m_nStatus == 2 || engine::Time::realtimeSinceStartup() >= until;
     if (i_objVictoryPopup && i_objVictoryPopup->i_objLevelUp &&
         i_objVictoryPopup->i_objLevelUp->gameObject().activeInHierarchy())
       i_objVictoryPopup->i_objLevelUp->OnClickNext();
@@ -63,6 +70,7 @@ void CGameUIManager::HidePanel() {
   if (i_objRewardPopup) i_objRewardPopup->gameObject().SetActive(false);
   if (i_objGameoverPopup) i_objGameoverPopup->Hide();
   if (i_objVictoryPopup) i_objVictoryPopup->gameObject().SetActive(false);
+  if (i_objInfinityResult) i_objInfinityResult->gameObject().SetActive(false);
   CGameUIManagerStandIn::HidePanel();
 }
 
@@ -95,5 +103,15 @@ void CGameUIManager::OpenVictoryPopup() {
   i_objVictoryPopup->gameObject().SetActive(true);
   i_objVictoryPopup->gameObject().SendMessage("ShowVictory", {}, true);
   if (i_objStageAuto) i_objStageAuto->gameObject().SetActive(false);
+  OpenScreen("OpenVictoryPopup");
+}
+
+void CGameUIManager::OpenVictoryPopup(int nTodayTotal, int nRecordFloor, int nRecordPoints, int nGetCoins) {
+  if (!i_objInfinityResult) {
+    CGameUIManagerStandIn::OpenVictoryPopup(nTodayTotal, nRecordFloor, nRecordPoints, nGetCoins);
+    return;
+  }
+  i_objInfinityResult->gameObject().SetActive(true);
+  i_objInfinityResult->ShowResult(nTodayTotal, nRecordFloor, nRecordPoints, nGetCoins);
   OpenScreen("OpenVictoryPopup");
 }

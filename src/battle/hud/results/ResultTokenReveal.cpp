@@ -1,0 +1,119 @@
+#include "battle/hud/results/ResultTokenReveal.h"
+
+#include <cstdlib>
+
+#include "core/ui/LayerWidgets.h"
+#include "engine/application/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Label.h"
+#include "gameui/popups/DropTessarScript.h"
+#include "net/services/CSDKManager.h"
+
+using engine::Color;
+using engine::GameObject;
+
+namespace result_tokens {
+namespace {
+
+constexpr const char* kMarkName = "EventMark";
+
+// The count of a code's rest ("C150" -> 150); 0 when it is not a number.
+int Count(const std::string& code) { return code.size() > 1 ? std::atoi(code.c_str() + 1) : 0; }
+
+engine::ui::Label* MarkLabel(DropTessarScript& cell, bool make) {
+  GameObject& o = cell.gameObject();
+  for (GameObject* child : o.transform().children())
+    if (child->name() == kMarkName) return child->GetComponent<engine::ui::Label>();
+  if (!make) return nullptr;
+  engine::ui::Label* label = layerui::MakeLabel(kMarkName, &o, {40, 50, 0}, 70, 30, 22, 90, Color::White());
+  return label;
+}
+
+}  // namespace
+
+std::vector<int> LayCells(const std::vector<DropTessarScript*>& cells, const std::vector<std::string>& codes,
+                          bool leaveOutCell3) {
+  const bool skip3 = leaveOutCell3 && (codes.size() == 5 || codes.size() == 6);
+  std::vector<int> used;
+  std::size_t code = 0;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    DropTessarScript* cell = cells[i];
+    if (!cell) continue;
+    GameObject& o = cell->gameObject();
+    if ((skip3 && i == 3) || code >= codes.size()) {
+      o.SetActive(false);
+      continue;
+    }
+    o.SetActive(true);
+    cell->SetNone();
+    SetEventMark(*cell, 0, 0);
+    const std::string& c = codes[code];
+    if (!c.empty() && c[0] == 'H') cell->SetHeroTessar(Count(c), false, 0);
+    used.push_back(static_cast<int>(i));
+    ++code;
+  }
+  return used;
+}
+
+bool Reveal(DropTessarScript& cell, const std::string& code, const RevealRules& rules) {
+  const char letter = code.empty() ? '\0' : code[0];
+  const std::string rest = code.size() > 1 ? code.substr(1) : std::string();
+  // Items, pieces and weapons carry their count after "_"; without it there is nothing to show.
+  if ((letter == 'P' || letter == 'J' || letter == 'W') && rest.find('_') == std::string::npos) {
+    engine::log::Warning("results", "reward code '" + code + "' has no count; its cell stays closed");
+    return false;
+  }
+  switch (letter) {
+    case 'H':
+      cell.ShowSuccessEffect();
+      cell.SetHeroTessar(Count(code), true, 0);
+      return true;
+    case 'C':
+      cell.ShowSuccessEffect();
+      cell.SetCoinTessar(Count(code));
+      return true;
+    case 'G':
+      cell.ShowSuccessEffect();
+      cell.SetGemTessar(Count(code));
+      return true;
+    case 'P':
+      cell.ShowSuccessEffect();
+      cell.SetItemTessar(rest, rules.fItem);
+      if (rules.nItemMarkKind != 0) SetEventMark(cell, rules.nItemMarkKind, rules.nItemMark);
+      return true;
+    case 'J':
+      cell.ShowSuccessEffect();
+      cell.SetPieceTessar(rest, rules.fPiece);
+      if (rules.nBoostMark > 1) SetEventMark(cell, kBoostMark, rules.nBoostMark);
+      return true;
+    case 'W':
+      cell.SetWeaponTessar(rest, rules.fWeapon, rules.bWeaponNotice);
+      cell.ShowSuccessWeaponEffect();
+      if (rules.nBoostMark > 1) SetEventMark(cell, kBoostMark, rules.nBoostMark);
+      return true;
+    case 'O':
+      cell.ShowSuccessEffect();
+      cell.SetOptionCardTessar(code, rules.bOptionNotice);
+      if (!rules.strOptionSource.empty()) CSDKManager::Instance().SetTJItemOptionCardEvent(rest, rules.strOptionSource);
+      return true;
+    default: return false;
+  }
+}
+
+void SetEventMark(DropTessarScript& cell, int kind, int count) {
+  engine::ui::Label* label = MarkLabel(cell, kind != 0);
+  if (!label) return;
+  label->gameObject().SetActive(kind != 0);
+  if (kind == 0) return;
+  // The event mark is gold, the boost mark green.
+  label->SetColor(kind == kEventMark ? Color::FromBytes(0xff, 0xd8, 0x6b) : Color::FromBytes(0x7a, 0xff, 0xc0));
+  label->SetText(engine::ui::Format("x{0}", count));
+}
+
+std::string EventMarkText(DropTessarScript& cell) {
+  engine::ui::Label* label = MarkLabel(cell, false);
+  return label && label->gameObject().activeSelf() ? label->text() : std::string();
+}
+
+}  // namespace result_tokens
