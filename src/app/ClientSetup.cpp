@@ -1,6 +1,7 @@
 #include "app/ClientSetup.h"
 
 #include "battle/controller/GameScene.h"
+#include "battle/hud/results/DuelResultStandIn.h"
 #include "battle/modes/placeholder/BattlePlaceholderScenes.h"
 #include "core/assets/CSoundManager.h"
 #include "core/base/CoreHooks.h"
@@ -16,6 +17,7 @@
 #include "gameui/popups/PopupRules.h"
 #include "gameui/popups/UserDataPopups.h"
 #include "heroes/cell/HeroCellGallery.h"
+#include "lobby/LobbyHooks.h"
 #include "lobby/LobbyScene.h"
 #include "net/CJoinManager.h"
 #include "net/CMessageManager.h"
@@ -86,6 +88,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
   // The tower's and the memory stages' battle scenes replace theirs.
   RegisterGameSceneInfinity(scenes);
   RegisterGameSceneMemory(scenes);
+  // The duel modes' result screens behind a stand-in battle (routes RESULT_ARENA, ...).
+  RegisterDuelResultScene(scenes);
 }
 
 void InstallClient() {
@@ -111,6 +115,12 @@ void InstallClient() {
   teams::InstallTeam();
   // The main screen with its mode doors.
   stage::InstallMainScreen();
+  // `--open RESULT_ARENA` (AWAR, SANC, PVP): a stand-in battle of that mode ends in its result.
+  for (const char* mode : {"ARENA", "AWAR", "SANC", "PVP"})
+    LobbyRoutes::Register(std::string("RESULT_") + mode, [m = *DuelResultStandIn::ParseMode(mode)](engine::GameObject&) {
+      DuelResultStandIn::SetNext(m);
+      CGameManager::Instance().LoadScene(kDuelResultSceneName, true);
+    });
 }
 
 }  // namespace app
