@@ -89,8 +89,8 @@ json ArenaStatus(CommandContext& c) {
   d["ARENA_STAR"] = stars;
   d["ARENA_RANK"] = rank;
   d["ARENA_CONTINUE_WIN"] = streak;
-  json arena = {{"ARENA_LEVEL", grade}, {"ARENA_STAR", stars}, {"OLD_ARENA_LEVEL", oldGrade},
-                {"ARENA_CONTINUE_WIN", streak}};
+  json arena = {
+      {"ARENA_LEVEL", grade}, {"ARENA_STAR", stars}, {"OLD_ARENA_LEVEL", oldGrade}, {"ARENA_CONTINUE_WIN", streak}};
   if (grade == 0) arena["ARENA_RANK"] = rank;
   return {{"result", 1}, {"arena_data", arena}};
 }
@@ -116,7 +116,9 @@ json DefenseStatus(CommandContext& c) {
   const std::int64_t grade = std::max<std::int64_t>(1, kDefenseLowestGrade - points / kDefensePointsPerGrade);
   d["DEFENSE_POINT"] = points;
   json answer = {{"result", 1},
-                 {"d_status", outcome == WIN ? 1 : outcome == DRAW ? 2 : 3},
+                 {"d_status", outcome == WIN    ? 1
+                              : outcome == DRAW ? 2
+                                                : 3},
                  {"cstatus", -1},
                  {"up", 0},
                  {"isup", 0},

@@ -117,10 +117,11 @@ void InstallClient() {
   stage::InstallMainScreen();
   // `--open RESULT_ARENA` (AWAR, SANC, PVP): a stand-in battle of that mode ends in its result.
   for (const char* mode : {"ARENA", "AWAR", "SANC", "PVP"})
-    LobbyRoutes::Register(std::string("RESULT_") + mode, [m = *DuelResultStandIn::ParseMode(mode)](engine::GameObject&) {
-      DuelResultStandIn::SetNext(m);
-      CGameManager::Instance().LoadScene(kDuelResultSceneName, true);
-    });
+    LobbyRoutes::Register(std::string("RESULT_") + mode,
+                          [m = *DuelResultStandIn::ParseMode(mode)](engine::GameObject&) {
+                            DuelResultStandIn::SetNext(m);
+                            CGameManager::Instance().LoadScene(kDuelResultSceneName, true);
+                          });
 }
 
 }  // namespace app

@@ -102,8 +102,8 @@ void DuelResultStandIn::BuildScreens() {
 engine::Routine DuelResultStandIn::CO_End() {
   co_await engine::WaitSeconds(kEndSeconds);
   engine::log::Trace("battle", std::string("end of the ") + ModeName(m_mode) + " stand-in battle");
-  CWWWConnect::Instance().Connect(std::string(Command(m_mode)) + "?result=" + std::to_string(m_nOutcome),
-                                  &gameObject(), "OnResultAnswer", "OnResultError");
+  CWWWConnect::Instance().Connect(std::string(Command(m_mode)) + "?result=" + std::to_string(m_nOutcome), &gameObject(),
+                                  "OnResultAnswer", "OnResultError");
 }
 
 void DuelResultStandIn::OnResultError(const std::string&) {
@@ -150,8 +150,7 @@ void DuelResultStandIn::OnResultAnswer(const std::string& data) {
       if (IntOr(answer, "battle_status", 0) != 0)
         i_pvp->ShowResult(IntOr(info, "DAILY_POINT", 0), IntOr(info, "DAILY_WIN", 0), IntOr(info, "BATTLE_POINT", 0),
                           IntOr(reward, revenge ? "gems" : "coins", 0), IntOr(reward, "items", 0));
-      else
-        i_pvp->ShowResult(IntOr(info, "DAILY_POINT", 0), 0, 0, 0, 0);
+      else i_pvp->ShowResult(IntOr(info, "DAILY_POINT", 0), 0, 0, 0, 0);
       m_screen = i_pvp;
       break;
     }
