@@ -104,7 +104,18 @@ TEST(DuelResultStandIn, TheSandboxMovesTheLadderByItsOwnRule) {
   {
     StandIn a;
     ASSERT_TRUE(a.Open(Mode::ARENA, 0));
-    EXPECT_EQ(a.c->i_arena->i_labelGrade->text(), "10");  // the grade before the battle first
+    EXPECT_EQ(a.c->i_arena->i_labelGrade->text(), "10");          // the grade before the battle first
+    EXPECT_EQ(CUserData::Instance().userInfoData.nArenaStar, 1);  // the model takes the new stars
+  }
+  {
+    StandIn w;
+    ASSERT_TRUE(w.Open(Mode::SANC, 0));
+    EXPECT_EQ(CUserData::Instance().userInfoData.nSancPoint, 0);  // not while the count reads it
+    ASSERT_TRUE(w.world.RunUntil(
+        w.engine, [&] { return w.c->i_sanc->m_nStatus == 2; }, 10.0, 1.0 / 30.0));
+    w.world.RunUntil(
+        w.engine, [] { return false; }, 0.1, 1.0 / 30.0);
+    EXPECT_EQ(CUserData::Instance().userInfoData.nSancPoint, 25);
   }
 }
 

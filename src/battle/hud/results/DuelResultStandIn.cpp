@@ -126,12 +126,18 @@ void DuelResultStandIn::OnResultAnswer(const std::string& data) {
                           IntOr(arena, "ARENA_STAR", 0), IntOr(arena, "OLD_ARENA_LEVEL", 0),
                           won && IntOr(arena, "ARENA_CONTINUE_WIN", 0) == 2);
       m_screen = i_arena;
+      // The screen has read the stars from before the battle; the model takes the new ones.
+      CUserData::Instance().SetArenaInfo(IntOr(arena, "ARENA_LEVEL", 0), IntOr(arena, "ARENA_STAR", 0),
+                                         IntOr(arena, "ARENA_RANK", -1));
       break;
     }
     case Mode::AWAR:
       i_awar->gameObject().SetActive(true);
       i_awar->Show(data);
       m_screen = i_awar;
+      // The screen has read the grade before the battle; the record takes the new one.
+      CGameManager::Instance().AWarAttackerInfoData().nGrade = IntOr(answer, "d_level", kAWarLowestGrade);
+      CGameManager::Instance().AWarAttackerInfoData().nPoint = IntOr(answer, "tpoint", 0);
       break;
     case Mode::SANC:
       i_sanc->gameObject().SetActive(true);
@@ -139,6 +145,7 @@ void DuelResultStandIn::OnResultAnswer(const std::string& data) {
                                                          : static_cast<int>(GAME_RESULT::LOSE),
                          IntOr(answer, "sanc_point", 0));
       m_screen = i_sanc;
+      StartRoutine(CO_StoreSanc(IntOr(answer, "sanc_point", 0)));
       break;
     case Mode::PVP: {
       const nlohmann::json* i = Field(answer, "battle_info");
@@ -156,6 +163,11 @@ void DuelResultStandIn::OnResultAnswer(const std::string& data) {
     }
   }
   engine::log::Trace("battle", std::string("result screen ") + ModeName(m_mode));
+}
+
+engine::Routine DuelResultStandIn::CO_StoreSanc(int nTotal) {
+  while (i_sanc->m_nStatus == 1) co_await engine::NextFrame();
+  CUserData::Instance().SetSancInfo(nTotal);
 }
 
 void BuildDuelResultScene(DuelResultStandIn::Mode mode, int nOutcome) {

@@ -59,6 +59,9 @@ class DuelResultStandIn : public CGameController {
 
  private:
   engine::Routine CO_End();
+  // The player model takes the new Sanc total once the count no longer reads the old one, as
+  // the Sanc lobby would on its next look.
+  engine::Routine CO_StoreSanc(int nTotal);
   void BuildScreens();
 
   Mode m_mode = Mode::ARENA;
