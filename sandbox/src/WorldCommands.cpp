@@ -131,6 +131,7 @@ CommandTable BuiltInCommands() {
   AddLobbyCommands(t);
   AddHeroCommands(t);
   AddTrainingCommands(t);
+  AddDuelResultCommands(t);
   AddTeamCommands(t);
   return t;
 }

@@ -4,6 +4,7 @@
 #include "battle/controller/GameScene.h"
 #include "battle/hud/BattleHooks.h"
 #include "battle/hud/results/VictoryLevelUpDetail.h"
+#include "battle/hud/results/DuelResultStandIn.h"
 #include "battle/modes/placeholder/BattlePlaceholderScenes.h"
 #include "core/assets/CSoundManager.h"
 #include "core/base/CoreHooks.h"
@@ -103,6 +104,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
   // The tower's and the memory stages' battle scenes replace theirs.
   RegisterGameSceneInfinity(scenes);
   RegisterGameSceneMemory(scenes);
+  // The duel modes' result screens behind a stand-in battle (routes RESULT_ARENA, ...).
+  RegisterDuelResultScene(scenes);
 }
 
 void InstallClient() {
@@ -135,6 +138,13 @@ void InstallClient() {
   stage::InstallStageRoad();
   // The result screens' routes of `--open`.
   RegisterResultRoutes();
+  // `--open RESULT_ARENA` (AWAR, SANC, PVP): a stand-in battle of that mode ends in its result.
+  for (const char* mode : {"ARENA", "AWAR", "SANC", "PVP"})
+    LobbyRoutes::Register(std::string("RESULT_") + mode,
+                          [m = *DuelResultStandIn::ParseMode(mode)](engine::GameObject&) {
+                            DuelResultStandIn::SetNext(m);
+                            CGameManager::Instance().LoadScene(kDuelResultSceneName, true);
+                          });
 }
 
 }  // namespace app

@@ -1,0 +1,170 @@
+// The result commands of the duel modes: the arena, the defence war, Sanc and the pillage PvP.
+// The client reports the battle's outcome ("result": 0 win, 1 loss, 2 draw); the sandbox moves
+// the account's own ladder by its own rule and pays its own loot, whatever else the client
+// sends. State lives in the account's user data ("ARENA_LEVEL", "ARENA_STAR", "ARENA_RANK",
+// "ARENA_CONTINUE_WIN", "SANC_POINT", "DEFENSE_POINT", "PVP_DAILY_POINT", "PVP_DAILY_WIN",
+// "COINS").
+#include <algorithm>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "State.h"
+#include "WorldCommands.h"
+
+using nlohmann::json;
+
+namespace sandbox {
+namespace {
+
+enum Outcome { WIN = 0, LOSE = 1, DRAW = 2 };
+
+constexpr int kLowestArenaGrade = 10;
+constexpr int kArenaRankStart = 50;
+constexpr std::int64_t kSancWin = 25, kSancLoss = 20;
+constexpr std::int64_t kDefenseWin = 20, kDefenseLoss = 15, kDefensePointsPerGrade = 100;
+constexpr int kDefenseLowestGrade = 12;
+constexpr std::int64_t kDefenseCoins = 500;
+constexpr std::int64_t kPvpPoints = 10, kPvpCoins = 300, kPvpSoulStones = 2;
+
+std::int64_t Number(const json& data, const char* key, std::int64_t fallback = 0) {
+  const auto it = data.find(key);
+  return it != data.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
+}
+
+Outcome ReadOutcome(const CommandContext& c) {
+  const std::string& text = c.Require("result");
+  if (text == "0") return WIN;
+  if (text == "1") return LOSE;
+  if (text == "2") return DRAW;
+  throw CommandError{"SERVERERROR_PARAMS", "result is 0 (win), 1 (loss) or 2 (draw)"};
+}
+
+// The stars of an arena grade: 5 for 1-4, 4 for 5-6, 3 for 7-8, 2 for 9-10, none for 0.
+int ArenaStars(int grade) {
+  if (grade >= 1 && grade <= 4) return 5;
+  if (grade <= 6 && grade >= 5) return 4;
+  if (grade <= 8 && grade >= 7) return 3;
+  if (grade <= 10 && grade >= 9) return 2;
+  return 0;
+}
+
+// A win lights a star (two on the second win in a row); a full grade promotes with the stars
+// left over. A loss puts a star out; with none left the grade falls, its stars all but one lit.
+json ArenaStatus(CommandContext& c) {
+  const Outcome outcome = ReadOutcome(c);
+  json& d = c.account.userData;
+  const int oldGrade = static_cast<int>(std::clamp<std::int64_t>(Number(d, "ARENA_LEVEL", kLowestArenaGrade), 0,
+                                                                 kLowestArenaGrade));
+  int grade = oldGrade;
+  int stars = static_cast<int>(std::clamp<std::int64_t>(Number(d, "ARENA_STAR"), 0, ArenaStars(grade)));
+  int rank = static_cast<int>(Number(d, "ARENA_RANK", kArenaRankStart));
+  int streak = static_cast<int>(Number(d, "ARENA_CONTINUE_WIN"));
+  if (outcome == WIN) {
+    streak = std::min(streak + 1, 2);
+    if (grade == 0) {
+      rank = std::max(1, rank - 1);
+    } else {
+      stars += streak == 2 ? 2 : 1;
+      if (stars > ArenaStars(grade)) {
+        stars -= ArenaStars(grade) + 1;
+        --grade;
+        stars = std::clamp(stars, 0, ArenaStars(grade));
+      }
+    }
+  } else {
+    streak = 0;
+    if (outcome == LOSE) {
+      if (grade == 0) {
+        ++rank;
+      } else if (stars > 0) {
+        --stars;
+      } else if (grade < kLowestArenaGrade) {
+        ++grade;
+        stars = std::max(0, ArenaStars(grade) - 1);
+      }
+    }
+  }
+  d["ARENA_LEVEL"] = grade;
+  d["ARENA_STAR"] = stars;
+  d["ARENA_RANK"] = rank;
+  d["ARENA_CONTINUE_WIN"] = streak;
+  json arena = {
+      {"ARENA_LEVEL", grade}, {"ARENA_STAR", stars}, {"OLD_ARENA_LEVEL", oldGrade}, {"ARENA_CONTINUE_WIN", streak}};
+  if (grade == 0) arena["ARENA_RANK"] = rank;
+  return {{"result", 1}, {"arena_data", arena}};
+}
+
+json SancStatus(CommandContext& c) {
+  const Outcome outcome = ReadOutcome(c);
+  json& d = c.account.userData;
+  std::int64_t points = std::max<std::int64_t>(0, Number(d, "SANC_POINT"));
+  if (outcome == WIN) points += kSancWin;
+  if (outcome == LOSE) points = std::max<std::int64_t>(0, points - kSancLoss);
+  d["SANC_POINT"] = points;
+  return {{"result", 1}, {"status", outcome == WIN ? 1 : 0}, {"sanc_point", points}};
+}
+
+// Each hundred war points is a grade, from 12 down to 1; a win pays coins.
+json DefenseStatus(CommandContext& c) {
+  const Outcome outcome = ReadOutcome(c);
+  json& d = c.account.userData;
+  const std::int64_t before = std::max<std::int64_t>(0, Number(d, "DEFENSE_POINT"));
+  std::int64_t points = before;
+  if (outcome == WIN) points += kDefenseWin;
+  if (outcome == LOSE) points = std::max<std::int64_t>(0, points - kDefenseLoss);
+  const std::int64_t grade = std::max<std::int64_t>(1, kDefenseLowestGrade - points / kDefensePointsPerGrade);
+  d["DEFENSE_POINT"] = points;
+  json answer = {{"result", 1},
+                 {"d_status", outcome == WIN    ? 1
+                              : outcome == DRAW ? 2
+                                                : 3},
+                 {"cstatus", -1},
+                 {"up", 0},
+                 {"isup", 0},
+                 {"point", points - before},
+                 {"tpoint", points},
+                 {"apoint", kDefensePointsPerGrade - points % kDefensePointsPerGrade},
+                 {"d_level", grade},
+                 {"history", ""},
+                 {"freward", json::array()},
+                 {"reward", ""},
+                 {"coin", ""}};
+  if (outcome == WIN) {
+    const std::int64_t coins = Number(d, "COINS") + kDefenseCoins;
+    d["COINS"] = coins;
+    answer["coin"] = "C0_" + std::to_string(kDefenseCoins);
+    answer["user_data"] = {{"COINS", coins}};
+  }
+  return answer;
+}
+
+json PvpStatus(CommandContext& c) {
+  const Outcome outcome = ReadOutcome(c);
+  json& d = c.account.userData;
+  std::int64_t daily = std::max<std::int64_t>(0, Number(d, "PVP_DAILY_POINT"));
+  std::int64_t wins = std::max<std::int64_t>(0, Number(d, "PVP_DAILY_WIN"));
+  if (outcome != WIN) return {{"result", 1}, {"battle_status", 0}, {"battle_info", {{"DAILY_POINT", daily}}}};
+  daily += kPvpPoints;
+  ++wins;
+  const std::int64_t coins = Number(d, "COINS") + kPvpCoins;
+  d["PVP_DAILY_POINT"] = daily;
+  d["PVP_DAILY_WIN"] = wins;
+  d["COINS"] = coins;
+  return {{"result", 1},
+          {"battle_status", 1},
+          {"battle_info", {{"DAILY_POINT", daily}, {"DAILY_WIN", wins}, {"BATTLE_POINT", kPvpPoints}}},
+          {"battle_reward", {{"coins", kPvpCoins}, {"gems", 0}, {"items", kPvpSoulStones}}},
+          {"user_data", {{"COINS", coins}}}};
+}
+
+}  // namespace
+
+void AddDuelResultCommands(CommandTable& table) {
+  table["arena.set.status.php"] = ArenaStatus;
+  table["sanc.set.status.php"] = SancStatus;
+  table["defense.set.status.php"] = DefenseStatus;
+  table["battle.set.status.php"] = PvpStatus;
+}
+
+}  // namespace sandbox

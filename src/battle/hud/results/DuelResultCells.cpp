@@ -1,0 +1,41 @@
+#include "battle/hud/results/DuelResultCells.h"
+
+#include <algorithm>
+
+#include "battle/hud/results/HeroThumbScript.h"
+#include "battle/hud/results/ResultDetailPopupUI.h"
+#include "data/game/CGameManager.h"
+
+using engine::GameObject;
+
+namespace duel_result {
+
+void FillHeroCells(const std::vector<HeroThumbScript*>& cells, const ResultDetailPopupUI* popup) {
+  const auto& team = CGameManager::Instance().m_playerInfoData.heroList;
+  const std::size_t shown = std::min(team.size(), cells.size());
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    HeroThumbScript* cell = cells[i];
+    if (!cell) continue;
+    cell->CellObject().SetActive(i < shown);
+    if (i >= shown) continue;
+    cell->SetHeroThumb(team[i]);
+    if (popup && popup->GetRankByIndex(static_cast<int>(i)) == 1) cell->SetAce();
+    cell->CellObject().transform().SetLocalPosition(
+        {kHeroCellGap * static_cast<float>(i) - kHeroCellGap * static_cast<float>(shown - 1) / 2.0f, 0, 0});
+  }
+}
+
+std::vector<HeroThumbScript*> MakeHeroCells(GameObject* parent, engine::Vec3 pos) {
+  GameObject* row = GameObject::Create("Heroes", parent);
+  row->transform().SetLocalPosition(pos);
+  std::vector<HeroThumbScript*> cells;
+  for (int i = 0; i < kHeroCells; ++i) cells.push_back(HeroThumbScript::Create(*row, "Hero"));
+  return cells;
+}
+
+ResultDetailPopupUI* MakeStatisticsPopup(GameObject* root) {
+  GameObject* o = GameObject::Create("ResultDetailPopup", root);
+  return o->AddComponent<ResultDetailPopupUI>();
+}
+
+}  // namespace duel_result

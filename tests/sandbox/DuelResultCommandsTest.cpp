@@ -1,0 +1,81 @@
+// The duel modes' result commands: the sandbox moves each account's ladder by its own rule from
+// the reported outcome (arena stars and grades with the double win, Sanc and war points that
+// never fall below 0, PvP loot paid once per win) and refuses an outcome it does not know.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "Server.h"
+#include "sandbox/LoopbackClient.h"
+
+using nlohmann::json;
+using sandbox_test::LoopbackClient;
+
+namespace {
+
+class DuelResultCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{});
+    ASSERT_GT(server_->Start(0), 0) << server_->error();
+    client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
+  }
+  json Run(const char* command, int outcome) {
+    return client_->World(command,
+                          "result=" + std::to_string(outcome) + LoopbackClient::Account(1001, "sandbox-token-1001"));
+  }
+
+  std::unique_ptr<sandbox::Server> server_;
+  std::unique_ptr<LoopbackClient> client_;
+};
+
+TEST_F(DuelResultCommands, TheArenaLadderClimbsWithTheDoubleWinAndFalls) {
+  struct Step {
+    int outcome;
+    int level, star, oldLevel, streak;
+  };
+  // Grade 10 has two stars: a win lights one, the second win in a row two (promoting with the
+  // star left over); a loss puts one out, and with none left the grade falls.
+  const Step steps[] = {{0, 10, 1, 10, 1}, {0, 9, 0, 10, 2}, {0, 9, 2, 9, 2}, {1, 9, 1, 9, 0},
+                        {2, 9, 1, 9, 0},   {1, 9, 0, 9, 0},  {1, 10, 1, 9, 0}};
+  for (const Step& s : steps) {
+    const json a = Run("arena.set.status.php", s.outcome);
+    ASSERT_EQ(a["result"], 1) << a.dump();
+    const json& d = a["arena_data"];
+    EXPECT_EQ(d["ARENA_LEVEL"], s.level) << a.dump();
+    EXPECT_EQ(d["ARENA_STAR"], s.star) << a.dump();
+    EXPECT_EQ(d["OLD_ARENA_LEVEL"], s.oldLevel) << a.dump();
+    EXPECT_EQ(d["ARENA_CONTINUE_WIN"], s.streak) << a.dump();
+    EXPECT_FALSE(d.contains("ARENA_RANK"));  // only the master grade has a rank
+  }
+}
+
+TEST_F(DuelResultCommands, PointsLootAndRefusals) {
+  EXPECT_EQ(Run("sanc.set.status.php", 1)["sanc_point"], 0);
+  const json s = Run("sanc.set.status.php", 0);
+  EXPECT_EQ(s["status"], 1);
+  EXPECT_EQ(s["sanc_point"], 25);
+  const json w = Run("defense.set.status.php", 0);
+  EXPECT_EQ(w["d_status"], 1);
+  EXPECT_EQ(w["point"], 20);
+  EXPECT_EQ(w["tpoint"], 20);
+  EXPECT_EQ(w["d_level"], 12);
+  EXPECT_EQ(w["coin"], "C0_500");
+  const json l = Run("defense.set.status.php", 1);
+  EXPECT_EQ(l["d_status"], 3);
+  EXPECT_EQ(l["point"], -15);
+  EXPECT_EQ(l["coin"], "");
+  const json p = Run("battle.set.status.php", 0);
+  EXPECT_EQ(p["battle_status"], 1);
+  EXPECT_EQ(p["battle_reward"]["coins"], 300);
+  EXPECT_EQ(p["battle_info"]["DAILY_WIN"], 1);
+  const json q = Run("battle.set.status.php", 1);
+  EXPECT_EQ(q["battle_status"], 0);
+  EXPECT_EQ(q["battle_info"]["DAILY_POINT"], 10);
+  EXPECT_FALSE(q.contains("battle_reward"));
+  for (const char* command : {"arena.set.status.php", "sanc.set.status.php", "battle.set.status.php"})
+    EXPECT_EQ(Run(command, 7)["result"], 0) << command;
+}
+
+}  // namespace
