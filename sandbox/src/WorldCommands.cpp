@@ -132,6 +132,7 @@ CommandTable BuiltInCommands() {
   AddHeroCommands(t);
   AddTrainingCommands(t);
   AddTeamCommands(t);
+  AddGuildWarCommands(t);
   return t;
 }
 

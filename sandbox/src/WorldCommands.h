@@ -69,6 +69,8 @@ void AddHeroCommands(CommandTable& table);
 void AddTrainingCommands(CommandTable& table);
 // The team saves of the TEAM menu and the pre-battle screens (TeamCommands.cpp).
 void AddTeamCommands(CommandTable& table);
+// The guild-war result post (GuildWarCommands.cpp).
+void AddGuildWarCommands(CommandTable& table);
 
 // Seconds per stamina point when an account names no "COOL_TIME".
 constexpr std::int64_t kStaminaCoolTime = 300;

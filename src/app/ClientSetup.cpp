@@ -1,6 +1,7 @@
 #include "app/ClientSetup.h"
 
 #include "battle/controller/GameScene.h"
+#include "battle/hud/results/ModeResultStandIn.h"
 #include "battle/modes/placeholder/BattlePlaceholderScenes.h"
 #include "core/assets/CSoundManager.h"
 #include "core/base/CoreHooks.h"
@@ -16,6 +17,7 @@
 #include "gameui/popups/PopupRules.h"
 #include "gameui/popups/UserDataPopups.h"
 #include "heroes/cell/HeroCellGallery.h"
+#include "lobby/LobbyHooks.h"
 #include "lobby/LobbyScene.h"
 #include "net/CJoinManager.h"
 #include "net/CMessageManager.h"
@@ -86,6 +88,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
   // The tower's and the memory stages' battle scenes replace theirs.
   RegisterGameSceneInfinity(scenes);
   RegisterGameSceneMemory(scenes);
+  // The stand-in battles that end in the mode result screens still without their modes.
+  RegisterResultStandInScenes(scenes);
 }
 
 void InstallClient() {
@@ -111,6 +115,17 @@ void InstallClient() {
   teams::InstallTeam();
   // The main screen with its mode doors.
   stage::InstallMainScreen();
+  // `--open result:KIND`: a stand-in battle of that mode that ends in its result screen;
+  // `result:KIND:hold` keeps the unattended screen up.
+  for (const char* kind : {"memory", "raid", "fmatch", "guildwar"}) {
+    for (const bool hold : {false, true}) {
+      const std::string scene(ResultStandInScene(kind));
+      LobbyRoutes::Register(std::string("result:") + kind + (hold ? ":hold" : ""), [scene, hold](engine::GameObject&) {
+        CResultStandInController::s_isHold = hold;
+        CGameManager::Instance().LoadScene(scene, true);
+      });
+    }
+  }
 }
 
 }  // namespace app

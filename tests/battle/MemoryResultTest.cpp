@@ -130,7 +130,9 @@ TEST(MemoryResult, TokensOpenWithTheirMultipliersAndMarks) {
     EXPECT_EQ(cells[0]->face(), DropTessarScript::Face::ITEM);
     EXPECT_EQ(cells[0]->countLabel()->text(), k.item) << k.name;
     EXPECT_EQ(cells[0]->markLabel()->gameObject().activeSelf(), k.itemMark != nullptr) << k.name;
-    if (k.itemMark) EXPECT_EQ(cells[0]->markLabel()->text(), k.itemMark) << k.name;
+    if (k.itemMark) {
+      EXPECT_EQ(cells[0]->markLabel()->text(), k.itemMark) << k.name;
+    }
     EXPECT_EQ(cells[0]->markIcon(), k.itemIcon) << k.name;
     EXPECT_EQ(cells[1]->countLabel()->text(), k.piece) << k.name;
     EXPECT_EQ(cells[1]->markLabel()->gameObject().activeSelf(), k.pieceMark != nullptr) << k.name;

@@ -33,9 +33,8 @@ constexpr float kThumbStep = 96.0f;
 void SetCrown(engine::ui::Sprite* crown, const char* name) {
   if (!crown) return;
   crown->SetSpriteName(name);
-  // Without art the held crown is gold and the lost one grey.
-  crown->SetColor(name == std::string(kCrownWon) ? Color::FromBytes(0xff, 0xd2, 0x4a)
-                                                 : Color::FromBytes(0x55, 0x58, 0x60));
+  // Without art a lost crown is drawn greyed beside the held ones.
+  crown->SetGrey(name != std::string(kCrownWon));
 }
 
 template <class T>
@@ -97,7 +96,7 @@ void GuildWarResultDetail::Build() {
     for (int i = 0; i < kFloors; ++i) {
       const engine::Vec3 at{(static_cast<float>(i) - 1.0f) * 70.0f, -60, 0};
       effects.push_back(&layerui::MakeSprite(("CrownEffect" + std::to_string(i)).c_str(), block, at, 66, 66,
-                                             "guildwar_crown_effect", Color(1, 0.95f, 0.5f, 0.45f), 43)
+                                             "guildwar_crown_effect", Color(1, 1, 1, 0.5f), 43)
                              ->gameObject());
       crowns.push_back(layerui::MakeSprite(("Crown" + std::to_string(i)).c_str(), block, at, 50, 44, kCrownLost,
                                            Color::White(), 44));
