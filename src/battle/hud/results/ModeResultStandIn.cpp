@@ -58,15 +58,17 @@ std::vector<HeroInfo> OwnTeam(std::size_t count) {
   return team;
 }
 
-// Design-table heroes from the given place on, as an opponent's records.
+// Design-table heroes from the given place on (going round a small table), as an opponent's
+// records.
 std::vector<HeroInfo> TableHeroes(std::size_t from, std::size_t count, int level) {
   CGameManager& gm = CGameManager::Instance();
+  std::vector<int> ids;
+  for (const auto& entry : gm.GameData().dicHeroDesc)
+    if (entry.second && entry.second->nUnitType != UnitType::BT) ids.push_back(entry.first);
   std::vector<HeroInfo> heroes;
-  std::size_t k = 0;
-  for (const auto& entry : gm.GameData().dicHeroDesc) {
-    if (heroes.size() >= count) break;
-    if (!entry.second || entry.second->nUnitType == UnitType::BT || k++ < from) continue;
-    HeroInfo h = gm.GenerateHeroInfoData(entry.first, level, 0, 0, 0, 1, 1, true, 0, 0, 0, 0, 0, "", 0);
+  for (std::size_t i = 0; i < count && !ids.empty(); ++i) {
+    HeroInfo h = gm.GenerateHeroInfoData(ids[(from + i) % ids.size()], level, 0, 0, 0, 1, 1, true, 0, 0, 0, 0, 0, "",
+                                         0);
     h.nId = -1;
     heroes.push_back(h);
   }
