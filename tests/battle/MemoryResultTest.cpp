@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "ModeResultFakes.h"
+#include "battle/hud/CGameUIManager.h"
 #include "battle/hud/results/MStoryUI.h"
 #include "battle/hud/results/MemoryQuestButton.h"
 #include "battle/hud/results/MemoryResultDetail.h"
 #include "battle/hud/results/ResultHeroScript.h"
+#include "battle/hud/results/VictoryDetail.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -265,6 +267,36 @@ TEST(MemoryResult, ForeignHeroesGetNoCard) {
   none.Open();
   ASSERT_TRUE(none.Done());
   EXPECT_FALSE(none.s->heroLevelInfos[0]->gameObject().activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MemoryResult, TheHudOpensItForAMemoryStageInPlaceOfTheStageVictory) {
+  for (StageType type : {StageType::MEMORY, StageType::NORMAL}) {
+    controller_test::ControllerFixture f;
+    auto stage = controller_test::Stage({{"H1101_5"}}, 1040011);
+    stage->nStageType = type;
+    CGameController* c = f.SetUp(stage);
+    engine::GameObject* o = engine::GameObject::Create("UIManager");
+    o->SetTag("GameUIManager");
+    auto* hud = o->AddComponent<CGameUIManager>();
+    hud->SetScripted(false);
+    c->SetUIManager(hud);
+    f.engine.Frame();
+    hud->OpenVictoryPopup();
+    const bool memory = type == StageType::MEMORY;
+    EXPECT_EQ(hud->i_objMemoryVictoryPopup->gameObject().activeSelf(), memory);
+    EXPECT_EQ(hud->i_objVictoryPopup->gameObject().activeSelf(), !memory);
+    if (!memory) continue;
+    for (int i = 0; i < 30 * 20 && hud->i_objMemoryVictoryPopup->m_nStatus != 2; ++i) f.engine.Frame();
+    ASSERT_EQ(hud->i_objMemoryVictoryPopup->m_nStatus, 2);
+    hud->i_objMemoryVictoryPopup->OnClickQuit();
+    EXPECT_TRUE(c->IsExiting());
+    EXPECT_FALSE(hud->i_objMemoryVictoryPopup->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  }
 }
 
 }  // namespace

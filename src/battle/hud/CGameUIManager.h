@@ -27,6 +27,7 @@ class Sprite;
 class CGameController;
 class GameMessagePanel;
 class VictoryDetail;
+class MemoryResultDetail;
 class GameoverDetail;
 class GameRewardPopupDetail;
 class GameRButtonScript;
@@ -162,6 +163,8 @@ class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
   GameoverDetail* i_objGameoverPopup = nullptr;
   void OpenVictoryPopup() override;
   VictoryDetail* i_objVictoryPopup = nullptr;
+  // A memory stage's victory screen, opened in place of the stage victory.
+  MemoryResultDetail* i_objMemoryVictoryPopup = nullptr;
   StageAutoUI* i_objStageAuto = nullptr;  // the auto-repeat display
 
   // Every follower under the HUD root draws over this world camera from now on.

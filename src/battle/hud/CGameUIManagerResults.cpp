@@ -4,8 +4,10 @@
 #include "battle/hud/GameRButtonScript.h"
 #include "battle/hud/GameRewardPopupDetail.h"
 #include "battle/hud/GameoverDetail.h"
+#include "battle/hud/results/MemoryResultDetail.h"
 #include "battle/hud/results/VictoryDetail.h"
 #include "battle/hud/results/VictoryLevelUpDetail.h"
+#include "data/game/CGameManager.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
@@ -34,6 +36,12 @@ void CGameUIManager::BuildResultScreens(GameObject* root) {
   };
   i_objVictoryPopup->onAutoReplay = [this] { PressVictoryDone(); };
   victory->SetActive(false);
+
+  GameObject* memory = GameObject::Create("MemoryVictoryPopup", root);
+  i_objMemoryVictoryPopup = memory->AddComponent<MemoryResultDetail>();
+  i_objMemoryVictoryPopup->onLeave = i_objVictoryPopup->onLeave;
+  i_objMemoryVictoryPopup->onAutoReplay = [this] { PressVictoryDone(); };
+  memory->SetActive(false);
 }
 
 void CGameUIManager::OpenScreen(const std::string& panel) {
@@ -54,6 +62,8 @@ engine::Routine CGameUIManager::CO_PressVictory() {
     if (i_objVictoryPopup && i_objVictoryPopup->i_objLevelUp &&
         i_objVictoryPopup->i_objLevelUp->gameObject().activeInHierarchy())
       i_objVictoryPopup->i_objLevelUp->OnClickNext();
+    if (i_objMemoryVictoryPopup && i_objMemoryVictoryPopup->gameObject().activeSelf())
+      return i_objMemoryVictoryPopup->m_nStatus == 2 || engine::Time::realtimeSinceStartup() >= until;
     return !i_objVictoryPopup || i_objVictoryPopup->m_nStatus == 3 || engine::Time::realtimeSinceStartup() >= until;
   });
   StartRoutine(CO_Press("OpenVictoryPopup"));
@@ -63,6 +73,7 @@ void CGameUIManager::HidePanel() {
   if (i_objRewardPopup) i_objRewardPopup->gameObject().SetActive(false);
   if (i_objGameoverPopup) i_objGameoverPopup->Hide();
   if (i_objVictoryPopup) i_objVictoryPopup->gameObject().SetActive(false);
+  if (i_objMemoryVictoryPopup) i_objMemoryVictoryPopup->gameObject().SetActive(false);
   CGameUIManagerStandIn::HidePanel();
 }
 
@@ -92,8 +103,13 @@ void CGameUIManager::OpenVictoryPopup() {
     CGameUIManagerStandIn::OpenVictoryPopup();
     return;
   }
-  i_objVictoryPopup->gameObject().SetActive(true);
-  i_objVictoryPopup->gameObject().SendMessage("ShowVictory", {}, true);
+  // A memory stage has its own victory screen.
+  const auto& stage = CGameManager::Instance().m_currentStageInfo;
+  GameObject& screen = stage && stage->nStageType == StageType::MEMORY && i_objMemoryVictoryPopup
+                           ? i_objMemoryVictoryPopup->gameObject()
+                           : i_objVictoryPopup->gameObject();
+  screen.SetActive(true);
+  screen.SendMessage("ShowVictory", {}, true);
   if (i_objStageAuto) i_objStageAuto->gameObject().SetActive(false);
   OpenScreen("OpenVictoryPopup");
 }
