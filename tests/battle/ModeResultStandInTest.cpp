@@ -1,17 +1,19 @@
 // The stand-in battles of the result screens: the controller's end routine opens the mode's
-// screen with the sample sides, and the unattended screen leaves for the lobby through the
-// controller at time scale 1 (the guild war, which posts its result first, runs in the app's
-// headless test against the sandbox).
+// screen with the sample sides (the guild war with the sandbox's answer to its result post), and
+// the unattended screen leaves for the lobby through the controller at time scale 1.
 #include <gtest/gtest.h>
 
 #include "ControllerFakes.h"
 #include "battle/hud/results/FMatchResultDetail.h"
+#include "battle/hud/results/GuildWarResultDetail.h"
 #include "battle/hud/results/MemoryResultDetail.h"
 #include "battle/hud/results/ModeResultStandIn.h"
 #include "battle/hud/results/RaidResultDetail.h"
 #include "core/base/AutoAnswer.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Sprite.h"
+#include "support/sandbox/SandboxWorld.h"
 
 namespace {
 
@@ -51,6 +53,33 @@ TEST(ModeResultStandIn, EachEndRoutineOpensItsScreenWhichLeavesForTheLobbyAtSpee
     EXPECT_EQ(CGameManager::Instance().m_strNextScene, "LobbyScene") << kind;
   }
   EXPECT_TRUE(ResultStandInScene("arena").empty());
+}
+
+TEST(ModeResultStandIn, TheGuildWarShowsTheSandboxsAnswerToItsResultPost) {
+  controller_test::ControllerFixture f;
+  testsupport::SandboxWorld world;
+  ASSERT_TRUE(world.Start());
+  world.SignIn();
+  Unattended unattended;
+  CResultStandInController::s_isHold = false;
+  f.engine.scenes().Register("LoadingScene", [] {});
+  RegisterResultStandInScenes(f.engine.scenes());
+  f.engine.scenes().LoadScene(ResultStandInScene("guildwar"));
+  f.engine.Frame();
+  auto* c = engine::GameObject::FindWithTag("GameController")->GetComponent<CResultStandInController>();
+  ASSERT_NE(c, nullptr);
+  auto* screen = c->i_objResult->GetComponent<GuildWarResultDetail>();
+  ASSERT_TRUE(world.RunUntil(
+      f.engine, [&] { return screen->m_bFinish; }, 60.0, 1.0 / 30.0));
+  // The attack from floor 1 reported three crowns; the sandbox answered them.
+  EXPECT_TRUE(screen->m_answer.isWin);
+  EXPECT_EQ(screen->m_answer.nCrown, 3);
+  for (auto* crown : screen->i_spriteCrowns) EXPECT_EQ(crown->spriteName(), "guildwar_crown_a");
+  for (auto* crown : screen->i_spriteEnemyCrowns) EXPECT_EQ(crown->spriteName(), "guildwar_crown_b");
+  ASSERT_TRUE(world.RunUntil(
+      f.engine, [&] { return c->IsExiting(); }, 30.0, 1.0 / 30.0));
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_EQ(CGameManager::Instance().m_strNextScene, "LobbyScene");
 }
 
 }  // namespace
