@@ -5,6 +5,7 @@
 #include "battle/controller/CGameController.h"
 #include "battle/hud/results/HeroThumbScript.h"
 #include "battle/hud/results/ResultDetailPopupUI.h"
+#include "battle/hud/results/ResultRowLayout.h"
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
@@ -79,8 +80,7 @@ void FMatchResultDetail::ShowResult(bool isWin) {
     if (i >= n) continue;
     cell->SetHeroThumb(team[i]);
     if (i_resultDetailPopup && i_resultDetailPopup->GetRankByIndex(static_cast<int>(i)) == 1) cell->SetAce();
-    cell->CellObject().transform().SetLocalPosition(
-        {(static_cast<float>(i) - static_cast<float>(n - 1) / 2.0f) * kThumbStep, 0, 0});
+    cell->CellObject().transform().SetLocalPosition({result_layout::CentredX(i, n, kThumbStep), 0, 0});
   }
 }
 

@@ -5,6 +5,7 @@
 #include "battle/controller/AnswerFields.h"
 #include "battle/controller/CGameController.h"
 #include "battle/hud/results/GuildWarHeroThumbScript.h"
+#include "battle/hud/results/ResultRowLayout.h"
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
@@ -48,7 +49,7 @@ std::vector<GuildWarHeroThumbScript*> ThumbRow(GameObject* parent, const char* n
   for (int i = 0; i < count; ++i) {
     GuildWarHeroThumbScript* cell = GuildWarHeroThumbScript::Create(*parent, name + std::to_string(i));
     cell->CellObject().transform().SetLocalPosition(
-        {(static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f) * kThumbStep, 0, 0});
+        {result_layout::CentredX(static_cast<std::size_t>(i), static_cast<std::size_t>(count), kThumbStep), 0, 0});
     row.push_back(cell);
   }
   return row;

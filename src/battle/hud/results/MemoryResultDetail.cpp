@@ -8,6 +8,7 @@
 #include "battle/hud/results/MStoryUI.h"
 #include "battle/hud/results/MemoryQuestButton.h"
 #include "battle/hud/results/ResultHeroScript.h"
+#include "battle/hud/results/ResultRowLayout.h"
 #include "battle/hud/results/ResultUserLevelExpDetail.h"
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
@@ -252,8 +253,10 @@ engine::Routine MemoryResultDetail::ShowTessarInfo() {
     DropTessarScript* cell = i_tessar[static_cast<std::size_t>(j)];
     cell->gameObject().SetActive(j < shown);
     if (j >= shown) continue;
-    cell->gameObject().transform().SetLocalPosition(
-        {static_cast<float>(j * m_nTokenCellWidth) - static_cast<float>((shown - 1) * m_nTokenCellWidth) / 2.0f, 0, 0});
+    cell->gameObject().transform().SetLocalPosition({result_layout::CentredX(static_cast<std::size_t>(j),
+                                                                             static_cast<std::size_t>(shown),
+                                                                             static_cast<float>(m_nTokenCellWidth)),
+                                                     0, 0});
     cell->SetNone();
     const std::string& code = codes[static_cast<std::size_t>(j)];
     if (!code.empty() && code[0] == 'H') cell->SetHeroTessar(Rest(code), false, 0);
@@ -335,7 +338,7 @@ engine::Routine MemoryResultDetail::CO_ShowHeroInfo() {
   }
   for (std::size_t i = 0; i < shown.size(); ++i)
     heroLevelInfos[shown[i]]->gameObject().transform().SetLocalPosition(
-        {120.0f * static_cast<float>(i) - 60.0f * static_cast<float>(shown.size() - 1), 0, 0});
+        {result_layout::CentredX(i, shown.size(), 120.0f), 0, 0});
   // 4.
   if (shown.empty()) {
     co_await engine::WaitSeconds(0.25f);
