@@ -146,6 +146,24 @@ TEST(MemoryResult, TokensOpenWithTheirMultipliersAndMarks) {
   }
 }
 
+TEST(MemoryResult, TheMarkKindChoosesItsIconAndOtherKindsKeepIt) {
+  Memory m;
+  DropTessarScript* cell = m.s->i_tessar[0];
+  const std::pair<int, const char*> marks[] = {
+      {2, "icon_boost"}, {5, "icon_boost"}, {1, "icon_event"}, {0, "icon_event"}};
+  int count = 2;
+  for (auto [kind, icon] : marks) {
+    cell->SetEventMark(kind, count);
+    EXPECT_EQ(cell->markIcon(), icon) << kind;
+    EXPECT_EQ(cell->markLabel()->text(), "x" + std::to_string(count)) << kind;
+    EXPECT_TRUE(cell->markLabel()->gameObject().activeSelf());
+    ++count;
+  }
+  // A closed cell has no mark.
+  cell->SetNone();
+  EXPECT_FALSE(cell->markLabel()->gameObject().activeSelf());
+}
+
 TEST(MemoryResult, TheFirstClearOpensItsStoryOnce) {
   const std::string key = MemoryResultDetail::StoryKey(77, kChapter);
   struct Case {
