@@ -126,13 +126,13 @@ CommandTable BuiltInCommands() {
   t["profile.update.backup.php"] = SaveBackup;
   t["notice.set.message.php"] = WorldNotice;
   AddNoticeCommands(t);
+  AddGuildWarCommands(t);
   AddAccountCommands(t);
   AddStageCommands(t);
   AddLobbyCommands(t);
   AddHeroCommands(t);
   AddTrainingCommands(t);
   AddTeamCommands(t);
-  AddGuildWarCommands(t);
   return t;
 }
 

@@ -83,13 +83,13 @@ void RegisterScenes(engine::SceneManager& scenes) {
   RegisterJoinScene(scenes);
   lobby::RegisterLobbyScene(scenes);
   RegisterBattlePlaceholderScenes(scenes);
+  // The stand-in battles that end in the mode result screens still without their modes.
+  RegisterResultStandInScenes(scenes);
   // The story battle scene replaces its stand-in.
   RegisterGameScene(scenes);
   // The tower's and the memory stages' battle scenes replace theirs.
   RegisterGameSceneInfinity(scenes);
   RegisterGameSceneMemory(scenes);
-  // The stand-in battles that end in the mode result screens still without their modes.
-  RegisterResultStandInScenes(scenes);
 }
 
 void InstallClient() {
@@ -109,12 +109,6 @@ void InstallClient() {
   InstallLogOutSteps(NetHooks::Current().logOut);
   // The hero library's popups and its pages reachable by `--open`.
   heroes::InstallHeroes();
-  // The lobby panels of the later subsystems.
-  training::InstallTraining();
-  // The TEAM menu and its routes.
-  teams::InstallTeam();
-  // The main screen with its mode doors.
-  stage::InstallMainScreen();
   // `--open result:KIND`: a stand-in battle of that mode that ends in its result screen;
   // `result:KIND:hold` keeps the unattended screen up.
   for (const char* kind : {"memory", "raid", "fmatch", "guildwar"}) {
@@ -126,6 +120,12 @@ void InstallClient() {
       });
     }
   }
+  // The lobby panels of the later subsystems.
+  training::InstallTraining();
+  // The TEAM menu and its routes.
+  teams::InstallTeam();
+  // The main screen with its mode doors.
+  stage::InstallMainScreen();
 }
 
 }  // namespace app

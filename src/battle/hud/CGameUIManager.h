@@ -27,12 +27,12 @@ class Sprite;
 class CGameController;
 class GameMessagePanel;
 class VictoryDetail;
-class MemoryResultDetail;
 class GameoverDetail;
 class GameRewardPopupDetail;
 class GameRButtonScript;
 class StageAutoUI;
 class HPGageScript;
+class MemoryResultDetail;
 class HUDTextScript;
 class InGameHeroScript;
 class InGameSkillInsensityScript;
@@ -161,10 +161,10 @@ class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
   GameRewardPopupDetail* i_objRewardPopup = nullptr;
   void OpenGameoverPopup() override;
   GameoverDetail* i_objGameoverPopup = nullptr;
-  void OpenVictoryPopup() override;
-  VictoryDetail* i_objVictoryPopup = nullptr;
   // A memory stage's victory screen, opened in place of the stage victory.
   MemoryResultDetail* i_objMemoryVictoryPopup = nullptr;
+  void OpenVictoryPopup() override;
+  VictoryDetail* i_objVictoryPopup = nullptr;
   StageAutoUI* i_objStageAuto = nullptr;  // the auto-repeat display
 
   // Every follower under the HUD root draws over this world camera from now on.

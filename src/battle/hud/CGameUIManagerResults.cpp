@@ -27,6 +27,15 @@ void CGameUIManager::BuildResultScreens(GameObject* root) {
   i_objGameoverPopup->onGiveUp = [this] { PressGiveUp(); };
   gameover->SetActive(false);
 
+  // A memory stage's victory leaves and repeats as the stage victory does.
+  GameObject* memory = GameObject::Create("MemoryVictoryPopup", root);
+  i_objMemoryVictoryPopup = memory->AddComponent<MemoryResultDetail>();
+  i_objMemoryVictoryPopup->onLeave = [this] {
+    if (i_objVictoryPopup && i_objVictoryPopup->onLeave) i_objVictoryPopup->onLeave();
+  };
+  i_objMemoryVictoryPopup->onAutoReplay = [this] { PressVictoryDone(); };
+  memory->SetActive(false);
+
   GameObject* victory = GameObject::Create("VictoryPopup", root);
   i_objVictoryPopup = victory->AddComponent<VictoryDetail>();
   i_objVictoryPopup->onLeave = [this] {
@@ -36,12 +45,6 @@ void CGameUIManager::BuildResultScreens(GameObject* root) {
   };
   i_objVictoryPopup->onAutoReplay = [this] { PressVictoryDone(); };
   victory->SetActive(false);
-
-  GameObject* memory = GameObject::Create("MemoryVictoryPopup", root);
-  i_objMemoryVictoryPopup = memory->AddComponent<MemoryResultDetail>();
-  i_objMemoryVictoryPopup->onLeave = i_objVictoryPopup->onLeave;
-  i_objMemoryVictoryPopup->onAutoReplay = [this] { PressVictoryDone(); };
-  memory->SetActive(false);
 }
 
 void CGameUIManager::OpenScreen(const std::string& panel) {
@@ -72,8 +75,8 @@ engine::Routine CGameUIManager::CO_PressVictory() {
 void CGameUIManager::HidePanel() {
   if (i_objRewardPopup) i_objRewardPopup->gameObject().SetActive(false);
   if (i_objGameoverPopup) i_objGameoverPopup->Hide();
-  if (i_objVictoryPopup) i_objVictoryPopup->gameObject().SetActive(false);
   if (i_objMemoryVictoryPopup) i_objMemoryVictoryPopup->gameObject().SetActive(false);
+  if (i_objVictoryPopup) i_objVictoryPopup->gameObject().SetActive(false);
   CGameUIManagerStandIn::HidePanel();
 }
 
