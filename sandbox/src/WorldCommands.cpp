@@ -126,6 +126,7 @@ CommandTable BuiltInCommands() {
   t["profile.update.backup.php"] = SaveBackup;
   t["notice.set.message.php"] = WorldNotice;
   AddNoticeCommands(t);
+  AddGuildWarCommands(t);
   AddAccountCommands(t);
   AddStageCommands(t);
   AddLobbyCommands(t);

@@ -56,6 +56,8 @@ CommandTable BuiltInCommands();
 // world notices and their poll (NoticeCommands.cpp), account naming (AccountCommands.cpp),
 // stage results (StageCommands.cpp), the lobby shell (LobbyCommands.cpp).
 void AddNoticeCommands(CommandTable& table);
+// The guild-war result post (GuildWarCommands.cpp).
+void AddGuildWarCommands(CommandTable& table);
 // The training start's tables from sandbox/data/tables/ (TrainingCommands.cpp).
 void ReadTrainingTables(const std::filesystem::path& dataDir, State& state);
 void AddAccountCommands(CommandTable& table);

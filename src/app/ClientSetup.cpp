@@ -3,8 +3,9 @@
 #include "app/ResultRoutes.h"
 #include "battle/controller/GameScene.h"
 #include "battle/hud/BattleHooks.h"
-#include "battle/hud/results/VictoryLevelUpDetail.h"
 #include "battle/hud/results/DuelResultStandIn.h"
+#include "battle/hud/results/ModeResultStandIn.h"
+#include "battle/hud/results/VictoryLevelUpDetail.h"
 #include "battle/modes/placeholder/BattlePlaceholderScenes.h"
 #include "core/assets/CSoundManager.h"
 #include "core/base/CoreHooks.h"
@@ -99,6 +100,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
   RegisterJoinScene(scenes);
   lobby::RegisterLobbyScene(scenes);
   RegisterBattlePlaceholderScenes(scenes);
+  // The stand-in battles that end in the mode result screens still without their modes.
+  RegisterResultStandInScenes(scenes);
   // The story battle scene replaces its stand-in.
   RegisterGameScene(scenes);
   // The tower's and the memory stages' battle scenes replace theirs.
@@ -128,6 +131,17 @@ void InstallClient() {
   InstallLogOutSteps(NetHooks::Current().logOut);
   // The hero library's popups and its pages reachable by `--open`.
   heroes::InstallHeroes();
+  // `--open result:KIND`: a stand-in battle of that mode that ends in its result screen;
+  // `result:KIND:hold` keeps the unattended screen up.
+  for (const char* kind : {"memory", "raid", "fmatch", "guildwar"}) {
+    for (const bool hold : {false, true}) {
+      const std::string scene(ResultStandInScene(kind));
+      LobbyRoutes::Register(std::string("result:") + kind + (hold ? ":hold" : ""), [scene, hold](engine::GameObject&) {
+        CResultStandInController::s_isHold = hold;
+        CGameManager::Instance().LoadScene(scene, true);
+      });
+    }
+  }
   // The lobby panels of the later subsystems.
   training::InstallTraining();
   // The TEAM menu and its routes.

@@ -33,6 +33,7 @@ class GameRewardPopupDetail;
 class GameRButtonScript;
 class StageAutoUI;
 class HPGageScript;
+class MemoryResultDetail;
 class HUDTextScript;
 class InGameHeroScript;
 class InGameSkillInsensityScript;
@@ -161,6 +162,8 @@ class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
   GameRewardPopupDetail* i_objRewardPopup = nullptr;
   void OpenGameoverPopup() override;
   GameoverDetail* i_objGameoverPopup = nullptr;
+  // A memory stage's victory screen, opened in place of the stage victory.
+  MemoryResultDetail* i_objMemoryVictoryPopup = nullptr;
   void OpenVictoryPopup() override;
   VictoryDetail* i_objVictoryPopup = nullptr;
   // The infinity tower's result (today's total, record floor, record points, coins).

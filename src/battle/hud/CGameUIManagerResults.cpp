@@ -5,8 +5,10 @@
 #include "battle/hud/GameRewardPopupDetail.h"
 #include "battle/hud/GameoverDetail.h"
 #include "battle/hud/results/InfinityResultDetail.h"
+#include "battle/hud/results/MemoryResultDetail.h"
 #include "battle/hud/results/VictoryDetail.h"
 #include "battle/hud/results/VictoryLevelUpDetail.h"
+#include "data/game/CGameManager.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
@@ -25,6 +27,15 @@ void CGameUIManager::BuildResultScreens(GameObject* root) {
   i_objGameoverPopup->onAd = [this] { PressVideo(); };
   i_objGameoverPopup->onGiveUp = [this] { PressGiveUp(); };
   gameover->SetActive(false);
+
+  // A memory stage's victory leaves and repeats as the stage victory does.
+  GameObject* memory = GameObject::Create("MemoryVictoryPopup", root);
+  i_objMemoryVictoryPopup = memory->AddComponent<MemoryResultDetail>();
+  i_objMemoryVictoryPopup->onLeave = [this] {
+    if (i_objVictoryPopup && i_objVictoryPopup->onLeave) i_objVictoryPopup->onLeave();
+  };
+  i_objMemoryVictoryPopup->onAutoReplay = [this] { PressVictoryDone(); };
+  memory->SetActive(false);
 
   GameObject* victory = GameObject::Create("VictoryPopup", root);
   i_objVictoryPopup = victory->AddComponent<VictoryDetail>();
@@ -61,6 +72,8 @@ engine::Routine CGameUIManager::CO_PressVictory() {
     if (i_objVictoryPopup && i_objVictoryPopup->i_objLevelUp &&
         i_objVictoryPopup->i_objLevelUp->gameObject().activeInHierarchy())
       i_objVictoryPopup->i_objLevelUp->OnClickNext();
+    if (i_objMemoryVictoryPopup && i_objMemoryVictoryPopup->gameObject().activeSelf())
+      return i_objMemoryVictoryPopup->m_nStatus == 2 || engine::Time::realtimeSinceStartup() >= until;
     return !i_objVictoryPopup || i_objVictoryPopup->m_nStatus == 3 || engine::Time::realtimeSinceStartup() >= until;
   });
   StartRoutine(CO_Press("OpenVictoryPopup"));
@@ -69,6 +82,7 @@ engine::Routine CGameUIManager::CO_PressVictory() {
 void CGameUIManager::HidePanel() {
   if (i_objRewardPopup) i_objRewardPopup->gameObject().SetActive(false);
   if (i_objGameoverPopup) i_objGameoverPopup->Hide();
+  if (i_objMemoryVictoryPopup) i_objMemoryVictoryPopup->gameObject().SetActive(false);
   if (i_objVictoryPopup) i_objVictoryPopup->gameObject().SetActive(false);
   if (i_objInfinityResult) i_objInfinityResult->gameObject().SetActive(false);
   CGameUIManagerStandIn::HidePanel();
@@ -100,8 +114,13 @@ void CGameUIManager::OpenVictoryPopup() {
     CGameUIManagerStandIn::OpenVictoryPopup();
     return;
   }
-  i_objVictoryPopup->gameObject().SetActive(true);
-  i_objVictoryPopup->gameObject().SendMessage("ShowVictory", {}, true);
+  // A memory stage has its own victory screen.
+  const auto& stage = CGameManager::Instance().m_currentStageInfo;
+  GameObject& screen = stage && stage->nStageType == StageType::MEMORY && i_objMemoryVictoryPopup
+                           ? i_objMemoryVictoryPopup->gameObject()
+                           : i_objVictoryPopup->gameObject();
+  screen.SetActive(true);
+  screen.SendMessage("ShowVictory", {}, true);
   if (i_objStageAuto) i_objStageAuto->gameObject().SetActive(false);
   OpenScreen("OpenVictoryPopup");
 }

@@ -12,5 +12,8 @@ class GuildWarDefenderInfo {
  public:
   std::string strName;  // display name of the defending member
   int nLevel = 0;
-  std::shared_ptr<std::vector<HeroInfo>> heroList;  // none until the guild screens give one
+  std::shared_ptr<std::vector<HeroInfo>> heroList;           // none until the guild screens give one
+  int nGuildSymbol = 0;                                      // the defender's guild ribbon
+  int nStartFloor = 1;                                       // the floor this attack starts on, 1 to 3
+  std::vector<HeroInfo> heroList_1, heroList_2, heroList_3;  // the three floor teams
 };

@@ -224,6 +224,13 @@ void DropTessarScript::ShowSuccessEffect() {
   }
 }
 
+void DropTessarScript::SetEventMark(int type, int count) {
+  if (type == 2) m_strMarkIcon = "icon_boost";
+  else if (type == 1) m_strMarkIcon = "icon_event";
+  i_labelPrismCount->gameObject().SetActive(true);
+  i_labelPrismCount->SetText(Format("x{0}", count));
+}
+
 void DropTessarScript::ShowSuccessWeaponEffect() {
   i_objWeaponSuccess[static_cast<std::size_t>(m_nWeaponRarity)]->SetActive(true);
 }

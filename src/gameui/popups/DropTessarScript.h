@@ -40,6 +40,9 @@ class DropTessarScript : public engine::Component {
   void ShowFailEffect();
   void ShowSuccessEffect();
   void ShowSuccessWeaponEffect();
+  // The multiplier mark over the cell: kind 2 the boost icon, kind 1 the event icon (other kinds
+  // keep the icon), with "x{count}".
+  void SetEventMark(int type, int count);
 
   // Called when the token is tapped.
   std::function<void(DropTessarScript&)> onClick;
@@ -50,6 +53,8 @@ class DropTessarScript : public engine::Component {
   engine::ui::Sprite* heroIcon() const { return i_spriteHeroIcon; }
   engine::ui::Sprite* itemIcon() const { return i_spriteItemIcon; }
   engine::ui::Label* countLabel() const { return i_labelCount; }
+  engine::ui::Label* markLabel() const { return i_labelPrismCount; }
+  const std::string& markIcon() const { return m_strMarkIcon; }
   engine::ui::Sprite* weaponEdge() const { return i_spriteWeaponEdge; }
   int weaponRarity() const { return m_nWeaponRarity; }
   bool capShown() const { return i_objCap->activeSelf(); }
@@ -69,8 +74,9 @@ class DropTessarScript : public engine::Component {
   void SetCurrency(const char* icon, int count);
 
   Face m_face = Face::NONE;
-  int m_nWeaponRarity = 0;  // of the last weapon face, 0 to 3
-  int m_nPrismCount = 0;    // prism mark of a hero face
+  int m_nWeaponRarity = 0;    // of the last weapon face, 0 to 3
+  int m_nPrismCount = 0;      // prism mark of a hero face
+  std::string m_strMarkIcon;  // icon of the multiplier mark ("icon_boost", "icon_event")
   engine::GameObject* i_objCap = nullptr;
   engine::GameObject* i_objHero = nullptr;
   engine::GameObject* i_objItem = nullptr;
