@@ -227,6 +227,8 @@ void DropTessarScript::ShowSuccessEffect() {
 void DropTessarScript::SetEventMark(int type, int count) {
   if (type == 2) m_strMarkIcon = "icon_boost";
   else if (type == 1) m_strMarkIcon = "icon_event";
+  // The event mark is gold, the boost mark green.
+  i_labelPrismCount->SetColor(type == 1 ? Color::FromBytes(0xff, 0xd8, 0x6b) : Color::FromBytes(0x7a, 0xff, 0xc0));
   i_labelPrismCount->gameObject().SetActive(true);
   i_labelPrismCount->SetText(Format("x{0}", count));
 }

@@ -40,8 +40,8 @@ class DropTessarScript : public engine::Component {
   void ShowFailEffect();
   void ShowSuccessEffect();
   void ShowSuccessWeaponEffect();
-  // The multiplier mark over the cell: kind 2 the boost icon, kind 1 the event icon (other kinds
-  // keep the icon), with "x{count}".
+  // The multiplier mark over the cell: kind 2 the boost icon (green), kind 1 the event icon
+  // (gold), other kinds keep the icon, with "x{count}".
   void SetEventMark(int type, int count);
 
   // Called when the token is tapped.

@@ -1,5 +1,7 @@
 #include "battle/hud/results/MemoryResultDetail.h"
 
+#include "battle/hud/results/ResultTokenReveal.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -9,6 +11,7 @@
 #include "battle/hud/results/MemoryQuestButton.h"
 #include "battle/hud/results/ResultHeroScript.h"
 #include "battle/hud/results/ResultRowLayout.h"
+#include "battle/hud/results/ResultTokenReveal.h"
 #include "battle/hud/results/ResultUserLevelExpDetail.h"
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
@@ -26,7 +29,6 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "gameui/popups/DropTessarScript.h"
-#include "net/services/CSDKManager.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -192,50 +194,20 @@ engine::Routine MemoryResultDetail::WaitShowQuest() {
 }
 
 void MemoryResultDetail::OpenToken(DropTessarScript& cell, const std::string& code) {
-  const std::string rest = code.size() > 1 ? code.substr(1) : std::string();
   const int bonus = m_gameController ? m_gameController->GetBonus() : 0;
   const int eventBonus = m_gameController ? m_gameController->GetBBonus() : 0;
   const int boost = Multiplier(bonus);
-  switch (code.empty() ? '\0' : code[0]) {
-    case 'H':
-      cell.ShowSuccessEffect();
-      cell.SetHeroTessar(Rest(code), true, 0);
-      break;
-    case 'C':
-      cell.ShowSuccessEffect();
-      cell.SetCoinTessar(Rest(code));
-      break;
-    case 'G':
-      cell.ShowSuccessEffect();
-      cell.SetGemTessar(Rest(code));
-      break;
-    case 'P':
-      cell.ShowSuccessEffect();
-      if (eventBonus > 1) {
-        cell.SetItemTessar(rest, static_cast<float>(eventBonus));
-        cell.SetEventMark(1, eventBonus);
-      } else {
-        cell.SetItemTessar(rest, static_cast<float>(boost));
-        if (bonus > 1) cell.SetEventMark(2, bonus);
-      }
-      break;
-    case 'J':
-      cell.ShowSuccessEffect();
-      cell.SetPieceTessar(rest, static_cast<float>(boost));
-      if (bonus > 1) cell.SetEventMark(2, bonus);
-      break;
-    case 'W':
-      cell.SetWeaponTessar(rest, static_cast<float>(boost), false);
-      cell.ShowSuccessWeaponEffect();
-      if (bonus > 1) cell.SetEventMark(2, bonus);
-      break;
-    case 'O':
-      cell.ShowSuccessEffect();
-      cell.SetOptionCardTessar(code, false);
-      CSDKManager::Instance().SetTJItemOptionCardEvent("INFINITY_MODE", rest);
-      break;
-    default: break;  // an unknown letter stays closed
-  }
+  // Items pay the event multiplier with its mark when one runs, else the boost; pieces and
+  // weapons always the boost.
+  result_tokens::RevealRules rules;
+  const bool event = eventBonus > 1;
+  rules.fItem = static_cast<float>(event ? eventBonus : boost);
+  rules.nItemMarkKind = event ? result_tokens::kEventMark : (bonus > 1 ? result_tokens::kBoostMark : 0);
+  rules.nItemMark = event ? eventBonus : bonus;
+  rules.fPiece = rules.fWeapon = static_cast<float>(boost);
+  rules.nBoostMark = bonus;
+  rules.strOptionSource = "INFINITY_MODE";
+  result_tokens::Reveal(cell, code, rules);
 }
 
 engine::Routine MemoryResultDetail::ShowTessarInfo() {

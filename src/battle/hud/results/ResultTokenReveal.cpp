@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "core/ui/LayerWidgets.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Format.h"
@@ -10,25 +9,13 @@
 #include "gameui/popups/DropTessarScript.h"
 #include "net/services/CSDKManager.h"
 
-using engine::Color;
 using engine::GameObject;
 
 namespace result_tokens {
 namespace {
 
-constexpr const char* kMarkName = "EventMark";
-
 // The count of a code's rest ("C150" -> 150); 0 when it is not a number.
 int Count(const std::string& code) { return code.size() > 1 ? std::atoi(code.c_str() + 1) : 0; }
-
-engine::ui::Label* MarkLabel(DropTessarScript& cell, bool make) {
-  GameObject& o = cell.gameObject();
-  for (GameObject* child : o.transform().children())
-    if (child->name() == kMarkName) return child->GetComponent<engine::ui::Label>();
-  if (!make) return nullptr;
-  engine::ui::Label* label = layerui::MakeLabel(kMarkName, &o, {40, 50, 0}, 70, 30, 22, 90, Color::White());
-  return label;
-}
 
 }  // namespace
 
@@ -95,24 +82,19 @@ bool Reveal(DropTessarScript& cell, const std::string& code, const RevealRules& 
     case 'O':
       cell.ShowSuccessEffect();
       cell.SetOptionCardTessar(code, rules.bOptionNotice);
-      if (!rules.strOptionSource.empty()) CSDKManager::Instance().SetTJItemOptionCardEvent(rest, rules.strOptionSource);
+      if (!rules.strOptionSource.empty()) CSDKManager::Instance().SetTJItemOptionCardEvent(rules.strOptionSource, rest);
       return true;
     default: return false;
   }
 }
 
 void SetEventMark(DropTessarScript& cell, int kind, int count) {
-  engine::ui::Label* label = MarkLabel(cell, kind != 0);
-  if (!label) return;
-  label->gameObject().SetActive(kind != 0);
-  if (kind == 0) return;
-  // The event mark is gold, the boost mark green.
-  label->SetColor(kind == kEventMark ? Color::FromBytes(0xff, 0xd8, 0x6b) : Color::FromBytes(0x7a, 0xff, 0xc0));
-  label->SetText(engine::ui::Format("x{0}", count));
+  if (kind != 0) cell.SetEventMark(kind, count);
+  else if (engine::ui::Label* label = cell.markLabel()) label->gameObject().SetActive(false);
 }
 
 std::string EventMarkText(DropTessarScript& cell) {
-  engine::ui::Label* label = MarkLabel(cell, false);
+  const engine::ui::Label* label = cell.markLabel();
   return label && label->gameObject().activeSelf() ? label->text() : std::string();
 }
 
