@@ -11,6 +11,8 @@
 #include "battle/hud/GameMessagePanel.h"
 #include "battle/hud/GameRButtonScript.h"
 #include "battle/hud/results/ResultHeroScript.h"
+#include "battle/hud/results/ResultRowLayout.h"
+#include "battle/hud/results/ResultTokenReveal.h"
 #include "battle/hud/results/VictoryLevelUpDetail.h"
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
@@ -50,41 +52,6 @@ engine::Routine WaitClock(float limit) {
 }
 
 // Opens a reward cell on its code; an unknown letter leaves it closed.
-void Reveal(DropTessarScript& cell, const std::string& code) {
-  const std::string rest = code.size() > 1 ? code.substr(1) : std::string();
-  switch (code.empty() ? '\0' : code[0]) {
-    case 'H':
-      cell.ShowSuccessEffect();
-      cell.SetHeroTessar(Rest(code), true, 0);
-      break;
-    case 'C':
-      cell.ShowSuccessEffect();
-      cell.SetCoinTessar(Rest(code));
-      break;
-    case 'G':
-      cell.ShowSuccessEffect();
-      cell.SetGemTessar(Rest(code));
-      break;
-    case 'P':
-      cell.ShowSuccessEffect();
-      cell.SetItemTessar(rest, 1.0f);
-      break;
-    case 'J':
-      cell.ShowSuccessEffect();
-      cell.SetPieceTessar(rest, 1.0f);
-      break;
-    case 'W':
-      cell.SetWeaponTessar(rest, 1.0f, true);
-      cell.ShowSuccessWeaponEffect();
-      break;
-    case 'O':
-      cell.ShowSuccessEffect();
-      cell.SetOptionCardTessar(code, false);
-      break;
-    default: break;
-  }
-}
-
 }  // namespace
 
 UserLevelBar VictoryDetail::LevelBar(int nExp) {
@@ -337,14 +304,20 @@ engine::Routine VictoryDetail::TokenPhase() {
   for (int j = 0; j < static_cast<int>(i_tessar.size()); ++j) {
     DropTessarScript* cell = i_tessar[static_cast<std::size_t>(j)];
     cell->gameObject().SetActive(j < shown);
-    cell->gameObject().transform().SetLocalPosition(
-        {static_cast<float>(j * m_nTokenCellWidth) - static_cast<float>((shown - 1) * m_nTokenCellWidth) / 2.0f, 0, 0});
     if (j >= shown) continue;
+    cell->gameObject().transform().SetLocalPosition({result_layout::CentredX(static_cast<std::size_t>(j),
+                                                                             static_cast<std::size_t>(shown),
+                                                                             static_cast<float>(m_nTokenCellWidth)),
+                                                     0, 0});
     cell->SetNone();
     const std::string& code = codes[static_cast<std::size_t>(j)];
     if (!code.empty() && code[0] == 'H') cell->SetHeroTessar(Rest(code), false, 0);
   }
   co_await engine::WaitSeconds(1.0f);
+  // Plain counts; a weapon cell posts the world notice of a top-grade weapon itself.
+  result_tokens::RevealRules rules;
+  rules.bWeaponNotice = true;
+  rules.strOptionSource = "DUNGEON";
   for (int i = 0; i < shown; ++i) {
     DropTessarScript& cell = *i_tessar[static_cast<std::size_t>(i)];
     const std::string& code = codes[static_cast<std::size_t>(i)];
@@ -354,14 +327,11 @@ engine::Routine VictoryDetail::TokenPhase() {
       cell.ShowSuccessEffect();
       co_await engine::WaitSeconds(1.5f);
     }
-    Reveal(cell, code);
-    if (code.empty()) {
-    } else if (code[0] == 'H') {
+    result_tokens::Reveal(cell, code, rules);
+    if (!code.empty() && code[0] == 'H') {
       const int hero = Rest(code);
       if (IsCardHero(hero)) ShowWonHeroCard(hero);
       SendMessageToServer(hero);
-    } else if (code[0] == 'O') {
-      CSDKManager::Instance().SetTJItemOptionCardEvent("DUNGEON", code.substr(1));
     }
     co_await engine::WaitSeconds(0.5f);
   }
