@@ -1,5 +1,6 @@
 #include "stage/StageSetup.h"
 
+#include "battle/hud/results/MemoryStoryPlayer.h"
 #include "battle/hud/results/QuickPassButton.h"
 #include "battle/hud/results/QuickResultPopupUI.h"
 #include "data/rules/CUtils.h"
@@ -9,6 +10,7 @@
 #include "stage/lists/NormalStageListPanel.h"
 #include "stage/lists/SpecialStageListPanel.h"
 #include "stage/map/DungeonPanel.h"
+#include "stage/story/MStoryUI.h"
 
 namespace stage {
 namespace {
@@ -47,9 +49,18 @@ class QuickResultPopup : public IQuickResultPopup {
   Row row_;
 };
 
+// The memory story player as the memory result asks for it.
+class MemoryStory : public MemoryStoryPlayer {
+ public:
+  bool IsActive() const override { return MStoryUI::HasInstance() && MStoryUI::Instance().IsActive(); }
+  void Show(int nStoryId) override { MStoryUI::Instance().Show(nStoryId); }
+};
+
 }  // namespace
 
 void InstallStageRoad() {
+  static MemoryStory memoryStory;
+  MemoryStoryPlayer::SetCurrent(&memoryStory);
   StageHooks::Current().quickResult = std::make_shared<QuickResultPopup>();
   auto& panels = LobbyHooks::Current().panels;
   panels[LobbyMenu::DUNGEON] = [](engine::GameObject& parent) { return DungeonPanel::Make(parent); };

@@ -7,9 +7,9 @@
 
 #include "ModeResultFakes.h"
 #include "battle/hud/CGameUIManager.h"
-#include "battle/hud/results/MStoryUI.h"
 #include "battle/hud/results/MemoryQuestButton.h"
 #include "battle/hud/results/MemoryResultDetail.h"
+#include "battle/hud/results/MemoryStoryPlayer.h"
 #include "battle/hud/results/ResultHeroScript.h"
 #include "battle/hud/results/VictoryDetail.h"
 #include "engine/settings/StoredSettings.h"
@@ -49,8 +49,8 @@ struct Memory : ModeFixture {
     CUserData::Instance().userInfoData.nUserId = 77;
     c->m_listGetTessar = std::move(codes);
     c->m_currentStageInfo = gm.m_currentStageInfo;
-    MStoryUIStandIn::Shared().m_listShown.clear();
-    MStoryUIStandIn::Shared().m_isActive = false;
+    MemoryStoryPlayerStandIn::Shared().m_listShown.clear();
+    MemoryStoryPlayerStandIn::Shared().m_isActive = false;
     s = MakeScreen<MemoryResultDetail>("MemoryResult");
     s->onAutoReplay = [this] { ++replays; };
   }
@@ -190,7 +190,7 @@ TEST(MemoryResult, TheFirstClearOpensItsStoryOnce) {
     CGameManager::Instance().m_isFirstClear = k.firstClear;
     m.Open();
     ASSERT_TRUE(m.Done()) << k.name;
-    EXPECT_EQ(MStoryUIStandIn::Shared().m_listShown, k.shown) << k.name;
+    EXPECT_EQ(MemoryStoryPlayerStandIn::Shared().m_listShown, k.shown) << k.name;
     EXPECT_EQ(settings.HasKey(key) ? settings.GetInt(key) : -1, k.storedAfter) << k.name;
     settings.DeleteKey(key);
   }
@@ -234,11 +234,11 @@ TEST(MemoryResult, FastForwardUntilEverythingShowsAndTheBackKey) {
   EXPECT_FALSE(m.Left());
   engine::Time::SetTimeScale(1.0f);
   // The back key does nothing while the memory story is open.
-  MStoryUIStandIn::Shared().m_isActive = true;
+  MemoryStoryPlayerStandIn::Shared().m_isActive = true;
   m.driver.BackKey();
   m.Run(0.1);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
-  MStoryUIStandIn::Shared().m_isActive = false;
+  MemoryStoryPlayerStandIn::Shared().m_isActive = false;
   m.driver.BackKey();
   m.Run(0.1);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), MemoryResultDetail::kFastForward);

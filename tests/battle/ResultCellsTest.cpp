@@ -1,13 +1,13 @@
 // The narrow cells of the result screens: an installed maker replaces the stand-in (and the
 // stand-in comes back without one), the maze cell dims at no HP, the guild-war cell's dead look,
-// the quest cell's completion effect, and the memory story player behind MStoryUI::Current.
+// the quest cell's completion effect, and the memory story player behind MemoryStoryPlayer::Current.
 #include <gtest/gtest.h>
 
 #include "ControllerFakes.h"
 #include "battle/hud/results/GuildWarHeroThumbScript.h"
 #include "battle/hud/results/HeroThumbScript.h"
-#include "battle/hud/results/MStoryUI.h"
 #include "battle/hud/results/MemoryQuestButton.h"
+#include "battle/hud/results/MemoryStoryPlayer.h"
 #include "engine/ui/Sprite.h"
 
 namespace {
@@ -79,12 +79,12 @@ TEST(ResultCells, StandInsShowWhatTheScreensAskFor) {
   quest->SetQuest(q);
   EXPECT_FALSE(quest->i_objComplete->activeSelf());
 
-  MStoryUIStandIn player;
-  MStoryUI::SetCurrent(&player);
-  MStoryUI::Current().Show(101);
+  MemoryStoryPlayerStandIn player;
+  MemoryStoryPlayer::SetCurrent(&player);
+  MemoryStoryPlayer::Current().Show(101);
   EXPECT_EQ(player.m_listShown, std::vector<int>{101});
-  MStoryUI::SetCurrent(nullptr);
-  EXPECT_EQ(&MStoryUI::Current(), &MStoryUIStandIn::Shared());
+  MemoryStoryPlayer::SetCurrent(nullptr);
+  EXPECT_EQ(&MemoryStoryPlayer::Current(), &MemoryStoryPlayerStandIn::Shared());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/GlobalState.h"
 
 #include "battle/hud/BattleHooks.h"
+#include "battle/hud/results/MemoryStoryPlayer.h"
 #include "core/base/AutoAnswer.h"
 #include "core/base/CoreHooks.h"
 #include "core/ui/ModalLayer.h"
@@ -33,6 +34,8 @@ void ResetGlobalState() {
   NetHooks::Current() = NetHooks{};
   GameUiHooks::Current() = GameUiHooks{};
   BattleHooks::Current() = BattleHooks{};
+  MemoryStoryPlayer::SetCurrent(nullptr);
+  MemoryStoryPlayerStandIn::Shared() = MemoryStoryPlayerStandIn{};
   LobbyHooks::Current() = LobbyHooks{};
   maindoor::SharedArenaFree() = {};
 

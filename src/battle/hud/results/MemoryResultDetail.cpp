@@ -7,8 +7,8 @@
 
 #include "battle/controller/CGameController.h"
 #include "battle/hud/GameRButtonScript.h"
-#include "battle/hud/results/MStoryUI.h"
 #include "battle/hud/results/MemoryQuestButton.h"
+#include "battle/hud/results/MemoryStoryPlayer.h"
 #include "battle/hud/results/ResultHeroScript.h"
 #include "battle/hud/results/ResultRowLayout.h"
 #include "battle/hud/results/ResultTokenReveal.h"
@@ -145,7 +145,7 @@ void MemoryResultDetail::OnEnable() {
 }
 
 void MemoryResultDetail::Update() {
-  if (engine::input::Input::GetBackKeyDown() && !MStoryUI::Current().IsActive() &&
+  if (engine::input::Input::GetBackKeyDown() && !MemoryStoryPlayer::Current().IsActive() &&
       !CUserData::Instance().userInfoData.isTutorial && m_nStatus != 2)
     engine::Time::SetTimeScale(kFastForward);
 }
@@ -331,7 +331,7 @@ void MemoryResultDetail::CheckMStory() {
   const std::string key = StoryKey(CUserData::Instance().userInfoData.nUserId, stage.nChapterId);
   if (settings.GetInt(key, 0) >= story) return;
   settings.SetInt(key, story);
-  MStoryUI::Current().Show(story);
+  MemoryStoryPlayer::Current().Show(story);
 }
 
 void MemoryResultDetail::FinishAuto() {

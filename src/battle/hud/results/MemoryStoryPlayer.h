@@ -1,13 +1,13 @@
 // The memory story player as the memory result uses it: whether it is open, and opening it at
-// a story. The story screens can install theirs through SetCurrent; until then MStoryUIStandIn
+// a story. The story screens can install theirs through SetCurrent; until then MemoryStoryPlayerStandIn
 // records the stories asked for and stays closed.
 #pragma once
 
 #include <vector>
 
-class MStoryUI {
+class MemoryStoryPlayer {
  public:
-  virtual ~MStoryUI() = default;
+  virtual ~MemoryStoryPlayer() = default;
 
   // True while the memory story player is open.
   virtual bool IsActive() const = 0;
@@ -15,12 +15,12 @@ class MStoryUI {
   virtual void Show(int nStoryId) = 0;
 
   // The installed player, or the shared stand-in.
-  static MStoryUI& Current();
+  static MemoryStoryPlayer& Current();
   // Installs a player (null: back to the stand-in); the caller keeps it alive.
-  static void SetCurrent(MStoryUI* player);
+  static void SetCurrent(MemoryStoryPlayer* player);
 };
 
-class MStoryUIStandIn : public MStoryUI {
+class MemoryStoryPlayerStandIn : public MemoryStoryPlayer {
  public:
   bool IsActive() const override { return m_isActive; }
   void Show(int nStoryId) override { m_listShown.push_back(nStoryId); }
@@ -31,5 +31,5 @@ class MStoryUIStandIn : public MStoryUI {
   bool m_isActive = false;
 
   // The shared stand-in behind Current() when nothing is installed.
-  static MStoryUIStandIn& Shared();
+  static MemoryStoryPlayerStandIn& Shared();
 };
