@@ -295,4 +295,26 @@ TEST_F(DungeonTest, ShownPagesHoldTheirPictureAndAMissingOneIsLogged) {
   EXPECT_EQ(log.Count("region picture 'region_map_2'"), 1);
 }
 
+// The advertisement button opens nothing; the story door needs room in the inventories, as
+// every door does, and the level doors their level.
+TEST_F(DungeonTest, TheAdvertisementButtonOpensNothingAndTheDoorsKeepTheirGates) {
+  DungeonPanel& d = Map();
+  d.OnClickAdvertisement();
+  Settle();
+  EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::DUNGEON);
+  EXPECT_EQ(ToastText(), "");
+  CUserData::Instance().userInfoData.nMaxWeapon = -1;  // the weapon inventory is over full
+  d.OnClickDoor(DungeonPanel::Door::STORY);
+  EXPECT_EQ(ToastText(), "WARNING_WEAPON_INVEN");
+  CUserData::Instance().userInfoData.nMaxWeapon = 100;
+  CUserData::Instance().userInfoData.nLevel = 11;
+  d.OnClickDoor(DungeonPanel::Door::SPECIAL);
+  Settle();
+  EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::DUNGEON);
+  CUserData::Instance().userInfoData.nLevel = 12;
+  d.OnClickDoor(DungeonPanel::Door::SPECIAL);
+  Settle();
+  EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::SPECIAL_STAGE);
+}
+
 }  // namespace
