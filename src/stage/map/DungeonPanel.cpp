@@ -153,7 +153,7 @@ GameObject* DungeonPanel::Make(GameObject& parent) {
                                           Color::FromBytes(0xff, 0x40, 0x40), 16)
                           ->gameObject();
   p->i_labelAutoTicket = layerui::MakeLabel("AutoTicket", panel, {250, 335, 0}, 160, 36, 22, 14);
-  layerui::MakeButton("Advertisement", panel, {250, 285, 0}, 120, 40, Localization::Get("MAP_ADVERTISEMENT"),
+  layerui::MakeButton("Advertisement", panel, {250, -345, 0}, 120, 40, Localization::Get("MAP_ADVERTISEMENT"),
                       call(&DungeonPanel::OnClickAdvertisement), nullptr, 14);
 
   // Creation: the bonus marks, the mode, the pages of the current regions.
