@@ -3,11 +3,13 @@
 // by its own rule; the open list and the key opening price chapters from the account's events.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "Server.h"
 #include "sandbox/LoopbackClient.h"
+#include "sandbox/SampleDataCopy.h"
 
 using nlohmann::json;
 using sandbox_test::LoopbackClient;
@@ -88,6 +90,55 @@ TEST_F(StageRoadCommands, KeysOpenAChapterAtTheAccountsOwnPriceOnly) {
   EXPECT_EQ(Run("stage.use.open.key.php", "stage_id=6001&open_key=P19&key_cnt=2")["reason"], "SERVERERROR_KEY");
   EXPECT_EQ(Item(Data(), "P19"), 1);
   EXPECT_EQ(Run("stage.get.open.list.php", "")["special_stage_list"].size(), 2u);
+}
+
+// The key price of chapter 6001 is an OPEN_STAGE event; it counts only while the event runs at
+// the server's event time (UTC + 9 h): its date window, its daily hours and its weekday. The
+// clock stands at Wednesday 2030-01-02 10:30 event time (01:30 UTC).
+TEST(StageRoadEventHours, AKeyPriceCountsOnlyOnTheEventsDayAndHours) {
+  std::tm at{};
+  at.tm_year = 2030 - 1900;
+  at.tm_mon = 0;
+  at.tm_mday = 2;
+  at.tm_hour = 1;
+  at.tm_min = 30;
+  const std::int64_t now = static_cast<std::int64_t>(timegm(&at));
+  const struct {
+    std::int64_t from, to;  // yyyyMMddHH
+    int day, startHour, endHour;
+    bool running;
+  } cases[] = {
+      {2020010100, 2099010100, 7, 0, 0, true},    // every day, all day
+      {2020010100, 2099010100, 3, 0, 0, true},    // Wednesdays
+      {2020010100, 2099010100, 4, 0, 0, false},   // Thursdays
+      {2020010100, 2099010100, 7, 10, 11, true},  // 10:00 to 11:00
+      {2020010100, 2099010100, 7, 11, 0, false},  // from 11:00 on
+      {2020010100, 2099010100, 7, 6, 10, false},  // until 10:00
+      {2030010210, 2030010211, 7, 0, 0, true},    // the window holds the event-time hour
+      {2030010201, 2030010202, 7, 0, 0, false},   // the UTC hour is not the event time
+  };
+  for (const auto& k : cases) {
+    const json event = {{"NO", 1},
+                        {"OPTION_KEY", "OPEN_STAGE"},
+                        {"STIME", k.from},
+                        {"ETIME", k.to},
+                        {"OPTION_STIME", k.startHour},
+                        {"OPTION_ETIME", k.endHour},
+                        {"OPTION_DAY", k.day},
+                        {"OPTION_VALUE1", "P19_2"},
+                        {"OPTION_VALUE2", "6001"}};
+    sandbox::ServerOptions options;
+    options.dataDir = sandbox_test::SampleDataWith("tessar-stage-event-hours", 1101,
+                                                   {{"eventList", json::array({event})}});
+    sandbox::Server server(options);
+    ASSERT_GT(server.Start(0), 0) << server.error();
+    server.SetClockOffset(now - server.Now());
+    LoopbackClient client(server.BaseAddress());
+    const json r = client.World("stage.use.open.key.php", "stage_id=6001&open_key=P19&key_cnt=2" +
+                                                              LoopbackClient::Account(1101, "sandbox-token-1101"));
+    if (k.running) EXPECT_EQ(r["result"], 1) << k.day << " " << k.startHour << "-" << k.endHour << " " << r.dump();
+    else EXPECT_EQ(r["reason"], "STAGE_NOT_FOR_KEYS") << k.day << " " << k.startHour << "-" << k.endHour;
+  }
 }
 
 }  // namespace

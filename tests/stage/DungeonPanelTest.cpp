@@ -5,16 +5,22 @@
 #include <algorithm>
 
 #include "StageFixture.h"
+#include "core/assets/CAssetBundleManager.h"
 #include "core/ui/PopupUI.h"
 #include "data/rules/CUtils.h"
+#include "data/tables/HeroBaseInfo.h"
+#include "engine/assets/Bundle.h"
+#include "engine/figure/Figure.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/LobbyHooks.h"
 #include "stage/StageRoad.h"
 #include "stage/lists/NormalStageListPanel.h"
+#include "stage/map/ChapterPieceInfo.h"
 #include "stage/map/DungeonPanel.h"
 #include "stage/map/WorldChapterButton.h"
 #include "stage/map/WorldRegion.h"
+#include "support/LogCapture.h"
 
 using namespace stagetest;
 
@@ -208,6 +214,107 @@ TEST_F(DungeonTest, AFirstChapterClearShowsThePopupAndItsOkOpensTheNextChapter) 
   EXPECT_FALSE(n.i_objLock->activeSelf());
   EXPECT_EQ(n.i_labelChapterGage->text(), "0%");
   EXPECT_TRUE(CUtils::IsCollisionEnabled(CLobbyUIManager::Find()->i_uiCamera));
+}
+
+// The boss of a NORMAL node stands over it, drawn through the hero figure set-up, until its
+// boss stage is beaten; in a closed region it keeps the locked look and stands still; at HARD
+// it never shows. Chapter 103 is guarded by hero 101 (boss stage 1035), 203 by hero 671.
+TEST_F(DungeonTest, BossFiguresGuardTheirNodesUntilTheBossIsBeaten) {
+  for (int id : {101, 671}) {
+    auto row = std::make_shared<HeroBaseInfo>();
+    row->nHeroId = id;
+    row->nDesignId = id;
+    CGameManager::Instance().GameData().dicHeroDesc.Set(id, row);
+  }
+  Stage(1031).strIcon = "J187";
+  DungeonPanel& d = Map();
+  WorldChapterButton& guarded = Node(d, 1, 3);
+  ASSERT_NE(guarded.i_objCharacter, nullptr);
+  EXPECT_EQ(Node(d, 1, 2).i_objCharacter, nullptr);
+  auto* figure = guarded.i_objCharacter->GetComponent<engine::figure::Figure>();
+  EXPECT_TRUE(guarded.i_objCharacter->activeSelf());
+  EXPECT_EQ(figure->shortName, "101");
+  EXPECT_EQ(figure->sortingOrder, 1600);
+  EXPECT_FLOAT_EQ(figure->outlineWidth, 0.005f);
+  EXPECT_FALSE(figure->grey);
+  EXPECT_FLOAT_EQ(figure->timeScale, 1.0f);
+  EXPECT_TRUE(guarded.i_objCharacter->transform().Find("lights")->gameObject().activeSelf());
+  EXPECT_FALSE(guarded.i_infoIcon->gameObject().activeSelf());
+
+  // The closed region's boss: the locked look, still, without its lights.
+  WorldChapterButton& closed = Node(d, 2, 3);
+  auto* still = closed.i_objCharacter->GetComponent<engine::figure::Figure>();
+  EXPECT_TRUE(closed.i_objCharacter->activeSelf());
+  EXPECT_EQ(still->shortName, "671");
+  EXPECT_TRUE(still->grey);
+  EXPECT_FLOAT_EQ(still->timeScale, 0.0f);
+  EXPECT_FALSE(closed.i_objCharacter->transform().Find("lights")->gameObject().activeSelf());
+
+  // Beaten: the piece icon comes back in the figure's place.
+  CUserData::Instance().userInfoData.bossList.push_back(1035);
+  d.regions()[0]->SetRegion(1, true, 2, false);
+  EXPECT_FALSE(guarded.i_objCharacter->activeSelf());
+  EXPECT_TRUE(guarded.i_infoIcon->gameObject().activeSelf());
+
+  // At HARD no boss shows, beaten or not.
+  CUserData::Instance().userInfoData.bossList.clear();
+  CGameManager::Instance().m_nLastStageLevel = StageLevel::HARD;
+  d.regions()[0]->SetRegion(1, true, 2, false);
+  EXPECT_FALSE(guarded.i_objCharacter->activeSelf());
+}
+
+// A shown page holds its picture from the map pictures of the bundles and lets it go when it
+// is hidden; a page whose picture is missing keeps its plain background and says so once.
+TEST_F(DungeonTest, ShownPagesHoldTheirPictureAndAMissingOneIsLogged) {
+  engine::assets::BundleWriter w;
+  ASSERT_TRUE(
+      w.Add("region_map_1", engine::assets::AssetKind::Image,
+            std::string(
+                "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02\x08"
+                "\x02\x00\x00\x00\xfd\xd4\x9a\x73\x00\x00\x00\x10\x49\x44\x41\x54\x78\x9c\x63\x70\x68\x70\x00\x22\x06"
+                "\x08\x05\x00\x1c\x0e\x04\x01\x79\x10\x12\x9e\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+                73))
+          .ok());
+  auto bundle = engine::assets::Bundle::Parse(w.Finish());
+  ASSERT_TRUE(bundle.ok());
+  CAssetBundleManager::Instance().AddBundle(std::move(bundle).value());
+  testsupport::LogCapture log;
+  DungeonPanel& d = Map();
+  WorldRegion& first = *d.regions()[0];
+  EXPECT_TRUE(first.hasPicture());
+  EXPECT_EQ(first.m_mainTexture->textureName(), "region_map_1");
+  EXPECT_FALSE(d.regions()[1]->hasPicture());
+  EXPECT_EQ(log.Count("region picture 'region_map_2'"), 1);
+  EXPECT_FALSE(d.regions()[2]->hasPicture());
+  first.gameObject().SetActive(false);
+  EXPECT_FALSE(first.hasPicture());
+  first.gameObject().SetActive(true);
+  EXPECT_TRUE(first.hasPicture());
+  d.regions()[1]->gameObject().SetActive(false);
+  d.regions()[1]->gameObject().SetActive(true);
+  EXPECT_EQ(log.Count("region picture 'region_map_2'"), 1);
+}
+
+// The advertisement button opens nothing; the story door needs room in the inventories, as
+// every door does, and the level doors their level.
+TEST_F(DungeonTest, TheAdvertisementButtonOpensNothingAndTheDoorsKeepTheirGates) {
+  DungeonPanel& d = Map();
+  d.OnClickAdvertisement();
+  Settle();
+  EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::DUNGEON);
+  EXPECT_EQ(ToastText(), "");
+  CUserData::Instance().userInfoData.nMaxWeapon = -1;  // the weapon inventory is over full
+  d.OnClickDoor(DungeonPanel::Door::STORY);
+  EXPECT_EQ(ToastText(), "WARNING_WEAPON_INVEN");
+  CUserData::Instance().userInfoData.nMaxWeapon = 100;
+  CUserData::Instance().userInfoData.nLevel = 11;
+  d.OnClickDoor(DungeonPanel::Door::SPECIAL);
+  Settle();
+  EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::DUNGEON);
+  CUserData::Instance().userInfoData.nLevel = 12;
+  d.OnClickDoor(DungeonPanel::Door::SPECIAL);
+  Settle();
+  EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::SPECIAL_STAGE);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "StageFixture.h"
 #include "data/rules/CUtils.h"
 #include "data/tables/QuestInfo.h"
+#include "engine/objects/GameObject.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/ScrollView.h"
 #include "stage/StageRoad.h"
 #include "stage/lists/KeyInfoScript.h"
 #include "stage/lists/SpecialChapterButton.h"
@@ -115,6 +117,42 @@ TEST_F(SpecialListTest, TheKeyRowCountsTheThreeKeys) {
   p.SetStageList(R"({"result":1})");
   ASSERT_NE(p.keyInfo(), nullptr);
   EXPECT_EQ(p.keyInfo()->i_labelGold->text(), std::to_string(CUtils::GetItemCount(20)));
+}
+
+// A tap unfolds an open cell through its tweens (the list makes room at once and the cell
+// counts as open when they end), a second tap folds it away, and a cell low in a list taller
+// than the window springs to the view's origin.
+TEST_F(SpecialListTest, ATapUnfoldsTheCellAndSpringsItIntoPlace) {
+  SpecialStageListPanel& p = List();
+  p.SetStageList(R"({"result":1,"special_stage_list":[{"CHAPTER_ID":5001,"ETIME":3600},
+      {"CHAPTER_ID":5101,"ETIME":3600},{"CHAPTER_ID":5203,"ETIME":3600},{"CHAPTER_ID":6001,"ETIME":3600},
+      {"CHAPTER_ID":7001,"ETIME":3600},{"CHAPTER_ID":9001,"ETIME":3600}]})");
+  SpecialChapterButton& top = *p.Cell(5001);
+  engine::GameObject* viewObject = top.gameObject().parent()->parent();
+  auto* view = viewObject->GetComponent<engine::ui::ScrollView>();
+  ASSERT_NE(view, nullptr);
+  const float nextY = p.Cell(5101)->transform().localPosition().y;
+  top.OnClickCenter();
+  EXPECT_TRUE(top.bodyShown());
+  EXPECT_FALSE(top.isOpen());
+  EXPECT_FALSE(view->isSpringing());
+  EXPECT_FLOAT_EQ(p.Cell(5101)->transform().localPosition().y, nextY - top.i_spriteChpaterBG->height());
+  Seconds(0.5);
+  EXPECT_TRUE(top.isOpen());
+  top.OnClickCenter();
+  EXPECT_TRUE(top.bodyShown());
+  Seconds(0.5);
+  EXPECT_FALSE(top.isOpen());
+  EXPECT_FALSE(top.bodyShown());
+  EXPECT_FLOAT_EQ(p.Cell(5101)->transform().localPosition().y, nextY);
+
+  SpecialChapterButton& last = *p.Cell(9001);
+  last.OnClickCenter();
+  EXPECT_TRUE(view->isSpringing());
+  Seconds(3);
+  EXPECT_FALSE(view->isSpringing());
+  const engine::Vec3 at = viewObject->parent()->transform().InverseTransformPoint(last.transform().position());
+  EXPECT_NEAR(at.y, 0.0f, 1.0f);
 }
 
 }  // namespace

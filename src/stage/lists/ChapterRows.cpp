@@ -5,6 +5,8 @@
 #include "data/game/CGameManager.h"
 #include "data/tables/StageInfo.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
 #include "stage/lists/StageButton.h"
 
 namespace stage {
@@ -31,6 +33,25 @@ std::vector<StageButton*> BuildChapterRows(engine::GameObject& grid, engine::Gam
     rows.push_back(b);
   }
   return rows;
+}
+
+bool SpringToBlock(engine::GameObject& block, bool onlyWhenScrollable) {
+  using namespace engine::ui;
+  ScrollView* view = nullptr;
+  for (engine::GameObject* o = block.parent(); o && !view; o = o->parent())
+    if (auto* s = o->GetComponent<ScrollView>(); s && s->panel() && s->panel()->clipping() != Clipping::None) view = s;
+  if (!view) return false;
+  const engine::Vec3 inView = view->transform().InverseTransformPoint(block.transform().position());
+  engine::Vec3 target = view->transform().localPosition();
+  if (view->movement != Movement::Vertical) target.x = -inView.x;
+  if (view->movement != Movement::Horizontal) target.y = -inView.y;
+  if (!(target.y > 0)) return false;
+  if (onlyWhenScrollable) {
+    engine::render::Rect content;
+    if (!view->ContentBounds(content) || !(content.h > view->panel()->WorldClipRect().h)) return false;
+  }
+  view->SpringTo(target, 6.0f);
+  return true;
 }
 
 }  // namespace stage

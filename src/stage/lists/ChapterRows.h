@@ -19,4 +19,11 @@ namespace stage {
 std::vector<StageButton*> BuildChapterRows(engine::GameObject& grid, engine::GameObject* parent, int chapterId,
                                            const std::string& dropId);
 
+// A tap on a chapter block brings it to the origin of its scroll view: the target is the
+// block's position in the view's space, negated, on the axes the view moves along (else the
+// view's own position); the view springs there with strength 6 only when the target's y is
+// above 0 and, when asked, only when the content is taller than the window. True when it
+// springs; a block outside any clipped scroll view does not move.
+bool SpringToBlock(engine::GameObject& block, bool onlyWhenScrollable);
+
 }  // namespace stage

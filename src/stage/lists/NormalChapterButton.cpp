@@ -3,6 +3,7 @@
 #include "core/ui/LayerWidgets.h"
 #include "data/tables/StageInfo.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
@@ -28,6 +29,10 @@ NormalChapterButton* NormalChapterButton::Make(GameObject& parent) {
   c->i_spriteChpaterBG = layerui::MakeSprite("BG", block, {0, 0, 0}, 680, 160, "stage_chapter_bg",
                                              Color::FromBytes(0x24, 0x2c, 0x3a), 20);
   c->i_spriteChpaterBG->SetPivot(Pivot::Top);
+  // A tap on the block (outside its rows) brings it into place.
+  auto* tap = c->i_spriteChpaterBG->gameObject().AddComponent<Button>();
+  tap->SetDefaultColor(c->i_spriteChpaterBG->color());
+  tap->AddOnClick(block, "OnClickCenter");
   c->i_labelChapterId = layerui::MakeLabel("ChapterId", block, {-290, -34, 0}, 60, 50, 40, 25,
                                            Color::FromBytes(0xff, 0xe0, 0x80));
   c->i_labelChapterName = layerui::MakeLabel("ChapterName", block, {-60, -34, 0}, 380, 40, 28, 25);
@@ -85,5 +90,4 @@ void NormalChapterButton::ShowDropInfo(int stageId) {
 
 void NormalChapterButton::HideDropInfo(int) { stage::StageHooks::Current().DropInfoPopup().Hide(); }
 
-// The block is laid out whole on the panel; there is no scroll position to bring it to.
-void NormalChapterButton::OnClickCenter() {}
+void NormalChapterButton::OnClickCenter() { stage::SpringToBlock(gameObject(), false); }

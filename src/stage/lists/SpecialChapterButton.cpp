@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UITween.h"
 #include "net/CWWWConnect.h"
 #include "net/services/CSDKManager.h"
 #include "stage/StageHooks.h"
@@ -90,7 +92,21 @@ SpecialChapterButton* SpecialChapterButton::Make(GameObject& parent, int chapter
   c->i_spriteChpaterBG->SetPivot(Pivot::Top);
   c->i_gridStage = GameObject::Create("Grid", &c->i_spriteChpaterBG->gameObject());
   c->i_gridStage->transform().SetLocalPosition({0, -20 - StageButton::kRowHeight / 2.0f, 0});
-  c->i_spriteChpaterBG->gameObject().SetActive(false);
+  // The body unfolds from the cell's lower edge (height and alpha); the first tween's end
+  // settles the fold.
+  GameObject* body = &c->i_spriteChpaterBG->gameObject();
+  auto* grow = body->AddComponent<TweenScale>();
+  grow->from = {1, 0, 1};
+  grow->to = Vec3::One();
+  grow->duration = kUnfoldSeconds;
+  grow->AddOnFinished([self] {
+    if (SpecialChapterButton* s = self.Get()) s->OnUnfoldFinished();
+  });
+  auto* fade = body->AddComponent<TweenAlpha>();
+  fade->from = 0.0f;
+  fade->to = 1.0f;
+  fade->duration = kUnfoldSeconds;
+  body->SetActive(false);
   return c;
 }
 
@@ -195,10 +211,31 @@ void SpecialChapterButton::SetInfo() {
 }
 
 void SpecialChapterButton::Unfold(bool open) {
-  m_isOpen = open;
-  i_spriteChpaterBG->gameObject().SetActive(open);
+  GameObject* body = &i_spriteChpaterBG->gameObject();
+  if (open) {
+    body->SetActive(true);
+    UITweener::PlayAll(body, true, std::nullopt, true);
+  } else {
+    for (UITweener* t : UITweener::Under(body, std::nullopt, true)) t->PlayReverse();
+  }
+  // The list makes room for the body as it starts to unfold, and closes the gap once it is
+  // folded away.
+  if (open)
+    if (GameObject* r = m_objReceiver.Get()) r->SendMessage("Reposition");
+}
+
+void SpecialChapterButton::OnUnfoldFinished() {
+  const UITweener* t = UITweener::current();
+  if (t && t->forward()) {
+    m_isOpen = true;
+    return;
+  }
+  m_isOpen = false;
+  i_spriteChpaterBG->gameObject().SetActive(false);
   if (GameObject* r = m_objReceiver.Get()) r->SendMessage("Reposition");
 }
+
+bool SpecialChapterButton::bodyShown() const { return i_spriteChpaterBG->gameObject().activeSelf(); }
 
 void SpecialChapterButton::OnClickCenter() {
   if (m_bLock) {
@@ -211,6 +248,7 @@ void SpecialChapterButton::OnClickCenter() {
     return;
   }
   Unfold(!m_isOpen);
+  stage::SpringToBlock(gameObject(), true);
 }
 
 void SpecialChapterButton::OpenDungeon() {

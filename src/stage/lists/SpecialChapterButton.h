@@ -22,6 +22,7 @@ class SpecialChapterButton : public engine::Component {
  public:
   static constexpr int kNoLimit = -10000;
   static constexpr int kCellHeight = 150;
+  static constexpr float kUnfoldSeconds = 0.25f;
   static void Bind(engine::ClassBinder<SpecialChapterButton>& b);
   static SpecialChapterButton* Make(engine::GameObject& parent, int chapterId);
 
@@ -51,6 +52,8 @@ class SpecialChapterButton : public engine::Component {
   bool isLock() const { return m_bLock; }
   bool isOwn() const { return m_bOwn; }
   bool isOpen() const { return m_isOpen; }
+  // The body is on screen: unfolded, or unfolding or folding.
+  bool bodyShown() const;
   const std::string& price() const { return m_strPrice; }
   const std::vector<StageButton*>& rows() const { return m_rows; }
 
@@ -74,6 +77,7 @@ class SpecialChapterButton : public engine::Component {
 
  private:
   void Unfold(bool open);
+  void OnUnfoldFinished();
   int m_nChapterId = 0;
   int m_nRemainTime = 0;
   bool m_bOwn = false;

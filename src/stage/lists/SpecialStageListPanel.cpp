@@ -219,7 +219,7 @@ void SpecialStageListPanel::Reposition() {
     const float h = cell ? static_cast<float>(SpecialChapterButton::kCellHeight) : 70.0f;
     o->transform().SetLocalPosition({0, y - h / 2.0f, 0});
     y -= h;
-    if (cell && cell->isOpen()) y -= static_cast<float>(cell->i_spriteChpaterBG->height());
+    if (cell && cell->bodyShown()) y -= static_cast<float>(cell->i_spriteChpaterBG->height());
   }
 }
 

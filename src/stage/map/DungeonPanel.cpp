@@ -132,17 +132,13 @@ GameObject* DungeonPanel::Make(GameObject& parent) {
     Door door;
     const char* caption;
   };
-  static constexpr DoorButton kDoors[] = {{Door::PVP, "MODE_PVP"},
-                                          {Door::SPECIAL, "MODE_SPECIAL"},
-                                          {Door::INFINITY_, "MODE_INFINITY"},
-                                          {Door::ARENA, "MODE_ARENA"},
-                                          {Door::GUILD_WAR, "MODE_GUILD_WAR"},
-                                          {Door::MAZE, "MODE_MAZE"},
-                                          {Door::LOST, "MODE_LOST"},
-                                          {Door::AWAR, "MODE_AWAR"}};
+  static constexpr DoorButton kDoors[] = {
+      {Door::STORY, "MODE_STORY"},        {Door::PVP, "MODE_PVP"},     {Door::SPECIAL, "MODE_SPECIAL"},
+      {Door::INFINITY_, "MODE_INFINITY"}, {Door::ARENA, "MODE_ARENA"}, {Door::GUILD_WAR, "MODE_GUILD_WAR"},
+      {Door::MAZE, "MODE_MAZE"},          {Door::LOST, "MODE_LOST"},   {Door::AWAR, "MODE_AWAR"}};
   for (std::size_t i = 0; i < std::size(kDoors); ++i) {
     const Door door = kDoors[i].door;
-    const float x = -262.5f + 75.0f * static_cast<float>(i);
+    const float x = -300.0f + 75.0f * static_cast<float>(i);
     layerui::MakeButton(
         kDoors[i].caption, panel, {x, -420, 0}, 70, 70, Localization::Get(kDoors[i].caption),
         [self, door] {
@@ -157,6 +153,8 @@ GameObject* DungeonPanel::Make(GameObject& parent) {
                                           Color::FromBytes(0xff, 0x40, 0x40), 16)
                           ->gameObject();
   p->i_labelAutoTicket = layerui::MakeLabel("AutoTicket", panel, {250, 335, 0}, 160, 36, 22, 14);
+  layerui::MakeButton("Advertisement", panel, {250, -345, 0}, 120, 40, Localization::Get("MAP_ADVERTISEMENT"),
+                      call(&DungeonPanel::OnClickAdvertisement), nullptr, 14);
 
   // Creation: the bonus marks, the mode, the pages of the current regions.
   stage::ApplyStageBonusEvents();
@@ -449,6 +447,9 @@ void DungeonPanel::OnClickChapterButton(const std::string& text) {
   const int offset = Level() == StageLevel::HARD ? 10000 : Level() == StageLevel::HELL ? 20000 : 0;
   m->ShowPanel(LobbyMenu::NORMAL_STAGE, "SetChapterInfo", Value(n + offset));
 }
+
+// The advertisement button only answers the tap with the click sound.
+void DungeonPanel::OnClickAdvertisement() { CSoundManager::Instance().PlayUISound(UISound::CLICK); }
 
 void DungeonPanel::OnClickDoor(Door door) {
   const CGameManager& gm = CGameManager::Instance();

@@ -45,6 +45,7 @@ class DungeonPanel : public LobbyPanel {
   void OnClickLevelChoice();
   void OnClickLevelChoiceClose();
   void OnClickQuest();
+  void OnClickAdvertisement();
   // The mode doors, each with its gates.
   enum class Door { STORY, PVP, SPECIAL, INFINITY_, ARENA, GUILD_WAR, MAZE, LOST, AWAR };
   void OnClickDoor(Door door);

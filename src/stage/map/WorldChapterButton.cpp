@@ -10,12 +10,15 @@
 #include "data/player/EventInfo.h"
 #include "data/rules/CUtils.h"
 #include "data/tables/StageInfo.h"
+#include "engine/application/Log.h"
+#include "engine/figure/Figure.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
+#include "gameui/figures/HeroFigure.h"
 #include "lobby/CLobbyUIManager.h"
 #include "stage/StageRoad.h"
 #include "stage/map/ChapterPieceInfo.h"
@@ -265,11 +268,35 @@ void WorldChapterButton::SetNormalChapter() {
     }
 }
 
+void WorldChapterButton::SetBoss(int lastStage, int bossId) {
+  i_nLastStage = lastStage;
+  i_bossId = bossId;
+  if (!i_objCharacter) {
+    i_objCharacter = GameObject::Create("Boss", &gameObject());
+    i_objCharacter->transform().SetLocalPosition({0, 8, 0});
+    auto* f = i_objCharacter->AddComponent<figure::Figure>();
+    f->radius = 34.0f;
+    layerui::MakeSprite("lights", i_objCharacter, {0, 0, 0}, 96, 96, "08_map_boss_lights",
+                        Color{1.0f, 0.85f, 0.4f, 0.35f}, 15);
+  }
+  i_objCharacter->SetActive(false);
+}
+
 void WorldChapterButton::SetBossCharcater() {
   if (i_objCharacter) {
     i_objCharacter->SetActive(true);
-    if (auto* s = i_objCharacter->GetComponent<Sprite>())
-      s->SetColor(m_isLock ? Color{0.3f, 0.3f, 0.3f, 1} : Color::White());
+    if (auto* f = i_objCharacter->GetComponent<figure::Figure>()) {
+      if (const HeroBaseInfo* row = herofigure::FindHero(i_bossId))
+        herofigure::Setup(*f, *row, {.skin = "normal", .renderQueue = 1600, .outlineWidth = 0.005f});
+      else
+        log::Warning("stage", "chapter " + std::to_string(m_nChapterId) + ": no hero row for the boss " +
+                                  std::to_string(i_bossId));
+      f->ClearTracks();  // the first pose
+      f->tintColor = Color::White();
+      f->grey = m_isLock;  // the locked look of a closed region
+      f->timeScale = m_isLock ? 0.0f : 1.0f;
+    }
+    if (Transform* lights = i_objCharacter->transform().Find("lights")) lights->gameObject().SetActive(!m_isLock);
   }
   GameObject& icon = i_infoIcon->gameObject();
   icon.transform().SetParent(&i_objLock->transform(), true);

@@ -32,6 +32,9 @@ class WorldChapterButton : public engine::Component {
   void SetChapterStatus(bool isOpen, bool isEffect, bool bLastChapter, bool isCompleted, bool isLock);
   void SetNormalChapter();
   void SetBossCharcater();
+  // Places the boss that guards the node: its boss stage, its hero and its figure (with the
+  // "lights" child) over the node, hidden until a look draws it.
+  void SetBoss(int lastStage, int bossId);
   engine::Routine ShowOpenEffect();
 
   // The clear reward of a node not yet cleared: picture, amount and width by difficulty.

@@ -28,12 +28,13 @@ class WorldRegion : public engine::Component {
   engine::GameObject* i_objDim = nullptr;
   engine::ui::Label* i_labelReason = nullptr;
   std::vector<WorldChapterButton*> i_chapterButtons;
-  bool hasPicture() const { return m_hasPicture; }
+  engine::ui::Texture* m_mainTexture = nullptr;  // the page's background picture
+  bool hasPicture() const;
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  bool m_hasPicture = false;  // the page's "region_map_{0}" picture is held
+  bool m_missingLogged = false;  // a missing picture is told once per page
 };
