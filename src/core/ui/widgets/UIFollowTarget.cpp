@@ -50,9 +50,17 @@ void UIFollowTarget::SetPosition(engine::Vec3 worldPoint) {
   const bool visible = screen.x > 0.0f && screen.x < s.width && screen.y > 0.0f && screen.y < s.height;
   if (disableIfInvisible && visible != mIsVisible) SetVisible(visible);
   if (!visible) return;
-  mTrans->SetPosition(engine::render::ScreenToUIWorldPoint(screen));
-  const engine::Vec3 local = mTrans->localPosition();
+  // The same point on the same screen under unmoved parents gives the place it already has.
+  const engine::Vec2 size{s.width, s.height};
+  if (screen == mPlacedScreen && size == mPlacedScreenSize && mPlacedStamp == mTrans->WorldStamp()) return;
+  // The world point under the parents, in whole units.
+  const engine::Vec3 ui = engine::render::ScreenToUIWorldPoint(screen);
+  const engine::Transform* parent = mTrans->parent();
+  const engine::Vec3 local = parent ? parent->InverseTransformPoint(ui) : ui;
   mTrans->SetLocalPosition({std::nearbyint(local.x), std::nearbyint(local.y), 0.0f});
+  mPlacedStamp = mTrans->WorldStamp();
+  mPlacedScreen = screen;
+  mPlacedScreenSize = size;
 }
 
 void UIFollowTarget::SetVisible(bool visible) {
