@@ -43,4 +43,8 @@ class UIFollowTarget : public engine::Component {
   std::uint64_t mPlacedStamp = 0;
   engine::Vec3 mPlacedScreen;
   engine::Vec2 mPlacedScreenSize;
+  // Whether the parents place nothing (no offset, turn or scale), as of their world stamp.
+  bool ParentsAreNeutral(const engine::Transform& parent);
+  std::uint64_t mParentsStamp = 0;
+  bool mParentsNeutral = false;
 };
