@@ -185,7 +185,8 @@ void HPGageScript::Refresh() {
   const int maxHP = unit->m_heroStat.nHP;
   // A maximum of 0 shows an empty bar.
   const float hp = maxHP > 0 ? static_cast<float>(m_nCurrentHP) / static_cast<float>(maxHP) : 0.0f;
-  i_sliderHP->SetValue(hp);
+  // The bars are set again only when their value moves (their fill is theirs alone).
+  if (hp != i_sliderHP->value()) i_sliderHP->SetValue(hp);
   if (i_labelHP->gameObject().activeSelf()) i_labelHP->SetText(engine::ui::Format("{0}/{1}", m_nCurrentHP, maxHP));
   // The single-precision bar against the double 0.2: exactly a fifth still counts as above.
   i_spriteHP->SetSpriteName(static_cast<double>(hp) > 0.2 ? kHPHigh : kHPLow);
@@ -193,7 +194,7 @@ void HPGageScript::Refresh() {
   const float shield = unit->HPShieldGage();
   if (shield > 0.0f && i_objHPSlider->activeSelf()) {
     if (!i_objShieldSlider->activeSelf()) i_objShieldSlider->SetActive(true);
-    i_sliderShield->SetValue(shield);
+    if (shield != i_sliderShield->value()) i_sliderShield->SetValue(shield);
   } else if (i_objShieldSlider->activeSelf()) {
     i_objShieldSlider->SetActive(false);
   }
@@ -206,7 +207,7 @@ void HPGageScript::Refresh() {
     if (t >= 1.0f) v = 1.0f;
     if (unit->State() == AIState::SkillAttack && unit->FSkillMaxCool() - unit->FSkillCool() <= 0.0f) v = 0.0f;
     m_fSkillValue = v;
-    i_sliderSkill->SetValue(v);
+    if (v != i_sliderSkill->value()) i_sliderSkill->SetValue(v);
   }
 }
 

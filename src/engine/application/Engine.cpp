@@ -587,6 +587,7 @@ void Engine::DestroyNow(GameObject& root) {
   });
   if (GameObject* p = root.parent()) std::erase(p->transform_.children_, &root);
   root.transform_.parent_ = nullptr;
+  root.transform_.Touch();  // world values read from here on are those of a root
 
   for (GameObject* o : tree) {
     o->destroying_ = true;

@@ -28,14 +28,6 @@ Quat Quat::operator*(const Quat& o) const {
           w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
 }
 
-Vec3 Quat::operator*(Vec3 v) const {
-  // v' = q v q^-1, expanded.
-  const float tx = 2.0f * (y * v.z - z * v.y);
-  const float ty = 2.0f * (z * v.x - x * v.z);
-  const float tz = 2.0f * (x * v.y - y * v.x);
-  return {v.x + w * tx + (y * tz - z * ty), v.y + w * ty + (z * tx - x * tz), v.z + w * tz + (x * ty - y * tx)};
-}
-
 Quat Quat::Euler(Vec3 d) {
   auto axis = [](float deg, int which) {
     const float h = deg * kDegToRad * 0.5f;

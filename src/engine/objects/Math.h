@@ -55,7 +55,22 @@ struct Quat {
   static Quat Euler(Vec3 degrees);
   Vec3 EulerAngles() const;
   Quat operator*(const Quat& o) const;
-  Vec3 operator*(Vec3 v) const;
+  Vec3 operator*(Vec3 v) const {
+    // The identity (most UI objects and scene roots): every term of the rotation is a product
+    // with a zero component, so the exact result is v + 0 (which only turns -0 into +0).
+    // Infinities and NaNs take the full formula, whose zero products turn them into NaNs.
+    if (x == 0.0f && y == 0.0f && z == 0.0f && w == 1.0f && std::isfinite(v.x) && std::isfinite(v.y) &&
+        std::isfinite(v.z))
+      return {v.x + 0.0f, v.y + 0.0f, v.z + 0.0f};
+    return Rotate(v);
+  }
+  // v' = q v q^-1 for any rotation.
+  Vec3 Rotate(Vec3 v) const {
+    const float tx = 2.0f * (y * v.z - z * v.y);
+    const float ty = 2.0f * (z * v.x - x * v.z);
+    const float tz = 2.0f * (x * v.y - y * v.x);
+    return {v.x + w * tx + (y * tz - z * ty), v.y + w * ty + (z * tx - x * tz), v.z + w * tz + (x * ty - y * tx)};
+  }
   Quat Inverse() const { return {-x, -y, -z, w}; }
   bool operator==(const Quat&) const = default;
 };

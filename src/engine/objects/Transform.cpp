@@ -13,6 +13,13 @@ float SafeDiv(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 
 Transform* Transform::parent() const { return parent_ ? &parent_->transform() : nullptr; }
 
+std::uint64_t Transform::WorldStamp() const {
+  // Every change takes a new, larger count: a change anywhere in the chain raises the maximum.
+  std::uint64_t stamp = ownStamp_;
+  for (const GameObject* p = parent_; p; p = p->transform_.parent_) stamp = std::max(stamp, p->transform_.ownStamp_);
+  return stamp;
+}
+
 Vec3 Transform::TransformPoint(Vec3 local) const {
   Vec3 v = localRotation_ * local.Scaled(localScale_) + localPosition_;
   return parent_ ? parent_->transform().TransformPoint(v) : v;
@@ -21,23 +28,31 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   const Vec3 v = parent_ ? parent_->transform().InverseTransformPoint(world) : world;
   const Vec3 r = localRotation_.Inverse() * (v - localPosition_);
+  if (localScale_ == Vec3::One()) return r;  // a division by 1 is exact
   return {SafeDiv(r.x, localScale_.x), SafeDiv(r.y, localScale_.y), SafeDiv(r.z, localScale_.z)};
 }
 
 Vec3 Transform::position() const {
-  return parent_ ? parent_->transform().TransformPoint(localPosition_) : localPosition_;
+  if (!parent_) return localPosition_;
+  // Read many times a frame (units, their gauges, the camera) and changed far less often.
+  const std::uint64_t stamp = WorldStamp();
+  if (stamp != positionStamp_) {
+    cachedPosition_ = parent_->transform().TransformPoint(localPosition_);
+    positionStamp_ = stamp;
+  }
+  return cachedPosition_;
 }
 
 void Transform::SetPosition(Vec3 world) {
   localPosition_ = parent_ ? parent_->transform().InverseTransformPoint(world) : world;
-  NoteChange();
+  Touch();
 }
 
 Quat Transform::rotation() const { return parent_ ? parent_->transform().rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(Quat world) {
   localRotation_ = parent_ ? parent_->transform().rotation().Inverse() * world : world;
-  NoteChange();
+  Touch();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -77,6 +92,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vec3 ps = parent_ ? parent_->transform().lossyScale() : Vec3::One();
     localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
   }
+  Touch();  // the new parent, and the scale set just above
   owner_.RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy() : true);
 }
 

@@ -1,6 +1,6 @@
 // Position, rotation and scale of a scene object relative to its parent, and the ordered list
 // of its children. Every GameObject has exactly one; world values are computed from the chain
-// of parents on each read.
+// of parents (the world position is kept until this transform or a parent changes).
 #pragma once
 
 #include <cstddef>
@@ -16,7 +16,7 @@ class GameObject;
 
 class Transform {
  public:
-  explicit Transform(GameObject& owner) : owner_(owner) { NoteChange(); }
+  explicit Transform(GameObject& owner) : owner_(owner) { Touch(); }
   ~Transform() { NoteChange(); }
 
   // Counts every change of any transform (place, rotation, scale, parent, one made or gone)
@@ -30,19 +30,19 @@ class Transform {
   Vec3 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vec3 p) {
     localPosition_ = p;
-    NoteChange();
+    Touch();
   }
   Quat localRotation() const { return localRotation_; }
   void SetLocalRotation(Quat q) {
     localRotation_ = q;
-    NoteChange();
+    Touch();
   }
   Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
   void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
   Vec3 localScale() const { return localScale_; }
   void SetLocalScale(Vec3 s) {
     localScale_ = s;
-    NoteChange();
+    Touch();
   }
 
   Vec3 position() const;
@@ -53,6 +53,11 @@ class Transform {
   void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
   // Product of the scales up the chain (exact without rotated non-uniform scales).
   Vec3 lossyScale() const;
+
+  // Grows whenever the world place, rotation or scale may have changed: a change of this
+  // transform or of a parent, or a new parent. While it reads the same, so do the world values
+  // (a cache of them holds).
+  std::uint64_t WorldStamp() const;
 
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
@@ -77,12 +82,18 @@ class Transform {
 
   inline static std::uint64_t changeCount_ = 0;
 
+  // A change of this transform's own values or parent: a count above every stamp taken so far.
+  void Touch() { ownStamp_ = ++changeCount_; }
+
   GameObject& owner_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;  // in sibling order
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_ = Vec3::One();
+  std::uint64_t ownStamp_ = 0;
+  mutable std::uint64_t positionStamp_ = 0;  // the WorldStamp that cachedPosition_ belongs to
+  mutable Vec3 cachedPosition_;
 };
 
 }  // namespace engine

@@ -9,6 +9,8 @@ namespace engine::ui {
 
 void ProgressBar::SetForeground(Widget* w, int fullWidth) {
   foreground_ = w;
+  // Looked up once: the class of an object never changes.
+  filledForeground_ = dynamic_cast<Sprite*>(w);
   fullWidth_ = fullWidth > 0 ? fullWidth : (w ? w->width() : 0);
   Apply();
 }
@@ -28,7 +30,7 @@ void ProgressBar::SetValue(float v) {
 void ProgressBar::Apply() {
   Widget* f = foreground_.Get();
   if (!f) return;
-  if (auto* s = dynamic_cast<Sprite*>(f); s && s->type() == SpriteType::Filled) {
+  if (Sprite* s = filledForeground_; s && s->type() == SpriteType::Filled) {
     s->SetFillAmount(value_);
     return;
   }

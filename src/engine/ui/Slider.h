@@ -11,6 +11,8 @@
 
 namespace engine::ui {
 
+class Sprite;
+
 class ProgressBar : public Component {
   ENGINE_COMPONENT(ProgressBar, Component)
  public:
@@ -25,6 +27,7 @@ class ProgressBar : public Component {
  protected:
   void Apply();
   Ref<Widget> foreground_;
+  Sprite* filledForeground_ = nullptr;  // the foreground as a sprite (null for other widgets)
   int fullWidth_ = 0;
   float value_ = 1.0f;
 };

@@ -37,6 +37,10 @@ class Sprite : public Widget {
   void SetAtlas(std::string atlas) { atlas_ = std::move(atlas); }
   const std::string& spriteName() const { return sprite_; }
   void SetSpriteName(std::string name) { sprite_ = std::move(name); }
+  // A name text in place, with no new string (gauges set their sprite every frame).
+  void SetSpriteName(const char* name) {
+    if (sprite_ != name) sprite_ = name;
+  }
   // Whether the current atlas has a sprite of that name.
   bool AtlasHasSprite(std::string_view name) const { return Atlas::HasSprite(atlas_, name); }
   // Sets the widget's size to the sprite's natural size (when the atlas knows it).

@@ -133,6 +133,4 @@ void Widget::UpdateAnchors() {
   transform().SetPosition(p);
 }
 
-void Widget::Update() { UpdateAnchors(); }
-
 }  // namespace engine::ui

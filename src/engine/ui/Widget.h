@@ -74,7 +74,9 @@ class Widget : public Component {
   virtual void Draw(render::Canvas& canvas, float alpha) {}
 
  protected:
-  void Update() override;
+  void Update() override {
+    if (leftAnchor.set || rightAnchor.set || bottomAnchor.set || topAnchor.set) UpdateAnchors();
+  }
 
   int width_ = 100, height_ = 100;
   Pivot pivot_ = Pivot::Center;

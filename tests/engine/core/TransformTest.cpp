@@ -52,6 +52,93 @@ TEST(TransformTest, ReparentKeepsWorldPositionWhenAsked) {
   EXPECT_EQ(a->transform().Find("b"), &b->transform());
 }
 
+// The world position is kept between reads: every change above must show in the next read.
+TEST(TransformTest, KeptWorldPositionFollowsEveryChangeAbove) {
+  Engine engine;
+  GameObject* root = GameObject::Create("root");
+  GameObject* mid = GameObject::Create("mid", root);
+  GameObject* leaf = GameObject::Create("leaf", mid);
+  GameObject* other = GameObject::Create("other");
+  other->transform().SetLocalPosition({0, 100, 0});
+  leaf->transform().SetLocalPosition({1, 0, 0});
+  struct Case {
+    const char* what;
+    void (*change)(GameObject* root, GameObject* mid, GameObject* leaf, GameObject* other);
+    Vec3 expected;
+  } cases[] = {
+      {"root moves",
+       [](GameObject* r, GameObject*, GameObject*, GameObject*) {
+         r->transform().SetLocalPosition({10, 0, 0});
+       },
+       {11, 0, 0}},
+      {"mid turns",
+       [](GameObject*, GameObject* m, GameObject*, GameObject*) {
+         m->transform().SetLocalEulerAngles({0, 0, 90});
+       },
+       {10, 1, 0}},
+      {"root scales",
+       [](GameObject* r, GameObject*, GameObject*, GameObject*) {
+         r->transform().SetLocalScale({2, 2, 2});
+       },
+       {10, 2, 0}},
+      {"mid placed in the world",
+       [](GameObject*, GameObject* m, GameObject*, GameObject*) {
+         m->transform().SetPosition({20, 0, 0});
+       },
+       {20, 2, 0}},
+      {"mid turned in the world",
+       [](GameObject*, GameObject* m, GameObject*, GameObject*) { m->transform().SetRotation(Quat::Identity()); },
+       {22, 0, 0}},
+      {"mid under another parent, local values kept",
+       [](GameObject*, GameObject* m, GameObject*, GameObject* o) { m->transform().SetParent(&o->transform(), false); },
+       {6, 100, 0}},
+      {"the new parent moves",
+       [](GameObject*, GameObject*, GameObject*, GameObject* o) {
+         o->transform().SetLocalPosition({0, 50, 0});
+       },
+       {6, 50, 0}},
+      {"leaf moves itself",
+       [](GameObject*, GameObject*, GameObject* l, GameObject*) {
+         l->transform().SetLocalPosition({0, 1, 0});
+       },
+       {5, 51, 0}},
+  };
+  EXPECT_EQ(leaf->transform().position(), Vec3(1, 0, 0));
+  for (const Case& c : cases) {
+    c.change(root, mid, leaf, other);
+    ExpectNear(leaf->transform().position(), c.expected);
+    // The same value a walk up the parents gives now.
+    EXPECT_EQ(leaf->transform().position(),
+              leaf->transform().parent()->TransformPoint(leaf->transform().localPosition()))
+        << c.what;
+  }
+}
+
+// Destroying an object takes it off its parent first: what its children read while they are
+// destroyed is relative to it alone.
+TEST(TransformTest, ChildrenOfADestroyedObjectReadItAsTheirRoot) {
+  struct Reader : Component {
+    ENGINE_COMPONENT(Reader, Component)
+   public:
+    Vec3* out = nullptr;
+
+   protected:
+    void OnDestroy() override { *out = transform().position(); }
+  };
+  Engine engine;
+  GameObject* root = GameObject::Create("root");
+  root->transform().SetLocalPosition({100, 0, 0});
+  GameObject* mid = GameObject::Create("mid", root);
+  mid->transform().SetLocalPosition({10, 0, 0});
+  GameObject* leaf = GameObject::Create("leaf", mid);
+  leaf->transform().SetLocalPosition({1, 0, 0});
+  Vec3 read;
+  leaf->AddComponent<Reader>()->out = &read;
+  EXPECT_EQ(leaf->transform().position(), Vec3(111, 0, 0));
+  GameObject::Destroy(mid);
+  EXPECT_EQ(read, Vec3(11, 0, 0));
+}
+
 TEST(WallClockTest, DeviceTimeAndZoneCanBeSetAndTimeMovesWithTheEngine) {
   Engine engine{EngineOptions{.frameLength = 0.5}};
   WallClock::SetDeviceTime(1'700'000'000.25);

@@ -50,9 +50,40 @@ void UIFollowTarget::SetPosition(engine::Vec3 worldPoint) {
   const bool visible = screen.x > 0.0f && screen.x < s.width && screen.y > 0.0f && screen.y < s.height;
   if (disableIfInvisible && visible != mIsVisible) SetVisible(visible);
   if (!visible) return;
-  mTrans->SetPosition(engine::render::ScreenToUIWorldPoint(screen));
-  const engine::Vec3 local = mTrans->localPosition();
+  // The same point on the same screen under unmoved parents gives the place it already has.
+  const engine::Vec2 size{s.width, s.height};
+  if (screen == mPlacedScreen && size == mPlacedScreenSize && mPlacedStamp == mTrans->WorldStamp()) return;
+  // The world point under the parents, in whole units.
+  const engine::Vec3 ui = engine::render::ScreenToUIWorldPoint(screen);
+  const engine::Transform* parent = mTrans->parent();
+  engine::Vec3 local = ui;
+  if (parent) {
+    // Under parents that place nothing (the HUD's roots) each level gives the point plus 0,
+    // the same bits without the walk; infinities and NaNs take the walk.
+    const bool finite = std::isfinite(ui.x) && std::isfinite(ui.y) && std::isfinite(ui.z);
+    local = finite && ParentsAreNeutral(*parent) ? engine::Vec3{ui.x + 0.0f, ui.y + 0.0f, ui.z + 0.0f}
+                                                 : parent->InverseTransformPoint(ui);
+  }
   mTrans->SetLocalPosition({std::nearbyint(local.x), std::nearbyint(local.y), 0.0f});
+  mPlacedStamp = mTrans->WorldStamp();
+  mPlacedScreen = screen;
+  mPlacedScreenSize = size;
+}
+
+bool UIFollowTarget::ParentsAreNeutral(const engine::Transform& parent) {
+  const std::uint64_t stamp = parent.WorldStamp();
+  if (stamp == mParentsStamp) return mParentsNeutral;
+  mParentsStamp = stamp;
+  mParentsNeutral = true;
+  for (const engine::Transform* t = &parent; t; t = t->parent()) {
+    const engine::Quat q = t->localRotation();
+    const bool turned = !(q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f);
+    if (!(t->localPosition() == engine::Vec3::Zero()) || turned || !(t->localScale() == engine::Vec3::One())) {
+      mParentsNeutral = false;
+      break;
+    }
+  }
+  return mParentsNeutral;
 }
 
 void UIFollowTarget::SetVisible(bool visible) {

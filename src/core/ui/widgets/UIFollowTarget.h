@@ -1,7 +1,10 @@
 // Keeps a UI element over a point of the world: each frame it projects its target (plus a
 // height) with the world camera and places itself there on the UI, whole units, hiding its
-// children while the point is off screen. Battle units' gauges and floating texts use it.
+// children while the point is off screen. Battle units' gauges and floating texts use it. An
+// element already placed at the same screen point, with nothing above it moved, is left alone.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
@@ -36,4 +39,12 @@ class UIFollowTarget : public engine::Component {
   engine::Ref<engine::render::WorldCamera> mGameCamera;  // draws the world
   engine::Ref<engine::ui::UICamera> mUICamera;           // draws this element
   bool mIsVisible = false;
+  // The last placement: the element's world stamp after it, the screen point and screen size.
+  std::uint64_t mPlacedStamp = 0;
+  engine::Vec3 mPlacedScreen;
+  engine::Vec2 mPlacedScreenSize;
+  // Whether the parents place nothing (no offset, turn or scale), as of their world stamp.
+  bool ParentsAreNeutral(const engine::Transform& parent);
+  std::uint64_t mParentsStamp = 0;
+  bool mParentsNeutral = false;
 };

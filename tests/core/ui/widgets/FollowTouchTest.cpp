@@ -57,6 +57,21 @@ TEST_F(FollowTest, StartsHiddenAndFollowsTheTargetWithItsHeightInWholeUnits) {
   EXPECT_EQ(f->transform().localPosition(), Vec3(-180.0f, 180.0f, 0.0f));
 }
 
+// A target standing still leaves the element where it is, until the element or a parent above
+// it is moved.
+TEST_F(FollowTest, AStillTargetIsPlacedAgainWhenTheElementOrItsParentsMove) {
+  unit->transform().SetPosition({1.0f, 0.0f, 0.0f});
+  UIFollowTarget* f = MakeFollower(unit, 0.0f);
+  Frames(2);
+  EXPECT_EQ(f->transform().localPosition(), Vec3(90.0f, 0.0f, 0.0f));
+  ui->transform().SetLocalPosition({10.0f, -20.0f, 0.0f});
+  Frames(1);
+  EXPECT_EQ(f->transform().localPosition(), Vec3(80.0f, 20.0f, 0.0f));
+  f->transform().SetLocalPosition({5.0f, 5.0f, 0.0f});
+  Frames(1);
+  EXPECT_EQ(f->transform().localPosition(), Vec3(80.0f, 20.0f, 0.0f));
+}
+
 TEST_F(FollowTest, ScreenEdgesCountAsOffScreen) {
   UIFollowTarget* f = MakeFollower(unit, 0.0f);
   Frames(1);
