@@ -2,10 +2,15 @@
 
 #include "battle/hud/results/QuickPassButton.h"
 #include "battle/hud/results/QuickResultPopupUI.h"
+#include "data/game/CGameManager.h"
 #include "data/rules/CUtils.h"
+#include "data/tables/CGameData.h"
+#include "engine/application/Log.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "stage/StageHooks.h"
+#include "stage/info/StageAutoDetail.h"
+#include "stage/info/StageInfoPanel.h"
 #include "stage/lists/NormalStageListPanel.h"
 #include "stage/lists/SpecialStageListPanel.h"
 #include "stage/map/DungeonPanel.h"
@@ -55,12 +60,30 @@ void InstallStageRoad() {
   panels[LobbyMenu::DUNGEON] = [](engine::GameObject& parent) { return DungeonPanel::Make(parent); };
   panels[LobbyMenu::NORMAL_STAGE] = [](engine::GameObject& parent) { return NormalStageListPanel::Make(parent); };
   panels[LobbyMenu::SPECIAL_STAGE] = [](engine::GameObject& parent) { return SpecialStageListPanel::Make(parent); };
+  panels[LobbyMenu::STAGE_INFO] = [](engine::GameObject& parent) { return StageInfoPanel::Make(parent); };
+  StageAutoDetail::Register();
   // The stage list of the sample chapters, for `tessar --open chapter:101`.
   for (const char* chapter : {"101", "102", "103"}) {
     const int id = CUtils::ParseInt(chapter);
     LobbyRoutes::Register(std::string("chapter:") + chapter, [id](engine::GameObject& ui) {
       if (CLobbyUIManager* m = ui.GetComponent<CLobbyUIManager>())
         m->ShowPanel(LobbyMenu::NORMAL_STAGE, "SetChapterInfo", engine::Value(id));
+    });
+  }
+  // The stage information panel of a sample stage, for `tessar --open stage:1011`: the road
+  // from the map is laid in the lobby's history, so back leads to the list and the map.
+  for (const char* stageId : {"1011", "1012", "1021"}) {
+    const int id = CUtils::ParseInt(stageId);
+    LobbyRoutes::Register(std::string("stage:") + stageId, [id](engine::GameObject& ui) {
+      CLobbyUIManager* m = ui.GetComponent<CLobbyUIManager>();
+      if (!m) return;
+      const auto* row = CGameManager::Instance().GameData().dicStageData.Find(id);
+      if (!row || !*row) {
+        engine::log::Warning("stage", "the route's stage " + std::to_string(id) + " is not in the stage table");
+        return;
+      }
+      m->m_selectStageInfo = row->get();
+      m->ShowPanel(LobbyMenu::STAGE_INFO);
     });
   }
 }

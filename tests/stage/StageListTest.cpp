@@ -11,6 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "lobby/MainPanel.h"
 #include "stage/doors/MainMenuDoors.h"
+#include "stage/info/StageInfoPanel.h"
 #include "stage/lists/NormalChapterButton.h"
 #include "stage/lists/NormalStageListPanel.h"
 #include "stage/lists/StageButton.h"
@@ -243,7 +244,7 @@ TEST_F(StageRoadTest, TheNormalDoorLeadsToTheStageInformationAndBackThriceToTheM
   list->block()->rows().front()->OnButtonClick();
   settle();
   ASSERT_EQ(m.CurrentManu(), LobbyMenu::STAGE_INFO);
-  EXPECT_NE(m.Panel(LobbyMenu::STAGE_INFO)->GetComponent<PlaceholderPanel>(), nullptr);
+  EXPECT_NE(m.Panel(LobbyMenu::STAGE_INFO)->GetComponent<StageInfoPanel>(), nullptr);
   ASSERT_NE(m.m_selectStageInfo, nullptr);
   EXPECT_EQ(m.m_selectStageInfo->nId, 1011);
   for (LobbyMenu back : {LobbyMenu::NORMAL_STAGE, LobbyMenu::DUNGEON, LobbyMenu::MAIN}) {
