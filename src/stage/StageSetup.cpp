@@ -72,20 +72,27 @@ void InstallStageRoad() {
   }
   // The stage information panel of a sample stage, for `tessar --open stage:1011`: the road
   // from the map is laid in the lobby's history, so back leads to the list and the map.
-  for (const char* stageId : {"1011", "1012", "1021"}) {
-    const int id = CUtils::ParseInt(stageId);
-    LobbyRoutes::Register(std::string("stage:") + stageId, [id](engine::GameObject& ui) {
-      CLobbyUIManager* m = ui.GetComponent<CLobbyUIManager>();
-      if (!m) return;
-      const auto* row = CGameManager::Instance().GameData().dicStageData.Find(id);
-      if (!row || !*row) {
-        engine::log::Warning("stage", "the route's stage " + std::to_string(id) + " is not in the stage table");
-        return;
-      }
-      m->m_selectStageInfo = row->get();
-      m->ShowPanel(LobbyMenu::STAGE_INFO);
-    });
-  }
+  // "stage-start:<id>" also takes the first helper and presses start, "stage-auto:<id>" starts
+  // an auto repeat of two battles (the headless road).
+  for (const char* stageId : {"1011", "1012", "1021"})
+    for (const char* kind : {"stage:", "stage-start:", "stage-auto:"}) {
+      const int id = CUtils::ParseInt(stageId);
+      const std::string k = kind;
+      const std::string method = k == "stage:"         ? "OpenWithFirstHelper"
+                                 : k == "stage-start:" ? "OpenAndStart"
+                                                       : "OpenAndAuto";
+      LobbyRoutes::Register(k + stageId, [id, method](engine::GameObject& ui) {
+        CLobbyUIManager* m = ui.GetComponent<CLobbyUIManager>();
+        if (!m) return;
+        const auto* row = CGameManager::Instance().GameData().dicStageData.Find(id);
+        if (!row || !*row) {
+          engine::log::Warning("stage", "the route's stage " + std::to_string(id) + " is not in the stage table");
+          return;
+        }
+        m->m_selectStageInfo = row->get();
+        m->ShowPanel(LobbyMenu::STAGE_INFO, method);
+      });
+    }
 }
 
 }  // namespace stage

@@ -153,13 +153,17 @@ void StageAutoDetail::OnClickStaminaOption() {
 
 void StageAutoDetail::OnClickStart() {
   OnRelease();
+  WriteSettings(m_nCount, m_isStamina, m_isLose);
+  PopupUI::Instance().OnPressOk();
+}
+
+void StageAutoDetail::WriteSettings(int count, bool isStamina, bool isLose) {
   CGameManager& gm = CGameManager::Instance();
   gm.m_isStageAuto = true;
   gm.m_nStageAutoCount = 1;
-  gm.m_nStageAutoMax = m_nCount;
-  gm.m_isStageAutoStamina = m_isStamina;
-  gm.m_isStageAutoLose = !m_isLose;
-  PopupUI::Instance().OnPressOk();
+  gm.m_nStageAutoMax = count;
+  gm.m_isStageAutoStamina = isStamina;
+  gm.m_isStageAutoLose = !isLose;
 }
 
 void StageAutoDetail::OnClickClose() {

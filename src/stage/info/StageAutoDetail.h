@@ -22,6 +22,8 @@ class StageAutoDetail : public engine::Component {
   // Registers the page with the common popup.
   static void Register();
   static engine::GameObject* Make(engine::GameObject& parent);
+  // Writes the game manager's repeat fields for a run of `count` battles.
+  static void WriteSettings(int count, bool isStamina, bool isLose);
 
   void OnPressMinus();
   void OnPressPlus();

@@ -141,6 +141,25 @@ void StageInfoPanel::Bind(ClassBinder<StageInfoPanel>& b) {
   b.Method("ErrorGameStart", &P::ErrorGameStart);
   b.Method("SuccessRaidGameStart", &P::SuccessRaidGameStart);
   b.Method("OnClickBack", &P::OnClickBack);
+  b.Method("OpenWithFirstHelper", &P::OpenWithFirstHelper);
+  b.Method("OpenAndStart", &P::OpenAndStart);
+  b.Method("OpenAndAuto", &P::OpenAndAuto);
+}
+
+void StageInfoPanel::OpenAndAuto() {
+  m_isRouteAuto = true;
+  OnActive();
+}
+
+void StageInfoPanel::OpenWithFirstHelper() {
+  m_isRouteHelper = true;
+  OnActive();
+}
+
+void StageInfoPanel::OpenAndStart() {
+  m_isRouteHelper = true;
+  m_isRouteStart = true;
+  OnActive();
 }
 
 GameObject* StageInfoPanel::Make(GameObject& parent) {
@@ -235,7 +254,7 @@ GameObject* StageInfoPanel::MakeLayout() {
   i_objStartButton = GameObject::Create("Start", panel);
   i_objStartButton->transform().SetLocalPosition({65, 10, 0});
   GameObject* starts = GameObject::Create("Row", i_objStartButton);
-  starts->transform().SetLocalPosition({0, -520, 0});
+  starts->transform().SetLocalPosition({0, -420, 0});
   i_objNormalButton = GameObject::Create("Normal", starts);
   layerui::MakeButton("StartButton", i_objNormalButton, {80, 0, 0}, 220, 80, "START",
                       call(&StageInfoPanel::OnClickStart), nullptr, 16);

@@ -79,6 +79,13 @@ class StageInfoPanel : public LobbyPanel, public lobby::HeroCellOwner {
   void OnBackKey() override;
   bool CloseInnerPopup() override;
 
+  // The `--open` routes: open and take the first offered helper once the list is in; the
+  // second also presses start then.
+  void OpenWithFirstHelper();
+  void OpenAndStart();
+  // The same with an auto repeat of two battles (no popup).
+  void OpenAndAuto();
+
   // --- Opening by kind ---
   void GetTrialInfo(const std::string& answer);
   void GetLostTeamInfo(const std::string& answer);
@@ -258,4 +265,7 @@ class StageInfoPanel : public LobbyPanel, public lobby::HeroCellOwner {
   std::vector<HeroInfo> m_invenRows;
   // The teams the last refused start carried, sent again before the set-up (no edit lost).
   std::string m_strPendingTeams;
+  bool m_isRouteHelper = false;
+  bool m_isRouteStart = false;
+  bool m_isRouteAuto = false;
 };

@@ -21,6 +21,7 @@
 #include "lobby/LobbyHooks.h"
 #include "lobby/TutorialBackup.h"
 #include "net/CWWWConnect.h"
+#include "stage/info/StageAutoDetail.h"
 #include "stage/info/StageInfoHeroButton.h"
 #include "stage/info/StageInfoPanel.h"
 
@@ -215,6 +216,21 @@ void StageInfoPanel::ShowHelperList() {
   tavrik::SortingUtils::SortHelper<HelperHeroInfo>(m_helperInfoList, key, tavrik::SortingOrderTypes::DESCENDING,
                                                    [](const HelperHeroInfo& h) -> const HelperHeroInfo& { return h; });
   DrawHelperCells();
+  if (m_isRouteAuto) {
+    m_isRouteAuto = false;
+    log::Trace(kArea, "the route repeats stage " + std::to_string(m_stageInfo.nId) + " twice");
+    StageAutoDetail::WriteSettings(2, false, false);
+    OnClickAutoStart();
+  }
+  if (m_isRouteHelper) {
+    m_isRouteHelper = false;
+    OnClickHelperTutorial();
+    if (m_isRouteStart) {
+      m_isRouteStart = false;
+      log::Trace(kArea, "the route presses start on stage " + std::to_string(m_stageInfo.nId));
+      OnClickStart();
+    }
+  }
 }
 
 void StageInfoPanel::DrawHelperCells() {
