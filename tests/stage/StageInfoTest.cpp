@@ -11,10 +11,12 @@
 #include "data/tables/HeroBaseInfo.h"
 #include "data/tables/LeaderSkillInfo.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "lobby/LobbyHooks.h"
 #include "stage/info/StageAutoDetail.h"
 #include "stage/info/StageInfoHeroButton.h"
 #include "stage/info/StageInfoPanel.h"
+#include "stage/raid/RaidSubBossScript.h"
 
 using namespace stagetest;
 
@@ -452,6 +454,58 @@ TEST_F(StageInfoTest, SlotThreeIsLockedBelowLevelFiveAndAnEmptyLifeStuns) {
   // The empty helper slot shows no empty mark and ignores taps.
   EXPECT_EQ(p.slot(0, 4)->positionId(), -1);
   EXPECT_FALSE(p.slot(0, 4)->i_objNoOne->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+HeroInfo Phase(int hp) {
+  HeroInfo h;
+  h.nHeroId = 9001;
+  h.nHP = hp;
+  h.strName = "Warlord";
+  return h;
+}
+
+class RaidBossTest : public StageTest {};
+
+TEST_F(RaidBossTest, TheBossBarCountsThePhasesLeft) {
+  Enter();
+  engine::GameObject* root = engine::GameObject::Create("raid");
+  RaidSubBossScript* cell = RaidSubBossScript::Make(*root, "1");
+  const std::vector<HeroInfo> phases{Phase(1000), Phase(1000), Phase(1000)};
+  struct Case {
+    const char* name;
+    int phase, left;
+    bool lock, hide;
+    int cur;
+    float bar;
+    RaidSubBossScript::SubBossStatus status;
+  };
+  using S = RaidSubBossScript::SubBossStatus;
+  for (const Case& c :
+       {Case{"phase 1, 400 left", 1, 400, false, false, 1400, 1400.0f / 3000.0f, S::WAIT},
+        Case{"untouched", 0, 0, false, false, 3000, 1.0f, S::WAIT}, Case{"locked", 0, 0, true, false, 0, 0.0f, S::END},
+        Case{"hidden", 0, 0, false, true, 3000, 1.0f, S::HIDE}}) {
+    cell->SetBossInfo(c.name[0], 10, phases, c.phase, c.lock, 0, c.hide, c.left, 1, 2, false, nullptr);
+    EXPECT_EQ(cell->curHP(), c.cur) << c.name;
+    EXPECT_EQ(cell->maxHP(), 3000) << c.name;
+    EXPECT_FLOAT_EQ(cell->i_sliderHP->value(), c.bar) << c.name;
+    EXPECT_EQ(cell->status(), c.status) << c.name;
+  }
+  EXPECT_EQ(cell->i_labelHP->text(), "??????" "/" "??????");
+  EXPECT_TRUE(cell->isSilhouette());
+  // A boss without HP rows: an empty bar, no division by zero.
+  cell->SetSubBossInfo(7, 3, Phase(0), false, 0, 0, nullptr);
+  EXPECT_EQ(cell->i_sliderHP->value(), 0.0f);
+  // A cleared sub-boss: grey, stunned, 0 HP.
+  cell->SetSubBossInfo(8, 3, Phase(500), true, 0, 0, nullptr);
+  EXPECT_EQ(cell->curHP(), 0);
+  EXPECT_TRUE(cell->isGrey());
+  EXPECT_EQ(cell->idleAnimation(), "stun");
+  EXPECT_EQ(RaidSubBossScript::ReadHPText("400_1"), std::make_pair(400, 1));
+  EXPECT_EQ(RaidSubBossScript::ReadHPText("250"), std::make_pair(250, 0));
 }
 
 }  // namespace
