@@ -10,12 +10,16 @@
 #include "data/rules/CUtils.h"
 #include "data/tables/HeroBaseInfo.h"
 #include "data/tables/LeaderSkillInfo.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "lobby/LobbyHooks.h"
+#include "stage/areas/AreaCard.h"
 #include "stage/info/StageAutoDetail.h"
 #include "stage/info/StageInfoHeroButton.h"
 #include "stage/info/StageInfoPanel.h"
+#include "stage/info/StageSlotWidgets.h"
 #include "stage/raid/RaidSubBossScript.h"
 
 using namespace stagetest;
@@ -494,7 +498,10 @@ TEST_F(RaidBossTest, TheBossBarCountsThePhasesLeft) {
     EXPECT_FLOAT_EQ(cell->i_sliderHP->value(), c.bar) << c.name;
     EXPECT_EQ(cell->status(), c.status) << c.name;
   }
-  EXPECT_EQ(cell->i_labelHP->text(), "??????" "/" "??????");
+  EXPECT_EQ(cell->i_labelHP->text(),
+            "??????"
+            "/"
+            "??????");
   EXPECT_TRUE(cell->isSilhouette());
   // A boss without HP rows: an empty bar, no division by zero.
   cell->SetSubBossInfo(7, 3, Phase(0), false, 0, 0, nullptr);
@@ -506,6 +513,73 @@ TEST_F(RaidBossTest, TheBossBarCountsThePhasesLeft) {
   EXPECT_EQ(cell->idleAnimation(), "stun");
   EXPECT_EQ(RaidSubBossScript::ReadHPText("400_1"), std::make_pair(400, 1));
   EXPECT_EQ(RaidSubBossScript::ReadHPText("250"), std::make_pair(250, 0));
+}
+
+}  // namespace
+
+namespace {
+
+class AreaCardTest : public StageTest {
+ protected:
+  ~AreaCardTest() override { engine::WallClock::Reset(); }
+};
+
+TEST_F(AreaCardTest, ALostCardCountsDownToItsEventThenEnters) {
+  // 2026-01-01 00:58:30 UTC is 09:58:30 on the event clock: a 10 o'clock event opens in 90 s.
+  engine::WallClock::SetDeviceTime(1767229110.0);
+  CGameManager::Instance().GameData().dicLostInfoData.Set(8001, {"1001", "C100", "J17_1"});
+  Enter();
+  engine::GameObject* root = engine::GameObject::Create("areas");
+  AreaCard* card = AreaCard::Make(*root, AreaKind::LOST);
+  AreaEntry entry;
+  entry.chapterId = 8001;
+  EventInfo e = Event(GameEventType::FORGOTTEN_REGION, "8001");
+  e.nSTime = 10;
+  e.nETime = 11;
+  entry.event = e;
+  card->SetInfo(entry);
+  EXPECT_EQ(card->banner(), "Forgotton_banner_8001");
+  EXPECT_NEAR(card->remainTime(), 90, 1);
+  EXPECT_FALSE(card->isButtonLive());
+  // Cells without a column are blank.
+  EXPECT_EQ(card->shownRewards(), (std::vector<std::string>{"C100", "J17_1", "", ""}));
+  client_.Steps(60, 1.0);
+  EXPECT_FALSE(card->isButtonLive());
+  EXPECT_NE(card->i_labelButton->text(), "BUTTON_ENTER");
+  client_.Steps(32, 1.0);
+  EXPECT_TRUE(card->isButtonLive());
+  EXPECT_EQ(card->i_labelButton->text(), "BUTTON_ENTER");
+}
+
+TEST(AreaCardRows, TheTrialRowHoldsItsRewardsInOneColumn) {
+  EXPECT_EQ(AreaCard::RewardCodes(AreaKind::TRIAL, {"1001", "x", "C1|J2|P3", "255", "0", "0"}),
+            (std::vector<std::string>{"C1", "J2", "P3"}));
+  EXPECT_TRUE(AreaCard::RewardCodes(AreaKind::TRIAL, {"1001"}).empty());
+}
+
+}  // namespace
+
+namespace {
+
+class GameItemTest : public StageTest {};
+
+TEST_F(GameItemTest, ItemsNeedLevelTenAndShowTheirPrices) {
+  CUserData::Instance().userInfoData.nLevel = 9;
+  Enter();
+  engine::GameObject* root = engine::GameObject::Create("items");
+  StageInfoGameItemButton* items[] = {StageInfoGameItemButton::Make(*root, 1), StageInfoGameItemButton::Make(*root, 2),
+                                      StageInfoGameItemButton::Make(*root, 3)};
+  client_.Steps(1, 1.0 / 60.0);
+  EXPECT_EQ(items[0]->i_labelCost->text(), "1,500");
+  EXPECT_EQ(items[1]->i_labelCost->text(), "1,500");
+  EXPECT_EQ(items[2]->i_labelCost->text(), "1");
+  items[0]->i_toggle->SetValue(true);
+  EXPECT_FALSE(items[0]->isOn());
+  EXPECT_NE(ToastText().find("ERROR_LEVEL"), std::string::npos);
+  EXPECT_EQ(engine::StoredSettings::Current().GetInt("GameItem_1", -1), 0);
+  CUserData::Instance().userInfoData.nLevel = 10;
+  items[1]->i_toggle->SetValue(true);
+  EXPECT_EQ(engine::StoredSettings::Current().GetInt("GameItem_2", -1), 1);
 }
 
 }  // namespace
