@@ -7,6 +7,7 @@
 
 #include "StageFixture.h"
 #include "data/rules/CUtils.h"
+#include "data/tables/HeroBaseInfo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/MainPanel.h"
@@ -252,6 +253,42 @@ TEST_F(StageRoadTest, TheNormalDoorLeadsToTheStageInformationAndBackThriceToTheM
     settle();
     EXPECT_EQ(m.CurrentManu(), back);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageRoadTest, TheStageInformationPanelTakesTheSandboxHelperAndStartsTheBattle) {
+  CLobbyUIManager& m = Enter();
+  auto settle = [&] { ASSERT_TRUE(RunUntil([&] { return !m.IsPanelSwitch(); })); };
+  UserInfo& u = CUserData::Instance().userInfoData;
+  // One hero of the player's own leads team 1 (the start sends no team: none changed).
+  auto row = std::make_shared<HeroBaseInfo>();
+  row->nHeroId = 4101;
+  row->nBaseHeroId = 4101;
+  row->nCost = 10;
+  CGameManager::Instance().GameData().dicHeroDesc.Set(4101, row);
+  MyHeroInfo mine;
+  mine.nId = 77;
+  mine.nHeroId = 4101;
+  u.heroList.Set(77, mine);
+  u.nHeroTeamList_1 = {77, 0, 0, 0};
+  u.nCurrentTeam = 1;
+  u.nMaxInven = 500;
+  u.nCost = 500;
+  m.m_selectStageInfo = &Stage(1011);
+  m.ShowPanel(LobbyMenu::STAGE_INFO);
+  settle();
+  auto* p = m.Panel(LobbyMenu::STAGE_INFO)->GetComponent<StageInfoPanel>();
+  ASSERT_TRUE(RunUntil([&] { return !p->helperList().empty(); }));
+  // The sandbox friend is not in today's history: 10 points.
+  EXPECT_EQ(p->helperList().front().nPoint, 10);
+  p->OnClickHelperTutorial();
+  ASSERT_NE(p->helper(), nullptr);
+  p->OnClickStart();
+  ASSERT_TRUE(RunUntil([] { return CGameManager::Instance().NextScene() == "GameScene"; }));
+  EXPECT_EQ(u.helperInfo.nHelperUserId, p->helper()->nHelperUserId);
 }
 
 }  // namespace
