@@ -140,6 +140,26 @@ json StageHelper(CommandContext& c) {
   return {{"result", 1}, {"helper_list", json::array({helper})}, {"point_history", json::array()}};
 }
 
+json OpenList(CommandContext& c);
+bool EventRunning(const json& e, std::int64_t now);
+std::string Text(const json& e, const char* key);
+
+// A chapter opened with keys (the account has an OPEN_STAGE or VIP_OPEN_STAGE event naming it)
+// can be started only while its opening runs.
+bool KeyChapterClosed(CommandContext& c, int chapter) {
+  bool forKeys = false;
+  if (auto it = c.account.userData.find("eventList"); it != c.account.userData.end() && it->is_array())
+    for (const json& e : *it) {
+      const std::string kind = e.is_object() ? Text(e, "OPTION_KEY") : "";
+      if ((kind == "OPEN_STAGE" || kind == "VIP_OPEN_STAGE") && Text(e, "OPTION_VALUE2") == std::to_string(chapter))
+        forKeys = true;
+    }
+  if (!forKeys) return false;
+  for (const json& open : OpenList(c))
+    if (Number(open, "CHAPTER_ID") == chapter) return false;
+  return true;
+}
+
 // The teams a start carries ("k,ids|k,ids", or the lost team "teamId,ids"): only heroes the
 // account owns, each once in its team. Empty: none sent.
 bool SentTeamsOwned(CommandContext& c, const std::string& lists) {
@@ -172,6 +192,7 @@ json StageStart(CommandContext& c) {
   const State::StageRule* rule = KnownStage(c, &id);
   const int stamina = ReadCount(c.Require("stage_stamina"), "stage_stamina");
   if (!rule) return Rejected("STAGE_UNKNOWN");
+  if (KeyChapterClosed(c, id / 10)) return Rejected("SERVERERROR_SPECIALSTAGENO");
   // The coins are the sandbox's own (waves); the client's leader_coin is not read.
   if (const std::string* lists = c.query.Find("herolist_id"); lists && !SentTeamsOwned(c, *lists))
     return Rejected("SERVERERROR_HERO_NOT_FOUND");

@@ -207,4 +207,17 @@ TEST_F(AreaCommands, TrialLostAndRaidAnswerTheStageInformationPanel) {
   EXPECT_EQ(Run("annh.start.php", "annh_step_no=1&annh_member_no=&price_type=4")["reason"], "SERVERERROR_PARAMS");
 }
 
+TEST_F(AreaCommands, AKeyChapterStartsOnlyWhileItIsOpen) {
+  // Account 1101: chapter 6001 is sold for keys and not opened.
+  auto start = [this](int stage) {
+    return client_->World("stage.start.php", "stage_id=" + std::to_string(stage) +
+                                                 "&stage_type=SPECIAL&stage_mode=0&stage_stamina=1&current_team=0"
+                                                 "&leader_coin=1&leader_exp=1&herolist_id=" +
+                                                 LoopbackClient::Account(1101, "sandbox-token-1101"));
+  };
+  EXPECT_EQ(start(60011)["reason"], "SERVERERROR_SPECIALSTAGENO");
+  // A story stage of the same account is not a key chapter.
+  EXPECT_EQ(start(1011)["result"], 1);
+}
+
 }  // namespace
