@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <ctime>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <vector>
 
 #include "State.h"
 #include "WorldCommands.h"
@@ -138,11 +140,62 @@ json StageHelper(CommandContext& c) {
   return {{"result", 1}, {"helper_list", json::array({helper})}, {"point_history", json::array()}};
 }
 
+json OpenList(CommandContext& c);
+bool EventRunning(const json& e, std::int64_t now);
+std::string Text(const json& e, const char* key);
+
+// A chapter opened with keys (the account has an OPEN_STAGE or VIP_OPEN_STAGE event naming it)
+// can be started only while its opening runs.
+bool KeyChapterClosed(CommandContext& c, int chapter) {
+  bool forKeys = false;
+  if (auto it = c.account.userData.find("eventList"); it != c.account.userData.end() && it->is_array())
+    for (const json& e : *it) {
+      const std::string kind = e.is_object() ? Text(e, "OPTION_KEY") : "";
+      if ((kind == "OPEN_STAGE" || kind == "VIP_OPEN_STAGE") && Text(e, "OPTION_VALUE2") == std::to_string(chapter))
+        forKeys = true;
+    }
+  if (!forKeys) return false;
+  for (const json& open : OpenList(c))
+    if (Number(open, "CHAPTER_ID") == chapter) return false;
+  return true;
+}
+
+// The teams a start carries ("k,ids|k,ids", or the lost team "teamId,ids"): only heroes the
+// account owns, each once in its team. Empty: none sent.
+bool SentTeamsOwned(CommandContext& c, const std::string& lists) {
+  if (lists.empty()) return true;
+  std::set<std::int64_t> owned;
+  if (const auto it = c.account.userData.find("invenList"); it != c.account.userData.end() && it->is_array())
+    for (const json& e : *it)
+      if (e.is_object()) owned.insert(Number(e, "INVEN_ID"));
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t bar = lists.find('|', start);
+    const std::string team = lists.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+    std::set<std::int64_t> seen;
+    std::size_t at = team.find(',');
+    if (at == std::string::npos) return false;
+    while (at != std::string::npos) {
+      const std::size_t next = team.find(',', at + 1);
+      const std::string field = team.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
+      const int hero = ReadCount(field, "herolist_id");
+      if (hero != 0 && (!owned.contains(hero) || !seen.insert(hero).second)) return false;
+      at = next;
+    }
+    if (bar == std::string::npos) return true;
+    start = bar + 1;
+  }
+}
+
 json StageStart(CommandContext& c) {
   int id = 0;
   const State::StageRule* rule = KnownStage(c, &id);
   const int stamina = ReadCount(c.Require("stage_stamina"), "stage_stamina");
   if (!rule) return Rejected("STAGE_UNKNOWN");
+  if (KeyChapterClosed(c, id / 10)) return Rejected("SERVERERROR_SPECIALSTAGENO");
+  // The coins are the sandbox's own (waves); the client's leader_coin is not read.
+  if (const std::string* lists = c.query.Find("herolist_id"); lists && !SentTeamsOwned(c, *lists))
+    return Rejected("SERVERERROR_HERO_NOT_FOUND");
   // The points charged on the server clock count first.
   ChargeStamina(c.account, c.state.clock.Now());
   const std::int64_t have = Number(c.account.userData, "CURRENT_STAMINA");
@@ -398,7 +451,51 @@ json UseOpenKey(CommandContext& c) {
 
 }  // namespace
 
+// The trial and lost areas: three entries a day, none used; the lost team is the account's
+// first four owned heroes under the sandbox's lost team id 1.
+json TrialStatus(CommandContext&) { return {{"result", 1}, {"max_count", 3}, {"ordeal_cnt", 0}}; }
+json LostStatus(CommandContext&) { return {{"result", 1}, {"max_count", 3}, {"forgotten_cnt", 0}}; }
+json LostTeam(CommandContext& c) {
+  int id = 0;
+  if (!KnownStage(c, &id)) return Rejected("STAGE_UNKNOWN");
+  json answer = {{"result", 1}, {"team_id", 1}};
+  std::vector<std::int64_t> owned;
+  if (const auto it = c.account.userData.find("invenList"); it != c.account.userData.end() && it->is_array())
+    for (const json& e : *it)
+      if (e.is_object() && owned.size() < 4) owned.push_back(Number(e, "INVEN_ID"));
+  for (std::size_t i = 0; i < 4; ++i) answer["index" + std::to_string(i + 1)] = i < owned.size() ? owned[i] : 0;
+  return answer;
+}
+
+// The guild raid: one guild member lends a hero (fields of "HELPER" after a leading 0), one
+// step of a boss untouched; a start names a step, a lender (or none) and a price type 1 to 3.
+json RaidHelpers(CommandContext&) {
+  json helper = {{"ANNH_MEMBER_NO", 7001}, {"USER_NAME", "Guild Friend"},
+                 {"USER_COLOR", 0},        {"HELPER", "0,101,0,0,0,1,1,1,0,0,0,0"},
+                 {"REWARD_TYPE", 1},       {"PLAY_TIME", 0}};
+  return {{"result", 1}, {"helper_list", json::array({helper})}};
+}
+json RaidMain(CommandContext&) {
+  json step = {{"ANNH_STEP_NO", 1}, {"COMBO", 0}, {"DEFENSE_DATA", ""}, {"STATUS", 0}};
+  return {{"result", 1}, {"annh_step_list", json::array({step})}};
+}
+json RaidStart(CommandContext& c) {
+  const int step = ReadCount(c.Require("annh_step_no"), "annh_step_no");
+  const std::string& member = c.Require("annh_member_no");
+  if (!member.empty() && member != "7001") return Rejected("SERVERERROR_HELPER");
+  const int price = ReadCount(c.Require("price_type"), "price_type");
+  if (step != 1) return Rejected("SERVERERROR_RAID_STEP");
+  if (price < 1 || price > 3) return Rejected("SERVERERROR_PARAMS");
+  return {{"result", 1}, {"annh_step_info", {{"COMBO", 0}, {"DEFENSE_DATA", ""}}}};
+}
+
 void AddStageCommands(CommandTable& table) {
+  table["ordeal.get.status.php"] = TrialStatus;
+  table["forgotten.get.status.php"] = LostStatus;
+  table["forgotten.get.team.php"] = LostTeam;
+  table["annh.get.helper.php"] = RaidHelpers;
+  table["annh.main.php"] = RaidMain;
+  table["annh.start.php"] = RaidStart;
   table["stage.auto.php"] = StageAuto;
   table["stage.get.open.list.php"] = GetOpenList;
   table["stage.use.open.key.php"] = UseOpenKey;

@@ -82,7 +82,9 @@ json ChangeTeam(CommandContext& c) {
 
   json sent = json::array();
   std::set<std::int64_t> teamsSent;
-  for (const std::string& teamText : Split(c.Require("herolist_id"), '|')) {
+  // An empty list sends no team: a save that only switches the current team.
+  const std::string& lists = c.Require("herolist_id");
+  for (const std::string& teamText : lists.empty() ? std::vector<std::string>{} : Split(lists, '|')) {
     const std::vector<std::string> fields = Split(teamText, ',');
     const auto id = Number(fields[0]);
     if (!id || std::find(mode->teams.begin(), mode->teams.end(), *id) == mode->teams.end())

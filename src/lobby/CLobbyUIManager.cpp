@@ -214,6 +214,7 @@ void CLobbyUIManager::MovePanel(LobbyMenu menu, const std::string& method, const
     return;
   }
   IsPanelSwitch(true);
+  m_nSwitchTarget = menu;
   const LobbyMenu current = m_nCurrentMenu;
   const LobbyMenu base = GetBasePanelName(menu);
   if (base != m_nCurrentBase) {

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 #include "data/game/GameEnums.h"
+#include "data/game/RaidStep.h"
 #include "data/tables/StageInfo.h"
 
 #include "engine/messages/Value.h"
@@ -46,6 +47,8 @@ class CLobbyUIManager : public engine::Component {
   bool IsPanelSwitch() const { return m_isPanelSwitch; }
   void IsPanelSwitch(bool on);
   LobbyMenu CurrentManu() const { return m_nCurrentMenu; }
+  // The menu the last switch was asked to show (meaningful while IsPanelSwitch()).
+  LobbyMenu SwitchTarget() const { return m_nSwitchTarget; }
   void EnableCollision(bool on);
   static LobbyMenu GetBasePanelName(LobbyMenu menu);
   bool CheckPanel(LobbyMenu menu) const;
@@ -75,10 +78,12 @@ class CLobbyUIManager : public engine::Component {
   void ShowEGachaResult(const engine::Value& list);
 
   // --- State read by the panels ---
-  bool m_isFirstPanel = false;                 // the first panel has not finished its entrance yet
-  bool m_isForward = false;                    // the running switch goes to a lower menu value
-  StageInfo* m_selectStageInfo = nullptr;      // the stage chosen for the stage information panel
-  engine::ui::UICamera* i_uiCamera = nullptr;  // the lobby camera as the panels see it
+  bool m_isFirstPanel = false;                  // the first panel has not finished its entrance yet
+  LobbyMenu m_nSwitchTarget = LobbyMenu::NONE;  // see SwitchTarget()
+  bool m_isForward = false;                     // the running switch goes to a lower menu value
+  StageInfo* m_selectStageInfo = nullptr;       // the stage chosen for the stage information panel
+  RaidStep m_selectRaidStep;                    // its raid step, for a raid stage
+  engine::ui::UICamera* i_uiCamera = nullptr;   // the lobby camera as the panels see it
   engine::GameObject* i_objPlayerStatPanel = nullptr;
   engine::GameObject* i_objBGPanel = nullptr;
   engine::GameObject* i_objBlackPanel = nullptr;

@@ -38,6 +38,8 @@ struct LobbyHooks {
     std::shared_ptr<lobby::IHeroCellScreens> heroCell;
     std::shared_ptr<lobby::RecordingHeroCellScreens> heroCellStandIn =
         std::make_shared<lobby::RecordingHeroCellScreens>();
+    // The stage information panel's owned-hero cells (heroes library).
+    lobby::StageHeroCells stageHeroCells;
 
     // The installed screen, else the stand-in.
     lobby::IQuestPopupUI& QuestPopupUI() const { return quest ? *quest : *standIn; }

@@ -3,10 +3,15 @@
 #include "battle/hud/results/MemoryStoryPlayer.h"
 #include "battle/hud/results/QuickPassButton.h"
 #include "battle/hud/results/QuickResultPopupUI.h"
+#include "data/game/CGameManager.h"
 #include "data/rules/CUtils.h"
+#include "data/tables/CGameData.h"
+#include "engine/application/Log.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "stage/StageHooks.h"
+#include "stage/info/StageAutoDetail.h"
+#include "stage/info/StageInfoPanel.h"
 #include "stage/lists/NormalStageListPanel.h"
 #include "stage/lists/SpecialStageListPanel.h"
 #include "stage/map/DungeonPanel.h"
@@ -66,6 +71,8 @@ void InstallStageRoad() {
   panels[LobbyMenu::DUNGEON] = [](engine::GameObject& parent) { return DungeonPanel::Make(parent); };
   panels[LobbyMenu::NORMAL_STAGE] = [](engine::GameObject& parent) { return NormalStageListPanel::Make(parent); };
   panels[LobbyMenu::SPECIAL_STAGE] = [](engine::GameObject& parent) { return SpecialStageListPanel::Make(parent); };
+  panels[LobbyMenu::STAGE_INFO] = [](engine::GameObject& parent) { return StageInfoPanel::Make(parent); };
+  StageAutoDetail::Register();
   // The stage list of the sample chapters, for `tessar --open chapter:101`.
   for (const char* chapter : {"101", "102", "103"}) {
     const int id = CUtils::ParseInt(chapter);
@@ -74,6 +81,29 @@ void InstallStageRoad() {
         m->ShowPanel(LobbyMenu::NORMAL_STAGE, "SetChapterInfo", engine::Value(id));
     });
   }
+  // The stage information panel of a sample stage, for `tessar --open stage:1011`: the road
+  // from the map is laid in the lobby's history, so back leads to the list and the map.
+  // "stage-start:<id>" also takes the first helper and presses start, "stage-auto:<id>" starts
+  // an auto repeat of two battles (the headless road).
+  for (const char* stageId : {"1011", "1012", "1021"})
+    for (const char* kind : {"stage:", "stage-start:", "stage-auto:"}) {
+      const int id = CUtils::ParseInt(stageId);
+      const std::string k = kind;
+      const std::string method = k == "stage:"         ? "OpenWithFirstHelper"
+                                 : k == "stage-start:" ? "OpenAndStart"
+                                                       : "OpenAndAuto";
+      LobbyRoutes::Register(k + stageId, [id, method](engine::GameObject& ui) {
+        CLobbyUIManager* m = ui.GetComponent<CLobbyUIManager>();
+        if (!m) return;
+        const auto* row = CGameManager::Instance().GameData().dicStageData.Find(id);
+        if (!row || !*row) {
+          engine::log::Warning("stage", "the route's stage " + std::to_string(id) + " is not in the stage table");
+          return;
+        }
+        m->m_selectStageInfo = row->get();
+        m->ShowPanel(LobbyMenu::STAGE_INFO, method);
+      });
+    }
 }
 
 }  // namespace stage

@@ -144,6 +144,13 @@ TEST_F(BattleCommands, TheStartChargesStaminaAndRefusesAShortAccount) {
   EXPECT_EQ(refused["result"], 2);
   EXPECT_EQ(refused["reason"], "SERVERERROR_STAMINA");
   const std::int64_t stamina = Field("CURRENT_STAMINA");
+  // Teams carried by the start name only owned heroes, each once.
+  const std::string teams = "&stage_type=NORMAL&stage_mode=0&current_team=2&leader_coin=1&leader_exp=1&herolist_id=";
+  for (const char* lists : {"2,999999,0,0,0", "2", "1,0,0,0,0|2,999999,0,0,0"}) {
+    json wrong = Run("stage.start.php", "stage_id=1011&stage_stamina=5" + teams + lists);
+    EXPECT_EQ(wrong["reason"], "SERVERERROR_HERO_NOT_FOUND") << lists;
+  }
+  EXPECT_EQ(Field("CURRENT_STAMINA"), stamina);
   json started = Run("stage.start.php", "stage_id=1011&stage_stamina=5" + rest);
   ASSERT_EQ(started["result"], 1);
   EXPECT_EQ(started["stage_info"]["stage_id"], 1011);
@@ -177,6 +184,40 @@ TEST_F(BattleCommands, QuestPostsAndTheVideoRewardAreChecked) {
   EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=&quest_data=M1")["result"], 0);
   EXPECT_EQ(Run("promotion.set.reward.php", "promotion_type=8")["result"], 1);
   EXPECT_EQ(Run("promotion.set.reward.php", "promotion_type=3")["result"], 2);
+}
+
+}  // namespace
+
+namespace {
+
+using AreaCommands = BattleCommands;
+
+TEST_F(AreaCommands, TrialLostAndRaidAnswerTheStageInformationPanel) {
+  EXPECT_EQ(Run("ordeal.get.status.php", "")["max_count"], 3);
+  EXPECT_EQ(Run("forgotten.get.status.php", "")["forgotten_cnt"], 0);
+  const json team = Run("forgotten.get.team.php", "stage_id=1011");
+  EXPECT_EQ(team["team_id"], 1);
+  EXPECT_TRUE(team.contains("index4"));
+  const json helpers = Run("annh.get.helper.php", "");
+  ASSERT_EQ(helpers["helper_list"].size(), 1u);
+  EXPECT_EQ(Run("annh.start.php", "annh_step_no=1&annh_member_no=&price_type=1")["result"], 1);
+  EXPECT_EQ(Run("annh.start.php", "annh_step_no=1&annh_member_no=7001&price_type=3")["result"], 1);
+  EXPECT_EQ(Run("annh.start.php", "annh_step_no=1&annh_member_no=55&price_type=1")["reason"], "SERVERERROR_HELPER");
+  EXPECT_EQ(Run("annh.start.php", "annh_step_no=2&annh_member_no=&price_type=1")["reason"], "SERVERERROR_RAID_STEP");
+  EXPECT_EQ(Run("annh.start.php", "annh_step_no=1&annh_member_no=&price_type=4")["reason"], "SERVERERROR_PARAMS");
+}
+
+TEST_F(AreaCommands, AKeyChapterStartsOnlyWhileItIsOpen) {
+  // Account 1101: chapter 6001 is sold for keys and not opened.
+  auto start = [this](int stage) {
+    return client_->World("stage.start.php", "stage_id=" + std::to_string(stage) +
+                                                 "&stage_type=SPECIAL&stage_mode=0&stage_stamina=1&current_team=0"
+                                                 "&leader_coin=1&leader_exp=1&herolist_id=" +
+                                                 LoopbackClient::Account(1101, "sandbox-token-1101"));
+  };
+  EXPECT_EQ(start(60011)["reason"], "SERVERERROR_SPECIALSTAGENO");
+  // A story stage of the same account is not a key chapter.
+  EXPECT_EQ(start(1011)["result"], 1);
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 
 #include "StageFixture.h"
 #include "data/rules/CUtils.h"
+#include "data/tables/HeroBaseInfo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/MainPanel.h"
 #include "stage/doors/MainMenuDoors.h"
+#include "stage/info/StageInfoPanel.h"
 #include "stage/lists/NormalChapterButton.h"
 #include "stage/lists/NormalStageListPanel.h"
 #include "stage/lists/StageButton.h"
@@ -243,7 +245,7 @@ TEST_F(StageRoadTest, TheNormalDoorLeadsToTheStageInformationAndBackThriceToTheM
   list->block()->rows().front()->OnButtonClick();
   settle();
   ASSERT_EQ(m.CurrentManu(), LobbyMenu::STAGE_INFO);
-  EXPECT_NE(m.Panel(LobbyMenu::STAGE_INFO)->GetComponent<PlaceholderPanel>(), nullptr);
+  EXPECT_NE(m.Panel(LobbyMenu::STAGE_INFO)->GetComponent<StageInfoPanel>(), nullptr);
   ASSERT_NE(m.m_selectStageInfo, nullptr);
   EXPECT_EQ(m.m_selectStageInfo->nId, 1011);
   for (LobbyMenu back : {LobbyMenu::NORMAL_STAGE, LobbyMenu::DUNGEON, LobbyMenu::MAIN}) {
@@ -251,6 +253,42 @@ TEST_F(StageRoadTest, TheNormalDoorLeadsToTheStageInformationAndBackThriceToTheM
     settle();
     EXPECT_EQ(m.CurrentManu(), back);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageRoadTest, TheStageInformationPanelTakesTheSandboxHelperAndStartsTheBattle) {
+  CLobbyUIManager& m = Enter();
+  auto settle = [&] { ASSERT_TRUE(RunUntil([&] { return !m.IsPanelSwitch(); })); };
+  UserInfo& u = CUserData::Instance().userInfoData;
+  // One hero of the player's own leads team 1 (the start sends no team: none changed).
+  auto row = std::make_shared<HeroBaseInfo>();
+  row->nHeroId = 4101;
+  row->nBaseHeroId = 4101;
+  row->nCost = 10;
+  CGameManager::Instance().GameData().dicHeroDesc.Set(4101, row);
+  MyHeroInfo mine;
+  mine.nId = 77;
+  mine.nHeroId = 4101;
+  u.heroList.Set(77, mine);
+  u.nHeroTeamList_1 = {77, 0, 0, 0};
+  u.nCurrentTeam = 1;
+  u.nMaxInven = 500;
+  u.nCost = 500;
+  m.m_selectStageInfo = &Stage(1011);
+  m.ShowPanel(LobbyMenu::STAGE_INFO);
+  settle();
+  auto* p = m.Panel(LobbyMenu::STAGE_INFO)->GetComponent<StageInfoPanel>();
+  ASSERT_TRUE(RunUntil([&] { return !p->helperList().empty(); }));
+  // The sandbox friend is not in today's history: 10 points.
+  EXPECT_EQ(p->helperList().front().nPoint, 10);
+  p->OnClickHelperTutorial();
+  ASSERT_NE(p->helper(), nullptr);
+  p->OnClickStart();
+  ASSERT_TRUE(RunUntil([] { return CGameManager::Instance().NextScene() == "GameScene"; }));
+  EXPECT_EQ(u.helperInfo.nHelperUserId, p->helper()->nHelperUserId);
 }
 
 }  // namespace

@@ -294,6 +294,11 @@ void PopupUI::ShowHelpPopup(const std::string& strTitle, const std::string& strD
   if (auto* panel = RequestPanel<popupmenu::IHelpPanel>(PopupMenu::HELP, {})) panel->SetHelp(strTitle, strDesc);
 }
 
+void PopupUI::StageAutoPopup(GameObject* objReceiver, const std::string& strOkFunction,
+                             const std::string& strCancelFunction) {
+  RequestMenu(PopupMenu::STAGE_AUTO, {objReceiver, strOkFunction, strCancelFunction, {}});
+}
+
 void PopupUI::ShowSelectLanguagePopup() { RequestMenu(PopupMenu::LANGUAGE, {}); }
 
 void PopupUI::ShowGDPR() { RequestMenu(PopupMenu::GDPR, {}); }

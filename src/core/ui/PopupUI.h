@@ -128,6 +128,10 @@ class PopupUI : public ModalLayer<PopupUI>, private PopupAnswer {
 
   // --- Menu requests of the core popups (help, tips, rewards) and of the account pages ---
   void ShowHelpPopup(const std::string& strTitle, const std::string& strDesc);
+  // The auto-repeat settings page (STAGE_AUTO, registered by the stage library); OK sends the
+  // method to the receiver once the page has stored the settings.
+  void StageAutoPopup(engine::GameObject* objReceiver, const std::string& strOkFunction,
+                      const std::string& strCancelFunction);
   void ShowSelectLanguagePopup();
   void ShowGDPR();
   void ShowPicTutorialPopup(int nTutorialId, engine::GameObject* objReceiver, const std::string& strOkFunction);

@@ -21,4 +21,6 @@ class RaidStep {
   int nStatus = 0;
   int nStepId = 0;
   bool bPotionUsed = false;
+  int nStamina = 0;     // entries used this period
+  int nMaxStamina = 0;  // entries per period
 };

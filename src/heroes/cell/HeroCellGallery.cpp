@@ -4,6 +4,7 @@
 
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/PopupUI.h"
+#include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "engine/application/Log.h"
@@ -187,6 +188,36 @@ void InstallHeroes() {
     PopupUI::Instance().ShowEvolutionPopup(nullptr, LongestOwnedLine(), false);
   });
   LobbyRoutes::Register("hero-tokens", [](GameObject&) { SmallHeroGallery::Open(); });
+  InstallStageHeroCells();
+}
+
+void InstallStageHeroCells() {
+  // The stage information panel's owned-hero list: one shared row list (one panel shows it).
+  auto list = std::make_shared<CellRowList>();
+  lobby::StageHeroCells& cells = LobbyHooks::Current().neighbours.stageHeroCells;
+  cells.fill = [list](UIReuseableGrid& grid, const std::vector<lobby::StageHeroRow>& rows, const std::string& method,
+                      bool reset) {
+    for (auto* c : grid.gameObject().GetComponentsInChildren<HeroButtonScript>(true)) c->SetBlank();
+    grid.PurgeCache();
+    list->rows.clear();
+    std::vector<engine::Value> numbers;
+    for (const lobby::StageHeroRow& r : rows) {
+      CellRow row;
+      row.Add(r.hero);
+      row.Add(r.sortKey);
+      row.Add(r.owner);
+      row.Add(r.banned);
+      list->rows.push_back(std::move(row));
+      numbers.emplace_back(static_cast<int>(numbers.size()));
+    }
+    std::shared_ptr<const CellRowList> shown = list;
+    grid.SetDataList([shown](GameObject& parent) { return HeroButtonScript::MakeListCell(parent, shown); }, numbers,
+                     method, reset);
+  };
+  cells.heroOfCell = [](GameObject* cell) -> const HeroInfo* {
+    auto* c = cell ? cell->GetComponent<HeroButtonScript>() : nullptr;
+    return c ? c->hero() : nullptr;
+  };
 }
 
 }  // namespace heroes

@@ -61,5 +61,7 @@ class SmallHeroGallery : public engine::Component {
 // this library ("cells", "leader-hero", "hero-image", "evolution", "hero-tokens") and the
 // evolution line's page of the common popup.
 void InstallHeroes();
+// The stage information panel's owned-hero cells (part of InstallHeroes).
+void InstallStageHeroCells();
 
 }  // namespace heroes

@@ -5,6 +5,7 @@
 // stand-in below answers.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 namespace engine {
 class GameObject;
 }
+class UIReuseableGrid;
 
 namespace lobby {
 
@@ -43,6 +45,24 @@ struct HeroCellOwner {
   virtual int TrainingRoomLevel() const { return 0; }
   virtual int TrainingKind() const { return 0; }
   virtual const HeroInfo* TrainingBaseHero() const { return nullptr; }
+};
+
+// One row of the stage information panel's owned-hero list: the hero, the sort key, the
+// panel's object and whether the stage bans the hero.
+struct StageHeroRow {
+  const HeroInfo* hero = nullptr;
+  std::string sortKey;
+  engine::GameObject* owner = nullptr;
+  bool banned = false;
+};
+// The hero cells of that list, installed by the heroes library: fill puts the rows into the
+// grid with its cell template (the set method names the cell's mode), heroOfCell reads the
+// hero a cell sends back by name. Unset: the list stays empty.
+struct StageHeroCells {
+  std::function<void(UIReuseableGrid& grid, const std::vector<StageHeroRow>& rows, const std::string& setMethod,
+                     bool reset)>
+      fill;
+  std::function<const HeroInfo*(engine::GameObject* cell)> heroOfCell;
 };
 
 // The card, item and shop screens a hero cell opens.

@@ -1,0 +1,338 @@
+// The helper column of the stage information panel: the two list formats, the points rule,
+// the helper tutorials, choosing and dropping a helper, and the helper slot of every page.
+#include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "core/assets/CSoundManager.h"
+#include "core/ui/ToastUI.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "data/rules/SortingUtils.h"
+#include "data/tables/CGameData.h"
+#include "engine/application/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
+#include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/TutorialBackup.h"
+#include "net/CWWWConnect.h"
+#include "stage/info/StageAutoDetail.h"
+#include "stage/info/StageInfoHeroButton.h"
+#include "stage/info/StageInfoPanel.h"
+
+using namespace engine;
+using namespace engine::ui;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kArea = "stage";
+
+void Show(GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+std::int64_t LongOf(const json& o, const char* key) {
+  const auto it = o.find(key);
+  if (it == o.end()) return 0;
+  if (it->is_number_integer()) return it->get<std::int64_t>();
+  if (it->is_number()) return static_cast<std::int64_t>(it->get<double>());
+  if (it->is_string()) return CUtils::ParseLong(it->get<std::string>());
+  return 0;
+}
+int IntOf(const json& o, const char* key) { return static_cast<int>(LongOf(o, key)); }
+std::string TextOf(const json& o, const char* key) {
+  const auto it = o.find(key);
+  if (it == o.end()) return {};
+  if (it->is_string()) return it->get<std::string>();
+  if (it->is_number_integer()) return std::to_string(it->get<std::int64_t>());
+  return {};
+}
+std::string ColoredName(const json& o, const char* name, const char* color) {
+  const auto it = o.find(color);
+  if (it != o.end() && it->is_string()) return CUtils::GetColoredName(TextOf(o, name), it->get<std::string>());
+  return CUtils::GetColoredName(TextOf(o, name), IntOf(o, color));
+}
+std::vector<std::string> Split(const std::string& text, char sep) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t at = text.find(sep, start);
+    out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) break;
+    start = at + 1;
+  }
+  return out;
+}
+int BaseHeroOf(int heroId) {
+  const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(heroId);
+  return row && *row ? (*row)->nBaseHeroId : 0;
+}
+
+}  // namespace
+
+void StageInfoPanel::RequestHelperList() {
+  m_helperInfoList.clear();
+  DrawHelperCells();
+  if (IsRaid()) {
+    Show(i_objHelperLock, false);
+    CWWWConnect::Instance().Connect("annh.get.helper.php?", &gameObject(), "ShowRaidFriendList", "");
+    return;
+  }
+  if (!CUtils::CheckUserLevel(1, false)) {
+    Show(i_objHelperLock, true);
+    return;
+  }
+  Show(i_objHelperLock, false);
+  CWWWConnect::Instance().Connect("stage.helper.php?stage_id=" + std::to_string(m_stageInfo.nId), &gameObject(),
+                                  "ShowSubFriendList", "");
+}
+
+int StageInfoPanel::HelperPoints(int helperType, std::optional<int> history) {
+  if (helperType == 0 || helperType == 3) return 5;
+  if (!history) return 10;
+  return *history >= 1 ? 0 : 5;
+}
+
+void StageInfoPanel::ShowSubFriendList(const std::string& answer) {
+  helperType_ = HelperTypes::NORMAL;
+  const json a = json::parse(answer, nullptr, false);
+  std::map<std::int64_t, int> history;
+  if (a.is_object() && a.contains("point_history") && a["point_history"].is_array())
+    for (const json& e : a["point_history"]) {
+      if (!e.is_object()) continue;
+      const std::vector<std::string> parts = Split(TextOf(e, "helper"), '_');
+      if (parts.size() < 2) continue;
+      history[CUtils::ParseLong(parts[1])] = IntOf(e, "date");
+    }
+  m_helperInfoList.clear();
+  if (a.is_object() && a.contains("helper_list") && a["helper_list"].is_array())
+    for (const json& e : a["helper_list"]) {
+      if (!e.is_object()) continue;
+      HelperHeroInfo h;
+      h.nHelperUserId = LongOf(e, "FRIEND_USER_ID");
+      h.nHelperUserName = ColoredName(e, "FRIEND_NAME", "FRIEND_COLOR");
+      h.nHelperLevel = IntOf(e, "FRIEND_LEVEL");
+      h.nHeroId = IntOf(e, "HERO_ID");
+      h.nHeroExp = IntOf(e, "HERO_EXP");
+      h.nFusionCount = IntOf(e, "FUSION_COUNT");
+      h.nSkinCount = IntOf(e, "HERO_SKIN");
+      h.nType = IntOf(e, "HERO_IMAGE");
+      h.nActiveSkillLevel = IntOf(e, "HERO_ACTIVE_SKILL");
+      h.nLeaderSkillLevel = IntOf(e, "HERO_LEADER_SKILL");
+      h.nOption1 = IntOf(e, "HERO_OP_1");
+      h.nOption2 = IntOf(e, "HERO_OP_2");
+      h.nOption3 = IntOf(e, "HERO_OP_3");
+      h.nOption4 = IntOf(e, "HERO_OP_4");
+      if (e.contains("HERO_ETC_1")) {
+        h.nSubStat1 = IntOf(e, "HERO_ETC_1");
+        h.strSubStat2 = TextOf(e, "HERO_ETC_2");
+        h.nSubStat3 = IntOf(e, "HERO_ETC_3");
+      }
+      h.nPlayTime = IntOf(e, "PLAY_TIME");
+      h.nHelperType = IntOf(e, "TYPE");
+      h.nRewardType = 0;
+      const auto seen = history.find(h.nHelperUserId);
+      h.nPoint = HelperPoints(h.nHelperType, seen == history.end() ? std::nullopt : std::optional<int>(seen->second));
+      if (h.nPoint >= 1) m_helperInfoList.push_back(std::move(h));
+    }
+  // The helper tutorials of chapters 201 to 203, one at most.
+  CLobbyUIManager* m = uiManager();
+  const int chapter = m && m->m_selectStageInfo ? m->m_selectStageInfo->nChapterId : m_stageInfo.nChapterId;
+  int step = 0, mark = 0;
+  if (chapter == 201 && !CUtils::IsDoneTutorial(6)) {
+    step = 3101;
+    mark = 6;
+  } else if (chapter == 202 && !CUtils::IsDoneTutorial(7)) {
+    step = 3201;
+    mark = 7;
+  } else if (chapter == 203 && !CUtils::IsDoneTutorial(8)) {
+    step = 3301;
+    mark = 8;
+  }
+  lobby::ITutorialUI& tutorial = LobbyHooks::Current().neighbours.TutorialUI();
+  if (step != 0 && !tutorial.IsShowing()) {
+    tutorial.ShowTutorial(step);
+    CUserData::Instance().SetTutorialDone(mark);
+    lobby::SaveTutorialBackup();
+  }
+  ShowHelperList();
+}
+
+bool StageInfoPanel::ReadRaidHelperText(const std::string& text, HelperHeroInfo& h) {
+  const std::vector<std::string> f = Split(text, ',');
+  if (f.size() < 12) return false;
+  auto n = [&f](std::size_t i) { return CUtils::ParseInt(f[i]); };
+  h.nHeroId = n(1);
+  h.nHeroExp = n(2);
+  h.nFusionCount = n(3);
+  h.nSkinCount = n(4);
+  h.nType = n(5);
+  h.nActiveSkillLevel = n(6);
+  h.nLeaderSkillLevel = n(7);
+  h.nOption1 = n(8);
+  h.nOption2 = n(9);
+  h.nOption3 = n(10);
+  h.nOption4 = n(11);
+  if (f.size() >= 15) {
+    h.nSubStat1 = n(12);
+    h.strSubStat2 = f[13];
+    h.nSubStat3 = n(14);
+  }
+  return true;
+}
+
+void StageInfoPanel::ShowRaidFriendList(const std::string& answer) {
+  helperType_ = HelperTypes::RAID;
+  m_helperInfoList.clear();
+  const json a = json::parse(answer, nullptr, false);
+  if (a.is_object() && a.contains("helper_list") && a["helper_list"].is_array())
+    for (const json& e : a["helper_list"]) {
+      if (!e.is_object()) continue;
+      HelperHeroInfo h;
+      if (!ReadRaidHelperText(TextOf(e, "HELPER"), h)) {
+        log::Warning(kArea, "a raid helper with a short hero text was left out");
+        continue;
+      }
+      h.nHelperUserId = LongOf(e, "ANNH_MEMBER_NO");
+      h.nHelperUserName = ColoredName(e, "USER_NAME", "USER_COLOR");
+      h.nHelperLevel = CUtils::GetHeroLevelByExp(h.nHeroId, h.nHeroExp);
+      h.nPlayTime = IntOf(e, "PLAY_TIME");
+      h.nHelperType = 2;
+      h.nRewardType = 2 - IntOf(e, "REWARD_TYPE");
+      h.nPoint = 0;
+      m_helperInfoList.push_back(std::move(h));
+    }
+  ShowHelperList();
+}
+
+void StageInfoPanel::ShowHelperList() {
+  const std::string key = StoredSettings::Current().GetString("helper_sort", "POWER");
+  tavrik::SortingUtils::SortHelper<HelperHeroInfo>(m_helperInfoList, key, tavrik::SortingOrderTypes::DESCENDING,
+                                                   [](const HelperHeroInfo& h) -> const HelperHeroInfo& { return h; });
+  DrawHelperCells();
+  if (m_isRouteAuto) {
+    m_isRouteAuto = false;
+    log::Trace(kArea, "the route repeats stage " + std::to_string(m_stageInfo.nId) + " twice");
+    StageAutoDetail::WriteSettings(2, false, false);
+    OnClickAutoStart();
+  }
+  if (m_isRouteHelper) {
+    m_isRouteHelper = false;
+    OnClickHelperTutorial();
+    if (m_isRouteStart) {
+      m_isRouteStart = false;
+      log::Trace(kArea, "the route presses start on stage " + std::to_string(m_stageInfo.nId));
+      OnClickStart();
+    }
+  }
+}
+
+void StageInfoPanel::DrawHelperCells() {
+  for (std::size_t i = 0; i < i_helperCells.size(); ++i) {
+    Label* cell = i_helperCells[i];
+    GameObject& button = *i_helperButtons[i];
+    if (i >= m_helperInfoList.size()) {
+      button.SetActive(false);
+      continue;
+    }
+    button.SetActive(true);
+    const HelperHeroInfo& h = m_helperInfoList[i];
+    const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(h.nHeroId);
+    const std::string hero = row && *row ? (*row)->strName : std::to_string(h.nHeroId);
+    const bool chosen = m_helperHeroInfo && m_helperHeroInfo->nHelperUserId == h.nHelperUserId &&
+                        m_helperHeroInfo->nHeroId == h.nHeroId;
+    std::string text = Format("{0}  {1} Lv.{2}", h.nHelperUserName, hero, h.nHelperLevel);
+    if (h.nRewardType == 0) text += Format("  +{0}", h.nPoint);
+    cell->SetText((chosen ? "> " : "") + text);
+  }
+}
+
+void StageInfoPanel::OnChangeHelperSortValue(const std::string& key) {
+  StoredSettings::Current().SetString("helper_sort", key);
+  i_labelHelperSortValue->SetText(Localization::Get(key));
+  ShowHelperList();
+}
+
+void StageInfoPanel::OnClickHelperIndex(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= m_helperInfoList.size()) return;
+  const HelperHeroInfo h = m_helperInfoList[index];
+  // A second tap on the chosen helper drops it.
+  if (m_helperHeroInfo && m_helperHeroInfo->nHelperUserId == h.nHelperUserId && m_helperHeroInfo->nHeroId == h.nHeroId)
+    OnClickHelper(nullptr);
+  else OnClickHelper(&h);
+}
+
+void StageInfoPanel::OnClickHelper(const HelperHeroInfo* helper) {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  CLobbyUIManager* m = uiManager();
+  const bool raid = m && m->m_selectStageInfo ? m->m_selectStageInfo->nStageType == StageType::RAID : IsRaid();
+  if (helper && raid) {
+    const int base = BaseHeroOf(helper->nHeroId);
+    const int t = m_nCurrentTeam - 1;
+    for (int s = 0; s < kOwnSlots; ++s)
+      if (m_heroInfos[t][s].nId != 0 && m_heroInfos[t][s].nBaseHeroId == base) {
+        ToastUI::Instance().Show(Localization::Get("ALERT_TEAM_HERO_DUPLICATE"));
+        return;
+      }
+  }
+  if (helper) m_helperHeroInfo = *helper;
+  else m_helperHeroInfo.reset();
+  ShowHelperHero();
+  DrawHelperCells();
+}
+
+void StageInfoPanel::OnClickHelperTutorial() {
+  if (!m_helperInfoList.empty()) {
+    const HelperHeroInfo h = m_helperInfoList.front();
+    OnClickHelper(&h);
+  }
+}
+
+int StageInfoPanel::GetHelperDuplicateCheck() const {
+  CLobbyUIManager* m = CLobbyUIManager::Find();
+  const bool raid = m && m->m_selectStageInfo && m->m_selectStageInfo->nStageType == StageType::RAID;
+  return raid && m_helperHeroInfo ? BaseHeroOf(m_helperHeroInfo->nHeroId) : 0;
+}
+
+void StageInfoPanel::ShowHelperHero() {
+  Show(i_objHelperBuff, m_helperHeroInfo.has_value());
+  Show(i_objHelperEmpty, !m_helperHeroInfo);
+  m_isPossibleHelper = true;
+  HeroInfo record;
+  if (m_helperHeroInfo) record = CGameManager::Instance().GenerateHeroInfoData(*m_helperHeroInfo);
+  for (int k = 0; k < kTeams; ++k) {
+    StageInfoHeroButton* b = slot(k, kHelperSlot);
+    if (!m_helperHeroInfo) {
+      m_heroInfos[k][kHelperSlot] = HeroInfo{};
+      b->SetHeroStatus(false, -1);
+    } else {
+      m_heroInfos[k][kHelperSlot] = record;
+      b->SetHeroStatus(true, kHelperSlot);
+      b->SetHeroInfo(record, false);
+      if (CUtils::CheckBanStage(record, m_stageInfo.nChapterId)) {
+        b->SetUseLock();
+        m_isPossibleHelper = false;
+      }
+    }
+    b->SetSelectStatus(true, &gameObject());
+  }
+  if (!m_helperHeroInfo) {
+    i_labelFriendSkillTitle->SetText("");
+  } else if (m_helperHeroInfo->nHelperType == 0) {
+    i_labelFriendSkillTitle->SetText(Localization::Get("NO_FRIEND_BUFF"));
+  } else {
+    const HeroInfo& leader = m_heroInfos[m_nCurrentTeam - 1][0];
+    const bool both122 = leader.leaderSkillInfo && record.leaderSkillInfo && leader.leaderSkillInfo->nSkillId == 122 &&
+                         record.leaderSkillInfo->nSkillId == 122;
+    i_labelFriendSkillTitle->SetText(both122 ? Localization::Get("NO_DUPLICATE_BUFF")
+                                             : CUtils::GetHeroLBuffDesc(record.leaderSkillInfo.get(),
+                                                                        record.nLeaderSkillLevel));
+  }
+  DrawPowerAndCost();
+}

@@ -1,0 +1,276 @@
+// The start side of the stage information panel: the start and auto buttons with their checks
+// in order, the quiz, the stage start command with its leader-coin factor, its answers, the
+// auto-repeat start and the guild-raid start with its entry price.
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "core/assets/CSoundManager.h"
+#include "core/ui/PopupUI.h"
+#include "core/ui/ToastUI.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "data/tables/CGameData.h"
+#include "data/tables/EnumNames.h"
+#include "engine/application/Device.h"
+#include "engine/application/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Localization.h"
+#include "lobby/CLobbyUIManager.h"
+#include "net/CWWWConnect.h"
+#include "net/services/CSDKManager.h"
+#include "stage/info/StageInfoPanel.h"
+
+using namespace engine;
+using namespace engine::ui;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kArea = "stage";
+constexpr int kCoinLeaderSkill = 11;
+
+void Toast(const std::string& text) { ToastUI::Instance().Show(text); }
+UserInfo& Account() { return CUserData::Instance().userInfoData; }
+
+int BaseHeroOf(int heroId) {
+  const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(heroId);
+  return row && *row ? (*row)->nBaseHeroId : 0;
+}
+
+// The coin leader skill's bonus of one record: its power at its level, as a fraction.
+float CoinBonus(const HeroInfo& h) {
+  if (!h.leaderSkillInfo || h.leaderSkillInfo->nSkillType != kCoinLeaderSkill) return 0.0f;
+  const int index = h.nLeaderSkillLevel - 1;
+  if (index < 0 || index >= static_cast<int>(h.leaderSkillInfo->fSkillPowers.size())) return 0.0f;
+  return h.leaderSkillInfo->fSkillPowers[index] * 0.01f;
+}
+
+}  // namespace
+
+bool StageInfoPanel::CheckTeamForStart() {
+  const int t = m_nCurrentTeam - 1;
+  if (!m_isPossible[t] || !m_isPossibleHelper) {
+    Toast(Localization::Get("ERROR_TEAM_IMPOSSIBLE_HERO"));
+    return false;
+  }
+  if (m_nCurrentCost[t] > Account().nCost) {
+    Toast(Localization::Get("ERROR_TEAM_COST"));
+    return false;
+  }
+  // Every kind needs a leader: a team without one could neither be saved nor fought.
+  if (TeamList(t).empty() || TeamList(t)[0] == 0) {
+    Toast(Localization::Get("ERROR_TEAM_LEADER_EMPTY"));
+    return false;
+  }
+  return true;
+}
+
+void StageInfoPanel::OnClickStart() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  if (!CheckTeamForStart()) return;
+  if (m_stageInfo.nStageType == StageType::TRIAL) {
+    // The trial hero is the stage's first drop; a stage without one cannot be started.
+    const int trialBase = m_stageInfo.dropInfoList.empty() || m_stageInfo.dropInfoList[0].size() < 2
+                              ? 0
+                              : BaseHeroOf(CUtils::ParseInt(m_stageInfo.dropInfoList[0].substr(1)));
+    const int leaderBase = m_heroInfos[m_nCurrentTeam - 1][0].nBaseHeroId;
+    if (trialBase == 0 || leaderBase != trialBase) {
+      Toast(Format(Localization::Get("ERROR_TEAM_TRIAL_LEADER"),
+                   Localization::Get(Format("TRIAL_HERO_{0}", m_stageInfo.nChapterId))));
+      return;
+    }
+  }
+  if (!CUtils::CheckStamina(m_nStageStamina) || !CUtils::CheckInventory(0)) return;
+  if (CUtils::CheckUserLevel(1, false) && !m_helperHeroInfo) {
+    PopupUI::Instance().Show("", Localization::Get("CONFIRM_NO_HELPER_START"), 2, &gameObject(), "CheckQuiz");
+    return;
+  }
+  CheckQuiz();
+}
+
+void StageInfoPanel::CheckQuiz() {
+  if (CUtils::IsQuizActive(10, false)) {
+    Screens().ShowQuizPopup(&gameObject(), "OnFinishQuiz", 1);
+    return;
+  }
+  OnFinishQuiz();
+}
+
+void StageInfoPanel::OnFinishQuiz() {
+  if (IsRaid()) SelectRaidPrice();
+  else GameStart(false);
+}
+
+float StageInfoPanel::LeaderCoinFactor() const {
+  const int t = m_nCurrentTeam - 1;
+  float f = 1.0f;
+  f += CoinBonus(m_heroInfos[t][0]);
+  if (m_helperHeroInfo && m_heroInfos[t][kHelperSlot].nId != 0 && m_helperHeroInfo->nHelperType != 0)
+    f += CoinBonus(m_heroInfos[t][kHelperSlot]);
+  const std::vector<int>* team = m_dicTeam[t];
+  if (team)
+    for (int id : *team) {
+      if (id == 0) continue;
+      const MyHeroInfo* h = Account().heroList.Find(id);
+      if (!h) continue;
+      for (int option : {h->nOption1, h->nOption2, h->nOption3, h->nOption4}) CUtils::SetOptionBuff(*h, option, f);
+    }
+  return f;
+}
+
+std::string StageInfoPanel::FactorText(float f) {
+  char buffer[32];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, f);
+  return ec == std::errc() ? std::string(buffer, end) : std::string("1");
+}
+
+std::string StageInfoPanel::StartCommand() {
+  int current = 0;
+  if (m_isTeamChange && !IsLost()) {
+    current = m_nCurrentTeam;
+    m_isTeamChange = false;
+  }
+  std::string teams;
+  if (IsLost()) {
+    teams = ChangedTeamsText();
+    for (int i = 0; i < 4; ++i) CUserData::Instance().SetLostTeamList(i, m_specialTeam[i]);
+  } else {
+    teams = ChangedTeamsText();
+  }
+  // Kept until the answer: a refused start sends these teams with a team save.
+  m_strPendingTeams = IsLost() || (current == 0 && teams.empty()) ? std::string() : teams;
+  return Format(
+      "stage.start.php?stage_id={0}&stage_type={1}&stage_mode={2}&stage_stamina={3}&current_team={4}"
+      "&leader_coin={5}&leader_exp=1&herolist_id={6}",
+      m_stageInfo.nId, std::string(EnumName(m_stageInfo.nStageType)), static_cast<int>(m_stageInfo.nStageLevel),
+      m_nStageStamina, current, FactorText(LeaderCoinFactor()), teams);
+}
+
+void StageInfoPanel::GameStart(bool isForce) {
+  if (!isForce && !CUtils::CheckInventory(0)) return;
+  CUserData::Instance().SetUserFriendInfo(m_helperHeroInfo ? *m_helperHeroInfo : HelperHeroInfo{});
+  CWWWConnect::Instance().Connect(StartCommand(), &gameObject(), "SuccessGameStart", "ErrorGameStart");
+}
+
+void StageInfoPanel::SuccessGameStart(const std::string& answer) {
+  m_strPendingTeams.clear();
+  const json a = json::parse(answer, nullptr, false);
+  const json info = a.is_object() && a.contains("stage_info") && a["stage_info"].is_object() ? a["stage_info"] : json();
+  if (!info.is_object()) {
+    log::Warning(kArea, "the stage start answer has no stage_info");
+    ToastUI::Instance().Show(Localization::Get("SERVERERROR_UNKNOWN"));
+    return;
+  }
+  std::vector<std::string> drops;
+  if (info.contains("drop_heroes") && info["drop_heroes"].is_array())
+    for (const json& d : info["drop_heroes"])
+      if (d.is_string()) drops.push_back(d.get<std::string>());
+  auto num = [&info](const char* key) {
+    const auto it = info.find(key);
+    if (it == info.end()) return 0;
+    if (it->is_number()) return it->get<int>();
+    if (it->is_string()) return CUtils::ParseInt(it->get<std::string>());
+    return 0;
+  };
+  log::Trace(kArea, "stage start of " + std::to_string(num("stage_id")) + " accepted");
+  CGameManager::Instance().GameStart(num("stage_id"), num("stage_coin"), num("stage_exp"), &drops, num("luck_point"));
+}
+
+void StageInfoPanel::ErrorGameStart(const std::string& answer) {
+  m_helperHeroInfo.reset();
+  // The refused start carried edited teams: they are saved on their own so no edit is lost.
+  if (!m_strPendingTeams.empty()) {
+    const int current = IsLost() ? 0 : Account().nCurrentTeam;
+    CWWWConnect::Instance().Connect("inven.change.team.php?team_power=&inven_guide=&current_team=" +
+                                        std::to_string(current) + "&herolist_id=" + m_strPendingTeams,
+                                    &gameObject(), "", "");
+    m_strPendingTeams.clear();
+  }
+  CLobbyUIManager* m = uiManager();
+  const std::string reason = CWWWConnect::ReasonOf(answer);
+  if (!reason.empty()) {
+    if (reason == "SERVERERROR_SPECIALSTAGENO") {
+      Toast(Localization::Get("STAGE_EVENT_CLOSE"));
+      CSoundManager::Instance().PlayUISound(UISound::CLOSE);
+      if (m) m->ShowPanel(LobbyMenu::MAIN);
+    }
+    if (IsRaid()) {
+      Toast(Localization::Get(reason));
+      if (m) m->ClosePanel();
+    } else {
+      Toast(Localization::Get("STAGE_REFRESH"));
+      if (m && m->m_selectStageInfo) SetStageInfo(*m->m_selectStageInfo);
+    }
+  } else {
+    Toast(Localization::Get("SERVERERROR_UNKNOWN"));
+  }
+  if (m) m->RefreshPlayerStatPanel();
+}
+
+void StageInfoPanel::OnClickAuto() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  if (!CUtils::CheckUserLevel(10, true)) return;
+  if (!m_stageInfo.isClear) {
+    Toast(Localization::Get("ERROR_AUTO_STAGE_CLEAR"));
+    return;
+  }
+  if (!CUtils::CheckStamina(m_nStageStamina) || !CUtils::CheckInventory(0)) return;
+  if (!CheckTeamForStart()) return;
+  PopupUI::Instance().StageAutoPopup(&gameObject(), "OnClickAutoStart", "");
+}
+
+void StageInfoPanel::OnClickAutoStart() {
+  // One offered helper is not taken; of two or more the first the stage allows is.
+  if (!m_helperHeroInfo && m_helperInfoList.size() >= 2)
+    for (const HelperHeroInfo& h : m_helperInfoList) {
+      const HeroInfo record = CGameManager::Instance().GenerateHeroInfoData(h);
+      if (!CUtils::CheckBanStage(record, m_stageInfo.nChapterId)) {
+        m_helperHeroInfo = h;
+        break;
+      }
+    }
+  Device::SetScreenNeverSleeps(true);
+  CSDKManager::Instance().SetTJSenarioAutoDungeon(m_stageInfo.nId);
+  GameStart(true);
+}
+
+void StageInfoPanel::SelectRaidPrice() {
+  if (!CUtils::CheckInventory(0)) return;
+  Screens().ShowRaidPriceSelectPopup(m_raidStep.nMaxStamina - m_raidStep.nStamina, m_raidStep.nMaxStamina,
+                                     &gameObject());
+}
+
+void StageInfoPanel::CheckGemUse() {
+  PopupUI::Instance().Show("", Format(Localization::Get("RAID_ENTER_CHECK_GEM"), CUtils::GetPriceBuyCode("RAID_ENTER")),
+                           2, &gameObject(), "RaidGameStart", "", Value(2));
+}
+
+std::string StageInfoPanel::RaidStartCommand(int priceType) const {
+  const std::string member = m_helperHeroInfo ? std::to_string(m_helperHeroInfo->nHelperUserId) : std::string();
+  return "annh.start.php?annh_step_no=" + std::to_string(m_raidStep.nStepId) + "&annh_member_no=" + member +
+         "&price_type=" + std::to_string(priceType);
+}
+
+void StageInfoPanel::RaidGameStart(int priceType) {
+  CUserData::Instance().SetUserFriendInfo(m_helperHeroInfo ? *m_helperHeroInfo : HelperHeroInfo{});
+  m_raidStep.bPotionUsed = priceType == 3;
+  CWWWConnect::Instance().Connect(RaidStartCommand(priceType), &gameObject(), "SuccessRaidGameStart", "ErrorGameStart");
+}
+
+void StageInfoPanel::SuccessRaidGameStart(const std::string& answer) {
+  const json a = json::parse(answer, nullptr, false);
+  if (!a.is_object() || !a.contains("annh_step_info") || !a["annh_step_info"].is_object()) {
+    log::Warning(kArea, "the raid start answer has no annh_step_info");
+    ToastUI::Instance().Show(Localization::Get("SERVERERROR_UNKNOWN"));
+    return;
+  }
+  const json& info = a["annh_step_info"];
+  if (info.contains("COMBO") && info["COMBO"].is_number()) m_raidStep.nCombo = info["COMBO"].get<int>();
+  if (info.contains("DEFENSE_DATA")) {
+    const json& d = info["DEFENSE_DATA"];
+    m_raidStep.strHP = d.is_string() ? d.get<std::string>() : d.dump();
+  }
+  CGameManager::Instance().RaidGameStart(m_raidStep);
+}

@@ -1,0 +1,585 @@
+// The stage information panel on the virtual clock: the start and save texts, the start and
+// auto checks in their order, the helper lists and points, the auto-repeat page, the slot
+// widgets and the team edits' leader rule.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "StageFixture.h"
+#include "core/ui/PopupUI.h"
+#include "data/rules/CUtils.h"
+#include "data/tables/HeroBaseInfo.h"
+#include "data/tables/LeaderSkillInfo.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/time/WallClock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "lobby/LobbyHooks.h"
+#include "stage/areas/AreaCard.h"
+#include "stage/info/StageAutoDetail.h"
+#include "stage/info/StageInfoHeroButton.h"
+#include "stage/info/StageInfoPanel.h"
+#include "stage/info/StageSlotWidgets.h"
+#include "stage/raid/RaidSubBossScript.h"
+
+using namespace stagetest;
+
+namespace {
+
+class StageInfoTest : public StageTest {
+ protected:
+  StageInfoTest() {
+    UserInfo& u = CUserData::Instance().userInfoData;
+    u.nCost = 100;
+    u.nCurrentTeam = 1;
+    u.nMaxInven = 50;
+    for (int id = 1; id <= 12; ++id) Hero(id);
+    Team(1) = {1, 2, 0, 0};
+    Team(2) = {3, 0, 0, 0};
+    Team(3) = {4, 5, 0, 0};
+    Team(4) = {6, 0, 0, 0};
+    Team(5) = {7, 0, 0, 0};
+    AddStage(1011, true, 3);
+    StageInfoPanel::SetScreens(nullptr);
+  }
+
+  static void Design(int heroId, int base, int cost, int leaderSkill = 0) {
+    auto row = std::make_shared<HeroBaseInfo>();
+    row->nHeroId = heroId;
+    row->nBaseHeroId = base;
+    row->nCost = cost;
+    row->nRarity = 3;
+    row->nMaxEvolutionRarirty = 6;
+    row->nLeaderSkillId = leaderSkill;
+    CGameManager::Instance().GameData().dicHeroDesc.Set(heroId, row);
+  }
+  static void Own(int id, int heroId, int leaderLevel = 1) {
+    MyHeroInfo mine;
+    mine.nId = id;
+    mine.nHeroId = heroId;
+    mine.nLeaderSkillLevel = leaderLevel;
+    CUserData::Instance().userInfoData.heroList.Set(id, mine);
+  }
+  // A hero of its own base hero, owned as id (design id id + 1000).
+  static void Hero(int id, int cost = 10) {
+    Design(id + 1000, id + 1000, cost);
+    Own(id, id + 1000);
+  }
+  static std::vector<int>& Team(int n) {
+    UserInfo& u = CUserData::Instance().userInfoData;
+    std::vector<int>* t[] = {&u.nHeroTeamList_1, &u.nHeroTeamList_2, &u.nHeroTeamList_3, &u.nHeroTeamList_4,
+                             &u.nHeroTeamList_5};
+    return *t[n - 1];
+  }
+  // Trial and lost stages hold the switch until their status answers: no settling then.
+  StageInfoPanel& OpenStage(int id, bool settle = true) {
+    CLobbyUIManager& m = Enter();
+    m.m_selectStageInfo = &Stage(id);
+    m.ShowPanel(LobbyMenu::STAGE_INFO);
+    if (settle) Settle();
+    EXPECT_TRUE(client_.FramesUntil([&m] {
+      engine::GameObject* o = m.Panel(LobbyMenu::STAGE_INFO);
+      return o && o->activeInHierarchy();
+    }));
+    return *m.Panel(LobbyMenu::STAGE_INFO)->GetComponent<StageInfoPanel>();
+  }
+  static std::string Param(const std::string& text, const std::string& key) {
+    const std::size_t at = text.find(key + "=");
+    if (at == std::string::npos) return "<none>";
+    const std::size_t start = at + key.size() + 1;
+    const std::size_t end = text.find('&', start);
+    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  }
+  static HeroInfo Owned(int id) {
+    return CGameManager::Instance().GenerateHeroInfoData(*CUserData::Instance().userInfoData.heroList.Find(id));
+  }
+};
+
+TEST_F(StageInfoTest, TheStartSendsTheChangedTeamsAndTheCurrentTeamOnlyAfterAnEdit) {
+  StageInfoPanel& p = OpenStage(1011);
+  ASSERT_EQ(p.currentTeam(), 1);
+  EXPECT_EQ(p.StartCommand(),
+            "stage.start.php?stage_id=1011&stage_type=NORMAL&stage_mode=0&stage_stamina=5&current_team=0"
+            "&leader_coin=1&leader_exp=1&herolist_id=");
+  // Team 3, switched to and edited: its number and its list.
+  p.OnClickRightButton();
+  p.OnClickRightButton();
+  ASSERT_EQ(p.currentTeam(), 3);
+  p.ReleaseTeam(Owned(5));
+  std::string text = p.StartCommand();
+  EXPECT_EQ(Param(text, "current_team"), "3");
+  EXPECT_EQ(Param(text, "herolist_id"), "3,4,0,0,0");
+  // The start carried the change: the next one sends none.
+  EXPECT_FALSE(p.isTeamChange());
+  // Teams 2 and 4 edited: both entries in team order.
+  CUserData::Instance().userInfoData.nCurrentTeam = 1;
+  StageInfoPanel& q = OpenStage(1011);
+  q.OnClickRightButton();
+  q.JoinSelectPosition(Owned(8));  // target slot 0 of team 2 takes hero 8
+  q.OnClickRightButton();
+  q.OnClickRightButton();
+  q.OnSelectHero(1);  // empty slot: the list opens for slot 1
+  q.JoinSelectPosition(Owned(9));
+  EXPECT_EQ(Param(q.StartCommand(), "herolist_id"), "2,8,0,0,0|4,6,9,0,0");
+}
+
+TEST_F(StageInfoTest, ADuplicateBaseHeroIsDroppedOnOpeningAndItsTeamGoesOut) {
+  Design(1002, 1001, 10);  // hero 2 shares hero 1's base hero
+  StageInfoPanel& p = OpenStage(1011);
+  EXPECT_EQ(Team(1), (std::vector<int>{1, 0, 0, 0}));
+  EXPECT_TRUE(p.isChange(0));
+  EXPECT_EQ(Param(p.StartCommand(), "herolist_id"), "1,1,0,0,0");
+}
+
+TEST_F(StageInfoTest, ACoinLeaderSkillOfLevelTwoAddsItsSecondPower) {
+  auto skill = std::make_shared<LeaderSkillInfo>();
+  skill->nSkillId = 40;
+  skill->nSkillType = 11;
+  skill->fSkillPowers[0] = 10.0f;
+  skill->fSkillPowers[1] = 15.0f;
+  CGameManager::Instance().GameData().dicHeroLeaderSkillDesc.Set(40, skill);
+  Design(1001, 1001, 10, 40);
+  Own(1, 1001, 2);
+  StageInfoPanel& p = OpenStage(1011);
+  EXPECT_EQ(StageInfoPanel::FactorText(p.LeaderCoinFactor()), "1.15");
+  EXPECT_EQ(Param(p.StartCommand(), "leader_coin"), "1.15");
+}
+
+TEST_F(StageInfoTest, PagingWithoutEditsSavesTheNewTeamWithAnEmptyList) {
+  StageInfoPanel& p = OpenStage(1011);
+  p.OnClickRightButton();
+  EXPECT_EQ(p.SaveCommand(), "inven.change.team.php?team_power=&inven_guide=&current_team=2&herolist_id=");
+  // Team 1 can go no further left; team 5 no further right.
+  StageInfoPanel& q = OpenStage(1011);
+  q.OnClickLeftButton();
+  EXPECT_EQ(q.currentTeam(), 1);
+  for (int i = 0; i < 6; ++i) q.OnClickRightButton();
+  EXPECT_EQ(q.currentTeam(), 5);
+}
+
+TEST_F(StageInfoTest, TheLeaderSlotIsNeverLeftEmpty) {
+  StageInfoPanel& p = OpenStage(1011);
+  // A tap on an empty slot, then on the leader: the move would empty slot 0.
+  p.OnSelectHero(2);
+  ASSERT_EQ(p.selectMode(), StageInfoPanel::SelectMode::SELECT_INVEN);
+  p.OnSelectHero(0);
+  EXPECT_EQ(ToastText(), "HERO_LEADER_RELEASE_ERROR");
+  EXPECT_EQ(Team(1), (std::vector<int>{1, 2, 0, 0}));
+  // Releasing the leader is refused the same way; another hero goes.
+  p.ReleaseTeam(Owned(1));
+  EXPECT_EQ(Team(1)[0], 1);
+  p.ReleaseTeam(Owned(2));
+  EXPECT_EQ(Team(1), (std::vector<int>{1, 0, 0, 0}));
+  // Swapping the leader from the list into an empty slot is refused too.
+  p.OnSelectHero(3);
+  p.SwapSelectPosition(Owned(1));
+  EXPECT_EQ(Team(1), (std::vector<int>{1, 0, 0, 0}));
+  // A save with only unsent teams leaderless still goes; a sent one without leader does not.
+  Team(5)[0] = 0;
+  EXPECT_NE(p.SaveCommand(), "");
+}
+
+TEST_F(StageInfoTest, InPlacingModeOnlyTheSlotOfTheSameBaseHeroTakesTheHero) {
+  Design(1009, 1002, 10);  // hero 9 shares the base of hero 2 in slot 1
+  StageInfoPanel& p = OpenStage(1011);
+  p.JoinTeam(Owned(9));
+  EXPECT_FALSE(p.AcceptsPlacing(2));
+  EXPECT_TRUE(p.AcceptsPlacing(1));
+  p.OnSelectHero(2);
+  EXPECT_EQ(Team(1)[2], 0);
+  p.OnSelectHero(1);
+  EXPECT_EQ(Team(1)[1], 9);
+  EXPECT_EQ(p.selectMode(), StageInfoPanel::SelectMode::NONE);
+  // Cost: 100, 20 used. A hero of 88 fits only where a hero of 10 leaves.
+  Hero(10, 88);
+  p.JoinTeam(Owned(10));
+  EXPECT_FALSE(p.AcceptsPlacing(2));
+  EXPECT_TRUE(p.AcceptsPlacing(1));
+}
+
+TEST_F(StageInfoTest, StartChecksRefuseInTheirOrder) {
+  struct Case {
+    const char* name;
+    std::function<void(StageInfoTest&)> setUp;
+    int stage;
+    std::string toast;
+  };
+  AddStage(50071, true, 3);  // chapter 5007 bans every hero not of element F
+  const std::vector<Case> cases{
+      {"banned and over cost",
+       [](StageInfoTest&) {
+         Hero(2, 95);
+         (*CGameManager::Instance().GameData().dicHeroDesc.Find(1001))->nProperty = Properties::W;
+       },
+       50071, "ERROR_TEAM_IMPOSSIBLE_HERO"},
+      {"over cost", [](StageInfoTest&) { Hero(2, 95); }, 1011, "ERROR_TEAM_COST"},
+      {"no leader",
+       [](StageInfoTest&) {
+         Team(1) = {0, 2, 0, 0};
+       },
+       1011, "ERROR_TEAM_LEADER_EMPTY"},
+  };
+  for (const Case& c : cases) {
+    c.setUp(*this);
+    StageInfoPanel& p = OpenStage(c.stage);
+    p.OnClickStart();
+    EXPECT_EQ(ToastText(), c.toast) << c.name;
+    Hero(1);
+    Hero(2);
+    Team(1) = {1, 2, 0, 0};
+  }
+}
+
+TEST_F(StageInfoTest, ATrialNeedsItsHeroAsLeader) {
+  StageInfo& trial = AddStage(70011, true, 3);
+  trial.nStageType = StageType::TRIAL;
+  trial.dropInfoList = {"H1003"};  // hero 3's design
+  StageInfoPanel& p = OpenStage(70011, false);
+  p.GetTrialInfo(R"({"result":1,"max_count":3,"ordeal_cnt":1})");
+  p.OnClickStart();
+  EXPECT_EQ(ToastText(), "ERROR_TEAM_TRIAL_LEADER");
+  // Without a drop entry there is no trial hero: refused the same way.
+  trial.dropInfoList.clear();
+  Team(1) = {3, 0, 0, 0};
+  StageInfoPanel& q = OpenStage(70011, false);
+  q.GetTrialInfo(R"({"result":1,"max_count":3,"ordeal_cnt":1})");
+  q.OnClickStart();
+  EXPECT_EQ(ToastText(), "ERROR_TEAM_TRIAL_LEADER");
+}
+
+TEST_F(StageInfoTest, NoHelperAsksFirstAndCancelSendsNothing) {
+  StageInfoPanel& p = OpenStage(1011);
+  p.OnClickStart();
+  ASSERT_TRUE(PopupUI::HasInstance());
+  EXPECT_EQ(PopupUI::Instance().descLabel()->text(), "CONFIRM_NO_HELPER_START");
+  EXPECT_EQ(PopupUI::Instance().okFunction(), "CheckQuiz");
+  PopupUI::Instance().OnPressCancel();
+  EXPECT_EQ(CUserData::Instance().userInfoData.helperInfo.nHeroId, 0);
+}
+
+TEST_F(StageInfoTest, ALostStageSendsItsTeamIdFirstAndCurrentTeamZero) {
+  StageInfo& lost = AddStage(80011, true, 3);
+  lost.nStageType = StageType::LOST;
+  StageInfoPanel& p = OpenStage(80011, false);
+  p.SetLostTeamInfo(R"({"result":1,"index1":9,"index2":10,"index3":0,"index4":11,"team_id":77})");
+  EXPECT_EQ(p.currentTeam(), 1);
+  EXPECT_EQ(p.slot(0, 0)->HeroInfoData().nId, 9);
+  p.ReleaseTeam(Owned(10));
+  const std::string text = p.StartCommand();
+  EXPECT_EQ(Param(text, "stage_type"), "LOST");
+  EXPECT_EQ(Param(text, "current_team"), "0");
+  EXPECT_EQ(Param(text, "herolist_id"), "77,9,0,0,11");
+  EXPECT_EQ(p.SaveCommand(), "inven.change.team.php?team_power=&inven_guide=&current_team=0&herolist_id=77,9,0,0,11");
+}
+
+TEST_F(StageInfoTest, ARefusedStartSetsThePanelUpAgainAndTheNextStartSendsNoTeams) {
+  StageInfoPanel& p = OpenStage(1011);
+  p.OnClickRightButton();
+  p.ReleaseTeam(Owned(3));  // refused: the leader stays
+  p.JoinSelectPosition(Owned(8));
+  (void)p.StartCommand();
+  p.ErrorGameStart(R"({"result":0,"reason":"SERVERERROR_STAMINA"})");
+  EXPECT_EQ(ToastText(), "STAGE_REFRESH");
+  const std::string again = p.StartCommand();
+  EXPECT_EQ(Param(again, "current_team"), "0");
+  EXPECT_EQ(Param(again, "herolist_id"), "");
+  // A closed special stage: the main screen opens, and the panel is set up again.
+  p.ErrorGameStart(R"({"result":0,"reason":"SERVERERROR_SPECIALSTAGENO"})");
+  EXPECT_EQ(ToastText(), "STAGE_REFRESH");
+  Settle();
+  Seconds(2);
+  EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::MAIN);
+}
+
+TEST_F(StageInfoTest, StoryHelpersEarnPointsByKindAndHistory) {
+  EXPECT_EQ(StageInfoPanel::HelperPoints(1, std::nullopt), 10);
+  EXPECT_EQ(StageInfoPanel::HelperPoints(1, 1), 0);
+  EXPECT_EQ(StageInfoPanel::HelperPoints(1, 0), 5);
+  EXPECT_EQ(StageInfoPanel::HelperPoints(0, 1), 5);
+  EXPECT_EQ(StageInfoPanel::HelperPoints(3, std::nullopt), 5);
+  StageInfoPanel& p = OpenStage(1011);
+  p.ShowSubFriendList(R"({"result":1,"helper_list":[
+      {"FRIEND_USER_ID":501,"FRIEND_NAME":"A","TYPE":1,"HERO_ID":1001},
+      {"FRIEND_USER_ID":502,"FRIEND_NAME":"B","TYPE":1,"HERO_ID":1002},
+      {"FRIEND_USER_ID":503,"FRIEND_NAME":"C","TYPE":1,"HERO_ID":1003,"HERO_ETC_1":2,"HERO_ETC_2":"w","HERO_ETC_3":5},
+      {"FRIEND_USER_ID":504,"FRIEND_NAME":"D","TYPE":0,"HERO_ID":1004}],
+    "point_history":[{"helper":"h_502","date":1},{"helper":"h_503","date":0}]})");
+  std::vector<std::tuple<std::int64_t, int, int>> got;
+  for (const HelperHeroInfo& h : p.helperList()) got.emplace_back(h.nHelperUserId, h.nPoint, h.nSubStat1);
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, (std::vector<std::tuple<std::int64_t, int, int>>{{501, 10, 0}, {503, 5, 2}, {504, 5, 0}}));
+  EXPECT_EQ(p.helperType(), StageInfoPanel::HelperTypes::NORMAL);
+  EXPECT_EQ(StageInfoPanel::HelperSortKeys(StageInfoPanel::HelperTypes::NORMAL).size(), 13u);
+  EXPECT_EQ(StageInfoPanel::HelperSortKeys(StageInfoPanel::HelperTypes::RAID).size(), 10u);
+  EXPECT_EQ(StageInfoPanel::HeroSortKeys().size(), 15u);
+}
+
+TEST_F(StageInfoTest, RaidHelperTextsFillSubStatsOnlyWithFifteenFieldsAndShortOnesAreSkipped) {
+  StageInfoPanel& p = OpenStage(1011);
+  p.ShowRaidFriendList(R"({"result":1,"helper_list":[
+      {"ANNH_MEMBER_NO":1,"USER_NAME":"A","HELPER":"x,1001,0,1,0,1,1,2,0,0,0,0","REWARD_TYPE":1},
+      {"ANNH_MEMBER_NO":2,"USER_NAME":"B","HELPER":"x,1002,0,1,0,1,1,2,0,0,0,0,4,w,6","REWARD_TYPE":0},
+      {"ANNH_MEMBER_NO":3,"USER_NAME":"C","HELPER":"x,1003,0,1"}]})");
+  ASSERT_EQ(p.helperList().size(), 2u);
+  std::map<std::int64_t, const HelperHeroInfo*> by;
+  for (const HelperHeroInfo& h : p.helperList()) by[h.nHelperUserId] = &h;
+  EXPECT_EQ(by[1]->nSubStat1, 0);
+  EXPECT_EQ(by[1]->nRewardType, 1);
+  EXPECT_EQ(by[2]->nSubStat1, 4);
+  EXPECT_EQ(by[2]->strSubStat2, "w");
+  EXPECT_EQ(by[2]->nSubStat3, 6);
+  EXPECT_EQ(by[2]->nHelperType, 2);
+}
+
+TEST_F(StageInfoTest, ChapterTwoOTwoStartsTheSecondHelperTutorial) {
+  AddStage(2021, true, 3);
+  StageInfoPanel& p = OpenStage(2021);
+  p.ShowSubFriendList(R"({"result":1,"helper_list":[],"point_history":[]})");
+  const auto& calls = LobbyHooks::Current().neighbours.standIn->calls;
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "TutorialUI.ShowTutorial 3201"), calls.end());
+  EXPECT_TRUE(CUtils::IsDoneTutorial(7));
+}
+
+TEST_F(StageInfoTest, ARaidStartWithoutHelperSendsAnEmptyMember) {
+  StageInfoPanel& p = OpenStage(1011);
+  EXPECT_EQ(p.RaidStartCommand(1), "annh.start.php?annh_step_no=0&annh_member_no=&price_type=1");
+}
+
+TEST_F(StageInfoTest, TheAutoButtonChecksLevelAndClear) {
+  AddStage(1012, false, 0);
+  CUserData::Instance().userInfoData.nLevel = 9;
+  StageInfoPanel& p = OpenStage(1011);
+  p.OnClickAuto();
+  EXPECT_NE(ToastText().find("ERROR_LEVEL"), std::string::npos);
+  CUserData::Instance().userInfoData.nLevel = 10;
+  StageInfoPanel& q = OpenStage(1012);
+  q.OnClickAuto();
+  EXPECT_EQ(ToastText(), "ERROR_AUTO_STAGE_CLEAR");
+}
+
+TEST_F(StageInfoTest, TheAutoStartTakesTheFirstHelperOnlyFromTwoOffered) {
+  const char* one = R"({"result":1,"helper_list":[{"FRIEND_USER_ID":501,"TYPE":3,"HERO_ID":1001}]})";
+  const char* three = R"({"result":1,"helper_list":[{"FRIEND_USER_ID":501,"TYPE":3,"HERO_ID":1001},
+      {"FRIEND_USER_ID":502,"TYPE":3,"HERO_ID":1002},{"FRIEND_USER_ID":503,"TYPE":3,"HERO_ID":1003}]})";
+  StageInfoPanel& p = OpenStage(1011);
+  p.ShowSubFriendList(one);
+  p.OnClickAutoStart();
+  EXPECT_EQ(p.helper(), nullptr);
+  StageInfoPanel& q = OpenStage(1011);
+  q.ShowSubFriendList(three);
+  q.OnClickAutoStart();
+  ASSERT_NE(q.helper(), nullptr);
+  EXPECT_EQ(q.helper()->nHelperUserId, q.helperList().front().nHelperUserId);
+}
+
+TEST_F(StageInfoTest, TheAutoPageStartsAtTenAndRemembersTheLastStart) {
+  CGameManager& gm = CGameManager::Instance();
+  gm.m_nStageAutoMax = 0;
+  gm.m_isStageAutoLose = true;
+  gm.m_isStageAutoStamina = false;
+  StageInfoPanel& p = OpenStage(1011);
+  PopupUI::Instance().StageAutoPopup(&p.gameObject(), "OnClickAutoStart", "");
+  engine::GameObject* page = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::STAGE_AUTO);
+  ASSERT_NE(page, nullptr);
+  StageAutoDetail& d = *page->GetComponent<StageAutoDetail>();
+  EXPECT_EQ(std::make_tuple(d.count(), d.isLose(), d.isStamina()), std::make_tuple(10, false, false));
+  // Closing changes nothing.
+  d.OnClickClose();
+  EXPECT_EQ(gm.m_nStageAutoMax, 0);
+  EXPECT_FALSE(gm.m_isStageAuto);
+  auto frames = [this, &d](int n) {
+    client_.Steps(n, 1.0 / 60.0);
+    return d.count();
+  };
+  // Holding plus: +1 at once, +1 after 30, 15, 7 and 3 frames, then +5 a frame below 501.
+  PopupUI::Instance().StageAutoPopup(&p.gameObject(), "OnClickAutoStart", "");
+  d.OnPressPlus();
+  EXPECT_EQ(d.count(), 11);
+  EXPECT_EQ(frames(29), 11);
+  EXPECT_EQ(frames(1), 12);   // frame 30
+  EXPECT_EQ(frames(15), 13);  // 45
+  EXPECT_EQ(frames(7), 14);   // 52
+  EXPECT_EQ(frames(3), 15);   // 55
+  EXPECT_EQ(frames(1), 20);
+  EXPECT_EQ(frames(1), 25);
+  d.OnRelease();
+  EXPECT_EQ(frames(10), 25);
+  // 25 with buy-stamina on: the five fields are written and the panel's auto start runs.
+  d.OnClickStaminaOption();
+  d.OnClickStart();
+  EXPECT_EQ(std::make_tuple(gm.m_isStageAuto, gm.m_nStageAutoCount, gm.m_nStageAutoMax, gm.m_isStageAutoStamina,
+                            gm.m_isStageAutoLose),
+            std::make_tuple(true, 1, 25, true, true));
+  // The same page keeps its values; from 501 the steps are 10, and 999 is the end.
+  PopupUI::Instance().StageAutoPopup(&p.gameObject(), "OnClickAutoStart", "");
+  EXPECT_EQ(d.count(), 25);
+  d.OnPressPlus();
+  EXPECT_EQ(frames(55), 30);
+  EXPECT_EQ(frames(1), 35);
+  EXPECT_EQ(frames(93), 500);
+  EXPECT_EQ(frames(1), 505);
+  EXPECT_EQ(frames(1), 515);
+  EXPECT_EQ(frames(100), 999);
+  EXPECT_FALSE(d.i_buttonPlus->isEnabled());
+  d.OnRelease();
+  d.OnPressMinus();
+  EXPECT_EQ(frames(400), 2);
+  EXPECT_FALSE(d.i_buttonMinus->isEnabled());
+  d.OnRelease();
+  d.OnClickClose();
+  // A new page shows what the last start left.
+  engine::GameObject* other = StageAutoDetail::Make(p.gameObject());
+  StageAutoDetail& e = *other->GetComponent<StageAutoDetail>();
+  EXPECT_EQ(std::make_tuple(e.count(), e.isLose(), e.isStamina()), std::make_tuple(25, false, true));
+}
+
+TEST(StageInfoSlot, StarsFollowRarityFusionsAndSkins) {
+  using A = std::array<std::string, StageInfoHeroButton::kStars>;
+  EXPECT_EQ(StageInfoHeroButton::StarSprites(3, 5, 1, 6),
+            (A{"limit_star_blue", "team_thumb_star_blue", "team_thumb_star_red", "team_thumb_star_red",
+               "team_thumb_star_red", "team_thumb_star_clear"}));
+  EXPECT_EQ(StageInfoHeroButton::StarSprites(5, 2, 0, 6),
+            (A{"team_thumb_star_red", "team_thumb_star_red", "team_thumb_star_gold", "team_thumb_star_gold",
+               "team_thumb_star_gold", "team_thumb_star_clear"}));
+  EXPECT_EQ(StageInfoHeroButton::StarSprites(3, 0, 0, 4)[4], "");
+}
+
+TEST_F(StageInfoTest, SlotThreeIsLockedBelowLevelFiveAndAnEmptyLifeStuns) {
+  CUserData::Instance().userInfoData.nLevel = 4;
+  StageInfoPanel& p = OpenStage(1011);
+  EXPECT_TRUE(p.slot(0, 3)->isLocked());
+  EXPECT_FALSE(p.slot(0, 2)->isLocked());
+  EXPECT_EQ(p.slot(0, 1)->renderQueue(), 3009);
+  HeroInfo tired = Owned(1);
+  tired.fLifeRemind = 0.0f;
+  p.slot(0, 0)->SetHeroInfo(tired, false);
+  EXPECT_EQ(p.slot(0, 0)->animation(), "stun");
+  EXPECT_TRUE(p.slot(0, 0)->isGrey());
+  // The empty helper slot shows no empty mark and ignores taps.
+  EXPECT_EQ(p.slot(0, 4)->positionId(), -1);
+  EXPECT_FALSE(p.slot(0, 4)->i_objNoOne->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+HeroInfo Phase(int hp) {
+  HeroInfo h;
+  h.nHeroId = 9001;
+  h.nHP = hp;
+  h.strName = "Warlord";
+  return h;
+}
+
+class RaidBossTest : public StageTest {};
+
+TEST_F(RaidBossTest, TheBossBarCountsThePhasesLeft) {
+  Enter();
+  engine::GameObject* root = engine::GameObject::Create("raid");
+  RaidSubBossScript* cell = RaidSubBossScript::Make(*root, "1");
+  const std::vector<HeroInfo> phases{Phase(1000), Phase(1000), Phase(1000)};
+  struct Case {
+    const char* name;
+    int phase, left;
+    bool lock, hide;
+    int cur;
+    float bar;
+    RaidSubBossScript::SubBossStatus status;
+  };
+  using S = RaidSubBossScript::SubBossStatus;
+  for (const Case& c :
+       {Case{"phase 1, 400 left", 1, 400, false, false, 1400, 1400.0f / 3000.0f, S::WAIT},
+        Case{"untouched", 0, 0, false, false, 3000, 1.0f, S::WAIT}, Case{"locked", 0, 0, true, false, 0, 0.0f, S::END},
+        Case{"hidden", 0, 0, false, true, 3000, 1.0f, S::HIDE}}) {
+    cell->SetBossInfo(c.name[0], 10, phases, c.phase, c.lock, 0, c.hide, c.left, 1, 2, false, nullptr);
+    EXPECT_EQ(cell->curHP(), c.cur) << c.name;
+    EXPECT_EQ(cell->maxHP(), 3000) << c.name;
+    EXPECT_FLOAT_EQ(cell->i_sliderHP->value(), c.bar) << c.name;
+    EXPECT_EQ(cell->status(), c.status) << c.name;
+  }
+  EXPECT_EQ(cell->i_labelHP->text(),
+            "??????"
+            "/"
+            "??????");
+  EXPECT_TRUE(cell->isSilhouette());
+  // A boss without HP rows: an empty bar, no division by zero.
+  cell->SetSubBossInfo(7, 3, Phase(0), false, 0, 0, nullptr);
+  EXPECT_EQ(cell->i_sliderHP->value(), 0.0f);
+  // A cleared sub-boss: grey, stunned, 0 HP.
+  cell->SetSubBossInfo(8, 3, Phase(500), true, 0, 0, nullptr);
+  EXPECT_EQ(cell->curHP(), 0);
+  EXPECT_TRUE(cell->isGrey());
+  EXPECT_EQ(cell->idleAnimation(), "stun");
+  EXPECT_EQ(RaidSubBossScript::ReadHPText("400_1"), std::make_pair(400, 1));
+  EXPECT_EQ(RaidSubBossScript::ReadHPText("250"), std::make_pair(250, 0));
+}
+
+}  // namespace
+
+namespace {
+
+class AreaCardTest : public StageTest {
+ protected:
+  ~AreaCardTest() override { engine::WallClock::Reset(); }
+};
+
+TEST_F(AreaCardTest, ALostCardCountsDownToItsEventThenEnters) {
+  // 2026-01-01 00:58:30 UTC is 09:58:30 on the event clock: a 10 o'clock event opens in 90 s.
+  engine::WallClock::SetDeviceTime(1767229110.0);
+  CGameManager::Instance().GameData().dicLostInfoData.Set(8001, {"1001", "C100", "J17_1"});
+  Enter();
+  engine::GameObject* root = engine::GameObject::Create("areas");
+  AreaCard* card = AreaCard::Make(*root, AreaKind::LOST);
+  AreaEntry entry;
+  entry.chapterId = 8001;
+  EventInfo e = Event(GameEventType::FORGOTTEN_REGION, "8001");
+  e.nSTime = 10;
+  e.nETime = 11;
+  entry.event = e;
+  card->SetInfo(entry);
+  EXPECT_EQ(card->banner(), "Forgotton_banner_8001");
+  EXPECT_NEAR(card->remainTime(), 90, 1);
+  EXPECT_FALSE(card->isButtonLive());
+  // Cells without a column are blank.
+  EXPECT_EQ(card->shownRewards(), (std::vector<std::string>{"C100", "J17_1", "", ""}));
+  client_.Steps(60, 1.0);
+  EXPECT_FALSE(card->isButtonLive());
+  EXPECT_NE(card->i_labelButton->text(), "BUTTON_ENTER");
+  client_.Steps(32, 1.0);
+  EXPECT_TRUE(card->isButtonLive());
+  EXPECT_EQ(card->i_labelButton->text(), "BUTTON_ENTER");
+}
+
+TEST(AreaCardRows, TheTrialRowHoldsItsRewardsInOneColumn) {
+  EXPECT_EQ(AreaCard::RewardCodes(AreaKind::TRIAL, {"1001", "x", "C1|J2|P3", "255", "0", "0"}),
+            (std::vector<std::string>{"C1", "J2", "P3"}));
+  EXPECT_TRUE(AreaCard::RewardCodes(AreaKind::TRIAL, {"1001"}).empty());
+}
+
+}  // namespace
+
+namespace {
+
+class GameItemTest : public StageTest {};
+
+TEST_F(GameItemTest, ItemsNeedLevelTenAndShowTheirPrices) {
+  CUserData::Instance().userInfoData.nLevel = 9;
+  Enter();
+  engine::GameObject* root = engine::GameObject::Create("items");
+  StageInfoGameItemButton* items[] = {StageInfoGameItemButton::Make(*root, 1), StageInfoGameItemButton::Make(*root, 2),
+                                      StageInfoGameItemButton::Make(*root, 3)};
+  client_.Steps(1, 1.0 / 60.0);
+  EXPECT_EQ(items[0]->i_labelCost->text(), "1,500");
+  EXPECT_EQ(items[1]->i_labelCost->text(), "1,500");
+  EXPECT_EQ(items[2]->i_labelCost->text(), "1");
+  items[0]->i_toggle->SetValue(true);
+  EXPECT_FALSE(items[0]->isOn());
+  EXPECT_NE(ToastText().find("ERROR_LEVEL"), std::string::npos);
+  EXPECT_EQ(engine::StoredSettings::Current().GetInt("GameItem_1", -1), 0);
+  CUserData::Instance().userInfoData.nLevel = 10;
+  items[1]->i_toggle->SetValue(true);
+  EXPECT_EQ(engine::StoredSettings::Current().GetInt("GameItem_2", -1), 1);
+}
+
+}  // namespace

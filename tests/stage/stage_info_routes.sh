@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs the client headless as the sandbox's lobby sample account on the stage information
+# panel's routes: the panel of stage 1011 with the first offered helper and its picture, and
+# the whole road through the start: the helper taken, the start accepted, the battle scene,
+# its clear and the way back to the lobby.
+set -u
+tessar=$1
+data=$2
+rm -rf "$data"
+mkdir -p "$data"
+run() {
+  local route=$1 seconds=$2
+  local name=${route//:/-}
+  out=$("$tessar" --headless --seconds "$seconds" --trace --data-dir "$data/$name" --account 1101 --open "$route" \
+    --screenshot "$data/$name.png" 2>&1)
+  rc=$?
+  if [ $rc -ne 0 ]; then printf '%s\n' "$out"; echo "$route: exit code $rc" >&2; exit 1; fi
+  [ -s "$data/$name.png" ] || { echo "$route: no screenshot" >&2; exit 1; }
+}
+expect() {
+  grep -q "$1" <<<"$out" || { printf '%s\n' "$out"; echo "no '$1'" >&2; exit 1; }
+}
+run stage:1011 40
+expect '^\[trace\] stage: stage information of 1011 on team 1$'
+expect '^\[trace\] net: stage.helper.php -> result 1$'
+run stage-start:1011 60
+expect '^\[trace\] stage: the route presses start on stage 1011$'
+expect '^\[trace\] stage: stage start of 1011 accepted$'
+expect '^\[trace\] scene: GameScene$'
+expect '^\[trace\] battle: scene set up: stage 1011 (NORMAL), team 5,'
+expect '^\[trace\] battle: clear$'
+[ "$(grep -c '^\[trace\] scene: LobbyScene$' <<<"$out")" -ge 2 ] || { printf '%s\n' "$out"; echo "no way back" >&2; exit 1; }
+echo "the stage information panel's routes ran for the sample account"
