@@ -165,6 +165,20 @@ TEST(VictoryScreen, ALevelRiseEndsAutoRepeatAndOpensTheLevelUpBeforeTheHeroes) {
   EXPECT_EQ(k.v->m_nStatus, 1);
 }
 
+TEST(VictoryScreen, MakingTheHudBeforeTheBattlesSnapshotKeepsAutoRepeat) {
+  ControllerFixture f;
+  CGameController* c = f.SetUp(Stage({{"H1101_5"}}, 1013));
+  CUserData::Instance().userInfoData.nLevel = 2;
+  c->m_prevRankData = {};  // the battle has not taken the player's figures yet
+  CGameManager& gm = CGameManager::Instance();
+  gm.m_isStageAuto = true;  // set by the lobby before the battle scene loads
+  GameObject* o = GameObject::Create("UIManager");
+  o->SetTag("GameUIManager");
+  o->AddComponent<CGameUIManager>();
+  f.engine.Frame();
+  EXPECT_TRUE(gm.m_isStageAuto);
+}
+
 TEST(VictoryScreen, Hero506WaitsAfterItsSuccessEffect) {
   Victory k(1013, 1, {"H506", "C5"});
   k.Open();

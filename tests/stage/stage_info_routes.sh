@@ -2,7 +2,7 @@
 # Runs the client headless as the sandbox's lobby sample account on the stage information
 # panel's routes: the panel of stage 1011 with the first offered helper and its picture, and
 # the whole road through the start: the helper taken, the start accepted, the battle scene,
-# its clear and the way back to the lobby.
+# its clear and the way back to the lobby; and an auto repeat of two battles.
 set -u
 tessar=$1
 data=$2
@@ -29,5 +29,10 @@ expect '^\[trace\] stage: stage start of 1011 accepted$'
 expect '^\[trace\] scene: GameScene$'
 expect '^\[trace\] battle: scene set up: stage 1011 (NORMAL), team 5,'
 expect '^\[trace\] battle: clear$'
+[ "$(grep -c '^\[trace\] scene: LobbyScene$' <<<"$out")" -ge 2 ] || { printf '%s\n' "$out"; echo "no way back" >&2; exit 1; }
+# An auto repeat of two: the second run starts from the first one's victory, then the lobby.
+run stage-auto:1011 200
+expect '^\[trace\] battle: auto repeat run 2 of 2$'
+[ "$(grep -c '^\[trace\] battle: clear$' <<<"$out")" -ge 2 ] || { printf '%s\n' "$out"; echo "no second clear" >&2; exit 1; }
 [ "$(grep -c '^\[trace\] scene: LobbyScene$' <<<"$out")" -ge 2 ] || { printf '%s\n' "$out"; echo "no way back" >&2; exit 1; }
 echo "the stage information panel's routes ran for the sample account"

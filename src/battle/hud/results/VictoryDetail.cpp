@@ -168,9 +168,10 @@ void VictoryDetail::OnEnable() {
   GameObject* o = GameObject::FindWithTag("GameController");
   m_gameController = o ? o->GetComponent<CGameController>() : nullptr;
   m_nStatus = -1;
-  // A level-up always ends the auto-repeat.
-  if (m_gameController && m_gameController->PrevRankData().nLevel != CUserData::Instance().userInfoData.nLevel)
-    CGameManager::Instance().m_isStageAuto = false;
+  // A level-up always ends the auto-repeat. The screen is also enabled once when the battle's
+  // HUD is made, before the battle has taken the player's figures (level 0): that is no rise.
+  const int before = m_gameController ? m_gameController->PrevRankData().nLevel : 0;
+  if (before > 0 && before != CUserData::Instance().userInfoData.nLevel) CGameManager::Instance().m_isStageAuto = false;
 }
 
 void VictoryDetail::Update() {
