@@ -222,18 +222,23 @@ class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
   void Update() override;
   void LateUpdate() override;
 
- private:
-  void BuildPausePanel(engine::GameObject* root);
+  // The per-mode managers build on these.
+  CGameController* Controller();
   void ShowPausePanel();
-  void BuildResultScreens(engine::GameObject* root);
   void HidePanel() override;
   // Marks the screen open (the stand-in's panel state) and starts the unattended press.
   void OpenScreen(const std::string& panel);
+  // The pause of the modes whose battle runs on behind the menu (time scale and status kept);
+  // false when refused (a panel open, the tutorial, a held battle, outside GAME and NEXT_WAVE).
+  bool OpenPauseKeepingBattle();
+
+ private:
+  void BuildPausePanel(engine::GameObject* root);
+  void BuildResultScreens(engine::GameObject* root);
   engine::Routine CO_PressVictory();
   static constexpr float kVictoryWaitSeconds = 30.0f;
   void Build();
   void SetUpStage();
-  CGameController* Controller();
   engine::Routine HideSkillTooltipAfter();
   engine::Routine DropFallback(int nFlight);
   engine::Routine ClickTutorialNextRoutine(int nTMId);
