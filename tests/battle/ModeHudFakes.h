@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ControllerFakes.h"
 #include "battle/hud/CGameUIManager.h"
@@ -30,12 +32,17 @@ class FakeModeController : public CGameController {
   std::int64_t GetTotalHP(bool) override { return nTotalHP; }
   int GetTotalHeroCount(bool isTeam) override { return isTeam ? nTeamTotal : nEnemyTotal; }
   int GetDieCount(bool isTeam) override { return isTeam ? nTeamDead : nEnemyDead; }
+  int GetTeamId() override { return nTeamId; }
+  int GetEnemyTeamId() override { return nEnemyId; }
+  void SetSkyArenaWaveBuff(int nBuffNo, bool isTeam) override { buffs.emplace_back(nBuffNo, isTeam); }
 
   float fTime = 100.0f, fRealTime = 100.0f;
   bool isRage = false;
   int nReadyFinish = 0;
   std::int64_t nReadyHP = 0, nTotalHP = 0;
   int nTeamTotal = 0, nEnemyTotal = 0, nTeamDead = 0, nEnemyDead = 0;
+  int nTeamId = 1, nEnemyId = 1;
+  std::vector<std::pair<int, bool>> buffs;  // the wave buffs reported, with their side
 };
 
 // The stage's waves give the enemy units; the HUD of the given kind replaces the base one.

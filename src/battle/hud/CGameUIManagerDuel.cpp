@@ -61,7 +61,7 @@ void CGameUIManagerDuel::Awake() {
   i_labelAttackerName = modehud::Label("AttackerName", root, -200, 540, 300, 24);
   i_labelTimer = modehud::Label("Timer", root, 0, 540, 160, 36);
   i_labelTimer->gameObject().SetActive(HasTimer());
-  if (HasRageMode()) m_rage.Build(root, 2);
+  if (HasRageMode()) m_rage.Build(root, RageMarkers());
   if (HasReadyPanel()) {
     i_objReadyPanel = modehud::Object("ReadyPanel", root, 0, 0);
     layerui::MakeSprite("Back", i_objReadyPanel, {0, 0, 0}, 720, 1280, "ready_bg", engine::Color(0, 0, 0, 0.7f), 60);
@@ -128,13 +128,10 @@ void CGameUIManagerDuel::SetEnemyButton(int nIndex) {
   if (CAIBaseScript* unit = c->m_objEnemyHeros[nIndex].Get()) i_InGameEnemyButtons[nIndex]->SetEnemyData(*unit, nIndex);
 }
 
-template <class Screen>
-Screen* CGameUIManagerDuel::MakeResult(const char* name) {
+engine::GameObject* CGameUIManagerDuel::MakeResultObject(const char* name) {
   GameObject* o = GameObject::Create(name, UiRoot());
-  Screen* screen = o->AddComponent<Screen>();
   o->SetActive(false);
-  m_results.push_back(screen);
-  return screen;
+  return o;
 }
 
 void CGameUIManagerDuel::OpenResult(engine::Component* screen) {

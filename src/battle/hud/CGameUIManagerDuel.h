@@ -11,6 +11,7 @@
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/ModeHud.h"
 #include "data/game/PlayerInfo.h"
+#include "engine/objects/GameObject.h"
 
 class InGameEnemyScript;
 class InGameTowerScript;
@@ -54,6 +55,7 @@ class CGameUIManagerDuel : public CGameUIManager {
   virtual bool HasRageMode() const { return false; }
   virtual bool HasTimer() const { return true; }
   virtual const char* RageHelpKey() const { return "ARENA_RAGE_MODE_INFO"; }
+  virtual int RageMarkers() const { return 2; }
 
   engine::ui::Grid* i_gridEnemy = nullptr;
   std::vector<InGameEnemyScript*> i_InGameEnemyButtons;
@@ -71,7 +73,12 @@ class CGameUIManagerDuel : public CGameUIManager {
   void HidePanel() override;
   // The mode's result screen under the HUD root, hidden.
   template <class Screen>
-  Screen* MakeResult(const char* name);
+  Screen* MakeResult(const char* name) {
+    Screen* screen = MakeResultObject(name)->template AddComponent<Screen>();
+    m_results.push_back(screen);
+    return screen;
+  }
+  engine::GameObject* MakeResultObject(const char* name);
   // Shows a result screen and marks it open.
   void OpenResult(engine::Component* screen);
   engine::GameObject* UiRoot();
