@@ -240,9 +240,9 @@ void CGameUIManagerAWar::Awake() {
     }
   };
   row("StandByRow", -300, i_standByHeroes);
-  row("StandByEnemyRow", 340, i_standByHeroesEnemy);
-  i_labelStandByTitle = modehud::Label("StandByTitle", root, -250, -250, 300, 22);
-  i_labelStandByEnemyTitle = modehud::Label("StandByEnemyTitle", root, 250, 290, 300, 22);
+  row("StandByEnemyRow", 300, i_standByHeroesEnemy);
+  i_labelStandByTitle = modehud::Label("StandByTitle", root, -250, -215, 300, 22);
+  i_labelStandByEnemyTitle = modehud::Label("StandByEnemyTitle", root, -250, 395, 300, 20);
   // The blitz badge moves under its own parent, which shifts beside the rage banner.
   i_objBlitz = modehud::Object("Blitz", root, -191, -124);
   if (i_spriteBlitzCombo) {

@@ -48,11 +48,11 @@ void CGameUIManagerSkyArena::Awake() {
   if (i_gridEnemy) i_gridEnemy->gameObject().SetActive(false);
   for (int t = 0; t < kTeams; ++t) {
     i_skyTeam.push_back(
-        modehud::Object("SkyTeam", root, -200, -300.0f - 120.0f * t)->AddComponent<InGameSkyTeamScript>());
+        modehud::Object("SkyTeam", root, -200, 330.0f - 120.0f * t)->AddComponent<InGameSkyTeamScript>());
     i_skyEnemy.push_back(
-        modehud::Object("SkyEnemy", root, 200, -300.0f - 120.0f * t)->AddComponent<InGameSkyTeamScript>());
+        modehud::Object("SkyEnemy", root, 200, 330.0f - 120.0f * t)->AddComponent<InGameSkyTeamScript>());
   }
-  i_objRound = modehud::Object("Round", root, 0, 200);
+  i_objRound = modehud::Object("Round", root, 0, -120);
   layerui::MakeSprite("Back", i_objRound, {0, 0, 0}, 420, 120, "play_round_bg", Color(0, 0, 0, 0.5f), 40);
   i_spriteRoundNo = layerui::MakeSprite("RoundNo", i_objRound, {0, 0, 0}, 200, 80, "text_1", Color(1, 0.9f, 0.5f), 41);
   auto* pop = i_objRound->AddComponent<engine::ui::TweenScale>();

@@ -20,6 +20,7 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 
 using battle_answer::IntOr;
@@ -52,7 +53,9 @@ GameObject* Banner(const char* name, GameObject* parent, float y, const char* te
 
 void SkyArenaResultDetail::Build() {
   GameObject* o = &gameObject();
-  layerui::MakeSprite("Back", o, {0, 0, 0}, 720, 1280, "result_bg", Color(0.04f, 0.05f, 0.1f, 0.92f), 40);
+  // The screen draws over the whole battle HUD, rows and cells included.
+  if (!o->GetComponent<engine::ui::Panel>()) o->AddComponent<engine::ui::Panel>()->SetDepth(50);
+  layerui::MakeSprite("Back", o, {0, 0, 0}, 720, 1280, "result_bg", Color(0.04f, 0.05f, 0.1f, 0.92f), 1);
   i_objWinBG = &layerui::MakeSprite("WinBG", o, {0, 420, 0}, 720, 300, "result_win_bg", Color(0.9f, 0.7f, 0.2f, 0.25f),
                                     41)
                     ->gameObject();
@@ -72,7 +75,7 @@ void SkyArenaResultDetail::Build() {
   i_objMasterRank = &layerui::MakeSprite("MasterRank", grade, {0, 110, 0}, 260, 40, "sky_master_rank",
                                          Color::FromBytes(0xff, 0xc8, 0x40), 51)
                          ->gameObject();
-  i_objEtcRank = Obj("EtcRank", grade, 0, -60);
+  i_objEtcRank = Obj("EtcRank", grade, 0, -110);
   auto row = [this](const char* name, float y, std::vector<GameObject*>& out, engine::ui::Grid*& grid) {
     GameObject* r = Obj(name, i_objEtcRank, -135, y);
     grid = r->AddComponent<engine::ui::Grid>();
