@@ -79,7 +79,10 @@ void CGameUIManagerMaze::Awake() {
 
 void CGameUIManagerMaze::Start() {
   modehud::HideBasePopups(*this);
-  if (i_labelStageName) i_labelStageName->SetText(Localization::Get("MAZE_MODE"));
+  if (i_labelStageName)
+    i_labelStageName->SetText(Format("{0} - {1}", Localization::Get("MAZE_MODE"),
+                                     Format(Localization::Get("MAZE_FLOOR_INFO"),
+                                            CGameManager::Instance().MazeCurrentFloor())));
   modehud::ApplyStoredAutoPlay(Controller());
   modehud::HideBagTooltipBadge(*this, true, true, true);
   CGameUIManagerStandIn::Start();
