@@ -236,13 +236,13 @@ void SkyArenaBuffDetail::NextAction() {
   engine::tween::TweenArgs move;
   move.time = kMoveSeconds;
   move.delay = kShowSeconds;
-  move.ease = engine::tween::Ease::EaseInCubic;
+  move.ease = engine::tween::Ease::EaseInQuad;
   move.onCompleteFn = [this] { ComplateBuff(); };
   engine::tween::Tweens::MoveTo(&card.gameObject(), m_targetPosition, move);
   engine::tween::TweenArgs shrink;
   shrink.time = kShrinkSeconds;
   shrink.delay = kShowSeconds;
-  shrink.ease = engine::tween::Ease::EaseInCubic;
+  shrink.ease = engine::tween::Ease::EaseInQuad;
   engine::tween::Tweens::ScaleTo(&card.gameObject(), {0.3f, 0.3f, 1}, shrink);
 }
 
