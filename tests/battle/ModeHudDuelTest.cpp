@@ -5,6 +5,8 @@
 #include "ModeHudFakes.h"
 #include "battle/hud/CGameUIManagerDuel.h"
 #include "battle/hud/InGameSlots.h"
+#include "core/ui/LayerWidgets.h"
+#include "core/ui/ModalLayer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
@@ -161,11 +163,19 @@ TEST(DuelHud, PvpPauseOpensWhileTheBattleRunsAndNotWhileHeld) {
   h.hud->OnClickPauseButton();
   EXPECT_FALSE(h.hud->IsPauseShown());
   h.c->m_isSkillLock = false;
+  // A screen below the HUD takes no input while the menu is open.
+  engine::ui::UICamera* below = layerui::MakeCamera(GameObject::Create("Below"), -5.0f);
   h.hud->OnClickPauseButton();
   EXPECT_TRUE(h.hud->IsPauseShown());
   EXPECT_EQ(gm.m_gameStatus, GameStatus::GAME);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_EQ(h.c->m_prevGameStatus, GameStatus::GAME);
+  EXPECT_FALSE(ModalLayerRules::IsCollisionEnabled(below));
+  // Resume closes the menu of a battle that never stopped.
+  h.hud->OnClickResumeButton();
+  EXPECT_FALSE(h.hud->IsPauseShown());
+  EXPECT_EQ(gm.m_gameStatus, GameStatus::GAME);
+  EXPECT_TRUE(ModalLayerRules::IsCollisionEnabled(below));
 }
 
 }  // namespace

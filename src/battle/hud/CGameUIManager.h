@@ -15,6 +15,7 @@
 #include "battle/unit/IBattleHud.h"
 #include "data/tables/TableEnums.h"
 #include "engine/objects/Ref.h"
+#include "engine/ui/UICamera.h"
 
 namespace engine::render {
 class WorldCamera;
@@ -134,7 +135,8 @@ class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
   // toast in PvP and in the tutorial, silently while a cast or a landing holds the battle or
   // outside GAME and NEXT_WAVE. The per-mode managers replace it.
   virtual void OnClickPauseButton();
-  // Back to the stored status at the chosen speed (from PAUSE or NEXT_WAVE only).
+  // Back to the stored status at the chosen speed (from PAUSE or NEXT_WAVE only); the running
+  // pause of PvP and the raid only closes its menu.
   void OnClickResumeButton();
   // Hides the pause panel and nothing else.
   void OnClickPauseClose();
@@ -231,6 +233,9 @@ class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
   // The pause of the modes whose battle runs on behind the menu (time scale and status kept);
   // false when refused (a panel open, the tutorial, a held battle, outside GAME and NEXT_WAVE).
   bool OpenPauseKeepingBattle();
+  // While that pause is open the screens below the HUD take no input.
+  engine::ui::CoverList m_pauseCover;
+  bool m_isPauseGuarded = false;
 
  private:
   void BuildPausePanel(engine::GameObject* root);

@@ -8,6 +8,7 @@
 #include "battle/hud/results/VictoryDetail.h"
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
+#include "core/ui/ModalLayer.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
@@ -162,5 +163,9 @@ bool CGameUIManager::OpenPauseKeepingBattle() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   c->m_prevGameStatus = gm.m_gameStatus;
   ShowPausePanel();
+  if (auto* cam = gameObject().GetComponentInChildren<engine::ui::UICamera>(true); cam && !m_isPauseGuarded) {
+    ModalLayerRules::EnableUiCollision(cam, m_pauseCover, false);
+    m_isPauseGuarded = true;
+  }
   return true;
 }
