@@ -1,7 +1,8 @@
 // One frame of the battle HUD over ten units (a team of five and a wave of five), each with its
 // HP gauge and a floating-text holder with texts rising: the battle frame with the HUD and with
 // the HUD's object switched off (the reference: the HUD's share of a headless battle frame),
-// and the same frame drawn by the software renderer. Frames per second are reported.
+// and the same frame drawn by the software renderer. Frames per second are reported. Also one
+// frame of the raid's boss gauge over 15 bars.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "../tests/battle/ControllerFakes.h"
 #include "battle/controller/GameScene.h"
 #include "battle/hud/CGameUIManager.h"
+#include "battle/hud/RaidGageScript.h"
 #include "battle/unit/CAIBaseScript.h"
 #include "engine/render/Platform.h"
 #include "engine/time/Time.h"
@@ -70,6 +72,25 @@ void RunFrames(benchmark::State& state, bool drawn, bool withHud) {
   state.counters["gauges"] = static_cast<double>(b.hud->Gages().size());
 }
 
+// One frame of the raid's boss gauge over 15 bars of a million HP: the boss loses HP every
+// frame, so the bar index, the colours and the drain all move.
+void BM_RaidGageFrame(benchmark::State& state) {
+  testsupport::ResetGlobalState();
+  Battle b(false);
+  CAIBaseScript& boss = *b.controller->m_objEnemyHeros.at(0).Get();
+  constexpr int kLife = 14500000;
+  boss.NLife(kLife);
+  auto* gage = engine::GameObject::Create("RaidGage")->AddComponent<RaidGageScript>();
+  gage->SetGage(*b.controller, boss, 15LL * RaidGageScript::kBarHP);
+  int life = kLife;
+  for (auto _ : state) {
+    life = life > 25000 ? life - 25000 : kLife;
+    boss.NLife(life);
+    gage->Step();
+  }
+  state.counters["bars"] = static_cast<double>(gage->m_nTotalHP / RaidGageScript::kBarHP);
+}
+
 void BM_BattleFrameWithHud(benchmark::State& state) { RunFrames(state, false, true); }
 void BM_BattleFrameWithoutHud(benchmark::State& state) { RunFrames(state, false, false); }
 void BM_BattleFrameWithHudDrawn(benchmark::State& state) { RunFrames(state, true, true); }
@@ -79,3 +100,4 @@ void BM_BattleFrameWithHudDrawn(benchmark::State& state) { RunFrames(state, true
 BENCHMARK(BM_BattleFrameWithoutHud)->Unit(benchmark::kMicrosecond)->Iterations(kFrames);
 BENCHMARK(BM_BattleFrameWithHud)->Unit(benchmark::kMicrosecond)->Iterations(kFrames);
 BENCHMARK(BM_BattleFrameWithHudDrawn)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
+BENCHMARK(BM_RaidGageFrame)->Unit(benchmark::kNanosecond);

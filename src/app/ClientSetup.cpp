@@ -3,6 +3,7 @@
 #include "app/ResultRoutes.h"
 #include "battle/controller/GameScene.h"
 #include "battle/hud/BattleHooks.h"
+#include "battle/hud/ModeHudStandIn.h"
 #include "battle/hud/results/DuelResultStandIn.h"
 #include "battle/hud/results/ModeResultStandIn.h"
 #include "battle/hud/results/VictoryLevelUpDetail.h"
@@ -109,6 +110,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
   RegisterGameSceneMemory(scenes);
   // The duel modes' result screens behind a stand-in battle (routes RESULT_ARENA, ...).
   RegisterDuelResultScene(scenes);
+  // The mode battle HUDs behind a stand-in controller (routes HUD_ARENA, ...).
+  RegisterModeHudScene(scenes);
 }
 
 void InstallClient() {
@@ -159,6 +162,13 @@ void InstallClient() {
                             DuelResultStandIn::SetNext(m);
                             CGameManager::Instance().LoadScene(kDuelResultSceneName, true);
                           });
+  // `--open HUD_ARENA` (SANC, AWAR, PVP, FMATCH, MAZE, GUILDWAR, RAID, SKY_ARENA, SKY_ARENA_BUFF):
+  // the mode's battle HUD over a stand-in controller, ending in the mode's result.
+  for (const char* mode : ModeHudStandIn::kModes)
+    LobbyRoutes::Register(std::string("HUD_") + mode, [m = *ModeHudStandIn::ParseMode(mode)](engine::GameObject&) {
+      SetNextModeHud(m);
+      CGameManager::Instance().LoadScene(kModeHudSceneName, true);
+    });
 }
 
 }  // namespace app

@@ -78,7 +78,11 @@ class CGameController : public engine::Component {
   // For the duel and carried-over modes.
   virtual void ReadyFinish() {}
   virtual void SetSkyArenaWaveBuff() {}
+  // The sky arena: a side's chosen wave buff (its number in the wave-buff table), and the team
+  // (1..3) each side has on the field.
+  virtual void SetSkyArenaWaveBuff(int /*nBuffNo*/, bool /*isTeam*/) {}
   virtual int GetTeamId() { return 0; }
+  virtual int GetEnemyTeamId() { return 0; }
   virtual std::int64_t GetReadyHP(bool) { return 0; }
   virtual std::int64_t GetTotalHP(bool) { return 0; }
 

@@ -6,6 +6,7 @@
 #include "battle/controller/CGameControllerInfinity.h"
 #include "battle/controller/CGameSpawnSystem.h"
 #include "battle/hud/CGameUIManager.h"
+#include "battle/hud/CGameUIManagerFloors.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/CameraLens.h"
 #include "engine/render/WorldCamera.h"
@@ -15,8 +16,8 @@ using engine::GameObject;
 
 namespace {
 
-// The objects of a battle scene around its controller.
-template <class Controller>
+// The objects of a battle scene around its controller, with the mode's HUD.
+template <class Controller, class UIManager = CGameUIManager>
 void BuildBattleScene() {
   // Created in this order so that the controller sets up before the camera starts.
   GameObject* controller = GameObject::Create("GameController");
@@ -48,7 +49,7 @@ void BuildBattleScene() {
   // The loading scene sends "FinishLoadingScene" to the object with this tag.
   GameObject* ui = GameObject::Create("UIManager");
   ui->SetTag("GameUIManager");
-  ui->AddComponent<CGameUIManager>();
+  ui->AddComponent<UIManager>();
 
   // The tutorial overlay and the story player over the battle.
   GameObject* tutorial = GameObject::Create("TutorialUI");
@@ -63,14 +64,14 @@ void BuildBattleScene() {
 
 void BuildGameScene() { BuildBattleScene<CGameController>(); }
 
-void BuildGameSceneInfinity() { BuildBattleScene<CGameControllerInfinity>(); }
+void BuildGameSceneInfinity() { BuildBattleScene<CGameControllerInfinity, CGameUIManagerInfinity>(); }
 
 void RegisterGameSceneInfinity(engine::SceneManager& scenes) {
   scenes.Register(kGameSceneInfinityName, [] { BuildGameSceneInfinity(); });
 }
 
 void RegisterGameSceneMemory(engine::SceneManager& scenes) {
-  scenes.Register(kGameSceneMemoryName, [] { BuildGameScene(); });
+  scenes.Register(kGameSceneMemoryName, [] { BuildBattleScene<CGameController, CGameUIManagerMemory>(); });
 }
 
 void RegisterGameScene(engine::SceneManager& scenes) {

@@ -15,6 +15,7 @@
 #include "battle/unit/IBattleHud.h"
 #include "data/tables/TableEnums.h"
 #include "engine/objects/Ref.h"
+#include "engine/ui/UICamera.h"
 
 namespace engine::render {
 class WorldCamera;
@@ -135,7 +136,8 @@ class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
   // toast in PvP and in the tutorial, silently while a cast or a landing holds the battle or
   // outside GAME and NEXT_WAVE. The per-mode managers replace it.
   virtual void OnClickPauseButton();
-  // Back to the stored status at the chosen speed (from PAUSE or NEXT_WAVE only).
+  // Back to the stored status at the chosen speed (from PAUSE or NEXT_WAVE only); the running
+  // pause of PvP and the raid only closes its menu.
   void OnClickResumeButton();
   // Hides the pause panel and nothing else.
   void OnClickPauseClose();
@@ -225,18 +227,26 @@ class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
   void Update() override;
   void LateUpdate() override;
 
- private:
-  void BuildPausePanel(engine::GameObject* root);
+  // The per-mode managers build on these.
+  CGameController* Controller();
   void ShowPausePanel();
-  void BuildResultScreens(engine::GameObject* root);
   void HidePanel() override;
   // Marks the screen open (the stand-in's panel state) and starts the unattended press.
   void OpenScreen(const std::string& panel);
+  // The pause of the modes whose battle runs on behind the menu (time scale and status kept);
+  // false when refused (a panel open, the tutorial, a held battle, outside GAME and NEXT_WAVE).
+  bool OpenPauseKeepingBattle();
+  // While that pause is open the screens below the HUD take no input.
+  engine::ui::CoverList m_pauseCover;
+  bool m_isPauseGuarded = false;
+
+ private:
+  void BuildPausePanel(engine::GameObject* root);
+  void BuildResultScreens(engine::GameObject* root);
   engine::Routine CO_PressVictory();
   static constexpr float kVictoryWaitSeconds = 30.0f;
   void Build();
   void SetUpStage();
-  CGameController* Controller();
   engine::Routine HideSkillTooltipAfter();
   engine::Routine DropFallback(int nFlight);
   engine::Routine ClickTutorialNextRoutine(int nTMId);

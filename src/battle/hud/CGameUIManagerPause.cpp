@@ -8,6 +8,7 @@
 #include "core/assets/CSoundManager.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/LayerWidgets.h"
+#include "core/ui/ModalLayer.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
@@ -125,6 +126,12 @@ void CGameUIManager::OnClickPauseButton() {
 
 void CGameUIManager::OnClickResumeButton() {
   CGameManager& gm = CGameManager::Instance();
+  if (m_isPauseGuarded) {
+    // The running pause only closes its menu: the battle never stopped.
+    OnClickPauseClose();
+    CSoundManager::Instance().PlayUISound(UISound::CLICK);
+    return;
+  }
   if (gm.m_gameStatus != GameStatus::PAUSE && gm.m_gameStatus != GameStatus::NEXT_WAVE) return;
   OnClickPauseClose();
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
@@ -135,6 +142,12 @@ void CGameUIManager::OnClickResumeButton() {
 
 void CGameUIManager::OnClickPauseClose() {
   if (i_objPausePopup) i_objPausePopup->SetActive(false);
+  if (m_isPauseGuarded) {
+    // The running pause gives the screens below their input back.
+    ModalLayerRules::EnableUiCollision(gameObject().GetComponentInChildren<engine::ui::UICamera>(true), m_pauseCover,
+                                       true);
+    m_isPauseGuarded = false;
+  }
 }
 
 void CGameUIManager::OnClickBackButton() {

@@ -4,7 +4,16 @@
 
 namespace engine::tween {
 
-enum class Ease { Linear, EaseInSine, EaseOutSine, EaseInOutSine, EaseInCubic, EaseOutCubic, EaseInOutCubic };
+enum class Ease {
+  Linear,
+  EaseInSine,
+  EaseOutSine,
+  EaseInOutSine,
+  EaseInCubic,
+  EaseOutCubic,
+  EaseInOutCubic,
+  EaseInQuad
+};
 
 float Evaluate(Ease ease, float t);
 
