@@ -7,6 +7,7 @@
 #include "battle/hud/InGameSlots.h"
 #include "battle/hud/results/AWarResultDetail.h"
 #include "battle/hud/results/ArenaResultDetail.h"
+#include "battle/hud/results/FMatchResultDetail.h"
 #include "battle/hud/results/PVPResultDetail.h"
 #include "battle/hud/results/SancResultDetail.h"
 #include "battle/hud/results/VictoryDetail.h"
@@ -388,6 +389,7 @@ void CGameUIManagerPVP::OpenVictoryPopup(int nDailyPoints, int nDailyWins, int n
 void CGameUIManagerFMatch::Awake() {
   CGameUIManagerDuel::Awake();
   i_objResult = modehud::Object("FMatchResult", UiRoot(), 0, 0);
+  i_objResult->AddComponent<FMatchResultDetail>();
   i_objResult->SetActive(false);
 }
 
@@ -400,7 +402,7 @@ void CGameUIManagerFMatch::Start() {
 
 void CGameUIManagerFMatch::OpenVictoryPopup(bool isWin) {
   i_objResult->SetActive(true);
-  // The friend-match result component lives on this object; without it the plain panel shows.
+  // The friend-match result lives on this object; a template without it shows the plain panel.
   if (!i_objResult->SendMessage("ShowResult", engine::Value(isWin))) CGameUIManagerStandIn::OpenVictoryPopup();
   else OpenScreen("OpenVictoryPopup");
 }

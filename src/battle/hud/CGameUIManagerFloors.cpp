@@ -5,7 +5,9 @@
 #include "battle/controller/CGameController.h"
 #include "battle/hud/InGameSlots.h"
 #include "battle/hud/RaidGageScript.h"
+#include "battle/hud/results/GuildWarResultDetail.h"
 #include "battle/hud/results/MazeResultDetail.h"
+#include "battle/hud/results/RaidResultDetail.h"
 #include "battle/hud/results/VictoryDetail.h"
 #include "battle/unit/CAIBaseScript.h"
 #include "core/ui/ToastUI.h"
@@ -115,6 +117,7 @@ void CGameUIManagerGuildWar::Awake() {
   i_labelAttackerName = modehud::Label("AttackerName", root, -200, 540, 300, 24);
   i_labelTimer = modehud::Label("Timer", root, 0, 540, 160, 36);
   i_objResult = modehud::Object("GuildWarResult", root, 0, 0);
+  i_objResult->AddComponent<GuildWarResultDetail>();
   i_objResult->SetActive(false);
 }
 
@@ -168,6 +171,7 @@ void CGameUIManagerRaid::Awake() {
   m_gageScript = gauge->AddComponent<RaidGageScript>();
   gauge->SetActive(false);
   i_objResult = modehud::Object("RaidResult", root, 0, 0);
+  i_objResult->AddComponent<RaidResultDetail>();
   i_objResult->SetActive(false);
 }
 
