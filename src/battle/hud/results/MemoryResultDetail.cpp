@@ -52,8 +52,6 @@ const std::vector<StoryRow>& StoryTable() {
   return table;
 }
 
-int Rest(const std::string& code) { return code.size() > 1 ? CUtils::ParseInt(code.substr(1)) : 0; }
-
 // A battle's multiplier: an answer without one (0) pays the plain count.
 int Multiplier(int n) { return std::max(1, n); }
 
@@ -220,19 +218,7 @@ engine::Routine MemoryResultDetail::ShowTessarInfo() {
   const std::vector<std::string> codes = m_gameController ? m_gameController->m_listGetTessar
                                                           : std::vector<std::string>{};
   if (i_objTessarInfo) i_objTessarInfo->SetActive(true);
-  const int shown = static_cast<int>(std::min(codes.size(), i_tessar.size()));
-  for (int j = 0; j < static_cast<int>(i_tessar.size()); ++j) {
-    DropTessarScript* cell = i_tessar[static_cast<std::size_t>(j)];
-    cell->gameObject().SetActive(j < shown);
-    if (j >= shown) continue;
-    cell->gameObject().transform().SetLocalPosition({result_layout::CentredX(static_cast<std::size_t>(j),
-                                                                             static_cast<std::size_t>(shown),
-                                                                             static_cast<float>(m_nTokenCellWidth)),
-                                                     0, 0});
-    cell->SetNone();
-    const std::string& code = codes[static_cast<std::size_t>(j)];
-    if (!code.empty() && code[0] == 'H') cell->SetHeroTessar(Rest(code), false, 0);
-  }
+  const int shown = result_tokens::LayCentred(i_tessar, codes, static_cast<float>(m_nTokenCellWidth));
   co_await engine::WaitSeconds(1.0f);
   // 3.
   for (int i = 0; i < shown; ++i) {

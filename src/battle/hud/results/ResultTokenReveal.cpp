@@ -1,7 +1,9 @@
 #include "battle/hud/results/ResultTokenReveal.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "battle/hud/results/ResultRowLayout.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Format.h"
@@ -41,6 +43,21 @@ std::vector<int> LayCells(const std::vector<DropTessarScript*>& cells, const std
     ++code;
   }
   return used;
+}
+
+int LayCentred(const std::vector<DropTessarScript*>& cells, const std::vector<std::string>& codes, float width) {
+  const std::size_t shown = std::min(codes.size(), cells.size());
+  for (std::size_t j = 0; j < cells.size(); ++j) {
+    DropTessarScript* cell = cells[j];
+    if (!cell) continue;
+    cell->gameObject().SetActive(j < shown);
+    if (j >= shown) continue;
+    cell->gameObject().transform().SetLocalPosition({result_layout::CentredX(j, shown, width), 0, 0});
+    cell->SetNone();
+    const std::string& code = codes[j];
+    if (!code.empty() && code[0] == 'H') cell->SetHeroTessar(Count(code), false, 0);
+  }
+  return static_cast<int>(shown);
 }
 
 bool Reveal(DropTessarScript& cell, const std::string& code, const RevealRules& rules) {

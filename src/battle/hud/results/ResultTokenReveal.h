@@ -32,6 +32,10 @@ constexpr int kBoostMark = 2;
 // code that has one, in code order.
 std::vector<int> LayCells(const std::vector<DropTessarScript*>& cells, const std::vector<std::string>& codes,
                           bool leaveOutCell3);
+// The stage victory's and the memory result's row: as many cells as codes (at most the cells),
+// closed, centred on their parent at the given width apart, a hero code as its closed hero
+// token; the other cells hidden. Returns the number shown.
+int LayCentred(const std::vector<DropTessarScript*>& cells, const std::vector<std::string>& codes, float width);
 // Opens the cell by the code's first letter; an unknown letter, or an item, piece or weapon
 // code whose rest has no "_" count, leaves it closed. Returns whether it opened.
 bool Reveal(DropTessarScript& cell, const std::string& code, const RevealRules& rules);

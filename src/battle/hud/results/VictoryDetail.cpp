@@ -11,7 +11,6 @@
 #include "battle/hud/GameMessagePanel.h"
 #include "battle/hud/GameRButtonScript.h"
 #include "battle/hud/results/ResultHeroScript.h"
-#include "battle/hud/results/ResultRowLayout.h"
 #include "battle/hud/results/ResultTokenReveal.h"
 #include "battle/hud/results/VictoryLevelUpDetail.h"
 #include "core/assets/CSoundManager.h"
@@ -301,19 +300,7 @@ engine::Routine VictoryDetail::TokenPhase() {
   const std::vector<std::string> codes = m_gameController ? m_gameController->m_listGetTessar
                                                           : std::vector<std::string>{};
   if (i_objTessarInfo) i_objTessarInfo->SetActive(true);
-  const int shown = static_cast<int>(std::min(codes.size(), i_tessar.size()));
-  for (int j = 0; j < static_cast<int>(i_tessar.size()); ++j) {
-    DropTessarScript* cell = i_tessar[static_cast<std::size_t>(j)];
-    cell->gameObject().SetActive(j < shown);
-    if (j >= shown) continue;
-    cell->gameObject().transform().SetLocalPosition({result_layout::CentredX(static_cast<std::size_t>(j),
-                                                                             static_cast<std::size_t>(shown),
-                                                                             static_cast<float>(m_nTokenCellWidth)),
-                                                     0, 0});
-    cell->SetNone();
-    const std::string& code = codes[static_cast<std::size_t>(j)];
-    if (!code.empty() && code[0] == 'H') cell->SetHeroTessar(Rest(code), false, 0);
-  }
+  const int shown = result_tokens::LayCentred(i_tessar, codes, static_cast<float>(m_nTokenCellWidth));
   co_await engine::WaitSeconds(1.0f);
   // Plain counts; a weapon cell posts the world notice of a top-grade weapon itself.
   result_tokens::RevealRules rules;
