@@ -2,6 +2,7 @@
 
 #include "battle/controller/AnswerFields.h"
 #include "battle/controller/CGameController.h"
+#include "battle/hud/results/DuelResultCells.h"
 #include "core/assets/CSoundManager.h"
 #include "core/assets/CThumbnailManager.h"
 #include "core/ui/LayerWidgets.h"
@@ -27,19 +28,15 @@ using engine::ui::Localization;
 
 namespace {
 
-const Color kText = Color::FromBytes(0xe8, 0xec, 0xf4);
-const Color kGold = Color::FromBytes(0xff, 0xd8, 0x6b);
+using duel_result::kDefeat;
+using duel_result::kGold;
+using duel_result::kText;
+using duel_result::MakeTitle;
 
 GameObject* MakeGroup(const char* name, GameObject* parent, engine::Vec3 pos) {
   GameObject* o = GameObject::Create(name, parent);
   o->transform().SetLocalPosition(pos);
   return o;
-}
-
-GameObject* MakeTitle(const char* name, GameObject* parent, engine::Vec3 pos, const char* text, int size, Color c) {
-  engine::ui::Label* l = layerui::MakeLabel(name, parent, pos, 600, size + 20, size, 43, c);
-  l->SetText(text);
-  return &l->gameObject();
 }
 
 }  // namespace
@@ -50,11 +47,10 @@ void AWarResultDetail::Build() {
   if (i_labelCurPoint) return;
   GameObject* root = &gameObject();
   root->AddComponent<engine::ui::Panel>()->SetDepth(50);
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "popup_shade", Color(0, 0, 0, 0.65f), 1);
-  layerui::MakeSprite("Board", root, {0, 40, 0}, 640, 900, "popup_board", Color::FromBytes(0x1c, 0x22, 0x33), 2);
+  duel_result::MakeBackdrop(root, 40, 900);
 
   i_objWin = MakeTitle("Win", root, {0, 420, 0}, "VICTORY", 64, kGold);
-  i_objLose = MakeTitle("Lose", root, {0, 420, 0}, "DEFEAT", 64, Color::FromBytes(0xff, 0x6a, 0x5a));
+  i_objLose = MakeTitle("Lose", root, {0, 420, 0}, "DEFEAT", 64, kDefeat);
   i_objDraw = MakeTitle("Draw", root, {0, 420, 0}, "DRAW", 64, kText);
   i_objNormalWin = MakeTitle("NormalWin", root, {0, 340, 0}, "DEFENCE WAR", 30, kText);
   i_objNormalLose = MakeTitle("NormalLose", root, {0, 340, 0}, "DEFENCE WAR", 30, kText);
@@ -128,7 +124,7 @@ void AWarResultDetail::Build() {
   i_objGradeUpFail = MakeGroup("GradeUpFail", i_objPopup, {0, 0, 0});
   layerui::MakeSprite("Back", i_objGradeUpFail, {0, 0, 0}, 620, 520, "popup_board", Color::FromBytes(0x33, 0x22, 0x28),
                       2);
-  MakeTitle("Title", i_objGradeUpFail, {0, 170, 0}, "PROMOTION FAILED", 44, Color::FromBytes(0xff, 0x6a, 0x5a));
+  MakeTitle("Title", i_objGradeUpFail, {0, 170, 0}, "PROMOTION FAILED", 44, kDefeat);
   i_labelGUFPoint = layerui::MakeLabel("Point", i_objGradeUpFail, {0, 40, 0}, 400, 60, 44, 4, kGold);
   layerui::MakeButton(
       "Close", i_objGradeUpFail, {0, -170, 0}, 220, 70, "OK", [this] { OnClickPopupClose(); }, nullptr, 6);
@@ -136,7 +132,7 @@ void AWarResultDetail::Build() {
   i_objGradeDown = MakeGroup("GradeDown", i_objPopup, {0, 0, 0});
   layerui::MakeSprite("Back", i_objGradeDown, {0, 0, 0}, 620, 600, "popup_board", Color::FromBytes(0x33, 0x22, 0x28),
                       2);
-  MakeTitle("Title", i_objGradeDown, {0, 220, 0}, "DEMOTED", 44, Color::FromBytes(0xff, 0x6a, 0x5a));
+  MakeTitle("Title", i_objGradeDown, {0, 220, 0}, "DEMOTED", 44, kDefeat);
   i_spriteDownGrade = layerui::MakeSprite("Grade", i_objGradeDown, {0, 90, 0}, 140, 140, "annihilation_tessar_1",
                                           Color::FromBytes(0x9a, 0xa6, 0xc0), 3);
   i_labelDownDesc = layerui::MakeLabel("Desc", i_objGradeDown, {0, -20, 0}, 560, 40, 26, 4, kText);

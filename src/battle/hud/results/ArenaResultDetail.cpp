@@ -30,16 +30,12 @@ using GAME_RESULT = CGameUIManager::GAME_RESULT;
 
 namespace {
 
-const Color kText = Color::FromBytes(0xe8, 0xec, 0xf4);
-const Color kGold = Color::FromBytes(0xff, 0xd8, 0x6b);
+using duel_result::kDefeat;
+using duel_result::kGold;
+using duel_result::kText;
+using duel_result::MakeTitle;
 constexpr int kChampionArena = 3;
 constexpr float kStarGap = 1.0f;  // seconds between animated stars
-
-GameObject* MakeTitle(const char* name, GameObject* parent, engine::Vec3 pos, const char* text, int size, Color c) {
-  engine::ui::Label* l = layerui::MakeLabel(name, parent, pos, 600, size + 20, size, 43, c);
-  l->SetText(text);
-  return &l->gameObject();
-}
 
 GameObject* MakeEffect(const char* name, GameObject* parent, engine::Vec3 pos, const char* text, Color c) {
   GameObject* o = MakeTitle(name, parent, pos, text, 30, c);
@@ -102,12 +98,12 @@ void ArenaResultDetail::Build() {
   if (i_labelGrade) return;
   GameObject* root = &gameObject();
   root->AddComponent<engine::ui::Panel>()->SetDepth(50);
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "popup_shade", Color(0, 0, 0, 0.65f), 1);
+  duel_result::MakeBackdrop(root, 0, 0);
   i_objWinBG = &layerui::MakeSprite("WinBG", root, {0, 300, 0}, 720, 560, "arena_win_bg",
                                     Color::FromBytes(0x3a, 0x30, 0x14), 2)
                     ->gameObject();
   i_objVictory = MakeTitle("Victory", root, {0, 520, 0}, "VICTORY", 64, kGold);
-  i_objGameover = MakeTitle("Gameover", root, {0, 520, 0}, "DEFEAT", 64, Color::FromBytes(0xff, 0x6a, 0x5a));
+  i_objGameover = MakeTitle("Gameover", root, {0, 520, 0}, "DEFEAT", 64, kDefeat);
   i_objDraw = MakeTitle("Draw", root, {0, 520, 0}, "DRAW", 64, kText);
   i_labelArenaResult = layerui::MakeLabel("Title", root, {0, 440, 0}, 600, 50, 32, 43, kText);
 
@@ -138,7 +134,7 @@ void ArenaResultDetail::Build() {
   }
   i_objGradeUpEffect = MakeEffect("GradeUp", grade, {0, -80, 0}, "GRADE UP", Color::FromBytes(0x7a, 0xff, 0xc0));
   i_objGradeUpFinishEffect = MakeEffect("GradeUpFinish", grade, {0, -80, 0}, "", kGold);
-  i_objGradeDownEffect = MakeEffect("GradeDown", grade, {0, -80, 0}, "GRADE DOWN", Color::FromBytes(0xff, 0x6a, 0x5a));
+  i_objGradeDownEffect = MakeEffect("GradeDown", grade, {0, -80, 0}, "GRADE DOWN", kDefeat);
 
   i_labelDesc = layerui::MakeLabel("Desc", root, {0, 30, 0}, 600, 40, 26, 43, kText);
   i_heros = duel_result::MakeHeroCells(root, {0, -120, 0});

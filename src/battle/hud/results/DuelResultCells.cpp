@@ -4,11 +4,26 @@
 
 #include "battle/hud/results/HeroThumbScript.h"
 #include "battle/hud/results/ResultDetailPopupUI.h"
+#include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
 
 using engine::GameObject;
 
 namespace duel_result {
+
+GameObject* MakeTitle(const char* name, GameObject* parent, engine::Vec3 pos, const char* text, int size,
+                      engine::Color c) {
+  engine::ui::Label* l = layerui::MakeLabel(name, parent, pos, 600, size + 20, size, 43, c);
+  l->SetText(text);
+  return &l->gameObject();
+}
+
+void MakeBackdrop(GameObject* root, float boardY, float boardHeight) {
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "popup_shade", engine::Color(0, 0, 0, 0.65f), 1);
+  if (boardHeight > 0.0f)
+    layerui::MakeSprite("Board", root, {0, boardY, 0}, 640, boardHeight, "popup_board",
+                        engine::Color::FromBytes(0x1c, 0x22, 0x33), 2);
+}
 
 void FillHeroCells(const std::vector<HeroThumbScript*>& cells, const ResultDetailPopupUI* popup) {
   const auto& team = CGameManager::Instance().m_playerInfoData.heroList;

@@ -1,16 +1,28 @@
-// What the arena, Sanc and PvP result screens share: the row of the player's hero cells with
-// the ace mark on the statistics popup's rank-1 row, and the making of those cells, the
-// statistics popup and the Details button under a screen.
+// What the arena, defence-war, Sanc and PvP result screens share: their text colours, titles
+// and backdrop, the row of the player's hero cells with the ace mark on the statistics popup's
+// rank-1 row, and the making of those cells, the statistics popup and the Details button under
+// a screen.
 #pragma once
 
 #include <vector>
 
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Math.h"
 
 class HeroThumbScript;
 class ResultDetailPopupUI;
 
 namespace duel_result {
+
+constexpr engine::Color kText = engine::Color::FromBytes(0xe8, 0xec, 0xf4);
+constexpr engine::Color kGold = engine::Color::FromBytes(0xff, 0xd8, 0x6b);
+constexpr engine::Color kDefeat = engine::Color::FromBytes(0xff, 0x6a, 0x5a);
+
+// A centred line of text 600 wide at that size and colour.
+engine::GameObject* MakeTitle(const char* name, engine::GameObject* parent, engine::Vec3 pos, const char* text,
+                              int size, engine::Color c);
+// The shade over the battle, and (board height above 0) the screen's board centred at boardY.
+void MakeBackdrop(engine::GameObject* root, float boardY, float boardHeight);
 
 constexpr int kHeroCells = 5;
 constexpr float kHeroCellGap = 110.0f;

@@ -26,14 +26,10 @@ using engine::ui::Localization;
 
 namespace {
 
-const Color kText = Color::FromBytes(0xe8, 0xec, 0xf4);
-const Color kGold = Color::FromBytes(0xff, 0xd8, 0x6b);
-
-GameObject* MakeTitle(const char* name, GameObject* parent, engine::Vec3 pos, const char* text, int size, Color c) {
-  engine::ui::Label* l = layerui::MakeLabel(name, parent, pos, 600, size + 20, size, 43, c);
-  l->SetText(text);
-  return &l->gameObject();
-}
+using duel_result::kDefeat;
+using duel_result::kGold;
+using duel_result::kText;
+using duel_result::MakeTitle;
 
 // One count-up: 0.5 s, then 2 s of frames blending 0 to nEnd into the label as "x {0}".
 engine::Routine CountUp(engine::ui::Label* label, int nEnd, UISound tick) {
@@ -55,10 +51,9 @@ void PVPResultDetail::Build() {
   if (i_labelItems) return;
   GameObject* root = &gameObject();
   root->AddComponent<engine::ui::Panel>()->SetDepth(50);
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "popup_shade", Color(0, 0, 0, 0.65f), 1);
-  layerui::MakeSprite("Board", root, {0, 60, 0}, 640, 860, "popup_board", Color::FromBytes(0x1c, 0x22, 0x33), 2);
+  duel_result::MakeBackdrop(root, 60, 860);
   i_objVictory = MakeTitle("Victory", root, {0, 440, 0}, "VICTORY", 64, kGold);
-  i_objGameover = MakeTitle("Gameover", root, {0, 440, 0}, "DEFEAT", 64, Color::FromBytes(0xff, 0x6a, 0x5a));
+  i_objGameover = MakeTitle("Gameover", root, {0, 440, 0}, "DEFEAT", 64, kDefeat);
 
   layerui::MakeLabel("DailyTitle", root, {-140, 350, 0}, 260, 40, 24, 43, kText)->SetText("TODAY'S POINTS");
   i_labelDailyPoints = layerui::MakeLabel("DailyPoints", root, {-140, 305, 0}, 260, 50, 38, 43, kGold);

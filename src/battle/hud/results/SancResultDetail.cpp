@@ -27,14 +27,10 @@ using GAME_RESULT = CGameUIManager::GAME_RESULT;
 
 namespace {
 
-const Color kText = Color::FromBytes(0xe8, 0xec, 0xf4);
-const Color kGold = Color::FromBytes(0xff, 0xd8, 0x6b);
-
-GameObject* MakeTitle(const char* name, GameObject* parent, engine::Vec3 pos, const char* text, int size, Color c) {
-  engine::ui::Label* l = layerui::MakeLabel(name, parent, pos, 600, size + 20, size, 43, c);
-  l->SetText(text);
-  return &l->gameObject();
-}
+using duel_result::kDefeat;
+using duel_result::kGold;
+using duel_result::kText;
+using duel_result::MakeTitle;
 
 }  // namespace
 
@@ -44,10 +40,9 @@ void SancResultDetail::Build() {
   if (i_labelPoint) return;
   GameObject* root = &gameObject();
   root->AddComponent<engine::ui::Panel>()->SetDepth(50);
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "popup_shade", Color(0, 0, 0, 0.65f), 1);
-  layerui::MakeSprite("Board", root, {0, 60, 0}, 640, 860, "popup_board", Color::FromBytes(0x1c, 0x22, 0x33), 2);
+  duel_result::MakeBackdrop(root, 60, 860);
   i_objVictory = MakeTitle("Victory", root, {0, 440, 0}, "VICTORY", 64, kGold);
-  i_objGameover = MakeTitle("Gameover", root, {0, 440, 0}, "DEFEAT", 64, Color::FromBytes(0xff, 0x6a, 0x5a));
+  i_objGameover = MakeTitle("Gameover", root, {0, 440, 0}, "DEFEAT", 64, kDefeat);
   i_objDraw = MakeTitle("Draw", root, {0, 440, 0}, "DRAW", 64, kText);
   i_labelResultTitle = layerui::MakeLabel("Title", root, {0, 360, 0}, 600, 50, 32, 43, kText);
   i_labelResultDesc = layerui::MakeLabel("Desc", root, {0, 310, 0}, 600, 40, 24, 43, kText);
