@@ -139,12 +139,8 @@ void ArenaResultDetail::Build() {
   i_labelDesc = layerui::MakeLabel("Desc", root, {0, 30, 0}, 600, 40, 26, 43, kText);
   i_heros = duel_result::MakeHeroCells(root, {0, -120, 0});
 
-  i_objNextPanel = GameObject::Create("NextPanel", root);
-  i_objNextPanel->transform().SetLocalPosition({0, -420, 0});
-  layerui::MakeButton(
-      "Detail", i_objNextPanel, {-150, 0, 0}, 240, 80, "DETAILS", [this] { OnClickDetail(); }, nullptr, 50);
-  layerui::MakeButton(
-      "Next", i_objNextPanel, {150, 0, 0}, 240, 80, "NEXT", [this] { OnClickNext(); }, nullptr, 50);
+  i_objNextPanel = duel_result::MakeDetailNextPanel(
+      root, -420, [this] { OnClickDetail(); }, [this] { OnClickNext(); });
   i_objNextPanel->SetActive(false);
 
   i_resultDetailPopup = duel_result::MakeStatisticsPopup(root);

@@ -48,6 +48,15 @@ std::vector<HeroThumbScript*> MakeHeroCells(GameObject* parent, engine::Vec3 pos
   return cells;
 }
 
+GameObject* MakeDetailNextPanel(GameObject* root, float y, std::function<void()> onDetail,
+                                std::function<void()> onNext) {
+  GameObject* panel = GameObject::Create("NextPanel", root);
+  panel->transform().SetLocalPosition({0, y, 0});
+  layerui::MakeButton("Detail", panel, {-150, 0, 0}, 240, 80, "DETAILS", std::move(onDetail), nullptr, 50);
+  layerui::MakeButton("Next", panel, {150, 0, 0}, 240, 80, "NEXT", std::move(onNext), nullptr, 50);
+  return panel;
+}
+
 ResultDetailPopupUI* MakeStatisticsPopup(GameObject* root) {
   GameObject* o = GameObject::Create("ResultDetailPopup", root);
   return o->AddComponent<ResultDetailPopupUI>();

@@ -1,9 +1,11 @@
-// What the arena, defence-war, Sanc and PvP result screens share: their text colours, titles
+// What the duel result screens (arena, defence war, Sanc, PvP) and the raid and friend-match
+// results share: their text colours, titles
 // and backdrop, the row of the player's hero cells with the ace mark on the statistics popup's
 // rank-1 row, and the making of those cells, the statistics popup and the Details button under
 // a screen.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/objects/GameObject.h"
@@ -33,6 +35,10 @@ void FillHeroCells(const std::vector<HeroThumbScript*>& cells, const ResultDetai
 
 // kHeroCells cells in a row under parent at pos.
 std::vector<HeroThumbScript*> MakeHeroCells(engine::GameObject* parent, engine::Vec3 pos);
+
+// The panel of the "DETAILS" and "NEXT" buttons under root at height y, shown.
+engine::GameObject* MakeDetailNextPanel(engine::GameObject* root, float y, std::function<void()> onDetail,
+                                        std::function<void()> onNext);
 
 // The statistics popup under the screen's root (drawn over it), its body hidden.
 ResultDetailPopupUI* MakeStatisticsPopup(engine::GameObject* root);

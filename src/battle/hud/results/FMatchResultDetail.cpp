@@ -1,6 +1,7 @@
 #include "battle/hud/results/FMatchResultDetail.h"
 
 #include <algorithm>
+#include "battle/hud/results/DuelResultCells.h"
 
 #include "battle/controller/CGameController.h"
 #include "battle/hud/results/HeroThumbScript.h"
@@ -42,15 +43,10 @@ void FMatchResultDetail::Build() {
   for (int i = 0; i < kThumbs; ++i) i_heros.push_back(HeroThumbScript::Create(*heroes, "Hero" + std::to_string(i)));
 
   // Shown as the template has it: no step of the screen switches it.
-  i_objNextPanel = GameObject::Create("NextPanel", root);
-  i_objNextPanel->transform().SetLocalPosition({0, -300, 0});
-  layerui::MakeButton(
-      "Detail", i_objNextPanel, {-140, 0, 0}, 220, 84, "DETAIL", [this] { OnClickDetail(); }, nullptr, 50);
-  layerui::MakeButton(
-      "Next", i_objNextPanel, {140, 0, 0}, 220, 84, "NEXT", [this] { OnClickNext(); }, nullptr, 50);
+  i_objNextPanel = duel_result::MakeDetailNextPanel(
+      root, -300, [this] { OnClickDetail(); }, [this] { OnClickNext(); });
 
-  GameObject* popup = GameObject::Create("ResultDetailPopup", root);
-  i_resultDetailPopup = popup->AddComponent<ResultDetailPopupUI>();
+  i_resultDetailPopup = duel_result::MakeStatisticsPopup(root);
 }
 
 void FMatchResultDetail::OnEnable() {

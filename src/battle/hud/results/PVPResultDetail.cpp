@@ -79,12 +79,8 @@ void PVPResultDetail::Build() {
   i_heros = duel_result::MakeHeroCells(root, {0, -20, 0});
 
   // The screen never shows or hides its Next panel, so it is there from the start.
-  i_objNextPanel = GameObject::Create("NextPanel", root);
-  i_objNextPanel->transform().SetLocalPosition({0, -300, 0});
-  layerui::MakeButton(
-      "Detail", i_objNextPanel, {-150, 0, 0}, 240, 80, "DETAILS", [this] { OnClickDetail(); }, nullptr, 50);
-  layerui::MakeButton(
-      "Next", i_objNextPanel, {150, 0, 0}, 240, 80, "NEXT", [this] { OnClickNext(); }, nullptr, 50);
+  i_objNextPanel = duel_result::MakeDetailNextPanel(
+      root, -300, [this] { OnClickDetail(); }, [this] { OnClickNext(); });
 
   i_resultDetailPopup = duel_result::MakeStatisticsPopup(root);
 }

@@ -1,6 +1,7 @@
 #include "battle/hud/results/RaidResultDetail.h"
 
 #include <algorithm>
+#include "battle/hud/results/DuelResultCells.h"
 
 #include "battle/controller/CGameController.h"
 #include "battle/hud/results/HeroThumbScript.h"
@@ -92,15 +93,10 @@ void RaidResultDetail::Build() {
   heroes->transform().SetLocalPosition({0, -160, 0});
   for (int i = 0; i < kThumbs; ++i) i_heros.push_back(HeroThumbScript::Create(*heroes, "Hero" + std::to_string(i)));
 
-  i_objNextPanel = GameObject::Create("NextPanel", root);
-  i_objNextPanel->transform().SetLocalPosition({0, -440, 0});
-  layerui::MakeButton(
-      "Detail", i_objNextPanel, {-140, 0, 0}, 220, 84, "DETAIL", [this] { OnClickDetail(); }, nullptr, 50);
-  layerui::MakeButton(
-      "Next", i_objNextPanel, {140, 0, 0}, 220, 84, "NEXT", [this] { OnClickNext(); }, nullptr, 50);
+  i_objNextPanel = duel_result::MakeDetailNextPanel(
+      root, -440, [this] { OnClickDetail(); }, [this] { OnClickNext(); });
 
-  GameObject* popup = GameObject::Create("ResultDetailPopup", root);
-  i_resultDetailPopup = popup->AddComponent<ResultDetailPopupUI>();
+  i_resultDetailPopup = duel_result::MakeStatisticsPopup(root);
 }
 
 void RaidResultDetail::OnEnable() {

@@ -54,12 +54,8 @@ void SancResultDetail::Build() {
                                        Color::FromBytes(0x7a, 0xff, 0xc0));
   i_heros = duel_result::MakeHeroCells(root, {0, -20, 0});
 
-  i_objNextPanel = GameObject::Create("NextPanel", root);
-  i_objNextPanel->transform().SetLocalPosition({0, -300, 0});
-  layerui::MakeButton(
-      "Detail", i_objNextPanel, {-150, 0, 0}, 240, 80, "DETAILS", [this] { OnClickDetail(); }, nullptr, 50);
-  layerui::MakeButton(
-      "Next", i_objNextPanel, {150, 0, 0}, 240, 80, "NEXT", [this] { OnClickNext(); }, nullptr, 50);
+  i_objNextPanel = duel_result::MakeDetailNextPanel(
+      root, -300, [this] { OnClickDetail(); }, [this] { OnClickNext(); });
   i_objNextPanel->SetActive(false);
 
   i_objPopup = GameObject::Create("GradePopup", root);
