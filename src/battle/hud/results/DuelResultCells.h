@@ -1,8 +1,7 @@
 // What the duel result screens (arena, defence war, Sanc, PvP) and the raid and friend-match
-// results share: their text colours, titles
-// and backdrop, the row of the player's hero cells with the ace mark on the statistics popup's
-// rank-1 row, and the making of those cells, the statistics popup and the Details button under
-// a screen.
+// results share: their text colours, titles and backdrop, the row of the player's hero cells
+// with the ace mark on the statistics popup's rank-1 row, and the making of those cells, the
+// statistics popup and the Details and Next panel under a screen.
 #pragma once
 
 #include <functional>
