@@ -11,6 +11,7 @@
 #include "data/tables/HeroBaseInfo.h"
 #include "data/tables/LeaderSkillInfo.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/ui/Localization.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -580,6 +581,59 @@ TEST_F(GameItemTest, ItemsNeedLevelTenAndShowTheirPrices) {
   CUserData::Instance().userInfoData.nLevel = 10;
   items[1]->i_toggle->SetValue(true);
   EXPECT_EQ(engine::StoredSettings::Current().GetInt("GameItem_2", -1), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The title: a bracketed chapter name of the area kinds gives two lines (the text before the
+// first bracket, the stage name, then the bracket up to any next one); raid steps show their
+// level and the boss, or question marks while the boss is hidden; other kinds the stage number.
+TEST(StageInfoTitle, TheBracketFormTheRaidStepAndThePlainForm) {
+  testsupport::ResetGlobalState();
+  engine::ui::Localization::LoadCsv("EN_US",
+                                    "KEY,EN_US\n"
+                                    "CHAPTER_NAME_501,Ember Hall (Day (rest\n"
+                                    "CHAPTER_NAME_502,Cold Road\n"
+                                    "CHAPTER_NAME_503,Deep (Ice)\n"
+                                    "CHAPTER_NAME_101,Forest\n"
+                                    "STAGE_NAME_5011,Gate\n"
+                                    "STAGE_NAME_5021,Pass\n"
+                                    "STAGE_NAME_5031,Well\n"
+                                    "BASIC_LV,Lv\n");
+  engine::ui::Localization::SetLocale("EN_US");
+  const auto stage = [](StageType type, int chapter, int id, bool clear = false) {
+    StageInfo s;
+    s.nStageType = type;
+    s.nChapterId = chapter;
+    s.nId = id;
+    s.isClear = clear;
+    return s;
+  };
+  RaidStep step;
+  step.nLevel = 40;
+  HeroInfo boss;
+  boss.strName = "Frost Wyrm";
+  step.enemyList.push_back(boss);
+  const struct {
+    StageInfo stage;
+    const RaidStep* step;
+    const char* title;
+  } cases[] = {
+      {stage(StageType::SPECIAL, 501, 5011), nullptr, "Ember Hall  - Gate\n(Day "},
+      {stage(StageType::DAILY, 503, 5031), nullptr, "Deep  - Well\n(Ice)"},
+      {stage(StageType::TRIAL, 502, 5021), nullptr, "Cold Road - Pass"},
+      {stage(StageType::LOST, 501, 5011), nullptr, "Ember Hall  - Gate\n(Day "},
+      {stage(StageType::EVENT, 502, 5021), nullptr, "Cold Road - Pass"},
+      {stage(StageType::NORMAL, 101, 1013), nullptr, "Forest - 3"},
+      {stage(StageType::RAID, 2, 0), &step, "Lv.40 Frost Wyrm"},
+      {stage(StageType::RAID, 0, 0, true), &step, "Lv.40 Frost Wyrm"},
+      {stage(StageType::RAID, 0, 0), &step, "Lv.40 ??????"},
+  };
+  for (const auto& k : cases)
+    EXPECT_EQ(StageInfoPanel::StageTitle(k.stage, k.step), k.title) << static_cast<int>(k.stage.nStageType);
+  engine::ui::Localization::Clear();
 }
 
 }  // namespace
