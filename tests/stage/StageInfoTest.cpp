@@ -8,12 +8,13 @@
 #include "StageFixture.h"
 #include "core/ui/PopupUI.h"
 #include "data/rules/CUtils.h"
+#include "data/rules/SharedSortFilter.h"
 #include "data/tables/HeroBaseInfo.h"
 #include "data/tables/LeaderSkillInfo.h"
 #include "engine/settings/StoredSettings.h"
-#include "engine/ui/Localization.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Slider.h"
 #include "lobby/LobbyHooks.h"
 #include "stage/areas/AreaCard.h"
@@ -95,6 +96,50 @@ class StageInfoTest : public StageTest {
     return CGameManager::Instance().GenerateHeroInfoData(*CUserData::Instance().userInfoData.heroList.Find(id));
   }
 };
+
+// The sort page: keeps the request it is handed.
+class FakeSortPage : public engine::Component, public popupmenu::ISortPanel {
+  ENGINE_COMPONENT(FakeSortPage, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<FakeSortPage>&) {}
+  inline static popupmenu::SortRequest last;
+  void ShowSort(engine::GameObject*, const popupmenu::SortRequest& request) override { last = request; }
+};
+
+// Both sort buttons open their popup with the stored key and the list's keys; the popup's
+// answer is stored and sorts the list.
+TEST_F(StageInfoTest, TheSortButtonsOpenTheirPopupsAndStoreTheAnswer) {
+  PopupUI::RegisterMenu(PopupUI::PopupMenu::SORT, PopupUI::PageBuilder<FakeSortPage>(PopupUI::PopupMenu::SORT));
+  StageInfoPanel& p = OpenStage(1011);
+  const popupmenu::SortRequest& r = FakeSortPage::last;
+  p.OnClickSortPopup();
+  EXPECT_EQ(r.form, popupmenu::SortRequest::Form::WithFilter);
+  EXPECT_EQ(r.defaultKey, "RARITY");
+  EXPECT_EQ(r.order, 0);
+  EXPECT_EQ(r.keys, StageInfoPanel::HeroSortKeys());
+  EXPECT_EQ(r.filterGroups, 7);
+  ASSERT_TRUE(r.apply);
+  SharedSortFilter::Filter().sortingKey = "LEVEL";
+  SharedSortFilter::Filter().orderType = tavrik::SortingOrderTypes::ASCENDING;
+  r.apply();
+  PopupUI::Instance().Hide();  // the page closes on its answer
+  EXPECT_EQ(engine::StoredSettings::Current().GetString("stage_sort"), "LEVEL");
+  EXPECT_EQ(engine::StoredSettings::Current().GetInt("stage_sort_order"), 1);
+  FakeSortPage::last = {};
+  p.OnClickSortPopup();
+  EXPECT_EQ(r.defaultKey, "LEVEL");
+  EXPECT_EQ(r.order, 1);
+  PopupUI::Instance().Hide();
+
+  p.OnClickHelperSortPopup();
+  EXPECT_EQ(r.form, popupmenu::SortRequest::Form::NoFilter);
+  EXPECT_EQ(r.defaultKey, "POWER");
+  EXPECT_EQ(r.keys, StageInfoPanel::HelperSortKeys(p.helperType()));
+  ASSERT_TRUE(r.apply);
+  SharedSortFilter::Filter().sortingKey = "SORT_FRIEND";
+  r.apply();
+  EXPECT_EQ(engine::StoredSettings::Current().GetString("helper_sort"), "SORT_FRIEND");
+}
 
 TEST_F(StageInfoTest, TheStartSendsTheChangedTeamsAndTheCurrentTeamOnlyAfterAnEdit) {
   StageInfoPanel& p = OpenStage(1011);

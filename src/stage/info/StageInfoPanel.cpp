@@ -5,6 +5,7 @@
 
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
+#include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
@@ -219,7 +220,8 @@ GameObject* StageInfoPanel::MakeLayout() {
   // The helper column: one line per offered helper.
   i_objHelperList = GameObject::Create("Helpers", panel);
   i_objHelperList->transform().SetLocalPosition({0, -60, 0});
-  i_labelHelperSortValue = layerui::MakeLabel("HelperSort", i_objHelperList, {220, 40, 0}, 200, 26, 16, 14);
+  layerui::MakeButton("HelperSort", i_objHelperList, {220, 40, 0}, 200, 36, "",
+                      call(&StageInfoPanel::OnClickHelperSortPopup), &i_labelHelperSortValue, 14);
   i_objHelperLock = &layerui::MakeLabel("Lock", i_objHelperList, {0, -60, 0}, 300, 30, 20, 14)->gameObject();
   i_objHelperBuff = &layerui::MakeLabel("Buff", i_objHelperList, {-220, 40, 0}, 200, 26, 16, 14,
                                         Color::FromBytes(0x80, 0xff, 0x80))
@@ -244,7 +246,8 @@ GameObject* StageInfoPanel::MakeLayout() {
   i_objInven = GameObject::Create("Inven", panel);
   i_objInven->transform().SetLocalPosition({0, -200, 0});
   layerui::MakeSprite("InvenBG", i_objInven, {0, 0, 0}, 700, 460, "inven_bg", Color::FromBytes(0x20, 0x20, 0x28), 20);
-  i_labelSortValue = layerui::MakeLabel("Sort", i_objInven, {220, 210, 0}, 200, 26, 16, 22);
+  layerui::MakeButton("Sort", i_objInven, {220, 210, 0}, 200, 36, "", call(&StageInfoPanel::OnClickSortPopup),
+                      &i_labelSortValue, 22);
   layerui::MakeButton("Cancel", i_objInven, {-290, 210, 0}, 100, 40, "X", call(&StageInfoPanel::OnClickCancel), nullptr,
                       22);
   GameObject* gridObject = GameObject::Create("Grid", i_objInven);
@@ -756,6 +759,19 @@ void StageInfoPanel::ShowInven(bool reset) {
   const lobby::StageHeroCells& cells = LobbyHooks::Current().neighbours.stageHeroCells;
   if (cells.fill && i_objInvenGrid) cells.fill(*i_objInvenGrid, rows, "SetButtonStageMode", reset);
   i_labelSortValue->SetText(Localization::Get(key));
+}
+
+void StageInfoPanel::OnClickSortPopup() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  Ref<StageInfoPanel> self(this);
+  PopupUI::Instance().ShowSortPopupWithFilter(
+      &gameObject(), "", SortingExtension::GetSortValueDefaultRarity("stage_sort"),
+      static_cast<int>(SortingExtension::GetSortOrderDefaultDescending("stage_sort_order")), HeroSortKeys(),
+      kHeroCommonFilterGroups, [self] {
+        StageInfoPanel* p = self.Get();
+        const SortingFilter& f = SharedSortFilter::Filter();
+        if (p) p->OnChangeSortValue(f.sortingKey.value_or("RARITY"), static_cast<int>(f.orderType));
+      });
 }
 
 void StageInfoPanel::OnChangeSortValue(const std::string& key, int order) {
