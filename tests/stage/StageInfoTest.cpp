@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UITween.h"
 #include "lobby/LobbyHooks.h"
 #include "stage/areas/AreaCard.h"
 #include "stage/info/StageAutoDetail.h"
@@ -139,6 +140,24 @@ TEST_F(StageInfoTest, TheSortButtonsOpenTheirPopupsAndStoreTheAnswer) {
   SharedSortFilter::Filter().sortingKey = "SORT_FRIEND";
   r.apply();
   EXPECT_EQ(engine::StoredSettings::Current().GetString("helper_sort"), "SORT_FRIEND");
+}
+
+// The power flash plays when the shown power changes, never for the first power shown.
+TEST_F(StageInfoTest, ThePowerFlashPlaysOnlyWhenTheShownPowerChanges) {
+  StageInfoPanel& p = OpenStage(1011);
+  engine::GameObject& flash = p.i_tweenPowerActive->gameObject();
+  flash.SetActive(false);
+  p.CheckTweenAction(0);
+  p.CheckTweenAction(1200);  // the first power after none
+  EXPECT_FALSE(flash.activeSelf());
+  p.CheckTweenAction(1200);
+  EXPECT_FALSE(flash.activeSelf());
+  p.CheckTweenAction(1500);
+  EXPECT_TRUE(flash.activeSelf());
+  EXPECT_TRUE(p.i_tweenPowerActive->enabled());
+  EXPECT_FLOAT_EQ(p.i_tweenPowerActive->tweenFactor(), 0.0f);
+  client_.Frames(60);  // the half-second fade ends
+  EXPECT_FLOAT_EQ(p.i_tweenPowerActive->tweenFactor(), 1.0f);
 }
 
 TEST_F(StageInfoTest, TheStartSendsTheChangedTeamsAndTheCurrentTeamOnlyAfterAnEdit) {

@@ -24,6 +24,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UITween.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
@@ -211,6 +212,15 @@ GameObject* StageInfoPanel::MakeLayout() {
                                          call(&StageInfoPanel::OnClickRightButton), nullptr, 15)
                          ->gameObject();
   i_labelCurrentTeamPower = layerui::MakeLabel("Power", panel, {-150, 30, 0}, 260, 30, 22, 14);
+  // The power flash: a glow over the power label that fades out once the power changes.
+  Sprite* flash = layerui::MakeSprite("PowerFlash", panel, {-150, 30, 0}, 280, 40, "00_team_power_flash",
+                                      Color::FromBytes(0xff, 0xf0, 0x90), 15);
+  i_tweenPowerActive = flash->gameObject().AddComponent<TweenAlpha>();
+  i_tweenPowerActive->from = 1.0f;
+  i_tweenPowerActive->to = 0.0f;
+  i_tweenPowerActive->duration = 0.5f;
+  i_tweenPowerActive->SetEnabled(false);
+  flash->gameObject().SetActive(false);
   i_labelCurrentCost = layerui::MakeLabel("Cost", panel, {150, 30, 0}, 200, 30, 22, 14);
   i_AlertCost = &layerui::MakeLabel("CostAlert", panel, {150, 0, 0}, 240, 24, 16, 14,
                                     Color::FromBytes(0xff, 0x50, 0x40))
@@ -528,8 +538,19 @@ void StageInfoPanel::DrawPowerAndCost() {
   i_labelCurrentTeamPower->SetText(Format("{0:N0}", power));
   const int used = m_nCurrentCost[m_nCurrentTeam - 1];
   i_labelCurrentCost->SetText(Format("{0} / {1}", used, Account().nCost));
-  if (power != m_nTweenTeamPower) m_nTweenTeamPower = power;
+  CheckTweenAction(power);
   Show(i_AlertCost, used > Account().nCost);
+}
+
+void StageInfoPanel::CheckTweenAction(int power) {
+  if (power == m_nTweenTeamPower) return;
+  const int before = m_nTweenTeamPower;
+  m_nTweenTeamPower = power;
+  // The first power shown after opening does not flash.
+  if (before == 0 || !i_tweenPowerActive) return;
+  i_tweenPowerActive->gameObject().SetActive(true);
+  i_tweenPowerActive->ResetToBeginning();
+  i_tweenPowerActive->PlayForward();
 }
 
 void StageInfoPanel::SetTeamPage(int page) {

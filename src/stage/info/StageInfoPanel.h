@@ -26,6 +26,7 @@ namespace engine::ui {
 class Label;
 class Sprite;
 class Button;
+class TweenAlpha;
 }  // namespace engine::ui
 
 // What the start calls of screens this library does not build: the hero card and the hero
@@ -114,6 +115,8 @@ class StageInfoPanel : public LobbyPanel, public lobby::HeroCellOwner {
   void ShowInven(bool reset);
   void OnClickCancel();
   void OnClickBack();
+  // Stores the power shown; a change after the first shown power replays the power flash.
+  void CheckTweenAction(int power);
   // The owned-hero list's sort-and-filter popup (the 15 keys, filter group HERO_COMMON); its
   // answer goes to OnChangeSortValue.
   void OnClickSortPopup();
@@ -205,6 +208,7 @@ class StageInfoPanel : public LobbyPanel, public lobby::HeroCellOwner {
   engine::ui::Label* i_labelCurrentTeamPower = nullptr;
   engine::ui::Label* i_labelCurrentCost = nullptr;
   engine::GameObject* i_AlertCost = nullptr;
+  engine::ui::TweenAlpha* i_tweenPowerActive = nullptr;
   engine::GameObject* i_objInven = nullptr;
   UIReuseableGrid* i_objInvenGrid = nullptr;
   engine::ui::Label* i_labelSortValue = nullptr;
