@@ -142,6 +142,15 @@ TEST_F(StageInfoTest, TheSortButtonsOpenTheirPopupsAndStoreTheAnswer) {
   EXPECT_EQ(engine::StoredSettings::Current().GetString("helper_sort"), "SORT_FRIEND");
 }
 
+// The TEAM button switches the lobby to the team screen.
+TEST_F(StageInfoTest, TheTeamButtonOpensTheTeamScreen) {
+  StageInfoPanel& p = OpenStage(1011);
+  p.ShowTeamInfo();
+  CLobbyUIManager* m = CLobbyUIManager::Find();
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(m->SwitchTarget() == LobbyMenu::TEAM || m->CurrentManu() == LobbyMenu::TEAM);
+}
+
 // The power flash plays when the shown power changes, never for the first power shown.
 TEST_F(StageInfoTest, ThePowerFlashPlaysOnlyWhenTheShownPowerChanges) {
   StageInfoPanel& p = OpenStage(1011);

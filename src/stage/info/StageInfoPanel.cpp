@@ -211,6 +211,8 @@ GameObject* StageInfoPanel::MakeLayout() {
   i_objRightArrow = &layerui::MakeButton("Right", panel, {320, 170, 0}, 40, 80, ">",
                                          call(&StageInfoPanel::OnClickRightButton), nullptr, 15)
                          ->gameObject();
+  layerui::MakeButton("TeamButton", panel, {250, 70, 0}, 110, 40, "TEAM", call(&StageInfoPanel::ShowTeamInfo), nullptr,
+                      15);
   i_labelCurrentTeamPower = layerui::MakeLabel("Power", panel, {-150, 30, 0}, 260, 30, 22, 14);
   // The power flash: a glow over the power label that fades out once the power changes.
   Sprite* flash = layerui::MakeSprite("PowerFlash", panel, {-150, 30, 0}, 280, 40, "00_team_power_flash",
@@ -780,6 +782,11 @@ void StageInfoPanel::ShowInven(bool reset) {
   const lobby::StageHeroCells& cells = LobbyHooks::Current().neighbours.stageHeroCells;
   if (cells.fill && i_objInvenGrid) cells.fill(*i_objInvenGrid, rows, "SetButtonStageMode", reset);
   i_labelSortValue->SetText(Localization::Get(key));
+}
+
+void StageInfoPanel::ShowTeamInfo() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  if (CLobbyUIManager* m = uiManager()) m->ShowPanel(LobbyMenu::TEAM);
 }
 
 void StageInfoPanel::OnClickSortPopup() {

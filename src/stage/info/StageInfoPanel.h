@@ -115,6 +115,8 @@ class StageInfoPanel : public LobbyPanel, public lobby::HeroCellOwner {
   void ShowInven(bool reset);
   void OnClickCancel();
   void OnClickBack();
+  // The TEAM button: the team screen opens (the panel's edits are saved as it closes).
+  void ShowTeamInfo();
   // Stores the power shown; a change after the first shown power replays the power flash.
   void CheckTweenAction(int power);
   // The owned-hero list's sort-and-filter popup (the 15 keys, filter group HERO_COMMON); its
