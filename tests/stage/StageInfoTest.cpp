@@ -17,6 +17,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UITween.h"
+#include "gameui/figures/HeroFigure.h"
 #include "lobby/LobbyHooks.h"
 #include "stage/areas/AreaCard.h"
 #include "stage/info/StageAutoDetail.h"
@@ -707,6 +708,24 @@ TEST(StageInfoTitle, TheBracketFormTheRaidStepAndThePlainForm) {
   for (const auto& k : cases)
     EXPECT_EQ(StageInfoPanel::StageTitle(k.stage, k.step), k.title) << static_cast<int>(k.stage.nStageType);
   engine::ui::Localization::Clear();
+}
+
+}  // namespace
+
+namespace {
+
+// A hero of base hero 728 carries the wing companion on its figure; another hero loses it.
+TEST_F(StageInfoTest, BaseHeroSevenTwentyEightWearsTheWing) {
+  StageInfoPanel& p = OpenStage(1011);
+  StageInfoHeroButton& b = *p.i_heroButtons[0];
+  HeroInfo hero = Owned(1);
+  hero.nBaseHeroId = 728;
+  b.SetHeroInfo(hero, false);
+  ASSERT_NE(b.i_figure, nullptr);
+  ASSERT_NE(herofigure::Companion(*b.i_figure), nullptr);
+  EXPECT_EQ(herofigure::Companion(*b.i_figure)->layer(), b.i_figure->gameObject().layer());
+  b.SetHeroInfo(Owned(2), false);
+  EXPECT_EQ(herofigure::Companion(*b.i_figure), nullptr);
 }
 
 }  // namespace
