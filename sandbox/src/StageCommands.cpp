@@ -3,10 +3,11 @@
 // the clear from the sandbox's own rule, never from the client's word: coins and experience
 // by the stage's waves, the stage noted among the account's cleared stages. A report that
 // fails the checks changes nothing and answers result 2 with its reason.
-// Around it: the helper list and the stage start (stamina charged), the failure, the paid
-// retry and the stamina purchase (priced from the sandbox's own price table, paid in gems),
-// the video reward of a retry, the quest progress post and the tower's clear (the tower level
-// and a run's points checked).
+// Around it: the helper list and the stage start (stamina charged by the quick pass's rule:
+// the stage table's, under the account's stamina events; the client's figure is not read),
+// the failure, the paid retry and the stamina purchase (priced from the sandbox's own price
+// table, paid in gems), the video reward of a retry, the quest progress post and the tower's
+// clear (the tower level and a run's points checked).
 // The stage road: the quick pass "stage.auto.php" (a three-star stage only; tickets and
 // stamina from the sandbox's own stage table and the account's stamina events, rewards
 // computed here), the player's opened special chapters "stage.get.open.list.php" and their
@@ -143,6 +144,7 @@ json StageHelper(CommandContext& c) {
 json OpenList(CommandContext& c);
 bool EventRunning(const json& e, std::int64_t now);
 std::string Text(const json& e, const char* key);
+int StaminaOf(CommandContext& c, int stageId, int stamina);
 
 // A chapter opened with keys (the account has an OPEN_STAGE or VIP_OPEN_STAGE event naming it)
 // can be started only while its opening runs.
@@ -190,8 +192,12 @@ bool SentTeamsOwned(CommandContext& c, const std::string& lists) {
 json StageStart(CommandContext& c) {
   int id = 0;
   const State::StageRule* rule = KnownStage(c, &id);
-  const int stamina = ReadCount(c.Require("stage_stamina"), "stage_stamina");
-  if (!rule) return Rejected("STAGE_UNKNOWN");
+  // The client's stamina is read for its form only: the charge is the stage table's under the
+  // account's running stamina events, the quick pass's own rule.
+  (void)ReadCount(c.Require("stage_stamina"), "stage_stamina");
+  const auto cost = c.state.stageCosts.find(id);
+  if (!rule || cost == c.state.stageCosts.end()) return Rejected("STAGE_UNKNOWN");
+  const int stamina = StaminaOf(c, id, cost->second.stamina);
   if (KeyChapterClosed(c, id / 10)) return Rejected("SERVERERROR_SPECIALSTAGENO");
   // The coins are the sandbox's own (waves); the client's leader_coin is not read.
   if (const std::string* lists = c.query.Find("herolist_id"); lists && !SentTeamsOwned(c, *lists))

@@ -2,10 +2,12 @@
 // and box openings of the TEAM menu's inventory. A save names
 // the teams of one game mode ("herolist_id=id,a,b,c|id,...", 0 for an empty position); every
 // team must be one the mode keeps, 3 to 6 positions wide, and name only heroes the account
-// owns, each once. The account's team list and current team of the mode are replaced, and the
+// owns, each once and at most one of each base hero (two forms of one hero never share a
+// team). The account's team list and current team of the mode are replaced, and the
 // answer's "user_data" carries them back.
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -75,10 +77,17 @@ json ChangeTeam(CommandContext& c) {
     throw CommandError{"SERVERERROR_PARAMS", "current_team is not a team of the mode"};
   if (mode->type[0] == '\0' && *current == 8) throw CommandError{"SERVERERROR_PARAMS", "team 8 is never current"};
 
-  std::set<std::int64_t> owned;
+  // Each owned hero with its base hero (its own design id when the table names none).
+  std::map<std::int64_t, std::int64_t> owned;
   if (const auto it = c.account.userData.find("invenList"); it != c.account.userData.end() && it->is_array())
-    for (const json& e : *it)
-      if (e.is_object()) owned.insert(IntOf(e, "INVEN_ID"));
+    for (const json& e : *it) {
+      if (!e.is_object()) continue;
+      const std::int64_t hero = IntOf(e, "ITEM_ID");
+      const auto design = c.state.trainingHeroes.find(static_cast<int>(hero));
+      owned[IntOf(e, "INVEN_ID")] = design != c.state.trainingHeroes.end() && design->second.baseHero != 0
+                                        ? design->second.baseHero
+                                        : hero;
+    }
 
   json sent = json::array();
   std::set<std::int64_t> teamsSent;
@@ -93,12 +102,19 @@ json ChangeTeam(CommandContext& c) {
     const std::size_t width = fields.size() - 1;
     if (width < 3 || width > 6) throw CommandError{"SERVERERROR_PARAMS", "a team is 3 to 6 positions wide"};
     json entry = {{"TEAM_ID", *id}};
-    std::set<std::int64_t> inTeam;
+    std::set<std::int64_t> inTeam, basesInTeam;
     for (std::size_t k = 1; k < fields.size(); ++k) {
       const auto hero = Number(fields[k]);
       if (!hero) throw CommandError{"SERVERERROR_PARAMS", "a position is not a number"};
-      if (*hero != 0 && !owned.contains(*hero)) return {{"result", 2}, {"reason", "SERVERERROR_HERO_NOT_FOUND"}};
-      if (*hero != 0 && !inTeam.insert(*hero).second) throw CommandError{"SERVERERROR_PARAMS", "a hero is named twice"};
+      if (*hero == 0) {
+        entry["INDEX_" + std::to_string(k)] = 0;
+        continue;
+      }
+      const auto base = owned.find(*hero);
+      if (base == owned.end()) return {{"result", 2}, {"reason", "SERVERERROR_HERO_NOT_FOUND"}};
+      if (!inTeam.insert(*hero).second) throw CommandError{"SERVERERROR_PARAMS", "a hero is named twice"};
+      if (!basesInTeam.insert(base->second).second)
+        return {{"result", 2}, {"reason", "SERVERERROR_TEAM_SAME_BASE_HERO"}};
       entry["INDEX_" + std::to_string(k)] = *hero;
     }
     sent.push_back(std::move(entry));

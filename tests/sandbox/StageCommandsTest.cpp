@@ -140,9 +140,6 @@ TEST_F(BattleCommands, TheStartChargesStaminaAndRefusesAShortAccount) {
   ASSERT_EQ(helpers["result"], 1);
   EXPECT_EQ(helpers["helper_list"].size(), 1u);
   const std::string rest = "&stage_type=NORMAL&stage_mode=0&current_team=0&leader_coin=1.15&leader_exp=1&herolist_id=";
-  json refused = Run("stage.start.php", "stage_id=1011&stage_stamina=999" + rest);
-  EXPECT_EQ(refused["result"], 2);
-  EXPECT_EQ(refused["reason"], "SERVERERROR_STAMINA");
   const std::int64_t stamina = Field("CURRENT_STAMINA");
   // Teams carried by the start name only owned heroes, each once.
   const std::string teams = "&stage_type=NORMAL&stage_mode=0&current_team=2&leader_coin=1&leader_exp=1&herolist_id=";
@@ -151,7 +148,8 @@ TEST_F(BattleCommands, TheStartChargesStaminaAndRefusesAShortAccount) {
     EXPECT_EQ(wrong["reason"], "SERVERERROR_HERO_NOT_FOUND") << lists;
   }
   EXPECT_EQ(Field("CURRENT_STAMINA"), stamina);
-  json started = Run("stage.start.php", "stage_id=1011&stage_stamina=5" + rest);
+  // The charge is the stage table's 5, whatever the client names.
+  json started = Run("stage.start.php", "stage_id=1011&stage_stamina=1" + rest);
   ASSERT_EQ(started["result"], 1);
   EXPECT_EQ(started["stage_info"]["stage_id"], 1011);
   EXPECT_TRUE(started["stage_info"]["drop_heroes"].is_array());
@@ -160,6 +158,71 @@ TEST_F(BattleCommands, TheStartChargesStaminaAndRefusesAShortAccount) {
                 "stage_id=1011&kill_soldier_count=0&kill_hero_count=0&skill_count=2&helper_user_id="
                 "&helper_type=&hero_log=1,101,0,0,0,0&blitz_count=0")["result"],
             1);
+}
+
+// The start's charge is the stage table's stamina under the account's running stamina events
+// (the quick pass's rule); an account short of it is refused and keeps its stamina.
+TEST(StageStartStamina, ChargesTheTablesStaminaUnderTheAccountsEvents) {
+  const auto event = [](const char* kind, const char* chapter) {
+    return json{{"NO", 1},
+                {"OPTION_KEY", kind},
+                {"STIME", 2020010100},
+                {"ETIME", 2099010100},
+                {"OPTION_STIME", 0},
+                {"OPTION_ETIME", 0},
+                {"OPTION_DAY", 7},
+                {"OPTION_VALUE1", "STAMINA"},
+                {"OPTION_VALUE2", chapter}};
+  };
+  const std::int64_t later = 4102444800;  // no refill comes before the start
+  const struct {
+    const char* name;
+    json data;
+    int stage;
+    int result;
+    std::int64_t charged;
+  } cases[] = {
+      {"plain", {{"CURRENT_STAMINA", 40}, {"STAMINA_SETTIME", later}}, 1011, 1, 5},
+      {"story bonus of its chapter",
+       {{"CURRENT_STAMINA", 40},
+        {"STAMINA_SETTIME", later},
+        {"eventList", json::array({event("NORMAL_STAGE", "101")})}},
+       1011,
+       1,
+       3},
+      {"bonus of every story chapter",
+       {{"CURRENT_STAMINA", 40}, {"STAMINA_SETTIME", later}, {"eventList", json::array({event("NSTAGE_EVENT", "")})}},
+       1011,
+       1,
+       3},
+      {"bonus of another chapter",
+       {{"CURRENT_STAMINA", 40},
+        {"STAMINA_SETTIME", later},
+        {"eventList", json::array({event("NORMAL_STAGE", "102")})}},
+       1011,
+       1,
+       5},
+      {"short account", {{"CURRENT_STAMINA", 4}, {"STAMINA_SETTIME", later}}, 1011, 2, 0},
+  };
+  for (const auto& k : cases) {
+    sandbox::ServerOptions options;
+    options.dataDir = sandbox_test::SampleDataWith("tessar-stage-start-stamina", 1001, k.data);
+    sandbox::Server server(options);
+    ASSERT_GT(server.Start(0), 0) << server.error();
+    LoopbackClient client(server.BaseAddress());
+    const std::string account = LoopbackClient::Account(1001, "sandbox-token-1001");
+    const json a = client.World("stage.start.php", "stage_id=" + std::to_string(k.stage) +
+                                                       "&stage_type=NORMAL&stage_mode=0&stage_stamina=999&current_"
+                                                       "team=0&leader_coin=1&leader_exp=1&herolist_id=" +
+                                                       account);
+    EXPECT_EQ(a["result"], k.result) << k.name << " " << a.dump();
+    if (k.result != 1) {
+      EXPECT_EQ(a["reason"], "SERVERERROR_STAMINA") << k.name;
+    }
+    const json pocket = client.World("profile.pocket.php", account);
+    EXPECT_EQ(pocket["user_data"]["CURRENT_STAMINA"], k.data["CURRENT_STAMINA"].get<std::int64_t>() - k.charged)
+        << k.name;
+  }
 }
 
 TEST_F(BattleCommands, TheTowerClearChecksItsLevelTimeAndPoints) {

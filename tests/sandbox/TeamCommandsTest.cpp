@@ -1,5 +1,5 @@
 // "inven.change.team.php": a save names only the teams of its mode, 3 to 6 positions wide,
-// with heroes the account owns, each once per team; the account's teams and current team of
+// with heroes the account owns, each once per team and one of each base hero; the account's teams and current team of
 // the mode are replaced and come back with the next sign-in; a refusal changes nothing.
 #include <gtest/gtest.h>
 
@@ -80,7 +80,11 @@ TEST_F(TeamCommands, RefusesWhatTheModeDoesNotKeep) {
       {"current_team=9&team_type=BATTLE&herolist_id=9,0,0,0,0,0", 1, ""},     // (the one accepted)
       {"current_team=3&team_type=SANC&herolist_id=16,0,0,0,0,0", 0, "SERVERERROR_PARAMS"},
       {"current_team=1&team_type=RAID&herolist_id=1,0,0,0,0", 0, "SERVERERROR_PARAMS"},
-      {"current_team=1&herolist_id=1,11001,11001,0,0", 0, "SERVERERROR_PARAMS"},    // twice in a team
+      {"current_team=1&herolist_id=1,11001,11001,0,0", 0, "SERVERERROR_PARAMS"},  // twice in a team
+      // 11003 and 11005 are two copies of hero 531; 11002 and 11007 of hero 664.
+      {"current_team=1&herolist_id=1,11003,11005,0,0", 2, "SERVERERROR_TEAM_SAME_BASE_HERO"},
+      {"current_team=6&team_type=ARENA&herolist_id=6,11002,0,11001,11007,0,0", 2, "SERVERERROR_TEAM_SAME_BASE_HERO"},
+      {"current_team=1&herolist_id=1,11001,0,0,0|2,11005,0,11003,0", 2, "SERVERERROR_TEAM_SAME_BASE_HERO"},
       {"current_team=1&herolist_id=1,11001,0", 0, "SERVERERROR_PARAMS"},            // 2 wide
       {"current_team=1&herolist_id=1,11001,0,0,0,0,0,0", 0, "SERVERERROR_PARAMS"},  // 7 wide
       {"current_team=1&herolist_id=1,11001,x,0,0", 0, "SERVERERROR_PARAMS"},

@@ -8,12 +8,16 @@
 #include "StageFixture.h"
 #include "core/ui/PopupUI.h"
 #include "data/rules/CUtils.h"
+#include "data/rules/SharedSortFilter.h"
 #include "data/tables/HeroBaseInfo.h"
 #include "data/tables/LeaderSkillInfo.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UITween.h"
+#include "gameui/figures/HeroFigure.h"
 #include "lobby/LobbyHooks.h"
 #include "stage/areas/AreaCard.h"
 #include "stage/info/StageAutoDetail.h"
@@ -94,6 +98,77 @@ class StageInfoTest : public StageTest {
     return CGameManager::Instance().GenerateHeroInfoData(*CUserData::Instance().userInfoData.heroList.Find(id));
   }
 };
+
+// The sort page: keeps the request it is handed.
+class FakeSortPage : public engine::Component, public popupmenu::ISortPanel {
+  ENGINE_COMPONENT(FakeSortPage, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<FakeSortPage>&) {}
+  inline static popupmenu::SortRequest last;
+  void ShowSort(engine::GameObject*, const popupmenu::SortRequest& request) override { last = request; }
+};
+
+// Both sort buttons open their popup with the stored key and the list's keys; the popup's
+// answer is stored and sorts the list.
+TEST_F(StageInfoTest, TheSortButtonsOpenTheirPopupsAndStoreTheAnswer) {
+  PopupUI::RegisterMenu(PopupUI::PopupMenu::SORT, PopupUI::PageBuilder<FakeSortPage>(PopupUI::PopupMenu::SORT));
+  StageInfoPanel& p = OpenStage(1011);
+  const popupmenu::SortRequest& r = FakeSortPage::last;
+  p.OnClickSortPopup();
+  EXPECT_EQ(r.form, popupmenu::SortRequest::Form::WithFilter);
+  EXPECT_EQ(r.defaultKey, "RARITY");
+  EXPECT_EQ(r.order, 0);
+  EXPECT_EQ(r.keys, StageInfoPanel::HeroSortKeys());
+  EXPECT_EQ(r.filterGroups, 7);
+  ASSERT_TRUE(r.apply);
+  SharedSortFilter::Filter().sortingKey = "LEVEL";
+  SharedSortFilter::Filter().orderType = tavrik::SortingOrderTypes::ASCENDING;
+  r.apply();
+  PopupUI::Instance().Hide();  // the page closes on its answer
+  EXPECT_EQ(engine::StoredSettings::Current().GetString("stage_sort"), "LEVEL");
+  EXPECT_EQ(engine::StoredSettings::Current().GetInt("stage_sort_order"), 1);
+  FakeSortPage::last = {};
+  p.OnClickSortPopup();
+  EXPECT_EQ(r.defaultKey, "LEVEL");
+  EXPECT_EQ(r.order, 1);
+  PopupUI::Instance().Hide();
+
+  p.OnClickHelperSortPopup();
+  EXPECT_EQ(r.form, popupmenu::SortRequest::Form::NoFilter);
+  EXPECT_EQ(r.defaultKey, "POWER");
+  EXPECT_EQ(r.keys, StageInfoPanel::HelperSortKeys(p.helperType()));
+  ASSERT_TRUE(r.apply);
+  SharedSortFilter::Filter().sortingKey = "SORT_FRIEND";
+  r.apply();
+  EXPECT_EQ(engine::StoredSettings::Current().GetString("helper_sort"), "SORT_FRIEND");
+}
+
+// The TEAM button switches the lobby to the team screen.
+TEST_F(StageInfoTest, TheTeamButtonOpensTheTeamScreen) {
+  StageInfoPanel& p = OpenStage(1011);
+  p.ShowTeamInfo();
+  CLobbyUIManager* m = CLobbyUIManager::Find();
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(m->SwitchTarget() == LobbyMenu::TEAM || m->CurrentManu() == LobbyMenu::TEAM);
+}
+
+// The power flash plays when the shown power changes, never for the first power shown.
+TEST_F(StageInfoTest, ThePowerFlashPlaysOnlyWhenTheShownPowerChanges) {
+  StageInfoPanel& p = OpenStage(1011);
+  engine::GameObject& flash = p.i_tweenPowerActive->gameObject();
+  flash.SetActive(false);
+  p.CheckTweenAction(0);
+  p.CheckTweenAction(1200);  // the first power after none
+  EXPECT_FALSE(flash.activeSelf());
+  p.CheckTweenAction(1200);
+  EXPECT_FALSE(flash.activeSelf());
+  p.CheckTweenAction(1500);
+  EXPECT_TRUE(flash.activeSelf());
+  EXPECT_TRUE(p.i_tweenPowerActive->enabled());
+  EXPECT_FLOAT_EQ(p.i_tweenPowerActive->tweenFactor(), 0.0f);
+  client_.Frames(60);  // the half-second fade ends
+  EXPECT_FLOAT_EQ(p.i_tweenPowerActive->tweenFactor(), 1.0f);
+}
 
 TEST_F(StageInfoTest, TheStartSendsTheChangedTeamsAndTheCurrentTeamOnlyAfterAnEdit) {
   StageInfoPanel& p = OpenStage(1011);
@@ -580,6 +655,77 @@ TEST_F(GameItemTest, ItemsNeedLevelTenAndShowTheirPrices) {
   CUserData::Instance().userInfoData.nLevel = 10;
   items[1]->i_toggle->SetValue(true);
   EXPECT_EQ(engine::StoredSettings::Current().GetInt("GameItem_2", -1), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The title: a bracketed chapter name of the area kinds gives two lines (the text before the
+// first bracket, the stage name, then the bracket up to any next one); raid steps show their
+// level and the boss, or question marks while the boss is hidden; other kinds the stage number.
+TEST(StageInfoTitle, TheBracketFormTheRaidStepAndThePlainForm) {
+  testsupport::ResetGlobalState();
+  engine::ui::Localization::LoadCsv("EN_US",
+                                    "KEY,EN_US\n"
+                                    "CHAPTER_NAME_501,Ember Hall (Day (rest\n"
+                                    "CHAPTER_NAME_502,Cold Road\n"
+                                    "CHAPTER_NAME_503,Deep (Ice)\n"
+                                    "CHAPTER_NAME_101,Forest\n"
+                                    "STAGE_NAME_5011,Gate\n"
+                                    "STAGE_NAME_5021,Pass\n"
+                                    "STAGE_NAME_5031,Well\n"
+                                    "BASIC_LV,Lv\n");
+  engine::ui::Localization::SetLocale("EN_US");
+  const auto stage = [](StageType type, int chapter, int id, bool clear = false) {
+    StageInfo s;
+    s.nStageType = type;
+    s.nChapterId = chapter;
+    s.nId = id;
+    s.isClear = clear;
+    return s;
+  };
+  RaidStep step;
+  step.nLevel = 40;
+  HeroInfo boss;
+  boss.strName = "Frost Wyrm";
+  step.enemyList.push_back(boss);
+  const struct {
+    StageInfo stage;
+    const RaidStep* step;
+    const char* title;
+  } cases[] = {
+      {stage(StageType::SPECIAL, 501, 5011), nullptr, "Ember Hall  - Gate\n(Day "},
+      {stage(StageType::DAILY, 503, 5031), nullptr, "Deep  - Well\n(Ice)"},
+      {stage(StageType::TRIAL, 502, 5021), nullptr, "Cold Road - Pass"},
+      {stage(StageType::LOST, 501, 5011), nullptr, "Ember Hall  - Gate\n(Day "},
+      {stage(StageType::EVENT, 502, 5021), nullptr, "Cold Road - Pass"},
+      {stage(StageType::NORMAL, 101, 1013), nullptr, "Forest - 3"},
+      {stage(StageType::RAID, 2, 0), &step, "Lv.40 Frost Wyrm"},
+      {stage(StageType::RAID, 0, 0, true), &step, "Lv.40 Frost Wyrm"},
+      {stage(StageType::RAID, 0, 0), &step, "Lv.40 ??????"},
+  };
+  for (const auto& k : cases)
+    EXPECT_EQ(StageInfoPanel::StageTitle(k.stage, k.step), k.title) << static_cast<int>(k.stage.nStageType);
+  engine::ui::Localization::Clear();
+}
+
+}  // namespace
+
+namespace {
+
+// A hero of base hero 728 carries the wing companion on its figure; another hero loses it.
+TEST_F(StageInfoTest, BaseHeroSevenTwentyEightWearsTheWing) {
+  StageInfoPanel& p = OpenStage(1011);
+  StageInfoHeroButton& b = *p.i_heroButtons[0];
+  HeroInfo hero = Owned(1);
+  hero.nBaseHeroId = 728;
+  b.SetHeroInfo(hero, false);
+  ASSERT_NE(b.i_figure, nullptr);
+  ASSERT_NE(herofigure::Companion(*b.i_figure), nullptr);
+  EXPECT_EQ(herofigure::Companion(*b.i_figure)->layer(), b.i_figure->gameObject().layer());
+  b.SetHeroInfo(Owned(2), false);
+  EXPECT_EQ(herofigure::Companion(*b.i_figure), nullptr);
 }
 
 }  // namespace

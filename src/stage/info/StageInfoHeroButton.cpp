@@ -4,6 +4,7 @@
 #include "core/ui/LayerWidgets.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "engine/figure/Figure.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
+#include "gameui/figures/HeroFigure.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -42,6 +44,11 @@ StageInfoHeroButton* StageInfoHeroButton::Make(GameObject& parent, const std::st
       nullptr, 30);
   s->i_objActive = GameObject::Create("Active", slot);
   s->i_hero = layerui::MakeSprite("Hero", s->i_objActive, {0, 10, 0}, 90, 90, "hero_token", Color::White(), 31);
+  // The hero's figure over its token (the wing companion of base hero 728 comes with it).
+  GameObject* figure = GameObject::Create("Figure", s->i_objActive);
+  figure->transform().SetLocalPosition({0, 10, 0});
+  s->i_figure = figure->AddComponent<engine::figure::Figure>();
+  s->i_figure->radius = 40.0f;
   s->i_labelHeroLv = layerui::MakeLabel("Level", s->i_objActive, {0, -50, 0}, 120, 22, 16, 33);
   s->i_labelName = layerui::MakeLabel("Name", s->i_objActive, {0, 62, 0}, 120, 20, 14, 33);
   for (int i = 0; i < kStars; ++i)
@@ -89,6 +96,7 @@ void StageInfoHeroButton::SetHeroInfo(const HeroInfo& hero, bool) {
   m_nRenderQueue = kBaseRenderQueue - m_nPositionId;
   m_isGrey = false;
   if (i_hero) i_hero->SetSpriteName(std::to_string(hero.nHeroId));
+  if (i_figure) herofigure::Setup(*i_figure, hero, {.skin = "normal", .renderQueue = m_nRenderQueue});
   if (i_labelName) i_labelName->SetText(hero.strName);
   if (i_labelHeroLv)
     i_labelHeroLv->SetText(Format("{0}.{1}", Localization::Get("BASIC_LV"),

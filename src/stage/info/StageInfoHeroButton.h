@@ -13,6 +13,9 @@
 
 namespace engine {
 class GameObject;
+namespace figure {
+class Figure;
+}  // namespace figure
 namespace ui {
 class Label;
 class Sprite;
@@ -61,6 +64,7 @@ class StageInfoHeroButton : public engine::Component {
   engine::ui::Label* i_labelHeroLv = nullptr;
   engine::ui::Label* i_labelName = nullptr;
   engine::ui::Sprite* i_hero = nullptr;
+  engine::figure::Figure* i_figure = nullptr;  // the hero's figure; 728 carries its wing
   std::array<engine::ui::Sprite*, kStars> i_spriteRarity{};
 
  private:

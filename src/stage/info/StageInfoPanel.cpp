@@ -5,6 +5,7 @@
 
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
+#include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UITween.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
@@ -209,7 +211,18 @@ GameObject* StageInfoPanel::MakeLayout() {
   i_objRightArrow = &layerui::MakeButton("Right", panel, {320, 170, 0}, 40, 80, ">",
                                          call(&StageInfoPanel::OnClickRightButton), nullptr, 15)
                          ->gameObject();
+  layerui::MakeButton("TeamButton", panel, {250, 70, 0}, 110, 40, "TEAM", call(&StageInfoPanel::ShowTeamInfo), nullptr,
+                      15);
   i_labelCurrentTeamPower = layerui::MakeLabel("Power", panel, {-150, 30, 0}, 260, 30, 22, 14);
+  // The power flash: a glow over the power label that fades out once the power changes.
+  Sprite* flash = layerui::MakeSprite("PowerFlash", panel, {-150, 30, 0}, 280, 40, "00_team_power_flash",
+                                      Color::FromBytes(0xff, 0xf0, 0x90), 15);
+  i_tweenPowerActive = flash->gameObject().AddComponent<TweenAlpha>();
+  i_tweenPowerActive->from = 1.0f;
+  i_tweenPowerActive->to = 0.0f;
+  i_tweenPowerActive->duration = 0.5f;
+  i_tweenPowerActive->SetEnabled(false);
+  flash->gameObject().SetActive(false);
   i_labelCurrentCost = layerui::MakeLabel("Cost", panel, {150, 30, 0}, 200, 30, 22, 14);
   i_AlertCost = &layerui::MakeLabel("CostAlert", panel, {150, 0, 0}, 240, 24, 16, 14,
                                     Color::FromBytes(0xff, 0x50, 0x40))
@@ -219,7 +232,8 @@ GameObject* StageInfoPanel::MakeLayout() {
   // The helper column: one line per offered helper.
   i_objHelperList = GameObject::Create("Helpers", panel);
   i_objHelperList->transform().SetLocalPosition({0, -60, 0});
-  i_labelHelperSortValue = layerui::MakeLabel("HelperSort", i_objHelperList, {220, 40, 0}, 200, 26, 16, 14);
+  layerui::MakeButton("HelperSort", i_objHelperList, {220, 40, 0}, 200, 36, "",
+                      call(&StageInfoPanel::OnClickHelperSortPopup), &i_labelHelperSortValue, 14);
   i_objHelperLock = &layerui::MakeLabel("Lock", i_objHelperList, {0, -60, 0}, 300, 30, 20, 14)->gameObject();
   i_objHelperBuff = &layerui::MakeLabel("Buff", i_objHelperList, {-220, 40, 0}, 200, 26, 16, 14,
                                         Color::FromBytes(0x80, 0xff, 0x80))
@@ -244,7 +258,8 @@ GameObject* StageInfoPanel::MakeLayout() {
   i_objInven = GameObject::Create("Inven", panel);
   i_objInven->transform().SetLocalPosition({0, -200, 0});
   layerui::MakeSprite("InvenBG", i_objInven, {0, 0, 0}, 700, 460, "inven_bg", Color::FromBytes(0x20, 0x20, 0x28), 20);
-  i_labelSortValue = layerui::MakeLabel("Sort", i_objInven, {220, 210, 0}, 200, 26, 16, 22);
+  layerui::MakeButton("Sort", i_objInven, {220, 210, 0}, 200, 36, "", call(&StageInfoPanel::OnClickSortPopup),
+                      &i_labelSortValue, 22);
   layerui::MakeButton("Cancel", i_objInven, {-290, 210, 0}, 100, 40, "X", call(&StageInfoPanel::OnClickCancel), nullptr,
                       22);
   GameObject* gridObject = GameObject::Create("Grid", i_objInven);
@@ -525,8 +540,19 @@ void StageInfoPanel::DrawPowerAndCost() {
   i_labelCurrentTeamPower->SetText(Format("{0:N0}", power));
   const int used = m_nCurrentCost[m_nCurrentTeam - 1];
   i_labelCurrentCost->SetText(Format("{0} / {1}", used, Account().nCost));
-  if (power != m_nTweenTeamPower) m_nTweenTeamPower = power;
+  CheckTweenAction(power);
   Show(i_AlertCost, used > Account().nCost);
+}
+
+void StageInfoPanel::CheckTweenAction(int power) {
+  if (power == m_nTweenTeamPower) return;
+  const int before = m_nTweenTeamPower;
+  m_nTweenTeamPower = power;
+  // The first power shown after opening does not flash.
+  if (before == 0 || !i_tweenPowerActive) return;
+  i_tweenPowerActive->gameObject().SetActive(true);
+  i_tweenPowerActive->ResetToBeginning();
+  i_tweenPowerActive->PlayForward();
 }
 
 void StageInfoPanel::SetTeamPage(int page) {
@@ -756,6 +782,24 @@ void StageInfoPanel::ShowInven(bool reset) {
   const lobby::StageHeroCells& cells = LobbyHooks::Current().neighbours.stageHeroCells;
   if (cells.fill && i_objInvenGrid) cells.fill(*i_objInvenGrid, rows, "SetButtonStageMode", reset);
   i_labelSortValue->SetText(Localization::Get(key));
+}
+
+void StageInfoPanel::ShowTeamInfo() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  if (CLobbyUIManager* m = uiManager()) m->ShowPanel(LobbyMenu::TEAM);
+}
+
+void StageInfoPanel::OnClickSortPopup() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  Ref<StageInfoPanel> self(this);
+  PopupUI::Instance().ShowSortPopupWithFilter(
+      &gameObject(), "", SortingExtension::GetSortValueDefaultRarity("stage_sort"),
+      static_cast<int>(SortingExtension::GetSortOrderDefaultDescending("stage_sort_order")), HeroSortKeys(),
+      kHeroCommonFilterGroups, [self] {
+        StageInfoPanel* p = self.Get();
+        const SortingFilter& f = SharedSortFilter::Filter();
+        if (p) p->OnChangeSortValue(f.sortingKey.value_or("RARITY"), static_cast<int>(f.orderType));
+      });
 }
 
 void StageInfoPanel::OnChangeSortValue(const std::string& key, int order) {

@@ -26,6 +26,7 @@ namespace engine::ui {
 class Label;
 class Sprite;
 class Button;
+class TweenAlpha;
 }  // namespace engine::ui
 
 // What the start calls of screens this library does not build: the hero card and the hero
@@ -61,8 +62,9 @@ class StageInfoPanel : public LobbyPanel, public lobby::HeroCellOwner {
   enum class SelectMode { SET_POSITION = 0, CHANGE_POSITION = 1, SELECT_INVEN = 2, NONE = 3 };
   enum class HelperTypes { NORMAL = 0, RAID = 1 };
   static constexpr int kTeams = 5;
-  static constexpr int kSlots = 5;     // per page; slot 4 is the helper
-  static constexpr int kOwnSlots = 4;  // slots 0..3 hold the player's heroes
+  static constexpr int kSlots = 5;                   // per page; slot 4 is the helper
+  static constexpr int kHeroCommonFilterGroups = 7;  // the owned-hero list's filter groups
+  static constexpr int kOwnSlots = 4;                // slots 0..3 hold the player's heroes
   static constexpr int kHelperSlot = 4;
 
   // The 15 sort keys of the owned-hero list, and the helper list's keys by list kind.
@@ -113,6 +115,13 @@ class StageInfoPanel : public LobbyPanel, public lobby::HeroCellOwner {
   void ShowInven(bool reset);
   void OnClickCancel();
   void OnClickBack();
+  // The TEAM button: the team screen opens (the panel's edits are saved as it closes).
+  void ShowTeamInfo();
+  // Stores the power shown; a change after the first shown power replays the power flash.
+  void CheckTweenAction(int power);
+  // The owned-hero list's sort-and-filter popup (the 15 keys, filter group HERO_COMMON); its
+  // answer goes to OnChangeSortValue.
+  void OnClickSortPopup();
   void OnChangeSortValue(const std::string& key, int order);
   // Whether slot p of the current team accepts the hero of the placing mode.
   bool AcceptsPlacing(int p) const;
@@ -130,6 +139,8 @@ class StageInfoPanel : public LobbyPanel, public lobby::HeroCellOwner {
   void OnClickHelper(const HelperHeroInfo* helper);
   void OnClickHelperIndex(int index);
   void OnClickHelperTutorial();
+  // The helper list's sort popup (no filters; the keys of the list's kind).
+  void OnClickHelperSortPopup();
   void OnChangeHelperSortValue(const std::string& key);
   void ShowHelperHero();
   // The story list's points of one helper by its kind and the lender's history (none: absent).
@@ -199,6 +210,7 @@ class StageInfoPanel : public LobbyPanel, public lobby::HeroCellOwner {
   engine::ui::Label* i_labelCurrentTeamPower = nullptr;
   engine::ui::Label* i_labelCurrentCost = nullptr;
   engine::GameObject* i_AlertCost = nullptr;
+  engine::ui::TweenAlpha* i_tweenPowerActive = nullptr;
   engine::GameObject* i_objInven = nullptr;
   UIReuseableGrid* i_objInvenGrid = nullptr;
   engine::ui::Label* i_labelSortValue = nullptr;

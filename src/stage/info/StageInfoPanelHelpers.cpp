@@ -5,10 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/assets/CSoundManager.h"
+#include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "data/rules/SharedSortFilter.h"
 #include "data/rules/SortingUtils.h"
 #include "data/tables/CGameData.h"
 #include "engine/application/Log.h"
@@ -251,6 +253,18 @@ void StageInfoPanel::DrawHelperCells() {
     if (h.nRewardType == 0) text += Format("  +{0}", h.nPoint);
     cell->SetText((chosen ? "> " : "") + text);
   }
+}
+
+void StageInfoPanel::OnClickHelperSortPopup() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  Ref<StageInfoPanel> self(this);
+  PopupUI::Instance().ShowSortPopupNoFilter(&gameObject(), "",
+                                            StoredSettings::Current().GetString("helper_sort", "POWER"),
+                                            HelperSortKeys(helperType_), [self] {
+                                              StageInfoPanel* p = self.Get();
+                                              const auto& key = SharedSortFilter::Filter().sortingKey;
+                                              if (p && key) p->OnChangeHelperSortValue(*key);
+                                            });
 }
 
 void StageInfoPanel::OnChangeHelperSortValue(const std::string& key) {
