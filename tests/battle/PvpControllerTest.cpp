@@ -117,3 +117,41 @@ TEST(PvpController, ARefusedPostLeavesTheBattle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PvpController, TheSceneStartFieldsBothSidesAndFightsAfterTheIntro) {
+  ControllerFixture f;
+  CGameManager& gm = CGameManager::Instance();
+  auto stage = controller_test::Stage({{"H1101_5"}}, 7001);
+  stage->nStageType = StageType::PVP;
+  gm.m_currentStageInfo = stage;
+  gm.m_playerInfoData = PlayerInfo({TeamHero(201), TeamHero(203)}, {});
+  gm.m_defenderInfoData.heroList = std::make_shared<std::vector<HeroInfo>>(std::vector<HeroInfo>{TeamHero(201)});
+  gm.m_defenderInfoData.nMana = 7;
+  CUserData::Instance().userInfoData.nMana = 7;
+  engine::GameObject* o = engine::GameObject::Create("GameController");
+  auto* c = o->AddComponent<CGameControllerPVP>();
+  c->SetUIManager(&f.ui);
+  c->SetUp();
+  EXPECT_EQ(c->m_nCurrentMana, 3);  // a pool of 7 starts at 3
+  EXPECT_EQ(c->m_nCurrentManaDefender, 3);
+  EXPECT_EQ(c->NextMenu(), LobbyMenu::PVP_INFO);
+  EXPECT_EQ(gm.m_gameStatus, GameStatus::READY);
+  f.engine.RunFor(6.0);
+  EXPECT_EQ(gm.m_gameStatus, GameStatus::READY);
+  f.engine.RunFor(1.0);
+  EXPECT_EQ(gm.m_gameStatus, GameStatus::GAME);
+  EXPECT_TRUE(c->m_isGamerTimer);
+  // The defender falls: the victory post ends the battle, and its answer closes it.
+  CAIBaseScript& enemy = *c->m_objEnemyHeros[0];
+  enemy.SetLife(-10000000, nullptr, false, false, true, false, false);
+  f.engine.RunFor(5.0);
+  EXPECT_EQ(gm.m_gameStatus, GameStatus::GAMEOVER);
+  EXPECT_FALSE(c->m_isGamerTimer);
+  c->PVPResult(R"({"battle_status":1,"battle_info":{"DAILY_POINT":3},"battle_reward":{"coins":10,"items":1}})");
+  f.engine.RunFor(4.0);
+  EXPECT_NE(std::find(f.ui.calls.begin(), f.ui.calls.end(), "ShowVictoryMessage"), f.ui.calls.end());
+}
+
+}  // namespace

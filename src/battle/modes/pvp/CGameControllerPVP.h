@@ -32,7 +32,10 @@ class CGameControllerPVP : public CGameControllerDuelBase {
   void CheckTime() override;
   void ExitByPauseButton() override;
 
-  // The scene start of the battle: both sides, the start clock and, in a replay, its inputs.
+  // The scene start: the stage, the HUD and camera, the floor, both formations, the mana pools
+  // and the intro, whose fight starts 6.5 s in.
+  void SetUp() override;
+  // Both sides, the start clock and, in a replay, its inputs.
   void SetUpSides();
   // One physics step of the update.
   void PvpStep();
@@ -67,7 +70,9 @@ class CGameControllerPVP : public CGameControllerDuelBase {
   void OpenLossResult(int nDailyPoints) override;
 
  private:
+  engine::Routine PvpGameStart();
   void Post(bool isVictory);
+  bool m_isPvpSetUp = false;
   CReplayFeed m_replay;
   bool m_isReplayEnded = false;
 };
