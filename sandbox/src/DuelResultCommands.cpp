@@ -139,8 +139,18 @@ json DefenseStatus(CommandContext& c) {
   return answer;
 }
 
+// The client's PvP post names its outcome "battle_status" (1 a win, 0 a loss); the stand-in
+// result route sends "result" as the other duel posts do.
+Outcome ReadPvpOutcome(const CommandContext& c) {
+  if (c.query.Find("result")) return ReadOutcome(c);
+  const std::string& status = c.Require("battle_status");
+  if (status == "1") return WIN;
+  if (status == "0") return LOSE;
+  throw CommandError{"SERVERERROR_PARAMS", "battle_status is 1 (win) or 0 (loss)"};
+}
+
 json PvpStatus(CommandContext& c) {
-  const Outcome outcome = ReadOutcome(c);
+  const Outcome outcome = ReadPvpOutcome(c);
   json& d = c.account.userData;
   std::int64_t daily = std::max<std::int64_t>(0, Number(d, "PVP_DAILY_POINT"));
   std::int64_t wins = std::max<std::int64_t>(0, Number(d, "PVP_DAILY_WIN"));
@@ -165,6 +175,12 @@ void AddDuelResultCommands(CommandTable& table) {
   table["sanc.set.status.php"] = SancStatus;
   table["defense.set.status.php"] = DefenseStatus;
   table["battle.set.status.php"] = PvpStatus;
+  // A revenge is answered as a PvP result (its reward read from "gems" by the client).
+  table["battle.set.revenge.php"] = [](CommandContext& c) {
+    json answer = PvpStatus(c);
+    if (answer.contains("battle_reward")) answer["battle_reward"]["gems"] = answer["battle_reward"]["coins"];
+    return answer;
+  };
 }
 
 }  // namespace sandbox

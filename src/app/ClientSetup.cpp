@@ -108,6 +108,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
   // The tower's and the memory stages' battle scenes replace theirs.
   RegisterGameSceneInfinity(scenes);
   RegisterGameSceneMemory(scenes);
+  // The PvP battle scene replaces its stand-in.
+  RegisterGameScenePVP(scenes);
   // The duel modes' result screens behind a stand-in battle (routes RESULT_ARENA, ...).
   RegisterDuelResultScene(scenes);
   // The mode battle HUDs behind a stand-in controller (routes HUD_ARENA, ...).

@@ -79,8 +79,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         cl.battleInfinity = true;
         continue;
       }
+      if (v == "pvp") {
+        cl.battlePvp = true;
+        continue;
+      }
       if (v.rfind(kStage, 0) != 0 || !ParseNumber(v.substr(kStage.size()), id) || id <= 0) {
-        error = "--battle takes stage:ID, such as stage:1011, or infinity, not '" + v + "'";
+        error = "--battle takes stage:ID, such as stage:1011, infinity or pvp, not '" + v + "'";
         return std::nullopt;
       }
       cl.battleStage = id;
@@ -121,7 +125,8 @@ std::string CommandLine::Usage() {
          "  --open ROUTE        once the lobby's main screen shows, open a panel (OPTION, TEAM, ...)\n"
          "                      or a route a lobby screen registered\n"
          "  --battle stage:ID   once in the lobby, start that stage\n"
-         "  --battle infinity   once in the lobby, start a run of the infinity tower\n";
+         "  --battle infinity   once in the lobby, start a run of the infinity tower\n"
+         "  --battle pvp        once in the lobby, start a PvP battle against a sample opponent\n";
 }
 
 std::string LoginServerOf(const std::string& url) {

@@ -22,6 +22,7 @@ struct CommandLine {
   std::string openRoute;        // a lobby panel or route to open once MAIN shows
   int battleStage = 0;          // --battle stage:<id>: the lobby starts that stage once
   bool battleInfinity = false;  // --battle infinity: the lobby starts a tower run once
+  bool battlePvp = false;       // --battle pvp: the lobby starts a PvP battle with a sample opponent once
   bool help = false;
 
   // Parses the arguments after the program name. On a bad option returns nothing and sets

@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
   LobbyHooks::Current().openRoute = cl->openRoute;
   LobbyHooks::Current().battleStage = cl->battleStage;
   LobbyHooks::Current().battleInfinity = cl->battleInfinity;
+  LobbyHooks::Current().battlePvp = cl->battlePvp;
   app::RegisterScenes(engine.scenes());
   engine.scenes().LoadScene(app::kFirstScene);
   int code = engine.Run(cl->seconds);

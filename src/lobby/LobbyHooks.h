@@ -81,6 +81,8 @@ struct LobbyHooks {
   int battleStage = 0;
   // --battle infinity: the lobby starts a run of the infinity tower once.
   bool battleInfinity = false;
+  // --battle pvp: the lobby starts a PvP battle against a sample opponent once.
+  bool battlePvp = false;
 
   // The process's hooks.
   static LobbyHooks& Current();

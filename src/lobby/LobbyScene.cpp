@@ -47,11 +47,35 @@ engine::Routine CO_StartInfinity() {
   CGameManager::Instance().InfinityGameStart(tables::kInfinityStageId);
 }
 
+// A sample opponent: a computer player fielding the account's first five heroes.
+engine::Routine CO_StartPvp() {
+  if (tavrik::AutoAnswer::enabled) co_await engine::WaitRealSeconds(tavrik::AutoAnswer::kDelaySeconds);
+  CGameManager& gm = CGameManager::Instance();
+  const UserInfo& user = CUserData::Instance().userInfoData;
+  DefenderInfo rival;
+  rival.isNPC = true;
+  rival.strName = "Rival";
+  rival.nLevel = user.nLevel;
+  rival.nMana = std::max(user.nMana, 1);
+  auto team = std::make_shared<std::vector<HeroInfo>>();
+  for (const auto& [id, hero] : user.heroList) {
+    if (team->size() == 5) break;
+    team->push_back(gm.GenerateHeroInfoData(hero));
+  }
+  rival.heroList = team;
+  engine::log::Trace("lobby", "starts a PvP battle against a sample opponent");
+  gm.PVPGameStart(rival);
+}
+
 void StartPendingBattle() {
   LobbyHooks& hooks = LobbyHooks::Current();
   if (hooks.battleInfinity) {
     hooks.battleInfinity = false;
     if (CLobbyUIManager* manager = CLobbyUIManager::Find()) manager->StartRoutine(CO_StartInfinity());
+  }
+  if (hooks.battlePvp) {
+    hooks.battlePvp = false;
+    if (CLobbyUIManager* manager = CLobbyUIManager::Find()) manager->StartRoutine(CO_StartPvp());
   }
   const int stage = hooks.battleStage;
   if (stage <= 0) return;

@@ -27,6 +27,10 @@ TEST(CommandLineTest, ReadsEveryOption) {
   ASSERT_TRUE(tower) << error;
   EXPECT_TRUE(tower->battleInfinity);
   EXPECT_EQ(tower->battleStage, 0);
+  const auto pvp = app::CommandLine::Parse({"--battle", "pvp"}, error);
+  ASSERT_TRUE(pvp) << error;
+  EXPECT_TRUE(pvp->battlePvp);
+  EXPECT_FALSE(pvp->battleInfinity);
 }
 
 TEST(CommandLineTest, DefaultsArePortraitWindowWithNothingElseSet) {

@@ -6,7 +6,9 @@
 #include "battle/controller/CGameControllerInfinity.h"
 #include "battle/controller/CGameSpawnSystem.h"
 #include "battle/hud/CGameUIManager.h"
+#include "battle/hud/CGameUIManagerDuel.h"
 #include "battle/hud/CGameUIManagerFloors.h"
+#include "battle/modes/pvp/CGameControllerPVP.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/CameraLens.h"
 #include "engine/render/WorldCamera.h"
@@ -76,4 +78,8 @@ void RegisterGameSceneMemory(engine::SceneManager& scenes) {
 
 void RegisterGameScene(engine::SceneManager& scenes) {
   scenes.Register(kGameSceneName, [] { BuildGameScene(); });
+}
+
+void RegisterGameScenePVP(engine::SceneManager& scenes) {
+  scenes.Register(kGameScenePVPName, [] { BuildBattleScene<CGameControllerPVP, CGameUIManagerPVP>(); });
 }

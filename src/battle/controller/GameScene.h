@@ -20,3 +20,7 @@ inline constexpr const char* kGameSceneMemoryName = "GameSceneMemory";
 void BuildGameSceneInfinity();
 void RegisterGameSceneInfinity(engine::SceneManager& scenes);
 void RegisterGameSceneMemory(engine::SceneManager& scenes);
+
+// The PvP battle and its replays, "GameScenePVP", with the PvP HUD.
+inline constexpr const char* kGameScenePVPName = "GameScenePVP";
+void RegisterGameScenePVP(engine::SceneManager& scenes);

@@ -1,0 +1,287 @@
+#include "battle/modes/pvp/CGameControllerPVP.h"
+
+#include <algorithm>
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+#include "battle/controller/ControllerCommon.h"
+#include "battle/hud/CGameUIManager.h"
+#include "core/ui/ToastUI.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "engine/application/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Localization.h"
+#include "net/CWWWConnect.h"
+
+using controller_common::SetStatus;
+using controller_common::Status;
+
+namespace {
+
+double MonotonicSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// A weapon text that holds a separator of the record text would break the record apart.
+std::string RecordSafe(const std::string& text) {
+  return text.find_first_of(",|#") == std::string::npos ? text : std::string();
+}
+
+}  // namespace
+
+void CGameControllerPVP::Bind(engine::ClassBinder<CGameControllerPVP>& b) {
+  b.Method("PVPResult", &CGameControllerPVP::PVPResult);
+  b.Method("PVPError", &CGameControllerPVP::PVPError);
+}
+
+CGameControllerPVP::CGameControllerPVP() : m_clock(MonotonicSeconds) {}
+
+const std::vector<HeroInfo>& CGameControllerPVP::DefenderRecords() const {
+  return CGameControllerDuelBase::DefenderRecords();
+}
+
+void CGameControllerPVP::SetUp() {
+  if (m_isPvpSetUp) return;
+  m_isPvpSetUp = true;
+  CGameManager& gm = CGameManager::Instance();
+  engine::Time::SetTargetFrameRate(30);
+  engine::Time::SetTimeScale(m_fTimeScale);
+  m_currentStageInfo = gm.m_currentStageInfo;
+  if (!m_currentStageInfo) {
+    engine::log::Warning("pvp", "no stage was handed over; a live battle is assumed");
+    m_currentStageInfo = std::make_shared<StageInfo>();
+    m_currentStageInfo->nStageType = StageType::PVP;
+  }
+  SetNextMenu(IsReplay() ? LobbyMenu::MESSAGE : LobbyMenu::PVP_INFO);
+  if (!m_gameUIManager) m_gameUIManager = IGameUIManager::Of(engine::GameObject::FindWithTag("GameUIManager"));
+  InitStage();
+  // Both formations mirror each other across the field.
+  m_vPosition = {engine::Vec3{0, 0, 1}, {-2, 0, -0.5f}, {-4, 0, 2.5f}, {-6, 0, 0.3f}, {-8, 0, 1.7f}, {-9, 0, 3}, {}};
+  for (std::size_t i = 0; i < m_vPosition.size(); ++i)
+    m_vPositionDefender[i] = {-m_vPosition[i].x, m_vPosition[i].y, m_vPosition[i].z};
+  m_nMaxMana = IsReplay() ? gm.m_attackerInfoData.nMana : CUserData::Instance().userInfoData.nMana;
+  m_nMaxManaDefender = gm.m_defenderInfoData.nMana;
+  SetUpSides();
+  m_nCurrentMana = m_nMaxMana / 2;
+  m_nCurrentManaDefender = m_nMaxManaDefender / 2;
+  if (m_gameUIManager) m_gameUIManager->SetHeroList();
+  StartRoutine(PvpGameStart());
+  engine::log::Trace("pvp", std::string(IsReplay() ? "replay" : "battle") +
+                                " set up: " + std::to_string(m_objMyHeros.size()) + " against " +
+                                std::to_string(m_objEnemyHeros.size()) + ", mana " + std::to_string(m_nCurrentMana) +
+                                "/" + std::to_string(m_nMaxMana));
+}
+
+engine::Routine CGameControllerPVP::PvpGameStart() {
+  WalkTeamIn();
+  co_await engine::NextFrame();
+  if (m_gameUIManager) m_gameUIManager->ShowStartMessage();
+  co_await WaitGameSeconds(6.5f);
+  StartFighting();
+  engine::log::Trace("pvp", "the fight starts");
+}
+
+void CGameControllerPVP::SetUpSides() {
+  SetStatus(GameStatus::READY);
+  InitializeTeam();
+  InitializeDefender();
+  m_fStartSeconds = m_clock();
+  if (IsReplay()) {
+    CGameManager& gm = CGameManager::Instance();
+    m_replay = CReplayFeed(gm.m_replayData, gm.m_replaySpecialSkillData, gm.m_replayAutoSkillData);
+  }
+}
+
+void CGameControllerPVP::AutoSkill(bool value) {
+  m_isAutoSkill = value;
+  if (!IsReplay()) CUserData::Instance().SetAutoPlay(value);
+}
+
+void CGameControllerPVP::StopSkillInsensity() {
+  if (IsReplay()) return;
+  if (m_gameUIManager) m_gameUIManager->StopSkillInsensity();
+}
+
+void CGameControllerPVP::DoSkill(int nIndex) {
+  if (IsReplay()) return;
+  DoForceSkill(nIndex);
+}
+
+void CGameControllerPVP::PvpStep() {
+  const GameStatus status = Status();
+  if (status != GameStatus::PAUSE && status != GameStatus::GAMEOVER) {
+    if (IsReplay()) {
+      const CReplayFeed::Step step = m_replay.Take(m_nFrameCounter, static_cast<int>(m_objMyHeros.size()));
+      if (step.skillSlot) DoForceSkill(*step.skillSlot);
+      if (step.stopGauge && m_gameUIManager) m_gameUIManager->StopSkillInsensity();
+      if (step.autoSkill) m_isAutoSkill = *step.autoSkill;
+    }
+    m_nFrameCounter += 1;
+  }
+  if (Status() != GameStatus::GAME || !m_isGamerTimer) return;
+  const float dt = engine::Time::fixedDeltaTime();
+  m_fGameTime += dt;
+  m_fManaTime += dt;
+  m_fManaTimeDefender += dt;
+  if (m_fManaTime >= std::clamp(m_fManaTimer, 0.3f, 2.0f)) {
+    m_fManaTime = 0.0f;
+    AddCurrentMana(1);
+  }
+  if (m_fManaTimeDefender >= std::clamp(m_fManaTimerDefender, 0.3f, 2.0f)) {
+    m_fManaTimeDefender = 0.0f;
+    AddCurrentManaDefender(1);
+  }
+  if (m_fGameTime > m_fLimitTime) {
+    PauseAll(true);
+    PostPVPGameOver();
+  }
+}
+
+void CGameControllerPVP::CheckTime() {
+  if (m_clock() - m_fStartSeconds <= 300.0) return;
+  m_fGameTime = m_fLimitTime;
+  PauseAll(true);
+  PostPVPGameOver();
+}
+
+void CGameControllerPVP::ExitByPauseButton() {
+  PauseAll(true);
+  if (IsReplay()) OnClickQuitButton();
+  else PostPVPGameOver();
+}
+
+void CGameControllerPVP::PostPVPVictory() { Post(true); }
+void CGameControllerPVP::PostPVPGameOver() { Post(false); }
+
+void CGameControllerPVP::Post(bool isVictory) {
+  m_isGamerTimer = false;
+  if (IsReplay()) {
+    // Only the first end of a replay closes it.
+    if (m_isReplayEnded) return;
+    m_isReplayEnded = true;
+    if (isVictory) StartRoutine(GameClear({0, 0, 0, 0, 0}));
+    else StartRoutine(GameOver(0));
+    return;
+  }
+  if (Status() == GameStatus::GAMEOVER) return;
+  if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager)) ui->OnClickPauseClose();
+  const std::string command = PVPCommand(isVictory);
+  SetStatus(GameStatus::GAMEOVER);
+  CWWWConnect::Instance().Connect(command, &gameObject(), "PVPResult", "PVPError");
+}
+
+std::string CGameControllerPVP::PVPCommand(bool isVictory) {
+  const DefenderInfo& enemy = CGameManager::Instance().m_defenderInfoData;
+  float coin = 1.0f;
+  for (const auto& r : UnitList(m_objListTeam)) {
+    const CAIBaseScript* u = r.Get();
+    if (!u || !u->m_heroData) continue;
+    const HeroInfo& h = *u->m_heroData;
+    float unused = 0.0f;
+    for (int option : {h.nOption1, h.nOption2, h.nOption3, h.nOption4}) SetOptionBuff(h, option, 0, coin, unused);
+  }
+  const auto E = [](const std::string& v) { return CWWWConnect::Escape(v); };
+  std::string text = enemy.nRevengeMessageId != 0
+                         ? "battle.set.revenge.php?message_id=" + std::to_string(enemy.nRevengeMessageId)
+                         : std::string("battle.set.status.php?isNPC=") + (enemy.isNPC ? "1" : "0");
+  text += "&battle_user=" + std::to_string(enemy.nUserId);
+  text += std::string("&battle_status=") + (isVictory ? "1" : "0");
+  text += "&battle_data=" + E(GetPVPData());
+  text += "&hero_log=" + E(GetHeroLog());
+  text += "&team_power=" + std::to_string(GetPVPPower());
+  const std::string power = "&battle_power=" + std::to_string(GetEnemyPower());
+  const std::string leader = "&leader_coin=" + E(ShortestFloatText(coin));
+  text += isVictory ? power + leader : leader + power;
+  text += "&log=" + std::to_string(GetBattleLog());
+  text += "&current_team=0&herolist_id=";
+  return text;
+}
+
+std::string CGameControllerPVP::GetPVPData() const {
+  const UserInfo& me = CUserData::Instance().userInfoData;
+  std::string text = engine::ui::Format("{0},{1},{2},{3}#", me.nUserId, me.nLevel, "", me.nMana);
+  for (const HeroInfo& h : CGameManager::Instance().m_playerInfoData.heroList)
+    text += engine::ui::Format("{0},{1},{2},{3},{4},{5},{6},{7},{8},{9},{10},{11},{12},{13}|", h.nHeroId, h.nLevel,
+                               h.nFusionCount, h.nType, h.nActiveSkillLevel, h.nLeaderSkillLevel, h.nOption1,
+                               h.nOption2, h.nOption3, h.nOption4, h.nSkinCount, h.nSubStat1, RecordSafe(h.strSubStat2),
+                               h.nSubStat3);
+  return text;
+}
+
+int CGameControllerPVP::GetPVPPower() const {
+  int sum = 0;
+  for (const HeroInfo& h : CGameManager::Instance().m_playerInfoData.heroList)
+    if (h.nId != 0) sum += CUtils::GetHeroPower(h);
+  return sum;
+}
+
+int CGameControllerPVP::GetEnemyPower() const {
+  // The handed-over records: a unit raised as a bone carries another record.
+  int sum = 0;
+  for (const HeroInfo& h : DefenderRecords())
+    if (h.nId != 0) sum += CUtils::GetHeroPower(h);
+  return sum;
+}
+
+std::string CGameControllerPVP::GetHeroLog() const {
+  const auto& team = CGameManager::Instance().m_playerInfoData.heroList;
+  std::string text = std::to_string(CUserData::Instance().userInfoData.nCurrentPVPTeam);
+  for (std::size_t i = 0; i < 5; ++i) text += "," + std::to_string(i < team.size() ? team[i].nHeroId : 0);
+  return text;
+}
+
+std::int64_t CGameControllerPVP::GetBattleLog() const {
+  std::int64_t sum = 0;
+  for (const auto& r : m_objMyHeros)
+    if (const CAIBaseScript* u = r.Get()) sum += u->BattleResult.nDefense;
+  return sum;
+}
+
+void CGameControllerPVP::PVPResult(const std::string& answer) {
+  const nlohmann::json j = nlohmann::json::parse(answer, nullptr, false);
+  if (!j.is_object()) {
+    PVPError(answer);
+    return;
+  }
+  auto integer = [](const nlohmann::json& o, const char* key) -> long long {
+    if (!o.is_object() || !o.contains(key)) return 0;
+    const auto& v = o[key];
+    if (v.is_number()) return v.get<long long>();
+    if (v.is_string()) return CUtils::ParseInt(v.get<std::string>());
+    return 0;
+  };
+  const nlohmann::json none = nlohmann::json::object();
+  const nlohmann::json& info = j.contains("battle_info") ? j["battle_info"] : none;
+  if (integer(j, "battle_status") != 0) {
+    const nlohmann::json& reward = j.contains("battle_reward") ? j["battle_reward"] : none;
+    const bool revenge = CGameManager::Instance().m_defenderInfoData.nRevengeMessageId != 0;
+    const std::array<int, 5> values{
+        static_cast<int>(integer(info, "DAILY_POINT")), static_cast<int>(integer(info, "DAILY_WIN")),
+        static_cast<int>(integer(info, "BATTLE_POINT")), static_cast<int>(integer(reward, revenge ? "gems" : "coins")),
+        static_cast<int>(integer(reward, "items"))};
+    StartRoutine(GameClear(values));
+  } else {
+    StartRoutine(GameOver(static_cast<int>(integer(info, "DAILY_POINT"))));
+  }
+}
+
+void CGameControllerPVP::PVPError(const std::string& answer) {
+  std::string reason = CWWWConnect::ReasonOf(answer);
+  if (reason.empty()) reason = "SERVERERROR_UNKNOWN";
+  engine::log::Warning("pvp", "the result was refused: " + reason);
+  ToastUI::Instance().Show(engine::ui::Localization::Get(reason));
+  // The battle is over either way: back to the lobby rather than stranded on the field.
+  OnClickQuitButton();
+}
+
+void CGameControllerPVP::OpenWinResult(const std::array<int, 5>& v) {
+  if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager)) ui->OpenVictoryPopup(v[0], v[1], v[2], v[3], v[4]);
+}
+
+void CGameControllerPVP::OpenLossResult(int nDailyPoints) {
+  if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager)) ui->OpenVictoryPopup(nDailyPoints, 0, 0, 0, 0);
+}
