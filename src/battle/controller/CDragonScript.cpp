@@ -391,12 +391,7 @@ Routine CDragonScript::SkillAttackState() {
     co_await WaitFixedStep();
     fTime += StepLength();
   }
-  if (m_isSkillReady) {
-    SkillEnd();
-    c->SetCameraSkillMode(false, this);
-    c->SetCameraMove();
-    m_isSkillReady = false;
-  }
+  ReleaseInterruptedCast();
   NextState();
 }
 

@@ -230,12 +230,7 @@ Routine CTowerHeroScript::SkillAttackState() {
     fTime += StepLength();
   }
 
-  if (m_isSkillReady) {
-    SkillEnd();
-    c->SetCameraSkillMode(false, this);
-    c->SetCameraMove();
-    m_isSkillReady = false;
-  }
+  ReleaseInterruptedCast();
   if (aura) {
     auto it = std::find_if(m_listAttackEffects.begin(), m_listAttackEffects.end(),
                            [aura](const auto& r) { return r.Get() == aura; });

@@ -391,13 +391,8 @@ Routine CAIBaseScript::SkillAttackState() {
     fTime += StepLength();
   }
 
-  if (m_isSkillReady) {
-    // The state left SkillAttack before the "skill" event came: the pause is released here.
-    SkillEnd();
-    c->SetCameraSkillMode(false, this);
-    c->SetCameraMove();
-    m_isSkillReady = false;
-  }
+  // The state left SkillAttack before the "skill" event came: the pause is released here.
+  ReleaseInterruptedCast();
   SetSkillEffect(false, false);
   if (!(motionEnded && m_state == AIState::SkillAttack)) NextState();
 }

@@ -80,8 +80,8 @@ class CAIBaseScript : public engine::Component {
   void DoSkillByButton() { DoSkill(false, false); }
   // Releases the battle pause of a cast.
   void SkillEnd();
-  // A cast whose sequence is stopped before its "skill" event (a wave change, a walk, a death)
-  // releases the pause it holds, as a cast leaving its state does.
+  // A cast whose sequence ends or is stopped before its "skill" event (its state left early, a
+  // wave change, a walk, a death) releases the pause and the camera it holds.
   void ReleaseInterruptedCast();
   // The "skill" aura (and, for a skin hero's cast, the art cut-in).
   void SetSkillEffect(bool isShow, bool isImageShow);
