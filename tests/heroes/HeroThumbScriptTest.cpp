@@ -169,6 +169,7 @@ TEST_F(HeroThumbScriptTest, ResultScreensMakeTheirCellsFromTheThumbnail) {
   ASSERT_NE(real, nullptr);
   EXPECT_EQ(cell->CellObject().transform().parent(), &root_->transform());
   EXPECT_EQ(cell->CellObject().name(), "Maze");
+  EXPECT_FLOAT_EQ(cell->CellObject().transform().localScale().x, heroes::ResultHeroThumb::kResultScale);
   EXPECT_EQ(cell->CellObject().GetComponent<engine::ui::Button>(), nullptr);  // results take no taps
 
   cell->SetHeroThumb(hero_);

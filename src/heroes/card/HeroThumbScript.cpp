@@ -145,6 +145,8 @@ ResultHeroThumb* ResultHeroThumb::Make(GameObject& parent, const std::string& na
   Parts parts;
   parts.tap = false;  // the result screens take no taps on their thumbnails
   ResultHeroThumb* cell = MakeCell<ResultHeroThumb>(parent, name, parts);
+  // The result screens lay their thumbnails out about 96 units apart: the cell is drawn at 0.8.
+  cell->gameObject().transform().SetLocalScale({kResultScale, kResultScale, 1.0f});
   constexpr float h = static_cast<float>(kCellSize) / 2.0f;
   cell->i_sliderHP = layerui::MakeSprite("HP", &cell->gameObject(), {0, -h - 6, 0}, kCellSize - 6, 6, "result_bar",
                                          Color::FromBytes(0x6f, 0xd0, 0x5a), kMarkDepth);

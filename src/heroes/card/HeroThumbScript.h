@@ -98,6 +98,7 @@ class HeroThumbScript : public engine::Component {
 class ResultHeroThumb : public heroes::HeroThumbScript, public ::MazeHeroThumbScript {
   ENGINE_COMPONENT(ResultHeroThumb, heroes::HeroThumbScript)
  public:
+  static constexpr float kResultScale = 0.8f;
   static ResultHeroThumb* Make(engine::GameObject& parent, const std::string& name);
 
   void SetAce() override { heroes::HeroThumbScript::SetAce(); }
