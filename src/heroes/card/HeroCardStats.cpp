@@ -346,8 +346,9 @@ int HeroCardStats::ElementValue(float fEntry, bool isAdvantageElement) {
 
 HeroStatSheet HeroCardStats::BuildSheet(const HeroInfo& hero) const {
   SheetWriter w;
+  // Titles and descriptions fill the centre column only.
   auto title = [&w](std::string_view key) { w.Row(Loc(key), "", ""); };
-  auto description = [&w](std::string_view key) { w.Row(Loc(key), "", ""); };
+  const auto& description = title;
   auto value = [&w](int key, const std::string& format, const char* colour, const engine::ui::FormatArg& v) {
     w.Row("", Loc(StatKey(key)), engine::ui::FormatList(format, {v, colour}));
   };
