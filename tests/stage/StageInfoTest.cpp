@@ -18,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UITween.h"
 #include "gameui/figures/HeroFigure.h"
+#include "gameui/widgets/TeamCostAlert.h"
 #include "lobby/LobbyHooks.h"
 #include "stage/areas/AreaCard.h"
 #include "stage/info/StageAutoDetail.h"
@@ -303,6 +304,25 @@ TEST_F(StageInfoTest, StartChecksRefuseInTheirOrder) {
     Hero(2);
     Team(1) = {1, 2, 0, 0};
   }
+}
+
+// The cost banner runs while the shown team costs more than the account's limit, keeps
+// scrolling through further draws, and stops once an edit brings the team back under it.
+TEST_F(StageInfoTest, TheCostBannerRunsWhileTheTeamCostsTooMuch) {
+  Hero(2, 95);
+  StageInfoPanel& p = OpenStage(1011);
+  ASSERT_NE(p.i_AlertCost, nullptr);
+  EXPECT_TRUE(p.i_AlertCost->running());
+  engine::ui::TweenPosition* strip = p.i_AlertCost->i_objCostAlertLabel[0];
+  client_.Frames(30);
+  const float factor = strip->tweenFactor();
+  EXPECT_GT(factor, 0.0f);
+  p.SetCurrentTeamInfo();  // a redraw of the same team does not restart the strips
+  EXPECT_FLOAT_EQ(strip->tweenFactor(), factor);
+  p.ReleaseTeam(Owned(2));
+  EXPECT_FALSE(p.i_AlertCost->running());
+  p.SetTeamPage(2);
+  EXPECT_FALSE(p.i_AlertCost->running());
 }
 
 TEST_F(StageInfoTest, ATrialNeedsItsHeroAsLeader) {

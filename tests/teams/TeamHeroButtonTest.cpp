@@ -7,7 +7,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Localization.h"
 #include "support/HeadlessClient.h"
-#include "teams/team/TeamCostAlert.h"
+#include "gameui/widgets/TeamCostAlert.h"
 #include "teams/team/TeamHeroButton.h"
 
 namespace {

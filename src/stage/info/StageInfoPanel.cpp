@@ -25,6 +25,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
+#include "gameui/widgets/TeamCostAlert.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
@@ -224,11 +225,9 @@ GameObject* StageInfoPanel::MakeLayout() {
   i_tweenPowerActive->SetEnabled(false);
   flash->gameObject().SetActive(false);
   i_labelCurrentCost = layerui::MakeLabel("Cost", panel, {150, 30, 0}, 200, 30, 22, 14);
-  i_AlertCost = &layerui::MakeLabel("CostAlert", panel, {150, 0, 0}, 240, 24, 16, 14,
-                                    Color::FromBytes(0xff, 0x50, 0x40))
-                     ->gameObject();
-  i_AlertCost->GetComponent<Label>()->SetText("COST OVER");
-  i_AlertCost->SetActive(false);
+  // The cost banner scrolls across between the team pages and the helper column while the
+  // shown team costs more than the account's limit.
+  i_AlertCost = TeamCostAlert::Make(*panel, {0, 0, 0});
   // The helper column: one line per offered helper.
   i_objHelperList = GameObject::Create("Helpers", panel);
   i_objHelperList->transform().SetLocalPosition({0, -60, 0});
@@ -541,7 +540,9 @@ void StageInfoPanel::DrawPowerAndCost() {
   const int used = m_nCurrentCost[m_nCurrentTeam - 1];
   i_labelCurrentCost->SetText(Format("{0} / {1}", used, Account().nCost));
   CheckTweenAction(power);
-  Show(i_AlertCost, used > Account().nCost);
+  // A banner already running keeps scrolling through further edits of an over-cost team.
+  if (used <= Account().nCost) i_AlertCost->StopCostAlert();
+  else if (!i_AlertCost->running()) i_AlertCost->AlertCostOver();
 }
 
 void StageInfoPanel::CheckTweenAction(int power) {

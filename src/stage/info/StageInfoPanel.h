@@ -20,6 +20,7 @@
 #include "lobby/neighbours/HeroCellOwner.h"
 
 class StageInfoHeroButton;
+class TeamCostAlert;
 class UIReuseableGrid;
 
 namespace engine::ui {
@@ -209,7 +210,7 @@ class StageInfoPanel : public LobbyPanel, public lobby::HeroCellOwner {
   engine::ui::Label* i_labelFriendSkillTitle = nullptr;
   engine::ui::Label* i_labelCurrentTeamPower = nullptr;
   engine::ui::Label* i_labelCurrentCost = nullptr;
-  engine::GameObject* i_AlertCost = nullptr;
+  TeamCostAlert* i_AlertCost = nullptr;
   engine::ui::TweenAlpha* i_tweenPowerActive = nullptr;
   engine::GameObject* i_objInven = nullptr;
   UIReuseableGrid* i_objInvenGrid = nullptr;

@@ -25,7 +25,7 @@
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
 #include "net/CWWWConnect.h"
-#include "teams/team/TeamCostAlert.h"
+#include "gameui/widgets/TeamCostAlert.h"
 #include "teams/team/TeamHeroButton.h"
 
 using namespace engine;
