@@ -3,10 +3,12 @@
 // widgets and the team edits' leader rule.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <tuple>
 
 #include "StageFixture.h"
 #include "core/ui/PopupUI.h"
+#include "core/ui/UIReuseableGrid.h"
 #include "data/rules/CUtils.h"
 #include "data/rules/SharedSortFilter.h"
 #include "data/tables/HeroBaseInfo.h"
@@ -21,6 +23,7 @@
 #include "gameui/widgets/TeamCostAlert.h"
 #include "lobby/LobbyHooks.h"
 #include "stage/areas/AreaCard.h"
+#include "stage/info/HelperButton.h"
 #include "stage/info/StageAutoDetail.h"
 #include "stage/info/StageInfoHeroButton.h"
 #include "stage/info/StageInfoPanel.h"
@@ -424,6 +427,110 @@ TEST_F(StageInfoTest, RaidHelperTextsFillSubStatsOnlyWithFifteenFieldsAndShortOn
   EXPECT_EQ(by[2]->strSubStat2, "w");
   EXPECT_EQ(by[2]->nSubStat3, 6);
   EXPECT_EQ(by[2]->nHelperType, 2);
+}
+
+TEST(HelperRow, KindTextAndRewardByHelper) {
+  UserInfo account;
+  account.nMentorId = 77;
+  account.nMentorType = 2;
+  struct Case {
+    std::int64_t user;
+    int type;
+    std::string text;
+  };
+  const std::vector<Case> kinds{{1, 3, "[FFFF00]HELPER_RECOMMAND[-]"}, {1, 2, "[FFFF00]HELPER_GUILD[-]"},
+                                {1, 1, "[FFFF00]HELPER_FRIEND[-]"},    {1, 0, "[FFFF00]HELPER_NO_FRIEND[-]"},
+                                {1, 5, "[FFFF00]HELPER_NO_FRIEND[-]"}, {77, 1, "HELPER_MENTOR"}};
+  for (const Case& c : kinds) {
+    HelperHeroInfo h;
+    h.nHelperUserId = c.user;
+    h.nHelperType = c.type;
+    EXPECT_EQ(HelperButton::TypeText(h, account), c.text) << c.user << " " << c.type;
+  }
+  HelperHeroInfo mentor;
+  mentor.nHelperUserId = 77;
+  account.nMentorType = 1;  // a mentor of another kind is shown by its helper kind
+  EXPECT_EQ(HelperButton::TypeText(mentor, account), "[FFFF00]HELPER_NO_FRIEND[-]");
+
+  HelperHeroInfo h;
+  h.nPoint = 10;
+  const std::vector<std::tuple<int, std::string, std::string, int>> rewards{
+      {0, "heart", "+10", 0}, {1, "item_thumbnail_14", "+3", 40}, {2, "gem", "+1", 0}};
+  for (const auto& [type, icon, text, width] : rewards) {
+    h.nRewardType = type;
+    const auto r = HelperButton::RewardOf(h);
+    ASSERT_TRUE(r.has_value()) << type;
+    EXPECT_EQ(std::tie(r->icon, r->text, r->width), std::tie(icon, text, width)) << type;
+  }
+  h.nRewardType = 3;
+  EXPECT_FALSE(HelperButton::RewardOf(h).has_value());
+}
+
+// The helper list fills one row per offered helper; a tap picks, a second tap drops, a
+// recommended helper is named after its hero, and the hero icon opens the helper's card.
+TEST_F(StageInfoTest, HelperRowsPickDropAndOpenTheCard) {
+  auto screens = std::make_shared<RecordingStageInfoScreens>();
+  StageInfoPanel::SetScreens(screens);
+  (*CGameManager::Instance().GameData().dicHeroDesc.Find(1003))->strName = "Celia";
+  StageInfoPanel& p = OpenStage(1011);
+  p.ShowSubFriendList(R"({"result":1,"helper_list":[
+      {"FRIEND_USER_ID":501,"FRIEND_NAME":"Ann","TYPE":1,"HERO_ID":1001,"HERO_EXP":0},
+      {"FRIEND_USER_ID":502,"FRIEND_NAME":"Bob","TYPE":3,"HERO_ID":1003,"HERO_EXP":0}],"point_history":[]})");
+  client_.Frames(2);
+  ASSERT_NE(p.i_objHelperGrid, nullptr);
+  ASSERT_EQ(p.i_objHelperGrid->activeCells().size(), 2u);
+  std::map<std::int64_t, HelperButton*> rows;
+  for (const auto& [index, cell] : p.i_objHelperGrid->activeCells()) {
+    auto* row = cell.Get()->GetComponent<HelperButton>();
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->helper(), nullptr);
+    rows[row->helper()->nHelperUserId] = row;
+  }
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[502]->i_labelName->text(), "Celia");
+  EXPECT_EQ(rows[501]->i_labelReward->text(), "+10");
+  EXPECT_EQ(rows[502]->i_labelReward->text(), "+5");
+  EXPECT_EQ(rows[501]->i_spriteBG->spriteName(), "00_list_bg02");
+
+  rows[501]->OnClick();
+  ASSERT_NE(p.helper(), nullptr);
+  EXPECT_EQ(p.helper()->nHelperUserId, 501);
+  EXPECT_TRUE(rows[501]->isPicked());
+  EXPECT_FALSE(rows[502]->isPicked());
+  EXPECT_EQ(rows[501]->i_spriteBG->spriteName(), "00_list_bg04");
+  EXPECT_EQ(rows[501]->i_spriteNamePlate->spriteName(), "helper_name_select");
+  rows[502]->OnClick();  // another row moves the pick
+  EXPECT_EQ(p.helper()->nHelperUserId, 502);
+  EXPECT_FALSE(rows[501]->isPicked());
+  rows[502]->OnClick();  // the picked row drops it
+  EXPECT_EQ(p.helper(), nullptr);
+  EXPECT_FALSE(rows[502]->isPicked());
+  EXPECT_EQ(rows[502]->i_spriteNamePlate->spriteName(), "helper_name_normal");
+
+  rows[501]->OnClickHero();
+  EXPECT_EQ(screens->calls.back(), "HeroDetailUI.ShowHelperInfo 1001");
+  rows[501]->OnClickHelperSelect();
+  ASSERT_NE(p.helper(), nullptr);
+  EXPECT_EQ(p.helper()->nHelperUserId, 501);
+  StageInfoPanel::SetScreens(nullptr);
+}
+
+// A raid helper of a base hero already in the team is refused by the panel: the row stays
+// unpicked.
+TEST_F(StageInfoTest, ARaidHelperRowOfATeamBaseHeroStaysUnpicked) {
+  StageInfoPanel& p = OpenStage(1011);
+  CLobbyUIManager::Find()->m_selectStageInfo->nStageType = StageType::RAID;
+  p.ShowRaidFriendList(R"({"result":1,"helper_list":[
+      {"ANNH_MEMBER_NO":9,"USER_NAME":"R","HELPER":"x,1001,0,1,0,1,1,2,0,0,0,0","REWARD_TYPE":0}]})");
+  client_.Frames(2);
+  ASSERT_EQ(p.i_objHelperGrid->activeCells().size(), 1u);
+  auto* row = p.i_objHelperGrid->activeCells().begin()->second.Get()->GetComponent<HelperButton>();
+  row->OnClick();
+  EXPECT_EQ(ToastText(), "ALERT_TEAM_HERO_DUPLICATE");
+  EXPECT_EQ(p.helper(), nullptr);
+  EXPECT_FALSE(row->isPicked());
+  EXPECT_EQ(row->i_labelReward->text(), "+1");
+  CLobbyUIManager::Find()->m_selectStageInfo->nStageType = StageType::NORMAL;
 }
 
 TEST_F(StageInfoTest, ChapterTwoOTwoStartsTheSecondHelperTutorial) {
