@@ -23,12 +23,15 @@
 #include "gameui/widgets/TeamCostAlert.h"
 #include "lobby/LobbyHooks.h"
 #include "stage/areas/AreaCard.h"
+#include "stage/areas/AreaChapterButton.h"
 #include "stage/info/HelperButton.h"
 #include "stage/info/StageAutoDetail.h"
 #include "stage/info/StageInfoHeroButton.h"
 #include "stage/info/StageInfoPanel.h"
 #include "stage/info/StageSlotWidgets.h"
+#include "stage/lists/StageButton.h"
 #include "stage/raid/RaidSubBossScript.h"
+#include "support/LogCapture.h"
 
 using namespace stagetest;
 
@@ -751,6 +754,61 @@ TEST_F(AreaCardTest, ALostCardCountsDownToItsEventThenEnters) {
   client_.Steps(32, 1.0);
   EXPECT_TRUE(card->isButtonLive());
   EXPECT_EQ(card->i_labelButton->text(), "BUTTON_ENTER");
+}
+
+// Records the quick-pass notice a chapter block forwards to its lobby.
+class FakeAreaLobby : public engine::Component {
+  ENGINE_COMPONENT(FakeAreaLobby, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<FakeAreaLobby>& b) { b.Method("SuccessQuickPass", &FakeAreaLobby::Reload); }
+  void Reload() { ++reloads; }
+  int reloads = 0;
+};
+
+// Both blocks lay out one row per stage of the area, dim after the first uncleared one, under
+// their own title line; the drop popup follows the rows' presses and a quick pass reaches
+// the lobby.
+TEST_F(AreaCardTest, TheAreaBlocksLayOutTheirRowsAndForwardAQuickPass) {
+  struct Case {
+    AreaKind kind;
+    int chapter;
+    StageType type;
+    std::string title;
+  };
+  const std::vector<Case> cases{{AreaKind::LOST, 8001, StageType::LOST, "CHAPTER_NAME_8001"},
+                                {AreaKind::TRIAL, 7001, StageType::TRIAL, "CHAPTER_DESC2_7001"}};
+  Enter();
+  for (const Case& c : cases) {
+    for (int i = 1; i <= 3; ++i) AddStage(c.chapter * 10 + i, i == 1, i == 1 ? 3 : 0).nStageType = c.type;
+    engine::GameObject* lobby = engine::GameObject::Create("lobby");
+    auto* fake = lobby->AddComponent<FakeAreaLobby>();
+    AreaChapterButton* block = AreaChapterButton::Make(*lobby, c.kind);
+    EXPECT_EQ(block->SetChapter(c.chapter, "", lobby), 3) << c.title;
+    EXPECT_EQ(block->i_labelTitle->text(), c.title);
+    ASSERT_EQ(block->rows().size(), 3u);
+    EXPECT_EQ(block->rows()[0]->gameObject().name(), std::to_string(c.chapter * 10 + 1));
+    EXPECT_FALSE(block->rows()[1]->isDim()) << c.title;  // only an earlier uncleared stage dims a row
+    EXPECT_TRUE(block->rows()[2]->isDim()) << c.title;
+    DropInfo().calls.clear();
+    block->ShowDropInfo(c.chapter * 10 + 2);
+    block->HideDropInfo(c.chapter * 10 + 2);
+    EXPECT_EQ(DropInfo().calls, (std::vector<std::string>{"SetInfo " + std::to_string(c.chapter * 10 + 2), "Hide"}));
+    block->gameObject().SendMessage("SuccessQuickPass");
+    EXPECT_EQ(fake->reloads, 1) << c.title;
+    // Set up again, the old rows go and the block holds the same three.
+    EXPECT_EQ(block->SetChapter(c.chapter, "", lobby), 3);
+    EXPECT_EQ(block->i_gridStage->transform().children().size(), 3u);
+  }
+}
+
+TEST_F(AreaCardTest, AnAreaWithoutStagesLogsItAndBuildsNoRows) {
+  testsupport::LogCapture log;
+  Enter();
+  engine::GameObject* root = engine::GameObject::Create("areas");
+  AreaChapterButton* block = AreaChapterButton::Make(*root, AreaKind::LOST);
+  EXPECT_EQ(block->SetChapter(8009, "", root), 0);
+  EXPECT_TRUE(log.Has("Stage Data don't contain chapter 80091"));
+  block->SuccessQuickPass();  // a lobby that does not listen is fine
 }
 
 TEST(AreaCardRows, TheTrialRowHoldsItsRewardsInOneColumn) {
