@@ -150,10 +150,16 @@ void StageInfoPanel::Bind(ClassBinder<StageInfoPanel>& b) {
   b.Method("OpenWithFirstHelper", &P::OpenWithFirstHelper);
   b.Method("OpenAndStart", &P::OpenAndStart);
   b.Method("OpenAndAuto", &P::OpenAndAuto);
+  b.Method("OpenAndShowTeam", &P::OpenAndShowTeam);
 }
 
 void StageInfoPanel::OpenAndAuto() {
   m_isRouteAuto = true;
+  OnActive();
+}
+
+void StageInfoPanel::OpenAndShowTeam() {
+  m_isRouteTeam = true;
   OnActive();
 }
 

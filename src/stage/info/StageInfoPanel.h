@@ -97,6 +97,8 @@ class StageInfoPanel : public LobbyPanel, public lobby::HeroCellOwner {
   void OpenAndStart();
   // The same with an auto repeat of two battles (no popup).
   void OpenAndAuto();
+  // Open, then press the TEAM button once the helper list is in.
+  void OpenAndShowTeam();
 
   // --- Opening by kind ---
   void GetTrialInfo(const std::string& answer);
@@ -244,6 +246,8 @@ class StageInfoPanel : public LobbyPanel, public lobby::HeroCellOwner {
   void ByCell(engine::GameObject* cell);
   void TeamSelectableMode(bool on);
   void DrawPowerAndCost();
+  // The TEAM route: the button is pressed once the lobby's running switch has landed.
+  void PressTeamAfterSwitch();
   void SelectHeroMode(int p, const HeroInfo* hero);
   int GetCurrentPosition(int id) const;
   bool CheckLeaderHero() const;
@@ -289,4 +293,5 @@ class StageInfoPanel : public LobbyPanel, public lobby::HeroCellOwner {
   bool m_isRouteHelper = false;
   bool m_isRouteStart = false;
   bool m_isRouteAuto = false;
+  bool m_isRouteTeam = false;
 };

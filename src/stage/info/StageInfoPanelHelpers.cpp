@@ -16,6 +16,7 @@
 #include "data/tables/CGameData.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/routines/Routine.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
@@ -80,6 +81,34 @@ std::vector<Value> IndicesOf(std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) out.emplace_back(static_cast<int>(i));
   return out;
 }
+// The TEAM route's press, living on the lobby's object (the move switches the panel off): once
+// the lobby's running switch has landed it presses the panel's TEAM button, traces when the
+// lobby shows the team screen, then goes.
+class TeamRoutePress : public Component {
+  ENGINE_COMPONENT(TeamRoutePress, Component)
+ public:
+  static void Bind(ClassBinder<TeamRoutePress>&) {}
+  Ref<GameObject> panel;
+
+ protected:
+  void Start() override { StartRoutine(Press()); }
+
+ private:
+  CLobbyUIManager* Lobby() const { return gameObject().GetComponent<CLobbyUIManager>(); }
+  Routine Press() {
+    co_await WaitUntil([this] { return !Lobby() || !Lobby()->IsPanelSwitch(); });
+    GameObject* o = panel.Get();
+    StageInfoPanel* p = o ? o->GetComponent<StageInfoPanel>() : nullptr;
+    if (Lobby() && p && o->activeInHierarchy()) {
+      log::Trace(kArea, "the route presses TEAM on stage " + std::to_string(p->stageInfo().nId));
+      p->ShowTeamInfo();
+      co_await WaitUntil([this] { return !Lobby() || Lobby()->CurrentManu() == LobbyMenu::TEAM; });
+      if (Lobby()) log::Trace(kArea, "the TEAM button led to the team screen");
+    }
+    GameObject::Destroy(this);
+  }
+};
+
 int BaseHeroOf(int heroId) {
   const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(heroId);
   return row && *row ? (*row)->nBaseHeroId : 0;
@@ -237,6 +266,10 @@ void StageInfoPanel::ShowHelperList() {
     StageAutoDetail::WriteSettings(2, false, false);
     OnClickAutoStart();
   }
+  if (m_isRouteTeam) {
+    m_isRouteTeam = false;
+    PressTeamAfterSwitch();
+  }
   if (m_isRouteHelper) {
     m_isRouteHelper = false;
     OnClickHelperTutorial();
@@ -246,6 +279,12 @@ void StageInfoPanel::ShowHelperList() {
       OnClickStart();
     }
   }
+}
+
+void StageInfoPanel::PressTeamAfterSwitch() {
+  CLobbyUIManager* m = uiManager();
+  if (!m || m->gameObject().GetComponent<TeamRoutePress>()) return;
+  m->gameObject().AddComponent<TeamRoutePress>()->panel = Ref<GameObject>(&gameObject());
 }
 
 void StageInfoPanel::RefreshHelperRows() {
