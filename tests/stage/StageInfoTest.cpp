@@ -575,6 +575,20 @@ TEST_F(StageInfoTest, TheAutoStartTakesTheFirstHelperOnlyFromTwoOffered) {
   q.OnClickAutoStart();
   ASSERT_NE(q.helper(), nullptr);
   EXPECT_EQ(q.helper()->nHelperUserId, q.helperList().front().nHelperUserId);
+  // Chapter 5007 bans every hero not of element F: a banned first helper is passed over.
+  AddStage(50071, true, 3);
+  (*CGameManager::Instance().GameData().dicHeroDesc.Find(1001))->nProperty = Properties::W;
+  StageInfoPanel& r = OpenStage(50071);
+  r.ShowSubFriendList(three);
+  ASSERT_EQ(r.helperList().size(), 3u);
+  r.OnClickAutoStart();
+  ASSERT_NE(r.helper(), nullptr);
+  EXPECT_NE(r.helper()->nHeroId, 1001);
+  for (const HelperHeroInfo& h : r.helperList()) {
+    if (h.nHeroId == 1001) continue;
+    EXPECT_EQ(r.helper()->nHelperUserId, h.nHelperUserId);  // the first allowed one in list order
+    break;
+  }
 }
 
 TEST_F(StageInfoTest, TheAutoPageStartsAtTenAndRemembersTheLastStart) {
