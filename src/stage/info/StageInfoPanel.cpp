@@ -234,9 +234,9 @@ GameObject* StageInfoPanel::MakeLayout() {
   i_tweenPowerActive->SetEnabled(false);
   flash->gameObject().SetActive(false);
   i_labelCurrentCost = layerui::MakeLabel("Cost", panel, {150, 30, 0}, 200, 30, 22, 14);
-  // The cost banner scrolls across between the team pages and the helper column while the
-  // shown team costs more than the account's limit.
-  i_AlertCost = TeamCostAlert::Make(*panel, {0, 0, 0});
+  // The cost banner scrolls across just above the team pages while the shown team costs more
+  // than the account's limit.
+  i_AlertCost = TeamCostAlert::Make(*panel, {0, 262, 0});
   // The helper column: one line per offered helper.
   i_objHelperList = GameObject::Create("Helpers", panel);
   i_objHelperList->transform().SetLocalPosition({0, -60, 0});
@@ -253,16 +253,16 @@ GameObject* StageInfoPanel::MakeLayout() {
   i_objHelperEmpty->GetComponent<Label>()->SetText("NO HELPER");
   // The helper rows scroll in their own clipped view under the column's header.
   GameObject* helperView = GameObject::Create("HelperScroll", i_objHelperList);
-  helperView->transform().SetLocalPosition({0, -150, 0});
+  helperView->transform().SetLocalPosition({0, -140, 0});
   auto* helperClip = helperView->AddComponent<engine::ui::Panel>();
   helperClip->SetClipping(engine::ui::Clipping::SoftClip);
-  helperClip->SetClipRegion(0, 0, 680, 320);
+  helperClip->SetClipRegion(0, 0, 680, 300);  // ends 20 above the start buttons
   helperClip->SetDepth(3);
   auto* helperScroll = helperView->AddComponent<engine::ui::ScrollView>();
   helperScroll->movement = engine::ui::Movement::Vertical;
   helperScroll->countHiddenChildren = true;
   GameObject* helperGrid = GameObject::Create("HelperGrid", helperView);
-  helperGrid->transform().SetLocalPosition({0, 160 - HelperButton::kHeight / 2, 0});
+  helperGrid->transform().SetLocalPosition({0, 150 - HelperButton::kHeight / 2, 0});
   i_objHelperGrid = helperGrid->AddComponent<UIReuseableGrid>();
   i_objHelperGrid->arrangement = engine::ui::Arrangement::Horizontal;
   i_objHelperGrid->maxPerLine = 1;
