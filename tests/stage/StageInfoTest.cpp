@@ -432,6 +432,27 @@ TEST_F(StageInfoTest, RaidHelperTextsFillSubStatsOnlyWithFifteenFieldsAndShortOn
   EXPECT_EQ(by[2]->nHelperType, 2);
 }
 
+// The owned-hero list's grid sits in a clipped scroll view: the cells of the rows in its
+// window are shown after a frame (a grid outside such a view shows none).
+TEST_F(StageInfoTest, TheOwnedHeroListShowsTheCellsInItsWindow) {
+  lobby::StageHeroCells& cells = LobbyHooks::Current().neighbours.stageHeroCells;
+  const lobby::StageHeroCells kept = cells;
+  cells.fill = [](UIReuseableGrid& grid, const std::vector<lobby::StageHeroRow>& rows, const std::string& method,
+                  bool reset) {
+    std::vector<engine::Value> indices;
+    for (std::size_t i = 0; i < rows.size(); ++i) indices.emplace_back(static_cast<int>(i));
+    grid.SetDataList([](engine::GameObject& parent) { return engine::GameObject::Create("Cell", &parent); }, indices,
+                     method, reset);
+  };
+  StageInfoPanel& p = OpenStage(1011);
+  p.ShowInven(true);
+  client_.Frames(2);
+  ASSERT_EQ(p.invenRows().size(), 12u);
+  // Three lines of five in the window, the last padded with blank places.
+  EXPECT_EQ(p.i_objInvenGrid->activeCells().size(), 15u);
+  cells = kept;
+}
+
 TEST(HelperRow, KindTextAndRewardByHelper) {
   UserInfo account;
   account.nMentorId = 77;
