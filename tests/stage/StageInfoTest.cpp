@@ -453,6 +453,57 @@ TEST_F(StageInfoTest, TheOwnedHeroListShowsTheCellsInItsWindow) {
   cells = kept;
 }
 
+// The helper's leader text: none for a player who is not a friend, "NO_DUPLICATE_BUFF" when
+// both leaders carry skill 122, else the helper's own leader skill text.
+TEST_F(StageInfoTest, TheHelperLeaderTextFollowsItsKindAndTheTeamLeader) {
+  for (int id : {122, 40}) {
+    auto skill = std::make_shared<LeaderSkillInfo>();
+    skill->nSkillId = id;
+    CGameManager::Instance().GameData().dicHeroLeaderSkillDesc.Set(id, skill);
+  }
+  Design(1001, 1001, 10, 122);  // the team leader
+  Design(1010, 1010, 10, 122);
+  Design(1011, 1011, 10, 40);
+  StageInfoPanel& p = OpenStage(1011);
+  p.ShowSubFriendList(R"({"result":1,"helper_list":[
+      {"FRIEND_USER_ID":501,"TYPE":0,"HERO_ID":1010},
+      {"FRIEND_USER_ID":502,"TYPE":1,"HERO_ID":1010},
+      {"FRIEND_USER_ID":503,"TYPE":1,"HERO_ID":1011}],"point_history":[]})");
+  std::map<std::int64_t, HelperHeroInfo> by;
+  for (const HelperHeroInfo& h : p.helperList()) by[h.nHelperUserId] = h;
+  ASSERT_EQ(by.size(), 3u);
+  p.OnClickHelper(&by[501]);
+  EXPECT_EQ(p.i_labelFriendSkillTitle->text(), "NO_FRIEND_BUFF");
+  p.OnClickHelper(&by[502]);
+  EXPECT_EQ(p.i_labelFriendSkillTitle->text(), "NO_DUPLICATE_BUFF");
+  p.OnClickHelper(&by[503]);
+  const HeroInfo record = CGameManager::Instance().GenerateHeroInfoData(by[503]);
+  EXPECT_EQ(p.i_labelFriendSkillTitle->text(),
+            CUtils::GetHeroLBuffDesc(record.leaderSkillInfo.get(), record.nLeaderSkillLevel));
+  p.OnClickHelper(nullptr);
+  EXPECT_EQ(p.i_labelFriendSkillTitle->text(), "");
+}
+
+// On a raid stage a page switch to a team holding the helper's base hero drops the helper; a
+// page without it keeps the helper.
+TEST_F(StageInfoTest, ARaidPageWithTheHelpersBaseHeroDropsTheHelper) {
+  Stage(1011).nStageType = StageType::RAID;
+  StageInfoPanel& p = OpenStage(1011);
+  p.ShowRaidFriendList(R"({"result":1,"helper_list":[
+      {"ANNH_MEMBER_NO":9,"USER_NAME":"R","HELPER":"x,1003,0,1,0,1,1,2,0,0,0,0","REWARD_TYPE":0}]})");
+  ASSERT_EQ(p.helperList().size(), 1u);
+  const HelperHeroInfo h = p.helperList().front();
+  p.OnClickHelper(&h);  // team 1 holds heroes 1 and 2: base heroes 1001 and 1002
+  ASSERT_NE(p.helper(), nullptr);
+  p.SetTeamPage(2);  // team 2 holds hero 3 of base hero 1003
+  EXPECT_EQ(p.helper(), nullptr);
+  EXPECT_FALSE(p.slot(1, StageInfoPanel::kHelperSlot)->isFilled());
+  p.SetTeamPage(1);
+  p.OnClickHelper(&h);
+  p.SetTeamPage(4);  // team 4 holds hero 6 only
+  EXPECT_NE(p.helper(), nullptr);
+}
+
 TEST(HelperRow, KindTextAndRewardByHelper) {
   UserInfo account;
   account.nMentorId = 77;
