@@ -3,7 +3,8 @@
 # panel's routes: the panel of stage 1011 with the first offered helper and its picture, its
 # TEAM button, the lost stage 60011 and the trial stage 70011, and
 # the whole road through the start: the helper taken, the start accepted, the battle scene,
-# its clear and the way back to the lobby; and an auto repeat of two battles.
+# its clear and the way back to the lobby; and an auto repeat of two battles. Seeded: the
+# battles' outcome does not hang on the random source.
 set -u
 tessar=$1
 data=$2
@@ -12,7 +13,7 @@ mkdir -p "$data"
 run() {
   local route=$1 seconds=$2
   local name=${route//:/-}
-  out=$("$tessar" --headless --seconds "$seconds" --trace --data-dir "$data/$name" --account 1101 --open "$route" \
+  out=$("$tessar" --headless --seconds "$seconds" --seed 1 --trace --data-dir "$data/$name" --account 1101 --open "$route" \
     --screenshot "$data/$name.png" 2>&1)
   rc=$?
   if [ $rc -ne 0 ]; then printf '%s\n' "$out"; echo "$route: exit code $rc" >&2; exit 1; fi
