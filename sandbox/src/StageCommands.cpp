@@ -117,28 +117,37 @@ bool PayGems(CommandContext& c, std::int64_t gems, json& changes) {
   return true;
 }
 
+// One lender of the story helper list.
+json Lender(std::int64_t user, const char* name, int color, int level, int hero, int type) {
+  return {{"FRIEND_USER_ID", user},
+          {"FRIEND_NAME", name},
+          {"FRIEND_COLOR", color},
+          {"FRIEND_LEVEL", level},
+          {"HERO_ID", hero},
+          {"HERO_EXP", 0},
+          {"HERO_IMAGE", 0},
+          {"HERO_ACTIVE_SKILL", 1},
+          {"HERO_LEADER_SKILL", 1},
+          {"FUSION_COUNT", 0},
+          {"HERO_SKIN", 0},
+          {"HERO_OP_1", 0},
+          {"HERO_OP_2", 0},
+          {"HERO_OP_3", 0},
+          {"HERO_OP_4", 0},
+          {"PLAY_TIME", 0},
+          {"TYPE", type}};
+}
+
 json StageHelper(CommandContext& c) {
   int id = 0;
   if (!KnownStage(c, &id)) return Rejected("STAGE_UNKNOWN");
-  // One sample friend lends a hero; nobody has earned points from a helper today.
-  json helper = {{"FRIEND_USER_ID", 9001},
-                 {"FRIEND_NAME", "Sandbox Friend"},
-                 {"FRIEND_COLOR", 0},
-                 {"FRIEND_LEVEL", 12},
-                 {"HERO_ID", 101},
-                 {"HERO_EXP", 0},
-                 {"HERO_IMAGE", 0},
-                 {"HERO_ACTIVE_SKILL", 1},
-                 {"HERO_LEADER_SKILL", 1},
-                 {"FUSION_COUNT", 0},
-                 {"HERO_SKIN", 0},
-                 {"HERO_OP_1", 0},
-                 {"HERO_OP_2", 0},
-                 {"HERO_OP_3", 0},
-                 {"HERO_OP_4", 0},
-                 {"PLAY_TIME", 0},
-                 {"TYPE", 1}};
-  return {{"result", 1}, {"helper_list", json::array({helper})}, {"point_history", json::array()}};
+  // The sample lenders: a friend, a player who is not a friend, a recommended player, and a
+  // second friend whose hero the account already took today (its history entry holds 1, so
+  // the client does not offer it). The history names a lender as "<kind>_<user id>".
+  json lenders = json::array({Lender(9001, "Sandbox Friend", 0, 12, 101, 1), Lender(9002, "Passer-by", 0, 8, 664, 0),
+                              Lender(9003, "Guide", 0, 20, 531, 3), Lender(9004, "Old Friend", 0, 15, 671, 1)});
+  json history = json::array({json{{"helper", "friend_9004"}, {"date", 1}}});
+  return {{"result", 1}, {"helper_list", lenders}, {"point_history", history}};
 }
 
 json OpenList(CommandContext& c);

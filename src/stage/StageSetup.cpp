@@ -84,14 +84,21 @@ void InstallStageRoad() {
   // The stage information panel of a sample stage, for `tessar --open stage:1011`: the road
   // from the map is laid in the lobby's history, so back leads to the list and the map.
   // "stage-start:<id>" also takes the first helper and presses start, "stage-auto:<id>" starts
-  // an auto repeat of two battles (the headless road).
-  for (const char* stageId : {"1011", "1012", "1021"})
-    for (const char* kind : {"stage:", "stage-start:", "stage-auto:"}) {
+  // an auto repeat of two battles (the headless road), "stage-team:<id>" presses the TEAM
+  // button. The lost stage 60011 and the trial stage 70011 open through their status requests.
+  struct StageRoute {
+    const char* kind;
+    const char* method;
+  };
+  static constexpr StageRoute kRoutes[] = {{"stage:", "OpenWithFirstHelper"},
+                                           {"stage-start:", "OpenAndStart"},
+                                           {"stage-auto:", "OpenAndAuto"},
+                                           {"stage-team:", "OpenAndShowTeam"}};
+  for (const char* stageId : {"1011", "1012", "1021", "60011", "70011"})
+    for (const StageRoute& route : kRoutes) {
       const int id = CUtils::ParseInt(stageId);
-      const std::string k = kind;
-      const std::string method = k == "stage:"         ? "OpenWithFirstHelper"
-                                 : k == "stage-start:" ? "OpenAndStart"
-                                                       : "OpenAndAuto";
+      const std::string k = route.kind;
+      const std::string method = route.method;
       LobbyRoutes::Register(k + stageId, [id, method](engine::GameObject& ui) {
         CLobbyUIManager* m = ui.GetComponent<CLobbyUIManager>();
         if (!m) return;

@@ -138,7 +138,12 @@ TEST_F(BattleCommands, RetriesAndStaminaArePricedByTheSandbox) {
 TEST_F(BattleCommands, TheStartChargesStaminaAndRefusesAShortAccount) {
   json helpers = Run("stage.helper.php", "stage_id=1011");
   ASSERT_EQ(helpers["result"], 1);
-  EXPECT_EQ(helpers["helper_list"].size(), 1u);
+  // A friend, a player who is not one, a recommended player and a friend already used today.
+  std::vector<std::pair<std::int64_t, int>> lenders;
+  for (const json& h : helpers["helper_list"]) lenders.emplace_back(h["FRIEND_USER_ID"], h["TYPE"]);
+  EXPECT_EQ(lenders, (std::vector<std::pair<std::int64_t, int>>{{9001, 1}, {9002, 0}, {9003, 3}, {9004, 1}}));
+  EXPECT_EQ(helpers["point_history"], json::parse(R"([{"helper":"friend_9004","date":1}])"));
+  EXPECT_EQ(Run("stage.helper.php", "stage_id=4242")["reason"], "STAGE_UNKNOWN");
   const std::string rest = "&stage_type=NORMAL&stage_mode=0&current_team=0&leader_coin=1.15&leader_exp=1&herolist_id=";
   const std::int64_t stamina = Field("CURRENT_STAMINA");
   // Teams carried by the start name only owned heroes, each once.
@@ -154,6 +159,12 @@ TEST_F(BattleCommands, TheStartChargesStaminaAndRefusesAShortAccount) {
   EXPECT_EQ(started["stage_info"]["stage_id"], 1011);
   EXPECT_TRUE(started["stage_info"]["drop_heroes"].is_array());
   EXPECT_EQ(started["user_data"]["CURRENT_STAMINA"], stamina - 5);
+  // The coins are the sandbox's own: a start naming another leader-coin factor earns the same.
+  json again = Run("stage.start.php",
+                   "stage_id=1011&stage_stamina=5&stage_type=NORMAL&stage_mode=0&current_team=0"
+                   "&leader_coin=99&leader_exp=1&herolist_id=");
+  ASSERT_EQ(again["result"], 1);
+  EXPECT_EQ(again["stage_info"]["stage_coin"], started["stage_info"]["stage_coin"]);
   EXPECT_EQ(Run("stage.fail.php",
                 "stage_id=1011&kill_soldier_count=0&kill_hero_count=0&skill_count=2&helper_user_id="
                 "&helper_type=&hero_log=1,101,0,0,0,0&blitz_count=0")["result"],

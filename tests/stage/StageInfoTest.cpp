@@ -3,10 +3,12 @@
 // widgets and the team edits' leader rule.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <tuple>
 
 #include "StageFixture.h"
 #include "core/ui/PopupUI.h"
+#include "core/ui/UIReuseableGrid.h"
 #include "data/rules/CUtils.h"
 #include "data/rules/SharedSortFilter.h"
 #include "data/tables/HeroBaseInfo.h"
@@ -18,13 +20,18 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UITween.h"
 #include "gameui/figures/HeroFigure.h"
+#include "gameui/widgets/TeamCostAlert.h"
 #include "lobby/LobbyHooks.h"
 #include "stage/areas/AreaCard.h"
+#include "stage/areas/AreaChapterButton.h"
+#include "stage/info/HelperButton.h"
 #include "stage/info/StageAutoDetail.h"
 #include "stage/info/StageInfoHeroButton.h"
 #include "stage/info/StageInfoPanel.h"
 #include "stage/info/StageSlotWidgets.h"
+#include "stage/lists/StageButton.h"
 #include "stage/raid/RaidSubBossScript.h"
+#include "support/LogCapture.h"
 
 using namespace stagetest;
 
@@ -305,6 +312,25 @@ TEST_F(StageInfoTest, StartChecksRefuseInTheirOrder) {
   }
 }
 
+// The cost banner runs while the shown team costs more than the account's limit, keeps
+// scrolling through further draws, and stops once an edit brings the team back under it.
+TEST_F(StageInfoTest, TheCostBannerRunsWhileTheTeamCostsTooMuch) {
+  Hero(2, 95);
+  StageInfoPanel& p = OpenStage(1011);
+  ASSERT_NE(p.i_AlertCost, nullptr);
+  EXPECT_TRUE(p.i_AlertCost->running());
+  engine::ui::TweenPosition* strip = p.i_AlertCost->i_objCostAlertLabel[0];
+  client_.Frames(30);
+  const float factor = strip->tweenFactor();
+  EXPECT_GT(factor, 0.0f);
+  p.SetCurrentTeamInfo();  // a redraw of the same team does not restart the strips
+  EXPECT_FLOAT_EQ(strip->tweenFactor(), factor);
+  p.ReleaseTeam(Owned(2));
+  EXPECT_FALSE(p.i_AlertCost->running());
+  p.SetTeamPage(2);
+  EXPECT_FALSE(p.i_AlertCost->running());
+}
+
 TEST_F(StageInfoTest, ATrialNeedsItsHeroAsLeader) {
   StageInfo& trial = AddStage(70011, true, 3);
   trial.nStageType = StageType::TRIAL;
@@ -406,6 +432,182 @@ TEST_F(StageInfoTest, RaidHelperTextsFillSubStatsOnlyWithFifteenFieldsAndShortOn
   EXPECT_EQ(by[2]->nHelperType, 2);
 }
 
+// The owned-hero list's grid sits in a clipped scroll view: the cells of the rows in its
+// window are shown after a frame (a grid outside such a view shows none).
+TEST_F(StageInfoTest, TheOwnedHeroListShowsTheCellsInItsWindow) {
+  lobby::StageHeroCells& cells = LobbyHooks::Current().neighbours.stageHeroCells;
+  const lobby::StageHeroCells kept = cells;
+  cells.fill = [](UIReuseableGrid& grid, const std::vector<lobby::StageHeroRow>& rows, const std::string& method,
+                  bool reset) {
+    std::vector<engine::Value> indices;
+    for (std::size_t i = 0; i < rows.size(); ++i) indices.emplace_back(static_cast<int>(i));
+    grid.SetDataList([](engine::GameObject& parent) { return engine::GameObject::Create("Cell", &parent); }, indices,
+                     method, reset);
+  };
+  StageInfoPanel& p = OpenStage(1011);
+  p.ShowInven(true);
+  client_.Frames(2);
+  ASSERT_EQ(p.invenRows().size(), 12u);
+  // Three lines of five in the window, the last padded with blank places.
+  EXPECT_EQ(p.i_objInvenGrid->activeCells().size(), 15u);
+  cells = kept;
+}
+
+// The helper's leader text: none for a player who is not a friend, "NO_DUPLICATE_BUFF" when
+// both leaders carry skill 122, else the helper's own leader skill text.
+TEST_F(StageInfoTest, TheHelperLeaderTextFollowsItsKindAndTheTeamLeader) {
+  for (int id : {122, 40}) {
+    auto skill = std::make_shared<LeaderSkillInfo>();
+    skill->nSkillId = id;
+    CGameManager::Instance().GameData().dicHeroLeaderSkillDesc.Set(id, skill);
+  }
+  Design(1001, 1001, 10, 122);  // the team leader
+  Design(1010, 1010, 10, 122);
+  Design(1011, 1011, 10, 40);
+  StageInfoPanel& p = OpenStage(1011);
+  p.ShowSubFriendList(R"({"result":1,"helper_list":[
+      {"FRIEND_USER_ID":501,"TYPE":0,"HERO_ID":1010},
+      {"FRIEND_USER_ID":502,"TYPE":1,"HERO_ID":1010},
+      {"FRIEND_USER_ID":503,"TYPE":1,"HERO_ID":1011}],"point_history":[]})");
+  std::map<std::int64_t, HelperHeroInfo> by;
+  for (const HelperHeroInfo& h : p.helperList()) by[h.nHelperUserId] = h;
+  ASSERT_EQ(by.size(), 3u);
+  p.OnClickHelper(&by[501]);
+  EXPECT_EQ(p.i_labelFriendSkillTitle->text(), "NO_FRIEND_BUFF");
+  p.OnClickHelper(&by[502]);
+  EXPECT_EQ(p.i_labelFriendSkillTitle->text(), "NO_DUPLICATE_BUFF");
+  p.OnClickHelper(&by[503]);
+  const HeroInfo record = CGameManager::Instance().GenerateHeroInfoData(by[503]);
+  EXPECT_EQ(p.i_labelFriendSkillTitle->text(),
+            CUtils::GetHeroLBuffDesc(record.leaderSkillInfo.get(), record.nLeaderSkillLevel));
+  p.OnClickHelper(nullptr);
+  EXPECT_EQ(p.i_labelFriendSkillTitle->text(), "");
+}
+
+// On a raid stage a page switch to a team holding the helper's base hero drops the helper; a
+// page without it keeps the helper.
+TEST_F(StageInfoTest, ARaidPageWithTheHelpersBaseHeroDropsTheHelper) {
+  Stage(1011).nStageType = StageType::RAID;
+  StageInfoPanel& p = OpenStage(1011);
+  p.ShowRaidFriendList(R"({"result":1,"helper_list":[
+      {"ANNH_MEMBER_NO":9,"USER_NAME":"R","HELPER":"x,1003,0,1,0,1,1,2,0,0,0,0","REWARD_TYPE":0}]})");
+  ASSERT_EQ(p.helperList().size(), 1u);
+  const HelperHeroInfo h = p.helperList().front();
+  p.OnClickHelper(&h);  // team 1 holds heroes 1 and 2: base heroes 1001 and 1002
+  ASSERT_NE(p.helper(), nullptr);
+  p.SetTeamPage(2);  // team 2 holds hero 3 of base hero 1003
+  EXPECT_EQ(p.helper(), nullptr);
+  EXPECT_FALSE(p.slot(1, StageInfoPanel::kHelperSlot)->isFilled());
+  p.SetTeamPage(1);
+  p.OnClickHelper(&h);
+  p.SetTeamPage(4);  // team 4 holds hero 6 only
+  EXPECT_NE(p.helper(), nullptr);
+}
+
+TEST(HelperRow, KindTextAndRewardByHelper) {
+  UserInfo account;
+  account.nMentorId = 77;
+  account.nMentorType = 2;
+  struct Case {
+    std::int64_t user;
+    int type;
+    std::string text;
+  };
+  const std::vector<Case> kinds{{1, 3, "[FFFF00]HELPER_RECOMMAND[-]"}, {1, 2, "[FFFF00]HELPER_GUILD[-]"},
+                                {1, 1, "[FFFF00]HELPER_FRIEND[-]"},    {1, 0, "[FFFF00]HELPER_NO_FRIEND[-]"},
+                                {1, 5, "[FFFF00]HELPER_NO_FRIEND[-]"}, {77, 1, "HELPER_MENTOR"}};
+  for (const Case& c : kinds) {
+    HelperHeroInfo h;
+    h.nHelperUserId = c.user;
+    h.nHelperType = c.type;
+    EXPECT_EQ(HelperButton::TypeText(h, account), c.text) << c.user << " " << c.type;
+  }
+  HelperHeroInfo mentor;
+  mentor.nHelperUserId = 77;
+  account.nMentorType = 1;  // a mentor of another kind is shown by its helper kind
+  EXPECT_EQ(HelperButton::TypeText(mentor, account), "[FFFF00]HELPER_NO_FRIEND[-]");
+
+  HelperHeroInfo h;
+  h.nPoint = 10;
+  const std::vector<std::tuple<int, std::string, std::string, int>> rewards{
+      {0, "heart", "+10", 0}, {1, "item_thumbnail_14", "+3", 40}, {2, "gem", "+1", 0}};
+  for (const auto& [type, icon, text, width] : rewards) {
+    h.nRewardType = type;
+    const auto r = HelperButton::RewardOf(h);
+    ASSERT_TRUE(r.has_value()) << type;
+    EXPECT_EQ(std::tie(r->icon, r->text, r->width), std::tie(icon, text, width)) << type;
+  }
+  h.nRewardType = 3;
+  EXPECT_FALSE(HelperButton::RewardOf(h).has_value());
+}
+
+// The helper list fills one row per offered helper; a tap picks, a second tap drops, a
+// recommended helper is named after its hero, and the hero icon opens the helper's card.
+TEST_F(StageInfoTest, HelperRowsPickDropAndOpenTheCard) {
+  auto screens = std::make_shared<RecordingStageInfoScreens>();
+  StageInfoPanel::SetScreens(screens);
+  (*CGameManager::Instance().GameData().dicHeroDesc.Find(1003))->strName = "Celia";
+  StageInfoPanel& p = OpenStage(1011);
+  p.ShowSubFriendList(R"({"result":1,"helper_list":[
+      {"FRIEND_USER_ID":501,"FRIEND_NAME":"Ann","TYPE":1,"HERO_ID":1001,"HERO_EXP":0},
+      {"FRIEND_USER_ID":502,"FRIEND_NAME":"Bob","TYPE":3,"HERO_ID":1003,"HERO_EXP":0}],"point_history":[]})");
+  client_.Frames(2);
+  ASSERT_NE(p.i_objHelperGrid, nullptr);
+  ASSERT_EQ(p.i_objHelperGrid->activeCells().size(), 2u);
+  std::map<std::int64_t, HelperButton*> rows;
+  for (const auto& [index, cell] : p.i_objHelperGrid->activeCells()) {
+    auto* row = cell.Get()->GetComponent<HelperButton>();
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->helper(), nullptr);
+    rows[row->helper()->nHelperUserId] = row;
+  }
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[502]->i_labelName->text(), "Celia");
+  EXPECT_EQ(rows[501]->i_labelReward->text(), "+10");
+  EXPECT_EQ(rows[502]->i_labelReward->text(), "+5");
+  EXPECT_EQ(rows[501]->i_spriteBG->spriteName(), "00_list_bg02");
+
+  rows[501]->OnClick();
+  ASSERT_NE(p.helper(), nullptr);
+  EXPECT_EQ(p.helper()->nHelperUserId, 501);
+  EXPECT_TRUE(rows[501]->isPicked());
+  EXPECT_FALSE(rows[502]->isPicked());
+  EXPECT_EQ(rows[501]->i_spriteBG->spriteName(), "00_list_bg04");
+  EXPECT_EQ(rows[501]->i_spriteNamePlate->spriteName(), "helper_name_select");
+  rows[502]->OnClick();  // another row moves the pick
+  EXPECT_EQ(p.helper()->nHelperUserId, 502);
+  EXPECT_FALSE(rows[501]->isPicked());
+  rows[502]->OnClick();  // the picked row drops it
+  EXPECT_EQ(p.helper(), nullptr);
+  EXPECT_FALSE(rows[502]->isPicked());
+  EXPECT_EQ(rows[502]->i_spriteNamePlate->spriteName(), "helper_name_normal");
+
+  rows[501]->OnClickHero();
+  EXPECT_EQ(screens->calls.back(), "HeroDetailUI.ShowHelperInfo 1001");
+  rows[501]->OnClickHelperSelect();
+  ASSERT_NE(p.helper(), nullptr);
+  EXPECT_EQ(p.helper()->nHelperUserId, 501);
+  StageInfoPanel::SetScreens(nullptr);
+}
+
+// A raid helper of a base hero already in the team is refused by the panel: the row stays
+// unpicked.
+TEST_F(StageInfoTest, ARaidHelperRowOfATeamBaseHeroStaysUnpicked) {
+  StageInfoPanel& p = OpenStage(1011);
+  CLobbyUIManager::Find()->m_selectStageInfo->nStageType = StageType::RAID;
+  p.ShowRaidFriendList(R"({"result":1,"helper_list":[
+      {"ANNH_MEMBER_NO":9,"USER_NAME":"R","HELPER":"x,1001,0,1,0,1,1,2,0,0,0,0","REWARD_TYPE":0}]})");
+  client_.Frames(2);
+  ASSERT_EQ(p.i_objHelperGrid->activeCells().size(), 1u);
+  auto* row = p.i_objHelperGrid->activeCells().begin()->second.Get()->GetComponent<HelperButton>();
+  row->OnClick();
+  EXPECT_EQ(ToastText(), "ALERT_TEAM_HERO_DUPLICATE");
+  EXPECT_EQ(p.helper(), nullptr);
+  EXPECT_FALSE(row->isPicked());
+  EXPECT_EQ(row->i_labelReward->text(), "+1");
+  CLobbyUIManager::Find()->m_selectStageInfo->nStageType = StageType::NORMAL;
+}
+
 TEST_F(StageInfoTest, ChapterTwoOTwoStartsTheSecondHelperTutorial) {
   AddStage(2021, true, 3);
   StageInfoPanel& p = OpenStage(2021);
@@ -445,6 +647,20 @@ TEST_F(StageInfoTest, TheAutoStartTakesTheFirstHelperOnlyFromTwoOffered) {
   q.OnClickAutoStart();
   ASSERT_NE(q.helper(), nullptr);
   EXPECT_EQ(q.helper()->nHelperUserId, q.helperList().front().nHelperUserId);
+  // Chapter 5007 bans every hero not of element F: a banned first helper is passed over.
+  AddStage(50071, true, 3);
+  (*CGameManager::Instance().GameData().dicHeroDesc.Find(1001))->nProperty = Properties::W;
+  StageInfoPanel& r = OpenStage(50071);
+  r.ShowSubFriendList(three);
+  ASSERT_EQ(r.helperList().size(), 3u);
+  r.OnClickAutoStart();
+  ASSERT_NE(r.helper(), nullptr);
+  EXPECT_NE(r.helper()->nHeroId, 1001);
+  for (const HelperHeroInfo& h : r.helperList()) {
+    if (h.nHeroId == 1001) continue;
+    EXPECT_EQ(r.helper()->nHelperUserId, h.nHelperUserId);  // the first allowed one in list order
+    break;
+  }
 }
 
 TEST_F(StageInfoTest, TheAutoPageStartsAtTenAndRemembersTheLastStart) {
@@ -624,6 +840,61 @@ TEST_F(AreaCardTest, ALostCardCountsDownToItsEventThenEnters) {
   client_.Steps(32, 1.0);
   EXPECT_TRUE(card->isButtonLive());
   EXPECT_EQ(card->i_labelButton->text(), "BUTTON_ENTER");
+}
+
+// Records the quick-pass notice a chapter block forwards to its lobby.
+class FakeAreaLobby : public engine::Component {
+  ENGINE_COMPONENT(FakeAreaLobby, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<FakeAreaLobby>& b) { b.Method("SuccessQuickPass", &FakeAreaLobby::Reload); }
+  void Reload() { ++reloads; }
+  int reloads = 0;
+};
+
+// Both blocks lay out one row per stage of the area, dim after the first uncleared one, under
+// their own title line; the drop popup follows the rows' presses and a quick pass reaches
+// the lobby.
+TEST_F(AreaCardTest, TheAreaBlocksLayOutTheirRowsAndForwardAQuickPass) {
+  struct Case {
+    AreaKind kind;
+    int chapter;
+    StageType type;
+    std::string title;
+  };
+  const std::vector<Case> cases{{AreaKind::LOST, 8001, StageType::LOST, "CHAPTER_NAME_8001"},
+                                {AreaKind::TRIAL, 7001, StageType::TRIAL, "CHAPTER_DESC2_7001"}};
+  Enter();
+  for (const Case& c : cases) {
+    for (int i = 1; i <= 3; ++i) AddStage(c.chapter * 10 + i, i == 1, i == 1 ? 3 : 0).nStageType = c.type;
+    engine::GameObject* lobby = engine::GameObject::Create("lobby");
+    auto* fake = lobby->AddComponent<FakeAreaLobby>();
+    AreaChapterButton* block = AreaChapterButton::Make(*lobby, c.kind);
+    EXPECT_EQ(block->SetChapter(c.chapter, "", lobby), 3) << c.title;
+    EXPECT_EQ(block->i_labelTitle->text(), c.title);
+    ASSERT_EQ(block->rows().size(), 3u);
+    EXPECT_EQ(block->rows()[0]->gameObject().name(), std::to_string(c.chapter * 10 + 1));
+    EXPECT_FALSE(block->rows()[1]->isDim()) << c.title;  // only an earlier uncleared stage dims a row
+    EXPECT_TRUE(block->rows()[2]->isDim()) << c.title;
+    DropInfo().calls.clear();
+    block->ShowDropInfo(c.chapter * 10 + 2);
+    block->HideDropInfo(c.chapter * 10 + 2);
+    EXPECT_EQ(DropInfo().calls, (std::vector<std::string>{"SetInfo " + std::to_string(c.chapter * 10 + 2), "Hide"}));
+    block->gameObject().SendMessage("SuccessQuickPass");
+    EXPECT_EQ(fake->reloads, 1) << c.title;
+    // Set up again, the old rows go and the block holds the same three.
+    EXPECT_EQ(block->SetChapter(c.chapter, "", lobby), 3);
+    EXPECT_EQ(block->i_gridStage->transform().children().size(), 3u);
+  }
+}
+
+TEST_F(AreaCardTest, AnAreaWithoutStagesLogsItAndBuildsNoRows) {
+  testsupport::LogCapture log;
+  Enter();
+  engine::GameObject* root = engine::GameObject::Create("areas");
+  AreaChapterButton* block = AreaChapterButton::Make(*root, AreaKind::LOST);
+  EXPECT_EQ(block->SetChapter(8009, "", root), 0);
+  EXPECT_TRUE(log.Has("Stage Data don't contain chapter 80091"));
+  block->SuccessQuickPass();  // a lobby that does not listen is fine
 }
 
 TEST(AreaCardRows, TheTrialRowHoldsItsRewardsInOneColumn) {

@@ -3,6 +3,7 @@
 // and taps, the close guard of the quick-pass result.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <tuple>
 
 #include "StageFixture.h"
@@ -282,8 +283,11 @@ TEST_F(StageRoadTest, TheStageInformationPanelTakesTheSandboxHelperAndStartsTheB
   settle();
   auto* p = m.Panel(LobbyMenu::STAGE_INFO)->GetComponent<StageInfoPanel>();
   ASSERT_TRUE(RunUntil([&] { return !p->helperList().empty(); }));
-  // The sandbox friend is not in today's history: 10 points.
-  EXPECT_EQ(p->helperList().front().nPoint, 10);
+  // The sandbox friend is not in today's history: 10 points; the passer-by and the recommended
+  // player give 5; the friend already used today is not offered.
+  std::map<std::int64_t, int> points;
+  for (const HelperHeroInfo& h : p->helperList()) points[h.nHelperUserId] = h.nPoint;
+  EXPECT_EQ(points, (std::map<std::int64_t, int>{{9001, 10}, {9002, 5}, {9003, 5}}));
   p->OnClickHelperTutorial();
   ASSERT_NE(p->helper(), nullptr);
   p->OnClickStart();

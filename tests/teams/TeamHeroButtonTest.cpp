@@ -6,8 +6,8 @@
 #include "data/player/CUserData.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Localization.h"
+#include "gameui/widgets/TeamCostAlert.h"
 #include "support/HeadlessClient.h"
-#include "teams/team/TeamCostAlert.h"
 #include "teams/team/TeamHeroButton.h"
 
 namespace {

@@ -23,12 +23,16 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
+#include "gameui/widgets/TeamCostAlert.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
 #include "net/CWWWConnect.h"
+#include "stage/info/HelperButton.h"
 #include "stage/info/StageInfoHeroButton.h"
 
 using namespace engine;
@@ -146,10 +150,16 @@ void StageInfoPanel::Bind(ClassBinder<StageInfoPanel>& b) {
   b.Method("OpenWithFirstHelper", &P::OpenWithFirstHelper);
   b.Method("OpenAndStart", &P::OpenAndStart);
   b.Method("OpenAndAuto", &P::OpenAndAuto);
+  b.Method("OpenAndShowTeam", &P::OpenAndShowTeam);
 }
 
 void StageInfoPanel::OpenAndAuto() {
   m_isRouteAuto = true;
+  OnActive();
+}
+
+void StageInfoPanel::OpenAndShowTeam() {
+  m_isRouteTeam = true;
   OnActive();
 }
 
@@ -224,11 +234,9 @@ GameObject* StageInfoPanel::MakeLayout() {
   i_tweenPowerActive->SetEnabled(false);
   flash->gameObject().SetActive(false);
   i_labelCurrentCost = layerui::MakeLabel("Cost", panel, {150, 30, 0}, 200, 30, 22, 14);
-  i_AlertCost = &layerui::MakeLabel("CostAlert", panel, {150, 0, 0}, 240, 24, 16, 14,
-                                    Color::FromBytes(0xff, 0x50, 0x40))
-                     ->gameObject();
-  i_AlertCost->GetComponent<Label>()->SetText("COST OVER");
-  i_AlertCost->SetActive(false);
+  // The cost banner scrolls across just above the team pages while the shown team costs more
+  // than the account's limit.
+  i_AlertCost = TeamCostAlert::Make(*panel, {0, 262, 0});
   // The helper column: one line per offered helper.
   i_objHelperList = GameObject::Create("Helpers", panel);
   i_objHelperList->transform().SetLocalPosition({0, -60, 0});
@@ -243,17 +251,23 @@ GameObject* StageInfoPanel::MakeLayout() {
                                          Color::FromBytes(0xa0, 0xa0, 0xa0))
                           ->gameObject();
   i_objHelperEmpty->GetComponent<Label>()->SetText("NO HELPER");
-  for (int i = 0; i < 6; ++i) {
-    Label* caption = nullptr;
-    Button* cellButton = layerui::MakeButton(
-        "Helper", i_objHelperList, {0, -70.0f * static_cast<float>(i), 0}, 600, 60, "",
-        [self, i] {
-          if (StageInfoPanel* s = self.Get()) s->OnClickHelperIndex(i);
-        },
-        &caption, 16);
-    i_helperCells.push_back(caption);
-    i_helperButtons.push_back(&cellButton->gameObject());
-  }
+  // The helper rows scroll in their own clipped view under the column's header.
+  GameObject* helperView = GameObject::Create("HelperScroll", i_objHelperList);
+  helperView->transform().SetLocalPosition({0, -140, 0});
+  auto* helperClip = helperView->AddComponent<engine::ui::Panel>();
+  helperClip->SetClipping(engine::ui::Clipping::SoftClip);
+  helperClip->SetClipRegion(0, 0, 680, 300);  // ends 20 above the start buttons
+  helperClip->SetDepth(3);
+  auto* helperScroll = helperView->AddComponent<engine::ui::ScrollView>();
+  helperScroll->movement = engine::ui::Movement::Vertical;
+  helperScroll->countHiddenChildren = true;
+  GameObject* helperGrid = GameObject::Create("HelperGrid", helperView);
+  helperGrid->transform().SetLocalPosition({0, 150 - HelperButton::kHeight / 2, 0});
+  i_objHelperGrid = helperGrid->AddComponent<UIReuseableGrid>();
+  i_objHelperGrid->arrangement = engine::ui::Arrangement::Horizontal;
+  i_objHelperGrid->maxPerLine = 1;
+  i_objHelperGrid->cellWidth = HelperButton::kWidth;
+  i_objHelperGrid->cellHeight = HelperButton::kHeight;
   // The owned-hero list covers the helper column while placing.
   i_objInven = GameObject::Create("Inven", panel);
   i_objInven->transform().SetLocalPosition({0, -200, 0});
@@ -262,8 +276,25 @@ GameObject* StageInfoPanel::MakeLayout() {
                       &i_labelSortValue, 22);
   layerui::MakeButton("Cancel", i_objInven, {-290, 210, 0}, 100, 40, "X", call(&StageInfoPanel::OnClickCancel), nullptr,
                       22);
-  GameObject* gridObject = GameObject::Create("Grid", i_objInven);
+  // The overlay draws over the helper rows' view; its grid scrolls in a clipped view of its own
+  // (the hero cells are 116 x 146, five to a line).
+  i_objInven->AddComponent<engine::ui::Panel>()->SetDepth(4);
+  GameObject* invenView = GameObject::Create("InvenScroll", i_objInven);
+  invenView->transform().SetLocalPosition({0, -30, 0});
+  auto* invenClip = invenView->AddComponent<engine::ui::Panel>();
+  invenClip->SetClipping(engine::ui::Clipping::SoftClip);
+  invenClip->SetClipRegion(0, 0, 700, 380);
+  invenClip->SetDepth(5);
+  auto* invenScroll = invenView->AddComponent<engine::ui::ScrollView>();
+  invenScroll->movement = engine::ui::Movement::Vertical;
+  invenScroll->countHiddenChildren = true;
+  GameObject* gridObject = GameObject::Create("Grid", invenView);
+  gridObject->transform().SetLocalPosition({-280, 190 - 80, 0});
   i_objInvenGrid = gridObject->AddComponent<UIReuseableGrid>();
+  i_objInvenGrid->arrangement = engine::ui::Arrangement::Horizontal;
+  i_objInvenGrid->maxPerLine = 5;
+  i_objInvenGrid->cellWidth = 140;
+  i_objInvenGrid->cellHeight = 160;
   i_objInven->SetActive(false);
   // The start group: the start and auto pair, or the single start of trial, lost and raid.
   i_objStartButton = GameObject::Create("Start", panel);
@@ -541,7 +572,9 @@ void StageInfoPanel::DrawPowerAndCost() {
   const int used = m_nCurrentCost[m_nCurrentTeam - 1];
   i_labelCurrentCost->SetText(Format("{0} / {1}", used, Account().nCost));
   CheckTweenAction(power);
-  Show(i_AlertCost, used > Account().nCost);
+  // A banner already running keeps scrolling through further edits of an over-cost team.
+  if (used <= Account().nCost) i_AlertCost->StopCostAlert();
+  else if (!i_AlertCost->running()) i_AlertCost->AlertCostOver();
 }
 
 void StageInfoPanel::CheckTweenAction(int power) {
@@ -586,6 +619,7 @@ void StageInfoPanel::SetCurrentTeamInfo() {
       if (m_heroInfos[m_nCurrentTeam - 1][s].nId != 0 && m_heroInfos[m_nCurrentTeam - 1][s].nBaseHeroId == base) {
         m_helperHeroInfo.reset();
         ShowHelperHero();
+        RefreshHelperRows();
         break;
       }
   }

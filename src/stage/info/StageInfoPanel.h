@@ -20,6 +20,7 @@
 #include "lobby/neighbours/HeroCellOwner.h"
 
 class StageInfoHeroButton;
+class TeamCostAlert;
 class UIReuseableGrid;
 
 namespace engine::ui {
@@ -36,6 +37,12 @@ struct IStageInfoScreens {
   // The hero card on a team hero (stage mode with this receiver) or on the helper (none).
   virtual void ShowStageMode(const HeroInfo& hero, engine::GameObject* receiver) = 0;
   virtual void ShowMode(const HeroInfo& hero) = 0;
+  // The hero card of an offered helper; its select button sends "OnClickHelperSelect" to the
+  // receiver (the helper's row). A card without that page shows the plain card.
+  virtual void ShowHelperInfo(const HeroInfo& hero, engine::GameObject* receiver) {
+    (void)receiver;
+    ShowMode(hero);
+  }
   // The hero quiz; continues with the method on the receiver.
   virtual void ShowQuizPopup(engine::GameObject* receiver, const std::string& method, int type) = 0;
   // The raid entry price popup: entries left, maximum.
@@ -47,6 +54,9 @@ struct RecordingStageInfoScreens : IStageInfoScreens {
     calls.push_back("HeroDetailUI.ShowStageMode " + std::to_string(hero.nId));
   }
   void ShowMode(const HeroInfo& hero) override { calls.push_back("HeroDetailUI.ShowMode " + std::to_string(hero.nId)); }
+  void ShowHelperInfo(const HeroInfo& hero, engine::GameObject*) override {
+    calls.push_back("HeroDetailUI.ShowHelperInfo " + std::to_string(hero.nHeroId));
+  }
   void ShowQuizPopup(engine::GameObject*, const std::string& method, int type) override {
     calls.push_back("QuizPopupUI.ShowQuizPopup " + method + " " + std::to_string(type));
   }
@@ -87,6 +97,8 @@ class StageInfoPanel : public LobbyPanel, public lobby::HeroCellOwner {
   void OpenAndStart();
   // The same with an auto repeat of two battles (no popup).
   void OpenAndAuto();
+  // Open, then press the TEAM button once the helper list is in.
+  void OpenAndShowTeam();
 
   // --- Opening by kind ---
   void GetTrialInfo(const std::string& answer);
@@ -137,7 +149,6 @@ class StageInfoPanel : public LobbyPanel, public lobby::HeroCellOwner {
   void ShowRaidFriendList(const std::string& answer);
   void ShowHelperList();
   void OnClickHelper(const HelperHeroInfo* helper);
-  void OnClickHelperIndex(int index);
   void OnClickHelperTutorial();
   // The helper list's sort popup (no filters; the keys of the list's kind).
   void OnClickHelperSortPopup();
@@ -209,14 +220,13 @@ class StageInfoPanel : public LobbyPanel, public lobby::HeroCellOwner {
   engine::ui::Label* i_labelFriendSkillTitle = nullptr;
   engine::ui::Label* i_labelCurrentTeamPower = nullptr;
   engine::ui::Label* i_labelCurrentCost = nullptr;
-  engine::GameObject* i_AlertCost = nullptr;
+  TeamCostAlert* i_AlertCost = nullptr;
   engine::ui::TweenAlpha* i_tweenPowerActive = nullptr;
   engine::GameObject* i_objInven = nullptr;
   UIReuseableGrid* i_objInvenGrid = nullptr;
   engine::ui::Label* i_labelSortValue = nullptr;
   engine::GameObject* i_objHelperList = nullptr;
-  std::vector<engine::ui::Label*> i_helperCells;
-  std::vector<engine::GameObject*> i_helperButtons;
+  UIReuseableGrid* i_objHelperGrid = nullptr;  // one HelperButton row per offered helper
   engine::GameObject* i_objHelperLock = nullptr;
   engine::GameObject* i_objHelperBuff = nullptr;
   engine::GameObject* i_objHelperEmpty = nullptr;
@@ -236,6 +246,8 @@ class StageInfoPanel : public LobbyPanel, public lobby::HeroCellOwner {
   void ByCell(engine::GameObject* cell);
   void TeamSelectableMode(bool on);
   void DrawPowerAndCost();
+  // The TEAM route: the button is pressed once the lobby's running switch has landed.
+  void PressTeamAfterSwitch();
   void SelectHeroMode(int p, const HeroInfo* hero);
   int GetCurrentPosition(int id) const;
   bool CheckLeaderHero() const;
@@ -244,7 +256,8 @@ class StageInfoPanel : public LobbyPanel, public lobby::HeroCellOwner {
   void MarkCurrentChanged();
   // Start checks shared by the start and auto buttons: banned, cost, lost leader.
   bool CheckTeamForStart();
-  void DrawHelperCells();
+  // Sends "RefreshStatus" to every helper row (the chosen helper or the order changed).
+  void RefreshHelperRows();
   engine::GameObject* MakeLayout();
 
   StageInfo m_stageInfo;
@@ -280,4 +293,5 @@ class StageInfoPanel : public LobbyPanel, public lobby::HeroCellOwner {
   bool m_isRouteHelper = false;
   bool m_isRouteStart = false;
   bool m_isRouteAuto = false;
+  bool m_isRouteTeam = false;
 };

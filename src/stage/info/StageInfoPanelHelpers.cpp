@@ -7,6 +7,7 @@
 #include "core/assets/CSoundManager.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
+#include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
@@ -15,6 +16,7 @@
 #include "data/tables/CGameData.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/routines/Routine.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
@@ -23,6 +25,7 @@
 #include "lobby/LobbyHooks.h"
 #include "lobby/TutorialBackup.h"
 #include "net/CWWWConnect.h"
+#include "stage/info/HelperButton.h"
 #include "stage/info/StageAutoDetail.h"
 #include "stage/info/StageInfoHeroButton.h"
 #include "stage/info/StageInfoPanel.h"
@@ -71,6 +74,41 @@ std::vector<std::string> Split(const std::string& text, char sep) {
   }
   return out;
 }
+// The helper grid's data: row i shows entry i of the panel's helper list.
+std::vector<Value> IndicesOf(std::size_t n) {
+  std::vector<Value> out;
+  out.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) out.emplace_back(static_cast<int>(i));
+  return out;
+}
+// The TEAM route's press, living on the lobby's object (the move switches the panel off): once
+// the lobby's running switch has landed it presses the panel's TEAM button, traces when the
+// lobby shows the team screen, then goes.
+class TeamRoutePress : public Component {
+  ENGINE_COMPONENT(TeamRoutePress, Component)
+ public:
+  static void Bind(ClassBinder<TeamRoutePress>&) {}
+  Ref<GameObject> panel;
+
+ protected:
+  void Start() override { StartRoutine(Press()); }
+
+ private:
+  CLobbyUIManager* Lobby() const { return gameObject().GetComponent<CLobbyUIManager>(); }
+  Routine Press() {
+    co_await WaitUntil([this] { return !Lobby() || !Lobby()->IsPanelSwitch(); });
+    GameObject* o = panel.Get();
+    StageInfoPanel* p = o ? o->GetComponent<StageInfoPanel>() : nullptr;
+    if (Lobby() && p && o->activeInHierarchy()) {
+      log::Trace(kArea, "the route presses TEAM on stage " + std::to_string(p->stageInfo().nId));
+      p->ShowTeamInfo();
+      co_await WaitUntil([this] { return !Lobby() || Lobby()->CurrentManu() == LobbyMenu::TEAM; });
+      if (Lobby()) log::Trace(kArea, "the TEAM button led to the team screen");
+    }
+    GameObject::Destroy(this);
+  }
+};
+
 int BaseHeroOf(int heroId) {
   const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(heroId);
   return row && *row ? (*row)->nBaseHeroId : 0;
@@ -80,7 +118,7 @@ int BaseHeroOf(int heroId) {
 
 void StageInfoPanel::RequestHelperList() {
   m_helperInfoList.clear();
-  DrawHelperCells();
+  if (i_objHelperGrid) i_objHelperGrid->ClearDataList();
   if (IsRaid()) {
     Show(i_objHelperLock, false);
     CWWWConnect::Instance().Connect("annh.get.helper.php?", &gameObject(), "ShowRaidFriendList", "");
@@ -217,12 +255,20 @@ void StageInfoPanel::ShowHelperList() {
   const std::string key = StoredSettings::Current().GetString("helper_sort", "POWER");
   tavrik::SortingUtils::SortHelper<HelperHeroInfo>(m_helperInfoList, key, tavrik::SortingOrderTypes::DESCENDING,
                                                    [](const HelperHeroInfo& h) -> const HelperHeroInfo& { return h; });
-  DrawHelperCells();
+  if (i_objHelperGrid) {
+    Ref<GameObject> self(&gameObject());
+    i_objHelperGrid->SetDataList([self](GameObject& parent) { return HelperButton::MakeListCell(parent, self.Get()); },
+                                 IndicesOf(m_helperInfoList.size()), "SetHelperData", true);
+  }
   if (m_isRouteAuto) {
     m_isRouteAuto = false;
     log::Trace(kArea, "the route repeats stage " + std::to_string(m_stageInfo.nId) + " twice");
     StageAutoDetail::WriteSettings(2, false, false);
     OnClickAutoStart();
+  }
+  if (m_isRouteTeam) {
+    m_isRouteTeam = false;
+    PressTeamAfterSwitch();
   }
   if (m_isRouteHelper) {
     m_isRouteHelper = false;
@@ -235,24 +281,14 @@ void StageInfoPanel::ShowHelperList() {
   }
 }
 
-void StageInfoPanel::DrawHelperCells() {
-  for (std::size_t i = 0; i < i_helperCells.size(); ++i) {
-    Label* cell = i_helperCells[i];
-    GameObject& button = *i_helperButtons[i];
-    if (i >= m_helperInfoList.size()) {
-      button.SetActive(false);
-      continue;
-    }
-    button.SetActive(true);
-    const HelperHeroInfo& h = m_helperInfoList[i];
-    const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(h.nHeroId);
-    const std::string hero = row && *row ? (*row)->strName : std::to_string(h.nHeroId);
-    const bool chosen = m_helperHeroInfo && m_helperHeroInfo->nHelperUserId == h.nHelperUserId &&
-                        m_helperHeroInfo->nHeroId == h.nHeroId;
-    std::string text = Format("{0}  {1} Lv.{2}", h.nHelperUserName, hero, h.nHelperLevel);
-    if (h.nRewardType == 0) text += Format("  +{0}", h.nPoint);
-    cell->SetText((chosen ? "> " : "") + text);
-  }
+void StageInfoPanel::PressTeamAfterSwitch() {
+  CLobbyUIManager* m = uiManager();
+  if (!m || m->gameObject().GetComponent<TeamRoutePress>()) return;
+  m->gameObject().AddComponent<TeamRoutePress>()->panel = Ref<GameObject>(&gameObject());
+}
+
+void StageInfoPanel::RefreshHelperRows() {
+  if (i_objHelperGrid) i_objHelperGrid->gameObject().BroadcastMessage("RefreshStatus");
 }
 
 void StageInfoPanel::OnClickHelperSortPopup() {
@@ -270,16 +306,10 @@ void StageInfoPanel::OnClickHelperSortPopup() {
 void StageInfoPanel::OnChangeHelperSortValue(const std::string& key) {
   StoredSettings::Current().SetString("helper_sort", key);
   i_labelHelperSortValue->SetText(Localization::Get(key));
-  ShowHelperList();
-}
-
-void StageInfoPanel::OnClickHelperIndex(int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= m_helperInfoList.size()) return;
-  const HelperHeroInfo h = m_helperInfoList[index];
-  // A second tap on the chosen helper drops it.
-  if (m_helperHeroInfo && m_helperHeroInfo->nHelperUserId == h.nHelperUserId && m_helperHeroInfo->nHeroId == h.nHeroId)
-    OnClickHelper(nullptr);
-  else OnClickHelper(&h);
+  tavrik::SortingUtils::SortHelper<HelperHeroInfo>(m_helperInfoList, key, tavrik::SortingOrderTypes::DESCENDING,
+                                                   [](const HelperHeroInfo& h) -> const HelperHeroInfo& { return h; });
+  if (i_objHelperGrid) i_objHelperGrid->ChangeListData(IndicesOf(m_helperInfoList.size()));
+  RefreshHelperRows();
 }
 
 void StageInfoPanel::OnClickHelper(const HelperHeroInfo* helper) {
@@ -298,7 +328,7 @@ void StageInfoPanel::OnClickHelper(const HelperHeroInfo* helper) {
   if (helper) m_helperHeroInfo = *helper;
   else m_helperHeroInfo.reset();
   ShowHelperHero();
-  DrawHelperCells();
+  RefreshHelperRows();
 }
 
 void StageInfoPanel::OnClickHelperTutorial() {

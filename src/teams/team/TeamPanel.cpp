@@ -20,12 +20,12 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
+#include "gameui/widgets/TeamCostAlert.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
 #include "net/CWWWConnect.h"
-#include "teams/team/TeamCostAlert.h"
 #include "teams/team/TeamHeroButton.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "teams/team/TeamCostAlert.h"
+#include "gameui/widgets/TeamCostAlert.h"
 
 #include "core/ui/LayerWidgets.h"
 #include "engine/objects/GameObject.h"

@@ -1,5 +1,5 @@
-// The cost-over banner of the team screens: two text strips that scroll across while a team
-// costs more than its limit. The team screen and the pre-battle team panels drive it.
+// The cost-over banner of the team panels: two text strips that scroll across while a team
+// costs more than its limit. The team screen and the stage information panel drive it.
 #pragma once
 
 #include <array>
