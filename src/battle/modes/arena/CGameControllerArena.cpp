@@ -288,8 +288,9 @@ bool CGameControllerArena::ReadTestDefender(const json& match, DefenderInfo& out
     if (f.size() < 10) continue;
     auto n = [&f](std::size_t i) { return i < f.size() ? CUtils::ParseInt(f[i]) : 0; };
     const bool sub = f.size() > 13;
-    heroes->push_back(gm.GenerateHeroInfoData(n(0), n(1), n(2), f.size() > 10 ? n(10) : 0, n(3), n(4), n(5), false,
-                                              n(6), n(7), n(8), n(9), sub ? n(11) : 0, sub ? f[12] : std::string(),
+    // A stored player team: the records name heroes of the hero table.
+    heroes->push_back(gm.GenerateHeroInfoData(n(0), n(1), n(2), f.size() > 10 ? n(10) : 0, n(3), n(4), n(5), true, n(6),
+                                              n(7), n(8), n(9), sub ? n(11) : 0, sub ? f[12] : std::string(),
                                               sub ? n(13) : 0));
   }
   if (parts.size() > 1) d.nMana = CUtils::ParseInt(parts[1]);
