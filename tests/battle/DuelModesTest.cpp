@@ -402,3 +402,25 @@ TEST(SkyArenaController, TheBonusClassesAndTheDefeat) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DuelModeErrors, SancAndTheSkyArenaShowTheirReasonsAndExit) {
+  {
+    ModeFixture<CGameControllerSanc> f(StageType::SANC);
+    f.c->Error(R"({"result":2,"reason":"SERVERERROR_SANC_CLOSED"})");
+    EXPECT_EQ(ErrorPopupUI::Instance().descLabel()->text(), engine::ui::Localization::Get("SERVERERROR_SANC_CLOSED"));
+    f.c->gameObject().SendMessage("Exit");
+    EXPECT_TRUE(f.c->IsExiting());
+  }
+  {
+    ModeFixture<CGameControllerSkyArena> f(StageType::SKY_ARENA);
+    f.c->ErrorArena(R"({"result":2,"reason":"SERVERERROR_SKY_ARENA_UNOPENED"})");
+    EXPECT_EQ(ErrorPopupUI::Instance().descLabel()->text(), engine::ui::Localization::Get("ARENA_SEASON_CLOSE"));
+    f.c->ArenaResult("not json");  // an unreadable answer is a refusal, not a crash
+    f.c->gameObject().SendMessage("ExitArena");
+    EXPECT_TRUE(f.c->IsExiting());
+  }
+}
+
+}  // namespace
