@@ -269,6 +269,7 @@ TEST(SancController, ATimeOutIsLostAndAnyStatusButOneIsTheDefeat) {
   f.engine.RunFor(5.0);
   EXPECT_TRUE(f.Logged("sanc: defeat result"));
   EXPECT_FALSE(f.Logged("sanc: victory result"));
+  EXPECT_FALSE(CGameManager::Instance().m_isGameTipPopup);  // the game tip follows a lost PvP battle only
 }
 
 TEST(FMatchController, EndsLocallyAndThePauseExitLeaves) {

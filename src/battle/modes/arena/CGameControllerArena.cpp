@@ -84,6 +84,7 @@ void CGameControllerArena::SetUp() {
     if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager)) ui->SetEnemyList();
   }
   CSDKManager::Instance().SetTJSenarioStage(*m_currentStageInfo, StageScenario::START);
+  CSDKManager::Instance().SetTJSenarioArena(gm.m_attackerInfoData.nArenaGrade, static_cast<int>(StageScenario::START));
   engine::log::Trace("arena", "battle set up: " + std::to_string(m_objMyHeros.size()) + " against " +
                                   std::to_string(m_objEnemyHeros.size()) + ", arena type " +
                                   std::to_string(gm.m_nArenaType));
