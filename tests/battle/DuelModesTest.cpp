@@ -16,6 +16,7 @@
 #include "battle/modes/skyarena/CGameControllerSkyArena.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "data/player/CUserData.h"
+#include "data/tables/OptionInfo.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
@@ -422,6 +423,29 @@ TEST(DuelModeErrors, SancAndTheSkyArenaShowTheirReasonsAndExit) {
     f.c->gameObject().SendMessage("ExitArena");
     EXPECT_TRUE(f.c->IsExiting());
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SkyArenaController, EachTeamsManaIntervalStartsFromPointSevenLessItsCards) {
+  auto prepare = [] {
+    SkyFixture::Teams();
+    CGameManager& gm = CGameManager::Instance();
+    auto card = std::make_shared<OptionInfo>();
+    card->fRealPowers = 0.1f;
+    gm.GameData().dicOptionData.Set(30301, card);
+    (*gm.m_attackerInfoData.heroList)[1].nOption1 = 30301;
+    (*gm.m_attackerInfoData.heroList)[2].nOption2 = 30301;
+    (*gm.m_defenderInfoData.heroList)[4].nOption1 = 30301;  // team 2's
+  };
+  ModeFixture<CGameControllerSkyArena> f(StageType::SKY_ARENA, 1, 0, prepare);
+  EXPECT_FLOAT_EQ(f.c->m_fManaTimer, 0.7f * (1.0f - 0.2f));
+  EXPECT_FLOAT_EQ(f.c->m_fManaTimerDefender, 0.7f);
+  f.c->m_nEnemyId = 2;
+  f.c->InitializeDefender();
+  EXPECT_FLOAT_EQ(f.c->m_fManaTimerDefender, 0.7f * (1.0f - 0.1f));
 }
 
 }  // namespace
