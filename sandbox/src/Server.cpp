@@ -292,7 +292,8 @@ struct Server::Impl {
     });
 
     // World server.
-    http.Post(R"(/world/([A-Za-z0-9_.]+))",
+    // A command path may sit in one folder ("Rts/rts.get.team.php"); a folder name has no dot.
+    http.Post(R"(/world/((?:[A-Za-z0-9_]+/)?[A-Za-z0-9_.]+))",
               [this](const httplib::Request& req, httplib::Response& res) { World(req, res); });
 
     // Chat server.

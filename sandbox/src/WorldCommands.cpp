@@ -133,6 +133,8 @@ CommandTable BuiltInCommands() {
   AddHeroCommands(t);
   AddTrainingCommands(t);
   AddDuelResultCommands(t);
+  // After the duel results: the arena-family posts wrap their ladders.
+  AddModeCommands(t);
   AddTeamCommands(t);
   return t;
 }

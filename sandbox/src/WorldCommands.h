@@ -73,6 +73,9 @@ void AddTrainingCommands(CommandTable& table);
 void AddTeamCommands(CommandTable& table);
 // The duel modes' result commands: arena, defence war, Sanc, PvP (DuelResultCommands.cpp).
 void AddDuelResultCommands(CommandTable& table);
+// The arena, event, test arena, Sanc and sky-arena posts as the battles send them
+// (ModeCommands.cpp); added after the duel results, whose ladders they use.
+void AddModeCommands(CommandTable& table);
 
 // Seconds per stamina point when an account names no "COOL_TIME".
 constexpr std::int64_t kStaminaCoolTime = 300;

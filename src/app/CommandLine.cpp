@@ -83,8 +83,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         cl.battlePvp = true;
         continue;
       }
+      if (v == "arena" || v == "arena:event" || v == "arena:test" || v == "sanc" || v == "fmatch" || v == "skyarena") {
+        cl.battleDuelMode = v;
+        continue;
+      }
       if (v.rfind(kStage, 0) != 0 || !ParseNumber(v.substr(kStage.size()), id) || id <= 0) {
-        error = "--battle takes stage:ID, such as stage:1011, infinity or pvp, not '" + v + "'";
+        error =
+            "--battle takes stage:ID, such as stage:1011, infinity, pvp, arena, arena:event, arena:test, "
+            "sanc, fmatch or skyarena, not '" +
+            v + "'";
         return std::nullopt;
       }
       cl.battleStage = id;
@@ -126,7 +133,9 @@ std::string CommandLine::Usage() {
          "                      or a route a lobby screen registered\n"
          "  --battle stage:ID   once in the lobby, start that stage\n"
          "  --battle infinity   once in the lobby, start a run of the infinity tower\n"
-         "  --battle pvp        once in the lobby, start a PvP battle against a sample opponent\n";
+         "  --battle pvp        once in the lobby, start a PvP battle against a sample opponent\n"
+         "  --battle MODE       the same for arena, arena:event, arena:test (3 repeats), sanc, fmatch\n"
+         "                      or skyarena\n";
 }
 
 std::string LoginServerOf(const std::string& url) {

@@ -83,6 +83,9 @@ struct LobbyHooks {
   bool battleInfinity = false;
   // --battle pvp: the lobby starts a PvP battle against a sample opponent once.
   bool battlePvp = false;
+  // --battle arena (arena:event, arena:test, sanc, fmatch, skyarena): the lobby starts one
+  // battle of that mode against a sample opponent once.
+  std::string battleDuelMode;
 
   // The process's hooks.
   static LobbyHooks& Current();

@@ -14,6 +14,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scenes/SceneManager.h"
 #include "lobby/CLobbyUIManager.h"
+#include "lobby/DuelModeLaunch.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
 
@@ -76,6 +77,11 @@ void StartPendingBattle() {
   if (hooks.battlePvp) {
     hooks.battlePvp = false;
     if (CLobbyUIManager* manager = CLobbyUIManager::Find()) manager->StartRoutine(CO_StartPvp());
+  }
+  if (!hooks.battleDuelMode.empty()) {
+    std::string mode = std::move(hooks.battleDuelMode);
+    hooks.battleDuelMode.clear();
+    if (CLobbyUIManager* manager = CLobbyUIManager::Find()) manager->StartRoutine(CO_StartDuelMode(std::move(mode)));
   }
   const int stage = hooks.battleStage;
   if (stage <= 0) return;

@@ -31,6 +31,13 @@ TEST(CommandLineTest, ReadsEveryOption) {
   ASSERT_TRUE(pvp) << error;
   EXPECT_TRUE(pvp->battlePvp);
   EXPECT_FALSE(pvp->battleInfinity);
+  for (const char* mode : {"arena", "arena:event", "arena:test", "sanc", "fmatch", "skyarena"}) {
+    const auto duel = app::CommandLine::Parse({"--battle", mode}, error);
+    ASSERT_TRUE(duel) << error;
+    EXPECT_EQ(duel->battleDuelMode, mode);
+    EXPECT_FALSE(duel->battlePvp);
+  }
+  EXPECT_FALSE(app::CommandLine::Parse({"--battle", "arena:league"}, error));
 }
 
 TEST(CommandLineTest, DefaultsArePortraitWindowWithNothingElseSet) {

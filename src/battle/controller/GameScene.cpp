@@ -8,7 +8,12 @@
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/CGameUIManagerDuel.h"
 #include "battle/hud/CGameUIManagerFloors.h"
+#include "battle/hud/CGameUIManagerSkyArena.h"
+#include "battle/modes/arena/CGameControllerArena.h"
+#include "battle/modes/fmatch/CGameControllerFMatch.h"
 #include "battle/modes/pvp/CGameControllerPVP.h"
+#include "battle/modes/sanc/CGameControllerSanc.h"
+#include "battle/modes/skyarena/CGameControllerSkyArena.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/CameraLens.h"
 #include "engine/render/WorldCamera.h"
@@ -82,4 +87,11 @@ void RegisterGameScene(engine::SceneManager& scenes) {
 
 void RegisterGameScenePVP(engine::SceneManager& scenes) {
   scenes.Register(kGameScenePVPName, [] { BuildBattleScene<CGameControllerPVP, CGameUIManagerPVP>(); });
+}
+
+void RegisterDuelModeScenes(engine::SceneManager& scenes) {
+  scenes.Register("GameSceneArena", [] { BuildBattleScene<CGameControllerArena, CGameUIManagerArena>(); });
+  scenes.Register("GameSceneSanc", [] { BuildBattleScene<CGameControllerSanc, CGameUIManagerSanc>(); });
+  scenes.Register("GameSceneFMatch", [] { BuildBattleScene<CGameControllerFMatch, CGameUIManagerFMatch>(); });
+  scenes.Register("GameSceneSkyArena", [] { BuildBattleScene<CGameControllerSkyArena, CGameUIManagerSkyArena>(); });
 }

@@ -24,3 +24,7 @@ void RegisterGameSceneMemory(engine::SceneManager& scenes);
 // The PvP battle and its replays, "GameScenePVP", with the PvP HUD.
 inline constexpr const char* kGameScenePVPName = "GameScenePVP";
 void RegisterGameScenePVP(engine::SceneManager& scenes);
+
+// The arena, Sanc, friend-match and sky-arena battles ("GameSceneArena", "GameSceneSanc",
+// "GameSceneFMatch", "GameSceneSkyArena"), each with its mode's HUD.
+void RegisterDuelModeScenes(engine::SceneManager& scenes);

@@ -214,8 +214,9 @@ engine::Routine CGameControllerDuelBase::WaitPhysicsSeconds(float fWaitTime) {
 
 engine::Routine CGameControllerDuelBase::GameClear(std::array<int, 5> values) {
   CGameManager& gm = CGameManager::Instance();
-  if (!IsReplay() && m_currentStageInfo)
-    CSDKManager::Instance().SetTJSenarioStage(*m_currentStageInfo, StageScenario::CLEAR);
+  // The sky arena records no stage event.
+  const bool tracked = !IsReplay() && m_currentStageInfo && m_currentStageInfo->nStageType != StageType::SKY_ARENA;
+  if (tracked) CSDKManager::Instance().SetTJSenarioStage(*m_currentStageInfo, StageScenario::CLEAR);
   CSoundManager::Instance().PlayUISound(UISound::BATTLE_WIN);
   for (const auto& r : m_objMyHeros)
     if (CAIBaseScript* u = r.Get(); IsAlive(u)) u->Victory();
@@ -230,10 +231,10 @@ engine::Routine CGameControllerDuelBase::GameClear(std::array<int, 5> values) {
 
 engine::Routine CGameControllerDuelBase::GameOver(int nDailyPoints) {
   CGameManager& gm = CGameManager::Instance();
-  if (!IsReplay()) {
-    if (m_currentStageInfo) CSDKManager::Instance().SetTJSenarioStage(*m_currentStageInfo, StageScenario::FAIL);
-    gm.m_isGameTipPopup = true;
-  }
+  if (!IsReplay() && m_currentStageInfo && m_currentStageInfo->nStageType != StageType::SKY_ARENA)
+    CSDKManager::Instance().SetTJSenarioStage(*m_currentStageInfo, StageScenario::FAIL);
+  // Only a lost PvP battle asks the lobby for a game tip.
+  if (m_currentStageInfo && m_currentStageInfo->nStageType == StageType::PVP) gm.m_isGameTipPopup = true;
   engine::Time::SetTimeScale(1.0f);
   co_await engine::WaitSeconds(1.0f);
   CSoundManager::Instance().PlayUISound(UISound::BATTLE_LOSE);

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "battle/controller/CGameController.h"
@@ -39,6 +41,40 @@ class CGameControllerDuelBase : public CGameController {
 
   // Defenders dead for good in this battle.
   int m_nDefenderDieCount = 0;
+
+  // ===== Shared by the mode controllers (CGameControllerDuelModes.cpp) =====
+  static void Bind(engine::ClassBinder<CGameControllerDuelBase>& b);
+  // Sends a mode's command with its answer and failure method names; tests record instead.
+  std::function<void(const std::string& command, const std::string& ok, const std::string& fail)> m_sendCommand;
+  void SendCommand(const std::string& strCommand, const std::string& strOk, const std::string& strFail);
+  // One physics step of both mana pools: each side gains a point once its accumulator reaches
+  // its interval (clamped to 0.3-2.0 s), or a fixed 0.3 s while the battle is in rage.
+  void DuelManaStep(bool isRage);
+  // The failure of a mode post: the server's reason (or the closed-season text for
+  // strClosedReason) in a one-button popup whose OK calls strOkMethod; without a reason the
+  // common popup with "SERVERERROR_UNKNOWN".
+  void ShowModeError(const std::string& answer, const std::string& strClosedReason, const std::string& strClosedKey,
+                     const std::string& strOkMethod);
+  // The OK of the error popups ("ExitArena", "Exit"): click, time scale 1, back to the lobby.
+  void ExitArena();
+  void Exit();
+  // The own team text of the arena family: each hero record ended by "|", then "#" and mana.
+  static std::string DuelTeamText(const std::vector<HeroInfo>& heroes, int nMana);
+  // The team number and the first five hero ids, "9,1012,1040,0,0,0".
+  static std::string DuelHeroLog(int nTeam, const std::vector<HeroInfo>& heroes);
+  // The damage my side took, over every unit of my array.
+  std::int64_t DuelBattleLog() const;
+  // The quest state post after a result advanced a quest.
+  void PostQuestState();
+  // Scene-start steps of the modes: frame rate, time scale, READY, the HUD, the handed-over
+  // stage (one of fallback type when none), the lobby panel to return to, the floor, the
+  // mirrored slots, both mana maxima and the wave dots at 1 of 1.
+  void DuelSceneStart(LobbyMenu menu, StageType fallback, int nMaxMana, int nMaxManaDefender);
+  // Both sides, the own one first when the shared source draws below 0.5.
+  void BuildSidesInRandomOrder();
+  // The intro of the timed duels: the team walks in, the optional start banner, and 6.5 s of
+  // physics steps later the fight.
+  engine::Routine DuelIntro(bool isStartBanner);
 
  protected:
   // ===== Mode hooks =====

@@ -1,0 +1,216 @@
+// The result posts of the arena-family battles as the client sends them: the league
+// ("arena.set.status.php", "arena_status" 1 win, 0 loss, 2 draw), the event arena, the test
+// arena ("Rts/rts.set.status.php" and its next stored opponent "Rts/rts.get.team.php"), Sanc
+// ("sanc.set.status.php", "status" 1 or 0) and the sky arena ("sky.arena.set.status.php").
+// The league and Sanc move the account's own ladder through the duel result commands; a post
+// that still names its outcome "result" (the stand-in result routes) goes to them unchanged.
+// An account whose user data sets "ARENA_SEASON_CLOSED" or "SKY_ARENA_SEASON_CLOSED" is
+// answered with the closed-season reason and a result of 2, so the client's mode error
+// handler (not the logout popup of result 0) shows it.
+#include <algorithm>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+#include "State.h"
+#include "WorldCommands.h"
+
+using nlohmann::json;
+
+namespace sandbox {
+namespace {
+
+constexpr int kClosedSeasonResult = 2;
+constexpr std::int64_t kArenaCoins = 20;
+constexpr std::int64_t kSkyCoins = 30;
+constexpr int kTestOpponentBase = 7000;
+constexpr int kTestOpponentHeroes = 5;
+
+std::int64_t Number(CommandContext& c, const std::string& key) {
+  const std::string& text = c.Require(key);
+  try {
+    std::size_t used = 0;
+    const long long n = std::stoll(text, &used);
+    if (used == text.size()) return n;
+  } catch (const std::logic_error&) {
+  }
+  throw CommandError{"SERVERERROR_PARAMS", key + " is not a number"};
+}
+
+std::int64_t Stored(const json& data, const char* key, std::int64_t fallback = 0) {
+  const auto it = data.find(key);
+  return it != data.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
+}
+
+bool Flag(const json& data, const char* key) {
+  const auto it = data.find(key);
+  return it != data.end() && ((it->is_boolean() && it->get<bool>()) || (it->is_number_integer() && *it != 0));
+}
+
+json Closed(const char* reason) { return {{"result", kClosedSeasonResult}, {"reason", reason}}; }
+
+// The outcome a post names, checked against the values it may take.
+std::int64_t Outcome(CommandContext& c, const std::string& key, std::int64_t highest) {
+  const std::int64_t v = Number(c, key);
+  if (v < 0 || v > highest) throw CommandError{"SERVERERROR_PARAMS", key + " is out of range"};
+  return v;
+}
+
+// The parameters every arena-family post carries besides its outcome.
+void CheckArenaPost(CommandContext& c) {
+  Number(c, "arena_user");
+  Number(c, "defense_power");
+  Number(c, "log");
+  Number(c, "a_damage");
+  for (const char* key : {"a_hit", "a_critical"})
+    if (Number(c, key) < 0) throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " is negative"};
+  c.Require("defense_team");
+  c.Require("hero_log");
+}
+
+// The ladder handler of the duel results with the outcome given as "result" (0 win, 1 loss,
+// 2 draw).
+json RunLadder(const CommandHandler& ladder, CommandContext& c, int result) {
+  const auto q = Query::Parse("result=" + std::to_string(result));
+  CommandContext inner{c.state, c.account, *q};
+  return ladder(inner);
+}
+
+CommandHandler LeagueArena(CommandHandler ladder) {
+  return [ladder](CommandContext& c) -> json {
+    if (c.query.Find("result")) return ladder(c);
+    if (Flag(c.account.userData, "ARENA_SEASON_CLOSED")) return Closed("SERVERERROR_ARENA_UNOPENED");
+    const std::int64_t status = Outcome(c, "arena_status", 2);
+    CheckArenaPost(c);
+    json answer = RunLadder(ladder, c, status == 1 ? 0 : status == 0 ? 1 : 2);
+    answer["arena_status"] = status;
+    answer["get_coin"] = status == 1 ? kArenaCoins : 0;
+    return answer;
+  };
+}
+
+// The event arena keeps no ladder of its own: it answers the standing as it is.
+json EventArena(CommandContext& c) {
+  if (Flag(c.account.userData, "ARENA_SEASON_CLOSED")) return Closed("SERVERERROR_ARENA_UNOPENED");
+  const std::int64_t status = Outcome(c, "arena_status", 2);
+  CheckArenaPost(c);
+  const json& d = c.account.userData;
+  const std::int64_t grade = Stored(d, "ARENA_LEVEL", 10);
+  return {{"result", 1},
+          {"arena_status", status},
+          {"get_coin", status == 1 ? kArenaCoins : 0},
+          {"arena_data",
+           {{"ARENA_LEVEL", grade},
+            {"OLD_ARENA_LEVEL", grade},
+            {"ARENA_STAR", Stored(d, "ARENA_STAR")},
+            {"ARENA_CONTINUE_WIN", 0}}}};
+}
+
+json TestArenaStatus(CommandContext& c) {
+  if (Number(c, "idx") < 0) throw CommandError{"SERVERERROR_PARAMS", "idx is negative"};
+  Outcome(c, "arena_status", 2);
+  CheckArenaPost(c);
+  return {{"result", 1}};
+}
+
+// The stored test team of an index: the account's own heroes.
+json TestArenaTeam(CommandContext& c) {
+  const std::int64_t idx = Number(c, "idx");
+  if (idx < 0) throw CommandError{"SERVERERROR_PARAMS", "idx is negative"};
+  std::string team;
+  int n = 0;
+  const auto it = c.account.userData.find("invenList");
+  if (it != c.account.userData.end() && it->is_array())
+    for (const json& hero : *it) {
+      if (n == kTestOpponentHeroes) break;
+      if (!hero.is_object() || !hero.contains("ITEM_ID")) continue;
+      team += std::to_string(Stored(hero, "ITEM_ID")) + ",10," + std::to_string(Stored(hero, "FUSION_COUNT", 1)) +
+              ",1,1,1,0,0,0,0," + std::to_string(Stored(hero, "SKIN", 1)) + ",0,,0|";
+      ++n;
+    }
+  return {{"result", 1},
+          {"match_data",
+           {{"USER_ID", kTestOpponentBase + idx},
+            {"NAME", "Test " + std::to_string(idx)},
+            {"COLOR", 0},
+            {"LEVEL", 10},
+            {"ARENA_LEVEL", 10},
+            {"ARENA_STAR", 0},
+            {"DEFENSE_TEAM", team + "#40"}}}};
+}
+
+CommandHandler Sanc(CommandHandler ladder) {
+  return [ladder](CommandContext& c) -> json {
+    if (c.query.Find("result")) return ladder(c);
+    const std::int64_t status = Outcome(c, "status", 1);
+    Number(c, "sanc_battle_no");
+    Number(c, "team_power");
+    Number(c, "log");
+    c.Require("sanc_data");
+    return RunLadder(ladder, c, status == 1 ? 0 : 1);
+  };
+}
+
+// The sky arena's own standing: "SKY_ARENA_LEVEL" (10 down to 0), wins and losses.
+json SkyArena(CommandContext& c) {
+  json& d = c.account.userData;
+  if (Flag(d, "SKY_ARENA_SEASON_CLOSED")) return Closed("SERVERERROR_SKY_ARENA_UNOPENED");
+  const std::int64_t status = Outcome(c, "status", 1);
+  const std::int64_t bonus = Outcome(c, "bonus", 2);
+  if (status == 0 && bonus != 0) throw CommandError{"SERVERERROR_PARAMS", "a defeat has no bonus"};
+  Number(c, "defense_power");
+  Number(c, "log");
+  c.Require("teams");
+  c.Require("hero_log");
+  const std::int64_t oldLevel = std::clamp<std::int64_t>(Stored(d, "SKY_ARENA_LEVEL", 10), 0, 10);
+  const std::int64_t oldWin = Stored(d, "SKY_ARENA_WIN"), oldLose = Stored(d, "SKY_ARENA_LOSE");
+  std::int64_t level = oldLevel, win = oldWin, lose = oldLose;
+  if (status == 1) {
+    ++win;
+    if (win % 3 == 0) level = std::max<std::int64_t>(0, level - 1);
+  } else {
+    ++lose;
+  }
+  d["SKY_ARENA_LEVEL"] = level;
+  d["SKY_ARENA_WIN"] = win;
+  d["SKY_ARENA_LOSE"] = lose;
+  const std::int64_t coins = status == 1 ? kSkyCoins : 0;
+  json answer = {{"result", 1},
+                 {"status", status},
+                 {"bonus", bonus},
+                 {"bcnt", bonus},
+                 {"bitem", ""},
+                 {"is_change", level != oldLevel ? 1 : 0},
+                 {"acoin", coins},
+                 {"alevel", level},
+                 {"old_alevel", oldLevel},
+                 {"arank", 0},
+                 {"awin", win},
+                 {"alose", lose},
+                 {"old_awin", oldWin},
+                 {"old_alose", oldLose},
+                 {"amax_win", win},
+                 {"amax_lose", lose},
+                 {"old_amax_win", oldWin},
+                 {"old_amax_lose", oldLose}};
+  if (coins > 0) {
+    const std::int64_t total = Stored(d, "COINS") + coins;
+    d["COINS"] = total;
+    answer["user_data"] = {{"COINS", total}};
+  }
+  return answer;
+}
+
+}  // namespace
+
+void AddModeCommands(CommandTable& table) {
+  table["arena.set.status.php"] = LeagueArena(table["arena.set.status.php"]);
+  table["event.arena.set.status.php"] = EventArena;
+  table["Rts/rts.set.status.php"] = TestArenaStatus;
+  table["Rts/rts.get.team.php"] = TestArenaTeam;
+  table["sanc.set.status.php"] = Sanc(table["sanc.set.status.php"]);
+  table["sky.arena.set.status.php"] = SkyArena;
+}
+
+}  // namespace sandbox

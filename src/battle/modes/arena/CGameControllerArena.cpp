@@ -1,0 +1,315 @@
+#include "battle/modes/arena/CGameControllerArena.h"
+
+#include <nlohmann/json.hpp>
+
+#include "battle/controller/ControllerCommon.h"
+#include "battle/hud/CGameUIManager.h"
+#include "core/assets/CSoundManager.h"
+#include "core/base/CommonExtension.h"
+#include "core/ui/AlertUI.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "data/tables/QuestType.h"
+#include "engine/application/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Localization.h"
+#include "net/CMessageManager.h"
+#include "net/CWWWConnect.h"
+#include "net/services/CSDKManager.h"
+
+using controller_common::SetStatus;
+using controller_common::Status;
+using nlohmann::json;
+
+namespace {
+
+constexpr int kEventArena = 10;
+constexpr int kTestArena = 20;
+
+long long Integer(const json& o, const char* key, long long fallback = 0) {
+  if (!o.is_object() || !o.contains(key)) return fallback;
+  const json& v = o[key];
+  if (v.is_number()) return v.get<long long>();
+  if (v.is_string()) return CUtils::ParseLong(v.get<std::string>());
+  return fallback;
+}
+
+std::string Text(const json& o, const char* key) {
+  if (!o.is_object() || !o.contains(key)) return {};
+  const json& v = o[key];
+  if (v.is_string()) return v.get<std::string>();
+  if (v.is_number()) return v.dump();
+  return {};
+}
+
+}  // namespace
+
+void CGameControllerArena::Bind(engine::ClassBinder<CGameControllerArena>& b) {
+  b.Method("ArenaResult", &CGameControllerArena::ArenaResult);
+  b.Method("ErrorArena", &CGameControllerArena::ErrorArena);
+  b.Method("SetDefender", &CGameControllerArena::SetDefender);
+  b.Method("SaveTutorial", &CGameControllerArena::StartSaveTutorial);
+}
+
+bool CGameControllerArena::IsTestArena() const { return CGameManager::Instance().m_nArenaType == kTestArena; }
+bool CGameControllerArena::IsEventArena() const { return CGameManager::Instance().m_nArenaType == kEventArena; }
+
+const std::vector<HeroInfo>& CGameControllerArena::TeamRecords() const {
+  static const std::vector<HeroInfo> kNone;
+  const auto& list = CGameManager::Instance().m_attackerInfoData.heroList;
+  return list ? *list : kNone;
+}
+
+void CGameControllerArena::SetUp() {
+  if (m_isArenaSetUp) return;
+  m_isArenaSetUp = true;
+  CGameManager& gm = CGameManager::Instance();
+  const LobbyMenu menu = IsTestArena()    ? LobbyMenu::TEST_ARENA_INFO
+                         : IsEventArena() ? LobbyMenu::EVENT_ARENA_INFO
+                                          : LobbyMenu::ARENA_INFO;
+  DuelSceneStart(menu, StageType::ARENA, gm.m_attackerInfoData.nMana, gm.m_defenderInfoData.nMana);
+  BuildSidesInRandomOrder();
+  if (gm.m_nBan == 32) {
+    m_nCurrentMana = 0;
+    m_nCurrentManaDefender = 0;
+  } else {
+    m_nCurrentMana = m_nMaxMana / 2;
+    m_nCurrentManaDefender = m_nMaxManaDefender / 2;
+  }
+  m_isAutoSkill = true;
+  if (m_gameUIManager) {
+    m_gameUIManager->SetHeroList();
+    if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager)) ui->SetEnemyList();
+  }
+  CSDKManager::Instance().SetTJSenarioStage(*m_currentStageInfo, StageScenario::START);
+  CSDKManager::Instance().SetTJSenarioArena(gm.m_attackerInfoData.nArenaGrade, static_cast<int>(StageScenario::START));
+  engine::log::Trace("arena", "battle set up: " + std::to_string(m_objMyHeros.size()) + " against " +
+                                  std::to_string(m_objEnemyHeros.size()) + ", arena type " +
+                                  std::to_string(gm.m_nArenaType));
+}
+
+void CGameControllerArena::ReadyFinish() {
+  if (m_isIntroStarted) return;
+  m_isIntroStarted = true;
+  engine::Time::SetTimeScale(m_fTimeScale);
+  StartRoutine(DuelIntro(false));
+}
+
+bool CGameControllerArena::IsRageMode() {
+  const float t = GameTime();
+  bool rage = true;
+  if (t <= 60.0f) m_fRageStep = 3.0f;
+  else if (t <= 120.0f) m_fRageStep = 2.0f;
+  else if (CGameManager::Instance().m_nBan == 59 && t <= 179.0f) m_fRageStep = 2.0f;
+  else {
+    m_fRageStep = 1.0f;
+    rage = false;
+  }
+  return rage;
+}
+
+void CGameControllerArena::ArenaStep() {
+  const GameStatus status = Status();
+  if (status != GameStatus::PAUSE && status != GameStatus::GAMEOVER) m_nFrameCounter += 1;
+  if (Status() != GameStatus::GAME || !m_isGamerTimer) return;
+  m_fGameTime += engine::Time::fixedDeltaTime();
+  DuelManaStep(IsRageMode());
+  if (m_fGameTime > m_fLimitTime) {
+    m_fGameTime = m_fLimitTime;
+    PauseAll(true);
+    PostArenaDraw();
+  }
+}
+
+void CGameControllerArena::ExitByPauseButton() {
+  PauseAll(true);
+  if (IsTestArena()) OnClickQuitButton();
+  else PostArenaGameOver();
+}
+
+std::string CGameControllerArena::ArenaCommand(int nStatus) const {
+  const CGameManager& gm = CGameManager::Instance();
+  const auto E = [](const std::string& v) { return CWWWConnect::Escape(v); };
+  std::string text = IsTestArena()    ? "Rts/rts.set.status.php?&idx=" + std::to_string(gm.m_nChampionBan1)
+                     : IsEventArena() ? std::string("event.arena.set.status.php?")
+                                      : std::string("arena.set.status.php?");
+  text += "&arena_user=" + std::to_string(gm.m_defenderInfoData.nUserId);
+  text += "&arena_status=" + std::to_string(nStatus);
+  text += "&defense_team=" + E(GetArenaData());
+  text += "&defense_power=" + std::to_string(GetArenaPower());
+  text += "&hero_log=" + E(GetHeroLog());
+  text += "&log=" + std::to_string(GetBattleLog());
+  text += "&a_damage=" + std::to_string(m_nMaxLogDamage);
+  text += "&a_multi=" + E(ShortestFloatText(m_fMaxMulti));
+  text += "&a_hit=" + std::to_string(m_nDamageCount);
+  text += "&a_critical=" + std::to_string(m_nCriticalCount);
+  return text;
+}
+
+void CGameControllerArena::Post(int nStatus) {
+  m_isGamerTimer = false;
+  if (Status() == GameStatus::GAMEOVER) return;
+  SetStatus(GameStatus::GAMEOVER);
+  SendCommand(ArenaCommand(nStatus), "ArenaResult", "ErrorArena");
+}
+
+std::string CGameControllerArena::GetArenaData() const {
+  const CGameManager& gm = CGameManager::Instance();
+  return DuelTeamText(gm.m_playerInfoData.heroList, CUserData::Instance().userInfoData.nMana);
+}
+
+int CGameControllerArena::GetArenaPower() const {
+  int sum = 0;
+  for (const HeroInfo& h : TeamRecords())
+    if (h.nId != 0) sum += CUtils::GetHeroPower(h);
+  return sum;
+}
+
+std::string CGameControllerArena::GetHeroLog() const {
+  return DuelHeroLog(CUserData::Instance().userInfoData.nCurrentArenaTeam, TeamRecords());
+}
+
+void CGameControllerArena::ArenaResult(const std::string& answer) {
+  if (IsTestArena()) {
+    AutoTest();
+    return;
+  }
+  const json j = json::parse(answer, nullptr, false);
+  if (!j.is_object()) {
+    engine::log::Warning("arena", "the result answer is not an object");
+    ErrorArena(answer);
+    return;
+  }
+  const json none = json::object();
+  const json& data = j.contains("arena_data") && j["arena_data"].is_object() ? j["arena_data"] : none;
+  const int rank = static_cast<int>(Integer(data, "ARENA_RANK", -1));
+  const int grade = static_cast<int>(Integer(data, "ARENA_LEVEL"));
+  const int star = static_cast<int>(Integer(data, "ARENA_STAR"));
+  const int oldGrade = static_cast<int>(Integer(data, "OLD_ARENA_LEVEL"));
+  const int stageId = m_currentStageInfo ? m_currentStageInfo->nId : 0;
+  bool progressed = false;
+  const long long status = Integer(j, "arena_status");
+  if (status == 1) {
+    progressed |= CUtils::CheckQuest(static_cast<int>(QuestType::ARENA_WIN_CON),
+                                     static_cast<int>(Integer(data, "ARENA_CONTINUE_WIN")), stageId);
+    progressed |= CUtils::CheckQuest(static_cast<int>(QuestType::ARENA_WIN), 1);
+    if (Integer(j, "get_coin", -1) == 0)
+      AlertUI::Instance().Add(engine::ui::Localization::Get(IsEventArena() ? "ALERT_EVENT_ARENACOIN_LIMIT"
+                                                                           : "ALERT_ARENACOIN_LIMIT"),
+                              false);
+    CSDKManager::Instance().SetTJSenarioArena(grade, static_cast<int>(StageScenario::CLEAR));
+    StartRoutine(GameClear({grade, rank, star, oldGrade, Integer(data, "ARENA_CONTINUE_WIN") == 2 ? 1 : 0}));
+    if (rank > 0 && oldGrade != grade) {
+      const long long type = Integer(data, "ARENA_TYPE");
+      const ALARM_MESSAGE_TYPE kind = type == 2   ? ALARM_MESSAGE_TYPE::ARENA_PROMOTION_2
+                                      : type == 3 ? ALARM_MESSAGE_TYPE::ARENA_PROMOTION_3
+                                                  : ALARM_MESSAGE_TYPE::ARENA_PROMOTION;
+      CMessageManager::SendMessageToServer(CUserData::Instance().userInfoData.strName, kind);
+    }
+  } else if (status == 2) {
+    StartRoutine(GameDraw(grade, rank, star, oldGrade));
+  } else {
+    m_lossValues = {grade, rank, star, oldGrade};
+    CSDKManager::Instance().SetTJSenarioArena(grade, static_cast<int>(StageScenario::FAIL));
+    StartRoutine(GameOver(0));
+  }
+  progressed |= CUtils::CheckQuest(static_cast<int>(QuestType::ARENA_PLAY), 1);
+  if (progressed) PostQuestState();
+}
+
+void CGameControllerArena::ErrorArena(const std::string& answer) {
+  ShowModeError(answer, "SERVERERROR_ARENA_UNOPENED", "ARENA_SEASON_CLOSE", "ExitArena");
+}
+
+engine::Routine CGameControllerArena::GameDraw(int nGrade, int nRank, int nStar, int nOldGrade) {
+  if (m_currentStageInfo) CSDKManager::Instance().SetTJSenarioStage(*m_currentStageInfo, StageScenario::FAIL);
+  CSDKManager::Instance().SetTJSenarioArena(nGrade, static_cast<int>(StageScenario::FAIL));
+  engine::Time::SetTimeScale(1.0f);
+  co_await engine::WaitSeconds(1.0f);
+  CSoundManager::Instance().PlayUISound(UISound::BATTLE_LOSE);
+  if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager)) ui->ShowDrawMessage();
+  co_await WaitPhysicsSeconds(3.0f);
+  if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager))
+    ui->OpenVictoryPopup(CGameUIManager::GAME_RESULT::DRAW, nGrade, nRank, nStar, nOldGrade, false);
+  engine::log::Trace("arena", "draw result");
+}
+
+void CGameControllerArena::OpenWinResult(const std::array<int, 5>& v) {
+  if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager))
+    ui->OpenVictoryPopup(CGameUIManager::GAME_RESULT::WIN, v[0], v[1], v[2], v[3], v[4] != 0);
+  engine::log::Trace("arena", "victory result");
+}
+
+void CGameControllerArena::OpenLossResult(int) {
+  const auto& v = m_lossValues;
+  if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager))
+    ui->OpenVictoryPopup(CGameUIManager::GAME_RESULT::LOSE, v[0], v[1], v[2], v[3], false);
+  engine::log::Trace("arena", "defeat result");
+}
+
+void CGameControllerArena::AutoTest() {
+  CGameManager& gm = CGameManager::Instance();
+  gm.m_nStageAutoCount += 1;
+  engine::log::Trace("arena", "test battle " + std::to_string(gm.m_nStageAutoCount - 1) + " of " +
+                                  std::to_string(gm.m_nStageAutoMax) + " done");
+  if (gm.m_nStageAutoMax < gm.m_nStageAutoCount) OnClickQuitButton();
+  else ProcessAutoPlay();
+}
+
+void CGameControllerArena::ProcessAutoPlay() {
+  SendCommand("Rts/rts.get.team.php?&idx=" + std::to_string(CGameManager::Instance().m_nChampionBan1), "SetDefender",
+              "ErrorArena");
+}
+
+bool CGameControllerArena::ReadTestDefender(const json& match, DefenderInfo& out) {
+  if (!match.is_object()) return false;
+  CGameManager& gm = CGameManager::Instance();
+  DefenderInfo d;
+  d.nUserId = Integer(match, "USER_ID");
+  d.isNPC = false;
+  d.strName = CUtils::GetColoredName(Text(match, "NAME"), static_cast<int>(Integer(match, "COLOR")));
+  d.nMana = 100;
+  d.nLevel = static_cast<int>(Integer(match, "LEVEL"));
+  d.nShieldTime = 0;
+  d.nItems = 0;
+  d.nCoins = 0;
+  d.nArenaGrade = static_cast<int>(Integer(match, "ARENA_LEVEL"));
+  d.nArenaStar = static_cast<int>(Integer(match, "ARENA_STAR"));
+  d.nArenaRank = static_cast<int>(Integer(match, "ARENA_RANK", -1));
+  auto heroes = std::make_shared<std::vector<HeroInfo>>();
+  const std::string team = Text(match, "DEFENSE_TEAM");
+  const std::vector<std::string> parts = tavrik::CommonExtension::Split(team, '#');
+  const std::vector<std::string> records = parts.empty() ? std::vector<std::string>{}
+                                                         : tavrik::CommonExtension::Split(parts[0], '|');
+  for (const std::string& record : records) {
+    const std::vector<std::string> f = tavrik::CommonExtension::Split(record, ',');
+    // The record's fields 0 to 9 are read: a shorter one is left out.
+    if (f.size() < 10) continue;
+    auto n = [&f](std::size_t i) { return i < f.size() ? CUtils::ParseInt(f[i]) : 0; };
+    const bool sub = f.size() > 13;
+    // A stored player team: the records name heroes of the hero table.
+    heroes->push_back(gm.GenerateHeroInfoData(n(0), n(1), n(2), f.size() > 10 ? n(10) : 0, n(3), n(4), n(5), true, n(6),
+                                              n(7), n(8), n(9), sub ? n(11) : 0, sub ? f[12] : std::string(),
+                                              sub ? n(13) : 0));
+  }
+  if (parts.size() > 1) d.nMana = CUtils::ParseInt(parts[1]);
+  d.heroList = std::move(heroes);
+  out = std::move(d);
+  return true;
+}
+
+void CGameControllerArena::SetDefender(const std::string& answer) {
+  const json j = json::parse(answer, nullptr, false);
+  DefenderInfo next;
+  if (!j.is_object() || !j.contains("match_data") || !ReadTestDefender(j["match_data"], next)) {
+    engine::log::Warning("arena", "the next test opponent could not be read");
+    ErrorArena(answer);
+    return;
+  }
+  CGameManager& gm = CGameManager::Instance();
+  const std::vector<HeroInfo> own = gm.m_playerInfoData.heroList;
+  engine::log::Trace("arena", "next test opponent with " + std::to_string(next.heroList->size()) + " heroes");
+  gm.TestArenaGameStart(next, gm.m_nChampionBan1, -1, own);
+}

@@ -1,0 +1,83 @@
+// The arena battle ("GameSceneArena"): the league, event (type 10) and test (type 20) arenas,
+// fought by the units alone for at most 180 s with rage steps as the time runs down; a battle
+// undecided at the limit is a draw. The result posts go to the game server, whose answer runs
+// the closing sequence and the arena result screen; the test arena instead fetches its next
+// stored opponent and plays again until its repeat count is used up.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "battle/modes/duel/CGameControllerDuelBase.h"
+
+class CGameControllerArena : public CGameControllerDuelBase {
+  ENGINE_COMPONENT(CGameControllerArena, CGameControllerDuelBase)
+
+ public:
+  static void Bind(engine::ClassBinder<CGameControllerArena>& b);
+
+  // ===== Overrides =====
+  float GameTime() override { return m_fLimitTime - m_fGameTime; }
+  // Rage step 3 from 60 s left, 2 from 120 s (from 179 s under ban 59); reading it stores the step.
+  bool IsRageMode() override;
+  // Arena skills are fired by auto skill only.
+  void DoSkill(int) override {}
+  void ExitByPauseButton() override;
+  void ReadyFinish() override;
+
+  // The scene start: stage, HUD, floor, both sides in random order, the mana pools (none under
+  // ban 32) and auto skill; the intro waits for the ready panel.
+  void SetUp() override;
+  // One physics step of the update.
+  void ArenaStep();
+
+  // ===== Posts =====
+  void PostArenaVictory() { Post(1); }
+  void PostArenaGameOver() { Post(0); }
+  void PostArenaDraw() { Post(2); }
+  // The request text of a post with its status (1 victory, 0 defeat, 2 draw).
+  std::string ArenaCommand(int nStatus) const;
+  void ArenaResult(const std::string& answer);
+  void ErrorArena(const std::string& answer);
+  std::string GetArenaData() const;
+  int GetArenaPower() const;
+  std::string GetHeroLog() const;
+  std::int64_t GetBattleLog() const { return DuelBattleLog(); }
+
+  // ===== Test arena =====
+  void AutoTest();
+  void ProcessAutoPlay();
+  void SetDefender(const std::string& answer);
+  // The opponent of a "match_data" object; false when it is not one.
+  static bool ReadTestDefender(const nlohmann::json& match, DefenderInfo& out);
+
+#ifndef NDEBUG
+  // Debug controls of the scene: they only look at the build kind.
+  void SkipWin() {}
+  void SkipFail() {}
+  void SkipDraw() {}
+#endif
+
+  bool IsTestArena() const;
+  bool IsEventArena() const;
+  float m_fLimitTime = 180.0f;
+
+ protected:
+  void FixedUpdate() override { ArenaStep(); }
+  const std::vector<HeroInfo>& TeamRecords() const override;
+  bool StopsClockOnWipe() const override { return true; }
+  void OnTeamWiped() override { PostArenaGameOver(); }
+  void OnDefenderWiped() override { PostArenaVictory(); }
+  void OpenWinResult(const std::array<int, 5>& values) override;
+  void OpenLossResult(int) override;
+
+ private:
+  void Post(int nStatus);
+  engine::Routine GameDraw(int nGrade, int nRank, int nStar, int nOldGrade);
+  engine::Routine ArenaIntro();
+  bool m_isArenaSetUp = false;
+  bool m_isIntroStarted = false;
+  std::array<int, 4> m_lossValues{};  // grade, rank, star, old grade of the defeat screen
+};

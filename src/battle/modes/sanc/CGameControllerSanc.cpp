@@ -1,0 +1,139 @@
+#include "battle/modes/sanc/CGameControllerSanc.h"
+
+#include <nlohmann/json.hpp>
+
+#include "battle/controller/ControllerCommon.h"
+#include "battle/hud/CGameUIManager.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "data/tables/QuestType.h"
+#include "engine/application/Log.h"
+#include "engine/time/Time.h"
+#include "net/CWWWConnect.h"
+#include "net/services/CSDKManager.h"
+
+using controller_common::SetStatus;
+using controller_common::Status;
+using nlohmann::json;
+
+void CGameControllerSanc::Bind(engine::ClassBinder<CGameControllerSanc>& b) {
+  b.Method("GameResult", &CGameControllerSanc::GameResult);
+  b.Method("Error", &CGameControllerSanc::Error);
+}
+
+void CGameControllerSanc::SetUp() {
+  if (m_isSancSetUp) return;
+  m_isSancSetUp = true;
+  CGameManager& gm = CGameManager::Instance();
+  DuelSceneStart(LobbyMenu::SANC_INFO, StageType::SANC, gm.m_attackerInfoData.nMana, gm.m_defenderInfoData.nMana);
+  BuildSidesInRandomOrder();
+  m_nCurrentMana = m_nMaxMana / 2;
+  m_nCurrentManaDefender = m_nMaxManaDefender / 2;
+  if (m_gameUIManager) {
+    m_gameUIManager->SetHeroList();
+    if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager)) ui->SetEnemyList();
+  }
+  CSDKManager::Instance().SetTJSenarioStage(*m_currentStageInfo, StageScenario::START);
+  engine::log::Trace("sanc", "battle set up: " + std::to_string(m_objMyHeros.size()) + " against " +
+                                 std::to_string(m_objEnemyHeros.size()));
+}
+
+void CGameControllerSanc::ReadyFinish() {
+  if (m_isIntroStarted) return;
+  m_isIntroStarted = true;
+  engine::Time::SetTimeScale(m_fTimeScale);
+  StartRoutine(DuelIntro(false));
+}
+
+bool CGameControllerSanc::IsRageMode() {
+  const float t = GameTime();
+  m_fRageStep = t <= 60.0f ? 3.0f : t <= 120.0f ? 2.0f : 1.0f;
+  return m_fRageStep > 1.0f;
+}
+
+void CGameControllerSanc::SancStep() {
+  const GameStatus status = Status();
+  if (status != GameStatus::PAUSE && status != GameStatus::GAMEOVER) m_nFrameCounter += 1;
+  if (Status() != GameStatus::GAME || !m_isGamerTimer) return;
+  m_fGameTime += engine::Time::fixedDeltaTime();
+  DuelManaStep(IsRageMode());
+  if (m_fGameTime > m_fLimitTime) {
+    m_fGameTime = m_fLimitTime;
+    PauseAll(true);
+    PostGameOver();
+  }
+}
+
+void CGameControllerSanc::ExitByPauseButton() {
+  PauseAll(true);
+  PostGameOver();
+}
+
+std::string CGameControllerSanc::SancCommand(bool isVictory) const {
+  const CGameManager& gm = CGameManager::Instance();
+  std::string text = "sanc.set.status.php?";
+  text += "&sanc_battle_no=" + std::to_string(gm.m_defenderInfoData.nUserId);
+  text += std::string("&status=") + (isVictory ? "1" : "0");
+  text += "&sanc_data=" + CWWWConnect::Escape(GetTeamData());
+  text += "&team_power=" + std::to_string(GetPower());
+  text += "&log=" + std::to_string(GetBattleLog());
+  return text;
+}
+
+void CGameControllerSanc::Post(bool isVictory) {
+  m_isGamerTimer = false;
+  if (Status() == GameStatus::GAMEOVER) return;
+  SetStatus(GameStatus::GAMEOVER);
+  SendCommand(SancCommand(isVictory), "GameResult", "Error");
+}
+
+std::string CGameControllerSanc::GetTeamData() const {
+  return DuelTeamText(CGameManager::Instance().m_playerInfoData.heroList, CUserData::Instance().userInfoData.nMana);
+}
+
+int CGameControllerSanc::GetPower() const {
+  int sum = 0;
+  for (const HeroInfo& h : CGameManager::Instance().m_playerInfoData.heroList)
+    if (h.nId != 0) sum += CUtils::GetHeroPower(h);
+  return sum;
+}
+
+void CGameControllerSanc::GameResult(const std::string& answer) {
+  const json j = json::parse(answer, nullptr, false);
+  if (!j.is_object()) {
+    engine::log::Warning("sanc", "the result answer is not an object");
+    Error(answer);
+    return;
+  }
+  auto integer = [&j](const char* key) -> int {
+    if (!j.contains(key)) return 0;
+    if (j[key].is_number()) return j[key].get<int>();
+    if (j[key].is_string()) return CUtils::ParseInt(j[key].get<std::string>());
+    return 0;
+  };
+  const int point = integer("sanc_point");
+  bool progressed = false;
+  if (integer("status") == 1) {
+    progressed |= CUtils::CheckQuest(static_cast<int>(QuestType::SANC_WIN), 1);
+    StartRoutine(GameClear({point, 0, 0, 0, 0}));
+  } else {
+    StartRoutine(GameOver(point));
+  }
+  progressed |= CUtils::CheckQuest(static_cast<int>(QuestType::SANC_PLAY), 1);
+  if (progressed) PostQuestState();
+}
+
+void CGameControllerSanc::Error(const std::string& answer) { ShowModeError(answer, "", "", "Exit"); }
+
+void CGameControllerSanc::OpenWinResult(const std::array<int, 5>& v) {
+  if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager))
+    ui->OpenVictoryPopup(CGameUIManager::GAME_RESULT::WIN, v[0]);
+  engine::log::Trace("sanc", "victory result");
+}
+
+void CGameControllerSanc::OpenLossResult(int nPoint) {
+  if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager))
+    ui->OpenVictoryPopup(CGameUIManager::GAME_RESULT::LOSE, nPoint);
+  engine::log::Trace("sanc", "defeat result");
+}

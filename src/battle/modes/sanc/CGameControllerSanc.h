@@ -1,0 +1,55 @@
+// The Sanc battle ("GameSceneSanc"): the player's Sanc team against an opponent of the Sanc
+// ladder, skills by hand or by auto skill, at most 180 s with two rage steps; a battle still
+// undecided at the limit is lost (Sanc has no draw). The result post's answer carries the Sanc
+// points the closing sequence shows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "battle/modes/duel/CGameControllerDuelBase.h"
+
+class CGameControllerSanc : public CGameControllerDuelBase {
+  ENGINE_COMPONENT(CGameControllerSanc, CGameControllerDuelBase)
+
+ public:
+  static void Bind(engine::ClassBinder<CGameControllerSanc>& b);
+
+  float GameTime() override { return m_fLimitTime - m_fGameTime; }
+  // Rage step 3 from 60 s left, 2 from 120 s; reading it stores the step.
+  bool IsRageMode() override;
+  void ExitByPauseButton() override;
+  void ReadyFinish() override;
+  void SetUp() override;
+  void SancStep();
+
+  void PostVictory() { Post(true); }
+  void PostGameOver() override { Post(false); }
+  std::string SancCommand(bool isVictory) const;
+  void GameResult(const std::string& answer);
+  void Error(const std::string& answer);
+  std::string GetTeamData() const;
+  int GetPower() const;
+  std::int64_t GetBattleLog() const { return DuelBattleLog(); }
+
+#ifndef NDEBUG
+  void SkipWin() {}
+  void SkipFail() {}
+  void SkipDraw() {}
+#endif
+
+  float m_fLimitTime = 180.0f;
+
+ protected:
+  void FixedUpdate() override { SancStep(); }
+  bool StopsClockOnWipe() const override { return true; }
+  void OnTeamWiped() override { PostGameOver(); }
+  void OnDefenderWiped() override { PostVictory(); }
+  void OpenWinResult(const std::array<int, 5>& values) override;
+  void OpenLossResult(int nPoint) override;
+
+ private:
+  void Post(bool isVictory);
+  bool m_isSancSetUp = false;
+  bool m_isIntroStarted = false;
+};

@@ -1,0 +1,96 @@
+#include "lobby/DuelModeLaunch.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "core/base/AutoAnswer.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "engine/application/Log.h"
+
+namespace lobby {
+
+namespace {
+
+constexpr std::array<std::string_view, 6> kModes = {"arena", "arena:event", "arena:test", "sanc", "fmatch", "skyarena"};
+constexpr std::int64_t kSampleUserId = 9001;
+constexpr int kTestRepeats = 3;
+
+// The inventory ids of the owned heroes, in the account's order.
+std::vector<int> OwnedIds() {
+  std::vector<int> ids;
+  for (const auto& [id, hero] : CUserData::Instance().userInfoData.heroList) ids.push_back(id);
+  return ids;
+}
+
+// Fills a team list from the owned heroes when it names none of them.
+void FillTeam(std::vector<int>& team, std::size_t size) {
+  const UserInfo& u = CUserData::Instance().userInfoData;
+  if (std::any_of(team.begin(), team.end(), [&u](int id) { return id != 0 && u.heroList.Find(id); })) return;
+  const std::vector<int> owned = OwnedIds();
+  team.assign(size, 0);
+  for (std::size_t i = 0; i < size && i < owned.size(); ++i) team[i] = owned[i];
+  engine::log::Info("lobby", "the mode team was empty; it takes the first owned heroes");
+}
+
+// A sample opponent fielding the account's heroes, repeated up to `count` records.
+DefenderInfo SampleOpponent(std::size_t count) {
+  CGameManager& gm = CGameManager::Instance();
+  const UserInfo& user = CUserData::Instance().userInfoData;
+  DefenderInfo rival;
+  rival.nUserId = kSampleUserId;
+  rival.strName = "Rival";
+  rival.nLevel = user.nLevel;
+  rival.nMana = std::max(user.nMana, 1);
+  auto team = std::make_shared<std::vector<HeroInfo>>();
+  std::vector<HeroInfo> owned;
+  for (const auto& [id, hero] : user.heroList) owned.push_back(gm.GenerateHeroInfoData(hero));
+  for (std::size_t i = 0; i < count && !owned.empty(); ++i) team->push_back(owned[i % owned.size()]);
+  rival.heroList = team;
+  return rival;
+}
+
+std::vector<HeroInfo> OwnRecords(const std::vector<int>& team) {
+  CGameManager& gm = CGameManager::Instance();
+  std::vector<HeroInfo> records;
+  for (int id : team)
+    if (const MyHeroInfo* hero = CUserData::Instance().userInfoData.heroList.Find(id))
+      records.push_back(gm.GenerateHeroInfoData(*hero));
+  return records;
+}
+
+}  // namespace
+
+bool IsDuelModeName(std::string_view name) { return std::find(kModes.begin(), kModes.end(), name) != kModes.end(); }
+
+engine::Routine CO_StartDuelMode(std::string mode) {
+  if (tavrik::AutoAnswer::enabled) co_await engine::WaitRealSeconds(tavrik::AutoAnswer::kDelaySeconds);
+  CGameManager& gm = CGameManager::Instance();
+  UserInfo& u = CUserData::Instance().userInfoData;
+  engine::log::Trace("lobby", "starts a " + mode + " battle against a sample opponent");
+  if (mode == "arena") {
+    u.nCurrentArenaTeam = 6;
+    FillTeam(u.nHeroArenaTeamList, 6);
+    gm.ArenaGameStart(SampleOpponent(5), 0, 1, 0, 0);
+  } else if (mode == "arena:event") {
+    FillTeam(u.nHeroArenaTeamList, 6);
+    gm.EventArenaGameStart(SampleOpponent(5), 0, OwnRecords(u.nHeroArenaTeamList));
+  } else if (mode == "arena:test") {
+    FillTeam(u.nHeroArenaTeamList, 6);
+    gm.TestArenaGameStart(SampleOpponent(5), 1, kTestRepeats, OwnRecords(u.nHeroArenaTeamList));
+  } else if (mode == "sanc") {
+    u.nCurrentSancTeam = 16;
+    FillTeam(u.nHeroSancTeamList, 5);
+    gm.SancGameStart(SampleOpponent(5), 0, 0.0f, 0, 0.0f);
+  } else if (mode == "fmatch") {
+    FillTeam(u.nHeroFMatchTeamList, 5);
+    gm.FMatchGameStart(SampleOpponent(5));
+  } else if (mode == "skyarena") {
+    FillTeam(u.nHeroSkyArenaTeamList, 9);
+    gm.SkyArenaGameStart(SampleOpponent(9), 0, 0, 1);
+  }
+}
+
+}  // namespace lobby

@@ -1,0 +1,17 @@
+// `tessar --battle arena` (and arena:event, arena:test, sanc, fmatch, skyarena): once in the
+// lobby, one battle of that mode against a sample opponent made of the account's own heroes.
+// A mode team that names no owned hero is filled with the first owned heroes on the device.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/routines/Routine.h"
+
+namespace lobby {
+
+// The mode names the route takes.
+bool IsDuelModeName(std::string_view name);
+engine::Routine CO_StartDuelMode(std::string mode);
+
+}  // namespace lobby

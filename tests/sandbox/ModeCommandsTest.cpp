@@ -1,0 +1,93 @@
+// The arena-family result posts as the battles send them: the league moves the ladder by
+// "arena_status" (1 win, 0 loss, 2 draw) and still takes the stand-in routes' "result"; the
+// test arena answers its post and serves its stored opponent; Sanc reads "status"; the sky
+// arena refuses a bonus on a defeat; a closed season answers a result other than 0 and 1 with
+// its reason; out-of-range outcomes are refused.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "Server.h"
+#include "sandbox/LoopbackClient.h"
+
+using nlohmann::json;
+using sandbox_test::LoopbackClient;
+
+namespace {
+
+const std::string kArenaTail =
+    "&defense_team=429,10,1,1,1,1,0,0,0,0,1,0,,0|#31&defense_power=100&hero_log=6,11001,0,0,0,0&log=0"
+    "&a_damage=-402&a_multi=1.5&a_hit=3&a_critical=1";
+
+class ModeCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{});
+    ASSERT_GT(server_->Start(0), 0) << server_->error();
+    client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
+  }
+  json Run(const std::string& command, const std::string& query, int account = 1001) {
+    return client_->World(command,
+                          query + LoopbackClient::Account(account, "sandbox-token-" + std::to_string(account)));
+  }
+
+  std::unique_ptr<sandbox::Server> server_;
+  std::unique_ptr<LoopbackClient> client_;
+};
+
+TEST_F(ModeCommands, TheLeagueReadsArenaStatusAndKeepsTheStandInRoute) {
+  struct Case {
+    int status;
+    int level, star, coin;
+  };
+  // From grade 10 with no star: a win lights one, a draw keeps it, a loss puts it out.
+  const Case cases[] = {{1, 10, 1, 20}, {2, 10, 1, 0}, {0, 10, 0, 0}};
+  for (const Case& c : cases) {
+    const json a = Run("arena.set.status.php",
+                       "&arena_user=9001&arena_status=" + std::to_string(c.status) + kArenaTail);
+    ASSERT_EQ(a["result"], 1) << a.dump();
+    EXPECT_EQ(a["arena_status"], c.status);
+    EXPECT_EQ(a["get_coin"], c.coin);
+    EXPECT_EQ(a["arena_data"]["ARENA_LEVEL"], c.level) << a.dump();
+    EXPECT_EQ(a["arena_data"]["ARENA_STAR"], c.star) << a.dump();
+  }
+  EXPECT_EQ(Run("arena.set.status.php", "result=0")["result"], 1);  // the stand-in result route
+  EXPECT_EQ(Run("arena.set.status.php", "&arena_user=9001&arena_status=3" + kArenaTail)["result"], 0);
+  EXPECT_EQ(Run("arena.set.status.php", "&arena_user=x&arena_status=1" + kArenaTail)["result"], 0);
+  const json e = Run("event.arena.set.status.php", "&arena_user=9001&arena_status=2" + kArenaTail);
+  EXPECT_EQ(e["result"], 1);
+  EXPECT_EQ(e["arena_status"], 2);
+}
+
+TEST_F(ModeCommands, TheTestArenaAnswersItsPostAndServesItsStoredTeam) {
+  EXPECT_EQ(Run("Rts/rts.set.status.php", "&idx=4&arena_user=7004&arena_status=1" + kArenaTail)["result"], 1);
+  const json t = Run("Rts/rts.get.team.php", "&idx=4", 1101);  // an account with heroes
+  ASSERT_EQ(t["result"], 1) << t.dump();
+  const json& m = t["match_data"];
+  EXPECT_EQ(m["USER_ID"], 7004);
+  const std::string team = m["DEFENSE_TEAM"];
+  EXPECT_EQ(team.rfind("429,10,1,1,1,1,0,0,0,0,1,0,,0|", 0), 0u) << team;  // the account's first hero
+  EXPECT_EQ(team.substr(team.size() - 4), "|#40") << team;
+  EXPECT_EQ(Run("Rts/rts.get.team.php", "&idx=-1")["result"], 0);
+}
+
+TEST_F(ModeCommands, SancAndTheSkyArenaReadTheirOwnOutcomes) {
+  const json s = Run("sanc.set.status.php", "&sanc_battle_no=12&status=1&sanc_data=1|#3&team_power=10&log=0");
+  ASSERT_EQ(s["result"], 1) << s.dump();
+  EXPECT_EQ(s["status"], 1);
+  EXPECT_EQ(s["sanc_point"], 25);
+  EXPECT_EQ(Run("sanc.set.status.php", "&sanc_battle_no=12&status=0&sanc_data=1|#3&team_power=10&log=0")["status"], 0);
+  const std::string sky = "&teams=1|#3&defense_power=10&hero_log=0,1,0,0,0,0&log=0";
+  const json win = Run("sky.arena.set.status.php", "&bonus=2&status=1" + sky);
+  ASSERT_EQ(win["result"], 1) << win.dump();
+  EXPECT_EQ(win["status"], 1);
+  EXPECT_EQ(win["bonus"], 2);
+  EXPECT_EQ(win["acoin"], 30);
+  EXPECT_EQ(Run("sky.arena.set.status.php", "&bonus=0&status=0" + sky)["status"], 0);
+  EXPECT_EQ(Run("sky.arena.set.status.php", "&bonus=1&status=0" + sky)["result"], 0);  // no bonus on a defeat
+  EXPECT_EQ(Run("sky.arena.set.status.php", "&bonus=3&status=1" + sky)["result"], 0);
+}
+
+}  // namespace
