@@ -15,7 +15,7 @@ posts=$6
 result=$7
 rm -rf "$data"
 mkdir -p "$data"
-out=$("$tessar" --headless --seconds 240 --trace --data-dir "$data" --account 1101 --battle "$mode" 2>&1)
+out=$("$tessar" --headless --seed 1 --seconds 240 --trace --data-dir "$data" --account 1101 --battle "$mode" 2>&1)
 rc=$?
 printf '%s\n' "$out"
 if [ $rc -ne 0 ]; then echo "exit code $rc" >&2; exit 1; fi
