@@ -15,6 +15,7 @@
 #include "heroes/card/HeroGiftPopupUI.h"
 #include "heroes/card/HeroImageUI.h"
 #include "heroes/card/HeroTessarScript.h"
+#include "heroes/card/HeroThumbScript.h"
 #include "heroes/card/LeaderHeroPopupUI.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "lobby/LobbyHooks.h"
@@ -175,6 +176,7 @@ int LongestOwnedLine() {
 
 void InstallHeroes() {
   RegisterEvolutionPopup();
+  InstallResultHeroThumbs();
   LobbyHooks& hooks = LobbyHooks::Current();
   hooks.neighbours.leaderHero = std::make_shared<LeaderHeroPopupNeighbour>();
   LobbyRoutes::Register("cells", [](GameObject&) { HeroCellGallery::Open(); });
