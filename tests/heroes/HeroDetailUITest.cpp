@@ -271,9 +271,6 @@ TEST_F(HeroDetailUITest, SkillsThatReadAPowerEntryTakeTheEffectiveLevelsEntryCla
   EXPECT_EQ(Card().label("SkillCoolTime")->text(), "[FFFFFF]7.2[-]") << "the third entry, 7.25 to even";
   EXPECT_EQ(HeroDetailUI::PowerEntry(*skill, 0), 5.0f);
   EXPECT_EQ(HeroDetailUI::PowerEntry(*skill, 40), 9.0f);
-  EXPECT_FLOAT_EQ(HeroDetailUI::ShownCoolTime(0.5f, 12.5f, 0.0f), 6.2f);
-  EXPECT_EQ(HeroDetailUI::ShownMana(0.5f, 5, 0), 2) << "2.5 to even";
-  EXPECT_EQ(HeroDetailUI::ShownMana(1.0f, 5, 2), 3);
 }
 
 TEST_F(HeroDetailUITest, TheExpBarIsFullAtTheMaximumLevelAndPastTheLevelTable) {
@@ -317,6 +314,19 @@ TEST_F(HeroDetailUITest, AStoredSortKeyOutsideTheThreeKeysPreselectsRarity) {
   EXPECT_EQ(HeroDetailUI::OptionSortDefaultKey(), "RARITY");
   engine::StoredSettings::Current().SetString("hero_option_sort", "SORT_COUNT");
   EXPECT_EQ(HeroDetailUI::OptionSortDefaultKey(), "SORT_COUNT");
+}
+
+TEST_F(HeroDetailUITest, TheFlipShowsTheStatSheetBehindPageOneAndBack) {
+  Card().ShowStageMode(Hero(1, 101, 10), ownerObj_);
+  Settle();
+  Card().OnClickFlip();
+  EXPECT_TRUE(Card().page1Back()->activeSelf());
+  EXPECT_FALSE(Card().page1Front()->activeSelf());
+  const heroes::HeroStatSheet sheet = Card().stats().BuildSheet(Card().HeroData());
+  EXPECT_EQ(Card().sprite("SheetBG")->height(), 40 * sheet.lines);
+  EXPECT_FALSE(Card().label("Right")->text().empty());
+  Card().OnClickFlip();
+  EXPECT_TRUE(Card().page1Front()->activeSelf());
 }
 
 // --- Icons, where-to-get lines, reward rows ---

@@ -232,6 +232,21 @@ GameObject* HeroDetailUI::MakeLayout() {
   i_spriteSummon = summon->gameObject().GetComponent<engine::ui::Sprite>();
   layerui::MakeButton("Flip", i_objSubBody[0], {-270, 200, 0}, 90, 44, Localization::Get("HERO_DETAIL_STAT"),
                       [this] { OnClickFlip(); });
+  // The stat sheets behind pages 1 and 2: a background of 40 per line and three columns.
+  const auto makeSheet = [](GameObject* back, GameObject* front) {
+    HeroStatSheetWidgets w;
+    w.back = back;
+    w.front = front;
+    w.background = layerui::MakeSprite("SheetBG", back, {0, 0, 0}, 620, 400, "hero_detail_sheet",
+                                       Color{0.1f, 0.12f, 0.18f, 1}, 3);
+    GameObject* scroll = Group("ScrollView", back);
+    w.centre = layerui::MakeLabel("Centre", scroll, {0, 0, 0}, 600, 600, 18, 6);
+    w.left = layerui::MakeLabel("Left", scroll, {-150, 0, 0}, 280, 600, 18, 6);
+    w.right = layerui::MakeLabel("Right", scroll, {150, 0, 0}, 280, 600, 18, 6);
+    back->SetActive(false);
+    return w;
+  };
+  m_sheet1 = makeSheet(i_objSubBody1Back, i_objSubBody1Front);
   // Page 2: the collection page, with the where-to-get lines and reward rows.
   i_objSubBody2Front = Group("Front", i_objSubBody[1]);
   i_objSubBody2Back = Group("Back", i_objSubBody[1]);
@@ -262,6 +277,7 @@ GameObject* HeroDetailUI::MakeLayout() {
     Text("Label", i_spriteComplete[k], {0, 0, 0}, 120, 18)->SetText("OK");
     i_objRewardEffect[k] = Group("Glow", i_objReward[k]);
   }
+  m_sheet2 = makeSheet(i_objSubBody2Back, i_objSubBody2Front);
   i_objSelect = Group("Select", i_objSubBody[1], {0, 200, 0});
   Text("Label", i_objSubBody[2], {0, 0, 0}, 500, 22)->SetText(Localization::Get("HERO_DETAIL_FORUM"));
   i_objOptionCardInfo = Group("OptionCardInfo", root);

@@ -25,6 +25,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
+#include "heroes/card/HeroCardStats.h"
 
 class HelperHeroInfo;
 class SortingFilter;
@@ -79,8 +80,6 @@ class HeroDetailUI : public ModalLayer<HeroDetailUI> {
     std::function<void(HeroDetailUI&, int baseHeroId)> setForum;  // the forum view of page 3
     // The weapon equip popup for an owned hero; onChange is called after each change.
     std::function<void(HeroDetailUI&, int inventoryId, std::function<void()> onChange)> showWeaponEquip;
-    // The stat folds of the page routines (the card's stat sheet fills them).
-    std::function<void(HeroDetailUI&, const HeroInfo&, bool withOptions)> computeStats;
   };
   static SidePanels& Panels();
 
@@ -173,19 +172,20 @@ class HeroDetailUI : public ModalLayer<HeroDetailUI> {
   static std::string OptionSortDefaultKey();
   static const std::vector<std::string>& OptionSortKeys();
 
-  // --- Page rules, shared with the tests ---
-  // Cool time shown: factor x base - seconds, to one decimal (halves to even).
-  static float ShownCoolTime(float factor, float base, float transSeconds);
-  // Mana shown: factor x (base - trans), to an integer (halves to even).
-  static int ShownMana(float factor, int base, int trans);
   // The power entry of an effective skill level, clamped to the entries.
   static float PowerEntry(const class ActiveSkillInfo& skill, int level);
 
-  // The stat factors the page routines read (the stat folds set them before each fill).
-  float m_fSkillMaxCoolTimeBonus = 1.0f;
-  float m_fTransSkillMaxCoolTimeBonus = 0.0f;
-  float m_fSkillManaCostFactor = 1.0f;
-  int m_nTransSkillManaCost = 0;
+  // --- Stat accumulators and the stat sheet (HeroCardStats) ---
+  // InitStat also puts the forum and skin tab icons back to their defaults.
+  void InitStat();
+  void SetOptionBuff(int nOptionId) { m_stats.SetOptionBuff(m_heroInfo, nOptionId); }
+  void SetHeroUniqueBuff(int nAbilityId) { m_stats.SetHeroUniqueBuff(nAbilityId); }
+  void SetHeroSubStatBuff() { m_stats.SetHeroSubStatBuff(m_heroInfo); }
+  void SetHeroWeaponBuff() { m_stats.SetHeroWeaponBuff(m_heroInfo); }
+  // Builds the sheet from the accumulators and shows it on page 1's back (page 2's on the
+  // collection page).
+  void ShowStatSheet();
+  const HeroCardStats& stats() const { return m_stats; }
 
   // --- Read-only views for tests and routes ---
   engine::GameObject* body() const { return i_objBody; }
@@ -253,6 +253,9 @@ class HeroDetailUI : public ModalLayer<HeroDetailUI> {
   engine::GameObject* MakeLayout();
 
   HeroInfo m_heroInfo;
+  HeroCardStats m_stats;  // the accumulators of the hero shown
+  // The sheet's widgets of page 1 and page 2.
+  HeroStatSheetWidgets m_sheet1, m_sheet2;
   engine::Ref<engine::GameObject> m_objReceiver;
   std::string m_strMethod;
   bool m_isGachaResult = false;

@@ -70,13 +70,15 @@ void PowerColors(engine::ui::Label* label, int skinCount) {
 
 }  // namespace
 
-float HeroDetailUI::ShownCoolTime(float factor, float base, float transSeconds) {
-  const float v = factor * base - transSeconds;
-  return std::nearbyint(v * 10.0f) / 10.0f;
+void HeroDetailUI::InitStat() {
+  m_stats.InitStat();
+  i_spriteForumIcon->SetSpriteName(HeroCardStats::kForumIconDefault);
+  i_spriteSkinIcon->SetSpriteName(HeroCardStats::kSkinIconDefault);
 }
 
-int HeroDetailUI::ShownMana(float factor, int base, int trans) {
-  return static_cast<int>(std::nearbyint(factor * static_cast<float>(base - trans)));
+void HeroDetailUI::ShowStatSheet() {
+  const bool collection = i_objSubBody[1]->activeSelf() && !i_objSubBody[0]->activeSelf();
+  HeroCardStats::ShowSheet(m_stats.BuildSheet(m_heroInfo), collection ? m_sheet2 : m_sheet1);
 }
 
 float HeroDetailUI::PowerEntry(const ActiveSkillInfo& skill, int level) {
@@ -130,22 +132,18 @@ void HeroDetailUI::FillSkillBlock(bool collection) {
   noBlizt->SetActive(skill->fMaxPower == -1.0f);
   accuracy->SetActive(false);
   if (collection) {
-    cool->SetText(Format("{0}", coolBase - m_fTransSkillMaxCoolTimeBonus));
-    mana->SetText(Format("{0}", manaBase - m_nTransSkillManaCost));
+    cool->SetText(Format("{0}", coolBase - m_stats.m_fTransSkillMaxCoolTimeBonus));
+    mana->SetText(Format("{0}", manaBase - m_stats.m_nTransSkillManaCost));
     desc->SetText(CUtils::GetHeroSkillDesc(*skill, h.nActiveSkillLevel));
     return;
   }
-  const float f = m_fSkillMaxCoolTimeBonus;
-  const char* coolColor = f < 1.0f ? "FF00FF" : f > 1.0f ? "FF0000" : "FFFFFF";
-  cool->SetText(Format("[{0}]{1}[-]", coolColor, ShownCoolTime(f, coolBase, m_fTransSkillMaxCoolTimeBonus)));
-  const float m = m_fSkillManaCostFactor;
-  mana->SetText(Format("[{0}]{1}[-]", m < 1.0f ? "FF00FF" : "FFFFFF", ShownMana(m, manaBase, m_nTransSkillManaCost)));
+  cool->SetText(m_stats.SkillCoolTimeLabel(coolBase));
+  mana->SetText(m_stats.SkillManaLabel(manaBase));
   if (h.nActiveSkillLevelBonus != 0)
     title->SetText(title->text() +
                    Format(" [FF00FF] + {0}.{1}[-]", Localization::Get("BASIC_LV"), h.nActiveSkillLevelBonus));
-  desc->SetText(CUtils::GetHeroSkillDesc(*skill, level, ShownCoolTime(f, power, m_fTransSkillMaxCoolTimeBonus),
-                                         static_cast<float>(ShownMana(m, static_cast<int>(power),
-                                                                      m_nTransSkillManaCost))));
+  desc->SetText(CUtils::GetHeroSkillDesc(*skill, level, m_stats.SkillCoolTime(power),
+                                         static_cast<float>(m_stats.SkillMana(static_cast<int>(power)))));
 }
 
 void HeroDetailUI::FillLeaderBlock(engine::ui::Label* title, engine::ui::Label* desc) {
@@ -318,12 +316,13 @@ void HeroDetailUI::PlayPopIn() {
 engine::Routine HeroDetailUI::ShowInfoRoutine(float fTime, ButtonType buttonType, bool isEffect, bool isRefresh,
                                               bool isHideArrow, bool isShowAnimation) {
   const HeroInfo& h = m_heroInfo;
-  // 1. The stat folds.
-  m_fSkillMaxCoolTimeBonus = 1.0f;
-  m_fTransSkillMaxCoolTimeBonus = 0.0f;
-  m_fSkillManaCostFactor = 1.0f;
-  m_nTransSkillManaCost = 0;
-  if (Panels().computeStats) Panels().computeStats(*this, h, true);
+  // 1. The stat folds: options, abilities, potential, weapon.
+  InitStat();
+  for (int option : {h.nOption1, h.nOption2, h.nOption3, h.nOption4}) SetOptionBuff(option);
+  for (int ability : {h.nUniqueAbility, h.nSubUniqueAbility, h.nSkinUniqueAbility})
+    if (ability != 0) SetHeroUniqueBuff(ability);
+  SetHeroSubStatBuff();
+  SetHeroWeaponBuff();
   // 2-4. Header, level and cost.
   i_labelPieceCount->SetText("");
   m_buttonType = buttonType;
@@ -396,11 +395,12 @@ engine::Routine HeroDetailUI::ShowInfoRoutine(float fTime, ButtonType buttonType
 
 engine::Routine HeroDetailUI::ShowCollectionRoutine(bool bAnimation) {
   const HeroInfo& h = m_heroInfo;
-  m_fSkillMaxCoolTimeBonus = 1.0f;
-  m_fTransSkillMaxCoolTimeBonus = 0.0f;
-  m_fSkillManaCostFactor = 1.0f;
-  m_nTransSkillManaCost = 0;
-  if (Panels().computeStats) Panels().computeStats(*this, h, false);
+  // No option cards on the collection page.
+  InitStat();
+  SetHeroSubStatBuff();
+  SetHeroWeaponBuff();
+  for (int ability : {h.nUniqueAbility, h.nSubUniqueAbility, h.nSkinUniqueAbility})
+    if (ability != 0) SetHeroUniqueBuff(ability);
   FillCommonHeader();
   m_isEnableChangeOptionCard = false;
   m_isGachaResult = false;
@@ -447,9 +447,15 @@ engine::Routine HeroDetailUI::ShowAutoAnimation() {
 
 void HeroDetailUI::OnClickFlip() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  const bool back = !i_objSubBody1Back->activeSelf();
-  i_objSubBody1Back->SetActive(back);
-  i_objSubBody1Front->SetActive(!back);
+  const bool collection = i_objSubBody[1]->activeSelf() && !i_objSubBody[0]->activeSelf();
+  GameObject* back = collection ? i_objSubBody2Back : i_objSubBody1Back;
+  GameObject* front = collection ? i_objSubBody2Front : i_objSubBody1Front;
+  if (back->activeSelf()) {
+    back->SetActive(false);
+    front->SetActive(true);
+  } else {
+    ShowStatSheet();
+  }
 }
 
 // --- Forum, piece, evolution, option-card sort ---
