@@ -49,6 +49,7 @@ class CardRouteOpener : public engine::Component {
         return;
       }
       HeroDetailUI::Instance().ShowStageMode(CGameManager::Instance().GenerateHeroInfoData(*mine), panel);
+      engine::log::Trace("heroes", "the hero card shows hero " + std::to_string(mine->nId) + " over the stage panel");
       opened_ = true;
       openedAt_ = waited_;
       return;
