@@ -70,15 +70,14 @@ void InstallGameUiHooks(GameUiHooks& hooks) {
   };
 }
 
-// The battle's result screens open the hero card of the hero screens (the stand-in card until
-// the card screen is installed). A won hero's card has no closing callback on the victory, so
-// it is the same card.
+// The battle's result screens open the hero card of the hero screens; a won hero's card plays
+// its result sound and calls the screen's method when it closes.
 void InstallBattleHooks(BattleHooks& hooks) {
   hooks.showHeroCard = [](const HeroInfo& hero, bool isMine) {
     LobbyHooks::Current().neighbours.HeroCellScreens().ShowMode(&hero, nullptr, isMine);
   };
-  hooks.showGachaResult = [](const HeroInfo& hero, engine::GameObject* receiver, const std::string&) {
-    LobbyHooks::Current().neighbours.HeroCellScreens().ShowMode(&hero, receiver, false);
+  hooks.showGachaResult = [](const HeroInfo& hero, engine::GameObject* receiver, const std::string& callback) {
+    LobbyHooks::Current().neighbours.HeroCellScreens().ShowGachaResult(&hero, receiver, callback);
   };
 }
 

@@ -16,7 +16,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Localization.h"
+#include "heroes/card/HeroCardScreens.h"
 #include "heroes/card/HeroDetailUI.h"
+#include "heroes/cell/HeroCellGallery.h"
 #include "lobby/LobbyHooks.h"
 #include "support/HeadlessClient.h"
 #include "support/LogCapture.h"
@@ -243,6 +245,29 @@ TEST_F(HeroDetailUITest, ADidHideListenerHearsOneClosingAndIsDropped) {
   Card().ShowStageMode(Hero(1, 101, 10), ownerObj_);
   Card().Hide();
   EXPECT_EQ(heard, 1);
+}
+
+TEST_F(HeroDetailUITest, TheNeighboursCardIsTheRealCardAndTheOtherScreensStayRecorded) {
+  heroes::InstallHeroCard();
+  lobby::IHeroCellScreens& screens = LobbyHooks::Current().neighbours.HeroCellScreens();
+  HeroInfo hero = Hero(1, 101, 10);
+  hero.nRarity = 3;
+  client_.audio().ClearCalls();
+  screens.ShowGachaResult(&hero, ownerObj_, "OnGachaClosed");
+  EXPECT_TRUE(HeroDetailUI::IsActive());
+  EXPECT_EQ(Clips(), std::vector<std::string>{ClipOf(UISound::GACHA_RESULT_2)});
+  screens.HideCard();
+  EXPECT_FALSE(HeroDetailUI::IsActive());
+  EXPECT_EQ(owner_->calls, std::vector<std::string>{"OnGachaClosed"});
+  screens.ShowStageMode(&hero, ownerObj_);
+  EXPECT_EQ(Card().buttonType(), BT::STAGE);
+  screens.ItemShowMode(5, 2, false);
+  EXPECT_EQ(LobbyHooks::Current().neighbours.heroCellStandIn->calls.back(), "ItemDetailUI.ShowMode 5 2");
+  // The stage panel's cell look-up reads the hero the card hands over.
+  heroes::InstallStageHeroCells();
+  const HeroInfo* carried = LobbyHooks::Current().neighbours.stageHeroCells.heroOfCell(&Card().gameObject());
+  ASSERT_NE(carried, nullptr);
+  EXPECT_EQ(carried->nId, 1);
 }
 
 // --- Pages ---

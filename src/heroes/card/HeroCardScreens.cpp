@@ -86,6 +86,9 @@ void HeroCardScreens::ShowMode(const HeroInfo* hero, GameObject* receiver, bool 
 void HeroCardScreens::ShowStageMode(const HeroInfo* hero, GameObject* receiver) {
   if (hero) HeroDetailUI::Instance().ShowStageMode(*hero, receiver);
 }
+void HeroCardScreens::ShowGachaResult(const HeroInfo* hero, GameObject* receiver, const std::string& method) {
+  if (hero) HeroDetailUI::Instance().ShowGachaResult(*hero, receiver, method);
+}
 void HeroCardScreens::ShowTeamPanelMode(const HeroInfo* hero, GameObject* target, bool isHideArrow) {
   if (hero) HeroDetailUI::Instance().ShowTeamPanelMode(*hero, target, isHideArrow);
 }

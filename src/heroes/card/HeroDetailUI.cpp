@@ -225,6 +225,8 @@ GameObject* HeroDetailUI::MakeLayout() {
   for (int s = 0; s < 4; ++s)
     layerui::MakeSprite("OptionSlot", i_objOptionDeck, {-210.0f + 140.0f * static_cast<float>(s), 0, 0}, 120, 60,
                         "hero_detail_option_slot", Color{0.3f, 0.3f, 0.4f, 1}, 4);
+  layerui::MakeButton("OptionSort", i_objOptionDeck, {0, -50, 0}, 120, 36, Localization::Get("HERO_DETAIL_SORT"),
+                      [this] { OnClickOptionSortPopup(); });
   i_objSummonInfo = Group("SummonInfo", f, {0, -230, 0});
   i_labelPowderCost = Text("PowderCost", i_objSummonInfo, {-100, 0, 0}, 200, 22);
   auto* summon = layerui::MakeButton("Summon", i_objSummonInfo, {120, 0, 0}, 180, 60,
@@ -348,8 +350,9 @@ engine::ui::Sprite* HeroDetailUI::sprite(const std::string& name) const {
 bool HeroDetailUI::OpenCommon(const HeroInfo& hero, GameObject* receiver, bool hideEffects, bool isGacha) {
   if (IsVisible()) return false;
   ShowCamera(true);
-  EnableCollision(false);
+  // On top first, so the cover takes every camera below the card's new depth.
   ModalLayerRules::SetCameraToTop(RootCamera());
+  EnableCollision(false);
   i_objBody->SetActive(false);
   if (hideEffects)
     for (GameObject* e : i_objEffects) e->SetActive(false);
