@@ -42,6 +42,7 @@ class CardOwner : public engine::Component, public lobby::HeroCellOwner {
     b.Method("ShowHeroDetail", &CardOwner::Detail);
     b.Method("OnClickPrevHero", &CardOwner::Prev);
     b.Method("OnGachaClosed", &CardOwner::GachaClosed);
+    b.Method("OnClickHeroSummon", &CardOwner::Summon);
   }
   std::vector<int> team;
   int leader = -1;
@@ -62,6 +63,10 @@ class CardOwner : public engine::Component, public lobby::HeroCellOwner {
   void Detail(int i) { calls.push_back("ShowHeroDetail " + std::to_string(i)); }
   void Prev(int i) { calls.push_back("OnClickPrevHero " + std::to_string(i)); }
   void GachaClosed() { calls.push_back("OnGachaClosed"); }
+  void Summon(GameObject* o) {
+    const HeroInfo* h = HeroDetailUI::HeroOf(o);
+    calls.push_back("OnClickHeroSummon " + (h ? std::to_string(h->nHeroId) : std::string("none")));
+  }
   static std::string Id(GameObject* o) {
     const HeroInfo* h = HeroDetailUI::HeroOf(o);
     return h ? std::to_string(h->nId) : "none";
@@ -513,6 +518,44 @@ TEST_F(HeroDetailUITest, TheLeaderCannotLeaveAStageTeamButCanLeaveAnArenaTeam) {
   Card().ReleaseTeam();
   EXPECT_EQ(owner_->calls, std::vector<std::string>{"ReleaseTeam 1"});
   EXPECT_FALSE(HeroDetailUI::IsActive()) << "the card closes before it hands the hero over";
+}
+
+TEST_F(HeroDetailUITest, TheTempleSummonNeedsThePowderAndSendsWithExactlyTheCost) {
+  Row(101, 10).nMileage = 300;
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.itemList.Set("P25", 299);
+  Card().ShowTempleHero(Hero(0, 101, 10), ownerObj_, -1);
+  Settle();
+  EXPECT_EQ(Card().summonCost(), 300);
+  EXPECT_EQ(Card().sprite("Summon")->spriteName(), "00_button_gold_gray_s");
+  Card().HeroSummon();
+  EXPECT_EQ(ToastText(), "ERROR_ITEM_DESC");
+  EXPECT_TRUE(owner_->calls.empty());
+  u.itemList.Set("P25", 300);
+  Card().HeroSummon();
+  EXPECT_EQ(owner_->calls, std::vector<std::string>{"OnClickHeroSummon 101"});
+  EXPECT_TRUE(HeroDetailUI::IsActive()) << "the card stays open";
+}
+
+TEST_F(HeroDetailUITest, TheForumTabTakesTheCardAndAPotentialRefreshKeepsItShown) {
+  testsupport::LogCapture log;
+  Card().ShowStageMode(Hero(1, 101, 10), ownerObj_);
+  Settle();
+  Card().OnClickForum();
+  EXPECT_TRUE(Card().page(3)->activeSelf());
+  EXPECT_FALSE(Card().page(1)->activeSelf());
+  EXPECT_EQ(Card().sprite("Forum")->spriteName(), "team_chat_sel");
+  EXPECT_TRUE(log.Has("ForumHero.SetForum 10"));
+  // A refresh of the potential mode redraws in place: the pages shown stay shown.
+  Card().Hide();
+  Card().ShowPortentailMode(Hero(1, 101, 10), ownerObj_);
+  Settle();
+  Card().OnClickForum();
+  Card().Refresh();
+  Settle();
+  EXPECT_TRUE(Card().page(3)->activeSelf());
+  EXPECT_FALSE(Card().page(1)->activeSelf());
+  EXPECT_EQ(Card().buttonType(), BT::POTENTIAL);
 }
 
 }  // namespace
