@@ -264,6 +264,9 @@ TEST_F(HeroDetailUITest, TheNeighboursCardIsTheRealCardAndTheOtherScreensStayRec
   screens.HideCard();
   EXPECT_FALSE(HeroDetailUI::IsActive());
   EXPECT_EQ(owner_->calls, std::vector<std::string>{"OnGachaClosed"});
+  screens.ShowHelperInfo(&hero, ownerObj_);
+  EXPECT_EQ(Card().buttonType(), BT::TYPE3);
+  Card().Hide();
   screens.ShowStageMode(&hero, ownerObj_);
   EXPECT_EQ(Card().buttonType(), BT::STAGE);
   screens.ItemShowMode(5, 2, false);

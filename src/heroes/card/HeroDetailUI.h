@@ -113,6 +113,9 @@ class HeroDetailUI : public ModalLayer<HeroDetailUI> {
   void ShowPortentailMode(const HeroInfo& hero, engine::GameObject* receiver);
   void ShowMode(const HeroInfo& hero, engine::GameObject* receiver, bool isMine);
   void ShowHelperInfo(const HelperHeroInfo& helper, engine::GameObject* receiver);
+  // The same for a helper already made into a hero record (the stage panel's offered helpers):
+  // no helper name line.
+  void ShowHelperInfo(const HeroInfo& hero, engine::GameObject* receiver);
   void ShowShopHero(const HeroBaseInfo& row, int level, int fusionCount);
   void ShowTempleHero(const HeroInfo& hero, engine::GameObject* receiver, int index);
   void ShowGachaResult(const HeroInfo& hero, engine::GameObject* receiver, const std::string& method);
