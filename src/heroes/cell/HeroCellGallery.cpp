@@ -10,6 +10,8 @@
 #include "engine/application/Log.h"
 #include "heroes/card/EvolutionPopupUI.h"
 #include "heroes/card/HeroBasicThumbScript.h"
+#include "heroes/card/HeroCardScreens.h"
+#include "heroes/card/HeroDetailUI.h"
 #include "heroes/card/HeroGiftPopupUI.h"
 #include "heroes/card/HeroImageUI.h"
 #include "heroes/card/HeroTessarScript.h"
@@ -191,6 +193,8 @@ void InstallHeroes() {
   });
   LobbyRoutes::Register("hero-tokens", [](GameObject&) { SmallHeroGallery::Open(); });
   InstallStageHeroCells();
+  // The hero card, for every caller of the neighbours' hero card, and its routes.
+  InstallHeroCard();
 }
 
 void InstallStageHeroCells() {
@@ -217,6 +221,8 @@ void InstallStageHeroCells() {
                      method, reset);
   };
   cells.heroOfCell = [](GameObject* cell) -> const HeroInfo* {
+    // The hero card hands its hero over with its own object.
+    if (const HeroInfo* carried = HeroDetailUI::HeroOf(cell)) return carried;
     auto* c = cell ? cell->GetComponent<HeroButtonScript>() : nullptr;
     return c ? c->hero() : nullptr;
   };
