@@ -91,6 +91,9 @@ class StageInfoCardScreens : public RecordingStageInfoScreens {
   void ShowMode(const HeroInfo& hero) override {
     LobbyHooks::Current().neighbours.HeroCellScreens().ShowMode(&hero, nullptr, false);
   }
+  void ShowHelperInfo(const HeroInfo& hero, engine::GameObject* receiver) override {
+    LobbyHooks::Current().neighbours.HeroCellScreens().ShowHelperInfo(&hero, receiver);
+  }
 };
 
 // The logout tells the login server and stops the music with its fade.
