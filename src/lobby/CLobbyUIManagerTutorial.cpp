@@ -483,8 +483,8 @@ void CLobbyUIManager::SaveTutorial() {
   if (!backup.empty())
     CWWWConnect::Instance().Connect("profile.update.backup.php?backup_data=" + CWWWConnect::Escape(backup),
                                     &gameObject(), "", "");
-  // Right after sending: every widget with a tutorial-dependent mark redraws.
-  (i_objRoot ? i_objRoot : &gameObject())->BroadcastMessage("RefreshAlert");
+  // Right after sending: every widget of the lobby's UI with a tutorial-dependent mark redraws.
+  gameObject().BroadcastMessage("RefreshAlert");
 }
 
 std::string CLobbyUIManager::QuestProgressText() {
