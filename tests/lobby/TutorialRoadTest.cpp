@@ -44,17 +44,21 @@ class TutorialRoad : public ::testing::Test {
     lobby::RegisterLobbyScene(client_.engine().scenes());
     client_.engine().scenes().Register("SplashScene", [] { GameObject::Create("splash"); });
     TutorialPopup::RegisterPopupMenu();
-    // The client's tutorial table is the sandbox's.
-    std::ifstream in(sandbox::DefaultDataDir() / "tables" / "tutorialData.tsv");
-    std::stringstream body;
-    body << in.rdbuf();
-    EXPECT_TRUE(TutorialLoad(CGameManager::Instance().GameData(), body.str()));
+    // The client's tutorial and main quest tables are the sandbox's.
+    EXPECT_TRUE(tables::TutorialLoad(CGameManager::Instance().GameData(), Table("tutorialData")));
+    EXPECT_TRUE(tables::MainQuestDataLoad(CGameManager::Instance().GameData(), Table("mainQuestData")));
     UserInfo& u = CUserData::Instance().userInfoData;
     u.strName = "Warden";
     u.nLevel = 1;
     u.isClearList = true;
     u.isTutorial = true;
     CGameManager::Instance().m_nNextMenu = LobbyMenu::MAIN;
+  }
+  static std::string Table(const std::string& name) {
+    std::ifstream in(sandbox::DefaultDataDir() / "tables" / (name + ".tsv"));
+    std::stringstream body;
+    body << in.rdbuf();
+    return body.str();
   }
   bool RunUntil(const std::function<bool()>& done, double limit = 10.0) {
     return world_.RunUntil(client_.engine(), done, limit);
@@ -91,8 +95,9 @@ TEST_F(TutorialRoad, ANewPlayerTapsToTheSkipQuestionSkipsAndReachesTheFirstStepA
   TutorialPopup* page = GameObject::FindObjectOfType<TutorialPopup>();
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(page->startBlock()->activeSelf());
-  GameObject* skip = page->startBlock()->transform().Find("Skip") ? &page->startBlock()->transform().Find("Skip")->gameObject()
-                                                                  : nullptr;
+  GameObject* skip = page->startBlock()->transform().Find("Skip")
+                         ? &page->startBlock()->transform().Find("Skip")->gameObject()
+                         : nullptr;
   ASSERT_NE(skip, nullptr);
   TapAt(skip->transform().position());
   // 404: the common popup's question; its OK skips.

@@ -193,6 +193,7 @@ void TutorialUI::Show(int nId, int nValue) {
   if (!info) {
     // The callers start only ids of the table; a missing one is a data error.
     engine::log::Error("tutorial", "step " + std::to_string(nId) + " is not in the tutorial table");
+    m_tutorialInfo.reset();
     Hide();
     return;
   }
@@ -208,20 +209,29 @@ void TutorialUI::Show(int nId, int nValue) {
   if (nId != 302 && !dialogueGoesOn) CloseAllPanel();
   m_tutorialInfo = *info;
   m_isNext = false;
-  StopAllRoutines();
-  StartRoutine(CO_Step());
+  // A routine of an earlier step sees the new generation and ends at its next wake.
+  StartRoutine(CO_Step(++m_nGeneration));
 }
 
-engine::Routine TutorialUI::CO_Step() {
+engine::Routine TutorialUI::CO_Step(int nGeneration) {
   // The waits run on real time, so a step asked for in a paused battle still appears.
-  while (LoadingUI::IsVisible() || ErrorPopupUI::IsVisible()) co_await engine::NextFrame();
+  auto blocked = [] { return LoadingUI::IsVisible() || ErrorPopupUI::IsVisible(); };
+  while (blocked()) {
+    co_await engine::NextFrame();
+    if (nGeneration != m_nGeneration) co_return;
+  }
   CLobbyUIManager* lobby = CLobbyUIManager::Find();
   do {
     co_await engine::NextFrame();
+    if (nGeneration != m_nGeneration) co_return;
   } while (lobby && CLobbyUIManager::Find() == lobby && lobby->IsPanelSwitch());
   const float wait = StepWait(m_tutorialInfo->fWaitTime);
   if (wait > 0.0f) co_await engine::WaitRealSeconds(wait);
-  while (LoadingUI::IsVisible() || ErrorPopupUI::IsVisible()) co_await engine::NextFrame();
+  if (nGeneration != m_nGeneration) co_return;
+  while (blocked()) {
+    co_await engine::NextFrame();
+    if (nGeneration != m_nGeneration) co_return;
+  }
   const int id = m_tutorialInfo->nTutorialId;
   switch (m_tutorialInfo->nTutorialType) {
     case TutorialType::LC: ShowCutScene(); break;
@@ -229,7 +239,7 @@ engine::Routine TutorialUI::CO_Step() {
     case TutorialType::TM: ShowTouch(); break;
     case TutorialType::SP: RunSpecial(); break;
   }
-  if (!m_tutorialInfo || m_tutorialInfo->nTutorialId != id) co_return;  // the special action moved on
+  if (nGeneration != m_nGeneration) co_return;  // the special action moved on or hid the overlay
   if (CUtils::GetMainQuest().questInfo && CUtils::GetMainQuest().questInfo->nQuestType == QuestType::TUTORIAL)
     CUtils::CheckQuest(static_cast<int>(QuestType::TUTORIAL), 1, 0, id);
   if (id <= kLastIntroStep && IsVisible()) i_objSkipAll->SetActive(true);
@@ -246,7 +256,8 @@ void TutorialUI::SetStepText(Label* label) {
 void TutorialUI::ShowCutScene() {
   const int id = m_tutorialInfo->nTutorialId;
   const int speaker = m_tutorialInfo->nSubData;
-  if (!i_skeletonNPC->skeleton()) {
+  if (!i_skeletonNPC->skeleton() && !m_isNpcAsked) {
+    m_isNpcAsked = true;
     // The guide moves on real time (Update), also while a battle's time stands still.
     if (auto data = herofigure::LoadSkeleton("npc_10", ASSETPATH::NPC, "tutorial")) i_skeletonNPC->SetSkeleton(data);
   }
@@ -272,11 +283,12 @@ void TutorialUI::ShowCutScene() {
   i_tweenContent->ResetToBeginning();
   i_tweenNPC->Sample(0.0f, false);
   i_tweenContent->Sample(0.0f, false);
-  StartRoutine(CO_SlideIn());
+  StartRoutine(CO_SlideIn(m_nGeneration));
 }
 
-engine::Routine TutorialUI::CO_SlideIn() {
+engine::Routine TutorialUI::CO_SlideIn(int nGeneration) {
   co_await engine::NextFrame();
+  if (nGeneration != m_nGeneration) co_return;
   ++m_nSlideIns;
   i_tweenNPC->PlayForward();
   i_tweenContent->PlayForward();
@@ -349,7 +361,7 @@ void TutorialUI::SendToManager(const char* method, int value) {
 void TutorialUI::RunSpecial() {
   const int id = m_tutorialInfo->nTutorialId;
   switch (m_tutorialInfo->nSubData) {
-    case 1: StartRoutine(CO_Shake(id + 1)); break;
+    case 1: StartRoutine(CO_Shake(m_nGeneration, id + 1)); break;
     case 2: SendToManager("RunSPTutorial", 2); break;
     case 3:
       SendToManager("RunSPTutorial", 3);
@@ -371,7 +383,7 @@ void TutorialUI::RunSpecial() {
   }
 }
 
-engine::Routine TutorialUI::CO_Shake(int nNextId) {
+engine::Routine TutorialUI::CO_Shake(int nGeneration, int nNextId) {
   // The dialogue body shakes by (10, 10) for one real second, then the next step shows.
   GameObject* body = i_objCutSceneBody;
   const Vec3 home = body->transform().localPosition();
@@ -379,6 +391,10 @@ engine::Routine TutorialUI::CO_Shake(int nNextId) {
   int n = 0;
   while (t < 1.0f) {
     co_await engine::NextFrame();
+    if (nGeneration != m_nGeneration) {
+      body->transform().SetLocalPosition(home);
+      co_return;
+    }
     t += engine::Time::unscaledDeltaTime();
     const float k = std::max(0.0f, 1.0f - t);
     body->transform().SetLocalPosition(home + Vec3{(n % 2 ? 10.0f : -10.0f) * k, (n % 3 ? 10.0f : -10.0f) * k, 0});
@@ -447,7 +463,7 @@ void TutorialUI::Hide() {
   if (id == 2606)
     CMessageManager::SendMessageToServer(CUserData::Instance().userInfoData.strName, ALARM_MESSAGE_TYPE::NEWBE);
   CGameManager::Instance().SetIsBackButtonLock(false);
-  StopAllRoutines();
+  ++m_nGeneration;  // a step still appearing stays hidden
   m_isNext = false;
   if (IsVisible()) {
     EnableCollision(true);

@@ -91,9 +91,9 @@ class TutorialUI : public ModalLayer<TutorialUI>, public IBattleOverlay {
   friend class ModalLayer<TutorialUI>;
   static void OnInstanceMade(TutorialUI& ui);
 
-  engine::Routine CO_Step();
-  engine::Routine CO_Shake(int nNextId);
-  engine::Routine CO_SlideIn();
+  engine::Routine CO_Step(int nGeneration);
+  engine::Routine CO_Shake(int nGeneration, int nNextId);
+  engine::Routine CO_SlideIn(int nGeneration);
   void CloseAllPanel();
   void ShowCutScene();
   void ShowHighlight();
@@ -111,12 +111,14 @@ class TutorialUI : public ModalLayer<TutorialUI>, public IBattleOverlay {
   std::optional<TutorialInfo> m_tutorialInfo;
   bool m_isNext = false;
   int m_nTempValue = 0;
+  int m_nGeneration = 0;  // counts shows and hides: a routine of an older step ends
   std::array<int, 4> m_nBox{};
   // The typewriter of the dialogue: the whole text and how many bytes of it show.
   std::string m_strText;
   std::size_t m_nTyped = 0;
   float m_fTypeClock = 0.0f;
   int m_nSlideIns = 0;
+  bool m_isNpcAsked = false;  // the guide's figure was looked up (once per overlay)
   std::string m_strNpcSkin;
   std::string m_strNpcAnimation;
 
