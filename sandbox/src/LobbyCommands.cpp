@@ -186,7 +186,8 @@ bool PayReward(json& data, const std::string& code, json& changes) {
   return true;
 }
 
-// The whole quest list ("M1_2,S1_0") is stored as the player data reads it back. A completed
+// The whole quest list ("M1_2,S1_0") is stored as the player data reads it back (without the
+// quests the sandbox's tables lack). A completed
 // quest named with it is paid from the sandbox's own quest table, once, and only when the
 // progress stored before this save reaches the quest's goal: the client's word is not enough.
 json UpdateQuest(CommandContext& c) {
@@ -200,9 +201,14 @@ json UpdateQuest(CommandContext& c) {
     const std::size_t at = pair.rfind('_');
     if (at == std::string::npos || at == 0) throw CommandError{"SERVERERROR_PARAMS", "quest_data is malformed"};
     const std::string id = pair.substr(0, at);
-    if ((id[0] == 'M' || id[0] == 'S') && !c.state.questRules.contains(id))
-      throw CommandError{"SERVERERROR_PARAMS", "no quest " + id};
-    list.push_back({{"QUEST_ID", id}, {"QUEST_DATA", ReadProgress(pair.substr(at + 1))}});
+    const int progress = ReadProgress(pair.substr(at + 1));
+    // A main or sub quest the sandbox's tables lack is not kept: the player data could not be
+    // read back with it.
+    if ((id[0] == 'M' || id[0] == 'S') && !c.state.questRules.contains(id)) {
+      start = end + 1;
+      continue;
+    }
+    list.push_back({{"QUEST_ID", id}, {"QUEST_DATA", progress}});
     start = end + 1;
   }
   json& d = c.account.userData;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/controller/CGameController.h"
+#include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/tables/CGameData.h"
@@ -261,6 +262,18 @@ TEST_F(TutorialOverlayTest, ASpecialStepOfKind3AsksTheManagerAndGoesOnAtOnce) {
   // A missing step is a data error: logged, and the overlay hides.
   Ui().Show(12345);
   EXPECT_FALSE(TutorialUI::IsShowing());
+}
+
+// The development skip is compiled into development builds only; outside the lobby scene it
+// only says so.
+TEST_F(TutorialOverlayTest, TheDevelopmentSkipWorksOnlyInTheLobbyOfADevelopmentBuild) {
+  Ui().OnClickSkip();
+#if TESSAR_DEVELOPMENT_BUILD
+  ASSERT_TRUE(ToastUI::IsVisible());
+  EXPECT_EQ(ToastUI::Instance().descLabel()->text().rfind("ONLY USE LOBBYSCENE\n(CURRENT_SCENE : ", 0), 0u);
+#else
+  EXPECT_FALSE(ToastUI::HasInstance() && ToastUI::IsVisible());
+#endif
 }
 
 }  // namespace

@@ -18,9 +18,10 @@ class TutorialCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     sandbox::ServerOptions options;
+    // A folder of each test's own: ctest runs the cases side by side.
     options.dataDir = sandbox_test::SampleDataWith(
-        "tessar-tutorial-commands", 1001,
-        {{"questList", json::array({{{"QUEST_ID", "M0"}, {"QUEST_DATA", 0}}})}, {"CURRENT_STAMINA", 3}});
+        std::string("tessar-tutorial-commands-") + ::testing::UnitTest::GetInstance()->current_test_info()->name(),
+        1001, {{"questList", json::array({{{"QUEST_ID", "M0"}, {"QUEST_DATA", 0}}})}, {"CURRENT_STAMINA", 3}});
     server_ = std::make_unique<sandbox::Server>(options);
     ASSERT_GT(server_->Start(0), 0) << server_->error();
     client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
@@ -50,10 +51,15 @@ TEST_F(TutorialCommands, AQuestIsPaidOnceAndOnlyWhenItsStoredProgressReachedTheG
   EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=M0&quest_data=M1_-1")["reason"],
             "SERVERERROR_QUEST_REWARDED");
   EXPECT_EQ(Pocket().value("GEMS", std::int64_t{0}), gems + 50);
-  // Malformed lists and unknown quests are parameter errors.
-  for (const char* bad : {"quest_complete=&quest_data=M1", "quest_complete=&quest_data=M9_1",
-                          "quest_complete=X1&quest_data=", "quest_complete=&quest_data=M1_x"})
+  // Malformed lists and an unknown completed quest are parameter errors.
+  for (const char* bad :
+       {"quest_complete=&quest_data=M1", "quest_complete=X1&quest_data=", "quest_complete=&quest_data=M1_x"})
     EXPECT_EQ(Run("profile.update.quest.php", bad)["result"], 0) << bad;
+  // A main or sub quest the tables lack is not kept.
+  const json unknown = Run("profile.update.quest.php", "quest_complete=&quest_data=M9_1,S1_2,T5_1");
+  ASSERT_EQ(unknown["result"], 1);
+  EXPECT_EQ(unknown["user_data"]["questList"],
+            json::parse(R"([{"QUEST_ID":"S1","QUEST_DATA":2},{"QUEST_ID":"T5","QUEST_DATA":1}])"));
 }
 
 TEST_F(TutorialCommands, TheTutorialEndsOncePerAccount) {
