@@ -1,7 +1,9 @@
 // The lobby shell's commands: the stage clear list the stage panels wait for, the red-dot
-// alarm state of the header, the four push switches of the options screen, and the server
-// clock with the stamina it has charged since the last look.
+// alarm state of the header, the four push switches of the options screen, the server
+// clock with the stamina it has charged since the last look, the quest save with its rewards
+// and the end of the main tutorial.
 #include <algorithm>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "State.h"
@@ -153,7 +155,137 @@ json EventShopList(CommandContext& c) {
           {"event_shop_list", json::array()}};
 }
 
+// --- Quests and the tutorial ---
+
+// A quest's progress: an optional minus and at most 9 digits (-1 new, -2 pending).
+int ReadProgress(const std::string& text) {
+  const std::string digits = !text.empty() && text[0] == '-' ? text.substr(1) : text;
+  if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+    throw CommandError{"SERVERERROR_PARAMS", "quest_data is malformed"};
+  const int n = std::stoi(digits);
+  return text[0] == '-' ? -n : n;
+}
+
+// The progress of one stored quest, or nothing.
+std::optional<std::int64_t> StoredProgress(const json& data, const std::string& id) {
+  const auto list = data.find("questList");
+  if (list == data.end() || !list->is_array()) return std::nullopt;
+  for (const json& q : *list)
+    if (q.is_object() && q.value("QUEST_ID", "") == id) return IntOf(q, "QUEST_DATA", 0);
+  return std::nullopt;
+}
+
+// Pays a reward code of the quest tables: "G<n>" gems, "C<n>" coins; false for any other.
+bool PayReward(json& data, const std::string& code, json& changes) {
+  if (code.size() < 2 || code.find_first_not_of("0123456789", 1) != std::string::npos || code.size() > 10) return false;
+  const char* key = code[0] == 'G' ? "GEMS" : code[0] == 'C' ? "COINS" : nullptr;
+  if (!key) return false;
+  const std::int64_t total = IntOf(data, key, 0) + std::stoll(code.substr(1));
+  data[key] = total;
+  changes[key] = total;
+  return true;
+}
+
+// The whole quest list ("M1_2,S1_0") is stored as the player data reads it back (without the
+// quests the sandbox's tables lack). A completed
+// quest named with it is paid from the sandbox's own quest table, once, and only when the
+// progress stored before this save reaches the quest's goal: the client's word is not enough.
+json UpdateQuest(CommandContext& c) {
+  const std::string& data = c.Require("quest_data");
+  const std::string& complete = c.Require("quest_complete");
+  json list = json::array();
+  std::size_t start = 0;
+  while (!data.empty() && start <= data.size()) {
+    const std::size_t end = std::min(data.find(',', start), data.size());
+    const std::string pair = data.substr(start, end - start);
+    const std::size_t at = pair.rfind('_');
+    if (at == std::string::npos || at == 0) throw CommandError{"SERVERERROR_PARAMS", "quest_data is malformed"};
+    const std::string id = pair.substr(0, at);
+    const int progress = ReadProgress(pair.substr(at + 1));
+    // A main or sub quest the sandbox's tables lack is not kept: the player data could not be
+    // read back with it.
+    if ((id[0] == 'M' || id[0] == 'S') && !c.state.questRules.contains(id)) {
+      start = end + 1;
+      continue;
+    }
+    list.push_back({{"QUEST_ID", id}, {"QUEST_DATA", progress}});
+    start = end + 1;
+  }
+  json& d = c.account.userData;
+  json changes = json::object();
+  if (!complete.empty()) {
+    const auto rule = c.state.questRules.find(complete);
+    if (rule == c.state.questRules.end()) throw CommandError{"SERVERERROR_PARAMS", "no quest " + complete};
+    json& paid = d["paidQuests"];
+    if (!paid.is_array()) paid = json::array();
+    if (std::find(paid.begin(), paid.end(), complete) != paid.end())
+      return {{"result", 2}, {"reason", "SERVERERROR_QUEST_REWARDED"}};
+    const auto stored = StoredProgress(d, complete);
+    if (!stored || *stored < rule->second.goal) return {{"result", 2}, {"reason", "SERVERERROR_QUEST_NOT_COMPLETE"}};
+    PayReward(d, rule->second.reward, changes);
+    paid.push_back(complete);
+  }
+  d["questList"] = list;
+  changes["questList"] = list;
+  return {{"result", 1}, {"user_data", changes}};
+}
+
+bool TutorialEnded(const json& data) { return IntOf(data, "TUTORIAL_SUCCESS", 0) != 0; }
+
+// "0" or "1"; anything else is a parameter error.
+bool Bit(CommandContext& c, const char* key) {
+  const std::string& v = c.Require(key);
+  if (v != "0" && v != "1") throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " is not 0 or 1"};
+  return v == "1";
+}
+
+// The end of the main tutorial, finished or skipped: once per account. The account leaves the
+// tutorial state (its first quest "M0" becomes "M1", new), so the next login does not resume it.
+json SuccessTutorial(CommandContext& c) {
+  (void)Bit(c, "palmor_connection");
+  (void)Bit(c, "is_skip");
+  (void)Bit(c, "is_new");
+  json& d = c.account.userData;
+  if (TutorialEnded(d)) return {{"result", 2}, {"reason", "SERVERERROR_TUTORIAL_DONE"}};
+  d["TUTORIAL_SUCCESS"] = 1;
+  d["STATUS"] = 1;
+  json changes = {{"STATUS", 1}};
+  if (auto list = d.find("questList"); list != d.end() && list->is_array() && !list->empty() &&
+                                       (*list)[0].is_object() && (*list)[0].value("QUEST_ID", "") == "M0") {
+    (*list)[0] = {{"QUEST_ID", "M1"}, {"QUEST_DATA", -1}};
+    changes["questList"] = *list;
+  }
+  return {{"result", 1}, {"user_data", changes}};
+}
+
 }  // namespace
+
+void ReadQuestTables(const std::filesystem::path& dataDir, State& state) {
+  for (const char* name : {"mainQuestData.tsv", "subQuestData.tsv"}) {
+    std::ifstream in(dataDir / "tables" / name);
+    for (std::string line; std::getline(in, line);) {
+      std::vector<std::string> cells;
+      for (std::size_t from = 0;;) {
+        const auto tab = line.find('\t', from);
+        cells.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+        if (tab == std::string::npos) break;
+        from = tab + 1;
+      }
+      if (cells.size() < 6 || cells[0].empty()) continue;
+      try {
+        state.questRules[cells[0]] = {std::stoi(cells[4]), cells[5]};
+      } catch (const std::logic_error&) {
+        continue;  // a heading or a malformed row
+      }
+    }
+  }
+}
+
+bool TutorialBattleStart(const CommandContext& c, int stageId) {
+  const std::string* team = c.query.Find("current_team");
+  return (stageId == 1011 || stageId == 1012) && team && *team == "0" && !c.query.Find("herolist_id") &&
+         !TutorialEnded(c.account.userData);
+}
 
 void AddLobbyCommands(CommandTable& table) {
   table["profile.get.stage.php"] = StageClearList;
@@ -163,6 +295,8 @@ void AddLobbyCommands(CommandTable& table) {
   table["profile.main.php"] = MainInfo;
   table["profile.set.points.php"] = SetPoints;
   table["eventshop.get.list.php"] = EventShopList;
+  table["profile.update.quest.php"] = UpdateQuest;
+  table["profile.success.tutorial.php"] = SuccessTutorial;
 }
 
 }  // namespace sandbox

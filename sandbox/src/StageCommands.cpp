@@ -214,14 +214,15 @@ json StageStart(CommandContext& c) {
   // The points charged on the server clock count first.
   ChargeStamina(c.account, c.state.clock.Now());
   const std::int64_t have = Number(c.account.userData, "CURRENT_STAMINA");
-  if (have < stamina) return Rejected("SERVERERROR_STAMINA");
-  c.account.userData["CURRENT_STAMINA"] = have - stamina;
+  const int charge = TutorialBattleStart(c, id) ? 0 : stamina;
+  if (have < charge) return Rejected("SERVERERROR_STAMINA");
+  c.account.userData["CURRENT_STAMINA"] = have - charge;
   json info = {{"stage_id", id},
                {"stage_coin", kCoinsPerWave * rule->waves},
                {"stage_exp", kExpPerWave * rule->waves},
                {"luck_point", 0},
                {"drop_heroes", json::array()}};
-  return {{"result", 1}, {"stage_info", info}, {"user_data", {{"CURRENT_STAMINA", have - stamina}}}};
+  return {{"result", 1}, {"stage_info", info}, {"user_data", {{"CURRENT_STAMINA", have - charge}}}};
 }
 
 json StageFail(CommandContext& c) {
@@ -259,21 +260,6 @@ json BuyItem(CommandContext& c) {
 json PromotionReward(CommandContext& c) {
   // Only the video retry (type 8) is a promotion the sandbox knows.
   if (c.Require("promotion_type") != "8") return Rejected("PROMOTION_UNKNOWN");
-  return {{"result", 1}};
-}
-
-json UpdateQuest(CommandContext& c) {
-  // "id_progress" pairs joined by ","; the sandbox keeps no quest rules and checks the form.
-  const std::string& data = c.Require("quest_data");
-  std::size_t start = 0;
-  while (!data.empty() && start <= data.size()) {
-    const std::size_t end = std::min(data.find(',', start), data.size());
-    const std::string pair = data.substr(start, end - start);
-    const std::size_t at = pair.rfind('_');
-    if (at == std::string::npos || at == 0) throw CommandError{"SERVERERROR_PARAMS", "quest_data is malformed"};
-    (void)ReadCount(pair.substr(at + 1), "quest_data");
-    start = end + 1;
-  }
   return {{"result", 1}};
 }
 
@@ -521,7 +507,6 @@ void AddStageCommands(CommandTable& table) {
   table["stage.retry.php"] = StageRetry;
   table["itemshop.buy.item.php"] = BuyItem;
   table["promotion.set.reward.php"] = PromotionReward;
-  table["profile.update.quest.php"] = UpdateQuest;
   table["infinitymode.clear.php"] = InfinityClear;
 }
 

@@ -76,6 +76,13 @@ struct State {
     std::vector<std::string> drops;
   };
   std::map<int, StageCost> stageCosts;
+  // Each main and sub quest's goal and reward code by quest id, from tables/mainQuestData.tsv
+  // and tables/subQuestData.tsv: the quest save pays a reward from them.
+  struct QuestRule {
+    int goal = 0;
+    std::string reward;
+  };
+  std::map<std::string, QuestRule> questRules;
   // Each hero's element by hero id, from tables/heroData.tsv (the rule of the representative hero).
   std::map<int, std::string> heroElements;
   // What the training rules read of each hero (tables/heroData.tsv), and the experience total

@@ -77,6 +77,12 @@ void AddDuelResultCommands(CommandTable& table);
 // (ModeCommands.cpp); added after the duel results, whose ladders they use.
 void AddModeCommands(CommandTable& table);
 
+// The quest tables' goals and rewards the quest save pays from (LobbyCommands.cpp).
+void ReadQuestTables(const std::filesystem::path& dataDir, State& state);
+// The tutorial's own start of its two battles (stages 1011 and 1012, no team sent) while the
+// account's main tutorial has not ended: it costs no stamina (LobbyCommands.cpp).
+bool TutorialBattleStart(const CommandContext& c, int stageId);
+
 // Seconds per stamina point when an account names no "COOL_TIME".
 constexpr std::int64_t kStaminaCoolTime = 300;
 // Charges the account's stamina on the server clock, one point per cool time while below the

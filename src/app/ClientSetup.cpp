@@ -24,6 +24,7 @@
 #include "heroes/cell/HeroCellGallery.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyScene.h"
+#include "lobby/tutorial/TutorialInstall.h"
 #include "net/CJoinManager.h"
 #include "net/CMessageManager.h"
 #include "net/CWWWConnect.h"
@@ -154,6 +155,8 @@ void InstallClient() {
   // The hero library's popups and its pages reachable by `--open`.
   heroes::InstallHeroes();
   StageInfoPanel::SetScreens(std::make_shared<StageInfoCardScreens>());
+  // The tutorial overlay in the lobby and the battles, its popup pages and `--open tutorial:ID`.
+  lobby::InstallTutorial();
   // `--open result:KIND`: a stand-in battle of that mode that ends in its result screen;
   // `result:KIND:hold` keeps the unattended screen up.
   for (const char* kind : {"memory", "raid", "fmatch", "guildwar"}) {

@@ -46,6 +46,7 @@ void CLobbyUIManager::Bind(ClassBinder<CLobbyUIManager>& b) {
   b.Method("ShowJGachaResult", &CLobbyUIManager::ShowJGachaResult);
   b.Method("ShowRGachaResult", &CLobbyUIManager::ShowRGachaResult);
   b.Method("ShowEGachaResult", &CLobbyUIManager::ShowEGachaResult);
+  BindTutorial(b);
 }
 
 CLobbyUIManager* CLobbyUIManager::Find() {

@@ -77,6 +77,32 @@ class CLobbyUIManager : public engine::Component {
   void ShowRGachaResult(const engine::Value& list);
   void ShowEGachaResult(const engine::Value& list);
 
+  // --- Tutorial (CLobbyUIManagerTutorial.cpp) ---
+  // A touch step's action: presses the real control of a panel, opens a panel or a popup, or
+  // starts a tutorial battle. Unknown numbers do nothing.
+  void ClickTutorialNext(int nAction);
+  // A message by name to the panel of a slot; nothing when that panel is not loaded.
+  void SendToPanelSlot(LobbyMenu menu, const std::string& method, const engine::Value& param = {}) {
+    SendToPanel(menu, method, param, true);
+  }
+  void RunSPTutorial(int nSpecial);
+  void PicTutorialClose();
+  void PictutorialClose();
+  void OnClickTutoPopupOk(const engine::Value& step);
+  void OnClickTutoPopupCancel(const engine::Value& step);
+  // Ends the main tutorial on the server ("is_skip" 1 when skipped).
+  void ProcessSkip(bool isSkip);
+  void OnResultSkip(const std::string& answer);
+  void GameStartDirect(int nStageId);
+  void SuccessGameStart(const std::string& answer);
+  // Sends the tutorial marks; the tutorial-dependent marks of the lobby redraw at once.
+  void SaveTutorial();
+  // Sends the whole quest list, with the id of a quest just completed (may be empty).
+  void SaveQuest(engine::GameObject* receiver, const std::string& okMethod, const std::string& cancelMethod,
+                 const std::string& completeQuestId);
+  // The quest list as the server stores it: "M1_2,S1_0".
+  static std::string QuestProgressText();
+
   // --- State read by the panels ---
   bool m_isFirstPanel = false;                  // the first panel has not finished its entrance yet
   LobbyMenu m_nSwitchTarget = LobbyMenu::NONE;  // see SwitchTarget()
@@ -114,6 +140,7 @@ class CLobbyUIManager : public engine::Component {
   void LoadingEnd();
   void ShowPieceResult(const engine::Value& list, int type);
   void SetSwitchFlag(bool on) { m_isPanelSwitch = on; }
+  static void BindTutorial(engine::ClassBinder<CLobbyUIManager>& b);
 
   std::array<engine::Ref<engine::GameObject>, kSlotCount> i_objMenuScenes;
   engine::ui::Sprite* i_spriteBlack = nullptr;

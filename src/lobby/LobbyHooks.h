@@ -34,6 +34,7 @@ struct LobbyHooks {
     std::shared_ptr<lobby::IMentoUI> mento;
     std::shared_ptr<lobby::IEventPopups> events;
     std::shared_ptr<lobby::ITutorialUI> tutorial;
+    std::shared_ptr<lobby::ITutorialHeroCard> tutorialCard;
     // The screens a hero cell opens, and their stand-in.
     std::shared_ptr<lobby::IHeroCellScreens> heroCell;
     std::shared_ptr<lobby::RecordingHeroCellScreens> heroCellStandIn =
@@ -52,6 +53,7 @@ struct LobbyHooks {
     lobby::IMentoUI& MentoUI() const { return mento ? *mento : *standIn; }
     lobby::IEventPopups& EventPopups() const { return events ? *events : *standIn; }
     lobby::ITutorialUI& TutorialUI() const { return tutorial ? *tutorial : *standIn; }
+    lobby::ITutorialHeroCard& TutorialHeroCard() const { return tutorialCard ? *tutorialCard : *standIn; }
     lobby::IHeroCellScreens& HeroCellScreens() const { return heroCell ? *heroCell : *heroCellStandIn; }
 
     // The main screen's side buttons: the common popup's boards (the popup layer itself

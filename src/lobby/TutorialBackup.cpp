@@ -1,18 +1,21 @@
 #include "lobby/TutorialBackup.h"
 
 #include "data/player/TutorialBackup.h"
-#include "engine/objects/GameObject.h"
 #include "lobby/CLobbyUIManager.h"
 #include "net/CWWWConnect.h"
 
 namespace lobby {
 
 void SaveTutorialBackup() {
+  // In the lobby the manager's save sends the text and redraws the marks.
+  if (CLobbyUIManager* m = CLobbyUIManager::Find()) {
+    m->SaveTutorial();
+    return;
+  }
   const std::string backup = TutorialBackupText();
   if (!backup.empty())
     CWWWConnect::Instance().Connect("profile.update.backup.php?backup_data=" + CWWWConnect::Escape(backup), nullptr, "",
                                     "");
-  if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->gameObject().BroadcastMessage("RefreshAlert");
 }
 
 }  // namespace lobby

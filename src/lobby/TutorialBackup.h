@@ -1,6 +1,6 @@
-// Saving the account's tutorial marks from a lobby screen: "profile.update.backup.php?" with
-// "backup_data=" the battle controller's backup text, no handlers; then the lobby's marks that
-// depend on the tutorial redraw. Marks that do not read as binary digits send nothing (logged).
+// Saving the account's tutorial marks from a lobby screen: the lobby manager's SaveTutorial
+// ("profile.update.backup.php?" with the shared backup text, no handlers; then the lobby's marks
+// that depend on the tutorial redraw). Marks that do not read as binary digits send nothing.
 #pragma once
 
 namespace lobby {

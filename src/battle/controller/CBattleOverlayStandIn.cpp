@@ -1,6 +1,7 @@
 #include "battle/controller/CBattleOverlayStandIn.h"
 
 #include "battle/controller/CGameController.h"
+#include "battle/hud/BattleHooks.h"
 #include "core/ui/LayerWidgets.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
@@ -18,6 +19,7 @@ const char* TagOf(CBattleOverlayStandIn::Kind kind) {
 }  // namespace
 
 IBattleOverlay* CBattleOverlayStandIn::Find(Kind kind) {
+  if (kind == Kind::TUTORIAL && BattleHooks::Current().tutorialOverlay) return BattleHooks::Current().tutorialOverlay();
   GameObject* o = GameObject::FindWithTag(TagOf(kind));
   return o ? o->GetComponent<CBattleOverlayStandIn>() : nullptr;
 }

@@ -5,6 +5,7 @@
 #include "battle/controller/CGameController.h"
 #include "battle/controller/CGameControllerInfinity.h"
 #include "battle/controller/CGameSpawnSystem.h"
+#include "battle/hud/BattleHooks.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/CGameUIManagerDuel.h"
 #include "battle/hud/CGameUIManagerFloors.h"
@@ -58,10 +59,13 @@ void BuildBattleScene() {
   ui->SetTag("GameUIManager");
   ui->AddComponent<UIManager>();
 
-  // The tutorial overlay and the story player over the battle.
-  GameObject* tutorial = GameObject::Create("TutorialUI");
-  tutorial->SetTag("TutorialUI");
-  tutorial->AddComponent<CBattleOverlayStandIn>()->SetKind(CBattleOverlayStandIn::Kind::TUTORIAL);
+  // The tutorial overlay (the installed one, made on first use, else the stand-in) and the
+  // story player over the battle.
+  if (!BattleHooks::Current().tutorialOverlay) {
+    GameObject* tutorial = GameObject::Create("TutorialUI");
+    tutorial->SetTag("TutorialUI");
+    tutorial->AddComponent<CBattleOverlayStandIn>()->SetKind(CBattleOverlayStandIn::Kind::TUTORIAL);
+  }
   GameObject* story = GameObject::Create("StoryUI");
   story->SetTag("StoryUI");
   story->AddComponent<CBattleOverlayStandIn>()->SetKind(CBattleOverlayStandIn::Kind::STORY);

@@ -8,6 +8,7 @@
 #include <string>
 
 class HeroInfo;
+class IBattleOverlay;
 
 namespace engine {
 class GameObject;
@@ -19,6 +20,10 @@ struct BattleHooks {
   // The card of a newly won hero with its result sound; the method is called on the receiver
   // when the card closes, an empty name calls nothing (`HeroDetailUI.ShowGachaResult`).
   std::function<void(const HeroInfo& hero, engine::GameObject* receiver, const std::string& callback)> showGachaResult;
+
+  // The scene's tutorial overlay, made on first use (the lobby's tutorial overlay); empty: the
+  // battle scene's stand-in.
+  std::function<IBattleOverlay*()> tutorialOverlay;
 
   // The calls through the hooks, logged when a hook is empty.
   static void ShowHeroCard(const HeroInfo& hero, bool isMine);

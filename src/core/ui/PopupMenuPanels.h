@@ -65,6 +65,13 @@ class IPicTutorialPanel {
   virtual void ShowPicTutorial(int tutorialId) = 0;
 };
 
+// TUTORIAL_POPUP: the start page of the tutorial (with its skip question) or its end page.
+class ITutorialPopupPanel {
+ public:
+  virtual ~ITutorialPopupPanel() = default;
+  virtual void ShowTutorialPopup(bool isStart) = 0;
+};
+
 // NICKNAME_EDIT: the player's name, or a guild's name with its colour and whether it is free.
 class INicknameEditPanel {
  public:

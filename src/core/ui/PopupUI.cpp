@@ -308,6 +308,14 @@ void PopupUI::ShowPicTutorialPopup(int nTutorialId, GameObject* objReceiver, con
     panel->ShowPicTutorial(nTutorialId);
 }
 
+void PopupUI::ShowTutorialPopup(bool isStart, GameObject* objReceiver, const std::string& strOkFunction,
+                                const std::string& strCancelFunction, const engine::Value& objParameter) {
+  if (auto* panel = RequestPanel<popupmenu::ITutorialPopupPanel>(PopupMenu::TUTORIAL_POPUP,
+                                                                 {objReceiver, strOkFunction, strCancelFunction,
+                                                                  objParameter}))
+    panel->ShowTutorialPopup(isStart);
+}
+
 void PopupUI::ShowRewardPopup(const std::vector<std::string>& listDrops, GameObject* objReceiver,
                               const std::string& strOkFunction) {
   if (auto* panel = RequestPanel<popupmenu::IRewardDropsPanel>(PopupMenu::REWARD, {objReceiver, strOkFunction}))

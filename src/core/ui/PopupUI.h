@@ -135,6 +135,9 @@ class PopupUI : public ModalLayer<PopupUI>, private PopupAnswer {
   void ShowSelectLanguagePopup();
   void ShowGDPR();
   void ShowPicTutorialPopup(int nTutorialId, engine::GameObject* objReceiver, const std::string& strOkFunction);
+  // The tutorial's start page (isStart) or end page (TUTORIAL_POPUP, registered by the lobby).
+  void ShowTutorialPopup(bool isStart, engine::GameObject* objReceiver, const std::string& strOkFunction,
+                         const std::string& strCancelFunction, const engine::Value& objParameter);
   void ShowRewardPopup(const std::vector<std::string>& listDrops, engine::GameObject* objReceiver,
                        const std::string& strOkFunction);
   void ShowNicknameEditPopup(engine::GameObject* objReceiver, const std::string& strOkFunction);

@@ -4,25 +4,11 @@
 #include <cmath>
 
 #include "data/player/CUserDataReaderSections.h"
+#include "data/player/TutorialBackup.h"
 #include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
 
 namespace user_data_reader {
-
-namespace {
-
-std::string TutorialBits(const std::string& part) {
-  std::uint64_t v = static_cast<std::uint64_t>(CUtils::ParseLong(part));
-  std::string bits;
-  while (v) {
-    bits.insert(bits.begin(), static_cast<char>('0' + (v & 1)));
-    v >>= 1;
-  }
-  if (bits.size() < 50) bits.insert(0, 50 - bits.size(), '0');
-  return bits;
-}
-
-}  // namespace
 
 // 1. Containers the account may lack are created empty.
 void Reader::MissingContainers() {
@@ -133,25 +119,12 @@ void Reader::StaminaBlock() {
 }
 
 void Reader::TutorialBackup(const std::string& text) {
+  const std::optional<TutorialProgress> p = DecodeTutorialBackup(text);
+  if (!p) Fail("\"backupData\" has no \"_\"");
   UserInfo& u = I();
-  if (text.empty()) {
-    u.strTutorialDone = std::string(50, '0');
-    u.strTutorialDone2 = std::string(50, '0');
-    u.nStoryDone = 0;
-    return;
-  }
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t at = text.find('_', start);
-    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) break;
-    start = at + 1;
-  }
-  if (parts.size() < 2) Fail("\"backupData\" has no \"_\"");
-  u.strTutorialDone = TutorialBits(parts[0]);
-  u.nStoryDone = CUtils::ParseInt(parts[1]);
-  u.strTutorialDone2 = parts.size() >= 3 ? TutorialBits(parts[2]) : std::string(50, '0');
+  u.strTutorialDone = p->strTutorialDone;
+  u.nStoryDone = p->nStoryDone;
+  u.strTutorialDone2 = p->strTutorialDone2;
 }
 
 // 3. Quests and the tutorial flag.

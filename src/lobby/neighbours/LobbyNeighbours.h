@@ -10,6 +10,7 @@
 namespace engine {
 class GameObject;
 }
+class HeroInfo;
 
 namespace lobby {
 
@@ -17,6 +18,9 @@ namespace lobby {
 struct IQuestPopupUI {
   virtual ~IQuestPopupUI() = default;
   virtual void Init() = 0;
+  // Closes the layer; the main-mission page's OK button (the tutorial presses both).
+  virtual void Hide() {}
+  virtual void OnClickMainMissionOk() {}
 };
 
 // The gem shop: the gem-pack page and the VIP information page.
@@ -75,6 +79,17 @@ struct ITutorialUI {
   virtual ~ITutorialUI() = default;
   virtual void ShowTutorial(int stepId) = 0;
   virtual bool IsShowing() const = 0;
+};
+
+// The hero card's controls the tutorial presses, and the hero sell popup it opens on the
+// tutorial's sample hero (the card's openers are IHeroCellScreens).
+struct ITutorialHeroCard {
+  virtual ~ITutorialHeroCard() = default;
+  virtual void OnClickBackStatNormal() = 0;
+  virtual void JoinTeam() = 0;
+  virtual void OnClickLikeTuto() = 0;
+  virtual void OnClickReward1() = 0;
+  virtual void ShowHeroSellPopup(const HeroInfo& hero, engine::GameObject* receiver, const std::string& ok) = 0;
 };
 
 // The event and promotion popups, by kind.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/game/HeroInfo.h"
 #include "engine/application/Log.h"
 
 namespace lobby {
@@ -13,6 +14,10 @@ std::string Join(const std::vector<int>& ids) {
   return out;
 }
 }  // namespace
+
+void RecordingNeighbours::ShowHeroSellPopup(const HeroInfo& hero, engine::GameObject*, const std::string& ok) {
+  Record("PopupUI.ShowHeroSellPopup " + std::to_string(hero.nHeroId) + " " + ok);
+}
 
 bool RecordingNeighbours::Called(const std::string& line) const {
   return std::find(calls.begin(), calls.end(), line) != calls.end();

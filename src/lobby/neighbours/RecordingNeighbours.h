@@ -19,6 +19,7 @@ class RecordingNeighbours : public IQuestPopupUI,
                             public IChatUI,
                             public IMentoUI,
                             public ITutorialUI,
+                            public ITutorialHeroCard,
                             public IEventPopups {
  public:
   std::vector<std::string> calls;
@@ -41,6 +42,13 @@ class RecordingNeighbours : public IQuestPopupUI,
   void ShowTutorial(int stepId) override { Record("TutorialUI.ShowTutorial " + std::to_string(stepId)); }
   bool IsShowing() const override { return false; }
   void Show(const std::string& kind) override { Record("EventPopups.Show " + kind); }
+  void Hide() override { Record("QuestPopupUI.Hide"); }
+  void OnClickMainMissionOk() override { Record("QuestPopupUI.OnClickOkButton"); }
+  void OnClickBackStatNormal() override { Record("HeroDetailUI.OnClickBackStatNormal"); }
+  void JoinTeam() override { Record("HeroDetailUI.JoinTeam"); }
+  void OnClickLikeTuto() override { Record("HeroDetailUI.OnClickLikeTuto"); }
+  void OnClickReward1() override { Record("HeroDetailUI.OnClickReward1"); }
+  void ShowHeroSellPopup(const HeroInfo& hero, engine::GameObject*, const std::string& ok) override;
 
  private:
   void Record(std::string line);

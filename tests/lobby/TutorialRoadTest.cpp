@@ -1,0 +1,112 @@
+// The tutorial's start played headless against the sandbox: the first steps are tapped (touch
+// boxes where they show), the skip question answered with its OK, the server's answer ends the
+// main tutorial and the first step after it shows.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/ui/PopupUI.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "data/tables/TableLoaders.h"
+#include "engine/objects/GameObject.h"
+#include "engine/scenes/SceneManager.h"
+#include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyScene.h"
+#include "lobby/tutorial/TutorialPopup.h"
+#include "lobby/tutorial/TutorialUI.h"
+#include "sandbox/SampleDataCopy.h"
+#include "support/HeadlessClient.h"
+#include "support/sandbox/SandboxWorld.h"
+
+using engine::GameObject;
+
+namespace {
+
+sandbox::ServerOptions FreshTutorialAccount() {
+  sandbox::ServerOptions options;
+  // The seeded member as a new player: its first quest is the tutorial's "M0".
+  options.dataDir = sandbox_test::SampleDataWith(
+      "tessar-tutorial-road", testsupport::kMember,
+      {{"questList", nlohmann::json::array({{{"QUEST_ID", "M0"}, {"QUEST_DATA", 0}}})}, {"backupData", ""}});
+  return options;
+}
+
+class TutorialRoad : public ::testing::Test {
+ protected:
+  TutorialRoad()
+      : world_(FreshTutorialAccount()),
+        client_(testsupport::ClientOptions{.frameLength = 1.0 / 60.0, .seed = 5, .silentClips = true}) {
+    EXPECT_TRUE(world_.Start()) << world_.server().error();
+    world_.SignIn();
+    lobby::RegisterLobbyScene(client_.engine().scenes());
+    client_.engine().scenes().Register("SplashScene", [] { GameObject::Create("splash"); });
+    TutorialPopup::RegisterPopupMenu();
+    // The client's tutorial and main quest tables are the sandbox's.
+    EXPECT_TRUE(tables::TutorialLoad(CGameManager::Instance().GameData(), Table("tutorialData")));
+    EXPECT_TRUE(tables::MainQuestDataLoad(CGameManager::Instance().GameData(), Table("mainQuestData")));
+    UserInfo& u = CUserData::Instance().userInfoData;
+    u.strName = "Warden";
+    u.nLevel = 1;
+    u.isClearList = true;
+    u.isTutorial = true;
+    CGameManager::Instance().m_nNextMenu = LobbyMenu::MAIN;
+  }
+  static std::string Table(const std::string& name) {
+    std::ifstream in(sandbox::DefaultDataDir() / "tables" / (name + ".tsv"));
+    std::stringstream body;
+    body << in.rdbuf();
+    return body.str();
+  }
+  bool RunUntil(const std::function<bool()>& done, double limit = 10.0) {
+    return world_.RunUntil(client_.engine(), done, limit);
+  }
+  int Step() const {
+    const TutorialInfo* s = TutorialUI::HasInstance() ? TutorialUI::Instance().current() : nullptr;
+    return s ? s->nTutorialId : 0;
+  }
+  void TapAt(engine::Vec3 p) {
+    client_.driver().Click({p.x, p.y});
+    RunUntil([] { return false; }, 0.05);
+  }
+
+  testsupport::SandboxWorld world_;  // outlives the engine
+  testsupport::HeadlessClient client_;
+};
+
+TEST_F(TutorialRoad, ANewPlayerTapsToTheSkipQuestionSkipsAndReachesTheFirstStepAfterTheTutorial) {
+  client_.engine().scenes().LoadScene("LobbyScene");
+  ASSERT_TRUE(RunUntil([] {
+    CLobbyUIManager* m = CLobbyUIManager::Find();
+    return m && m->CurrentManu() == LobbyMenu::MAIN && !m->m_isFirstPanel && !m->IsPanelSwitch();
+  }));
+  TutorialUI& ui = TutorialUI::Instance();
+  ui.Show(401);
+  // The dialogue lines: a tap completes the typing, the next goes on.
+  for (int id : {401, 402}) {
+    ASSERT_TRUE(RunUntil([&] { return Step() == id && ui.isNext(); })) << id;
+    while (Step() == id) TapAt({0, 0, 0});
+  }
+  // 403 asks on the tutorial's start page whether to take the tour; its skip button asks again.
+  ASSERT_TRUE(RunUntil([] { return PopupUI::IsVisible(); }));
+  EXPECT_FALSE(TutorialUI::IsShowing());
+  TutorialPopup* page = GameObject::FindObjectOfType<TutorialPopup>();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->startBlock()->activeSelf());
+  GameObject* skip = page->startBlock()->transform().Find("Skip")
+                         ? &page->startBlock()->transform().Find("Skip")->gameObject()
+                         : nullptr;
+  ASSERT_NE(skip, nullptr);
+  TapAt(skip->transform().position());
+  // 404: the common popup's question; its OK skips.
+  ASSERT_TRUE(RunUntil([&] { return Step() == 404 && PopupUI::IsVisible(); }));
+  PopupUI::Instance().OnPressOk();
+  ASSERT_TRUE(RunUntil([&] { return Step() == 2605 && ui.isNext(); }));
+  EXPECT_FALSE(CUserData::Instance().userInfoData.isTutorial);
+  EXPECT_TRUE(CUtils::IsDoneTutorial(1));
+  EXPECT_TRUE(TutorialUI::IsShowing());
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// The quest save with its rewards, the end of the main tutorial and the tutorial's own start of
+// its two battles.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "Server.h"
+#include "sandbox/LoopbackClient.h"
+#include "sandbox/SampleDataCopy.h"
+
+using nlohmann::json;
+using sandbox_test::LoopbackClient;
+
+namespace {
+
+class TutorialCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sandbox::ServerOptions options;
+    // A folder of each test's own: ctest runs the cases side by side.
+    options.dataDir = sandbox_test::SampleDataWith(
+        std::string("tessar-tutorial-commands-") + ::testing::UnitTest::GetInstance()->current_test_info()->name(),
+        1001, {{"questList", json::array({{{"QUEST_ID", "M0"}, {"QUEST_DATA", 0}}})}, {"CURRENT_STAMINA", 3}});
+    server_ = std::make_unique<sandbox::Server>(options);
+    ASSERT_GT(server_->Start(0), 0) << server_->error();
+    client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
+  }
+  json Run(const std::string& command, const std::string& query) {
+    return client_->World(command, query + LoopbackClient::Account(1001, "sandbox-token-1001"));
+  }
+  json Pocket() { return Run("profile.pocket.php", "")["user_data"]; }
+
+  std::unique_ptr<sandbox::Server> server_;
+  std::unique_ptr<LoopbackClient> client_;
+};
+
+TEST_F(TutorialCommands, AQuestIsPaidOnceAndOnlyWhenItsStoredProgressReachedTheGoal) {
+  const std::int64_t gems = Pocket().value("GEMS", std::int64_t{0});
+  // M0 (goal 1, G50) is stored at 0: naming it complete is refused and stores nothing.
+  EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=M0&quest_data=M0_1")["reason"],
+            "SERVERERROR_QUEST_NOT_COMPLETE");
+  const json saved = Run("profile.update.quest.php", "quest_complete=&quest_data=M0_1,S1_-1");
+  ASSERT_EQ(saved["result"], 1) << saved.dump();
+  EXPECT_EQ(saved["user_data"]["questList"],
+            json::parse(R"([{"QUEST_ID":"M0","QUEST_DATA":1},{"QUEST_ID":"S1","QUEST_DATA":-1}])"));
+  const json paid = Run("profile.update.quest.php", "quest_complete=M0&quest_data=M1_-1");
+  ASSERT_EQ(paid["result"], 1) << paid.dump();
+  EXPECT_EQ(paid["user_data"]["GEMS"], gems + 50);
+  EXPECT_EQ(Pocket()["questList"], json::parse(R"([{"QUEST_ID":"M1","QUEST_DATA":-1}])"));
+  EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=M0&quest_data=M1_-1")["reason"],
+            "SERVERERROR_QUEST_REWARDED");
+  EXPECT_EQ(Pocket().value("GEMS", std::int64_t{0}), gems + 50);
+  // Malformed lists and an unknown completed quest are parameter errors.
+  for (const char* bad :
+       {"quest_complete=&quest_data=M1", "quest_complete=X1&quest_data=", "quest_complete=&quest_data=M1_x"})
+    EXPECT_EQ(Run("profile.update.quest.php", bad)["result"], 0) << bad;
+  // A main or sub quest the tables lack is not kept.
+  const json unknown = Run("profile.update.quest.php", "quest_complete=&quest_data=M9_1,S1_2,T5_1");
+  ASSERT_EQ(unknown["result"], 1);
+  EXPECT_EQ(unknown["user_data"]["questList"],
+            json::parse(R"([{"QUEST_ID":"S1","QUEST_DATA":2},{"QUEST_ID":"T5","QUEST_DATA":1}])"));
+}
+
+TEST_F(TutorialCommands, TheTutorialEndsOncePerAccount) {
+  const std::string query = "palmor_connection=0&is_skip=1&is_new=1";
+  const json first = Run("profile.success.tutorial.php", query);
+  ASSERT_EQ(first["result"], 1) << first.dump();
+  EXPECT_EQ(first["user_data"]["STATUS"], 1);
+  EXPECT_EQ(Pocket()["questList"], json::parse(R"([{"QUEST_ID":"M1","QUEST_DATA":-1}])"));
+  EXPECT_EQ(Run("profile.success.tutorial.php", query)["reason"], "SERVERERROR_TUTORIAL_DONE");
+  EXPECT_EQ(Run("profile.success.tutorial.php", "palmor_connection=2&is_skip=1&is_new=1")["result"], 0);
+}
+
+TEST_F(TutorialCommands, TheTutorialBattlesStartFreeOnlyWhileTheTutorialRuns) {
+  const std::string tutorial =
+      "&stage_stamina=5&item_count=0&use_coins=0&use_gems=0&stage_type=NORMAL&bonus_reward=NONE&stage_mode=0"
+      "&current_team=0&leader_coin=1&leader_exp=1";
+  // Three stamina points, stages of five: only the tutorial's own start goes.
+  const json a = Run("stage.start.php", "stage_id=1011" + tutorial);
+  ASSERT_EQ(a["result"], 1) << a.dump();
+  EXPECT_EQ(a["stage_info"]["stage_id"], 1011);
+  EXPECT_EQ(a["user_data"]["CURRENT_STAMINA"], 3);
+  EXPECT_EQ(Run("stage.start.php", "stage_id=1012" + tutorial)["result"], 1);
+  EXPECT_EQ(Run("stage.start.php", "stage_id=1013" + tutorial)["reason"], "SERVERERROR_STAMINA");
+  ASSERT_EQ(Run("profile.success.tutorial.php", "palmor_connection=1&is_skip=0&is_new=1")["result"], 1);
+  EXPECT_EQ(Run("stage.start.php", "stage_id=1011" + tutorial)["reason"], "SERVERERROR_STAMINA");
+}
+
+}  // namespace
