@@ -37,6 +37,29 @@ class CGameControllerDuelBase : public CGameController {
   // The summed current life of the defenders not dead.
   int CheckAllEnemyHP() const;
 
+  // ===== Revival of both sides (CGameControllerDuelRevival.cpp) =====
+  // A skill brings back one unit drawn from the side's dead; false when none was there.
+  bool DoSkillRevival(bool isTeam, engine::Vec3 position, float fHP, bool isCheckCount) override;
+  // Whether the side has a death to undo.
+  bool CheckRevivalBone(bool isTeam) override;
+  // Raises every counted dead unit of the side as a bone of that level.
+  void DoRevivalBone(int nLevel, bool isTeam) override;
+
+  // ===== Buffs of both sides (CGameControllerDuelBuffs.cpp) =====
+  // Option-card mana of both sides' records, each side's sums folded into its own pool once.
+  void SetTotalOption() override;
+  // The defender side's option-card mana alone (the modes that build defenders in turns).
+  void SetTotalEnemyOption();
+  // The side-wide half of both leaders' skills (the first unit of each side).
+  void SetTotalBuff() override;
+  // The per-unit half: the side's leader record hands its skill to a unit it targets.
+  void SetStatBuff(CAIBaseScript& heroScript) override;
+  void SetStatBuffEnemy(CAIBaseScript& heroScript) override;
+  // Transcendence mana (kinds 35 and 19) of every unit of both sides into its side's pool.
+  void SetHeroTransBuff() override;
+  // The opening effects the leader totals prepared, on the units of both sides.
+  void SetWaveBuff() override;
+
   // Defenders dead for good in this battle.
   int m_nDefenderDieCount = 0;
 
@@ -57,6 +80,16 @@ class CGameControllerDuelBase : public CGameController {
   virtual void OpenWinResult(const std::array<int, 5>& /*values*/) {}
   virtual void OpenLossResult(int /*nDailyPoints*/) {}
   bool IsReplay() const;
+  // The leader-skill types a side-wide pass knows (a mode may know fewer), and whether the
+  // defender's leader takes part in it.
+  virtual bool TotalBuffKnows(int /*nType*/) const { return true; }
+  virtual bool TotalBuffDefenderSide() const { return true; }
+  // The skill-power factor of the last opening effect (0: the step is left out).
+  virtual float WaveBuff224Factor() const { return m_fLeaderBuff224; }
+  // Folds the option cards of these records into one side's pool.
+  void AddOptionMana(const std::vector<HeroInfo>& heroes, bool isTeam);
+  // Folds the transcendence mana of one side's units; kind 19 only when withInterval.
+  void AddTransMana(bool isTeam, bool withInterval);
 
   // ===== Closing sequences =====
   // The player's side won: the victory motions and banner, a 3 s wait in physics steps, then
@@ -64,6 +97,11 @@ class CGameControllerDuelBase : public CGameController {
   engine::Routine GameClear(std::array<int, 5> values);
   // The player's side lost: 1 s, the game-over banner, 3 s in physics steps, the result screen.
   engine::Routine GameOver(int nDailyPoints);
+  // Brings a fallen unit of either side back in its slot from its record, once its death has
+  // released it; the zero position is the far end of the side's own half.
+  engine::Routine Revival(engine::Ref<CAIBaseScript> obj, int nIndex, bool isTeam, engine::Vec3 position, float fHP);
+  // Replaces each counted dead unit of the side by a bone of hero 428 at that level.
+  engine::Routine RevivalBone(int nLevel, bool isTeam);
   // Brings a fallen defender back in its slot from its record (the own side uses the base's).
   engine::Routine RevivalDefender(engine::Ref<CAIBaseScript> obj, int nIndex, engine::Vec3 position, float fHP);
   // Waits 3 s counted down by the physics steps.
@@ -71,5 +109,7 @@ class CGameControllerDuelBase : public CGameController {
 
  private:
   void BuildSide(bool isTeam);
+  void ApplyLeaderSide(bool isTeam, float& m, float& c, float& d);
+  void StatBuffFrom(const std::vector<HeroInfo>& records, const CAIBaseScript* leaderUnit, CAIBaseScript& heroScript);
   void LeaderDeathEffects(bool isTeam);
 };

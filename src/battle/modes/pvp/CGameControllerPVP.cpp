@@ -65,11 +65,17 @@ void CGameControllerPVP::SetUp() {
     m_vPositionDefender[i] = {-m_vPosition[i].x, m_vPosition[i].y, m_vPosition[i].z};
   m_nMaxMana = IsReplay() ? gm.m_attackerInfoData.nMana : CUserData::Instance().userInfoData.nMana;
   m_nMaxManaDefender = gm.m_defenderInfoData.nMana;
+  SetTotalOption();
   SetUpSides();
+  // The intro's first step (the slot walk and the banner) runs inside this call, before the
+  // buffs.
+  StartRoutine(PvpGameStart());
+  SetTotalBuff();
+  SetHeroTransBuff();
+  SetWaveBuff();
   m_nCurrentMana = m_nMaxMana / 2;
   m_nCurrentManaDefender = m_nMaxManaDefender / 2;
   if (m_gameUIManager) m_gameUIManager->SetHeroList();
-  StartRoutine(PvpGameStart());
   engine::log::Trace("pvp", std::string(IsReplay() ? "replay" : "battle") +
                                 " set up: " + std::to_string(m_objMyHeros.size()) + " against " +
                                 std::to_string(m_objEnemyHeros.size()) + ", mana " + std::to_string(m_nCurrentMana) +
