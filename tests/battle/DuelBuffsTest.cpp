@@ -16,6 +16,10 @@ using controller_test::TeamHero;
 
 class BuffDuel : public CGameControllerDuelBase {
   ENGINE_COMPONENT(BuffDuel, CGameControllerDuelBase)
+
+ public:
+  // The tests build the sides themselves.
+  void SetUp() override {}
 };
 
 HeroInfo WithLeader(HeroInfo h, int type, float power, float sub = 0.0f, int target = 0) {
