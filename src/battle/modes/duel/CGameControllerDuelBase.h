@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/controller/CGameController.h"
+#include "battle/modes/duel/DuelModeData.h"
 #include "data/game/HeroInfo.h"
 
 class CGameControllerDuelBase : public CGameController {
@@ -36,6 +37,13 @@ class CGameControllerDuelBase : public CGameController {
   bool IsSideWiped(bool isTeam) const;
   // The summed current life of the defenders not dead.
   int CheckAllEnemyHP() const;
+
+  // ===== Scene start (CGameControllerDuelStart.cpp) =====
+  // The ready panel's end: the battle speed comes back and the intro starts (the modes whose
+  // intro waits for the panel; once).
+  void ReadyFinish() override;
+  // The mode's start-up row (by the stage type unless a mode names its own).
+  virtual const DuelModeData& ModeData() const;
 
   // ===== Revival of both sides (CGameControllerDuelRevival.cpp) =====
   // A skill brings back one unit drawn from the side's dead; false when none was there.
@@ -90,6 +98,21 @@ class CGameControllerDuelBase : public CGameController {
   void AddOptionMana(const std::vector<HeroInfo>& heroes, bool isTeam);
   // Folds the transcendence mana of one side's units; kind 19 only when withInterval.
   void AddTransMana(bool isTeam, bool withInterval);
+
+  // ===== Scene start =====
+  // The scene start of every two-sided mode, by its row: stage, HUD, lobby panel, floor,
+  // slots, pools, option mana, both sides, buffs, half-full pools, HUD lists, the entry report,
+  // with the intro started where the row says.
+  void SceneStart();
+  // The intro: the walk and banner, the music, the floor tint and camera, then every unit
+  // goes and the fight starts; each wait counts physics steps.
+  engine::Routine GameStart();
+  // Held just before the fight starts (the defence war's first tutorial); nothing by default.
+  virtual engine::Routine BeforeFight();
+  // After the fight started (the raid's and guild war's clocks).
+  virtual void OnFightStarted() {}
+  void StartIntroOnce();
+  bool m_isIntroStarted = false;
 
   // ===== Closing sequences =====
   // The player's side won: the victory motions and banner, a 3 s wait in physics steps, then

@@ -47,54 +47,22 @@ const std::vector<HeroInfo>& CGameControllerPVP::DefenderRecords() const {
 void CGameControllerPVP::SetUp() {
   if (m_isPvpSetUp) return;
   m_isPvpSetUp = true;
-  CGameManager& gm = CGameManager::Instance();
-  engine::Time::SetTargetFrameRate(30);
-  engine::Time::SetTimeScale(m_fTimeScale);
-  m_currentStageInfo = gm.m_currentStageInfo;
-  if (!m_currentStageInfo) {
-    engine::log::Warning("pvp", "no stage was handed over; a live battle is assumed");
-    m_currentStageInfo = std::make_shared<StageInfo>();
-    m_currentStageInfo->nStageType = StageType::PVP;
-  }
-  SetNextMenu(IsReplay() ? LobbyMenu::MESSAGE : LobbyMenu::PVP_INFO);
-  if (!m_gameUIManager) m_gameUIManager = IGameUIManager::Of(engine::GameObject::FindWithTag("GameUIManager"));
-  InitStage();
-  // Both formations mirror each other across the field.
-  m_vPosition = {engine::Vec3{0, 0, 1}, {-2, 0, -0.5f}, {-4, 0, 2.5f}, {-6, 0, 0.3f}, {-8, 0, 1.7f}, {-9, 0, 3}, {}};
-  for (std::size_t i = 0; i < m_vPosition.size(); ++i)
-    m_vPositionDefender[i] = {-m_vPosition[i].x, m_vPosition[i].y, m_vPosition[i].z};
-  m_nMaxMana = IsReplay() ? gm.m_attackerInfoData.nMana : CUserData::Instance().userInfoData.nMana;
-  m_nMaxManaDefender = gm.m_defenderInfoData.nMana;
-  SetTotalOption();
-  SetUpSides();
-  // The intro's first step (the slot walk and the banner) runs inside this call, before the
-  // buffs.
-  StartRoutine(PvpGameStart());
-  SetTotalBuff();
-  SetHeroTransBuff();
-  SetWaveBuff();
-  m_nCurrentMana = m_nMaxMana / 2;
-  m_nCurrentManaDefender = m_nMaxManaDefender / 2;
-  if (m_gameUIManager) m_gameUIManager->SetHeroList();
+  SceneStart();
+  StartClockAndFeed();
   engine::log::Trace("pvp", std::string(IsReplay() ? "replay" : "battle") +
                                 " set up: " + std::to_string(m_objMyHeros.size()) + " against " +
                                 std::to_string(m_objEnemyHeros.size()) + ", mana " + std::to_string(m_nCurrentMana) +
                                 "/" + std::to_string(m_nMaxMana));
 }
 
-engine::Routine CGameControllerPVP::PvpGameStart() {
-  WalkTeamIn();
-  co_await engine::NextFrame();
-  if (m_gameUIManager) m_gameUIManager->ShowStartMessage();
-  co_await WaitGameSeconds(6.5f);
-  StartFighting();
-  engine::log::Trace("pvp", "the fight starts");
-}
-
 void CGameControllerPVP::SetUpSides() {
   SetStatus(GameStatus::READY);
   InitializeTeam();
   InitializeDefender();
+  StartClockAndFeed();
+}
+
+void CGameControllerPVP::StartClockAndFeed() {
   m_fStartSeconds = m_clock();
   if (IsReplay()) {
     CGameManager& gm = CGameManager::Instance();

@@ -32,10 +32,10 @@ class CGameControllerPVP : public CGameControllerDuelBase {
   void CheckTime() override;
   void ExitByPauseButton() override;
 
-  // The scene start: the stage, the HUD and camera, the floor, both formations, the mana pools
-  // and the intro, whose fight starts 6.5 s in.
+  // The scene start of the frame (the PvP row: the intro starts right after both sides are
+  // made, and its fight 6.5 s in), then the start clock and, in a replay, its inputs.
   void SetUp() override;
-  // Both sides, the start clock and, in a replay, its inputs.
+  // Both sides, the start clock and, in a replay, its inputs (without the rest of the start).
   void SetUpSides();
   // One physics step of the update.
   void PvpStep();
@@ -70,7 +70,8 @@ class CGameControllerPVP : public CGameControllerDuelBase {
   void OpenLossResult(int nDailyPoints) override;
 
  private:
-  engine::Routine PvpGameStart();
+  // The 300 s check's start, and in a replay its recorded inputs.
+  void StartClockAndFeed();
   void Post(bool isVictory);
   bool m_isPvpSetUp = false;
   CReplayFeed m_replay;
