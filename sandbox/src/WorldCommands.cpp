@@ -133,6 +133,7 @@ CommandTable BuiltInCommands() {
   AddHeroCommands(t);
   AddTrainingCommands(t);
   AddDuelResultCommands(t);
+  AddPvpCommands(t);
   AddTeamCommands(t);
   return t;
 }

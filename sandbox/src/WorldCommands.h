@@ -71,8 +71,10 @@ void AddHeroCommands(CommandTable& table);
 void AddTrainingCommands(CommandTable& table);
 // The team saves of the TEAM menu and the pre-battle screens (TeamCommands.cpp).
 void AddTeamCommands(CommandTable& table);
-// The duel modes' result commands: arena, defence war, Sanc, PvP (DuelResultCommands.cpp).
+// The duel modes' result commands: arena, defence war, Sanc (DuelResultCommands.cpp).
 void AddDuelResultCommands(CommandTable& table);
+// The PvP result and revenge posts, with the replay each live battle leaves (PvpCommands.cpp).
+void AddPvpCommands(CommandTable& table);
 
 // Seconds per stamina point when an account names no "COOL_TIME".
 constexpr std::int64_t kStaminaCoolTime = 300;
