@@ -83,8 +83,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         cl.battlePvp = true;
         continue;
       }
+      if (v == "replay") {
+        cl.battleReplay = true;
+        continue;
+      }
       if (v.rfind(kStage, 0) != 0 || !ParseNumber(v.substr(kStage.size()), id) || id <= 0) {
-        error = "--battle takes stage:ID, such as stage:1011, infinity or pvp, not '" + v + "'";
+        error = "--battle takes stage:ID, such as stage:1011, infinity, pvp or replay, not '" + v + "'";
         return std::nullopt;
       }
       cl.battleStage = id;
@@ -126,7 +130,8 @@ std::string CommandLine::Usage() {
          "                      or a route a lobby screen registered\n"
          "  --battle stage:ID   once in the lobby, start that stage\n"
          "  --battle infinity   once in the lobby, start a run of the infinity tower\n"
-         "  --battle pvp        once in the lobby, start a PvP battle against a sample opponent\n";
+         "  --battle pvp        once in the lobby, start a PvP battle against a sample opponent\n"
+         "  --battle replay     once in the lobby, play the replay of a sample PvP battle\n";
 }
 
 std::string LoginServerOf(const std::string& url) {

@@ -83,6 +83,8 @@ struct LobbyHooks {
   bool battleInfinity = false;
   // --battle pvp: the lobby starts a PvP battle against a sample opponent once.
   bool battlePvp = false;
+  // --battle replay: the lobby plays the replay of a sample PvP battle once.
+  bool battleReplay = false;
 
   // The process's hooks.
   static LobbyHooks& Current();

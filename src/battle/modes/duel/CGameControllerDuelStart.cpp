@@ -142,5 +142,4 @@ engine::Routine CGameControllerDuelBase::GameStart() {
     for (const auto& r : m_objMyHeros)
       if (CAIBaseScript* u = r.Get(); IsAlive(u)) u->SetHPMax(intro.healOnGo);
   OnFightStarted();
-  engine::log::Trace("battle", "the fight starts");
 }
