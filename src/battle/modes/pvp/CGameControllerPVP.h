@@ -54,6 +54,11 @@ class CGameControllerPVP : public CGameControllerDuelBase {
   std::string GetHeroLog() const;
   std::int64_t GetBattleLog() const;
   bool IsReplayEnded() const { return m_isReplayEnded; }
+#ifndef NDEBUG
+  // A scene control's debug hook of development builds; it changes nothing. Release builds
+  // have no such entry at all.
+  void SkipWin() {}
+#endif
 
   // The seconds of a monotonic clock the 300 s check reads (tests set their own).
   std::function<double()> m_clock;
