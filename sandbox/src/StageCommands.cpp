@@ -254,16 +254,36 @@ json PromotionReward(CommandContext& c) {
 }
 
 json UpdateQuest(CommandContext& c) {
-  // "id_progress" pairs joined by ","; the sandbox keeps no quest rules and checks the form.
+  // "id_progress" pairs joined by ","; a quest's progress never falls below what the account
+  // holds and never passes the quest's goal. All pairs are checked before any is kept.
   const std::string& data = c.Require("quest_data");
+  std::vector<std::pair<std::string, int>> pairs;
   std::size_t start = 0;
   while (!data.empty() && start <= data.size()) {
     const std::size_t end = std::min(data.find(',', start), data.size());
     const std::string pair = data.substr(start, end - start);
     const std::size_t at = pair.rfind('_');
     if (at == std::string::npos || at == 0) throw CommandError{"SERVERERROR_PARAMS", "quest_data is malformed"};
-    (void)ReadCount(pair.substr(at + 1), "quest_data");
+    pairs.emplace_back(pair.substr(0, at), ReadCount(pair.substr(at + 1), "quest_data"));
     start = end + 1;
+  }
+  json& quests = c.account.userData["questList"];
+  if (!quests.is_array()) quests = json::array();
+  auto held = [&quests](const std::string& id) -> json* {
+    for (json& q : quests)
+      if (q.is_object() && q.value("QUEST_ID", std::string()) == id) return &q;
+    return nullptr;
+  };
+  for (const auto& [id, progress] : pairs) {
+    if (const auto goal = c.state.questGoals.find(id); goal != c.state.questGoals.end() && progress > goal->second)
+      throw CommandError{"SERVERERROR_PARAMS", "quest_data passes a quest's goal"};
+    if (const json* q = held(id); q && progress < Number(*q, "QUEST_DATA"))
+      throw CommandError{"SERVERERROR_PARAMS", "quest_data lowers a quest's progress"};
+  }
+  // A quest of the tables the account did not hold yet is kept from its first post on.
+  for (const auto& [id, progress] : pairs) {
+    if (json* q = held(id)) (*q)["QUEST_DATA"] = progress;
+    else if (c.state.questGoals.count(id)) quests.push_back({{"QUEST_ID", id}, {"QUEST_DATA", progress}});
   }
   return {{"result", 1}};
 }

@@ -194,6 +194,24 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
       prices[line.substr(0, tab)] = line.substr(tab + 1, end == std::string::npos ? std::string::npos : end - tab - 1);
     }
   }
+  for (const char* table : {"mainQuestData.tsv", "subQuestData.tsv"}) {
+    std::ifstream in(dataDir / "tables" / table);
+    for (std::string line; in && std::getline(in, line);) {
+      std::vector<std::string> cells;
+      for (std::size_t from = 0; cells.size() < 6;) {
+        const auto tab = line.find('\t', from);
+        cells.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+        if (tab == std::string::npos) break;
+        from = tab + 1;
+      }
+      if (cells.size() < 5 || cells[0].empty()) continue;
+      try {
+        questGoals[cells[0]] = std::stoll(cells[4]);
+      } catch (const std::logic_error&) {
+        continue;  // a heading or a malformed row
+      }
+    }
+  }
   ReadTrainingTables(dataDir, *this);
   for (const auto& f : fs::directory_iterator(dataDir / "world", ec)) {
     if (f.path().extension() != ".json") continue;

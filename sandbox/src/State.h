@@ -76,6 +76,9 @@ struct State {
     std::vector<std::string> drops;
   };
   std::map<int, StageCost> stageCosts;
+  // Each quest's goal by quest id, from tables/mainQuestData.tsv and subQuestData.tsv (the
+  // progress a quest post may report).
+  std::map<std::string, std::int64_t> questGoals;
   // Each hero's element by hero id, from tables/heroData.tsv (the rule of the representative hero).
   std::map<int, std::string> heroElements;
   // What the training rules read of each hero (tables/heroData.tsv), and the experience total
