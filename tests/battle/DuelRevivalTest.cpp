@@ -16,11 +16,13 @@ class RevivalDuel : public CGameControllerDuelBase {
 
  public:
   int teamWiped = 0;
+  bool carryLife = false;
   // The tests build the sides themselves.
   void SetUp() override {}
 
  protected:
   void OnTeamWiped() override { ++teamWiped; }
+  bool DefendersCarryLife() const override { return carryLife; }
 };
 
 struct RevivalFixture : ControllerFixture {
@@ -132,6 +134,29 @@ TEST(DuelRevival, ASideRaisedByBonesIsWipedOnlyWhenTheyFallToo) {
   }
   EXPECT_EQ(c->m_nTeamDieCount, 4);
   EXPECT_EQ(c->teamWiped, 1);
+}
+
+TEST(DuelRevival, ADefenderThatCameInDeadRisesAsABoneAndGivesItsDeathBack) {
+  RevivalFixture f;
+  RevivalDuel* c = f.duel;
+  HeroInfo fallen = TeamHero(203);
+  fallen.fLifeRemind = 0.0f;
+  CGameManager::Instance().m_defenderInfoData.heroList = std::make_shared<std::vector<HeroInfo>>(std::vector<HeroInfo>{
+      TeamHero(201), fallen});
+  c->carryLife = true;
+  c->m_nDefenderDieCount = 0;
+  c->InitializeDefender();
+  ASSERT_EQ(c->m_nDefenderDieCount, 1);
+  ASSERT_TRUE(c->CheckRevivalBone(false));
+  c->DoRevivalBone(2, false);
+  EXPECT_EQ(c->m_nDefenderDieCount, 0);
+  CAIBaseScript& bone = *c->m_objEnemyHeros[1];
+  ASSERT_TRUE(bone.m_heroData);
+  EXPECT_EQ(bone.m_heroData->nHeroId, 428);
+  EXPECT_TRUE(bone.gameObject().activeSelf());
+  EXPECT_GE(bone.transform().position().x, 9.0f);  // on the defender's own half
+  EXPECT_LE(bone.transform().position().x, 11.0f);
+  EXPECT_NE(c->m_objEnemyHeros[0]->m_heroData->nHeroId, 428);  // the living one stays
 }
 
 }  // namespace
