@@ -38,6 +38,9 @@ class CGameControllerDuelBase : public CGameController {
   // The summed current life of the defenders not dead.
   int CheckAllEnemyHP() const;
 
+  // The quest post: every quest of the account with its progress, no answer awaited.
+  void CheckQuest() override;
+
   // ===== Scene start (CGameControllerDuelStart.cpp) =====
   // The ready panel's end: the battle speed comes back and the intro starts (the modes whose
   // intro waits for the panel; once).

@@ -13,6 +13,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
+#include "net/CWWWConnect.h"
 #include "net/services/CSDKManager.h"
 
 using controller_common::IsAlive;
@@ -142,4 +143,10 @@ engine::Routine CGameControllerDuelBase::GameStart() {
     for (const auto& r : m_objMyHeros)
       if (CAIBaseScript* u = r.Get(); IsAlive(u)) u->SetHPMax(intro.healOnGo);
   OnFightStarted();
+}
+
+void CGameControllerDuelBase::CheckQuest() {
+  CWWWConnect::Instance().Connect("profile.update.quest.php?quest_complete=&quest_data=" +
+                                      CWWWConnect::Escape(QuestDataText()),
+                                  &gameObject(), "", "");
 }

@@ -6,16 +6,19 @@
 
 #include "battle/controller/ControllerCommon.h"
 #include "battle/hud/CGameUIManager.h"
+#include "core/ui/AlertUI.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "data/tables/QuestType.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
+#include "net/services/CNativeManager.h"
 
 using controller_common::SetStatus;
 using controller_common::Status;
@@ -232,17 +235,26 @@ void CGameControllerPVP::PVPResult(const std::string& answer) {
   };
   const nlohmann::json none = nlohmann::json::object();
   const nlohmann::json& info = j.contains("battle_info") ? j["battle_info"] : none;
+  bool advanced = false;
   if (integer(j, "battle_status") != 0) {
     const nlohmann::json& reward = j.contains("battle_reward") ? j["battle_reward"] : none;
     const bool revenge = CGameManager::Instance().m_defenderInfoData.nRevengeMessageId != 0;
-    const std::array<int, 5> values{
-        static_cast<int>(integer(info, "DAILY_POINT")), static_cast<int>(integer(info, "DAILY_WIN")),
-        static_cast<int>(integer(info, "BATTLE_POINT")), static_cast<int>(integer(reward, revenge ? "gems" : "coins")),
-        static_cast<int>(integer(reward, "items"))};
+    const int items = static_cast<int>(integer(reward, "items"));
+    if (items == 0) AlertUI::Instance().Add(engine::ui::Localization::Get("ALERT_SOULSTONE_LIMIT"), false);
+    const std::array<int, 5> values{static_cast<int>(integer(info, "DAILY_POINT")),
+                                    static_cast<int>(integer(info, "DAILY_WIN")),
+                                    static_cast<int>(integer(info, "BATTLE_POINT")),
+                                    static_cast<int>(integer(reward, revenge ? "gems" : "coins")), items};
     StartRoutine(GameClear(values));
+    const int stageId = m_currentStageInfo ? m_currentStageInfo->nId : 0;
+    advanced = CUtils::CheckQuest(static_cast<int>(QuestType::PVP_WIN), 1) || advanced;
+    advanced = CUtils::CheckQuest(static_cast<int>(QuestType::PVP_GET_SOULSTONE), items, stageId) || advanced;
+    if (j.contains("ranking_point")) CNativeManager::Instance().SubmitScore(integer(j, "ranking_point"));
   } else {
     StartRoutine(GameOver(static_cast<int>(integer(info, "DAILY_POINT"))));
   }
+  advanced = CUtils::CheckQuest(static_cast<int>(QuestType::PVP_PLAY), 1) || advanced;
+  if (advanced) CheckQuest();
 }
 
 void CGameControllerPVP::PVPError(const std::string& answer) {
