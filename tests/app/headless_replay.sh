@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Runs the client headless as the sandbox's lobby sample account with --battle replay and checks
 # that the lobby plays the replay of a sample PvP battle once, the replay is fought in the PvP
-# scene, sends no result post, and the client comes back to the lobby.
+# scene, sends no result post, and the client comes back to the lobby (a replay may run to its
+# 200 s limit, so the run is given 300 s of virtual time).
 set -u
 tessar=$1
 data=$2
 rm -rf "$data"
 mkdir -p "$data"
-out=$("$tessar" --headless --seconds 60 --trace --data-dir "$data" --account 1101 --battle replay 2>&1)
+out=$("$tessar" --headless --seconds 300 --seed 7 --trace --data-dir "$data" --account 1101 --battle replay 2>&1)
 rc=$?
 printf '%s\n' "$out"
 if [ $rc -ne 0 ]; then echo "exit code $rc" >&2; exit 1; fi
