@@ -1,9 +1,9 @@
-// The result commands of the duel modes: the arena, the defence war, Sanc and the pillage PvP.
+// The result commands of the duel modes: the arena, the defence war and Sanc (PvP has its own
+// file, PvpCommands.cpp).
 // The client reports the battle's outcome ("result": 0 win, 1 loss, 2 draw); the sandbox moves
 // the account's own ladder by its own rule and pays its own loot, whatever else the client
 // sends. State lives in the account's user data ("ARENA_LEVEL", "ARENA_STAR", "ARENA_RANK",
-// "ARENA_CONTINUE_WIN", "SANC_POINT", "DEFENSE_POINT", "PVP_DAILY_POINT", "PVP_DAILY_WIN",
-// "COINS").
+// "ARENA_CONTINUE_WIN", "SANC_POINT", "DEFENSE_POINT", "COINS").
 #include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -25,7 +25,6 @@ constexpr std::int64_t kSancWin = 25, kSancLoss = 20;
 constexpr std::int64_t kDefenseWin = 20, kDefenseLoss = 15, kDefensePointsPerGrade = 100;
 constexpr int kDefenseLowestGrade = 12;
 constexpr std::int64_t kDefenseCoins = 500;
-constexpr std::int64_t kPvpPoints = 10, kPvpCoins = 300, kPvpSoulStones = 2;
 
 std::int64_t Number(const json& data, const char* key, std::int64_t fallback = 0) {
   const auto it = data.find(key);
@@ -139,48 +138,12 @@ json DefenseStatus(CommandContext& c) {
   return answer;
 }
 
-// The client's PvP post names its outcome "battle_status" (1 a win, 0 a loss); the stand-in
-// result route sends "result" as the other duel posts do.
-Outcome ReadPvpOutcome(const CommandContext& c) {
-  if (c.query.Find("result")) return ReadOutcome(c);
-  const std::string& status = c.Require("battle_status");
-  if (status == "1") return WIN;
-  if (status == "0") return LOSE;
-  throw CommandError{"SERVERERROR_PARAMS", "battle_status is 1 (win) or 0 (loss)"};
-}
-
-json PvpStatus(CommandContext& c) {
-  const Outcome outcome = ReadPvpOutcome(c);
-  json& d = c.account.userData;
-  std::int64_t daily = std::max<std::int64_t>(0, Number(d, "PVP_DAILY_POINT"));
-  std::int64_t wins = std::max<std::int64_t>(0, Number(d, "PVP_DAILY_WIN"));
-  if (outcome != WIN) return {{"result", 1}, {"battle_status", 0}, {"battle_info", {{"DAILY_POINT", daily}}}};
-  daily += kPvpPoints;
-  ++wins;
-  const std::int64_t coins = Number(d, "COINS") + kPvpCoins;
-  d["PVP_DAILY_POINT"] = daily;
-  d["PVP_DAILY_WIN"] = wins;
-  d["COINS"] = coins;
-  return {{"result", 1},
-          {"battle_status", 1},
-          {"battle_info", {{"DAILY_POINT", daily}, {"DAILY_WIN", wins}, {"BATTLE_POINT", kPvpPoints}}},
-          {"battle_reward", {{"coins", kPvpCoins}, {"gems", 0}, {"items", kPvpSoulStones}}},
-          {"user_data", {{"COINS", coins}}}};
-}
-
 }  // namespace
 
 void AddDuelResultCommands(CommandTable& table) {
   table["arena.set.status.php"] = ArenaStatus;
   table["sanc.set.status.php"] = SancStatus;
   table["defense.set.status.php"] = DefenseStatus;
-  table["battle.set.status.php"] = PvpStatus;
-  // A revenge is answered as a PvP result (its reward read from "gems" by the client).
-  table["battle.set.revenge.php"] = [](CommandContext& c) {
-    json answer = PvpStatus(c);
-    if (answer.contains("battle_reward")) answer["battle_reward"]["gems"] = answer["battle_reward"]["coins"];
-    return answer;
-  };
 }
 
 }  // namespace sandbox

@@ -187,7 +187,8 @@ bool PayReward(json& data, const std::string& code, json& changes) {
 }
 
 // The whole quest list ("M1_2,S1_0") is stored as the player data reads it back (without the
-// quests the sandbox's tables lack). A completed
+// quests the sandbox's tables lack), and only when every counted progress stays within its
+// quest's goal and does not fall. A completed
 // quest named with it is paid from the sandbox's own quest table, once, and only when the
 // progress stored before this save reaches the quest's goal: the client's word is not enough.
 json UpdateQuest(CommandContext& c) {
@@ -207,6 +208,14 @@ json UpdateQuest(CommandContext& c) {
     if ((id[0] == 'M' || id[0] == 'S') && !c.state.questRules.contains(id)) {
       start = end + 1;
       continue;
+    }
+    // A counted progress never passes the quest's goal and never falls below the progress the
+    // account holds; the state marks (-1 new, -2 done) are not counts.
+    if (progress >= 0) {
+      if (const auto rule = c.state.questRules.find(id); rule != c.state.questRules.end() && progress > rule->second.goal)
+        throw CommandError{"SERVERERROR_PARAMS", "quest_data passes a quest's goal"};
+      if (const auto held = StoredProgress(c.account.userData, id); held && progress < *held)
+        throw CommandError{"SERVERERROR_PARAMS", "quest_data lowers a quest's progress"};
     }
     list.push_back({{"QUEST_ID", id}, {"QUEST_DATA", progress}});
     start = end + 1;

@@ -133,6 +133,7 @@ CommandTable BuiltInCommands() {
   AddHeroCommands(t);
   AddTrainingCommands(t);
   AddDuelResultCommands(t);
+  AddPvpCommands(t);
   // After the duel results: the arena-family posts wrap their ladders.
   AddModeCommands(t);
   AddTeamCommands(t);

@@ -71,7 +71,7 @@ void AddHeroCommands(CommandTable& table);
 void AddTrainingCommands(CommandTable& table);
 // The team saves of the TEAM menu and the pre-battle screens (TeamCommands.cpp).
 void AddTeamCommands(CommandTable& table);
-// The duel modes' result commands: arena, defence war, Sanc, PvP (DuelResultCommands.cpp).
+// The duel modes' result commands: arena, defence war, Sanc (DuelResultCommands.cpp).
 void AddDuelResultCommands(CommandTable& table);
 // The arena, event, test arena, Sanc and sky-arena posts as the battles send them
 // (ModeCommands.cpp); added after the duel results, whose ladders they use.
@@ -82,6 +82,8 @@ void ReadQuestTables(const std::filesystem::path& dataDir, State& state);
 // The tutorial's own start of its two battles (stages 1011 and 1012, no team sent) while the
 // account's main tutorial has not ended: it costs no stamina (LobbyCommands.cpp).
 bool TutorialBattleStart(const CommandContext& c, int stageId);
+// The PvP result and revenge posts, with the replay each live battle leaves (PvpCommands.cpp).
+void AddPvpCommands(CommandTable& table);
 
 // Seconds per stamina point when an account names no "COOL_TIME".
 constexpr std::int64_t kStaminaCoolTime = 300;

@@ -83,13 +83,17 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         cl.battlePvp = true;
         continue;
       }
+      if (v == "replay") {
+        cl.battleReplay = true;
+        continue;
+      }
       if (v == "arena" || v == "arena:event" || v == "arena:test" || v == "sanc" || v == "fmatch" || v == "skyarena") {
         cl.battleDuelMode = v;
         continue;
       }
       if (v.rfind(kStage, 0) != 0 || !ParseNumber(v.substr(kStage.size()), id) || id <= 0) {
         error =
-            "--battle takes stage:ID, such as stage:1011, infinity, pvp, arena, arena:event, arena:test, "
+            "--battle takes stage:ID, such as stage:1011, infinity, pvp, replay, arena, arena:event, arena:test, "
             "sanc, fmatch or skyarena, not '" +
             v + "'";
         return std::nullopt;
@@ -134,6 +138,7 @@ std::string CommandLine::Usage() {
          "  --battle stage:ID   once in the lobby, start that stage\n"
          "  --battle infinity   once in the lobby, start a run of the infinity tower\n"
          "  --battle pvp        once in the lobby, start a PvP battle against a sample opponent\n"
+         "  --battle replay     once in the lobby, play the replay of a sample PvP battle\n"
          "  --battle MODE       the same for arena, arena:event, arena:test (3 repeats), sanc, fmatch\n"
          "                      or skyarena\n";
 }

@@ -24,6 +24,7 @@ struct CommandLine {
   bool battleInfinity = false;  // --battle infinity: the lobby starts a tower run once
   bool battlePvp = false;       // --battle pvp: the lobby starts a PvP battle with a sample opponent once
   std::string battleDuelMode;   // --battle arena|arena:event|arena:test|sanc|fmatch|skyarena: likewise
+  bool battleReplay = false;    // --battle replay: the lobby plays a sample PvP replay once
   bool help = false;
 
   // Parses the arguments after the program name. On a bad option returns nothing and sets

@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
   LobbyHooks::Current().battleInfinity = cl->battleInfinity;
   LobbyHooks::Current().battlePvp = cl->battlePvp;
   LobbyHooks::Current().battleDuelMode = cl->battleDuelMode;
+  LobbyHooks::Current().battleReplay = cl->battleReplay;
   app::RegisterScenes(engine.scenes());
   engine.scenes().LoadScene(app::kFirstScene);
   int code = engine.Run(cl->seconds);

@@ -88,6 +88,8 @@ struct LobbyHooks {
   // --battle arena (arena:event, arena:test, sanc, fmatch, skyarena): the lobby starts one
   // battle of that mode against a sample opponent once.
   std::string battleDuelMode;
+  // --battle replay: the lobby plays the replay of a sample PvP battle once.
+  bool battleReplay = false;
 
   // The process's hooks.
   static LobbyHooks& Current();

@@ -49,8 +49,7 @@ engine::Routine CO_StartInfinity() {
 }
 
 // A sample opponent: a computer player fielding the account's first five heroes.
-engine::Routine CO_StartPvp() {
-  if (tavrik::AutoAnswer::enabled) co_await engine::WaitRealSeconds(tavrik::AutoAnswer::kDelaySeconds);
+DefenderInfo SampleRival() {
   CGameManager& gm = CGameManager::Instance();
   const UserInfo& user = CUserData::Instance().userInfoData;
   DefenderInfo rival;
@@ -64,8 +63,28 @@ engine::Routine CO_StartPvp() {
     team->push_back(gm.GenerateHeroInfoData(hero));
   }
   rival.heroList = team;
+  return rival;
+}
+
+engine::Routine CO_StartPvp() {
+  if (tavrik::AutoAnswer::enabled) co_await engine::WaitRealSeconds(tavrik::AutoAnswer::kDelaySeconds);
   engine::log::Trace("lobby", "starts a PvP battle against a sample opponent");
-  gm.PVPGameStart(rival);
+  CGameManager::Instance().PVPGameStart(SampleRival());
+}
+
+// The replay of a sample battle: the account as the recorded attacker against the sample
+// opponent, with no recorded inputs (as the stored replays carry), so the units fight it out
+// on their own.
+engine::Routine CO_StartReplay() {
+  if (tavrik::AutoAnswer::enabled) co_await engine::WaitRealSeconds(tavrik::AutoAnswer::kDelaySeconds);
+  const UserInfo& user = CUserData::Instance().userInfoData;
+  DefenderInfo attacker = SampleRival();
+  attacker.isNPC = false;
+  attacker.strName = user.strName;
+  attacker.nUserId = user.nUserId;
+  DefenderInfo defender = SampleRival();
+  engine::log::Trace("lobby", "plays the replay of a sample PvP battle");
+  CGameManager::Instance().PVPReplayStart(attacker, defender, {0}, {0}, {0});
 }
 
 void StartPendingBattle() {
@@ -77,6 +96,10 @@ void StartPendingBattle() {
   if (hooks.battlePvp) {
     hooks.battlePvp = false;
     if (CLobbyUIManager* manager = CLobbyUIManager::Find()) manager->StartRoutine(CO_StartPvp());
+  }
+  if (hooks.battleReplay) {
+    hooks.battleReplay = false;
+    if (CLobbyUIManager* manager = CLobbyUIManager::Find()) manager->StartRoutine(CO_StartReplay());
   }
   if (!hooks.battleDuelMode.empty()) {
     std::string mode = std::move(hooks.battleDuelMode);

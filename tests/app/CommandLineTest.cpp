@@ -31,6 +31,11 @@ TEST(CommandLineTest, ReadsEveryOption) {
   ASSERT_TRUE(pvp) << error;
   EXPECT_TRUE(pvp->battlePvp);
   EXPECT_FALSE(pvp->battleInfinity);
+  EXPECT_FALSE(pvp->battleReplay);
+  const auto replay = app::CommandLine::Parse({"--battle", "replay"}, error);
+  ASSERT_TRUE(replay) << error;
+  EXPECT_TRUE(replay->battleReplay);
+  EXPECT_FALSE(replay->battlePvp);
   for (const char* mode : {"arena", "arena:event", "arena:test", "sanc", "fmatch", "skyarena"}) {
     const auto duel = app::CommandLine::Parse({"--battle", mode}, error);
     ASSERT_TRUE(duel) << error;

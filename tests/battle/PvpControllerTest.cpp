@@ -6,6 +6,7 @@
 #include "ControllerFakes.h"
 #include "battle/modes/pvp/CGameControllerPVP.h"
 #include "data/player/CUserData.h"
+#include "data/tables/QuestInfo.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -105,6 +106,42 @@ TEST(PvpController, AReplayClosesOnceAndIgnoresThePlayer) {
   const auto& calls = f.ui.calls;
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "ShowVictoryMessage"), 1);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "ShowGameOverMessage"), 0);
+}
+
+// Counts the quest posts the answer makes.
+class QuestCountingPvp : public CGameControllerPVP {
+  ENGINE_COMPONENT(QuestCountingPvp, CGameControllerPVP)
+
+ public:
+  int posts = 0;
+  void CheckQuest() override { ++posts; }
+};
+
+TEST(PvpController, TheAnswerAdvancesThePvpQuestsAndPostsThem) {
+  auto quest = [](const char* id, QuestType type) {
+    auto row = std::make_shared<QuestInfo>();
+    row->strId = id;
+    row->nQuestType = type;
+    row->nMissionGoal = 3;
+    UserQuest q;
+    q.questInfo = row;
+    q.nStatus = QuestStatus::PROGRESS;
+    return q;
+  };
+  for (int k = 0; k < 3; ++k) {
+    const bool win = k == 0, none = k == 2;
+    PvpFixture f;
+    auto* pvp = engine::GameObject::Create("Counting")->AddComponent<QuestCountingPvp>();
+    pvp->m_currentStageInfo = f.pvp->m_currentStageInfo;
+    auto& quests = CUserData::Instance().userInfoData.questList;
+    quests = {quest("S3", QuestType::PVP_PLAY), quest("S4", QuestType::PVP_WIN),
+              quest("S5", QuestType::PVP_GET_SOULSTONE)};
+    if (none) quests.clear();
+    pvp->PVPResult(win ? R"({"battle_status":1,"battle_reward":{"coins":10,"items":2}})" : R"({"battle_status":0})");
+    EXPECT_EQ(pvp->posts, none ? 0 : 1) << k;  // posted once, and only when a quest moved
+    if (none) continue;
+    EXPECT_EQ(CGameController::QuestDataText(), win ? "S3_1,S4_1,S5_2" : "S3_1,S4_0,S5_0");
+  }
 }
 
 TEST(PvpController, ARefusedPostLeavesTheBattle) {

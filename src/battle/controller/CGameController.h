@@ -269,6 +269,10 @@ class CGameController : public engine::Component {
   void SetOptionBuff(const HeroInfo& heroInfo, int nOptionId, int nLevel, float& fMaxMana, float& fManaTimer);
   static int CheckSkillTarget(int nSkillTarget, const HeroInfo& heroInfo, const std::vector<HeroInfo>& heroList);
   void SetWaveBuffRevival(CAIBaseScript& hero, bool isTeam);
+  // Folds one hero's transcendence entries in force (kind 35 on the pool size, kind 19 on the
+  // interval when withInterval) into a side's mana; a list shorter than the count is read to
+  // its end and an entry without "_" is skipped.
+  static void TransBuffMana(const HeroInfo& h, int& nMaxMana, float& fManaTimer, bool withInterval = true);
   void SetStageStatBuff(CAIBaseScript& heroScript);
   void SetLuckPoint(CAIBaseScript& heroScript);
 

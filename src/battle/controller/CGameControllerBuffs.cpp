@@ -66,22 +66,22 @@ void CGameController::SetTotalOption() {
   m_fManaTimer = m_fManaTimer * (1.0f - fManaTimer);
 }
 
-void CGameController::SetHeroTransBuff() {
-  for (const auto& r : m_objMyHeros) {
-    const CAIBaseScript* u = r.Get();
-    if (!u || !u->m_heroData) continue;
-    const HeroInfo& h = *u->m_heroData;
-    if (h.nFusionCount < 7 || h.listTransBuff.empty()) continue;
-    for (int j = 0; j < h.nFusionCount - h.nRarity && static_cast<std::size_t>(j) < h.listTransBuff.size(); ++j) {
-      const std::string& entry = h.listTransBuff[static_cast<std::size_t>(j)];
-      const std::size_t at = entry.find('_');
-      if (at == std::string::npos) continue;
-      const int type = CUtils::ParseInt(entry.substr(0, at));
-      const float value = CUtils::ParseFloat(entry.substr(at + 1));
-      if (type == 35) m_nMaxMana += static_cast<int>(value * static_cast<float>(m_nMaxMana));
-      else if (type == 19) m_fManaTimer = (1.0f - value) * m_fManaTimer;
-    }
+void CGameController::TransBuffMana(const HeroInfo& h, int& nMaxMana, float& fManaTimer, bool withInterval) {
+  if (h.nFusionCount < 7 || h.listTransBuff.empty()) return;
+  for (int j = 0; j < h.nFusionCount - h.nRarity && static_cast<std::size_t>(j) < h.listTransBuff.size(); ++j) {
+    const std::string& entry = h.listTransBuff[static_cast<std::size_t>(j)];
+    const std::size_t at = entry.find('_');
+    if (at == std::string::npos) continue;
+    const int type = CUtils::ParseInt(entry.substr(0, at));
+    const float value = CUtils::ParseFloat(entry.substr(at + 1));
+    if (type == 35) nMaxMana += static_cast<int>(value * static_cast<float>(nMaxMana));
+    else if (type == 19 && withInterval) fManaTimer = fManaTimer * (1.0f - value);
   }
+}
+
+void CGameController::SetHeroTransBuff() {
+  for (const auto& r : m_objMyHeros)
+    if (const CAIBaseScript* u = r.Get(); u && u->m_heroData) TransBuffMana(*u->m_heroData, m_nMaxMana, m_fManaTimer);
 }
 
 // ---------------------------------------------------------------------------------------------

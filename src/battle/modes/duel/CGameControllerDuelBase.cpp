@@ -125,10 +125,7 @@ void CGameControllerDuelBase::CheckDie(CAIBaseScript& obj, int nIndex, bool isTe
   const engine::Ref<CAIBaseScript> ref(&obj);
   int& revival = isTeam ? m_nRevival : m_nRevivalDefender;
   int& leaderRevival = isTeam ? m_nLeaderRevival : m_nLeaderRevivalDefender;
-  auto revive = [&](int slot) {
-    if (isTeam) StartRoutine(Revival(ref, slot, Vec3(0, 0, 0), 1.0f));
-    else StartRoutine(RevivalDefender(ref, slot, Vec3(0, 0, 0), 1.0f));
-  };
+  auto revive = [&](int slot) { StartRoutine(Revival(ref, slot, isTeam, Vec3(0, 0, 0), 1.0f)); };
   if (revival >= 1) {
     revival -= 1;
     revive(nIndex);
@@ -245,30 +242,5 @@ engine::Routine CGameControllerDuelBase::GameOver(int nDailyPoints) {
 
 engine::Routine CGameControllerDuelBase::RevivalDefender(engine::Ref<CAIBaseScript> obj, int nIndex, Vec3 position,
                                                          float fHP) {
-  // Until the death sequence has released the object.
-  while (obj && obj->gameObject().activeSelf()) co_await engine::NextFrame();
-  const std::vector<HeroInfo>& records = DefenderRecords();
-  if (nIndex < 0 || static_cast<std::size_t>(nIndex) >= m_objEnemyHeros.size() ||
-      static_cast<std::size_t>(nIndex) >= records.size())
-    co_return;
-  Vec3 place = position;
-  if (place == Vec3(0, 0, 0)) {
-    CStageFloorScript* floor = m_currentFloor.Get();
-    GameObject* out = floor ? floor->i_transOut.Get() : nullptr;
-    const float z = obj ? obj->transform().position().z : 0.0f;
-    place = Vec3(AdjustMovePosition() + 11.0f, out ? out->transform().position().y : 0.0f, z);
-  }
-  const HeroInfo hero = records[static_cast<std::size_t>(nIndex)];
-  engine::Ref<CAIBaseScript>& entry = m_objEnemyHeros[static_cast<std::size_t>(nIndex)];
-  if (!entry) entry = obj;
-  GetRevivalSpawn(hero, entry);
-  CAIBaseScript* unit = entry.Get();
-  if (!unit) co_return;
-  if (!unit->gameObject().activeSelf()) unit->gameObject().SetActive(true);
-  unit->SetData(hero, nIndex, false, false, place);
-  unit->SetHPMax(fHP);
-  unit->Ready(false, false);
-  SetWaveBuffRevival(*unit, false);
-  co_await engine::NextFrame();
-  if (CAIBaseScript* u = entry.Get()) u->Go();
+  return Revival(std::move(obj), nIndex, false, position, fHP);
 }

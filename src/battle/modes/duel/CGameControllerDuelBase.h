@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/controller/CGameController.h"
+#include "battle/modes/duel/DuelModeData.h"
 #include "data/game/HeroInfo.h"
 
 class CGameControllerDuelBase : public CGameController {
@@ -38,6 +39,39 @@ class CGameControllerDuelBase : public CGameController {
   bool IsSideWiped(bool isTeam) const;
   // The summed current life of the defenders not dead.
   int CheckAllEnemyHP() const;
+
+  // The quest post: every quest of the account with its progress, no answer awaited.
+  void CheckQuest() override;
+
+  // ===== Scene start (CGameControllerDuelStart.cpp) =====
+  // The ready panel's end: the battle speed comes back and the intro starts (the modes whose
+  // intro waits for the panel; once).
+  void ReadyFinish() override;
+  // The mode's start-up row (by the stage type unless a mode names its own).
+  virtual const DuelModeData& ModeData() const;
+
+  // ===== Revival of both sides (CGameControllerDuelRevival.cpp) =====
+  // A skill brings back one unit drawn from the side's dead; false when none was there.
+  bool DoSkillRevival(bool isTeam, engine::Vec3 position, float fHP, bool isCheckCount) override;
+  // Whether the side has a death to undo.
+  bool CheckRevivalBone(bool isTeam) override;
+  // Raises every counted dead unit of the side as a bone of that level.
+  void DoRevivalBone(int nLevel, bool isTeam) override;
+
+  // ===== Buffs of both sides (CGameControllerDuelBuffs.cpp) =====
+  // Option-card mana of both sides' records, each side's sums folded into its own pool once.
+  void SetTotalOption() override;
+  // The defender side's option-card mana alone (the modes that build defenders in turns).
+  void SetTotalEnemyOption();
+  // The side-wide half of both leaders' skills (the first unit of each side).
+  void SetTotalBuff() override;
+  // The per-unit half: the side's leader record hands its skill to a unit it targets.
+  void SetStatBuff(CAIBaseScript& heroScript) override;
+  void SetStatBuffEnemy(CAIBaseScript& heroScript) override;
+  // Transcendence mana (kinds 35 and 19) of every unit of both sides into its side's pool.
+  void SetHeroTransBuff() override;
+  // The opening effects the leader totals prepared, on the units of both sides.
+  void SetWaveBuff() override;
 
   // Defenders dead for good in this battle.
   int m_nDefenderDieCount = 0;
@@ -93,6 +127,31 @@ class CGameControllerDuelBase : public CGameController {
   virtual void OpenWinResult(const std::array<int, 5>& /*values*/) {}
   virtual void OpenLossResult(int /*nDailyPoints*/) {}
   bool IsReplay() const;
+  // The leader-skill types a side-wide pass knows (a mode may know fewer), and whether the
+  // defender's leader takes part in it.
+  virtual bool TotalBuffKnows(int /*nType*/) const { return true; }
+  virtual bool TotalBuffDefenderSide() const { return true; }
+  // The skill-power factor of the last opening effect (0: the step is left out).
+  virtual float WaveBuff224Factor() const { return m_fLeaderBuff224; }
+  // Folds the option cards of these records into one side's pool.
+  void AddOptionMana(const std::vector<HeroInfo>& heroes, bool isTeam);
+  // Folds the transcendence mana of one side's units; kind 19 only when withInterval.
+  void AddTransMana(bool isTeam, bool withInterval);
+
+  // ===== Scene start =====
+  // The scene start of every two-sided mode, by its row: stage, HUD, lobby panel, floor,
+  // slots, pools, option mana, both sides, buffs, half-full pools, HUD lists, the entry report,
+  // with the intro started where the row says.
+  void SceneStart();
+  // The intro: the walk and banner, the music, the floor tint and camera, then every unit
+  // goes and the fight starts; each wait counts physics steps.
+  engine::Routine GameStart();
+  // Held just before the fight starts (the defence war's first tutorial); nothing by default.
+  virtual engine::Routine BeforeFight();
+  // After the fight started (the raid's and guild war's clocks).
+  virtual void OnFightStarted() {}
+  void StartIntroOnce();
+  bool m_isIntroStarted = false;
 
   // ===== Closing sequences =====
   // The player's side won: the victory motions and banner, a 3 s wait in physics steps, then
@@ -100,6 +159,11 @@ class CGameControllerDuelBase : public CGameController {
   engine::Routine GameClear(std::array<int, 5> values);
   // The player's side lost: 1 s, the game-over banner, 3 s in physics steps, the result screen.
   engine::Routine GameOver(int nDailyPoints);
+  // Brings a fallen unit of either side back in its slot from its record, once its death has
+  // released it; the zero position is the far end of the side's own half.
+  engine::Routine Revival(engine::Ref<CAIBaseScript> obj, int nIndex, bool isTeam, engine::Vec3 position, float fHP);
+  // Replaces each counted dead unit of the side by a bone of hero 428 at that level.
+  engine::Routine RevivalBone(int nLevel, bool isTeam);
   // Brings a fallen defender back in its slot from its record (the own side uses the base's).
   engine::Routine RevivalDefender(engine::Ref<CAIBaseScript> obj, int nIndex, engine::Vec3 position, float fHP);
   // Waits 3 s counted down by the physics steps.
@@ -107,5 +171,7 @@ class CGameControllerDuelBase : public CGameController {
 
  private:
   void BuildSide(bool isTeam);
+  void ApplyLeaderSide(bool isTeam, float& m, float& c, float& d);
+  void StatBuffFrom(const std::vector<HeroInfo>& records, const CAIBaseScript* leaderUnit, CAIBaseScript& heroScript);
   void LeaderDeathEffects(bool isTeam);
 };

@@ -6,16 +6,19 @@
 
 #include "battle/controller/ControllerCommon.h"
 #include "battle/hud/CGameUIManager.h"
+#include "core/ui/AlertUI.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "data/tables/QuestType.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
+#include "net/services/CNativeManager.h"
 
 using controller_common::SetStatus;
 using controller_common::Status;
@@ -47,54 +50,30 @@ const std::vector<HeroInfo>& CGameControllerPVP::DefenderRecords() const {
 void CGameControllerPVP::SetUp() {
   if (m_isPvpSetUp) return;
   m_isPvpSetUp = true;
-  CGameManager& gm = CGameManager::Instance();
-  engine::Time::SetTargetFrameRate(30);
-  engine::Time::SetTimeScale(m_fTimeScale);
-  m_currentStageInfo = gm.m_currentStageInfo;
-  if (!m_currentStageInfo) {
-    engine::log::Warning("pvp", "no stage was handed over; a live battle is assumed");
-    m_currentStageInfo = std::make_shared<StageInfo>();
-    m_currentStageInfo->nStageType = StageType::PVP;
-  }
-  SetNextMenu(IsReplay() ? LobbyMenu::MESSAGE : LobbyMenu::PVP_INFO);
-  if (!m_gameUIManager) m_gameUIManager = IGameUIManager::Of(engine::GameObject::FindWithTag("GameUIManager"));
-  InitStage();
-  // Both formations mirror each other across the field.
-  m_vPosition = {engine::Vec3{0, 0, 1}, {-2, 0, -0.5f}, {-4, 0, 2.5f}, {-6, 0, 0.3f}, {-8, 0, 1.7f}, {-9, 0, 3}, {}};
-  for (std::size_t i = 0; i < m_vPosition.size(); ++i)
-    m_vPositionDefender[i] = {-m_vPosition[i].x, m_vPosition[i].y, m_vPosition[i].z};
-  m_nMaxMana = IsReplay() ? gm.m_attackerInfoData.nMana : CUserData::Instance().userInfoData.nMana;
-  m_nMaxManaDefender = gm.m_defenderInfoData.nMana;
-  SetUpSides();
-  m_nCurrentMana = m_nMaxMana / 2;
-  m_nCurrentManaDefender = m_nMaxManaDefender / 2;
-  if (m_gameUIManager) m_gameUIManager->SetHeroList();
-  StartRoutine(PvpGameStart());
+  SceneStart();
+  StartClockAndFeed();
   engine::log::Trace("pvp", std::string(IsReplay() ? "replay" : "battle") +
                                 " set up: " + std::to_string(m_objMyHeros.size()) + " against " +
                                 std::to_string(m_objEnemyHeros.size()) + ", mana " + std::to_string(m_nCurrentMana) +
                                 "/" + std::to_string(m_nMaxMana));
 }
 
-engine::Routine CGameControllerPVP::PvpGameStart() {
-  WalkTeamIn();
-  co_await engine::NextFrame();
-  if (m_gameUIManager) m_gameUIManager->ShowStartMessage();
-  co_await WaitGameSeconds(6.5f);
-  StartFighting();
-  engine::log::Trace("pvp", "the fight starts");
-}
-
 void CGameControllerPVP::SetUpSides() {
   SetStatus(GameStatus::READY);
   InitializeTeam();
   InitializeDefender();
+  StartClockAndFeed();
+}
+
+void CGameControllerPVP::StartClockAndFeed() {
   m_fStartSeconds = m_clock();
   if (IsReplay()) {
     CGameManager& gm = CGameManager::Instance();
     m_replay = CReplayFeed(gm.m_replayData, gm.m_replaySpecialSkillData, gm.m_replayAutoSkillData);
   }
 }
+
+void CGameControllerPVP::OnFightStarted() { engine::log::Trace("pvp", "the fight starts"); }
 
 void CGameControllerPVP::AutoSkill(bool value) {
   m_isAutoSkill = value;
@@ -256,17 +235,26 @@ void CGameControllerPVP::PVPResult(const std::string& answer) {
   };
   const nlohmann::json none = nlohmann::json::object();
   const nlohmann::json& info = j.contains("battle_info") ? j["battle_info"] : none;
+  bool advanced = false;
   if (integer(j, "battle_status") != 0) {
     const nlohmann::json& reward = j.contains("battle_reward") ? j["battle_reward"] : none;
     const bool revenge = CGameManager::Instance().m_defenderInfoData.nRevengeMessageId != 0;
-    const std::array<int, 5> values{
-        static_cast<int>(integer(info, "DAILY_POINT")), static_cast<int>(integer(info, "DAILY_WIN")),
-        static_cast<int>(integer(info, "BATTLE_POINT")), static_cast<int>(integer(reward, revenge ? "gems" : "coins")),
-        static_cast<int>(integer(reward, "items"))};
+    const int items = static_cast<int>(integer(reward, "items"));
+    if (items == 0) AlertUI::Instance().Add(engine::ui::Localization::Get("ALERT_SOULSTONE_LIMIT"), false);
+    const std::array<int, 5> values{static_cast<int>(integer(info, "DAILY_POINT")),
+                                    static_cast<int>(integer(info, "DAILY_WIN")),
+                                    static_cast<int>(integer(info, "BATTLE_POINT")),
+                                    static_cast<int>(integer(reward, revenge ? "gems" : "coins")), items};
     StartRoutine(GameClear(values));
+    const int stageId = m_currentStageInfo ? m_currentStageInfo->nId : 0;
+    advanced = CUtils::CheckQuest(static_cast<int>(QuestType::PVP_WIN), 1) || advanced;
+    advanced = CUtils::CheckQuest(static_cast<int>(QuestType::PVP_GET_SOULSTONE), items, stageId) || advanced;
+    if (j.contains("ranking_point")) CNativeManager::Instance().SubmitScore(integer(j, "ranking_point"));
   } else {
     StartRoutine(GameOver(static_cast<int>(integer(info, "DAILY_POINT"))));
   }
+  advanced = CUtils::CheckQuest(static_cast<int>(QuestType::PVP_PLAY), 1) || advanced;
+  if (advanced) CheckQuest();
 }
 
 void CGameControllerPVP::PVPError(const std::string& answer) {

@@ -32,10 +32,10 @@ class CGameControllerPVP : public CGameControllerDuelBase {
   void CheckTime() override;
   void ExitByPauseButton() override;
 
-  // The scene start: the stage, the HUD and camera, the floor, both formations, the mana pools
-  // and the intro, whose fight starts 6.5 s in.
+  // The scene start of the frame (the PvP row: the intro starts right after both sides are
+  // made, and its fight 6.5 s in), then the start clock and, in a replay, its inputs.
   void SetUp() override;
-  // Both sides, the start clock and, in a replay, its inputs.
+  // Both sides, the start clock and, in a replay, its inputs (without the rest of the start).
   void SetUpSides();
   // One physics step of the update.
   void PvpStep();
@@ -54,6 +54,11 @@ class CGameControllerPVP : public CGameControllerDuelBase {
   std::string GetHeroLog() const;
   std::int64_t GetBattleLog() const;
   bool IsReplayEnded() const { return m_isReplayEnded; }
+#ifndef NDEBUG
+  // A scene control's debug hook of development builds; it changes nothing. Release builds
+  // have no such entry at all.
+  void SkipWin() {}
+#endif
 
   // The seconds of a monotonic clock the 300 s check reads (tests set their own).
   std::function<double()> m_clock;
@@ -68,9 +73,11 @@ class CGameControllerPVP : public CGameControllerDuelBase {
   void OnDefenderWiped() override { PostPVPVictory(); }
   void OpenWinResult(const std::array<int, 5>& values) override;
   void OpenLossResult(int nDailyPoints) override;
+  void OnFightStarted() override;
 
  private:
-  engine::Routine PvpGameStart();
+  // The 300 s check's start, and in a replay its recorded inputs.
+  void StartClockAndFeed();
   void Post(bool isVictory);
   bool m_isPvpSetUp = false;
   CReplayFeed m_replay;

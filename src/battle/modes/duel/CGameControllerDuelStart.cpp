@@ -1,0 +1,152 @@
+// The scene start and intro of the two-sided battles, run once from the mode's row: the steps
+// every mode shares, in their order, with the row choosing the pools' sources, the order of the
+// sides, the buffs and the moment the intro starts; the intro's first step runs inside the
+// call that starts it.
+#include "battle/controller/CGameCameraManager.h"
+#include "battle/controller/CStageFloorScript.h"
+#include "battle/controller/ControllerCommon.h"
+#include "battle/modes/duel/CGameControllerDuelBase.h"
+#include "core/assets/CSoundManager.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "engine/application/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/random/Random.h"
+#include "engine/time/Time.h"
+#include "net/CWWWConnect.h"
+#include "net/services/CSDKManager.h"
+
+using controller_common::IsAlive;
+using controller_common::SetStatus;
+
+namespace {
+
+int PoolSize(DuelManaSource source) {
+  CGameManager& gm = CGameManager::Instance();
+  switch (source) {
+    case DuelManaSource::ACCOUNT: return CUserData::Instance().userInfoData.nMana;
+    case DuelManaSource::ATTACKER: return gm.m_attackerInfoData.nMana;
+    case DuelManaSource::DEFENDER: return gm.m_defenderInfoData.nMana;
+    case DuelManaSource::NONE: break;
+  }
+  return 0;
+}
+
+}  // namespace
+
+const DuelModeData& CGameControllerDuelBase::ModeData() const {
+  return DuelModeFor(m_currentStageInfo ? m_currentStageInfo->nStageType : StageType::PVP);
+}
+
+void CGameControllerDuelBase::SceneStart() {
+  CGameManager& gm = CGameManager::Instance();
+  // 1. and 2.
+  engine::Time::SetTargetFrameRate(30);
+  engine::Time::SetTimeScale(m_fTimeScale);
+  SetStatus(GameStatus::READY);
+  if (!m_gameUIManager) m_gameUIManager = IGameUIManager::Of(engine::GameObject::FindWithTag("GameUIManager"));
+  // 3. and 4.
+  m_currentStageInfo = gm.m_currentStageInfo;
+  if (!m_currentStageInfo) {
+    engine::log::Warning("battle", "no stage was handed over; a PvP battle is assumed");
+    m_currentStageInfo = std::make_shared<StageInfo>();
+    m_currentStageInfo->nStageType = StageType::PVP;
+  }
+  const DuelModeData& mode = ModeData();
+  SetNextMenu(mode.nextMenu);
+  // 5. and 6.
+  m_nCurrentWave = 1;
+  InitStage();
+  m_vPosition = DuelTeamSlots(mode);
+  m_vPositionDefender = DuelDefenderSlots(mode);
+  // 7. and 8.
+  m_nMaxMana = PoolSize(mode.teamMana);
+  m_nMaxManaDefender = PoolSize(mode.defenderMana);
+  SetTotalOption();
+  if (mode.type == StageType::AWAR) SetTotalEnemyOption();
+  if (m_gameUIManager) m_gameUIManager->SetWavePoint(1, 1);
+  // 9. and 10.
+  const bool teamFirst = mode.order == DuelSideOrder::TEAM_FIRST || engine::Random::value() < 0.5f;
+  if (teamFirst) {
+    InitializeTeam();
+    InitializeDefender();
+  } else {
+    InitializeDefender();
+    InitializeTeam();
+  }
+  if (mode.introStart == DuelIntroStart::AFTER_SIDES) StartIntroOnce();
+  // 11.
+  if (mode.buffs != DuelStartBuffs::NONE) {
+    SetTotalBuff();
+    SetHeroTransBuff();
+    if (mode.buffs == DuelStartBuffs::ALL) SetWaveBuff();
+  }
+  if (mode.introStart == DuelIntroStart::AFTER_BUFFS) StartIntroOnce();
+  // 12. and 13.
+  m_nCurrentMana = m_nMaxMana / 2;
+  m_nCurrentManaDefender = m_nMaxManaDefender / 2;
+  if (m_gameUIManager) m_gameUIManager->SetHeroList();
+  if (mode.introStart == DuelIntroStart::AFTER_HUD_LISTS) StartIntroOnce();
+  // 14.
+  if (mode.analytics) CSDKManager::Instance().SetTJSenarioStage(*m_currentStageInfo, StageScenario::START);
+}
+
+void CGameControllerDuelBase::StartIntroOnce() {
+  if (m_isIntroStarted) return;
+  m_isIntroStarted = true;
+  StartRoutine(GameStart());
+}
+
+void CGameControllerDuelBase::ReadyFinish() {
+  if (ModeData().introStart != DuelIntroStart::BY_READY_FINISH) return;
+  engine::Time::SetTimeScale(m_fTimeScale);
+  StartIntroOnce();
+}
+
+engine::Routine CGameControllerDuelBase::BeforeFight() { co_return; }
+
+engine::Routine CGameControllerDuelBase::GameStart() {
+  const DuelIntroData intro = ModeData().intro;
+  // 1. The walk to the slots and the banner, inside the starting call.
+  if (intro.walkTeam) WalkTeamIn();
+  if (intro.walkDefender) {
+    std::vector<UnitType> kinds;
+    std::vector<CAIBaseScript*> alive;
+    for (const auto& r : m_objEnemyHeros)
+      if (CAIBaseScript* u = r.Get(); IsAlive(u)) {
+        alive.push_back(u);
+        kinds.push_back(u->m_heroStat.nUnitType);
+      }
+    const std::vector<int> slots = DuelSlots(kinds);
+    for (std::size_t i = 0; i < alive.size(); ++i) alive[i]->GoToPosition(CalSpawnPosition(slots[i], false));
+  }
+  if (intro.banner && m_gameUIManager) m_gameUIManager->ShowStartMessage();
+  co_await WaitPhysicsSeconds(intro.firstWait);
+  if (intro.openDoor) {
+    if (CStageFloorScript* floor = m_currentFloor.Get()) floor->OpenInDoor();
+    co_await WaitPhysicsSeconds(intro.doorWait);
+  }
+  // 2.
+  CSoundManager::Instance().PlayBGM(intro.music, true);
+  co_await WaitPhysicsSeconds(intro.musicWait);
+  // 3.
+  SetFloorTint(engine::Color::White());
+  if (m_gameCameraManager) m_gameCameraManager->InitCameraPosition();
+  if (intro.bottomPanel && !IsReplay() && m_gameUIManager) m_gameUIManager->ShowBottomPanel();
+  co_await WaitPhysicsSeconds(intro.tintWait);
+  // 4.
+  if (m_gameCameraManager) m_gameCameraManager->SetCameraMove(false);
+  co_await BeforeFight();
+  CSoundManager::Instance().PlayUISound(UISound::PVP_START);
+  StartFighting();
+  if (intro.healOnGo > 0.0f)
+    for (const auto& r : m_objMyHeros)
+      if (CAIBaseScript* u = r.Get(); IsAlive(u)) u->SetHPMax(intro.healOnGo);
+  OnFightStarted();
+}
+
+void CGameControllerDuelBase::CheckQuest() {
+  CWWWConnect::Instance().Connect("profile.update.quest.php?quest_complete=&quest_data=" +
+                                      CWWWConnect::Escape(QuestDataText()),
+                                  &gameObject(), "", "");
+}
