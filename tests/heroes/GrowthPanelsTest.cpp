@@ -2,7 +2,6 @@
 // the skin panel (discounts, preview, buy, change and OK), on a fake card.
 #include "HeroPanelsFixture.h"
 #include "core/ui/PopupUI.h"
-#include "heroes/card/HeroCardHost.h"
 #include "heroes/potential/HeroPotentialDetail.h"
 #include "heroes/potential/HeroSkinDetail.h"
 
@@ -10,20 +9,6 @@ using heroes::HeroPotentialDetail;
 using heroes::HeroSkinDetail;
 
 namespace herotest {
-
-// The card the panels talk to: what they asked of it.
-class FakeCard : public heroes::HeroCardHost {
- public:
-  HeroInfo hero;
-  std::vector<std::string> calls;
-  const HeroInfo& CardHero() const override { return hero; }
-  engine::GameObject* CardObject() override { return nullptr; }
-  engine::GameObject* Receiver() override { return nullptr; }
-  void SetHero(const HeroInfo& h) override { calls.push_back("SetHero " + std::to_string(h.nType)); }
-  void Refresh() override { calls.push_back("Refresh"); }
-  void CloseSkin() override { calls.push_back("CloseSkin"); }
-  void SetRewardStatus() override { calls.push_back("SetRewardStatus"); }
-};
 
 namespace {
 

@@ -13,10 +13,26 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "engine/objects/GameObject.h"
+#include "heroes/card/HeroCardHost.h"
 #include "support/HeadlessClient.h"
 #include "support/sandbox/SandboxWorld.h"
 
 namespace herotest {
+
+// The card the panels talk to: what they asked of it.
+class FakeCard : public heroes::HeroCardHost {
+ public:
+  HeroInfo hero;
+  std::vector<std::string> calls;
+  const HeroInfo& CardHero() const override { return hero; }
+  engine::GameObject* CardObject() override { return nullptr; }
+  engine::GameObject* receiver = nullptr;
+  engine::GameObject* Receiver() override { return receiver; }
+  void SetHero(const HeroInfo& h) override { calls.push_back("SetHero " + std::to_string(h.nType)); }
+  void Refresh() override { calls.push_back("Refresh"); }
+  void CloseSkin() override { calls.push_back("CloseSkin"); }
+  void SetRewardStatus() override { calls.push_back("SetRewardStatus"); }
+};
 
 class HeroPanelsTest : public ::testing::Test {
  protected:

@@ -167,6 +167,9 @@ class PopupUI : public ModalLayer<PopupUI>, private PopupAnswer {
   // --- Menu requests of the hero and list screens; their pages register themselves ---
   // EVOLUTION: stores the receiver only. Dropped while a popup shows.
   void ShowEvolutionPopup(engine::GameObject* objReceiver, int nHeroBaseId, bool isGacha);
+  // The forum's grade page (logged and dropped until the forum screens register it).
+  void ShowForumGradePopup(int nBaseHeroId, int nGrade, engine::GameObject* objReceiver,
+                           const std::string& strOkFunction);
   // TRAINING_SELECT: the training kind chooser for one owned hero. Dropped while a popup shows.
   void ShowTrainingSelectPopup(int nInvenId);
   // SORT, in its three forms; the stored answer fields are cleared. Logged and dropped until
