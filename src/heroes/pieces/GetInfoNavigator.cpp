@@ -183,7 +183,8 @@ void NavigateGetInfo(GetInfoSide side, const std::string& source, const std::str
   if (Starts(s, "H")) {
     const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(CUtils::ParseInt(s.substr(1)));
     if (!row || !*row) return a.Toast(Localization::Get("GETINFO_IMPOSSIBLE"));
-    a.CloseAll();
+    if (popup) a.CloseAllButShop();
+    else a.CloseAll();
     return a.ShowCollectionHero(**row);
   }
   if (Starts(s, "BLACK_MARKET")) {
@@ -217,7 +218,7 @@ void NavigateGetInfo(GetInfoSide side, const std::string& source, const std::str
     }
     if (Starts(s, "ARENA_MODE")) return LevelGo(a, 20, LobbyMenu::ARENA_INFO);
     if (Starts(s, "VIP")) {
-      a.CloseAll();
+      a.CloseAllButShop();
       return a.ShowVIPInfo();
     }
     if (Starts(s, "SELL_HERO")) {

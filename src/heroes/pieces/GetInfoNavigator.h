@@ -31,6 +31,8 @@ class GetInfoActions {
   virtual void Toast(const std::string& text) = 0;
   // Closes the card (or the popup and the card) and the shop, gacha and hunt popups.
   virtual void CloseAll() = 0;
+  // The same but the item shop stays (the piece popup's hero and VIP sources).
+  virtual void CloseAllButShop() { CloseAll(); }
   // Opens a lobby panel (after CloseAll); with the world-map sound when `go`.
   virtual void Open(LobbyMenu menu, bool go, const std::string& method = {}, const engine::Value& arg = {}) = 0;
   // The card of a design row as a collection hero.

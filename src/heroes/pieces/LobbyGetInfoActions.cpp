@@ -23,10 +23,13 @@ LobbyGetInfoActions::LobbyGetInfoActions(GetInfoSide side, engine::GameObject* s
 
 void LobbyGetInfoActions::Toast(const std::string& text) { ToastUI::Instance().Show(text); }
 
-void LobbyGetInfoActions::CloseAll() {
+void LobbyGetInfoActions::CloseAll() { Close(true); }
+void LobbyGetInfoActions::CloseAllButShop() { Close(false); }
+
+void LobbyGetInfoActions::Close(bool withShop) {
   if (hideSelf_) hideSelf_();
   const GetInfoScreens& s = GetInfoScreens::Current();
-  Call(s.hideShop, "ShopUI.Hide");
+  if (withShop) Call(s.hideShop, "ShopUI.Hide");
   if (side_ == GetInfoSide::PIECE_POPUP) LobbyHooks::Current().neighbours.HeroCellScreens().HideCard();
   Call(s.hideGachaPopup, "GachaPopupUI.Hide");
   if (side_ == GetInfoSide::CARD) Call(s.hideHuntPopup, "HuntPopupUI.Hide");

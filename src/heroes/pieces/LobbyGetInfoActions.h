@@ -19,6 +19,7 @@ class LobbyGetInfoActions : public GetInfoActions {
 
   void Toast(const std::string& text) override;
   void CloseAll() override;
+  void CloseAllButShop() override;
   void Open(LobbyMenu menu, bool go, const std::string& method, const engine::Value& arg) override;
   void ShowCollectionHero(const HeroBaseInfo& row) override;
   void ShowVIPInfo() override;
@@ -31,6 +32,7 @@ class LobbyGetInfoActions : public GetInfoActions {
   engine::Ref<engine::GameObject> self_;
   engine::Ref<engine::GameObject> receiver_;
   std::function<void()> hideSelf_;
+  void Close(bool withShop);
 };
 
 }  // namespace heroes
