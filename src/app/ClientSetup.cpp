@@ -38,6 +38,7 @@
 #include "net/services/SystemOpener.h"
 #include "stage/StageSetup.h"
 #include "stage/doors/MainMenuDoors.h"
+#include "stage/info/StageInfoPanel.h"
 #include "startup/CInitManager.h"
 #include "startup/CIntroManager.h"
 #include "startup/CLoadingManager.h"
@@ -69,17 +70,28 @@ void InstallGameUiHooks(GameUiHooks& hooks) {
   };
 }
 
-// The battle's result screens open the hero card of the hero screens (the stand-in card until
-// the card screen is installed). A won hero's card has no closing callback on the victory, so
-// it is the same card.
+// The battle's result screens open the hero card of the hero screens; a won hero's card plays
+// its result sound and calls the screen's method when it closes.
 void InstallBattleHooks(BattleHooks& hooks) {
   hooks.showHeroCard = [](const HeroInfo& hero, bool isMine) {
     LobbyHooks::Current().neighbours.HeroCellScreens().ShowMode(&hero, nullptr, isMine);
   };
-  hooks.showGachaResult = [](const HeroInfo& hero, engine::GameObject* receiver, const std::string&) {
-    LobbyHooks::Current().neighbours.HeroCellScreens().ShowMode(&hero, receiver, false);
+  hooks.showGachaResult = [](const HeroInfo& hero, engine::GameObject* receiver, const std::string& callback) {
+    LobbyHooks::Current().neighbours.HeroCellScreens().ShowGachaResult(&hero, receiver, callback);
   };
 }
+
+// The stage information panel opens the hero card through the neighbours' card; its quiz and
+// raid price popups stay with the panel's recording stand-in until they land.
+class StageInfoCardScreens : public RecordingStageInfoScreens {
+ public:
+  void ShowStageMode(const HeroInfo& hero, engine::GameObject* receiver) override {
+    LobbyHooks::Current().neighbours.HeroCellScreens().ShowStageMode(&hero, receiver);
+  }
+  void ShowMode(const HeroInfo& hero) override {
+    LobbyHooks::Current().neighbours.HeroCellScreens().ShowMode(&hero, nullptr, false);
+  }
+};
 
 // The logout tells the login server and stops the music with its fade.
 void InstallLogOutSteps(NetHooks::LogOut& logOut) {
@@ -136,6 +148,7 @@ void InstallClient() {
   InstallLogOutSteps(NetHooks::Current().logOut);
   // The hero library's popups and its pages reachable by `--open`.
   heroes::InstallHeroes();
+  StageInfoPanel::SetScreens(std::make_shared<StageInfoCardScreens>());
   // `--open result:KIND`: a stand-in battle of that mode that ends in its result screen;
   // `result:KIND:hold` keeps the unattended screen up.
   for (const char* kind : {"memory", "raid", "fmatch", "guildwar"}) {

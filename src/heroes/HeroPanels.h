@@ -1,5 +1,6 @@
 // The hero card's side panels, the piece popup, the temple and the opponent cards: what they
-// register at start-up (the piece popup's page, the temple route). Called by InstallHeroes.
+// register at start-up (the piece popup's page, the card's hooks and routes, the temple
+// route). Called by InstallHeroes.
 #pragma once
 
 namespace heroes {

@@ -1,6 +1,7 @@
 #include "support/GlobalState.h"
 
 #include "battle/hud/BattleHooks.h"
+#include "battle/hud/results/HeroThumbScript.h"
 #include "battle/hud/results/MemoryStoryPlayer.h"
 #include "core/base/AutoAnswer.h"
 #include "core/base/CoreHooks.h"
@@ -34,6 +35,7 @@ void ResetGlobalState() {
   NetHooks::Current() = NetHooks{};
   GameUiHooks::Current() = GameUiHooks{};
   BattleHooks::Current() = BattleHooks{};
+  HeroThumbScript::SetMaker(nullptr);
   MemoryStoryPlayer::SetCurrent(nullptr);
   MemoryStoryPlayerStandIn::Shared() = MemoryStoryPlayerStandIn{};
   LobbyHooks::Current() = LobbyHooks{};

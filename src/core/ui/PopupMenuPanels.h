@@ -126,6 +126,26 @@ class ITrainingSelectPanel {
   virtual ~ITrainingSelectPanel() = default;
   virtual void SetTraining(int inventoryId) = 0;
 };
+// HERO_PIECE_INFO: the pieces of one base hero; fromGacha is the hero card's gacha flag.
+class IHeroPiecePanel {
+ public:
+  virtual ~IHeroPiecePanel() = default;
+  virtual void Show(engine::GameObject* receiver, int baseHeroId, bool fromGacha) = 0;
+};
+// HERO_SELL: the sale confirmation of one owned hero, by its inventory id; OK and cancel call
+// their methods on the receiver.
+class IHeroSellPanel {
+ public:
+  virtual ~IHeroSellPanel() = default;
+  virtual void SetHero(int inventoryId) = 0;
+};
+// FORUM_WRITE_POPUP: the post editor of one base hero's forum; OK calls the callback on the
+// receiver once a post was sent.
+class IForumWritePanel {
+ public:
+  virtual ~IForumWritePanel() = default;
+  virtual void SetForum(int baseHeroId) = 0;
+};
 // HERO_SELL_RESULT: what a sale or a random box gave (reward codes and their counts, the
 // coins received, whether the VIP bonus marks show); OK calls okFunction on the receiver.
 struct SellResult {

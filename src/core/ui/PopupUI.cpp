@@ -364,6 +364,25 @@ void PopupUI::ShowTrainingSelectPopup(int nInvenId) {
     panel->SetTraining(nInvenId);
 }
 
+void PopupUI::ShowHeroPieceInfoPopup(GameObject* objReceiver, int nHeroBaseId, bool isGacha) {
+  if (auto* panel = RequestPanel<popupmenu::IHeroPiecePanel>(PopupMenu::HERO_PIECE_INFO, {objReceiver}))
+    panel->Show(objReceiver, nHeroBaseId, isGacha);
+}
+
+void PopupUI::ShowHeroSellPopup(int nHeroInvenId, GameObject* objReceiver, const std::string& strOkFunction,
+                                const std::string& strCancelFunction) {
+  if (auto* panel = RequestPanel<popupmenu::IHeroSellPanel>(PopupMenu::HERO_SELL,
+                                                            {objReceiver, strOkFunction, strCancelFunction,
+                                                             engine::Value(nHeroInvenId)}))
+    panel->SetHero(nHeroInvenId);
+}
+
+void PopupUI::ShowForumWritePopup(int nHeroBaseId, GameObject* objReceiver, const std::string& strOkFunction) {
+  if (auto* panel = RequestPanel<popupmenu::IForumWritePanel>(PopupMenu::FORUM_WRITE_POPUP,
+                                                              {objReceiver, strOkFunction}))
+    panel->SetForum(nHeroBaseId);
+}
+
 namespace {
 void RequestSort(PopupUI& popup, GameObject* target, popupmenu::SortRequest request) {
   if (auto* panel = popup.RequestPanel<popupmenu::ISortPanel>(PopupUI::PopupMenu::SORT, {}))

@@ -172,6 +172,12 @@ class PopupUI : public ModalLayer<PopupUI>, private PopupAnswer {
                            const std::string& strOkFunction);
   // TRAINING_SELECT: the training kind chooser for one owned hero. Dropped while a popup shows.
   void ShowTrainingSelectPopup(int nInvenId);
+  // HERO_PIECE_INFO, HERO_SELL and FORUM_WRITE_POPUP, the hero card's popups: each is logged
+  // and dropped until its page is registered, and dropped while a popup shows.
+  void ShowHeroPieceInfoPopup(engine::GameObject* objReceiver, int nHeroBaseId, bool isGacha);
+  void ShowHeroSellPopup(int nHeroInvenId, engine::GameObject* objReceiver, const std::string& strOkFunction,
+                         const std::string& strCancelFunction);
+  void ShowForumWritePopup(int nHeroBaseId, engine::GameObject* objReceiver, const std::string& strOkFunction);
   // SORT, in its three forms; the stored answer fields are cleared. Logged and dropped until
   // the sort page is registered, and dropped while a popup shows.
   void ShowSortPopupWithFilter(engine::GameObject* objTarget, const std::string& strTitle,

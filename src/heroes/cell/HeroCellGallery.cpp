@@ -11,9 +11,12 @@
 #include "heroes/HeroPanels.h"
 #include "heroes/card/EvolutionPopupUI.h"
 #include "heroes/card/HeroBasicThumbScript.h"
+#include "heroes/card/HeroCardScreens.h"
+#include "heroes/card/HeroDetailUI.h"
 #include "heroes/card/HeroGiftPopupUI.h"
 #include "heroes/card/HeroImageUI.h"
 #include "heroes/card/HeroTessarScript.h"
+#include "heroes/card/HeroThumbScript.h"
 #include "heroes/card/LeaderHeroPopupUI.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "lobby/LobbyHooks.h"
@@ -174,6 +177,7 @@ int LongestOwnedLine() {
 
 void InstallHeroes() {
   RegisterEvolutionPopup();
+  InstallResultHeroThumbs();
   InstallHeroPanels();
   LobbyHooks& hooks = LobbyHooks::Current();
   hooks.neighbours.leaderHero = std::make_shared<LeaderHeroPopupNeighbour>();
@@ -191,6 +195,8 @@ void InstallHeroes() {
   });
   LobbyRoutes::Register("hero-tokens", [](GameObject&) { SmallHeroGallery::Open(); });
   InstallStageHeroCells();
+  // The hero card, for every caller of the neighbours' hero card, and its routes.
+  InstallHeroCard();
 }
 
 void InstallStageHeroCells() {
@@ -217,6 +223,8 @@ void InstallStageHeroCells() {
                      method, reset);
   };
   cells.heroOfCell = [](GameObject* cell) -> const HeroInfo* {
+    // The hero card hands its hero over with its own object.
+    if (const HeroInfo* carried = HeroDetailUI::HeroOf(cell)) return carried;
     auto* c = cell ? cell->GetComponent<HeroButtonScript>() : nullptr;
     return c ? c->hero() : nullptr;
   };

@@ -10,6 +10,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
+#include "heroes/card/HeroDetailUI.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "heroes/temple/TemplePanel.h"
 #include "lobby/CLobbyUIManager.h"
@@ -108,7 +109,9 @@ void TempleHeroes::RefreshCollection() {
 }
 
 void TempleHeroes::OnClickHeroSummon(const engine::Value& heroRow) {
-  const int heroId = TempleRowHeroId(heroRow);
+  // The card sends its own object; a list with the design row id works too.
+  const HeroInfo* fromCard = HeroDetailUI::HeroOf(heroRow.AsObject());
+  const int heroId = fromCard ? fromCard->nHeroId : TempleRowHeroId(heroRow);
   if (heroId == 0) return;
   GameObject* receiver = m_templePanel ? &m_templePanel->gameObject() : nullptr;
   PopupUI::Instance().Show(Localization::Get("ALERT"),

@@ -29,6 +29,10 @@ struct HeroCellOwner {
   virtual bool IsCompareMode() const { return false; }
   // Sum of the current team's hero costs.
   virtual int CurrentCost() const { return 0; }
+  // The inventory id of the current team's leader; -1 when the team has no leader rule.
+  virtual int CurrentLeaderId() const { return -1; }
+  // The team screen (the hero card's team-screen rules: its leader, its potential button).
+  virtual bool IsTeamScreen() const { return false; }
   // The arena screens' cost left over (`ArenaRemindCost`).
   virtual int ArenaRemindCost() const { return 0; }
   // The guild-war room: its cost limit, the cost of its teams and all its team slots.
@@ -69,6 +73,13 @@ struct StageHeroCells {
 struct IHeroCellScreens {
   virtual ~IHeroCellScreens() = default;
   virtual void ShowMode(const HeroInfo* hero, engine::GameObject* receiver, bool isMine) = 0;
+  // The card in a stage-family picker's mode, the picker as receiver.
+  virtual void ShowStageMode(const HeroInfo* hero, engine::GameObject* receiver) = 0;
+  // The card of an offered helper; its select button sends "OnClickHelperSelect" to the receiver.
+  virtual void ShowHelperInfo(const HeroInfo* hero, engine::GameObject* receiver) = 0;
+  // The card of a newly won hero with its result sound; closing calls the method on the
+  // receiver (an empty name calls nothing).
+  virtual void ShowGachaResult(const HeroInfo* hero, engine::GameObject* receiver, const std::string& method) = 0;
   virtual void ShowTeamPanelMode(const HeroInfo* hero, engine::GameObject* target, bool isHideArrow) = 0;
   virtual void ShowArenaMode(const HeroInfo* hero, engine::GameObject* target) = 0;
   virtual void ShowTempleHero(const HeroInfo* hero, engine::GameObject* target, int index) = 0;
@@ -94,6 +105,13 @@ class RecordingHeroCellScreens : public IHeroCellScreens {
 
   void ShowMode(const HeroInfo* h, engine::GameObject*, bool isMine) override {
     Record("HeroDetailUI.ShowMode " + Id(h) + (isMine ? " mine" : ""));
+  }
+  void ShowStageMode(const HeroInfo* h, engine::GameObject*) override { Record("HeroDetailUI.ShowStageMode " + Id(h)); }
+  void ShowHelperInfo(const HeroInfo* h, engine::GameObject*) override {
+    Record("HeroDetailUI.ShowHelperInfo " + Id(h));
+  }
+  void ShowGachaResult(const HeroInfo* h, engine::GameObject*, const std::string& method) override {
+    Record("HeroDetailUI.ShowGachaResult " + Id(h) + (method.empty() ? "" : " " + method));
   }
   void ShowTeamPanelMode(const HeroInfo* h, engine::GameObject*, bool) override {
     Record("HeroDetailUI.ShowTeamPanelMode " + Id(h));

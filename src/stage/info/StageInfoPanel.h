@@ -173,6 +173,7 @@ class StageInfoPanel : public LobbyPanel, public lobby::HeroCellOwner {
   const HeroInfo* SelectedHero() const override { return m_hasSelectedHero ? &m_selectedHero : nullptr; }
   bool IsSelectMode() const override { return m_isSelectMode; }
   int CurrentCost() const override { return m_nCurrentCost[m_nCurrentTeam - 1]; }
+  int CurrentLeaderId() const override { return GetCurrentLeaderId(); }
   int GetHelperDuplicateCheck() const override;
 
   // --- Readers (tests, cells) ---

@@ -179,6 +179,8 @@ class TeamPanel : public LobbyPanel, public lobby::HeroCellOwner {
   bool IsSelectMode() const override { return m_isSelectMode; }
   bool IsCompareMode() const override { return m_isVSMode; }
   int CurrentCost() const override;
+  int CurrentLeaderId() const override { return const_cast<TeamPanel*>(this)->GetCurrentLeaderId(); }
+  bool IsTeamScreen() const override { return true; }
   void SetReOpenItemId(int itemId) override { m_nReOpenItemId = itemId; }
 
   // --- Read-only views for tests ---

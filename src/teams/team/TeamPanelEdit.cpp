@@ -11,6 +11,7 @@
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Localization.h"
+#include "heroes/card/HeroDetailUI.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
@@ -31,6 +32,7 @@ void Show(GameObject* o, bool on) {
 
 const HeroInfo* TeamPanel::HeroOfCell(GameObject* cell) const {
   if (!cell) return nullptr;
+  if (const HeroInfo* carried = heroes::HeroDetailUI::HeroOf(cell)) return carried;  // the hero card's hand-over
   if (auto* c = cell->GetComponent<heroes::HeroButtonScript>()) return c->hero();
   if (auto* s = cell->GetComponent<TeamHeroButton>()) return s->heroInfo().nHeroId != 0 ? &s->heroInfo() : nullptr;
   return nullptr;

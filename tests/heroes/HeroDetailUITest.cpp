@@ -1,0 +1,565 @@
+// The hero card on the virtual clock: its openers (open once, button rows by mode, copies,
+// collection builds, gacha sounds, input given back, the hide event), its pages (skill, exp,
+// rental, power entries, the option sort key), its icons (stars, where-to-get lines, reward
+// rows) and its actions (join, release, sell refusals, browse, level gates).
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/assets/CSoundManager.h"
+#include "core/assets/UISound.h"
+#include "core/ui/LayerWidgets.h"
+#include "core/ui/ToastUI.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/tables/ActiveSkillInfo.h"
+#include "engine/audio/Audio.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/ui/Localization.h"
+#include "heroes/card/HeroCardScreens.h"
+#include "heroes/card/HeroDetailUI.h"
+#include "heroes/cell/HeroCellGallery.h"
+#include "lobby/LobbyHooks.h"
+#include "support/HeadlessClient.h"
+#include "support/LogCapture.h"
+
+namespace herotest {
+namespace {
+
+using engine::GameObject;
+using heroes::HeroDetailUI;
+using BT = HeroDetailUI::ButtonType;
+
+// The screen that opened the card: its team, costs and leader, and the calls it received.
+class CardOwner : public engine::Component, public lobby::HeroCellOwner {
+  ENGINE_COMPONENT(CardOwner, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<CardOwner>& b) {
+    b.Method("JoinTeam", &CardOwner::Join);
+    b.Method("ReleaseTeam", &CardOwner::Release);
+    b.Method("ChangeHeroMode", &CardOwner::Change);
+    b.Method("Sell", &CardOwner::SellIt);
+    b.Method("ShowHeroDetail", &CardOwner::Detail);
+    b.Method("OnClickPrevHero", &CardOwner::Prev);
+    b.Method("OnGachaClosed", &CardOwner::GachaClosed);
+    b.Method("OnClickHeroSummon", &CardOwner::Summon);
+  }
+  std::vector<int> team;
+  int leader = -1;
+  int remind = 0;
+  bool teamScreen = false;
+  std::vector<std::string> calls;
+
+  std::vector<int> CurrentTeam() const override { return team; }
+  int ArenaRemindCost() const override { return remind; }
+  int CurrentLeaderId() const override { return leader; }
+  bool IsTeamScreen() const override { return teamScreen; }
+
+ private:
+  void Join(GameObject* o) { calls.push_back("JoinTeam " + Id(o)); }
+  void Release(GameObject* o) { calls.push_back("ReleaseTeam " + Id(o)); }
+  void Change(GameObject* o) { calls.push_back("ChangeHeroMode " + Id(o)); }
+  void SellIt(GameObject* o) { calls.push_back("Sell " + Id(o)); }
+  void Detail(int i) { calls.push_back("ShowHeroDetail " + std::to_string(i)); }
+  void Prev(int i) { calls.push_back("OnClickPrevHero " + std::to_string(i)); }
+  void GachaClosed() { calls.push_back("OnGachaClosed"); }
+  void Summon(GameObject* o) {
+    const HeroInfo* h = HeroDetailUI::HeroOf(o);
+    calls.push_back("OnClickHeroSummon " + (h ? std::to_string(h->nHeroId) : std::string("none")));
+  }
+  static std::string Id(GameObject* o) {
+    const HeroInfo* h = HeroDetailUI::HeroOf(o);
+    return h ? std::to_string(h->nId) : "none";
+  }
+};
+
+class HeroDetailUITest : public ::testing::Test {
+ protected:
+  HeroDetailUITest() : client_(testsupport::ClientOptions{.frameLength = 0.05, .seed = 7, .silentClips = true}) {
+    CSoundManager::Instance().LoadSound();
+    ownerObj_ = GameObject::Create("Owner");
+    owner_ = ownerObj_->AddComponent<CardOwner>();
+    UserInfo& u = CUserData::Instance().userInfoData;
+    u.nCost = 50;
+    u.nLevel = 30;
+  }
+  ~HeroDetailUITest() override { HeroDetailUI::Reset(); }
+
+  HeroBaseInfo& Row(int heroId, int baseId, int rarity = 3) {
+    auto row = std::make_shared<HeroBaseInfo>();
+    row->nHeroId = heroId;
+    row->nBaseHeroId = baseId;
+    row->nDesignId = heroId;
+    row->nRarity = rarity;
+    row->nMaxLevel = 30;
+    row->nMaxEvolutionRarirty = 6;
+    row->strName = "Hero " + std::to_string(heroId);
+    CGameManager::Instance().GameData().dicHeroDesc.Set(heroId, row);
+    return *row;
+  }
+  // A shown hero of inventory id `id` (owned when id > 0) of design `heroId`.
+  HeroInfo Hero(int id, int heroId, int baseId, int cost = 10) {
+    if (!CGameManager::Instance().GameData().dicHeroDesc.Find(heroId)) Row(heroId, baseId);
+    if (id > 0) {
+      MyHeroInfo mine;
+      mine.nId = id;
+      mine.nHeroId = heroId;
+      CUserData::Instance().userInfoData.heroList.Set(id, mine);
+    }
+    HeroInfo h;
+    h.nId = id;
+    h.nHeroId = heroId;
+    h.nBaseHeroId = baseId;
+    h.nCost = cost;
+    h.nRarity = 3;
+    h.nLevel = 1;
+    h.nMaxEvolutionRarirty = 6;
+    return h;
+  }
+  HeroDetailUI& Card() { return HeroDetailUI::Instance(); }
+  void Settle() { client_.Frames(40); }
+  std::string ToastText() {
+    return ToastUI::IsVisible() ? ToastUI::Instance().descLabel()->text() : std::string("(no toast)");
+  }
+  std::vector<std::string> Clips() {
+    std::vector<std::string> out;
+    for (const auto& c : client_.audio().calls())
+      if (c.kind == engine::audio::AudioCall::Kind::PlayClip) out.push_back(c.name);
+    return out;
+  }
+  static std::string ClipOf(UISound s) { return kUISoundClips[static_cast<std::size_t>(s)]; }
+  bool Shown(const char* name) {
+    GameObject* b = Card().button(name);
+    return b && b->activeInHierarchy();
+  }
+  void Click(GameObject* set, const char* name) {
+    engine::Transform* t = set->transform().Find(name);
+    ASSERT_NE(t, nullptr) << name;
+    Card().OnClickButton(&t->gameObject());
+  }
+
+  testsupport::HeadlessClient client_;
+  GameObject* ownerObj_ = nullptr;
+  CardOwner* owner_ = nullptr;
+};
+
+// --- Openers ---
+
+TEST_F(HeroDetailUITest, ASecondOpeningWhileShownIsIgnoredAndWorksAfterClosing) {
+  Card().ShowStageMode(Hero(1, 101, 10), ownerObj_);
+  Settle();
+  ASSERT_TRUE(HeroDetailUI::IsActive());
+  Card().ShowStageMode(Hero(2, 102, 11), ownerObj_);
+  EXPECT_EQ(Card().HeroData().nId, 1);
+  Card().Hide();
+  Card().ShowStageMode(Hero(2, 102, 11), ownerObj_);
+  EXPECT_EQ(Card().HeroData().nId, 2);
+}
+
+TEST_F(HeroDetailUITest, ATeamCardShowsChangeAndReleaseForAMemberJoinAndSellOtherwise) {
+  owner_->team = {1, 0, 0, 0, 0};
+  Card().ShowTeamPanelMode(Hero(1, 101, 10), ownerObj_, false);
+  Settle();
+  EXPECT_EQ(Card().buttonType(), BT::TYPE2);
+  EXPECT_TRUE(Shown("Button_4"));
+  EXPECT_TRUE(Shown("Button_5"));
+  EXPECT_FALSE(Shown("Button_3"));
+  EXPECT_FALSE(Shown("Button_6"));
+  EXPECT_TRUE(Card().arrows()->activeSelf());
+  Card().Hide();
+  Card().ShowTeamPanelMode(Hero(2, 102, 11), ownerObj_, true);
+  Settle();
+  EXPECT_EQ(Card().buttonType(), BT::TYPE1);
+  EXPECT_TRUE(Shown("Button_3"));
+  EXPECT_TRUE(Shown("Button_6"));
+  EXPECT_FALSE(Shown("Button_4"));
+  EXPECT_FALSE(Card().arrows()->activeSelf()) << "the hide-arrow flag";
+}
+
+TEST_F(HeroDetailUITest, ShowModeOfAnotherPlayersHeroClearsTheCopysIdOnly) {
+  HeroInfo hero = Hero(1, 101, 10);
+  CUserData::Instance().userInfoData.weaponHeroList.Set(101, 1);
+  Card().ShowMode(hero, nullptr, false);
+  Settle();
+  EXPECT_EQ(Card().HeroData().nId, 0);
+  EXPECT_EQ(hero.nId, 1) << "the passed record is unchanged";
+  EXPECT_FALSE(Card().leftWeaponInfo()->activeSelf());
+  EXPECT_EQ(Card().buttonType(), BT::NONE);
+  Card().Hide();
+  Card().ShowMode(hero, nullptr, true);
+  EXPECT_EQ(Card().HeroData().nId, 1);
+  EXPECT_TRUE(Card().leftWeaponInfo()->activeSelf()) << "an owned hero holding a weapon";
+}
+
+TEST_F(HeroDetailUITest, TheCollectionBuildDoublesTheFusionOfATranscendedDesign) {
+  HeroBaseInfo& row = Row(301, 30, 3);
+  row.nMaxLevel = 60;
+  EXPECT_EQ(HeroDetailUI::CollectionHero(row).nFusionCount, 3);
+  row.nTransDesignId = 3011;
+  const HeroInfo trans = HeroDetailUI::CollectionHero(row);
+  EXPECT_EQ(trans.nFusionCount, 6);
+  EXPECT_EQ(trans.nLevel, 60);
+  EXPECT_EQ(trans.nActiveSkillLevel, 20);
+  EXPECT_EQ(trans.nLeaderSkillLevel, 20);
+  Card().ShowCollectionHero(row, ownerObj_, 4);
+  Settle();
+  EXPECT_EQ(Card().collectionIndex(), 4);
+  EXPECT_TRUE(Card().page(2)->activeSelf());
+  EXPECT_FALSE(Card().page(1)->activeSelf());
+}
+
+TEST_F(HeroDetailUITest, GachaResultSoundsByRarityAndClosingCallsTheMethodOnce) {
+  HeroInfo hero = Hero(1, 101, 10);
+  hero.nRarity = 5;
+  client_.audio().ClearCalls();
+  Card().ShowGachaResult(hero, ownerObj_, "OnGachaClosed");
+  EXPECT_EQ(Clips(), std::vector<std::string>{ClipOf(UISound::GACHA_RESULT_3)});
+  Settle();
+  EXPECT_TRUE(Card().effect(0)->activeSelf()) << "the rarity glow";
+  Card().Hide();
+  Card().Hide();
+  EXPECT_EQ(owner_->calls, std::vector<std::string>{"OnGachaClosed"});
+
+  hero.nRarity = 0;
+  client_.audio().ClearCalls();
+  Card().ShowGachaResult(hero, ownerObj_, "OnGachaClosed");
+  EXPECT_TRUE(Clips().empty());
+  Card().Hide();
+  // A card that is no gacha result never calls it.
+  Card().ShowStageMode(hero, ownerObj_);
+  Card().Hide();
+  EXPECT_EQ(owner_->calls.size(), 2u);
+}
+
+TEST_F(HeroDetailUITest, ClosingGivesInputBackToExactlyTheCamerasThatHadIt) {
+  auto* taking = layerui::MakeCamera(GameObject::Create("Screen"), 1.0f);
+  auto* silent = layerui::MakeCamera(GameObject::Create("Quiet"), 2.0f);
+  ModalLayerRules::EnableCollision(silent, false);
+  Card().ShowStageMode(Hero(1, 101, 10), ownerObj_);
+  EXPECT_FALSE(ModalLayerRules::IsCollisionEnabled(taking));
+  Card().Hide();
+  EXPECT_TRUE(ModalLayerRules::IsCollisionEnabled(taking));
+  EXPECT_FALSE(ModalLayerRules::IsCollisionEnabled(silent)) << "it had no input before the card";
+}
+
+TEST_F(HeroDetailUITest, ADidHideListenerHearsOneClosingAndIsDropped) {
+  int heard = 0;
+  Card().ShowStageMode(Hero(1, 101, 10), ownerObj_);
+  Card().AddDidHide([&heard](HeroDetailUI&) { ++heard; });
+  Card().Hide();
+  Card().ShowStageMode(Hero(1, 101, 10), ownerObj_);
+  Card().Hide();
+  EXPECT_EQ(heard, 1);
+}
+
+TEST_F(HeroDetailUITest, TheNeighboursCardIsTheRealCardAndTheOtherScreensStayRecorded) {
+  heroes::InstallHeroCard();
+  lobby::IHeroCellScreens& screens = LobbyHooks::Current().neighbours.HeroCellScreens();
+  HeroInfo hero = Hero(1, 101, 10);
+  hero.nRarity = 3;
+  client_.audio().ClearCalls();
+  screens.ShowGachaResult(&hero, ownerObj_, "OnGachaClosed");
+  EXPECT_TRUE(HeroDetailUI::IsActive());
+  EXPECT_EQ(Clips(), std::vector<std::string>{ClipOf(UISound::GACHA_RESULT_2)});
+  screens.HideCard();
+  EXPECT_FALSE(HeroDetailUI::IsActive());
+  EXPECT_EQ(owner_->calls, std::vector<std::string>{"OnGachaClosed"});
+  screens.ShowHelperInfo(&hero, ownerObj_);
+  EXPECT_EQ(Card().buttonType(), BT::TYPE3);
+  Card().Hide();
+  screens.ShowStageMode(&hero, ownerObj_);
+  EXPECT_EQ(Card().buttonType(), BT::STAGE);
+  screens.ItemShowMode(5, 2, false);
+  EXPECT_EQ(LobbyHooks::Current().neighbours.heroCellStandIn->calls.back(), "ItemDetailUI.ShowMode 5 2");
+  // The stage panel's cell look-up reads the hero the card hands over.
+  heroes::InstallStageHeroCells();
+  const HeroInfo* carried = LobbyHooks::Current().neighbours.stageHeroCells.heroOfCell(&Card().gameObject());
+  ASSERT_NE(carried, nullptr);
+  EXPECT_EQ(carried->nId, 1);
+}
+
+// --- Pages ---
+
+TEST_F(HeroDetailUITest, SkillIdZeroShowsZeroCoolTimeAndMana) {
+  Card().ShowStageMode(Hero(1, 101, 10), ownerObj_);
+  Settle();
+  EXPECT_EQ(Card().label("SkillTitle")->text(), "[00FEFE] HERO_SKILL_NAME_0[-]");
+  EXPECT_EQ(Card().label("SkillCoolTime")->text(), "0");
+  EXPECT_EQ(Card().label("SkillMana")->text(), "0");
+}
+
+TEST_F(HeroDetailUITest, SkillsThatReadAPowerEntryTakeTheEffectiveLevelsEntryClamped) {
+  auto skill = std::make_shared<ActiveSkillInfo>();
+  skill->nSkillId = 127;
+  skill->fCoolTime = 20.0f;
+  skill->fSkillPowers[0] = 5.0f;
+  skill->fSkillPowers[2] = 7.25f;
+  skill->fSkillPowers[31] = 9.0f;
+  HeroInfo hero = Hero(1, 101, 10);
+  hero.activeSkillInfo = skill;
+  hero.nActiveSkillLevel = 2;
+  hero.nActiveSkillLevelBonus = 1;
+  Card().ShowStageMode(hero, ownerObj_);
+  Settle();
+  EXPECT_EQ(Card().label("SkillCoolTime")->text(), "[FFFFFF]7.2[-]") << "the third entry, 7.25 to even";
+  EXPECT_EQ(HeroDetailUI::PowerEntry(*skill, 0), 5.0f);
+  EXPECT_EQ(HeroDetailUI::PowerEntry(*skill, 40), 9.0f);
+}
+
+TEST_F(HeroDetailUITest, TheExpBarIsFullAtTheMaximumLevelAndPastTheLevelTable) {
+  CGameManager::Instance().GameData().heroRankUpdata = {0, 100, 300};
+  HeroInfo hero = Hero(1, 101, 10);
+  hero.nLevel = 2;
+  hero.nExp = 200;
+  Card().ShowStageMode(hero, ownerObj_);
+  Settle();
+  EXPECT_FLOAT_EQ(Card().expBar()->value(), 0.5f);
+  Card().Hide();
+  for (int level : {30, 5}) {  // the row's maximum; past the table's end
+    hero.nLevel = level;
+    Card().ShowStageMode(hero, ownerObj_);
+    Settle();
+    EXPECT_FLOAT_EQ(Card().expBar()->value(), 1.0f) << level;
+    EXPECT_EQ(Card().label("ExpTitle")->text(), "BASIC_EXP : BASIC_SMALL_MAX") << level;
+    Card().Hide();
+  }
+}
+
+TEST_F(HeroDetailUITest, ARentedHeroPastItsEndShowsTimeOverWithTheBrownSellSprite) {
+  HeroInfo hero = Hero(1, 101, 10);
+  hero.nSubStat3 = 2020010100;
+  hero.isRentTimeover = true;
+  Card().ShowTeamPanelMode(hero, ownerObj_, false);
+  Settle();
+  EXPECT_EQ(Card().label("CountLabel")->text(), "HERO_DETAIL_RENT_TIMEOVER");
+  EXPECT_EQ(Card().sprite("Button_6")->spriteName(), "00_button_silver_brown");
+  EXPECT_FALSE(Card().button("Like")->activeSelf());
+  Card().Hide();
+  hero.isRentTimeover = false;
+  hero.nSubStat3 = 2099010100;
+  Card().ShowTeamPanelMode(hero, ownerObj_, false);
+  Settle();
+  EXPECT_EQ(Card().sprite("Button_6")->spriteName(), "00_button_silver_gray_s");
+}
+
+TEST_F(HeroDetailUITest, AStoredSortKeyOutsideTheThreeKeysPreselectsRarity) {
+  engine::StoredSettings::Current().SetString("hero_option_sort", "POWER");
+  EXPECT_EQ(HeroDetailUI::OptionSortDefaultKey(), "RARITY");
+  engine::StoredSettings::Current().SetString("hero_option_sort", "SORT_COUNT");
+  EXPECT_EQ(HeroDetailUI::OptionSortDefaultKey(), "SORT_COUNT");
+}
+
+TEST_F(HeroDetailUITest, TheFlipShowsTheStatSheetBehindPageOneAndBack) {
+  Card().ShowStageMode(Hero(1, 101, 10), ownerObj_);
+  Settle();
+  Card().OnClickFlip();
+  EXPECT_TRUE(Card().page1Back()->activeSelf());
+  EXPECT_FALSE(Card().page1Front()->activeSelf());
+  const heroes::HeroStatSheet sheet = Card().stats().BuildSheet(Card().HeroData());
+  EXPECT_EQ(Card().sprite("SheetBG")->height(), 40 * sheet.lines);
+  EXPECT_FALSE(Card().label("Right")->text().empty());
+  Card().OnClickFlip();
+  EXPECT_TRUE(Card().page1Front()->activeSelf());
+}
+
+// --- Icons, where-to-get lines, reward rows ---
+
+TEST_F(HeroDetailUITest, TheStarRowFollowsRarityFusionSkinsAndSlots) {
+  struct Case {
+    int r, f, s, m;
+    std::vector<std::string> stars;
+  };
+  const Case cases[] = {
+      {3,
+       5,
+       0,
+       6,
+       {"tessar_icon_star4", "tessar_icon_star4", "tessar_icon_star3", "tessar_icon_star3", "tessar_icon_star3",
+        "tessar_icon_star2", ""}},
+      {3,
+       5,
+       2,
+       6,
+       {"limit_star_blue", "limit_star_blue", "tessar_icon_star3", "tessar_icon_star3", "tessar_icon_star3",
+        "tessar_icon_star2", ""}},
+      {4,
+       0,
+       5,
+       5,
+       {"limit_star_gold", "limit_star_gold", "limit_star_gold", "limit_star_gold", "tessar_icon_star2", "", ""}},
+  };
+  for (const Case& c : cases)
+    for (int i = 0; i < 7; ++i)
+      EXPECT_EQ(HeroDetailUI::CardStarName(c.r, c.f, c.s, c.m, i), c.stars[i]) << c.r << c.f << c.s << c.m << " " << i;
+  HeroInfo hero = Hero(1, 101, 10);
+  hero.nFusionCount = 5;
+  Card().ShowStageMode(hero, ownerObj_);
+  Settle();
+  EXPECT_FLOAT_EQ(Card().starGrid()->cellWidth, 38.0f);
+  EXPECT_FALSE(Card().stars()[6]->gameObject().activeSelf());
+}
+
+TEST_F(HeroDetailUITest, WhereToGetLinesAndRewardRows) {
+  Row(123, 12).strName = "Ember";
+  EXPECT_EQ(HeroDetailUI::GetInfoText("H123"), "GETINFO_EVOLUTION");  // the key's text has no {0} here
+  engine::ui::Localization::LoadCsv("EN",
+                                    "GETINFO_EVOLUTION,from {0}\nGETINFO_REGION,region {0}\n"
+                                    "GETINFO_CHAPTER,chapter {0}\n");
+  engine::ui::Localization::SetLocale("EN");
+  EXPECT_EQ(HeroDetailUI::GetInfoText("H123"), "from Ember");
+  EXPECT_EQ(HeroDetailUI::GetInfoText("12"), "region REGION_12");
+  EXPECT_EQ(HeroDetailUI::GetInfoText("101"), "chapter CHAPTER_NAME_101");
+  EXPECT_EQ(HeroDetailUI::GetInfoText("GACHA_7"), "GETINFO_GACHA_7");
+
+  HeroBaseInfo& row = Row(501, 50, 5);
+  row.strGetInfos = {"QUEST", "", "12", ""};
+  row.nGetStatus = 1;
+  row.nFusionStatus = 0;
+  Card().ShowCollectionHero(row, ownerObj_, -1);
+  Settle();
+  EXPECT_TRUE(Card().getInfoLine(0)->activeSelf());
+  EXPECT_FALSE(Card().getInfoLine(1)->activeSelf()) << "an empty entry hides its line";
+  EXPECT_EQ(Card().rewardCount(1)->text(), "x 20");
+  EXPECT_TRUE(Card().rewardEffect(0)->activeSelf());
+  EXPECT_FLOAT_EQ(Card().rewardIcon(0)->alpha(), 1.0f);
+  EXPECT_FALSE(Card().rewardEffect(1)->activeSelf());
+  EXPECT_FLOAT_EQ(Card().rewardIcon(1)->alpha(), 0.2f);
+  Card().Hide();
+  row.nRarity = 9;  // outside the fusion table: no count
+  Card().ShowCollectionHero(row, ownerObj_, -1);
+  Settle();
+  EXPECT_FALSE(Card().rewardCount(1)->gameObject().activeSelf());
+}
+
+// --- Actions ---
+
+TEST_F(HeroDetailUITest, JoinComparesTheFreeCostAndRefusesElementZ) {
+  // Team of one 20-cost hero; cap 50: 50 - 20 + 20 = 50 free in the change rule.
+  Row(105, 15).nCost = 20;
+  Hero(5, 105, 15, 20);
+  owner_->team = {5, 0, 0, 0, 0};
+  struct Case {
+    int cost;
+    Properties element;
+    const char* expected;
+  };
+  const Case cases[] = {{50, Properties::F, "JoinTeam 1"},
+                        {51, Properties::F, "HERO_JOIN_ERROR"},
+                        {10, Properties::Z, "SPECIAL_HERO_USE_ERROR"}};
+  for (const Case& c : cases) {
+    owner_->calls.clear();
+    HeroInfo hero = Hero(1, 101, 10, c.cost);
+    hero.nProperty = c.element;
+    Card().ShowStageMode(hero, ownerObj_);
+    Settle();
+    Click(Card().buttonSet(2), "Button_3");
+    const std::string got = owner_->calls.empty() ? ToastText() : owner_->calls[0];
+    EXPECT_EQ(got, c.expected) << c.cost;
+    Card().Hide();
+    client_.Frames(80);  // the toast goes
+  }
+}
+
+TEST_F(HeroDetailUITest, SellRefusalsComeInOrder) {
+  UserInfo& u = CUserData::Instance().userInfoData;
+  HeroInfo hero = Hero(1, 101, 10);
+  u.heroList.Find(1)->isLock = true;
+  u.nHeroTeamList_1 = {1, 0, 0, 0, 0};
+  Card().ShowTeamPanelMode(hero, ownerObj_, false);
+  Settle();
+  Card().SellHero();
+  EXPECT_EQ(ToastText(), "HERO_LOCK_ERROR") << "the lock comes before the team";
+  Card().Hide();
+  client_.Frames(80);
+
+  // A hero in a Sanc team only is offered for sale (the sale page is not registered: logged).
+  u.heroList.Find(1)->isLock = false;
+  u.nHeroTeamList_1 = {0, 0, 0, 0, 0};
+  u.nHeroSancTeamList = {1, 0, 0, 0, 0};
+  testsupport::LogCapture log;
+  Card().ShowTeamPanelMode(hero, ownerObj_, false);
+  Settle();
+  Card().SellHero();
+  EXPECT_TRUE(log.Has("HERO_SELL is not registered"));
+  EXPECT_FALSE(ToastUI::IsVisible());
+  Card().Sell();
+  EXPECT_EQ(owner_->calls, std::vector<std::string>{"Sell 1"});
+}
+
+TEST_F(HeroDetailUITest, TheSellButtonBelowLevelFourToastsTheLevel) {
+  CUserData::Instance().userInfoData.nLevel = 3;
+  Card().ShowTeamPanelMode(Hero(1, 101, 10), ownerObj_, false);
+  Settle();
+  testsupport::LogCapture log;
+  Click(Card().buttonSet(0), "Button_6");
+  EXPECT_EQ(ToastText(), "ERROR_LEVEL");
+  EXPECT_FALSE(log.Has("HERO_SELL"));
+}
+
+TEST_F(HeroDetailUITest, BrowsingSendsThePositionOrTheIdByMode) {
+  Card().ShowTempleHero(Hero(1, 101, 10), ownerObj_, 0);
+  Settle();
+  Card().OnClickLeft();
+  Card().Hide();
+  Card().ShowTeamPanelMode(Hero(1, 101, 10), ownerObj_, false);
+  Settle();
+  Card().OnClickLeft();
+  EXPECT_EQ(owner_->calls, (std::vector<std::string>{"ShowHeroDetail -1", "OnClickPrevHero 1"}));
+}
+
+TEST_F(HeroDetailUITest, TheLeaderCannotLeaveAStageTeamButCanLeaveAnArenaTeam) {
+  owner_->leader = 1;
+  owner_->team = {1, 0, 0, 0, 0};
+  Card().ShowStageMode(Hero(1, 101, 10), ownerObj_);
+  Settle();
+  Card().ReleaseTeam();
+  EXPECT_EQ(ToastText(), "HERO_LEADER_RELEASE_ERROR");
+  EXPECT_TRUE(owner_->calls.empty());
+  Card().Hide();
+  Card().ShowArenaMode(Hero(1, 101, 10), ownerObj_);
+  Settle();
+  Card().ReleaseTeam();
+  EXPECT_EQ(owner_->calls, std::vector<std::string>{"ReleaseTeam 1"});
+  EXPECT_FALSE(HeroDetailUI::IsActive()) << "the card closes before it hands the hero over";
+}
+
+TEST_F(HeroDetailUITest, TheTempleSummonNeedsThePowderAndSendsWithExactlyTheCost) {
+  Row(101, 10).nMileage = 300;
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.itemList.Set("P25", 299);
+  Card().ShowTempleHero(Hero(0, 101, 10), ownerObj_, -1);
+  Settle();
+  EXPECT_EQ(Card().summonCost(), 300);
+  EXPECT_EQ(Card().sprite("Summon")->spriteName(), "00_button_gold_gray_s");
+  Card().HeroSummon();
+  EXPECT_EQ(ToastText(), "ERROR_ITEM_DESC");
+  EXPECT_TRUE(owner_->calls.empty());
+  u.itemList.Set("P25", 300);
+  Card().HeroSummon();
+  EXPECT_EQ(owner_->calls, std::vector<std::string>{"OnClickHeroSummon 101"});
+  EXPECT_TRUE(HeroDetailUI::IsActive()) << "the card stays open";
+}
+
+TEST_F(HeroDetailUITest, TheForumTabTakesTheCardAndAPotentialRefreshKeepsItShown) {
+  testsupport::LogCapture log;
+  Card().ShowStageMode(Hero(1, 101, 10), ownerObj_);
+  Settle();
+  Card().OnClickForum();
+  EXPECT_TRUE(Card().page(3)->activeSelf());
+  EXPECT_FALSE(Card().page(1)->activeSelf());
+  EXPECT_EQ(Card().sprite("Forum")->spriteName(), "team_chat_sel");
+  EXPECT_TRUE(log.Has("ForumHero.SetForum 10"));
+  // A refresh of the potential mode redraws in place: the pages shown stay shown.
+  Card().Hide();
+  Card().ShowPortentailMode(Hero(1, 101, 10), ownerObj_);
+  Settle();
+  Card().OnClickForum();
+  Card().Refresh();
+  Settle();
+  EXPECT_TRUE(Card().page(3)->activeSelf());
+  EXPECT_FALSE(Card().page(1)->activeSelf());
+  EXPECT_EQ(Card().buttonType(), BT::POTENTIAL);
+}
+
+}  // namespace
+}  // namespace herotest
