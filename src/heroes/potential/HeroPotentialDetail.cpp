@@ -50,7 +50,7 @@ void HeroPotentialDetail::Awake() {
   for (std::size_t i = 0; i < 3; ++i) {
     const float x = -180.0f + 180.0f * static_cast<float>(i);
     GameObject* slot = GameObject::Create("Cost" + std::to_string(i + 1), self);
-    slot->transform().SetLocalPosition({x, -340, 0});
+    slot->transform().SetLocalPosition({x, -280, 0});
     i_objPieces[i] = GameObject::Create("Piece", slot);
     i_spritePieces[i] = layerui::MakeSprite("PieceIcon", i_objPieces[i], {0, 20, 0}, 60, 60, "", engine::Color::White(),
                                             3);

@@ -43,14 +43,14 @@ void HeroSkinDetail::Awake() {
     i_heroSkins.push_back(b);
   }
   i_objBuyButton = &layerui::MakeButton(
-                        "Buy", self, {0, -370, 0}, 220, 70, "", [this] { OnClickBuySkin(); }, &i_labelGems)
+                        "Buy", self, {0, -300, 0}, 220, 70, "", [this] { OnClickBuySkin(); }, &i_labelGems)
                         ->gameObject();
   i_objBuyEvent = GameObject::Create("Event", i_objBuyButton);
   i_objBuyEvent->transform().SetLocalPosition({90, 40, 0});
   layerui::MakeSprite("EventMark", i_objBuyEvent, {0, 0, 0}, 70, 30, "event_mark", engine::Color{0.9f, 0.2f, 0.2f, 1},
                       22);
   i_labelEventLabel = layerui::MakeLabel("EventLabel", i_objBuyEvent, {0, 0, 0}, 70, 24, 16, 23);
-  i_objOKButton = &layerui::MakeButton("OK", self, {0, -370, 0}, 220, 70, Localization::Get("BASIC_OK"), [this] {
+  i_objOKButton = &layerui::MakeButton("OK", self, {0, -300, 0}, 220, 70, Localization::Get("BASIC_OK"), [this] {
                      OnClickOk();
                    })->gameObject();
 }
