@@ -79,8 +79,8 @@ class CardPanelRoute : public engine::Component {
     HeroCardParts& parts = HeroCardParts::Of(HeroDetailUI::Instance());
     if (skin) parts.slots->OnClickSkin();
     else parts.slots->OnClickPotential();
-    engine::log::Trace("heroes",
-                       skin ? "the hero card shows its skin panel" : "the hero card shows its potential panel");
+    engine::log::Trace("heroes", "the hero card shows hero " + std::to_string(HeroDetailUI::Instance().HeroData().nId) +
+                                     (skin ? " with its skin panel" : " with its potential panel"));
     GameObject::Destroy(&gameObject());
   }
 
