@@ -149,6 +149,7 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
       try {
         const int id = std::stoi(cells[0]);
         heroElements[id] = cells[9];
+        heroBases[id] = std::stoi(cells[1]);
         heroLeaderSkills[id] = std::stoi(cells[10]);
         if (cells.size() > 32) heroSellPrices[id] = {std::stoi(cells[31]), std::stoi(cells[32])};
         if (cells.size() > 34) heroRules[id] = {std::stoi(cells[4]), std::stoi(cells[18]), std::stoi(cells[34])};
@@ -196,6 +197,7 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
   }
   ReadTrainingTables(dataDir, *this);
   ReadQuestTables(dataDir, *this);
+  ReadHeroTables(dataDir, *this);
   for (const auto& f : fs::directory_iterator(dataDir / "world", ec)) {
     if (f.path().extension() != ".json") continue;
     json doc;

@@ -121,6 +121,11 @@ struct State {
   std::map<int, std::pair<int, int>> heroSellPrices;
   // Each hero's leader skill id, from the same table (the skill change needs equal ones).
   std::map<int, int> heroLeaderSkills;
+  // The hero card's shop tables: potential step costs ("<base>_<step>" -> the three codes),
+  // skin prices ("<hero>_<skin>" -> gems), read by ReadHeroTables.
+  std::map<std::string, std::vector<std::string>> potentialCosts;
+  std::map<std::string, std::int64_t> skinPrices;
+  std::map<int, int> heroBases;  // design id -> base hero id
   // World notices posted by players, oldest first ("notice.set.message.php"), for the poll.
   std::vector<nlohmann::json> postedNotices;
   Clock clock;

@@ -65,8 +65,11 @@ void AddAccountCommands(CommandTable& table);
 void AddStageCommands(CommandTable& table);
 // The lobby shell: clear list, alarms, push switches, clock and stamina (LobbyCommands.cpp).
 void AddLobbyCommands(CommandTable& table);
-// The hero commands: the representative hero (HeroCommands.cpp).
+// The hero commands: the representative hero, the like lock, the forum rating, collection
+// rewards, potential steps, skins and the temple summon (HeroCommands.cpp).
 void AddHeroCommands(CommandTable& table);
+// The potential and skin tables from sandbox/data/tables/ (HeroCommands.cpp).
+void ReadHeroTables(const std::filesystem::path& dataDir, State& state);
 // The training rooms: list, buy, collect (TrainingCommands.cpp).
 void AddTrainingCommands(CommandTable& table);
 // The team saves of the TEAM menu and the pre-battle screens (TeamCommands.cpp).

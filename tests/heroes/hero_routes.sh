@@ -6,7 +6,7 @@ tessar=$1
 data=$2
 rm -rf "$data"
 mkdir -p "$data"
-for route in cells leader-hero hero-image evolution hero-tokens card:stage card:sheet; do
+for route in cells leader-hero hero-image evolution hero-tokens card:stage card:sheet temple card:skin card:potential; do
   out=$("$tessar" --headless --seconds 40 --trace --data-dir "$data/$route" --account 1101 --open "$route" \
     --screenshot "$data/$route.png" 2>&1)
   rc=$?

@@ -92,6 +92,14 @@ class IQAPanel {
   virtual void ShowQAPopup(engine::GameObject* receiver, const std::string& okFunction) = 0;
 };
 
+// FORUM_GRADE_POPUP: the forum's grade page for a base hero with the player's current grade
+// (0 when none); its OK calls the stored method on the stored receiver.
+class IForumGradePanel {
+ public:
+  virtual ~IForumGradePanel() = default;
+  virtual void ShowGrade(int baseHeroId, int grade) = 0;
+};
+
 // EVOLUTION: every collection form of a base hero; the receiver is the screen that opened the
 // hero card, handed on when a form is tapped.
 class IEvolutionPanel {

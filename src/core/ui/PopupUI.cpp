@@ -360,6 +360,13 @@ void PopupUI::ShowEvolutionPopup(GameObject* objReceiver, int nHeroBaseId, bool 
     panel->Show(nHeroBaseId, objReceiver, isGacha);
 }
 
+void PopupUI::ShowForumGradePopup(int nBaseHeroId, int nGrade, GameObject* objReceiver,
+                                  const std::string& strOkFunction) {
+  if (auto* panel = RequestPanel<popupmenu::IForumGradePanel>(PopupMenu::FORUM_GRADE_POPUP,
+                                                              {objReceiver, strOkFunction}))
+    panel->ShowGrade(nBaseHeroId, nGrade);
+}
+
 void PopupUI::ShowTrainingSelectPopup(int nInvenId) {
   if (auto* panel = RequestPanel<popupmenu::ITrainingSelectPanel>(PopupMenu::TRAINING_SELECT, {}))
     panel->SetTraining(nInvenId);

@@ -170,6 +170,9 @@ class PopupUI : public ModalLayer<PopupUI>, private PopupAnswer {
   // --- Menu requests of the hero and list screens; their pages register themselves ---
   // EVOLUTION: stores the receiver only. Dropped while a popup shows.
   void ShowEvolutionPopup(engine::GameObject* objReceiver, int nHeroBaseId, bool isGacha);
+  // The forum's grade page (logged and dropped until the forum screens register it).
+  void ShowForumGradePopup(int nBaseHeroId, int nGrade, engine::GameObject* objReceiver,
+                           const std::string& strOkFunction);
   // TRAINING_SELECT: the training kind chooser for one owned hero. Dropped while a popup shows.
   void ShowTrainingSelectPopup(int nInvenId);
   // HERO_PIECE_INFO, HERO_SELL and FORUM_WRITE_POPUP, the hero card's popups: each is logged

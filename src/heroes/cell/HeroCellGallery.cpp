@@ -8,6 +8,7 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "engine/application/Log.h"
+#include "heroes/HeroPanels.h"
 #include "heroes/card/EvolutionPopupUI.h"
 #include "heroes/card/HeroBasicThumbScript.h"
 #include "heroes/card/HeroCardScreens.h"
@@ -177,6 +178,7 @@ int LongestOwnedLine() {
 void InstallHeroes() {
   RegisterEvolutionPopup();
   InstallResultHeroThumbs();
+  InstallHeroPanels();
   LobbyHooks& hooks = LobbyHooks::Current();
   hooks.neighbours.leaderHero = std::make_shared<LeaderHeroPopupNeighbour>();
   LobbyRoutes::Register("cells", [](GameObject&) { HeroCellGallery::Open(); });

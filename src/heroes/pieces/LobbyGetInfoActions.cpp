@@ -1,0 +1,64 @@
+#include "heroes/pieces/LobbyGetInfoActions.h"
+
+#include "core/assets/CSoundManager.h"
+#include "core/ui/ToastUI.h"
+#include "engine/application/Log.h"
+#include "engine/objects/GameObject.h"
+#include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
+
+namespace heroes {
+namespace {
+constexpr const char* kArea = "getinfo";
+
+void Call(const std::function<void()>& fn, const char* what) {
+  if (fn) fn();
+  else engine::log::Info(kArea, std::string(what) + ": no screen installed");
+}
+}  // namespace
+
+LobbyGetInfoActions::LobbyGetInfoActions(GetInfoSide side, engine::GameObject* self, engine::GameObject* receiver,
+                                         std::function<void()> hideSelf)
+    : side_(side), self_(self), receiver_(receiver), hideSelf_(std::move(hideSelf)) {}
+
+void LobbyGetInfoActions::Toast(const std::string& text) { ToastUI::Instance().Show(text); }
+
+void LobbyGetInfoActions::CloseAll() { Close(true); }
+void LobbyGetInfoActions::CloseAllButShop() { Close(false); }
+
+void LobbyGetInfoActions::Close(bool withShop) {
+  if (hideSelf_) hideSelf_();
+  const GetInfoScreens& s = GetInfoScreens::Current();
+  if (withShop) Call(s.hideShop, "ShopUI.Hide");
+  if (side_ == GetInfoSide::PIECE_POPUP) LobbyHooks::Current().neighbours.HeroCellScreens().HideCard();
+  Call(s.hideGachaPopup, "GachaPopupUI.Hide");
+  if (side_ == GetInfoSide::CARD) Call(s.hideHuntPopup, "HuntPopupUI.Hide");
+}
+
+void LobbyGetInfoActions::Open(LobbyMenu menu, bool go, const std::string& method, const engine::Value& arg) {
+  if (go) CSoundManager::Instance().PlayUISound(UISound::GO_WORLDMAP);
+  if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->ShowPanel(menu, method, arg);
+  else engine::log::Warning(kArea, "no lobby to open a panel in");
+}
+
+void LobbyGetInfoActions::ShowCollectionHero(const HeroBaseInfo& row) {
+  LobbyHooks::Current().neighbours.HeroCellScreens().ShowCollectionHero(&row, receiver_.Get(), -1);
+}
+
+void LobbyGetInfoActions::ShowVIPInfo() { LobbyHooks::Current().neighbours.GemShopUI().ShowVIPInfo(nullptr); }
+
+LobbyMenu LobbyGetInfoActions::CurrentMenu() const {
+  CLobbyUIManager* m = CLobbyUIManager::Find();
+  return m ? m->CurrentManu() : LobbyMenu::NONE;
+}
+
+void LobbyGetInfoActions::SendToPanel(LobbyMenu menu, const std::string& method) {
+  CLobbyUIManager* m = CLobbyUIManager::Find();
+  if (engine::GameObject* p = m ? m->Panel(menu) : nullptr) p->SendMessage(method);
+}
+
+void LobbyGetInfoActions::GetEventShopList(int eventId) {
+  if (engine::GameObject* o = self_.Get()) o->SendMessage("GetEventShopList", engine::Value(eventId));
+}
+
+}  // namespace heroes
