@@ -110,6 +110,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
   RegisterGameSceneMemory(scenes);
   // The PvP battle scene replaces its stand-in.
   RegisterGameScenePVP(scenes);
+  // The raid, maze, guild-war and defence-war battle scenes replace theirs.
+  RegisterCarriedModeScenes(scenes);
   // The duel modes' result screens behind a stand-in battle (routes RESULT_ARENA, ...).
   RegisterDuelResultScene(scenes);
   // The mode battle HUDs behind a stand-in controller (routes HUD_ARENA, ...).

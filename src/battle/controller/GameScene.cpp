@@ -9,6 +9,7 @@
 #include "battle/hud/CGameUIManagerDuel.h"
 #include "battle/hud/CGameUIManagerFloors.h"
 #include "battle/modes/pvp/CGameControllerPVP.h"
+#include "battle/modes/raid/CGameControllerRaid.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/CameraLens.h"
 #include "engine/render/WorldCamera.h"
@@ -82,4 +83,8 @@ void RegisterGameScene(engine::SceneManager& scenes) {
 
 void RegisterGameScenePVP(engine::SceneManager& scenes) {
   scenes.Register(kGameScenePVPName, [] { BuildBattleScene<CGameControllerPVP, CGameUIManagerPVP>(); });
+}
+
+void RegisterCarriedModeScenes(engine::SceneManager& scenes) {
+  scenes.Register("GameSceneRaid", [] { BuildBattleScene<CGameControllerRaid, CGameUIManagerRaid>(); });
 }

@@ -24,3 +24,7 @@ void RegisterGameSceneMemory(engine::SceneManager& scenes);
 // The PvP battle and its replays, "GameScenePVP", with the PvP HUD.
 inline constexpr const char* kGameScenePVPName = "GameScenePVP";
 void RegisterGameScenePVP(engine::SceneManager& scenes);
+
+// The carried-over modes' battles with their HUDs: "GameSceneRaid", "GameSceneMaze",
+// "GameSceneGuildWar" and "GameSceneAWar".
+void RegisterCarriedModeScenes(engine::SceneManager& scenes);
