@@ -8,6 +8,7 @@
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/CGameUIManagerDuel.h"
 #include "battle/hud/CGameUIManagerFloors.h"
+#include "battle/modes/guildwar/CGameControllerGuildWar.h"
 #include "battle/modes/maze/CGameControllerMaze.h"
 #include "battle/modes/pvp/CGameControllerPVP.h"
 #include "battle/modes/raid/CGameControllerRaid.h"
@@ -89,4 +90,5 @@ void RegisterGameScenePVP(engine::SceneManager& scenes) {
 void RegisterCarriedModeScenes(engine::SceneManager& scenes) {
   scenes.Register("GameSceneRaid", [] { BuildBattleScene<CGameControllerRaid, CGameUIManagerRaid>(); });
   scenes.Register("GameSceneMaze", [] { BuildBattleScene<CGameControllerMaze, CGameUIManagerMaze>(); });
+  scenes.Register("GameSceneGuildWar", [] { BuildBattleScene<CGameControllerGuildWar, CGameUIManagerGuildWar>(); });
 }
