@@ -8,6 +8,7 @@
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/CGameUIManagerDuel.h"
 #include "battle/hud/CGameUIManagerFloors.h"
+#include "battle/modes/awar/CGameControllerAWar.h"
 #include "battle/modes/guildwar/CGameControllerGuildWar.h"
 #include "battle/modes/maze/CGameControllerMaze.h"
 #include "battle/modes/pvp/CGameControllerPVP.h"
@@ -91,4 +92,5 @@ void RegisterCarriedModeScenes(engine::SceneManager& scenes) {
   scenes.Register("GameSceneRaid", [] { BuildBattleScene<CGameControllerRaid, CGameUIManagerRaid>(); });
   scenes.Register("GameSceneMaze", [] { BuildBattleScene<CGameControllerMaze, CGameUIManagerMaze>(); });
   scenes.Register("GameSceneGuildWar", [] { BuildBattleScene<CGameControllerGuildWar, CGameUIManagerGuildWar>(); });
+  scenes.Register("GameSceneAWar", [] { BuildBattleScene<CGameControllerAWar, CGameUIManagerAWar>(); });
 }
