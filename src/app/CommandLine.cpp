@@ -83,6 +83,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         cl.battlePvp = true;
         continue;
       }
+      if (v == "raid" || v == "maze" || v == "guildwar" || v == "awar") {
+        cl.battleMode = v;
+        continue;
+      }
       if (v.rfind(kStage, 0) != 0 || !ParseNumber(v.substr(kStage.size()), id) || id <= 0) {
         error = "--battle takes stage:ID, such as stage:1011, infinity or pvp, not '" + v + "'";
         return std::nullopt;
@@ -126,7 +130,9 @@ std::string CommandLine::Usage() {
          "                      or a route a lobby screen registered\n"
          "  --battle stage:ID   once in the lobby, start that stage\n"
          "  --battle infinity   once in the lobby, start a run of the infinity tower\n"
-         "  --battle pvp        once in the lobby, start a PvP battle against a sample opponent\n";
+         "  --battle pvp        once in the lobby, start a PvP battle against a sample opponent\n"
+         "  --battle MODE       raid, maze, guildwar or awar: once in the lobby, start that mode's\n"
+         "                      battle against a sample opponent\n";
 }
 
 std::string LoginServerOf(const std::string& url) {

@@ -23,6 +23,7 @@ struct CommandLine {
   int battleStage = 0;          // --battle stage:<id>: the lobby starts that stage once
   bool battleInfinity = false;  // --battle infinity: the lobby starts a tower run once
   bool battlePvp = false;       // --battle pvp: the lobby starts a PvP battle with a sample opponent once
+  std::string battleMode;       // --battle raid|maze|guildwar|awar: that mode's sample battle once
   bool help = false;
 
   // Parses the arguments after the program name. On a bad option returns nothing and sets

@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
   LobbyHooks::Current().battleStage = cl->battleStage;
   LobbyHooks::Current().battleInfinity = cl->battleInfinity;
   LobbyHooks::Current().battlePvp = cl->battlePvp;
+  LobbyHooks::Current().battleMode = cl->battleMode;
   app::RegisterScenes(engine.scenes());
   engine.scenes().LoadScene(app::kFirstScene);
   int code = engine.Run(cl->seconds);

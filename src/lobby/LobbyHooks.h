@@ -83,6 +83,8 @@ struct LobbyHooks {
   bool battleInfinity = false;
   // --battle pvp: the lobby starts a PvP battle against a sample opponent once.
   bool battlePvp = false;
+  // --battle raid|maze|guildwar|awar: the lobby starts that mode's sample battle once.
+  std::string battleMode;
 
   // The process's hooks.
   static LobbyHooks& Current();

@@ -14,6 +14,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scenes/SceneManager.h"
 #include "lobby/CLobbyUIManager.h"
+#include "lobby/CarriedModeStarts.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
 
@@ -76,6 +77,11 @@ void StartPendingBattle() {
   if (hooks.battlePvp) {
     hooks.battlePvp = false;
     if (CLobbyUIManager* manager = CLobbyUIManager::Find()) manager->StartRoutine(CO_StartPvp());
+  }
+  if (IsCarriedModeName(hooks.battleMode)) {
+    std::string mode = std::move(hooks.battleMode);
+    hooks.battleMode.clear();
+    if (CLobbyUIManager* manager = CLobbyUIManager::Find()) manager->StartRoutine(CO_StartCarriedMode(mode));
   }
   const int stage = hooks.battleStage;
   if (stage <= 0) return;

@@ -31,6 +31,11 @@ TEST(CommandLineTest, ReadsEveryOption) {
   ASSERT_TRUE(pvp) << error;
   EXPECT_TRUE(pvp->battlePvp);
   EXPECT_FALSE(pvp->battleInfinity);
+  for (const char* mode : {"raid", "maze", "guildwar", "awar"}) {
+    const auto m = app::CommandLine::Parse({"--battle", mode}, error);
+    ASSERT_TRUE(m) << error;
+    EXPECT_EQ(m->battleMode, mode);
+  }
 }
 
 TEST(CommandLineTest, DefaultsArePortraitWindowWithNothingElseSet) {
