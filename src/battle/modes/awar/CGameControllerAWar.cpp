@@ -34,7 +34,7 @@ namespace {
 // The defence war's record: the type eleventh.
 std::string AWarRecord(const HeroInfo* h) {
   if (!h) return "0,0,0,0,0,0,0,0,0,0,0,0,0,0|";
-  const std::string sub = h->strSubStat2.find_first_of(",|#") == std::string::npos ? h->strSubStat2 : std::string();
+  const std::string sub = duel_texts::RecordSafe(h->strSubStat2);
   return engine::ui::Format("{0},{1},{2},{3},{4},{5},{6},{7},{8},{9},{10},{11},{12},{13}|", h->nHeroId, h->nLevel,
                             h->nFusionCount, h->nActiveSkillLevel, h->nLeaderSkillLevel, h->nOption1, h->nOption2,
                             h->nOption3, h->nOption4, h->nSkinCount, h->nType, h->nSubStat1, sub, h->nSubStat3);

@@ -7,14 +7,10 @@
 
 namespace duel_texts {
 
-namespace {
-
-// A sub-stat text holding a separator of the record text would break the record apart.
 std::string RecordSafe(const std::string& text) {
+  // A separator inside would break the record apart.
   return text.find_first_of(",|#") == std::string::npos ? text : std::string();
 }
-
-}  // namespace
 
 float LifeShare(const CAIBaseScript& unit) {
   const int max = unit.m_heroStat.nHP;

@@ -23,6 +23,8 @@ std::string GaugeEntry(const CAIBaseScript* unit, bool countReborn);
 float LifeShare(const CAIBaseScript& unit);
 // The gauge entries of every unit in slot order.
 std::string SideGauge(const std::vector<engine::Ref<CAIBaseScript>>& units);
+// A sub-stat text as a record carries it: empty when it holds a separator of the record text.
+std::string RecordSafe(const std::string& text);
 // One 14-value hero record with the type fourth, as the raid and the guild war send it.
 std::string TeamRecord(const HeroInfo& h);
 // Per non-empty unit its record, then "#" and the account's mana.
