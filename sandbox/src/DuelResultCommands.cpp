@@ -104,9 +104,29 @@ json SancStatus(CommandContext& c) {
   return {{"result", 1}, {"status", outcome == WIN ? 1 : 0}, {"sanc_point", points}};
 }
 
-// Each hundred war points is a grade, from 12 down to 1; a win pays coins.
+// The client's defence-war post names its outcome "d_status" (1 a win, 0 a loss, 2 a draw)
+// and carries its team "d_team": five hero records, ten bench records, then "#" and the mana.
+// The stand-in result route sends "result" as the other duel posts do.
+Outcome ReadDefenseOutcome(const CommandContext& c) {
+  if (c.query.Find("result")) return ReadOutcome(c);
+  const std::string& team = c.Require("d_team");
+  const std::size_t hash = team.find('#');
+  if (hash == std::string::npos ||
+      std::count(team.begin(), team.begin() + static_cast<std::ptrdiff_t>(hash), '|') != 15)
+    throw CommandError{"SERVERERROR_PARAMS", "d_team is fifteen records and #mana"};
+  const std::string& status = c.Require("d_status");
+  if (status == "1") return WIN;
+  if (status == "0") return LOSE;
+  if (status == "2") return DRAW;
+  throw CommandError{"SERVERERROR_PARAMS", "d_status is 1 (win), 0 (loss) or 2 (draw)"};
+}
+
+// Each hundred war points is a grade, from 12 down to 1; a win pays coins. A closed season
+// refuses the post with its reason (and a result the client's error handler takes).
 json DefenseStatus(CommandContext& c) {
-  const Outcome outcome = ReadOutcome(c);
+  const Outcome outcome = ReadDefenseOutcome(c);
+  if (c.account.userData.value("DEFENSE_SEASON_CLOSED", false))
+    return {{"result", 2}, {"reason", "SERVERERROR_DEFENSEMODE_CLOSE_SEASON"}};
   json& d = c.account.userData;
   const std::int64_t before = std::max<std::int64_t>(0, Number(d, "DEFENSE_POINT"));
   std::int64_t points = before;

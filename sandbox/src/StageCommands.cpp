@@ -476,8 +476,9 @@ json RaidHelpers(CommandContext&) {
                  {"REWARD_TYPE", 1},       {"PLAY_TIME", 0}};
   return {{"result", 1}, {"helper_list", json::array({helper})}};
 }
-json RaidMain(CommandContext&) {
-  json step = {{"ANNH_STEP_NO", 1}, {"COMBO", 0}, {"DEFENSE_DATA", ""}, {"STATUS", 0}};
+json RaidMain(CommandContext& c) {
+  json step = {
+      {"ANNH_STEP_NO", 1}, {"COMBO", 0}, {"DEFENSE_DATA", RaidDefenseData(c.account.userData, 1)}, {"STATUS", 0}};
   return {{"result", 1}, {"annh_step_list", json::array({step})}};
 }
 json RaidStart(CommandContext& c) {
@@ -487,7 +488,8 @@ json RaidStart(CommandContext& c) {
   const int price = ReadCount(c.Require("price_type"), "price_type");
   if (step != 1) return Rejected("SERVERERROR_RAID_STEP");
   if (price < 1 || price > 3) return Rejected("SERVERERROR_PARAMS");
-  return {{"result", 1}, {"annh_step_info", {{"COMBO", 0}, {"DEFENSE_DATA", ""}}}};
+  return {{"result", 1},
+          {"annh_step_info", {{"COMBO", 0}, {"DEFENSE_DATA", RaidDefenseData(c.account.userData, step)}}}};
 }
 
 void AddStageCommands(CommandTable& table) {

@@ -127,6 +127,7 @@ CommandTable BuiltInCommands() {
   t["notice.set.message.php"] = WorldNotice;
   AddNoticeCommands(t);
   AddGuildWarCommands(t);
+  AddRaidMazeCommands(t);
   AddAccountCommands(t);
   AddStageCommands(t);
   AddLobbyCommands(t);

@@ -58,6 +58,9 @@ CommandTable BuiltInCommands();
 void AddNoticeCommands(CommandTable& table);
 // The guild-war result post (GuildWarCommands.cpp).
 void AddGuildWarCommands(CommandTable& table);
+// The raid and maze result posts (RaidMazeCommands.cpp), and a raid step's stored boss health.
+void AddRaidMazeCommands(CommandTable& table);
+std::string RaidDefenseData(const nlohmann::json& userData, int step);
 // The training start's tables from sandbox/data/tables/ (TrainingCommands.cpp).
 void ReadTrainingTables(const std::filesystem::path& dataDir, State& state);
 void AddAccountCommands(CommandTable& table);

@@ -128,6 +128,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
   RegisterGameScenePVP(scenes);
   // The arena, Sanc, friend-match and sky-arena battle scenes replace theirs.
   RegisterDuelModeScenes(scenes);
+  // The raid, maze, guild-war and defence-war battle scenes replace theirs.
+  RegisterCarriedModeScenes(scenes);
   // The duel modes' result screens behind a stand-in battle (routes RESULT_ARENA, ...).
   RegisterDuelResultScene(scenes);
   // The mode battle HUDs behind a stand-in controller (routes HUD_ARENA, ...).

@@ -87,14 +87,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         cl.battleReplay = true;
         continue;
       }
-      if (v == "arena" || v == "arena:event" || v == "arena:test" || v == "sanc" || v == "fmatch" || v == "skyarena") {
-        cl.battleDuelMode = v;
+      if (v == "arena" || v == "arena:event" || v == "arena:test" || v == "sanc" || v == "fmatch" || v == "skyarena" ||
+          v == "raid" || v == "maze" || v == "guildwar" || v == "awar") {
+        cl.battleMode = v;
         continue;
       }
       if (v.rfind(kStage, 0) != 0 || !ParseNumber(v.substr(kStage.size()), id) || id <= 0) {
         error =
             "--battle takes stage:ID, such as stage:1011, infinity, pvp, replay, arena, arena:event, arena:test, "
-            "sanc, fmatch or skyarena, not '" +
+            "sanc, fmatch, skyarena, raid, maze, guildwar or awar, not '" +
             v + "'";
         return std::nullopt;
       }
@@ -139,8 +140,8 @@ std::string CommandLine::Usage() {
          "  --battle infinity   once in the lobby, start a run of the infinity tower\n"
          "  --battle pvp        once in the lobby, start a PvP battle against a sample opponent\n"
          "  --battle replay     once in the lobby, play the replay of a sample PvP battle\n"
-         "  --battle MODE       the same for arena, arena:event, arena:test (3 repeats), sanc, fmatch\n"
-         "                      or skyarena\n";
+         "  --battle MODE       the same for arena, arena:event, arena:test (3 repeats), sanc, fmatch,\n"
+         "                      skyarena, raid, maze, guildwar or awar\n";
 }
 
 std::string LoginServerOf(const std::string& url) {

@@ -23,7 +23,8 @@ struct CommandLine {
   int battleStage = 0;          // --battle stage:<id>: the lobby starts that stage once
   bool battleInfinity = false;  // --battle infinity: the lobby starts a tower run once
   bool battlePvp = false;       // --battle pvp: the lobby starts a PvP battle with a sample opponent once
-  std::string battleDuelMode;   // --battle arena|arena:event|arena:test|sanc|fmatch|skyarena: likewise
+  std::string battleMode;       // --battle arena|arena:event|arena:test|sanc|fmatch|skyarena|raid|maze|guildwar|awar:
+                                // that mode's sample battle once
   bool battleReplay = false;    // --battle replay: the lobby plays a sample PvP replay once
   bool help = false;
 

@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
   LobbyHooks::Current().battleStage = cl->battleStage;
   LobbyHooks::Current().battleInfinity = cl->battleInfinity;
   LobbyHooks::Current().battlePvp = cl->battlePvp;
-  LobbyHooks::Current().battleDuelMode = cl->battleDuelMode;
+  LobbyHooks::Current().battleMode = cl->battleMode;
   LobbyHooks::Current().battleReplay = cl->battleReplay;
   app::RegisterScenes(engine.scenes());
   engine.scenes().LoadScene(app::kFirstScene);

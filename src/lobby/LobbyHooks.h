@@ -85,9 +85,9 @@ struct LobbyHooks {
   bool battleInfinity = false;
   // --battle pvp: the lobby starts a PvP battle against a sample opponent once.
   bool battlePvp = false;
-  // --battle arena (arena:event, arena:test, sanc, fmatch, skyarena): the lobby starts one
-  // battle of that mode against a sample opponent once.
-  std::string battleDuelMode;
+  // --battle arena (arena:event, arena:test, sanc, fmatch, skyarena, raid, maze, guildwar, awar):
+  // the lobby starts one battle of that mode against a sample opponent once.
+  std::string battleMode;
   // --battle replay: the lobby plays the replay of a sample PvP battle once.
   bool battleReplay = false;
 

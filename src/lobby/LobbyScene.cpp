@@ -15,6 +15,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/DuelModeLaunch.h"
+#include "lobby/CarriedModeStarts.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
 
@@ -101,10 +102,11 @@ void StartPendingBattle() {
     hooks.battleReplay = false;
     if (CLobbyUIManager* manager = CLobbyUIManager::Find()) manager->StartRoutine(CO_StartReplay());
   }
-  if (!hooks.battleDuelMode.empty()) {
-    std::string mode = std::move(hooks.battleDuelMode);
-    hooks.battleDuelMode.clear();
-    if (CLobbyUIManager* manager = CLobbyUIManager::Find()) manager->StartRoutine(CO_StartDuelMode(std::move(mode)));
+  if (!hooks.battleMode.empty()) {
+    std::string mode = std::move(hooks.battleMode);
+    hooks.battleMode.clear();
+    if (CLobbyUIManager* manager = CLobbyUIManager::Find())
+      manager->StartRoutine(IsCarriedModeName(mode) ? CO_StartCarriedMode(mode) : CO_StartDuelMode(std::move(mode)));
   }
   const int stage = hooks.battleStage;
   if (stage <= 0) return;

@@ -39,10 +39,15 @@ TEST(CommandLineTest, ReadsEveryOption) {
   for (const char* mode : {"arena", "arena:event", "arena:test", "sanc", "fmatch", "skyarena"}) {
     const auto duel = app::CommandLine::Parse({"--battle", mode}, error);
     ASSERT_TRUE(duel) << error;
-    EXPECT_EQ(duel->battleDuelMode, mode);
+    EXPECT_EQ(duel->battleMode, mode);
     EXPECT_FALSE(duel->battlePvp);
   }
   EXPECT_FALSE(app::CommandLine::Parse({"--battle", "arena:league"}, error));
+  for (const char* mode : {"raid", "maze", "guildwar", "awar"}) {
+    const auto m = app::CommandLine::Parse({"--battle", mode}, error);
+    ASSERT_TRUE(m) << error;
+    EXPECT_EQ(m->battleMode, mode);
+  }
 }
 
 TEST(CommandLineTest, DefaultsArePortraitWindowWithNothingElseSet) {

@@ -336,6 +336,10 @@ CAIBaseScript* CGameController::SpawnUnit(UnitType kind, const HeroInfo& hero, b
     case UnitType::G:
       if (isEnemy) key = CBattleTemplates::kDragon;
       break;
+    case UnitType::BT:
+      // Towers stand on both sides of the defence war only.
+      if (m_currentStageInfo && m_currentStageInfo->nStageType == StageType::AWAR) key = CBattleTemplates::kTower;
+      break;
     default: break;
   }
   if (!key) {

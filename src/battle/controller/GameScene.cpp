@@ -11,8 +11,12 @@
 #include "battle/hud/CGameUIManagerFloors.h"
 #include "battle/hud/CGameUIManagerSkyArena.h"
 #include "battle/modes/arena/CGameControllerArena.h"
+#include "battle/modes/awar/CGameControllerAWar.h"
 #include "battle/modes/fmatch/CGameControllerFMatch.h"
+#include "battle/modes/guildwar/CGameControllerGuildWar.h"
+#include "battle/modes/maze/CGameControllerMaze.h"
 #include "battle/modes/pvp/CGameControllerPVP.h"
+#include "battle/modes/raid/CGameControllerRaid.h"
 #include "battle/modes/sanc/CGameControllerSanc.h"
 #include "battle/modes/skyarena/CGameControllerSkyArena.h"
 #include "engine/objects/GameObject.h"
@@ -98,4 +102,11 @@ void RegisterDuelModeScenes(engine::SceneManager& scenes) {
   scenes.Register("GameSceneSanc", [] { BuildBattleScene<CGameControllerSanc, CGameUIManagerSanc>(); });
   scenes.Register("GameSceneFMatch", [] { BuildBattleScene<CGameControllerFMatch, CGameUIManagerFMatch>(); });
   scenes.Register("GameSceneSkyArena", [] { BuildBattleScene<CGameControllerSkyArena, CGameUIManagerSkyArena>(); });
+}
+
+void RegisterCarriedModeScenes(engine::SceneManager& scenes) {
+  scenes.Register("GameSceneRaid", [] { BuildBattleScene<CGameControllerRaid, CGameUIManagerRaid>(); });
+  scenes.Register("GameSceneMaze", [] { BuildBattleScene<CGameControllerMaze, CGameUIManagerMaze>(); });
+  scenes.Register("GameSceneGuildWar", [] { BuildBattleScene<CGameControllerGuildWar, CGameUIManagerGuildWar>(); });
+  scenes.Register("GameSceneAWar", [] { BuildBattleScene<CGameControllerAWar, CGameUIManagerAWar>(); });
 }

@@ -28,3 +28,7 @@ void RegisterGameScenePVP(engine::SceneManager& scenes);
 // The arena, Sanc, friend-match and sky-arena battles ("GameSceneArena", "GameSceneSanc",
 // "GameSceneFMatch", "GameSceneSkyArena"), each with its mode's HUD.
 void RegisterDuelModeScenes(engine::SceneManager& scenes);
+
+// The carried-over modes' battles with their HUDs: "GameSceneRaid", "GameSceneMaze",
+// "GameSceneGuildWar" and "GameSceneAWar".
+void RegisterCarriedModeScenes(engine::SceneManager& scenes);

@@ -2,6 +2,7 @@
 // game manager. The guild screens fill it from their match answers; the battle reads it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@
 
 class GuildWarDefenderInfo {
  public:
-  std::string strName;  // display name of the defending member
+  std::string strName;       // display name of the defending member
+  std::int64_t nUserId = 0;  // the defending member; the battle's id in its posts
+  int nMana = 0;             // the defending member's mana pool
   int nLevel = 0;
   std::shared_ptr<std::vector<HeroInfo>> heroList;           // none until the guild screens give one
   int nGuildSymbol = 0;                                      // the defender's guild ribbon

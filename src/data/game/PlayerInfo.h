@@ -77,6 +77,7 @@ class AWarDefenderInfo {
   int nLevel = 0;
   int nPoint = 0;  // war points
   int nGrade = 0;  // the defence-war grade (a lower number is a better grade)
+  int nMana = 0;   // the side's mana pool
   TowerUpgradeInfo towerUpgradeInfo;
   std::vector<HeroInfo> heroList;             // the tower first, then the heroes of slots 0 to 4
   std::vector<HeroInfo> standByHeroList;      // heroes of slots 5 and up, waiting to come in

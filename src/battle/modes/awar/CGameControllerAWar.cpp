@@ -1,0 +1,384 @@
+#include "battle/modes/awar/CGameControllerAWar.h"
+
+#include <algorithm>
+
+#include "battle/controller/CGameCameraManager.h"
+#include "battle/controller/CGameSpawnSystem.h"
+#include "battle/controller/CStageFloorScript.h"
+#include "battle/controller/ControllerCommon.h"
+#include "battle/hud/CGameUIManager.h"
+#include "battle/hud/CGameUIManagerDuel.h"
+#include "battle/modes/duel/DuelTexts.h"
+#include "core/assets/CSoundManager.h"
+#include "core/ui/ErrorPopupUI.h"
+#include "core/ui/PopupUI.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "data/tables/QuestType.h"
+#include "engine/application/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Localization.h"
+#include "net/CWWWConnect.h"
+#include "net/services/CSDKManager.h"
+
+using controller_common::IsAlive;
+using controller_common::SetStatus;
+using controller_common::Status;
+using engine::Vec3;
+
+namespace {
+
+// The defence war's record: the type eleventh.
+std::string AWarRecord(const HeroInfo* h) {
+  if (!h) return "0,0,0,0,0,0,0,0,0,0,0,0,0,0|";
+  const std::string sub = duel_texts::RecordSafe(h->strSubStat2);
+  return engine::ui::Format("{0},{1},{2},{3},{4},{5},{6},{7},{8},{9},{10},{11},{12},{13}|", h->nHeroId, h->nLevel,
+                            h->nFusionCount, h->nActiveSkillLevel, h->nLeaderSkillLevel, h->nOption1, h->nOption2,
+                            h->nOption3, h->nOption4, h->nSkinCount, h->nType, h->nSubStat1, sub, h->nSubStat3);
+}
+
+}  // namespace
+
+void CGameControllerAWar::Bind(engine::ClassBinder<CGameControllerAWar>& b) {
+  b.Method("AWarResult", &CGameControllerAWar::AWarResult);
+  b.Method("ErrorAwar", &CGameControllerAWar::ErrorAwar);
+  b.Method("ExitAwar", &CGameControllerAWar::ExitAwar);
+}
+
+CGameControllerAWar::CGameControllerAWar() { m_fEndXPos = 16.0f; }
+
+void CGameControllerAWar::SetUp() {
+  if (m_isAWarSetUp) return;
+  m_isAWarSetUp = true;
+  CGameManager& gm = CGameManager::Instance();
+  engine::Time::SetTargetFrameRate(30);
+  engine::Time::SetTimeScale(m_fTimeScale);
+  SetStatus(GameStatus::READY);
+  m_currentStageInfo = gm.m_currentStageInfo;
+  if (!m_currentStageInfo) {
+    m_currentStageInfo = std::make_shared<StageInfo>();
+    m_currentStageInfo->nStageType = StageType::AWAR;
+  }
+  SetNextMenu(LobbyMenu::AWAR_INFO);
+  if (!m_gameUIManager) m_gameUIManager = IGameUIManager::Of(engine::GameObject::FindWithTag("GameUIManager"));
+  if (!m_gameCameraManager)
+    if (engine::GameObject* cam = engine::GameObject::FindWithTag("CameraManager"))
+      m_gameCameraManager = cam->GetComponent<CGameCameraManager>();
+  m_nCurrentWave = 1;
+  InitStage();
+  m_vPosition = {Vec3{-3, 0, 1}, {-5, 0, -0.5f}, {-7, 0, 2.5f}, {-9, 0, 0.3f}, {-11, 0, 1.7f}, {-8, 0, 3.9f}, {}};
+  for (std::size_t i = 0; i < m_vPosition.size(); ++i)
+    m_vPositionDefender[i] = {-m_vPosition[i].x, m_vPosition[i].y, m_vPosition[i].z};
+  m_nMaxMana = CUserData::Instance().userInfoData.nMana;
+  m_nMaxManaDefender = gm.m_AWarDefenderInfoData.nMana;
+  if (m_gameUIManager) m_gameUIManager->SetWavePoint(1, 1);
+  InitializeTeam();
+  InitializeDefender();
+  m_nCurrentMana = m_nMaxMana / 2;
+  m_nCurrentManaDefender = m_nMaxManaDefender / 2;
+  if (m_gameUIManager) m_gameUIManager->SetHeroList();
+  if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager)) ui->SetEnemyList();
+  RefreshStandBy(true);
+  RefreshStandBy(false);
+  if (m_currentStageInfo) CSDKManager::Instance().SetTJSenarioStage(*m_currentStageInfo, StageScenario::START);
+  engine::log::Trace("awar", "set up: " + std::to_string(m_objMyHeros.size()) + " with " +
+                                 std::to_string(m_listStandByHero.size()) + " standing by, against " +
+                                 std::to_string(m_objEnemyHeros.size()) + " with " +
+                                 std::to_string(m_listStandByEnemyHero.size()));
+}
+
+void CGameControllerAWar::BuildAWarSide(bool isTeam) {
+  CGameManager& gm = CGameManager::Instance();
+  const AWarDefenderInfo& record = isTeam ? gm.m_AWarAttackerInfoData : gm.m_AWarDefenderInfoData;
+  (isTeam ? m_nTeamImmortalityCount : m_nEnemyImmortalityCount) = 2;
+  auto& units = isTeam ? m_objMyHeros : m_objEnemyHeros;
+  auto& list = isTeam ? m_heroList : m_enemyHeroList;
+  // The bench is this battle's own copy: the hand-over record keeps the team as chosen.
+  (isTeam ? m_listStandByHero : m_listStandByEnemyHero) = record.standByHeroList;
+  (isTeam ? m_nTotalTeamCount
+          : m_nTotalEnemyCount) = static_cast<int>(record.standByHeroList.size() + record.heroList.size());
+  list = record.heroList;
+  units.assign(list.size(), {});
+  std::vector<UnitType> kinds;
+  for (const HeroInfo& h : list) kinds.push_back(h.nUnitType);
+  const std::vector<int> slots = DuelSlots(kinds);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i].nUnitType == UnitType::G) {
+      engine::log::Warning("awar", "hero " + std::to_string(list[i].nHeroId) + " is a dragon; left out");
+      continue;
+    }
+    CAIBaseScript* unit = SpawnUnit(list[i].nUnitType, list[i], !isTeam);
+    if (!unit) continue;
+    units[i] = engine::Ref<CAIBaseScript>(unit);
+    unit->SetData(list[i], static_cast<int>(i), isTeam, false, CalSpawnPosition(slots[i], isTeam));
+    unit->Ready(false, false);
+  }
+}
+
+void CGameControllerAWar::RefreshStandBy(bool isTeam) {
+  auto* ui = dynamic_cast<CGameUIManagerAWar*>(m_gameUIManager);
+  if (!ui) return;
+  if (isTeam) ui->SetStandByHeroButton(m_listStandByHero);
+  else ui->SetEnemyStandByHeroButton(m_listStandByEnemyHero);
+}
+
+void CGameControllerAWar::ReadyFinish() {
+  if (m_isStarted) return;
+  m_isStarted = true;
+  engine::Time::SetTimeScale(m_fTimeScale);
+  StartRoutine(AWarGameStart());
+}
+
+engine::Routine CGameControllerAWar::AWarGameStart() {
+  CSoundManager::Instance().PlayBGM("AWar_Bgm", true);
+  co_await WaitGameSeconds(2.5f);
+  if (Status() == GameStatus::GAMEOVER) co_return;
+  SetFloorTint(engine::Color::White());
+  if (m_gameCameraManager) m_gameCameraManager->InitCameraPosition();
+  if (m_gameUIManager) m_gameUIManager->ShowBottomPanel();
+  co_await WaitGameSeconds(1.0f);
+  if (Status() == GameStatus::GAMEOVER) co_return;
+  if (m_gameCameraManager) m_gameCameraManager->SetCameraMove(false);
+  StartFighting();
+  CSoundManager::Instance().PlayUISound(UISound::PVP_START);
+  engine::log::Trace("awar", "the fight starts");
+}
+
+void CGameControllerAWar::AutoSkill(bool value) {
+  m_isAutoSkill = value;
+  CUserData::Instance().SetAutoPlay(value);
+}
+
+void CGameControllerAWar::StopSkillInsensity() {
+  if (m_gameUIManager) m_gameUIManager->StopSkillInsensity();
+}
+
+bool CGameControllerAWar::IsRageMode() {
+  const float left = m_fLimitTime - m_fGameTime;
+  if (left <= 30.0f) {
+    m_fRageStep = 3.0f;
+    return true;
+  }
+  if (left <= 90.0f) {
+    m_fRageStep = 2.0f;
+    return true;
+  }
+  m_fRageStep = 1.0f;
+  return false;
+}
+
+bool CGameControllerAWar::IsTeamAlive(bool isTeam) {
+  const auto& units = isTeam ? m_objMyHeros : m_objEnemyHeros;
+  for (std::size_t i = 1; i < units.size(); ++i)
+    if (const CAIBaseScript* u = units[i].Get(); u && u->State() != AIState::Die) return true;
+  return false;
+}
+
+void CGameControllerAWar::AWarStep() {
+  if (Status() != GameStatus::GAME || !m_isGamerTimer) return;
+  const float dt = engine::Time::fixedDeltaTime();
+  m_fGameTime += dt;
+  m_fManaTime += dt;
+  m_fManaTimeDefender += dt;
+  const bool rage = IsRageMode();
+  const float mine = rage ? 0.3f : std::clamp(m_fManaTimer, 0.3f, 2.0f);
+  const float theirs = rage ? 0.3f : std::clamp(m_fManaTimerDefender, 0.3f, 2.0f);
+  if (m_fManaTime >= mine) {
+    m_fManaTime = 0.0f;
+    AddCurrentMana(1);
+  }
+  if (m_fManaTimeDefender >= theirs) {
+    m_fManaTimeDefender = 0.0f;
+    AddCurrentManaDefender(1);
+  }
+  if (m_fGameTime > m_fLimitTime) {
+    m_fGameTime = m_fLimitTime;
+    PauseAll(true);
+    PostAWarGameOver(2);
+  }
+}
+
+void CGameControllerAWar::CheckDie(CAIBaseScript& obj, int nIndex, bool isTeam) {
+  const engine::Ref<CAIBaseScript> ref(&obj);
+  if (nIndex == 0) {
+    // A tower fell: the battle ends at once, revivals or not.
+    if (isTeam) PostAWarGameOver(0);
+    else PostAWarVictory();
+    return;
+  }
+  int& revival = isTeam ? m_nRevival : m_nRevivalDefender;
+  if (revival >= 1) {
+    revival -= 1;
+    if (isTeam) StartRoutine(Revival(ref, nIndex, Vec3(0, 0, 0), 1.0f));
+    else StartRoutine(RevivalDefender(ref, nIndex, Vec3(0, 0, 0), 1.0f));
+    return;
+  }
+  (isTeam ? m_nDieHeroIdxList : m_nEnemyDieHeroIdxList).push_back(nIndex);
+  (isTeam ? m_nTeamDieCount : m_nEnemyCount) += 1;
+  if (CheckRevivalBone(isTeam)) (isTeam ? m_listDieHeroes : m_listDefenderDieHeroes).push_back(ref);
+  if (m_nTeamDieCount == m_nTotalTeamCount - 1 && m_nEnemyCount == m_nTotalEnemyCount - 1) {
+    PostAWarGameOver(2);
+    return;
+  }
+  CheckNextHero(obj, isTeam);
+}
+
+void CGameControllerAWar::CheckNextHero(CAIBaseScript& obj, bool isTeam) {
+  auto& bench = isTeam ? m_listStandByHero : m_listStandByEnemyHero;
+  auto& slots = isTeam ? m_nDieHeroIdxList : m_nEnemyDieHeroIdxList;
+  if (bench.empty() || slots.empty()) return;
+  const int slot = isTeam ? slots.front() : slots.back();
+  slots.erase(isTeam ? slots.begin() : slots.end() - 1);
+  const HeroInfo hero = bench.front();
+  bench.erase(bench.begin());
+  StartRoutine(CreateNextHero(engine::Ref<CAIBaseScript>(&obj), isTeam, slot, hero));
+}
+
+void CGameControllerAWar::CreateNextHero(const HeroInfo& heroInfo) {
+  if (m_nDieHeroIdxList.empty()) return;
+  const int slot = m_nDieHeroIdxList.front();
+  m_nDieHeroIdxList.erase(m_nDieHeroIdxList.begin());
+  auto it = std::find_if(m_listStandByHero.begin(), m_listStandByHero.end(),
+                         [&](const HeroInfo& h) { return h.nId == heroInfo.nId && h.nHeroId == heroInfo.nHeroId; });
+  if (it != m_listStandByHero.end()) m_listStandByHero.erase(it);
+  engine::Ref<CAIBaseScript> fallen = static_cast<std::size_t>(slot) < m_objMyHeros.size()
+                                          ? m_objMyHeros[static_cast<std::size_t>(slot)]
+                                          : nullptr;
+  StartRoutine(CreateNextHero(fallen, true, slot, heroInfo));
+}
+
+Vec3 CGameControllerAWar::CalInOutPosition(bool isInPosition, float fPosZ) {
+  CStageFloorScript* floor = m_currentFloor.Get();
+  engine::GameObject* anchor = floor ? (isInPosition ? floor->i_transIn.Get() : floor->i_transOut.Get()) : nullptr;
+  const Vec3 offset(0, 0, fPosZ);
+  return anchor ? anchor->transform().TransformPoint(offset) : offset;
+}
+
+engine::Routine CGameControllerAWar::CreateNextHero(engine::Ref<CAIBaseScript> obj, bool isTeam, int nIndex,
+                                                    HeroInfo hero) {
+  // The fallen hero's death plays out first.
+  while (obj && obj->gameObject().activeSelf()) co_await engine::NextFrame();
+  const float depth = obj ? obj->transform().localPosition().z : 0.0f;
+  if (obj)
+    if (CGameSpawnSystem* pool = Pool()) pool->ReturnObject(&obj->gameObject());
+  while (m_isSkillLock) co_await engine::NextFrame();
+  if (Status() == GameStatus::GAMEOVER) co_return;
+  auto& units = isTeam ? m_objMyHeros : m_objEnemyHeros;
+  auto& list = isTeam ? m_heroList : m_enemyHeroList;
+  if (nIndex < 0 || static_cast<std::size_t>(nIndex) >= units.size()) co_return;
+  const Vec3 entry = CalInOutPosition(isTeam, depth);
+  CAIBaseScript* unit = nullptr;
+  switch (hero.nUnitType) {
+    case UnitType::A:
+    case UnitType::B:
+    case UnitType::C:
+    case UnitType::E:
+    case UnitType::D:
+    case UnitType::P: unit = SpawnUnit(hero.nUnitType, hero, !isTeam); break;
+    default: unit = units[static_cast<std::size_t>(nIndex)].Get(); break;
+  }
+  if (!unit) co_return;
+  units[static_cast<std::size_t>(nIndex)] = engine::Ref<CAIBaseScript>(unit);
+  unit->SummonData(hero, nIndex, isTeam, false, entry);
+  unit->Ready(false, false);
+  co_await engine::NextFrame();
+  if (Status() == GameStatus::GAMEOVER) co_return;
+  if (CAIBaseScript* u = units[static_cast<std::size_t>(nIndex)].Get()) {
+    u->Go();
+    u->SummonBuff();
+  }
+  if (static_cast<std::size_t>(nIndex) < list.size()) list[static_cast<std::size_t>(nIndex)] = hero;
+  if (isTeam) {
+    if (m_gameUIManager) m_gameUIManager->SetHeroButton(nIndex);
+  } else if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager)) {
+    ui->SetEnemyButton(nIndex);
+  }
+  RefreshStandBy(isTeam);
+  engine::log::Trace("awar", std::string(isTeam ? "a standby hero" : "a standby defender") + " takes slot " +
+                                 std::to_string(nIndex));
+}
+
+void CGameControllerAWar::ExitByPauseButton() {
+  PauseAll(true);
+  PostAWarGameOver(0);
+}
+
+std::string CGameControllerAWar::GetAWarData() const {
+  const AWarDefenderInfo& me = CGameManager::Instance().m_AWarAttackerInfoData;
+  std::string text;
+  for (std::size_t i = 1; i <= 5; ++i) text += AWarRecord(i < me.heroList.size() ? &me.heroList[i] : nullptr);
+  for (std::size_t i = 0; i < 10; ++i)
+    text += AWarRecord(i < me.standByHeroListData.size() ? &me.standByHeroListData[i] : nullptr);
+  return text + "#" + std::to_string(CUserData::Instance().userInfoData.nMana);
+}
+
+std::string CGameControllerAWar::AWarCommand(int nStatus) const {
+  return "defense.set.status.php?d_team=" + CWWWConnect::Escape(GetAWarData()) + "&d_status=" + std::to_string(nStatus);
+}
+
+void CGameControllerAWar::Send(int nStatus) {
+  m_isGamerTimer = false;
+  if (Status() == GameStatus::GAMEOVER) return;
+  SetStatus(GameStatus::GAMEOVER);
+  CWWWConnect::Instance().Connect(AWarCommand(nStatus), &gameObject(), "AWarResult", "ErrorAwar");
+}
+
+void CGameControllerAWar::CheckQuest() { duel_texts::PostQuests(&gameObject()); }
+
+void CGameControllerAWar::AWarResult(const std::string& answer) {
+  if (duel_texts::AnswerInt(answer, "d_status") == 1) {
+    StartRoutine(AWarClear(answer));
+    if (CUtils::CheckQuest(static_cast<int>(QuestType::AWAR_PLAY), 1)) CheckQuest();
+  } else {
+    StartRoutine(AWarOver(answer));
+  }
+}
+
+engine::Routine CGameControllerAWar::AWarClear(std::string strData) {
+  co_await engine::WaitSeconds(1.0f);
+  engine::Time::SetTimeScale(1.0f);
+  CSoundManager::Instance().PlayUISound(UISound::BATTLE_WIN);
+  for (const auto& r : m_objMyHeros)
+    if (CAIBaseScript* u = r.Get(); IsAlive(u)) u->Victory();
+  for (const auto& r : m_objEnemyHeros)
+    if (CAIBaseScript* u = r.Get(); u && u->State() != AIState::Die) u->Lose();
+  if (m_gameUIManager) m_gameUIManager->ShowVictoryMessage();
+  CSoundManager::Instance().StopBGM();
+  CGameManager::Instance().m_isFriendRequest = false;
+  co_await WaitPhysicsSeconds(3.0f);
+  if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager)) ui->OpenVictoryPopup(strData);
+}
+
+engine::Routine CGameControllerAWar::AWarOver(std::string strData) {
+  const long long status = duel_texts::AnswerInt(strData, "d_status");
+  if (m_currentStageInfo) CSDKManager::Instance().SetTJSenarioStage(*m_currentStageInfo, StageScenario::FAIL);
+  co_await engine::WaitSeconds(1.0f);
+  engine::Time::SetTimeScale(1.0f);
+  CSoundManager::Instance().PlayUISound(UISound::BATTLE_LOSE);
+  auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager);
+  if (status != 0 && ui) ui->ShowDrawMessage();
+  else if (m_gameUIManager) m_gameUIManager->ShowGameOverMessage();
+  for (const auto& r : m_objMyHeros)
+    if (CAIBaseScript* u = r.Get(); IsAlive(u)) u->Lose();
+  for (const auto& r : m_objEnemyHeros)
+    if (CAIBaseScript* u = r.Get(); u && u->State() != AIState::Die) u->Victory();
+  co_await WaitPhysicsSeconds(3.0f);
+  if (ui) ui->OpenVictoryPopup(strData);
+}
+
+void CGameControllerAWar::ErrorAwar(const std::string& answer) {
+  const std::string reason = CWWWConnect::ReasonOf(answer);
+  engine::log::Warning("awar", "the result was refused: " + (reason.empty() ? std::string("no reason") : reason));
+  if (!reason.empty())
+    ErrorPopupUI::Instance().Show("", engine::ui::Localization::Get(reason), 1, &gameObject(), "ExitAwar");
+  else PopupUI::Instance().Show("", engine::ui::Localization::Get("SERVERERROR_UNKNOWN"), 1, &gameObject(), "ExitAwar");
+}
+
+void CGameControllerAWar::ExitAwar() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  engine::Time::SetTimeScale(1.0f);
+  OnClickQuitButton();
+}

@@ -1,0 +1,220 @@
+#include "battle/modes/maze/CGameControllerMaze.h"
+
+#include <algorithm>
+
+#include "battle/controller/CGameCameraManager.h"
+#include "battle/controller/CStageFloorScript.h"
+#include "battle/controller/ControllerCommon.h"
+#include "battle/hud/CGameUIManager.h"
+#include "battle/modes/duel/DuelTexts.h"
+#include "core/assets/CSoundManager.h"
+#include "core/ui/ErrorPopupUI.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "engine/application/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Localization.h"
+#include "net/CWWWConnect.h"
+#include "net/services/CSDKManager.h"
+
+using controller_common::IsAlive;
+using controller_common::SetStatus;
+using controller_common::Status;
+using engine::Vec3;
+
+void CGameControllerMaze::Bind(engine::ClassBinder<CGameControllerMaze>& b) {
+  b.Method("MazeResultVictory", &CGameControllerMaze::MazeResultVictory);
+  b.Method("MazeResultGameOver", &CGameControllerMaze::MazeResultGameOver);
+  b.Method("ErrorMaze", &CGameControllerMaze::ErrorMaze);
+  b.Method("ExitMaze", &CGameControllerMaze::ExitMaze);
+}
+
+void CGameControllerMaze::SetUp() {
+  if (m_isMazeSetUp) return;
+  m_isMazeSetUp = true;
+  m_bPostResult = false;
+  CGameManager& gm = CGameManager::Instance();
+  engine::Time::SetTargetFrameRate(30);
+  engine::Time::SetTimeScale(m_fTimeScale);
+  SetStatus(GameStatus::READY);
+  m_currentStageInfo = gm.m_currentStageInfo;
+  if (!m_currentStageInfo) {
+    m_currentStageInfo = std::make_shared<StageInfo>();
+    m_currentStageInfo->nStageType = StageType::MAZE;
+  }
+  SetNextMenu(LobbyMenu::MAZE_INFO);
+  if (!m_gameUIManager) m_gameUIManager = IGameUIManager::Of(engine::GameObject::FindWithTag("GameUIManager"));
+  if (!m_gameCameraManager)
+    if (engine::GameObject* cam = engine::GameObject::FindWithTag("CameraManager"))
+      m_gameCameraManager = cam->GetComponent<CGameCameraManager>();
+  m_nCurrentWave = 1;
+  InitStage();
+  m_vPosition = {Vec3{0, 0, 1}, {-2, 0, -0.5f}, {-4, 0, 2.5f}, {-6, 0, 0.3f}, {-8, 0, 1.7f}, {-10, 0, 1}, {}};
+  for (std::size_t i = 0; i < m_vPosition.size(); ++i)
+    m_vPositionDefender[i] = {-m_vPosition[i].x, m_vPosition[i].y, m_vPosition[i].z};
+  m_nMaxMana = gm.m_attackerInfoData.nMana;
+  m_nMaxManaDefender = gm.m_defenderInfoData.nMana;
+  if (m_gameUIManager) m_gameUIManager->SetWavePoint(1, 1);
+  InitializeTeam();
+  InitializeDefender();
+  m_nCurrentMana = m_nMaxMana / 2;
+  m_nCurrentManaDefender = m_nMaxManaDefender / 2;
+  if (m_gameUIManager) m_gameUIManager->SetHeroList();
+  if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager)) ui->SetEnemyList();
+  if (m_currentStageInfo) CSDKManager::Instance().SetTJSenarioStage(*m_currentStageInfo, StageScenario::START);
+  StartRoutine(MazeGameStart());
+  engine::log::Trace("maze", "set up: " + std::to_string(m_objMyHeros.size()) + " heroes against " +
+                                 std::to_string(m_objEnemyHeros.size()) + " defenders, " +
+                                 std::to_string(m_nDefenderDieCount) + " down already");
+}
+
+engine::Routine CGameControllerMaze::MazeGameStart() {
+  WalkTeamIn();
+  co_await engine::NextFrame();
+  if (m_gameUIManager) m_gameUIManager->ShowStartMessage();
+  co_await WaitGameSeconds(1.5f);
+  if (Status() == GameStatus::GAMEOVER) co_return;
+  if (CStageFloorScript* floor = m_currentFloor.Get()) floor->OpenInDoor();
+  co_await WaitGameSeconds(1.5f);
+  if (Status() == GameStatus::GAMEOVER) co_return;
+  CSoundManager::Instance().PlayBGM("PVP_Bgm", true);
+  co_await WaitGameSeconds(2.5f);
+  if (Status() == GameStatus::GAMEOVER) co_return;
+  SetFloorTint(engine::Color::White());
+  if (m_gameCameraManager) m_gameCameraManager->InitCameraPosition();
+  if (m_gameUIManager) m_gameUIManager->ShowBottomPanel();
+  co_await WaitGameSeconds(1.0f);
+  if (Status() == GameStatus::GAMEOVER) co_return;
+  if (m_gameCameraManager) m_gameCameraManager->SetCameraMove(false);
+  StartFighting();
+  // Each hero steps in with a twentieth of its life back.
+  for (const auto& r : m_objMyHeros)
+    if (CAIBaseScript* u = r.Get(); u && u->gameObject().activeSelf()) u->SetHPMax(0.05f);
+  CSoundManager::Instance().PlayUISound(UISound::PVP_START);
+  engine::log::Trace("maze", "the fight starts");
+}
+
+void CGameControllerMaze::AutoSkill(bool value) {
+  m_isAutoSkill = value;
+  CUserData::Instance().SetAutoPlay(value);
+}
+
+void CGameControllerMaze::MazeStep() {
+  const GameStatus status = Status();
+  if (status != GameStatus::PAUSE && status != GameStatus::GAMEOVER) m_nFrameCounter += 1;
+  if (Status() != GameStatus::GAME || !m_isGamerTimer) return;
+  const float dt = engine::Time::fixedDeltaTime();
+  m_fGameTime += dt;
+  m_fManaTime += dt;
+  m_fManaTimeDefender += dt;
+  if (m_fManaTime >= std::clamp(m_fManaTimer, 0.3f, 2.0f)) {
+    m_fManaTime = 0.0f;
+    AddCurrentMana(1);
+  }
+  if (m_fManaTimeDefender >= std::clamp(m_fManaTimerDefender, 0.3f, 2.0f)) {
+    m_fManaTimeDefender = 0.0f;
+    AddCurrentManaDefender(1);
+  }
+}
+
+void CGameControllerMaze::CheckDie(CAIBaseScript& obj, int nIndex, bool isTeam) {
+  const int before = m_nTeamDieCount;
+  CGameControllerDuelBase::CheckDie(obj, nIndex, isTeam);
+  // A hero dead for good carries nothing to the next battle of the run.
+  if (isTeam && m_nTeamDieCount > before && obj.m_heroData)
+    if (float* share = CGameManager::Instance().m_dicHPHero.Find(obj.m_heroData->nId)) *share = 0.0f;
+}
+
+void CGameControllerMaze::ExitByPauseButton() {
+  PauseAll(true);
+  OnClickQuitButton();
+}
+
+std::string CGameControllerMaze::HeroGage() {
+  auto& table = CGameManager::Instance().m_dicHPHero;
+  for (const auto& r : m_objMyHeros) {
+    const CAIBaseScript* u = r.Get();
+    if (!u || !u->m_heroData) continue;
+    float* share = table.Find(u->m_heroData->nId);
+    if (!share || !(*share > 0.0f)) continue;
+    *share = u->NLife() < 1 || u->State() == AIState::Die ? 0.0f : duel_texts::LifeShare(*u);
+  }
+  std::string text;
+  for (const auto& [id, share] : table) text += engine::ui::Format("{0:F3}|", share);
+  return text;
+}
+
+std::string CGameControllerMaze::EnemyGage() const { return duel_texts::SideGauge(m_objEnemyHeros); }
+
+std::string CGameControllerMaze::MazeCommand(int nBattleStatus) {
+  const auto E = [](const std::string& v) { return CWWWConnect::Escape(v); };
+  std::string text = "maze.set.status.php?";
+  text += "&battle_status=" + std::to_string(nBattleStatus);
+  text += "&user_pattern=" + E(CUtils::GetUserPatternData());
+  text += "&user_gauge=" + E(HeroGage());
+  text += "&def_gauge=" + E(EnemyGage());
+  text += "&skill_count=" + std::to_string(m_nSkillCount);
+  return text;
+}
+
+void CGameControllerMaze::PostMazeGameOver() {
+  m_isGamerTimer = false;
+  if (Status() == GameStatus::GAMEOVER || m_bPostResult) return;
+  // The defenders fell as well: the cell is won.
+  if (CheckAllEnemyHP() < 1) {
+    PostMazeVictory();
+    return;
+  }
+  Send(2);
+}
+
+void CGameControllerMaze::PostMazeVictory() {
+  m_isGamerTimer = false;
+  if (Status() == GameStatus::GAMEOVER || m_bPostResult) return;
+  const int cell = CUtils::GetPositionByPatternType(static_cast<int>(MAZE_TYPE::OPEN_ENEMY));
+  if (cell >= 0) CUtils::SetUserPatternData(cell, static_cast<int>(MAZE_TYPE::CLEAR_ENEMY));
+  Send(1);
+}
+
+void CGameControllerMaze::Send(int nBattleStatus) {
+  m_bPostResult = true;
+  const std::string command = MazeCommand(nBattleStatus);
+  SetStatus(GameStatus::GAMEOVER);
+  CWWWConnect::Instance().Connect(command, &gameObject(),
+                                  nBattleStatus == 1 ? "MazeResultVictory" : "MazeResultGameOver", "ErrorMaze");
+}
+
+void CGameControllerMaze::CheckQuest() { duel_texts::PostQuests(&gameObject()); }
+
+void CGameControllerMaze::MazeResultVictory(const std::string& answer) {
+  StartRoutine(GameClear({static_cast<int>(duel_texts::AnswerInt(answer, "maze_point")),
+                          static_cast<int>(duel_texts::AnswerInt(answer, "prev_point")), 0, 0, 0}));
+  CheckQuest();
+}
+
+void CGameControllerMaze::MazeResultGameOver(const std::string& answer) {
+  StartRoutine(GameOver(static_cast<int>(duel_texts::AnswerInt(answer, "prev_point"))));
+  CheckQuest();
+}
+
+void CGameControllerMaze::OpenWinResult(const std::array<int, 5>& values) {
+  if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager)) ui->OpenVictoryPopup(values[0], values[1]);
+}
+
+void CGameControllerMaze::OpenLossResult(int nTotalPoint) {
+  if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager)) ui->OpenVictoryPopup(0, nTotalPoint);
+}
+
+void CGameControllerMaze::ErrorMaze(const std::string& answer) {
+  engine::log::Warning("maze", "the post was refused: " + duel_texts::ReasonOrUnknown(answer));
+  ErrorPopupUI::Instance().Show("", engine::ui::Localization::Get("SERVERERROR_UNKNOWN"), 1, &gameObject(), "ExitMaze");
+}
+
+void CGameControllerMaze::ExitMaze() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  engine::Time::SetTimeScale(1.0f);
+  OnClickQuitButton();
+}

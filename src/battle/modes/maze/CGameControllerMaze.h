@@ -1,0 +1,60 @@
+// One battle of a maze run: the maze team against the defenders of an enemy cell, both sides
+// entering with the life they had left. No time limit and no rage; the result post reports
+// every hero's and every defender's remaining share, which the server keeps for the next
+// battle of the run, and a victory clears the enemy cell of the maze pattern.
+#pragma once
+
+#include <string>
+
+#include "battle/modes/duel/CGameControllerDuelBase.h"
+
+class CGameControllerMaze : public CGameControllerDuelBase {
+  ENGINE_COMPONENT(CGameControllerMaze, CGameControllerDuelBase)
+
+ public:
+  static void Bind(engine::ClassBinder<CGameControllerMaze>& b);
+
+  // ===== Overrides =====
+  float GameTime() override { return m_fGameTime; }
+  bool AutoSkill() override { return m_isAutoSkill; }
+  void AutoSkill(bool value) override;
+  void DoSkill(int nIndex) override { DoForceSkill(nIndex); }
+  void CheckTime() override {}
+  void CheckQuest() override;
+  // The pause menu's quit: back to the lobby without a result post.
+  void ExitByPauseButton() override;
+  void CheckDie(CAIBaseScript& obj, int nIndex, bool isTeam) override;
+
+  void SetUp() override;
+  // One physics step: frames, game time and both mana pools (no limit).
+  void MazeStep();
+
+  // ===== Posts =====
+  void PostMazeVictory();
+  void PostMazeGameOver();
+  std::string MazeCommand(int nBattleStatus);
+  // The carried shares of the player's heroes (the table is updated first) and the defenders'.
+  std::string HeroGage();
+  std::string EnemyGage() const;
+  void MazeResultVictory(const std::string& answer);
+  void MazeResultGameOver(const std::string& answer);
+  void ErrorMaze(const std::string& answer);
+  void ExitMaze();
+  bool IsPosted() const { return m_bPostResult; }
+
+  bool m_bPostResult = false;
+
+ protected:
+  void FixedUpdate() override { MazeStep(); }
+  bool DefendersCarryLife() const override { return true; }
+  bool StopsClockOnWipe() const override { return true; }
+  void OnTeamWiped() override { PostMazeGameOver(); }
+  void OnDefenderWiped() override { PostMazeVictory(); }
+  void OpenWinResult(const std::array<int, 5>& values) override;
+  void OpenLossResult(int nTotalPoint) override;
+
+ private:
+  engine::Routine MazeGameStart();
+  void Send(int nBattleStatus);
+  bool m_isMazeSetUp = false;
+};

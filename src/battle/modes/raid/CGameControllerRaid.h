@@ -1,0 +1,94 @@
+// The guild raid: the player's team (with a helper) against a step's chain of bosses that
+// stand one after another in a single slot. The boss health earlier attempts left comes in,
+// the health this attempt leaves goes out; the attempt ends on a wipe, the last boss's fall or
+// its real-time limit (real seconds plus the time gained by speeding the battle up), and its
+// result goes to the server with the damage done as points.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "battle/modes/duel/CGameControllerDuelBase.h"
+
+class CGameControllerRaid : public CGameControllerDuelBase {
+  ENGINE_COMPONENT(CGameControllerRaid, CGameControllerDuelBase)
+
+ public:
+  static void Bind(engine::ClassBinder<CGameControllerRaid>& b);
+
+  CGameControllerRaid();
+
+  // ===== Overrides =====
+  float RealGameTime() override { return m_fLimitTime - m_fRealGameTime; }
+  float GameTime() override { return m_fGameTime; }
+  int GetDieCount(bool isTeam) override { return isTeam ? m_nTeamDieCount : m_nDefenderDieCount; }
+  bool AutoSkill() override { return m_isAutoSkill; }
+  void AutoSkill(bool value) override;
+  bool IsRageMode() override { return m_fRageStep > 0.0f; }
+  void DoSkill(int nIndex) override { DoForceSkill(nIndex); }
+  // Bosses are never raised, and the die count is the boss index: no bone or skill revival.
+  bool CheckRevivalBone(bool) override { return false; }
+  bool DoSkillRevival(bool, engine::Vec3, float, bool) override { return false; }
+  void DoRevivalBone(int, bool) override {}
+  void CheckTime() override {}
+  void CheckQuest() override;
+  void ExitByPauseButton() override { PostRaidGameOver(); }
+  void InitializeDefender() override;
+  void CheckDie(CAIBaseScript& obj, int nIndex, bool isTeam) override;
+  void ReleaseHero(CAIBaseScript& obj, int nIndex, bool isTeam) override;
+  std::int64_t GetTotalHP(bool) override;
+  std::int64_t GetReadyHP(bool) override;
+
+  void SetUp() override;
+  // One physics step: frames, the speed padding, game time and both mana pools.
+  void RaidStep();
+  // One pass of the real-time clock; false once the clock is off.
+  bool RealTimerPass();
+
+  // ===== Posts =====
+  enum class Post { VICTORY, GAMEOVER, TIMEUP };
+  void PostRaidVictory() { PostResult(Post::VICTORY); }
+  void PostRaidGameOver() { PostResult(Post::GAMEOVER); }
+  void PostRaidTimeUp() { PostResult(Post::TIMEUP); }
+  std::string RaidCommand(Post kind);
+  std::int64_t PostPoint(Post kind);
+  std::string EnemyGage();
+  std::string GetTeamData() const;
+  int GetPower() const;
+  void RaidResultVictory(const std::string& answer);
+  void RaidResultGameOver(const std::string& answer);
+  void RaidResultTimeUp(const std::string& answer);
+  void ErrorRaid(const std::string& answer);
+  void ExitRaid();
+  // The server-clock check: asked by nothing in the battle itself (a scene control may).
+  void CheckServerTime();
+  void CheckTimeOver(const std::string& answer);
+  bool IsPosted() const { return m_bPostResult; }
+
+  // The seconds of a monotonic clock the real-time limit reads (tests set their own).
+  std::function<double()> m_clock;
+  float m_fLimitTime = 120.0f;
+  std::int64_t m_nStartEnemyLife = 0;
+  bool m_bPostResult = false;
+
+ protected:
+  void FixedUpdate() override { RaidStep(); }
+  const std::vector<HeroInfo>& TeamRecords() const override;
+  bool DefenderAcceptsDragon() const override { return true; }
+  void OpenWinResult(const std::array<int, 5>&) override;
+  void OpenLossResult(int) override;
+
+ private:
+  engine::Routine RaidGameStart();
+  engine::Routine RealTimer();
+  engine::Routine CheckNextHero(engine::Ref<CAIBaseScript> obj);
+  engine::Routine TimeUp();
+  void PostResult(Post kind);
+  int BossCount() const;
+  CAIBaseScript* Boss() const;
+  bool m_isRaidSetUp = false;
+  bool m_isTakenIndex = false;
+  double m_fStartMark = 0.0;
+  std::vector<HeroInfo> m_teamRecords;
+};

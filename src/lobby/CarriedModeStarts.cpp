@@ -1,0 +1,103 @@
+#include "lobby/CarriedModeStarts.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "core/base/AutoAnswer.h"
+#include "data/game/CGameManager.h"
+#include "data/game/RaidStep.h"
+#include "data/player/CUserData.h"
+#include "data/tables/TableEnums.h"
+#include "engine/application/Log.h"
+
+namespace lobby {
+
+namespace {
+
+// The account's first heroes as battle records, at most n.
+std::vector<HeroInfo> FirstHeroes(std::size_t n) {
+  CGameManager& gm = CGameManager::Instance();
+  std::vector<HeroInfo> heroes;
+  for (const auto& [id, hero] : CUserData::Instance().userInfoData.heroList) {
+    if (heroes.size() == n) break;
+    heroes.push_back(gm.GenerateHeroInfoData(hero));
+  }
+  return heroes;
+}
+
+// A mode team left empty takes the account's first heroes.
+void FillTeam(std::vector<int>& team, std::size_t n) {
+  if (std::any_of(team.begin(), team.end(), [](int id) { return id != 0; })) return;
+  team.clear();
+  for (const auto& [id, hero] : CUserData::Instance().userInfoData.heroList) {
+    if (team.size() == n) break;
+    team.push_back(id);
+  }
+}
+
+}  // namespace
+
+bool IsCarriedModeName(const std::string& mode) {
+  return mode == "raid" || mode == "maze" || mode == "guildwar" || mode == "awar";
+}
+
+engine::Routine CO_StartCarriedMode(std::string mode) {
+  if (tavrik::AutoAnswer::enabled) co_await engine::WaitRealSeconds(tavrik::AutoAnswer::kDelaySeconds);
+  CGameManager& gm = CGameManager::Instance();
+  UserInfo& user = CUserData::Instance().userInfoData;
+  engine::log::Trace("lobby", "starts a " + mode + " battle against a sample opponent");
+  if (mode == "raid") {
+    RaidStep step;
+    step.nStepId = 1;
+    step.nLevel = 1;
+    step.enemyList.assign(3, std::nullopt);
+    const std::vector<HeroInfo> bosses = FirstHeroes(2);
+    for (std::size_t i = 0; i < bosses.size(); ++i) step.enemyList[i] = bosses[i];
+    gm.RaidGameStart(step);
+  } else if (mode == "maze") {
+    FillTeam(user.nHeroMazeTeamList, 5);
+    // A fresh run: every hero whole, the enemy cell open beside the start.
+    gm.m_dicHPHero = {};
+    for (int id : user.nHeroMazeTeamList)
+      if (id != 0) gm.m_dicHPHero.Set(id, 1.0f);
+    std::vector<std::int32_t>& cells = user.mazePatternInfo.nMapData;
+    if (cells.size() != 16) {
+      cells.assign(16, static_cast<int>(MAZE_TYPE::OPEN_ROAD));
+      cells[0] = static_cast<int>(MAZE_TYPE::START_POINT);
+      cells[1] = static_cast<int>(MAZE_TYPE::OPEN_ENEMY);
+    }
+    DefenderInfo cell;
+    cell.strName = "Maze Guard";
+    cell.nLevel = user.nLevel;
+    cell.nMana = std::max(user.nMana, 1);
+    cell.heroList = std::make_shared<std::vector<HeroInfo>>(FirstHeroes(3));
+    gm.MazeGameStart(cell, 1);
+  } else if (mode == "guildwar") {
+    FillTeam(user.nHeroGuildWarTeamList, 5);
+    user.nCurrentGuildWarTeam = 7;
+    GuildWarDefenderInfo d;
+    d.strName = "Tower Keeper";
+    d.nLevel = user.nLevel;
+    d.nUserId = 9;
+    d.nMana = std::max(user.nMana, 1);
+    d.nStartFloor = 1;
+    const std::vector<HeroInfo> heroes = FirstHeroes(3);
+    // One guard a stair, so a sample climb of three stairs stays short.
+    for (std::size_t i = 0; i < heroes.size(); ++i)
+      (i == 0 ? d.heroList_1 : i == 1 ? d.heroList_2 : d.heroList_3).push_back(heroes[i]);
+    d.heroList = std::make_shared<std::vector<HeroInfo>>(heroes);
+    gm.GuildWarGameStart(d);
+  } else if (mode == "awar") {
+    FillTeam(user.nHeroAWarTeamList, 6);
+    AWarDefenderInfo d;
+    d.strName = "Fort Warden";
+    d.nLevel = user.nLevel;
+    d.nMana = std::max(user.nMana, 1);
+    d.heroList.push_back(gm.GenerateTowerInfoData(1, 1, 1, 1));
+    for (const HeroInfo& h : FirstHeroes(2)) d.heroList.push_back(h);
+    gm.AWarGameStart(TowerUpgradeInfo{}, d);
+  }
+}
+
+}  // namespace lobby

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Runs the client headless as the sandbox's lobby sample account with --battle MODE and checks
+# that the lobby starts one battle of that mode against its sample opponent, the battle is
+# fought in the mode's scene and posts its result once (a guild war also each stair below the
+# top), the mode's result screen opens and the client comes back to the lobby.
+# Arguments: the client, a data folder, the mode, its scene, its result command, its trace area.
+set -u
+tessar=$1
+data=$2
+mode=$3
+scene=$4
+command=$5
+area=$6
+rm -rf "$data"
+mkdir -p "$data"
+out=$("$tessar" --headless --seconds 150 --trace --data-dir "$data" --account 1101 --battle "$mode" 2>&1)
+rc=$?
+printf '%s\n' "$out"
+if [ $rc -ne 0 ]; then echo "exit code $rc" >&2; exit 1; fi
+[ "$(grep -c "^\[trace\] lobby: starts a $mode battle against a sample opponent\$" <<<"$out")" -eq 1 ] || { echo "the battle was not started once" >&2; exit 1; }
+grep -q "^\[trace\] scene: $scene\$" <<<"$out" || { echo "no $scene" >&2; exit 1; }
+grep -q "^\[trace\] $area: the fight starts\$" <<<"$out" || { echo "the fight never started" >&2; exit 1; }
+[ "$(grep -c "^\[trace\] net: $command -> result 1\$" <<<"$out")" -eq 1 ] || { echo "the result was not posted once" >&2; exit 1; }
+if [ "$mode" = guildwar ]; then
+  [ "$(grep -c '^\[trace\] net: gbattle.set.stair.php -> result 1$' <<<"$out")" -eq 2 ] || { echo "the two lower stairs were not posted" >&2; exit 1; }
+fi
+grep -q '^\[trace\] battle hud: panel OpenVictoryPopup$' <<<"$out" || { echo "no result screen" >&2; exit 1; }
+[ "$(grep -c '^\[trace\] lobby: arrived as Lobby Warden' <<<"$out")" -ge 2 ] || { echo "no return to the lobby" >&2; exit 1; }
+exit 0

@@ -1,0 +1,110 @@
+// The maze controller: the carried gauges of both sides, the cleared enemy cell of a victory,
+// a game over that turns into a victory when no defender health is left, the 5 % heal at the
+// start, a hero's carried share dropped at its death, and the pause exit that posts nothing.
+#include <gtest/gtest.h>
+
+#include "ControllerFakes.h"
+#include "battle/modes/maze/CGameControllerMaze.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+
+namespace {
+
+using controller_test::ControllerFixture;
+using controller_test::TeamHero;
+
+struct MazeFixture : ControllerFixture {
+  CGameControllerMaze* maze = nullptr;
+  // Three heroes (inventory ids 11, 12, 13) and the defenders' carried shares.
+  explicit MazeFixture(std::vector<float> defenders = {1.0f, 1.0f, 1.0f}) {
+    CGameManager& gm = CGameManager::Instance();
+    auto stage = controller_test::Stage({{"H1101_5"}}, 8001);
+    stage->nStageType = StageType::MAZE;
+    gm.m_currentStageInfo = stage;
+    std::vector<HeroInfo> team{TeamHero(201), TeamHero(203), TeamHero(204)};
+    for (int i = 0; i < 3; ++i) team[i].nId = 11 + i;
+    team[0].fLifeRemind = 0.45f;
+    gm.m_playerInfoData = PlayerInfo(team, {});
+    gm.m_dicHPHero.Set(11, 0.45f);
+    gm.m_dicHPHero.Set(12, 0.0f);
+    gm.m_dicHPHero.Set(13, 1.0f);
+    auto list = std::make_shared<std::vector<HeroInfo>>();
+    for (float share : defenders) {
+      list->push_back(TeamHero(201));
+      list->back().fLifeRemind = share;
+    }
+    gm.m_defenderInfoData.heroList = list;
+    gm.m_attackerInfoData.nMana = 20;
+    UserInfo& me = CUserData::Instance().userInfoData;
+    me.mazePatternInfo.nMapData.assign(16, static_cast<int>(MAZE_TYPE::OPEN_ROAD));
+    me.mazePatternInfo.nMapData[6] = static_cast<int>(MAZE_TYPE::OPEN_ENEMY);
+    engine::GameObject* o = engine::GameObject::Create("GameController");
+    o->SetTag("GameController");
+    maze = o->AddComponent<CGameControllerMaze>();
+    maze->SetUIManager(&ui);
+    maze->SetUp();
+  }
+  CAIBaseScript& Hero(int i) { return *maze->m_objMyHeros[static_cast<std::size_t>(i)]; }
+  CAIBaseScript& Defender(int i) { return *maze->m_objEnemyHeros[static_cast<std::size_t>(i)]; }
+};
+
+TEST(MazeController, TheGaugesCarryEachSidesShares) {
+  MazeFixture f({1.0f, 0.0f, 1.0f});
+  EXPECT_EQ(f.maze->NextMenu(), LobbyMenu::MAZE_INFO);
+  EXPECT_EQ(f.maze->m_nDefenderDieCount, 1);  // the second defender came in dead
+  f.Hero(0).m_heroStat.nHP = 1000;
+  f.Hero(0).NLife(450);
+  f.Hero(1).NLife(f.Hero(1).m_heroStat.nHP);  // dead in an earlier battle: stays 0
+  f.Hero(2).NLife(f.Hero(2).m_heroStat.nHP);
+  f.Defender(0).m_heroStat.nHP = 1000;
+  f.Defender(0).NLife(250);
+  f.Defender(2).m_isReborn = true;
+  const std::string text = f.maze->MazeCommand(1);
+  EXPECT_NE(text.find("&user_gauge=0.450|0.000|1.000|&def_gauge=0.250|0|0|&skill_count=0"), std::string::npos) << text;
+  EXPECT_EQ(text.rfind("maze.set.status.php?&battle_status=1&user_pattern=", 0), 0u) << text;
+}
+
+TEST(MazeController, AnEmptyTableWritesAnEmptyGauge) {
+  MazeFixture f;
+  CGameManager::Instance().m_dicHPHero = {};
+  EXPECT_EQ(f.maze->HeroGage(), "");
+}
+
+TEST(MazeController, TheStartHealsFivePercentAndTheVictoryClearsTheCell) {
+  MazeFixture f;
+  const int before = f.Hero(0).NLife();
+  f.engine.RunFor(8.0);
+  ASSERT_EQ(CGameManager::Instance().m_gameStatus, GameStatus::GAME);
+  EXPECT_GT(f.Hero(0).NLife(), before);
+  EXPECT_LE(f.Hero(0).NLife(), f.Hero(0).m_heroStat.nHP);
+  f.maze->PostMazeVictory();
+  f.maze->PostMazeGameOver();  // no second post
+  EXPECT_TRUE(f.maze->IsPosted());
+  EXPECT_EQ(CGameManager::Instance().m_gameStatus, GameStatus::GAMEOVER);
+  EXPECT_EQ(CUtils::GetPatternTypeByPosition(6), static_cast<int>(MAZE_TYPE::CLEAR_ENEMY));
+}
+
+TEST(MazeController, AGameOverWithNoDefenderHealthLeftIsAVictory) {
+  MazeFixture f({0.0f, 0.0f, 1.0f});
+  f.engine.RunFor(8.0);
+  f.Defender(2).SetLife(-100000000, nullptr, false, false, true, false, false);
+  f.maze->PostMazeGameOver();
+  EXPECT_EQ(CUtils::GetPatternTypeByPosition(6), static_cast<int>(MAZE_TYPE::CLEAR_ENEMY));
+}
+
+TEST(MazeController, AHeroDeadForGoodCarriesNothing) {
+  MazeFixture f;
+  f.engine.RunFor(8.0);
+  f.Hero(2).SetLife(-100000000, nullptr, false, false, true, false, false);
+  EXPECT_FLOAT_EQ(*CGameManager::Instance().m_dicHPHero.Find(13), 0.0f);
+}
+
+TEST(MazeController, ThePauseExitPostsNothing) {
+  MazeFixture f;
+  f.engine.RunFor(8.0);
+  f.maze->ExitByPauseButton();
+  EXPECT_FALSE(f.maze->IsPosted());
+  EXPECT_TRUE(f.maze->IsExiting());
+}
+
+}  // namespace
