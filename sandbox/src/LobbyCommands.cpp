@@ -212,7 +212,8 @@ json UpdateQuest(CommandContext& c) {
     // A counted progress never passes the quest's goal and never falls below the progress the
     // account holds; the state marks (-1 new, -2 done) are not counts.
     if (progress >= 0) {
-      if (const auto rule = c.state.questRules.find(id); rule != c.state.questRules.end() && progress > rule->second.goal)
+      if (const auto rule = c.state.questRules.find(id);
+          rule != c.state.questRules.end() && progress > rule->second.goal)
         throw CommandError{"SERVERERROR_PARAMS", "quest_data passes a quest's goal"};
       if (const auto held = StoredProgress(c.account.userData, id); held && progress < *held)
         throw CommandError{"SERVERERROR_PARAMS", "quest_data lowers a quest's progress"};

@@ -14,8 +14,8 @@
 #include "engine/routines/Routine.h"
 #include "engine/scenes/SceneManager.h"
 #include "lobby/CLobbyUIManager.h"
-#include "lobby/DuelModeLaunch.h"
 #include "lobby/CarriedModeStarts.h"
+#include "lobby/DuelModeLaunch.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
 

@@ -212,7 +212,7 @@ void CGameControllerAWar::CheckDie(CAIBaseScript& obj, int nIndex, bool isTeam) 
   int& revival = isTeam ? m_nRevival : m_nRevivalDefender;
   if (revival >= 1) {
     revival -= 1;
-    if (isTeam) StartRoutine(Revival(ref, nIndex, Vec3(0, 0, 0), 1.0f));
+    if (isTeam) StartRoutine(Revival(ref, nIndex, true, Vec3(0, 0, 0), 1.0f));
     else StartRoutine(RevivalDefender(ref, nIndex, Vec3(0, 0, 0), 1.0f));
     return;
   }

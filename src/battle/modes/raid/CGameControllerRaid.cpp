@@ -203,7 +203,7 @@ void CGameControllerRaid::CheckDie(CAIBaseScript& obj, int nIndex, bool isTeam) 
     if (TryReviveFallen(ref, nIndex)) return;
     if (m_nHelperRevival >= 2 && nIndex == static_cast<int>(m_objMyHeros.size()) - 1) {
       m_nHelperRevival -= 1;
-      StartRoutine(Revival(ref, nIndex, Vec3(0, 0, 0), 1.0f));
+      StartRoutine(Revival(ref, nIndex, true, Vec3(0, 0, 0), 1.0f));
       return;
     }
     m_nTeamDieCount += 1;
