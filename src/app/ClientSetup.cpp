@@ -24,6 +24,7 @@
 #include "heroes/cell/HeroCellGallery.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyScene.h"
+#include "lobby/MissionPopupHost.h"
 #include "net/CJoinManager.h"
 #include "net/CMessageManager.h"
 #include "net/CWWWConnect.h"
@@ -147,6 +148,8 @@ void InstallClient() {
       });
     }
   }
+  // The main mission popup and its route `--open mission`.
+  lobby::MissionPopupHost::Install();
   // The lobby panels of the later subsystems.
   training::InstallTraining();
   // The TEAM menu and its routes.
