@@ -19,9 +19,9 @@ MainMissionDetail* MissionPopupHost::ShowMainMission(GameObject* receiver, const
   MainMissionDetail* detail = Current();
   if (!detail) {
     GameObject* layer = GameObject::Create(kObjectName);
-    layerui::MakeCamera(layer, kDepth);
-    layerui::MakeSprite("Dim", layer, {0, 0, 0}, 720, 1280, "", Color{0, 0, 0, 0.6f}, 20);
-    detail = MainMissionDetail::Make(*layer);
+    GameObject* root = &layerui::MakeCamera(layer, kDepth)->gameObject();
+    layerui::MakeSprite("Dim", root, {0, 0, 0}, 720, 1280, "", Color{0, 0, 0, 0.6f}, 20);
+    detail = MainMissionDetail::Make(*root);
   }
   detail->ShowMainMission(CUtils::GetMainQuest(), receiver, method);
   return detail;
