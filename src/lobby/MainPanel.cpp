@@ -42,6 +42,8 @@ using namespace engine::ui;
 using nlohmann::json;
 
 void MainPanel::Bind(ClassBinder<MainPanel>& b) {
+  b.Routine("InitBannerCycle", &MainPanel::InitBannerCycle);
+  b.Routine("ChangeBannerCycle", &MainPanel::ChangeBannerCycle);
   b.Method("SetInfo", &MainPanel::SetInfo);
   b.Method("GetServerInfo", &MainPanel::GetServerInfo);
   b.Method("ShowModeSpin", &MainPanel::ShowModeSpin);
@@ -239,6 +241,7 @@ GameObject* MainPanel::Make(GameObject& parent) {
   self->i_thumbnailMenu = MainThumbnailPanel::Make(*content);
   self->i_thumbnailMenu->transform().SetLocalPosition({0, -470, 0});
   self->MakeSideButtons(*content);
+  self->MakeBannerStrip(*content);
   self->i_objOpen = GameObject::Create("Open", panel);
   self->i_objOpen->SetActive(false);
   return panel;
