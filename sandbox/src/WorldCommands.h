@@ -65,6 +65,8 @@ void AddAccountCommands(CommandTable& table);
 void AddStageCommands(CommandTable& table);
 // The lobby shell: clear list, alarms, push switches, clock and stamina (LobbyCommands.cpp).
 void AddLobbyCommands(CommandTable& table);
+// The lobby's arrival commands: reward calendars, the touch event and the access reward.
+void AddDailyCommands(CommandTable& table);
 // The hero commands: the representative hero (HeroCommands.cpp).
 void AddHeroCommands(CommandTable& table);
 // The training rooms: list, buy, collect (TrainingCommands.cpp).
