@@ -11,6 +11,7 @@
 
 #include "data/tables/TableEnums.h"
 #include "engine/routines/Routine.h"
+#include "engine/time/DateTime.h"
 #include "lobby/LobbyEventBanner.h"
 #include "lobby/LobbyPanel.h"
 
@@ -193,6 +194,19 @@ class MainPanel : public LobbyPanel {
   int bannerCount() const { return m_nBannerCount; }
   // Left for the walking heroes, which come later.
   void StartNPCAction() {}
+  // The lobby touch event (MainPanelTouch.cpp): a tap on a walking hero counts towards it;
+  // past 14 taps the server is asked for a touch reward, at most once per 30 minutes.
+  static constexpr int kTouchSpacingMinutes = 30;
+  void OnClickTessar(engine::GameObject* figure);
+  void ProcessTouchEvent();
+  void CompleteTouchEvent(const std::string& answer);
+  void CheckTouchEvent();
+  void FailTouchEvent();
+  // Whole minutes from 2015-01-01 00:00 to the time given.
+  static std::int64_t TouchMinutes(engine::DateTime localServerTime);
+  int m_nTessarTouchCount = 0;
+  bool m_nNPCAction = false;
+  int m_nNPCType = 0;
 
   // --- Fields read by the doors and the tests ---
   std::string infoJson;
