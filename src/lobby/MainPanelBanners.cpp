@@ -25,11 +25,11 @@ constexpr int kBannerWidth = 360;
 
 void Click() { CSoundManager::Instance().PlayUISound(UISound::CLICK); }
 
+// A banner whose picture is in no bundle and not built in is left out.
 bool PictureLoads(int id) {
-  CAssetBundleManager& assets = CAssetBundleManager::Instance();
-  // Without asset bundles (the development data) every picture is drawn as its placeholder.
-  if (assets.LoadedBundleCount() == 0) return true;
-  return assets.Load(lobby::BannerPicture(id), assets::AssetKind::Image, ASSETPATH::TEXTURE).has_value();
+  return CAssetBundleManager::Instance()
+      .Load(lobby::BannerPicture(id), assets::AssetKind::Image, ASSETPATH::TEXTURE)
+      .has_value();
 }
 
 // The cells in the container's order (by name as text).

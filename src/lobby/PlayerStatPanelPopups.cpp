@@ -75,8 +75,11 @@ class HeaderPopupActions : public StartupPopupActions {
       default: return PageReady(PopupUI::PopupMenu::EVENT_REWARD2) && popup.ShowEventReward2Popup(answer, Self(), ok);
     }
   }
-  void ShowSubQuest(int chain, const std::string& ok) override {
+  bool ShowSubQuest(int chain, const std::string& ok) override {
+    // The boards are the common popup's SMISSION page unless a screen replaced them.
+    if (!Screens().mainPopups && !PageReady(PopupUI::PopupMenu::SMISSION)) return false;
     Screens().MainPopups().ShowSMissionPopup(chain, Self(), ok, "");
+    return true;
   }
   void ShowMainMission(LobbyMenu, bool withCallback) override {
     Screens().MainScreens().Open(MainScreen::MainMission, withCallback ? Self() : nullptr,

@@ -245,16 +245,14 @@ StartupPopupChain::Result StartupPopupChain::SubQuest1() {
   UserInfo& u = CUserData::Instance().userInfoData;
   if (actions_.CurrentMenu() != LobbyMenu::MAIN || !u.isSubQuestAlert) return Result::Next;
   u.isSubQuestAlert = false;
-  actions_.ShowSubQuest(1, kCheckPopup);
-  return Result::End;
+  return actions_.ShowSubQuest(1, kCheckPopup) ? Result::End : Result::Next;
 }
 
 StartupPopupChain::Result StartupPopupChain::SubQuest3() {
   UserInfo& u = CUserData::Instance().userInfoData;
   if (actions_.CurrentMenu() != LobbyMenu::MAIN || !u.isSubQuestAlert3) return Result::Next;
   u.isSubQuestAlert3 = false;
-  actions_.ShowSubQuest(3, kCheckPopup);
-  return Result::End;
+  return actions_.ShowSubQuest(3, kCheckPopup) ? Result::End : Result::Next;
 }
 
 StartupPopupChain::Result StartupPopupChain::DailyMissions() {
@@ -285,8 +283,7 @@ StartupPopupChain::Result StartupPopupChain::SubQuest2() {
     }
     if (actions_.CurrentMenu() == LobbyMenu::MAIN && u.isSubQuestAlert2) {
       u.isSubQuestAlert2 = false;
-      actions_.ShowSubQuest(2, kCheckPopup);
-      return Result::End;
+      if (actions_.ShowSubQuest(2, kCheckPopup)) return Result::End;
     }
   }
   return Result::Next;

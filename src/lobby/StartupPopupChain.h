@@ -37,7 +37,7 @@ struct StartupPopupActions {
   // The reward calendars: 1 EVENT_REWARD, 2 EVENT_REWARD2, 3 EVENT_REWARD3, with the answer.
   virtual bool ShowEventReward(int kind, const std::string& answer, const std::string& ok) = 0;
   // The sub-quest board of chain 1, 2 or 3.
-  virtual void ShowSubQuest(int chain, const std::string& ok) = 0;
+  virtual bool ShowSubQuest(int chain, const std::string& ok) = 0;
   // The quest popup on its main-mission tab; receiverMenu's panel gets "ShowQuestButtons";
   // the header gets "CheckPopup" on close when withCallback.
   virtual void ShowMainMission(LobbyMenu receiverMenu, bool withCallback) = 0;

@@ -42,7 +42,9 @@ class Recorder : public lobby::StartupPopupActions {
   bool ShowEventReward(int kind, const std::string&, const std::string& ok) override {
     return Page("EventReward" + std::to_string(kind) + " " + ok);
   }
-  void ShowSubQuest(int chain, const std::string& ok) override { Add("SubQuest " + std::to_string(chain) + " " + ok); }
+  bool ShowSubQuest(int chain, const std::string& ok) override {
+    return Page("SubQuest " + std::to_string(chain) + " " + ok);
+  }
   void ShowMainMission(LobbyMenu, bool withCallback) override {
     Add(withCallback ? "MainMission CheckPopup" : "MainMission");
   }
