@@ -131,6 +131,7 @@ CommandTable BuiltInCommands() {
   AddAccountCommands(t);
   AddStageCommands(t);
   AddLobbyCommands(t);
+  AddDailyCommands(t);
   AddHeroCommands(t);
   AddTrainingCommands(t);
   AddDuelResultCommands(t);

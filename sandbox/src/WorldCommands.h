@@ -68,6 +68,8 @@ void AddAccountCommands(CommandTable& table);
 void AddStageCommands(CommandTable& table);
 // The lobby shell: clear list, alarms, push switches, clock and stamina (LobbyCommands.cpp).
 void AddLobbyCommands(CommandTable& table);
+// The lobby's arrival commands: reward calendars, the touch event and the access reward.
+void AddDailyCommands(CommandTable& table);
 // The hero commands: the representative hero, the like lock, the forum rating, collection
 // rewards, potential steps, skins and the temple summon (HeroCommands.cpp).
 void AddHeroCommands(CommandTable& table);

@@ -25,6 +25,7 @@
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/tutorial/TutorialInstall.h"
+#include "lobby/MissionPopupHost.h"
 #include "net/CJoinManager.h"
 #include "net/CMessageManager.h"
 #include "net/CWWWConnect.h"
@@ -170,6 +171,8 @@ void InstallClient() {
       });
     }
   }
+  // The main mission popup and its route `--open mission`.
+  lobby::MissionPopupHost::Install();
   // The lobby panels of the later subsystems.
   training::InstallTraining();
   // The TEAM menu and its routes.

@@ -42,6 +42,11 @@ using namespace engine::ui;
 using nlohmann::json;
 
 void MainPanel::Bind(ClassBinder<MainPanel>& b) {
+  b.Routine("InitBannerCycle", &MainPanel::InitBannerCycle);
+  b.Routine("ChangeBannerCycle", &MainPanel::ChangeBannerCycle);
+  b.Method("CompleteTouchEvent", &MainPanel::CompleteTouchEvent);
+  b.Method("CheckTouchEvent", &MainPanel::CheckTouchEvent);
+  b.Method("FailTouchEvent", &MainPanel::FailTouchEvent);
   b.Method("SetInfo", &MainPanel::SetInfo);
   b.Method("GetServerInfo", &MainPanel::GetServerInfo);
   b.Method("ShowModeSpin", &MainPanel::ShowModeSpin);
@@ -239,6 +244,7 @@ GameObject* MainPanel::Make(GameObject& parent) {
   self->i_thumbnailMenu = MainThumbnailPanel::Make(*content);
   self->i_thumbnailMenu->transform().SetLocalPosition({0, -470, 0});
   self->MakeSideButtons(*content);
+  self->MakeBannerStrip(*content);
   self->i_objOpen = GameObject::Create("Open", panel);
   self->i_objOpen->SetActive(false);
   return panel;
@@ -333,6 +339,8 @@ void MainPanel::SetInfo(const std::string& answer) {
 // --- Activation ---
 
 void MainPanel::OnActive() {
+  m_nNPCAction = false;
+  m_nTessarTouchCount = static_cast<int>(CUtils::RandomBelow(10));
   for (GameObject* o : {bonusBenefit ? &bonusBenefit->gameObject() : nullptr, i_objChat.button,
                         i_objRecommendItem.button, i_objMentor.button, i_objNewMessage, i_objAlbaReward.button})
     if (o) o->SetActive(true);

@@ -11,12 +11,15 @@
 
 #include "data/tables/TableEnums.h"
 #include "engine/routines/Routine.h"
+#include "engine/time/DateTime.h"
+#include "lobby/LobbyEventBanner.h"
 #include "lobby/LobbyPanel.h"
 
 namespace engine {
 class GameObject;
 }
 namespace engine::ui {
+class CenterOnChild;
 class Grid;
 class ScrollView;
 class Sprite;
@@ -175,9 +178,35 @@ class MainPanel : public LobbyPanel {
   void OnClickBonusBenefit();
   void ShowFPointsPopup();
   void ConfirmFPoints();
-  // Left for the banners and the walking heroes, which come later.
-  void SetEventBanner() {}
+  // The banner strip (MainPanelBanners.cpp): rebuilt at every activation, turned every 5 s.
+  static constexpr float kBannerTurnSeconds = 5.0f;
+  void SetEventBanner();
+  void OnClickBanner(LobbyEventBanner* cell);
+  void OnPressBanner();
+  void OnReleaseBanner();
+  void InitBanner();
+  void ChangeBanner();
+  engine::Routine InitBannerCycle();
+  engine::Routine ChangeBannerCycle();
+  const std::vector<lobby::EventBanner>& bannerList() const { return m_bannerList; }
+  engine::GameObject* bannerTable() const { return i_objBannerTable; }
+  engine::ui::CenterOnChild* bannerCenter() const { return i_centerBanner; }
+  int bannerCount() const { return m_nBannerCount; }
+  // Left for the walking heroes, which come later.
   void StartNPCAction() {}
+  // The lobby touch event (MainPanelTouch.cpp): a tap on a walking hero counts towards it;
+  // past 14 taps the server is asked for a touch reward, at most once per 30 minutes.
+  static constexpr int kTouchSpacingMinutes = 30;
+  void OnClickTessar(engine::GameObject* figure);
+  void ProcessTouchEvent();
+  void CompleteTouchEvent(const std::string& answer);
+  void CheckTouchEvent();
+  void FailTouchEvent();
+  // Whole minutes from 2015-01-01 00:00 to the time given.
+  static std::int64_t TouchMinutes(engine::DateTime localServerTime);
+  int m_nTessarTouchCount = 0;
+  bool m_nNPCAction = false;
+  int m_nNPCType = 0;
 
   // --- Fields read by the doors and the tests ---
   std::string infoJson;
@@ -210,6 +239,11 @@ class MainPanel : public LobbyPanel {
   void GuildChatAnswer(bool ok, const std::string& body, int oldIndex);
   engine::Routine MentorChatRoutine();
   void MentorChatAnswer(bool ok, const std::string& body, int oldIndex);
+  void MakeBannerStrip(engine::GameObject& content);
+  std::vector<lobby::EventBanner> m_bannerList;
+  int m_nBannerCount = 0;
+  engine::GameObject* i_objBannerTable = nullptr;
+  engine::ui::CenterOnChild* i_centerBanner = nullptr;
   int m_nGuildChatSends = 0, m_nMentorChatSends = 0;
   bool m_guildChatRunning = false;
   void EntryOffers();

@@ -35,6 +35,11 @@ void PlayerStatPanel::Bind(ClassBinder<PlayerStatPanel>& b) {
   b.Method("SetRepresentativeHero", &PlayerStatPanel::SetRepresentativeHero);
   b.Method("SetForceRepresentativeHero", &PlayerStatPanel::SetForceRepresentativeHero);
   b.Method("CheckPopup", &PlayerStatPanel::CheckPopup);
+  b.Method("OnClickRequestFriend", &PlayerStatPanel::OnClickRequestFriend);
+  b.Method("CheckMainEvent", &PlayerStatPanel::CheckMainEvent);
+  b.Method("OpenMentorUI", &PlayerStatPanel::OpenMentorUI);
+  b.Method("MoveToMarket", &PlayerStatPanel::MoveToMarket);
+  b.Routine("CheckClientVersion", &PlayerStatPanel::CheckClientVersion);
   b.Method("SetButtonAlert", &PlayerStatPanel::SetButtonAlert);
   b.Method("ResultStaminaUpdate", &PlayerStatPanel::ResultStaminaUpdate);
   b.Routine("StaminaUpdateTime", &PlayerStatPanel::StaminaUpdateTime);
@@ -238,7 +243,6 @@ PlayerStatPanel::Marks PlayerStatPanel::marks() const {
 }
 
 void PlayerStatPanel::Start() {
-  m_isBoost = false;
   const UserInfo& u = CUserData::Instance().userInfoData;
   m_nCoins = u.nCoins;
   m_nGems = u.nGems;
@@ -258,6 +262,7 @@ void PlayerStatPanel::OnDisable() { StopRoutine("StaminaUpdateTime"); }
 void PlayerStatPanel::OnApplicationPause(bool paused) {
   if (paused) return;
   CheckStaminaData();
+  StartRoutine("CheckClientVersion");
 }
 
 // --- Drawing ---

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/objects/Component.h"
@@ -18,6 +19,10 @@
 #include "engine/ui/Widget.h"
 
 class CLobbyUIManager;
+namespace lobby {
+class StartupPopupChain;
+struct StartupPopupActions;
+}  // namespace lobby
 
 class PlayerStatPanel : public engine::Component {
   ENGINE_COMPONENT(PlayerStatPanel, engine::Component)
@@ -36,8 +41,22 @@ class PlayerStatPanel : public engine::Component {
   void OnOffSubMenu();
   void SetRepresentativeHero();
   void SetForceRepresentativeHero(int heroDesignTableId);
-  // The start-up popup chain; nothing is due until the chain's screens exist.
-  void CheckPopup() {}
+  // The start-up popup chain (StartupPopupChain.h): one pass; the friend request's OK; the
+  // reward-event answer; the mentor help's OK; the update popup's OK.
+  void CheckPopup();
+  void OnClickRequestFriend();
+  void CheckMainEvent(const std::string& answer);
+  void OpenMentorUI();
+  void MoveToMarket();
+  // The version re-check on return from the background: asks the login server's list again
+  // (10 s, errors ignored) and reads its answer.
+  engine::Routine CheckClientVersion();
+  enum class VersionVerdict { None, Update, Maintenance };
+  static VersionVerdict ReadVersionAnswer(const std::string& body, const std::string& currentVersion);
+  void CheckVersion(const std::string& body);
+  // The chain's actions; tests put a recorder in (null restores the screens).
+  void SetPopupActions(std::shared_ptr<lobby::StartupPopupActions> actions);
+  lobby::StartupPopupChain& popupChain();
 
   // Buttons.
   void OnClickStaminaButton();
@@ -110,7 +129,8 @@ class PlayerStatPanel : public engine::Component {
   std::int64_t m_nCoins = 0;  // what the labels showed last; a difference flashes
   std::int64_t m_nGems = 0;
   std::int64_t m_nStamina = 0;
-  bool m_isBoost = false;  // kept for the start-up popup chain
+  std::shared_ptr<lobby::StartupPopupActions> m_popupActions;
+  std::shared_ptr<lobby::StartupPopupChain> m_popupChain;
 
   engine::ui::Widget* i_widgetTop = nullptr;
   engine::ui::Widget* i_widgetBottom = nullptr;

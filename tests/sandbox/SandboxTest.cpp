@@ -420,3 +420,38 @@ TEST_F(SandboxTest, TheFirstRenameIsFreeAndTheNextCostsTheTablesPriceOrIsRefused
 }
 
 }  // namespace
+
+TEST_F(SandboxTest, ArrivalCommandsDecideCalendarsTouchesAndGiftsThemselves) {
+  const auto [no, token] = GuestSignIn("device-arrival");
+  ASSERT_EQ(World("profile.join.php", "nickname=Arrival" + Account(no, token))["result"], 1);
+  // A calendar moves on once a server day; an unknown one is off.
+  const json first = World("profile.connect.reward.php", "connect_type=5" + Account(no, token));
+  EXPECT_EQ(first["is_on"], true);
+  EXPECT_EQ(first["code"], 101);
+  EXPECT_EQ(first["calender_cnt"], 1);
+  EXPECT_EQ(World("profile.connect.reward.php", "connect_type=5" + Account(no, token))["is_on"], false);
+  EXPECT_EQ(World("profile.connect.reward.php", "connect_type=99" + Account(no, token))["is_on"], false);
+  // Touch rewards: one each 30 minutes, four a day.
+  EXPECT_EQ(World("profile.set.touch.php", Account(no, token))["event_reward"], "GEM");
+  server_->AdvanceClock(20 * 60);
+  const json early = World("profile.set.touch.php", Account(no, token));
+  EXPECT_EQ(early["event_reward"], "");
+  EXPECT_EQ(early["event_data"], 1);
+  for (int i = 2; i <= 4; ++i) {
+    server_->AdvanceClock(31 * 60);
+    EXPECT_EQ(World("profile.set.touch.php", Account(no, token))["event_data"], i);
+  }
+  server_->AdvanceClock(31 * 60);
+  EXPECT_EQ(World("profile.set.touch.php", Account(no, token))["event_reward"], "");
+  // The gift row: a claim before the server's due time is refused, after it is paid.
+  const json status = World("daily.get.status.php", Account(no, token));
+  ASSERT_TRUE(status["gift_list"].is_array());
+  EXPECT_EQ(status["gift_list"][0]["next"], true);
+  EXPECT_EQ(status["gift_list"][0]["remain"], 600);
+  EXPECT_EQ(World("daily.set.reward.php", Account(no, token))["reason"], "SERVERERROR_REWARD_TIME");
+  server_->AdvanceClock(600);
+  const json paid = World("daily.set.reward.php", Account(no, token));
+  EXPECT_EQ(paid["result"], 1);
+  EXPECT_EQ(paid["gift_list"][0]["complete"], true);
+  EXPECT_EQ(paid["gift_list"][1]["next"], true);
+}

@@ -355,6 +355,44 @@ void PopupUI::ShowFriendMessagePopup(std::int64_t nTargetId) {
     panel->ShowFriendMessage(nTargetId);
 }
 
+bool PopupUI::ShowFriendRequestPopup(GameObject* objReceiver, const std::string& strOkFunction,
+                                     const std::string& strCancelFunction, const Value& objParameter) {
+  GameObject* panel = RequestMenu(PopupMenu::FRIEND_REQUEST,
+                                  {objReceiver, strOkFunction, strCancelFunction, objParameter});
+  if (panel) panel->SendMessage("ShowFriendRequest");
+  return panel != nullptr;
+}
+
+namespace {
+bool RequestEventReward(PopupUI& popup, PopupUI::PopupMenu menu, const std::string& node,
+                        const PopupUI::MenuAnswer& answer) {
+  GameObject* panel = popup.RequestMenu(menu, answer);
+  if (panel) panel->SendMessage("SetInfo", node);
+  return panel != nullptr;
+}
+}  // namespace
+
+bool PopupUI::ShowEventRewardPopup(const std::string& strNode, GameObject* objReceiver,
+                                   const std::string& strOkFunction, const std::string& strCancelFunction,
+                                   const Value& objParameter) {
+  return RequestEventReward(*this, PopupMenu::EVENT_REWARD, strNode,
+                            {objReceiver, strOkFunction, strCancelFunction, objParameter});
+}
+
+bool PopupUI::ShowEventReward2Popup(const std::string& strNode, GameObject* objReceiver,
+                                    const std::string& strOkFunction, const std::string& strCancelFunction,
+                                    const Value& objParameter) {
+  return RequestEventReward(*this, PopupMenu::EVENT_REWARD2, strNode,
+                            {objReceiver, strOkFunction, strCancelFunction, objParameter});
+}
+
+bool PopupUI::ShowEventReward3Popup(const std::string& strNode, GameObject* objReceiver,
+                                    const std::string& strOkFunction, const std::string& strCancelFunction,
+                                    const Value& objParameter) {
+  return RequestEventReward(*this, PopupMenu::EVENT_REWARD3, strNode,
+                            {objReceiver, strOkFunction, strCancelFunction, objParameter});
+}
+
 void PopupUI::ShowEvolutionPopup(GameObject* objReceiver, int nHeroBaseId, bool isGacha) {
   if (auto* panel = RequestPanel<popupmenu::IEvolutionPanel>(PopupMenu::EVOLUTION, {objReceiver}))
     panel->Show(nHeroBaseId, objReceiver, isGacha);

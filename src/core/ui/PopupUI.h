@@ -167,6 +167,23 @@ class PopupUI : public ModalLayer<PopupUI>, private PopupAnswer {
                                 const std::string& strOkFunction);
   void ShowFriendMessagePopup(std::int64_t nTargetId);
 
+  // --- The lobby's start-up notices; logged and dropped until their pages are registered, and
+  // dropped while a popup shows. True when the page opened ---
+  // FRIEND_REQUEST: the page is sent "ShowFriendRequest" by name once the answer is stored.
+  bool ShowFriendRequestPopup(engine::GameObject* objReceiver, const std::string& strOkFunction,
+                              const std::string& strCancelFunction, const engine::Value& objParameter = {});
+  // EVENT_REWARD, EVENT_REWARD2 and EVENT_REWARD3: the page is sent "SetInfo" with the reward
+  // answer (a JSON text).
+  bool ShowEventRewardPopup(const std::string& strNode, engine::GameObject* objReceiver,
+                            const std::string& strOkFunction, const std::string& strCancelFunction = {},
+                            const engine::Value& objParameter = {});
+  bool ShowEventReward2Popup(const std::string& strNode, engine::GameObject* objReceiver,
+                             const std::string& strOkFunction, const std::string& strCancelFunction = {},
+                             const engine::Value& objParameter = {});
+  bool ShowEventReward3Popup(const std::string& strNode, engine::GameObject* objReceiver,
+                             const std::string& strOkFunction, const std::string& strCancelFunction = {},
+                             const engine::Value& objParameter = {});
+
   // --- Menu requests of the hero and list screens; their pages register themselves ---
   // EVOLUTION: stores the receiver only. Dropped while a popup shows.
   void ShowEvolutionPopup(engine::GameObject* objReceiver, int nHeroBaseId, bool isGacha);

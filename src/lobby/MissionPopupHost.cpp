@@ -1,0 +1,42 @@
+#include "lobby/MissionPopupHost.h"
+
+#include "core/ui/LayerWidgets.h"
+#include "data/rules/CUtils.h"
+#include "engine/objects/GameObject.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/MainMissionDetail.h"
+
+using namespace engine;
+
+namespace lobby {
+
+MainMissionDetail* MissionPopupHost::Current() {
+  GameObject* layer = GameObject::Find(kObjectName);
+  return layer ? layer->GetComponentInChildren<MainMissionDetail>() : nullptr;
+}
+
+MainMissionDetail* MissionPopupHost::ShowMainMission(GameObject* receiver, const std::string& method) {
+  MainMissionDetail* detail = Current();
+  if (!detail) {
+    GameObject* layer = GameObject::Create(kObjectName);
+    GameObject* root = &layerui::MakeCamera(layer, kDepth)->gameObject();
+    layerui::MakeSprite("Dim", root, {0, 0, 0}, 720, 1280, "", Color{0, 0, 0, 0.6f}, 20);
+    detail = MainMissionDetail::Make(*root);
+  }
+  detail->ShowMainMission(CUtils::GetMainQuest(), receiver, method);
+  return detail;
+}
+
+void MissionPopupHost::Hide() {
+  if (GameObject* layer = GameObject::Find(kObjectName)) GameObject::Destroy(layer);
+}
+
+void MissionPopupHost::Install() {
+  MissionLinks& links = MissionLinks::Current();
+  if (!links.hideQuestPopup) links.hideQuestPopup = [] { Hide(); };
+  if (!links.showMainMission)
+    links.showMainMission = [](GameObject* receiver, const std::string& method) { ShowMainMission(receiver, method); };
+  LobbyRoutes::Register("mission", [](GameObject&) { ShowMainMission(nullptr, ""); });
+}
+
+}  // namespace lobby
