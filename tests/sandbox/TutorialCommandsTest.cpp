@@ -56,7 +56,7 @@ TEST_F(TutorialCommands, AQuestIsPaidOnceAndOnlyWhenItsStoredProgressReachedTheG
        {"quest_complete=&quest_data=M1", "quest_complete=X1&quest_data=", "quest_complete=&quest_data=M1_x"})
     EXPECT_EQ(Run("profile.update.quest.php", bad)["result"], 0) << bad;
   // A main or sub quest the tables lack is not kept.
-  const json unknown = Run("profile.update.quest.php", "quest_complete=&quest_data=M9_1,S1_2,T5_1");
+  const json unknown = Run("profile.update.quest.php", "quest_complete=&quest_data=M99_1,S1_2,T5_1");
   ASSERT_EQ(unknown["result"], 1);
   EXPECT_EQ(unknown["user_data"]["questList"],
             json::parse(R"([{"QUEST_ID":"S1","QUEST_DATA":2},{"QUEST_ID":"T5","QUEST_DATA":1}])"));
