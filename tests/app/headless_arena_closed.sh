@@ -12,7 +12,7 @@ mkdir -p "$data"
 sqlite3 "$data/sandbox/world.db" \
   "update accounts set user_data = json_set(user_data, '\$.ARENA_SEASON_CLOSED', 1) where memberno = 1101;" ||
   { echo "the world could not be marked" >&2; exit 1; }
-out=$("$tessar" --headless --seconds 90 --trace --data-dir "$data" --account 1101 --battle arena 2>&1)
+out=$("$tessar" --headless --seed 1 --seconds 90 --trace --data-dir "$data" --account 1101 --battle arena 2>&1)
 rc=$?
 printf '%s\n' "$out"
 if [ $rc -ne 0 ]; then echo "exit code $rc" >&2; exit 1; fi

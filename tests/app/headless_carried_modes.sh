@@ -13,7 +13,7 @@ command=$5
 area=$6
 rm -rf "$data"
 mkdir -p "$data"
-out=$("$tessar" --headless --seconds 150 --trace --data-dir "$data" --account 1101 --battle "$mode" 2>&1)
+out=$("$tessar" --headless --seed 1 --seconds 150 --trace --data-dir "$data" --account 1101 --battle "$mode" 2>&1)
 rc=$?
 printf '%s\n' "$out"
 if [ $rc -ne 0 ]; then echo "exit code $rc" >&2; exit 1; fi

@@ -7,7 +7,7 @@ tessar=$1
 data=$2
 rm -rf "$data"
 mkdir -p "$data"
-out=$("$tessar" --headless --seconds 90 --trace --data-dir "$data" --account 1101 --battle infinity 2>&1)
+out=$("$tessar" --headless --seed 1 --seconds 90 --trace --data-dir "$data" --account 1101 --battle infinity 2>&1)
 rc=$?
 printf '%s\n' "$out"
 if [ $rc -ne 0 ]; then echo "exit code $rc" >&2; exit 1; fi
