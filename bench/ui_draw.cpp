@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/application/Engine.h"
+#include "engine/render/Art.h"
 #include "engine/render/Platform.h"
 #include "engine/ui/DemoLayout.h"
 #include "engine/ui/Format.h"
@@ -22,6 +23,7 @@ void BM_DemoFrame(benchmark::State& state) {
   engine.Step(1.0 / 60);
   for (auto _ : state) engine.Step(1.0 / 60);
   state.SetLabel(drawn.pictures ? "pictures" : "plain shapes");
+  state.counters["kept_pictures"] = static_cast<double>(engine::render::Art::CachedPictures());
 }
 BENCHMARK(BM_DemoFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

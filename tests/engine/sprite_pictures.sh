@@ -36,7 +36,7 @@ for entry in "${screens[@]}"; do
   name=${entry%%|*}
   read -r -a args <<<"${entry#*|}"
   report="$data/report-${name// /-}.txt"
-  TESSAR_SPRITE_REPORT="$report" "$tessar" --headless --data-dir "$data/world" "${args[@]}" >"$data/${name// /-}.log" 2>&1
+  TESSAR_SPRITE_REPORT="$report" "$tessar" --headless --data-dir "$data/world" "${args[@]}" --screenshot "$data/${name// /-}.png" >"$data/${name// /-}.log" 2>&1
   rc=$?
   if [ $rc -ne 0 ] || [ ! -s "$report" ]; then
     echo "$name: exit code $rc, no sprite report" >&2

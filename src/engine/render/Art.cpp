@@ -26,7 +26,7 @@ namespace {
 
 constexpr const char* kArea = "art";
 constexpr std::size_t kMaxPictures = 1024;
-constexpr int kMaxSide = 2048;  // pixels; larger rectangles are drawn as plain shapes
+constexpr int kMaxSide = 2048;  // pixels; larger rectangles stretch a picture of this size
 
 enum class Kind { Icon, Frame, Bar, Floor, Token, Portrait };
 enum class Backing { None, Circle, Round, Diamond, Square };
@@ -89,6 +89,15 @@ Recording& Rec() {
 struct CachedPicture {
   SDL_Texture* texture = nullptr;
   int w = 0, h = 0;
+  // The opaque middle (pixels, from the top left; empty when there is none): copied without
+  // blending, which the software renderer does several times faster.
+  SDL_Rect solid{0, 0, 0, 0};
+  // The opaque middle as rows of one colour (frames shaded top to bottom): filled, not copied.
+  struct Band {
+    int y, h;
+    std::uint32_t argb;
+  };
+  std::vector<Band> bands;
 };
 std::unordered_map<std::string, CachedPicture>& Pictures() {
   static std::unordered_map<std::string, CachedPicture> m;
@@ -99,11 +108,29 @@ std::map<SDL_Renderer*, std::vector<std::string>>& KeysByRenderer() {
   return m;
 }
 
+// Painted pictures before any tint, by name, size and grey state, with the margin inside which
+// they may be opaque; tinted textures are made from them without painting again.
+struct Painted {
+  SDL_Surface* surface = nullptr;
+  int margin = -1;
+};
+std::unordered_map<std::string, Painted>& Bases() {
+  static std::unordered_map<std::string, Painted> m;
+  return m;
+}
+
+void DropBases() {
+  for (auto& [k, b] : Bases())
+    if (b.surface) SDL_FreeSurface(b.surface);
+  Bases().clear();
+}
+
 void DropPictures() {
   for (auto& [k, p] : Pictures())
     if (p.texture) SDL_DestroyTexture(p.texture);
   Pictures().clear();
   KeysByRenderer().clear();
+  DropBases();
 }
 
 // Icon fonts by pixel size.
@@ -769,7 +796,7 @@ void PaintToken(Painter& p, const Recipe& r, long n, const TokenLook& look) {
     p.Polygon(pts, foe == Foe::Boss ? Color{0.95f, 0.72f, 0.15f, 1} : Color{0.55f, 0.08f, 0.08f, 1});
     p.Circle(cx, cy, R * 0.84f, Color{0.22f, 0.05f, 0.06f, 1});
   }
-  PaintFace(p, n, foe, cx, cy + R * 0.06f, R * 1.3f);
+  PaintFace(p, n, foe, cx, cy + R * 0.06f, R * 1.6f);
   const float ring = std::max(2.0f, R * 0.14f);
   p.Ring(cx, cy, foe == Foe::Hero ? R : R * 0.86f, ring, look.ring);
   if (foe == Foe::Boss) p.Ring(cx, cy, R * 0.86f - ring, std::max(1.0f, ring * 0.4f), Color{1.0f, 0.85f, 0.3f, 1});
@@ -804,29 +831,128 @@ void PaintPortrait(Painter& p, const Recipe& r, long n, float unit) {
   PaintFace(p, n, Foe::Hero, W * 0.5f, H * 0.55f, s * 0.95f);
 }
 
-SDL_Texture* Upload(SDL_Renderer* renderer, const Painter& p, bool grey) {
-  SDL_Surface* s = p.ToSurface(grey);
-  if (!s) return nullptr;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
-  SDL_FreeSurface(s);
-  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  return t;
-}
-
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-// The kept picture for a key, made by `paint` on first use.
+// The kept picture for a key: the painted picture of `baseKey` (made by `paint` on first use)
+// times a tint (bytes; 255 leaves a channel as it is).
 template <typename Paint>
-const CachedPicture* KeptPicture(SDL_Renderer* renderer, const std::string& key, int w, int h, bool grey, Paint paint) {
+const CachedPicture* KeptPicture(SDL_Renderer* renderer, const std::string& key, const std::string& baseKey, int w,
+                                 int h, bool grey, const std::array<Uint8, 3>& tint, Paint paint) {
   auto& pics = Pictures();
   if (auto it = pics.find(key); it != pics.end()) return it->second.texture ? &it->second : nullptr;
   if (pics.size() >= kMaxPictures) DropPictures();
-  Painter p(w, h);
-  paint(p);
-  CachedPicture made{Upload(renderer, p, grey), w, h};
+  auto base = Bases().find(baseKey);
+  if (base == Bases().end()) {
+    if (Bases().size() >= kMaxPictures) DropBases();
+    Painter p(w, h);
+    Painted painted;
+    painted.margin = paint(p);
+    painted.surface = p.ToSurface(grey);
+    base = Bases().emplace(baseKey, painted).first;
+  }
+  const int margin = base->second.margin;
+  CachedPicture made{nullptr, w, h};
+  SDL_Surface* surface = base->second.surface
+                             ? SDL_ConvertSurfaceFormat(base->second.surface, SDL_PIXELFORMAT_ARGB8888, 0)
+                             : nullptr;
+  if (surface) {
+    SDL_LockSurface(surface);
+    auto row = [&](int y) {
+      return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    };
+    if (tint[0] != 255 || tint[1] != 255 || tint[2] != 255)
+      for (int y = 0; y < h; ++y) {
+        std::uint32_t* r = row(y);
+        for (int x = 0; x < w; ++x) {
+          const std::uint32_t v = r[x];
+          r[x] = (v & 0xff000000u) | ((((v >> 16) & 0xffu) * tint[0] / 255u) << 16) |
+                 ((((v >> 8) & 0xffu) * tint[1] / 255u) << 8) | ((v & 0xffu) * tint[2] / 255u);
+        }
+      }
+    auto pixel = [&](int x, int y) { return row(y)[x]; };
+    if (margin >= 0 && w > 2 * margin && h > 2 * margin) {
+      // The middle: opaque, and in bands of one colour when each row is one colour.
+      bool opaque = true, rowsPlain = true;
+      for (int y = margin; opaque && y < h - margin; ++y) {
+        const std::uint32_t first = pixel(margin, y);
+        for (int x = margin; x < w - margin; ++x) {
+          const std::uint32_t v = pixel(x, y);
+          if ((v >> 24) != 0xffu) {
+            opaque = false;
+            break;
+          }
+          if (v != first) rowsPlain = false;
+        }
+      }
+      if (opaque) {
+        made.solid = {margin, margin, w - 2 * margin, h - 2 * margin};
+        if (rowsPlain)
+          for (int y = margin; y < h - margin; ++y) {
+            const std::uint32_t v = pixel(margin, y);
+            if (!made.bands.empty() && made.bands.back().argb == v) {
+              ++made.bands.back().h;
+            } else {
+              made.bands.push_back({y, 1, v});
+            }
+          }
+      }
+    }
+    SDL_UnlockSurface(surface);
+    made.texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+  }
   KeysByRenderer()[renderer].push_back(key);
   auto [it, ok] = pics.emplace(key, made);
   return it->second.texture ? &it->second : nullptr;
+}
+
+// Copies a kept picture (the part `src`) to the pixel box from tl to br: at its own size in
+// whole pixels when it fits, its opaque middle unblended (or filled by bands).
+void Blit(SDL_Renderer* renderer, const CachedPicture& pic, const SDL_Rect& src, Vec2 tl, Vec2 br, float alpha,
+          bool cropped) {
+  SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(pic.texture, Byte(alpha));
+  // Whole pixels at the picture's own size copy without scaling.
+  const SDL_Rect at{static_cast<int>(std::lround(tl.x)), static_cast<int>(std::lround(tl.y)), src.w, src.h};
+  const bool exact = std::fabs((br.x - tl.x) - static_cast<float>(src.w)) < 1.0f &&
+                     std::fabs((br.y - tl.y) - static_cast<float>(src.h)) < 1.0f;
+  if (!exact) {
+    SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+    SDL_RenderCopyF(renderer, pic.texture, &src, &dst);
+    return;
+  }
+  const SDL_Rect& o = pic.solid;
+  if (cropped || alpha < 1.0f || o.w <= 0 || o.h <= 0) {
+    SDL_RenderCopy(renderer, pic.texture, &src, &at);
+    return;
+  }
+  // The border blended in four strips, the opaque middle copied as it is.
+  const SDL_Rect parts[4] = {{0, 0, pic.w, o.y},
+                             {0, o.y + o.h, pic.w, pic.h - o.y - o.h},
+                             {0, o.y, o.x, o.h},
+                             {o.x + o.w, o.y, pic.w - o.x - o.w, o.h}};
+  for (const SDL_Rect& part : parts) {
+    if (part.w <= 0 || part.h <= 0) continue;
+    const SDL_Rect d{at.x + part.x, at.y + part.y, part.w, part.h};
+    SDL_RenderCopy(renderer, pic.texture, &part, &d);
+  }
+  if (!pic.bands.empty()) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    for (const CachedPicture::Band& b : pic.bands) {
+      SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(b.argb >> 16), static_cast<Uint8>(b.argb >> 8),
+                             static_cast<Uint8>(b.argb), 255);
+      const SDL_Rect d{at.x + o.x, at.y + b.y, o.w, b.h};
+      SDL_RenderFillRect(renderer, &d);
+    }
+    return;
+  }
+  SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_NONE);
+  const SDL_Rect d{at.x + o.x, at.y + o.y, o.w, o.h};
+  SDL_RenderCopy(renderer, pic.texture, &o, &d);
+  SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
+  return;
 }
 
 void AppendKey(std::string& key, SDL_Renderer* renderer, std::string_view name, int w, int h, bool grey) {
@@ -929,25 +1055,47 @@ bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint,
   }
   const VirtualScreen& screen = canvas.screen();
   const float unit = screen.scale();
-  const int w = static_cast<int>(std::lround(r.w * unit)), h = static_cast<int>(std::lround(r.h * unit));
-  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
+  int w = static_cast<int>(std::lround(r.w * unit)), h = static_cast<int>(std::lround(r.h * unit));
+  if (w > kMaxSide || h > kMaxSide) {
+    // A very large rectangle (a scrolling background) gets a smaller picture, stretched.
+    const float k = static_cast<float>(kMaxSide) / static_cast<float>(std::max(w, h));
+    w = std::max(1, static_cast<int>(static_cast<float>(w) * k));
+    h = std::max(1, static_cast<int>(static_cast<float>(h) * k));
+  }
+  if (w <= 0 || h <= 0) {
     if (Rec().on) Note(name, false);
     return false;
   }
   if (Rec().on) Note(name, true);
   if (tint.a <= 0.0f) return true;
   SDL_Renderer* renderer = canvas.renderer();
-  std::string key;
-  AppendKey(key, renderer, name, w, h, grey);
-  const CachedPicture* pic = KeptPicture(renderer, key, w, h, grey, [&](Painter& p) {
+  std::string base;
+  AppendKey(base, renderer, name, w, h, grey);
+  // The tint is baked into the kept texture (in steps of 8 of 255): tinted copies in the
+  // software renderer are several times slower than plain ones.
+  auto step = [](float v) { return static_cast<Uint8>(std::min(255, (Byte(v) + 4) / 8 * 8)); };
+  const std::array<Uint8, 3> baked{step(tint.r), step(tint.g), step(tint.b)};
+  std::string key = base;
+  if (baked[0] != 255 || baked[1] != 255 || baked[2] != 255) {
+    key += "|t";
+    key += std::to_string(baked[0] << 16 | baked[1] << 8 | baked[2]);
+  }
+  // Each painter returns the margin inside which its picture may be opaque (-1: none).
+  const CachedPicture* pic = KeptPicture(renderer, key, base, w, h, grey, baked, [&](Painter& p) {
+    const int edge = static_cast<int>(std::ceil(std::max(recipe.corner, recipe.edgeWidth) * unit)) + 2;
     switch (recipe.kind) {
-      case Kind::Icon: PaintIcon(p, recipe, unit); break;
-      case Kind::Frame: PaintFrame(p, recipe, unit); break;
-      case Kind::Bar: PaintBar(p, recipe, unit); break;
-      case Kind::Floor: PaintFloor(p, recipe, n, unit); break;
-      case Kind::Portrait: PaintPortrait(p, recipe, n, unit); break;
-      case Kind::Token: PaintToken(p, recipe, n, TokenLook{}); break;
+      case Kind::Icon:
+        PaintIcon(p, recipe, unit);
+        return recipe.backing == Backing::Circle  ? static_cast<int>(static_cast<float>(std::min(w, h)) * 0.15f) + 1
+               : recipe.backing == Backing::Round ? static_cast<int>(static_cast<float>(std::min(w, h)) * 0.22f) + 1
+                                                  : -1;
+      case Kind::Frame: PaintFrame(p, recipe, unit); return edge;
+      case Kind::Bar: PaintBar(p, recipe, unit); return edge;
+      case Kind::Floor: PaintFloor(p, recipe, n, unit); return 0;
+      case Kind::Portrait: PaintPortrait(p, recipe, n, unit); return -1;
+      case Kind::Token: PaintToken(p, recipe, n, TokenLook{}); return -1;
     }
+    return -1;
   });
   if (!pic) return false;
   Rect shown = r;
@@ -963,10 +1111,7 @@ bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint,
   }
   const Vec2 tl = screen.ToPixels({shown.x, shown.top()});
   const Vec2 br = screen.ToPixels({shown.right(), shown.y});
-  SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
-  SDL_SetTextureColorMod(pic->texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-  SDL_SetTextureAlphaMod(pic->texture, Byte(tint.a));
-  SDL_RenderCopyF(renderer, pic->texture, &src, &dst);
+  Blit(renderer, *pic, src, tl, br, tint.a, crop != nullptr);
   return true;
 }
 
@@ -991,15 +1136,14 @@ bool Art::DrawToken(Canvas& canvas, std::string_view name, const TokenLook& look
   key += '|';
   key += std::to_string(look.rarity);
   key += look.unitClass;
-  const CachedPicture* pic = KeptPicture(renderer, key, side, side, grey,
-                                         [&](Painter& p) { PaintToken(p, recipe, n, look); });
+  const CachedPicture* pic = KeptPicture(renderer, key, key, side, side, grey, {255, 255, 255}, [&](Painter& p) {
+    PaintToken(p, recipe, n, look);
+    return static_cast<int>(static_cast<float>(side) * 0.21f) + 1;
+  });
   if (!pic) return false;
   const Vec2 tl = screen.ToPixels({centre.x - radius, centre.y + radius});
   const Vec2 br = screen.ToPixels({centre.x + radius, centre.y - radius});
-  SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
-  SDL_SetTextureColorMod(pic->texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(pic->texture, Byte(alpha));
-  SDL_RenderCopyF(renderer, pic->texture, nullptr, &dst);
+  Blit(renderer, *pic, {0, 0, pic->w, pic->h}, tl, br, alpha, false);
   return true;
 }
 
@@ -1022,6 +1166,7 @@ void Art::Note(std::string_view name, bool pictured) {
 std::size_t Art::CachedPictures() { return Pictures().size(); }
 
 void Art::ForgetRenderer(SDL_Renderer* renderer) {
+  DropBases();
   auto& byRenderer = KeysByRenderer();
   auto it = byRenderer.find(renderer);
   if (it == byRenderer.end()) return;
