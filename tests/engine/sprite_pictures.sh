@@ -26,7 +26,7 @@ screens=(
   "arena result|--account 1101 --seconds 60 --open RESULT_ARENA"
   "arena hud|--account 1101 --seconds 40 --open HUD_ARENA"
   "stage battle|--account 1101 --seconds 20 --battle stage:1011"
-  "stage victory|--account 1101 --seconds 120 --battle stage:1011"
+  "stage victory|--account 1101 --seconds 42 --battle stage:1011"
   "pvp|--account 1101 --seconds 120 --battle pvp"
 )
 failed=0
