@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
   const bool sizeGiven = std::find(args.begin(), args.end(), "--window") != args.end();
   display.width = cl->headless || sizeGiven ? cl->windowWidth : 0;
   display.height = cl->headless || sizeGiven ? cl->windowHeight : 0;
+  display.pictures = true;
   engine::render::Platform platform(engine, display);
   // Headless, only the frame the screenshot shows is drawn.
   if (!cl->screenshot.empty()) platform.display().KeepLastFrame();

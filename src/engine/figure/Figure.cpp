@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/objects/GameObject.h"
+#include "engine/render/Art.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Sprite.h"
 
@@ -200,8 +201,18 @@ void Figure::DrawToken(render::Canvas& canvas, Vec2 centre, float scale) const {
   if (outlineWidth > 0.0f && outlineColor.a > 0.0f)
     canvas.Ring(centre, r + outlineWidth, outlineWidth,
                 {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * a});
-  canvas.FillCircle(centre, r, FillColor());
   Color ring = ElementColor(element);
+  if (render::Art::Loaded() && !shortName.empty() &&
+      render::Art::DrawToken(canvas, shortName, {ring, rarity, unitClass}, centre, r, a, grey)) {
+    // A tint (a hit's flash, a freeze) lies over the picture.
+    if (tintAmount > 0.0f)
+      canvas.FillCircle(centre, r, {tintColor.r, tintColor.g, tintColor.b, Clamp01(tintAmount) * 0.6f * a});
+    ring.a = a;
+    canvas.FillCircle({centre.x + (flipX ? -r : r) * 0.8f, centre.y + r * 0.8f}, r * 0.12f,
+                      grey ? ui::Greyed(ring) : ring);
+    return;
+  }
+  canvas.FillCircle(centre, r, FillColor());
   if (grey) ring = ui::Greyed(ring);
   ring.a = a;
   canvas.Ring(centre, r, std::max(3.0f, r * 0.16f), ring);

@@ -80,7 +80,9 @@ class Figure : public Component {
   float alpha = 1.0f;
   bool flipX = false;
   std::string element;    // "F", "W", "T", "K", "L"; sets the ring colour
-  std::string shortName;  // drawn in the token
+  std::string shortName;  // drawn in the token; the art table's "token_{shortName}" picture when it has one
+  int rarity = 0;         // stars on the token's picture (0: none)
+  std::string unitClass;  // the class emblem on the token's picture ("A".."G"; empty: none)
   float radius = 48.0f;   // token radius in screen units at scale 1
   int sortingOrder = 0;   // higher draws over lower, before depth in the world is looked at
 

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/render/Art.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Picture.h"
 
@@ -250,6 +251,7 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& r, Color tint) {
 
 void Canvas::ForgetRenderer(SDL_Renderer* renderer) {
   Texts().Clear(renderer);
+  Art::ForgetRenderer(renderer);
   auto& textures = PictureTextures();
   for (auto it = textures.begin(); it != textures.end();) {
     if (it->first.first == renderer) {

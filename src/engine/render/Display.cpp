@@ -8,11 +8,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 
 #include "engine/application/Log.h"
 #include "engine/figure/Figure.h"
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
+#include "engine/render/Art.h"
+#include "engine/render/ParticleRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/Widget.h"
@@ -94,11 +98,23 @@ Display::Display(Engine& engine, DisplayOptions options)
     if (!renderer_) log::Error(std::string("display: cannot make the headless image: ") + SDL_GetError());
   }
   UpdateScreenSize();
+  if (options_.pictures) {
+    Art::LoadDefault();
+    if (const char* report = std::getenv("TESSAR_SPRITE_REPORT"); report && *report) Art::StartRecording();
+  }
   hook_ = engine_.AddHook(FramePhase::Draw, [this] { DrawPhase(); });
 }
 
 Display::~Display() {
   engine_.RemoveHook(hook_);
+  if (options_.pictures) {
+    if (const char* report = std::getenv("TESSAR_SPRITE_REPORT"); report && *report) {
+      std::ofstream out(report);
+      for (const auto& [name, pictured] : Art::Recorded()) out << name << (pictured ? " picture\n" : " shape\n");
+      if (!out) log::Warning("display", std::string("cannot write the sprite report ") + report);
+    }
+    Art::StopRecording();
+  }
   if (input_) input_->SetPoller(nullptr);
   if (renderer_) {
     Canvas::ForgetRenderer(renderer_);
@@ -110,6 +126,7 @@ Display::~Display() {
     SDL_DestroyWindow(window_);
   }
   if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (options_.pictures) Art::Reset();
   if (g_current == this) g_current = previous_;
 }
 
@@ -190,6 +207,7 @@ void Display::Draw(Canvas& canvas) {
     return pa.y > pb.y;
   });
   canvas.PushClip(world.ViewportRect(screen_));
+  if (Art::Loaded()) DrawFloors(canvas);
   for (figure::Figure* f : figures) {
     if (f->gameObject().GetComponentInParent<ui::UICamera>()) continue;  // drawn by its UI camera
     const Vec3 p = f->transform().position();
@@ -211,6 +229,19 @@ void Display::Draw(Canvas& canvas) {
       const Vec3 p = f->transform().position();
       f->DrawToken(canvas, {p.x, p.y}, f->transform().lossyScale().x);
     }
+  }
+}
+
+void Display::DrawFloors(Canvas& canvas) {
+  // Each world terrain shows the floor picture named after the object holding it (a stage's
+  // floor art), across the world's viewport, under the figures.
+  std::string last;
+  for (Terrain* t : GameObject::FindObjectsOfType<Terrain>(false)) {
+    const Transform* parent = t->transform().parent();
+    std::string name = "floor_" + (parent ? parent->gameObject().name() : t->gameObject().name());
+    if (name == last) continue;
+    Art::Draw(canvas, name, world.ViewportRect(screen_), Color::White(), false);
+    last = std::move(name);
   }
 }
 

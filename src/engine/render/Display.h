@@ -35,6 +35,10 @@ struct DisplayOptions {
   std::string title = "Tessar";
   // Headless only: draw every frame, not just those asked for (benchmarks of drawing).
   bool drawEveryFrame = false;
+  // Named sprites drawn as the art table's pictures (read when the display opens) in place of
+  // plain shapes. With $TESSAR_SPRITE_REPORT naming a file, the sprite names drawn are written
+  // there when the display closes, one a line with "picture" or "shape".
+  bool pictures = false;
 };
 
 // The world camera: how world positions (figures) map to screen units. The viewport is a part
@@ -117,6 +121,7 @@ class Display {
   // draw and runs the overlay pass with no canvas.
   void LayOutFrame();
   void Draw(Canvas& canvas);
+  void DrawFloors(Canvas& canvas);
   // Draws the scene and the overlay pass into the renderer's target.
   void RenderFrame();
   void UpdateScreenSize();

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "engine/render/Art.h"
+
 namespace engine::ui {
 namespace {
 using Table = std::map<std::string, std::map<std::string, Atlas::SpriteInfo, std::less<>>, std::less<>>;
@@ -46,6 +48,7 @@ Color Sprite::DrawColor() const {
 void Sprite::Draw(render::Canvas& canvas, float alpha) {
   if (sprite_.empty()) return;
   render::Rect r = WorldRect();
+  if (render::Art::Loaded() && DrawPicture(canvas, r, alpha)) return;
   Color c = DrawColor();
   c.a = alpha;
   if (type_ == SpriteType::Filled && fill_ < 1.0f) {
@@ -73,6 +76,25 @@ void Sprite::Draw(render::Canvas& canvas, float alpha) {
   }
 }
 
+bool Sprite::DrawPicture(render::Canvas& canvas, const render::Rect& r, float alpha) {
+  // A radial fill keeps its plain shape: the picture is shown whole or cut straight.
+  const bool filled = type_ == SpriteType::Filled && fill_ < 1.0f;
+  if (filled && fillDir_ == FillDirection::Radial360) return false;
+  const Color tint{color_.r, color_.g, color_.b, alpha};
+  if (!filled) return render::Art::Draw(canvas, sprite_, r, tint, grey_);
+  render::Rect crop{0, 0, 1, 1};
+  const float f = std::max(0.0f, fill_);
+  if (fillDir_ == FillDirection::Vertical) {
+    crop.h = f;
+    if (invert_) crop.y = 1.0f - f;
+  } else {
+    crop.w = f;
+    if (invert_ != mirror_) crop.x = 1.0f - f;
+  }
+  if (f <= 0.0f) return render::Art::Has(sprite_);
+  return render::Art::Draw(canvas, sprite_, r, tint, grey_, &crop);
+}
+
 void Texture::MakePixelPerfect() {
   if (picture_) SetSize(picture_->width(), picture_->height());
 }
@@ -83,6 +105,9 @@ void Texture::Draw(render::Canvas& canvas, float alpha) {
     return;
   }
   if (texture_.empty()) return;
+  if (render::Art::Loaded() &&
+      render::Art::Draw(canvas, texture_, WorldRect(), {color_.r, color_.g, color_.b, alpha}, false))
+    return;
   const Color n = render::ColorFromName(texture_);
   canvas.FillRect(WorldRect(), {n.r * color_.r, n.g * color_.g, n.b * color_.b, alpha});
 }

@@ -1,6 +1,7 @@
 // Sprites by atlas and sprite name. Atlases list their sprites with natural sizes (and slice
-// borders); with no art shipped a sprite draws as a plain shape in a colour taken from its
-// name, tinted by the widget colour. Fill amount (horizontal, vertical or radial from the top,
+// borders). A sprite draws the art table's picture of its name when the display has one (see
+// render/Art.h), tinted by the widget colour; otherwise a plain shape in a colour taken from
+// its name, tinted by the widget colour. Fill amount (horizontal, vertical or radial from the top,
 // clockwise unless inverted), sliced
 // frames, grey-out and mirroring are kept and drawn.
 #pragma once
@@ -65,6 +66,8 @@ class Sprite : public Widget {
   void Draw(render::Canvas& canvas, float alpha) override;
 
  private:
+  // Draws the art table's picture of the name; false when the plain shape is to be drawn.
+  bool DrawPicture(render::Canvas& canvas, const render::Rect& r, float alpha);
   std::string atlas_, sprite_;
   SpriteType type_ = SpriteType::Simple;
   FillDirection fillDir_ = FillDirection::Horizontal;

@@ -1,0 +1,1183 @@
+#include "engine/render/Art.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/application/Log.h"
+
+#ifndef TESSAR_SOURCE_ASSETS_DIR
+#define TESSAR_SOURCE_ASSETS_DIR "assets"
+#endif
+
+namespace engine::render {
+namespace {
+
+constexpr const char* kArea = "art";
+constexpr std::size_t kMaxPictures = 1024;
+constexpr int kMaxSide = 2048;  // pixels; larger rectangles stretch a picture of this size
+
+enum class Kind { Icon, Frame, Bar, Floor, Token, Portrait };
+enum class Backing { None, Circle, Round, Diamond, Square };
+
+struct Recipe {
+  Kind kind = Kind::Frame;
+  // Icons.
+  std::uint32_t glyph = 0;
+  Backing backing = Backing::None;
+  Color color = Color::White(), back{0.1f, 0.1f, 0.1f, 1.0f}, edge{0, 0, 0, 0};
+  float glyphScale = 0.72f;
+  // Frames, bars and floors.
+  Color fill{0.3f, 0.3f, 0.35f, 1.0f};
+  float corner = 0.0f;     // units
+  float edgeWidth = 3.0f;  // units
+  float shade = 0.25f;     // darkening toward the bottom
+  float gloss = 0.12f;     // lightening of the top part
+  // Floors: palettes of (top, bottom, pattern) and patterns, picked by region and map code.
+  std::vector<std::array<Color, 3>> palettes;
+  std::vector<std::string> patterns;
+  int regionSize = 1000;
+  // Tokens: id ranges that are enemies and bosses.
+  std::vector<std::pair<long, long>> enemies, bosses;
+};
+
+// A family of names: a prefix and a suffix around a number ("{n}", digits) or any text ("{s}").
+struct Family {
+  std::string prefix, suffix;
+  bool anyText = false;
+  int recipe = -1;
+};
+
+struct Table {
+  bool loaded = false;
+  std::vector<Recipe> recipes;
+  std::map<std::string, int, std::less<>> exact;
+  std::vector<Family> families;
+  std::map<std::string, std::uint32_t, std::less<>> classGlyphs;
+  std::vector<std::string> fontFiles;
+  std::string fontPath;
+  bool fontLooked = false;
+  // Name -> (recipe, number from the family) resolved once.
+  std::map<std::string, std::pair<int, long>, std::less<>> resolved;
+};
+
+Table& T() {
+  static Table t;
+  return t;
+}
+
+struct Recording {
+  bool on = false;
+  std::map<std::string, bool, std::less<>> names;
+};
+Recording& Rec() {
+  static Recording r;
+  return r;
+}
+
+struct CachedPicture {
+  SDL_Texture* texture = nullptr;
+  int w = 0, h = 0;
+  // The opaque middle (pixels, from the top left; empty when there is none): copied without
+  // blending, which the software renderer does several times faster.
+  SDL_Rect solid{0, 0, 0, 0};
+  // The opaque middle as rows of one colour (frames shaded top to bottom): filled, not copied.
+  struct Band {
+    int y, h;
+    std::uint32_t argb;
+  };
+  std::vector<Band> bands;
+};
+std::unordered_map<std::string, CachedPicture>& Pictures() {
+  static std::unordered_map<std::string, CachedPicture> m;
+  return m;
+}
+std::map<SDL_Renderer*, std::vector<std::string>>& KeysByRenderer() {
+  static std::map<SDL_Renderer*, std::vector<std::string>> m;
+  return m;
+}
+
+// Painted pictures before any tint, by name, size and grey state, with the margin inside which
+// they may be opaque; tinted textures are made from them without painting again.
+struct Painted {
+  SDL_Surface* surface = nullptr;
+  int margin = -1;
+};
+std::unordered_map<std::string, Painted>& Bases() {
+  static std::unordered_map<std::string, Painted> m;
+  return m;
+}
+
+void DropBases() {
+  for (auto& [k, b] : Bases())
+    if (b.surface) SDL_FreeSurface(b.surface);
+  Bases().clear();
+}
+
+void DropPictures() {
+  for (auto& [k, p] : Pictures())
+    if (p.texture) SDL_DestroyTexture(p.texture);
+  Pictures().clear();
+  KeysByRenderer().clear();
+  DropBases();
+}
+
+// Icon fonts by pixel size.
+std::map<int, TTF_Font*>& IconFonts() {
+  static std::map<int, TTF_Font*> m;
+  return m;
+}
+void CloseIconFonts() {
+  if (TTF_WasInit())
+    for (auto& [px, f] : IconFonts())
+      if (f) TTF_CloseFont(f);
+  IconFonts().clear();
+}
+
+std::uint32_t Hash(std::string_view s, std::uint32_t seed = 2166136261u) {
+  std::uint32_t h = seed;
+  for (unsigned char ch : s) h = (h ^ ch) * 16777619u;
+  return h;
+}
+std::uint32_t Mix(std::uint32_t x) {
+  x ^= x >> 16;
+  x *= 0x7feb352du;
+  x ^= x >> 15;
+  x *= 0x846ca68bu;
+  x ^= x >> 16;
+  return x;
+}
+
+bool ParseColor(const nlohmann::json& j, Color& out) {
+  if (!j.is_string()) return false;
+  const std::string s = j.get<std::string>();
+  if (s.size() != 7 && s.size() != 9) return false;
+  if (s[0] != '#') return false;
+  char* end = nullptr;
+  const unsigned long v = std::strtoul(s.c_str() + 1, &end, 16);
+  if (!end || *end) return false;
+  if (s.size() == 7) {
+    out = Color::FromBytes(static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+                           static_cast<std::uint8_t>(v));
+  } else {
+    out = Color::FromBytes(static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
+                           static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v));
+  }
+  return true;
+}
+
+void ReadColor(const nlohmann::json& o, const char* key, Color& out) {
+  if (auto it = o.find(key); it != o.end()) ParseColor(*it, out);
+}
+void ReadFloat(const nlohmann::json& o, const char* key, float& out) {
+  if (auto it = o.find(key); it != o.end() && it->is_number()) out = it->get<float>();
+}
+
+bool ParseCodepoint(const nlohmann::json& j, std::uint32_t& out) {
+  if (!j.is_string()) return false;
+  const std::string s = j.get<std::string>();
+  if (s.empty() || s.size() > 6) return false;
+  char* end = nullptr;
+  const unsigned long v = std::strtoul(s.c_str(), &end, 16);
+  if (!end || *end || v == 0 || v > 0x10FFFF) return false;
+  out = static_cast<std::uint32_t>(v);
+  return true;
+}
+
+void ReadRanges(const nlohmann::json& o, const char* key, std::vector<std::pair<long, long>>& out) {
+  auto it = o.find(key);
+  if (it == o.end() || !it->is_array()) return;
+  for (const auto& r : *it)
+    if (r.is_array() && r.size() == 2 && r[0].is_number_integer() && r[1].is_number_integer())
+      out.emplace_back(r[0].get<long>(), r[1].get<long>());
+}
+
+// One recipe from its object; an error text when it cannot be used.
+bool ParseRecipe(const nlohmann::json& o, const std::map<std::string, std::uint32_t, std::less<>>& glyphs, Recipe& r,
+                 std::string& error) {
+  if (!o.is_object()) {
+    error = "a recipe is not an object";
+    return false;
+  }
+  const auto kind = o.find("kind");
+  if (kind == o.end() || !kind->is_string()) {
+    error = "a recipe has no kind";
+    return false;
+  }
+  const std::string k = kind->get<std::string>();
+  if (k == "icon") {
+    r.kind = Kind::Icon;
+    const auto g = o.find("glyph");
+    if (g == o.end() || !g->is_string()) {
+      error = "an icon has no glyph";
+      return false;
+    }
+    const auto named = glyphs.find(g->get<std::string>());
+    if (named != glyphs.end()) {
+      r.glyph = named->second;
+    } else if (!ParseCodepoint(*g, r.glyph)) {
+      error = "unknown glyph '" + g->get<std::string>() + "'";
+      return false;
+    }
+    const std::string b = o.value("backing", std::string("none"));
+    r.backing = b == "circle"    ? Backing::Circle
+                : b == "round"   ? Backing::Round
+                : b == "diamond" ? Backing::Diamond
+                : b == "square"  ? Backing::Square
+                                 : Backing::None;
+    ReadColor(o, "color", r.color);
+    ReadColor(o, "back", r.back);
+    ReadColor(o, "edge", r.edge);
+    ReadFloat(o, "scale", r.glyphScale);
+    r.glyphScale = std::clamp(r.glyphScale, 0.2f, 1.2f);
+  } else if (k == "frame" || k == "bar" || k == "floor" || k == "token" || k == "portrait") {
+    r.kind = k == "frame"   ? Kind::Frame
+             : k == "bar"   ? Kind::Bar
+             : k == "floor" ? Kind::Floor
+             : k == "token" ? Kind::Token
+                            : Kind::Portrait;
+    ReadColor(o, "fill", r.fill);
+    ReadColor(o, "edge", r.edge);
+    ReadFloat(o, "corner", r.corner);
+    ReadFloat(o, "edgeWidth", r.edgeWidth);
+    ReadFloat(o, "shade", r.shade);
+    ReadFloat(o, "gloss", r.gloss);
+    if (auto p = o.find("palettes"); p != o.end() && p->is_array()) {
+      for (const auto& e : *p) {
+        std::array<Color, 3> c{Color::Black(), Color::Black(), Color::White()};
+        if (!e.is_array() || e.size() != 3 || !ParseColor(e[0], c[0]) || !ParseColor(e[1], c[1]) ||
+            !ParseColor(e[2], c[2])) {
+          error = "a palette is not three colours";
+          return false;
+        }
+        r.palettes.push_back(c);
+      }
+    }
+    if (auto p = o.find("patterns"); p != o.end() && p->is_array())
+      for (const auto& e : *p)
+        if (e.is_string()) r.patterns.push_back(e.get<std::string>());
+    if (auto p = o.find("regionSize"); p != o.end() && p->is_number_integer())
+      r.regionSize = std::max(1, p->get<int>());
+    ReadRanges(o, "enemies", r.enemies);
+    ReadRanges(o, "bosses", r.bosses);
+    if (r.kind == Kind::Floor && r.palettes.empty()) {
+      error = "a floor has no palette";
+      return false;
+    }
+  } else {
+    error = "unknown kind '" + k + "'";
+    return false;
+  }
+  return true;
+}
+
+bool ParseTable(std::string_view text, Table& t, std::string& error) {
+  const nlohmann::json j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    error = "not a JSON object";
+    return false;
+  }
+  if (auto f = j.find("iconFont"); f != j.end() && f->is_object()) {
+    if (auto files = f->find("files"); files != f->end() && files->is_array())
+      for (const auto& p : *files)
+        if (p.is_string()) t.fontFiles.push_back(p.get<std::string>());
+    if (auto g = f->find("glyphs"); g != f->end() && g->is_object())
+      for (const auto& [name, cp] : g->items()) {
+        std::uint32_t v = 0;
+        if (!ParseCodepoint(cp, v)) {
+          error = "glyph '" + name + "' has no code point";
+          return false;
+        }
+        t.classGlyphs[name] = v;
+      }
+  }
+  const auto sprites = j.find("sprites");
+  const auto families = j.find("families");
+  if ((sprites == j.end() || !sprites->is_object()) && (families == j.end() || !families->is_array())) {
+    error = "no sprites and no families";
+    return false;
+  }
+  if (sprites != j.end() && sprites->is_object()) {
+    for (const auto& [name, o] : sprites->items()) {
+      Recipe r;
+      if (!ParseRecipe(o, t.classGlyphs, r, error)) {
+        error = "sprite '" + name + "': " + error;
+        return false;
+      }
+      t.exact[name] = static_cast<int>(t.recipes.size());
+      t.recipes.push_back(std::move(r));
+    }
+  }
+  if (families != j.end() && families->is_array()) {
+    for (const auto& o : *families) {
+      const std::string pattern = o.is_object() ? o.value("pattern", std::string()) : std::string();
+      auto at = pattern.find("{n}");
+      const bool anyText = at == std::string::npos;
+      if (anyText) at = pattern.find("{s}");
+      if (at == std::string::npos) {
+        error = "a family has no pattern with {n} or {s}";
+        return false;
+      }
+      Recipe r;
+      if (!ParseRecipe(o, t.classGlyphs, r, error)) {
+        error = "family '" + pattern + "': " + error;
+        return false;
+      }
+      t.families.push_back({pattern.substr(0, at), pattern.substr(at + 3), anyText,
+                            static_cast<int>(t.recipes.size())});
+      t.recipes.push_back(std::move(r));
+    }
+  }
+  t.loaded = true;
+  return true;
+}
+
+// The recipe of a name and the number its family took from it; -1 when there is none.
+std::pair<int, long> Resolve(std::string_view name) {
+  Table& t = T();
+  if (!t.loaded || name.empty()) return {-1, 0};
+  if (auto it = t.resolved.find(name); it != t.resolved.end()) return it->second;
+  std::pair<int, long> found{-1, 0};
+  if (auto e = t.exact.find(name); e != t.exact.end()) {
+    found = {e->second, static_cast<long>(Hash(name) & 0x7fffffff)};
+  } else {
+    for (const Family& f : t.families) {
+      if (name.size() <= f.prefix.size() + f.suffix.size()) continue;
+      if (name.substr(0, f.prefix.size()) != f.prefix) continue;
+      if (name.substr(name.size() - f.suffix.size()) != f.suffix) continue;
+      const std::string_view digits = name.substr(f.prefix.size(), name.size() - f.prefix.size() - f.suffix.size());
+      if (f.anyText) {
+        // Any text: its leading number (a region) and a hash of the rest (a map code).
+        long lead = 0;
+        std::size_t i = 0;
+        for (; i < digits.size() && i < 6 && digits[i] >= '0' && digits[i] <= '9'; ++i)
+          lead = lead * 10 + (digits[i] - '0');
+        const Recipe& r = t.recipes[static_cast<std::size_t>(f.recipe)];
+        const long size = r.kind == Kind::Floor ? r.regionSize : 1000;
+        found = {f.recipe, (i ? lead * size : 0) + static_cast<long>(Hash(digits) % static_cast<std::uint32_t>(size))};
+        break;
+      }
+      if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        continue;
+      found = {f.recipe, std::strtol(std::string(digits).c_str(), nullptr, 10)};
+      break;
+    }
+  }
+  if (t.resolved.size() > 4096) t.resolved.clear();
+  t.resolved.emplace(std::string(name), found);
+  return found;
+}
+
+TTF_Font* IconFont(int px) {
+  const std::string& path = Art::IconFontPath();
+  if (path.empty()) return nullptr;
+  if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+  px = std::clamp(px, 4, 512);
+  auto& fonts = IconFonts();
+  if (auto it = fonts.find(px); it != fonts.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(path.c_str(), px);
+  if (!f) log::Warning(kArea, "cannot open the icon font " + path + ": " + TTF_GetError());
+  fonts[px] = f;
+  return f;
+}
+
+bool GlyphAvailable(std::uint32_t glyph) {
+  TTF_Font* f = IconFont(32);
+  return f && TTF_GlyphIsProvided32(f, glyph);
+}
+
+// ---- Painting into a pixel buffer (straight alpha, ARGB) ----
+
+struct Painter {
+  int w, h;
+  std::vector<float> px;  // r, g, b, a per pixel
+  Painter(int width, int height) : w(width), h(height), px(static_cast<std::size_t>(width * height * 4), 0.0f) {}
+
+  void Blend(int x, int y, Color c, float cover) {
+    if (x < 0 || y < 0 || x >= w || y >= h) return;
+    const float a = std::clamp(c.a * cover, 0.0f, 1.0f);
+    if (a <= 0.0f) return;
+    float* p = &px[static_cast<std::size_t>((y * w + x) * 4)];
+    const float outA = a + p[3] * (1.0f - a);
+    if (outA <= 0.0f) return;
+    for (int i = 0; i < 3; ++i) {
+      const float src = i == 0 ? c.r : i == 1 ? c.g : c.b;
+      p[i] = (src * a + p[i] * p[3] * (1.0f - a)) / outA;
+    }
+    p[3] = outA;
+  }
+
+  // Fills where a signed distance (pixels, negative inside) is below zero, smoothed over one
+  // pixel. The colour may vary with the pixel.
+  template <typename Dist, typename Col>
+  void Shape(float x0, float y0, float x1, float y1, Dist dist, Col col) {
+    const int ix0 = std::max(0, static_cast<int>(std::floor(x0)) - 1);
+    const int iy0 = std::max(0, static_cast<int>(std::floor(y0)) - 1);
+    const int ix1 = std::min(w - 1, static_cast<int>(std::ceil(x1)) + 1);
+    const int iy1 = std::min(h - 1, static_cast<int>(std::ceil(y1)) + 1);
+    for (int y = iy0; y <= iy1; ++y)
+      for (int x = ix0; x <= ix1; ++x) {
+        const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+        const float cover = std::clamp(0.5f - dist(fx, fy), 0.0f, 1.0f);
+        if (cover > 0.0f) Blend(x, y, col(fx, fy), cover);
+      }
+  }
+  template <typename Dist>
+  void Shape(float x0, float y0, float x1, float y1, Dist dist, Color c) {
+    Shape(x0, y0, x1, y1, dist, [c](float, float) { return c; });
+  }
+
+  void Circle(float cx, float cy, float r, Color c) {
+    Shape(
+        cx - r, cy - r, cx + r, cy + r, [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; }, c);
+  }
+  void Ring(float cx, float cy, float r, float t, Color c) {
+    Shape(
+        cx - r, cy - r, cx + r, cy + r,
+        [=](float x, float y) { return std::fabs(std::hypot(x - cx, y - cy) - (r - t * 0.5f)) - t * 0.5f; }, c);
+  }
+  static float RoundBox(float x, float y, float cx, float cy, float hw, float hh, float rad) {
+    const float qx = std::fabs(x - cx) - hw + rad, qy = std::fabs(y - cy) - hh + rad;
+    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - rad;
+  }
+  template <typename Col>
+  void Box(float x0, float y0, float x1, float y1, float rad, Col col) {
+    const float cx = (x0 + x1) * 0.5f, cy = (y0 + y1) * 0.5f, hw = (x1 - x0) * 0.5f, hh = (y1 - y0) * 0.5f;
+    rad = std::clamp(rad, 0.0f, std::min(hw, hh));
+    Shape(
+        x0, y0, x1, y1, [=](float x, float y) { return RoundBox(x, y, cx, cy, hw, hh, rad); }, col);
+  }
+  void Box(float x0, float y0, float x1, float y1, float rad, Color c) {
+    Box(x0, y0, x1, y1, rad, [c](float, float) { return c; });
+  }
+  void Diamond(float cx, float cy, float rx, float ry, Color c) {
+    Shape(
+        cx - rx, cy - ry, cx + rx, cy + ry,
+        [=](float x, float y) {
+          return (std::fabs(x - cx) / rx + std::fabs(y - cy) / ry - 1.0f) * std::min(rx, ry) * 0.7071f;
+        },
+        c);
+  }
+  // A polygon by its points, covered by 4 x 4 samples per pixel.
+  void Polygon(const std::vector<Vec2>& pts, Color c) {
+    if (pts.size() < 3) return;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Vec2& p : pts) {
+      x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    auto inside = [&](float x, float y) {
+      bool in = false;
+      for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+        const Vec2 a = pts[i], b = pts[j];
+        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
+      }
+      return in;
+    };
+    for (int y = std::max(0, static_cast<int>(y0)); y <= std::min(h - 1, static_cast<int>(y1)); ++y)
+      for (int x = std::max(0, static_cast<int>(x0)); x <= std::min(w - 1, static_cast<int>(x1)); ++x) {
+        int n = 0;
+        for (int sy = 0; sy < 4; ++sy)
+          for (int sx = 0; sx < 4; ++sx)
+            n += inside(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4.0f,
+                        static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4.0f);
+        if (n) Blend(x, y, c, static_cast<float>(n) / 16.0f);
+      }
+  }
+  void Star(float cx, float cy, float r, Color c) {
+    std::vector<Vec2> pts;
+    for (int i = 0; i < 10; ++i) {
+      const float a = 3.14159265f * static_cast<float>(i) / 5.0f;
+      const float rr = i % 2 ? r * 0.45f : r;
+      pts.push_back({cx + std::sin(a) * rr, cy - std::cos(a) * rr});
+    }
+    Polygon(pts, c);
+  }
+  void Glyph(TTF_Font* font, std::uint32_t glyph, float cx, float cy, Color c) {
+    if (!font) return;
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(font, glyph, SDL_Color{255, 255, 255, 255});
+    if (!s) return;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    if (!argb) return;
+    const int ox = static_cast<int>(std::lround(cx - static_cast<float>(argb->w) * 0.5f));
+    const int oy = static_cast<int>(std::lround(cy - static_cast<float>(argb->h) * 0.5f));
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                               static_cast<std::ptrdiff_t>(y) * argb->pitch);
+      for (int x = 0; x < argb->w; ++x) {
+        const float a = static_cast<float>(row[x] >> 24) / 255.0f;
+        if (a > 0.0f) Blend(ox + x, oy + y, c, a);
+      }
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+  }
+
+  SDL_Surface* ToSurface(bool grey) const {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    SDL_LockSurface(s);
+    for (int y = 0; y < h; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * s->pitch);
+      for (int x = 0; x < w; ++x) {
+        const float* p = &px[static_cast<std::size_t>((y * w + x) * 4)];
+        float r = p[0], g = p[1], b = p[2];
+        if (grey) r = g = b = 0.299f * r + 0.587f * g + 0.114f * b;
+        auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+        row[x] = (byte(p[3]) << 24) | (byte(r) << 16) | (byte(g) << 8) | byte(b);
+      }
+    }
+    SDL_UnlockSurface(s);
+    return s;
+  }
+};
+
+Color Lerp(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+Color Scaled(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+Color Alpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
+
+void PaintIcon(Painter& p, const Recipe& r, float unit) {
+  const float W = static_cast<float>(p.w), H = static_cast<float>(p.h);
+  const float s = std::min(W, H), cx = W * 0.5f, cy = H * 0.5f;
+  const float edge = r.edge.a > 0.0f ? std::max(1.0f, s * 0.07f) : 0.0f;
+  switch (r.backing) {
+    case Backing::Circle:
+      if (edge > 0) p.Circle(cx, cy, s * 0.5f, r.edge);
+      p.Circle(cx, cy, s * 0.5f - edge, r.back);
+      break;
+    case Backing::Round:
+    case Backing::Square: {
+      const float rad = r.backing == Backing::Round ? s * 0.22f : 0.0f;
+      if (edge > 0) p.Box(0, 0, W, H, rad, r.edge);
+      p.Box(edge, edge, W - edge, H - edge, std::max(0.0f, rad - edge),
+            [&](float, float y) { return Lerp(Scaled(r.back, 1.15f), Scaled(r.back, 0.8f), y / H); });
+      break;
+    }
+    case Backing::Diamond:
+      if (edge > 0) p.Diamond(cx, cy, W * 0.5f, H * 0.5f, r.edge);
+      p.Diamond(cx, cy, W * 0.5f - edge * 1.4f, H * 0.5f - edge * 1.4f, r.back);
+      break;
+    case Backing::None: break;
+  }
+  (void)unit;
+  const float scale = r.backing == Backing::None ? std::min(1.0f, r.glyphScale + 0.2f) : r.glyphScale;
+  TTF_Font* font = IconFont(static_cast<int>(std::lround(s * scale)));
+  // A soft shadow, then the glyph.
+  p.Glyph(font, r.glyph, cx + s * 0.03f, cy + s * 0.04f, {0, 0, 0, 0.45f});
+  p.Glyph(font, r.glyph, cx, cy, r.color);
+}
+
+// A sliced frame: rounded body with a vertical shade and a top gloss, an edge in its own colour.
+// Corners and edge are in units, so every size keeps the same border.
+void PaintFrame(Painter& p, const Recipe& r, float unit) {
+  const float W = static_cast<float>(p.w), H = static_cast<float>(p.h);
+  const float rad = r.corner * unit;
+  const float e = r.edge.a > 0.0f ? std::max(1.0f, r.edgeWidth * unit) : 0.0f;
+  if (e > 0) p.Box(0, 0, W, H, rad, r.edge);
+  const Color top = Scaled(r.fill, 1.0f + r.gloss), bottom = Scaled(r.fill, 1.0f - r.shade);
+  p.Box(e, e, W - e, H - e, std::max(0.0f, rad - e), [&](float, float y) { return Lerp(top, bottom, y / H); });
+  // A thin light line inside the top edge.
+  if (H > 6 * e + 6)
+    p.Box(e + rad * 0.5f, e, W - e - rad * 0.5f, e + std::max(1.0f, unit), 0.0f, Color{1, 1, 1, 0.18f});
+}
+
+void PaintBar(Painter& p, const Recipe& r, float unit) {
+  const float W = static_cast<float>(p.w), H = static_cast<float>(p.h);
+  const float rad = std::min(H * 0.5f, r.corner * unit);
+  const Color top = Scaled(r.fill, 1.25f), mid = r.fill, bottom = Scaled(r.fill, 0.7f);
+  p.Box(0, 0, W, H, rad, [&](float, float y) {
+    const float t = y / H;
+    return t < 0.4f ? Lerp(top, mid, t / 0.4f) : Lerp(mid, bottom, (t - 0.4f) / 0.6f);
+  });
+  if (r.edge.a > 0.0f && H > 4) {
+    const float e = std::max(1.0f, r.edgeWidth * unit);
+    p.Shape(
+        0, 0, W, H,
+        [&](float x, float y) {
+          const float d = Painter::RoundBox(x, y, W * 0.5f, H * 0.5f, W * 0.5f, H * 0.5f, rad);
+          return std::fabs(d + e * 0.5f) - e * 0.5f;
+        },
+        r.edge);
+  }
+}
+
+// A stage floor: a vertical gradient in the region's palette with a pattern picked by the map
+// code, lighter toward the middle where the fight stands.
+void PaintFloor(Painter& p, const Recipe& r, long n, float unit) {
+  const float W = static_cast<float>(p.w), H = static_cast<float>(p.h);
+  const std::size_t region = static_cast<std::size_t>((n / r.regionSize) % static_cast<long>(r.palettes.size()));
+  const auto& pal = r.palettes[region];
+  const std::uint32_t hv = Mix(static_cast<std::uint32_t>(n));
+  const std::string pattern = r.patterns.empty() ? "tiles" : r.patterns[hv % r.patterns.size()];
+  p.Box(0, 0, W, H, 0, [&](float, float y) { return Lerp(pal[0], pal[1], y / H); });
+  const Color ink = Alpha(pal[2], 0.22f);
+  const float cell = std::max(6.0f, (24.0f + static_cast<float>((hv >> 8) % 24)) * unit);
+  if (pattern == "stripes") {
+    p.Shape(
+        0, 0, W, H,
+        [&](float x, float y) {
+          const float v = std::fmod(x + y + 1e4f * cell, cell);
+          return std::fabs(v - cell * 0.5f) - cell * 0.18f;
+        },
+        ink);
+  } else if (pattern == "dots") {
+    p.Shape(
+        0, 0, W, H,
+        [&](float x, float y) {
+          const float gx = std::fmod(x, cell) - cell * 0.5f, gy = std::fmod(y, cell) - cell * 0.5f;
+          return std::hypot(gx, gy) - cell * 0.16f;
+        },
+        ink);
+  } else if (pattern == "waves") {
+    p.Shape(
+        0, 0, W, H,
+        [&](float x, float y) {
+          const float v = std::fmod(y + std::sin(x / cell * 3.14159f) * cell * 0.25f + 1e4f * cell, cell);
+          return std::fabs(v - cell * 0.5f) - std::max(1.0f, cell * 0.06f);
+        },
+        ink);
+  } else {  // tiles: a stone grid with shifted rows
+    p.Shape(
+        0, 0, W, H,
+        [&](float x, float y) {
+          const int row = static_cast<int>(y / cell);
+          const float sx = row % 2 ? cell * 0.5f : 0.0f;
+          const float gx = std::fmod(x + sx, cell), gy = std::fmod(y, cell);
+          const float d = std::min(std::min(gx, cell - gx), std::min(gy, cell - gy));
+          return d - std::max(1.0f, cell * 0.04f);
+        },
+        ink);
+  }
+  // Light in the middle, dark at the sides.
+  p.Shape(
+      0, 0, W, H,
+      [&](float x, float) {
+        const float t = std::fabs(x / W - 0.5f) * 2.0f;
+        return t > 0.55f ? -1.0f : 1.0f;
+      },
+      [&](float x, float) {
+        const float t = (std::fabs(x / W - 0.5f) * 2.0f - 0.55f) / 0.45f;
+        return Color{0, 0, 0, std::clamp(t, 0.0f, 1.0f) * 0.35f};
+      });
+}
+
+enum class Foe { Hero, Enemy, Boss };
+
+Foe FoeOf(const Recipe& r, long n) {
+  for (const auto& [a, b] : r.bosses)
+    if (n >= a && n <= b) return Foe::Boss;
+  for (const auto& [a, b] : r.enemies)
+    if (n >= a && n <= b) return Foe::Enemy;
+  return Foe::Hero;
+}
+
+// A face from a number: skin, hair, eyes and mouth picked from its bits. Enemies get slanted
+// eyes, horns and a darker skin; bosses a crown besides.
+void PaintFace(Painter& p, long n, Foe foe, float cx, float cy, float s) {
+  const std::uint32_t h = Mix(static_cast<std::uint32_t>(n) * 2654435761u + 17u);
+  static const Color kSkins[] = {{0.98f, 0.85f, 0.72f, 1},
+                                 {0.90f, 0.72f, 0.56f, 1},
+                                 {0.72f, 0.52f, 0.38f, 1},
+                                 {0.52f, 0.36f, 0.26f, 1},
+                                 {0.96f, 0.80f, 0.80f, 1}};
+  static const Color kHair[] = {{0.20f, 0.14f, 0.10f, 1}, {0.90f, 0.78f, 0.40f, 1}, {0.70f, 0.22f, 0.16f, 1},
+                                {0.25f, 0.30f, 0.55f, 1}, {0.85f, 0.85f, 0.90f, 1}, {0.40f, 0.62f, 0.30f, 1},
+                                {0.55f, 0.30f, 0.60f, 1}};
+  static const Color kFoeSkins[] = {
+      {0.45f, 0.62f, 0.35f, 1}, {0.55f, 0.40f, 0.62f, 1}, {0.62f, 0.30f, 0.28f, 1}, {0.40f, 0.45f, 0.55f, 1}};
+  const Color skin = foe == Foe::Hero ? kSkins[h % 5] : kFoeSkins[h % 4];
+  const Color hair = kHair[(h >> 3) % 7];
+  const float r = s * 0.5f;
+  if (foe != Foe::Hero) {
+    // Horns.
+    const Color horn{0.92f, 0.88f, 0.78f, 1};
+    p.Polygon({{cx - r * 0.62f, cy - r * 0.35f}, {cx - r * 0.30f, cy - r * 0.55f}, {cx - r * 0.78f, cy - r * 1.0f}},
+              horn);
+    p.Polygon({{cx + r * 0.62f, cy - r * 0.35f}, {cx + r * 0.30f, cy - r * 0.55f}, {cx + r * 0.78f, cy - r * 1.0f}},
+              horn);
+  }
+  p.Circle(cx, cy + r * 0.05f, r * 0.72f, skin);
+  if (foe == Foe::Hero) {
+    // Hair: a cap over the top, in one of three cuts.
+    const int cut = static_cast<int>((h >> 6) % 3);
+    p.Shape(
+        cx - r, cy - r, cx + r, cy + r,
+        [&](float x, float y) {
+          const float d = std::hypot(x - cx, y - (cy + r * 0.05f)) - r * 0.76f;
+          const float line = cut == 0 ? cy - r * 0.25f : cut == 1 ? cy - r * 0.1f + (x - cx) * 0.4f : cy - r * 0.35f;
+          return std::max(d, y - line);
+        },
+        hair);
+  }
+  // Eyes.
+  const float ex = r * (0.24f + static_cast<float>((h >> 9) % 4) * 0.03f), ey = cy + r * 0.02f;
+  const float er = r * (0.09f + static_cast<float>((h >> 11) % 3) * 0.02f);
+  const Color eye = foe == Foe::Hero ? Color{0.12f, 0.12f, 0.16f, 1} : Color{1.0f, 0.85f, 0.15f, 1};
+  if (foe == Foe::Hero) {
+    p.Circle(cx - ex, ey, er, eye);
+    p.Circle(cx + ex, ey, er, eye);
+    p.Circle(cx - ex + er * 0.35f, ey - er * 0.35f, er * 0.35f, Color::White());
+    p.Circle(cx + ex + er * 0.35f, ey - er * 0.35f, er * 0.35f, Color::White());
+  } else {
+    p.Polygon({{cx - ex - er * 1.3f, ey - er}, {cx - ex + er * 1.3f, ey + er * 0.2f}, {cx - ex - er, ey + er}}, eye);
+    p.Polygon({{cx + ex + er * 1.3f, ey - er}, {cx + ex - er * 1.3f, ey + er * 0.2f}, {cx + ex + er, ey + er}}, eye);
+  }
+  // Mouth: a smile, a line or an open mouth; enemies show teeth.
+  const int mouth = static_cast<int>((h >> 13) % 3);
+  const float my = cy + r * 0.36f, mw = r * (0.18f + static_cast<float>((h >> 15) % 3) * 0.04f);
+  const Color lip{0.45f, 0.15f, 0.15f, 1};
+  if (foe != Foe::Hero) {
+    p.Box(cx - mw * 1.2f, my - r * 0.06f, cx + mw * 1.2f, my + r * 0.08f, r * 0.03f, Color{0.2f, 0.05f, 0.05f, 1});
+    p.Polygon({{cx - mw * 0.8f, my - r * 0.06f}, {cx - mw * 0.5f, my + r * 0.04f}, {cx - mw * 0.2f, my - r * 0.06f}},
+              Color::White());
+    p.Polygon({{cx + mw * 0.2f, my - r * 0.06f}, {cx + mw * 0.5f, my + r * 0.04f}, {cx + mw * 0.8f, my - r * 0.06f}},
+              Color::White());
+  } else if (mouth == 0) {
+    p.Shape(
+        cx - mw * 1.5f, my - mw, cx + mw * 1.5f, my + mw,
+        [&](float x, float y) {
+          const float d = std::fabs(std::hypot(x - cx, y - (my - mw * 0.6f)) - mw) - r * 0.025f;
+          return y < my - mw * 0.3f ? 1.0f : d;
+        },
+        lip);
+  } else if (mouth == 1) {
+    p.Box(cx - mw, my - r * 0.02f, cx + mw, my + r * 0.025f, r * 0.02f, lip);
+  } else {
+    p.Circle(cx, my, r * 0.08f, lip);
+  }
+  if (foe == Foe::Boss) {
+    const Color gold{1.0f, 0.82f, 0.2f, 1};
+    const float top = cy - r * 0.62f;
+    p.Polygon({{cx - r * 0.42f, top + r * 0.12f},
+               {cx - r * 0.42f, top - r * 0.22f},
+               {cx - r * 0.22f, top - r * 0.05f},
+               {cx, top - r * 0.32f},
+               {cx + r * 0.22f, top - r * 0.05f},
+               {cx + r * 0.42f, top - r * 0.22f},
+               {cx + r * 0.42f, top + r * 0.12f}},
+              gold);
+  }
+}
+
+// A token: a backing disc (a spiked disc for enemies, with a gold rim for bosses), the face,
+// the element ring, the class emblem and the rarity stars.
+void PaintToken(Painter& p, const Recipe& r, long n, const TokenLook& look) {
+  const float s = static_cast<float>(std::min(p.w, p.h));
+  const float cx = static_cast<float>(p.w) * 0.5f, cy = static_cast<float>(p.h) * 0.5f, R = s * 0.5f;
+  const Foe foe = FoeOf(r, n);
+  const std::uint32_t h = Mix(static_cast<std::uint32_t>(n));
+  if (foe == Foe::Hero) {
+    const Color back = Lerp(r.fill, ColorFromName(std::to_string(n)), 0.35f);
+    p.Circle(cx, cy, R, Scaled(back, 0.55f));
+  } else {
+    // A saw-toothed rim.
+    std::vector<Vec2> pts;
+    const int teeth = foe == Foe::Boss ? 16 : 12;
+    for (int i = 0; i < teeth * 2; ++i) {
+      const float a = 3.14159265f * static_cast<float>(i) / static_cast<float>(teeth);
+      const float rr = i % 2 ? R * 0.86f : R;
+      pts.push_back({cx + std::sin(a) * rr, cy - std::cos(a) * rr});
+    }
+    p.Polygon(pts, foe == Foe::Boss ? Color{0.95f, 0.72f, 0.15f, 1} : Color{0.55f, 0.08f, 0.08f, 1});
+    p.Circle(cx, cy, R * 0.84f, Color{0.22f, 0.05f, 0.06f, 1});
+  }
+  PaintFace(p, n, foe, cx, cy + R * 0.06f, R * 1.6f);
+  const float ring = std::max(2.0f, R * 0.14f);
+  p.Ring(cx, cy, foe == Foe::Hero ? R : R * 0.86f, ring, look.ring);
+  if (foe == Foe::Boss) p.Ring(cx, cy, R * 0.86f - ring, std::max(1.0f, ring * 0.4f), Color{1.0f, 0.85f, 0.3f, 1});
+  // Class emblem on a small disc at the top right.
+  const auto& glyphs = T().classGlyphs;
+  if (!look.unitClass.empty()) {
+    if (auto g = glyphs.find("class_" + look.unitClass); g != glyphs.end()) {
+      const float er = R * 0.3f, ex = cx + R * 0.68f, ey = cy - R * 0.68f;
+      p.Circle(ex, ey, er, Color{0.1f, 0.1f, 0.12f, 1});
+      p.Ring(ex, ey, er, std::max(1.0f, er * 0.15f), look.ring);
+      p.Glyph(IconFont(static_cast<int>(er * 1.4f)), g->second, ex, ey, Color::White());
+    }
+  }
+  // Rarity stars along the bottom.
+  const int stars = std::clamp(look.rarity, 0, 7);
+  const float sr = R * 0.15f;
+  for (int i = 0; i < stars; ++i) {
+    const float x = cx + (static_cast<float>(i) - static_cast<float>(stars - 1) * 0.5f) * sr * 1.7f;
+    p.Star(x, cy + R * 0.82f, sr * 1.15f, Color{0.2f, 0.1f, 0, 1});
+    p.Star(x, cy + R * 0.82f, sr, Color{1.0f, 0.84f, 0.2f, 1});
+  }
+  (void)h;
+}
+
+// A square hero picture for a thumbnail: the face on a backing in the hero's colour.
+void PaintPortrait(Painter& p, const Recipe& r, long n, float unit) {
+  const float W = static_cast<float>(p.w), H = static_cast<float>(p.h);
+  const Color back = Lerp(r.fill, ColorFromName(std::to_string(n)), 0.5f);
+  p.Box(0, 0, W, H, r.corner * unit,
+        [&](float, float y) { return Lerp(Scaled(back, 1.1f), Scaled(back, 0.6f), y / H); });
+  const float s = std::min(W, H);
+  PaintFace(p, n, Foe::Hero, W * 0.5f, H * 0.55f, s * 0.95f);
+}
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// The kept picture for a key: the painted picture of `baseKey` (made by `paint` on first use)
+// times a tint (bytes; 255 leaves a channel as it is).
+template <typename Paint>
+const CachedPicture* KeptPicture(SDL_Renderer* renderer, const std::string& key, const std::string& baseKey, int w,
+                                 int h, bool grey, const std::array<Uint8, 3>& tint, Paint paint) {
+  auto& pics = Pictures();
+  if (auto it = pics.find(key); it != pics.end()) return it->second.texture ? &it->second : nullptr;
+  if (pics.size() >= kMaxPictures) DropPictures();
+  auto base = Bases().find(baseKey);
+  if (base == Bases().end()) {
+    if (Bases().size() >= kMaxPictures) DropBases();
+    Painter p(w, h);
+    Painted painted;
+    painted.margin = paint(p);
+    painted.surface = p.ToSurface(grey);
+    base = Bases().emplace(baseKey, painted).first;
+  }
+  const int margin = base->second.margin;
+  CachedPicture made{nullptr, w, h};
+  SDL_Surface* surface = base->second.surface
+                             ? SDL_ConvertSurfaceFormat(base->second.surface, SDL_PIXELFORMAT_ARGB8888, 0)
+                             : nullptr;
+  if (surface) {
+    SDL_LockSurface(surface);
+    auto row = [&](int y) {
+      return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    };
+    if (tint[0] != 255 || tint[1] != 255 || tint[2] != 255)
+      for (int y = 0; y < h; ++y) {
+        std::uint32_t* r = row(y);
+        for (int x = 0; x < w; ++x) {
+          const std::uint32_t v = r[x];
+          r[x] = (v & 0xff000000u) | ((((v >> 16) & 0xffu) * tint[0] / 255u) << 16) |
+                 ((((v >> 8) & 0xffu) * tint[1] / 255u) << 8) | ((v & 0xffu) * tint[2] / 255u);
+        }
+      }
+    auto pixel = [&](int x, int y) { return row(y)[x]; };
+    if (margin >= 0 && w > 2 * margin && h > 2 * margin) {
+      // The middle: opaque, and in bands of one colour when each row is one colour.
+      bool opaque = true, rowsPlain = true;
+      for (int y = margin; opaque && y < h - margin; ++y) {
+        const std::uint32_t first = pixel(margin, y);
+        for (int x = margin; x < w - margin; ++x) {
+          const std::uint32_t v = pixel(x, y);
+          if ((v >> 24) != 0xffu) {
+            opaque = false;
+            break;
+          }
+          if (v != first) rowsPlain = false;
+        }
+      }
+      if (opaque) {
+        made.solid = {margin, margin, w - 2 * margin, h - 2 * margin};
+        if (rowsPlain)
+          for (int y = margin; y < h - margin; ++y) {
+            const std::uint32_t v = pixel(margin, y);
+            if (!made.bands.empty() && made.bands.back().argb == v) {
+              ++made.bands.back().h;
+            } else {
+              made.bands.push_back({y, 1, v});
+            }
+          }
+      }
+    }
+    SDL_UnlockSurface(surface);
+    made.texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+  }
+  KeysByRenderer()[renderer].push_back(key);
+  auto [it, ok] = pics.emplace(key, made);
+  return it->second.texture ? &it->second : nullptr;
+}
+
+// Copies a kept picture (the part `src`) to the pixel box from tl to br: at its own size in
+// whole pixels when it fits, its opaque middle unblended (or filled by bands).
+void Blit(SDL_Renderer* renderer, const CachedPicture& pic, const SDL_Rect& src, Vec2 tl, Vec2 br, float alpha,
+          bool cropped) {
+  SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(pic.texture, Byte(alpha));
+  // Whole pixels at the picture's own size copy without scaling.
+  const SDL_Rect at{static_cast<int>(std::lround(tl.x)), static_cast<int>(std::lround(tl.y)), src.w, src.h};
+  const bool exact = std::fabs((br.x - tl.x) - static_cast<float>(src.w)) < 1.0f &&
+                     std::fabs((br.y - tl.y) - static_cast<float>(src.h)) < 1.0f;
+  if (!exact) {
+    SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+    SDL_RenderCopyF(renderer, pic.texture, &src, &dst);
+    return;
+  }
+  const SDL_Rect& o = pic.solid;
+  if (cropped || alpha < 1.0f || o.w <= 0 || o.h <= 0) {
+    SDL_RenderCopy(renderer, pic.texture, &src, &at);
+    return;
+  }
+  // The border blended in four strips, the opaque middle copied as it is.
+  const SDL_Rect parts[4] = {{0, 0, pic.w, o.y},
+                             {0, o.y + o.h, pic.w, pic.h - o.y - o.h},
+                             {0, o.y, o.x, o.h},
+                             {o.x + o.w, o.y, pic.w - o.x - o.w, o.h}};
+  for (const SDL_Rect& part : parts) {
+    if (part.w <= 0 || part.h <= 0) continue;
+    const SDL_Rect d{at.x + part.x, at.y + part.y, part.w, part.h};
+    SDL_RenderCopy(renderer, pic.texture, &part, &d);
+  }
+  if (!pic.bands.empty()) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    for (const CachedPicture::Band& b : pic.bands) {
+      SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(b.argb >> 16), static_cast<Uint8>(b.argb >> 8),
+                             static_cast<Uint8>(b.argb), 255);
+      const SDL_Rect d{at.x + o.x, at.y + b.y, o.w, b.h};
+      SDL_RenderFillRect(renderer, &d);
+    }
+    return;
+  }
+  SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_NONE);
+  const SDL_Rect d{at.x + o.x, at.y + o.y, o.w, o.h};
+  SDL_RenderCopy(renderer, pic.texture, &o, &d);
+  SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
+  return;
+}
+
+void AppendKey(std::string& key, SDL_Renderer* renderer, std::string_view name, int w, int h, bool grey) {
+  key.reserve(name.size() + 40);
+  key.append(name);
+  key += '|';
+  key += std::to_string(reinterpret_cast<std::uintptr_t>(renderer));
+  key += '|';
+  key += std::to_string(w);
+  key += 'x';
+  key += std::to_string(h);
+  if (grey) key += "|g";
+}
+
+}  // namespace
+
+bool Art::LoadText(std::string_view json, std::string_view source) {
+  Reset();
+  Table t;
+  std::string error;
+  if (!ParseTable(json, t, error)) {
+    log::Warning(kArea, "the art table " + std::string(source) + " cannot be used (" + error +
+                            "); sprites are drawn as plain shapes");
+    return false;
+  }
+  T() = std::move(t);
+  return true;
+}
+
+bool Art::LoadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Reset();
+    log::Warning(kArea, "no art table at " + path + "; sprites are drawn as plain shapes");
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return LoadText(text.str(), path);
+}
+
+bool Art::LoadDefault() {
+  namespace fs = std::filesystem;
+  fs::path root;
+  if (const char* env = std::getenv("TESSAR_ASSETS_DIR"); env && *env) {
+    root = env;
+  } else {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && fs::is_directory(exe.parent_path() / "assets", ec)) {
+      root = exe.parent_path() / "assets";
+    } else {
+      root = TESSAR_SOURCE_ASSETS_DIR;
+    }
+  }
+  return LoadFile((root / "art" / "sprites.json").string());
+}
+
+void Art::Reset() {
+  DropPictures();
+  CloseIconFonts();
+  T() = Table{};
+}
+
+bool Art::Loaded() { return T().loaded; }
+
+const std::string& Art::IconFontPath() {
+  Table& t = T();
+  if (!t.fontLooked) {
+    t.fontLooked = true;
+    std::error_code ec;
+    for (const std::string& f : t.fontFiles)
+      if (std::filesystem::is_regular_file(f, ec)) {
+        t.fontPath = f;
+        break;
+      }
+    if (t.fontPath.empty() && !t.fontFiles.empty())
+      log::Info(kArea, "no icon font installed (" + t.fontFiles.front() + "); icons are drawn as plain shapes");
+  }
+  return t.fontPath;
+}
+
+bool Art::Has(std::string_view name) {
+  const auto [index, n] = Resolve(name);
+  if (index < 0) return false;
+  const Recipe& r = T().recipes[static_cast<std::size_t>(index)];
+  return r.kind != Kind::Icon || GlyphAvailable(r.glyph);
+}
+
+bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint, bool grey, const Rect* crop) {
+  const auto [index, n] = Resolve(name);
+  if (index < 0 || r.w <= 0.0f || r.h <= 0.0f) {
+    if (Rec().on) Note(name, false);
+    return false;
+  }
+  const Recipe& recipe = T().recipes[static_cast<std::size_t>(index)];
+  if (recipe.kind == Kind::Icon && !GlyphAvailable(recipe.glyph)) {
+    if (Rec().on) Note(name, false);
+    return false;
+  }
+  const VirtualScreen& screen = canvas.screen();
+  const float unit = screen.scale();
+  int w = static_cast<int>(std::lround(r.w * unit)), h = static_cast<int>(std::lround(r.h * unit));
+  if (w > kMaxSide || h > kMaxSide) {
+    // A very large rectangle (a scrolling background) gets a smaller picture, stretched.
+    const float k = static_cast<float>(kMaxSide) / static_cast<float>(std::max(w, h));
+    w = std::max(1, static_cast<int>(static_cast<float>(w) * k));
+    h = std::max(1, static_cast<int>(static_cast<float>(h) * k));
+  }
+  if (w <= 0 || h <= 0) {
+    if (Rec().on) Note(name, false);
+    return false;
+  }
+  if (Rec().on) Note(name, true);
+  if (tint.a <= 0.0f) return true;
+  SDL_Renderer* renderer = canvas.renderer();
+  std::string base;
+  AppendKey(base, renderer, name, w, h, grey);
+  // The tint is baked into the kept texture (in steps of 8 of 255): tinted copies in the
+  // software renderer are several times slower than plain ones.
+  auto step = [](float v) { return static_cast<Uint8>(std::min(255, (Byte(v) + 4) / 8 * 8)); };
+  const std::array<Uint8, 3> baked{step(tint.r), step(tint.g), step(tint.b)};
+  std::string key = base;
+  if (baked[0] != 255 || baked[1] != 255 || baked[2] != 255) {
+    key += "|t";
+    key += std::to_string(baked[0] << 16 | baked[1] << 8 | baked[2]);
+  }
+  // Each painter returns the margin inside which its picture may be opaque (-1: none).
+  const CachedPicture* pic = KeptPicture(renderer, key, base, w, h, grey, baked, [&](Painter& p) {
+    const int edge = static_cast<int>(std::ceil(std::max(recipe.corner, recipe.edgeWidth) * unit)) + 2;
+    switch (recipe.kind) {
+      case Kind::Icon:
+        PaintIcon(p, recipe, unit);
+        return recipe.backing == Backing::Circle  ? static_cast<int>(static_cast<float>(std::min(w, h)) * 0.15f) + 1
+               : recipe.backing == Backing::Round ? static_cast<int>(static_cast<float>(std::min(w, h)) * 0.22f) + 1
+                                                  : -1;
+      case Kind::Frame: PaintFrame(p, recipe, unit); return edge;
+      case Kind::Bar: PaintBar(p, recipe, unit); return edge;
+      case Kind::Floor: PaintFloor(p, recipe, n, unit); return 0;
+      case Kind::Portrait: PaintPortrait(p, recipe, n, unit); return -1;
+      case Kind::Token: PaintToken(p, recipe, n, TokenLook{}); return -1;
+    }
+    return -1;
+  });
+  if (!pic) return false;
+  Rect shown = r;
+  SDL_Rect src{0, 0, pic->w, pic->h};
+  if (crop) {
+    const Rect c = crop->Intersect({0, 0, 1, 1});
+    if (c.w <= 0.0f || c.h <= 0.0f) return true;
+    src = {static_cast<int>(std::lround(c.x * static_cast<float>(pic->w))),
+           static_cast<int>(std::lround((1.0f - c.top()) * static_cast<float>(pic->h))),
+           std::max(1, static_cast<int>(std::lround(c.w * static_cast<float>(pic->w)))),
+           std::max(1, static_cast<int>(std::lround(c.h * static_cast<float>(pic->h))))};
+    shown = {r.x + c.x * r.w, r.y + c.y * r.h, c.w * r.w, c.h * r.h};
+  }
+  const Vec2 tl = screen.ToPixels({shown.x, shown.top()});
+  const Vec2 br = screen.ToPixels({shown.right(), shown.y});
+  Blit(renderer, *pic, src, tl, br, tint.a, crop != nullptr);
+  return true;
+}
+
+bool Art::DrawToken(Canvas& canvas, std::string_view name, const TokenLook& look, Vec2 centre, float radius,
+                    float alpha, bool grey) {
+  std::string full = "token_";
+  full.append(name);
+  const auto [index, n] = Resolve(full);
+  if (index < 0 || radius <= 0.0f) return false;
+  const Recipe& recipe = T().recipes[static_cast<std::size_t>(index)];
+  if (recipe.kind != Kind::Token) return false;
+  const VirtualScreen& screen = canvas.screen();
+  const int side = static_cast<int>(std::lround(radius * 2.0f * screen.scale()));
+  if (side <= 0 || side > kMaxSide) return false;
+  if (Rec().on) Note(full, true);
+  if (alpha <= 0.0f) return true;
+  SDL_Renderer* renderer = canvas.renderer();
+  std::string key;
+  AppendKey(key, renderer, full, side, side, grey);
+  key += '|';
+  key += std::to_string(Byte(look.ring.r) << 16 | Byte(look.ring.g) << 8 | Byte(look.ring.b));
+  key += '|';
+  key += std::to_string(look.rarity);
+  key += look.unitClass;
+  const CachedPicture* pic = KeptPicture(renderer, key, key, side, side, grey, {255, 255, 255}, [&](Painter& p) {
+    PaintToken(p, recipe, n, look);
+    return static_cast<int>(static_cast<float>(side) * 0.21f) + 1;
+  });
+  if (!pic) return false;
+  const Vec2 tl = screen.ToPixels({centre.x - radius, centre.y + radius});
+  const Vec2 br = screen.ToPixels({centre.x + radius, centre.y - radius});
+  Blit(renderer, *pic, {0, 0, pic->w, pic->h}, tl, br, alpha, false);
+  return true;
+}
+
+void Art::StartRecording() {
+  Rec().on = true;
+  Rec().names.clear();
+}
+void Art::StopRecording() { Rec().on = false; }
+const std::map<std::string, bool, std::less<>>& Art::Recorded() { return Rec().names; }
+void Art::Note(std::string_view name, bool pictured) {
+  auto& names = Rec().names;
+  auto it = names.find(name);
+  if (it == names.end()) {
+    names.emplace(std::string(name), pictured);
+  } else {
+    it->second = it->second || pictured;
+  }
+}
+
+std::size_t Art::CachedPictures() { return Pictures().size(); }
+
+void Art::ForgetRenderer(SDL_Renderer* renderer) {
+  DropBases();
+  auto& byRenderer = KeysByRenderer();
+  auto it = byRenderer.find(renderer);
+  if (it == byRenderer.end()) return;
+  auto& pics = Pictures();
+  for (const std::string& key : it->second) {
+    auto p = pics.find(key);
+    if (p == pics.end()) continue;
+    if (p->second.texture) SDL_DestroyTexture(p->second.texture);
+    pics.erase(p);
+  }
+  byRenderer.erase(it);
+}
+
+}  // namespace engine::render

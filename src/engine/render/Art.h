@@ -1,0 +1,68 @@
+// Pictures for named sprites. The art table (assets/art/sprites.json, read when the display
+// opens) maps sprite names, exactly or by family ("item_thumbnail_{n}"), to a recipe: an icon
+// glyph from the packaged icon font on a backing shape, a generated picture (hero, enemy and
+// boss tokens, stage floors, progress bars) or a sliced frame with an edge and a shade. The
+// pictures are made in memory, the same for the same name on every run, and kept per renderer,
+// name and pixel size, so a frame draws them as cheaply as plain shapes. A name with no recipe,
+// a missing icon font, or a damaged or missing table draws the plain named shape instead.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/objects/Math.h"
+#include "engine/render/Canvas.h"
+
+struct SDL_Renderer;
+
+namespace engine::render {
+
+// What a figure's token shows besides its name: the element ring's colour, and the class and
+// rarity when the caller knows them (0 / empty: not drawn).
+struct TokenLook {
+  Color ring = Color::White();
+  int rarity = 0;
+  std::string unitClass;
+};
+
+class Art {
+ public:
+  // Reads a table from its text; false (one logged line, shapes everywhere) when it cannot be
+  // read. `source` names the table in that line.
+  static bool LoadText(std::string_view json, std::string_view source);
+  static bool LoadFile(const std::string& path);
+  // The table under the shipped assets folder ($TESSAR_ASSETS_DIR, "assets" beside the
+  // program, else the source tree's).
+  static bool LoadDefault();
+  // No table: every sprite draws its plain shape.
+  static void Reset();
+  static bool Loaded();
+
+  // Whether a name has a recipe that can be drawn here (an icon needs the font).
+  static bool Has(std::string_view name);
+  // Draws the name's picture over a rectangle, tinted, greyed when asked. `crop` is the part
+  // of the picture shown, in fractions from its bottom left (fill amounts). False when the
+  // name has no picture: the caller draws the plain shape.
+  static bool Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint, bool grey,
+                   const Rect* crop = nullptr);
+  // Draws a figure's token picture ("token_{name}") in a circle; false when there is none.
+  static bool DrawToken(Canvas& canvas, std::string_view name, const TokenLook& look, Vec2 centre, float radius,
+                        float alpha, bool grey);
+
+  // Notes every sprite name drawn from now on, with whether it had a picture (a screen lists
+  // the names it draws and those left as plain shapes).
+  static void StartRecording();
+  static void StopRecording();
+  static const std::map<std::string, bool, std::less<>>& Recorded();
+  static void Note(std::string_view name, bool pictured);
+
+  // The icon font file found on this machine (empty when none of the table's paths exists).
+  static const std::string& IconFontPath();
+  // Number of pictures kept; dropping those of a renderer before it is destroyed.
+  static std::size_t CachedPictures();
+  static void ForgetRenderer(SDL_Renderer* renderer);
+};
+
+}  // namespace engine::render

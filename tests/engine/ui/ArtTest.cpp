@@ -1,0 +1,249 @@
+// Named sprites drawn as the art table's pictures: family names, unknown names and damaged or
+// missing tables falling back to plain shapes, pictures made the same on every run and kept per
+// name and size, fill amounts cutting the picture, tokens of heroes, enemies and bosses, and
+// icons needing the icon font.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "engine/application/Log.h"
+#include "engine/figure/Figure.h"
+#include "engine/render/Art.h"
+#include "engine/render/Display.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine::ui {
+namespace {
+
+using render::Art;
+
+constexpr const char* kTable = R"({
+  "iconFont": {"files": ["/nonexistent/font.ttf", "%FONT%"], "glyphs": {"star": "e838", "class_A": "e9e0"}},
+  "sprites": {
+    "btn_blue": {"kind": "frame", "fill": "#3060c0", "edge": "#101830", "corner": 8, "edgeWidth": 4},
+    "bar_fill": {"kind": "bar", "fill": "#20c040", "corner": 4},
+    "icon_star": {"kind": "icon", "glyph": "star", "color": "#ffd040", "backing": "circle", "back": "#402010"}
+  },
+  "families": [
+    {"pattern": "stage_bg_{n}", "kind": "floor", "regionSize": 100,
+     "palettes": [["#203040", "#101820", "#ffffff"], ["#402010", "#201008", "#ffe0a0"]],
+     "patterns": ["tiles", "dots"]},
+    {"pattern": "token_{n}", "kind": "token", "fill": "#506070", "enemies": [[5000, 5999]], "bosses": [[9000, 9999]]},
+    {"pattern": "hero_thumb_{n}", "kind": "portrait", "fill": "#405060"}
+  ]
+})";
+
+std::string Table(const std::string& font) {
+  std::string t = kTable;
+  t.replace(t.find("%FONT%"), 6, font);
+  return t;
+}
+
+const char* kInstalledFont = "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
+
+struct Lines {
+  std::vector<std::string> warnings;
+  log::Sink previous;
+  Lines() {
+    previous = log::SetSink([this](log::Level level, std::string_view line) {
+      if (level != log::Level::Info) warnings.emplace_back(line);
+    });
+  }
+  ~Lines() { log::SetSink(previous); }
+};
+
+class ArtTest : public testing::UiTest {
+ protected:
+  ~ArtTest() override { Art::Reset(); }
+
+  Sprite* Put(const char* name, int w, int h, Vec3 pos = {0, 0, 0}) {
+    if (!root_) root_ = Root("ArtRoot", 0);
+    Sprite* s = Add<Sprite>(name, &root_->gameObject(), pos, w, h);
+    s->SetSpriteName(name);
+    return s;
+  }
+  render::Image Shot() {
+    ShownFrames(2);
+    return display().Capture();
+  }
+  // Pixels of the widget's box that are its plain shape's colour.
+  static int PlainPixels(const render::Image& img, Sprite* s, const render::VirtualScreen& screen) {
+    const render::Rect r = s->WorldRect();
+    const Vec2 tl = screen.ToPixels({r.x, r.top()}), br = screen.ToPixels({r.right(), r.y});
+    return img.CountNear(static_cast<int>(tl.x) + 1, static_cast<int>(tl.y) + 1, static_cast<int>(br.x) - 1,
+                         static_cast<int>(br.y) - 1, s->DrawColor(), 0.02f);
+  }
+  static int Area(Sprite* s) { return static_cast<int>((s->width() - 2) * (s->height() - 2)); }
+
+  UICamera* root_ = nullptr;
+};
+
+TEST_F(ArtTest, NamesResolveExactlyOrByFamilyAndTheRestStayPlain) {
+  ASSERT_TRUE(Art::LoadText(Table(kInstalledFont), "test"));
+  struct Case {
+    const char* name;
+    bool pictured;
+  } cases[] = {
+      {"btn_blue", true},      {"bar_fill", true},
+      {"stage_bg_1011", true}, {"token_5003", true},
+      {"hero_thumb_7", true},  {"stage_bg_", false},
+      {"stage_bg_12x", false}, {"btn_blue2", false},
+      {"unknown", false},      {"stage_bg_1234567890123", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Art::Has(c.name), c.pictured) << c.name;
+
+  // On screen: a pictured name no longer shows its plain colour, an unknown one still does.
+  Sprite* pictured = Put("btn_blue", 200, 80, {-150, 0, 0});
+  Sprite* plain = Put("nothing_like_this", 200, 80, {150, 0, 0});
+  const render::Image img = Shot();
+  const auto& screen = display().screen();
+  EXPECT_EQ(PlainPixels(img, plain, screen), Area(plain));
+  EXPECT_LT(PlainPixels(img, pictured, screen), Area(pictured) / 10);
+}
+
+TEST_F(ArtTest, DamagedOrMissingTablesLogOneLineAndDrawShapes) {
+  const std::string cases[] = {
+      "{not json",
+      "[1, 2]",
+      R"({"sprites": {"a": {"kind": "sparkle"}}})",
+      R"({"sprites": {"a": {"kind": "icon", "glyph": "no_such_glyph"}}})",
+      R"({"families": [{"pattern": "no_number", "kind": "frame"}]})",
+      R"({"families": [{"pattern": "bg_{n}", "kind": "floor", "palettes": [["#12", "#000000", "#000000"]]}]})",
+      R"({"other": 1})",
+  };
+  for (const std::string& text : cases) {
+    ASSERT_TRUE(Art::LoadText(Table(kInstalledFont), "good"));
+    Lines lines;
+    EXPECT_FALSE(Art::LoadText(text, "bad.json")) << text;
+    EXPECT_EQ(lines.warnings.size(), 1u) << text;
+    EXPECT_FALSE(Art::Loaded());
+    EXPECT_FALSE(Art::Has("btn_blue"));
+  }
+  Lines lines;
+  EXPECT_FALSE(Art::LoadFile((std::filesystem::temp_directory_path() / "no-such-art-table.json").string()));
+  EXPECT_EQ(lines.warnings.size(), 1u);
+  Sprite* s = Put("btn_blue", 120, 60);
+  const render::Image img = Shot();
+  EXPECT_EQ(PlainPixels(img, s, display().screen()), Area(s));
+}
+
+TEST_F(ArtTest, PicturesAreTheSameEveryRunAndKeptPerNameAndSize) {
+  ASSERT_TRUE(Art::LoadText(Table(kInstalledFont), "test"));
+  Sprite* a = Put("stage_bg_1011", 300, 200, {0, 300, 0});
+  Put("token_5", 100, 100, {-200, -200, 0});
+  Put("token_6", 100, 100, {200, -200, 0});
+  const render::Image first = Shot();
+  const std::size_t kept = Art::CachedPictures();
+  EXPECT_EQ(kept, 3u);
+  // More frames make no new pictures; a new size does.
+  const render::Image again = Shot();
+  EXPECT_EQ(Art::CachedPictures(), kept);
+  EXPECT_EQ(first.pixels, again.pixels);
+  a->SetSize(301, 200);
+  Shot();
+  EXPECT_EQ(Art::CachedPictures(), kept + 1);
+
+  // A fresh table (a new run) paints the same pixels.
+  a->SetSize(300, 200);
+  ASSERT_TRUE(Art::LoadText(Table(kInstalledFont), "test"));
+  const render::Image rerun = Shot();
+  EXPECT_EQ(first.pixels, rerun.pixels);
+
+  // Different hero ids get different faces: the two token boxes differ.
+  auto box = [&](const render::Image& img, int x0, int y0) {
+    std::vector<std::uint32_t> v;
+    for (int y = y0; y < y0 + 60; ++y)
+      for (int x = x0; x < x0 + 60; ++x) v.push_back(img.pixels[static_cast<std::size_t>(y * img.width + x)]);
+    return v;
+  };
+  const auto& screen = display().screen();
+  const Vec2 left = screen.ToPixels({-230, -170}), right = screen.ToPixels({170, -170});
+  EXPECT_NE(box(first, static_cast<int>(left.x), static_cast<int>(left.y)),
+            box(first, static_cast<int>(right.x), static_cast<int>(right.y)));
+}
+
+TEST_F(ArtTest, FillAmountCutsThePicture) {
+  ASSERT_TRUE(Art::LoadText(Table(kInstalledFont), "test"));
+  Sprite* bar = Put("bar_fill", 400, 40);
+  bar->SetType(SpriteType::Filled);
+  bar->SetFillAmount(0.25f);
+  const render::Image img = Shot();
+  const auto& screen = display().screen();
+  const Vec2 filled = screen.ToPixels({-180, 0}), empty = screen.ToPixels({100, 0});
+  const Vec2 away = screen.ToPixels({0, 300});
+  const Color back = img.At(static_cast<int>(away.x), static_cast<int>(away.y));
+  const Color in = img.At(static_cast<int>(filled.x), static_cast<int>(filled.y));
+  const Color out = img.At(static_cast<int>(empty.x), static_cast<int>(empty.y));
+  EXPECT_GT(in.g, in.r + 0.2f);  // the green fill
+  EXPECT_NEAR(out.r, back.r, 0.02f);
+  EXPECT_NEAR(out.g, back.g, 0.02f);
+}
+
+TEST_F(ArtTest, TokensTellHeroesEnemiesAndBossesApart) {
+  ASSERT_TRUE(Art::LoadText(Table(kInstalledFont), "test"));
+  UICamera* root = Root("Figures", 0);
+  auto token = [&](const char* id, float x) {
+    GameObject* o = GameObject::Create(id, &root->gameObject());
+    o->transform().SetLocalPosition({x, 0, 0});
+    auto* f = o->AddComponent<figure::Figure>();
+    f->shortName = id;
+    f->element = "F";
+    f->rarity = 3;
+    f->unitClass = "A";
+    f->radius = 60;
+    return f;
+  };
+  token("101", -220);
+  token("5003", 0);
+  token("9001", 220);
+  Art::StartRecording();
+  const render::Image img = Shot();
+  Art::StopRecording();
+  for (const char* name : {"token_101", "token_5003", "token_9001"}) {
+    auto it = Art::Recorded().find(name);
+    ASSERT_NE(it, Art::Recorded().end()) << name;
+    EXPECT_TRUE(it->second) << name;
+  }
+  // The rim of each token: the hero's is the element ring (fire red), the enemy's a dark red
+  // saw tooth, the boss's gold.
+  const auto& screen = display().screen();
+  auto rim = [&](float x) {
+    const Vec2 p = screen.ToPixels({x, 57});
+    return img.At(static_cast<int>(p.x), static_cast<int>(p.y));
+  };
+  const Color hero = rim(-220), enemy = rim(0), boss = rim(220);
+  EXPECT_GT(hero.r, 0.8f);
+  EXPECT_LT(enemy.r, 0.7f);
+  EXPECT_GT(boss.g, 0.6f);
+}
+
+TEST_F(ArtTest, IconsNeedTheFontAndFallBackWithoutIt) {
+  ASSERT_TRUE(Art::LoadText(Table("/nonexistent/also-missing.ttf"), "test"));
+  EXPECT_TRUE(Art::IconFontPath().empty());
+  EXPECT_FALSE(Art::Has("icon_star"));
+  EXPECT_TRUE(Art::Has("btn_blue"));  // generated pictures need no font
+  Sprite* s = Put("icon_star", 100, 100);
+  const render::Image img = Shot();
+  EXPECT_EQ(PlainPixels(img, s, display().screen()), Area(s));
+
+  if (!std::filesystem::exists(kInstalledFont)) GTEST_SKIP() << "no icon font installed";
+  ASSERT_TRUE(Art::LoadText(Table(kInstalledFont), "test"));
+  EXPECT_EQ(Art::IconFontPath(), kInstalledFont);
+  EXPECT_TRUE(Art::Has("icon_star"));
+  const render::Image withFont = Shot();
+  EXPECT_LT(PlainPixels(withFont, s, display().screen()), Area(s) / 10);
+  // The glyph: the star's yellow at the centre on the circle's dark backing at its edge.
+  const Vec2 c = display().screen().ToPixels({0, 0}), e = display().screen().ToPixels({0, 44});
+  const Color centre = withFont.At(static_cast<int>(c.x), static_cast<int>(c.y));
+  const Color edge = withFont.At(static_cast<int>(e.x), static_cast<int>(e.y));
+  EXPECT_GT(centre.r, 0.8f);
+  EXPECT_GT(centre.g, 0.6f);
+  EXPECT_LT(edge.r, 0.4f);
+}
+
+}  // namespace
+}  // namespace engine::ui
