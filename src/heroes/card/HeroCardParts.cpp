@@ -97,9 +97,11 @@ HeroCardParts& HeroCardParts::Of(HeroDetailUI& card) {
   auto* p = obj.AddComponent<HeroCardParts>();
   p->host = std::make_unique<HeroDetailHost>(card);
   GameObject* body = card.body();
-  // The option slots under the first page, the owned-card list beside the card.
-  GameObject* slotRow = GameObject::Create("OptionSlots", card.page(1));
-  slotRow->transform().SetLocalPosition({0, -330, 0});
+  // The option slots in the first page's option deck (shown and hidden with it), the owned-card
+  // list beside the card.
+  GameObject* deck = card.optionDeck();
+  GameObject* slotRow = GameObject::Create("OptionSlots", deck ? deck : card.page(1));
+  slotRow->transform().SetLocalPosition({0, deck ? 0.0f : -230.0f, 0});
   p->slots = obj.AddComponent<HeroOptionSlots>();
   p->slots->Build(p->host.get(), *slotRow, *body);
   GameObject* like = Child(body, "Like");

@@ -221,11 +221,9 @@ GameObject* HeroDetailUI::MakeLayout() {
   i_objAccuracy = Group("Accuracy", f, {260, -100, 0});
   i_labelLeaderSkillTitle = Text("LeaderSkillTitle", f, {0, -130, 0}, 600, 22);
   i_labelLeaderSkillDesc = Text("LeaderSkillDesc", f, {0, -170, 0}, 600, 18);
-  i_objOptionDeck = Group("OptionDeck", f, {0, -230, 0});
-  for (int s = 0; s < 4; ++s)
-    layerui::MakeSprite("OptionSlot", i_objOptionDeck, {-210.0f + 140.0f * static_cast<float>(s), 0, 0}, 120, 60,
-                        "hero_detail_option_slot", Color{0.3f, 0.3f, 0.4f, 1}, 4);
-  layerui::MakeButton("OptionSort", i_objOptionDeck, {0, -50, 0}, 120, 36, Localization::Get("HERO_DETAIL_SORT"),
+  // The four option slots themselves are the option-slot part's, built into this deck.
+  i_objOptionDeck = Group("OptionDeck", f, {0, -245, 0});
+  layerui::MakeButton("OptionSort", i_objOptionDeck, {0, -76, 0}, 120, 36, Localization::Get("HERO_DETAIL_SORT"),
                       [this] { OnClickOptionSortPopup(); });
   i_objSummonInfo = Group("SummonInfo", f, {0, -230, 0});
   i_labelPowderCost = Text("PowderCost", i_objSummonInfo, {-100, 0, 0}, 200, 22);

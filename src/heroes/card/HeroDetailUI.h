@@ -193,6 +193,8 @@ class HeroDetailUI : public ModalLayer<HeroDetailUI> {
   // --- Read-only views for tests and routes ---
   engine::GameObject* body() const { return i_objBody; }
   engine::GameObject* page(int n) const { return i_objSubBody[n - 1]; }
+  // The first page's option deck, where the option slots are built.
+  engine::GameObject* optionDeck() const { return i_objOptionDeck; }
   engine::GameObject* page1Back() const { return i_objSubBody1Back; }
   engine::GameObject* page1Front() const { return i_objSubBody1Front; }
   engine::GameObject* buttonSet(int k) const { return i_objButtonSet[k]; }
