@@ -138,11 +138,19 @@ class CGameControllerDuelBase : public CGameController {
   // default); after the HUD lists; after the entry report.
   virtual void BeforeSceneStart() {}
   virtual void OnPoolsLoaded() {}
+  // The wave dots of the start (wave 1 of 1 unless the mode fights in stairs).
+  virtual std::array<int, 2> StartWavePoint() const { return {1, 1}; }
+  // Between the transcendence mana and the opening effects.
+  virtual void BeforeWaveBuff() {}
   virtual void StartPools();
   virtual void OnHudListsSet() {}
   virtual void OnSceneStarted() {}
   // The intro routine the start runs once (GameStart unless the mode has its own).
   virtual engine::Routine ModeIntro() { return GameStart(); }
+  // The intro's music (the row's unless the mode chooses) and a step of the mode's own just
+  // before the floor tint (the raid's boss banner).
+  virtual std::string IntroMusic() const { return ModeData().intro.music; }
+  virtual void BeforeFloorTint() {}
   // The intro: the walk and banner, the music, the floor tint and camera, then every unit
   // goes and the fight starts; each wait counts physics steps, and a wait that finds the
   // battle decided ends the intro.

@@ -29,6 +29,7 @@ int PoolSize(DuelManaSource source) {
     case DuelManaSource::ACCOUNT: return CUserData::Instance().userInfoData.nMana;
     case DuelManaSource::ATTACKER: return gm.m_attackerInfoData.nMana;
     case DuelManaSource::DEFENDER: return gm.m_defenderInfoData.nMana;
+    case DuelManaSource::AWAR_DEFENDER: return gm.m_AWarDefenderInfoData.nMana;
     case DuelManaSource::NONE: break;
   }
   return 0;
@@ -72,8 +73,10 @@ void CGameControllerDuelBase::SceneStart() {
   m_nMaxMana = PoolSize(mode.teamMana);
   m_nMaxManaDefender = PoolSize(mode.defenderMana);
   SetTotalOption();
-  if (mode.type == StageType::AWAR) SetTotalEnemyOption();
-  if (m_gameUIManager) m_gameUIManager->SetWavePoint(1, 1);
+  if (m_gameUIManager) {
+    const std::array<int, 2> wave = StartWavePoint();
+    m_gameUIManager->SetWavePoint(wave[0], wave[1]);
+  }
   OnPoolsLoaded();
   // 9. and 10.
   const bool teamFirst = mode.order == DuelSideOrder::TEAM_FIRST || engine::Random::value() < 0.5f;
@@ -89,6 +92,7 @@ void CGameControllerDuelBase::SceneStart() {
   if (mode.buffs != DuelStartBuffs::NONE) {
     SetTotalBuff();
     SetHeroTransBuff();
+    BeforeWaveBuff();
     if (mode.buffs == DuelStartBuffs::ALL) SetWaveBuff();
   }
   if (mode.introStart == DuelIntroStart::AFTER_BUFFS) StartIntroOnce();
@@ -146,10 +150,11 @@ engine::Routine CGameControllerDuelBase::GameStart() {
     if (controller_common::Status() == GameStatus::GAMEOVER) co_return;
   }
   // 2.
-  CSoundManager::Instance().PlayBGM(intro.music, true);
+  CSoundManager::Instance().PlayBGM(IntroMusic(), true);
   co_await WaitPhysicsSeconds(intro.musicWait);
   if (controller_common::Status() == GameStatus::GAMEOVER) co_return;
   // 3.
+  BeforeFloorTint();
   SetFloorTint(engine::Color::White());
   if (m_gameCameraManager) m_gameCameraManager->InitCameraPosition();
   if (intro.bottomPanel && !IsReplay() && m_gameUIManager) m_gameUIManager->ShowBottomPanel();
@@ -163,6 +168,7 @@ engine::Routine CGameControllerDuelBase::GameStart() {
   if (intro.healOnGo > 0.0f)
     for (const auto& r : m_objMyHeros)
       if (CAIBaseScript* u = r.Get(); IsAlive(u)) u->SetHPMax(intro.healOnGo);
+  engine::log::Trace(ModeData().logArea, "the fight starts");
   OnFightStarted();
 }
 

@@ -69,8 +69,6 @@ void CGameControllerPVP::StartClockAndFeed() {
   }
 }
 
-void CGameControllerPVP::OnFightStarted() { engine::log::Trace("pvp", "the fight starts"); }
-
 void CGameControllerPVP::AutoSkill(bool value) {
   m_isAutoSkill = value;
   if (!IsReplay()) CUserData::Instance().SetAutoPlay(value);
