@@ -128,16 +128,7 @@ void CGameControllerGuildWar::GuildWarStep() {
   const float dt = engine::Time::fixedDeltaTime();
   const float scale = engine::Time::timeScale();
   if (scale > 1.0f) m_fGameTimePadding += dt * (scale - 1.0f) / scale;
-  m_fManaTime += dt;
-  m_fManaTimeDefender += dt;
-  if (m_fManaTime >= std::clamp(m_fManaTimer, 0.3f, 2.0f)) {
-    m_fManaTime = 0.0f;
-    AddCurrentMana(1);
-  }
-  if (m_fManaTimeDefender >= std::clamp(m_fManaTimerDefender, 0.3f, 2.0f)) {
-    m_fManaTimeDefender = 0.0f;
-    AddCurrentManaDefender(1);
-  }
+  DuelManaStep(false);
 }
 
 engine::Routine CGameControllerGuildWar::RealTimer() {

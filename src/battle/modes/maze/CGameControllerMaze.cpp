@@ -52,16 +52,7 @@ void CGameControllerMaze::MazeStep() {
   if (Status() != GameStatus::GAME || !m_isGamerTimer) return;
   const float dt = engine::Time::fixedDeltaTime();
   m_fGameTime += dt;
-  m_fManaTime += dt;
-  m_fManaTimeDefender += dt;
-  if (m_fManaTime >= std::clamp(m_fManaTimer, 0.3f, 2.0f)) {
-    m_fManaTime = 0.0f;
-    AddCurrentMana(1);
-  }
-  if (m_fManaTimeDefender >= std::clamp(m_fManaTimerDefender, 0.3f, 2.0f)) {
-    m_fManaTimeDefender = 0.0f;
-    AddCurrentManaDefender(1);
-  }
+  DuelManaStep(false);
 }
 
 void CGameControllerMaze::CheckDie(CAIBaseScript& obj, int nIndex, bool isTeam) {

@@ -245,16 +245,7 @@ void CGameControllerRaid::RaidStep() {
   // A physics step at speed s stands for 1/s of its real time; the rest is gained.
   if (scale > 1.0f) m_fGameTimePadding += dt * (scale - 1.0f) / scale;
   m_fGameTime += dt;
-  m_fManaTime += dt;
-  m_fManaTimeDefender += dt;
-  if (m_fManaTime >= std::clamp(m_fManaTimer, 0.3f, 2.0f)) {
-    m_fManaTime = 0.0f;
-    AddCurrentMana(1);
-  }
-  if (m_fManaTimeDefender >= std::clamp(m_fManaTimerDefender, 0.3f, 2.0f)) {
-    m_fManaTimeDefender = 0.0f;
-    AddCurrentManaDefender(1);
-  }
+  DuelManaStep(false);
 }
 
 engine::Routine CGameControllerRaid::RealTimer() {
