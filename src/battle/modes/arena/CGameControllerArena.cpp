@@ -107,9 +107,7 @@ bool CGameControllerArena::IsRageMode() {
 }
 
 void CGameControllerArena::ArenaStep() {
-  const GameStatus status = Status();
-  if (status != GameStatus::PAUSE && status != GameStatus::GAMEOVER) m_nFrameCounter += 1;
-  if (Status() != GameStatus::GAME || !m_isGamerTimer) return;
+  if (!CountFrameAndIsFighting()) return;
   m_fGameTime += engine::Time::fixedDeltaTime();
   DuelManaStep(IsRageMode());
   if (m_fGameTime > m_fLimitTime) {

@@ -84,6 +84,9 @@ class CGameControllerDuelBase : public CGameController {
   // Sends a mode's command with its answer and failure method names; tests record instead.
   std::function<void(const std::string& command, const std::string& ok, const std::string& fail)> m_sendCommand;
   void SendCommand(const std::string& strCommand, const std::string& strOk, const std::string& strFail);
+  // The start of a mode's physics step: the frame counter moves unless the battle is paused or
+  // over; true while the fight runs (status GAME with the clock on).
+  bool CountFrameAndIsFighting();
   // One physics step of both mana pools: each side gains a point once its accumulator reaches
   // its interval (clamped to 0.3-2.0 s), or a fixed 0.3 s while the battle is in rage.
   void DuelManaStep(bool isRage);

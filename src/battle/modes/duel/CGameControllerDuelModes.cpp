@@ -4,6 +4,7 @@
 // posts carry.
 #include <algorithm>
 
+#include "battle/controller/ControllerCommon.h"
 #include "battle/modes/duel/CGameControllerDuelBase.h"
 #include "battle/modes/duel/DuelTexts.h"
 #include "core/assets/CSoundManager.h"
@@ -27,6 +28,12 @@ void CGameControllerDuelBase::SendCommand(const std::string& strCommand, const s
     return;
   }
   CWWWConnect::Instance().Connect(strCommand, &gameObject(), strOk, strFail);
+}
+
+bool CGameControllerDuelBase::CountFrameAndIsFighting() {
+  const GameStatus status = controller_common::Status();
+  if (status != GameStatus::PAUSE && status != GameStatus::GAMEOVER) m_nFrameCounter += 1;
+  return controller_common::Status() == GameStatus::GAME && m_isGamerTimer;
 }
 
 void CGameControllerDuelBase::DuelManaStep(bool isRage) {

@@ -122,9 +122,7 @@ void CGameControllerGuildWar::StopSkillInsensity() {
 }
 
 void CGameControllerGuildWar::GuildWarStep() {
-  const GameStatus status = Status();
-  if (status != GameStatus::PAUSE && status != GameStatus::GAMEOVER) m_nFrameCounter += 1;
-  if (Status() != GameStatus::GAME || !m_isGamerTimer) return;
+  if (!CountFrameAndIsFighting()) return;
   const float dt = engine::Time::fixedDeltaTime();
   const float scale = engine::Time::timeScale();
   if (scale > 1.0f) m_fGameTimePadding += dt * (scale - 1.0f) / scale;

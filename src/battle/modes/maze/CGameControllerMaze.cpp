@@ -47,9 +47,7 @@ void CGameControllerMaze::AutoSkill(bool value) {
 }
 
 void CGameControllerMaze::MazeStep() {
-  const GameStatus status = Status();
-  if (status != GameStatus::PAUSE && status != GameStatus::GAMEOVER) m_nFrameCounter += 1;
-  if (Status() != GameStatus::GAME || !m_isGamerTimer) return;
+  if (!CountFrameAndIsFighting()) return;
   const float dt = engine::Time::fixedDeltaTime();
   m_fGameTime += dt;
   DuelManaStep(false);

@@ -237,9 +237,7 @@ engine::Routine CGameControllerRaid::CheckNextHero(engine::Ref<CAIBaseScript> ob
 }
 
 void CGameControllerRaid::RaidStep() {
-  const GameStatus status = Status();
-  if (status != GameStatus::PAUSE && status != GameStatus::GAMEOVER) m_nFrameCounter += 1;
-  if (Status() != GameStatus::GAME || !m_isGamerTimer) return;
+  if (!CountFrameAndIsFighting()) return;
   const float dt = engine::Time::fixedDeltaTime();
   const float scale = engine::Time::timeScale();
   // A physics step at speed s stands for 1/s of its real time; the rest is gained.

@@ -40,9 +40,7 @@ bool CGameControllerSanc::IsRageMode() {
 }
 
 void CGameControllerSanc::SancStep() {
-  const GameStatus status = Status();
-  if (status != GameStatus::PAUSE && status != GameStatus::GAMEOVER) m_nFrameCounter += 1;
-  if (Status() != GameStatus::GAME || !m_isGamerTimer) return;
+  if (!CountFrameAndIsFighting()) return;
   m_fGameTime += engine::Time::fixedDeltaTime();
   DuelManaStep(IsRageMode());
   if (m_fGameTime > m_fLimitTime) {

@@ -200,9 +200,7 @@ bool CGameControllerSkyArena::IsRageMode() {
 }
 
 void CGameControllerSkyArena::SkyArenaStep() {
-  const GameStatus status = Status();
-  if (status != GameStatus::PAUSE && status != GameStatus::GAMEOVER) m_nFrameCounter += 1;
-  if (Status() != GameStatus::GAME || !m_isGamerTimer) return;
+  if (!CountFrameAndIsFighting()) return;
   m_fGameTime += engine::Time::fixedDeltaTime();
   DuelManaStep(IsRageMode());
   // Past the limit the round goes on in sudden death with no time left.
