@@ -7,7 +7,6 @@
 #include "battle/hud/results/DuelResultStandIn.h"
 #include "battle/hud/results/ModeResultStandIn.h"
 #include "battle/hud/results/VictoryLevelUpDetail.h"
-#include "battle/modes/placeholder/BattlePlaceholderScenes.h"
 #include "core/assets/CSoundManager.h"
 #include "core/base/CoreHooks.h"
 #include "core/ui/ToastUI.h"
@@ -117,7 +116,6 @@ void RegisterScenes(engine::SceneManager& scenes) {
   RegisterIntroScene(scenes);
   RegisterJoinScene(scenes);
   lobby::RegisterLobbyScene(scenes);
-  RegisterBattlePlaceholderScenes(scenes);
   // The stand-in battles that end in the mode result screens still without their modes.
   RegisterResultStandInScenes(scenes);
   // The story battle scene replaces its stand-in.

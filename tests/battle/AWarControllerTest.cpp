@@ -139,3 +139,19 @@ TEST(AWarController, AStandbyHeroTakesTheFirstFallenSlotOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AWarController, DefenderDeathsCountInTheFramesDefenderDieCount) {
+  AWarFixture f(0);
+  EXPECT_EQ(f.war->m_nMaxManaDefender, 9);  // the defence war's own defender record
+  EXPECT_EQ(f.war->m_nCurrentManaDefender, 4);
+  f.Fight();
+  f.war->m_nRevivalDefender = 0;
+  f.war->m_objEnemyHeros[1]->SetLife(-100000000, nullptr, false, false, true, false, false);
+  EXPECT_EQ(f.war->m_nDefenderDieCount, 1);
+  EXPECT_EQ(f.war->GetDieCount(false), 1);
+  EXPECT_EQ(f.war->GetDieCount(true), 0);
+}
+
+}  // namespace

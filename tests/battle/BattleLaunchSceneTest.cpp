@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/modes/placeholder/BattlePlaceholderScenes.h"
-#include "battle/modes/placeholder/CBattlePlaceholder.h"
 #include "core/ui/LoadingUI.h"
 #include "data/game/BattleLaunchFixture.h"
 #include "data/tables/EnumNames.h"
@@ -19,6 +17,8 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
+#include "launch/BattlePlaceholderScenes.h"
+#include "launch/CBattlePlaceholder.h"
 #include "support/HeadlessClient.h"
 
 namespace {

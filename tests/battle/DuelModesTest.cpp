@@ -16,6 +16,7 @@
 #include "battle/modes/skyarena/CGameControllerSkyArena.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "data/player/CUserData.h"
+#include "data/tables/LeaderSkillInfo.h"
 #include "data/tables/OptionInfo.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
@@ -446,6 +447,63 @@ TEST(SkyArenaController, EachTeamsManaIntervalStartsFromPointSevenLessItsCards) 
   f.c->m_nEnemyId = 2;
   f.c->InitializeDefender();
   EXPECT_FLOAT_EQ(f.c->m_fManaTimerDefender, 0.7f * (1.0f - 0.1f));
+}
+
+}  // namespace
+
+namespace {
+
+HeroInfo ManaLeader(HeroInfo h) {
+  // Leader type 8 at power 15: my pool grows by 15 % and my interval is halved.
+  auto ls = std::make_shared<LeaderSkillInfo>();
+  ls->nSkillId = 908;
+  ls->nSkillType = 8;
+  ls->fSkillPowers[0] = 15.0f;
+  h.leaderSkillInfo = ls;
+  h.nLeaderSkillLevel = 1;
+  return h;
+}
+
+void ManaLeaderTeams() {
+  CGameManager& gm = CGameManager::Instance();
+  gm.m_playerInfoData = PlayerInfo({ManaLeader(TeamHero(201)), TeamHero(203)}, {});
+  gm.m_attackerInfoData.heroList = std::make_shared<std::vector<HeroInfo>>(std::vector<HeroInfo>{
+      ManaLeader(TeamHero(201)), TeamHero(203)});
+  gm.m_attackerInfoData.nMana = 100;
+  CUserData::Instance().userInfoData.nMana = 100;
+}
+
+struct StartPools {
+  int max, current;
+  float interval;
+};
+
+template <class Controller>
+StartPools PoolsAfterSceneStart(StageType type) {
+  ModeFixture<Controller> f(type, 1, 0, ManaLeaderTeams);
+  return {f.c->m_nMaxMana, f.c->m_nCurrentMana, f.c->m_fManaTimer};
+}
+
+TEST(DuelModeStart, EveryModeButTheSkyArenaGetsItsLeaderBuffAtTheSceneStart) {
+  struct Case {
+    const char* mode;
+    StartPools pools;
+    StartPools expected;
+  };
+  // 15 % of 100 in single precision is 14.999999, cut to 14; the half-full start follows.
+  const Case cases[] = {
+      {"arena", PoolsAfterSceneStart<CGameControllerArena>(StageType::ARENA), {114, 57, 0.35f}},
+      {"sanc", PoolsAfterSceneStart<CGameControllerSanc>(StageType::SANC), {114, 57, 0.35f}},
+      {"friend match", PoolsAfterSceneStart<CGameControllerFMatch>(StageType::FMATCH), {114, 57, 0.35f}},
+      // The sky arena has no start-up buffs: each round's team sets its own interval.
+      {"sky arena", PoolsAfterSceneStart<CGameControllerSkyArena>(StageType::SKY_ARENA), {100, 50, 0.7f}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.mode);
+    EXPECT_EQ(k.pools.max, k.expected.max);
+    EXPECT_EQ(k.pools.current, k.expected.current);
+    EXPECT_FLOAT_EQ(k.pools.interval, k.expected.interval);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "battle/controller/ControllerCommon.h"
 #include "battle/hud/CGameUIManager.h"
+#include "battle/modes/duel/DuelTexts.h"
 #include "core/assets/CSoundManager.h"
 #include "core/base/CommonExtension.h"
 #include "core/ui/AlertUI.h"
@@ -62,39 +63,34 @@ const std::vector<HeroInfo>& CGameControllerArena::TeamRecords() const {
   return list ? *list : kNone;
 }
 
+LobbyMenu CGameControllerArena::NextMenu() const {
+  return IsTestArena()    ? LobbyMenu::TEST_ARENA_INFO
+         : IsEventArena() ? LobbyMenu::EVENT_ARENA_INFO
+                          : LobbyMenu::ARENA_INFO;
+}
+
 void CGameControllerArena::SetUp() {
   if (m_isArenaSetUp) return;
   m_isArenaSetUp = true;
-  CGameManager& gm = CGameManager::Instance();
-  const LobbyMenu menu = IsTestArena()    ? LobbyMenu::TEST_ARENA_INFO
-                         : IsEventArena() ? LobbyMenu::EVENT_ARENA_INFO
-                                          : LobbyMenu::ARENA_INFO;
-  DuelSceneStart(menu, StageType::ARENA, gm.m_attackerInfoData.nMana, gm.m_defenderInfoData.nMana);
-  BuildSidesInRandomOrder();
-  if (gm.m_nBan == 32) {
+  SceneStart();
+  engine::log::Trace("arena", "battle set up: " + std::to_string(m_objMyHeros.size()) + " against " +
+                                  std::to_string(m_objEnemyHeros.size()) + ", arena type " +
+                                  std::to_string(CGameManager::Instance().m_nArenaType));
+}
+
+void CGameControllerArena::StartPools() {
+  if (CGameManager::Instance().m_nBan == 32) {
     m_nCurrentMana = 0;
     m_nCurrentManaDefender = 0;
   } else {
-    m_nCurrentMana = m_nMaxMana / 2;
-    m_nCurrentManaDefender = m_nMaxManaDefender / 2;
+    CGameControllerDuelBase::StartPools();
   }
   m_isAutoSkill = true;
-  if (m_gameUIManager) {
-    m_gameUIManager->SetHeroList();
-    if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager)) ui->SetEnemyList();
-  }
-  CSDKManager::Instance().SetTJSenarioStage(*m_currentStageInfo, StageScenario::START);
-  CSDKManager::Instance().SetTJSenarioArena(gm.m_attackerInfoData.nArenaGrade, static_cast<int>(StageScenario::START));
-  engine::log::Trace("arena", "battle set up: " + std::to_string(m_objMyHeros.size()) + " against " +
-                                  std::to_string(m_objEnemyHeros.size()) + ", arena type " +
-                                  std::to_string(gm.m_nArenaType));
 }
 
-void CGameControllerArena::ReadyFinish() {
-  if (m_isIntroStarted) return;
-  m_isIntroStarted = true;
-  engine::Time::SetTimeScale(m_fTimeScale);
-  StartRoutine(DuelIntro(false));
+void CGameControllerArena::OnSceneStarted() {
+  CSDKManager::Instance().SetTJSenarioArena(CGameManager::Instance().m_attackerInfoData.nArenaGrade,
+                                            static_cast<int>(StageScenario::START));
 }
 
 bool CGameControllerArena::IsRageMode() {
@@ -111,9 +107,7 @@ bool CGameControllerArena::IsRageMode() {
 }
 
 void CGameControllerArena::ArenaStep() {
-  const GameStatus status = Status();
-  if (status != GameStatus::PAUSE && status != GameStatus::GAMEOVER) m_nFrameCounter += 1;
-  if (Status() != GameStatus::GAME || !m_isGamerTimer) return;
+  if (!CountFrameAndIsFighting()) return;
   m_fGameTime += engine::Time::fixedDeltaTime();
   DuelManaStep(IsRageMode());
   if (m_fGameTime > m_fLimitTime) {
@@ -167,6 +161,8 @@ int CGameControllerArena::GetArenaPower() const {
   return sum;
 }
 
+std::int64_t CGameControllerArena::GetBattleLog() const { return duel_texts::BattleLog(m_objMyHeros); }
+
 std::string CGameControllerArena::GetHeroLog() const {
   return DuelHeroLog(CUserData::Instance().userInfoData.nCurrentArenaTeam, TeamRecords());
 }
@@ -216,7 +212,7 @@ void CGameControllerArena::ArenaResult(const std::string& answer) {
     StartRoutine(GameOver(0));
   }
   progressed |= CUtils::CheckQuest(static_cast<int>(QuestType::ARENA_PLAY), 1);
-  if (progressed) PostQuestState();
+  if (progressed) CheckQuest();
 }
 
 void CGameControllerArena::ErrorArena(const std::string& answer) {

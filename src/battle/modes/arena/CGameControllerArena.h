@@ -25,10 +25,11 @@ class CGameControllerArena : public CGameControllerDuelBase {
   // Arena skills are fired by auto skill only.
   void DoSkill(int) override {}
   void ExitByPauseButton() override;
-  void ReadyFinish() override;
+  const DuelModeData& ModeData() const override { return DuelModeFor(StageType::ARENA); }
+  // The test and event arenas reopen their own lobby panels.
+  LobbyMenu NextMenu() const override;
 
-  // The scene start: stage, HUD, floor, both sides in random order, the mana pools (none under
-  // ban 32) and auto skill; the intro waits for the ready panel.
+  // The frame's scene start with the arena row; the intro waits for the ready panel.
   void SetUp() override;
   // One physics step of the update.
   void ArenaStep();
@@ -44,7 +45,7 @@ class CGameControllerArena : public CGameControllerDuelBase {
   std::string GetArenaData() const;
   int GetArenaPower() const;
   std::string GetHeroLog() const;
-  std::int64_t GetBattleLog() const { return DuelBattleLog(); }
+  std::int64_t GetBattleLog() const;
 
   // ===== Test arena =====
   void AutoTest();
@@ -72,12 +73,14 @@ class CGameControllerArena : public CGameControllerDuelBase {
   void OnDefenderWiped() override { PostArenaVictory(); }
   void OpenWinResult(const std::array<int, 5>& values) override;
   void OpenLossResult(int) override;
+  // No mana at the start under ban 32; auto skill on.
+  void StartPools() override;
+  // The arena entry report with the attacker's grade.
+  void OnSceneStarted() override;
 
  private:
   void Post(int nStatus);
   engine::Routine GameDraw(int nGrade, int nRank, int nStar, int nOldGrade);
-  engine::Routine ArenaIntro();
   bool m_isArenaSetUp = false;
-  bool m_isIntroStarted = false;
   std::array<int, 4> m_lossValues{};  // grade, rank, star, old grade of the defeat screen
 };

@@ -53,41 +53,30 @@ CGameControllerAWar::CGameControllerAWar() { m_fEndXPos = 16.0f; }
 void CGameControllerAWar::SetUp() {
   if (m_isAWarSetUp) return;
   m_isAWarSetUp = true;
-  CGameManager& gm = CGameManager::Instance();
-  engine::Time::SetTargetFrameRate(30);
-  engine::Time::SetTimeScale(m_fTimeScale);
-  SetStatus(GameStatus::READY);
-  m_currentStageInfo = gm.m_currentStageInfo;
-  if (!m_currentStageInfo) {
-    m_currentStageInfo = std::make_shared<StageInfo>();
-    m_currentStageInfo->nStageType = StageType::AWAR;
-  }
-  SetNextMenu(LobbyMenu::AWAR_INFO);
-  if (!m_gameUIManager) m_gameUIManager = IGameUIManager::Of(engine::GameObject::FindWithTag("GameUIManager"));
-  if (!m_gameCameraManager)
-    if (engine::GameObject* cam = engine::GameObject::FindWithTag("CameraManager"))
-      m_gameCameraManager = cam->GetComponent<CGameCameraManager>();
-  m_nCurrentWave = 1;
-  InitStage();
-  m_vPosition = {Vec3{-3, 0, 1}, {-5, 0, -0.5f}, {-7, 0, 2.5f}, {-9, 0, 0.3f}, {-11, 0, 1.7f}, {-8, 0, 3.9f}, {}};
-  for (std::size_t i = 0; i < m_vPosition.size(); ++i)
-    m_vPositionDefender[i] = {-m_vPosition[i].x, m_vPosition[i].y, m_vPosition[i].z};
-  m_nMaxMana = CUserData::Instance().userInfoData.nMana;
-  m_nMaxManaDefender = gm.m_AWarDefenderInfoData.nMana;
-  if (m_gameUIManager) m_gameUIManager->SetWavePoint(1, 1);
-  InitializeTeam();
-  InitializeDefender();
-  m_nCurrentMana = m_nMaxMana / 2;
-  m_nCurrentManaDefender = m_nMaxManaDefender / 2;
-  if (m_gameUIManager) m_gameUIManager->SetHeroList();
-  if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager)) ui->SetEnemyList();
-  RefreshStandBy(true);
-  RefreshStandBy(false);
-  if (m_currentStageInfo) CSDKManager::Instance().SetTJSenarioStage(*m_currentStageInfo, StageScenario::START);
+  SceneStart();
   engine::log::Trace("awar", "set up: " + std::to_string(m_objMyHeros.size()) + " with " +
                                  std::to_string(m_listStandByHero.size()) + " standing by, against " +
                                  std::to_string(m_objEnemyHeros.size()) + " with " +
                                  std::to_string(m_listStandByEnemyHero.size()));
+}
+
+void CGameControllerAWar::SetTotalOption() {
+  CGameManager& gm = CGameManager::Instance();
+  const auto withBench = [](const AWarDefenderInfo& record) {
+    std::vector<HeroInfo> all = record.heroList;
+    all.insert(all.end(), record.standByHeroList.begin(), record.standByHeroList.end());
+    return all;
+  };
+  const float mine = m_fManaTimer, theirs = m_fManaTimerDefender;
+  AddOptionMana(withBench(gm.m_AWarAttackerInfoData), true);
+  AddOptionMana(withBench(gm.m_AWarDefenderInfoData), false);
+  m_fManaTimer = mine;
+  m_fManaTimerDefender = theirs;
+}
+
+void CGameControllerAWar::OnHudListsSet() {
+  RefreshStandBy(true);
+  RefreshStandBy(false);
 }
 
 void CGameControllerAWar::BuildAWarSide(bool isTeam) {
@@ -125,28 +114,6 @@ void CGameControllerAWar::RefreshStandBy(bool isTeam) {
   else ui->SetEnemyStandByHeroButton(m_listStandByEnemyHero);
 }
 
-void CGameControllerAWar::ReadyFinish() {
-  if (m_isStarted) return;
-  m_isStarted = true;
-  engine::Time::SetTimeScale(m_fTimeScale);
-  StartRoutine(AWarGameStart());
-}
-
-engine::Routine CGameControllerAWar::AWarGameStart() {
-  CSoundManager::Instance().PlayBGM("AWar_Bgm", true);
-  co_await WaitGameSeconds(2.5f);
-  if (Status() == GameStatus::GAMEOVER) co_return;
-  SetFloorTint(engine::Color::White());
-  if (m_gameCameraManager) m_gameCameraManager->InitCameraPosition();
-  if (m_gameUIManager) m_gameUIManager->ShowBottomPanel();
-  co_await WaitGameSeconds(1.0f);
-  if (Status() == GameStatus::GAMEOVER) co_return;
-  if (m_gameCameraManager) m_gameCameraManager->SetCameraMove(false);
-  StartFighting();
-  CSoundManager::Instance().PlayUISound(UISound::PVP_START);
-  engine::log::Trace("awar", "the fight starts");
-}
-
 void CGameControllerAWar::AutoSkill(bool value) {
   m_isAutoSkill = value;
   CUserData::Instance().SetAutoPlay(value);
@@ -179,21 +146,8 @@ bool CGameControllerAWar::IsTeamAlive(bool isTeam) {
 
 void CGameControllerAWar::AWarStep() {
   if (Status() != GameStatus::GAME || !m_isGamerTimer) return;
-  const float dt = engine::Time::fixedDeltaTime();
-  m_fGameTime += dt;
-  m_fManaTime += dt;
-  m_fManaTimeDefender += dt;
-  const bool rage = IsRageMode();
-  const float mine = rage ? 0.3f : std::clamp(m_fManaTimer, 0.3f, 2.0f);
-  const float theirs = rage ? 0.3f : std::clamp(m_fManaTimerDefender, 0.3f, 2.0f);
-  if (m_fManaTime >= mine) {
-    m_fManaTime = 0.0f;
-    AddCurrentMana(1);
-  }
-  if (m_fManaTimeDefender >= theirs) {
-    m_fManaTimeDefender = 0.0f;
-    AddCurrentManaDefender(1);
-  }
+  m_fGameTime += engine::Time::fixedDeltaTime();
+  DuelManaStep(IsRageMode());
   if (m_fGameTime > m_fLimitTime) {
     m_fGameTime = m_fLimitTime;
     PauseAll(true);
@@ -217,9 +171,9 @@ void CGameControllerAWar::CheckDie(CAIBaseScript& obj, int nIndex, bool isTeam) 
     return;
   }
   (isTeam ? m_nDieHeroIdxList : m_nEnemyDieHeroIdxList).push_back(nIndex);
-  (isTeam ? m_nTeamDieCount : m_nEnemyCount) += 1;
+  (isTeam ? m_nTeamDieCount : m_nDefenderDieCount) += 1;
   if (CheckRevivalBone(isTeam)) (isTeam ? m_listDieHeroes : m_listDefenderDieHeroes).push_back(ref);
-  if (m_nTeamDieCount == m_nTotalTeamCount - 1 && m_nEnemyCount == m_nTotalEnemyCount - 1) {
+  if (m_nTeamDieCount == m_nTotalTeamCount - 1 && m_nDefenderDieCount == m_nTotalEnemyCount - 1) {
     PostAWarGameOver(2);
     return;
   }
@@ -325,8 +279,6 @@ void CGameControllerAWar::Send(int nStatus) {
   SetStatus(GameStatus::GAMEOVER);
   CWWWConnect::Instance().Connect(AWarCommand(nStatus), &gameObject(), "AWarResult", "ErrorAwar");
 }
-
-void CGameControllerAWar::CheckQuest() { duel_texts::PostQuests(&gameObject()); }
 
 void CGameControllerAWar::AWarResult(const std::string& answer) {
   if (duel_texts::AnswerInt(answer, "d_status") == 1) {

@@ -28,13 +28,15 @@ class CGameControllerAWar : public CGameControllerDuelBase {
   void StopSkillInsensity() override;
   void DoSkill(int nIndex) override { DoForceSkill(nIndex); }
   void SaveDoSkill() override {}
-  void CheckQuest() override;
   void ExitByPauseButton() override;
   void InitializeTeam() override { BuildAWarSide(true); }
   void InitializeDefender() override { BuildAWarSide(false); }
   void CheckDie(CAIBaseScript& obj, int nIndex, bool isTeam) override;
-  void ReadyFinish() override;
+  // Both sides' option mana over the fielded heroes and the bench: the maxima only.
+  void SetTotalOption() override;
 
+  const DuelModeData& ModeData() const override { return DuelModeFor(StageType::AWAR); }
+  // The frame's scene start with the defence-war row; the intro waits for the ready panel.
   void SetUp() override;
   void AWarStep();
   // A point on the side's entry (mine) or exit (the defender's) line at that depth.
@@ -69,9 +71,10 @@ class CGameControllerAWar : public CGameControllerDuelBase {
 
  protected:
   void FixedUpdate() override { AWarStep(); }
+  // Both benches on the HUD.
+  void OnHudListsSet() override;
 
  private:
-  engine::Routine AWarGameStart();
   engine::Routine CreateNextHero(engine::Ref<CAIBaseScript> obj, bool isTeam, int nIndex, HeroInfo hero);
   engine::Routine AWarClear(std::string strData);
   engine::Routine AWarOver(std::string strData);
@@ -79,5 +82,4 @@ class CGameControllerAWar : public CGameControllerDuelBase {
   void Send(int nStatus);
   void RefreshStandBy(bool isTeam);
   bool m_isAWarSetUp = false;
-  bool m_isStarted = false;
 };

@@ -40,7 +40,8 @@ class CGameControllerDuelBase : public CGameController {
   // The summed current life of the defenders not dead.
   int CheckAllEnemyHP() const;
 
-  // The quest post: every quest of the account with its progress, no answer awaited.
+  // The quest post of every mode after a result advanced a quest: every quest of the account
+  // with its progress, through SendCommand, no answer awaited.
   void CheckQuest() override;
 
   // ===== Scene start (CGameControllerDuelStart.cpp) =====
@@ -49,6 +50,8 @@ class CGameControllerDuelBase : public CGameController {
   void ReadyFinish() override;
   // The mode's start-up row (by the stage type unless a mode names its own).
   virtual const DuelModeData& ModeData() const;
+  // The lobby panel to reopen after the battle (the row's unless the mode chooses).
+  virtual LobbyMenu NextMenu() const { return ModeData().nextMenu; }
 
   // ===== Revival of both sides (CGameControllerDuelRevival.cpp) =====
   // A skill brings back one unit drawn from the side's dead; false when none was there.
@@ -81,6 +84,9 @@ class CGameControllerDuelBase : public CGameController {
   // Sends a mode's command with its answer and failure method names; tests record instead.
   std::function<void(const std::string& command, const std::string& ok, const std::string& fail)> m_sendCommand;
   void SendCommand(const std::string& strCommand, const std::string& strOk, const std::string& strFail);
+  // The start of a mode's physics step: the frame counter moves unless the battle is paused or
+  // over; true while the fight runs (status GAME with the clock on).
+  bool CountFrameAndIsFighting();
   // One physics step of both mana pools: each side gains a point once its accumulator reaches
   // its interval (clamped to 0.3-2.0 s), or a fixed 0.3 s while the battle is in rage.
   void DuelManaStep(bool isRage);
@@ -96,19 +102,6 @@ class CGameControllerDuelBase : public CGameController {
   static std::string DuelTeamText(const std::vector<HeroInfo>& heroes, int nMana);
   // The team number and the first five hero ids, "9,1012,1040,0,0,0".
   static std::string DuelHeroLog(int nTeam, const std::vector<HeroInfo>& heroes);
-  // The damage my side took, over every unit of my array.
-  std::int64_t DuelBattleLog() const;
-  // The quest state post after a result advanced a quest.
-  void PostQuestState();
-  // Scene-start steps of the modes: frame rate, time scale, READY, the HUD, the handed-over
-  // stage (one of fallback type when none), the lobby panel to return to, the floor, the
-  // mirrored slots, both mana maxima and the wave dots at 1 of 1.
-  void DuelSceneStart(LobbyMenu menu, StageType fallback, int nMaxMana, int nMaxManaDefender);
-  // Both sides, the own one first when the shared source draws below 0.5.
-  void BuildSidesInRandomOrder();
-  // The intro of the timed duels: the team walks in, the optional start banner, and 6.5 s of
-  // physics steps later the fight.
-  engine::Routine DuelIntro(bool isStartBanner);
 
  protected:
   // ===== Mode hooks =====
@@ -143,8 +136,27 @@ class CGameControllerDuelBase : public CGameController {
   // slots, pools, option mana, both sides, buffs, half-full pools, HUD lists, the entry report,
   // with the intro started where the row says.
   void SceneStart();
+  // The mode's own start-up steps around the shared ones: before step 1; after the pools are
+  // loaded and the option mana folded in; the starting pools (half of each maximum by
+  // default); after the HUD lists; after the entry report.
+  virtual void BeforeSceneStart() {}
+  virtual void OnPoolsLoaded() {}
+  // The wave dots of the start (wave 1 of 1 unless the mode fights in stairs).
+  virtual std::array<int, 2> StartWavePoint() const { return {1, 1}; }
+  // Between the transcendence mana and the opening effects.
+  virtual void BeforeWaveBuff() {}
+  virtual void StartPools();
+  virtual void OnHudListsSet() {}
+  virtual void OnSceneStarted() {}
+  // The intro routine the start runs once (GameStart unless the mode has its own).
+  virtual engine::Routine ModeIntro() { return GameStart(); }
+  // The intro's music (the row's unless the mode chooses) and a step of the mode's own just
+  // before the floor tint (the raid's boss banner).
+  virtual std::string IntroMusic() const { return ModeData().intro.music; }
+  virtual void BeforeFloorTint() {}
   // The intro: the walk and banner, the music, the floor tint and camera, then every unit
-  // goes and the fight starts; each wait counts physics steps.
+  // goes and the fight starts; each wait counts physics steps, and a wait that finds the
+  // battle decided ends the intro.
   engine::Routine GameStart();
   // Held just before the fight starts (the defence war's first tutorial); nothing by default.
   virtual engine::Routine BeforeFight();

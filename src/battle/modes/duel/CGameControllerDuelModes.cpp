@@ -1,33 +1,20 @@
 // The parts of the two-sided frame that the mode controllers share beyond the battle itself:
 // the request sender of their posts, the mana step with its fixed rage interval, the error
-// popups of a refused post and their exits, and the team text, logs and quest post the
-// arena-family posts carry.
+// popups of a refused post and their exits, and the team text and hero log the arena-family
+// posts carry.
 #include <algorithm>
 
 #include "battle/controller/ControllerCommon.h"
 #include "battle/modes/duel/CGameControllerDuelBase.h"
+#include "battle/modes/duel/DuelTexts.h"
 #include "core/assets/CSoundManager.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/PopupUI.h"
-#include "data/game/CGameManager.h"
-#include "data/player/CUserData.h"
-#include "data/tables/EnumNames.h"
 #include "engine/application/Log.h"
-#include "engine/objects/GameObject.h"
-#include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
-
-namespace {
-
-// A text field that holds a separator of the record text would break the record apart.
-std::string RecordField(const std::string& text) {
-  return text.find_first_of(",|#") == std::string::npos ? text : std::string();
-}
-
-}  // namespace
 
 void CGameControllerDuelBase::Bind(engine::ClassBinder<CGameControllerDuelBase>& b) {
   b.Method("ExitArena", &CGameControllerDuelBase::ExitArena);
@@ -41,6 +28,12 @@ void CGameControllerDuelBase::SendCommand(const std::string& strCommand, const s
     return;
   }
   CWWWConnect::Instance().Connect(strCommand, &gameObject(), strOk, strFail);
+}
+
+bool CGameControllerDuelBase::CountFrameAndIsFighting() {
+  const GameStatus status = controller_common::Status();
+  if (status != GameStatus::PAUSE && status != GameStatus::GAMEOVER) m_nFrameCounter += 1;
+  return controller_common::Status() == GameStatus::GAME && m_isGamerTimer;
 }
 
 void CGameControllerDuelBase::DuelManaStep(bool isRage) {
@@ -85,7 +78,7 @@ std::string CGameControllerDuelBase::DuelTeamText(const std::vector<HeroInfo>& h
     text += engine::ui::Format("{0},{1},{2},{3},{4},{5},{6},{7},{8},{9},{10},{11},{12},{13}|", h.nHeroId, h.nLevel,
                                h.nFusionCount, h.nType, h.nActiveSkillLevel, h.nLeaderSkillLevel, h.nOption1,
                                h.nOption2, h.nOption3, h.nOption4, h.nSkinCount, h.nSubStat1,
-                               RecordField(h.strSubStat2), h.nSubStat3);
+                               duel_texts::RecordSafe(h.strSubStat2), h.nSubStat3);
   return text + "#" + std::to_string(nMana);
 }
 
@@ -93,58 +86,4 @@ std::string CGameControllerDuelBase::DuelHeroLog(int nTeam, const std::vector<He
   std::string text = std::to_string(nTeam);
   for (std::size_t i = 0; i < 5; ++i) text += "," + std::to_string(i < heroes.size() ? heroes[i].nHeroId : 0);
   return text;
-}
-
-std::int64_t CGameControllerDuelBase::DuelBattleLog() const {
-  std::int64_t sum = 0;
-  for (const auto& r : m_objMyHeros)
-    if (const CAIBaseScript* u = r.Get()) sum += u->BattleResult.nDefense;
-  return sum;
-}
-
-void CGameControllerDuelBase::PostQuestState() {
-  SendCommand("profile.update.quest.php?quest_complete=&quest_data=" + CWWWConnect::Escape(QuestDataText()), "", "");
-}
-
-void CGameControllerDuelBase::DuelSceneStart(LobbyMenu menu, StageType fallback, int nMaxMana, int nMaxManaDefender) {
-  CGameManager& gm = CGameManager::Instance();
-  engine::Time::SetTargetFrameRate(30);
-  engine::Time::SetTimeScale(m_fTimeScale);
-  controller_common::SetStatus(GameStatus::READY);
-  m_currentStageInfo = gm.m_currentStageInfo;
-  if (!m_currentStageInfo) {
-    engine::log::Warning("battle",
-                         "no stage was handed over; a " + std::string(EnumName(fallback)) + " battle is assumed");
-    m_currentStageInfo = std::make_shared<StageInfo>();
-    m_currentStageInfo->nStageType = fallback;
-  }
-  SetNextMenu(menu);
-  if (!m_gameUIManager) m_gameUIManager = IGameUIManager::Of(engine::GameObject::FindWithTag("GameUIManager"));
-  m_nCurrentWave = 1;
-  InitStage();
-  m_vPosition = {engine::Vec3{0, 0, 1}, {-2, 0, -0.5f}, {-4, 0, 2.5f}, {-6, 0, 0.3f}, {-8, 0, 1.7f}, {-10, 0, 1}, {}};
-  for (std::size_t i = 0; i < m_vPosition.size(); ++i)
-    m_vPositionDefender[i] = {-m_vPosition[i].x, m_vPosition[i].y, m_vPosition[i].z};
-  m_nMaxMana = nMaxMana;
-  m_nMaxManaDefender = nMaxManaDefender;
-  if (m_gameUIManager) m_gameUIManager->SetWavePoint(1, 1);
-}
-
-void CGameControllerDuelBase::BuildSidesInRandomOrder() {
-  if (engine::Random::value() < 0.5f) {
-    InitializeTeam();
-    InitializeDefender();
-  } else {
-    InitializeDefender();
-    InitializeTeam();
-  }
-}
-
-engine::Routine CGameControllerDuelBase::DuelIntro(bool isStartBanner) {
-  WalkTeamIn();
-  co_await engine::NextFrame();
-  if (isStartBanner && m_gameUIManager) m_gameUIManager->ShowStartMessage();
-  co_await WaitGameSeconds(6.5f);
-  StartFighting();
-  engine::log::Trace("battle", "the fight starts");
 }

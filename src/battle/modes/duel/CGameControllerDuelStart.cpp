@@ -5,10 +5,12 @@
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/CStageFloorScript.h"
 #include "battle/controller/ControllerCommon.h"
+#include "battle/hud/CGameUIManager.h"
 #include "battle/modes/duel/CGameControllerDuelBase.h"
 #include "core/assets/CSoundManager.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "data/tables/EnumNames.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/random/Random.h"
@@ -27,6 +29,7 @@ int PoolSize(DuelManaSource source) {
     case DuelManaSource::ACCOUNT: return CUserData::Instance().userInfoData.nMana;
     case DuelManaSource::ATTACKER: return gm.m_attackerInfoData.nMana;
     case DuelManaSource::DEFENDER: return gm.m_defenderInfoData.nMana;
+    case DuelManaSource::AWAR_DEFENDER: return gm.m_AWarDefenderInfoData.nMana;
     case DuelManaSource::NONE: break;
   }
   return 0;
@@ -40,20 +43,27 @@ const DuelModeData& CGameControllerDuelBase::ModeData() const {
 
 void CGameControllerDuelBase::SceneStart() {
   CGameManager& gm = CGameManager::Instance();
+  BeforeSceneStart();
   // 1. and 2.
   engine::Time::SetTargetFrameRate(30);
   engine::Time::SetTimeScale(m_fTimeScale);
   SetStatus(GameStatus::READY);
   if (!m_gameUIManager) m_gameUIManager = IGameUIManager::Of(engine::GameObject::FindWithTag("GameUIManager"));
+  if (!m_gameCameraManager)
+    if (engine::GameObject* cam = engine::GameObject::FindWithTag("CameraManager"))
+      m_gameCameraManager = cam->GetComponent<CGameCameraManager>();
   // 3. and 4.
   m_currentStageInfo = gm.m_currentStageInfo;
   if (!m_currentStageInfo) {
-    engine::log::Warning("battle", "no stage was handed over; a PvP battle is assumed");
+    // The mode's own row names the type (the frame's default row is PvP's).
+    const StageType assumed = ModeData().type;
+    engine::log::Warning("battle",
+                         "no stage was handed over; a " + std::string(EnumName(assumed)) + " battle is assumed");
     m_currentStageInfo = std::make_shared<StageInfo>();
-    m_currentStageInfo->nStageType = StageType::PVP;
+    m_currentStageInfo->nStageType = assumed;
   }
   const DuelModeData& mode = ModeData();
-  SetNextMenu(mode.nextMenu);
+  SetNextMenu(NextMenu());
   // 5. and 6.
   m_nCurrentWave = 1;
   InitStage();
@@ -63,8 +73,11 @@ void CGameControllerDuelBase::SceneStart() {
   m_nMaxMana = PoolSize(mode.teamMana);
   m_nMaxManaDefender = PoolSize(mode.defenderMana);
   SetTotalOption();
-  if (mode.type == StageType::AWAR) SetTotalEnemyOption();
-  if (m_gameUIManager) m_gameUIManager->SetWavePoint(1, 1);
+  if (m_gameUIManager) {
+    const std::array<int, 2> wave = StartWavePoint();
+    m_gameUIManager->SetWavePoint(wave[0], wave[1]);
+  }
+  OnPoolsLoaded();
   // 9. and 10.
   const bool teamFirst = mode.order == DuelSideOrder::TEAM_FIRST || engine::Random::value() < 0.5f;
   if (teamFirst) {
@@ -79,22 +92,30 @@ void CGameControllerDuelBase::SceneStart() {
   if (mode.buffs != DuelStartBuffs::NONE) {
     SetTotalBuff();
     SetHeroTransBuff();
+    BeforeWaveBuff();
     if (mode.buffs == DuelStartBuffs::ALL) SetWaveBuff();
   }
   if (mode.introStart == DuelIntroStart::AFTER_BUFFS) StartIntroOnce();
   // 12. and 13.
-  m_nCurrentMana = m_nMaxMana / 2;
-  m_nCurrentManaDefender = m_nMaxManaDefender / 2;
+  StartPools();
   if (m_gameUIManager) m_gameUIManager->SetHeroList();
+  if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager)) ui->SetEnemyList();
+  OnHudListsSet();
   if (mode.introStart == DuelIntroStart::AFTER_HUD_LISTS) StartIntroOnce();
   // 14.
   if (mode.analytics) CSDKManager::Instance().SetTJSenarioStage(*m_currentStageInfo, StageScenario::START);
+  OnSceneStarted();
+}
+
+void CGameControllerDuelBase::StartPools() {
+  m_nCurrentMana = m_nMaxMana / 2;
+  m_nCurrentManaDefender = m_nMaxManaDefender / 2;
 }
 
 void CGameControllerDuelBase::StartIntroOnce() {
   if (m_isIntroStarted) return;
   m_isIntroStarted = true;
-  StartRoutine(GameStart());
+  StartRoutine(ModeIntro());
 }
 
 void CGameControllerDuelBase::ReadyFinish() {
@@ -122,18 +143,23 @@ engine::Routine CGameControllerDuelBase::GameStart() {
   }
   if (intro.banner && m_gameUIManager) m_gameUIManager->ShowStartMessage();
   co_await WaitPhysicsSeconds(intro.firstWait);
+  if (controller_common::Status() == GameStatus::GAMEOVER) co_return;
   if (intro.openDoor) {
     if (CStageFloorScript* floor = m_currentFloor.Get()) floor->OpenInDoor();
     co_await WaitPhysicsSeconds(intro.doorWait);
+    if (controller_common::Status() == GameStatus::GAMEOVER) co_return;
   }
   // 2.
-  CSoundManager::Instance().PlayBGM(intro.music, true);
+  CSoundManager::Instance().PlayBGM(IntroMusic(), true);
   co_await WaitPhysicsSeconds(intro.musicWait);
+  if (controller_common::Status() == GameStatus::GAMEOVER) co_return;
   // 3.
+  BeforeFloorTint();
   SetFloorTint(engine::Color::White());
   if (m_gameCameraManager) m_gameCameraManager->InitCameraPosition();
   if (intro.bottomPanel && !IsReplay() && m_gameUIManager) m_gameUIManager->ShowBottomPanel();
   co_await WaitPhysicsSeconds(intro.tintWait);
+  if (controller_common::Status() == GameStatus::GAMEOVER) co_return;
   // 4.
   if (m_gameCameraManager) m_gameCameraManager->SetCameraMove(false);
   co_await BeforeFight();
@@ -142,11 +168,10 @@ engine::Routine CGameControllerDuelBase::GameStart() {
   if (intro.healOnGo > 0.0f)
     for (const auto& r : m_objMyHeros)
       if (CAIBaseScript* u = r.Get(); IsAlive(u)) u->SetHPMax(intro.healOnGo);
+  engine::log::Trace(ModeData().logArea, "the fight starts");
   OnFightStarted();
 }
 
 void CGameControllerDuelBase::CheckQuest() {
-  CWWWConnect::Instance().Connect("profile.update.quest.php?quest_complete=&quest_data=" +
-                                      CWWWConnect::Escape(QuestDataText()),
-                                  &gameObject(), "", "");
+  SendCommand("profile.update.quest.php?quest_complete=&quest_data=" + CWWWConnect::Escape(QuestDataText()), "", "");
 }

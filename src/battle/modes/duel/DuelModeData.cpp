@@ -19,6 +19,7 @@ std::vector<DuelModeData> BuildRows() {
 
   DuelModeData arena = pvp;
   arena.type = StageType::ARENA;
+  arena.logArea = "arena";
   arena.nextMenu = LobbyMenu::ARENA_INFO;  // the event and test arenas choose theirs
   arena.floorAsset = "stage_PVP";
   arena.teamMana = DuelManaSource::ATTACKER;
@@ -29,12 +30,14 @@ std::vector<DuelModeData> BuildRows() {
 
   DuelModeData sanc = arena;
   sanc.type = StageType::SANC;
+  sanc.logArea = "sanc";
   sanc.nextMenu = LobbyMenu::SANC_INFO;
   sanc.floorAsset = "stage_Sanc";
   rows.push_back(sanc);
 
   DuelModeData fmatch = pvp;
   fmatch.type = StageType::FMATCH;
+  fmatch.logArea = "fmatch";
   fmatch.nextMenu = LobbyMenu::MAIN;
   fmatch.floorAsset = "stage_PVP";
   fmatch.order = DuelSideOrder::RANDOM;
@@ -42,6 +45,7 @@ std::vector<DuelModeData> BuildRows() {
 
   DuelModeData sky = pvp;
   sky.type = StageType::SKY_ARENA;
+  sky.logArea = "sky arena";
   sky.nextMenu = LobbyMenu::SKY_ARENA_INFO;
   sky.floorAsset = "stage_Sky";
   sky.teamMana = DuelManaSource::ATTACKER;
@@ -60,6 +64,7 @@ std::vector<DuelModeData> BuildRows() {
 
   DuelModeData maze = pvp;
   maze.type = StageType::MAZE;
+  maze.logArea = "maze";
   maze.nextMenu = LobbyMenu::MAZE_INFO;
   maze.floorAsset = "stage_MAZE";
   maze.teamMana = DuelManaSource::ATTACKER;
@@ -72,6 +77,7 @@ std::vector<DuelModeData> BuildRows() {
 
   DuelModeData raid = maze;
   raid.type = StageType::RAID;
+  raid.logArea = "raid";
   raid.nextMenu = LobbyMenu::RAID_INFO;
   raid.floorAsset = "stage_Raid";
   raid.defenderMana = DuelManaSource::NONE;
@@ -81,6 +87,7 @@ std::vector<DuelModeData> BuildRows() {
 
   DuelModeData guild = pvp;
   guild.type = StageType::GUILD_WAR;
+  guild.logArea = "guild war";
   guild.nextMenu = LobbyMenu::GUILD_WAR_INFO;
   guild.floorAsset = "Stage_GUILDWAR_NEW";
   guild.defenderMana = DuelManaSource::NONE;  // each stair's set-up fills it
@@ -95,9 +102,10 @@ std::vector<DuelModeData> BuildRows() {
 
   DuelModeData awar = pvp;
   awar.type = StageType::AWAR;
+  awar.logArea = "awar";
   awar.nextMenu = LobbyMenu::AWAR_INFO;
   awar.floorAsset = "Stage_AWar";
-  awar.defenderMana = DuelManaSource::NONE;  // the defence-war controller sets its own pool
+  awar.defenderMana = DuelManaSource::AWAR_DEFENDER;
   awar.buffs = DuelStartBuffs::TOTAL_AND_TRANS;
   awar.introStart = DuelIntroStart::BY_READY_FINISH;
   awar.awarSlots = true;

@@ -11,7 +11,7 @@
 #include "engine/objects/Math.h"
 
 // Where a side's pool size comes from at scene start.
-enum class DuelManaSource { ACCOUNT, ATTACKER, DEFENDER, NONE };
+enum class DuelManaSource { ACCOUNT, ATTACKER, DEFENDER, AWAR_DEFENDER, NONE };
 // The order the two sides are made in (RANDOM: a draw below 0.5 makes my side first).
 enum class DuelSideOrder { TEAM_FIRST, RANDOM };
 // The start-up buffs that run after the sides are made.
@@ -36,6 +36,7 @@ struct DuelIntroData {
 
 struct DuelModeData {
   StageType type = StageType::PVP;
+  const char* logArea = "pvp";  // the trace area of the mode's battle lines
   LobbyMenu nextMenu = LobbyMenu::PVP_INFO;
   const char* floorAsset = "Stage_PVP_V2";
   DuelManaSource teamMana = DuelManaSource::ACCOUNT;

@@ -53,16 +53,9 @@ int TeamPower(const std::vector<engine::Ref<CAIBaseScript>>& units) {
 
 #include <nlohmann/json.hpp>
 
-#include "battle/controller/CGameController.h"
 #include "net/CWWWConnect.h"
 
 namespace duel_texts {
-
-void PostQuests(engine::GameObject* receiver) {
-  CWWWConnect::Instance().Connect("profile.update.quest.php?quest_complete=&quest_data=" +
-                                      CWWWConnect::Escape(CGameController::QuestDataText()),
-                                  receiver, "", "");
-}
 
 std::string ReasonOrUnknown(const std::string& answer) {
   std::string reason = CWWWConnect::ReasonOf(answer);

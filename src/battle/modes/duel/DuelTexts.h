@@ -10,9 +10,6 @@
 
 class CAIBaseScript;
 class HeroInfo;
-namespace engine {
-class GameObject;
-}
 
 namespace duel_texts {
 
@@ -35,8 +32,6 @@ int TeamPower(const std::vector<engine::Ref<CAIBaseScript>>& units);
 }  // namespace duel_texts
 
 namespace duel_texts {
-// Posts the account's quest progress after a mode result (nobody waits for its answer).
-void PostQuests(engine::GameObject* receiver);
 // The "reason" of a refused answer, or "SERVERERROR_UNKNOWN" without one.
 std::string ReasonOrUnknown(const std::string& answer);
 // An integer of an answer's top level (0 when missing or not a number).

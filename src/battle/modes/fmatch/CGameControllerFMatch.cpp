@@ -2,11 +2,9 @@
 
 #include "battle/controller/ControllerCommon.h"
 #include "battle/hud/CGameUIManager.h"
-#include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "engine/application/Log.h"
 #include "engine/time/Time.h"
-#include "net/services/CSDKManager.h"
 
 using controller_common::SetStatus;
 using controller_common::Status;
@@ -14,19 +12,7 @@ using controller_common::Status;
 void CGameControllerFMatch::SetUp() {
   if (m_isFMatchSetUp) return;
   m_isFMatchSetUp = true;
-  CGameManager& gm = CGameManager::Instance();
-  DuelSceneStart(LobbyMenu::MAIN, StageType::FMATCH, CUserData::Instance().userInfoData.nMana,
-                 gm.m_defenderInfoData.nMana);
-  BuildSidesInRandomOrder();
-  // The intro's first step (the walk in and the start banner) runs inside this call.
-  StartRoutine(DuelIntro(true));
-  m_nCurrentMana = m_nMaxMana / 2;
-  m_nCurrentManaDefender = m_nMaxManaDefender / 2;
-  if (m_gameUIManager) {
-    m_gameUIManager->SetHeroList();
-    if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager)) ui->SetEnemyList();
-  }
-  CSDKManager::Instance().SetTJSenarioStage(*m_currentStageInfo, StageScenario::START);
+  SceneStart();
   engine::log::Trace("fmatch", "battle set up: " + std::to_string(m_objMyHeros.size()) + " against " +
                                    std::to_string(m_objEnemyHeros.size()));
 }

@@ -15,6 +15,8 @@ class CGameControllerFMatch : public CGameControllerDuelBase {
   // Stores the player's choice without marking the auto-play quest.
   void AutoSkill(bool value) override;
   void ExitByPauseButton() override;
+  const DuelModeData& ModeData() const override { return DuelModeFor(StageType::FMATCH); }
+  // The frame's scene start with the friend-match row; the intro starts with the sides made.
   void SetUp() override;
   // One physics step: only the two mana pools.
   void FMatchStep();
@@ -33,6 +35,5 @@ class CGameControllerFMatch : public CGameControllerDuelBase {
 
  private:
   void End(bool isVictory);
-  engine::Routine FMatchIntro();
   bool m_isFMatchSetUp = false;
 };

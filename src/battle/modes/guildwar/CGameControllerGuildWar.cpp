@@ -95,69 +95,22 @@ void CGameControllerGuildWar::InitializeDefender(int nWave) {
   m_fLeaderBuff222Defender = 0.0f;
   m_fLeaderBuff224Defender = 1.0f;
   m_nMaxManaDefender = d.nMana;
+  SetTotalEnemyOption();
   m_nCurrentManaDefender = m_nMaxManaDefender / 2;
 }
+
+void CGameControllerGuildWar::SetTotalOption() { AddOptionMana(TeamRecords(), true); }
 
 void CGameControllerGuildWar::SetUp() {
   if (m_isGuildWarSetUp) return;
   m_isGuildWarSetUp = true;
-  CGameManager& gm = CGameManager::Instance();
-  engine::Time::SetTargetFrameRate(30);
-  engine::Time::SetTimeScale(m_fTimeScale);
-  SetStatus(GameStatus::READY);
-  m_fLeaderBuff224Defender = 0.0f;
-  m_currentStageInfo = gm.m_currentStageInfo;
-  if (!m_currentStageInfo) {
-    m_currentStageInfo = std::make_shared<StageInfo>();
-    m_currentStageInfo->nStageType = StageType::GUILD_WAR;
-  }
-  SetNextMenu(LobbyMenu::GUILD_WAR_INFO);
-  if (!m_gameUIManager) m_gameUIManager = IGameUIManager::Of(engine::GameObject::FindWithTag("GameUIManager"));
-  if (!m_gameCameraManager)
-    if (engine::GameObject* cam = engine::GameObject::FindWithTag("CameraManager"))
-      m_gameCameraManager = cam->GetComponent<CGameCameraManager>();
-  m_nCurrentWave = 1;
-  InitStage();
-  m_vPosition = {Vec3{0, 0, 1}, {-2, 0, -0.5f}, {-4, 0, 2.5f}, {-6, 0, 0.3f}, {-8, 0, 1.7f}, {-10, 0, 1}, {}};
-  for (std::size_t i = 0; i < m_vPosition.size(); ++i)
-    m_vPositionDefender[i] = {-m_vPosition[i].x, m_vPosition[i].y, m_vPosition[i].z};
-  m_nMaxMana = CUserData::Instance().userInfoData.nMana;
-  if (m_gameUIManager) m_gameUIManager->SetWavePoint(StairNumber(), 3);
-  InitializeTeam();
-  InitializeDefender(StairNumber());
-  StartRoutine(GuildWarGameStart());
-  m_nCurrentMana = m_nMaxMana / 2;
-  if (m_gameUIManager) m_gameUIManager->SetHeroList();
-  if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager)) ui->SetEnemyList();
-  if (m_currentStageInfo) CSDKManager::Instance().SetTJSenarioStage(*m_currentStageInfo, StageScenario::START);
-  m_fStartSeconds = m_clock();
+  SceneStart();
   engine::log::Trace("guild war", "set up on stair " + std::to_string(StairNumber()) + ": " +
                                       std::to_string(m_objMyHeros.size()) + " heroes against " +
                                       std::to_string(m_objEnemyHeros.size()) + " defenders");
 }
 
-engine::Routine CGameControllerGuildWar::GuildWarGameStart() {
-  WalkTeamIn();
-  co_await engine::NextFrame();
-  if (m_gameUIManager) m_gameUIManager->ShowStartMessage();
-  co_await WaitGameSeconds(1.5f);
-  if (Status() == GameStatus::GAMEOVER) co_return;
-  if (CStageFloorScript* floor = m_currentFloor.Get()) floor->OpenInDoor();
-  co_await WaitGameSeconds(1.5f);
-  if (Status() == GameStatus::GAMEOVER) co_return;
-  CSoundManager::Instance().PlayBGM("GuildWar_Bgm", true);
-  co_await WaitGameSeconds(2.5f);
-  if (Status() == GameStatus::GAMEOVER) co_return;
-  SetFloorTint(engine::Color::White());
-  if (m_gameCameraManager) m_gameCameraManager->InitCameraPosition();
-  co_await WaitGameSeconds(1.0f);
-  if (Status() == GameStatus::GAMEOVER) co_return;
-  if (m_gameCameraManager) m_gameCameraManager->SetCameraMove(false);
-  StartFighting();
-  CSoundManager::Instance().PlayUISound(UISound::PVP_START);
-  engine::log::Trace("guild war", "the fight starts");
-  StartRoutine(RealTimer());
-}
+void CGameControllerGuildWar::OnFightStarted() { StartRoutine(RealTimer()); }
 
 void CGameControllerGuildWar::AutoSkill(bool value) {
   m_isAutoSkill = value;
@@ -169,22 +122,11 @@ void CGameControllerGuildWar::StopSkillInsensity() {
 }
 
 void CGameControllerGuildWar::GuildWarStep() {
-  const GameStatus status = Status();
-  if (status != GameStatus::PAUSE && status != GameStatus::GAMEOVER) m_nFrameCounter += 1;
-  if (Status() != GameStatus::GAME || !m_isGamerTimer) return;
+  if (!CountFrameAndIsFighting()) return;
   const float dt = engine::Time::fixedDeltaTime();
   const float scale = engine::Time::timeScale();
   if (scale > 1.0f) m_fGameTimePadding += dt * (scale - 1.0f) / scale;
-  m_fManaTime += dt;
-  m_fManaTimeDefender += dt;
-  if (m_fManaTime >= std::clamp(m_fManaTimer, 0.3f, 2.0f)) {
-    m_fManaTime = 0.0f;
-    AddCurrentMana(1);
-  }
-  if (m_fManaTimeDefender >= std::clamp(m_fManaTimerDefender, 0.3f, 2.0f)) {
-    m_fManaTimeDefender = 0.0f;
-    AddCurrentManaDefender(1);
-  }
+  DuelManaStep(false);
 }
 
 engine::Routine CGameControllerGuildWar::RealTimer() {
@@ -394,8 +336,6 @@ std::string CGameControllerGuildWar::GuildWarCommand(bool isVictory) {
   text += "&team_power=" + std::to_string(duel_texts::TeamPower(m_objMyHeros));
   return text;
 }
-
-void CGameControllerGuildWar::CheckQuest() { duel_texts::PostQuests(&gameObject()); }
 
 void CGameControllerGuildWar::GuildWarResult(const std::string& answer) {
   bool progress = false;

@@ -30,14 +30,19 @@ class CGameControllerGuildWar : public CGameControllerDuelBase {
   void StopSkillInsensity() override;
   void DoSkill(int nIndex) override { DoForceSkill(nIndex); }
   void SaveDoSkill() override {}
-  void CheckQuest() override;
   void ExitByPauseButton() override;
   // Back from the background: more than 720 s since the start loses at once.
   void CheckTime() override;
-  using CGameControllerDuelBase::InitializeDefender;
-  // The defenders of a stair (1 to 3; another number keeps the last team).
+  // The defenders of the stair being fought.
+  void InitializeDefender() override { InitializeDefender(StairNumber()); }
+  // The defenders of a stair (1 to 3; another number keeps the last team), with the stair's
+  // own pool and its option mana.
   void InitializeDefender(int nWave);
+  // My side's option mana only: each stair folds in its defenders' own.
+  void SetTotalOption() override;
 
+  const DuelModeData& ModeData() const override { return DuelModeFor(StageType::GUILD_WAR); }
+  // The frame's scene start with the guild-war row; the intro starts after the buffs.
   void SetUp() override;
   void GuildWarStep();
   bool RealTimerPass();
@@ -81,9 +86,15 @@ class CGameControllerGuildWar : public CGameControllerDuelBase {
   void OnDefenderWiped() override;
   void OpenWinResult(const std::array<int, 5>&) override;
   void OpenLossResult(int) override { OnClickQuitButton(); }
+  void BeforeSceneStart() override { m_fLeaderBuff224Defender = 0.0f; }
+  // The start stair of three.
+  std::array<int, 2> StartWavePoint() const override { return {StairNumber(), 3}; }
+  // Only my pool is halved: the stair's set-up filled the defender's.
+  void StartPools() override { m_nCurrentMana = m_nMaxMana / 2; }
+  void OnSceneStarted() override { m_fStartSeconds = m_clock(); }
+  void OnFightStarted() override;
 
  private:
-  engine::Routine GuildWarGameStart();
   engine::Routine RealTimer();
   engine::Routine NextWave();
   void Send(bool isVictory);

@@ -35,66 +35,10 @@ void CGameControllerMaze::Bind(engine::ClassBinder<CGameControllerMaze>& b) {
 void CGameControllerMaze::SetUp() {
   if (m_isMazeSetUp) return;
   m_isMazeSetUp = true;
-  m_bPostResult = false;
-  CGameManager& gm = CGameManager::Instance();
-  engine::Time::SetTargetFrameRate(30);
-  engine::Time::SetTimeScale(m_fTimeScale);
-  SetStatus(GameStatus::READY);
-  m_currentStageInfo = gm.m_currentStageInfo;
-  if (!m_currentStageInfo) {
-    m_currentStageInfo = std::make_shared<StageInfo>();
-    m_currentStageInfo->nStageType = StageType::MAZE;
-  }
-  SetNextMenu(LobbyMenu::MAZE_INFO);
-  if (!m_gameUIManager) m_gameUIManager = IGameUIManager::Of(engine::GameObject::FindWithTag("GameUIManager"));
-  if (!m_gameCameraManager)
-    if (engine::GameObject* cam = engine::GameObject::FindWithTag("CameraManager"))
-      m_gameCameraManager = cam->GetComponent<CGameCameraManager>();
-  m_nCurrentWave = 1;
-  InitStage();
-  m_vPosition = {Vec3{0, 0, 1}, {-2, 0, -0.5f}, {-4, 0, 2.5f}, {-6, 0, 0.3f}, {-8, 0, 1.7f}, {-10, 0, 1}, {}};
-  for (std::size_t i = 0; i < m_vPosition.size(); ++i)
-    m_vPositionDefender[i] = {-m_vPosition[i].x, m_vPosition[i].y, m_vPosition[i].z};
-  m_nMaxMana = gm.m_attackerInfoData.nMana;
-  m_nMaxManaDefender = gm.m_defenderInfoData.nMana;
-  if (m_gameUIManager) m_gameUIManager->SetWavePoint(1, 1);
-  InitializeTeam();
-  InitializeDefender();
-  m_nCurrentMana = m_nMaxMana / 2;
-  m_nCurrentManaDefender = m_nMaxManaDefender / 2;
-  if (m_gameUIManager) m_gameUIManager->SetHeroList();
-  if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager)) ui->SetEnemyList();
-  if (m_currentStageInfo) CSDKManager::Instance().SetTJSenarioStage(*m_currentStageInfo, StageScenario::START);
-  StartRoutine(MazeGameStart());
+  SceneStart();
   engine::log::Trace("maze", "set up: " + std::to_string(m_objMyHeros.size()) + " heroes against " +
                                  std::to_string(m_objEnemyHeros.size()) + " defenders, " +
                                  std::to_string(m_nDefenderDieCount) + " down already");
-}
-
-engine::Routine CGameControllerMaze::MazeGameStart() {
-  WalkTeamIn();
-  co_await engine::NextFrame();
-  if (m_gameUIManager) m_gameUIManager->ShowStartMessage();
-  co_await WaitGameSeconds(1.5f);
-  if (Status() == GameStatus::GAMEOVER) co_return;
-  if (CStageFloorScript* floor = m_currentFloor.Get()) floor->OpenInDoor();
-  co_await WaitGameSeconds(1.5f);
-  if (Status() == GameStatus::GAMEOVER) co_return;
-  CSoundManager::Instance().PlayBGM("PVP_Bgm", true);
-  co_await WaitGameSeconds(2.5f);
-  if (Status() == GameStatus::GAMEOVER) co_return;
-  SetFloorTint(engine::Color::White());
-  if (m_gameCameraManager) m_gameCameraManager->InitCameraPosition();
-  if (m_gameUIManager) m_gameUIManager->ShowBottomPanel();
-  co_await WaitGameSeconds(1.0f);
-  if (Status() == GameStatus::GAMEOVER) co_return;
-  if (m_gameCameraManager) m_gameCameraManager->SetCameraMove(false);
-  StartFighting();
-  // Each hero steps in with a twentieth of its life back.
-  for (const auto& r : m_objMyHeros)
-    if (CAIBaseScript* u = r.Get(); u && u->gameObject().activeSelf()) u->SetHPMax(0.05f);
-  CSoundManager::Instance().PlayUISound(UISound::PVP_START);
-  engine::log::Trace("maze", "the fight starts");
 }
 
 void CGameControllerMaze::AutoSkill(bool value) {
@@ -103,21 +47,10 @@ void CGameControllerMaze::AutoSkill(bool value) {
 }
 
 void CGameControllerMaze::MazeStep() {
-  const GameStatus status = Status();
-  if (status != GameStatus::PAUSE && status != GameStatus::GAMEOVER) m_nFrameCounter += 1;
-  if (Status() != GameStatus::GAME || !m_isGamerTimer) return;
+  if (!CountFrameAndIsFighting()) return;
   const float dt = engine::Time::fixedDeltaTime();
   m_fGameTime += dt;
-  m_fManaTime += dt;
-  m_fManaTimeDefender += dt;
-  if (m_fManaTime >= std::clamp(m_fManaTimer, 0.3f, 2.0f)) {
-    m_fManaTime = 0.0f;
-    AddCurrentMana(1);
-  }
-  if (m_fManaTimeDefender >= std::clamp(m_fManaTimerDefender, 0.3f, 2.0f)) {
-    m_fManaTimeDefender = 0.0f;
-    AddCurrentManaDefender(1);
-  }
+  DuelManaStep(false);
 }
 
 void CGameControllerMaze::CheckDie(CAIBaseScript& obj, int nIndex, bool isTeam) {
@@ -186,8 +119,6 @@ void CGameControllerMaze::Send(int nBattleStatus) {
   CWWWConnect::Instance().Connect(command, &gameObject(),
                                   nBattleStatus == 1 ? "MazeResultVictory" : "MazeResultGameOver", "ErrorMaze");
 }
-
-void CGameControllerMaze::CheckQuest() { duel_texts::PostQuests(&gameObject()); }
 
 void CGameControllerMaze::MazeResultVictory(const std::string& answer) {
   StartRoutine(GameClear({static_cast<int>(duel_texts::AnswerInt(answer, "maze_point")),

@@ -20,11 +20,12 @@ class CGameControllerMaze : public CGameControllerDuelBase {
   void AutoSkill(bool value) override;
   void DoSkill(int nIndex) override { DoForceSkill(nIndex); }
   void CheckTime() override {}
-  void CheckQuest() override;
   // The pause menu's quit: back to the lobby without a result post.
   void ExitByPauseButton() override;
   void CheckDie(CAIBaseScript& obj, int nIndex, bool isTeam) override;
 
+  const DuelModeData& ModeData() const override { return DuelModeFor(StageType::MAZE); }
+  // The frame's scene start with the maze row; the intro starts after the HUD lists.
   void SetUp() override;
   // One physics step: frames, game time and both mana pools (no limit).
   void MazeStep();
@@ -52,9 +53,9 @@ class CGameControllerMaze : public CGameControllerDuelBase {
   void OnDefenderWiped() override { PostMazeVictory(); }
   void OpenWinResult(const std::array<int, 5>& values) override;
   void OpenLossResult(int nTotalPoint) override;
+  void BeforeSceneStart() override { m_bPostResult = false; }
 
  private:
-  engine::Routine MazeGameStart();
   void Send(int nBattleStatus);
   bool m_isMazeSetUp = false;
 };

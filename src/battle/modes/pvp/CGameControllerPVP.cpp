@@ -6,6 +6,7 @@
 
 #include "battle/controller/ControllerCommon.h"
 #include "battle/hud/CGameUIManager.h"
+#include "battle/modes/duel/DuelTexts.h"
 #include "core/ui/AlertUI.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
@@ -27,11 +28,6 @@ namespace {
 
 double MonotonicSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// A weapon text that holds a separator of the record text would break the record apart.
-std::string RecordSafe(const std::string& text) {
-  return text.find_first_of(",|#") == std::string::npos ? text : std::string();
 }
 
 }  // namespace
@@ -73,8 +69,6 @@ void CGameControllerPVP::StartClockAndFeed() {
   }
 }
 
-void CGameControllerPVP::OnFightStarted() { engine::log::Trace("pvp", "the fight starts"); }
-
 void CGameControllerPVP::AutoSkill(bool value) {
   m_isAutoSkill = value;
   if (!IsReplay()) CUserData::Instance().SetAutoPlay(value);
@@ -104,16 +98,7 @@ void CGameControllerPVP::PvpStep() {
   if (Status() != GameStatus::GAME || !m_isGamerTimer) return;
   const float dt = engine::Time::fixedDeltaTime();
   m_fGameTime += dt;
-  m_fManaTime += dt;
-  m_fManaTimeDefender += dt;
-  if (m_fManaTime >= std::clamp(m_fManaTimer, 0.3f, 2.0f)) {
-    m_fManaTime = 0.0f;
-    AddCurrentMana(1);
-  }
-  if (m_fManaTimeDefender >= std::clamp(m_fManaTimerDefender, 0.3f, 2.0f)) {
-    m_fManaTimeDefender = 0.0f;
-    AddCurrentManaDefender(1);
-  }
+  DuelManaStep(false);
   if (m_fGameTime > m_fLimitTime) {
     PauseAll(true);
     PostPVPGameOver();
@@ -186,8 +171,8 @@ std::string CGameControllerPVP::GetPVPData() const {
   for (const HeroInfo& h : CGameManager::Instance().m_playerInfoData.heroList)
     text += engine::ui::Format("{0},{1},{2},{3},{4},{5},{6},{7},{8},{9},{10},{11},{12},{13}|", h.nHeroId, h.nLevel,
                                h.nFusionCount, h.nType, h.nActiveSkillLevel, h.nLeaderSkillLevel, h.nOption1,
-                               h.nOption2, h.nOption3, h.nOption4, h.nSkinCount, h.nSubStat1, RecordSafe(h.strSubStat2),
-                               h.nSubStat3);
+                               h.nOption2, h.nOption3, h.nOption4, h.nSkinCount, h.nSubStat1,
+                               duel_texts::RecordSafe(h.strSubStat2), h.nSubStat3);
   return text;
 }
 
@@ -207,18 +192,11 @@ int CGameControllerPVP::GetEnemyPower() const {
 }
 
 std::string CGameControllerPVP::GetHeroLog() const {
-  const auto& team = CGameManager::Instance().m_playerInfoData.heroList;
-  std::string text = std::to_string(CUserData::Instance().userInfoData.nCurrentPVPTeam);
-  for (std::size_t i = 0; i < 5; ++i) text += "," + std::to_string(i < team.size() ? team[i].nHeroId : 0);
-  return text;
+  return DuelHeroLog(CUserData::Instance().userInfoData.nCurrentPVPTeam,
+                     CGameManager::Instance().m_playerInfoData.heroList);
 }
 
-std::int64_t CGameControllerPVP::GetBattleLog() const {
-  std::int64_t sum = 0;
-  for (const auto& r : m_objMyHeros)
-    if (const CAIBaseScript* u = r.Get()) sum += u->BattleResult.nDefense;
-  return sum;
-}
+std::int64_t CGameControllerPVP::GetBattleLog() const { return duel_texts::BattleLog(m_objMyHeros); }
 
 void CGameControllerPVP::PVPResult(const std::string& answer) {
   const nlohmann::json j = nlohmann::json::parse(answer, nullptr, false);

@@ -73,7 +73,6 @@ class CGameControllerPVP : public CGameControllerDuelBase {
   void OnDefenderWiped() override { PostPVPVictory(); }
   void OpenWinResult(const std::array<int, 5>& values) override;
   void OpenLossResult(int nDailyPoints) override;
-  void OnFightStarted() override;
 
  private:
   // The 300 s check's start, and in a replay its recorded inputs.

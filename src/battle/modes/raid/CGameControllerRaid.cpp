@@ -61,83 +61,43 @@ const std::vector<HeroInfo>& CGameControllerRaid::TeamRecords() const {
   return m_teamRecords;
 }
 
+const std::vector<HeroInfo>& CGameControllerRaid::DefenderRecords() const { return Raid().heroList; }
+
 void CGameControllerRaid::SetUp() {
   if (m_isRaidSetUp) return;
   m_isRaidSetUp = true;
-  CGameManager& gm = CGameManager::Instance();
-  const RaidDefenderInfo& raid = gm.m_RaidDefenderInfoData;
-  const auto& settings = gm.GameData().dicZLSetting;
-  const char* limitKey = raid.heroList.size() < 2 ? "RAID_SB_TIME" : "RAID_B_TIME";
-  if (const auto* limit = settings.Find(limitKey)) m_fLimitTime = static_cast<float>(*limit);
-  m_nMaxDamage = 1000000;
-  m_fEndXPos = 16.0f;
-  m_bPostResult = false;
-  m_nDefenderDieCount = 0;
-  engine::Time::SetTargetFrameRate(30);
-  engine::Time::SetTimeScale(m_fTimeScale);
-  SetStatus(GameStatus::READY);
-  m_currentStageInfo = gm.m_currentStageInfo;
-  if (!m_currentStageInfo) {
-    m_currentStageInfo = std::make_shared<StageInfo>();
-    m_currentStageInfo->nStageType = StageType::RAID;
-  }
-  SetNextMenu(LobbyMenu::RAID_INFO);
-  if (!m_gameUIManager) m_gameUIManager = IGameUIManager::Of(engine::GameObject::FindWithTag("GameUIManager"));
-  if (!m_gameCameraManager)
-    if (engine::GameObject* cam = engine::GameObject::FindWithTag("CameraManager"))
-      m_gameCameraManager = cam->GetComponent<CGameCameraManager>();
-  m_nCurrentWave = 1;
-  InitStage();
-  m_vPosition = {Vec3{0, 0, 1}, {-2, 0, -0.5f}, {-4, 0, 2.5f}, {-6, 0, 0.3f}, {-8, 0, 1.7f}, {-10, 0, 1}, {}};
-  for (std::size_t i = 0; i < m_vPosition.size(); ++i)
-    m_vPositionDefender[i] = {-m_vPosition[i].x, m_vPosition[i].y, m_vPosition[i].z};
-  m_vPositionDefender[5] = {8, 0, -1};
-  m_nMaxMana = gm.m_attackerInfoData.nMana;
-  m_fRageStep = raid.nCombo % 6 == 5 ? 1.5f : 0.0f;
-  if (m_gameUIManager) m_gameUIManager->SetWavePoint(1, 1);
-  InitializeTeam();
-  InitializeDefender();
-  if (CAIBaseScript* boss = Boss()) m_nStartEnemyLife = boss->NLife();
-  m_nCurrentMana = m_nMaxMana / 2;
-  m_nCurrentManaDefender = m_nMaxManaDefender / 2;
-  if (m_gameUIManager) m_gameUIManager->SetHeroList();
-  if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager)) ui->SetEnemyList();
-  if (m_currentStageInfo) CSDKManager::Instance().SetTJSenarioStage(*m_currentStageInfo, StageScenario::START);
-  StartRoutine(RaidGameStart());
+  SceneStart();
   engine::log::Trace("raid", "set up: " + std::to_string(m_objMyHeros.size()) + " heroes against boss " +
                                  std::to_string(m_nDefenderDieCount + 1) + " of " + std::to_string(BossCount()) +
                                  ", limit " + std::to_string(static_cast<int>(m_fLimitTime)) + " s");
 }
 
-engine::Routine CGameControllerRaid::RaidGameStart() {
-  WalkTeamIn();
-  co_await engine::NextFrame();
-  if (m_gameUIManager) m_gameUIManager->ShowStartMessage();
-  co_await WaitGameSeconds(1.5f);
-  if (Status() == GameStatus::GAMEOVER) co_return;
-  if (CStageFloorScript* floor = m_currentFloor.Get()) floor->OpenInDoor();
-  co_await WaitGameSeconds(1.5f);
-  if (Status() == GameStatus::GAMEOVER) co_return;
-  const auto& bosses = Raid().heroList;
-  CSoundManager::Instance().PlayBGM(!bosses.empty() && bosses.front().nUnitType == UnitType::G ? "Raid_Bgm"
-                                                                                               : "Boss_Bgm",
-                                    true);
-  co_await WaitGameSeconds(2.5f);
-  if (Status() == GameStatus::GAMEOVER) co_return;
-  if (Raid().nCombo % 6 == 5 && m_gameUIManager) m_gameUIManager->ShowBossMessage();
-  SetFloorTint(engine::Color::White());
-  if (m_gameCameraManager) m_gameCameraManager->InitCameraPosition();
-  if (m_gameUIManager) m_gameUIManager->ShowBottomPanel();
-  co_await WaitGameSeconds(1.0f);
-  // A battle that ended during the intro (a set-up with every boss down, the pause exit)
-  // keeps its clock off.
-  if (Status() == GameStatus::GAMEOVER) co_return;
-  if (m_gameCameraManager) m_gameCameraManager->SetCameraMove(false);
-  StartFighting();
-  CSoundManager::Instance().PlayUISound(UISound::PVP_START);
-  engine::log::Trace("raid", "the fight starts");
-  StartRoutine(RealTimer());
+void CGameControllerRaid::BeforeSceneStart() {
+  CGameManager& gm = CGameManager::Instance();
+  const char* limitKey = Raid().heroList.size() < 2 ? "RAID_SB_TIME" : "RAID_B_TIME";
+  if (const auto* limit = gm.GameData().dicZLSetting.Find(limitKey)) m_fLimitTime = static_cast<float>(*limit);
+  m_nMaxDamage = 1000000;
+  m_fEndXPos = 16.0f;
+  m_bPostResult = false;
+  m_nDefenderDieCount = 0;
 }
+
+void CGameControllerRaid::OnPoolsLoaded() { m_fRageStep = Raid().nCombo % 6 == 5 ? 1.5f : 0.0f; }
+
+void CGameControllerRaid::BeforeWaveBuff() {
+  if (CAIBaseScript* boss = Boss()) m_nStartEnemyLife = boss->NLife();
+}
+
+std::string CGameControllerRaid::IntroMusic() const {
+  const auto& bosses = Raid().heroList;
+  return !bosses.empty() && bosses.front().nUnitType == UnitType::G ? "Raid_Bgm" : "Boss_Bgm";
+}
+
+void CGameControllerRaid::BeforeFloorTint() {
+  if (Raid().nCombo % 6 == 5 && m_gameUIManager) m_gameUIManager->ShowBossMessage();
+}
+
+void CGameControllerRaid::OnFightStarted() { StartRoutine(RealTimer()); }
 
 void CGameControllerRaid::AutoSkill(bool value) {
   m_isAutoSkill = value;
@@ -277,24 +237,13 @@ engine::Routine CGameControllerRaid::CheckNextHero(engine::Ref<CAIBaseScript> ob
 }
 
 void CGameControllerRaid::RaidStep() {
-  const GameStatus status = Status();
-  if (status != GameStatus::PAUSE && status != GameStatus::GAMEOVER) m_nFrameCounter += 1;
-  if (Status() != GameStatus::GAME || !m_isGamerTimer) return;
+  if (!CountFrameAndIsFighting()) return;
   const float dt = engine::Time::fixedDeltaTime();
   const float scale = engine::Time::timeScale();
   // A physics step at speed s stands for 1/s of its real time; the rest is gained.
   if (scale > 1.0f) m_fGameTimePadding += dt * (scale - 1.0f) / scale;
   m_fGameTime += dt;
-  m_fManaTime += dt;
-  m_fManaTimeDefender += dt;
-  if (m_fManaTime >= std::clamp(m_fManaTimer, 0.3f, 2.0f)) {
-    m_fManaTime = 0.0f;
-    AddCurrentMana(1);
-  }
-  if (m_fManaTimeDefender >= std::clamp(m_fManaTimerDefender, 0.3f, 2.0f)) {
-    m_fManaTimeDefender = 0.0f;
-    AddCurrentManaDefender(1);
-  }
+  DuelManaStep(false);
 }
 
 engine::Routine CGameControllerRaid::RealTimer() {
@@ -365,8 +314,6 @@ void CGameControllerRaid::PostResult(Post kind) {
                                                  : "RaidResultTimeUp";
   CWWWConnect::Instance().Connect(command, &gameObject(), success, "ErrorRaid");
 }
-
-void CGameControllerRaid::CheckQuest() { duel_texts::PostQuests(&gameObject()); }
 
 void CGameControllerRaid::RaidResultVictory(const std::string&) {
   StartRoutine(GameClear({0, 0, 0, 0, 0}));

@@ -32,7 +32,6 @@ class CGameControllerRaid : public CGameControllerDuelBase {
   bool DoSkillRevival(bool, engine::Vec3, float, bool) override { return false; }
   void DoRevivalBone(int, bool) override {}
   void CheckTime() override {}
-  void CheckQuest() override;
   void ExitByPauseButton() override { PostRaidGameOver(); }
   void InitializeDefender() override;
   void CheckDie(CAIBaseScript& obj, int nIndex, bool isTeam) override;
@@ -40,6 +39,8 @@ class CGameControllerRaid : public CGameControllerDuelBase {
   std::int64_t GetTotalHP(bool) override;
   std::int64_t GetReadyHP(bool) override;
 
+  const DuelModeData& ModeData() const override { return DuelModeFor(StageType::RAID); }
+  // The frame's scene start with the raid row; the intro starts after the HUD lists.
   void SetUp() override;
   // One physics step: frames, the speed padding, game time and both mana pools.
   void RaidStep();
@@ -75,12 +76,24 @@ class CGameControllerRaid : public CGameControllerDuelBase {
  protected:
   void FixedUpdate() override { RaidStep(); }
   const std::vector<HeroInfo>& TeamRecords() const override;
+  // The boss chain.
+  const std::vector<HeroInfo>& DefenderRecords() const override;
   bool DefenderAcceptsDragon() const override { return true; }
+  // The limit by the boss count, the damage cap and the end line.
+  void BeforeSceneStart() override;
+  // Rage step 1.5 on every sixth combo.
+  void OnPoolsLoaded() override;
+  // The first boss's life as the battle starts.
+  void BeforeWaveBuff() override;
+  // "Raid_Bgm" against a dragon, else "Boss_Bgm".
+  std::string IntroMusic() const override;
+  // The boss banner on every sixth combo.
+  void BeforeFloorTint() override;
+  void OnFightStarted() override;
   void OpenWinResult(const std::array<int, 5>&) override;
   void OpenLossResult(int) override;
 
  private:
-  engine::Routine RaidGameStart();
   engine::Routine RealTimer();
   engine::Routine CheckNextHero(engine::Ref<CAIBaseScript> obj);
   engine::Routine TimeUp();

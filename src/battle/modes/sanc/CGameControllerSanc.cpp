@@ -4,6 +4,7 @@
 
 #include "battle/controller/ControllerCommon.h"
 #include "battle/hud/CGameUIManager.h"
+#include "battle/modes/duel/DuelTexts.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
@@ -25,26 +26,12 @@ void CGameControllerSanc::Bind(engine::ClassBinder<CGameControllerSanc>& b) {
 void CGameControllerSanc::SetUp() {
   if (m_isSancSetUp) return;
   m_isSancSetUp = true;
-  CGameManager& gm = CGameManager::Instance();
-  DuelSceneStart(LobbyMenu::SANC_INFO, StageType::SANC, gm.m_attackerInfoData.nMana, gm.m_defenderInfoData.nMana);
-  BuildSidesInRandomOrder();
-  m_nCurrentMana = m_nMaxMana / 2;
-  m_nCurrentManaDefender = m_nMaxManaDefender / 2;
-  if (m_gameUIManager) {
-    m_gameUIManager->SetHeroList();
-    if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager)) ui->SetEnemyList();
-  }
-  CSDKManager::Instance().SetTJSenarioStage(*m_currentStageInfo, StageScenario::START);
+  SceneStart();
   engine::log::Trace("sanc", "battle set up: " + std::to_string(m_objMyHeros.size()) + " against " +
                                  std::to_string(m_objEnemyHeros.size()));
 }
 
-void CGameControllerSanc::ReadyFinish() {
-  if (m_isIntroStarted) return;
-  m_isIntroStarted = true;
-  engine::Time::SetTimeScale(m_fTimeScale);
-  StartRoutine(DuelIntro(false));
-}
+std::int64_t CGameControllerSanc::GetBattleLog() const { return duel_texts::BattleLog(m_objMyHeros); }
 
 bool CGameControllerSanc::IsRageMode() {
   const float t = GameTime();
@@ -53,9 +40,7 @@ bool CGameControllerSanc::IsRageMode() {
 }
 
 void CGameControllerSanc::SancStep() {
-  const GameStatus status = Status();
-  if (status != GameStatus::PAUSE && status != GameStatus::GAMEOVER) m_nFrameCounter += 1;
-  if (Status() != GameStatus::GAME || !m_isGamerTimer) return;
+  if (!CountFrameAndIsFighting()) return;
   m_fGameTime += engine::Time::fixedDeltaTime();
   DuelManaStep(IsRageMode());
   if (m_fGameTime > m_fLimitTime) {
@@ -121,7 +106,7 @@ void CGameControllerSanc::GameResult(const std::string& answer) {
     StartRoutine(GameOver(point));
   }
   progressed |= CUtils::CheckQuest(static_cast<int>(QuestType::SANC_PLAY), 1);
-  if (progressed) PostQuestState();
+  if (progressed) CheckQuest();
 }
 
 void CGameControllerSanc::Error(const std::string& answer) { ShowModeError(answer, "", "", "Exit"); }

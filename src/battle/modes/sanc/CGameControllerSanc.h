@@ -19,7 +19,8 @@ class CGameControllerSanc : public CGameControllerDuelBase {
   // Rage step 3 from 60 s left, 2 from 120 s; reading it stores the step.
   bool IsRageMode() override;
   void ExitByPauseButton() override;
-  void ReadyFinish() override;
+  const DuelModeData& ModeData() const override { return DuelModeFor(StageType::SANC); }
+  // The frame's scene start with the Sanc row; the intro waits for the ready panel.
   void SetUp() override;
   void SancStep();
 
@@ -30,7 +31,7 @@ class CGameControllerSanc : public CGameControllerDuelBase {
   void Error(const std::string& answer);
   std::string GetTeamData() const;
   int GetPower() const;
-  std::int64_t GetBattleLog() const { return DuelBattleLog(); }
+  std::int64_t GetBattleLog() const;
 
 #ifndef NDEBUG
   void SkipWin() {}
@@ -51,5 +52,4 @@ class CGameControllerSanc : public CGameControllerDuelBase {
  private:
   void Post(bool isVictory);
   bool m_isSancSetUp = false;
-  bool m_isIntroStarted = false;
 };

@@ -7,6 +7,7 @@
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/ControllerCommon.h"
 #include "battle/hud/CGameUIManagerSkyArena.h"
+#include "battle/modes/duel/DuelTexts.h"
 #include "core/assets/CSoundManager.h"
 #include "core/ui/AlertUI.h"
 #include "data/game/CGameManager.h"
@@ -59,29 +60,45 @@ std::vector<const HeroInfo*> CGameControllerSkyArena::TeamOf(const std::vector<H
 void CGameControllerSkyArena::SetUp() {
   if (m_isSkySetUp) return;
   m_isSkySetUp = true;
+  SceneStart();
   CGameManager& gm = CGameManager::Instance();
-  if (const std::int32_t* limit = gm.GameData().dicZLSetting.Find("SKY_ARENA_TIME"))
-    m_fLimitTime = static_cast<float>(*limit);
-  DuelSceneStart(LobbyMenu::SKY_ARENA_INFO, StageType::SKY_ARENA, gm.m_attackerInfoData.nMana,
-                 gm.m_defenderInfoData.nMana);
-  m_nTeamImmortalityCount = 2;
-  m_nEnemyImmortalityCount = 2;
-  m_nTeamId = 1;
-  m_nEnemyId = 1;
-  BuildSidesInRandomOrder();
-  m_nCurrentMana = m_nMaxMana / 2;
-  m_nCurrentManaDefender = m_nMaxManaDefender / 2;
-  m_isAutoSkill = true;
-  if (m_gameUIManager) {
-    m_gameUIManager->SetHeroList();
-    if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager)) ui->SetEnemyList();
-  }
-  m_isShowTeamBuff = false;
-  m_isShowEnemyBuff = false;
   engine::log::Trace("sky arena", "battle set up: round limit " + std::to_string(static_cast<int>(m_fLimitTime)) +
                                       " s, " + std::to_string(ListOf(gm.m_attackerInfoData).size()) + " against " +
                                       std::to_string(ListOf(gm.m_defenderInfoData).size()));
 }
+
+void CGameControllerSkyArena::BeforeSceneStart() {
+  if (const std::int32_t* limit = CGameManager::Instance().GameData().dicZLSetting.Find("SKY_ARENA_TIME"))
+    m_fLimitTime = static_cast<float>(*limit);
+}
+
+void CGameControllerSkyArena::OnPoolsLoaded() {
+  m_nTeamImmortalityCount = 2;
+  m_nEnemyImmortalityCount = 2;
+  m_nTeamId = 1;
+  m_nEnemyId = 1;
+}
+
+void CGameControllerSkyArena::StartPools() {
+  CGameControllerDuelBase::StartPools();
+  m_isAutoSkill = true;
+}
+
+void CGameControllerSkyArena::OnHudListsSet() {
+  m_isShowTeamBuff = false;
+  m_isShowEnemyBuff = false;
+}
+
+void CGameControllerSkyArena::SetTotalOption() {
+  CGameManager& gm = CGameManager::Instance();
+  const float mine = m_fManaTimer, theirs = m_fManaTimerDefender;
+  AddOptionMana(ListOf(gm.m_attackerInfoData), true);
+  AddOptionMana(ListOf(gm.m_defenderInfoData), false);
+  m_fManaTimer = mine;
+  m_fManaTimerDefender = theirs;
+}
+
+std::int64_t CGameControllerSkyArena::GetBattleLog() const { return duel_texts::BattleLog(m_objMyHeros); }
 
 void CGameControllerSkyArena::SendToHud(const char* method, const engine::Value& arg) {
   if (auto* c = dynamic_cast<engine::Component*>(m_gameUIManager)) c->gameObject().SendMessage(method, arg);
@@ -143,13 +160,6 @@ int CGameControllerSkyArena::FieldedCount(bool isTeam) const {
   return static_cast<int>(std::count_if(units.begin(), units.end(), [](const auto& r) { return r.Get() != nullptr; }));
 }
 
-void CGameControllerSkyArena::ReadyFinish() {
-  if (m_isIntroStarted) return;
-  m_isIntroStarted = true;
-  engine::Time::SetTimeScale(m_fTimeScale);
-  StartRoutine(SkyIntro());
-}
-
 void CGameControllerSkyArena::WalkToLine(bool isTeam) {
   const auto& units = isTeam ? m_objMyHeros : m_objEnemyHeros;
   std::vector<UnitType> kinds;
@@ -190,9 +200,7 @@ bool CGameControllerSkyArena::IsRageMode() {
 }
 
 void CGameControllerSkyArena::SkyArenaStep() {
-  const GameStatus status = Status();
-  if (status != GameStatus::PAUSE && status != GameStatus::GAMEOVER) m_nFrameCounter += 1;
-  if (Status() != GameStatus::GAME || !m_isGamerTimer) return;
+  if (!CountFrameAndIsFighting()) return;
   m_fGameTime += engine::Time::fixedDeltaTime();
   DuelManaStep(IsRageMode());
   // Past the limit the round goes on in sudden death with no time left.

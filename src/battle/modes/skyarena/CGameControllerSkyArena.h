@@ -23,8 +23,13 @@ class CGameControllerSkyArena : public CGameControllerDuelBase {
   bool IsRageMode() override;
   void DoSkill(int) override {}
   void ExitByPauseButton() override;
-  void ReadyFinish() override;
+  const DuelModeData& ModeData() const override { return DuelModeFor(StageType::SKY_ARENA); }
+  // The frame's scene start with the sky-arena row (no start-up buffs, no entry report); the
+  // intro waits for the ready panel.
   void SetUp() override;
+  // Option cards of every round's heroes raise the two maxima only; each round's team set-up
+  // sets the intervals from that round's heroes.
+  void SetTotalOption() override;
   void InitializeTeam() override;
   void InitializeDefender() override;
   void CheckDie(CAIBaseScript& obj, int nIndex, bool isTeam) override;
@@ -47,7 +52,7 @@ class CGameControllerSkyArena : public CGameControllerDuelBase {
   std::string GetArenaData() const;
   int GetArenaPower() const;
   std::string GetHeroLog() const;
-  std::int64_t GetBattleLog() const { return DuelBattleLog(); }
+  std::int64_t GetBattleLog() const;
   // The records of team t (1 to 3) of a side's list: entries 3t-3 to 3t-1; missing ones are
   // empty slots (null).
   static std::vector<const HeroInfo*> TeamOf(const std::vector<HeroInfo>& list, int nTeam);
@@ -71,6 +76,15 @@ class CGameControllerSkyArena : public CGameControllerDuelBase {
   void FixedUpdate() override { SkyArenaStep(); }
   void OpenWinResult(const std::array<int, 5>&) override { OpenResult(); }
   void OpenLossResult(int) override { OpenResult(); }
+  // The round limit from the settings.
+  void BeforeSceneStart() override;
+  // Two immortality charges a side and the first team of each.
+  void OnPoolsLoaded() override;
+  // Half pools and auto skill.
+  void StartPools() override;
+  // No team-buff marks until a buff is chosen.
+  void OnHudListsSet() override;
+  engine::Routine ModeIntro() override { return SkyIntro(); }
 
  private:
   void BuildTeam(bool isTeam);
@@ -84,6 +98,5 @@ class CGameControllerSkyArena : public CGameControllerDuelBase {
   void WalkToLine(bool isTeam);
   engine::Routine SkyIntro();
   bool m_isSkySetUp = false;
-  bool m_isIntroStarted = false;
   std::string m_strAnswer;  // the result answer the result screen opens with
 };

@@ -1,8 +1,8 @@
-#include "battle/modes/placeholder/BattlePlaceholderScenes.h"
+#include "BattlePlaceholderScenes.h"
 
 #include <string>
 
-#include "battle/modes/placeholder/CBattlePlaceholder.h"
+#include "CBattlePlaceholder.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 

@@ -1,4 +1,4 @@
-#include "battle/modes/placeholder/CBattlePlaceholder.h"
+#include "CBattlePlaceholder.h"
 
 #include <memory>
 #include <vector>

@@ -1,5 +1,5 @@
 // Registers a stand-in scene under the name of every battle scene the battle launch opens
-// ("GameScene", "GameSceneArena", ...), until the real battle scenes replace them.
+// ("GameScene", "GameSceneArena", ...), so the launch tests see what each start hands over.
 #pragma once
 
 #include <array>

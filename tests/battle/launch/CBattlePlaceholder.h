@@ -1,7 +1,7 @@
-// Stand-in for a mode's battle until the battle scenes exist: it tells what the battle launch
-// handed over (scene, mode and stage, the teams' hero ids) in one trace line and on screen,
-// answers the loading scene's "FinishLoadingScene" as the in-battle UI manager does, and goes
-// back to the lobby on a touch or the back key.
+// The launch tests' stand-in battle (the client registers the real battle scenes): it tells
+// what the battle launch handed over (scene, mode and stage, the teams' hero ids) in one trace
+// line and on screen, answers the loading scene's "FinishLoadingScene" as the in-battle UI
+// manager does, and goes back to the lobby on a touch or the back key.
 #pragma once
 
 #include <string>
