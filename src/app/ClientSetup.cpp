@@ -24,8 +24,9 @@
 #include "heroes/cell/HeroCellGallery.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyScene.h"
-#include "lobby/tutorial/TutorialInstall.h"
 #include "lobby/MissionPopupHost.h"
+#include "lobby/StartupPopupChain.h"
+#include "lobby/tutorial/TutorialInstall.h"
 #include "net/CJoinManager.h"
 #include "net/CMessageManager.h"
 #include "net/CWWWConnect.h"
@@ -41,6 +42,7 @@
 #include "stage/StageSetup.h"
 #include "stage/doors/MainMenuDoors.h"
 #include "stage/info/StageInfoPanel.h"
+#include "stage/story/StoryUI.h"
 #include "startup/CInitManager.h"
 #include "startup/CIntroManager.h"
 #include "startup/CLoadingManager.h"
@@ -160,6 +162,11 @@ void InstallClient() {
   StageInfoPanel::SetScreens(std::make_shared<StageInfoCardScreens>());
   // The tutorial overlay in the lobby and the battles, its popup pages and `--open tutorial:ID`.
   lobby::InstallTutorial();
+  // The start-up popup chain plays its stories on the story player (the battles' story overlay).
+  lobby::StartupPopupLinks::Current().showStory = [](int storyId) {
+    IBattleOverlay& story = StoryUI::Instance();
+    story.Show(storyId);
+  };
   // `--open result:KIND`: a stand-in battle of that mode that ends in its result screen;
   // `result:KIND:hold` keeps the unattended screen up.
   for (const char* kind : {"memory", "raid", "fmatch", "guildwar"}) {
