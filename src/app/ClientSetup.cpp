@@ -22,6 +22,7 @@
 #include "gameui/popups/PopupRules.h"
 #include "gameui/popups/UserDataPopups.h"
 #include "heroes/cell/HeroCellGallery.h"
+#include "lobby/EventInfoPopup.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/MissionPopupHost.h"
@@ -178,6 +179,8 @@ void InstallClient() {
       });
     }
   }
+  // The event information page the event widgets open.
+  EventInfoPopup::RegisterPopupMenu();
   // The main mission popup and its route `--open mission`.
   lobby::MissionPopupHost::Install();
   // The lobby panels of the later subsystems.

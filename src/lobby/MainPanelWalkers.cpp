@@ -22,9 +22,9 @@ namespace {
 // The points of the three path objects, in the content's units: the near walk left to right,
 // the turn up along the right side, and the far walk right to left.
 const std::vector<Vec3> kPathPoints[] = {
-    {{-300, -330, 0}, {-100, -345, 0}, {100, -345, 0}, {300, -330, 0}},
-    {{300, -330, 0}, {330, -300, 0}, {320, -260, 0}, {290, -240, 0}},
-    {{290, -240, 0}, {100, -225, 0}, {-100, -225, 0}, {-290, -240, 0}},
+    {{-300, -395, 0}, {-100, -405, 0}, {100, -405, 0}, {300, -395, 0}},
+    {{300, -395, 0}, {325, -385, 0}, {320, -370, 0}, {295, -360, 0}},
+    {{295, -360, 0}, {100, -352, 0}, {-100, -352, 0}, {-295, -360, 0}},
 };
 
 Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
