@@ -7,6 +7,7 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "engine/application/Log.h"
 #include "engine/figure/Figure.h"
 #include "engine/objects/GameObject.h"
 #include "engine/random/Random.h"
@@ -102,6 +103,7 @@ void MainPanel::StartNPCAction() {
   if (StripX() > 300.0f && path == 1) path = 0;
   const std::vector<int> team = CUtils::GetCurrentTeam();
   const auto& heroes = CUserData::Instance().userInfoData.heroList;
+  int placed = 0;
   for (std::size_t i = 0; i < i_npcs.size(); ++i) {
     MainNPCHeroScript* npc = i_npcs[i];
     if (!npc) continue;
@@ -113,8 +115,10 @@ void MainPanel::StartNPCAction() {
       continue;
     }
     npc->gameObject().SetActive(true);
+    ++placed;
     npc->SetHeroInfo(CGameManager::Instance().GenerateHeroInfoData(*mine), this);
     if (m_nNPCType <= 6) npc->SetPath(path, 0.6f - 0.15f * static_cast<float>(i), 0.5f, 0.2f);
     else npc->SetPath(path, Random::Range(0.0f, 0.8f), 0.5f, Random::Range(0.15f, 0.25f));
   }
+  log::Trace("lobby", "walking heroes: " + std::to_string(placed) + " on path " + std::to_string(path));
 }
