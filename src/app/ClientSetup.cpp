@@ -21,9 +21,11 @@
 #include "gameui/popups/PopupRules.h"
 #include "gameui/popups/UserDataPopups.h"
 #include "heroes/cell/HeroCellGallery.h"
+#include "lobby/EventInfoPopup.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/MissionPopupHost.h"
+#include "lobby/StartupPopupChain.h"
 #include "lobby/tutorial/TutorialInstall.h"
 #include "net/CJoinManager.h"
 #include "net/CMessageManager.h"
@@ -40,6 +42,7 @@
 #include "stage/StageSetup.h"
 #include "stage/doors/MainMenuDoors.h"
 #include "stage/info/StageInfoPanel.h"
+#include "stage/story/StoryUI.h"
 #include "startup/CInitManager.h"
 #include "startup/CIntroManager.h"
 #include "startup/CLoadingManager.h"
@@ -158,6 +161,11 @@ void InstallClient() {
   StageInfoPanel::SetScreens(std::make_shared<StageInfoCardScreens>());
   // The tutorial overlay in the lobby and the battles, its popup pages and `--open tutorial:ID`.
   lobby::InstallTutorial();
+  // The start-up popup chain plays its stories on the story player (the battles' story overlay).
+  lobby::StartupPopupLinks::Current().showStory = [](int storyId) {
+    IBattleOverlay& story = StoryUI::Instance();
+    story.Show(storyId);
+  };
   // `--open result:KIND`: a stand-in battle of that mode that ends in its result screen;
   // `result:KIND:hold` keeps the unattended screen up.
   for (const char* kind : {"memory", "raid", "fmatch", "guildwar"}) {
@@ -169,6 +177,8 @@ void InstallClient() {
       });
     }
   }
+  // The event information page the event widgets open.
+  EventInfoPopup::RegisterPopupMenu();
   // The main mission popup and its route `--open mission`.
   lobby::MissionPopupHost::Install();
   // The lobby panels of the later subsystems.

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/controller/CGameController.h"
 #include "core/ui/AlertUI.h"
 #include "core/ui/PopupUI.h"
 #include "data/game/CGameManager.h"
@@ -487,14 +488,8 @@ void CLobbyUIManager::SaveTutorial() {
   gameObject().BroadcastMessage("RefreshAlert");
 }
 
-std::string CLobbyUIManager::QuestProgressText() {
-  std::string text;
-  for (const UserQuest& q : CUserData::Instance().userInfoData.questList) {
-    if (!text.empty()) text += ",";
-    text += (q.questInfo ? q.questInfo->strId : std::string()) + "_" + std::to_string(q.nData);
-  }
-  return text;
-}
+// The battle controller writes the same list after a battle; one text serves both.
+std::string CLobbyUIManager::QuestProgressText() { return CGameController::QuestDataText(); }
 
 void CLobbyUIManager::SaveQuest(GameObject* receiver, const std::string& okMethod, const std::string& cancelMethod,
                                 const std::string& completeQuestId) {

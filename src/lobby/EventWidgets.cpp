@@ -3,16 +3,20 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/assets/CAssetBundleManager.h"
 #include "core/assets/CSoundManager.h"
 #include "core/assets/CThumbnailManager.h"
+#include "core/ui/PopupUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
 #include "data/tables/CGameData.h"
+#include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "lobby/EventInfoPopup.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -79,7 +83,18 @@ void EventUIInfo::Refresh() {
 
 void EventUIInfo::OnClick() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  // The option-gacha information page and the hunt popup belong to their own screens.
+  if (i_eventType == GameEventType::OPTION_GACHA_EVENT) {
+    const EventInfo* e = FirstActive(i_eventType);
+    if (!e) return;
+    const std::string kind(GameEventTypeName(i_eventType));
+    const std::string picture = EventInfoPopup::PictureName(kind, e->strValue2);
+    if (CAssetBundleManager::Instance().Load(picture, assets::AssetKind::Image, ASSETPATH::TEXTURE))
+      PopupUI::Instance().ShowEventInfoPopup(kind, e->strValue2);
+    else log::Info("event info", "no picture '" + picture + "'");
+  } else if (i_eventType == GameEventType::EVENT_STAGE_HUNT) {
+    // The hunt event popup belongs to its own screen.
+    log::Info("event info", "hunt event information: no hunt popup yet");
+  }
 }
 
 void EventMarkInfo::Refresh() {

@@ -1,4 +1,5 @@
 #include "lobby/MainPanel.h"
+#include "lobby/MainNPCHeroScript.h"
 
 #include <algorithm>
 #include <chrono>
@@ -244,6 +245,7 @@ GameObject* MainPanel::Make(GameObject& parent) {
   self->i_thumbnailMenu = MainThumbnailPanel::Make(*content);
   self->i_thumbnailMenu->transform().SetLocalPosition({0, -470, 0});
   self->MakeSideButtons(*content);
+  self->MakeWalkers(*content);
   self->MakeBannerStrip(*content);
   self->i_objOpen = GameObject::Create("Open", panel);
   self->i_objOpen->SetActive(false);
@@ -406,6 +408,9 @@ void MainPanel::EntryOffers() {
 void MainPanel::HideMenuEffect() {
   for (MainMenuBase* door : i_objMenuInfo)
     if (door) door->HideEffect();
+  // Covered by another panel: the heroes leave until the next placement.
+  for (MainNPCHeroScript* npc : i_npcs)
+    if (npc) npc->gameObject().SetActive(false);
 }
 
 void MainPanel::ShowMenuEffect() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/tables/TableEnums.h"
+#include "engine/objects/Math.h"
 #include "engine/routines/Routine.h"
 #include "engine/time/DateTime.h"
 #include "lobby/LobbyEventBanner.h"
@@ -28,6 +29,7 @@ namespace tavrik {
 class AppealWidget;
 }  // namespace tavrik
 class MainMenuBase;
+class MainNPCHeroScript;
 class MainThumbnailPanel;
 
 class MainPanel : public LobbyPanel {
@@ -192,8 +194,23 @@ class MainPanel : public LobbyPanel {
   engine::GameObject* bannerTable() const { return i_objBannerTable; }
   engine::ui::CenterOnChild* bannerCenter() const { return i_centerBanner; }
   int bannerCount() const { return m_nBannerCount; }
-  // Left for the walking heroes, which come later.
-  void StartNPCAction() {}
+  // --- The walking heroes (MainPanelWalkers.cpp) ---
+  // Three path objects give six paths: each forward, then each backward in reverse order.
+  static constexpr int kNPCPathCount = 6;
+  static constexpr int kNPCCount = 4;
+  // Places the current team's first four heroes on one random path (at each main-info answer).
+  void StartNPCAction();
+  int PathCount() const { return static_cast<int>(m_npcPaths.size()); }
+  const std::vector<std::vector<engine::Vec3>>& npcPaths() const { return m_npcPaths; }
+  // The point at a fraction of a path (the smooth curve through its points); the origin for a
+  // path that does not exist.
+  engine::Vec3 GetPointPath(int pathId, float fraction) const;
+  // The Catmull-Rom curve through the points, the fraction spread evenly over its segments.
+  static engine::Vec3 PointOnPath(const std::vector<engine::Vec3>& points, float fraction);
+  // Paths i and 2n - 1 - i from the children of path object i, forward and reversed.
+  static std::vector<std::vector<engine::Vec3>> BuildPaths(const std::vector<engine::GameObject*>& pathObjects);
+  std::vector<MainNPCHeroScript*> i_npcs;
+  std::vector<engine::GameObject*> i_objPath;
   // The lobby touch event (MainPanelTouch.cpp): a tap on a walking hero counts towards it;
   // past 14 taps the server is asked for a touch reward, at most once per 30 minutes.
   static constexpr int kTouchSpacingMinutes = 30;
@@ -240,6 +257,9 @@ class MainPanel : public LobbyPanel {
   engine::Routine MentorChatRoutine();
   void MentorChatAnswer(bool ok, const std::string& body, int oldIndex);
   void MakeBannerStrip(engine::GameObject& content);
+  void MakeWalkers(engine::GameObject& content);
+  engine::Routine EndNPCActionLater(float seconds);
+  std::vector<std::vector<engine::Vec3>> m_npcPaths;
   std::vector<lobby::EventBanner> m_bannerList;
   int m_nBannerCount = 0;
   engine::GameObject* i_objBannerTable = nullptr;

@@ -7,10 +7,12 @@
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "engine/objects/GameObject.h"
+#include "engine/random/Random.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Localization.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/MainMissionDetail.h"
+#include "lobby/MainNPCHeroScript.h"
 #include "lobby/MainPanel.h"
 #include "net/CWWWConnect.h"
 #include "net/services/CSDKManager.h"
@@ -27,9 +29,29 @@ std::int64_t MainPanel::TouchMinutes(DateTime localServerTime) {
   return static_cast<std::int64_t>(localServerTime.SecondsSince(origin)) / 60;
 }
 
-void MainPanel::OnClickTessar(GameObject*) {
+void MainPanel::OnClickTessar(GameObject* figure) {
   if (++m_nTessarTouchCount > 14) ProcessTouchEvent();
-  // The heroes' own actions belong to the walking figures.
+  // One action at a time: taps during a group action only count.
+  if (m_nNPCAction) return;
+  m_nNPCAction = true;
+  if (m_nNPCType <= 6) {
+    // The line acts together, or as a ripple along it.
+    const int action = static_cast<int>(CUtils::RandomBelow(8));
+    const bool together = engine::Random::Range(0.0f, 1.0f) > 0.5f;
+    for (std::size_t i = 0; i < i_npcs.size(); ++i)
+      if (i_npcs[i] && i_npcs[i]->gameObject().activeSelf())
+        i_npcs[i]->ShowAction(action, together ? 0.0f : 0.4f * static_cast<float>(i));
+    StartRoutine(EndNPCActionLater(2.5f));
+    return;
+  }
+  if (auto* npc = figure ? figure->GetComponent<MainNPCHeroScript>() : nullptr)
+    npc->ShowAction(static_cast<int>(CUtils::RandomBelow(8)), 0.0f);
+  m_nNPCAction = false;
+}
+
+Routine MainPanel::EndNPCActionLater(float seconds) {
+  co_await WaitSeconds(seconds);
+  m_nNPCAction = false;
 }
 
 void MainPanel::ProcessTouchEvent() {

@@ -2,7 +2,9 @@
 
 #include "core/ui/LayerWidgets.h"
 #include "data/rules/CUtils.h"
+#include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/MainMissionDetail.h"
 
@@ -36,6 +38,14 @@ void MissionPopupHost::Install() {
   if (!links.hideQuestPopup) links.hideQuestPopup = [] { Hide(); };
   if (!links.showMainMission)
     links.showMainMission = [](GameObject* receiver, const std::string& method) { ShowMainMission(receiver, method); };
+  // The quest save is the lobby manager's; outside the lobby the list stays on the device and
+  // the content goes on as if saved.
+  if (!links.saveQuest)
+    links.saveQuest = [](GameObject* receiver, const std::string& success, const std::string& completedId) {
+      if (CLobbyUIManager* m = CLobbyUIManager::Find()) return m->SaveQuest(receiver, success, "", completedId);
+      log::Warning("mission", "quest save without the lobby manager: kept on the device");
+      if (receiver && !success.empty()) receiver->SendMessage(success, std::string("{}"));
+    };
   LobbyRoutes::Register("mission", [](GameObject&) { ShowMainMission(nullptr, ""); });
 }
 

@@ -11,8 +11,10 @@
 #include "heroes/card/HeroCardParts.h"
 #include "heroes/card/HeroDetailUI.h"
 #include "heroes/card/HeroOptionSlots.h"
+#include "heroes/card/TutorialHeroCard.h"
 #include "heroes/potential/HeroPotentialDetail.h"
 #include "heroes/potential/HeroSkinDetail.h"
+#include "lobby/LobbyHooks.h"
 #include "support/HeadlessClient.h"
 
 namespace {
@@ -57,6 +59,7 @@ class HeroCardPartsTest : public ::testing::Test {
   ~HeroCardPartsTest() override {
     HeroDetailUI::Reset();
     HeroDetailUI::Panels() = {};
+    LobbyHooks::Current().neighbours.tutorialCard.reset();
   }
   testsupport::HeadlessClient client_;
 };
@@ -84,6 +87,25 @@ TEST_F(HeroCardPartsTest, TheCardsHooksReachThePotentialPanelAndTheRating) {
   CUtils::SetGPA(671, 4.5f);
   HeroDetailUI::Panels().refreshGPA(card);
   EXPECT_EQ(parts.likes->gpaColor(), heroes::HeroCardLikes::GPAColor(4.5f));
+}
+
+// The tutorial's card presses reach the real card: the like locks the shown hero, the stat
+// sheet button turns page 1 to its sheet; without a card they are dropped.
+TEST_F(HeroCardPartsTest, TheTutorialsPressesReachTheRealCard) {
+  heroes::InstallTutorialHeroCard();
+  lobby::ITutorialHeroCard& tutorial = LobbyHooks::Current().neighbours.TutorialHeroCard();
+  HeroDetailUI& card = HeroDetailUI::Instance();
+  ASSERT_FALSE(CUtils::IsHeroLock(11004));
+  tutorial.OnClickLikeTuto();
+  EXPECT_TRUE(CUtils::IsHeroLock(11004));
+  card.page1Back()->SetActive(false);
+  tutorial.OnClickBackStatNormal();
+  EXPECT_TRUE(card.page1Back()->activeSelf());
+  EXPECT_FALSE(card.page1Front()->activeSelf());
+  HeroDetailUI::Reset();
+  tutorial.OnClickLikeTuto();
+  tutorial.OnClickReward1();
+  EXPECT_FALSE(HeroDetailUI::HasInstance());
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 
 #include "LobbyFixture.h"
 #include "core/ui/LayerWidgets.h"
+#include "core/ui/PopupUI.h"
+#include "data/rules/CTimerManager.h"
+#include "data/rules/CUtils.h"
 #include "engine/ui/Localization.h"
+#include "lobby/EventInfoPopup.h"
 #include "lobby/EventWidgets.h"
 
 namespace {
@@ -59,6 +63,42 @@ TEST_F(EventWidgetsTest, TheMarkShowsThePowderBonusAndNeverWithoutALabel) {
   events() = {Event(GameEventType::SELL_HERO_ADD_ITEM, "P24", "3")};
   mark->Refresh();
   EXPECT_FLOAT_EQ(label->color().a, 0.0f);
+}
+
+// The event information page: title and description by the kind's upper-case name and the
+// value, the time left of the active event; the widget opens it only when the picture loads.
+TEST_F(EventWidgetsTest, TheEventInfoPageShowsTheKindsTextsAndTheTimeLeft) {
+  EventInfoPopup::RegisterPopupMenu();
+  EXPECT_EQ(EventInfoPopup::PictureName("OPTION_GACHA_EVENT", "3"), "option_gacha_event_info_3");
+  const std::string before = engine::ui::Localization::locale();
+  engine::ui::Localization::LoadCsv("zz",
+                                    "KEY,zz\nOPTION_GACHA_EVENT_TITLE_3,Card week\n"
+                                    "OPTION_GACHA_EVENT_DESC_3,\" Ends in {0} \"\n");
+  engine::ui::Localization::SetLocale("zz");
+  events() = {Event(GameEventType::OPTION_GACHA_EVENT, "", "3")};
+  const std::string left = CTimerManager::GetVeryShortTimeString(CUtils::GetEventActiveByEventInfo(events()[0]));
+  PopupUI::Instance().ShowEventInfoPopup("OPTION_GACHA_EVENT", "3");
+  engine::GameObject* page = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::EVENT_INFO);
+  ASSERT_NE(page, nullptr);
+  auto* info = page->GetComponentInChildren<EventInfoPopup>();
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->titleLabel()->text(), "Card week");
+  EXPECT_EQ(info->descLabel()->text(), "Ends in " + left);
+  info->OnClickClose();
+  Seconds(0.5);
+  EXPECT_FALSE(PopupUI::IsVisible());
+  // A name that is no event kind shows empty texts.
+  PopupUI::Instance().ShowEventInfoPopup("NO_SUCH_EVENT", "3");
+  EXPECT_EQ(info->titleLabel()->text(), "");
+  PopupUI::Instance().Hide();
+  Seconds(0.5);
+  // The sample assets hold no such picture: the widget's tap opens nothing.
+  engine::ui::Label* label = Label();
+  auto* widget = label->gameObject().AddComponent<EventUIInfo>();
+  widget->i_eventType = GameEventType::OPTION_GACHA_EVENT;
+  widget->OnClick();
+  EXPECT_FALSE(PopupUI::IsVisible());
+  engine::ui::Localization::SetLocale(before);
 }
 
 }  // namespace

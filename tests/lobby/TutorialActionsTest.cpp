@@ -13,6 +13,10 @@
 #include "data/tables/CGameData.h"
 #include "data/tables/QuestInfo.h"
 #include "engine/application/Log.h"
+#include "lobby/MainMissionDetail.h"
+#include "lobby/MissionPopupHost.h"
+#include "lobby/StartupPopupChain.h"
+#include "lobby/tutorial/TutorialInstall.h"
 #include "lobby/tutorial/TutorialUI.h"
 
 namespace lobbytest {
@@ -214,6 +218,31 @@ TEST_F(TutorialSaves, TheSkipQuestionAndTheEndOfTheMainTutorial) {
   CGameManager::Instance().GameData().dicTutorialData.Remove(404);
   m.OnClickTutoPopupCancel(engine::Value(403));
   EXPECT_EQ(Step(), 2605);
+}
+
+// The start-up popup chain's tutorial save and end, and the mission content's quest save,
+// reach the lobby manager once the program installs them.
+TEST_F(TutorialSaves, TheChainAndTheMissionSaveThroughTheLobbyManager) {
+  lobby::StartupPopupLinks::Current() = {};
+  lobby::MissionLinks::Current() = {};
+  lobby::InstallTutorial();
+  lobby::MissionPopupHost::Install();
+  Enter();
+  CUserData::Instance().userInfoData.questList.clear();
+  UserQuest q;
+  q.questInfo = Quest("M1");
+  q.nData = 2;
+  CUserData::Instance().userInfoData.questList.push_back(q);
+  CUserData::Instance().SetTutorialDone(1);
+  lobby::StartupPopupLinks::Current().saveTutorial();
+  EXPECT_TRUE(Sent("profile.update.backup.php?backup_data=" + std::to_string(1ull << 49) + "_0_0"));
+  lobby::StartupPopupLinks::Current().endTutorial();
+  EXPECT_TRUE(Sent("profile.success.tutorial.php?palmor_connection=0&is_skip=0&is_new=1"));
+  engine::GameObject* receiver = engine::GameObject::Create("Receiver");
+  lobby::MissionLinks::Current().saveQuest(receiver, "", "M1");
+  EXPECT_TRUE(Sent("profile.update.quest.php?quest_complete=M1&quest_data=M1_2"));
+  lobby::StartupPopupLinks::Current() = {};
+  lobby::MissionLinks::Current() = {};
 }
 
 TEST_F(TutorialActionsTest, ThePictureTutorialHandOffsShowTheirSteps) {

@@ -65,6 +65,14 @@ class IPicTutorialPanel {
   virtual void ShowPicTutorial(int tutorialId) = 0;
 };
 
+// EVENT_INFO: the information page of an active event, by the kind's name ("OPTION_GACHA_EVENT")
+// and the event's value.
+class IEventInfoPanel {
+ public:
+  virtual ~IEventInfoPanel() = default;
+  virtual void ShowEventInfo(const std::string& kind, const std::string& value) = 0;
+};
+
 // TUTORIAL_POPUP: the start page of the tutorial (with its skip question) or its end page.
 class ITutorialPopupPanel {
  public:

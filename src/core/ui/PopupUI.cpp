@@ -308,6 +308,11 @@ void PopupUI::ShowPicTutorialPopup(int nTutorialId, GameObject* objReceiver, con
     panel->ShowPicTutorial(nTutorialId);
 }
 
+void PopupUI::ShowEventInfoPopup(const std::string& kind, const std::string& value) {
+  if (auto* panel = RequestPanel<popupmenu::IEventInfoPanel>(PopupMenu::EVENT_INFO, {}))
+    panel->ShowEventInfo(kind, value);
+}
+
 void PopupUI::ShowTutorialPopup(bool isStart, GameObject* objReceiver, const std::string& strOkFunction,
                                 const std::string& strCancelFunction, const engine::Value& objParameter) {
   if (auto* panel = RequestPanel<popupmenu::ITutorialPopupPanel>(PopupMenu::TUTORIAL_POPUP,

@@ -136,6 +136,9 @@ class PopupUI : public ModalLayer<PopupUI>, private PopupAnswer {
   void ShowGDPR();
   void ShowPicTutorialPopup(int nTutorialId, engine::GameObject* objReceiver, const std::string& strOkFunction);
   // The tutorial's start page (isStart) or end page (TUTORIAL_POPUP, registered by the lobby).
+  // EVENT_INFO: the information page of an event kind (its enumeration name) and value; no
+  // callbacks. Logged and dropped until the page is registered, and dropped while a popup shows.
+  void ShowEventInfoPopup(const std::string& kind, const std::string& value);
   void ShowTutorialPopup(bool isStart, engine::GameObject* objReceiver, const std::string& strOkFunction,
                          const std::string& strCancelFunction, const engine::Value& objParameter);
   void ShowRewardPopup(const std::vector<std::string>& listDrops, engine::GameObject* objReceiver,

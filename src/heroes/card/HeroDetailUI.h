@@ -135,6 +135,8 @@ class HeroDetailUI : public ModalLayer<HeroDetailUI> {
   void OnClickClose();
   void Handle_WeaponEquipClick();
   void OnClickFlip();  // page 1's stat sheet side and back
+  // Builds and shows the hero page's stat sheet (page 1's back).
+  void OnClickBackStatNormal();
 
   // --- Icons, where-to-get lines, reward rows ---
   void SetPropertyIconSprite(Properties element);

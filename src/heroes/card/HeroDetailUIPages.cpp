@@ -458,6 +458,11 @@ void HeroDetailUI::OnClickFlip() {
   }
 }
 
+void HeroDetailUI::OnClickBackStatNormal() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  HeroCardStats::ShowSheet(m_stats.BuildSheet(m_heroInfo), m_sheet1);
+}
+
 // --- Forum, piece, evolution, option-card sort ---
 
 void HeroDetailUI::OnClickForum() {

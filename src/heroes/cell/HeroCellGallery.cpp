@@ -18,6 +18,7 @@
 #include "heroes/card/HeroTessarScript.h"
 #include "heroes/card/HeroThumbScript.h"
 #include "heroes/card/LeaderHeroPopupUI.h"
+#include "heroes/card/TutorialHeroCard.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/PlayerStatPanel.h"
@@ -197,6 +198,8 @@ void InstallHeroes() {
   InstallStageHeroCells();
   // The hero card, for every caller of the neighbours' hero card, and its routes.
   InstallHeroCard();
+  // The card's controls the lobby's tutorial presses.
+  InstallTutorialHeroCard();
 }
 
 void InstallStageHeroCells() {

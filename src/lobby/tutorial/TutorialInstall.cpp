@@ -3,8 +3,12 @@
 #include <memory>
 
 #include "battle/hud/BattleHooks.h"
+#include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/StartupPopupChain.h"
+#include "lobby/TutorialBackup.h"
 #include "lobby/tutorial/PicTutorialDetail.h"
 #include "lobby/tutorial/TutorialPopup.h"
 #include "lobby/tutorial/TutorialUI.h"
@@ -21,6 +25,13 @@ void InstallTutorial() {
   BattleHooks::Current().tutorialOverlay = []() -> IBattleOverlay* { return &TutorialUI::Instance(); };
   TutorialPopup::RegisterPopupMenu();
   PicTutorialDetail::RegisterPopupMenu();
+  // The start-up popup chain saves and ends the tutorial through the lobby manager.
+  StartupPopupLinks& links = StartupPopupLinks::Current();
+  links.saveTutorial = [] { SaveTutorialBackup(); };  // the manager's SaveTutorial in the lobby
+  links.endTutorial = [] {
+    if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->ProcessSkip(false);
+    else engine::log::Warning("tutorial", "tutorial end without the lobby manager");
+  };
   for (int id : kTutorialRoutes)
     LobbyRoutes::Register("tutorial:" + std::to_string(id),
                           [id](engine::GameObject&) { TutorialUI::Instance().Show(id); });
