@@ -6,6 +6,7 @@
 #include "battle/controller/CStageFloorScript.h"
 #include "battle/controller/CStageGuildWarFloorScript.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleRenderer.h"
 
 namespace {
 
@@ -51,6 +52,17 @@ TEST(StageFloor, NamesOfFloorsAndArt) {
     EXPECT_EQ(CGameController::FloorArtName(c.stage, &offset), c.art) << c.floor;
     EXPECT_EQ(offset, c.offset) << c.floor;
   }
+  // The floor picture: the region first, then the map code or, without one, chapter and stage.
+  struct PictureCase {
+    StageInfo stage;
+    std::string picture;
+  };
+  const PictureCase pictures[] = {
+      {Make(StageType::NORMAL, StageLevel::HELL, 211005, 21100, "V", false), "11_V"},
+      {Make(StageType::NORMAL, StageLevel::NORMAL, 3012, 301, "", false), "3_301_2"},
+      {Make(StageType::LOST, StageLevel::NORMAL, 6001, 6001, "V_12", true), "6_V_12"},
+  };
+  for (const PictureCase& c : pictures) EXPECT_EQ(CGameController::FloorPicture(c.stage), c.picture);
 }
 
 TEST(StageFloor, AHorizontalStageStandsOnOneLongFloorWithItsArt) {
@@ -62,6 +74,10 @@ TEST(StageFloor, AHorizontalStageStandsOnOneLongFloorWithItsArt) {
   ASSERT_NE(floor->Art(), nullptr);
   EXPECT_EQ(floor->Art()->name(), "1a_0s_1");
   EXPECT_EQ(floor->Art()->transform().localPosition().x, 0.0f);
+  // Its terrain draws the stage's floor picture.
+  auto* terrain = floor->gameObject().GetComponentInChildren<engine::render::Terrain>(true);
+  ASSERT_NE(terrain, nullptr);
+  EXPECT_EQ(terrain->picture, CGameController::FloorPicture(*c->m_currentStageInfo));
   EXPECT_EQ(floor->transform().position(), engine::Vec3(0, 0, 0));
   EXPECT_TRUE(c->m_bMoveDirectionHorizontal);
 

@@ -108,7 +108,10 @@ void BuildFloor(GameObject& root, bool horizontal) {
   floor->i_objOutDoorEffect = engine::Ref<GameObject>(Child(*holder, "OutDoorEffect", {edge + 1.0f, 0, 2}));
   for (GameObject* door : {floor->i_objInDoor.Get(), floor->i_objOutDoor.Get()})
     door->AddComponent<engine::render::Renderer>()->material();
-  if (!horizontal) Child(*holder, "Ground", {0, -0.1f, 0})->AddComponent<engine::render::Renderer>()->material();
+  if (!horizontal) {
+    Child(*holder, "Ground", {0, -0.1f, 0})->AddComponent<engine::render::Renderer>()->material();
+    Child(*holder, "Terrain", {0, -0.1f, 0})->AddComponent<engine::render::Terrain>();
+  }
   floor->InitDoor();
   floor->CollectRenderers();
 }

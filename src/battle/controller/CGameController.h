@@ -131,6 +131,10 @@ class CGameController : public engine::Component {
   // the art and x offset of a horizontal stage's single floor.
   static std::string FloorName(const StageInfo& stage, bool* horizontal);
   static std::string FloorArtName(const StageInfo& stage, float* offset);
+  // The name of the floor picture under the stage: its region number, then its map code (the
+  // chapter and stage numbers when it has none), so the palette follows the region and the
+  // pattern the map.
+  static std::string FloorPicture(const StageInfo& stage);
   // The slot of each record by kind: melee from 0, ranged after them, support after those.
   static std::vector<int> AssignSlots(const std::vector<UnitType>& kinds);
 

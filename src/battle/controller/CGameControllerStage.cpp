@@ -8,6 +8,7 @@
 #include "data/game/CGameManager.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/render/ParticleRenderer.h"
 #include "engine/tween/SceneTween.h"
 
 using engine::GameObject;
@@ -84,6 +85,13 @@ std::string CGameController::FloorArtName(const StageInfo& stage, float* offset)
   return name;
 }
 
+std::string CGameController::FloorPicture(const StageInfo& stage) {
+  const std::string code = stage.strMapCode.empty()
+                               ? std::to_string(stage.nChapterId) + "_" + std::to_string(stage.nId % 10)
+                               : stage.strMapCode;
+  return std::to_string(Region(stage)) + "_" + code;
+}
+
 Vec3 CGameController::GetFloorPosition(int nWave) const {
   return m_bMoveDirectionHorizontal ? Vec3{30.0f * static_cast<float>(nWave), 0, 0}
                                     : Vec3{0, 18.0f * static_cast<float>(nWave), 0};
@@ -140,6 +148,11 @@ void CGameController::InitStage() {
       }
     }
   }
+  const std::string picture = FloorPicture(stage);
+  for (const auto& f : m_stageFloors)
+    if (CStageFloorScript* floor = f.Get())
+      for (engine::render::Terrain* t : floor->gameObject().GetComponentsInChildren<engine::render::Terrain>(true))
+        t->picture = picture;
   m_currentFloor = m_stageFloors.empty() ? engine::Ref<CStageFloorScript>() : m_stageFloors.front();
 }
 

@@ -7,6 +7,7 @@
 #include "data/tables/EnumNames.h"
 #include "engine/application/Log.h"
 #include "gameui/CommonExtensionGame.h"
+#include "gameui/figures/HeroFigure.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void CUnitBody::SetHero(const HeroInfo& hero, bool isEnemy) {
   port_->ResetSkeleton();
   own_ = LoadFigure(hero, isEnemy);
   figure_->SetSkeleton(own_);
-  figure_->element = std::string(EnumName(hero.nProperty));
-  figure_->shortName = std::to_string(hero.nHeroId);
+  // Enemies show their class but no stars.
+  herofigure::SetToken(*figure_, hero.nProperty, hero.nHeroId, isEnemy ? 0 : hero.nRarity, hero.nUnitType);
   figure_->alpha = 1.0f;
 }

@@ -92,6 +92,12 @@ struct CachedPicture {
   // The opaque middle (pixels, from the top left; empty when there is none): copied without
   // blending, which the software renderer does several times faster.
   SDL_Rect solid{0, 0, 0, 0};
+  // Whether the edges between the corners (the strips around the middle, short of the four
+  // corner squares) are opaque too: only the corners are then blended.
+  bool edgesOpaque = false;
+  // The part holding any visible pixel (the whole picture unless found smaller): nothing
+  // outside it is copied.
+  SDL_Rect box{0, 0, 0, 0};
   // The opaque middle as rows of one colour (frames shaded top to bottom): filled, not copied.
   struct Band {
     int y, h;
@@ -852,6 +858,7 @@ const CachedPicture* KeptPicture(SDL_Renderer* renderer, const std::string& key,
   }
   const int margin = base->second.margin;
   CachedPicture made{nullptr, w, h};
+  made.box = {0, 0, w, h};
   SDL_Surface* surface = base->second.surface
                              ? SDL_ConvertSurfaceFormat(base->second.surface, SDL_PIXELFORMAT_ARGB8888, 0)
                              : nullptr;
@@ -887,6 +894,14 @@ const CachedPicture* KeptPicture(SDL_Renderer* renderer, const std::string& key,
       }
       if (opaque) {
         made.solid = {margin, margin, w - 2 * margin, h - 2 * margin};
+        auto opaqueBox = [&](int x0, int y0, int x1, int y1) {
+          for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+              if ((pixel(x, y) >> 24) != 0xffu) return false;
+          return true;
+        };
+        made.edgesOpaque = opaqueBox(margin, 0, w - margin, margin) && opaqueBox(margin, h - margin, w - margin, h) &&
+                           opaqueBox(0, margin, margin, h - margin) && opaqueBox(w - margin, margin, w, h - margin);
         if (rowsPlain)
           for (int y = margin; y < h - margin; ++y) {
             const std::uint32_t v = pixel(margin, y);
@@ -896,6 +911,43 @@ const CachedPicture* KeptPicture(SDL_Renderer* renderer, const std::string& key,
               made.bands.push_back({y, 1, v});
             }
           }
+      }
+    }
+    if (made.solid.w <= 0) {
+      // No opaque middle inside the painter's margin (an icon's round backing): keep to the
+      // visible part, and find the largest opaque box about its centre by halving steps.
+      int x0 = w, y0 = h, x1 = 0, y1 = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          if (pixel(x, y) >> 24) {
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x + 1);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y + 1);
+          }
+      if (x1 <= x0 || y1 <= y0) {
+        made.box = {0, 0, 0, 0};
+      } else {
+        made.box = {x0, y0, x1 - x0, y1 - y0};
+        auto inner = [&](float f) {
+          const int iw = static_cast<int>(static_cast<float>(x1 - x0) * f);
+          const int ih = static_cast<int>(static_cast<float>(y1 - y0) * f);
+          return SDL_Rect{x0 + (x1 - x0 - iw) / 2, y0 + (y1 - y0 - ih) / 2, iw, ih};
+        };
+        auto opaqueRect = [&](const SDL_Rect& q) {
+          for (int y = q.y; y < q.y + q.h; ++y)
+            for (int x = q.x; x < q.x + q.w; ++x)
+              if ((pixel(x, y) >> 24) != 0xffu) return false;
+          return true;
+        };
+        float lo = 0.0f, hi = 1.0f;
+        for (int step = 0; step < 7; ++step) {
+          const float mid = (lo + hi) * 0.5f;
+          (opaqueRect(inner(mid)) ? lo : hi) = mid;
+        }
+        const SDL_Rect q = inner(lo);
+        // Worth splitting only when the opaque part is a good share of the picture.
+        if (q.w * q.h * 4 >= made.box.w * made.box.h) made.solid = q;
       }
     }
     SDL_UnlockSurface(surface);
@@ -924,19 +976,42 @@ void Blit(SDL_Renderer* renderer, const CachedPicture& pic, const SDL_Rect& src,
     return;
   }
   const SDL_Rect& o = pic.solid;
-  if (cropped || alpha < 1.0f || o.w <= 0 || o.h <= 0) {
+  if (cropped) {
     SDL_RenderCopy(renderer, pic.texture, &src, &at);
     return;
   }
-  // The border blended in four strips, the opaque middle copied as it is.
-  const SDL_Rect parts[4] = {{0, 0, pic.w, o.y},
-                             {0, o.y + o.h, pic.w, pic.h - o.y - o.h},
-                             {0, o.y, o.x, o.h},
-                             {o.x + o.w, o.y, pic.w - o.x - o.w, o.h}};
-  for (const SDL_Rect& part : parts) {
-    if (part.w <= 0 || part.h <= 0) continue;
+  auto copy = [&](const SDL_Rect& part) {
+    if (part.w <= 0 || part.h <= 0) return;
     const SDL_Rect d{at.x + part.x, at.y + part.y, part.w, part.h};
     SDL_RenderCopy(renderer, pic.texture, &part, &d);
+  };
+  const SDL_Rect& b = pic.box;
+  if (alpha < 1.0f || o.w <= 0 || o.h <= 0) {
+    copy(b);
+    return;
+  }
+  const int left = b.x, top = b.y, right = o.x + o.w, bottom = o.y + o.h, farX = b.x + b.w, farY = b.y + b.h;
+  const SDL_Rect strips[4] = {{o.x, top, o.w, o.y - top},
+                              {o.x, bottom, o.w, farY - bottom},
+                              {left, o.y, o.x - left, o.h},
+                              {right, o.y, farX - right, o.h}};
+  if (pic.edgesOpaque) {
+    // Only the four corners blended; the edges between them copied as they are.
+    const SDL_Rect corners[4] = {{left, top, o.x - left, o.y - top},
+                                 {right, top, farX - right, o.y - top},
+                                 {left, bottom, o.x - left, farY - bottom},
+                                 {right, bottom, farX - right, farY - bottom}};
+    for (const SDL_Rect& part : corners) copy(part);
+    SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_NONE);
+    for (const SDL_Rect& part : strips) copy(part);
+    SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
+  } else {
+    // The border blended in four strips, the opaque middle copied as it is.
+    const SDL_Rect parts[4] = {{left, top, b.w, o.y - top},
+                               {left, bottom, b.w, farY - bottom},
+                               {left, o.y, o.x - left, o.h},
+                               {right, o.y, farX - right, o.h}};
+    for (const SDL_Rect& part : parts) copy(part);
   }
   if (!pic.bands.empty()) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);

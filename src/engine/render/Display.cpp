@@ -233,12 +233,14 @@ void Display::Draw(Canvas& canvas) {
 }
 
 void Display::DrawFloors(Canvas& canvas) {
-  // Each world terrain shows the floor picture named after the object holding it (a stage's
-  // floor art), across the world's viewport, under the figures.
+  // Each world terrain shows its floor picture (the name it is given, else that of the object
+  // holding it: a stage's floor art), across the world's viewport, under the figures.
   std::string last;
   for (Terrain* t : GameObject::FindObjectsOfType<Terrain>(false)) {
     const Transform* parent = t->transform().parent();
-    std::string name = "floor_" + (parent ? parent->gameObject().name() : t->gameObject().name());
+    std::string name = "floor_" + (!t->picture.empty() ? t->picture
+                                   : parent            ? parent->gameObject().name()
+                                                       : t->gameObject().name());
     if (name == last) continue;
     Art::Draw(canvas, name, world.ViewportRect(screen_), Color::White(), false);
     last = std::move(name);

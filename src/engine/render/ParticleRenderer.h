@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/objects/Component.h"
 #include "engine/render/Material.h"
@@ -29,6 +30,9 @@ class Terrain : public Component {
   ENGINE_COMPONENT(Terrain, Component)
  public:
   std::shared_ptr<Material> materialTemplate = std::make_shared<Material>();
+  // The floor picture drawn under the world ("floor_{picture}"); empty: named after the
+  // object holding the terrain.
+  std::string picture;
 };
 
 }  // namespace engine::render

@@ -1,5 +1,7 @@
 #include "gameui/figures/HeroFigure.h"
 
+#include <algorithm>
+
 #include "core/assets/CAssetBundleManager.h"
 #include "data/game/CGameManager.h"
 #include "data/game/HeroInfo.h"
@@ -34,7 +36,7 @@ std::shared_ptr<const figure::SkeletonData> LoadSkeleton(const std::string& name
 namespace {
 
 void Apply(figure::Figure& f, std::shared_ptr<const figure::SkeletonData> skeleton, const std::string& skin,
-           Properties property, int heroId, int baseHeroId, const Look& look) {
+           Properties property, int heroId, int baseHeroId, int rarity, UnitType unitType, const Look& look) {
   f.SetSkeleton(std::move(skeleton), skin);
   f.tintColor = Color::White();
   f.tintAmount = 0.0f;
@@ -42,8 +44,7 @@ void Apply(figure::Figure& f, std::shared_ptr<const figure::SkeletonData> skelet
   f.outlineColor = Color::Black();
   f.outlineWidth = look.outlineWidth;
   f.sortingOrder = look.renderQueue;
-  f.element = std::string(EnumName(property));
-  f.shortName = std::to_string(heroId);
+  SetToken(f, property, heroId, rarity, unitType);
   // Destroying waits for the frame's end: the old child is renamed so it is not found again.
   if (GameObject* old = Companion(f)) {
     old->SetName(std::string(kCompanion) + " (gone)");
@@ -62,6 +63,13 @@ void Apply(figure::Figure& f, std::shared_ptr<const figure::SkeletonData> skelet
 
 }  // namespace
 
+void SetToken(figure::Figure& f, Properties property, int heroId, int rarity, UnitType unitType) {
+  f.element = std::string(EnumName(property));
+  f.shortName = std::to_string(heroId);
+  f.rarity = std::max(0, rarity);
+  f.unitClass = std::string(EnumName(unitType));
+}
+
 GameObject* Companion(figure::Figure& f) {
   Transform* t = f.transform().Find(kCompanion);
   return t ? &t->gameObject() : nullptr;
@@ -69,12 +77,13 @@ GameObject* Companion(figure::Figure& f) {
 
 void Setup(figure::Figure& f, const HeroBaseInfo& row, const Look& look) {
   Apply(f, LoadSkeleton(CUtils::GetHeroSkeletonId(row), ASSETPATH::HERO_ASSET), look.skin, row.nProperty, row.nHeroId,
-        row.nBaseHeroId, look);
+        row.nBaseHeroId, row.nRarity, row.nUnitType, look);
 }
 
 void Setup(figure::Figure& f, const HeroInfo& hero, const Look& look) {
   Apply(f, LoadSkeleton(CUtils::GetHeroSkeletonId(hero, false), ASSETPATH::HERO_ASSET, "hero figure"),
-        CUtils::GetHeroSkinName(&hero, true), hero.nProperty, hero.nHeroId, hero.nBaseHeroId, look);
+        CUtils::GetHeroSkinName(&hero, true), hero.nProperty, hero.nHeroId, hero.nBaseHeroId, hero.nRarity,
+        hero.nUnitType, look);
 }
 
 std::string ChampionSkin(const HeroBaseInfo& row, int imageType) {

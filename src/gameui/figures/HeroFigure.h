@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/assets/ASSETPATH.h"
+#include "data/tables/TableEnums.h"
 #include "engine/figure/Figure.h"
 
 class HeroBaseInfo;
@@ -33,6 +34,10 @@ void Setup(engine::figure::Figure& figure, const HeroBaseInfo& row, const Look& 
 // The same for an owned hero: the skeleton of its own form (fusion and transcendence) and the
 // skin it wears in a team, whatever `look.skin` says.
 void Setup(engine::figure::Figure& figure, const HeroInfo& hero, const Look& look);
+
+// The token of a unit's figure: the element's ring, the hero id as its name, the rarity's
+// stars (0: none) and the emblem of the unit's class.
+void SetToken(engine::figure::Figure& figure, Properties property, int heroId, int rarity, UnitType unitType);
 
 // The companion child under the figure, or null.
 engine::GameObject* Companion(engine::figure::Figure& figure);
