@@ -244,3 +244,26 @@ void UIReuseableGrid::UpdateVisibility() {
     TellSlot(slot, index);
   }
 }
+
+UIReuseableGrid* UIReuseableGrid::MakeInScrollView(engine::GameObject& parent, const char* viewName,
+                                                   const char* gridName, const ScrollLayout& layout,
+                                                   engine::ui::ScrollView** scroll) {
+  engine::GameObject* view = engine::GameObject::Create(viewName, &parent);
+  view->transform().SetLocalPosition(layout.viewPosition);
+  auto* clip = view->AddComponent<engine::ui::Panel>();
+  clip->SetClipping(engine::ui::Clipping::SoftClip);
+  clip->SetClipRegion(0, 0, layout.clipWidth, layout.clipHeight);
+  clip->SetDepth(layout.depth);
+  auto* scrollView = view->AddComponent<engine::ui::ScrollView>();
+  scrollView->movement = engine::ui::Movement::Vertical;
+  scrollView->countHiddenChildren = true;
+  if (scroll) *scroll = scrollView;
+  engine::GameObject* gridObject = engine::GameObject::Create(gridName, view);
+  gridObject->transform().SetLocalPosition(layout.gridPosition);
+  auto* grid = gridObject->AddComponent<UIReuseableGrid>();
+  grid->arrangement = engine::ui::Arrangement::Horizontal;
+  grid->maxPerLine = layout.perLine;
+  grid->cellWidth = layout.cellWidth;
+  grid->cellHeight = layout.cellHeight;
+  return grid;
+}

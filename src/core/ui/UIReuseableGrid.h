@@ -24,6 +24,10 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Grid.h"
 
+namespace engine::ui {
+class ScrollView;
+}
+
 class UIReuseableGrid : public engine::ui::Grid {
   ENGINE_COMPONENT(UIReuseableGrid, engine::ui::Grid)
  public:
@@ -45,6 +49,23 @@ class UIReuseableGrid : public engine::ui::Grid {
   void ClearDataList();
   // Destroys every cell, pooled or shown. Callers rebuild with SetDataList afterwards.
   void PurgeCache();
+
+  // The layout above in one call: a vertical ScrollView named `viewName` at `viewPosition` under
+  // `parent`, on a soft-clipping Panel of `clipWidth` x `clipHeight` at `depth`, holding the grid
+  // object `gridName` at `gridPosition`, laid out horizontally `perLine` cells of `cellWidth` x
+  // `cellHeight` to a line. Returns the grid; `scroll`, when given, receives the scroll view.
+  struct ScrollLayout {
+    engine::Vec3 viewPosition;
+    float clipWidth = 0;
+    float clipHeight = 0;
+    int depth = 0;
+    engine::Vec3 gridPosition;
+    int perLine = 1;
+    float cellWidth = 0;
+    float cellHeight = 0;
+  };
+  static UIReuseableGrid* MakeInScrollView(engine::GameObject& parent, const char* viewName, const char* gridName,
+                                           const ScrollLayout& layout, engine::ui::ScrollView** scroll = nullptr);
 
   // The toolkit grid's own layout does nothing here: cells are placed only by this component.
   void Reposition() override;

@@ -75,22 +75,16 @@ void LeaderHeroPopupUI::Awake() {
   i_labelSortValue = layerui::MakeLabel("SortValue", page, {60, 230, 0}, 180, 26, 20, 3);
   // The list: a recycling grid in a scroll view on a clipping panel; its first line sits at
   // the window's top edge.
-  GameObject* view = GameObject::Create("InvenScroll", page);
-  view->transform().SetLocalPosition({0, -110, 0});
-  auto* panel = view->AddComponent<engine::ui::Panel>();
-  panel->SetClipping(engine::ui::Clipping::SoftClip);
-  panel->SetClipRegion(0, 0, kListWidth, kListHeight);
-  panel->SetDepth(2);
-  i_scroll = view->AddComponent<engine::ui::ScrollView>();
-  i_scroll->movement = engine::ui::Movement::Vertical;
-  i_scroll->countHiddenChildren = true;
-  GameObject* grid = GameObject::Create("InvenGrid", view);
-  grid->transform().SetLocalPosition({-kCellWidth, kListHeight / 2 - kCellHeight / 2, 0});
-  i_objInvenGrid = grid->AddComponent<UIReuseableGrid>();
-  i_objInvenGrid->arrangement = engine::ui::Arrangement::Horizontal;
-  i_objInvenGrid->maxPerLine = 3;
-  i_objInvenGrid->cellWidth = kCellWidth;
-  i_objInvenGrid->cellHeight = kCellHeight;
+  i_objInvenGrid = UIReuseableGrid::MakeInScrollView(*page, "InvenScroll", "InvenGrid",
+                                                     {{0, -110, 0},
+                                                      kListWidth,
+                                                      kListHeight,
+                                                      2,
+                                                      {-kCellWidth, kListHeight / 2 - kCellHeight / 2, 0},
+                                                      3,
+                                                      kCellWidth,
+                                                      kCellHeight},
+                                                     &i_scroll);
   m_objPrefabHeroButton = [rows = std::shared_ptr<const CellRowList>(m_rows)](GameObject& parent) {
     return HeroButtonScript::MakeListCell(parent, rows);
   };

@@ -30,22 +30,16 @@ void TempleHeroes::Bind(engine::ClassBinder<TempleHeroes>& b) {
 void TempleHeroes::Awake() {
   GameObject* self = &gameObject();
   i_labelSortValue = layerui::MakeLabel("SortValue", self, {200, 420, 0}, 220, 28, 20, 3);
-  GameObject* view = GameObject::Create("CollectionScroll", self);
-  view->transform().SetLocalPosition({0, 0, 0});
-  auto* panel = view->AddComponent<engine::ui::Panel>();
-  panel->SetClipping(engine::ui::Clipping::SoftClip);
-  panel->SetClipRegion(0, 0, kListWidth, kListHeight);
-  panel->SetDepth(2);
-  i_scroll = view->AddComponent<engine::ui::ScrollView>();
-  i_scroll->movement = engine::ui::Movement::Vertical;
-  i_scroll->countHiddenChildren = true;
-  GameObject* grid = GameObject::Create("CollectionGrid", view);
-  grid->transform().SetLocalPosition({-kCellWidth, kListHeight / 2 - kCellHeight / 2, 0});
-  i_objCollectionGrid = grid->AddComponent<UIReuseableGrid>();
-  i_objCollectionGrid->arrangement = engine::ui::Arrangement::Horizontal;
-  i_objCollectionGrid->maxPerLine = 3;
-  i_objCollectionGrid->cellWidth = kCellWidth;
-  i_objCollectionGrid->cellHeight = kCellHeight;
+  i_objCollectionGrid = UIReuseableGrid::MakeInScrollView(*self, "CollectionScroll", "CollectionGrid",
+                                                          {{0, 0, 0},
+                                                           kListWidth,
+                                                           kListHeight,
+                                                           2,
+                                                           {-kCellWidth, kListHeight / 2 - kCellHeight / 2, 0},
+                                                           3,
+                                                           kCellWidth,
+                                                           kCellHeight},
+                                                          &i_scroll);
   m_objPrefabCollectionHero = [rows = std::shared_ptr<const CellRowList>(m_rows)](GameObject& parent) {
     return HeroButtonScript::MakeListCell(parent, rows);
   };

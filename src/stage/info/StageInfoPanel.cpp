@@ -279,22 +279,8 @@ GameObject* StageInfoPanel::MakeLayout() {
   // The overlay draws over the helper rows' view; its grid scrolls in a clipped view of its own
   // (the hero cells are 116 x 146, five to a line).
   i_objInven->AddComponent<engine::ui::Panel>()->SetDepth(4);
-  GameObject* invenView = GameObject::Create("InvenScroll", i_objInven);
-  invenView->transform().SetLocalPosition({0, -30, 0});
-  auto* invenClip = invenView->AddComponent<engine::ui::Panel>();
-  invenClip->SetClipping(engine::ui::Clipping::SoftClip);
-  invenClip->SetClipRegion(0, 0, 700, 380);
-  invenClip->SetDepth(5);
-  auto* invenScroll = invenView->AddComponent<engine::ui::ScrollView>();
-  invenScroll->movement = engine::ui::Movement::Vertical;
-  invenScroll->countHiddenChildren = true;
-  GameObject* gridObject = GameObject::Create("Grid", invenView);
-  gridObject->transform().SetLocalPosition({-280, 190 - 80, 0});
-  i_objInvenGrid = gridObject->AddComponent<UIReuseableGrid>();
-  i_objInvenGrid->arrangement = engine::ui::Arrangement::Horizontal;
-  i_objInvenGrid->maxPerLine = 5;
-  i_objInvenGrid->cellWidth = 140;
-  i_objInvenGrid->cellHeight = 160;
+  i_objInvenGrid = UIReuseableGrid::MakeInScrollView(*i_objInven, "InvenScroll", "Grid",
+                                                     {{0, -30, 0}, 700, 380, 5, {-280, 190 - 80, 0}, 5, 140, 160});
   i_objInven->SetActive(false);
   // The start group: the start and auto pair, or the single start of trial, lost and raid.
   i_objStartButton = GameObject::Create("Start", panel);

@@ -223,22 +223,8 @@ GameObject* TeamPanel::Make(GameObject& parent) {
                       14);
   p->i_buttonSort = layerui::MakeButton("Sort", panel, {230, -35, 0}, 200, 44, "", call(&TeamPanel::OnClickSortPopup),
                                         &p->i_labelSortValue, 14);
-  GameObject* inven = GameObject::Create("InvenScroll", panel);
-  inven->transform().SetLocalPosition({0, -285, 0});
-  auto* invenClip = inven->AddComponent<engine::ui::Panel>();
-  invenClip->SetClipping(Clipping::SoftClip);
-  invenClip->SetClipRegion(0, 0, 700, 380);
-  invenClip->SetDepth(4);
-  auto* invenScroll = inven->AddComponent<ScrollView>();
-  invenScroll->movement = Movement::Vertical;
-  invenScroll->countHiddenChildren = true;
-  GameObject* grid = GameObject::Create("InvenGrid", inven);
-  grid->transform().SetLocalPosition({-280, 190 - 80, 0});
-  p->i_objInvenGrid = grid->AddComponent<UIReuseableGrid>();
-  p->i_objInvenGrid->arrangement = Arrangement::Horizontal;
-  p->i_objInvenGrid->maxPerLine = 5;
-  p->i_objInvenGrid->cellWidth = 140;
-  p->i_objInvenGrid->cellHeight = 160;
+  p->i_objInvenGrid = UIReuseableGrid::MakeInScrollView(*panel, "InvenScroll", "InvenGrid",
+                                                        {{0, -285, 0}, 700, 380, 4, {-280, 190 - 80, 0}, 5, 140, 160});
   p->noWeaponObject = GameObject::Create("NoWeapon", panel);
   p->noWeaponObject->transform().SetLocalPosition({0, -250, 0});
   p->i_labelNoWeapon = layerui::MakeLabel("Label", p->noWeaponObject, {0, 0, 0}, 600, 40, 24, 14);

@@ -324,22 +324,16 @@ void TrainingRoomSetPanel::Awake() {
   i_labelSortValue = label("SortValue", root, {110, 0, 0}, 200, 22);
   button("Sort", root, {265, 0, 0}, 130, 44, Localization::Get("BASIC_SORT"),
          [](TrainingRoomSetPanel& p) { p.OnClickSortPopup(); });
-  GameObject* view = GameObject::Create("InvenScroll", root);
-  view->transform().SetLocalPosition({0, -265, 0});
-  auto* clip = view->AddComponent<Panel>();
-  clip->SetClipping(Clipping::SoftClip);
-  clip->SetClipRegion(0, 0, kListWidth, kListHeight);
-  clip->SetDepth(55);
-  i_scroll = view->AddComponent<ScrollView>();
-  i_scroll->movement = Movement::Vertical;
-  i_scroll->countHiddenChildren = true;
-  GameObject* grid = GameObject::Create("InvenGrid", view);
-  grid->transform().SetLocalPosition({-1.5f * kCellWidth, kListHeight / 2 - kCellHeight / 2, 0});
-  i_objInvenGrid = grid->AddComponent<UIReuseableGrid>();
-  i_objInvenGrid->arrangement = Arrangement::Horizontal;
-  i_objInvenGrid->maxPerLine = 4;
-  i_objInvenGrid->cellWidth = kCellWidth;
-  i_objInvenGrid->cellHeight = kCellHeight;
+  i_objInvenGrid = UIReuseableGrid::MakeInScrollView(*root, "InvenScroll", "InvenGrid",
+                                                     {{0, -265, 0},
+                                                      kListWidth,
+                                                      kListHeight,
+                                                      55,
+                                                      {-1.5f * kCellWidth, kListHeight / 2 - kCellHeight / 2, 0},
+                                                      4,
+                                                      kCellWidth,
+                                                      kCellHeight},
+                                                     &i_scroll);
   m_objPrefabHeroButton = [rows = std::shared_ptr<const heroes::CellRowList>(m_rows)](GameObject& parent) {
     return HeroButtonScript::MakeListCell(parent, rows);
   };
