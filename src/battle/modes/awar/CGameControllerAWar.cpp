@@ -321,16 +321,6 @@ engine::Routine CGameControllerAWar::AWarOver(std::string strData) {
   if (ui) ui->OpenVictoryPopup(strData);
 }
 
-void CGameControllerAWar::ErrorAwar(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  engine::log::Warning("awar", "the result was refused: " + (reason.empty() ? std::string("no reason") : reason));
-  if (!reason.empty())
-    ErrorPopupUI::Instance().Show("", engine::ui::Localization::Get(reason), 1, &gameObject(), "ExitAwar");
-  else PopupUI::Instance().Show("", engine::ui::Localization::Get("SERVERERROR_UNKNOWN"), 1, &gameObject(), "ExitAwar");
-}
+void CGameControllerAWar::ErrorAwar(const std::string& answer) { ShowModeError(answer, "", "", "ExitAwar"); }
 
-void CGameControllerAWar::ExitAwar() {
-  CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  engine::Time::SetTimeScale(1.0f);
-  OnClickQuitButton();
-}
+void CGameControllerAWar::ExitAwar() { ExitArena(); }

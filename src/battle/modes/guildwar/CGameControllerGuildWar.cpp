@@ -361,11 +361,7 @@ void CGameControllerGuildWar::ErrorGuildWar(const std::string& answer) {
   PopupUI::Instance().Show("", engine::ui::Localization::Get(reason), 1, &gameObject(), "ExitGuildWar");
 }
 
-void CGameControllerGuildWar::ExitGuildWar() {
-  CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  engine::Time::SetTimeScale(1.0f);
-  OnClickQuitButton();
-}
+void CGameControllerGuildWar::ExitGuildWar() { ExitArena(); }
 
 #if !defined(NDEBUG)
 int CGameControllerGuildWar::m_nStartFloorForDebug() const { return Defender().nStartFloor; }

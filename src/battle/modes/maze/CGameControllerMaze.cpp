@@ -144,8 +144,4 @@ void CGameControllerMaze::ErrorMaze(const std::string& answer) {
   ErrorPopupUI::Instance().Show("", engine::ui::Localization::Get("SERVERERROR_UNKNOWN"), 1, &gameObject(), "ExitMaze");
 }
 
-void CGameControllerMaze::ExitMaze() {
-  CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  engine::Time::SetTimeScale(1.0f);
-  OnClickQuitButton();
-}
+void CGameControllerMaze::ExitMaze() { ExitArena(); }

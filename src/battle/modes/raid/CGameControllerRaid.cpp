@@ -354,11 +354,7 @@ void CGameControllerRaid::ErrorRaid(const std::string& answer) {
   ErrorPopupUI::Instance().Show("", engine::ui::Localization::Get(reason), 1, &gameObject(), "ExitRaid");
 }
 
-void CGameControllerRaid::ExitRaid() {
-  CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  engine::Time::SetTimeScale(1.0f);
-  OnClickQuitButton();
-}
+void CGameControllerRaid::ExitRaid() { ExitArena(); }
 
 void CGameControllerRaid::CheckServerTime() {
   CWWWConnect::Instance().Connect("annh.get.time.php?&annh_step_no=" + std::to_string(Raid().nStepId), &gameObject(),
