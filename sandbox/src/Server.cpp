@@ -109,6 +109,28 @@ struct Server::Impl {
     return text ? std::move(text).value() : std::string();
   }
 
+  // One line of the request log: the command and its own parameters, in the order sent. The
+  // account's parameters are left out: they name the member and carry its secrets.
+  void LogRequest(const std::string& path, const std::string& query) const {
+    static constexpr std::string_view kAccountKeys[] = {"memberno", "login_token", "process_token", "ctoken",
+                                                        "world_token"};
+    std::string own;
+    std::size_t start = 0;
+    while (start <= query.size()) {
+      std::size_t end = query.find('&', start);
+      if (end == std::string::npos) end = query.size();
+      const std::string_view pair(query.data() + start, end - start);
+      const std::string_view key = pair.substr(0, pair.find('='));
+      if (!pair.empty() && std::find(std::begin(kAccountKeys), std::end(kAccountKeys), key) == std::end(kAccountKeys)) {
+        if (!own.empty()) own += '&';
+        own += pair;
+      }
+      start = end + 1;
+    }
+    std::ofstream out(options.requestLog, std::ios::app);
+    if (out) out << path << '?' << own << '\n';
+  }
+
   static std::int64_t MembernoOf(const std::string& query) {
     auto q = Query::Parse(query);
     const std::string* m = q ? q->Find("memberno") : nullptr;
@@ -164,6 +186,7 @@ struct Server::Impl {
     {
       std::lock_guard lock(scriptMutex);
       arrivals.push_back({path, query});
+      if (!options.requestLog.empty()) LogRequest(path, query);
       maxOpenWorld = std::max(maxOpenWorld, ++openWorld);
     }
     struct Close {

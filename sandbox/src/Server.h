@@ -50,6 +50,9 @@ struct ServerOptions {
   // A store that cannot be opened (a folder that cannot be written, another sandbox using it)
   // is one log line and a world in memory, instead of a failed start.
   bool memoryWhenStoreUnusable = false;
+  // When set, each world command received is appended here as one line, "path?query", without
+  // the account's parameters (member, tokens): a record of what a road sends, for comparing.
+  std::filesystem::path requestLog;
 };
 
 class Server {

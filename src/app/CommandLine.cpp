@@ -54,6 +54,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!value(cl.dataDir)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!value(cl.screenshot)) return std::nullopt;
+    } else if (a == "--request-log") {
+      if (!value(cl.requestLog)) return std::nullopt;
     } else if (a == "--server-list") {
       if (!value(cl.serverList)) return std::nullopt;
     } else if (a == "--account") {
@@ -133,6 +135,7 @@ std::string CommandLine::Usage() {
          "  --screenshot FILE   write the last frame as PNG\n"
          "  --window WxH        window or image size (720x1280 by default)\n"
          "  --server-list URL   use real servers instead of the built-in sandbox\n"
+         "  --request-log FILE  the built-in sandbox writes each world command it receives to FILE\n"
          "  --account N         sign in as the sandbox's sample account N (sandbox/data/accounts/N.json)\n"
          "  --open ROUTE        once the lobby's main screen shows, open a panel (OPTION, TEAM, ...)\n"
          "                      or a route a lobby screen registered\n"

@@ -26,6 +26,7 @@ struct CommandLine {
   std::string battleMode;       // --battle arena|arena:event|arena:test|sanc|fmatch|skyarena|raid|maze|guildwar|awar:
                                 // that mode's sample battle once
   bool battleReplay = false;    // --battle replay: the lobby plays a sample PvP replay once
+  std::string requestLog;       // the built-in sandbox writes each world command it receives here
   bool help = false;
 
   // Parses the arguments after the program name. On a bad option returns nothing and sets

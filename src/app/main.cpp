@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     sandbox::ServerOptions serverOptions;
     serverOptions.storeDir = std::filesystem::path(options.dataDir) / "sandbox";
     serverOptions.memoryWhenStoreUnusable = true;
+    serverOptions.requestLog = cl->requestLog;
     localServers = std::make_unique<sandbox::Server>(serverOptions);
     if (localServers->StartOnKeptPort() < 0) {
       std::fprintf(stderr, "tessar: the built-in servers could not start: %s\n", localServers->error().c_str());
