@@ -10,6 +10,7 @@
 #include "battle/controller/CGameController.h"
 #include "core/ui/AlertUI.h"
 #include "core/ui/PopupUI.h"
+#include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/player/TutorialBackup.h"
@@ -17,11 +18,13 @@
 #include "data/tables/EnumNames.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/Localization.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/MainPanel.h"
 #include "lobby/tutorial/TutorialUI.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/StageCommands.h"
 #include "net/MemberHandler.h"
 #include "net/services/CSDKManager.h"
 
@@ -452,31 +455,22 @@ void CLobbyUIManager::GameStartDirect(int nStageId) {
     return;
   }
   const StageInfo& s = **row;
-  const std::string command = "stage.start.php?stage_id=" + std::to_string(s.nId) +
-                              "&stage_stamina=" + std::to_string(s.nStamina) +
-                              "&item_count=0&use_coins=0&use_gems=0&stage_type=" + std::string(EnumName(s.nStageType)) +
-                              "&bonus_reward=" + std::string(EnumName(s.nStageBonus)) +
-                              "&stage_mode=" + std::to_string(static_cast<int>(s.nStageLevel)) +
-                              "&current_team=0&leader_coin=1&leader_exp=1";
+  const std::string command = net::stage::DirectStartText({.stageId = s.nId,
+                                                           .stamina = s.nStamina,
+                                                           .stageType = std::string(EnumName(s.nStageType)),
+                                                           .bonusReward = std::string(EnumName(s.nStageBonus)),
+                                                           .stageMode = static_cast<int>(s.nStageLevel)});
   CWWWConnect::Instance().Connect(command, &gameObject(), "SuccessGameStart", "");
 }
 
 void CLobbyUIManager::SuccessGameStart(const std::string& answer) {
-  const nlohmann::json doc = nlohmann::json::parse(answer, nullptr, false);
-  const nlohmann::json* info = doc.is_object() && doc.contains("stage_info") ? &doc["stage_info"] : nullptr;
-  if (!info || !info->is_object()) {
-    engine::log::Error("tutorial", "the stage start answer has no \"stage_info\"");
+  const auto start = net::stage::ReadStart(answer);
+  if (!start) {
+    engine::log::Error("tutorial", "the stage start answer is unreadable: " + start.error());
+    ToastUI::Instance().Show(engine::ui::Localization::Get("SERVERERROR_UNKNOWN"));
     return;
   }
-  auto number = [&](const char* key) {
-    return info->contains(key) && (*info)[key].is_number() ? (*info)[key].get<int>() : 0;
-  };
-  std::vector<std::string> drops;
-  if (info->contains("drop_heroes") && (*info)["drop_heroes"].is_array())
-    for (const auto& d : (*info)["drop_heroes"])
-      if (d.is_string()) drops.push_back(d.get<std::string>());
-  CGameManager::Instance().GameStart(number("stage_id"), number("stage_coin"), number("stage_exp"), &drops,
-                                     number("luck_point"));
+  CGameManager::Instance().GameStart(start->nStageId, start->nCoins, start->nExp, &start->drops, start->nLuckPoint);
 }
 
 void CLobbyUIManager::SaveTutorial() {

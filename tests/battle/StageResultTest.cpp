@@ -4,6 +4,7 @@
 // log and the start command's coin factor.
 #include <gtest/gtest.h>
 
+#include "net/commands/CommandText.h"
 #include "ControllerFakes.h"
 #include "data/rules/CUtils.h"
 
@@ -109,14 +110,14 @@ TEST(StageResult, TheCoinFactorCountsACoinLeaderAndSkipsAnEmptyFirstSlot) {
   u.nCurrentTeam = 1;
   u.nHeroTeamList_1 = {7001, 0, 0, 0, 0};
   CGameController* c = f.SetUp(Stage({{"H1101_5"}}, 1013));
-  EXPECT_EQ(CGameController::ShortestFloatText(CGameController::CoinFactor(HelperHeroInfo{})), "1.15");
+  EXPECT_EQ(net::ShortestFloatText(CGameController::CoinFactor(HelperHeroInfo{})), "1.15");
   EXPECT_NE(c->StartCommand(5, CGameController::CoinFactor(HelperHeroInfo{})).find("&leader_coin=1.15&"),
             std::string::npos);
   // No leader: no bonus.
   u.nHeroTeamList_1 = {0, 7001, 0, 0, 0};
-  EXPECT_EQ(CGameController::ShortestFloatText(CGameController::CoinFactor(HelperHeroInfo{})), "1");
+  EXPECT_EQ(net::ShortestFloatText(CGameController::CoinFactor(HelperHeroInfo{})), "1");
   u.nHeroTeamList_1 = {4242, 0, 0, 0, 0};
-  EXPECT_EQ(CGameController::ShortestFloatText(CGameController::CoinFactor(HelperHeroInfo{})), "1");
+  EXPECT_EQ(net::ShortestFloatText(CGameController::CoinFactor(HelperHeroInfo{})), "1");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "net/commands/CommandText.h"
 #include "StageFixture.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/UIReuseableGrid.h"
@@ -223,7 +224,7 @@ TEST_F(StageInfoTest, ACoinLeaderSkillOfLevelTwoAddsItsSecondPower) {
   Design(1001, 1001, 10, 40);
   Own(1, 1001, 2);
   StageInfoPanel& p = OpenStage(1011);
-  EXPECT_EQ(StageInfoPanel::FactorText(p.LeaderCoinFactor()), "1.15");
+  EXPECT_EQ(net::ShortestFloatText(p.LeaderCoinFactor()), "1.15");
   EXPECT_EQ(Param(p.StartCommand(), "leader_coin"), "1.15");
 }
 

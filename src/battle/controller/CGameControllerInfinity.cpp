@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "battle/controller/AnswerFields.h"
+#include "net/commands/AnswerFields.h"
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/CGameSpawnSystem.h"
 #include "battle/controller/CStageFloorScript.h"
@@ -297,7 +297,7 @@ void CGameControllerInfinity::PostInfinityGameOver() {
 }
 
 void CGameControllerInfinity::ShowInfinityResult(const std::string& str) {
-  using namespace battle_answer;
+  using namespace net::answer;
   const auto answer = Parse(str);
   if (!answer) {
     engine::log::Warning("battle", "the tower result answer is no object");

@@ -3,7 +3,7 @@
 // leaves the tokens, and the victory panel, which opens exactly once.
 #include <algorithm>
 
-#include "battle/controller/AnswerFields.h"
+#include "net/commands/AnswerFields.h"
 #include "battle/controller/CGameController.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
@@ -65,18 +65,18 @@ void CGameController::CheckMemoryQuest() {
 }
 
 void CGameController::ShowRewardPopup(const std::string& str) {
-  const auto answer = battle_answer::Parse(str);
+  const auto answer = net::answer::Parse(str);
   if (!answer) {
     engine::log::Warning("battle", "the clear answer is no object");
     return;
   }
-  m_nBonus = battle_answer::IntOr(*answer, "sbonus", 0);
-  m_nBBonus = battle_answer::IntOr(*answer, "bbonus", 0);
-  if (const nlohmann::json* bosses = battle_answer::Field(*answer, "bossList"); bosses && bosses->is_array())
+  m_nBonus = net::answer::IntOr(*answer, "sbonus", 0);
+  m_nBBonus = net::answer::IntOr(*answer, "bbonus", 0);
+  if (const nlohmann::json* bosses = net::answer::Field(*answer, "bossList"); bosses && bosses->is_array())
     for (const auto& id : *bosses)
       if (id.is_number_integer()) CUserData::Instance().AddBoss(id.get<int>());
   // The popup opens even without tokens.
-  const std::vector<std::string> drops = battle_answer::Texts(*answer, "reward_factor")
+  const std::vector<std::string> drops = net::answer::Texts(*answer, "reward_factor")
                                              .value_or(std::vector<std::string>{});
   engine::log::Trace("battle", "reward popup with " + std::to_string(drops.size()) + " tokens");
   if (m_gameUIManager) m_gameUIManager->OpenRewardPopup(drops);
@@ -88,7 +88,7 @@ void CGameController::ShowRewardPopup(const std::string& str) {
     if (stage.nStageType != StageType::MEMORY) (*row)->nStar = std::max((*row)->nStar, StarsByDeaths(m_nKillCount));
   }
   CSDKManager::Instance().SetTJSenarioStage(stage, StageScenario::CLEAR);
-  if (const auto points = battle_answer::Int(*answer, "ranking_point")) CNativeManager::Instance().SubmitScore(*points);
+  if (const auto points = net::answer::Int(*answer, "ranking_point")) CNativeManager::Instance().SubmitScore(*points);
   CUtils::SetDungeonHistory(true);
   UserInfo& u = CUserData::Instance().userInfoData;
   if (stage.nStageType == StageType::LOST)

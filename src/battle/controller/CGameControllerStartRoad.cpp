@@ -4,7 +4,7 @@
 #include <charconv>
 #include <map>
 
-#include "battle/controller/AnswerFields.h"
+#include "net/commands/AnswerFields.h"
 #include "battle/controller/CGameController.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
@@ -15,12 +15,13 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/StageCommands.h"
 
 namespace {
 
 // One helper candidate from an element of "helper_list"; nothing when a key is ill-typed.
 std::optional<HelperHeroInfo> ReadHelper(const nlohmann::json& e) {
-  using namespace battle_answer;
+  using namespace net::answer;
   if (!e.is_object()) return std::nullopt;
   const auto userId = Int(e, "FRIEND_USER_ID");
   const auto heroId = Int(e, "HERO_ID");
@@ -51,27 +52,6 @@ std::optional<HelperHeroInfo> ReadHelper(const nlohmann::json& e) {
   return h;
 }
 
-struct StageStart {
-  int nStageId = 0, nCoins = 0, nExp = 0, nLuckPoint = 0;
-  std::vector<std::string> drops;
-};
-
-// The "stage_info" of a start answer; nothing when it or one of its keys is missing.
-std::optional<StageStart> ReadStageStart(const std::string& str) {
-  using namespace battle_answer;
-  const auto answer = Parse(str);
-  const nlohmann::json* info = answer ? Field(*answer, "stage_info") : nullptr;
-  if (!info || !info->is_object()) return std::nullopt;
-  const auto id = Int(*info, "stage_id");
-  const auto coins = Int(*info, "stage_coin");
-  const auto exp = Int(*info, "stage_exp");
-  const auto luck = Int(*info, "luck_point");
-  auto drops = Texts(*info, "drop_heroes");
-  if (!id || !coins || !exp || !luck || !drops) return std::nullopt;
-  return StageStart{static_cast<int>(*id), static_cast<int>(*coins), static_cast<int>(*exp), static_cast<int>(*luck),
-                    std::move(*drops)};
-}
-
 }  // namespace
 
 float CGameController::LeaderSkillPower(const HeroInfo& hero) {
@@ -79,12 +59,6 @@ float CGameController::LeaderSkillPower(const HeroInfo& hero) {
   if (!s || s->fSkillPowers.empty()) return 0.0f;
   const int i = std::clamp(hero.nLeaderSkillLevel - 1, 0, static_cast<int>(s->fSkillPowers.size()) - 1);
   return s->fSkillPowers[static_cast<std::size_t>(i)];
-}
-
-std::string CGameController::ShortestFloatText(float value) {
-  char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return ec == std::errc() ? std::string(buffer, end) : std::string("1");
 }
 
 float CGameController::CoinFactor(const HelperHeroInfo& helper) {
@@ -111,26 +85,21 @@ float CGameController::CoinFactor(const HelperHeroInfo& helper) {
 
 std::string CGameController::StartCommand(int nStamina, float fCoinFactor) const {
   const StageInfo& s = *m_currentStageInfo;
-  std::string c = "stage.start.php?";
-  c += "stage_id=" + std::to_string(s.nId);
-  c += "&stage_type=" + std::string(EnumName(s.nStageType));
-  c += "&stage_mode=" + std::to_string(static_cast<int>(s.nStageLevel));
-  c += "&stage_stamina=" + std::to_string(nStamina);
-  c += "&current_team=0";
-  c += "&leader_coin=" + CWWWConnect::Escape(ShortestFloatText(fCoinFactor));
-  c += "&leader_exp=1";
-  c += "&herolist_id=";
-  return c;
+  return net::stage::StartText({.stageId = s.nId,
+                                .stageType = std::string(EnumName(s.nStageType)),
+                                .stageMode = static_cast<int>(s.nStageLevel),
+                                .stamina = nStamina,
+                                .leaderCoin = fCoinFactor});
 }
 
 void CGameController::GetHelperList() {
   if (!m_currentStageInfo) return OnClickQuitButton();
-  CWWWConnect::Instance().Connect("stage.helper.php?stage_id=" + std::to_string(m_currentStageInfo->nId), &gameObject(),
+  CWWWConnect::Instance().Connect(net::stage::HelperText(m_currentStageInfo->nId), &gameObject(),
                                   "ShowSubFriendList", "ErrorGameStart");
 }
 
 void CGameController::ShowSubFriendList(const std::string& data) {
-  using namespace battle_answer;
+  using namespace net::answer;
   const auto answer = Parse(data);
   const nlohmann::json* list = answer ? Field(*answer, "helper_list") : nullptr;
   const nlohmann::json* history = answer ? Field(*answer, "point_history") : nullptr;
@@ -168,9 +137,9 @@ void CGameController::ShowSubFriendList(const std::string& data) {
 }
 
 void CGameController::SuccessGameStart(const std::string& str) {
-  const auto start = ReadStageStart(str);
+  const auto start = net::stage::ReadStart(str);
   if (!start) {
-    engine::log::Warning("battle", "the stage start answer is unreadable");
+    engine::log::Warning("battle", "the stage start answer is unreadable: " + start.error());
     ErrorGameStart(str);
     return;
   }
@@ -186,9 +155,9 @@ void CGameController::GameStartMemory() {
 }
 
 void CGameController::SuccessGameStartMemory(const std::string& str) {
-  const auto start = ReadStageStart(str);
+  const auto start = net::stage::ReadStart(str);
   if (!start) {
-    engine::log::Warning("battle", "the memory stage start answer is unreadable");
+    engine::log::Warning("battle", "the memory stage start answer is unreadable: " + start.error());
     ErrorGameStart(str);
     return;
   }

@@ -1,6 +1,6 @@
 #include "battle/hud/CGameUIManagerSkyArena.h"
 
-#include "battle/controller/AnswerFields.h"
+#include "net/commands/AnswerFields.h"
 #include "battle/controller/CGameController.h"
 #include "battle/hud/SkyArenaBuffDetail.h"
 #include "battle/hud/SkyArenaRows.h"
@@ -175,7 +175,7 @@ void CGameUIManagerSkyArena::SetPauseBuff(int nBuffNo) {
 }
 
 void CGameUIManagerSkyArena::OpenSkyArenaResultPopup(const std::string& strAnswer) {
-  const auto parsed = battle_answer::Parse(strAnswer);
+  const auto parsed = net::answer::Parse(strAnswer);
   if (!parsed) engine::log::Warning("battle hud", "the sky arena's result answer is no JSON object");
   OpenResult(i_result);
   i_result->ShowResult(parsed ? *parsed : nlohmann::json::object());

@@ -168,7 +168,6 @@ class StageInfoPanel : public LobbyPanel, public lobby::HeroCellOwner {
   std::string StartCommand();
   // The leader-coin factor of the current team (and chosen helper in slot 4).
   float LeaderCoinFactor() const;
-  static std::string FactorText(float f);
   void SuccessGameStart(const std::string& answer);
   void ErrorGameStart(const std::string& answer);
   void OnClickAuto();

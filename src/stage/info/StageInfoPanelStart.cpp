@@ -19,6 +19,7 @@
 #include "engine/ui/Localization.h"
 #include "lobby/CLobbyUIManager.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/StageCommands.h"
 #include "net/services/CSDKManager.h"
 #include "stage/info/StageInfoPanel.h"
 
@@ -120,12 +121,6 @@ float StageInfoPanel::LeaderCoinFactor() const {
   return f;
 }
 
-std::string StageInfoPanel::FactorText(float f) {
-  char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, f);
-  return ec == std::errc() ? std::string(buffer, end) : std::string("1");
-}
-
 std::string StageInfoPanel::StartCommand() {
   int current = 0;
   if (m_isTeamChange && !IsLost()) {
@@ -141,11 +136,13 @@ std::string StageInfoPanel::StartCommand() {
   }
   // Kept until the answer: a refused start sends these teams with a team save.
   m_strPendingTeams = IsLost() || (current == 0 && teams.empty()) ? std::string() : teams;
-  return Format(
-      "stage.start.php?stage_id={0}&stage_type={1}&stage_mode={2}&stage_stamina={3}&current_team={4}"
-      "&leader_coin={5}&leader_exp=1&herolist_id={6}",
-      m_stageInfo.nId, std::string(EnumName(m_stageInfo.nStageType)), static_cast<int>(m_stageInfo.nStageLevel),
-      m_nStageStamina, current, FactorText(LeaderCoinFactor()), teams);
+  return net::stage::StartText({.stageId = m_stageInfo.nId,
+                                .stageType = std::string(EnumName(m_stageInfo.nStageType)),
+                                .stageMode = static_cast<int>(m_stageInfo.nStageLevel),
+                                .stamina = m_nStageStamina,
+                                .currentTeam = current,
+                                .leaderCoin = LeaderCoinFactor(),
+                                .teams = teams});
 }
 
 void StageInfoPanel::GameStart(bool isForce) {
@@ -156,26 +153,15 @@ void StageInfoPanel::GameStart(bool isForce) {
 
 void StageInfoPanel::SuccessGameStart(const std::string& answer) {
   m_strPendingTeams.clear();
-  const json a = json::parse(answer, nullptr, false);
-  const json info = a.is_object() && a.contains("stage_info") && a["stage_info"].is_object() ? a["stage_info"] : json();
-  if (!info.is_object()) {
-    log::Warning(kArea, "the stage start answer has no stage_info");
-    ToastUI::Instance().Show(Localization::Get("SERVERERROR_UNKNOWN"));
+  const auto start = net::stage::ReadStart(answer);
+  if (!start) {
+    // An answer without its stage values is a refused start: the start's error road runs.
+    log::Warning(kArea, "the stage start answer is unreadable: " + start.error());
+    ErrorGameStart(answer);
     return;
   }
-  std::vector<std::string> drops;
-  if (info.contains("drop_heroes") && info["drop_heroes"].is_array())
-    for (const json& d : info["drop_heroes"])
-      if (d.is_string()) drops.push_back(d.get<std::string>());
-  auto num = [&info](const char* key) {
-    const auto it = info.find(key);
-    if (it == info.end()) return 0;
-    if (it->is_number()) return it->get<int>();
-    if (it->is_string()) return CUtils::ParseInt(it->get<std::string>());
-    return 0;
-  };
-  log::Trace(kArea, "stage start of " + std::to_string(num("stage_id")) + " accepted");
-  CGameManager::Instance().GameStart(num("stage_id"), num("stage_coin"), num("stage_exp"), &drops, num("luck_point"));
+  log::Trace(kArea, "stage start of " + std::to_string(start->nStageId) + " accepted");
+  CGameManager::Instance().GameStart(start->nStageId, start->nCoins, start->nExp, &start->drops, start->nLuckPoint);
 }
 
 void StageInfoPanel::ErrorGameStart(const std::string& answer) {

@@ -1,6 +1,6 @@
 #include "battle/hud/results/AWarResultDetail.h"
 
-#include "battle/controller/AnswerFields.h"
+#include "net/commands/AnswerFields.h"
 #include "battle/controller/CGameController.h"
 #include "battle/hud/results/DuelResultCells.h"
 #include "core/assets/CSoundManager.h"
@@ -166,11 +166,11 @@ void AWarResultDetail::Show(const std::string& strData) {
     GameObject* o = GameObject::FindWithTag("GameController");
     m_gameController = o ? o->GetComponent<CGameController>() : nullptr;
   }
-  auto parsed = battle_answer::Parse(strData);
+  auto parsed = net::answer::Parse(strData);
   if (!parsed) engine::log::Warning("awar result", "the result answer is no JSON object; shown as empty");
   const nlohmann::json answer = parsed ? *parsed : nlohmann::json::object();
-  auto Int = [&answer](const char* key) { return battle_answer::IntOr(answer, key, 0); };
-  const int cstatus = battle_answer::IntOr(answer, "cstatus", -1);
+  auto Int = [&answer](const char* key) { return net::answer::IntOr(answer, key, 0); };
+  const int cstatus = net::answer::IntOr(answer, "cstatus", -1);
   const int up = Int("up");
   const int point = Int("point");
   const int tpoint = Int("tpoint");
@@ -186,7 +186,7 @@ void AWarResultDetail::Show(const std::string& strData) {
   // 3. and 4.
   const bool gradeBattle = cstatus != -1 || up == 1;
   if (gradeBattle) {
-    const std::string history = battle_answer::TextOr(answer, "history");
+    const std::string history = net::answer::TextOr(answer, "history");
     SetHistory(history.size() > 1 ? history.substr(1) : std::string());
     if (i_objHistory) i_objHistory->SetActive(true);
     if (cstatus == 0) {
@@ -200,7 +200,7 @@ void AWarResultDetail::Show(const std::string& strData) {
         i_spriteGUSSprite->SetSpriteName(CUtils::GetAWarGradeIcon(level));
         i_spriteGUSSprite->MakePixelPerfect();
       }
-      SetGradeUpReward(battle_answer::Texts(answer, "freward").value_or(std::vector<std::string>{}));
+      SetGradeUpReward(net::answer::Texts(answer, "freward").value_or(std::vector<std::string>{}));
     } else {
       StartRoutine(ShowNext(0.5f));
     }
@@ -243,7 +243,7 @@ void AWarResultDetail::Show(const std::string& strData) {
   // 9.
   for (std::size_t i = 0; i < 2; ++i) {
     if (i_objReward[i]) i_objReward[i]->SetActive(false);
-    const std::string code = battle_answer::TextOr(answer, i == 0 ? "reward" : "coin");
+    const std::string code = net::answer::TextOr(answer, i == 0 ? "reward" : "coin");
     if (code.empty()) continue;
     if (SetReward(code, i_spriteReward[i], i_labelReward[i]) && i_objReward[i]) i_objReward[i]->SetActive(true);
   }

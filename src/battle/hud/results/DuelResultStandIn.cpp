@@ -1,6 +1,6 @@
 #include "battle/hud/results/DuelResultStandIn.h"
 
-#include "battle/controller/AnswerFields.h"
+#include "net/commands/AnswerFields.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/results/AWarResultDetail.h"
 #include "battle/hud/results/ArenaResultDetail.h"
@@ -112,7 +112,7 @@ void DuelResultStandIn::OnResultError(const std::string&) {
 }
 
 void DuelResultStandIn::OnResultAnswer(const std::string& data) {
-  using namespace battle_answer;
+  using namespace net::answer;
   const auto parsed = Parse(data);
   if (!parsed) engine::log::Warning("battle", std::string("the ") + Command(m_mode) + " answer is no JSON object");
   const nlohmann::json answer = parsed ? *parsed : nlohmann::json::object();

@@ -1,12 +1,12 @@
 #include "battle/hud/results/QuickPassAnswer.h"
 
-#include "battle/controller/AnswerFields.h"
+#include "net/commands/AnswerFields.h"
 #include "engine/application/Log.h"
 
 QuickPassAnswer QuickPassAnswer::Parse(const std::string& text) {
-  using namespace battle_answer;
+  using namespace net::answer;
   QuickPassAnswer a;
-  const auto answer = battle_answer::Parse(text);
+  const auto answer = net::answer::Parse(text);
   if (!answer) {
     engine::log::Warning("results", "the quick-pass answer is no object; nothing was gained");
     return a;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/controller/AnswerFields.h"
+#include "net/commands/AnswerFields.h"
 #include "battle/controller/CGameController.h"
 #include "battle/hud/CGameUIManagerSkyArena.h"
 #include "battle/hud/SkyArenaRows.h"
@@ -23,8 +23,8 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 
-using battle_answer::IntOr;
-using battle_answer::TextOr;
+using net::answer::IntOr;
+using net::answer::TextOr;
 using engine::Color;
 using engine::GameObject;
 using engine::ui::Format;

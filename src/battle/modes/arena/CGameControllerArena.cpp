@@ -18,6 +18,7 @@
 #include "engine/ui/Localization.h"
 #include "net/CMessageManager.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/CommandText.h"
 #include "net/services/CSDKManager.h"
 
 using controller_common::SetStatus;
@@ -136,7 +137,7 @@ std::string CGameControllerArena::ArenaCommand(int nStatus) const {
   text += "&hero_log=" + E(GetHeroLog());
   text += "&log=" + std::to_string(GetBattleLog());
   text += "&a_damage=" + std::to_string(m_nMaxLogDamage);
-  text += "&a_multi=" + E(ShortestFloatText(m_fMaxMulti));
+  text += "&a_multi=" + E(net::ShortestFloatText(m_fMaxMulti));
   text += "&a_hit=" + std::to_string(m_nDamageCount);
   text += "&a_critical=" + std::to_string(m_nCriticalCount);
   return text;

@@ -19,6 +19,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/CommandText.h"
 #include "net/services/CNativeManager.h"
 
 using controller_common::SetStatus;
@@ -158,7 +159,7 @@ std::string CGameControllerPVP::PVPCommand(bool isVictory) {
   text += "&hero_log=" + E(GetHeroLog());
   text += "&team_power=" + std::to_string(GetPVPPower());
   const std::string power = "&battle_power=" + std::to_string(GetEnemyPower());
-  const std::string leader = "&leader_coin=" + E(ShortestFloatText(coin));
+  const std::string leader = "&leader_coin=" + E(net::ShortestFloatText(coin));
   text += isVictory ? power + leader : leader + power;
   text += "&log=" + std::to_string(GetBattleLog());
   text += "&current_team=0&herolist_id=";

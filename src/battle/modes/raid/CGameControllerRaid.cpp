@@ -19,6 +19,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/CommandText.h"
 #include "net/services/CSDKManager.h"
 
 using controller_common::SetStatus;
@@ -296,7 +297,7 @@ std::string CGameControllerRaid::RaidCommand(Post kind) {
   text += "&team_data=" + E(GetTeamData());
   text += "&team_power=" + std::to_string(GetPower());
   text += "&a_damage=" + std::to_string(m_nMaxLogDamage);
-  text += "&a_multi=" + E(ShortestFloatText(m_fMaxMulti));
+  text += "&a_multi=" + E(net::ShortestFloatText(m_fMaxMulti));
   text += "&a_hit=" + std::to_string(m_nDamageCount);
   text += "&a_critical=" + std::to_string(m_nCriticalCount);
   return text;

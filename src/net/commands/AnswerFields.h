@@ -1,0 +1,112 @@
+// The one field reader of the server's answers, used by the command readers in
+// src/net/commands/: each key with a default, so a missing or ill-typed key reads as absent and
+// the reader decides what that means; the Need* forms give an error naming the key. Included
+// by .cpp files only (it brings in the JSON reader).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/crypto/Result.h"
+
+namespace net::answer {
+
+// The answer as an object; nothing when the text is no JSON object.
+inline std::optional<nlohmann::json> Parse(const std::string& text) {
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (!j.is_object()) return std::nullopt;
+  return j;
+}
+
+inline const nlohmann::json* Field(const nlohmann::json& o, const char* key) {
+  if (!o.is_object()) return nullptr;
+  const auto it = o.find(key);
+  return it == o.end() ? nullptr : &*it;
+}
+
+// An integer (a whole number, or a text holding one); nothing when absent or of another type.
+inline std::optional<std::int64_t> Int(const nlohmann::json& o, const char* key) {
+  const nlohmann::json* v = Field(o, key);
+  if (!v) return std::nullopt;
+  if (v->is_number_integer()) return v->get<std::int64_t>();
+  if (v->is_string()) {
+    const std::string& t = v->get_ref<const std::string&>();
+    if (t.empty() || t.size() > 19) return std::nullopt;
+    std::size_t i = t[0] == '-' ? 1 : 0;
+    if (i == t.size()) return std::nullopt;
+    for (std::size_t k = i; k < t.size(); ++k)
+      if (t[k] < '0' || t[k] > '9') return std::nullopt;
+    try {
+      return std::stoll(t);
+    } catch (...) {
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+inline int IntOr(const nlohmann::json& o, const char* key, int fallback) {
+  const auto v = Int(o, key);
+  return v && *v >= INT32_MIN && *v <= INT32_MAX ? static_cast<int>(*v) : fallback;
+}
+
+inline std::string TextOr(const nlohmann::json& o, const char* key, const std::string& fallback = {}) {
+  const nlohmann::json* v = Field(o, key);
+  if (v && v->is_string()) return v->get<std::string>();
+  if (v && v->is_number_integer()) return std::to_string(v->get<std::int64_t>());
+  return fallback;
+}
+
+// The texts of an array (other elements skipped); nothing when the key is no array.
+inline std::optional<std::vector<std::string>> Texts(const nlohmann::json& o, const char* key) {
+  const nlohmann::json* v = Field(o, key);
+  if (!v || !v->is_array()) return std::nullopt;
+  std::vector<std::string> out;
+  for (const auto& e : *v)
+    if (e.is_string()) out.push_back(e.get<std::string>());
+  return out;
+}
+
+// The answer text as an object, or an error saying it is none.
+inline engine::Result<nlohmann::json> ParseObject(const std::string& text) {
+  auto j = Parse(text);
+  if (!j) return engine::Error{"the answer is no JSON object"};
+  return std::move(*j);
+}
+
+// A key that must be there: its value as a whole number, or an error naming the key.
+inline engine::Result<std::int64_t> NeedInt(const nlohmann::json& o, const char* key) {
+  if (!Field(o, key)) return engine::Error{std::string("missing key \"") + key + "\""};
+  const auto v = Int(o, key);
+  if (!v) return engine::Error{std::string("key \"") + key + "\" is not a whole number"};
+  return *v;
+}
+
+// A key that must be there: its value as text (a whole number is written out), or an error
+// naming the key.
+inline engine::Result<std::string> NeedText(const nlohmann::json& o, const char* key) {
+  const nlohmann::json* v = Field(o, key);
+  if (!v) return engine::Error{std::string("missing key \"") + key + "\""};
+  if (!v->is_string() && !v->is_number_integer()) return engine::Error{std::string("key \"") + key + "\" is not a text"};
+  return TextOr(o, key);
+}
+
+// A key that must hold an object or an array; nullptr with the error set when it does not.
+inline const nlohmann::json* NeedObject(const nlohmann::json& o, const char* key, std::string& error) {
+  const nlohmann::json* v = Field(o, key);
+  if (!v) error = std::string("missing key \"") + key + "\"";
+  else if (!v->is_object()) error = std::string("key \"") + key + "\" is not an object";
+  return v && v->is_object() ? v : nullptr;
+}
+inline const nlohmann::json* NeedArray(const nlohmann::json& o, const char* key, std::string& error) {
+  const nlohmann::json* v = Field(o, key);
+  if (!v) error = std::string("missing key \"") + key + "\"";
+  else if (!v->is_array()) error = std::string("key \"") + key + "\" is not a list";
+  return v && v->is_array() ? v : nullptr;
+}
+
+}  // namespace net::answer
