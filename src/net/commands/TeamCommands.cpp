@@ -20,4 +20,12 @@ std::string StageSaveText(int currentTeam, const std::string& teams) {
       .Add("herolist_id", teams);
 }
 
+std::string FriendRequestText(std::int64_t friendUserId) {
+  return CommandText("friend.request.php").Add("friend_user_id", friendUserId);
+}
+
+std::string FriendDeleteText(std::int64_t friendUserId, int friendStatus) {
+  return CommandText("friend.del.php").Add("friend_user_id", friendUserId).Add("friend_status", friendStatus);
+}
+
 }  // namespace net::team

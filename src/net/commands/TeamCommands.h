@@ -1,7 +1,9 @@
-// The team save, "inven.change.team.php" (answered by the sandbox's TeamCommands.cpp), sent by
-// the TEAM menu and the pre-battle screens; its answer carries only "user_data".
+// The commands the sandbox's TeamCommands.cpp answers: the team save "inven.change.team.php"
+// (the TEAM menu and the pre-battle screens; its answer carries only "user_data") and the
+// friend actions on another player.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -17,5 +19,10 @@ struct SaveRequest {
 std::string SaveText(const SaveRequest& r);
 // The pre-battle screens' order: team_power, inven_guide, current_team, herolist_id.
 std::string StageSaveText(int currentTeam, const std::string& teams);
+
+// "friend.request.php": asks another player for friendship.
+std::string FriendRequestText(std::int64_t friendUserId);
+// "friend.del.php": ends a friendship (status 3).
+std::string FriendDeleteText(std::int64_t friendUserId, int friendStatus = 3);
 
 }  // namespace net::team
