@@ -422,6 +422,9 @@ TEST_F(SandboxTest, TheFirstRenameIsFreeAndTheNextCostsTheTablesPriceOrIsRefused
 }  // namespace
 
 TEST_F(SandboxTest, ArrivalCommandsDecideCalendarsTouchesAndGiftsThemselves) {
+  // The steps below span about three hours of the server's clock; they start a minute into a
+  // server day so that no run, whatever the time it starts, crosses into the next day.
+  server_->AdvanceClock(86400 - server_->Now() % 86400 + 60);
   const auto [no, token] = GuestSignIn("device-arrival");
   ASSERT_EQ(World("profile.join.php", "nickname=Arrival" + Account(no, token))["result"], 1);
   // A calendar moves on once a server day; an unknown one is off.
