@@ -100,10 +100,9 @@ void TemplePanel::HeroSummon(const std::string& answer) {
   LobbyHooks::Current().neighbours.HeroCellScreens().HideCard();
   const auto a = net::hero::ReadTempleSummon(answer);
   if (!a) engine::log::Warning(kArea, "a summon answer that cannot be read: " + a.error());
-  const MyHeroInfo* mine =
-      a && a->invenId >= INT32_MIN && a->invenId <= INT32_MAX
-          ? CUserData::Instance().userInfoData.heroList.Find(static_cast<int>(a->invenId))
-          : nullptr;
+  const MyHeroInfo* mine = a && a->invenId >= INT32_MIN && a->invenId <= INT32_MAX
+                               ? CUserData::Instance().userInfoData.heroList.Find(static_cast<int>(a->invenId))
+                               : nullptr;
   if (mine) {
     const HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(*mine);
     if (TempleCardHooks::Current().showEvolutionResult) TempleCardHooks::Current().showEvolutionResult(hero);

@@ -35,7 +35,9 @@ std::string CollectionRewardText(int heroId, bool fusion) {
       .Add("collection_type", fusion ? "fusion" : "newHero");
 }
 
-std::string SetLeaderText(std::int64_t invenId) { return CommandText("profile.set.leader.php").Add("inven_id", invenId); }
+std::string SetLeaderText(std::int64_t invenId) {
+  return CommandText("profile.set.leader.php").Add("inven_id", invenId);
+}
 
 std::string PotentialText(std::int64_t invenId, int step) {
   return CommandText("story.potential.php").Add("inven_id", invenId).Add("potential", step);

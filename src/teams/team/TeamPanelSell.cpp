@@ -105,10 +105,7 @@ const SaleAnswer kSellItem{};
 const SaleAnswer kSellPack{.coins = false, .popupWithoutRewards = true, .okMethod = "ReOpenItem"};
 const SaleAnswer kSellHeroMulti{.vipBonus = 1, .quest = SaleAnswer::Quest::SELL_MODE, .heroTab = true};
 const SaleAnswer kSellMulti{.quest = SaleAnswer::Quest::SELL_MODE, .resetFilter = true};
-const SaleAnswer kOpenBounty{.randomBox = true,
-                             .coins = false,
-                             .popupWithoutRewards = true,
-                             .okMethod = "ReOpenItem"};
+const SaleAnswer kOpenBounty{.randomBox = true, .coins = false, .popupWithoutRewards = true, .okMethod = "ReOpenItem"};
 
 }  // namespace
 
@@ -180,8 +177,8 @@ void TeamPanel::SuccessOpenItem(const std::string& answer) {
       method = r.method;
       break;
     }
-  LobbyHooks::Current().neighbours.GachaPopupUI().ShowItemBoxGachaResult(key, a->rewardValue, list,
-                                                                         &gameObject(), method);
+  LobbyHooks::Current().neighbours.GachaPopupUI().ShowItemBoxGachaResult(key, a->rewardValue, list, &gameObject(),
+                                                                         method);
 }
 
 void TeamPanel::ShowGachaResult(const std::string& text) {
@@ -209,7 +206,8 @@ void TeamPanel::ShowOptionResult(const std::string& text) {
 void TeamPanel::PieceResult(const std::string& text, int type) {
   if (const auto piece = net::team::ReadBoxPiece(text); piece && piece->key.size() >= 2)
     LobbyHooks::Current().neighbours.GachaPopupUI().ShowJGachaResult(CUtils::ParseInt(piece->key.substr(1)),
-                                                                     piece->count, static_cast<lobby::JGachaType>(type));
+                                                                     piece->count,
+                                                                     static_cast<lobby::JGachaType>(type));
   ShowInven(false);
   RefreshHeader();
 }

@@ -164,8 +164,8 @@ void TeamUI::Request(int serverId, std::int64_t userId, bool awar, int grade, in
   gameObject().SetActive(true);
   const std::string success = awar ? "ResultAWarTeamInfo" : "ResultTeamInfo";
   const std::string failure = awar ? "Error" : "";
-  const std::string command =
-      awar ? net::team::DefenceTeamText(userId, !own) : net::team::ProfileTeamText(userId, !own);
+  const std::string command = awar ? net::team::DefenceTeamText(userId, !own)
+                                   : net::team::ProfileTeamText(userId, !own);
   if (own) CWWWConnect::Instance().Connect(command, &gameObject(), success, failure);
   else CWWWConnect::Instance().Connect(serverId, command, &gameObject(), success, failure);
 }
@@ -234,9 +234,10 @@ void TeamUI::ResultTeamInfo(const std::string& answer) {
       continue;
     }
     const net::team::ProfileHero& e = *list[i];
-    HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(
-        e.itemId, CUtils::GetHeroLevelByExp(e.itemId, e.exp), e.fusionCount, e.skin, e.image, e.activeSkill,
-        e.leaderSkill, true, e.op1, e.op2, e.op3, e.op4, e.etc1, e.etc2, e.etc3);
+    HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(e.itemId, CUtils::GetHeroLevelByExp(e.itemId, e.exp),
+                                                                  e.fusionCount, e.skin, e.image, e.activeSkill,
+                                                                  e.leaderSkill, true, e.op1, e.op2, e.op3, e.op4,
+                                                                  e.etc1, e.etc2, e.etc3);
     hero.nId = -1;
     slot->SetHeroStatus(true, i + 1, true);
     slot->SetHeroInfo(hero);
@@ -399,8 +400,8 @@ void TeamUI::Delete() {
 }
 
 void TeamUI::DeleteAction() {
-  CWWWConnect::Instance().Connect(net::team::FriendDeleteText(m_nFriendUserId, 3), &gameObject(),
-                                  "SuccessDeleteFriend", "ReturnError");
+  CWWWConnect::Instance().Connect(net::team::FriendDeleteText(m_nFriendUserId, 3), &gameObject(), "SuccessDeleteFriend",
+                                  "ReturnError");
 }
 
 void TeamUI::SuccessDeleteFriend(const std::string&) {

@@ -396,9 +396,9 @@ void TrainingRoomInfo::ProcessUpgrade() {
   const std::string& code = (**row).strPrice;
   const int amount = CUtils::ParseInt(code.substr(1));
   const bool gems = code.starts_with("G");
-  CWWWConnect::Instance().Connect(
-      net::training::UpgradeRoomText(Record()->nRoomId, gems ? 0 : amount, gems ? amount : 0), &gameObject(),
-      "RoomUpgradeResult", "");
+  CWWWConnect::Instance().Connect(net::training::UpgradeRoomText(Record()->nRoomId, gems ? 0 : amount,
+                                                                 gems ? amount : 0),
+                                  &gameObject(), "RoomUpgradeResult", "");
   CSoundManager::Instance().PlayUISound(UISound::TRAINING_START);
 }
 
@@ -417,17 +417,16 @@ int TrainingRoomInfo::QuickItems() const { return CUtils::GetQuickItem(QuickGems
 
 void TrainingRoomInfo::SendFinish(int gems, int tickets, int promotion, const char* tutorialCode) {
   if (!Record()) return;
-  CWWWConnect::Instance().Connect(
-      net::training::FinishRoomText(Record()->nRoomId, gems, tickets, promotion, tutorialCode ? tutorialCode : ""),
-      &gameObject(), "SetResultOK", "");
+  CWWWConnect::Instance().Connect(net::training::FinishRoomText(Record()->nRoomId, gems, tickets, promotion,
+                                                                tutorialCode ? tutorialCode : ""),
+                                  &gameObject(), "SetResultOK", "");
 }
 
 void TrainingRoomInfo::SendTutorialUpgrade(bool gems, const char* tutorialCode) {
   if (!Record()) return;
   const int amount = CUtils::GetPriceBuyCode(UpgradePriceId());
-  CWWWConnect::Instance().Connect(
-      net::training::TutorialUpgradeRoomText(Record()->nRoomId, gems, amount, tutorialCode), &gameObject(),
-      "RoomUpgradeResult", "");
+  CWWWConnect::Instance().Connect(net::training::TutorialUpgradeRoomText(Record()->nRoomId, gems, amount, tutorialCode),
+                                  &gameObject(), "RoomUpgradeResult", "");
   CSoundManager::Instance().PlayUISound(UISound::TRAINING_START);
 }
 

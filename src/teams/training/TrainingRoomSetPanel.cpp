@@ -837,8 +837,7 @@ void TrainingRoomSetPanel::OnClickBuffStart() {
   else if (m_traningTypeInfo == TrainingType::LIMIT_BREAK) type = "limit_break";
   else if (m_traningTypeInfo == TrainingType::MAX_FUSION) type = "max_enchant";
   m_limitBreakFromFusion = false;
-  SendStart(net::training::BuffStartText(m_trainingRoom.nRoomId, type, m_baseHeroInfo->nId),
-            "BuffTrainingStartResult");
+  SendStart(net::training::BuffStartText(m_trainingRoom.nRoomId, type, m_baseHeroInfo->nId), "BuffTrainingStartResult");
   PlayStart();
 }
 

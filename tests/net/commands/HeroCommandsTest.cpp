@@ -73,7 +73,8 @@ TEST(HeroCommands, TheTempleReaderNamesTheSummonedHeroOrWhatIsMissing) {
       {R"({"result":1})", "missing key \"user_data\""},
       {R"({"user_data":{}})", "user_data: missing key \"invenList\""},
       {R"({"user_data":{"invenList":[]}})", "user_data: key \"invenList\" is empty"},
-      {R"({"user_data":{"invenList":[{"INVEN_ID":1.5}]}})", "user_data: invenList: key \"INVEN_ID\" is not a whole number"},
+      {R"({"user_data":{"invenList":[{"INVEN_ID":1.5}]}})",
+       "user_data: invenList: key \"INVEN_ID\" is not a whole number"},
   };
   for (const auto& c : kBroken) {
     const auto r = ReadTempleSummon(c.answer);

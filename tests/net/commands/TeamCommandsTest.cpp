@@ -19,7 +19,8 @@ TEST(TeamCommands, TextsAreTheOnesTheServerReads) {
        "inven.change.team.php?current_team=17&team_type=SANC&team_power=0&inven_guide=&herolist_id=16,1,0|17,4,5"},
       {SaveText({.currentTeam = 2, .teamPower = 0, .teams = "1,1,0|2,2,3"}),
        "inven.change.team.php?current_team=2&team_power=0&inven_guide=&herolist_id=1,1,0|2,2,3"},
-      {StageSaveText(2, "2,11001,11002"), "inven.change.team.php?team_power=&inven_guide=&current_team=2&herolist_id=2,11001,11002"},
+      {StageSaveText(2, "2,11001,11002"),
+       "inven.change.team.php?team_power=&inven_guide=&current_team=2&herolist_id=2,11001,11002"},
       {SellHeroText(11006, 350), "inven.sell.hero.php?sell_item_id=11006&sell_coins=350"},
       {TutorialSellHeroText("T4"), "inven.sell.hero.php?sell_item_id=-1&sell_coins=0&tutorial_code=T4"},
       {SellItemText("P13", 2), "inven.sell.item.php?sell_item_id=P13&sell_item_count=2"},
@@ -72,7 +73,8 @@ TEST(TeamCommands, TheSaleReadersTakeTheRewardsWithCodes) {
 }
 
 TEST(TeamCommands, TheItemBoxReaderKeepsItsListsForTheResultScreen) {
-  const auto box = ReadItemBox(R"({"box_item":{"REWARD_KEY":"JGACHA_2","REWARD_VALUE":1},"j_gacha_list":[{"key":"J101","value":"3"}]})");
+  const auto box = ReadItemBox(
+      R"({"box_item":{"REWARD_KEY":"JGACHA_2","REWARD_VALUE":1},"j_gacha_list":[{"key":"J101","value":"3"}]})");
   ASSERT_TRUE(box) << box.error();
   EXPECT_EQ(box->rewardKey, "JGACHA_2");
   EXPECT_EQ(box->rewardValue, 1);
@@ -91,7 +93,8 @@ TEST(TeamCommands, TheItemBoxReaderKeepsItsListsForTheResultScreen) {
   } kBroken[] = {
       {R"({"result":1})", "missing key \"box_item\""},
       {R"({"box_item":{"REWARD_VALUE":1}})", "box_item: missing key \"REWARD_KEY\""},
-      {R"({"box_item":{"REWARD_KEY":"GOLD","REWARD_VALUE":"lots"}})", "box_item: key \"REWARD_VALUE\" is not a whole number"},
+      {R"({"box_item":{"REWARD_KEY":"GOLD","REWARD_VALUE":"lots"}})",
+       "box_item: key \"REWARD_VALUE\" is not a whole number"},
   };
   for (const auto& c : kBroken) {
     const auto r = ReadItemBox(c.answer);
@@ -116,8 +119,8 @@ TEST(TeamCommands, TheProfileReadersNameWhatIsMissing) {
   EXPECT_TRUE(team->heroes[0]->hasEtc);
   EXPECT_EQ(team->heroes[0]->etc2, "x");
   EXPECT_FALSE(team->heroes[1]);  // an entry that is no hero keeps its place
-  const auto defence =
-      ReadDefenceTeam(R"({"d_level":3,"fuser_data":{"USER_ID":1201,"NAME":"Marrow","finvenList":"1001,5,0|0,0,0#9"}})");
+  const auto defence = ReadDefenceTeam(
+      R"({"d_level":3,"fuser_data":{"USER_ID":1201,"NAME":"Marrow","finvenList":"1001,5,0|0,0,0#9"}})");
   ASSERT_TRUE(defence) << defence.error();
   EXPECT_EQ(defence->team, "1001,5,0|0,0,0#9");
   EXPECT_EQ(defence->dLevel, 3);
@@ -131,9 +134,11 @@ TEST(TeamCommands, TheProfileReadersNameWhatIsMissing) {
       {false, R"({"is_friend":1})", "missing key \"fuser_data\""},
       {false, R"({"fuser_data":{"NAME":"M","finvenList":[]}})", "fuser_data: missing key \"USER_ID\""},
       {false, R"({"fuser_data":{"USER_ID":1,"finvenList":[]}})", "fuser_data: missing key \"NAME\""},
-      {false, R"({"fuser_data":{"USER_ID":1,"NAME":"M","finvenList":"1001,5"}})", "fuser_data: key \"finvenList\" is not a list"},
+      {false, R"({"fuser_data":{"USER_ID":1,"NAME":"M","finvenList":"1001,5"}})",
+       "fuser_data: key \"finvenList\" is not a list"},
       {true, R"({"fuser_data":{"USER_ID":1,"NAME":"M"}})", "fuser_data: missing key \"finvenList\""},
-      {true, R"({"fuser_data":{"USER_ID":1,"NAME":"M","finvenList":[]}})", "fuser_data: key \"finvenList\" is not a text"},
+      {true, R"({"fuser_data":{"USER_ID":1,"NAME":"M","finvenList":[]}})",
+       "fuser_data: key \"finvenList\" is not a text"},
   };
   for (const auto& c : kBroken) {
     const std::string error = c.defenceForm ? ReadDefenceTeam(c.answer).error() : ReadProfileTeam(c.answer).error();
@@ -144,7 +149,8 @@ TEST(TeamCommands, TheProfileReadersNameWhatIsMissing) {
 COMMAND_MEET_ROWS(Team) {
   using command_meet::Reads;
   return {
-      {.name = "team save", .text = SaveText({.currentTeam = 1, .teamPower = 0, .teams = "1,11001,11002,11003,11004,0"})},
+      {.name = "team save",
+       .text = SaveText({.currentTeam = 1, .teamPower = 0, .teams = "1,11001,11002,11003,11004,0"})},
       {.name = "hero sale", .text = SellHeroText(11006, 0), .read = Reads(ReadSale)},
       {.name = "tutorial hero sale", .text = TutorialSellHeroText("T4"), .read = Reads(ReadSale)},
       {.name = "item sale", .text = SellItemText("P13", 2), .read = Reads(ReadSale)},
