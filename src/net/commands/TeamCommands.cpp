@@ -118,6 +118,7 @@ engine::Result<ItemBoxAnswer> ReadItemBox(const std::string& text) {
 std::vector<int> ReadBoxHeroes(const std::string& list) {
   std::vector<int> out;
   for (const nlohmann::json& e : ParseList(list)) {
+    // Each element through the one field reader, so a hero sent as its text reads as well.
     const nlohmann::json wrapped = {{"id", e}};
     out.push_back(answer::IntOr(wrapped, "id", 0));
   }
