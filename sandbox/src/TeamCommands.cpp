@@ -477,6 +477,9 @@ void AddTeamCommands(CommandTable& table) {
   table["inven.use.ranbox.php"] = OpenRandomBox;
   table["profile.get.inven.php"] = ProfileInven;
   table["profile.defense.team.php"] = DefenseTeam;
+  // Another world's profiles: the sandbox's accounts all live on its one world.
+  table["global.get.inven.php"] = ProfileInven;
+  table["global.defense.team.php"] = DefenseTeam;
   table["friend.request.php"] = FriendRequest;
   table["friend.del.php"] = FriendDelete;
   table["message.check.php"] = MessageCheck;

@@ -64,6 +64,18 @@ TEST_F(LikesTest, TheRatingTextAndItsColourBand) {
   }
 }
 
+TEST_F(LikesTest, ARatingAnswerStoresItsAverageAndAnUnreadableOneKeepsTheStoredOne) {
+  CUtils::SetGPA(671, 2.0f);
+  likes_->ShowGPA(R"({"result":1,"grade":4.5,"user_grade":[{"G_POINT":4}]})");
+  EXPECT_EQ(CUtils::GetGPAByHeroBaseId(671), 4.5f);
+  EXPECT_EQ(gpa_->text(), "4.50");
+  for (const char* broken : {R"({"result":1,"grade":"high","user_grade":[]})", R"({"result":1,"user_grade":[]})",
+                             R"({"result":1,"grade":1.5})"}) {
+    likes_->ShowGPA(broken);
+    EXPECT_EQ(CUtils::GetGPAByHeroBaseId(671), 4.5f) << broken;
+  }
+}
+
 TEST_F(LikesTest, AClosedRewardBoxIgnoresTaps) {
   for (const int state : {0, 2}) {
     HeroBaseInfo& row = Design(671);

@@ -387,6 +387,10 @@ TEST_F(TeamTest, BoxAnswersGoToTheResultPageByTheirRewardKey) {
     ASSERT_FALSE(calls.empty()) << c.key;
     EXPECT_EQ(calls.back(), std::string("GachaPopupUI.ShowItemBoxGachaResult ") + c.key + " 2 " + c.method);
   }
+  // An answer without its reward opens no result page.
+  calls.clear();
+  p.SuccessOpenItem(R"({"result":1,"box_item":{"REWARD_VALUE":2}})");
+  EXPECT_TRUE(calls.empty()) << calls.front();
   calls.clear();
   p.ShowJGachaResult("[{\"key\":\"J101\",\"value\":3}]");
   p.ShowRGachaResult("[]");

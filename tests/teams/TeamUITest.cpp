@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TeamFixture.h"
+#include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "engine/ui/Localization.h"
 #include "teams/team/TeamHeroButton.h"
@@ -88,6 +89,22 @@ TEST_F(TeamUITest, TheProfileDrawsItsTeamAndTheButtonsOfItsStatus) {
     }
     ui.Hide();
   }
+}
+
+TEST_F(TeamUITest, AnAnswerWithoutThePlayerOrTheTeamShowsNoProfile) {
+  TeamUI& ui = TeamUI::Instance();
+  for (const char* answer :
+       {R"({"result":1,"is_friend":1})", R"({"result":1,"fuser_data":{"NAME":"Marrow","finvenList":[]}})",
+        R"({"result":1,"fuser_data":{"USER_ID":1201,"NAME":"Marrow","finvenList":"1001"}})"}) {
+    ui.GetTeamInfo(1201, nullptr, "");
+    ui.ResultTeamInfo(answer);
+    EXPECT_FALSE(TeamUI::IsVisible()) << answer;
+  }
+  // The defence view takes its error popup.
+  ui.GetAWarTeamInfo(1201, 3, 1520, nullptr, "");
+  ui.ResultAWarTeamInfo(R"({"result":1,"d_level":1,"fuser_data":{"USER_ID":1201,"NAME":"Marrow"}})");
+  EXPECT_FALSE(TeamUI::IsVisible());
+  EXPECT_EQ(PopupUI::Instance().descLabel()->text(), engine::ui::Localization::Get("SERVERERROR_UNKNOWN"));
 }
 
 TEST_F(TeamUITest, AnotherWorldHasTheShortBackgroundAndNoAdd) {

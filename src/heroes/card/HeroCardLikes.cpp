@@ -1,7 +1,5 @@
 #include "heroes/card/HeroCardLikes.h"
 
-#include <nlohmann/json.hpp>
-
 #include "battle/controller/CGameController.h"
 #include "core/assets/CSoundManager.h"
 #include "core/ui/AlertUI.h"
@@ -15,9 +13,9 @@
 #include "engine/ui/Format.h"
 #include "heroes/card/HeroCardHost.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/HeroCommands.h"
+#include "net/commands/QuestCommands.h"
 #include "net/services/CSDKManager.h"
-
-using nlohmann::json;
 
 namespace heroes {
 namespace {
@@ -29,9 +27,7 @@ HeroBaseInfo* Design(int heroId) {
 }
 
 void SaveQuests(engine::GameObject* receiver, const std::string& okMethod) {
-  CWWWConnect::Instance().Connect("profile.update.quest.php?quest_complete=&quest_data=" +
-                                      CWWWConnect::Escape(CGameController::QuestDataText()),
-                                  receiver, okMethod, "");
+  CWWWConnect::Instance().Connect(net::quest::SaveText("", CGameController::QuestDataText()), receiver, okMethod, "");
 }
 }  // namespace
 
@@ -90,16 +86,12 @@ void HeroCardLikes::Lock() {
 void HeroCardLikes::SaveLikeHero() {
   if (!m_card) return;
   const int id = m_card->CardHero().nId;
-  CWWWConnect::Instance().Connect("inven.lock.hero.php?inven_id=" + std::to_string(id) +
-                                      "&lock_type=" + (CUtils::IsHeroLock(id) ? "1" : "0"),
-                                  &gameObject(), "", "");
+  CWWWConnect::Instance().Connect(net::hero::LockText(id, CUtils::IsHeroLock(id)), &gameObject(), "", "");
   AlertUI::Instance().Show(false);
 }
 
 void HeroCardLikes::RatingRequest(const char* success) {
-  CWWWConnect::Instance().Connect("board.get.list.php?forum_id=" + std::to_string(m_card->CardHero().nBaseHeroId) +
-                                      "&board_index=0&list_type=0",
-                                  &gameObject(), success, "");
+  CWWWConnect::Instance().Connect(net::hero::ForumListText(m_card->CardHero().nBaseHeroId), &gameObject(), success, "");
 }
 
 void HeroCardLikes::OnClickGPA() {
@@ -111,19 +103,14 @@ void HeroCardLikes::GetGPA() {
 }
 
 int HeroCardLikes::StoreGrade(const std::string& answer) {
-  const json a = json::parse(answer, nullptr, false);
-  if (!a.is_object()) {
-    engine::log::Warning(kArea, "a rating answer that is no JSON object");
+  const auto a = net::hero::ReadForumList(answer);
+  if (!a) {
+    engine::log::Warning(kArea, "a rating answer that cannot be read: " + a.error());
     return -1;
   }
-  if (const auto g = a.find("grade"); g != a.end() && g->is_number())
-    CUtils::SetGPA(m_card->CardHero().nBaseHeroId, g->get<float>());
+  CUtils::SetGPA(m_card->CardHero().nBaseHeroId, a->grade);
   RefreshGPA();
-  const auto list = a.find("user_grade");
-  if (list == a.end() || !list->is_array() || list->empty()) return -1;
-  const json& first = (*list)[0];
-  const auto point = first.is_object() ? first.find("G_POINT") : first.end();
-  return first.is_object() && point != first.end() && point->is_number_integer() ? point->get<int>() : 0;
+  return a->ownGrade.value_or(-1);
 }
 
 void HeroCardLikes::ShowGPAPopup(const std::string& answer) {
@@ -165,9 +152,8 @@ void HeroCardLikes::Claim(bool fusion) {
   if (!row || (fusion ? row->nFusionStatus : row->nGetStatus) != 1) return;  // nothing to claim: no sound
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if ((fusion ? row->nGetStatus : row->nFusionStatus) == 2) RatingRequest("ShowGPAPopup");
-  CWWWConnect::Instance().Connect("collection.success.quest.php?collection_id=" + std::to_string(hero.nHeroId) +
-                                      (fusion ? "&collection_type=fusion" : "&collection_type=newHero"),
-                                  &gameObject(), "ResultReward", "");
+  CWWWConnect::Instance().Connect(net::hero::CollectionRewardText(hero.nHeroId, fusion), &gameObject(), "ResultReward",
+                                  "");
 }
 
 void HeroCardLikes::OnClickReward1() { Claim(false); }

@@ -1,7 +1,6 @@
-// The hero card's own server features: the like button (the hero's lock, stored with
-// "inven.lock.hero.php"), the forum rating in its colour band with the grade popup
-// ("board.get.list.php"), and the two collection reward claims
-// ("collection.success.quest.php"). A component on the card's object, so the answers and the
+// The hero card's own server features: the like button (the hero's lock, stored with the
+// hero lock command), the forum rating in its colour band with the grade popup (the forum
+// list), and the two collection reward claims. A component on the card's object, so the answers and the
 // popups' OK methods reach it by name; it reads the hero and the opener from the card.
 #pragma once
 

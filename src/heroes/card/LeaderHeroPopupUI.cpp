@@ -18,6 +18,7 @@
 #include "engine/ui/Panel.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/HeroCommands.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -230,8 +231,7 @@ void LeaderHeroPopupUI::OnClickOK() {
     Hide();
     return;
   }
-  CWWWConnect::Instance().Connect("profile.set.leader.php?inven_id=" + CWWWConnect::Escape(std::to_string(m_nHeroId)),
-                                  &gameObject(), "SuccessSetLeader", "");
+  CWWWConnect::Instance().Connect(net::hero::SetLeaderText(m_nHeroId), &gameObject(), "SuccessSetLeader", "");
 }
 
 void LeaderHeroPopupUI::SuccessSetLeader(const engine::Value&) {

@@ -1,6 +1,6 @@
 // The representative-hero popup: the player's name, level and experience, the hero now chosen
 // and a sortable, filterable, scrolling list of the player's own heroes (no rentals) in hero
-// cells of the main mode; the nickname change. OK sends "profile.set.leader.php"; the answer
+// cells of the main mode; the nickname change. OK sends the representative hero; the answer
 // redraws the header's portrait. Opened by the lobby header's change-hero button through the
 // lobby neighbours.
 #pragma once

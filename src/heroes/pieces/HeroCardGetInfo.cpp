@@ -13,6 +13,7 @@
 #include "heroes/pieces/LobbyGetInfoActions.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/LobbyCommands.h"
 
 namespace heroes {
 
@@ -37,8 +38,8 @@ void HeroCardGetInfo::OnClickGetInfo(const std::string& row) {
 
 void HeroCardGetInfo::GetEventShopList(int eventId) {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  CWWWConnect::Instance().Connect("eventshop.get.list.php?&event_id=" + std::to_string(eventId), &gameObject(),
-                                  "ShowEventShop", "ErrorEventShop");
+  CWWWConnect::Instance().Connect(net::lobby::EventShopListText(eventId), &gameObject(), "ShowEventShop",
+                                  "ErrorEventShop");
 }
 
 void HeroCardGetInfo::ShowEventShop(const std::string& answer) {

@@ -16,6 +16,7 @@
 #include "heroes/pieces/GetInfoNavigator.h"
 #include "heroes/pieces/LobbyGetInfoActions.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/LobbyCommands.h"
 
 using engine::GameObject;
 using engine::ui::Format;
@@ -117,8 +118,8 @@ void HeroPieceInfoPopup::OnClickGetInfo(const std::string& row) {
 
 void HeroPieceInfoPopup::GetEventShopList(int eventId) {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  CWWWConnect::Instance().Connect("eventshop.get.list.php?&event_id=" + std::to_string(eventId), &gameObject(),
-                                  "ShowEventShop", "ErrorEventShop");
+  CWWWConnect::Instance().Connect(net::lobby::EventShopListText(eventId), &gameObject(), "ShowEventShop",
+                                  "ErrorEventShop");
 }
 
 void HeroPieceInfoPopup::ShowEventShop(const std::string& answer) {

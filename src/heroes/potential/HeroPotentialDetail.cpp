@@ -12,6 +12,7 @@
 #include "engine/ui/Localization.h"
 #include "heroes/card/HeroCardHost.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/HeroCommands.h"
 
 using engine::GameObject;
 using engine::ui::Format;
@@ -131,9 +132,8 @@ void HeroPotentialDetail::OnClickPotential() {
 }
 
 void HeroPotentialDetail::BuyPotential() {
-  CWWWConnect::Instance().Connect("story.potential.php?inven_id=" + std::to_string(m_heroInfo.nId) +
-                                      "&potential=" + std::to_string(m_heroInfo.nSubStat1 + 1),
-                                  &gameObject(), "OnResult", "");
+  CWWWConnect::Instance().Connect(net::hero::PotentialText(m_heroInfo.nId, m_heroInfo.nSubStat1 + 1), &gameObject(),
+                                  "OnResult", "");
 }
 
 void HeroPotentialDetail::OnResult(const std::string&) {

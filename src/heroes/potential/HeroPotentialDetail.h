@@ -1,6 +1,6 @@
 // The potential panel of the hero card: every step of the hero's base hero, the next step's
-// three costs with the owned amounts (red when short), and its purchase
-// ("story.potential.php"); the answer rebuilds the card, which reloads this panel. A cost code
+// three costs with the owned amounts (red when short), and its purchase (the potential
+// step); the answer rebuilds the card, which reloads this panel. A cost code
 // that is empty or carries no amount counts as not covered.
 #pragma once
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Localization.h"
 #include "heroes/card/HeroCardHost.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/HeroCommands.h"
 
 using engine::GameObject;
 using engine::ui::Format;
@@ -125,9 +126,8 @@ void HeroSkinDetail::OnClickBuySkin() {
 }
 
 void HeroSkinDetail::BuySkin() {
-  CWWWConnect::Instance().Connect("inven.buy.image.php?inven_id=" + std::to_string(m_heroInfo.nId) +
-                                      "&image=" + std::to_string(m_nSkinType) + "&price=" + std::to_string(m_nPrice),
-                                  &gameObject(), "OnResult", "");
+  CWWWConnect::Instance().Connect(net::hero::BuySkinText(m_heroInfo.nId, m_nSkinType, m_nPrice), &gameObject(),
+                                  "OnResult", "");
 }
 
 void HeroSkinDetail::OnClickOk() {
@@ -139,9 +139,8 @@ void HeroSkinDetail::OnClickOk() {
     }
     return;
   }
-  CWWWConnect::Instance().Connect("inven.change.image.php?inven_id=" + std::to_string(m_heroInfo.nId) +
-                                      "&image=" + std::to_string(m_nSkinType),
-                                  &gameObject(), "OnResult", "");
+  CWWWConnect::Instance().Connect(net::hero::ChangeSkinText(m_heroInfo.nId, m_nSkinType), &gameObject(), "OnResult",
+                                  "");
 }
 
 void HeroSkinDetail::OnResult(const std::string&) {

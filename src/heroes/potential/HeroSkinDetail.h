@@ -1,7 +1,7 @@
 // The skin panel of the hero card: the default look and the hero's skins, the worn one
 // selected; selecting one previews it on the card ("SetHero"); an unowned skin of an owned
-// hero shows its gem price after any discount event and buys it ("inven.buy.image.php"); OK
-// wears the selected owned skin ("inven.change.image.php") or, for the worn one, restores the
+// hero shows its gem price after any discount event and buys it (the skin purchase); OK
+// wears the selected owned skin (the skin change) or, for the worn one, restores the
 // preview and closes the panel.
 #pragma once
 

@@ -17,6 +17,7 @@
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/HeroCommands.h"
 
 using engine::GameObject;
 using engine::ui::Format;
@@ -91,28 +92,22 @@ void TemplePanel::AskHeroSummon(const engine::Value& heroRow) {
     ToastUI::Instance().Show(Localization::Get("SERVERERROR_PRODUCT_PRICE"), 3.0f);
     return;
   }
-  CWWWConnect::Instance().Connect("mileageshop.buy.item.php?product_id=" + std::to_string(row->nProductId) +
-                                      "&hero_no=" + std::to_string(row->nHeroId),
-                                  &gameObject(), "HeroSummon", "ErrorHeroSummon");
+  CWWWConnect::Instance().Connect(net::hero::TempleSummonText(row->nProductId, row->nHeroId), &gameObject(),
+                                  "HeroSummon", "ErrorHeroSummon");
 }
 
 void TemplePanel::HeroSummon(const std::string& answer) {
   LobbyHooks::Current().neighbours.HeroCellScreens().HideCard();
-  const json a = json::parse(answer, nullptr, false);
-  const json* list = nullptr;
-  if (a.is_object())
-    if (const auto ud = a.find("user_data"); ud != a.end() && ud->is_object())
-      if (const auto inv = ud->find("invenList"); inv != ud->end() && inv->is_array() && !inv->empty()) list = &*inv;
-  const json* first = list ? &(*list)[0] : nullptr;
-  const auto id = first && first->is_object() ? first->find("INVEN_ID") : json::const_iterator();
-  const MyHeroInfo* mine = nullptr;
-  if (first && first->is_object() && id != first->end() && id->is_number_integer())
-    mine = CUserData::Instance().userInfoData.heroList.Find(id->get<int>());
+  const auto a = net::hero::ReadTempleSummon(answer);
+  if (!a) engine::log::Warning(kArea, "a summon answer that cannot be read: " + a.error());
+  const MyHeroInfo* mine = a && a->invenId >= INT32_MIN && a->invenId <= INT32_MAX
+                               ? CUserData::Instance().userInfoData.heroList.Find(static_cast<int>(a->invenId))
+                               : nullptr;
   if (mine) {
     const HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(*mine);
     if (TempleCardHooks::Current().showEvolutionResult) TempleCardHooks::Current().showEvolutionResult(hero);
     else engine::log::Info(kArea, "summoned hero " + std::to_string(hero.nId) + "; no card to show it on");
-  } else {
+  } else if (a) {
     engine::log::Warning(kArea, "a summon answer that names no owned hero");
   }
   AlertUI::Instance().Show(true);

@@ -1,6 +1,6 @@
 // The temple page of the gacha screen: the owned powder (item 25) and the summon of a chosen
 // hero for it. The list (TempleHeroes) confirms a summon; the OK of that confirmation checks
-// the powder again and sends "mileageshop.buy.item.php"; the answer hides the card and shows
+// the powder again and sends the temple summon; the answer hides the card and shows
 // the new hero on it as a result.
 #pragma once
 

@@ -1,7 +1,7 @@
 // The lobby menu TEAM: the teams of one game mode (normal, PvP, infinity, Sanc) as a strip of
 // team slots over the player's inventory grid with its five tabs. The strip is swiped or
 // stepped through; inventory hero cells and the hero card call the screen by name to place,
-// move, release and compare heroes; edits are saved with "inven.change.team.php". The screen
+// move, release and compare heroes; edits are saved with the team save. The screen
 // is the owner the inventory's hero cells read (lobby::HeroCellOwner).
 #pragma once
 
@@ -106,7 +106,7 @@ class TeamPanel : public LobbyPanel, public lobby::HeroCellOwner {
   // Sends the shown mode's teams; false when the save was held back (a normal team without
   // a leader in the normal mode).
   bool SaveGameSever();
-  // The command text the save sends ("inven.change.team.php?current_team=...").
+  // The command text the team save sends (current team, type, power, the mode's teams).
   std::string SaveCommand() const;
   bool CheckLeaderHero() const;
 

@@ -16,6 +16,7 @@
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/TeamCommands.h"
 #include "teams/team/TeamHeroButton.h"
 #include "teams/team/TeamPanel.h"
 
@@ -264,10 +265,7 @@ std::string TeamPanel::SaveCommand() const {
     lists += std::to_string(id);
     for (int entry : self->TeamListOf(id)) lists += "," + std::to_string(entry);
   }
-  std::string text = "inven.change.team.php?current_team=" + std::to_string(current);
-  if (!type.empty()) text += "&team_type=" + type;
-  text += "&team_power=" + std::to_string(m_nTeamPower) + "&inven_guide=&herolist_id=" + lists;
-  return text;
+  return net::team::SaveText({.currentTeam = current, .teamType = type, .teamPower = m_nTeamPower, .teams = lists});
 }
 
 bool TeamPanel::SaveGameSever() {
@@ -283,9 +281,7 @@ bool TeamPanel::SaveGameSever() {
 void TeamPanel::DoSellTutorial() {
   m_isSellTutorial = false;
   DisableSelectMode();
-  CWWWConnect::Instance().Connect("inven.sell.hero.php?sell_item_id=" + std::to_string(-1) +
-                                      "&sell_coins=" + std::to_string(0) + "&tutorial_code=T4",
-                                  &gameObject(), "SuccessSell", "ErrorSell");
+  CWWWConnect::Instance().Connect(net::team::TutorialSellHeroText("T4"), &gameObject(), "SuccessSell", "ErrorSell");
   RefreshHeader();
   CSoundManager::Instance().PlayUISound(UISound::HERO_SELL);
 }

@@ -2,7 +2,6 @@
 // commands, the answers' result popups and the follow-ups (quest, tutorial step, reopening the
 // item popup, the inventory and header redraws).
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "core/assets/CSoundManager.h"
 #include "core/ui/PopupUI.h"
@@ -18,11 +17,11 @@
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/TeamCommands.h"
 #include "net/services/CSDKManager.h"
 #include "teams/team/TeamPanel.h"
 
 using engine::ui::Localization;
-using nlohmann::json;
 
 namespace {
 constexpr const char* kArea = "team";
@@ -36,44 +35,13 @@ bool OneOf(const std::string& code, const char* const (&list)[N]) {
   return std::find(std::begin(list), std::end(list), code) != std::end(list);
 }
 
-json Parse(const std::string& text) {
-  json j = json::parse(text, nullptr, false);
-  if (j.is_discarded()) {
-    engine::log::Warning(kArea, "an answer that is no JSON");
-    return json::object();
-  }
-  return j;
-}
-
-int IntOf(const json& o, const char* key) {
-  const auto it = o.is_object() ? o.find(key) : o.end();
-  return it != o.end() && it->is_number_integer() ? it->get<int>() : 0;
-}
-std::string TextOf(const json& o, const char* key) {
-  const auto it = o.is_object() ? o.find(key) : o.end();
-  return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-// The reward list of a sale ("sell_items": "itemKey", "itemVal") as codes and counts.
-void Rewards(const json& list, const char* keyName, const char* valueName, std::vector<std::string>& codes,
-             std::vector<int>& counts) {
-  if (!list.is_array()) return;
-  for (const json& e : list) {
-    const std::string code = TextOf(e, keyName);
-    if (code.empty()) continue;
-    codes.push_back(code);
-    counts.push_back(IntOf(e, valueName));
-  }
-}
-
 bool StartsWith(const std::string& text, const char* head) { return text.rfind(head, 0) == 0; }
 }  // namespace
 
 void TeamPanel::Sell(const HeroInfo& heroInfo) {
   DisableSelectMode();
-  CWWWConnect::Instance().Connect("inven.sell.hero.php?sell_item_id=" + std::to_string(heroInfo.nId) +
-                                      "&sell_coins=" + std::to_string(heroInfo.nSellPrice),
-                                  &gameObject(), "SuccessSell", "ErrorSell");
+  CWWWConnect::Instance().Connect(net::team::SellHeroText(heroInfo.nId, heroInfo.nSellPrice), &gameObject(),
+                                  "SuccessSell", "ErrorSell");
   RefreshHeader();
   CSoundManager::Instance().PlayUISound(UISound::HERO_SELL);
 }
@@ -83,27 +51,23 @@ void TeamPanel::SellItem(const std::string& strItemId, int nItemCount, bool, boo
     ToastUI::Instance().Show(Localization::Get("NOT_FOUND_ITEM_ID"));
     return;
   }
-  const std::string code = CWWWConnect::Escape(strItemId);
   std::string command, success, failure = "ErrorSell";
   if (OneOf(strItemId, kPacks)) {
-    command = "inven.sell.pack.multi.php?sell_item_id=" + code +
-              "&sell_item_cnt=" + std::to_string(std::min(nItemCount, kPackCap));
+    command = net::team::SellPackText(strItemId, std::min(nItemCount, kPackCap));
     success = "SuccessSellPack";
   } else if (OneOf(strItemId, kItemBoxes)) {
-    command = "inven.use.itembox.php?item_code=" + code;
+    command = net::team::OpenItemBoxText(strItemId);
     success = "SuccessOpenItem";
     failure.clear();
   } else if (strItemId == "P50") {
-    command = "inven.use.ranbox.php?item_code=" + code +
-              "&item_cnt=" + std::to_string(std::min(nItemCount, kRandomBoxCap));
+    command = net::team::OpenRandomBoxText(strItemId, std::min(nItemCount, kRandomBoxCap));
     success = "SuccessOpenBounty";
     failure.clear();
   } else if (isOptionCard) {
-    command = "inven.sell.option.php?sell_item_id=" + CWWWConnect::Escape(strItemId.substr(0, strItemId.find('_'))) +
-              "&sell_item_count=" + std::to_string(nItemCount);
+    command = net::team::SellOptionText(strItemId.substr(0, strItemId.find('_')), nItemCount);
     success = "SuccessSellItem";
   } else {
-    command = "inven.sell.item.php?sell_item_id=" + code + "&sell_item_count=" + std::to_string(nItemCount);
+    command = net::team::SellItemText(strItemId, nItemCount);
     success = "SuccessSellItem";
   }
   CWWWConnect::Instance().Connect(command, &gameObject(), success, failure);
@@ -122,9 +86,7 @@ void TeamPanel::SellQuest(int count) {
 // (by one hero, or by the heroes of the sell mode), the sort filter's reset and the tab shown
 // again (the hero tab, or the one in use).
 struct SaleAnswer {
-  const char* list = "sell_items";
-  const char* key = "itemKey";
-  const char* value = "itemVal";
+  bool randomBox = false;  // the answer is a random-box opening's, not a sale's
   bool coins = true;
   bool popupWithoutRewards = false;
   int vipBonus = 0;
@@ -143,22 +105,17 @@ const SaleAnswer kSellItem{};
 const SaleAnswer kSellPack{.coins = false, .popupWithoutRewards = true, .okMethod = "ReOpenItem"};
 const SaleAnswer kSellHeroMulti{.vipBonus = 1, .quest = SaleAnswer::Quest::SELL_MODE, .heroTab = true};
 const SaleAnswer kSellMulti{.quest = SaleAnswer::Quest::SELL_MODE, .resetFilter = true};
-const SaleAnswer kOpenBounty{.list = "box_item",
-                             .key = "REWARD_KEY",
-                             .value = "REWARD_VALUE",
-                             .coins = false,
-                             .popupWithoutRewards = true,
-                             .okMethod = "ReOpenItem"};
+const SaleAnswer kOpenBounty{.randomBox = true, .coins = false, .popupWithoutRewards = true, .okMethod = "ReOpenItem"};
 
 }  // namespace
 
 void TeamPanel::SaleResult(const std::string& answer, const SaleAnswer& rule) {
-  const json a = Parse(answer);
-  std::vector<std::string> codes;
-  std::vector<int> counts;
-  Rewards(a.value(rule.list, json::array()), rule.key, rule.value, codes, counts);
-  if (rule.popupWithoutRewards || !codes.empty())
-    PopupUI::Instance().ShowHeroSellResultPopup(codes, counts, rule.coins ? IntOf(a, "sell_coins") : 0, rule.vipBonus,
+  auto read = rule.randomBox ? net::team::ReadRandomBox(answer) : net::team::ReadSale(answer);
+  // The sale is done whatever its answer says: an unreadable one shows no rewards.
+  if (!read) engine::log::Warning(kArea, "a sale answer that cannot be read: " + read.error());
+  const net::team::SaleAnswer a = read ? std::move(*read) : net::team::SaleAnswer{};
+  if (rule.popupWithoutRewards || !a.codes.empty())
+    PopupUI::Instance().ShowHeroSellResultPopup(a.codes, a.counts, rule.coins ? a.sellCoins : 0, rule.vipBonus,
                                                 &gameObject(), rule.okMethod);
   if (rule.saleTutorial) {
     lobby::ITutorialUI& tutorial = LobbyHooks::Current().neighbours.TutorialUI();
@@ -194,9 +151,13 @@ void TeamPanel::ErrorSell(const std::string& answer) {
 }
 
 void TeamPanel::SuccessOpenItem(const std::string& answer) {
-  const json a = Parse(answer);
-  const json box = a.value("box_item", json::object());
-  const std::string key = TextOf(box, "REWARD_KEY");
+  const auto a = net::team::ReadItemBox(answer);
+  if (!a) {
+    engine::log::Warning(kArea, "an item box answer that cannot be read: " + a.error());
+    ReOpenItem();
+    return;
+  }
+  const std::string& key = a->rewardKey;
   struct Route {
     const char* head;
     const char* list;
@@ -211,55 +172,42 @@ void TeamPanel::SuccessOpenItem(const std::string& answer) {
   std::string list, method = "ReOpenItem";
   for (const Route& r : routes)
     if (StartsWith(key, r.head)) {
-      const auto it = a.find(r.list);
-      list = it != a.end() ? it->dump() : "[]";
+      const auto it = a->lists.find(r.list);
+      list = it != a->lists.end() ? it->second : "[]";
       method = r.method;
       break;
     }
-  LobbyHooks::Current().neighbours.GachaPopupUI().ShowItemBoxGachaResult(key, IntOf(box, "REWARD_VALUE"), list,
-                                                                         &gameObject(), method);
+  LobbyHooks::Current().neighbours.GachaPopupUI().ShowItemBoxGachaResult(key, a->rewardValue, list, &gameObject(),
+                                                                         method);
 }
 
 void TeamPanel::ShowGachaResult(const std::string& text) {
-  const json list = Parse(text);
   std::vector<int> ids;
-  if (list.is_array())
-    for (const json& e : list) {
-      const int id = e.is_number_integer() ? e.get<int>() : e.is_string() ? CUtils::ParseInt(e.get<std::string>()) : 0;
-      if (CUserData::Instance().userInfoData.heroList.Find(id)) ids.push_back(id);
-    }
+  for (int id : net::team::ReadBoxHeroes(text))
+    if (CUserData::Instance().userInfoData.heroList.Find(id)) ids.push_back(id);
   if (!ids.empty()) LobbyHooks::Current().neighbours.GachaPopupUI().ShowGachaResult(ids);
   ShowInven(false);
   RefreshHeader();
 }
 
 void TeamPanel::ShowOptionResult(const std::string& text) {
-  const json list = Parse(text);
   std::vector<int> ids;
-  if (list.is_array())
-    for (const json& e : list) {
-      if (!e.is_string() || e.get<std::string>().size() < 2) continue;
-      const std::string id = e.get<std::string>().substr(1);
-      CSDKManager::Instance().SetTJItemEvent("MESSAGE_OPTION_CARD_GACHA", id);
-      ids.push_back(CUtils::ParseInt(id));
-    }
+  for (const std::string& card : net::team::ReadBoxTexts(text)) {
+    if (card.size() < 2) continue;
+    const std::string id = card.substr(1);
+    CSDKManager::Instance().SetTJItemEvent("MESSAGE_OPTION_CARD_GACHA", id);
+    ids.push_back(CUtils::ParseInt(id));
+  }
   if (!ids.empty()) LobbyHooks::Current().neighbours.GachaPopupUI().ShowOptionCardGachaResult(ids);
   ShowInven(false);
   RefreshHeader();
 }
 
 void TeamPanel::PieceResult(const std::string& text, int type) {
-  const json list = Parse(text);
-  if (list.is_array() && !list.empty() && list[0].is_object()) {
-    const std::string key = TextOf(list[0], "key");
-    const json& value = list[0].contains("value") ? list[0]["value"] : json();
-    const int count = value.is_number_integer() ? value.get<int>()
-                      : value.is_string()       ? CUtils::ParseInt(value.get<std::string>())
-                                                : 0;
-    if (key.size() >= 2)
-      LobbyHooks::Current().neighbours.GachaPopupUI().ShowJGachaResult(CUtils::ParseInt(key.substr(1)), count,
-                                                                       static_cast<lobby::JGachaType>(type));
-  }
+  if (const auto piece = net::team::ReadBoxPiece(text); piece && piece->key.size() >= 2)
+    LobbyHooks::Current().neighbours.GachaPopupUI().ShowJGachaResult(CUtils::ParseInt(piece->key.substr(1)),
+                                                                     piece->count,
+                                                                     static_cast<lobby::JGachaType>(type));
   ShowInven(false);
   RefreshHeader();
 }

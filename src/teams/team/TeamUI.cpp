@@ -1,7 +1,5 @@
 #include "teams/team/TeamUI.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/PopupUI.h"
@@ -17,37 +15,16 @@
 #include "engine/ui/Localization.h"
 #include "lobby/CLobbyUIManager.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/TeamCommands.h"
 #include "teams/team/TeamHeroButton.h"
 
 using namespace engine;
 using namespace engine::ui;
-using nlohmann::json;
 
 namespace {
 constexpr const char* kArea = "profile";
 constexpr float kButtonDelay = 0.1f;
 
-json Parse(const std::string& text) {
-  json j = json::parse(text, nullptr, false);
-  return j.is_discarded() ? json::object() : j;
-}
-// A number of an answer, whether sent as a number or as its text; 0 when missing.
-std::int64_t Num(const json& o, const char* key) {
-  if (!o.is_object()) return 0;
-  const auto it = o.find(key);
-  if (it == o.end()) return 0;
-  if (it->is_number_integer()) return it->get<std::int64_t>();
-  if (it->is_string()) return CUtils::ParseInt(it->get<std::string>());
-  return 0;
-}
-std::string Text(const json& o, const char* key) {
-  if (!o.is_object()) return {};
-  const auto it = o.find(key);
-  if (it == o.end()) return {};
-  if (it->is_string()) return it->get<std::string>();
-  if (it->is_number()) return it->dump();
-  return {};
-}
 std::vector<std::string> Split(const std::string& text, char sep) {
   std::vector<std::string> out;
   std::size_t start = 0;
@@ -73,18 +50,17 @@ struct ProfileHeader {
 };
 
 namespace {
-ProfileHeader ReadHeader(const json& user) {
+ProfileHeader ReadHeader(const net::team::ProfileUser& user) {
   ProfileHeader h;
-  h.userId = Num(user, "USER_ID");
-  h.name = CUtils::GetColoredName(ColorMarks::Strip(Text(user, "NAME")), static_cast<int>(Num(user, "COLOR")));
-  h.level = static_cast<int>(Num(user, "LEVEL"));
-  const auto guild = user.is_object() ? user.find("guildData") : user.end();
-  if (user.is_object() && guild != user.end() && guild->is_object()) {
+  h.userId = user.userId;
+  h.name = CUtils::GetColoredName(ColorMarks::Strip(user.name), user.color);
+  h.level = user.level;
+  if (user.hasGuild) {
     h.hasGuild = true;
-    const std::string name = ColorMarks::Strip(Text(*guild, "NAME"));
-    if (!name.empty()) h.guildName = CUtils::GetColoredName(name, static_cast<int>(Num(*guild, "COLOR")));
-    h.guildSymbol = static_cast<int>(Num(*guild, "SYMBOL"));
-    h.guildId = Num(*guild, "GUILD_ID");
+    const std::string name = ColorMarks::Strip(user.guildName);
+    if (!name.empty()) h.guildName = CUtils::GetColoredName(name, user.guildColor);
+    h.guildSymbol = user.guildSymbol;
+    h.guildId = user.guildId;
   }
   return h;
 }
@@ -186,13 +162,12 @@ void TeamUI::Request(int serverId, std::int64_t userId, bool awar, int grade, in
   }
   m_nFriendUserId = userId;
   gameObject().SetActive(true);
-  const std::string query = "fmemberno=" + std::to_string(userId);
   const std::string success = awar ? "ResultAWarTeamInfo" : "ResultTeamInfo";
   const std::string failure = awar ? "Error" : "";
-  const std::string command = std::string(own ? "profile." : "global.") +
-                              (awar ? "defense.team.php?" : "get.inven.php?");
-  if (own) CWWWConnect::Instance().Connect(command + query, &gameObject(), success, failure);
-  else CWWWConnect::Instance().Connect(serverId, command + query, &gameObject(), success, failure);
+  const std::string command = awar ? net::team::DefenceTeamText(userId, !own)
+                                   : net::team::ProfileTeamText(userId, !own);
+  if (own) CWWWConnect::Instance().Connect(command, &gameObject(), success, failure);
+  else CWWWConnect::Instance().Connect(serverId, command, &gameObject(), success, failure);
 }
 
 void TeamUI::GetTeamInfo(std::int64_t userId, GameObject* receiver, const std::string& method) {
@@ -240,31 +215,29 @@ void TeamUI::SetHeader(const ProfileHeader& h, Label* title, Label* name, Label*
 }
 
 void TeamUI::ResultTeamInfo(const std::string& answer) {
-  const json a = Parse(answer);
-  const json user = a.value("fuser_data", json::object());
-  const ProfileHeader h = ReadHeader(user);
+  const auto a = net::team::ReadProfileTeam(answer);
+  if (!a) {
+    engine::log::Warning(kArea, "a profile answer that cannot be read: " + a.error());
+    return;
+  }
+  const ProfileHeader h = ReadHeader(a->user);
   m_nFriendUserId = h.userId;
   SetHeader(h, i_labelTitle, i_labelName, i_labelGuild, i_spriteRibbon);
   i_objNormalMode->SetActive(true);
   i_objAWarMode->SetActive(false);
-  const json list = user.value("finvenList", json::array());
+  const auto& list = a->heroes;
   int power = 0;
   for (int i = 0; i < kNormalSlots; ++i) {
     TeamHeroButton* slot = i_heroButtons[i];
-    if (i >= m_nMaxHeroLength || !list.is_array() || i >= static_cast<int>(list.size()) || !list[i].is_object()) {
+    if (i >= m_nMaxHeroLength || i >= static_cast<int>(list.size()) || !list[i]) {
       slot->gameObject().SetActive(false);
       continue;
     }
-    const json& e = list[i];
-    const bool etc = e.contains("HERO_ETC_1");
-    const int heroId = static_cast<int>(Num(e, "ITEM_ID"));
-    HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(
-        heroId, CUtils::GetHeroLevelByExp(heroId, static_cast<int>(Num(e, "EXP"))),
-        static_cast<int>(Num(e, "FUSION_COUNT")), static_cast<int>(Num(e, "SKIN")), static_cast<int>(Num(e, "IMAGE")),
-        static_cast<int>(Num(e, "ACTIVE_SKILL")), static_cast<int>(Num(e, "LEADER_SKILL")), true,
-        static_cast<int>(Num(e, "OP_1")), static_cast<int>(Num(e, "OP_2")), static_cast<int>(Num(e, "OP_3")),
-        static_cast<int>(Num(e, "OP_4")), etc ? static_cast<int>(Num(e, "HERO_ETC_1")) : 0,
-        etc ? Text(e, "HERO_ETC_2") : std::string(), etc ? static_cast<int>(Num(e, "HERO_ETC_3")) : 0);
+    const net::team::ProfileHero& e = *list[i];
+    HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(e.itemId, CUtils::GetHeroLevelByExp(e.itemId, e.exp),
+                                                                  e.fusionCount, e.skin, e.image, e.activeSkill,
+                                                                  e.leaderSkill, true, e.op1, e.op2, e.op3, e.op4,
+                                                                  e.etc1, e.etc2, e.etc3);
     hero.nId = -1;
     slot->SetHeroStatus(true, i + 1, true);
     slot->SetHeroInfo(hero);
@@ -272,7 +245,7 @@ void TeamUI::ResultTeamInfo(const std::string& answer) {
     slot->gameObject().SetActive(true);
   }
   i_labelTeamPower->SetText(Format("{0:N0}", power));
-  const int isFriend = static_cast<int>(Num(a, "is_friend"));
+  const int isFriend = a->isFriend;
   // Same guild only when both sides name one.
   const bool sameGuild = h.guildId != 0 && Me().nGuildId != 0 && h.guildId == Me().nGuildId;
   const bool self = h.userId == Me().nUserId;
@@ -311,9 +284,13 @@ HeroInfo TeamUI::CreateAWarHero(const std::string& text) {
 }
 
 void TeamUI::ResultAWarTeamInfo(const std::string& answer) {
-  const json a = Parse(answer);
-  const json user = a.value("fuser_data", json::object());
-  const ProfileHeader h = ReadHeader(user);
+  const auto a = net::team::ReadDefenceTeam(answer);
+  if (!a) {
+    engine::log::Warning(kArea, "a defence team answer that cannot be read: " + a.error());
+    Error(answer);
+    return;
+  }
+  const ProfileHeader h = ReadHeader(a->user);
   m_nFriendUserId = h.userId;
   i_objNormalMode->SetActive(false);
   i_objAWarMode->SetActive(true);
@@ -321,10 +298,10 @@ void TeamUI::ResultAWarTeamInfo(const std::string& answer) {
   i_spriteAwarGrade->SetSpriteName(CUtils::GetAWarGradeIcon(m_nAwarGrade));
   i_spriteAwarGrade->MakePixelPerfect();
   i_labelAwarGrade->SetText(Localization::Get(Format("AWAR_GRADE_{0}", m_nAwarGrade)));
-  m_gradeBottom = GradeColor(static_cast<int>(Num(a, "d_level")));
+  m_gradeBottom = GradeColor(a->dLevel);
   i_labelAwarGrade->SetColor(m_gradeBottom);
   i_labelAwarPoint->SetText(std::to_string(m_nAwarPoint));
-  const std::string team = Text(user, "finvenList");
+  const std::string& team = a->team;
   const std::vector<std::string> heroes = Split(team.substr(0, team.find('#')), '|');
   m_awarHero.clear();
   for (std::size_t i = 0; i < heroes.size() && static_cast<int>(i) < m_nMaxHeroLength; ++i)
@@ -407,7 +384,7 @@ void TeamUI::Add() {
     return;
   }
   if (!CUtils::CheckFriendCount()) return;
-  CWWWConnect::Instance().Connect("friend.request.php?friend_user_id=" + std::to_string(m_nFriendUserId), &gameObject(),
+  CWWWConnect::Instance().Connect(net::team::FriendRequestText(m_nFriendUserId), &gameObject(),
                                   "SuccessAddRequestFriend", "ReturnError");
 }
 
@@ -423,9 +400,8 @@ void TeamUI::Delete() {
 }
 
 void TeamUI::DeleteAction() {
-  CWWWConnect::Instance().Connect("friend.del.php?friend_user_id=" + std::to_string(m_nFriendUserId) +
-                                      "&friend_status=" + std::to_string(3),
-                                  &gameObject(), "SuccessDeleteFriend", "ReturnError");
+  CWWWConnect::Instance().Connect(net::team::FriendDeleteText(m_nFriendUserId, 3), &gameObject(), "SuccessDeleteFriend",
+                                  "ReturnError");
 }
 
 void TeamUI::SuccessDeleteFriend(const std::string&) {
@@ -435,8 +411,8 @@ void TeamUI::SuccessDeleteFriend(const std::string&) {
 
 void TeamUI::Message() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  CWWWConnect::Instance().Connect("message.check.php?fmemberno=" + std::to_string(m_nFriendUserId), &gameObject(),
-                                  "SuccessMessageCheck", "FailMessageCheck");
+  CWWWConnect::Instance().Connect(net::team::MessageCheckText(m_nFriendUserId), &gameObject(), "SuccessMessageCheck",
+                                  "FailMessageCheck");
 }
 
 void TeamUI::SuccessMessageCheck(const std::string&) { PopupUI::Instance().ShowFriendMessagePopup(m_nFriendUserId); }

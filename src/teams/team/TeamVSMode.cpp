@@ -17,6 +17,7 @@
 #include "engine/ui/Localization.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/TeamCommands.h"
 #include "teams/team/TeamPanel.h"
 
 using namespace engine;
@@ -185,9 +186,8 @@ void TeamVSMode::OnClickSkillChange() {
 
 void TeamVSMode::DoSkillChange() {
   if (!m_isSkillChangeMode || !m_hasTarget) return;
-  CWWWConnect::Instance().Connect("inven.change.skill.php?target_hero=" + std::to_string(m_targetHeroInfo.nId) +
-                                      "&base_hero=" + std::to_string(m_baseHeroInfo.nId),
-                                  &gameObject(), "SuccessChange", "");
+  CWWWConnect::Instance().Connect(net::team::SkillChangeText(m_targetHeroInfo.nId, m_baseHeroInfo.nId), &gameObject(),
+                                  "SuccessChange", "");
 }
 
 void TeamVSMode::SuccessChange(const std::string&) {

@@ -1,6 +1,6 @@
 // The team screen's comparison panel: a base hero and a target hero side by side, each of the
 // target's values coloured against the base's, and, when both share a non-zero leader skill,
-// the skill change between them ("inven.change.skill.php") with its short swap animation.
+// the skill change between them with its short swap animation.
 #pragma once
 
 #include <string>

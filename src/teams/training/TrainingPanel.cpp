@@ -26,6 +26,7 @@
 #include "lobby/TutorialBackup.h"
 #include "net/CMessageManager.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/TrainingCommands.h"
 #include "net/services/CSDKManager.h"
 #include "teams/training/EffectPopupUI.h"
 #include "teams/training/TrainingNeighbours.h"
@@ -42,27 +43,27 @@ using training::kSpecialSlot;
 namespace {
 constexpr const char* kArea = "training";
 
-// The collect command of a finished run and the kind the result popup shows; nullptr for a
-// kind that has none (EXP as a group, NONE).
+// The collect command's kind name of a finished run and the kind the result popup shows;
+// nullptr for a kind that has none (EXP as a group, NONE).
 struct CollectRow {
   TrainingType kind;
-  const char* command;
+  const char* command;  // the kind name of the collect command
   TrainingType shown;
   bool keepsHero;  // the hero as it was is taken before the command
 };
 constexpr CollectRow kCollect[] = {
-    {TrainingType::EXP_1, "training.success.exp.php?", TrainingType::EXP, true},
-    {TrainingType::EXP_2, "training.success.exp.php?", TrainingType::EXP, true},
-    {TrainingType::EXP_3, "training.success.exp.php?", TrainingType::EXP, true},
-    {TrainingType::FUSION, "training.success.fusion.php?", TrainingType::FUSION, true},
-    {TrainingType::EVOLUTION, "training.success.evolution.php?", TrainingType::EVOLUTION, false},
-    {TrainingType::UPGRADE, "training.success.upgrade.php?", TrainingType::UPGRADE, false},
-    {TrainingType::SKILL, "training.success.skill.php?", TrainingType::SKILL, true},
-    {TrainingType::LEADER, "training.success.skill.php?", TrainingType::LEADER, true},
-    {TrainingType::LIMIT_BREAK, "training.success.limit.break.php?", TrainingType::LIMIT_BREAK, true},
-    {TrainingType::PRISM, "training.success.prism.php?", TrainingType::PRISM, true},
-    {TrainingType::MAX_EXP, "training.success.max.level.php?", TrainingType::MAX_EXP, true},
-    {TrainingType::MAX_FUSION, "training.success.max.enchant.php?", TrainingType::MAX_FUSION, true},
+    {TrainingType::EXP_1, "exp", TrainingType::EXP, true},
+    {TrainingType::EXP_2, "exp", TrainingType::EXP, true},
+    {TrainingType::EXP_3, "exp", TrainingType::EXP, true},
+    {TrainingType::FUSION, "fusion", TrainingType::FUSION, true},
+    {TrainingType::EVOLUTION, "evolution", TrainingType::EVOLUTION, false},
+    {TrainingType::UPGRADE, "upgrade", TrainingType::UPGRADE, false},
+    {TrainingType::SKILL, "skill", TrainingType::SKILL, true},
+    {TrainingType::LEADER, "skill", TrainingType::LEADER, true},
+    {TrainingType::LIMIT_BREAK, "limit.break", TrainingType::LIMIT_BREAK, true},
+    {TrainingType::PRISM, "prism", TrainingType::PRISM, true},
+    {TrainingType::MAX_EXP, "max.level", TrainingType::MAX_EXP, true},
+    {TrainingType::MAX_FUSION, "max.enchant", TrainingType::MAX_FUSION, true},
 };
 const CollectRow* CollectOf(TrainingType kind) {
   for (const CollectRow& row : kCollect)
@@ -250,7 +251,7 @@ void TrainingPanel::GetTrainingRoomList(bool isInit) {
     i_objTrainingRoom->SetActive(false);
     i_objTrainingSetPanel->SetActive(false);
   }
-  CWWWConnect::Instance().Connect("training.get.rooms.php?", &gameObject(), "SetTrainingRoom", "");
+  CWWWConnect::Instance().Connect(net::training::RoomsText(), &gameObject(), "SetTrainingRoom", "");
 }
 
 void TrainingPanel::SetTitle(const std::string& title) {
@@ -440,7 +441,7 @@ void TrainingPanel::OnClickExpTutorial2() {
   if (auto& setPanel = training::Neighbours().setPanel) setPanel->OnClickExpTutorialStart();
 }
 void TrainingPanel::OnClickUpgradeTutorial1() {
-  CWWWConnect::Instance().Connect("training.buy.room.php?gems=0", &gameObject(), "SuccessBuyTrainingRoom", "");
+  CWWWConnect::Instance().Connect(net::training::BuyRoomText(0), &gameObject(), "SuccessBuyTrainingRoom", "");
 }
 void TrainingPanel::OnClickUpgradeTutorial2() { i_objTrainingRoom->SendMessage("OnClickRoomUpgradeTutorial"); }
 void TrainingPanel::OnClickUpgradeTutorial3() { i_objTrainingRoom->SendMessage("OnClickQuickItemTutorial"); }
@@ -539,8 +540,8 @@ bool TrainingPanel::CloseInnerPopup() {
 
 void TrainingPanel::BuyTrainingRoom(const std::string& strCode) {
   m_strBuyCode = strCode;
-  CWWWConnect::Instance().Connect(Format("training.buy.room.php?gems={0}", CUtils::GetPriceBuyCode(strCode)),
-                                  &gameObject(), "SuccessBuyTrainingRoom", "");
+  CWWWConnect::Instance().Connect(net::training::BuyRoomText(CUtils::GetPriceBuyCode(strCode)), &gameObject(),
+                                  "SuccessBuyTrainingRoom", "");
 }
 
 void TrainingPanel::SuccessBuyTrainingRoom(const std::string& answer) {
@@ -567,25 +568,22 @@ void TrainingPanel::OnClickTrainingResult(int nIndex) {
   }
   m_prevTrainingType = row->shown;
   m_nPrevRoomIndex = nIndex;
-  CWWWConnect::Instance().Connect(Format("{0}room_no={1}", row->command, r->nRoomId), &gameObject(),
+  CWWWConnect::Instance().Connect(net::training::CollectText(row->command, r->nRoomId), &gameObject(),
                                   "ShowTrainingResult", "ErrorTrainingRoom");
 }
 
 void TrainingPanel::ShowTrainingResult(const std::string& answer) {
   SetTitle(Localization::Get("TRAINING_TITLE"));
-  const nlohmann::json j = nlohmann::json::parse(answer, nullptr, false);
-  auto intOf = [&j](const char* key) {
-    if (!j.is_object()) return 0;
-    const auto it = j.find(key);
-    return it != j.end() && it->is_number_integer() ? it->get<int>() : 0;
-  };
   const TrainingType kind = m_prevTrainingType;
   auto& heroes = CUserData::Instance().userInfoData.heroList;
   m_lastBonus = 0;
   switch (kind) {
     case TrainingType::EXP:
     case TrainingType::SKILL:
-    case TrainingType::LEADER: m_lastBonus = intOf("trainingBonus"); break;
+    case TrainingType::LEADER:
+      if (const auto bonus = net::training::ReadCollectBonus(answer)) m_lastBonus = *bonus;
+      else engine::log::Warning(kArea, "a collect answer without its bonus: " + bonus.error());
+      break;
     default: break;
   }
   // The kinds whose result the popup presents, with the hero as it was and as it is now.
@@ -619,11 +617,15 @@ void TrainingPanel::ShowTrainingResult(const std::string& answer) {
     engine::log::Warning(kArea, "a collect answer with no hero taken before it");
   }
   if (kind == TrainingType::EVOLUTION) {
-    if (const MyHeroInfo* h = heroes.Find(intOf("evolution_invenid"))) {
+    const auto evolvedId = net::training::ReadEvolvedHero(answer);
+    if (!evolvedId) engine::log::Warning(kArea, "an evolution answer that cannot be read: " + evolvedId.error());
+    if (const MyHeroInfo* h = evolvedId && *evolvedId >= INT32_MIN && *evolvedId <= INT32_MAX
+                                  ? heroes.Find(static_cast<int>(*evolvedId))
+                                  : nullptr) {
       const HeroInfo evolved = CGameManager::Instance().GenerateHeroInfoData(*h);
       training::Neighbours().Get().ShowEvolutionResult(evolved);
       SendAllMessage(evolved, kind);
-    } else {
+    } else if (evolvedId) {
       engine::log::Warning(kArea, "an evolution answer names no owned hero");
     }
   }
@@ -649,12 +651,8 @@ void TrainingPanel::SendAllMessage(const HeroInfo& hero, TrainingType kind) {
 }
 
 void TrainingPanel::ErrorTrainingRoom(const std::string& answer) {
-  const nlohmann::json j = nlohmann::json::parse(answer, nullptr, false);
-  std::string reason = "SERVERERROR_UNKNOWN";
-  if (j.is_object()) {
-    if (const auto it = j.find("reason"); it != j.end() && it->is_string() && !it->get<std::string>().empty())
-      reason = it->get<std::string>();
-  }
+  std::string reason = CWWWConnect::ReasonOf(answer);
+  if (reason.empty()) reason = "SERVERERROR_UNKNOWN";
   ToastUI::Instance().Show(Localization::Get(reason), 3.0f, 30, TextAlign::Center, -100, 100, -50, 50);
   if (CLobbyUIManager* m = uiManager()) m->RefreshPlayerStatPanel();
 }

@@ -14,8 +14,7 @@ namespace training {
 // "M1_2,S1_0": every quest's id and progress, in list order.
 std::string QuestProgressText();
 
-// "profile.update.quest.php?" with "quest_complete=" (empty) and "&quest_data=" the progress;
-// receiver and method names as given (empty for none).
+// The quest save with no completed quest and the progress text; receiver and method names as given (empty for none).
 void SaveQuest(engine::GameObject* receiver, const std::string& okMethod, const std::string& failMethod);
 
 }  // namespace training

@@ -18,6 +18,7 @@
 #include "lobby/LobbyHooks.h"
 #include "lobby/TutorialBackup.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/TrainingCommands.h"
 #include "net/services/CSDKManager.h"
 #include "net/services/CVideoAdsManager.h"
 #include "teams/training/TrainingLooks.h"
@@ -395,8 +396,8 @@ void TrainingRoomInfo::ProcessUpgrade() {
   const std::string& code = (**row).strPrice;
   const int amount = CUtils::ParseInt(code.substr(1));
   const bool gems = code.starts_with("G");
-  CWWWConnect::Instance().Connect(Format("training.upgrade.room.php?room_no={0}&coins={1}&gems={2}", Record()->nRoomId,
-                                         gems ? 0 : amount, gems ? amount : 0),
+  CWWWConnect::Instance().Connect(net::training::UpgradeRoomText(Record()->nRoomId, gems ? 0 : amount,
+                                                                 gems ? amount : 0),
                                   &gameObject(), "RoomUpgradeResult", "");
   CSoundManager::Instance().PlayUISound(UISound::TRAINING_START);
 }
@@ -416,19 +417,15 @@ int TrainingRoomInfo::QuickItems() const { return CUtils::GetQuickItem(QuickGems
 
 void TrainingRoomInfo::SendFinish(int gems, int tickets, int promotion, const char* tutorialCode) {
   if (!Record()) return;
-  const std::string code = tutorialCode ? Format("&tutorial_code={0}", tutorialCode) : std::string();
-  CWWWConnect::Instance().Connect(
-      Format("training.modify.room.php?room_no={0}&modify_type=success&gems={1}&ticket={2}{3}&is_promotion={4}",
-             Record()->nRoomId, gems, tickets, code, promotion),
-      &gameObject(), "SetResultOK", "");
+  CWWWConnect::Instance().Connect(net::training::FinishRoomText(Record()->nRoomId, gems, tickets, promotion,
+                                                                tutorialCode ? tutorialCode : ""),
+                                  &gameObject(), "SetResultOK", "");
 }
 
 void TrainingRoomInfo::SendTutorialUpgrade(bool gems, const char* tutorialCode) {
   if (!Record()) return;
   const int amount = CUtils::GetPriceBuyCode(UpgradePriceId());
-  const std::string pay = gems ? Format("gems={0}&coins=0", amount) : Format("coins={0}&gems=0", amount);
-  CWWWConnect::Instance().Connect(Format("training.upgrade.room.php?room_no={0}&{1}&tutorial_code={2}",
-                                         Record()->nRoomId, pay, tutorialCode),
+  CWWWConnect::Instance().Connect(net::training::TutorialUpgradeRoomText(Record()->nRoomId, gems, amount, tutorialCode),
                                   &gameObject(), "RoomUpgradeResult", "");
   CSoundManager::Instance().PlayUISound(UISound::TRAINING_START);
 }
@@ -480,10 +477,8 @@ void TrainingRoomInfo::OnClickCancel() {
 
 void TrainingRoomInfo::ProcessCancel() {
   if (!Record()) return;
-  CWWWConnect::Instance().Connect(
-      Format("training.modify.room.php?room_no={0}&modify_type=cancel&gems=0&ticket=0&is_promotion=0",
-             Record()->nRoomId),
-      &gameObject(), "SetResultCancel", "");
+  CWWWConnect::Instance().Connect(net::training::CancelRoomText(Record()->nRoomId), &gameObject(), "SetResultCancel",
+                                  "");
 }
 
 void TrainingRoomInfo::SetResultCancel(const std::string& answer) {

@@ -1,7 +1,6 @@
 #include "teams/training/TrainingRoomSetPanel.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "core/assets/CSoundManager.h"
 #include "core/assets/CThumbnailManager.h"
@@ -27,6 +26,7 @@
 #include "lobby/LobbyHooks.h"
 #include "lobby/TutorialBackup.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/TrainingCommands.h"
 #include "net/services/CSDKManager.h"
 #include "teams/training/TrainingLooks.h"
 #include "teams/training/TrainingNeighbours.h"
@@ -739,13 +739,9 @@ Routine TrainingRoomSetPanel::Hold(int direction) {
 
 void TrainingRoomSetPanel::PlayStart() { CSoundManager::Instance().PlayUISound(UISound::TRAINING_START); }
 
-void TrainingRoomSetPanel::SendStart(const std::string& pieces, const char* okMethod) {
-  CWWWConnect::Instance().Connect("training.set.room.php?" + pieces, &gameObject(), okMethod, "ErrorTrainingRoom");
+void TrainingRoomSetPanel::SendStart(const std::string& command, const char* okMethod) {
+  CWWWConnect::Instance().Connect(command, &gameObject(), okMethod, "ErrorTrainingRoom");
 }
-
-namespace {
-std::string Num(std::int64_t n) { return CWWWConnect::Escape(std::to_string(n)); }
-}  // namespace
 
 void TrainingRoomSetPanel::OnClickExpStart(const std::string& str) {
   TrainingType kind;
@@ -765,8 +761,7 @@ void TrainingRoomSetPanel::OnClickExpStart(const std::string& str) {
     Click();
     return;
   }
-  SendStart(Format("room_no={0}&training_type={1}&inven_id={2}&coins={3}&prism_cnt=0", Num(m_trainingRoom.nRoomId),
-                   CWWWConnect::Escape(str), Num(m_baseHeroInfo->nId), Num(CUtils::GetPriceBuyCode(price))),
+  SendStart(net::training::StartText(m_trainingRoom.nRoomId, str, m_baseHeroInfo->nId, CUtils::GetPriceBuyCode(price)),
             "ExpTrainingStartResult");
   PlayStart();
 }
@@ -775,8 +770,8 @@ void TrainingRoomSetPanel::OnClickExpTutorialStart() {
   if (!m_baseHeroInfo) return;
   m_traningTypeInfo = TrainingType::EXP_1;
   const std::string price = training::ExpPriceId(m_trainingRoom.nRoomLv, 1);
-  SendStart(Format("room_no={0}&training_type=exp_1&tutorial_code=T1&inven_id={1}&coins={2}&gems=0",
-                   Num(m_trainingRoom.nRoomId), Num(m_baseHeroInfo->nId), Num(CUtils::GetPriceBuyCode(price))),
+  SendStart(net::training::TutorialStartText(m_trainingRoom.nRoomId, m_baseHeroInfo->nId,
+                                             CUtils::GetPriceBuyCode(price)),
             "ExpTrainingStartResult");
   PlayStart();
 }
@@ -803,9 +798,7 @@ void TrainingRoomSetPanel::OnClickFusionStart() {
     return;
   }
   m_limitBreakFromFusion = false;
-  SendStart(Format("room_no={0}&training_type=enchant&inven_id={1}&coins={2}&prism_cnt=0", Num(m_trainingRoom.nRoomId),
-                   Num(h.nId), Num(f.coins)),
-            "FusionTrainingStartResult");
+  SendStart(net::training::StartText(m_trainingRoom.nRoomId, "enchant", h.nId, f.coins), "FusionTrainingStartResult");
   PlayStart();
 }
 
@@ -814,8 +807,7 @@ void TrainingRoomSetPanel::OnClickLimitBreak() {
   PlayStart();
   m_limitBreakFromFusion = true;
   // The fusion area's limit break sends its coins piece with no value: the server prices it.
-  SendStart(Format("room_no={0}&training_type=limit_break&inven_id={1}&prism_cnt=0&coins=", Num(m_trainingRoom.nRoomId),
-                   Num(m_baseHeroInfo->nId)),
+  SendStart(net::training::LimitBreakStartText(m_trainingRoom.nRoomId, m_baseHeroInfo->nId),
             "FusionTrainingStartResult");
 }
 
@@ -829,8 +821,7 @@ void TrainingRoomSetPanel::OnClickSkillStart() {
     Toast("TRAINING_FUSION_ITEM_ERROR");
     return;
   }
-  SendStart(Format("room_no={0}&training_type=skill&inven_id={1}&coins=0&prism_cnt=0", Num(m_trainingRoom.nRoomId),
-                   Num(m_baseHeroInfo->nId)),
+  SendStart(net::training::StartText(m_trainingRoom.nRoomId, "skill", m_baseHeroInfo->nId, 0),
             "SkillTrainingStartResult");
   PlayStart();
 }
@@ -846,9 +837,7 @@ void TrainingRoomSetPanel::OnClickBuffStart() {
   else if (m_traningTypeInfo == TrainingType::LIMIT_BREAK) type = "limit_break";
   else if (m_traningTypeInfo == TrainingType::MAX_FUSION) type = "max_enchant";
   m_limitBreakFromFusion = false;
-  SendStart(Format("room_no={0}&training_type={1}&inven_id={2}&coins=0", Num(m_trainingRoom.nRoomId), type,
-                   Num(m_baseHeroInfo->nId)),
-            "BuffTrainingStartResult");
+  SendStart(net::training::BuffStartText(m_trainingRoom.nRoomId, type, m_baseHeroInfo->nId), "BuffTrainingStartResult");
   PlayStart();
 }
 
@@ -862,8 +851,7 @@ void TrainingRoomSetPanel::OnClickPrizmStart() {
   }
   const int owned = CUtils::GetItemCount(training::kPrizmItem);
   if (m_isItemComplete && owned >= 1 && owned >= m_nCurPrizmCount) {
-    SendStart(Format("room_no={0}&training_type=prism&inven_id={1}&prism_cnt={2}&coins={3}",
-                     Num(m_trainingRoom.nRoomId), Num(m_baseHeroInfo->nId), Num(m_nCurPrizmCount), Num(total)),
+    SendStart(net::training::PrismStartText(m_trainingRoom.nRoomId, m_baseHeroInfo->nId, m_nCurPrizmCount, total),
               "PrizmTrainingStartResult");
     PlayStart();
     return;
@@ -941,10 +929,7 @@ void TrainingRoomSetPanel::CloseRoom() {
 }
 
 void TrainingRoomSetPanel::ErrorTrainingRoom(const std::string& answer) {
-  const nlohmann::json j = nlohmann::json::parse(answer, nullptr, false);
-  std::string key = "SERVERERROR_UNKNOWN";
-  if (j.is_object())
-    if (const auto it = j.find("reason"); it != j.end() && it->is_string()) key = it->get<std::string>();
-  Toast(key);
+  const std::string reason = CWWWConnect::ReasonOf(answer);
+  Toast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
   if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->RefreshPlayerStatPanel();
 }

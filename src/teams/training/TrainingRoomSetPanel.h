@@ -158,7 +158,7 @@ class TrainingRoomSetPanel : public engine::Component, public lobby::HeroCellOwn
  private:
   void SelectBaseValue(const engine::Value& cell);
   void PlayStart();
-  void SendStart(const std::string& pieces, const char* okMethod);
+  void SendStart(const std::string& command, const char* okMethod);
   // Success steps shared by every start: the menu's rooms, the kind's quests and event label,
   // then the closing (after the quest save when a quest moved).
   void StartSucceeded(const std::string& answer, bool alwaysCloseNow, bool redrawRooms = true);
