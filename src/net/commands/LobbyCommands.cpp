@@ -37,6 +37,52 @@ std::optional<int> AlarmCount(const json& o, const char* key) {
   return 0;
 }
 
+// A whole number of the doors; 0 when absent or of another kind.
+std::int64_t DoorNumber(const json& o, const char* key) {
+  const json* v = answer::Field(o, key);
+  return v && v->is_number_integer() ? v->get<std::int64_t>() : 0;
+}
+int DoorCount(const json& o, const char* key) {
+  return static_cast<int>(std::clamp<std::int64_t>(DoorNumber(o, key), -1000000000, 1000000000));
+}
+
+MainInfoAnswer::Doors ReadDoors(const json& d) {
+  MainInfoAnswer::Doors out;
+  out.now = DoorNumber(d, "now");
+  out.pvpTime = DoorNumber(d, "b_time");
+  out.defenceTime = DoorNumber(d, "d_time");
+  const std::pair<const char*, int MainInfoAnswer::Doors::*> counts[] = {
+      {"a_time", &MainInfoAnswer::Doors::arenaTime},
+      {"a_max_cnt", &MainInfoAnswer::Doors::arenaMax},
+      {"a_cnt", &MainInfoAnswer::Doors::arenaCount},
+      {"sa_time", &MainInfoAnswer::Doors::skyArenaTime},
+      {"b_max_cnt", &MainInfoAnswer::Doors::pvpMax},
+      {"b_current_cnt", &MainInfoAnswer::Doors::pvpCount},
+      {"b_cool_time", &MainInfoAnswer::Doors::pvpCoolTime},
+      {"d_max_cnt", &MainInfoAnswer::Doors::defenceMax},
+      {"d_current_cnt", &MainInfoAnswer::Doors::defenceCount},
+      {"d_cool_time", &MainInfoAnswer::Doors::defenceCoolTime},
+      {"i_time", &MainInfoAnswer::Doors::infinityTime},
+      {"i_max_cnt", &MainInfoAnswer::Doors::infinityMax},
+      {"i_current_cnt", &MainInfoAnswer::Doors::infinityCount},
+      {"m_status", &MainInfoAnswer::Doors::mazeStatus},
+      {"f_max_cnt", &MainInfoAnswer::Doors::lostMax},
+      {"f_current_cnt", &MainInfoAnswer::Doors::lostCount},
+      {"s_max_cnt", &MainInfoAnswer::Doors::sanctuaryMax},
+      {"s_current_cnt", &MainInfoAnswer::Doors::sanctuaryCount},
+      {"o_max_cnt", &MainInfoAnswer::Doors::trialMax},
+      {"o_current_cnt", &MainInfoAnswer::Doors::trialCount},
+      {"gbattle_status", &MainInfoAnswer::Doors::guildWarStatus},
+  };
+  for (const auto& [key, field] : counts) out.*field = DoorCount(d, key);
+  if (const json* war = answer::Field(d, "gbattle_main"); war && war->is_object()) {
+    out.guildWarReward = DoorCount(*war, "REWARD");
+    out.guildSymbol = DoorCount(*war, "SYMBOL");
+    out.enemyGuildSymbol = DoorCount(*war, "MSYMBOL");
+  }
+  return out;
+}
+
 std::string ListText(const json& o, const char* key) {
   const json* v = answer::Field(o, key);
   return v && v->is_array() ? v->dump() : std::string("[]");
@@ -135,6 +181,7 @@ engine::Result<MainInfoAnswer> ReadMainInfo(const std::string& text) {
     c.name = textOf(keys[3]);
     c.color = Count(d, keys[4]);
   }
+  out.doors = ReadDoors(d);
   return out;
 }
 

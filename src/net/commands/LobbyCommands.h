@@ -69,6 +69,24 @@ struct MainInfoAnswer {
   std::optional<int> gemCharge;  // "gem_charge_n" when the answer has it
   // The arena ("ac_"), sky arena ("sa_"), alliance war ("dc_") and sanctuary ("sc_") champions.
   Champion champions[4];
+  // The mode doors' counts and times: whole numbers only (0 otherwise), the counts held to
+  // +-10^9 so the doors' sums and products of them stay in range; the moments are unix times.
+  struct Doors {
+    std::int64_t now = 0;                                           // "now"
+    int arenaTime = 0, arenaMax = 0, arenaCount = 0;                // "a_time", "a_max_cnt", "a_cnt"
+    int skyArenaTime = 0;                                           // "sa_time"
+    int pvpMax = 0, pvpCount = 0, pvpCoolTime = 0;                  // "b_max_cnt", "b_current_cnt", "b_cool_time"
+    std::int64_t pvpTime = 0;                                       // "b_time"
+    int defenceMax = 0, defenceCount = 0, defenceCoolTime = 0;      // "d_max_cnt", "d_current_cnt", "d_cool_time"
+    std::int64_t defenceTime = 0;                                   // "d_time"
+    int infinityTime = 0, infinityMax = 0, infinityCount = 0;       // "i_time", "i_max_cnt", "i_current_cnt"
+    int mazeStatus = 0;                                             // "m_status"
+    int lostMax = 0, lostCount = 0;                                 // "f_max_cnt", "f_current_cnt"
+    int sanctuaryMax = 0, sanctuaryCount = 0;                       // "s_max_cnt", "s_current_cnt"
+    int trialMax = 0, trialCount = 0;                               // "o_max_cnt", "o_current_cnt"
+    int guildWarStatus = 0;                                         // "gbattle_status"
+    int guildWarReward = 0, guildSymbol = 0, enemyGuildSymbol = 0;  // "gbattle_main": REWARD, SYMBOL, MSYMBOL
+  } doors;
 };
 // An error only when the answer is no JSON object.
 engine::Result<MainInfoAnswer> ReadMainInfo(const std::string& answer);

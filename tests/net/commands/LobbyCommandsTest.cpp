@@ -85,6 +85,25 @@ TEST(LobbyCommands, TheMainInfoReaderReadsZeroForMissingKeysAndClampsCounts) {
   EXPECT_EQ(broken.error(), "the answer is no JSON object");
 }
 
+TEST(LobbyCommands, TheDoorsReadWholeNumbersOnlyAndHoldTheirCounts) {
+  const auto a = ReadMainInfo(
+      R"({"now":1700000000,"b_time":1700000600,"b_max_cnt":5,"b_current_cnt":99999999999,"a_time":30.5,
+          "m_status":"1","gbattle_status":2,"gbattle_main":{"REWARD":1,"SYMBOL":3,"MSYMBOL":-4000000000}})");
+  ASSERT_TRUE(a) << a.error();
+  const MainInfoAnswer::Doors& d = a->doors;
+  EXPECT_EQ(d.now, 1700000000);
+  EXPECT_EQ(d.pvpTime, 1700000600);
+  EXPECT_EQ(d.pvpMax, 5);
+  EXPECT_EQ(d.pvpCount, 1000000000);
+  EXPECT_EQ(d.arenaTime, 0);
+  EXPECT_EQ(d.mazeStatus, 0);
+  EXPECT_EQ(d.guildWarStatus, 2);
+  EXPECT_EQ(d.guildWarReward, 1);
+  EXPECT_EQ(d.guildSymbol, 3);
+  EXPECT_EQ(d.enemyGuildSymbol, -1000000000);
+  EXPECT_EQ(ReadMainInfo(R"({"gbattle_main":[1]})")->doors.guildWarReward, 0);
+}
+
 TEST(LobbyCommands, TheEventShopReaderHandsOnItsListsAsText) {
   const auto a = ReadEventShopList(R"({"event_shop_limit":[{"id":1,"cnt":2}],"event_shop_list":7})");
   ASSERT_TRUE(a) << a.error();
