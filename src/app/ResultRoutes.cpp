@@ -10,6 +10,7 @@
 #include "engine/objects/GameObject.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/StageCommands.h"
 
 namespace app {
 namespace {
@@ -35,9 +36,8 @@ class SampleQuickPassRow : public engine::Component, public QuickPassButton {
     m_stage = **row;
     m_nStamina = CUtils::GetStamina(m_stage);
     m_prevRankData = CUtils::SnapshotUserRankUpInfo();
-    CWWWConnect::Instance().Connect("stage.auto.php?stage_id=" + std::to_string(m_stage.nId) +
-                                        "&ticket=" + std::to_string(std::max(1, m_stage.nAutoTicket)) +
-                                        "&stage_stamina=" + std::to_string(m_nStamina),
+    CWWWConnect::Instance().Connect(net::stage::QuickPassText(m_stage.nId, std::max(1, m_stage.nAutoTicket),
+                                                              m_nStamina),
                                     &gameObject(), "SuccessQuickPass", "");
   }
   void OnButtonClick() override { engine::log::Info("results", "the sample stage row has no normal entry"); }

@@ -1,12 +1,11 @@
-// The red-dot alarm answer ("profile.check.alarm.php?") as the lobby manager and the player
-// header both read it: unread mail, cleared missions, the guild quest and the reward events go
-// into the player model.
+// The red-dot alarm answer as the lobby manager and the player header both read it: unread
+// mail, cleared missions, the guild quest and the reward events go into the player model.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "net/commands/LobbyCommands.h"
 
 class CLobbyUIManager;
 
-// Reads the answer object into the player model; the reward-event list goes through the
-// manager when one is given. A value of the wrong kind is read as absent.
-void ApplyAlarmAnswer(const nlohmann::json& answer, CLobbyUIManager* manager);
+// Puts the read answer into the player model; the reward-event list goes through the manager
+// when one is given.
+void ApplyAlarmAnswer(const net::lobby::AlarmAnswer& answer, CLobbyUIManager* manager);

@@ -22,6 +22,7 @@
 #include "lobby/PlaceholderPanel.h"
 #include "lobby/PlayerStatPanel.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/LobbyCommands.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -200,7 +201,7 @@ void CLobbyUIManager::ShowPanel(LobbyMenu menu, const std::string& method, const
     m_strMethod = method;
     m_Param = param;
     m_isBack = isBack;
-    CWWWConnect::Instance().Connect("profile.get.stage.php?", &gameObject(), "CompleteClearList", "");
+    CWWWConnect::Instance().Connect(net::lobby::ClearListText(), &gameObject(), "CompleteClearList", "");
     return;
   }
   MovePanel(menu, method, param, isBack);

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
 #include "data/game/GameEnums.h"
 #include "data/game/RaidStep.h"
 #include "data/tables/StageInfo.h"
@@ -62,7 +61,8 @@ class CLobbyUIManager : public engine::Component {
   // --- Alarms, menu buttons, results, guest prompt, logout ---
   void RefreshPanel();
   void CompleteRefreshPanel(const std::string& answer);
-  void ShowCheckMainEvent(const nlohmann::json& list);
+  // The reward events due, by id, in the order the alarm answer lists them.
+  void ShowCheckMainEvent(const std::vector<int>& eventIds);
   void LobbyMenuSpin(LobbyMenu menu);
   void OnClickMenuButton(engine::GameObject* button);
   void GoToMessage();

@@ -25,14 +25,6 @@ using nlohmann::json;
 
 namespace {
 
-int IntIn(const json& j, const char* key, int fallback = 0) {
-  const auto it = j.find(key);
-  if (it == j.end()) return fallback;
-  if (it->is_number_integer()) return it->get<int>();
-  if (it->is_string()) return CUtils::ParseInt(it->get<std::string>());
-  return fallback;
-}
-
 // The JSON array a result method was handed (as JSON or as its text); empty when it is not one.
 json ArrayOf(const Value& v) {
   json doc = v.AsJson();
@@ -44,41 +36,39 @@ json ArrayOf(const Value& v) {
 
 // The alarm answer shared by the lobby manager and the header: mail, missions, the guild quest
 // and the reward-event list go into the player model.
-void ApplyAlarmAnswer(const json& answer, CLobbyUIManager* manager) {
-  if (!answer.is_object()) return;
+void ApplyAlarmAnswer(const net::lobby::AlarmAnswer& answer, CLobbyUIManager* manager) {
   CUserData& user = CUserData::Instance();
   // A key the answer leaves out leaves its count as it was.
-  if (answer.contains("new_message")) user.SetNewMessageCount(IntIn(answer, "new_message"));
-  if (answer.contains("sub_mission")) user.SetMissionClearCount(IntIn(answer, "sub_mission"), false);
-  if (const auto it = answer.find("daily_mission"); it != answer.end() && it->is_array() && it->size() >= 2 &&
-                                                    (*it)[0].is_number_integer() && (*it)[1].is_number_integer())
-    user.SetDailyMissionCount((*it)[0].get<int>(), (*it)[1].get<int>());
-  if (answer.contains("quest_is_on")) {
-    const int quest = IntIn(answer, "quest_is_on");
+  if (answer.newMessage) user.SetNewMessageCount(*answer.newMessage);
+  if (answer.subMission) user.SetMissionClearCount(*answer.subMission, false);
+  if (answer.dailyMission) user.SetDailyMissionCount(answer.dailyMission->first, answer.dailyMission->second);
+  if (answer.guildQuest) {
+    const int quest = *answer.guildQuest;
     const bool isNew = quest != 0 && quest != StoredSettings::Current().GetInt("GUILD_QUEST", 0);
     user.SetGuildQuestInfo(isNew, quest);
   }
-  if (const auto it = answer.find("main_event"); it != answer.end() && it->is_array() && !it->empty() && manager)
-    manager->ShowCheckMainEvent(*it);
+  if (answer.mainEvent && manager) manager->ShowCheckMainEvent(*answer.mainEvent);
 }
 
 void CLobbyUIManager::RefreshPanel() {
-  CWWWConnect::Instance().Connect("profile.check.alarm.php?", &gameObject(), "CompleteRefreshPanel", "");
+  CWWWConnect::Instance().Connect(net::lobby::AlarmText(), &gameObject(), "CompleteRefreshPanel", "");
 }
 
 void CLobbyUIManager::CompleteRefreshPanel(const std::string& answer) {
-  const json doc = json::parse(answer, nullptr, false);
-  if (!doc.is_object()) {
-    log::Warning("lobby", "an alarm answer that is not an object");
+  const auto alarm = net::lobby::ReadAlarm(answer);
+  if (!alarm) {
+    log::Warning("lobby", "the alarm answer is unreadable: " + alarm.error());
     return;
   }
-  ApplyAlarmAnswer(doc, this);
+  ApplyAlarmAnswer(*alarm, this);
   if (m_nCurrentMenu != LobbyMenu::NONE)
     if (GameObject* p = Panel(m_nCurrentMenu)) p->SendMessage("OnRefresh");
   if (i_objPlayerStatPanel) i_objPlayerStatPanel->SendMessage("SetMainButtonAlert", {}, true);
 }
 
-void CLobbyUIManager::ShowCheckMainEvent(const json& list) { CUserData::Instance().SetRewardEvent(list); }
+void CLobbyUIManager::ShowCheckMainEvent(const std::vector<int>& eventIds) {
+  CUserData::Instance().userInfoData.rewardEventList = eventIds;
+}
 
 void CLobbyUIManager::LobbyMenuSpin(LobbyMenu menu) {
   if (GameObject* main = Panel(LobbyMenu::MAIN)) main->SendMessage("ShowModeSpin", static_cast<int>(menu));
@@ -159,9 +149,13 @@ void CLobbyUIManager::ShowPieceResult(const Value& list, int type) {
     const json& first = items[0];
     const std::string key = first.value("key", std::string());
     // A key with nothing after its letter names no piece: the entry is skipped.
+    const auto v = first.find("value");
+    const int value = v == first.end()         ? 0
+                      : v->is_number_integer() ? v->get<int>()
+                      : v->is_string()         ? CUtils::ParseInt(v->get<std::string>())
+                                               : 0;
     if (key.size() >= 2)
-      LobbyHooks::Current().neighbours.GachaPopupUI().ShowJGachaResult(CUtils::ParseInt(key.substr(1)),
-                                                                       IntIn(first, "value"),
+      LobbyHooks::Current().neighbours.GachaPopupUI().ShowJGachaResult(CUtils::ParseInt(key.substr(1)), value,
                                                                        static_cast<lobby::JGachaType>(type));
   }
   RefreshPlayerStatPanel();

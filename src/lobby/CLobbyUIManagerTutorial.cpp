@@ -5,8 +5,6 @@
 #include <functional>
 #include <initializer_list>
 
-#include <nlohmann/json.hpp>
-
 #include "battle/controller/CGameController.h"
 #include "core/ui/AlertUI.h"
 #include "core/ui/PopupUI.h"
@@ -24,8 +22,11 @@
 #include "lobby/MainPanel.h"
 #include "lobby/tutorial/TutorialUI.h"
 #include "net/CWWWConnect.h"
-#include "net/commands/StageCommands.h"
 #include "net/MemberHandler.h"
+#include "net/commands/BackupCommands.h"
+#include "net/commands/LobbyCommands.h"
+#include "net/commands/QuestCommands.h"
+#include "net/commands/StageCommands.h"
 #include "net/services/CSDKManager.h"
 
 using engine::GameObject;
@@ -430,10 +431,8 @@ void CLobbyUIManager::OnClickTutoPopupCancel(const Value& step) {
 }
 
 void CLobbyUIManager::ProcessSkip(bool isSkip) {
-  const std::string command = std::string("profile.success.tutorial.php?&palmor_connection=") +
-                              (MemberHandler::Instance().IsGuest() ? "0" : "1") + "&is_skip=" + (isSkip ? "1" : "0") +
-                              "&is_new=1";
-  CWWWConnect::Instance().Connect(command, &gameObject(), "OnResultSkip", "");
+  CWWWConnect::Instance().Connect(net::lobby::TutorialSuccessText(!MemberHandler::Instance().IsGuest(), isSkip),
+                                  &gameObject(), "OnResultSkip", "");
 }
 
 void CLobbyUIManager::OnResultSkip(const std::string&) {
@@ -475,9 +474,7 @@ void CLobbyUIManager::SuccessGameStart(const std::string& answer) {
 
 void CLobbyUIManager::SaveTutorial() {
   const std::string backup = TutorialBackupText();
-  if (!backup.empty())
-    CWWWConnect::Instance().Connect("profile.update.backup.php?backup_data=" + CWWWConnect::Escape(backup),
-                                    &gameObject(), "", "");
+  if (!backup.empty()) CWWWConnect::Instance().Connect(net::backup::SaveText(backup), &gameObject(), "", "");
   // Right after sending: every widget of the lobby's UI with a tutorial-dependent mark redraws.
   gameObject().BroadcastMessage("RefreshAlert");
 }
@@ -487,7 +484,6 @@ std::string CLobbyUIManager::QuestProgressText() { return CGameController::Quest
 
 void CLobbyUIManager::SaveQuest(GameObject* receiver, const std::string& okMethod, const std::string& cancelMethod,
                                 const std::string& completeQuestId) {
-  CWWWConnect::Instance().Connect("profile.update.quest.php?quest_complete=" + CWWWConnect::Escape(completeQuestId) +
-                                      "&quest_data=" + CWWWConnect::Escape(QuestProgressText()),
-                                  receiver, okMethod, cancelMethod);
+  CWWWConnect::Instance().Connect(net::quest::SaveText(completeQuestId, QuestProgressText()), receiver, okMethod,
+                                  cancelMethod);
 }

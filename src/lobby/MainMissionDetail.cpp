@@ -25,6 +25,7 @@
 #include "lobby/CLobbyUIManager.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberHandler.h"
+#include "net/commands/LobbyCommands.h"
 #include "net/services/CNativeManager.h"
 #include "net/services/CSDKManager.h"
 
@@ -326,9 +327,7 @@ void MainMissionDetail::DoAccept() {
   m_userQuest.nData = 0;
   if (m_userQuest.questInfo->strId == "M1") {
     if (stored) *stored = m_userQuest;
-    const char* linked = MemberHandler::Instance().IsGuest() ? "0" : "1";
-    CWWWConnect::Instance().Connect(std::string("profile.success.tutorial.php?&palmor_connection=") + linked +
-                                        "&is_skip=0&is_new=1",
+    CWWWConnect::Instance().Connect(net::lobby::TutorialSuccessText(!MemberHandler::Instance().IsGuest(), false),
                                     &gameObject(), "OnResultAccept", "");
     CUserData::Instance().SetTutorialStatus(false);
     CSDKManager::Instance().SetEvent(SDKEvent::TUTORIAL_COMPLETE);

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <ctime>
-#include <nlohmann/json.hpp>
 
 #include "core/assets/CSoundManager.h"
 #include "core/assets/CThumbnailManager.h"
@@ -36,11 +35,11 @@
 #include "lobby/MainThumbnailPanel.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberHandler.h"
+#include "net/commands/LobbyCommands.h"
 #include "net/services/CSDKManager.h"
 
 using namespace engine;
 using namespace engine::ui;
-using nlohmann::json;
 
 void MainPanel::Bind(ClassBinder<MainPanel>& b) {
   b.Routine("InitBannerCycle", &MainPanel::InitBannerCycle);
@@ -105,28 +104,6 @@ void MainPanel::Bind(ClassBinder<MainPanel>& b) {
 }
 
 namespace {
-
-// A missing key or one of another kind reads as 0 or as an empty text.
-int IntOf(const json& d, const char* key) {
-  const auto it = d.find(key);
-  if (it == d.end()) return 0;
-  // Out-of-range numbers are clamped to the int range rather than wrapped.
-  if (it->is_number_integer())
-    return static_cast<int>(std::clamp<std::int64_t>(it->get<std::int64_t>(), INT32_MIN, INT32_MAX));
-  if (it->is_number_float()) {
-    const double v = it->get<double>();
-    return std::isfinite(v) ? static_cast<int>(std::clamp(v, -2147483648.0, 2147483647.0)) : 0;
-  }
-  return 0;
-}
-std::int64_t LongOf(const json& d, const char* key) {
-  const auto it = d.find(key);
-  return it != d.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
-}
-std::string TextOf(const json& d, const char* key) {
-  const auto it = d.find(key);
-  return it != d.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 
 int Setting(const char* key) {
   const std::int32_t* v = CGameManager::Instance().GameData().dicZLSetting.Find(key);
@@ -265,68 +242,62 @@ void MainPanel::OnEnable() {
     MainScreenHooks::SetFinder([self]() -> std::optional<MainScreenHooks::MainScreenInfo> {
       const MainPanel* p = self.Get();
       if (!p) return std::nullopt;
-      const json d = json::parse(p->infoJson, nullptr, false);
-      return MainScreenHooks::MainScreenInfo{.epMark = d.is_object() ? IntOf(d, "ep_mark") : 0};
+      const auto info = net::lobby::ReadMainInfo(p->infoJson);
+      return MainScreenHooks::MainScreenInfo{.epMark = info ? info->epMark : 0};
     });
   }
   GetServerInfo();
 }
 
 void MainPanel::GetServerInfo() {
-  CWWWConnect::Instance().Connect(
-      "profile.main.php?&event_version=" +
-          CWWWConnect::Escape(std::to_string(CUserData::Instance().userInfoData.nEventVersion)),
-      &gameObject(), "SetInfo", "");
+  CWWWConnect::Instance().Connect(net::lobby::MainInfoText(CUserData::Instance().userInfoData.nEventVersion),
+                                  &gameObject(), "SetInfo", "");
 }
 
 void MainPanel::SetInfo(const std::string& answer) {
-  const json d = json::parse(answer, nullptr, false);
-  if (!d.is_object()) {
-    log::Warning("lobby", "a main-info answer that is not an object");
+  const auto read = net::lobby::ReadMainInfo(answer);
+  if (!read) {
+    log::Warning("lobby", "the main-info answer is unreadable: " + read.error());
     return;
   }
+  const net::lobby::MainInfoAnswer& d = *read;
   infoJson = answer;
-  m_nTessarEventCount = IntOf(d, "event_data");
-  m_nMentorType = IntOf(d, "mentor_type");
-  m_nAdCount = IntOf(d, "p_current_cnt");
-  m_nGoldBoxEventCount = IntOf(d, "gb_reward");
-  m_nStampNEventCount = IntOf(d, "nc_reward");
-  m_strRecommendItem = TextOf(d, "popup");
-  m_nRecommendItemCount = IntOf(d, "shop_mark");
-  m_nRentalEvent = IntOf(d, "h_rental");
-  bonusBenefitMark = IntOf(d, "ep_mark") == 1;
-  m_nPremiumFreeCount = IntOf(d, "gfree_cnt");
-  m_nLevelRankMark = IntOf(d, "el_mark");
-  const auto fp = d.find("fp_reward");
-  m_isFirstGem = fp != d.end() && fp->is_array() && !fp->empty();
+  m_nTessarEventCount = d.eventData;
+  m_nMentorType = d.mentorType;
+  m_nAdCount = d.adCount;
+  m_nGoldBoxEventCount = d.goldBoxEvent;
+  m_nStampNEventCount = d.stampEvent;
+  m_strRecommendItem = d.popup;
+  m_nRecommendItemCount = d.shopMark;
+  m_nRentalEvent = d.rental;
+  bonusBenefitMark = d.epMark == 1;
+  m_nPremiumFreeCount = d.premiumFree;
+  m_nLevelRankMark = d.levelRankMark;
+  m_isFirstGem = d.firstGem;
   struct Champion {
-    const char *test, *hero, *image, *name, *color;
     int* heroOut;
     int* imageOut;
     std::string* nameOut;
   };
   const Champion champions[] = {
-      {"ac_hero", "ac_hero", "ac_image", "ac_name", "ac_color", &m_nArenaChampionHero, &m_nArenaChampionHeroType,
-       &m_strArenaChampionName},
-      {"sa_hero", "sa_hero", "sa_image", "sa_name", "sa_color", &m_nSkyArenaChampionHero, &m_nSkyArenaChampionHeroType,
-       &m_strSkyArenaChampionName},
-      {"dc_hero", "dc_hero", "dc_image", "dc_name", "dc_color", &m_nAWarChampionHero, &m_nAWarChampionHeroType,
-       &m_strAWarChampionName},
-      {"sc_name", "sc_hero", "sc_image", "sc_name", "sc_color", &m_nSancChampionHero, &m_nSancChampionHeroType,
-       &m_strSancChampionName},
+      {&m_nArenaChampionHero, &m_nArenaChampionHeroType, &m_strArenaChampionName},
+      {&m_nSkyArenaChampionHero, &m_nSkyArenaChampionHeroType, &m_strSkyArenaChampionName},
+      {&m_nAWarChampionHero, &m_nAWarChampionHeroType, &m_strAWarChampionName},
+      {&m_nSancChampionHero, &m_nSancChampionHeroType, &m_strSancChampionName},
   };
-  for (const Champion& c : champions) {
-    if (!d.contains(c.test)) continue;
-    *c.heroOut = IntOf(d, c.hero);
-    *c.imageOut = IntOf(d, c.image);
-    *c.nameOut = CUtils::GetColoredName(TextOf(d, c.name), IntOf(d, c.color));
+  for (int i = 0; i < 4; ++i) {
+    const net::lobby::MainInfoAnswer::Champion& c = d.champions[i];
+    if (!c.shown) continue;
+    *champions[i].heroOut = c.hero;
+    *champions[i].imageOut = c.image;
+    *champions[i].nameOut = CUtils::GetColoredName(c.name, c.color);
   }
-  CUserData::Instance().SetMentorId(LongOf(d, "mentor_id"));
-  m_isBoosterOn = IntOf(d, "bbtime") > 0;
+  CUserData::Instance().SetMentorId(d.mentorId);
+  m_isBoosterOn = d.boosterTime > 0;
   CUserData::Instance().SetMentorType(m_nMentorType);
-  const int gemCharge = IntOf(d, "gem_charge_n");
+  const int gemCharge = d.gemCharge.value_or(0);
   if (gemCharge >= 1 && gemCharge <= 2) m_nGemChargeCount = gemCharge;
-  AnswerButtons(d.contains("gem_charge_n"), gemCharge);
+  AnswerButtons(d.gemCharge.has_value(), gemCharge);
   CLobbyUIManager* manager = uiManager();
   if (manager) manager->CompleteRefreshPanel(answer);
   for (MainMenuBase* door : i_objMenuInfo)

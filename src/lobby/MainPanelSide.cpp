@@ -1,7 +1,6 @@
 // The main screen's side buttons: their column, the activation and marks passes, the buttons
 // set by the main-info answer, their taps, and the guild and mentor chat checks.
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "core/assets/CSoundManager.h"
 #include "core/assets/CThumbnailManager.h"
@@ -29,6 +28,8 @@
 #include "lobby/SideBounce.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberHandler.h"
+#include "net/commands/ChatCommands.h"
+#include "net/commands/LobbyCommands.h"
 #include "net/services/CNativeManager.h"
 #include "net/services/CSDKManager.h"
 #include "net/services/CVideoAdsManager.h"
@@ -37,7 +38,6 @@ using namespace engine;
 using namespace engine::ui;
 using lobby::BounceOff;
 using lobby::MainScreen;
-using nlohmann::json;
 
 namespace {
 
@@ -54,20 +54,12 @@ void Toast(const char* key) { ToastUI::Instance().Show(Localization::Get(key)); 
 
 std::string UserKey(const char* format) { return Format(format, CUserData::Instance().userInfoData.nUserId); }
 
-int IntOf(const json& d, const char* key) {
-  const auto it = d.find(key);
-  if (it == d.end() || !it->is_number_integer()) return 0;
-  return static_cast<int>(std::clamp<std::int64_t>(it->get<std::int64_t>(), INT32_MIN, INT32_MAX));
-}
-
 // The last line's index of a chat answer; false when the answer has no lines to read.
 bool NewestChatIndex(bool ok, const std::string& body, int& index) {
   if (!ok) return false;
-  const json d = json::parse(body, nullptr, false);  // the parser skips the spaces around it
-  if (!d.is_object()) return false;
-  const auto messages = d.find("messages");
-  if (messages == d.end() || !messages->is_array() || messages->empty() || !messages->back().is_object()) return false;
-  index = IntOf(messages->back(), "index");
+  const auto newest = net::chat::ReadNewestIndex(body);
+  if (!newest) return false;
+  index = *newest;
   return true;
 }
 
@@ -388,18 +380,18 @@ void MainPanel::OnClickEvent() {
 
 void MainPanel::OnClickEventShop() {
   Click();
-  CWWWConnect::Instance().Connect("eventshop.get.list.php?&event_id=" + CWWWConnect::Escape(std::to_string(m_nShopId)),
-                                  &gameObject(), "ShowEventShop", "ErrorEventShop");
+  CWWWConnect::Instance().Connect(net::lobby::EventShopListText(m_nShopId), &gameObject(), "ShowEventShop",
+                                  "ErrorEventShop");
 }
 
 void MainPanel::ShowEventShop(const std::string& answer) {
-  const json d = json::parse(answer, nullptr, false);
-  const auto listOf = [&d](const char* key) {
-    const auto it = d.is_object() ? d.find(key) : d.end();
-    return it != d.end() && it->is_array() ? it->dump() : std::string("[]");
-  };
-  Screens().ShowEventShop(listOf("event_shop_limit"), listOf("event_shop_list"), m_nShopId, &gameObject(),
-                          "SuccessConfirm");
+  const auto shop = net::lobby::ReadEventShopList(answer);
+  if (!shop) {
+    log::Warning("lobby", "the event shop answer is unreadable: " + shop.error());
+    ErrorEventShop(answer);
+    return;
+  }
+  Screens().ShowEventShop(shop->limits, shop->goods, m_nShopId, &gameObject(), "SuccessConfirm");
 }
 
 void MainPanel::ErrorEventShop(const std::string&) { Toast("SERVERERROR_EVENTSHOP_UNOPENED"); }
@@ -539,7 +531,7 @@ void MainPanel::ShowFPointsPopup() {
 }
 
 void MainPanel::ConfirmFPoints() {
-  CWWWConnect::Instance().Connect("profile.set.points.php?", &gameObject(), "SuccessConfirm", "");
+  CWWWConnect::Instance().Connect(net::lobby::PointsText(), &gameObject(), "SuccessConfirm", "");
 }
 
 // --- Chat checks ---
@@ -559,13 +551,11 @@ Routine MainPanel::GuildChatRoutine() {
   while (CWWWConnect::Instance().m_isStatus) co_await NextFrame{};
   const int oldIndex = StoredSettings::Current().GetInt("guild_chat_index", 0);
   ++m_nGuildChatSends;
-  http::FormFields form = {{"world", std::to_string(MemberHandler::Instance().mServerID)},
-                           {"chat_type", "guild"},
-                           {"guild_no", std::to_string(CUserData::Instance().userInfoData.nGuildId)},
-                           {"index", "-1"}};
+  http::FormFields form = net::chat::GuildChattingForm(MemberHandler::Instance().mServerID,
+                                                       CUserData::Instance().userInfoData.nGuildId);
   Ref<MainPanel> self(this);
-  CWWWConnect::Instance().http().PostForm(CWWWConnect::m_currentServer.strChatURL + "get.chatting.php", std::move(form),
-                                          [self, oldIndex](const http::Response& r) {
+  CWWWConnect::Instance().http().PostForm(net::chat::ChattingAddress(CWWWConnect::m_currentServer.strChatURL),
+                                          std::move(form), [self, oldIndex](const http::Response& r) {
                                             if (MainPanel* p = self.Get())
                                               p->GuildChatAnswer(r.ok() && r.status == 200, r.body, oldIndex);
                                           });
@@ -608,14 +598,11 @@ Routine MainPanel::MentorChatRoutine() {
                            ? 0
                            : CUtils::ParseInt(stored.substr(cut + 1, stored.find('_', cut + 1) - cut - 1));
   ++m_nMentorChatSends;
-  http::FormFields form = {{"world", std::to_string(MemberHandler::Instance().mServerID)},
-                           {"chat_type", "ch"},
-                           {"ch_no", MentorChannel(u.nUserId, u.nMentorId)},
-                           {"guild_no", ""},
-                           {"index", "-1"}};
+  http::FormFields form = net::chat::ChannelChattingForm(MemberHandler::Instance().mServerID,
+                                                         MentorChannel(u.nUserId, u.nMentorId));
   Ref<MainPanel> self(this);
-  CWWWConnect::Instance().http().PostForm(CWWWConnect::m_currentServer.strChatURL + "get.chatting.php", std::move(form),
-                                          [self, oldIndex](const http::Response& r) {
+  CWWWConnect::Instance().http().PostForm(net::chat::ChattingAddress(CWWWConnect::m_currentServer.strChatURL),
+                                          std::move(form), [self, oldIndex](const http::Response& r) {
                                             if (MainPanel* p = self.Get())
                                               p->MentorChatAnswer(r.ok() && r.status == 200, r.body, oldIndex);
                                           });

@@ -1,11 +1,11 @@
 // The main screen's lobby touch event: taps on the walking heroes count towards a touch
 // reward, asked of the server at most once per 30 minutes (the minute mark is kept on the
 // device under "MainTouchEvent") and at most while the server's count is 4 or less.
-#include <nlohmann/json.hpp>
 
 #include "core/ui/PopupUI.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/settings/StoredSettings.h"
@@ -15,6 +15,7 @@
 #include "lobby/MainNPCHeroScript.h"
 #include "lobby/MainPanel.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/DailyCommands.h"
 #include "net/services/CSDKManager.h"
 
 using namespace engine;
@@ -66,18 +67,19 @@ void MainPanel::ProcessTouchEvent() {
   const std::int64_t last = CUtils::ParseInt(settings.GetString(kTouchKey, "0"));
   if (m - last >= kTouchSpacingMinutes) {
     settings.SetString(kTouchKey, std::to_string(m));
-    CWWWConnect::Instance().Connect("profile.set.touch.php?", &gameObject(), "CompleteTouchEvent", "");
+    CWWWConnect::Instance().Connect(net::daily::TouchText(), &gameObject(), "CompleteTouchEvent", "");
     return;
   }
   popup.Show("", Localization::Get("LOBBY_TESSAR_TOUCH_2"), 1, &gameObject());
 }
 
 void MainPanel::CompleteTouchEvent(const std::string& answer) {
-  const nlohmann::json j = nlohmann::json::parse(answer, nullptr, false);
-  if (j.is_object()) {
-    if (const auto it = j.find("event_data"); it != j.end() && it->is_number_integer()) m_nTessarEventCount = *it;
-    if (const auto it = j.find("event_reward"); it != j.end() && it->is_string() && *it == "GEM")
-      CSDKManager::Instance().SetTJCurrencyEvent(TJCurrencyEvent::GET_GEM, "EASTER_EGG_GEM");
+  // An unreadable answer still shows the touch popup: the reward was the server's to give.
+  if (const auto touch = net::daily::ReadTouch(answer)) {
+    if (touch->eventData) m_nTessarEventCount = *touch->eventData;
+    if (touch->gemReward) CSDKManager::Instance().SetTJCurrencyEvent(TJCurrencyEvent::GET_GEM, "EASTER_EGG_GEM");
+  } else {
+    log::Warning("lobby", "the touch answer is unreadable: " + touch.error());
   }
   PopupUI::Instance().Show("", Localization::Get("LOBBY_TESSAR_TOUCH_1"), 1, &gameObject(), "CheckTouchEvent");
 }

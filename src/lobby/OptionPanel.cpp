@@ -17,6 +17,7 @@
 #include "lobby/LobbyWidgets.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberHandler.h"
+#include "net/commands/LobbyCommands.h"
 #include "net/services/CNativeManager.h"
 
 using namespace engine;
@@ -63,7 +64,6 @@ void KeyWhileOff(const char* key, bool on) {
   else Settings().SetInt(key, 1);
   Settings().Save();
 }
-const char* Word(bool on) { return on ? "True" : "False"; }
 
 }  // namespace
 
@@ -223,11 +223,8 @@ void OptionPanel::OnClickFriendToggle() {
 
 void OptionPanel::SendPush() {
   const UserInfo& u = CUserData::Instance().userInfoData;
-  const std::string command = std::string("profile.set.push.php?") +
-                              "guild_push=" + CWWWConnect::Escape(Word(u.isGuildNoti)) +
-                              "&event_push=" + CWWWConnect::Escape(Word(u.isEventNoti)) +
-                              "&pvp_push=" + CWWWConnect::Escape(Word(u.isPVPNoti)) +
-                              "&friend_push=" + CWWWConnect::Escape(Word(u.isFriendNoti));
+  const std::string command = net::lobby::PushText(
+      {.guild = u.isGuildNoti, .event = u.isEventNoti, .pvp = u.isPVPNoti, .friends = u.isFriendNoti});
   CWWWConnect::Instance().Connect(command, &gameObject(), "UpdatedPushStatus", "");
 }
 

@@ -1,7 +1,6 @@
 #include "lobby/PlayerStatPanel.h"
 
 #include <climits>
-#include <nlohmann/json.hpp>
 
 #include "core/assets/CSoundManager.h"
 #include "core/assets/CThumbnailManager.h"
@@ -13,6 +12,7 @@
 #include "data/player/CUserData.h"
 #include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
+#include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/VirtualScreen.h"
 #include "engine/settings/StoredSettings.h"
@@ -523,16 +523,16 @@ void PlayerStatPanel::OnClickQA() {
 // --- Requests ---
 
 void PlayerStatPanel::CheckNewMessage() {
-  CWWWConnect::Instance().Connect("profile.check.alarm.php?", &gameObject(), "SetButtonAlert", "");
+  CWWWConnect::Instance().Connect(net::lobby::AlarmText(), &gameObject(), "SetButtonAlert", "");
 }
 
 void PlayerStatPanel::CheckStaminaData() {
-  CWWWConnect::Instance().Connect("profile.get.time.php?", &gameObject(), "ResultStaminaUpdate", "");
+  CWWWConnect::Instance().Connect(net::lobby::ServerTimeText(), &gameObject(), "ResultStaminaUpdate", "");
 }
 
 void PlayerStatPanel::SetButtonAlert(const std::string& answer) {
-  const nlohmann::json doc = nlohmann::json::parse(answer, nullptr, false);
-  if (doc.is_object()) ApplyAlarmAnswer(doc, m_uiManager);
+  if (const auto alarm = net::lobby::ReadAlarm(answer)) ApplyAlarmAnswer(*alarm, m_uiManager);
+  else log::Warning("lobby", "the alarm answer is unreadable: " + alarm.error());
   SetMainButtonAlert();
 }
 

@@ -1,6 +1,5 @@
 // The player header's start-up popup chain served with the real screens, the version re-check
 // on return from the background, and the chain's answers by name.
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "core/assets/CAssetBundleManager.h"
@@ -19,6 +18,7 @@
 #include "lobby/StartupPopupChain.h"
 #include "lobby/TutorialBackup.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/ServerListCommands.h"
 #include "net/services/CSDKManager.h"
 #include "net/services/SystemOpener.h"
 #include "startup/CInitManager.h"
@@ -158,18 +158,12 @@ void PlayerStatPanel::MoveToMarket() {
 
 PlayerStatPanel::VersionVerdict PlayerStatPanel::ReadVersionAnswer(const std::string& body,
                                                                    const std::string& currentVersion) {
-  std::size_t a = body.find_first_not_of(" \t\r\n"), b = body.find_last_not_of(" \t\r\n");
-  const nlohmann::json list = a == std::string::npos ? nlohmann::json()
-                                                     : nlohmann::json::parse(body.substr(a, b - a + 1), nullptr, false);
-  if (!list.is_object()) return VersionVerdict::None;
-  std::string required;
-  if (const auto v = list.find("version"); v != list.end() && v->is_object()) {
-    if (const auto r = v->find("r"); r != v->end() && r->is_string()) required = r->get<std::string>();
-  }
+  const auto list = net::serverlist::ReadVersion(body);
+  if (!list) return VersionVerdict::None;
+  const std::string& required = list->requiredVersion;
   // Versions compare part by part as numbers, as the title's gate does ("1.10.0" > "1.9.9").
   if (!required.empty() && CInitManager::CompareVersions(currentVersion, required) < 0) return VersionVerdict::Update;
-  if (const auto c = list.find("server_close"); c != list.end() && c->is_number_integer() && c->get<int>() == 1)
-    return VersionVerdict::Maintenance;
+  if (list->serverClose) return VersionVerdict::Maintenance;
   return VersionVerdict::None;
 }
 

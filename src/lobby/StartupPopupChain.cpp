@@ -1,7 +1,5 @@
 #include "lobby/StartupPopupChain.h"
 
-#include <nlohmann/json.hpp>
-
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
@@ -11,6 +9,8 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "net/commands/DailyCommands.h"
+#include "net/commands/TeamCommands.h"
 
 namespace lobby {
 
@@ -65,7 +65,7 @@ void StartupPopupChain::RequestFriend() {
   // A full friend list shows its toast and the chain stops there.
   if (!CUtils::CheckFriendCount()) return;
   const std::int64_t helper = CUserData::Instance().userInfoData.helperInfo.nHelperUserId;
-  actions_.Request("friend.request.php?friend_user_id=" + std::to_string(helper), kCheckPopup, kCheckPopup);
+  actions_.Request(net::team::FriendRequestText(helper), kCheckPopup, kCheckPopup);
 }
 
 StartupPopupChain::Result StartupPopupChain::ClearHelper() {
@@ -172,31 +172,21 @@ StartupPopupChain::Result StartupPopupChain::RewardEvent() {
   const int id = u.rewardEventList.front();
   // Dropped before the answer, so a failed request does not ask again.
   CUserData::Instance().RemoveRewardEvent();
-  actions_.Request("profile.connect.reward.php?connect_type=" + std::to_string(id), "CheckMainEvent", kCheckPopup);
+  actions_.Request(net::daily::ConnectRewardText(id), "CheckMainEvent", kCheckPopup);
   return Result::End;
 }
 
 void StartupPopupChain::OnRewardEventAnswer(const std::string& answer) {
-  const nlohmann::json j = nlohmann::json::parse(answer, nullptr, false);
-  const auto number = [&j](const char* key) {
-    const auto it = j.is_object() ? j.find(key) : j.end();
-    if (it == j.end()) return 0;
-    if (it->is_number_integer()) return it->get<int>();
-    if (it->is_string()) return std::atoi(it->get<std::string>().c_str());
-    return 0;
-  };
-  bool isOn = false;
-  if (j.is_object()) {
-    const auto it = j.find("is_on");
-    isOn = it != j.end() && ((it->is_boolean() && it->get<bool>()) || (it->is_number() && it->get<int>() != 0));
-  }
-  if (!isOn) {
+  // An unreadable answer shows no calendar: the chain goes on.
+  const auto reward = net::daily::ReadConnectReward(answer);
+  if (!reward) engine::log::Warning("lobby", "the reward-event answer is unreadable: " + reward.error());
+  if (!reward || !reward->isOn) {
     Run();
     return;
   }
-  const int code = number("code");
+  const int code = reward->code;
   int kind = 2;
-  if (code == 101 && number("calender_cnt") == 0) {
+  if (code == 101 && reward->calendarDays == 0) {
     kind = 1;
   } else if (code == 101) {
     kind = 3;

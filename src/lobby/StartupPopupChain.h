@@ -79,7 +79,7 @@ class StartupPopupChain {
   void Run();
   // The friend-request popup's OK.
   void RequestFriend();
-  // The reward-event answer ("profile.connect.reward.php?").
+  // The reward-event answer (the reward calendar of a connect type).
   void OnRewardEventAnswer(const std::string& answer);
 
   bool isBoost() const { return m_isBoost; }

@@ -3,6 +3,7 @@
 #include "data/player/TutorialBackup.h"
 #include "lobby/CLobbyUIManager.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/BackupCommands.h"
 
 namespace lobby {
 
@@ -13,9 +14,7 @@ void SaveTutorialBackup() {
     return;
   }
   const std::string backup = TutorialBackupText();
-  if (!backup.empty())
-    CWWWConnect::Instance().Connect("profile.update.backup.php?backup_data=" + CWWWConnect::Escape(backup), nullptr, "",
-                                    "");
+  if (!backup.empty()) CWWWConnect::Instance().Connect(net::backup::SaveText(backup), nullptr, "", "");
 }
 
 }  // namespace lobby

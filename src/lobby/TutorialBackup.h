@@ -1,5 +1,5 @@
 // Saving the account's tutorial marks from a lobby screen: the lobby manager's SaveTutorial
-// ("profile.update.backup.php?" with the shared backup text, no handlers; then the lobby's marks
+// (the tutorial marks' save with the shared backup text, no handlers; then the lobby's marks
 // that depend on the tutorial redraw). Marks that do not read as binary digits send nothing.
 #pragma once
 

@@ -214,18 +214,26 @@ TEST_F(StageInfoTest, ADuplicateBaseHeroIsDroppedOnOpeningAndItsTeamGoesOut) {
   EXPECT_EQ(Param(p.StartCommand(), "herolist_id"), "1,1,0,0,0");
 }
 
-TEST_F(StageInfoTest, ACoinLeaderSkillOfLevelTwoAddsItsSecondPower) {
+// The panel's factor is the battle's: a level past the table's end takes its last power.
+TEST_F(StageInfoTest, ACoinLeaderSkillAddsThePowerOfItsLevelKeptInsideTheTable) {
   auto skill = std::make_shared<LeaderSkillInfo>();
   skill->nSkillId = 40;
   skill->nSkillType = 11;
   skill->fSkillPowers[0] = 10.0f;
   skill->fSkillPowers[1] = 15.0f;
+  skill->fSkillPowers[skill->fSkillPowers.size() - 1] = 30.0f;
   CGameManager::Instance().GameData().dicHeroLeaderSkillDesc.Set(40, skill);
   Design(1001, 1001, 10, 40);
-  Own(1, 1001, 2);
-  StageInfoPanel& p = OpenStage(1011);
-  EXPECT_EQ(net::ShortestFloatText(p.LeaderCoinFactor()), "1.15");
-  EXPECT_EQ(Param(p.StartCommand(), "leader_coin"), "1.15");
+  const struct {
+    int level;
+    const char* factor;
+  } kCases[] = {{2, "1.15"}, {25, "1.3"}};
+  for (const auto& c : kCases) {
+    Own(1, 1001, c.level);
+    StageInfoPanel& p = OpenStage(1011);
+    EXPECT_EQ(net::ShortestFloatText(p.LeaderCoinFactor()), c.factor) << c.level;
+    EXPECT_EQ(Param(p.StartCommand(), "leader_coin"), c.factor) << c.level;
+  }
 }
 
 TEST_F(StageInfoTest, PagingWithoutEditsSavesTheNewTeamWithAnEmptyList) {
@@ -347,6 +355,29 @@ TEST_F(StageInfoTest, ATrialNeedsItsHeroAsLeader) {
   q.GetTrialInfo(R"({"result":1,"max_count":3,"ordeal_cnt":1})");
   q.OnClickStart();
   EXPECT_EQ(ToastText(), "ERROR_TEAM_TRIAL_LEADER");
+}
+
+// A trial or lost status or a lost team without its counts is a failed status: the toast, and
+// the panel closes, as a refused status does.
+TEST_F(StageInfoTest, AnAreaAnswerWithoutItsCountsTakesTheErrorRoad) {
+  StageInfo& lost = AddStage(80011, true, 3);
+  lost.nStageType = StageType::LOST;
+  const struct {
+    const char* name;
+    void (StageInfoPanel::*handler)(const std::string&);
+    const char* answer;
+  } kCases[] = {
+      {"trial status", &StageInfoPanel::GetTrialInfo, R"({"result":1,"max_count":3})"},
+      {"lost status", &StageInfoPanel::GetLostTeamInfo, R"({"result":1,"forgotten_cnt":"x","max_count":3})"},
+      {"lost team", &StageInfoPanel::SetLostTeamInfo, R"({"result":1,"index1":9,"team_id":77})"},
+  };
+  for (const auto& c : kCases) {
+    StageInfoPanel& p = OpenStage(80011, false);
+    (p.*c.handler)(c.answer);
+    EXPECT_EQ(ToastText(), "SERVERERROR_UNKNOWN") << c.name;
+    client_.Frames(60);
+    EXPECT_FALSE(p.gameObject().activeInHierarchy()) << c.name;
+  }
 }
 
 TEST_F(StageInfoTest, NoHelperAsksFirstAndCancelSendsNothing) {

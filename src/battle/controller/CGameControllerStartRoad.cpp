@@ -2,9 +2,7 @@
 // the helper and the coin factor, the stage start and its answer (the game manager loads the
 // battle again); memory stages start without a helper. Any failure goes back to the lobby.
 #include <charconv>
-#include <map>
 
-#include "net/commands/AnswerFields.h"
 #include "battle/controller/CGameController.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
@@ -16,43 +14,6 @@
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/StageCommands.h"
-
-namespace {
-
-// One helper candidate from an element of "helper_list"; nothing when a key is ill-typed.
-std::optional<HelperHeroInfo> ReadHelper(const nlohmann::json& e) {
-  using namespace net::answer;
-  if (!e.is_object()) return std::nullopt;
-  const auto userId = Int(e, "FRIEND_USER_ID");
-  const auto heroId = Int(e, "HERO_ID");
-  if (!userId || !heroId) return std::nullopt;
-  HelperHeroInfo h;
-  h.nHelperUserId = *userId;
-  h.nHelperUserName = CUtils::GetColoredName(TextOr(e, "FRIEND_NAME"), IntOr(e, "FRIEND_COLOR", 0));
-  h.nHelperLevel = IntOr(e, "FRIEND_LEVEL", 0);
-  h.nHeroId = static_cast<int>(*heroId);
-  h.nHeroExp = IntOr(e, "HERO_EXP", 0);
-  h.nType = IntOr(e, "HERO_IMAGE", 0);
-  h.nActiveSkillLevel = IntOr(e, "HERO_ACTIVE_SKILL", 0);
-  h.nLeaderSkillLevel = IntOr(e, "HERO_LEADER_SKILL", 0);
-  h.nFusionCount = IntOr(e, "FUSION_COUNT", 0);
-  h.nSkinCount = IntOr(e, "HERO_SKIN", 0);
-  h.nOption1 = IntOr(e, "HERO_OP_1", 0);
-  h.nOption2 = IntOr(e, "HERO_OP_2", 0);
-  h.nOption3 = IntOr(e, "HERO_OP_3", 0);
-  h.nOption4 = IntOr(e, "HERO_OP_4", 0);
-  if (Field(e, "HERO_ETC_1")) {
-    h.nSubStat1 = IntOr(e, "HERO_ETC_1", 0);
-    h.strSubStat2 = TextOr(e, "HERO_ETC_2");
-    h.nSubStat3 = IntOr(e, "HERO_ETC_3", 0);
-  }
-  h.nPlayTime = IntOr(e, "PLAY_TIME", 0);
-  h.nHelperType = IntOr(e, "TYPE", 0);
-  h.nRewardType = 0;
-  return h;
-}
-
-}  // namespace
 
 float CGameController::LeaderSkillPower(const HeroInfo& hero) {
   const LeaderSkillInfo* s = hero.leaderSkillInfo.get();
@@ -99,33 +60,22 @@ void CGameController::GetHelperList() {
 }
 
 void CGameController::ShowSubFriendList(const std::string& data) {
-  using namespace net::answer;
-  const auto answer = Parse(data);
-  const nlohmann::json* list = answer ? Field(*answer, "helper_list") : nullptr;
-  const nlohmann::json* history = answer ? Field(*answer, "point_history") : nullptr;
-  if (!list || !list->is_array() || (history && !history->is_array()) || !m_currentStageInfo) {
-    engine::log::Warning("battle", "the helper answer is unreadable");
+  const auto answer = net::stage::ReadHelpers(data);
+  if (!answer || !m_currentStageInfo) {
+    engine::log::Warning("battle", answer ? std::string("the helper answer came without a stage")
+                                          : "the helper answer is unreadable: " + answer.error());
     ErrorGameStart(data);
     return;
   }
-  // 1. Helpers who earned points today are not offered again.
-  std::map<std::int64_t, int> points;
-  if (history)
-    for (const auto& e : *history) {
-      const std::string helper = TextOr(e, "helper");
-      const std::size_t at = helper.find('_');
-      if (at == std::string::npos) continue;
-      points[CUtils::ParseLong(helper.substr(at + 1))] = IntOr(e, "date", 0);
-    }
-  // 2.
+  // 1. Helpers who earned points today are not offered again; 2. nor those the stage bans.
   CGameManager& gm = CGameManager::Instance();
   std::vector<HelperHeroInfo> candidates;
-  for (const auto& e : *list) {
-    const auto helper = ReadHelper(e);
-    if (!helper) continue;
-    if (const auto it = points.find(helper->nHelperUserId); it != points.end() && it->second >= 1) continue;
-    if (CUtils::CheckBanStage(gm.GenerateHeroInfoData(*helper), m_currentStageInfo->nChapterId)) continue;
-    candidates.push_back(*helper);
+  for (const HelperHeroInfo& helper : answer->helpers) {
+    if (const auto it = answer->pointHistory.find(helper.nHelperUserId);
+        it != answer->pointHistory.end() && it->second >= 1)
+      continue;
+    if (CUtils::CheckBanStage(gm.GenerateHeroInfoData(helper), m_currentStageInfo->nChapterId)) continue;
+    candidates.push_back(helper);
   }
   // 3. to 5.
   const HelperHeroInfo chosen = candidates.empty() ? HelperHeroInfo{} : candidates.front();

@@ -34,6 +34,8 @@
 #include "net/CMessageManager.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberHandler.h"
+#include "net/commands/BackupCommands.h"
+#include "net/commands/LobbyCommands.h"
 #include "net/services/CSDKManager.h"
 
 using engine::Color;
@@ -534,11 +536,10 @@ void TutorialUI::OnClickSkip() {
         u.questList.front().nData = 0;
       }
     }
-    command = std::string("profile.success.tutorial.php?&palmor_connection=") +
-              (MemberHandler::Instance().IsGuest() ? "0" : "1") + "&is_skip=0&is_new=1";
+    command = net::lobby::TutorialSuccessText(!MemberHandler::Instance().IsGuest(), false);
   } else {
     const std::string text = EncodeTutorialBackup(std::string(50, '1'), u.nStoryDone, std::string(50, '1'));
-    command = "profile.update.backup.php?backup_data=" + CWWWConnect::Escape(text);
+    command = net::backup::SaveText(text);
   }
   CWWWConnect::Instance().Connect(command, &gameObject(), "OnResultQASkip", "");
 #endif

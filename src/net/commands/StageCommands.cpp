@@ -1,5 +1,8 @@
 #include "net/commands/StageCommands.h"
 
+#include <cmath>
+
+#include "data/rules/CUtils.h"
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
 
@@ -53,5 +56,157 @@ engine::Result<StartAnswer> ReadStart(const std::string& text) {
 }
 
 std::string HelperText(int stageId) { return CommandText("stage.helper.php").Add("stage_id", stageId); }
+
+// --- The stage lists, the helper list's answer, the quick pass and the lost and trial areas ---
+
+namespace {
+
+using nlohmann::json;
+
+// A number of a helper record: a whole number, a float (cut toward zero) or a text holding a
+// whole number; nothing otherwise.
+std::optional<std::int64_t> HelperNumber(const json& o, const char* key) {
+  const json* v = answer::Field(o, key);
+  if (v && v->is_number_float()) {
+    const double d = v->get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > 9.2e18) return std::nullopt;
+    return static_cast<std::int64_t>(d);
+  }
+  return answer::Int(o, key);
+}
+int HelperInt(const json& o, const char* key) {
+  const auto v = HelperNumber(o, key);
+  return v && *v >= INT32_MIN && *v <= INT32_MAX ? static_cast<int>(*v) : 0;
+}
+
+std::optional<HelperHeroInfo> ReadHelper(const json& e) {
+  if (!e.is_object()) return std::nullopt;
+  const auto userId = HelperNumber(e, "FRIEND_USER_ID");
+  const auto heroId = HelperNumber(e, "HERO_ID");
+  if (!userId || !heroId || *heroId < INT32_MIN || *heroId > INT32_MAX) return std::nullopt;
+  HelperHeroInfo h;
+  h.nHelperUserId = *userId;
+  const std::string name = answer::TextOr(e, "FRIEND_NAME");
+  const json* color = answer::Field(e, "FRIEND_COLOR");
+  h.nHelperUserName = color && color->is_string() ? CUtils::GetColoredName(name, color->get<std::string>())
+                                                  : CUtils::GetColoredName(name, HelperInt(e, "FRIEND_COLOR"));
+  h.nHelperLevel = HelperInt(e, "FRIEND_LEVEL");
+  h.nHeroId = static_cast<int>(*heroId);
+  h.nHeroExp = HelperInt(e, "HERO_EXP");
+  h.nFusionCount = HelperInt(e, "FUSION_COUNT");
+  h.nSkinCount = HelperInt(e, "HERO_SKIN");
+  h.nType = HelperInt(e, "HERO_IMAGE");
+  h.nActiveSkillLevel = HelperInt(e, "HERO_ACTIVE_SKILL");
+  h.nLeaderSkillLevel = HelperInt(e, "HERO_LEADER_SKILL");
+  h.nOption1 = HelperInt(e, "HERO_OP_1");
+  h.nOption2 = HelperInt(e, "HERO_OP_2");
+  h.nOption3 = HelperInt(e, "HERO_OP_3");
+  h.nOption4 = HelperInt(e, "HERO_OP_4");
+  if (answer::Field(e, "HERO_ETC_1")) {
+    h.nSubStat1 = HelperInt(e, "HERO_ETC_1");
+    h.strSubStat2 = answer::TextOr(e, "HERO_ETC_2");
+    h.nSubStat3 = HelperInt(e, "HERO_ETC_3");
+  }
+  h.nPlayTime = HelperInt(e, "PLAY_TIME");
+  h.nHelperType = HelperInt(e, "TYPE");
+  return h;
+}
+
+engine::Result<AreaStatusAnswer> ReadAreaStatus(const std::string& text, const char* usedKey) {
+  auto a = answer::ParseObject(text);
+  if (!a) return engine::Error{a.error()};
+  auto max = answer::NeedInt(*a, "max_count");
+  if (!max) return engine::Error{max.error()};
+  auto used = answer::NeedInt(*a, usedKey);
+  if (!used) return engine::Error{used.error()};
+  return AreaStatusAnswer{.maxCount = static_cast<int>(*max), .usedCount = static_cast<int>(*used)};
+}
+
+}  // namespace
+
+engine::Result<HelpersAnswer> ReadHelpers(const std::string& text) {
+  auto a = answer::ParseObject(text);
+  if (!a) return engine::Error{a.error()};
+  std::string error;
+  const json* list = answer::NeedArray(*a, "helper_list", error);
+  if (!list) return engine::Error{error};
+  HelpersAnswer out;
+  if (answer::Field(*a, "point_history")) {
+    const json* history = answer::NeedArray(*a, "point_history", error);
+    if (!history) return engine::Error{error};
+    for (const json& e : *history) {
+      if (!e.is_object()) continue;
+      // "<kind>_<user id>": the part after the first "_" up to the next one.
+      const std::string lender = answer::TextOr(e, "helper");
+      const std::size_t at = lender.find('_');
+      if (at == std::string::npos) continue;
+      const std::size_t end = lender.find('_', at + 1);
+      out.pointHistory[CUtils::ParseLong(lender.substr(at + 1, end == std::string::npos ? end : end - at - 1))] =
+          HelperInt(e, "date");
+    }
+  }
+  for (const json& e : *list)
+    if (auto h = ReadHelper(e)) out.helpers.push_back(std::move(*h));
+  return out;
+}
+
+std::string QuickPassText(int stageId, int tickets, int stamina) {
+  return CommandText("stage.auto.php").Add("stage_id", stageId).Add("ticket", tickets).Add("stage_stamina", stamina);
+}
+
+std::string OpenListText() { return CommandText("stage.get.open.list.php"); }
+
+std::string OpenKeyText(int chapterId, const std::string& openKey, int count) {
+  return CommandText("stage.use.open.key.php")
+      .Add("stage_id", chapterId)
+      .Add("open_key", openKey)
+      .Add("key_cnt", count);
+}
+
+engine::Result<OpenListAnswer> ReadOpenList(const std::string& text) {
+  auto a = answer::ParseObject(text);
+  if (!a) return engine::Error{a.error()};
+  OpenListAnswer out;
+  const json* list = answer::Field(*a, "special_stage_list");
+  if (!list) return out;
+  if (!list->is_array()) return engine::Error{"key \"special_stage_list\" is not a list"};
+  for (const json& e : *list) {
+    if (!e.is_object()) continue;
+    const json* id = answer::Field(e, "CHAPTER_ID");
+    if (!id || !id->is_number_integer()) {
+      ++out.skipped;
+      continue;
+    }
+    const json* left = answer::Field(e, "ETIME");
+    out.chapters.push_back({.chapterId = id->get<int>(),
+                            .secondsLeft = left && left->is_number_integer() ? left->get<int>() : 0});
+  }
+  return out;
+}
+
+std::string TrialStatusText() { return CommandText("ordeal.get.status.php"); }
+std::string LostStatusText() { return CommandText("forgotten.get.status.php"); }
+engine::Result<AreaStatusAnswer> ReadTrialStatus(const std::string& text) { return ReadAreaStatus(text, "ordeal_cnt"); }
+engine::Result<AreaStatusAnswer> ReadLostStatus(const std::string& text) {
+  return ReadAreaStatus(text, "forgotten_cnt");
+}
+
+std::string LostTeamText(int stageId) { return CommandText("forgotten.get.team.php").Add("stage_id", stageId); }
+
+engine::Result<LostTeamAnswer> ReadLostTeam(const std::string& text) {
+  auto a = answer::ParseObject(text);
+  if (!a) return engine::Error{a.error()};
+  LostTeamAnswer out;
+  auto team = answer::NeedInt(*a, "team_id");
+  if (!team) return engine::Error{team.error()};
+  out.teamId = static_cast<int>(*team);
+  const char* keys[] = {"index1", "index2", "index3", "index4"};
+  for (int i = 0; i < 4; ++i) {
+    auto hero = answer::NeedInt(*a, keys[i]);
+    if (!hero) return engine::Error{hero.error()};
+    out.heroes[i] = static_cast<int>(*hero);
+  }
+  return out;
+}
 
 }  // namespace net::stage

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <nlohmann/json.hpp>
 
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
@@ -24,17 +23,18 @@
 #include "gameui/figures/HeroFigure.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/MainPanel.h"
-#include "stage/doors/DoorAnswer.h"
+#include "net/commands/LobbyCommands.h"
 
 using namespace engine;
 using namespace engine::ui;
-using nlohmann::json;
 
 namespace {
 
-using maindoor::Int;
-using maindoor::Num;
-json Parse(const std::string& text) { return maindoor::ParseAnswer(text); }
+// The doors' part of the main-info answer; an unreadable answer reads as all zeros.
+net::lobby::MainInfoAnswer::Doors Doors(const std::string& text) {
+  const auto a = net::lobby::ReadMainInfo(text);
+  return a ? a->doors : net::lobby::MainInfoAnswer::Doors{};
+}
 
 constexpr int kGaugeWidth = 140, kGaugeHeight = 12, kGaugeSeconds = 600;
 
@@ -97,16 +97,16 @@ void MainMenuArena::SetData(const std::string& strData, MainPanel* mainPanel) {
   Show(i_objOff, !on);
   if (!on) return;  // below its level: the locked look only, no champion
   m_fStartTime = Time::realtimeSinceStartup();
-  const json d = Parse(strData);
+  const auto d = Doors(strData);
   const bool open = maindoor::EventActive(m_openEvent);
   StopAllRoutines();
   Show(i_objMarks, false);
   if (open) {
-    FreeMaxCount() = Int(d, "a_max_cnt");
-    FreeRemainCount() = Int(d, "a_cnt");
+    FreeMaxCount() = d.arenaMax;
+    FreeRemainCount() = d.arenaCount;
     if (FreeRemainCount() < 1) {
       Show(i_objTimePieceArena, true);
-      StartCountdown(Int(d, "a_time"));
+      StartCountdown(d.arenaTime);
     } else {
       if (i_labelTime) i_labelTime->SetText("");
       Show(i_objMarks, true);
@@ -188,11 +188,11 @@ void MainMenuSky::SetData(const std::string& strData, MainPanel* mainPanel) {
   Show(i_objOff, !on);
   if (!on) return;
   m_fStartTime = Time::realtimeSinceStartup();
-  const json d = Parse(strData);
+  const auto d = Doors(strData);
   StopAllRoutines();
   Show(i_objMarks, false);
   if (maindoor::EventActive(m_openEvent)) {
-    StartCountdown(Int(d, "sa_time"));
+    StartCountdown(d.skyArenaTime);
     if (i_tweenOpen) {
       i_tweenOpen->ResetToBeginning();
       i_tweenOpen->PlayForward();
@@ -231,10 +231,10 @@ void MainMenuAWar::SetData(const std::string& strData, MainPanel* mainPanel) {
     Show(i_objNormal, true);
     return;
   }
-  const json d = Parse(strData);
-  m_timer.maxCount = Int(d, "d_max_cnt");
-  m_timer.count = Int(d, "d_current_cnt");
-  m_timer.coolTime = Int(d, "d_cool_time");
+  const auto d = Doors(strData);
+  m_timer.maxCount = d.defenceMax;
+  m_timer.count = d.defenceCount;
+  m_timer.coolTime = d.defenceCoolTime;
   SetRemainCount(m_timer.count);
   Show(i_objActive, false);
   Show(i_objNormal, false);
@@ -244,7 +244,7 @@ void MainMenuAWar::SetData(const std::string& strData, MainPanel* mainPanel) {
     Show(i_objActive, true);
     InvokeLater("TurnOnEffect", 1.5f);
   }
-  m_timer.Setup(Num(d, "now"), Num(d, "d_time"), Time::realtimeSinceStartup());
+  m_timer.Setup(d.now, d.defenceTime, Time::realtimeSinceStartup());
   Progress();
   StartRoutine(UpdateCoolTime());
   InvokeLater("ShowChampion", 0.2f);
@@ -308,9 +308,9 @@ int MainMenuLost::CGameManagerHardRegions() { return CGameManager::Instance().Cl
 
 void MainMenuLost::SetData(const std::string& strData, MainPanel* mainPanel) {
   MainMenuBase::SetData(strData, mainPanel);
-  const json d = Parse(strData);
-  const int max = Int(d, "f_max_cnt");
-  SetRemainCount(max - Int(d, "f_current_cnt"), max);
+  const auto d = Doors(strData);
+  const int max = d.lostMax;
+  SetRemainCount(max - d.lostCount, max);
   Show(i_objActive, false);
   Show(i_objNormal, false);
   if (CGameManagerHardRegions() < 6) {
@@ -366,15 +366,15 @@ void MainMenuMemory::SetData(const std::string& strData, MainPanel* mainPanel) {
 
 void MainMenuPVP::SetData(const std::string& strData, MainPanel* mainPanel) {
   MainMenuBase::SetData(strData, mainPanel);
-  const json d = Parse(strData);
+  const auto d = Doors(strData);
   const bool on = maindoor::LevelAtLeast(6);
   Show(i_objOn, on);
   Show(i_objOff, !on);
   if (!on) return;
-  m_timer.maxCount = Int(d, "b_max_cnt");
-  m_timer.count = Int(d, "b_current_cnt");
-  m_timer.coolTime = Int(d, "b_cool_time");
-  m_timer.Setup(Num(d, "now"), Num(d, "b_time"), Time::realtimeSinceStartup());
+  m_timer.maxCount = d.pvpMax;
+  m_timer.count = d.pvpCount;
+  m_timer.coolTime = d.pvpCoolTime;
+  m_timer.Setup(d.now, d.pvpTime, Time::realtimeSinceStartup());
   Progress();
   StartRoutine(UpdatePVPCoolTime());
 }
@@ -482,7 +482,7 @@ void MainMenuSanc::SetData(const std::string& strData, MainPanel* mainPanel) {
     Show(i_objOff, true);
     return;
   }
-  const json d = Parse(strData);
+  const auto d = Doors(strData);
   Show(i_objOn, true);
   if (maindoor::EventActive(GameEventType::SANC_OPEN)) {
     if (i_tweenBG) {
@@ -490,7 +490,7 @@ void MainMenuSanc::SetData(const std::string& strData, MainPanel* mainPanel) {
       i_tweenBG->PlayForward();
     }
     StopRoutine("TurnOnEffect");
-    SetRemainCount(Int(d, "s_max_cnt") - Int(d, "s_current_cnt"));
+    SetRemainCount(d.sanctuaryMax - d.sanctuaryCount);
     InvokeLater("ShowChampion", 0.2f);
   } else {
     Show(i_objNormal, true);
@@ -546,9 +546,9 @@ void MainMenuTrial::SetData(const std::string& strData, MainPanel* mainPanel) {
     Show(i_objNormal, true);
     return;
   }
-  const json d = Parse(strData);
-  m_nMaxCount = Int(d, "o_max_cnt");
-  m_nCurCount = Int(d, "o_current_cnt");
+  const auto d = Doors(strData);
+  m_nMaxCount = d.trialMax;
+  m_nCurCount = d.trialCount;
   const bool open = maindoor::EventActive(GameEventType::ORDEAL_REGION);
   Show(i_objOn, open);
   Show(i_objOff, !open);
@@ -604,10 +604,10 @@ void MainMenuInfinity::SetData(const std::string& strData, MainPanel* mainPanel)
   Show(i_objOn, true);
   Show(i_objOff, false);
   m_fStartTime = Time::realtimeSinceStartup();
-  const json d = Parse(strData);
-  m_nRemainTime = Int(d, "i_time");
-  m_nMaxCount = Int(d, "i_max_cnt");
-  m_nCurCount = Int(d, "i_current_cnt");
+  const auto d = Doors(strData);
+  m_nRemainTime = d.infinityTime;
+  m_nMaxCount = d.infinityMax;
+  m_nCurCount = d.infinityCount;
   if (m_nCurCount == m_nMaxCount) m_nRemainTime = 0;
   Progress(m_nRemainTime);
   StartRoutine(Countdown());
@@ -658,7 +658,7 @@ void MainMenuMaze::SetData(const std::string& strData, MainPanel* mainPanel) {
   Show(i_objOn, on);
   Show(i_objOff, !on);
   if (!on) return;
-  const bool ready = Int(Parse(strData), "m_status") != 0;
+  const bool ready = Doors(strData).mazeStatus != 0;
   Show(i_objActive, ready);
   Show(i_objNormal, !ready);
 }
@@ -681,12 +681,10 @@ void MainMenuGuildWar::SetData(const std::string& strData, MainPanel* mainPanel)
   Show(i_objNormal, false);
   Show(i_objActive, true);
   if (CUserData::Instance().userInfoData.nGuildId != 0) {
-    const json d = Parse(strData);
-    SetStatus(Int(d, "gbattle_status"));
-    const auto found = d.find("gbattle_main");
-    const json main = found != d.end() && found->is_object() ? *found : json::object();
-    SetGuildWarResult(Int(main, "REWARD"));
-    SetGuildRibbon(Int(main, "SYMBOL"), Int(main, "MSYMBOL"));
+    const auto d = Doors(strData);
+    SetStatus(d.guildWarStatus);
+    SetGuildWarResult(d.guildWarReward);
+    SetGuildRibbon(d.guildSymbol, d.enemyGuildSymbol);
   }
   InvokeLater("EffectOn", 1.0f);
 }

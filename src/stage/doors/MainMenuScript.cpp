@@ -1,7 +1,6 @@
 #include "stage/doors/MainMenuScript.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "core/ui/LayerWidgets.h"
 #include "data/rules/CUtils.h"
@@ -12,17 +11,18 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
-#include "stage/doors/DoorAnswer.h"
+#include "net/commands/LobbyCommands.h"
 
 using namespace engine;
 using namespace engine::ui;
-using nlohmann::json;
 
 namespace {
 
-using maindoor::Int;
-using maindoor::Num;
-json Parse(const std::string& text) { return maindoor::ParseAnswer(text); }
+// The doors' part of the main-info answer; an unreadable answer reads as all zeros.
+net::lobby::MainInfoAnswer::Doors Doors(const std::string& text) {
+  const auto a = net::lobby::ReadMainInfo(text);
+  return a ? a->doors : net::lobby::MainInfoAnswer::Doors{};
+}
 void Show(GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
@@ -113,7 +113,7 @@ void MainMenuScript::SetArenaModeInfo(const std::string& strData) {
   if (!maindoor::LevelAtLeast(20)) return;
   Show(i_objTime, true);
   if (maindoor::EventActive(GameEventType::ARENA_OPEN)) {
-    m_nRemainTime = Int(Parse(strData), "a_time");
+    m_nRemainTime = Doors(strData).arenaTime;
     SetArenaProgressInfo(m_nRemainTime);
   } else {
     Show(i_objTime, false);
@@ -137,12 +137,12 @@ void MainMenuScript::SetArenaProgressInfo(int t) {
 
 void MainMenuScript::SetPVPModeInfo(const std::string& strData) {
   if (!maindoor::LevelAtLeast(6)) return;
-  const json d = Parse(strData);
-  m_timer.maxCount = Int(d, "b_max_cnt");
-  m_timer.count = Int(d, "b_current_cnt");
-  m_timer.coolTime = Int(d, "b_cool_time");
+  const auto d = Doors(strData);
+  m_timer.maxCount = d.pvpMax;
+  m_timer.count = d.pvpCount;
+  m_timer.coolTime = d.pvpCoolTime;
   Show(i_objTime, true);
-  m_timer.Setup(Num(d, "now"), Num(d, "b_time"), Time::realtimeSinceStartup());
+  m_timer.Setup(d.now, d.pvpTime, Time::realtimeSinceStartup());
   SetPVPProgressInfo();
 }
 
@@ -165,10 +165,10 @@ void MainMenuScript::SetPVPProgressInfo() {
 void MainMenuScript::SetInfinityModeInfo(const std::string& strData) {
   if (!maindoor::LevelAtLeast(8)) return;
   Show(i_objTime, true);
-  const json d = Parse(strData);
-  m_nRemainTime = Int(d, "i_time");
-  m_nMaxCount = Int(d, "i_max_cnt");
-  m_nCurCount = Int(d, "i_current_cnt");
+  const auto d = Doors(strData);
+  m_nRemainTime = d.infinityTime;
+  m_nMaxCount = d.infinityMax;
+  m_nCurCount = d.infinityCount;
   SetInfinityProgressInfo(m_nRemainTime);
 }
 
@@ -191,8 +191,8 @@ void MainMenuScript::SetMazeModeInfo(const std::string& strData) {
   if (!maindoor::LevelAtLeast(30)) return;
   Show(i_objStatus, true);
   if (i_labelStatus)
-    i_labelStatus->SetText(Localization::Get(Int(Parse(strData), "m_status") == 1 ? "MAIN_STATUS_MAZE_READY"
-                                                                                  : "MAIN_STATUS_MAZE_ONGOING"));
+    i_labelStatus->SetText(Localization::Get(Doors(strData).mazeStatus == 1 ? "MAIN_STATUS_MAZE_READY"
+                                                                            : "MAIN_STATUS_MAZE_ONGOING"));
 }
 
 // --- Special dungeon ---

@@ -1,7 +1,6 @@
 #include "stage/info/StageInfoPanel.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
@@ -32,12 +31,13 @@
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/StageCommands.h"
+#include "net/commands/TeamCommands.h"
 #include "stage/info/HelperButton.h"
 #include "stage/info/StageInfoHeroButton.h"
 
 using namespace engine;
 using namespace engine::ui;
-using nlohmann::json;
 
 namespace {
 
@@ -67,18 +67,6 @@ int BaseHeroOfOwned(int id) {
   if (!h) return 0;
   const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(h->nHeroId);
   return row && *row ? (*row)->nBaseHeroId : 0;
-}
-
-json ParseAnswer(const std::string& text) {
-  json j = json::parse(text, nullptr, false);
-  return j.is_object() ? j : json::object();
-}
-int IntOf(const json& o, const char* key) {
-  const auto it = o.find(key);
-  if (it == o.end()) return 0;
-  if (it->is_number()) return it->get<int>();
-  if (it->is_string()) return CUtils::ParseInt(it->get<std::string>());
-  return 0;
 }
 
 std::shared_ptr<IStageInfoScreens>& ScreensSlot() {
@@ -336,11 +324,11 @@ void StageInfoPanel::OnActive() {
       break;
     case StageType::TRIAL:
       m_stageInfo = stage;
-      CWWWConnect::Instance().Connect("ordeal.get.status.php?", &gameObject(), "GetTrialInfo", "ErrorLostTeam");
+      CWWWConnect::Instance().Connect(net::stage::TrialStatusText(), &gameObject(), "GetTrialInfo", "ErrorLostTeam");
       break;
     case StageType::LOST:
       m_stageInfo = stage;
-      CWWWConnect::Instance().Connect("forgotten.get.status.php?", &gameObject(), "GetLostTeamInfo", "ErrorLostTeam");
+      CWWWConnect::Instance().Connect(net::stage::LostStatusText(), &gameObject(), "GetLostTeamInfo", "ErrorLostTeam");
       break;
     default: SetStageInfo(stage); break;
   }
@@ -368,28 +356,42 @@ void StageInfoPanel::OnClickBack() {
 
 // --- Trial and lost status ---
 
+// An answer without its counts is a failed status: the panel's error road closes it.
 void StageInfoPanel::GetTrialInfo(const std::string& answer) {
-  const json a = ParseAnswer(answer);
-  const int max = IntOf(a, "max_count");
-  i_labelLostStartButton->SetText(Format(Localization::Get("LOST_MODE_START"), max - IntOf(a, "ordeal_cnt"), max));
+  const auto status = net::stage::ReadTrialStatus(answer);
+  if (!status) {
+    log::Warning(kArea, "the trial status answer is unreadable: " + status.error());
+    ErrorLostTeam(answer);
+    return;
+  }
+  const int max = status->maxCount;
+  i_labelLostStartButton->SetText(Format(Localization::Get("LOST_MODE_START"), max - status->usedCount, max));
   if (CLobbyUIManager* m = uiManager(); m && m->m_selectStageInfo) SetStageInfo(*m->m_selectStageInfo);
 }
 
 void StageInfoPanel::GetLostTeamInfo(const std::string& answer) {
-  const json a = ParseAnswer(answer);
-  const int max = IntOf(a, "max_count");
-  i_labelLostStartButton->SetText(Format(Localization::Get("LOST_MODE_START"), max - IntOf(a, "forgotten_cnt"), max));
+  const auto status = net::stage::ReadLostStatus(answer);
+  if (!status) {
+    log::Warning(kArea, "the lost status answer is unreadable: " + status.error());
+    ErrorLostTeam(answer);
+    return;
+  }
+  const int max = status->maxCount;
+  i_labelLostStartButton->SetText(Format(Localization::Get("LOST_MODE_START"), max - status->usedCount, max));
   CLobbyUIManager* m = uiManager();
   const int stageId = m && m->m_selectStageInfo ? m->m_selectStageInfo->nId : m_stageInfo.nId;
-  CWWWConnect::Instance().Connect("forgotten.get.team.php?stage_id=" + std::to_string(stageId), &gameObject(),
-                                  "SetLostTeamInfo", "ErrorLostTeam");
+  CWWWConnect::Instance().Connect(net::stage::LostTeamText(stageId), &gameObject(), "SetLostTeamInfo", "ErrorLostTeam");
 }
 
 void StageInfoPanel::SetLostTeamInfo(const std::string& answer) {
-  const json a = ParseAnswer(answer);
-  const char* keys[] = {"index1", "index2", "index3", "index4"};
-  for (int i = 0; i < 4; ++i) m_nSpecialTeamList[i] = IntOf(a, keys[i]);
-  m_nSpecialTeamId = IntOf(a, "team_id");
+  const auto team = net::stage::ReadLostTeam(answer);
+  if (!team) {
+    log::Warning(kArea, "the lost team answer is unreadable: " + team.error());
+    ErrorLostTeam(answer);
+    return;
+  }
+  for (int i = 0; i < 4; ++i) m_nSpecialTeamList[i] = team->heroes[i];
+  m_nSpecialTeamId = team->teamId;
   if (CLobbyUIManager* m = uiManager(); m && m->m_selectStageInfo) SetStageInfo(*m->m_selectStageInfo);
 }
 
@@ -865,8 +867,7 @@ std::string StageInfoPanel::ChangedTeamsText() const {
 std::string StageInfoPanel::SaveCommand() const {
   if (!CheckLeaderHero()) return {};
   const int current = IsLost() ? 0 : Account().nCurrentTeam;
-  return "inven.change.team.php?team_power=&inven_guide=&current_team=" + std::to_string(current) +
-         "&herolist_id=" + ChangedTeamsText();
+  return net::team::StageSaveText(current, ChangedTeamsText());
 }
 
 bool StageInfoPanel::SaveGameSever() {

@@ -156,8 +156,6 @@ class StageInfoPanel : public LobbyPanel, public lobby::HeroCellOwner {
   void ShowHelperHero();
   // The story list's points of one helper by its kind and the lender's history (none: absent).
   static int HelperPoints(int helperType, std::optional<int> history);
-  // One raid entry's "HELPER" text into a helper; false when it has fewer than 12 fields.
-  static bool ReadRaidHelperText(const std::string& text, HelperHeroInfo& out);
 
   // --- Starts (StageInfoPanelStart.cpp) ---
   void OnClickStart();

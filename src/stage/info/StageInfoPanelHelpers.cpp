@@ -1,8 +1,6 @@
 // The helper column of the stage information panel: the two list formats, the points rule,
 // the helper tutorials, choosing and dropping a helper, and the helper slot of every page.
 #include <algorithm>
-#include <map>
-#include <nlohmann/json.hpp>
 
 #include "core/assets/CSoundManager.h"
 #include "core/ui/PopupUI.h"
@@ -25,6 +23,8 @@
 #include "lobby/LobbyHooks.h"
 #include "lobby/TutorialBackup.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/RaidMazeCommands.h"
+#include "net/commands/StageCommands.h"
 #include "stage/info/HelperButton.h"
 #include "stage/info/StageAutoDetail.h"
 #include "stage/info/StageInfoHeroButton.h"
@@ -32,7 +32,6 @@
 
 using namespace engine;
 using namespace engine::ui;
-using nlohmann::json;
 
 namespace {
 
@@ -42,38 +41,6 @@ void Show(GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
 
-std::int64_t LongOf(const json& o, const char* key) {
-  const auto it = o.find(key);
-  if (it == o.end()) return 0;
-  if (it->is_number_integer()) return it->get<std::int64_t>();
-  if (it->is_number()) return static_cast<std::int64_t>(it->get<double>());
-  if (it->is_string()) return CUtils::ParseLong(it->get<std::string>());
-  return 0;
-}
-int IntOf(const json& o, const char* key) { return static_cast<int>(LongOf(o, key)); }
-std::string TextOf(const json& o, const char* key) {
-  const auto it = o.find(key);
-  if (it == o.end()) return {};
-  if (it->is_string()) return it->get<std::string>();
-  if (it->is_number_integer()) return std::to_string(it->get<std::int64_t>());
-  return {};
-}
-std::string ColoredName(const json& o, const char* name, const char* color) {
-  const auto it = o.find(color);
-  if (it != o.end() && it->is_string()) return CUtils::GetColoredName(TextOf(o, name), it->get<std::string>());
-  return CUtils::GetColoredName(TextOf(o, name), IntOf(o, color));
-}
-std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t at = text.find(sep, start);
-    out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) break;
-    start = at + 1;
-  }
-  return out;
-}
 // The helper grid's data: row i shows entry i of the panel's helper list.
 std::vector<Value> IndicesOf(std::size_t n) {
   std::vector<Value> out;
@@ -121,7 +88,7 @@ void StageInfoPanel::RequestHelperList() {
   if (i_objHelperGrid) i_objHelperGrid->ClearDataList();
   if (IsRaid()) {
     Show(i_objHelperLock, false);
-    CWWWConnect::Instance().Connect("annh.get.helper.php?", &gameObject(), "ShowRaidFriendList", "");
+    CWWWConnect::Instance().Connect(net::raidmaze::RaidHelpersText(), &gameObject(), "ShowRaidFriendList", "");
     return;
   }
   if (!CUtils::CheckUserLevel(1, false)) {
@@ -129,8 +96,7 @@ void StageInfoPanel::RequestHelperList() {
     return;
   }
   Show(i_objHelperLock, false);
-  CWWWConnect::Instance().Connect("stage.helper.php?stage_id=" + std::to_string(m_stageInfo.nId), &gameObject(),
-                                  "ShowSubFriendList", "");
+  CWWWConnect::Instance().Connect(net::stage::HelperText(m_stageInfo.nId), &gameObject(), "ShowSubFriendList", "");
 }
 
 int StageInfoPanel::HelperPoints(int helperType, std::optional<int> history) {
@@ -141,44 +107,15 @@ int StageInfoPanel::HelperPoints(int helperType, std::optional<int> history) {
 
 void StageInfoPanel::ShowSubFriendList(const std::string& answer) {
   helperType_ = HelperTypes::NORMAL;
-  const json a = json::parse(answer, nullptr, false);
-  std::map<std::int64_t, int> history;
-  if (a.is_object() && a.contains("point_history") && a["point_history"].is_array())
-    for (const json& e : a["point_history"]) {
-      if (!e.is_object()) continue;
-      const std::vector<std::string> parts = Split(TextOf(e, "helper"), '_');
-      if (parts.size() < 2) continue;
-      history[CUtils::ParseLong(parts[1])] = IntOf(e, "date");
-    }
   m_helperInfoList.clear();
-  if (a.is_object() && a.contains("helper_list") && a["helper_list"].is_array())
-    for (const json& e : a["helper_list"]) {
-      if (!e.is_object()) continue;
-      HelperHeroInfo h;
-      h.nHelperUserId = LongOf(e, "FRIEND_USER_ID");
-      h.nHelperUserName = ColoredName(e, "FRIEND_NAME", "FRIEND_COLOR");
-      h.nHelperLevel = IntOf(e, "FRIEND_LEVEL");
-      h.nHeroId = IntOf(e, "HERO_ID");
-      h.nHeroExp = IntOf(e, "HERO_EXP");
-      h.nFusionCount = IntOf(e, "FUSION_COUNT");
-      h.nSkinCount = IntOf(e, "HERO_SKIN");
-      h.nType = IntOf(e, "HERO_IMAGE");
-      h.nActiveSkillLevel = IntOf(e, "HERO_ACTIVE_SKILL");
-      h.nLeaderSkillLevel = IntOf(e, "HERO_LEADER_SKILL");
-      h.nOption1 = IntOf(e, "HERO_OP_1");
-      h.nOption2 = IntOf(e, "HERO_OP_2");
-      h.nOption3 = IntOf(e, "HERO_OP_3");
-      h.nOption4 = IntOf(e, "HERO_OP_4");
-      if (e.contains("HERO_ETC_1")) {
-        h.nSubStat1 = IntOf(e, "HERO_ETC_1");
-        h.strSubStat2 = TextOf(e, "HERO_ETC_2");
-        h.nSubStat3 = IntOf(e, "HERO_ETC_3");
-      }
-      h.nPlayTime = IntOf(e, "PLAY_TIME");
-      h.nHelperType = IntOf(e, "TYPE");
-      h.nRewardType = 0;
-      const auto seen = history.find(h.nHelperUserId);
-      h.nPoint = HelperPoints(h.nHelperType, seen == history.end() ? std::nullopt : std::optional<int>(seen->second));
+  // An unreadable list offers no helper; the page goes on without one.
+  auto read = net::stage::ReadHelpers(answer);
+  if (!read) log::Warning(kArea, "the helper answer is unreadable: " + read.error());
+  else
+    for (HelperHeroInfo& h : read->helpers) {
+      const auto seen = read->pointHistory.find(h.nHelperUserId);
+      h.nPoint = HelperPoints(h.nHelperType,
+                              seen == read->pointHistory.end() ? std::nullopt : std::optional<int>(seen->second));
       if (h.nPoint >= 1) m_helperInfoList.push_back(std::move(h));
     }
   // The helper tutorials of chapters 201 to 203, one at most.
@@ -204,50 +141,19 @@ void StageInfoPanel::ShowSubFriendList(const std::string& answer) {
   ShowHelperList();
 }
 
-bool StageInfoPanel::ReadRaidHelperText(const std::string& text, HelperHeroInfo& h) {
-  const std::vector<std::string> f = Split(text, ',');
-  if (f.size() < 12) return false;
-  auto n = [&f](std::size_t i) { return CUtils::ParseInt(f[i]); };
-  h.nHeroId = n(1);
-  h.nHeroExp = n(2);
-  h.nFusionCount = n(3);
-  h.nSkinCount = n(4);
-  h.nType = n(5);
-  h.nActiveSkillLevel = n(6);
-  h.nLeaderSkillLevel = n(7);
-  h.nOption1 = n(8);
-  h.nOption2 = n(9);
-  h.nOption3 = n(10);
-  h.nOption4 = n(11);
-  if (f.size() >= 15) {
-    h.nSubStat1 = n(12);
-    h.strSubStat2 = f[13];
-    h.nSubStat3 = n(14);
-  }
-  return true;
-}
-
 void StageInfoPanel::ShowRaidFriendList(const std::string& answer) {
   helperType_ = HelperTypes::RAID;
   m_helperInfoList.clear();
-  const json a = json::parse(answer, nullptr, false);
-  if (a.is_object() && a.contains("helper_list") && a["helper_list"].is_array())
-    for (const json& e : a["helper_list"]) {
-      if (!e.is_object()) continue;
-      HelperHeroInfo h;
-      if (!ReadRaidHelperText(TextOf(e, "HELPER"), h)) {
-        log::Warning(kArea, "a raid helper with a short hero text was left out");
-        continue;
-      }
-      h.nHelperUserId = LongOf(e, "ANNH_MEMBER_NO");
-      h.nHelperUserName = ColoredName(e, "USER_NAME", "USER_COLOR");
+  auto read = net::raidmaze::ReadRaidHelpers(answer);
+  if (!read) {
+    log::Warning(kArea, "the raid helper answer is unreadable: " + read.error());
+  } else {
+    if (read->skipped > 0) log::Warning(kArea, "a raid helper with a short hero text was left out");
+    for (HelperHeroInfo& h : read->helpers) {
       h.nHelperLevel = CUtils::GetHeroLevelByExp(h.nHeroId, h.nHeroExp);
-      h.nPlayTime = IntOf(e, "PLAY_TIME");
-      h.nHelperType = 2;
-      h.nRewardType = 2 - IntOf(e, "REWARD_TYPE");
-      h.nPoint = 0;
       m_helperInfoList.push_back(std::move(h));
     }
+  }
   ShowHelperList();
 }
 

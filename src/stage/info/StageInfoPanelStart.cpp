@@ -2,8 +2,8 @@
 // in order, the quiz, the stage start command with its leader-coin factor, its answers, the
 // auto-repeat start and the guild-raid start with its entry price.
 #include <charconv>
-#include <nlohmann/json.hpp>
 
+#include "battle/controller/CGameController.h"
 #include "core/assets/CSoundManager.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
@@ -19,13 +19,14 @@
 #include "engine/ui/Localization.h"
 #include "lobby/CLobbyUIManager.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/RaidMazeCommands.h"
 #include "net/commands/StageCommands.h"
+#include "net/commands/TeamCommands.h"
 #include "net/services/CSDKManager.h"
 #include "stage/info/StageInfoPanel.h"
 
 using namespace engine;
 using namespace engine::ui;
-using nlohmann::json;
 
 namespace {
 
@@ -40,12 +41,12 @@ int BaseHeroOf(int heroId) {
   return row && *row ? (*row)->nBaseHeroId : 0;
 }
 
-// The coin leader skill's bonus of one record: its power at its level, as a fraction.
+// The coin leader skill's bonus of one record: its power at its level, as a fraction. The power
+// is the battle's own (a level past the table's end reads the last power), so the panel's start
+// and the battle's next run send the same factor.
 float CoinBonus(const HeroInfo& h) {
   if (!h.leaderSkillInfo || h.leaderSkillInfo->nSkillType != kCoinLeaderSkill) return 0.0f;
-  const int index = h.nLeaderSkillLevel - 1;
-  if (index < 0 || index >= static_cast<int>(h.leaderSkillInfo->fSkillPowers.size())) return 0.0f;
-  return h.leaderSkillInfo->fSkillPowers[index] * 0.01f;
+  return CGameController::LeaderSkillPower(h) * 0.01f;
 }
 
 }  // namespace
@@ -169,9 +170,7 @@ void StageInfoPanel::ErrorGameStart(const std::string& answer) {
   // The refused start carried edited teams: they are saved on their own so no edit is lost.
   if (!m_strPendingTeams.empty()) {
     const int current = IsLost() ? 0 : Account().nCurrentTeam;
-    CWWWConnect::Instance().Connect("inven.change.team.php?team_power=&inven_guide=&current_team=" +
-                                        std::to_string(current) + "&herolist_id=" + m_strPendingTeams,
-                                    &gameObject(), "", "");
+    CWWWConnect::Instance().Connect(net::team::StageSaveText(current, m_strPendingTeams), &gameObject(), "", "");
     m_strPendingTeams.clear();
   }
   CLobbyUIManager* m = uiManager();
@@ -234,9 +233,10 @@ void StageInfoPanel::CheckGemUse() {
 }
 
 std::string StageInfoPanel::RaidStartCommand(int priceType) const {
-  const std::string member = m_helperHeroInfo ? std::to_string(m_helperHeroInfo->nHelperUserId) : std::string();
-  return "annh.start.php?annh_step_no=" + std::to_string(m_raidStep.nStepId) + "&annh_member_no=" + member +
-         "&price_type=" + std::to_string(priceType);
+  return net::raidmaze::RaidStartText(m_raidStep.nStepId,
+                                      m_helperHeroInfo ? std::optional<std::int64_t>(m_helperHeroInfo->nHelperUserId)
+                                                       : std::nullopt,
+                                      priceType);
 }
 
 void StageInfoPanel::RaidGameStart(int priceType) {
@@ -246,17 +246,13 @@ void StageInfoPanel::RaidGameStart(int priceType) {
 }
 
 void StageInfoPanel::SuccessRaidGameStart(const std::string& answer) {
-  const json a = json::parse(answer, nullptr, false);
-  if (!a.is_object() || !a.contains("annh_step_info") || !a["annh_step_info"].is_object()) {
-    log::Warning(kArea, "the raid start answer has no annh_step_info");
+  const auto start = net::raidmaze::ReadRaidStart(answer);
+  if (!start) {
+    log::Warning(kArea, "the raid start answer is unreadable: " + start.error());
     ToastUI::Instance().Show(Localization::Get("SERVERERROR_UNKNOWN"));
     return;
   }
-  const json& info = a["annh_step_info"];
-  if (info.contains("COMBO") && info["COMBO"].is_number()) m_raidStep.nCombo = info["COMBO"].get<int>();
-  if (info.contains("DEFENSE_DATA")) {
-    const json& d = info["DEFENSE_DATA"];
-    m_raidStep.strHP = d.is_string() ? d.get<std::string>() : d.dump();
-  }
+  if (start->combo) m_raidStep.nCombo = *start->combo;
+  if (start->hp) m_raidStep.strHP = *start->hp;
   CGameManager::Instance().RaidGameStart(m_raidStep);
 }

@@ -1,7 +1,6 @@
 #include "stage/lists/SpecialChapterButton.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "core/assets/CSoundManager.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/StageCommands.h"
 #include "net/services/CSDKManager.h"
 #include "stage/StageHooks.h"
 #include "stage/StageRoad.h"
@@ -256,9 +256,8 @@ void SpecialChapterButton::OpenDungeon() {
   const std::size_t us = m_strPrice.find('_');
   const std::string item = m_strPrice.substr(0, us);
   const int count = us == std::string::npos ? 0 : CUtils::ParseInt(m_strPrice.substr(us + 1));
-  CWWWConnect::Instance().Connect(Format("stage.use.open.key.php?&stage_id={0}&open_key={1}&key_cnt={2}", m_nChapterId,
-                                         CWWWConnect::Escape(item), count),
-                                  &gameObject(), "CompleteOpenDungeon", "FailedOpenDungeon");
+  CWWWConnect::Instance().Connect(net::stage::OpenKeyText(m_nChapterId, item, count), &gameObject(),
+                                  "CompleteOpenDungeon", "FailedOpenDungeon");
 }
 
 void SpecialChapterButton::CompleteOpenDungeon(const std::string& answer) {
@@ -270,10 +269,7 @@ void SpecialChapterButton::CompleteOpenDungeon(const std::string& answer) {
 }
 
 void SpecialChapterButton::FailedOpenDungeon(const std::string& answer) {
-  const nlohmann::json doc = nlohmann::json::parse(answer, nullptr, false);
-  std::string reason;
-  if (doc.is_object())
-    if (auto it = doc.find("reason"); it != doc.end() && it->is_string()) reason = it->get<std::string>();
+  const std::string reason = CWWWConnect::ReasonOf(answer);
   ToastUI::Instance().Show(Loc(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
 }
 

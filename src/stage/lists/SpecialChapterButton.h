@@ -1,6 +1,6 @@
 // One chapter cell of the special list: kind, name, description, remaining time or key
 // price, event bonus marks, and the body that unfolds into its stage rows. A locked cell
-// opens with keys ("stage.use.open.key.php?"); an own or free cell counts its time down once
+// opens with keys (the open-key command); an own or free cell counts its time down once
 // a second from the real time since start-up.
 #pragma once
 

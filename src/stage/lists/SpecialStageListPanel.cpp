@@ -1,7 +1,6 @@
 #include "stage/lists/SpecialStageListPanel.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
@@ -23,6 +22,7 @@
 #include "lobby/MainMenuBase.h"
 #include "lobby/TutorialBackup.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/StageCommands.h"
 #include "net/services/CNativeManager.h"
 #include "net/services/CSDKManager.h"
 #include "stage/StageRoad.h"
@@ -97,7 +97,7 @@ void SpecialStageListPanel::OnRefresh() { i_labelAutoTicket->SetText(std::to_str
 
 void SpecialStageListPanel::GetStageList() {
   stage::ApplySpecialBonusEvents();
-  CWWWConnect::Instance().Connect("stage.get.open.list.php?", &gameObject(), "SetStageList", "");
+  CWWWConnect::Instance().Connect(net::stage::OpenListText(), &gameObject(), "SetStageList", "");
 }
 
 void SpecialStageListPanel::SetStageList(const std::string& answer) {
@@ -110,22 +110,17 @@ void SpecialStageListPanel::SetStageList(const std::string& answer) {
   m_order.clear();
   m_objKeyInfo = nullptr;
 
-  const nlohmann::json doc = nlohmann::json::parse(answer, nullptr, false);
   std::vector<int> serverList, eventList, vipList;
-  if (doc.is_object())
-    if (auto it = doc.find("special_stage_list"); it != doc.end() && it->is_array())
-      for (const nlohmann::json& e : *it) {
-        if (!e.is_object()) continue;
-        const auto id = e.find("CHAPTER_ID"), time = e.find("ETIME");
-        if (id == e.end() || !id->is_number_integer()) {
-          engine::log::Warning("stage", "an open-list entry without a chapter id is skipped");
-          continue;
-        }
-        const int chapter = id->get<int>();
-        const int left = time != e.end() && time->is_number_integer() ? time->get<int>() : 0;
-        AddChapterButton(chapter, left, true, false);
-        serverList.push_back(chapter);
-      }
+  // An unreadable list opens no chapter by keys; the event chapters are still listed.
+  if (const auto open = net::stage::ReadOpenList(answer)) {
+    if (open->skipped > 0) engine::log::Warning("stage", "an open-list entry without a chapter id is skipped");
+    for (const net::stage::OpenChapter& c : open->chapters) {
+      AddChapterButton(c.chapterId, c.secondsLeft, true, false);
+      serverList.push_back(c.chapterId);
+    }
+  } else {
+    engine::log::Warning("stage", "the open-list answer is unreadable: " + open.error());
+  }
 
   const auto& events = CUserData::Instance().userInfoData.eventList;
   if (!CUtils::CheckQuestId("T9"))

@@ -1,5 +1,5 @@
 // The lobby panel SPECIAL_STAGE: the special chapters the player can play now or open with
-// keys, built from the player's open list ("stage.get.open.list.php?") and the running stage
+// keys, built from the player's open list (the open-list command) and the running stage
 // events in a fixed order, each chapter once with its longest time; the key-count row stands
 // between the open chapters and those that need keys.
 #pragma once

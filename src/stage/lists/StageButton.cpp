@@ -22,6 +22,7 @@
 #include "engine/ui/Sprite.h"
 #include "lobby/CLobbyUIManager.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/StageCommands.h"
 #include "net/services/CSDKManager.h"
 #include "stage/StageHooks.h"
 #include "stage/StageRoad.h"
@@ -299,8 +300,7 @@ void StageButton::OnQuickButtonClick() {
   if (!CUtils::CheckBeforeBuy(Format("P24_{0}", m_stageInfo->nAutoTicket), true)) return;
   if (!CUtils::CheckStamina(m_nStamina)) return;
   m_prevRankData = CUtils::SnapshotUserRankUpInfo();
-  CWWWConnect::Instance().Connect(Format("stage.auto.php?stage_id={0}&ticket={1}&stage_stamina={2}", m_stageInfo->nId,
-                                         m_stageInfo->nAutoTicket, m_nStamina),
+  CWWWConnect::Instance().Connect(net::stage::QuickPassText(m_stageInfo->nId, m_stageInfo->nAutoTicket, m_nStamina),
                                   &gameObject(), "SuccessQuickPass", "ErrorQuickPass");
 }
 

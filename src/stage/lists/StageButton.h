@@ -1,7 +1,7 @@
 // One stage row of a chapter block (normal chapters, special dungeons, trial and lost areas):
 // name, element, stamina, clear and three-star marks, quest mark, drop cells with the piece
 // counter and the drop-rate badge, and either enter or quick pass. Enter opens STAGE_INFO
-// with the stage kept in the lobby manager; quick pass sends "stage.auto.php?" and shows the
+// with the stage kept in the lobby manager; quick pass sends the quick-pass command and shows the
 // quick-pass result. The row reports to its chapter block by name ("ShowDropInfo",
 // "HideDropInfo" with the stage id, "SuccessQuickPass").
 #pragma once

@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/RaidMazeCommands.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -174,7 +175,7 @@ void RaidSubBossScript::SetStatus(SubBossStatus status) {
 
 void RaidSubBossScript::OnClickEnter() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  CWWWConnect::Instance().Connect("annh.main.php?", &gameObject(), "ProcessEnter", "ErrorGetData");
+  CWWWConnect::Instance().Connect(net::raidmaze::RaidMainText(), &gameObject(), "ProcessEnter", "ErrorGetData");
 }
 
 void RaidSubBossScript::ProcessEnter(const std::string& answer) {

@@ -1,0 +1,110 @@
+#include "net/commands/RaidMazeCommands.h"
+
+#include "data/rules/CUtils.h"
+#include "net/commands/AnswerFields.h"
+#include "net/commands/CommandText.h"
+
+namespace net::raidmaze {
+
+// --- The raid start, the raid main list and the raid helpers ---
+
+namespace {
+
+using nlohmann::json;
+
+std::vector<std::string> Fields(const std::string& text) {
+  std::vector<std::string> out;
+  for (std::size_t start = 0;;) {
+    const std::size_t at = text.find(',', start);
+    out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) return out;
+    start = at + 1;
+  }
+}
+
+// The hero part of a raid lender's "HELPER" text; false when it has fewer than twelve fields.
+bool ReadHelperText(const std::string& text, HelperHeroInfo& h) {
+  const std::vector<std::string> f = Fields(text);
+  if (f.size() < 12) return false;
+  auto n = [&f](std::size_t i) { return CUtils::ParseInt(f[i]); };
+  h.nHeroId = n(1);
+  h.nHeroExp = n(2);
+  h.nFusionCount = n(3);
+  h.nSkinCount = n(4);
+  h.nType = n(5);
+  h.nActiveSkillLevel = n(6);
+  h.nLeaderSkillLevel = n(7);
+  h.nOption1 = n(8);
+  h.nOption2 = n(9);
+  h.nOption3 = n(10);
+  h.nOption4 = n(11);
+  if (f.size() >= 15) {
+    h.nSubStat1 = n(12);
+    h.strSubStat2 = f[13];
+    h.nSubStat3 = n(14);
+  }
+  return true;
+}
+
+// A whole number, or a text holding one; 0 otherwise.
+std::int64_t Number(const json& o, const char* key) {
+  if (const json* v = answer::Field(o, key); v && v->is_number_float())
+    return static_cast<std::int64_t>(v->get<double>());
+  return answer::Int(o, key).value_or(0);
+}
+
+}  // namespace
+
+std::string RaidMainText() { return CommandText("annh.main.php"); }
+
+std::string RaidHelpersText() { return CommandText("annh.get.helper.php"); }
+
+engine::Result<RaidHelpersAnswer> ReadRaidHelpers(const std::string& text) {
+  auto a = answer::ParseObject(text);
+  if (!a) return engine::Error{a.error()};
+  std::string error;
+  const json* list = answer::NeedArray(*a, "helper_list", error);
+  if (!list) return engine::Error{error};
+  RaidHelpersAnswer out;
+  for (const json& e : *list) {
+    if (!e.is_object()) continue;
+    HelperHeroInfo h;
+    if (!ReadHelperText(answer::TextOr(e, "HELPER"), h)) {
+      ++out.skipped;
+      continue;
+    }
+    h.nHelperUserId = Number(e, "ANNH_MEMBER_NO");
+    const std::string name = answer::TextOr(e, "USER_NAME");
+    const json* color = answer::Field(e, "USER_COLOR");
+    h.nHelperUserName = color && color->is_string()
+                            ? CUtils::GetColoredName(name, color->get<std::string>())
+                            : CUtils::GetColoredName(name, static_cast<int>(Number(e, "USER_COLOR")));
+    h.nPlayTime = static_cast<int>(Number(e, "PLAY_TIME"));
+    h.nHelperType = 2;
+    h.nRewardType = 2 - static_cast<int>(Number(e, "REWARD_TYPE"));
+    out.helpers.push_back(std::move(h));
+  }
+  return out;
+}
+
+std::string RaidStartText(int stepId, std::optional<std::int64_t> memberNo, int priceType) {
+  return CommandText("annh.start.php")
+      .Add("annh_step_no", stepId)
+      .Add("annh_member_no", memberNo ? std::to_string(*memberNo) : std::string())
+      .Add("price_type", priceType);
+}
+
+engine::Result<RaidStartAnswer> ReadRaidStart(const std::string& text) {
+  auto a = answer::ParseObject(text);
+  if (!a) return engine::Error{a.error()};
+  std::string error;
+  const json* info = answer::NeedObject(*a, "annh_step_info", error);
+  if (!info) return engine::Error{error};
+  RaidStartAnswer out;
+  if (const json* combo = answer::Field(*info, "COMBO"); combo && combo->is_number()) out.combo = combo->get<int>();
+  if (const json* hp = answer::Field(*info, "DEFENSE_DATA"))
+    out.hp = hp->is_string() ? hp->get<std::string>() : hp->dump();
+  return out;
+}
+
+}  // namespace net::raidmaze
