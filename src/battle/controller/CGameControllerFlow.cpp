@@ -3,7 +3,6 @@
 // is final, so only the first of a clear, a loss and an exit takes effect.
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/CGameController.h"
 #include "battle/controller/CStageFloorScript.h"
@@ -17,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Format.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/StageCommands.h"
 #include "net/services/CSDKManager.h"
 
 using engine::GameObject;
@@ -418,21 +418,17 @@ std::string CGameController::ClearCommand() {
   CGameManager& gm = CGameManager::Instance();
   for (const std::string& drop : gm.m_currentStageDrops)
     if (std::string code = RewardCode(drop); !code.empty()) m_listGetTessar.push_back(code);
-  const auto E = [](const std::string& v) { return CWWWConnect::Escape(v); };
-  const auto N = [](auto v) { return std::to_string(v); };
   const bool helper = !gm.m_playerInfoData.friendList.empty();
   const HelperHeroInfo& h = CUserData::Instance().userInfoData.helperInfo;
-  std::string c = "stage.clear.php?";
-  c += "stage_id=" + N(m_currentStageInfo ? m_currentStageInfo->nId : 0);
-  c += "&star=" + N(GetStar());
-  c += "&kill_soldier_count=" + N(m_nSoldierKillCount);
-  c += "&kill_hero_count=" + N(m_nHeroKillCount);
-  c += "&leader_skill=" + N(m_nLeaderSkill);
-  c += "&helper_user_id=" + (helper ? N(h.nHelperUserId) : std::string());
-  c += "&helper_type=" + (helper ? N(h.nHelperType) : std::string());
-  c += "&hero_log=" + E(GetHeroLog());
-  c += "&blitz_count=" + N(m_nBlitzCount);
-  c += "&inven_id=" + E(GetHeroInvenId());
-  c += "&defense_team=" + E(GetBattleData());
-  return c;
+  return net::stage::ClearText({.stageId = m_currentStageInfo ? m_currentStageInfo->nId : 0,
+                                .star = GetStar(),
+                                .soldierKills = m_nSoldierKillCount,
+                                .heroKills = m_nHeroKillCount,
+                                .leaderSkill = m_nLeaderSkill,
+                                .helperUserId = helper ? std::to_string(h.nHelperUserId) : std::string(),
+                                .helperType = helper ? std::to_string(h.nHelperType) : std::string(),
+                                .heroLog = GetHeroLog(),
+                                .blitzCount = m_nBlitzCount,
+                                .invenIds = GetHeroInvenId(),
+                                .defenseTeam = GetBattleData()});
 }

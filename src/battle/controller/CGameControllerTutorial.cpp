@@ -19,6 +19,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/BackupCommands.h"
 #include "net/services/CSDKManager.h"
 
 using engine::Vec3;
@@ -78,8 +79,7 @@ engine::Routine CGameController::SaveTutorial() {
   while (overlay && overlay->IsActive()) co_await engine::NextFrame();
   const std::string backup = ::TutorialBackupText();
   if (backup.empty()) co_return;
-  CWWWConnect::Instance().Connect("profile.update.backup.php?backup_data=" + CWWWConnect::Escape(backup), &gameObject(),
-                                  "", "");
+  CWWWConnect::Instance().Connect(net::backup::SaveText(backup), &gameObject(), "", "");
 }
 
 engine::Routine CGameController::SkillTutorial() {

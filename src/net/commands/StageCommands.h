@@ -3,6 +3,8 @@
 // here and read the answers here.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,5 +43,78 @@ engine::Result<StartAnswer> ReadStart(const std::string& answer);
 
 // "stage.helper.php": the helper candidates of a stage.
 std::string HelperText(int stageId);
+
+}  // namespace net::stage
+
+// The battle's stage results: the stage clear, fail and retry, the retry paid by a video
+// (the promotion reward), the stamina bought for the auto repeat (the item-shop buy) and the
+// tower clear.
+namespace net::stage {
+
+// The stage clear. The helper's values are empty when no helper fought.
+struct ClearRequest {
+  int stageId = 0;
+  int star = 0;
+  int soldierKills = 0;
+  int heroKills = 0;
+  int leaderSkill = 0;
+  std::string helperUserId;  // empty without a helper
+  std::string helperType;    // empty without a helper
+  std::string heroLog;
+  int blitzCount = 0;
+  std::string invenIds;
+  std::string defenseTeam;
+};
+std::string ClearText(const ClearRequest& r);
+
+// The clear answer's own keys: the bonuses, the bosses met, the tokens won and the ranking
+// points (absent when the stage has no ranking).
+struct ClearAnswer {
+  int nSBonus = 0, nBBonus = 0;       // "sbonus", "bbonus"
+  std::vector<int> bosses;            // "bossList"
+  std::vector<std::string> drops;     // "reward_factor"
+  std::optional<std::int64_t> rankingPoint;
+};
+engine::Result<ClearAnswer> ReadClear(const std::string& answer);
+
+// The stage fail: no kills are counted for a lost stage.
+struct FailRequest {
+  int stageId = 0;
+  int skillCount = 0;
+  std::string helperUserId;  // empty without a helper
+  std::string helperType;    // empty without a helper
+  std::string heroLog;
+  int blitzCount = 0;
+};
+std::string FailText(const FailRequest& r);
+
+// The stage retry paid with the price's server code.
+std::string RetryText(int stageId, const std::string& buyItem);
+
+// The reward of a watched video; the retry's video is promotion type 8.
+inline constexpr int kRetryVideoPromotion = 8;
+std::string PromotionRewardText(int promotionType);
+
+// One item of the item shop ("itemShopStamina": the stamina refill).
+std::string ItemShopBuyText(const std::string& item);
+
+// The tower clear: the floors climbed, the points and the team.
+struct InfinityClearRequest {
+  int floors = 0;
+  int points = 0;
+  int skillCount = 0;
+  std::string heroLog;
+};
+std::string InfinityClearText(const InfinityClearRequest& r);
+
+// The tower clear's answer: the tokens, the day's and the run's points, the coins won.
+struct InfinityClearAnswer {
+  std::vector<std::string> drops;  // "reward_factor"
+  int nDailyPoint = 0;             // "infinitymode_data"."DAILY_POINT"
+  int nInfinityPoint = 0;          // "infinitymode_data"."INFINITY_POINT"
+  int nRewardCoin = 0;             // "reward_coin"
+  std::optional<std::int64_t> rankingPoint;
+};
+engine::Result<InfinityClearAnswer> ReadInfinityClear(const std::string& answer);
 
 }  // namespace net::stage

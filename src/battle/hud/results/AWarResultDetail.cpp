@@ -1,6 +1,5 @@
 #include "battle/hud/results/AWarResultDetail.h"
 
-#include "net/commands/AnswerFields.h"
 #include "battle/controller/CGameController.h"
 #include "battle/hud/results/DuelResultCells.h"
 #include "core/assets/CSoundManager.h"
@@ -166,15 +165,17 @@ void AWarResultDetail::Show(const std::string& strData) {
     GameObject* o = GameObject::FindWithTag("GameController");
     m_gameController = o ? o->GetComponent<CGameController>() : nullptr;
   }
-  auto parsed = net::answer::Parse(strData);
-  if (!parsed) engine::log::Warning("awar result", "the result answer is no JSON object; shown as empty");
-  const nlohmann::json answer = parsed ? *parsed : nlohmann::json::object();
-  auto Int = [&answer](const char* key) { return net::answer::IntOr(answer, key, 0); };
-  const int cstatus = net::answer::IntOr(answer, "cstatus", -1);
-  const int up = Int("up");
-  const int point = Int("point");
-  const int tpoint = Int("tpoint");
-  const int level = Int("d_level");
+  const auto answer = net::duelresult::ReadDefenceStatus(strData);
+  if (!answer) engine::log::Warning("awar result", "the result answer is unreadable, shown as empty: " + answer.error());
+  ShowAnswer(answer ? *answer : net::duelresult::DefenceStatusAnswer{});
+}
+
+void AWarResultDetail::ShowAnswer(const net::duelresult::DefenceStatusAnswer& answer) {
+  const int cstatus = answer.nGradeStatus;
+  const int up = answer.nUp;
+  const int point = answer.nPoint;
+  const int tpoint = answer.nTotalPoint;
+  const int level = answer.level.value_or(0);
 
   // 1.
   m_nStatus = 0;
@@ -182,11 +183,11 @@ void AWarResultDetail::Show(const std::string& strData) {
   for (GameObject* g : {i_objHistory, i_objPoint, i_objPopup})
     if (g) g->SetActive(false);
   // 2.
-  if (up == 0 && Int("isup") == 1) CUserData::Instance().SetAwarPromotion(true);
+  if (up == 0 && answer.nIsUp == 1) CUserData::Instance().SetAwarPromotion(true);
   // 3. and 4.
   const bool gradeBattle = cstatus != -1 || up == 1;
   if (gradeBattle) {
-    const std::string history = net::answer::TextOr(answer, "history");
+    const std::string& history = answer.strHistory;
     SetHistory(history.size() > 1 ? history.substr(1) : std::string());
     if (i_objHistory) i_objHistory->SetActive(true);
     if (cstatus == 0) {
@@ -200,7 +201,7 @@ void AWarResultDetail::Show(const std::string& strData) {
         i_spriteGUSSprite->SetSpriteName(CUtils::GetAWarGradeIcon(level));
         i_spriteGUSSprite->MakePixelPerfect();
       }
-      SetGradeUpReward(net::answer::Texts(answer, "freward").value_or(std::vector<std::string>{}));
+      SetGradeUpReward(answer.gradeUpRewards);
     } else {
       StartRoutine(ShowNext(0.5f));
     }
@@ -235,15 +236,15 @@ void AWarResultDetail::Show(const std::string& strData) {
   }
   if (i_labelGetPoint) i_labelGetPoint->SetText(Format(point >= 1 ? "+{0}" : "{0}", point));
   // 7.
-  const int apoint = Int("apoint");
+  const int apoint = answer.nPointsToNext;
   if (i_labelRemainPoint)
     i_labelRemainPoint->SetText(apoint >= 1 ? Format(Localization::Get("AWAR_PROMOTION_INFO"), apoint) : "");
   // 8.
-  SetResult(gradeBattle, Int("d_status"));
+  SetResult(gradeBattle, answer.status.value_or(0));
   // 9.
   for (std::size_t i = 0; i < 2; ++i) {
     if (i_objReward[i]) i_objReward[i]->SetActive(false);
-    const std::string code = net::answer::TextOr(answer, i == 0 ? "reward" : "coin");
+    const std::string& code = i == 0 ? answer.strReward : answer.strCoin;
     if (code.empty()) continue;
     if (SetReward(code, i_spriteReward[i], i_labelReward[i]) && i_objReward[i]) i_objReward[i]->SetActive(true);
   }

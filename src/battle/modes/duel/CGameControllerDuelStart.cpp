@@ -16,6 +16,7 @@
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/QuestCommands.h"
 #include "net/services/CSDKManager.h"
 
 using controller_common::IsAlive;
@@ -173,5 +174,5 @@ engine::Routine CGameControllerDuelBase::GameStart() {
 }
 
 void CGameControllerDuelBase::CheckQuest() {
-  SendCommand("profile.update.quest.php?quest_complete=&quest_data=" + CWWWConnect::Escape(QuestDataText()), "", "");
+  SendCommand(net::quest::SaveText("", QuestDataText()), "", "");
 }
