@@ -166,7 +166,7 @@ void CGameController::RetryAd() {
 
 engine::Routine CGameController::RetryProcess() {
   CGameManager& gm = CGameManager::Instance();
-  // 1.
+  // 1. The battle runs again.
   engine::Time::SetTimeScale(m_fTimeScale);
   gm.m_gameStatus = GameStatus::GAME;
   m_nTeamDieCount = 0;

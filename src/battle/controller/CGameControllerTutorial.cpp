@@ -129,7 +129,7 @@ engine::Routine CGameController::TutorialLoss1001(bool isShowStep) {
 
 engine::Routine CGameController::RevivalTutorial() {
   CGameManager& gm = CGameManager::Instance();
-  // 1.
+  // 1. The camera back to its start.
   if (m_gameCameraManager) m_gameCameraManager->InitCameraPosition();
   co_await engine::WaitSeconds(2.0f);
   // 2. The boss enters.
@@ -151,7 +151,7 @@ engine::Routine CGameController::RevivalTutorial() {
   m_tutorialBoss = engine::Ref<CAIBaseScript>(boss);
   co_await engine::NextFrame();
   if (CAIBaseScript* b = m_tutorialBoss.Get()) {
-    // 3. to 7.
+    // 3. to 7. The boss takes its place and strikes.
     b->Ready(false, false);
     b->m_fSkillCoolTime = 0.0f;
     co_await engine::WaitSeconds(1.0f);

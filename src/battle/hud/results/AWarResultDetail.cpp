@@ -177,12 +177,12 @@ void AWarResultDetail::ShowAnswer(const net::duelresult::DefenceStatusAnswer& an
   const int tpoint = answer.nTotalPoint;
   const int level = answer.level.value_or(0);
 
-  // 1.
+  // 1. The panels start hidden.
   m_nStatus = 0;
   m_nGetPoint = point;
   for (GameObject* g : {i_objHistory, i_objPoint, i_objPopup})
     if (g) g->SetActive(false);
-  // 2.
+  // 2. A promotion battle is due.
   if (up == 0 && answer.nIsUp == 1) CUserData::Instance().SetAwarPromotion(true);
   // 3. and 4.
   const bool gradeBattle = cstatus != -1 || up == 1;
@@ -221,11 +221,11 @@ void AWarResultDetail::ShowAnswer(const net::duelresult::DefenceStatusAnswer& an
       StartRoutine(ShowNext(0.5f));
     }
   }
-  // 5.
+  // 5. The total points.
   m_nCurPoint = tpoint;
   if (i_labelCurPoint) i_labelCurPoint->SetText(std::to_string(static_cast<long long>(tpoint) - point));
   if (i_labelGUFPoint) i_labelGUFPoint->SetText(std::to_string(tpoint));
-  // 6.
+  // 6. The points won count up.
   GameObject* getParent = GetPointParent();
   if (point != 0) {
     m_nStatus = 1;
@@ -235,13 +235,13 @@ void AWarResultDetail::ShowAnswer(const net::duelresult::DefenceStatusAnswer& an
     getParent->SetActive(true);
   }
   if (i_labelGetPoint) i_labelGetPoint->SetText(Format(point >= 1 ? "+{0}" : "{0}", point));
-  // 7.
+  // 7. The points to the next grade.
   const int apoint = answer.nPointsToNext;
   if (i_labelRemainPoint)
     i_labelRemainPoint->SetText(apoint >= 1 ? Format(Localization::Get("AWAR_PROMOTION_INFO"), apoint) : "");
-  // 8.
+  // 8. The outcome banner.
   SetResult(gradeBattle, answer.status.value_or(0));
-  // 9.
+  // 9. The reward and the coins.
   for (std::size_t i = 0; i < 2; ++i) {
     if (i_objReward[i]) i_objReward[i]->SetActive(false);
     const std::string& code = i == 0 ? answer.strReward : answer.strCoin;

@@ -197,7 +197,7 @@ engine::Routine CGameControllerGuildWar::NextWave() {
   StopAll();
   co_await WaitGameSeconds(0.5f);
   if (over()) co_return;
-  // 4.
+  // 4. The spent revivals come back.
   if (m_nLeaderRevival > 0) m_nLeaderRevival = 2;
   if (m_nHelperRevival > 0) m_nHelperRevival = 2;
   co_await WaitGameSeconds(0.7f);
@@ -223,7 +223,7 @@ engine::Routine CGameControllerGuildWar::NextWave() {
     if (CAIBaseScript* u = r.Get(); IsAlive(u) && exit) u->GoToPosition(exit->transform().position());
   co_await WaitGameSeconds(0.5f);
   if (over()) co_return;
-  // 7.
+  // 7. The stair counter; the camera follows.
   if (m_gameUIManager) m_gameUIManager->SetWavePoint(StairNumber(), 3);
   if (m_gameCameraManager) m_gameCameraManager->SetCameraMove(true);
   co_await WaitGameSeconds(0.9f);
@@ -249,7 +249,7 @@ engine::Routine CGameControllerGuildWar::NextWave() {
   }
   co_await WaitGameSeconds(0.5f);
   if (over()) co_return;
-  // 9.
+  // 9. The new floor opens and the camera moves onto it.
   if (floor) floor->OpenInDoor();
   ChangeStage();
   if (m_gameCameraManager) m_gameCameraManager->CameraUpdate(true);
