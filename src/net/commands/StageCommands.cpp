@@ -57,7 +57,7 @@ std::string HelperText(int stageId) { return CommandText("stage.helper.php").Add
 }  // namespace net::stage
 
 // The battle's stage results: the stage clear, fail and retry, the promotion reward, the
-// item-shop buy and the tower clear.
+// item-shop buy and the tower clear; the quick pass's answer.
 namespace net::stage {
 
 std::string ClearText(const ClearRequest& r) {
@@ -136,6 +136,24 @@ engine::Result<InfinityClearAnswer> ReadInfinityClear(const std::string& text) {
   out.nRewardCoin = read.Need(*answer, "reward_coin");
   if (net::answer::Field(*answer, "ranking_point")) out.rankingPoint = read.NeedLong(*answer, "ranking_point");
   if (!read.ok()) return engine::Error{read.error()};
+  return out;
+}
+
+engine::Result<QuickPassAnswer> ReadQuickPass(const std::string& text) {
+  using namespace net::answer;
+  auto answer = ParseObject(text);
+  if (!answer) return engine::Error{answer.error()};
+  QuickPassAnswer out;
+  if (const nlohmann::json* info = Field(*answer, "stage_info"); info && info->is_object()) {
+    out.nStageExp = IntOr(*info, "stage_exp", 0);
+    out.nStageCoin = IntOr(*info, "stage_coin", 0);
+  }
+  out.drops = Texts(*answer, "reward_factor").value_or(std::vector<std::string>{});
+  out.nSBonus = IntOr(*answer, "sbonus", 0);
+  out.nBBonus = IntOr(*answer, "bbonus", 0);
+  out.nRankingPoint = IntOr(*answer, "ranking_point", 0);
+  out.nRewardCoin = IntOr(*answer, "reward_coin", 0);
+  out.nFloor = IntOr(*answer, "floor", 0);
   return out;
 }
 

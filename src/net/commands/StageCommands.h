@@ -48,7 +48,7 @@ std::string HelperText(int stageId);
 
 // The battle's stage results: the stage clear, fail and retry, the retry paid by a video
 // (the promotion reward), the stamina bought for the auto repeat (the item-shop buy) and the
-// tower clear.
+// tower clear; and the quick pass's answer, which the battle's quick-pass popups read.
 namespace net::stage {
 
 // The stage clear. The helper's values are empty when no helper fought.
@@ -116,5 +116,19 @@ struct InfinityClearAnswer {
   std::optional<std::int64_t> rankingPoint;
 };
 engine::Result<InfinityClearAnswer> ReadInfinityClear(const std::string& answer);
+
+// The quick pass's answer as the quick-pass popups show it: every key has a default (a missing
+// or ill-typed one reads 0 or empty; only the texts of "reward_factor" are kept), so the popup
+// shows what came; an error only when the answer is no JSON object.
+struct QuickPassAnswer {
+  int nStageExp = 0;   // "stage_info"."stage_exp"
+  int nStageCoin = 0;  // "stage_info"."stage_coin"
+  std::vector<std::string> drops;  // "reward_factor"
+  int nSBonus = 0, nBBonus = 0;    // "sbonus", "bbonus"
+  int nRankingPoint = 0;
+  int nRewardCoin = 0;
+  int nFloor = 0;
+};
+engine::Result<QuickPassAnswer> ReadQuickPass(const std::string& answer);
 
 }  // namespace net::stage

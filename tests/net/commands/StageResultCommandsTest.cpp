@@ -1,6 +1,7 @@
 // The battle's stage results: the stage clear, fail and retry, the promotion reward, the
 // item-shop buy and the tower clear; the exact texts the server receives, the readers of the
-// clear and tower-clear answers on good and broken answers, and the rows that meet the sandbox.
+// clear, tower-clear and quick-pass answers on good and broken answers, and the rows that meet
+// the sandbox.
 #include <gtest/gtest.h>
 
 #include "CommandMeet.h"
@@ -109,6 +110,27 @@ TEST(StageResultCommands, TheTowerClearReaderNeedsItsPointsAndCoins) {
     ASSERT_FALSE(r) << c.answer;
     EXPECT_EQ(r.error(), c.error) << c.answer;
   }
+}
+
+TEST(StageResultCommands, TheQuickPassReaderShowsWhatCame) {
+  const auto full = ReadQuickPass(
+      R"({"stage_info":{"stage_exp":"30","stage_coin":120},"reward_factor":["H429",1],"sbonus":2,"bbonus":1,)"
+      R"("ranking_point":40,"reward_coin":300,"floor":5})");
+  ASSERT_TRUE(full) << full.error();
+  EXPECT_EQ(full->nStageExp, 30);
+  EXPECT_EQ(full->nStageCoin, 120);
+  EXPECT_EQ(full->drops, std::vector<std::string>{"H429"});
+  EXPECT_EQ(full->nRewardCoin, 300);
+  EXPECT_EQ(full->nFloor, 5);
+  // The popup shows a partial answer with its defaults.
+  const auto partial = ReadQuickPass(R"({"stage_info":[],"sbonus":"many","reward_factor":"H429"})");
+  ASSERT_TRUE(partial) << partial.error();
+  EXPECT_EQ(partial->nStageExp, 0);
+  EXPECT_EQ(partial->nSBonus, 0);
+  EXPECT_TRUE(partial->drops.empty());
+  const auto none = ReadQuickPass("[]");
+  ASSERT_FALSE(none);
+  EXPECT_EQ(none.error(), "the answer is no JSON object");
 }
 
 COMMAND_MEET_ROWS(StageResults) {
