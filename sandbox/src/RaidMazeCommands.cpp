@@ -1,4 +1,5 @@
-// The result posts of the guild raid ("annh.set.status.php") and the maze
+// The result posts of the guild raid ("annh.set.status.php", and its step time
+// "annh.get.time.php") and the maze
 // ("maze.set.status.php"), with the state that carries from one battle to the next: the raid
 // step's boss health "DEFENSE_DATA" (the current boss's health and the bosses down, which the
 // raid list and start hand back), and the maze pattern with both sides' gauges. The sandbox
@@ -135,6 +136,16 @@ json RaidStatus(CommandContext& c) {
   return {{"result", 1}, {"prev_point", before}, {"point", point}, {"is_clear", clear}};
 }
 
+// The seconds the server leaves a raid step; the client ends an attempt whose clock runs
+// past them.
+constexpr std::int64_t kRaidStepSeconds = 3600;
+
+// The raid step's time: the sandbox keeps no step clock, so every known step has its full time.
+json RaidTime(CommandContext& c) {
+  if (Integer(c, "annh_step_no") < 1) return Rejected("SERVERERROR_PARAMS");
+  return {{"result", 1}, {"step_time", kRaidStepSeconds}};
+}
+
 }  // namespace
 
 // The stored boss health of a raid step ("" before the first attempt).
@@ -148,6 +159,7 @@ std::string RaidDefenseData(const json& userData, int step) {
 void AddRaidMazeCommands(CommandTable& table) {
   table["maze.set.status.php"] = MazeStatus;
   table["annh.set.status.php"] = RaidStatus;
+  table["annh.get.time.php"] = RaidTime;
 }
 
 }  // namespace sandbox

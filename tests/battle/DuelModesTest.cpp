@@ -82,7 +82,7 @@ TEST(ArenaController, ThePostsOfTheLeagueAndTheTestArena) {
     league.c->m_nMaxLogDamage = 1234;
     league.c->m_fMaxMulti = 1.5f;
     const std::string post = league.c->ArenaCommand(1);
-    EXPECT_EQ(post.rfind("arena.set.status.php?&arena_user=5000000000&arena_status=1&defense_team=201,10,", 0), 0u)
+    EXPECT_EQ(post.rfind("arena.set.status.php?arena_user=5000000000&arena_status=1&defense_team=201,10,", 0), 0u)
         << post;
     EXPECT_NE(post.find("&hero_log=6,201,203,0,0,0&log=0&a_damage=1234&a_multi=1.5&a_hit=9&a_critical=4"),
               std::string::npos)
@@ -92,11 +92,11 @@ TEST(ArenaController, ThePostsOfTheLeagueAndTheTestArena) {
   {
     ArenaFixture test(StageType::ARENA, 20);
     CGameManager::Instance().m_nChampionBan1 = 17;
-    EXPECT_EQ(test.c->ArenaCommand(0).rfind("Rts/rts.set.status.php?&idx=17&arena_user=5000000000&arena_status=0", 0),
+    EXPECT_EQ(test.c->ArenaCommand(0).rfind("Rts/rts.set.status.php?idx=17&arena_user=5000000000&arena_status=0", 0),
               0u);
   }
   ArenaFixture event(StageType::ARENA, 10);
-  EXPECT_EQ(event.c->ArenaCommand(2).rfind("event.arena.set.status.php?&arena_user=", 0), 0u);
+  EXPECT_EQ(event.c->ArenaCommand(2).rfind("event.arena.set.status.php?arena_user=", 0), 0u);
 }
 
 TEST(ArenaController, RageStepsAndBanRules) {
@@ -179,14 +179,15 @@ TEST(ArenaController, HeroButtonsAndTheBackgroundChangeNothing) {
   EXPECT_EQ(CGameManager::Instance().m_gameStatus, GameStatus::GAME);
 }
 
-TEST(ArenaController, TheTestOpponentReader) {
+TEST(ArenaController, TheTestOpponentOfAStoredTeam) {
   ControllerFixture f;
-  DefenderInfo d;
   // A record of 9 fields (short of field 9) and the empty last one are left out; no "#": mana 100.
-  ASSERT_TRUE(CGameControllerArena::ReadTestDefender(
-      nlohmann::json::parse(R"({"USER_ID":"6000000000","NAME":"Nia","COLOR":0,"LEVEL":12,"ARENA_LEVEL":4,)"
-                            R"("ARENA_STAR":2,"DEFENSE_TEAM":"201,10,1,1,1,1,0,0,0,0|203,5,1,1,1,1,0,0,0|"})"),
-      d));
+  DefenderInfo d = CGameControllerArena::TestDefender({.nUserId = 6000000000LL,
+                                                       .strName = "Nia",
+                                                       .nLevel = 12,
+                                                       .nArenaLevel = 4,
+                                                       .nArenaStar = 2,
+                                                       .strTeam = "201,10,1,1,1,1,0,0,0,0|203,5,1,1,1,1,0,0,0|"});
   EXPECT_EQ(d.nUserId, 6000000000LL);
   EXPECT_EQ(d.nMana, 100);
   EXPECT_EQ(d.nArenaRank, -1);
@@ -194,12 +195,10 @@ TEST(ArenaController, TheTestOpponentReader) {
   ASSERT_EQ(d.heroList->size(), 1u);
   EXPECT_EQ((*d.heroList)[0].nHeroId, 201);
   EXPECT_EQ((*d.heroList)[0].nSkinCount, 0);
-  ASSERT_TRUE(CGameControllerArena::ReadTestDefender(
-      nlohmann::json::parse(R"({"DEFENSE_TEAM":"203,7,1,1,1,1,0,0,0,0,2,5,ab,6|#55"})"), d));
+  d = CGameControllerArena::TestDefender({.strTeam = "203,7,1,1,1,1,0,0,0,0,2,5,ab,6|#55"});
   EXPECT_EQ(d.nMana, 55);
   ASSERT_EQ(d.heroList->size(), 1u);
   EXPECT_EQ((*d.heroList)[0].nSkinCount, 2);
-  EXPECT_FALSE(CGameControllerArena::ReadTestDefender(nlohmann::json::array(), d));
 }
 
 TEST(ArenaController, TheTestLoopPlaysItsCountThenGoesToTheLobby) {
@@ -211,7 +210,7 @@ TEST(ArenaController, TheTestLoopPlaysItsCountThenGoesToTheLobby) {
   f.c->ArenaResult("not read");  // the test arena's answer is never read
   f.c->AutoTest();
   ASSERT_EQ(f.sent.size(), 2u);
-  EXPECT_EQ(f.sent[0], "Rts/rts.get.team.php?&idx=3");
+  EXPECT_EQ(f.sent[0], "Rts/rts.get.team.php?idx=3");
   EXPECT_FALSE(f.c->IsExiting());
   f.c->AutoTest();  // the fourth would be one too many
   EXPECT_EQ(f.sent.size(), 2u);
@@ -264,7 +263,7 @@ TEST(SancController, ATimeOutIsLostAndAnyStatusButOneIsTheDefeat) {
   f.c->m_fGameTime = 180.0f;
   f.c->SancStep();
   ASSERT_EQ(f.sent.size(), 1u);
-  EXPECT_EQ(f.sent[0].rfind("sanc.set.status.php?&sanc_battle_no=5000000000&status=0&sanc_data=201,10,", 0), 0u)
+  EXPECT_EQ(f.sent[0].rfind("sanc.set.status.php?sanc_battle_no=5000000000&status=0&sanc_data=201,10,", 0), 0u)
       << f.sent[0];
   EXPECT_NE(f.sent[0].find("&log=0"), std::string::npos);
   f.c->GameResult(R"({"status":2,"sanc_point":140})");
@@ -380,7 +379,7 @@ TEST(SkyArenaController, TheBonusClassesAndTheDefeat) {
     f.c->m_nEnemyId = 3;  // the first own team has beaten two teams without a loss
     f.Wipe(false);
     ASSERT_EQ(f.sent.size(), 1u);
-    EXPECT_EQ(f.sent[0].rfind("sky.arena.set.status.php?&bonus=2&status=1&teams=", 0), 0u) << f.sent[0];
+    EXPECT_EQ(f.sent[0].rfind("sky.arena.set.status.php?bonus=2&status=1&teams=", 0), 0u) << f.sent[0];
   }
   {
     SkyFixture f;
@@ -390,14 +389,14 @@ TEST(SkyArenaController, TheBonusClassesAndTheDefeat) {
     f.c->m_nEnemyId = 3;
     f.Wipe(false);
     ASSERT_EQ(f.sent.size(), 1u);
-    EXPECT_NE(f.sent[0].find("&bonus=1&status=1"), std::string::npos);
+    EXPECT_NE(f.sent[0].find("?bonus=1&status=1"), std::string::npos);
   }
   SkyFixture f;
   f.Play();
   f.c->m_nTeamId = 3;
   f.Wipe(true);
   ASSERT_EQ(f.sent.size(), 1u);
-  EXPECT_NE(f.sent[0].find("&bonus=0&status=0"), std::string::npos);
+  EXPECT_NE(f.sent[0].find("?bonus=0&status=0"), std::string::npos);
   // A round routine that begins after the post ends at once.
   f.c->StartRoutine("NextBattle");
   f.engine.RunFor(3.0);

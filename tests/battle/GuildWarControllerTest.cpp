@@ -57,7 +57,7 @@ TEST(GuildWarController, AClimbFromStairTwoPostsEachStairAndWinsOnTheThird) {
   EXPECT_EQ(f.war->m_nCurrentManaDefender, 3);
   f.engine.RunFor(7.0);
   ASSERT_EQ(f.Status(), GameStatus::GAME);
-  EXPECT_EQ(f.war->StairCommand(), "gbattle.set.stair.php?&stair=2&battle_id=5000000001");
+  EXPECT_EQ(f.war->StairCommand(), "gbattle.set.stair.php?stair=2&battle_id=5000000001");
   f.KillDefenders();
   f.engine.RunFor(5.0);
   EXPECT_EQ(f.war->m_nCrownCount, 1);
@@ -80,7 +80,7 @@ TEST(GuildWarController, AClimbFromStairTwoPostsEachStairAndWinsOnTheThird) {
   EXPECT_EQ(f.Status(), GameStatus::GAMEOVER);
   EXPECT_EQ(f.war->m_nCrownCount, 2);
   const std::string text = f.war->GuildWarCommand(true);
-  EXPECT_EQ(text.rfind("gbattle.set.status.php?&battle_id=5000000001&crown=2&hero_log=", 0), 0u) << text;
+  EXPECT_EQ(text.rfind("gbattle.set.status.php?battle_id=5000000001&crown=2&hero_log=", 0), 0u) << text;
   EXPECT_NE(text.find("&def_gauge=3#0|&log="), std::string::npos) << text;
   EXPECT_NE(text.find("&battle_status=1&team_data="), std::string::npos) << text;
 }

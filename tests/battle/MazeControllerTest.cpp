@@ -61,7 +61,7 @@ TEST(MazeController, TheGaugesCarryEachSidesShares) {
   f.Defender(2).m_isReborn = true;
   const std::string text = f.maze->MazeCommand(1);
   EXPECT_NE(text.find("&user_gauge=0.450|0.000|1.000|&def_gauge=0.250|0|0|&skill_count=0"), std::string::npos) << text;
-  EXPECT_EQ(text.rfind("maze.set.status.php?&battle_status=1&user_pattern=", 0), 0u) << text;
+  EXPECT_EQ(text.rfind("maze.set.status.php?battle_status=1&user_pattern=", 0), 0u) << text;
 }
 
 TEST(MazeController, AnEmptyTableWritesAnEmptyGauge) {

@@ -85,9 +85,9 @@ TEST(RaidController, TheLimitItselfTimesUpWithThePointOfTheDamageDone) {
   f.raid->m_fGameTimePadding = 0.0f;
   f.raid->m_nStartEnemyLife = 10000;
   f.BossUnit().NLife(2500);
-  EXPECT_NE(f.raid->RaidCommand(CGameControllerRaid::Post::GAMEOVER).find("&point=7500&"), std::string::npos);
+  EXPECT_NE(f.raid->RaidCommand(CGameControllerRaid::Post::GAMEOVER).find("?point=7500&"), std::string::npos);
   f.BossUnit().NLife(12000);  // healed above the start: no negative points
-  EXPECT_NE(f.raid->RaidCommand(CGameControllerRaid::Post::GAMEOVER).find("&point=0&"), std::string::npos);
+  EXPECT_NE(f.raid->RaidCommand(CGameControllerRaid::Post::GAMEOVER).find("?point=0&"), std::string::npos);
   f.BossUnit().NLife(2500);
   // The clock started at the fight's start (f.now then): exactly the limit later it is over.
   f.now += 90.0 - f.raid->m_fRealGameTime;
@@ -139,7 +139,7 @@ TEST(RaidController, TheVictoryPostsEveryBossHealthFacedAndTheClearFlag) {
   EXPECT_EQ(f.raid->m_nStartEnemyLife, 4000 + second);
   f.BossUnit().SetLife(-second, nullptr, false, false, true, false, false);
   const std::string text = f.raid->RaidCommand(CGameControllerRaid::Post::VICTORY);
-  EXPECT_EQ(text.rfind("annh.set.status.php?&point=" + std::to_string(4000 + second) +
+  EXPECT_EQ(text.rfind("annh.set.status.php?point=" + std::to_string(4000 + second) +
                            "&annh_step_no=4&defense_data=0_2&is_clear=1&log=",
                        0),
             0u)

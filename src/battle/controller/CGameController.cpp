@@ -233,7 +233,7 @@ void CGameController::SetUp() {
   m_listGetTessar.clear();
   engine::Time::SetTargetFrameRate(30);
   engine::Time::SetTimeScale(m_fTimeScale);
-  // 2.
+  // 2. The stage handed over by the lobby.
   gm.m_gameStatus = GameStatus::READY;
   m_currentStageInfo = gm.m_currentStageInfo;
   if (!m_currentStageInfo) {
@@ -267,23 +267,23 @@ void CGameController::SetUp() {
     const engine::Vec3 p = m_vPosition[i];
     m_vPositionEnemy[i] = {-p.x, p.y, p.z};
   }
-  // 7.
+  // 7. The first wave and the mana pool's size.
   m_nCurrentWave = 0;
   m_nMaxMana = CUserData::Instance().userInfoData.nMana;
-  // 8.
+  // 8. The options of the team and the wave counter.
   SetTotalOption();
   if (m_gameUIManager) m_gameUIManager->SetWavePoint(1, stage.nWaveCount);
-  // 9.
+  // 9. Both sides and their buffs.
   InitializeTeam();
   InitializeEnemyHeros(0);
   SetHeroTransBuff();
   SetTotalBuff();
   SetWaveBuff();
-  // 10.
+  // 10. The start sequence.
   StartRoutine("GameStart");
   // 11. Half the pool, the remainder dropped.
   m_nCurrentMana = m_nMaxMana / 2;
-  // 12.
+  // 12. The HUD's hero list.
   if (m_gameUIManager) m_gameUIManager->SetHeroList();
   CSDKManager::Instance().SetTJSenarioStage(stage, StageScenario::START);
   engine::log::Trace("battle",

@@ -176,7 +176,7 @@ engine::Routine CGameController::Revival(engine::Ref<CAIBaseScript> obj, int nIn
   // 1. Until the death sequence has released the object.
   while (obj && obj->gameObject().activeSelf()) co_await engine::NextFrame();
   if (nIndex < 0 || static_cast<std::size_t>(nIndex) >= m_objMyHeros.size()) co_return;
-  // 2.
+  // 2. At the floor's way in when no place is given.
   Vec3 place = position;
   if (place == Vec3(0, 0, 0)) {
     CStageFloorScript* floor = m_currentFloor.Get();
@@ -184,7 +184,7 @@ engine::Routine CGameController::Revival(engine::Ref<CAIBaseScript> obj, int nIn
     const float z = obj ? obj->transform().position().z : 0.0f;
     place = Vec3(AdjustMovePosition() - 11.0f, in ? in->transform().position().y : 0.0f, z);
   }
-  // 3.
+  // 3. The slot's record, the helper after the team.
   const PlayerInfo& player = CGameManager::Instance().m_playerInfoData;
   const HeroInfo* record = nullptr;
   if (static_cast<std::size_t>(nIndex) < player.heroList.size())
@@ -192,7 +192,7 @@ engine::Routine CGameController::Revival(engine::Ref<CAIBaseScript> obj, int nIn
   else if (!player.friendList.empty()) record = &player.friendList.front();
   if (!record) co_return;
   const HeroInfo hero = *record;
-  // 4.
+  // 4. The record on a fresh unit of its kind.
   engine::Ref<CAIBaseScript>& entry = m_objMyHeros[static_cast<std::size_t>(nIndex)];
   if (!entry) entry = obj;
   GetRevivalSpawn(hero, entry);
@@ -204,7 +204,7 @@ engine::Routine CGameController::Revival(engine::Ref<CAIBaseScript> obj, int nIn
   unit->Ready(false, false);
   SetWaveBuffRevival(*unit, true);
   co_await engine::NextFrame();
-  // 5.
+  // 5. The unit fights again.
   if (CAIBaseScript* u = entry.Get()) u->Go();
   if (m_gameUIManager) m_gameUIManager->SetHeroButton(nIndex);
   co_await engine::NextFrame();

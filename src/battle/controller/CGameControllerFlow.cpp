@@ -3,7 +3,6 @@
 // is final, so only the first of a clear, a loss and an exit takes effect.
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/CGameController.h"
 #include "battle/controller/CStageFloorScript.h"
@@ -17,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Format.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/StageCommands.h"
 #include "net/services/CSDKManager.h"
 
 using engine::GameObject;
@@ -112,19 +112,19 @@ engine::Routine CGameController::GameStart() {
   // 1. Walk in.
   WalkTeamIn();
   co_await engine::NextFrame();
-  // 2.
+  // 2. The start message.
   if (m_gameUIManager) m_gameUIManager->ShowStartMessage();
   co_await WaitGameSeconds(1.5f);
-  // 3.
+  // 3. The door opens and the wave's music starts.
   if (CStageFloorScript* floor = m_currentFloor.Get()) floor->OpenInDoor();
   CSoundManager::Instance().PlayBGM(waves == 1 ? "Boss_Bgm" : "Game_Bgm", true);
   co_await WaitGameSeconds(2.5f);
-  // 4.
+  // 4. The floor lights up; the camera and the bottom panel come in.
   SetFloorTint(engine::Color::White());
   if (m_gameCameraManager) m_gameCameraManager->InitCameraPosition();
   if (m_gameUIManager) m_gameUIManager->ShowBottomPanel();
   co_await WaitGameSeconds(1.0f);
-  // 5.
+  // 5. The tutorial's story and lessons of this wave.
   if (m_gameCameraManager) m_gameCameraManager->SetCameraMove(false);
   const bool tutorial = InTutorial();
   const int progress = tutorial ? TutorialProgress() : -1;
@@ -143,7 +143,7 @@ engine::Routine CGameController::GameStart() {
     if (stageId == 1012) ShowTutorialStep(901);
   }
   co_await engine::NextFrame();
-  // 6.
+  // 6. The fight starts.
   if (tutorial && progress == 0) CSDKManager::Instance().SetFunnel(SDKFunnel::SECOND, 2);
   StartFighting();
   engine::log::Trace("battle", "wave " + std::to_string(m_nCurrentWave) + " of " + std::to_string(waves));
@@ -151,15 +151,15 @@ engine::Routine CGameController::GameStart() {
 }
 
 engine::Routine CGameController::NextWave() {
-  // 1.
+  // 1. A lost battle has no next wave.
   if (Status() == GameStatus::GAMEOVER) co_return;
-  // 2.
+  // 2. Until the wave's enemies are down.
   while (!m_isEnemyDie) co_await engine::NextFrame();
-  // 3.
+  // 3. Until the pause ends; the battle clock stops.
   while (Status() == GameStatus::PAUSE) co_await engine::NextFrame();
   m_isGamerTimer = false;
   co_await engine::NextFrame();
-  // 4.
+  // 4. Until a game-over in progress is undone.
   bool wasOver = false;
   while (Status() == GameStatus::GAMEOVER) {
     wasOver = true;
@@ -220,15 +220,15 @@ engine::Routine CGameController::NextWave() {
     AddCurrentMana(static_cast<int>((m_fManaWaveCharging + manaItems) * static_cast<float>(m_nMaxMana)));
   CSoundManager::Instance().PlayUISound(UISound::GET_HP_POTION);
   co_await engine::WaitSeconds(0.5f);
-  // 10.
+  // 10. The next wave's enemies and buffs.
   InitializeEnemyHeros(m_nCurrentWave);
   SetWaveBuff();
   co_await engine::WaitSeconds(0.5f);
-  // 11.
+  // 11. The wave counter; the camera moves to the next floor.
   if (m_gameUIManager) m_gameUIManager->SetWavePoint(m_nCurrentWave, waves);
   if (m_gameCameraManager) m_gameCameraManager->MoveNextFloor();
   co_await engine::WaitSeconds(0.9f);
-  // 12.
+  // 12. The new floor and the camera on it.
   if (m_bMoveDirectionHorizontal) {
     ChangeStage();
     if (m_gameCameraManager) m_gameCameraManager->CameraUpdate(true);
@@ -240,7 +240,7 @@ engine::Routine CGameController::NextWave() {
     if (m_gameCameraManager) m_gameCameraManager->CameraUpdate(true);
   }
   co_await engine::WaitSeconds(2.0f);
-  // 13.
+  // 13. The boss warning.
   if (ShowBossWarning()) {
     co_await engine::WaitSeconds(1.5f);
     co_await engine::WaitSeconds(1.0f);
@@ -253,7 +253,7 @@ engine::Routine CGameController::NextWave() {
     co_await engine::WaitSeconds(0.1f);
   }
   if (tutorial && stageId == 1012 && m_nCurrentWave == 2) ShowTutorialStep(905);
-  // 14.
+  // 14. The fight goes on.
   while (Status() == GameStatus::PAUSE) co_await engine::NextFrame();
   SetStatus(GameStatus::GAME);
   for (const auto& r : m_objMyHeros)
@@ -261,7 +261,7 @@ engine::Routine CGameController::NextWave() {
   for (const auto& r : UnitList(m_objListEnemy))
     if (CAIBaseScript* u = r.Get(); IsAlive(u)) u->Go();
   if (tutorial && stageId == 1001 && m_nCurrentWave == 2) co_await Tutorial1001Wave2();
-  // 15.
+  // 15. The battle clock runs again.
   m_isEnemyDie = false;
   if (m_gameCameraManager) m_gameCameraManager->SetCameraMove(false);
   m_isGamerTimer = true;
@@ -270,11 +270,11 @@ engine::Routine CGameController::NextWave() {
 
 engine::Routine CGameController::GameClear() {
   CGameManager& gm = CGameManager::Instance();
-  // 1.
+  // 1. The clear is posted once.
   m_isAutoSkill = false;
   if (Status() == GameStatus::GAMEOVER) co_return;
   SetStatus(GameStatus::GAMEOVER);
-  // 2.
+  // 2. Until the last enemy is down.
   while (!m_isEnemyDie) co_await engine::NextFrame();
   m_isEnemyDie = false;
   engine::log::Trace("battle", "clear");
@@ -289,7 +289,7 @@ engine::Routine CGameController::GameClear() {
     co_return;
   }
   if (InTutorial() && m_currentStageInfo->nId == 1011) CSDKManager::Instance().SetFunnel(SDKFunnel::SECOND, 11);
-  // 3.
+  // 3. The victory: the team cheers and the message shows.
   for (const auto& r : m_objMyHeros)
     if (CAIBaseScript* u = r.Get(); IsAlive(u)) u->Victory();
   gm.m_isGameTipPopup = false;
@@ -298,7 +298,7 @@ engine::Routine CGameController::GameClear() {
   if (m_gameUIManager) m_gameUIManager->ShowVictoryMessage();
   CSoundManager::Instance().StopBGM();
   co_await engine::WaitSeconds(0.5f);
-  // 4.
+  // 4. The result music; the stage shown next in the lobby.
   CSoundManager::Instance().PlayBGM("Result_Bgm", true);
   const StageInfo& stage = *m_currentStageInfo;
   if (!CUserData::Instance().userInfoData.isTutorial) gm.m_nShowLastStage = stage.nId;
@@ -340,13 +340,13 @@ engine::Routine CGameController::GameClear() {
 }
 
 engine::Routine CGameController::GameOver(bool) {
-  // 1.
+  // 1. Normal speed for the defeat.
   engine::Time::SetTimeScale(1.0f);
   co_await engine::WaitSeconds(1.0f);
   // 2. A clear that came within the second wins.
   if (Status() == GameStatus::GAMEOVER) co_return;
   SetStatus(GameStatus::GAMEOVER);
-  // 3.
+  // 3. Until the whole team is down.
   while (!m_isTeamDie) co_await engine::NextFrame();
   m_isTeamDie = false;
   engine::log::Trace("battle", "game over");
@@ -354,11 +354,11 @@ engine::Routine CGameController::GameOver(bool) {
     co_await TutorialLoss1001(TutorialProgress() == 301);
     co_return;
   }
-  // 4.
+  // 4. The defeat message.
   CSoundManager::Instance().PlayUISound(UISound::BATTLE_LOSE);
   if (m_gameUIManager) m_gameUIManager->ShowGameOverMessage();
   co_await WaitGameSeconds(3.0f);
-  // 5.
+  // 5. The fail post or the game-over panel.
   CGameManager& gm = CGameManager::Instance();
   const bool memory = m_currentStageInfo && m_currentStageInfo->nStageType == StageType::MEMORY;
   if (CUserData::Instance().userInfoData.isTutorial || memory) PostGameOver();
@@ -418,21 +418,17 @@ std::string CGameController::ClearCommand() {
   CGameManager& gm = CGameManager::Instance();
   for (const std::string& drop : gm.m_currentStageDrops)
     if (std::string code = RewardCode(drop); !code.empty()) m_listGetTessar.push_back(code);
-  const auto E = [](const std::string& v) { return CWWWConnect::Escape(v); };
-  const auto N = [](auto v) { return std::to_string(v); };
   const bool helper = !gm.m_playerInfoData.friendList.empty();
   const HelperHeroInfo& h = CUserData::Instance().userInfoData.helperInfo;
-  std::string c = "stage.clear.php?";
-  c += "stage_id=" + N(m_currentStageInfo ? m_currentStageInfo->nId : 0);
-  c += "&star=" + N(GetStar());
-  c += "&kill_soldier_count=" + N(m_nSoldierKillCount);
-  c += "&kill_hero_count=" + N(m_nHeroKillCount);
-  c += "&leader_skill=" + N(m_nLeaderSkill);
-  c += "&helper_user_id=" + (helper ? N(h.nHelperUserId) : std::string());
-  c += "&helper_type=" + (helper ? N(h.nHelperType) : std::string());
-  c += "&hero_log=" + E(GetHeroLog());
-  c += "&blitz_count=" + N(m_nBlitzCount);
-  c += "&inven_id=" + E(GetHeroInvenId());
-  c += "&defense_team=" + E(GetBattleData());
-  return c;
+  return net::stage::ClearText({.stageId = m_currentStageInfo ? m_currentStageInfo->nId : 0,
+                                .star = GetStar(),
+                                .soldierKills = m_nSoldierKillCount,
+                                .heroKills = m_nHeroKillCount,
+                                .leaderSkill = m_nLeaderSkill,
+                                .helperUserId = helper ? std::to_string(h.nHelperUserId) : std::string(),
+                                .helperType = helper ? std::to_string(h.nHelperType) : std::string(),
+                                .heroLog = GetHeroLog(),
+                                .blitzCount = m_nBlitzCount,
+                                .invenIds = GetHeroInvenId(),
+                                .defenseTeam = GetBattleData()});
 }

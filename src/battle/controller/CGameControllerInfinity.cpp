@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "net/commands/AnswerFields.h"
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/CGameSpawnSystem.h"
 #include "battle/controller/CStageFloorScript.h"
@@ -17,6 +16,7 @@
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/StageCommands.h"
 #include "net/services/CNativeManager.h"
 #include "net/services/CSDKManager.h"
 
@@ -282,13 +282,10 @@ std::string CGameControllerInfinity::GetHeroLog() const {
 }
 
 std::string CGameControllerInfinity::InfinityClearCommand() const {
-  std::string c = "infinitymode.clear.php?";
-  c += "infinity_floors=" + std::to_string(CGameManager::Instance().InfinityLevel());
-  c += "&infinity_time=0";
-  c += "&infinity_point=" + std::to_string(m_nTotalKillPoints);
-  c += "&skill_count=" + std::to_string(m_nSkillCount);
-  c += "&hero_log=" + CWWWConnect::Escape(GetHeroLog());
-  return c;
+  return net::stage::InfinityClearText({.floors = CGameManager::Instance().InfinityLevel(),
+                                        .points = m_nTotalKillPoints,
+                                        .skillCount = m_nSkillCount,
+                                        .heroLog = GetHeroLog()});
 }
 
 void CGameControllerInfinity::PostInfinityGameOver() {
@@ -297,25 +294,20 @@ void CGameControllerInfinity::PostInfinityGameOver() {
 }
 
 void CGameControllerInfinity::ShowInfinityResult(const std::string& str) {
-  using namespace net::answer;
-  const auto answer = Parse(str);
+  const auto answer = net::stage::ReadInfinityClear(str);
   if (!answer) {
-    engine::log::Warning("battle", "the tower result answer is no object");
+    engine::log::Warning("battle", "the tower result answer is unreadable: " + answer.error());
     return;
   }
-  const std::vector<std::string> drops = Texts(*answer, "reward_factor").value_or(std::vector<std::string>{});
-  const nlohmann::json* data = Field(*answer, "infinitymode_data");
-  if (!data || !data->is_object()) engine::log::Warning("battle", "the tower result has no infinitymode_data");
-  const nlohmann::json empty = nlohmann::json::object();
-  const nlohmann::json& d = data && data->is_object() ? *data : empty;
-  m_nTodayTotal = IntOr(d, "DAILY_POINT", 0);
-  m_nClearPoint = IntOr(d, "INFINITY_POINT", 0);
+  const std::vector<std::string>& drops = answer->drops;
+  m_nTodayTotal = answer->nDailyPoint;
+  m_nClearPoint = answer->nInfinityPoint;
   m_nClearFloor = m_nInfinityFloor;
-  m_nGetCoins = IntOr(*answer, "reward_coin", 0);
+  m_nGetCoins = answer->nRewardCoin;
   engine::log::Trace("battle", "tower result: " + std::to_string(m_nClearFloor) + " floors, " +
                                    std::to_string(m_nClearPoint) + " points");
   if (m_gameUIManager) m_gameUIManager->OpenRewardPopup(drops);
-  if (const auto points = Int(*answer, "ranking_point")) CNativeManager::Instance().SubmitScore(*points);
+  if (answer->rankingPoint) CNativeManager::Instance().SubmitScore(*answer->rankingPoint);
 }
 
 void CGameControllerInfinity::CheckQuest() {

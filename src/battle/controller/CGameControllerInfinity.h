@@ -1,7 +1,7 @@
 // The battle controller of the infinity tower ("GameSceneInfinity"): one run climbs the tower's
 // floors in one battle, each floor a wave drawn around the player's tower level, the heroes
 // keeping their state from floor to floor, with no helper and no potions; killed enemies give
-// points. A clear of the last floor posts "infinitymode.clear.php" and shows the tokens, the
+// points. A clear of the last floor posts the tower clear and shows the tokens, the
 // quests and the tower result; a lost or left run posts nothing and returns to the lobby.
 #pragma once
 

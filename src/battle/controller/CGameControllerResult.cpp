@@ -3,7 +3,6 @@
 // leaves the tokens, and the victory panel, which opens exactly once.
 #include <algorithm>
 
-#include "net/commands/AnswerFields.h"
 #include "battle/controller/CGameController.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
@@ -11,6 +10,8 @@
 #include "data/tables/QuestType.h"
 #include "engine/application/Log.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/QuestCommands.h"
+#include "net/commands/StageCommands.h"
 #include "net/services/CNativeManager.h"
 #include "net/services/CSDKManager.h"
 
@@ -65,19 +66,16 @@ void CGameController::CheckMemoryQuest() {
 }
 
 void CGameController::ShowRewardPopup(const std::string& str) {
-  const auto answer = net::answer::Parse(str);
+  const auto answer = net::stage::ReadClear(str);
   if (!answer) {
-    engine::log::Warning("battle", "the clear answer is no object");
+    engine::log::Warning("battle", "the clear answer is unreadable: " + answer.error());
     return;
   }
-  m_nBonus = net::answer::IntOr(*answer, "sbonus", 0);
-  m_nBBonus = net::answer::IntOr(*answer, "bbonus", 0);
-  if (const nlohmann::json* bosses = net::answer::Field(*answer, "bossList"); bosses && bosses->is_array())
-    for (const auto& id : *bosses)
-      if (id.is_number_integer()) CUserData::Instance().AddBoss(id.get<int>());
+  m_nBonus = answer->nSBonus;
+  m_nBBonus = answer->nBBonus;
+  for (const int id : answer->bosses) CUserData::Instance().AddBoss(id);
   // The popup opens even without tokens.
-  const std::vector<std::string> drops = net::answer::Texts(*answer, "reward_factor")
-                                             .value_or(std::vector<std::string>{});
+  const std::vector<std::string>& drops = answer->drops;
   engine::log::Trace("battle", "reward popup with " + std::to_string(drops.size()) + " tokens");
   if (m_gameUIManager) m_gameUIManager->OpenRewardPopup(drops);
   CGameManager& gm = CGameManager::Instance();
@@ -88,7 +86,7 @@ void CGameController::ShowRewardPopup(const std::string& str) {
     if (stage.nStageType != StageType::MEMORY) (*row)->nStar = std::max((*row)->nStar, StarsByDeaths(m_nKillCount));
   }
   CSDKManager::Instance().SetTJSenarioStage(stage, StageScenario::CLEAR);
-  if (const auto points = net::answer::Int(*answer, "ranking_point")) CNativeManager::Instance().SubmitScore(*points);
+  if (answer->rankingPoint) CNativeManager::Instance().SubmitScore(*answer->rankingPoint);
   CUtils::SetDungeonHistory(true);
   UserInfo& u = CUserData::Instance().userInfoData;
   if (stage.nStageType == StageType::LOST)
@@ -218,9 +216,7 @@ void CGameController::PostQuestsThenClearPanel(int c) {
     ShowClearPopup();
     return;
   }
-  CWWWConnect::Instance().Connect("profile.update.quest.php?quest_complete=&quest_data=" +
-                                      CWWWConnect::Escape(QuestDataText()),
-                                  &gameObject(), "ShowClearPopup", "");
+  CWWWConnect::Instance().Connect(net::quest::SaveText("", QuestDataText()), &gameObject(), "ShowClearPopup", "");
 }
 
 void CGameController::ShowClearPopup() {

@@ -18,6 +18,8 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/QuestCommands.h"
+#include "net/commands/StageCommands.h"
 #include "net/services/CSDKManager.h"
 #include "net/services/CVideoAdsManager.h"
 
@@ -68,16 +70,14 @@ void CGameController::PostGameOver() {
   const UserInfo& u = CUserData::Instance().userInfoData;
   if (!u.isTutorial) gm.m_isGameTipPopup = true;
   const bool helper = u.helperInfo.nHeroId != 0;
-  const auto N = [](auto v) { return std::to_string(v); };
-  std::string c = "stage.fail.php?";
-  c += "stage_id=" + N(m_currentStageInfo ? m_currentStageInfo->nId : 0);
-  c += "&kill_soldier_count=0&kill_hero_count=0";
-  c += "&skill_count=" + N(m_nSkillCount);
-  c += "&helper_user_id=" + (helper ? N(u.helperInfo.nHelperUserId) : std::string());
-  c += "&helper_type=" + (helper ? N(u.helperInfo.nHelperType) : std::string());
-  c += "&hero_log=" + CWWWConnect::Escape(GetHeroLog());
-  c += "&blitz_count=" + N(m_nBlitzCount);
-  CWWWConnect::Instance().Connect(c, &gameObject(), "CheckGameOverQuest", "");
+  const std::string text =
+      net::stage::FailText({.stageId = m_currentStageInfo ? m_currentStageInfo->nId : 0,
+                            .skillCount = m_nSkillCount,
+                            .helperUserId = helper ? std::to_string(u.helperInfo.nHelperUserId) : std::string(),
+                            .helperType = helper ? std::to_string(u.helperInfo.nHelperType) : std::string(),
+                            .heroLog = GetHeroLog(),
+                            .blitzCount = m_nBlitzCount});
+  CWWWConnect::Instance().Connect(text, &gameObject(), "CheckGameOverQuest", "");
 }
 
 void CGameController::CheckGameOverQuest() {
@@ -100,9 +100,8 @@ void CGameController::CheckGameOverQuest() {
     OnClickQuitForce();
     return;
   }
-  CWWWConnect::Instance().Connect("profile.update.quest.php?quest_complete=&quest_data=" +
-                                      CWWWConnect::Escape(QuestDataText()),
-                                  &gameObject(), "OnClickQuitForce", "OnClickQuitForce");
+  CWWWConnect::Instance().Connect(net::quest::SaveText("", QuestDataText()), &gameObject(), "OnClickQuitForce",
+                                  "OnClickQuitForce");
 }
 
 void CGameController::OnClickQuitForce() {
@@ -134,9 +133,7 @@ void CGameController::PostRetry() {
   const std::string code = price ? price->strServerCode : std::string();
   // A refused retry opens the panel again, as the video retry does, so the player can still
   // give up or pay another way.
-  CWWWConnect::Instance().Connect("stage.retry.php?stage_id=" +
-                                      std::to_string(m_currentStageInfo ? m_currentStageInfo->nId : 0) +
-                                      "&buy_item=" + CWWWConnect::Escape(code),
+  CWWWConnect::Instance().Connect(net::stage::RetryText(m_currentStageInfo ? m_currentStageInfo->nId : 0, code),
                                   &gameObject(), "RetryGem", "ShowGameoverPopup");
 }
 
@@ -158,8 +155,8 @@ void CGameController::ShowRetryAd() {
 }
 
 void CGameController::PostAdRetry() {
-  CWWWConnect::Instance().Connect("promotion.set.reward.php?promotion_type=8", &gameObject(), "RetryAd",
-                                  "ShowGameoverPopup");
+  CWWWConnect::Instance().Connect(net::stage::PromotionRewardText(net::stage::kRetryVideoPromotion), &gameObject(),
+                                  "RetryAd", "ShowGameoverPopup");
 }
 
 void CGameController::RetryAd() {
@@ -169,7 +166,7 @@ void CGameController::RetryAd() {
 
 engine::Routine CGameController::RetryProcess() {
   CGameManager& gm = CGameManager::Instance();
-  // 1.
+  // 1. The battle runs again.
   engine::Time::SetTimeScale(m_fTimeScale);
   gm.m_gameStatus = GameStatus::GAME;
   m_nTeamDieCount = 0;
@@ -266,7 +263,7 @@ void CGameController::ProcessAutoReplay() {
 }
 
 void CGameController::GetStamina() {
-  CWWWConnect::Instance().Connect("itemshop.buy.item.php?buy_item=itemShopStamina", &gameObject(), "SuccessBuyItem",
+  CWWWConnect::Instance().Connect(net::stage::ItemShopBuyText("itemShopStamina"), &gameObject(), "SuccessBuyItem",
                                   "ErrorGameStart");
 }
 

@@ -19,6 +19,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/BackupCommands.h"
 #include "net/services/CSDKManager.h"
 
 using engine::Vec3;
@@ -78,8 +79,7 @@ engine::Routine CGameController::SaveTutorial() {
   while (overlay && overlay->IsActive()) co_await engine::NextFrame();
   const std::string backup = ::TutorialBackupText();
   if (backup.empty()) co_return;
-  CWWWConnect::Instance().Connect("profile.update.backup.php?backup_data=" + CWWWConnect::Escape(backup), &gameObject(),
-                                  "", "");
+  CWWWConnect::Instance().Connect(net::backup::SaveText(backup), &gameObject(), "", "");
 }
 
 engine::Routine CGameController::SkillTutorial() {
@@ -129,7 +129,7 @@ engine::Routine CGameController::TutorialLoss1001(bool isShowStep) {
 
 engine::Routine CGameController::RevivalTutorial() {
   CGameManager& gm = CGameManager::Instance();
-  // 1.
+  // 1. The camera back to its start.
   if (m_gameCameraManager) m_gameCameraManager->InitCameraPosition();
   co_await engine::WaitSeconds(2.0f);
   // 2. The boss enters.
@@ -151,7 +151,7 @@ engine::Routine CGameController::RevivalTutorial() {
   m_tutorialBoss = engine::Ref<CAIBaseScript>(boss);
   co_await engine::NextFrame();
   if (CAIBaseScript* b = m_tutorialBoss.Get()) {
-    // 3. to 7.
+    // 3. to 7. The boss takes its place and strikes.
     b->Ready(false, false);
     b->m_fSkillCoolTime = 0.0f;
     co_await engine::WaitSeconds(1.0f);

@@ -1,6 +1,6 @@
 #include "battle/hud/CGameUIManagerSkyArena.h"
 
-#include "net/commands/AnswerFields.h"
+#include "net/commands/ModeCommands.h"
 #include "battle/controller/CGameController.h"
 #include "battle/hud/SkyArenaBuffDetail.h"
 #include "battle/hud/SkyArenaRows.h"
@@ -175,8 +175,9 @@ void CGameUIManagerSkyArena::SetPauseBuff(int nBuffNo) {
 }
 
 void CGameUIManagerSkyArena::OpenSkyArenaResultPopup(const std::string& strAnswer) {
-  const auto parsed = net::answer::Parse(strAnswer);
-  if (!parsed) engine::log::Warning("battle hud", "the sky arena's result answer is no JSON object");
+  // The controller has read the answer before; an unreadable one shows an empty result.
+  const auto answer = net::mode::ReadSkyArenaStatus(strAnswer);
+  if (!answer) engine::log::Warning("battle hud", "the sky arena's result answer is unreadable: " + answer.error());
   OpenResult(i_result);
-  i_result->ShowResult(parsed ? *parsed : nlohmann::json::object());
+  i_result->ShowResult(answer ? *answer : net::mode::SkyArenaStatusAnswer{});
 }

@@ -109,4 +109,80 @@ inline const nlohmann::json* NeedArray(const nlohmann::json& o, const char* key,
   return v && v->is_array() ? v : nullptr;
 }
 
+// A key that may be absent (then `fallback`) but, when there, holds a whole number; the error
+// names the key.
+inline engine::Result<std::int64_t> MayInt(const nlohmann::json& o, const char* key, std::int64_t fallback) {
+  if (!Field(o, key)) return fallback;
+  return NeedInt(o, key);
+}
+
+// The texts of a list that may be absent (then empty) but, when there, is a list; the error
+// names the key.
+inline engine::Result<std::vector<std::string>> MayTexts(const nlohmann::json& o, const char* key) {
+  const nlohmann::json* v = Field(o, key);
+  if (!v) return std::vector<std::string>{};
+  if (!v->is_array()) return engine::Error{std::string("key \"") + key + "\" is not a list"};
+  return *Texts(o, key);
+}
+
+// Reads several keys of one answer and keeps the first error: each call gives the value (or
+// the fallback once something failed), and error() names the first bad key, after `where`
+// ("arena_data: ") when the keys sit in an inner object.
+class Reading {
+ public:
+  bool ok() const { return error_.empty(); }
+  const std::string& error() const { return error_; }
+  void Fail(const std::string& where, const std::string& error) {
+    if (error_.empty()) error_ = where + error;
+  }
+
+  int Need(const nlohmann::json& o, const char* key, const std::string& where = {}) {
+    return Narrow(NeedInt(o, key), key, where, 0);
+  }
+  std::int64_t NeedLong(const nlohmann::json& o, const char* key, const std::string& where = {}) {
+    auto v = NeedInt(o, key);
+    if (!v) Fail(where, v.error());
+    return v ? *v : 0;
+  }
+  int May(const nlohmann::json& o, const char* key, int fallback, const std::string& where = {}) {
+    return Narrow(MayInt(o, key, fallback), key, where, fallback);
+  }
+  std::string NeedText(const nlohmann::json& o, const char* key, const std::string& where = {}) {
+    auto v = net::answer::NeedText(o, key);
+    if (!v) Fail(where, v.error());
+    return v ? *v : std::string();
+  }
+  // A text that may be absent (then empty) but, when there, is a text or a whole number.
+  std::string MayText(const nlohmann::json& o, const char* key, const std::string& where = {}) {
+    return Field(o, key) ? NeedText(o, key, where) : std::string();
+  }
+  std::vector<std::string> MayTexts(const nlohmann::json& o, const char* key, const std::string& where = {}) {
+    auto v = net::answer::MayTexts(o, key);
+    if (!v) Fail(where, v.error());
+    return v ? std::move(*v) : std::vector<std::string>{};
+  }
+  // An inner object that must be there; an empty object (and the error) when it is not.
+  const nlohmann::json& Object(const nlohmann::json& o, const char* key, const std::string& where = {}) {
+    static const nlohmann::json kEmpty = nlohmann::json::object();
+    std::string error;
+    const nlohmann::json* v = NeedObject(o, key, error);
+    if (!v) Fail(where, error);
+    return v ? *v : kEmpty;
+  }
+
+ private:
+  int Narrow(const engine::Result<std::int64_t>& v, const char* key, const std::string& where, int fallback) {
+    if (!v) {
+      Fail(where, v.error());
+      return fallback;
+    }
+    if (*v < INT32_MIN || *v > INT32_MAX) {
+      Fail(where, std::string("key \"") + key + "\" is out of range");
+      return fallback;
+    }
+    return static_cast<int>(*v);
+  }
+  std::string error_;
+};
+
 }  // namespace net::answer

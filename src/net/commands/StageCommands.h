@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,5 +99,92 @@ struct LostTeamAnswer {
   int heroes[4] = {0, 0, 0, 0};  // "index1" to "index4"
 };
 engine::Result<LostTeamAnswer> ReadLostTeam(const std::string& answer);
+
+}  // namespace net::stage
+
+// The battle's stage results: the stage clear, fail and retry, the retry paid by a video
+// (the promotion reward), the stamina bought for the auto repeat (the item-shop buy) and the
+// tower clear; and the quick pass's answer, which the battle's quick-pass popups read.
+namespace net::stage {
+
+// The stage clear. The helper's values are empty when no helper fought.
+struct ClearRequest {
+  int stageId = 0;
+  int star = 0;
+  int soldierKills = 0;
+  int heroKills = 0;
+  int leaderSkill = 0;
+  std::string helperUserId;  // empty without a helper
+  std::string helperType;    // empty without a helper
+  std::string heroLog;
+  int blitzCount = 0;
+  std::string invenIds;
+  std::string defenseTeam;
+};
+std::string ClearText(const ClearRequest& r);
+
+// The clear answer's own keys: the bonuses, the bosses met, the tokens won and the ranking
+// points (absent when the stage has no ranking).
+struct ClearAnswer {
+  int nSBonus = 0, nBBonus = 0;       // "sbonus", "bbonus"
+  std::vector<int> bosses;            // "bossList"
+  std::vector<std::string> drops;     // "reward_factor"
+  std::optional<std::int64_t> rankingPoint;
+};
+engine::Result<ClearAnswer> ReadClear(const std::string& answer);
+
+// The stage fail: no kills are counted for a lost stage.
+struct FailRequest {
+  int stageId = 0;
+  int skillCount = 0;
+  std::string helperUserId;  // empty without a helper
+  std::string helperType;    // empty without a helper
+  std::string heroLog;
+  int blitzCount = 0;
+};
+std::string FailText(const FailRequest& r);
+
+// The stage retry paid with the price's server code.
+std::string RetryText(int stageId, const std::string& buyItem);
+
+// The reward of a watched video; the retry's video is promotion type 8.
+inline constexpr int kRetryVideoPromotion = 8;
+std::string PromotionRewardText(int promotionType);
+
+// One item of the item shop ("itemShopStamina": the stamina refill).
+std::string ItemShopBuyText(const std::string& item);
+
+// The tower clear: the floors climbed, the points and the team.
+struct InfinityClearRequest {
+  int floors = 0;
+  int points = 0;
+  int skillCount = 0;
+  std::string heroLog;
+};
+std::string InfinityClearText(const InfinityClearRequest& r);
+
+// The tower clear's answer: the tokens, the day's and the run's points, the coins won.
+struct InfinityClearAnswer {
+  std::vector<std::string> drops;  // "reward_factor"
+  int nDailyPoint = 0;             // "infinitymode_data"."DAILY_POINT"
+  int nInfinityPoint = 0;          // "infinitymode_data"."INFINITY_POINT"
+  int nRewardCoin = 0;             // "reward_coin"
+  std::optional<std::int64_t> rankingPoint;
+};
+engine::Result<InfinityClearAnswer> ReadInfinityClear(const std::string& answer);
+
+// The quick pass's answer as the quick-pass popups show it: every key has a default (a missing
+// or ill-typed one reads 0 or empty; only the texts of "reward_factor" are kept), so the popup
+// shows what came; an error only when the answer is no JSON object.
+struct QuickPassAnswer {
+  int nStageExp = 0;   // "stage_info"."stage_exp"
+  int nStageCoin = 0;  // "stage_info"."stage_coin"
+  std::vector<std::string> drops;  // "reward_factor"
+  int nSBonus = 0, nBBonus = 0;    // "sbonus", "bbonus"
+  int nRankingPoint = 0;
+  int nRewardCoin = 0;
+  int nFloor = 0;
+};
+engine::Result<QuickPassAnswer> ReadQuickPass(const std::string& answer);
 
 }  // namespace net::stage

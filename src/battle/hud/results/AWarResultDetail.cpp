@@ -1,6 +1,5 @@
 #include "battle/hud/results/AWarResultDetail.h"
 
-#include "net/commands/AnswerFields.h"
 #include "battle/controller/CGameController.h"
 #include "battle/hud/results/DuelResultCells.h"
 #include "core/assets/CSoundManager.h"
@@ -166,27 +165,29 @@ void AWarResultDetail::Show(const std::string& strData) {
     GameObject* o = GameObject::FindWithTag("GameController");
     m_gameController = o ? o->GetComponent<CGameController>() : nullptr;
   }
-  auto parsed = net::answer::Parse(strData);
-  if (!parsed) engine::log::Warning("awar result", "the result answer is no JSON object; shown as empty");
-  const nlohmann::json answer = parsed ? *parsed : nlohmann::json::object();
-  auto Int = [&answer](const char* key) { return net::answer::IntOr(answer, key, 0); };
-  const int cstatus = net::answer::IntOr(answer, "cstatus", -1);
-  const int up = Int("up");
-  const int point = Int("point");
-  const int tpoint = Int("tpoint");
-  const int level = Int("d_level");
+  const auto answer = net::duelresult::ReadDefenceStatus(strData);
+  if (!answer) engine::log::Warning("awar result", "the result answer is unreadable, shown as empty: " + answer.error());
+  ShowAnswer(answer ? *answer : net::duelresult::DefenceStatusAnswer{});
+}
 
-  // 1.
+void AWarResultDetail::ShowAnswer(const net::duelresult::DefenceStatusAnswer& answer) {
+  const int cstatus = answer.nGradeStatus;
+  const int up = answer.nUp;
+  const int point = answer.nPoint;
+  const int tpoint = answer.nTotalPoint;
+  const int level = answer.level.value_or(0);
+
+  // 1. The panels start hidden.
   m_nStatus = 0;
   m_nGetPoint = point;
   for (GameObject* g : {i_objHistory, i_objPoint, i_objPopup})
     if (g) g->SetActive(false);
-  // 2.
-  if (up == 0 && Int("isup") == 1) CUserData::Instance().SetAwarPromotion(true);
+  // 2. A promotion battle is due.
+  if (up == 0 && answer.nIsUp == 1) CUserData::Instance().SetAwarPromotion(true);
   // 3. and 4.
   const bool gradeBattle = cstatus != -1 || up == 1;
   if (gradeBattle) {
-    const std::string history = net::answer::TextOr(answer, "history");
+    const std::string& history = answer.strHistory;
     SetHistory(history.size() > 1 ? history.substr(1) : std::string());
     if (i_objHistory) i_objHistory->SetActive(true);
     if (cstatus == 0) {
@@ -200,7 +201,7 @@ void AWarResultDetail::Show(const std::string& strData) {
         i_spriteGUSSprite->SetSpriteName(CUtils::GetAWarGradeIcon(level));
         i_spriteGUSSprite->MakePixelPerfect();
       }
-      SetGradeUpReward(net::answer::Texts(answer, "freward").value_or(std::vector<std::string>{}));
+      SetGradeUpReward(answer.gradeUpRewards);
     } else {
       StartRoutine(ShowNext(0.5f));
     }
@@ -220,11 +221,11 @@ void AWarResultDetail::Show(const std::string& strData) {
       StartRoutine(ShowNext(0.5f));
     }
   }
-  // 5.
+  // 5. The total points.
   m_nCurPoint = tpoint;
   if (i_labelCurPoint) i_labelCurPoint->SetText(std::to_string(static_cast<long long>(tpoint) - point));
   if (i_labelGUFPoint) i_labelGUFPoint->SetText(std::to_string(tpoint));
-  // 6.
+  // 6. The points won count up.
   GameObject* getParent = GetPointParent();
   if (point != 0) {
     m_nStatus = 1;
@@ -234,16 +235,16 @@ void AWarResultDetail::Show(const std::string& strData) {
     getParent->SetActive(true);
   }
   if (i_labelGetPoint) i_labelGetPoint->SetText(Format(point >= 1 ? "+{0}" : "{0}", point));
-  // 7.
-  const int apoint = Int("apoint");
+  // 7. The points to the next grade.
+  const int apoint = answer.nPointsToNext;
   if (i_labelRemainPoint)
     i_labelRemainPoint->SetText(apoint >= 1 ? Format(Localization::Get("AWAR_PROMOTION_INFO"), apoint) : "");
-  // 8.
-  SetResult(gradeBattle, Int("d_status"));
-  // 9.
+  // 8. The outcome banner.
+  SetResult(gradeBattle, answer.status.value_or(0));
+  // 9. The reward and the coins.
   for (std::size_t i = 0; i < 2; ++i) {
     if (i_objReward[i]) i_objReward[i]->SetActive(false);
-    const std::string code = net::answer::TextOr(answer, i == 0 ? "reward" : "coin");
+    const std::string& code = i == 0 ? answer.strReward : answer.strCoin;
     if (code.empty()) continue;
     if (SetReward(code, i_spriteReward[i], i_labelReward[i]) && i_objReward[i]) i_objReward[i]->SetActive(true);
   }

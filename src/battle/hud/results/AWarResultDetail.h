@@ -10,6 +10,7 @@
 
 #include "engine/objects/Component.h"
 #include "engine/routines/Routine.h"
+#include "net/commands/DuelResultCommands.h"
 
 namespace engine::ui {
 class Grid;
@@ -37,6 +38,7 @@ class AWarResultDetail : public engine::Component {
   // Parses the result answer and fills the screen; an answer that is no JSON object reads as
   // an empty one (every key 0 or empty).
   void Show(const std::string& strData);
+  void ShowAnswer(const net::duelresult::DefenceStatusAnswer& answer);
   void OnClickNext();
   void OnClickPopupClose();
   // Draws one reward code ("letter id _ count") into a sprite and a label; false, with both

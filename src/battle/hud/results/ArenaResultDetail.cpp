@@ -291,14 +291,14 @@ engine::Routine ArenaResultDetail::AnimateUpGrade(int nGrade, int nRank, int nSt
     ShowAllStars(nGrade);
     StartRoutine(ChangeGrade(nGrade, nRank, true, true));
     co_await engine::WaitSeconds(1.0f);
-    // 4.
+    // 4. The new grade's stars.
     StartRoutine(ChangeStars(true, true, nGrade, 0, nStar - 1, kStarGap));
     co_await engine::WaitSeconds(1.0f);
   }
-  // 5.
+  // 5. The promotion's finish effect.
   if (i_objGradeUpFinishEffect) i_objGradeUpFinishEffect->SetActive(true);
   co_await engine::WaitSeconds(1.0f);
-  // 6.
+  // 6. The grade lesson, then Next.
   RunGradeTutorial(nGrade);
   StartRoutine(ShowNext());
 }

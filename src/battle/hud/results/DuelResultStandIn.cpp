@@ -1,6 +1,5 @@
 #include "battle/hud/results/DuelResultStandIn.h"
 
-#include "net/commands/AnswerFields.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/results/AWarResultDetail.h"
 #include "battle/hud/results/ArenaResultDetail.h"
@@ -14,6 +13,9 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/DuelResultCommands.h"
+#include "net/commands/ModeCommands.h"
+#include "net/commands/PvpCommands.h"
 
 using engine::GameObject;
 using GAME_RESULT = CGameUIManager::GAME_RESULT;
@@ -53,12 +55,13 @@ const char* DuelResultStandIn::ModeName(Mode mode) {
   return "";
 }
 
-const char* DuelResultStandIn::Command(Mode mode) {
+std::string DuelResultStandIn::Command(Mode mode, int nOutcome) {
+  const net::mode::StandInOutcome outcome{nOutcome};
   switch (mode) {
-    case Mode::ARENA: return "arena.set.status.php";
-    case Mode::AWAR: return "defense.set.status.php";
-    case Mode::SANC: return "sanc.set.status.php";
-    case Mode::PVP: return "battle.set.status.php";
+    case Mode::ARENA: return net::mode::ArenaStatusText(outcome);
+    case Mode::AWAR: return net::duelresult::DefenceStatusText(outcome);
+    case Mode::SANC: return net::mode::SancStatusText(outcome);
+    case Mode::PVP: return net::pvp::StatusText(outcome);
   }
   return "";
 }
@@ -102,62 +105,62 @@ void DuelResultStandIn::BuildScreens() {
 engine::Routine DuelResultStandIn::CO_End() {
   co_await engine::WaitSeconds(kEndSeconds);
   engine::log::Trace("battle", std::string("end of the ") + ModeName(m_mode) + " stand-in battle");
-  CWWWConnect::Instance().Connect(std::string(Command(m_mode)) + "?result=" + std::to_string(m_nOutcome), &gameObject(),
-                                  "OnResultAnswer", "OnResultError");
+  CWWWConnect::Instance().Connect(Command(m_mode, m_nOutcome), &gameObject(), "OnResultAnswer", "OnResultError");
 }
 
 void DuelResultStandIn::OnResultError(const std::string&) {
-  engine::log::Warning("battle", std::string("the ") + Command(m_mode) + " answer failed; back to the lobby");
+  engine::log::Warning("battle", std::string("the ") + ModeName(m_mode) + " result post failed; back to the lobby");
   OnClickQuitButton();
 }
 
 void DuelResultStandIn::OnResultAnswer(const std::string& data) {
-  using namespace net::answer;
-  const auto parsed = Parse(data);
-  if (!parsed) engine::log::Warning("battle", std::string("the ") + Command(m_mode) + " answer is no JSON object");
-  const nlohmann::json answer = parsed ? *parsed : nlohmann::json::object();
+  // Each mode's answer is read by its one reader; an unreadable one takes the error road.
+  auto unreadable = [this, &data](const std::string& error) {
+    engine::log::Warning("battle", std::string("the ") + ModeName(m_mode) + " result answer is unreadable: " + error);
+    OnResultError(data);
+  };
   const bool won = m_nOutcome == static_cast<int>(GAME_RESULT::WIN);
   switch (m_mode) {
     case Mode::ARENA: {
-      const nlohmann::json* a = Field(answer, "arena_data");
-      const nlohmann::json arena = a && a->is_object() ? *a : nlohmann::json::object();
+      const auto a = net::mode::ReadArenaStatus(data);
+      if (!a) return unreadable(a.error());
       i_arena->gameObject().SetActive(true);
-      i_arena->ShowResult(m_nOutcome, IntOr(arena, "ARENA_LEVEL", 0), IntOr(arena, "ARENA_RANK", -1),
-                          IntOr(arena, "ARENA_STAR", 0), IntOr(arena, "OLD_ARENA_LEVEL", 0),
-                          won && IntOr(arena, "ARENA_CONTINUE_WIN", 0) == 2);
+      i_arena->ShowResult(m_nOutcome, a->nLevel, a->nRank, a->nStar, a->nOldLevel, won && a->nContinueWin == 2);
       m_screen = i_arena;
       // The screen has read the stars from before the battle; the model takes the new ones.
-      CUserData::Instance().SetArenaInfo(IntOr(arena, "ARENA_LEVEL", 0), IntOr(arena, "ARENA_STAR", 0),
-                                         IntOr(arena, "ARENA_RANK", -1));
+      CUserData::Instance().SetArenaInfo(a->nLevel, a->nStar, a->nRank);
       break;
     }
-    case Mode::AWAR:
+    case Mode::AWAR: {
+      const auto a = net::duelresult::ReadDefenceStatus(data);
+      if (!a) return unreadable(a.error());
+      if (!a->level) return unreadable("missing key \"d_level\"");
       i_awar->gameObject().SetActive(true);
-      i_awar->Show(data);
+      i_awar->ShowAnswer(*a);
       m_screen = i_awar;
       // The screen has read the grade before the battle; the record takes the new one.
-      CGameManager::Instance().AWarAttackerInfoData().nGrade = IntOr(answer, "d_level", kAWarLowestGrade);
-      CGameManager::Instance().AWarAttackerInfoData().nPoint = IntOr(answer, "tpoint", 0);
+      CGameManager::Instance().AWarAttackerInfoData().nGrade = *a->level;
+      CGameManager::Instance().AWarAttackerInfoData().nPoint = a->nTotalPoint;
       break;
-    case Mode::SANC:
+    }
+    case Mode::SANC: {
+      const auto a = net::mode::ReadSancStatus(data);
+      if (!a) return unreadable(a.error());
       i_sanc->gameObject().SetActive(true);
-      i_sanc->ShowResult(IntOr(answer, "status", 0) == 1 ? static_cast<int>(GAME_RESULT::WIN)
-                                                         : static_cast<int>(GAME_RESULT::LOSE),
-                         IntOr(answer, "sanc_point", 0));
+      i_sanc->ShowResult(a->nStatus == 1 ? static_cast<int>(GAME_RESULT::WIN) : static_cast<int>(GAME_RESULT::LOSE),
+                         a->nPoint);
       m_screen = i_sanc;
-      StartRoutine(CO_StoreSanc(IntOr(answer, "sanc_point", 0)));
+      StartRoutine(CO_StoreSanc(a->nPoint));
       break;
+    }
     case Mode::PVP: {
-      const nlohmann::json* i = Field(answer, "battle_info");
-      const nlohmann::json* r = Field(answer, "battle_reward");
-      const nlohmann::json info = i && i->is_object() ? *i : nlohmann::json::object();
-      const nlohmann::json reward = r && r->is_object() ? *r : nlohmann::json::object();
+      const auto a = net::pvp::ReadStatus(data);
+      if (!a) return unreadable(a.error());
       const bool revenge = CGameManager::Instance().DefenderInfoData().nRevengeMessageId != 0;
       i_pvp->gameObject().SetActive(true);
-      if (IntOr(answer, "battle_status", 0) != 0)
-        i_pvp->ShowResult(IntOr(info, "DAILY_POINT", 0), IntOr(info, "DAILY_WIN", 0), IntOr(info, "BATTLE_POINT", 0),
-                          IntOr(reward, revenge ? "gems" : "coins", 0), IntOr(reward, "items", 0));
-      else i_pvp->ShowResult(IntOr(info, "DAILY_POINT", 0), 0, 0, 0, 0);
+      if (a->isWin)
+        i_pvp->ShowResult(a->nDailyPoint, a->nDailyWin, a->nBattlePoint, revenge ? a->nGems : a->nCoins, a->nItems);
+      else i_pvp->ShowResult(a->nDailyPoint, 0, 0, 0, 0);
       m_screen = i_pvp;
       break;
     }

@@ -34,8 +34,8 @@ class DuelResultStandIn : public CGameController {
   // "ARENA", "AWAR", "SANC", "PVP"; nothing for another name.
   static std::optional<Mode> ParseMode(std::string_view name);
   static const char* ModeName(Mode mode);
-  // The mode's result command.
-  static const char* Command(Mode mode);
+  // The mode's result post, naming only the outcome (0 win, 1 loss, 2 draw).
+  static std::string Command(Mode mode, int nOutcome);
   // The mode and outcome (0 win, 1 loss, 2 draw) of the next scene built.
   static void SetNext(Mode mode, int nOutcome = 0);
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "net/commands/AnswerFields.h"
+#include "net/commands/GuildWarCommands.h"
 #include "battle/controller/CGameController.h"
 #include "battle/hud/results/GuildWarHeroThumbScript.h"
 #include "battle/hud/results/ResultRowLayout.h"
@@ -59,14 +59,13 @@ std::vector<GuildWarHeroThumbScript*> ThumbRow(GameObject* parent, const char* n
 
 GuildWarResultAnswer GuildWarResultAnswer::Parse(const std::string& text) {
   GuildWarResultAnswer a;
-  const auto doc = net::answer::Parse(text);
-  if (!doc) {
-    engine::log::Warning("guild war result", "the battle-end answer is no JSON object");
+  const auto read = net::guildwar::ReadStatus(text);
+  if (!read) {
+    engine::log::Warning("guild war result", "the battle-end answer is unreadable, shown as lost: " + read.error());
     return a;
   }
-  a.isWin = net::answer::IntOr(*doc, "battle_status", 0) != 0;
-  if (const nlohmann::json* reward = net::answer::Field(*doc, "reward_data"))
-    a.nCrown = net::answer::IntOr(*reward, "REWARD_CROWN", 0);
+  a.isWin = read->isWin;
+  a.nCrown = read->nCrown;
   return a;
 }
 

@@ -151,21 +151,21 @@ void MemoryResultDetail::Update() {
 void MemoryResultDetail::ShowVictory() {
   const CGameManager& gm = CGameManager::Instance();
   const std::shared_ptr<StageInfo>& stage = gm.m_currentStageInfo;
-  // 1.
+  // 1. The chapter and stage names.
   if (stage) {
     if (i_labelChapterName)
       i_labelChapterName->SetText(Localization::Get(Format("CHAPTER_NAME_{0}", stage->nChapterId % 100000)));
     if (i_labelStageName) i_labelStageName->SetText(Localization::Get(Format("STAGE_NAME_{0}", stage->nId)));
   }
-  // 2.
+  // 2. The token row's cell width.
   m_nTokenCellWidth = TokenCellWidth(m_gameController ? m_gameController->m_listGetTessar.size() : 0);
-  // 3.
+  // 3. The panels that open later start hidden.
   if (i_objNextPanel) i_objNextPanel->SetActive(false);
   if (i_objTessarInfo) i_objTessarInfo->SetActive(false);
   if (i_objPerfectClear) i_objPerfectClear->SetActive(false);
   if (i_objStageAuto) i_objStageAuto->gameObject().SetActive(gm.m_isStageAuto);
   StopAllRoutines();
-  // 4.
+  // 4. The stage quests, marking those done now.
   bool completedNow = false;
   for (std::size_t i = 0; i < i_memoryQuests.size(); ++i) {
     const StageQuest* quest = stage && i < stage->stageQuests.size() && stage->stageQuests[i] ? &*stage->stageQuests[i]
@@ -175,7 +175,7 @@ void MemoryResultDetail::ShowVictory() {
     i_memoryQuests[i]->SetQuest(*quest);
     if (quest->nStatus == 2) completedNow = true;
   }
-  // 5.
+  // 5. A quest done now shows first, then the tokens.
   StartRoutine(completedNow ? WaitShowQuest() : ShowTessarInfo());
 }
 
@@ -210,31 +210,31 @@ void MemoryResultDetail::OpenToken(DropTessarScript& cell, const std::string& co
 
 engine::Routine MemoryResultDetail::ShowTessarInfo() {
   CGameManager& gm = CGameManager::Instance();
-  // 1.
+  // 1. The tokens begin.
   m_nStatus = 1;
   engine::Time::SetTimeScale(1.0f);
   co_await engine::WaitSeconds(0.5f);
-  // 2.
+  // 2. The tokens won.
   const std::vector<std::string> codes = m_gameController ? m_gameController->m_listGetTessar
                                                           : std::vector<std::string>{};
   if (i_objTessarInfo) i_objTessarInfo->SetActive(true);
   const int shown = result_tokens::LayCentred(i_tessar, codes, static_cast<float>(m_nTokenCellWidth));
   co_await engine::WaitSeconds(1.0f);
-  // 3.
+  // 3. Each token opens in turn.
   for (int i = 0; i < shown; ++i) {
     CSoundManager::Instance().PlayUISound(UISound::REWARD_CLICK);
     OpenToken(*i_tessar[static_cast<std::size_t>(i)], codes[static_cast<std::size_t>(i)]);
     co_await engine::WaitSeconds(0.5f);
   }
-  // 4.
+  // 4. The levels and experience.
   co_await engine::WaitRoutine(StartRoutine(CO_ShowLevelExpInfo()));
-  // 5.
+  // 5. Next only when a next stage exists.
   const std::shared_ptr<StageInfo>& stage = gm.m_currentStageInfo;
   if (i_buttonNext) i_buttonNext->SetEnabled(stage && gm.GameData().dicStageData.Find(stage->nId + 1) != nullptr);
   if (!gm.m_isStageAuto && i_objNextPanel) i_objNextPanel->SetActive(true);
   CheckMStory();
   co_await engine::WaitSeconds(0.2f);
-  // 6.
+  // 6. Done.
   m_nStatus = 2;
   engine::Time::SetTimeScale(1.0f);
   if (!gm.m_isStageAuto) {
@@ -278,14 +278,14 @@ int MemoryResultDetail::ChosenHero(bool* gained) {
 }
 
 engine::Routine MemoryResultDetail::CO_ShowHeroInfo() {
-  // 1.
+  // 1. The level panel.
   engine::Time::SetTimeScale(1.0f);
   if (objHeroLevelInfo) objHeroLevelInfo->SetActive(true);
-  // 2.
+  // 2. Whether any hero gained experience.
   const auto& team = CGameManager::Instance().m_playerInfoData.heroList;
   bool gained = false;
   const int chosen = ChosenHero(&gained);
-  // 3.
+  // 3. The heroes that gained.
   std::vector<std::size_t> shown;
   for (std::size_t k = 0; k < heroLevelInfos.size(); ++k) {
     const bool own = k < team.size() && team[k].nId >= 0;
@@ -297,7 +297,7 @@ engine::Routine MemoryResultDetail::CO_ShowHeroInfo() {
   for (std::size_t i = 0; i < shown.size(); ++i)
     heroLevelInfos[shown[i]]->gameObject().transform().SetLocalPosition(
         {result_layout::CentredX(i, shown.size(), 120.0f), 0, 0});
-  // 4.
+  // 4. With nobody to show, the panel goes on.
   if (shown.empty()) {
     co_await engine::WaitSeconds(0.25f);
     co_return;

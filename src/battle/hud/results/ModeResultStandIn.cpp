@@ -19,6 +19,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/GuildWarCommands.h"
 
 using engine::GameObject;
 
@@ -183,8 +184,7 @@ engine::Routine CResultStandInController::EndRoutine() {
   }
   // The attack cleared the three floors it started below.
   const int crowns = 4 - CGameManager::Instance().m_guildWarDefenderInfoData.nStartFloor;
-  const std::string command = "gbattle.set.status.php?&battle_id=0&crown=" + std::to_string(crowns) +
-                              "&battle_status=1";
+  const std::string command = net::guildwar::StatusText({.battleId = 0, .crowns = crowns, .isVictory = true});
   CWWWConnect::Instance().Connect(command, &gameObject(), "GuildWarResult", "ErrorGuildWar");
 }
 

@@ -110,13 +110,13 @@ void PVPResultDetail::ShowResult(int nDailyPoints, int, int nGetPoints, int nCoi
   if (i_labelCoins) i_labelCoins->SetText("x 0");
   if (i_labelItems) i_labelItems->SetText("x 0");
   if (i_SpriteRewardIcon) i_SpriteRewardIcon->SetSpriteName(revenge ? "00_gem_icon" : "00_coin_icon");
-  // 3.
+  // 3. The rewards kept for the item routine; the outcome banner.
   m_nItems = nItems;
   m_nCoins = nCoins;
   const bool won = nCoins > 0 || nItems > 0;
   if (i_objVictory) i_objVictory->SetActive(won);
   if (i_objGameover) i_objGameover->SetActive(!won);
-  // 4.
+  // 4. The opponent's bonus chance.
   const int bonus = opponent.nBonusType;
   if (i_objChance) i_objChance->SetActive(bonus >= 2);
   if (bonus >= 2) {
@@ -127,10 +127,10 @@ void PVPResultDetail::ShowResult(int nDailyPoints, int, int nGetPoints, int nCoi
     for (engine::ui::Label* l : {i_labelSoulStoneChance, i_labelCoinChance})
       if (l) l->SetText(text);
   }
-  // 5.
+  // 5. The detail popup and the hero cells.
   if (i_resultDetailPopup) i_resultDetailPopup->SetPVPResultDetail();
   duel_result::FillHeroCells(i_heros, i_resultDetailPopup);
-  // 6.
+  // 6. The items show.
   StopAllRoutines();
   StartRoutine(ShowItem());
 }

@@ -1,5 +1,5 @@
-// The quick-pass answer as the three quick-pass popups read it. Every key has a default: a
-// missing or ill-typed key reads 0 or empty, and only the texts of "reward_factor" are kept.
+// The quick-pass answer as the three quick-pass popups read it, read by the stage commands'
+// quick-pass reader: every key has a default, a missing or ill-typed key reads 0 or empty.
 #pragma once
 
 #include <string>

@@ -135,21 +135,21 @@ void RaidResultDetail::ShowResult() {
     const float s = m_fBossScale / 100.0f;
     i_hero->transform().SetLocalScale({s, s, 1});
   }
-  // 2.
+  // 2. The boss's level and name.
   if (i_labelName) i_labelName->SetText(Format("~ lv.{0} {1} ~", raid.nLevel, boss ? boss->strName : std::string()));
-  // 3.
+  // 3. The boss health left and the outcome.
   m_bossHP = BossHP(m_gameController);
   if (i_labelStatus) i_labelStatus->SetText(Localization::Get(m_bossHP.isCleared ? "RAID_VICTORY" : "RAID_GAMEOVER"));
   if (i_labelHP) i_labelHP->SetText(Format("{0} {1} / {2}", Localization::Get("HP"), m_bossHP.nLeft, m_bossHP.nTotal));
   if (i_sliderHP) i_sliderHP->SetFillAmount(m_bossHP.fFill);
-  // 5.
+  // 5. The detail popup.
   if (i_resultDetailPopup) i_resultDetailPopup->SetRaidResultDetail();
   // 6. The own heroes, then the borrowed ones.
   std::vector<const HeroInfo*> shown;
   for (const HeroInfo& h : gm.m_playerInfoData.heroList) shown.push_back(&h);
   for (const HeroInfo& h : gm.m_playerInfoData.friendList) shown.push_back(&h);
   LayHeroes(shown);
-  // 7.
+  // 7. Next shows later.
   if (i_objNextPanel) i_objNextPanel->SetActive(false);
   StopAllRoutines();
   StartRoutine(ShowNextPanel());

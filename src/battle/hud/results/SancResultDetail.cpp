@@ -94,12 +94,12 @@ GameObject* SancResultDetail::GetPointParent() const {
 
 void SancResultDetail::ShowResult(int nResult, int nCurPoint) {
   const int before = CUserData::Instance().userInfoData.nSancPoint;
-  // 1.
+  // 1. The points before.
   m_nStatus = 0;
   m_nCurPoint = nCurPoint;
   m_nGetPoint = nCurPoint - before;
   if (i_labelPoint) i_labelPoint->SetText(std::to_string(before));
-  // 2.
+  // 2. The outcome banner.
   GameObject* banner = i_objGameover;
   const char* title = "SANC_RESULT_GAMEOVER";
   const char* desc = "SANC_RESULT_GAMEOVER_DESC";
@@ -127,7 +127,7 @@ void SancResultDetail::ShowResult(int nResult, int nCurPoint) {
     StartRoutine(ShowNext(0.5f));
   }
   if (i_labelGetPoint) i_labelGetPoint->SetText(Format(m_nGetPoint >= 1 ? "+{0}" : "{0}", m_nGetPoint));
-  // 4.
+  // 4. The detail popup and the hero cells.
   if (i_resultDetailPopup) i_resultDetailPopup->SetSancResultDetail();
   duel_result::FillHeroCells(i_heros, i_resultDetailPopup);
 }

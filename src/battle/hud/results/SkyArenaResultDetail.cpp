@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "net/commands/AnswerFields.h"
 #include "battle/controller/CGameController.h"
 #include "battle/hud/CGameUIManagerSkyArena.h"
 #include "battle/hud/SkyArenaRows.h"
@@ -23,8 +22,6 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 
-using net::answer::IntOr;
-using net::answer::TextOr;
 using engine::Color;
 using engine::GameObject;
 using engine::ui::Format;
@@ -179,25 +176,25 @@ void SkyArenaResultDetail::FillRows(bool isTeam, int nOnField) {
   }
 }
 
-void SkyArenaResultDetail::ShowResult(const nlohmann::json& jsonObj) {
+void SkyArenaResultDetail::ShowResult(const net::mode::SkyArenaStatusAnswer& answer) {
   if (!m_gameController)
     if (GameObject* c = GameObject::FindWithTag("GameController"))
       m_gameController = c->GetComponent<CGameController>();
-  const bool won = IntOr(jsonObj, "status", 0) == 1;
+  const bool won = answer.nStatus == 1;
   i_objWinBG->SetActive(won);
   (won ? i_objVictory : i_objGameover)->SetActive(true);
-  StartRoutine(ChangeGrade(jsonObj));
+  StartRoutine(ChangeGrade(answer));
 
   i_objMission->SetActive(false);
-  const int bonus = IntOr(jsonObj, "bonus", 0);
+  const int bonus = answer.nBonus;
   if (bonus > 0) {
     i_objMission->SetActive(true);
     i_labelMission->SetText(Localization::Get(Format("SKY_RESULT_MISSION_{0}", bonus)));
-    const int count = IntOr(jsonObj, "bcnt", 0);
+    const int count = answer.nBonusCount;
     if (count >= 1) {
       i_objMissionBonus->SetActive(true);
       i_labelMissionBonus->SetText(Format("x{0}", count));
-      const std::string item = TextOr(jsonObj, "bitem");
+      const std::string item = answer.strBonusItem;
       // The item code's first character is its kind; the rest is the item id.
       int id = 0;
       if (item.size() > 1) id = std::atoi(item.c_str() + 1);
@@ -225,8 +222,8 @@ engine::Routine SkyArenaResultDetail::Roll() {
   }
 }
 
-engine::Routine SkyArenaResultDetail::ChangeGrade(nlohmann::json jsonObj) {
-  const int oldGrade = IntOr(jsonObj, "old_alevel", 0);
+engine::Routine SkyArenaResultDetail::ChangeGrade(net::mode::SkyArenaStatusAnswer answer) {
+  const int oldGrade = answer.nOldLevel;
   i_spriteGrade->SetSpriteName(CUtils::GetSkyAreanaGradeIcon(oldGrade));
   CUtils::ResizeSprite(*i_spriteGrade, 120, false);
   if (oldGrade == 0) {
@@ -234,7 +231,7 @@ engine::Routine SkyArenaResultDetail::ChangeGrade(nlohmann::json jsonObj) {
     i_labelGrade->SetColor(kTopGrade);
     co_await Roll();
     CSoundManager::Instance().PlayUISound(UISound::PVP_SOULSTONE);
-    i_labelGrade->SetText(std::to_string(IntOr(jsonObj, "arank", 0)));
+    i_labelGrade->SetText(std::to_string(answer.nRank));
     i_objMasterRank->SetActive(true);
     StartRoutine(ShowNext());
     co_return;
@@ -242,13 +239,13 @@ engine::Routine SkyArenaResultDetail::ChangeGrade(nlohmann::json jsonObj) {
   i_labelGrade->SetColor(kPlainGrade);
   i_labelGrade->SetText(std::to_string(oldGrade));
   i_objEtcRank->SetActive(true);
-  SetMarks(IntOr(jsonObj, "old_awin", 0), IntOr(jsonObj, "old_amax_win", 0), IntOr(jsonObj, "old_alose", 0),
-           IntOr(jsonObj, "old_amax_lose", 0));
+  SetMarks(answer.nOldWin, answer.nOldMaxWin, answer.nOldLose,
+           answer.nOldMaxLose);
   co_await engine::WaitSeconds(1.0f);
 
   // The new mark goes into the first empty slot of its row; an index outside the row sets none.
-  const bool won = IntOr(jsonObj, "status", 0) == 1;
-  const int slot = IntOr(jsonObj, won ? "old_awin" : "old_alose", 0);
+  const bool won = answer.nStatus == 1;
+  const int slot = won ? answer.nOldWin : answer.nOldLose;
   auto& slots = won ? i_objWin : i_objLose;
   if (slot >= 0 && slot < static_cast<int>(slots.size())) {
     if (Label* label = MarkLabel(slots[slot])) label->SetText(won ? "W" : "L");
@@ -260,8 +257,8 @@ engine::Routine SkyArenaResultDetail::ChangeGrade(nlohmann::json jsonObj) {
   CSoundManager::Instance().PlayUISound(won ? UISound::REWARD_CLICK : UISound::REWARD_CLICK_BOMB);
   co_await engine::WaitSeconds(1.0f);
 
-  if (IntOr(jsonObj, "is_change", 0) != 0) {
-    const int newGrade = IntOr(jsonObj, "alevel", 0);
+  if (answer.nIsChange != 0) {
+    const int newGrade = answer.nLevel;
     i_spriteGrade->SetSpriteName(CUtils::GetSkyAreanaGradeIcon(newGrade));
     CUtils::ResizeSprite(*i_spriteGrade, 120, false);
     if (newGrade == 0) {
@@ -271,14 +268,14 @@ engine::Routine SkyArenaResultDetail::ChangeGrade(nlohmann::json jsonObj) {
       i_labelGrade->SetColor(kTopGrade);
       co_await Roll();
       CSoundManager::Instance().PlayUISound(UISound::PVP_SOULSTONE);
-      i_labelGrade->SetText(std::to_string(IntOr(jsonObj, "arank", 0)));
+      i_labelGrade->SetText(std::to_string(answer.nRank));
       i_objMasterRank->SetActive(true);
       i_objEtcRank->SetActive(false);
     } else {
       i_labelGrade->SetColor(kPlainGrade);
       i_labelGrade->SetText(std::to_string(newGrade));
-      SetMarks(IntOr(jsonObj, "awin", 0), IntOr(jsonObj, "amax_win", 0), IntOr(jsonObj, "alose", 0),
-               IntOr(jsonObj, "amax_lose", 0));
+      SetMarks(answer.nWin, answer.nMaxWin, answer.nLose,
+               answer.nMaxLose);
       CSoundManager::Instance().PlayUISound(won ? UISound::FUSION_SUCCESS : UISound::FUSION_FAIL);
       (won ? i_objGradeUpEffect : i_objGradeDownEffect)->SetActive(true);
     }

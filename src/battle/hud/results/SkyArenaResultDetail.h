@@ -7,10 +7,9 @@
 #include <functional>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/objects/Component.h"
 #include "engine/routines/Routine.h"
+#include "net/commands/ModeCommands.h"
 
 namespace engine::ui {
 class Grid;
@@ -32,7 +31,7 @@ class SkyArenaResultDetail : public engine::Component {
   static constexpr float kRollSeconds = 1.0f;
 
   void Build();
-  void ShowResult(const nlohmann::json& jsonObj);
+  void ShowResult(const net::mode::SkyArenaStatusAnswer& answer);
   void OnClickNext();
   // Shows the win and loss marks for w of W wins and l of L losses.
   void SetMarks(int w, int W, int l, int L);
@@ -67,7 +66,7 @@ class SkyArenaResultDetail : public engine::Component {
   void Update() override;
 
  private:
-  engine::Routine ChangeGrade(nlohmann::json jsonObj);
+  engine::Routine ChangeGrade(net::mode::SkyArenaStatusAnswer answer);
   engine::Routine Roll();
   engine::Routine ShowNext();
   // The mark label of a slot.

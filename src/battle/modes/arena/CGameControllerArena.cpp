@@ -1,6 +1,5 @@
 #include "battle/modes/arena/CGameControllerArena.h"
 
-#include <nlohmann/json.hpp>
 
 #include "battle/controller/ControllerCommon.h"
 #include "battle/hud/CGameUIManager.h"
@@ -18,33 +17,16 @@
 #include "engine/ui/Localization.h"
 #include "net/CMessageManager.h"
 #include "net/CWWWConnect.h"
-#include "net/commands/CommandText.h"
+#include "net/commands/ModeCommands.h"
 #include "net/services/CSDKManager.h"
 
 using controller_common::SetStatus;
 using controller_common::Status;
-using nlohmann::json;
 
 namespace {
 
 constexpr int kEventArena = 10;
 constexpr int kTestArena = 20;
-
-long long Integer(const json& o, const char* key, long long fallback = 0) {
-  if (!o.is_object() || !o.contains(key)) return fallback;
-  const json& v = o[key];
-  if (v.is_number()) return v.get<long long>();
-  if (v.is_string()) return CUtils::ParseLong(v.get<std::string>());
-  return fallback;
-}
-
-std::string Text(const json& o, const char* key) {
-  if (!o.is_object() || !o.contains(key)) return {};
-  const json& v = o[key];
-  if (v.is_string()) return v.get<std::string>();
-  if (v.is_number()) return v.dump();
-  return {};
-}
 
 }  // namespace
 
@@ -126,21 +108,19 @@ void CGameControllerArena::ExitByPauseButton() {
 
 std::string CGameControllerArena::ArenaCommand(int nStatus) const {
   const CGameManager& gm = CGameManager::Instance();
-  const auto E = [](const std::string& v) { return CWWWConnect::Escape(v); };
-  std::string text = IsTestArena()    ? "Rts/rts.set.status.php?&idx=" + std::to_string(gm.m_nChampionBan1)
-                     : IsEventArena() ? std::string("event.arena.set.status.php?")
-                                      : std::string("arena.set.status.php?");
-  text += "&arena_user=" + std::to_string(gm.m_defenderInfoData.nUserId);
-  text += "&arena_status=" + std::to_string(nStatus);
-  text += "&defense_team=" + E(GetArenaData());
-  text += "&defense_power=" + std::to_string(GetArenaPower());
-  text += "&hero_log=" + E(GetHeroLog());
-  text += "&log=" + std::to_string(GetBattleLog());
-  text += "&a_damage=" + std::to_string(m_nMaxLogDamage);
-  text += "&a_multi=" + E(net::ShortestFloatText(m_fMaxMulti));
-  text += "&a_hit=" + std::to_string(m_nDamageCount);
-  text += "&a_critical=" + std::to_string(m_nCriticalCount);
-  return text;
+  const net::mode::ArenaPost post{.arenaUser = gm.m_defenderInfoData.nUserId,
+                                  .status = nStatus,
+                                  .defenseTeam = GetArenaData(),
+                                  .defensePower = GetArenaPower(),
+                                  .heroLog = GetHeroLog(),
+                                  .log = GetBattleLog(),
+                                  .damage = m_nMaxLogDamage,
+                                  .multi = m_fMaxMulti,
+                                  .hits = m_nDamageCount,
+                                  .criticals = m_nCriticalCount};
+  if (IsTestArena()) return net::mode::TestArenaStatusText(gm.m_nChampionBan1, post);
+  if (IsEventArena()) return net::mode::EventArenaStatusText(post);
+  return net::mode::ArenaStatusText(post);
 }
 
 void CGameControllerArena::Post(int nStatus) {
@@ -173,33 +153,31 @@ void CGameControllerArena::ArenaResult(const std::string& answer) {
     AutoTest();
     return;
   }
-  const json j = json::parse(answer, nullptr, false);
-  if (!j.is_object()) {
-    engine::log::Warning("arena", "the result answer is not an object");
+  auto a = net::mode::ReadArenaStatus(answer);
+  if (a && !a->status) a = engine::Error{"missing key \"arena_status\""};
+  if (!a) {
+    engine::log::Warning("arena", "the result answer is unreadable: " + a.error());
     ErrorArena(answer);
     return;
   }
-  const json none = json::object();
-  const json& data = j.contains("arena_data") && j["arena_data"].is_object() ? j["arena_data"] : none;
-  const int rank = static_cast<int>(Integer(data, "ARENA_RANK", -1));
-  const int grade = static_cast<int>(Integer(data, "ARENA_LEVEL"));
-  const int star = static_cast<int>(Integer(data, "ARENA_STAR"));
-  const int oldGrade = static_cast<int>(Integer(data, "OLD_ARENA_LEVEL"));
+  const int rank = a->nRank;
+  const int grade = a->nLevel;
+  const int star = a->nStar;
+  const int oldGrade = a->nOldLevel;
   const int stageId = m_currentStageInfo ? m_currentStageInfo->nId : 0;
   bool progressed = false;
-  const long long status = Integer(j, "arena_status");
+  const int status = *a->status;
   if (status == 1) {
-    progressed |= CUtils::CheckQuest(static_cast<int>(QuestType::ARENA_WIN_CON),
-                                     static_cast<int>(Integer(data, "ARENA_CONTINUE_WIN")), stageId);
+    progressed |= CUtils::CheckQuest(static_cast<int>(QuestType::ARENA_WIN_CON), a->nContinueWin, stageId);
     progressed |= CUtils::CheckQuest(static_cast<int>(QuestType::ARENA_WIN), 1);
-    if (Integer(j, "get_coin", -1) == 0)
+    if (a->nGetCoin == 0)
       AlertUI::Instance().Add(engine::ui::Localization::Get(IsEventArena() ? "ALERT_EVENT_ARENACOIN_LIMIT"
                                                                            : "ALERT_ARENACOIN_LIMIT"),
                               false);
     CSDKManager::Instance().SetTJSenarioArena(grade, static_cast<int>(StageScenario::CLEAR));
-    StartRoutine(GameClear({grade, rank, star, oldGrade, Integer(data, "ARENA_CONTINUE_WIN") == 2 ? 1 : 0}));
+    StartRoutine(GameClear({grade, rank, star, oldGrade, a->nContinueWin == 2 ? 1 : 0}));
     if (rank > 0 && oldGrade != grade) {
-      const long long type = Integer(data, "ARENA_TYPE");
+      const int type = a->nType;
       const ALARM_MESSAGE_TYPE kind = type == 2   ? ALARM_MESSAGE_TYPE::ARENA_PROMOTION_2
                                       : type == 3 ? ALARM_MESSAGE_TYPE::ARENA_PROMOTION_3
                                                   : ALARM_MESSAGE_TYPE::ARENA_PROMOTION;
@@ -256,28 +234,25 @@ void CGameControllerArena::AutoTest() {
 }
 
 void CGameControllerArena::ProcessAutoPlay() {
-  SendCommand("Rts/rts.get.team.php?&idx=" + std::to_string(CGameManager::Instance().m_nChampionBan1), "SetDefender",
-              "ErrorArena");
+  SendCommand(net::mode::TestTeamText(CGameManager::Instance().m_nChampionBan1), "SetDefender", "ErrorArena");
 }
 
-bool CGameControllerArena::ReadTestDefender(const json& match, DefenderInfo& out) {
-  if (!match.is_object()) return false;
+DefenderInfo CGameControllerArena::TestDefender(const net::mode::TestTeamAnswer& match) {
   CGameManager& gm = CGameManager::Instance();
   DefenderInfo d;
-  d.nUserId = Integer(match, "USER_ID");
+  d.nUserId = match.nUserId;
   d.isNPC = false;
-  d.strName = CUtils::GetColoredName(Text(match, "NAME"), static_cast<int>(Integer(match, "COLOR")));
+  d.strName = CUtils::GetColoredName(match.strName, match.nColor);
   d.nMana = 100;
-  d.nLevel = static_cast<int>(Integer(match, "LEVEL"));
+  d.nLevel = match.nLevel;
   d.nShieldTime = 0;
   d.nItems = 0;
   d.nCoins = 0;
-  d.nArenaGrade = static_cast<int>(Integer(match, "ARENA_LEVEL"));
-  d.nArenaStar = static_cast<int>(Integer(match, "ARENA_STAR"));
-  d.nArenaRank = static_cast<int>(Integer(match, "ARENA_RANK", -1));
+  d.nArenaGrade = match.nArenaLevel;
+  d.nArenaStar = match.nArenaStar;
+  d.nArenaRank = match.nArenaRank;
   auto heroes = std::make_shared<std::vector<HeroInfo>>();
-  const std::string team = Text(match, "DEFENSE_TEAM");
-  const std::vector<std::string> parts = tavrik::CommonExtension::Split(team, '#');
+  const std::vector<std::string> parts = tavrik::CommonExtension::Split(match.strTeam, '#');
   const std::vector<std::string> records = parts.empty() ? std::vector<std::string>{}
                                                          : tavrik::CommonExtension::Split(parts[0], '|');
   for (const std::string& record : records) {
@@ -293,18 +268,17 @@ bool CGameControllerArena::ReadTestDefender(const json& match, DefenderInfo& out
   }
   if (parts.size() > 1) d.nMana = CUtils::ParseInt(parts[1]);
   d.heroList = std::move(heroes);
-  out = std::move(d);
-  return true;
+  return d;
 }
 
 void CGameControllerArena::SetDefender(const std::string& answer) {
-  const json j = json::parse(answer, nullptr, false);
-  DefenderInfo next;
-  if (!j.is_object() || !j.contains("match_data") || !ReadTestDefender(j["match_data"], next)) {
-    engine::log::Warning("arena", "the next test opponent could not be read");
+  const auto match = net::mode::ReadTestTeam(answer);
+  if (!match) {
+    engine::log::Warning("arena", "the next test opponent could not be read: " + match.error());
     ErrorArena(answer);
     return;
   }
+  const DefenderInfo next = TestDefender(*match);
   CGameManager& gm = CGameManager::Instance();
   const std::vector<HeroInfo> own = gm.m_playerInfoData.heroList;
   engine::log::Trace("arena", "next test opponent with " + std::to_string(next.heroList->size()) + " heroes");

@@ -7,10 +7,10 @@
 
 #include <array>
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "battle/modes/duel/CGameControllerDuelBase.h"
+#include "net/commands/ModeCommands.h"
 
 class CGameControllerArena : public CGameControllerDuelBase {
   ENGINE_COMPONENT(CGameControllerArena, CGameControllerDuelBase)
@@ -51,8 +51,8 @@ class CGameControllerArena : public CGameControllerDuelBase {
   void AutoTest();
   void ProcessAutoPlay();
   void SetDefender(const std::string& answer);
-  // The opponent of a "match_data" object; false when it is not one.
-  static bool ReadTestDefender(const nlohmann::json& match, DefenderInfo& out);
+  // The opponent of the test arena's stored team.
+  static DefenderInfo TestDefender(const net::mode::TestTeamAnswer& match);
 
 #ifndef NDEBUG
   // Debug controls of the scene: they only look at the build kind.

@@ -22,6 +22,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/DuelResultCommands.h"
 #include "net/services/CSDKManager.h"
 
 using controller_common::IsAlive;
@@ -270,7 +271,7 @@ std::string CGameControllerAWar::GetAWarData() const {
 }
 
 std::string CGameControllerAWar::AWarCommand(int nStatus) const {
-  return "defense.set.status.php?d_team=" + CWWWConnect::Escape(GetAWarData()) + "&d_status=" + std::to_string(nStatus);
+  return net::duelresult::DefenceStatusText(net::duelresult::DefencePost{.team = GetAWarData(), .status = nStatus});
 }
 
 void CGameControllerAWar::Send(int nStatus) {
@@ -281,7 +282,14 @@ void CGameControllerAWar::Send(int nStatus) {
 }
 
 void CGameControllerAWar::AWarResult(const std::string& answer) {
-  if (duel_texts::AnswerInt(answer, "d_status") == 1) {
+  const auto a = net::duelresult::ReadDefenceStatus(answer);
+  if (!a || !a->status) {
+    engine::log::Warning("awar", "the result answer is unreadable: " +
+                                     (a ? std::string("missing key \"d_status\"") : a.error()));
+    ErrorAwar(answer);
+    return;
+  }
+  if (*a->status == 1) {
     StartRoutine(AWarClear(answer));
     if (CUtils::CheckQuest(static_cast<int>(QuestType::AWAR_PLAY), 1)) CheckQuest();
   } else {
@@ -305,7 +313,8 @@ engine::Routine CGameControllerAWar::AWarClear(std::string strData) {
 }
 
 engine::Routine CGameControllerAWar::AWarOver(std::string strData) {
-  const long long status = duel_texts::AnswerInt(strData, "d_status");
+  const auto a = net::duelresult::ReadDefenceStatus(strData);
+  const int status = a && a->status ? *a->status : 0;
   if (m_currentStageInfo) CSDKManager::Instance().SetTJSenarioStage(*m_currentStageInfo, StageScenario::FAIL);
   co_await engine::WaitSeconds(1.0f);
   engine::Time::SetTimeScale(1.0f);

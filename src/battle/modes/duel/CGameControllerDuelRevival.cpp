@@ -73,12 +73,12 @@ engine::Routine CGameControllerDuelBase::Revival(engine::Ref<CAIBaseScript> obj,
   CAIBaseScript* unit = entry.Get();
   if (!unit) co_return;
   if (!unit->gameObject().activeSelf()) unit->gameObject().SetActive(true);
-  // 5.
+  // 5. The unit stands with its share of life.
   unit->SetData(hero, nIndex, isTeam, false, place);
   unit->SetHPMax(fHP);
   unit->Ready(false, false);
   SetWaveBuffRevival(*unit, isTeam);
-  // 6.
+  // 6. The unit fights again.
   co_await engine::NextFrame();
   if (CAIBaseScript* u = entry.Get()) u->Go();
   if (isTeam) {
@@ -86,7 +86,6 @@ engine::Routine CGameControllerDuelBase::Revival(engine::Ref<CAIBaseScript> obj,
   } else if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager)) {
     ui->SetEnemyButton(nIndex);
   }
-  // 7.
   co_await engine::NextFrame();
 }
 

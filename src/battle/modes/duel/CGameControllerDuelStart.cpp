@@ -16,6 +16,7 @@
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/QuestCommands.h"
 #include "net/services/CSDKManager.h"
 
 using controller_common::IsAlive;
@@ -88,7 +89,7 @@ void CGameControllerDuelBase::SceneStart() {
     InitializeTeam();
   }
   if (mode.introStart == DuelIntroStart::AFTER_SIDES) StartIntroOnce();
-  // 11.
+  // 11. The buffs of both sides.
   if (mode.buffs != DuelStartBuffs::NONE) {
     SetTotalBuff();
     SetHeroTransBuff();
@@ -102,7 +103,7 @@ void CGameControllerDuelBase::SceneStart() {
   if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager)) ui->SetEnemyList();
   OnHudListsSet();
   if (mode.introStart == DuelIntroStart::AFTER_HUD_LISTS) StartIntroOnce();
-  // 14.
+  // 14. The start is reported.
   if (mode.analytics) CSDKManager::Instance().SetTJSenarioStage(*m_currentStageInfo, StageScenario::START);
   OnSceneStarted();
 }
@@ -149,18 +150,18 @@ engine::Routine CGameControllerDuelBase::GameStart() {
     co_await WaitPhysicsSeconds(intro.doorWait);
     if (controller_common::Status() == GameStatus::GAMEOVER) co_return;
   }
-  // 2.
+  // 2. The intro music.
   CSoundManager::Instance().PlayBGM(IntroMusic(), true);
   co_await WaitPhysicsSeconds(intro.musicWait);
   if (controller_common::Status() == GameStatus::GAMEOVER) co_return;
-  // 3.
+  // 3. The floor lights up.
   BeforeFloorTint();
   SetFloorTint(engine::Color::White());
   if (m_gameCameraManager) m_gameCameraManager->InitCameraPosition();
   if (intro.bottomPanel && !IsReplay() && m_gameUIManager) m_gameUIManager->ShowBottomPanel();
   co_await WaitPhysicsSeconds(intro.tintWait);
   if (controller_common::Status() == GameStatus::GAMEOVER) co_return;
-  // 4.
+  // 4. The fight starts.
   if (m_gameCameraManager) m_gameCameraManager->SetCameraMove(false);
   co_await BeforeFight();
   CSoundManager::Instance().PlayUISound(UISound::PVP_START);
@@ -173,5 +174,5 @@ engine::Routine CGameControllerDuelBase::GameStart() {
 }
 
 void CGameControllerDuelBase::CheckQuest() {
-  SendCommand("profile.update.quest.php?quest_complete=&quest_data=" + CWWWConnect::Escape(QuestDataText()), "", "");
+  SendCommand(net::quest::SaveText("", QuestDataText()), "", "");
 }

@@ -51,8 +51,6 @@ int TeamPower(const std::vector<engine::Ref<CAIBaseScript>>& units) {
 
 }  // namespace duel_texts
 
-#include <nlohmann/json.hpp>
-
 #include "net/CWWWConnect.h"
 
 namespace duel_texts {
@@ -60,16 +58,6 @@ namespace duel_texts {
 std::string ReasonOrUnknown(const std::string& answer) {
   std::string reason = CWWWConnect::ReasonOf(answer);
   return reason.empty() ? std::string("SERVERERROR_UNKNOWN") : reason;
-}
-
-long long AnswerInt(const std::string& answer, const char* key) {
-  const nlohmann::json j = nlohmann::json::parse(answer, nullptr, false);
-  if (!j.is_object() || !j.contains(key)) return 0;
-  const auto& v = j[key];
-  if (v.is_number_integer()) return v.get<long long>();
-  if (v.is_number()) return static_cast<long long>(v.get<double>());
-  if (v.is_string()) return CUtils::ParseInt(v.get<std::string>());
-  return 0;
 }
 
 }  // namespace duel_texts

@@ -34,8 +34,6 @@ int TeamPower(const std::vector<engine::Ref<CAIBaseScript>>& units);
 namespace duel_texts {
 // The "reason" of a refused answer, or "SERVERERROR_UNKNOWN" without one.
 std::string ReasonOrUnknown(const std::string& answer);
-// An integer of an answer's top level (0 when missing or not a number).
-long long AnswerInt(const std::string& answer, const char* key);
 }  // namespace duel_texts
 
 namespace duel_texts {

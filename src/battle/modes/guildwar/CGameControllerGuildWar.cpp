@@ -20,6 +20,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/GuildWarCommands.h"
 #include "net/services/CNativeManager.h"
 #include "net/services/CSDKManager.h"
 
@@ -196,7 +197,7 @@ engine::Routine CGameControllerGuildWar::NextWave() {
   StopAll();
   co_await WaitGameSeconds(0.5f);
   if (over()) co_return;
-  // 4.
+  // 4. The spent revivals come back.
   if (m_nLeaderRevival > 0) m_nLeaderRevival = 2;
   if (m_nHelperRevival > 0) m_nHelperRevival = 2;
   co_await WaitGameSeconds(0.7f);
@@ -222,7 +223,7 @@ engine::Routine CGameControllerGuildWar::NextWave() {
     if (CAIBaseScript* u = r.Get(); IsAlive(u) && exit) u->GoToPosition(exit->transform().position());
   co_await WaitGameSeconds(0.5f);
   if (over()) co_return;
-  // 7.
+  // 7. The stair counter; the camera follows.
   if (m_gameUIManager) m_gameUIManager->SetWavePoint(StairNumber(), 3);
   if (m_gameCameraManager) m_gameCameraManager->SetCameraMove(true);
   co_await WaitGameSeconds(0.9f);
@@ -248,7 +249,7 @@ engine::Routine CGameControllerGuildWar::NextWave() {
   }
   co_await WaitGameSeconds(0.5f);
   if (over()) co_return;
-  // 9.
+  // 9. The new floor opens and the camera moves onto it.
   if (floor) floor->OpenInDoor();
   ChangeStage();
   if (m_gameCameraManager) m_gameCameraManager->CameraUpdate(true);
@@ -269,8 +270,7 @@ engine::Routine CGameControllerGuildWar::NextWave() {
 }
 
 std::string CGameControllerGuildWar::StairCommand() const {
-  return "gbattle.set.stair.php?&stair=" + std::to_string(StairNumber()) +
-         "&battle_id=" + std::to_string(Defender().nUserId);
+  return net::guildwar::StairText(StairNumber(), Defender().nUserId);
 }
 
 void CGameControllerGuildWar::PostWaveClear() {
@@ -324,26 +324,30 @@ std::string CGameControllerGuildWar::EnemyGage() const {
 }
 
 std::string CGameControllerGuildWar::GuildWarCommand(bool isVictory) {
-  const auto E = [](const std::string& v) { return CWWWConnect::Escape(v); };
-  std::string text = "gbattle.set.status.php?";
-  text += "&battle_id=" + std::to_string(Defender().nUserId);
-  text += "&crown=" + std::to_string(m_nCrownCount);
-  text += "&hero_log=" + E(GetHeroLog());
-  text += "&def_gauge=" + E(EnemyGage());
-  text += "&log=" + std::to_string(duel_texts::BattleLog(m_objMyHeros));
-  text += std::string("&battle_status=") + (isVictory ? "1" : "0");
-  text += "&team_data=" + E(duel_texts::TeamData(m_objMyHeros));
-  text += "&team_power=" + std::to_string(duel_texts::TeamPower(m_objMyHeros));
-  return text;
+  return net::guildwar::StatusText({.battleId = Defender().nUserId,
+                                    .crowns = m_nCrownCount,
+                                    .isVictory = isVictory,
+                                    .fought = net::guildwar::FoughtAttack{
+                                        .heroLog = GetHeroLog(),
+                                        .defenderGauge = EnemyGage(),
+                                        .log = duel_texts::BattleLog(m_objMyHeros),
+                                        .teamData = duel_texts::TeamData(m_objMyHeros),
+                                        .teamPower = duel_texts::TeamPower(m_objMyHeros)}});
 }
 
 void CGameControllerGuildWar::GuildWarResult(const std::string& answer) {
+  const auto a = net::guildwar::ReadStatus(answer);
+  if (!a) {
+    engine::log::Warning("guild war", "the result answer is unreadable: " + a.error());
+    ErrorGuildWar(answer);
+    return;
+  }
   bool progress = false;
-  if (duel_texts::AnswerInt(answer, "battle_status") != 0) {
+  if (a->isWin) {
     m_strAnswer = answer;
     StartRoutine(GameClear({0, 0, 0, 0, 0}));
     progress = CUtils::CheckQuest(static_cast<int>(QuestType::GUILDWAR_WIN), 1) || progress;
-    CNativeManager::Instance().SubmitScore(duel_texts::AnswerInt(answer, "ranking_point"));
+    if (a->rankingPoint) CNativeManager::Instance().SubmitScore(*a->rankingPoint);
   } else {
     StartRoutine(GameOver(0));
   }

@@ -18,6 +18,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/RaidMazeCommands.h"
 #include "net/services/CSDKManager.h"
 
 using controller_common::IsAlive;
@@ -83,14 +84,11 @@ std::string CGameControllerMaze::HeroGage() {
 std::string CGameControllerMaze::EnemyGage() const { return duel_texts::SideGauge(m_objEnemyHeros); }
 
 std::string CGameControllerMaze::MazeCommand(int nBattleStatus) {
-  const auto E = [](const std::string& v) { return CWWWConnect::Escape(v); };
-  std::string text = "maze.set.status.php?";
-  text += "&battle_status=" + std::to_string(nBattleStatus);
-  text += "&user_pattern=" + E(CUtils::GetUserPatternData());
-  text += "&user_gauge=" + E(HeroGage());
-  text += "&def_gauge=" + E(EnemyGage());
-  text += "&skill_count=" + std::to_string(m_nSkillCount);
-  return text;
+  return net::raidmaze::MazeStatusText({.battleStatus = nBattleStatus,
+                                        .userPattern = CUtils::GetUserPatternData(),
+                                        .userGauge = HeroGage(),
+                                        .defenderGauge = EnemyGage(),
+                                        .skillCount = m_nSkillCount});
 }
 
 void CGameControllerMaze::PostMazeGameOver() {
@@ -121,13 +119,24 @@ void CGameControllerMaze::Send(int nBattleStatus) {
 }
 
 void CGameControllerMaze::MazeResultVictory(const std::string& answer) {
-  StartRoutine(GameClear({static_cast<int>(duel_texts::AnswerInt(answer, "maze_point")),
-                          static_cast<int>(duel_texts::AnswerInt(answer, "prev_point")), 0, 0, 0}));
+  const auto a = net::raidmaze::ReadMazeStatus(answer, true);
+  if (!a) {
+    engine::log::Warning("maze", "the result answer is unreadable: " + a.error());
+    ErrorMaze(answer);
+    return;
+  }
+  StartRoutine(GameClear({a->nMazePoint, a->nPrevPoint, 0, 0, 0}));
   CheckQuest();
 }
 
 void CGameControllerMaze::MazeResultGameOver(const std::string& answer) {
-  StartRoutine(GameOver(static_cast<int>(duel_texts::AnswerInt(answer, "prev_point"))));
+  const auto a = net::raidmaze::ReadMazeStatus(answer, false);
+  if (!a) {
+    engine::log::Warning("maze", "the result answer is unreadable: " + a.error());
+    ErrorMaze(answer);
+    return;
+  }
+  StartRoutine(GameOver(a->nPrevPoint));
   CheckQuest();
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <nlohmann/json.hpp>
 
 #include "battle/controller/ControllerCommon.h"
 #include "battle/hud/CGameUIManager.h"
@@ -19,7 +18,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
-#include "net/commands/CommandText.h"
+#include "net/commands/PvpCommands.h"
 #include "net/services/CNativeManager.h"
 
 using controller_common::SetStatus;
@@ -149,21 +148,16 @@ std::string CGameControllerPVP::PVPCommand(bool isVictory) {
     float unused = 0.0f;
     for (int option : {h.nOption1, h.nOption2, h.nOption3, h.nOption4}) SetOptionBuff(h, option, 0, coin, unused);
   }
-  const auto E = [](const std::string& v) { return CWWWConnect::Escape(v); };
-  std::string text = enemy.nRevengeMessageId != 0
-                         ? "battle.set.revenge.php?message_id=" + std::to_string(enemy.nRevengeMessageId)
-                         : std::string("battle.set.status.php?isNPC=") + (enemy.isNPC ? "1" : "0");
-  text += "&battle_user=" + std::to_string(enemy.nUserId);
-  text += std::string("&battle_status=") + (isVictory ? "1" : "0");
-  text += "&battle_data=" + E(GetPVPData());
-  text += "&hero_log=" + E(GetHeroLog());
-  text += "&team_power=" + std::to_string(GetPVPPower());
-  const std::string power = "&battle_power=" + std::to_string(GetEnemyPower());
-  const std::string leader = "&leader_coin=" + E(net::ShortestFloatText(coin));
-  text += isVictory ? power + leader : leader + power;
-  text += "&log=" + std::to_string(GetBattleLog());
-  text += "&current_team=0&herolist_id=";
-  return text;
+  const net::pvp::BattlePost battle{.battleUser = enemy.nUserId,
+                                     .isVictory = isVictory,
+                                     .battleData = GetPVPData(),
+                                     .heroLog = GetHeroLog(),
+                                     .teamPower = GetPVPPower(),
+                                     .battlePower = GetEnemyPower(),
+                                     .leaderCoin = coin,
+                                     .log = GetBattleLog()};
+  if (enemy.nRevengeMessageId != 0) return net::pvp::RevengeText(enemy.nRevengeMessageId, battle);
+  return net::pvp::StatusText(net::pvp::StatusPost{.isNPC = enemy.isNPC, .battle = battle});
 }
 
 std::string CGameControllerPVP::GetPVPData() const {
@@ -200,37 +194,26 @@ std::string CGameControllerPVP::GetHeroLog() const {
 std::int64_t CGameControllerPVP::GetBattleLog() const { return duel_texts::BattleLog(m_objMyHeros); }
 
 void CGameControllerPVP::PVPResult(const std::string& answer) {
-  const nlohmann::json j = nlohmann::json::parse(answer, nullptr, false);
-  if (!j.is_object()) {
+  const auto a = net::pvp::ReadStatus(answer);
+  if (!a) {
+    engine::log::Warning("pvp", "the result answer is unreadable: " + a.error());
     PVPError(answer);
     return;
   }
-  auto integer = [](const nlohmann::json& o, const char* key) -> long long {
-    if (!o.is_object() || !o.contains(key)) return 0;
-    const auto& v = o[key];
-    if (v.is_number()) return v.get<long long>();
-    if (v.is_string()) return CUtils::ParseInt(v.get<std::string>());
-    return 0;
-  };
-  const nlohmann::json none = nlohmann::json::object();
-  const nlohmann::json& info = j.contains("battle_info") ? j["battle_info"] : none;
   bool advanced = false;
-  if (integer(j, "battle_status") != 0) {
-    const nlohmann::json& reward = j.contains("battle_reward") ? j["battle_reward"] : none;
+  if (a->isWin) {
     const bool revenge = CGameManager::Instance().m_defenderInfoData.nRevengeMessageId != 0;
-    const int items = static_cast<int>(integer(reward, "items"));
+    const int items = a->nItems;
     if (items == 0) AlertUI::Instance().Add(engine::ui::Localization::Get("ALERT_SOULSTONE_LIMIT"), false);
-    const std::array<int, 5> values{static_cast<int>(integer(info, "DAILY_POINT")),
-                                    static_cast<int>(integer(info, "DAILY_WIN")),
-                                    static_cast<int>(integer(info, "BATTLE_POINT")),
-                                    static_cast<int>(integer(reward, revenge ? "gems" : "coins")), items};
+    const std::array<int, 5> values{a->nDailyPoint, a->nDailyWin, a->nBattlePoint, revenge ? a->nGems : a->nCoins,
+                                    items};
     StartRoutine(GameClear(values));
     const int stageId = m_currentStageInfo ? m_currentStageInfo->nId : 0;
     advanced = CUtils::CheckQuest(static_cast<int>(QuestType::PVP_WIN), 1) || advanced;
     advanced = CUtils::CheckQuest(static_cast<int>(QuestType::PVP_GET_SOULSTONE), items, stageId) || advanced;
-    if (j.contains("ranking_point")) CNativeManager::Instance().SubmitScore(integer(j, "ranking_point"));
+    if (a->rankingPoint) CNativeManager::Instance().SubmitScore(*a->rankingPoint);
   } else {
-    StartRoutine(GameOver(static_cast<int>(integer(info, "DAILY_POINT"))));
+    StartRoutine(GameOver(a->nDailyPoint));
   }
   advanced = CUtils::CheckQuest(static_cast<int>(QuestType::PVP_PLAY), 1) || advanced;
   if (advanced) CheckQuest();

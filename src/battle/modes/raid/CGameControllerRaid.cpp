@@ -19,7 +19,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
-#include "net/commands/CommandText.h"
+#include "net/commands/RaidMazeCommands.h"
 #include "net/services/CSDKManager.h"
 
 using controller_common::SetStatus;
@@ -284,23 +284,20 @@ std::string CGameControllerRaid::GetTeamData() const { return duel_texts::TeamDa
 int CGameControllerRaid::GetPower() const { return duel_texts::TeamPower(m_objMyHeros); }
 
 std::string CGameControllerRaid::RaidCommand(Post kind) {
-  const auto E = [](const std::string& v) { return CWWWConnect::Escape(v); };
   const HelperHeroInfo& helper = CUserData::Instance().userInfoData.helperInfo;
-  std::string text = "annh.set.status.php?";
-  text += "&point=" + std::to_string(PostPoint(kind));
-  text += "&annh_step_no=" + std::to_string(Raid().nStepId);
-  text += "&defense_data=" + E(EnemyGage());
-  text += std::string("&is_clear=") + (kind == Post::VICTORY ? "1" : "0");
-  text += "&log=" + std::to_string(duel_texts::BattleLog(m_objMyHeros));
-  text += "&annh_member_no=" +
-          (helper.nHeroId != 0 && helper.nHelperUserId != 0 ? std::to_string(helper.nHelperUserId) : std::string());
-  text += "&team_data=" + E(GetTeamData());
-  text += "&team_power=" + std::to_string(GetPower());
-  text += "&a_damage=" + std::to_string(m_nMaxLogDamage);
-  text += "&a_multi=" + E(net::ShortestFloatText(m_fMaxMulti));
-  text += "&a_hit=" + std::to_string(m_nDamageCount);
-  text += "&a_critical=" + std::to_string(m_nCriticalCount);
-  return text;
+  return net::raidmaze::RaidStatusText(
+      {.point = PostPoint(kind),
+       .stepId = Raid().nStepId,
+       .defenseData = EnemyGage(),
+       .isClear = kind == Post::VICTORY,
+       .log = duel_texts::BattleLog(m_objMyHeros),
+       .memberNo = helper.nHeroId != 0 && helper.nHelperUserId != 0 ? std::to_string(helper.nHelperUserId) : std::string(),
+       .teamData = GetTeamData(),
+       .teamPower = GetPower(),
+       .damage = m_nMaxLogDamage,
+       .multi = m_fMaxMulti,
+       .hits = m_nDamageCount,
+       .criticals = m_nCriticalCount});
 }
 
 void CGameControllerRaid::PostResult(Post kind) {
@@ -358,13 +355,19 @@ void CGameControllerRaid::ErrorRaid(const std::string& answer) {
 void CGameControllerRaid::ExitRaid() { ExitArena(); }
 
 void CGameControllerRaid::CheckServerTime() {
-  CWWWConnect::Instance().Connect("annh.get.time.php?&annh_step_no=" + std::to_string(Raid().nStepId), &gameObject(),
-                                  "CheckTimeOver", "ErrorRaid");
+  CWWWConnect::Instance().Connect(net::raidmaze::RaidTimeText(Raid().nStepId), &gameObject(), "CheckTimeOver",
+                                  "ErrorRaid");
 }
 
 void CGameControllerRaid::CheckTimeOver(const std::string& answer) {
+  const auto time = net::raidmaze::ReadRaidTime(answer);
+  if (!time) {
+    engine::log::Warning("raid", "the step time answer is unreadable: " + time.error());
+    ErrorRaid(answer);
+    return;
+  }
   const float remaining = m_fLimitTime - m_fRealGameTime;
-  const float server = static_cast<float>(duel_texts::AnswerInt(answer, "step_time") - 10);
+  const float server = static_cast<float>(time->nStepTime - 10);
   if (remaining < server) return;
   if (remaining > 0.0f) {
     PostRaidTimeUp();

@@ -1,6 +1,5 @@
 #include "battle/modes/sanc/CGameControllerSanc.h"
 
-#include <nlohmann/json.hpp>
 
 #include "battle/controller/ControllerCommon.h"
 #include "battle/hud/CGameUIManager.h"
@@ -12,11 +11,11 @@
 #include "engine/application/Log.h"
 #include "engine/time/Time.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/ModeCommands.h"
 #include "net/services/CSDKManager.h"
 
 using controller_common::SetStatus;
 using controller_common::Status;
-using nlohmann::json;
 
 void CGameControllerSanc::Bind(engine::ClassBinder<CGameControllerSanc>& b) {
   b.Method("GameResult", &CGameControllerSanc::GameResult);
@@ -56,14 +55,11 @@ void CGameControllerSanc::ExitByPauseButton() {
 }
 
 std::string CGameControllerSanc::SancCommand(bool isVictory) const {
-  const CGameManager& gm = CGameManager::Instance();
-  std::string text = "sanc.set.status.php?";
-  text += "&sanc_battle_no=" + std::to_string(gm.m_defenderInfoData.nUserId);
-  text += std::string("&status=") + (isVictory ? "1" : "0");
-  text += "&sanc_data=" + CWWWConnect::Escape(GetTeamData());
-  text += "&team_power=" + std::to_string(GetPower());
-  text += "&log=" + std::to_string(GetBattleLog());
-  return text;
+  return net::mode::SancStatusText(net::mode::SancPost{.battleNo = CGameManager::Instance().m_defenderInfoData.nUserId,
+                                                       .isVictory = isVictory,
+                                                       .team = GetTeamData(),
+                                                       .teamPower = GetPower(),
+                                                       .log = GetBattleLog()});
 }
 
 void CGameControllerSanc::Post(bool isVictory) {
@@ -85,21 +81,15 @@ int CGameControllerSanc::GetPower() const {
 }
 
 void CGameControllerSanc::GameResult(const std::string& answer) {
-  const json j = json::parse(answer, nullptr, false);
-  if (!j.is_object()) {
-    engine::log::Warning("sanc", "the result answer is not an object");
+  const auto a = net::mode::ReadSancStatus(answer);
+  if (!a) {
+    engine::log::Warning("sanc", "the result answer is unreadable: " + a.error());
     Error(answer);
     return;
   }
-  auto integer = [&j](const char* key) -> int {
-    if (!j.contains(key)) return 0;
-    if (j[key].is_number()) return j[key].get<int>();
-    if (j[key].is_string()) return CUtils::ParseInt(j[key].get<std::string>());
-    return 0;
-  };
-  const int point = integer("sanc_point");
+  const int point = a->nPoint;
   bool progressed = false;
-  if (integer("status") == 1) {
+  if (a->nStatus == 1) {
     progressed |= CUtils::CheckQuest(static_cast<int>(QuestType::SANC_WIN), 1);
     StartRoutine(GameClear({point, 0, 0, 0, 0}));
   } else {

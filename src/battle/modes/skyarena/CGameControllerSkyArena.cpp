@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/ControllerCommon.h"
@@ -19,21 +18,13 @@
 #include "engine/ui/Localization.h"
 #include "net/CMessageManager.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/ModeCommands.h"
 
 using controller_common::IsAlive;
 using controller_common::SetStatus;
 using controller_common::Status;
-using nlohmann::json;
 
 namespace {
-
-long long Integer(const json& o, const char* key, long long fallback = 0) {
-  if (!o.is_object() || !o.contains(key)) return fallback;
-  const json& v = o[key];
-  if (v.is_number()) return v.get<long long>();
-  if (v.is_string()) return CUtils::ParseLong(v.get<std::string>());
-  return fallback;
-}
 
 const std::vector<HeroInfo>& ListOf(const DefenderInfo& side) {
   static const std::vector<HeroInfo> kNone;
@@ -355,15 +346,12 @@ void CGameControllerSkyArena::ExitByPauseButton() {
 }
 
 std::string CGameControllerSkyArena::SkyArenaCommand(bool isVictory) const {
-  const auto E = [](const std::string& v) { return CWWWConnect::Escape(v); };
-  std::string text = "sky.arena.set.status.php?";
-  text += "&bonus=" + std::to_string(isVictory ? m_nWinType : 0);
-  text += std::string("&status=") + (isVictory ? "1" : "0");
-  text += "&teams=" + E(GetArenaData());
-  text += "&defense_power=" + std::to_string(GetArenaPower());
-  text += "&hero_log=" + E(GetHeroLog());
-  text += "&log=" + std::to_string(GetBattleLog());
-  return text;
+  return net::mode::SkyArenaStatusText({.bonus = isVictory ? m_nWinType : 0,
+                                        .isVictory = isVictory,
+                                        .teams = GetArenaData(),
+                                        .defensePower = GetArenaPower(),
+                                        .heroLog = GetHeroLog(),
+                                        .log = GetBattleLog()});
 }
 
 void CGameControllerSkyArena::Post(bool isVictory) {
@@ -395,22 +383,20 @@ std::string CGameControllerSkyArena::GetHeroLog() const {
 }
 
 void CGameControllerSkyArena::ArenaResult(const std::string& answer) {
-  const json j = json::parse(answer, nullptr, false);
-  if (!j.is_object()) {
-    engine::log::Warning("sky arena", "the result answer is not an object");
+  const auto a = net::mode::ReadSkyArenaStatus(answer);
+  if (!a) {
+    engine::log::Warning("sky arena", "the result answer is unreadable: " + a.error());
     ErrorArena(answer);
     return;
   }
   m_strAnswer = answer;
-  const long long change = Integer(j, "is_change");
-  if (Integer(j, "status") != 1) {
+  if (a->nStatus != 1) {
     StartRoutine(GameOver(0));
     return;
   }
-  if (Integer(j, "acoin", -1) == 0)
-    AlertUI::Instance().Add(engine::ui::Localization::Get("ALERT_ARENACOIN_LIMIT"), false);
+  if (a->nCoin == 0) AlertUI::Instance().Add(engine::ui::Localization::Get("ALERT_ARENACOIN_LIMIT"), false);
   StartRoutine(GameClear({0, 0, 0, 0, 0}));
-  if (change == 1 && Integer(j, "alevel", -1) == 0)
+  if (a->nIsChange == 1 && a->nLevel == 0)
     CMessageManager::SendMessageToServer(CUserData::Instance().userInfoData.strName,
                                          CGameManager::Instance().m_nArenaType == 2
                                              ? ALARM_MESSAGE_TYPE::SKY_ARENA_PROMOTION_2

@@ -1,0 +1,2 @@
+// Fixture: the command's home may write its text.
+inline const char* kText = "home.get.php?id=";
