@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/controller/CGameUIManagerStandIn.h"
+#include "support/battle/CGameUIManagerStandIn.h"
 #include "battle/unit/CAIBaseScript.h"
 #include "data/game/CGameManager.h"
 #include "engine/objects/GameObject.h"

@@ -88,7 +88,7 @@ void CGameUIManagerSkyArena::Start() {
   i_objRound->SetActive(false);
   modehud::HideBagTooltipBadge(*this, false, true, true);
   i_pauseBuff->SetActive(false);
-  CGameUIManagerStandIn::Start();
+  BattleHudBase::Start();
 }
 
 void CGameUIManagerSkyArena::LateUpdate() {
