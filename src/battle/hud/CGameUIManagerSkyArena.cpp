@@ -70,7 +70,7 @@ void CGameUIManagerSkyArena::Awake() {
   i_skyArenaBuffDetail = buff->AddComponent<SkyArenaBuffDetail>();
   buff->SetActive(false);
   i_result = MakeResult<SkyArenaResultDetail>("SkyArenaResult");
-  i_result->onNext = [this] {
+  i_result->onLeave = [this] {
     if (OpenPanel() != "OpenVictoryPopup") return;
     HidePanel();
     if (CGameController* c = Controller()) c->OnClickQuitButton();
