@@ -48,7 +48,8 @@ void BattleHudBase::Awake() {
   m_isScripted = tavrik::AutoAnswer::enabled;
 }
 
-void BattleHudBase::ShowPanel(const std::string& panel, const std::string& title, const std::vector<std::string>& lines) {
+void BattleHudBase::ShowPanel(const std::string& panel, const std::string& title,
+                              const std::vector<std::string>& lines) {
   m_listPopups.push_back(panel);
   m_strPanel = panel;
   std::string text;

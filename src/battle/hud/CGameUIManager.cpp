@@ -573,7 +573,7 @@ SkillTooltipText CGameUIManager::TooltipFor(const ActiveSkillInfo& skill, int nS
 void CGameUIManager::ShowSkillTooltip(const ActiveSkillInfo* skill, int nSkillLevel, bool isShow, int nBlitzStep,
                                       float fBlitzPowerFactor, float fManaCostFactor, float fCoolTime) {
   BattleHudBase::ShowSkillTooltip(skill, nSkillLevel, isShow, nBlitzStep, fBlitzPowerFactor, fManaCostFactor,
-                                          fCoolTime);
+                                  fCoolTime);
   if (m_hideTooltip) StopRoutine(m_hideTooltip);
   m_hideTooltip = {};
   if (i_objSkillTooltip) i_objSkillTooltip->SetActive(isShow);

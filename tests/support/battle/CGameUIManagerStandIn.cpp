@@ -29,9 +29,11 @@ void CGameUIManagerStandIn::Awake() {
   GameObject* root = &i_camera->gameObject();
   const engine::Color text = engine::Color::FromBytes(0xe8, 0xec, 0xf4);
   i_labelWave = layerui::MakeLabel("Wave", root, {0, 580, 0}, 400, 50, 30, 2, text);
-  i_labelMana = layerui::MakeLabel("Mana", root, {0, -580, 0}, 400, 50, 30, 2, engine::Color::FromBytes(0x6f, 0xb6, 0xff));
+  i_labelMana = layerui::MakeLabel("Mana", root, {0, -580, 0}, 400, 50, 30, 2,
+                                   engine::Color::FromBytes(0x6f, 0xb6, 0xff));
   i_labelBanner = layerui::MakeLabel("Banner", root, {0, 300, 0}, 600, 100, 48, 2, text);
-  i_labelSkill = layerui::MakeLabel("Skill", root, {0, 200, 0}, 600, 60, 36, 2, engine::Color::FromBytes(0xff, 0xd2, 0x4a));
+  i_labelSkill = layerui::MakeLabel("Skill", root, {0, 200, 0}, 600, 60, 36, 2,
+                                    engine::Color::FromBytes(0xff, 0xd2, 0x4a));
 }
 
 void CGameUIManagerStandIn::ShowStartMessage() { ShowBanner(kStartBanner); }
@@ -82,7 +84,8 @@ void CGameUIManagerStandIn::UpdateSkillLine() {
 
 void CGameUIManagerStandIn::ShowSkillTooltip(const ActiveSkillInfo* skill, int nSkillLevel, bool isShow, int nBlitzStep,
                                              float fBlitzPowerFactor, float fManaCostFactor, float fCoolTime) {
-  BattleHudBase::ShowSkillTooltip(skill, nSkillLevel, isShow, nBlitzStep, fBlitzPowerFactor, fManaCostFactor, fCoolTime);
+  BattleHudBase::ShowSkillTooltip(skill, nSkillLevel, isShow, nBlitzStep, fBlitzPowerFactor, fManaCostFactor,
+                                  fCoolTime);
   if (!isShow) return;
   const int id = skill ? skill->nSkillId : 0;
   const char* grade = nBlitzStep > 0 ? "BLITZ" : nBlitzStep == 0 ? "GREAT" : "";

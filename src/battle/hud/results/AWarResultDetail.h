@@ -80,7 +80,6 @@ class AWarResultDetail : public ResultScreenBase {
   int m_nStatus = 0;    // 0 idle, 1 while the point count runs, 2 when it has ended
 
  protected:
-
  private:
   engine::Routine ShowPoint();
   engine::Routine ShowNext(float fDelay);

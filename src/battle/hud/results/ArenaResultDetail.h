@@ -18,7 +18,6 @@ class Label;
 class Sprite;
 }  // namespace engine::ui
 class HeroThumbScript;
-class ResultDetailPopupUI;
 
 class ArenaResultDetail : public ResultScreenBase {
   ENGINE_COMPONENT(ArenaResultDetail, ResultScreenBase)

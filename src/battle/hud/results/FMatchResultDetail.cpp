@@ -80,4 +80,3 @@ void FMatchResultDetail::OnClickDetail() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (i_resultDetailPopup) i_resultDetailPopup->Show();
 }
-

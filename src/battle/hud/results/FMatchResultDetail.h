@@ -4,14 +4,12 @@
 // friend-match HUD opens it through its one-flag victory hook.
 #pragma once
 
-#include <functional>
 #include <vector>
 
-#include "engine/messages/ClassInfo.h"
 #include "battle/hud/results/ResultScreenBase.h"
+#include "engine/messages/ClassInfo.h"
 
 class HeroThumbScript;
-class ResultDetailPopupUI;
 
 class FMatchResultDetail : public ResultScreenBase {
   ENGINE_COMPONENT(FMatchResultDetail, ResultScreenBase)

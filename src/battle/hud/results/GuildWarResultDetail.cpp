@@ -246,4 +246,3 @@ void GuildWarResultDetail::OnClickNext() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   Leave();
 }
-

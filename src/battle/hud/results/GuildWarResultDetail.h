@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/messages/ClassInfo.h"
 #include "battle/hud/results/ResultScreenBase.h"
+#include "engine/messages/ClassInfo.h"
 #include "engine/routines/Routine.h"
 
 namespace engine::ui {

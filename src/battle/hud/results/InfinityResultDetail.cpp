@@ -148,4 +148,3 @@ void InfinityResultDetail::OnClickNext() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   Leave();
 }
-

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/messages/ClassInfo.h"
 #include "battle/hud/results/ResultScreenBase.h"
+#include "engine/messages/ClassInfo.h"
 #include "engine/routines/Routine.h"
 
 namespace engine::ui {

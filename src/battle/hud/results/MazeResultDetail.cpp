@@ -153,4 +153,3 @@ void MazeResultDetail::OnClickDetail() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   i_resultDetailPopup->Show();
 }
-

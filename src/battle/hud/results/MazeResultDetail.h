@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "engine/messages/ClassInfo.h"
 #include "battle/hud/results/ResultScreenBase.h"
+#include "engine/messages/ClassInfo.h"
 #include "engine/routines/Routine.h"
 
 namespace engine::ui {
@@ -15,7 +15,6 @@ class Grid;
 class Label;
 }  // namespace engine::ui
 class MazeHeroThumbScript;
-class ResultDetailPopupUI;
 
 class MazeResultDetail : public ResultScreenBase {
   ENGINE_COMPONENT(MazeResultDetail, ResultScreenBase)

@@ -325,4 +325,3 @@ void MemoryResultDetail::OnClickNextDouble() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   Leave();
 }
-

@@ -13,7 +13,6 @@ class Label;
 class Sprite;
 }  // namespace engine::ui
 class HeroThumbScript;
-class ResultDetailPopupUI;
 
 class PVPResultDetail : public ResultScreenBase {
   ENGINE_COMPONENT(PVPResultDetail, ResultScreenBase)

@@ -177,4 +177,3 @@ void RaidResultDetail::OnClickDetail() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (i_resultDetailPopup) i_resultDetailPopup->Show();
 }
-

@@ -5,12 +5,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/messages/ClassInfo.h"
 #include "battle/hud/results/ResultScreenBase.h"
+#include "engine/messages/ClassInfo.h"
 #include "engine/routines/Routine.h"
 
 namespace engine::figure {
@@ -23,7 +22,6 @@ class Sprite;
 class CGameController;
 class HeroInfo;
 class HeroThumbScript;
-class ResultDetailPopupUI;
 
 // The boss's HP as the screen shows it: what is left of the total.
 struct RaidBossHP {

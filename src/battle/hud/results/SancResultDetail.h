@@ -13,7 +13,6 @@ class Label;
 class Sprite;
 }  // namespace engine::ui
 class HeroThumbScript;
-class ResultDetailPopupUI;
 
 class SancResultDetail : public ResultScreenBase {
   ENGINE_COMPONENT(SancResultDetail, ResultScreenBase)

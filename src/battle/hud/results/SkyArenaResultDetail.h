@@ -52,6 +52,7 @@ class SkyArenaResultDetail : public ResultScreenBase {
   engine::ui::Sprite* i_objMissionIcon = nullptr;
   engine::ui::Label* i_labelMissionBonus = nullptr;
   engine::ui::Label *i_labelAttackerName = nullptr, *i_labelDefenderName = nullptr;
+
  protected:
   void Awake() override {
     if (!i_spriteGrade) Build();

@@ -377,4 +377,3 @@ void VictoryDetail::OnClickNextDouble() {
     engine::Time::SetTimeScale(kFastForward);
   }
 }
-
