@@ -1,5 +1,5 @@
 // The story battle scene built by its registration: the controller, the pool, the camera rig
-// and the HUD stand-in find one another, the battle is set up before the first frame, and
+// and the battle HUD find one another, the battle is set up before the first frame, and
 // leaving hands the lobby panel over and goes back through the loading scene.
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include "battle/controller/CBattleOverlayStandIn.h"
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/CGameControllerInfinity.h"
-#include "battle/controller/CGameUIManagerStandIn.h"
 #include "battle/controller/GameScene.h"
+#include "battle/hud/CGameUIManager.h"
 #include "engine/render/Platform.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
@@ -42,7 +42,7 @@ TEST(GameScene, SetsUpTheStageOfTheHandOverAndLeavesThroughTheLoadingScene) {
   auto* controller = GameObject::FindWithTag("GameController")->GetComponent<CGameController>();
   ASSERT_NE(controller, nullptr);
   ASSERT_NE(CGameSpawnSystem::Instance(), nullptr);
-  auto* ui = GameObject::FindWithTag("GameUIManager")->GetComponent<CGameUIManagerStandIn>();
+  auto* ui = GameObject::FindWithTag("GameUIManager")->GetComponent<CGameUIManager>();
   ASSERT_NE(ui, nullptr);
   EXPECT_EQ(controller->m_gameUIManager, static_cast<IGameUIManager*>(ui));
   ASSERT_NE(controller->m_gameCameraManager, nullptr);

@@ -1,10 +1,10 @@
-// The HUD stand-in of the battle scene: a reward token's flight ends 0.5 s later (never within
+// The tests' light in-battle HUD: a reward token's flight ends 0.5 s later (never within
 // the call) and releases the battle's pause; the popups asked for are recorded; the start
 // banner stays through the intro.
 #include <gtest/gtest.h>
 
 #include "ControllerFakes.h"
-#include "battle/controller/CGameUIManagerStandIn.h"
+#include "support/battle/CGameUIManagerStandIn.h"
 
 namespace {
 

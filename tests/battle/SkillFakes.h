@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/controller/CGameUIManagerStandIn.h"
 #include "battle/unit/CAIBaseScript.h"
 #include "data/game/CGameManager.h"
 #include "engine/objects/GameObject.h"
 #include "support/GlobalState.h"
 #include "support/battle/BattleFakes.h"
+#include "support/battle/CGameUIManagerStandIn.h"
 
 namespace skill_test {
 

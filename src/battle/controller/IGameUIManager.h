@@ -1,7 +1,7 @@
 // What the battle controller asks of the in-battle HUD: the hero slots, the wave dots, the
 // banners, the skill gauge and tooltip, and the result popups. The HUD component of a battle
-// scene (on the object tagged "GameUIManager") implements it; the scene's silent stand-in and
-// the tests' recording fake do too.
+// scene (on the object tagged "GameUIManager", the battle HUD CGameUIManager) implements it;
+// the tests' light HUD and recording fake do too.
 #pragma once
 
 #include <string>

@@ -69,10 +69,7 @@ CGameController* CGameUIManager::Controller() {
 }
 
 void CGameUIManager::Awake() {
-  CGameUIManagerStandIn::Awake();
-  // The stand-in's text lines give way to the real HUD; its result panel stays.
-  for (Label* l : {i_labelWave, CGameUIManagerStandIn::i_labelMana, i_labelBanner, i_labelSkill})
-    if (l) l->gameObject().SetActive(false);
+  BattleHudBase::Awake();
   Controller();
   Build();
 }
@@ -175,7 +172,7 @@ void CGameUIManager::Start() {
   SetUpStage();
   if (CGameController* c = Controller()) c->AutoSkill(CUserData::Instance().userInfoData.isAutoPlay);
   // The unattended run's speed and automatic casts (and its long-run exit) come after.
-  CGameUIManagerStandIn::Start();
+  BattleHudBase::Start();
 }
 
 std::string CGameUIManager::StageTitle() {
@@ -335,7 +332,7 @@ void CGameUIManager::ShowRetryMessage() {
   if (i_messagePanel) i_messagePanel->ShowRetryMessage();
 }
 void CGameUIManager::ShowSkillPowerMessage(int nStep, bool isSkin) {
-  CGameUIManagerStandIn::ShowSkillPowerMessage(nStep, isSkin);  // the record of skill calls
+  BattleHudBase::ShowSkillPowerMessage(nStep, isSkin);  // the record of skill calls
   if (i_messagePanel) i_messagePanel->ShowSkillPowerMessage(nStep, isSkin);
 }
 
@@ -575,8 +572,8 @@ SkillTooltipText CGameUIManager::TooltipFor(const ActiveSkillInfo& skill, int nS
 
 void CGameUIManager::ShowSkillTooltip(const ActiveSkillInfo* skill, int nSkillLevel, bool isShow, int nBlitzStep,
                                       float fBlitzPowerFactor, float fManaCostFactor, float fCoolTime) {
-  CGameUIManagerStandIn::ShowSkillTooltip(skill, nSkillLevel, isShow, nBlitzStep, fBlitzPowerFactor, fManaCostFactor,
-                                          fCoolTime);
+  BattleHudBase::ShowSkillTooltip(skill, nSkillLevel, isShow, nBlitzStep, fBlitzPowerFactor, fManaCostFactor,
+                                  fCoolTime);
   if (m_hideTooltip) StopRoutine(m_hideTooltip);
   m_hideTooltip = {};
   if (i_objSkillTooltip) i_objSkillTooltip->SetActive(isShow);
@@ -600,17 +597,17 @@ engine::Routine CGameUIManager::HideSkillTooltipAfter() {
 // The timing gauge and the cut-in
 
 void CGameUIManager::ShowSkillInsensityGage(CAIBaseScript& hero, int nTutorial, float fBlitzGap, float fGreatGap) {
-  // The unattended run stops the gauge by script (the stand-in's count of looks and grade);
+  // The unattended run stops the gauge by script (the base's count of looks and grade);
   // a tutorial step is never scripted.
   m_isGaugeScripted = IsScripted() && nTutorial == 0;
-  CGameUIManagerStandIn::ShowSkillInsensityGage(hero, nTutorial, fBlitzGap, fGreatGap);
+  BattleHudBase::ShowSkillInsensityGage(hero, nTutorial, fBlitzGap, fGreatGap);
   if (i_scSkillIntensityPopup) i_scSkillIntensityPopup->Show(hero, nTutorial, fBlitzGap, fGreatGap);
 }
 
 bool CGameUIManager::IsSelectedSkillInsensity() {
   if (!i_scSkillIntensityPopup) return true;
   if (m_isGaugeScripted) {
-    if (!CGameUIManagerStandIn::IsSelectedSkillInsensity()) return false;
+    if (!BattleHudBase::IsSelectedSkillInsensity()) return false;
     i_scSkillIntensityPopup->Stop(true);
     return true;
   }
@@ -618,7 +615,7 @@ bool CGameUIManager::IsSelectedSkillInsensity() {
 }
 
 int CGameUIManager::CheckBlitz() {
-  if (m_isGaugeScripted) return CGameUIManagerStandIn::CheckBlitz();
+  if (m_isGaugeScripted) return BattleHudBase::CheckBlitz();
   return i_scSkillIntensityPopup ? i_scSkillIntensityPopup->CheckBlitz() : 0;
 }
 
@@ -627,12 +624,12 @@ void CGameUIManager::StopSkillInsensity() {
 }
 
 void CGameUIManager::ShowSkillUI(const HeroInfo& hero, bool isTeam) {
-  CGameUIManagerStandIn::ShowSkillUI(hero, isTeam);
+  BattleHudBase::ShowSkillUI(hero, isTeam);
   if (i_skillUI) i_skillUI->ShowSkillUI(hero, isTeam);
 }
 
 void CGameUIManager::HideSkillUI() {
-  CGameUIManagerStandIn::HideSkillUI();
+  BattleHudBase::HideSkillUI();
   if (i_skillUI) i_skillUI->HideSkillUI();
 }
 

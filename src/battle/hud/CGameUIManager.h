@@ -2,8 +2,7 @@
 // slots (the skill buttons), the bag row of dropped tokens with the token's flight into it, the
 // HP gauges and floating texts over the units, the centre banners, the skill timing gauge with
 // the battle tutorial's hooks, the skill tooltip, the blitz combo badge and the skin cut-in.
-// The result panels (reward tokens, game over, victory) and the unattended run's own presses
-// stay those of the stand-in it extends.
+// Its result screens keep the shared HUD base's panel state, buttons and unattended presses.
 #pragma once
 
 #include <map>
@@ -11,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/controller/CGameUIManagerStandIn.h"
+#include "battle/hud/BattleHudBase.h"
 #include "battle/unit/IBattleHud.h"
 #include "data/tables/TableEnums.h"
 #include "engine/objects/Ref.h"
@@ -49,8 +48,8 @@ struct SkillTooltipText {
   float fSubPower = 0.0f;
 };
 
-class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
-  ENGINE_COMPONENT(CGameUIManager, CGameUIManagerStandIn)
+class CGameUIManager : public BattleHudBase, public IBattleHud {
+  ENGINE_COMPONENT(CGameUIManager, BattleHudBase)
 
  public:
   static void Bind(engine::ClassBinder<CGameUIManager>& b) {
@@ -121,7 +120,7 @@ class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
   virtual void SetEnemyButton(int) {}
   virtual void SetHeroButton(CAIBaseScript&, int, int) {}
   virtual void SetEnemyButton(CAIBaseScript&, int, int) {}
-  using CGameUIManagerStandIn::OpenVictoryPopup;
+  using BattleHudBase::OpenVictoryPopup;
   virtual void OpenVictoryPopup(GAME_RESULT, int, int, int, int, bool) {}
   virtual void OpenVictoryPopup(GAME_RESULT, int) {}
   virtual void OpenVictoryPopup(int, int, int, int, int) {}
@@ -158,7 +157,7 @@ class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
   GameRButtonScript* i_rButtons = nullptr;
 
   // ===== The result screens =====
-  // Each opens its screen in place of the stand-in's plain panel; the unattended run still
+  // Each opens its screen in place of the base's plain panel; the unattended run still
   // presses the same buttons (PressNext, PressGiveUp, ...), which close the screen.
   void OpenRewardPopup(const std::vector<std::string>& drops) override;
   GameRewardPopupDetail* i_objRewardPopup = nullptr;
@@ -231,7 +230,7 @@ class CGameUIManager : public CGameUIManagerStandIn, public IBattleHud {
   CGameController* Controller();
   void ShowPausePanel();
   void HidePanel() override;
-  // Marks the screen open (the stand-in's panel state) and starts the unattended press.
+  // Marks the screen open (the base's panel state) and starts the unattended press.
   void OpenScreen(const std::string& panel);
   // The pause of the modes whose battle runs on behind the menu (time scale and status kept);
   // false when refused (a panel open, the tutorial, a held battle, outside GAME and NEXT_WAVE).

@@ -94,7 +94,7 @@ void CGameUIManagerDuel::OnClickRageModeHelp() { ToastUI::Instance().Show(Locali
 
 void CGameUIManagerDuel::FinishLoadingScene() {
   if (!HasReadyPanel()) {
-    CGameUIManagerStandIn::FinishLoadingScene();
+    BattleHudBase::FinishLoadingScene();
     return;
   }
   ++m_nFinishLoadingCount;
@@ -181,7 +181,7 @@ void CGameUIManagerArena::Start() {
   i_labelAttackerName->SetText(GradeTitle(a) + "\n" + modehud::NameLine(a.nLevel, a.strName));
   if (i_objReadyPanel) i_objReadyPanel->SetActive(true);
   modehud::HideBagTooltipBadge(*this, false, true, true);
-  CGameUIManagerStandIn::Start();
+  BattleHudBase::Start();
 }
 
 void CGameUIManagerArena::OpenVictoryPopup(GAME_RESULT eResult, int nGrade, int nRank, int nStar, int nOldGrade,
@@ -214,7 +214,7 @@ void CGameUIManagerSanc::Start() {
   modehud::ApplyStoredAutoPlay(Controller());
   if (i_objReadyPanel) i_objReadyPanel->SetActive(true);
   modehud::HideBagTooltipBadge(*this, true, true, true);
-  CGameUIManagerStandIn::Start();
+  BattleHudBase::Start();
 }
 
 void CGameUIManagerSanc::OpenVictoryPopup(GAME_RESULT eResult, int nPoint) {
@@ -266,7 +266,7 @@ void CGameUIManagerAWar::Start() {
   modehud::ApplyStoredAutoPlay(Controller());
   modehud::HideBagTooltipBadge(*this, true, true, true);
   if (i_objReadyPanel) i_objReadyPanel->SetActive(true);
-  CGameUIManagerStandIn::Start();
+  BattleHudBase::Start();
 }
 
 void CGameUIManagerAWar::SetHeroList() {
@@ -378,7 +378,7 @@ void CGameUIManagerPVP::Start() {
   StartPlainDuel(*this, "PVP_MODE");
   modehud::ApplyStoredAutoPlay(Controller());
   modehud::HideBagTooltipBadge(*this, true, true, true);
-  CGameUIManagerStandIn::Start();
+  BattleHudBase::Start();
 }
 
 void CGameUIManagerPVP::OpenVictoryPopup(int nDailyPoints, int nDailyWins, int nGetPoints, int nCoins, int nItems) {
@@ -397,12 +397,12 @@ void CGameUIManagerFMatch::Start() {
   StartPlainDuel(*this, "FMATCH_MODE");
   modehud::ApplyStoredAutoPlay(Controller());
   modehud::HideBagTooltipBadge(*this, true, true, true);
-  CGameUIManagerStandIn::Start();
+  BattleHudBase::Start();
 }
 
 void CGameUIManagerFMatch::OpenVictoryPopup(bool isWin) {
   i_objResult->SetActive(true);
   // The friend-match result lives on this object; a template without it shows the plain panel.
-  if (!i_objResult->SendMessage("ShowResult", engine::Value(isWin))) CGameUIManagerStandIn::OpenVictoryPopup();
+  if (!i_objResult->SendMessage("ShowResult", engine::Value(isWin))) BattleHudBase::OpenVictoryPopup();
   else OpenScreen("OpenVictoryPopup");
 }

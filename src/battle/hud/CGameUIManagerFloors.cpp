@@ -87,7 +87,7 @@ void CGameUIManagerMaze::Start() {
                                             CGameManager::Instance().MazeCurrentFloor())));
   modehud::ApplyStoredAutoPlay(Controller());
   modehud::HideBagTooltipBadge(*this, true, true, true);
-  CGameUIManagerStandIn::Start();
+  BattleHudBase::Start();
 }
 
 int CGameUIManagerMaze::EnemyRowCount() {
@@ -129,7 +129,7 @@ void CGameUIManagerGuildWar::Start() {
   i_labelAttackerName->SetText(modehud::NameLine(gm.m_attackerInfoData.nLevel, gm.m_attackerInfoData.strName));
   modehud::ApplyStoredAutoPlay(Controller());
   modehud::HideBagTooltipBadge(*this, true, false, true);
-  CGameUIManagerStandIn::Start();
+  BattleHudBase::Start();
 }
 
 void CGameUIManagerGuildWar::LateUpdate() {
@@ -149,7 +149,7 @@ void CGameUIManagerGuildWar::OnClickPauseButton() {
 void CGameUIManagerGuildWar::OpenVictoryPopup(const std::string& strAnswer) {
   i_objResult->SetActive(true);
   // The guild-war result component lives on this object; without it the plain panel shows.
-  if (!i_objResult->SendMessage("ShowResult", engine::Value(strAnswer))) CGameUIManagerStandIn::OpenVictoryPopup();
+  if (!i_objResult->SendMessage("ShowResult", engine::Value(strAnswer))) BattleHudBase::OpenVictoryPopup();
   else OpenScreen("OpenVictoryPopup");
 }
 
@@ -183,7 +183,7 @@ void CGameUIManagerRaid::Start() {
   if (i_labelStageName) i_labelStageName->SetText(modehud::NameLine(raid.nLevel, boss));
   modehud::ApplyStoredAutoPlay(Controller());
   modehud::HideBagTooltipBadge(*this, true, true, true);
-  CGameUIManagerStandIn::Start();
+  BattleHudBase::Start();
 }
 
 int CGameUIManagerRaid::TimerSeconds(float fRealTime) {
@@ -208,7 +208,7 @@ void CGameUIManagerRaid::OpenVictoryPopup(bool isWin) {
   // The raid result component lives on this object; without it the plain panel shows.
   if (!i_objResult->SendMessage("ShowResult")) {
     engine::log::Info("battle hud", isWin ? "raid cleared" : "raid lost");
-    CGameUIManagerStandIn::OpenVictoryPopup();
+    BattleHudBase::OpenVictoryPopup();
   } else {
     OpenScreen("OpenVictoryPopup");
   }

@@ -63,7 +63,7 @@ void CGameUIManager::OpenScreen(const std::string& panel) {
 
 engine::Routine CGameUIManager::CO_PressVictory() {
   // Nobody at the screen: let the victory play its phases (heroes, tokens) to the buttons, a
-  // level-up screen closing by itself, then press as the stand-in does; a screen that never
+  // level-up screen closing by itself, then press as the plain panel is pressed; a screen that never
   // gets there is pressed after kVictoryWaitSeconds of real time.
   const float until = engine::Time::realtimeSinceStartup() + kVictoryWaitSeconds;
   co_await engine::WaitUntil([this, until] {
@@ -85,13 +85,13 @@ void CGameUIManager::HidePanel() {
   if (i_objMemoryVictoryPopup) i_objMemoryVictoryPopup->gameObject().SetActive(false);
   if (i_objVictoryPopup) i_objVictoryPopup->gameObject().SetActive(false);
   if (i_objInfinityResult) i_objInfinityResult->gameObject().SetActive(false);
-  CGameUIManagerStandIn::HidePanel();
+  BattleHudBase::HidePanel();
 }
 
 void CGameUIManager::OpenRewardPopup(const std::vector<std::string>& drops) {
   m_listTokens = drops;
   if (!i_objRewardPopup) {
-    CGameUIManagerStandIn::OpenRewardPopup(drops);
+    BattleHudBase::OpenRewardPopup(drops);
     return;
   }
   i_objRewardPopup->gameObject().SetActive(true);
@@ -101,7 +101,7 @@ void CGameUIManager::OpenRewardPopup(const std::vector<std::string>& drops) {
 
 void CGameUIManager::OpenGameoverPopup() {
   if (!i_objGameoverPopup) {
-    CGameUIManagerStandIn::OpenGameoverPopup();
+    BattleHudBase::OpenGameoverPopup();
     return;
   }
   i_objGameoverPopup->gameObject().SetActive(true);
@@ -111,7 +111,7 @@ void CGameUIManager::OpenGameoverPopup() {
 
 void CGameUIManager::OpenVictoryPopup() {
   if (!i_objVictoryPopup) {
-    CGameUIManagerStandIn::OpenVictoryPopup();
+    BattleHudBase::OpenVictoryPopup();
     return;
   }
   // A memory stage has its own victory screen.
@@ -127,7 +127,7 @@ void CGameUIManager::OpenVictoryPopup() {
 
 void CGameUIManager::OpenVictoryPopup(int nTodayTotal, int nRecordFloor, int nRecordPoints, int nGetCoins) {
   if (!i_objInfinityResult) {
-    CGameUIManagerStandIn::OpenVictoryPopup(nTodayTotal, nRecordFloor, nRecordPoints, nGetCoins);
+    BattleHudBase::OpenVictoryPopup(nTodayTotal, nRecordFloor, nRecordPoints, nGetCoins);
     return;
   }
   i_objInfinityResult->gameObject().SetActive(true);

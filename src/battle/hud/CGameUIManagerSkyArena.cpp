@@ -70,7 +70,7 @@ void CGameUIManagerSkyArena::Awake() {
   i_skyArenaBuffDetail = buff->AddComponent<SkyArenaBuffDetail>();
   buff->SetActive(false);
   i_result = MakeResult<SkyArenaResultDetail>("SkyArenaResult");
-  i_result->onNext = [this] {
+  i_result->onLeave = [this] {
     if (OpenPanel() != "OpenVictoryPopup") return;
     HidePanel();
     if (CGameController* c = Controller()) c->OnClickQuitButton();
@@ -88,7 +88,7 @@ void CGameUIManagerSkyArena::Start() {
   i_objRound->SetActive(false);
   modehud::HideBagTooltipBadge(*this, false, true, true);
   i_pauseBuff->SetActive(false);
-  CGameUIManagerStandIn::Start();
+  BattleHudBase::Start();
 }
 
 void CGameUIManagerSkyArena::LateUpdate() {

@@ -10,7 +10,6 @@
 #include "data/rules/CUtils.h"
 #include "data/rules/RewardCode.h"
 #include "engine/application/Log.h"
-#include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Format.h"
@@ -39,8 +38,6 @@ GameObject* MakeGroup(const char* name, GameObject* parent, engine::Vec3 pos) {
 }
 
 }  // namespace
-
-void AWarResultDetail::Awake() { Build(); }
 
 void AWarResultDetail::Build() {
   if (i_labelCurPoint) return;
@@ -139,14 +136,7 @@ void AWarResultDetail::Build() {
   layerui::MakeButton(
       "Close", i_objGradeDown, {0, -220, 0}, 220, 70, "OK", [this] { OnClickPopupClose(); }, nullptr, 6);
 
-  GameObject* o = GameObject::FindWithTag("GameController");
-  m_gameController = o ? o->GetComponent<CGameController>() : nullptr;
   for (GameObject* g : {i_objNextPanel, i_objPopup, i_objHistory, i_objPoint}) g->SetActive(false);
-}
-
-void AWarResultDetail::Update() {
-  if (!engine::input::Input::GetBackKeyDown() || CUserData::Instance().userInfoData.isTutorial) return;
-  if (i_objNextPanel && i_objNextPanel->activeSelf()) OnClickNext();
 }
 
 GameObject* AWarResultDetail::GetPointParent() const {
@@ -282,8 +272,7 @@ void AWarResultDetail::OnClickNext() {
     engine::Time::SetTimeScale(kFastForward);
     return;
   }
-  engine::Time::SetTimeScale(1.0f);
-  if (m_gameController) m_gameController->OnClickQuitButton();
+  Leave();
 }
 
 void AWarResultDetail::OnClickPopupClose() {

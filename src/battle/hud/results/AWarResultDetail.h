@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/objects/Component.h"
+#include "battle/hud/results/ResultScreenBase.h"
 #include "engine/routines/Routine.h"
 #include "net/commands/DuelResultCommands.h"
 
@@ -17,10 +17,9 @@ class Grid;
 class Label;
 class Sprite;
 }  // namespace engine::ui
-class CGameController;
 
-class AWarResultDetail : public engine::Component {
-  ENGINE_COMPONENT(AWarResultDetail, engine::Component)
+class AWarResultDetail : public ResultScreenBase {
+  ENGINE_COMPONENT(AWarResultDetail, ResultScreenBase)
 
  public:
   static void Bind(engine::ClassBinder<AWarResultDetail>& b) {
@@ -34,12 +33,12 @@ class AWarResultDetail : public engine::Component {
   static constexpr float kPointStepSeconds = 0.05f;
   static constexpr float kFastForward = 10.0f;
 
-  void Build();
+  void Build() override;
   // Parses the result answer and fills the screen; an answer that is no JSON object reads as
   // an empty one (every key 0 or empty).
   void Show(const std::string& strData);
   void ShowAnswer(const net::duelresult::DefenceStatusAnswer& answer);
-  void OnClickNext();
+  void OnClickNext() override;
   void OnClickPopupClose();
   // Draws one reward code ("letter id _ count") into a sprite and a label; false, with both
   // left as they were, for a text without "_".
@@ -63,7 +62,6 @@ class AWarResultDetail : public engine::Component {
   engine::GameObject* i_objHistory = nullptr;
   std::array<engine::ui::Sprite*, kHistoryMarks> i_spriteStep{};
   std::array<engine::ui::Label*, kHistoryMarks> i_labelHistory{};
-  engine::GameObject* i_objNextPanel = nullptr;
   engine::GameObject* i_objPopup = nullptr;
   engine::GameObject *i_objGradeUpSuccess = nullptr, *i_objGradeUpFail = nullptr, *i_objGradeDown = nullptr;
   engine::ui::Sprite* i_spriteGUSSprite = nullptr;
@@ -79,15 +77,11 @@ class AWarResultDetail : public engine::Component {
   engine::ui::Label* i_labelDownDesc = nullptr;
   engine::ui::Label* i_labelDownPoint = nullptr;
 
-  CGameController* m_gameController = nullptr;
   int m_nCurPoint = 0;  // the point total after the battle
   int m_nGetPoint = 0;  // the points gained (negative when lost)
   int m_nStatus = 0;    // 0 idle, 1 while the point count runs, 2 when it has ended
 
  protected:
-  void Awake() override;
-  void Update() override;
-
  private:
   engine::Routine ShowPoint();
   engine::Routine ShowNext(float fDelay);

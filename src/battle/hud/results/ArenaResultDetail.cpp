@@ -92,8 +92,6 @@ std::string ArenaResultDetail::DescribeKey(int nResult, int nGrade, int nStar, i
   return "";
 }
 
-void ArenaResultDetail::Awake() { Build(); }
-
 void ArenaResultDetail::Build() {
   if (i_labelGrade) return;
   GameObject* root = &gameObject();
@@ -146,19 +144,10 @@ void ArenaResultDetail::Build() {
   i_resultDetailPopup = duel_result::MakeStatisticsPopup(root);
 }
 
-void ArenaResultDetail::OnEnable() {
-  Build();
+void ArenaResultDetail::OnOpen() {
   if (i_objVictory) i_objVictory->SetActive(false);
   if (i_objGameover) i_objGameover->SetActive(false);
   if (i_resultDetailPopup) i_resultDetailPopup->gameObject().SetActive(true);
-  GameObject* o = GameObject::FindWithTag("GameController");
-  m_gameController = o ? o->GetComponent<CGameController>() : nullptr;
-}
-
-void ArenaResultDetail::Update() {
-  if (!engine::input::Input::GetBackKeyDown() || CUserData::Instance().userInfoData.isTutorial) return;
-  if (i_resultDetailPopup && i_resultDetailPopup->IsBodyShown()) i_resultDetailPopup->Hide();
-  else if (i_objNextPanel && i_objNextPanel->activeSelf()) OnClickNext();
 }
 
 void ArenaResultDetail::ShowResult(int nResult, int nGrade, int nRank, int nStar, int nOldGrade, bool bDoubleWin) {
@@ -338,8 +327,7 @@ engine::Routine ArenaResultDetail::ShowNext() {
 
 void ArenaResultDetail::OnClickNext() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  engine::Time::SetTimeScale(1.0f);
-  if (m_gameController) m_gameController->OnClickQuitButton();
+  Leave();
 }
 
 void ArenaResultDetail::OnClickDetail() {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/objects/Component.h"
+#include "battle/hud/results/ResultScreenBase.h"
 #include "engine/objects/Math.h"
 #include "engine/routines/Routine.h"
 
@@ -17,12 +17,10 @@ namespace engine::ui {
 class Label;
 class Sprite;
 }  // namespace engine::ui
-class CGameController;
 class HeroThumbScript;
-class ResultDetailPopupUI;
 
-class ArenaResultDetail : public engine::Component {
-  ENGINE_COMPONENT(ArenaResultDetail, engine::Component)
+class ArenaResultDetail : public ResultScreenBase {
+  ENGINE_COMPONENT(ArenaResultDetail, ResultScreenBase)
 
  public:
   static void Bind(engine::ClassBinder<ArenaResultDetail>& b) {
@@ -47,9 +45,9 @@ class ArenaResultDetail : public engine::Component {
   // The description key of an outcome ("" for an empty line).
   static std::string DescribeKey(int nResult, int nGrade, int nStar, int nOldGrade, bool bDoubleWin);
 
-  void Build();
+  void Build() override;
   void ShowResult(int nResult, int nGrade, int nRank, int nStar, int nOldGrade, bool bDoubleWin);
-  void OnClickNext();
+  void OnClickNext() override;
   void OnClickDetail();
 
   // Star drawing, on the star sets of i_objStarSet.
@@ -70,16 +68,11 @@ class ArenaResultDetail : public engine::Component {
   engine::GameObject* i_objWinBG = nullptr;
   engine::ui::Label* i_labelDesc = nullptr;
   std::vector<HeroThumbScript*> i_heros;
-  engine::GameObject* i_objNextPanel = nullptr;
   engine::GameObject *i_objVictory = nullptr, *i_objGameover = nullptr, *i_objDraw = nullptr;
   engine::ui::Label* i_labelArenaResult = nullptr;
-  ResultDetailPopupUI* i_resultDetailPopup = nullptr;
-  CGameController* m_gameController = nullptr;
 
  protected:
-  void Awake() override;
-  void OnEnable() override;
-  void Update() override;
+  void OnOpen() override;
 
  private:
   void SetDescibe(int nResult, int nGrade, int nStar, int nOldGrade, bool bDoubleWin);

@@ -11,7 +11,6 @@
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
-#include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
@@ -49,18 +48,10 @@ void FMatchResultDetail::Build() {
   i_resultDetailPopup = duel_result::MakeStatisticsPopup(root);
 }
 
-void FMatchResultDetail::OnEnable() {
+void FMatchResultDetail::OnOpen() {
   if (i_resultDetailPopup) i_resultDetailPopup->gameObject().SetActive(true);
-  GameObject* o = GameObject::FindWithTag("GameController");
-  m_gameController = o ? o->GetComponent<CGameController>() : nullptr;
   if (i_objVictory) i_objVictory->SetActive(false);
   if (i_objGameover) i_objGameover->SetActive(false);
-}
-
-void FMatchResultDetail::Update() {
-  if (!engine::input::Input::GetBackKeyDown() || CUserData::Instance().userInfoData.isTutorial) return;
-  if (i_resultDetailPopup && i_resultDetailPopup->IsBodyShown()) i_resultDetailPopup->Hide();
-  else OnClickNext();
 }
 
 void FMatchResultDetail::ShowResult(bool isWin) {
@@ -88,10 +79,4 @@ void FMatchResultDetail::OnClickNext() {
 void FMatchResultDetail::OnClickDetail() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (i_resultDetailPopup) i_resultDetailPopup->Show();
-}
-
-void FMatchResultDetail::Leave() {
-  engine::Time::SetTimeScale(1.0f);
-  if (onLeave) onLeave();
-  else if (m_gameController) m_gameController->OnClickQuitButton();
 }

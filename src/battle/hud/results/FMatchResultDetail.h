@@ -4,18 +4,15 @@
 // friend-match HUD opens it through its one-flag victory hook.
 #pragma once
 
-#include <functional>
 #include <vector>
 
+#include "battle/hud/results/ResultScreenBase.h"
 #include "engine/messages/ClassInfo.h"
-#include "engine/objects/Component.h"
 
-class CGameController;
 class HeroThumbScript;
-class ResultDetailPopupUI;
 
-class FMatchResultDetail : public engine::Component {
-  ENGINE_COMPONENT(FMatchResultDetail, engine::Component)
+class FMatchResultDetail : public ResultScreenBase {
+  ENGINE_COMPONENT(FMatchResultDetail, ResultScreenBase)
 
  public:
   static void Bind(engine::ClassBinder<FMatchResultDetail>& b) {
@@ -26,26 +23,17 @@ class FMatchResultDetail : public engine::Component {
 
   static constexpr int kThumbs = 5;
 
-  void Build();
+  void Build() override;
   void ShowResult(bool isWin);
-  void OnClickNext();
+  void OnClickNext() override;
   void OnClickDetail();
 
-  std::function<void()> onLeave;  // replaces leaving through the controller (tests)
-
   std::vector<HeroThumbScript*> i_heros;
-  ResultDetailPopupUI* i_resultDetailPopup = nullptr;
-  engine::GameObject* i_objNextPanel = nullptr;
   engine::GameObject* i_objVictory = nullptr;
   engine::GameObject* i_objGameover = nullptr;
 
-  CGameController* m_gameController = nullptr;
-
  protected:
-  void Awake() override { Build(); }
-  void OnEnable() override;
-  void Update() override;
-
- private:
-  void Leave();
+  void OnOpen() override;
+  // The back key presses Next whether or not the panel shows.
+  bool NextOnBack() const override { return true; }
 };

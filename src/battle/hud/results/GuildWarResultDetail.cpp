@@ -11,7 +11,6 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "engine/application/Log.h"
-#include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Format.h"
@@ -124,17 +123,6 @@ void GuildWarResultDetail::Build() {
   layerui::MakeButton(
       "Next", i_objNextPanel, {0, 0, 0}, 240, 84, "NEXT", [this] { OnClickNext(); }, nullptr, 50);
   i_objNextPanel->SetActive(false);
-}
-
-void GuildWarResultDetail::OnEnable() {
-  GameObject* o = GameObject::FindWithTag("GameController");
-  m_gameController = o ? o->GetComponent<CGameController>() : nullptr;
-}
-
-void GuildWarResultDetail::Update() {
-  if (engine::input::Input::GetBackKeyDown() && !CUserData::Instance().userInfoData.isTutorial && i_objNextPanel &&
-      i_objNextPanel->activeSelf())
-    OnClickNext();
 }
 
 std::vector<GuildWarHeroThumbScript*>* GuildWarResultDetail::FloorThumbs(int nFloor) {
@@ -256,10 +244,4 @@ void GuildWarResultDetail::OnClickNext() {
   }
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   Leave();
-}
-
-void GuildWarResultDetail::Leave() {
-  engine::Time::SetTimeScale(1.0f);
-  if (onLeave) onLeave();
-  else if (m_gameController) m_gameController->OnClickQuitButton();
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/hud/results/ResultScreenBase.h"
 #include "engine/messages/ClassInfo.h"
-#include "engine/objects/Component.h"
 #include "engine/routines/Routine.h"
 
 namespace engine::ui {
@@ -26,8 +26,8 @@ struct GuildWarResultAnswer {
   static GuildWarResultAnswer Parse(const std::string& text);
 };
 
-class GuildWarResultDetail : public engine::Component {
-  ENGINE_COMPONENT(GuildWarResultDetail, engine::Component)
+class GuildWarResultDetail : public ResultScreenBase {
+  ENGINE_COMPONENT(GuildWarResultDetail, ResultScreenBase)
 
  public:
   static void Bind(engine::ClassBinder<GuildWarResultDetail>& b) {
@@ -43,12 +43,10 @@ class GuildWarResultDetail : public engine::Component {
   // The title for a start floor S and C floors cleared ("~ mode win ~\nfloor S + C - 1").
   static std::string Title(bool isWin, int nStartFloor, int nCrown);
 
-  void Build();
+  void Build() override;
   // Fills the screen from the battle-end answer and starts the floor routine.
   void ShowResult(const std::string& strResult);
-  void OnClickNext();
-
-  std::function<void()> onLeave;  // replaces leaving through the controller (tests)
+  void OnClickNext() override;
 
   engine::ui::Label* i_labelStatus = nullptr;
   engine::ui::Sprite* i_spriteGuildSymbol = nullptr;
@@ -61,21 +59,12 @@ class GuildWarResultDetail : public engine::Component {
   std::vector<engine::GameObject*> i_objEnemyCrownEffect;
   std::vector<GuildWarHeroThumbScript*> i_heroes;
   std::vector<GuildWarHeroThumbScript*> i_enemy_1, i_enemy_2, i_enemy_3;
-  engine::GameObject* i_objNextPanel = nullptr;
-
-  CGameController* m_gameController = nullptr;
   bool m_bFinish = false;  // the Next panel shows
   GuildWarResultAnswer m_answer;
 
   // The thumbnails of floor 1 to 3; empty for any other floor.
   std::vector<GuildWarHeroThumbScript*>* FloorThumbs(int nFloor);
 
- protected:
-  void Awake() override { Build(); }
-  void OnEnable() override;
-  void Update() override;
-
  private:
   engine::Routine StageClearEffect(int nCrown);
-  void Leave();
 };

@@ -7,7 +7,6 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "engine/application/Log.h"
-#include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -86,12 +85,6 @@ void InfinityResultDetail::Build() {
       20);
 }
 
-void InfinityResultDetail::OnEnable() {
-  GameObject* o = GameObject::FindWithTag("GameController");
-  m_gameController = o ? o->GetComponent<CGameController>() : nullptr;
-  m_nStatus = 0;
-}
-
 std::vector<std::string> InfinityResultDetail::Codes() const {
   return m_gameController ? m_gameController->m_listGetTessar : std::vector<std::string>{};
 }
@@ -153,10 +146,5 @@ void InfinityResultDetail::OnClickNext() {
     return;
   }
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  engine::Time::SetTimeScale(1.0f);
-  if (m_gameController) m_gameController->OnClickQuitButton();
-}
-
-void InfinityResultDetail::Update() {
-  if (engine::input::Input::GetBackKeyDown() && !CUserData::Instance().userInfoData.isTutorial) OnClickNext();
+  Leave();
 }

@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "battle/hud/results/ResultScreenBase.h"
 #include "engine/messages/ClassInfo.h"
-#include "engine/objects/Component.h"
 #include "engine/routines/Routine.h"
 
 namespace engine::ui {
@@ -14,11 +14,10 @@ class Grid;
 class Label;
 class UITweener;
 }  // namespace engine::ui
-class CGameController;
 class DropTessarScript;
 
-class InfinityResultDetail : public engine::Component {
-  ENGINE_COMPONENT(InfinityResultDetail, engine::Component)
+class InfinityResultDetail : public ResultScreenBase {
+  ENGINE_COMPONENT(InfinityResultDetail, ResultScreenBase)
 
  public:
   static void Bind(engine::ClassBinder<InfinityResultDetail>& b) {
@@ -30,9 +29,9 @@ class InfinityResultDetail : public engine::Component {
   // The token cells' width for a count of reward codes.
   static int TokenCellWidth(std::size_t nCodes) { return nCodes <= 5 ? 140 : 90; }
 
-  void Build();
+  void Build() override;
   void ShowResult(int nTodayTotal, int nRecordFloor, int nRecordPoints, int nGetCoins);
-  void OnClickNext();
+  void OnClickNext() override;
 
   engine::GameObject* i_objFloorInfo = nullptr;
   engine::GameObject* i_objTessarInfo = nullptr;
@@ -42,14 +41,12 @@ class InfinityResultDetail : public engine::Component {
   engine::ui::Label* i_labelCoin = nullptr;
   std::vector<DropTessarScript*> i_tessar;
   engine::ui::Grid* i_gridTessar = nullptr;
-  engine::GameObject* i_objNextPanel = nullptr;
-  CGameController* m_gameController = nullptr;
   int m_nStatus = 0;  // 0 values block, 1 token reveal, 2 finished
 
  protected:
-  void Awake() override { Build(); }
-  void OnEnable() override;
-  void Update() override;
+  void OnOpen() override { m_nStatus = 0; }
+  // The back key presses Next whether or not the panel shows.
+  bool NextOnBack() const override { return true; }
 
  private:
   engine::Routine Sequence();

@@ -9,7 +9,6 @@
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
-#include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -80,14 +79,11 @@ void MazeResultDetail::Build() {
   i_resultDetailPopup = popup->AddComponent<ResultDetailPopupUI>();
 }
 
-void MazeResultDetail::OnEnable() {
-  Build();
+void MazeResultDetail::OnOpen() {
   i_objVictory->SetActive(false);
   i_objGameover->SetActive(false);
   // The popup is filled while its body stays hidden.
   i_resultDetailPopup->gameObject().SetActive(true);
-  GameObject* o = GameObject::FindWithTag("GameController");
-  m_gameController = o ? o->GetComponent<CGameController>() : nullptr;
   m_nStatus = 0;
 }
 
@@ -150,21 +146,10 @@ void MazeResultDetail::OnClickNext() {
     return;
   }
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  engine::Time::SetTimeScale(1.0f);
-  if (m_gameController) m_gameController->OnClickQuitButton();
+  Leave();
 }
 
 void MazeResultDetail::OnClickDetail() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   i_resultDetailPopup->Show();
-}
-
-void MazeResultDetail::OnBackKey() {
-  if (CUserData::Instance().userInfoData.isTutorial) return;
-  if (i_resultDetailPopup->IsBodyShown()) i_resultDetailPopup->Hide();
-  else OnClickNext();
-}
-
-void MazeResultDetail::Update() {
-  if (engine::input::Input::GetBackKeyDown()) OnBackKey();
 }

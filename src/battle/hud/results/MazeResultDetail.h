@@ -6,20 +6,18 @@
 
 #include <vector>
 
+#include "battle/hud/results/ResultScreenBase.h"
 #include "engine/messages/ClassInfo.h"
-#include "engine/objects/Component.h"
 #include "engine/routines/Routine.h"
 
 namespace engine::ui {
 class Grid;
 class Label;
 }  // namespace engine::ui
-class CGameController;
 class MazeHeroThumbScript;
-class ResultDetailPopupUI;
 
-class MazeResultDetail : public engine::Component {
-  ENGINE_COMPONENT(MazeResultDetail, engine::Component)
+class MazeResultDetail : public ResultScreenBase {
+  ENGINE_COMPONENT(MazeResultDetail, ResultScreenBase)
 
  public:
   static void Bind(engine::ClassBinder<MazeResultDetail>& b) {
@@ -30,30 +28,25 @@ class MazeResultDetail : public engine::Component {
   static constexpr int kHeroCells = 5;
   static constexpr float kFastForward = 20.0f;
 
-  void Build();
+  void Build() override;
   void ShowResult(int nGetPoints, int nTotalPoint);
-  void OnClickNext();
+  void OnClickNext() override;
   void OnClickDetail();
-  // The back key: closes an open statistics popup, else acts as Next; ignored in the tutorial.
-  void OnBackKey();
 
   engine::ui::Label* i_labelGetPoints = nullptr;
   engine::ui::Label* i_labelTotalPoints = nullptr;
-  engine::GameObject* i_objNextPanel = nullptr;
   std::vector<MazeHeroThumbScript*> i_heros;
   engine::ui::Grid* i_gridHeros = nullptr;
   engine::GameObject* i_objVictory = nullptr;
   engine::GameObject* i_objGameover = nullptr;
-  ResultDetailPopupUI* i_resultDetailPopup = nullptr;
-  CGameController* m_gameController = nullptr;
   int m_nStatus = 0;  // 0 counting, 2 finished
   int m_nGetPoint = 0;
   int m_nTotalPoint = 0;
 
  protected:
-  void Awake() override { Build(); }
-  void OnEnable() override;
-  void Update() override;
+  void OnOpen() override;
+  // The back key presses Next whether or not the panel shows.
+  bool NextOnBack() const override { return true; }
 
  private:
   engine::Routine CountRoutine();

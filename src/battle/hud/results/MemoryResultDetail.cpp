@@ -18,7 +18,6 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
-#include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/Time.h"
@@ -70,7 +69,7 @@ std::string MemoryResultDetail::StoryKey(std::int64_t nUserId, int nChapterId) {
 }
 
 void MemoryResultDetail::Awake() {
-  Build();
+  ResultScreenBase::Awake();
   if (i_objStageAuto) i_objStageAuto->SetReceiver(&gameObject(), "FinishAuto");
 }
 
@@ -136,17 +135,7 @@ void MemoryResultDetail::Build() {
   i_objStageAuto = autoUi->AddComponent<StageAutoUI>();
 }
 
-void MemoryResultDetail::OnEnable() {
-  GameObject* o = GameObject::FindWithTag("GameController");
-  m_gameController = o ? o->GetComponent<CGameController>() : nullptr;
-  m_nStatus = 0;
-}
-
-void MemoryResultDetail::Update() {
-  if (engine::input::Input::GetBackKeyDown() && !MemoryStoryPlayer::Current().IsActive() &&
-      !CUserData::Instance().userInfoData.isTutorial && m_nStatus != 2)
-    engine::Time::SetTimeScale(kFastForward);
-}
+bool MemoryResultDetail::NextOnBack() const { return !MemoryStoryPlayer::Current().IsActive(); }
 
 void MemoryResultDetail::ShowVictory() {
   const CGameManager& gm = CGameManager::Instance();
@@ -335,29 +324,4 @@ void MemoryResultDetail::OnClickNextDouble() {
   }
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   Leave();
-}
-
-void MemoryResultDetail::OnClickNextStage() {
-  CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  CGameManager& gm = CGameManager::Instance();
-  if (gm.m_currentStageInfo) gm.m_nTargetStage = gm.m_currentStageInfo->nId + 1;
-  Leave();
-}
-
-void MemoryResultDetail::OnClickReplayStage() {
-  CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  CGameManager& gm = CGameManager::Instance();
-  if (gm.m_currentStageInfo) gm.m_nTargetStage = gm.m_currentStageInfo->nId;
-  Leave();
-}
-
-void MemoryResultDetail::OnClickQuit() {
-  CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  Leave();
-}
-
-void MemoryResultDetail::Leave() {
-  engine::Time::SetTimeScale(1.0f);
-  if (onLeave) onLeave();
-  else if (m_gameController) m_gameController->OnClickQuitButton();
 }

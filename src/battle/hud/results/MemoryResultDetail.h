@@ -10,15 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/hud/results/ResultScreenBase.h"
 #include "engine/messages/ClassInfo.h"
-#include "engine/objects/Component.h"
 #include "engine/routines/Routine.h"
 
 namespace engine::ui {
 class Button;
 class Label;
 }  // namespace engine::ui
-class CGameController;
 class DropTessarScript;
 class MemoryQuestButton;
 class ResultHeroScript;
@@ -27,8 +26,8 @@ namespace tavrik {
 class ResultUserLevelExpDetail;
 }
 
-class MemoryResultDetail : public engine::Component {
-  ENGINE_COMPONENT(MemoryResultDetail, engine::Component)
+class MemoryResultDetail : public ResultScreenBase {
+  ENGINE_COMPONENT(MemoryResultDetail, ResultScreenBase)
 
  public:
   static void Bind(engine::ClassBinder<MemoryResultDetail>& b) {
@@ -57,17 +56,14 @@ class MemoryResultDetail : public engine::Component {
   // whose level changed; -1 when none. gained tells whether any exp changed.
   static int ChosenHero(bool* gained);
 
-  void Build();
+  void Build() override;
   void ShowVictory();
   void FinishAuto();
-  void OnClickNext();
+  void OnClickNext() override;
   void OnClickNextDouble();
-  void OnClickNextStage();
-  void OnClickReplayStage();
-  void OnClickQuit();
 
-  // How the screen leaves and repeats (tests); without them, through the controller.
-  std::function<void()> onLeave, onAutoReplay;
+  // How the screen repeats (tests); without it, through the controller.
+  std::function<void()> onAutoReplay;
 
   engine::ui::Label* i_labelChapterName = nullptr;
   engine::ui::Label* i_labelStageName = nullptr;
@@ -75,23 +71,23 @@ class MemoryResultDetail : public engine::Component {
   engine::GameObject* i_objPerfectClear = nullptr;
   std::vector<MemoryQuestButton*> i_memoryQuests;
   std::vector<DropTessarScript*> i_tessar;
-  engine::GameObject* i_objNextPanel = nullptr;
   StageAutoUI* i_objStageAuto = nullptr;
   engine::ui::Button* i_buttonNext = nullptr;
   engine::GameObject* objQuest = nullptr;
   tavrik::ResultUserLevelExpDetail* objUserLevelInfo = nullptr;
   engine::GameObject* objHeroLevelInfo = nullptr;
   std::vector<ResultHeroScript*> heroLevelInfos;
-
-  CGameController* m_gameController = nullptr;
   int m_nStatus = 0;  // 0 activated, 1 tokens being revealed, 2 everything shown
   bool finUserLevelShow = false;
   int m_nTokenCellWidth = 140;
 
  protected:
   void Awake() override;
-  void OnEnable() override;
-  void Update() override;
+  void OnOpen() override { m_nStatus = 0; }
+  // The back key fast-forwards (Next) unless a memory story plays.
+  bool NextOnBack() const override;
+  // The next stage of a memory chapter is the following id.
+  int NextStageOf(int nStageId) const override { return nStageId + 1; }
 
  private:
   engine::Routine WaitShowQuest();
@@ -100,5 +96,4 @@ class MemoryResultDetail : public engine::Component {
   engine::Routine CO_ShowHeroInfo();
   void OpenToken(DropTessarScript& cell, const std::string& code);
   void CheckMStory();
-  void Leave();
 };

@@ -1,11 +1,14 @@
-// Stand-in battles that end in a mode's result screen, until the mode controllers and their HUDs
-// come: a memory stage's victory, a raid attempt, a friend match and a guild-war attack. Each
-// scene fields sample sides from the account and the hero table, and its controller's end routine
-// opens the result screen the way the mode's HUD will (the guild war first posts its result and
-// shows the server's answer). The screen's last button leaves for the lobby through the
-// controller; with nobody at the screen it is pressed a few seconds after everything shows.
-// The lobby opens them with `tessar --open result:memory|raid|fmatch|guildwar`; with ":hold"
-// after the kind the unattended screen stays up.
+// The result routes: scenes that reach a mode's result screen without playing a battle, for
+// development, screenshots and the headless road tests: a memory stage's victory, a raid
+// attempt, a friend match and a guild-war attack. The mode controllers (src/battle/modes/) play
+// the real battles and need their start commands and a fought battle; these scenes field sample
+// sides from the account and the hero table, and their controller's end routine opens the result
+// screen the way the mode's HUD does (the guild war first posts a short result, battle 0 with the
+// crowns of the floors cleared, and shows the server's answer). The screen's last button leaves
+// for the lobby through the controller; with nobody at the screen it is pressed a few seconds
+// after everything shows. The lobby opens them with
+// `tessar --open result:memory|raid|fmatch|guildwar`; with ":hold" after the kind the
+// unattended screen stays up.
 #pragma once
 
 #include <cstdint>

@@ -10,7 +10,6 @@
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
-#include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Format.h"
@@ -44,8 +43,6 @@ engine::Routine CountUp(engine::ui::Label* label, int nEnd, UISound tick) {
 }
 
 }  // namespace
-
-void PVPResultDetail::Awake() { Build(); }
 
 void PVPResultDetail::Build() {
   if (i_labelItems) return;
@@ -85,20 +82,11 @@ void PVPResultDetail::Build() {
   i_resultDetailPopup = duel_result::MakeStatisticsPopup(root);
 }
 
-void PVPResultDetail::OnEnable() {
-  Build();
+void PVPResultDetail::OnOpen() {
   if (i_objVictory) i_objVictory->SetActive(false);
   if (i_objGameover) i_objGameover->SetActive(false);
   if (i_resultDetailPopup) i_resultDetailPopup->gameObject().SetActive(true);
-  GameObject* o = GameObject::FindWithTag("GameController");
-  m_gameController = o ? o->GetComponent<CGameController>() : nullptr;
   m_nStatus = 0;
-}
-
-void PVPResultDetail::Update() {
-  if (!engine::input::Input::GetBackKeyDown() || CUserData::Instance().userInfoData.isTutorial) return;
-  if (i_resultDetailPopup && i_resultDetailPopup->IsBodyShown()) i_resultDetailPopup->Hide();
-  else OnClickNext();
 }
 
 void PVPResultDetail::ShowResult(int nDailyPoints, int, int nGetPoints, int nCoins, int nItems) {
@@ -155,8 +143,7 @@ void PVPResultDetail::OnClickNext() {
     return;
   }
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  engine::Time::SetTimeScale(1.0f);
-  if (m_gameController) m_gameController->OnClickQuitButton();
+  Leave();
 }
 
 void PVPResultDetail::OnClickDetail() {

@@ -5,19 +5,17 @@
 
 #include <vector>
 
-#include "engine/objects/Component.h"
+#include "battle/hud/results/ResultScreenBase.h"
 #include "engine/routines/Routine.h"
 
 namespace engine::ui {
 class Label;
 class Sprite;
 }  // namespace engine::ui
-class CGameController;
 class HeroThumbScript;
-class ResultDetailPopupUI;
 
-class PVPResultDetail : public engine::Component {
-  ENGINE_COMPONENT(PVPResultDetail, engine::Component)
+class PVPResultDetail : public ResultScreenBase {
+  ENGINE_COMPONENT(PVPResultDetail, ResultScreenBase)
 
  public:
   static void Bind(engine::ClassBinder<PVPResultDetail>& b) {
@@ -27,9 +25,9 @@ class PVPResultDetail : public engine::Component {
 
   static constexpr float kFastForward = 20.0f;
 
-  void Build();
+  void Build() override;
   void ShowResult(int nDailyPoints, int nDailyWins, int nGetPoints, int nCoins, int nItems);
-  void OnClickNext();
+  void OnClickNext() override;
   void OnClickDetail();
 
   engine::ui::Label *i_labelDailyPoints = nullptr, *i_labelGetPoints = nullptr;
@@ -39,19 +37,15 @@ class PVPResultDetail : public engine::Component {
   engine::GameObject* i_objChance = nullptr;
   engine::ui::Sprite *i_spriteSoulStoneChance = nullptr, *i_spriteChanceCoin = nullptr;
   engine::ui::Label *i_labelSoulStoneChance = nullptr, *i_labelCoinChance = nullptr;
-  engine::GameObject* i_objNextPanel = nullptr;
   engine::GameObject *i_objVictory = nullptr, *i_objGameover = nullptr;
-  ResultDetailPopupUI* i_resultDetailPopup = nullptr;
-
-  CGameController* m_gameController = nullptr;
   int m_nStatus = 0;  // 0 counting soul stones, 1 counting coins, 2 done
   int m_nItems = 0;
   int m_nCoins = 0;
 
  protected:
-  void Awake() override;
-  void OnEnable() override;
-  void Update() override;
+  void OnOpen() override;
+  // The back key presses Next whether or not the panel shows.
+  bool NextOnBack() const override { return true; }
 
  private:
   engine::Routine ShowItem();

@@ -14,7 +14,6 @@
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
 #include "engine/figure/Figure.h"
-#include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Format.h"
@@ -99,17 +98,9 @@ void RaidResultDetail::Build() {
   i_resultDetailPopup = duel_result::MakeStatisticsPopup(root);
 }
 
-void RaidResultDetail::OnEnable() {
+void RaidResultDetail::OnOpen() {
   if (i_resultDetailPopup) i_resultDetailPopup->gameObject().SetActive(true);
-  GameObject* o = GameObject::FindWithTag("GameController");
-  m_gameController = o ? o->GetComponent<CGameController>() : nullptr;
   m_nStatus = 0;
-}
-
-void RaidResultDetail::Update() {
-  if (!engine::input::Input::GetBackKeyDown() || CUserData::Instance().userInfoData.isTutorial) return;
-  if (i_resultDetailPopup && i_resultDetailPopup->IsBodyShown()) i_resultDetailPopup->Hide();
-  else OnClickNext();
 }
 
 void RaidResultDetail::ShowResult() {
@@ -185,10 +176,4 @@ void RaidResultDetail::OnClickNext() {
 void RaidResultDetail::OnClickDetail() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (i_resultDetailPopup) i_resultDetailPopup->Show();
-}
-
-void RaidResultDetail::Leave() {
-  engine::Time::SetTimeScale(1.0f);
-  if (onLeave) onLeave();
-  else if (m_gameController) m_gameController->OnClickQuitButton();
 }

@@ -5,12 +5,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "battle/hud/results/ResultScreenBase.h"
 #include "engine/messages/ClassInfo.h"
-#include "engine/objects/Component.h"
 #include "engine/routines/Routine.h"
 
 namespace engine::figure {
@@ -23,7 +22,6 @@ class Sprite;
 class CGameController;
 class HeroInfo;
 class HeroThumbScript;
-class ResultDetailPopupUI;
 
 // The boss's HP as the screen shows it: what is left of the total.
 struct RaidBossHP {
@@ -33,8 +31,8 @@ struct RaidBossHP {
   float fFill = 0.0f;  // left / total; 0 for a total of 0
 };
 
-class RaidResultDetail : public engine::Component {
-  ENGINE_COMPONENT(RaidResultDetail, engine::Component)
+class RaidResultDetail : public ResultScreenBase {
+  ENGINE_COMPONENT(RaidResultDetail, ResultScreenBase)
 
  public:
   static void Bind(engine::ClassBinder<RaidResultDetail>& b) {
@@ -50,12 +48,10 @@ class RaidResultDetail : public engine::Component {
   // The boss animation for an outcome and unit type, and whether it loops.
   static std::string BossAnimation(bool isCleared, bool isDragon, bool* loop);
 
-  void Build();
+  void Build() override;
   void ShowResult();
-  void OnClickNext();
+  void OnClickNext() override;
   void OnClickDetail();
-
-  std::function<void()> onLeave;  // replaces leaving through the controller (tests)
 
   engine::ui::Label* i_labelName = nullptr;
   engine::ui::Label* i_labelStatus = nullptr;
@@ -63,21 +59,16 @@ class RaidResultDetail : public engine::Component {
   engine::ui::Label* i_labelHP = nullptr;
   engine::ui::Sprite* i_sliderHP = nullptr;
   std::vector<HeroThumbScript*> i_heros;
-  ResultDetailPopupUI* i_resultDetailPopup = nullptr;
-  engine::GameObject* i_objNextPanel = nullptr;
-
-  CGameController* m_gameController = nullptr;
   int m_nStatus = 0;
   RaidBossHP m_bossHP;
   float m_fBossScale = 100.0f;  // the figure's x and y scale
 
  protected:
-  void Awake() override { Build(); }
-  void OnEnable() override;
-  void Update() override;
+  void OnOpen() override;
+  // The back key presses Next whether or not the panel shows.
+  bool NextOnBack() const override { return true; }
 
  private:
   void LayHeroes(const std::vector<const HeroInfo*>& shown);
   engine::Routine ShowNextPanel();
-  void Leave();
 };

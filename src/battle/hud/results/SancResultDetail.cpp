@@ -10,7 +10,6 @@
 #include "core/ui/LayerWidgets.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
-#include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Format.h"
@@ -33,8 +32,6 @@ using duel_result::kText;
 using duel_result::MakeTitle;
 
 }  // namespace
-
-void SancResultDetail::Awake() { Build(); }
 
 void SancResultDetail::Build() {
   if (i_labelPoint) return;
@@ -72,19 +69,16 @@ void SancResultDetail::Build() {
   i_resultDetailPopup = duel_result::MakeStatisticsPopup(root);
 }
 
-void SancResultDetail::OnEnable() {
-  Build();
+void SancResultDetail::OnOpen() {
   if (i_objVictory) i_objVictory->SetActive(false);
   if (i_objGameover) i_objGameover->SetActive(false);
   if (i_resultDetailPopup) i_resultDetailPopup->gameObject().SetActive(true);
-  GameObject* o = GameObject::FindWithTag("GameController");
-  m_gameController = o ? o->GetComponent<CGameController>() : nullptr;
 }
 
-void SancResultDetail::Update() {
-  if (!engine::input::Input::GetBackKeyDown() || CUserData::Instance().userInfoData.isTutorial) return;
-  if (i_objPopup && i_objPopup->activeSelf()) OnClickPopupClose();
-  else if (i_objNextPanel && i_objNextPanel->activeSelf()) OnClickNext();
+bool SancResultDetail::CloseCoverOnBack() {
+  if (!i_objPopup || !i_objPopup->activeSelf()) return false;
+  OnClickPopupClose();
+  return true;
 }
 
 GameObject* SancResultDetail::GetPointParent() const {
@@ -184,8 +178,7 @@ void SancResultDetail::OnClickNext() {
     engine::Time::SetTimeScale(kFastForward);
     return;
   }
-  engine::Time::SetTimeScale(1.0f);
-  if (m_gameController) m_gameController->OnClickQuitButton();
+  Leave();
 }
 
 void SancResultDetail::OnClickDetail() {

@@ -5,19 +5,17 @@
 
 #include <vector>
 
-#include "engine/objects/Component.h"
+#include "battle/hud/results/ResultScreenBase.h"
 #include "engine/routines/Routine.h"
 
 namespace engine::ui {
 class Label;
 class Sprite;
 }  // namespace engine::ui
-class CGameController;
 class HeroThumbScript;
-class ResultDetailPopupUI;
 
-class SancResultDetail : public engine::Component {
-  ENGINE_COMPONENT(SancResultDetail, engine::Component)
+class SancResultDetail : public ResultScreenBase {
+  ENGINE_COMPONENT(SancResultDetail, ResultScreenBase)
 
  public:
   static void Bind(engine::ClassBinder<SancResultDetail>& b) {
@@ -29,9 +27,9 @@ class SancResultDetail : public engine::Component {
   static constexpr float kPointStepSeconds = 0.05f;
   static constexpr float kFastForward = 10.0f;
 
-  void Build();
+  void Build() override;
   void ShowResult(int nResult, int nCurPoint);
-  void OnClickNext();
+  void OnClickNext() override;
   void OnClickDetail();
   void OnClickPopupClose();
   // Opens the grade popup when the new total lies in another grade above 0.
@@ -42,21 +40,18 @@ class SancResultDetail : public engine::Component {
   engine::ui::Label* i_labelPoint = nullptr;
   engine::ui::Label* i_labelGetPoint = nullptr;
   std::vector<HeroThumbScript*> i_heros;
-  ResultDetailPopupUI* i_resultDetailPopup = nullptr;
-  engine::GameObject* i_objNextPanel = nullptr;
   engine::GameObject* i_objPopup = nullptr;
   engine::ui::Sprite* i_spritePopupGrade = nullptr;
   engine::ui::Label* i_labelPopupDetail = nullptr;
 
-  CGameController* m_gameController = nullptr;
   int m_nCurPoint = 0;  // the new total
   int m_nGetPoint = 0;  // the new total minus the total before the battle
   int m_nStatus = 0;    // 0 idle, 1 while the count runs, 2 ended
 
  protected:
-  void Awake() override;
-  void OnEnable() override;
-  void Update() override;
+  void OnOpen() override;
+  // The back key closes the grade popup first.
+  bool CloseCoverOnBack() override;
 
  private:
   engine::Routine ShowPoint();

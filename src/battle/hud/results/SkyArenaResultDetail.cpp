@@ -11,7 +11,6 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
-#include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
@@ -115,24 +114,14 @@ void SkyArenaResultDetail::Build() {
   i_objNextPanel->SetActive(false);
 }
 
-void SkyArenaResultDetail::OnEnable() {
+void SkyArenaResultDetail::OnOpen() {
   for (GameObject* o : {i_objVictory, i_objGameover, i_objMasterRank, i_objWinEffect, i_objLoseEffect})
     if (o) o->SetActive(false);
-  if (GameObject* c = GameObject::FindWithTag("GameController")) m_gameController = c->GetComponent<CGameController>();
 }
-
-void SkyArenaResultDetail::Update() {
-  if (!engine::input::Input::GetBackKeyDown() || CUserData::Instance().userInfoData.isTutorial) return;
-  if (IsNextShown()) OnClickNext();
-}
-
-bool SkyArenaResultDetail::IsNextShown() const { return i_objNextPanel && i_objNextPanel->activeSelf(); }
 
 void SkyArenaResultDetail::OnClickNext() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  engine::Time::SetTimeScale(1.0f);
-  if (onNext) onNext();
-  else if (m_gameController) m_gameController->OnClickQuitButton();
+  Leave();
 }
 
 Label* SkyArenaResultDetail::MarkLabel(GameObject* slot) {

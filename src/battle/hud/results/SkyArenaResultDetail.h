@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/objects/Component.h"
+#include "battle/hud/results/ResultScreenBase.h"
 #include "engine/routines/Routine.h"
 #include "net/commands/ModeCommands.h"
 
@@ -17,11 +17,10 @@ class Label;
 class Sprite;
 }  // namespace engine::ui
 
-class CGameController;
 class InGameSkyTeamScript;
 
-class SkyArenaResultDetail : public engine::Component {
-  ENGINE_COMPONENT(SkyArenaResultDetail, engine::Component)
+class SkyArenaResultDetail : public ResultScreenBase {
+  ENGINE_COMPONENT(SkyArenaResultDetail, ResultScreenBase)
 
  public:
   static void Bind(engine::ClassBinder<SkyArenaResultDetail>& b) {
@@ -30,12 +29,11 @@ class SkyArenaResultDetail : public engine::Component {
   static constexpr int kMarkSlots = 10;
   static constexpr float kRollSeconds = 1.0f;
 
-  void Build();
+  void Build() override;
   void ShowResult(const net::mode::SkyArenaStatusAnswer& answer);
-  void OnClickNext();
+  void OnClickNext() override;
   // Shows the win and loss marks for w of W wins and l of L losses.
   void SetMarks(int w, int W, int l, int L);
-  bool IsNextShown() const;
 
   engine::ui::Sprite* i_spriteGrade = nullptr;
   engine::ui::Label* i_labelGrade = nullptr;
@@ -45,7 +43,6 @@ class SkyArenaResultDetail : public engine::Component {
   engine::GameObject *i_objMasterRank = nullptr, *i_objEtcRank = nullptr;
   engine::GameObject* i_objWinBG = nullptr;
   engine::GameObject *i_objWinEffect = nullptr, *i_objLoseEffect = nullptr;
-  engine::GameObject* i_objNextPanel = nullptr;
   std::vector<InGameSkyTeamScript*> i_skyTeam, i_skyEnemy;
   engine::GameObject *i_objVictory = nullptr, *i_objGameover = nullptr;
   engine::GameObject* i_objMission = nullptr;
@@ -54,16 +51,12 @@ class SkyArenaResultDetail : public engine::Component {
   engine::ui::Sprite* i_objMissionIcon = nullptr;
   engine::ui::Label* i_labelMissionBonus = nullptr;
   engine::ui::Label *i_labelAttackerName = nullptr, *i_labelDefenderName = nullptr;
-  CGameController* m_gameController = nullptr;
-  // Called by Next (the HUD leaves the battle through it).
-  std::function<void()> onNext;
 
  protected:
   void Awake() override {
     if (!i_spriteGrade) Build();
   }
-  void OnEnable() override;
-  void Update() override;
+  void OnOpen() override;
 
  private:
   engine::Routine ChangeGrade(net::mode::SkyArenaStatusAnswer answer);

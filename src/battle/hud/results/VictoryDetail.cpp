@@ -18,7 +18,6 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
-#include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -87,8 +86,6 @@ std::string VictoryDetail::StageLabel() {
     default: return std::to_string(stage->nId % 10);
   }
 }
-
-void VictoryDetail::Awake() { Build(); }
 
 void VictoryDetail::Build() {
   if (i_labelUserName) return;
@@ -163,18 +160,12 @@ void VictoryDetail::Build() {
   i_objStageAuto->SetReceiver(root, "FinishAuto");
 }
 
-void VictoryDetail::OnEnable() {
-  GameObject* o = GameObject::FindWithTag("GameController");
-  m_gameController = o ? o->GetComponent<CGameController>() : nullptr;
+void VictoryDetail::OnOpen() {
   m_nStatus = -1;
   // A level-up always ends the auto-repeat. The screen is also enabled once when the battle's
   // HUD is made, before the battle has taken the player's figures (level 0): that is no rise.
   const int before = m_gameController ? m_gameController->PrevRankData().nLevel : 0;
   if (before > 0 && before != CUserData::Instance().userInfoData.nLevel) CGameManager::Instance().m_isStageAuto = false;
-}
-
-void VictoryDetail::Update() {
-  if (engine::input::Input::GetBackKeyDown() && !CUserData::Instance().userInfoData.isTutorial) OnClickNext();
 }
 
 void VictoryDetail::DrawBar(int nExp) {
@@ -385,29 +376,4 @@ void VictoryDetail::OnClickNextDouble() {
   } else if (m_nStatus >= 0) {
     engine::Time::SetTimeScale(kFastForward);
   }
-}
-
-void VictoryDetail::OnClickNextStage() {
-  CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  CGameManager& gm = CGameManager::Instance();
-  if (gm.m_currentStageInfo) gm.m_nTargetStage = CUtils::GetNextStage(gm.m_currentStageInfo->nId);
-  Leave();
-}
-
-void VictoryDetail::OnClickReplayStage() {
-  CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  CGameManager& gm = CGameManager::Instance();
-  if (gm.m_currentStageInfo) gm.m_nTargetStage = gm.m_currentStageInfo->nId;
-  Leave();
-}
-
-void VictoryDetail::OnClickQuit() {
-  CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  Leave();
-}
-
-void VictoryDetail::Leave() {
-  engine::Time::SetTimeScale(1.0f);
-  if (onLeave) onLeave();
-  else if (m_gameController) m_gameController->OnClickQuitButton();
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/objects/Component.h"
+#include "battle/hud/results/ResultScreenBase.h"
 #include "engine/routines/Routine.h"
 
 namespace engine::ui {
@@ -17,7 +17,6 @@ class Button;
 class Label;
 class Sprite;
 }  // namespace engine::ui
-class CGameController;
 class DropTessarScript;
 class ResultHeroScript;
 class VictoryLevelUpDetail;
@@ -30,8 +29,8 @@ struct UserLevelBar {
   float fFill = 0.0f;
 };
 
-class VictoryDetail : public engine::Component {
-  ENGINE_COMPONENT(VictoryDetail, engine::Component)
+class VictoryDetail : public ResultScreenBase {
+  ENGINE_COMPONENT(VictoryDetail, ResultScreenBase)
 
  public:
   static void Bind(engine::ClassBinder<VictoryDetail>& b) {
@@ -63,21 +62,18 @@ class VictoryDetail : public engine::Component {
   // empty when none is posted (also for a player name holding the "@@" separator).
   static std::string SpecialHeroNotice(int nHeroId);
 
-  void Build();
+  void Build() override;
   void ShowVictory();
   // Posts the special-stage hero notice, when there is one.
   void SendMessageToServer(int nHeroId);
-  void OnClickNext();
+  void OnClickNext() override;
   void OnClickNextDouble();
-  void OnClickNextStage();
-  void OnClickReplayStage();
-  void OnClickQuit();
   void OnClickUserLevelUp();
   void FinishAuto();
   engine::Routine SelectAuto();
 
-  // How the screen leaves: the HUD's own leaving (back to the lobby), and the next auto run.
-  std::function<void()> onLeave, onAutoReplay;
+  // The next auto run (the HUD's own); the HUD's own leaving is onLeave.
+  std::function<void()> onAutoReplay;
   // Replaces the level-up screen (i_objLevelUp, opened over the victory when the player's level
   // rose; it calls OnClickUserLevelUp when it closes); without either the heroes follow at once.
   std::function<void()> onLevelUp;
@@ -97,17 +93,15 @@ class VictoryDetail : public engine::Component {
   engine::ui::Sprite* i_sliderUserExp = nullptr;
   std::vector<ResultHeroScript*> i_heros;
   std::vector<DropTessarScript*> i_tessar;
-  engine::GameObject* i_objNextPanel = nullptr;
   StageAutoUI* i_objStageAuto = nullptr;
   engine::ui::Button* i_buttonNext = nullptr;
-  CGameController* m_gameController = nullptr;
   int m_nStatus = -1;
   int m_nTokenCellWidth = 140;
 
  protected:
-  void Awake() override;
-  void OnEnable() override;
-  void Update() override;
+  void OnOpen() override;
+  // The back key presses Next (the fast-forward) whether or not the panel shows.
+  bool NextOnBack() const override { return true; }
 
  private:
   void DrawBar(int nExp);
@@ -115,5 +109,4 @@ class VictoryDetail : public engine::Component {
   engine::Routine PlayerBlock();
   engine::Routine HeroPhase();
   engine::Routine TokenPhase();
-  void Leave();
 };
