@@ -24,6 +24,7 @@
 #include "lobby/EventInfoPopup.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyScene.h"
+#include "lobby/LobbySetup.h"
 #include "lobby/MissionPopupHost.h"
 #include "lobby/StartupPopupChain.h"
 #include "lobby/tutorial/TutorialInstall.h"
@@ -47,6 +48,7 @@
 #include "startup/CIntroManager.h"
 #include "startup/CLoadingManager.h"
 #include "startup/SplashScreen.h"
+#include "startup/StartupHooks.h"
 #include "teams/team/TeamSetup.h"
 #include "teams/training/TrainingSetup.h"
 
@@ -99,6 +101,15 @@ class StageInfoCardScreens : public RecordingStageInfoScreens {
     LobbyHooks::Current().neighbours.HeroCellScreens().ShowHelperInfo(&hero, receiver);
   }
 };
+
+// The loading scene hands the scene it loaded over to the battle HUD, which each battle scene
+// tags "GameUIManager".
+void InstallLoadingHandOver(StartupHooks& hooks) {
+  hooks.finishLoadingScene = [] {
+    if (engine::GameObject* hud = engine::GameObject::FindWithTag("GameUIManager"))
+      hud->SendMessage("FinishLoadingScene");
+  };
+}
 
 // The logout tells the login server and stops the music with its fade.
 void InstallLogOutSteps(NetHooks::LogOut& logOut) {
@@ -156,6 +167,9 @@ void InstallClient() {
   // Local reminders follow the application's focus (pause, quit, resume).
   DataHooks::Current().focusListener = [](bool hasFocus) { CNotification::Instance().OnFocus(hasFocus); };
   InstallLogOutSteps(NetHooks::Current().logOut);
+  // The lower libraries reach the lobby manager through their hooks.
+  lobby::InstallLobbyLinks();
+  InstallLoadingHandOver(StartupHooks::Current());
   // The hero library's popups and its pages reachable by `--open`.
   heroes::InstallHeroes();
   StageInfoPanel::SetScreens(std::make_shared<StageInfoCardScreens>());

@@ -25,6 +25,7 @@
 #include "net/services/CNotification.h"
 #include "net/services/PlatformServices.h"
 #include "net/services/ServiceLog.h"
+#include "startup/StartupHooks.h"
 
 namespace testsupport {
 
@@ -35,6 +36,7 @@ void ResetGlobalState() {
   NetHooks::Current() = NetHooks{};
   GameUiHooks::Current() = GameUiHooks{};
   BattleHooks::Current() = BattleHooks{};
+  StartupHooks::Current() = StartupHooks{};
   HeroThumbScript::SetMaker(nullptr);
   MemoryStoryPlayer::SetCurrent(nullptr);
   MemoryStoryPlayerStandIn::Shared() = MemoryStoryPlayerStandIn{};

@@ -7,6 +7,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
+#include "net/NetHooks.h"
 
 void CouponCodeDetail::ShowCouponPopup(engine::GameObject*, const std::string&) { SetCode(""); }
 
@@ -16,7 +17,7 @@ void CouponCodeDetail::Send(const std::string& code) {
 }
 
 void CouponCodeDetail::SuccessCoupon(const std::string&) {
-  if (engine::GameObject* lobby = engine::GameObject::Find("UIManager")) lobby->SendMessage("RefreshPlayerStatPanel");
+  if (const auto& refresh = NetHooks::Current().refreshPlayerStats) refresh();
   ToastUI::Instance().Show(engine::ui::Localization::Get("COUPON_SUCCESS"));
   if (PopupUI::HasInstance() && PopupUI::IsVisible()) PopupUI::Instance().OnPressOk();
 }
