@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/assets/CSoundManager.h"
+#include "core/base/CommonExtension.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
@@ -63,17 +64,8 @@ std::string ColoredName(const json& o, const char* name, const char* color) {
   if (it != o.end() && it->is_string()) return CUtils::GetColoredName(TextOf(o, name), it->get<std::string>());
   return CUtils::GetColoredName(TextOf(o, name), IntOf(o, color));
 }
-std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t at = text.find(sep, start);
-    out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) break;
-    start = at + 1;
-  }
-  return out;
-}
+// The parts between separators: the one split of the common extensions.
+constexpr auto& Split = tavrik::CommonExtension::Split;
 // The helper grid's data: row i shows entry i of the panel's helper list.
 std::vector<Value> IndicesOf(std::size_t n) {
   std::vector<Value> out;
@@ -109,10 +101,8 @@ class TeamRoutePress : public Component {
   }
 };
 
-int BaseHeroOf(int heroId) {
-  const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(heroId);
-  return row && *row ? (*row)->nBaseHeroId : 0;
-}
+// The base hero of a hero's line: the one look-up of the rule functions.
+constexpr auto& BaseHeroOf = CUtils::GetBaseHeroId;
 
 }  // namespace
 
