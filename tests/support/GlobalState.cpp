@@ -17,6 +17,7 @@
 #include "engine/ui/Localization.h"
 #include "gameui/GameUiHooks.h"
 #include "gameui/popups/UserDataPopups.h"
+#include "gameui/widgets/MainScreenHooks.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/MainMenuBase.h"
 #include "net/CWWWConnect.h"
@@ -41,6 +42,7 @@ void ResetGlobalState() {
   MemoryStoryPlayer::SetCurrent(nullptr);
   MemoryStoryPlayerStandIn::Shared() = MemoryStoryPlayerStandIn{};
   LobbyHooks::Current() = LobbyHooks{};
+  MainScreenHooks::SetFinder(nullptr);
   maindoor::SharedArenaFree() = {};
 
   CUserData::Instance() = CUserData();
