@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "../tests/battle/ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/controller/GameScene.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/RaidGageScript.h"

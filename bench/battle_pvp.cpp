@@ -4,7 +4,7 @@
 // battle's frame (my five heroes against a wave), measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include "../tests/battle/ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/modes/pvp/CGameControllerPVP.h"
 #include "engine/time/Time.h"
 

@@ -8,7 +8,7 @@
 // compared as text (the form the numbers replace), measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include "../tests/battle/ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/results/ResultDetailPopupUI.h"
 #include "battle/hud/results/VictoryDetail.h"

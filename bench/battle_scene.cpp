@@ -3,7 +3,7 @@
 // and one trip of an effect out of the named pool and back.
 #include <benchmark/benchmark.h>
 
-#include "../tests/battle/ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/controller/GameScene.h"
 
 using namespace controller_test;

@@ -4,7 +4,7 @@
 // the second fallen slot left empty when the bench is out.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/modes/awar/CGameControllerAWar.h"
 #include "data/player/CUserData.h"
 #include "engine/time/Time.h"

@@ -3,7 +3,7 @@
 // spinning prop.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/controller/CBeastkinRingScript.h"
 #include "battle/controller/CHeroAttachObj.h"
 #include "engine/render/ParticleRenderer.h"

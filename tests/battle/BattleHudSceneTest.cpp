@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/controller/GameScene.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/InGameHeroScript.h"

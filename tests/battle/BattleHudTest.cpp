@@ -3,7 +3,7 @@
 // and banners, the bag cells with the token flight, and the tutorial hooks.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/controller/CBattleOverlayStandIn.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameMessagePanel.h"

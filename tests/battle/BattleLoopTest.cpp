@@ -3,7 +3,7 @@
 // attack's countdown on each side.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/controller/CDropObjScript.h"
 #include "data/tables/LeaderSkillInfo.h"
 #include "engine/render/VirtualScreen.h"

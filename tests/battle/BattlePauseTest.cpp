@@ -3,7 +3,7 @@
 // scale ends when pauses, slow motions and the booster interleave.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameRButtonScript.h"
 #include "battle/hud/PauseDetail.h"

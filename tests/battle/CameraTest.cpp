@@ -2,7 +2,7 @@
 // framed, the viewport of screens of other shapes, and the world view it hands the camera.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/CStageFloorScript.h"
 #include "engine/render/CameraLens.h"

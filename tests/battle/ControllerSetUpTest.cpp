@@ -3,7 +3,7 @@
 // records of kinds without a unit.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/controller/CStageFloorScript.h"
 #include "engine/time/Time.h"
 

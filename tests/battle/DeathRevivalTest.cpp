@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "data/tables/LeaderSkillInfo.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // death, the leader-death effects of a release, and the wipe test that ends a side.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/modes/duel/CGameControllerDuelBase.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // effects on both sides.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/modes/duel/CGameControllerDuelBase.h"
 #include "battle/modes/pvp/CGameControllerPVP.h"
 #include "data/tables/LeaderSkillInfo.h"

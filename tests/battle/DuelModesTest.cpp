@@ -9,7 +9,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/modes/arena/CGameControllerArena.h"
 #include "battle/modes/fmatch/CGameControllerFMatch.h"
 #include "battle/modes/sanc/CGameControllerSanc.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/controller/CBattleOverlayStandIn.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/modes/duel/CGameControllerDuelBase.h"
 #include "battle/modes/pvp/CGameControllerPVP.h"
 

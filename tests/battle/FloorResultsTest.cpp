@@ -5,7 +5,7 @@
 // and its back key closing the statistics popup first.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/results/HeroThumbScript.h"
 #include "battle/hud/results/InfinityResultDetail.h"

@@ -3,7 +3,7 @@
 // leaving hands the lobby panel over and goes back through the loading scene.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/controller/CBattleOverlayStandIn.h"
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/CGameControllerInfinity.h"

@@ -2,7 +2,7 @@
 // where a row is missing), the video button before the first retry only, the dropped tokens.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameoverDetail.h"
 #include "battle/hud/StageDropTessarScript.h"

@@ -4,7 +4,7 @@
 // goes straight back to the lobby.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/modes/guildwar/CGameControllerGuildWar.h"
 #include "data/player/CUserData.h"
 

@@ -3,7 +3,7 @@
 // banner stays through the intro.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/controller/CGameUIManagerStandIn.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/hud/InGamePopupUI.h"
 #include "core/ui/LayerWidgets.h"
 

@@ -7,7 +7,7 @@
 
 #include <set>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/controller/CGameControllerInfinity.h"
 #include "engine/random/Random.h"
 #include "support/sandbox/SandboxWorld.h"

@@ -3,7 +3,7 @@
 // weak one loses, and one seed sends the same clear text again.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/controller/CMeleeHeroScript.h"
 #include "battle/controller/CRangedHeroScript.h"
 #include "battle/controller/CSupportHeroScript.h"

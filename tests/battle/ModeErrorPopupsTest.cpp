@@ -2,7 +2,7 @@
 // unknown error) in a one-button popup whose OK leaves the battle.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/modes/awar/CGameControllerAWar.h"
 #include "battle/modes/guildwar/CGameControllerGuildWar.h"
 #include "battle/modes/maze/CGameControllerMaze.h"

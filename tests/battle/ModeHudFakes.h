@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/hud/CGameUIManager.h"
 #include "core/assets/CSoundManager.h"
 #include "core/base/CoreHooks.h"

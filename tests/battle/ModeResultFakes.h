@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "engine/input/Input.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"

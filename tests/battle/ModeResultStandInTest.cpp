@@ -3,7 +3,7 @@
 // the unattended screen leaves for the lobby through the controller at time scale 1.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/hud/results/FMatchResultDetail.h"
 #include "battle/hud/results/GuildWarResultDetail.h"
 #include "battle/hud/results/MemoryResultDetail.h"

@@ -3,7 +3,7 @@
 // ignored taps, and a refused post leaving the battle.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/modes/pvp/CGameControllerPVP.h"
 #include "data/player/CUserData.h"
 #include "data/tables/QuestInfo.h"

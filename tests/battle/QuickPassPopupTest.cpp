@@ -5,7 +5,7 @@
 // while open being ignored.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/hud/results/QuickIResultPopupUI.h"
 #include "battle/hud/results/QuickPassButton.h"
 #include "battle/hud/results/QuickResultPopupUI.h"

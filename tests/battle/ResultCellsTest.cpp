@@ -3,7 +3,7 @@
 // the quest cell's completion effect, and the memory story player behind MemoryStoryPlayer::Current.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/hud/results/GuildWarHeroThumbScript.h"
 #include "battle/hud/results/HeroThumbScript.h"
 #include "battle/hud/results/MemoryQuestButton.h"

@@ -4,7 +4,7 @@
 // form leaving the opponent rows alone, and opening and closing the body.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/hud/results/HeroThumbScript.h"
 #include "battle/hud/results/ResultDetailPopupUI.h"
 #include "battle/hud/results/ResultDetailThumbScript.h"

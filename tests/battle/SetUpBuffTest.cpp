@@ -2,7 +2,7 @@
 // helper skills' side-wide effects, and which heroes a leader skill's target reaches.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "data/tables/LeaderSkillInfo.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "net/commands/CommandText.h"
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "data/rules/CUtils.h"
 
 namespace {

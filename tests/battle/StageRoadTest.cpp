@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameoverDetail.h"
 #include "core/ui/ToastUI.h"

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "engine/time/Time.h"
 #include "support/sandbox/SandboxWorld.h"
 

@@ -6,7 +6,7 @@
 // display shows the victory's button panel and starts no further run.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/controller/GameScene.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameRButtonScript.h"

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "WorldCommands.h"
 #include "battle/hud/BattleHooks.h"
 #include "battle/hud/CGameUIManager.h"

@@ -4,7 +4,7 @@
 // button panel, the leaving at speed 1 and the auto-repeat's next run.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameRButtonScript.h"
 #include "battle/hud/results/ResultHeroScript.h"

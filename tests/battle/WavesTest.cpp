@@ -4,7 +4,7 @@
 
 #include <numeric>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "engine/random/Random.h"
 
 namespace {
