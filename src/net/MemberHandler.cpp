@@ -13,6 +13,7 @@
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberSceneHandler.h"
+#include "net/commands/WorldCommands.h"
 
 using nlohmann::json;
 
@@ -169,11 +170,12 @@ void MemberHandler::TokenLogin() {
   user.InitData();
   user.userInfoData.nUserId = CUtils::ParseLong(secrets.Get(MemberSceneHandler::kMemberNoKey));
   user.userInfoData.strLoginToken = secrets.Get(MemberSceneHandler::kMemberTokenKey);
-  const std::string command = std::string(kTokenLoginCommand) + "advertisingId=" +
-                              CWWWConnect::Escape(engine::StoredSettings::Current().GetString("advertisingId")) +
-                              "&device=" + CWWWConnect::Escape(CUtils::GetCurrentDevice()) +
-                              "&device_type=" + CWWWConnect::Escape(CUtils::GetCurrentDeviceType()) +
-                              "&version=" + CWWWConnect::Escape(CUtils::GetCurrentVersion());
+  const std::string command = net::world::TokenLoginText({
+      .advertisingId = engine::StoredSettings::Current().GetString("advertisingId"),
+      .device = CUtils::GetCurrentDevice(),
+      .deviceType = CUtils::GetCurrentDeviceType(),
+      .version = CUtils::GetCurrentVersion(),
+  });
   CWWWConnect::Instance().Connect(command, &gameObject(), "SuccessTokenLogin", "FailTokenLogin");
 }
 
