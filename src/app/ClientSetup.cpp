@@ -21,13 +21,10 @@
 #include "gameui/popups/PopupRules.h"
 #include "gameui/popups/UserDataPopups.h"
 #include "heroes/HeroesSetup.h"
-#include "lobby/EventInfoPopup.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/LobbySetup.h"
-#include "lobby/MissionPopupHost.h"
 #include "lobby/StartupPopupChain.h"
-#include "lobby/tutorial/TutorialInstall.h"
 #include "net/CJoinManager.h"
 #include "net/CMessageManager.h"
 #include "net/CWWWConnect.h"
@@ -48,8 +45,7 @@
 #include "startup/CLoadingManager.h"
 #include "startup/SplashScreen.h"
 #include "startup/StartupHooks.h"
-#include "teams/team/TeamSetup.h"
-#include "teams/training/TrainingSetup.h"
+#include "teams/TeamsSetup.h"
 
 namespace app {
 
@@ -172,8 +168,10 @@ void InstallClient() {
   // The hero library's popups and its pages reachable by `--open`.
   heroes::InstallHeroes();
   StageInfoPanel::SetScreens(std::make_shared<StageInfoCardScreens>());
-  // The tutorial overlay in the lobby and the battles, its popup pages and `--open tutorial:ID`.
-  lobby::InstallTutorial();
+  // The lobby's own screens: the tutorial overlay in the lobby and the battles with its popup
+  // pages and `--open tutorial:ID`, the event information page, the main mission popup and
+  // its route `--open mission`.
+  lobby::InstallLobbyScreens();
   // The start-up popup chain plays its stories on the story player (the battles' story overlay).
   lobby::StartupPopupLinks::Current().showStory = [](int storyId) {
     IBattleOverlay& story = StoryUI::Instance();
@@ -190,14 +188,8 @@ void InstallClient() {
       });
     }
   }
-  // The event information page the event widgets open.
-  EventInfoPopup::RegisterPopupMenu();
-  // The main mission popup and its route `--open mission`.
-  lobby::MissionPopupHost::Install();
-  // The lobby panels of the later subsystems.
-  training::InstallTraining();
-  // The TEAM menu and its routes.
-  teams::InstallTeam();
+  // The training rooms and the TEAM menu with their routes.
+  teams::InstallTeams();
   // The main screen with its mode doors.
   stage::InstallMainScreen();
   // The adventure map, the stage lists and their routes.

@@ -3,6 +3,9 @@
 #include "core/base/CoreHooks.h"
 #include "gameui/GameUiHooks.h"
 #include "lobby/CLobbyUIManager.h"
+#include "lobby/EventInfoPopup.h"
+#include "lobby/MissionPopupHost.h"
+#include "lobby/tutorial/TutorialInstall.h"
 #include "net/NetHooks.h"
 
 namespace lobby {
@@ -22,6 +25,12 @@ void InstallLobbyLinks() {
   GameUiHooks::Current().restartLobby = [] {
     if (CLobbyUIManager* lobby = CLobbyUIManager::Find()) lobby->InitScene();
   };
+}
+
+void InstallLobbyScreens() {
+  InstallTutorial();
+  EventInfoPopup::RegisterPopupMenu();
+  MissionPopupHost::Install();
 }
 
 }  // namespace lobby
