@@ -21,5 +21,6 @@ void CouponCodeDetail::SuccessCoupon(const std::string&) {
 }
 
 void CouponCodeDetail::FailCoupon(const std::string& answer) {
-  ToastUI::Instance().Show(engine::ui::Localization::Get(net::world::ReadCouponRefusal(answer)));
+  const std::string reason = CWWWConnect::ReasonOf(answer);
+  ToastUI::Instance().Show(engine::ui::Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
 }

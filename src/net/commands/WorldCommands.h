@@ -1,5 +1,6 @@
 // The world server's own commands (answered by the sandbox's WorldCommands.cpp): the token
-// login with the chosen world, and a coupon's redemption with the reason of its refusal.
+// login with the chosen world, and a coupon's redemption (its refusal's reason is the queue's
+// CWWWConnect::ReasonOf, like every refusal's).
 #pragma once
 
 #include <string>
@@ -20,7 +21,5 @@ std::string TokenLoginText(const TokenLoginRequest& r);
 
 // A coupon's redemption by its code.
 std::string CouponText(const std::string& code);
-// The refusal's reason key of a coupon answer; "SERVERERROR_UNKNOWN" when it names none.
-std::string ReadCouponRefusal(const std::string& answer);
 
 }  // namespace net::world

@@ -1,8 +1,9 @@
-// The world server's own commands: the token login's and the coupon's exact texts, the
-// coupon refusal's reader, and the rows that meet the sandbox.
+// The world server's own commands: the token login's and the coupon's exact texts, and the
+// rows that meet the sandbox (a second use of a coupon is refused with its reason).
 #include <gtest/gtest.h>
 
 #include "CommandMeet.h"
+#include "net/CWWWConnect.h"
 #include "net/commands/WorldCommands.h"
 
 namespace {
@@ -18,19 +19,6 @@ TEST(WorldCommands, TextsAreTheOnesTheServerReads) {
   EXPECT_EQ(CouponText("A+B"), "profile.coupon.php?coupon_no=A%2BB");
 }
 
-TEST(WorldCommands, TheCouponRefusalNamesItsReasonOrTheUnknownOne) {
-  const struct {
-    const char* answer;
-    const char* reason;
-  } kCases[] = {
-      {R"({"result":2,"reason":"SERVERERROR_COUPON_USED"})", "SERVERERROR_COUPON_USED"},
-      {R"({"result":2})", "SERVERERROR_UNKNOWN"},
-      {R"({"result":2,"reason":7})", "SERVERERROR_UNKNOWN"},
-      {"not json", "SERVERERROR_UNKNOWN"},
-  };
-  for (const auto& c : kCases) EXPECT_EQ(ReadCouponRefusal(c.answer), c.reason) << c.answer;
-}
-
 COMMAND_MEET_ROWS(World) {
   return {
       {.name = "token login", .text = TokenLoginText({.device = "A", .deviceType = "AD", .version = "1.0.0"})},
@@ -38,8 +26,8 @@ COMMAND_MEET_ROWS(World) {
       {.name = "coupon used twice",
        .text = CouponText("SANDBOX100"),
        .read = [](const std::string& answer) -> std::string {
-         const std::string reason = ReadCouponRefusal(answer);
-         return reason == "SERVERERROR_COUPON_USED" ? std::string() : "read " + reason;
+         const std::string reason = CWWWConnect::ReasonOf(answer);
+         return reason == "SERVERERROR_COUPON_USED" ? std::string() : "reason read: " + reason;
        },
        .before = {CouponText("SANDBOX100")},
        .result = 2},
