@@ -10,4 +10,4 @@ void InstallLobbyLinks();
 // The lobby's own screens: the tutorial overlay (lobby::InstallTutorial), the event
 // information page and the main mission popup with its route.
 void InstallLobbyScreens();
-}
+}  // namespace lobby

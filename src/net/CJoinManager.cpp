@@ -77,9 +77,7 @@ engine::Routine CJoinManager::CO_AutoName() {
   OnClickJoin();
 }
 
-std::string CJoinManager::JoinCommand(const std::string& name) {
-  return net::account::JoinText(name);
-}
+std::string CJoinManager::JoinCommand(const std::string& name) { return net::account::JoinText(name); }
 
 void CJoinManager::Refuse(const std::string& key) {
   m_strLastError = key;

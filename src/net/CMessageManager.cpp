@@ -157,8 +157,8 @@ void CMessageManager::Poll() {
   // One poll at a time: a request waiting behind a held queue is not joined by more.
   if (m_isPolling || !CWWWConnect::m_currentServer.IsSet() || CUserData::Instance().userInfoData.nUserId <= 0) return;
   m_isPolling = true;
-  CWWWConnect::Instance().Connect(net::notice::PollText(m_nIndex), &gameObject(), "SuccessNoticeList",
-                                  "FailNoticeList", false);
+  CWWWConnect::Instance().Connect(net::notice::PollText(m_nIndex), &gameObject(), "SuccessNoticeList", "FailNoticeList",
+                                  false);
 }
 
 void CMessageManager::OfferLast() {
@@ -174,13 +174,15 @@ void CMessageManager::SuccessNoticeList(const std::string& body) {
     engine::log::Warning("world notices", "the poll answer holds no notice list: " + answer.error());
     return;
   }
-  for (int i = 0; i < answer->skipped; ++i) engine::log::Warning("world notices", "a notice without type or text skipped");
+  for (int i = 0; i < answer->skipped; ++i)
+    engine::log::Warning("world notices", "a notice without type or text skipped");
   for (const net::notice::Notice& item : answer->notices) {
     const long long index = item.index.value_or(0);
     if (index > 0 && index <= m_nIndex) continue;  // seen already
     if (index > m_nIndex) m_nIndex = static_cast<int>(std::min<long long>(index, 0x7fffffff));
     const long long type = item.type;
-    auto display = type >= INT32_MIN && type <= INT32_MAX ? DisplayText(static_cast<int>(type), item.text) : std::nullopt;
+    auto display = type >= INT32_MIN && type <= INT32_MAX ? DisplayText(static_cast<int>(type), item.text)
+                                                          : std::nullopt;
     if (!display) {
       engine::log::Warning("world notices",
                            "notice of unknown type " + std::to_string(type) + " or too few fields skipped");

@@ -7,4 +7,4 @@ namespace stage {
 void InstallStageRoad();
 // Registers the main screen's builder with its doors in the lobby (the MAIN panel).
 void InstallMainScreen();
-}
+}  // namespace stage

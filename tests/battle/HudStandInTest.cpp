@@ -3,8 +3,8 @@
 // banner stays through the intro.
 #include <gtest/gtest.h>
 
-#include "support/battle/ControllerFakes.h"
 #include "battle/controller/CGameUIManagerStandIn.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

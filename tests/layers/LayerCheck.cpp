@@ -193,8 +193,7 @@ std::vector<Violation> CheckIncludes(const LayerTable& table, const std::vector<
     for (const auto& [line, name, angled] : Includes(*text)) {
       std::optional<fs::path> found;
       std::error_code ec;
-      if (fs::path local = Normal(file.parent_path() / name); !angled && fs::is_regular_file(local, ec))
-        found = local;
+      if (fs::path local = Normal(file.parent_path() / name); !angled && fs::is_regular_file(local, ec)) found = local;
       for (auto dir = search.begin(); !found && dir != search.end(); ++dir)
         if (fs::path p = Normal(*dir / name); fs::is_regular_file(p, ec)) found = p;
       if (!found) continue;  // not a project header

@@ -7,7 +7,10 @@ namespace net::account {
 std::string JoinText(const std::string& nickname) { return CommandText("profile.join.php").Add("nickname", nickname); }
 
 std::string NicknameText(const std::string& nickname, int color, bool free) {
-  return CommandText("profile.set.nickname.php").Add("nickname", nickname).Add("color", color).Add("free", free ? 1 : 0);
+  return CommandText("profile.set.nickname.php")
+      .Add("nickname", nickname)
+      .Add("color", color)
+      .Add("free", free ? 1 : 0);
 }
 
 std::string GuildNameText(const std::string& name, int color, bool free) {

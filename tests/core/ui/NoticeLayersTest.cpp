@@ -168,7 +168,8 @@ TEST_F(AlertTest, RefreshFlagsCallTheirHookOnceBeforeTheNextText) {
     bool panel, stat;
     std::vector<std::string> calls;
   };
-  for (const Case& c : std::initializer_list<Case>{{true, true, {"panel"}}, {false, true, {"stat"}}, {true, false, {"panel"}}}) {
+  for (const Case& c :
+       std::initializer_list<Case>{{true, true, {"panel"}}, {false, true, {"stat"}}, {true, false, {"panel"}}}) {
     std::vector<std::string> calls;
     CoreHooks::Current().refreshLobbyPanel = [&] { calls.push_back("panel"); };
     CoreHooks::Current().refreshPlayerStats = [&] { calls.push_back("stat"); };

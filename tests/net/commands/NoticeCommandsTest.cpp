@@ -17,9 +17,8 @@ TEST(NoticeCommands, TextsAreTheOnesTheServerReads) {
 }
 
 TEST(NoticeCommands, ThePollReaderKeepsWholeNoticesAndCountsBrokenOnes) {
-  const auto good = ReadPoll(
-      R"({"result":1,"notices":[{"index":3,"type":1,"text":"a@@1"},{"type":"2","text":"b"},)"
-      R"({"index":4,"text":"no type"},{"index":5,"type":1,"text":7},"no object"]})");
+  const auto good = ReadPoll(R"({"result":1,"notices":[{"index":3,"type":1,"text":"a@@1"},{"type":"2","text":"b"},)"
+                             R"({"index":4,"text":"no type"},{"index":5,"type":1,"text":7},"no object"]})");
   ASSERT_TRUE(good) << good.error();
   ASSERT_EQ(good->notices.size(), 2u);
   EXPECT_EQ(good->notices[0].index, 3);
