@@ -7,13 +7,13 @@
 
 #include <memory>
 
-#include "../tests/battle/ControllerFakes.h"
 #include "battle/controller/GameScene.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/RaidGageScript.h"
 #include "battle/unit/CAIBaseScript.h"
 #include "engine/render/Platform.h"
 #include "engine/time/Time.h"
+#include "support/battle/ControllerFakes.h"
 
 using namespace controller_test;
 

@@ -7,7 +7,7 @@
 
 #include "battle/modes/skyarena/CGameControllerSkyArena.h"
 
-#include "../tests/battle/ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 
 using namespace controller_test;
 

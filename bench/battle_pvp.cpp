@@ -4,9 +4,9 @@
 // battle's frame (my five heroes against a wave), measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include "../tests/battle/ControllerFakes.h"
 #include "battle/modes/pvp/CGameControllerPVP.h"
 #include "engine/time/Time.h"
+#include "support/battle/ControllerFakes.h"
 
 using namespace controller_test;
 

@@ -8,12 +8,12 @@
 // compared as text (the form the numbers replace), measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include "../tests/battle/ControllerFakes.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/results/ResultDetailPopupUI.h"
 #include "battle/hud/results/VictoryDetail.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Format.h"
+#include "support/battle/ControllerFakes.h"
 
 using namespace controller_test;
 

@@ -3,8 +3,8 @@
 // and one trip of an effect out of the named pool and back.
 #include <benchmark/benchmark.h>
 
-#include "../tests/battle/ControllerFakes.h"
 #include "battle/controller/GameScene.h"
+#include "support/battle/ControllerFakes.h"
 
 using namespace controller_test;
 

@@ -7,7 +7,7 @@
 
 #include "battle/controller/CGameControllerInfinity.h"
 
-#include "../tests/battle/ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 
 using namespace controller_test;
 

@@ -8,7 +8,7 @@
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/MainPanel.h"
-#include "stage/doors/MainMenuDoors.h"
+#include "stage/StageSetup.h"
 #include "support/HeadlessClient.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Account naming: the join command a new account sends from the naming scene, and the
-// nickname change of the name-edit page. A refused name answers result 2 with its reason, so
-// the client's page shows it and stays open (result 0 would log the player out).
+// nickname and guild-name changes of the name-edit page. A refused name answers result 2 with
+// its reason, so the client's page shows it and stays open (result 0 would log the player out).
 #include "WorldCommands.h"
 
 #include <algorithm>
@@ -103,11 +103,24 @@ json ChangeNickname(CommandContext& c) {
   return {{"result", 1}, {"user_data", changes}};
 }
 
+// The guild's name change of the name page. The sandbox keeps no guilds, so it checks only
+// the name's own rules (blank, length, control characters) and the colour, and changes nothing.
+json ChangeGuildName(CommandContext& c) {
+  const std::string& name = c.Require("name");
+  if (name.empty() || name.find_first_not_of(' ') == std::string::npos) return Refusal("SERVERERROR_NICKNAME_EMPTY");
+  if (CharacterCount(name) > kMaxNameCharacters) return Refusal("SERVERERROR_NICKNAME_LENGTH");
+  for (unsigned char ch : name)
+    if (ch < 0x20 || ch == 0x7F) return Refusal("SERVERERROR_NICKNAME_CHARACTER");
+  if (const std::string* color = c.query.Find("color")) WholeNumber(*color, "color");
+  return {{"result", 1}};
+}
+
 }  // namespace
 
 void AddAccountCommands(CommandTable& table) {
   table["profile.join.php"] = Join;
   table["profile.set.nickname.php"] = ChangeNickname;
+  table["guild.set.name.php"] = ChangeGuildName;
 }
 
 }  // namespace sandbox

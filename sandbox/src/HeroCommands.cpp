@@ -256,13 +256,7 @@ void ReadHeroTables(const std::filesystem::path& dataDir, State& state) {
   const auto rows = [](const std::filesystem::path& file, std::size_t columns, auto&& each) {
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);) {
-      std::vector<std::string> cells;
-      for (std::size_t from = 0;;) {
-        const auto tab = line.find('\t', from);
-        cells.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
-        if (tab == std::string::npos) break;
-        from = tab + 1;
-      }
+      const std::vector<std::string> cells = TsvCells(line);
       if (cells.size() < columns) continue;
       try {
         each(cells);

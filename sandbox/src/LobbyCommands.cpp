@@ -274,13 +274,7 @@ void ReadQuestTables(const std::filesystem::path& dataDir, State& state) {
   for (const char* name : {"mainQuestData.tsv", "subQuestData.tsv"}) {
     std::ifstream in(dataDir / "tables" / name);
     for (std::string line; std::getline(in, line);) {
-      std::vector<std::string> cells;
-      for (std::size_t from = 0;;) {
-        const auto tab = line.find('\t', from);
-        cells.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
-        if (tab == std::string::npos) break;
-        from = tab + 1;
-      }
+      const std::vector<std::string> cells = TsvCells(line);
       if (cells.size() < 6 || cells[0].empty()) continue;
       try {
         state.questRules[cells[0]] = {std::stoi(cells[4]), cells[5]};

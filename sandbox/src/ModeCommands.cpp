@@ -27,16 +27,7 @@ constexpr std::int64_t kSkyCoins = 30;
 constexpr int kTestOpponentBase = 7000;
 constexpr int kTestOpponentHeroes = 5;
 
-std::int64_t Number(CommandContext& c, const std::string& key) {
-  const std::string& text = c.Require(key);
-  try {
-    std::size_t used = 0;
-    const long long n = std::stoll(text, &used);
-    if (used == text.size()) return n;
-  } catch (const std::logic_error&) {
-  }
-  throw CommandError{"SERVERERROR_PARAMS", key + " is not a number"};
-}
+std::int64_t Number(CommandContext& c, const std::string& key) { return WholeNumber(c.Require(key), key); }
 
 std::int64_t Stored(const json& data, const char* key, std::int64_t fallback = 0) {
   const auto it = data.find(key);

@@ -27,17 +27,7 @@ constexpr std::int64_t kMazeWinPoints = 10;
 
 json Rejected(const std::string& reason) { return {{"result", kRejected}, {"reason", reason}}; }
 
-std::int64_t ReadInteger(const std::string& text, const std::string& key) {
-  try {
-    std::size_t used = 0;
-    const long long n = std::stoll(text, &used);
-    if (used == text.size()) return n;
-  } catch (const std::logic_error&) {
-  }
-  throw CommandError{"SERVERERROR_PARAMS", key + " is not a number"};
-}
-
-std::int64_t Integer(CommandContext& c, const std::string& key) { return ReadInteger(c.Require(key), key); }
+std::int64_t Integer(CommandContext& c, const std::string& key) { return WholeNumber(c.Require(key), key); }
 
 std::vector<std::string> Split(const std::string& text, char bar) {
   std::vector<std::string> parts;
@@ -82,7 +72,7 @@ json MazeStatus(CommandContext& c) {
   if (static_cast<int>(cells.size()) != kMazeCells)
     throw CommandError{"SERVERERROR_PARAMS", "user_pattern has 16 cells"};
   bool cleared = false;
-  for (const std::string& cell : cells) cleared = ReadInteger(cell, "user_pattern") == kClearEnemyCell || cleared;
+  for (const std::string& cell : cells) cleared = WholeNumber(cell, "user_pattern") == kClearEnemyCell || cleared;
   if (status == 1 && !cleared) return Rejected("SERVERERROR_MAZE_PATTERN");
   const std::string& userGauge = c.Require("user_gauge");
   const std::string& defGauge = c.Require("def_gauge");
@@ -103,8 +93,8 @@ json MazeStatus(CommandContext& c) {
 std::pair<std::int64_t, std::int64_t> ReadDefenseData(const std::string& text) {
   const std::size_t bar = text.find('_');
   if (bar == std::string::npos) throw CommandError{"SERVERERROR_PARAMS", "defense_data is health_down"};
-  const std::int64_t hp = ReadInteger(text.substr(0, bar), "defense_data");
-  const std::int64_t down = ReadInteger(text.substr(bar + 1), "defense_data");
+  const std::int64_t hp = WholeNumber(text.substr(0, bar), "defense_data");
+  const std::int64_t down = WholeNumber(text.substr(bar + 1), "defense_data");
   if (hp < 0 || down < 0) throw CommandError{"SERVERERROR_PARAMS", "defense_data is negative"};
   return {hp, down};
 }

@@ -55,14 +55,7 @@ void ReadStageRules(const fs::path& file, std::map<int, State::StageRule>& stage
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty()) continue;
-    std::vector<std::string> cells;
-    std::size_t start = 0;
-    while (true) {
-      const std::size_t tab = line.find('\t', start);
-      cells.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-      if (tab == std::string::npos) break;
-      start = tab + 1;
-    }
+    const std::vector<std::string> cells = TsvCells(line);
     int id = 0;
     const auto [end, ec] = std::from_chars(cells[0].data(), cells[0].data() + cells[0].size(), id);
     if (ec != std::errc() || end != cells[0].data() + cells[0].size() || cells.size() < 3) {
@@ -85,13 +78,7 @@ void ReadStageRules(const fs::path& file, std::map<int, State::StageRule>& stage
 static void ReadStageCosts(const fs::path& file, std::map<int, State::StageCost>& costs) {
   std::ifstream in(file);
   for (std::string line; std::getline(in, line);) {
-    std::vector<std::string> cells;
-    for (std::size_t from = 0;;) {
-      const auto tab = line.find('\t', from);
-      cells.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
-      if (tab == std::string::npos) break;
-      from = tab + 1;
-    }
+    const std::vector<std::string> cells = TsvCells(line);
     if (cells.size() < 7) continue;
     try {
       State::StageCost cost{std::stoi(cells[2]), std::stoi(cells[6]), std::stoi(cells[5]), {}};
@@ -138,13 +125,7 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
   ReadStageCosts(dataDir / "tables" / "stageData.tsv", stageCosts);
   if (std::ifstream in(dataDir / "tables" / "heroData.tsv"); in) {
     for (std::string line; std::getline(in, line);) {
-      std::vector<std::string> cells;
-      for (std::size_t from = 0;;) {
-        const auto tab = line.find('\t', from);
-        cells.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
-        if (tab == std::string::npos || cells.size() > 35) break;
-        from = tab + 1;
-      }
+      const std::vector<std::string> cells = TsvCells(line);
       if (cells.size() < 10) continue;
       try {
         const int id = std::stoi(cells[0]);

@@ -591,19 +591,9 @@ json StartRoom(CommandContext& c) {
 }  // namespace
 
 void ReadTrainingTables(const std::filesystem::path& dataDir, State& state) {
-  auto cellsOf = [](const std::string& line) {
-    std::vector<std::string> cells;
-    for (std::size_t from = 0;;) {
-      const auto tab = line.find('\t', from);
-      cells.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
-      if (tab == std::string::npos) break;
-      from = tab + 1;
-    }
-    return cells;
-  };
   if (std::ifstream in(dataDir / "tables" / "heroData.tsv"); in) {
     for (std::string line; std::getline(in, line);) {
-      const auto cells = cellsOf(line);
+      const auto cells = TsvCells(line);
       if (cells.size() < 45) continue;
       try {
         state.trainingHeroes[std::stoi(cells[0])] = {std::stoi(cells[1]), cells[8], cells[44],
@@ -616,7 +606,7 @@ void ReadTrainingTables(const std::filesystem::path& dataDir, State& state) {
   // Columns 6-17 are items 1-12, 18-19 items 15-16, 20 the hero's own base (0 here), 21 item 52.
   if (std::ifstream in(dataDir / "tables" / "fusionTrainingData.tsv"); in) {
     for (std::string line; std::getline(in, line);) {
-      const auto cells = cellsOf(line);
+      const auto cells = TsvCells(line);
       if (cells.size() < 22) continue;
       try {
         State::TrainingCost row{std::stoll(cells[4]), std::stoll(cells[5]), {}};
@@ -637,7 +627,7 @@ void ReadTrainingTables(const std::filesystem::path& dataDir, State& state) {
   }
   if (std::ifstream in(dataDir / "tables" / "itemPriceData.tsv"); in) {
     for (std::string line; std::getline(in, line);) {
-      const auto cells = cellsOf(line);
+      const auto cells = TsvCells(line);
       if (cells.size() < 3) continue;
       try {
         state.priceCounts[cells[0]] = std::stoll(cells[2]);

@@ -183,4 +183,24 @@ json RunWorldCommand(State& state, const CommandTable& table, const std::string&
   return answer;
 }
 
+std::int64_t WholeNumber(const std::string& text, const std::string& key) {
+  try {
+    std::size_t used = 0;
+    const long long n = std::stoll(text, &used);
+    if (used == text.size()) return n;
+  } catch (const std::logic_error&) {
+  }
+  throw CommandError{"SERVERERROR_PARAMS", key + " is not a number"};
+}
+
+std::vector<std::string> TsvCells(const std::string& line) {
+  std::vector<std::string> cells;
+  for (std::size_t from = 0;;) {
+    const auto tab = line.find('\t', from);
+    cells.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+    if (tab == std::string::npos) return cells;
+    from = tab + 1;
+  }
+}
+
 }  // namespace sandbox

@@ -93,6 +93,12 @@ bool TutorialBattleStart(const CommandContext& c, int stageId);
 // The PvP result and revenge posts, with the replay each live battle leaves (PvpCommands.cpp).
 void AddPvpCommands(CommandTable& table);
 
+// The handlers' small readers. A whole decimal number (an optional sign, as std::stoll reads
+// it) filling the whole text; anything else is a parameter error naming the key.
+std::int64_t WholeNumber(const std::string& text, const std::string& key);
+// The tab-separated cells of one line of a sample table; empty cells count.
+std::vector<std::string> TsvCells(const std::string& line);
+
 // Seconds per stamina point when an account names no "COOL_TIME".
 constexpr std::int64_t kStaminaCoolTime = 300;
 // Charges the account's stamina on the server clock, one point per cool time while below the

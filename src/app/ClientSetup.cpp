@@ -20,13 +20,11 @@
 #include "gameui/popups/GamePopupMenus.h"
 #include "gameui/popups/PopupRules.h"
 #include "gameui/popups/UserDataPopups.h"
-#include "heroes/cell/HeroCellGallery.h"
-#include "lobby/EventInfoPopup.h"
+#include "heroes/HeroesSetup.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyScene.h"
-#include "lobby/MissionPopupHost.h"
+#include "lobby/LobbySetup.h"
 #include "lobby/StartupPopupChain.h"
-#include "lobby/tutorial/TutorialInstall.h"
 #include "net/CJoinManager.h"
 #include "net/CMessageManager.h"
 #include "net/CWWWConnect.h"
@@ -40,15 +38,14 @@
 #include "net/services/ServiceHooks.h"
 #include "net/services/SystemOpener.h"
 #include "stage/StageSetup.h"
-#include "stage/doors/MainMenuDoors.h"
 #include "stage/info/StageInfoPanel.h"
 #include "stage/story/StoryUI.h"
 #include "startup/CInitManager.h"
 #include "startup/CIntroManager.h"
 #include "startup/CLoadingManager.h"
 #include "startup/SplashScreen.h"
-#include "teams/team/TeamSetup.h"
-#include "teams/training/TrainingSetup.h"
+#include "startup/StartupHooks.h"
+#include "teams/TeamsSetup.h"
 
 namespace app {
 
@@ -99,6 +96,15 @@ class StageInfoCardScreens : public RecordingStageInfoScreens {
     LobbyHooks::Current().neighbours.HeroCellScreens().ShowHelperInfo(&hero, receiver);
   }
 };
+
+// The loading scene hands the scene it loaded over to the battle HUD, which each battle scene
+// tags "GameUIManager".
+void InstallLoadingHandOver(StartupHooks& hooks) {
+  hooks.finishLoadingScene = [] {
+    if (engine::GameObject* hud = engine::GameObject::FindWithTag("GameUIManager"))
+      hud->SendMessage("FinishLoadingScene");
+  };
+}
 
 // The logout tells the login server and stops the music with its fade.
 void InstallLogOutSteps(NetHooks::LogOut& logOut) {
@@ -156,11 +162,16 @@ void InstallClient() {
   // Local reminders follow the application's focus (pause, quit, resume).
   DataHooks::Current().focusListener = [](bool hasFocus) { CNotification::Instance().OnFocus(hasFocus); };
   InstallLogOutSteps(NetHooks::Current().logOut);
+  // The lower libraries reach the lobby manager through their hooks.
+  lobby::InstallLobbyLinks();
+  InstallLoadingHandOver(StartupHooks::Current());
   // The hero library's popups and its pages reachable by `--open`.
   heroes::InstallHeroes();
   StageInfoPanel::SetScreens(std::make_shared<StageInfoCardScreens>());
-  // The tutorial overlay in the lobby and the battles, its popup pages and `--open tutorial:ID`.
-  lobby::InstallTutorial();
+  // The lobby's own screens: the tutorial overlay in the lobby and the battles with its popup
+  // pages and `--open tutorial:ID`, the event information page, the main mission popup and
+  // its route `--open mission`.
+  lobby::InstallLobbyScreens();
   // The start-up popup chain plays its stories on the story player (the battles' story overlay).
   lobby::StartupPopupLinks::Current().showStory = [](int storyId) {
     IBattleOverlay& story = StoryUI::Instance();
@@ -177,14 +188,8 @@ void InstallClient() {
       });
     }
   }
-  // The event information page the event widgets open.
-  EventInfoPopup::RegisterPopupMenu();
-  // The main mission popup and its route `--open mission`.
-  lobby::MissionPopupHost::Install();
-  // The lobby panels of the later subsystems.
-  training::InstallTraining();
-  // The TEAM menu and its routes.
-  teams::InstallTeam();
+  // The training rooms and the TEAM menu with their routes.
+  teams::InstallTeams();
   // The main screen with its mode doors.
   stage::InstallMainScreen();
   // The adventure map, the stage lists and their routes.

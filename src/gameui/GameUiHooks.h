@@ -18,6 +18,8 @@ struct GameUiHooks {
   std::function<void(const std::string& address)> openWebView;
   // Hands a "mailto:" link to the device's mail composer.
   std::function<void(const std::string& link)> openMail;
+  // A changed language builds the lobby again from the splash (the lobby manager's InitScene).
+  std::function<void()> restartLobby;
 
   // The process's hooks.
   static GameUiHooks& Current();

@@ -18,6 +18,7 @@
 #include "net/MemberHandler.h"
 #include "net/NetHooks.h"
 #include "net/account/NameRules.h"
+#include "net/commands/AccountCommands.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -76,9 +77,7 @@ engine::Routine CJoinManager::CO_AutoName() {
   OnClickJoin();
 }
 
-std::string CJoinManager::JoinCommand(const std::string& name) {
-  return std::string(kJoinCommand) + "nickname=" + CWWWConnect::Escape(name);
-}
+std::string CJoinManager::JoinCommand(const std::string& name) { return net::account::JoinText(name); }
 
 void CJoinManager::Refuse(const std::string& key) {
   m_strLastError = key;

@@ -26,7 +26,6 @@ class CJoinManager : public engine::Component {
   static constexpr const char* kSceneName = "JoinScene";
   static constexpr const char* kObjectName = "JoinManager";
   // The join command: "nickname=" carries the chosen name.
-  static constexpr const char* kJoinCommand = "profile.join.php?";
 
   static void Bind(engine::ClassBinder<CJoinManager>& b) {
     b.Method("ShowJoinPanel", &CJoinManager::ShowJoinPanel);

@@ -1,7 +1,7 @@
 #include "net/CMessageManager.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
+#include <cstdint>
 
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
@@ -11,8 +11,7 @@
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
 #include "net/NetHooks.h"
-
-using nlohmann::json;
+#include "net/commands/NoticeCommands.h"
 
 namespace {
 
@@ -71,18 +70,6 @@ std::vector<std::string> SplitFields(const std::string& text) {
 std::optional<int> ReadId(const std::string& text) {
   if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
   return std::stoi(text);
-}
-
-// An integer member, or one written as a digit text; nothing otherwise.
-std::optional<long long> IntOf(const json& item, const char* key) {
-  const auto it = item.find(key);
-  if (it == item.end()) return std::nullopt;
-  if (it->is_number_integer()) return it->get<long long>();
-  if (it->is_string()) {
-    const std::string& s = it->get_ref<const std::string&>();
-    if (const auto id = ReadId(s)) return *id;
-  }
-  return std::nullopt;
 }
 
 // Counts the timer down; true when it ran out, and then it starts the next period. No
@@ -170,8 +157,8 @@ void CMessageManager::Poll() {
   // One poll at a time: a request waiting behind a held queue is not joined by more.
   if (m_isPolling || !CWWWConnect::m_currentServer.IsSet() || CUserData::Instance().userInfoData.nUserId <= 0) return;
   m_isPolling = true;
-  CWWWConnect::Instance().Connect(std::string(kPollCommand) + "index=" + std::to_string(m_nIndex), &gameObject(),
-                                  "SuccessNoticeList", "FailNoticeList", false);
+  CWWWConnect::Instance().Connect(net::notice::PollText(m_nIndex), &gameObject(), "SuccessNoticeList", "FailNoticeList",
+                                  false);
 }
 
 void CMessageManager::OfferLast() {
@@ -182,29 +169,26 @@ void CMessageManager::OfferLast() {
 void CMessageManager::SuccessNoticeList(const std::string& body) {
   m_isPolling = false;
   if (!m_isRunning) return;
-  const json answer = json::parse(body, nullptr, false);
-  const auto list = answer.is_object() ? answer.find("notices") : answer.end();
-  if (answer.is_discarded() || !answer.is_object() || list == answer.end() || !list->is_array()) {
-    engine::log::Warning("world notices", "the poll answer holds no notice list");
+  const auto answer = net::notice::ReadPoll(body);
+  if (!answer) {
+    engine::log::Warning("world notices", "the poll answer holds no notice list: " + answer.error());
     return;
   }
-  for (const json& item : *list) {
-    const auto type = item.is_object() ? IntOf(item, "type") : std::nullopt;
-    const auto text = item.is_object() ? item.find("text") : item.end();
-    if (!type || text == item.end() || !text->is_string()) {
-      engine::log::Warning("world notices", "a notice without type or text skipped");
-      continue;
-    }
-    const long long index = IntOf(item, "index").value_or(0);
+  for (int i = 0; i < answer->skipped; ++i)
+    engine::log::Warning("world notices", "a notice without type or text skipped");
+  for (const net::notice::Notice& item : answer->notices) {
+    const long long index = item.index.value_or(0);
     if (index > 0 && index <= m_nIndex) continue;  // seen already
     if (index > m_nIndex) m_nIndex = static_cast<int>(std::min<long long>(index, 0x7fffffff));
-    auto display = DisplayText(static_cast<int>(*type), text->get<std::string>());
+    const long long type = item.type;
+    auto display = type >= INT32_MIN && type <= INT32_MAX ? DisplayText(static_cast<int>(type), item.text)
+                                                          : std::nullopt;
     if (!display) {
       engine::log::Warning("world notices",
-                           "notice of unknown type " + std::to_string(*type) + " or too few fields skipped");
+                           "notice of unknown type " + std::to_string(type) + " or too few fields skipped");
       continue;
     }
-    m_queue.push_back({static_cast<int>(index), static_cast<int>(*type), std::move(*display)});
+    m_queue.push_back({static_cast<int>(index), static_cast<int>(type), std::move(*display)});
     // Only the newest is offered each round; stale ones beyond the bound go first.
     while (m_queue.size() > kMaxQueued) m_queue.pop_front();
   }
@@ -233,7 +217,5 @@ std::optional<std::string> CMessageManager::DisplayText(int nType, const std::st
 }
 
 void CMessageManager::SendMessageToServer(const std::string& strMessage, ALARM_MESSAGE_TYPE eType) {
-  CWWWConnect::Instance().Connect(std::string(kPostCommand) + "message=" + CWWWConnect::Escape(strMessage) +
-                                      "&type=" + std::to_string(static_cast<int>(eType)),
-                                  nullptr, "", "", false);
+  CWWWConnect::Instance().Connect(net::notice::PostText(strMessage, static_cast<int>(eType)), nullptr, "", "", false);
 }

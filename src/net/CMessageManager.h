@@ -73,8 +73,6 @@ class CMessageManager : public CSingletonGameObj<CMessageManager> {
   static constexpr float kOfferDelay = 1.0f;     // from the start of a check to its offer
   static constexpr float kCheckWait = 20.0f;     // from an offer to the next check
   static constexpr std::size_t kMaxQueued = 30;  // older notices are dropped beyond this
-  static constexpr const char* kPollCommand = "notice.get.message.php?";
-  static constexpr const char* kPostCommand = "notice.set.message.php?";
 
   static void Bind(engine::ClassBinder<CMessageManager>& b) {
     b.Method("SuccessNoticeList", &CMessageManager::SuccessNoticeList);

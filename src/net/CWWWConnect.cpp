@@ -22,12 +22,13 @@
 #include "engine/ui/Localization.h"
 #include "net/MemberHandler.h"
 #include "net/NetHooks.h"
+#include "net/commands/WorldCommands.h"
 
 using nlohmann::json;
 
 namespace {
 
-constexpr const char* kTokenLogin = "profile.pocket.php";
+constexpr const char* kTokenLogin = net::world::kTokenLoginPath;
 
 bool IsShortage(const std::string& reason) {
   return reason == "SERVERERROR_USERCOIN" || reason == "SERVERERROR_USERGEM" || reason == "SERVERERROR_USERPOINT" ||

@@ -13,6 +13,8 @@
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberSceneHandler.h"
+#include "net/commands/LoginCommands.h"
+#include "net/commands/WorldCommands.h"
 
 using nlohmann::json;
 
@@ -127,7 +129,7 @@ void MemberHandler::GuestSignIn(const std::string& deviceId, SignInDone done) {
   }
   engine::http::FormFields form{{"device_id", deviceId}, {"device_type", "AD"}};
   CWWWConnect::Instance().http().PostForm(
-      JoinAddress(m_strLoginURL, "guest.login.php"), std::move(form),
+      JoinAddress(m_strLoginURL, net::login::kGuestSignInPath), std::move(form),
       [done = std::move(done)](const engine::http::Response& response) {
         SignIn out;
         if (!response.ok()) {
@@ -135,15 +137,15 @@ void MemberHandler::GuestSignIn(const std::string& deviceId, SignInDone done) {
           done(out);
           return;
         }
-        const json answer = json::parse(response.body, nullptr, false);
-        if (!answer.is_object() || IntOf(answer, "result") != 1 || !answer.contains("memberno")) {
+        const auto answer = net::login::ReadGuestSignIn(response.body);
+        if (!answer) {
+          engine::log::Warning("member handler", "the guest sign-in answer: " + answer.error());
           out.reason = "sign-in answer unreadable or refused";
           done(out);
           return;
         }
-        const auto it = answer.find("memberno");
-        out.memberno = it->is_number_integer() ? it->get<std::int64_t>() : 0;
-        out.token = TextOf(answer, "login_token");
+        out.memberno = answer->memberno;
+        out.token = answer->token;
         out.ok = out.memberno > 0 && !out.token.empty();
         if (!out.ok) out.reason = "sign-in answer without member number or token";
         done(out);
@@ -155,7 +157,7 @@ void MemberHandler::LoginServerLogOut(std::int64_t memberno, const std::string& 
   if (m_strLoginURL.empty() || memberno <= 0) return;
   engine::http::FormFields form{{"memberno", std::to_string(memberno)}, {"login_token", token}};
   CWWWConnect::Instance().http().PostForm(
-      JoinAddress(m_strLoginURL, "logout.php"), std::move(form),
+      JoinAddress(m_strLoginURL, net::login::kLogOutPath), std::move(form),
       [](const engine::http::Response& response) {
         if (!response.ok()) engine::log::Warning("login server logout", "no answer");
       },
@@ -169,11 +171,12 @@ void MemberHandler::TokenLogin() {
   user.InitData();
   user.userInfoData.nUserId = CUtils::ParseLong(secrets.Get(MemberSceneHandler::kMemberNoKey));
   user.userInfoData.strLoginToken = secrets.Get(MemberSceneHandler::kMemberTokenKey);
-  const std::string command = std::string(kTokenLoginCommand) + "advertisingId=" +
-                              CWWWConnect::Escape(engine::StoredSettings::Current().GetString("advertisingId")) +
-                              "&device=" + CWWWConnect::Escape(CUtils::GetCurrentDevice()) +
-                              "&device_type=" + CWWWConnect::Escape(CUtils::GetCurrentDeviceType()) +
-                              "&version=" + CWWWConnect::Escape(CUtils::GetCurrentVersion());
+  const std::string command = net::world::TokenLoginText({
+      .advertisingId = engine::StoredSettings::Current().GetString("advertisingId"),
+      .device = CUtils::GetCurrentDevice(),
+      .deviceType = CUtils::GetCurrentDeviceType(),
+      .version = CUtils::GetCurrentVersion(),
+  });
   CWWWConnect::Instance().Connect(command, &gameObject(), "SuccessTokenLogin", "FailTokenLogin");
 }
 

@@ -77,7 +77,6 @@ class MemberHandler : public CSingletonGameObj<MemberHandler> {
   // ("SERVERERROR_NOT_FOUND_USER_ID") takes the new-account road instead. The naming scene
   // calls it again once the account is made.
   void TokenLogin();
-  static constexpr const char* kTokenLoginCommand = "profile.pocket.php?";
   // The new-account road: the first tutorial battle, then the prologue and the naming scene.
   static constexpr int kFirstTutorialStage = 1001;
   static constexpr int kFirstTutorialLuck = 50;  // luck points of that battle

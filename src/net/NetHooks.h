@@ -24,6 +24,10 @@ struct NetHooks {
   // Whether a window is open: -1 follows the current display, 0 headless, 1 a window.
   int windowState = -1;
 
+  // --- The coupon page ---
+  // A redeemed coupon refreshes the player header's figures; empty: no refresh.
+  std::function<void()> refreshPlayerStats;
+
   // --- The naming scene ---
   // True while a tutorial overlay runs in the scene and will send "ShowJoinPanel" itself.
   // Empty: there is no overlay, and the page opens on start.

@@ -10,6 +10,7 @@
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "stage/StageHooks.h"
+#include "stage/doors/MainMenuDoors.h"
 #include "stage/info/StageAutoDetail.h"
 #include "stage/info/StageInfoPanel.h"
 #include "stage/lists/NormalStageListPanel.h"
@@ -112,5 +113,7 @@ void InstallStageRoad() {
       });
     }
 }
+
+void InstallMainScreen() { LobbyHooks::Current().panels[LobbyMenu::MAIN] = BuildMainScreen; }
 
 }  // namespace stage

@@ -23,6 +23,7 @@
 #include "engine/ui/Localization.h"
 #include "gameui/figures/HeroFigure.h"
 #include "net/MemberHandler.h"
+#include "startup/StartupHooks.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -69,7 +70,7 @@ Routine CLoadingManager::CO_Loading() {
   }
   Time::SetTimeScale(1.0f);
   Time::SetFixedDeltaTime(0.02f);
-  if (GameObject* manager = GameObject::FindWithTag("GameUIManager")) manager->SendMessage("FinishLoadingScene");
+  if (const auto& finish = StartupHooks::Current().finishLoadingScene) finish();
   i_camara->SetEnabled(false);
   co_await NextFrame();
   GameObject::Destroy(&gameObject());

@@ -1,7 +1,7 @@
 // The loading scene "LoadingScene": shows a tip and a still showcase hero while the scene
 // remembered in the game manager loads behind it, holds that scene frozen until at least 3 s
-// of real time have passed, then hands it over ("FinishLoadingScene" to its "GameUIManager").
-// Reached through CGameManager::LoadScene with the loading flag.
+// of real time have passed, then hands it over (StartupHooks::finishLoadingScene: the battle HUD's
+// "FinishLoadingScene"). Reached through CGameManager::LoadScene with the loading flag.
 #pragma once
 
 #include <array>

@@ -4,10 +4,10 @@
 // the second fallen slot left empty when the bench is out.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/modes/awar/CGameControllerAWar.h"
 #include "data/player/CUserData.h"
 #include "engine/time/Time.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // spinning prop.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/controller/CBeastkinRingScript.h"
 #include "battle/controller/CHeroAttachObj.h"
 #include "engine/render/ParticleRenderer.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // change, the full charge before the last wave, and the clear that beats a loss by a second.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/controller/CDropObjScript.h"
 #include "data/tables/LeaderSkillInfo.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 
-#include "ControllerFakes.h"
 #include "battle/controller/GameScene.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/InGameHeroScript.h"
@@ -17,6 +16,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Sprite.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 // and banners, the bag cells with the token flight, and the tutorial hooks.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/controller/CBattleOverlayStandIn.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameMessagePanel.h"
@@ -23,6 +22,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 // attack's countdown on each side.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/controller/CDropObjScript.h"
 #include "data/tables/LeaderSkillInfo.h"
 #include "engine/render/VirtualScreen.h"
 #include "engine/render/WorldCamera.h"
 #include "engine/time/Time.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

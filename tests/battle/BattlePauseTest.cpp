@@ -3,7 +3,6 @@
 // scale ends when pauses, slow motions and the booster interleave.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameRButtonScript.h"
 #include "battle/hud/PauseDetail.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

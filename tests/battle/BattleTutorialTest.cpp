@@ -4,10 +4,10 @@
 // naming scene, a clear posts nothing and goes to the prologue through the scripted boss.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/controller/CBattleOverlayStandIn.h"
 #include "data/player/TutorialBackup.h"
 #include "engine/time/Time.h"
+#include "support/battle/ControllerFakes.h"
 #include "support/sandbox/SandboxWorld.h"
 
 namespace {

@@ -2,12 +2,12 @@
 // framed, the viewport of screens of other shapes, and the world view it hands the camera.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/CStageFloorScript.h"
 #include "engine/render/CameraLens.h"
 #include "engine/render/WorldCamera.h"
 #include "engine/tween/SceneTween.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

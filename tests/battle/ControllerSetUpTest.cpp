@@ -3,9 +3,9 @@
 // records of kinds without a unit.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/controller/CStageFloorScript.h"
 #include "engine/time/Time.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

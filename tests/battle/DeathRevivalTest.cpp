@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "ControllerFakes.h"
 #include "data/tables/LeaderSkillInfo.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

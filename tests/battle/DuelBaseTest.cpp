@@ -3,8 +3,8 @@
 // death, the leader-death effects of a release, and the wipe test that ends a side.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/modes/duel/CGameControllerDuelBase.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // effects on both sides.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/modes/duel/CGameControllerDuelBase.h"
 #include "battle/modes/pvp/CGameControllerPVP.h"
 #include "data/tables/LeaderSkillInfo.h"
 #include "data/tables/OptionInfo.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "ControllerFakes.h"
 #include "battle/modes/arena/CGameControllerArena.h"
 #include "battle/modes/fmatch/CGameControllerFMatch.h"
 #include "battle/modes/sanc/CGameControllerSanc.h"
@@ -21,6 +20,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "ControllerFakes.h"
 #include "battle/controller/CBattleOverlayStandIn.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace duel_result_test {
 

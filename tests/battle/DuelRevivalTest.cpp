@@ -3,8 +3,8 @@
 // counted dead only, and a side raised by bones is wiped again only when they fall too.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/modes/duel/CGameControllerDuelBase.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

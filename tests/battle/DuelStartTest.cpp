@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "ControllerFakes.h"
 #include "battle/modes/duel/CGameControllerDuelBase.h"
 #include "battle/modes/pvp/CGameControllerPVP.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 // and its back key closing the statistics popup first.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/results/HeroThumbScript.h"
 #include "battle/hud/results/InfinityResultDetail.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "gameui/popups/DropTessarScript.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 // leaving hands the lobby panel over and goes back through the loading scene.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/controller/CBattleOverlayStandIn.h"
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/CGameControllerInfinity.h"
@@ -12,6 +11,7 @@
 #include "engine/render/Platform.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // where a row is missing), the video button before the first retry only, the dropped tokens.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameoverDetail.h"
 #include "battle/hud/StageDropTessarScript.h"
 #include "engine/ui/Label.h"
 #include "net/services/CVideoAdsManager.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

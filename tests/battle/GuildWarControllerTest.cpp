@@ -4,9 +4,9 @@
 // goes straight back to the lobby.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/modes/guildwar/CGameControllerGuildWar.h"
 #include "data/player/CUserData.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // banner stays through the intro.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "support/battle/CGameUIManagerStandIn.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

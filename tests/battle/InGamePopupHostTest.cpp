@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ControllerFakes.h"
 #include "battle/hud/InGamePopupUI.h"
 #include "core/ui/LayerWidgets.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include <set>
 
-#include "ControllerFakes.h"
 #include "battle/controller/CGameControllerInfinity.h"
 #include "engine/random/Random.h"
+#include "support/battle/ControllerFakes.h"
 #include "support/sandbox/SandboxWorld.h"
 
 namespace {

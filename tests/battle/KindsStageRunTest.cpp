@@ -3,10 +3,10 @@
 // weak one loses, and one seed sends the same clear text again.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/controller/CMeleeHeroScript.h"
 #include "battle/controller/CRangedHeroScript.h"
 #include "battle/controller/CSupportHeroScript.h"
+#include "support/battle/ControllerFakes.h"
 #include "support/sandbox/SandboxWorld.h"
 
 namespace {

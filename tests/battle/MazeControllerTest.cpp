@@ -3,10 +3,10 @@
 // start, a hero's carried share dropped at its death, and the pause exit that posts nothing.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/modes/maze/CGameControllerMaze.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 // unknown error) in a one-button popup whose OK leaves the battle.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/modes/awar/CGameControllerAWar.h"
 #include "battle/modes/guildwar/CGameControllerGuildWar.h"
 #include "battle/modes/maze/CGameControllerMaze.h"
@@ -10,6 +9,7 @@
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/PopupUI.h"
 #include "engine/ui/Localization.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

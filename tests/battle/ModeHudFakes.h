@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "ControllerFakes.h"
 #include "battle/hud/CGameUIManager.h"
 #include "core/assets/CSoundManager.h"
 #include "core/base/CoreHooks.h"
 #include "engine/audio/Audio.h"
 #include "engine/time/Time.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace modehud_test {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "ControllerFakes.h"
 #include "engine/input/Input.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace mode_result_test {
 

@@ -3,7 +3,6 @@
 // the unattended screen leaves for the lobby through the controller at time scale 1.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/hud/results/FMatchResultDetail.h"
 #include "battle/hud/results/GuildWarResultDetail.h"
 #include "battle/hud/results/MemoryResultDetail.h"
@@ -13,6 +12,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Sprite.h"
+#include "support/battle/ControllerFakes.h"
 #include "support/sandbox/SandboxWorld.h"
 
 namespace {

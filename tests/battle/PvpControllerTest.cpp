@@ -3,11 +3,11 @@
 // ignored taps, and a refused post leaving the battle.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/modes/pvp/CGameControllerPVP.h"
 #include "data/player/CUserData.h"
 #include "data/tables/QuestInfo.h"
 #include "engine/time/Time.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

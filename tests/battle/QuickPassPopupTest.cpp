@@ -5,7 +5,6 @@
 // while open being ignored.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/hud/results/QuickIResultPopupUI.h"
 #include "battle/hud/results/QuickPassButton.h"
 #include "battle/hud/results/QuickResultPopupUI.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "gameui/popups/DropTessarScript.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

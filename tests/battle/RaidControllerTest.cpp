@@ -3,10 +3,10 @@
 // overkill, the point values and team texts of the posts, and an index past the boss list.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/modes/raid/CGameControllerRaid.h"
 #include "data/player/CUserData.h"
 #include "engine/time/Time.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 // the quest cell's completion effect, and the memory story player behind MemoryStoryPlayer::Current.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/hud/results/GuildWarHeroThumbScript.h"
 #include "battle/hud/results/HeroThumbScript.h"
 #include "battle/hud/results/MemoryQuestButton.h"
 #include "battle/hud/results/MemoryStoryPlayer.h"
 #include "engine/ui/Sprite.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 // form leaving the opponent rows alone, and opening and closing the body.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/hud/results/HeroThumbScript.h"
 #include "battle/hud/results/ResultDetailPopupUI.h"
 #include "battle/hud/results/ResultDetailThumbScript.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UITween.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include "ControllerFakes.h"
 #include "battle/controller/GameScene.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameoverDetail.h"
@@ -17,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // automatic picking of an auto-repeat, and the closing's currency events.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameRewardPopupDetail.h"
 #include "engine/time/Time.h"
 #include "gameui/popups/DropTessarScript.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // helper skills' side-wide effects, and which heroes a leader skill's target reaches.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "data/tables/LeaderSkillInfo.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

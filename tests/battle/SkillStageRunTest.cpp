@@ -3,7 +3,7 @@
 // every cast pauses and releases the battle, and a strong team still clears.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
+#include "support/battle/ControllerFakes.h"
 #include "support/sandbox/SandboxWorld.h"
 
 namespace {

@@ -2,11 +2,11 @@
 // keys without a pool, double returns, and the one-shot effects that return themselves.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/controller/CGameSpawnSystem.h"
 #include "battle/controller/EffectAutoReturnFreePool.h"
 #include "battle/unit/CAIBaseScript.h"
 #include "engine/render/Effects.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

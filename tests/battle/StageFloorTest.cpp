@@ -2,11 +2,11 @@
 // the two vertical floors take turns, the tint, and the doors.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/controller/CStageFloorScript.h"
 #include "battle/controller/CStageGuildWarFloorScript.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleRenderer.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 // log and the start command's coin factor.
 #include <gtest/gtest.h>
 
-#include "net/commands/CommandText.h"
-#include "ControllerFakes.h"
 #include "data/rules/CUtils.h"
+#include "net/commands/CommandText.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

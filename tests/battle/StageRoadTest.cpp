@@ -8,13 +8,13 @@
 
 #include <algorithm>
 
-#include "ControllerFakes.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameoverDetail.h"
 #include "core/ui/ToastUI.h"
 #include "engine/ui/Localization.h"
 #include "net/services/CVideoAdsManager.h"
 #include "net/services/PlatformServices.h"
+#include "support/battle/ControllerFakes.h"
 #include "support/sandbox/SandboxWorld.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "ControllerFakes.h"
 #include "engine/time/Time.h"
+#include "support/battle/ControllerFakes.h"
 #include "support/sandbox/SandboxWorld.h"
 
 namespace {

@@ -6,7 +6,6 @@
 // display shows the victory's button panel and starts no further run.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/controller/GameScene.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameRButtonScript.h"
@@ -17,6 +16,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "sandbox/SampleDataCopy.h"
 #include "support/LogCapture.h"
+#include "support/battle/ControllerFakes.h"
 #include "support/sandbox/SandboxWorld.h"
 
 namespace {

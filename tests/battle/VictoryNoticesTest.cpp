@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include "ControllerFakes.h"
 #include "WorldCommands.h"
 #include "battle/hud/BattleHooks.h"
 #include "battle/hud/CGameUIManager.h"
@@ -22,6 +21,7 @@
 #include "net/services/CSDKManager.h"
 #include "net/services/ServiceLog.h"
 #include "support/LogCapture.h"
+#include "support/battle/ControllerFakes.h"
 #include "support/sandbox/SandboxWorld.h"
 
 namespace {

@@ -4,7 +4,6 @@
 // button panel, the leaving at speed 1 and the auto-repeat's next run.
 #include <gtest/gtest.h>
 
-#include "ControllerFakes.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameRButtonScript.h"
 #include "battle/hud/results/ResultHeroScript.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "gameui/popups/DropTessarScript.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <numeric>
 
-#include "ControllerFakes.h"
 #include "engine/random/Random.h"
+#include "support/battle/ControllerFakes.h"
 
 namespace {
 

@@ -115,8 +115,8 @@ std::vector<fs::path> LayerTable::SearchPath(const std::string& target) const {
   return out;
 }
 
-std::vector<std::pair<int, std::string>> QuotedIncludes(std::string_view text) {
-  std::vector<std::pair<int, std::string>> out;
+std::vector<Include> Includes(std::string_view text) {
+  std::vector<Include> out;
   bool inBlockComment = false;
   int number = 0;
   while (!text.empty()) {
@@ -155,10 +155,11 @@ std::vector<std::pair<int, std::string>> QuotedIncludes(std::string_view text) {
     if (!line.starts_with("include")) continue;
     line.remove_prefix(7);
     line.remove_prefix(std::min(line.size(), line.find_first_not_of(" \t")));
-    if (!line.starts_with("\"")) continue;
-    std::size_t close = line.find('"', 1);
+    if (line.empty() || (line.front() != '"' && line.front() != '<')) continue;
+    const bool angled = line.front() == '<';
+    std::size_t close = line.find(angled ? '>' : '"', 1);
     if (close == std::string_view::npos) continue;
-    out.emplace_back(number, std::string(line.substr(1, close - 1)));
+    out.push_back({number, std::string(line.substr(1, close - 1)), angled});
   }
   return out;
 }
@@ -189,21 +190,22 @@ std::vector<Violation> CheckIncludes(const LayerTable& table, const std::vector<
       continue;
     }
     const std::vector<fs::path> search = table.SearchPath(*owner);
-    for (const auto& [line, name] : QuotedIncludes(*text)) {
+    for (const auto& [line, name, angled] : Includes(*text)) {
       std::optional<fs::path> found;
       std::error_code ec;
-      if (fs::path local = Normal(file.parent_path() / name); fs::is_regular_file(local, ec)) found = local;
+      if (fs::path local = Normal(file.parent_path() / name); !angled && fs::is_regular_file(local, ec)) found = local;
       for (auto dir = search.begin(); !found && dir != search.end(); ++dir)
         if (fs::path p = Normal(*dir / name); fs::is_regular_file(p, ec)) found = p;
       if (!found) continue;  // not a project header
       const auto target = table.OwnerOf(*found);
+      const std::string shownName = angled ? "<" + name + ">" : "\"" + name + "\"";
       if (!target) {
         out.push_back({shown, line,
-                       *owner + " includes \"" + name + "\" (" + Display(*found, base) +
+                       *owner + " includes " + shownName + " (" + Display(*found, base) +
                            "), which belongs to no library"});
       } else if (!table.Links(*owner, *target) && !table.Allowed(*owner, *found)) {
         out.push_back({shown, line,
-                       *owner + " includes \"" + name + "\" of " + *target + ", which " + *owner + " does not link"});
+                       *owner + " includes " + shownName + " of " + *target + ", which " + *owner + " does not link"});
       }
     }
   }

@@ -1,6 +1,7 @@
 // The include checker of the layer test: it reads the layer table CMake writes at configure
-// time (cmake/TessarLayers.cmake) and every `#include "..."` of the source folders, and reports
-// each include of a header whose library the including file's library does not link.
+// time (cmake/TessarLayers.cmake) and every `#include "..."` and `#include <...>` of the source
+// folders, and reports each include of a header whose library the including file's library does
+// not link.
 #pragma once
 
 #include <filesystem>
@@ -38,8 +39,8 @@ class LayerTable {
   bool Links(const std::string& from, const std::string& to) const;
   // The listed exceptions: a header a target may include without linking its library.
   bool Allowed(const std::string& target, const fs::path& header) const;
-  // Where a quoted include is looked for after the including file's folder: the include paths
-  // of the targets it links, then every other project include path.
+  // Where an include is looked for (a quoted one after the including file's folder): the include
+  // paths of the targets it links, then every other project include path.
   std::vector<fs::path> SearchPath(const std::string& target) const;
   bool HasTarget(const std::string& target) const { return links_.count(target) != 0; }
 
@@ -51,12 +52,22 @@ class LayerTable {
   std::set<std::pair<std::string, fs::path>> allowed_;
 };
 
-// The quoted includes of one source text, with their 1-based lines; commented-out ones skipped.
-std::vector<std::pair<int, std::string>> QuotedIncludes(std::string_view text);
+// One include line: its 1-based line, the name between the marks, and whether the marks are
+// angle brackets (looked for on the include path only) or quotes (the file's folder first).
+struct Include {
+  int line = 0;
+  std::string name;
+  bool angled = false;
+  bool operator==(const Include&) const = default;
+};
+
+// The includes of one source text, quoted and angled, in order; commented-out ones skipped.
+std::vector<Include> Includes(std::string_view text);
 
 // Checks every .h, .hpp, .cpp and .cc file under the folders. A file that belongs to no target,
 // or an include that resolves to a project file of no target, is reported too; an include that
-// resolves to nothing in the project (a system or package header) is not checked.
+// resolves to nothing in the project (a system or package header such as <vector> or
+// <nlohmann/json.hpp>) is not checked.
 std::vector<Violation> CheckIncludes(const LayerTable& table, const std::vector<fs::path>& folders,
                                      const fs::path& base);
 

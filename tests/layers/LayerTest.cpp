@@ -22,17 +22,20 @@ TEST(LayerCheck, PlantedBadIncludeIsNamedWithFileAndLine) {
   auto table = LayerTable::Load(fixture / "layer-table.txt", &errors);
   ASSERT_TRUE(table);
   EXPECT_TRUE(errors.empty());
-  // Commented-out includes, an allowed exception, a same-folder include, a header outside the
-  // project and the upward-free include of the higher layer are all fine.
+  // Commented-out includes, an allowed exception, a same-folder include, system and package
+  // headers in angle brackets (<vector>, <nlohmann/json.hpp>, <SDL.h>), an angled name found only
+  // beside the file (angle brackets do not look there) and the upward-free include of the higher
+  // layer are all fine; an upward include is named whichever marks it uses.
   EXPECT_EQ(Lines(CheckIncludes(*table, {fixture / "src"}, fixture)),
             (std::vector<std::string>{
                 "src/low/Low.h:8: low includes \"high/High.h\" of high, which low does not link",
+                "src/low/Low.h:19: low includes <high/High.h> of high, which low does not link",
                 "src/stray/Stray.h:1: belongs to no library or program of the build",
             }));
 }
 
 TEST(LayerCheck, IncludeLinesAreReadAsTheCompilerReadsThem) {
-  const auto found = QuotedIncludes(
+  const auto found = Includes(
       "#include \"a.h\"\n"
       "  #  include  \"b/c.h\"  // trailing\n"
       "#include <vector>\n"
@@ -41,8 +44,16 @@ TEST(LayerCheck, IncludeLinesAreReadAsTheCompilerReadsThem) {
       "int x; /* opened\n"
       "#include \"inside.h\"\n"
       "*/\n"
-      "#include \"last.h\"");
-  EXPECT_EQ(found, (std::vector<std::pair<int, std::string>>{{1, "a.h"}, {2, "b/c.h"}, {5, "after.h"}, {9, "last.h"}}));
+      "#include \"last.h\"\n"
+      "# include <battle/unit/Unit.h>\n"
+      "// #include <commented/Angled.h>\n"
+      "#include <unclosed.h");
+  EXPECT_EQ(found, (std::vector<Include>{{1, "a.h", false},
+                                         {2, "b/c.h", false},
+                                         {3, "vector", true},
+                                         {5, "after.h", false},
+                                         {9, "last.h", false},
+                                         {10, "battle/unit/Unit.h", true}}));
 }
 
 TEST(LayerCheck, TableLinesThatDoNotReadAreReported) {

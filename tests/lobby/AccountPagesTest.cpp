@@ -11,6 +11,7 @@
 #include "gameui/popups/GamePopupMenus.h"
 #include "lobby/OptionPanel.h"
 #include "net/CWWWConnect.h"
+#include "net/NetHooks.h"
 #include "net/account/CouponCodeDetail.h"
 
 using engine::GameObject;
@@ -46,6 +47,8 @@ class AccountPages : public LobbyTest {
 TEST_F(AccountPages, ASampleCouponPaysOnceAndASecondUseIsRefusedWithThePageStillOpen) {
   CUserData::Instance().userInfoData.nGems = 1200;
   OptionPanel& o = Open();
+  int headerRefreshes = 0;
+  NetHooks::Current().refreshPlayerStats = [&] { ++headerRefreshes; };
   o.OnClickCoupon();
   ASSERT_TRUE(PopupUI::IsVisible());
   auto* page = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::COUPON)->GetComponent<CouponCodeDetail>();
@@ -55,6 +58,7 @@ TEST_F(AccountPages, ASampleCouponPaysOnceAndASecondUseIsRefusedWithThePageStill
   ASSERT_TRUE(RunUntil([] { return CUserData::Instance().userInfoData.nGems == 1300; }));
   ASSERT_TRUE(RunUntil([] { return !PopupUI::IsVisible(); }));
   EXPECT_TRUE(Toasted("COUPON_SUCCESS"));
+  EXPECT_EQ(headerRefreshes, 1);
   o.OnClickCoupon();
   ASSERT_TRUE(RunUntil([] { return PopupUI::IsVisible(); }));
   page->SetCode("SANDBOX100");

@@ -16,6 +16,7 @@
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyScene.h"
+#include "lobby/LobbySetup.h"
 #include "lobby/PlaceholderPanel.h"
 #include "lobby/PlayerStatPanel.h"
 #include "support/HeadlessClient.h"
@@ -36,6 +37,7 @@ class LobbyTest : public ::testing::Test {
       EXPECT_TRUE(world_->Start()) << world_->server().error();
       world_->SignIn();
     }
+    lobby::InstallLobbyLinks();
     if (install) install();
     lobby::RegisterLobbyScene(client_.engine().scenes());
     client_.engine().scenes().Register("SplashScene", [] { engine::GameObject::Create("splash"); });

@@ -33,6 +33,7 @@
 #include "lobby/MainPanel.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberHandler.h"
+#include "stage/StageSetup.h"
 #include "stage/doors/MainMenuDoors.h"
 
 using namespace lobbytest;

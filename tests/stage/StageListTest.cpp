@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/MainPanel.h"
+#include "stage/StageSetup.h"
 #include "stage/doors/MainMenuDoors.h"
 #include "stage/info/StageInfoPanel.h"
 #include "stage/lists/NormalChapterButton.h"

@@ -7,6 +7,7 @@
 #include "startup/CLoadingManager.h"
 #include "startup/CSimpleLoadingManager.h"
 #include "startup/SceneFixture.h"
+#include "startup/StartupHooks.h"
 
 namespace {
 
@@ -30,6 +31,10 @@ void RegisterTestScenes(engine::SceneManager& scenes) {
 class LoadingHoldTest : public scenetest::SceneTest, public ::testing::WithParamInterface<double> {
  protected:
   LoadingHoldTest() : SceneTest(GetParam()) {
+    // The program's hand-over goes to the battle HUD; here to the battle-like scene's recorder.
+    StartupHooks::Current().finishLoadingScene = [] {
+      if (FinishRecorder* r = engine::GameObject::FindObjectOfType<FinishRecorder>()) r->FinishLoadingScene();
+    };
     RegisterTestScenes(engine().scenes());
     engine().scenes().LoadScene("TitleScene");
     subscription_ = engine().scenes().SubscribeLoaded([this](const std::string& name) {
@@ -76,6 +81,21 @@ TEST_P(LoadingHoldTest, HoldsTheLoadedSceneFrozenForThreeRealSecondsThenHandsItO
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameLengths, LoadingHoldTest, ::testing::Values(0.02, 1.0 / 60.0, 0.1, 0.5));
+
+// With no hand-over installed the loading screen still ends: time runs again and the loaded
+// scene stays, told nothing.
+class LoadingWithoutHandOver : public scenetest::SceneTest {};
+
+TEST_F(LoadingWithoutHandOver, TheLoadingScreenStillEnds) {
+  RegisterTestScenes(engine().scenes());
+  engine().scenes().LoadScene("TitleScene");
+  CGameManager::Instance().LoadScene("GameScene", true);
+  ASSERT_TRUE(FramesUntil([] { return engine::GameObject::FindObjectOfType<CLoadingManager>() != nullptr; }));
+  ASSERT_TRUE(FramesUntil([] { return engine::GameObject::FindObjectOfType<CLoadingManager>() == nullptr; }, 2000));
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_EQ(engine().scenes().activeSceneName(), "GameScene");
+  EXPECT_EQ(engine::GameObject::FindObjectOfType<FinishRecorder>()->calls, 0);
+}
 
 // --- One frame of the loading scene, for the tips and the showcase ---
 

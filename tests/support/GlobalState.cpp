@@ -17,6 +17,7 @@
 #include "engine/ui/Localization.h"
 #include "gameui/GameUiHooks.h"
 #include "gameui/popups/UserDataPopups.h"
+#include "gameui/widgets/MainScreenHooks.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/MainMenuBase.h"
 #include "net/CWWWConnect.h"
@@ -25,6 +26,7 @@
 #include "net/services/CNotification.h"
 #include "net/services/PlatformServices.h"
 #include "net/services/ServiceLog.h"
+#include "startup/StartupHooks.h"
 
 namespace testsupport {
 
@@ -35,10 +37,12 @@ void ResetGlobalState() {
   NetHooks::Current() = NetHooks{};
   GameUiHooks::Current() = GameUiHooks{};
   BattleHooks::Current() = BattleHooks{};
+  StartupHooks::Current() = StartupHooks{};
   HeroThumbScript::SetMaker(nullptr);
   MemoryStoryPlayer::SetCurrent(nullptr);
   MemoryStoryPlayerStandIn::Shared() = MemoryStoryPlayerStandIn{};
   LobbyHooks::Current() = LobbyHooks{};
+  MainScreenHooks::SetFinder(nullptr);
   maindoor::SharedArenaFree() = {};
 
   CUserData::Instance() = CUserData();

@@ -228,8 +228,7 @@ Routine CDragonScript::IdleState() {
 
 Routine CDragonScript::AttackState() {
   while (m_isPause) co_await WaitFixedStep();
-  const float recordSpeed = m_heroData ? m_heroData->fAttackSpeed : m_heroStat.fAttackSpeed;
-  const float finish = std::clamp(m_heroStat.fAttackSpeed, recordSpeed / 3.5f, 100.0f);
+  const float finish = AttackLength();
   const char* name = "attackc";
   m_nAttackType = DragonAttackType::ATTACK_3;
   if (std::fabs(m_fDistance) < m_heroStat.fAttackDistance - 0.5f) {
@@ -240,22 +239,8 @@ Routine CDragonScript::AttackState() {
   m_strCurrentAnimation.clear();
   ChangeCharacterAnimation(m_strPrefixState + name);
   if (i_objCharacter) i_objCharacter->SetTimeScale(m_fAttackTimeScale);
-  float time = StepLength();
-  co_await WaitFixedStep();
-  for (;;) {
-    if (m_state == AIState::Die || m_state == AIState::SkillAttack) break;
-    if (!m_isPause) {
-      time += StepLength();
-      if (finish < time) {
-        State(AIState::AfterAttack);
-        break;
-      }
-    }
-    co_await WaitFixedStep();
-  }
-  m_isAttackSuccess = false;
-  if (i_objCharacter && !m_isPause) i_objCharacter->SetTimeScale(1.0f);
-  NextState();
+  // The first step counts at once; only death or a skill cuts the attack short.
+  co_await WaitOutAttack(finish, {.counted = StepLength(), .onlyDeathOrSkillEnds = true});
 }
 
 Routine CDragonScript::AfterAttackState() {

@@ -8,6 +8,7 @@
 #include "battle/controller/CStageFloorScript.h"
 #include "battle/controller/ControllerCommon.h"
 #include "core/assets/CSoundManager.h"
+#include "core/base/CommonExtension.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/tables/EnumNames.h"
@@ -26,18 +27,6 @@ namespace {
 using controller_common::IsAlive;
 using controller_common::SetStatus;
 using controller_common::Status;
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t at = text.find(sep, start);
-    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) break;
-    start = at + 1;
-  }
-  return parts;
-}
 
 }  // namespace
 
@@ -371,7 +360,7 @@ engine::Routine CGameController::GameOver(bool) {
 
 std::string CGameController::RewardCode(const std::string& drop) {
   if (drop.empty() || drop[0] == 'N') return "";
-  const std::vector<std::string> parts = Split(drop, '_');
+  const std::vector<std::string> parts = tavrik::CommonExtension::Split(drop, '_');
   if (parts.size() < 4) {
     if (parts.size() < 2 || parts[1].empty()) return "";
     std::string id = parts[1];

@@ -12,17 +12,6 @@
 
 namespace {
 
-std::vector<std::string> Split(std::string_view text) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t at = text.find('_', start);
-    parts.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return parts;
-    start = at + 1;
-  }
-}
-
 bool IsNumber(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -56,7 +45,7 @@ Drop ReadDrop(const std::string& text, int tokenCount, int nWave) {
                                        "' is malformed; no drop");
     return Drop{};
   };
-  const std::vector<std::string> parts = Split(text);
+  const std::vector<std::string> parts = tavrik::CommonExtension::Split(text, '_');
   if (text[0] == 'P') {
     if (parts.size() < 3 || parts[0] != "P") return fault();
     if (!ReadHeroAndLevel(parts[1], parts[2], true, d.heroId, d.level)) return fault();
@@ -88,7 +77,7 @@ std::vector<EnemyHeroInfo> CGameController::BuildEnemyRecords(int nWave, const s
     return e;
   };
   auto fromToken = [&](const std::string& token, EnemyHeroInfo& e) {
-    const std::vector<std::string> parts = Split(token);
+    const std::vector<std::string> parts = tavrik::CommonExtension::Split(token, '_');
     if (parts.size() < 2 || !ReadHeroAndLevel(parts[0], parts[1], true, e.nHeroId, e.nHeroLevel)) {
       engine::log::Warning("battle", "wave " + std::to_string(nWave + 1) + " token '" + token + "' is malformed");
       return false;
@@ -105,7 +94,7 @@ std::vector<EnemyHeroInfo> CGameController::BuildEnemyRecords(int nWave, const s
     }
     const std::string& pick =
         (*candidates)[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates->size())))];
-    const std::vector<std::string> parts = Split(pick);
+    const std::vector<std::string> parts = tavrik::CommonExtension::Split(pick, '_');
     if (parts.size() < 2 || !ReadHeroAndLevel(parts[0], parts[1], false, e.nHeroId, e.nHeroLevel)) {
       engine::log::Warning("battle", "pattern '" + token + "' candidate '" + pick + "' is malformed");
       return false;

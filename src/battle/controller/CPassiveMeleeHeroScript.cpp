@@ -72,8 +72,7 @@ void CPassiveMeleeHeroScript::Attack() {
 
 engine::Routine CPassiveMeleeHeroScript::PassiveAttackState() {
   while (m_isPause) co_await engine::WaitFixedStep();
-  const float recordSpeed = m_heroData ? m_heroData->fAttackSpeed : m_heroStat.fAttackSpeed;
-  const float finish = std::clamp(m_heroStat.fAttackSpeed, recordSpeed / 3.5f, 100.0f);
+  const float finish = AttackLength();
   if (m_isDashMode) {
     const int baseId = m_heroData ? m_heroData->nBaseHeroId : 0;
     ChangeCharacterAnimation(baseId == 508 || baseId == 616 || baseId == 627 ? "skill_dash" : "normal");
@@ -83,19 +82,8 @@ engine::Routine CPassiveMeleeHeroScript::PassiveAttackState() {
     ChangeCharacterAnimation(m_nAttackCount % 2 != 0 ? "attackb" : "attacka");
     if (i_objCharacter) i_objCharacter->SetTimeScale(m_fAttackTimeScale);
   }
-  float time = StepLength();
-  for (;;) {
-    co_await engine::WaitFixedStep();
-    if (m_state != AIState::Attack) {
-      m_isAttackSuccess = false;
-      if (i_objCharacter && !m_isPause) i_objCharacter->SetTimeScale(1.0f);
-      NextState();
-      co_return;
-    }
-    if (m_isPause) continue;
-    time += StepLength();
-    if (finish < time) State(AIState::AfterAttack);
-  }
+  // The first step counts at once; the attack ends the step after its length has passed.
+  co_await WaitOutAttack(finish, {.counted = StepLength(), .endsAtLength = false});
 }
 
 engine::Routine CPassiveMeleeHeroScript::PassiveAfterAttackState() {

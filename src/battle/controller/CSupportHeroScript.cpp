@@ -16,8 +16,7 @@ void CSupportHeroScript::UserTrigger(const std::string&, int, const std::string&
 
 engine::Routine CSupportHeroScript::SupportAttackState() {
   while (m_isPause) co_await engine::WaitFixedStep();
-  const float recordSpeed = m_heroData ? m_heroData->fAttackSpeed : m_heroStat.fAttackSpeed;
-  const float finish = std::clamp(m_heroStat.fAttackSpeed, recordSpeed / 3.5f, 100.0f);
+  const float finish = AttackLength();
   if (m_heroStat.nUnitType == UnitType::D) {
     m_nHealIndex += 1;
     m_strCurrentAnimation.clear();
@@ -37,19 +36,8 @@ engine::Routine CSupportHeroScript::SupportAttackState() {
     ChangeCharacterAnimation("attack");
     if (i_objCharacter) i_objCharacter->SetTimeScale(m_fAttackTimeScale);
   }
-  float time = StepLength();
-  for (;;) {
-    co_await engine::WaitFixedStep();
-    if (m_state != AIState::Attack) {
-      m_isAttackSuccess = false;
-      if (i_objCharacter && !m_isPause) i_objCharacter->SetTimeScale(1.0f);
-      NextState();
-      co_return;
-    }
-    if (m_isPause) continue;
-    time += StepLength();
-    if (time > finish) State(AIState::AfterAttack);
-  }
+  // The first step counts at once; the attack ends the step after its length has passed.
+  co_await WaitOutAttack(finish, {.counted = StepLength(), .endsAtLength = false});
 }
 
 CAIBaseScript* CSupportHeroScript::FindWounded() const {

@@ -121,8 +121,7 @@ Routine CTowerHeroScript::StartSkillShot() {
 
 Routine CTowerHeroScript::AttackState() {
   while (m_isPause) co_await WaitFixedStep();
-  const float recordSpeed = m_heroData ? m_heroData->fAttackSpeed : m_heroStat.fAttackSpeed;
-  const float finish = std::clamp(m_heroStat.fAttackSpeed, recordSpeed / 3.5f, 100.0f);
+  const float finish = AttackLength();
   if (m_isDashMode) {
     ChangeCharacterAnimation("normal");
     Attack();
@@ -131,22 +130,8 @@ Routine CTowerHeroScript::AttackState() {
     ChangeCharacterAnimation("attack");
     if (i_objCharacter) i_objCharacter->SetTimeScale(m_fAttackTimeScale);
   }
-  float time = StepLength();
-  co_await WaitFixedStep();
-  for (;;) {
-    if (m_state == AIState::Die || m_state == AIState::SkillAttack) break;
-    if (!m_isPause) {
-      time += StepLength();
-      if (finish < time) {
-        State(AIState::AfterAttack);
-        break;
-      }
-    }
-    co_await WaitFixedStep();
-  }
-  m_isAttackSuccess = false;
-  if (i_objCharacter && !m_isPause) i_objCharacter->SetTimeScale(1.0f);
-  NextState();
+  // The first step counts at once; only death or a skill cuts the attack short.
+  co_await WaitOutAttack(finish, {.counted = StepLength(), .onlyDeathOrSkillEnds = true});
 }
 
 Routine CTowerHeroScript::AfterAttackState() {

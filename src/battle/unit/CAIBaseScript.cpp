@@ -268,8 +268,7 @@ Routine CAIBaseScript::MoveState() {
 
 Routine CAIBaseScript::AttackState() {
   while (m_isPause) co_await WaitFixedStep();
-  const float recordSpeed = m_heroData ? m_heroData->fAttackSpeed : m_heroStat.fAttackSpeed;
-  float finish = std::clamp(m_heroStat.fAttackSpeed, recordSpeed / 3.5f, 100.0f);
+  float finish = AttackLength();
   if (m_fSlowTime > 0.0f) finish *= 1.5f;
   if (m_isDashMode) {
     const int baseId = m_heroData ? m_heroData->nBaseHeroId : 0;
@@ -285,16 +284,27 @@ Routine CAIBaseScript::AttackState() {
     ChangeCharacterAnimation(ani);
     if (i_objCharacter) i_objCharacter->SetTimeScale(m_fAttackTimeScale);
   }
-  float time = 0.0f;
+  co_await WaitOutAttack(finish, {.stepsBack = true});
+}
+
+float CAIBaseScript::AttackLength() const {
+  const float recordSpeed = m_heroData ? m_heroData->fAttackSpeed : m_heroStat.fAttackSpeed;
+  return std::clamp(m_heroStat.fAttackSpeed, recordSpeed / 3.5f, 100.0f);
+}
+
+Routine CAIBaseScript::WaitOutAttack(float length, AttackWait how) {
+  float time = how.counted;
   for (;;) {
     co_await WaitFixedStep();
-    if (m_state != AIState::Attack) break;
+    const bool left = how.onlyDeathOrSkillEnds ? m_state == AIState::Die || m_state == AIState::SkillAttack
+                                               : m_state != AIState::Attack;
+    if (left) break;
     if (m_isPause) continue;
     time += StepLength();
-    if (m_isAttackSuccess && time <= 0.2f) Move(-0.3f, true, false);
-    if (time > finish) {
+    if (how.stepsBack && m_isAttackSuccess && time <= 0.2f) Move(-0.3f, true, false);
+    if (length < time) {
       State(AIState::AfterAttack);
-      break;
+      if (how.endsAtLength) break;
     }
   }
   m_isAttackSuccess = false;

@@ -546,6 +546,19 @@ class CAIBaseScript : public engine::Component {
   engine::Routine WaitUnpausedStep();
   engine::Routine RunStatusTimer(float* timer, const char* gaugeKey);
   float StepLength() const;
+  // The length of one attack: the attack speed, held between the record's speed / 3.5 and 100.
+  float AttackLength() const;
+  // How an attack waits out its length; the unit kinds differ in these small ways.
+  struct AttackWait {
+    float counted = 0.0f;               // seconds already counted as the wait begins
+    bool onlyDeathOrSkillEnds = false;  // only Die or SkillAttack end it early; else any state but Attack
+    bool endsAtLength = true;           // it ends as the length passes; else once the state has left Attack
+    bool stepsBack = false;             // a landed attack steps back during its first 0.2 s
+  };
+  // The one attack wait of every kind: counts unpaused fixed steps until `length` has passed,
+  // then goes to AfterAttack; ends the attack (its success mark, its time scale) and runs the
+  // next state.
+  engine::Routine WaitOutAttack(float length, AttackWait how);
   bool IsBlockingAnimation(bool skillBlocks, bool skill2Blocks) const;
   void ApplyOptionStats();
   void ResetForSetup();

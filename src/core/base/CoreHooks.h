@@ -34,6 +34,10 @@ struct CoreHooks {
   std::function<void(const std::string& placement)> requestPlacement;
   // The tip page's link opens this lobby menu.
   std::function<void(int lobbyMenu)> showLobbyPanel;
+  // The alert banner's refresh calls, before its next text: the lobby's alarm refresh, or only
+  // the player header's figures.
+  std::function<void()> refreshLobbyPanel;
+  std::function<void()> refreshPlayerStats;
   // The shop screens' content of the mini shop; null: a recording stand-in.
   std::shared_ptr<IMiniShopDetail> miniShop;
   // The common popup's benefits board, installed by the events screens.

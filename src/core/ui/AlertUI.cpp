@@ -54,8 +54,8 @@ Routine AlertUI::CO_Play() {
       co_return;
     }
     if (m_isRefreshCall || m_isStatRefreshCall) {
-      if (GameObject* manager = GameObject::Find("UIManager"))
-        manager->SendMessage(m_isRefreshCall ? "RefreshPanel" : "RefreshPlayerStatPanel");
+      const CoreHooks& hooks = CoreHooks::Current();
+      if (const auto& refresh = m_isRefreshCall ? hooks.refreshLobbyPanel : hooks.refreshPlayerStats) refresh();
       m_isRefreshCall = m_isStatRefreshCall = false;
     }
     const bool joined = m_strAlertList.size() > 2;

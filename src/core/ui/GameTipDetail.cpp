@@ -50,11 +50,7 @@ void GameTipDetail::OnEnable() {
 
 void GameTipDetail::GoLobby(int lobbyMenu) {
   PopupUI::Instance().Hide();
-  if (const auto& showLobbyPanel = CoreHooks::Current().showLobbyPanel) {
-    showLobbyPanel(lobbyMenu);
-  } else if (GameObject* manager = GameObject::Find("UIManager")) {
-    manager->SendMessage("ShowPanel", lobbyMenu);
-  }
+  if (const auto& showLobbyPanel = CoreHooks::Current().showLobbyPanel) showLobbyPanel(lobbyMenu);
 }
 
 void GameTipDetail::GoTeamPanel() { GoLobby(kLobbyTeam); }

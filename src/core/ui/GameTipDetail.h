@@ -18,9 +18,8 @@ class GameTipDetail : public engine::Component {
   static constexpr int kLobbyTraining = 2;
   static constexpr int kLobbyGacha = 3;
 
-  // A button opens a lobby panel by its number through CoreHooks::showLobbyPanel; without
-  // that hook "ShowPanel" is sent by name, with the number, to the scene object named
-  // "UIManager" (the lobby manager).
+  // A button opens a lobby panel by its number through CoreHooks::showLobbyPanel (installed
+  // by the program: the lobby manager's panel); without that hook the page only closes.
   void GoTeamPanel();
   void GoTrainingPanel();
   void GoGacha();

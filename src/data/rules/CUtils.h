@@ -75,6 +75,12 @@ class CUtils {
   static int GetItemCount(int itemId);
   static int GetHeroPieceCount(int baseHeroId);
 
+  // --- Hero lines ---
+  // The base hero of a hero design id (its design row's line); 0 when the row is unknown.
+  static int GetBaseHeroId(int heroId);
+  // The base hero of an owned hero, by its owned id; 0 when the hero or its row is unknown.
+  static int GetOwnedBaseHeroId(int ownedId);
+
   // --- Hero looks and growth marks ---
   static std::string GetHeroSkeletonId(const HeroBaseInfo& row);
   static std::string GetHeroSkeletonId(const HeroInfo& hero, bool bEnemy);

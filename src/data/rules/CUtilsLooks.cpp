@@ -1,5 +1,6 @@
 // Rule functions of how a hero looks: the figure to load, its skin, the attack animation,
-// the rarity stars, the potential icon and check; and the owned item and piece counts.
+// the rarity stars, the potential icon and check; the owned item and piece counts, and the base
+// hero of a hero's line.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -28,6 +29,16 @@ int TowerBand(int v) { return std::clamp((v - 1) / 5 + 1, 1, 4); }
 
 int CUtils::GetItemCount(int itemId) { return OwnedCount("P" + std::to_string(itemId)); }
 int CUtils::GetHeroPieceCount(int baseHeroId) { return OwnedCount("J" + std::to_string(baseHeroId)); }
+
+int CUtils::GetBaseHeroId(int heroId) {
+  const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(heroId);
+  return row && *row ? (*row)->nBaseHeroId : 0;
+}
+
+int CUtils::GetOwnedBaseHeroId(int ownedId) {
+  const MyHeroInfo* mine = CUserData::Instance().userInfoData.heroList.Find(ownedId);
+  return mine ? GetBaseHeroId(mine->nHeroId) : 0;
+}
 
 std::string CUtils::GetHeroSkeletonId(int, int, int nDesignId, int, bool bEnemy) {
   return engine::ui::Format(bEnemy ? "enemy_{0:D3}" : "hero_{0:D3}", nDesignId);

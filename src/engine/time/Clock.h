@@ -7,6 +7,12 @@
 
 namespace engine {
 
+// Seconds on the machine's steady clock from its own fixed start: for measuring real spans (a
+// battle's duration reported to a server) whatever the frame clock does.
+inline double MonotonicSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 class Clock {
  public:
   virtual ~Clock() = default;

@@ -6,6 +6,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Localization.h"
+#include "gameui/GameUiHooks.h"
 #include "net/CWWWConnect.h"
 
 using namespace engine;
@@ -81,7 +82,7 @@ void LanguagePage::Choose(const std::string& locale) {
   PopupUI::Instance().OnPressClose();
   // Every screen is built in its texts' language: the lobby starts again from the splash.
   if (changed)
-    if (GameObject* lobby = GameObject::Find("UIManager")) lobby->SendMessage("InitScene");
+    if (const auto& restart = GameUiHooks::Current().restartLobby) restart();
 }
 
 void RegisterAccountPages() {

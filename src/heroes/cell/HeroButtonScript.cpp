@@ -732,8 +732,7 @@ int HeroButtonScript::BaseIdOfSlot(int id, bool supportIds) const {
     const HeroInfo* lent = owner ? owner->SupportHero(id) : nullptr;
     return lent ? lent->nBaseHeroId : 0;
   }
-  const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(heroId);
-  return row && *row ? (*row)->nBaseHeroId : 0;
+  return CUtils::GetBaseHeroId(heroId);
 }
 
 void HeroButtonScript::SetPickerHero(const HeroInfo* hero, const std::string& sortKey, GameObject* target,

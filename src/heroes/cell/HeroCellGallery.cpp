@@ -1,27 +1,15 @@
 #include "heroes/cell/HeroCellGallery.h"
 
-#include <optional>
-
 #include "core/ui/LayerWidgets.h"
-#include "core/ui/PopupUI.h"
 #include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
-#include "engine/application/Log.h"
-#include "heroes/HeroPanels.h"
-#include "heroes/card/EvolutionPopupUI.h"
 #include "heroes/card/HeroBasicThumbScript.h"
-#include "heroes/card/HeroCardScreens.h"
 #include "heroes/card/HeroDetailUI.h"
 #include "heroes/card/HeroGiftPopupUI.h"
-#include "heroes/card/HeroImageUI.h"
 #include "heroes/card/HeroTessarScript.h"
-#include "heroes/card/HeroThumbScript.h"
-#include "heroes/card/LeaderHeroPopupUI.h"
-#include "heroes/card/TutorialHeroCard.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "lobby/LobbyHooks.h"
-#include "lobby/PlayerStatPanel.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -143,63 +131,6 @@ void SmallHeroGallery::Awake() {
     thumb->transform().SetLocalPosition({-260.0f + kCellStep * static_cast<float>(i), 50, 0});
     thumb->SetHeroInfo(static_cast<int>(i), heroes[i]);
   }
-}
-
-namespace {
-
-// The account's representative hero as a full record, or none.
-std::optional<HeroInfo> RepresentativeHero() {
-  const UserInfo& u = CUserData::Instance().userInfoData;
-  const MyHeroInfo* mine = u.heroList.Find(u.nRepresentativeHeroId);
-  if (!mine) return std::nullopt;
-  return CGameManager::Instance().GenerateHeroInfoData(*mine);
-}
-
-// The base hero of the account's hero whose evolution line has the most collection forms.
-int LongestOwnedLine() {
-  const auto& design = CGameManager::Instance().GameData().dicHeroDesc;
-  int best = 0;
-  std::size_t bestForms = 0;
-  for (const auto& [id, mine] : CUserData::Instance().userInfoData.heroList) {
-    const auto* row = design.Find(mine.nHeroId);
-    if (!row || !*row) continue;
-    const int base = (*row)->nBaseHeroId;
-    std::size_t forms = 0;
-    for (const auto& [formId, form] : design) forms += form && form->nBaseHeroId == base && form->isCollection;
-    if (forms > bestForms) {
-      best = base;
-      bestForms = forms;
-    }
-  }
-  return best;
-}
-
-}  // namespace
-
-void InstallHeroes() {
-  RegisterEvolutionPopup();
-  InstallResultHeroThumbs();
-  InstallHeroPanels();
-  LobbyHooks& hooks = LobbyHooks::Current();
-  hooks.neighbours.leaderHero = std::make_shared<LeaderHeroPopupNeighbour>();
-  LobbyRoutes::Register("cells", [](GameObject&) { HeroCellGallery::Open(); });
-  LobbyRoutes::Register("leader-hero", [](GameObject&) {
-    auto* header = GameObject::FindObjectOfType<PlayerStatPanel>();
-    LeaderHeroPopupUI::Instance().Show(header ? &header->gameObject() : nullptr);
-  });
-  LobbyRoutes::Register("hero-image", [](GameObject&) {
-    if (auto hero = RepresentativeHero()) HeroImageUI::Instance().Show(*hero);
-    else engine::log::Warning("heroes", "hero-image: the account has no representative hero");
-  });
-  LobbyRoutes::Register("evolution", [](GameObject&) {
-    PopupUI::Instance().ShowEvolutionPopup(nullptr, LongestOwnedLine(), false);
-  });
-  LobbyRoutes::Register("hero-tokens", [](GameObject&) { SmallHeroGallery::Open(); });
-  InstallStageHeroCells();
-  // The hero card, for every caller of the neighbours' hero card, and its routes.
-  InstallHeroCard();
-  // The card's controls the lobby's tutorial presses.
-  InstallTutorialHeroCard();
 }
 
 void InstallStageHeroCells() {

@@ -57,11 +57,7 @@ class SmallHeroGallery : public engine::Component {
   void Awake() override;
 };
 
-// Installs the representative-hero popup for the lobby header and registers the routes of
-// this library ("cells", "leader-hero", "hero-image", "evolution", "hero-tokens") and the
-// evolution line's page of the common popup.
-void InstallHeroes();
-// The stage information panel's owned-hero cells (part of InstallHeroes).
+// The stage information panel's owned-hero cells (part of heroes::InstallHeroes).
 void InstallStageHeroCells();
 
 }  // namespace heroes

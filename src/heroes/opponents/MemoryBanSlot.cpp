@@ -3,22 +3,13 @@
 #include <vector>
 
 #include "core/assets/CThumbnailManager.h"
+#include "core/base/CommonExtension.h"
 #include "core/ui/LayerWidgets.h"
 #include "data/rules/CUtils.h"
 #include "engine/objects/GameObject.h"
 
 namespace heroes {
 namespace {
-
-std::vector<std::string> Split(const std::string& text) {
-  std::vector<std::string> parts;
-  for (std::size_t from = 0;;) {
-    const auto cut = text.find(',', from);
-    parts.push_back(text.substr(from, cut == std::string::npos ? std::string::npos : cut - from));
-    if (cut == std::string::npos) return parts;
-    from = cut + 1;
-  }
-}
 
 bool AllDigits(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
 
@@ -52,7 +43,7 @@ void MemoryBanSlot::Awake() {
 }
 
 void MemoryBanSlot::SetBanData(const std::string& text) {
-  const std::vector<std::string> parts = Split(text);
+  const std::vector<std::string> parts = tavrik::CommonExtension::Split(text, ',');
   const std::size_t c = parts.size();
   i_spriteHero2->gameObject().SetActive(c >= 2);
   i_spriteHero3->gameObject().SetActive(c >= 3);

@@ -1,5 +1,5 @@
-// The coupon-code page of the common popup: the player types a code and sends it with
-// "profile.coupon.php?"; a paid coupon refreshes the lobby's header and closes the page, a
+// The coupon-code page of the common popup: the player types a code and sends it with the
+// coupon redemption (net::world::CouponText); a paid coupon refreshes the lobby's header and closes the page, a
 // refused one shows its reason and leaves the page open for another try.
 #pragma once
 

@@ -16,6 +16,7 @@
 #include "engine/ui/TextInput.h"
 #include "net/CWWWConnect.h"
 #include "net/account/NameRules.h"
+#include "net/commands/AccountCommands.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -147,9 +148,8 @@ bool NickNameEditPopup::FreeButtonShown() const { return i_objFreeButton && i_ob
 bool NickNameEditPopup::PaidButtonShown() const { return i_objPaidButton && i_objPaidButton->activeSelf(); }
 
 std::string NickNameEditPopup::ChangeCommand(const std::string& name) const {
-  const std::string key = m_isGuildMode ? "name=" : "nickname=";
-  return std::string(m_isGuildMode ? kGuildnameCommand : kNicknameCommand) + key + CWWWConnect::Escape(name) +
-         "&color=" + std::to_string(m_nColor) + "&free=" + (m_isFree ? "1" : "0");
+  return m_isGuildMode ? net::account::GuildNameText(name, m_nColor, m_isFree)
+                       : net::account::NicknameText(name, m_nColor, m_isFree);
 }
 
 void NickNameEditPopup::Refuse(const std::string& key) {

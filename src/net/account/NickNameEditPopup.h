@@ -25,8 +25,6 @@ class NickNameEditPopup : public engine::Component {
   static constexpr const char* kFreeUntilQuest = "T5";
   static constexpr int kColorCount = 28;  // colour ids 0 to 27 of the name palette
   // Change requests: the name, the colour id, and whether it is the free change.
-  static constexpr const char* kNicknameCommand = "profile.set.nickname.php?";
-  static constexpr const char* kGuildnameCommand = "guild.set.name.php?";
 
   static void Bind(engine::ClassBinder<NickNameEditPopup>& b) {
     b.Method("OnClickOk", &NickNameEditPopup::OnClickOk);

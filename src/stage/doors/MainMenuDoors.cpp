@@ -945,5 +945,5 @@ GameObject* BuildMain(GameObject& parent) {
 }  // namespace
 
 namespace stage {
-void InstallMainScreen() { LobbyHooks::Current().panels[LobbyMenu::MAIN] = BuildMain; }
+GameObject* BuildMainScreen(GameObject& parent) { return BuildMain(parent); }
 }  // namespace stage

@@ -296,6 +296,7 @@ class MainMenuMemory : public MainMenuBase {
 };
 
 namespace stage {
-// Registers the main screen's builder with its doors in the lobby.
-void InstallMainScreen();
+// Builds the main screen's panel with its doors under the lobby's panel root (installed as the
+// lobby's MAIN panel by stage::InstallMainScreen).
+engine::GameObject* BuildMainScreen(engine::GameObject& parent);
 }  // namespace stage

@@ -62,12 +62,7 @@ std::vector<int>& StoryTeam(int index) {
 }
 
 // The base hero of an owned hero's design row, 0 when the hero or its row is unknown.
-int BaseHeroOfOwned(int id) {
-  const MyHeroInfo* h = Account().heroList.Find(id);
-  if (!h) return 0;
-  const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(h->nHeroId);
-  return row && *row ? (*row)->nBaseHeroId : 0;
-}
+constexpr auto& BaseHeroOfOwned = CUtils::GetOwnedBaseHeroId;
 
 std::shared_ptr<IStageInfoScreens>& ScreensSlot() {
   static std::shared_ptr<IStageInfoScreens> slot;
@@ -601,8 +596,7 @@ void StageInfoPanel::SetCurrentTeamInfo() {
                                                        : "");
   // A raid helper may not repeat a base hero of the new team.
   if (IsRaid() && m_helperHeroInfo) {
-    const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(m_helperHeroInfo->nHeroId);
-    const int base = row && *row ? (*row)->nBaseHeroId : 0;
+    const int base = CUtils::GetBaseHeroId(m_helperHeroInfo->nHeroId);
     for (int s = 0; s < kOwnSlots; ++s)
       if (m_heroInfos[m_nCurrentTeam - 1][s].nId != 0 && m_heroInfos[m_nCurrentTeam - 1][s].nBaseHeroId == base) {
         m_helperHeroInfo.reset();

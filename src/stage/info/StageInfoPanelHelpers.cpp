@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/assets/CSoundManager.h"
+#include "core/base/CommonExtension.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
@@ -76,10 +77,8 @@ class TeamRoutePress : public Component {
   }
 };
 
-int BaseHeroOf(int heroId) {
-  const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(heroId);
-  return row && *row ? (*row)->nBaseHeroId : 0;
-}
+// The base hero of a hero's line: the one look-up of the rule functions.
+constexpr auto& BaseHeroOf = CUtils::GetBaseHeroId;
 
 }  // namespace
 

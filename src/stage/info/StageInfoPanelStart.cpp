@@ -36,11 +36,6 @@ constexpr int kCoinLeaderSkill = 11;
 void Toast(const std::string& text) { ToastUI::Instance().Show(text); }
 UserInfo& Account() { return CUserData::Instance().userInfoData; }
 
-int BaseHeroOf(int heroId) {
-  const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(heroId);
-  return row && *row ? (*row)->nBaseHeroId : 0;
-}
-
 // The coin leader skill's bonus of one record: its power at its level, as a fraction. The power
 // is the battle's own (a level past the table's end reads the last power), so the panel's start
 // and the battle's next run send the same factor.
@@ -76,7 +71,7 @@ void StageInfoPanel::OnClickStart() {
     // The trial hero is the stage's first drop; a stage without one cannot be started.
     const int trialBase = m_stageInfo.dropInfoList.empty() || m_stageInfo.dropInfoList[0].size() < 2
                               ? 0
-                              : BaseHeroOf(CUtils::ParseInt(m_stageInfo.dropInfoList[0].substr(1)));
+                              : CUtils::GetBaseHeroId(CUtils::ParseInt(m_stageInfo.dropInfoList[0].substr(1)));
     const int leaderBase = m_heroInfos[m_nCurrentTeam - 1][0].nBaseHeroId;
     if (trialBase == 0 || leaderBase != trialBase) {
       Toast(Format(Localization::Get("ERROR_TEAM_TRIAL_LEADER"),

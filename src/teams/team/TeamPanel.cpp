@@ -49,13 +49,6 @@ std::optional<HeroInfo> OwnedRecord(int id) {
   return CGameManager::Instance().GenerateHeroInfoData(*mine);
 }
 
-int BaseHeroOf(int id) {
-  const MyHeroInfo* mine = Account().heroList.Find(id);
-  if (!mine) return 0;
-  const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(mine->nHeroId);
-  return row && *row ? (*row)->nBaseHeroId : 0;
-}
-
 const char* ModeName(TeamPanel::SelectTeam mode) { return kModeNames[static_cast<int>(mode)]; }
 
 void Show(GameObject* o, bool on) {
@@ -459,7 +452,7 @@ void TeamPanel::SetTeamList(bool isResetPosition) {
     std::vector<int> bases;
     for (int& id : list) {
       if (id == 0) continue;
-      const int base = BaseHeroOf(id);
+      const int base = CUtils::GetOwnedBaseHeroId(id);
       if (base != 0 && std::find(bases.begin(), bases.end(), base) != bases.end()) {
         id = 0;
         m_isTeamListChange = true;

@@ -1,6 +1,7 @@
 #include "teams/team/TeamUI.h"
 
 #include "core/assets/CSoundManager.h"
+#include "core/base/CommonExtension.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
@@ -25,16 +26,6 @@ namespace {
 constexpr const char* kArea = "profile";
 constexpr float kButtonDelay = 0.1f;
 
-std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t at = text.find(sep, start);
-    out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) return out;
-    start = at + 1;
-  }
-}
 const UserInfo& Me() { return CUserData::Instance().userInfoData; }
 }  // namespace
 
@@ -273,7 +264,7 @@ Color TeamUI::GradeColor(int dLevel) {
 }
 
 HeroInfo TeamUI::CreateAWarHero(const std::string& text) {
-  const std::vector<std::string> f = Split(text, ',');
+  const std::vector<std::string> f = tavrik::CommonExtension::Split(text, ',');
   auto at = [&](std::size_t i) { return i < f.size() ? CUtils::ParseInt(f[i]) : 0; };
   if (f.size() < 9 || at(0) < 1) return HeroInfo{};
   const std::size_t n = f.size();
@@ -302,7 +293,7 @@ void TeamUI::ResultAWarTeamInfo(const std::string& answer) {
   i_labelAwarGrade->SetColor(m_gradeBottom);
   i_labelAwarPoint->SetText(std::to_string(m_nAwarPoint));
   const std::string& team = a->team;
-  const std::vector<std::string> heroes = Split(team.substr(0, team.find('#')), '|');
+  const std::vector<std::string> heroes = tavrik::CommonExtension::Split(team.substr(0, team.find('#')), '|');
   m_awarHero.clear();
   for (std::size_t i = 0; i < heroes.size() && static_cast<int>(i) < m_nMaxHeroLength; ++i)
     m_awarHero.push_back(CreateAWarHero(heroes[i]));

@@ -161,26 +161,34 @@ TEST_F(AlertTest, ImportantQueueWaitsAndFollowsNormalTexts) {
   AlertUI::Kill();
 }
 
-TEST_F(AlertTest, BothRefreshFlagsSendOnlyRefreshPanel) {
-  struct Lobby : engine::Component {
-    ENGINE_COMPONENT(Lobby, engine::Component)
-   public:
-    static void Bind(engine::ClassBinder<Lobby>& b) {
-      b.Method("RefreshPanel", &Lobby::RefreshPanel);
-      b.Method("RefreshPlayerStatPanel", &Lobby::RefreshStat);
-    }
+// The refresh flags call the lobby's refresh hooks before the next text: the panel refresh wins
+// over the header refresh; one flag calls its own hook; with no hooks the banner still plays.
+TEST_F(AlertTest, RefreshFlagsCallTheirHookOnceBeforeTheNextText) {
+  struct Case {
+    bool panel, stat;
     std::vector<std::string> calls;
-    void RefreshPanel() { calls.push_back("panel"); }
-    void RefreshStat() { calls.push_back("stat"); }
   };
-  Lobby* lobby = engine::GameObject::Create("UIManager")->AddComponent<Lobby>();
+  for (const Case& c :
+       std::initializer_list<Case>{{true, true, {"panel"}}, {false, true, {"stat"}}, {true, false, {"panel"}}}) {
+    std::vector<std::string> calls;
+    CoreHooks::Current().refreshLobbyPanel = [&] { calls.push_back("panel"); };
+    CoreHooks::Current().refreshPlayerStats = [&] { calls.push_back("stat"); };
+    AlertUI& alert = AlertUI::Instance();
+    if (c.panel) alert.SetRefreshCall();
+    if (c.stat) alert.SetStatRefreshCall();
+    alert.Show(std::string("one"));
+    alert.Show(std::string("two"));
+    Run(5.0f);
+    EXPECT_EQ(calls, c.calls) << c.panel << c.stat;
+    AlertUI::Kill();
+  }
+  CoreHooks::Current().refreshLobbyPanel = nullptr;
+  CoreHooks::Current().refreshPlayerStats = nullptr;
   AlertUI& alert = AlertUI::Instance();
   alert.SetRefreshCall();
-  alert.SetStatRefreshCall();
-  alert.Show(std::string("one"));
-  alert.Show(std::string("two"));
+  alert.Show(std::string("alone"));
   Run(5.0f);
-  EXPECT_EQ(lobby->calls, (std::vector<std::string>{"panel"}));
+  EXPECT_EQ(alert.shownBanners(), (std::vector<std::string>{"alone"}));
   AlertUI::Kill();
 }
 

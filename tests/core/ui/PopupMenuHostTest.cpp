@@ -283,6 +283,12 @@ TEST_F(MenuHostTest, TipButtonsCloseThePopupAndOpenTheirLobbyPanel) {
     EXPECT_EQ(opened.back(), c.menu);
   }
   EXPECT_TRUE(r->calls.empty()) << "the lobby buttons answer no one";
+  // Outside the lobby (no hook) a link only closes the page.
+  CoreHooks::Current().showLobbyPanel = nullptr;
+  popup.ShowGameTipPopup(&r->gameObject(), "OnYes", "OnNo", 4);
+  popup.MenuPanel(Menu::GAME_TIP)->GetComponent<GameTipDetail>()->GoGacha();
+  EXPECT_FALSE(PopupUI::IsVisible());
+  EXPECT_EQ(opened.size(), 3u);
   // The back key on the tips page answers OK with the parameter.
   popup.ShowGameTipPopup(&r->gameObject(), "OnYes", "OnNo", 4);
   driver().BackKey();

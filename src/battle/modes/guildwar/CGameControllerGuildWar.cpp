@@ -1,7 +1,6 @@
 #include "battle/modes/guildwar/CGameControllerGuildWar.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "battle/controller/CBattleTemplates.h"
 #include "battle/controller/CGameCameraManager.h"
@@ -17,6 +16,7 @@
 #include "data/tables/QuestType.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
@@ -30,10 +30,6 @@ using controller_common::Status;
 using engine::Vec3;
 
 namespace {
-
-double MonotonicSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 const GuildWarDefenderInfo& Defender() { return CGameManager::Instance().m_guildWarDefenderInfoData; }
 
@@ -49,7 +45,7 @@ void CGameControllerGuildWar::Bind(engine::ClassBinder<CGameControllerGuildWar>&
   b.Method("ExitGuildWar", &CGameControllerGuildWar::ExitGuildWar);
 }
 
-CGameControllerGuildWar::CGameControllerGuildWar() : m_clock(MonotonicSeconds) {}
+CGameControllerGuildWar::CGameControllerGuildWar() : m_clock(engine::MonotonicSeconds) {}
 
 int CGameControllerGuildWar::StairNumber() const { return m_nCurrentWave + Defender().nStartFloor - 1; }
 

@@ -1,7 +1,6 @@
 #include "battle/modes/pvp/CGameControllerPVP.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "battle/controller/ControllerCommon.h"
 #include "battle/hud/CGameUIManager.h"
@@ -14,6 +13,7 @@
 #include "data/tables/QuestType.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
@@ -24,20 +24,12 @@
 using controller_common::SetStatus;
 using controller_common::Status;
 
-namespace {
-
-double MonotonicSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-}  // namespace
-
 void CGameControllerPVP::Bind(engine::ClassBinder<CGameControllerPVP>& b) {
   b.Method("PVPResult", &CGameControllerPVP::PVPResult);
   b.Method("PVPError", &CGameControllerPVP::PVPError);
 }
 
-CGameControllerPVP::CGameControllerPVP() : m_clock(MonotonicSeconds) {}
+CGameControllerPVP::CGameControllerPVP() : m_clock(engine::MonotonicSeconds) {}
 
 const std::vector<HeroInfo>& CGameControllerPVP::DefenderRecords() const {
   return CGameControllerDuelBase::DefenderRecords();

@@ -1,7 +1,6 @@
 #include "battle/modes/raid/CGameControllerRaid.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/CStageFloorScript.h"
@@ -16,6 +15,7 @@
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
@@ -27,10 +27,6 @@ using controller_common::Status;
 using engine::Vec3;
 
 namespace {
-
-double MonotonicSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 const RaidDefenderInfo& Raid() { return CGameManager::Instance().m_RaidDefenderInfoData; }
 
@@ -45,7 +41,7 @@ void CGameControllerRaid::Bind(engine::ClassBinder<CGameControllerRaid>& b) {
   b.Method("CheckTimeOver", &CGameControllerRaid::CheckTimeOver);
 }
 
-CGameControllerRaid::CGameControllerRaid() : m_clock(MonotonicSeconds) {}
+CGameControllerRaid::CGameControllerRaid() : m_clock(engine::MonotonicSeconds) {}
 
 int CGameControllerRaid::BossCount() const { return static_cast<int>(Raid().heroList.size()); }
 

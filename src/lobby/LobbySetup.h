@@ -1,0 +1,13 @@
+// The lobby library's install functions. InstallLobbyLinks puts the lobby in the lower
+// libraries' hooks: the tip page's panel links and the alert banner's refreshes (CoreHooks),
+// the coupon page's header refresh (NetHooks) and the language page's restart (GameUiHooks)
+// reach the lobby manager of the lobby scene; outside the lobby scene they do nothing. Called
+// by the program at start and by the lobby test fixture.
+#pragma once
+
+namespace lobby {
+void InstallLobbyLinks();
+// The lobby's own screens: the tutorial overlay (lobby::InstallTutorial), the event
+// information page and the main mission popup with its route.
+void InstallLobbyScreens();
+}  // namespace lobby

@@ -1,0 +1,6 @@
+#include "startup/StartupHooks.h"
+
+StartupHooks& StartupHooks::Current() {
+  static StartupHooks hooks;
+  return hooks;
+}
