@@ -10,12 +10,12 @@
 #include <map>
 #include <memory>
 
-#include "battle/controller/CMagicShotObjScript.h"
-#include "battle/controller/CMeleeHeroScript.h"
-#include "battle/controller/CPassiveMeleeHeroScript.h"
-#include "battle/controller/CRangedHeroScript.h"
-#include "battle/controller/CShotObjScript.h"
-#include "battle/controller/CSupportHeroScript.h"
+#include "battle/shots/CMagicShotObjScript.h"
+#include "battle/kinds/CMeleeHeroScript.h"
+#include "battle/kinds/CPassiveMeleeHeroScript.h"
+#include "battle/kinds/CRangedHeroScript.h"
+#include "battle/shots/CShotObjScript.h"
+#include "battle/kinds/CSupportHeroScript.h"
 #include "support/battle/BattleFakes.h"
 
 using namespace battle_test;

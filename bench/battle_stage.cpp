@@ -5,7 +5,7 @@
 // to the run's result post (left unsent too); reports runs per second.
 #include <benchmark/benchmark.h>
 
-#include "battle/controller/CGameControllerInfinity.h"
+#include "battle/modes/infinity/CGameControllerInfinity.h"
 
 #include "support/battle/ControllerFakes.h"
 

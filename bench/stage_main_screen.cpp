@@ -7,7 +7,7 @@
 #include "data/player/CUserData.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyScene.h"
-#include "lobby/MainPanel.h"
+#include "lobby/main/MainPanel.h"
 #include "stage/StageSetup.h"
 #include "support/HeadlessClient.h"
 

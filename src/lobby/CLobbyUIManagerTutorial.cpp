@@ -19,7 +19,7 @@
 #include "engine/ui/Localization.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
-#include "lobby/MainPanel.h"
+#include "lobby/main/MainPanel.h"
 #include "lobby/tutorial/TutorialUI.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberHandler.h"

@@ -6,7 +6,7 @@
 #include "engine/objects/GameObject.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
-#include "lobby/MainMissionDetail.h"
+#include "lobby/main/MainMissionDetail.h"
 
 using namespace engine;
 

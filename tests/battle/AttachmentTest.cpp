@@ -3,8 +3,8 @@
 // spinning prop.
 #include <gtest/gtest.h>
 
-#include "battle/controller/CBeastkinRingScript.h"
-#include "battle/controller/CHeroAttachObj.h"
+#include "battle/kinds/CBeastkinRingScript.h"
+#include "battle/shots/CHeroAttachObj.h"
 #include "engine/render/ParticleRenderer.h"
 #include "support/battle/ControllerFakes.h"
 

@@ -2,7 +2,7 @@
 // change, the full charge before the last wave, and the clear that beats a loss by a second.
 #include <gtest/gtest.h>
 
-#include "battle/controller/CDropObjScript.h"
+#include "battle/shots/CDropObjScript.h"
 #include "data/tables/LeaderSkillInfo.h"
 #include "support/battle/ControllerFakes.h"
 

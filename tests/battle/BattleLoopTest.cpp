@@ -3,7 +3,7 @@
 // attack's countdown on each side.
 #include <gtest/gtest.h>
 
-#include "battle/controller/CDropObjScript.h"
+#include "battle/shots/CDropObjScript.h"
 #include "data/tables/LeaderSkillInfo.h"
 #include "engine/render/VirtualScreen.h"
 #include "engine/render/WorldCamera.h"

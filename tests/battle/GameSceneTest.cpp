@@ -5,7 +5,7 @@
 
 #include "battle/controller/CBattleOverlayStandIn.h"
 #include "battle/controller/CGameCameraManager.h"
-#include "battle/controller/CGameControllerInfinity.h"
+#include "battle/modes/infinity/CGameControllerInfinity.h"
 #include "battle/controller/GameScene.h"
 #include "battle/hud/CGameUIManager.h"
 #include "engine/render/Platform.h"

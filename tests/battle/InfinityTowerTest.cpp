@@ -7,7 +7,7 @@
 
 #include <set>
 
-#include "battle/controller/CGameControllerInfinity.h"
+#include "battle/modes/infinity/CGameControllerInfinity.h"
 #include "engine/random/Random.h"
 #include "support/battle/ControllerFakes.h"
 #include "support/sandbox/SandboxWorld.h"

@@ -3,9 +3,9 @@
 // weak one loses, and one seed sends the same clear text again.
 #include <gtest/gtest.h>
 
-#include "battle/controller/CMeleeHeroScript.h"
-#include "battle/controller/CRangedHeroScript.h"
-#include "battle/controller/CSupportHeroScript.h"
+#include "battle/kinds/CMeleeHeroScript.h"
+#include "battle/kinds/CRangedHeroScript.h"
+#include "battle/kinds/CSupportHeroScript.h"
 #include "support/battle/ControllerFakes.h"
 #include "support/sandbox/SandboxWorld.h"
 

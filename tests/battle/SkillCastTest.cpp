@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "SkillFakes.h"
-#include "battle/controller/CDragonScript.h"
+#include "battle/kinds/CDragonScript.h"
 
 namespace {
 

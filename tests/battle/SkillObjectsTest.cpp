@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "SkillFakes.h"
-#include "battle/controller/CAreaObjScript.h"
-#include "battle/controller/CSkillObjScript.h"
-#include "battle/controller/CTargetShotObjScript.h"
+#include "battle/shots/CAreaObjScript.h"
+#include "battle/shots/CSkillObjScript.h"
+#include "battle/shots/CTargetShotObjScript.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/controller/CGameSpawnSystem.h"
-#include "battle/controller/EffectAutoReturnFreePool.h"
+#include "battle/shots/EffectAutoReturnFreePool.h"
 #include "battle/unit/CAIBaseScript.h"
 #include "engine/render/Effects.h"
 #include "support/battle/ControllerFakes.h"

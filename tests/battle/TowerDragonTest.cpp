@@ -7,9 +7,9 @@
 #include <set>
 
 #include "SkillFakes.h"
-#include "battle/controller/CDragonScript.h"
-#include "battle/controller/CTargetShotObjScript.h"
-#include "battle/controller/CTowerHeroScript.h"
+#include "battle/kinds/CDragonScript.h"
+#include "battle/shots/CTargetShotObjScript.h"
+#include "battle/kinds/CTowerHeroScript.h"
 
 namespace {
 

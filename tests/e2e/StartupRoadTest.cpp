@@ -34,7 +34,7 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Localization.h"
 #include "lobby/CLobbyUIManager.h"
-#include "lobby/MainPanel.h"
+#include "lobby/main/MainPanel.h"
 #include "lobby/OptionPanel.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberHandler.h"

@@ -5,8 +5,8 @@
 #include "LobbyFixture.h"
 #include "data/player/CUserData.h"
 #include "engine/ui/CenterOnChild.h"
-#include "lobby/LobbyEventBanner.h"
-#include "lobby/MainPanel.h"
+#include "lobby/main/LobbyEventBanner.h"
+#include "lobby/main/MainPanel.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "data/tables/CGameData.h"
 #include "data/tables/QuestInfo.h"
 #include "engine/ui/Localization.h"
-#include "lobby/MainMissionDetail.h"
+#include "lobby/main/MainMissionDetail.h"
 #include "lobby/MissionPopupHost.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
-#include "lobby/MainQuestButton.h"
-#include "lobby/MainThumbnailPanel.h"
+#include "lobby/main/MainQuestButton.h"
+#include "lobby/main/MainThumbnailPanel.h"
 #include "support/HeadlessClient.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Localization.h"
-#include "lobby/MainPanel.h"
+#include "lobby/main/MainPanel.h"
 
 namespace {
 

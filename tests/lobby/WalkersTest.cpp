@@ -9,8 +9,8 @@
 #include "engine/figure/Figure.h"
 #include "engine/objects/GameObject.h"
 #include "gameui/figures/HeroFigure.h"
-#include "lobby/MainNPCHeroScript.h"
-#include "lobby/MainPanel.h"
+#include "lobby/main/MainNPCHeroScript.h"
+#include "lobby/main/MainPanel.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "gameui/widgets/MainScreenHooks.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbyHooks.h"
-#include "lobby/MainPanel.h"
+#include "lobby/main/MainPanel.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberHandler.h"
 #include "stage/StageSetup.h"

@@ -11,7 +11,7 @@
 #include "data/tables/HeroBaseInfo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/MainPanel.h"
+#include "lobby/main/MainPanel.h"
 #include "stage/StageSetup.h"
 #include "stage/doors/MainMenuDoors.h"
 #include "stage/info/StageInfoPanel.h"

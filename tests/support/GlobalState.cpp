@@ -19,7 +19,7 @@
 #include "gameui/popups/UserDataPopups.h"
 #include "gameui/widgets/MainScreenHooks.h"
 #include "lobby/LobbyHooks.h"
-#include "lobby/MainMenuBase.h"
+#include "lobby/main/MainMenuBase.h"
 #include "net/CWWWConnect.h"
 #include "net/NetHooks.h"
 #include "net/services/CNativeManager.h"

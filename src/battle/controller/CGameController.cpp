@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/controller/CBattleTemplates.h"
-#include "battle/controller/CBeastkinRingScript.h"
+#include "battle/kinds/CBeastkinRingScript.h"
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/CGameSpawnSystem.h"
 #include "battle/controller/CStageFloorScript.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "battle/controller/CBattleTemplates.h"
-#include "battle/controller/CDropObjScript.h"
+#include "battle/shots/CDropObjScript.h"
 #include "battle/controller/CGameController.h"
 #include "battle/controller/CGameSpawnSystem.h"
 #include "battle/controller/ControllerCommon.h"

@@ -3,7 +3,7 @@
 #include "battle/controller/CBattleOverlayStandIn.h"
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/CGameController.h"
-#include "battle/controller/CGameControllerInfinity.h"
+#include "battle/modes/infinity/CGameControllerInfinity.h"
 #include "battle/controller/CGameSpawnSystem.h"
 #include "battle/hud/BattleHooks.h"
 #include "battle/hud/CGameUIManager.h"

@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "battle/controller/CUnitKindSteps.h"
+#include "battle/kinds/CUnitKindSteps.h"
 #include "battle/controller/IGameUIManager.h"
 #include "battle/unit/CAIBaseScript.h"
 #include "core/assets/CSoundManager.h"

@@ -2,8 +2,8 @@
 // skill end and the cast entry go to the unit's own skill half, skill missiles and areas to
 // their objects, the skill options and the two motions (the jump back and the shuffle throw)
 // to the unit's own routines.
-#include "battle/controller/CAreaObjScript.h"
-#include "battle/controller/CSkillObjScript.h"
+#include "battle/shots/CAreaObjScript.h"
+#include "battle/shots/CSkillObjScript.h"
 #include "battle/skill/ISkillHandOver.h"
 #include "battle/skill/SkillTerms.h"
 #include "battle/unit/CAIBaseScript.h"

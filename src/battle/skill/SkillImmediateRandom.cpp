@@ -2,7 +2,7 @@
 // taking every hit), hit one after another with a pause between, directly or by a flying
 // skill object; ENEMY_R_1H first drains HP from the caster's side, ENEMY_R_ALL pays with the
 // caster's own HP and strikes everyone. Units held across a wait are weak handles.
-#include "battle/controller/CDropObjScript.h"
+#include "battle/shots/CDropObjScript.h"
 #include "battle/skill/ISkillHandOver.h"
 #include "battle/skill/SkillImmediate.h"
 #include "engine/objects/GameObject.h"

@@ -29,7 +29,7 @@
 #include "gameui/figures/HeroFigure.h"
 #include "gameui/popups/SettlementTime.h"
 #include "lobby/CLobbyUIManager.h"
-#include "lobby/MainPanel.h"
+#include "lobby/main/MainPanel.h"
 #include "lobby/tutorial/TutorialWidget.h"
 #include "net/CMessageManager.h"
 #include "net/CWWWConnect.h"

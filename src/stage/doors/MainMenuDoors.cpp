@@ -22,7 +22,7 @@
 #include "engine/ui/UITween.h"
 #include "gameui/figures/HeroFigure.h"
 #include "lobby/LobbyHooks.h"
-#include "lobby/MainPanel.h"
+#include "lobby/main/MainPanel.h"
 #include "net/commands/LobbyCommands.h"
 
 using namespace engine;

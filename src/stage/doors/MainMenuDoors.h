@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "lobby/MainMenuBase.h"
+#include "lobby/main/MainMenuBase.h"
 
 namespace engine::ui {
 class Label;

@@ -12,7 +12,7 @@
 #include "engine/objects/Component.h"
 #include "engine/objects/Math.h"
 #include "engine/routines/Routine.h"
-#include "lobby/MainMenuBase.h"
+#include "lobby/main/MainMenuBase.h"
 
 namespace engine::ui {
 class Label;

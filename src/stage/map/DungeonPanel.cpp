@@ -23,7 +23,7 @@
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
-#include "lobby/MainMenuBase.h"
+#include "lobby/main/MainMenuBase.h"
 #include "lobby/TutorialBackup.h"
 #include "net/services/CSDKManager.h"
 #include "stage/StageRoad.h"
