@@ -22,6 +22,7 @@
 #include "engine/ui/Localization.h"
 #include "net/MemberHandler.h"
 #include "net/NetHooks.h"
+#include "net/commands/LobbyCommands.h"
 #include "net/commands/WorldCommands.h"
 
 using nlohmann::json;
@@ -265,7 +266,8 @@ void CWWWConnect::Update() {
       if (m_queue.empty() && !m_isStatus && CUserData::Instance().userInfoData.nUserId > 0 && m_currentServer.IsSet()) {
         m_fPingTime = 0.0f;
         CWWWData ping;
-        ping.strCommand = std::string(kPingCommand).substr(0, std::string(kPingCommand).find('?'));
+        const std::string text = net::lobby::ServerTimeText();
+        ping.strCommand = text.substr(0, text.find('?'));
         ping.strURL = JoinAddress(m_currentServer.strURL, ping.strCommand);
         ping.isShowLoading = false;  // a background request of the queue itself
         Enqueue(std::move(ping));

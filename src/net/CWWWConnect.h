@@ -53,7 +53,6 @@ class CWWWConnect : public CSingletonGameObj<CWWWConnect> {
   static constexpr int kAttempts = 3;
   static constexpr double kTimeoutSeconds = 10.0;
   static constexpr float kPingSeconds = 60.0f;
-  static constexpr const char* kPingCommand = "profile.get.time.php?";
 
   static void Bind(engine::ClassBinder<CWWWConnect>& b) {
     b.Method("RetryByUser", &CWWWConnect::RetryByUser);

@@ -67,7 +67,7 @@ void CGameController::ShowSubFriendList(const std::string& data) {
     ErrorGameStart(data);
     return;
   }
-  // 1. Helpers who earned points today are not offered again; 2. nor those the stage bans.
+  // Helpers who earned points today are not offered again, nor those the stage bans.
   CGameManager& gm = CGameManager::Instance();
   std::vector<HelperHeroInfo> candidates;
   for (const HelperHeroInfo& helper : answer->helpers) {
@@ -77,11 +77,11 @@ void CGameController::ShowSubFriendList(const std::string& data) {
     if (CUtils::CheckBanStage(gm.GenerateHeroInfoData(helper), m_currentStageInfo->nChapterId)) continue;
     candidates.push_back(helper);
   }
-  // 3. to 5.
+  // The first candidate left lends its hero (none: no helper) and sets the coin factor.
   const HelperHeroInfo chosen = candidates.empty() ? HelperHeroInfo{} : candidates.front();
   CUserData::Instance().SetUserFriendInfo(chosen);
   const float factor = CoinFactor(chosen);
-  // 6.
+  // The next run starts with that helper.
   CWWWConnect::Instance().Connect(StartCommand(CUtils::GetStamina(*m_currentStageInfo), factor), &gameObject(),
                                   "SuccessGameStart", "ErrorGameStart");
 }
