@@ -22,6 +22,7 @@
 #include "engine/ui/Localization.h"
 #include "net/MemberHandler.h"
 #include "net/NetHooks.h"
+#include "net/commands/AnswerFields.h"
 #include "net/commands/LobbyCommands.h"
 #include "net/commands/WorldCommands.h"
 
@@ -57,13 +58,7 @@ bool ReadResult(const json& answer, long long* out) {
   return false;
 }
 
-std::string TextOf(const json& answer, const char* key) {
-  const auto it = answer.find(key);
-  if (it == answer.end()) return {};
-  if (it->is_string()) return it->get<std::string>();
-  if (it->is_number_integer()) return std::to_string(it->get<long long>());
-  return {};
-}
+std::string TextOf(const json& answer, const char* key) { return net::answer::TextOr(answer, key); }
 
 // A key of the answer's root, else of its "user_data".
 std::string RootOrUserData(const json& answer, const char* key) {

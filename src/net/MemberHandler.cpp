@@ -13,6 +13,7 @@
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberSceneHandler.h"
+#include "net/commands/AnswerFields.h"
 #include "net/commands/LoginCommands.h"
 #include "net/commands/WorldCommands.h"
 
@@ -20,32 +21,9 @@ using nlohmann::json;
 
 namespace {
 
-int IntOf(const json& o, const char* key, int fallback = 0) {
-  const auto it = o.find(key);
-  if (it == o.end()) return fallback;
-  if (it->is_number_integer()) {
-    const auto v = it->get<long long>();
-    return v < INT32_MIN || v > INT32_MAX ? fallback : static_cast<int>(v);
-  }
-  if (it->is_string()) {
-    try {
-      std::size_t used = 0;
-      const int v = std::stoi(it->get<std::string>(), &used);
-      return used == it->get_ref<const std::string&>().size() ? v : fallback;
-    } catch (...) {
-      return fallback;
-    }
-  }
-  return fallback;
-}
-
-std::string TextOf(const json& o, const char* key) {
-  const auto it = o.find(key);
-  if (it == o.end()) return {};
-  if (it->is_string()) return it->get<std::string>();
-  if (it->is_number_integer()) return std::to_string(it->get<long long>());
-  return {};
-}
+// The server list's fields are read with the answers' one field reader.
+int IntOf(const json& o, const char* key, int fallback = 0) { return net::answer::IntOr(o, key, fallback); }
+std::string TextOf(const json& o, const char* key) { return net::answer::TextOr(o, key); }
 
 }  // namespace
 
