@@ -125,8 +125,7 @@ Outcome ReadDefenseOutcome(const CommandContext& c) {
 // refuses the post with its reason (and a result the client's error handler takes).
 json DefenseStatus(CommandContext& c) {
   const Outcome outcome = ReadDefenseOutcome(c);
-  if (c.account.userData.value("DEFENSE_SEASON_CLOSED", false))
-    return {{"result", 2}, {"reason", "SERVERERROR_DEFENSEMODE_CLOSE_SEASON"}};
+  if (c.account.userData.value("DEFENSE_SEASON_CLOSED", false)) Refuse("SERVERERROR_DEFENSEMODE_CLOSE_SEASON");
   json& d = c.account.userData;
   const std::int64_t before = std::max<std::int64_t>(0, Number(d, "DEFENSE_POINT"));
   std::int64_t points = before;

@@ -31,11 +31,23 @@ class Query {
   std::vector<std::pair<std::string, std::string>> pairs_;
 };
 
-// Thrown by a handler for a missing or bad parameter; answered as result 0.
+// Thrown by a handler for a broken request (a missing or malformed parameter); answered as
+// result 0, which the client takes for a broken session.
 struct CommandError {
   std::string reason;
   std::string detail;
 };
+
+// Thrown by Refuse for a well-formed request the game's rules refuse (too few gems, a busy
+// room, a reward not due yet); answered as result 2 with the reason, which the client hands to
+// the command's failure method and the session goes on. The account stays as it was.
+struct CommandRefusal {
+  std::string reason;
+  std::string detail;
+};
+constexpr int kRefusedResult = 2;
+// The one way a handler refuses a request by the rules.
+[[noreturn]] void Refuse(const std::string& reason, const std::string& detail = "");
 
 // A handler changes its own account freely (the change is found and saved with the answer,
 // or undone when the handler throws); one that changes another account or the world's
@@ -112,3 +124,5 @@ nlohmann::json RunWorldCommand(State& state, const CommandTable& table, const st
 nlohmann::json Failure(const std::string& reason, const std::string& detail = "");
 
 }  // namespace sandbox
+// The answers of a broken request (result 0) and of a refused one (result 2).
+nlohmann::json Refusal(const std::string& reason, const std::string& detail = "");
