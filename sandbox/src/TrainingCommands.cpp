@@ -6,6 +6,7 @@
 // look: "STARTED_AGO" and "LENGTH" seconds) and "trainingBoosterSeed" ("BOOSTER_TYPE",
 // "LEFT" seconds); the first room list turns them into the real keys on the clock.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -82,7 +83,17 @@ void MaterialiseSeeds(Account& a, std::int64_t now) {
   }
 }
 
+// A prism run names its count after its kind ("prism_2"); one stored without it (a sample's
+// "PRISM") counts 0 and is answered so, as the client reads a prism kind only with a count.
+bool IsBarePrism(const json& room) {
+  std::string kind = room.value("TRAINING_TYPE", std::string());
+  std::transform(kind.begin(), kind.end(), kind.begin(), [](unsigned char ch) { return std::tolower(ch); });
+  return kind == "prism";
+}
+
 json Answer(Account& a, json extra = json::object()) {
+  for (json& room : Rooms(a))
+    if (room.is_object() && IsBarePrism(room)) room["TRAINING_TYPE"] = "prism_0";
   json user = {{"trainingList", Rooms(a)}, {"GEMS", Int(a.userData, "GEMS")}, {"COINS", Int(a.userData, "COINS")}};
   if (const auto it = a.userData.find("trainingBooster"); it != a.userData.end()) user["trainingBooster"] = *it;
   for (const char* key : {"invenList", "itemList"})
@@ -218,6 +229,14 @@ std::int64_t ExpGain(const std::string& kind, std::int64_t roomLv) {
 constexpr int kMaxSkillLevel = 20;
 constexpr int kMaxPrizm = 200;
 
+// The experience total of the highest level a hero reaches: its design row's level, held to
+// the rows of the level table (0 without a table).
+std::int64_t HighestLevelExp(const State& s, const State::HeroRule* rule) {
+  const auto& t = s.heroLevelExp;
+  const int level = std::min(rule ? rule->maxLevel : 1, static_cast<int>(t.size()));
+  return level >= 1 ? t[static_cast<std::size_t>(level - 1)] : 0;
+}
+
 json* HeroOf(Account& a, std::int64_t inventoryId) {
   json& list = a.userData["invenList"];
   if (!list.is_array()) return nullptr;
@@ -234,14 +253,10 @@ std::int64_t ApplyRun(CommandContext& c, const std::string& kind, std::int64_t r
   if (const auto it = c.state.heroRules.find(static_cast<int>(Int(hero, "ITEM_ID"))); it != c.state.heroRules.end())
     rule = &it->second;
   const std::int64_t rarity = rule ? rule->rarity : 6;
-  auto levelTotal = [&](int level) -> std::int64_t {
-    const auto& t = c.state.heroLevelExp;
-    return level >= 1 && level <= static_cast<int>(t.size()) ? t[static_cast<std::size_t>(level - 1)] : 0;
-  };
   if (kind.starts_with("exp_")) {
     hero["EXP"] = Int(hero, "EXP") + ExpGain(kind, roomLv) * (2 + bonus) / 2;
   } else if (kind == "max_exp") {
-    hero["EXP"] = std::max(Int(hero, "EXP"), levelTotal(rule ? rule->maxLevel : 1));
+    hero["EXP"] = std::max(Int(hero, "EXP"), HighestLevelExp(c.state, rule));
   } else if (kind == "fusion") {
     hero["FUSION_COUNT"] = std::min(rarity, Int(hero, "FUSION_COUNT") + 1);
   } else if (kind == "max_fusion") {
@@ -284,13 +299,14 @@ json Collect(CommandContext& c, const std::string& command) {
   if (SecondsLeft(c.account, room, now) > 0) Refuse("SERVERERROR_TRAINING_NOT_DONE");
   std::string kind = room.value("TRAINING_TYPE", std::string());
   std::transform(kind.begin(), kind.end(), kind.begin(), [](unsigned char ch) { return std::tolower(ch); });
-  // A prism run carries its count ("prism_2"); the other kinds are their names alone.
-  std::int64_t prisms = 1;
-  if (kind.starts_with("prism_")) {
+  // A prism run carries its count ("prism_2"), a missing or unreadable one counting 0; the
+  // other kinds are their names alone.
+  std::int64_t prisms = 0;
+  if (kind == "prism" || kind.starts_with("prism_")) {
     try {
-      prisms = std::max<std::int64_t>(1, std::stoll(kind.substr(6)));
+      prisms = kind.size() > 6 ? std::max<std::int64_t>(0, std::stoll(kind.substr(6))) : 0;
     } catch (const std::logic_error&) {
-      prisms = 1;
+      prisms = 0;
     }
     kind = "prism";
   }
@@ -513,7 +529,7 @@ StartCost CostOf(CommandContext& c, const std::string& type, const json& hero, s
     cost.seconds = seconds->second * prisms;
     cost.kind = "prism_" + std::to_string(prisms);
   } else if (type == "max_level") {
-    if (atMaxLevel()) Refuse("EXP_LEVEL_ERROR");
+    if (atMaxLevel() || Int(hero, "EXP") >= HighestLevelExp(s, &rule->second)) Refuse("EXP_LEVEL_ERROR");
     cost.items.emplace_back("P58", 1);
     cost.seconds = 1800;
     cost.kind = "max_exp";
@@ -587,6 +603,11 @@ json StartRoom(CommandContext& c) {
   return Answer(c.account);
 }
 }  // namespace
+
+std::int64_t HeroHighestLevelExp(const State& state, int itemId) {
+  const auto it = state.heroRules.find(itemId);
+  return HighestLevelExp(state, it == state.heroRules.end() ? nullptr : &it->second);
+}
 
 void ReadTrainingTables(const std::filesystem::path& dataDir, State& state) {
   if (std::ifstream in(dataDir / "tables" / "heroData.tsv"); in) {

@@ -75,6 +75,9 @@ void AddRaidMazeCommands(CommandTable& table);
 std::string RaidDefenseData(const nlohmann::json& userData, int step);
 // The training start's tables from sandbox/data/tables/ (TrainingCommands.cpp).
 void ReadTrainingTables(const std::filesystem::path& dataDir, State& state);
+// The experience total of the highest level hero `itemId` reaches: its design row's level, held
+// to the rows of the hero level table (TrainingCommands.cpp).
+std::int64_t HeroHighestLevelExp(const State& state, int itemId);
 void AddAccountCommands(CommandTable& table);
 // Stage results (StageCommands.cpp).
 void AddStageCommands(CommandTable& table);
@@ -121,8 +124,8 @@ nlohmann::json ChargeStamina(Account& account, std::int64_t now);
 nlohmann::json RunWorldCommand(State& state, const CommandTable& table, const std::string& path,
                                const std::string* params);
 
+// The answers of a broken request (result 0) and of a refused one (result 2).
 nlohmann::json Failure(const std::string& reason, const std::string& detail = "");
+nlohmann::json Refusal(const std::string& reason, const std::string& detail = "");
 
 }  // namespace sandbox
-// The answers of a broken request (result 0) and of a refused one (result 2).
-nlohmann::json Refusal(const std::string& reason, const std::string& detail = "");

@@ -8,6 +8,7 @@
 
 #include "Server.h"
 #include "sandbox/LoopbackClient.h"
+#include "sandbox/SampleDataCopy.h"
 
 using nlohmann::json;
 using sandbox_test::LoopbackClient;
@@ -173,6 +174,48 @@ TEST_F(TrainingCommands, ATutorialCodeMakesItsStepFreeOncePerAccount) {
   EXPECT_EQ(Run("training.upgrade.room.php", "room_no=2&coins=0&gems=0&tutorial_code=T2")["reason"],
             "SERVERERROR_TUTORIAL_USED");
   EXPECT_EQ(Run("training.upgrade.room.php", "room_no=2&coins=0&gems=0&tutorial_code=X9")["result"], 0);
+}
+
+// Finished runs of the two kinds that read a table or a count: a max-level run raises its
+// hero to the last row of the 15-row level table (its design row's level 70 is past it), and a
+// prism room stored without a count is answered with count 0 and collected as 0 prisms.
+TEST(TrainingTableRuns, AMaxLevelRunStopsAtTheTableAndABarePrismCountsZero) {
+  const json seed = json::array({{{"ROOM_NO", 1},
+                                  {"ROOM_LV", 6},
+                                  {"TRAINING_STATUS", 1},
+                                  {"TRAINING_TYPE", "max_exp"},
+                                  {"INVEN_ID", 11001},
+                                  {"STARTED_AGO", 4000},
+                                  {"LENGTH", 1800}},
+                                 {{"ROOM_NO", 2},
+                                  {"ROOM_LV", 6},
+                                  {"TRAINING_STATUS", 1},
+                                  {"TRAINING_TYPE", "PRISM"},
+                                  {"INVEN_ID", 11002},
+                                  {"STARTED_AGO", 4000},
+                                  {"LENGTH", 1800}}});
+  sandbox::ServerOptions options;
+  options.dataDir = sandbox_test::SampleDataWith("tessar-training-table-runs", 1101, {{"trainingSeed", seed}});
+  sandbox::Server server(options);
+  ASSERT_GT(server.Start(0), 0) << server.error();
+  LoopbackClient client(server.BaseAddress());
+  auto run = [&](const std::string& command, const std::string& query) {
+    return client.World(command, query + LoopbackClient::Account(1101, "sandbox-token-1101"));
+  };
+  auto hero = [](const json& answer, int id) -> json {
+    for (const json& h : answer["user_data"]["invenList"])
+      if (h["INVEN_ID"] == id) return h;
+    return nullptr;
+  };
+  const json rooms = run("training.get.rooms.php", "");
+  ASSERT_EQ(rooms["result"], 1) << rooms.dump();
+  EXPECT_EQ(rooms["user_data"]["trainingList"][1]["TRAINING_TYPE"], "prism_0");
+  const json maxed = run("training.success.max.level.php", "room_no=1");
+  ASSERT_EQ(maxed["result"], 1) << maxed.dump();
+  EXPECT_EQ(hero(maxed, 11001)["EXP"], 2750);  // the level table's last row
+  const json prism = run("training.success.prism.php", "room_no=2");
+  ASSERT_EQ(prism["result"], 1) << prism.dump();
+  EXPECT_EQ(hero(prism, 11002)["SKIN"], 1);
 }
 
 }  // namespace
