@@ -29,6 +29,8 @@ namespace {
 
 constexpr std::int64_t kCoinsPerWave = 100;
 constexpr std::int64_t kExpPerWave = 10;
+constexpr int kLastStoryChapter = 100000;  // the chapters above it are memory stages
+constexpr int kAllMemoryQuests = 7;
 
 // A whole non-negative decimal number of at most 9 digits; a bad one is a parameter error.
 int ReadCount(const std::string& text, const char* key) {
@@ -51,6 +53,37 @@ std::int64_t UserLevelOf(const State& state, std::int64_t exp) {
   return state.maxUserLevel > 0 ? std::min<std::int64_t>(level, state.maxUserLevel) : level;
 }
 
+// The team's own heroes a clear names ("inven_id": inventory ids joined by "|"), each given
+// the stage's experience up to the total of its highest level on the level table (a hero
+// already past it keeps its own). Answers the changed hero records.
+json PayHeroExperience(CommandContext& c, std::int64_t exp) {
+  json changed = json::array();
+  const std::string* ids = c.query.Find("inven_id");
+  json& heroes = c.account.userData["invenList"];
+  if (!ids || ids->empty() || !heroes.is_array()) return changed;
+  std::set<std::int64_t> paid;
+  for (std::size_t from = 0;;) {
+    const std::size_t bar = ids->find('|', from);
+    const std::int64_t id = ReadCount(ids->substr(from, bar == std::string::npos ? std::string::npos : bar - from),
+                                      "inven_id");
+    if (paid.insert(id).second) {
+      for (json& hero : heroes) {
+        if (!hero.is_object() || Number(hero, "INVEN_ID") != id) continue;
+        const std::int64_t before = Number(hero, "EXP");
+        const std::int64_t cap = HeroHighestLevelExp(c.state, static_cast<int>(Number(hero, "ITEM_ID")));
+        const std::int64_t after = std::max(before, std::min(before + exp, cap));
+        if (after != before) {
+          hero["EXP"] = after;
+          changed.push_back(hero);
+        }
+        break;
+      }
+    }
+    if (bar == std::string::npos) return changed;
+    from = bar + 1;
+  }
+}
+
 json StageClear(CommandContext& c) {
   const int stageId = ReadCount(c.Require("stage_id"), "stage_id");
   const int star = ReadCount(c.Require("star"), "star");
@@ -58,13 +91,17 @@ json StageClear(CommandContext& c) {
   const int heroes = ReadCount(c.Require("kill_hero_count"), "kill_hero_count");
   const auto rule = c.state.stages.find(stageId);
   if (rule == c.state.stages.end()) Refuse("STAGE_UNKNOWN");
-  if (star < 1 || star > 3) Refuse("STAGE_BAD_STAR");
+  // A memory stage reports its three quests as a mask (0 to 7); the others 1 to 3 stars.
+  const auto cost = c.state.stageCosts.find(stageId);
+  const bool memory = cost != c.state.stageCosts.end() && cost->second.chapter > kLastStoryChapter;
+  if (memory ? star > kAllMemoryQuests : star < 1 || star > 3) Refuse("STAGE_BAD_STAR");
   if (soldiers + heroes > rule->second.maxEnemies) Refuse("STAGE_BAD_KILLS");
 
   json& data = c.account.userData;
   json changes = json::object();
+  const std::int64_t exp = kExpPerWave * rule->second.waves;
   changes["COINS"] = Number(data, "COINS") + kCoinsPerWave * rule->second.waves;
-  changes["EXP"] = Number(data, "EXP") + kExpPerWave * rule->second.waves;
+  changes["EXP"] = Number(data, "EXP") + exp;
   // The level the new total reaches, when above the stored one (samples may sit above their
   // total: a level never falls).
   const std::int64_t reached = UserLevelOf(c.state, changes["EXP"].get<std::int64_t>());
@@ -76,10 +113,22 @@ json StageClear(CommandContext& c) {
   if (!known) cleared.push_back(stageId);
   changes["CLEAR_STAGES"] = cleared;
   for (auto& [k, v] : changes.items()) data[k] = v;
+  if (json paid = PayHeroExperience(c, exp); !paid.empty()) changes["invenList"] = std::move(paid);
+  // A stage with a boss wave joins the account's beaten bosses on its first clear; the answer
+  // names it for the client's own list.
+  json bosses = json::array();
+  if (rule->second.boss) {
+    json& beaten = data["bossList"];
+    if (!beaten.is_array()) beaten = json::array();
+    if (std::find(beaten.begin(), beaten.end(), json(stageId)) == beaten.end()) {
+      beaten.push_back(stageId);
+      bosses.push_back(stageId);
+    }
+  }
   return {{"result", 1},
           {"sbonus", 0},
           {"bbonus", 0},
-          {"bossList", json::array()},
+          {"bossList", bosses},
           {"reward_factor", json::array()},
           {"ranking_point", 0},
           {"user_data", changes}};
