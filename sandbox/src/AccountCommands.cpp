@@ -15,7 +15,6 @@ namespace sandbox {
 namespace {
 
 constexpr int kMaxNameCharacters = 16;
-constexpr int kRefused = 2;
 
 std::size_t CharacterCount(const std::string& s) {
   std::size_t n = 0;
@@ -30,8 +29,6 @@ std::string Folded(const std::string& s) {
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
 }
-
-json Refusal(const std::string& reason) { return {{"result", kRefused}, {"reason", reason}}; }
 
 // The reason a name cannot be given to `self`, or an empty text. Names are compared without
 // letter case, across every account of the world.
@@ -52,8 +49,8 @@ std::string NameProblem(const State& state, const Account& self, const std::stri
 
 json Join(CommandContext& c) {
   const std::string& name = c.Require("nickname");
-  if (c.account.named) return Refusal("SERVERERROR_ALREADY_JOINED");
-  if (const std::string problem = NameProblem(c.state, c.account, name); !problem.empty()) return Refusal(problem);
+  if (c.account.named) Refuse("SERVERERROR_ALREADY_JOINED");
+  if (const std::string problem = NameProblem(c.state, c.account, name); !problem.empty()) Refuse(problem);
   c.account.named = true;
   const json changes = {{"NAME", name}, {"COLOR", 0}};
   for (auto& [k, v] : changes.items()) c.account.userData[k] = v;
@@ -62,7 +59,7 @@ json Join(CommandContext& c) {
 
 json ChangeNickname(CommandContext& c) {
   const std::string& name = c.Require("nickname");
-  if (const std::string problem = NameProblem(c.state, c.account, name); !problem.empty()) return Refusal(problem);
+  if (const std::string problem = NameProblem(c.state, c.account, name); !problem.empty()) Refuse(problem);
   int color = 0;
   if (const std::string* v = c.query.Find("color")) {
     try {
@@ -93,7 +90,7 @@ json ChangeNickname(CommandContext& c) {
         const std::int64_t balance = have != c.account.userData.end() && have->is_number_integer()
                                          ? have->get<std::int64_t>()
                                          : 0;
-        if (balance < cost) return Refusal(kind == 'G' ? "SERVERERROR_USERGEM" : "SERVERERROR_USERCOIN");
+        if (balance < cost) Refuse(kind == 'G' ? "SERVERERROR_USERGEM" : "SERVERERROR_USERCOIN");
         changes[key] = balance - cost;
       }
     }
@@ -107,10 +104,10 @@ json ChangeNickname(CommandContext& c) {
 // the name's own rules (blank, length, control characters) and the colour, and changes nothing.
 json ChangeGuildName(CommandContext& c) {
   const std::string& name = c.Require("name");
-  if (name.empty() || name.find_first_not_of(' ') == std::string::npos) return Refusal("SERVERERROR_NICKNAME_EMPTY");
-  if (CharacterCount(name) > kMaxNameCharacters) return Refusal("SERVERERROR_NICKNAME_LENGTH");
+  if (name.empty() || name.find_first_not_of(' ') == std::string::npos) Refuse("SERVERERROR_NICKNAME_EMPTY");
+  if (CharacterCount(name) > kMaxNameCharacters) Refuse("SERVERERROR_NICKNAME_LENGTH");
   for (unsigned char ch : name)
-    if (ch < 0x20 || ch == 0x7F) return Refusal("SERVERERROR_NICKNAME_CHARACTER");
+    if (ch < 0x20 || ch == 0x7F) Refuse("SERVERERROR_NICKNAME_CHARACTER");
   if (const std::string* color = c.query.Find("color")) WholeNumber(*color, "color");
   return {{"result", 1}};
 }

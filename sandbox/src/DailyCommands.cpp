@@ -123,10 +123,10 @@ json DailyReward(CommandContext& c) {
   json& g = GiftState(c);
   const std::int64_t got = IntOf(g, "got");
   if (got >= static_cast<std::int64_t>(std::size(kGifts)))
-    throw CommandError{"SERVERERROR_REWARD_TIME", "every reward of the day is collected"};
+    Refuse("SERVERERROR_REWARD_TIME", "every reward of the day is collected");
   const Gift& gift = kGifts[got];
   const std::int64_t now = c.state.clock.Now();
-  if (IntOf(g, "since") + gift.wait > now) throw CommandError{"SERVERERROR_REWARD_TIME", "the reward is not due"};
+  if (IntOf(g, "since") + gift.wait > now) Refuse("SERVERERROR_REWARD_TIME", "the reward is not due");
   json& d = c.account.userData;
   const std::string code = gift.code;
   if (code == "C") d["COINS"] = IntOf(d, "COINS") + gift.value;

@@ -3,7 +3,8 @@
 // The client reports the battle's outcome ("result": 0 win, 1 loss, 2 draw); the sandbox moves
 // the account's own ladder by its own rule and pays its own loot, whatever else the client
 // sends. State lives in the account's user data ("ARENA_LEVEL", "ARENA_STAR", "ARENA_RANK",
-// "ARENA_CONTINUE_WIN", "SANC_POINT", "DEFENSE_POINT", "COINS").
+// "ARENA_CONTINUE_WIN", "SANC_POINT", "DEFENSE_POINT" and the defence-war grade "D_LEVEL",
+// "COINS").
 #include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -121,19 +122,29 @@ Outcome ReadDefenseOutcome(const CommandContext& c) {
   throw CommandError{"SERVERERROR_PARAMS", "d_status is 1 (win), 0 (loss) or 2 (draw)"};
 }
 
-// Each hundred war points is a grade, from 12 down to 1; a win pays coins. A closed season
-// refuses the post with its reason (and a result the client's error handler takes).
+std::int64_t DefenseGradeOf(std::int64_t points) {
+  return std::max<std::int64_t>(1, kDefenseLowestGrade - points / kDefensePointsPerGrade);
+}
+
+// Each hundred war points is a grade, from 12 down to 1; a win pays coins. The account's grade
+// is its "D_LEVEL" when it holds one (a sample may name a grade without points): its points
+// count from at least that grade's floor, so a victory never answers a lower grade than the
+// one the account had. A closed season refuses the post with its reason.
 json DefenseStatus(CommandContext& c) {
   const Outcome outcome = ReadDefenseOutcome(c);
-  if (c.account.userData.value("DEFENSE_SEASON_CLOSED", false))
-    return {{"result", 2}, {"reason", "SERVERERROR_DEFENSEMODE_CLOSE_SEASON"}};
+  if (c.account.userData.value("DEFENSE_SEASON_CLOSED", false)) Refuse("SERVERERROR_DEFENSEMODE_CLOSE_SEASON");
   json& d = c.account.userData;
-  const std::int64_t before = std::max<std::int64_t>(0, Number(d, "DEFENSE_POINT"));
+  std::int64_t before = std::max<std::int64_t>(0, Number(d, "DEFENSE_POINT"));
+  const std::int64_t held = Number(d, "D_LEVEL");
+  const std::int64_t gradeBefore = held >= 1 && held <= kDefenseLowestGrade ? held : DefenseGradeOf(before);
+  before = std::max(before, (kDefenseLowestGrade - gradeBefore) * kDefensePointsPerGrade);
   std::int64_t points = before;
   if (outcome == WIN) points += kDefenseWin;
   if (outcome == LOSE) points = std::max<std::int64_t>(0, points - kDefenseLoss);
-  const std::int64_t grade = std::max<std::int64_t>(1, kDefenseLowestGrade - points / kDefensePointsPerGrade);
+  std::int64_t grade = DefenseGradeOf(points);
+  if (outcome != LOSE) grade = std::min(grade, gradeBefore);
   d["DEFENSE_POINT"] = points;
+  d["D_LEVEL"] = grade;
   json answer = {{"result", 1},
                  {"d_status", outcome == WIN    ? 1
                               : outcome == DRAW ? 2

@@ -19,7 +19,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kRejected = 2;  // neither success (1), failure (0) nor the server's -1
 constexpr std::int64_t kAttackSeconds = 720;
 
 int Number(CommandContext& c, const std::string& key) {
@@ -46,8 +45,7 @@ json GuildWarStair(CommandContext& c) {
   } else if (stair != last + 1) {
     throw CommandError{"SERVERERROR_PARAMS", "stairs are won one after another"};
   }
-  if (now - d.value("GBATTLE_STARTED_AT", now) > kAttackSeconds)
-    return {{"result", kRejected}, {"reason", "SERVERERROR_GUILD_BATTLE_USER_TIME_OUT"}};
+  if (now - d.value("GBATTLE_STARTED_AT", now) > kAttackSeconds) Refuse("SERVERERROR_GUILD_BATTLE_USER_TIME_OUT");
   d["GBATTLE_LAST_STAIR"] = stair;
   return {{"result", 1}, {"stair", stair}};
 }

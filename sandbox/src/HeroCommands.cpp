@@ -21,8 +21,6 @@ std::int64_t IntOf(const json& data, const char* key) {
   return it != data.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
 }
 
-json Refuse(const char* reason) { return {{"result", 2}, {"reason", reason}}; }
-
 std::int64_t Number(CommandContext& c, const char* key) {
   const std::string& text = c.Require(key);
   try {
@@ -118,7 +116,7 @@ constexpr double kForumGrade = 3.5;
 
 json LockHero(CommandContext& c) {
   json* hero = OwnedHero(c);
-  if (!hero) return Refuse("SERVERERROR_HERO_NOT_FOUND");
+  if (!hero) Refuse("SERVERERROR_HERO_NOT_FOUND");
   const std::int64_t lock = Number(c, "lock_type");
   if (lock != 0 && lock != 1) throw CommandError{"SERVERERROR_PARAMS", "lock_type is 0 or 1"};
   (*hero)["ITEM_LOCK"] = lock;
@@ -141,33 +139,33 @@ json CollectionReward(CommandContext& c) {
   if (!field) throw CommandError{"SERVERERROR_PARAMS", "collection_type is newHero or fusion"};
   for (json& e : ListOf(c.account, "collectionHeroList")) {
     if (!e.is_object() || IntOf(e, "ITEM_ID") != id) continue;
-    if (IntOf(e, field) != 1) return Refuse("SERVERERROR_COLLECTION_STATE");
+    if (IntOf(e, field) != 1) Refuse("SERVERERROR_COLLECTION_STATE");
     e[field] = 2;
     const std::int64_t gems = IntOf(c.account.userData, "GEMS") + (kind == "newHero" ? kNewHeroGems : kFusionGems);
     c.account.userData["GEMS"] = gems;
     return {{"result", 1}, {"user_data", {{"GEMS", gems}, {"collectionHeroList", json::array({e})}}}};
   }
-  return Refuse("SERVERERROR_COLLECTION_STATE");
+  Refuse("SERVERERROR_COLLECTION_STATE");
 }
 
 json Potential(CommandContext& c) {
   json* hero = OwnedHero(c);
-  if (!hero) return Refuse("SERVERERROR_HERO_NOT_FOUND");
+  if (!hero) Refuse("SERVERERROR_HERO_NOT_FOUND");
   const std::int64_t step = Number(c, "potential");
-  if (step != IntOf(*hero, "HERO_ETC_1") + 1) return Refuse("SERVERERROR_POTENTIAL_STEP");
+  if (step != IntOf(*hero, "HERO_ETC_1") + 1) Refuse("SERVERERROR_POTENTIAL_STEP");
   const auto base = c.state.heroBases.find(static_cast<int>(IntOf(*hero, "ITEM_ID")));
   const int baseId = base == c.state.heroBases.end() ? static_cast<int>(IntOf(*hero, "ITEM_ID")) : base->second;
   const auto row = c.state.potentialCosts.find(std::to_string(baseId) + "_" + std::to_string(step));
-  if (row == c.state.potentialCosts.end()) return Refuse("SERVERERROR_POTENTIAL_STEP");
+  if (row == c.state.potentialCosts.end()) Refuse("SERVERERROR_POTENTIAL_STEP");
   std::vector<std::pair<std::string, std::int64_t>> costs;
   for (const std::string& text : row->second) {
     std::string code;
     std::int64_t count = 0;
-    if (!SplitCost(text, code, count)) return Refuse("SERVERERROR_POTENTIAL_COST");
+    if (!SplitCost(text, code, count)) Refuse("SERVERERROR_POTENTIAL_COST");
     costs.emplace_back(code, count);
   }
   for (const auto& [code, count] : costs)
-    if (IntOf(ItemEntry(c.account, code), "ITEM_CNT") < count) return Refuse("ERROR_ITEM");
+    if (IntOf(ItemEntry(c.account, code), "ITEM_CNT") < count) Refuse("ERROR_ITEM");
   json changed = json::array();
   for (const auto& [code, count] : costs) {
     json& e = ItemEntry(c.account, code);
@@ -188,16 +186,16 @@ bool OwnsSkin(Account& a, std::int64_t heroId, std::int64_t skin) {
 
 json BuySkin(CommandContext& c) {
   json* hero = OwnedHero(c);
-  if (!hero) return Refuse("SERVERERROR_HERO_NOT_FOUND");
+  if (!hero) Refuse("SERVERERROR_HERO_NOT_FOUND");
   const std::int64_t skin = Number(c, "image"), offered = Number(c, "price");
   const int heroId = static_cast<int>(IntOf(*hero, "ITEM_ID"));
   const auto row = c.state.skinPrices.find(std::to_string(heroId) + "_" + std::to_string(skin));
-  if (skin < 2 || row == c.state.skinPrices.end()) return Refuse("SERVERERROR_SKIN_NOT_FOUND");
-  if (OwnsSkin(c.account, heroId, skin)) return Refuse("SERVERERROR_SKIN_OWNED");
+  if (skin < 2 || row == c.state.skinPrices.end()) Refuse("SERVERERROR_SKIN_NOT_FOUND");
+  if (OwnsSkin(c.account, heroId, skin)) Refuse("SERVERERROR_SKIN_OWNED");
   const std::int64_t price = SkinPrice(c.account, row->second, heroId, static_cast<int>(skin), c.state.clock.Now());
-  if (offered != price) return Refuse("SERVERERROR_PRODUCT_PRICE");
+  if (offered != price) Refuse("SERVERERROR_PRODUCT_PRICE");
   const std::int64_t gems = IntOf(c.account.userData, "GEMS");
-  if (gems < price) return Refuse("SERVERERROR_NOT_ENOUGH_GEMS");
+  if (gems < price) Refuse("SERVERERROR_NOT_ENOUGH_GEMS");
   c.account.userData["GEMS"] = gems - price;
   ListOf(c.account, "imageList").push_back({{"HERO", heroId}, {"IMAGE", skin}});
   (*hero)["IMAGE"] = skin;
@@ -209,9 +207,9 @@ json BuySkin(CommandContext& c) {
 
 json ChangeSkin(CommandContext& c) {
   json* hero = OwnedHero(c);
-  if (!hero) return Refuse("SERVERERROR_HERO_NOT_FOUND");
+  if (!hero) Refuse("SERVERERROR_HERO_NOT_FOUND");
   const std::int64_t skin = Number(c, "image");
-  if (skin != 1 && !OwnsSkin(c.account, IntOf(*hero, "ITEM_ID"), skin)) return Refuse("SERVERERROR_SKIN_NOT_OWNED");
+  if (skin != 1 && !OwnsSkin(c.account, IntOf(*hero, "ITEM_ID"), skin)) Refuse("SERVERERROR_SKIN_NOT_OWNED");
   (*hero)["IMAGE"] = skin;
   return {{"result", 1}, {"user_data", {{"invenList", json::array({*hero})}}}};
 }
@@ -221,15 +219,15 @@ json TempleSummon(CommandContext& c) {
   const json* entry = nullptr;
   for (const json& e : ListOf(c.account, "mileage_hero"))
     if (e.is_object() && IntOf(e, "hero_no") == heroNo && IntOf(e, "product_id") == product) entry = &e;
-  if (!entry || IntOf(*entry, "blessing_powder") < 1) return Refuse("SERVERERROR_PRODUCT_NOT_FOUND");
+  if (!entry || IntOf(*entry, "blessing_powder") < 1) Refuse("SERVERERROR_PRODUCT_NOT_FOUND");
   const std::int64_t price = IntOf(*entry, "blessing_powder");
   json& powder = ItemEntry(c.account, "P25");
-  if (IntOf(powder, "ITEM_CNT") < price) return Refuse("SERVERERROR_PRODUCT_PRICE");
+  if (IntOf(powder, "ITEM_CNT") < price) Refuse("SERVERERROR_PRODUCT_PRICE");
   const auto cap = c.account.userData.find("MAX_INVEN");
   json& list = ListOf(c.account, "invenList");
   if (cap != c.account.userData.end() && cap->is_number_integer() &&
       static_cast<std::int64_t>(list.size()) >= cap->get<std::int64_t>())
-    return Refuse("SERVERERROR_INVEN_FULL");
+    Refuse("SERVERERROR_INVEN_FULL");
   powder["ITEM_CNT"] = IntOf(powder, "ITEM_CNT") - price;
   std::int64_t next = 0;
   for (const json& h : list) next = std::max(next, IntOf(h, "INVEN_ID"));
@@ -241,10 +239,10 @@ json TempleSummon(CommandContext& c) {
 
 json SetLeader(CommandContext& c) {
   const json* hero = OwnedHero(c);
-  if (!hero) return Refuse("SERVERERROR_HERO_NOT_FOUND");
-  if (IntOf(*hero, "HERO_ETC_3") != 0) return Refuse("SERVERERROR_HERO_RENTED");
+  if (!hero) Refuse("SERVERERROR_HERO_NOT_FOUND");
+  if (IntOf(*hero, "HERO_ETC_3") != 0) Refuse("SERVERERROR_HERO_RENTED");
   const auto element = c.state.heroElements.find(static_cast<int>(IntOf(*hero, "ITEM_ID")));
-  if (element != c.state.heroElements.end() && element->second == "Z") return Refuse("SERVERERROR_HERO_PROPERTY");
+  if (element != c.state.heroElements.end() && element->second == "Z") Refuse("SERVERERROR_HERO_PROPERTY");
   const std::int64_t id = IntOf(*hero, "INVEN_ID");
   c.account.userData["LEADER"] = id;
   return {{"result", 1}, {"user_data", {{"LEADER", id}}}};

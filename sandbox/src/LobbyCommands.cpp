@@ -147,7 +147,7 @@ json EventShopList(CommandContext& c) {
     for (const json& e : *it)
       if (e.is_object() && e.value("OPTION_KEY", "") == "EVENT_SHOP" && e.value("OPTION_VALUE2", "") == id)
         known = true;
-  if (!known) throw CommandError{"SERVERERROR_EVENTSHOP_UNOPENED", "no event shop " + id};
+  if (!known) Refuse("SERVERERROR_EVENTSHOP_UNOPENED", "no event shop " + id);
   const json& d = c.account.userData;
   const auto limits = d.find("EVENT_SHOP_LIMIT");
   return {{"result", 1},
@@ -228,10 +228,9 @@ json UpdateQuest(CommandContext& c) {
     if (rule == c.state.questRules.end()) throw CommandError{"SERVERERROR_PARAMS", "no quest " + complete};
     json& paid = d["paidQuests"];
     if (!paid.is_array()) paid = json::array();
-    if (std::find(paid.begin(), paid.end(), complete) != paid.end())
-      return {{"result", 2}, {"reason", "SERVERERROR_QUEST_REWARDED"}};
+    if (std::find(paid.begin(), paid.end(), complete) != paid.end()) Refuse("SERVERERROR_QUEST_REWARDED");
     const auto stored = StoredProgress(d, complete);
-    if (!stored || *stored < rule->second.goal) return {{"result", 2}, {"reason", "SERVERERROR_QUEST_NOT_COMPLETE"}};
+    if (!stored || *stored < rule->second.goal) Refuse("SERVERERROR_QUEST_NOT_COMPLETE");
     PayReward(d, rule->second.reward, changes);
     paid.push_back(complete);
   }
@@ -256,7 +255,7 @@ json SuccessTutorial(CommandContext& c) {
   (void)Bit(c, "is_skip");
   (void)Bit(c, "is_new");
   json& d = c.account.userData;
-  if (TutorialEnded(d)) return {{"result", 2}, {"reason", "SERVERERROR_TUTORIAL_DONE"}};
+  if (TutorialEnded(d)) Refuse("SERVERERROR_TUTORIAL_DONE");
   d["TUTORIAL_SUCCESS"] = 1;
   d["STATUS"] = 1;
   json changes = {{"STATUS", 1}};

@@ -21,7 +21,6 @@ using nlohmann::json;
 namespace sandbox {
 namespace {
 
-constexpr int kClosedSeasonResult = 2;
 constexpr std::int64_t kArenaCoins = 20;
 constexpr std::int64_t kSkyCoins = 30;
 constexpr int kTestOpponentBase = 7000;
@@ -38,8 +37,6 @@ bool Flag(const json& data, const char* key) {
   const auto it = data.find(key);
   return it != data.end() && ((it->is_boolean() && it->get<bool>()) || (it->is_number_integer() && *it != 0));
 }
-
-json Closed(const char* reason) { return {{"result", kClosedSeasonResult}, {"reason", reason}}; }
 
 // The outcome a post names, checked against the values it may take.
 std::int64_t Outcome(CommandContext& c, const std::string& key, std::int64_t highest) {
@@ -71,7 +68,7 @@ json RunLadder(const CommandHandler& ladder, CommandContext& c, int result) {
 CommandHandler LeagueArena(CommandHandler ladder) {
   return [ladder](CommandContext& c) -> json {
     if (c.query.Find("result")) return ladder(c);
-    if (Flag(c.account.userData, "ARENA_SEASON_CLOSED")) return Closed("SERVERERROR_ARENA_UNOPENED");
+    if (Flag(c.account.userData, "ARENA_SEASON_CLOSED")) Refuse("SERVERERROR_ARENA_UNOPENED");
     const std::int64_t status = Outcome(c, "arena_status", 2);
     CheckArenaPost(c);
     json answer = RunLadder(ladder, c, status == 1 ? 0 : status == 0 ? 1 : 2);
@@ -83,7 +80,7 @@ CommandHandler LeagueArena(CommandHandler ladder) {
 
 // The event arena keeps no ladder of its own: it answers the standing as it is.
 json EventArena(CommandContext& c) {
-  if (Flag(c.account.userData, "ARENA_SEASON_CLOSED")) return Closed("SERVERERROR_ARENA_UNOPENED");
+  if (Flag(c.account.userData, "ARENA_SEASON_CLOSED")) Refuse("SERVERERROR_ARENA_UNOPENED");
   const std::int64_t status = Outcome(c, "arena_status", 2);
   CheckArenaPost(c);
   const json& d = c.account.userData;
@@ -146,7 +143,7 @@ CommandHandler Sanc(CommandHandler ladder) {
 // The sky arena's own standing: "SKY_ARENA_LEVEL" (10 down to 0), wins and losses.
 json SkyArena(CommandContext& c) {
   json& d = c.account.userData;
-  if (Flag(d, "SKY_ARENA_SEASON_CLOSED")) return Closed("SERVERERROR_SKY_ARENA_UNOPENED");
+  if (Flag(d, "SKY_ARENA_SEASON_CLOSED")) Refuse("SERVERERROR_SKY_ARENA_UNOPENED");
   const std::int64_t status = Outcome(c, "status", 1);
   const std::int64_t bonus = Outcome(c, "bonus", 2);
   if (status == 0 && bonus != 0) throw CommandError{"SERVERERROR_PARAMS", "a defeat has no bonus"};

@@ -69,7 +69,8 @@ void CheckBattleData(const CommandContext& c, const std::string& data) {
     if (!id.empty() && id.size() < 10 &&
         std::all_of(id.begin(), id.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
       hero = std::stoll(id);
-    if (!owned.count(hero)) throw CommandError{"SERVERERROR_PARAMS", "battle_data names a hero the account lacks"};
+    if (hero < 0) throw CommandError{"SERVERERROR_PARAMS", "battle_data holds a record without a hero id"};
+    if (!owned.count(hero)) Refuse("SERVERERROR_HERO_NOT_FOUND", "battle_data names a hero the account lacks");
   }
 }
 

@@ -20,12 +20,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kRejected = 2;  // neither success (1), failure (0) nor the server's -1
 constexpr int kMazeCells = 16;
 constexpr int kClearEnemyCell = 11;
 constexpr std::int64_t kMazeWinPoints = 10;
-
-json Rejected(const std::string& reason) { return {{"result", kRejected}, {"reason", reason}}; }
 
 std::int64_t Integer(CommandContext& c, const std::string& key) { return WholeNumber(c.Require(key), key); }
 
@@ -73,7 +70,7 @@ json MazeStatus(CommandContext& c) {
     throw CommandError{"SERVERERROR_PARAMS", "user_pattern has 16 cells"};
   bool cleared = false;
   for (const std::string& cell : cells) cleared = WholeNumber(cell, "user_pattern") == kClearEnemyCell || cleared;
-  if (status == 1 && !cleared) return Rejected("SERVERERROR_MAZE_PATTERN");
+  if (status == 1 && !cleared) Refuse("SERVERERROR_MAZE_PATTERN");
   const std::string& userGauge = c.Require("user_gauge");
   const std::string& defGauge = c.Require("def_gauge");
   json& d = c.account.userData;
@@ -107,7 +104,7 @@ json RaidStatus(CommandContext& c) {
   const std::string& text = c.Require("defense_data");
   const auto [hp, down] = ReadDefenseData(text);
   const std::string& member = c.Require("annh_member_no");
-  if (!member.empty() && member != "7001") return Rejected("SERVERERROR_HELPER");
+  if (!member.empty() && member != "7001") Refuse("SERVERERROR_HELPER");
   const std::string& team = c.Require("team_data");
   if (team.find('#') == std::string::npos) throw CommandError{"SERVERERROR_PARAMS", "team_data ends with #mana"};
   json& d = c.account.userData;
@@ -117,8 +114,8 @@ json RaidStatus(CommandContext& c) {
   if (steps.contains(key) && steps[key].is_string() && !steps[key].get<std::string>().empty()) {
     const auto [oldHp, oldDown] = ReadDefenseData(steps[key].get<std::string>());
     // Bosses stay down, and an attempt that felled none took at most the health left.
-    if (down < oldDown) return Rejected("SERVERERROR_RAID_DATA");
-    if (down == oldDown && oldHp > 0 && point > oldHp) return Rejected("SERVERERROR_RAID_POINT");
+    if (down < oldDown) Refuse("SERVERERROR_RAID_DATA");
+    if (down == oldDown && oldHp > 0 && point > oldHp) Refuse("SERVERERROR_RAID_POINT");
   }
   const std::int64_t before = d.value("ANNH_POINT", std::int64_t{0});
   d["ANNH_POINT"] = before + point;
@@ -132,7 +129,7 @@ constexpr std::int64_t kRaidStepSeconds = 3600;
 
 // The raid step's time: the sandbox keeps no step clock, so every known step has its full time.
 json RaidTime(CommandContext& c) {
-  if (Integer(c, "annh_step_no") < 1) return Rejected("SERVERERROR_PARAMS");
+  if (Integer(c, "annh_step_no") < 1) throw CommandError{"SERVERERROR_PARAMS", "annh_step_no is below 1"};
   return {{"result", 1}, {"step_time", kRaidStepSeconds}};
 }
 

@@ -27,9 +27,10 @@ using nlohmann::json;
 namespace sandbox {
 namespace {
 
-constexpr int kRejected = 2;  // neither success (1), failure (0) nor the server's -1
 constexpr std::int64_t kCoinsPerWave = 100;
 constexpr std::int64_t kExpPerWave = 10;
+constexpr int kLastStoryChapter = 100000;  // the chapters above it are memory stages
+constexpr int kAllMemoryQuests = 7;
 
 // A whole non-negative decimal number of at most 9 digits; a bad one is a parameter error.
 int ReadCount(const std::string& text, const char* key) {
@@ -37,8 +38,6 @@ int ReadCount(const std::string& text, const char* key) {
     throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " is not a count"};
   return std::stoi(text);
 }
-
-json Rejected(const std::string& reason) { return {{"result", kRejected}, {"reason", reason}}; }
 
 std::int64_t Number(const json& data, const char* key) {
   const auto it = data.find(key);
@@ -54,20 +53,55 @@ std::int64_t UserLevelOf(const State& state, std::int64_t exp) {
   return state.maxUserLevel > 0 ? std::min<std::int64_t>(level, state.maxUserLevel) : level;
 }
 
+// The team's own heroes a clear names ("inven_id": inventory ids joined by "|"), each given
+// the stage's experience up to the total of its highest level on the level table (a hero
+// already past it keeps its own). Answers the changed hero records.
+json PayHeroExperience(CommandContext& c, std::int64_t exp) {
+  json changed = json::array();
+  const std::string* ids = c.query.Find("inven_id");
+  json& heroes = c.account.userData["invenList"];
+  if (!ids || ids->empty() || !heroes.is_array()) return changed;
+  std::set<std::int64_t> paid;
+  for (std::size_t from = 0;;) {
+    const std::size_t bar = ids->find('|', from);
+    const std::int64_t id = ReadCount(ids->substr(from, bar == std::string::npos ? std::string::npos : bar - from),
+                                      "inven_id");
+    if (paid.insert(id).second) {
+      for (json& hero : heroes) {
+        if (!hero.is_object() || Number(hero, "INVEN_ID") != id) continue;
+        const std::int64_t before = Number(hero, "EXP");
+        const std::int64_t cap = HeroHighestLevelExp(c.state, static_cast<int>(Number(hero, "ITEM_ID")));
+        const std::int64_t after = std::max(before, std::min(before + exp, cap));
+        if (after != before) {
+          hero["EXP"] = after;
+          changed.push_back(hero);
+        }
+        break;
+      }
+    }
+    if (bar == std::string::npos) return changed;
+    from = bar + 1;
+  }
+}
+
 json StageClear(CommandContext& c) {
   const int stageId = ReadCount(c.Require("stage_id"), "stage_id");
   const int star = ReadCount(c.Require("star"), "star");
   const int soldiers = ReadCount(c.Require("kill_soldier_count"), "kill_soldier_count");
   const int heroes = ReadCount(c.Require("kill_hero_count"), "kill_hero_count");
   const auto rule = c.state.stages.find(stageId);
-  if (rule == c.state.stages.end()) return Rejected("STAGE_UNKNOWN");
-  if (star < 1 || star > 3) return Rejected("STAGE_BAD_STAR");
-  if (soldiers + heroes > rule->second.maxEnemies) return Rejected("STAGE_BAD_KILLS");
+  if (rule == c.state.stages.end()) Refuse("STAGE_UNKNOWN");
+  // A memory stage reports its three quests as a mask (0 to 7); the others 1 to 3 stars.
+  const auto cost = c.state.stageCosts.find(stageId);
+  const bool memory = cost != c.state.stageCosts.end() && cost->second.chapter > kLastStoryChapter;
+  if (memory ? star > kAllMemoryQuests : star < 1 || star > 3) Refuse("STAGE_BAD_STAR");
+  if (soldiers + heroes > rule->second.maxEnemies) Refuse("STAGE_BAD_KILLS");
 
   json& data = c.account.userData;
   json changes = json::object();
+  const std::int64_t exp = kExpPerWave * rule->second.waves;
   changes["COINS"] = Number(data, "COINS") + kCoinsPerWave * rule->second.waves;
-  changes["EXP"] = Number(data, "EXP") + kExpPerWave * rule->second.waves;
+  changes["EXP"] = Number(data, "EXP") + exp;
   // The level the new total reaches, when above the stored one (samples may sit above their
   // total: a level never falls).
   const std::int64_t reached = UserLevelOf(c.state, changes["EXP"].get<std::int64_t>());
@@ -79,10 +113,22 @@ json StageClear(CommandContext& c) {
   if (!known) cleared.push_back(stageId);
   changes["CLEAR_STAGES"] = cleared;
   for (auto& [k, v] : changes.items()) data[k] = v;
+  if (json paid = PayHeroExperience(c, exp); !paid.empty()) changes["invenList"] = std::move(paid);
+  // A stage with a boss wave joins the account's beaten bosses on its first clear; the answer
+  // names it for the client's own list.
+  json bosses = json::array();
+  if (rule->second.boss) {
+    json& beaten = data["bossList"];
+    if (!beaten.is_array()) beaten = json::array();
+    if (std::find(beaten.begin(), beaten.end(), json(stageId)) == beaten.end()) {
+      beaten.push_back(stageId);
+      bosses.push_back(stageId);
+    }
+  }
   return {{"result", 1},
           {"sbonus", 0},
           {"bbonus", 0},
-          {"bossList", json::array()},
+          {"bossList", bosses},
           {"reward_factor", json::array()},
           {"ranking_point", 0},
           {"user_data", changes}};
@@ -140,7 +186,7 @@ json Lender(std::int64_t user, const char* name, int color, int level, int hero,
 
 json StageHelper(CommandContext& c) {
   int id = 0;
-  if (!KnownStage(c, &id)) return Rejected("STAGE_UNKNOWN");
+  if (!KnownStage(c, &id)) Refuse("STAGE_UNKNOWN");
   // The sample lenders: a friend, a player who is not a friend, a recommended player, and a
   // second friend whose hero the account already took today (its history entry holds 1, so
   // the client does not offer it). The history names a lender as "<kind>_<user id>".
@@ -205,17 +251,17 @@ json StageStart(CommandContext& c) {
   // account's running stamina events, the quick pass's own rule.
   (void)ReadCount(c.Require("stage_stamina"), "stage_stamina");
   const auto cost = c.state.stageCosts.find(id);
-  if (!rule || cost == c.state.stageCosts.end()) return Rejected("STAGE_UNKNOWN");
+  if (!rule || cost == c.state.stageCosts.end()) Refuse("STAGE_UNKNOWN");
   const int stamina = StaminaOf(c, id, cost->second.stamina);
-  if (KeyChapterClosed(c, id / 10)) return Rejected("SERVERERROR_SPECIALSTAGENO");
+  if (KeyChapterClosed(c, id / 10)) Refuse("SERVERERROR_SPECIALSTAGENO");
   // The coins are the sandbox's own (waves); the client's leader_coin is not read.
   if (const std::string* lists = c.query.Find("herolist_id"); lists && !SentTeamsOwned(c, *lists))
-    return Rejected("SERVERERROR_HERO_NOT_FOUND");
+    Refuse("SERVERERROR_HERO_NOT_FOUND");
   // The points charged on the server clock count first.
   ChargeStamina(c.account, c.state.clock.Now());
   const std::int64_t have = Number(c.account.userData, "CURRENT_STAMINA");
   const int charge = TutorialBattleStart(c, id) ? 0 : stamina;
-  if (have < charge) return Rejected("SERVERERROR_STAMINA");
+  if (have < charge) Refuse("SERVERERROR_STAMINA");
   c.account.userData["CURRENT_STAMINA"] = have - charge;
   json info = {{"stage_id", id},
                {"stage_coin", kCoinsPerWave * rule->waves},
@@ -227,29 +273,28 @@ json StageStart(CommandContext& c) {
 
 json StageFail(CommandContext& c) {
   int id = 0;
-  if (!KnownStage(c, &id)) return Rejected("STAGE_UNKNOWN");
+  if (!KnownStage(c, &id)) Refuse("STAGE_UNKNOWN");
   (void)ReadCount(c.Require("skill_count"), "skill_count");
   return {{"result", 1}};
 }
 
 json StageRetry(CommandContext& c) {
   int id = 0;
-  if (!KnownStage(c, &id)) return Rejected("STAGE_UNKNOWN");
+  if (!KnownStage(c, &id)) Refuse("STAGE_UNKNOWN");
   // The retry's price comes from the sandbox's table by the tier the server code names.
   const std::string& item = c.Require("buy_item");
   static const std::string kPrefix = "stage_retry_";
   if (item.size() != kPrefix.size() + 1 || item.rfind(kPrefix, 0) != 0 || item.back() < '1' || item.back() > '5')
-    return Rejected("SHOP_UNKNOWN_ITEM");
+    Refuse("SHOP_UNKNOWN_ITEM");
   json changes = json::object();
-  if (!PayGems(c, GemPrice(c.state, "RETRY_" + std::string(1, item.back())), changes))
-    return Rejected("SERVERERROR_GEM");
+  if (!PayGems(c, GemPrice(c.state, "RETRY_" + std::string(1, item.back())), changes)) Refuse("SERVERERROR_GEM");
   return {{"result", 1}, {"user_data", changes}};
 }
 
 json BuyItem(CommandContext& c) {
-  if (c.Require("buy_item") != "itemShopStamina") return Rejected("SHOP_UNKNOWN_ITEM");
+  if (c.Require("buy_item") != "itemShopStamina") Refuse("SHOP_UNKNOWN_ITEM");
   json changes = json::object();
-  if (!PayGems(c, GemPrice(c.state, "STAMINA"), changes)) return Rejected("SERVERERROR_GEM");
+  if (!PayGems(c, GemPrice(c.state, "STAMINA"), changes)) Refuse("SERVERERROR_GEM");
   const std::int64_t stamina = Number(c.account.userData, "CURRENT_STAMINA") +
                                Number(c.account.userData, "MAX_STAMINA");
   c.account.userData["CURRENT_STAMINA"] = stamina;
@@ -259,7 +304,7 @@ json BuyItem(CommandContext& c) {
 
 json PromotionReward(CommandContext& c) {
   // Only the video retry (type 8) is a promotion the sandbox knows.
-  if (c.Require("promotion_type") != "8") return Rejected("PROMOTION_UNKNOWN");
+  if (c.Require("promotion_type") != "8") Refuse("PROMOTION_UNKNOWN");
   return {{"result", 1}};
 }
 
@@ -267,11 +312,11 @@ json InfinityClear(CommandContext& c) {
   const int floors = ReadCount(c.Require("infinity_floors"), "infinity_floors");
   const int points = ReadCount(c.Require("infinity_point"), "infinity_point");
   (void)ReadCount(c.Require("skill_count"), "skill_count");
-  if (c.Require("infinity_time") != "0") return Rejected("INFINITY_BAD_TIME");
+  if (c.Require("infinity_time") != "0") Refuse("INFINITY_BAD_TIME");
   json& data = c.account.userData;
   const std::int64_t level = std::clamp<std::int64_t>(Number(data, "INFINITY_LEVEL"), 1, kMaxTowerLevel);
-  if (floors != level) return Rejected("INFINITY_BAD_FLOORS");
-  if (points > kMaxTowerPoints) return Rejected("INFINITY_BAD_POINTS");
+  if (floors != level) Refuse("INFINITY_BAD_FLOORS");
+  if (points > kMaxTowerPoints) Refuse("INFINITY_BAD_POINTS");
   const std::int64_t daily = Number(data, "INFINITY_DAILY_POINT") + points;
   const std::int64_t coins = Number(data, "COINS") + kTowerCoinsPerLevel * level;
   data["INFINITY_DAILY_POINT"] = daily;
@@ -369,18 +414,18 @@ json StageAuto(CommandContext& c) {
   const int tickets = ReadCount(c.Require("ticket"), "ticket");
   const int stamina = ReadCount(c.Require("stage_stamina"), "stage_stamina");
   const auto cost = c.state.stageCosts.find(stageId);
-  if (cost == c.state.stageCosts.end()) return Rejected("STAGE_UNKNOWN");
+  if (cost == c.state.stageCosts.end()) Refuse("STAGE_UNKNOWN");
   json& data = c.account.userData;
-  if (BestStars(data, stageId) != 3) return Rejected("STAGE_NOT_PERFECT");
-  if (cost->second.tickets <= 0 || tickets != cost->second.tickets) return Rejected("STAGE_BAD_TICKET");
+  if (BestStars(data, stageId) != 3) Refuse("STAGE_NOT_PERFECT");
+  if (cost->second.tickets <= 0 || tickets != cost->second.tickets) Refuse("STAGE_BAD_TICKET");
   const int own = StaminaOf(c, stageId, cost->second.stamina);
-  if (stamina != own) return Rejected("STAGE_BAD_STAMINA");
+  if (stamina != own) Refuse("STAGE_BAD_STAMINA");
   const std::string ticket = "P" + std::to_string(kAutoTicket);
   const std::int64_t held = ItemCount(data, ticket);
-  if (held < tickets) return Rejected("SERVERERROR_TICKET");
+  if (held < tickets) Refuse("SERVERERROR_TICKET");
   ChargeStamina(c.account, c.state.clock.Now());
   const std::int64_t have = Number(data, "CURRENT_STAMINA");
-  if (have < own) return Rejected("SERVERERROR_STAMINA");
+  if (have < own) Refuse("SERVERERROR_STAMINA");
   const std::int64_t coins = kCoinsPerWave * cost->second.waves, exp = kExpPerWave * cost->second.waves;
   data["CURRENT_STAMINA"] = have - own;
   data["COINS"] = Number(data, "COINS") + coins;
@@ -432,11 +477,11 @@ json UseOpenKey(CommandContext& c) {
         break;
       }
     }
-  if (price.empty()) return Rejected("STAGE_NOT_FOR_KEYS");
-  if (price != key + "_" + std::to_string(count)) return Rejected("STAGE_KEY_PRICE");
+  if (price.empty()) Refuse("STAGE_NOT_FOR_KEYS");
+  if (price != key + "_" + std::to_string(count)) Refuse("STAGE_KEY_PRICE");
   json& data = c.account.userData;
   const std::int64_t held = ItemCount(data, key);
-  if (held < count) return Rejected("SERVERERROR_KEY");
+  if (held < count) Refuse("SERVERERROR_KEY");
   SetItemCount(data, key, held - count);
   OpenList(c);  // drops the ended openings first
   const std::int64_t end = c.state.clock.Now() + kKeyOpenSeconds;
@@ -458,7 +503,7 @@ json TrialStatus(CommandContext&) { return {{"result", 1}, {"max_count", 3}, {"o
 json LostStatus(CommandContext&) { return {{"result", 1}, {"max_count", 3}, {"forgotten_cnt", 0}}; }
 json LostTeam(CommandContext& c) {
   int id = 0;
-  if (!KnownStage(c, &id)) return Rejected("STAGE_UNKNOWN");
+  if (!KnownStage(c, &id)) Refuse("STAGE_UNKNOWN");
   json answer = {{"result", 1}, {"team_id", 1}};
   std::vector<std::int64_t> owned;
   if (const auto it = c.account.userData.find("invenList"); it != c.account.userData.end() && it->is_array())
@@ -484,10 +529,10 @@ json RaidMain(CommandContext& c) {
 json RaidStart(CommandContext& c) {
   const int step = ReadCount(c.Require("annh_step_no"), "annh_step_no");
   const std::string& member = c.Require("annh_member_no");
-  if (!member.empty() && member != "7001") return Rejected("SERVERERROR_HELPER");
+  if (!member.empty() && member != "7001") Refuse("SERVERERROR_HELPER");
   const int price = ReadCount(c.Require("price_type"), "price_type");
-  if (step != 1) return Rejected("SERVERERROR_RAID_STEP");
-  if (price < 1 || price > 3) return Rejected("SERVERERROR_PARAMS");
+  if (step != 1) Refuse("SERVERERROR_RAID_STEP");
+  if (price < 1 || price > 3) throw CommandError{"SERVERERROR_PARAMS", "price is 1 to 3"};
   return {{"result", 1},
           {"annh_step_info", {{"COMBO", 0}, {"DEFENSE_DATA", RaidDefenseData(c.account.userData, step)}}}};
 }

@@ -65,8 +65,10 @@ void ReadStageRules(const fs::path& file, std::map<int, State::StageRule>& stage
     State::StageRule& rule = stages[id];
     rule.waves += 1;
     int tokens = 0;
-    for (std::size_t i = 2; i < cells.size(); ++i)
+    for (std::size_t i = 2; i < cells.size(); ++i) {
       if (!cells[i].empty()) ++tokens;
+      if (cells[i].starts_with("BOSS")) rule.boss = true;
+    }
     rule.maxEnemies += tokens + 1;
   }
 }
@@ -81,7 +83,7 @@ static void ReadStageCosts(const fs::path& file, std::map<int, State::StageCost>
     const std::vector<std::string> cells = TsvCells(line);
     if (cells.size() < 7) continue;
     try {
-      State::StageCost cost{std::stoi(cells[2]), std::stoi(cells[6]), std::stoi(cells[5]), {}};
+      State::StageCost cost{std::stoi(cells[2]), std::stoi(cells[6]), std::stoi(cells[5]), {}, std::stoi(cells[0])};
       // The drop codes follow the stage's art name (the thirteenth cell).
       for (std::size_t i = 13; i < cells.size(); ++i)
         if (!cells[i].empty()) cost.drops.push_back(cells[i]);

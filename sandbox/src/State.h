@@ -65,6 +65,7 @@ struct State {
   struct StageRule {
     int waves = 0;
     int maxEnemies = 0;
+    bool boss = false;  // a wave holds a boss pattern ("BOSS...")
   };
   std::map<int, StageRule> stages;
   // What the quick pass reads of each stage of tables/stageData.tsv: its stamina, the
@@ -74,6 +75,7 @@ struct State {
     int tickets = 0;
     int waves = 0;
     std::vector<std::string> drops;
+    int chapter = 0;  // above 100000: a memory stage
   };
   std::map<int, StageCost> stageCosts;
   // Each main and sub quest's goal and reward code by quest id, from tables/mainQuestData.tsv

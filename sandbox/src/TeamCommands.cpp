@@ -111,10 +111,9 @@ json ChangeTeam(CommandContext& c) {
         continue;
       }
       const auto base = owned.find(*hero);
-      if (base == owned.end()) return {{"result", 2}, {"reason", "SERVERERROR_HERO_NOT_FOUND"}};
+      if (base == owned.end()) Refuse("SERVERERROR_HERO_NOT_FOUND");
       if (!inTeam.insert(*hero).second) throw CommandError{"SERVERERROR_PARAMS", "a hero is named twice"};
-      if (!basesInTeam.insert(base->second).second)
-        return {{"result", 2}, {"reason", "SERVERERROR_TEAM_SAME_BASE_HERO"}};
+      if (!basesInTeam.insert(base->second).second) Refuse("SERVERERROR_TEAM_SAME_BASE_HERO");
       entry["INDEX_" + std::to_string(k)] = *hero;
     }
     sent.push_back(std::move(entry));
@@ -161,8 +160,6 @@ constexpr const char* kPacks[] = {"P21", "P22", "P23"};
 constexpr const char* kItemBoxes[] = {"P44", "P45", "P46", "P59"};
 // What a box can give: a reward code and its count.
 const std::pair<const char*, int> kBoxRewards[] = {{"P13", 1}, {"P13", 3}, {"GOLD", 500}, {"GOLD", 2000}, {"GEM", 10}};
-
-json Refuse(const char* reason) { return {{"result", 2}, {"reason", reason}}; }
 
 template <std::size_t N>
 bool OneOf(const std::string& code, const char* const (&list)[N]) {
@@ -236,7 +233,7 @@ json SellHero(CommandContext& c) {
     if (*code != "T4" || *id != -1) throw CommandError{"SERVERERROR_PARAMS", "no such tutorial sale"};
     json& done = c.account.userData["tutorialSales"];
     if (!done.is_array()) done = json::array();
-    if (std::find(done.begin(), done.end(), *code) != done.end()) return Refuse("SERVERERROR_TUTORIAL_DONE");
+    if (std::find(done.begin(), done.end(), *code) != done.end()) Refuse("SERVERERROR_TUTORIAL_DONE");
     done.push_back(*code);
     changed["COINS"] = AddCoins(c.account, kTutorialSaleCoins);
     return {{"result", 1}, {"sell_coins", kTutorialSaleCoins}, {"sell_items", json::array()}, {"user_data", changed}};
@@ -245,15 +242,15 @@ json SellHero(CommandContext& c) {
   if (!heroes.is_array()) heroes = json::array();
   auto hero = std::find_if(heroes.begin(), heroes.end(),
                            [&](const json& e) { return e.is_object() && IntOf(e, "INVEN_ID") == *id; });
-  if (hero == heroes.end()) return Refuse("SERVERERROR_HERO_NOT_FOUND");
-  if (IntOf(*hero, "ITEM_LOCK") != 0) return Refuse("SERVERERROR_HERO_LOCK");
-  if (IntOf(*hero, "HERO_ETC_3") != 0) return Refuse("SERVERERROR_HERO_RENTED");
+  if (hero == heroes.end()) Refuse("SERVERERROR_HERO_NOT_FOUND");
+  if (IntOf(*hero, "ITEM_LOCK") != 0) Refuse("SERVERERROR_HERO_LOCK");
+  if (IntOf(*hero, "HERO_ETC_3") != 0) Refuse("SERVERERROR_HERO_RENTED");
   // A hero in a running training room (the rooms as listed, or still as seeded) stays.
   for (const char* key : {"trainingList", "trainingSeed"})
     if (const auto rooms = c.account.userData.find(key); rooms != c.account.userData.end() && rooms->is_array())
       for (const json& r : *rooms)
         if (r.is_object() && IntOf(r, "INVEN_ID") == *id && IntOf(r, "TRAINING_STATUS") != 0)
-          return Refuse("SERVERERROR_HERO_TRAINING");
+          Refuse("SERVERERROR_HERO_TRAINING");
   const auto price = c.state.heroSellPrices.find(static_cast<int>(IntOf(*hero, "ITEM_ID")));
   const std::int64_t coins = price == c.state.heroSellPrices.end() ? 0 : price->second.first + price->second.second;
   heroes.erase(hero);
@@ -272,7 +269,7 @@ json SellItem(CommandContext& c) {
   const std::string& code = c.Require("sell_item_id");
   const int n = Count(c, "sell_item_count");
   json changed = {{"itemList", json::array()}};
-  if (!TakeItem(c.account, code, n, changed)) return Refuse("SERVERERROR_ITEM_COUNT");
+  if (!TakeItem(c.account, code, n, changed)) Refuse("SERVERERROR_ITEM_COUNT");
   const std::int64_t coins = static_cast<std::int64_t>(kItemPrice) * n;
   changed["COINS"] = AddCoins(c.account, coins);
   return {{"result", 1},
@@ -287,7 +284,7 @@ json SellPack(CommandContext& c) {
   const int n = Count(c, "sell_item_cnt");
   if (n > kPackCap) throw CommandError{"SERVERERROR_PARAMS", "at most 100 packs at once"};
   json changed = {{"itemList", json::array()}};
-  if (!TakeItem(c.account, code, n, changed)) return Refuse("SERVERERROR_ITEM_COUNT");
+  if (!TakeItem(c.account, code, n, changed)) Refuse("SERVERERROR_ITEM_COUNT");
   const std::int64_t coins = static_cast<std::int64_t>(kPackPrice) * n;
   changed["COINS"] = AddCoins(c.account, coins);
   return {{"result", 1},
@@ -305,7 +302,7 @@ json SellOption(CommandContext& c) {
   json* card = nullptr;
   for (json& e : cards)
     if (e.is_object() && IntOf(e, "OPTION_ID") == *id) card = &e;
-  if (!card || IntOf(*card, "OPTION_CNT") < n) return Refuse("SERVERERROR_ITEM_COUNT");
+  if (!card || IntOf(*card, "OPTION_CNT") < n) Refuse("SERVERERROR_ITEM_COUNT");
   (*card)["OPTION_CNT"] = IntOf(*card, "OPTION_CNT") - n;
   const std::int64_t coins = static_cast<std::int64_t>(kOptionPrice) * n;
   json changed = {{"COINS", AddCoins(c.account, coins)}};
@@ -321,7 +318,7 @@ json OpenItemBox(CommandContext& c) {
   const std::string& code = c.Require("item_code");
   if (!OneOf(code, kItemBoxes)) throw CommandError{"SERVERERROR_PARAMS", "not an item box"};
   json changed = {{"itemList", json::array()}};
-  if (!TakeItem(c.account, code, 1, changed)) return Refuse("SERVERERROR_ITEM_COUNT");
+  if (!TakeItem(c.account, code, 1, changed)) Refuse("SERVERERROR_ITEM_COUNT");
   const auto [reward, count] = DrawBox(c.account);
   GiveReward(c.account, reward, count, changed);
   return {{"result", 1}, {"box_item", {{"REWARD_KEY", reward}, {"REWARD_VALUE", count}}}, {"user_data", changed}};
@@ -333,7 +330,7 @@ json OpenRandomBox(CommandContext& c) {
   const int n = Count(c, "item_cnt");
   if (n > kRandomBoxCap) throw CommandError{"SERVERERROR_PARAMS", "at most 10 boxes at once"};
   json changed = {{"itemList", json::array()}};
-  if (!TakeItem(c.account, code, n, changed)) return Refuse("SERVERERROR_ITEM_COUNT");
+  if (!TakeItem(c.account, code, n, changed)) Refuse("SERVERERROR_ITEM_COUNT");
   json rewards = json::array();
   for (int k = 0; k < n; ++k) {
     const auto [reward, count] = DrawBox(c.account);
@@ -374,7 +371,7 @@ json UserOf(const Account& a) {
 
 json ProfileInven(CommandContext& c) {
   const Account* other = Other(c);
-  if (!other) return Refuse("SERVERERROR_USER_NOT_FOUND");
+  if (!other) Refuse("SERVERERROR_USER_NOT_FOUND");
   const json& d = other->userData;
   json user = UserOf(*other);
   const std::int64_t current = std::max<std::int64_t>(1, IntOf(d, "CURRENT_TEAM"));
@@ -399,7 +396,7 @@ json ProfileInven(CommandContext& c) {
 
 json DefenseTeam(CommandContext& c) {
   const Account* other = Other(c);
-  if (!other) return Refuse("SERVERERROR_USER_NOT_FOUND");
+  if (!other) Refuse("SERVERERROR_USER_NOT_FOUND");
   json user = UserOf(*other);
   user["finvenList"] = other->userData.value("defenseTeam", "");
   return {{"result", 1}, {"fuser_data", user}, {"d_level", IntOf(other->userData, "D_LEVEL")}};
@@ -407,15 +404,16 @@ json DefenseTeam(CommandContext& c) {
 
 std::int64_t FriendId(CommandContext& c) {
   const auto id = Number(c.Require("friend_user_id"));
-  if (!id || !c.state.accounts.contains(*id)) throw CommandError{"SERVERERROR_PARAMS", "no such player"};
+  if (!id) throw CommandError{"SERVERERROR_PARAMS", "friend_user_id is not a number"};
+  if (!c.state.accounts.contains(*id)) Refuse("SERVERERROR_USER_NOT_FOUND");
   if (*id == c.account.memberno) throw CommandError{"SERVERERROR_PARAMS", "a player is not its own friend"};
   return *id;
 }
 
 json FriendRequest(CommandContext& c) {
   const std::int64_t id = FriendId(c);
-  if (Lists(c.account.userData, "friendList", id)) return Refuse("SERVERERROR_ALREADY_FRIEND");
-  if (Lists(c.account.userData, "friendRequests", id)) return Refuse("ALREADY_FRIEND_REQUEST");
+  if (Lists(c.account.userData, "friendList", id)) Refuse("SERVERERROR_ALREADY_FRIEND");
+  if (Lists(c.account.userData, "friendRequests", id)) Refuse("ALREADY_FRIEND_REQUEST");
   json& requests = c.account.userData["friendRequests"];
   if (!requests.is_array()) requests = json::array();
   requests.push_back(id);
@@ -425,7 +423,7 @@ json FriendRequest(CommandContext& c) {
 json FriendDelete(CommandContext& c) {
   const std::int64_t id = FriendId(c);
   json& friends = c.account.userData["friendList"];
-  if (!Lists(c.account.userData, "friendList", id)) return Refuse("SERVERERROR_NOT_FRIEND");
+  if (!Lists(c.account.userData, "friendList", id)) Refuse("SERVERERROR_NOT_FRIEND");
   friends.erase(std::remove(friends.begin(), friends.end(), json(id)), friends.end());
   c.account.userData["FRIEND_COUNT"] = friends.size();
   return {{"result", 1}, {"user_data", {{"FRIEND_COUNT", friends.size()}}}};
@@ -433,7 +431,7 @@ json FriendDelete(CommandContext& c) {
 
 json MessageCheck(CommandContext& c) {
   const Account* other = Other(c);
-  if (!other) return Refuse("SERVERERROR_SEND_MESSAGE");
+  if (!other) Refuse("SERVERERROR_SEND_MESSAGE");
   return {{"result", 1}};
 }
 
@@ -452,12 +450,12 @@ json ChangeSkill(CommandContext& c) {
     if (IntOf(h, "INVEN_ID") == *targetId) target = &h;
     if (IntOf(h, "INVEN_ID") == *baseId) base = &h;
   }
-  if (!target || !base) return Refuse("SERVERERROR_HERO_NOT_FOUND");
+  if (!target || !base) Refuse("SERVERERROR_HERO_NOT_FOUND");
   auto skill = [&](const json& h) {
     const auto it = c.state.heroLeaderSkills.find(static_cast<int>(IntOf(h, "ITEM_ID")));
     return it == c.state.heroLeaderSkills.end() ? 0 : it->second;
   };
-  if (skill(*base) == 0 || skill(*base) != skill(*target)) return Refuse("SERVERERROR_SKILL_NOT_SAME");
+  if (skill(*base) == 0 || skill(*base) != skill(*target)) Refuse("SERVERERROR_SKILL_NOT_SAME");
   const std::int64_t baseLevel = IntOf(*base, "LEADER_SKILL"), targetLevel = IntOf(*target, "LEADER_SKILL");
   (*base)["LEADER_SKILL"] = targetLevel;
   (*target)["LEADER_SKILL"] = baseLevel;

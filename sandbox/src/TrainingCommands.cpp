@@ -6,6 +6,7 @@
 // look: "STARTED_AGO" and "LENGTH" seconds) and "trainingBoosterSeed" ("BOOSTER_TYPE",
 // "LEFT" seconds); the first room list turns them into the real keys on the clock.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -82,7 +83,17 @@ void MaterialiseSeeds(Account& a, std::int64_t now) {
   }
 }
 
+// A prism run names its count after its kind ("prism_2"); one stored without it (a sample's
+// "PRISM") counts 0 and is answered so, as the client reads a prism kind only with a count.
+bool IsBarePrism(const json& room) {
+  std::string kind = room.value("TRAINING_TYPE", std::string());
+  std::transform(kind.begin(), kind.end(), kind.begin(), [](unsigned char ch) { return std::tolower(ch); });
+  return kind == "prism";
+}
+
 json Answer(Account& a, json extra = json::object()) {
+  for (json& room : Rooms(a))
+    if (room.is_object() && IsBarePrism(room)) room["TRAINING_TYPE"] = "prism_0";
   json user = {{"trainingList", Rooms(a)}, {"GEMS", Int(a.userData, "GEMS")}, {"COINS", Int(a.userData, "COINS")}};
   if (const auto it = a.userData.find("trainingBooster"); it != a.userData.end()) user["trainingBooster"] = *it;
   for (const char* key : {"invenList", "itemList"})
@@ -102,7 +113,7 @@ json& RoomOf(CommandContext& c) {
   }
   for (json& r : Rooms(c.account))
     if (Int(r, "ROOM_NO") == id) return r;
-  throw CommandError{"SERVERERROR_TRAINING_ROOM", "no room " + text};
+  Refuse("SERVERERROR_TRAINING_ROOM", "no room " + text);
 }
 
 // Seconds left of a run on the server clock, booster credit included.
@@ -131,7 +142,7 @@ void Free(json& room, std::int64_t now) {
 
 void Spend(Account& a, const char* key, std::int64_t amount) {
   const std::int64_t have = Int(a.userData, key);
-  if (have < amount) throw CommandError{std::string("SERVERERROR_NOT_ENOUGH_") + key, ""};
+  if (have < amount) Refuse(std::string("SERVERERROR_NOT_ENOUGH_") + key);
   a.userData[key] = have - amount;
 }
 
@@ -165,7 +176,7 @@ bool TakeTutorialCode(CommandContext& c) {
   if (!used.is_array()) used = json::array();
   for (const json& u : used)
     if (u.is_string() && u.get<std::string>() == *code)
-      throw CommandError{"SERVERERROR_TUTORIAL_USED", "tutorial code " + *code + " was used"};
+      Refuse("SERVERERROR_TUTORIAL_USED", "tutorial code " + *code + " was used");
   static const char* kCodes[] = {"T1", "T2", "T3", "T6", "T7"};
   if (std::find(std::begin(kCodes), std::end(kCodes), *code) == std::end(kCodes))
     throw CommandError{"SERVERERROR_PARAMS", "no tutorial code " + *code};
@@ -185,8 +196,8 @@ json BuyRoom(CommandContext& c) {
   for (const json& r : list)
     if (Int(r, "ROOM_NO") != kSpecialRoom) ++owned;
   const int next = owned + 1;
-  if (next > kMaxNumberedRoom) throw CommandError{"SERVERERROR_TRAINING_ROOM_FULL", ""};
-  if (Int(c.account.userData, "LEVEL") < kUnlockLevel) throw CommandError{"ERROR_LEVEL", ""};
+  if (next > kMaxNumberedRoom) Refuse("SERVERERROR_TRAINING_ROOM_FULL");
+  if (Int(c.account.userData, "LEVEL") < kUnlockLevel) Refuse("ERROR_LEVEL");
   // The price is the world's own; the client's "gems=" is not read.
   Spend(c.account, "GEMS", kUnlockGems[next]);
   const std::int64_t now = c.state.clock.Now();
@@ -218,6 +229,14 @@ std::int64_t ExpGain(const std::string& kind, std::int64_t roomLv) {
 constexpr int kMaxSkillLevel = 20;
 constexpr int kMaxPrizm = 200;
 
+// The experience total of the highest level a hero reaches: its design row's level, held to
+// the rows of the level table (0 without a table).
+std::int64_t HighestLevelExp(const State& s, const State::HeroRule* rule) {
+  const auto& t = s.heroLevelExp;
+  const int level = std::min(rule ? rule->maxLevel : 1, static_cast<int>(t.size()));
+  return level >= 1 ? t[static_cast<std::size_t>(level - 1)] : 0;
+}
+
 json* HeroOf(Account& a, std::int64_t inventoryId) {
   json& list = a.userData["invenList"];
   if (!list.is_array()) return nullptr;
@@ -234,14 +253,10 @@ std::int64_t ApplyRun(CommandContext& c, const std::string& kind, std::int64_t r
   if (const auto it = c.state.heroRules.find(static_cast<int>(Int(hero, "ITEM_ID"))); it != c.state.heroRules.end())
     rule = &it->second;
   const std::int64_t rarity = rule ? rule->rarity : 6;
-  auto levelTotal = [&](int level) -> std::int64_t {
-    const auto& t = c.state.heroLevelExp;
-    return level >= 1 && level <= static_cast<int>(t.size()) ? t[static_cast<std::size_t>(level - 1)] : 0;
-  };
   if (kind.starts_with("exp_")) {
     hero["EXP"] = Int(hero, "EXP") + ExpGain(kind, roomLv) * (2 + bonus) / 2;
   } else if (kind == "max_exp") {
-    hero["EXP"] = std::max(Int(hero, "EXP"), levelTotal(rule ? rule->maxLevel : 1));
+    hero["EXP"] = std::max(Int(hero, "EXP"), HighestLevelExp(c.state, rule));
   } else if (kind == "fusion") {
     hero["FUSION_COUNT"] = std::min(rarity, Int(hero, "FUSION_COUNT") + 1);
   } else if (kind == "max_fusion") {
@@ -280,23 +295,24 @@ std::int64_t ApplyRun(CommandContext& c, const std::string& kind, std::int64_t r
 json Collect(CommandContext& c, const std::string& command) {
   json& room = RoomOf(c);
   const std::int64_t now = c.state.clock.Now();
-  if (Int(room, "TRAINING_STATUS") == 0) throw CommandError{"SERVERERROR_TRAINING_IDLE", ""};
-  if (SecondsLeft(c.account, room, now) > 0) throw CommandError{"SERVERERROR_TRAINING_NOT_DONE", ""};
+  if (Int(room, "TRAINING_STATUS") == 0) Refuse("SERVERERROR_TRAINING_IDLE");
+  if (SecondsLeft(c.account, room, now) > 0) Refuse("SERVERERROR_TRAINING_NOT_DONE");
   std::string kind = room.value("TRAINING_TYPE", std::string());
   std::transform(kind.begin(), kind.end(), kind.begin(), [](unsigned char ch) { return std::tolower(ch); });
-  // A prism run carries its count ("prism_2"); the other kinds are their names alone.
-  std::int64_t prisms = 1;
-  if (kind.starts_with("prism_")) {
+  // A prism run carries its count ("prism_2"), a missing or unreadable one counting 0; the
+  // other kinds are their names alone.
+  std::int64_t prisms = 0;
+  if (kind == "prism" || kind.starts_with("prism_")) {
     try {
-      prisms = std::max<std::int64_t>(1, std::stoll(kind.substr(6)));
+      prisms = kind.size() > 6 ? std::max<std::int64_t>(0, std::stoll(kind.substr(6))) : 0;
     } catch (const std::logic_error&) {
-      prisms = 1;
+      prisms = 0;
     }
     kind = "prism";
   }
   const char* expected = CollectCommandOf(kind);
   if (!expected || command != expected)
-    throw CommandError{"SERVERERROR_TRAINING_KIND", "the room runs " + kind + ", not " + command};
+    Refuse("SERVERERROR_TRAINING_KIND", "the room runs " + kind + ", not " + command);
   json extra = json::object();
   int bonus = 0;
   if (kind.starts_with("exp_") || kind == "skill" || kind == "leader") {
@@ -313,7 +329,7 @@ json Collect(CommandContext& c, const std::string& command) {
     const std::int64_t evolved = ApplyRun(c, kind, Int(room, "ROOM_LV"), *hero, bonus, prisms);
     if (kind == "evolution") extra["evolution_invenid"] = evolved;
   } else {
-    throw CommandError{"SERVERERROR_TRAINING_HERO", "the room's hero is not owned"};
+    Refuse("SERVERERROR_TRAINING_HERO", "the room's hero is not owned");
   }
   Free(room, now);
   json answer = Answer(c.account, std::move(extra));
@@ -328,8 +344,8 @@ json UpgradeRoom(CommandContext& c) {
   json& room = RoomOf(c);
   const std::int64_t lv = Int(room, "ROOM_LV");
   if (Int(room, "ROOM_NO") == kSpecialRoom || lv >= kMaxUpgradeLevel)
-    throw CommandError{"TRAINING_LV_ERROR", "no upgrade above level 5"};
-  if (Int(room, "TRAINING_STATUS") != 0) throw CommandError{"SERVERERROR_TRAINING_BUSY", ""};
+    Refuse("TRAINING_LV_ERROR", "no upgrade above level 5");
+  if (Int(room, "TRAINING_STATUS") != 0) Refuse("SERVERERROR_TRAINING_BUSY");
   // The price is the world's own row; the client's "coins=" and "gems=" are not read.
   const UpgradeRow& row = kUpgrade[lv + 1];
   if (!TakeTutorialCode(c)) Spend(c.account, row.gems ? "GEMS" : "COINS", row.amount);
@@ -346,7 +362,7 @@ json UpgradeRoom(CommandContext& c) {
 
 json ModifyRoom(CommandContext& c) {
   json& room = RoomOf(c);
-  if (Int(room, "TRAINING_STATUS") == 0) throw CommandError{"SERVERERROR_TRAINING_IDLE", ""};
+  if (Int(room, "TRAINING_STATUS") == 0) Refuse("SERVERERROR_TRAINING_IDLE");
   const std::int64_t now = c.state.clock.Now();
   const std::string& type = c.Require("modify_type");
   if (type == "cancel") {
@@ -363,13 +379,13 @@ json ModifyRoom(CommandContext& c) {
   if (TakeTutorialCode(c)) {
     // The tutorial's finish costs nothing.
   } else if (promotion && *promotion == "1") {
-    if (left > kPromotionSeconds) throw CommandError{"SERVERERROR_TRAINING_PROMOTION", "more than an hour left"};
-    if (room.value("PROMOTED", false)) throw CommandError{"SERVERERROR_TRAINING_PROMOTION", "already used"};
+    if (left > kPromotionSeconds) Refuse("SERVERERROR_TRAINING_PROMOTION", "more than an hour left");
+    if (room.value("PROMOTED", false)) Refuse("SERVERERROR_TRAINING_PROMOTION", "already used");
     room["PROMOTED"] = true;
   } else if (ticket && *ticket != "0") {
     json& t = Tickets(c.account);
     const std::int64_t need = QuickItems(TimerGems(left, length)), have = Int(t, "ITEM_CNT");
-    if (have < need) throw CommandError{"SERVERERROR_NOT_ENOUGH_ITEM", ""};
+    if (have < need) Refuse("SERVERERROR_NOT_ENOUGH_ITEM");
     t["ITEM_CNT"] = have - need;
   } else {
     Spend(c.account, "GEMS", TimerGems(left, length));
@@ -435,7 +451,7 @@ StartCost CostOf(CommandContext& c, const std::string& type, const json& hero, s
   const auto rule = s.heroRules.find(heroId);
   const auto th = s.trainingHeroes.find(heroId);
   if (rule == s.heroRules.end() || th == s.trainingHeroes.end())
-    throw CommandError{"SERVERERROR_TRAINING_HERO", "no design row for hero " + std::to_string(heroId)};
+    Refuse("SERVERERROR_TRAINING_HERO", "no design row for hero " + std::to_string(heroId));
   const int rarity = rule->second.rarity;
   const int base = th->second.baseHero;
   const std::string piece = "J" + std::to_string(base);
@@ -452,22 +468,22 @@ StartCost CostOf(CommandContext& c, const std::string& type, const json& hero, s
   };
   StartCost cost;
   if (type.starts_with("exp_")) {
-    if (atMaxLevel()) throw CommandError{"EXP_LEVEL_ERROR", ""};
+    if (atMaxLevel()) Refuse("EXP_LEVEL_ERROR");
     const std::string id = "TRAINING_EXP_" + std::to_string(roomLv) + "_" + type.substr(4);
     const std::int64_t coins = PriceAmountOf(s, id);
     const auto seconds = s.priceCounts.find(id);
-    if (coins < 0 || seconds == s.priceCounts.end()) throw CommandError{"SERVERERROR_TRAINING_PRICE", "no " + id};
+    if (coins < 0 || seconds == s.priceCounts.end()) Refuse("SERVERERROR_TRAINING_PRICE", "no " + id);
     cost.coins = coins;
     cost.seconds = seconds->second;
     cost.kind = type;
   } else if (type == "enchant") {
     // One command for both: a hero short of its fusions fuses, a fully fused one evolves.
     const bool evolve = fusion >= rarity;
-    if (evolve && rule->second.evolutionTarget == 0) throw CommandError{"TRAINING_FUSION_MAX_ERROR", ""};
+    if (evolve && rule->second.evolutionTarget == 0) Refuse("TRAINING_FUSION_MAX_ERROR");
     const std::string key = std::to_string(rarity) + std::to_string(evolve ? 6 : fusion + 1) +
                             (element != s.heroElements.end() ? element->second : "") + th->second.unit;
     const auto row = s.trainingCosts.find(key);
-    if (row == s.trainingCosts.end()) throw CommandError{"SERVERERROR_TRAINING_PRICE", "no cost row " + key};
+    if (row == s.trainingCosts.end()) Refuse("SERVERERROR_TRAINING_PRICE", "no cost row " + key);
     cost.coins = row->second.coins;
     cost.seconds = row->second.seconds;
     const std::string& sub = th->second.subKind;
@@ -486,39 +502,39 @@ StartCost CostOf(CommandContext& c, const std::string& type, const json& hero, s
     cost.kind = evolve ? "evolution" : "fusion";
   } else if (type == "skill") {
     const std::int64_t l = Int(hero, "ACTIVE_SKILL");
-    if (l < 0 || l >= 20) throw CommandError{"TRAINING_SKILL_MAX_ERROR", ""};
+    if (l < 0 || l >= 20) Refuse("TRAINING_SKILL_MAX_ERROR");
     cost.coins = kSkillCoins;
     cost.items.emplace_back(piece, kSkillPieceTable[l]);
     cost.seconds = l * 300 + 1500;
     cost.kind = "skill";
   } else if (type == "leader") {
     const std::int64_t l = Int(hero, "LEADER_SKILL");
-    if (l < 0 || l >= 20) throw CommandError{"TRAINING_BUFF_MAX_ERROR", ""};
+    if (l < 0 || l >= 20) Refuse("TRAINING_BUFF_MAX_ERROR");
     cost.items.emplace_back("P7", l * 20 + 60);
     cost.seconds = l * 600 + 3000;
     cost.kind = "leader";
   } else if (type == "limit_break") {
-    if (skin >= rarity || skin < 0 || skin >= 6) throw CommandError{"TRAINING_LIMITBREAK_MAX_ERROR", ""};
+    if (skin >= rarity || skin < 0 || skin >= 6) Refuse("TRAINING_LIMITBREAK_MAX_ERROR");
     cost.items.emplace_back(piece, kLimitPieceTable[skin]);
     cost.seconds = kLimitMinuteTable[skin] * 60;
     cost.kind = "limit_break";
   } else if (type == "prism") {
-    if (prisms < 1) throw CommandError{"TRAINING_PRIZM_ITEM_ERROR", "no prism count"};
-    if (skin + prisms > kMaxPrizm) throw CommandError{"TRAINING_PRIZM_MAX_ERROR", ""};
+    if (prisms < 1) Refuse("TRAINING_PRIZM_ITEM_ERROR", "no prism count");
+    if (skin + prisms > kMaxPrizm) Refuse("TRAINING_PRIZM_MAX_ERROR");
     const std::int64_t each = PriceAmountOf(s, "TRAINING_PRIZM");
     const auto seconds = s.priceCounts.find("TRAINING_PRIZM");
-    if (each < 0 || seconds == s.priceCounts.end()) throw CommandError{"SERVERERROR_TRAINING_PRICE", "no prism row"};
+    if (each < 0 || seconds == s.priceCounts.end()) Refuse("SERVERERROR_TRAINING_PRICE", "no prism row");
     cost.coins = each * prisms;
     cost.items.emplace_back("P47", prisms);
     cost.seconds = seconds->second * prisms;
     cost.kind = "prism_" + std::to_string(prisms);
   } else if (type == "max_level") {
-    if (atMaxLevel()) throw CommandError{"EXP_LEVEL_ERROR", ""};
+    if (atMaxLevel() || Int(hero, "EXP") >= HighestLevelExp(s, &rule->second)) Refuse("EXP_LEVEL_ERROR");
     cost.items.emplace_back("P58", 1);
     cost.seconds = 1800;
     cost.kind = "max_exp";
   } else if (type == "max_enchant") {
-    if (fusion >= rarity) throw CommandError{"TRAINING_FUSION_MAX_ERROR", ""};
+    if (fusion >= rarity) Refuse("TRAINING_FUSION_MAX_ERROR");
     cost.items.emplace_back("P57", 1);
     cost.seconds = 1800;
     cost.kind = "max_fusion";
@@ -534,11 +550,11 @@ json StartRoom(CommandContext& c) {
   const std::string& type = c.Require("training_type");
   const int level = StartLevelOf(type);
   if (level < 0) throw CommandError{"SERVERERROR_PARAMS", "no training type " + type};
-  if (Int(c.account.userData, "LEVEL") < level) throw CommandError{"ERROR_LEVEL", ""};
-  if (Int(room, "TRAINING_STATUS") != 0) throw CommandError{"SERVERERROR_TRAINING_BUSY", ""};
+  if (Int(c.account.userData, "LEVEL") < level) Refuse("ERROR_LEVEL");
+  if (Int(room, "TRAINING_STATUS") != 0) Refuse("SERVERERROR_TRAINING_BUSY");
   const std::int64_t roomNo = Int(room, "ROOM_NO"), roomLv = Int(room, "ROOM_LV");
   const bool special = type == "limit_break" || type == "max_level" || type == "max_enchant";
-  if (special && roomNo != kSpecialRoom && roomLv <= 5) throw CommandError{"TRAINING_ROOM_LV_ERROR", "special kind"};
+  if (special && roomNo != kSpecialRoom && roomLv <= 5) Refuse("TRAINING_ROOM_LV_ERROR", "special kind");
   std::int64_t inventoryId = 0;
   int prisms = 0;
   try {
@@ -548,22 +564,20 @@ json StartRoom(CommandContext& c) {
     throw CommandError{"SERVERERROR_PARAMS", "inven_id or prism_cnt is not a number"};
   }
   json* hero = HeroOf(c.account, inventoryId);
-  if (!hero) throw CommandError{"SERVERERROR_TRAINING_HERO", "the hero is not owned"};
-  if (Int(*hero, "HERO_ETC_3") != 0) throw CommandError{"SERVERERROR_TRAINING_HERO", "a rented hero"};
+  if (!hero) Refuse("SERVERERROR_TRAINING_HERO", "the hero is not owned");
+  if (Int(*hero, "HERO_ETC_3") != 0) Refuse("SERVERERROR_TRAINING_HERO", "a rented hero");
   for (const json& r : Rooms(c.account))
-    if (Int(r, "TRAINING_STATUS") != 0 && Int(r, "INVEN_ID") == inventoryId)
-      throw CommandError{"TRAINING_ALREADY_ERROR", ""};
+    if (Int(r, "TRAINING_STATUS") != 0 && Int(r, "INVEN_ID") == inventoryId) Refuse("TRAINING_ALREADY_ERROR");
   const int heroId = static_cast<int>(Int(*hero, "ITEM_ID"));
   if (const auto e = c.state.heroElements.find(heroId); e != c.state.heroElements.end() && e->second == "Z")
-    throw CommandError{"SPECIAL_HERO_USE_ERROR", ""};
+    Refuse("SPECIAL_HERO_USE_ERROR");
   const auto rule = c.state.heroRules.find(heroId);
-  if (rule == c.state.heroRules.end() || rule->second.rarity > roomLv + 1)
-    throw CommandError{"TRAINING_ROOM_LV_ERROR", ""};
+  if (rule == c.state.heroRules.end() || rule->second.rarity > roomLv + 1) Refuse("TRAINING_ROOM_LV_ERROR");
   // The price is the world's own; the client's "coins=" is not read.
   StartCost cost = CostOf(c, type, *hero, roomLv, prisms);
   // "enchant" evolves a fully fused hero, which opens later than fusion.
   if (cost.kind == "evolution" && Int(c.account.userData, "LEVEL") < kEvolutionLevel)
-    throw CommandError{"ERROR_LEVEL", "evolution"};
+    Refuse("ERROR_LEVEL", "evolution");
   const bool tutorial = c.query.Find("tutorial_code") != nullptr;
   if (tutorial) {
     const std::string& code = *c.query.Find("tutorial_code");
@@ -575,7 +589,7 @@ json StartRoom(CommandContext& c) {
   for (const auto& [key, need] : cost.items) {
     json& entry = ItemEntry(c.account, key);
     const std::int64_t have = Int(entry, "ITEM_CNT");
-    if (have < need) throw CommandError{"SERVERERROR_NOT_ENOUGH_ITEM", key};
+    if (have < need) Refuse("SERVERERROR_NOT_ENOUGH_ITEM", key);
     entry["ITEM_CNT"] = have - need;
   }
   const std::int64_t now = c.state.clock.Now();
@@ -589,6 +603,11 @@ json StartRoom(CommandContext& c) {
   return Answer(c.account);
 }
 }  // namespace
+
+std::int64_t HeroHighestLevelExp(const State& state, int itemId) {
+  const auto it = state.heroRules.find(itemId);
+  return HighestLevelExp(state, it == state.heroRules.end() ? nullptr : &it->second);
+}
 
 void ReadTrainingTables(const std::filesystem::path& dataDir, State& state) {
   if (std::ifstream in(dataDir / "tables" / "heroData.tsv"); in) {

@@ -49,13 +49,11 @@ json TokenLogin(CommandContext& c) {
   return Success({{"user_data", data}});
 }
 
-// A refused coupon answers result 2 with its reason: the client's coupon page shows it and
-// stays open (result 0 would end the session).
+// A refused coupon answers its reason: the client's coupon page shows it and stays open.
 json Coupon(CommandContext& c) {
   const std::string& code = c.Require("coupon_no");
-  if (!c.state.coupons.contains(code) || !c.state.coupons[code].is_object())
-    return {{"result", 2}, {"reason", "SERVERERROR_COUPON_INVALID"}};
-  if (c.account.usedCoupons.count(code)) return {{"result", 2}, {"reason", "SERVERERROR_COUPON_USED"}};
+  if (!c.state.coupons.contains(code) || !c.state.coupons[code].is_object()) Refuse("SERVERERROR_COUPON_INVALID");
+  if (c.account.usedCoupons.count(code)) Refuse("SERVERERROR_COUPON_USED");
   json changes = json::object();
   for (auto& [key, add] : c.state.coupons[code].items()) {
     std::int64_t have = 0;
@@ -119,6 +117,14 @@ json Failure(const std::string& reason, const std::string& detail) {
   return answer;
 }
 
+json Refusal(const std::string& reason, const std::string& detail) {
+  json answer = {{"result", kRefusedResult}, {"reason", reason}};
+  if (!detail.empty()) answer["detail"] = detail;
+  return answer;
+}
+
+void Refuse(const std::string& reason, const std::string& detail) { throw CommandRefusal{reason, detail}; }
+
 CommandTable BuiltInCommands() {
   CommandTable t;
   t["profile.pocket.php"] = TokenLogin;
@@ -171,6 +177,9 @@ json RunWorldCommand(State& state, const CommandTable& table, const std::string&
   json answer;
   try {
     answer = handler->second(context);
+  } catch (const CommandRefusal& e) {
+    answer = Refusal(e.reason, e.detail);
+    self = before;
   } catch (const CommandError& e) {
     answer = Failure(e.reason, e.detail);
     self = before;

@@ -31,11 +31,23 @@ class Query {
   std::vector<std::pair<std::string, std::string>> pairs_;
 };
 
-// Thrown by a handler for a missing or bad parameter; answered as result 0.
+// Thrown by a handler for a broken request (a missing or malformed parameter); answered as
+// result 0, which the client takes for a broken session.
 struct CommandError {
   std::string reason;
   std::string detail;
 };
+
+// Thrown by Refuse for a well-formed request the game's rules refuse (too few gems, a busy
+// room, a reward not due yet); answered as result 2 with the reason, which the client hands to
+// the command's failure method and the session goes on. The account stays as it was.
+struct CommandRefusal {
+  std::string reason;
+  std::string detail;
+};
+constexpr int kRefusedResult = 2;
+// The one way a handler refuses a request by the rules.
+[[noreturn]] void Refuse(const std::string& reason, const std::string& detail = "");
 
 // A handler changes its own account freely (the change is found and saved with the answer,
 // or undone when the handler throws); one that changes another account or the world's
@@ -63,6 +75,9 @@ void AddRaidMazeCommands(CommandTable& table);
 std::string RaidDefenseData(const nlohmann::json& userData, int step);
 // The training start's tables from sandbox/data/tables/ (TrainingCommands.cpp).
 void ReadTrainingTables(const std::filesystem::path& dataDir, State& state);
+// The experience total of the highest level hero `itemId` reaches: its design row's level, held
+// to the rows of the hero level table (TrainingCommands.cpp).
+std::int64_t HeroHighestLevelExp(const State& state, int itemId);
 void AddAccountCommands(CommandTable& table);
 // Stage results (StageCommands.cpp).
 void AddStageCommands(CommandTable& table);
@@ -109,6 +124,8 @@ nlohmann::json ChargeStamina(Account& account, std::int64_t now);
 nlohmann::json RunWorldCommand(State& state, const CommandTable& table, const std::string& path,
                                const std::string* params);
 
+// The answers of a broken request (result 0) and of a refused one (result 2).
 nlohmann::json Failure(const std::string& reason, const std::string& detail = "");
+nlohmann::json Refusal(const std::string& reason, const std::string& detail = "");
 
 }  // namespace sandbox

@@ -7,6 +7,7 @@
 #include "engine/application/Log.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/time/Time.h"
+#include "net/commands/TrainingCommands.h"
 
 using nlohmann::json;
 using namespace nettest;
@@ -265,6 +266,22 @@ TEST_F(QueueTest, MissingMethodAndNoReceiverAreIgnoredAndTheQueueGoesOn) {
   ASSERT_TRUE(RunUntil([&] { return r->calls.size() == 1; }));
   EXPECT_EQ(server_.WorldArrivals().size(), 4u);
   EXPECT_EQ(queue().QueueSize(), 0u);
+}
+
+// The sandbox refuses the finish of a room the account lacks by its rules; the training
+// screen sends it with no failure method. The refusal ends that request: no popup, no log-out,
+// and the command behind it is sent and answered.
+TEST_F(QueueTest, ARefusedTrainingFinishWithoutAFailureMethodReleasesTheQueue) {
+  Receiver* r = MakeReceiver();
+  queue().Connect(net::training::FinishRoomText(77, 10, 0, 0), &r->gameObject(), "Ok", "");
+  queue().Connect(std::string(kCommand) + "?", &r->gameObject(), "Ok", "Fail");
+  ASSERT_TRUE(RunUntil([&] { return Settled(); }));
+  EXPECT_FALSE(queue().IsHeld());
+  EXPECT_EQ(queue().QueueSize(), 0u);
+  EXPECT_EQ(r->calls, std::vector<std::string>{"Ok"});  // the second command's answer only
+  EXPECT_EQ(prompts_->log, (std::vector<std::string>{"busy+", "busy-", "busy+", "busy-"}));
+  EXPECT_EQ(fades_, 0);
+  EXPECT_EQ(server_.WorldArrivals().size(), 2u);
 }
 
 TEST_F(QueueTest, ReceiverDestroyedBeforeItsAnswerGetsNoCallButTheModelIsUpdated) {

@@ -8,6 +8,7 @@
 
 #include "Server.h"
 #include "sandbox/LoopbackClient.h"
+#include "sandbox/SampleDataCopy.h"
 
 using nlohmann::json;
 using sandbox_test::LoopbackClient;
@@ -76,6 +77,30 @@ TEST_F(DuelResultCommands, PointsLootAndRefusals) {
   EXPECT_FALSE(q.contains("battle_reward"));
   for (const char* command : {"arena.set.status.php", "sanc.set.status.php", "battle.set.status.php"})
     EXPECT_EQ(Run(command, 7)["result"], 0) << command;
+}
+
+// An account that holds a grade ("D_LEVEL") and no points yet: its points count from the
+// grade's floor, so a victory or a draw answers that grade or a better one, never the lowest.
+TEST(DefenceWarGrade, AVictoryNeverAnswersALowerGrade) {
+  sandbox::ServerOptions options;
+  options.dataDir = sandbox_test::SampleDataWith("tessar-defence-grade", 1001, {{"D_LEVEL", 3}});
+  sandbox::Server server(options);
+  ASSERT_GT(server.Start(0), 0) << server.error();
+  LoopbackClient client(server.BaseAddress());
+  auto post = [&](int result) {
+    return client.World("defense.set.status.php",
+                        "result=" + std::to_string(result) + LoopbackClient::Account(1001, "sandbox-token-1001"));
+  };
+  const json win = post(0);
+  ASSERT_EQ(win["result"], 1) << win.dump();
+  EXPECT_EQ(win["d_level"], 3) << win.dump();
+  EXPECT_EQ(win["tpoint"], 920);
+  EXPECT_EQ(post(2)["d_level"], 3);
+  EXPECT_EQ(post(1)["d_level"], 3);  // 905 points
+  const json fall = post(1);         // 890: a loss below the grade's floor demotes
+  EXPECT_EQ(fall["tpoint"], 890);
+  EXPECT_EQ(fall["d_level"], 4);
+  EXPECT_EQ(post(0)["d_level"], 3);  // 910
 }
 
 }  // namespace

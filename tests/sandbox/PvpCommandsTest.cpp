@@ -48,13 +48,16 @@ TEST_F(PvpCommands, TheAccountsOwnTeamIsAcceptedAndPaid) {
 }
 
 TEST_F(PvpCommands, AForeignHeroOrAnUnknownOutcomeIsRefused) {
-  const std::string cases[] = {
-      Battle("1", "429,10,1,0,1,1,0,0,0,0,1,0,,0|999,10,1,0,1,1,0,0,0,0,1,0,,0|"),  // not the account's
-      Battle("1", "x429,10|"),                                                      // no hero id
-      Battle("3", "429,10|"),                                                       // no such outcome
-      "isNPC=1&battle_user=5000&battle_status=1&battle_data=no-team",
+  const struct {
+    std::string query;
+    int result;
+  } cases[] = {
+      {Battle("1", "429,10,1,0,1,1,0,0,0,0,1,0,,0|999,10,1,0,1,1,0,0,0,0,1,0,,0|"), 2},  // not the account's
+      {Battle("1", "x429,10|"), 0},                                                      // no hero id
+      {Battle("3", "429,10|"), 0},                                                       // no such outcome
+      {"isNPC=1&battle_user=5000&battle_status=1&battle_data=no-team", 0},
   };
-  for (const std::string& query : cases) EXPECT_EQ(Post("battle.set.status.php", query)["result"], 0) << query;
+  for (const auto& c : cases) EXPECT_EQ(Post("battle.set.status.php", c.query)["result"], c.result) << c.query;
   // Refusals pay nothing: the next win is the first.
   const json win = Post("battle.set.status.php", Battle("1", "429,10|"));
   EXPECT_EQ(win["battle_info"]["DAILY_WIN"], 1);

@@ -3,8 +3,10 @@
 // nothing, a malformed one is a parameter error (result 0).
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "Server.h"
 #include "sandbox/LoopbackClient.h"
@@ -49,6 +51,54 @@ TEST_F(StageCommands, AClearIsPaidByTheSandboxsRule) {
   const json b = Clear(std::string("stage_id=1013&star=2&kill_soldier_count=0&kill_hero_count=0") + kRest);
   EXPECT_EQ(b["user_data"]["COINS"], coins + 600);
   EXPECT_EQ(b["user_data"]["CLEAR_STAGES"], json::array({1013}));
+}
+
+// A memory stage (chapter 100001 of the sample tables) reports its three quests as a mask, 0
+// to 7, where a story stage reports 1 to 3 stars.
+TEST_F(StageCommands, AMemoryStageClearReportsItsQuestMask) {
+  const struct {
+    int stage, star, result;
+  } cases[] = {{1000011, 7, 1}, {1000011, 0, 1}, {1000011, 5, 1}, {1000011, 8, 2}, {1013, 0, 2}, {1013, 4, 2}};
+  for (const auto& c : cases) {
+    const json a = Clear("stage_id=" + std::to_string(c.stage) + "&star=" + std::to_string(c.star) +
+                         "&kill_soldier_count=0&kill_hero_count=0" + kRest);
+    EXPECT_EQ(a["result"], c.result) << c.stage << " star " << c.star << " " << a.dump();
+    if (c.result == 2) {
+      EXPECT_EQ(a["reason"], "STAGE_BAD_STAR");
+    }
+  }
+}
+
+// A clear pays the stage's experience (ten a wave) to each team hero it names, up to the total
+// of the hero's highest level on the 15-row level table; a stage with a boss wave joins
+// "bossList" on its first clear only.
+TEST(StageClearHeroes, TheTeamsHeroesGainTheStagesExperienceAndTheBossIsListedOnce) {
+  sandbox::ServerOptions options;
+  json heroes = json::array();
+  for (const auto& [id, exp] : {std::pair{11001, 0}, {11002, 2740}, {11003, 5000}})
+    heroes.push_back({{"INVEN_ID", id}, {"ITEM_ID", 429}, {"EXP", exp}, {"FUSION_COUNT", 0}, {"SKIN", 1}});
+  options.dataDir = sandbox_test::SampleDataWith("tessar-stage-clear-heroes", 1001, {{"invenList", heroes}});
+  sandbox::Server server(options);
+  ASSERT_GT(server.Start(0), 0) << server.error();
+  LoopbackClient client(server.BaseAddress());
+  auto clear = [&](int stage) {
+    return client.World("stage.clear.php",
+                        "stage_id=" + std::to_string(stage) +
+                            "&star=3&kill_soldier_count=0&kill_hero_count=0&leader_skill=0&helper_user_id="
+                            "&helper_type=&hero_log=2,429,0,0,0,0&blitz_count=0&inven_id=11001|11002|11003|11001"
+                            "&defense_team=429,30,2,0,3,1,0,0,0,0,0,0,,0|#45" +
+                            LoopbackClient::Account(1001, "sandbox-token-1001"));
+  };
+  const json a = clear(1011);  // three waves, a boss in the third
+  ASSERT_EQ(a["result"], 1) << a.dump();
+  EXPECT_EQ(a["bossList"], json::array({1011}));
+  std::map<int, std::int64_t> exp;
+  for (const json& h : a["user_data"]["invenList"]) exp[h["INVEN_ID"].get<int>()] = h["EXP"].get<std::int64_t>();
+  // 11001 is paid once though named twice; 11002 stops at the table's 2750; 11003, past it, is unchanged.
+  EXPECT_EQ(exp, (std::map<int, std::int64_t>{{11001, 30}, {11002, 2750}}));
+  EXPECT_EQ(clear(1011)["bossList"], json::array());
+  const json pocket = client.World("profile.pocket.php", LoopbackClient::Account(1001, "sandbox-token-1001"));
+  EXPECT_EQ(pocket["user_data"]["bossList"], json::array({1011}));
 }
 
 // The level a clear's new total reaches by the player level table, when above the stored

@@ -8,6 +8,7 @@
 
 #include "Server.h"
 #include "sandbox/LoopbackClient.h"
+#include "sandbox/SampleDataCopy.h"
 
 using nlohmann::json;
 using sandbox_test::LoopbackClient;
@@ -62,21 +63,21 @@ TEST_F(TrainingCommands, ARoomIsBoughtAtTheSandboxsPriceWhateverTheClientSends) 
   // 500 gems left: room 5 (400) can be bought, room 6 (500) then cannot.
   EXPECT_EQ(Run("training.buy.room.php", "gems=0")["result"], 1);
   const json c = Run("training.buy.room.php", "gems=99999");
-  EXPECT_EQ(c["result"], 0);
+  EXPECT_EQ(c["result"], 2);
   EXPECT_EQ(Run("training.get.rooms.php")["user_data"]["trainingList"].size(), 6u);
 }
 
 TEST_F(TrainingCommands, OnlyAFinishedRunIsCollectedAndOnlyOnce) {
   Run("training.get.rooms.php");
   // Room 1 has 1,800 s left; room 3 finished before the first look.
-  EXPECT_EQ(Run("training.success.exp.php", "room_no=1")["result"], 0);
+  EXPECT_EQ(Run("training.success.exp.php", "room_no=1")["result"], 2);
   const json a = Run("training.success.skill.php", "room_no=3");
   ASSERT_EQ(a["result"], 1) << a.dump();
   EXPECT_GE(a["trainingBonus"].get<int>(), 0);
   EXPECT_LE(a["trainingBonus"].get<int>(), 2);
   EXPECT_EQ((*RoomOf(a, 3))["TRAINING_STATUS"], 0);
-  EXPECT_EQ(Run("training.success.skill.php", "room_no=3")["result"], 0);
-  EXPECT_EQ(Run("training.success.exp.php", "room_no=77")["result"], 0);
+  EXPECT_EQ(Run("training.success.skill.php", "room_no=3")["result"], 2);
+  EXPECT_EQ(Run("training.success.exp.php", "room_no=77")["result"], 2);
   EXPECT_EQ(Run("training.success.exp.php", "room_no=x")["result"], 0);
   // The x3 booster takes 1,800 s of the run in 600 s.
   server_->AdvanceClock(601);
@@ -97,7 +98,7 @@ TEST_F(TrainingCommands, UpgradesAreChargedByTheSandboxsRowAndStopAtLevelFive) {
   EXPECT_EQ(room["TRAINING_TYPE"], "upgrade");
   // Room 3 is at level 6: no upgrade above level 5; the busy room 1 cannot be upgraded.
   EXPECT_EQ(Run("training.upgrade.room.php", "room_no=3&coins=1&gems=0")["reason"], "TRAINING_LV_ERROR");
-  EXPECT_EQ(Run("training.upgrade.room.php", "room_no=1&coins=1&gems=0")["result"], 0);
+  EXPECT_EQ(Run("training.upgrade.room.php", "room_no=1&coins=1&gems=0")["result"], 2);
 }
 
 TEST_F(TrainingCommands, AFinishIsPricedOnTheSandboxsClockAndAPromotionOnlyInTheLastHourOnce) {
@@ -110,11 +111,11 @@ TEST_F(TrainingCommands, AFinishIsPricedOnTheSandboxsClockAndAPromotionOnlyInThe
   EXPECT_EQ(Run("training.success.exp.php", "room_no=1")["result"], 1);
   // Room 100: 6,600 s left at the first look, the x3 booster running.
   const char* promo = "room_no=100&modify_type=success&gems=0&ticket=0&is_promotion=1";
-  EXPECT_EQ(Run("training.modify.room.php", promo)["result"], 0);
+  EXPECT_EQ(Run("training.modify.room.php", promo)["result"], 2);
   // The clock is the system's moved by an offset: the margins leave room for the real seconds
   // a slow run takes between the requests.
   server_->AdvanceClock(990);  // 6,600 - 3 x 990 = 3,630 left
-  EXPECT_EQ(Run("training.modify.room.php", promo)["result"], 0);
+  EXPECT_EQ(Run("training.modify.room.php", promo)["result"], 2);
   server_->AdvanceClock(10);  // 3,600 left (or less, as real time runs on)
   ASSERT_EQ(Run("training.modify.room.php", promo)["result"], 1);
   EXPECT_EQ(Run("training.success.fusion.php", "room_no=100")["result"], 1);
@@ -173,6 +174,48 @@ TEST_F(TrainingCommands, ATutorialCodeMakesItsStepFreeOncePerAccount) {
   EXPECT_EQ(Run("training.upgrade.room.php", "room_no=2&coins=0&gems=0&tutorial_code=T2")["reason"],
             "SERVERERROR_TUTORIAL_USED");
   EXPECT_EQ(Run("training.upgrade.room.php", "room_no=2&coins=0&gems=0&tutorial_code=X9")["result"], 0);
+}
+
+// Finished runs of the two kinds that read a table or a count: a max-level run raises its
+// hero to the last row of the 15-row level table (its design row's level 70 is past it), and a
+// prism room stored without a count is answered with count 0 and collected as 0 prisms.
+TEST(TrainingTableRuns, AMaxLevelRunStopsAtTheTableAndABarePrismCountsZero) {
+  const json seed = json::array({{{"ROOM_NO", 1},
+                                  {"ROOM_LV", 6},
+                                  {"TRAINING_STATUS", 1},
+                                  {"TRAINING_TYPE", "max_exp"},
+                                  {"INVEN_ID", 11001},
+                                  {"STARTED_AGO", 4000},
+                                  {"LENGTH", 1800}},
+                                 {{"ROOM_NO", 2},
+                                  {"ROOM_LV", 6},
+                                  {"TRAINING_STATUS", 1},
+                                  {"TRAINING_TYPE", "PRISM"},
+                                  {"INVEN_ID", 11002},
+                                  {"STARTED_AGO", 4000},
+                                  {"LENGTH", 1800}}});
+  sandbox::ServerOptions options;
+  options.dataDir = sandbox_test::SampleDataWith("tessar-training-table-runs", 1101, {{"trainingSeed", seed}});
+  sandbox::Server server(options);
+  ASSERT_GT(server.Start(0), 0) << server.error();
+  LoopbackClient client(server.BaseAddress());
+  auto run = [&](const std::string& command, const std::string& query) {
+    return client.World(command, query + LoopbackClient::Account(1101, "sandbox-token-1101"));
+  };
+  auto hero = [](const json& answer, int id) -> json {
+    for (const json& h : answer["user_data"]["invenList"])
+      if (h["INVEN_ID"] == id) return h;
+    return nullptr;
+  };
+  const json rooms = run("training.get.rooms.php", "");
+  ASSERT_EQ(rooms["result"], 1) << rooms.dump();
+  EXPECT_EQ(rooms["user_data"]["trainingList"][1]["TRAINING_TYPE"], "prism_0");
+  const json maxed = run("training.success.max.level.php", "room_no=1");
+  ASSERT_EQ(maxed["result"], 1) << maxed.dump();
+  EXPECT_EQ(hero(maxed, 11001)["EXP"], 2750);  // the level table's last row
+  const json prism = run("training.success.prism.php", "room_no=2");
+  ASSERT_EQ(prism["result"], 1) << prism.dump();
+  EXPECT_EQ(hero(prism, 11002)["SKIN"], 1);
 }
 
 }  // namespace

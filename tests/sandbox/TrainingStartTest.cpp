@@ -101,7 +101,7 @@ TEST_F(TrainingStart, RefusedStartsGiveTheirReasonAndTakeNothing) {
   };
   for (const Case& c : cases) {
     const json a = Run("training.set.room.php", c.query);
-    EXPECT_EQ(a["result"], 0) << c.query;
+    EXPECT_EQ(a["result"], c.reason == std::string("SERVERERROR_PARAMS") ? 0 : 2) << c.query;
     EXPECT_EQ(a.value("reason", std::string()), c.reason) << c.query << " " << a.dump();
   }
   const json after = Run("training.get.rooms.php");
