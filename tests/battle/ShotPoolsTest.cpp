@@ -75,8 +75,12 @@ TEST(ShotPools, EachUnitKindStrikesOnceWithTheRealPool) {
       {"melee", 201, UnitType::A, true, nullptr},
       {"passive melee", 205, UnitType::P, true, nullptr},
       {"ranged arrow", 203, UnitType::C, true, "arrow_f"},
+      {"ranged ball", 187, UnitType::C, true, "ball"},
+      {"ranged bullet", 227, UnitType::C, true, "bullet"},
       {"ranged bolt", 209, UnitType::E, true, "magic_f_att"},
+      {"ranged own bolt", 518, UnitType::E, true, "magic_518"},
       {"support", 204, UnitType::D, true, "heal_att"},
+      {"support note", 522, UnitType::D, true, "note"},
       {"tower", 206, UnitType::BT, true, "target_razor_team"},
       {"enemy tower", 1500, UnitType::BT, false, "target_razor_enemy"},
   };
