@@ -28,7 +28,7 @@ struct PoolFixture {
 TEST(SpawnSystem, FillsThePrefillTableInOrderAndUnitsArePooledUnits) {
   PoolFixture f(true);
   const auto& table = CGameSpawnSystem::PrefillTable();
-  ASSERT_EQ(table.size(), 6u + 13u + 18u + 4u + 15u + 2u + 1u + 2u + 1u);
+  ASSERT_EQ(table.size(), 6u + 13u + 6u + 18u + 2u + 15u + 4u + 15u + 2u + 1u + 2u + 1u);
   EXPECT_STREQ(table.front().key, "SupportHero");
   EXPECT_STREQ(table.back().key, "raid_potion");
   int total = 0;

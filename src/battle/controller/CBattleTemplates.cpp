@@ -193,13 +193,14 @@ void CBattleTemplates::RegisterBuiltIns() {
 
   // Shots carry their effect until they land; they are returned by whoever fired them.
   RegisterDefault(ASSETPATH::EFFECT_WEAPON, [](GameObject& o) { BuildEffect(o, true, 1.0f); });
-  // The straight shots and the bolts; the healer's glow returns itself.
-  for (const char* key : {"arrow", "arrow_f", "arrow_i", "arrow_w", "arrow_d", "arrow_l", "heal_att", "note"})
+  // The straight shots (the healer's too) and the magic shots; the healer's glow returns itself.
+  for (const char* key : {"arrow", "arrow_f", "arrow_i", "arrow_w", "arrow_d", "arrow_l", "bullet", "heal_att", "note"})
     Register(ASSETPATH::EFFECT_WEAPON, key, [](GameObject& o) {
       BuildEffect(o, true, 1.0f);
       o.AddComponent<CShotObjScript>();
     });
-  for (const char* key : {"magic_f_att", "magic_i_att", "magic_w_att", "magic_d_att", "magic_l_att"})
+  for (const char* key :
+       {"magic_f_att", "magic_i_att", "magic_w_att", "magic_d_att", "magic_l_att", "magic_518", "ball"})
     Register(ASSETPATH::EFFECT_WEAPON, key, [](GameObject& o) {
       BuildEffect(o, true, 1.0f);
       o.AddComponent<CMagicShotObjScript>();

@@ -22,10 +22,19 @@ const std::vector<CGameSpawnSystem::Prefill>& CGameSpawnSystem::PrefillTable() {
     add({"arrow", "arrow_f", "arrow_i", "arrow_w", "arrow_d", "arrow_l", "magic_f_att", "magic_i_att", "magic_w_att",
          "magic_d_att", "magic_l_att", "heal_att", "heal"},
         ASSETPATH::EFFECT_WEAPON, 5);
+    // The shots of the heroes with shots of their own, the healer's note and the tower's bolts.
+    add({"ball", "bullet", "magic_518", "note", "target_razor_team", "target_razor_enemy"}, ASSETPATH::EFFECT_WEAPON,
+        5);
     add({"attack_fire", "attack_ice", "attack_wood", "attack_dark", "attack_light", "attack_reflux",
          "attack_mutuga_fire", "attack_mutuga_ice", "attack_mutuga_wood", "attack_mutuga_dark", "attack_mutuga_light",
          "heal_m", "heal_att_m", "magic_f_att_m", "magic_i_att_m", "magic_w_att_m", "magic_d_att_m", "magic_l_att_m"},
         ASSETPATH::EFFECT_COMMON, 5);
+    // Where the tower's bolts land, and the dragon's blows by element and attack.
+    add({"attack_target_team", "attack_target_enemy"}, ASSETPATH::EFFECT_COMMON, 5);
+    add({"attack_g_red_a", "attack_g_red_b", "attack_g_red_c", "attack_g_blue_a", "attack_g_blue_b", "attack_g_blue_c",
+         "attack_g_green_a", "attack_g_green_b", "attack_g_green_c", "attack_g_dark_a", "attack_g_dark_b",
+         "attack_g_dark_c", "attack_g_white_a", "attack_g_white_b", "attack_g_white_c"},
+        ASSETPATH::EFFECT_COMMON, 2);
     add({"skill_sp", "skill", "skill_ch", "tonado"}, ASSETPATH::EFFECT_COMMON, 2);
     add({"freeze", "nerf", "superman", "supersuperman", "poison", "stun", "charm", "stone", "slow", "shield",
          "shield_break", "silence", "reflux", "overcost", "blood"},
