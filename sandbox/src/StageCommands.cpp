@@ -15,8 +15,10 @@
 // VIP_OPEN_STAGE event; any other price is refused with a reason).
 #include <algorithm>
 #include <ctime>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "State.h"
@@ -218,28 +220,39 @@ bool KeyChapterClosed(CommandContext& c, int chapter) {
 }
 
 // The teams a start carries ("k,ids|k,ids", or the lost team "teamId,ids"): only heroes the
-// account owns, each once in its team. Empty: none sent.
-bool SentTeamsOwned(CommandContext& c, const std::string& lists) {
-  if (lists.empty()) return true;
-  std::set<std::int64_t> owned;
+// account owns, each once in its team, and at most one of each base hero, the rule of a team
+// save. The reason of the first fault, or "" (an empty list sends no team).
+std::string SentTeamsFault(CommandContext& c, const std::string& lists) {
+  if (lists.empty()) return "";
+  // Each owned hero with its base hero (its own design id when the table names none).
+  std::map<std::int64_t, std::int64_t> owned;
   if (const auto it = c.account.userData.find("invenList"); it != c.account.userData.end() && it->is_array())
-    for (const json& e : *it)
-      if (e.is_object()) owned.insert(Number(e, "INVEN_ID"));
+    for (const json& e : *it) {
+      if (!e.is_object()) continue;
+      const std::int64_t hero = Number(e, "ITEM_ID");
+      const auto design = c.state.trainingHeroes.find(static_cast<int>(hero));
+      owned[Number(e, "INVEN_ID")] =
+          design != c.state.trainingHeroes.end() && design->second.baseHero != 0 ? design->second.baseHero : hero;
+    }
   std::size_t start = 0;
   for (;;) {
     const std::size_t bar = lists.find('|', start);
     const std::string team = lists.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-    std::set<std::int64_t> seen;
+    std::set<std::int64_t> seen, bases;
     std::size_t at = team.find(',');
-    if (at == std::string::npos) return false;
+    if (at == std::string::npos) return "SERVERERROR_HERO_NOT_FOUND";
     while (at != std::string::npos) {
       const std::size_t next = team.find(',', at + 1);
       const std::string field = team.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
       const int hero = ReadCount(field, "herolist_id");
-      if (hero != 0 && (!owned.contains(hero) || !seen.insert(hero).second)) return false;
+      if (hero != 0) {
+        const auto base = owned.find(hero);
+        if (base == owned.end() || !seen.insert(hero).second) return "SERVERERROR_HERO_NOT_FOUND";
+        if (!bases.insert(base->second).second) return "SERVERERROR_TEAM_SAME_BASE_HERO";
+      }
       at = next;
     }
-    if (bar == std::string::npos) return true;
+    if (bar == std::string::npos) return "";
     start = bar + 1;
   }
 }
@@ -255,8 +268,8 @@ json StageStart(CommandContext& c) {
   const int stamina = StaminaOf(c, id, cost->second.stamina);
   if (KeyChapterClosed(c, id / 10)) Refuse("SERVERERROR_SPECIALSTAGENO");
   // The coins are the sandbox's own (waves); the client's leader_coin is not read.
-  if (const std::string* lists = c.query.Find("herolist_id"); lists && !SentTeamsOwned(c, *lists))
-    Refuse("SERVERERROR_HERO_NOT_FOUND");
+  if (const std::string* lists = c.query.Find("herolist_id"))
+    if (const std::string fault = SentTeamsFault(c, *lists); !fault.empty()) Refuse(fault);
   // The points charged on the server clock count first.
   ChargeStamina(c.account, c.state.clock.Now());
   const std::int64_t have = Number(c.account.userData, "CURRENT_STAMINA");

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "battle/controller/CGameController.h"
 #include "core/ui/AlertUI.h"
@@ -76,6 +77,23 @@ HeroInfo OwnedHeroRecord(int inventoryId) {
     return {};
   }
   return CGameManager::Instance().GenerateHeroInfoData(*hero);
+}
+
+// The shown hero cell under a panel whose hero has the inventory id, or null. The cells are
+// read with the hero cells' own reader (installed by the heroes library).
+GameObject* HeroCellOf(GameObject* panel, int inventoryId) {
+  const auto& heroOfCell = LobbyHooks::Current().neighbours.stageHeroCells.heroOfCell;
+  if (!panel || !heroOfCell) return nullptr;
+  std::vector<GameObject*> open{panel};
+  while (!open.empty()) {
+    GameObject* o = open.back();
+    open.pop_back();
+    if (!o->activeInHierarchy()) continue;
+    if (const HeroInfo* hero = heroOfCell(o); hero && hero->nId == inventoryId) return o;
+    const auto& children = o->transform().children();
+    open.insert(open.end(), children.rbegin(), children.rend());
+  }
+  return nullptr;
 }
 
 // The hero that exists only for the sell tutorial.
@@ -161,8 +179,14 @@ const std::vector<TutorialAction>& Actions() {
        Arg::NONE,
        0,
        [](CLobbyUIManager& m) {
-         const HeroInfo hero = OwnedHeroRecord(3);
-         m.SendToPanelSlot(LM::TEAM, "JoinSelectPosition", Value(hero.nId));
+         // The TEAM screen joins the hero of the object it is handed, as a tap on a list cell
+         // hands it over: the tutorial presses the cell of the owned hero with inventory id 3.
+         GameObject* cell = HeroCellOf(m.Panel(LM::TEAM), 3);
+         if (!cell) {
+           engine::log::Warning("tutorial", "the team screen shows no cell of the hero with inventory id 3");
+           return;
+         }
+         m.SendToPanelSlot(LM::TEAM, "JoinSelectPosition", Value(cell));
        }},
       {16, {{F2, 17}, {F1, 12}}, Kind::SEND, LM::STAGE_INFO, "OnClickStart"},
       {18,

@@ -1,9 +1,14 @@
 #include "lobby/MissionPopupHost.h"
 
+#include <string>
+#include <utility>
+
 #include "core/ui/LayerWidgets.h"
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
+#include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Ref.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/main/MainMissionDetail.h"
@@ -17,20 +22,52 @@ MainMissionDetail* MissionPopupHost::Current() {
   return layer ? layer->GetComponentInChildren<MainMissionDetail>() : nullptr;
 }
 
-MainMissionDetail* MissionPopupHost::ShowMainMission(GameObject* receiver, const std::string& method) {
+namespace {
+
+// The layer's close callback: the method called on the receiver when the popup closes.
+class MissionPopupClose : public Component {
+  ENGINE_COMPONENT(MissionPopupClose, Component)
+ public:
+  static void Bind(ClassBinder<MissionPopupClose>&) {}
+  Ref<GameObject> receiver;
+  std::string method;
+};
+
+}  // namespace
+
+MainMissionDetail* MissionPopupHost::ShowMainMission(GameObject* receiver, const std::string& method,
+                                                     GameObject* closeReceiver, const std::string& closeMethod) {
   MainMissionDetail* detail = Current();
-  if (!detail) {
-    GameObject* layer = GameObject::Create(kObjectName);
+  GameObject* layer = GameObject::Find(kObjectName);
+  if (!detail || !layer) {
+    layer = GameObject::Create(kObjectName);
     GameObject* root = &layerui::MakeCamera(layer, kDepth)->gameObject();
     layerui::MakeSprite("Dim", root, {0, 0, 0}, 720, 1280, "", Color{0, 0, 0, 0.6f}, 20);
     detail = MainMissionDetail::Make(*root);
+  }
+  // A redraw for the content (after a collection) keeps the close callback the opening set.
+  if (closeReceiver || !closeMethod.empty()) {
+    auto* close = layer->GetComponent<MissionPopupClose>();
+    if (!close) close = layer->AddComponent<MissionPopupClose>();
+    close->receiver = closeReceiver;
+    close->method = closeMethod;
   }
   detail->ShowMainMission(CUtils::GetMainQuest(), receiver, method);
   return detail;
 }
 
 void MissionPopupHost::Hide() {
-  if (GameObject* layer = GameObject::Find(kObjectName)) GameObject::Destroy(layer);
+  GameObject* layer = GameObject::Find(kObjectName);
+  if (!layer) return;
+  GameObject* receiver = nullptr;
+  std::string method;
+  if (auto* close = layer->GetComponent<MissionPopupClose>()) {
+    receiver = close->receiver.Get();
+    method = std::move(close->method);
+    close->method.clear();  // the layer goes at the end of the frame: a second close calls nothing
+  }
+  GameObject::Destroy(layer);
+  if (receiver && !method.empty()) receiver->SendMessage(method);
 }
 
 void MissionPopupHost::Install() {

@@ -32,8 +32,12 @@ GameObject* PlaceholderPanel::Make(GameObject& parent, LobbyMenu menu) {
 
 void PlaceholderPanel::Record(const std::string& method, const Value& param) {
   std::string line = method;
-  if (!param.IsNone())
+  if (param.kind() == Value::Kind::Object) {
+    // An object is recorded by its name: a hero cell handed over reads as the cell it is.
+    line += " " + (param.AsObject() ? param.AsObject()->name() : std::string("(gone)"));
+  } else if (!param.IsNone()) {
     line += " " + (param.kind() == Value::Kind::Text ? param.AsText() : std::to_string(param.AsInt()));
+  }
   m_messages.push_back(std::move(line));
 }
 

@@ -34,7 +34,7 @@ class PlaceholderPanel : public LobbyPanel {
   void OnBackKey() override;
 
   LobbyMenu menu() const { return m_menu; }
-  // The messages received, in order ("OnActive", "OnClose", "ShowTab 3").
+  // The messages received, in order ("OnActive", "OnClose", "ShowTab 3"; an object by its name).
   const std::vector<std::string>& messages() const { return m_messages; }
   void ClearMessages() { m_messages.clear(); }
 

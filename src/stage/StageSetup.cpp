@@ -1,5 +1,7 @@
 #include "stage/StageSetup.h"
 
+#include "battle/controller/IBattleOverlay.h"
+#include "battle/hud/BattleHooks.h"
 #include "battle/hud/results/MemoryStoryPlayer.h"
 #include "battle/hud/results/QuickPassButton.h"
 #include "battle/hud/results/QuickResultPopupUI.h"
@@ -17,6 +19,7 @@
 #include "stage/lists/SpecialStageListPanel.h"
 #include "stage/map/DungeonPanel.h"
 #include "stage/story/MStoryUI.h"
+#include "stage/story/StoryUI.h"
 
 namespace stage {
 namespace {
@@ -67,6 +70,8 @@ class MemoryStory : public MemoryStoryPlayer {
 void InstallStageRoad() {
   static MemoryStory memoryStory;
   MemoryStoryPlayer::SetCurrent(&memoryStory);
+  // The battles' story overlay is the story player.
+  BattleHooks::Current().storyOverlay = []() -> IBattleOverlay* { return &StoryUI::Instance(); };
   StageHooks::Current().quickResult = std::make_shared<QuickResultPopup>();
   auto& panels = LobbyHooks::Current().panels;
   panels[LobbyMenu::DUNGEON] = [](engine::GameObject& parent) { return DungeonPanel::Make(parent); };

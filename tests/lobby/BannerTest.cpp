@@ -100,6 +100,10 @@ TEST_F(BannerTest, NoneOneAndTwoBannersMakeTheirCells) {
   u.eventList = {Banner(1, "GACHA")};
   m.SetEventBanner();
   EXPECT_EQ(CellNames(m), (std::vector<std::string>{"0"}));
+  // The cell draws the banner's picture itself, not a shape named after it.
+  const auto* lone = m.bannerTable()->transform().GetChild(0)->gameObject().GetComponent<LobbyEventBanner>();
+  EXPECT_EQ(lone->picture()->textureName(), "event_banner_001");
+  EXPECT_NE(lone->picture()->picture(), nullptr);
   u.eventList = {Banner(1, "GACHA"), Banner(2, "SHOP")};
   m.SetEventBanner();
   EXPECT_EQ(CellNames(m), (std::vector<std::string>{"0", "1", "2", "3"}));

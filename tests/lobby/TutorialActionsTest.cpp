@@ -2,6 +2,7 @@
 // special actions, the skip question and the end of the main tutorial, and the saves.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -125,6 +126,37 @@ TEST_F(TutorialActionsTest, EachPanelActionSendsItsMessageToItsSlotAndNothingToA
   }
   // Unlisted numbers do nothing.
   for (int n : {0, 1, 5, 6, 79}) m.ClickTutorialNext(n);
+}
+
+// Action 11 joins the owned hero with inventory id 3 the way the TEAM screen takes a hero: by
+// the shown cell that carries it, as a tap would hand it over; without such a cell nothing goes.
+TEST_F(TutorialActionsTest, ActionElevenHandsTheTeamScreenTheCellOfHeroThree) {
+  CLobbyUIManager& m = Enter();
+  m.ShowPanel(LobbyMenu::TEAM);
+  Settle();
+  PlaceholderPanel* team = Placeholder(LobbyMenu::TEAM);
+  ASSERT_NE(team, nullptr);
+  std::map<engine::GameObject*, HeroInfo> shown;
+  for (int id : {4, 3}) {
+    HeroInfo h;
+    h.nId = id;
+    h.nHeroId = 300 + id;
+    shown[engine::GameObject::Create("HeroCell" + std::to_string(id), &team->gameObject())] = h;
+  }
+  auto& heroOfCell = LobbyHooks::Current().neighbours.stageHeroCells.heroOfCell;
+  heroOfCell = [&shown](engine::GameObject* cell) -> const HeroInfo* {
+    const auto it = shown.find(cell);
+    return it == shown.end() ? nullptr : &it->second;
+  };
+  team->ClearMessages();
+  m.ClickTutorialNext(11);
+  EXPECT_EQ(team->messages(), (std::vector<std::string>{"JoinSelectPosition HeroCell3"}));
+  // No cell of hero 3 shown: no message.
+  for (auto& [cell, hero] : shown) hero.nId = 9;
+  team->ClearMessages();
+  m.ClickTutorialNext(11);
+  EXPECT_TRUE(team->messages().empty());
+  heroOfCell = nullptr;
 }
 
 TEST_F(TutorialSaves, OpeningActionsShowTheirPanelAndTheQuestSavesGoWithMain) {

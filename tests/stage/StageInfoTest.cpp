@@ -321,6 +321,27 @@ TEST_F(StageInfoTest, StartChecksRefuseInTheirOrder) {
   }
 }
 
+// The panel works on the player model's own lists: a list rewritten while it is shown may hold
+// one hero twice, or two heroes of one base hero. The start refuses it before anything is sent.
+TEST_F(StageInfoTest, TheStartRefusesATeamHoldingAHeroTwice) {
+  const struct {
+    const char* name;
+    std::vector<int> team;
+    bool sharedBase;  // hero 2 becomes a form of hero 1's base hero
+  } kCases[] = {{"one hero twice", {1, 1, 0, 0}, false}, {"two of one base hero", {1, 2, 0, 0}, true}};
+  for (const auto& c : kCases) {
+    StageInfoPanel& p = OpenStage(1011);
+    Team(1) = c.team;
+    if (c.sharedBase) Design(1002, 1001, 10);
+    p.OnClickStart();
+    EXPECT_EQ(ToastText(), "ALERT_TEAM_HERO_DUPLICATE") << c.name;
+    EXPECT_FALSE(PopupUI::HasInstance() && PopupUI::Instance().descLabel()->text() == "CONFIRM_NO_HELPER_START")
+        << c.name;
+    Hero(2);
+    Team(1) = {1, 2, 0, 0};
+  }
+}
+
 // The cost banner runs while the shown team costs more than the account's limit, keeps
 // scrolling through further draws, and stops once an edit brings the team back under it.
 TEST_F(StageInfoTest, TheCostBannerRunsWhileTheTeamCostsTooMuch) {

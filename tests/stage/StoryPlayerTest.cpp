@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "StageFixture.h"
+#include "battle/controller/CBattleOverlayStandIn.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "data/tables/MStoryInfo.h"
 #include "data/tables/StoryInfo.h"
@@ -108,6 +109,22 @@ TEST_F(StoryTest, AStoryInAPausedBattleStillDrawsAndShowsItsEmotion) {
   EXPECT_TRUE(s.emotionShown());
   EXPECT_EQ(s.emotionSkin(), "laugh");
   s.Hide();
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+// A battle's story is the story player itself: the overlay the battle finds for its stories
+// plays the story and gives the paused battle its time back when it closes.
+TEST_F(StoryTest, TheBattlesStoryOverlayIsTheStoryPlayer) {
+  Line(301, 12);
+  IBattleOverlay* overlay = CBattleOverlayStandIn::Find(CBattleOverlayStandIn::Kind::STORY);
+  ASSERT_EQ(overlay, static_cast<IBattleOverlay*>(&StoryUI::Instance()));
+  engine::Time::SetTimeScale(0.0f);
+  overlay->Show(301);
+  Seconds(0.1);
+  EXPECT_TRUE(overlay->IsActive());
+  EXPECT_EQ(StoryUI::Instance().storyId(), 301);
+  overlay->Hide();
+  EXPECT_FALSE(overlay->IsActive());
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
 

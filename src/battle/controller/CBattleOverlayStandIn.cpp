@@ -20,6 +20,7 @@ const char* TagOf(CBattleOverlayStandIn::Kind kind) {
 
 IBattleOverlay* CBattleOverlayStandIn::Find(Kind kind) {
   if (kind == Kind::TUTORIAL && BattleHooks::Current().tutorialOverlay) return BattleHooks::Current().tutorialOverlay();
+  if (kind == Kind::STORY && BattleHooks::Current().storyOverlay) return BattleHooks::Current().storyOverlay();
   GameObject* o = GameObject::FindWithTag(TagOf(kind));
   return o ? o->GetComponent<CBattleOverlayStandIn>() : nullptr;
 }

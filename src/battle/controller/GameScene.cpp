@@ -63,16 +63,18 @@ void BuildBattleScene() {
   ui->SetTag("GameUIManager");
   ui->AddComponent<UIManager>();
 
-  // The tutorial overlay (the installed one, made on first use, else the stand-in) and the
-  // story player over the battle.
+  // The tutorial overlay and the story player over the battle: the installed ones, made on
+  // first use, else the stand-ins.
   if (!BattleHooks::Current().tutorialOverlay) {
     GameObject* tutorial = GameObject::Create("TutorialUI");
     tutorial->SetTag("TutorialUI");
     tutorial->AddComponent<CBattleOverlayStandIn>()->SetKind(CBattleOverlayStandIn::Kind::TUTORIAL);
   }
-  GameObject* story = GameObject::Create("StoryUI");
-  story->SetTag("StoryUI");
-  story->AddComponent<CBattleOverlayStandIn>()->SetKind(CBattleOverlayStandIn::Kind::STORY);
+  if (!BattleHooks::Current().storyOverlay) {
+    GameObject* story = GameObject::Create("StoryUI");
+    story->SetTag("StoryUI");
+    story->AddComponent<CBattleOverlayStandIn>()->SetKind(CBattleOverlayStandIn::Kind::STORY);
+  }
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ struct BattleHooks {
   // The scene's tutorial overlay, made on first use (the lobby's tutorial overlay); empty: the
   // battle scene's stand-in.
   std::function<IBattleOverlay*()> tutorialOverlay;
+  // The scene's story player, made on first use (the stage library's story player); empty: the
+  // battle scene's stand-in.
+  std::function<IBattleOverlay*()> storyOverlay;
 
   // The calls through the hooks, logged when a hook is empty.
   static void ShowHeroCard(const HeroInfo& hero, bool isMine);

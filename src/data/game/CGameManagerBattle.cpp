@@ -1,6 +1,7 @@
 // The battle launch of the game manager: one start per mode stores what the mode's battle
 // scene reads and changes scene through the loading scene, and the team builders that turn
 // the account's team lists into battle hero records.
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -65,12 +66,24 @@ std::optional<HeroInfo> OwnedHero(CGameManager& gm, int id, bool logMissing) {
   return gm.GenerateHeroInfoData(*owned);
 }
 
-// Battle records of the owned heroes of a team list, in slot order; 0 is an empty slot and a
-// hero the account does not own is left out.
+// True when a team slot repeats an inventory id already fielded from this list (logged): one
+// owned hero fights once, however many slots a stale or edited list gives it.
+bool FieldedBefore(std::vector<int>& fielded, int id) {
+  if (std::find(fielded.begin(), fielded.end(), id) != fielded.end()) {
+    engine::log::Info("team list names hero " + std::to_string(id) + " twice; it is fielded once");
+    return true;
+  }
+  fielded.push_back(id);
+  return false;
+}
+
+// Battle records of the owned heroes of a team list, in slot order; 0 is an empty slot, and a
+// hero the account does not own or one a slot before already fields is left out.
 std::vector<HeroInfo> OwnedHeroes(CGameManager& gm, const std::vector<int>& team, bool logMissing) {
   std::vector<HeroInfo> heroes;
+  std::vector<int> fielded;
   for (int id : team) {
-    if (id == 0) continue;
+    if (id == 0 || FieldedBefore(fielded, id)) continue;
     if (std::optional<HeroInfo> hero = OwnedHero(gm, id, logMissing)) heroes.push_back(std::move(*hero));
   }
   return heroes;
@@ -450,8 +463,9 @@ void CGameManager::SetAwarTeamList(const TowerUpgradeInfo& tower) {
   side.towerUpgradeInfo = tower;
   side.heroList.push_back(GenerateTowerInfoData(tower));
   const std::vector<int>& team = Account().nHeroAWarTeamList;
+  std::vector<int> fielded;
   for (std::size_t i = 0; i < team.size(); ++i) {
-    if (team[i] == 0) continue;
+    if (team[i] == 0 || FieldedBefore(fielded, team[i])) continue;
     const std::optional<HeroInfo> hero = OwnedHero(*this, team[i], true);
     if (!hero) continue;
     if (i < 5) {

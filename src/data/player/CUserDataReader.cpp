@@ -1,15 +1,18 @@
 // The "user_data" reader. An answer is read section by section, in the fixed order below,
 // into a staged copy: a copy of the account record, the writes meant for the static tables
 // and the service calls in the order they arise. Only when every section has read is the
-// stage committed: the record replaces the account, the table writes are made and the
-// service calls run. A section that cannot be read throws Unreadable and nothing of the
+// stage committed: the record's values go into the account (its training rooms, its teams and,
+// when the answer keeps the same heroes, its hero records keep their addresses), the table
+// writes are made and the service calls run. A section that cannot be read throws Unreadable and nothing of the
 // answer is applied, so a retried answer cannot append to a list twice.
 //
 // This file holds the value readers, the section order and the commit; the sections live in
 // CUserDataReaderAccount.cpp, CUserDataReaderPossessions.cpp, CUserDataReaderNotices.cpp and
 // CUserDataReaderTraining.cpp.
+#include <algorithm>
 #include <climits>
 #include <unordered_set>
+#include <vector>
 
 #include "data/game/CGameManager.h"
 #include "data/player/CUserDataReaderSections.h"
@@ -83,6 +86,30 @@ int WholeSeconds(double seconds, const char* what) {
 
 double DeviceUtcNow() { return engine::WallClock::UtcNow(); }
 
+// Room kept in the training room list, so that a list growing by a room does not move the rooms
+// the screens hold (the game has nine rooms at most).
+constexpr std::size_t kTrainingRoomsKept = 32;
+
+void AssignInPlace(std::vector<TrainingRoom>& live, std::vector<TrainingRoom>&& staged) {
+  if (live.capacity() < std::max(staged.size(), kTrainingRoomsKept))
+    live.reserve(std::max(staged.size(), kTrainingRoomsKept));
+  const std::size_t kept = std::min(live.size(), staged.size());
+  for (std::size_t i = 0; i < kept; ++i) live[i] = std::move(staged[i]);
+  live.erase(live.begin() + static_cast<std::ptrdiff_t>(kept), live.end());
+  for (std::size_t i = kept; i < staged.size(); ++i) live.push_back(std::move(staged[i]));
+}
+
+void AssignInPlace(OrderedMap<int, MyHeroInfo>& live, OrderedMap<int, MyHeroInfo>&& staged) {
+  // The same heroes in the same order: each record takes its new values where it is.
+  bool same = live.size() == staged.size();
+  for (auto a = live.begin(), b = staged.begin(); same && a != live.end(); ++a, ++b) same = a->first == b->first;
+  if (!same) {
+    live = std::move(staged);
+    return;
+  }
+  for (auto a = live.begin(), b = staged.begin(); a != live.end(); ++a, ++b) a->second = std::move(b->second);
+}
+
 Reader::Reader(CUserData& owner, CGameData& tables, const json& root, const json& ud)
     : owner_(owner), services_(owner.m_services), tables_(tables), root_(root), ud_(ud) {
   // The record is copied without its four large containers; a section copies one only
@@ -127,11 +154,20 @@ void Reader::Read() {
 
 void Reader::Commit() {
   UserInfo& live = owner_.userInfoData;
-  if (!loaded_.heroes) st_.info.heroList = std::move(live.heroList);
+  // The screens hold hero records, teams and training rooms by address: the answer's values
+  // go into the live record's own containers. The hero list keeps its entries when the answer
+  // names the same heroes in the same order (their values are replaced in place), the room list
+  // its rooms; the team lists are members of the one record and take the answer's ids.
+  OrderedMap<int, MyHeroInfo> heroes = std::move(live.heroList);  // a move keeps the entries
+  if (loaded_.heroes) AssignInPlace(heroes, std::move(st_.info.heroList));
+  std::vector<TrainingRoom> rooms = std::move(live.trainingList);  // a move keeps the buffer
+  AssignInPlace(rooms, std::move(st_.info.trainingList));
   if (!loaded_.items) st_.info.itemList = std::move(live.itemList);
   if (!loaded_.options) st_.info.optionList = std::move(live.optionList);
   if (!loaded_.weapons) st_.info.weaponList = std::move(live.weaponList);
   live = std::move(st_.info);
+  live.heroList = std::move(heroes);
+  live.trainingList = std::move(rooms);
   owner_.m_isFirstLogin = st_.firstLogin;
   owner_.m_nHeroVersion = st_.heroVersion;
   if (st_.mileageReset) {

@@ -1,7 +1,12 @@
 #include "lobby/main/LobbyEventBanner.h"
 
+#include <vector>
+
+#include "core/assets/CAssetBundleManager.h"
 #include "data/rules/CUtils.h"
+#include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/ScrollView.h"
 #include "lobby/main/MainPanel.h"
@@ -114,7 +119,13 @@ void LobbyEventBanner::SetBanner(int id, const std::string& value, MainPanel* ma
   m_nId = id;
   m_strValue = value;
   i_textureBanner->SetEnabled(true);
-  i_textureBanner->SetTextureName(lobby::BannerPicture(id));
+  // The banner shows its decoded picture; the name alone would draw a plain coloured shape.
+  const std::string picture = lobby::BannerPicture(id);
+  i_textureBanner->SetTextureName(picture);
+  const auto asset = CAssetBundleManager::Instance().Load(picture, assets::AssetKind::Image, ASSETPATH::TEXTURE);
+  i_textureBanner->SetPicture(
+      asset ? render::Picture::Decode(std::vector<unsigned char>(asset->bytes.begin(), asset->bytes.end())) : nullptr);
+  if (!i_textureBanner->picture()) log::Info("main", "banner picture '" + picture + "' does not load");
   // A lone banner cannot be dragged.
   if (auto* touch = gameObject().GetComponent<BannerTouch>()) touch->drag = isDrag;
 }

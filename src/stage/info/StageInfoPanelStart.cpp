@@ -1,7 +1,9 @@
 // The start side of the stage information panel: the start and auto buttons with their checks
 // in order, the quiz, the stage start command with its leader-coin factor, its answers, the
 // auto-repeat start and the guild-raid start with its entry price.
+#include <algorithm>
 #include <charconv>
+#include <vector>
 
 #include "battle/controller/CGameController.h"
 #include "core/assets/CSoundManager.h"
@@ -44,6 +46,23 @@ float CoinBonus(const HeroInfo& h) {
   return CGameController::LeaderSkillPower(h) * 0.01f;
 }
 
+// True when a team names one owned hero twice, or two heroes of one base hero: the rule every
+// team save keeps. The panel drops such heroes when it opens, but the lists are the player
+// model's own and an answer may rewrite them while the panel is shown.
+bool HoldsAHeroTwice(const std::vector<int>& team) {
+  std::vector<int> ids, bases;
+  for (int id : team) {
+    if (id == 0) continue;
+    if (std::find(ids.begin(), ids.end(), id) != ids.end()) return true;
+    ids.push_back(id);
+    const int base = CUtils::GetOwnedBaseHeroId(id);
+    if (base == 0) continue;
+    if (std::find(bases.begin(), bases.end(), base) != bases.end()) return true;
+    bases.push_back(base);
+  }
+  return false;
+}
+
 }  // namespace
 
 bool StageInfoPanel::CheckTeamForStart() {
@@ -59,6 +78,10 @@ bool StageInfoPanel::CheckTeamForStart() {
   // Every kind needs a leader: a team without one could neither be saved nor fought.
   if (TeamList(t).empty() || TeamList(t)[0] == 0) {
     Toast(Localization::Get("ERROR_TEAM_LEADER_EMPTY"));
+    return false;
+  }
+  if (HoldsAHeroTwice(TeamList(t))) {
+    Toast(Localization::Get("ALERT_TEAM_HERO_DUPLICATE"));
     return false;
   }
   return true;

@@ -2,6 +2,7 @@
 
 #include "core/assets/ASSETPATH.h"
 #include "core/assets/CSoundManager.h"
+#include "core/base/AutoAnswer.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
@@ -118,6 +119,18 @@ void StoryUI::Awake() {
 }
 
 void StoryUI::Update() {
+  // With nobody at the screen (a headless run) a shown story closes by itself after a short
+  // wait, so a battle's story does not hold the battle.
+  if (tavrik::AutoAnswer::enabled && IsVisible() && i_objCutScene->activeSelf()) {
+    m_fUnattended += Time::unscaledDeltaTime();
+    if (m_fUnattended >= tavrik::AutoAnswer::kDelaySeconds) {
+      m_fUnattended = 0.0f;
+      CloseAllPanel();
+      Hide();
+    }
+  } else {
+    m_fUnattended = 0.0f;
+  }
   // The figures move on real time while the game's clock stands (a paused battle).
   if (!m_realTimeFigures || Time::timeScale() > 0.0f) return;
   const float dt = Time::unscaledDeltaTime();

@@ -85,4 +85,5 @@ class StoryUI : public ModalLayer<StoryUI>, public IBattleOverlay {
   std::string m_strEmotion;
   int m_nSlides = 0;
   bool m_realTimeFigures = false;
+  float m_fUnattended = 0.0f;  // real seconds the shown story has waited with nobody at the screen
 };

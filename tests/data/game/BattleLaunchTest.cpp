@@ -393,6 +393,24 @@ TEST_F(BattleLaunchTest, TeamSlotsNamingHeroesNotOwnedAreLeftOut) {
   EXPECT_EQ(gm.m_strNextScene, "GameSceneInfinity");
 }
 
+// A team list naming one inventory hero in two slots fields that hero once, in its first slot,
+// in the story, mode and defence-war starts alike.
+TEST_F(BattleLaunchTest, AHeroNamedTwiceInATeamIsFieldedOnce) {
+  account().nHeroTeamList_1 = {1, 2, 1, 0, 0};
+  gm.GameStart(1012, 0, 0, nullptr, 0);
+  EXPECT_EQ(DesignIds(gm.m_playerInfoData.heroList), (std::vector<int>{301, 302}));
+  EXPECT_TRUE(Logged("hero 1 twice"));
+  account().nHeroInfinityTeamList = {4, 4, 5, 4, 0};
+  gm.InfinityGameStart(9001);
+  EXPECT_EQ(DesignIds(gm.m_playerInfoData.heroList), (std::vector<int>{304, 305}));
+  account().nHeroAWarTeamList = {1, 2, 1, 0, 0, 2, 6, 0, 0, 0, 0, 0, 0, 0, 0};
+  gm.AWarGameStart(TowerUpgradeInfo{}, AWarDefenderInfo{});
+  const AWarDefenderInfo& side = gm.m_AWarAttackerInfoData;
+  EXPECT_EQ(DesignIds(std::vector<HeroInfo>(side.heroList.begin() + 1, side.heroList.end())),
+            (std::vector<int>{301, 302}));
+  EXPECT_EQ(DesignIds(side.standByHeroList), (std::vector<int>{306}));
+}
+
 TEST_F(BattleLaunchTest, WithoutAnAccountTheTestAccountIsSeededFirst) {
   testsupport::ResetGlobalState();
   SeedTables(gm);

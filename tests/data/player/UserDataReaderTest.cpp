@@ -706,4 +706,35 @@ TEST_F(UserDataReaderTest, DailyAccessReward) {
   }
 }
 
+// A screen holding a hero record, a team and a training room across an answer reads the
+// answer's values at the same addresses: the answer updates the live containers, and a room
+// list that grows by a room keeps its rooms.
+TEST_F(UserDataReaderTest, AnAnswerKeepsTheRecordsTheScreensHold) {
+  std::string error;
+  ASSERT_TRUE(Load(kTokenLogin, &error)) << error;
+  const MyHeroInfo* hero = u.heroList.Find(2);
+  ASSERT_NE(hero, nullptr);
+  const std::vector<int>* team = &u.nHeroTeamList_1;
+  ASSERT_EQ(u.trainingList.size(), 2u);
+  const TrainingRoom* room = &u.trainingList[1];
+  ASSERT_TRUE(LoadData(R"({"invenList":[{"INVEN_ID":2,"ITEM_ID":102,"EXP":99}],
+    "teamList":[{"TEAM_ID":1,"INDEX_1":2,"INDEX_2":1,"INDEX_3":0,"INDEX_4":0}],
+    "trainingList":[{"ROOM_NO":1,"ROOM_LV":2,"TRAINING_STATUS":0},{"ROOM_NO":2,"ROOM_LV":3,"TRAINING_STATUS":0},
+                    {"ROOM_NO":3,"ROOM_LV":1,"TRAINING_STATUS":0}]})",
+                       &error))
+      << error;
+  EXPECT_EQ(u.heroList.Find(2), hero);
+  EXPECT_EQ(hero->nExp, 99);
+  EXPECT_EQ(&u.nHeroTeamList_1, team);
+  EXPECT_EQ(*team, (std::vector<int>{2, 1, 0, 0}));
+  ASSERT_EQ(u.trainingList.size(), 3u);
+  EXPECT_EQ(&u.trainingList[1], room);
+  EXPECT_EQ(room->nRoomLv, 3);
+  // A refused answer changes nothing the screens hold.
+  EXPECT_FALSE(LoadData(R"({"invenList":[{"INVEN_ID":2,"EXP":5}],"deleteList":"x"})"));
+  EXPECT_EQ(u.heroList.Find(2), hero);
+  EXPECT_EQ(hero->nExp, 99);
+  EXPECT_EQ(&u.trainingList[1], room);
+}
+
 }  // namespace
