@@ -49,8 +49,20 @@ engine::Routine CO_StartInfinity() {
   CGameManager::Instance().InfinityGameStart(tables::kInfinityStageId);
 }
 
-// A sample opponent: a computer player fielding the account's first five heroes.
-DefenderInfo SampleRival() {
+// The heroes the account fields in its chosen PvP team (ids it does not own are left out).
+std::size_t PvpTeamCount() {
+  const UserInfo& user = CUserData::Instance().userInfoData;
+  const std::vector<int>& team = user.nCurrentPVPTeam == 11   ? user.nHeroPVPTeamList_3
+                                 : user.nCurrentPVPTeam == 10 ? user.nHeroPVPTeamList_2
+                                                              : user.nHeroPVPTeamList;
+  return static_cast<std::size_t>(std::count_if(team.begin(), team.end(), [&user](int id) {
+    return id != 0 && user.heroList.Find(id) != nullptr;
+  }));
+}
+
+// A sample opponent: a computer player fielding the account's first heroes, five unless a
+// count is given.
+DefenderInfo SampleRival(std::size_t nCount = 5) {
   CGameManager& gm = CGameManager::Instance();
   const UserInfo& user = CUserData::Instance().userInfoData;
   DefenderInfo rival;
@@ -60,7 +72,7 @@ DefenderInfo SampleRival() {
   rival.nMana = std::max(user.nMana, 1);
   auto team = std::make_shared<std::vector<HeroInfo>>();
   for (const auto& [id, hero] : user.heroList) {
-    if (team->size() == 5) break;
+    if (team->size() >= nCount) break;
     team->push_back(gm.GenerateHeroInfoData(hero));
   }
   rival.heroList = team;
@@ -70,7 +82,8 @@ DefenderInfo SampleRival() {
 engine::Routine CO_StartPvp() {
   if (tavrik::AutoAnswer::enabled) co_await engine::WaitRealSeconds(tavrik::AutoAnswer::kDelaySeconds);
   engine::log::Trace("lobby", "starts a PvP battle against a sample opponent");
-  CGameManager::Instance().PVPGameStart(SampleRival());
+  // As many heroes as the player's team: an even fight.
+  CGameManager::Instance().PVPGameStart(SampleRival(std::max<std::size_t>(PvpTeamCount(), 1)));
 }
 
 // The replay of a sample battle: the account as the recorded attacker against the sample

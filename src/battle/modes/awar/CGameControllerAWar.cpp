@@ -181,6 +181,18 @@ void CGameControllerAWar::CheckDie(CAIBaseScript& obj, int nIndex, bool isTeam) 
   CheckNextHero(obj, isTeam);
 }
 
+void CGameControllerAWar::SetHeroTransBuff() {
+  AddTransMana(true, false);
+  AddTransMana(false, false);
+}
+
+bool CGameControllerAWar::CheckRevivalBone(bool isTeam) {
+  const int dead = isTeam ? m_nTeamDieCount : m_nDefenderDieCount;
+  const int total = isTeam ? m_nTotalTeamCount : m_nTotalEnemyCount;
+  engine::log::Warning("awar", std::to_string(dead) + ", " + std::to_string(total));
+  return dead > total - 6;
+}
+
 void CGameControllerAWar::CheckNextHero(CAIBaseScript& obj, bool isTeam) {
   auto& bench = isTeam ? m_listStandByHero : m_listStandByEnemyHero;
   auto& slots = isTeam ? m_nDieHeroIdxList : m_nEnemyDieHeroIdxList;

@@ -34,6 +34,13 @@ class CGameControllerAWar : public CGameControllerDuelBase {
   void CheckDie(CAIBaseScript& obj, int nIndex, bool isTeam) override;
   // Both sides' option mana over the fielded heroes and the bench: the maxima only.
   void SetTotalOption() override;
+  // The defence war has no side-wide leader effects.
+  void SetTotalBuff() override {}
+  // Transcendence raises both maxima (kind 35); the interval entries (kind 19) do nothing here.
+  void SetHeroTransBuff() override;
+  // A side has a death to undo only once no stand-by hero is left to fill the slot: more dead
+  // than its heroes beyond the six on the field.
+  bool CheckRevivalBone(bool isTeam) override;
 
   const DuelModeData& ModeData() const override { return DuelModeFor(StageType::AWAR); }
   // The frame's scene start with the defence-war row; the intro waits for the ready panel.

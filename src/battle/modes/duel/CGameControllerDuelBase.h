@@ -43,6 +43,9 @@ class CGameControllerDuelBase : public CGameController {
   // The quest post of every mode after a result advanced a quest: every quest of the account
   // with its progress, through SendCommand, no answer awaited.
   void CheckQuest() override;
+  // The blitz quests of the maze and the raid: with a blitz hit, the blitz count and the
+  // consecutive blitz count of the stage advance by the hits; true when either advanced.
+  bool CheckBlitzQuests();
 
   // ===== Scene start (CGameControllerDuelStart.cpp) =====
   // The ready panel's end: the battle speed comes back and the intro starts (the modes whose
@@ -126,6 +129,14 @@ class CGameControllerDuelBase : public CGameController {
   virtual bool TotalBuffDefenderSide() const { return true; }
   // The skill-power factor of the last opening effect (0: the step is left out).
   virtual float WaveBuff224Factor() const { return m_fLeaderBuff224; }
+  // A second leader of my side whose skill joins the side-wide pass after the first one's
+  // (the raid's helper); none by default.
+  virtual CAIBaseScript* TotalBuffHelper() { return nullptr; }
+  // One leader's side-wide effect on its side's fields: m and c are my side's share of the
+  // pool and of the interval, d the defender's share of its interval, all applied once the
+  // pass is done. A helper adds its pool share, refills itself on type 27 (and then blocks the
+  // life items), and fills the helper's revival on type 28.
+  void ApplyLeaderSkill(CAIBaseScript& leader, bool isTeam, bool isHelper, float& m, float& c, float& d);
   // Folds the option cards of these records into one side's pool.
   void AddOptionMana(const std::vector<HeroInfo>& heroes, bool isTeam);
   // Folds the transcendence mana of one side's units; kind 19 only when withInterval.
@@ -183,7 +194,6 @@ class CGameControllerDuelBase : public CGameController {
 
  private:
   void BuildSide(bool isTeam);
-  void ApplyLeaderSide(bool isTeam, float& m, float& c, float& d);
   void StatBuffFrom(const std::vector<HeroInfo>& records, const CAIBaseScript* leaderUnit, CAIBaseScript& heroScript);
   void LeaderDeathEffects(bool isTeam);
 };

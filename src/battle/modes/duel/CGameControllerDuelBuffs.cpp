@@ -51,14 +51,10 @@ void CGameControllerDuelBase::SetHeroTransBuff() {
 // ---------------------------------------------------------------------------------------------
 // Side-wide leader effects
 
-void CGameControllerDuelBase::ApplyLeaderSide(bool isTeam, float& m, float& c, float& d) {
-  CAIBaseScript* leader = nullptr;
-  if (isTeam) {
-    if (!m_objMyHeros.empty()) leader = m_objMyHeros.front().Get();
-  } else if (!m_objListEnemy.empty()) {
-    leader = m_objListEnemy.front().Get();
-  }
-  if (!leader || !leader->m_heroData) return;
+void CGameControllerDuelBase::ApplyLeaderSkill(CAIBaseScript& leaderUnit, bool isTeam, bool isHelper, float& m,
+                                               float& c, float& d) {
+  CAIBaseScript* leader = &leaderUnit;
+  if (!leader->m_heroData) return;
   const HeroInfo& h = *leader->m_heroData;
   const LeaderSkillInfo* s = h.leaderSkillInfo.get();
   if (!s || s->nSkillId == 0 || (s->nSkillTarget != 0 && s->nSkillTarget != 100)) return;
@@ -73,7 +69,7 @@ void CGameControllerDuelBase::ApplyLeaderSide(bool isTeam, float& m, float& c, f
   switch (type) {
     case 8:
       if (isTeam) {
-        m = power * 0.01f;
+        m += power * 0.01f;
         c = 0.5f;
       } else {
         const float n = static_cast<float>(CGameManager::Instance().m_defenderInfoData.nMana);
@@ -91,9 +87,10 @@ void CGameControllerDuelBase::ApplyLeaderSide(bool isTeam, float& m, float& c, f
       stat.nAttack += Trunc(power * 0.01f * static_cast<float>(stat.nAttack));
       stat.nHP += Trunc(power * 0.01f * static_cast<float>(stat.nHP));
       leader->SetHPMax(1.0f);
+      if (isHelper) m_isBlockHPItem = true;
       break;
     }
-    case 28: (isTeam ? m_nLeaderRevival : m_nLeaderRevivalDefender) = 2; break;
+    case 28: (isHelper ? m_nHelperRevival : isTeam ? m_nLeaderRevival : m_nLeaderRevivalDefender) = 2; break;
     case 32: (isTeam ? m_fLeaderBuff32 : m_fLeaderBuff32Defender) = static_cast<float>(Trunc(power)); break;
     case 90: (isTeam ? m_fEnemyWeakHPFactor : m_fTeamWeakHPFactor) *= 0.85f; break;
     case 97:
@@ -115,8 +112,13 @@ void CGameControllerDuelBase::ApplyLeaderSide(bool isTeam, float& m, float& c, f
 
 void CGameControllerDuelBase::SetTotalBuff() {
   float m = 0.0f, c = 0.0f, d = 0.0f;
-  ApplyLeaderSide(true, m, c, d);
-  if (TotalBuffDefenderSide()) ApplyLeaderSide(false, m, c, d);
+  // My leader is the first unit of my array, the defender's the first of the enemy list.
+  if (CAIBaseScript* leader = m_objMyHeros.empty() ? nullptr : m_objMyHeros.front().Get())
+    ApplyLeaderSkill(*leader, true, false, m, c, d);
+  if (CAIBaseScript* helper = TotalBuffHelper()) ApplyLeaderSkill(*helper, true, true, m, c, d);
+  if (TotalBuffDefenderSide())
+    if (CAIBaseScript* leader = m_objListEnemy.empty() ? nullptr : m_objListEnemy.front().Get())
+      ApplyLeaderSkill(*leader, false, false, m, c, d);
   m_nMaxMana += Trunc(m * static_cast<float>(m_nMaxMana));
   m_fManaTimer = m_fManaTimer * (1.0f - c);
   if (TotalBuffDefenderSide()) m_fManaTimerDefender = m_fManaTimerDefender * (1.0f - d);

@@ -10,7 +10,9 @@
 #include "core/assets/CSoundManager.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
 #include "data/tables/EnumNames.h"
+#include "data/tables/QuestType.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/random/Random.h"
@@ -171,6 +173,14 @@ engine::Routine CGameControllerDuelBase::GameStart() {
       if (CAIBaseScript* u = r.Get(); IsAlive(u)) u->SetHPMax(intro.healOnGo);
   engine::log::Trace(ModeData().logArea, "the fight starts");
   OnFightStarted();
+}
+
+bool CGameControllerDuelBase::CheckBlitzQuests() {
+  if (m_nBlitzCount < 1) return false;
+  const int stageId = m_currentStageInfo ? m_currentStageInfo->nId : 0;
+  const bool count = CUtils::CheckQuest(static_cast<int>(QuestType::BLITZ_COUNT), m_nBlitzCount, stageId, 0);
+  const bool inRow = CUtils::CheckQuest(static_cast<int>(QuestType::BLITZ_COUNT_CON), m_nBlitzCount, stageId, 0);
+  return count || inRow;
 }
 
 void CGameControllerDuelBase::CheckQuest() {

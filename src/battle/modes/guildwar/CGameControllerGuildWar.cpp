@@ -13,6 +13,7 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "data/tables/LeaderSkillInfo.h"
 #include "data/tables/QuestType.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
@@ -93,7 +94,34 @@ void CGameControllerGuildWar::InitializeDefender(int nWave) {
   m_fLeaderBuff224Defender = 1.0f;
   m_nMaxManaDefender = d.nMana;
   SetTotalEnemyOption();
+  SetEnemyBuff();
   m_nCurrentManaDefender = m_nMaxManaDefender / 2;
+}
+
+void CGameControllerGuildWar::SetEnemyBuff() {
+  float d = 0.0f;
+  CAIBaseScript* leader = m_objEnemyHeros.empty() ? nullptr : m_objEnemyHeros.front().Get();
+  const LeaderSkillInfo* s = leader && leader->m_heroData ? leader->m_heroData->leaderSkillInfo.get() : nullptr;
+  if (s && s->nSkillId != 0 && (s->nSkillTarget == 0 || s->nSkillTarget == 100)) {
+    const float power = LeaderSkillPower(*leader->m_heroData);
+    if (s->nSkillType == 8) {
+      // The product with the record's mana is scaled last.
+      m_nMaxManaDefender += static_cast<int>(power * static_cast<float>(Defender().nMana) * 0.01f);
+      d = 0.5f;
+    } else if (s->nSkillType == 224) {
+      m_fLeaderBuff224Defender = 0.5f;
+    } else {
+      float m = 0.0f, c = 0.0f, unused = 0.0f;
+      ApplyLeaderSkill(*leader, false, false, m, c, unused);
+    }
+  }
+  m_fManaTimerDefender = m_fManaTimerDefender * (1.0f - d);
+}
+
+float CGameControllerGuildWar::WaveBuff224Factor() const {
+  if (m_fLeaderBuff224 > 0.0f) return m_fLeaderBuff224;
+  if (m_fLeaderBuff224Defender > 0.0f) return m_fLeaderBuff224Defender;
+  return 1.0f;
 }
 
 void CGameControllerGuildWar::SetTotalOption() { AddOptionMana(TeamRecords(), true); }
@@ -212,6 +240,8 @@ engine::Routine CGameControllerGuildWar::NextWave() {
   m_nCurrentWave += 1;
   if (m_stageFloors.size() >= 2) m_currentFloor = m_stageFloors[m_nCurrentWave % 2 == 1 ? 0 : 1];
   InitializeDefender(StairNumber());
+  // The new stair's opening effects reach my units, and mine its defenders.
+  SetWaveBuff();
   if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager)) ui->SetEnemyList();
   CStageFloorScript* prev = m_prevFloor.Get();
   engine::GameObject* exit = prev ? prev->i_transOut.Get() : nullptr;

@@ -40,6 +40,10 @@ class CGameControllerGuildWar : public CGameControllerDuelBase {
   void InitializeDefender(int nWave);
   // My side's option mana only: each stair folds in its defenders' own.
   void SetTotalOption() override;
+  // The side-wide effects of the stair's defending leader, at each stair's set-up: as the
+  // defender's mirror of mine, but its mana leader adds its share of the record's mana and its
+  // skill-power effect stays with the stair's own factor.
+  void SetEnemyBuff();
 
   const DuelModeData& ModeData() const override { return DuelModeFor(StageType::GUILD_WAR); }
   // The frame's scene start with the guild-war row; the intro starts after the buffs.
@@ -82,6 +86,10 @@ class CGameControllerGuildWar : public CGameControllerDuelBase {
   void FixedUpdate() override { GuildWarStep(); }
   const std::vector<HeroInfo>& DefenderRecords() const override { return m_heroList; }
   bool DefendersCarryLife() const override { return true; }
+  // The scene start's side-wide pass is my side's alone; each stair brings its defender's.
+  bool TotalBuffDefenderSide() const override { return false; }
+  // My leader's skill-power factor, else the stair's, else 1: the step always runs.
+  float WaveBuff224Factor() const override;
   void OnTeamWiped() override { PostGuildWarGameOver(); }
   void OnDefenderWiped() override;
   void OpenWinResult(const std::array<int, 5>&) override;

@@ -154,3 +154,7 @@ void CGameControllerMaze::ErrorMaze(const std::string& answer) {
 }
 
 void CGameControllerMaze::ExitMaze() { ExitArena(); }
+
+void CGameControllerMaze::CheckQuest() {
+  if (CheckBlitzQuests()) CGameControllerDuelBase::CheckQuest();
+}

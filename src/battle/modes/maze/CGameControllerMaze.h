@@ -23,6 +23,8 @@ class CGameControllerMaze : public CGameControllerDuelBase {
   // The pause menu's quit: back to the lobby without a result post.
   void ExitByPauseButton() override;
   void CheckDie(CAIBaseScript& obj, int nIndex, bool isTeam) override;
+  // The blitz quests of the battle, posted only when one advanced.
+  void CheckQuest() override;
 
   const DuelModeData& ModeData() const override { return DuelModeFor(StageType::MAZE); }
   // The frame's scene start with the maze row; the intro starts after the HUD lists.
@@ -49,6 +51,8 @@ class CGameControllerMaze : public CGameControllerDuelBase {
   void FixedUpdate() override { MazeStep(); }
   bool DefendersCarryLife() const override { return true; }
   bool StopsClockOnWipe() const override { return true; }
+  // Leader effect 224 changes no skill power in the maze.
+  float WaveBuff224Factor() const override { return 0.0f; }
   void OnTeamWiped() override { PostMazeGameOver(); }
   void OnDefenderWiped() override { PostMazeVictory(); }
   void OpenWinResult(const std::array<int, 5>& values) override;

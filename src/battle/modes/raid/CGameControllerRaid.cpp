@@ -60,6 +60,13 @@ const std::vector<HeroInfo>& CGameControllerRaid::TeamRecords() const {
 
 const std::vector<HeroInfo>& CGameControllerRaid::DefenderRecords() const { return Raid().heroList; }
 
+CAIBaseScript* CGameControllerRaid::TotalBuffHelper() {
+  // The helper stands in the last slot when one was chosen and lent.
+  if (CGameManager::Instance().m_playerInfoData.friendList.empty()) return nullptr;
+  if (CUserData::Instance().userInfoData.helperInfo.nHelperType == 0) return nullptr;
+  return m_objMyHeros.empty() ? nullptr : m_objMyHeros.back().Get();
+}
+
 void CGameControllerRaid::SetUp() {
   if (m_isRaidSetUp) return;
   m_isRaidSetUp = true;
@@ -350,9 +357,17 @@ void CGameControllerRaid::ErrorRaid(const std::string& answer) {
 
 void CGameControllerRaid::ExitRaid() { ExitArena(); }
 
+void CGameControllerRaid::CheckTime() {
+  if (m_bPostResult || !m_isGamerTimer || Status() == GameStatus::GAMEOVER) return;
+  CheckServerTime();
+}
+
+void CGameControllerRaid::CheckQuest() {
+  if (CheckBlitzQuests()) CGameControllerDuelBase::CheckQuest();
+}
+
 void CGameControllerRaid::CheckServerTime() {
-  CWWWConnect::Instance().Connect(net::raidmaze::RaidTimeText(Raid().nStepId), &gameObject(), "CheckTimeOver",
-                                  "ErrorRaid");
+  SendCommand(net::raidmaze::RaidTimeText(Raid().nStepId), "CheckTimeOver", "ErrorRaid");
 }
 
 void CGameControllerRaid::CheckTimeOver(const std::string& answer) {

@@ -31,8 +31,11 @@ class CGameControllerRaid : public CGameControllerDuelBase {
   bool CheckRevivalBone(bool) override { return false; }
   bool DoSkillRevival(bool, engine::Vec3, float, bool) override { return false; }
   void DoRevivalBone(int, bool) override {}
-  void CheckTime() override {}
+  // Back from the background: the server's clock says whether the attempt's time ran out.
+  void CheckTime() override;
   void ExitByPauseButton() override { PostRaidGameOver(); }
+  // The blitz quests of the attempt, posted only when one advanced.
+  void CheckQuest() override;
   void InitializeDefender() override;
   void CheckDie(CAIBaseScript& obj, int nIndex, bool isTeam) override;
   void ReleaseHero(CAIBaseScript& obj, int nIndex, bool isTeam) override;
@@ -62,7 +65,7 @@ class CGameControllerRaid : public CGameControllerDuelBase {
   void RaidResultTimeUp(const std::string& answer);
   void ErrorRaid(const std::string& answer);
   void ExitRaid();
-  // The server-clock check: asked by nothing in the battle itself (a scene control may).
+  // The server-clock check, asked on the return from the background while the attempt runs.
   void CheckServerTime();
   void CheckTimeOver(const std::string& answer);
   bool IsPosted() const { return m_bPostResult; }
@@ -79,6 +82,9 @@ class CGameControllerRaid : public CGameControllerDuelBase {
   // The boss chain.
   const std::vector<HeroInfo>& DefenderRecords() const override;
   bool DefenderAcceptsDragon() const override { return true; }
+  // The side-wide pass covers my side alone, with the helper's leader skill after mine.
+  bool TotalBuffDefenderSide() const override { return false; }
+  CAIBaseScript* TotalBuffHelper() override;
   // The limit by the boss count, the damage cap and the end line.
   void BeforeSceneStart() override;
   // Rage step 1.5 on every sixth combo.

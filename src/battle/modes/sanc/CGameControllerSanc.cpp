@@ -1,5 +1,7 @@
 #include "battle/modes/sanc/CGameControllerSanc.h"
 
+#include <algorithm>
+#include <iterator>
 
 #include "battle/controller/ControllerCommon.h"
 #include "battle/hud/CGameUIManager.h"
@@ -111,4 +113,9 @@ void CGameControllerSanc::OpenLossResult(int nPoint) {
   if (auto* ui = dynamic_cast<CGameUIManager*>(m_gameUIManager))
     ui->OpenVictoryPopup(CGameUIManager::GAME_RESULT::LOSE, nPoint);
   engine::log::Trace("sanc", "defeat result");
+}
+
+bool CGameControllerSanc::TotalBuffKnows(int nType) const {
+  static constexpr int kKnown[] = {8, 14, 20, 27, 28, 32, 79, 90, 97, 121, 187, 193, 209, 213, 225, 229};
+  return std::find(std::begin(kKnown), std::end(kKnown), nType) != std::end(kKnown);
 }

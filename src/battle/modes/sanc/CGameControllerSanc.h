@@ -44,6 +44,9 @@ class CGameControllerSanc : public CGameControllerDuelBase {
  protected:
   void FixedUpdate() override { SancStep(); }
   bool StopsClockOnWipe() const override { return true; }
+  // Sanc's side-wide pass knows the mana, revival, fury, strength and death types; the
+  // opening-effect types (196, 202, 221, 222, 224) have no side-wide half here.
+  bool TotalBuffKnows(int nType) const override;
   void OnTeamWiped() override { PostGameOver(); }
   void OnDefenderWiped() override { PostVictory(); }
   void OpenWinResult(const std::array<int, 5>& values) override;
