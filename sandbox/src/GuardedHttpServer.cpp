@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -42,6 +43,8 @@ class GrowingPool : public httplib::TaskQueue {
   }
 
   void shutdown() override {
+    // The waiter first: what it hands over still runs, and finds the server stopping.
+    StopWaiter();
     {
       std::lock_guard lock(mutex_);
       shutdown_ = true;
@@ -51,7 +54,96 @@ class GrowingPool : public httplib::TaskQueue {
     for (auto& t : threads_) t.join();
   }
 
+  // Parks a connection that has sent nothing yet: one waiter thread watches every parked
+  // socket, so an idle or silent client holds no worker. When bytes arrive, `resume` runs on a
+  // worker; when `until` passes first (or the server stops), the socket is closed. False when
+  // no waiter can be had (the caller then waits on its own worker).
+  bool Park(socket_t sock, SteadyClock::time_point until, std::function<void()> resume) {
+    std::lock_guard lock(waitMutex_);
+    if (waitStopped_) return false;
+    if (!waiter_.joinable()) {
+      wake_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+      if (wake_ < 0) return false;
+      try {
+        waiter_ = std::thread([this] { Wait(); });
+      } catch (const std::system_error&) {
+        ::close(wake_);
+        wake_ = -1;
+        return false;
+      }
+    }
+    parked_.push_back({sock, until, std::move(resume)});
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t n = ::write(wake_, &one, sizeof one);
+    return true;
+  }
+
  private:
+  struct Parked {
+    socket_t sock;
+    SteadyClock::time_point until;
+    std::function<void()> resume;
+  };
+
+  void StopWaiter() {
+    {
+      std::lock_guard lock(waitMutex_);
+      waitStopped_ = true;
+      if (wake_ >= 0) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t n = ::write(wake_, &one, sizeof one);
+      }
+    }
+    if (waiter_.joinable()) waiter_.join();
+    std::lock_guard lock(waitMutex_);
+    for (const Parked& p : parked_) Close(p.sock);
+    parked_.clear();
+    if (wake_ >= 0) ::close(wake_);
+    wake_ = -1;
+  }
+
+  static void Close(socket_t sock) {
+    ::shutdown(sock, SHUT_RDWR);
+    ::close(sock);
+  }
+
+  // The waiter: polls the parked sockets and its wake-up, hands readable ones to the workers
+  // and closes those whose idle time is over.
+  void Wait() {
+    std::vector<pollfd> fds;
+    for (;;) {
+      std::vector<Parked> ready;
+      {
+        std::lock_guard lock(waitMutex_);
+        if (waitStopped_) return;
+        const auto now = SteadyClock::now();
+        std::vector<Parked> keep;
+        keep.reserve(parked_.size());
+        for (std::size_t i = 0; i < parked_.size(); ++i) {
+          Parked& p = parked_[i];
+          const bool readable = i + 1 < fds.size() && fds[i + 1].fd == p.sock && fds[i + 1].revents != 0;
+          if (readable) ready.push_back(std::move(p));
+          else if (now >= p.until) Close(p.sock);
+          else keep.push_back(std::move(p));
+        }
+        parked_ = std::move(keep);
+        fds.assign(1, pollfd{wake_, POLLIN, 0});
+        for (const Parked& p : parked_) fds.push_back(pollfd{p.sock, POLLIN, 0});
+      }
+      for (Parked& p : ready) enqueue(std::move(p.resume));
+      const int rc = ::poll(fds.data(), fds.size(), kSliceMs);
+      if (rc > 0 && fds[0].revents != 0) {
+        std::uint64_t count = 0;
+        // Sockets parked meanwhile are not in this poll: the next round takes them in.
+        [[maybe_unused]] const ssize_t n = ::read(wake_, &count, sizeof count);
+      }
+      if (rc < 0) {
+        if (errno != EINTR) std::this_thread::sleep_for(std::chrono::milliseconds(kSliceMs));
+        for (auto& f : fds) f.revents = 0;
+      }
+    }
+  }
+
   // Adds a worker; with the mutex held. When no thread can be had, jobs wait for the workers
   // already there.
   void Spawn() {
@@ -84,6 +176,12 @@ class GrowingPool : public httplib::TaskQueue {
   std::vector<std::thread> threads_;
   std::size_t idle_ = 0;  // workers waiting for a job
   bool shutdown_ = false;
+
+  std::mutex waitMutex_;          // guards what follows
+  std::vector<Parked> parked_;    // connections waiting for their next request's first byte
+  std::thread waiter_;            // started with the first parked connection
+  int wake_ = -1;                 // eventfd that breaks the waiter's poll when one is parked
+  bool waitStopped_ = false;
 };
 
 // One connection's socket, read through a buffer with a byte budget and a deadline for the
@@ -108,6 +206,8 @@ class GuardedStream : public httplib::Stream {
   }
   // Whether the connection must close: a budget or the deadline was overrun.
   bool spoiled() const { return spoiled_; }
+  // Bytes already read from the socket and not yet taken (a pipelined next request).
+  bool buffered() const { return start_ < end_; }
 
   bool is_readable() const override { return start_ < end_ || Wait(POLLIN, readSeconds_, true); }
   bool is_writable() const override { return Wait(POLLOUT, writeSeconds_, false); }
@@ -197,7 +297,11 @@ class GuardedStream : public httplib::Stream {
 }  // namespace
 
 GuardedHttpServer::GuardedHttpServer(Limits limits) : limits_(limits) {
-  new_task_queue = [this] { return new GrowingPool(limits_.minWorkers, limits_.maxWorkers); };
+  new_task_queue = [this] {
+    auto* pool = new GrowingPool(limits_.minWorkers, limits_.maxWorkers);
+    pool_ = pool;
+    return pool;
+  };
 }
 
 bool GuardedHttpServer::BodyLimitHit() { return t_bodyLimitHit; }
@@ -208,17 +312,25 @@ void GuardedHttpServer::WidenListenQueue() {
 }
 
 bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
+  return Serve(sock, std::max<std::size_t>(1, keep_alive_max_count_));
+}
+
+bool GuardedHttpServer::Serve(socket_t sock, std::size_t count) {
   GuardedStream stream(sock, svr_sock_, static_cast<double>(read_timeout_sec_) + read_timeout_usec_ / 1e6,
                        static_cast<double>(write_timeout_sec_) + write_timeout_usec_ / 1e6);
   const auto request = std::chrono::duration_cast<SteadyClock::duration>(
       std::chrono::duration<double>(limits_.requestSeconds));
   bool ok = false;
-  for (std::size_t count = std::max<std::size_t>(1, keep_alive_max_count_); count > 0; --count) {
+  for (; count > 0; --count) {
     // Between requests a connection may idle for the keep-alive time; the next request's
-    // clock starts when its first byte is there.
+    // clock starts when its first byte is there. A connection with nothing to read waits in
+    // the pool's waiter, not on this worker, and comes back here when bytes arrive.
     pollfd p{sock, POLLIN, 0};
     const auto idleUntil = SteadyClock::now() + std::chrono::seconds(keep_alive_timeout_sec_);
-    bool ready = false;
+    bool ready = stream.buffered() || ::poll(&p, 1, 0) > 0;
+    if (!ready && svr_sock_ != INVALID_SOCKET && pool_ &&
+        static_cast<GrowingPool*>(pool_)->Park(sock, idleUntil, [this, sock, count] { Serve(sock, count); }))
+      return true;
     while (!ready && svr_sock_ != INVALID_SOCKET && SteadyClock::now() < idleUntil) {
       const int rc = ::poll(&p, 1, kSliceMs);
       if (rc < 0 && errno != EINTR) break;

@@ -2,7 +2,9 @@
 // request must arrive whole within a time bound (its line and headers also within a size
 // bound), its body of any transfer encoding (chunked uploads too) within the body limit, and
 // connections are served by a pool that grows with them, so slow or half-sent requests
-// occupy only their own worker while every other connection is answered at once.
+// occupy only their own worker while every other connection is answered at once. A
+// connection that has sent nothing (yet, or since its last answer) holds no worker: it waits
+// with the others in one waiter thread until its bytes arrive or its idle time is over.
 #pragma once
 
 #include <httplib.h>
@@ -33,8 +35,12 @@ class GuardedHttpServer : public httplib::Server {
 
  private:
   bool process_and_close_socket(socket_t sock) override;
+  // Serves up to `count` requests of the connection, then closes it; a connection with
+  // nothing to read is parked in the pool's waiter and served again from there.
+  bool Serve(socket_t sock, std::size_t count);
 
   Limits limits_;
+  httplib::TaskQueue* pool_ = nullptr;  // the pool of the running listen, made by new_task_queue
 };
 
 }  // namespace sandbox

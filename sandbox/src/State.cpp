@@ -190,6 +190,7 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
 
 void State::Open(const fs::path& dataDir, const fs::path& storeFile, bool memoryWhenUnusable,
                  std::vector<std::string>& errors) {
+  memoryWhenUnusable_ = memoryWhenUnusable && !storeFile.empty();
   std::vector<Account> seeds;
   ReadSeedData(dataDir, seeds, errors);
   std::string error;
@@ -211,10 +212,20 @@ void State::Open(const fs::path& dataDir, const fs::path& storeFile, bool memory
     ok = ok && store->MarkSeeded() && store->Commit();
     if (!ok) {
       store->Rollback();
-      errors.push_back("the seed accounts could not be written to " + storeFile.string() + ": " + store->lastError());
-      return;
+      const std::string why =
+          "the seed accounts could not be written to " + storeFile.string() + ": " + store->lastError();
+      if (!memoryWhenUnusable_ || store->file().empty()) {
+        errors.push_back(why);
+        return;
+      }
+      for (Account& a : seeds) accounts.emplace(a.memberno, std::move(a));
+      if (!KeepInMemory(why)) {
+        errors.push_back(why);
+        return;
+      }
+    } else {
+      for (Account& a : seeds) accounts.emplace(a.memberno, std::move(a));
     }
-    for (Account& a : seeds) accounts.emplace(a.memberno, std::move(a));
   }
   for (const auto& [no, a] : accounts)
     if (no >= nextMemberno) nextMemberno = no + 1;
@@ -233,10 +244,29 @@ bool State::Commit() {
   pending = {};
   if (ok) return true;
   store->Rollback();
+  if (memoryWhenUnusable_ && !store->file().empty() &&
+      KeepInMemory("a change could not be saved to " + store->file().string() + " (" + store->lastError() + ")"))
+    return true;
   engine::log::Warning("sandbox", "a change could not be saved to " + store->file().string() + " (" +
                                       store->lastError() + "); the world went back to its last saved state");
   Reload();
   return false;
+}
+
+bool State::KeepInMemory(const std::string& why) {
+  std::string error;
+  std::unique_ptr<Store> memory = Store::Open({}, *this, error);
+  if (!memory) return false;
+  bool ok = memory->Begin();
+  for (const auto& [no, a] : accounts) ok = ok && memory->PutAccount(a);
+  ok = ok && memory->PutNotices(postedNotices);
+  for (const auto& [room, messages] : chatRooms)
+    for (const ChatMessage& m : messages) ok = ok && memory->PutChat(room, m);
+  ok = ok && memory->MarkSeeded() && memory->Commit();
+  if (!ok) return false;
+  engine::log::Warning("sandbox", why + "; the world is kept in memory only");
+  store = std::move(memory);
+  return true;
 }
 
 void State::Reload() {

@@ -146,15 +146,21 @@ struct State {
   // Reads the seed data of `dataDir` and opens the store at `storeFile` (empty: in memory),
   // writing the seed accounts on its first start. Problems are reported in `errors`; a seed
   // file that cannot be read is reported and the rest still loads. A store that cannot be
-  // opened is an error, or with `memoryWhenUnusable` one log line and a world in memory.
+  // opened is an error, or with `memoryWhenUnusable` one log line and a world in memory; so is
+  // a store that later fails a write (a full disk): the world as it stands moves to memory.
   void Open(const std::filesystem::path& dataDir, const std::filesystem::path& storeFile, bool memoryWhenUnusable,
             std::vector<std::string>& errors);
 
   // Writes what is pending in one transaction. When the write fails, the world goes back to
-  // the last committed one (read again from the store) and the caller answers a failure.
+  // the last committed one (read again from the store) and the caller answers a failure; with
+  // `memoryWhenUnusable` the world keeps the change and is kept in memory from then on.
   bool Commit();
 
  private:
+  // Replaces the store with one in memory holding the whole world as it stands, with one log
+  // line giving `why`; false when even that cannot be written.
+  bool KeepInMemory(const std::string& why);
+  bool memoryWhenUnusable_ = false;
   void ReadSeedData(const std::filesystem::path& dataDir, std::vector<Account>& seeds,
                     std::vector<std::string>& errors);
   void Reload();

@@ -223,6 +223,17 @@ bool Store::Load(State& state) {
 
 bool Store::Begin() { return Exec("BEGIN IMMEDIATE"); }
 bool Store::Commit() { return Exec("COMMIT"); }
+
+bool Store::CapAtPresentSize() {
+  std::int64_t pages = 0;
+  {
+    Statement count(db_, "PRAGMA page_count");
+    if (count.Step() != SQLITE_ROW) return Fail();
+    pages = count.Int(0);
+  }
+  Statement cap(db_, ("PRAGMA max_page_count = " + std::to_string(pages)).c_str());
+  return cap.Step() == SQLITE_ROW || Fail();
+}
 void Store::Rollback() {
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }

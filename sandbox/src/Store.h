@@ -55,6 +55,10 @@ class Store {
   bool Load(State& state);
 
   const std::filesystem::path& file() const { return file_; }
+
+  // Test equipment: caps the file at the size it has now, as a full disk does, so a write that
+  // needs room fails.
+  bool CapAtPresentSize();
   const std::string& lastError() const { return lastError_; }
 
  private:

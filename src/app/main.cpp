@@ -11,6 +11,7 @@
 #include "Server.h"
 #include "app/ClientSetup.h"
 #include "app/CommandLine.h"
+#include "app/DataDirLock.h"
 #include "app/SandboxAccount.h"
 #include "core/assets/ZLSettings.h"
 #include "core/base/AutoAnswer.h"
@@ -34,12 +35,22 @@ int main(int argc, char** argv) {
   }
   engine::log::SetTraceEnabled(cl->trace);
 
+  // One client per data folder: a second one would sign in anew and overwrite the stored
+  // member. The lock is taken before any store opens and lasts as long as the process.
+  const std::string dataDir = cl->dataDir.empty() ? app::DefaultDataDir() : cl->dataDir;
+  const app::DataDirLock dataDirLock(dataDir);
+  if (dataDirLock.state() == app::DataDirLock::State::Busy) {
+    std::fprintf(stderr, "tessar: the data folder %s is in use by another tessar; close it or give another --data-dir\n",
+                 dataDir.c_str());
+    return 1;
+  }
+
   // The built-in servers outlive the engine: the client's connections close first, so the
   // servers stop at once instead of waiting on connections kept alive.
   std::unique_ptr<sandbox::Server> localServers;
   engine::EngineOptions options;
   options.realClock = !cl->headless;
-  options.dataDir = cl->dataDir.empty() ? app::DefaultDataDir() : cl->dataDir;
+  options.dataDir = dataDir;
   options.seed = cl->seed;
   engine::Engine engine(options);
 

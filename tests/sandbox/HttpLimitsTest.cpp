@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "GuardedHttpServer.h"
 #include "Server.h"
 #include "sandbox/LoopbackClient.h"
 
@@ -55,6 +56,48 @@ TEST(SandboxHttpLimits, AChunkedBodyOverTheLimitIsRefusedWithoutBeingReadWhole) 
   ::close(ok);
   EXPECT_EQ(good.rfind("HTTP/1.1 200", 0), 0u) << good.substr(0, 200);
   EXPECT_NE(good.find("\"now\""), std::string::npos) << good;
+}
+
+// Connections that send nothing hold no worker: with every worker's worth of silent sockets
+// (and more) open, and an idle time longer than the client waits, a normal request is still
+// answered. Then the same against the sandbox itself with three hundred silent sockets.
+TEST(SandboxHttpLimits, SilentConnectionsHoldNoWorker) {
+  sandbox::GuardedHttpServer http{sandbox::GuardedHttpServer::Limits{.minWorkers = 2, .maxWorkers = 4}};
+  http.set_keep_alive_timeout(30);
+  http.Get("/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("pong", "text/plain"); });
+  const int port = http.bind_to_any_port("127.0.0.1");
+  ASSERT_GT(port, 0);
+  http.WidenListenQueue();
+  std::thread listening([&] { http.listen_after_bind(); });
+  while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+  std::vector<int> silent;
+  for (int i = 0; i < 40; ++i) {
+    const int fd = ConnectLoopback(port);
+    ASSERT_GE(fd, 0);
+    silent.push_back(fd);
+  }
+  // Bounded by the client's wait, far below the silent sockets' idle time.
+  for (int i = 0; i < 3; ++i) {
+    LoopbackClient client("http://127.0.0.1:" + std::to_string(port), 3);
+    EXPECT_EQ(client.GetStatus("/ping"), 200) << "request " << i;
+  }
+  for (const int fd : silent) ::close(fd);
+  http.stop();
+  listening.join();
+
+  sandbox::Server server;
+  const int sandboxPort = server.Start(0);
+  ASSERT_GT(sandboxPort, 0) << server.error();
+  std::vector<int> idle;
+  for (int i = 0; i < 300; ++i) {
+    const int fd = ConnectLoopback(sandboxPort);
+    ASSERT_GE(fd, 0);
+    idle.push_back(fd);
+  }
+  EXPECT_EQ(LoopbackClient(server.BaseAddress(), 3).GetStatus("/serverlist_v2.json"), 200);
+  for (const int fd : idle) ::close(fd);
+  server.Stop();
 }
 
 TEST(SandboxHttpLimits, HalfSentRequestsHoldUpNobodyAndEndOnTime) {

@@ -15,6 +15,7 @@
 
 #include "Server.h"
 #include "State.h"
+#include "Store.h"
 #include "WorldCommands.h"
 #include "engine/application/Log.h"
 #include "sandbox/LoopbackClient.h"
@@ -252,6 +253,54 @@ TEST_F(WorldStore, AStoreThatCannotBeOpenedFailsTheStartOrIsKeptInMemoryWhenAske
   EXPECT_NE(second.error().find("another sandbox"), std::string::npos) << second.error();
   EXPECT_EQ(client_->SignIn("device-first"), guest);
   EXPECT_EQ(SetAsideFiles(), 0);
+}
+
+// A store that stops taking writes (a full disk): by default the change is refused and the
+// world goes back to what is saved; with memoryWhenUnusable, as the client's built-in sandbox
+// runs, the world keeps the change and lives on in memory with one log line, and the file
+// keeps what it had.
+TEST_F(WorldStore, AStoreThatFailsAWriteRefusesItOrKeepsTheWorldInMemoryWhenAsked) {
+  for (const bool memory : {false, true}) {
+    SCOPED_TRACE(memory ? "kept in memory" : "refused");
+    fs::remove_all(dir_ / "store");
+    std::int64_t guest = 0;
+    {
+      sandbox::State state;
+      std::vector<std::string> errors;
+      state.Open(sandbox::DefaultDataDir(), StoreFile(), memory, errors);
+      ASSERT_TRUE(errors.empty()) << errors.front();
+      ASSERT_TRUE(state.store->CapAtPresentSize()) << state.store->lastError();
+      log_.clear();
+      // A guest's sign-in: a new account, too big for the room left.
+      sandbox::Account a;
+      a.memberno = guest = state.nextMemberno++;
+      a.deviceId = std::string(256 * 1024, 'd');
+      a.loginToken = "token";
+      state.accounts[a.memberno] = a;
+      state.pending.accounts.insert(a.memberno);
+      EXPECT_EQ(state.Commit(), memory);
+      EXPECT_EQ(state.accounts.count(guest), memory ? 1u : 0u);
+      EXPECT_NE(log_.find(memory ? "kept in memory only" : "went back to its last saved state"), std::string::npos)
+          << log_;
+      if (memory) {
+        // Later changes are kept too, without another line.
+        state.accounts[guest].userData["GEMS"] = 5;
+        state.accounts[1001].userData["GEMS"] = 7;
+        state.pending.accounts = {guest, 1001};
+        log_.clear();
+        EXPECT_TRUE(state.Commit());
+        EXPECT_EQ(state.accounts.at(guest).userData["GEMS"], 5);
+        EXPECT_TRUE(log_.empty()) << log_;
+      }
+    }
+    // The file holds what was saved before the failed write.
+    sandbox::State reopened;
+    std::vector<std::string> errors;
+    reopened.Open(sandbox::DefaultDataDir(), StoreFile(), false, errors);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(reopened.accounts.count(guest), 0u);
+    EXPECT_TRUE(reopened.accounts.count(1001));
+  }
 }
 
 TEST_F(WorldStore, TheKeptPortIsServedAgainWhenFree) {

@@ -91,6 +91,9 @@ class ModalLayer : public engine::Component {
 
  protected:
   static void OnInstanceMade(T&) {}
+  // A layer destroyed while it still covers cameras (a scene change without Hide) takes its
+  // cover off the cameras that outlive it; a layer that overrides this calls it too.
+  void OnDestroy() override { engine::ui::InputGuard::Restore(m_cameraList); }
   // Forgets the instance and destroys its object (logout).
   static void KillInstance() {
     if (T* live = m_instance.Get()) {

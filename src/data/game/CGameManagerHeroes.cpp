@@ -32,11 +32,18 @@ struct Shares {
     hp += v;
     defense += v;
   }
-  // Adds (int)(share x stat) to each stat, from the stats as they stand now.
+  // Adds (int)(share x stat) to each stat, from the stats as they stand now; a gain or a sum
+  // beyond the int range stops at its end (a share no number holds adds nothing).
   void ApplyTo(HeroInfo& h) const {
-    h.nHP += static_cast<int>(hp * static_cast<float>(h.nHP));
-    h.nAttack += static_cast<int>(attack * static_cast<float>(h.nAttack));
-    h.nDefense += static_cast<int>(defense * static_cast<float>(h.nDefense));
+    h.nHP = Add(h.nHP, hp);
+    h.nAttack = Add(h.nAttack, attack);
+    h.nDefense = Add(h.nDefense, defense);
+  }
+  static int Add(int stat, float share) {
+    const float gain = share * static_cast<float>(stat);
+    if (std::isnan(gain)) return stat;
+    const double sum = static_cast<double>(stat) + std::trunc(static_cast<double>(gain));
+    return static_cast<int>(std::clamp(sum, -2147483648.0, 2147483647.0));
   }
 };
 
@@ -516,7 +523,9 @@ HeroInfo& CGameManager::SetHeroWeaponBuff(HeroInfo& h) {
   const int mainType = CUtils::ParseInt(parts[1]);
   const int mainValue = CUtils::ParseInt(parts[2]);
   const int subType = CUtils::ParseInt(parts[3]);
-  const float subValue = CUtils::ParseFloat(parts[4]);
+  float subValue = CUtils::ParseFloat(parts[4]);
+  // A sub value no int holds reads as no value, as an unreadable one does: no sub buff.
+  if (!(subValue >= -2147483648.0f && subValue < 2147483648.0f)) subValue = 0.0f;
   Shares s;
   if (mainType == 99) s.All(static_cast<float>(mainValue) * 0.01f);
   ApplyStatKey(h, s, subType, subValue, static_cast<int>(subValue));

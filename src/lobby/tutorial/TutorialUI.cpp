@@ -180,6 +180,7 @@ void TutorialUI::Awake() {
 void TutorialUI::OnDestroy() {
   // A scene change with a step up gives the back key back.
   if (IsVisible()) CGameManager::Instance().SetIsBackButtonLock(false);
+  ModalLayer<TutorialUI>::OnDestroy();
 }
 
 void TutorialUI::CloseAllPanel() {

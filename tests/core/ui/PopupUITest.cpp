@@ -207,5 +207,26 @@ TEST_F(LayerTest, PicturePopupKeepsItsPictureNameInsideThePictureFolder) {
   ErrorPopupUI::Kill();
 }
 
+// Layers destroyed while they show (a scene change without Hide) take their covers off the
+// cameras that outlive them: destroying the upper one leaves only the lower one's cover, and
+// once both are gone the screen takes input again.
+TEST_F(LayerTest, LayersDestroyedWhileShownReleaseTheirCovers) {
+  PopupUI::Instance().Show("T", "x", 1);
+  ErrorPopupUI::Instance().Show("E", "error", 1);
+  Frames(1);
+  ASSERT_EQ(screen_->coverCount(), 2);
+  ASSERT_FALSE(screen_->TakesInput());
+
+  GameObject::Destroy(&ErrorPopupUI::Instance().gameObject());
+  Frames(1);
+  EXPECT_EQ(screen_->coverCount(), 1);
+  EXPECT_FALSE(screen_->TakesInput());
+
+  GameObject::Destroy(&PopupUI::Instance().gameObject());
+  Frames(1);
+  EXPECT_EQ(screen_->coverCount(), 0);
+  EXPECT_TRUE(screen_->TakesInput());
+}
+
 }  // namespace
 }  // namespace layertest

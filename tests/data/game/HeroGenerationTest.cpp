@@ -271,6 +271,35 @@ TEST_F(HeroGenerationTest, MatchesSinglePrecisionResultsWorkedOutByHand) {
   }
 }
 
+// A weapon's sub value beyond the int range reads as no value: the hero gets what the same
+// weapon without a sub value gives (the first text is a profile team record's weapon field).
+TEST_F(HeroGenerationTest, WeaponSubValueOutOfRangeGivesNoSubBuff) {
+  const struct {
+    const char* weapon;
+    const char* without;
+  } cases[] = {
+      {"@@@@7049811111", "@@@@"},
+      {"3@99@5@1@7049811111", "3@99@5@1@"},
+      {"3@99@5@3@-7049811111", "3@99@5@3@"},
+      {"3@99@5@11@7049811111", "3@99@5@11@"},
+      {"3@99@5@11@-2147483904", "3@99@5@11@"},
+      {"3@99@5@2@1e30", "3@99@5@2@"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.weapon);
+    const HeroInfo h = Gen(101, 30, 0, 0, 1, {}, 0, c.weapon);
+    const HeroInfo plain = Gen(101, 30, 0, 0, 1, {}, 0, c.without);
+    EXPECT_EQ(h.nAttack, plain.nAttack);
+    EXPECT_EQ(h.nHP, plain.nHP);
+    EXPECT_EQ(h.nDefense, plain.nDefense);
+    EXPECT_EQ(h.nCost, plain.nCost);
+  }
+  // A sub value an int holds but whose gain no stat does stops at the int's end, never wraps.
+  const HeroInfo big = Gen(101, 30, 0, 0, 1, {}, 0, "3@99@5@1@2000000000");
+  EXPECT_EQ(big.nAttack, 2147483647);
+  EXPECT_EQ(Gen(101, 30, 0, 0, 1, {}, 0, "3@99@5@3@-2000000000").nHP, -2147483647 - 1);
+}
+
 TEST_F(HeroGenerationTest, TypesSkinAbilitiesAndTranscendenceList) {
   EXPECT_EQ(Gen(101, 1, 0, 0, 5).nType, 1);  // not a skin hero
   EXPECT_EQ(Gen(102, 1, 0, 0, 0).nType, 1);
