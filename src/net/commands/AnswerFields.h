@@ -32,6 +32,9 @@ inline const nlohmann::json* Field(const nlohmann::json& o, const char* key) {
 inline std::optional<std::int64_t> Int(const nlohmann::json& o, const char* key) {
   const nlohmann::json* v = Field(o, key);
   if (!v) return std::nullopt;
+  // A whole number past the signed range is stored unsigned by the JSON reader: it reads as
+  // absent rather than wrapping.
+  if (v->is_number_unsigned() && v->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
   if (v->is_number_integer()) return v->get<std::int64_t>();
   if (v->is_string()) {
     const std::string& t = v->get_ref<const std::string&>();

@@ -15,7 +15,7 @@ namespace {
 // Values beyond +-9.2e18 as a server (or a fuzzer) may write them.
 const char* const kBeyondInt64[] = {
     "1e300", "-1e300", "9.3e18", "-9.3e18", "\"1234567890123456789012345\"", "1234567890123456789012345",
-    "\"9300000000000000000\"",
+    "\"9300000000000000000\"", "9300000000000000000", "18446744073709551615",
 };
 
 std::string With(const char* key, const std::string& value, const std::string& rest = {}) {
