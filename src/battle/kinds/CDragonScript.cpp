@@ -243,23 +243,7 @@ Routine CDragonScript::AttackState() {
   co_await WaitOutAttack(finish, {.counted = StepLength(), .onlyDeathOrSkillEnds = true});
 }
 
-Routine CDragonScript::AfterAttackState() {
-  while (m_isPause) co_await WaitFixedStep();
-  float left = m_heroStat.fAttackSpeed >= 1.0f ? m_heroStat.fAttackSpeed - 1.0f : 0.2f;
-  ChangeCharacterAnimation(m_strPrefixState + "normal");
-  for (;;) {
-    if (m_state == AIState::Die || m_state == AIState::SkillAttack) break;
-    if (!m_isPause) {
-      left -= StepLength();
-      if (left <= 0.0f) {
-        State(AIState::Idle);
-        break;
-      }
-    }
-    co_await WaitFixedStep();
-  }
-  NextState();
-}
+Routine CDragonScript::AfterAttackState() { co_await RestAfterStrike(m_strPrefixState + "normal"); }
 
 Routine CDragonScript::SkillAttackState() {
   while (m_isPause) co_await WaitFixedStep();

@@ -134,23 +134,7 @@ Routine CTowerHeroScript::AttackState() {
   co_await WaitOutAttack(finish, {.counted = StepLength(), .onlyDeathOrSkillEnds = true});
 }
 
-Routine CTowerHeroScript::AfterAttackState() {
-  while (m_isPause) co_await WaitFixedStep();
-  float left = m_heroStat.fAttackSpeed >= 1.0f ? m_heroStat.fAttackSpeed - 1.0f : 0.2f;
-  ChangeCharacterAnimation("normal");
-  for (;;) {
-    if (m_state == AIState::Die || m_state == AIState::SkillAttack) break;
-    if (!m_isPause) {
-      left -= StepLength();
-      if (left <= 0.0f) {
-        State(AIState::Idle);
-        break;
-      }
-    }
-    co_await WaitFixedStep();
-  }
-  NextState();
-}
+Routine CTowerHeroScript::AfterAttackState() { co_await RestAfterStrike("normal"); }
 
 Routine CTowerHeroScript::SkillAttackState() {
   while (m_isPause) co_await WaitFixedStep();

@@ -312,6 +312,24 @@ Routine CAIBaseScript::WaitOutAttack(float length, AttackWait how) {
   NextState();
 }
 
+Routine CAIBaseScript::RestAfterStrike(std::string animation) {
+  while (m_isPause) co_await WaitFixedStep();
+  float left = m_heroStat.fAttackSpeed >= 1.0f ? m_heroStat.fAttackSpeed - 1.0f : 0.2f;
+  ChangeCharacterAnimation(animation);
+  for (;;) {
+    if (m_state == AIState::Die || m_state == AIState::SkillAttack) break;
+    if (!m_isPause) {
+      left -= StepLength();
+      if (left <= 0.0f) {
+        State(AIState::Idle);
+        break;
+      }
+    }
+    co_await WaitFixedStep();
+  }
+  NextState();
+}
+
 Routine CAIBaseScript::AfterAttackState() {
   while (m_isPause) co_await WaitFixedStep();
   ChangeCharacterAnimation("normal");

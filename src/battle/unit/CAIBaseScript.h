@@ -559,6 +559,10 @@ class CAIBaseScript : public engine::Component {
   // then goes to AfterAttack; ends the attack (its success mark, its time scale) and runs the
   // next state.
   engine::Routine WaitOutAttack(float length, AttackWait how);
+  // The rest after a strike of the kinds that rest by their attack speed (dragon, tower): it
+  // lasts the attack speed less one second (0.2 s at a speed under one), in unpaused fixed
+  // steps, with `animation` playing; death or a skill cuts it short. Then the next state runs.
+  engine::Routine RestAfterStrike(std::string animation);
   bool IsBlockingAnimation(bool skillBlocks, bool skill2Blocks) const;
   void ApplyOptionStats();
   void ResetForSetup();
