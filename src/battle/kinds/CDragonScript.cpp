@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/controller/IGameUIManager.h"
+#include "battle/kinds/CUnitKindSteps.h"
 #include "battle/shots/CMagicShotObjScript.h"
 #include "battle/shots/CShotObjScript.h"
-#include "battle/kinds/CUnitKindSteps.h"
-#include "battle/controller/IGameUIManager.h"
 #include "data/game/CGameManager.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
@@ -27,17 +27,6 @@ const char* ElementColour(Properties p) {
     case Properties::K: return "dark";
     case Properties::L: return "white";
     default: return nullptr;
-  }
-}
-
-const char* ElementArrow(Properties p) {
-  switch (p) {
-    case Properties::F: return "arrow_f";
-    case Properties::W: return "arrow_i";
-    case Properties::T: return "arrow_w";
-    case Properties::K: return "arrow_d";
-    case Properties::L: return "arrow_l";
-    default: return "arrow";
   }
 }
 
@@ -193,8 +182,9 @@ Routine CDragonScript::StartSkillShot() {
   const int nShotCount = SkillShotCount(id);
   const auto own = m_heroStat.activeSkillInfo;
   for (int i = 0; i < nShotCount; ++i) {
-    const std::string key = own && !own->strSkillEffect1.empty() ? own->strSkillEffect1
-                                                                 : std::string(ElementArrow(m_heroStat.nProperty));
+    const std::string key = own && !own->strSkillEffect1.empty()
+                                ? own->strSkillEffect1
+                                : std::string(unit_kind::ElementArrow(m_heroStat.nProperty));
     const float speed = id == 141 ? 5.0f : id == 166 ? 10.0f : 3.0f;
     const int power = static_cast<int>(FBonusAttackFactor() * static_cast<float>(m_heroStat.nAttack));
     if (engine::GameObject* o = unit_kind::TakeObject(*this, key, transform().position())) {

@@ -13,17 +13,6 @@ namespace {
 
 bool IsNormalArrowSkill(int id) { return id == 62 || id == 251 || id == 252 || id == 253; }
 
-const char* ElementArrow(Properties p) {
-  switch (p) {
-    case Properties::F: return "arrow_f";
-    case Properties::W: return "arrow_i";
-    case Properties::T: return "arrow_w";
-    case Properties::K: return "arrow_d";
-    case Properties::L: return "arrow_l";
-    default: return "arrow";
-  }
-}
-
 std::string ElementBolt(Properties p) {
   switch (p) {
     case Properties::W: return "magic_i_att";
@@ -88,7 +77,7 @@ std::string CRangedHeroScript::ArrowKey(const HeroInfo& h, Properties p) {
   if (id == 716) return "arrow_716";
   if (id == 717 && h.nType == 2) return "arrow_717s2";
   if (any(id, {717, 736, 748})) return "arrow_" + std::to_string(id);
-  return ElementArrow(p);
+  return unit_kind::ElementArrow(p);
 }
 
 int CRangedHeroScript::SkillShotCount(int id) {
@@ -173,7 +162,7 @@ engine::Routine CRangedHeroScript::StartSkillShot() {
                           : skillId == 166                 ? 10.0f
                           : skillId == 223                 ? 2.0f
                                                            : 3.0f;
-      engine::GameObject* o = unit_kind::TakeObject(*this, effect.empty() ? ElementArrow(p) : effect,
+      engine::GameObject* o = unit_kind::TakeObject(*this, effect.empty() ? unit_kind::ElementArrow(p) : effect,
                                                     transform().position());
       if (!Fire<CShotObjScript>(o, speed, power, *this, true, i))
         Fire<CMagicShotObjScript>(o, speed, power, *this, true, i);

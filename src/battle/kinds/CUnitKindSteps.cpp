@@ -160,4 +160,15 @@ engine::Routine CountDown(float t) {
   }
 }
 
+const char* ElementArrow(Properties p) {
+  switch (p) {
+    case Properties::F: return "arrow_f";
+    case Properties::W: return "arrow_i";
+    case Properties::T: return "arrow_w";
+    case Properties::K: return "arrow_d";
+    case Properties::L: return "arrow_l";
+    default: return "arrow";
+  }
+}
+
 }  // namespace unit_kind

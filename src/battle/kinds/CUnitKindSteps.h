@@ -25,6 +25,8 @@ inline float WorldX(const engine::Component& c) {
 const char* ElementName(Properties p);
 // The element letter of bolt keys: "f", "i", "w", "d", "l"; any other "f".
 const char* ElementLetter(Properties p);
+// The normal arrow of an element (a ranged hero's and a dragon's plain shot).
+const char* ElementArrow(Properties p);
 
 // The player's side's voice on a blow (a draw from the shared source; none for enemies).
 void AttackVoice(CAIBaseScript& u);
