@@ -12,6 +12,7 @@
 #include "app/ClientSetup.h"
 #include "app/CommandLine.h"
 #include "app/DataDirLock.h"
+#include "app/RunNotice.h"
 #include "app/SandboxAccount.h"
 #include "core/assets/ZLSettings.h"
 #include "core/base/AutoAnswer.h"
@@ -34,6 +35,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::log::SetTraceEnabled(cl->trace);
+  if (app::TellsItsSteps(*cl)) {
+    std::fprintf(stderr, "%s\n", app::HeadlessNotice().c_str());
+    app::ShowMainSteps();
+  }
 
   // One client per data folder: a second one would sign in anew and overwrite the stored
   // member. The lock is taken before any store opens and lasts as long as the process.

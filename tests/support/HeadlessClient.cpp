@@ -2,6 +2,7 @@
 
 #include "core/base/CoreHooks.h"
 #include "data/player/CUserData.h"
+#include "engine/ui/Finder.h"
 
 namespace testsupport {
 
@@ -41,6 +42,18 @@ bool HeadlessClient::FramesUntil(const std::function<bool()>& condition, int lim
     engine_->Frame();
   }
   return condition();
+}
+
+bool HeadlessClient::Tap(std::string_view what, int frames) {
+  if (!engine::ui::TapOn(*driver_, what)) return false;
+  Frames(frames);
+  return true;
+}
+
+bool HeadlessClient::Tap(const engine::GameObject& object, int frames) {
+  if (!engine::ui::TapOn(*driver_, object)) return false;
+  Frames(frames);
+  return true;
 }
 
 }  // namespace testsupport

@@ -9,9 +9,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/application/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/objects/GameObject.h"
 #include "engine/render/Platform.h"
 #include "support/GlobalState.h"
 
@@ -53,6 +55,12 @@ class HeadlessClient {
   void Steps(int n, double seconds);
   // Frames until the condition holds or the limit is reached; whether it held.
   bool FramesUntil(const std::function<bool()>& condition, int limit = 2000);
+  // Taps what a player sees by its object's name or its label's text (engine::ui::FindOnScreen)
+  // through the input driver, as a finger would, and runs `frames` frames so the press, the
+  // release and what they start are handled; false, with nothing tapped, when it is not on the
+  // screen. Only with ClientOptions::platform.
+  bool Tap(std::string_view what, int frames = 2);
+  bool Tap(const engine::GameObject& object, int frames = 2);
 
  private:
   std::unique_ptr<engine::Engine> engine_;

@@ -9,11 +9,23 @@ namespace {
 bool g_trace = false;
 Sink g_sink;
 
+std::string WithCategory(std::string_view category, std::string_view text) {
+  std::string line(category);
+  line.append(": ");
+  line.append(text);
+  return line;
+}
+
 void Write(Level level, std::string_view text) {
   if (g_sink) {
     g_sink(level, text);
     return;
   }
+  Print(level, text);
+}
+}  // namespace
+
+void Print(Level level, std::string_view text) {
   const char* prefix = "";
   switch (level) {
     case Level::Info: prefix = "[info] "; break;
@@ -26,14 +38,6 @@ void Write(Level level, std::string_view text) {
   line.push_back('\n');
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
-
-std::string WithCategory(std::string_view category, std::string_view text) {
-  std::string line(category);
-  line.append(": ");
-  line.append(text);
-  return line;
-}
-}  // namespace
 
 void Info(std::string_view text) { Write(Level::Info, text); }
 void Warning(std::string_view text) { Write(Level::Warning, text); }

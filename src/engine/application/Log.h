@@ -24,8 +24,11 @@ void Trace(std::string_view category, std::string_view text);
 void SetTraceEnabled(bool on);
 bool TraceEnabled();
 
-// Replaces where lines go (null restores standard error); returns the previous sink.
+// Replaces where lines go (null restores standard error); returns the previous sink. A sink
+// that passes lines on calls the previous sink, or Print when there was none.
 using Sink = std::function<void(Level, std::string_view)>;
 Sink SetSink(Sink sink);
+// Writes one line to standard error with its level's prefix, as the log does with no sink.
+void Print(Level level, std::string_view text);
 
 }  // namespace engine::log

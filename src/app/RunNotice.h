@@ -1,0 +1,23 @@
+// What a headless run with no time limit tells the person who started it: one line on what it
+// is doing and how to stop it or take a picture, then the road's main steps (scene changes,
+// sign-in, arrival in the lobby, battles started and ended) as they happen. Other trace lines
+// stay quiet unless --trace is given.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/CommandLine.h"
+
+namespace app {
+
+// Whether the run gets the notice and the main steps: headless, without --seconds and
+// without --trace (which prints every step already).
+bool TellsItsSteps(const CommandLine& cl);
+std::string HeadlessNotice();
+// Whether a trace line ("<category>: <text>") is one of the road's main steps.
+bool IsMainStep(std::string_view line);
+// Turns tracing on and lets only the main steps of it through (other lines pass as before).
+void ShowMainSteps();
+
+}  // namespace app
