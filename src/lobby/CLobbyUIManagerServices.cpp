@@ -75,7 +75,11 @@ void CLobbyUIManager::LobbyMenuSpin(LobbyMenu menu) {
 }
 
 void CLobbyUIManager::OnClickMenuButton(GameObject* button) {
-  if (CUserData::Instance().userInfoData.isTutorial) return;
+  if (CUserData::Instance().userInfoData.isTutorial) {
+    // The main tutorial keeps the bottom menu closed; the refused press is said, not dropped.
+    log::Info("lobby", "menu " + (button ? button->name() : std::string("?")) + " waits until the tutorial ends");
+    return;
+  }
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (m_isPanelSwitch || !button) return;
   struct Entry {

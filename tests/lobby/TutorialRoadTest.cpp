@@ -19,6 +19,7 @@
 #include "lobby/tutorial/TutorialUI.h"
 #include "sandbox/SampleDataCopy.h"
 #include "support/HeadlessClient.h"
+#include "support/LogCapture.h"
 #include "support/sandbox/SandboxWorld.h"
 
 using engine::GameObject;
@@ -107,6 +108,21 @@ TEST_F(TutorialRoad, ANewPlayerTapsToTheSkipQuestionSkipsAndReachesTheFirstStepA
   EXPECT_FALSE(CUserData::Instance().userInfoData.isTutorial);
   EXPECT_TRUE(CUtils::IsDoneTutorial(1));
   EXPECT_TRUE(TutorialUI::IsShowing());
+}
+
+TEST_F(TutorialRoad, ABottomMenuPressDuringTheTutorialOpensNothingAndSaysWhy) {
+  client_.engine().scenes().LoadScene("LobbyScene");
+  ASSERT_TRUE(RunUntil([] {
+    CLobbyUIManager* m = CLobbyUIManager::Find();
+    return m && m->CurrentManu() == LobbyMenu::MAIN && !m->m_isFirstPanel && !m->IsPanelSwitch();
+  }));
+  // A bottom menu button during the tutorial opens nothing and says why.
+  testsupport::LogCapture log;
+  GameObject* heroes = GameObject::Create("2");
+  CLobbyUIManager::Find()->OnClickMenuButton(heroes);
+  RunUntil([] { return false; }, 0.1);
+  EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::MAIN);
+  EXPECT_TRUE(log.Has("waits until the tutorial ends")) << log.Text();
 }
 
 }  // namespace

@@ -23,9 +23,11 @@
 #include "gameui/widgets/AppealWidget.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/MissionPopupHost.h"
+#include "lobby/SideBounce.h"
 #include "lobby/main/MainMenuBase.h"
 #include "lobby/main/MainPanel.h"
-#include "lobby/SideBounce.h"
+#include "lobby/tutorial/TutorialWidget.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberHandler.h"
 #include "net/commands/ChatCommands.h"
@@ -130,6 +132,8 @@ void MainPanel::MakeSideButtons(GameObject& content) {
     auto [button, icon] = makeButton(side.name, side.tap);
     b.button = button;
     if (side.field == &MainPanel::i_objShop) i_spriteShopIcon = icon;
+    // The tutorial's touch steps on the quest button put their box on its icon.
+    if (side.field == &MainPanel::i_objQuest) TutorialWidget::Mark(icon->gameObject(), {406, 2101});
     if (side.hasMark) {
       b.mark = &layerui::MakeSprite("New", button, {28, 28, 0}, 20, 20, "main_new_mark",
                                     Color::FromBytes(0xe0, 0x40, 0x30), 42)
@@ -342,7 +346,10 @@ void MainPanel::OnClickMessageButton() {
 
 void MainPanel::OnClickQuest() {
   Click();
-  Screens().Open(MainScreen::MainMission, &gameObject(), "ShowQuestButtons");
+  // An installed quest popup screen opens the mission; without one the lobby's own mission popup does.
+  if (LobbyHooks::Current().neighbours.mainScreens)
+    Screens().Open(MainScreen::MainMission, &gameObject(), "ShowQuestButtons");
+  else lobby::MissionPopupHost::ShowMainMission(&gameObject(), "ShowQuestButtons");
 }
 
 void MainPanel::OnClickSMissionButton() {

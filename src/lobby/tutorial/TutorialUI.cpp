@@ -7,6 +7,7 @@
 #include "battle/controller/CGameController.h"
 #include "core/assets/ASSETPATH.h"
 #include "core/assets/CSoundManager.h"
+#include "core/base/AutoAnswer.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/LoadingUI.h"
@@ -243,8 +244,11 @@ engine::Routine TutorialUI::CO_Step(int nGeneration) {
     case TutorialType::SP: RunSpecial(); break;
   }
   if (nGeneration != m_nGeneration) co_return;  // the special action moved on or hid the overlay
-  if (CUtils::GetMainQuest().questInfo && CUtils::GetMainQuest().questInfo->nQuestType == QuestType::TUTORIAL)
-    CUtils::CheckQuest(static_cast<int>(QuestType::TUTORIAL), 1, 0, id);
+  if (CUtils::GetMainQuest().questInfo && CUtils::GetMainQuest().questInfo->nQuestType == QuestType::TUTORIAL &&
+      CUtils::CheckQuest(static_cast<int>(QuestType::TUTORIAL), 1, 0, id)) {
+    // The server keeps the progress the step gave, so the quest's reward can be collected.
+    if (CLobbyUIManager* lobby = CLobbyUIManager::Find()) lobby->SaveQuest(nullptr, "", "", "");
+  }
   if (id <= kLastIntroStep && IsVisible()) i_objSkipAll->SetActive(true);
   m_isNext = true;
 }
@@ -477,6 +481,20 @@ void TutorialUI::Hide() {
 void TutorialUI::Update() {
   if (IsVisible() && engine::Time::timeScale() == 0.0f && i_skeletonNPC->skeleton())
     i_skeletonNPC->Advance(engine::Time::unscaledDeltaTime());
+  // With nobody at the screen (a headless run) a step that waits for a tap takes it by itself
+  // after a short wait, as a player would, so the tutorial does not hold the run.
+  if (tavrik::AutoAnswer::enabled && IsVisible() && m_isNext && m_tutorialInfo &&
+      m_tutorialInfo->nTutorialType != TutorialType::SP) {
+    m_fUnattended += engine::Time::unscaledDeltaTime();
+    if (m_fUnattended >= tavrik::AutoAnswer::kDelaySeconds) {
+      m_fUnattended = 0.0f;
+      if (IsTyping()) OnClickNext();
+      OnClickNext();
+      return;
+    }
+  } else {
+    m_fUnattended = 0.0f;
+  }
   if (!IsVisible() || !IsTyping()) return;
   // The typewriter runs on real time, one character after another (whole UTF-8 sequences).
   m_fTypeClock += engine::Time::unscaledDeltaTime() * kTypeSpeed;

@@ -118,7 +118,8 @@ class TutorialUI : public ModalLayer<TutorialUI>, public IBattleOverlay {
   std::size_t m_nTyped = 0;
   float m_fTypeClock = 0.0f;
   int m_nSlideIns = 0;
-  bool m_isNpcAsked = false;  // the guide's figure was looked up (once per overlay)
+  float m_fUnattended = 0.0f;  // real seconds a step waited for a tap with nobody at the screen
+  bool m_isNpcAsked = false;   // the guide's figure was looked up (once per overlay)
   std::string m_strNpcSkin;
   std::string m_strNpcAnimation;
 
