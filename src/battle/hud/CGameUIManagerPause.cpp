@@ -151,7 +151,11 @@ void CGameUIManager::OnClickPauseClose() {
 }
 
 void CGameUIManager::OnClickBackButton() {
-  if (IsResultPanelShown()) return;
+  // A battle-end panel keeps the back key from pausing: it answers through its own buttons.
+  if (IsResultPanelShown()) {
+    engine::log::Trace("battle hud", "back key: no pause under the panel " + OpenPanel());
+    return;
+  }
   if (IsPauseShown()) OnClickResumeButton();
   else OnClickPauseButton();
 }
