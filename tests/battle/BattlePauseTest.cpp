@@ -1,4 +1,4 @@
-// The HUD's pause, resume, back key and give-up; the app-pause handler; the auto and speed
+// The HUD's pause, resume, back key and give-up (pressed by a player too); the app-pause handler; the auto and speed
 // buttons with their locks and the stored booster; the auto-repeat display; and how the time
 // scale ends when pauses, slow motions and the booster interleave.
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "support/battle/ControllerFakes.h"
+#include "support/battle/HudScene.h"
 
 namespace {
 
@@ -107,6 +108,36 @@ TEST(BattlePause, BackKeyTogglesThePausePanelAndLeavesResultPanelsAlone) {
   h.hud->OnClickBackButton();
   EXPECT_FALSE(h.hud->IsPauseShown());
   EXPECT_EQ(gm.m_gameStatus, GameStatus::GAME);
+}
+
+TEST(BattlePause, APlayerPausesResumesAndGivesUpByTaps) {
+  controller_test::HudScene s(Stage({{"H1101_5"}}, 1013));
+  CGameManager& gm = CGameManager::Instance();
+  gm.m_gameStatus = GameStatus::GAME;
+  ASSERT_TRUE(s.Tap("PauseButton"));
+  ASSERT_TRUE(s.hud->IsPauseShown());
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  // The frozen battle's buttons under the pause screen take no tap.
+  const bool autoSkill = s.c->AutoSkill();
+  ASSERT_TRUE(s.Tap("AUTO"));
+  EXPECT_EQ(s.c->AutoSkill(), autoSkill);
+  ASSERT_TRUE(s.Tap("RESUME"));
+  EXPECT_FALSE(s.hud->IsPauseShown());
+  EXPECT_EQ(gm.m_gameStatus, GameStatus::GAME);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  ASSERT_TRUE(s.Tap("PauseButton"));
+  s.BackKey();  // the back key resumes too
+  EXPECT_FALSE(s.hud->IsPauseShown());
+  ASSERT_TRUE(s.Tap("PauseButton"));
+  ASSERT_TRUE(s.Tap("GIVE UP"));
+  ASSERT_TRUE(ErrorPopupUI::IsVisible());
+  ASSERT_TRUE(s.Tap("Cancel"));
+  EXPECT_EQ(gm.m_gameStatus, GameStatus::GAME);
+  ASSERT_TRUE(s.Tap("PauseButton"));
+  ASSERT_TRUE(s.Tap("GIVE UP"));
+  ASSERT_TRUE(s.Tap("Ok"));
+  EXPECT_EQ(gm.m_gameStatus, GameStatus::GAMEOVER);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 TEST(BattlePause, GiveUpAsksWithTheModesTextsAndCancelResumes) {

@@ -1,9 +1,11 @@
 // The scene start of the two-sided modes by their rows: the lobby panel, the pools' sources,
-// the mirrored slots, and the intro that starts with the sides or waits for the ready panel.
+// the mirrored slots, the mode's own floor, and the intro that starts with the sides or waits
+// for the ready panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "battle/controller/CStageFloorScript.h"
 #include "battle/modes/duel/CGameControllerDuelBase.h"
 #include "battle/modes/pvp/CGameControllerPVP.h"
 #include "support/battle/ControllerFakes.h"
@@ -64,6 +66,30 @@ TEST(DuelStart, EachRowNamesItsPanelAndItsPools) {
     EXPECT_EQ(c->m_objMyHeros.size(), 2u);
     EXPECT_EQ(c->m_objEnemyHeros.size(), 1u);
     EXPECT_FLOAT_EQ(c->m_vPositionDefender[4].x, -c->m_vPosition[4].x);
+  }
+}
+
+TEST(DuelStart, EachModeStandsOnItsOwnFloorThoughItsStageNamesNone) {
+  const struct {
+    StageType type;
+    const char* floor;
+  } cases[] = {
+      {StageType::PVP, "Stage_PVP_V2"}, {StageType::RAID, "stage_Raid"}, {StageType::ARENA, "stage_PVP"},
+      {StageType::SANC, "stage_Sanc"},  {StageType::MAZE, "stage_MAZE"}, {StageType::AWAR, "Stage_AWar"},
+  };
+  for (const auto& k : cases) {
+    ControllerFixture f;
+    testsupport::LogCapture log;
+    CGameManager::Instance().m_currentStageInfo.reset();
+    StartDuel* c = Start<StartDuel>(f, k.type);
+    c->m_currentStageInfo->strMapCode.clear();  // as a mode battle's record
+    c->InitStage();
+    ASSERT_EQ(c->m_stageFloors.size(), 1u) << k.floor;
+    CStageFloorScript* floor = c->m_currentFloor.Get();
+    ASSERT_NE(floor, nullptr) << k.floor;
+    EXPECT_EQ(floor->gameObject().name(), k.floor);
+    EXPECT_EQ(floor->transform().position().y, 0.0f);
+    EXPECT_FALSE(log.Has("no floor")) << log.Text();
   }
 }
 

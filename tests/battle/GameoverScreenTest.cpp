@@ -1,13 +1,16 @@
 // The game-over screen: the retry price of the row the controller charges (the fixed table
-// where a row is missing), the video button before the first retry only, the dropped tokens.
+// where a row is missing), the video button before the first retry only, the dropped tokens;
+// its buttons pressed by a player.
 #include <gtest/gtest.h>
 
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameoverDetail.h"
 #include "battle/hud/StageDropTessarScript.h"
+#include "core/ui/ErrorPopupUI.h"
 #include "engine/ui/Label.h"
 #include "net/services/CVideoAdsManager.h"
 #include "support/battle/ControllerFakes.h"
+#include "support/battle/HudScene.h"
 
 namespace {
 
@@ -61,6 +64,30 @@ TEST(GameoverScreen, LabelVideoButtonAndTokensFromTheController) {
   c->m_nRetryCount = 6;
   hud->OpenGameoverPopup();
   EXPECT_EQ(g.i_labelPrice->text(), "x 50");
+}
+
+TEST(GameoverScreen, APlayerTapsRetryWithoutTheGemsThenGivesUp) {
+  controller_test::HudScene s(Stage({{"H1101_5"}}, 1013));
+  CUserData::Instance().userInfoData.nGems = 0;
+  auto row = std::make_shared<ItemPriceInfo>();
+  row->strId = "RETRY_1";
+  row->strPrice = "G5";
+  CGameManager::Instance().GameData().dicItemPriceData.Set("RETRY_1", row);
+  s.hud->OpenGameoverPopup();
+  s.Frames(1);
+  GameoverDetail& g = *s.hud->i_objGameoverPopup;
+  // A retry that cannot be paid keeps the screen.
+  ASSERT_TRUE(s.Tap("RETRY"));
+  EXPECT_TRUE(g.gameObject().activeSelf());
+  EXPECT_EQ(s.hud->OpenPanel(), "OpenGameoverPopup");
+  // The gem shop's offer over it, closed, gives the screen its buttons back.
+  ASSERT_TRUE(ErrorPopupUI::IsVisible());
+  ASSERT_TRUE(s.Tap("Close"));
+  EXPECT_FALSE(ErrorPopupUI::IsVisible());
+  ASSERT_TRUE(s.Tap("GIVE UP"));
+  EXPECT_FALSE(g.gameObject().activeSelf());
+  EXPECT_EQ(s.hud->OpenPanel(), "");
+  EXPECT_TRUE(CGameManager::Instance().m_isGameTipPopup);  // the failure is posted
 }
 
 }  // namespace

@@ -1,17 +1,21 @@
 // The reward-token picking: codes revealed in list order, a bomb or the fourth win ending the
 // picking, the rest opened a second later, the won codes kept for the victory screen, the
-// automatic picking of an auto-repeat, and the closing's currency events.
+// automatic picking of an auto-repeat, and the closing's currency events; a player's taps on the
+// tokens and on Next in the battle scene, the back key under the popup and an empty list.
 #include <gtest/gtest.h>
 
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameRewardPopupDetail.h"
 #include "engine/time/Time.h"
 #include "gameui/popups/DropTessarScript.h"
+#include "support/LogCapture.h"
 #include "support/battle/ControllerFakes.h"
+#include "support/battle/HudScene.h"
 
 namespace {
 
 using controller_test::ControllerFixture;
+using controller_test::HudScene;
 using controller_test::Stage;
 using engine::GameObject;
 
@@ -131,6 +135,51 @@ TEST(RewardPicking, AutoRepeatPicksByItselfAndATapPushesItBack) {
     k.Run(4.5);
     EXPECT_EQ(k.p->m_nSuccessCount, 4);
   }
+}
+
+TEST(RewardPicking, APlayerTapsTokensUntilABombThenTapsNextOnToTheVictory) {
+  HudScene s(Stage({{"H1101_5"}}, 1013));
+  testsupport::LogCapture log;
+  engine::log::SetTraceEnabled(true);
+  s.hud->OpenRewardPopup({"C500", "G10", "X", "H201", "P7_2", "C30"});
+  engine::log::SetTraceEnabled(false);
+  EXPECT_TRUE(log.Has("reward popup with 6 tokens"));
+  GameRewardPopupDetail* p = s.hud->i_objRewardPopup;
+  auto token = [p](int i) -> DropTessarScript& { return *p->dropTessars.at(static_cast<std::size_t>(i)); };
+  s.Frames(1);
+  ASSERT_TRUE(s.Tap(token(4).gameObject()));
+  EXPECT_TRUE(token(4).m_isOpen);
+  ASSERT_TRUE(s.Tap(token(0).gameObject()));
+  EXPECT_EQ(p->m_nSuccessCount, 2);
+  // The back key under the popup neither closes nor pauses: the popup answers through Next.
+  s.BackKey();
+  EXPECT_TRUE(p->gameObject().activeSelf());
+  EXPECT_FALSE(s.hud->IsPauseShown());
+  ASSERT_TRUE(s.Tap(token(2).gameObject()));
+  EXPECT_EQ(token(2).face(), DropTessarScript::Face::BOMB);
+  ASSERT_TRUE(s.Tap(token(1).gameObject()));
+  EXPECT_FALSE(token(1).m_isOpen);  // after the bomb
+  EXPECT_FALSE(engine::ui::FindOnScreen("NEXT").has_value());
+  s.Run(1.2);
+  for (int i = 0; i < GameRewardPopupDetail::kTokens; ++i) EXPECT_TRUE(token(i).m_isOpen) << i;
+  EXPECT_EQ(s.c->m_listGetTessar, (std::vector<std::string>{"C500", "G10"}));
+  ASSERT_TRUE(s.Tap("NEXT"));
+  EXPECT_FALSE(p->gameObject().activeSelf());
+  EXPECT_EQ(s.hud->OpenPanel(), "OpenVictoryPopup");
+}
+
+TEST(RewardPicking, AnEmptyListShowsNoTokensAndNextAtOnce) {
+  HudScene s(Stage({{"H1101_5"}}, 1013));
+  testsupport::LogCapture log;
+  engine::log::SetTraceEnabled(true);
+  s.hud->OpenRewardPopup({});
+  engine::log::SetTraceEnabled(false);
+  EXPECT_TRUE(log.Has("reward popup with 0 tokens"));
+  s.Frames(1);
+  for (DropTessarScript* t : s.hud->i_objRewardPopup->dropTessars)
+    EXPECT_FALSE(engine::ui::FindOnScreen(t->gameObject()).has_value());
+  ASSERT_TRUE(s.Tap("NEXT"));
+  EXPECT_EQ(s.hud->OpenPanel(), "OpenVictoryPopup");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The stage victory screen: the level bar rule, the stage label and the token cells' width, the
 // perfect-clear flourish with taps ignored, the fast-forward, the level rise ending the
 // auto-repeat and opening the level-up screen before the heroes, the token reveal and the
-// button panel, the leaving at speed 1 and the auto-repeat's next run.
+// button panel, the leaving at speed 1 and the auto-repeat's next run; its taps and buttons
+// pressed by a player.
 #include <gtest/gtest.h>
 
 #include "battle/hud/CGameUIManager.h"
@@ -15,7 +16,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "gameui/popups/DropTessarScript.h"
+#include "support/LogCapture.h"
 #include "support/battle/ControllerFakes.h"
+#include "support/battle/HudScene.h"
 
 namespace {
 
@@ -281,6 +284,50 @@ TEST(VictoryScreen, TheSoundingHeroIsTheLastLevelRiseElseTheFirstExperienceGain)
       owned.Set(id, m);
     }
     EXPECT_EQ(VictoryDetail::SoundingHero(), c.sounding) << c.expBeforeAfter.size();
+  }
+}
+
+TEST(VictoryScreen, TheHeroCellsRunTheirBarsWhileTheHeroBlockComesIn) {
+  Victory k;
+  testsupport::LogCapture log;
+  CGameManager::Instance().GameData().heroRankUpdata = {0, 100, 300, 600};
+  HeroInfo& h = CGameManager::Instance().m_playerInfoData.heroList.at(0);
+  h.nExp = 50;
+  MyHeroInfo m;
+  m.nId = h.nId;
+  m.nHeroId = h.nHeroId;
+  m.nExp = 150;
+  CUserData::Instance().userInfoData.heroList.Set(h.nId, m);
+  k.Open();
+  ASSERT_TRUE(k.RunUntil(2));
+  EXPECT_FALSE(log.Has("is inactive")) << log.Text();
+  EXPECT_GT(k.v->i_heros[0]->m_nTicks, 0);                   // the gaining hero's bar ticked
+  EXPECT_EQ(k.v->i_heros[0]->i_labelExp->text(), "50/200");  // 150: level 2 from 100, 200 to go
+}
+
+TEST(VictoryScreen, APlayerTapsThroughThePhasesAndLeavesByEachButton) {
+  struct Case {
+    const char* button;
+    int targetStage;  // the stage information the lobby opens next, 0 none
+  };
+  const Case cases[] = {{"LOBBY", 0}, {"RETRY", 1013}, {"NEXT STAGE", 1014}};
+  for (const Case& k : cases) {
+    controller_test::HudScene s(Stage({{"H1101_5"}}, 1013));
+    CGameManager& gm = CGameManager::Instance();
+    for (int id : {1013, 1014}) gm.GameData().dicStageData.Set(id, Stage({{"H1101_5"}}, id));
+    s.c->m_nKillCount = 1;
+    s.c->m_listGetTessar = {"C100"};
+    s.hud->OpenVictoryPopup();
+    s.Frames(1);
+    VictoryDetail& v = *s.hud->i_objVictoryPopup;
+    ASSERT_EQ(v.m_nStatus, 0) << k.button;
+    ASSERT_TRUE(s.Tap("VICTORY"));  // anywhere on the screen
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 10.0f) << k.button;
+    for (int i = 0; i < 600 && v.m_nStatus != 3; ++i) s.Frames(1);
+    ASSERT_EQ(v.m_nStatus, 3) << k.button;
+    ASSERT_TRUE(s.Tap(k.button)) << k.button;
+    EXPECT_EQ(gm.NextScene(), "LobbyScene") << k.button;
+    EXPECT_EQ(gm.m_nTargetStage, k.targetStage) << k.button;
   }
 }
 

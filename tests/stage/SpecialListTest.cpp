@@ -1,5 +1,6 @@
 // The special list on the virtual clock: its build order and merge, devil stages, the VIP
-// list, guerrilla bonus marks, key prices and a refused key opening, and the schedule link.
+// list, guerrilla bonus marks, key prices and a refused key opening, the schedule link, and a
+// player's taps from a chapter to its stage's information.
 #include <gtest/gtest.h>
 
 #include "StageFixture.h"
@@ -153,6 +154,24 @@ TEST_F(SpecialListTest, ATapUnfoldsTheCellAndSpringsItIntoPlace) {
   EXPECT_FALSE(view->isSpringing());
   const engine::Vec3 at = viewObject->parent()->transform().InverseTransformPoint(last.transform().position());
   EXPECT_NEAR(at.y, 0.0f, 1.0f);
+}
+
+// A player taps a chapter open, then a stage's enter button, and the stage's information opens.
+TEST_F(SpecialListTest, APlayerTapsAChapterOpenAndAStageInIt) {
+  SpecialStageListPanel& p = List();
+  p.SetStageList(R"({"result":1,"special_stage_list":[{"CHAPTER_ID":5001,"ETIME":3600}]})");
+  client_.Frames(2);
+  SpecialChapterButton& cell = *p.Cell(5001);
+  ASSERT_TRUE(client_.Tap(cell.transform().Find("Face")->gameObject()));
+  Seconds(0.5);
+  ASSERT_TRUE(cell.isOpen());
+  ASSERT_FALSE(cell.rows().empty());
+  ASSERT_TRUE(client_.Tap(*cell.rows()[0]->i_objNormalButton));
+  Settle();
+  CLobbyUIManager& m = *CLobbyUIManager::Find();
+  EXPECT_EQ(m.CurrentManu(), LobbyMenu::STAGE_INFO);
+  ASSERT_NE(m.m_selectStageInfo, nullptr);
+  EXPECT_EQ(m.m_selectStageInfo->nId, 50011);
 }
 
 }  // namespace

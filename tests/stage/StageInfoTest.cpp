@@ -6,7 +6,6 @@
 #include <map>
 #include <tuple>
 
-#include "net/commands/CommandText.h"
 #include "StageFixture.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/UIReuseableGrid.h"
@@ -23,6 +22,7 @@
 #include "gameui/figures/HeroFigure.h"
 #include "gameui/widgets/TeamCostAlert.h"
 #include "lobby/LobbyHooks.h"
+#include "net/commands/CommandText.h"
 #include "stage/areas/AreaCard.h"
 #include "stage/areas/AreaChapterButton.h"
 #include "stage/info/HelperButton.h"
@@ -685,6 +685,28 @@ TEST_F(StageInfoTest, TheAutoButtonChecksLevelAndClear) {
   StageInfoPanel& q = OpenStage(1012);
   q.OnClickAuto();
   EXPECT_EQ(ToastText(), "ERROR_AUTO_STAGE_CLEAR");
+}
+
+// The start and the auto buttons pressed by a player: the start asks about the missing helper,
+// the auto page opens over the panel, and its start sets the repeat going.
+TEST_F(StageInfoTest, APlayerTapsStartAndAuto) {
+  StageInfoPanel& p = OpenStage(1011);
+  client_.Frames(2);
+  ASSERT_TRUE(client_.Tap("StartButton"));
+  ASSERT_TRUE(PopupUI::HasInstance());
+  EXPECT_EQ(PopupUI::Instance().descLabel()->text(), "CONFIRM_NO_HELPER_START");
+  ASSERT_TRUE(client_.Tap("Cancel"));
+  client_.Frames(30);
+  ASSERT_TRUE(client_.Tap("AutoButton"));
+  engine::GameObject* page = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::STAGE_AUTO);
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->activeInHierarchy());
+  ASSERT_TRUE(client_.Tap("START"));  // the page's, over the panel's own
+  CGameManager& gm = CGameManager::Instance();
+  EXPECT_TRUE(gm.m_isStageAuto);
+  EXPECT_EQ(gm.m_nStageAutoMax, 10);
+  EXPECT_FALSE(page->activeInHierarchy());
+  (void)p;
 }
 
 TEST_F(StageInfoTest, TheAutoStartTakesTheFirstHelperOnlyFromTwoOffered) {

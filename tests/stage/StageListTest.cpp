@@ -1,6 +1,6 @@
 // The normal stage list and its rows on the virtual clock: the entries, the block's place,
 // the dim rule and pointers, the map's difficulty, the row's stamina, quick-pass table, marks
-// and taps, the close guard of the quick-pass result.
+// and taps (a player's among them), the close guard of the quick-pass result.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -201,6 +201,18 @@ TEST_F(StageListTest, RowsShowEnterOrQuickPassAndThePieceCounterByChapter) {
 TEST_F(StageListTest, EnterKeepsTheStageAndOpensTheInformationPanel) {
   NormalStageListPanel& p = List("SetChapterInfo", engine::Value(102));
   p.block()->rows()[0]->OnButtonClick();
+  Settle();
+  CLobbyUIManager& m = *CLobbyUIManager::Find();
+  EXPECT_EQ(m.CurrentManu(), LobbyMenu::STAGE_INFO);
+  ASSERT_NE(m.m_selectStageInfo, nullptr);
+  EXPECT_EQ(m.m_selectStageInfo->nId, 1021);
+}
+
+TEST_F(StageListTest, APlayerTapsARowsEnterAndTheStagesInformationOpens) {
+  NormalStageListPanel& p = List("SetChapterInfo", engine::Value(102));
+  client_.Frames(2);
+  StageButton& row = *p.block()->rows()[0];
+  ASSERT_TRUE(client_.Tap(*row.i_objNormalButton));
   Settle();
   CLobbyUIManager& m = *CLobbyUIManager::Find();
   EXPECT_EQ(m.CurrentManu(), LobbyMenu::STAGE_INFO);

@@ -226,6 +226,10 @@ void CBattleTemplates::RegisterBuiltIns() {
                [](GameObject& o) { BuildFloor(o, false); });
   for (const char* name : {"stage_12", "stage_INFINITY", "stage_Trial", "stage_raid"})
     Register(ASSETPATH::STAGE, name, [](GameObject& o) { BuildFloor(o, false); });
+  // The floors of the mode battles (the guild war's stairs too).
+  for (const char* name : {"Stage_PVP_V2", "stage_PVP", "stage_Sanc", "stage_Sky", "stage_MAZE", "stage_Raid",
+                           "Stage_GUILDWAR_NEW", "Stage_AWar"})
+    Register(ASSETPATH::STAGE, name, [](GameObject& o) { BuildFloor(o, false); });
   // Floor art of the horizontal stages: the first region's chapters, the fallback and the
   // sample lost stage's art.
   for (int chapter = 0; chapter <= 2; ++chapter)

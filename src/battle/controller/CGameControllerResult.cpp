@@ -76,7 +76,6 @@ void CGameController::ShowRewardPopup(const std::string& str) {
   for (const int id : answer->bosses) CUserData::Instance().AddBoss(id);
   // The popup opens even without tokens.
   const std::vector<std::string>& drops = answer->drops;
-  engine::log::Trace("battle", "reward popup with " + std::to_string(drops.size()) + " tokens");
   if (m_gameUIManager) m_gameUIManager->OpenRewardPopup(drops);
   CGameManager& gm = CGameManager::Instance();
   if (!m_currentStageInfo) return;

@@ -71,6 +71,7 @@ void BattleHudBase::OpenRewardPopup(const std::vector<std::string>& drops) {
   std::vector<std::string> lines;
   for (const std::string& d : drops) lines.push_back(d);
   if (lines.empty()) lines.push_back("no tokens");
+  engine::log::Trace("battle", "reward popup with " + std::to_string(drops.size()) + " tokens");
   ShowPanel("OpenRewardPopup", "REWARD", lines);
 }
 

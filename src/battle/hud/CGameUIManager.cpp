@@ -86,9 +86,12 @@ void CGameUIManager::Build() {
   // Top: stage title and the wave markers.
   layerui::MakeSprite("TopBar", root, {0, 600, 0}, 720, 80, "play_top_bar", Color(0, 0, 0, 0.45f), 1);
   i_labelStageName = layerui::MakeLabel("StageName", root, {-170, 600, 0}, 360, 50, 30, 2, text);
+  // The pause button in the top bar's corner, the wave markers left of it.
+  layerui::MakeButton(
+      "PauseButton", root, {318, 600, 0}, 68, 68, "II", [this] { OnClickPauseButton(); }, nullptr, 3);
   for (int i = 0; i < kWaveMarkers; ++i) {
     GameObject* marker = GameObject::Create("WaveMarker", root);
-    marker->transform().SetLocalPosition({320.0f - 44.0f * i, 600, 0});
+    marker->transform().SetLocalPosition({250.0f - 44.0f * i, 600, 0});
     auto* dot = marker->AddComponent<Sprite>();
     dot->SetSpriteName("play_indi_point_a");
     dot->SetSize(30, 30);

@@ -50,7 +50,9 @@ void CGameUIManager::BuildPausePanel(GameObject* root) {
   i_objPausePopup = GameObject::Create("PausePopup", root);
   // The screen draws over the whole HUD; inside it the buttons and token cells lie over its board.
   i_objPausePopup->AddComponent<engine::ui::Panel>()->SetDepth(50);
-  layerui::MakeSprite("Shade", i_objPausePopup, {0, 0, 0}, 720, 1280, "popup_shade", Color(0, 0, 0, 0.55f), 1);
+  // The shade takes the touches meant for the frozen battle below.
+  layerui::MakeSprite("Shade", i_objPausePopup, {0, 0, 0}, 720, 1280, "popup_shade", Color(0, 0, 0, 0.55f), 1)
+      ->SetTouchable(true);
   layerui::MakeSprite("Board", i_objPausePopup, {0, 40, 0}, 560, 700, "popup_board", Color::FromBytes(0x1c, 0x22, 0x33),
                       2);
   layerui::MakeLabel("Title", i_objPausePopup, {0, 340, 0}, 520, 70, 44, 62, Color::FromBytes(0xff, 0xd8, 0x6b))
@@ -104,7 +106,10 @@ void CGameUIManager::ShowPausePanel() {
 bool CGameUIManager::IsPauseShown() const { return i_objPausePopup && i_objPausePopup->activeSelf(); }
 
 void CGameUIManager::OnClickPauseButton() {
-  if (IsPauseShown() || IsResultPanelShown()) return;
+  if (IsPauseShown() || IsResultPanelShown()) {
+    engine::log::Trace("battle hud", "pause refused: a panel is open");
+    return;
+  }
   if (CurrentStageType() == StageType::PVP) {
     ToastUI::Instance().Show(Localization::Get("PVP_LOCK"));
     return;
@@ -115,8 +120,14 @@ void CGameUIManager::OnClickPauseButton() {
   }
   CGameController* c = Controller();
   CGameManager& gm = CGameManager::Instance();
-  if (!c || c->IsSkillLock()) return;
-  if (gm.m_gameStatus != GameStatus::GAME && gm.m_gameStatus != GameStatus::NEXT_WAVE) return;
+  if (!c || c->IsSkillLock()) {
+    engine::log::Trace("battle hud", "pause refused: a cast holds the battle");
+    return;
+  }
+  if (gm.m_gameStatus != GameStatus::GAME && gm.m_gameStatus != GameStatus::NEXT_WAVE) {
+    engine::log::Trace("battle hud", "pause refused: the battle is not in play");
+    return;
+  }
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   engine::Time::SetTimeScale(0.0f);
   c->m_prevGameStatus = gm.m_gameStatus;
@@ -151,7 +162,11 @@ void CGameUIManager::OnClickPauseClose() {
 }
 
 void CGameUIManager::OnClickBackButton() {
-  if (IsResultPanelShown()) return;
+  // A battle-end panel keeps the back key from pausing: it answers through its own buttons.
+  if (IsResultPanelShown()) {
+    engine::log::Trace("battle hud", "back key: no pause under the panel " + OpenPanel());
+    return;
+  }
   if (IsPauseShown()) OnClickResumeButton();
   else OnClickPauseButton();
 }

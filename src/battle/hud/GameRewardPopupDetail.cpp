@@ -9,6 +9,7 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
@@ -72,7 +73,8 @@ void GameRewardPopupDetail::Build() {
   GameObject* root = &gameObject();
   // The screen draws over the whole HUD; inside it the token cells lie over its board.
   root->AddComponent<engine::ui::Panel>()->SetDepth(50);
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "popup_shade", Color(0, 0, 0, 0.55f), 1);
+  // The shade takes the touches meant for the battle below.
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "popup_shade", Color(0, 0, 0, 0.55f), 1)->SetTouchable(true);
   layerui::MakeSprite("Board", root, {0, 0, 0}, 600, 620, "popup_board", Color::FromBytes(0x1c, 0x22, 0x33), 2);
   layerui::MakeLabel("Title", root, {0, 250, 0}, 520, 60, 40, 42, Color::FromBytes(0xff, 0xd8, 0x6b))
       ->SetText("REWARD");
@@ -105,7 +107,14 @@ void GameRewardPopupDetail::SetDrops(const std::vector<std::string>& drops) {
   m_isCoin = false;
   m_isGem = false;
   m_listDropList = drops;
-  for (DropTessarScript* t : dropTessars) t->SetNone();
+  // An empty list shows no tokens, only Next; a shorter one shows every token, the codes it
+  // lacks reading bombs.
+  for (DropTessarScript* t : dropTessars) {
+    t->gameObject().SetActive(!drops.empty());
+    t->SetNone();
+  }
+  engine::log::Trace("battle", "reward popup with " + std::to_string(ShownTokens()) + " tokens");
+  if (drops.empty() && i_objNext) i_objNext->SetActive(true);
   const auto& stage = m_gameController ? m_gameController->CurrentStageInfo()
                                        : CGameManager::Instance().m_currentStageInfo;
   if (CUserData::Instance().userInfoData.isTutorial && CUtils::GetMainQuest().nData <= 1600 && stage &&
@@ -120,7 +129,13 @@ std::string GameRewardPopupDetail::CodeAt(int n) const {
 }
 
 bool GameRewardPopupDetail::IsRefused(const DropTessarScript& t) const {
-  return m_isFail || t.m_isOpen || m_nSuccessCount >= kMaxWins;
+  return m_isFail || t.m_isOpen || m_nSuccessCount >= kMaxWins || !t.gameObject().activeSelf();
+}
+
+int GameRewardPopupDetail::ShownTokens() const {
+  int n = 0;
+  for (const DropTessarScript* t : dropTessars) n += t->gameObject().activeSelf() ? 1 : 0;
+  return n;
 }
 
 void GameRewardPopupDetail::OnClickTessar(DropTessarScript& t) {
@@ -161,7 +176,7 @@ engine::Routine GameRewardPopupDetail::OpenAll() {
   }
   co_await engine::WaitSeconds(kRevealDelay);
   for (DropTessarScript* t : dropTessars) {
-    if (t->m_isOpen) continue;
+    if (t->m_isOpen || !t->gameObject().activeSelf()) continue;
     const std::string code = CodeAt(m_nValue);
     const char letter = code.empty() ? '\0' : code[0];
     if (!IsWinCode(letter)) t->ShowFailEffect();
@@ -184,6 +199,7 @@ engine::Routine GameRewardPopupDetail::SelectAuto() {
   co_await CountDown(1.5f);
   // Stops at the last token, whatever the list holds.
   for (std::size_t i = 0; i < dropTessars.size() && !m_isFail && m_nSuccessCount < kMaxWins; ++i) {
+    if (!dropTessars[i]->gameObject().activeSelf()) continue;
     OnProcessTessar(*dropTessars[i]);
     co_await engine::WaitSeconds(0.1f);
   }

@@ -31,7 +31,8 @@ class GameRewardPopupDetail : public engine::Component {
   static constexpr int kMaxWins = 4;
 
   void Build();
-  // Starts a new picking over the codes (a list shorter than the tokens reads bombs).
+  // Starts a new picking over the codes (a list shorter than the tokens reads bombs; an empty
+  // one shows no tokens and Next at once).
   void SetDrops(const std::vector<std::string>& drops);
   void OnClickTessar(DropTessarScript& tessar);
   void OnProcessTessar(DropTessarScript& tessar);
@@ -59,7 +60,9 @@ class GameRewardPopupDetail : public engine::Component {
   void OnEnable() override;
 
  private:
+  // A bomb came out, four were won, the token is open or not shown.
   bool IsRefused(const DropTessarScript& tessar) const;
+  int ShownTokens() const;
   // The code at index n; past the end of the list, a bomb.
   std::string CodeAt(int n) const;
   engine::Routine CountDown(float seconds);

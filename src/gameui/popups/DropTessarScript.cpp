@@ -44,9 +44,10 @@ void PostWorldNotice(const std::string& thing, const std::string& kind) {
 
 void DropTessarScript::Awake() {
   GameObject* root = &gameObject();
+  // The touch lands on the token's body, so its button sits there: the faces, cap and effects
+  // drawn over it take no touch.
   Sprite* body = Mark("tessar_slot", root, Color::FromBytes(0x40, 0x44, 0x60), 10);
-  body->SetTouchable(true);
-  root->AddComponent<Button>()->AddOnClick([this] {
+  body->gameObject().AddComponent<Button>()->AddOnClick([this] {
     if (onClick) onClick(*this);
   });
   // Faces.

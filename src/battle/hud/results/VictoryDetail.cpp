@@ -127,6 +127,10 @@ void VictoryDetail::Build() {
 
   i_objHeroInfo = GameObject::Create("HeroInfo", root);
   i_objHeroInfo->transform().SetLocalPosition({0, 40, 0});
+  // The block's fade: its cells run their bars from the start of the hero phase, while the
+  // block is still see-through.
+  i_panelHeroInfo = i_objHeroInfo->AddComponent<engine::ui::Panel>();
+  i_panelHeroInfo->SetDepth(50);
   for (int i = 0; i < 5; ++i) {
     GameObject* cell = GameObject::Create("Hero", i_objHeroInfo);
     cell->transform().SetLocalPosition({-240.0f + 120.0f * static_cast<float>(i), 0, 0});
@@ -264,6 +268,9 @@ engine::Routine VictoryDetail::HeroPhase() {
     if ((now ? now->nExp : h.nExp) != h.nExp) gained = true;
   }
   const int sounding = SoundingHero();
+  // The block is there, at the start of its fade, before the cells start their bars.
+  if (i_panelHeroInfo) i_panelHeroInfo->SetAlpha(0.0f);
+  if (i_objHeroInfo) i_objHeroInfo->SetActive(true);
   for (std::size_t i = 0; i < i_heros.size(); ++i) {
     ResultHeroScript* cell = i_heros[i];
     cell->gameObject().SetActive(i < team.size());
@@ -275,7 +282,7 @@ engine::Routine VictoryDetail::HeroPhase() {
     i_heros[i]->gameObject().transform().SetLocalPosition(
         {120.0f * static_cast<float>(i) - 60.0f * static_cast<float>(shownHeroes - 1), 0, 0});
   co_await engine::WaitSeconds(0.5f);
-  if (i_objHeroInfo) i_objHeroInfo->SetActive(true);
+  if (i_panelHeroInfo) i_panelHeroInfo->SetAlpha(1.0f);
   co_await engine::WaitSeconds(gained ? 2.0f : 1.0f);
   StartRoutine(TokenPhase());
 }

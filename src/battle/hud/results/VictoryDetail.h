@@ -15,6 +15,7 @@
 namespace engine::ui {
 class Button;
 class Label;
+class Panel;
 class Sprite;
 }  // namespace engine::ui
 class DropTessarScript;
@@ -81,6 +82,7 @@ class VictoryDetail : public ResultScreenBase {
 
   engine::GameObject* i_objUserInfo = nullptr;
   engine::GameObject* i_objHeroInfo = nullptr;
+  engine::ui::Panel* i_panelHeroInfo = nullptr;  // the hero block's fade
   engine::GameObject* i_objTessarInfo = nullptr;
   engine::GameObject* i_objPerfectClear = nullptr;
   engine::ui::Label* i_labelChapterName = nullptr;

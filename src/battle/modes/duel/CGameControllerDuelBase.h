@@ -51,6 +51,8 @@ class CGameControllerDuelBase : public CGameController {
   // The ready panel's end: the battle speed comes back and the intro starts (the modes whose
   // intro waits for the panel; once).
   void ReadyFinish() override;
+  // The mode's floor (its row's floor asset) at the origin.
+  void InitStage() override;
   // The mode's start-up row (by the stage type unless a mode names its own).
   virtual const DuelModeData& ModeData() const;
   // The lobby panel to reopen after the battle (the row's unless the mode chooses).

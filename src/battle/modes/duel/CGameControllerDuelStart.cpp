@@ -2,6 +2,7 @@
 // every mode shares, in their order, with the row choosing the pools' sources, the order of the
 // sides, the buffs and the moment the intro starts; the intro's first step runs inside the
 // call that starts it.
+#include "battle/controller/CBattleTemplates.h"
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/CStageFloorScript.h"
 #include "battle/controller/ControllerCommon.h"
@@ -110,6 +111,26 @@ void CGameControllerDuelBase::SceneStart() {
   OnSceneStarted();
 }
 
+void CGameControllerDuelBase::InitStage() {
+  // The mode's one floor at the origin; the stage record of a mode battle names no floor.
+  m_bMoveDirectionHorizontal = m_currentStageInfo && m_currentStageInfo->isDirectionHorizontal;
+  for (const auto& f : m_stageFloors)
+    if (CStageFloorScript* old = f.Get()) engine::GameObject::Destroy(&old->gameObject());
+  m_stageFloors.clear();
+  const CBattleTemplates& templates = CBattleTemplates::Shared();
+  std::string name = ModeData().floorAsset;
+  if (!templates.Has(ASSETPATH::STAGE, name)) {
+    engine::log::Warning("battle", "no floor '" + name + "'; the plain floor stands in");
+    name = CBattleTemplates::kPlainVerticalFloor;
+  }
+  engine::GameObject* o = templates.Instantiate(ASSETPATH::STAGE, name, &gameObject());
+  if (CStageFloorScript* floor = o ? o->GetComponent<CStageFloorScript>() : nullptr) {
+    o->transform().SetLocalPosition({0, 0, 0});
+    m_stageFloors.emplace_back(floor);
+  }
+  m_currentFloor = m_stageFloors.empty() ? engine::Ref<CStageFloorScript>() : m_stageFloors.front();
+}
+
 void CGameControllerDuelBase::StartPools() {
   m_nCurrentMana = m_nMaxMana / 2;
   m_nCurrentManaDefender = m_nMaxManaDefender / 2;
@@ -183,6 +204,4 @@ bool CGameControllerDuelBase::CheckBlitzQuests() {
   return count || inRow;
 }
 
-void CGameControllerDuelBase::CheckQuest() {
-  SendCommand(net::quest::SaveText("", QuestDataText()), "", "");
-}
+void CGameControllerDuelBase::CheckQuest() { SendCommand(net::quest::SaveText("", QuestDataText()), "", ""); }
