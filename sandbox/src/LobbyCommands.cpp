@@ -175,6 +175,8 @@ std::optional<std::int64_t> StoredProgress(const json& data, const std::string& 
   return std::nullopt;
 }
 
+}  // namespace
+
 // Pays a reward code of the quest tables: "G<n>" gems, "C<n>" coins; false for any other.
 bool PayReward(json& data, const std::string& code, json& changes) {
   if (code.size() < 2 || code.find_first_not_of("0123456789", 1) != std::string::npos || code.size() > 10) return false;
@@ -185,6 +187,8 @@ bool PayReward(json& data, const std::string& code, json& changes) {
   changes[key] = total;
   return true;
 }
+
+namespace {
 
 // The whole quest list ("M1_2,S1_0") is stored as the player data reads it back (without the
 // quests the sandbox's tables lack), and only when every counted progress stays within its

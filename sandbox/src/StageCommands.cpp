@@ -14,11 +14,13 @@
 // opening with keys "stage.use.open.key.php" (the price of the account's own OPEN_STAGE or
 // VIP_OPEN_STAGE event; any other price is refused with a reason).
 #include <algorithm>
+#include <charconv>
 #include <ctime>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "State.h"
@@ -33,6 +35,11 @@ constexpr std::int64_t kCoinsPerWave = 100;
 constexpr std::int64_t kExpPerWave = 10;
 constexpr int kLastStoryChapter = 100000;  // the chapters above it are memory stages
 constexpr int kAllMemoryQuests = 7;
+// The battle's reward popup has six tokens and wins at most four rewards; the codes after the
+// stage's own drops are bombs, so the picking ends where the drops do.
+constexpr std::size_t kRewardTokens = 6;
+constexpr std::size_t kMostRewardsWon = 4;
+constexpr const char* kBomb = "BOMB";
 
 // A whole non-negative decimal number of at most 9 digits; a bad one is a parameter error.
 int ReadCount(const std::string& text, const char* key) {
@@ -86,6 +93,44 @@ json PayHeroExperience(CommandContext& c, std::int64_t exp) {
   }
 }
 
+std::int64_t ItemCount(const json& data, const std::string& item);
+void SetItemCount(json& data, const std::string& item, std::int64_t count);
+
+// The reward tokens of a clear: the stage's drop codes, then bombs, one code a token.
+json RewardTokens(const State& state, int stageId) {
+  json codes = json::array();
+  if (const auto cost = state.stageCosts.find(stageId); cost != state.stageCosts.end())
+    for (const std::string& code : cost->second.drops)
+      if (codes.size() < kRewardTokens) codes.push_back(code);
+  while (codes.size() < kRewardTokens) codes.push_back(kBomb);
+  return codes;
+}
+
+// Pays what the picking wins: the codes before the first bomb, at most four, whichever tokens
+// the player taps (the popup reveals the codes in order and reports no pick). Coins and gems
+// go into the player data, "P<item>_<count>" into the item list; other rewards are shown but
+// not kept by the sandbox.
+void PayRewardTokens(json& data, const json& codes, json& changes) {
+  std::size_t won = 0;
+  for (const json& entry : codes) {
+    const std::string code = entry.get<std::string>();
+    if (won == kMostRewardsWon || code.empty() || std::string_view("HCGPJWO").find(code[0]) == std::string_view::npos)
+      return;
+    ++won;
+    if (PayReward(data, code, changes)) continue;
+    if (code[0] != 'P') continue;
+    const std::size_t bar = code.find('_');
+    if (bar == std::string::npos || bar < 2) continue;
+    const std::string item = code.substr(0, bar);
+    std::int64_t count = 0;
+    const std::string_view digits(code.c_str() + bar + 1, code.size() - bar - 1);
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+    if (ec != std::errc() || end != digits.data() + digits.size() || count <= 0) continue;
+    SetItemCount(data, item, ItemCount(data, item) + count);
+    changes["itemList"] = data["itemList"];
+  }
+}
+
 json StageClear(CommandContext& c) {
   const int stageId = ReadCount(c.Require("stage_id"), "stage_id");
   const int star = ReadCount(c.Require("star"), "star");
@@ -115,6 +160,8 @@ json StageClear(CommandContext& c) {
   if (!known) cleared.push_back(stageId);
   changes["CLEAR_STAGES"] = cleared;
   for (auto& [k, v] : changes.items()) data[k] = v;
+  const json tokens = RewardTokens(c.state, stageId);
+  PayRewardTokens(data, tokens, changes);
   if (json paid = PayHeroExperience(c, exp); !paid.empty()) changes["invenList"] = std::move(paid);
   // A stage with a boss wave joins the account's beaten bosses on its first clear; the answer
   // names it for the client's own list.
@@ -131,7 +178,7 @@ json StageClear(CommandContext& c) {
           {"sbonus", 0},
           {"bbonus", 0},
           {"bossList", bosses},
-          {"reward_factor", json::array()},
+          {"reward_factor", tokens},
           {"ranking_point", 0},
           {"user_data", changes}};
 }

@@ -45,12 +45,33 @@ TEST_F(StageCommands, AClearIsPaidByTheSandboxsRule) {
   ASSERT_EQ(a["result"], 1) << a.dump();
   for (const char* key : {"sbonus", "bbonus", "bossList", "reward_factor", "ranking_point", "user_data"})
     EXPECT_TRUE(a.contains(key)) << key;
-  EXPECT_EQ(a["user_data"]["COINS"], coins + 300);
+  // 100 coins a wave, and the 300 coins of the stage's first reward token.
+  EXPECT_EQ(a["user_data"]["COINS"], coins + 600);
   EXPECT_EQ(a["user_data"]["CLEAR_STAGES"], json::array({1013}));
   // A second clear pays again but notes the stage once.
   const json b = Clear(std::string("stage_id=1013&star=2&kill_soldier_count=0&kill_hero_count=0") + kRest);
-  EXPECT_EQ(b["user_data"]["COINS"], coins + 600);
+  EXPECT_EQ(b["user_data"]["COINS"], coins + 1200);
   EXPECT_EQ(b["user_data"]["CLEAR_STAGES"], json::array({1013}));
+}
+
+// The reward tokens of a clear are the stage's drop codes, then bombs, one code for each of the
+// popup's six tokens; the codes before the first bomb (at most four) are what the picking wins
+// whichever tokens are tapped, so the clear pays them: coins and items here.
+TEST_F(StageCommands, AClearsTokensAreTheStagesDropsThenBombsAndTheWonOnesArePaid) {
+  const json a = Clear(std::string("stage_id=1011&star=3&kill_soldier_count=0&kill_hero_count=0") + kRest);
+  ASSERT_EQ(a["result"], 1) << a.dump();
+  EXPECT_EQ(a["reward_factor"], json::array({"C100", "P101_1", "J17_1", "BOMB", "BOMB", "BOMB"}));
+  const json& items = a["user_data"]["itemList"];
+  ASSERT_TRUE(items.is_array()) << a.dump();
+  std::int64_t p101 = -1;
+  for (const json& e : items)
+    if (e.value("ITEM_ID", "") == "P101") p101 = e.value("ITEM_CNT", std::int64_t{0});
+  const json again = Clear(std::string("stage_id=1011&star=3&kill_soldier_count=0&kill_hero_count=0") + kRest);
+  for (const json& e : again["user_data"]["itemList"])
+    if (e.value("ITEM_ID", "") == "P101") {
+      EXPECT_EQ(e.value("ITEM_CNT", std::int64_t{0}), p101 + 1);
+    }
+  EXPECT_GE(p101, 1);
 }
 
 // A memory stage (chapter 100001 of the sample tables) reports its three quests as a mask, 0
