@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "TrainingFixture.h"
+#include "engine/ui/Finder.h"
+#include "gameui/TapReach.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
@@ -490,6 +492,57 @@ TEST_F(TrainingLoop, ChooserSetUpStartCountdownCollectResultAndRetry) {
   ASSERT_TRUE(RunUntil([&] { return menu.i_objTrainingSetPanel->activeSelf() && set->BaseHeroInfo(); }));
   EXPECT_EQ(set->BaseHeroInfo()->nId, 11009);
   EXPECT_EQ(set->TrainingRoomInfo().nRoomId, 4);
+}
+
+
+// The same loop through a finger's taps: the chooser's kind, the set-up's first exp tier and the
+// finished tile, which opens the result; every shown control of each step takes its tap.
+TEST_F(TrainingLoop, TapsStartARoomWithAHeroAndCollectIt) {
+  TrainingPanel& menu = Open();
+  ASSERT_TRUE(RunUntil([&] { return CUserData::Instance().userInfoData.trainingList.size() == 5; }));
+  auto tap = [&](const engine::GameObject& o) {
+    const bool found = client_.Tap(o);
+    world_->RunUntil(client_.engine(), [] { return false; }, 0.5);
+    return found;
+  };
+  auto reached = [](const engine::GameObject& root) {
+    for (const std::string& line : taptest::UnreachedReceivers(root)) ADD_FAILURE() << line;
+  };
+  reached(menu.gameObject());
+  PopupUI::Instance().ShowTrainingSelectPopup(11009);
+  auto* chooser =
+      PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::TRAINING_SELECT)->GetComponent<TrainingSelectPopup>();
+  ASSERT_NE(chooser, nullptr);
+  world_->RunUntil(client_.engine(), [] { return false; }, 0.5);
+  reached(chooser->gameObject());
+  ASSERT_TRUE(tap(chooser->ButtonNamed("EXP")->gameObject()));
+  TrainingRoomSetPanel* set = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    set = menu.i_objTrainingSetPanel->GetComponent<TrainingRoomSetPanel>();
+    return set && menu.i_objTrainingSetPanel->activeSelf() && set->BaseHeroInfo();
+  }));
+  world_->RunUntil(client_.engine(), [] { return false; }, 0.5);
+  reached(*menu.i_objTrainingSetPanel);
+  const engine::Transform* tiers = menu.i_objTrainingSetPanel->transform().Find("ExpMode");
+  ASSERT_NE(tiers, nullptr);
+  ASSERT_TRUE(tap(tiers->Find("Tier")->gameObject()));  // exp_1
+  ASSERT_TRUE(RunUntil([&] { return !menu.i_objTrainingSetPanel->activeSelf(); }));
+  const int slot = 3;
+  ASSERT_EQ(menu.Slot(slot)->nRoomId, 4);
+  EXPECT_EQ(menu.Slot(slot)->nHeroId, 11009);
+  world_->server().AdvanceClock(3601);
+  CUserData::Instance().userInfoData.nTimeGap += 3601;
+  // Leaving and coming back asks for the rooms again; the finished tile then collects.
+  for (LobbyMenu m : {LobbyMenu::MAIN, LobbyMenu::TRAINING}) {
+    CLobbyUIManager::Find()->ShowPanel(m);
+    ASSERT_TRUE(RunUntil([] { return !CLobbyUIManager::Find()->IsPanelSwitch(); }));
+  }
+  ASSERT_TRUE(RunUntil([&] { return menu.Slot(slot)->fRemindTime <= 0.0f; }));
+  world_->RunUntil(client_.engine(), [] { return false; }, 1.0);
+  const engine::Transform* tile = menu.gameObject().transform().Find("Room" + std::to_string(slot));
+  ASSERT_NE(tile, nullptr);
+  ASSERT_TRUE(tap(tile->gameObject()));
+  ASSERT_TRUE(RunUntil([] { return EffectPopupUI::IsVisible(); }));
 }
 
 }  // namespace

@@ -310,7 +310,13 @@ GameObject* HeroDetailUI::MakeLayout() {
   i_objButtonRelease = addButton("Button_5", i_objButtonSet[0], 80, "HERO_DETAIL_RELEASE");
   i_objButtonSell = addButton("Button_6", i_objButtonSet[0], 240, "HERO_DETAIL_SELL");
   i_spriteSell = i_objButtonSell->GetComponent<engine::ui::Sprite>();
-  addButton("Button_T", i_objButtonSet[0], 0, "HERO_DETAIL_TRAINING")->transform().SetLocalPosition({0, 70, 0});
+  // The training button stands in the card's left column, under the browse arrow and over the
+  // stat flip, in the side buttons' size: above the bottom row it would cover the option
+  // deck's sort button and the option slots.
+  GameObject* training = addButton("Button_T", i_objButtonSet[0], 0, "HERO_DETAIL_TRAINING");
+  training->transform().SetLocalPosition({-270, 640, 0});
+  training->GetComponent<engine::ui::Sprite>()->SetSize(90, 44);
+  training->transform().Find("Caption")->gameObject().GetComponent<engine::ui::Label>()->SetSize(70, 28);
   addButton("Button_8", i_objButtonSet[1], -160, "HERO_DETAIL_HELPER_SELECT");
   addButton("Button_9", i_objButtonSet[1], 160, "HERO_DETAIL_VS");
   addButton("Button_3", i_objButtonSet[2], -240, "HERO_DETAIL_JOIN");

@@ -100,7 +100,8 @@ void HeroOptionSlots::Build(HeroCardHost* card, GameObject& slotsParent, GameObj
   for (std::size_t i = 0; i < 4; ++i) {
     i_objOption[i] = MakeSlot(slotsParent, kSlotNames[i], -180.0f + 120.0f * static_cast<float>(i));
     GameObject* slot = i_objOption[i];
-    auto* button = slot->AddComponent<engine::ui::Button>();
+    // The button sits on the slot's frame, the widget a touch lands on.
+    auto* button = slot->transform().Find("Frame")->gameObject().AddComponent<engine::ui::Button>();
     button->AddOnClick([this, slot] { OnClickOptionCard(slot); });
   }
   i_objOptionCardInven = GameObject::Create("OptionCardInven", &listParent);

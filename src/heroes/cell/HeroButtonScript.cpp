@@ -103,8 +103,13 @@ GameObject* HeroButtonScript::MakeCell(GameObject& parent) {
   using layerui::MakeSprite;
   GameObject* root = GameObject::Create("HeroButton", &parent);
   auto* c = root->AddComponent<HeroButtonScript>();
+  // The touch area sits on the cell's own object, next to the script: a touch reaches only the
+  // receivers of the object it lands on, so a touchable child would keep every tap from the
+  // cell. It draws nothing; the background and the faces above it take no touches.
+  auto* area = root->AddComponent<engine::ui::Widget>();
+  area->SetSize(116, 146);
+  area->SetTouchable(true);
   c->i_spriteBG = MakeSprite("BG", root, {0, 0, 0}, 116, 146, "team_thumb_bg", Color{0.18f, 0.2f, 0.26f, 1}, 1);
-  c->i_spriteBG->SetTouchable(true);
   GameObject* body = GameObject::Create("Body", root);
   c->i_objBody = body;
   c->i_spriteGuide = MakeSprite("Guide", body, {0, 10, 0}, 108, 108, "team_thumb_none", Color::White(), 2);

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/ui/PopupMenuPanels.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Button.h"
@@ -14,7 +15,7 @@
 
 namespace heroes {
 
-class HeroPieceInfoPopup : public engine::Component {
+class HeroPieceInfoPopup : public engine::Component, public popupmenu::IHeroPiecePanel {
   ENGINE_COMPONENT(HeroPieceInfoPopup, engine::Component)
  public:
   static constexpr std::size_t kRows = 4;
@@ -24,6 +25,10 @@ class HeroPieceInfoPopup : public engine::Component {
   static HeroPieceInfoPopup* Open(int baseHeroId, bool fromGacha, engine::GameObject* receiver);
 
   void ShowInfo(int baseHeroId, bool fromGacha, engine::GameObject* receiver);
+  // The common popup's request for the page (the hero card's piece button).
+  void Show(engine::GameObject* receiver, int baseHeroId, bool fromGacha) override {
+    ShowInfo(baseHeroId, fromGacha, receiver);
+  }
   void SetDropInfo();
   void GetInfoButtonActive(bool active);
   void OnClickGetInfo(const std::string& row);

@@ -1,0 +1,129 @@
+// The hero card through a finger's taps: every shown control of the card takes its tap, each
+// detail button opens what it names, and the close buttons of the card and of what it opened go
+// back.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/assets/CSoundManager.h"
+#include "core/ui/PopupUI.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "engine/ui/Finder.h"
+#include "gameui/TapReach.h"
+#include "heroes/HeroesSetup.h"
+#include "heroes/card/HeroDetailUI.h"
+#include "heroes/card/HeroImageUI.h"
+#include "support/HeadlessClient.h"
+
+namespace {
+
+using heroes::HeroDetailUI;
+
+constexpr int kHero = 671;
+constexpr int kOwned = 11004;
+
+class HeroCardTapsTest : public ::testing::Test {
+ protected:
+  HeroCardTapsTest() : client_(testsupport::ClientOptions{.frameLength = 0.05, .seed = 7, .silentClips = true}) {
+    CSoundManager::Instance().LoadSound();
+    heroes::InstallHeroes();
+    auto row = std::make_shared<HeroBaseInfo>();
+    row->nHeroId = kHero;
+    row->nBaseHeroId = kHero;
+    row->nDesignId = kHero;
+    row->nRarity = 3;
+    row->nMaxLevel = 30;
+    row->nMaxEvolutionRarirty = 6;
+    row->isSkin = true;
+    row->isCollection = true;
+    CGameManager::Instance().GameData().dicHeroDesc.Set(kHero, row);
+    MyHeroInfo mine;
+    mine.nId = kOwned;
+    mine.nHeroId = kHero;
+    mine.nType = 2;  // a skin worn: the card shows its image button
+    CUserData::Instance().userInfoData.heroList.Set(kOwned, mine);
+    CUserData::Instance().userInfoData.nLevel = 30;
+  }
+  ~HeroCardTapsTest() override {
+    HeroDetailUI::Reset();
+    HeroDetailUI::Panels() = {};
+  }
+  void OpenCard() {
+    HeroDetailUI::Instance().ShowMode(CGameManager::Instance().GenerateHeroInfoData(
+                                          *CUserData::Instance().userInfoData.heroList.Find(kOwned)),
+                                      nullptr, true);
+    client_.Frames(40);
+  }
+  bool Tap(std::string_view what) {
+    const bool found = client_.Tap(what);
+    client_.Frames(30);
+    return found;
+  }
+  // Whether something of the object of that name (a popup page) shows.
+  static bool Shown(std::string_view name) {
+    for (const auto& s : engine::ui::VisibleWidgets())
+      for (const engine::GameObject* o = &s.widget->gameObject(); o; o = o->parent())
+        if (o->name() == name) return true;
+    return false;
+  }
+
+  testsupport::HeadlessClient client_;
+};
+
+TEST_F(HeroCardTapsTest, EveryShownControlOfTheCardTakesItsTap) {
+  OpenCard();
+  ASSERT_TRUE(HeroDetailUI::IsVisible());
+  for (const std::string& line : taptest::UnreachedReceivers(HeroDetailUI::Instance().gameObject()))
+    ADD_FAILURE() << line;
+}
+
+TEST_F(HeroCardTapsTest, EachDetailButtonOpensWhatItNames) {
+  struct Case {
+    const char* button;
+    std::function<bool()> opened;
+    const char* back;  // what goes back to the card; empty: the same button again
+  };
+  HeroDetailUI* card = nullptr;
+  const Case cases[] = {
+      {"Evolution", [] { return Shown("UI/PopupMenu/EVOLUTION"); }, "Close"},
+      {"Piece", [] { return Shown("UI/PopupMenu/HERO_PIECE_INFO"); }, "Close"},
+      {"Image", [] { return heroes::HeroImageUI::IsVisible(); }, "Close"},
+      {"Skin", [&] { return card->page(4)->activeSelf() && !card->page(1)->activeSelf(); }, ""},
+      {"Forum", [&] { return card->page(3)->activeSelf(); }, ""},
+      {"Flip", [&] { return card->page1Back()->activeSelf() && !card->page1Front()->activeSelf(); }, ""},
+      {"Like", [] { return CUtils::IsHeroLock(kOwned); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    OpenCard();
+    card = &HeroDetailUI::Instance();
+    ASSERT_TRUE(Tap(c.button));
+    EXPECT_TRUE(c.opened());
+    if (*c.back) {
+      ASSERT_TRUE(Tap(c.back));
+      EXPECT_FALSE(c.opened());
+    }
+    HeroDetailUI::Reset();
+    heroes::HeroImageUI::Instance().Hide();
+    client_.Frames(10);
+  }
+}
+
+TEST_F(HeroCardTapsTest, TheCloseHidesTheCardAndGivesTheScreenBack) {
+  OpenCard();
+  ASSERT_TRUE(Tap("Close"));
+  EXPECT_FALSE(HeroDetailUI::IsVisible());
+  // An opened image closes with a tap on it and leaves the card in front.
+  OpenCard();
+  ASSERT_TRUE(Tap("Image"));
+  ASSERT_TRUE(heroes::HeroImageUI::IsVisible());
+  ASSERT_TRUE(Tap("Close"));  // the image's own, over the card's
+  EXPECT_FALSE(heroes::HeroImageUI::IsVisible());
+  EXPECT_TRUE(HeroDetailUI::IsVisible());
+}
+
+}  // namespace
+
+

@@ -1,0 +1,119 @@
+// The TEAM screen through a finger's taps, as a player plays it: every shown control takes its
+// tap; an inventory cell opens its hero's card and the card's close goes back to the screen; a
+// strip token opens its hero's card, an empty one starts choosing and a cell then fills it; and
+// an edit made by taps is saved when the screen's back button leaves it.
+#include <gtest/gtest.h>
+
+#include "TeamFixture.h"
+#include "core/ui/UIReuseableGrid.h"
+#include "engine/ui/Finder.h"
+#include "gameui/TapReach.h"
+#include "heroes/card/HeroCardScreens.h"
+#include "heroes/card/HeroDetailUI.h"
+#include "heroes/cell/HeroButtonScript.h"
+#include "teams/team/TeamHeroButton.h"
+
+using teamtest::TeamServerTest;
+using teamtest::TeamTest;
+
+namespace {
+
+using heroes::HeroDetailUI;
+
+// The inventory grid's cell that shows the hero of inventory id `id`.
+heroes::HeroButtonScript* CellOf(TeamPanel& p, int id) {
+  for (auto* c : p.i_objInvenGrid->gameObject().GetComponentsInChildren<heroes::HeroButtonScript>())
+    if (c->hero() && c->hero()->nId == id) return c;
+  return nullptr;
+}
+
+bool CardShows(int id) { return HeroDetailUI::IsVisible() && HeroDetailUI::Instance().HeroData().nId == id; }
+
+class TeamTapsTest : public TeamTest {
+ protected:
+  TeamTapsTest() { heroes::InstallHeroCard(); }
+  ~TeamTapsTest() override { HeroDetailUI::Reset(); }
+  TeamPanel& OpenWithHeroes() {
+    for (int id = 1; id <= 6; ++id) Hero(id);
+    LeadAll(1);
+    Normal(1) = {1, 2, 0, 0};
+    TeamPanel& p = Open();
+    Frames(30);
+    return p;
+  }
+  bool Tap(const engine::GameObject& o) {
+    const bool found = client_.Tap(o);
+    Frames(40);
+    return found;
+  }
+  bool Tap(std::string_view what) {
+    const bool found = client_.Tap(what);
+    Frames(40);
+    return found;
+  }
+};
+
+TEST_F(TeamTapsTest, EveryShownControlOfTheScreenAndTheCardTakesItsTap) {
+  TeamPanel& p = OpenWithHeroes();
+  for (const std::string& line : taptest::UnreachedReceivers(p.gameObject())) ADD_FAILURE() << line;
+  ASSERT_TRUE(Tap(CellOf(p, 3)->gameObject()));
+  ASSERT_TRUE(CardShows(3));
+  for (const std::string& line : taptest::UnreachedReceivers(HeroDetailUI::Instance().gameObject()))
+    ADD_FAILURE() << line;
+}
+
+TEST_F(TeamTapsTest, AGridCellOpensItsHerosCardAndTheCloseGoesBack) {
+  TeamPanel& p = OpenWithHeroes();
+  for (int id : {3, 1}) {  // a hero outside the team and the leader
+    SCOPED_TRACE(id);
+    heroes::HeroButtonScript* cell = CellOf(p, id);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(Tap(cell->gameObject()));
+    ASSERT_TRUE(CardShows(id));
+    ASSERT_TRUE(Tap("Close"));
+    EXPECT_FALSE(HeroDetailUI::IsVisible());
+    EXPECT_TRUE(engine::ui::FindOnScreen(cell->gameObject()).has_value());  // the screen is back under the finger
+  }
+}
+
+TEST_F(TeamTapsTest, StripTokensOpenTheirCardOrChooseACellForTheirPosition) {
+  TeamPanel& p = OpenWithHeroes();
+  // A filled token opens its hero's card; the card's release takes the hero out.
+  ASSERT_TRUE(Tap(p.Slot(1, 2)->gameObject()));
+  ASSERT_TRUE(CardShows(2));
+  ASSERT_TRUE(Tap("Button_5"));
+  EXPECT_EQ(Normal(1), (std::vector<int>{1, 0, 0, 0}));
+  // An empty token starts choosing; the tapped cell's hero takes that position.
+  ASSERT_TRUE(Tap(p.Slot(1, 3)->gameObject()));
+  ASSERT_TRUE(p.IsSelectMode());
+  ASSERT_TRUE(Tap(CellOf(p, 5)->gameObject()));
+  EXPECT_EQ(Normal(1), (std::vector<int>{1, 0, 5, 0}));
+  EXPECT_FALSE(p.IsSelectMode());
+  EXPECT_TRUE(p.isTeamListChange());
+}
+
+TEST_F(TeamServerTest, AnEditByTapsIsSavedWhenTheBackButtonLeaves) {
+  heroes::InstallHeroCard();
+  for (int id = 1; id <= 4; ++id) Hero(id);
+  LeadAll(1);
+  Normal(1) = {1, 0, 0, 0};
+  TeamPanel& p = Open();
+  Frames(30);
+  const std::size_t before = Saves().size();
+  auto tap = [&](auto&& what) {
+    const bool found = client_.Tap(what);
+    Frames(40);
+    return found;
+  };
+  ASSERT_TRUE(tap(p.Slot(1, 2)->gameObject()));
+  heroes::HeroButtonScript* cell = CellOf(p, 4);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(tap(cell->gameObject()));
+  ASSERT_EQ(Normal(1), (std::vector<int>{1, 4, 0, 0}));
+  ASSERT_TRUE(tap("Back"));
+  ASSERT_TRUE(Until([&] { return Saves().size() > before; }));
+  EXPECT_NE(Saves().back().find("herolist_id=1,1,4,0,0|"), std::string::npos) << Saves().back();
+  HeroDetailUI::Reset();
+}
+
+}  // namespace
