@@ -56,6 +56,10 @@ TEST_F(ModeCommands, TheLeagueReadsArenaStatusAndKeepsTheStandInRoute) {
   EXPECT_EQ(Run("arena.set.status.php", "result=0")["result"], 1);  // the stand-in result route
   EXPECT_EQ(Run("arena.set.status.php", "&arena_user=9001&arena_status=3" + kArenaTail)["result"], 0);
   EXPECT_EQ(Run("arena.set.status.php", "&arena_user=x&arena_status=1" + kArenaTail)["result"], 0);
+  // The largest hit is sent as the most negative HP change: a positive one is no client's.
+  std::string positive = kArenaTail;
+  positive.replace(positive.find("a_damage=-402"), 13, "a_damage=402");
+  EXPECT_EQ(Run("arena.set.status.php", "&arena_user=9001&arena_status=1" + positive)["result"], 0);
   const json e = Run("event.arena.set.status.php", "&arena_user=9001&arena_status=2" + kArenaTail);
   EXPECT_EQ(e["result"], 1);
   EXPECT_EQ(e["arena_status"], 2);
