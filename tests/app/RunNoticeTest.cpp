@@ -19,6 +19,7 @@ TEST(RunNotice, OnlyAHeadlessRunWithoutATimeLimitOrTraceTellsItsSteps) {
       {{"--headless"}, true},
       {{"--headless", "--seconds", "30"}, false},
       {{"--headless", "--trace"}, false},
+      {{"--headless", "--play", "road.play"}, false},  // the script ends the run and says how it went
       {{}, false},  // the window shows what it does
   };
   for (const Case& c : cases) {
