@@ -1,8 +1,11 @@
 #include "app/PlayRunner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Finder.h"
@@ -61,6 +64,59 @@ bool TouchReaches(const engine::ui::Sighting& seen, const engine::ui::UICamera::
   return at(hit.widget) < at(seen.widget);
 }
 
+bool Under(const engine::GameObject& object, const std::string& name) {
+  for (const engine::GameObject* o = &object; o; o = o->parent())
+    if (o->name() == name) return true;
+  return false;
+}
+
+// Whether a lies before b when the screen is read: rows from the top, each from the left.
+bool ReadsBefore(const engine::ui::Sighting& a, const engine::ui::Sighting& b) {
+  const engine::Vec2 ca = a.centre(), cb = b.centre();
+  const float sameRow = std::min(a.visible.h, b.visible.h) * 0.5f;
+  if (std::fabs(ca.y - cb.y) > sameRow) return ca.y > cb.y;
+  return ca.x < cb.x;
+}
+
+// The outermost object named `name` that holds the widget (itself or one around it), if any.
+const engine::GameObject* NamedHolder(const engine::ui::Widget& w, const std::string& name) {
+  const engine::GameObject* holder = nullptr;
+  for (const engine::GameObject* o = &w.gameObject(); o; o = o->parent())
+    if (o->name() == name) holder = o;
+  return holder;
+}
+
+// What a tap aims at: as engine::ui::FindOnScreen finds it (the topmost widget named so or
+// showing the text, else the topmost label containing it), or, failing that, the topmost widget
+// of an object so named (a token built of several pictures). With `in`, only among the widgets
+// under an object of that name; with a number, the Nth of the alike ones in reading order (the
+// second of a row of tokens), the widgets of one named object counting once.
+std::optional<engine::ui::Sighting> FindTarget(const PlayStep& step) {
+  if (step.under.empty() && step.number == 0)
+    if (auto s = engine::ui::FindOnScreen(step.text)) return s;
+  std::vector<engine::ui::Sighting> seen;
+  for (const engine::ui::Sighting& s : engine::ui::VisibleWidgets())
+    if (step.under.empty() || Under(s.widget->gameObject(), step.under)) seen.push_back(s);
+  std::vector<engine::ui::Sighting> found;
+  std::vector<const engine::GameObject*> holders;
+  for (const engine::ui::Sighting& s : seen) {
+    if (const engine::GameObject* h = NamedHolder(*s.widget, step.text)) {
+      if (std::find(holders.begin(), holders.end(), h) != holders.end()) continue;
+      holders.push_back(h);
+      found.push_back(s);
+    } else if (engine::ui::ShownText(*s.widget) == step.text) {
+      found.push_back(s);
+    }
+  }
+  if (found.empty())
+    for (const engine::ui::Sighting& s : seen)
+      if (engine::ui::ShownText(*s.widget).find(step.text) != std::string::npos) found.push_back(s);
+  if (step.number == 0) return found.empty() ? std::nullopt : std::optional(found.front());
+  std::stable_sort(found.begin(), found.end(), ReadsBefore);
+  if (static_cast<std::size_t>(step.number) > found.size()) return std::nullopt;
+  return found[static_cast<std::size_t>(step.number) - 1];
+}
+
 bool ShowsText(const std::string& part) {
   for (const std::string& t : engine::ui::VisibleTexts())
     if (t.find(part) != std::string::npos) return true;
@@ -114,6 +170,12 @@ void PlayRunner::Fail(const std::string& why) {
              WhatTheScreenShows();
   state_ = State::Failed;
   engine::log::Error("play", failure_);
+  // For the script's writer: the names a tap can aim at, topmost first.
+  std::string names;
+  std::size_t n = 0;
+  for (const engine::ui::Sighting& s : engine::ui::VisibleWidgets())
+    if (n++ < kShownTexts) names += (names.empty() ? "" : ", ") + s.widget->gameObject().name();
+  engine::log::Trace("play", "the widgets on the screen: " + names);
   engine_.Quit(1);
 }
 
@@ -147,9 +209,12 @@ void PlayRunner::OnFrame() {
   const std::string waited = " within " + Seconds(step.seconds) + " s";
   switch (step.kind) {
     case Kind::Tap: {
-      const auto seen = engine::ui::FindOnScreen(step.text);
+      const auto seen = FindTarget(step);
       if (!seen) {
-        if (timedOut) Fail("nothing on the screen is named or shows " + Quoted(step.text) + waited);
+        if (timedOut)
+          Fail("nothing on the screen is named or shows " + Quoted(step.text) +
+               (step.under.empty() ? "" : " under " + Quoted(step.under)) +
+               (step.number ? " (number " + std::to_string(step.number) + ")" : "") + waited);
         return;
       }
       const engine::Vec2 at = seen->centre();

@@ -106,6 +106,21 @@ engine::Result<PlayStep> ReadStep(const std::vector<Token>& t) {
     step.kind = Kind::Tap;
     if (auto e = text(1, "tap \"GAME START\"")) return *e;
     takesWithin = true;
+    if (next < t.size() && !t[next].quoted && t[next].text == "in") {
+      if (next + 1 >= t.size() || !t[next + 1].quoted || t[next + 1].text.empty())
+        return engine::Error{"in takes the name of an object in double quotes: tap \"NormalButton\" in \"1011\""};
+      step.under = t[next + 1].text;
+      next += 2;
+    }
+    if (next < t.size() && !t[next].quoted && t[next].text == "number") {
+      int n = 0;
+      const std::string value = next + 1 < t.size() && !t[next + 1].quoted ? t[next + 1].text : std::string();
+      const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+      if (value.empty() || ec != std::errc() || ptr != value.data() + value.size() || n < 1 || n > 1000)
+        return engine::Error{"number takes a count from 1, such as tap \"Tessar\" number 2"};
+      step.number = n;
+      next += 2;
+    }
   } else if (word == "type") {
     step.kind = Kind::Type;
     if (auto e = text(1, "type \"Mirela\"")) return *e;

@@ -13,7 +13,7 @@ namespace app {
 
 struct PlayStep {
   enum class Kind {
-    Tap,          // tap "X": press and release at the centre of what shows X (waits for it to show)
+    Tap,          // tap "X" [in "Y"] [number N]: press and release at the centre of what shows X
     Type,         // type "X": text typed on the keyboard, to the focused text input
     Back,         // back: the back key
     WaitTrace,    // wait trace "X": until a log or trace line containing X is printed
@@ -24,6 +24,8 @@ struct PlayStep {
   };
   Kind kind = Kind::Back;
   std::string text;      // the quoted text, or the shot's name
+  std::string under;     // tap's `in "Y"`: only what lies under an object named Y
+  int number = 0;        // tap's `number N`: the Nth of the alike widgets in reading order; 0: the topmost
   float seconds = 0.0f;  // wait seconds' length; the time-out of a tap or a wait
   int line = 0;          // line number in the script, from 1
   std::string source;    // the step as written, without surrounding blanks

@@ -174,6 +174,32 @@ TEST_F(PlayRunnerTest, AFailingStepEndsThePlayWithItsLineAndWhatTheScreenShows) 
   }
 }
 
+TEST_F(PlayRunnerTest, AlikeWidgetsAreTappedByTheirRowOrTheirPlaceInReadingOrder) {
+  // Two rows of three tokens, each a button with a face inside named as the token is.
+  std::vector<int> tapped;
+  GameObject* board = GameObject::Create("Board", screen_->state->gameObject().parent());
+  for (int i = 0; i < 6; ++i) {
+    GameObject* token = GameObject::Create("Token", GameObject::Create(i < 3 ? "Top" : "Bottom", board));
+    token->transform().SetLocalPosition(Vec3{-170.0f + 170.0f * static_cast<float>(i % 3), i < 3 ? 70.0f : -90.0f, 0});
+    token->AddComponent<engine::ui::Sprite>()->SetSize(120, 120);
+    token->AddComponent<engine::ui::Button>()->AddOnClick([&tapped, i] { tapped.push_back(i); });
+    GameObject::Create("Token", token)->AddComponent<engine::ui::Sprite>()->SetSize(60, 60);
+  }
+  app::PlayRunner& run = Play(
+      "tap \"Token\" number 2\n"
+      "tap \"Token\" number 4\n"
+      "tap \"Token\" in \"Bottom\" number 3\n"
+      "tap \"START\" in \"BtnStart\"\n"
+      "tap \"Token\" number 7 within 0.5\n");
+  EXPECT_EQ(tapped, (std::vector<int>{1, 3, 5}));
+  EXPECT_EQ(screen_->clicks, 1);
+  EXPECT_EQ(run.failure().rfind("fixture.play:5: tap \"Token\" number 7 within 0.5: nothing on the screen is named "
+                                "or shows \"Token\" (number 7) within 0.5 s",
+                                0),
+            0u)
+      << run.failure();
+}
+
 TEST_F(PlayRunnerTest, TheTimeOutRunsOnTheClientsClockAndARunStoppedEarlyFails) {
   app::PlayRunner& run = Play("wait text \"VICTORY\" within 2\n", 60);
   EXPECT_EQ(run.state(), app::PlayRunner::State::Playing);  // one second of frames: still waiting

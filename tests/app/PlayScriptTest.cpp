@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -24,6 +25,9 @@ TEST(PlayScript, GoodLinesGiveTheirSteps) {
   const Case cases[] = {
       {"tap \"GAME START\"", Kind::Tap, "GAME START", app::kPlayDefaultTimeout},
       {"tap \"BtnStart\" within 5", Kind::Tap, "BtnStart", 5.0f},
+      {"tap \"NormalButton\" in \"1011\" within 5", Kind::Tap, "NormalButton", 5.0f},
+      {"tap \"Tessar\" number 2", Kind::Tap, "Tessar", app::kPlayDefaultTimeout},
+      {"tap \"Go\" in \"1011\" number 12 within 3", Kind::Tap, "Go", 3.0f},
       {"  tap   \"OK\"   # the popup's button", Kind::Tap, "OK", app::kPlayDefaultTimeout},
       {"tap \"say \\\"hi\\\" \\\\ #1\"", Kind::Tap, "say \"hi\" \\ #1", app::kPlayDefaultTimeout},
       {"type \"Mirela\"", Kind::Type, "Mirela", 0.0f},
@@ -46,6 +50,9 @@ TEST(PlayScript, GoodLinesGiveTheirSteps) {
     EXPECT_EQ(s.text, c.text);
     EXPECT_FLOAT_EQ(s.seconds, c.seconds);
     EXPECT_EQ(s.line, 1);
+    EXPECT_EQ(s.under, std::string(c.line).find(" in \"1011\"") != std::string::npos ? "1011" : "");
+    const auto number = std::string(c.line).find(" number ");
+    EXPECT_EQ(s.number, number == std::string::npos ? 0 : std::atoi(c.line + number + 8));
   }
 }
 
@@ -92,6 +99,15 @@ TEST(PlayScript, BadLinesNameTheFileAndLine) {
       {"tap \"OK\" within nan", "within takes a number"},
       {"tap \"OK\" within 5 more", "unexpected 'more'"},
       {"type \"Mirela\" within 5", "unexpected 'within'"},
+      {"tap \"NormalButton\" in", "in takes the name of an object"},
+      {"tap \"Tessar\" number", "number takes a count from 1"},
+      {"tap \"Tessar\" number 0", "number takes a count from 1"},
+      {"tap \"Tessar\" number two", "number takes a count from 1"},
+      {"tap \"Tessar\" number 2.5", "number takes a count from 1"},
+      {"tap \"Tessar\" number 2 in \"Popup\"", "unexpected 'in'"},
+      {"tap \"NormalButton\" in 1011", "in takes the name of an object"},
+      {"tap \"NormalButton\" within 5 in \"1011\"", "unexpected 'in'"},
+      {"type \"Mirela\" in \"Input\"", "unexpected 'in'"},
       {"back now", "unexpected 'now'"},
       {"wait", "wait takes trace, text or seconds"},
       {"wait label \"OK\"", "wait takes trace, text or seconds, not 'label'"},

@@ -20,7 +20,7 @@ TEST(RunNotice, OnlyAHeadlessRunWithoutATimeLimitOrTraceTellsItsSteps) {
       {{"--headless", "--seconds", "30"}, false},
       {{"--headless", "--trace"}, false},
       {{"--headless", "--play", "road.play"}, false},  // the script ends the run and says how it went
-      {{}, false},  // the window shows what it does
+      {{}, false},                                     // the window shows what it does
   };
   for (const Case& c : cases) {
     std::string error;
