@@ -56,6 +56,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!value(cl.screenshot)) return std::nullopt;
     } else if (a == "--request-log") {
       if (!value(cl.requestLog)) return std::nullopt;
+    } else if (a == "--play") {
+      if (!value(cl.play)) return std::nullopt;
+      if (cl.play.empty()) {
+        error = "--play takes the file of a script to play";
+        return std::nullopt;
+      }
+    } else if (a == "--shots") {
+      if (!value(cl.shotsDir)) return std::nullopt;
     } else if (a == "--server-list") {
       if (!value(cl.serverList)) return std::nullopt;
     } else if (a == "--account") {
@@ -118,6 +126,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       return std::nullopt;
     }
   }
+  if (!cl.shotsDir.empty() && cl.play.empty()) {
+    error = "--shots names the folder of a script's pictures; it needs --play";
+    return std::nullopt;
+  }
   if (cl.account && !cl.serverList.empty()) {
     error = "--account signs in to the built-in sandbox only; it cannot be used with --server-list";
     return std::nullopt;
@@ -144,7 +156,10 @@ std::string CommandLine::Usage() {
          "  --battle pvp        once in the lobby, start a PvP battle against a sample opponent\n"
          "  --battle replay     once in the lobby, play the replay of a sample PvP battle\n"
          "  --battle MODE       the same for arena, arena:event, arena:test (3 repeats), sanc, fmatch,\n"
-         "                      skyarena, raid, maze, guildwar or awar\n";
+         "                      skyarena, raid, maze, guildwar or awar\n"
+         "  --play FILE         play the script FILE as the player, through the input path, and exit\n"
+         "                      0 when every step was done (its '# args:' line adds options)\n"
+         "  --shots DIR         where the script's shot steps write NAME.png (the current folder by default)\n";
 }
 
 std::string LoginServerOf(const std::string& url) {

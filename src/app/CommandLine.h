@@ -27,6 +27,8 @@ struct CommandLine {
                                 // that mode's sample battle once
   bool battleReplay = false;    // --battle replay: the lobby plays a sample PvP replay once
   std::string requestLog;       // the built-in sandbox writes each world command it receives here
+  std::string play;             // a script the client plays as its player (PlayScript)
+  std::string shotsDir;         // where the script's shot steps write; empty: the current folder
   bool help = false;
 
   // Parses the arguments after the program name. On a bad option returns nothing and sets

@@ -6,7 +6,7 @@
 
 namespace app {
 
-bool TellsItsSteps(const CommandLine& cl) { return cl.headless && !cl.seconds && !cl.trace; }
+bool TellsItsSteps(const CommandLine& cl) { return cl.headless && !cl.seconds && !cl.trace && cl.play.empty(); }
 
 std::string HeadlessNotice() {
   return "tessar: no display, so the client runs headless and keeps running; press Ctrl+C to stop it, "

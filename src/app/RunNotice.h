@@ -11,8 +11,8 @@
 
 namespace app {
 
-// Whether the run gets the notice and the main steps: headless, without --seconds and
-// without --trace (which prints every step already).
+// Whether the run gets the notice and the main steps: headless, without --seconds, without
+// --trace (which prints every step already) and without --play (a script ends the run itself).
 bool TellsItsSteps(const CommandLine& cl);
 std::string HeadlessNotice();
 // Whether a trace line ("<category>: <text>") is one of the road's main steps.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "app/ClientSetup.h"
 #include "app/CommandLine.h"
 #include "app/DataDirLock.h"
+#include "app/PlayRunner.h"
+#include "app/PlayScript.h"
 #include "app/RunNotice.h"
 #include "app/SandboxAccount.h"
 #include "core/assets/ZLSettings.h"
@@ -34,7 +37,28 @@ int main(int argc, char** argv) {
     std::fputs(app::CommandLine::Usage().c_str(), stdout);
     return 0;
   }
-  engine::log::SetTraceEnabled(cl->trace);
+  // A script to play: its header's options come first, so the command line's own win.
+  std::optional<app::PlayScript> play;
+  if (!cl->play.empty()) {
+    auto script = app::LoadPlayScript(cl->play);
+    if (!script) {
+      std::fprintf(stderr, "tessar: %s\n", script.error().c_str());
+      return 2;
+    }
+    if (!script->args.empty()) {
+      std::vector<std::string> all = script->args;
+      all.insert(all.end(), args.begin(), args.end());
+      cl = app::CommandLine::Parse(all, error);
+      if (!cl) {
+        std::fprintf(stderr, "tessar: %s: its options: %s\n", script->file.c_str(), error.c_str());
+        return 2;
+      }
+      args = std::move(all);
+    }
+    play = std::move(*script);
+  }
+  // A script watches the trace lines whether or not they are printed.
+  engine::log::SetTraceEnabled(cl->trace || play);
   if (app::TellsItsSteps(*cl)) {
     std::fprintf(stderr, "%s\n", app::HeadlessNotice().c_str());
     app::ShowMainSteps();
@@ -45,7 +69,8 @@ int main(int argc, char** argv) {
   const std::string dataDir = cl->dataDir.empty() ? app::DefaultDataDir() : cl->dataDir;
   const app::DataDirLock dataDirLock(dataDir);
   if (dataDirLock.state() == app::DataDirLock::State::Busy) {
-    std::fprintf(stderr, "tessar: the data folder %s is in use by another tessar; close it or give another --data-dir\n",
+    std::fprintf(stderr,
+                 "tessar: the data folder %s is in use by another tessar; close it or give another --data-dir\n",
                  dataDir.c_str());
     return 1;
   }
@@ -70,6 +95,29 @@ int main(int argc, char** argv) {
   engine::render::Platform platform(engine, display);
   // Headless, only the frame the screenshot shows is drawn.
   if (!cl->screenshot.empty()) platform.display().KeepLastFrame();
+
+  // The scripted player's taps, keys and text go where a player's would: headless through the
+  // input driver, in the window into the window's own event queue.
+  engine::input::InputDriver driver(platform.input());
+  std::unique_ptr<app::PlayRunner> player;
+  if (play) {
+    engine::render::Display& screen = platform.display();
+    app::PlayInput input;
+    if (screen.headless()) {
+      input.tap = [&driver](engine::Vec2 p) { driver.Click(p); };
+      input.back = [&driver] { driver.BackKey(); };
+      input.type = [&driver](const std::string& text) { driver.Type(text); };
+    } else {
+      input.tap = [&screen](engine::Vec2 p) { screen.PostClick(p); };
+      input.back = [&screen] { screen.PostBackKey(); };
+      input.type = [&screen](const std::string& text) { screen.PostText(text); };
+    }
+    app::PlayOptions playOptions;
+    playOptions.shotsDir = cl->shotsDir.empty() ? "." : cl->shotsDir;
+    playOptions.printTrace = cl->trace;
+    playOptions.screenshot = [&screen](const std::string& path) { return screen.SaveScreenshot(path); };
+    player = std::make_unique<app::PlayRunner>(engine, std::move(*play), std::move(input), std::move(playOptions));
+  }
 
   // With no server list given, the client plays against the sandbox servers, started here on
   // loopback; the login server of the settings asset becomes its address. They keep the
@@ -101,8 +149,9 @@ int main(int argc, char** argv) {
     }
   }
 
-  // With nobody at the screen, the start-up road answers its own questions.
-  tavrik::AutoAnswer::enabled = cl->headless;
+  // With nobody at the screen, the start-up road answers its own questions; a script is the
+  // player and answers them itself.
+  tavrik::AutoAnswer::enabled = cl->headless && !player;
   app::InstallClient();
   LobbyHooks::Current().openRoute = cl->openRoute;
   LobbyHooks::Current().battleStage = cl->battleStage;
@@ -113,6 +162,10 @@ int main(int argc, char** argv) {
   app::RegisterScenes(engine.scenes());
   engine.scenes().LoadScene(app::kFirstScene);
   int code = engine.Run(cl->seconds);
+  if (player) {
+    player->Stopped();
+    if (player->exitCode() != 0) code = player->exitCode();
+  }
   if (!cl->screenshot.empty() && !platform.display().SaveScreenshot(cl->screenshot)) code = code ? code : 1;
   return code;
 }

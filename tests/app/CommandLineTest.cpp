@@ -23,6 +23,10 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(cl->serverList, "https://example.invalid/list");
   EXPECT_EQ(cl->battleStage, 1011);
   EXPECT_FALSE(cl->battleInfinity);
+  const auto play = app::CommandLine::Parse({"--play", "road.play", "--shots", "/tmp/pictures"}, error);
+  ASSERT_TRUE(play) << error;
+  EXPECT_EQ(play->play, "road.play");
+  EXPECT_EQ(play->shotsDir, "/tmp/pictures");
   const auto tower = app::CommandLine::Parse({"--battle", "infinity"}, error);
   ASSERT_TRUE(tower) << error;
   EXPECT_TRUE(tower->battleInfinity);
@@ -85,6 +89,9 @@ TEST(CommandLineTest, BadOptionsAreRefusedWithAMessage) {
       {"--battle", "stage:12x"},
       {"--battle", "tower:3"},
       {"--battle", "infinity:2"},
+      {"--play"},
+      {"--play", ""},
+      {"--shots", "/tmp/pictures"},  // pictures of a script, with no script
   };
   for (const auto& args : bad) {
     std::string error;

@@ -19,7 +19,8 @@ TEST(RunNotice, OnlyAHeadlessRunWithoutATimeLimitOrTraceTellsItsSteps) {
       {{"--headless"}, true},
       {{"--headless", "--seconds", "30"}, false},
       {{"--headless", "--trace"}, false},
-      {{}, false},  // the window shows what it does
+      {{"--headless", "--play", "road.play"}, false},  // the script ends the run and says how it went
+      {{}, false},                                     // the window shows what it does
   };
   for (const Case& c : cases) {
     std::string error;

@@ -339,4 +339,72 @@ void Display::PollEvents() {
   }
 }
 
+Vec2 Display::UnitsToWindow(Vec2 units) const {
+  const Vec2 px = screen_.ToPixels(units);
+  if (!window_) return px;
+  int ww = 1, wh = 1, ow = 1, oh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  return {px.x * static_cast<float>(ww) / static_cast<float>(std::max(1, ow)),
+          px.y * static_cast<float>(wh) / static_cast<float>(std::max(1, oh))};
+}
+
+bool Display::PostClick(Vec2 units) {
+  if (!window_) return false;
+  const Vec2 w = UnitsToWindow(units);
+  const int x = static_cast<int>(std::floor(w.x)), y = static_cast<int>(std::floor(w.y));
+  const Uint32 id = SDL_GetWindowID(window_);
+  SDL_Event move{};
+  move.motion.type = SDL_MOUSEMOTION;
+  move.motion.windowID = id;
+  move.motion.x = x;
+  move.motion.y = y;
+  SDL_Event press{};
+  press.button.type = SDL_MOUSEBUTTONDOWN;
+  press.button.windowID = id;
+  press.button.button = SDL_BUTTON_LEFT;
+  press.button.state = SDL_PRESSED;
+  press.button.clicks = 1;
+  press.button.x = x;
+  press.button.y = y;
+  SDL_Event release = press;
+  release.button.type = SDL_MOUSEBUTTONUP;
+  release.button.state = SDL_RELEASED;
+  return SDL_PushEvent(&move) == 1 && SDL_PushEvent(&press) == 1 && SDL_PushEvent(&release) == 1;
+}
+
+bool Display::PostBackKey() {
+  if (!window_) return false;
+  SDL_Event down{};
+  down.key.type = SDL_KEYDOWN;
+  down.key.windowID = SDL_GetWindowID(window_);
+  down.key.state = SDL_PRESSED;
+  down.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  down.key.keysym.sym = SDLK_ESCAPE;
+  SDL_Event up = down;
+  up.key.type = SDL_KEYUP;
+  up.key.state = SDL_RELEASED;
+  return SDL_PushEvent(&down) == 1 && SDL_PushEvent(&up) == 1;
+}
+
+bool Display::PostText(const std::string& text) {
+  if (!window_) return false;
+  // The keyboard's text comes in pieces that fit one event, cut between characters.
+  constexpr std::size_t kPiece = sizeof(SDL_TextInputEvent::text) - 1;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t n = std::min(kPiece, text.size() - at);
+    while (n > 0 && at + n < text.size() && (static_cast<unsigned char>(text[at + n]) & 0xC0) == 0x80) --n;
+    if (n == 0) n = std::min(kPiece, text.size() - at);
+    SDL_Event e{};
+    e.text.type = SDL_TEXTINPUT;
+    e.text.windowID = SDL_GetWindowID(window_);
+    text.copy(e.text.text, n, at);
+    e.text.text[n] = '\0';
+    if (SDL_PushEvent(&e) != 1) return false;
+    at += n;
+  }
+  return true;
+}
+
 }  // namespace engine::render

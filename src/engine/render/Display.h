@@ -109,6 +109,15 @@ class Display {
   void ConnectInput(input::InputSystem* input);
   // Reads window events (quit, resize, mouse, keys); called by the input phase.
   void PollEvents();
+  // Put events into the window's own event queue as the desktop would send them, so the next
+  // PollEvents reads them like the player's own (a scripted player in the window). A click is
+  // the mouse moved to the point (screen units), pressed and released there; the back key is
+  // Escape pressed and released; text comes as the keyboard's text input. False headless.
+  bool PostClick(Vec2 units);
+  bool PostBackKey();
+  bool PostText(const std::string& text);
+  // A point in screen units as window coordinates (what the mouse reports there).
+  Vec2 UnitsToWindow(Vec2 units) const;
 
   // For overlays while a frame is drawn (OnOverlay): a full-screen fill with an opacity.
   static void FillScreen(Color c);

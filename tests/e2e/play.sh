@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Plays one script of plays/ as its player would, on a fresh data folder: headless through the
+# input driver, or in the SDL window under Xvfb through the window's own events. The script's
+# "# args:" line gives its options; its shots go to OUT/shots. Without xvfb-run or an X server
+# that starts, the window run says so and exits 77, which ctest counts as skipped.
+# Usage: play.sh TESSAR SCRIPT OUT headless|window
+set -u
+tessar=$1
+script=$2
+out=$3
+mode=$4
+rm -rf "$out"
+mkdir -p "$out/data" "$out/shots"
+case "$mode" in
+  headless)
+    "$tessar" --headless --data-dir "$out/data" --play "$script" --shots "$out/shots" 2>&1
+    exit $?
+    ;;
+  window)
+    if ! command -v xvfb-run >/dev/null 2>&1; then
+      echo "skipped: xvfb-run is not installed (scripts/setup installs xvfb)"
+      exit 77
+    fi
+    if ! xvfb-run -a true >/dev/null 2>&1; then
+      echo "skipped: no X server could be started with xvfb-run"
+      exit 77
+    fi
+    log="$out/window.log"
+    SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" \
+      "$tessar" --data-dir "$out/data" --play "$script" --shots "$out/shots" >"$log" 2>&1
+    rc=$?
+    cat "$log"
+    # The play must have run in a window, not in the image the client falls back to.
+    if ! grep -q '^\[info\] display: window ' "$log"; then
+      echo "the client opened no window under Xvfb" >&2
+      exit 1
+    fi
+    exit $rc
+    ;;
+  *)
+    echo "play.sh: the mode is headless or window, not '$mode'" >&2
+    exit 2
+    ;;
+esac
