@@ -2,7 +2,8 @@
 # Runs the client headless as the sandbox's lobby sample account with --battle MODE and checks
 # that the lobby starts one battle of that mode against its sample opponent, the battle is
 # fought in the mode's scene and posts its result once (a guild war also each stair below the
-# top), the mode's result screen opens and the client comes back to the lobby.
+# top), the mode's result screen opens and the client comes back to the lobby. In the defence war
+# a tower fires at least once.
 # Arguments: the client, a data folder, the mode, its scene, its result command, its trace area.
 set -u
 tessar=$1
@@ -21,6 +22,10 @@ if [ $rc -ne 0 ]; then echo "exit code $rc" >&2; exit 1; fi
 grep -q "^\[trace\] scene: $scene\$" <<<"$out" || { echo "no $scene" >&2; exit 1; }
 grep -q "^\[trace\] $area: the fight starts\$" <<<"$out" || { echo "the fight never started" >&2; exit 1; }
 [ "$(grep -c "^\[trace\] net: $command -> result 1\$" <<<"$out")" -eq 1 ] || { echo "the result was not posted once" >&2; exit 1; }
+if [ "$mode" = awar ]; then
+  grep -q '^\[trace\] battle: \(team\|enemy\) tower fires at' <<<"$out" || { echo "no tower ever fired" >&2; exit 1; }
+  if grep -q "no figure asset 'enemy_494'" <<<"$out"; then echo "the defender's tower has no figure" >&2; exit 1; fi
+fi
 if [ "$mode" = guildwar ]; then
   [ "$(grep -c '^\[trace\] net: gbattle.set.stair.php -> result 1$' <<<"$out")" -eq 2 ] || { echo "the two lower stairs were not posted" >&2; exit 1; }
 fi

@@ -94,6 +94,9 @@ void CTowerHeroScript::Attack() {
                       m_heroStat.fAttackRange, m_heroStat.nProperty, m_isTeam, this, m_isSkillMode, m_nBlitzSkill,
                       target, BoltHeight(heroId));
     shot->Shot();
+    engine::log::Trace("battle", std::string(m_isTeam ? "team" : "enemy") + " tower fires at " +
+                                     (target->m_isTeam ? "team" : "enemy") + " unit " +
+                                     std::to_string(target->m_nHeroIndex));
   }
   PlaySFX(SFXSound::MAGIC_SHOT);
 }
