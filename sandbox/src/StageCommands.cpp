@@ -33,6 +33,7 @@ constexpr std::int64_t kCoinsPerWave = 100;
 constexpr std::int64_t kExpPerWave = 10;
 constexpr int kLastStoryChapter = 100000;  // the chapters above it are memory stages
 constexpr int kAllMemoryQuests = 7;
+constexpr int kFirstHardStage = 100000;     // hard, hell and memory stage ids lie above the story's
 
 // A whole non-negative decimal number of at most 9 digits; a bad one is a parameter error.
 int ReadCount(const std::string& text, const char* key) {
@@ -114,6 +115,9 @@ json StageClear(CommandContext& c) {
   for (const json& s : cleared) known = known || (s.is_number_integer() && s.get<int>() == stageId);
   if (!known) cleared.push_back(stageId);
   changes["CLEAR_STAGES"] = cleared;
+  // A normal story stage moves the account's story progress on to it (the client counts every
+  // stage up to NORMAL_STAGE as cleared and plays the next one).
+  if (stageId < kFirstHardStage && stageId > Number(data, "NORMAL_STAGE")) changes["NORMAL_STAGE"] = stageId;
   for (auto& [k, v] : changes.items()) data[k] = v;
   if (json paid = PayHeroExperience(c, exp); !paid.empty()) changes["invenList"] = std::move(paid);
   // A stage with a boss wave joins the account's beaten bosses on its first clear; the answer
