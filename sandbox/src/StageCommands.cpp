@@ -40,6 +40,7 @@ constexpr int kAllMemoryQuests = 7;
 constexpr std::size_t kRewardTokens = 6;
 constexpr std::size_t kMostRewardsWon = 4;
 constexpr const char* kBomb = "BOMB";
+constexpr int kFirstHardStage = 100000;  // hard, hell and memory stage ids lie above the story's
 
 // A whole non-negative decimal number of at most 9 digits; a bad one is a parameter error.
 int ReadCount(const std::string& text, const char* key) {
@@ -159,6 +160,9 @@ json StageClear(CommandContext& c) {
   for (const json& s : cleared) known = known || (s.is_number_integer() && s.get<int>() == stageId);
   if (!known) cleared.push_back(stageId);
   changes["CLEAR_STAGES"] = cleared;
+  // A normal story stage moves the account's story progress on to it (the client counts every
+  // stage up to NORMAL_STAGE as cleared and plays the next one).
+  if (stageId < kFirstHardStage && stageId > Number(data, "NORMAL_STAGE")) changes["NORMAL_STAGE"] = stageId;
   for (auto& [k, v] : changes.items()) data[k] = v;
   const json tokens = RewardTokens(c.state, stageId);
   PayRewardTokens(data, tokens, changes);

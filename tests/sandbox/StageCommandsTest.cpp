@@ -74,6 +74,21 @@ TEST_F(StageCommands, AClearsTokensAreTheStagesDropsThenBombsAndTheWonOnesArePai
   EXPECT_GE(p101, 1);
 }
 
+// The story progress follows the furthest normal stage cleared: a replay of an earlier stage
+// leaves it where it is.
+TEST_F(StageCommands, AStoryStageClearMovesTheStoryProgressOnToIt) {
+  const struct {
+    int stage;
+    int progress;  // NORMAL_STAGE after the clear
+  } cases[] = {{1012, 1012}, {1013, 1013}, {1011, 1013}};
+  for (const auto& c : cases) {
+    const json a = Clear("stage_id=" + std::to_string(c.stage) + "&star=3&kill_soldier_count=0&kill_hero_count=0" +
+                         kRest);
+    ASSERT_EQ(a["result"], 1) << c.stage << " " << a.dump();
+    EXPECT_EQ(Pocket()["user_data"].value("NORMAL_STAGE", 0), c.progress) << c.stage;
+  }
+}
+
 // A memory stage (chapter 100001 of the sample tables) reports its three quests as a mask, 0
 // to 7, where a story stage reports 1 to 3 stars.
 TEST_F(StageCommands, AMemoryStageClearReportsItsQuestMask) {

@@ -177,11 +177,13 @@ TEST_F(DungeonTest, TheArrowsPageBetweenTheShownRegionsOnly) {
   EXPECT_EQ(d.GetCurrentRegion(), 1);
 }
 
-TEST_F(DungeonTest, ANodeTapOpensItsChapterAndIgnoresChaptersAhead) {
+TEST_F(DungeonTest, ANodeTapOpensItsChapterAndIgnoresChaptersAheadWithALoggedLine) {
   DungeonPanel& d = Map();
+  testsupport::LogCapture log;
   d.OnClickChapterButton("103");
   Settle();
   EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::DUNGEON);
+  EXPECT_TRUE(log.Has("chapter 103 is not reached yet")) << log.Text();
   d.OnClickChapterButton("101");
   Settle();
   auto& m = *CLobbyUIManager::Find();

@@ -1,6 +1,7 @@
 // The main screen's side buttons: their column, the activation and marks passes, the buttons
 // set by the main-info answer, their taps, and the guild and mentor chat checks.
 #include <algorithm>
+#include <tuple>
 
 #include "core/assets/CSoundManager.h"
 #include "core/assets/CThumbnailManager.h"
@@ -109,6 +110,10 @@ void MainPanel::MakeSideButtons(GameObject& content) {
     Sprite* icon = layerui::MakeSprite("Icon", button, {0, 0, 0}, 64, 64, "main_side_button",
                                        Color::FromBytes(0x3a, 0x4a, 0x6a), 40);
     icon->gameObject().AddComponent<Button>()->AddOnClick(self, tap);
+    // An unseen face under the icon and its caption: a tap on the caption presses the button too.
+    Sprite* face = layerui::MakeSprite("Face", button, {0, -10, 0}, 86, 86, "", Color(0, 0, 0, 0), 39);
+    face->SetTouchable(true);
+    face->gameObject().AddComponent<Button>()->AddOnClick(self, tap);
     auto* bounce = icon->gameObject().AddComponent<TweenPosition>();
     bounce->from = Vec3{0, 0, 0};
     bounce->to = Vec3{0, 8, 0};
@@ -116,10 +121,11 @@ void MainPanel::MakeSideButtons(GameObject& content) {
     bounce->style = TweenStyle::PingPong;
     bounce->SetEnabled(false);
     layerui::MakeLabel("Name", button, {0, -42, 0}, 86, 18, 13, 41)->SetText(name);
-    return std::pair{button, icon};
+    return std::tuple{button, icon, face};
   };
-  const auto [benefit, benefitIcon] = makeButton("BonusBenefit", "OnClickBonusBenefit");
+  const auto [benefit, benefitIcon, benefitFace] = makeButton("BonusBenefit", "OnClickBonusBenefit");
   (void)benefitIcon;
+  (void)benefitFace;
   bonusBenefit = benefit->AddComponent<tavrik::AppealWidget>();
   bonusBenefit->type = tavrik::AppealWidget::WidgetTypes::BONUS_BENEFIT;
   GameObject* appeal = &layerui::MakeSprite("Appeal", benefit, {28, 28, 0}, 20, 20, "main_new_mark",
@@ -129,11 +135,11 @@ void MainPanel::MakeSideButtons(GameObject& content) {
   bonusBenefit->appealObject = Ref<GameObject>(appeal);
   for (const Side& side : sides) {
     SideButton& b = this->*side.field;
-    auto [button, icon] = makeButton(side.name, side.tap);
+    auto [button, icon, face] = makeButton(side.name, side.tap);
     b.button = button;
     if (side.field == &MainPanel::i_objShop) i_spriteShopIcon = icon;
-    // The tutorial's touch steps on the quest button put their box on its icon.
-    if (side.field == &MainPanel::i_objQuest) TutorialWidget::Mark(icon->gameObject(), {406, 2101});
+    // The tutorial's touch steps on the quest button put their box on its icon and caption.
+    if (side.field == &MainPanel::i_objQuest) TutorialWidget::Mark(face->gameObject(), {406, 2101});
     if (side.hasMark) {
       b.mark = &layerui::MakeSprite("New", button, {28, 28, 0}, 20, 20, "main_new_mark",
                                     Color::FromBytes(0xe0, 0x40, 0x30), 42)

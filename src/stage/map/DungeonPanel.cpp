@@ -443,7 +443,11 @@ void DungeonPanel::OnClickChapterButton(const std::string& text) {
     return;
   }
   const int n = CUtils::ParseInt(text);
-  if (m_nMyChapter < n) return;
+  if (m_nMyChapter < n) {
+    engine::log::Info("stage", "chapter " + std::to_string(n) + " is not reached yet (the player is at chapter " +
+                                   std::to_string(m_nMyChapter) + ")");
+    return;
+  }
   const int offset = Level() == StageLevel::HARD ? 10000 : Level() == StageLevel::HELL ? 20000 : 0;
   m->ShowPanel(LobbyMenu::NORMAL_STAGE, "SetChapterInfo", Value(n + offset));
 }
