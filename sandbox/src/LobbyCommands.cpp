@@ -254,6 +254,28 @@ bool Bit(CommandContext& c, const char* key) {
 
 // The end of the main tutorial, finished or skipped: once per account. The account leaves the
 // tutorial state (its first quest "M0" becomes "M1", new), so the next login does not resume it.
+// The heroes of the tutorial battle, which a new player keeps as the first team when the
+// tutorial ends, so the first story stage can be played.
+constexpr int kFirstTeamHeroes[] = {429, 664, 531, 671};
+constexpr int kFirstTeamCost = 60;
+
+// An account without heroes gets the first team: the heroes, team 1 of them, its leader and the
+// cost they need. An account that holds heroes keeps what it has.
+void GiveFirstTeam(json& d, json& changes) {
+  if (auto heroes = d.find("invenList"); heroes != d.end() && heroes->is_array() && !heroes->empty()) return;
+  json heroes = json::array();
+  json team = {{"TEAM_ID", 1}};
+  int slot = 0;
+  for (int hero : kFirstTeamHeroes) {
+    ++slot;
+    heroes.push_back({{"INVEN_ID", slot}, {"ITEM_ID", hero}, {"EXP", 0}, {"FUSION_COUNT", 1}, {"SKIN", 1}});
+    team["INDEX_" + std::to_string(slot)] = slot;
+  }
+  const json values = {{"invenList", heroes}, {"teamList", json::array({team})}, {"LEADER", 1},
+                       {"CURRENT_TEAM", 1}, {"COST", std::max<std::int64_t>(IntOf(d, "COST", 0), kFirstTeamCost)}};
+  for (auto& [key, value] : values.items()) d[key] = changes[key] = value;
+}
+
 json SuccessTutorial(CommandContext& c) {
   (void)Bit(c, "palmor_connection");
   (void)Bit(c, "is_skip");
@@ -263,6 +285,7 @@ json SuccessTutorial(CommandContext& c) {
   d["TUTORIAL_SUCCESS"] = 1;
   d["STATUS"] = 1;
   json changes = {{"STATUS", 1}};
+  GiveFirstTeam(d, changes);
   if (auto list = d.find("questList"); list != d.end() && list->is_array() && !list->empty() &&
                                        (*list)[0].is_object() && (*list)[0].value("QUEST_ID", "") == "M0") {
     (*list)[0] = {{"QUEST_ID", "M1"}, {"QUEST_DATA", -1}};

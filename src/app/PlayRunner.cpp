@@ -17,6 +17,7 @@ namespace {
 
 // A failure line lists at most this many shown texts, so it stays one readable line.
 constexpr std::size_t kShownTexts = 60;
+constexpr double kRepeatTapSeconds = 0.5;  // between the taps of a tap ... until step
 // Lines kept for a wait trace while the step in progress runs.
 constexpr std::size_t kKeptLines = 4096;
 
@@ -159,6 +160,7 @@ bool PlayRunner::SawLine(const std::string& part) {
 void PlayRunner::Next() {
   ++index_;
   stepStarted_ = false;
+  lastTap_ = -1.0;
   // A wait trace after this step sees the lines printed from now on.
   std::lock_guard<std::mutex> lock(linesMutex_);
   lines_.clear();
@@ -209,7 +211,21 @@ void PlayRunner::OnFrame() {
   const std::string waited = " within " + Seconds(step.seconds) + " s";
   switch (step.kind) {
     case Kind::Tap: {
+      // A tap that goes on until a text shows: each tap lets the screen move on (a story's
+      // lines, a dialogue's pages), so it waits half a second between taps.
+      const bool repeats = !step.until.empty();
+      if (repeats && (step.untilTrace ? SawLine(step.until) : ShowsText(step.until))) {
+        Next();
+        return;
+      }
+      if (repeats && timedOut) {
+        Fail("tapped " + Quoted(step.text) + " but " +
+             (step.untilTrace ? "no log line contained " : "no visible label showed ") + Quoted(step.until) + waited);
+        return;
+      }
+      if (repeats && lastTap_ >= 0.0 && now - lastTap_ < kRepeatTapSeconds) return;
       const auto seen = FindTarget(step);
+      if (repeats && !seen) return;
       if (!seen) {
         if (timedOut)
           Fail("nothing on the screen is named or shows " + Quoted(step.text) +
@@ -221,6 +237,7 @@ void PlayRunner::OnFrame() {
       const auto hit = engine::ui::UICamera::Raycast(at);
       const std::string where = Quoted(step.text) + " shows at (" + Seconds(at.x) + ", " + Seconds(at.y) + ")";
       // A player waits while something covers what they want to touch, or it takes no touch yet.
+      if (repeats && !TouchReaches(*seen, hit)) return;
       if (!TouchReaches(*seen, hit)) {
         if (timedOut)
           Fail(where + " but a touch there " +
@@ -232,6 +249,10 @@ void PlayRunner::OnFrame() {
       engine::log::Trace("play", "tap " + where + " on " + seen->widget->gameObject().name() + ", touching " +
                                      hit.widget->gameObject().name());
       if (input_.tap) input_.tap(at);
+      if (repeats) {
+        lastTap_ = now;
+        return;
+      }
       Next();
       return;
     }

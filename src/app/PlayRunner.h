@@ -67,6 +67,7 @@ class PlayRunner {
   std::size_t index_ = 0;          // the step in progress
   bool stepStarted_ = false;       // whether the step in progress has begun (its clock runs)
   double stepStart_ = 0.0;         // the client's clock when it began
+  double lastTap_ = -1.0;          // when a tap ... until step last tapped
   std::mutex linesMutex_;          // lines may come from the built-in servers' threads
   std::deque<std::string> lines_;  // log lines printed since the previous step was done
 };

@@ -121,6 +121,16 @@ engine::Result<PlayStep> ReadStep(const std::vector<Token>& t) {
       step.number = n;
       next += 2;
     }
+    if (next < t.size() && !t[next].quoted && t[next].text == "until") {
+      if (next + 2 >= t.size() || t[next + 1].quoted ||
+          (t[next + 1].text != "text" && t[next + 1].text != "trace") || !t[next + 2].quoted ||
+          t[next + 2].text.empty())
+        return engine::Error{
+            "until takes text or trace and a text in double quotes: tap \"Text\" until text \"START\""};
+      step.untilTrace = t[next + 1].text == "trace";
+      step.until = t[next + 2].text;
+      next += 3;
+    }
   } else if (word == "type") {
     step.kind = Kind::Type;
     if (auto e = text(1, "type \"Mirela\"")) return *e;

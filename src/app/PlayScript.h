@@ -13,7 +13,9 @@ namespace app {
 
 struct PlayStep {
   enum class Kind {
-    Tap,          // tap "X" [in "Y"] [number N]: press and release at the centre of what shows X
+    Tap,          // tap "X" [in "Y"] [number N] [until text|trace "Z"]: press and release at the
+                  // centre of what shows X; with until, again every half second while X shows, until
+                  // a label shows Z (text) or a log line contains it (trace)
     Type,         // type "X": text typed on the keyboard, to the focused text input
     Back,         // back: the back key
     WaitTrace,    // wait trace "X": until a log or trace line containing X is printed
@@ -26,6 +28,8 @@ struct PlayStep {
   std::string text;      // the quoted text, or the shot's name
   std::string under;     // tap's `in "Y"`: only what lies under an object named Y
   int number = 0;        // tap's `number N`: the Nth of the alike widgets in reading order; 0: the topmost
+  std::string until;     // tap's `until text|trace "Z"`: taps go on until Z shows or is printed
+  bool untilTrace = false;  // until waits for a log line, not a label
   float seconds = 0.0f;  // wait seconds' length; the time-out of a tap or a wait
   int line = 0;          // line number in the script, from 1
   std::string source;    // the step as written, without surrounding blanks

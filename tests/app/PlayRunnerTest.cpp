@@ -30,7 +30,7 @@ using engine::GameObject;
 using engine::Vec3;
 
 // The fixture screen: a START button at the screen's lower half and a label above that reads
-// "Waiting" until the button is clicked.
+// "Waiting" until the button is clicked, then "Started", and "Done" from the third click.
 struct FixtureScreen {
   engine::ui::Label* state = nullptr;
   int clicks = 0;
@@ -43,7 +43,7 @@ struct FixtureScreen {
     start->AddComponent<engine::ui::Sprite>()->SetSize(240, 100);
     start->AddComponent<engine::ui::Button>()->AddOnClick([this] {
       ++clicks;
-      state->SetText("Started");
+      state->SetText(clicks < 3 ? "Started" : "Done");
       engine::log::Trace("fixture", "started");
     });
     GameObject* text = GameObject::Create("Label", start);
@@ -127,6 +127,27 @@ TEST_F(PlayRunnerTest, ATapReachesTheButtonAndTheLabelShowsIt) {
   // The runner watched the trace line without printing it; the play's own end is printed.
   EXPECT_FALSE(printed_->Has("fixture: started")) << printed_->Text();
   EXPECT_TRUE(printed_->Has("play: fixture.play: played to its end (5 steps)")) << printed_->Text();
+}
+
+TEST_F(PlayRunnerTest, ATapUntilATextTapsAgainUntilTheTextShowsOrTheTimeRunsOut) {
+  app::PlayRunner& run = Play("tap \"START\" until text \"Done\" within 5\nexpect text \"Done\"\n");
+  EXPECT_EQ(run.state(), app::PlayRunner::State::Passed) << run.failure();
+  EXPECT_EQ(screen_->clicks, 3);
+  // Once the text shows no further tap is made; a text that never shows fails the step.
+  Fresh();
+  app::PlayRunner& never = Play("tap \"START\" until text \"Never\" within 2\n");
+  EXPECT_EQ(never.state(), app::PlayRunner::State::Failed);
+  EXPECT_NE(never.failure().find("fixture.play:1: tap \"START\" until text \"Never\" within 2: tapped \"START\" but no "
+                                 "visible label showed \"Never\" within 2 s"),
+            std::string::npos)
+      << never.failure();
+  EXPECT_GE(screen_->clicks, 3);  // a tap each half second of the two
+  EXPECT_LE(screen_->clicks, 5);
+  // Until a log line: the button's own trace ends the taps after the first.
+  Fresh();
+  app::PlayRunner& traced = Play("tap \"START\" until trace \"fixture: started\" within 5\n");
+  EXPECT_EQ(traced.state(), app::PlayRunner::State::Passed) << traced.failure();
+  EXPECT_EQ(screen_->clicks, 1);
 }
 
 TEST_F(PlayRunnerTest, AFailingStepEndsThePlayWithItsLineAndWhatTheScreenShows) {

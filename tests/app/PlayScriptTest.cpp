@@ -28,6 +28,8 @@ TEST(PlayScript, GoodLinesGiveTheirSteps) {
       {"tap \"NormalButton\" in \"1011\" within 5", Kind::Tap, "NormalButton", 5.0f},
       {"tap \"Tessar\" number 2", Kind::Tap, "Tessar", app::kPlayDefaultTimeout},
       {"tap \"Go\" in \"1011\" number 12 within 3", Kind::Tap, "Go", 3.0f},
+      {"tap \"Text\" until text \"The Old Road\" within 60", Kind::Tap, "Text", 60.0f},
+      {"tap \"Text\" until trace \"The Old Road\"", Kind::Tap, "Text", app::kPlayDefaultTimeout},
       {"  tap   \"OK\"   # the popup's button", Kind::Tap, "OK", app::kPlayDefaultTimeout},
       {"tap \"say \\\"hi\\\" \\\\ #1\"", Kind::Tap, "say \"hi\" \\ #1", app::kPlayDefaultTimeout},
       {"type \"Mirela\"", Kind::Type, "Mirela", 0.0f},
@@ -53,6 +55,8 @@ TEST(PlayScript, GoodLinesGiveTheirSteps) {
     EXPECT_EQ(s.under, std::string(c.line).find(" in \"1011\"") != std::string::npos ? "1011" : "");
     const auto number = std::string(c.line).find(" number ");
     EXPECT_EQ(s.number, number == std::string::npos ? 0 : std::atoi(c.line + number + 8));
+    EXPECT_EQ(s.until, std::string(c.line).find(" until ") != std::string::npos ? "The Old Road" : "");
+    EXPECT_EQ(s.untilTrace, std::string(c.line).find(" until trace ") != std::string::npos);
   }
 }
 
@@ -105,6 +109,9 @@ TEST(PlayScript, BadLinesNameTheFileAndLine) {
       {"tap \"Tessar\" number two", "number takes a count from 1"},
       {"tap \"Tessar\" number 2.5", "number takes a count from 1"},
       {"tap \"Tessar\" number 2 in \"Popup\"", "unexpected 'in'"},
+      {"tap \"Text\" until \"START\"", "until takes text or trace and a text in double quotes"},
+      {"tap \"Text\" until text", "until takes text or trace and a text in double quotes"},
+      {"tap \"Text\" within 5 until text \"START\"", "unexpected 'until'"},
       {"tap \"NormalButton\" in 1011", "in takes the name of an object"},
       {"tap \"NormalButton\" within 5 in \"1011\"", "unexpected 'in'"},
       {"type \"Mirela\" in \"Input\"", "unexpected 'in'"},

@@ -88,3 +88,40 @@ TEST_F(TutorialCommands, TheTutorialBattlesStartFreeOnlyWhileTheTutorialRuns) {
 }
 
 }  // namespace
+
+// The tutorial's end gives a player who has no hero the tutorial battle's four heroes as team 1,
+// with the cost they need; a player who holds heroes keeps exactly those.
+TEST(TutorialFirstTeam, ThePlayerWithoutHeroesGetsTheFirstTeamAndNoOneElseDoes) {
+  struct Case {
+    const char* name;
+    json heroes;
+    std::size_t kept;
+  };
+  const Case cases[] = {
+      {"without", json::array(), 4},
+      {"with", json::array({{{"INVEN_ID", 7}, {"ITEM_ID", 905}, {"EXP", 0}, {"FUSION_COUNT", 1}, {"SKIN", 1}}}), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sandbox::ServerOptions options;
+    options.dataDir = sandbox_test::SampleDataWith(std::string("tessar-first-team-") + c.name, 1001,
+                                                   {{"invenList", c.heroes}, {"COST", 0}});
+    sandbox::Server server(options);
+    ASSERT_GT(server.Start(0), 0) << server.error();
+    LoopbackClient client(server.BaseAddress());
+    const std::string account = LoopbackClient::Account(1001, "sandbox-token-1001");
+    const json a = client.World("profile.success.tutorial.php", "palmor_connection=0&is_skip=0&is_new=1" + account);
+    ASSERT_EQ(a["result"], 1) << a.dump();
+    const json data = client.World("profile.pocket.php", account)["user_data"];
+    ASSERT_EQ(data["invenList"].size(), c.kept) << data.dump();
+    if (c.kept == 4) {
+      EXPECT_EQ(a["user_data"]["invenList"], data["invenList"]);
+      EXPECT_EQ(data["teamList"][0], json::parse(R"({"TEAM_ID":1,"INDEX_1":1,"INDEX_2":2,"INDEX_3":3,"INDEX_4":4})"));
+      EXPECT_EQ(data["COST"], 60);
+      EXPECT_EQ(data["invenList"][0]["ITEM_ID"], 429);
+    } else {
+      EXPECT_FALSE(a["user_data"].contains("invenList"));
+      EXPECT_EQ(data["COST"], 0);
+    }
+  }
+}

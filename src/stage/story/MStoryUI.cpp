@@ -5,6 +5,7 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/tables/MStoryInfo.h"
+#include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/SceneTween.h"
@@ -139,6 +140,7 @@ void MStoryUI::Hide() {
   StopRoutine("ShowTween");
   EnableCollision(true);
   ShowCamera(false);
+  engine::log::Trace("story", "closed");
 }
 
 void MStoryUI::CloseAllPanel() { i_objCutScene->SetActive(false); }

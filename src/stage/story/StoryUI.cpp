@@ -157,6 +157,7 @@ void StoryUI::Hide() {
   StopRoutine("ShowStory");
   EnableCollision(true);
   ShowCamera(false);
+  engine::log::Trace("story", "closed at line " + std::to_string(m_nStoryId));
 }
 
 void StoryUI::CloseAllPanel() {
