@@ -7,6 +7,8 @@
 
 #include "TrainingFixture.h"
 #include "engine/ui/Finder.h"
+#include "heroes/card/HeroCardScreens.h"
+#include "heroes/card/HeroDetailUI.h"
 #include "gameui/TapReach.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/PopupUI.h"
@@ -451,7 +453,9 @@ class TrainingLoop : public TrainingTest, protected SetUpData {
     Design(187, 4, Properties::F, UnitType::G, UnitSType::NONE, 188);
     Own(11009, 187, 1);
     Price("TRAINING_EXP_3_1", "C1500", 3600);
+    heroes::InstallHeroCard();  // the card the chooser closes as it opens the set-up
   }
+  ~TrainingLoop() override { heroes::HeroDetailUI::Reset(); }
 };
 
 TEST_F(TrainingLoop, ChooserSetUpStartCountdownCollectResultAndRetry) {
@@ -509,7 +513,15 @@ TEST_F(TrainingLoop, TapsStartARoomWithAHeroAndCollectIt) {
     for (const std::string& line : taptest::UnreachedReceivers(root)) ADD_FAILURE() << line;
   };
   reached(menu.gameObject());
-  PopupUI::Instance().ShowTrainingSelectPopup(11009);
+  // The hero card as the TEAM inventory opens it: its training button opens the chooser for
+  // the card's hero.
+  heroes::HeroDetailUI::Instance().ShowTeamPanelMode(
+      CGameManager::Instance().GenerateHeroInfoData(*CUserData::Instance().userInfoData.heroList.Find(11009)),
+      nullptr, false);
+  world_->RunUntil(client_.engine(), [] { return false; }, 0.5);
+  ASSERT_TRUE(client_.Tap("Button_T"));
+  world_->RunUntil(client_.engine(), [] { return false; }, 0.5);
+  ASSERT_NE(PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::TRAINING_SELECT), nullptr);
   auto* chooser =
       PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::TRAINING_SELECT)->GetComponent<TrainingSelectPopup>();
   ASSERT_NE(chooser, nullptr);
@@ -521,6 +533,7 @@ TEST_F(TrainingLoop, TapsStartARoomWithAHeroAndCollectIt) {
     set = menu.i_objTrainingSetPanel->GetComponent<TrainingRoomSetPanel>();
     return set && menu.i_objTrainingSetPanel->activeSelf() && set->BaseHeroInfo();
   }));
+  EXPECT_FALSE(heroes::HeroDetailUI::IsVisible());  // the choice closes the card
   world_->RunUntil(client_.engine(), [] { return false; }, 0.5);
   reached(*menu.i_objTrainingSetPanel);
   const engine::Transform* tiers = menu.i_objTrainingSetPanel->transform().Find("ExpMode");
@@ -543,6 +556,25 @@ TEST_F(TrainingLoop, TapsStartARoomWithAHeroAndCollectIt) {
   ASSERT_NE(tile, nullptr);
   ASSERT_TRUE(tap(tile->gameObject()));
   ASSERT_TRUE(RunUntil([] { return EffectPopupUI::IsVisible(); }));
+  // The sequence plays out with the retry up (the hero can train again), a tap on the card
+  // moving a bonus banner on when the run earned one; the exit beside the retry then leaves the
+  // result for the training screen, the room collected.
+  EffectPopupUI& result = EffectPopupUI::Instance();
+  for (int i = 0; i < 40 && result.step() != 0; ++i) {
+    if (result.step() == 2) {
+      ASSERT_TRUE(client_.Tap("Tap"));
+    }
+    world_->RunUntil(client_.engine(), [] { return false; }, 0.5);
+  }
+  ASSERT_EQ(result.step(), 0);
+  const std::string exitText = engine::ui::Localization::Get("TRAINING_RESULT_EXIT");
+  EXPECT_TRUE(EffectPopupUI::Instance().retryShown());
+  ASSERT_TRUE(client_.Tap(exitText));
+  ASSERT_TRUE(RunUntil([] { return !EffectPopupUI::IsVisible(); }));
+  EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::TRAINING);
+  EXPECT_EQ(menu.Slot(slot)->nRoomStatus, 0);
+  EXPECT_NE(menu.Slot(slot)->nHeroId, 11009);
+  reached(menu.gameObject());
 }
 
 }  // namespace
