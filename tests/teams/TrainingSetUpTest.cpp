@@ -3,6 +3,10 @@
 // the start texts and what follows a start, the kind chooser's statuses and room choice, and
 // the whole road against the sandbox.
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "TrainingFixture.h"
@@ -456,6 +460,7 @@ class TrainingLoop : public TrainingTest, protected SetUpData {
     heroes::InstallHeroCard();  // the card the chooser closes as it opens the set-up
   }
   ~TrainingLoop() override { heroes::HeroDetailUI::Reset(); }
+  static std::string LastToast() { return ToastUI::Instance().descLabel()->text(); }
 };
 
 TEST_F(TrainingLoop, ChooserSetUpStartCountdownCollectResultAndRetry) {
@@ -498,6 +503,53 @@ TEST_F(TrainingLoop, ChooserSetUpStartCountdownCollectResultAndRetry) {
   EXPECT_EQ(set->TrainingRoomInfo().nRoomId, 4);
 }
 
+
+// The sample English table, as the client reads it.
+std::string SampleEnglish() {
+  const char* root = std::getenv("TESSAR_SOURCE_DIR");
+  const std::filesystem::path source =
+      root ? std::filesystem::path(root) : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+  std::ifstream in(source / "sandbox" / "data" / "localization" / "Localization_EN_US.csv");
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A start the server refuses (for want of money, a hero or a price row), tapped on the set-up's exp tier: the toast reads
+// the refusal in the player's words and the panel stays with its hero.
+TEST_F(TrainingLoop, ARefusedStartTappedToastsItsReasonAndKeepsThePanel) {
+  ASSERT_GT(engine::ui::Localization::LoadCsv("EN_US", SampleEnglish()), 0u);
+  engine::ui::Localization::SetLocale("EN_US");
+  TrainingPanel& menu = Open();
+  ASSERT_TRUE(RunUntil([&] { return CUserData::Instance().userInfoData.trainingList.size() == 5; }));
+  const struct {
+    const char* reason;
+    const char* shown;
+  } cases[] = {{"SERVERERROR_NOT_ENOUGH_COINS", "Not enough coins."},
+               {"SERVERERROR_NOT_ENOUGH_GEMS", "Not enough gems."},
+               {"SERVERERROR_TRAINING_HERO", "This hero cannot train."},
+               {"SERVERERROR_TRAINING_PRICE", "This training is not available now."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    PopupUI::Instance().ShowTrainingSelectPopup(11009);
+    world_->RunUntil(client_.engine(), [] { return false; }, 0.5);
+    ASSERT_TRUE(client_.Tap(PopupUI::Instance()
+                                .MenuPanel(PopupUI::PopupMenu::TRAINING_SELECT)
+                                ->GetComponent<TrainingSelectPopup>()
+                                ->ButtonNamed("EXP")
+                                ->gameObject()));
+    ASSERT_TRUE(RunUntil([&] {
+      auto* set = menu.i_objTrainingSetPanel->GetComponent<TrainingRoomSetPanel>();
+      return set && menu.i_objTrainingSetPanel->activeSelf() && set->BaseHeroInfo();
+    }));
+    world_->RunUntil(client_.engine(), [] { return false; }, 0.5);
+    world_->server().ScriptReply("training.set.room.php",
+                                 {200, std::string(R"({"result":2,"reason":")") + c.reason + R"("})"});
+    ASSERT_TRUE(client_.Tap(menu.i_objTrainingSetPanel->transform().Find("ExpMode")->Find("Tier")->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return LastToast() == c.shown; })) << LastToast();
+    EXPECT_TRUE(menu.i_objTrainingSetPanel->activeSelf());
+    EXPECT_EQ(menu.i_objTrainingSetPanel->GetComponent<TrainingRoomSetPanel>()->BaseHeroInfo()->nId, 11009);
+    menu.i_objTrainingSetPanel->SetActive(false);
+  }
+}
 
 // The same loop through a finger's taps: the chooser's kind, the set-up's first exp tier and the
 // finished tile, which opens the result; every shown control of each step takes its tap.
