@@ -14,6 +14,8 @@
 #include "data/tables/CGameData.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "lobby/EventInfoPopup.h"
@@ -81,11 +83,28 @@ void EventUIInfo::Refresh() {
   if (w) w->SetAlpha(1.0f);
 }
 
+void EventUIInfo::TakeTaps() {
+  if (m_takesTaps) return;
+  Widget* w = WidgetOf(*this, i_widget);
+  if (!w) return;  // nothing shows yet: a later enabling tries again
+  m_takesTaps = true;
+  w->SetTouchable(true);
+  GameObject& o = w->gameObject();
+  if (o.GetComponent<Button>()) return;
+  Ref<EventUIInfo> self(this);
+  o.AddComponent<Button>()->AddOnClick([self] {
+    if (EventUIInfo* p = self.Get()) p->OnClick();
+  });
+}
+
 void EventUIInfo::OnClick() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (i_eventType == GameEventType::OPTION_GACHA_EVENT) {
     const EventInfo* e = FirstActive(i_eventType);
-    if (!e) return;
+    if (!e) {
+      log::Info("event info", Format("no {0} event running", GameEventTypeName(i_eventType)));
+      return;
+    }
     const std::string kind(GameEventTypeName(i_eventType));
     const std::string picture = EventInfoPopup::PictureName(kind, e->strValue2);
     if (CAssetBundleManager::Instance().Load(picture, assets::AssetKind::Image, ASSETPATH::TEXTURE))
@@ -94,6 +113,8 @@ void EventUIInfo::OnClick() {
   } else if (i_eventType == GameEventType::EVENT_STAGE_HUNT) {
     // The hunt event popup belongs to its own screen.
     log::Info("event info", "hunt event information: no hunt popup yet");
+  } else {
+    log::Trace("event info", Format("a {0} widget opens nothing", GameEventTypeName(i_eventType)));
   }
 }
 

@@ -23,7 +23,16 @@ class EventUIInfo : public engine::Component {
   void OnClick();
 
  protected:
-  void OnEnable() override { Refresh(); }
+  void OnEnable() override {
+    TakeTaps();
+    Refresh();
+  }
+
+ private:
+  // Makes the shown widget take touches, with a button on it that calls OnClick (once; a
+  // button the screen put there already is kept).
+  void TakeTaps();
+  bool m_takesTaps = false;
 };
 
 class EventMarkInfo : public engine::Component {

@@ -3,10 +3,16 @@
 // the start texts and what follows a start, the kind chooser's statuses and room choice, and
 // the whole road against the sandbox.
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "TrainingFixture.h"
 #include "engine/ui/Finder.h"
+#include "heroes/card/HeroCardScreens.h"
+#include "heroes/card/HeroDetailUI.h"
 #include "gameui/TapReach.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/PopupUI.h"
@@ -451,7 +457,10 @@ class TrainingLoop : public TrainingTest, protected SetUpData {
     Design(187, 4, Properties::F, UnitType::G, UnitSType::NONE, 188);
     Own(11009, 187, 1);
     Price("TRAINING_EXP_3_1", "C1500", 3600);
+    heroes::InstallHeroCard();  // the card the chooser closes as it opens the set-up
   }
+  ~TrainingLoop() override { heroes::HeroDetailUI::Reset(); }
+  static std::string LastToast() { return ToastUI::Instance().descLabel()->text(); }
 };
 
 TEST_F(TrainingLoop, ChooserSetUpStartCountdownCollectResultAndRetry) {
@@ -495,6 +504,53 @@ TEST_F(TrainingLoop, ChooserSetUpStartCountdownCollectResultAndRetry) {
 }
 
 
+// The sample English table, as the client reads it.
+std::string SampleEnglish() {
+  const char* root = std::getenv("TESSAR_SOURCE_DIR");
+  const std::filesystem::path source =
+      root ? std::filesystem::path(root) : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+  std::ifstream in(source / "sandbox" / "data" / "localization" / "Localization_EN_US.csv");
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A start the server refuses (for want of money, a hero or a price row), tapped on the set-up's exp tier: the toast reads
+// the refusal in the player's words and the panel stays with its hero.
+TEST_F(TrainingLoop, ARefusedStartTappedToastsItsReasonAndKeepsThePanel) {
+  ASSERT_GT(engine::ui::Localization::LoadCsv("EN_US", SampleEnglish()), 0u);
+  engine::ui::Localization::SetLocale("EN_US");
+  TrainingPanel& menu = Open();
+  ASSERT_TRUE(RunUntil([&] { return CUserData::Instance().userInfoData.trainingList.size() == 5; }));
+  const struct {
+    const char* reason;
+    const char* shown;
+  } cases[] = {{"SERVERERROR_NOT_ENOUGH_COINS", "Not enough coins."},
+               {"SERVERERROR_NOT_ENOUGH_GEMS", "Not enough gems."},
+               {"SERVERERROR_TRAINING_HERO", "This hero cannot train."},
+               {"SERVERERROR_TRAINING_PRICE", "This training is not available now."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    PopupUI::Instance().ShowTrainingSelectPopup(11009);
+    world_->RunUntil(client_.engine(), [] { return false; }, 0.5);
+    ASSERT_TRUE(client_.Tap(PopupUI::Instance()
+                                .MenuPanel(PopupUI::PopupMenu::TRAINING_SELECT)
+                                ->GetComponent<TrainingSelectPopup>()
+                                ->ButtonNamed("EXP")
+                                ->gameObject()));
+    ASSERT_TRUE(RunUntil([&] {
+      auto* set = menu.i_objTrainingSetPanel->GetComponent<TrainingRoomSetPanel>();
+      return set && menu.i_objTrainingSetPanel->activeSelf() && set->BaseHeroInfo();
+    }));
+    world_->RunUntil(client_.engine(), [] { return false; }, 0.5);
+    world_->server().ScriptReply("training.set.room.php",
+                                 {200, std::string(R"({"result":2,"reason":")") + c.reason + R"("})"});
+    ASSERT_TRUE(client_.Tap(menu.i_objTrainingSetPanel->transform().Find("ExpMode")->Find("Tier")->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return LastToast() == c.shown; })) << LastToast();
+    EXPECT_TRUE(menu.i_objTrainingSetPanel->activeSelf());
+    EXPECT_EQ(menu.i_objTrainingSetPanel->GetComponent<TrainingRoomSetPanel>()->BaseHeroInfo()->nId, 11009);
+    menu.i_objTrainingSetPanel->SetActive(false);
+  }
+}
+
 // The same loop through a finger's taps: the chooser's kind, the set-up's first exp tier and the
 // finished tile, which opens the result; every shown control of each step takes its tap.
 TEST_F(TrainingLoop, TapsStartARoomWithAHeroAndCollectIt) {
@@ -509,7 +565,15 @@ TEST_F(TrainingLoop, TapsStartARoomWithAHeroAndCollectIt) {
     for (const std::string& line : taptest::UnreachedReceivers(root)) ADD_FAILURE() << line;
   };
   reached(menu.gameObject());
-  PopupUI::Instance().ShowTrainingSelectPopup(11009);
+  // The hero card as the TEAM inventory opens it: its training button opens the chooser for
+  // the card's hero.
+  heroes::HeroDetailUI::Instance().ShowTeamPanelMode(
+      CGameManager::Instance().GenerateHeroInfoData(*CUserData::Instance().userInfoData.heroList.Find(11009)),
+      nullptr, false);
+  world_->RunUntil(client_.engine(), [] { return false; }, 0.5);
+  ASSERT_TRUE(client_.Tap("Button_T"));
+  world_->RunUntil(client_.engine(), [] { return false; }, 0.5);
+  ASSERT_NE(PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::TRAINING_SELECT), nullptr);
   auto* chooser =
       PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::TRAINING_SELECT)->GetComponent<TrainingSelectPopup>();
   ASSERT_NE(chooser, nullptr);
@@ -521,6 +585,7 @@ TEST_F(TrainingLoop, TapsStartARoomWithAHeroAndCollectIt) {
     set = menu.i_objTrainingSetPanel->GetComponent<TrainingRoomSetPanel>();
     return set && menu.i_objTrainingSetPanel->activeSelf() && set->BaseHeroInfo();
   }));
+  EXPECT_FALSE(heroes::HeroDetailUI::IsVisible());  // the choice closes the card
   world_->RunUntil(client_.engine(), [] { return false; }, 0.5);
   reached(*menu.i_objTrainingSetPanel);
   const engine::Transform* tiers = menu.i_objTrainingSetPanel->transform().Find("ExpMode");
@@ -543,6 +608,25 @@ TEST_F(TrainingLoop, TapsStartARoomWithAHeroAndCollectIt) {
   ASSERT_NE(tile, nullptr);
   ASSERT_TRUE(tap(tile->gameObject()));
   ASSERT_TRUE(RunUntil([] { return EffectPopupUI::IsVisible(); }));
+  // The sequence plays out with the retry up (the hero can train again), a tap on the card
+  // moving a bonus banner on when the run earned one; the exit beside the retry then leaves the
+  // result for the training screen, the room collected.
+  EffectPopupUI& result = EffectPopupUI::Instance();
+  for (int i = 0; i < 40 && result.step() != 0; ++i) {
+    if (result.step() == 2) {
+      ASSERT_TRUE(client_.Tap("Tap"));
+    }
+    world_->RunUntil(client_.engine(), [] { return false; }, 0.5);
+  }
+  ASSERT_EQ(result.step(), 0);
+  const std::string exitText = engine::ui::Localization::Get("TRAINING_RESULT_EXIT");
+  EXPECT_TRUE(EffectPopupUI::Instance().retryShown());
+  ASSERT_TRUE(client_.Tap(exitText));
+  ASSERT_TRUE(RunUntil([] { return !EffectPopupUI::IsVisible(); }));
+  EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::TRAINING);
+  EXPECT_EQ(menu.Slot(slot)->nRoomStatus, 0);
+  EXPECT_NE(menu.Slot(slot)->nHeroId, 11009);
+  reached(menu.gameObject());
 }
 
 }  // namespace

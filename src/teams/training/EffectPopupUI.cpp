@@ -244,22 +244,28 @@ void EffectPopupUI::Awake() {
   i_objNextPanel = Group("NextPanel", page, {0, -420, 0});
   layerui::MakeLabel("Text", i_objNextPanel, {0, 0, 0}, 560, 30, 20, 8, Color::FromBytes(0xb0, 0xb0, 0xb0))
       ->SetText(Localization::Get("TRAINING_RESULT_END"));
-  Button* retry = layerui::MakeButton(
-      "Retry", page, {-140, -500, 0}, 240, 70, Localization::Get("TRAINING_RESULT_RETRY"),
+  // The retry group holds the retry and an exit beside it, so a hero that can train again
+  // still leaves the result without a retry; the lone exit comes up when no retry does.
+  const auto makeExit = [self](GameObject* parent, float x) {
+    return layerui::MakeButton(
+        "Exit", parent, {x, 0, 0}, 240, 70, Localization::Get("TRAINING_RESULT_EXIT"),
+        [self] {
+          if (EffectPopupUI* p = self.Get()) p->Hide();
+        },
+        nullptr, 9);
+  };
+  GameObject* retryGroup = Group("RetryGroup", page, {0, -500, 0});
+  layerui::MakeButton(
+      "Retry", retryGroup, {-140, 0, 0}, 240, 70, Localization::Get("TRAINING_RESULT_RETRY"),
       [self] {
         if (EffectPopupUI* p = self.Get()) p->OnClickRetry();
       },
       nullptr, 9);
-  i_tweenRetry = GrowTween(&retry->gameObject(), 0.2f);
-  retry->gameObject().SetActive(false);
-  Button* exit = layerui::MakeButton(
-      "Exit", page, {140, -500, 0}, 240, 70, Localization::Get("TRAINING_RESULT_EXIT"),
-      [self] {
-        if (EffectPopupUI* p = self.Get()) p->Hide();
-      },
-      nullptr, 9);
-  i_tweenExit = GrowTween(&exit->gameObject(), 0.2f);
-  exit->gameObject().SetActive(false);
+  makeExit(retryGroup, 140);
+  i_tweenRetry = GrowTween(retryGroup, 0.2f);
+  GameObject* exitGroup = Group("ExitGroup", page, {0, -500, 0});
+  makeExit(exitGroup, 0);
+  i_tweenExit = GrowTween(exitGroup, 0.2f);
 }
 
 Sprite* EffectPopupUI::StarSlot(int i) const {
