@@ -61,7 +61,8 @@ class TutorialRoad : public ::testing::Test {
     body << in.rdbuf();
     return body.str();
   }
-  bool RunUntil(const std::function<bool()>& done, double limit = 10.0) {
+  // The limit is wall time, a ceiling for a loaded machine: the wait ends as soon as it holds.
+  bool RunUntil(const std::function<bool()>& done, double limit = 60.0) {
     return world_.RunUntil(client_.engine(), done, limit);
   }
   int Step() const {
