@@ -1,85 +1,28 @@
 // A new player's whole road played by taps only, headless, against the sandbox on a loopback
 // port, with nobody answering for the player (AutoAnswer off): every press goes through the
 // input driver at what the screen shows.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
-#include <thread>
+#include <string_view>
 
-#include "Server.h"
-#include "app/ClientSetup.h"
-#include "core/assets/ZLSettings.h"
-#include "core/base/AutoAnswer.h"
+#include "ClientRoadFixture.h"
 #include "data/player/CUserData.h"
-#include "engine/application/Engine.h"
-#include "engine/application/Log.h"
-#include "engine/input/Input.h"
-#include "engine/render/Platform.h"
 #include "engine/ui/Finder.h"
-#include "support/GlobalState.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class NewPlayerRoad : public ::testing::Test {
+class NewPlayerRoad : public e2e::ClientRoadFixture {
  protected:
+  NewPlayerRoad() : ClientRoadFixture("tessar-newplayer", false) {}
   void SetUp() override {
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    dir_ = fs::temp_directory_path() / ("tessar-newplayer-" + std::to_string(::getpid()) + "-" + name);
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "data");
-    previousSink_ = engine::log::SetSink([this](engine::log::Level, std::string_view line) {
-      log_ += std::string(line) + "\n";
-    });
-    engine::log::SetTraceEnabled(true);
-    tavrik::AutoAnswer::enabled = false;
-    server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{});
-    ASSERT_GT(server_->Start(0), 0) << server_->error();
+    ClientRoadFixture::SetUp();
+    StartServer();
   }
-  void TearDown() override {
-    StopClient();
-    if (server_) server_->Stop();
-    testsupport::ResetGlobalState();
-    engine::log::SetSink(previousSink_);
-    fs::remove_all(dir_);
-  }
+  void StartClient() { ClientRoadFixture::StartClient(true); }
 
-  // A client at the splash on the test's data dir, with a headless screen and an input driver.
-  void StartClient() {
-    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.dataDir = (dir_ / "data").string(), .seed = 7});
-    engine::render::DisplayOptions display;
-    display.headless = true;
-    platform_ = std::make_unique<engine::render::Platform>(*engine_, display);
-    input_ = std::make_unique<engine::input::InputDriver>(platform_->input());
-    ZLSettings settings = ZLSettings::Instance();
-    settings.loginServer = server_->BaseAddress();
-    ZLSettings::Override(settings);
-    app::InstallClient();
-    app::RegisterScenes(engine_->scenes());
-    engine_->scenes().LoadScene(app::kFirstScene);
-  }
-  void StopClient() {
-    input_.reset();
-    platform_.reset();
-    engine_.reset();
-  }
-
-  bool RunUntil(const std::function<bool()>& done, double seconds = 60) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-      if (done()) return true;
-      engine_->Frame();
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return done();
-  }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine_->Frame();
   }
@@ -100,7 +43,6 @@ class NewPlayerRoad : public ::testing::Test {
     Frames(2);
     return tapped;
   }
-  bool InScene(const std::string& name) const { return engine_->scenes().activeSceneName() == name; }
   // Runs until done, tapping the dialogue box of a tutorial step or a story scene whenever one
   // shows (a tap completes the typing, the next goes on).
   bool TalkUntil(const std::function<bool()>& done, double seconds = 120) {
@@ -118,16 +60,7 @@ class NewPlayerRoad : public ::testing::Test {
     for (const std::string& t : engine::ui::VisibleTexts()) out += "[" + t + "] ";
     return out;
   }
-  bool Logged(const std::string& text) const { return log_.find(text) != std::string::npos; }
   std::string Trail() const { return log_.size() > 4000 ? log_.substr(log_.size() - 4000) : log_; }
-
-  fs::path dir_;
-  std::string log_;
-  engine::log::Sink previousSink_;
-  std::unique_ptr<sandbox::Server> server_;
-  std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<engine::render::Platform> platform_;
-  std::unique_ptr<engine::input::InputDriver> input_;
 };
 
 TEST_F(NewPlayerRoad, ANewPlayerTapsThroughTheTutorialToTheMapsFirstChapterAndComesBackOutOfTheTutorial) {

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "ClientRoadFixture.h"
 #include "Server.h"
 #include "app/ClientSetup.h"
 #include "core/assets/CAssetBundleManager.h"
@@ -59,50 +60,17 @@ void WriteFile(const fs::path& p, const std::string& text) {
   out << text;
 }
 
-class StartupRoad : public ::testing::Test {
+class StartupRoad : public e2e::ClientRoadFixture {
  protected:
-  void SetUp() override {
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    dir_ = fs::temp_directory_path() / ("tessar-road-" + std::to_string(::getpid()) + "-" + name);
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "data");
-    previousSink_ = engine::log::SetSink([this](engine::log::Level, std::string_view line) {
-      log_ += std::string(line) + "\n";
-    });
-    engine::log::SetTraceEnabled(true);
-    tavrik::AutoAnswer::enabled = true;
-  }
+  StartupRoad() : ClientRoadFixture("tessar-road", true) {}
 
   // Starts the sandbox (serving `www`, or the build's packed data) and the client at the splash;
   // with a screen, a headless display and an input driver too.
   void Start(const fs::path& www = {}, bool withScreen = false) {
     sandbox::ServerOptions options;
     if (!www.empty()) options.wwwDir = www;
-    server_ = std::make_unique<sandbox::Server>(options);
-    ASSERT_GT(server_->Start(0), 0) << server_->error();
-    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.dataDir = (dir_ / "data").string(), .seed = 7});
-    if (withScreen) {
-      engine::render::DisplayOptions display;
-      display.headless = true;
-      platform_ = std::make_unique<engine::render::Platform>(*engine_, display);
-      input_ = std::make_unique<engine::input::InputDriver>(platform_->input());
-    }
-    ZLSettings settings = ZLSettings::Instance();
-    settings.loginServer = server_->BaseAddress();
-    ZLSettings::Override(settings);
-    app::InstallClient();
-    app::RegisterScenes(engine_->scenes());
-    engine_->scenes().LoadScene(app::kFirstScene);
-  }
-
-  void TearDown() override {
-    input_.reset();
-    platform_.reset();
-    engine_.reset();
-    if (server_) server_->Stop();
-    testsupport::ResetGlobalState();
-    engine::log::SetSink(previousSink_);
-    fs::remove_all(dir_);
+    ASSERT_TRUE(StartServer(options));
+    StartClient(withScreen);
   }
 
   // A copy of the packed sample data that a test may change.
@@ -112,18 +80,6 @@ class StartupRoad : public ::testing::Test {
     return www;
   }
 
-  // Frames of the virtual clock until the condition holds; the network runs in real time, so
-  // each frame gives it a moment. False when a minute of real time passes first.
-  bool RunUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (std::chrono::steady_clock::now() < end) {
-      if (done()) return true;
-      engine_->Frame();
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return done();
-  }
-  bool InScene(const std::string& name) const { return engine_->scenes().activeSceneName() == name; }
   bool InLobby() const { return InScene("LobbyScene") && Logged("lobby: arrived as"); }
 
   // The scenes the trace showed, in order.
@@ -135,19 +91,10 @@ class StartupRoad : public ::testing::Test {
     }
     return out;
   }
-  bool Logged(const std::string& text) const { return log_.find(text) != std::string::npos; }
   bool ErrorPopupSays(const std::string& text) const {
     if (!ErrorPopupUI::HasInstance() || !ErrorPopupUI::IsVisible()) return false;
     return ErrorPopupUI::Instance().descLabel()->text().find(text) != std::string::npos;
   }
-
-  fs::path dir_;
-  std::string log_;
-  engine::log::Sink previousSink_;
-  std::unique_ptr<sandbox::Server> server_;
-  std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<engine::render::Platform> platform_;
-  std::unique_ptr<engine::input::InputDriver> input_;
 
   // With nobody answering for the player: accepts the download alert by hand and runs until
   // the login panel shows its world.

@@ -1,0 +1,113 @@
+// The fixture of the end-to-end roads: the client as main() sets it up (every scene, the hooks,
+// the login server pointed at a sandbox on a loopback port), on a data folder of the test's own,
+// with every log line kept for the checks and tracing on. A road with a screen also gets a
+// headless display and an input driver, so it can be played by taps.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "Server.h"
+#include "app/ClientSetup.h"
+#include "core/assets/ZLSettings.h"
+#include "core/base/AutoAnswer.h"
+#include "engine/application/Engine.h"
+#include "engine/application/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Platform.h"
+#include "support/GlobalState.h"
+
+namespace e2e {
+
+class ClientRoadFixture : public ::testing::Test {
+ protected:
+  // `folder` names the test's data folder; `autoAnswer` whether the road answers its own
+  // questions (nobody at the screen) or waits for taps.
+  ClientRoadFixture(std::string folder, bool autoAnswer) : folder_(std::move(folder)), autoAnswer_(autoAnswer) {}
+
+  void SetUp() override {
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    dir_ = std::filesystem::temp_directory_path() / (folder_ + "-" + std::to_string(::getpid()) + "-" + name);
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "data");
+    previousSink_ = engine::log::SetSink([this](engine::log::Level, std::string_view line) {
+      log_ += std::string(line) + "\n";
+    });
+    engine::log::SetTraceEnabled(true);
+    tavrik::AutoAnswer::enabled = autoAnswer_;
+  }
+  void TearDown() override {
+    StopClient();
+    if (server_) server_->Stop();
+    testsupport::ResetGlobalState();
+    engine::log::SetSink(previousSink_);
+    std::filesystem::remove_all(dir_);
+  }
+
+  // Starts the sandbox; false (a test failure) when it cannot.
+  bool StartServer(const sandbox::ServerOptions& options = {}) {
+    server_ = std::make_unique<sandbox::Server>(options);
+    const bool started = server_->Start(0) > 0;
+    EXPECT_TRUE(started) << server_->error();
+    return started;
+  }
+  // The client at the splash on the test's data folder; with a screen, a headless display and
+  // an input driver too.
+  void StartClient(bool withScreen) {
+    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.dataDir = (dir_ / "data").string(), .seed = 7});
+    if (withScreen) {
+      engine::render::DisplayOptions display;
+      display.headless = true;
+      platform_ = std::make_unique<engine::render::Platform>(*engine_, display);
+      input_ = std::make_unique<engine::input::InputDriver>(platform_->input());
+    }
+    ZLSettings settings = ZLSettings::Instance();
+    settings.loginServer = server_->BaseAddress();
+    ZLSettings::Override(settings);
+    app::InstallClient();
+    app::RegisterScenes(engine_->scenes());
+    engine_->scenes().LoadScene(app::kFirstScene);
+  }
+  void StopClient() {
+    input_.reset();
+    platform_.reset();
+    engine_.reset();
+  }
+
+  // Frames of the virtual clock until the condition holds; the network runs in real time, so
+  // each frame gives it a moment. False when `seconds` of real time pass first (a ceiling for a
+  // loaded machine: the wait ends as soon as the condition holds).
+  bool RunUntil(const std::function<bool()>& done, double seconds = 60) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      if (done()) return true;
+      engine_->Frame();
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return done();
+  }
+  bool InScene(const std::string& name) const { return engine_->scenes().activeSceneName() == name; }
+  bool Logged(const std::string& text) const { return log_.find(text) != std::string::npos; }
+
+  std::filesystem::path dir_;
+  std::string log_;
+  std::unique_ptr<sandbox::Server> server_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::render::Platform> platform_;
+  std::unique_ptr<engine::input::InputDriver> input_;
+
+ private:
+  std::string folder_;
+  bool autoAnswer_;
+  engine::log::Sink previousSink_;
+};
+
+}  // namespace e2e
