@@ -2,12 +2,16 @@
 
 #include "engine/application/Log.h"
 
+#include <unordered_set>
+
 namespace engine::ui {
 namespace {
 struct State {
   Localization::Loader loader;
   std::string locale;
   std::map<std::string, std::unordered_map<std::string, std::string>, std::less<>> tables;
+  // Keys already reported missing, per locale: each is logged once.
+  std::map<std::string, std::unordered_set<std::string>, std::less<>> reported;
 };
 State& S() {
   static State s;
@@ -119,6 +123,7 @@ std::size_t Localization::LoadCsv(const std::string& locale, std::string_view cs
   }
   const std::size_t n = table.size();
   S().tables[locale] = std::move(table);
+  S().reported.erase(locale);
   return n;
 }
 
@@ -137,6 +142,11 @@ std::string Localization::Get(std::string_view key) {
   if (t != s.tables.end()) {
     auto e = t->second.find(std::string(key));
     if (e != t->second.end()) return e->second;
+    // A key the loaded table lacks shows as itself; the gap is logged once per key and locale.
+    // A text with blanks is a text looked up once more (a formatted stat line), not a key.
+    const bool keyLike = !key.empty() && key.find_first_of(" \t\r\n") == std::string_view::npos;
+    if (keyLike && s.reported[s.locale].insert(std::string(key)).second)
+      log::Warning("text", "no " + s.locale + " row for " + std::string(key));
   }
   return std::string(key);
 }

@@ -28,14 +28,17 @@ class Localization {
   // table is not yet loaded).
   static void SetLocale(const std::string& locale);
   static const std::string& locale();
-  // Replaces a locale's table with this CSV text. Returns the number of entries read.
+  // Replaces a locale's table with this CSV text (and forgets which of its keys were reported
+  // missing). Returns the number of entries read.
   static std::size_t LoadCsv(const std::string& locale, std::string_view csv);
   // Reads every loaded locale again through the loader.
   static void Reload();
   // Forgets all tables, the locale and the loader (tests).
   static void Clear();
 
-  // The text of the key in the current locale; the key itself when it has none.
+  // The text of the key in the current locale; the key itself when it has none, which is
+  // logged once per key as "text: no <locale> row for <key>" when the locale's table is loaded
+  // (a text with blanks, looked up again after formatting, is not logged).
   static std::string Get(std::string_view key);
   static bool Exists(std::string_view key);
 

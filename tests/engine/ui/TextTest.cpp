@@ -1,6 +1,7 @@
 // The formatter, colour marks and localisation tables.
 #include <gtest/gtest.h>
 
+#include "engine/application/Log.h"
 #include "engine/ui/ColorMarks.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
@@ -155,6 +156,31 @@ TEST_F(LocalizationTest, LocalesComeFromTheLoaderAndReload) {
   Localization::SetLocale("French");  // no table: keys show as themselves
   EXPECT_EQ(Localization::Get("HELLO"), "HELLO");
   EXPECT_GE(loads, 4);
+}
+
+// A key the table lacks is logged once, in the language in use, and again after the table
+// is loaded anew; a key that is there, Exists, and a formatted text looked up again log nothing.
+TEST_F(LocalizationTest, MissingKeyIsLoggedOncePerKeyAndLocale) {
+  std::vector<std::string> lines;
+  auto previous = log::SetSink([&](log::Level level, std::string_view text) {
+    if (level == log::Level::Warning) lines.emplace_back(text);
+  });
+  Localization::LoadCsv("EN_US", "KEY,EN_US\nOK,OK\n");
+  Localization::LoadCsv("KO_KR", "KEY,KO_KR\nOK,확인\n");
+  Localization::SetLocale("EN_US");
+  EXPECT_EQ(Localization::Get("OK"), "OK");
+  EXPECT_FALSE(Localization::Exists("HERO_STAT_101"));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Localization::Get("HERO_STAT_101"), "HERO_STAT_101");
+  Localization::Get("GENDER_MALE");
+  EXPECT_EQ(Localization::Get("Defence +10%"), "Defence +10%");  // a formatted text, not a key
+  Localization::SetLocale("KO_KR");
+  Localization::Get("HERO_STAT_101");
+  Localization::LoadCsv("KO_KR", "KEY,KO_KR\nOK,확인\n");
+  Localization::Get("HERO_STAT_101");
+  log::SetSink(previous);
+  EXPECT_EQ(lines, (std::vector<std::string>{"text: no EN_US row for HERO_STAT_101", "text: no EN_US row for GENDER_MALE",
+                                             "text: no KO_KR row for HERO_STAT_101",
+                                             "text: no KO_KR row for HERO_STAT_101"}));
 }
 
 }  // namespace

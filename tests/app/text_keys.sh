@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Runs the client headless as the sandbox's lobby sample account once per route or battle
+# given (`open:ROUTE` for --open ROUTE, `battle:MODE` for --battle MODE, `N@` before either for
+# sample account N instead, `new` for a new player's road from the splash), several at a time, and fails on any text key a screen asked for that
+# has no row in the language in use, naming the key and the route.
+# With `--check-routes SRC` first, it also fails when a route whose name src/ registers as a
+# plain literal is missing from the routes given (so a new route gets its run here).
+set -u
+tessar=$1
+data=$2
+shift 2
+check_src=
+if [ "${1:-}" = --check-routes ]; then
+  check_src=$2
+  shift 2
+fi
+rm -rf "$data"
+mkdir -p "$data"
+if [ -n "$check_src" ]; then
+  missing=0
+  for route in $(grep -rhoE 'LobbyRoutes::Register\("[^"]+",' "$check_src" | sed -E 's/.*\("([^"]+)",/\1/' | sort -u); do
+    printf '%s\n' "$@" | grep -qx "open:$route" || { echo "route $route has no run here" >&2; missing=1; }
+  done
+  [ $missing -eq 0 ] || exit 1
+fi
+run() {
+  local item=$1 account=1101 what=$1
+  if [[ $what == *@* ]]; then account=${what%%@*}; what=${what#*@}; fi
+  local kind=${what%%:*} arg=${what#*:}
+  local name=${item//[:\/@]/-}
+  local opts=(--account "$account" --seconds 40)
+  case $kind in
+    open) opts+=(--open "$arg") ;;
+    new) opts=(--seed 1 --seconds 150) ;;
+    battle) opts=(--account "$account" --seed 1 --battle "$arg" --seconds 150) ;;
+    *) echo "$item: unknown kind" > "$data/$name.fail"; return ;;
+  esac
+  "$tessar" --headless --trace --data-dir "$data/$name" "${opts[@]}" > "$data/$name.log" 2>&1
+  local rc=$?
+  if [ $rc -ne 0 ]; then echo "$item: exit code $rc" > "$data/$name.fail"; fi
+  grep -oE '^\[warning\] text: no [A-Z_]+ row for .*' "$data/$name.log" | sed -E "s/^\[warning\] text: /$item: /" \
+    >> "$data/$name.fail"
+  [ -s "$data/$name.fail" ] || rm -f "$data/$name.fail"
+}
+jobs_max=4
+for item in "$@"; do
+  while [ "$(jobs -rp | wc -l)" -ge $jobs_max ]; do wait -n; done
+  run "$item" &
+done
+wait
+if compgen -G "$data/*.fail" > /dev/null; then
+  cat "$data"/*.fail >&2
+  echo "some screens show text keys with no row" >&2
+  exit 1
+fi
+echo "every text shown on $# routes has its row"
