@@ -29,8 +29,10 @@ namespace {
 sandbox::ServerOptions FreshTutorialAccount() {
   sandbox::ServerOptions options;
   // The seeded member as a new player: its first quest is the tutorial's "M0".
+  // A folder of each test's own: ctest runs the cases side by side.
   options.dataDir = sandbox_test::SampleDataWith(
-      "tessar-tutorial-road", testsupport::kMember,
+      std::string("tessar-tutorial-road-") + ::testing::UnitTest::GetInstance()->current_test_info()->name(),
+      testsupport::kMember,
       {{"questList", nlohmann::json::array({{{"QUEST_ID", "M0"}, {"QUEST_DATA", 0}}})}, {"backupData", ""}});
   return options;
 }

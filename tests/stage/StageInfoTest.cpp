@@ -881,6 +881,17 @@ TEST_F(RaidBossTest, TheBossBarCountsThePhasesLeft) {
   EXPECT_EQ(RaidSubBossScript::ReadHPText("250"), std::make_pair(250, 0));
 }
 
+TEST_F(RaidBossTest, EachAttributeShowsTheTextOfItsOwnKey) {
+  Enter();
+  engine::ui::Localization::LoadCsv(
+      "EN_US", "KEY,EN_US\nRAID_BOSS_ATTR1_1,Weak to fire\nRAID_BOSS_ATTR2_2,Resists ice\nRAID_BOSS_ATTR1_{0},x{0}\n");
+  engine::ui::Localization::SetLocale("EN_US");
+  engine::GameObject* root = engine::GameObject::Create("raid");
+  RaidSubBossScript* cell = RaidSubBossScript::Make(*root, "1");
+  cell->SetBossInfo(1, 10, {Phase(1000)}, 0, false, 0, false, 0, 1, 2, false, nullptr);
+  EXPECT_EQ(cell->i_labelAttr->text(), "Weak to fire\nResists ice");
+}
+
 }  // namespace
 
 namespace {

@@ -94,8 +94,9 @@ void RaidSubBossScript::SetBossInfo(int stepId, int level, const std::vector<Her
   if (!isHide) {
     i_labelHP->SetText(Format(Localization::Get("RAID_BOSS_HP"), m_nCurHP, m_nMaxHP));
     i_labelName->SetText(Format("{0}.{1} {2}", Localization::Get("BASIC_LV"), level, shown.strName));
-    i_labelAttr->SetText(Format("{0}\n{1}", Format(Localization::Get("RAID_BOSS_ATTR1_{0}"), attr1),
-                                Format(Localization::Get("RAID_BOSS_ATTR2_{0}"), attr2)));
+    // Each attribute has its own text, keyed by the attribute's id.
+    i_labelAttr->SetText(Format("{0}\n{1}", Localization::Get(Format("RAID_BOSS_ATTR1_{0}", attr1)),
+                                Localization::Get(Format("RAID_BOSS_ATTR2_{0}", attr2))));
     i_sliderHP->SetValue(HPFraction(m_nCurHP, m_nMaxHP));
   } else {
     i_labelHP->SetText(
