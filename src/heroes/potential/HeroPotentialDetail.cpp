@@ -39,19 +39,19 @@ void HeroPotentialDetail::Bind(engine::ClassBinder<HeroPotentialDetail>& b) {
 
 void HeroPotentialDetail::Awake() {
   GameObject* self = &gameObject();
-  layerui::MakeSprite("Bg", self, {0, 0, 0}, 600, 860, "potential_panel", engine::Color{0.08f, 0.1f, 0.14f, 1}, 1);
-  layerui::MakeLabel("Title", self, {0, 400, 0}, 560, 34, 26, 3)->SetText(Localization::Get("HERO_POTENTIAL_TITLE"));
+  layerui::MakeSprite("Bg", self, {0, -157, 0}, 600, 620, "potential_panel", engine::Color{0.08f, 0.1f, 0.14f, 1}, 1);
+  layerui::MakeLabel("Title", self, {0, 130, 0}, 560, 34, 26, 3)->SetText(Localization::Get("HERO_POTENTIAL_TITLE"));
   GameObject* steps = GameObject::Create("Steps", self);
-  steps->transform().SetLocalPosition({0, 340, 0});
+  steps->transform().SetLocalPosition({0, 90, 0});
   for (int k = 0; k < kSteps; ++k) {
     HeroPotentialButton* b = HeroPotentialButton::Make(*steps, k);
-    b->transform().SetLocalPosition({0, -62.0f * static_cast<float>(k), 0});
+    b->transform().SetLocalPosition({0, -46.0f * static_cast<float>(k), 0});
     i_heroPotentials.push_back(b);
   }
   for (std::size_t i = 0; i < 3; ++i) {
     const float x = -180.0f + 180.0f * static_cast<float>(i);
     GameObject* slot = GameObject::Create("Cost" + std::to_string(i + 1), self);
-    slot->transform().SetLocalPosition({x, -280, 0});
+    slot->transform().SetLocalPosition({x, -400, 0});
     i_objPieces[i] = GameObject::Create("Piece", slot);
     i_spritePieces[i] = layerui::MakeSprite("PieceIcon", i_objPieces[i], {0, 20, 0}, 60, 60, "", engine::Color::White(),
                                             3);
