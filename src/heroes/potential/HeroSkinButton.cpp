@@ -63,19 +63,19 @@ void HeroSkinButton::Build() {
   i_objThumb->transform().SetLocalPosition({-200, 0, 0});
   i_spriteIcon = layerui::MakeSprite("Icon", i_objThumb, {-5, 0, 0}, kIcon, kIcon, "", engine::Color::White(), 4);
   i_spriteGuide = layerui::MakeSprite("Guide", i_objThumb, {0, 0, 0}, kIcon + 4, kIcon + 4, "", engine::Color::White(), 5);
-  i_spriteUnitType = layerui::MakeSprite("UnitType", i_objThumb, {-36, 36, 0}, 24, 24, "", engine::Color::White(), 6);
+  i_spriteUnitType = layerui::MakeSprite("UnitType", i_objThumb, {-30, 30, 0}, 24, 24, "", engine::Color::White(), 6);
   i_objImage = GameObject::Create("Image", self);
   i_objImage->transform().SetLocalPosition({-120, 0, 0});
-  i_spriteImageIcon = layerui::MakeSprite("ImageIcon", i_objImage, {0, 0, 0}, 68, 90, "", engine::Color::White(), 4);
-  i_labelTitle = layerui::MakeLabel("Title", self, {60, 36, 0}, 300, 28, 22, 4);
+  i_spriteImageIcon = layerui::MakeSprite("ImageIcon", i_objImage, {0, 0, 0}, 56, 76, "", engine::Color::White(), 4);
+  i_labelTitle = layerui::MakeLabel("Title", self, {60, 28, 0}, 300, 24, 20, 4);
   i_objStat = GameObject::Create("Stat", self);
-  i_labelAttack = layerui::MakeLabel("Attack", i_objStat, {60, 12, 0}, 300, 22, 16, 4);
-  i_labelDefense = layerui::MakeLabel("Defense", i_objStat, {60, -8, 0}, 300, 22, 16, 4);
-  i_labelHP = layerui::MakeLabel("HP", i_objStat, {60, -28, 0}, 300, 22, 16, 4);
+  i_labelAttack = layerui::MakeLabel("Attack", i_objStat, {60, 7, 0}, 300, 18, 15, 4);
+  i_labelDefense = layerui::MakeLabel("Defense", i_objStat, {60, -11, 0}, 300, 18, 15, 4);
+  i_labelHP = layerui::MakeLabel("HP", i_objStat, {60, -29, 0}, 300, 18, 15, 4);
   i_objUnique = GameObject::Create("Unique", self);
-  i_labelUnique = layerui::MakeLabel("UniqueText", i_objUnique, {60, -10, 0}, 300, 50, 16, 4);
+  i_labelUnique = layerui::MakeLabel("UniqueText", i_objUnique, {60, -11, 0}, 300, 40, 15, 4);
   i_objStatus = GameObject::Create("Status", self);
-  i_labelStatus = layerui::MakeLabel("StatusText", i_objStatus, {220, -38, 0}, 120, 24, 16, 4);
+  i_labelStatus = layerui::MakeLabel("StatusText", i_objStatus, {220, -30, 0}, 120, 22, 16, 4);
 }
 
 bool HeroSkinButton::SetInfo(int heroId, int skinType, bool isOwnedHero, bool isSelected, GameObject* panel) {
