@@ -31,12 +31,12 @@ HeroPotentialButton* HeroPotentialButton::Make(engine::GameObject& parent, int i
 
 void HeroPotentialButton::Build() {
   engine::GameObject* self = &gameObject();
-  layerui::MakeSprite("Bg", self, {0, 0, 0}, 560, 56, "potential_bg", engine::Color{0.15f, 0.18f, 0.24f, 1}, 2);
-  i_spriteIcon = layerui::MakeSprite("Icon", self, {-245, 0, 0}, 44, 44, "", engine::Color::White(), 3);
-  i_labelTitle = layerui::MakeLabel("Title", self, {-110, 12, 0}, 220, 24, 18, 3);
-  i_labelDesc = layerui::MakeLabel("Desc", self, {-40, -14, 0}, 360, 22, 16, 3);
+  layerui::MakeSprite("Bg", self, {0, 0, 0}, 560, 38, "potential_bg", engine::Color{0.15f, 0.18f, 0.24f, 1}, 2);
+  i_spriteIcon = layerui::MakeSprite("Icon", self, {-245, 0, 0}, 34, 34, "", engine::Color::White(), 3);
+  i_labelTitle = layerui::MakeLabel("Title", self, {-110, 8, 0}, 220, 18, 15, 3);
+  i_labelDesc = layerui::MakeLabel("Desc", self, {-40, -10, 0}, 360, 18, 13, 3);
   i_button = layerui::MakeButton(
-      "Button", self, {225, 0, 0}, 100, 44, Localization::Get("POTENTIAL_OPEN"), [this] { OnClickButton(); },
+      "Button", self, {225, 0, 0}, 100, 34, Localization::Get("POTENTIAL_OPEN"), [this] { OnClickButton(); },
       &i_labelButton);
   i_spriteLock = layerui::MakeSprite("Lock", self, {225, 0, 0}, 32, 32, "icon_lock", engine::Color::White(), 4);
   i_spriteComplete = layerui::MakeSprite("Complete", self, {225, 0, 0}, 40, 40, "icon_complete", engine::Color::White(),

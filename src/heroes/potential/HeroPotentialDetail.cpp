@@ -39,24 +39,24 @@ void HeroPotentialDetail::Bind(engine::ClassBinder<HeroPotentialDetail>& b) {
 
 void HeroPotentialDetail::Awake() {
   GameObject* self = &gameObject();
-  layerui::MakeSprite("Bg", self, {0, 0, 0}, 600, 860, "potential_panel", engine::Color{0.08f, 0.1f, 0.14f, 1}, 1);
-  layerui::MakeLabel("Title", self, {0, 400, 0}, 560, 34, 26, 3)->SetText(Localization::Get("HERO_POTENTIAL_TITLE"));
+  layerui::MakeSprite("Bg", self, {0, -95, 0}, 600, 490, "potential_panel", engine::Color{0.08f, 0.1f, 0.14f, 1}, 1);
+  layerui::MakeLabel("Title", self, {0, 128, 0}, 560, 34, 26, 3)->SetText(Localization::Get("HERO_POTENTIAL_TITLE"));
   GameObject* steps = GameObject::Create("Steps", self);
-  steps->transform().SetLocalPosition({0, 340, 0});
+  steps->transform().SetLocalPosition({0, 94, 0});
   for (int k = 0; k < kSteps; ++k) {
     HeroPotentialButton* b = HeroPotentialButton::Make(*steps, k);
-    b->transform().SetLocalPosition({0, -62.0f * static_cast<float>(k), 0});
+    b->transform().SetLocalPosition({0, -40.0f * static_cast<float>(k), 0});
     i_heroPotentials.push_back(b);
   }
   for (std::size_t i = 0; i < 3; ++i) {
     const float x = -180.0f + 180.0f * static_cast<float>(i);
     GameObject* slot = GameObject::Create("Cost" + std::to_string(i + 1), self);
-    slot->transform().SetLocalPosition({x, -280, 0});
+    slot->transform().SetLocalPosition({x, -312, 0});
     i_objPieces[i] = GameObject::Create("Piece", slot);
-    i_spritePieces[i] = layerui::MakeSprite("PieceIcon", i_objPieces[i], {0, 20, 0}, 60, 60, "", engine::Color::White(),
+    i_spritePieces[i] = layerui::MakeSprite("PieceIcon", i_objPieces[i], {-40, 0, 0}, 40, 40, "", engine::Color::White(),
                                             3);
-    i_spriteItems[i] = layerui::MakeSprite("ItemIcon", slot, {0, 20, 0}, 60, 60, "", engine::Color::White(), 3);
-    i_labelItems[i] = layerui::MakeLabel("Amount", slot, {0, -28, 0}, 150, 24, 18, 3);
+    i_spriteItems[i] = layerui::MakeSprite("ItemIcon", slot, {-40, 0, 0}, 40, 40, "", engine::Color::White(), 3);
+    i_labelItems[i] = layerui::MakeLabel("Amount", slot, {30, 0, 0}, 100, 24, 18, 3);
   }
 }
 
@@ -105,7 +105,7 @@ void HeroPotentialDetail::SetHeroInfo(const HeroInfo& hero, HeroCardHost* card) 
       i_objPieces[i]->SetActive(false);
       i_spriteItems[i]->gameObject().SetActive(true);
       CThumbnailManager::Instance().SetItemThumb(i_spriteItems[i], id);
-      CUtils::ResizeSprite(*i_spriteItems[i], 60, true);
+      CUtils::ResizeSprite(*i_spriteItems[i], 40, true);
       owned = CUtils::GetItemCount(id);
     }
     if (owned < need) {

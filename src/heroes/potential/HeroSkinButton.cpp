@@ -50,29 +50,32 @@ HeroSkinButton* HeroSkinButton::Make(GameObject& parent, int index) {
 
 void HeroSkinButton::Build() {
   GameObject* self = &gameObject();
-  i_spriteGuideOff = layerui::MakeSprite("GuideOff", self, {0, 0, 0}, 560, 150, "skin_frame_off",
+  i_spriteGuideOff = layerui::MakeSprite("GuideOff", self, {0, 0, 0}, 560, kHeight, "skin_frame_off",
                                          engine::Color{0.16f, 0.18f, 0.24f, 1}, 2);
-  i_spriteGuideOn = layerui::MakeSprite("GuideOn", self, {0, 0, 0}, 560, 150, "skin_frame_on",
+  i_spriteGuideOn = layerui::MakeSprite("GuideOn", self, {0, 0, 0}, 560, kHeight, "skin_frame_on",
                                         engine::Color{0.25f, 0.35f, 0.55f, 1}, 2);
-  auto* button = self->AddComponent<engine::ui::Button>();
-  button->AddOnClick([this] { OnClick(); });
+  // The cell's frame (one of the two looks shows) is what a finger touches.
+  for (engine::ui::Sprite* frame : {i_spriteGuideOff, i_spriteGuideOn}) {
+    frame->SetTouchable(true);
+    frame->gameObject().AddComponent<engine::ui::Button>()->AddOnClick([this] { OnClick(); });
+  }
   i_objThumb = GameObject::Create("Thumb", self);
   i_objThumb->transform().SetLocalPosition({-200, 0, 0});
-  i_spriteIcon = layerui::MakeSprite("Icon", i_objThumb, {-5, 0, 0}, 100, 100, "", engine::Color::White(), 4);
-  i_spriteGuide = layerui::MakeSprite("Guide", i_objThumb, {0, 0, 0}, 104, 104, "", engine::Color::White(), 5);
-  i_spriteUnitType = layerui::MakeSprite("UnitType", i_objThumb, {-40, 40, 0}, 24, 24, "", engine::Color::White(), 6);
+  i_spriteIcon = layerui::MakeSprite("Icon", i_objThumb, {-5, 0, 0}, kIcon, kIcon, "", engine::Color::White(), 4);
+  i_spriteGuide = layerui::MakeSprite("Guide", i_objThumb, {0, 0, 0}, kIcon + 4, kIcon + 4, "", engine::Color::White(), 5);
+  i_spriteUnitType = layerui::MakeSprite("UnitType", i_objThumb, {-30, 30, 0}, 24, 24, "", engine::Color::White(), 6);
   i_objImage = GameObject::Create("Image", self);
   i_objImage->transform().SetLocalPosition({-120, 0, 0});
-  i_spriteImageIcon = layerui::MakeSprite("ImageIcon", i_objImage, {0, 0, 0}, 90, 120, "", engine::Color::White(), 4);
-  i_labelTitle = layerui::MakeLabel("Title", self, {60, 50, 0}, 300, 28, 22, 4);
+  i_spriteImageIcon = layerui::MakeSprite("ImageIcon", i_objImage, {0, 0, 0}, 56, 76, "", engine::Color::White(), 4);
+  i_labelTitle = layerui::MakeLabel("Title", self, {60, 28, 0}, 300, 24, 20, 4);
   i_objStat = GameObject::Create("Stat", self);
-  i_labelAttack = layerui::MakeLabel("Attack", i_objStat, {60, 15, 0}, 300, 22, 16, 4);
-  i_labelDefense = layerui::MakeLabel("Defense", i_objStat, {60, -10, 0}, 300, 22, 16, 4);
-  i_labelHP = layerui::MakeLabel("HP", i_objStat, {60, -35, 0}, 300, 22, 16, 4);
+  i_labelAttack = layerui::MakeLabel("Attack", i_objStat, {60, 7, 0}, 300, 18, 15, 4);
+  i_labelDefense = layerui::MakeLabel("Defense", i_objStat, {60, -11, 0}, 300, 18, 15, 4);
+  i_labelHP = layerui::MakeLabel("HP", i_objStat, {60, -29, 0}, 300, 18, 15, 4);
   i_objUnique = GameObject::Create("Unique", self);
-  i_labelUnique = layerui::MakeLabel("UniqueText", i_objUnique, {60, -10, 0}, 300, 50, 16, 4);
+  i_labelUnique = layerui::MakeLabel("UniqueText", i_objUnique, {60, -11, 0}, 300, 40, 15, 4);
   i_objStatus = GameObject::Create("Status", self);
-  i_labelStatus = layerui::MakeLabel("StatusText", i_objStatus, {220, -50, 0}, 120, 24, 16, 4);
+  i_labelStatus = layerui::MakeLabel("StatusText", i_objStatus, {220, -30, 0}, 120, 22, 16, 4);
 }
 
 bool HeroSkinButton::SetInfo(int heroId, int skinType, bool isOwnedHero, bool isSelected, GameObject* panel) {
@@ -97,7 +100,7 @@ bool HeroSkinButton::SetInfo(int heroId, int skinType, bool isOwnedHero, bool is
     i_spriteGuide->SetSpriteName(CUtils::GetPropertyGuideName(row->nProperty));
   }
   i_spriteIcon->transform().SetLocalPosition({-5, 0, 0});
-  i_spriteIcon->SetSize(100, 100);
+  i_spriteIcon->SetSize(kIcon, kIcon);
   if (skinType > 1) {
     i_labelTitle->SetText(Localization::Get(Format("HERO_SKIN_TITLE_{0}", skinType)));
     if (rec->nBuffType == 1) {
@@ -115,7 +118,7 @@ bool HeroSkinButton::SetInfo(int heroId, int skinType, bool isOwnedHero, bool is
       i_labelUnique->SetText(Spaced(Localization::Get(Format("HERO_STAT_{0}", rec->nBuffType))));
     }
     m_isGet = rec->isGet;
-    i_objThumb->transform().SetLocalPosition({-250, 0, 0});
+    i_objThumb->transform().SetLocalPosition({-220, 0, 0});
     i_objImage->SetActive(true);
     if (row) CThumbnailManager::Instance().SetImageThumb(i_spriteImageIcon, row->nDesignId, skinType);
   } else {

@@ -33,25 +33,25 @@ void HeroSkinDetail::Bind(engine::ClassBinder<HeroSkinDetail>& b) {
 
 void HeroSkinDetail::Awake() {
   GameObject* self = &gameObject();
-  layerui::MakeSprite("Bg", self, {0, 0, 0}, 600, 860, "skin_panel", engine::Color{0.08f, 0.1f, 0.14f, 1}, 1);
-  layerui::MakeLabel("Title", self, {0, 400, 0}, 560, 34, 26, 3)->SetText(Localization::Get("HERO_SKIN_TITLE"));
-  i_labelSkinDesc = layerui::MakeLabel("Desc", self, {0, 360, 0}, 560, 26, 18, 3);
+  layerui::MakeSprite("Bg", self, {0, -95, 0}, 600, 490, "skin_panel", engine::Color{0.08f, 0.1f, 0.14f, 1}, 1);
+  layerui::MakeLabel("Title", self, {0, 128, 0}, 560, 34, 26, 3)->SetText(Localization::Get("HERO_SKIN_TITLE"));
+  i_labelSkinDesc = layerui::MakeLabel("Desc", self, {0, 104, 0}, 560, 26, 18, 3);
   GameObject* list = GameObject::Create("Skins", self);
-  list->transform().SetLocalPosition({0, 260, 0});
+  list->transform().SetLocalPosition({0, 42, 0});
   for (int k = 0; k < kButtons; ++k) {
     HeroSkinButton* b = HeroSkinButton::Make(*list, k);
-    b->transform().SetLocalPosition({0, -160.0f * static_cast<float>(k), 0});
+    b->transform().SetLocalPosition({0, -92.0f * static_cast<float>(k), 0});
     i_heroSkins.push_back(b);
   }
   i_objBuyButton = &layerui::MakeButton(
-                        "Buy", self, {0, -300, 0}, 220, 70, "", [this] { OnClickBuySkin(); }, &i_labelGems)
+                        "Buy", self, {0, -310, 0}, 220, 56, "", [this] { OnClickBuySkin(); }, &i_labelGems)
                         ->gameObject();
   i_objBuyEvent = GameObject::Create("Event", i_objBuyButton);
   i_objBuyEvent->transform().SetLocalPosition({90, 40, 0});
   layerui::MakeSprite("EventMark", i_objBuyEvent, {0, 0, 0}, 70, 30, "event_mark", engine::Color{0.9f, 0.2f, 0.2f, 1},
                       22);
   i_labelEventLabel = layerui::MakeLabel("EventLabel", i_objBuyEvent, {0, 0, 0}, 70, 24, 16, 23);
-  i_objOKButton = &layerui::MakeButton("OK", self, {0, -300, 0}, 220, 70, Localization::Get("BASIC_OK"), [this] {
+  i_objOKButton = &layerui::MakeButton("OK", self, {0, -310, 0}, 220, 56, Localization::Get("BASIC_OK"), [this] {
                      OnClickOk();
                    })->gameObject();
 }
