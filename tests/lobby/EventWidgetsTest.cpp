@@ -84,7 +84,11 @@ TEST_F(EventWidgetsTest, TheEventInfoPageShowsTheKindsTextsAndTheTimeLeft) {
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->titleLabel()->text(), "Card week");
   EXPECT_EQ(info->descLabel()->text(), "Ends in " + left);
-  info->OnClickClose();
+  // Its close button takes a finger's tap.
+  Seconds(0.5);
+  engine::Transform* close = info->transform().Find("Close");
+  ASSERT_NE(close, nullptr);
+  EXPECT_TRUE(client_.Tap(close->gameObject()));
   Seconds(0.5);
   EXPECT_FALSE(PopupUI::IsVisible());
   // A name that is no event kind shows empty texts.
