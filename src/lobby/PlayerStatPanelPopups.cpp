@@ -203,7 +203,11 @@ Routine PlayerStatPanel::CheckClientVersion() {
       if (CAssetBundleManager* a = assets.Get(); a && !answer->has_value()) a->http().Cancel(id);
     }
   } guard{assets, id, answer};
-  co_await WaitUntil([answer] { return answer->has_value(); });
+  // The wait looks through a plain pointer (the frame's own `answer` keeps the value alive): GCC
+  // 12 destroys a co_await expression's temporaries twice, and a lambda holding a shared_ptr
+  // copy released the answer once too often.
+  const std::optional<http::Response>* arrived = answer.get();
+  co_await WaitUntil([arrived] { return arrived->has_value(); });
   if (!(*answer)->ok()) co_return;  // network and request errors are ignored
   CheckVersion((*answer)->body);
 }
