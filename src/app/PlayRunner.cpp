@@ -265,19 +265,15 @@ void PlayRunner::OnFrame() {
       Next();
       return;
     case Kind::WaitTrace:
-      if (SawLine(step.text)) {
+    case Kind::WaitText: {
+      const bool trace = step.kind == Kind::WaitTrace;
+      if (trace ? SawLine(step.text) : ShowsText(step.text)) {
         Next();
       } else if (timedOut) {
-        Fail("no log line containing " + Quoted(step.text) + waited);
+        Fail((trace ? "no log line containing " : "no visible label shows ") + Quoted(step.text) + waited);
       }
       return;
-    case Kind::WaitText:
-      if (ShowsText(step.text)) {
-        Next();
-      } else if (timedOut) {
-        Fail("no visible label shows " + Quoted(step.text) + waited);
-      }
-      return;
+    }
     case Kind::WaitSeconds:
       if (timedOut) Next();
       return;
