@@ -55,21 +55,6 @@ ProgressBar* MakeBar(const char* name, GameObject* parent, Vec3 pos, int h, cons
   return bar;
 }
 
-bool ShowsSkillBarInStage(StageType type) {
-  switch (type) {
-    case StageType::PVP:
-    case StageType::PVP_REPLAY:
-    case StageType::FMATCH:
-    case StageType::ARENA:
-    case StageType::SKY_ARENA:
-    case StageType::MAZE:
-    case StageType::GUILD_WAR:
-    case StageType::AWAR:
-    case StageType::SANC: return true;
-    default: return false;
-  }
-}
-
 StageType CurrentStageType() {
   const auto& stage = CGameManager::Instance().m_currentStageInfo;
   return stage ? stage->nStageType : StageType::NORMAL;
@@ -147,7 +132,7 @@ void HPGageScript::ShowHPGage(CAIBaseScript& unit) {
   i_spriteHP->SetSpriteName(kHPHigh);
 
   const StageType stage = CurrentStageType();
-  const bool skillBar = unit.m_isTeam || ShowsSkillBarInStage(stage) || unit.m_isBoss ? true : unit.m_isSkill;
+  const bool skillBar = unit.m_isTeam || IsTwoSidedStage(stage) || unit.m_isBoss ? true : unit.m_isSkill;
   i_objSkillSlider->SetActive(skillBar);
 
   const UnitType type = unit.m_heroStat.nUnitType;

@@ -30,21 +30,6 @@ const char* ElementColour(Properties p) {
   }
 }
 
-bool IsDuelStage(StageType s) {
-  switch (s) {
-    case StageType::PVP:
-    case StageType::PVP_REPLAY:
-    case StageType::FMATCH:
-    case StageType::ARENA:
-    case StageType::SKY_ARENA:
-    case StageType::MAZE:
-    case StageType::GUILD_WAR:
-    case StageType::AWAR:
-    case StageType::SANC: return true;
-    default: return false;
-  }
-}
-
 using unit_kind::CountDown;
 
 }  // namespace
@@ -340,7 +325,7 @@ Routine CDragonScript::SkillAttackState() {
     m_fSkillCoolTime = m_fSkillMaxCoolTime * 0.5f;
     const int back = SkillCost(0.5f);
     if (m_isTeam) c->AddCurrentMana(back);
-    else if (IsDuelStage(c->GetStageType())) c->AddCurrentManaDefender(back);
+    else if (::IsTwoSidedStage(c->GetStageType())) c->AddCurrentManaDefender(back);
   }
   while (m_state != AIState::Die) {
     if (fFinishTime <= fTime) {

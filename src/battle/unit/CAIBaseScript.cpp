@@ -100,8 +100,11 @@ float CAIBaseScript::StepLength() const { return engine::Time::fixedDeltaTime();
 float CAIBaseScript::PositionX() const { return transform().position().x; }
 
 bool CAIBaseScript::IsTwoSidedStage() const {
-  if (!m_gameController) return false;
-  switch (m_gameController->GetStageType()) {
+  return m_gameController && ::IsTwoSidedStage(m_gameController->GetStageType());
+}
+
+bool IsTwoSidedStage(StageType type) {
+  switch (type) {
     case StageType::PVP:
     case StageType::PVP_REPLAY:
     case StageType::FMATCH:

@@ -30,6 +30,10 @@
 // Kinds of battle log entry (the controller keeps counts and extremes for result posts).
 enum class GAME_LOG_TYPE : std::int32_t { DAMAGE = 0, MULTI_DAMAGE = 1, CRITICAL = 2 };
 
+// The stages fought two-sided, a computer-played side against the player's (the duel modes):
+// the defender pays skills from its own mana and shows its skill bars.
+bool IsTwoSidedStage(StageType type);
+
 class CAIBaseScript : public engine::Component {
   ENGINE_COMPONENT(CAIBaseScript, engine::Component)
 
