@@ -135,6 +135,15 @@ std::string CInitManager::ServerListAddress(const std::string& loginServer, std:
   return loginServer + "/serverlist_v2.json?pv=" + std::to_string(ticks);
 }
 
+std::string CInitManager::DownloadSizeText(float megabytes) {
+  if (!(megabytes > 0.0f)) return "0 KB";
+  if (megabytes < 0.1f) {
+    const long kb = std::max(1L, std::lround(megabytes * 1024.0f));
+    return std::to_string(kb) + " KB";
+  }
+  return engine::ui::Format("{0:F1} MB", megabytes);
+}
+
 void CInitManager::Awake() {
   auto& settings = engine::StoredSettings::Current();
   if (settings.HasKey("SCREEN_SAVE")) {
@@ -152,7 +161,8 @@ void CInitManager::BuildScreen() {
   using engine::Color;
   engine::ui::UICamera* cam = layerui::MakeCamera(&gameObject(), 0.0f);
   engine::GameObject* root = &cam->gameObject();
-  layerui::MakeSprite("Background", root, {0, 0, 0}, 720, 1280, "title_bg", Color::FromBytes(0x14, 0x18, 0x2c), 0);
+  // The drawn night scene shows in its own colours.
+  layerui::MakeSprite("Background", root, {0, 0, 0}, 720, 1280, "title_bg", Color::White(), 0);
 
   engine::GameObject* splash = engine::GameObject::Create("TitleSplash", root);
   splash->transform().SetLocalPosition({0, 260, 0});
@@ -319,7 +329,8 @@ engine::Routine CInitManager::DownloadAssetList(std::string strURL, bool isMainD
   float size = 0.0f;
   CAssetBundleManager::Instance().CheckDownload(m_strFiles, m_nTotal, size);
   if (isMainData && m_nTotal > 0) {
-    const std::string text = engine::ui::Format(engine::ui::Localization::Get("MAIN_DATA_DOWNLOAD_ALERT"), size);
+    const std::string text = engine::ui::Format(engine::ui::Localization::Get("MAIN_DATA_DOWNLOAD_ALERT"),
+                                                DownloadSizeText(size));
     PopupUI::Instance().Show("", text, 2, &gameObject(), "DownloadAsset", "InitTitle");
     if (tavrik::AutoAnswer::enabled) {
       co_await engine::WaitRealSeconds(tavrik::AutoAnswer::kDelaySeconds);

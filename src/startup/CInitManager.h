@@ -71,6 +71,9 @@ class CInitManager : public engine::Component {
   static int CompareVersions(const std::string& a, const std::string& b);
   // The server-list address "{login}/serverlist_v2.json?pv={ticks}".
   static std::string ServerListAddress(const std::string& loginServer, std::int64_t ticks);
+  // The download alert's size: "N KB" under 0.1 MB (a sample bundle would read "0.0 MB"), else
+  // "N.N MB"; the lists give sizes in megabytes.
+  static std::string DownloadSizeText(float megabytes);
 
  protected:
   void Awake() override;

@@ -40,6 +40,19 @@ TEST(VersionGate, ServerListAddressCarriesTheTicks) {
             "http://127.0.0.1:9/serverlist_v2.json?pv=638000000000000000");
 }
 
+TEST(DownloadSize, ReadsInKilobytesUnderATenthOfAMegabyte) {
+  struct Case {
+    float megabytes;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {0.0f, "0 KB"},       {0.0004f, "1 KB"},  // a bundle of a few hundred bytes still reads as something
+      {0.03f, "31 KB"},     {0.0999f, "102 KB"}, {0.1f, "0.1 MB"}, {2.46f, "2.5 MB"},
+      {512.0f, "512.0 MB"}, {-1.0f, "0 KB"},  // a broken list's negative size reads as nothing to fetch
+  };
+  for (const Case& c : cases) EXPECT_EQ(CInitManager::DownloadSizeText(c.megabytes), c.shown) << c.megabytes;
+}
+
 TEST(SplashLogo, RectanglePerPositioning) {
   using P = SplashScreen::LogoPositioning;
   struct Case {
