@@ -377,7 +377,7 @@ TEST_F(MainScreenTest, SideMarksFollowTheAnswerAndThePlayer) {
   EXPECT_FALSE(p.i_objMentor.mark->activeSelf());
   // The event shop's id picks the button's icon.
   for (auto [id, shown, icon] : {std::tuple{"1001", true, "main_icon_trade"},
-                                 {"1002", true, "main_side_button"},
+                                 {"1002", true, "main_side_shop"},
                                  {"0", false, ""},
                                  {"57", true, "item_thumbnail_57"}}) {
     EventInfo shop = Event(GameEventType::EVENT_SHOP);

@@ -28,7 +28,7 @@ constexpr const char* kArea = "art";
 constexpr std::size_t kMaxPictures = 1024;
 constexpr int kMaxSide = 2048;  // pixels; larger rectangles stretch a picture of this size
 
-enum class Kind { Icon, Frame, Bar, Floor, Token, Portrait };
+enum class Kind { Icon, Frame, Bar, Floor, Token, Portrait, Scenery };
 enum class Backing { None, Circle, Round, Diamond, Square };
 
 struct Recipe {
@@ -247,12 +247,13 @@ bool ParseRecipe(const nlohmann::json& o, const std::map<std::string, std::uint3
     ReadColor(o, "edge", r.edge);
     ReadFloat(o, "scale", r.glyphScale);
     r.glyphScale = std::clamp(r.glyphScale, 0.2f, 1.2f);
-  } else if (k == "frame" || k == "bar" || k == "floor" || k == "token" || k == "portrait") {
-    r.kind = k == "frame"   ? Kind::Frame
-             : k == "bar"   ? Kind::Bar
-             : k == "floor" ? Kind::Floor
-             : k == "token" ? Kind::Token
-                            : Kind::Portrait;
+  } else if (k == "frame" || k == "bar" || k == "floor" || k == "token" || k == "portrait" || k == "scenery") {
+    r.kind = k == "frame"     ? Kind::Frame
+             : k == "bar"     ? Kind::Bar
+             : k == "floor"   ? Kind::Floor
+             : k == "token"   ? Kind::Token
+             : k == "scenery" ? Kind::Scenery
+                              : Kind::Portrait;
     ReadColor(o, "fill", r.fill);
     ReadColor(o, "edge", r.edge);
     ReadFloat(o, "corner", r.corner);
@@ -279,6 +280,10 @@ bool ParseRecipe(const nlohmann::json& o, const std::map<std::string, std::uint3
     ReadRanges(o, "bosses", r.bosses);
     if (r.kind == Kind::Floor && r.palettes.empty()) {
       error = "a floor has no palette";
+      return false;
+    }
+    if (r.kind == Kind::Scenery && r.palettes.size() != 2) {
+      error = "a scenery has not two palettes (sky, land)";
       return false;
     }
   } else {
@@ -679,6 +684,101 @@ void PaintFloor(Painter& p, const Recipe& r, long n, float unit) {
       [&](float x, float) {
         const float t = (std::fabs(x / W - 0.5f) * 2.0f - 0.55f) / 0.45f;
         return Color{0, 0, 0, std::clamp(t, 0.0f, 1.0f) * 0.35f};
+      });
+}
+
+// A night landscape: the sky lit toward its horizon, a moon in its glow, stars, two ridges of
+// hills, the far one lit by the moon's side, and a castle on the near hill. palettes[0] is the
+// sky (top, horizon, moon), palettes[1] the land (far hills, near hills, lit windows).
+void PaintScenery(Painter& p, const Recipe& r, long n) {
+  const float W = static_cast<float>(p.w), H = static_cast<float>(p.h);
+  const auto& sky = r.palettes[0];
+  const auto& land = r.palettes[1];
+  const std::uint32_t hv = Mix(static_cast<std::uint32_t>(n));
+  const float horizon = H * 0.72f;
+  // The sky turns a little warmer away from the moon's side.
+  p.Box(0, 0, W, H, 0, [&](float x, float y) {
+    const Color c = Lerp(sky[0], sky[1], std::clamp(y / horizon, 0.0f, 1.0f));
+    return Lerp(c, Color{c.r * 1.25f + 0.03f, c.g * 0.85f, c.b, 1.0f}, (1.0f - x / W) * 0.5f);
+  });
+  // The moon's glow, then its disc.
+  const float mx = W * 0.72f, my = H * 0.2f, mr = std::min(W, H) * 0.07f;
+  p.Shape(
+      0, 0, W, H, [](float, float) { return -1.0f; },
+      [&](float x, float y) {
+        const float d = std::hypot(x - mx, y - my) / (mr * 7.0f);
+        return Alpha(sky[2], std::clamp(1.0f - d, 0.0f, 1.0f) * std::clamp(1.0f - d, 0.0f, 1.0f) * 0.45f);
+      });
+  const int stars = 160;
+  for (int i = 0; i < stars; ++i) {
+    const std::uint32_t a = Mix(hv + static_cast<std::uint32_t>(i) * 2654435761u);
+    const float sx = static_cast<float>(a % 10000) / 10000.0f * W;
+    const float sy = static_cast<float>((a >> 14) % 10000) / 10000.0f * horizon * 0.8f;
+    const float sr = std::max(0.6f, std::min(W, H) * (0.0015f + static_cast<float>((a >> 7) % 3) * 0.0012f));
+    p.Circle(sx, sy, sr, Alpha(Color::White(), 0.45f + static_cast<float>((a >> 3) % 5) * 0.1f));
+  }
+  p.Circle(mx, my, mr, Lerp(sky[2], Color::White(), 0.35f));
+  p.Circle(mx - mr * 0.3f, my - mr * 0.2f, mr * 0.22f, Alpha(sky[1], 0.18f));
+  p.Circle(mx + mr * 0.35f, my + mr * 0.3f, mr * 0.15f, Alpha(sky[1], 0.15f));
+  // Ridges: heights from a few waves, shaded downwards and lit on the moon's side.
+  const auto ridge = [&](float base, float amp, float period, std::uint32_t seed) {
+    return [=](float x) {
+      const float ph = static_cast<float>(seed % 628) / 100.0f;
+      return base + amp * std::sin(x / period + ph) + amp * 0.4f * std::sin(x / (period * 0.37f) + ph * 2.0f);
+    };
+  };
+  const auto far = ridge(H * 0.66f, H * 0.04f, W * 0.16f, hv);
+  const auto nearRidge = ridge(H * 0.8f, H * 0.025f, W * 0.22f, hv >> 9);
+  p.Shape(
+      0, 0, W, H, [&](float x, float y) { return far(x) - y; },
+      [&](float x, float y) {
+        const float lit = std::clamp(1.0f - std::fabs(x - mx) / W, 0.0f, 1.0f) * 0.35f;
+        return Lerp(Lerp(land[0], sky[2], lit * 0.5f), land[1], std::clamp((y - far(x)) / (H * 0.25f), 0.0f, 1.0f));
+      });
+  // The castle on the near hill: a wall with crenels, two towers and a keep with a spire.
+  const float cx = W * 0.3f, base = nearRidge(cx) + H * 0.01f, u = std::min(W, H) / 100.0f;
+  const Color stone = Lerp(land[1], Color::Black(), 0.35f);
+  p.Box(cx - 18 * u, base - 10 * u, cx + 18 * u, base + 2 * u, 0, stone);
+  for (int i = -4; i <= 4; ++i)
+    p.Box(cx + static_cast<float>(i) * 4 * u - 1.2f * u, base - 12 * u, cx + static_cast<float>(i) * 4 * u + 1.2f * u,
+          base - 9 * u, 0, stone);
+  for (float tx : {cx - 16 * u, cx + 16 * u}) {
+    p.Box(tx - 3.5f * u, base - 20 * u, tx + 3.5f * u, base, 0, stone);
+    p.Shape(
+        tx - 5 * u, base - 28 * u, tx + 5 * u, base - 19 * u,
+        [=](float x, float y) {
+          return std::max(y - (base - 20 * u), std::fabs(x - tx) * 1.6f - (y - (base - 28 * u)));
+        },
+        stone);
+  }
+  p.Box(cx - 5 * u, base - 30 * u, cx + 5 * u, base, 0, stone);
+  p.Shape(
+      cx - 7 * u, base - 42 * u, cx + 7 * u, base - 29 * u,
+      [=](float x, float y) { return std::max(y - (base - 30 * u), std::fabs(x - cx) * 1.9f - (y - (base - 42 * u))); },
+      stone);
+  for (const auto& [wx, wy] : {std::pair{cx - 1.5f * u, base - 24 * u}, std::pair{cx + 1.5f * u, base - 24 * u},
+                               std::pair{cx - 16 * u, base - 15 * u}, std::pair{cx + 16 * u, base - 15 * u},
+                               std::pair{cx - 8 * u, base - 6 * u}, std::pair{cx + 8 * u, base - 6 * u}}) {
+    p.Shape(
+        0, 0, W, H, [](float, float) { return -1.0f; },
+        [&, wx, wy](float x, float y) {
+          const float d = std::hypot(x - wx, y - wy) / (6 * u);
+          return Alpha(land[2], std::clamp(1.0f - d, 0.0f, 1.0f) * 0.35f);
+        });
+    p.Box(wx - 0.7f * u, wy - 1.4f * u, wx + 0.7f * u, wy + 1.0f * u, 0.4f * u, land[2]);
+  }
+  p.Shape(
+      0, 0, W, H, [&](float x, float y) { return nearRidge(x) - y; },
+      [&](float x, float y) {
+        return Lerp(land[1], Lerp(land[1], Color::Black(), 0.6f),
+                    std::clamp((y - nearRidge(x)) / (H * 0.2f), 0.0f, 1.0f));
+      });
+  // Mist along the foot of the far hills.
+  p.Shape(
+      0, 0, W, H, [](float, float) { return -1.0f; },
+      [&](float, float y) {
+        const float d = std::fabs(y - H * 0.74f) / (H * 0.05f);
+        return Alpha(Lerp(sky[1], Color::White(), 0.3f), std::clamp(1.0f - d, 0.0f, 1.0f) * 0.22f);
       });
 }
 
@@ -1119,10 +1219,12 @@ bool Art::Has(std::string_view name) {
 
 bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint, bool grey, const Rect* crop) {
   const auto [index, n] = Resolve(name);
-  if (index < 0 || r.w <= 0.0f || r.h <= 0.0f) {
+  if (index < 0) {
     if (Rec().on) Note(name, false);
     return false;
   }
+  // An empty rectangle (a bar at no width) shows nothing, picture or not.
+  if (r.w <= 0.0f || r.h <= 0.0f) return true;
   const Recipe& recipe = T().recipes[static_cast<std::size_t>(index)];
   if (recipe.kind == Kind::Icon && !GlyphAvailable(recipe.glyph)) {
     if (Rec().on) Note(name, false);
@@ -1137,10 +1239,7 @@ bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint,
     w = std::max(1, static_cast<int>(static_cast<float>(w) * k));
     h = std::max(1, static_cast<int>(static_cast<float>(h) * k));
   }
-  if (w <= 0 || h <= 0) {
-    if (Rec().on) Note(name, false);
-    return false;
-  }
+  if (w <= 0 || h <= 0) return true;  // under a pixel: nothing shows
   if (Rec().on) Note(name, true);
   if (tint.a <= 0.0f) return true;
   SDL_Renderer* renderer = canvas.renderer();
@@ -1169,6 +1268,7 @@ bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint,
       case Kind::Floor: PaintFloor(p, recipe, n, unit); return 0;
       case Kind::Portrait: PaintPortrait(p, recipe, n, unit); return -1;
       case Kind::Token: PaintToken(p, recipe, n, TokenLook{}); return -1;
+      case Kind::Scenery: PaintScenery(p, recipe, n); return 0;
     }
     return -1;
   });
@@ -1195,9 +1295,13 @@ bool Art::DrawToken(Canvas& canvas, std::string_view name, const TokenLook& look
   std::string full = "token_";
   full.append(name);
   const auto [index, n] = Resolve(full);
-  if (index < 0 || radius <= 0.0f) return false;
+  if (radius <= 0.0f) return false;
+  // A figure without a token recipe is drawn as its plain named circle; the report says so.
+  if (index < 0 || T().recipes[static_cast<std::size_t>(index)].kind != Kind::Token) {
+    if (Rec().on) Note(full, false);
+    return false;
+  }
   const Recipe& recipe = T().recipes[static_cast<std::size_t>(index)];
-  if (recipe.kind != Kind::Token) return false;
   const VirtualScreen& screen = canvas.screen();
   const int side = static_cast<int>(std::lround(radius * 2.0f * screen.scale()));
   if (side <= 0 || side > kMaxSide) return false;

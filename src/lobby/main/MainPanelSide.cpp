@@ -1,6 +1,7 @@
 // The main screen's side buttons: their column, the activation and marks passes, the buttons
 // set by the main-info answer, their taps, and the guild and mentor chat checks.
 #include <algorithm>
+#include <cctype>
 #include <tuple>
 
 #include "core/assets/CSoundManager.h"
@@ -107,8 +108,10 @@ void MainPanel::MakeSideButtons(GameObject& content) {
   const auto makeButton = [&](const char* name, const char* tap) {
     GameObject* button = GameObject::Create(name, column);
     // The first child carries the bounce.
-    Sprite* icon = layerui::MakeSprite("Icon", button, {0, 0, 0}, 64, 64, "main_side_button",
-                                       Color::FromBytes(0x3a, 0x4a, 0x6a), 40);
+    // Each button shows its own icon, named after the button ("main_side_quest").
+    std::string iconName = std::string("main_side_") + name;
+    for (char& c : iconName) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    Sprite* icon = layerui::MakeSprite("Icon", button, {0, 0, 0}, 64, 64, iconName.c_str(), Color::White(), 40);
     icon->gameObject().AddComponent<Button>()->AddOnClick(self, tap);
     // An unseen face under the icon and its caption: a tap on the caption presses the button too.
     Sprite* face = layerui::MakeSprite("Face", button, {0, -10, 0}, 86, 86, "", Color(0, 0, 0, 0), 39);
@@ -214,7 +217,7 @@ void MainPanel::SideButtonPass() {
       i_spriteShopIcon->SetSpriteName("main_icon_trade");
       i_spriteShopIcon->MakePixelPerfect();
     } else if (m_nShopId > 1000) {
-      i_spriteShopIcon->SetSpriteName("main_side_button");  // the button's own icon
+      i_spriteShopIcon->SetSpriteName("main_side_shop");  // the button's own icon
       i_spriteShopIcon->MakePixelPerfect();
     } else if (m_nShopId >= 1) {
       CThumbnailManager::Instance().SetItemThumb(i_spriteShopIcon, m_nShopId);

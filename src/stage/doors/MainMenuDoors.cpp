@@ -1,6 +1,7 @@
 #include "stage/doors/MainMenuDoors.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 
 #include "core/ui/LayerWidgets.h"
@@ -782,6 +783,12 @@ Door* FillLooks(GameObject* o, const DoorLook& look) {
   layerui::MakeLabel("Lock", door->i_objOff, {0, -20, 0}, 200, 40, 22, 33, Color::FromBytes(0xa0, 0xa0, 0xa8))
       ->SetText(look.level > 0 ? "Lv." + std::to_string(look.level) : std::string());
   door->i_objOff->SetActive(false);
+  // The door's picture: its mode's emblem, greyed while the door is locked.
+  std::string picture = "main_door_" + std::string(EnumName(look.type));
+  for (char& c : picture) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  layerui::MakeSprite("Picture", door->i_objOn, {0, 10, 0}, 120, 120, picture.c_str(), Color::White(), 31);
+  layerui::MakeSprite("Picture", door->i_objOff, {0, 50, 0}, 80, 80, picture.c_str(), Color::White(), 31)
+      ->SetGrey(true);
   door->i_objNormal = GameObject::Create("Normal", o);
   door->i_objActive = GameObject::Create("Active", o);
   layerui::MakeSprite("Ready", door->i_objActive, {80, 135, 0}, 24, 24, "main_mode_ready",

@@ -182,7 +182,9 @@ GameObject* StageInfoPanel::MakeLayout() {
   i_spriteChapterProperty = layerui::MakeSprite("Property", panel, {-200, 390, 0}, 44, 44, "stage_icon_add",
                                                 Color::White(), 14);
   i_labelStageName = layerui::MakeLabel("StageName", panel, {20, 390, 0}, 380, 60, 24, 14);
-  i_labelStamina = layerui::MakeLabel("Stamina", panel, {270, 390, 0}, 100, 30, 22, 14);
+  i_labelStamina = layerui::MakeLabel("Stamina", panel, {280, 390, 0}, 80, 30, 22, 14);
+  // The stamina cost's lightning icon before its number.
+  layerui::MakeSprite("StaminaIcon", panel, {240, 390, 0}, 30, 30, "icon_stamina", Color::White(), 14);
   i_labelLeaderSkillTitle = layerui::MakeLabel("LeaderSkill", panel, {0, 330, 0}, 640, 30, 18, 14);
   i_labelFriendSkillTitle = layerui::MakeLabel("FriendSkill", panel, {0, 300, 0}, 640, 30, 18, 14);
   // The five team pages side by side; only the current one shows its slots.
@@ -207,6 +209,11 @@ GameObject* StageInfoPanel::MakeLayout() {
   layerui::MakeButton("TeamButton", panel, {250, 70, 0}, 110, 40, "TEAM", call(&StageInfoPanel::ShowTeamInfo), nullptr,
                       15);
   i_labelCurrentTeamPower = layerui::MakeLabel("Power", panel, {-150, 30, 0}, 260, 30, 22, 14);
+  // The words before the team's power and its cost against the account's limit.
+  const Color caption = Color::FromBytes(0xa8, 0xb4, 0xc8);
+  layerui::MakeLabel("PowerCaption", panel, {-265, 30, 0}, 90, 30, 18, 14, caption)
+      ->SetText(Localization::Get("POWER"));
+  layerui::MakeLabel("CostCaption", panel, {55, 30, 0}, 90, 30, 18, 14, caption)->SetText(Localization::Get("COST"));
   // The power flash: a glow over the power label that fades out once the power changes.
   Sprite* flash = layerui::MakeSprite("PowerFlash", panel, {-150, 30, 0}, 280, 40, "00_team_power_flash",
                                       Color::FromBytes(0xff, 0xf0, 0x90), 15);

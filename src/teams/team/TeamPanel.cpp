@@ -128,6 +128,11 @@ GameObject* TeamPanel::Make(GameObject& parent) {
   p->i_labelCurrentCost = layerui::MakeLabel("Cost", panel, {120, 400, 0}, 160, 40, 28, 12);
   p->i_labelCurrentTeamPower = layerui::MakeLabel("Power", panel, {-200, 345, 0}, 260, 36, 26, 12,
                                                   Color::FromBytes(0xff, 0xe0, 0x60));
+  // The words before the team's cost against the account's limit and its power.
+  const Color caption = Color::FromBytes(0xa8, 0xb4, 0xc8);
+  layerui::MakeLabel("CostCaption", panel, {62, 400, 0}, 56, 40, 16, 12, caption)->SetText(Localization::Get("COST"));
+  layerui::MakeLabel("PowerCaption", panel, {-298, 345, 0}, 70, 36, 16, 12, caption)
+      ->SetText(Localization::Get("POWER"));
   p->i_labelLeaderSkillTitle = layerui::MakeLabel("LeaderSkill", panel, {110, 345, 0}, 460, 60, 18, 12);
   auto flash = [panel](const char* name, Vec3 pos, int w) {
     auto* s = layerui::MakeSprite(name, panel, pos, w, 40, "team_flash", Color{1, 1, 0.6f, 1}, 13);
