@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/controller/CGameController.h"
+#include "battle/controller/IGameUIManager.h"
 #include "data/game/CGameManager.h"
 #include "engine/objects/Layers.h"
 #include "engine/random/Random.h"
@@ -22,6 +23,8 @@ using engine::tween::Tweens;
 namespace {
 
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+// Half the stretch of floor a battle is fought on (units are held inside it).
+constexpr float kFloorHalfWidth = 15.0f;
 
 float DeltaAngle(float current, float target) {
   float d = std::fmod(target - current, 360.0f);
@@ -110,12 +113,15 @@ void CGameCameraManager::Start() {
   }
   CheckResolution();
   ApplyViewport();
+  MeasureField();
+  m_fShownFieldShift = m_fFieldShift;
   StartRoutine("CameraUpdateCoroutine");
   ApplyView();
 }
 
 engine::Routine CGameCameraManager::CameraUpdateCoroutine() {
   for (;;) {
+    MeasureField();
     CameraUpdate(false);
     co_await engine::WaitRealSeconds(0.3f);
   }
@@ -140,6 +146,9 @@ void CGameCameraManager::CameraUpdate(bool isForce) {
     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
   };
   const float end = gc.GetEndXPos();
+  // Units stand on the floor's stretch of half width 15 either side of its origin (the heroes
+  // walking in from a horizontal floor's door come in at 14): all of it is framed.
+  const float reach = std::max(end, kFloorHalfWidth);
   const float floorX = gc.AdjustMovePosition();
   auto frameSide = [&](const UnitList& list, bool isTeam) {
     int count = 0;
@@ -147,7 +156,7 @@ void CGameCameraManager::CameraUpdate(bool isForce) {
       CAIBaseScript* u = ref.Get();
       if (!u || !u->gameObject().activeInHierarchy()) continue;
       const Vec3 p = u->transform().position();
-      if (std::fabs(p.x - floorX) > end) continue;
+      if (std::fabs(p.x - floorX) > reach) continue;
       if (gc.IsTeamAlive(isTeam) && u->m_heroStat.nUnitType == UnitType::BT && !u->IsShow() &&
           u->State() != AIState::SkillAttack)
         continue;
@@ -211,6 +220,22 @@ void CGameCameraManager::ApplyViewport() {
   }
 }
 
+void CGameCameraManager::MeasureField() {
+  // The optical centre goes to the middle of the field between the HUD's header and slot bar,
+  // so the picture the camera frames lies between them.
+  const engine::render::VirtualScreen& s = engine::render::CurrentScreen();
+  const float viewportBottom = -s.height * 0.5f + viewport_.y * s.height;
+  const float viewportTop = viewportBottom + viewport_.height * s.height;
+  float bottom = viewportBottom, top = viewportTop;
+  if (IGameUIManager* hud = m_gameController ? m_gameController->m_gameUIManager : nullptr) {
+    const engine::render::Rect header = hud->HeaderRect(), bar = hud->SlotBarRect();
+    if (header.h > 0.0f) top = std::min(top, header.y);
+    if (bar.h > 0.0f) bottom = std::max(bottom, bar.top());
+  }
+  if (top <= bottom) bottom = viewportBottom, top = viewportTop;
+  m_fFieldShift = (bottom + top) * 0.5f - (viewportBottom + viewportTop) * 0.5f;
+}
+
 void CGameCameraManager::ApplyView() {
   if (!m_objCamera) return;
   auto* cam = m_objCamera->GetComponent<engine::render::WorldCamera>();
@@ -218,16 +243,25 @@ void CGameCameraManager::ApplyView() {
   engine::render::WorldView& view = (cam->useDisplayView && engine::render::Display::Current())
                                         ? engine::render::Display::Current()->world
                                         : cam->view;
-  // The camera looks along +z, tilted down by its pitch, at the plane where the units stand.
-  const Vec3 p = m_objCamera->transform().position();
-  const Vec3 angles = m_objCamera->transform().localEulerAngles();
-  const float distance = std::max(1.0f, -p.z);
-  const float pitch = angles.x * kDegToRad;
-  const float yaw = angles.y * kDegToRad;
-  const float along = distance / std::max(0.2f, std::cos(pitch));
-  view.centre = {p.x + distance * std::tan(yaw), p.y - distance * std::tan(pitch)};
-  const float visibleHeight = 2.0f * along * std::tan(std::max(1.0f, fCurrentFOV) * 0.5f * kDegToRad);
-  view.unitsPerWorld = engine::render::CurrentScreen().height / std::max(0.01f, visibleHeight);
+  // The rig's camera as it stands in the world: the container's turn and the shake move and
+  // turn it with the container, its own pitch and yaw turn it further. It sees the units in
+  // perspective, the field of view spanning the viewport's height.
+  const engine::Transform& t = m_objCamera->transform();
+  const engine::Quat q = t.rotation();
+  view.perspective = true;
+  view.eye = t.position();
+  view.forward = q.Rotate({0.0f, 0.0f, 1.0f});
+  view.right = q.Rotate({1.0f, 0.0f, 0.0f});
+  view.up = q.Rotate({0.0f, 1.0f, 0.0f});
+  const float viewportHeight = engine::render::CurrentScreen().height * view.viewportH;
+  const float halfFov = std::clamp(fCurrentFOV, 1.0f, 179.0f) * 0.5f * kDegToRad;
+  view.focal = viewportHeight * 0.5f / std::tan(halfFov);
+  view.lensShift = {0.0f, m_fShownFieldShift};
+  // The flat view's centre and scale: where the view's axis meets the units' depth plane.
+  const float along = view.forward.z > 0.01f ? -view.eye.z / view.forward.z : std::max(1.0f, -view.eye.z);
+  const Vec3 centre = view.eye + view.forward * std::max(1.0f, along);
+  view.centre = {centre.x, centre.y};
+  view.unitsPerWorld = view.focal / std::max(1.0f, along) / std::max(0.01f, view.viewportH);
 }
 
 void CGameCameraManager::LateUpdate() {
@@ -260,6 +294,8 @@ void CGameCameraManager::LateUpdate() {
   fYaw = SmoothDampAngle(fYaw, s * std::min((fCurrentFOV - fDefaultFOV) * 0.5f, 10.0f), fVelocityYaw, 0.5f, dt);
   fPitch = SmoothDampAngle(fPitch, PitchTarget(), fVeclocityPitch, 0.5f, dt);
   if (m_objCamera) m_objCamera->transform().SetLocalEulerAngles({fPitch, fYaw, vDefaultCameraAngles.z});
+  m_fShownFieldShift =
+      engine::tween::SmoothDamp(m_fShownFieldShift, m_fFieldShift, m_fVelocityFieldShift, 0.3f, engine::Time::unscaledDeltaTime());
   ApplyView();
 }
 

@@ -83,8 +83,14 @@ class CGameCameraManager : public engine::Component {
   void ApplyViewport();
   // Tweens the rig to the start view of the current wave's floor.
   void MoveToFloorView(float fDelay);
-  // The world view the rig's camera sees, handed to the world camera.
+  // The world view the rig's camera sees, handed to the world camera: a perspective from the
+  // camera's place in the world, its optical centre in the middle of the field the HUD leaves.
   void ApplyView();
+  // Where the field between the HUD's header and slot bar lies (each update tick).
+  void MeasureField();
+  float m_fFieldShift = 0.0f;          // the field's centre above the viewport's (screen units)
+  float m_fShownFieldShift = 0.0f;     // the optical centre's shift now, gliding to it
+  float m_fVelocityFieldShift = 0.0f;
   int Wave() const;
   float MoveValue() const;
   Viewport viewport_;

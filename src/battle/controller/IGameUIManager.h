@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/tables/ActiveSkillInfo.h"
+#include "engine/render/Canvas.h"
 
 namespace engine {
 class GameObject;
@@ -46,6 +47,13 @@ class IGameUIManager {
   // --- The art cut-in of a skin hero's cast (mirrored for the other side) ---
   virtual void ShowSkillUI(const HeroInfo& hero, bool isTeam) {}
   virtual void HideSkillUI() {}
+
+  // The bands the HUD keeps for itself over the battle field, in screen units (origin at the
+  // screen's centre, y up), each across the screen: the header along the top and the slot bar
+  // along the bottom. An empty rectangle (height 0) when it keeps none; the battle camera
+  // frames the units between the two.
+  virtual engine::render::Rect HeaderRect() const { return {}; }
+  virtual engine::render::Rect SlotBarRect() const { return {}; }
 
   // The HP gauges and floating texts of the units; null while the HUD shows none.
   virtual IBattleHud* BattleHud() { return nullptr; }

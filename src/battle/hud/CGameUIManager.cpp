@@ -1,6 +1,9 @@
 #include "battle/hud/CGameUIManager.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
+#include <string_view>
 #include <cmath>
 
 #include "battle/controller/CBattleOverlayStandIn.h"
@@ -33,6 +36,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/Widget.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -55,7 +59,60 @@ int MainQuest() { return CUtils::GetMainQuest().nData; }
 
 float RoundTenth(float v) { return std::nearbyint(v * 10.0f) / 10.0f; }
 
+// The objects right under the HUD's root that make up its header and its slot bar (the mode
+// HUDs' rows and labels among them).
+constexpr std::array<std::string_view, 10> kHeaderParts = {"TopBar",       "StageName", "PauseButton", "WaveMarker",
+                                                           "DefenderName", "AttackerName", "Timer",     "EnemyRow",
+                                                           "RageMode",     "RaidGage"};
+constexpr std::array<std::string_view, 7> kSlotBarParts = {"ManaBack", "Mana1",    "Mana2",    "ManaText",
+                                                           "Bottom",   "RButtons", "StageAuto"};
+
+// The lowest and highest edges of the widgets shown under an object.
+void GrowByWidgets(const GameObject& part, float& lo, float& hi) {
+  if (!part.activeInHierarchy()) return;
+  for (const engine::ui::Widget* w : part.GetComponentsInChildren<engine::ui::Widget>(false)) {
+    if (!w->enabled()) continue;
+    const engine::render::Rect r = w->WorldRect();
+    if (r.h <= 0.0f || r.w <= 0.0f) continue;
+    lo = std::min(lo, r.y);
+    hi = std::max(hi, r.top());
+  }
+}
+
+template <std::size_t N>
+bool IsPart(const std::array<std::string_view, N>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The bands over the field
+
+engine::render::Rect CGameUIManager::HeaderRect() const {
+  const auto* cam = gameObject().GetComponentInChildren<engine::ui::UICamera>(true);
+  const GameObject& root = cam ? cam->gameObject() : gameObject();
+  float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
+  for (const GameObject* child : root.transform().children())
+    if (child && IsPart(kHeaderParts, child->name())) GrowByWidgets(*child, lo, hi);
+  for (const StageDropTessarScript* cell : i_dropTessars) GrowByWidgets(cell->gameObject(), lo, hi);
+  if (lo > hi) return {};
+  const engine::render::VirtualScreen& s = engine::render::CurrentScreen();
+  const float top = s.height * 0.5f;
+  return {-s.width * 0.5f, lo, s.width, std::max(0.0f, top - lo)};
+}
+
+engine::render::Rect CGameUIManager::SlotBarRect() const {
+  const auto* cam = gameObject().GetComponentInChildren<engine::ui::UICamera>(true);
+  const GameObject& root = cam ? cam->gameObject() : gameObject();
+  float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
+  for (const GameObject* child : root.transform().children())
+    if (child && IsPart(kSlotBarParts, child->name())) GrowByWidgets(*child, lo, hi);
+  if (lo > hi) return {};
+  const engine::render::VirtualScreen& s = engine::render::CurrentScreen();
+  const float bottom = -s.height * 0.5f;
+  return {-s.width * 0.5f, bottom, s.width, std::max(0.0f, hi - bottom)};
+}
 
 // ---------------------------------------------------------------------------------------------
 // Set-up

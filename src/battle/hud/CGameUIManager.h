@@ -94,6 +94,11 @@ class CGameUIManager : public BattleHudBase, public IBattleHud {
   void ShowSkillUI(const HeroInfo& hero, bool isTeam) override;
   void HideSkillUI() override;
   IBattleHud* BattleHud() override { return this; }
+  // The header: the top bar, the bag row and a mode's name labels, timer, opponent row and
+  // banners over the field; the slot bar: the mana gauge, the hero slots, the auto and speed
+  // buttons and the auto-repeat display. Each from the widgets shown now.
+  engine::render::Rect HeaderRect() const override;
+  engine::render::Rect SlotBarRect() const override;
 
   // ===== IBattleHud =====
   // One gauge and one text holder per unit, kept for the HUD's life (a unit's next Ready gets

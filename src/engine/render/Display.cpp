@@ -198,12 +198,15 @@ void Display::RenderFrame() {
 
 void Display::Draw(Canvas& canvas) {
   canvas.Clear(clearColor);
-  // World figures, back to front: by sorting order, then higher z, then higher y.
+  // World figures, back to front: by sorting order, then farther first (higher z, or deeper
+  // along a perspective view), then higher y.
   auto figures = GameObject::FindObjectsOfType<figure::Figure>(false);
-  std::stable_sort(figures.begin(), figures.end(), [](figure::Figure* a, figure::Figure* b) {
+  const WorldView& view = world;
+  std::stable_sort(figures.begin(), figures.end(), [&view](figure::Figure* a, figure::Figure* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     const Vec3 pa = a->transform().position(), pb = b->transform().position();
-    if (pa.z != pb.z) return pa.z > pb.z;
+    const float za = view.perspective ? view.Depth(pa) : pa.z, zb = view.perspective ? view.Depth(pb) : pb.z;
+    if (za != zb) return za > zb;
     return pa.y > pb.y;
   });
   canvas.PushClip(world.ViewportRect(screen_));
@@ -211,7 +214,9 @@ void Display::Draw(Canvas& canvas) {
   for (figure::Figure* f : figures) {
     if (f->gameObject().GetComponentInParent<ui::UICamera>()) continue;  // drawn by its UI camera
     const Vec3 p = f->transform().position();
-    f->DrawToken(canvas, world.ToScreen(p, screen_), f->transform().lossyScale().x * world.Scale() / 100.0f);
+    const float scale = world.ScaleAt(p);
+    if (scale <= 0.0f) continue;  // behind a perspective camera
+    f->DrawToken(canvas, world.ToScreen(p, screen_), f->transform().lossyScale().x * scale / 100.0f);
   }
   canvas.PopClip();
   // UI cameras by depth; inside each, widgets by panel depth, then widget depth.

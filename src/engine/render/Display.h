@@ -9,6 +9,7 @@
 // are laid out and the overlay pass runs, with no canvas.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -46,19 +47,46 @@ struct DisplayOptions {
 // with it); the world point `centre` is at the viewport's centre and one world unit is
 // `unitsPerWorld` screen units times the viewport's height fraction. Figures outside the
 // viewport are clipped.
+// A perspective view (the battle camera's) sees the world from `eye` along `forward`, with
+// `right` and `up` across the picture (a unit basis): a point at depth z along `forward` lies
+// `focal` / z screen units per world unit from the optical centre, which sits `lensShift`
+// screen units from the viewport's centre; nearer things are larger, farther ones smaller and
+// higher on a ground seen from above. Points nearer than `kNear` are not shown.
 struct WorldView {
   Vec2 centre;
   float unitsPerWorld = 100.0f;
   float viewportX = 0.0f, viewportY = 0.0f, viewportW = 1.0f, viewportH = 1.0f;
+  bool perspective = false;
+  Vec3 eye, right{1.0f, 0.0f, 0.0f}, up{0.0f, 1.0f, 0.0f}, forward{0.0f, 0.0f, 1.0f};
+  float focal = 1000.0f;
+  Vec2 lensShift;
+  static constexpr float kNear = 0.1f;
 
   Rect ViewportRect(const VirtualScreen& s) const {
     return {-s.width * 0.5f + viewportX * s.width, -s.height * 0.5f + viewportY * s.height, viewportW * s.width,
             viewportH * s.height};
   }
   float Scale() const { return unitsPerWorld * viewportH; }
+  // How far along the view a point lies (perspective), from the eye.
+  float Depth(Vec3 world) const {
+    const Vec3 d = world - eye;
+    return d.x * forward.x + d.y * forward.y + d.z * forward.z;
+  }
+  // Screen units per world unit at that point: the flat view's scale, or the perspective's at
+  // the point's depth (0 behind the near limit).
+  float ScaleAt(Vec3 world) const {
+    if (!perspective) return Scale();
+    const float z = Depth(world);
+    return z < kNear ? 0.0f : focal / z;
+  }
   Vec2 ToScreen(Vec3 world, const VirtualScreen& s) const {
     const Rect v = ViewportRect(s);
-    return {v.x + v.w * 0.5f + (world.x - centre.x) * Scale(), v.y + v.h * 0.5f + (world.y - centre.y) * Scale()};
+    if (!perspective)
+      return {v.x + v.w * 0.5f + (world.x - centre.x) * Scale(), v.y + v.h * 0.5f + (world.y - centre.y) * Scale()};
+    const Vec3 d = world - eye;
+    const float k = focal / std::max(kNear, Depth(world));
+    return {v.x + v.w * 0.5f + lensShift.x + (d.x * right.x + d.y * right.y + d.z * right.z) * k,
+            v.y + v.h * 0.5f + lensShift.y + (d.x * up.x + d.y * up.y + d.z * up.z) * k};
   }
 };
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 #include <vector>
 
@@ -134,7 +135,14 @@ void SceneTween::Apply(float k) {
     case Kind::Path: place(PathPoint(k)); break;
     case Kind::Scale: tr.SetLocalScale(from_ + (to_ - from_) * k); break;
     case Kind::Rotate: {
-      const Vec3 e = from_ + (to_ - from_) * k;
+      // Each angle turns the short way round: from 350 to 0 is 10 degrees on, not 350 back.
+      auto turn = [](float from, float to) {
+        float d = std::fmod(to - from, 360.0f);
+        if (d > 180.0f) d -= 360.0f;
+        if (d < -180.0f) d += 360.0f;
+        return d;
+      };
+      const Vec3 e = from_ + Vec3{turn(from_.x, to_.x), turn(from_.y, to_.y), turn(from_.z, to_.z)} * k;
       if (args_.isLocal) tr.SetLocalEulerAngles(e);
       else tr.SetEulerAngles(e);
       break;

@@ -2,6 +2,8 @@
 // (finish callbacks, reverse, groups).
 #include "UiFixture.h"
 
+#include <cmath>
+
 #include "engine/tween/SceneTween.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
@@ -123,6 +125,30 @@ TEST_F(UiTest, PathGoesThroughItsPointsFromWhereTheObjectIs) {
   Tweens::MoveAlongPath(o, {{0, 0, 0}, {2, 0, 0}}, args);
   Frames(1, 0.25);
   EXPECT_NEAR(o->transform().position().x, -1.0f, 0.2f);
+}
+
+// A rotation turns the short way round: the camera's turn back from a yaw of -10 (read back as
+// 350) to 0 passes 355, not 175.
+TEST_F(UiTest, RotationTurnsTheShortWayRound) {
+  struct Case {
+    float from, to, half;
+  };
+  for (const Case& c : {Case{-10.0f, 0.0f, 355.0f}, Case{0.0f, -10.0f, 355.0f}, Case{350.0f, 10.0f, 0.0f},
+                        Case{10.0f, 350.0f, 0.0f}, Case{0.0f, 90.0f, 45.0f}}) {
+    SCOPED_TRACE(::testing::Message() << c.from << " to " << c.to);
+    GameObject* o = GameObject::Create("CameraContainer");
+    o->transform().SetLocalEulerAngles({0.0f, c.from, 0.0f});
+    TweenArgs args;
+    args.time = 1.0f;
+    args.isLocal = true;
+    Tweens::RotateTo(o, {0.0f, c.to, 0.0f}, args);
+    Frames(2, 0.25);
+    const float yaw = o->transform().localEulerAngles().y;
+    EXPECT_NEAR(std::fmod(yaw - c.half + 540.0f, 360.0f) - 180.0f, 0.0f, 0.05f) << "at half time " << yaw;
+    Frames(2, 0.25);
+    EXPECT_NEAR(std::fmod(o->transform().localEulerAngles().y - c.to + 540.0f, 360.0f) - 180.0f, 0.0f, 0.05f);
+    GameObject::Destroy(o);
+  }
 }
 
 TEST_F(UiTest, StopByNameAndRunningName) {

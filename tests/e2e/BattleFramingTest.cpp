@@ -1,0 +1,216 @@
+// Every battle the client's launcher starts (the new player's first battle and each
+// `--battle` kind, as main() hands them to the lobby) is watched as a player sees it: at the
+// start of the fight, in the middle and near its end, every living unit's token lies whole
+// inside the visible field, the battle camera's view less the HUD's header and slot bar.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ClientRoadFixture.h"
+#include "app/SandboxAccount.h"
+#include "battle/controller/CGameCameraManager.h"
+#include "battle/controller/CGameController.h"
+#include "battle/controller/IGameUIManager.h"
+#include "battle/unit/CAIBaseScript.h"
+#include "data/game/CGameManager.h"
+#include "engine/figure/Figure.h"
+#include "engine/objects/GameObject.h"
+#include "engine/render/Display.h"
+#include "engine/time/Time.h"
+#include "engine/tween/SceneTween.h"
+#include "lobby/LobbyHooks.h"
+
+namespace {
+
+using engine::render::Rect;
+
+struct BattleCase {
+  const char* name;
+  // What the command line gives the lobby; none for the new player's first battle.
+  std::function<void(LobbyHooks&)> launch;
+};
+
+std::vector<BattleCase> Cases() {
+  auto mode = [](const char* m) { return [m](LobbyHooks& h) { h.battleMode = m; }; };
+  auto stage = [](int id) { return [id](LobbyHooks& h) { h.battleStage = id; }; };
+  return {
+      {"tutorial", nullptr},
+      {"stage_1011", stage(1011)},
+      {"stage_1014", stage(1014)},
+      {"infinity", [](LobbyHooks& h) { h.battleInfinity = true; }},
+      {"pvp", [](LobbyHooks& h) { h.battlePvp = true; }},
+      {"replay", [](LobbyHooks& h) { h.battleReplay = true; }},
+      {"arena", mode("arena")},
+      {"arena_event", mode("arena:event")},
+      {"sanc", mode("sanc")},
+      {"fmatch", mode("fmatch")},
+      {"skyarena", mode("skyarena")},
+      {"raid", mode("raid")},
+      {"maze", mode("maze")},
+      {"guildwar", mode("guildwar")},
+      {"awar", mode("awar")},
+  };
+}
+
+// One look at the battle: where each living unit's token lies on screen against the field.
+struct Look {
+  float gameTime = 0.0f;
+  Rect field;
+  std::vector<std::string> outside;  // the tokens not whole inside the field
+  int units = 0;
+  std::string camera;  // where the camera stood
+};
+
+class BattleFraming : public e2e::ClientRoadFixture, public ::testing::WithParamInterface<BattleCase> {
+ protected:
+  BattleFraming() : ClientRoadFixture("tessar-framing", true) {}
+
+  static CGameController* Controller() {
+    engine::GameObject* o = engine::GameObject::FindWithTag("GameController");
+    return o ? o->GetComponent<CGameController>() : nullptr;
+  }
+  static CGameCameraManager* Camera() {
+    engine::GameObject* o = engine::GameObject::FindWithTag("CameraManager");
+    return o ? o->GetComponent<CGameCameraManager>() : nullptr;
+  }
+
+  // The camera follows the units on its own: tracking on, no scripted move of the rig.
+  static bool Tracking(CGameCameraManager& camera) {
+    if (camera.IsCameraPause()) return false;
+    const std::string running = engine::tween::Tweens::RunningName(camera.i_objCameraContainer.Get());
+    return running.empty() || running == "turn";
+  }
+
+  // The field a player watches: the camera's view less the HUD's header and slot bar.
+  static Rect Field(CGameController& c) {
+    const engine::render::Display& d = *engine::render::Display::Current();
+    Rect r = d.world.ViewportRect(d.screen());
+    float top = r.top(), bottom = r.y;
+    if (IGameUIManager* hud = c.m_gameUIManager) {
+      const Rect header = hud->HeaderRect(), bar = hud->SlotBarRect();
+      if (header.h > 0.0f) top = std::min(top, header.y);
+      if (bar.h > 0.0f) bottom = std::max(bottom, bar.top());
+    }
+    r.y = bottom;
+    r.h = top - bottom;
+    return r;
+  }
+
+  // Both sides still have a unit standing: the fight goes on.
+  static bool BothSidesStand(CGameController& c) {
+    auto stands = [](const UnitList& list) {
+      for (const auto& ref : list)
+        if (CAIBaseScript* u = ref.Get(); u && u->gameObject().activeInHierarchy() && !IsDownState(u->State()))
+          return true;
+      return false;
+    };
+    return stands(c.m_objListTeam) && stands(c.m_objListEnemy);
+  }
+
+  static Look LookAt(CGameController& c) {
+    const engine::render::Display& d = *engine::render::Display::Current();
+    Look look;
+    look.gameTime = engine::Time::time();
+    look.field = Field(c);
+    if (CGameCameraManager* cam = Camera(); cam && cam->m_objCamera) {
+      const engine::Vec3 p = cam->m_objCamera->transform().position();
+      const engine::Vec3 a = cam->m_objCamera->transform().localEulerAngles();
+      std::ostringstream s;
+      s << "camera at (" << p.x << ", " << p.y << ", " << p.z << ") angles (" << a.x << ", " << a.y << ") fov "
+        << cam->fCurrentFOV << " scale " << d.world.Scale();
+      look.camera = s.str();
+    }
+    auto side = [&](const UnitList& list, const char* who) {
+      for (const auto& ref : list) {
+        CAIBaseScript* u = ref.Get();
+        if (!u || !u->gameObject().activeInHierarchy() || IsDownState(u->State())) continue;
+        // A hidden unit (a tower out of sight) is not on the field.
+        if (u->m_heroStat.nUnitType == UnitType::BT && !u->IsShow()) continue;
+        for (engine::figure::Figure* f : u->gameObject().GetComponentsInChildren<engine::figure::Figure>(false)) {
+          if (f->radius <= 0.0f) continue;
+          const engine::Vec3 w = f->transform().position();
+          const engine::Vec2 p = d.world.ToScreen(w, d.screen());
+          const float r = f->radius * std::fabs(f->transform().lossyScale().x) * d.world.Scale() / 100.0f;
+          ++look.units;
+          const Rect& field = look.field;
+          if (p.x - r < field.x || p.x + r > field.right() || p.y - r < field.y || p.y + r > field.top()) {
+            std::ostringstream s;
+            s << who << " " << u->gameObject().name() << " at world (" << w.x << ", " << w.y << ", " << w.z
+              << ") screen (" << p.x << ", " << p.y << ") radius " << r;
+            look.outside.push_back(s.str());
+          }
+        }
+      }
+    };
+    side(c.m_objListTeam, "team");
+    side(c.m_objListEnemy, "enemy");
+    return look;
+  }
+
+  static std::string Describe(const Look& look) {
+    std::ostringstream s;
+    s << "at " << look.gameTime << " s, field x " << look.field.x << ".." << look.field.right() << " y "
+      << look.field.y << ".." << look.field.top() << ", " << look.camera << ", " << look.units << " units:";
+    for (const std::string& o : look.outside) s << "\n  " << o;
+    return s.str();
+  }
+};
+
+TEST_P(BattleFraming, EveryLivingUnitStaysInsideTheFieldFromTheStartOfTheFightToItsEnd) {
+  const BattleCase& c = GetParam();
+  ASSERT_TRUE(StartServer());
+  StartClient(true);
+  if (c.launch) {
+    std::string error;
+    ASSERT_TRUE(app::UseSandboxAccount(sandbox::DefaultDataDir(), 1101, error)) << error;
+    c.launch(LobbyHooks::Current());
+  }
+  // Looks once a game second while the fight goes on and the camera has followed the units
+  // for a second and a half (it glides to them in about that time after a scripted move).
+  std::vector<Look> looks;
+  float trackedSince = -1.0f, nextLook = 0.0f;
+  bool fought = false;
+  const bool ended = RunUntil(
+      [&] {
+        CGameController* gc = Controller();
+        CGameCameraManager* camera = Camera();
+        if (!gc || !camera || !engine::render::Display::Current()) {
+          trackedSince = -1.0f;
+          return fought;
+        }
+        const GameStatus status = CGameManager::Instance().m_gameStatus;
+        if (status != GameStatus::GAME) {
+          trackedSince = -1.0f;
+          return fought && (status == GameStatus::GAMEOVER || status == GameStatus::LOBBY);
+        }
+        fought = true;
+        const float now = engine::Time::time();
+        if (!Tracking(*camera)) {
+          trackedSince = -1.0f;
+          return false;
+        }
+        if (trackedSince < 0.0f) trackedSince = now;
+        if (now - trackedSince >= 1.5f && now >= nextLook && BothSidesStand(*gc)) {
+          looks.push_back(LookAt(*gc));
+          nextLook = now + 1.0f;
+        }
+        return false;
+      },
+      240);
+  ASSERT_TRUE(fought) << "no fight was seen";
+  EXPECT_TRUE(ended) << "the fight did not end";
+  ASSERT_GE(looks.size(), 3u) << "too few looks at the fight";
+  // The start, the middle and the end of the fight, and every look between.
+  for (const Look& look : looks) {
+    EXPECT_GT(look.units, 0) << Describe(look);
+    EXPECT_TRUE(look.outside.empty()) << Describe(look);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLaunch, BattleFraming, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<BattleCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
