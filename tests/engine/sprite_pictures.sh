@@ -26,6 +26,7 @@ allowed=(
   training_result_dim  # the shade under the training result
   sky_buff_dim         # the shade under the sky arena's buff choice
   00_team_power_flash  # the glow over the team power that fades out
+  skill_cutin_band     # the dark band behind a skill's cut-in picture
 )
 
 routes=(OPTION TEAM STAGE_INFO DUNGEON SPECIAL_STAGE TRAINING mission cells leader-hero hero-image evolution
