@@ -506,6 +506,35 @@ TEST_F(StageInfoTest, TheOwnedHeroListShowsTheCellsInItsWindow) {
   cells = kept;
 }
 
+// Sorted by class, the owned hero list comes in the order of the class ranks: A, P, B, then
+// the others (descending lists the lowest rank first, ascending the reverse).
+TEST_F(StageInfoTest, TheOwnedHeroListSortsByClassRank) {
+  CUserData::Instance().userInfoData.heroList.Clear();
+  const struct {
+    int id;
+    UnitType type;
+  } heroes[] = {{1, UnitType::B}, {2, UnitType::E}, {3, UnitType::P}, {4, UnitType::A}};
+  for (const auto& h : heroes) {
+    Hero(h.id);
+    auto row = std::make_shared<HeroBaseInfo>(**CGameManager::Instance().GameData().dicHeroDesc.Find(h.id + 1000));
+    row->nUnitType = h.type;
+    CGameManager::Instance().GameData().dicHeroDesc.Set(h.id + 1000, row);
+  }
+  Team(1) = {4, 0, 0, 0};
+  StageInfoPanel& p = OpenStage(1011);
+  const struct {
+    int order;
+    std::vector<UnitType> shown;
+  } orders[] = {{0, {UnitType::A, UnitType::P, UnitType::B, UnitType::E}},
+                {1, {UnitType::E, UnitType::B, UnitType::P, UnitType::A}}};
+  for (const auto& o : orders) {
+    p.OnChangeSortValue("UNITTYPE", o.order);  // the sort popup's answer
+    std::vector<UnitType> shown;
+    for (const HeroInfo& h : p.invenRows()) shown.push_back(h.nUnitType);
+    EXPECT_EQ(shown, o.shown) << o.order;
+  }
+}
+
 // The helper's leader text: none for a player who is not a friend, "NO_DUPLICATE_BUFF" when
 // both leaders carry skill 122, else the helper's own leader skill text.
 TEST_F(StageInfoTest, TheHelperLeaderTextFollowsItsKindAndTheTeamLeader) {

@@ -9,6 +9,7 @@
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
 #include "data/rules/CUtils.h"
+#include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "teams/team/TeamHeroButton.h"
@@ -502,6 +503,40 @@ TEST_F(TeamServerTest, TutorialSaleAndRefusedSales) {
   EXPECT_EQ(ToastUI::Instance().descLabel()->text(), engine::ui::Localization::Get("SERVERERROR_HERO_LOCK"));
   p.ErrorSell("not an answer");
   EXPECT_EQ(ToastUI::Instance().descLabel()->text(), engine::ui::Localization::Get("SERVERERROR_UNKNOWN"));
+}
+
+
+// Sorted by class, the hero tab lists the classes by their rank: A, then P, then B, C and D
+// (descending lists the lowest rank first, ascending the reverse).
+TEST_F(TeamTest, TheHeroTabSortsByClassRank) {
+  const struct {
+    int id;
+    UnitType type;
+  } heroes[] = {{1, UnitType::B}, {2, UnitType::D}, {3, UnitType::P}, {4, UnitType::A}, {5, UnitType::C}};
+  U().heroList.Clear();
+  for (const auto& h : heroes) {
+    Hero(h.id, 1);
+    auto row = std::make_shared<HeroBaseInfo>(**CGameManager::Instance().GameData().dicHeroDesc.Find(h.id + 1000));
+    row->nUnitType = h.type;
+    CGameManager::Instance().GameData().dicHeroDesc.Set(h.id + 1000, row);
+  }
+  LeadAll(4);
+  engine::StoredSettings::Current().SetString("inven_sort", "UNITTYPE");
+  const struct {
+    int order;
+    std::vector<UnitType> shown;
+  } orders[] = {{0, {UnitType::A, UnitType::P, UnitType::B, UnitType::C, UnitType::D}},
+                {1, {UnitType::D, UnitType::C, UnitType::B, UnitType::P, UnitType::A}}};
+  for (const auto& o : orders) {
+    engine::StoredSettings::Current().SetInt(TeamPanel::kSORTING_ORDER_HERO_KEY, o.order);
+    if (!Panel()) Open();
+    TeamPanel& p = *Panel();
+    p.ShowInven(true);
+    std::vector<UnitType> shown;
+    for (const auto& r : p.shownRows())
+      if (r.Hero(0)) shown.push_back(r.Hero(0)->nUnitType);
+    EXPECT_EQ(shown, o.shown) << o.order;
+  }
 }
 
 }  // namespace
