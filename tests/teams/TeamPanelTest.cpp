@@ -202,7 +202,16 @@ TEST_F(TeamTest, SlotTapsChooseSwapAndGuardTheLeader) {
 }
 
 TEST_F(TeamTest, TheSaveTextNamesEveryTeamOfTheModeWhole) {
-  for (int id = 1; id <= 6; ++id) Hero(id);
+  // Heroes with stats, so the shown team has a power: "team_power" is the screen's own
+  // m_nTeamPower, which nothing assigns, and stays 0 whatever the team is worth.
+  for (int id = 1; id <= 6; ++id) {
+    Hero(id);
+    auto row = std::make_shared<HeroBaseInfo>(**CGameManager::Instance().GameData().dicHeroDesc.Find(id + 1000));
+    row->nBaseHP = row->nMaxHP = 1000 * id;
+    row->nBaseAttack = row->nMaxAttack = 100 * id;
+    row->nBaseDefense = row->nMaxDefense = 10 * id;
+    CGameManager::Instance().GameData().dicHeroDesc.Set(id + 1000, row);
+  }
   LeadAll(1);
   Normal(2) = {2, 3, 0, 0};
   U().nCurrentTeam = 2;
@@ -229,6 +238,7 @@ TEST_F(TeamTest, TheSaveTextNamesEveryTeamOfTheModeWhole) {
       {"INFINITY_MODE", "current_team=0&team_power=0&inven_guide=&herolist_id=8,5,0,0,0,0"},
   };
   TeamPanel& p = Open();
+  EXPECT_NE(p.i_labelCurrentTeamPower->text(), "0");
   for (const auto& c : cases) {
     p.OnChangeTeamValue(c.mode);
     EXPECT_EQ(p.SaveCommand(), std::string("inven.change.team.php?") + c.text) << c.mode;
@@ -287,6 +297,21 @@ TEST_F(TeamTest, PreviousAndNextSkipRowsWithoutAHeroAndWrap) {
   p.OnClickNextHero(1);
   p.OnClickPrevHero(-1);
   EXPECT_TRUE(Screens().empty());
+}
+
+// A normal save checks all five normal teams for a leader, the last one too: with any of them
+// leaderless the sandbox receives nothing.
+TEST_F(TeamServerTest, ANormalSaveWithAnyNormalTeamLeaderlessSendsNothing) {
+  for (int id = 1; id <= 2; ++id) Hero(id);
+  TeamPanel& p = Open();
+  for (int leaderless : {1, 3, 5, 0}) {
+    LeadAll(1);
+    if (leaderless > 0) Normal(leaderless) = {0, 2, 0, 0};
+    const std::size_t before = Saves().size();
+    EXPECT_EQ(p.SaveGameSever(), leaderless == 0) << leaderless;
+    Frames(30);
+    EXPECT_EQ(Saves().size(), before + (leaderless == 0 ? 1 : 0)) << leaderless;
+  }
 }
 
 // Saves check only the teams they send; a skipped normal save waits for the missing leader.
