@@ -835,11 +835,10 @@ void StageInfoPanel::OnClickCancel() {
 // --- Saving ---
 
 bool StageInfoPanel::CheckLeaderHero() const {
-  // Every team the panel holds needs its leader, sent with this save or not: on a lost stage
-  // all five indexes hold the special team.
-  if (IsLost()) return !m_specialTeam.empty() && m_specialTeam[0] != 0;
+  // Only the teams a save sends must have their leader.
+  if (IsLost()) return m_specialTeam[0] != 0;
   for (int k = 0; k < kTeams; ++k)
-    if (!m_dicTeam[k] || m_dicTeam[k]->empty() || (*m_dicTeam[k])[0] == 0) return false;
+    if (m_isChange[k] && (!m_dicTeam[k] || m_dicTeam[k]->empty() || (*m_dicTeam[k])[0] == 0)) return false;
   return true;
 }
 
