@@ -265,9 +265,22 @@ TEST_F(StageInfoTest, TheLeaderSlotIsNeverLeftEmpty) {
   p.OnSelectHero(3);
   p.SwapSelectPosition(Owned(1));
   EXPECT_EQ(Team(1), (std::vector<int>{1, 0, 0, 0}));
-  // A save with only unsent teams leaderless still goes; a sent one without leader does not.
+  // The edited team 1 goes out whole; a leaderless team the save does not send holds nothing.
+  EXPECT_EQ(p.SaveCommand(), "inven.change.team.php?team_power=&inven_guide=&current_team=1&herolist_id=1,1,0,0,0");
   Team(5)[0] = 0;
   EXPECT_NE(p.SaveCommand(), "");
+  Team(5)[0] = 7;
+  // A sent team without its leader, the last team too, holds the whole save back.
+  for (int k = 0; k < 4; ++k) p.OnClickRightButton();
+  ASSERT_EQ(p.currentTeam(), 5);
+  p.OnSelectHero(1);
+  p.JoinSelectPosition(Owned(8));
+  EXPECT_EQ(Param(p.SaveCommand(), "herolist_id"), "1,1,0,0,0|5,7,8,0,0");
+  Team(5)[0] = 0;
+  EXPECT_EQ(p.SaveCommand(), "");
+  EXPECT_FALSE(p.SaveGameSever());
+  Team(5)[0] = 7;
+  EXPECT_TRUE(p.SaveGameSever());
 }
 
 TEST_F(StageInfoTest, InPlacingModeOnlyTheSlotOfTheSameBaseHeroTakesTheHero) {
