@@ -33,10 +33,14 @@ function(tessar_library name)
   target_link_libraries(${name} PUBLIC tessar_options ${ARG_DEPS})
 endfunction()
 
-# tessar_test(NAME DIRS dir... DEPS target...)
-# One GoogleTest executable made of every .cpp under the given test folders, registered with ctest.
+# tessar_test(NAME DIRS dir... DEPS target... [BATCHES n])
+# One GoogleTest executable made of every .cpp under the given test folders, registered with ctest
+# as one test per case. With BATCHES the cases run in n shard processes (tests NAME.batch_K, the
+# set-up fixtures of their cases, and NAME.batch_clean) and each case's test reads its verdict
+# from its shard's results (tests/support/GTestBatch.cpp); `ctest -R Case` still runs one case
+# by name, with its shard before it. A shard that stops early leaves its cases to run alone.
 function(tessar_test name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "BATCHES" "DIRS;DEPS" ${ARGN})
   set(sources)
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
@@ -49,6 +53,27 @@ function(tessar_test name)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE tessar_options ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "TESSAR_SOURCE_DIR=${PROJECT_SOURCE_DIR};TESSAR_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  set(environment "TESSAR_SOURCE_DIR=${PROJECT_SOURCE_DIR};TESSAR_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
+  if(ARG_BATCHES)
+    set(dir "${CMAKE_CURRENT_BINARY_DIR}/${name}_batches")
+    add_dependencies(${name} gtest_batch)
+    # After GoogleTest's own discovery step (POST_BUILD steps run in the order they are added).
+    add_custom_command(TARGET ${name} POST_BUILD
+      COMMAND "${CMAKE_COMMAND}" -D "TESTS_FILE=${CMAKE_CURRENT_BINARY_DIR}/${name}[1]_tests.cmake"
+              -D "BINARY=$<TARGET_FILE:${name}>" -D "RUNNER=$<TARGET_FILE:gtest_batch>" -D "DIR=${dir}"
+              -D "BATCHES=${ARG_BATCHES}" -D "FIXTURE=${name}_batch"
+              -P "${PROJECT_SOURCE_DIR}/cmake/GTestBatches.cmake"
+      VERBATIM)
+    set(fixtures)
+    math(EXPR last "${ARG_BATCHES} - 1")
+    foreach(k RANGE ${last})
+      add_test(NAME ${name}.batch_${k} COMMAND gtest_batch --shard "${dir}" ${k} $<TARGET_FILE:${name}>)
+      set_tests_properties(${name}.batch_${k} PROPERTIES FIXTURES_SETUP ${name}_batch_${k}
+        ENVIRONMENT "${environment}" WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+      list(APPEND fixtures ${name}_batch_${k})
+    endforeach()
+    add_test(NAME ${name}.batch_clean COMMAND gtest_batch --clean "${dir}")
+    set_tests_properties(${name}.batch_clean PROPERTIES FIXTURES_CLEANUP "${fixtures}")
+  endif()
 endfunction()

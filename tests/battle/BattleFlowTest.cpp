@@ -189,3 +189,43 @@ TEST(BattleFlow, ThePausePanelsExitEndsTheBattleAndStopsAutoRepeat) {
 }
 
 }  // namespace
+
+namespace {
+
+// The wave change clears the "enemies down" state: the clear of the second wave waits until
+// its last enemy has been released, whatever the first wave left behind.
+TEST(BattleFlow, TheSecondWavesClearWaitsForItsLastEnemy) {
+  ControllerFixture f;
+  CGameController* c = f.SetUp(Stage({{"H1101_5"}, {"H1102_5", "H1103_5"}}));
+  ASSERT_TRUE(RunUntil(
+      f, [] { return CGameManager::Instance().m_gameStatus == GameStatus::GAME; }, 10.0));
+  for (CAIBaseScript* e : WaveEnemies(*c)) {
+    e->SetItemDrop(0, 0);
+    Kill(*e);
+  }
+  ASSERT_TRUE(RunUntil(
+      f, [c] { return c->m_nCurrentWave == 2 && CGameManager::Instance().m_gameStatus == GameStatus::GAME; },
+      20.0));
+  std::vector<CAIBaseScript*> wave2 = WaveEnemies(*c);
+  ASSERT_EQ(wave2.size(), 2u);
+  for (CAIBaseScript* e : wave2) e->SetItemDrop(0, 0);
+  auto victory = [&f] {
+    const auto& calls = f.ui.calls;
+    return std::find(calls.begin(), calls.end(), "ShowVictoryMessage") != calls.end();
+  };
+  Kill(*wave2[0]);
+  f.engine.RunFor(3.0);
+  EXPECT_FALSE(victory());
+  // The last enemy falls: no victory while its object is still on the field.
+  Kill(*wave2[1]);
+  int framesBeforeRelease = 0;
+  while (wave2[1]->gameObject().activeSelf() && framesBeforeRelease < 300) {
+    EXPECT_FALSE(victory()) << framesBeforeRelease;
+    f.engine.Frame();
+    ++framesBeforeRelease;
+  }
+  EXPECT_GT(framesBeforeRelease, 1);
+  EXPECT_TRUE(RunUntil(f, victory, 5.0));
+}
+
+}  // namespace

@@ -54,8 +54,17 @@ TEST(BattleLoop, ManaRefillsByWholeSteps) {
     CGameController* c = f.SetUp(Stage({{"H1101_5"}}));
     EXPECT_EQ(c->m_nMaxMana, 31);
     EXPECT_EQ(c->m_nCurrentMana, 15);
-    EXPECT_EQ(StepsToNextPoint(*c), 36);  // 0.7 s in single precision
-    FightSteps(*c, 360 - 36);
+    // 35 steps of 0.02 add up to just under 0.7 in single precision, so every point takes
+    // 36 whole steps: the time past 0.7 is dropped, not carried into the next point.
+    for (int point = 1; point <= 10; ++point) EXPECT_EQ(StepsToNextPoint(*c), 36) << point;
+    EXPECT_EQ(c->m_nCurrentMana, 25);
+  }
+  {
+    ControllerFixture f;
+    CGameController* c = f.SetUp(Stage({{"H1101_5"}}));
+    FightSteps(*c, 359);
+    EXPECT_EQ(c->m_nCurrentMana, 24);  // the tenth point comes at step 360, not before
+    FightSteps(*c, 1);
     EXPECT_EQ(c->m_nCurrentMana, 25);
   }
   {

@@ -17,8 +17,10 @@ using controller_test::TeamHero;
 struct PvpFixture : ControllerFixture {
   CGameControllerPVP* pvp = nullptr;
   double now = 1000.0;
-  explicit PvpFixture(StageType type = StageType::PVP) {
+  // replay: the recorded hero-skill taps a replay plays back.
+  explicit PvpFixture(StageType type = StageType::PVP, std::vector<int> replay = {}) {
     CGameManager& gm = CGameManager::Instance();
+    gm.m_replayData = std::move(replay);
     auto stage = controller_test::Stage({{"H1101_5"}}, 7001);
     stage->nStageType = type;
     gm.m_currentStageInfo = stage;
@@ -189,6 +191,36 @@ TEST(PvpController, TheSceneStartFieldsBothSidesAndFightsAfterTheIntro) {
   c->PVPResult(R"({"battle_status":1,"battle_info":{"DAILY_POINT":3},"battle_reward":{"coins":10,"items":1}})");
   f.engine.RunFor(4.0);
   EXPECT_NE(std::find(f.ui.calls.begin(), f.ui.calls.end(), "ShowVictoryMessage"), f.ui.calls.end());
+}
+
+
+// Notes the frame counter of the controller at each "DoSkill" its unit receives by name.
+class ReplayCastRecorder : public engine::Component {
+  ENGINE_COMPONENT(ReplayCastRecorder, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<ReplayCastRecorder>& b) { b.Method("DoSkill", &ReplayCastRecorder::Record); }
+  void Record() { frames.push_back(controller->m_nFrameCounter); }
+  const CGameController* controller = nullptr;
+  std::vector<int> frames;
+};
+
+// A recorded tap (frame x 10 + slot) reaches the slot's unit once, at the physics step of its
+// frame, and no other unit.
+TEST(PvpController, AReplaysRecordedTapCastsOnceAtItsFrame) {
+  PvpFixture f(StageType::PVP_REPLAY, {1201});
+  CGameManager& gm = CGameManager::Instance();
+  std::vector<ReplayCastRecorder*> recorders;
+  for (const auto& r : f.pvp->m_objMyHeros) {
+    auto* rec = r->gameObject().AddComponent<ReplayCastRecorder>();
+    rec->controller = f.pvp;
+    recorders.push_back(rec);
+  }
+  ASSERT_EQ(recorders.size(), 3u);
+  gm.m_gameStatus = GameStatus::GAME;
+  for (int step = 0; step < 300; ++step) f.pvp->PvpStep();
+  EXPECT_TRUE(recorders[0]->frames.empty());
+  EXPECT_EQ(recorders[1]->frames, std::vector<int>{120});
+  EXPECT_TRUE(recorders[2]->frames.empty());
 }
 
 }  // namespace

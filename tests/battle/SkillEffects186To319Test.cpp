@@ -259,14 +259,28 @@ TEST(SkillEffectUndo, TimedBuffsTakeBackExactlyAlsoAfterADispel) {
   for (int id : {198, 213, 228, 251, 263, 279, 294}) {
     for (bool cut : {false, true}) {
       Cast c(id, 3.0f, {2.0f, 30.0f, 10.0f}, true);
+      // 228 raises the critical chance, 263 the attack and 279 lowers the type factors by
+      // the sub power: with 0 they would change nothing and the undo would prove nothing.
+      c.skill->fSkillSubPowers.fill(25.0f);
       c.target->m_fUnitTypeDamageFactor.fill(1.0f);
       const int attack = c.target->m_heroStat.nAttack;
       const float critical = c.target->m_fCriticalFactor, defence = c.target->m_fDefenceFactor;
       const auto protection = c.target->m_fProtectedAttackType;
       const auto typeFactors = c.target->m_fUnitTypeDamageFactor;
+      const float speed = c.target->m_heroStat.fAttackSpeed;
       c.Hit();
       c.Run(0.5);
       EXPECT_EQ(c.target->BuffCount(), 1) << id;
+      // While the buff runs it has changed what its undo must take back.
+      const bool changed = c.target->m_heroStat.nAttack != attack || c.target->m_fCriticalFactor != critical ||
+                           c.target->m_fDefenceFactor != defence || c.target->m_fProtectedAttackType != protection ||
+                           c.target->m_fUnitTypeDamageFactor != typeFactors ||
+                           c.target->m_heroStat.fAttackSpeed != speed;
+      EXPECT_TRUE(changed) << id;
+      if (id == 279) {
+        for (std::size_t type : {2u, 3u, 4u}) EXPECT_FLOAT_EQ(c.target->m_fUnitTypeDamageFactor[type], 0.75f) << type;
+        EXPECT_FLOAT_EQ(c.target->m_fUnitTypeDamageFactor[1], 1.0f);
+      }
       if (cut) c.target->m_isEnableBuff = false;
       c.Run(cut ? 0.1 : 4.0);
       EXPECT_EQ(c.target->m_heroStat.nAttack, attack) << id << cut;
@@ -274,6 +288,7 @@ TEST(SkillEffectUndo, TimedBuffsTakeBackExactlyAlsoAfterADispel) {
       EXPECT_NEAR(c.target->m_fDefenceFactor, defence, 1e-6f) << id << cut;
       EXPECT_EQ(c.target->m_fProtectedAttackType, protection) << id << cut;
       EXPECT_EQ(c.target->m_fUnitTypeDamageFactor, typeFactors) << id << cut;
+      EXPECT_NEAR(c.target->m_heroStat.fAttackSpeed, speed, 1e-5f) << id << cut;
       EXPECT_EQ(c.target->BuffCount(), 0) << id << cut;
     }
   }

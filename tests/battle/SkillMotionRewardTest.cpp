@@ -122,6 +122,32 @@ TEST(SkillReward, TwoSixteensCoolDownCutNeverGoesBelowZero) {
   }
 }
 
+// What a skill hit of 1,000 pays its caster back, by the caster's skill: life stolen as a share
+// of the damage (sub value 1 or 0, 278 a tenth of a second later), a shield of the damage, or
+// nothing.
+TEST(SkillReward, AHitPaysItsCasterByTheSkillsRow) {
+  struct Row {
+    int id;
+    int healed, shield;
+  };
+  const Row rows[] = {{151, 300, 0},  {287, 300, 0}, {258, 100, 0},  {284, 100, 0}, {278, 100, 0},
+                      {195, 0, 1000}, {217, 0, 1000}, {319, 0, 1000}, {90, 0, 0}};
+  for (const Row& r : rows) {
+    SkillFixture f;
+    auto s = Skill(r.id);
+    s->fSkillSubValues[0] = 10.0f;
+    s->fSkillSubValues[1] = 30.0f;
+    auto* u = f.Caster(s, true, 0.0f);
+    u->m_currentSkillInfo = s;
+    u->m_nLife = 50000;
+    auto* enemy = f.Caster(Skill(90), false, 1.0f);
+    enemy->AttackerSkillFeedback(u, -1000);
+    f.Run(0.2);
+    EXPECT_EQ(u->m_nLife - 50000, r.healed) << r.id;
+    EXPECT_EQ(u->m_nHPShield, r.shield) << r.id;
+  }
+}
+
 TEST(SkillReward, SkillFeedbackHitsStoreTheirDamageForTheFollowUp) {
   SkillFixture f;
   auto s = Skill(150, SkillType::ATTACK_1, 2, 20.0f, 20.0f);

@@ -257,3 +257,73 @@ TEST(UnitFeedback, CounterAttackHitsTheStriker) {
 }
 
 }  // namespace
+
+namespace {
+
+// A normal strike and a critical one by a unit that has lost life: both carry the low-life
+// attack bonus, 1 + m_fHPAttackFactor x the share of life lost.
+TEST(UnitStrike, ACriticalAtLowLifeKeepsTheLowLifeBonus) {
+  const struct {
+    const char* what;
+    int life;
+    float hpAttackFactor;
+    bool critical;
+    float factor;
+    int expectLost;
+  } rows[] = {
+      {"normal, full life", 1000, 0.5f, false, 1.0f, 100},
+      {"normal, a quarter of life", 250, 0.5f, false, 1.0f, 137},
+      {"critical, full life", 1000, 0.5f, true, 1.0f, 200},
+      {"critical, a quarter of life", 250, 0.5f, true, 1.0f, 275},
+      {"critical, a quarter of life, second opponent", 250, 0.5f, true, 0.8f, 220},
+      {"critical, no bonus", 250, 0.0f, true, 1.0f, 200},
+  };
+  for (const auto& r : rows) {
+    BattleFixture f;
+    auto* a = f.Spawn(MakeHero(1000, 100), true, -10.0f, 0, false);
+    auto* t = f.Spawn(MakeHero(100000, 100), false, 10.0f, 0, false);
+    a->m_nLife = r.life;
+    a->m_fHPAttackFactor = r.hpAttackFactor;
+    a->m_fCriticalPower = 2.0f;
+    a->m_heroStat.fCriticalFactor = 0.5f;
+    // The first roll decides the critical, the second is the target's avoid roll.
+    f.controller.rolls = {r.critical ? 0.1f : 0.9f, 0.99f};
+    a->StrikeTarget(*t, r.factor);
+    EXPECT_EQ(100000 - t->m_nLife, r.expectLost) << r.what;
+  }
+}
+
+// The damage cap of m_fMaxDamageShieldFactor is a share of the maximum life, whatever is left,
+// on the hit path and on the life-share path alike.
+TEST(UnitDamageCap, IsAShareOfTheMaximumLife) {
+  const struct {
+    const char* what;
+    int life;
+    float cap;
+    bool lifeShare;  // SetLifeMode with fPower 0.5, else a hit of 500
+    int expectLife;
+  } rows[] = {
+      {"hit, full life", 1000, 0.1f, false, 900},
+      {"hit, 400 left", 400, 0.1f, false, 300},
+      {"hit, no cap", 400, 1.0f, false, 0},
+      {"life share, 400 left", 400, 0.1f, true, 300},
+      {"life share, 150 left", 150, 0.1f, true, 75},
+      {"life share, no cap", 400, 1.0f, true, 200},
+  };
+  for (const auto& r : rows) {
+    BattleFixture f;
+    auto* a = f.Spawn(MakeHero(1000, 100), true, -10.0f, 0, false);
+    auto* t = f.Spawn(MakeHero(1000, 100), false, 10.0f, 0, false);
+    t->m_nLife = r.life;
+    t->m_fMaxDamageShieldFactor = r.cap;
+    if (r.lifeShare) {
+      t->SetLifeMode(0.5f, a, false, false);
+      f.RunSeconds(0.1);
+    } else {
+      t->SetLife(-500, a, true, false, true, false, false);
+    }
+    EXPECT_EQ(t->m_nLife, r.expectLife) << r.what;
+  }
+}
+
+}  // namespace

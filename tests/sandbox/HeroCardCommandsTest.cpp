@@ -67,6 +67,12 @@ TEST_F(HeroCardCommands, APotentialStepIsTheNextOneAndPaysTheWorldsCosts) {
   EXPECT_EQ(Count(one, "J671"), 5);
   EXPECT_EQ(Count(one, "P25"), 115);
   EXPECT_EQ(Count(one, "P13"), 4);
+  // The same step again (a double tap) is refused as a step already taken, before any cost is
+  // looked at, and changes nothing.
+  const json again = Run("story.potential.php", "inven_id=11004&potential=1");
+  EXPECT_EQ(again["result"], 2) << again.dump();
+  EXPECT_EQ(again.value("reason", ""), "SERVERERROR_POTENTIAL_STEP");
+  EXPECT_FALSE(again.contains("user_data"));
   // Step 2 needs 20 pieces; 5 are left.
   EXPECT_EQ(Run("story.potential.php", "inven_id=11004&potential=2").value("reason", ""), "ERROR_ITEM");
   // 429's rows carry codes without amounts: no step is sold.

@@ -118,6 +118,10 @@ TEST_F(TrainingCommands, AFinishIsPricedOnTheSandboxsClockAndAPromotionOnlyInThe
   EXPECT_EQ(Run("training.modify.room.php", promo)["result"], 2);
   server_->AdvanceClock(10);  // 3,600 left (or less, as real time runs on)
   ASSERT_EQ(Run("training.modify.room.php", promo)["result"], 1);
+  // A second promotion of the same run (a double tap) is refused with its reason.
+  const json again = Run("training.modify.room.php", promo);
+  EXPECT_EQ(again["result"], 2) << again.dump();
+  EXPECT_EQ(again.value("reason", ""), "SERVERERROR_TRAINING_PROMOTION");
   EXPECT_EQ(Run("training.success.fusion.php", "room_no=100")["result"], 1);
   // A cancel frees the room.
   Run("training.upgrade.room.php", "room_no=2&coins=0&gems=0");

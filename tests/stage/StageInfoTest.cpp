@@ -265,9 +265,22 @@ TEST_F(StageInfoTest, TheLeaderSlotIsNeverLeftEmpty) {
   p.OnSelectHero(3);
   p.SwapSelectPosition(Owned(1));
   EXPECT_EQ(Team(1), (std::vector<int>{1, 0, 0, 0}));
-  // A save with only unsent teams leaderless still goes; a sent one without leader does not.
+  // The edited team 1 goes out whole; a leaderless team the save does not send holds nothing.
+  EXPECT_EQ(p.SaveCommand(), "inven.change.team.php?team_power=&inven_guide=&current_team=1&herolist_id=1,1,0,0,0");
   Team(5)[0] = 0;
   EXPECT_NE(p.SaveCommand(), "");
+  Team(5)[0] = 7;
+  // A sent team without its leader, the last team too, holds the whole save back.
+  for (int k = 0; k < 4; ++k) p.OnClickRightButton();
+  ASSERT_EQ(p.currentTeam(), 5);
+  p.OnSelectHero(1);
+  p.JoinSelectPosition(Owned(8));
+  EXPECT_EQ(Param(p.SaveCommand(), "herolist_id"), "1,1,0,0,0|5,7,8,0,0");
+  Team(5)[0] = 0;
+  EXPECT_EQ(p.SaveCommand(), "");
+  EXPECT_FALSE(p.SaveGameSever());
+  Team(5)[0] = 7;
+  EXPECT_TRUE(p.SaveGameSever());
 }
 
 TEST_F(StageInfoTest, InPlacingModeOnlyTheSlotOfTheSameBaseHeroTakesTheHero) {
@@ -504,6 +517,35 @@ TEST_F(StageInfoTest, TheOwnedHeroListShowsTheCellsInItsWindow) {
   // Three lines of five in the window, the last padded with blank places.
   EXPECT_EQ(p.i_objInvenGrid->activeCells().size(), 15u);
   cells = kept;
+}
+
+// Sorted by class, the owned hero list comes in the order of the class ranks: A, P, B, then
+// the others (descending lists the lowest rank first, ascending the reverse).
+TEST_F(StageInfoTest, TheOwnedHeroListSortsByClassRank) {
+  CUserData::Instance().userInfoData.heroList.Clear();
+  const struct {
+    int id;
+    UnitType type;
+  } heroes[] = {{1, UnitType::B}, {2, UnitType::E}, {3, UnitType::P}, {4, UnitType::A}};
+  for (const auto& h : heroes) {
+    Hero(h.id);
+    auto row = std::make_shared<HeroBaseInfo>(**CGameManager::Instance().GameData().dicHeroDesc.Find(h.id + 1000));
+    row->nUnitType = h.type;
+    CGameManager::Instance().GameData().dicHeroDesc.Set(h.id + 1000, row);
+  }
+  Team(1) = {4, 0, 0, 0};
+  StageInfoPanel& p = OpenStage(1011);
+  const struct {
+    int order;
+    std::vector<UnitType> shown;
+  } orders[] = {{0, {UnitType::A, UnitType::P, UnitType::B, UnitType::E}},
+                {1, {UnitType::E, UnitType::B, UnitType::P, UnitType::A}}};
+  for (const auto& o : orders) {
+    p.OnChangeSortValue("UNITTYPE", o.order);  // the sort popup's answer
+    std::vector<UnitType> shown;
+    for (const HeroInfo& h : p.invenRows()) shown.push_back(h.nUnitType);
+    EXPECT_EQ(shown, o.shown) << o.order;
+  }
 }
 
 // The helper's leader text: none for a player who is not a friend, "NO_DUPLICATE_BUFF" when

@@ -9,6 +9,7 @@
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
 #include "data/rules/CUtils.h"
+#include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "teams/team/TeamHeroButton.h"
@@ -201,7 +202,16 @@ TEST_F(TeamTest, SlotTapsChooseSwapAndGuardTheLeader) {
 }
 
 TEST_F(TeamTest, TheSaveTextNamesEveryTeamOfTheModeWhole) {
-  for (int id = 1; id <= 6; ++id) Hero(id);
+  // Heroes with stats, so the shown team has a power: "team_power" is the screen's own
+  // m_nTeamPower, which nothing assigns, and stays 0 whatever the team is worth.
+  for (int id = 1; id <= 6; ++id) {
+    Hero(id);
+    auto row = std::make_shared<HeroBaseInfo>(**CGameManager::Instance().GameData().dicHeroDesc.Find(id + 1000));
+    row->nBaseHP = row->nMaxHP = 1000 * id;
+    row->nBaseAttack = row->nMaxAttack = 100 * id;
+    row->nBaseDefense = row->nMaxDefense = 10 * id;
+    CGameManager::Instance().GameData().dicHeroDesc.Set(id + 1000, row);
+  }
   LeadAll(1);
   Normal(2) = {2, 3, 0, 0};
   U().nCurrentTeam = 2;
@@ -228,6 +238,7 @@ TEST_F(TeamTest, TheSaveTextNamesEveryTeamOfTheModeWhole) {
       {"INFINITY_MODE", "current_team=0&team_power=0&inven_guide=&herolist_id=8,5,0,0,0,0"},
   };
   TeamPanel& p = Open();
+  EXPECT_NE(p.i_labelCurrentTeamPower->text(), "0");
   for (const auto& c : cases) {
     p.OnChangeTeamValue(c.mode);
     EXPECT_EQ(p.SaveCommand(), std::string("inven.change.team.php?") + c.text) << c.mode;
@@ -286,6 +297,21 @@ TEST_F(TeamTest, PreviousAndNextSkipRowsWithoutAHeroAndWrap) {
   p.OnClickNextHero(1);
   p.OnClickPrevHero(-1);
   EXPECT_TRUE(Screens().empty());
+}
+
+// A normal save checks all five normal teams for a leader, the last one too: with any of them
+// leaderless the sandbox receives nothing.
+TEST_F(TeamServerTest, ANormalSaveWithAnyNormalTeamLeaderlessSendsNothing) {
+  for (int id = 1; id <= 2; ++id) Hero(id);
+  TeamPanel& p = Open();
+  for (int leaderless : {1, 3, 5, 0}) {
+    LeadAll(1);
+    if (leaderless > 0) Normal(leaderless) = {0, 2, 0, 0};
+    const std::size_t before = Saves().size();
+    EXPECT_EQ(p.SaveGameSever(), leaderless == 0) << leaderless;
+    Frames(30);
+    EXPECT_EQ(Saves().size(), before + (leaderless == 0 ? 1 : 0)) << leaderless;
+  }
 }
 
 // Saves check only the teams they send; a skipped normal save waits for the missing leader.
@@ -502,6 +528,40 @@ TEST_F(TeamServerTest, TutorialSaleAndRefusedSales) {
   EXPECT_EQ(ToastUI::Instance().descLabel()->text(), engine::ui::Localization::Get("SERVERERROR_HERO_LOCK"));
   p.ErrorSell("not an answer");
   EXPECT_EQ(ToastUI::Instance().descLabel()->text(), engine::ui::Localization::Get("SERVERERROR_UNKNOWN"));
+}
+
+
+// Sorted by class, the hero tab lists the classes by their rank: A, then P, then B, C and D
+// (descending lists the lowest rank first, ascending the reverse).
+TEST_F(TeamTest, TheHeroTabSortsByClassRank) {
+  const struct {
+    int id;
+    UnitType type;
+  } heroes[] = {{1, UnitType::B}, {2, UnitType::D}, {3, UnitType::P}, {4, UnitType::A}, {5, UnitType::C}};
+  U().heroList.Clear();
+  for (const auto& h : heroes) {
+    Hero(h.id, 1);
+    auto row = std::make_shared<HeroBaseInfo>(**CGameManager::Instance().GameData().dicHeroDesc.Find(h.id + 1000));
+    row->nUnitType = h.type;
+    CGameManager::Instance().GameData().dicHeroDesc.Set(h.id + 1000, row);
+  }
+  LeadAll(4);
+  engine::StoredSettings::Current().SetString("inven_sort", "UNITTYPE");
+  const struct {
+    int order;
+    std::vector<UnitType> shown;
+  } orders[] = {{0, {UnitType::A, UnitType::P, UnitType::B, UnitType::C, UnitType::D}},
+                {1, {UnitType::D, UnitType::C, UnitType::B, UnitType::P, UnitType::A}}};
+  for (const auto& o : orders) {
+    engine::StoredSettings::Current().SetInt(TeamPanel::kSORTING_ORDER_HERO_KEY, o.order);
+    if (!Panel()) Open();
+    TeamPanel& p = *Panel();
+    p.ShowInven(true);
+    std::vector<UnitType> shown;
+    for (const auto& r : p.shownRows())
+      if (r.Hero(0)) shown.push_back(r.Hero(0)->nUnitType);
+    EXPECT_EQ(shown, o.shown) << o.order;
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "data/tables/QuestType.h"
+#include "data/rules/SharedSortFilter.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Localization.h"
 #include "lobby/LobbyHooks.h"
@@ -213,6 +214,33 @@ TEST_F(TrainingSetUp, TheGridSortsByStatusFirstLeavesRentalsOutAndCountsInRedAbo
   TrainingPanel& p = *menu_;
   p.ShowTrainingSetPanel(training::kSpecialSlot, TrainingType::LEADER);
   EXPECT_EQ(s.i_spriteTrainingGate->spriteName(), "training_gate_g");
+}
+
+// Sorted by class, heroes of one status come in the order of their class ranks: A, P, B, C.
+TEST_F(TrainingSetUp, TheGridSortsOneStatusByClassRank) {
+  const struct {
+    int id;
+    UnitType type;
+  } heroes[] = {{401, UnitType::B}, {402, UnitType::C}, {403, UnitType::P}, {404, UnitType::A}};
+  for (const auto& h : heroes) {
+    Design(h.id, 4, Properties::F, h.type);
+    Own(h.id - 400, h.id);
+  }
+  TrainingRoomSetPanel& s = SetUp(TrainingType::EXP);
+  const struct {
+    tavrik::SortingOrderTypes order;
+    std::vector<UnitType> shown;
+  } orders[] = {{tavrik::SortingOrderTypes::DESCENDING, {UnitType::A, UnitType::P, UnitType::B, UnitType::C}},
+                {tavrik::SortingOrderTypes::ASCENDING, {UnitType::C, UnitType::B, UnitType::P, UnitType::A}}};
+  for (const auto& o : orders) {
+    // The sort popup's answer: the key and order the player picked.
+    SharedSortFilter::Filter().sortingKey = "UNITTYPE";
+    SharedSortFilter::Filter().orderType = o.order;
+    s.OnChangeSortValue(SharedSortFilter::Filter());
+    std::vector<UnitType> shown;
+    for (const auto& h : s.invenList()) shown.push_back(h->nUnitType);
+    EXPECT_EQ(shown, o.shown) << static_cast<int>(o.order);
+  }
 }
 
 TEST_F(TrainingSetUp, SelectBaseRefusesInItsOrderAndKeepsThePreviousChoice) {
