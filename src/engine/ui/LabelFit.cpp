@@ -7,6 +7,7 @@
 
 #include "engine/application/Log.h"
 #include "engine/ui/ColorMarks.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine::ui::LabelFit {
 namespace {
@@ -39,6 +40,25 @@ render::Rect VisibleText(Label& l) {
   if (l.ClipRect(clip)) t = t.Intersect(clip);
   return t;
 }
+bool Inside(const render::Rect& outer, const render::Rect& inner) {
+  return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.right() <= outer.right() + 0.5f &&
+         inner.top() <= outer.top() + 0.5f;
+}
+
+// Whether the label drawn first is hidden behind a backdrop of the one drawn later: a nearly
+// opaque sprite of the later label's parent, drawn between the two, under the whole first text
+// (a tooltip over the HUD's names).
+bool Covered(const std::vector<Widget*>& drawList, std::size_t first, std::size_t later, Label& under,
+             const Label& over) {
+  const GameObject* parent = ParentOf(&over.gameObject());
+  const render::Rect text = VisibleText(under);
+  for (std::size_t k = first + 1; k < later; ++k) {
+    auto* s = dynamic_cast<Sprite*>(drawList[k]);
+    if (!s || ParentOf(&s->gameObject()) != parent) continue;
+    if (s->FinalAlpha() >= 0.8f && Inside(s->WorldRect(), text)) return true;
+  }
+  return false;
+}
 }  // namespace
 
 void NextFrame() { ++g_pass; }
@@ -70,10 +90,11 @@ bool Overlap(Label& a, Label& b) {
 
 void Check(const std::vector<Widget*>& drawList) {
   std::vector<Label*> labels;
+  std::vector<std::size_t> drawn;  // each label's place in the draw list
   std::vector<char> changed;
   bool any = false;
-  for (Widget* w : drawList) {
-    auto* l = dynamic_cast<Label*>(w);
+  for (std::size_t k = 0; k < drawList.size(); ++k) {
+    auto* l = dynamic_cast<Label*>(drawList[k]);
     if (!l) continue;
     Label::FitState& f = l->fit;
     const Vec3 pos = l->transform().localPosition();
@@ -90,6 +111,7 @@ void Check(const std::vector<Widget*>& drawList) {
     f.position = pos;
     f.parentPosition = parentPos;
     labels.push_back(l);
+    drawn.push_back(k);
     changed.push_back(again ? 1 : 0);
     any = any || again;
   }
@@ -121,7 +143,7 @@ void Check(const std::vector<Widget*>& drawList) {
         Label& a = *labels[i];
         Label& b = *labels[j];
         if ((a.fit.reported & kOverlap) && (b.fit.reported & kOverlap)) continue;
-        if (!AreSiblings(a, b) || !Overlap(a, b)) continue;
+        if (!AreSiblings(a, b) || !Overlap(a, b) || Covered(drawList, drawn[i], drawn[j], a, b)) continue;
         a.fit.reported |= kOverlap;
         b.fit.reported |= kOverlap;
         log::Warning("ui", "labels overlap: " + PathOf(a.gameObject()) + " " + Quoted(a) + " and " +

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LabelFit.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine::ui {
 namespace {
@@ -150,6 +151,25 @@ TEST_F(LabelFitTest, OverlapIsCheckedAgainWhenALabelMovesOrShows) {
   Frames(2);
   EXPECT_EQ(later.Count("ui: labels overlap: Root/Row/Title \"Chapter 1\" and Root/Row/Boss \"Boss\""), 1);
   (void)sell;
+}
+
+TEST_F(LabelFitTest, TextHiddenBehindAnotherLabelsBackdropIsNotAnOverlap) {
+  Warnings w;
+  UICamera* root = Root("Root", 0);
+  GameObject* hud = &root->gameObject();
+  Text("TeamNo", hud, {0, 380, 0}, 200, 30, "Team 1")->SetDepth(5);
+  // A tooltip over the HUD: its backdrop is drawn between the HUD's name and its own text.
+  GameObject* tooltip = Node("Tooltip", hud, {0, 380, 0});
+  Sprite* back = Add<Sprite>("Back", tooltip, {0, 0, 0}, 640, 130);
+  back->SetDepth(30);
+  Text("Desc", tooltip, {0, 0, 0}, 600, 40, "Strikes the nearest enemy")->SetDepth(31);
+  Frames(2);
+  EXPECT_TRUE(w.lines.empty());
+  // A see-through backdrop hides nothing.
+  back->SetAlpha(0.3f);
+  tooltip->transform().SetLocalPosition({0, 378, 0});
+  Frames(2);
+  EXPECT_EQ(w.Count("labels overlap: Root/TeamNo \"Team 1\" and Root/Tooltip/Desc"), 1);
 }
 
 TEST_F(LabelFitTest, ClippedAwayTextIsNotAnOverlap) {
