@@ -2,7 +2,8 @@
 # Runs the client headless as the sandbox's lobby sample account once per route or battle
 # given (`open:ROUTE` for --open ROUTE, `battle:MODE` for --battle MODE, `N@` before either for
 # sample account N instead, `new` for a new player's road from the splash), several at a time, and fails on any text key a screen asked for that
-# has no row in the language in use, naming the key and the route.
+# has no row in the language in use, naming the key and the route, and on any label the engine
+# reports as overflowing its box or overlapping a sibling label, naming the label and the route.
 # With `--check-routes SRC` first, it also fails when a route whose name src/ registers as a
 # plain literal is missing from the routes given (so a new route gets its run here).
 set -u
@@ -40,6 +41,8 @@ run() {
   if [ $rc -ne 0 ]; then echo "$item: exit code $rc" > "$data/$name.fail"; fi
   grep -oE '^\[warning\] text: no [A-Z_]+ row for .*' "$data/$name.log" | sed -E "s/^\[warning\] text: /$item: /" \
     >> "$data/$name.fail"
+  grep -oE '^\[warning\] ui: (label overflows its box|labels overlap): .*' "$data/$name.log" | sed -E "s/^\[warning\] ui: /$item: /" \
+    >> "$data/$name.fail"
   [ -s "$data/$name.fail" ] || rm -f "$data/$name.fail"
 }
 jobs_max=4
@@ -50,7 +53,7 @@ done
 wait
 if compgen -G "$data/*.fail" > /dev/null; then
   cat "$data"/*.fail >&2
-  echo "some screens show text keys with no row" >&2
+  echo "some screens show text keys with no row or labels that do not fit" >&2
   exit 1
 fi
-echo "every text shown on $# routes has its row"
+echo "every text shown on $# routes has its row and fits"

@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "support/LogCapture.h"
 #include "support/battle/ControllerFakes.h"
 
 namespace {
@@ -106,6 +107,26 @@ TEST(ResultScreenShot, TheVictorysLevelUpScreen) {
   for (int i = 0; i < 30 * 2; ++i) s.f.engine.Frame();  // the opening
   EXPECT_EQ(v->i_objLevelUp->i_labelLvData->text(), "10");
   s.Shot("battle_victory_level_up.png");
+}
+
+TEST(ResultScreenShot, TheVictoryPanelHidesTheBattlesOwnWidgets) {
+  Scene s;
+  testsupport::LogCapture log;
+  ASSERT_TRUE(s.hud->i_objBottom->activeInHierarchy());
+  engine::Time::SetTimeScale(1.0f);
+  s.hud->OpenVictoryPopup();
+  for (int i = 0; i < 30; ++i) s.f.engine.Frame();
+  // The hero slots, AUTO and speed, the tokens and the stage title no longer show through.
+  EXPECT_FALSE(s.hud->i_objBottom->activeInHierarchy());
+  EXPECT_TRUE(s.hud->i_objVictoryPopup->gameObject().activeInHierarchy());
+  GameObject* camera = &s.hud->i_objVictoryPopup->gameObject().transform().parent()->gameObject();
+  for (std::size_t i = 0; i < camera->transform().childCount(); ++i) {
+    const GameObject& child = camera->transform().GetChild(i)->gameObject();
+    if (&child == &s.hud->i_objVictoryPopup->gameObject()) continue;
+    EXPECT_FALSE(child.activeSelf()) << child.name() << " shows under the victory panel";
+  }
+  EXPECT_EQ(log.Count("ui: labels overlap"), 0) << log.Text();
+  s.Shot("battle_victory.png");
 }
 
 TEST(ResultScreenShot, TheGameoverScreen) {

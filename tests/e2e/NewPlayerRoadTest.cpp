@@ -88,7 +88,7 @@ TEST_F(NewPlayerRoad, ANewPlayerTapsThroughTheTutorialToTheMapsFirstChapterAndCo
   ASSERT_TRUE(RunUntil([&] { return Shown("The first stage"); })) << Screen();
   ASSERT_TRUE(Tap("Close")) << Screen();
   // The map: chapter 1 is where the player stands, at 0 %, and the chapters after it are locked.
-  ASSERT_TRUE(Tap("NORMAL")) << Screen();
+  ASSERT_TRUE(Tap("Adventure")) << Screen();
   ASSERT_TRUE(RunUntil([&] { return Shown("Chapter 1") && Shown("0%") && !Shown("Chapter 2"); })) << Screen();
   ASSERT_TRUE(Tap("Chapter 1")) << Screen();
   // The chapter's story plays (tapped through) over its stage list.

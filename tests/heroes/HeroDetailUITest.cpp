@@ -22,6 +22,9 @@
 #include "lobby/LobbyHooks.h"
 #include "support/HeadlessClient.h"
 #include "support/LogCapture.h"
+#include "support/SampleTexts.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 
 namespace herotest {
 namespace {
@@ -144,6 +147,24 @@ class HeroDetailUITest : public ::testing::Test {
 };
 
 // --- Openers ---
+
+TEST_F(HeroDetailUITest, TheHeadersCostStandsClearOfTheCloseButtonAndNothingOverflows) {
+  ASSERT_TRUE(testsupport::LoadSampleTexts());
+  testsupport::LogCapture log;
+  Card().ShowStageMode(Hero(1, 101, 10, 12), ownerObj_);
+  Settle();
+  GameObject* cost = Card().button("Cost");
+  GameObject* close = Card().button("Close");
+  ASSERT_NE(cost, nullptr);
+  ASSERT_NE(close, nullptr);
+  auto* label = cost->GetComponent<engine::ui::Label>();
+  EXPECT_EQ(label->shownText(), "12");
+  const engine::render::Rect both =
+      label->TextRect().Intersect(close->GetComponent<engine::ui::Sprite>()->WorldRect());
+  EXPECT_TRUE(both.w <= 0 || both.h <= 0) << "the close button covers the cost";
+  EXPECT_EQ(log.Count("ui: label overflows its box"), 0) << log.Text();
+  EXPECT_EQ(log.Count("ui: labels overlap"), 0) << log.Text();
+}
 
 TEST_F(HeroDetailUITest, ASecondOpeningWhileShownIsIgnoredAndWorksAfterClosing) {
   Card().ShowStageMode(Hero(1, 101, 10), ownerObj_);

@@ -171,7 +171,7 @@ TEST_F(TutorialOverlayTest, ATouchStepSendsItsActionBeforeTheNextStepOrAfterHidi
 }
 
 // Corner marks stay within 355 across and the height bound; labels within 360 (touch) and 350
-// (highlight).
+// (highlight), and under the box when above it they would cover the lobby's header.
 TEST_F(TutorialOverlayTest, ABoxAtTheEdgeKeepsItsMarksAndLabelOnTheCanvas) {
   Ui().Show(20);
   Appear();
@@ -186,7 +186,8 @@ TEST_F(TutorialOverlayTest, ABoxAtTheEdgeKeepsItsMarksAndLabelOnTheCanvas) {
   EXPECT_EQ(end(c[3]).y, 500);
   EXPECT_EQ(c[1]->gameObject().GetComponent<engine::ui::TweenPosition>()->from.x, 755);
   EXPECT_EQ(Ui().touchLabel()->transform().localPosition().x, 360 - 240);
-  EXPECT_EQ(Ui().touchLabel()->transform().localPosition().y, 600 + 100 + 45);
+  // Above the box the caption would leave the canvas over the header: it goes 45 below the box.
+  EXPECT_EQ(Ui().touchLabel()->transform().localPosition().y, 600 - 100 - 45);
   Ui().Show(30);
   Appear();
   client_.Frames(2);

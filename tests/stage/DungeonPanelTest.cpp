@@ -21,6 +21,7 @@
 #include "stage/map/WorldChapterButton.h"
 #include "stage/map/WorldRegion.h"
 #include "support/LogCapture.h"
+#include "support/SampleTexts.h"
 
 using namespace stagetest;
 
@@ -89,6 +90,28 @@ TEST_F(DungeonTest, NodesTakeTheLookOfTheProgressWithTheirGaugeAndRewards) {
     EXPECT_FALSE(n->i_objNormal->activeSelf());
     EXPECT_FLOAT_EQ(n->i_spriteCompleteReward->alpha(), 0.5f);
   }
+}
+
+TEST_F(DungeonTest, ChapterTitlesStandClearOfTheirBossesAndTheModeDoorsFit) {
+  ASSERT_TRUE(testsupport::LoadSampleTexts());
+  testsupport::LogCapture log;
+  DungeonPanel& d = Map();
+  // The current chapter guarded by a boss: its figure stands in the node's middle.
+  WorldChapterButton& node = Node(d, 1, 2);
+  node.SetBoss(1027, 101);
+  node.SetBossCharcater();
+  Seconds(0.2);
+  auto* boss = node.i_objCharacter->GetComponent<engine::figure::Figure>();
+  ASSERT_NE(boss, nullptr);
+  const engine::Vec3 at = boss->transform().position();
+  const float r = boss->radius * boss->transform().lossyScale().x;
+  const engine::render::Rect token{at.x - r, at.y - r, 2 * r, 2 * r};
+  const engine::render::Rect title = node.i_labelChapterName->TextRect();
+  const engine::render::Rect both = token.Intersect(title);
+  EXPECT_TRUE(both.w <= 0 || both.h <= 0) << "the boss covers the title " << node.i_labelChapterName->text();
+  // Neighbouring titles, the badges and the mode doors' captions all fit and stay apart.
+  EXPECT_EQ(log.Count("ui: label overflows its box"), 0) << log.Text();
+  EXPECT_EQ(log.Count("ui: labels overlap"), 0) << log.Text();
 }
 
 TEST_F(DungeonTest, TheGaugeOfAChapterWithoutStagesReadsZero) {

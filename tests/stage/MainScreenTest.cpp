@@ -35,6 +35,8 @@
 #include "net/MemberHandler.h"
 #include "stage/StageSetup.h"
 #include "stage/doors/MainMenuDoors.h"
+#include "support/LogCapture.h"
+#include "support/SampleTexts.h"
 
 using namespace lobbytest;
 
@@ -148,6 +150,36 @@ int ShownMarks(engine::GameObject* row) {
   int n = 0;
   for (engine::GameObject* m : row->transform().children()) n += m->activeSelf() ? 1 : 0;
   return n;
+}
+
+TEST_F(MainScreenTest, DoorsAndSideButtonsShowTheirNamesWholeAtALegibleSize) {
+  ASSERT_TRUE(testsupport::LoadSampleTexts());
+  testsupport::LogCapture log;
+  MainPanel& p = Main();
+  Seconds(0.5);
+  // The doors read their names' texts, not their kinds; the side captions stay legible.
+  std::vector<std::string> names;
+  for (MainMenuBase* door : p.doors())
+    if (auto* name = door->gameObject().transform().Find("Name"))
+      names.push_back(name->gameObject().GetComponent<engine::ui::Label>()->text());
+  EXPECT_NE(std::find(names.begin(), names.end(), "Guild war"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "Memories"), names.end());
+  for (const std::string& n : names) EXPECT_EQ(n.find('_'), std::string::npos) << n;
+  // At the strip's left end the first doors' frames start on the screen.
+  for (MainMenuBase* door : {p.doors()[0], p.doors()[1]}) {
+    engine::GameObject* look = door->i_objOn->activeSelf() ? door->i_objOn : door->i_objOff;
+    const auto* frame = look->transform().Find("Frame")->gameObject().GetComponent<engine::ui::Sprite>();
+    EXPECT_GE(frame->WorldRect().x, -360.5f) << door->gameObject().name();
+  }
+  engine::ui::Label* caption = nullptr;
+  for (engine::ui::Label* l : p.gameObject().GetComponentsInChildren<engine::ui::Label>(true))
+    if (l->gameObject().name() == "Name" && l->transform().parent()->gameObject().name() == "BonusBenefit") caption = l;
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->text(), "Bonus");
+  EXPECT_GE(caption->printedFontSize(), engine::ui::Label::kLegibleFontSize);
+  // Nothing on the screen overflows its box or covers a neighbour's text.
+  EXPECT_EQ(log.Count("ui: label overflows its box"), 0) << log.Text();
+  EXPECT_EQ(log.Count("ui: labels overlap"), 0) << log.Text();
 }
 
 TEST_F(MainScreenTest, StageDoorsReadTheirEntriesAndTables) {

@@ -12,6 +12,7 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
 #include "teams/team/TeamHeroButton.h"
 
 using teamtest::TeamServerTest;
@@ -562,6 +563,24 @@ TEST_F(TeamTest, TheHeroTabSortsByClassRank) {
       if (r.Hero(0)) shown.push_back(r.Hero(0)->nUnitType);
     EXPECT_EQ(shown, o.shown) << o.order;
   }
+}
+
+TEST_F(TeamTest, TheSellButtonStandsBetweenTheHeroGridsWindowAndTheBottomMenu) {
+  for (int id = 1; id <= 9; ++id) Hero(id);
+  TeamPanel& p = Open();
+  ASSERT_TRUE(p.i_objMultiSel->activeInHierarchy());
+  const engine::render::Rect button = p.i_buttonMultiSell->gameObject().GetComponent<engine::ui::Sprite>()->WorldRect();
+  engine::GameObject* cell = p.i_objInvenGrid->ActiveCell(0);
+  ASSERT_NE(cell, nullptr);
+  engine::render::Rect window;
+  ASSERT_TRUE(cell->GetComponentInChildren<engine::ui::Widget>()->ClipRect(window));
+  // "Sell heroes" covers no cell of the grid, and the lobby's bottom menu does not cover it.
+  EXPECT_LE(button.top(), window.y);
+  const engine::ui::Sprite* bar = nullptr;
+  for (engine::ui::Sprite* sprite : engine::GameObject::FindObjectsOfType<engine::ui::Sprite>(false))
+    if (sprite->gameObject().name() == "BottomBar") bar = sprite;
+  ASSERT_NE(bar, nullptr);
+  EXPECT_GE(button.y, bar->WorldRect().top());
 }
 
 }  // namespace

@@ -209,7 +209,8 @@ void CGameUIManager::Build() {
   i_labelGuide->gameObject().SetActive(false);
   i_objSkillTooltip = GameObject::Create("SkillTooltip", root);
   i_objSkillTooltip->transform().SetLocalPosition({0, 380, 0});
-  layerui::MakeSprite("Back", i_objSkillTooltip, {0, 0, 0}, 640, 130, "play_tooltip_bg",
+  // Across the screen: the mode HUDs' team names along the edges stay hidden behind it.
+  layerui::MakeSprite("Back", i_objSkillTooltip, {0, 0, 0}, 704, 130, "play_tooltip_bg",
                       Color(0.05f, 0.07f, 0.12f, 0.85f), 30);
   i_labelSkillTitle = layerui::MakeLabel("Title", i_objSkillTooltip, {0, 36, 0}, 600, 40, 30, 31, Color::White());
   i_labelSkillDesc = layerui::MakeLabel("Desc", i_objSkillTooltip, {0, -20, 0}, 600, 70, 24, 31, text);

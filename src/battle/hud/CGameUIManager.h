@@ -237,6 +237,8 @@ class CGameUIManager : public BattleHudBase, public IBattleHud {
   void HidePanel() override;
   // Marks the screen open (the base's panel state) and starts the unattended press.
   void OpenScreen(const std::string& panel);
+  // Hides the battle's widgets under the HUD camera while a result screen shows.
+  void HidePlayWidgets();
   // The pause of the modes whose battle runs on behind the menu (time scale and status kept);
   // false when refused (a panel open, the tutorial, a held battle, outside GAME and NEXT_WAVE).
   bool OpenPauseKeepingBattle();

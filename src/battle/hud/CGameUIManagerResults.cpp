@@ -55,10 +55,29 @@ void CGameUIManager::BuildResultScreens(GameObject* root) {
 void CGameUIManager::OpenScreen(const std::string& panel) {
   m_listPopups.push_back(panel);
   m_strPanel = panel;
+  if (panel == "OpenVictoryPopup") HidePlayWidgets();
   engine::log::Trace("battle hud", "panel " + panel);
   if (!m_isScripted) return;
   if (panel == "OpenVictoryPopup") StartRoutine(CO_PressVictory());
   else StartRoutine(CO_Press(panel));
+}
+
+void CGameUIManager::HidePlayWidgets() {
+  // A result screen takes the whole screen: the battle's own widgets (slots, AUTO and speed,
+  // tokens, names, timers, gauges) would show through its panel, so they go while it shows. The
+  // screens themselves are the camera's children named as panels and results.
+  auto* cam = gameObject().GetComponentInChildren<engine::ui::UICamera>(false);
+  if (!cam) return;
+  const engine::Transform& root = cam->transform();
+  for (std::size_t i = 0; i < root.childCount(); ++i) {
+    GameObject& child = root.GetChild(i)->gameObject();
+    const std::string& name = child.name();
+    const auto endsWith = [&name](std::string_view end) {
+      return name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+    };
+    if (!child.activeSelf() || endsWith("Popup") || endsWith("Result")) continue;
+    child.SetActive(false);
+  }
 }
 
 engine::Routine CGameUIManager::CO_PressVictory() {

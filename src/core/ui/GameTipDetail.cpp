@@ -22,11 +22,12 @@ void GameTipDetail::Awake() {
     t->SetDepth(11);
     i_textureTips[static_cast<std::size_t>(i)] = t;
   }
-  layerui::MakeButton("GoTeam", &page, {-210, -90, 0}, 190, 70, Localization::Get("GAME_TIP_TEAM"),
+  // Each tip's sentence sits on its button: tall enough for its lines at a legible size.
+  layerui::MakeButton("GoTeam", &page, {-210, -90, 0}, 190, 120, Localization::Get("GAME_TIP_TEAM"),
                       [this] { GoTeamPanel(); });
-  layerui::MakeButton("GoTraining", &page, {0, -90, 0}, 190, 70, Localization::Get("GAME_TIP_TRAINING"),
+  layerui::MakeButton("GoTraining", &page, {0, -90, 0}, 190, 120, Localization::Get("GAME_TIP_TRAINING"),
                       [this] { GoTrainingPanel(); });
-  layerui::MakeButton("GoGacha", &page, {210, -90, 0}, 190, 70, Localization::Get("GAME_TIP_GACHA"),
+  layerui::MakeButton("GoGacha", &page, {210, -90, 0}, 190, 120, Localization::Get("GAME_TIP_GACHA"),
                       [this] { GoGacha(); });
   layerui::MakeButton("Ok", &page, {-135, -330, 0}, 240, 80, Localization::Get("BASIC_OK"), [this] { OnPressOk(); });
   layerui::MakeButton("Cancel", &page, {135, -330, 0}, 240, 80, Localization::Get("BASIC_CANCEL"),

@@ -18,6 +18,7 @@
 #include "engine/render/Art.h"
 #include "engine/render/ParticleRenderer.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LabelFit.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/Widget.h"
 
@@ -159,9 +160,14 @@ void Display::LayOutFrame() {
   // A label lays its text out when drawn, and the resizing overflows take their size there;
   // the widgets around it (anchors, grids, touches) read that size in the frames that follow.
   // The same labels as a drawn frame, in the same order.
-  for (ui::UICamera* cam : ui::UICamera::DrawOrder())
-    for (ui::Widget* w : cam->DrawList())
+  // The fit check reads the laid-out labels: overflowing and overlapping texts are reported.
+  ui::LabelFit::NextFrame();
+  for (ui::UICamera* cam : ui::UICamera::DrawOrder()) {
+    const std::vector<ui::Widget*> list = cam->DrawList();
+    for (ui::Widget* w : list)
       if (auto* label = dynamic_cast<ui::Label*>(w)) label->Layout();
+    ui::LabelFit::Check(list);
+  }
   // Overlays may move their own state along as they draw; with no canvas they draw nothing.
   engine_.RunOverlayPass();
 }
@@ -220,14 +226,17 @@ void Display::Draw(Canvas& canvas) {
   }
   canvas.PopClip();
   // UI cameras by depth; inside each, widgets by panel depth, then widget depth.
+  ui::LabelFit::NextFrame();
   for (ui::UICamera* cam : ui::UICamera::DrawOrder()) {
-    for (ui::Widget* w : cam->DrawList()) {
+    const std::vector<ui::Widget*> list = cam->DrawList();
+    for (ui::Widget* w : list) {
       Rect clip;
       const bool clipped = w->ClipRect(clip);
       if (clipped) canvas.PushClip(clip);
       w->Draw(canvas, w->FinalAlpha());
       if (clipped) canvas.PopClip();
     }
+    ui::LabelFit::Check(list);
     // Figures placed inside a UI (team slots, result popups) draw with their camera.
     for (figure::Figure* f : cam->gameObject().GetComponentsInChildren<figure::Figure>(false)) {
       if (!f->enabled() || f->gameObject().GetComponentInParent<ui::UICamera>() != cam) continue;

@@ -85,41 +85,91 @@ std::vector<Label::Line> Label::Wrap(float size, float maxWidth) const {
   return lines;
 }
 
+namespace {
+float WidestLine(const std::vector<Label::Line>& lines) {
+  float w = 0;
+  for (auto& l : lines) w = std::max(w, l.width);
+  return w;
+}
+}  // namespace
+
 const std::vector<Label::Line>& Label::Layout() {
   if (laidOut_ && *laidOut_ == CurrentKey()) return lines_;
+  ++layoutCount_;
   float size = static_cast<float>(fontSize_);
+  auto heightOf = [&](std::size_t lines, float s) { return lines * (s + spacingY_) - spacingY_; };
+  bool linesLost = false;
   switch (overflow_) {
     case Overflow::ResizeFreely: {
       lines_ = Wrap(size, 0.0f);
-      float w = 0;
-      for (auto& l : lines_) w = std::max(w, l.width);
-      width_ = static_cast<int>(std::ceil(w));
-      height_ = static_cast<int>(std::ceil(lines_.size() * (size + spacingY_) - spacingY_));
+      width_ = static_cast<int>(std::ceil(WidestLine(lines_)));
+      height_ = static_cast<int>(std::ceil(heightOf(lines_.size(), size)));
       break;
     }
     case Overflow::ResizeHeight:
       lines_ = Wrap(size, static_cast<float>(width_));
-      height_ = static_cast<int>(std::ceil(lines_.size() * (size + spacingY_) - spacingY_));
+      height_ = static_cast<int>(std::ceil(heightOf(lines_.size(), size)));
       break;
     case Overflow::ClampContent:
       lines_ = Wrap(size, static_cast<float>(width_));
-      while (lines_.size() > 1 && lines_.size() * (size + spacingY_) - spacingY_ > height_ + 0.5f) lines_.pop_back();
-      break;
-    case Overflow::ShrinkContent:
-      for (;;) {
-        lines_ = Wrap(size, static_cast<float>(width_));
-        const float h = lines_.size() * (size + spacingY_) - spacingY_;
-        float w = 0;
-        for (auto& l : lines_) w = std::max(w, l.width);
-        if ((h <= height_ + 0.5f && w <= width_ + 0.5f) || size <= 4.0f) break;
-        size -= 1.0f;
+      while (lines_.size() > 1 && heightOf(lines_.size(), size) > height_ + 0.5f) {
+        lines_.pop_back();
+        linesLost = true;
       }
       break;
+    case Overflow::ShrinkContent: {
+      // Smaller and smaller until the wrapped text fits, but never below the legible size.
+      const float smallest = static_cast<float>(std::min(fontSize_, kLegibleFontSize));
+      auto fits = [&] {
+        return heightOf(lines_.size(), size) <= height_ + 0.5f && WidestLine(lines_) <= width_ + 0.5f &&
+               (maxLines_ <= 0 || static_cast<int>(lines_.size()) <= maxLines_);
+      };
+      for (;;) {
+        lines_ = Wrap(size, static_cast<float>(width_));
+        if (fits() || size <= smallest) break;
+        size -= 1.0f;
+      }
+      if (!fits()) {
+        // The box grows into the room its screen allows: wider first (one line needs no
+        // height), then taller for the wrapped lines.
+        if (growWidth_ > width_) {
+          const float oneLine = WidestLine(Wrap(size, 0.0f));
+          width_ = std::min(growWidth_, std::max(width_, static_cast<int>(std::ceil(oneLine))));
+          lines_ = Wrap(size, static_cast<float>(width_));
+        }
+        std::size_t shown = lines_.size();
+        if (maxLines_ > 0) shown = std::min(shown, static_cast<std::size_t>(maxLines_));
+        if (growHeight_ > height_)
+          height_ = std::min(growHeight_, std::max(height_, static_cast<int>(std::ceil(heightOf(shown, size)))));
+      }
+      break;
+    }
   }
-  if (maxLines_ > 0 && static_cast<int>(lines_.size()) > maxLines_) lines_.resize(static_cast<std::size_t>(maxLines_));
+  if (maxLines_ > 0 && static_cast<int>(lines_.size()) > maxLines_) {
+    lines_.resize(static_cast<std::size_t>(maxLines_));
+    linesLost = true;
+  }
   printedSize_ = static_cast<int>(size);
+  overflows_ = linesLost || WidestLine(lines_) > width_ + 0.5f || heightOf(lines_.size(), size) > height_ + 0.5f;
   laidOut_ = CurrentKey();
   return lines_;
+}
+
+render::Rect Label::TextRect() {
+  Layout();
+  const render::Rect r = WorldRect();
+  const Vec3 scale = transform().lossyScale();
+  const float lineH = (static_cast<float>(printedSize_) + spacingY_) * std::fabs(scale.y);
+  const float total = lines_.size() * lineH - spacingY_ * std::fabs(scale.y);
+  const float w = WidestLine(lines_) * std::fabs(scale.x);
+  const Vec2 po = PivotOffset(pivot_);
+  float top = r.top();
+  if (po.y == 0.5f) top = r.y + r.h * 0.5f + total * 0.5f;
+  else if (po.y == 0.0f) top = r.y + total;
+  float x = r.x;
+  if (align_ == TextAlign::Center) x = r.x + (r.w - w) * 0.5f;
+  else if (align_ == TextAlign::Right) x = r.right() - w;
+  return {x, top - total, w, total};
 }
 
 Vec2 Label::printedSize() {

@@ -1,7 +1,9 @@
 // A text widget: UTF-8 text in a font size, aligned left, centre or right, with line spacing
 // and an overflow rule (shrink to fit, clamp, resize freely, resize height). Colour marks
 // "[rrggbb]...[-]" are read when encoding is on; a player's own text is shown with
-// SetPlayerText, which switches encoding off so the marks appear as typed.
+// SetPlayerText, which switches encoding off so the marks appear as typed. Shrinking stops at
+// the legible size; text that still does not fit wraps, grows the box into the room its screen
+// gives (SetGrowLimit), or is reported by LabelFit.
 #pragma once
 
 #include <optional>
@@ -36,6 +38,33 @@ class Label : public Widget {
   int maxLineCount() const { return maxLines_; }
   void SetMaxLineCount(int n) { maxLines_ = n; }
 
+  // The smallest size shrinking goes to, in design units (a label designed smaller keeps its
+  // size and does not shrink).
+  static constexpr int kLegibleFontSize = 18;
+  // The largest box a shrinking label may grow to when its text does not fit at the legible
+  // size (0: that side does not grow). The box grows around its pivot.
+  void SetGrowLimit(int maxWidth, int maxHeight) {
+    growWidth_ = maxWidth;
+    growHeight_ = maxHeight;
+  }
+  // Whether the laid-out text is wider or taller than its box, or lost lines to it.
+  bool overflowsBox() {
+    Layout();
+    return overflows_;
+  }
+  // Where the laid-out text is drawn, in screen units.
+  render::Rect TextRect();
+  // Counts the layouts made: it changes when the text, size or box changed.
+  unsigned layoutCount() const { return layoutCount_; }
+
+  // What the fit check (LabelFit) last saw of this label and which faults it reported.
+  struct FitState {
+    unsigned layouts = ~0u, pass = 0, reported = 0;
+    Vec3 position, parentPosition;
+    bool pending = false;
+  };
+  FitState fit;
+
   struct Line {
     std::vector<TextRun> runs;
     float width = 0.0f;
@@ -66,17 +95,21 @@ class Label : public Widget {
   int maxLines_ = 0;
   std::vector<Line> lines_;
   int printedSize_ = 20;
+  int growWidth_ = 0, growHeight_ = 0;
+  bool overflows_ = false;
+  unsigned layoutCount_ = 0;
   // What the last layout was made from; an unchanged label is not laid out again.
   struct LayoutKey {
     std::string text;
-    int fontSize, width, height, spacingY, maxLines;
+    int fontSize, width, height, spacingY, maxLines, growWidth, growHeight;
     Overflow overflow;
     bool encoding;
     Color color;
     bool operator==(const LayoutKey&) const = default;
   };
   LayoutKey CurrentKey() const {
-    return {text_, fontSize_, width_, height_, spacingY_, maxLines_, overflow_, encoding_, color_};
+    return {text_,     fontSize_,  width_,     height_,   spacingY_, maxLines_,
+            growWidth_, growHeight_, overflow_, encoding_, color_};
   }
   std::optional<LayoutKey> laidOut_;
 };

@@ -118,7 +118,7 @@ GameObject* HeroDetailUI::MakeLayout() {
   // Header: frame, name, element, class, stars, level and cost.
   i_spriteTessar = layerui::MakeSprite("Tessar", body, {-250, 500, 0}, 110, 110, "tessar_frame_a_04",
                                        Color{0.55f, 0.45f, 0.2f, 1}, 3);
-  i_labelName = Text("Name", body, {20, 540, 0}, 420, 30);
+  i_labelName = Text("Name", body, {-20, 540, 0}, 340, 30);
   i_spritePropertyBG = layerui::MakeSprite("PropertyBG", body, {-250, 500, 0}, 90, 90, "tessar_bg_a_00",
                                            Color{0.3f, 0.3f, 0.3f, 1}, 4);
   i_spriteGuideProperty = layerui::MakeSprite("PropertyRing", body, {-250, 500, 0}, 96, 96, "tessar_ring_00",
@@ -140,7 +140,8 @@ GameObject* HeroDetailUI::MakeLayout() {
                                                  "tessar_icon_star2", Color{1, 0.85f, 0.2f, 1}, 6));
   i_labelLv = Text("Level", body, {140, 450, 0}, 120, 22);
   i_labelMaxLv = Text("MaxLevel", body, {230, 450, 0}, 80, 20);
-  i_labelCost = Text("Cost", body, {260, 540, 0}, 80, 24);
+  // Left of the close button in the corner, which would cover it.
+  i_labelCost = Text("Cost", body, {200, 540, 0}, 90, 24);
   i_objHelperName = Group("HelperName", body, {0, 410, 0});
   i_labelHelperName = Text("Label", i_objHelperName, {0, 0, 0}, 400, 20);
 
@@ -216,11 +217,14 @@ GameObject* HeroDetailUI::MakeLayout() {
   i_labelSkillTitle = Text("SkillTitle", f, {-60, -30, 0}, 480, 22);
   i_labelSkillCoolTime = Text("SkillCoolTime", f, {200, -30, 0}, 80, 20);
   i_labelSkillMana = Text("SkillMana", f, {270, -30, 0}, 60, 20);
+  // A long skill text takes a second line in the room above the next title.
   i_labelSkillDesc = Text("SkillDesc", f, {0, -70, 0}, 600, 18);
+  i_labelSkillDesc->SetGrowLimit(0, 44);
   i_objNoBlizt = Group("NoBlizt", f, {260, -70, 0});
   i_objAccuracy = Group("Accuracy", f, {260, -100, 0});
   i_labelLeaderSkillTitle = Text("LeaderSkillTitle", f, {0, -130, 0}, 600, 22);
   i_labelLeaderSkillDesc = Text("LeaderSkillDesc", f, {0, -170, 0}, 600, 18);
+  i_labelLeaderSkillDesc->SetGrowLimit(0, 44);
   // The four option slots themselves are the option-slot part's, built into this deck.
   i_objOptionDeck = Group("OptionDeck", f, {0, -245, 0});
   layerui::MakeButton("OptionSort", i_objOptionDeck, {0, -76, 0}, 120, 36, Localization::Get("HERO_DETAIL_SORT"),
@@ -260,10 +264,12 @@ GameObject* HeroDetailUI::MakeLayout() {
   i_labelRewardSkillCoolTime = Text("SkillCoolTime", c, {200, 50, 0}, 80, 20);
   i_labelRewardSkillMana = Text("SkillMana", c, {270, 50, 0}, 60, 20);
   i_labelRewardSkillDesc = Text("SkillDesc", c, {0, 10, 0}, 600, 18);
+  i_labelRewardSkillDesc->SetGrowLimit(0, 44);
   i_objRewardNoBlizt = Group("NoBlizt", c, {260, 10, 0});
   i_objRewardAccuracy = Group("Accuracy", c, {260, -20, 0});
   i_labelRewardLeaderSkillTitle = Text("LeaderSkillTitle", c, {0, -40, 0}, 600, 22);
   i_labelRewardLeaderSkillDesc = Text("LeaderSkillDesc", c, {0, -70, 0}, 600, 18);
+  i_labelRewardLeaderSkillDesc->SetGrowLimit(0, 44);
   for (int i = 0; i < kGetInfoLines; ++i) {
     i_objGetInfo[i] = Group("GetInfo", c, {0, -110.0f - 30.0f * static_cast<float>(i), 0});
     i_labelGetInfo[i] = Text("Label", i_objGetInfo[i], {0, 0, 0}, 600, 18);

@@ -70,7 +70,8 @@ void HeroThumbScript::BuildCell(const Parts& parts) {
     i_objRent->SetActive(false);
   }
   if (parts.ace) {
-    auto* ace = layerui::MakeLabel("Ace", root, {-h + 20, h - 10, 0}, 44, 22, 16, kMarkDepth,
+    // Above the cell, clear of the rental mark along its top edge.
+    auto* ace = layerui::MakeLabel("Ace", root, {0, h + 12, 0}, 52, 22, 16, kMarkDepth,
                                    Color::FromBytes(0xff, 0xd8, 0x6b));
     ace->SetText("MVP");
     i_objAce = &ace->gameObject();

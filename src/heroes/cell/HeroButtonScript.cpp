@@ -152,7 +152,8 @@ GameObject* HeroButtonScript::MakeCell(GameObject& parent) {
                        ->gameObject();
   c->i_spriteCombine = MakeSprite("Combine", root, {0, 10, 0}, 100, 100, "", Color::White(), 2);
   c->i_objCombine = &c->i_spriteCombine->gameObject();
-  c->i_labelCombine = MakeLabel("Label", c->i_objCombine.Get(), {0, -60, 0}, 112, 22, 16, 3);
+  // Two lines under the picture when the name is long.
+  c->i_labelCombine = MakeLabel("Label", c->i_objCombine.Get(), {0, -56, 0}, 116, 36, 16, 3);
   c->i_spriteDim = MakeSprite("Dim", root, {0, 0, 0}, 116, 146, "team_dim", Color{0, 0, 0, 0}, 11);
   // A fresh cell shows nothing but its background.
   hp->SetActive(false);

@@ -73,7 +73,8 @@ void HeroSkinButton::Build() {
   i_labelDefense = layerui::MakeLabel("Defense", i_objStat, {60, -11, 0}, 300, 18, 15, 4);
   i_labelHP = layerui::MakeLabel("HP", i_objStat, {60, -29, 0}, 300, 18, 15, 4);
   i_objUnique = GameObject::Create("Unique", self);
-  i_labelUnique = layerui::MakeLabel("UniqueText", i_objUnique, {60, -11, 0}, 300, 40, 15, 4);
+  // The unique line ends where the status on the right begins.
+  i_labelUnique = layerui::MakeLabel("UniqueText", i_objUnique, {30, -11, 0}, 240, 40, 15, 4);
   i_objStatus = GameObject::Create("Status", self);
   i_labelStatus = layerui::MakeLabel("StatusText", i_objStatus, {220, -30, 0}, 120, 22, 16, 4);
 }

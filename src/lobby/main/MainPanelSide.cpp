@@ -83,29 +83,30 @@ void MainPanel::MakeSideButtons(GameObject& content) {
   struct Side {
     SideButton MainPanel::*field;
     const char* name;
+    const char* caption;  // localisation key of the caption under the icon
     const char* tap;
     bool hasMark;
   };
-  const Side sides[] = {{&MainPanel::i_objQuest, "Quest", "OnClickQuest", true},
-                        {&MainPanel::i_objNotice, "Notice", "OnClickNoticeButton", true},
-                        {&MainPanel::i_objChat, "Chat", "OnClickChat", true},
-                        {&MainPanel::i_objMentor, "Mentor", "OnClickMentor", true},
-                        {&MainPanel::i_objShop, "Shop", "OnClickEventShop", true},
-                        {&MainPanel::i_objLvEventReward, "LvEvent", "OnClickLvEventReward", true},
-                        {&MainPanel::i_objGoldBoxEventReward, "GoldBox", "OnClickGoldBoxEventReward", true},
-                        {&MainPanel::i_objStampNEventReward, "Stamp", "OnClickStampNEventReward", true},
-                        {&MainPanel::i_objBeginner, "Beginner", "OnClickBeginnerEvent", true},
-                        {&MainPanel::i_objRent, "Rent", "OnClickRentEventReward", true},
-                        {&MainPanel::i_objRecommendItem, "Recommend", "OnClickRecommendItem", true},
-                        {&MainPanel::i_objEventArena, "EventArena", "OnClickEventArena", false},
-                        {&MainPanel::i_objNewbieShop, "NewbieShop", "OnClickNewbie", false},
-                        {&MainPanel::i_objGoblinShop, "GoblinShop", "OnClickGoblinShop", true},
-                        {&MainPanel::i_objFirstGem, "FirstGem", "OnClickFirst", true},
-                        {&MainPanel::i_objLVRank, "LVRank", "OnClickLVRank", true},
-                        {&MainPanel::i_objGemCharger, "GemCharger", "OnClickGemCharger", false},
-                        {&MainPanel::i_objAlbaReward, "AlbaReward", "OnClickAd", false}};
+  const Side sides[] = {{&MainPanel::i_objQuest, "Quest", "MAIN_SIDE_QUEST", "OnClickQuest", true},
+                        {&MainPanel::i_objNotice, "Notice", "MAIN_SIDE_NOTICE", "OnClickNoticeButton", true},
+                        {&MainPanel::i_objChat, "Chat", "MAIN_SIDE_CHAT", "OnClickChat", true},
+                        {&MainPanel::i_objMentor, "Mentor", "MAIN_SIDE_MENTOR", "OnClickMentor", true},
+                        {&MainPanel::i_objShop, "Shop", "MAIN_SIDE_SHOP", "OnClickEventShop", true},
+                        {&MainPanel::i_objLvEventReward, "LvEvent", "MAIN_SIDE_LV_EVENT", "OnClickLvEventReward", true},
+                        {&MainPanel::i_objGoldBoxEventReward, "GoldBox", "MAIN_SIDE_GOLD_BOX", "OnClickGoldBoxEventReward", true},
+                        {&MainPanel::i_objStampNEventReward, "Stamp", "MAIN_SIDE_STAMP", "OnClickStampNEventReward", true},
+                        {&MainPanel::i_objBeginner, "Beginner", "MAIN_SIDE_BEGINNER", "OnClickBeginnerEvent", true},
+                        {&MainPanel::i_objRent, "Rent", "MAIN_SIDE_RENT", "OnClickRentEventReward", true},
+                        {&MainPanel::i_objRecommendItem, "Recommend", "MAIN_SIDE_RECOMMEND", "OnClickRecommendItem", true},
+                        {&MainPanel::i_objEventArena, "EventArena", "MAIN_SIDE_EVENT_ARENA", "OnClickEventArena", false},
+                        {&MainPanel::i_objNewbieShop, "NewbieShop", "MAIN_SIDE_NEWBIE_SHOP", "OnClickNewbie", false},
+                        {&MainPanel::i_objGoblinShop, "GoblinShop", "MAIN_SIDE_GOBLIN_SHOP", "OnClickGoblinShop", true},
+                        {&MainPanel::i_objFirstGem, "FirstGem", "MAIN_SIDE_FIRST_GEM", "OnClickFirst", true},
+                        {&MainPanel::i_objLVRank, "LVRank", "MAIN_SIDE_LV_RANK", "OnClickLVRank", true},
+                        {&MainPanel::i_objGemCharger, "GemCharger", "MAIN_SIDE_GEM_CHARGER", "OnClickGemCharger", false},
+                        {&MainPanel::i_objAlbaReward, "AlbaReward", "MAIN_SIDE_AD_REWARD", "OnClickAd", false}};
   GameObject* self = &gameObject();
-  const auto makeButton = [&](const char* name, const char* tap) {
+  const auto makeButton = [&](const char* name, const char* caption, const char* tap) {
     GameObject* button = GameObject::Create(name, column);
     // The first child carries the bounce.
     // Each button shows its own icon, named after the button ("main_side_quest").
@@ -123,10 +124,12 @@ void MainPanel::MakeSideButtons(GameObject& content) {
     bounce->duration = 0.4f;
     bounce->style = TweenStyle::PingPong;
     bounce->SetEnabled(false);
-    layerui::MakeLabel("Name", button, {0, -42, 0}, 86, 18, 13, 41)->SetText(name);
+    // One line under the icon as wide as the cell, at the smallest legible size.
+    layerui::MakeLabel("Name", button, {0, -42, 0}, 86, 22, engine::ui::Label::kLegibleFontSize, 41)
+        ->SetText(Localization::Get(caption));
     return std::tuple{button, icon, face};
   };
-  const auto [benefit, benefitIcon, benefitFace] = makeButton("BonusBenefit", "OnClickBonusBenefit");
+  const auto [benefit, benefitIcon, benefitFace] = makeButton("BonusBenefit", "MAIN_SIDE_BONUS_BENEFIT", "OnClickBonusBenefit");
   (void)benefitIcon;
   (void)benefitFace;
   bonusBenefit = benefit->AddComponent<tavrik::AppealWidget>();
@@ -138,7 +141,7 @@ void MainPanel::MakeSideButtons(GameObject& content) {
   bonusBenefit->appealObject = Ref<GameObject>(appeal);
   for (const Side& side : sides) {
     SideButton& b = this->*side.field;
-    auto [button, icon, face] = makeButton(side.name, side.tap);
+    auto [button, icon, face] = makeButton(side.name, side.caption, side.tap);
     b.button = button;
     if (side.field == &MainPanel::i_objShop) i_spriteShopIcon = icon;
     // The tutorial's touch steps on the quest button put their box on its icon and caption.

@@ -510,10 +510,14 @@ void TutorialUI::Update() {
 void TutorialUI::PlaceLabel(Label* label, int edge) {
   if (!label->gameObject().activeInHierarchy()) return;
   float x = static_cast<float>(m_nBox[0]);
-  const float y = static_cast<float>(m_nBox[1]) + m_nBox[3] * 0.5f + 45.0f;
   const Sprite* bg = label->gameObject().transform().childCount() > 0
                          ? label->gameObject().transform().GetChild(0)->gameObject().GetComponent<Sprite>()
                          : nullptr;
+  // Above the box; when that would cover the lobby's header (or leave the screen), below it.
+  constexpr float kHeaderBottom = 455.0f;
+  const float halfHeight = (bg ? bg->height() : label->height()) * 0.5f;
+  float y = static_cast<float>(m_nBox[1]) + m_nBox[3] * 0.5f + 45.0f;
+  if (y + halfHeight > kHeaderBottom) y = static_cast<float>(m_nBox[1]) - m_nBox[3] * 0.5f - 45.0f;
   const float s = (bg ? bg->width() : label->width()) * 0.5f;
   if (x + s > kCanvasHalfWidth) x = edge - s;
   else if (x - s < -kCanvasHalfWidth) x = s - edge;

@@ -754,13 +754,12 @@ const DoorLook kDoors[] = {
     {StageType::LOST, "MAIN_MODE_LOST", 0, Color::FromBytes(0x5a, 0x5a, 0x5a)},
 };
 
-std::string Caption(const DoorLook& look) {
-  return Localization::Exists(look.caption) ? Localization::Get(look.caption) : std::string(EnumName(look.type));
-}
+std::string Caption(const DoorLook& look) { return Localization::Get(look.caption); }
 
 GameObject* MakeDoorObject(GameObject& strip, std::size_t slot, const DoorLook& look) {
-  // Two rows along the strip.
-  const float x = -690.0f + static_cast<float>(slot / 2) * 200.0f;
+  // Two rows along the strip; at the strip's left end the first column's frames (180 wide)
+  // start at the screen's left edge.
+  const float x = -680.0f + static_cast<float>(slot / 2) * 200.0f;
   const float y = slot % 2 == 0 ? 150.0f : -160.0f;
   GameObject* o = GameObject::Create(std::string("Door") + std::string(EnumName(look.type)), &strip);
   o->transform().SetLocalPosition({x, y, 0});
@@ -794,7 +793,8 @@ Door* FillLooks(GameObject* o, const DoorLook& look) {
   layerui::MakeSprite("Ready", door->i_objActive, {80, 135, 0}, 24, 24, "main_mode_ready",
                       Color::FromBytes(0xff, 0xd8, 0x40), 35);
   door->i_objActive->SetActive(false);
-  layerui::MakeLabel("Name", o, {0, 120, 0}, 200, 40, 26, 34)->SetText(Caption(look));
+  // The name stays inside the door's frame (180 wide).
+  layerui::MakeLabel("Name", o, {0, 120, 0}, 170, 40, 26, 34)->SetText(Caption(look));
   return door;
 }
 

@@ -96,7 +96,10 @@ void StageInfoHeroButton::SetHeroInfo(const HeroInfo& hero, bool) {
   m_nRenderQueue = kBaseRenderQueue - m_nPositionId;
   m_isGrey = false;
   if (i_hero) i_hero->SetSpriteName(std::to_string(hero.nHeroId));
-  if (i_figure) herofigure::Setup(*i_figure, hero, {.skin = "normal", .renderQueue = m_nRenderQueue});
+  if (i_figure) {
+    herofigure::Setup(*i_figure, hero, {.skin = "normal", .renderQueue = m_nRenderQueue});
+    i_figure->rarity = 0;  // the slot's own star row shows the stars
+  }
   if (i_labelName) i_labelName->SetText(hero.strName);
   if (i_labelHeroLv)
     i_labelHeroLv->SetText(Format("{0}.{1}", Localization::Get("BASIC_LV"),

@@ -237,6 +237,7 @@ GameObject* StageInfoPanel::MakeLayout() {
                                         Color::FromBytes(0x80, 0xff, 0x80))
                          ->gameObject();
   i_objHelperBuff->GetComponent<Label>()->SetText("HELPER");
+  i_objHelperBuff->SetActive(false);  // no helper chosen yet: "NO HELPER" shows in its place
   i_objHelperEmpty = &layerui::MakeLabel("Empty", i_objHelperList, {-220, 40, 0}, 200, 26, 16, 14,
                                          Color::FromBytes(0xa0, 0xa0, 0xa0))
                           ->gameObject();

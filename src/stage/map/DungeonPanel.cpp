@@ -136,15 +136,20 @@ GameObject* DungeonPanel::Make(GameObject& parent) {
       {Door::STORY, "MODE_STORY"},        {Door::PVP, "MODE_PVP"},     {Door::SPECIAL, "MODE_SPECIAL"},
       {Door::INFINITY_, "MODE_INFINITY"}, {Door::ARENA, "MODE_ARENA"}, {Door::GUILD_WAR, "MODE_GUILD_WAR"},
       {Door::MAZE, "MODE_MAZE"},          {Door::LOST, "MODE_LOST"},   {Door::AWAR, "MODE_AWAR"}};
+  // Nine doors across the screen with a small gap; each caption takes its door's whole width so
+  // the longest names stay at a legible size.
   for (std::size_t i = 0; i < std::size(kDoors); ++i) {
     const Door door = kDoors[i].door;
-    const float x = -300.0f + 75.0f * static_cast<float>(i);
+    const float x = -312.0f + 78.0f * static_cast<float>(i);
+    Label* caption = nullptr;
     layerui::MakeButton(
-        kDoors[i].caption, panel, {x, -420, 0}, 70, 70, Localization::Get(kDoors[i].caption),
+        kDoors[i].caption, panel, {x, -420, 0}, 76, 70, Localization::Get(kDoors[i].caption),
         [self, door] {
           if (DungeonPanel* d = self.Get()) d->OnClickDoor(door);
         },
-        nullptr, 14);
+        &caption, 14);
+    caption->SetSize(74, 54);
+    caption->SetFontSize(24);
   }
   p->i_objQuest = &layerui::MakeButton("Quest", panel, {-250, 335, 0}, 120, 40, Localization::Get("QUEST"),
                                        call(&DungeonPanel::OnClickQuest), nullptr, 14)

@@ -69,9 +69,9 @@ WorldChapterButton* WorldChapterButton::Make(GameObject& page, int normalChapter
     dot->i_objNew->SetActive(false);
     n->i_objDot.push_back(dot);
   }
-  // A tap names the node's chapter to the map.
+  // A tap on the node or its title above it names the node's chapter to the map.
   Button* tap = layerui::MakeButton(
-      "Tap", node, {0, 0, 0}, 120, 120, "",
+      "Tap", node, {0, 25, 0}, 120, 170, "",
       [normalChapterId] {
         if (CLobbyUIManager* m = CLobbyUIManager::Find())
           if (GameObject* map = m->Panel(LobbyMenu::DUNGEON))
@@ -83,7 +83,9 @@ WorldChapterButton* WorldChapterButton::Make(GameObject& page, int normalChapter
   n->i_objNormal = &layerui::MakeSprite("Normal", node, {0, 0, 0}, 110, 110, "08_map_node_open",
                                         Color::FromBytes(0x50, 0x90, 0x60), 14)
                         ->gameObject();
-  n->i_labelChapterName = layerui::MakeLabel("Name", n->i_objNormal, {0, 30, 0}, 140, 28, 20, 16);
+  // The title sits over the node, clear of the boss figure that stands in its middle and as
+  // wide as the nodes' spacing, so neighbouring titles never meet.
+  n->i_labelChapterName = layerui::MakeLabel("Name", n->i_objNormal, {0, 70, 0}, 116, 28, 20, 16);
   n->i_sliderGage = layerui::MakeSprite("Gage", n->i_objNormal, {0, -30, 0}, 90, 12, "08_map_gage",
                                         Color::FromBytes(0x60, 0xe0, 0x60), 16);
   n->i_sliderGage->SetType(SpriteType::Filled);
@@ -101,13 +103,13 @@ WorldChapterButton* WorldChapterButton::Make(GameObject& page, int normalChapter
   n->i_objLock = &layerui::MakeSprite("Lock", node, {0, 0, 0}, 110, 110, "08_map_node_lock",
                                       Color::FromBytes(0x50, 0x50, 0x58), 14)
                       ->gameObject();
-  layerui::MakeLabel("Number", n->i_objLock, {0, 30, 0}, 100, 28, 20, 16, Color{0.7f, 0.7f, 0.7f, 1})
+  layerui::MakeLabel("Number", n->i_objLock, {0, 70, 0}, 100, 28, 20, 16, Color{0.7f, 0.7f, 0.7f, 1})
       ->SetText(std::to_string(normalChapterId % 100));
   GameObject* piece = GameObject::Create("PieceInfo", node);
   n->i_infoIcon = piece->AddComponent<ChapterPieceInfo>();
   n->i_infoIcon->i_spritePieceIcon = layerui::MakeSprite("Icon", piece, {-40, -52, 0}, 40, 40, "hero_thumb",
                                                          Color::White(), 18);
-  n->i_spriteBonus = layerui::MakeSprite("Bonus", node, {-46, 50, 0}, 50, 30, "08_map_event_exp",
+  n->i_spriteBonus = layerui::MakeSprite("Bonus", node, {-58, 36, 0}, 50, 30, "08_map_event_exp",
                                          Color::FromBytes(0xff, 0x90, 0x30), 19);
   n->i_labelBonus = layerui::MakeLabel("Text", &n->i_spriteBonus->gameObject(), {0, 0, 0}, 50, 24, 16, 20);
   n->i_objPieceBonus = GameObject::Create("PieceBonus", node);

@@ -89,6 +89,7 @@ void TeamHeroButton::SetHeroInfo(const HeroInfo& hero) {
   if (row && *row) {
     i_hero->gameObject().SetActive(true);
     herofigure::Setup(*i_hero, hero, {.renderQueue = 5060 - m_nPositionId, .outlineWidth = 0.001f});
+    i_hero->rarity = 0;  // the slot's own star row under the level shows the stars
   } else {
     i_hero->gameObject().SetActive(false);
   }

@@ -222,7 +222,7 @@ GameObject* TeamPanel::Make(GameObject& parent) {
   p->i_buttonSort = layerui::MakeButton("Sort", panel, {230, -35, 0}, 200, 44, "", call(&TeamPanel::OnClickSortPopup),
                                         &p->i_labelSortValue, 14);
   p->i_objInvenGrid = UIReuseableGrid::MakeInScrollView(*panel, "InvenScroll", "InvenGrid",
-                                                        {{0, -285, 0}, 700, 380, 4, {-280, 190 - 80, 0}, 5, 140, 160});
+                                                        {{0, -273, 0}, 700, 356, 4, {-280, 178 - 80, 0}, 5, 140, 160});
   p->noWeaponObject = GameObject::Create("NoWeapon", panel);
   p->noWeaponObject->transform().SetLocalPosition({0, -250, 0});
   p->i_labelNoWeapon = layerui::MakeLabel("Label", p->noWeaponObject, {0, 0, 0}, 600, 40, 24, 14);
@@ -231,7 +231,8 @@ GameObject* TeamPanel::Make(GameObject& parent) {
                            ->gameObject();
   p->i_objBottomDim->AddComponent<Button>()->AddOnClick(panel, "OnClickDim");
   p->i_objMultiSel = GameObject::Create("MultiSel", panel);
-  p->i_objMultiSel->transform().SetLocalPosition({240, -505, 0});
+  // Under the grid's window and above the lobby's bottom menu.
+  p->i_objMultiSel->transform().SetLocalPosition({240, -482, 0});
   p->i_buttonMultiSell = layerui::MakeButton("MultiSell", p->i_objMultiSel, {0, 0, 0}, 200, 50, "",
                                              call(&TeamPanel::OnClickMultiSellMode), &p->i_labelSell, 19);
   // The multi-sell mode of the inventory: its stand-in object until that mode is built.

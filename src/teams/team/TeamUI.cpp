@@ -111,9 +111,9 @@ void TeamUI::Awake() {
     i_spriteTeamIcons.push_back(layerui::MakeSprite("Dot", i_objAWarMode,
                                                     {-26.0f + 26.0f * static_cast<float>(k), -85, 0}, 16, 16,
                                                     "00_indi_point_a", Color::White(), 5));
-  i_objLeftArrow = layerui::MakeButton("Left", i_objAWarMode, {-318, 20, 0}, 30, 80, "<",
+  i_objLeftArrow = layerui::MakeButton("Left", i_objAWarMode, {-314, 20, 0}, 40, 80, "<",
                                        call(&TeamUI::OnClickAwarLeft), nullptr, 6);
-  i_objRightArrow = layerui::MakeButton("Right", i_objAWarMode, {318, 20, 0}, 30, 80, ">",
+  i_objRightArrow = layerui::MakeButton("Right", i_objAWarMode, {314, 20, 0}, 40, 80, ">",
                                         call(&TeamUI::OnClickAwarRight), nullptr, 6);
   i_spriteServer = layerui::MakeSprite("Server", root, {260, 300, 0}, 40, 40, "", Color::White(), 5);
   i_objButtons = GameObject::Create("Buttons", root);

@@ -1,0 +1,155 @@
+#include "engine/ui/LabelFit.h"
+
+#include <algorithm>
+#include <set>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/application/Log.h"
+#include "engine/ui/ColorMarks.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine::ui::LabelFit {
+namespace {
+unsigned g_pass = 1;
+
+const GameObject* ParentOf(const GameObject* o) {
+  const Transform* p = o ? o->transform().parent() : nullptr;
+  return p ? &p->gameObject() : nullptr;
+}
+
+std::string Quoted(const Label& l) {
+  std::string s = l.supportEncoding() ? ColorMarks::Strip(l.text()) : l.text();
+  std::replace(s.begin(), s.end(), '\n', ' ');
+  return "\"" + s + "\"";
+}
+
+bool Shown(Label& l) {
+  if (l.text().empty() || l.FinalAlpha() <= 0.01f) return false;
+  render::Rect clip;
+  if (l.ClipRect(clip)) {
+    const render::Rect t = l.TextRect().Intersect(clip);
+    if (t.w <= 0.0f || t.h <= 0.0f) return false;
+  }
+  return true;
+}
+
+render::Rect VisibleText(Label& l) {
+  render::Rect t = l.TextRect();
+  render::Rect clip;
+  if (l.ClipRect(clip)) t = t.Intersect(clip);
+  return t;
+}
+bool Inside(const render::Rect& outer, const render::Rect& inner) {
+  return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.right() <= outer.right() + 0.5f &&
+         inner.top() <= outer.top() + 0.5f;
+}
+
+// Whether the label drawn first is hidden behind a backdrop of the one drawn later: a nearly
+// opaque sprite of the later label's parent, drawn between the two, under the whole first text
+// (a tooltip over the HUD's names).
+bool Covered(const std::vector<Widget*>& drawList, std::size_t first, std::size_t later, Label& under,
+             const Label& over) {
+  const GameObject* parent = ParentOf(&over.gameObject());
+  const render::Rect text = VisibleText(under);
+  for (std::size_t k = first + 1; k < later; ++k) {
+    auto* s = dynamic_cast<Sprite*>(drawList[k]);
+    if (!s || ParentOf(&s->gameObject()) != parent) continue;
+    if (s->FinalAlpha() >= 0.8f && Inside(s->WorldRect(), text)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+void NextFrame() { ++g_pass; }
+
+std::string PathOf(const GameObject& o) {
+  std::vector<const GameObject*> chain;
+  for (const GameObject* p = &o; p; p = ParentOf(p)) chain.push_back(p);
+  std::string path;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    if (!path.empty()) path += '/';
+    path += (*it)->name();
+  }
+  return path;
+}
+
+bool AreSiblings(const Label& a, const Label& b) {
+  const GameObject* pa = ParentOf(&a.gameObject());
+  const GameObject* pb = ParentOf(&b.gameObject());
+  if (!pa || !pb) return false;
+  const GameObject* ga = ParentOf(pa);
+  const GameObject* gb = ParentOf(pb);
+  return pa == pb || (ga && (ga == pb || ga == gb)) || (gb && gb == pa);
+}
+
+bool Overlap(Label& a, Label& b) {
+  const render::Rect i = VisibleText(a).Intersect(VisibleText(b));
+  return i.w > 1.0f && i.h > 1.0f;
+}
+
+void Check(const std::vector<Widget*>& drawList) {
+  std::vector<Label*> labels;
+  std::vector<std::size_t> drawn;  // each label's place in the draw list
+  std::vector<char> changed;
+  bool any = false;
+  for (std::size_t k = 0; k < drawList.size(); ++k) {
+    auto* l = dynamic_cast<Label*>(drawList[k]);
+    if (!l) continue;
+    Label::FitState& f = l->fit;
+    const Vec3 pos = l->transform().localPosition();
+    const GameObject* parent = ParentOf(&l->gameObject());
+    const Vec3 parentPos = parent ? parent->transform().localPosition() : Vec3{};
+    const bool seen = f.pass + 1 >= g_pass;
+    const bool moved = f.layouts != l->layoutCount() || !(pos == f.position) || !(parentPos == f.parentPosition);
+    bool again = !seen || moved;
+    // A label that had text but did not show is looked at alone until it does (it may fade or
+    // scroll in); the rest of the check runs only when it comes into view.
+    if (!again && f.pending) again = Shown(*l);
+    f.pass = g_pass;
+    f.layouts = l->layoutCount();
+    f.position = pos;
+    f.parentPosition = parentPos;
+    labels.push_back(l);
+    drawn.push_back(k);
+    changed.push_back(again ? 1 : 0);
+    any = any || again;
+  }
+  if (!any) return;
+  // Only frames where something changed get this far: which labels show, and their groups.
+  std::vector<char> shown(labels.size(), 0);
+  std::unordered_map<const GameObject*, std::vector<std::size_t>> groups;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    Label& l = *labels[i];
+    const bool show = Shown(l);
+    shown[i] = show ? 1 : 0;
+    if (changed[i]) l.fit.pending = !show && !l.text().empty();
+    if (!show) continue;
+    const GameObject* p = ParentOf(&l.gameObject());
+    if (!p) continue;
+    groups[p].push_back(i);
+    if (const GameObject* g = ParentOf(p)) groups[g].push_back(i);
+    if (changed[i] && !(l.fit.reported & kOverflow) && l.overflowsBox()) {
+      l.fit.reported |= kOverflow;
+      log::Warning("ui", "label overflows its box: " + PathOf(l.gameObject()) + " " + Quoted(l));
+    }
+  }
+  std::set<std::pair<std::size_t, std::size_t>> done;
+  for (auto& [group, members] : groups) {
+    for (std::size_t x = 0; x < members.size(); ++x)
+      for (std::size_t y = x + 1; y < members.size(); ++y) {
+        const std::size_t i = std::min(members[x], members[y]), j = std::max(members[x], members[y]);
+        if (i == j || (!changed[i] && !changed[j]) || !done.insert({i, j}).second) continue;
+        Label& a = *labels[i];
+        Label& b = *labels[j];
+        if ((a.fit.reported & kOverlap) && (b.fit.reported & kOverlap)) continue;
+        if (!AreSiblings(a, b) || !Overlap(a, b) || Covered(drawList, drawn[i], drawn[j], a, b)) continue;
+        a.fit.reported |= kOverlap;
+        b.fit.reported |= kOverlap;
+        log::Warning("ui", "labels overlap: " + PathOf(a.gameObject()) + " " + Quoted(a) + " and " +
+                               PathOf(b.gameObject()) + " " + Quoted(b));
+      }
+  }
+}
+
+}  // namespace engine::ui::LabelFit
