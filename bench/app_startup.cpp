@@ -9,14 +9,24 @@
 // wall seconds, frames run and frames drawn, and the virtual seconds the road took; the
 // "EveryFrame" rows draw every headless frame as a reference, measured in the same run.
 // Goal: the new player's road at or under 0.4 s of wall time.
+//
+// The process rows time the program as the command line runs it, from the spawn of the built
+// tessar to its exit, on a fresh data folder: the README's example (`--headless --seconds 90
+// --trace --screenshot FILE`) with a random seed (printed as the row's label), the process's own
+// start-up (loading, the in-process sandbox) and its exit (the last saves) included.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "Server.h"
 #include "app/ClientSetup.h"
@@ -164,5 +174,59 @@ BENCHMARK(BM_StartupReturningPlayer)
     ->Repetitions(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+extern "C" char** environ;
+
+// The built client, from its spawn to its exit, on a fresh data folder: the README's example
+// with a random seed, its output discarded.
+void BM_StartupProcess(benchmark::State& state) {
+  std::random_device device;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const fs::path dir = FreshDir("process");
+    const std::string seed = std::to_string(device() % 1000000);
+    const std::string shot = (dir / "shot.png").string();
+    const std::string data = (dir / "data").string();
+    std::vector<std::string> args = {TESSAR_PROGRAM, "--headless", "--seconds", "90", "--seed", seed,
+                                     "--trace",      "--screenshot", shot,      "--data-dir", data};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    int status = -1;
+    const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    if (spawned) ::waitpid(pid, &status, 0);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.PauseTiming();
+    posix_spawn_file_actions_destroy(&actions);
+    const bool shotWritten = fs::exists(shot);
+    fs::remove_all(dir);
+    state.ResumeTiming();
+    if (!spawned) {
+      state.SkipWithError("the client could not be started");
+      break;
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !shotWritten) {
+      state.SkipWithError("the client did not run to its end with a picture");
+      break;
+    }
+    state.SetIterationTime(wall);
+    state.SetLabel("seed " + seed);
+    state.counters["wall_s"] = wall;
+    state.counters["virtual_s"] = 90;
+    state.counters["virtual_s_per_wall_s"] = 90 / wall;
+  }
+}
+BENCHMARK(BM_StartupProcess)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,14 +1,21 @@
 // One automatic cast from DoSkill to SkillEnd on the battle fakes: the payment, the battle
 // pause, the 0.4 s wait, the caster's "skill" animation and its event, then one skill hit on
-// each of ten opponents (through the hit prologue and the shared end step), and the release
+// each of ten opponents (skill 2: a knock-back hit of 150 % of the caster's attack, through the
+// hit prologue, the damage tail with its slow motion and the shared end step), and the release
 // of the pause. Reports the CPU cost of one whole cast (frames included) and, beside it, the
-// same number of frames of the same battle with no cast (the frame loop alone), so the cast's
-// own share shows; frames_per_cast is the length of a cast at 30 frames a second.
+// same number of frames of the same battle with no cast (the frame loop alone, once the cast's
+// slow motion is over), so the cast's own share shows; frames_per_cast is the length of a cast
+// at 30 frames a second, routines_after the routines left running on the field after the run
+// (a cast that leaves routines behind makes every later cast dearer), and lost_life_per_cast
+// what one cast took from the ten targets (the hits landed).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "engine/time/Time.h"
 #include "support/battle/BattleFakes.h"
 
 using namespace battle_test;
@@ -38,12 +45,13 @@ class CBenchCaster : public CTestMeleeScript {
 struct CastBattle {
   std::unique_ptr<BattleFixture> f = std::make_unique<BattleFixture>();
   CBenchCaster* caster = nullptr;
+  std::vector<CAIBaseScript*> targets;
 
   CastBattle() {
     f->controller.pauseUnits = true;
     f->controller.mana = 1 << 30;
     auto skill = std::make_shared<ActiveSkillInfo>();
-    skill->nSkillId = 1;
+    skill->nSkillId = 2;
     skill->nSkillType = SkillType::ENEMY_ALL;
     skill->nSkillMana = 3;
     skill->fCoolTime = 100.0f;
@@ -55,7 +63,9 @@ struct CastBattle {
     h.nActiveSkillLevel = 5;
     caster = f->Spawn<CBenchCaster>(h, true, -5.0f);
     for (int i = 0; i < 10; ++i) {
-      auto* t = f->Spawn<CTestMeleeScript>(MakeHero(1000000, 1), false, 8.0f + 0.3f * static_cast<float>(i), i);
+      // Life for millions of hits: nobody dies during a run.
+      auto* t = f->Spawn<CTestMeleeScript>(MakeHero(2000000000, 1), false, 8.0f + 0.3f * static_cast<float>(i), i);
+      targets.push_back(t);
       t->m_isStopMove = true;
     }
     caster->m_isStopMove = true;
@@ -74,6 +84,15 @@ struct CastBattle {
     } while (caster->State() == AIState::SkillAttack || f->controller.skillLock);
     return frames;
   }
+  // Frames until the hits' slow motion is over, so the reference runs at the normal speed.
+  void SettleSlowMotion() {
+    for (int i = 0; i < 300 && engine::Time::timeScale() < 1.0f; ++i) f->engine.Frame();
+  }
+  std::int64_t LifeLost() const {
+    std::int64_t lost = 0;
+    for (const CAIBaseScript* t : targets) lost += 2000000000LL - t->m_nLife;
+    return lost;
+  }
 };
 
 void BM_OneCastOnTenTargets(benchmark::State& state) {
@@ -84,11 +103,13 @@ void BM_OneCastOnTenTargets(benchmark::State& state) {
     const auto t0 = std::chrono::steady_clock::now();
     const int n = b.Cast();
     const auto t1 = std::chrono::steady_clock::now();
+    b.SettleSlowMotion();
     // The reference: as many frames of the same battle without a cast.
+    const auto t1b = std::chrono::steady_clock::now();
     for (int i = 0; i < n; ++i) b.f->engine.Frame();
     const auto t2 = std::chrono::steady_clock::now();
     castNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
-    idleNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    idleNs += std::chrono::duration<double, std::nano>(t2 - t1b).count();
     frames += n;
     ++casts;
   }
@@ -96,7 +117,11 @@ void BM_OneCastOnTenTargets(benchmark::State& state) {
   state.counters["ns_same_frames_no_cast"] = idleNs / static_cast<double>(casts);
   state.counters["cast_over_no_cast"] = idleNs > 0.0 ? castNs / idleNs : 0.0;
   state.counters["frames_per_cast"] = static_cast<double>(frames) / static_cast<double>(casts);
+  state.counters["routines_after"] = static_cast<double>(b.f->engine.RunningRoutineCount());
+  state.counters["lost_life_per_cast"] = static_cast<double>(b.LifeLost()) / static_cast<double>(casts);
 }
-BENCHMARK(BM_OneCastOnTenTargets)->Unit(benchmark::kMicrosecond);
+// A short run and a long one: the cost of a cast must not grow with the casts before it.
+BENCHMARK(BM_OneCastOnTenTargets)->Unit(benchmark::kMicrosecond)->Iterations(100);
+BENCHMARK(BM_OneCastOnTenTargets)->Unit(benchmark::kMicrosecond)->Iterations(1090);
 
 }  // namespace

@@ -1,8 +1,10 @@
 // One frame of the battle HUD over ten units (a team of five and a wave of five), each with its
 // HP gauge and a floating-text holder with texts rising: the battle frame with the HUD and with
 // the HUD's object switched off (the reference: the HUD's share of a headless battle frame),
-// and the same frame drawn by the software renderer. Frames per second are reported. Also one
-// frame of the raid's boss gauge over 15 bars.
+// and the same two frames drawn by the software renderer (the drawn frame with the HUD off is
+// the drawn frame's reference). Each row runs 15 times and prints its mean, median and spread
+// beside its reference's, so a difference smaller than the spread is no difference. Frames per
+// second are reported. Also one frame of the raid's boss gauge over 15 bars.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -94,10 +96,13 @@ void BM_RaidGageFrame(benchmark::State& state) {
 void BM_BattleFrameWithHud(benchmark::State& state) { RunFrames(state, false, true); }
 void BM_BattleFrameWithoutHud(benchmark::State& state) { RunFrames(state, false, false); }
 void BM_BattleFrameWithHudDrawn(benchmark::State& state) { RunFrames(state, true, true); }
+void BM_BattleFrameWithoutHudDrawn(benchmark::State& state) { RunFrames(state, true, false); }
 
 }  // namespace
 
-BENCHMARK(BM_BattleFrameWithoutHud)->Unit(benchmark::kMicrosecond)->Iterations(kFrames);
-BENCHMARK(BM_BattleFrameWithHud)->Unit(benchmark::kMicrosecond)->Iterations(kFrames);
-BENCHMARK(BM_BattleFrameWithHudDrawn)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
+constexpr int kRepetitions = 15;
+BENCHMARK(BM_BattleFrameWithoutHud)->Unit(benchmark::kMicrosecond)->Iterations(kFrames)->Repetitions(kRepetitions);
+BENCHMARK(BM_BattleFrameWithHud)->Unit(benchmark::kMicrosecond)->Iterations(kFrames)->Repetitions(kRepetitions);
+BENCHMARK(BM_BattleFrameWithoutHudDrawn)->Unit(benchmark::kMillisecond)->Iterations(kFrames)->Repetitions(kRepetitions);
+BENCHMARK(BM_BattleFrameWithHudDrawn)->Unit(benchmark::kMillisecond)->Iterations(kFrames)->Repetitions(kRepetitions);
 BENCHMARK(BM_RaidGageFrame)->Unit(benchmark::kNanosecond);

@@ -1,9 +1,14 @@
 // A 5-against-5 fight headless on the virtual clock at 30 frames a second with automatic
 // casts on both sides (every kind of delivery in the mix: leaps, sweeps with their slow
 // motion, random picks, charges, team and enemy-wide types), beside the same fight without
-// casts as bench/battle_units runs it: simulated seconds per real second of each, measured in
-// turns in the same iterations, and their ratio. Goal: the casts cost at most a third of the
-// speed (ratio at least 0.67) and at least 3,000x real time with them.
+// casts as bench/battle_units runs it, measured in turns in the same iterations, on two clocks:
+// frame seconds (30 frames counted as a second, as bench/battle_units counts them) and game
+// seconds (the game time the frames covered: a slow motion runs it at a fifth). Printed per
+// clock: simulated seconds per real second with casts and without, and their ratio. Goal: the
+// casts cost at most a third of the speed (ratio at least 0.67) and at least 3,000x real time
+// with them. In game time the ratio also holds the slow motions' own slowing (a frame covers a
+// fifth of the game time while one runs), which is the game's pace, not the casts' cost:
+// slow_motion_share prints the part of the casting fight's frames that ran slowed.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -49,9 +54,12 @@ std::unique_ptr<BattleFixture> LineUp(bool withCasts) {
 
 // One second of the battle as played: 30 frames, as bench/battle_units counts it. A slow
 // motion stretches game time within those frames; the game seconds are counted beside.
-void RunOneSecond(BattleFixture& f, double& gameSeconds) {
+void RunOneSecond(BattleFixture& f, double& gameSeconds, long& slowFrames) {
   const float from = engine::Time::time();
-  for (int i = 0; i < kFramesPerSecond; ++i) f.engine.Frame();
+  for (int i = 0; i < kFramesPerSecond; ++i) {
+    f.engine.Frame();
+    if (engine::Time::timeScale() < 1.0f) ++slowFrames;
+  }
   gameSeconds += engine::Time::time() - from;
 }
 
@@ -63,21 +71,26 @@ static void BM_FiveAgainstFiveCastsBesideNone(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   constexpr int kSeconds = 20;
   double plainSeconds = 0.0, castingSeconds = 0.0, plainGame = 0.0, castingGame = 0.0;
+  long plainSlow = 0, castingSlow = 0;
   for (auto _ : state) {
     for (bool withCasts : {false, true}) {
       auto f = LineUp(withCasts);
       const auto t0 = Clock::now();
-      for (int i = 0; i < kSeconds; ++i) RunOneSecond(*f, withCasts ? castingGame : plainGame);
+      for (int i = 0; i < kSeconds; ++i)
+        RunOneSecond(*f, withCasts ? castingGame : plainGame, withCasts ? castingSlow : plainSlow);
       (withCasts ? castingSeconds : plainSeconds) += std::chrono::duration<double>(Clock::now() - t0).count();
     }
   }
   const double played = static_cast<double>(state.iterations()) * kSeconds;
   const double withCasts = played / castingSeconds, without = played / plainSeconds;
-  state.counters["sim_s_per_s_casts"] = withCasts;
-  state.counters["sim_s_per_s_units"] = without;
-  state.counters["ratio"] = withCasts / without;
+  state.counters["frame_s_per_s_casts"] = withCasts;
+  state.counters["frame_s_per_s_units"] = without;
+  state.counters["frame_ratio"] = withCasts / without;
   // The same in game time, which a slow motion slows to a fifth.
-  state.counters["game_s_per_s_casts"] = castingGame / castingSeconds;
-  state.counters["game_s_per_s_units"] = plainGame / plainSeconds;
+  const double gameWith = castingGame / castingSeconds, gameWithout = plainGame / plainSeconds;
+  state.counters["game_s_per_s_casts"] = gameWith;
+  state.counters["game_s_per_s_units"] = gameWithout;
+  state.counters["game_ratio"] = gameWith / gameWithout;
+  state.counters["slow_motion_share"] = static_cast<double>(castingSlow) / (played * kFramesPerSecond);
 }
 BENCHMARK(BM_FiveAgainstFiveCastsBesideNone)->Unit(benchmark::kMillisecond);

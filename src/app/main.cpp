@@ -23,6 +23,7 @@
 #include "engine/application/Log.h"
 #include "engine/render/Platform.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/settings/SqliteFiles.h"
 #include "lobby/LobbyHooks.h"
 
 int main(int argc, char** argv) {
@@ -74,6 +75,13 @@ int main(int argc, char** argv) {
                  dataDir.c_str());
     return 1;
   }
+  // Every SQLite store of the process (the settings, the secrets, the download index, the
+  // built-in sandbox's world) goes through the layer that counts disk syncs; the trace ends
+  // with their number, once every store is closed.
+  engine::sqlite::CountEverySync();
+  struct SyncReport {
+    ~SyncReport() { engine::log::Trace("disk", std::to_string(engine::sqlite::SyncCount()) + " syncs in this run"); }
+  } syncReport;
 
   // The built-in servers outlive the engine: the client's connections close first, so the
   // servers stop at once instead of waiting on connections kept alive.

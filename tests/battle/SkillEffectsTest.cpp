@@ -462,6 +462,43 @@ TEST(SkillEffectRevival, BoneLevelsFollowTheRawPowerAndTheGrade) {
   }
 }
 
+// --- Invincibility renewed ---
+
+// A unit kept invincible by hits that come before its time runs out (the way a cast repeats)
+// keeps one wait for it, however often the hit comes; when the time runs out the wait ends
+// and every hit's third effect has gone back to the pool.
+TEST(SkillEffectSuperMan, RenewalsBeforeTheEndKeepOneWaitPerUnit) {
+  struct Row {
+    const char* what;
+    int id;
+    float power;
+    float sub0;
+  };
+  const Row rows[] = {{"1: for the power's seconds", 1, 20.0f, 0.0f}, {"68: a heal and sub[0] seconds", 68, 5.0f, 20.0f}};
+  for (const Row& r : rows) {
+    Cast c(r.id, r.power, {r.sub0}, true);
+    c.skill->strSkillEffect3 = "fx_third";
+    const engine::Engine& e = c.f.b->engine;
+    const std::size_t before = e.RunningRoutineCount(*c.target);
+    c.Hit();
+    c.Run(0.5);
+    const std::size_t waiting = e.RunningRoutineCount(*c.target);
+    EXPECT_GT(waiting, before) << r.what;
+    for (int i = 0; i < 100; ++i) {
+      c.Hit();
+      c.Run(0.5);
+    }
+    EXPECT_GT(c.target->m_fSuperManTime, 0.0f) << r.what;
+    EXPECT_EQ(e.RunningRoutineCount(*c.target), waiting) << r.what;
+    c.Run(21.0);
+    EXPECT_EQ(c.target->m_fSuperManTime, 0.0f) << r.what;
+    EXPECT_EQ(e.RunningRoutineCount(*c.target), before) << r.what;
+    EXPECT_EQ(c.f.b->pool.taken["fx_third"], 101) << r.what;
+    EXPECT_EQ(c.f.b->pool.returned["fx_third"], 101) << r.what;
+    EXPECT_TRUE(c.target->m_listAttackEffects.empty()) << r.what;
+  }
+}
+
 // --- No branch ---
 
 TEST(SkillEffectNoBranch, LeavesTheTargetUntouchedAndReturnsTheThirdEffectOnce) {

@@ -274,6 +274,17 @@ Routine skill_hit::BuffWait(CAIBaseScript& t, SkillHit& h, float seconds) {
 }
 
 Routine skill_hit::SuperManWait(CAIBaseScript& t) {
+  // A renewal only lengthens the time a hit already waits out, so the unit keeps one wait: a
+  // hit that finds one running goes on to its end at once instead of adding another that would
+  // run as long (a buff renewed before it ends would otherwise pile up one wait per renewal).
+  if (t.m_nSuperManWaits > 0) co_return;
+  struct Waiting {
+    engine::Ref<CAIBaseScript> unit;
+    ~Waiting() {
+      if (CAIBaseScript* u = unit.Get()) --u->m_nSuperManWaits;
+    }
+  } waiting{engine::Ref<CAIBaseScript>(&t)};
+  ++t.m_nSuperManWaits;
   while (t.m_fSuperManTime > 0.0f) co_await WaitFixedStep();
 }
 

@@ -466,6 +466,7 @@ class CAIBaseScript : public engine::Component {
   float m_fRefluxTime = 0.0f;
   float m_fOverCostManaTime = 0.0f;
   float m_fSuperManTime = 0.0f;
+  int m_nSuperManWaits = 0;  // skill hits waiting out m_fSuperManTime (at most one)
   float m_fCycloneTime = 0.0f;
   float m_fCycloneStateTime = 0.0f;
   float m_fAggroTime = 0.0f;

@@ -37,6 +37,10 @@ void CAssetBundleManager::Awake() {
   cache_ = std::make_unique<engine::assets::BundleCache>(CacheFolder(), kCacheLimit);
   if (auto st = cache_->Open(); !st) engine::log::Error("bundle cache", st.error());
   downloader_ = std::make_unique<engine::assets::BundleDownloader>(*http_, *cache_);
+  // The index's writes of a frame are committed together, after the frame.
+  if (engine::Engine* e = engine::Engine::Current()) {
+    saveHook_ = e->AddHook(engine::FramePhase::Save, [cache = cache_.get()] { cache->Flush(); });
+  }
   // Once per installation (or after the stored settings were wiped) the cache starts clean.
   auto& settings = engine::StoredSettings::Current();
   if (!settings.HasKey(kWipeMarker)) {
@@ -48,6 +52,11 @@ void CAssetBundleManager::Awake() {
 
 void CAssetBundleManager::OnDestroy() {
   if (http_) http_->Detach();
+  if (saveHook_) {
+    if (engine::Engine* e = engine::Engine::Current()) e->RemoveHook(saveHook_);
+    saveHook_ = 0;
+  }
+  if (cache_) cache_->Flush();
 }
 
 bool CAssetBundleManager::IsSafeBundleName(std::string_view name) {

@@ -17,6 +17,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/assets/BundleDownloader.h"
+#include "engine/application/Engine.h"
 #include "engine/http/HttpClient.h"
 
 // One asset found by a lookup: its kind and bytes.
@@ -93,6 +94,7 @@ class CAssetBundleManager : public CSingletonGameObj<CAssetBundleManager> {
   std::vector<engine::assets::Bundle> m_assetBundleList;  // the search path, in load order
   std::unique_ptr<engine::http::HttpClient> http_;
   std::unique_ptr<engine::assets::BundleCache> cache_;
+  engine::Engine::HookId saveHook_ = 0;  // commits the index's writes after every frame
   std::unique_ptr<engine::assets::BundleDownloader> downloader_;
   engine::assets::BuiltinResources builtin_{engine::assets::BuiltinResources::DefaultRoot()};
 };

@@ -64,6 +64,9 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), scenes_(*t
   }
   settings_ = std::make_unique<StoredSettings>(settingsPath);
   secrets_ = std::make_unique<SecretStore>(secretsPath);
+  // Saves go to disk once a frame, in one transaction per store (FlushSaves).
+  settings_->SetBatched(true);
+  secrets_->SetBatched(true);
 }
 
 Engine::~Engine() {
@@ -74,7 +77,14 @@ Engine::~Engine() {
   }
   Compact();
   settings_->Save();
+  FlushSaves();
   g_current = previous_;
+}
+
+void Engine::FlushSaves() {
+  settings_->Flush();
+  secrets_->Flush();
+  RunHooks(FramePhase::Save);
 }
 
 Engine* Engine::Current() { return g_current; }
@@ -126,6 +136,7 @@ void Engine::Frame() {
   FlushDestroys();
   scenes_.ProcessPending(time_.frameCount);
   RunHooks(FramePhase::EndOfFrame);
+  FlushSaves();
 
   inFrame_ = false;
   Compact();
@@ -172,6 +183,7 @@ int Engine::Run(std::optional<double> secondsLimit) {
     if (c && c->awoken_ && !c->destroying_) Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
   }
   settings_->Save();
+  FlushSaves();
   return exitCode_;
 }
 
@@ -679,6 +691,8 @@ void Engine::SetApplicationPause(bool paused) {
     if (c && c->awoken_ && !c->destroying_)
       Guard(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
   }
+  // A paused app may be ended without another frame: what it saved is written now.
+  if (paused) FlushSaves();
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 // Frame order: input hooks; pending Start calls; physics steps (game time accumulated, one
 // step per physics-step length: FixedUpdate, physics-step routines, step hooks); Update;
 // frame routines; LateUpdate; tween hooks; drawing hooks (with the overlay pass); pending
-// destroys; due scene loads.
+// destroys; due scene loads; end-of-frame hooks; the frame's saves written (FlushSaves).
 #pragma once
 
 #include <cstdint>
@@ -42,7 +42,9 @@ struct EngineOptions {
   std::optional<std::uint64_t> seed;
 };
 
-enum class FramePhase { Input, FixedStep, Update, LateUpdate, Tweens, Draw, EndOfFrame };
+// Save: where the stores' batched saves are written (after every frame, at a pause, at exit),
+// for stores other than the engine's own settings and secrets.
+enum class FramePhase { Input, FixedStep, Update, LateUpdate, Tweens, Draw, EndOfFrame, Save };
 
 class Engine {
  public:
@@ -82,9 +84,12 @@ class Engine {
   // drawing hook is installed the engine calls it itself once a frame.
   void RunOverlayPass();
 
-  // Application events, delivered to every live component.
+  // Application events, delivered to every live component. A pause also writes the saves.
   void SetApplicationFocus(bool focused);
   void SetApplicationPause(bool paused);
+  // Writes the batched saves of the settings, the secrets and every Save hook; the engine
+  // calls it after every frame, at a pause, at the end of Run and when it is destroyed.
+  void FlushSaves();
 
   // --- Time values (see Time) ---
   struct TimeState {

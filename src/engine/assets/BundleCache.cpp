@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <system_error>
 
 #include "engine/application/Log.h"
 #include "engine/crypto/Crypto.h"
+#include "engine/settings/SqliteFiles.h"
 #include "engine/settings/SqliteStatement.h"
 
 namespace fs = std::filesystem;
@@ -39,8 +41,20 @@ BundleCache::BundleCache(std::string folder, std::uint64_t maxBytes)
 BundleCache::~BundleCache() { Close(); }
 
 void BundleCache::Close() {
+  Flush();
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
+}
+
+void BundleCache::BeginBatch() {
+  if (db_ && sqlite3_get_autocommit(db_)) Exec("BEGIN IMMEDIATE");
+}
+
+bool BundleCache::Flush() {
+  if (!db_ || sqlite3_get_autocommit(db_)) return true;
+  if (Exec("COMMIT")) return true;
+  Exec("ROLLBACK");
+  return false;
 }
 
 bool BundleCache::Exec(const char* sql) {
@@ -54,28 +68,43 @@ bool BundleCache::Exec(const char* sql) {
 }
 
 bool BundleCache::OpenIndex(const std::string& path) {
-  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
-    sqlite3_busy_timeout(db_, 1000);
-    // A write-ahead log with normal syncing: a commit costs no disk flush, and after a power
-    // loss the index is whole, at worst without its latest entries (whose bundles are then
-    // downloaded again; a file that does not match its entry is dropped on load anyway).
-    sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    // Quietly: a failure here is reported once, by Open.
-    if (sqlite3_exec(db_,
-                     "CREATE TABLE IF NOT EXISTS entries ("
-                     " id INTEGER PRIMARY KEY, address TEXT NOT NULL, version INTEGER NOT NULL,"
-                     " file TEXT NOT NULL, size INTEGER NOT NULL, crc INTEGER NOT NULL,"
-                     " last_use INTEGER NOT NULL, UNIQUE(address, version))",
-                     nullptr, nullptr, nullptr) == SQLITE_OK) {
-      Statement max(db_, "SELECT COALESCE(MAX(last_use), 0) FROM entries");
-      if (max.Step() == SQLITE_ROW) {
-        useCounter_ = max.Int(0);
-        return true;
-      }
+  // A write-ahead log with normal syncing (see sqlite::OpenStore): a commit costs no disk sync,
+  // and after a power loss the index is whole, at worst without its latest entries (whose
+  // bundles are then downloaded again; a file that does not match its entry is dropped on load
+  // anyway).
+  const char* schema =
+      "CREATE TABLE IF NOT EXISTS entries ("
+      " id INTEGER PRIMARY KEY, address TEXT NOT NULL, version INTEGER NOT NULL,"
+      " file TEXT NOT NULL, size INTEGER NOT NULL, crc INTEGER NOT NULL,"
+      " last_use INTEGER NOT NULL, UNIQUE(address, version))";
+  // Quietly: a failure here is reported once, by Open.
+  if (sqlite::OpenStore(path, schema, &db_) == SQLITE_OK) {
+    Statement max(db_, "SELECT COALESCE(MAX(last_use), 0) FROM entries");
+    if (max.Step() == SQLITE_ROW) {
+      useCounter_ = max.Int(0);
+      return true;
     }
   }
   Close();
   return false;
+}
+
+void BundleCache::RemoveUnlistedFiles() {
+  // A run cut short after a bundle file was written but before its entry was committed leaves
+  // a file no entry names: it is removed, with the left-overs of interrupted writes.
+  std::set<std::string> listed;
+  {
+    Statement q(db_, "SELECT file FROM entries");
+    while (q.Step() == SQLITE_ROW) listed.insert(q.Text(0));
+  }
+  std::error_code ec;
+  for (const auto& f : fs::directory_iterator(folder_, ec)) {
+    const fs::path& p = f.path();
+    if ((p.extension() == ".bin" && !listed.count(p.filename().string())) || p.extension() == ".tmp") {
+      std::error_code removeEc;
+      fs::remove(p, removeEc);
+    }
+  }
 }
 
 Status BundleCache::Open() {
@@ -91,11 +120,19 @@ Status BundleCache::Open() {
     problem = "it is not a folder";
   } else {
     const fs::path index = fs::path(folder_) / kIndexName;
-    if (OpenIndex(index.string())) return Status::Ok();
+    if (OpenIndex(index.string())) {
+      RemoveUnlistedFiles();
+      return Status::Ok();
+    }
     if (fs::exists(index, ec)) {
-      // A damaged index: set it aside with every bundle file and start empty.
+      // A damaged index: set it aside (with its log) with every bundle file and start empty.
       log::Warning("bundle cache index is damaged; the cache starts empty");
       fs::rename(index, fs::path(folder_) / "index.damaged", ec);
+      for (const char* part : {"-wal", "-shm"}) {
+        std::error_code partEc;
+        const fs::path from = fs::path(index.string() + part);
+        if (fs::exists(from, partEc)) fs::rename(from, fs::path(folder_) / (std::string("index.damaged") + part), partEc);
+      }
       RemoveBundleFiles({".bin"});
       if (OpenIndex(index.string())) return Status::Ok();
     }
@@ -178,12 +215,14 @@ bool BundleCache::IsCached(std::string_view address, int version) const { return
 bool BundleCache::Touch(std::string_view address, int version) {
   EntryRow row;
   if (!FindEntry(address, version, &row)) return false;
+  BeginBatch();
   Statement u(db_, "UPDATE entries SET last_use = ? WHERE id = ?");
   u.Bind(1, ++useCounter_).Bind(2, row.id);
   return u.Step() == SQLITE_DONE;
 }
 
 void BundleCache::DropEntry(std::int64_t id, const std::string& file) {
+  BeginBatch();
   Statement d(db_, "DELETE FROM entries WHERE id = ?");
   d.Bind(1, id);
   d.Step();
@@ -207,6 +246,14 @@ Status BundleCache::Store(std::string_view address, int version, std::string_vie
   if (bytes.size() > maxBytes_) return Error{"bundle is larger than the whole cache"};
 
   const std::string key = CacheKeyOf(address);
+  // A download is stored in a transaction of its own, committed as soon as its file is in
+  // place, so an entry and its file land together.
+  Flush();
+  BeginBatch();
+  struct Commit {
+    BundleCache* cache;
+    ~Commit() { cache->Flush(); }
+  } commit{this};
   EntryRow old;
   if (FindEntry(key, version, &old)) DropEntry(old.id, old.file);
   while (usedBytes() + bytes.size() > maxBytes_) {
@@ -257,7 +304,9 @@ Status BundleCache::ClearAll() {
       if (!file.empty()) RemoveBundleFile(file);
     }
   }
+  BeginBatch();
   if (!Exec("DELETE FROM entries")) return Error{"bundle cache index cannot be cleared"};
+  Flush();  // the files are gone already: their entries go at once
   // Left-over files of interrupted writes go too.
   RemoveBundleFiles({".bin", ".tmp"});
   useCounter_ = 0;

@@ -5,7 +5,10 @@
 // marks an entry as used. The index is an SQLite file; the bundle files carry names the cache
 // makes itself ("b<number>.bin"), never names from the server. A folder that cannot be used
 // (a file, a path that cannot be made, a folder that cannot be written) keeps the cache in
-// memory for the run, with one log line, so downloads still work.
+// memory for the run, with one log line, so downloads still work. A stored download and a
+// clearing are committed at once; the other writes to the index (the last-use marks of loads,
+// dropped entries) are batched into one transaction that Flush commits (the owner flushes once
+// a frame; the cache flushes when it closes), so a crash loses at most a frame's marks.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +52,9 @@ class BundleCache {
   // Removes every entry and file.
   Status ClearAll();
 
+  // Commits the index writes made since the last flush; false when the commit failed.
+  bool Flush();
+
   void SetMaxBytes(std::uint64_t maxBytes);
   std::uint64_t maxBytes() const { return maxBytes_; }
   std::uint64_t usedBytes() const;
@@ -68,6 +74,8 @@ class BundleCache {
   bool Exec(const char* sql);
   bool OpenIndex(const std::string& path);
   void Close();
+  void BeginBatch();           // opens the batch's transaction unless one is open
+  void RemoveUnlistedFiles();  // bundle files no entry names, and interrupted writes
   // The bundle files, on disk or in memory.
   bool WriteBundleFile(const std::string& file, std::string_view bytes);
   bool ReadBundleFile(const std::string& file, std::string* out) const;

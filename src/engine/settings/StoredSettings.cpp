@@ -11,6 +11,7 @@
 
 #include "engine/application/Engine.h"
 #include "engine/application/Log.h"
+#include "engine/settings/SqliteFiles.h"
 
 namespace engine {
 
@@ -35,6 +36,11 @@ StoredSettings::StoredSettings(std::string path, bool ownerOnly) : path_(std::mo
     const std::string aside = path_ + ".damaged-" + std::to_string(std::time(nullptr));
     std::filesystem::rename(path_, aside, ec);
     if (!ec) {
+      // Its log goes with it: a new file must not read an old file's log.
+      for (const char* part : {"-wal", "-shm"}) {
+        std::error_code partEc;
+        if (std::filesystem::exists(path_ + part, partEc)) std::filesystem::rename(path_ + part, aside + part, partEc);
+      }
       log::Warning("settings file " + path_ + " was damaged; set aside as " + aside + " and started empty");
       if (Open() && Load()) return;
       CloseDb();
@@ -43,7 +49,10 @@ StoredSettings::StoredSettings(std::string path, bool ownerOnly) : path_(std::mo
   log::Warning("settings file " + path_ + " cannot be opened; settings are kept in memory only");
 }
 
-StoredSettings::~StoredSettings() { CloseDb(); }
+StoredSettings::~StoredSettings() {
+  Flush();  // saves taken are written; changes never saved are not
+  CloseDb();
+}
 
 StoredSettings& StoredSettings::Current() { return Engine::Current()->settings(); }
 SecretStore& SecretStore::Current() { return Engine::Current()->secrets(); }
@@ -63,11 +72,7 @@ bool StoredSettings::Open() {
     if (fd >= 0) ::close(fd);
     ::chmod(path_.c_str(), 0600);
   }
-  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    return false;
-  }
-  sqlite3_busy_timeout(db_, 1000);
-  return Exec(db_, kSchema);
+  return sqlite::OpenStore(path_, kSchema, &db_) == SQLITE_OK;
 }
 
 bool StoredSettings::Load() {
@@ -116,52 +121,97 @@ std::string StoredSettings::GetString(std::string_view key, std::string_view fal
 
 void StoredSettings::SetInt(std::string_view key, int value) {
   values_.insert_or_assign(std::string(key), value);
-  dirty_ = true;
+  changed_.emplace(key);
 }
 void StoredSettings::SetFloat(std::string_view key, float value) {
   values_.insert_or_assign(std::string(key), value);
-  dirty_ = true;
+  changed_.emplace(key);
 }
 void StoredSettings::SetString(std::string_view key, std::string_view value) {
   values_.insert_or_assign(std::string(key), std::string(value));
-  dirty_ = true;
+  changed_.emplace(key);
 }
 void StoredSettings::DeleteKey(std::string_view key) {
   auto it = values_.find(key);
   if (it == values_.end()) return;
   values_.erase(it);
-  dirty_ = true;
+  changed_.emplace(key);
 }
 void StoredSettings::DeleteAll() {
   values_.clear();
-  dirty_ = true;
+  changed_.clear();
+  cleared_ = true;
+}
+
+void StoredSettings::Take() {
+  if (cleared_) {
+    pending_.clear();
+    pendingClear_ = true;
+    cleared_ = false;
+  }
+  for (const std::string& key : changed_) {
+    auto it = values_.find(key);
+    pending_.insert_or_assign(key, it == values_.end() ? std::nullopt : std::optional<Entry>(it->second));
+  }
+  changed_.clear();
 }
 
 bool StoredSettings::Save() {
-  if (!db_) return true;  // memory only: nothing to write
-  if (!dirty_) return true;
-  if (!Exec(db_, "BEGIN IMMEDIATE")) return false;
-  bool ok = Exec(db_, "DELETE FROM settings");
-  sqlite3_stmt* st = nullptr;
-  ok = ok && sqlite3_prepare_v2(db_, "INSERT INTO settings (key, kind, ivalue, fvalue, svalue) VALUES (?, ?, ?, ?, ?)",
-                                -1, &st, nullptr) == SQLITE_OK;
-  for (auto it = values_.begin(); ok && it != values_.end(); ++it) {
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-    sqlite3_bind_text(st, 1, it->first.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int(st, 2, static_cast<int>(it->second.index()));
-    if (auto* i = std::get_if<int>(&it->second)) sqlite3_bind_int64(st, 3, *i);
-    if (auto* f = std::get_if<float>(&it->second)) sqlite3_bind_double(st, 4, *f);
-    if (auto* s = std::get_if<std::string>(&it->second)) sqlite3_bind_text(st, 5, s->c_str(), -1, SQLITE_TRANSIENT);
-    ok = sqlite3_step(st) == SQLITE_DONE;
+  Take();
+  if (!db_) {  // memory only: nothing to write
+    pending_.clear();
+    pendingClear_ = false;
+    return true;
   }
-  if (st) sqlite3_finalize(st);
+  return batched_ || Write();
+}
+
+bool StoredSettings::Flush() { return !db_ || Write(); }
+
+bool StoredSettings::Write() {
+  if (!hasPendingSaves()) return true;
+  if (!Exec(db_, "BEGIN IMMEDIATE")) return Failed();
+  bool ok = !pendingClear_ || Exec(db_, "DELETE FROM settings");
+  sqlite3_stmt* put = nullptr;
+  sqlite3_stmt* drop = nullptr;
+  ok = ok &&
+       sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO settings (key, kind, ivalue, fvalue, svalue) VALUES (?, ?, ?, ?, ?)",
+                          -1, &put, nullptr) == SQLITE_OK &&
+       sqlite3_prepare_v2(db_, "DELETE FROM settings WHERE key = ?", -1, &drop, nullptr) == SQLITE_OK;
+  for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
+    if (!it->second) {
+      sqlite3_reset(drop);
+      sqlite3_bind_text(drop, 1, it->first.c_str(), -1, SQLITE_TRANSIENT);
+      ok = sqlite3_step(drop) == SQLITE_DONE;
+      continue;
+    }
+    const Entry& e = *it->second;
+    sqlite3_reset(put);
+    sqlite3_clear_bindings(put);
+    sqlite3_bind_text(put, 1, it->first.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(put, 2, static_cast<int>(e.index()));
+    if (auto* i = std::get_if<int>(&e)) sqlite3_bind_int64(put, 3, *i);
+    if (auto* f = std::get_if<float>(&e)) sqlite3_bind_double(put, 4, *f);
+    if (auto* t = std::get_if<std::string>(&e)) sqlite3_bind_text(put, 5, t->c_str(), -1, SQLITE_TRANSIENT);
+    ok = sqlite3_step(put) == SQLITE_DONE;
+  }
+  sqlite3_finalize(put);
+  sqlite3_finalize(drop);
   if (ok && Exec(db_, "COMMIT")) {
-    dirty_ = false;
+    pending_.clear();
+    pendingClear_ = false;
+    if (failing_) log::Info("settings are saved to " + path_ + " again");
+    failing_ = false;
     return true;
   }
   Exec(db_, "ROLLBACK");
-  log::Warning("settings could not be saved to " + path_);
+  return Failed();
+}
+
+bool StoredSettings::Failed() {
+  // The saves stay pending for the next try; one line per run of failures, not one per frame.
+  if (!failing_) log::Warning("settings could not be saved to " + path_ + ": " + sqlite3_errmsg(db_));
+  failing_ = true;
   return false;
 }
 

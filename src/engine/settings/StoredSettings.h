@@ -1,11 +1,16 @@
 // Stored settings on the device: typed values by key (integers, floats, texts) kept in memory
 // and written to an SQLite file in the user's data folder on Save. A damaged file is set aside
 // and replaced by an empty one; a file that cannot be opened leaves the settings in memory.
-// Used for the language, sound switches, sort keys, tutorial and popup reminders.
+// Used for the language, sound switches, sort keys, tutorial and popup reminders. The engine's
+// stores batch their saves: Save takes the changes made so far, and Flush writes every save
+// taken since the last one in one transaction (the engine flushes once a frame, at a pause and
+// at exit), so a crash loses at most the saves of the frame it cut short.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -36,8 +41,16 @@ class StoredSettings {
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);
   void DeleteAll();
-  // Writes every change to the file; durable once it returns true.
+  // Writes every change made so far to the file (true once it is there), or, when saves are
+  // batched, takes them for the next Flush (true).
   bool Save();
+  // Batched saves: Save only takes the changes, Flush writes them. Off by default.
+  void SetBatched(bool batched) { batched_ = batched; }
+  bool batched() const { return batched_; }
+  // Writes the saves taken and not yet written, in one transaction; true when none are left.
+  bool Flush();
+  // Whether saves wait for a Flush.
+  bool hasPendingSaves() const { return pendingClear_ || !pending_.empty(); }
 
   // Whether the values go to a file (false when kept in memory).
   bool persistent() const { return db_ != nullptr; }
@@ -48,16 +61,25 @@ class StoredSettings {
   bool Open();
   bool Load();
   void CloseDb();
+  void Take();    // moves the changes made so far into the pending saves
+  bool Write();   // writes the pending saves in one transaction
+  bool Failed();  // a write failed: logged once until one succeeds
 
   std::string path_;
   bool ownerOnly_;
   sqlite3* db_ = nullptr;
   std::map<std::string, Entry, std::less<>> values_;
-  bool dirty_ = false;
+  std::set<std::string, std::less<>> changed_;  // keys set or deleted since the last Save
+  bool cleared_ = false;                         // DeleteAll since the last Save
+  // Saves taken and not yet written: each key's value at its Save, none for a deleted key.
+  std::map<std::string, std::optional<Entry>> pending_;
+  bool pendingClear_ = false;
+  bool batched_ = false;
+  bool failing_ = false;  // the last write failed
 };
 
-// Secrets (login tokens) kept apart from the settings, in an owner-only file, saved at once.
-// Their values are never logged.
+// Secrets (login tokens) kept apart from the settings, in an owner-only file; each change is
+// saved (in the engine's stores, with the frame's batch). Their values are never logged.
 class SecretStore {
  public:
   explicit SecretStore(std::string path) : store_(std::move(path), true) {}
@@ -73,6 +95,8 @@ class SecretStore {
     store_.DeleteKey(key);
     return store_.Save();
   }
+  void SetBatched(bool batched) { store_.SetBatched(batched); }
+  bool Flush() { return store_.Flush(); }
 
  private:
   StoredSettings store_;

@@ -1,11 +1,18 @@
-// Stored settings: typed values, durability across a reopen, a damaged file, and secrets.
+// Stored settings: typed values, durability across a reopen, a damaged file, and secrets; the
+// engine's batched saves (one transaction per frame, written at a pause and at exit, a kill
+// losing at most the frame it cut short) and what the stores cost the disk.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "engine/application/Engine.h"
 #include "engine/application/Log.h"
+#include "engine/settings/SqliteFiles.h"
 #include "engine/settings/StoredSettings.h"
 
 using namespace engine;
@@ -106,6 +113,122 @@ TEST_F(SettingsTest, SecretsAreOwnerOnlyAndSavedAtOnce) {
   EXPECT_EQ(again.Get("LoginToken"), "abc123");
   EXPECT_TRUE(again.Delete("LoginToken"));
   EXPECT_FALSE(SecretStore(secrets).Has("LoginToken"));
+}
+
+TEST_F(SettingsTest, BatchedSavesReachTheFileAtTheFlushAsTheyWereAtTheirSave) {
+  {
+    StoredSettings s(path);
+    s.SetBatched(true);
+    s.SetInt("MUTE_BGM", 1);
+    s.SetString("gone", "x");
+    ASSERT_TRUE(s.Save());
+    s.DeleteKey("gone");
+    s.SetInt("MUTE_BGM", 2);  // changed after the save, never saved
+    EXPECT_TRUE(s.hasPendingSaves());
+    EXPECT_FALSE(StoredSettings(path).HasKey("MUTE_BGM"));  // not written yet
+    ASSERT_TRUE(s.Flush());
+    EXPECT_FALSE(s.hasPendingSaves());
+    StoredSettings reader(path);
+    EXPECT_EQ(reader.GetInt("MUTE_BGM"), 1);
+    EXPECT_EQ(reader.GetString("gone"), "x");
+    s.DeleteAll();
+    s.SetInt("after", 3);
+    ASSERT_TRUE(s.Save());
+  }  // the store's end writes what was saved
+  StoredSettings s(path);
+  EXPECT_FALSE(s.HasKey("MUTE_BGM"));
+  EXPECT_FALSE(s.HasKey("gone"));
+  EXPECT_EQ(s.GetInt("after"), 3);
+}
+
+// The engine's settings and secrets: a frame's saves are written at its end, a pause writes
+// them at once (a paused app may be ended without another frame), and so does the exit.
+TEST_F(SettingsTest, TheEngineWritesItsSavesAfterEachFrameAtAPauseAndAtItsEnd) {
+  const fs::path settings = dir / "settings.db", secrets = dir / "secrets.db";
+  {
+    Engine engine(EngineOptions{.dataDir = dir.string()});
+    engine.settings().SetInt("framed", 1);
+    engine.settings().Save();
+    engine.Frame();
+    EXPECT_EQ(StoredSettings(settings.string()).GetInt("framed"), 1);
+    engine.settings().SetInt("paused", 2);
+    engine.settings().Save();
+    engine.secrets().Set("LoginToken", "abc");
+    engine.SetApplicationPause(true);
+    EXPECT_EQ(StoredSettings(settings.string()).GetInt("paused"), 2);
+    EXPECT_EQ(SecretStore(secrets.string()).Get("LoginToken"), "abc");
+    engine.settings().SetInt("last", 3);
+    engine.settings().Save();
+  }
+  EXPECT_EQ(StoredSettings(settings.string()).GetInt("last"), 3);
+  // The secrets' log and shared-memory files are owner-only like the file itself.
+  for (const char* part : {"", "-wal", "-shm"}) {
+    struct stat st {};
+    if (::stat((secrets.string() + part).c_str(), &st) == 0) {
+      EXPECT_EQ(st.st_mode & 0777, 0600) << part;
+    }
+  }
+}
+
+// A client killed with SIGKILL in the middle of a frame loses at most that frame's saves: every
+// store opens whole (nothing set aside) with every earlier frame's saves.
+TEST_F(SettingsTest, AKillLosesAtMostTheFrameItCutShort) {
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(ready[0]);
+    Engine engine(EngineOptions{.dataDir = dir.string()});
+    for (int frame = 1; frame <= 40; ++frame) {
+      engine.settings().SetInt("frame", frame);
+      engine.settings().SetString("text" + std::to_string(frame % 7), std::string(200, 'a' + frame % 26));
+      engine.settings().Save();
+      engine.secrets().Set("token", std::to_string(frame));
+      engine.Frame();
+    }
+    // Saved, not yet written: the kill comes before the frame's end.
+    engine.settings().SetInt("frame", 41);
+    engine.settings().Save();
+    const char go = 1;
+    if (::write(ready[1], &go, 1) != 1) ::_exit(2);
+    for (;;) ::pause();
+  }
+  ::close(ready[1]);
+  char go = 0;
+  ASSERT_EQ(::read(ready[0], &go, 1), 1);
+  ::close(ready[0]);
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  std::vector<std::string> lines;
+  auto old = log::SetSink([&](log::Level, std::string_view t) { lines.emplace_back(t); });
+  {
+    StoredSettings s((dir / "settings.db").string());
+    EXPECT_EQ(s.GetInt("frame"), 40);
+    EXPECT_EQ(s.GetString("text5"), std::string(200, 'a' + 40 % 26));
+    EXPECT_EQ(SecretStore((dir / "secrets.db").string()).Get("token"), "40");
+  }
+  log::SetSink(old);
+  EXPECT_TRUE(lines.empty()) << lines.front();
+  for (auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().filename().string().find(".damaged"), std::string::npos);
+}
+
+// Saving costs the disk no sync: commits go to the log, and a new store is made without
+// syncs; the counting layer sees every sync the stores ask for.
+TEST_F(SettingsTest, SavesAndANewStoreCostTheDiskNoSync) {
+  const std::uint64_t before = sqlite::SyncCount();
+  {
+    StoredSettings s(path);
+    for (int i = 0; i < 50; ++i) {
+      s.SetInt("k" + std::to_string(i), i);
+      ASSERT_TRUE(s.Save());
+    }
+  }
+  EXPECT_EQ(StoredSettings(path).GetInt("k49"), 49);
+  EXPECT_EQ(sqlite::SyncCount(), before);
 }
 
 }  // namespace

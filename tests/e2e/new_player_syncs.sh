@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# What a new player's road costs the disk: the new player's play on a fresh data folder, headless
+# with the in-process sandbox, and the number of disk syncs its SQLite stores asked for (the
+# trace's last line, counted by the stores' file layer once every store is closed). At most 12.
+# Usage: new_player_syncs.sh TESSAR SCRIPT OUT
+set -u
+tessar=$1
+script=$2
+out=$3
+limit=12
+rm -rf "$out"
+mkdir -p "$out/data" "$out/shots"
+log="$out/run.log"
+"$tessar" --headless --trace --data-dir "$out/data" --play "$script" --shots "$out/shots" >"$log" 2>&1
+rc=$?
+if [ $rc -ne 0 ]; then tail -40 "$log"; echo "the play failed ($rc)" >&2; exit 1; fi
+line=$(grep -E 'disk: [0-9]+ syncs in this run' "$log" | tail -1)
+if [ -z "$line" ]; then echo "the run printed no count of disk syncs" >&2; exit 1; fi
+syncs=$(sed -E 's/.*disk: ([0-9]+) syncs.*/\1/' <<<"$line")
+echo "a new player's road: $syncs disk syncs (at most $limit)"
+if [ "$syncs" -gt "$limit" ]; then echo "more than $limit disk syncs" >&2; exit 1; fi
