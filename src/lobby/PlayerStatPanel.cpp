@@ -125,6 +125,9 @@ void PlayerStatPanel::Build() {
   i_labelUserName = layerui::MakeLabel("Name", t, {-40, -42, 0}, 170, 40, 26, 54);
   i_sliderExp = MakeBar("ExpBar", t, {-110, -88, 0}, 240, 22, Color::FromBytes(0x4c, 0xc2, 0x5a));
   i_labelUserExp = layerui::MakeLabel("Exp", t, {-110, -88, 0}, 240, 22, 18, 55);
+  // The word at the bar's left end: the line is the experience within the level.
+  layerui::MakeLabel("ExpCaption", t, {-206, -88, 0}, 44, 22, 14, 55, Color::FromBytes(0xd8, 0xf0, 0xd8))
+      ->SetText(Localization::Get("BASIC_SMALL_EXP"));
   auto purse = [&](const char* name, float x, float y, const char* icon, Color c, void (PlayerStatPanel::*click)()) {
     Ref<PlayerStatPanel> me(this);
     Button* b = layerui::MakeButton(
@@ -275,11 +278,13 @@ void PlayerStatPanel::Draw(bool isRefresh) {
   i_labelLevel->SetText(Format("{0}.{1}", Localization::Get("BASIC_LV"), u.nLevel));
   i_labelUserName->SetText(u.strName);
   const int maxLevel = CGameManager::Instance().Setting("MAX_LEVEL", INT_MAX);
-  if (u.nLevel < maxLevel) {
-    const int base = CUtils::GetUserExpByLevel(u.nLevel);
-    const int span = CUtils::GetUserExpByLevel(u.nLevel + 1) - base;
+  const int base = CUtils::GetUserExpByLevel(u.nLevel);
+  const int span = CUtils::GetUserExpByLevel(u.nLevel + 1) - base;
+  // A level table that ends before the next level has no step to show ("3500/0"): the line
+  // reads as the last level's, full.
+  if (u.nLevel < maxLevel && span > 0) {
     i_labelUserExp->SetText(Format("{0}/{1}", u.nExp - base, span));
-    i_sliderExp->SetValue(span > 0 ? static_cast<float>(u.nExp - base) / static_cast<float>(span) : 0.0f);
+    i_sliderExp->SetValue(static_cast<float>(u.nExp - base) / static_cast<float>(span));
   } else {
     i_labelUserExp->SetText(Localization::Get("BASIC_MAX"));
     i_sliderExp->SetValue(1.0f);

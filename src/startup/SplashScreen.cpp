@@ -104,12 +104,15 @@ void SplashScreen::Start() {
 }
 
 void SplashScreen::Update() {
-  const float dt = engine::Time::deltaTime();
+  // The logo is held and faded on the player's clock, not the game's: the scenes it fades over
+  // may stop the game's time (the loading scene holds the next scene frozen under it), and the
+  // logo must still be gone about 3.8 s after the start, not linger over them.
+  const float dt = engine::Time::unscaledDeltaTime();
   switch (status) {
     case FadeStatus::FadeIn: alpha += fadeSpeed * dt; break;
     case FadeStatus::FadeWaiting:
       if (waitForInput ? engine::input::Input::anyInputThisFrame()
-                       : engine::Time::time() >= timeFadingInFinished + waitTime)
+                       : engine::Time::unscaledTime() >= timeFadingInFinished + waitTime)
         status = FadeStatus::FadeOut;
       break;
     case FadeStatus::FadeOut: alpha -= fadeSpeed * dt; break;
@@ -132,7 +135,7 @@ void SplashScreen::OnOverlay() {
   }
   if (alpha > 1.0f) {
     status = FadeStatus::FadeWaiting;
-    timeFadingInFinished = engine::Time::time();
+    timeFadingInFinished = engine::Time::unscaledTime();
     alpha = 1.0f;
     if (splashType == SplashType::LoadNextLevelThenFadeOut) {
       loadingNextLevel = true;

@@ -33,7 +33,7 @@ class SplashScreen : public engine::Component {
   float waitTime = 0.5f;
   bool waitForInput = false;
   bool startAutomatically = true;
-  float timeFadingInFinished = 0.0f;
+  float timeFadingInFinished = 0.0f;  // unscaled time when the logo became fully shown
   SplashType splashType = SplashType::LoadNextLevelThenFadeOut;
   float alpha = 1.0f;
   FadeStatus status = FadeStatus::FadeIn;

@@ -16,6 +16,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "gameui/popups/DropTessarScript.h"
+#include "support/ShownBefore.h"
 #include "support/battle/ControllerFakes.h"
 
 namespace {
@@ -91,6 +92,18 @@ TEST(QuickPassAnswer, ReadsEveryKeyWithADefault) {
     EXPECT_FALSE(a.isObject) << bad;
     EXPECT_TRUE(a.listRewardFactor.empty()) << bad;
   }
+}
+
+TEST(QuickPassPopups, TheGainsAndTheCostLineShowEachNumberAfterItsIcon) {
+  Quick q;
+  q.stage.nAutoTicket = 3;
+  q.Stage({"C10"});
+  q.Run(6);
+  for (const auto& [number, before] : {std::pair<std::string, std::string>{"1,234", "sprite 00_exp_icon"},
+                                       {"560", "sprite 00_coin_icon"},
+                                       {"6", "sprite icon_stamina"},
+                                       {"3", "sprite icon_quick_ticket"}})
+    EXPECT_EQ(testsupport::ShownBefore(number), before) << number;
 }
 
 TEST(QuickPassPopups, BackgroundAndCellsByTheNumberOfCodes) {

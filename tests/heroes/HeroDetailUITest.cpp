@@ -12,6 +12,7 @@
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
 #include "data/tables/ActiveSkillInfo.h"
 #include "engine/audio/Audio.h"
 #include "engine/settings/StoredSettings.h"
@@ -23,6 +24,7 @@
 #include "support/HeadlessClient.h"
 #include "support/LogCapture.h"
 #include "support/SampleTexts.h"
+#include "support/ShownBefore.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
@@ -300,6 +302,35 @@ TEST_F(HeroDetailUITest, TheNeighboursCardIsTheRealCardAndTheOtherScreensStayRec
 }
 
 // --- Pages ---
+
+TEST_F(HeroDetailUITest, EachNumberOfTheStatPageComesWithItsWordOrIcon) {
+  engine::ui::Localization::LoadCsv("en", "POWER,Power\nCOST,Cost\n");
+  engine::ui::Localization::SetLocale("en");
+  // The sample account's Aria: 195 attack, 97 defence, 1094 HP, cost 13, a skill of 8 s and 100 mana.
+  auto skill = std::make_shared<ActiveSkillInfo>();
+  skill->nSkillId = 12;
+  skill->fCoolTime = 8.0f;
+  skill->nSkillMana = 100;
+  HeroInfo hero = Hero(1, 101, 10, 13);
+  hero.nAttack = 195;
+  hero.nDefense = 97;
+  hero.nHP = 1094;
+  hero.fAttackSpeed = 0.833f;
+  hero.fAttackDistance = 1.5f;
+  hero.activeSkillInfo = skill;
+  hero.nActiveSkillLevel = 1;
+  Card().ShowStageMode(hero, ownerObj_);
+  Settle();
+  const std::string power = std::to_string(CUtils::GetHeroPower(Card().HeroData()));
+  for (const auto& [number, before] : {std::pair<std::string, std::string>{power, "label Power"},
+                                       {"13", "label Cost"},
+                                       {"195", "sprite hero_detail_icon_attack"},
+                                       {"97", "sprite hero_detail_icon_defense"},
+                                       {"1094", "sprite hero_detail_icon_hp"},
+                                       {"8", "sprite hero_detail_icon_cooltime"},
+                                       {"100", "sprite hero_detail_icon_mana"}})
+    EXPECT_EQ(testsupport::ShownBefore(number), before) << number;
+}
 
 TEST_F(HeroDetailUITest, SkillIdZeroShowsZeroCoolTimeAndMana) {
   Card().ShowStageMode(Hero(1, 101, 10), ownerObj_);

@@ -8,7 +8,9 @@
 #include "core/ui/ToastUI.h"
 #include "data/rules/CUtils.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/ui/Localization.h"
 #include "lobby/CLobbyCameraManager.h"
+#include "support/ShownBefore.h"
 
 using engine::GameObject;
 
@@ -77,6 +79,26 @@ TEST_F(LobbyTest, AStaminaMaximumOfZeroGivesAnEmptyBar) {
   Enter();
   Seconds(1.1);
   EXPECT_EQ(Header().staminaBar()->value(), 0.0f);
+}
+
+TEST_F(LobbyTest, TheExpLineComesAfterItsWordAndIsFullWhereTheLevelTableEnds) {
+  engine::ui::Localization::LoadCsv("en", "BASIC_SMALL_EXP,EXP\nBASIC_MAX,MAX\n");
+  engine::ui::Localization::SetLocale("en");
+  CGameManager::Instance().GameData().userRankUpdata = {0, 100, 250, 600};
+  CGameManager::Instance().GameData().dicZLSetting.Set("MAX_LEVEL", 80);
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nLevel = 2;
+  u.nExp = 130;
+  Enter();
+  Seconds(1.1);
+  EXPECT_EQ(testsupport::ShownBefore("30/150"), "label EXP");
+  // Level 4 is the table's last: no step to a fifth ("3500/0" before), though below the maximum.
+  u.nLevel = 4;
+  u.nExp = 3500;
+  Header().SetPlayerStat();
+  Seconds(0.2);
+  EXPECT_EQ(testsupport::ShownBefore("MAX"), "label EXP");
+  EXPECT_EQ(Header().expBar()->value(), 1.0f);
 }
 
 TEST_F(LobbyTest, TheGachaMarkShowsFromTwoHundredFriendshipPoints) {

@@ -19,6 +19,7 @@
 #include "stage/lists/NormalStageListPanel.h"
 #include "stage/lists/StageButton.h"
 #include "stage/map/DungeonPanel.h"
+#include "support/ShownBefore.h"
 
 using namespace stagetest;
 
@@ -196,6 +197,14 @@ TEST_F(StageListTest, RowsShowEnterOrQuickPassAndThePieceCounterByChapter) {
   row->SetButton(&bare, parent, false, false);
   EXPECT_TRUE(row->i_objPieceBonus->gameObject().activeSelf());
   EXPECT_EQ(row->i_objPieceBonus->spriteName(), "img_dropratex2");
+}
+
+TEST_F(StageListTest, TheQuickPassButtonShowsItsStaminaAndItsTicketsEachAfterItsIcon) {
+  Stage(1011).nAutoTicket = 7;
+  Stage(1011).nStamina = 8;
+  List("SetChapterInfo", engine::Value(101));
+  EXPECT_EQ(testsupport::ShownBefore("8"), "sprite stage_icon_stamina");
+  EXPECT_EQ(testsupport::ShownBefore("7"), "sprite icon_quick_ticket") << "the number of quick-pass tickets";
 }
 
 TEST_F(StageListTest, EnterKeepsTheStageAndOpensTheInformationPanel) {

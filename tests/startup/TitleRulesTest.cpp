@@ -1,6 +1,7 @@
 // The title's version gate and the splash logo's placement: pure rules, checked as tables.
 // Then the title and the splash in a scene: fetches that do not outlive the title, the download
-// count line, and the splash leaving the game's seeded random source alone.
+// count line, the splash leaving the game's seeded random source alone, and the splash logo
+// gone on time even when the scene after the title freezes the game's time.
 #include <gtest/gtest.h>
 
 #include "core/assets/ZLSettings.h"
@@ -147,6 +148,23 @@ TEST_F(TitleSceneTest, TheSplashLeavesTheSeededRandomSourceAsTheSeedLeftIt) {
   engine().scenes().LoadScene(SplashScreen::kSceneName);  // a first run: the id is made now
   EXPECT_EQ(engine::StoredSettings::Current().GetString(SplashScreen::kAdvertisingIdKey).size(), 36u);
   EXPECT_EQ(engine::Random::Next(), expected);
+}
+
+TEST_F(TitleSceneTest, TheSplashLogoIsGoneAboutFourSecondsOnEvenUnderAFrozenScene) {
+  // The splash loads the next scene at once and fades its logo out over it; the loading scene
+  // that follows the title holds the game's time at 0 for seconds.
+  auto* splash = engine::GameObject::Create("SplashScreen")->AddComponent<SplashScreen>();
+  splash->levelToLoad = "Elsewhere";
+  Frames(2);
+  ASSERT_NE(engine::GameObject::Find("elsewhere"), nullptr) << "the next scene is in under the logo";
+  engine::Time::SetTimeScale(0.0f);
+  Frames(100);  // 2 s: the logo is held 0.5 s and fading
+  ASSERT_NE(engine::GameObject::FindObjectOfType<SplashScreen>(), nullptr);
+  EXPECT_LT(engine::GameObject::FindObjectOfType<SplashScreen>()->alpha, 0.6f);
+  Frames(100);  // 4 s: held 0.5 s, then 1 / 0.3 s of fading
+  EXPECT_EQ(engine::GameObject::FindObjectOfType<SplashScreen>(), nullptr)
+      << "the logo is no longer drawn over the scenes that follow";
+  engine::Time::SetTimeScale(1.0f);
 }
 
 }  // namespace

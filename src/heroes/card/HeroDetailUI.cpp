@@ -48,6 +48,17 @@ engine::ui::Label* Text(const char* name, GameObject* parent, engine::Vec3 pos, 
   return layerui::MakeLabel(name, parent, pos, w, fontSize + 8, fontSize, 6);
 }
 
+// The stat's icon to the left of the number that a stat label at `labelPos` shows centred.
+void StatIcon(const char* sprite, GameObject* parent, engine::Vec3 labelPos, float gap = 52, int size = 30) {
+  layerui::MakeSprite(sprite, parent, {labelPos.x - gap, labelPos.y, 0}, size, size, sprite, Color::White(), 6);
+}
+
+// The grey word before a number.
+void Caption(const char* key, GameObject* parent, engine::Vec3 pos, int w) {
+  layerui::MakeLabel(key, parent, pos, w, 26, 18, 6, Color::FromBytes(0xa8, 0xb4, 0xc8))
+      ->SetText(Localization::Get(key));
+}
+
 }  // namespace
 
 HeroDetailUI::SidePanels& HeroDetailUI::Panels() {
@@ -140,8 +151,9 @@ GameObject* HeroDetailUI::MakeLayout() {
                                                  "tessar_icon_star2", Color{1, 0.85f, 0.2f, 1}, 6));
   i_labelLv = Text("Level", body, {140, 450, 0}, 120, 22);
   i_labelMaxLv = Text("MaxLevel", body, {230, 450, 0}, 80, 20);
-  // Left of the close button in the corner, which would cover it.
-  i_labelCost = Text("Cost", body, {200, 540, 0}, 90, 24);
+  // The cost with its word, left of the close button.
+  Caption("COST", body, {148, 540, 0}, 70);
+  i_labelCost = Text("Cost", body, {210, 540, 0}, 50, 24);
   i_objHelperName = Group("HelperName", body, {0, 410, 0});
   i_labelHelperName = Text("Label", i_objHelperName, {0, 0, 0}, 400, 20);
 
@@ -202,10 +214,15 @@ GameObject* HeroDetailUI::MakeLayout() {
   i_objSubBody1Front = Group("Front", i_objSubBody[0]);
   i_objSubBody1Back = Group("Back", i_objSubBody[0]);
   GameObject* f = i_objSubBody1Front;
-  i_labelPower = Text("Power", f, {-180, 150, 0}, 200, 30);
-  i_labelAttack = Text("Attack", f, {-200, 100, 0}, 180);
-  i_labelDefense = Text("Defense", f, {0, 100, 0}, 180);
-  i_labelHP = Text("HP", f, {200, 100, 0}, 180);
+  // The power with its word; attack, defence and HP each after its icon.
+  Caption("POWER", f, {-255, 150, 0}, 80);
+  i_labelPower = Text("Power", f, {-170, 150, 0}, 120, 30);
+  i_labelAttack = Text("Attack", f, {-190, 100, 0}, 140);
+  i_labelDefense = Text("Defense", f, {10, 100, 0}, 140);
+  i_labelHP = Text("HP", f, {210, 100, 0}, 140);
+  StatIcon("hero_detail_icon_attack", f, {-190, 100, 0});
+  StatIcon("hero_detail_icon_defense", f, {10, 100, 0});
+  StatIcon("hero_detail_icon_hp", f, {210, 100, 0});
   i_spritePotential = layerui::MakeSprite("Potential", f, {120, 150, 0}, 40, 40, "icon_potential_01", Color::White(),
                                           6);
   i_labelPotential = Text("PotentialLabel", f, {230, 150, 0}, 180, 18);
@@ -215,8 +232,10 @@ GameObject* HeroDetailUI::MakeLayout() {
   i_sliderExp = bar->gameObject().AddComponent<engine::ui::ProgressBar>();
   i_sliderExp->SetForeground(bar);
   i_labelSkillTitle = Text("SkillTitle", f, {-60, -30, 0}, 480, 22);
-  i_labelSkillCoolTime = Text("SkillCoolTime", f, {200, -30, 0}, 80, 20);
-  i_labelSkillMana = Text("SkillMana", f, {270, -30, 0}, 60, 20);
+  i_labelSkillCoolTime = Text("SkillCoolTime", f, {205, -30, 0}, 50, 20);
+  i_labelSkillMana = Text("SkillMana", f, {285, -30, 0}, 50, 20);
+  StatIcon("hero_detail_icon_cooltime", f, {205, -30, 0}, 34, 24);
+  StatIcon("hero_detail_icon_mana", f, {285, -30, 0}, 40, 24);
   // A long skill text takes a second line in the room above the next title.
   i_labelSkillDesc = Text("SkillDesc", f, {0, -70, 0}, 600, 18);
   i_labelSkillDesc->SetGrowLimit(0, 44);
@@ -255,14 +274,20 @@ GameObject* HeroDetailUI::MakeLayout() {
   i_objSubBody2Front = Group("Front", i_objSubBody[1]);
   i_objSubBody2Back = Group("Back", i_objSubBody[1]);
   GameObject* c = i_objSubBody2Front;
-  i_labelRewardPower = Text("Power", c, {-180, 150, 0}, 200, 30);
+  Caption("POWER", c, {-255, 150, 0}, 80);
+  i_labelRewardPower = Text("Power", c, {-170, 150, 0}, 120, 30);
   i_labelRewardSkinCount = Text("SkinCount", c, {-60, 150, 0}, 60, 18);
-  i_labelRewardAttack = Text("Attack", c, {-200, 100, 0}, 180);
-  i_labelRewardDefense = Text("Defense", c, {0, 100, 0}, 180);
-  i_labelRewardHP = Text("HP", c, {200, 100, 0}, 180);
+  i_labelRewardAttack = Text("Attack", c, {-190, 100, 0}, 140);
+  i_labelRewardDefense = Text("Defense", c, {10, 100, 0}, 140);
+  i_labelRewardHP = Text("HP", c, {210, 100, 0}, 140);
+  StatIcon("hero_detail_icon_attack", c, {-190, 100, 0});
+  StatIcon("hero_detail_icon_defense", c, {10, 100, 0});
+  StatIcon("hero_detail_icon_hp", c, {210, 100, 0});
   i_labelRewardSkillTitle = Text("SkillTitle", c, {-60, 50, 0}, 480, 22);
-  i_labelRewardSkillCoolTime = Text("SkillCoolTime", c, {200, 50, 0}, 80, 20);
-  i_labelRewardSkillMana = Text("SkillMana", c, {270, 50, 0}, 60, 20);
+  i_labelRewardSkillCoolTime = Text("SkillCoolTime", c, {205, 50, 0}, 50, 20);
+  i_labelRewardSkillMana = Text("SkillMana", c, {285, 50, 0}, 50, 20);
+  StatIcon("hero_detail_icon_cooltime", c, {205, 50, 0}, 34, 24);
+  StatIcon("hero_detail_icon_mana", c, {285, 50, 0}, 40, 24);
   i_labelRewardSkillDesc = Text("SkillDesc", c, {0, 10, 0}, 600, 18);
   i_labelRewardSkillDesc->SetGrowLimit(0, 44);
   i_objRewardNoBlizt = Group("NoBlizt", c, {260, 10, 0});

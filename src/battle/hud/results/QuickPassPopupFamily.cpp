@@ -64,8 +64,11 @@ void QuickPassPopupFamily::BuildFamily(GameObject& layer) {
     userLevelInfo = block->AddComponent<tavrik::ResultUserLevelExpDetail>();
     userLevelInfo->showType = tavrik::ResultUserLevelExpDetail::ShowTypes::QPASS;
   } else {
-    i_labelExpData = layerui::MakeLabel("ExpData", root, {-150, 250, 0}, 260, 40, 28, 10, text);
-    i_labelCoinData = layerui::MakeLabel("CoinData", root, {150, 250, 0}, 260, 40, 28, 10, gold);
+    // The exp and the coins gained, each after its icon.
+    i_labelExpData = layerui::MakeLabel("ExpData", root, {-150, 250, 0}, 160, 40, 28, 10, text);
+    i_labelCoinData = layerui::MakeLabel("CoinData", root, {150, 250, 0}, 160, 40, 28, 10, gold);
+    layerui::MakeSprite("ExpIcon", root, {-230, 250, 0}, 36, 36, "00_exp_icon", Color::White(), 10);
+    layerui::MakeSprite("CoinIcon", root, {70, 250, 0}, 36, 36, "00_coin_icon", Color::White(), 10);
   }
 
   i_objTessarInfo = GameObject::Create("TessarInfo", root);
@@ -91,9 +94,10 @@ void QuickPassPopupFamily::BuildFamily(GameObject& layer) {
     cost->transform().SetLocalPosition({-190, -250, 0});
     i_tableQuick = cost->AddComponent<engine::ui::Table>();
     i_tableQuick->padding = {20, 0};
-    layerui::MakeLabel("StaminaTitle", cost, {0, 0, 0}, 120, 36, 24, 10, text)->SetText("S");
+    // The cost line: the stamina icon and the stamina spent, the ticket icon and the tickets.
+    layerui::MakeSprite("StaminaIcon", cost, {0, 0, 0}, 34, 34, "icon_stamina", Color::White(), 10);
     i_labelQuickStamina = layerui::MakeLabel("Stamina", cost, {0, 0, 0}, 80, 36, 26, 10, gold);
-    layerui::MakeLabel("PassTitle", cost, {0, 0, 0}, 120, 36, 24, 10, text)->SetText("P24");
+    layerui::MakeSprite("PassIcon", cost, {0, 0, 0}, 34, 34, "icon_quick_ticket", Color::White(), 10);
     i_labelQuickPass = layerui::MakeLabel("Pass", cost, {0, 0, 0}, 80, 36, 26, 10, gold);
     i_objRetryButton = &layerui::MakeButton(
                             "QuickRetry", root, {-210, -330, 0}, 190, 76, Localization::Get("QUICK_PASS_RETRY"),
