@@ -1,6 +1,7 @@
 #include "engine/application/Engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -226,10 +227,24 @@ void Engine::RunOverlayPass() {
 
 template <class F>
 void Engine::ForEachActiveComponent(std::uint8_t engineCall, F&& call) {
-  const std::size_t n = components_.size();
+  // Only the components whose class answers the call, in creation order; those attached during
+  // the pass wait for the next one.
+  const std::vector<Caller>& list = callers_[std::countr_zero(engineCall)];
+  const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && (c->engineCalls_ & engineCall) && c->started_ && c->enableCalled_ && !c->destroying_) call(c);
+    Component* c = list[i].component;
+    if (c && c->started_ && c->enableCalled_ && !c->destroying_) call(c);
+  }
+}
+
+void Engine::DropCaller(const Component& c) {
+  for (unsigned bit = 0; bit < kCallKinds; ++bit) {
+    if (!(c.engineCalls_ & (1u << bit))) continue;
+    std::vector<Caller>& list = callers_[bit];
+    // Each list is in creation order: the component is found by its number.
+    auto it = std::lower_bound(list.begin(), list.end(), c.order_,
+                               [](const Caller& e, std::uint64_t order) { return e.order < order; });
+    if (it != list.end() && it->order == c.order_) it->component = nullptr;
   }
 }
 
@@ -509,6 +524,7 @@ GameObject* Engine::NewObject(std::string name, GameObject* parent) {
   raw->slot_ = objects_.size();
   objects_.push_back(std::move(object));
   ++liveObjects_;
+  GameObject::NoteStructureChange(raw);
   if (parent) raw->transform().SetParent(&parent->transform(), false);
   return raw;
 }
@@ -521,6 +537,9 @@ void Engine::AttachComponent(GameObject& object, std::unique_ptr<Component> comp
   c->slot_ = components_.size();
   object.components_.push_back(std::move(component));
   components_.push_back(c);
+  for (unsigned bit = 0; bit < kCallKinds; ++bit)
+    if (c->engineCalls_ & (1u << bit)) callers_[bit].push_back({c->order_, c});
+  GameObject::NoteStructureChange(&object);
   if (object.activeInHierarchy() && !object.destroying_) EnableComponent(*c);
 }
 
@@ -563,6 +582,7 @@ void Engine::OnDeactivated(GameObject& object) {
 void Engine::QueueDestroy(GameObject& object) {
   if (object.destroying_) return;
   object.destroying_ = true;
+  GameObject::NoteStructureChange(&object);
   destroyObjects_.push_back(&object);
   if (!inFrame_) FlushDestroys();
 }
@@ -570,6 +590,7 @@ void Engine::QueueDestroy(GameObject& object) {
 void Engine::QueueDestroy(Component& component) {
   if (component.destroying_) return;
   component.destroying_ = true;
+  GameObject::NoteStructureChange(component.owner_);
   destroyComponents_.push_back(&component);
   if (!inFrame_) FlushDestroys();
 }
@@ -597,6 +618,7 @@ void Engine::DestroyNow(GameObject& root) {
     tree.push_back(const_cast<GameObject*>(&o));
     return true;
   });
+  GameObject::NoteStructureChange(&root);
   if (GameObject* p = root.parent()) std::erase(p->transform_.children_, &root);
   root.transform_.parent_ = nullptr;
   root.transform_.Touch();  // world values read from here on are those of a root
@@ -620,6 +642,7 @@ void Engine::DestroyNow(GameObject& root) {
     GameObject* o = *it;
     for (auto& c : o->components_) {
       components_[c->slot_] = nullptr;
+      DropCaller(*c);
       if (c->startQueued_)
         std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
     }
@@ -635,6 +658,8 @@ void Engine::Compact() {
   needsCompaction_ = false;
   std::erase(objects_, nullptr);
   std::erase(components_, nullptr);
+  for (std::vector<Caller>& list : callers_)
+    std::erase_if(list, [](const Caller& e) { return e.component == nullptr; });
   std::erase(pendingStart_, nullptr);
   std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
   for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
@@ -647,6 +672,8 @@ void Engine::DestroyComponentNow(Component& c) {
   DisableComponent(c);
   if (c.awoken_) Guard(&c, "OnDestroy", [&c] { c.OnDestroy(); });
   components_[c.slot_] = nullptr;
+  DropCaller(c);
+  GameObject::NoteStructureChange(c.owner_);
   if (c.startQueued_) std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
   needsCompaction_ = true;
   auto& list = c.owner_->components_;

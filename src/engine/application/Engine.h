@@ -194,6 +194,15 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null once destroyed
   std::vector<Component*> components_;                // creation order; null once destroyed
+  // The components answering each per-frame call (one list per call bit of ClassInfo), in
+  // creation order, each with its creation number; null once destroyed. The passes walk these.
+  struct Caller {
+    std::uint64_t order;
+    Component* component;
+  };
+  static constexpr unsigned kCallKinds = 4;
+  std::vector<Caller> callers_[kCallKinds];
+  void DropCaller(const Component& c);
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> destroyObjects_;
   std::vector<Component*> destroyComponents_;

@@ -2,8 +2,24 @@
 
 #include "engine/application/Engine.h"
 #include "engine/application/Log.h"
+#include "engine/objects/FrameCaches.h"
+
+#include <cstdlib>
+#include <string_view>
 
 namespace engine {
+namespace {
+bool g_frameCaches = [] {
+  const char* v = std::getenv("TESSAR_FRAME_CACHES");
+  return !(v && std::string_view(v) == "off");
+}();
+}  // namespace
+
+bool FrameCachesOn() { return g_frameCaches; }
+void SetFrameCaches(bool on) {
+  g_frameCaches = on;
+  GameObject::NoteStructureChange(nullptr);
+}
 
 GameObject::GameObject(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)), transform_(*this) {}
 
@@ -28,6 +44,7 @@ bool GameObject::IsPersistent() const { return sceneId() == SceneManager::kPersi
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  NoteStructureChange(this);
   RefreshActiveInHierarchy(parent() ? parent()->activeInHierarchy_ : true);
 }
 

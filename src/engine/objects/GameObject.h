@@ -36,7 +36,11 @@ class GameObject {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer) {
+    if (layer_ == layer) return;
+    layer_ = layer;
+    NoteStructureChange(this);
+  }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -112,6 +116,24 @@ class GameObject {
   // Marks a root object (or the root of the given object) to survive scene changes.
   static void DontDestroyOnLoad(GameObject* object);
 
+  // Grows whenever a walk over the objects may find something else: an object or component
+  // made, queued for destruction or gone, switched on or off (itself or by a component's enabled
+  // flag), given another parent, place among its siblings or layer. Scene objects live on the
+  // main thread.
+  static std::uint64_t StructureCount() { return structureCount_; }
+  // The count of the last such change in this object or anywhere under it (a change takes a
+  // new count for the object it happened at and each object above). A list built by a walk
+  // under an object (a UI camera's draw list) holds while the object's stamp reads the same.
+  std::uint64_t StructureStamp() const { return structureStamp_; }
+  // Notes a change at an object (and so under each of its parents); null: one with no place in
+  // any tree (a setting that changes every walk).
+  static void NoteStructureChange(GameObject* at) {
+    ++structureCount_;
+    for (GameObject* o = at; o; o = o->transform_.parent_) o->structureStamp_ = structureCount_;
+  }
+  // The order objects were made in (every object a larger number than the ones before).
+  std::uint64_t creationOrder() const { return order_; }
+
   // Lookups across all loaded scenes. Find and FindWithTag see active objects only.
   static GameObject* Find(std::string_view name);
   static GameObject* FindWithTag(std::string_view tag);
@@ -159,6 +181,11 @@ class GameObject {
   static void VisitAll(const std::function<bool(GameObject&)>& visit);
   static Engine& CurrentEngine();
   void RefreshActiveInHierarchy(bool parentActive);
+
+  inline static std::uint64_t structureCount_ = 0;
+  inline static std::uint64_t nextOrder_ = 0;
+  std::uint64_t structureStamp_ = 0;
+  std::uint64_t order_ = ++nextOrder_;
 
   Engine& engine_;
   LifeToken life_;

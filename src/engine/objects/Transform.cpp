@@ -69,6 +69,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   GameObject* target = newParent ? &newParent->gameObject() : nullptr;
   if (target == parent_) return;
   NoteChange();
+  GameObject::NoteStructureChange(&owner_);  // and under the parent it leaves
   if (newParent && newParent->IsChildOf(*this)) {
     log::Warning("cannot parent '" + owner_.name() + "' under its own descendant");
     return;
@@ -93,6 +94,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
   }
   Touch();  // the new parent, and the scale set just above
+  GameObject::NoteStructureChange(&owner_);  // and under the new parent
   owner_.RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy() : true);
 }
 
@@ -114,6 +116,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
   if (!parent_) return;
+  GameObject::NoteStructureChange(parent_);
   auto& s = parent_->transform_.children_;
   std::erase(s, &owner_);
   index = std::clamp(index, 0, static_cast<int>(s.size()));
@@ -122,6 +125,7 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::SetAsLastSibling() {
   if (!parent_) return;
+  GameObject::NoteStructureChange(parent_);
   auto& s = parent_->transform_.children_;
   std::erase(s, &owner_);
   s.push_back(&owner_);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/application/Log.h"
+#include "engine/objects/FrameCaches.h"
 
 #ifndef TESSAR_SOURCE_ASSETS_DIR
 #define TESSAR_SOURCE_ASSETS_DIR "assets"
@@ -1061,7 +1062,7 @@ const CachedPicture* KeptPicture(SDL_Renderer* renderer, const std::string& key,
 }
 
 // Copies a kept picture (the part `src`) to the pixel box from tl to br: at its own size in
-// whole pixels when it fits, its opaque middle unblended (or filled by bands).
+// whole pixels when it fits, its opaque middle unblended (or filled, when of one colour).
 void Blit(SDL_Renderer* renderer, const CachedPicture& pic, const SDL_Rect& src, Vec2 tl, Vec2 br, float alpha,
           bool cropped) {
   SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
@@ -1113,7 +1114,9 @@ void Blit(SDL_Renderer* renderer, const CachedPicture& pic, const SDL_Rect& src,
                                {right, o.y, farX - right, o.h}};
     for (const SDL_Rect& part : parts) copy(part);
   }
-  if (!pic.bands.empty()) {
+  // The middle in one piece: one fill when it is one colour, else one unblended copy. With the
+  // frame caches off, a middle of several bands is filled band by band (the same pixels).
+  if (pic.bands.size() == 1 || (!pic.bands.empty() && !FrameCachesOn())) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     for (const CachedPicture::Band& b : pic.bands) {
       SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(b.argb >> 16), static_cast<Uint8>(b.argb >> 8),

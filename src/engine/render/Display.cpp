@@ -14,6 +14,7 @@
 #include "engine/application/Log.h"
 #include "engine/figure/Figure.h"
 #include "engine/input/Input.h"
+#include "engine/objects/FrameCaches.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Art.h"
 #include "engine/render/ParticleRenderer.h"
@@ -160,13 +161,36 @@ void Display::LayOutFrame() {
   // A label lays its text out when drawn, and the resizing overflows take their size there;
   // the widgets around it (anchors, grids, touches) read that size in the frames that follow.
   // The same labels as a drawn frame, in the same order.
+  // A camera whose draw list holds the same widgets as in the last frame (by creation number,
+  // never reused) has the same labels in it.
   // The fit check reads the laid-out labels: overflowing and overlapping texts are reported.
   ui::LabelFit::NextFrame();
+  const bool keep = FrameCachesOn();
+  std::size_t slot = 0;
   for (ui::UICamera* cam : ui::UICamera::DrawOrder()) {
     const std::vector<ui::Widget*> list = cam->DrawList();
-    for (ui::Widget* w : list)
-      if (auto* label = dynamic_cast<ui::Label*>(w)) label->Layout();
+    LaidOut* last = keep && slot < laidOut_.size() ? &laidOut_[slot] : nullptr;
+    bool same = last && last->widgets.size() == list.size();
+    for (std::size_t i = 0; same && i < list.size(); ++i) same = list[i]->creationOrder() == last->widgets[i];
+    if (same) {
+      for (ui::Label* label : last->labels) label->Layout();
+    } else {
+      LaidOut now;
+      now.widgets.reserve(list.size());
+      for (ui::Widget* w : list) {
+        now.widgets.push_back(w->creationOrder());
+        if (auto* label = dynamic_cast<ui::Label*>(w)) {
+          label->Layout();
+          now.labels.push_back(label);
+        }
+      }
+      if (keep) {
+        if (slot >= laidOut_.size()) laidOut_.resize(slot + 1);
+        laidOut_[slot] = std::move(now);
+      }
+    }
     ui::LabelFit::Check(list);
+    ++slot;
   }
   // Overlays may move their own state along as they draw; with no canvas they draw nothing.
   engine_.RunOverlayPass();

@@ -27,6 +27,9 @@ struct SDL_Surface;
 namespace engine::input {
 class InputSystem;
 }
+namespace engine::ui {
+class Label;
+}
 
 namespace engine::render {
 
@@ -179,6 +182,13 @@ class Display {
   bool hasPicture_ = false;
   bool frameRequested_ = false;  // RequestFrame: draw in the next drawing phase
   bool keepLastFrame_ = false;
+  // What the last laid-out frame found, camera by camera in drawing order: the draw list (the
+  // widgets' creation numbers) and the labels in it.
+  struct LaidOut {
+    std::vector<std::uint64_t> widgets;
+    std::vector<ui::Label*> labels;
+  };
+  std::vector<LaidOut> laidOut_;
 };
 
 }  // namespace engine::render

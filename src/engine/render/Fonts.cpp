@@ -3,15 +3,50 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/application/Log.h"
+#include "engine/objects/FrameCaches.h"
 
 namespace engine::render {
 namespace {
+// Measured lines of text by text and pixel size (of fonts that opened).
+struct Key {
+  std::string_view text;
+  int size;
+};
+struct OwnedKey {
+  std::string text;
+  int size;
+};
+struct KeyHash {
+  using is_transparent = void;
+  std::size_t operator()(const Key& k) const noexcept {
+    return std::hash<std::string_view>{}(k.text) ^ (static_cast<std::size_t>(k.size) * 0x9E3779B97F4A7C15ull);
+  }
+  std::size_t operator()(const OwnedKey& k) const noexcept { return (*this)(Key{k.text, k.size}); }
+};
+struct KeyEqual {
+  using is_transparent = void;
+  static Key View(const Key& k) { return k; }
+  static Key View(const OwnedKey& k) { return {k.text, k.size}; }
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const noexcept {
+    const Key x = View(a), y = View(b);
+    return x.size == y.size && x.text == y.text;
+  }
+};
+struct Measured {
+  int width, height;
+  bool ok;
+};
 struct Cache {
   std::map<std::pair<int, int>, TTF_Font*> fonts;  // (font kind, size) -> font
+  std::unordered_map<OwnedKey, Measured, KeyHash, KeyEqual> sizes;
   bool initFailed = false;
   bool warned[2] = {false, false};
   ~Cache() { Fonts::CloseAll(); }
@@ -20,6 +55,9 @@ Cache& C() {
   static Cache c;
   return c;
 }
+std::unordered_map<OwnedKey, Measured, KeyHash, KeyEqual>& Sizes() { return C().sizes; }
+
+constexpr std::size_t kMaxMeasured = 16384;  // emptied when full: a screen's texts come back at once
 
 bool EnsureInit() {
   if (TTF_WasInit()) return true;
@@ -66,6 +104,18 @@ _TTF_Font* Fonts::For(std::string_view text, int pixelSize) {
 }
 
 bool Fonts::Measure(std::string_view text, int pixelSize, int& width, int& height) {
+  // Labels measure the same texts frame after frame (and again for each line they try while
+  // wrapping or shrinking): each text is measured once per size. The text picks the font, so
+  // text and size are the whole key.
+  auto& sizes = Sizes();
+  const bool cached = FrameCachesOn() && !text.empty();
+  if (cached) {
+    if (auto it = sizes.find(Key{text, pixelSize}); it != sizes.end()) {
+      width = it->second.width;
+      height = it->second.height;
+      return it->second.ok;
+    }
+  }
   width = 0;
   height = pixelSize;
   TTF_Font* f = For(text, pixelSize);
@@ -76,7 +126,12 @@ bool Fonts::Measure(std::string_view text, int pixelSize, int& width, int& heigh
   height = TTF_FontHeight(f);
   if (text.empty()) return true;
   std::string s(text);
-  return TTF_SizeUTF8(f, s.c_str(), &width, &height) == 0;
+  const bool ok = TTF_SizeUTF8(f, s.c_str(), &width, &height) == 0;
+  if (cached) {
+    if (sizes.size() >= kMaxMeasured) sizes.clear();
+    sizes.emplace(OwnedKey{std::move(s), pixelSize}, Measured{width, height, ok});
+  }
+  return ok;
 }
 
 void Fonts::CloseAll() {
@@ -85,6 +140,7 @@ void Fonts::CloseAll() {
     for (auto& [k, f] : c.fonts)
       if (f) TTF_CloseFont(f);
   c.fonts.clear();
+  Sizes().clear();
 }
 
 }  // namespace engine::render

@@ -15,6 +15,7 @@
 namespace engine::ui {
 
 class Widget;
+class Panel;
 
 // Components that want touches implement this next to (or above) a touchable widget.
 class TouchReceiver {
@@ -33,6 +34,8 @@ class UICamera : public Component {
   ENGINE_COMPONENT(UICamera, Component)
  public:
   static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
+  UICamera();
+  ~UICamera() override;
 
   float depth() const { return depth_; }
   void SetDepth(float d) { depth_ = d; }
@@ -49,6 +52,10 @@ class UICamera : public Component {
   static std::vector<UICamera*> All(bool includeInactive = true);
   // Active and enabled cameras by depth, lowest first (ties: older first).
   static std::vector<UICamera*> DrawOrder();
+  // The cameras are known as they are made and destroyed, and a camera's widgets are found by
+  // a walk under it only when something under it changed (its object's StructureStamp); in
+  // between, the kept lists are filtered and ordered by the depths, masks and flags of the
+  // moment.
 
   // The topmost widget under this camera at a point (screen units), layer in the event mask;
   // null when none.
@@ -71,6 +78,27 @@ class UICamera : public Component {
   float depth_ = 0.0f;
   std::uint32_t eventMask_ = kAllLayers;
   std::uint32_t drawMask_ = kAllLayers;
+
+  // The widgets under this camera in tree order, as the last walk found them: each with the
+  // panel that orders it (null: depth 0) and its object's layer as a bit.
+  struct Kept {
+    Widget* widget;
+    const Panel* panel;
+    std::uint32_t layerBit;
+  };
+  static void Keep(const GameObject& o, const Panel* panel, std::vector<Kept>& out, bool isRoot);
+  const std::vector<Kept>& KeptWidgets() const;
+  std::vector<Widget*> Ordered(std::uint32_t mask, bool touchOnly) const;
+  mutable std::vector<Kept> kept_;
+  mutable std::uint64_t keptStamp_ = ~0ull;  // the structure stamp kept_ was walked at
+  // The last ordered list of each kind (drawing, touches) with the mask it was made for: kept
+  // while still in order, so a frame sorts only when a depth changed.
+  struct Order {
+    std::vector<std::size_t> at;  // indices into kept_
+    std::uint32_t mask = 0;
+    std::uint64_t stamp = ~0ull;
+  };
+  mutable Order orders_[2];
 
   friend class InputGuard;
   int coverCount_ = 0;

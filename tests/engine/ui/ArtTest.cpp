@@ -12,6 +12,7 @@
 #include "UiFixture.h"
 #include "engine/application/Log.h"
 #include "engine/figure/Figure.h"
+#include "engine/objects/FrameCaches.h"
 #include "engine/render/Art.h"
 #include "engine/render/Display.h"
 #include "engine/ui/Sprite.h"
@@ -164,6 +165,28 @@ TEST_F(ArtTest, PicturesAreTheSameEveryRunAndKeptPerNameAndSize) {
   const Vec2 left = screen.ToPixels({-230, -170}), right = screen.ToPixels({170, -170});
   EXPECT_NE(box(first, static_cast<int>(left.x), static_cast<int>(left.y)),
             box(first, static_cast<int>(right.x), static_cast<int>(right.y)));
+}
+
+// The shipped table's frames, bars and buttons, at their own size and stretched: their opaque
+// middles drawn in one piece (the frame caches) give the pixels of the middles drawn row band
+// by row band.
+TEST_F(ArtTest, MiddlesInOnePieceGiveThePixelsOfTheBands) {
+  ASSERT_TRUE(Art::LoadDefault());
+  const char* names[] = {"popup_bg", "btn_common", "00_button_gold_blue_s", "header_bg", "list_bg", "slot_bg"};
+  float y = 520;
+  for (const char* name : names) {
+    Put(name, 300, 70, {-170, y, 0});
+    Sprite* faded = Put(name, 200, 90, {170, y, 0});
+    faded->SetAlpha(0.6f);
+    y -= 170;
+  }
+  const render::Image kept = Shot();
+  SetFrameCaches(false);
+  const render::Image banded = Shot();
+  SetFrameCaches(true);
+  ASSERT_EQ(kept.width, banded.width);
+  EXPECT_TRUE(kept.pixels == banded.pixels);
+  EXPECT_GT(Art::CachedPictures(), 6u);
 }
 
 TEST_F(ArtTest, FillAmountCutsThePicture) {

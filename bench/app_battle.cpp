@@ -1,0 +1,182 @@
+// The app's stage battle frame: the client in-process, headless (frames laid out, not drawn),
+// against the built-in sandbox, signed in as sample account 1101, walks from the splash to the
+// lobby and starts stage 1011, the way `tessar --headless --account 1101 --battle stage:1011`
+// does. Measured is the battle alone, from its start to its clear: the real stage scene with
+// its HUD and every UI object the app has built by then. Beside it, in the same run, the
+// battle fixture of bench/battle_stage (a controller with a recording UI, no scene, no HUD)
+// plays its stage to the clear. Both report the virtual clock's seconds (frames times their
+// length) per wall second ("x_real_time"); the app's row also reports its share of the
+// fixture's speed. Goal: at least 1/2.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "Server.h"
+#include "app/ClientSetup.h"
+#include "app/SandboxAccount.h"
+#include "core/assets/ZLSettings.h"
+#include "core/base/AutoAnswer.h"
+#include "engine/application/Engine.h"
+#include "engine/application/Log.h"
+#include "engine/render/Platform.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Localization.h"
+#include "lobby/LobbyHooks.h"
+#include "support/battle/ControllerFakes.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr double kGoalShare = 0.5;
+double g_fixtureSpeed = 0.0;  // the fixture's clock seconds per wall second, measured first
+
+// The battle fixture's stage of bench/battle_stage, to its clear.
+void BM_FixtureStageToClear(benchmark::State& state) {
+  using namespace controller_test;
+  MeleeKinds kinds;
+  double game = 0.0, wall = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      ControllerFixture f;
+      AddTestFigures({"hero_201", "hero_202", "hero_205", "enemy_1101", "enemy_1102", "enemy_1103", "enemy_1104"});
+      std::vector<HeroInfo> team;
+      for (int id : {201, 202, 205}) {
+        HeroInfo h = TeamHero(id);
+        h.nAttack = 5000;
+        h.nHP = 100000;
+        team.push_back(h);
+      }
+      CGameManager& gm = CGameManager::Instance();
+      gm.m_playerInfoData = PlayerInfo(team, {});
+      state.ResumeTiming();
+      const auto start = Clock::now();
+      const float clockStart = engine::Time::unscaledTime();
+      CGameController* c = f.SetUp(Stage({{"H1101_5"}, {"H1102_5", "H1103_5"}, {"H1104_5"}}, 1013));
+      int frames = 0;
+      while (gm.m_gameStatus != GameStatus::GAMEOVER && frames < 30 * 600) {
+        f.engine.Frame();
+        ++frames;
+      }
+      wall += std::chrono::duration<double>(Clock::now() - start).count();
+      game += engine::Time::unscaledTime() - clockStart;
+      benchmark::DoNotOptimize(c->m_nEnemyCount);
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  g_fixtureSpeed = wall > 0 ? game / wall : 0.0;
+  state.counters["clock_s"] = game / static_cast<double>(state.iterations());
+  state.counters["x_real_time"] = g_fixtureSpeed;
+}
+BENCHMARK(BM_FixtureStageToClear)->Unit(benchmark::kMillisecond);
+
+struct BattleResult {
+  bool cleared = false;
+  double wallSeconds = 0;
+  double clockSeconds = 0;  // the virtual clock's seconds (frames times their length)
+  double gameSeconds = 0;   // scaled game time (the battle's speed setting scales it)
+  std::uint64_t frames = 0, framesDrawn = 0;
+};
+
+enum class Phase { Road, Battle, Done };
+
+// The battle's frames, apart so that a profile of the bench can be cut to them.
+[[gnu::noinline]] void PlayBattleFrames(engine::Engine& engine, const Phase& phase, Clock::time_point limit) {
+  while (phase == Phase::Battle && Clock::now() < limit) engine.Frame();
+}
+
+// One road from the splash into stage 1011 and through it; only the battle's frames are timed.
+BattleResult RunBattle(sandbox::Server& server, const fs::path& dataDir) {
+  Phase phase = Phase::Road;
+  const auto previousSink = engine::log::SetSink([&](engine::log::Level level, std::string_view line) {
+    if (line.starts_with("battle: start")) phase = Phase::Battle;
+    if (line.starts_with("battle: clear") || line.starts_with("battle: game over")) phase = Phase::Done;
+    if (level == engine::log::Level::Error) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  });
+  engine::log::SetTraceEnabled(true);
+  tavrik::AutoAnswer::enabled = true;
+
+  BattleResult r;
+  {
+    engine::Engine engine(engine::EngineOptions{.dataDir = dataDir.string(), .seed = 1});
+    engine::render::DisplayOptions display;
+    display.headless = true;
+    display.pictures = true;  // as the app opens its display
+    engine::render::Platform platform(engine, display);
+    ZLSettings settings = ZLSettings::Instance();
+    settings.loginServer = server.BaseAddress();
+    ZLSettings::Override(settings);
+    std::string error;
+    if (!app::UseSandboxAccount(sandbox::DefaultDataDir(), 1101, error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+    } else {
+      app::InstallClient();
+      LobbyHooks::Current().battleStage = 1011;
+      app::RegisterScenes(engine.scenes());
+      engine.scenes().LoadScene(app::kFirstScene);
+      const auto limit = Clock::now() + std::chrono::seconds(60);
+      while (phase == Phase::Road && Clock::now() < limit) engine.Frame();
+      const auto start = Clock::now();
+      const double clockStart = engine::Time::unscaledTime(), gameStart = engine::Time::time();
+      const std::uint64_t frameStart = engine.time().frameCount, drawnStart = platform.display().framesDrawn();
+      PlayBattleFrames(engine, phase, limit);
+      r.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+      r.clockSeconds = engine::Time::unscaledTime() - clockStart;
+      r.gameSeconds = engine::Time::time() - gameStart;
+      r.frames = engine.time().frameCount - frameStart;
+      r.framesDrawn = platform.display().framesDrawn() - drawnStart;
+      r.cleared = phase == Phase::Done;
+    }
+  }
+  LobbyHooks::Current().battleStage = 0;
+  engine::ui::Localization::Clear();
+  engine::log::SetTraceEnabled(false);
+  engine::log::SetSink(previousSink);
+  tavrik::AutoAnswer::enabled = false;
+  return r;
+}
+
+void BM_AppStageToClear(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    const fs::path dir = fs::temp_directory_path() / ("tessar-bench-" + std::to_string(::getpid()) + "-battle");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    sandbox::ServerOptions options;
+    options.storeDir = dir / "sandbox";
+    sandbox::Server server(options);
+    if (server.Start(0) < 0) {
+      state.SkipWithError(server.error().c_str());
+      break;
+    }
+    const BattleResult r = RunBattle(server, dir);
+    server.Stop();
+    fs::remove_all(dir);
+    state.ResumeTiming();
+    if (!r.cleared) {
+      state.SkipWithError("the stage battle did not reach its end within a minute");
+      break;
+    }
+    state.SetIterationTime(r.wallSeconds);
+    const double speed = r.clockSeconds / r.wallSeconds;
+    state.counters["clock_s"] = r.clockSeconds;
+    state.counters["scaled_s"] = r.gameSeconds;
+    state.counters["frames"] = static_cast<double>(r.frames);
+    state.counters["drawn"] = static_cast<double>(r.framesDrawn);
+    state.counters["x_real_time"] = speed;
+    state.counters["fixture_x_real_time"] = g_fixtureSpeed;
+    state.counters["of_fixture"] = g_fixtureSpeed > 0 ? speed / g_fixtureSpeed : 0.0;
+    state.counters["goal_of_fixture"] = kGoalShare;
+  }
+}
+BENCHMARK(BM_AppStageToClear)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,121 @@
+// The UI cameras keep their draw order, draw lists and touch lists between frames: after each
+// change a game makes to its objects they read what a fresh walk of the objects finds.
+#include <functional>
+#include <string>
+
+#include "UiFixture.h"
+#include "engine/objects/FrameCaches.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+
+namespace engine::ui::testing {
+namespace {
+
+class KeptDrawListTest : public UiTest {
+ protected:
+  // Two roots: an outer one with a panel holding a, b and c (c under b), a nested root with d;
+  // a second camera with e.
+  KeptDrawListTest() {
+    outer = Root("Outer", 1);
+    panelObject = GameObject::Create("Panel", &outer->gameObject());
+    panel = panelObject->AddComponent<Panel>();
+    a = Add("A", panelObject, {-100, 0, 0}, 50, 50);
+    b = Add<Label>("B", panelObject, {0, 0, 0}, 50, 50);
+    c = Add("C", &b->gameObject(), {100, 0, 0}, 50, 50);
+    inner = Root("Inner", 5);
+    inner->gameObject().transform().SetParent(&outer->transform(), false);
+    d = Add("D", &inner->gameObject(), {0, 100, 0}, 50, 50);
+    second = Root("Second", 3);
+    e = Add("E", &second->gameObject(), {0, -100, 0}, 50, 50);
+    for (Widget* w : {a, static_cast<Widget*>(b), c, d, e}) w->SetTouchable(true);
+  }
+  ~KeptDrawListTest() override { SetFrameCaches(true); }
+
+  struct Seen {
+    std::vector<UICamera*> all, on, order;
+    std::vector<std::vector<Widget*>> lists;
+    std::vector<Widget*> picks;
+    bool operator==(const Seen&) const = default;
+  };
+  Seen Look() {
+    Seen s{UICamera::All(true), UICamera::All(false), UICamera::DrawOrder(), {}, {}};
+    for (UICamera* cam : s.all) s.lists.push_back(cam->DrawList());
+    for (UICamera* cam : s.all)
+      for (Vec2 p : {Vec2{-100, 0}, Vec2{0, 0}, Vec2{100, 0}, Vec2{0, 100}, Vec2{0, -100}})
+        s.picks.push_back(cam->Pick(p));
+    return s;
+  }
+
+  UICamera *outer, *inner, *second;
+  GameObject* panelObject;
+  Panel* panel;
+  Widget *a, *c, *d, *e;
+  Label* b;
+};
+
+TEST_F(KeptDrawListTest, EveryChangeOfTheObjectsShowsInTheKeptLists) {
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"a widget added", [&] { Add("F", panelObject, {0, 50, 0}, 20, 20)->SetTouchable(true); }},
+      {"an object switched off", [&] { b->gameObject().SetActive(false); }},
+      {"the object switched on again", [&] { b->gameObject().SetActive(true); }},
+      {"a widget disabled", [&] { a->SetEnabled(false); }},
+      {"a widget enabled", [&] { a->SetEnabled(true); }},
+      {"a widget destroyed", [&] { GameObject::Destroy(&c->gameObject()); }},
+      {"reparented to another camera", [&] { a->transform().SetParent(&second->transform(), false); }},
+      {"moved among its siblings", [&] { e->transform().SetAsFirstSibling(); }},
+      {"a layer left out of the draw mask",
+       [&] {
+         second->SetDrawMask(~(1u << 7));
+         a->gameObject().SetLayer(7);
+       }},
+      {"the layer back", [&] { a->gameObject().SetLayer(0); }},
+      {"a widget's depth", [&] { b->SetDepth(-4); }},
+      {"the panel's depth and enabled flag",
+       [&] {
+         panel->SetDepth(9);
+         panel->SetEnabled(false);
+       }},
+      {"a camera's depth", [&] { second->SetDepth(0); }},
+      {"a camera's parent switched off", [&] { outer->gameObject().SetActive(false); }},
+      {"a widget switched off under it", [&] { d->gameObject().SetActive(false); }},
+      {"the parent switched on again", [&] { outer->gameObject().SetActive(true); }},
+      {"the widget back", [&] { d->gameObject().SetActive(true); }},
+      {"a camera switched off", [&] { inner->SetEnabled(false); }},
+      {"a camera's object switched off", [&] { second->gameObject().SetActive(false); }},
+      {"touches taken away", [&] { d->SetTouchable(false); }},
+      {"a camera destroyed", [&] { GameObject::Destroy(&second->gameObject()); }},
+      {"a camera added", [&] { Add("G", &Root("Late", 2)->gameObject(), {0, 0, 0}, 20, 20); }},
+  };
+  Frames(1);
+  for (const auto& [what, change] : changes) {
+    Look();  // the kept lists of the state before
+    change();
+    Frames(1);
+    const Seen kept = Look();
+    SetFrameCaches(false);
+    const Seen walked = Look();
+    SetFrameCaches(true);
+    EXPECT_TRUE(kept == walked) << "after " << what;
+  }
+}
+
+// A frame that is not drawn lays out the labels of the draw lists: a label's new text takes its
+// size in the next frame, whether the list was kept or not.
+TEST_F(KeptDrawListTest, UndrawnFramesLayOutTheLabelsOfKeptLists) {
+  b->SetOverflow(Overflow::ResizeFreely);
+  b->SetText("A");
+  Frames(2);
+  const int narrow = b->width();
+  b->SetText("A much longer text");
+  Frames(1);
+  EXPECT_GT(b->width(), narrow);
+  GameObject* later = GameObject::Create("Later", panelObject);
+  auto* added = later->AddComponent<Label>();
+  added->SetOverflow(Overflow::ResizeFreely);
+  added->SetText("Laid out in the next frame");
+  Frames(1);
+  EXPECT_GT(added->width(), 100);
+}
+
+}  // namespace
+}  // namespace engine::ui::testing
