@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "data/game/CGameManager.h"
@@ -14,6 +15,16 @@
 #include "engine/ui/Localization.h"
 
 namespace {
+
+// Power terms cut towards zero as the formula does; a term beyond the int range (a record with an
+// avoid factor of 1 or more, huge stats) stops at the range's end, and one that is not a number
+// counts 0, so a bad record never shows a wrapped power.
+int PowerInt(float v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 2147483520.0f) return std::numeric_limits<int>::max();
+  if (v <= -2147483648.0f) return std::numeric_limits<int>::min();
+  return static_cast<int>(v);
+}
 
 constexpr std::array<float, 13> kFusionFactors = {5.0f, 3.0f, 2.0f,  1.8f,   1.6f,   1.4f, 1.2f,
                                                   1.0f, 0.5f, 0.25f, 0.125f, 0.065f, 0.05f};
@@ -88,21 +99,22 @@ int CUtils::GetExpByFusion(int gap, int fodderLevel) {
 
 int CUtils::GetHeroPower(const HeroInfo& h) {
   float a = static_cast<float>(h.nAttack);
-  if (h.isAOE) a = static_cast<float>(static_cast<int>((h.fAttackRange * 0.5f + 1.0f) * static_cast<float>(h.nAttack)));
-  const int rate = static_cast<int>(a * 0.4f + (1.0f / (h.fAttackSpeed * h.fOptionAttackSpeed)) * a * 0.6f);
+  if (h.isAOE) a = static_cast<float>(PowerInt((h.fAttackRange * 0.5f + 1.0f) * static_cast<float>(h.nAttack)));
+  // A record without an attack speed (0 or less) has no hits per second to count.
+  const float speed = h.fAttackSpeed * h.fOptionAttackSpeed;
+  const float perSecond = speed > 0.0f ? 1.0f / speed : 0.0f;
+  const int rate = PowerInt(a * 0.4f + perSecond * a * 0.6f);
   const float r = static_cast<float>(rate);
-  const int attackPower = static_cast<int>((h.fCriticalFactor + h.fOptionCriticalFactor) * r * h.fOptionCriticalPower +
-                                           r);
+  const int attackPower = PowerInt((h.fCriticalFactor + h.fOptionCriticalFactor) * r * h.fOptionCriticalPower + r);
   const float defenseFactor = std::clamp(h.fOptionDefenseFactor, 0.0f, 0.7f);
-  const int defensePower = static_cast<int>(static_cast<float>(h.nHP) * 0.09f *
-                                            (static_cast<float>(h.nDefense) * 0.6f) * 0.001515f *
-                                            (1.0f / (1.0f - defenseFactor)) *
-                                            ((1.0f / (1.0f - (h.fAvoidFactor + h.fOptionAvoidFactor)) - 1.0f) * 0.6f +
-                                             1.0f));
+  const int defensePower = PowerInt(static_cast<float>(h.nHP) * 0.09f * (static_cast<float>(h.nDefense) * 0.6f) *
+                                    0.001515f * (1.0f / (1.0f - defenseFactor)) *
+                                    ((1.0f / (1.0f - (h.fAvoidFactor + h.fOptionAvoidFactor)) - 1.0f) * 0.6f + 1.0f));
   const float s = h.fAttackDistance + h.fOptionAttackDistance;
   const float dp = static_cast<float>(defensePower);
   const float range = s > 2.0f ? dp * 0.2f + (s - 2.0f) * 0.2f * 0.1f * dp : (s - 2.0f) * 0.5f * dp * 0.2f;
-  return attackPower + defensePower + static_cast<int>(range);
+  const long long sum = static_cast<long long>(attackPower) + defensePower + PowerInt(range);
+  return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool CUtils::GetHeroMaster(int heroId) {

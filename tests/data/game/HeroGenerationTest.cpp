@@ -3,6 +3,7 @@
 // the other way).
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -365,6 +366,27 @@ TEST_F(HeroGenerationTest, PowerFormula) {
   h.isAOE = true;
   h.fAttackRange = 2.0f;
   EXPECT_EQ(CUtils::GetHeroPower(h), 2409);
+}
+
+// Records the power formula cannot read (no attack speed, an avoid factor of 1 or more, stats at
+// the int limit) give a power in range, never a wrapped number.
+TEST(ProgressionTest, HeroPowerOfABadRecordStaysInRange) {
+  HeroInfo h;
+  h.nAttack = 200;
+  h.nHP = 1000;
+  h.nDefense = 500;
+  h.fAttackSpeed = 1.0f;
+  h.fAttackDistance = 2.0f;
+  const int plain = CUtils::GetHeroPower(h);
+  h.fAttackSpeed = 0.0f;
+  EXPECT_EQ(CUtils::GetHeroPower(h), 80 + (plain - 200));  // only the attack's fixed 40 % counts
+  h.fAttackSpeed = 1.0f;
+  h.fAvoidFactor = 1.0f;
+  EXPECT_EQ(CUtils::GetHeroPower(h), std::numeric_limits<int>::max());
+  h.fAvoidFactor = 0.0f;
+  h.nAttack = std::numeric_limits<int>::max();
+  h.nHP = std::numeric_limits<int>::max();
+  EXPECT_EQ(CUtils::GetHeroPower(h), std::numeric_limits<int>::max());
 }
 
 TEST(ProgressionTest, LevelsFusionExpAndMileage) {
