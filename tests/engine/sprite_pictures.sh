@@ -27,6 +27,7 @@ allowed=(
   sky_buff_dim         # the shade under the sky arena's buff choice
   00_team_power_flash  # the glow over the team power that fades out
   skill_cutin_band     # the dark band behind a skill's cut-in picture
+  busy_blocker         # the clear blocker over a screen while it waits for an answer
 )
 
 routes=(OPTION TEAM STAGE_INFO DUNGEON SPECIAL_STAGE TRAINING mission cells leader-hero hero-image evolution
