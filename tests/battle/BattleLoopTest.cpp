@@ -202,6 +202,28 @@ TEST(BattleLoop, CounterAttackCountsDownOnlyWhileFighting) {
   EXPECT_EQ(c->GetCounterAttackPower(true), 0);
 }
 
+// The counter attack holds its effect for its whole time and hands it back once when it ends,
+// even when the effect's own particles end first: another user of the same key keeps what the
+// pool gave it.
+TEST(BattleLoop, TheCounterAttackHandsItsEffectBackOnceWhenItEnds) {
+  ControllerFixture f;
+  CGameController* c = f.SetUp(Stage({{"H1101_5"}}));
+  CGameManager::Instance().m_gameStatus = GameStatus::GAME;
+  const int freeBefore = f.pool->FreeCount("heal");
+  c->SetMyCounterAttack(50, "heal", 2.0f);  // the effect's particles last 1 s
+  f.engine.RunFor(1.5);
+  EXPECT_EQ(c->GetCounterAttackPower(true), 50);
+  EXPECT_EQ(f.pool->FreeCount("heal"), freeBefore - 1) << "the counter attack's effect is still out";
+  engine::GameObject* other = f.pool->GetObject("heal");
+  ASSERT_NE(other, nullptr);
+  other->SetActive(true);
+  f.engine.RunFor(0.7);  // the counter attack has ended; the other effect's second is not over
+  EXPECT_EQ(c->GetCounterAttackPower(true), 0);
+  EXPECT_TRUE(other->activeSelf()) << "the other user's effect was switched off";
+  EXPECT_EQ(f.pool->FreeCount("heal"), freeBefore - 1) << "only the other user's effect is out";
+  EXPECT_NE(f.pool->GetObject("heal"), other);
+}
+
 }  // namespace
 
 namespace {

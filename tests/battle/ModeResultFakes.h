@@ -39,20 +39,27 @@ struct ModeFixture {
   engine::input::InputSystem input{f.engine};
   engine::input::InputDriver driver{input};
   FakeModeController* c = nullptr;
+  engine::Ref<FakeModeController> controller;  // gone once the loading scene has taken the battle
   engine::GameObject* uiRoot = nullptr;
 
   ModeFixture() {
     engine::GameObject* o = engine::GameObject::Create("GameController");
     o->SetTag("GameController");
     c = o->AddComponent<FakeModeController>();
+    controller = engine::Ref<FakeModeController>(c);
     f.engine.scenes().Register("LoadingScene", [] {});
     uiRoot = engine::GameObject::Create("UIManager");
     f.engine.Frame();
     engine::Time::SetTimeScale(1.0f);
   }
 
-  // The battle was left for the lobby (through the loading scene).
-  bool Left() const { return c->IsExiting() && CGameManager::Instance().m_strNextScene == "LobbyScene"; }
+  // The battle was left for the lobby (through the loading scene): the controller is on its way
+  // out, or the loading scene has come and taken it with the battle's objects.
+  bool Left() {
+    if (CGameManager::Instance().m_strNextScene != "LobbyScene") return false;
+    if (const FakeModeController* now = controller.Get()) return now->IsExiting();
+    return f.engine.scenes().activeSceneName() == "LoadingScene";
+  }
 
   static std::vector<engine::Ref<CAIBaseScript>> Units(const std::vector<Unit>& units) {
     std::vector<engine::Ref<CAIBaseScript>> out;

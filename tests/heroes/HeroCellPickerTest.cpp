@@ -1,5 +1,7 @@
 // The cell's marks and dims against its owner in the team pickers, the team screen, the maze,
 // Sanc and guild-war lists and the training screen.
+#include <functional>
+
 #include "HeroCellFixture.h"
 
 using engine::GameObject;
@@ -86,9 +88,14 @@ TEST_F(HeroCellTest, ScansStopAtTheOwnersArrayAndSkipUnknownSlots) {
   owner_->team = {77, -5, 9};
   owner_->selectMode = true;
   owner_->remind = 50;
-  for (auto set : {&HeroButtonScript::SetButtonStageMode, &HeroButtonScript::SetButtonEventArenaMode,
-                   &HeroButtonScript::SetButtonMemoryMode}) {
-    (cell_->*set)(Row(&hero));
+  // Each scan through a call of its own: GCC 12 with the address checker loses `this` in a loop
+  // over a braced list of member-function pointers.
+  const std::function<void(HeroButtonScript&, const CellRow&)> scans[] = {
+      [](HeroButtonScript& c, const CellRow& r) { c.SetButtonStageMode(r); },
+      [](HeroButtonScript& c, const CellRow& r) { c.SetButtonEventArenaMode(r); },
+      [](HeroButtonScript& c, const CellRow& r) { c.SetButtonMemoryMode(r); }};
+  for (const auto& scan : scans) {
+    scan(*cell_, Row(&hero));
     EXPECT_FALSE(cell_->isDim());
   }
 }

@@ -5,10 +5,11 @@
 #include <cmath>
 
 #include "battle/controller/CBattleTemplates.h"
-#include "battle/shots/CDropObjScript.h"
 #include "battle/controller/CGameController.h"
 #include "battle/controller/CGameSpawnSystem.h"
 #include "battle/controller/ControllerCommon.h"
+#include "battle/shots/CDropObjScript.h"
+#include "battle/shots/EffectAutoReturnFreePool.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
@@ -270,6 +271,9 @@ engine::Routine CGameController::CountAttack(bool isMy, std::string strEffect) {
     effect->transform().SetLocalPosition(Vec3(x, CurrentFloorPosition() - 5.0f, 0.0f));
     effect->transform().SetLocalEulerAngles(Vec3(0.0f, isMy ? 0.0f : 180.0f, 0.0f));
     effect->SetActive(true);
+    // The effect stands for the whole counter attack and goes back when it ends, here: a one-shot
+    // effect whose particles end sooner must not return itself as well.
+    if (auto* selfReturn = effect->GetComponent<EffectAutoReturnFreePool>()) selfReturn->LeaveReturnToHolder();
   }
   while (left > 0.0f) {
     while (CGameManager::Instance().m_gameStatus != GameStatus::GAME) co_await engine::WaitFixedStep();

@@ -17,6 +17,9 @@ class EffectAutoReturnFreePool : public engine::Component {
   }
 
   void PauseAll(bool isPause);
+  // The object's holder gives it back itself: the self-return is off until the object is
+  // switched on again, so the pool never gets the object twice (nor takes it from its next user).
+  void LeaveReturnToHolder() { m_isAutoDestory = false; }
 
   engine::Ref<engine::render::ParticleSystem> particle;
   bool m_isAutoDestory = false;

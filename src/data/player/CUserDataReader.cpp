@@ -1,9 +1,9 @@
 // The "user_data" reader. An answer is read section by section, in the fixed order below,
 // into a staged copy: a copy of the account record, the writes meant for the static tables
 // and the service calls in the order they arise. Only when every section has read is the
-// stage committed: the record's values go into the account (its training rooms, its teams and,
-// when the answer keeps the same heroes, its hero records keep their addresses), the table
-// writes are made and the service calls run. A section that cannot be read throws Unreadable and nothing of the
+// stage committed: the record's values go into the account (its training rooms, its teams and
+// the hero records the answer keeps stay at their addresses), the table writes are made and
+// the service calls run. A section that cannot be read throws Unreadable and nothing of the
 // answer is applied, so a retried answer cannot append to a list twice.
 //
 // This file holds the value readers, the section order and the commit; the sections live in
@@ -99,17 +99,6 @@ void AssignInPlace(std::vector<TrainingRoom>& live, std::vector<TrainingRoom>&& 
   for (std::size_t i = kept; i < staged.size(); ++i) live.push_back(std::move(staged[i]));
 }
 
-void AssignInPlace(OrderedMap<int, MyHeroInfo>& live, OrderedMap<int, MyHeroInfo>&& staged) {
-  // The same heroes in the same order: each record takes its new values where it is.
-  bool same = live.size() == staged.size();
-  for (auto a = live.begin(), b = staged.begin(); same && a != live.end(); ++a, ++b) same = a->first == b->first;
-  if (!same) {
-    live = std::move(staged);
-    return;
-  }
-  for (auto a = live.begin(), b = staged.begin(); a != live.end(); ++a, ++b) a->second = std::move(b->second);
-}
-
 Reader::Reader(CUserData& owner, CGameData& tables, const json& root, const json& ud)
     : owner_(owner), services_(owner.m_services), tables_(tables), root_(root), ud_(ud) {
   // The record is copied without its four large containers; a section copies one only
@@ -154,19 +143,27 @@ void Reader::Read() {
 
 void Reader::Commit() {
   UserInfo& live = owner_.userInfoData;
-  // The screens hold hero records, teams and training rooms by address: the answer's values
-  // go into the live record's own containers. The hero list keeps its entries when the answer
-  // names the same heroes in the same order (their values are replaced in place), the room list
-  // its rooms; the team lists are members of the one record and take the answer's ids.
-  OrderedMap<int, MyHeroInfo> heroes = std::move(live.heroList);  // a move keeps the entries
-  if (loaded_.heroes) AssignInPlace(heroes, std::move(st_.info.heroList));
+  // The screens hold hero records, weapons, teams and training rooms by address: the answer's
+  // values go into the live record's own containers. Every hero, item, option card and weapon
+  // the answer keeps stays where it is and takes its new values, whatever the answer adds or
+  // removes around it; the room list keeps its rooms; the team lists are members of the one
+  // record and take the answer's ids.
+  auto keep = [](auto& liveMap, bool loaded, auto&& staged) {
+    auto kept = std::move(liveMap);  // a move keeps the entries
+    if (loaded) kept.AssignKeepingEntries(std::move(staged));
+    return kept;
+  };
+  auto heroes = keep(live.heroList, loaded_.heroes, std::move(st_.info.heroList));
+  auto items = keep(live.itemList, loaded_.items, std::move(st_.info.itemList));
+  auto options = keep(live.optionList, loaded_.options, std::move(st_.info.optionList));
+  auto weapons = keep(live.weaponList, loaded_.weapons, std::move(st_.info.weaponList));
   std::vector<TrainingRoom> rooms = std::move(live.trainingList);  // a move keeps the buffer
   AssignInPlace(rooms, std::move(st_.info.trainingList));
-  if (!loaded_.items) st_.info.itemList = std::move(live.itemList);
-  if (!loaded_.options) st_.info.optionList = std::move(live.optionList);
-  if (!loaded_.weapons) st_.info.weaponList = std::move(live.weaponList);
   live = std::move(st_.info);
   live.heroList = std::move(heroes);
+  live.itemList = std::move(items);
+  live.optionList = std::move(options);
+  live.weaponList = std::move(weapons);
   live.trainingList = std::move(rooms);
   owner_.m_isFirstLogin = st_.firstLogin;
   owner_.m_nHeroVersion = st_.heroVersion;

@@ -737,4 +737,45 @@ TEST_F(UserDataReaderTest, AnAnswerKeepsTheRecordsTheScreensHold) {
   EXPECT_EQ(&u.trainingList[1], room);
 }
 
+// Answers that add and remove heroes keep every other hero record where it is: a screen holding
+// a hero, a team and a training room reads the later answers' values through what it holds.
+TEST_F(UserDataReaderTest, AnswersAddingAndRemovingHeroesKeepTheHeldRecords) {
+  std::string error;
+  ASSERT_TRUE(Load(kTokenLogin, &error)) << error;
+  const MyHeroInfo* hero = u.heroList.Find(2);
+  ASSERT_NE(hero, nullptr);
+  const std::vector<int>* team = &u.nHeroTeamList_1;
+  ASSERT_EQ(u.trainingList.size(), 2u);
+  const TrainingRoom* room = &u.trainingList[1];
+  const struct {
+    const char* answer;
+    int exp;                 // hero 2's experience after the answer
+    std::vector<int> order;  // the hero list's inventory ids after it
+  } answers[] = {
+      // New heroes at the end, among them more than the list had room for.
+      {R"({"invenList":[{"INVEN_ID":3,"ITEM_ID":181},{"INVEN_ID":4,"ITEM_ID":181},{"INVEN_ID":5,"ITEM_ID":181},
+                      {"INVEN_ID":2,"ITEM_ID":102,"EXP":40}],
+          "teamList":[{"TEAM_ID":1,"INDEX_1":2,"INDEX_2":3,"INDEX_3":0,"INDEX_4":0}]})",
+       40,
+       {1, 2, 3, 4, 5}},
+      // A hero before it removed.
+      {R"({"deleteList":[1],"invenList":[{"INVEN_ID":2,"EXP":41}]})", 41, {2, 3, 4, 5}},
+      // Added and removed in one answer.
+      {R"({"invenList":[{"INVEN_ID":6,"ITEM_ID":101},{"INVEN_ID":2,"EXP":42}],"deleteList":[3,5]})", 42, {2, 4, 6}},
+  };
+  for (const auto& a : answers) {
+    ASSERT_TRUE(LoadData(a.answer, &error)) << error << a.answer;
+    std::vector<int> order;
+    for (const auto& [id, h] : u.heroList) order.push_back(id);
+    EXPECT_EQ(order, a.order) << a.answer;
+    EXPECT_EQ(u.heroList.Find(2), hero) << a.answer;
+    EXPECT_EQ(hero->nExp, a.exp) << a.answer;
+    EXPECT_EQ(hero->nHeroId, 102) << a.answer;
+    EXPECT_EQ(&u.nHeroTeamList_1, team);
+    EXPECT_EQ((*team)[0], 2);
+    EXPECT_EQ(&u.trainingList[1], room);
+    EXPECT_EQ(room->nRoomId, 2);
+  }
+}
+
 }  // namespace

@@ -182,3 +182,30 @@ TEST(OrderedMap, KeepsInsertionOrderAndRefusesRepeats) {
   EXPECT_EQ(*m.Find("c"), 3);  // the index follows the removal
   EXPECT_EQ(m.Find("b"), nullptr);
 }
+
+// An entry stays where it is while others are added and removed, and when another map's order
+// and values are taken over; a copy has entries of its own.
+TEST(OrderedMap, EntriesKeepTheirAddresses) {
+  OrderedMap<int, std::string> m;
+  m.Add(1, "one");
+  m.Add(2, "two");
+  const std::string* two = m.Find(2);
+  for (int k = 3; k < 100; ++k) m.Add(k, "more");
+  m.Remove(1);
+  EXPECT_EQ(m.Find(2), two);
+  OrderedMap<int, std::string> copy = m;
+  copy.Set(2, "copied");
+  EXPECT_EQ(*two, "two");
+  OrderedMap<int, std::string> staged;
+  staged.Add(7, "seven");
+  staged.Add(2, "TWO");
+  staged.Add(200, "new");
+  m.AssignKeepingEntries(std::move(staged));
+  EXPECT_EQ(m.Find(2), two);
+  EXPECT_EQ(*two, "TWO");
+  std::string order;
+  for (const auto& [k, v] : m) order += std::to_string(k) + v + " ";
+  EXPECT_EQ(order, "7seven 2TWO 200new ");
+  EXPECT_EQ(m.Find(3), nullptr);
+  EXPECT_TRUE(staged.empty());
+}

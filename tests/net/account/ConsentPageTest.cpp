@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/application/Engine.h"
+#include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Ref.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Label.h"
 #include "net/account/ConsentPage.h"
@@ -55,6 +57,22 @@ TEST(ConsentRule, CountryOfTheDeviceLocale) {
   for (const char* other : {"GB", "NO", "US", "KR", "", "D", "DEU"}) EXPECT_FALSE(account::IsEU(other)) << other;
 }
 
+// Presses the page's accept twice from its update, as two taps landing in one frame do.
+class TwoAccepts : public engine::Component {
+  ENGINE_COMPONENT(TwoAccepts, engine::Component)
+ public:
+  engine::Ref<ConsentPage> page;
+  int accepts = 0;
+  void Update() override {
+    for (int i = 0; i < 2; ++i) {
+      if (ConsentPage* p = page.Get()) {
+        p->OnClickAccept();
+        ++accepts;
+      }
+    }
+  }
+};
+
 TEST(ConsentPageTest, AcceptStoresWhatTheDeviceNeededAndRunsDoneOnce) {
   const char* saved = std::getenv("LC_ALL");
   const std::string keep = saved ? saved : "";
@@ -74,13 +92,15 @@ TEST(ConsentPageTest, AcceptStoresWhatTheDeviceNeededAndRunsDoneOnce) {
     EXPECT_EQ(page->needs(), account::kConsentKorea | account::kConsentEU);
     EXPECT_NE(page->descLabel()->text().find("CONSENT_DESC_KR"), std::string::npos);
     EXPECT_NE(page->descLabel()->text().find("CONSENT_DESC_EU"), std::string::npos);
-    page->OnClickAccept();
-    page->OnClickAccept();
+    // A double tap: two accepts in one frame, where the page lasts until the frame's end.
+    auto* taps = engine::GameObject::Create("Taps")->AddComponent<TwoAccepts>();
+    taps->page = engine::Ref<ConsentPage>(page);
+    engine.Step(1.0 / 60.0);
+    EXPECT_EQ(taps->accepts, 2);
     EXPECT_EQ(done, 11) << "each opening's callback, once";
     EXPECT_EQ(settings.GetInt(ConsentPage::kKoreaConsentKey), 1);
     EXPECT_EQ(settings.GetInt(ConsentPage::kEUConsentKey), 1);
     EXPECT_FALSE(ConsentPage::IsConsentNeeded());
-    engine.Step(1.0 / 60.0);
     EXPECT_EQ(ConsentPage::Current(), nullptr);
     EXPECT_EQ(engine::GameObject::Find(ConsentPage::kObjectName), nullptr);
 
