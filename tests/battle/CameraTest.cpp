@@ -2,8 +2,16 @@
 // framed, the viewport of screens of other shapes, and the world view it hands the camera.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/CStageFloorScript.h"
+#include "battle/controller/GameScene.h"
+#include "engine/figure/Figure.h"
+#include "engine/render/VirtualScreen.h"
 #include "engine/render/CameraLens.h"
 #include "engine/render/WorldCamera.h"
 #include "engine/tween/SceneTween.h"
@@ -190,6 +198,96 @@ TEST(BattleCamera, TheSkillCloseUpDarkensTheFloorAndTintsItBackAfter) {
   for (int i = 0; i < 35; ++i) f.engine.Frame();
   EXPECT_FLOAT_EQ(floorColour().r, 1.0f);
   EXPECT_TRUE(camera->IsCameraPause());  // until the skill code hands the camera back
+}
+
+}  // namespace
+
+namespace {
+
+// Both sides of five in formation at the start of a fight, framed by the scene's own camera
+// of the floor layout, as drawn: each side's tokens on screen.
+struct FormationLook {
+  struct Token {
+    engine::Vec2 centre;
+    float radius = 0.0f;
+    float depth = 0.0f;
+  };
+  std::vector<Token> team, enemy;
+  engine::render::Rect viewport;
+};
+
+FormationLook LookAtFormation(bool horizontal) {
+  ControllerFixture f(false);
+  auto stage = controller_test::Stage({{"H1101_5"}});
+  stage->isDirectionHorizontal = horizontal;
+  CGameManager::Instance().m_currentStageInfo = stage;
+  CGameController* controller = f.MakeController();
+  controller->m_bMoveDirectionHorizontal = horizontal;
+  controller->m_nCurrentWave = 1;
+  GameObject* container = GameObject::Create("CameraContainer");
+  GameObject* root = GameObject::Create("CameraRoot", container);
+  GameObject* cam = MakeBattleCamera(*root, horizontal);
+  cam->GetComponent<engine::render::WorldCamera>()->useDisplayView = false;
+  auto* camera = GameObject::Create("CameraManager")->AddComponent<CGameCameraManager>();
+  camera->i_objCameraContainer = engine::Ref<GameObject>(container);
+  camera->i_objCameraRoot = engine::Ref<GameObject>(root);
+  (horizontal ? camera->i_objCameraHorizontal : camera->i_objCamera) = engine::Ref<GameObject>(cam);
+  // The formation's first five slots, either side of the anchors at -2 and 2.
+  const engine::Vec3 slots[] = {{0, 0, 1}, {-2, 0, -0.5f}, {-4, 0, 2.5f}, {-6, 0, 0.3f}, {-8, 0, 1.7f}};
+  std::vector<engine::figure::Figure*> team, enemy;
+  for (bool isTeam : {true, false})
+    for (const engine::Vec3& s : slots) {
+      GameObject* o = GameObject::Create(isTeam ? "hero" : "enemy");
+      CBattleTemplates::BuildUnit(*o);
+      o->transform().SetPosition(isTeam ? engine::Vec3{s.x - 2.0f, s.y, s.z} : engine::Vec3{2.0f - s.x, s.y, s.z});
+      (isTeam ? controller->m_objListTeam : controller->m_objListEnemy).emplace_back(o->GetComponent<CAIBaseScript>());
+      (isTeam ? team : enemy).push_back(o->GetComponentInChildren<engine::figure::Figure>());
+    }
+  f.engine.Frame();  // Start
+  camera->SetCameraMove(false);
+  for (int i = 0; i < 30 * 6; ++i) f.engine.Frame();  // the glide settles
+  const engine::render::WorldView& view = cam->GetComponent<engine::render::WorldCamera>()->view;
+  const engine::render::VirtualScreen& screen = engine::render::CurrentScreen();
+  FormationLook look;
+  look.viewport = view.ViewportRect(screen);
+  for (auto [figures, tokens] : {std::pair{&team, &look.team}, std::pair{&enemy, &look.enemy}})
+    for (engine::figure::Figure* fig : *figures) {
+      const engine::Vec3 p = fig->transform().position();
+      tokens->push_back({view.ToScreen(p, screen), fig->radius * view.ScaleAt(p) / 100.0f, view.Depth(p)});
+    }
+  return look;
+}
+
+TEST(BattleCamera, AtTheFightsStartEachSideOfFiveFillsHalfTheWidthInTheMiddleWithEveryFaceInView) {
+  for (bool horizontal : {true, false}) {
+    SCOPED_TRACE(horizontal ? "horizontal floors" : "vertical floors");
+    const FormationLook look = LookAtFormation(horizontal);
+    const engine::render::Rect& v = look.viewport;
+    for (const auto* side : {&look.team, &look.enemy}) {
+      float left = v.right(), right = v.x, low = v.top(), high = v.y;
+      for (const auto& t : *side) {
+        // Readable tokens, whole inside the picture.
+        EXPECT_GE(t.radius * 2.0f, 90.0f);
+        EXPECT_LE(t.radius * 2.0f, 140.0f);
+        EXPECT_GE(t.centre.x - t.radius, v.x);
+        EXPECT_LE(t.centre.x + t.radius, v.right());
+        left = std::min(left, t.centre.x - t.radius);
+        right = std::max(right, t.centre.x + t.radius);
+        low = std::min(low, t.centre.y);
+        high = std::max(high, t.centre.y);
+        // No nearer token of the side covers the middle of a farther one's face.
+        for (const auto& nearer : *side) {
+          if (nearer.depth < t.depth) {
+            EXPECT_GE(std::hypot(nearer.centre.x - t.centre.x, nearer.centre.y - t.centre.y), nearer.radius);
+          }
+        }
+      }
+      EXPECT_GE(right - left, v.w * 0.44f) << "a side of five spans " << right - left << " of " << v.w;
+      // The ground where they stand runs through the middle of the picture, not its lower part.
+      const float middle = v.y + v.h * 0.5f;
+      EXPECT_NEAR((low + high) * 0.5f, middle, v.h * 0.06f);
+    }
+  }
 }
 
 }  // namespace

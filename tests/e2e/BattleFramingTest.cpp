@@ -133,7 +133,8 @@ class BattleFraming : public e2e::ClientRoadFixture, public ::testing::WithParam
           if (f->radius <= 0.0f) continue;
           const engine::Vec3 w = f->transform().position();
           const engine::Vec2 p = d.world.ToScreen(w, d.screen());
-          const float r = f->radius * std::fabs(f->transform().lossyScale().x) * d.world.Scale() / 100.0f;
+          // As the display draws it: the perspective's scale at the token's own depth.
+          const float r = f->radius * std::fabs(f->transform().lossyScale().x) * d.world.ScaleAt(w) / 100.0f;
           ++look.units;
           const Rect& field = look.field;
           if (p.x - r < field.x || p.x + r > field.right() || p.y - r < field.y || p.y + r > field.top()) {

@@ -20,6 +20,7 @@
 #include "battle/shots/EffectAutoReturnFreePool.h"
 #include "battle/hud/WeatherComponent.h"
 #include "battle/unit/CAIBaseScript.h"
+#include "battle/unit/IUnitFigure.h"
 #include "engine/application/Log.h"
 #include "engine/figure/Figure.h"
 #include "engine/render/Effects.h"
@@ -48,7 +49,7 @@ void CBattleTemplates::BuildUnit(GameObject& root, const Builder& addUnit) {
   else root.AddComponent<CAIBaseScript>();
   GameObject* character = Child(root, "Character", {0, 0, 0});
   auto* figure = character->AddComponent<engine::figure::Figure>();
-  figure->radius = 110.0f;
+  figure->radius = kUnitTokenRadius * 100.0f;  // the figure counts in hundredths of a world unit
   auto* skeleton = character->AddComponent<CFigureSkeleton>();
   skeleton->bones["ring"] = {0.0f, 0.1f, 0.0f};
   skeleton->bones["center"] = {0.0f, 0.8f, 0.0f};

@@ -26,6 +26,20 @@
 
 using engine::GameObject;
 
+GameObject* MakeBattleCamera(GameObject& root, bool horizontal) {
+  // The camera manager puts the rig at a height over a distance that keep about the same
+  // ratio on each layout (horizontal 13 over 30 to 21 over 50, vertical 6 over 27 to 11 over
+  // 47): the ground where the units stand is seen about 22.5 (horizontal) or 13 (vertical)
+  // degrees below the level, and a camera turned down that much shows the fight in the middle
+  // of the field. The lens is as narrow as the widest framed battle allows: the horizontal
+  // layout's larger distances leave room for a narrower one.
+  GameObject* cam = GameObject::Create(horizontal ? "CameraHorizontal" : "Camera", &root);
+  cam->AddComponent<engine::render::WorldCamera>();
+  cam->AddComponent<engine::render::CameraLens>()->fieldOfView = horizontal ? 52.0f : 57.0f;
+  cam->transform().SetLocalEulerAngles({horizontal ? 22.5f : 13.0f, 0.0f, 0.0f});
+  return cam;
+}
+
 namespace {
 
 // The objects of a battle scene around its controller, with the mode's HUD.
@@ -41,15 +55,8 @@ void BuildBattleScene() {
   // The rig: the container glides, the root shakes, the cameras look (one per floor layout).
   GameObject* container = GameObject::Create("CameraContainer");
   GameObject* root = GameObject::Create("CameraRoot", container);
-  auto makeCamera = [root](const char* name) {
-    GameObject* cam = GameObject::Create(name, root);
-    cam->AddComponent<engine::render::WorldCamera>();
-    cam->AddComponent<engine::render::CameraLens>()->fieldOfView = 60.0f;
-    cam->transform().SetLocalEulerAngles({10.0f, 0.0f, 0.0f});
-    return cam;
-  };
-  GameObject* vertical = makeCamera("Camera");
-  GameObject* horizontal = makeCamera("CameraHorizontal");
+  GameObject* vertical = MakeBattleCamera(*root, false);
+  GameObject* horizontal = MakeBattleCamera(*root, true);
   GameObject* manager = GameObject::Create("CameraManager");
   manager->SetTag("CameraManager");
   auto* camera = manager->AddComponent<CGameCameraManager>();

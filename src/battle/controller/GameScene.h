@@ -4,10 +4,16 @@
 #pragma once
 
 namespace engine {
+class GameObject;
 class SceneManager;
-}
+}  // namespace engine
 
 inline constexpr const char* kGameSceneName = "GameScene";
+
+// One of the rig's two cameras under its shake object, with the layout's base settings (lens
+// and downward turn): the vertical floors' "Camera" or the horizontal floors'
+// "CameraHorizontal".
+engine::GameObject* MakeBattleCamera(engine::GameObject& root, bool horizontal);
 
 // Builds the scene's objects now (the scene builder; tests call it directly).
 void BuildGameScene();

@@ -581,7 +581,8 @@ void CAIBaseScript::Ready(bool isRetry, bool isBorn) {
   }
   InitCoolTime();
   if (m_gameUIManager) {
-    constexpr float kUpFactor = 1.0f;
+    // The gauge rides on the token's upper rim, the floating texts above it.
+    constexpr float kUpFactor = kUnitTokenRadius * 0.9f;
     m_objGage = m_gameUIManager->ShowHPGage(*this, kUpFactor);
     if (!m_hudText) m_hudText = m_gameUIManager->ShowHPText(*this, kUpFactor + 1.0f);
   }

@@ -13,6 +13,12 @@ namespace engine {
 class Transform;
 }
 
+// The radius of a unit's drawn token in world units at the figure's scale 1. Seen from the
+// battle camera, neighbours of a side's formation stand about 1.6 apart: a token of this size
+// fills the field without covering the middle of its neighbour's face. The HP gauge rides on
+// its upper rim.
+inline constexpr float kUnitTokenRadius = 1.65f;
+
 class IUnitFigure {
  public:
   // (animation playing, track, event name), delivered on the physics step the event falls on.
