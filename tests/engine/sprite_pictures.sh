@@ -28,6 +28,13 @@ allowed=(
   00_team_power_flash  # the glow over the team power that fades out
   skill_cutin_band     # the dark band behind a skill's cut-in picture
   busy_blocker         # the clear blocker over a screen while it waits for an answer
+  text_blocker         # the text popup's clear blocker
+  tutorial_dim         # the tutorial's shade around its box
+  white                # the story's white flash
+  team_flash           # the team screen's flash over a changed slot
+  hero_detail_effect   # the card's glow over a changed stat
+  result_hero_glow     # the glow behind a result's hero
+  touch_effect         # the ring a guide's touch leaves
 )
 
 routes=(OPTION TEAM STAGE_INFO DUNGEON SPECIAL_STAGE TRAINING mission cells leader-hero hero-image evolution
