@@ -16,6 +16,7 @@
 #include <string>
 
 #include "Server.h"
+#include "StageBench.h"
 #include "app/ClientSetup.h"
 #include "app/SandboxAccount.h"
 #include "core/assets/ZLSettings.h"
@@ -46,25 +47,12 @@ void BM_FixtureStageToClear(benchmark::State& state) {
     state.PauseTiming();
     {
       ControllerFixture f;
-      AddTestFigures({"hero_201", "hero_202", "hero_205", "enemy_1101", "enemy_1102", "enemy_1103", "enemy_1104"});
-      std::vector<HeroInfo> team;
-      for (int id : {201, 202, 205}) {
-        HeroInfo h = TeamHero(id);
-        h.nAttack = 5000;
-        h.nHP = 100000;
-        team.push_back(h);
-      }
-      CGameManager& gm = CGameManager::Instance();
-      gm.m_playerInfoData = PlayerInfo(team, {});
+      stage_bench::PrepareTeam();
       state.ResumeTiming();
       const auto start = Clock::now();
       const float clockStart = engine::Time::unscaledTime();
-      CGameController* c = f.SetUp(Stage({{"H1101_5"}, {"H1102_5", "H1103_5"}, {"H1104_5"}}, 1013));
-      int frames = 0;
-      while (gm.m_gameStatus != GameStatus::GAMEOVER && frames < 30 * 600) {
-        f.engine.Frame();
-        ++frames;
-      }
+      CGameController* c = stage_bench::SetUp(f);
+      stage_bench::PlayToEnd(f);
       wall += std::chrono::duration<double>(Clock::now() - start).count();
       game += engine::Time::unscaledTime() - clockStart;
       benchmark::DoNotOptimize(c->m_nEnemyCount);

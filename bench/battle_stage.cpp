@@ -7,6 +7,7 @@
 
 #include "battle/modes/infinity/CGameControllerInfinity.h"
 
+#include "StageBench.h"
 #include "support/battle/ControllerFakes.h"
 
 using namespace controller_test;
@@ -19,23 +20,10 @@ static void BM_StageToClear(benchmark::State& state) {
     state.PauseTiming();
     {
       ControllerFixture f;
-      AddTestFigures({"hero_201", "hero_202", "hero_205", "enemy_1101", "enemy_1102", "enemy_1103", "enemy_1104"});
-      std::vector<HeroInfo> team;
-      for (int id : {201, 202, 205}) {
-        HeroInfo h = TeamHero(id);
-        h.nAttack = 5000;
-        h.nHP = 100000;
-        team.push_back(h);
-      }
-      CGameManager& gm = CGameManager::Instance();
-      gm.m_playerInfoData = PlayerInfo(team, {});
+      stage_bench::PrepareTeam();
       state.ResumeTiming();
-      CGameController* c = f.SetUp(Stage({{"H1101_5"}, {"H1102_5", "H1103_5"}, {"H1104_5"}}, 1013));
-      frames = 0;
-      while (gm.m_gameStatus != GameStatus::GAMEOVER && frames < 30 * 600) {
-        f.engine.Frame();
-        ++frames;
-      }
+      CGameController* c = stage_bench::SetUp(f);
+      frames = stage_bench::PlayToEnd(f);
       gameSeconds = c->m_fGameTime;
       benchmark::DoNotOptimize(c->m_nEnemyCount);
       state.PauseTiming();

@@ -59,6 +59,23 @@ void Caption(const char* key, GameObject* parent, engine::Vec3 pos, int w) {
       ->SetText(Localization::Get(key));
 }
 
+// The power with its word, then attack, defence and HP each after its icon, on one page.
+struct StatRow {
+  engine::ui::Label* power;
+  engine::ui::Label* attack;
+  engine::ui::Label* defense;
+  engine::ui::Label* hp;
+};
+StatRow MakeStatRow(GameObject* page) {
+  Caption("POWER", page, {-255, 150, 0}, 80);
+  StatRow row{Text("Power", page, {-170, 150, 0}, 120, 30), Text("Attack", page, {-190, 100, 0}, 140),
+              Text("Defense", page, {10, 100, 0}, 140), Text("HP", page, {210, 100, 0}, 140)};
+  StatIcon("hero_detail_icon_attack", page, {-190, 100, 0});
+  StatIcon("hero_detail_icon_defense", page, {10, 100, 0});
+  StatIcon("hero_detail_icon_hp", page, {210, 100, 0});
+  return row;
+}
+
 }  // namespace
 
 HeroDetailUI::SidePanels& HeroDetailUI::Panels() {
@@ -214,15 +231,11 @@ GameObject* HeroDetailUI::MakeLayout() {
   i_objSubBody1Front = Group("Front", i_objSubBody[0]);
   i_objSubBody1Back = Group("Back", i_objSubBody[0]);
   GameObject* f = i_objSubBody1Front;
-  // The power with its word; attack, defence and HP each after its icon.
-  Caption("POWER", f, {-255, 150, 0}, 80);
-  i_labelPower = Text("Power", f, {-170, 150, 0}, 120, 30);
-  i_labelAttack = Text("Attack", f, {-190, 100, 0}, 140);
-  i_labelDefense = Text("Defense", f, {10, 100, 0}, 140);
-  i_labelHP = Text("HP", f, {210, 100, 0}, 140);
-  StatIcon("hero_detail_icon_attack", f, {-190, 100, 0});
-  StatIcon("hero_detail_icon_defense", f, {10, 100, 0});
-  StatIcon("hero_detail_icon_hp", f, {210, 100, 0});
+  const StatRow stats = MakeStatRow(f);
+  i_labelPower = stats.power;
+  i_labelAttack = stats.attack;
+  i_labelDefense = stats.defense;
+  i_labelHP = stats.hp;
   i_spritePotential = layerui::MakeSprite("Potential", f, {120, 150, 0}, 40, 40, "icon_potential_01", Color::White(),
                                           6);
   i_labelPotential = Text("PotentialLabel", f, {230, 150, 0}, 180, 18);
@@ -274,15 +287,12 @@ GameObject* HeroDetailUI::MakeLayout() {
   i_objSubBody2Front = Group("Front", i_objSubBody[1]);
   i_objSubBody2Back = Group("Back", i_objSubBody[1]);
   GameObject* c = i_objSubBody2Front;
-  Caption("POWER", c, {-255, 150, 0}, 80);
-  i_labelRewardPower = Text("Power", c, {-170, 150, 0}, 120, 30);
+  const StatRow rewardStats = MakeStatRow(c);
+  i_labelRewardPower = rewardStats.power;
   i_labelRewardSkinCount = Text("SkinCount", c, {-60, 150, 0}, 60, 18);
-  i_labelRewardAttack = Text("Attack", c, {-190, 100, 0}, 140);
-  i_labelRewardDefense = Text("Defense", c, {10, 100, 0}, 140);
-  i_labelRewardHP = Text("HP", c, {210, 100, 0}, 140);
-  StatIcon("hero_detail_icon_attack", c, {-190, 100, 0});
-  StatIcon("hero_detail_icon_defense", c, {10, 100, 0});
-  StatIcon("hero_detail_icon_hp", c, {210, 100, 0});
+  i_labelRewardAttack = rewardStats.attack;
+  i_labelRewardDefense = rewardStats.defense;
+  i_labelRewardHP = rewardStats.hp;
   i_labelRewardSkillTitle = Text("SkillTitle", c, {-60, 50, 0}, 480, 22);
   i_labelRewardSkillCoolTime = Text("SkillCoolTime", c, {205, 50, 0}, 50, 20);
   i_labelRewardSkillMana = Text("SkillMana", c, {285, 50, 0}, 50, 20);
