@@ -5,8 +5,10 @@ drawn emblem (a treasure chest, crossed swords, a star, a gem, a crown). Standar
 the same bytes on every run. Run from the repository root: python3 sandbox/make_banner_pictures.py"""
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import png_file  # noqa: E402
 
 W, H = 360, 110
 
@@ -116,18 +118,11 @@ def banner(top, bottom, ray, kind):
     return raw
 
 
-def png(raw):
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", W, H, 8, 6, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
-
-
 def main():
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "TEXTURE")
     for number, (top, bottom, ray, kind) in BANNERS.items():
         with open(os.path.join(out, "event_banner_%03d.png" % number), "wb") as f:
-            f.write(png(banner(top, bottom, ray, kind)))
+            f.write(png_file.png(banner(top, bottom, ray, kind), W, H, True))
 
 
 if __name__ == "__main__":

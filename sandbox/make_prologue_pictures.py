@@ -6,8 +6,10 @@ up: dawn over the clouds, a lone figure on the cliff. Standard library only; the
 every run. Run from the repository root: python3 sandbox/make_prologue_pictures.py"""
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import png_file  # noqa: E402
 
 W, H = 720, 1280
 
@@ -188,20 +190,13 @@ def scenes():
         lights=[(360, 860, 70, (255, 248, 220), 0.8)], stars=0, seed=44), None
 
 
-def png(raw):
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", W, H, 8, 2, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
-
-
 def main():
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "TEXTURE")
     for name, raw, embers in scenes():
         if embers:
             sparks(raw, embers[1], embers[2], embers[0])
         with open(os.path.join(out, name + ".png"), "wb") as f:
-            f.write(png(raw))
+            f.write(png_file.png(raw, W, H, False))
 
 
 if __name__ == "__main__":
