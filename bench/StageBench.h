@@ -8,10 +8,9 @@
 
 namespace stage_bench {
 
-// The figures and the team of the stage; call before the fixture's set-up.
-inline void PrepareTeam() {
+// The team of three melee heroes, strong enough to clear without a loss.
+inline void SetStrongTeam() {
   using namespace controller_test;
-  AddTestFigures({"hero_201", "hero_202", "hero_205", "enemy_1101", "enemy_1102", "enemy_1103", "enemy_1104"});
   std::vector<HeroInfo> team;
   for (int id : {201, 202, 205}) {
     HeroInfo h = TeamHero(id);
@@ -20,6 +19,13 @@ inline void PrepareTeam() {
     team.push_back(h);
   }
   CGameManager::Instance().m_playerInfoData = PlayerInfo(team, {});
+}
+
+// The figures and the team of the stage; call before the fixture's set-up.
+inline void PrepareTeam() {
+  controller_test::AddTestFigures(
+      {"hero_201", "hero_202", "hero_205", "enemy_1101", "enemy_1102", "enemy_1103", "enemy_1104"});
+  SetStrongTeam();
 }
 
 // Sets the stage up on the fixture and returns its controller.

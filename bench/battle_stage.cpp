@@ -45,15 +45,8 @@ static void BM_TowerRunOfFiveFloors(benchmark::State& state) {
     {
       ControllerFixture f;
       AddTestFigures({"hero_201", "hero_202", "hero_205", "enemy_1101"});
-      std::vector<HeroInfo> team;
-      for (int id : {201, 202, 205}) {
-        HeroInfo h = TeamHero(id);
-        h.nAttack = 5000;
-        h.nHP = 100000;
-        team.push_back(h);
-      }
+      stage_bench::SetStrongTeam();
       CGameManager& gm = CGameManager::Instance();
-      gm.m_playerInfoData = PlayerInfo(team, {});
       auto tower = std::make_shared<StageInfo>();
       tower->nId = 999999;
       tower->nStageType = StageType::INFINITY_;

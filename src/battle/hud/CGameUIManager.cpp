@@ -84,17 +84,23 @@ bool IsPart(const std::array<std::string_view, N>& names, const std::string& nam
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// The lowest and highest edges of the shown widgets of the named parts under the HUD's camera.
+template <std::size_t N>
+void GrowByParts(const GameObject& hud, const std::array<std::string_view, N>& names, float& lo, float& hi) {
+  const auto* cam = hud.GetComponentInChildren<engine::ui::UICamera>(true);
+  const GameObject& root = cam ? cam->gameObject() : hud;
+  for (const GameObject* child : root.transform().children())
+    if (child && IsPart(names, child->name())) GrowByWidgets(*child, lo, hi);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The bands over the field
 
 engine::render::Rect CGameUIManager::HeaderRect() const {
-  const auto* cam = gameObject().GetComponentInChildren<engine::ui::UICamera>(true);
-  const GameObject& root = cam ? cam->gameObject() : gameObject();
   float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
-  for (const GameObject* child : root.transform().children())
-    if (child && IsPart(kHeaderParts, child->name())) GrowByWidgets(*child, lo, hi);
+  GrowByParts(gameObject(), kHeaderParts, lo, hi);
   for (const StageDropTessarScript* cell : i_dropTessars) GrowByWidgets(cell->gameObject(), lo, hi);
   if (lo > hi) return {};
   const engine::render::VirtualScreen& s = engine::render::CurrentScreen();
@@ -103,11 +109,8 @@ engine::render::Rect CGameUIManager::HeaderRect() const {
 }
 
 engine::render::Rect CGameUIManager::SlotBarRect() const {
-  const auto* cam = gameObject().GetComponentInChildren<engine::ui::UICamera>(true);
-  const GameObject& root = cam ? cam->gameObject() : gameObject();
   float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
-  for (const GameObject* child : root.transform().children())
-    if (child && IsPart(kSlotBarParts, child->name())) GrowByWidgets(*child, lo, hi);
+  GrowByParts(gameObject(), kSlotBarParts, lo, hi);
   if (lo > hi) return {};
   const engine::render::VirtualScreen& s = engine::render::CurrentScreen();
   const float bottom = -s.height * 0.5f;
