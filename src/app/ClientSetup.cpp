@@ -20,7 +20,9 @@
 #include "gameui/popups/GamePopupMenus.h"
 #include "gameui/popups/PopupRules.h"
 #include "gameui/popups/UserDataPopups.h"
+#include "gacha/GachaSetup.h"
 #include "heroes/HeroesSetup.h"
+#include "inventory/InventorySetup.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/LobbySetup.h"
@@ -190,6 +192,10 @@ void InstallClient() {
   }
   // The training rooms and the TEAM menu with their routes.
   teams::InstallTeams();
+  // The option-card and weapon records' services; the summon screen, its draws and the result
+  // popup of draws and reward boxes.
+  inventory::InstallInventory();
+  gacha::InstallGacha();
   // The main screen with its mode doors.
   stage::InstallMainScreen();
   // The adventure map, the stage lists and their routes.

@@ -1,0 +1,7 @@
+#include "gacha/GachaSetup.h"
+
+namespace gacha {
+
+void InstallGacha() {}
+
+}  // namespace gacha

@@ -1,0 +1,7 @@
+#include "inventory/InventorySetup.h"
+
+namespace inventory {
+
+void InstallInventory() {}
+
+}  // namespace inventory
