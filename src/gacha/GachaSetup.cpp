@@ -1,7 +1,13 @@
 #include "gacha/GachaSetup.h"
 
+#include "gacha/results/ResultsSetup.h"
+#include "gacha/summon/SummonSetup.h"
+
 namespace gacha {
 
-void InstallGacha() {}
+void InstallGacha() {
+  InstallResults();
+  InstallSummon();
+}
 
 }  // namespace gacha

@@ -1,0 +1,7 @@
+#include "gacha/results/ResultsSetup.h"
+
+namespace gacha {
+
+void InstallResults() {}
+
+}  // namespace gacha

@@ -1,0 +1,7 @@
+#include "gacha/summon/SummonSetup.h"
+
+namespace gacha {
+
+void InstallSummon() {}
+
+}  // namespace gacha
