@@ -20,10 +20,17 @@ namespace tavrik {
 
 // ===== Equipped weapon =====
 
+bool WeaponEquippedModel::IsEmptyOrNull(std::string_view text) {
+  return text.empty() || text.find('@') == std::string_view::npos;
+}
+
 std::optional<WeaponEquippedModel> WeaponEquippedModel::Parse(std::string_view text) {
-  if (text.empty()) return std::nullopt;
+  if (IsEmptyOrNull(text)) return std::nullopt;
   const std::vector<std::string> parts = CommonExtension::Split(text, '@');
-  if (parts.size() < 5) return std::nullopt;  // not a weapon text
+  if (parts.size() < 5) {
+    engine::log::Warning("weapon", "malformed weapon text '" + std::string(text) + "': no weapon");
+    return std::nullopt;
+  }
   WeaponEquippedModel m;
   m.level = CommonExtension::ParseInt(parts[0]);
   m.mainType = CommonExtension::ParseInt(parts[1]);
@@ -31,6 +38,19 @@ std::optional<WeaponEquippedModel> WeaponEquippedModel::Parse(std::string_view t
   m.subType = CommonExtension::ParseInt(parts[3]);
   m.subValue = CommonExtension::ParseFloat(parts[4]);
   return m;
+}
+
+UniqueWeapon WeaponEquippedModel::ToUniqueWeapon(int heroId) const {
+  UniqueWeapon w;
+  w.nId = -1;
+  w.nHeroId = heroId;
+  w.nLevel = level;
+  w.nMainType = mainType;
+  w.nMainStat = mainValue;
+  w.nSubType = subType;
+  w.fSubStat = subValue;
+  w.isView = true;
+  return w;
 }
 
 // ===== Hero look-ups =====

@@ -2,7 +2,7 @@
 // the hero look-ups and the reward icons, used by every screen that shows a hero or a reward.
 // They sit here, above the data, rather than in core's CommonExtension, which must not read the
 // player model. It also holds the equipped-weapon record that the owned hero's weapon text
-// reads into, until the inventory screens take it over.
+// reads into, which the battle set-up, the hero card and the weapon screens share.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 
 #include "core/base/CommonExtension.h"
 #include "data/game/HeroInfo.h"
+#include "data/player/AccountRecords.h"
 #include "data/player/MyHeroInfo.h"
 #include "data/tables/HeroBaseInfo.h"
 #include "engine/figure/SkeletonData.h"
@@ -29,9 +30,16 @@ struct WeaponEquippedModel {
   int subType = 0;
   float subValue = 0.0f;
 
-  // Nothing for an empty text or one with fewer than five "@"-separated fields; each integer
-  // field reads as CommonExtension::ParseInt does, the sub value as ParseFloat.
+  // True for a text that names no weapon: empty, or without "@" (a hero's "0").
+  static bool IsEmptyOrNull(std::string_view text);
+  // Nothing when IsEmptyOrNull holds, and nothing, with a logged warning, for a malformed text
+  // with "@" but fewer than five "@"-separated fields (empty fields count: "5@@@@" is level 5).
+  // Each integer field reads as CommonExtension::ParseInt does, the sub value as ParseFloat
+  // (not a number reads 0); fields after the fifth are ignored.
   static std::optional<WeaponEquippedModel> Parse(std::string_view text);
+
+  // The equipped weapon as a weapon record of the hero kind: no inventory id (-1), seen.
+  UniqueWeapon ToUniqueWeapon(int heroId) const;
 };
 
 // The whole toolbox for the layers above the data: every CommonExtension operation, plus the

@@ -24,7 +24,9 @@ TEST(RewardHeroButton, EachCodeShowsItsContentAndUnknownCodesLeaveTheCellEmpty) 
   } cases[] = {
       {"EXP500", "item", "00_exp_icon"},
       {"C100", "item", "00_coin_icon"},
-      {"W3_2", "item", "W3_2"},
+      {"W12@7", "item", "wp_12_99"},
+      {"W12@7@345", "item", "wp_12_99"},
+      {"W12@x", "", nullptr},  // no weapon code: nothing drawn
       {"J429", "piece", nullptr},
       {"O30105", "option", nullptr},
       {"429", "hero", nullptr},

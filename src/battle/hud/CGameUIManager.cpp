@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string_view>
-#include <cmath>
 
 #include "battle/controller/CBattleOverlayStandIn.h"
 #include "battle/controller/CGameController.h"
@@ -23,6 +23,7 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "data/rules/RewardCode.h"
 #include "engine/application/Log.h"
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
@@ -61,8 +62,8 @@ float RoundTenth(float v) { return std::nearbyint(v * 10.0f) / 10.0f; }
 
 // The objects right under the HUD's root that make up its header and its slot bar (the mode
 // HUDs' rows and labels among them).
-constexpr std::array<std::string_view, 10> kHeaderParts = {"TopBar",       "StageName", "PauseButton", "WaveMarker",
-                                                           "DefenderName", "AttackerName", "Timer",     "EnemyRow",
+constexpr std::array<std::string_view, 10> kHeaderParts = {"TopBar",       "StageName",    "PauseButton", "WaveMarker",
+                                                           "DefenderName", "AttackerName", "Timer",       "EnemyRow",
                                                            "RageMode",     "RaidGage"};
 constexpr std::array<std::string_view, 7> kSlotBarParts = {"ManaBack", "Mana1",    "Mana2",    "ManaText",
                                                            "Bottom",   "RButtons", "StageAuto"};
@@ -462,8 +463,9 @@ void CGameUIManager::SetCellFace(StageDropTessarScript& cell, const std::string&
     const std::string& p = parts[3];
     if (!p.empty() && (p[0] == 'P' || p[0] == 'J')) cell.SetTessarEtc();
     else if (!p.empty() && p[0] == 'W') {
-      const std::size_t at = p.find('@');
-      cell.SetTessarWeapon(at == std::string::npos ? 0 : CUtils::ParseInt(std::string_view(p).substr(at + 1)));
+      const auto weapon = WeaponRewardCode::Parse(p);
+      if (!weapon) engine::log::Warning("battle bag", weapon.error());
+      cell.SetTessarWeapon(weapon ? weapon->nLevel : 0);
     } else cell.SetTessarHero(CUtils::ParseInt(p));
     return;
   }

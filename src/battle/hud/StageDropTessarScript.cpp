@@ -1,8 +1,11 @@
 #include "battle/hud/StageDropTessarScript.h"
 
 #include "data/game/CGameManager.h"
+#include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/Format.h"
 #include "engine/ui/Sprite.h"
+#include "gameui/weapons/WeaponExtension.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -60,11 +63,13 @@ void StageDropTessarScript::SetTessarEtc() {
 }
 
 std::string StageDropTessarScript::WeaponSprite(int nGrade) {
-  if (nGrade == 1) return "tessar_weapon_01";
-  if (nGrade == 2) return "tessar_weapon_02";
-  if (nGrade >= 3 && nGrade <= 5) return "tessar_weapon_03";
-  if (nGrade >= 6 && nGrade <= 10) return "tessar_weapon_04";
-  return "";
+  // The drop code's grade field is the weapon's level; a level no grade has draws no token.
+  const auto grade = tavrik::WeaponExtension::ToWeaponGrade(nGrade);
+  if (!grade) {
+    engine::log::Warning("battle bag", grade.error());
+    return "";
+  }
+  return engine::ui::Format("tessar_weapon_0{0}", static_cast<int>(*grade) + 1);
 }
 
 void StageDropTessarScript::SetTessarWeapon(int nGrade) {

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "data/player/AccountRecords.h"
+#include "engine/crypto/Result.h"
+
 enum class RewardKind {
   NONE,         // not a code the client knows
   COIN,         // "C" + n
@@ -33,4 +36,22 @@ struct RewardCode {
   std::string detail;      // the pack kind of "OP_" codes
 
   static RewardCode Parse(std::string_view code);
+};
+
+// A weapon that a reward or shop screen draws: "W" + hero design id + "@" + level, optionally
+// "@" + the inventory id of an owned weapon (a tap on it opens that weapon). Every screen that
+// draws a "W" reward of this form reads it here; RewardCode::Parse keeps the drop form
+// "W" + id + "@" + grade + "_" + n.
+struct WeaponRewardCode {
+  int nHeroId = 0;
+  int nLevel = 0;
+  int nWeaponId = -1;  // the owned weapon's inventory id; -1 when the code names none
+
+  // The code's three numbers; an error naming the code when it is not of this form (a missing
+  // or non-numeric field, a fourth field, another prefix).
+  static engine::Result<WeaponRewardCode> Parse(std::string_view code);
+
+  // The display-only weapon the screens draw: this hero and level, main type 99 (the hero's
+  // plain weapon icon), the owned weapon's id or -1.
+  UniqueWeapon ToDisplayWeapon() const;
 };

@@ -8,6 +8,8 @@
 #include "data/tables/CGameData.h"
 #include "engine/ui/Format.h"
 #include "gameui/GameUiHooks.h"
+#include "gameui/weapons/WeaponExtension.h"
+#include "gameui/widgets/OptionCardFace.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -175,19 +177,10 @@ void DropTessarScript::SetWeaponTessar(const std::string& weapon, float bonusFac
   const int nId = CUtils::ParseInt(id);
   const int nGrade = CUtils::ParseInt(grade);
   CThumbnailManager::Instance().SetEtcThumb(i_spriteWeaponIcon, Format("wp_{0}_{1}", nId, 99));
-  if (nGrade == 2) {
-    i_spriteWeaponEdge->SetSpriteName("weapon_edge_02");
-    m_nWeaponRarity = 1;
-  } else if (nGrade >= 3 && nGrade <= 5) {
-    i_spriteWeaponEdge->SetSpriteName("weapon_edge_03");
-    m_nWeaponRarity = 2;
-  } else if (nGrade >= 6 && nGrade <= 10) {
-    i_spriteWeaponEdge->SetSpriteName("weapon_edge_04");
-    m_nWeaponRarity = 3;
-  } else {
-    i_spriteWeaponEdge->SetSpriteName("weapon_edge_01");
-    m_nWeaponRarity = 0;
-  }
+  // The drop code's grade field is the weapon's level.
+  const tavrik::WeaponGrades rarity = tavrik::WeaponExtension::GradeOrNormal(nGrade, "reward token");
+  i_spriteWeaponEdge->SetSpriteName(tavrik::WeaponExtension::IconFrameName(rarity));
+  m_nWeaponRarity = static_cast<int>(rarity);
   i_labelCount->SetText(CountText(bonusFactor, CUtils::ParseInt(count)));
   if (broadcast && m_nWeaponRarity == 3) PostWorldNotice(Format("WEAPON_{0}_99", nId), "WEAPON_DUNGEON");
 }
@@ -195,20 +188,14 @@ void DropTessarScript::SetWeaponTessar(const std::string& weapon, float bonusFac
 void DropTessarScript::SetOptionCardTessar(const std::string& card, bool broadcast) {
   OpenFace(Face::OPTION);
   const int id = card.empty() ? 0 : CUtils::ParseInt(std::string_view(card).substr(1));
-  const auto* found = CGameManager::Instance().GameData().dicOptionData.Find(id);
-  const OptionInfo* info = found && *found ? found->get() : nullptr;
-  i_spriteOptionBG->SetSpriteName(CUtils::GetOptionIconCoverBg(id));
-  CThumbnailManager::Instance().SetOptionThumb(i_spriteOptionIcon, id);
-  const int rarity = info ? info->nRarity : 0;
+  const OptionInfo* info = OptionCardFace::Find(id);
+  OptionCardFace{i_spriteOptionBG,
+                 i_spriteOptionIcon,
+                 {i_spriteOptionStars.begin(), i_spriteOptionStars.end()},
+                 i_gridOptionStar,
+                 i_labelOptionLv}
+      .Draw(id, info);
   const int level = info ? info->nLevel : 0;
-  for (std::size_t i = 0; i < i_spriteOptionStars.size(); ++i) {
-    const int n = static_cast<int>(i);
-    i_spriteOptionStars[i]->gameObject().SetActive(n < rarity);
-    i_spriteOptionStars[i]->SetSpriteName(level >= 21 && n < level - 20 ? "team_thumb_star_red"
-                                                                        : "team_thumb_star_gold");
-  }
-  i_gridOptionStar->Reposition();
-  i_labelOptionLv->SetText(info ? CUtils::GetOptionLevel(*info) : std::string());
   if (broadcast && level >= 20) PostWorldNotice(std::to_string(id), "OPTIONCARD_STAGE");
 }
 

@@ -7,6 +7,7 @@
 #include "data/tables/CGameData.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "gameui/widgets/OptionCardFace.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -66,21 +67,12 @@ void RewardThumbScript::ItemLook(bool optionBG, bool normalIcon, bool piece) {
 
 void RewardThumbScript::SetOption(int optionId, Label* caption) {
   ItemLook(true, false, false);
-  const auto* found = CGameManager::Instance().GameData().dicOptionData.Find(optionId);
-  const OptionInfo* info = found && *found ? found->get() : nullptr;
-  i_spriteOptionBG->SetSpriteName(CUtils::GetOptionIconCoverBg(optionId));
-  CThumbnailManager::Instance().SetOptionThumb(i_spriteOptionIcon, optionId);
-  const int rarity = info ? info->nRarity : 0;
+  const OptionInfo* info = OptionCardFace::Find(optionId);
+  OptionCardFace face{i_spriteOptionBG, i_spriteOptionIcon, {}, i_gridOptionRarity, i_labelOptionLv};
+  for (GameObject* star : i_spriteOptionRarity) face.stars.push_back(star ? star->GetComponent<Sprite>() : nullptr);
+  face.Draw(optionId, info);
   const int level = info ? info->nLevel : 0;
-  for (std::size_t i = 0; i < i_spriteOptionRarity.size(); ++i) {
-    const int n = static_cast<int>(i);
-    i_spriteOptionRarity[i]->SetActive(n < rarity);
-    if (auto* s = i_spriteOptionRarity[i]->GetComponent<Sprite>())
-      s->SetSpriteName(level >= 21 && n < level - 20 ? "team_thumb_star_red" : "team_thumb_star_gold");
-  }
-  i_gridOptionRarity->Reposition();
   i_labelNormalData->SetText("");
-  i_labelOptionLv->SetText(info ? CUtils::GetOptionLevel(*info) : std::string());
   if (!caption) return;
   const std::string name = CUtils::GetOptionNameWithoutLevel(optionId);
   if (optionId >= 400 && optionId <= 499)

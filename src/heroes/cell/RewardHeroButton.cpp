@@ -4,6 +4,9 @@
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
 #include "data/rules/CUtils.h"
+#include "data/rules/RewardCode.h"
+#include "engine/application/Log.h"
+#include "gameui/weapons/WeaponExtension.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -86,9 +89,19 @@ void RewardHeroButton::SetItem(const std::string& reward) {
   else if (StartsWith(reward, "C")) CThumbnailManager::Instance().SetEtcThumb(i_spriteItemIcon, "00_coin_icon");
   else if (StartsWith(reward, "P"))
     CThumbnailManager::Instance().SetItemThumb(i_spriteItemIcon, CUtils::ParseInt(std::string_view(reward).substr(1)));
-  else if (StartsWith(reward, "W")) CThumbnailManager::Instance().SetEtcThumb(i_spriteItemIcon, reward);
-  else known = false;
+  else if (StartsWith(reward, "W")) {
+    // A weapon code names the hero and level: the hero's plain weapon icon.
+    const auto weapon = WeaponRewardCode::Parse(reward);
+    if (weapon) {
+      CThumbnailManager::Instance().SetEtcThumb(i_spriteItemIcon,
+                                                tavrik::WeaponExtension::IconName(weapon->ToDisplayWeapon()));
+    } else {
+      engine::log::Warning("reward cell", weapon.error());
+      known = false;
+    }
+  } else known = false;
   if (known) i_objItem->SetActive(true);
+  else SetDim();  // an unreadable code leaves the cell empty
   CUtils::ResizeSprite(*i_spriteItemIcon, 100, false);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "gameui/weapons/WeaponExtension.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
@@ -101,7 +102,7 @@ void TeamPanel::ShowInven(bool isResetPosition) {
   // 6. Weapons that pass the filter's grade flags; a tap opens the weapon's popup.
   Ref<GameObject> selfRef(self);
   for (auto& [id, weapon] : CUserData::Instance().userInfoData.weaponList) {
-    const auto grade = static_cast<tavrik::WeaponGrades>(tavrik::TeamWeaponButton::GradeOf(weapon.nLevel));
+    const auto grade = tavrik::WeaponExtension::GradeOrNormal(weapon.nLevel, "team weapon tab");
     if (!SortingExtension::TestMatchSortFilter(&filter, grade)) continue;
     m_listWeapons->push_back({&weapon, [selfRef](const InvenWeaponItemModel& m) {
                                 GameObject* o = selfRef.Get();

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "gameui/weapons/WeaponExtension.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -17,13 +18,6 @@ void TeamWeaponButton::Bind(engine::ClassBinder<TeamWeaponButton>& b) {
   b.Method("SetBlank", &TeamWeaponButton::SetBlank);
   b.Method("RefreshSell", &TeamWeaponButton::RefreshSell);
   b.Method("OnItemClick", &TeamWeaponButton::OnItemClick);
-}
-
-int TeamWeaponButton::GradeOf(int level) {
-  if (level >= 6) return 3;
-  if (level >= 3) return 2;
-  if (level == 2) return 1;
-  return 0;
 }
 
 GameObject* TeamWeaponButton::MakeCell(GameObject& parent, std::shared_ptr<const InvenWeaponRows> rows) {
@@ -55,7 +49,8 @@ void TeamWeaponButton::SetInfo(const InvenWeaponItemModel& model) {
   const UniqueWeapon* w = model.weapon;
   if (GameObject* n = newObject.Get()) n->SetActive(w && !w->isView);
   // The icon and its grade frame; the tab lists weapons as inventory, never as equipped.
-  i_spriteGrade->SetSpriteName(engine::ui::Format("weapon_grade_{0}", GradeOf(w ? w->nLevel : 0)));
+  const WeaponGrades grade = w ? WeaponExtension::GradeOrNormal(w->nLevel, "team weapon cell") : WeaponGrades::NORMAL;
+  i_spriteGrade->SetSpriteName(engine::ui::Format("weapon_grade_{0}", static_cast<int>(grade)));
   weaponIcon->SetSpriteName(engine::ui::Format("weapon_icon_{0}", w ? w->nMainType : 0));
   i_labelLevel->SetText(w ? engine::ui::Format("+{0}", w->nLevel) : std::string());
 }

@@ -42,9 +42,6 @@ class TeamWeaponButton : public engine::Component {
   // The grade frame the icon shows ("weapon_grade_0" normal to "weapon_grade_3" legendary).
   const std::string& gradeFrame() const { return i_spriteGrade->spriteName(); }
 
-  // 0 normal (level 1), 1 rare (2), 2 unique (3 to 5), 3 legendary (6 and up).
-  static int GradeOf(int level);
-
  private:
   void RowByNumber(const engine::Value& index);
   engine::ui::Sprite* weaponIcon = nullptr;
