@@ -20,7 +20,7 @@ OptionThumbScript* OptionThumbScript::Make(GameObject& parent, engine::Vec3 pos)
                                             1);
   t->i_spriteOptionIcon = layerui::MakeSprite("OptionIcon", root, {0, 8, 0}, 96, 96, "opcard_123", Color::White(), 2);
   GameObject* stars = GameObject::Create("Rarity", root);
-  stars->transform().SetLocalPosition({0, 60, 0});
+  stars->transform().SetLocalPosition({-45, 64, 0});  // six 18-unit cells centred on the card
   t->i_gridOptionRarity = stars->AddComponent<engine::ui::Grid>();
   t->i_gridOptionRarity->cellWidth = 18.0f;
   t->i_gridOptionRarity->cellHeight = 18.0f;
