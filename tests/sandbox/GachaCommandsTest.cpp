@@ -229,10 +229,10 @@ TEST_F(GachaCommands, ADrawNoticeIsPostedOnlyForAHeroTheDrawGave) {
   EXPECT_EQ(shown, posted) << poll.dump();
 }
 
-// A name holding colour marks, "&" and "=" is compared without its marks, and its escaped
-// value is read as one value.
+// A name holding colour marks, the field separator "@@", "&" and "=" is compared without its
+// marks and separators (the client sends it so), and its escaped value is read as one value.
 TEST_F(GachaCommands, ANoticeNameIsReadWholeAndWithoutColourMarks) {
-  const auto dir = sandbox_test::SampleDataWith("gacha-notice-name", 1301, {{"NAME", "[ff8800]Kit&Kat=1[-]"}});
+  const auto dir = sandbox_test::SampleDataWith("gacha-notice-name", 1301, {{"NAME", "[ff8800]Kit&Kat@@=1[-]"}});
   sandbox::ServerOptions options;
   options.dataDir = dir;
   Start(std::move(options));
@@ -240,6 +240,7 @@ TEST_F(GachaCommands, ANoticeNameIsReadWholeAndWithoutColourMarks) {
   ASSERT_EQ(a["result"], 1) << a.dump();
   const int special = a["is_get"].get<int>();
   ASSERT_NE(special, 0) << "the seeded ten-draw of 1301 gives the chance-up hero";
+  EXPECT_EQ(Notice("Kit&Kat@@=1@@" + std::to_string(special) + "@@5", 16)["result"], 2) << "four fields";
   EXPECT_EQ(Notice("Kit&Kat=1@@" + std::to_string(special) + "@@5", 16)["result"], 1);
   std::filesystem::remove_all(dir);
 }
