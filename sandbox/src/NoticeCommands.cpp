@@ -2,9 +2,14 @@
 // the poll "notice.get.message.php" ("index": the highest notice index the client has) answers
 // the notices after it as {"index", "type", "text"}, oldest first. The sample notices of
 // sandbox/data/world/notice.get.message.php.json are the world's first (index 1, 2, ...);
-// posts are numbered after them.
+// posts are numbered after them. A draw's broadcast (types 1, 2 and 16: "name@@hero@@rarity")
+// is posted only when it announces a hero a draw of this sandbox gave the account
+// (ClaimDrawBroadcast); any other is refused, so a player cannot announce a hero it never
+// drew. The other types are posted as sent.
 #include "WorldCommands.h"
 
+#include <algorithm>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "State.h"
@@ -17,6 +22,9 @@ namespace {
 constexpr const char* kPollPath = "notice.get.message.php";
 constexpr std::size_t kKeptNotices = 200;  // posts remembered for the poll
 constexpr std::size_t kMaxAnswered = 30;   // the newest notices one answer carries at most
+// The notice types of a draw's broadcast: a hero of five stars or more, the special hero of a
+// token box, the special hero of a summon.
+constexpr std::int64_t kDrawBroadcasts[] = {1, 2, 16};
 
 // A whole non-negative decimal number, or -1.
 std::int64_t ReadCount(const std::string& text) {
@@ -50,6 +58,9 @@ json Samples(const State& state) {
 json PostNotice(CommandContext& c) {
   const std::string& message = c.Require("message");
   const std::int64_t type = ReadType(c.Require("type"));
+  if (std::find(std::begin(kDrawBroadcasts), std::end(kDrawBroadcasts), type) != std::end(kDrawBroadcasts) &&
+      !ClaimDrawBroadcast(c.account, message, type))
+    Refuse("SERVERERROR_NOTICE_NOT_DRAWN");
   auto& posted = c.state.postedNotices;
   const std::int64_t index = posted.empty() ? static_cast<std::int64_t>(Samples(c.state).size()) + 1
                                             : posted.back().value("index", std::int64_t{0}) + 1;

@@ -15,7 +15,6 @@
 // VIP_OPEN_STAGE event; any other price is refused with a reason).
 #include <algorithm>
 #include <charconv>
-#include <ctime>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -23,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Holdings.h"
 #include "State.h"
 #include "WorldCommands.h"
 
@@ -250,7 +250,6 @@ json StageHelper(CommandContext& c) {
 }
 
 json OpenList(CommandContext& c);
-bool EventRunning(const json& e, std::int64_t now);
 std::string Text(const json& e, const char* key);
 int StaminaOf(CommandContext& c, int stageId, int stamina);
 
@@ -397,25 +396,6 @@ json InfinityClear(CommandContext& c) {
 
 constexpr int kAutoTicket = 24;
 constexpr std::int64_t kKeyOpenSeconds = 86400;
-
-// Events are written in the game's event time zone, UTC + 9 hours, as the client reads them.
-constexpr std::int64_t kEventZoneSeconds = 9 * 3600;
-
-// The event is running at the server's event time: inside its yyyyMMddHH window, inside its
-// daily hours OPTION_STIME..OPTION_ETIME (an end hour of 0 sets no limit) and on its weekday
-// OPTION_DAY (7 every day, else Sunday 0 .. Saturday 6), the client's rule for the same lists.
-bool EventRunning(const json& e, std::int64_t now) {
-  const std::time_t t = static_cast<std::time_t>(now + kEventZoneSeconds);
-  std::tm zone{};
-  gmtime_r(&t, &zone);
-  const std::int64_t stamp = (zone.tm_year + 1900) * 1000000LL + (zone.tm_mon + 1) * 10000LL + zone.tm_mday * 100LL +
-                             zone.tm_hour;
-  if (stamp < Number(e, "STIME") || stamp >= Number(e, "ETIME")) return false;
-  const std::int64_t endHour = Number(e, "OPTION_ETIME");
-  if (zone.tm_hour < Number(e, "OPTION_STIME") || (endHour != 0 && zone.tm_hour >= endHour)) return false;
-  const std::int64_t day = e.contains("OPTION_DAY") ? Number(e, "OPTION_DAY") : 7;
-  return day == 7 || day == zone.tm_wday;
-}
 
 std::string Text(const json& e, const char* key) {
   const auto it = e.find(key);

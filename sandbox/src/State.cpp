@@ -181,6 +181,7 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
   ReadTrainingTables(dataDir, *this);
   ReadQuestTables(dataDir, *this);
   ReadHeroTables(dataDir, *this);
+  ReadGachaTables(dataDir, *this);
   for (const auto& f : fs::directory_iterator(dataDir / "world", ec)) {
     if (f.path().extension() != ".json") continue;
     json doc;

@@ -128,6 +128,15 @@ struct State {
   std::map<std::string, std::vector<std::string>> potentialCosts;
   std::map<std::string, std::int64_t> skinPrices;
   std::map<int, int> heroBases;  // design id -> base hero id
+  // The summon's own rows (ReadGachaTables, GachaCommands.cpp): each price row's server code
+  // ("GACHA_P10" -> "itemShopPremiumGacha_10", tables/itemPriceData.tsv) and each gacha's
+  // heroes (tables/gachaHeroData.tsv after the tint's three cells; "id_1" a chance-up hero).
+  std::map<std::string, std::string> priceServerCodes;
+  struct GachaHero {
+    int hero = 0;
+    bool chanceUp = false;
+  };
+  std::map<int, std::vector<GachaHero>> gachaHeroes;
   // World notices posted by players, oldest first ("notice.set.message.php"), for the poll.
   std::vector<nlohmann::json> postedNotices;
   Clock clock;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Holdings.h"
 #include "State.h"
 #include "WorldCommands.h"
 
@@ -158,8 +159,6 @@ constexpr int kPackCap = 100;
 constexpr int kRandomBoxCap = 10;
 constexpr const char* kPacks[] = {"P21", "P22", "P23"};
 constexpr const char* kItemBoxes[] = {"P44", "P45", "P46", "P59"};
-// What a box can give: a reward code and its count.
-const std::pair<const char*, int> kBoxRewards[] = {{"P13", 1}, {"P13", 3}, {"GOLD", 500}, {"GOLD", 2000}, {"GEM", 10}};
 
 template <std::size_t N>
 bool OneOf(const std::string& code, const char* const (&list)[N]) {
@@ -170,58 +169,6 @@ int Count(const CommandContext& c, const char* key) {
   const auto n = Number(c.Require(key));
   if (!n || *n < 1 || *n > 1000000) throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " is not a count"};
   return static_cast<int>(*n);
-}
-
-std::int64_t AddCoins(Account& a, std::int64_t coins) {
-  const std::int64_t now = IntOf(a.userData, "COINS") + coins;
-  a.userData["COINS"] = now;
-  return now;
-}
-
-// The account's entry of an item, or null; its count is "ITEM_CNT".
-json* ItemEntry(Account& a, const std::string& code) {
-  json& list = a.userData["itemList"];
-  if (!list.is_array()) list = json::array();
-  for (json& e : list)
-    if (e.is_object() && e.value("ITEM_ID", "") == code) return &e;
-  return nullptr;
-}
-
-// Takes n of an item; false when the account holds fewer.
-bool TakeItem(Account& a, const std::string& code, int n, json& changed) {
-  json* e = ItemEntry(a, code);
-  if (!e || IntOf(*e, "ITEM_CNT") < n) return false;
-  (*e)["ITEM_CNT"] = IntOf(*e, "ITEM_CNT") - n;
-  changed["itemList"].push_back({{"ITEM_ID", code}, {"ITEM_CNT", (*e)["ITEM_CNT"]}});
-  return true;
-}
-
-void GiveReward(Account& a, const std::string& code, int n, json& changed) {
-  if (code == "GOLD") {
-    changed["COINS"] = AddCoins(a, n);
-  } else if (code == "GEM") {
-    a.userData["GEMS"] = IntOf(a.userData, "GEMS") + n;
-    changed["GEMS"] = a.userData["GEMS"];
-  } else {
-    json* e = ItemEntry(a, code);
-    if (!e) {
-      a.userData["itemList"].push_back({{"ITEM_ID", code}, {"ITEM_CNT", 0}});
-      e = &a.userData["itemList"].back();
-    }
-    (*e)["ITEM_CNT"] = IntOf(*e, "ITEM_CNT") + n;
-    changed["itemList"].push_back({{"ITEM_ID", code}, {"ITEM_CNT", (*e)["ITEM_CNT"]}});
-  }
-}
-
-// One box's reward, on the account's own sequence of draws.
-std::pair<const char*, int> DrawBox(Account& a) {
-  const std::int64_t opened = IntOf(a.userData, "BOXES_OPENED");
-  a.userData["BOXES_OPENED"] = opened + 1;
-  std::uint64_t x = static_cast<std::uint64_t>(a.memberno) * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(opened);
-  x ^= x >> 33;
-  x *= 0xff51afd7ed558ccdull;
-  x ^= x >> 33;
-  return kBoxRewards[x % std::size(kBoxRewards)];
 }
 
 json SellHero(CommandContext& c) {

@@ -69,14 +69,6 @@ json SaveBackup(CommandContext& c) {
   return Success({{"user_data", Apply(c.account, {{"backupData", c.Require("backup_data")}})}});
 }
 
-json WorldNotice(CommandContext& c) {
-  c.Require("message");
-  bool ok = false;
-  ParseInt(c.Require("type"), &ok);
-  if (!ok) throw CommandError{"SERVERERROR_PARAMS", "type is not a number"};
-  return Success();
-}
-
 }  // namespace
 
 std::optional<Query> Query::Parse(const std::string& text) {
@@ -130,7 +122,6 @@ CommandTable BuiltInCommands() {
   t["profile.pocket.php"] = TokenLogin;
   t["profile.coupon.php"] = Coupon;
   t["profile.update.backup.php"] = SaveBackup;
-  t["notice.set.message.php"] = WorldNotice;
   AddNoticeCommands(t);
   AddGuildWarCommands(t);
   AddRaidMazeCommands(t);
@@ -145,6 +136,7 @@ CommandTable BuiltInCommands() {
   // After the duel results: the arena-family posts wrap their ladders.
   AddModeCommands(t);
   AddTeamCommands(t);
+  AddGachaCommands(t);
   return t;
 }
 

@@ -108,6 +108,16 @@ bool TutorialBattleStart(const CommandContext& c, int stageId);
 // The PvP result and revenge posts, with the replay each live battle leaves (PvpCommands.cpp).
 void AddPvpCommands(CommandTable& table);
 
+// The summon: the gacha events and the hero draws, priced and drawn from the sandbox's own rows
+// (GachaCommands.cpp), and their tables from sandbox/data/tables/.
+void AddGachaCommands(CommandTable& table);
+void ReadGachaTables(const std::filesystem::path& dataDir, State& state);
+// A draw broadcast ("name@@hero id@@rarity" of the notice types 1, 2 and 16) matches a hero a
+// draw gave this account and not yet announced: the account's name, stripped of "@@" and
+// colour marks, the hero, its rarity, and for types 2 and 16 the draw's special hero. A match
+// is used up; false when there is none.
+bool ClaimDrawBroadcast(Account& account, const std::string& message, std::int64_t type);
+
 // The handlers' small readers. A whole decimal number (an optional sign, as std::stoll reads
 // it) filling the whole text; anything else is a parameter error naming the key.
 std::int64_t WholeNumber(const std::string& text, const std::string& key);

@@ -164,7 +164,8 @@ TEST_F(MessageManagerTest, PostedNameStaysOneValueAndComesBackThroughThePoll) {
   const std::string name = "Bad&type=9&memberno=2=%+?";
   manager().Run();
   ASSERT_TRUE(RunUntil([&] { return !manager().IsPolling(); }));
-  CMessageManager::SendMessageToServer(name + "@@101@@5", ALARM_MESSAGE_TYPE::STAR_5);
+  // A limit-break notice: a draw's notice is posted only for a hero the sandbox's draw gave.
+  CMessageManager::SendMessageToServer(name + "@@101@@5@@1", ALARM_MESSAGE_TYPE::LIMIT_BREAK);
   ASSERT_TRUE(RunUntil([&] { return Settled(); }));
   EXPECT_TRUE(prompts_->log.empty());
   const auto posts = Arrivals(kPost);
@@ -172,9 +173,9 @@ TEST_F(MessageManagerTest, PostedNameStaysOneValueAndComesBackThroughThePoll) {
   auto query = sandbox::Query::Parse(posts[0].query);
   ASSERT_TRUE(query);
   ASSERT_NE(query->Find("message"), nullptr);
-  EXPECT_EQ(*query->Find("message"), name + "@@101@@5");
+  EXPECT_EQ(*query->Find("message"), name + "@@101@@5@@1");
   EXPECT_EQ(std::count_if(query->pairs().begin(), query->pairs().end(), [](auto& p) { return p.first == "type"; }), 1);
-  EXPECT_EQ(*query->Find("type"), "1");
+  EXPECT_EQ(*query->Find("type"), "7");
   EXPECT_EQ(*query->Find("memberno"), std::to_string(kMember));
 
   // The next poll, 20 s after the first, asks after the index it has and gets the post.
@@ -185,8 +186,8 @@ TEST_F(MessageManagerTest, PostedNameStaysOneValueAndComesBackThroughThePoll) {
   ASSERT_TRUE(poll);
   EXPECT_EQ(*poll->Find("index"), std::to_string(before));
   ASSERT_FALSE(manager().Queue().empty());
-  EXPECT_EQ(manager().Queue().back().nType, 1);
-  EXPECT_EQ(manager().Queue().back().strText, name + " drew the 5-star hero Fenn!");
+  EXPECT_EQ(manager().Queue().back().nType, 7);
+  EXPECT_EQ(manager().Queue().back().strText, name + " broke the limit of Fenn (5 stars; skin 1)");
   EXPECT_GT(manager().LastIndex(), before);
 }
 

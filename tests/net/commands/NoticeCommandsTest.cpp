@@ -45,8 +45,8 @@ TEST(NoticeCommands, ThePollReaderKeepsWholeNoticesAndCountsBrokenOnes) {
 COMMAND_MEET_ROWS(Notice) {
   using command_meet::Reads;
   return {
-      {.name = "notice poll", .text = PollText(0), .read = Reads(ReadPoll), .before = {PostText("Warden@@429", 1)}},
-      {.name = "notice post", .text = PostText("Warden@@429", 1)},
+      {.name = "notice poll", .text = PollText(0), .read = Reads(ReadPoll), .before = {PostText("Warden@@429@@5", 8)}},
+      {.name = "notice post", .text = PostText("Warden@@429@@5", 8)},
   };
 }
 

@@ -1,0 +1,364 @@
+// The summon screen's commands. "gacha.get.event.php" answers the account's free premium draws
+// ("gfree_cnt"), its infinity gacha ("ngacha_info", empty without one) and the box line-ups
+// ("standing_list"). "itemshop.buy.gacha.php" draws heroes in four forms:
+//   list draw    gacha_type=<code>&gacha_count=n&gacha_price=p[&is_free=1]  gachas 2 and 4
+//   event draw   gacha_type=<code>&event_no=N&gacha_count=n                  an offered event gacha
+//   ticket draw  gacha_type=itemShopPremiumGacha_10&event_no=0&gacha_count=10&ticket=T
+//                                                                            the offered 4xx gacha
+//                                                                            of ticket P<T>
+//   tutorial     gacha_type=itemShopTutorialGacha&...&first_time=k&gacha_count=1&is_new=1
+// Every price is the sandbox's own price row, whatever the client sends: "gacha_price",
+// "is_free", "first_time" and the use_* values are never trusted. A free draw is taken only
+// while the account's own free count is above 0, the tutorial draw once, a ticket draw takes
+// the ticket it holds. A gacha is drawn only while the account's event list offers it.
+//
+// The heroes come from the gacha's row, on the account's own sequence of draws (a chance-up
+// hero weighs three); a friendship draw may land on ten pieces of a hero instead. Heroes enter
+// "invenList" under the inventory ids answered in "gacha_list", pieces "itemList" (answered in
+// "item_list" as "J<base hero>_<count>"); "is_get" is the first chance-up hero drawn (0 when
+// none). Each hero given is noted for the world notice that may announce it.
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Holdings.h"
+#include "State.h"
+#include "WorldCommands.h"
+
+using nlohmann::json;
+
+namespace sandbox {
+namespace {
+
+constexpr const char* kPremiumCode = "itemShopPremiumGacha";
+constexpr const char* kPremiumTenCode = "itemShopPremiumGacha_10";
+constexpr const char* kTutorialCode = "itemShopTutorialGacha";
+constexpr int kPremiumGacha = 2;
+constexpr int kFriendshipGacha = 4;
+constexpr int kFriendshipEventGacha = 116;
+constexpr int kMaxDraws = 10;
+constexpr int kChanceUpWeight = 3;
+constexpr int kPiecesDrawn = 10;  // pieces a friendship draw gives when it lands on pieces
+constexpr std::size_t kKeptGiven = 30;  // heroes remembered for their world notices
+
+// The account's own values kept by the summon.
+constexpr const char* kFreeCount = "GACHA_FREE_CNT";
+constexpr const char* kTutorialDone = "GACHA_TUTORIAL_DONE";
+constexpr const char* kDrawCounter = "GACHA_DRAWS";
+constexpr const char* kGiven = "gachaGiven";
+
+std::optional<std::int64_t> Whole(const std::string& text) {
+  if (text.empty() || text.size() > 18) return std::nullopt;
+  for (std::size_t k = text[0] == '-' ? 1 : 0; k < text.size(); ++k)
+    if (text[k] < '0' || text[k] > '9') return std::nullopt;
+  if (text == "-") return std::nullopt;
+  return std::stoll(text);
+}
+
+std::int64_t WholeParam(const CommandContext& c, const char* key) {
+  const auto n = Whole(c.Require(key));
+  if (!n) throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " is not a number"};
+  return *n;
+}
+
+// A price row's currency letter and amount ("G3000" -> 'G', 3000); none when the row is
+// missing or malformed.
+std::optional<std::pair<char, std::int64_t>> Price(const State& s, const char* row) {
+  const auto it = s.prices.find(row);
+  if (it == s.prices.end() || it->second.size() < 2) return std::nullopt;
+  const auto amount = Whole(it->second.substr(1));
+  if (!amount || *amount < 0) return std::nullopt;
+  return std::make_pair(it->second[0], *amount);
+}
+
+std::string ServerCode(const State& s, const char* row) {
+  const auto it = s.priceServerCodes.find(row);
+  return it == s.priceServerCodes.end() ? std::string() : it->second;
+}
+
+// The account's running record offering gacha `id`, or null.
+const json* Offered(const CommandContext& c, int id) {
+  const auto list = c.account.userData.find("eventList");
+  if (list == c.account.userData.end() || !list->is_array()) return nullptr;
+  for (const json& e : *list) {
+    if (!e.is_object() || e.value("OPTION_KEY", "") != "EVENT_GACHA") continue;
+    const json value2 = e.value("OPTION_VALUE2", json());
+    if (!value2.is_string() || Whole(value2.get<std::string>()) != id) continue;
+    if (EventRunning(e, c.state.clock.Now())) return &e;
+  }
+  return nullptr;
+}
+
+void RequireOffered(const CommandContext& c, int id) {
+  if (!Offered(c, id)) Refuse("SERVERERROR_GACHA_CLOSED");
+}
+
+// The offered super-rare gacha (400 to 499) of ticket P<ticket>, or 0.
+int TicketGacha(const CommandContext& c, std::int64_t ticket) {
+  for (int id = 400; id <= 499; ++id)
+    if (id % 100 == ticket && Offered(c, id)) return id;
+  return 0;
+}
+
+// What a request draws: the gacha row, how many, what it costs and from which holding.
+struct Plan {
+  int gacha = 0;
+  int count = 0;
+  const char* purse = nullptr;  // "GEMS" or "FRIENDSHIP_POINT"; null for no charge
+  std::int64_t price = 0;
+  bool free = false;      // takes one of the account's free draws
+  bool tutorial = false;  // the account's one tutorial draw
+  int ticket = 0;         // item P<ticket> taken
+};
+
+int DrawCount(const CommandContext& c) {
+  const std::int64_t n = WholeParam(c, "gacha_count");
+  if (n < 1 || n > kMaxDraws) throw CommandError{"SERVERERROR_PARAMS", "gacha_count is 1 to 10"};
+  return static_cast<int>(n);
+}
+
+// The gem price of a premium code for its count: one draw by "GACHA_P", ten by "GACHA_P10".
+std::int64_t PremiumPrice(const CommandContext& c, const std::string& code, int count) {
+  const bool ten = code == ServerCode(c.state, "GACHA_P10");
+  if (count != (ten ? 10 : 1)) throw CommandError{"SERVERERROR_PARAMS", "gacha_count does not fit " + code};
+  const auto price = Price(c.state, ten ? "GACHA_P10" : "GACHA_P");
+  if (!price || price->first != 'G') Refuse("SERVERERROR_GACHA_CLOSED");
+  return price->second;
+}
+
+std::int64_t FriendshipPrice(const CommandContext& c, int count) {
+  const auto price = Price(c.state, "GACHA_F");
+  if (!price || price->first != 'F') Refuse("SERVERERROR_GACHA_CLOSED");
+  return price->second * count;
+}
+
+bool IsPremiumCode(const CommandContext& c, const std::string& code) {
+  return !code.empty() && (code == ServerCode(c.state, "GACHA_P") || code == ServerCode(c.state, "GACHA_P10"));
+}
+
+Plan PlanDraw(const CommandContext& c) {
+  const std::string& code = c.Require("gacha_type");
+  Plan plan;
+  plan.count = DrawCount(c);
+  if (code == kTutorialCode) {
+    if (plan.count != 1) throw CommandError{"SERVERERROR_PARAMS", "the tutorial draws one hero"};
+    if (HeldNumber(c.account.userData, kTutorialDone) != 0) Refuse("SERVERERROR_TUTORIAL_USED");
+    plan.gacha = kPremiumGacha;
+    plan.tutorial = true;
+    return plan;
+  }
+  const bool premium = IsPremiumCode(c, code);
+  const bool friendship = !code.empty() && code == ServerCode(c.state, "GACHA_F");
+  if (!premium && !friendship) throw CommandError{"SERVERERROR_PARAMS", "unknown gacha_type " + code};
+
+  if (const std::string* ticket = c.query.Find("ticket")) {
+    const auto t = Whole(*ticket);
+    if (!t || *t < 1 || *t > 99) throw CommandError{"SERVERERROR_PARAMS", "ticket is not a ticket number"};
+    if (code != kPremiumTenCode || plan.count != 10) throw CommandError{"SERVERERROR_PARAMS", "a ticket draws ten"};
+    plan.gacha = TicketGacha(c, *t);
+    if (plan.gacha == 0) Refuse("SERVERERROR_GACHA_CLOSED");
+    plan.ticket = static_cast<int>(*t);
+    return plan;
+  }
+  const std::int64_t event = c.query.Find("event_no") ? WholeParam(c, "event_no") : 0;
+  if (event != 0) {
+    const int id = static_cast<int>(event);
+    const bool eventKind = (id >= 110 && id <= 199) || (id >= 500 && id <= 599);
+    if (!eventKind || event != id) throw CommandError{"SERVERERROR_PARAMS", "event_no is not an event gacha"};
+    // The friendship event is drawn with points, every other event gacha with gems.
+    if (friendship != (id == kFriendshipEventGacha)) throw CommandError{"SERVERERROR_PARAMS", code + " does not draw " + std::to_string(id)};
+    RequireOffered(c, id);
+    plan.gacha = id;
+    plan.purse = friendship ? "FRIENDSHIP_POINT" : "GEMS";
+    plan.price = friendship ? FriendshipPrice(c, plan.count) : PremiumPrice(c, code, plan.count);
+    return plan;
+  }
+  plan.gacha = premium ? kPremiumGacha : kFriendshipGacha;
+  RequireOffered(c, plan.gacha);
+  plan.purse = premium ? "GEMS" : "FRIENDSHIP_POINT";
+  plan.price = premium ? PremiumPrice(c, code, plan.count) : FriendshipPrice(c, plan.count);
+  if (const std::string* isFree = c.query.Find("is_free"); isFree && *isFree == "1") {
+    if (code != ServerCode(c.state, "GACHA_P") || plan.count != 1)
+      throw CommandError{"SERVERERROR_PARAMS", "only one premium draw is free"};
+    if (HeldNumber(c.account.userData, kFreeCount) < 1) Refuse("SERVERERROR_GACHA_FREE_USED");
+    plan.free = true;
+    plan.purse = nullptr;
+    plan.price = 0;
+  }
+  return plan;
+}
+
+// One hero of the row on the account's sequence; a chance-up hero weighs more.
+const State::GachaHero& DrawHero(const std::vector<State::GachaHero>& row, std::uint64_t draw) {
+  std::uint64_t total = 0;
+  for (const auto& h : row) total += h.chanceUp ? kChanceUpWeight : 1;
+  std::uint64_t at = draw % total;
+  for (const auto& h : row) {
+    const std::uint64_t w = h.chanceUp ? kChanceUpWeight : 1;
+    if (at < w) return h;
+    at -= w;
+  }
+  return row.back();
+}
+
+void NoteGiven(Account& a, int hero, int rarity, bool special) {
+  json& given = a.userData[kGiven];
+  if (!given.is_array()) given = json::array();
+  given.push_back({{"HERO", hero}, {"RARITY", rarity}, {"SPECIAL", special ? 1 : 0}});
+  if (given.size() > kKeptGiven) given.erase(given.begin(), given.begin() + (given.size() - kKeptGiven));
+}
+
+json BuyGacha(CommandContext& c) {
+  const Plan plan = PlanDraw(c);
+  const auto row = c.state.gachaHeroes.find(plan.gacha);
+  if (row == c.state.gachaHeroes.end() || row->second.empty()) Refuse("SERVERERROR_GACHA_CLOSED");
+  json& heroes = c.account.userData["invenList"];
+  if (!heroes.is_array()) heroes = json::array();
+  if (const auto cap = c.account.userData.find("MAX_INVEN");
+      cap != c.account.userData.end() && cap->is_number_integer() &&
+      static_cast<std::int64_t>(heroes.size()) >= cap->get<std::int64_t>())
+    Refuse("SERVERERROR_INVEN_FULL");
+
+  json changed = json::object();
+  if (plan.purse) {
+    const std::int64_t have = HeldNumber(c.account.userData, plan.purse);
+    if (have < plan.price)
+      Refuse(plan.purse == std::string("GEMS") ? "SERVERERROR_NOT_ENOUGH_GEMS" : "SERVERERROR_NOT_ENOUGH_FRIENDSHIP");
+    c.account.userData[plan.purse] = have - plan.price;
+    changed[plan.purse] = have - plan.price;
+  }
+  if (plan.ticket != 0 && !TakeItem(c.account, "P" + std::to_string(plan.ticket), 1, changed))
+    Refuse("SERVERERROR_GACHA_TICKET");
+  if (plan.free) c.account.userData[kFreeCount] = HeldNumber(c.account.userData, kFreeCount) - 1;
+  if (plan.tutorial) c.account.userData[kTutorialDone] = 1;
+
+  // Pieces take the place of a hero only on friendship draws.
+  const bool mayGivePieces = plan.purse && std::string(plan.purse) == "FRIENDSHIP_POINT";
+  std::int64_t nextId = 0;
+  for (const json& h : heroes) nextId = std::max(nextId, HeldNumber(h, "INVEN_ID"));
+  json drawnIds = json::array(), pieces = json::array(), newHeroes = json::array();
+  std::vector<State::GachaHero> drawn;
+  int special = 0;
+  for (int k = 0; k < plan.count; ++k) {
+    const std::uint64_t draw = NextDraw(c.account, kDrawCounter);
+    const State::GachaHero& hero = DrawHero(row->second, draw);
+    if (mayGivePieces && (draw >> 32) % 5 == 0) {
+      const auto base = c.state.heroBases.find(hero.hero);
+      const std::string code = "J" + std::to_string(base == c.state.heroBases.end() ? hero.hero : base->second);
+      GiveReward(c.account, code, kPiecesDrawn, changed);
+      pieces.push_back(code + "_" + std::to_string(kPiecesDrawn));
+      continue;
+    }
+    json entry = {{"INVEN_ID", ++nextId}, {"ITEM_ID", hero.hero}, {"EXP", 0}, {"FUSION_COUNT", 1}, {"SKIN", 1},
+                  {"ACTIVE_SKILL", 1},    {"LEADER_SKILL", 1}};
+    heroes.push_back(entry);
+    newHeroes.push_back(entry);
+    drawnIds.push_back(nextId);
+    drawn.push_back(hero);
+    if (special == 0 && hero.chanceUp) special = hero.hero;
+  }
+  for (const State::GachaHero& hero : drawn) {
+    const auto rule = c.state.heroRules.find(hero.hero);
+    NoteGiven(c.account, hero.hero, rule == c.state.heroRules.end() ? 0 : rule->second.rarity, hero.hero == special);
+  }
+  if (!newHeroes.empty()) changed["invenList"] = newHeroes;
+  return {{"result", 1},
+          {"gacha_list", drawnIds},
+          {"item_list", pieces},
+          {"is_get", special},
+          {"user_data", changed}};
+}
+
+json GachaEvent(CommandContext& c) {
+  const json& data = c.account.userData;
+  const auto infinity = data.find("ngachaInfo");
+  const auto standing = data.find("gachaStanding");
+  return {{"result", 1},
+          {"gfree_cnt", std::max<std::int64_t>(0, HeldNumber(data, kFreeCount))},
+          {"ngacha_info", infinity != data.end() && infinity->is_object() ? *infinity : json::object()},
+          {"standing_list", standing != data.end() && standing->is_array() ? *standing : json::array()}};
+}
+
+// The text without colour marks ("[rrggbb]", "[-]") and without the notice's field separator.
+std::string Plain(const std::string& text) {
+  std::string out;
+  for (std::size_t k = 0; k < text.size();) {
+    if (text.compare(k, 3, "[-]") == 0) {
+      k += 3;
+      continue;
+    }
+    if (text[k] == '[' && k + 7 < text.size() && text[k + 7] == ']' &&
+        std::all_of(text.begin() + static_cast<std::ptrdiff_t>(k) + 1, text.begin() + static_cast<std::ptrdiff_t>(k) + 7,
+                    [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)) != 0; })) {
+      k += 8;
+      continue;
+    }
+    out.push_back(text[k++]);
+  }
+  for (std::size_t at; (at = out.find("@@")) != std::string::npos;) out.erase(at, 2);
+  return out;
+}
+
+}  // namespace
+
+bool ClaimDrawBroadcast(Account& account, const std::string& message, std::int64_t type) {
+  std::vector<std::string> fields;
+  for (std::size_t from = 0;;) {
+    const std::size_t at = message.find("@@", from);
+    fields.push_back(message.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) break;
+    from = at + 2;
+  }
+  if (fields.size() != 3) return false;
+  if (Plain(fields[0]) != Plain(account.userData.value("NAME", ""))) return false;
+  const auto hero = Whole(fields[1]), rarity = Whole(fields[2]);
+  if (!hero || !rarity) return false;
+  const bool special = type != 1;
+  if (!special && *rarity < 5) return false;
+  json& given = account.userData[kGiven];
+  if (!given.is_array()) return false;
+  for (auto it = given.begin(); it != given.end(); ++it) {
+    if (HeldNumber(*it, "HERO") != *hero || HeldNumber(*it, "RARITY") != *rarity) continue;
+    if ((HeldNumber(*it, "SPECIAL") != 0) != special) continue;
+    given.erase(it);
+    return true;
+  }
+  return false;
+}
+
+void ReadGachaTables(const std::filesystem::path& dataDir, State& state) {
+  if (std::ifstream in(dataDir / "tables" / "itemPriceData.tsv"); in)
+    for (std::string line; std::getline(in, line);) {
+      const std::vector<std::string> cells = TsvCells(line);
+      if (cells.size() > 4 && !cells[4].empty()) state.priceServerCodes[cells[0]] = cells[4];
+    }
+  if (std::ifstream in(dataDir / "tables" / "gachaHeroData.tsv"); in)
+    for (std::string line; std::getline(in, line);) {
+      const std::vector<std::string> cells = TsvCells(line);
+      const auto id = cells.empty() ? std::nullopt : Whole(cells[0]);
+      if (!id) continue;
+      std::vector<State::GachaHero> heroes;
+      // Cells 1 to 3 are the row's tint; then "hero" or "hero_flag" (flag 1: chance up).
+      for (std::size_t k = 4; k < cells.size(); ++k) {
+        if (cells[k].empty()) continue;
+        const std::size_t under = cells[k].find('_');
+        const auto hero = Whole(cells[k].substr(0, under));
+        if (!hero || *hero <= 0) continue;
+        const bool up = under != std::string::npos && cells[k].substr(under + 1) == "1";
+        heroes.push_back({static_cast<int>(*hero), up});
+      }
+      state.gachaHeroes[static_cast<int>(*id)] = std::move(heroes);
+    }
+}
+
+void AddGachaCommands(CommandTable& table) {
+  table["gacha.get.event.php"] = GachaEvent;
+  table["itemshop.buy.gacha.php"] = BuyGacha;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,89 @@
+#include "Holdings.h"
+
+#include <ctime>
+#include <iterator>
+
+using nlohmann::json;
+
+namespace sandbox {
+namespace {
+
+// What a box can give: a reward code and its count.
+const std::pair<const char*, int> kBoxRewards[] = {{"P13", 1}, {"P13", 3}, {"GOLD", 500}, {"GOLD", 2000}, {"GEM", 10}};
+
+// Events are written in the game's event time zone, UTC + 9 hours, as the client reads them.
+constexpr std::int64_t kEventZoneSeconds = 9 * 3600;
+
+}  // namespace
+
+std::int64_t HeldNumber(const json& o, const char* key) {
+  if (!o.is_object()) return 0;
+  const auto it = o.find(key);
+  return it != o.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+}
+
+std::int64_t AddCoins(Account& a, std::int64_t coins) {
+  const std::int64_t now = HeldNumber(a.userData, "COINS") + coins;
+  a.userData["COINS"] = now;
+  return now;
+}
+
+json* ItemEntry(Account& a, const std::string& code) {
+  json& list = a.userData["itemList"];
+  if (!list.is_array()) list = json::array();
+  for (json& e : list)
+    if (e.is_object() && e.value("ITEM_ID", "") == code) return &e;
+  return nullptr;
+}
+
+bool TakeItem(Account& a, const std::string& code, int n, json& changed) {
+  json* e = ItemEntry(a, code);
+  if (!e || HeldNumber(*e, "ITEM_CNT") < n) return false;
+  (*e)["ITEM_CNT"] = HeldNumber(*e, "ITEM_CNT") - n;
+  changed["itemList"].push_back({{"ITEM_ID", code}, {"ITEM_CNT", (*e)["ITEM_CNT"]}});
+  return true;
+}
+
+void GiveReward(Account& a, const std::string& code, int n, json& changed) {
+  if (code == "GOLD") {
+    changed["COINS"] = AddCoins(a, n);
+  } else if (code == "GEM") {
+    a.userData["GEMS"] = HeldNumber(a.userData, "GEMS") + n;
+    changed["GEMS"] = a.userData["GEMS"];
+  } else {
+    json* e = ItemEntry(a, code);
+    if (!e) {
+      a.userData["itemList"].push_back({{"ITEM_ID", code}, {"ITEM_CNT", 0}});
+      e = &a.userData["itemList"].back();
+    }
+    (*e)["ITEM_CNT"] = HeldNumber(*e, "ITEM_CNT") + n;
+    changed["itemList"].push_back({{"ITEM_ID", code}, {"ITEM_CNT", (*e)["ITEM_CNT"]}});
+  }
+}
+
+std::uint64_t NextDraw(Account& a, const char* counter) {
+  const std::int64_t drawn = HeldNumber(a.userData, counter);
+  a.userData[counter] = drawn + 1;
+  std::uint64_t x = static_cast<std::uint64_t>(a.memberno) * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(drawn);
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdull;
+  x ^= x >> 33;
+  return x;
+}
+
+std::pair<const char*, int> DrawBox(Account& a) { return kBoxRewards[NextDraw(a, "BOXES_OPENED") % std::size(kBoxRewards)]; }
+
+bool EventRunning(const json& e, std::int64_t now) {
+  const std::time_t t = static_cast<std::time_t>(now + kEventZoneSeconds);
+  std::tm zone{};
+  gmtime_r(&t, &zone);
+  const std::int64_t stamp = (zone.tm_year + 1900) * 1000000LL + (zone.tm_mon + 1) * 10000LL + zone.tm_mday * 100LL +
+                             zone.tm_hour;
+  if (stamp < HeldNumber(e, "STIME") || stamp >= HeldNumber(e, "ETIME")) return false;
+  const std::int64_t endHour = HeldNumber(e, "OPTION_ETIME");
+  if (zone.tm_hour < HeldNumber(e, "OPTION_STIME") || (endHour != 0 && zone.tm_hour >= endHour)) return false;
+  const std::int64_t day = e.contains("OPTION_DAY") ? HeldNumber(e, "OPTION_DAY") : 7;
+  return day == 7 || day == zone.tm_wday;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,47 @@
+// What an account holds and is given, shared by the command files that sell, open, buy or
+// draw: its item entries ("itemList", counts in "ITEM_CNT"), taking and giving items, coins
+// and gems with the changed entries noted for the answer's "user_data", the account's own
+// sequences of draws, and whether an event of its list is running.
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+
+#include "State.h"
+
+namespace sandbox {
+
+// The whole number at `key` of an object, 0 when it is absent or no whole number.
+std::int64_t HeldNumber(const nlohmann::json& o, const char* key);
+
+// Adds coins to "COINS" and returns the new total.
+std::int64_t AddCoins(Account& a, std::int64_t coins);
+
+// The account's entry of an item ("P13", "J101"), or null.
+nlohmann::json* ItemEntry(Account& a, const std::string& code);
+
+// Takes n of an item and notes its entry in `changed["itemList"]`; false (nothing taken) when
+// the account holds fewer.
+bool TakeItem(Account& a, const std::string& code, int n, nlohmann::json& changed);
+
+// Gives n of a reward: "GOLD" coins, "GEM" gems, any other code n of that item; the changed
+// values are noted in `changed` ("COINS", "GEMS", the item's entry in "itemList").
+void GiveReward(Account& a, const std::string& code, int n, nlohmann::json& changed);
+
+// The next number of one of the account's own sequences of draws: seeded by the member number
+// and the count kept in its "user_data" key `counter`, which it advances. The same account
+// draws the same sequence in every world.
+std::uint64_t NextDraw(Account& a, const char* counter);
+
+// One item box's reward (a reward code and its count), on the account's sequence of boxes.
+std::pair<const char*, int> DrawBox(Account& a);
+
+// The event of an account's "eventList" is running at `now` (Unix seconds) in the game's
+// event time: inside its yyyyMMddHH window STIME..ETIME, inside its daily hours
+// OPTION_STIME..OPTION_ETIME (an end hour of 0 sets no limit) and on its weekday OPTION_DAY (7
+// every day, else Sunday 0 .. Saturday 6), the client's rule for the same lists.
+bool EventRunning(const nlohmann::json& e, std::int64_t now);
+
+}  // namespace sandbox
