@@ -182,4 +182,12 @@ class IFriendMessagePanel {
   virtual void ShowFriendMessage(std::int64_t targetId) = 0;
 };
 
+// CHOICE_TESSAR_BOX: the question before a choice box is opened; the page shows the keys the
+// player holds and answers OK through the common popup (the stored OK method, no cancel).
+class IChoiceTessarBoxPanel {
+ public:
+  virtual ~IChoiceTessarBoxPanel() = default;
+  virtual void ShowChoiceBox() = 0;
+};
+
 }  // namespace popupmenu

@@ -415,6 +415,12 @@ void PopupUI::ShowTrainingSelectPopup(int nInvenId) {
     panel->SetTraining(nInvenId);
 }
 
+void PopupUI::ShowChoiceTessarBoxPopup(GameObject* objReceiver, const std::string& strOkFunction) {
+  if (auto* panel = RequestPanel<popupmenu::IChoiceTessarBoxPanel>(PopupMenu::CHOICE_TESSAR_BOX,
+                                                                   {objReceiver, strOkFunction}))
+    panel->ShowChoiceBox();
+}
+
 void PopupUI::ShowHeroPieceInfoPopup(GameObject* objReceiver, int nHeroBaseId, bool isGacha) {
   if (auto* panel = RequestPanel<popupmenu::IHeroPiecePanel>(PopupMenu::HERO_PIECE_INFO, {objReceiver}))
     panel->Show(objReceiver, nHeroBaseId, isGacha);

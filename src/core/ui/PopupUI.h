@@ -231,6 +231,12 @@ class PopupUI : public ModalLayer<PopupUI>, private PopupAnswer {
   void ShowBonusBenefitBackButton(bool visible);
   void OnClickBackBonusBenefit();
 
+  // --- The summon screen's choice box ---
+  // CHOICE_TESSAR_BOX: asks before a choice box opens; OK calls strOkFunction on the receiver,
+  // with no cancel method. Logged and dropped until the page is registered, and dropped while a
+  // popup shows.
+  void ShowChoiceTessarBoxPopup(engine::GameObject* objReceiver, const std::string& strOkFunction);
+
   // --- Menu requests of the main screen's side buttons ---
   void ShowPurchaseRewardPopup(engine::GameObject* objReceiver, const std::string& strOkFunction);
   // Sub-missions 1 (ShowSMissionPopup), 2 and 3.
