@@ -34,9 +34,9 @@ GachaTessarResult* GachaTessarResult::Create(GameObject& parent, int index) {
   c->i_objHero = GameObject::Create("Hero", o);
   c->i_spritePropertyBG = layerui::MakeSprite("PropertyBG", c->i_objHero, {0, 10, 0}, 100, 100, "tessar_mini_bg_a_00",
                                               Color::White(), 12);
-  c->i_spriteIcon = layerui::MakeSprite("Icon", c->i_objHero, {0, 10, 0}, 88, 88, "000", Color::White(), 13);
+  c->i_spriteIcon = layerui::MakeSprite("Icon", c->i_objHero, {0, 10, 0}, 88, 88, "000", Color::White(), 14);
   c->i_spriteGuideProperty = layerui::MakeSprite("Ring", c->i_objHero, {0, 10, 0}, 104, 104, "tessar_mini_ring_00",
-                                                 Color::White(), 14);
+                                                 Color::White(), 13);
   c->i_spriteTessar = layerui::MakeSprite("Frame", c->i_objHero, {0, 10, 0}, 108, 108, "tessar_mini_4_a",
                                           Color::White(), 11);
   c->i_spriteHideCap = layerui::MakeSprite("Cap", c->i_objHero, {0, 10, 0}, 100, 100, "tessar_mini_4_b", Color::White(),
