@@ -26,6 +26,8 @@ TEST(SampleFigures, CarryTheBattleAnimations) {
   int checked = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     if (entry.path().extension() != ".json") continue;
+    // The summon result popup's box is no unit: it has its own four animations.
+    if (entry.path().filename().string().rfind("gacha_", 0) == 0) continue;
     std::ifstream in(entry.path());
     std::ostringstream text;
     text << in.rdbuf();

@@ -15,6 +15,7 @@ float Evaluate(Ease ease, float t) {
     case Ease::EaseInOutSine: return -0.5f * (std::cos(2.0f * kHalfPi * t) - 1.0f);
     case Ease::EaseInCubic: return t * t * t;
     case Ease::EaseInQuad: return t * t;
+    case Ease::EaseOutQuad: return t * (2.0f - t);
     case Ease::EaseOutCubic: {
       const float u = t - 1.0f;
       return u * u * u + 1.0f;

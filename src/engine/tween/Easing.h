@@ -12,7 +12,8 @@ enum class Ease {
   EaseInCubic,
   EaseOutCubic,
   EaseInOutCubic,
-  EaseInQuad
+  EaseInQuad,
+  EaseOutQuad
 };
 
 float Evaluate(Ease ease, float t);

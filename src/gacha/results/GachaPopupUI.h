@@ -10,16 +10,28 @@
 
 #include "core/ui/ModalLayer.h"
 #include "data/game/HeroInfo.h"
+#include "engine/figure/Figure.h"
 #include "engine/messages/Value.h"
 #include "engine/objects/Ref.h"
+#include "engine/routines/Routine.h"
+#include "engine/ui/Label.h"
 #include "lobby/neighbours/LobbyNeighbours.h"
 
 namespace gacha {
+
+class GachaResultDetail;
+class GachaTessar;
+class ResultPageStandIn;
 
 class GachaPopupUI : public ModalLayer<GachaPopupUI> {
   ENGINE_COMPONENT(GachaPopupUI, ModalLayer<GachaPopupUI>)
  public:
   static constexpr const char* kLayout = "UI/CommonGachaPopupUIPrefab";
+  static constexpr float kDepth = 5.0f;
+  static constexpr int kSlots = 10;
+  // The x of each token slot, in local units.
+  static constexpr int kSlotX[kSlots] = {0, -220, 200, -180, 150, -40, -90, 50, 100, -130};
+  static void Bind(engine::ClassBinder<GachaPopupUI>& b);
 
   // A hero or option-box show. heroInfos: the drawn heroes (empty for an option box);
   // strPieces: the hero-piece codes, or for an option box the option-card ids; objReceiver is
@@ -45,12 +57,76 @@ class GachaPopupUI : public ModalLayer<GachaPopupUI> {
   void UnlockRetry();
   int MessageType() const { return m_nMessageType; }
 
+  // One tap on the box.
+  void TouchBox();
+  // The hero card's close after a single-hero show.
+  void SoundOn();
+  // The box figure's events: "efeect" starts the fly-out.
+  void UserTrigger(const std::string& eventName);
+
   // The heroes of the current hero show (empty outside one).
   const std::vector<HeroInfo>& heroInfos() const { return m_heroInfos; }
+  // Read-only views for tests and the route.
+  int touchCount() const { return m_nTouchCount; }
+  bool isEnd() const { return m_isEnd; }
+  GachaResultDetail& resultPage() const { return *m_result; }
+  const std::vector<GachaTessar*>& tessars() const { return i_gachaTessar; }
+  engine::figure::Figure& box() const { return *i_catBox; }
+  engine::GameObject& machine() const { return *i_objGachaMachine; }
+  // The stand-in page that shows now, or null.
+  const ResultPageStandIn* standInShown() const;
+
+  engine::GameObject* i_objGachaMachine = nullptr;
+  engine::GameObject* i_objResult = nullptr;
+  engine::GameObject* i_objOpResult = nullptr;
+  engine::GameObject* i_objOptionCardResult = nullptr;
+  engine::GameObject* i_objPieceGachaResult = nullptr;
+  engine::GameObject* i_objItemGachaResult = nullptr;
+  engine::GameObject* i_objItemBoxGachaResult = nullptr;
+  engine::figure::Figure* i_catBox = nullptr;
+  engine::GameObject* i_objOpenEffect = nullptr;
+  engine::GameObject* i_objSOpenEffect = nullptr;
+  std::vector<GachaTessar*> i_gachaTessar;
+  engine::GameObject* i_objGuide = nullptr;
+  engine::ui::Label* i_labelGuide = nullptr;
 
  protected:
+  void Awake() override;
+
+ private:
+  void Init();
+  void SetCatBox(bool bPremium);
+  void OpenBox();
+  void BringUp();
+  void OpenPage(engine::GameObject* page);
+  void SendAllMessage();
+  engine::Routine ShowTessars();
+  engine::Routine ShowOPTessars();
+  engine::Routine WaitForResults();
+  engine::Routine ShowResultRoutine();
+  void StartResults();
+  void ShowTessarList();
+  // The tokens the current show launched.
+  int UsedTokens() const;
+
   std::vector<HeroInfo> m_heroInfos;
+  bool m_hasHeroShow = false;  // m_heroInfos holds a hero or option-box show
+  std::vector<std::string> m_strPieces;
+  std::vector<std::string> m_strOptions;
+  bool m_isOptionBox = false;
+  int m_nTouchCount = 0;
+  bool m_isEnd = false;
+  engine::Ref<engine::GameObject> m_objReceiver;
+  int m_nHeroId = 0;
   int m_nMessageType = 0;
+  int m_nTokens = 0;  // tokens launched by the current show
+  engine::Ref<GachaResultDetail> m_result;
+  // The box's skin for the show ("normal" or "premium").
+  std::string m_strSkin = "normal";
+  // The item-box page's answer: the receiver, its method and the parameter.
+  engine::Ref<engine::GameObject> m_objBoxReceiver;
+  std::string m_strBoxOkFunction;
+  engine::Value m_boxParameter;
 };
 
 }  // namespace gacha

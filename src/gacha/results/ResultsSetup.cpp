@@ -1,7 +1,67 @@
 #include "gacha/results/ResultsSetup.h"
 
+#include <memory>
+
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "engine/application/Log.h"
+#include "gacha/results/GachaPopupUI.h"
+#include "heroes/pieces/GetInfoNavigator.h"
+#include "lobby/LobbyHooks.h"
+
 namespace gacha {
 
-void InstallResults() {}
+namespace {
+
+// The lobby's calls of the result popup: the TEAM menu's and the lobby manager's box openings.
+class GachaPopupNeighbour : public lobby::IGachaPopupUI {
+ public:
+  void ShowGachaResult(const std::vector<int>& heroInventoryIds) override {
+    std::vector<HeroInfo> heroes;
+    for (int id : heroInventoryIds)
+      if (const MyHeroInfo* hero = CUserData::Instance().userInfoData.heroList.Find(id))
+        heroes.push_back(CGameManager::Instance().GenerateHeroInfoData(*hero));
+    if (heroes.empty()) return;
+    GachaPopupUI::Instance().ShowGachaResult(heroes, {}, true, static_cast<int>(heroes.size()), nullptr, 0, false,
+                                             false, false, false);
+  }
+  void ShowOptionCardGachaResult(const std::vector<int>& cardIds) override {
+    GachaPopupUI::Instance().ShowOptionCardGachaResult(cardIds, 0, nullptr);
+  }
+  void ShowJGachaResult(int pieceId, int count, lobby::JGachaType type) override {
+    GachaPopupUI::Instance().ShowJGachaResult(pieceId, count, type);
+  }
+  void ShowItemBoxGachaResult(const std::string& rewardKey, int rewardValue, const std::string& list,
+                              engine::GameObject* receiver, const std::string& method) override {
+    GachaPopupUI::Instance().ShowItemBoxGachaResult(rewardKey, rewardValue, engine::Value(list), receiver, method);
+  }
+};
+
+// `--open gacha-result:10`: ten heroes of the account drawn as a premium ten, the box opened at
+// once, so the tokens and then the ten-hero page can be looked at.
+void OpenSampleResult(int count) {
+  std::vector<HeroInfo> heroes;
+  for (const auto& [id, hero] : CUserData::Instance().userInfoData.heroList) {
+    if (static_cast<int>(heroes.size()) == count) break;
+    heroes.push_back(CGameManager::Instance().GenerateHeroInfoData(hero));
+  }
+  if (heroes.empty()) {
+    engine::log::Warning("gacha result", "gacha-result: the account has no heroes to show");
+    return;
+  }
+  GachaPopupUI& popup = GachaPopupUI::Instance();
+  popup.ShowGachaResult(heroes, {}, true, static_cast<int>(heroes.size()), nullptr, 0, false, false, false, false);
+  while (popup.touchCount() > 0) popup.TouchBox();
+}
+
+}  // namespace
+
+void InstallResults() {
+  LobbyHooks::Current().neighbours.gacha = std::make_shared<GachaPopupNeighbour>();
+  heroes::GetInfoScreens::Current().hideGachaPopup = [] {
+    if (GachaPopupUI::HasInstance()) GachaPopupUI::Instance().Hide();
+  };
+  LobbyRoutes::Register("gacha-result:10", [](engine::GameObject&) { OpenSampleResult(10); });
+}
 
 }  // namespace gacha

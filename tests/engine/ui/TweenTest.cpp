@@ -185,12 +185,13 @@ TEST_F(UiTest, ValueTweenCallsItsUpdateMethodEachStep) {
 
 TEST(Easing, CurvesHaveFixedEndsAndShapes) {
   for (Ease e : {Ease::Linear, Ease::EaseInSine, Ease::EaseOutSine, Ease::EaseInOutSine, Ease::EaseInCubic,
-                 Ease::EaseOutCubic, Ease::EaseInOutCubic, Ease::EaseInQuad}) {
+                 Ease::EaseOutCubic, Ease::EaseInOutCubic, Ease::EaseInQuad, Ease::EaseOutQuad}) {
     EXPECT_EQ(Evaluate(e, 0.0f), 0.0f);
     EXPECT_EQ(Evaluate(e, 1.0f), 1.0f);
   }
   EXPECT_FLOAT_EQ(Evaluate(Ease::EaseInCubic, 0.5f), 0.125f);
   EXPECT_FLOAT_EQ(Evaluate(Ease::EaseInQuad, 0.5f), 0.25f);
+  EXPECT_FLOAT_EQ(Evaluate(Ease::EaseOutQuad, 0.5f), 0.75f);
   EXPECT_FLOAT_EQ(Evaluate(Ease::EaseOutCubic, 0.5f), 0.875f);
   EXPECT_FLOAT_EQ(Evaluate(Ease::EaseInOutCubic, 0.25f), 0.0625f);
   EXPECT_NEAR(Evaluate(Ease::EaseInSine, 0.5f), 0.29289f, 1e-4f);
