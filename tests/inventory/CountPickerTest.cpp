@@ -123,6 +123,12 @@ TEST_F(CountPickerTest, TheFastStepFollowsTheMaximum) {
   EXPECT_FALSE(Enabled(picker_->i_buttonMinus));
   EXPECT_FALSE(Enabled(picker_->i_buttonPlus));
   EXPECT_FALSE(Enabled(picker_->i_buttonMax));
+  EXPECT_TRUE(Enabled(picker_->i_buttonSell));
+  // Nothing owned: nothing to sell.
+  picker_->ShowSellDetail("P21", 0);
+  EXPECT_FALSE(Enabled(picker_->i_buttonSell));
+  picker_->ProcessSell();
+  EXPECT_TRUE(sold_.empty());
 }
 
 // Buying item 7 at 50 with 1,000 of the currency allows 1 to 20 steps of 1,000; the buy button

@@ -261,6 +261,8 @@ void ItemSellDetail::SetPrice() {
   if (i_buttonPlus) i_buttonPlus->SetEnabled(more);
   if (i_buttonMax) i_buttonMax->SetEnabled(more);
   if (i_buttonBuy) i_buttonBuy->SetEnabled(m_nItemMaxCount >= 1);
+  // A sale of nothing (an owned count below 1) is not offered.
+  if (i_buttonSell) i_buttonSell->SetEnabled(m_nItemCount >= 1);
   if (i_labelSellCount)
     i_labelSellCount->SetText(std::to_string(static_cast<std::int64_t>(m_nItemCount) * m_nitemCountDelta));
   if (i_labelSellPrice) i_labelSellPrice->SetText(Format("{0:n0}", static_cast<std::int64_t>(m_nPrice) * m_nItemCount));
@@ -345,6 +347,10 @@ void ItemSellDetail::OnClickSell() {
 
 void ItemSellDetail::ProcessSell() {
   const int number = m_nItemCount * m_nitemCountDelta;
+  if (number < 1) {
+    log::Info("count picker", Format("no sale of {0}: nothing is chosen", m_strItemId));
+    return;
+  }
   if (!onSell) {
     log::Info("count picker", Format("sale of {0} x {1} confirmed with no seller to take it", m_strItemId, number));
     return;
