@@ -1,7 +1,9 @@
 #include "inventory/InventorySetup.h"
 
+#include "inventory/items/ItemsSetup.h"
+
 namespace inventory {
 
-void InstallInventory() {}
+void InstallInventory() { InstallItemPages(); }
 
 }  // namespace inventory

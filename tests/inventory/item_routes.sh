@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs the client headless as the sandbox's lobby sample account with each route of the sort
+# popup and of the count picker and checks that the page opened and that the picture was written.
+set -u
+tessar=$1
+data=$2
+rm -rf "$data"
+mkdir -p "$data"
+check() {
+  local route=$1 expect=$2
+  local name=${route//:/-}
+  out=$("$tessar" --headless --seconds 20 --trace --data-dir "$data/$name" --account 1101 --open "$route" \
+    --screenshot "$data/$name.png" 2>&1)
+  rc=$?
+  if [ $rc -ne 0 ]; then printf '%s\n' "$out"; echo "$route: exit code $rc" >&2; exit 1; fi
+  grep -q "^\[trace\] lobby: opening $route\$" <<<"$out" || { printf '%s\n' "$out"; echo "$route never opened" >&2; exit 1; }
+  if grep -q "unknown route" <<<"$out"; then echo "$route is not registered" >&2; exit 1; fi
+  grep -qF "$expect" <<<"$out" || { printf '%s\n' "$out"; echo "$route: no '$expect'" >&2; exit 1; }
+  [ -s "$data/$name.png" ] || { echo "$route: no screenshot" >&2; exit 1; }
+}
+check sort:7 "[trace] sort: [SORT SetInfo] DESCENDING"
+check sort:12 "[trace] sort: [SORT SetInfo] DESCENDING"
+check sort:32 "[trace] sort: [SORT SetInfo] DESCENDING"
+check sort:17 "[trace] sort: [SORT OnlyFilter] groups 17"
+check picker:sell:37 "[trace] count picker: sale of P21, 37 owned"
+check picker:buy:7 "[trace] count picker: purchase of P7 at P21_5"
+echo "every sort and count picker route opened for the sample account"
