@@ -206,3 +206,53 @@ TEST_F(GachaPanelTest, TheSuperRareTicketShopWithoutItsPromotionSaysSo) {
 
 }  // namespace
 }  // namespace gachatest
+
+namespace gachatest {
+namespace {
+
+TEST_F(GachaPanelTest, TheHeadersGachaMarkShowsAnUnseenFreePremiumDraw) {
+  CUserData::Instance().userInfoData.nFriendshipPoint = 10;
+  Open();
+  const struct {
+    int free;
+    bool seen;
+    bool mark;
+  } kCases[] = {{0, false, false}, {1, false, true}, {1, true, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.free * 10 + c.seen);
+    gacha::GachaPanel::SetPremiumFreeCount(c.free);
+    if (c.seen) engine::StoredSettings::Current().SetInt(gacha::GachaPanel::kPKEY_CHECKED_FREE_PREMIUM_GACHA, 1);
+    Header().SetMainButtonAlert();
+    EXPECT_EQ(Header().marks().gacha->activeSelf(), c.mark);
+  }
+}
+
+TEST_F(GachaPanelServerTest, TheTutorialsDrawIsTheFreeTutorialForm) {
+  GachaPanel& p = Open();
+  CUserData::Instance().userInfoData.isTutorial = true;
+  p.TutorialGacha();
+  ASSERT_TRUE(Until([&] { return !Draws().empty(); }));
+  const std::string sent = Draws().back();
+  EXPECT_TRUE(Holds(sent, "gacha_type=itemShopTutorialGacha&use_coins=0&use_gems=0&use_point=0&first_time=")) << sent;
+  EXPECT_TRUE(Holds(sent, "&gacha_count=1&is_new=1")) << sent;
+  EXPECT_TRUE(Holds(sent, "first_time=2&") || Holds(sent, "first_time=6&") || Holds(sent, "first_time=10&")) << sent;
+  EXPECT_TRUE(p.isGoldGacha());
+}
+
+TEST_F(GachaPanelTest, TheResultsCloseReloadsWhatThePageShows) {
+  GachaPanel& p = Open();
+  Items("P55", 1);
+  Detail(p, 455);
+  ASSERT_TRUE(p.i_objSuperRareButtonA->activeSelf());
+  Items("P55", 0);  // the ticket was spent by the draw
+  p.FinishedGacha();
+  EXPECT_FALSE(p.i_objSuperRareButtonA->activeSelf());
+  EXPECT_TRUE(p.i_objSuperRareButtonB->activeSelf());
+  Detail(p, 250);
+  testsupport::LogCapture log;
+  p.FinishedGacha();
+  EXPECT_TRUE(log.Has("box 250 loads (first 0)")) << log.Text();
+}
+
+}  // namespace
+}  // namespace gachatest
