@@ -72,6 +72,9 @@ struct LobbyHooks {
   using PanelBuilder = std::function<engine::GameObject*(engine::GameObject& parent)>;
   std::map<LobbyMenu, PanelBuilder> panels;
 
+  // The summon screen's free premium draw not yet seen: the header's gacha mark shows it too.
+  std::function<bool()> freePremiumGachaNotify;
+
   // --- Routes of `--open` that are not a menu name ---
   // Runs once the main screen shows (the lobby manager is passed in).
   using Route = std::function<void(engine::GameObject& uiManager)>;

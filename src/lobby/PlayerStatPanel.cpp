@@ -400,8 +400,9 @@ void PlayerStatPanel::SetMainButtonAlert() {
   i_objCollectionNew->SetActive(k >= 1);
   n += k;
   i_objEtcNew->SetActive(n > 0);
-  // The free premium draw notice belongs to the summon screen, which is not in this client yet.
-  i_objGachaNew->SetActive(u.nFriendshipPoint > 199);
+  // Enough friendship points for a draw, or the summon screen's free premium draw not yet seen.
+  const auto& freePremium = LobbyHooks::Current().freePremiumGachaNotify;
+  i_objGachaNew->SetActive(u.nFriendshipPoint > 199 || (freePremium && freePremium()));
   const std::string seen = StoredSettings::Current().GetString("RandomShopCheck_" + std::to_string(u.nUserId), "");
   i_objShopNew->SetActive(CUtils::GetCurrentRandomShopId() != seen);
   i_objGuildQuestNew->SetActive(u.isOnGuildQuest);

@@ -1,0 +1,255 @@
+// The summon screen, the lobby menu GACHA: the list page of the gachas on offer (one tile per
+// gacha-event record, the infinity tile on top) and the detail page of one gacha with its draw
+// buttons. The list and its labels live in GachaPanel.cpp, the detail page in
+// GachaPanelDetail.cpp, the hero draws and their answers in GachaPanelDraws.cpp. Tiles call
+// "OnClickMainButton" by name; the result popup calls back "FinishedGacha" and the retries.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/rules/PlayerRuleTypes.h"
+#include "data/tables/ItemPriceInfo.h"
+#include "engine/objects/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "lobby/LobbyPanel.h"
+
+class CLobbyUIManager;
+namespace heroes {
+class TemplePanel;
+}
+
+namespace gacha {
+
+class GachaItemScript;
+
+class GachaPanel : public LobbyPanel {
+  ENGINE_COMPONENT(GachaPanel, LobbyPanel)
+ public:
+  static constexpr const char* kPKEY_CHECKED_FREE_PREMIUM_GACHA = "gacha.checked.free.premium";
+
+  static void Bind(engine::ClassBinder<GachaPanel>& b);
+  // Makes the panel under the lobby's panel parent, inactive, named "UI/ScenePanel/GACHA".
+  static engine::GameObject* Make(engine::GameObject& parent);
+  // The scene's summon screen, or null.
+  static GachaPanel* Find();
+
+  // --- Shared state ---
+  static int PremiumFreeCount() { return s_premiumFreeCount; }
+  static void SetPremiumFreeCount(int n) { s_premiumFreeCount = n; }
+  static const std::string& lastRecvGetGachaEventRaw() { return s_lastRecvGetGachaEventRaw; }
+  // Free premium draws left and the premium page not yet opened since the login.
+  static bool IsShowFreePremiumGachaNotify();
+
+  // --- Lobby contract (GachaPanel.cpp) ---
+  void OnActive() override;
+  void OnRefresh() override;
+  void OnClose() override;
+  void OnBackKey() override;
+  void OnClickBack();
+
+  // --- The list (GachaPanel.cpp) ---
+  void GetGachaEvent(bool bRefresh);
+  void SucceedGetGachaEvent(const std::string& answer);
+  void SetInfo();
+  void SetShop();
+  void SetGachaHeroDic();
+  void SetGachaList();
+  void SetNGacha(int nGachaType, int nEndTime, int nStatus);
+  void CheckSale();
+  void RefreshPlayerStatPanel();
+  void SuccessBuyGemShop(const std::string& answer);
+  void Reposition();
+  void TweenEnd(engine::GameObject* object);
+  // The first list tile of that kind, in the list's order; null when none.
+  GachaItemScript* FindGachaItem(GachaType type) const;
+  engine::GameObject* FindInfinityItem() const;
+  int GachaIndex() const { return m_nGachaIndex; }
+  int GetSalePrice(int id) const;
+
+  // --- The detail page (GachaPanelDetail.cpp) ---
+  void OnClickMainButton(engine::GameObject* tile);
+  void ShowGacha(int id);
+  // "{id}:{count}": opens the gacha's page, then presses its one- or ten-draw and confirms it
+  // (the `--open gacha-draw:...` routes).
+  void ShowGachaDraw(const std::string& idAndCount);
+  void SetInfoGacha();
+  void SetDetailTitle();
+  std::string GetDetailDesc(int id) const;
+  void OnClickDetailClose();
+  void OnClickGachaRateInfo();
+  void OnClickRatePopupButton();
+  // The ticket-event and box loads of a page that opens (the box and ticket-event pages are
+  // later work: the load is logged and the page opens as it is).
+  void LoadTicketEvent(bool isFirstLoad);
+  void LoadBox(bool isFirstLoad);
+
+  // --- The draws (GachaPanelDraws.cpp) ---
+  void OnClickPremiumSingle();
+  void OnClickPremiumMulti();
+  void OnClickRateSingle();
+  void OnClickRateMulti();
+  void OnClickEventGachaSingle();
+  void OnClickEventGachaMulti();
+  void OnClickFriendShipSingle();
+  void OnClickFriendShipMulti();
+  void OnClickEventFriendshipSingle();
+  void OnClickEventFriendshipMulti();
+  void OnClickSuperRareGachaA();
+  void OnClickSuperRareGachaB();
+  void OnFreePremiumAdsFinished();
+  void TutorialGacha();
+  void DoProcessGacha();
+  void DoEventGacha();
+  void ProcessGacha(const ItemPriceInfo& row, int nCount);
+  void EventGacha(const std::string& strCode, int nCount);
+  void SuccessGacha(const std::string& answer);
+  void FailGacha(const std::string& answer);
+  void SuccessOptionCardGacha(const std::string& answer);
+  void FinishedGacha();
+  // The result page's retry: the price text of the last prepared draw ("G300" for one premium
+  // draw, the ten-draw price or its sale for ten, the friendship points of a friendship draw),
+  // and the retry itself, which checks that price and then repeats the draw.
+  std::string RetryPriceText() const;
+  bool RetryGacha();
+
+  // --- Seams for the four maps nothing in the client fills yet ---
+  void SetSalePrice(int id, int price) { m_dicGachaEvent[id] = price; }
+  void SetBoxCount(int id, int step) { m_dicBoxCount[id] = step; }
+
+  // --- Read-only views for tests ---
+  engine::GameObject* mainPanel() const { return i_objMainPanel; }
+  engine::GameObject* detailPanel() const { return i_objDetailPanel; }
+  engine::GameObject* table() const { return i_table ? &i_table->gameObject() : nullptr; }
+  engine::GameObject* detailTitle() const { return i_objDetailTitle; }
+  const std::vector<int>& premiumHeroes() const { return m_nPHeroes; }
+  int friendshipMultiCount() const { return m_nFriendshipMultiCount; }
+  bool isDataDone() const { return m_bIsDataDone; }
+  bool isMainPanel() const { return m_bIsMainPanel; }
+  bool isGoldGacha() const { return m_isGoldGacha; }
+
+  // The page objects and labels (named as the layout names them).
+  engine::ui::Label* i_labelPremiumMultiGem = nullptr;
+  engine::ui::Label* i_labelPremiumSingleGem = nullptr;
+  engine::ui::Label* i_labelRateMultiGem = nullptr;
+  engine::ui::Label* i_labelRateSingleGem = nullptr;
+  engine::ui::Label* i_labelEventMultiGem = nullptr;
+  engine::ui::Label* i_labelEventSingleGem = nullptr;
+  engine::ui::Label* i_labelInfinityMultiGem = nullptr;
+  engine::ui::Label* i_labelFriendshipMulti = nullptr;
+  engine::ui::Label* i_labelFriendshipSingle = nullptr;
+  engine::ui::Label* i_labelEventFriendshipMulti = nullptr;
+  engine::ui::Label* i_labelEventFriendshipSingle = nullptr;
+  engine::ui::Label* i_labelPremiumMultiCount = nullptr;
+  engine::ui::Label* i_labelRateMultiCount = nullptr;
+  engine::ui::Label* i_labelEventMultiCount = nullptr;
+  engine::ui::Label* i_labelInfinityMultiCount = nullptr;
+  engine::ui::Label* i_labelFriendshipMultiCount = nullptr;
+  engine::ui::Label* i_labelEventFriendshipMultiCount = nullptr;
+  engine::ui::Label* i_labelFriendshipPoint = nullptr;
+  engine::ui::Label* i_labelEventFriendshipPoint = nullptr;
+  engine::ui::Grid* i_tableFriendshipPoint = nullptr;
+  engine::ui::Grid* i_tableEventFriendshipPoint = nullptr;
+  engine::ui::Label* i_labelInfinityDesc = nullptr;
+  engine::GameObject* i_objSale = nullptr;
+  engine::ui::Label* i_labelSale = nullptr;
+
+  engine::GameObject* i_objRegularGachaDetail = nullptr;
+  engine::GameObject* i_objPremiumDetail = nullptr;
+  engine::GameObject* i_objFriendshipDetail = nullptr;
+  engine::GameObject* i_objEventGachaDetail = nullptr;
+  engine::GameObject* i_objEventFriendshipDetail = nullptr;
+  engine::GameObject* i_objTempleDetail = nullptr;
+  engine::GameObject* i_objBoxGachaDetail = nullptr;
+  engine::GameObject* i_objOpBoxGachaDetail = nullptr;
+  engine::GameObject* i_objSuperRareGachaDetail = nullptr;
+  engine::ui::Label* i_labelSuperRareGachaTitle = nullptr;
+  engine::ui::Label* i_labelSuperRareGachaDesc = nullptr;
+  engine::ui::Sprite* i_spriteSuperRareTicket = nullptr;
+  engine::ui::Label* i_labelSuperRareCount = nullptr;
+  engine::GameObject* i_objSuperRareButtonA = nullptr;
+  engine::GameObject* i_objSuperRareButtonB = nullptr;
+  engine::GameObject* i_objRateGachaDetail = nullptr;
+  engine::ui::Sprite* i_spriteRateIcon = nullptr;
+  engine::ui::Label* i_labelRateGachaTitle = nullptr;
+  engine::ui::Label* i_labelRatePointTitle = nullptr;
+  engine::ui::Label* i_labelRateGachaDesc = nullptr;
+  engine::GameObject* i_objChoiceGachaDetail = nullptr;
+  engine::GameObject* i_objInfinityGachaDetail = nullptr;
+  engine::GameObject* premiumAdsObject = nullptr;
+  engine::GameObject* premiumGemObject = nullptr;
+  engine::GameObject* premiumNoticeObject = nullptr;
+  engine::ui::Label* premiumSingleCountLabel = nullptr;
+  engine::ui::Label* i_labelDetailTitle = nullptr;
+  engine::ui::Label* i_labelDetailDesc = nullptr;
+  engine::ui::Label* i_labelDetailScrollDesc = nullptr;
+  engine::GameObject* i_objEventMark = nullptr;
+  engine::ui::Sprite* i_spriteEventMarkIcon = nullptr;
+  engine::ui::Label* i_labelEventMarkLabel = nullptr;
+  engine::GameObject* i_objGachaRateInfo = nullptr;
+  engine::ui::Label* i_labelRateInfoTitle = nullptr;
+  engine::GameObject* i_objRatePopup = nullptr;
+  engine::GameObject* i_objTempleButton = nullptr;
+
+ protected:
+  void Awake() override;
+
+ private:
+  // Layout builders (GachaPanel.cpp, GachaPanelDetail.cpp).
+  void BuildListPage(engine::GameObject& panel);
+  void BuildDetailPage(engine::GameObject& panel);
+  // The activation's resets (hero lists, open gacha, draw flags, list page in front).
+  void ResetForEntry();
+  void MakeTile(int id, const std::string& name);
+  void HideSubPages();
+  engine::Routine ShowDetailPanel();
+  engine::Routine ShowMainPanel();
+  engine::Routine WaitSetInfo();
+  engine::Routine DrawRoute(int count);
+  void ShowBonusMark();
+  // The draws' steps (GachaPanelDraws.cpp).
+  bool PremiumTileFree() const;
+  void Confirm(int amount, const std::string& okMethod);
+  void Send(const std::string& text);
+  void PrepareEvent(const char* row, int count);
+  void FriendshipDraw(bool isEvent, bool isMulti);
+
+  CLobbyUIManager* m_uiManager = nullptr;
+  int m_nGachaIndex = -1;
+  std::vector<int> m_nPHeroes;             // the premium hero list (its first hero the pickup's)
+  std::vector<int> m_nFHeroes;             // the friendship hero list
+  std::map<int, int> m_dicGachaEvent;      // sale price of a ten-draw by gacha id
+  std::map<int, int> m_dicBoxCount;        // a collab gacha's step by id (absent: step 1)
+  std::vector<int> m_listSelectGachaList;  // the user-select gacha's rows
+  int m_nChoiceBox = -1;
+  int m_nChoiceRemainTime = 0;
+  int m_nFriendshipMultiCount = 2;
+  bool m_bIsDataDone = false;
+  bool m_bIsMainPanel = true;
+  bool m_bIsDataChanged = false;
+  // Draw state.
+  bool m_isGoldGacha = false;
+  std::string m_strGachaCode;
+  int m_nGachaCount = 0;
+  ItemPriceInfo m_itemPriceInfo;
+  bool m_isEventDraw = false;  // the last prepared draw is an event draw (DoEventGacha repeats it)
+  bool isFreePremium = false;
+  bool m_isWaiting = false;  // a draw is on its way; repeated taps wait for its answer
+
+  engine::GameObject* i_objMainPanel = nullptr;
+  engine::GameObject* i_objDetailPanel = nullptr;
+  engine::GameObject* i_objDetailTitle = nullptr;
+  engine::GameObject* i_objDetailScroll = nullptr;
+  engine::ui::Grid* i_table = nullptr;
+  heroes::TemplePanel* m_templePanel = nullptr;
+  engine::Ref<engine::GameObject> m_infinityTile;
+
+  inline static int s_premiumFreeCount = 0;
+  inline static std::string s_lastRecvGetGachaEventRaw;
+};
+
+}  // namespace gacha

@@ -1,0 +1,270 @@
+// The summon screen: its list from the player's gacha records, the price and count labels, the
+// sale mark, the infinity tile, the page each gacha id opens, the rate information, and the list
+// and detail page through a finger's taps.
+#include "GachaPanelFixture.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/Finder.h"
+#include "engine/ui/Localization.h"
+#include "lobby/LobbyHooks.h"
+#include "net/services/ServiceLog.h"
+#include "support/LogCapture.h"
+#include "support/SampleTexts.h"
+
+namespace gachatest {
+namespace {
+
+using gacha::GachaPanel;
+
+// The list's board under a tile, which takes the tile's tap.
+const engine::GameObject& Board(engine::GameObject* tile) { return tile->transform().Find("TileBoard")->gameObject(); }
+
+TEST_F(GachaPanelTest, TheListStandsTheTilesByTheirRecordsOrder) {
+  Offer(4, "10");
+  Offer(2, "900");
+  Offer(120, "50");
+  Offer(120, "70");
+  GachaPanel& p = Open();
+  EXPECT_TRUE(p.isDataDone());
+  EXPECT_EQ(Tiles(p), (std::vector<std::string>{"9099.Gacha_2", "9949.Gacha_120", "9989.Gacha_4"}));
+  // The table stands them top down in that order.
+  EXPECT_GT(Tile(p, "9099.Gacha_2")->transform().localPosition().y,
+            Tile(p, "9949.Gacha_120")->transform().localPosition().y);
+}
+
+TEST_F(GachaPanelTest, APickupRecordPutsItsHeroFirstInThePremiumList) {
+  Offer(2, "900");
+  Offer(1234, "3");
+  GachaPanel& p = Open();
+  EXPECT_EQ(Tiles(p), (std::vector<std::string>{"9099.Gacha_3"}));
+  ASSERT_FALSE(p.premiumHeroes().empty());
+  EXPECT_EQ(p.premiumHeroes().front(), 1234);
+}
+
+TEST_F(GachaPanelTest, TheInfinityTileStandsOnTopAndASecondAnswerKeepsIt) {
+  Offer(2, "900");
+  GachaPanel& p = Open();
+  const std::string answer = R"({"result":1,"gfree_cnt":0,"ngacha_info":{"GACHA_TYPE":1,"END_TIME":3600,"STATUS":0}})";
+  p.SucceedGetGachaEvent(answer);
+  p.SucceedGetGachaEvent(answer);
+  Frames(12);
+  EXPECT_EQ(Tiles(p), (std::vector<std::string>{"!!!_999991", "9099.Gacha_2"}));
+  EXPECT_EQ(GachaPanel::lastRecvGetGachaEventRaw(), answer);
+  // In the tutorial the infinity gacha is not offered.
+  CUserData::Instance().userInfoData.isTutorial = true;
+  p.GetGachaEvent(false);
+  p.SucceedGetGachaEvent(answer);
+  Frames(2);
+  EXPECT_EQ(Tiles(p), std::vector<std::string>{"0000.Gacha_2"});
+}
+
+TEST_F(GachaPanelTest, TheFriendshipMultiDrawCountsWhatThePointsPay) {
+  GachaPanel& p = Open();
+  const struct {
+    int points;
+    const char* price;
+    int count;
+    const char* label;
+  } kCases[] = {
+      {250, "F10", 10, "x 100"},
+      {15, "F10", 2, "x 20"},
+      {55, "F10", 5, "x 50"},
+      {250, "F0", 2, "x 0"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.points);
+    Price("GACHA_F", c.price, "itemShopFriendshipGacha");
+    CUserData::Instance().userInfoData.nFriendshipPoint = c.points;
+    p.OnRefresh();
+    EXPECT_EQ(p.friendshipMultiCount(), c.count);
+    EXPECT_EQ(p.i_labelFriendshipMulti->text(), c.label);
+    EXPECT_EQ(p.i_labelEventFriendshipMulti->text(), c.label);
+  }
+  EXPECT_EQ(p.i_labelPremiumMultiGem->text(), "x 3000");
+  EXPECT_EQ(p.i_labelPremiumSingleGem->text(), "x 300");
+}
+
+TEST_F(GachaPanelTest, ASaleShowsOnThePremiumAndEventTenDrawsOnly) {
+  GachaPanel& p = Open();
+  const struct {
+    int id;
+    bool shown;
+  } kCases[] = {{2, true}, {120, true}, {116, false}, {4, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.id);
+    p.SetSalePrice(c.id, 2400);
+    Detail(p, c.id);
+    EXPECT_EQ(p.i_objSale->activeSelf(), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(p.i_labelSale->text(), "20%");
+      EXPECT_EQ((c.id == 2 ? p.i_labelPremiumMultiGem : p.i_labelEventMultiGem)->text(), "x 2400");
+    }
+  }
+}
+
+TEST_F(GachaPanelTest, EachGachaIdOpensItsPage) {
+  GachaPanel& p = Open();
+  Items("P55", 1);
+  const struct {
+    int id;
+    std::vector<engine::GameObject*> shown;
+    std::vector<engine::GameObject*> hidden;
+  } kCases[] = {
+      {2, {p.i_objRegularGachaDetail, p.i_objPremiumDetail, p.premiumGemObject}, {p.i_objFriendshipDetail}},
+      {4, {p.i_objRegularGachaDetail, p.i_objFriendshipDetail}, {p.i_objPremiumDetail}},
+      {116, {p.i_objRegularGachaDetail, p.i_objEventFriendshipDetail}, {p.i_objEventGachaDetail}},
+      {120, {p.i_objRegularGachaDetail, p.i_objEventGachaDetail}, {p.i_objEventFriendshipDetail}},
+      {0, {p.i_objTempleDetail}, {p.i_objRegularGachaDetail}},
+      {455, {p.i_objSuperRareGachaDetail, p.i_objSuperRareButtonA}, {p.i_objSuperRareButtonB}},
+      {501, {p.i_objRateGachaDetail}, {p.i_objBoxGachaDetail}},
+      {999991, {p.i_objInfinityGachaDetail}, {p.i_objBoxGachaDetail}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.id);
+    Detail(p, c.id);
+    EXPECT_EQ(p.GachaIndex(), c.id);
+    EXPECT_TRUE(p.detailPanel()->activeSelf());
+    EXPECT_FALSE(p.mainPanel()->activeSelf());
+    for (engine::GameObject* o : c.shown) EXPECT_TRUE(o->activeInHierarchy()) << o->name();
+    for (engine::GameObject* o : c.hidden) EXPECT_FALSE(o->activeInHierarchy()) << o->name();
+  }
+  // Without a ticket the super-rare page offers to buy some.
+  Items("P55", 0);
+  Detail(p, 455);
+  EXPECT_FALSE(p.i_objSuperRareButtonA->activeSelf());
+  EXPECT_TRUE(p.i_objSuperRareButtonB->activeSelf());
+}
+
+TEST_F(GachaPanelTest, Gacha400LoadsABoxAnd500ATicketEventBothOnTheBoxPage) {
+  GachaPanel& p = Open();
+  const struct {
+    int id;
+    const char* load;
+  } kCases[] = {{400, "box 400 loads"}, {500, "ticket event 500 loads"}, {250, "box 250 loads"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.id);
+    testsupport::LogCapture log;
+    Detail(p, c.id);
+    EXPECT_TRUE(p.i_objBoxGachaDetail->activeSelf());
+    EXPECT_TRUE(log.Has(c.load)) << log.Text();
+  }
+}
+
+TEST_F(GachaPanelTest, OpeningThePremiumPageMarksTheFreeDrawSeen) {
+  Offer(2, "900");
+  GachaPanel::SetPremiumFreeCount(1);
+  GachaPanel& p = Open();
+  EXPECT_TRUE(GachaPanel::IsShowFreePremiumGachaNotify());
+  ASSERT_TRUE(LobbyHooks::Current().freePremiumGachaNotify);
+  EXPECT_TRUE(LobbyHooks::Current().freePremiumGachaNotify());
+  Detail(p, 2);
+  EXPECT_TRUE(engine::StoredSettings::Current().HasKey(GachaPanel::kPKEY_CHECKED_FREE_PREMIUM_GACHA));
+  EXPECT_FALSE(GachaPanel::IsShowFreePremiumGachaNotify());
+}
+
+TEST_F(GachaPanelTest, EventGachas125To130ShareOneDescription) {
+  GachaPanel& p = Open();
+  for (int id = 125; id <= 130; ++id) EXPECT_EQ(p.GetDetailDesc(id), "EVENT_GACHA_DESC_125") << id;
+  EXPECT_EQ(p.GetDetailDesc(131), "EVENT_GACHA_DESC_131");
+  EXPECT_EQ(p.GetDetailDesc(124), "EVENT_GACHA_DESC_124");
+}
+
+TEST_F(GachaPanelTest, RateInformationOpensOnlyAnHttpsAddress) {
+  GachaPanel& p = Open();
+  const struct {
+    const char* text;
+    bool opens;
+  } kCases[] = {
+      {"https://tessar.example.com/rates/2", true},
+      {"Rates: see http://tessar.example.com", false},
+      {"javascript:alert(1) https://x", false},
+      {"http://tessar.example.com/rates", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    engine::ui::Localization::LoadCsv("EN_US", std::string("KEY,EN_US\nGACHA_RATE_INFO_2,\"") + c.text + "\"\n");
+    engine::ui::Localization::SetLocale("EN_US");
+    Detail(p, 2);
+    services::ServiceLog::Current().Clear();
+    testsupport::LogCapture log;
+    p.OnClickGachaRateInfo();
+    bool opened = false;
+    for (const std::string& t : services::ServiceLog::Current().Texts())
+      if (t.find("webview.") == 0 && t.find("Refused") == std::string::npos) opened = true;
+    EXPECT_EQ(opened, c.opens);
+    if (!c.opens) {
+      EXPECT_TRUE(log.Has("no rate information address for gacha 2")) << log.Text();
+    }
+  }
+}
+
+TEST_F(GachaPanelTest, TheBackKeyLeavesTheDetailPageButNotInTheTutorial) {
+  GachaPanel& p = Open();
+  Detail(p, 4);
+  CUserData::Instance().userInfoData.isTutorial = true;
+  client_.driver().BackKey();
+  Frames(5);
+  EXPECT_TRUE(p.detailPanel()->activeSelf());
+  CUserData::Instance().userInfoData.isTutorial = false;
+  client_.driver().BackKey();
+  Frames(10);
+  EXPECT_TRUE(p.mainPanel()->activeSelf());
+  EXPECT_FALSE(p.detailPanel()->activeSelf());
+}
+
+// --- Through a finger's taps ---
+
+TEST_F(GachaPanelTest, ATileTapOpensItsPageADrawButtonAsksAndTheCloseGoesBack) {
+  ASSERT_TRUE(testsupport::LoadSampleTexts());
+  Offer(2, "900");
+  Offer(4, "10");
+  GachaPanel& p = Open();
+  engine::GameObject* tile = Tile(p, "9989.Gacha_4");
+  ASSERT_NE(tile, nullptr);
+  ASSERT_TRUE(client_.Tap(Board(tile)));
+  Frames(10);
+  EXPECT_EQ(p.GachaIndex(), 4);
+  EXPECT_TRUE(p.i_objFriendshipDetail->activeInHierarchy());
+  EXPECT_FALSE(p.mainPanel()->activeSelf());
+  ASSERT_TRUE(client_.Tap("DetailClose"));
+  Frames(10);
+  EXPECT_TRUE(p.mainPanel()->activeSelf());
+  EXPECT_FALSE(p.detailPanel()->activeSelf());
+
+  // The premium tile, then its ten-draw: the confirmation asks for the gems.
+  ASSERT_TRUE(client_.Tap(Board(Tile(p, "9099.Gacha_2"))));
+  Frames(10);
+  ASSERT_TRUE(client_.Tap("PremiumMulti"));
+  Frames(5);
+  ASSERT_TRUE(PopupUI::IsVisible());
+  EXPECT_EQ(PopupUI::Instance().descLabel()->text(), "Spend 3000 gems?");
+}
+
+TEST_F(GachaPanelTest, TheListsBackButtonLeavesTheScreen) {
+  GachaPanel& p = Open();
+  (void)p;
+  ASSERT_TRUE(client_.Tap("Back"));
+  EXPECT_TRUE(Until([] { return !CLobbyUIManager::Find()->IsPanelSwitch(); }));
+  EXPECT_NE(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::GACHA);
+}
+
+}  // namespace
+}  // namespace gachatest
+
+namespace gachatest {
+namespace {
+
+TEST_F(GachaPanelTest, TheRouteOpensThePremiumPageFromTheMainScreen) {
+  Enter();
+  LobbyHooks::Current().routes.at("gacha:2")(CLobbyUIManager::Find()->gameObject());
+  Settle();
+  Frames(60);
+  gacha::GachaPanel& p = *Panel();
+  EXPECT_EQ(p.GachaIndex(), 2);
+  EXPECT_TRUE(p.detailPanel()->activeInHierarchy());
+  EXPECT_TRUE(p.i_objPremiumDetail->activeInHierarchy());
+  EXPECT_FALSE(p.mainPanel()->activeSelf());
+}
+
+}  // namespace
+}  // namespace gachatest
