@@ -2,6 +2,8 @@
 
 #include "engine/application/Log.h"
 #include "engine/messages/Value.h"
+#include "gacha/results/GachaResultDetail.h"
+#include "gacha/summon/GachaItemScript.h"
 #include "gacha/summon/GachaPanel.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
@@ -12,6 +14,14 @@ void InstallSummon() {
   LobbyHooks& hooks = LobbyHooks::Current();
   hooks.panels[LobbyMenu::GACHA] = [](engine::GameObject& parent) { return GachaPanel::Make(parent); };
   hooks.freePremiumGachaNotify = [] { return GachaPanel::IsShowFreePremiumGachaNotify(); };
+  GachaItemScript::FreePremiumNotifyRule() = [] { return GachaPanel::IsShowFreePremiumGachaNotify(); };
+  // The hero result page offers its retries when the draw came from the summon screen: the
+  // gacha on show and its sale price.
+  GachaResultDetail::SummonScreen() = [](engine::GameObject* receiver) -> std::optional<SummonScreenInfo> {
+    const GachaPanel* panel = receiver ? receiver->GetComponent<GachaPanel>() : nullptr;
+    if (!panel) return std::nullopt;
+    return SummonScreenInfo{panel->GachaIndex(), panel->GetSalePrice(panel->GachaIndex())};
+  };
   // `tessar --open gacha:2`: the summon screen opened on the premium gacha's detail page.
   LobbyRoutes::Register("gacha:2", [](engine::GameObject& ui) {
     if (CLobbyUIManager* m = ui.GetComponent<CLobbyUIManager>())
