@@ -17,7 +17,8 @@ namespace {
 using gacha::GachaPanel;
 
 // The list's board under a tile, which takes the tile's tap.
-const engine::GameObject& Board(engine::GameObject* tile) { return tile->transform().Find("TileBoard")->gameObject(); }
+// The tile's background, which takes its taps.
+const engine::GameObject& Board(engine::GameObject* tile) { return tile->transform().Find("BG")->gameObject(); }
 
 TEST_F(GachaPanelTest, TheListStandsTheTilesByTheirRecordsOrder) {
   Offer(4, "10");

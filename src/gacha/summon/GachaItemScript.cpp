@@ -500,6 +500,9 @@ GachaItemScript* GachaItemScript::Create(GameObject& parent, GachaType kind) {
   engine::ui::Grid* markGrid = tile->i_gridChanceUp;
   heroGrid->onReposition = [heroGrid, figures] { CentreOnTile(*heroGrid, *figures); };
   markGrid->onReposition = [markGrid, figures] { CentreOnTile(*markGrid, *figures); };
+  // Laid out from the start, so no frame shows the slots stacked on one another.
+  heroGrid->Reposition();
+  markGrid->Reposition();
 
   // Titles and descriptions.
   tile->i_spriteTitle = MakeSprite("Title", root, {-170, 108, 0}, 300, 48, "gacha_title_2", Color::White(), 5);

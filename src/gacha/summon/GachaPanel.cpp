@@ -16,6 +16,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
+#include "gacha/summon/GachaInfinityScript.h"
 #include "gacha/summon/GachaItemScript.h"
 #include "gacha/summon/GachaTileList.h"
 #include "lobby/CLobbyUIManager.h"
@@ -31,8 +32,9 @@ namespace gacha {
 
 namespace {
 
-constexpr float kTileWidth = 660.0f;
-constexpr float kTileHeight = 210.0f;
+constexpr float kTileWidth = static_cast<float>(GachaItemScript::kWidth);
+// One row of the list: the tallest tile and a gap.
+constexpr float kTileHeight = static_cast<float>(GachaItemScript::kHeight) + 12.0f;
 
 // num(R): the number after the price text's first character, as text.
 std::string NumText(const char* row) {
@@ -110,11 +112,13 @@ void GachaPanel::BuildListPage(GameObject& panel) {
   GameObject* view = GameObject::Create("GachaScroll", i_objMainPanel);
   auto* clip = view->AddComponent<engine::ui::Panel>();
   clip->SetClipping(Clipping::SoftClip);
-  clip->SetClipRegion(0, -80, 700, 860);
+  constexpr float kClipCentre = -80.0f, kClipHeight = 860.0f;
+  clip->SetClipRegion(0, kClipCentre, 700, kClipHeight);
   clip->SetDepth(3);
   view->AddComponent<ScrollView>()->movement = Movement::Vertical;
   GameObject* table = GameObject::Create("GachaTable", view);
-  table->transform().SetLocalPosition({0, 240, 0});
+  // The first row's top sits at the top of the clip.
+  table->transform().SetLocalPosition({0, kClipCentre + kClipHeight / 2 - kTileHeight / 2, 0});
   i_table = table->AddComponent<Grid>();
   i_table->cellWidth = kTileWidth;
   i_table->cellHeight = kTileHeight;
@@ -251,18 +255,6 @@ void GachaPanel::MakeTile(int id, const std::string& name) {
   const int boxCount = kind == GachaType::GACHA_COLLAB && step != m_dicBoxCount.end() ? step->second : 1;
   tile->SetInfo(id, name, heroes, GetSalePrice(id), &gameObject(), boxCount, id == m_nChoiceBox, m_nChoiceRemainTime);
   object.SetName(name);
-  // The list's board under the tile: it takes the tap where the tile's own art does not.
-  Ref<GachaPanel> self(this);
-  Ref<GameObject> tileRef(&object);
-  Sprite* board = layerui::MakeSprite("TileBoard", &object, {0, 0, 0}, static_cast<int>(kTileWidth - 10),
-                                      static_cast<int>(kTileHeight - 14), "panel_card",
-                                      Color::FromBytes(0x2e, 0x38, 0x4c), 4);
-  board->SetTouchable(true);
-  board->gameObject().AddComponent<Button>()->AddOnClick([self, tileRef] {
-    GachaPanel* s = self.Get();
-    GameObject* t = tileRef.Get();
-    if (s && t) s->OnClickMainButton(t);
-  });
   if (kind == GachaType::GACHA_TEMPLE) {
     i_objTempleButton->SetName(name);
     if (m_bIsMainPanel) i_objTempleButton->SetActive(true);
@@ -277,6 +269,8 @@ void GachaPanel::SetGachaList() {
     else m_nPHeroes.front() = list.pickupHero;
   }
   for (const GachaTileEntry& e : list.entries) MakeTile(e.id, e.name);
+  // Laid out now, so no frame shows the tiles stacked; again once they have settled.
+  Reposition();
   engine::Invoke(*this, "Reposition", 0.1f);
   m_bIsDataDone = true;
 }
@@ -315,22 +309,13 @@ void GachaPanel::SetNGacha(int nGachaType, int nEndTime, int nStatus) {
   GameObject* tile = m_infinityTile.Get();
   const bool made = !tile;
   if (made) {
-    tile = GameObject::Create("InfinityTile", &i_table->gameObject());
-    Ref<GachaPanel> self(this);
-    Ref<GameObject> tileRef(tile);
-    Sprite* board = layerui::MakeSprite("TileBoard", tile, {0, 0, 0}, static_cast<int>(kTileWidth - 10),
-                                        static_cast<int>(kTileHeight - 14), "panel_card",
-                                        Color::FromBytes(0x3c, 0x2e, 0x52), 4);
-    board->SetTouchable(true);
-    board->gameObject().AddComponent<Button>()->AddOnClick([self, tileRef] {
-      GachaPanel* s = self.Get();
-      GameObject* t = tileRef.Get();
-      if (s && t) s->OnClickMainButton(t);
-    });
-    Label* name = layerui::MakeLabel("Title", tile, {0, 20, 0}, 600, 50, 34, 6);
-    name->SetText(Localization::Get("INFINITE_GACHA_TITLE"));
+    GachaInfinityScript* infinity = GachaInfinityScript::Create(i_table->gameObject());
+    tile = &infinity->gameObject();
+    tile->SetActive(true);
     m_infinityTile = tile;
   }
+  if (auto* infinity = tile->GetComponent<GachaInfinityScript>())
+    infinity->SetInfo(nGachaType, nEndTime, nStatus, &gameObject());
   engine::log::Trace("gacha", Format("infinity gacha {0}: {1} s left, status {2}", nGachaType, nEndTime, nStatus));
   tile->SetName(InfinityTileName(nGachaType));
   m_nChoiceRemainTime = nEndTime;
