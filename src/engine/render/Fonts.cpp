@@ -82,7 +82,7 @@ bool DigitsAlike(TTF_Font* f) {
   };
   bool alike = true;
   for (char d = '0'; d <= '9' && alike; ++d) {
-    for (const char* side : {"0", "1", "4", "7", " ", "/", ".", ",", ":", "%", "(", ")", "[", "]", "-", "+", "x", "a", "H"}) {
+    for (const char* side : {"0", "1", " ", "/", ".", ":", "%", "]"}) {
       const std::string before = std::string(side) + d, after = std::string(1, d) + side;
       const std::string before0 = std::string(side) + '0', after0 = std::string("0") + side;
       if (width(before) != width(before0) || width(after) != width(after0) || width(before) < 0) {
