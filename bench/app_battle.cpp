@@ -4,9 +4,12 @@
 // does. Measured is the battle alone, from its start to its clear: the real stage scene with
 // its HUD and every UI object the app has built by then. Beside it, in the same run, the
 // battle fixture of bench/battle_stage (a controller with a recording UI, no scene, no HUD)
-// plays its stage to the clear. Both report the virtual clock's seconds (frames times their
-// length) per wall second ("x_real_time"); the app's row also reports its share of the
-// fixture's speed. Goal: at least 1/2.
+// plays its stage to the clear at the speed the app's unattended battle chooses (3x, as the
+// HUD sets it with nobody at the screen), so that both play as many game seconds per frame.
+// Both report the virtual clock's seconds (frames times their length) per wall second
+// ("x_real_time") and the game's scaled seconds per wall second ("game_x_real_time"); the
+// app's row reports its share of the fixture's game seconds per wall second (slow motion in
+// the app's casts plays fewer game seconds per frame). Goal: at least 1/2.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -36,13 +39,14 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr double kGoalShare = 0.5;
-double g_fixtureSpeed = 0.0;  // the fixture's clock seconds per wall second, measured first
+constexpr float kUnattendedSpeed = 3.0f;  // the battle speed the app's HUD picks with nobody playing
+double g_fixtureGameSpeed = 0.0;  // the fixture's game seconds per wall second, measured first
 
 // The battle fixture's stage of bench/battle_stage, to its clear.
 void BM_FixtureStageToClear(benchmark::State& state) {
   using namespace controller_test;
   MeleeKinds kinds;
-  double game = 0.0, wall = 0.0;
+  double clock = 0.0, game = 0.0, wall = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
     {
@@ -50,19 +54,23 @@ void BM_FixtureStageToClear(benchmark::State& state) {
       stage_bench::PrepareTeam();
       state.ResumeTiming();
       const auto start = Clock::now();
-      const float clockStart = engine::Time::unscaledTime();
+      const double clockStart = engine::Time::unscaledTime(), gameStart = engine::Time::time();
       CGameController* c = stage_bench::SetUp(f);
+      c->FTimeScale(kUnattendedSpeed);
       stage_bench::PlayToEnd(f);
       wall += std::chrono::duration<double>(Clock::now() - start).count();
-      game += engine::Time::unscaledTime() - clockStart;
+      clock += engine::Time::unscaledTime() - clockStart;
+      game += engine::Time::time() - gameStart;
       benchmark::DoNotOptimize(c->m_nEnemyCount);
       state.PauseTiming();
     }
     state.ResumeTiming();
   }
-  g_fixtureSpeed = wall > 0 ? game / wall : 0.0;
-  state.counters["clock_s"] = game / static_cast<double>(state.iterations());
-  state.counters["x_real_time"] = g_fixtureSpeed;
+  g_fixtureGameSpeed = wall > 0 ? game / wall : 0.0;
+  state.counters["clock_s"] = clock / static_cast<double>(state.iterations());
+  state.counters["scaled_s"] = game / static_cast<double>(state.iterations());
+  state.counters["x_real_time"] = wall > 0 ? clock / wall : 0.0;
+  state.counters["game_x_real_time"] = g_fixtureGameSpeed;
 }
 BENCHMARK(BM_FixtureStageToClear)->Unit(benchmark::kMillisecond);
 
@@ -154,14 +162,15 @@ void BM_AppStageToClear(benchmark::State& state) {
       break;
     }
     state.SetIterationTime(r.wallSeconds);
-    const double speed = r.clockSeconds / r.wallSeconds;
+    const double speed = r.clockSeconds / r.wallSeconds, gameSpeed = r.gameSeconds / r.wallSeconds;
     state.counters["clock_s"] = r.clockSeconds;
     state.counters["scaled_s"] = r.gameSeconds;
     state.counters["frames"] = static_cast<double>(r.frames);
     state.counters["drawn"] = static_cast<double>(r.framesDrawn);
     state.counters["x_real_time"] = speed;
-    state.counters["fixture_x_real_time"] = g_fixtureSpeed;
-    state.counters["of_fixture"] = g_fixtureSpeed > 0 ? speed / g_fixtureSpeed : 0.0;
+    state.counters["game_x_real_time"] = gameSpeed;
+    state.counters["fixture_game_x_real_time"] = g_fixtureGameSpeed;
+    state.counters["of_fixture"] = g_fixtureGameSpeed > 0 ? gameSpeed / g_fixtureGameSpeed : 0.0;
     state.counters["goal_of_fixture"] = kGoalShare;
   }
 }

@@ -231,6 +231,29 @@ TEST(BattleHudSlot, HPDrainsByATenthOfTheGapAndWarnsAtAFifth) {
   }
 }
 
+// A fallen hero's slot, refreshed frame after frame with its bar drained below a fifth, shows
+// the fall (look, text, no glow) and switches nothing: the HUD's kept lists stay valid.
+TEST(BattleHudSlot, AFallenHerosSlotShowsItsFallWithoutSwitchingAnything) {
+  Hud h;
+  CAIBaseScript& hero = h.Hero();
+  CGameManager::Instance().m_gameStatus = GameStatus::GAME;
+  hero.m_heroStat.nHP = 10000;
+  hero.NLife(10000);
+  h.hud->SetHeroList();
+  InGameHeroScript& slot = *h.hud->i_InGameHeroButtons[0];
+  hero.NLife(0);
+  hero.State(AIState::Die);
+  slot.m_nCurrentHP = 1000;
+  slot.Refresh();
+  const std::uint64_t stamp = slot.gameObject().StructureStamp();
+  for (int i = 0; i < 5; ++i) slot.Refresh();
+  EXPECT_EQ(slot.gameObject().StructureStamp(), stamp);
+  EXPECT_EQ(slot.i_spriteBG->spriteName(), "play_slot_body_die");
+  EXPECT_FALSE(slot.i_objEffectWarning->activeSelf());
+  EXPECT_FALSE(slot.i_spriteHP->gameObject().activeSelf());
+  EXPECT_EQ(slot.i_labelHP->text(), engine::ui::Localization::Get("HERO_DIE_STATUS"));
+}
+
 TEST(BattleHudSlot, TheCostLabelComparesTheManaWithTheRoundedCost) {
   EXPECT_EQ(InGameHeroScript::ManaText(1050, 1000, false), "[ff0000]1050[-]");
   EXPECT_EQ(InGameHeroScript::ManaText(1050, 1050, false), "[35c6f9]1050[-]");

@@ -167,33 +167,33 @@ void InGameHeroScript::Refresh() {
   // A maximum of 0 shows an empty bar.
   const float share = maxHP > 0 ? static_cast<float>(m_nCurrentHP) / static_cast<float>(maxHP) : 0.0f;
   i_spriteHP->SetWidth(Width(share, kHPWidth));
-  if (m_nLabelHP != m_nCurrentHP) {
+  // A fallen hero's slot shows its fall alone: its HP text, the warning look and glow are not
+  // put on and taken off again in the same frame (each switch of the glow would make the HUD's
+  // lists again, each text a new layout).
+  const bool dead = hero->State() == AIState::Die;
+  if (!dead && m_nLabelHP != m_nCurrentHP) {
     m_nLabelHP = m_nCurrentHP;
     i_labelHP->SetText(HPText(m_nCurrentHP));
   }
-  if (share > kWarningShare) {
-    i_objEffectWarning->SetActive(false);
-    SetLook("normal");
-    i_spriteHP->SetSpriteName("play_progress_hp_02");
-  } else {
-    i_objEffectWarning->SetActive(true);
-    SetLook("warning");
-    i_spriteHP->SetSpriteName("play_progress_hp_01");
-  }
+  // The look is set once, to the one the slot ends the frame with (each look names three
+  // sprites).
+  const bool warning = !(share > kWarningShare);
+  if (!dead) i_objEffectWarning->SetActive(warning);
+  i_spriteHP->SetSpriteName(warning ? "play_progress_hp_01" : "play_progress_hp_02");
 
   const bool hasSkill = hero->HasActiveSkill();
   const bool raised = hero->m_fSkillManaCostPlusFactor > 1.0f;
   // The cost the cast pays (rounded half to even), also for the colour.
   const int cost = hero->SkillCost();
 
-  if (hero->State() == AIState::Die) {
+  if (dead) {
     i_objEffectSkill->SetActive(false);
     i_objEffectWarning->SetActive(false);
     i_spriteHero->SetAlpha(0.2f);
     SetLook("die");
     i_spriteSkillGage->SetWidth(0);
     i_spriteHP->gameObject().SetActive(false);
-    i_labelHP->SetText(Localization::Get("HERO_DIE_STATUS"));
+    if (m_nLabelHP != -1) i_labelHP->SetText(Localization::Get("HERO_DIE_STATUS"));
     m_nLabelHP = -1;
     if (hasSkill) SetManaLabel(cost, 0, true);
     return;
@@ -206,6 +206,7 @@ void InGameHeroScript::Refresh() {
     i_objEffectSkill->SetActive(true);
     SkillReadySound();
   } else {
+    SetLook(warning ? "warning" : "normal");
     i_objEffectSkill->SetActive(false);
     m_isSound = false;
     const float full = hero->FSkillMaxCool();

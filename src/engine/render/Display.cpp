@@ -14,6 +14,7 @@
 #include "engine/application/Log.h"
 #include "engine/figure/Figure.h"
 #include "engine/input/Input.h"
+#include "engine/messages/ClassCast.h"
 #include "engine/objects/FrameCaches.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Art.h"
@@ -179,7 +180,7 @@ void Display::LayOutFrame() {
       now.widgets.reserve(list.size());
       for (ui::Widget* w : list) {
         now.widgets.push_back(w->creationOrder());
-        if (auto* label = dynamic_cast<ui::Label*>(w)) {
+        if (auto* label = ClassCast<ui::Label>(w)) {
           label->Layout();
           now.labels.push_back(label);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/messages/ClassCast.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 
@@ -43,10 +44,17 @@ void ParticleSystem::Pause(bool withChildren) {
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
   auto alive = [](const ParticleSystem& p) { return (p.playing_ || p.paused_) && (p.loop || p.time_ < p.duration); };
-  if (!withChildren) return alive(*this);
-  for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>(true))
-    if (alive(*p)) return true;
-  return false;
+  if (!withChildren || alive(*this)) return alive(*this);
+  // Every system on the object and under it, switched off ones included (an effect's pool asks
+  // each physics step): walked in place, without gathering a list.
+  auto anyAlive = [&alive](const GameObject& o, auto& self) -> bool {
+    for (const auto& c : o.components())
+      if (const auto* p = ClassCast<ParticleSystem>(c.get()); p && !c->IsDestroying() && alive(*p)) return true;
+    for (const GameObject* child : o.transform().children())
+      if (self(*child, self)) return true;
+    return false;
+  };
+  return anyAlive(gameObject(), anyAlive);
 }
 
 void ParticleSystem::OnEnable() {

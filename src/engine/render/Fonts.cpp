@@ -47,6 +47,7 @@ struct Measured {
 struct Cache {
   std::map<std::pair<int, int>, TTF_Font*> fonts;  // (font kind, size) -> font
   std::unordered_map<OwnedKey, Measured, KeyHash, KeyEqual> sizes;
+  std::map<const TTF_Font*, bool> digitsAlike;  // whether any digit measures as any other
   bool initFailed = false;
   bool warned[2] = {false, false};
   ~Cache() { Fonts::CloseAll(); }
@@ -68,6 +69,35 @@ bool EnsureInit() {
     return false;
   }
   return true;
+}
+// Whether, in this font, a text measures the same whatever its digits are: each digit alone,
+// beside another digit and beside the marks that stand next to numbers measures as "0" does.
+// Such a font's numbers (HP, counts, timers) share one measure per pattern of their digits.
+bool DigitsAlike(TTF_Font* f) {
+  auto& known = C().digitsAlike;
+  if (auto it = known.find(f); it != known.end()) return it->second;
+  auto width = [f](const std::string& s) {
+    int w = 0, h = 0;
+    return TTF_SizeUTF8(f, s.c_str(), &w, &h) == 0 ? w : -1;
+  };
+  bool alike = true;
+  for (char d = '0'; d <= '9' && alike; ++d) {
+    for (const char* side : {"0", "1", " ", "/", ".", ":", "%", "]"}) {
+      const std::string before = std::string(side) + d, after = std::string(1, d) + side;
+      const std::string before0 = std::string(side) + '0', after0 = std::string("0") + side;
+      if (width(before) != width(before0) || width(after) != width(after0) || width(before) < 0) {
+        alike = false;
+        break;
+      }
+    }
+    if (alike && width(std::string(1, d)) != width("0")) alike = false;
+  }
+  known[f] = alike;
+  return alike;
+}
+
+bool HasDigit(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 }  // namespace
 
@@ -125,11 +155,24 @@ bool Fonts::Measure(std::string_view text, int pixelSize, int& width, int& heigh
   }
   height = TTF_FontHeight(f);
   if (text.empty()) return true;
+  // A number that counts (an HP text each hit) is measured once per pattern of its digits when
+  // the font's digits all measure alike: the text with every digit as "0" is the key.
+  std::string key;
+  const bool byPattern = cached && HasDigit(text) && DigitsAlike(f);
+  if (byPattern) {
+    key.assign(text);
+    std::replace_if(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; }, '0');
+    if (auto it = sizes.find(Key{key, pixelSize}); it != sizes.end()) {
+      width = it->second.width;
+      height = it->second.height;
+      return it->second.ok;
+    }
+  }
   std::string s(text);
   const bool ok = TTF_SizeUTF8(f, s.c_str(), &width, &height) == 0;
   if (cached) {
     if (sizes.size() >= kMaxMeasured) sizes.clear();
-    sizes.emplace(OwnedKey{std::move(s), pixelSize}, Measured{width, height, ok});
+    sizes.emplace(OwnedKey{byPattern ? std::move(key) : std::move(s), pixelSize}, Measured{width, height, ok});
   }
   return ok;
 }
@@ -140,6 +183,7 @@ void Fonts::CloseAll() {
     for (auto& [k, f] : c.fonts)
       if (f) TTF_CloseFont(f);
   c.fonts.clear();
+  c.digitsAlike.clear();
   Sizes().clear();
 }
 

@@ -94,7 +94,15 @@ float WidestLine(const std::vector<Label::Line>& lines) {
 }  // namespace
 
 const std::vector<Label::Line>& Label::Layout() {
-  if (laidOut_ && *laidOut_ == CurrentKey()) return lines_;
+  // Compared field by field: every frame lays every label out, and a copy of the text to
+  // compare would cost an allocation each time.
+  if (laidOut_) {
+    const LayoutKey& k = *laidOut_;
+    if (k.fontSize == fontSize_ && k.width == width_ && k.height == height_ && k.spacingY == spacingY_ &&
+        k.maxLines == maxLines_ && k.growWidth == growWidth_ && k.growHeight == growHeight_ &&
+        k.overflow == overflow_ && k.encoding == encoding_ && k.color == color_ && k.text == text_)
+      return lines_;
+  }
   ++layoutCount_;
   float size = static_cast<float>(fontSize_);
   auto heightOf = [&](std::size_t lines, float s) { return lines * (s + spacingY_) - spacingY_; };

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/application/Log.h"
+#include "engine/messages/ClassCast.h"
 #include "engine/ui/ColorMarks.h"
 #include "engine/ui/Sprite.h"
 
@@ -53,7 +54,7 @@ bool Covered(const std::vector<Widget*>& drawList, std::size_t first, std::size_
   const GameObject* parent = ParentOf(&over.gameObject());
   const render::Rect text = VisibleText(under);
   for (std::size_t k = first + 1; k < later; ++k) {
-    auto* s = dynamic_cast<Sprite*>(drawList[k]);
+    auto* s = ClassCast<Sprite>(drawList[k]);
     if (!s || ParentOf(&s->gameObject()) != parent) continue;
     if (s->FinalAlpha() >= 0.8f && Inside(s->WorldRect(), text)) return true;
   }
@@ -94,7 +95,7 @@ void Check(const std::vector<Widget*>& drawList) {
   std::vector<char> changed;
   bool any = false;
   for (std::size_t k = 0; k < drawList.size(); ++k) {
-    auto* l = dynamic_cast<Label*>(drawList[k]);
+    auto* l = ClassCast<Label>(drawList[k]);
     if (!l) continue;
     Label::FitState& f = l->fit;
     const Vec3 pos = l->transform().localPosition();
@@ -116,19 +117,35 @@ void Check(const std::vector<Widget*>& drawList) {
     any = any || again;
   }
   if (!any) return;
-  // Only frames where something changed get this far: which labels show, and their groups.
+  // Only frames where something changed get this far. Only pairs with a changed label are
+  // looked at, so only the groups (parent and grandparent) of changed labels matter: the
+  // labels outside them are not asked whether they show.
+  std::vector<const GameObject*> wanted;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    if (!changed[i]) continue;
+    if (const GameObject* p = ParentOf(&labels[i]->gameObject())) {
+      wanted.push_back(p);
+      if (const GameObject* g = ParentOf(p)) wanted.push_back(g);
+    }
+  }
+  std::sort(wanted.begin(), wanted.end());
+  auto isWanted = [&wanted](const GameObject* o) { return o && std::binary_search(wanted.begin(), wanted.end(), o); };
   std::vector<char> shown(labels.size(), 0);
   std::unordered_map<const GameObject*, std::vector<std::size_t>> groups;
   for (std::size_t i = 0; i < labels.size(); ++i) {
     Label& l = *labels[i];
+    if (!changed[i]) {
+      const GameObject* p = ParentOf(&l.gameObject());
+      if (!isWanted(p) && !isWanted(ParentOf(p))) continue;
+    }
     const bool show = Shown(l);
     shown[i] = show ? 1 : 0;
     if (changed[i]) l.fit.pending = !show && !l.text().empty();
     if (!show) continue;
     const GameObject* p = ParentOf(&l.gameObject());
     if (!p) continue;
-    groups[p].push_back(i);
-    if (const GameObject* g = ParentOf(p)) groups[g].push_back(i);
+    if (isWanted(p)) groups[p].push_back(i);
+    if (const GameObject* g = ParentOf(p); isWanted(g)) groups[g].push_back(i);
     if (changed[i] && !(l.fit.reported & kOverflow) && l.overflowsBox()) {
       l.fit.reported |= kOverflow;
       log::Warning("ui", "label overflows its box: " + PathOf(l.gameObject()) + " " + Quoted(l));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/application/Engine.h"
+#include "engine/messages/ClassCast.h"
 #include "engine/objects/FrameCaches.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Panel.h"
@@ -65,11 +66,11 @@ UICamera::~UICamera() {
 // with the panel that orders it, whatever its layer.
 void UICamera::Keep(const GameObject& o, const Panel* panel, std::vector<Kept>& out, bool isRoot) {
   if (!o.activeInHierarchy()) return;
-  if (!isRoot && o.GetComponent<UICamera>()) return;
-  if (const Panel* p = o.GetComponent<Panel>(); p && p->enabled()) panel = p;
+  if (!isRoot && FirstComponentOf<UICamera>(o)) return;
+  if (const Panel* p = FirstComponentOf<Panel>(o); p && p->enabled()) panel = p;
   const std::uint32_t bit = 1u << (o.layer() & 31);
-  for (Widget* w : o.GetComponents<Widget>())
-    if (w->enabled()) out.push_back({w, panel, bit});
+  for (const auto& c : o.components())
+    if (Widget* w = ClassCast<Widget>(c.get()); w && !c->IsDestroying() && w->enabled()) out.push_back({w, panel, bit});
   for (GameObject* child : o.transform().children()) Keep(*child, panel, out, false);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Widget.h"
 
+#include "engine/messages/ClassCast.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -58,8 +60,8 @@ float Widget::FinalAlpha() const {
   float a = color_.a;
   for (const GameObject* o = &gameObject(); o; o = o->parent()) {
     if (o != &gameObject())
-      if (const Widget* w = o->GetComponent<Widget>()) a *= w->color().a;
-    if (const Panel* p = o->GetComponent<Panel>(); p && p->enabled()) a *= p->alpha();
+      if (const Widget* w = FirstComponentOf<Widget>(*o)) a *= w->color().a;
+    if (const Panel* p = FirstComponentOf<Panel>(*o); p && p->enabled()) a *= p->alpha();
   }
   return a;
 }
@@ -67,7 +69,7 @@ float Widget::FinalAlpha() const {
 bool Widget::ClipRect(render::Rect& out) const {
   bool any = false;
   for (const GameObject* o = &gameObject(); o; o = o->parent()) {
-    const Panel* p = o->GetComponent<Panel>();
+    const Panel* p = FirstComponentOf<Panel>(*o);
     if (!p || !p->enabled() || p->clipping() == Clipping::None) continue;
     const render::Rect r = p->WorldClipRect();
     out = any ? out.Intersect(r) : r;

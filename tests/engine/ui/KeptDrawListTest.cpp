@@ -5,6 +5,7 @@
 
 #include "UiFixture.h"
 #include "engine/objects/FrameCaches.h"
+#include "engine/render/Fonts.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 
@@ -115,6 +116,40 @@ TEST_F(KeptDrawListTest, UndrawnFramesLayOutTheLabelsOfKeptLists) {
   added->SetText("Laid out in the next frame");
   Frames(1);
   EXPECT_GT(added->width(), 100);
+}
+
+
+// Texts that differ in their digits only share one measure; every one of them measures what a
+// measure without the cache gives, and a number that gains a digit takes its new width at once.
+TEST_F(KeptDrawListTest, NumbersShareAMeasurePerPatternOfDigitsAndNeverAStaleOne) {
+  const std::vector<std::string> texts = {"HP  1000 / 5000", "HP  1 / 5000",    "HP  999 / 5000", "HP  888 / 5000",
+                                          "HP  111 / 5000",  "[ff0000]17[-]",   "[ff0000]11[-]",  "Lv.7",
+                                          "Lv.1",            "1/1",             "8/8",            "10%"};
+  for (int size : {16, 18, 24}) {
+    std::vector<int> cached;
+    for (const std::string& t : texts) {
+      int w = 0, h = 0;
+      render::Fonts::Measure(t, size, w, h);
+      cached.push_back(w);
+    }
+    SetFrameCaches(false);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      int w = 0, h = 0;
+      render::Fonts::Measure(texts[i], size, w, h);
+      EXPECT_EQ(cached[i], w) << texts[i] << " at " << size;
+    }
+    SetFrameCaches(true);
+  }
+  b->SetOverflow(Overflow::ResizeFreely);
+  b->SetText("HP  9 / 50");
+  Frames(1);
+  const int one = b->width();
+  b->SetText("HP  10 / 50");
+  Frames(1);
+  EXPECT_GT(b->width(), one);
+  b->SetText("HP  7 / 50");
+  Frames(1);
+  EXPECT_EQ(b->width(), one);
 }
 
 }  // namespace
