@@ -19,6 +19,8 @@
 #include "gacha/summon/BonusTicketMark.h"
 #include "gacha/summon/GachaItemScript.h"
 #include "gacha/summon/GachaPanel.h"
+
+#include "gacha/results/GachaPopupUI.h"
 #include "heroes/temple/TemplePanel.h"
 #include "lobby/CLobbyUIManager.h"
 #include "net/services/CNativeManager.h"
@@ -260,7 +262,19 @@ Routine GachaPanel::DrawRoute(int count) {
   else OnClickPremiumSingle();
   co_await WaitSeconds(0.5f);
   if (PopupUI::IsVisible()) PopupUI::Instance().OnPressOk();
-  else engine::log::Info("gacha", "the draw was not confirmed: no confirmation showed");
+  else {
+    engine::log::Info("gacha", "the draw was not confirmed: no confirmation showed");
+    co_return;
+  }
+  // The answer opens the result popup on its box; the route taps the box open as a player
+  // would, so the tokens fly and the result page follows.
+  for (int wait = 0; wait < 100 && !GachaPopupUI::IsVisible(); ++wait) co_await WaitSeconds(0.1f);
+  if (!GachaPopupUI::IsVisible()) co_return;
+  GachaPopupUI& popup = GachaPopupUI::Instance();
+  for (int taps = 0; taps < 10 && popup.touchCount() > 0 && popup.machine().activeInHierarchy(); ++taps) {
+    popup.TouchBox();
+    co_await WaitSeconds(0.3f);
+  }
 }
 
 Routine GachaPanel::WaitSetInfo() {
