@@ -2,6 +2,7 @@
 // and the events and draw readers on good and broken answers.
 #include <gtest/gtest.h>
 
+#include "net/commands/CommandMeet.h"
 #include "net/commands/GachaCommands.h"
 
 namespace {
@@ -97,6 +98,34 @@ TEST(GachaCommands, TheDrawReaderTakesHeroesPiecesAndTheSpecialHero) {
     ASSERT_FALSE(r) << c.answer;
     EXPECT_EQ(r.error(), c.error) << c.answer;
   }
+}
+
+// The summon sample account (1301): gems for one ten-draw, friendship points, the super-rare
+// tickets and one free premium draw, with the summons 2, 4, 116, 120, 455 and 504 on offer.
+COMMAND_MEET_ROWS(Gacha) {
+  using command_meet::Reads;
+  return {
+      {.name = "gacha events", .text = EventText(), .read = Reads(ReadEvent), .account = 1301},
+      {.name = "premium ten-draw",
+       .text = ListDrawText("itemShopPremiumGacha_10", 10, 3000, false),
+       .read = Reads(ReadDraw),
+       .account = 1301},
+      {.name = "free premium draw",
+       .text = ListDrawText("itemShopPremiumGacha", 1, 300, true),
+       .read = Reads(ReadDraw),
+       .account = 1301},
+      {.name = "friendship draw",
+       .text = ListDrawText("itemShopFriendshipGacha", 10, 10, false),
+       .read = Reads(ReadDraw),
+       .account = 1301},
+      {.name = "event draw",
+       .text = EventDrawText("itemShopFriendshipGacha", 116, 1),
+       .read = Reads(ReadDraw),
+       .account = 1301},
+      {.name = "super-rare ticket draw", .text = SuperRareDrawText(455), .read = Reads(ReadDraw), .account = 1301},
+      // An account whose events offer no summon is refused.
+      {.name = "closed gacha", .text = ListDrawText("itemShopPremiumGacha_10", 10, 3000, false), .result = 2},
+  };
 }
 
 }  // namespace
