@@ -44,7 +44,10 @@ routes=(OPTION TEAM STAGE_INFO DUNGEON SPECIAL_STAGE TRAINING mission cells lead
   training-road tutorial:401 quick-pass result-detail result:memory result:raid result:fmatch result:guildwar
   team:pvp team:sanc team:infinity profile profile:defense chapter:101 stage:1011 stage-team:1011
   RESULT_ARENA RESULT_AWAR RESULT_SANC RESULT_PVP HUD_ARENA HUD_SANC HUD_AWAR HUD_PVP HUD_FMATCH HUD_MAZE
-  HUD_GUILDWAR HUD_RAID HUD_SKY_ARENA HUD_SKY_ARENA_BUFF)
+  HUD_GUILDWAR HUD_RAID HUD_SKY_ARENA HUD_SKY_ARENA_BUFF gacha-result:10 sort:7 sort:12 sort:32 sort:17
+  picker:sell:37 picker:buy:7)
+# The summon screen's routes on the summon sample account, whose events offer its gachas.
+summon_routes=(GACHA gacha:2 gacha-draw:2:10)
 battles=(infinity pvp replay arena arena:event sanc fmatch skyarena raid maze guildwar awar)
 
 screens=(
@@ -57,6 +60,7 @@ screens=(
   "stage battle|--account 1101 --seconds 20 --battle stage:1011"
 )
 for r in "${routes[@]}"; do screens+=("open $r|--account 1101 --seconds 30 --open $r"); done
+for r in "${summon_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 --open $r"); done
 for b in "${battles[@]}"; do screens+=("battle $b|--account 1101 --seconds 60 --battle $b"); done
 
 # One screen: its own data folder, its report, its picture and its log.

@@ -239,6 +239,16 @@ TEST_F(GachaPanelServerTest, TheTutorialsDrawIsTheFreeTutorialForm) {
   EXPECT_TRUE(p.isGoldGacha());
 }
 
+// The tutorial's summon step (action 18) reaches the summon screen, which sends the tutorial's
+// free draw.
+TEST_F(GachaPanelServerTest, TheTutorialsSummonStepSendsTheTutorialDraw) {
+  Open();
+  CUserData::Instance().userInfoData.isTutorial = true;
+  CLobbyUIManager::Find()->ClickTutorialNext(18);
+  ASSERT_TRUE(Until([&] { return !Draws().empty(); }));
+  EXPECT_TRUE(Holds(Draws().back(), "gacha_type=itemShopTutorialGacha")) << Draws().back();
+}
+
 TEST_F(GachaPanelTest, TheResultsCloseReloadsWhatThePageShows) {
   GachaPanel& p = Open();
   Items("P55", 1);
