@@ -1,15 +1,22 @@
-// The summon screen's benchmarks (one Google Benchmark program; each part of the screen adds
+// The summon screen's and the result popup's benchmarks (one Google Benchmark program; each part of the screen adds
 // its own functions below).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/player/EventInfo.h"
+#include "data/game/CGameManager.h"
+#include "data/game/HeroInfo.h"
 #include "data/rules/RewardCode.h"
+#include "engine/objects/GameObject.h"
+#include "gacha/results/GachaPopupUI.h"
+#include "gacha/results/GachaResultDetail.h"
 #include "gacha/summon/BonusTicketMark.h"
 #include "gacha/summon/GachaTileList.h"
+#include "support/HeadlessClient.h"
 
 namespace {
 
@@ -76,5 +83,78 @@ void BM_GachaTileListFrom200Records(benchmark::State& state) {
   state.counters["tiles"] = benchmark::Counter(static_cast<double>(tiles), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_GachaTileListFrom200Records)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// --- The result popup's ten-hero page ---
+
+namespace {
+
+// Ten drawn heroes with their design rows, none new to the player (a new hero would hold the
+// reveal for its hero card).
+std::vector<HeroInfo> TenDrawnHeroes() {
+  std::vector<HeroInfo> heroes;
+  for (int i = 0; i < gacha::GachaResultDetail::kCells; ++i) {
+    const int heroId = 5001 + i;
+    auto row = std::make_shared<HeroBaseInfo>();
+    row->nHeroId = heroId;
+    row->nRarity = 3 + i % 4;
+    CGameManager::Instance().GameData().dicHeroDesc.Set(heroId, row);
+    HeroInfo h;
+    h.nId = 100 + i;
+    h.nHeroId = heroId;
+    h.nDesignId = heroId;
+    h.nRarity = row->nRarity;
+    h.nFusionCount = row->nRarity;
+    h.nMaxEvolutionRarirty = 6;
+    h.nType = 1 + i % 5;
+    heroes.push_back(h);
+  }
+  return heroes;
+}
+
+// Each iteration shows a premium ten through ShowGachaResult, opens the box, lets the tokens fly
+// and runs the show until the ten cells are revealed. Only the page's build and layout is
+// timed: the frame in which the page opens (its ten cells filled) and the next one (the grid
+// laid out). Frames are stepped without a display, so nothing is drawn. Goal: under 16 ms.
+void BM_TenHeroResultPage(benchmark::State& state) {
+  testsupport::HeadlessClient client(testsupport::ClientOptions{.seed = 7, .platform = false, .silentClips = true});
+  constexpr double kFrame = 1.0 / 60.0;
+  constexpr int kFrameLimit = 60 * 60;
+  const std::vector<HeroInfo> heroes = TenDrawnHeroes();
+  gacha::GachaPopupUI& popup = gacha::GachaPopupUI::Instance();
+  using Clock = std::chrono::steady_clock;
+  double pageSeconds = 0.0;
+  long long shows = 0;
+  for (auto _ : state) {
+    popup.ShowGachaResult(heroes, {}, true, static_cast<int>(heroes.size()), nullptr, 0, false, false, false, false);
+    while (popup.touchCount() > 0) popup.TouchBox();
+    engine::GameObject& page = popup.resultPage().gameObject();
+    double timed = 0.0;
+    int frames = 0;
+    for (; frames < kFrameLimit && !page.activeInHierarchy(); ++frames) {
+      const auto t0 = Clock::now();
+      client.Steps(1, kFrame);
+      timed = std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+    const auto t0 = Clock::now();
+    client.Steps(1, kFrame);
+    timed += std::chrono::duration<double>(Clock::now() - t0).count();
+    for (; frames < kFrameLimit && !popup.resultPage().isEnd(); ++frames) client.Steps(1, kFrame);
+    int shown = 0;
+    for (const auto* cell : popup.resultPage().cells()) shown += cell->gameObject().activeSelf() ? 1 : 0;
+    if (!popup.resultPage().isEnd() || shown != gacha::GachaResultDetail::kCells) {
+      state.SkipWithError("the ten-hero page was not built and revealed");
+      break;
+    }
+    popup.Hide();
+    state.SetIterationTime(timed);
+    pageSeconds += timed;
+    ++shows;
+  }
+  if (shows == 0) return;
+  state.counters["page_ms"] = pageSeconds / static_cast<double>(shows) * 1000.0;
+}
+BENCHMARK(BM_TenHeroResultPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

@@ -4,7 +4,9 @@
 // hero goes straight to its hero card.
 #include "ResultPopupFixture.h"
 #include "core/assets/CSoundManager.h"
+#include "engine/tween/SceneTween.h"
 #include "engine/ui/Finder.h"
+#include "engine/ui/Sprite.h"
 
 namespace gachatest {
 namespace {
@@ -43,6 +45,26 @@ TEST_F(PopupBoxShow, TheBoxOpensOnItsLastTapAndTheTokensFlyOnItsEvent) {
   EXPECT_FALSE(tokens[2]->gameObject().activeSelf());
   EXPECT_EQ(tokens[0]->targetX(), 0.0f);
   EXPECT_EQ(tokens[1]->targetX(), -220.0f);
+}
+
+TEST_F(PopupBoxShow, TheBoxIsDrawnAsItsSkinsPictureThatShakesOnEachTap) {
+  const struct {
+    bool gold;
+    const char* picture;
+  } cases[] = {{true, "gacha_box_premium"}, {false, "gacha_box_normal"}};
+  for (const auto& c : cases) {
+    Popup().ShowGachaResult(Heroes({10, 20}), {}, c.gold, 2, receiverObject_, 0, false, false, false, false);
+    // The box shows as its picture; its figure, which would draw a hero's token, is not drawn.
+    const auto seen = engine::ui::FindOnScreen("BoxArt");
+    ASSERT_TRUE(seen.has_value()) << c.picture;
+    const auto* picture = dynamic_cast<const engine::ui::Sprite*>(seen->widget);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->spriteName(), c.picture);
+    EXPECT_EQ(Popup().box().alpha, 0.0f);
+    ASSERT_TRUE(client_.Tap("Box"));
+    EXPECT_GT(engine::tween::Tweens::Count(&picture->gameObject()), 0) << c.picture;
+    Popup().Hide();
+  }
 }
 
 TEST_F(PopupBoxShow, ASpecialHeroFliesFirstToTheMiddleAndTheOthersTakeTheNextSlots) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +28,12 @@ namespace teamtest {
 
 class TeamTest : public lobbytest::LobbyTest {
  protected:
-  explicit TeamTest(bool withServer = false) : LobbyTest(withServer, [] { teams::InstallTeam(); }) {
+  // install puts a later library's screens in after TEAM's.
+  explicit TeamTest(bool withServer = false, const std::function<void()>& install = {})
+      : LobbyTest(withServer, [install] {
+          teams::InstallTeam();
+          if (install) install();
+        }) {
     UserInfo& u = CUserData::Instance().userInfoData;
     u.nCost = 100;
     u.nMaxInven = 30;

@@ -11,6 +11,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
+#include "engine/tween/SceneTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
@@ -68,10 +69,13 @@ void GachaPopupUI::Awake() {
   room->SetTouchable(true);  // the room holds the taps the box does not take
   GameObject* boxObject = GameObject::Create("CatBox", i_objGachaMachine);
   boxObject->transform().SetLocalPosition({0, -120, 0});
+  // The figure runs the box's animations and events; the box itself is drawn by its picture
+  // (a figure draws as a hero's token, which is no box).
   i_catBox = boxObject->AddComponent<figure::Figure>();
   i_catBox->radius = 150.0f;
-  i_catBox->shortName = "BOX";
+  i_catBox->alpha = 0.0f;
   i_catBox->SetSkeleton(BoxSkeleton(), "normal");
+  i_spriteBox = layerui::MakeSprite("BoxArt", boxObject, {0, 0, 0}, 300, 300, "gacha_box_normal", Color::White(), 3);
   i_catBox->AddEventHandler([self](figure::TrackEntry&, int, const figure::EventData& e) {
     if (GachaPopupUI* p = self.Get()) p->UserTrigger(e.name);
   });
@@ -222,6 +226,7 @@ void GachaPopupUI::SetCatBox(bool bPremium) {
   m_nTouchCount = Random::Range(3, 7);
   m_strSkin = bPremium ? "premium" : "normal";
   i_catBox->SetSkin(m_strSkin);
+  i_spriteBox->SetSpriteName("gacha_box_" + m_strSkin);
   i_catBox->ClearTracks();
   i_catBox->SetAnimation(0, "normal", true);
 }
@@ -238,6 +243,11 @@ void GachaPopupUI::TouchBox() {
     return;
   }
   CSoundManager::Instance().PlayUISound(UISound::GACHA_TOUCH);
+  // The picture shakes with the figure's touch animation, so each tap is seen to land.
+  tween::Tweens::Stop(&i_spriteBox->gameObject());
+  i_spriteBox->transform().SetLocalPosition({0, 0, 0});
+  tween::Tweens::ShakePosition(&i_spriteBox->gameObject(), {14, 10, 0},
+                               {.name = "BoxShake", .time = 0.3f, .isLocal = true});
   i_catBox->SetAnimation(0, "normal_tch", false);
   i_catBox->AddAnimation(0, "normal", true);
 }

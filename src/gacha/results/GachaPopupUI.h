@@ -15,6 +15,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "lobby/neighbours/LobbyNeighbours.h"
 
 namespace gacha {
@@ -84,6 +85,7 @@ class GachaPopupUI : public ModalLayer<GachaPopupUI> {
   engine::GameObject* i_objItemGachaResult = nullptr;
   engine::GameObject* i_objItemBoxGachaResult = nullptr;
   engine::figure::Figure* i_catBox = nullptr;
+  engine::ui::Sprite* i_spriteBox = nullptr;  // the box's picture, by the show's skin
   engine::GameObject* i_objOpenEffect = nullptr;
   engine::GameObject* i_objSOpenEffect = nullptr;
   std::vector<GachaTessar*> i_gachaTessar;

@@ -38,8 +38,9 @@ class GachaPopupNeighbour : public lobby::IGachaPopupUI {
 };
 
 // `--open gacha-result:10`: ten heroes of the account drawn as a premium ten, the box opened at
-// once, so the tokens and then the ten-hero page can be looked at.
-void OpenSampleResult(int count) {
+// once, so the tokens and then the ten-hero page can be looked at; with openBox false
+// (`gacha-result:10:box`) the box waits for its taps.
+void OpenSampleResult(int count, bool openBox) {
   std::vector<HeroInfo> heroes;
   for (const auto& [id, hero] : CUserData::Instance().userInfoData.heroList) {
     if (static_cast<int>(heroes.size()) == count) break;
@@ -51,7 +52,7 @@ void OpenSampleResult(int count) {
   }
   GachaPopupUI& popup = GachaPopupUI::Instance();
   popup.ShowGachaResult(heroes, {}, true, static_cast<int>(heroes.size()), nullptr, 0, false, false, false, false);
-  while (popup.touchCount() > 0) popup.TouchBox();
+  while (openBox && popup.touchCount() > 0) popup.TouchBox();
 }
 
 }  // namespace
@@ -61,7 +62,8 @@ void InstallResults() {
   heroes::GetInfoScreens::Current().hideGachaPopup = [] {
     if (GachaPopupUI::HasInstance()) GachaPopupUI::Instance().Hide();
   };
-  LobbyRoutes::Register("gacha-result:10", [](engine::GameObject&) { OpenSampleResult(10); });
+  LobbyRoutes::Register("gacha-result:10", [](engine::GameObject&) { OpenSampleResult(10, true); });
+  LobbyRoutes::Register("gacha-result:10:box", [](engine::GameObject&) { OpenSampleResult(10, false); });
 }
 
 }  // namespace gacha
