@@ -1,5 +1,5 @@
-// The summon screen's and the result popup's benchmarks (one Google Benchmark program; each part of the screen adds
-// its own functions below).
+// The summon screen's and the result popup's benchmarks (one Google Benchmark program; each
+// part of the screen adds its own functions below).
 #include <benchmark/benchmark.h>
 
 #include <chrono>

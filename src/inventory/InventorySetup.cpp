@@ -1,9 +1,15 @@
 #include "inventory/InventorySetup.h"
 
 #include "inventory/items/ItemsSetup.h"
+#include "inventory/sell/SellSetup.h"
+#include "inventory/weapons/WeaponsSetup.h"
 
 namespace inventory {
 
-void InstallInventory() { InstallItemPages(); }
+void InstallInventory() {
+  InstallItemPages();
+  InstallSell();
+  InstallWeapons();
+}
 
 }  // namespace inventory

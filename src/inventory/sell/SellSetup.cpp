@@ -1,0 +1,7 @@
+#include "inventory/sell/SellSetup.h"
+
+namespace inventory {
+
+void InstallSell() {}
+
+}  // namespace inventory

@@ -1,0 +1,7 @@
+#include "inventory/weapons/WeaponsSetup.h"
+
+namespace inventory {
+
+void InstallWeapons() {}
+
+}  // namespace inventory

@@ -1,0 +1,9 @@
+#include "net/commands/InventoryCommands.h"
+
+namespace net::inventory {
+
+// --- Multi-sales ---
+
+// --- Weapons ---
+
+}  // namespace net::inventory
