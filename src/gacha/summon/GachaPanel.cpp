@@ -222,31 +222,36 @@ void GachaPanel::SetGachaHeroDic() {
   }
 }
 
+std::vector<int> GachaPanel::TileHeroes(int id, GachaType kind) const {
+  switch (kind) {
+    case GachaType::GACHA_PREMIUM:
+    case GachaType::GACHA_PREMIUM_EVENT: return m_nPHeroes;
+    case GachaType::GACHA_FRIENDSHIP:
+    case GachaType::GACHA_TEMPLE: return m_nFHeroes;
+    case GachaType::GACHA_COLLAB: {
+      const auto step = m_dicBoxCount.find(id);
+      return CUtils::GetGachaHeroList(id * 10 + (step == m_dicBoxCount.end() ? 1 : step->second));
+    }
+    case GachaType::GACHA_USER_SELECT: return {};
+    default: return CUtils::GetGachaHeroList(id);
+  }
+}
+
 void GachaPanel::MakeTile(int id, const std::string& name) {
   const GachaType kind = TileKind(id);
   if (kind == GachaType::GACHA_OP_BOX || kind == GachaType::GACHA_SP_TESSAR_BOX) {
     engine::log::Info("gacha", "no tile for gacha " + std::to_string(id) + ": its box tile is not in this client yet");
     return;
   }
-  std::vector<int> heroes;
-  switch (kind) {
-    case GachaType::GACHA_PREMIUM:
-    case GachaType::GACHA_PREMIUM_EVENT: heroes = m_nPHeroes; break;
-    case GachaType::GACHA_FRIENDSHIP:
-    case GachaType::GACHA_TEMPLE: heroes = m_nFHeroes; break;
-    case GachaType::GACHA_COLLAB: {
-      const auto step = m_dicBoxCount.find(id);
-      heroes = CUtils::GetGachaHeroList(id * 10 + (step == m_dicBoxCount.end() ? 1 : step->second));
-      break;
+  std::vector<int> heroes = TileHeroes(id, kind);
+  if (kind == GachaType::GACHA_USER_SELECT) {
+    // The list's choice tile shows the first hero of each row to choose from, in a new order
+    // each time.
+    for (int row : m_listSelectGachaList) {
+      const auto list = CUtils::GetGachaHeroList(row);
+      if (!list.empty()) heroes.push_back(list.front());
     }
-    case GachaType::GACHA_USER_SELECT:
-      for (int row : m_listSelectGachaList) {
-        const auto list = CUtils::GetGachaHeroList(row);
-        if (!list.empty()) heroes.push_back(list.front());
-      }
-      CUtils::ShuffleArray(heroes);
-      break;
-    default: heroes = CUtils::GetGachaHeroList(id); break;
+    CUtils::ShuffleArray(heroes);
   }
   GachaItemScript* tile = GachaItemScript::Create(i_table->gameObject(), kind);
   GameObject& object = tile->gameObject();

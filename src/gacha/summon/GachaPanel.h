@@ -204,6 +204,9 @@ class GachaPanel : public LobbyPanel {
   void BuildDetailPage(engine::GameObject& panel);
   // The activation's resets (hero lists, open gacha, draw flags, list page in front).
   void ResetForEntry();
+  // The heroes a tile of this gacha shows: the premium and friendship lists of the screen, a
+  // collab gacha's current step, the table's list otherwise (a choice tile's are the list's own).
+  std::vector<int> TileHeroes(int id, GachaType kind) const;
   void MakeTile(int id, const std::string& name);
   void HideSubPages();
   engine::Routine ShowDetailPanel();

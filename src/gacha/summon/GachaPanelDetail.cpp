@@ -392,24 +392,12 @@ void GachaPanel::SetDetailTitle() {
   const int id = m_nGachaIndex;
   if (id == 1000) return;
   const GachaType kind = CUtils::GetGachaType(id);
-  std::vector<int> heroes;
-  switch (kind) {
-    case GachaType::GACHA_PREMIUM:
-    case GachaType::GACHA_PREMIUM_EVENT: heroes = m_nPHeroes; break;
-    case GachaType::GACHA_FRIENDSHIP:
-    case GachaType::GACHA_TEMPLE: heroes = m_nFHeroes; break;
-    case GachaType::GACHA_COLLAB: {
-      const auto step = m_dicBoxCount.find(id);
-      heroes = CUtils::GetGachaHeroList(id * 10 + (step == m_dicBoxCount.end() ? 1 : step->second));
-      break;
-    }
-    case GachaType::GACHA_OP_BOX:
-    case GachaType::GACHA_SP_TESSAR_BOX:
-      engine::log::Info("gacha",
-                        "no header for gacha " + std::to_string(id) + ": its box tile is not in this client yet");
-      return;
-    default: heroes = CUtils::GetGachaHeroList(id); break;
+  if (kind == GachaType::GACHA_OP_BOX || kind == GachaType::GACHA_SP_TESSAR_BOX) {
+    engine::log::Info("gacha", "no header for gacha " + std::to_string(id) + ": its box tile is not in this client yet");
+    return;
   }
+  const std::vector<int> heroes =
+      kind == GachaType::GACHA_USER_SELECT ? CUtils::GetGachaHeroList(id) : TileHeroes(id, kind);
   GachaItemScript* header = GachaItemScript::Create(*i_objDetailTitle, kind);
   header->gameObject().SetActive(true);
   const auto step = m_dicBoxCount.find(id);
