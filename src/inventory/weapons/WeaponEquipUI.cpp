@@ -136,6 +136,8 @@ WeaponEquipUI& WeaponEquipUI::Show(int heroInvenId) {
   }
   m_heroInfo = *hero;
   DrawContents();
+  engine::log::Trace(kArea, engine::ui::Format("WeaponEquipUI.Show {0}: {1} weapons", heroInvenId,
+                                               static_cast<int>(m_weapons.size())));
   return *this;
 }
 
