@@ -1,7 +1,43 @@
 #include "inventory/weapons/WeaponsSetup.h"
 
+#include <functional>
+
+#include "data/player/CUserData.h"
+#include "engine/application/Log.h"
+#include "heroes/card/HeroDetailUI.h"
+#include "inventory/weapons/WeaponDetailPopupUI.h"
+#include "inventory/weapons/WeaponEquipUI.h"
+#include "lobby/LobbyHooks.h"
+#include "teams/team/TeamWeaponDetail.h"
+
 namespace inventory {
 
-void InstallWeapons() {}
+void InstallWeapons() {
+  // The hero card's weapon icon: the equip popup for the owned hero; the card redraws after
+  // an equip.
+  heroes::HeroDetailUI::Panels().showWeaponEquip = [](heroes::HeroDetailUI&, int inventoryId,
+                                                      std::function<void()> onChange) {
+    tavrik::WeaponEquipUI::Create().Show(inventoryId).OnChanged([onChange](const MyHeroInfo&) {
+      if (onChange) onChange();
+    });
+  };
+  // The TEAM menu's weapon rows: the detail popup with the sale and where to get it.
+  teams::TeamWeaponDetail::Open() = [](const UniqueWeapon& weapon, std::function<void()> onClose) {
+    tavrik::WeaponDetailPopupUI::Create().Show(weapon).OnHide(
+        [onClose](const std::optional<tavrik::WeaponEquippedModel>&) {
+          if (onClose) onClose();
+        });
+  };
+  // The equip popup of the account's first hero (in its list's order); an account without
+  // heroes has nothing to show, which is logged.
+  LobbyRoutes::Register("weapon-equip", [](engine::GameObject&) {
+    const auto& heroes = CUserData::Instance().userInfoData.heroList;
+    if (heroes.empty()) {
+      engine::log::Info("weapon equip", "route: the account owns no hero");
+      return;
+    }
+    tavrik::WeaponEquipUI::Create().Show(heroes.begin()->first);
+  });
+}
 
 }  // namespace inventory

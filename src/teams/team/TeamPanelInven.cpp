@@ -22,6 +22,7 @@
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "teams/team/TeamPanel.h"
+#include "teams/team/TeamWeaponDetail.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -433,9 +434,16 @@ void TeamPanel::OnClickDim() {
 
 void TeamPanel::Handle_ClickWeaponButton(const InvenWeaponItemModel& model) {
   if (!model.weapon) return;
-  // The weapon detail popup comes with the inventory library; until then its opening is
-  // recorded and its close (which redraws the inventory) follows at once.
   m_weaponCalls.push_back("WeaponDetailPopupUI.Show " + std::to_string(model.weapon->nId));
   engine::log::Trace("team", m_weaponCalls.back());
+  // The weapon detail popup comes with the inventory library; its close redraws the inventory.
+  // Without it, the close follows at once.
+  if (const auto& open = teams::TeamWeaponDetail::Open()) {
+    engine::Ref<TeamPanel> self(this);
+    open(*model.weapon, [self] {
+      if (TeamPanel* s = self.Get()) s->ShowInven(false);
+    });
+    return;
+  }
   ShowInven(false);
 }
