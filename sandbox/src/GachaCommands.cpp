@@ -306,6 +306,8 @@ std::string Plain(const std::string& text) {
 
 }  // namespace
 
+std::string PlainNoticeText(const std::string& text) { return Plain(text); }
+
 bool ClaimDrawBroadcast(Account& account, const std::string& message, std::int64_t type) {
   std::vector<std::string> fields;
   for (std::size_t from = 0;;) {

@@ -1,5 +1,6 @@
 #include "Holdings.h"
 
+#include <algorithm>
 #include <ctime>
 #include <iterator>
 
@@ -44,7 +45,57 @@ bool TakeItem(Account& a, const std::string& code, int n, json& changed) {
   return true;
 }
 
+std::int64_t NextWeaponId(Account& a) {
+  std::int64_t next = std::max<std::int64_t>(1, HeldNumber(a.userData, "NEXT_WEAPON_ID"));
+  if (const auto list = a.userData.find("weaponList"); list != a.userData.end() && list->is_array())
+    for (const json& w : *list) next = std::max(next, HeldNumber(w, "WEAPON_ID") + 1);
+  a.userData["NEXT_WEAPON_ID"] = next + 1;
+  return next;
+}
+
+namespace {
+
+// "W<hero>@<level>": the hero kind and level of a weapon reward, false for any other code.
+bool WeaponCode(const std::string& code, std::int64_t& hero, std::int64_t& level) {
+  if (code.size() < 4 || code[0] != 'W') return false;
+  const std::size_t at = code.find('@');
+  if (at == std::string::npos || at < 2 || at + 1 >= code.size()) return false;
+  const std::string heroText = code.substr(1, at - 1);
+  std::string levelText = code.substr(at + 1);
+  levelText = levelText.substr(0, levelText.find('@'));
+  auto digits = [](const std::string& t) {
+    return !t.empty() && t.size() <= 9 && t.find_first_not_of("0123456789") == std::string::npos;
+  };
+  if (!digits(heroText) || !digits(levelText)) return false;
+  hero = std::stoll(heroText);
+  level = std::stoll(levelText);
+  return level >= 1 && level <= 10;
+}
+
+constexpr std::size_t kWeaponsRemembered = 30;
+
+}  // namespace
+
 void GiveReward(Account& a, const std::string& code, int n, json& changed) {
+  if (std::int64_t hero = 0, level = 0; WeaponCode(code, hero, level)) {
+    json& list = a.userData["weaponList"];
+    if (!list.is_array()) list = json::array();
+    json& given = a.userData[kWeaponsGiven];
+    if (!given.is_array()) given = json::array();
+    for (int k = 0; k < n; ++k) {
+      const std::int64_t id = NextWeaponId(a);
+      const std::int64_t mainType = static_cast<std::int64_t>(NextDraw(a, "WEAPONS_DRAWN") % 4);
+      const json weapon = {{"WEAPON_ID", id},          {"HERO", hero},     {"LEVEL", level},
+                           {"MAIN_TYPE", mainType},    {"MAIN_VALUE", level * 2}, {"SUB_TYPE", 0},
+                           {"SUB_VALUE", 0},           {"IS_VIEW", 0}};
+      list.push_back(weapon);
+      changed["weaponList"].push_back(weapon);
+      if (level >= 6) given.push_back({{"WEAPON_ID", id}, {"HERO", hero}});
+    }
+    if (given.size() > kWeaponsRemembered)
+      given.erase(given.begin(), given.begin() + static_cast<std::ptrdiff_t>(given.size() - kWeaponsRemembered));
+    return;
+  }
   if (code == "GOLD") {
     changed["COINS"] = AddCoins(a, n);
   } else if (code == "GEM") {

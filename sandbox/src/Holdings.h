@@ -26,9 +26,17 @@ nlohmann::json* ItemEntry(Account& a, const std::string& code);
 // the account holds fewer.
 bool TakeItem(Account& a, const std::string& code, int n, nlohmann::json& changed);
 
-// Gives n of a reward: "GOLD" coins, "GEM" gems, any other code n of that item; the changed
-// values are noted in `changed` ("COINS", "GEMS", the item's entry in "itemList").
+// Gives n of a reward: "GOLD" coins, "GEM" gems, "W<hero>@<level>" n new weapons of that hero
+// kind and level (unseen; a legendary one, level 6 or more, is remembered in "weaponsGiven" for
+// its world broadcast), any other code n of that item; the changed values are noted in
+// `changed` ("COINS", "GEMS", the weapons in "weaponList", the item's entry in "itemList").
 void GiveReward(Account& a, const std::string& code, int n, nlohmann::json& changed);
+
+// The account's key of the weapons given and not yet announced (the last 30).
+constexpr const char* kWeaponsGiven = "weaponsGiven";
+
+// A new weapon inventory id of the account, never one it used before.
+std::int64_t NextWeaponId(Account& a);
 
 // The next number of one of the account's own sequences of draws: seeded by the member number
 // and the count kept in its "user_data" key `counter`, which it advances. The same account

@@ -5,7 +5,9 @@
 // posts are numbered after them. A draw's broadcast (types 1, 2 and 16: "name@@hero@@rarity")
 // is posted only when it announces a hero a draw of this sandbox gave the account
 // (ClaimDrawBroadcast); any other is refused, so a player cannot announce a hero it never
-// drew. The other types are posted as sent.
+// drew. So is a legendary weapon's broadcast (types 24 and 25: "name@@WEAPON_<hero>_99"):
+// only for a weapon of level 6 or more the sandbox just gave the account (ClaimWeaponBroadcast).
+// The other types are posted as sent.
 #include "WorldCommands.h"
 
 #include <algorithm>
@@ -25,6 +27,8 @@ constexpr std::size_t kMaxAnswered = 30;   // the newest notices one answer carr
 // The notice types of a draw's broadcast: a hero of five stars or more, the special hero of a
 // token box, the special hero of a summon.
 constexpr std::int64_t kDrawBroadcasts[] = {1, 2, 16};
+// The notice types of a legendary weapon's broadcast: from a dungeon, from a summon.
+constexpr std::int64_t kWeaponBroadcasts[] = {24, 25};
 
 // A whole non-negative decimal number, or -1.
 std::int64_t ReadCount(const std::string& text) {
@@ -61,6 +65,9 @@ json PostNotice(CommandContext& c) {
   if (std::find(std::begin(kDrawBroadcasts), std::end(kDrawBroadcasts), type) != std::end(kDrawBroadcasts) &&
       !ClaimDrawBroadcast(c.account, message, type))
     Refuse("SERVERERROR_NOTICE_NOT_DRAWN");
+  if (std::find(std::begin(kWeaponBroadcasts), std::end(kWeaponBroadcasts), type) != std::end(kWeaponBroadcasts) &&
+      !ClaimWeaponBroadcast(c.account, message))
+    Refuse("SERVERERROR_NOTICE_NOT_GIVEN");
   auto& posted = c.state.postedNotices;
   const std::int64_t index = posted.empty() ? static_cast<std::int64_t>(Samples(c.state).size()) + 1
                                             : posted.back().value("index", std::int64_t{0}) + 1;

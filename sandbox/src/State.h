@@ -137,6 +137,11 @@ struct State {
     bool chanceUp = false;
   };
   std::map<int, std::vector<GachaHero>> gachaHeroes;
+  // The multi-sale's own rows (ReadInventoryTables, InventoryCommands.cpp): each hero's highest
+  // evolution rarity (tables/heroData.tsv) and each option card's rarity (tables/optionData.tsv,
+  // a level-20 card's six upgrade ids at rarity 6), which price their mileage.
+  std::map<int, int> heroTopRarities;
+  std::map<int, int> optionRarities;
   // World notices posted by players, oldest first ("notice.set.message.php"), for the poll.
   std::vector<nlohmann::json> postedNotices;
   Clock clock;

@@ -137,6 +137,7 @@ CommandTable BuiltInCommands() {
   AddModeCommands(t);
   AddTeamCommands(t);
   AddGachaCommands(t);
+  AddInventoryCommands(t);
   return t;
 }
 

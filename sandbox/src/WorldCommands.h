@@ -118,6 +118,19 @@ void ReadGachaTables(const std::filesystem::path& dataDir, State& state);
 // is used up; false when there is none.
 bool ClaimDrawBroadcast(Account& account, const std::string& message, std::int64_t type);
 
+// The inventory's multi-sales, the weapon sale and the weapon equip, unequip and seen marks
+// (InventoryCommands.cpp), and the rows they price by.
+void AddInventoryCommands(CommandTable& table);
+void ReadInventoryTables(const std::filesystem::path& dataDir, State& state);
+// A weapon broadcast ("name@@WEAPON_<hero id>_99" of the notice types 24 and 25) matches a
+// legendary weapon (level 6 or more) the sandbox gave this account and not yet announced: the
+// account's name, stripped of "@@" and colour marks, and the weapon's hero. A match is used up;
+// false when there is none.
+bool ClaimWeaponBroadcast(Account& account, const std::string& message);
+// A notice's text without colour marks ("[rrggbb]", "[-]") and without its field separator
+// "@@" (GachaCommands.cpp): a player's name as a broadcast compares it.
+std::string PlainNoticeText(const std::string& text);
+
 // The handlers' small readers. A whole decimal number (an optional sign, as std::stoll reads
 // it) filling the whole text; anything else is a parameter error naming the key.
 std::int64_t WholeNumber(const std::string& text, const std::string& key);

@@ -1,0 +1,462 @@
+// The inventory's multi-sales of the TEAM menu's sell mode, the weapon sale and the weapon
+// equip, unequip and seen marks. Every price is the sandbox's own, whatever the client sends:
+// coins by the price rows of tables/itemPriceData.tsv ("ITEM_PRICE_<id>", "ITEM_PRICE_J" for
+// hero pieces, "ITEM_PRICE_OP" for option cards) and the heroes' design rows, weapons by their
+// grade, and the mileage (item "P25") of heroes and option cards by the game's mileage rows,
+// a hero sale's multiplied by the account's running "SELL_HERO_ADD_ITEM" events for "P25".
+// A sale names only what the account holds and may sell: one id it lacks, or a hero kept off
+// the sell list (locked, the representative hero, training, rented, or standing in one of the
+// 13 teams of the story, PvP, arena, defence-war and sky-arena modes), refuses the whole sale
+// and nothing is sold. Equipping moves a weapon from the weapon list onto a hero of its own
+// kind (the hero's "HERO_ETC_2" text); a weapon the hero carried before comes back to the list.
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Holdings.h"
+#include "State.h"
+#include "WorldCommands.h"
+
+using nlohmann::json;
+
+namespace sandbox {
+namespace {
+
+constexpr std::size_t kMaxHeroes = 30;
+constexpr std::size_t kMaxItemEntries = 10;
+constexpr std::size_t kMaxCards = 100;
+constexpr std::size_t kMaxWeapons = 30;
+constexpr const char* kMileageItem = "P25";
+constexpr const char* kMileageEvent = "SELL_HERO_ADD_ITEM";
+
+// The teams that keep a hero off the sell list: story 1-5, arena 6, 12, 13, PvP 9-11, sky
+// arena 19-21 and the defence war 201-203. Guild war, infinity, Sanc, maze, lost and friend
+// match teams do not.
+constexpr std::int64_t kKeepingTeams[] = {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 19, 20, 21, 201, 202, 203};
+
+// Hero mileage by rarity (row) and highest evolution rarity (column), and the bonus of a
+// fully fused or maximum-level hero, for normal and blessing (type 2) heroes.
+constexpr int kNormalMileage[6][6] = {{1, 3, 5, 10, 15, 20},    {0, 10, 20, 30, 40, 50}, {0, 0, 40, 50, 75, 100},
+                                      {0, 0, 0, 100, 150, 200}, {0, 0, 0, 0, 500, 1000}, {0, 0, 0, 0, 0, 5000}};
+constexpr int kBlessingMileage[6][6] = {{1, 3, 5, 10, 15, 20},        {0, 10, 20, 30, 40, 50},
+                                        {0, 0, 250, 500, 1000, 2000}, {0, 0, 0, 2000, 2500, 5000},
+                                        {0, 0, 0, 0, 5000, 7500},     {0, 0, 0, 0, 0, 20000}};
+constexpr int kNormalBonus[6] = {2, 5, 20, 100, 500, 1000};
+constexpr int kBlessingBonus[6] = {2, 5, 250, 1000, 2500, 5000};
+// Option-card mileage a copy, by card rarity 1-6.
+constexpr int kCardMileage[6] = {1, 5, 10, 100, 500, 10000};
+
+std::optional<std::int64_t> Whole(const std::string& text) {
+  if (text.empty() || text.size() > 18) return std::nullopt;
+  std::size_t i = text[0] == '-' ? 1 : 0;
+  if (i == text.size()) return std::nullopt;
+  for (std::size_t k = i; k < text.size(); ++k)
+    if (text[k] < '0' || text[k] > '9') return std::nullopt;
+  return std::stoll(text);
+}
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+  std::vector<std::string> out;
+  for (std::size_t start = 0;;) {
+    const std::size_t at = text.find(sep, start);
+    out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) break;
+    start = at + 1;
+  }
+  return out;
+}
+
+// The distinct whole ids of a "|"-joined parameter, 1 to `most` of them; anything else is a
+// broken request.
+std::vector<std::int64_t> Ids(const CommandContext& c, const char* key, std::size_t most) {
+  const std::string& text = c.Require(key);
+  if (text.empty()) throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " names nothing"};
+  std::vector<std::int64_t> ids;
+  std::set<std::int64_t> seen;
+  for (const std::string& part : Split(text, '|')) {
+    const auto id = Whole(part);
+    if (!id) throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " holds \"" + part + "\""};
+    if (!seen.insert(*id).second) throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " names an id twice"};
+    ids.push_back(*id);
+  }
+  if (ids.size() > most)
+    throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " names more than " + std::to_string(most)};
+  return ids;
+}
+
+json& ListOf(Account& a, const char* key) {
+  json& list = a.userData[key];
+  if (!list.is_array()) list = json::array();
+  return list;
+}
+
+json* Find(json& list, const char* key, std::int64_t id) {
+  for (json& e : list)
+    if (e.is_object() && HeldNumber(e, key) == id) return &e;
+  return nullptr;
+}
+
+// The coins of a price row ("C100" -> 100; the letter is the row's currency), 0 without one.
+std::int64_t RowPrice(const State& s, const std::string& row) {
+  const auto it = s.prices.find(row);
+  if (it == s.prices.end() || it->second.size() < 2) return 0;
+  return Whole(it->second.substr(1)).value_or(0);
+}
+
+// The running sale events of the account that multiply a hero sale's mileage: their product.
+std::int64_t MileageFactor(const CommandContext& c) {
+  std::int64_t factor = 1;
+  const auto events = c.account.userData.find("eventList");
+  if (events == c.account.userData.end() || !events->is_array()) return factor;
+  for (const json& e : *events) {
+    if (!e.is_object() || e.value("OPTION_KEY", "") != kMileageEvent || e.value("OPTION_VALUE1", "") != kMileageItem)
+      continue;
+    if (!EventRunning(e, c.state.clock.Now())) continue;
+    const json& value = e.contains("OPTION_VALUE2") ? e["OPTION_VALUE2"] : json();
+    const std::int64_t n = value.is_number_integer() ? value.get<std::int64_t>()
+                           : value.is_string()        ? Whole(value.get<std::string>()).value_or(1)
+                                                      : 1;
+    if (n > 0 && n <= 100) factor *= n;
+  }
+  return factor;
+}
+
+// The hero's level by its experience on the hero level table, held to its design row's.
+int HeroLevel(const State& s, const json& hero, int maxLevel) {
+  const std::int64_t exp = HeldNumber(hero, "EXP");
+  int level = 0;
+  for (const std::int64_t need : s.heroLevelExp) {
+    if (need > exp) break;
+    ++level;
+  }
+  return std::clamp(level, 1, std::max(1, maxLevel));
+}
+
+std::int64_t HeroMileage(const State& s, const json& hero) {
+  const int id = static_cast<int>(HeldNumber(hero, "ITEM_ID"));
+  if (id == 506) return 100;
+  if (id >= 201 && id <= 203) return 5;
+  if (id >= 204 && id <= 206) return 10;
+  if (id >= 207 && id <= 209) return 20;
+  const auto rule = s.heroRules.find(id);
+  const auto top = s.heroTopRarities.find(id);
+  if (rule == s.heroRules.end() || top == s.heroTopRarities.end()) return 0;
+  const int rarity = rule->second.rarity, most = top->second;
+  if (rarity < 1 || rarity > 6 || most < 1 || most > 6) return 0;
+  const bool blessing = hero.contains("IMAGE") && HeldNumber(hero, "IMAGE") == 2;
+  const int* bonus = blessing ? kBlessingBonus : kNormalBonus;
+  std::int64_t mileage = (blessing ? kBlessingMileage : kNormalMileage)[rarity - 1][most - 1];
+  if (HeldNumber(hero, "FUSION_COUNT") >= rarity) mileage += bonus[rarity - 1];
+  if (HeroLevel(s, hero, rule->second.maxLevel) >= rule->second.maxLevel) mileage += bonus[rarity - 1];
+  return mileage;
+}
+
+// Why a hero may not be sold, or null when it may.
+const char* KeptOff(const CommandContext& c, const json& hero) {
+  const std::int64_t id = HeldNumber(hero, "INVEN_ID");
+  const json& data = c.account.userData;
+  if (HeldNumber(hero, "ITEM_LOCK") != 0) return "SERVERERROR_HERO_LOCK";
+  if (HeldNumber(hero, "HERO_ETC_3") != 0) return "SERVERERROR_HERO_RENTED";
+  if (HeldNumber(data, "LEADER") == id) return "SERVERERROR_HERO_REPRESENTATIVE";
+  for (const char* key : {"trainingList", "trainingSeed"})
+    if (const auto rooms = data.find(key); rooms != data.end() && rooms->is_array())
+      for (const json& r : *rooms)
+        if (r.is_object() && HeldNumber(r, "INVEN_ID") == id && HeldNumber(r, "TRAINING_STATUS") != 0)
+          return "SERVERERROR_HERO_TRAINING";
+  if (const auto teams = data.find("teamList"); teams != data.end() && teams->is_array())
+    for (const json& t : *teams) {
+      if (!t.is_object()) continue;
+      const std::int64_t team = HeldNumber(t, "TEAM_ID");
+      if (std::find(std::begin(kKeepingTeams), std::end(kKeepingTeams), team) == std::end(kKeepingTeams)) continue;
+      for (const auto& [key, value] : t.items())
+        if (key.rfind("INDEX_", 0) == 0 && value.is_number_integer() && value.get<std::int64_t>() == id)
+          return "SERVERERROR_HERO_IN_TEAM";
+    }
+  return nullptr;
+}
+
+// The answer of a sale: coins and mileage paid, listed in "sell_items".
+json SaleAnswer(CommandContext& c, std::int64_t coins, std::int64_t mileage, json& changed) {
+  json items = json::array();
+  changed["COINS"] = AddCoins(c.account, coins);
+  items.push_back({{"itemKey", "GOLD"}, {"itemVal", coins}});
+  if (mileage > 0) {
+    GiveReward(c.account, kMileageItem, static_cast<int>(mileage), changed);
+    items.push_back({{"itemKey", kMileageItem}, {"itemVal", mileage}});
+  }
+  return {{"result", 1}, {"sell_coins", coins}, {"sell_items", items}, {"user_data", changed}};
+}
+
+json SellHeroes(CommandContext& c) {
+  const std::vector<std::int64_t> ids = Ids(c, "sell_item_ids", kMaxHeroes);
+  json& heroes = ListOf(c.account, "invenList");
+  std::int64_t coins = 0, mileage = 0;
+  for (const std::int64_t id : ids) {
+    const json* hero = Find(heroes, "INVEN_ID", id);
+    if (!hero) Refuse("SERVERERROR_HERO_NOT_FOUND", "hero " + std::to_string(id));
+    if (const char* why = KeptOff(c, *hero)) Refuse(why, "hero " + std::to_string(id));
+    const auto price = c.state.heroSellPrices.find(static_cast<int>(HeldNumber(*hero, "ITEM_ID")));
+    if (price != c.state.heroSellPrices.end()) coins += price->second.first + price->second.second;
+    mileage += HeroMileage(c.state, *hero);
+  }
+  mileage *= MileageFactor(c);
+  const std::set<std::int64_t> sold(ids.begin(), ids.end());
+  heroes.erase(std::remove_if(heroes.begin(), heroes.end(),
+                              [&](const json& e) { return e.is_object() && sold.contains(HeldNumber(e, "INVEN_ID")); }),
+               heroes.end());
+  // A sold hero leaves the teams of the other modes it stood in.
+  json teamsChanged = json::array();
+  for (json& t : ListOf(c.account, "teamList")) {
+    if (!t.is_object()) continue;
+    bool changedTeam = false;
+    for (auto& [key, value] : t.items())
+      if (key.rfind("INDEX_", 0) == 0 && value.is_number_integer() && sold.contains(value.get<std::int64_t>())) {
+        value = 0;
+        changedTeam = true;
+      }
+    if (changedTeam) teamsChanged.push_back(t);
+  }
+  json changed = {{"deleteList", ids}};
+  if (!teamsChanged.empty()) changed["teamList"] = teamsChanged;
+  return SaleAnswer(c, coins, mileage, changed);
+}
+
+json SellItems(CommandContext& c) {
+  const std::string& text = c.Require("sell_item_ids");
+  if (text.empty()) throw CommandError{"SERVERERROR_PARAMS", "sell_item_ids names nothing"};
+  std::vector<std::pair<std::string, int>> entries;
+  for (const std::string& entry : Split(text, '/')) {
+    const std::size_t under = entry.rfind('_');
+    const auto n = under == std::string::npos ? std::nullopt : Whole(entry.substr(under + 1));
+    if (!n || *n < 1 || *n > 1000000 || under < 2)
+      throw CommandError{"SERVERERROR_PARAMS", "sell_item_ids holds \"" + entry + "\""};
+    const std::string code = entry.substr(0, under);
+    if (std::any_of(entries.begin(), entries.end(), [&](const auto& e) { return e.first == code; }))
+      throw CommandError{"SERVERERROR_PARAMS", "sell_item_ids names " + code + " twice"};
+    entries.emplace_back(code, static_cast<int>(*n));
+  }
+  if (entries.size() > kMaxItemEntries) throw CommandError{"SERVERERROR_PARAMS", "more than 10 items at once"};
+  std::int64_t coins = 0;
+  for (const auto& [code, n] : entries) {
+    // Hero pieces share one price row; an item sells only when its own row prices it.
+    const std::string row = code[0] == 'J' ? "ITEM_PRICE_J" : code[0] == 'P' ? "ITEM_PRICE_" + code.substr(1) : "";
+    const std::int64_t price = row.empty() ? 0 : RowPrice(c.state, row);
+    if (price < 1) Refuse("SERVERERROR_ITEM_NOT_SELLABLE", code);
+    const json* held = ItemEntry(c.account, code);
+    if (!held || HeldNumber(*held, "ITEM_CNT") < n) Refuse("SERVERERROR_ITEM_COUNT", code);
+    coins += price * n;
+  }
+  json changed = {{"itemList", json::array()}};
+  for (const auto& [code, n] : entries) TakeItem(c.account, code, n, changed);
+  return SaleAnswer(c, coins, 0, changed);
+}
+
+json SellCards(CommandContext& c) {
+  const std::vector<std::int64_t> ids = Ids(c, "sell_item_ids", kMaxCards);
+  json& cards = ListOf(c.account, "optionList");
+  const std::int64_t price = RowPrice(c.state, "ITEM_PRICE_OP");
+  std::int64_t coins = 0, mileage = 0;
+  for (const std::int64_t id : ids) {
+    const json* card = Find(cards, "OPTION_ID", id);
+    const std::int64_t n = card ? HeldNumber(*card, "OPTION_CNT") : 0;
+    if (n < 1) Refuse("SERVERERROR_OPTION_NOT_FOUND", "card " + std::to_string(id));
+    const auto rarity = c.state.optionRarities.find(static_cast<int>(id));
+    const int r = rarity == c.state.optionRarities.end() ? 0 : rarity->second;
+    coins += price * n;
+    if (r >= 1 && r <= 6) mileage += static_cast<std::int64_t>(kCardMileage[r - 1]) * n;
+  }
+  // Every copy of a named card is sold.
+  const std::set<std::int64_t> sold(ids.begin(), ids.end());
+  cards.erase(std::remove_if(cards.begin(), cards.end(),
+                             [&](const json& e) { return e.is_object() && sold.contains(HeldNumber(e, "OPTION_ID")); }),
+              cards.end());
+  json changed = {{"deleteOptionList", ids}};
+  return SaleAnswer(c, coins, mileage, changed);
+}
+
+// A weapon's sale price by its grade: NORMAL (level 1), RARE (2), UNIQUE (3-5), LEGENDARY (6-10).
+std::int64_t WeaponPrice(std::int64_t level) {
+  if (level == 1) return 500;
+  if (level == 2) return 2500;
+  if (level >= 3 && level <= 5) return 10000;
+  if (level >= 6 && level <= 10) return 50000;
+  return 0;
+}
+
+json SellWeapons(CommandContext& c) {
+  const std::vector<std::int64_t> ids = Ids(c, "sell_weapon_ids", kMaxWeapons);
+  json& weapons = ListOf(c.account, "weaponList");
+  std::int64_t coins = 0;
+  for (const std::int64_t id : ids) {
+    const json* weapon = Find(weapons, "WEAPON_ID", id);
+    if (!weapon) Refuse("SERVERERROR_WEAPON_NOT_FOUND", "weapon " + std::to_string(id));
+    const std::int64_t level = HeldNumber(*weapon, "LEVEL");
+    // A legendary weapon sells only on its own (the detail popup's sale), never in a batch.
+    if (level >= 6 && ids.size() > 1) Refuse("SERVERERROR_WEAPON_LEGENDARY", "weapon " + std::to_string(id));
+    coins += WeaponPrice(level);
+  }
+  const std::set<std::int64_t> sold(ids.begin(), ids.end());
+  weapons.erase(std::remove_if(weapons.begin(), weapons.end(),
+                               [&](const json& e) { return e.is_object() && sold.contains(HeldNumber(e, "WEAPON_ID")); }),
+                weapons.end());
+  json changed = json::object();
+  json answer = SaleAnswer(c, coins, 0, changed);
+  answer["del_weapons"] = ids;
+  return answer;
+}
+
+// The hero's equipped-weapon text: level, main type, main value, sub type, sub value by "@".
+std::string EquippedText(const json& weapon) {
+  std::ostringstream sub;
+  const auto value = weapon.find("SUB_VALUE");
+  sub << (value != weapon.end() && value->is_number() ? value->get<double>() : 0.0);
+  return std::to_string(HeldNumber(weapon, "LEVEL")) + "@" + std::to_string(HeldNumber(weapon, "MAIN_TYPE")) + "@" +
+         std::to_string(HeldNumber(weapon, "MAIN_VALUE")) + "@" + std::to_string(HeldNumber(weapon, "SUB_TYPE")) + "@" +
+         sub.str();
+}
+
+// The weapon record of an equipped text on the hero's kind, back in the weapon list as seen.
+json WeaponFromText(Account& a, const std::string& text, std::int64_t heroKind) {
+  const std::vector<std::string> f = Split(text, '@');
+  auto field = [&](std::size_t k) { return k < f.size() ? Whole(f[k]).value_or(0) : 0; };
+  double sub = 0;
+  if (f.size() > 4) {
+    try {
+      sub = std::stod(f[4]);
+    } catch (const std::logic_error&) {
+      sub = 0;
+    }
+  }
+  return {{"WEAPON_ID", NextWeaponId(a)}, {"HERO", heroKind},    {"LEVEL", field(0)},
+          {"MAIN_TYPE", field(1)},        {"MAIN_VALUE", field(2)}, {"SUB_TYPE", field(3)},
+          {"SUB_VALUE", sub},             {"IS_VIEW", 1}};
+}
+
+json* OwnedHero(CommandContext& c, const char* key) {
+  const auto id = Whole(c.Require(key));
+  if (!id) throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " is not a number"};
+  json* hero = Find(ListOf(c.account, "invenList"), "INVEN_ID", *id);
+  if (!hero) Refuse("SERVERERROR_HERO_NOT_FOUND", "hero " + std::to_string(*id));
+  return hero;
+}
+
+// The hero entry as the client reads it back: its weapon text travels with the other two
+// extra values.
+void KeepExtras(json& hero) {
+  if (!hero.contains("HERO_ETC_1")) hero["HERO_ETC_1"] = 0;
+  if (!hero.contains("HERO_ETC_2") || !hero["HERO_ETC_2"].is_string()) hero["HERO_ETC_2"] = "";
+  if (!hero.contains("HERO_ETC_3")) hero["HERO_ETC_3"] = 0;
+}
+
+json EquipWeapon(CommandContext& c) {
+  const auto weaponId = Whole(c.Require("weapon_id"));
+  if (!weaponId) throw CommandError{"SERVERERROR_PARAMS", "weapon_id is not a number"};
+  json* hero = OwnedHero(c, "hero_id");
+  json& weapons = ListOf(c.account, "weaponList");
+  json* weapon = Find(weapons, "WEAPON_ID", *weaponId);
+  if (!weapon) Refuse("SERVERERROR_WEAPON_NOT_FOUND", "weapon " + std::to_string(*weaponId));
+  const std::int64_t kind = HeldNumber(*hero, "ITEM_ID");
+  if (HeldNumber(*weapon, "HERO") != kind) Refuse("SERVERERROR_WEAPON_KIND");
+  KeepExtras(*hero);
+  const std::string before = (*hero)["HERO_ETC_2"].get<std::string>();
+  (*hero)["HERO_ETC_2"] = EquippedText(*weapon);
+  weapons.erase(weapons.begin() + (weapon - &weapons[0]));
+  json changed = {{"invenList", json::array({*hero})}};
+  if (before.find('@') != std::string::npos) {
+    json back = WeaponFromText(c.account, before, kind);
+    weapons.push_back(back);
+    changed["weaponList"] = json::array({back});
+  }
+  return {{"result", 1}, {"del_weapons", json::array({*weaponId})}, {"user_data", changed}};
+}
+
+json UnequipWeapon(CommandContext& c) {
+  json* hero = OwnedHero(c, "hero_id");
+  KeepExtras(*hero);
+  const std::string text = (*hero)["HERO_ETC_2"].get<std::string>();
+  if (text.find('@') == std::string::npos) Refuse("SERVERERROR_WEAPON_NOT_EQUIPPED");
+  json& weapons = ListOf(c.account, "weaponList");
+  const std::int64_t cap = HeldNumber(c.account.userData, "MAX_WEAPON");
+  if (cap > 0 && static_cast<std::int64_t>(weapons.size()) >= cap) Refuse("SERVERERROR_WEAPON_FULL");
+  json back = WeaponFromText(c.account, text, HeldNumber(*hero, "ITEM_ID"));
+  weapons.push_back(back);
+  (*hero)["HERO_ETC_2"] = "";
+  return {{"result", 1}, {"user_data", {{"invenList", json::array({*hero})}, {"weaponList", json::array({back})}}}};
+}
+
+json ViewWeapons(CommandContext& c) {
+  const std::vector<std::int64_t> ids = Ids(c, "view_weapon_ids", 1000);
+  json& weapons = ListOf(c.account, "weaponList");
+  for (const std::int64_t id : ids)
+    if (!Find(weapons, "WEAPON_ID", id)) Refuse("SERVERERROR_WEAPON_NOT_FOUND", "weapon " + std::to_string(id));
+  json seen = json::array();
+  for (const std::int64_t id : ids) {
+    json* weapon = Find(weapons, "WEAPON_ID", id);
+    (*weapon)["IS_VIEW"] = 1;
+    seen.push_back(*weapon);
+  }
+  return {{"result", 1}, {"user_data", {{"weaponList", seen}}}};
+}
+
+}  // namespace
+
+bool ClaimWeaponBroadcast(Account& account, const std::string& message) {
+  const std::size_t at = message.find("@@");
+  if (at == std::string::npos || message.find("@@", at + 2) != std::string::npos) return false;
+  if (PlainNoticeText(message.substr(0, at)) != PlainNoticeText(account.userData.value("NAME", ""))) return false;
+  const std::string name = message.substr(at + 2);
+  constexpr std::string_view head = "WEAPON_", tail = "_99";
+  if (name.size() <= head.size() + tail.size() || name.compare(0, head.size(), head) != 0 ||
+      name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+    return false;
+  const auto hero = Whole(name.substr(head.size(), name.size() - head.size() - tail.size()));
+  if (!hero || *hero < 0) return false;
+  json& given = account.userData[kWeaponsGiven];
+  if (!given.is_array()) return false;
+  for (auto it = given.begin(); it != given.end(); ++it)
+    if (HeldNumber(*it, "HERO") == *hero) {
+      given.erase(it);
+      return true;
+    }
+  return false;
+}
+
+void AddInventoryCommands(CommandTable& table) {
+  table["inven.sell.multi.php"] = SellHeroes;
+  table["inven.sell.item.multi.php"] = SellItems;
+  table["inven.sell.op.multi.php"] = SellCards;
+  table["inven.sell.weapon.php"] = SellWeapons;
+  table["inven.set.weapon.php"] = EquipWeapon;
+  table["inven.unset.weapon.php"] = UnequipWeapon;
+  table["inven.view.weapon.php"] = ViewWeapons;
+}
+
+void ReadInventoryTables(const std::filesystem::path& dataDir, State& state) {
+  if (std::ifstream in(dataDir / "tables" / "heroData.tsv"); in)
+    for (std::string line; std::getline(in, line);) {
+      const std::vector<std::string> cells = TsvCells(line);
+      if (cells.size() < 36) continue;
+      const auto id = Whole(cells[0]), top = Whole(cells[35]);
+      if (id && top) state.heroTopRarities[static_cast<int>(*id)] = static_cast<int>(*top);
+    }
+  if (std::ifstream in(dataDir / "tables" / "optionData.tsv"); in)
+    for (std::string line; std::getline(in, line);) {
+      const std::vector<std::string> cells = TsvCells(line);
+      if (cells.size() < 3) continue;
+      const auto id = Whole(cells[0]), rarity = Whole(cells[1]), level = Whole(cells[2]);
+      if (!id || !rarity || !level) continue;
+      state.optionRarities[static_cast<int>(*id)] = static_cast<int>(*rarity);
+      if (*level == 20)
+        for (int k = 1; k <= 6; ++k) state.optionRarities.emplace(static_cast<int>(*id) + k, 6);
+    }
+}
+
+}  // namespace sandbox
