@@ -1,17 +1,21 @@
 #include "inventory/items/ItemsSetup.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/ModalLayer.h"
 #include "core/ui/PopupUI.h"
+#include "data/rules/CUtils.h"
 #include "data/rules/SharedSortFilter.h"
 #include "engine/application/Log.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/UICamera.h"
 #include "inventory/items/InvenSortDetail.h"
+#include "inventory/items/ItemDetailUI.h"
 #include "inventory/items/ItemSellDetail.h"
+#include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 
 namespace inventory {
@@ -45,10 +49,69 @@ ItemSellDetail* PickerLayer() {
   return picker;
 }
 
+// The screens a hero cell opens: the hero card and its neighbours stay with the screens installed
+// before (the heroes library's card), the item and option-card calls open the item detail popup.
+class ItemDetailCellScreens : public lobby::IHeroCellScreens {
+ public:
+  explicit ItemDetailCellScreens(std::shared_ptr<lobby::IHeroCellScreens> card) : card_(std::move(card)) {}
+
+  void ShowMode(const HeroInfo* h, engine::GameObject* r, bool isMine) override { Card().ShowMode(h, r, isMine); }
+  void ShowStageMode(const HeroInfo* h, engine::GameObject* r) override { Card().ShowStageMode(h, r); }
+  void ShowHelperInfo(const HeroInfo* h, engine::GameObject* r) override { Card().ShowHelperInfo(h, r); }
+  void ShowGachaResult(const HeroInfo* h, engine::GameObject* r, const std::string& method) override {
+    Card().ShowGachaResult(h, r, method);
+  }
+  void ShowTeamPanelMode(const HeroInfo* h, engine::GameObject* t, bool hideArrow) override {
+    Card().ShowTeamPanelMode(h, t, hideArrow);
+  }
+  void ShowArenaMode(const HeroInfo* h, engine::GameObject* t) override { Card().ShowArenaMode(h, t); }
+  void ShowTempleHero(const HeroInfo* h, engine::GameObject* t, int index) override {
+    Card().ShowTempleHero(h, t, index);
+  }
+  void ShowPortentailMode(const HeroInfo* h, engine::GameObject* t) override { Card().ShowPortentailMode(h, t); }
+  void ItemShowTeamMode(int itemId, int count, engine::GameObject* target, bool isPiece) override {
+    ItemDetailUI::Instance().ShowTeamMode(itemId, count, target, isPiece);
+  }
+  void ItemShowMode(int itemId, int count, bool isPiece) override {
+    ItemDetailUI::Instance().ShowMode(itemId, count, isPiece);
+  }
+  void ShowCardInfo(const std::string& cardId, bool bSell, int count, engine::GameObject* target) override {
+    ItemDetailUI::Instance().ShowCardInfo(cardId, bSell, count, target);
+  }
+  void CardCombineShow(engine::GameObject* t) override { Card().CardCombineShow(t); }
+  void CardUpgradeShow(engine::GameObject* t) override { Card().CardUpgradeShow(t); }
+  void PieceSelectShow(engine::GameObject* t) override { Card().PieceSelectShow(t); }
+  void ShowPieceDetail(engine::GameObject* owner, int baseHeroId) override {
+    Card().ShowPieceDetail(owner, baseHeroId);
+  }
+  void ShowInventoryShop(engine::GameObject* t) override { Card().ShowInventoryShop(t); }
+  void ShowCollectionHero(const HeroBaseInfo* row, engine::GameObject* r, int index) override {
+    Card().ShowCollectionHero(row, r, index);
+  }
+  void HideCard() override { Card().HideCard(); }
+
+ private:
+  lobby::IHeroCellScreens& Card() const { return card_ ? *card_ : *LobbyHooks::Current().neighbours.heroCellStandIn; }
+  std::shared_ptr<lobby::IHeroCellScreens> card_;
+};
+
+// `--open item:P44`: the box's item detail over the TEAM menu, for sale, with the count owned.
+void OpenItemRoute(engine::GameObject& ui, int itemId) {
+  engine::GameObject* receiver = nullptr;
+  if (CLobbyUIManager* lobby = ui.GetComponent<CLobbyUIManager>()) {
+    lobby->ShowPanel(LobbyMenu::TEAM);
+    receiver = lobby->Panel(LobbyMenu::TEAM);
+  }
+  ItemDetailUI::Instance().ShowTeamMode(itemId, CUtils::GetItemCount(itemId), receiver, false);
+}
+
 }  // namespace
 
 void InstallItemPages() {
   InvenSortDetail::Register();
+  auto& neighbours = LobbyHooks::Current().neighbours;
+  neighbours.heroCell = std::make_shared<ItemDetailCellScreens>(neighbours.heroCell);
+  LobbyRoutes::Register("item:P44", [](engine::GameObject& ui) { OpenItemRoute(ui, 44); });
   // The sort page over the lobby: the hero lists' form (mask 7), the option-card lists' (12), the
   // weapon lists' (32) and the piece changer's filter-only form (17).
   LobbyRoutes::Register("sort:7", [](engine::GameObject& ui) {
