@@ -4,6 +4,7 @@
 // toast, a long press opening the hero card once, a drag choosing nothing, and the command.
 #include <gtest/gtest.h>
 
+#include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "data/rules/SharedSortFilter.h"
 #include "data/tables/ItemPriceInfo.h"
@@ -227,6 +228,25 @@ TEST_F(SellModeTest, AFullChoiceToastsAndChangesNothing) {
   EXPECT_EQ(m.chosenCount(), 30);
   EXPECT_FALSE(m.IsHeroChosen(m.rows()[30].hero->nId));
   EXPECT_EQ(ToastUI::Instance().descLabel()->text(), engine::ui::Localization::Get("SELL_MULTI_MAX_ERROR"));
+}
+
+}  // namespace
+
+namespace {
+
+// A hero sale's answer leaves the sold heroes in no team, whether or not it lists rewards.
+TEST_F(SellModeTest, AHeroSaleAnswerTakesSoldHeroesOutOfEveryTeam) {
+  for (const char* answer : {R"({"result":1,"sell_coins":0,"sell_items":[]})",
+                             R"({"result":1,"sell_coins":10,"sell_items":[{"itemKey":"P25","itemVal":5}]})"}) {
+    for (int id = 1; id <= 3; ++id) Hero(id);
+    U().nHeroSkyArenaTeamList = {3, 0, 0, 0, 0, 0, 0, 0, 0};
+    TeamPanel& p = Open();
+    U().heroList.Remove(3);  // what the answer's "deleteList" did
+    p.SuccessSellHeroMulti(answer);
+    EXPECT_EQ(U().nHeroSkyArenaTeamList[0], 0) << answer;
+    PopupUI::Instance().OnPressCancel();
+    Frames(2);
+  }
 }
 
 }  // namespace
