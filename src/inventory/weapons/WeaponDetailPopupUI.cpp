@@ -296,7 +296,7 @@ void WeaponDetailPopupUI::OnClickSell() {
 void WeaponDetailPopupUI::ProceedSell() {
   if (m_serverWait || !m_weapon) return;
   m_serverWait = true;
-  CWWWConnect::Instance().Connect(net::inventory::SellWeaponText(m_weapon->nId), &gameObject(), "OnSucceededSell",
+  CWWWConnect::Instance().Connect(net::inventory::SellWeaponsText({m_weapon->nId}), &gameObject(), "OnSucceededSell",
                                   "OnFailedSell");
 }
 

@@ -6,6 +6,38 @@ namespace net::inventory {
 
 // --- Multi-sales ---
 
+namespace {
+std::string Joined(const std::vector<int>& ids) {
+  std::string out;
+  for (std::size_t k = 0; k < ids.size(); ++k) {
+    if (k) out += '|';
+    out += std::to_string(ids[k]);
+  }
+  return out;
+}
+}  // namespace
+
+std::string SellHeroMultiText(const std::vector<int>& inventoryIds) {
+  return CommandText("inven.sell.multi.php").Add("sell_item_ids", Joined(inventoryIds));
+}
+
+std::string SellItemMultiText(const std::vector<std::pair<std::string, int>>& entries) {
+  std::string list;
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    if (k) list += '/';
+    list += entries[k].first + "_" + std::to_string(entries[k].second);
+  }
+  return CommandText("inven.sell.item.multi.php").Add("sell_item_ids", list);
+}
+
+std::string SellOptionCardMultiText(const std::vector<int>& cardIds) {
+  return CommandText("inven.sell.op.multi.php").Add("sell_item_ids", Joined(cardIds));
+}
+
+std::string SellWeaponsText(const std::vector<int>& weaponIds) {
+  return CommandText("inven.sell.weapon.php").Add("sell_weapon_ids", Joined(weaponIds));
+}
+
 // --- Weapons ---
 
 std::string SetWeaponText(int weaponId, int heroInvenId) {
@@ -24,10 +56,6 @@ std::string ViewWeaponsText(const std::vector<int>& weaponIds) {
     ids += std::to_string(id);
   }
   return CommandText("inven.view.weapon.php").AddRaw("view_weapon_ids", ids);
-}
-
-std::string SellWeaponText(int weaponId) {
-  return CommandText("inven.sell.weapon.php").Add("sell_weapon_ids", weaponId);
 }
 
 }  // namespace net::inventory

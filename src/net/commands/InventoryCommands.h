@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/crypto/Result.h"
@@ -10,6 +11,18 @@
 namespace net::inventory {
 
 // --- Multi-sales ---
+
+// The heroes chosen in the multi-sell mode, by inventory id:
+// "inven.sell.multi.php?sell_item_ids=a|b".
+std::string SellHeroMultiText(const std::vector<int>& inventoryIds);
+// Items and hero pieces as (code, count) entries, one per code:
+// "inven.sell.item.multi.php?sell_item_ids=P21_2/J1003_12".
+std::string SellItemMultiText(const std::vector<std::pair<std::string, int>>& entries);
+// Option cards by card id (every copy of each card goes): "inven.sell.op.multi.php?sell_item_ids=X|Y".
+std::string SellOptionCardMultiText(const std::vector<int>& cardIds);
+// Weapons by weapon id: "inven.sell.weapon.php?sell_weapon_ids=a|b" (the detail popup sells
+// one).
+std::string SellWeaponsText(const std::vector<int>& weaponIds);
 
 // --- Weapons ---
 // The weapon commands' answers carry only "user_data", which the request layer puts in the
@@ -21,7 +34,5 @@ std::string SetWeaponText(int weaponId, int heroInvenId);
 std::string UnsetWeaponText(int heroInvenId);
 // "inven.view.weapon.php": the weapons have been seen; the ids joined by "|".
 std::string ViewWeaponsText(const std::vector<int>& weaponIds);
-// "inven.sell.weapon.php": sells one weapon of the bag.
-std::string SellWeaponText(int weaponId);
 
 }  // namespace net::inventory

@@ -235,8 +235,8 @@ GameObject* TeamPanel::Make(GameObject& parent) {
   p->i_objMultiSel->transform().SetLocalPosition({240, -482, 0});
   p->i_buttonMultiSell = layerui::MakeButton("MultiSell", p->i_objMultiSel, {0, 0, 0}, 200, 50, "",
                                              call(&TeamPanel::OnClickMultiSellMode), &p->i_labelSell, 19);
-  // The multi-sell mode of the inventory: its stand-in object until that mode is built.
-  p->i_objTeamSellMode = GameObject::Create("TeamSellMode", panel);
+  // The multi-sell mode of the inventory: the installed overlay, else an empty object.
+  p->i_objTeamSellMode = SellModeMaker() ? SellModeMaker()(*panel) : GameObject::Create("TeamSellMode", panel);
   p->i_objTeamSellMode->SetActive(false);
   Show(p->i_objTopDim, false);
   Show(p->i_objBottomDim, false);
@@ -709,8 +709,16 @@ void TeamPanel::OnClickMultiSellMode() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (m_bIsActiveHeroSelectMode) return;
   Show(i_objTeamSellMode, true);
-  engine::log::Trace(kArea, "TeamSellMode.Init " + m_strInvenSelected);
+  if (SellModeMaker()) i_objTeamSellMode->SendMessage("Init", engine::Value(m_strInvenSelected));
+  else engine::log::Trace(kArea, "TeamSellMode.Init " + m_strInvenSelected);
 }
+
+TeamPanel::SellModeBuilder& TeamPanel::SellModeMaker() {
+  static SellModeBuilder builder;
+  return builder;
+}
+
+void TeamPanel::SetSellModeBuilder(SellModeBuilder builder) { SellModeMaker() = std::move(builder); }
 
 void TeamPanel::ActiveHeroSelectMode(bool bIsActive) {
   m_bIsActiveHeroSelectMode = bIsActive;

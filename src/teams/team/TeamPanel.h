@@ -5,6 +5,7 @@
 // is the owner the inventory's hero cells read (lobby::HeroCellOwner).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,11 @@ class TeamPanel : public LobbyPanel, public lobby::HeroCellOwner {
   static void Bind(engine::ClassBinder<TeamPanel>& b);
   // Makes the panel under the lobby's panel parent, inactive, named "UI/ScenePanel/TEAM".
   static engine::GameObject* Make(engine::GameObject& parent);
+  // The multi-sell mode's maker (installed by the inventory library): builds the overlay
+  // "TeamSellMode" under the panel; the sell button shows it and sends it "Init" with the tab.
+  // Without one the overlay is an empty object.
+  using SellModeBuilder = std::function<engine::GameObject*(engine::GameObject& panel)>;
+  static void SetSellModeBuilder(SellModeBuilder builder);
 
   // --- Lobby contract ---
   void OnActive() override;
@@ -274,6 +280,7 @@ class TeamPanel : public LobbyPanel, public lobby::HeroCellOwner {
   void SortHeroRows(std::vector<heroes::CellRow>& rows);
   void SortSpecialRows(std::vector<heroes::CellRow>& rows, bool options);
   static int SelectTeamCurrentId(SelectTeam mode);
+  static SellModeBuilder& SellModeMaker();
 
   // The two slot sets (4 and 5 positions) and the one in use.
   Slots m_slots4, m_slots5;

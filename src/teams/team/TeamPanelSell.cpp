@@ -95,6 +95,7 @@ struct SaleAnswer {
   enum class Quest { NONE, ONE, SELL_MODE } quest = Quest::NONE;
   bool resetFilter = false;
   bool heroTab = false;
+  bool refreshHeroes = false;  // the sold heroes leave every team, whether a result page opens or not
 };
 
 namespace {
@@ -103,7 +104,8 @@ const SaleAnswer kSellHero{
     .popupWithoutRewards = true, .vipBonus = 1, .saleTutorial = true, .quest = SaleAnswer::Quest::ONE};
 const SaleAnswer kSellItem{};
 const SaleAnswer kSellPack{.coins = false, .popupWithoutRewards = true, .okMethod = "ReOpenItem"};
-const SaleAnswer kSellHeroMulti{.vipBonus = 1, .quest = SaleAnswer::Quest::SELL_MODE, .heroTab = true};
+const SaleAnswer kSellHeroMulti{
+    .vipBonus = 1, .quest = SaleAnswer::Quest::SELL_MODE, .heroTab = true, .refreshHeroes = true};
 const SaleAnswer kSellMulti{.quest = SaleAnswer::Quest::SELL_MODE, .resetFilter = true};
 const SaleAnswer kOpenBounty{.randomBox = true, .coins = false, .popupWithoutRewards = true, .okMethod = "ReOpenItem"};
 
@@ -117,6 +119,7 @@ void TeamPanel::SaleResult(const std::string& answer, const SaleAnswer& rule) {
   if (rule.popupWithoutRewards || !a.codes.empty())
     PopupUI::Instance().ShowHeroSellResultPopup(a.codes, a.counts, rule.coins ? a.sellCoins : 0, rule.vipBonus,
                                                 &gameObject(), rule.okMethod);
+  if (rule.refreshHeroes) CUtils::RefreshHeroList();
   if (rule.saleTutorial) {
     lobby::ITutorialUI& tutorial = LobbyHooks::Current().neighbours.TutorialUI();
     if (!CUtils::IsDoneTutorial(5) && !tutorial.IsShowing()) {
