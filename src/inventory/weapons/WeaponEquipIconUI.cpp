@@ -21,9 +21,10 @@ WeaponEquipIconUI* WeaponEquipIconUI::Make(engine::GameObject& parent, engine::V
   back->SetTouchable(true);
   icon->button = back->gameObject().AddComponent<engine::ui::Button>();
   icon->button->AddOnClick(root, "OnClick");
-  icon->iconSprite = layerui::MakeSprite("Icon", root, {0, 0, 0}, size - 16, size - 16, "", engine::Color::White(), 5);
+  // The grade's frame is a filled card: it lies under the weapon's icon, which shows on it.
   icon->gradeOverlaySprite =
-      layerui::MakeSprite("GradeFrame", root, {0, 0, 0}, size, size, "", engine::Color::White(), 6);
+      layerui::MakeSprite("GradeFrame", root, {0, 0, 0}, size, size, "", engine::Color::White(), 5);
+  icon->iconSprite = layerui::MakeSprite("Icon", root, {0, 0, 0}, size - 16, size - 16, "", engine::Color::White(), 6);
   icon->equipFrameSprite = layerui::MakeSprite("EquipFrame", root, {0, 0, 0}, size + 8, size + 8, "weapon_equip_frame",
                                                engine::Color{1.0f, 0.85f, 0.3f, 1}, 7);
   icon->equipFrameSprite->gameObject().SetActive(false);
