@@ -166,6 +166,7 @@ TEST_F(ItemThumbTest, ALegendaryWeaponWithItsInventoryIdIsToldToTheWorld) {
     std::vector<std::string> posts;
   } cases[] = {
       {"W12@7@345", 345, {"25 Mira@@WEAPON_12_99"}},
+      {"W30@6@346", 346, {"25 Mira@@WEAPON_30_99"}},  // the lowest legendary level
       {"W12@5@345", 345, {}},  // not legendary
       {"W12@7", 0, {}},        // a display-only weapon
       {"W12@x@345", 0, {}},    // not a weapon code

@@ -4,6 +4,7 @@
 
 #include "core/assets/CThumbnailManager.h"
 #include "core/ui/LayerWidgets.h"
+#include "core/ui/ModalLayer.h"
 #include "core/ui/widgets/StarRow.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
@@ -13,6 +14,7 @@
 #include "engine/application/Log.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/UICamera.h"
 #include "gameui/weapons/WeaponExtension.h"
 #include "gameui/widgets/OptionCardFace.h"
 #include "lobby/LobbyHooks.h"
@@ -111,6 +113,49 @@ ItemThumbScript* ItemThumbScript::Make(GameObject& parent, engine::Vec3 pos) {
 
   t->i_labelDesc = layerui::MakeLabel("Desc", body, {0, -46, 0}, kSize - 8, 26, 20, 8);
   return t;
+}
+
+void ItemThumbScript::RegisterRoutes() {
+  LobbyRoutes::Register("item-thumbs", [](GameObject&) {
+    GameObject* layer = GameObject::Create("ItemThumbsRoute");
+    engine::ui::UICamera* camera = layerui::MakeCamera(layer, 0.0f);
+    ModalLayerRules::SetCameraToTop(camera);
+    GameObject* ui = &camera->gameObject();
+    layerui::MakeSprite("Shade", ui, {0, 0, 0}, 720, 1280, "popup_shade", Color{0.0f, 0.0f, 0.0f, 0.6f}, 0)
+        ->SetTouchable(true);
+    int heroId = 0;
+    for (const auto& [id, hero] : CUserData::Instance().userInfoData.heroList) {
+      heroId = hero.nHeroId;
+      break;
+    }
+    int cardId = 0;
+    for (const auto& [id, card] : CGameManager::Instance().GameData().dicOptionData) {
+      cardId = id;
+      break;
+    }
+    const std::pair<std::string, int> codes[] = {
+        {"JGACHA", 50},
+        {"RGACHA", 10},
+        {"GACHA", 5},
+        {"GACHA", 37},
+        {"OP", 101},
+        {"C", 1500},
+        {"G", 30},
+        {"P21", 3},
+        {Format("J{0}", heroId), 12},
+        {Format("H{0}_0_6", heroId), 1},
+        {Format("O{0}", cardId), 1},
+        {Format("W{0}@7", heroId), 1},
+    };
+    int n = 0;
+    for (const auto& [code, count] : codes) {
+      const float x = -225.0f + 150.0f * static_cast<float>(n % 4);
+      const float y = 220.0f - 170.0f * static_cast<float>(n / 4);
+      ItemThumbScript::Make(*ui, {x, y, 0})->SetItemThumb(code, count);
+      ++n;
+    }
+    engine::log::Trace(kArea, Format("{0} sample thumbs drawn", n));
+  });
 }
 
 std::string ItemThumbScript::PieceTicketPicture(std::string_view prefix, int count) {

@@ -45,6 +45,10 @@ class ItemThumbScript : public engine::Component {
   // The weapon icon's own press: nothing, the body's tap decides.
   void Handle_WeaponEquipClick() {}
 
+  // `--open item-thumbs`: one thumb of each kind over the lobby, drawn from the account's first
+  // hero and the option table's first card, for looking at.
+  static void RegisterRoutes();
+
   // The pictures of the ticket and pack codes by their count.
   static std::string PieceTicketPicture(std::string_view prefix, int count);
   // A summon ticket: an item id (its item picture) or a named picture; itemId 0 for a name.

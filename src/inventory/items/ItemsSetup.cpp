@@ -12,6 +12,7 @@
 #include "engine/ui/UICamera.h"
 #include "inventory/items/InvenSortDetail.h"
 #include "inventory/items/ItemSellDetail.h"
+#include "inventory/items/ItemThumbScript.h"
 #include "lobby/LobbyHooks.h"
 
 namespace inventory {
@@ -70,6 +71,7 @@ void InstallItemPages() {
   // The count picker selling 37 of item 21, and buying item 7 with item 21 at 5 each.
   LobbyRoutes::Register("picker:sell:37", [](engine::GameObject&) { PickerLayer()->ShowSellDetail("P21", 37); });
   LobbyRoutes::Register("picker:buy:7", [](engine::GameObject&) { PickerLayer()->ShowBuyDetail("P7", "P21_5"); });
+  ItemThumbScript::RegisterRoutes();
 }
 
 }  // namespace inventory
