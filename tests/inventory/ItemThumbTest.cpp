@@ -117,6 +117,12 @@ TEST_F(ItemThumbTest, EachCodeDrawsItsPictureAndCount) {
   EXPECT_EQ(thumb->i_spriteOptionCardBg->depth(), 4);
   EXPECT_EQ(thumb->i_spriteOptionCardCover->spriteName(), "opcard_123");
   EXPECT_EQ(thumb->i_labelOptionLv->text(), engine::ui::Localization::Get("BASIC_LV") + ".20");
+  // An upgraded card of level 23: its first three stars red, the rest of its six gold.
+  thumb->SetItemThumb("O12323", 1);
+  std::vector<std::string> stars;
+  for (auto* star : thumb->i_spriteOptionCardRarity) stars.push_back(On(star) ? star->spriteName() : "-");
+  const std::string r = "team_thumb_star_red", g = "team_thumb_star_gold";
+  EXPECT_EQ(stars, (std::vector<std::string>{r, r, r, g, g, g}));
 }
 
 TEST_F(ItemThumbTest, AHeroCodeShowsItsStarValueOverTheRarity) {
