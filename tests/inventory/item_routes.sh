@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the client headless as the sandbox's lobby sample account with each route of the sort
-# popup and of the count picker and checks that the page opened and that the picture was written.
+# popup, of the count picker and of the item thumbnails and checks that the page opened and that the picture was written.
 set -u
 tessar=$1
 data=$2
@@ -25,4 +25,5 @@ check sort:17 "[trace] sort: [SORT OnlyFilter] groups 17"
 check picker:sell:37 "[trace] count picker: sale of P21, 37 owned"
 check picker:buy:7 "[trace] count picker: purchase of P7 at P21_5"
 check item:P44 "[trace] item detail: P44 x"
-echo "every sort, count picker and item detail route opened for the sample account"
+check item-thumbs "[trace] item thumb: 12 sample thumbs drawn"
+echo "every sort, count picker, item detail and item thumbnail route opened for the sample account"

@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <string>
+#include <vector>
+
+#include "data/rules/CUtils.h"
 
 namespace {
 
@@ -15,7 +18,66 @@ bool ReadField(std::string_view field, int& out) {
   return ec == std::errc() && end == field.data() + field.size();
 }
 
+// The fields of a text split at "_" (an empty text gives one empty field).
+std::vector<std::string_view> SplitFields(std::string_view text) {
+  std::vector<std::string_view> out;
+  for (;;) {
+    const auto sep = text.find('_');
+    out.push_back(text.substr(0, sep));
+    if (sep == std::string_view::npos) return out;
+    text = text.substr(sep + 1);
+  }
+}
+
 }  // namespace
+
+RewardCode RewardCode::Parse(std::string_view code, std::span<const RewardCodeRule> rules) {
+  RewardCode r;
+  if (code.empty()) return r;
+  const RewardCodeRule* rule = nullptr;
+  for (const RewardCodeRule& row : rules) {
+    if (code.substr(0, row.prefix.size()) == row.prefix) {
+      rule = &row;
+      break;
+    }
+  }
+  if (!rule) return r;
+  r.kind = rule->kind;
+  r.prefix = std::string(rule->prefix.empty() ? code.substr(0, 1) : rule->prefix);
+  const std::string_view rest = code.substr(r.prefix.size());
+  const std::vector<std::string_view> fields = SplitFields(rest);
+  // The first non-empty field, for the forms that may put a "_" after their prefix.
+  std::size_t first = 0;
+  while (first + 1 < fields.size() && fields[first].empty()) ++first;
+  switch (r.kind) {
+    case RewardKind::COIN:
+    case RewardKind::GEM:
+    case RewardKind::FRIENDSHIP:
+    case RewardKind::EXP:
+    case RewardKind::STAMINA: r.count = CUtils::ParseLong(fields[first]); break;
+    case RewardKind::OPTION_PACK:
+      r.count = 1;
+      if (!rest.empty() && rest[0] == '_') r.detail = std::string(rest.substr(1));
+      break;
+    case RewardKind::GACHA:
+    case RewardKind::PIECE_GACHA:
+      r.count = 1;
+      r.id = CUtils::ParseLong(fields[first]);
+      break;
+    case RewardKind::WEAPON: {
+      const auto at = fields[0].find('@');
+      r.id = CUtils::ParseLong(fields[0].substr(0, at));
+      r.grade = at == std::string_view::npos ? 0 : CUtils::ParseInt(fields[0].substr(at + 1));
+      r.count = fields.size() > 1 ? CUtils::ParseLong(fields[1]) : 1;
+      break;
+    }
+    default:
+      r.id = CUtils::ParseLong(fields[first]);
+      r.count = first + 1 < fields.size() ? CUtils::ParseLong(fields[first + 1]) : 1;
+      break;
+  }
+  return r;
+}
 
 engine::Result<WeaponRewardCode> WeaponRewardCode::Parse(std::string_view code) {
   const auto fail = [code] { return engine::Error{"not a weapon code: '" + std::string(code) + "'"}; };

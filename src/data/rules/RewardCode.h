@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,14 @@ enum class RewardKind {
   STAMINA,      // "STAMINA_" + n
 };
 
+// One row of a screen's own reading of reward codes: a code starting with `prefix` is of `kind`.
+// A screen's table is tried in order; an empty prefix matches any code and takes the code's
+// first character as its prefix.
+struct RewardCodeRule {
+  std::string_view prefix;
+  RewardKind kind = RewardKind::NONE;
+};
+
 struct RewardCode {
   RewardKind kind = RewardKind::NONE;
   std::string prefix;      // the prefix that matched ("JGACHA", "P", ...)
@@ -36,6 +45,13 @@ struct RewardCode {
   std::string detail;      // the pack kind of "OP_" codes
 
   static RewardCode Parse(std::string_view code);
+  // Reads the code by a screen's rule table: the first matching row gives kind and prefix, and
+  // the rest after the prefix is split at "_". An amount kind (coins, gems, friendship, EXP,
+  // stamina) reads its amount; a ticket its number; a weapon "{id}@{grade}" and a count; an
+  // item, piece, hero or card its id from the first field, or from the second when the first is
+  // empty ("J_230" names hero 230), and its count from the field after the id (1 without one).
+  // No matching row: kind NONE.
+  static RewardCode Parse(std::string_view code, std::span<const RewardCodeRule> rules);
 };
 
 // A weapon that a reward or shop screen draws: "W" + hero design id + "@" + level, optionally

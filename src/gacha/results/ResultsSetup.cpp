@@ -35,6 +35,9 @@ class GachaPopupNeighbour : public lobby::IGachaPopupUI {
                               engine::GameObject* receiver, const std::string& method) override {
     GachaPopupUI::Instance().ShowItemBoxGachaResult(rewardKey, rewardValue, engine::Value(list), receiver, method);
   }
+  void Close() override {
+    if (GachaPopupUI::HasInstance()) GachaPopupUI::Instance().Hide();
+  }
 };
 
 // `--open gacha-result:10`: ten heroes of the account drawn as a premium ten, the box opened at

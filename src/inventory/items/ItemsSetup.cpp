@@ -15,6 +15,7 @@
 #include "inventory/items/InvenSortDetail.h"
 #include "inventory/items/ItemDetailUI.h"
 #include "inventory/items/ItemSellDetail.h"
+#include "inventory/items/ItemThumbScript.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 
@@ -133,6 +134,7 @@ void InstallItemPages() {
   // The count picker selling 37 of item 21, and buying item 7 with item 21 at 5 each.
   LobbyRoutes::Register("picker:sell:37", [](engine::GameObject&) { PickerLayer()->ShowSellDetail("P21", 37); });
   LobbyRoutes::Register("picker:buy:7", [](engine::GameObject&) { PickerLayer()->ShowBuyDetail("P7", "P21_5"); });
+  ItemThumbScript::RegisterRoutes();
 }
 
 }  // namespace inventory

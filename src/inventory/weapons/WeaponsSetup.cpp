@@ -5,6 +5,7 @@
 #include "data/player/CUserData.h"
 #include "engine/application/Log.h"
 #include "heroes/card/HeroDetailUI.h"
+#include "inventory/items/ItemThumbScript.h"
 #include "inventory/weapons/WeaponDetailPopupUI.h"
 #include "inventory/weapons/WeaponEquipUI.h"
 #include "lobby/LobbyHooks.h"
@@ -22,12 +23,15 @@ void InstallWeapons() {
     });
   };
   // The TEAM menu's weapon rows: the detail popup with the sale and where to get it.
-  teams::TeamWeaponDetail::Open() = [](const UniqueWeapon& weapon, std::function<void()> onClose) {
+  auto openDetail = [](const UniqueWeapon& weapon, std::function<void()> onClose) {
     tavrik::WeaponDetailPopupUI::Create().Show(weapon).OnHide(
         [onClose](const std::optional<tavrik::WeaponEquippedModel>&) {
           if (onClose) onClose();
         });
   };
+  teams::TeamWeaponDetail::Open() = openDetail;
+  // A reward thumbnail of an owned weapon opens the same detail popup.
+  ItemThumbScript::ShowWeaponDetail() = openDetail;
   // The equip popup of the account's first hero (in its list's order); an account without
   // heroes has nothing to show, which is logged.
   LobbyRoutes::Register("weapon-equip", [](engine::GameObject&) {

@@ -62,6 +62,8 @@ struct IGachaPopupUI {
   // closing it calls method on the receiver with the list.
   virtual void ShowItemBoxGachaResult(const std::string& rewardKey, int rewardValue, const std::string& list,
                                       engine::GameObject* receiver, const std::string& method) = 0;
+  // Closes the popup when it shows (a weapon detail opened from a result page closes it).
+  virtual void Close() {}
 };
 
 // The chat layer and the mentor screen: the lobby only prepares them.

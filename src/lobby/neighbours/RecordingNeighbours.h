@@ -39,6 +39,7 @@ class RecordingNeighbours : public IQuestPopupUI,
                               const std::string& method) override {
     Record("GachaPopupUI.ShowItemBoxGachaResult " + key + " " + std::to_string(value) + " " + method);
   }
+  void Close() override { Record("GachaPopupUI.Hide"); }
   void ShowTutorial(int stepId) override { Record("TutorialUI.ShowTutorial " + std::to_string(stepId)); }
   bool IsShowing() const override { return false; }
   void Show(const std::string& kind) override { Record("EventPopups.Show " + kind); }
