@@ -26,7 +26,6 @@ namespace {
 
 constexpr int kStarSlots = 7;
 constexpr int kOptionStarSlots = 6;
-constexpr float kLongTouchSeconds = 1.0f;
 constexpr int kMileageItemId = 25;  // the temple's mileage points are this item's count
 
 void Enable(engine::Component* c, bool on) {
@@ -1155,30 +1154,17 @@ void HeroButtonScript::SetButtonPieceSelectMode(const CellRow& row) {
 // --- Touch ---
 
 void HeroButtonScript::OnTouchPress(bool pressed) {
-  if (pressed) {
-    m_fTouchTime = 0.0f;
-    m_isPress = true;
-    return;
-  }
-  if (m_isPress) {
-    m_isPress = false;
-    ShortTouch();
-  }
+  if (pressed) m_touch.Press();
+  else if (m_touch.Release()) ShortTouch();
 }
 
 bool HeroButtonScript::OnTouchDrag(engine::Vec2) {
-  m_isPress = false;
-  m_fTouchTime = 0.0f;
+  m_touch.Cancel();
   return false;
 }
 
 void HeroButtonScript::Update() {
-  if (!m_isPress) return;
-  m_fTouchTime += engine::Time::deltaTime();
-  if (m_fTouchTime > kLongTouchSeconds) {
-    m_isPress = false;
-    LongTouch();
-  }
+  if (m_touch.Tick(engine::Time::deltaTime())) LongTouch();
 }
 
 void HeroButtonScript::ShowDimToast() const {

@@ -18,6 +18,7 @@
 #include "engine/ui/UICamera.h"
 #include "heroes/cell/HeroCellRow.h"
 #include "lobby/neighbours/HeroCellOwner.h"
+#include "gameui/widgets/PressHold.h"
 
 class OptionInfo;
 
@@ -287,8 +288,7 @@ class HeroButtonScript : public engine::Component, public engine::ui::TouchRecei
   engine::Ref<engine::GameObject> m_objTarget;
   bool m_isSelectable = false;
   bool m_isUsingHero = false;
-  bool m_isPress = false;
-  float m_fTouchTime = 0.0f;
+  gameui::PressHold m_touch{1.0f};  // held past a second, a press is a long touch
   bool m_bDim = false;
   std::string m_strDimCode;
   ButtonMode m_CurrentMode = ButtonMode::NONE;

@@ -59,7 +59,7 @@ void HeroSellButtonScript::SetBlank() {
   if (i_objBody) i_objBody->SetActive(false);
   m_heroInfo = nullptr;
   m_CurrentMode = ButtonMode::NONE;
-  m_isPress = false;
+  m_touch.Cancel();
 }
 
 void HeroSellButtonScript::Dim(bool on, const std::string& key) {
@@ -150,30 +150,17 @@ void HeroSellButtonScript::RefreshTeamOptionCardData() {
 }
 
 void HeroSellButtonScript::OnTouchPress(bool pressed) {
-  if (pressed) {
-    m_fTouchTime = 0.0f;
-    m_isPress = true;
-    return;
-  }
-  if (m_isPress) {
-    m_isPress = false;
-    ShortTouch();
-  }
+  if (pressed) m_touch.Press();
+  else if (m_touch.Release()) ShortTouch();
 }
 
 bool HeroSellButtonScript::OnTouchDrag(engine::Vec2) {
-  m_isPress = false;
-  m_fTouchTime = 0.0f;
+  m_touch.Cancel();
   return false;
 }
 
 void HeroSellButtonScript::Update() {
-  if (!m_isPress) return;
-  m_fTouchTime += engine::Time::deltaTime();
-  if (m_fTouchTime > kLongTouchSeconds) {
-    m_isPress = false;
-    LongTouch();
-  }
+  if (m_touch.Tick(engine::Time::deltaTime())) LongTouch();
 }
 
 void HeroSellButtonScript::ShortTouch() {

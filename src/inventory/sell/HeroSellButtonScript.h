@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UICamera.h"
+#include "gameui/widgets/PressHold.h"
 
 namespace inventory {
 
@@ -72,8 +73,7 @@ class HeroSellButtonScript : public engine::Component, public engine::ui::TouchR
   engine::Ref<engine::GameObject> m_objTarget;  // the sell mode
   bool m_bDim = false;
   std::string m_stateKey;  // the state text's key, "" for none
-  bool m_isPress = false;
-  float m_fTouchTime = 0.0f;
+  gameui::PressHold m_touch{kLongTouchSeconds};
 };
 
 }  // namespace inventory
