@@ -188,35 +188,29 @@ void ItemDetailUI::LayoutButtons() {
 }
 
 void ItemDetailUI::ShowTeamMode(int nItemId, int nItemCount, GameObject* obj, bool isPiece) {
-  if (IsVisible()) {
-    // The shown item stays: a key, count or receiver stored now would not be the one shown.
-    log::Info(kArea, Format("already open on {0}: the opening of item {1} is ignored", m_strItemId, nItemId));
-    return;
-  }
-  i_sellDetail->gameObject().SetActive(false);
+  if (!OpenItem(nItemId, nItemCount, isPiece, true)) return;
   m_objReceiver = obj;
-  m_isSell = true;
-  m_isPiece = isPiece;
-  m_isOptionCard = false;
-  m_strItemId = Format(isPiece ? "J{0}" : "P{0}", nItemId);
-  m_nItemCount = nItemCount;
-  Shown(i_objSellButton, true);
   ShowInfo(nItemId);
 }
 
 void ItemDetailUI::ShowMode(int nItemId, int nItemCount, bool isPiece) {
+  if (OpenItem(nItemId, nItemCount, isPiece, false)) ShowInfo(nItemId);
+}
+
+bool ItemDetailUI::OpenItem(int nItemId, int nItemCount, bool isPiece, bool isSell) {
   if (IsVisible()) {
+    // The shown item stays: a key, count or receiver stored now would not be the one shown.
     log::Info(kArea, Format("already open on {0}: the opening of item {1} is ignored", m_strItemId, nItemId));
-    return;
+    return false;
   }
   i_sellDetail->gameObject().SetActive(false);
-  m_isSell = false;
+  m_isSell = isSell;
   m_isPiece = isPiece;
   m_isOptionCard = false;
   m_strItemId = Format(isPiece ? "J{0}" : "P{0}", nItemId);
   m_nItemCount = nItemCount;
   Shown(i_objSellButton, true);
-  ShowInfo(nItemId);
+  return true;
 }
 
 void ItemDetailUI::Open() {

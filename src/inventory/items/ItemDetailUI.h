@@ -133,6 +133,8 @@ class ItemDetailUI : public ModalLayer<ItemDetailUI> {
   void ShowInfo(int nItemId);
   // Raises the camera to the top, covers the cameras below and shows the popup.
   void Open();
+  // The state an item opening stores; false (logged, nothing stored) while the popup shows.
+  bool OpenItem(int nItemId, int nItemCount, bool isPiece, bool isSell);
   void SetCardInfo(int nCardId, int nCount);
   void SetCardSearchButtons(int nCardId);
   void SetDropInfo();
