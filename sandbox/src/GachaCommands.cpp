@@ -52,16 +52,8 @@ constexpr const char* kTutorialDone = "GACHA_TUTORIAL_DONE";
 constexpr const char* kDrawCounter = "GACHA_DRAWS";
 constexpr const char* kGiven = "gachaGiven";
 
-std::optional<std::int64_t> Whole(const std::string& text) {
-  if (text.empty() || text.size() > 18) return std::nullopt;
-  for (std::size_t k = text[0] == '-' ? 1 : 0; k < text.size(); ++k)
-    if (text[k] < '0' || text[k] > '9') return std::nullopt;
-  if (text == "-") return std::nullopt;
-  return std::stoll(text);
-}
-
 std::int64_t WholeParam(const CommandContext& c, const char* key) {
-  const auto n = Whole(c.Require(key));
+  const auto n = WholeOrNone(c.Require(key));
   if (!n) throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " is not a number"};
   return *n;
 }
@@ -71,7 +63,7 @@ std::int64_t WholeParam(const CommandContext& c, const char* key) {
 std::optional<std::pair<char, std::int64_t>> Price(const State& s, const char* row) {
   const auto it = s.prices.find(row);
   if (it == s.prices.end() || it->second.size() < 2) return std::nullopt;
-  const auto amount = Whole(it->second.substr(1));
+  const auto amount = WholeOrNone(it->second.substr(1));
   if (!amount || *amount < 0) return std::nullopt;
   return std::make_pair(it->second[0], *amount);
 }
@@ -88,7 +80,7 @@ const json* Offered(const CommandContext& c, int id) {
   for (const json& e : *list) {
     if (!e.is_object() || e.value("OPTION_KEY", "") != "EVENT_GACHA") continue;
     const json value2 = e.value("OPTION_VALUE2", json());
-    if (!value2.is_string() || Whole(value2.get<std::string>()) != id) continue;
+    if (!value2.is_string() || WholeOrNone(value2.get<std::string>()) != id) continue;
     if (EventRunning(e, c.state.clock.Now())) return &e;
   }
   return nullptr;
@@ -157,7 +149,7 @@ Plan PlanDraw(const CommandContext& c) {
   if (!premium && !friendship) throw CommandError{"SERVERERROR_PARAMS", "unknown gacha_type " + code};
 
   if (const std::string* ticket = c.query.Find("ticket")) {
-    const auto t = Whole(*ticket);
+    const auto t = WholeOrNone(*ticket);
     if (!t || *t < 1 || *t > 99) throw CommandError{"SERVERERROR_PARAMS", "ticket is not a ticket number"};
     if (code != kPremiumTenCode || plan.count != 10) throw CommandError{"SERVERERROR_PARAMS", "a ticket draws ten"};
     plan.gacha = TicketGacha(c, *t);
@@ -318,7 +310,7 @@ bool ClaimDrawBroadcast(Account& account, const std::string& message, std::int64
   }
   if (fields.size() != 3) return false;
   if (Plain(fields[0]) != Plain(account.userData.value("NAME", ""))) return false;
-  const auto hero = Whole(fields[1]), rarity = Whole(fields[2]);
+  const auto hero = WholeOrNone(fields[1]), rarity = WholeOrNone(fields[2]);
   if (!hero || !rarity) return false;
   const bool special = type != 1;
   if (!special && *rarity < 5) return false;
@@ -342,14 +334,14 @@ void ReadGachaTables(const std::filesystem::path& dataDir, State& state) {
   if (std::ifstream in(dataDir / "tables" / "gachaHeroData.tsv"); in)
     for (std::string line; std::getline(in, line);) {
       const std::vector<std::string> cells = TsvCells(line);
-      const auto id = cells.empty() ? std::nullopt : Whole(cells[0]);
+      const auto id = cells.empty() ? std::nullopt : WholeOrNone(cells[0]);
       if (!id) continue;
       std::vector<State::GachaHero> heroes;
       // Cells 1 to 3 are the row's tint; then "hero" or "hero_flag" (flag 1: chance up).
       for (std::size_t k = 4; k < cells.size(); ++k) {
         if (cells[k].empty()) continue;
         const std::size_t under = cells[k].find('_');
-        const auto hero = Whole(cells[k].substr(0, under));
+        const auto hero = WholeOrNone(cells[k].substr(0, under));
         if (!hero || *hero <= 0) continue;
         const bool up = under != std::string::npos && cells[k].substr(under + 1) == "1";
         heroes.push_back({static_cast<int>(*hero), up});

@@ -54,26 +54,6 @@ constexpr int kBlessingBonus[6] = {2, 5, 250, 1000, 2500, 5000};
 // Option-card mileage a copy, by card rarity 1-6.
 constexpr int kCardMileage[6] = {1, 5, 10, 100, 500, 10000};
 
-std::optional<std::int64_t> Whole(const std::string& text) {
-  if (text.empty() || text.size() > 18) return std::nullopt;
-  std::size_t i = text[0] == '-' ? 1 : 0;
-  if (i == text.size()) return std::nullopt;
-  for (std::size_t k = i; k < text.size(); ++k)
-    if (text[k] < '0' || text[k] > '9') return std::nullopt;
-  return std::stoll(text);
-}
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> out;
-  for (std::size_t start = 0;;) {
-    const std::size_t at = text.find(sep, start);
-    out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) break;
-    start = at + 1;
-  }
-  return out;
-}
-
 // The distinct whole ids of a "|"-joined parameter, 1 to `most` of them; anything else is a
 // broken request.
 std::vector<std::int64_t> Ids(const CommandContext& c, const char* key, std::size_t most) {
@@ -81,8 +61,8 @@ std::vector<std::int64_t> Ids(const CommandContext& c, const char* key, std::siz
   if (text.empty()) throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " names nothing"};
   std::vector<std::int64_t> ids;
   std::set<std::int64_t> seen;
-  for (const std::string& part : Split(text, '|')) {
-    const auto id = Whole(part);
+  for (const std::string& part : SplitText(text, '|')) {
+    const auto id = WholeOrNone(part);
     if (!id) throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " holds \"" + part + "\""};
     if (!seen.insert(*id).second) throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " names an id twice"};
     ids.push_back(*id);
@@ -108,7 +88,7 @@ json* Find(json& list, const char* key, std::int64_t id) {
 std::int64_t RowPrice(const State& s, const std::string& row) {
   const auto it = s.prices.find(row);
   if (it == s.prices.end() || it->second.size() < 2) return 0;
-  return Whole(it->second.substr(1)).value_or(0);
+  return WholeOrNone(it->second.substr(1)).value_or(0);
 }
 
 // The running sale events of the account that multiply a hero sale's mileage: their product.
@@ -122,7 +102,7 @@ std::int64_t MileageFactor(const CommandContext& c) {
     if (!EventRunning(e, c.state.clock.Now())) continue;
     const json& value = e.contains("OPTION_VALUE2") ? e["OPTION_VALUE2"] : json();
     const std::int64_t n = value.is_number_integer() ? value.get<std::int64_t>()
-                           : value.is_string()        ? Whole(value.get<std::string>()).value_or(1)
+                           : value.is_string()        ? WholeOrNone(value.get<std::string>()).value_or(1)
                                                       : 1;
     if (n > 0 && n <= 100) factor *= n;
   }
@@ -233,9 +213,9 @@ json SellItems(CommandContext& c) {
   const std::string& text = c.Require("sell_item_ids");
   if (text.empty()) throw CommandError{"SERVERERROR_PARAMS", "sell_item_ids names nothing"};
   std::vector<std::pair<std::string, int>> entries;
-  for (const std::string& entry : Split(text, '/')) {
+  for (const std::string& entry : SplitText(text, '/')) {
     const std::size_t under = entry.rfind('_');
-    const auto n = under == std::string::npos ? std::nullopt : Whole(entry.substr(under + 1));
+    const auto n = under == std::string::npos ? std::nullopt : WholeOrNone(entry.substr(under + 1));
     if (!n || *n < 1 || *n > 1000000 || under < 2)
       throw CommandError{"SERVERERROR_PARAMS", "sell_item_ids holds \"" + entry + "\""};
     const std::string code = entry.substr(0, under);
@@ -325,8 +305,8 @@ std::string EquippedText(const json& weapon) {
 
 // The weapon record of an equipped text on the hero's kind, back in the weapon list as seen.
 json WeaponFromText(Account& a, const std::string& text, std::int64_t heroKind) {
-  const std::vector<std::string> f = Split(text, '@');
-  auto field = [&](std::size_t k) { return k < f.size() ? Whole(f[k]).value_or(0) : 0; };
+  const std::vector<std::string> f = SplitText(text, '@');
+  auto field = [&](std::size_t k) { return k < f.size() ? WholeOrNone(f[k]).value_or(0) : 0; };
   double sub = 0;
   if (f.size() > 4) {
     try {
@@ -341,7 +321,7 @@ json WeaponFromText(Account& a, const std::string& text, std::int64_t heroKind) 
 }
 
 json* OwnedHero(CommandContext& c, const char* key) {
-  const auto id = Whole(c.Require(key));
+  const auto id = WholeOrNone(c.Require(key));
   if (!id) throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " is not a number"};
   json* hero = Find(ListOf(c.account, "invenList"), "INVEN_ID", *id);
   if (!hero) Refuse("SERVERERROR_HERO_NOT_FOUND", "hero " + std::to_string(*id));
@@ -357,7 +337,7 @@ void KeepExtras(json& hero) {
 }
 
 json EquipWeapon(CommandContext& c) {
-  const auto weaponId = Whole(c.Require("weapon_id"));
+  const auto weaponId = WholeOrNone(c.Require("weapon_id"));
   if (!weaponId) throw CommandError{"SERVERERROR_PARAMS", "weapon_id is not a number"};
   json* hero = OwnedHero(c, "hero_id");
   json& weapons = ListOf(c.account, "weaponList");
@@ -417,7 +397,7 @@ bool ClaimWeaponBroadcast(Account& account, const std::string& message) {
   if (name.size() <= head.size() + tail.size() || name.compare(0, head.size(), head) != 0 ||
       name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
     return false;
-  const auto hero = Whole(name.substr(head.size(), name.size() - head.size() - tail.size()));
+  const auto hero = WholeOrNone(name.substr(head.size(), name.size() - head.size() - tail.size()));
   if (!hero || *hero < 0) return false;
   json& given = account.userData[kWeaponsGiven];
   if (!given.is_array()) return false;
@@ -444,14 +424,14 @@ void ReadInventoryTables(const std::filesystem::path& dataDir, State& state) {
     for (std::string line; std::getline(in, line);) {
       const std::vector<std::string> cells = TsvCells(line);
       if (cells.size() < 36) continue;
-      const auto id = Whole(cells[0]), top = Whole(cells[35]);
+      const auto id = WholeOrNone(cells[0]), top = WholeOrNone(cells[35]);
       if (id && top) state.heroTopRarities[static_cast<int>(*id)] = static_cast<int>(*top);
     }
   if (std::ifstream in(dataDir / "tables" / "optionData.tsv"); in)
     for (std::string line; std::getline(in, line);) {
       const std::vector<std::string> cells = TsvCells(line);
       if (cells.size() < 3) continue;
-      const auto id = Whole(cells[0]), rarity = Whole(cells[1]), level = Whole(cells[2]);
+      const auto id = WholeOrNone(cells[0]), rarity = WholeOrNone(cells[1]), level = WholeOrNone(cells[2]);
       if (!id || !rarity || !level) continue;
       state.optionRarities[static_cast<int>(*id)] = static_cast<int>(*rarity);
       if (*level == 20)

@@ -26,20 +26,11 @@ constexpr std::int64_t kMazeWinPoints = 10;
 
 std::int64_t Integer(CommandContext& c, const std::string& key) { return WholeNumber(c.Require(key), key); }
 
-std::vector<std::string> Split(const std::string& text, char bar) {
-  std::vector<std::string> parts;
-  std::size_t from = 0;
-  for (std::size_t at; (at = text.find(bar, from)) != std::string::npos; from = at + 1)
-    parts.push_back(text.substr(from, at - from));
-  parts.push_back(text.substr(from));
-  return parts;
-}
-
 // "0.450|0|1.000|": every entry a share within [0, 1], each followed by its bar.
 int GaugeCount(const std::string& text, const std::string& key) {
   if (text.empty()) return 0;
   if (text.back() != '|') throw CommandError{"SERVERERROR_PARAMS", key + " ends each share with '|'"};
-  const std::vector<std::string> parts = Split(text.substr(0, text.size() - 1), '|');
+  const std::vector<std::string> parts = SplitText(text.substr(0, text.size() - 1), '|');
   for (const std::string& p : parts) {
     double share = -1.0;
     try {
@@ -65,7 +56,7 @@ json MazeStatus(CommandContext& c) {
   const std::int64_t status = Integer(c, "battle_status");
   if (status != 1 && status != 2) throw CommandError{"SERVERERROR_PARAMS", "battle_status is 1 (win) or 2 (loss)"};
   const std::string& pattern = c.Require("user_pattern");
-  const std::vector<std::string> cells = Split(pattern, '|');
+  const std::vector<std::string> cells = SplitText(pattern, '|');
   if (static_cast<int>(cells.size()) != kMazeCells)
     throw CommandError{"SERVERERROR_PARAMS", "user_pattern has 16 cells"};
   bool cleared = false;

@@ -28,27 +28,6 @@ std::int64_t IntOf(const json& o, const char* key) {
   return it != o.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
 }
 
-std::optional<std::int64_t> Number(const std::string& text) {
-  if (text.empty() || text.size() > 18) return std::nullopt;
-  std::size_t i = text[0] == '-' ? 1 : 0;
-  if (i == text.size()) return std::nullopt;
-  for (std::size_t k = i; k < text.size(); ++k)
-    if (text[k] < '0' || text[k] > '9') return std::nullopt;
-  return std::stoll(text);
-}
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t at = text.find(sep, start);
-    out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) break;
-    start = at + 1;
-  }
-  return out;
-}
-
 // The teams a mode keeps, and where its current team is stored.
 struct ModeRow {
   const char* type;  // "" when the save names none
@@ -70,9 +49,9 @@ json ChangeTeam(CommandContext& c) {
   for (const ModeRow& m : kModes)
     if (type == m.type) mode = &m;
   if (!mode) throw CommandError{"SERVERERROR_PARAMS", "unknown team_type"};
-  if (const std::string* power = c.query.Find("team_power"); power && !power->empty() && !Number(*power))
+  if (const std::string* power = c.query.Find("team_power"); power && !power->empty() && !WholeOrNone(*power))
     throw CommandError{"SERVERERROR_PARAMS", "team_power is not a number"};
-  const auto current = Number(c.Require("current_team"));
+  const auto current = WholeOrNone(c.Require("current_team"));
   if (!current) throw CommandError{"SERVERERROR_PARAMS", "current_team is not a number"};
   if (*current != 0 && std::find(mode->teams.begin(), mode->teams.end(), *current) == mode->teams.end())
     throw CommandError{"SERVERERROR_PARAMS", "current_team is not a team of the mode"};
@@ -94,9 +73,9 @@ json ChangeTeam(CommandContext& c) {
   std::set<std::int64_t> teamsSent;
   // An empty list sends no team: a save that only switches the current team.
   const std::string& lists = c.Require("herolist_id");
-  for (const std::string& teamText : lists.empty() ? std::vector<std::string>{} : Split(lists, '|')) {
-    const std::vector<std::string> fields = Split(teamText, ',');
-    const auto id = Number(fields[0]);
+  for (const std::string& teamText : lists.empty() ? std::vector<std::string>{} : SplitText(lists, '|')) {
+    const std::vector<std::string> fields = SplitText(teamText, ',');
+    const auto id = WholeOrNone(fields[0]);
     if (!id || std::find(mode->teams.begin(), mode->teams.end(), *id) == mode->teams.end())
       throw CommandError{"SERVERERROR_PARAMS", "team " + fields[0] + " is not a team of the mode"};
     if (!teamsSent.insert(*id).second) throw CommandError{"SERVERERROR_PARAMS", "a team is named twice"};
@@ -105,7 +84,7 @@ json ChangeTeam(CommandContext& c) {
     json entry = {{"TEAM_ID", *id}};
     std::set<std::int64_t> inTeam, basesInTeam;
     for (std::size_t k = 1; k < fields.size(); ++k) {
-      const auto hero = Number(fields[k]);
+      const auto hero = WholeOrNone(fields[k]);
       if (!hero) throw CommandError{"SERVERERROR_PARAMS", "a position is not a number"};
       if (*hero == 0) {
         entry["INDEX_" + std::to_string(k)] = 0;
@@ -166,13 +145,13 @@ bool OneOf(const std::string& code, const char* const (&list)[N]) {
 }
 
 int Count(const CommandContext& c, const char* key) {
-  const auto n = Number(c.Require(key));
+  const auto n = WholeOrNone(c.Require(key));
   if (!n || *n < 1 || *n > 1000000) throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " is not a count"};
   return static_cast<int>(*n);
 }
 
 json SellHero(CommandContext& c) {
-  const auto id = Number(c.Require("sell_item_id"));
+  const auto id = WholeOrNone(c.Require("sell_item_id"));
   if (!id) throw CommandError{"SERVERERROR_PARAMS", "sell_item_id is not a number"};
   json changed = json::object();
   if (const std::string* code = c.query.Find("tutorial_code"); code && !code->empty()) {
@@ -241,7 +220,7 @@ json SellPack(CommandContext& c) {
 }
 
 json SellOption(CommandContext& c) {
-  const auto id = Number(c.Require("sell_item_id"));
+  const auto id = WholeOrNone(c.Require("sell_item_id"));
   if (!id) throw CommandError{"SERVERERROR_PARAMS", "sell_item_id is not a number"};
   const int n = Count(c, "sell_item_count");
   json& cards = c.account.userData["optionList"];
@@ -294,7 +273,7 @@ json OpenRandomBox(CommandContext& c) {
 // Friendship is the asking account's "friendList" (1) and "friendRequests" (2).
 
 const Account* Other(CommandContext& c) {
-  const auto id = Number(c.Require("fmemberno"));
+  const auto id = WholeOrNone(c.Require("fmemberno"));
   if (!id) throw CommandError{"SERVERERROR_PARAMS", "fmemberno is not a number"};
   const auto it = c.state.accounts.find(*id);
   return it == c.state.accounts.end() ? nullptr : &it->second;
@@ -350,7 +329,7 @@ json DefenseTeam(CommandContext& c) {
 }
 
 std::int64_t FriendId(CommandContext& c) {
-  const auto id = Number(c.Require("friend_user_id"));
+  const auto id = WholeOrNone(c.Require("friend_user_id"));
   if (!id) throw CommandError{"SERVERERROR_PARAMS", "friend_user_id is not a number"};
   if (!c.state.accounts.contains(*id)) Refuse("SERVERERROR_USER_NOT_FOUND");
   if (*id == c.account.memberno) throw CommandError{"SERVERERROR_PARAMS", "a player is not its own friend"};
@@ -385,8 +364,8 @@ json MessageCheck(CommandContext& c) {
 // The leader-skill change of the compare panel: two owned heroes whose leader skill is the
 // same non-zero one trade their leader-skill levels.
 json ChangeSkill(CommandContext& c) {
-  const auto targetId = Number(c.Require("target_hero"));
-  const auto baseId = Number(c.Require("base_hero"));
+  const auto targetId = WholeOrNone(c.Require("target_hero"));
+  const auto baseId = WholeOrNone(c.Require("base_hero"));
   if (!targetId || !baseId || *targetId == *baseId) throw CommandError{"SERVERERROR_PARAMS", "two heroes are needed"};
   json* target = nullptr;
   json* base = nullptr;

@@ -195,6 +195,24 @@ std::int64_t WholeNumber(const std::string& text, const std::string& key) {
   throw CommandError{"SERVERERROR_PARAMS", key + " is not a number"};
 }
 
+std::optional<std::int64_t> WholeOrNone(const std::string& text) {
+  if (text.empty() || text.size() > 18) return std::nullopt;
+  const std::size_t first = text[0] == '-' ? 1 : 0;
+  if (first == text.size()) return std::nullopt;
+  for (std::size_t k = first; k < text.size(); ++k)
+    if (text[k] < '0' || text[k] > '9') return std::nullopt;
+  return std::stoll(text);
+}
+
+std::vector<std::string> SplitText(const std::string& text, char sep) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find(sep, from)) != std::string::npos; from = at + 1)
+    parts.push_back(text.substr(from, at - from));
+  parts.push_back(text.substr(from));
+  return parts;
+}
+
 std::vector<std::string> TsvCells(const std::string& line) {
   std::vector<std::string> cells;
   for (std::size_t from = 0;;) {

@@ -134,6 +134,11 @@ std::string PlainNoticeText(const std::string& text);
 // The handlers' small readers. A whole decimal number (an optional sign, as std::stoll reads
 // it) filling the whole text; anything else is a parameter error naming the key.
 std::int64_t WholeNumber(const std::string& text, const std::string& key);
+// A whole decimal number of at most 18 characters, digits with an optional leading "-", or
+// none: a reader that refuses where a parameter error would not fit.
+std::optional<std::int64_t> WholeOrNone(const std::string& text);
+// The parts of a text between separators; empty parts count ("" is one empty part).
+std::vector<std::string> SplitText(const std::string& text, char sep);
 // The tab-separated cells of one line of a sample table; empty cells count.
 std::vector<std::string> TsvCells(const std::string& line);
 
