@@ -341,6 +341,13 @@ bool ParseTable(std::string_view text, Table& t, std::string& error) {
         error = "a family has no pattern with {n} or {s}";
         return false;
       }
+      // A family has one number or text: a second placeholder would be read as literal text,
+      // so the family could never match a name.
+      const std::string rest = pattern.substr(at + 3);
+      if (rest.find("{n}") != std::string::npos || rest.find("{s}") != std::string::npos) {
+        error = "family '" + pattern + "' has more than one {n} or {s}";
+        return false;
+      }
       Recipe r;
       if (!ParseRecipe(o, t.classGlyphs, r, error)) {
         error = "family '" + pattern + "': " + error;

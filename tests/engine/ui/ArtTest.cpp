@@ -113,6 +113,7 @@ TEST_F(ArtTest, DamagedOrMissingTablesLogOneLineAndDrawShapes) {
       R"({"sprites": {"a": {"kind": "sparkle"}}})",
       R"({"sprites": {"a": {"kind": "icon", "glyph": "no_such_glyph"}}})",
       R"({"families": [{"pattern": "no_number", "kind": "frame"}]})",
+      R"({"families": [{"pattern": "wp_{n}_{n}", "kind": "frame"}]})",
       R"({"families": [{"pattern": "bg_{n}", "kind": "floor", "palettes": [["#12", "#000000", "#000000"]]}]})",
       R"({"other": 1})",
   };
