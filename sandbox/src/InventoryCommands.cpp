@@ -409,6 +409,22 @@ bool ClaimWeaponBroadcast(Account& account, const std::string& message) {
   return false;
 }
 
+namespace {
+
+// --- Option-card slots ---
+
+void AddOptionSlotCommands(CommandTable&) {}
+
+// --- Combine and upgrade ---
+
+void AddCombineCommands(CommandTable&) {}
+
+// --- Piece changer ---
+
+void AddPieceCommands(CommandTable&) {}
+
+}  // namespace
+
 void AddInventoryCommands(CommandTable& table) {
   table["inven.sell.multi.php"] = SellHeroes;
   table["inven.sell.item.multi.php"] = SellItems;
@@ -417,6 +433,9 @@ void AddInventoryCommands(CommandTable& table) {
   table["inven.set.weapon.php"] = EquipWeapon;
   table["inven.unset.weapon.php"] = UnequipWeapon;
   table["inven.view.weapon.php"] = ViewWeapons;
+  AddOptionSlotCommands(table);
+  AddCombineCommands(table);
+  AddPieceCommands(table);
 }
 
 void ReadInventoryTables(const std::filesystem::path& dataDir, State& state) {

@@ -138,6 +138,7 @@ CommandTable BuiltInCommands() {
   AddTeamCommands(t);
   AddGachaCommands(t);
   AddInventoryCommands(t);
+  AddShopCommands(t);
   return t;
 }
 

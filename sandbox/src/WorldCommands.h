@@ -118,6 +118,10 @@ void ReadGachaTables(const std::filesystem::path& dataDir, State& state);
 // is used up; false when there is none.
 bool ClaimDrawBroadcast(Account& account, const std::string& message, std::int64_t type);
 
+// The item shop's product lists and purchases, the coin shop and the mini shops, priced from
+// the sandbox's own rows (ShopCommands.cpp).
+void AddShopCommands(CommandTable& table);
+
 // The inventory's multi-sales, the weapon sale and the weapon equip, unequip and seen marks
 // (InventoryCommands.cpp), and the rows they price by.
 void AddInventoryCommands(CommandTable& table);

@@ -39,6 +39,7 @@
 #include "net/services/HapticHandler.h"
 #include "net/services/ServiceHooks.h"
 #include "net/services/SystemOpener.h"
+#include "shop/ShopSetup.h"
 #include "stage/StageSetup.h"
 #include "stage/info/StageInfoPanel.h"
 #include "stage/story/StoryUI.h"
@@ -196,6 +197,8 @@ void InstallClient() {
   // popup of draws and reward boxes.
   inventory::InstallInventory();
   gacha::InstallGacha();
+  // The item-shop popup and its pages, the coin and mini shops and the VIP information.
+  shop::InstallShop();
   // The main screen with its mode doors.
   stage::InstallMainScreen();
   // The adventure map, the stage lists and their routes.

@@ -1,6 +1,9 @@
 #include "inventory/InventorySetup.h"
 
 #include "inventory/items/ItemsSetup.h"
+#include "inventory/items/PieceSetup.h"
+#include "inventory/optioncards/CombineSetup.h"
+#include "inventory/optioncards/SlotsSetup.h"
 #include "inventory/sell/SellSetup.h"
 #include "inventory/weapons/WeaponsSetup.h"
 
@@ -10,6 +13,9 @@ void InstallInventory() {
   InstallItemPages();
   InstallSell();
   InstallWeapons();
+  InstallOptionCardSlots();
+  InstallCardCombine();
+  InstallPieceChanger();
 }
 
 }  // namespace inventory

@@ -58,4 +58,16 @@ std::string ViewWeaponsText(const std::vector<int>& weaponIds) {
   return CommandText("inven.view.weapon.php").AddRaw("view_weapon_ids", ids);
 }
 
+// --- Option-card slots ---
+
+
+
+// --- Combine and upgrade ---
+
+
+
+// --- Piece changer ---
+
+
+
 }  // namespace net::inventory

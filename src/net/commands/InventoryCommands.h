@@ -35,4 +35,19 @@ std::string UnsetWeaponText(int heroInvenId);
 // "inven.view.weapon.php": the weapons have been seen; the ids joined by "|".
 std::string ViewWeaponsText(const std::vector<int>& weaponIds);
 
+// --- Option-card slots ---
+// (equip, release and the recommendation of the slot popup)
+
+
+
+// --- Combine and upgrade ---
+// (the combine count, the combine and the upgrade of option cards)
+
+
+
+// --- Piece changer ---
+// (the hero-piece changer's list and purchase)
+
+
+
 }  // namespace net::inventory

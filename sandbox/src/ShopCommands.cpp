@@ -1,0 +1,7 @@
+#include "WorldCommands.h"
+
+namespace sandbox {
+
+void AddShopCommands(CommandTable&) {}
+
+}  // namespace sandbox

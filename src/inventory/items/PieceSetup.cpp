@@ -1,0 +1,7 @@
+#include "inventory/items/PieceSetup.h"
+
+namespace inventory {
+
+void InstallPieceChanger() {}
+
+}  // namespace inventory

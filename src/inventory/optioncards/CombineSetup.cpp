@@ -1,0 +1,7 @@
+#include "inventory/optioncards/CombineSetup.h"
+
+namespace inventory {
+
+void InstallCardCombine() {}
+
+}  // namespace inventory

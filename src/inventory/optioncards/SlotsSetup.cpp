@@ -1,0 +1,7 @@
+#include "inventory/optioncards/SlotsSetup.h"
+
+namespace inventory {
+
+void InstallOptionCardSlots() {}
+
+}  // namespace inventory

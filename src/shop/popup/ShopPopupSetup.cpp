@@ -1,0 +1,7 @@
+#include "shop/popup/ShopPopupSetup.h"
+
+namespace shop {
+
+void InstallShopPopup() {}
+
+}  // namespace shop

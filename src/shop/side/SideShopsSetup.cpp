@@ -1,0 +1,7 @@
+#include "shop/side/SideShopsSetup.h"
+
+namespace shop {
+
+void InstallSideShops() {}
+
+}  // namespace shop
