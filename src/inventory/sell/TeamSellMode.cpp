@@ -135,6 +135,12 @@ void TeamSellMode::ShowInven(bool isResetPosition, const std::string& tab) {
   if (!tab.empty()) m_strSellType = tab;
   m_tab = sell::TabOf(m_strSellType);
   m_nMaxSellCount = sell::MaxOf(m_tab);
+  // The cells of the earlier listing go first: the tabs draw different cells, and a weapon
+  // cell's row may name a weapon sold since, which the marks must not read.
+  if (i_objInvenGrid) {
+    i_objInvenGrid->ClearDataList();
+    i_objInvenGrid->PurgeCache();
+  }
   m_invenList.clear();
   m_heroes.clear();
   const SortingFilter& filter = SharedSortFilter::Filter();
@@ -208,8 +214,6 @@ void TeamSellMode::SortRows() {
 
 void TeamSellMode::FillGrid(bool isResetPosition) {
   if (!i_objInvenGrid) return;
-  // The tabs draw different cells: the cells of an earlier listing go.
-  i_objInvenGrid->PurgeCache();
   if (m_tab == sell::Tab::WEAPON) return FillWeaponGrid(isResetPosition);
   std::vector<engine::Value> data;
   data.reserve(m_invenList.size());
