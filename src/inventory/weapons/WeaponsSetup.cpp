@@ -52,6 +52,7 @@ void InstallWeapons() {
       return;
     }
     openDetail(*weapon, {});
+    engine::log::Trace("weapon detail", "route: weapon 3 shown");
   });
 }
 
