@@ -465,7 +465,7 @@ TEST_F(TeamTest, WeaponTabListsWeaponsAndOpensThem) {
     ASSERT_NE(c->Model(), nullptr);
     marked += c->newShown();
     if (c->Model()->weapon->nId == 3) {
-      EXPECT_EQ(c->gradeFrame(), "weapon_grade_3");
+      EXPECT_EQ(c->gradeFrame(), "weapon_edge_04");
     }
   }
   EXPECT_EQ(marked, 1);

@@ -419,32 +419,24 @@ void HeroButtonScript::SetSpecial(ButtonMode mode, const char* sprite, const cha
 
 void HeroButtonScript::SetNameBySortValue(const std::string& key) {
   if (!i_labelDesc || !m_heroInfo) return;
-  const HeroInfo& h = *m_heroInfo;
-  std::string text;
-  if (key == "ATTACK") {
-    text = std::to_string(h.nAttack);
-  } else if (key == "COST") {
-    text = std::to_string(h.nCost);
-  } else if (key == "ID") {
-    text = std::to_string(h.nHeroId);
-  } else if (key == "HP") {
-    text = std::to_string(h.nHP);
-  } else if (key == "DEFENSE") {
-    text = std::to_string(h.nDefense);
-  } else if (key == "GPA") {
+  i_labelDesc->SetText(SortValueText(*m_heroInfo, key));
+}
+
+std::string HeroButtonScript::SortValueText(const HeroInfo& h, const std::string& key) {
+  if (h.nId == 0) return {};
+  if (key == "ATTACK") return std::to_string(h.nAttack);
+  if (key == "COST") return std::to_string(h.nCost);
+  if (key == "ID") return std::to_string(h.nHeroId);
+  if (key == "HP") return std::to_string(h.nHP);
+  if (key == "DEFENSE") return std::to_string(h.nDefense);
+  if (key == "GPA") {
     const float gpa = CUtils::GetGPAByHeroBaseId(h.nBaseHeroId);
-    text = gpa < 1.0f ? std::string("-") : Format("{0:F2}", gpa);
-  } else if (key == "POWER") {
-    text = std::to_string(CUtils::GetHeroPower(h));
-  } else if (key == "FUSION") {
-    text = "+" + std::to_string(h.nFusionCount);
-  } else if (key == "GENDER") {
-    text = Localization::Get(h.nGender != GENDER::MALE ? "GENDER_FEMALE" : "GENDER_MALE");
-  } else {
-    text = Format("{0}.{1}", Localization::Get("BASIC_LV"), CUtils::GetHeroLevelText(h.nHeroId, h.nLevel));
+    return gpa < 1.0f ? std::string("-") : Format("{0:F2}", gpa);
   }
-  if (h.nId == 0) text.clear();
-  i_labelDesc->SetText(text);
+  if (key == "POWER") return std::to_string(CUtils::GetHeroPower(h));
+  if (key == "FUSION") return "+" + std::to_string(h.nFusionCount);
+  if (key == "GENDER") return Localization::Get(h.nGender != GENDER::MALE ? "GENDER_FEMALE" : "GENDER_MALE");
+  return Format("{0}.{1}", Localization::Get("BASIC_LV"), CUtils::GetHeroLevelText(h.nHeroId, h.nLevel));
 }
 
 void HeroButtonScript::SetBuffIcon(int nStatus) {

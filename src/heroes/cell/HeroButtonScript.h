@@ -135,6 +135,10 @@ class HeroButtonScript : public engine::Component, public engine::ui::TouchRecei
   void SetDim(bool bDim);
   void RefreshDim() { SetDim(m_bDim); }
   void SetNameBySortValue(const std::string& sortKey);
+  // The hero's line under a list sorted by the key: the stat, power, "+fusion", gender, the
+  // grade-point average ("-" below 1) or, for any other key, "Lv.level"; empty for a hero
+  // without an inventory id. The sell cells show the same line.
+  static std::string SortValueText(const HeroInfo& hero, const std::string& sortKey);
   void SetBuffIcon(int nStatus);
   // Option-card stars: star i shows while i < rarity; red while i < level - 20 (level 21 up).
   void RefreshOptionRarity(int rarity, int level);

@@ -3,6 +3,8 @@
 #include "core/assets/CSoundManager.h"
 #include "core/assets/CThumbnailManager.h"
 #include "core/ui/LayerWidgets.h"
+#include "gameui/widgets/OptionCardFace.h"
+#include "heroes/cell/HeroButtonScript.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
@@ -19,6 +21,17 @@ using engine::GameObject;
 using engine::ui::Localization;
 
 namespace inventory {
+
+namespace {
+constexpr int kStarSlots = 7;
+constexpr int kOptionStarSlots = 6;
+std::vector<std::string> ShownSprites(const std::vector<engine::ui::Sprite*>& sprites) {
+  std::vector<std::string> out;
+  for (const auto* s : sprites)
+    if (s->enabled() && s->gameObject().activeSelf()) out.push_back(s->spriteName());
+  return out;
+}
+}  // namespace
 
 void HeroSellButtonScript::Bind(engine::ClassBinder<HeroSellButtonScript>& b) {
   b.Method("SetButtonTeamMode", &HeroSellButtonScript::SetButtonTeamMode);
@@ -39,14 +52,39 @@ GameObject* HeroSellButtonScript::MakeCell(GameObject& parent, GameObject* mode)
   area->SetSize(120, 124);
   area->SetTouchable(true);
   c->i_spriteBG = MakeSprite("BG", root, {0, 0, 0}, 120, 124, "team_thumb_bg", Color{0.18f, 0.2f, 0.26f, 1}, 35);
-  c->i_objBody = GameObject::Create("Body", root);
-  c->i_spriteIcon = MakeSprite("Icon", c->i_objBody, {-5, 12, 0}, 90, 90, "", Color::White(), 36);
-  c->i_labelOptionCnt = MakeLabel("Count", c->i_objBody, {30, -22, 0}, 56, 20, 15, 38);
-  c->i_labelMileage = MakeLabel("Mileage", c->i_objBody, {-34, 46, 0}, 50, 20, 15, 38, Color{0.9f, 0.75f, 1, 1});
-  c->i_labelDesc = MakeLabel("Desc", c->i_objBody, {0, -48, 0}, 116, 22, 16, 38);
-  c->i_labelUse = MakeLabel("Use", c->i_objBody, {0, 12, 0}, 116, 26, 17, 39, Color{1, 0.85f, 0.3f, 1});
-  c->i_objLock = &MakeSprite("Lock", c->i_objBody, {44, 46, 0}, 22, 22, "icon_lock", Color::White(), 39)->gameObject();
+  GameObject* body = GameObject::Create("Body", root);
+  c->i_objBody = body;
+  c->i_spriteGuide = MakeSprite("Guide", body, {0, 10, 0}, 104, 104, "team_thumb_none", Color::White(), 36);
+  c->i_spriteIcon = MakeSprite("Icon", body, {-5, 10, 0}, 100, 100, "", Color::White(), 37);
+  c->i_spritePiece = MakeSprite("Piece", body, {0, 10, 0}, 100, 100, "team_thumb_piece", Color::White(), 37);
+  c->i_spritePieceIcon = MakeSprite("PieceIcon", body, {0, 10, 0}, 78, 78, "", Color::White(), 38);
+  GameObject* option = GameObject::Create("Option", body);
+  c->i_objOption = option;
+  c->i_spriteOption = MakeSprite("OptionCover", option, {0, 10, 0}, 100, 100, "", Color::White(), 37);
+  c->i_spriteOptionIcon = MakeSprite("OptionIcon", option, {0, 10, 0}, 78, 78, "", Color::White(), 38);
+  for (int i = 0; i < kOptionStarSlots; ++i)
+    c->i_spriteOptionRarity.push_back(MakeSprite("OptionStar", option, {-38.0f + 15.0f * static_cast<float>(i), -30, 0},
+                                                 14, 14, "team_thumb_star_gold", Color::White(), 40));
+  c->i_labelOptionLv = MakeLabel("OptionLv", option, {0, 47, 0}, 100, 18, 14, 40);
+  c->i_spriteUnitType = MakeSprite("UnitType", body, {-44, 48, 0}, 24, 24, "", Color::White(), 40);
+  c->i_spritePotential = MakeSprite("Potential", body, {44, 48, 0}, 24, 24, "", Color::White(), 40);
+  for (int i = 0; i < kStarSlots; ++i)
+    c->i_spriteRarity.push_back(MakeSprite("Star", body, {-45.0f + 15.0f * static_cast<float>(i), -30, 0}, 14, 14,
+                                           "team_thumb_star_gold", Color::White(), 40));
+  c->i_labelSkinCount = MakeLabel("SkinCount", body, {46, -30, 0}, 26, 16, 12, 40);
+  c->i_labelDesc = MakeLabel("Desc", body, {0, -50, 0}, 116, 22, 16, 40);
+  c->i_labelOptionCnt = MakeLabel("Count", body, {30, -50, 0}, 56, 20, 15, 40);
+  c->i_objLock = &MakeSprite("Lock", body, {-42, -8, 0}, 22, 22, "icon_lock", Color::White(), 41)->gameObject();
+  c->i_objMaster = &MakeSprite("Master", body, {42, -8, 0}, 22, 22, "icon_master", Color::White(), 41)->gameObject();
+  c->i_spriteUse = MakeSprite("CurrentTeam", body, {42, 20, 0}, 26, 26, "team_check", Color{0.3f, 0.85f, 0.3f, 1}, 41);
+  c->i_labelUse = MakeLabel("Use", body, {0, 12, 0}, 116, 26, 17, 42, Color{1, 0.85f, 0.3f, 1});
+  // The mileage frame stays hidden in this grid; its number is kept for the total's rule.
+  c->i_objMileage = GameObject::Create("Mileage", body);
+  c->i_labelMileage = MakeLabel("MileageNumber", c->i_objMileage, {-30, 46, 0}, 50, 20, 15, 42, Color{0.9f, 0.75f, 1, 1});
+  c->i_objMileage->SetActive(false);
   c->i_objLock->SetActive(false);
+  c->i_objMaster->SetActive(false);
+  c->i_spriteUse->gameObject().SetActive(false);
   return root;
 }
 
@@ -66,7 +104,25 @@ void HeroSellButtonScript::Dim(bool on, const std::string& key) {
   m_bDim = on;
   m_stateKey = key;
   i_labelUse->SetText(key.empty() ? "" : Localization::Get(key));
+  // A state text covers the cell's middle: the current-team mark gives way to it.
+  i_spriteUse->gameObject().SetActive(m_isCurrentTeam && key.empty());
   i_spriteIcon->SetColor(on ? Color{0.45f, 0.45f, 0.45f, 1} : Color::White());
+}
+
+void HeroSellButtonScript::SetBlessing(bool blessed) {
+  i_labelMileage->SetColor(blessed ? Color{0.85f, 0.15f, 0.85f, 1} : Color{0.9f, 0.75f, 1, 1});
+}
+
+void HeroSellButtonScript::HideHeroMarks() {
+  i_spriteUnitType->SetEnabled(false);
+  i_spritePotential->SetEnabled(false);
+  for (auto* s : i_spriteRarity) s->SetEnabled(false);
+  i_labelSkinCount->SetText("");
+  m_isCurrentTeam = false;
+  i_spriteUse->gameObject().SetActive(false);
+  i_objLock->SetActive(false);
+  i_objMaster->SetActive(false);
+  SetBlessing(false);
 }
 
 void HeroSellButtonScript::SetButtonTeamMode(const engine::Value& index) {
@@ -81,46 +137,109 @@ void HeroSellButtonScript::SetButtonTeamMode(const engine::Value& index) {
     SetBlank();
     return;
   }
-  i_objBody->SetActive(true);
-  i_objLock->SetActive(false);
-  Dim(false, "");
-  const std::vector<EventInfo>& events = CUserData::Instance().userInfoData.eventList;
+  i_labelMileage->SetEnabled(true);
+  i_objMileage->SetActive(false);
   if (row->kind == 1 && row->hero) {
-    m_CurrentMode = ButtonMode::TEAM;
-    m_heroInfo = row->hero;
-    CThumbnailManager::Instance().SetHeroThumb(i_spriteIcon, m_heroInfo->nDesignId, m_heroInfo->nType);
-    i_labelMileage->SetText(std::to_string(sell::HeroMileage(*m_heroInfo, events)));
-    i_labelDesc->SetText(m_heroInfo->nId == 0 ? ""
-                                              : Localization::Get("BASIC_LV") + "." + std::to_string(m_heroInfo->nLevel));
-    i_labelOptionCnt->SetText("");
-    const MyHeroInfo* mine = CUserData::Instance().userInfoData.heroList.Find(m_heroInfo->nId);
-    i_objLock->SetActive(mine && mine->isLock);
-    RefreshTeamHeroData();
+    SetButtonHeroTeamMode(*row);
   } else if (row->kind == 2 && row->code.size() >= 2 && (row->code[0] == 'P' || row->code[0] == 'J')) {
-    m_isPiece = row->code[0] == 'J';
-    m_CurrentMode = m_isPiece ? ButtonMode::PIECE_TEAM : ButtonMode::ITEM_TEAM;
-    m_strItemId = row->Key();
-    m_nItemId = CUtils::ParseInt(row->code.substr(1));
-    m_nItemCount = row->count;
-    if (m_isPiece) CThumbnailManager::Instance().SetHeroThumb(i_spriteIcon, m_nItemId, 1);
-    else CThumbnailManager::Instance().SetItemThumb(i_spriteIcon, m_nItemId);
-    i_labelOptionCnt->SetText("x" + std::to_string(m_nItemCount));
-    i_labelMileage->SetText("0");
-    i_labelDesc->SetText("");
-    RefreshTeamItemData();
+    SetButtonItemTeamMode(*row, row->code[0] == 'J');
   } else if (row->kind == 3) {
-    m_CurrentMode = ButtonMode::OPTION_TEAM;
-    m_strOptionCardId = row->code;
-    m_nItemCount = sell::CardCountOf(row->code);
-    CThumbnailManager::Instance().SetOptionThumb(i_spriteIcon, sell::CardIdOf(row->code));
-    i_labelOptionCnt->SetText("x" + std::to_string(m_nItemCount));
-    i_labelMileage->SetText(std::to_string(sell::OptionCardTotals({row->code}).mileage));
-    i_labelDesc->SetText("");
-    RefreshTeamOptionCardData();
+    SetButtonOptionCardTeamMode(*row);
   } else {
     // A code of another kind draws nothing new.
-    m_CurrentMode = ButtonMode::NONE;
+    engine::log::Info("sell", "a sell row of code \"" + row->code + "\" has no cell face");
   }
+}
+
+void HeroSellButtonScript::SetButtonHeroTeamMode(const SellRow& row) {
+  const UserInfo& u = CUserData::Instance().userInfoData;
+  const HeroInfo& h = *row.hero;
+  i_objBody->SetActive(true);
+  m_isCurrentTeam = false;
+  Dim(false, "");
+  m_CurrentMode = ButtonMode::TEAM;
+  m_heroInfo = &h;
+  i_labelDesc->SetEnabled(true);
+  i_spritePiece->SetEnabled(false);
+  i_spritePieceIcon->SetEnabled(false);
+  i_objOption->SetActive(false);
+  i_labelOptionCnt->SetEnabled(false);
+  i_spriteIcon->SetEnabled(true);
+  i_labelMileage->SetText(std::to_string(sell::HeroMileage(h, u.eventList)));
+  CThumbnailManager::Instance().SetHeroThumb(i_spriteIcon, h.nDesignId, h.nType);
+  i_spriteIcon->SetMirror(true);
+  i_spriteIcon->transform().SetLocalPosition({-5, 10, 0});
+  i_spriteIcon->SetSize(100, 100);
+  // The marks every hero cell shows, by the same rules.
+  i_spriteUnitType->SetEnabled(true);
+  i_spriteUnitType->SetSpriteName(CUtils::GetUnitIconName(h.nUnitType));
+  i_spritePotential->SetEnabled(true);
+  i_spritePotential->SetSpriteName(CUtils::GetPotential(h.nSubStat1));
+  for (auto* star : i_spriteRarity) star->SetEnabled(true);
+  CUtils::SetStar(h, i_spriteRarity, i_labelSkinCount);
+  i_spriteGuide->SetEnabled(true);
+  i_spriteGuide->SetSpriteName(CUtils::GetPropertyGuideName(h.nProperty));
+  const MyHeroInfo* mine = u.heroList.Find(h.nId);
+  i_objLock->SetActive(mine && mine->isLock);
+  i_objMaster->SetActive(CUtils::GetHeroMaster(h.nHeroId));
+  const std::vector<int> team = CUtils::GetCurrentTeam();
+  m_isCurrentTeam = h.nId != 0 && std::find(team.begin(), team.end(), h.nId) != team.end();
+  i_labelDesc->SetText(heroes::HeroButtonScript::SortValueText(h, sell::StoredSortKey(sell::TabOf(Mode()->sellType()))));
+  SetBlessing(CUtils::IsBlessingTessar(h));
+  RefreshTeamHeroData();
+}
+
+void HeroSellButtonScript::SetButtonItemTeamMode(const SellRow& row, bool isPiece) {
+  i_objBody->SetActive(true);
+  Dim(false, "");
+  m_isPiece = isPiece;
+  m_CurrentMode = isPiece ? ButtonMode::PIECE_TEAM : ButtonMode::ITEM_TEAM;
+  i_labelDesc->SetEnabled(false);
+  i_objOption->SetActive(false);
+  i_labelOptionCnt->SetEnabled(true);
+  i_labelOptionCnt->SetText("x" + std::to_string(row.count));
+  i_labelMileage->SetText("0");
+  m_strItemId = row.Key();
+  m_nItemId = CUtils::ParseInt(row.code.substr(1));
+  m_nItemCount = row.count;
+  HideHeroMarks();
+  i_spriteGuide->SetEnabled(true);
+  i_spriteGuide->SetSpriteName("team_thumb_none");
+  i_spriteIcon->SetEnabled(!isPiece);
+  i_spritePiece->SetEnabled(isPiece);
+  i_spritePieceIcon->SetEnabled(isPiece);
+  if (isPiece) {
+    CThumbnailManager::Instance().SetHeroThumb(i_spritePieceIcon, CUtils::GetHeroRealSpriteName(m_nItemId), 1);
+  } else {
+    CThumbnailManager::Instance().SetItemThumb(i_spriteIcon, m_nItemId);
+    i_spriteIcon->SetMirror(false);
+    i_spriteIcon->transform().SetLocalPosition({0, 10, 0});
+    i_spriteIcon->SetSize(90, 90);
+  }
+  RefreshTeamItemData();
+}
+
+void HeroSellButtonScript::SetButtonOptionCardTeamMode(const SellRow& row) {
+  i_objBody->SetActive(true);
+  Dim(false, "");
+  m_CurrentMode = ButtonMode::OPTION_TEAM;
+  m_strOptionCardId = row.code;
+  m_nItemCount = sell::CardCountOf(row.code);
+  i_spritePiece->SetEnabled(false);
+  i_spritePieceIcon->SetEnabled(false);
+  i_spriteIcon->SetEnabled(false);
+  i_objOption->SetActive(true);
+  i_labelOptionCnt->SetEnabled(true);
+  i_labelOptionCnt->SetText("x" + std::to_string(m_nItemCount));
+  HideHeroMarks();
+  i_spriteGuide->SetEnabled(false);
+  // The card face every card draws: cover, icon, stars (upgrade steps red) and level.
+  OptionCardFace face{i_spriteOption, i_spriteOptionIcon, i_spriteOptionRarity, nullptr, i_labelOptionLv};
+  face.Draw(sell::CardIdOf(row.code));
+  i_labelMileage->SetText(std::to_string(sell::OptionCardTotals({row.code}).mileage));
+  i_labelDesc->SetEnabled(true);
+  i_labelDesc->SetText("");
+  RefreshTeamOptionCardData();
 }
 
 void HeroSellButtonScript::RefreshTeamHeroData() {
@@ -198,5 +317,23 @@ void HeroSellButtonScript::LongTouch() {
     case ButtonMode::NONE: break;
   }
 }
+
+}  // namespace inventory
+
+namespace inventory {
+
+std::vector<std::string> HeroSellButtonScript::heroStars() const { return ShownSprites(i_spriteRarity); }
+std::vector<std::string> HeroSellButtonScript::cardStars() const {
+  return i_objOption->activeSelf() ? ShownSprites(i_spriteOptionRarity) : std::vector<std::string>{};
+}
+std::string HeroSellButtonScript::unitTypeSprite() const {
+  return i_spriteUnitType->enabled() ? i_spriteUnitType->spriteName() : std::string();
+}
+std::string HeroSellButtonScript::potentialSprite() const {
+  return i_spritePotential->enabled() ? i_spritePotential->spriteName() : std::string();
+}
+bool HeroSellButtonScript::lockShown() const { return i_objLock->activeSelf(); }
+bool HeroSellButtonScript::masterShown() const { return i_objMaster->activeSelf(); }
+bool HeroSellButtonScript::currentTeamShown() const { return i_spriteUse->gameObject().activeSelf(); }
 
 }  // namespace inventory

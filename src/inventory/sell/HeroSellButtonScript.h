@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/game/HeroInfo.h"
 #include "engine/objects/Component.h"
@@ -46,15 +47,39 @@ class HeroSellButtonScript : public engine::Component, public engine::ui::TouchR
   const std::string& stateText() const { return m_stateKey; }
   const std::string& selectionKey() const { return m_strItemId; }
   const HeroInfo* hero() const { return m_heroInfo; }
+  // The marks as drawn: shown star sprites of the hero or card row in order, the unit-type
+  // and potential sprites ("" when hidden), the lock, master and current-team marks.
+  std::vector<std::string> heroStars() const;
+  std::vector<std::string> cardStars() const;
+  std::string unitTypeSprite() const;
+  std::string potentialSprite() const;
+  bool lockShown() const;
+  bool masterShown() const;
+  bool currentTeamShown() const;
 
   engine::GameObject* i_objBody = nullptr;
   engine::ui::Sprite* i_spriteBG = nullptr;
   engine::ui::Sprite* i_spriteIcon = nullptr;
+  std::vector<engine::ui::Sprite*> i_spriteRarity;
+  engine::ui::Sprite* i_spritePotential = nullptr;
+  engine::ui::Label* i_labelSkinCount = nullptr;
+  engine::ui::Sprite* i_spriteGuide = nullptr;
+  engine::ui::Sprite* i_spriteUnitType = nullptr;
+  engine::ui::Sprite* i_spriteUse = nullptr;
   engine::ui::Label* i_labelDesc = nullptr;
   engine::ui::Label* i_labelUse = nullptr;
+  engine::ui::Sprite* i_spritePiece = nullptr;
+  engine::ui::Sprite* i_spritePieceIcon = nullptr;
+  engine::GameObject* i_objOption = nullptr;
+  engine::ui::Sprite* i_spriteOption = nullptr;
+  engine::ui::Sprite* i_spriteOptionIcon = nullptr;
+  std::vector<engine::ui::Sprite*> i_spriteOptionRarity;
+  engine::ui::Label* i_labelOptionLv = nullptr;
   engine::ui::Label* i_labelOptionCnt = nullptr;
-  engine::ui::Label* i_labelMileage = nullptr;
   engine::GameObject* i_objLock = nullptr;
+  engine::GameObject* i_objMaster = nullptr;
+  engine::GameObject* i_objMileage = nullptr;
+  engine::ui::Label* i_labelMileage = nullptr;
 
  protected:
   void Update() override;
@@ -62,6 +87,14 @@ class HeroSellButtonScript : public engine::Component, public engine::ui::TouchR
  private:
   TeamSellMode* Mode() const;
   void Dim(bool on, const std::string& key);
+  // The faces of the four kinds: each shows its own widgets and hides the others'.
+  void SetButtonHeroTeamMode(const SellRow& row);
+  void SetButtonItemTeamMode(const SellRow& row, bool isPiece);
+  void SetButtonOptionCardTeamMode(const SellRow& row);
+  // The mileage number's colour: the blessed heroes' purple.
+  void SetBlessing(bool blessed);
+  // Hides every mark a hero face shows (for the item, piece and card faces).
+  void HideHeroMarks();
 
   ButtonMode m_CurrentMode = ButtonMode::NONE;
   const HeroInfo* m_heroInfo = nullptr;
@@ -72,6 +105,7 @@ class HeroSellButtonScript : public engine::Component, public engine::ui::TouchR
   int m_nItemCount = 0;
   engine::Ref<engine::GameObject> m_objTarget;  // the sell mode
   bool m_bDim = false;
+  bool m_isCurrentTeam = false;  // the hero stands in the current normal team
   std::string m_stateKey;  // the state text's key, "" for none
   gameui::PressHold m_touch{kLongTouchSeconds};
 };

@@ -17,12 +17,14 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "inventory/items/InvenSortDetail.h"
 #include "inventory/sell/HeroSellButtonScript.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/InventoryCommands.h"
 #include "teams/team/TeamPanel.h"
+#include "teams/team/TeamWeaponDetail.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -60,7 +62,9 @@ GameObject* TeamSellMode::Make(GameObject& panel) {
         if (auto* s = o->GetComponent<TeamSellMode>()) (s->*fn)();
     };
   };
-  // Over the inventory half of TEAM, under its tabs, and above its dim overlay.
+  // Over the inventory half of TEAM, under its tabs, and above its dim overlay: its own panel
+  // draws it, and takes the touches, over TEAM's inventory grid (a panel of its own too).
+  root->AddComponent<engine::ui::Panel>()->SetDepth(30);
   auto* bg = MakeSprite("BG", root, {0, -262, 0}, 710, 520, "team_sell_bg", Color{0.1f, 0.11f, 0.15f, 0.97f}, 30);
   bg->SetTouchable(true);
   m->i_labelSelectCount = MakeLabel("Title", root, {-150, -30, 0}, 380, 34, 22, 32);
@@ -112,6 +116,9 @@ const SellRow* TeamSellMode::RowAt(int index) const {
 bool TeamSellMode::IsItemChosen(const std::string& key) const {
   return std::any_of(m_dicSellItem.begin(), m_dicSellItem.end(), [&](const auto& e) { return e.first == key; });
 }
+bool TeamSellMode::IsWeaponChosen(int weaponId) const {
+  return std::find(dicSelectedWeapons.begin(), dicSelectedWeapons.end(), weaponId) != dicSelectedWeapons.end();
+}
 bool TeamSellMode::IsCardChosen(const std::string& row) const {
   return std::find(m_listSellOptionCard.begin(), m_listSellOptionCard.end(), row) != m_listSellOptionCard.end();
 }
@@ -128,6 +135,12 @@ void TeamSellMode::ShowInven(bool isResetPosition, const std::string& tab) {
   if (!tab.empty()) m_strSellType = tab;
   m_tab = sell::TabOf(m_strSellType);
   m_nMaxSellCount = sell::MaxOf(m_tab);
+  // The cells of the earlier listing go first: the tabs draw different cells, and a weapon
+  // cell's row may name a weapon sold since, which the marks must not read.
+  if (i_objInvenGrid) {
+    i_objInvenGrid->ClearDataList();
+    i_objInvenGrid->PurgeCache();
+  }
   m_invenList.clear();
   m_heroes.clear();
   const SortingFilter& filter = SharedSortFilter::Filter();
@@ -201,6 +214,7 @@ void TeamSellMode::SortRows() {
 
 void TeamSellMode::FillGrid(bool isResetPosition) {
   if (!i_objInvenGrid) return;
+  if (m_tab == sell::Tab::WEAPON) return FillWeaponGrid(isResetPosition);
   std::vector<engine::Value> data;
   data.reserve(m_invenList.size());
   for (std::size_t k = 0; k < m_invenList.size(); ++k) data.emplace_back(static_cast<int>(k));
@@ -208,6 +222,65 @@ void TeamSellMode::FillGrid(bool isResetPosition) {
   i_objInvenGrid->SetDataList(
       [self](GameObject& parent) { return HeroSellButtonScript::MakeCell(parent, self.Get()); }, data,
       "SetButtonTeamMode", isResetPosition);
+}
+
+void TeamSellMode::FillWeaponGrid(bool isResetPosition) {
+  invenWeaponList = std::make_shared<InvenWeaponRows>();
+  engine::Ref<GameObject> self(&gameObject());
+  auto mode = [self]() -> TeamSellMode* {
+    GameObject* o = self.Get();
+    return o ? o->GetComponent<TeamSellMode>() : nullptr;
+  };
+  std::vector<engine::Value> data;
+  for (const SellRow& r : m_invenList) {
+    UniqueWeapon* w = Account().weaponList.Find(r.weaponId);
+    if (!w) continue;
+    InvenWeaponItemModel row;
+    row.weapon = w;
+    const int id = r.weaponId;
+    row.onClick = [mode, id](const InvenWeaponItemModel&) {
+      if (TeamSellMode* m = mode()) m->SelectWeapon(id);
+    };
+    row.onLongClick = [mode, id](const InvenWeaponItemModel&) {
+      if (TeamSellMode* m = mode()) m->ShowWeaponDetail(id);
+    };
+    row.isChosen = [mode](const UniqueWeapon& weapon) {
+      const TeamSellMode* m = mode();
+      return m && m->IsWeaponChosen(weapon.nId);
+    };
+    data.emplace_back(static_cast<int>(invenWeaponList->size()));
+    invenWeaponList->push_back(std::move(row));
+  }
+  std::shared_ptr<const InvenWeaponRows> rows = invenWeaponList;
+  i_objInvenGrid->SetDataList([rows](GameObject& parent) { return tavrik::TeamWeaponButton::MakeSellCell(parent, rows); },
+                              data, "SetSellInfo", isResetPosition);
+}
+
+void TeamSellMode::RefreshWeaponMarks() {
+  if (!i_objInvenGrid) return;
+  for (const auto& [index, cell] : i_objInvenGrid->activeCells()) {
+    GameObject* o = cell.Get();
+    auto* button = o ? o->GetComponent<tavrik::TeamWeaponButton>() : nullptr;
+    if (button && button->Model()) button->RefreshSell(IsWeaponChosen(button->Model()->weapon->nId));
+  }
+}
+
+void TeamSellMode::ShowWeaponDetail(int weaponId) {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  const UniqueWeapon* weapon = Account().weaponList.Find(weaponId);
+  const auto& open = teams::TeamWeaponDetail::Open();
+  if (!weapon || !open) {
+    engine::log::Info(kArea, "no weapon detail for weapon " + std::to_string(weaponId));
+    return;
+  }
+  engine::Ref<GameObject> self(&gameObject());
+  open(*weapon, [self] {
+    GameObject* o = self.Get();
+    auto* m = o ? o->GetComponent<TeamSellMode>() : nullptr;
+    if (!m || !o->activeInHierarchy() || m->m_tab != sell::Tab::WEAPON) return;
+    std::erase_if(m->dicSelectedWeapons, [](int id) { return !Account().weaponList.Find(id); });
+    m->ShowInven(false, "");
+  });
 }
 
 void TeamSellMode::Refresh() {
@@ -242,7 +315,7 @@ void TeamSellMode::Refresh() {
       break;
     }
     case sell::Tab::WEAPON:
-      grid.BroadcastMessage("RefreshTeamWeaponData");
+      RefreshWeaponMarks();
       i_labelTotalPowder->SetText("");
       i_labelSelectCount->SetText(Format(Localization::Get("SELL_MULTI_WEAPON_TITLE"), chosenCount(), m_nMaxSellCount));
       objBatchSelect->SetEnabled(!IsMaxWeaponSelectNum());

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "inventory/sell/SellLists.h"
+#include "teams/team/TeamWeaponButton.h"
 
 class UIReuseableGrid;
 namespace engine::ui {
@@ -62,6 +63,9 @@ class TeamSellMode : public engine::Component {
   bool IsHeroChosen(int inventoryId) const { return m_dicSellHero.count(inventoryId) > 0; }
   bool IsItemChosen(const std::string& key) const;
   bool IsCardChosen(const std::string& row) const;
+  bool IsWeaponChosen(int weaponId) const;
+  // The weapon tab's rows as its cells read them, in the listed order.
+  const InvenWeaponRows& weaponRows() const { return *invenWeaponList; }
   int chosenCount() const;
   int totalPowder() const { return m_nTotalPowder; }
   int selectedCardCount() const { return m_nSelectedCardCount; }
@@ -85,6 +89,12 @@ class TeamSellMode : public engine::Component {
  private:
   void Refresh();
   void FillGrid(bool isResetPosition);
+  void FillWeaponGrid(bool isResetPosition);
+  // Tells every shown weapon cell whether its weapon is chosen.
+  void RefreshWeaponMarks();
+  // A long touch of a weapon cell: the weapon's detail popup, after which the list is drawn
+  // again (a weapon sold there leaves the list and the choice).
+  void ShowWeaponDetail(int weaponId);
   void SortRows();
   void ToastFull(const char* key) const;
   engine::GameObject* TeamPanelObject() const;
@@ -98,6 +108,7 @@ class TeamSellMode : public engine::Component {
   std::vector<std::pair<std::string, int>> m_dicSellItem;  // selection key -> count, in choice order
   std::vector<std::string> m_listSellOptionCard;
   std::vector<int> dicSelectedWeapons;
+  std::shared_ptr<InvenWeaponRows> invenWeaponList = std::make_shared<InvenWeaponRows>();
   int m_nSelectedCardCount = 0;
   int m_nTotalPowder = 0;
 };

@@ -42,6 +42,18 @@ void InstallWeapons() {
     }
     tavrik::WeaponEquipUI::Create().Show(heroes.begin()->first);
   });
+  // The detail popup of the inventory's weapon 3 (the inventory sample account's unique
+  // weapon), as a TEAM weapon row opens it; an account without it has nothing to show, which
+  // is logged.
+  LobbyRoutes::Register("weapon-detail:3", [openDetail](engine::GameObject&) {
+    const UniqueWeapon* weapon = CUserData::Instance().userInfoData.weaponList.Find(3);
+    if (!weapon) {
+      engine::log::Info("weapon detail", "route: the account owns no weapon 3");
+      return;
+    }
+    openDetail(*weapon, {});
+    engine::log::Trace("weapon detail", "route: weapon 3 shown");
+  });
 }
 
 }  // namespace inventory
