@@ -104,3 +104,25 @@ TEST_F(CoinShopWorldTest, AConfirmedPackIsBoughtAndReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// The back key closes the coin shop and the VIP page a moment after it is pressed.
+TEST_F(CoinShopTest, TheBackKeyClosesTheCoinShopAndTheVipPage) {
+  Lobby();
+  ASSERT_TRUE(Tap("Coins"));
+  ASSERT_TRUE(CoinShopUI::IsVisible());
+  client_.driver().BackKey();
+  Frames(20);
+  EXPECT_FALSE(CoinShopUI::IsVisible());
+  ASSERT_TRUE(Tap("VIP"));
+  ASSERT_TRUE(shop::VIPInfoHost::IsVisible());
+  client_.driver().BackKey();
+  Frames(20);
+  EXPECT_FALSE(shop::VIPInfoHost::IsVisible());
+  // The header takes taps again.
+  ASSERT_TRUE(Tap("Coins"));
+  EXPECT_TRUE(CoinShopUI::IsVisible());
+}
+
+}  // namespace
