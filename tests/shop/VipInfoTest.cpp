@@ -10,6 +10,8 @@
 
 #include "SideShopFixture.h"
 #include "data/rules/CVIPManager.h"
+#include "engine/ui/Sprite.h"
+#include "gameui/widgets/VIPInfo.h"
 
 namespace {
 
@@ -122,6 +124,35 @@ TEST_F(VipInfoTest, PurchaseClosesAndAsksForTheGemPage) {
     ASSERT_TRUE(Tap(button)) << button;
     EXPECT_FALSE(VIPInfoHost::IsVisible()) << button;
     EXPECT_EQ(standIn.calls.size(), std::string(button) == "Close" ? 0u : 1u) << button;
+  }
+}
+
+// A VIP bonus badge whose own widget is a sprite (its label, when it has one, a child): the
+// whole badge turns transparent while the bonus is not granted, keeping its place, and shows
+// with the bonus text once it is.
+TEST_F(VipInfoTest, TheWholeBonusBadgeHidesWhileItsBonusIsNotGranted) {
+  for (bool withLabel : {false, true}) {
+    VIPInfoData& v = CUserData::Instance().userInfoData.vipInfo;
+    v.nFreeBlackMarketRefresh = 0;
+    engine::GameObject* badge = engine::GameObject::Create("Badge");
+    auto* sprite = badge->AddComponent<engine::ui::Sprite>();
+    engine::ui::Label* label = nullptr;
+    if (withLabel) label = engine::GameObject::Create("Label", badge)->AddComponent<engine::ui::Label>();
+    auto* info = badge->AddComponent<VIPInfo>();
+    info->i_VIPBonusType = VIPBonusType::BLACKMARKET_REFRESH;
+    info->i_label = label;
+    info->Refresh();
+    EXPECT_EQ(sprite->alpha(), 0.0f) << withLabel;
+    EXPECT_FALSE(info->shown()) << withLabel;
+    v.nFreeBlackMarketRefresh = 2;
+    info->Refresh();
+    EXPECT_EQ(sprite->alpha(), 1.0f) << withLabel;
+    EXPECT_TRUE(info->shown()) << withLabel;
+    if (label) {
+      EXPECT_EQ(label->text(), CVIPManager::Instance().GetBonusByString(VIPBonusType::BLACKMARKET_REFRESH));
+    }
+    v.nFreeBlackMarketRefresh = 0;
+    engine::GameObject::Destroy(badge);
   }
 }
 
