@@ -139,22 +139,6 @@ json SetPoints(CommandContext& c) {
   return {{"result", 1}, {"user_data", {{"FRIENDSHIP_POINT", d["FRIENDSHIP_POINT"]}}}};
 }
 
-// The goods of a running event shop: the event id must name an EVENT_SHOP event of the account.
-json EventShopList(CommandContext& c) {
-  const std::string& id = c.Require("event_id");
-  bool known = false;
-  if (const auto it = c.account.userData.find("eventList"); it != c.account.userData.end() && it->is_array())
-    for (const json& e : *it)
-      if (e.is_object() && e.value("OPTION_KEY", "") == "EVENT_SHOP" && e.value("OPTION_VALUE2", "") == id)
-        known = true;
-  if (!known) Refuse("SERVERERROR_EVENTSHOP_UNOPENED", "no event shop " + id);
-  const json& d = c.account.userData;
-  const auto limits = d.find("EVENT_SHOP_LIMIT");
-  return {{"result", 1},
-          {"event_shop_limit", limits != d.end() && limits->is_array() ? *limits : json::array()},
-          {"event_shop_list", json::array()}};
-}
-
 // --- Quests and the tutorial ---
 
 // A quest's progress: an optional minus and at most 9 digits (-1 new, -2 pending).
@@ -324,7 +308,6 @@ void AddLobbyCommands(CommandTable& table) {
   table["profile.get.time.php"] = ServerTime;
   table["profile.main.php"] = MainInfo;
   table["profile.set.points.php"] = SetPoints;
-  table["eventshop.get.list.php"] = EventShopList;
   table["profile.update.quest.php"] = UpdateQuest;
   table["profile.success.tutorial.php"] = SuccessTutorial;
 }

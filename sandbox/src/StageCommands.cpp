@@ -5,8 +5,8 @@
 // fails the checks changes nothing and answers result 2 with its reason.
 // Around it: the helper list and the stage start (stamina charged by the quick pass's rule:
 // the stage table's, under the account's stamina events; the client's figure is not read),
-// the failure, the paid retry and the stamina purchase (priced from the sandbox's own price
-// table, paid in gems), the video reward of a retry, the quest progress post and the tower's
+// the failure, the paid retry (priced from the sandbox's own price table, paid in gems), the
+// video reward of a retry, the quest progress post and the tower's
 // clear (the tower level and a run's points checked).
 // The stage road: the quick pass "stage.auto.php" (a three-star stage only; tickets and
 // stamina from the sandbox's own stage table and the account's stamina events, rewards
@@ -354,17 +354,6 @@ json StageRetry(CommandContext& c) {
   return {{"result", 1}, {"user_data", changes}};
 }
 
-json BuyItem(CommandContext& c) {
-  if (c.Require("buy_item") != "itemShopStamina") Refuse("SHOP_UNKNOWN_ITEM");
-  json changes = json::object();
-  if (!PayGems(c, GemPrice(c.state, "STAMINA"), changes)) Refuse("SERVERERROR_GEM");
-  const std::int64_t stamina = Number(c.account.userData, "CURRENT_STAMINA") +
-                               Number(c.account.userData, "MAX_STAMINA");
-  c.account.userData["CURRENT_STAMINA"] = stamina;
-  changes["CURRENT_STAMINA"] = stamina;
-  return {{"result", 1}, {"user_data", changes}};
-}
-
 json PromotionReward(CommandContext& c) {
   // Only the video retry (type 8) is a promotion the sandbox knows.
   if (c.Require("promotion_type") != "8") Refuse("PROMOTION_UNKNOWN");
@@ -596,7 +585,6 @@ void AddStageCommands(CommandTable& table) {
   table["stage.start.php"] = StageStart;
   table["stage.fail.php"] = StageFail;
   table["stage.retry.php"] = StageRetry;
-  table["itemshop.buy.item.php"] = BuyItem;
   table["promotion.set.reward.php"] = PromotionReward;
   table["infinitymode.clear.php"] = InfinityClear;
 }

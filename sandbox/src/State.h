@@ -132,6 +132,8 @@ struct State {
   // ("GACHA_P10" -> "itemShopPremiumGacha_10", tables/itemPriceData.tsv) and each gacha's
   // heroes (tables/gachaHeroData.tsv after the tint's three cells; "id_1" a chance-up hero).
   std::map<std::string, std::string> priceServerCodes;
+  // The bonus column of the price rows (a coin pack's bonus coins; ReadShopTables).
+  std::map<std::string, std::int64_t> priceBonuses;
   struct GachaHero {
     int hero = 0;
     bool chanceUp = false;

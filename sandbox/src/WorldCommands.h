@@ -121,6 +121,8 @@ bool ClaimDrawBroadcast(Account& account, const std::string& message, std::int64
 // The item shop's product lists and purchases, the coin shop and the mini shops, priced from
 // the sandbox's own rows (ShopCommands.cpp).
 void AddShopCommands(CommandTable& table);
+// The price rows' bonus column the coin packs pay (ShopCommands.cpp).
+void ReadShopTables(const std::filesystem::path& dataDir, State& state);
 
 // The inventory's multi-sales, the weapon sale and the weapon equip, unequip and seen marks
 // (InventoryCommands.cpp), and the rows they price by.

@@ -50,6 +50,8 @@ routes=(OPTION TEAM STAGE_INFO DUNGEON SPECIAL_STAGE TRAINING mission cells lead
 summon_routes=(GACHA gacha:2 gacha-draw:2:10)
 # The weapon detail on the inventory sample account, which owns the weapon.
 weapon_routes=(weapon-detail:3)
+# The side shops on the shop sample account.
+shop_routes=(coinshop vip minishop:gems minishop:inventory)
 battles=(infinity pvp replay arena arena:event sanc fmatch skyarena raid maze guildwar awar)
 
 screens=(
@@ -64,6 +66,7 @@ screens=(
 for r in "${routes[@]}"; do screens+=("open $r|--account 1101 --seconds 30 --open $r"); done
 for r in "${summon_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 --open $r"); done
 for r in "${weapon_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 --open $r"); done
+for r in "${shop_routes[@]}"; do screens+=("open $r|--account 1501 --seconds 30 --open $r"); done
 for b in "${battles[@]}"; do screens+=("battle $b|--account 1101 --seconds 60 --battle $b"); done
 
 # One screen: its own data folder, its report, its picture and its log.

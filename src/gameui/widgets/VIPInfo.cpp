@@ -7,19 +7,27 @@ engine::ui::Label* VIPInfo::LabelOf() {
   return i_label;
 }
 
+// The widget whose alpha shows or hides the whole badge: the object's own (a sprite badge with
+// a child label, or the label itself), else the label.
+engine::ui::Widget* VIPInfo::WidgetOf() {
+  if (auto* own = gameObject().GetComponent<engine::ui::Widget>()) return own;
+  return LabelOf();
+}
+
 void VIPInfo::Refresh() {
   engine::ui::Label* label = LabelOf();
-  if (!label) return;
+  engine::ui::Widget* widget = WidgetOf();
+  if (!widget) return;
   if (i_VIPBonusType == VIPBonusType::HERO_GIFT) {
-    label->SetAlpha(label->text().empty() ? 0.0f : 1.0f);
+    widget->SetAlpha(label && !label->text().empty() ? 1.0f : 0.0f);
     return;
   }
   CVIPManager& vip = CVIPManager::Instance();
   if (vip.IsFree(i_VIPBonusType)) {
-    label->SetText(vip.GetBonusByString(i_VIPBonusType));
-    label->SetAlpha(1.0f);
+    if (label) label->SetText(vip.GetBonusByString(i_VIPBonusType));
+    widget->SetAlpha(1.0f);
   } else {
-    label->SetAlpha(0.0f);
+    widget->SetAlpha(0.0f);
   }
 }
 
@@ -28,4 +36,8 @@ void VIPInfo::SetVIPLabel(const std::string& text) {
   Refresh();
 }
 
-bool VIPInfo::shown() const { return i_label && i_label->alpha() > 0.0f; }
+bool VIPInfo::shown() const {
+  const auto* own = gameObject().GetComponent<engine::ui::Widget>();
+  const engine::ui::Widget* widget = own ? own : i_label;
+  return widget && widget->alpha() > 0.0f;
+}

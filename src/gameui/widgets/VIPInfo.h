@@ -1,5 +1,6 @@
-// A VIP bonus label: bound to one bonus type, it shows itself with the bonus text while the
-// player's VIP grants that bonus and hides (alpha 0) otherwise, each time it is shown and
+// A VIP bonus label: bound to one bonus type, it shows itself (its object's widget, with the
+// bonus text in its label when it has one) while the player's VIP grants that bonus and hides
+// (alpha 0, keeping its place) otherwise, each time it is shown and
 // whenever its owner asks again. The training menu's booster strip and the result screens
 // carry one.
 #pragma once
@@ -16,7 +17,7 @@ class VIPInfo : public engine::Component {
   static void Bind(engine::ClassBinder<VIPInfo>& b) { b.Method("Refresh", &VIPInfo::Refresh); }
 
   VIPBonusType i_VIPBonusType = VIPBonusType::TRAINING_BOOSTER_LOBBY;
-  engine::ui::Label* i_label = nullptr;  // the object's own label when not set
+  engine::ui::Label* i_label = nullptr;  // the object's own label when not set; may be absent
 
   void Refresh();
   // The text of a gift bonus, which the owner sets; such a label shows only while it has one.
@@ -28,4 +29,5 @@ class VIPInfo : public engine::Component {
 
  private:
   engine::ui::Label* LabelOf();
+  engine::ui::Widget* WidgetOf();
 };

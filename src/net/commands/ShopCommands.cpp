@@ -10,6 +10,9 @@ namespace net::shop {
 
 // --- Coin and mini shops, VIP ---
 
+std::string ItemShopBuyText(const std::string& serverCode) {
+  return CommandText("itemshop.buy.item.php").Add("buy_item", serverCode);
+}
 
 
 }  // namespace net::shop

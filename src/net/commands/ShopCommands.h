@@ -12,6 +12,10 @@ namespace net::shop {
 
 // --- Coin and mini shops, VIP ---
 
+// A purchase of one price row by its server code ("itemShopCoin_1", "itemShopInventory",
+// "itemShopStamina"): the coin packs, the mini shops' slots and stamina. The answer carries
+// only "user_data", which the request layer applies.
+std::string ItemShopBuyText(const std::string& serverCode);
 
 
 }  // namespace net::shop

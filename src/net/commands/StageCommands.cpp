@@ -5,6 +5,7 @@
 #include "data/rules/CUtils.h"
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
+#include "net/commands/ShopCommands.h"
 
 namespace net::stage {
 
@@ -268,7 +269,7 @@ std::string PromotionRewardText(int promotionType) {
   return CommandText("promotion.set.reward.php").Add("promotion_type", promotionType);
 }
 
-std::string ItemShopBuyText(const std::string& item) { return CommandText("itemshop.buy.item.php").Add("buy_item", item); }
+std::string ItemShopBuyText(const std::string& item) { return net::shop::ItemShopBuyText(item); }
 
 std::string InfinityClearText(const InfinityClearRequest& r) {
   return CommandText("infinitymode.clear.php")
