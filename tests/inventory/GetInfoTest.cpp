@@ -344,4 +344,28 @@ TEST_F(GetInfoTest, ARowIsTappedThroughTheScreen) {
   EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::SHOP);
 }
 
+class GetInfoServerTest : public GetInfoTest {
+ protected:
+  GetInfoServerTest() : GetInfoTest(true) {}
+};
+
+// An event-shop row asks for the running event's shop; a refused list toasts and the popup
+// stays.
+TEST_F(GetInfoServerTest, AnEventShopRowAsksForItsShop) {
+  Drops(5, {"EVENT_SHOP"});
+  Localization::LoadCsv("en", "GETINFO_EVENT_SHOP,Event shop\nSERVERERROR_EVENTSHOP_UNOPENED,The event shop is closed.\n");
+  world_->server().ScriptReply("eventshop.get.list.php", {.body = R"({"result":2,"reason":"X"})", .times = 1});
+  ItemDetailUI& p = ShowItem(5);
+  CUserData::Instance().userInfoData.eventList = {Event(GameEventType::EVENT_SHOP, "1001")};
+  ASSERT_TRUE(client_.Tap("Event shop"));
+  EXPECT_TRUE(Until([] { return ToastUI::IsVisible(); }));
+  EXPECT_EQ(ToastText(), "The event shop is closed.");
+  EXPECT_TRUE(ItemDetailUI::IsVisible());
+  bool asked = false;
+  for (const auto& a : world_->server().WorldArrivals())
+    if (a.path == "eventshop.get.list.php") asked = a.query.rfind("event_id=1001", 0) == 0;
+  EXPECT_TRUE(asked);
+  (void)p;
+}
+
 }  // namespace

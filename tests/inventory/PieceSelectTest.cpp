@@ -167,6 +167,13 @@ TEST_F(PieceSelectTest, TheFilterAndTheBackKey) {
   p.OnChangedSortFilter(SortingFilter{});
   EXPECT_EQ(Shown(p).size(), 2u);
 
+  // The filter button opens the filter-only sort page.
+  ASSERT_TRUE(client_.Tap("Filter"));
+  Frames(5);
+  EXPECT_TRUE(PopupUI::IsVisible());
+  PopupUI::Instance().Hide();
+  Frames(5);
+
   p.ShowPieceDetail(531);
   ASSERT_TRUE(p.isDetailShown());
   client_.driver().BackKey();
@@ -175,6 +182,13 @@ TEST_F(PieceSelectTest, TheFilterAndTheBackKey) {
   EXPECT_TRUE(PieceSelectUI::IsVisible());
   client_.driver().BackKey();
   Frames(12);
+  EXPECT_FALSE(PieceSelectUI::IsVisible());
+
+  // Opened again, its close button closes it.
+  LobbyHooks::Current().neighbours.HeroCellScreens().PieceSelectShow(&Panel()->gameObject());
+  ASSERT_TRUE(Until([&] { return Arrivals("itemshop.get.piece.php").size() == 2; }));
+  Frames(3);
+  ASSERT_TRUE(client_.Tap("Close"));
   EXPECT_FALSE(PieceSelectUI::IsVisible());
 }
 
