@@ -163,6 +163,9 @@ TEST_F(GetInfoTest, StageReferencesOpenWhatTheProgressReaches) {
 
   CUserData::Instance().userInfoData.eventList = {Event(GameEventType::GUERRILLA_STAGE, "5101")};
   EXPECT_EQ(Tap("5101", reached), (Calls{"close three", "go " + M(LobbyMenu::SPECIAL_STAGE)}));
+  // Content group 3 enters a special dungeon that no event runs.
+  CUserData::Instance().userInfoData.groupList = {3};
+  EXPECT_EQ(Tap("5001", reached), (Calls{"close three", "go " + M(LobbyMenu::SPECIAL_STAGE)}));
 }
 
 // Each word of the item table: what closes (all, all but the combine popup, only this popup)

@@ -152,6 +152,50 @@ TEST_F(PieceSelectTest, ARefusalShowsItsReason) {
   EXPECT_EQ(Shown(p), (Offers{{429, 10}}));
 }
 
+// The ticket count, and the time left of the first running piece-coupon package (by name or
+// number); other packages, or none running, leave the label empty.
+TEST_F(PieceSelectTest, TicketsAndTimeLeft) {
+  Localization::LoadCsv("en", "PIECE_SELECT_REMAIN_TIME,{0} left\n");
+  Tickets(3);
+  auto pack = [](const char* kind, int endDate) {
+    EventInfo e;
+    e.nEventType = GameEventType::PURCHASE_PACK;
+    e.nSDate = 2020010100;
+    e.nEDate = endDate;
+    e.nDays = 7;
+    e.strValue1 = kind;
+    return e;
+  };
+  const struct {
+    std::vector<EventInfo> events;
+    bool shown;
+  } cases[] = {
+      {{}, false},
+      {{pack("MONTHLY", 2099010100)}, false},
+      {{pack("PIECE_COUPON", 2021010100)}, false},
+      {{pack("NOT_A_KIND", 2099010100), pack("PIECE_COUPON", 2099010100)}, true},
+      {{pack("64", 2099010100)}, true},
+  };
+  PieceSelectUI* p = nullptr;
+  for (const auto& c : cases) {
+    CUserData::Instance().userInfoData.eventList = c.events;
+    if (p) {
+      p->Hide();
+      LobbyHooks::Current().neighbours.HeroCellScreens().PieceSelectShow(&Panel()->gameObject());
+      Frames(2);
+    } else {
+      p = &ShowOffer(R"({"result":1,"piece_list":[429]})");
+    }
+    EXPECT_EQ(p->i_labelItemCount->text(), "x3");
+    const std::string left = p->i_labelRemainTime->text();
+    EXPECT_EQ(!left.empty(), c.shown) << left;
+    if (c.shown) {
+      EXPECT_EQ(left.substr(left.size() - 5), " left") << left;
+      EXPECT_NE(left[0], ' ') << left;
+    }
+  }
+}
+
 // A filter that hides every hero empties the grid but not the marker; the back key closes the
 // buy panel first, then the changer.
 TEST_F(PieceSelectTest, TheFilterAndTheBackKey) {

@@ -234,6 +234,8 @@ GetInfoScreens& GetInfoScreens::Current() {
 }
 
 bool CheckSpecialDungeon(int chapterId, const std::vector<EventInfo>& events, GetInfoActions& actions) {
+  // Content group 3 plays every special dungeon, running or not.
+  if (CUserData::Instance().CheckGroup(3)) return true;
   for (const EventInfo& e : events) {
     const bool kind = e.nEventType == GameEventType::DAILY_STAGE || e.nEventType == GameEventType::GUERRILLA_STAGE ||
                       e.nEventType == GameEventType::SPECIAL_STAGE;
