@@ -121,10 +121,9 @@ void PieceSelectUI::Awake() {
   layerui::MakeSprite("PopupBG", panel, {0, 0, 0}, 520, 420, "popup_bg", Color::FromBytes(0x30, 0x34, 0x44), 1)
       ->SetTouchable(true);
   i_labelPopupTitle = layerui::MakeLabel("PopupTitle", panel, {0, 160, 0}, 460, 40, 26, 4);
-  layerui::MakeSprite("PopupPieceBack", panel, {0, 50, 0}, 140, 140, "item_slot_bg", Color::FromBytes(0x1c, 0x20, 0x2a),
-                      2);
+  // The piece frame under the hero's face.
+  layerui::MakeSprite("PopupPieceFrame", panel, {0, 50, 0}, 134, 134, "piece_frame", Color::White(), 2);
   i_spritePopupPieceIcon = layerui::MakeSprite("PopupPieceIcon", panel, {0, 50, 0}, 116, 116, "", Color::White(), 3);
-  layerui::MakeSprite("PopupPieceFrame", panel, {0, 50, 0}, 134, 134, "piece_frame", Color::White(), 4);
   layerui::MakeLabel("PopupPieceCount", panel, {40, 0, 0}, 80, 30, 22, 5)
       ->SetText(Format("x{0}", kPiecesPerTicket));
   layerui::MakeSprite("PopupTicketIcon", panel, {-60, -60, 0}, 36, 36, "item_thumbnail_49", Color::White(), 3);
@@ -196,15 +195,17 @@ void PieceSelectUI::SetPieceInfo(const std::string& answer) {
     return;
   }
   m_listItems.clear();
+  std::string skipped;
   for (int id : a->pieceList) {
     const HeroBaseInfo* design = Design(id);
     if (!design || !design->isCollection) {
-      log::Info(kArea, Format("hero {0} is offered but is no collectable hero: no cell", id));
+      skipped += (skipped.empty() ? "" : " ") + std::to_string(id);
       continue;
     }
     const bool bought = std::find(a->userPiece.begin(), a->userPiece.end(), id) != a->userPiece.end();
     m_listItems.push_back({id, bought ? 0 : kPiecesPerTicket});
   }
+  if (!skipped.empty()) log::Info(kArea, "offered but no collectable hero, so no cell: " + skipped);
   ShowSorted();
 }
 
