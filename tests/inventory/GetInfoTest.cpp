@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/assets/ZLSettings.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
@@ -269,6 +270,8 @@ TEST_F(GetInfoTest, TheEventLinkText) {
   }
   // Without a community word every other text is a placement.
   EXPECT_EQ(heroes::ReadEventLink("community:1", "").kind, K::OFFER_WALL);
+  // The word is a setting of the client's settings asset.
+  EXPECT_EQ(ZLSettings::FromJson(R"({"communityLinkWord":"cafe:"})").communityLinkWord, "cafe:");
 }
 
 // The rows: an item's drop list in table order (two entries, two rows), labels by the item
