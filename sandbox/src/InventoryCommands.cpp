@@ -420,8 +420,53 @@ void AddOptionSlotCommands(CommandTable&) {}
 void AddCombineCommands(CommandTable&) {}
 
 // --- Piece changer ---
+// The changer offers every base hero of the hero table (a hero whose base hero is itself), in
+// id order; a purchase spends one piece-select ticket (P49), whatever "item_code" the client
+// sends, for ten pieces of an offered hero not bought before. The bought heroes are kept in
+// the account's "pieceBought".
 
-void AddPieceCommands(CommandTable&) {}
+constexpr const char* kPieceTicket = "P49";
+constexpr const char* kPieceBought = "pieceBought";
+constexpr int kPiecesPerTicket = 10;
+
+json PieceOffer(const State& s) {
+  json list = json::array();
+  for (const auto& [id, hero] : s.trainingHeroes)
+    if (hero.baseHero == id) list.push_back(id);
+  return list;
+}
+
+json& PieceBought(Account& a) {
+  json& bought = a.userData[kPieceBought];
+  if (!bought.is_array()) bought = json::array();
+  return bought;
+}
+
+json PieceList(CommandContext& c) {
+  return {{"result", 1}, {"piece_list", PieceOffer(c.state)}, {"user_piece", PieceBought(c.account)}};
+}
+
+json PieceBuy(CommandContext& c) {
+  const auto hero = WholeOrNone(c.Require("base_no"));
+  if (!hero) throw CommandError{"SERVERERROR_PARAMS", "base_no is no hero id"};
+  const json offer = PieceOffer(c.state);
+  if (std::find(offer.begin(), offer.end(), json(*hero)) == offer.end())
+    Refuse("PIECE_SELECT_NOT_OFFERED", "hero " + std::to_string(*hero) + " is not offered");
+  json& bought = PieceBought(c.account);
+  if (std::find(bought.begin(), bought.end(), json(*hero)) != bought.end())
+    Refuse("PIECE_SELECT_ALREADY_BOUGHT", "hero " + std::to_string(*hero) + " was bought before");
+  json changed = json::object();
+  if (!TakeItem(c.account, kPieceTicket, 1, changed))
+    Refuse("PIECE_DETAIL_COUNT_ERROR", "no piece-select ticket");
+  GiveReward(c.account, "J" + std::to_string(*hero), kPiecesPerTicket, changed);
+  bought.push_back(*hero);
+  return {{"result", 1}, {"user_data", changed}, {"user_piece", bought}};
+}
+
+void AddPieceCommands(CommandTable& table) {
+  table["itemshop.get.piece.php"] = PieceList;
+  table["itemshop.buy.piece.php"] = PieceBuy;
+}
 
 }  // namespace
 

@@ -52,6 +52,8 @@ summon_routes=(GACHA gacha:2 gacha-draw:2:10)
 weapon_routes=(weapon-detail:3)
 # The side shops on the shop sample account.
 shop_routes=(coinshop vip minishop:gems minishop:inventory)
+# The where-to-get rows and the piece changer on the inventory sample account (P5, P49).
+getinfo_routes=(item:P5 piece-select)
 battles=(infinity pvp replay arena arena:event sanc fmatch skyarena raid maze guildwar awar)
 
 screens=(
@@ -67,6 +69,7 @@ for r in "${routes[@]}"; do screens+=("open $r|--account 1101 --seconds 30 --ope
 for r in "${summon_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 --open $r"); done
 for r in "${weapon_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 --open $r"); done
 for r in "${shop_routes[@]}"; do screens+=("open $r|--account 1501 --seconds 30 --open $r"); done
+for r in "${getinfo_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 --open $r"); done
 for b in "${battles[@]}"; do screens+=("battle $b|--account 1101 --seconds 60 --battle $b"); done
 
 # One screen: its own data folder, its report, its picture and its log.

@@ -44,6 +44,7 @@ ZLSettings ZLSettings::FromJson(std::string_view text, bool* ok) {
   Read(j, "dataVersion", s.dataVersion);
   Read(j, "cdnDataVersion", s.cdnDataVersion);
   Read(j, "replayDataVersion", s.replayDataVersion);
+  Read(j, "communityLinkWord", s.communityLinkWord);
   return s;
 }
 

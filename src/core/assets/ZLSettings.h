@@ -18,6 +18,8 @@ class ZLSettings {
   std::string dataVersion;
   std::int32_t cdnDataVersion = 0;
   std::int32_t replayDataVersion = 0;
+  // The word that marks a link text as a community article (the rest names the article).
+  std::string communityLinkWord;
 
   // Loads the built-in resource on first use; an empty instance when it is missing or not a
   // settings object. Later calls return the same object.

@@ -238,8 +238,7 @@ int CUtils::GetPackageName(int box) {
 }
 
 std::vector<std::string> CUtils::GetItemDropInfos(int itemId) {
-  const auto& items = Data().dicItemInfoData;
-  if (itemId < 0 || static_cast<std::size_t>(itemId) >= items.size()) return {};
-  const auto* row = items.Find(itemId);
-  return row ? (*row)->dropInfoList : std::vector<std::string>{};
+  // Looked up by id: an id is no position, so the table's size says nothing about it.
+  const auto* row = Data().dicItemInfoData.Find(itemId);
+  return row && *row ? (*row)->dropInfoList : std::vector<std::string>{};
 }

@@ -167,6 +167,8 @@ class HeroButtonScript : public engine::Component, public engine::ui::TouchRecei
   // Read-only views for owners and tests.
   ButtonMode mode() const { return m_CurrentMode; }
   bool isDim() const { return m_bDim; }
+  // The item or hero base id an item, piece or piece-select cell draws.
+  int pieceId() const { return m_nItemId; }
   const std::string& dimCode() const { return m_strDimCode; }
   bool isUsingHero() const { return m_isUsingHero; }
   bool isSelectable() const { return m_isSelectable; }

@@ -1,7 +1,10 @@
 #include "heroes/pieces/GetInfoNavigator.h"
 
+#include <cctype>
 #include <ctime>
 
+#include "core/assets/ZLSettings.h"
+#include "core/assets/CSoundManager.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
@@ -49,6 +52,11 @@ void Guild(GetInfoActions& a, LobbyMenu menu) {
 // stage list pointing at the drop, when the player has reached it.
 void StageCode(GetInfoSide side, const std::string& c, const std::string& drop, GetInfoActions& a,
                const StageProgress& p) {
+  const bool item = side == GetInfoSide::ITEM_DETAIL;
+  auto close = [&] {
+    if (item) a.CloseThree();
+    else a.CloseAll();
+  };
   if (!AllDigits(c)) {
     a.Toast(Localization::Get("GETINFO_IMPOSSIBLE"));
     return;
@@ -56,7 +64,7 @@ void StageCode(GetInfoSide side, const std::string& c, const std::string& drop, 
   if (c.size() < 3) {
     const int s = CUtils::ParseInt(c + "000");
     if (p.normalStage >= s && p.normalRegion >= s / 1000) {
-      a.CloseAll();
+      close();
       a.Open(LobbyMenu::DUNGEON, true);
     } else {
       a.Toast(Localization::Get("GETINFO_IMPOSSIBLE"));
@@ -72,20 +80,137 @@ void StageCode(GetInfoSide side, const std::string& c, const std::string& drop, 
     reachable = p.hardStage >= s && p.hardRegion >= s / 1000 - 100;
   } else if (text.size() == 5 && text[0] == '5') {
     if (!CUtils::CheckUserLevel(12, true)) return;
-    if (side == GetInfoSide::PIECE_POPUP && !CheckSpecialDungeon(CUtils::ParseInt(c.substr(0, 4)), Events(), a)) return;
+    if (side != GetInfoSide::CARD && !CheckSpecialDungeon(CUtils::ParseInt(c.substr(0, 4)), Events(), a)) return;
     if (!CUtils::CheckInventory(0)) return;
-    a.CloseAll();
+    close();
     a.Open(LobbyMenu::SPECIAL_STAGE, true);
     return;
   } else {
     reachable = p.normalStage >= s && p.normalRegion >= s / 1000;
   }
+  // An item's drop list may name a chapter the stage table does not hold: the stage list
+  // could not open on it.
+  if (item && !CGameManager::Instance().GameData().dicStageData.Find(s)) reachable = false;
   if (!reachable) {
     a.Toast(Localization::Get("GETINFO_IMPOSSIBLE"));
     return;
   }
-  a.CloseAll();
+  close();
   a.Open(LobbyMenu::NORMAL_STAGE, true, "SetStageInfoWithHeroId", engine::Value(std::to_string(s) + "," + drop));
+}
+
+
+// The item detail's side: its own table, every word tested in this order. `three` closes all
+// but the combine popup.
+void NavigateItem(const std::string& s, const std::string& drop, GetInfoActions& a, const StageProgress& p) {
+  auto close = [&a](bool three) {
+    if (three) a.CloseThree();
+    else a.CloseAll();
+  };
+  auto go = [&](int level, bool three, LobbyMenu menu) {
+    if (level > 0 && !CUtils::CheckUserLevel(level, true)) return;
+    if (!CUtils::CheckInventory(0)) return;
+    close(three);
+    a.Open(menu, true);
+  };
+  auto guild = [&](LobbyMenu menu) {
+    if (!CUtils::CheckUserLevel(13, true)) return;
+    if (CUserData::Instance().userInfoData.nGuildId == 0) return a.Toast(Localization::Get("NO_GUILD"));
+    close(true);
+    a.Open(menu, false);
+  };
+  auto shop = [&] {
+    close(false);
+    a.Open(LobbyMenu::SHOP, false);
+  };
+  if (s.empty()) return;
+  if (Starts(s, "PACKAGE")) return shop();
+  if (Starts(s, "SECRET")) return a.Toast(Localization::Get("NOTICE_SECRET"));
+  if (Starts(s, "QUEST")) return a.Toast(Localization::Get("GETINFO_QUEST_INFO"));
+  if (Starts(s, "GACHA") || Starts(s, "OPTIONCARD_BOX")) {
+    close(false);
+    return a.Open(LobbyMenu::GACHA, false);
+  }
+  if (Starts(s, "H")) {
+    const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(CUtils::ParseInt(s.substr(1)));
+    if (!row || !*row) return a.Toast(Localization::Get("GETINFO_IMPOSSIBLE"));
+    a.HideSelf();
+    return a.ShowCollectionHero(**row);
+  }
+  if (Starts(s, "BLACK_MARKET")) return shop();
+  if (Starts(s, "ARENA_SHOP") || Starts(s, "ARENA_MODE")) {
+    if (EventActive(GameEventType::ARENA_OPEN)) return go(20, false, LobbyMenu::ARENA_INFO);
+    return a.Toast(ArenaOpeningText("ALERT_ARENA_UNOPENED"));
+  }
+  if (Starts(s, "SKY_ARENA_SHOP") || Starts(s, "SKY_ARENA_MODE")) {
+    if (EventActive(GameEventType::SKY_ARENA_OPEN)) return go(55, false, LobbyMenu::SKY_ARENA_INFO);
+    return a.Toast(ArenaOpeningText("ALERT_SKY_ARENA_UNOPENED"));
+  }
+  if (Starts(s, "SANC")) {
+    if (!CUtils::CheckUserLevel(15, true)) return;
+    close(true);
+    return a.Open(LobbyMenu::SANC_INFO, false);
+  }
+  if (Starts(s, "GUILD_SHOP")) return guild(LobbyMenu::GUILD);
+  if (Starts(s, "GUILD_WAR")) return guild(LobbyMenu::GUILD_WAR_INFO);
+  if (Starts(s, "MAZE_MODE")) return go(30, true, LobbyMenu::MAZE_INFO);
+  if (Starts(s, "PVP_MODE")) return go(6, false, LobbyMenu::PVP_INFO);
+  if (Starts(s, "INFINITY_MODE")) return go(8, false, LobbyMenu::INFINITY_INFO);
+  if (Starts(s, "GUILD_QUEST")) return guild(LobbyMenu::GUILD);
+  if (Starts(s, "MENTORING")) {
+    a.HideSelf();
+    return a.ShowMento();
+  }
+  if (Starts(s, "VIP")) {
+    a.HideSelf();
+    return a.ShowVIPInfo();
+  }
+  if (Starts(s, "EVENT_SHOP")) {
+    const int id = LastEventShopId(Events());
+    if (id > 0) a.GetEventShopList(id);
+    else engine::log::Info("getinfo", "no event shop runs: the row does nothing");
+    return;
+  }
+  if (Starts(s, "EVENT")) {
+    CSoundManager::Instance().PlayUISound(UISound::CLICK);
+    const std::string text = Localization::Exists("EVENT_LINK_INFO") ? Localization::Get("EVENT_LINK_INFO") : "";
+    return a.OpenEventLink(ReadEventLink(text, ZLSettings::Instance().communityLinkWord));
+  }
+  if (Starts(s, "SELL_HERO")) {
+    close(true);
+    if (a.CurrentMenu() == LobbyMenu::TEAM) return a.SendToPanel(LobbyMenu::TEAM, "OnClickShowHeroes");
+    return a.Open(LobbyMenu::TEAM, false);
+  }
+  if (Starts(s, "GETINFO_OPTIONCARD_PACK") || Starts(s, "SHOP")) return shop();
+  if (Starts(s, "LOST_MODE")) {
+    if (p.clearHardRegion < 6) return a.Toast(Localization::Get("LOST_STAGE_UNOPEN"));
+    return go(0, true, LobbyMenu::LOST_STAGE);
+  }
+  if (Starts(s, "AWAR_MODE")) {
+    if (!CUtils::CheckUserLevel(45, true)) return;
+    if (!CUtils::IsAWarOpen() || p.normalRegion < 5) return a.Toast(Localization::Get("AWAR_STAGE_UNOPEN"));
+    return go(0, true, LobbyMenu::AWAR_INFO);
+  }
+  if (Starts(s, "DUNGEON_HELL")) {
+    if (p.hardRegion < 6) return a.Toast(Localization::Get("NO_HELL_MODE"));
+    close(true);
+    return a.Open(LobbyMenu::DUNGEON, true);
+  }
+  if (Starts(s, "RAID")) return guild(LobbyMenu::RAID_INFO);
+  if (Starts(s, "MEMORY_MODE")) {
+    if (CUserData::Instance().NHeroVersion() <= 133) return a.Toast(Localization::Get("ALERT_NEW_MODE"));
+    return go(10, true, LobbyMenu::MEMORY_INFO);
+  }
+  if (Starts(s, "OPTIONCARD_PACK")) return shop();
+  if (Starts(s, "OPTION_UPGRADE")) {
+    close(false);
+    return a.ShowCardUpgrade();
+  }
+  if (Starts(s, "OPTION_COMB")) {
+    close(true);
+    return a.ShowCardCombine();
+  }
+  StageCode(GetInfoSide::ITEM_DETAIL, s, drop, a, p);
 }
 
 }  // namespace
@@ -109,6 +234,8 @@ GetInfoScreens& GetInfoScreens::Current() {
 }
 
 bool CheckSpecialDungeon(int chapterId, const std::vector<EventInfo>& events, GetInfoActions& actions) {
+  // Content group 3 plays every special dungeon, running or not.
+  if (CUserData::Instance().CheckGroup(3)) return true;
   for (const EventInfo& e : events) {
     const bool kind = e.nEventType == GameEventType::DAILY_STAGE || e.nEventType == GameEventType::GUERRILLA_STAGE ||
                       e.nEventType == GameEventType::SPECIAL_STAGE;
@@ -169,8 +296,61 @@ std::string GetInfoRowText(const std::string& source) {
   return Format(Localization::Get("GETINFO_CHAPTER"), Localization::Get("CHAPTER_NAME_" + source));
 }
 
+std::string ItemGetInfoRowText(const std::string& source) {
+  static const struct {
+    const char* head;
+    const char* key;
+  } rows[] = {
+      {"BLACK_MARKET", "GETINFO_BLACK_MARKET"},
+      {"PVP_MODE", "PVP_MODE"},
+      {"GUILD_SHOP", "GETINFO_GUILD_SHOP"},
+      {"INFINITY_MODE", "INFINITY_MODE"},
+      {"GUILD_QUEST", "GETINFO_GUILD_QUEST"},
+      {"ARENA_MODE", "ARENA_MODE"},
+      {"SKY_ARENA_MODE", "SKY_ARENA_MODE"},
+      {"ARENA_SHOP", "GETINFO_ARENA_SHOP"},
+      {"SKY_ARENA_SHOP", "GETINFO_SKY_ARENA_SHOP"},
+      {"SANC_MARKET", "GETINFO_SANC_SHOP"},
+      {"VIP", "GETINFO_VIP"},
+      {"GUILD_WAR", "GETINFO_GUILD_WAR"},
+      {"MAZE_MODE", "GETINFO_MAZE_MODE"},
+      {"SELL_HERO", "GETINFO_SELL_HERO"},
+      {"EVENT_SHOP", "GETINFO_EVENT_SHOP"},
+      {"EVENT", "GETINFO_EVENT"},
+      {"LOST_MODE", "GETINFO_LOST_MODE"},
+      {"SHOP", "SHOP_TITLE"},
+      {"AWAR_MODE", "GETINFO_AWAR_MODE"},
+      {"DUNGEON_HELL", "GETINFO_DUNGEON_HELL"},
+      {"GACHA_A", "GETINFO_GACHA_A"},
+      {"RAID_SHOP", "GETINFO_RAID_SHOP"},
+      {"RAID_MODE", "GETINFO_RAID_MODE"},
+      {"SANC_MODE", "GETINFO_SANC_MODE"},
+      {"MEMORY_MODE", "GETINFO_MEMORY_MODE"},
+      {"MENTORING", "GETINFO_MENTORING"},
+      {"PACKAGE", "GETINFO_PACKAGE"},
+  };
+  for (const auto& r : rows)
+    if (Starts(source, r.head)) return Localization::Get(r.key);
+  if (source.size() < 3) return Format(Localization::Get("GETINFO_REGION"), Localization::Get("REGION_" + source));
+  return Format(Localization::Get("GETINFO_CHAPTER"), Localization::Get("CHAPTER_NAME_" + source));
+}
+
+EventLink ReadEventLink(const std::string& text, const std::string& communityWord) {
+  std::string lower = text;
+  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  std::string word = communityWord;
+  for (char& ch : word) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  if (text.empty()) return {};
+  // Only an encrypted address goes to the web view; a plain http one is refused like no link.
+  if (lower.rfind("https://", 0) == 0) return {EventLink::Kind::WEB_VIEW, text};
+  if (lower.rfind("http", 0) == 0) return {};
+  if (!word.empty() && lower.rfind(word, 0) == 0) return {EventLink::Kind::COMMUNITY, text.substr(word.size())};
+  return {EventLink::Kind::OFFER_WALL, text};
+}
+
 void NavigateGetInfo(GetInfoSide side, const std::string& source, const std::string& drop, GetInfoActions& a,
                      const StageProgress& p) {
+  if (side == GetInfoSide::ITEM_DETAIL) return NavigateItem(source, drop, a, p);
   const bool popup = side == GetInfoSide::PIECE_POPUP;
   const std::string& s = source;
   if (s.empty()) return;

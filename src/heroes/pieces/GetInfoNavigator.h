@@ -20,8 +20,19 @@ class GameObject;
 
 namespace heroes {
 
-// Which navigator: the piece popup's or the hero card's (they differ in a few rows).
-enum class GetInfoSide { PIECE_POPUP, CARD };
+// Which navigator: the piece popup's, the hero card's or the item detail's (they differ in a
+// few rows; the item detail alone reads the item drop lists' mode, shop and option-card words).
+enum class GetInfoSide { PIECE_POPUP, CARD, ITEM_DETAIL };
+
+// Where an "EVENT" row's link text leads: https addresses open the web view, texts beginning
+// with the community link word open that community article (the rest of the text), any other
+// text is an offer-wall placement; no text, or an address that is not https, is not ready.
+struct EventLink {
+  enum class Kind { NOT_READY, WEB_VIEW, COMMUNITY, OFFER_WALL };
+  Kind kind = Kind::NOT_READY;
+  std::string target;
+};
+EventLink ReadEventLink(const std::string& text, const std::string& communityWord);
 
 // What a tap does to the screens; the lobby's own implementation is LobbyGetInfoActions.
 class GetInfoActions {
@@ -43,6 +54,14 @@ class GetInfoActions {
   virtual void SendToPanel(LobbyMenu menu, const std::string& method) = 0;
   // Asks for the event shop of an event id.
   virtual void GetEventShopList(int eventId) = 0;
+  // The item detail's words: close all but the combine popup; hide only the popup itself; the
+  // mentor overlay, the combine and upgrade popups (opened empty) and the event link.
+  virtual void CloseThree() { CloseAll(); }
+  virtual void HideSelf() { CloseAll(); }
+  virtual void ShowMento() {}
+  virtual void ShowCardCombine() {}
+  virtual void ShowCardUpgrade() {}
+  virtual void OpenEventLink(const EventLink&) {}
 };
 
 // The player's stage progress as the stage-code rule reads it.
@@ -66,6 +85,8 @@ bool CheckSpecialDungeon(int chapterId, const std::vector<EventInfo>& events, Ge
 int LastEventShopId(const std::vector<EventInfo>& events);
 // The piece popup's row text of a source (localised).
 std::string GetInfoRowText(const std::string& source);
+// The item detail's row text of an item drop-list entry (localised).
+std::string ItemGetInfoRowText(const std::string& source);
 // The opening-time toast: the key formatted with the arena's opening hour in local time.
 std::string ArenaOpeningText(const std::string& key);
 
@@ -76,6 +97,7 @@ struct GetInfoScreens {
   std::function<void()> hideShop;
   std::function<void()> hideGachaPopup;
   std::function<void()> hideHuntPopup;
+  std::function<void()> hideCardCombine;
   // Hands the event shop's lists and id to the item shop and opens its event page.
   std::function<void(const std::string& answer, int eventId, engine::GameObject* receiver)> showEventShop;
   static GetInfoScreens& Current();

@@ -26,13 +26,19 @@ class LobbyGetInfoActions : public GetInfoActions {
   LobbyMenu CurrentMenu() const override;
   void SendToPanel(LobbyMenu menu, const std::string& method) override;
   void GetEventShopList(int eventId) override;
+  void CloseThree() override;
+  void HideSelf() override;
+  void ShowMento() override;
+  void ShowCardCombine() override;
+  void ShowCardUpgrade() override;
+  void OpenEventLink(const EventLink& link) override;
 
  private:
   GetInfoSide side_;
   engine::Ref<engine::GameObject> self_;
   engine::Ref<engine::GameObject> receiver_;
   std::function<void()> hideSelf_;
-  void Close(bool withShop);
+  void Close(bool withShop, bool withCombine = true);
 };
 
 }  // namespace heroes

@@ -21,11 +21,13 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/UITween.h"
 #include "heroes/pieces/GetInfoNavigator.h"
+#include "heroes/pieces/LobbyGetInfoActions.h"
 #include "inventory/items/ItemSellDetail.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/GachaCommands.h"
+#include "net/commands/LobbyCommands.h"
 #include "net/services/CSDKManager.h"
 #include "teams/team/TeamPanel.h"
 
@@ -64,6 +66,10 @@ void ItemDetailUI::Bind(ClassBinder<ItemDetailUI>& b) {
   b.Method("OnClickRight", &ItemDetailUI::OnClickRight);
   b.Method("OnClickForum", &ItemDetailUI::OnClickForum);
   b.Method("ShowForum", &ItemDetailUI::ShowForum);
+  b.Method("OnClickGetInfo", &ItemDetailUI::OnClickGetInfo);
+  b.Method("GetEventShopList", &ItemDetailUI::GetEventShopList);
+  b.Method("ShowEventShop", &ItemDetailUI::ShowEventShop);
+  b.Method("ErrorEventShop", &ItemDetailUI::ErrorEventShop);
 }
 
 ItemDetailUI::PriceButtons ItemDetailUI::DecideButtons(int price, bool isSell, int count, bool isRandomBox) {
@@ -131,11 +137,25 @@ void ItemDetailUI::Awake() {
   layerui::MakeSprite("PriceIcon", i_objPriceInfo, {30, 0, 0}, 36, 36, "icon_coin", Color::White(), 3);
   i_labelPrice = layerui::MakeLabel("Price", i_objPriceInfo, {120, 0, 0}, 140, 40, 26, 3);
 
-  // Where to get it: its rows are not filled yet, so they stay hidden.
-  i_objGetInfo = GameObject::Create("GetInfo", normal);
-  i_objGetInfo->transform().SetLocalPosition({0, -160, 0});
-  layerui::MakeLabel("GetInfoTitle", i_objGetInfo, {0, 40, 0}, 400, 36, 24, 3, caption)
+  // Where to get it: up to four rows named "1" to "4", each a button over its whole width.
+  i_objGetInfoBox = GameObject::Create("GetInfo", normal);
+  i_objGetInfoBox->transform().SetLocalPosition({0, -100, 0});
+  layerui::MakeLabel("GetInfoTitle", i_objGetInfoBox, {0, 0, 0}, 400, 32, 22, 3, caption)
       ->SetText(Localization::Get("ITEM_DETAIL_GET_INFO"));
+  for (std::size_t i = 0; i < kGetInfoRows; ++i) {
+    const std::string name = std::to_string(i + 1);
+    const float y = -44.0f - 44.0f * static_cast<float>(i);
+    Button* row = layerui::MakeButton(name.c_str(), i_objGetInfoBox, {0, y, 0}, 560, 40, "",
+                                      [self, name] {
+                                        if (ItemDetailUI* s = self.Get()) s->OnClickGetInfo(name);
+                                      },
+                                      &i_labelGetInfo[i], 3);
+    if (auto* bg = row->GetComponent<Sprite>()) bg->SetSpriteName("getinfo_row");
+    i_labelGetInfo[i]->SetFontSize(20);
+    i_objGetInfo[i] = &row->gameObject();
+    i_objGetInfo[i]->SetActive(false);
+  }
+  i_objGetInfoBox->SetActive(false);
 
   // The bottom row of actions; LayoutButtons places the shown ones.
   i_objButtonRow = GameObject::Create("Buttons", body);
@@ -281,9 +301,89 @@ void ItemDetailUI::ShowInfo(int nItemId) {
   }
 }
 
+bool ItemDetailUI::DropEntries(std::vector<std::string>& out) const {
+  out.clear();
+  const CGameData& data = CGameManager::Instance().GameData();
+  if (m_isOptionCard) {
+    const std::size_t cut = m_strItemId.find('_');
+    const auto* card = data.dicOptionData.Find(CUtils::ParseInt(m_strItemId.substr(0, cut)));
+    if (card && *card) out.assign((*card)->strGetInfos.begin(), (*card)->strGetInfos.end());
+    return true;
+  }
+  const int id = ItemSellDetail::KeyNumber(m_strItemId);
+  if (m_isPiece) {
+    const auto* hero = data.dicHeroDesc.Find(id);
+    if (hero && *hero) out.assign((*hero)->strGetPieceInfos.begin(), (*hero)->strGetPieceInfos.end());
+    return true;
+  }
+  const auto* row = data.dicItemInfoData.Find(id);
+  if (!row || !*row) return false;
+  out = CUtils::GetItemDropInfos(id);
+  return true;
+}
+
 void ItemDetailUI::SetDropInfo() {
-  // The where-to-get rows are not filled yet: they stay hidden rather than show empty rows.
-  Shown(i_objGetInfo, false);
+  std::vector<std::string> entries;
+  if (!DropEntries(entries)) {
+    log::Error(kArea, Format("ItemInfoData key is invalid: {0}", m_strItemId));
+    return;
+  }
+  bool any = false;
+  for (std::size_t i = 0; i < kGetInfoRows; ++i) {
+    const std::string entry = i < entries.size() ? entries[i] : std::string();
+    Shown(i_objGetInfo[i], !entry.empty());
+    if (entry.empty()) continue;
+    any = true;
+    i_labelGetInfo[i]->SetText(m_isOptionCard ? Localization::Get(entry)
+                               : m_isPiece    ? heroes::GetInfoRowText(entry)
+                                              : heroes::ItemGetInfoRowText(entry));
+  }
+  // Without a row the title goes too.
+  Shown(i_objGetInfoBox, any);
+}
+
+void ItemDetailUI::OnClickGetInfo(const std::string& strName) {
+  std::vector<std::string> entries;
+  const int n = CUtils::ParseInt(strName);
+  if (!DropEntries(entries)) {
+    log::Info(kArea, Format("row {0}: {1} has no item-info row", strName, m_strItemId));
+    return;
+  }
+  if (n < 1 || static_cast<std::size_t>(n) > entries.size() || entries[static_cast<std::size_t>(n - 1)].empty()) {
+    log::Info(kArea, Format("row {0} of {1} names nothing", strName, m_strItemId));
+    return;
+  }
+  const std::string& entry = entries[static_cast<std::size_t>(n - 1)];
+  log::Trace(kArea, Format("where to get {0}: row {1} \"{2}\"", m_strItemId, strName, entry));
+  // One table for items, pieces and cards alike.
+  const heroes::GetInfoSide side = heroes::GetInfoSide::ITEM_DETAIL;
+  Ref<ItemDetailUI> self(this);
+  heroes::LobbyGetInfoActions actions(side, &gameObject(), m_objReceiver.Get(), [self] {
+    if (ItemDetailUI* s = self.Get()) s->Hide();
+  });
+  heroes::NavigateGetInfo(side, entry, m_strItemId, actions, heroes::StageProgress::Current());
+}
+
+bool ItemDetailUI::CheckSpecialDungeon(int nChapterId) {
+  heroes::LobbyGetInfoActions actions(heroes::GetInfoSide::ITEM_DETAIL, &gameObject(), m_objReceiver.Get(), {});
+  return heroes::CheckSpecialDungeon(nChapterId, CUserData::Instance().userInfoData.eventList, actions);
+}
+
+void ItemDetailUI::GetEventShopList(int nId) {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  CWWWConnect::Instance().Connect(net::lobby::EventShopListText(nId), &gameObject(), "ShowEventShop",
+                                  "ErrorEventShop");
+}
+
+void ItemDetailUI::ShowEventShop(const std::string& answer) {
+  const int id = heroes::LastEventShopId(CUserData::Instance().userInfoData.eventList);
+  // The shop opens over this popup, which stays open below it.
+  if (const auto& show = heroes::GetInfoScreens::Current().showEventShop) show(answer, id, &gameObject());
+  else log::Info(kArea, "ShopUI.ShowEventShop: no item shop installed");
+}
+
+void ItemDetailUI::ErrorEventShop(const std::string&) {
+  ToastUI::Instance().Show(Localization::Get("SERVERERROR_EVENTSHOP_UNOPENED"));
 }
 
 void ItemDetailUI::Hide() {

@@ -4,7 +4,9 @@
 // cards get the card page (ItemDetailCard.cpp): face, level browsing, upgrade, forum, paging.
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "core/ui/ModalLayer.h"
 #include "engine/objects/Ref.h"
@@ -72,6 +74,19 @@ class ItemDetailUI : public ModalLayer<ItemDetailUI> {
   void OnClickLeft();
   void OnClickRight();
   void OnClickForum();
+  // --- Where to get it ---
+  // A where-to-get row's tap: strName is the row's name, its position counted from 1.
+  void OnClickGetInfo(const std::string& strName);
+  // Whether the special-dungeon chapter runs now; toasts its kind when not.
+  bool CheckSpecialDungeon(int nChapterId);
+  void GetEventShopList(int nId);
+  void ShowEventShop(const std::string& answer);
+  void ErrorEventShop(const std::string& answer);
+  // The shown thing's where-to-get entries (the card's or the hero's four texts, the item's
+  // drop list); false when the shown item has no item-info row.
+  bool DropEntries(std::vector<std::string>& out) const;
+  static constexpr std::size_t kGetInfoRows = 4;
+
   void OnCloseForum();
   void OnWriteForum();
   void ShowForum();
@@ -108,7 +123,9 @@ class ItemDetailUI : public ModalLayer<ItemDetailUI> {
   engine::GameObject* i_objOptionCard = nullptr;
   engine::GameObject* i_objArrow = nullptr;
   ItemSellDetail* i_sellDetail = nullptr;
-  engine::GameObject* i_objGetInfo = nullptr;
+  engine::GameObject* i_objGetInfoBox = nullptr;
+  std::array<engine::GameObject*, kGetInfoRows> i_objGetInfo{};
+  std::array<engine::ui::Label*, kGetInfoRows> i_labelGetInfo{};
   engine::GameObject* i_objForumButton = nullptr;
   engine::ui::Sprite* i_spriteForumIcon = nullptr;
   engine::GameObject* i_objNormalMode = nullptr;

@@ -16,6 +16,7 @@
 #include "inventory/items/ItemDetailUI.h"
 #include "inventory/items/ItemSellDetail.h"
 #include "inventory/items/ItemThumbScript.h"
+#include "inventory/items/PieceSelectUI.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 
@@ -81,9 +82,9 @@ class ItemDetailCellScreens : public lobby::IHeroCellScreens {
   }
   void CardCombineShow(engine::GameObject* t) override { Card().CardCombineShow(t); }
   void CardUpgradeShow(engine::GameObject* t) override { Card().CardUpgradeShow(t); }
-  void PieceSelectShow(engine::GameObject* t) override { Card().PieceSelectShow(t); }
-  void ShowPieceDetail(engine::GameObject* owner, int baseHeroId) override {
-    Card().ShowPieceDetail(owner, baseHeroId);
+  void PieceSelectShow(engine::GameObject* t) override { PieceSelectUI::Instance().Show(t); }
+  void ShowPieceDetail(engine::GameObject*, int baseHeroId) override {
+    PieceSelectUI::Instance().ShowPieceDetail(baseHeroId);
   }
   void ShowInventoryShop(engine::GameObject* t) override { Card().ShowInventoryShop(t); }
   void ShowCollectionHero(const HeroBaseInfo* row, engine::GameObject* r, int index) override {

@@ -1,5 +1,10 @@
 #include "net/commands/InventoryCommands.h"
 
+#include <climits>
+#include <cstdint>
+#include <optional>
+
+#include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
 
 namespace net::inventory {
@@ -68,6 +73,50 @@ std::string ViewWeaponsText(const std::vector<int>& weaponIds) {
 
 // --- Piece changer ---
 
+namespace {
+// A list of hero ids that may be absent (then empty); an entry that is no whole number in range
+// makes the answer unreadable.
+engine::Result<std::vector<int>> HeroIds(const nlohmann::json& doc, const char* key, bool needed) {
+  std::vector<int> out;
+  const nlohmann::json* list = answer::Field(doc, key);
+  if (!list || list->is_null()) {
+    if (needed) return engine::Error{std::string("no \"") + key + "\" list"};
+    return out;
+  }
+  if (!list->is_array()) return engine::Error{std::string("\"") + key + "\" is not a list"};
+  for (const nlohmann::json& e : *list) {
+    std::optional<std::int64_t> id;
+    if (e.is_number_integer()) id = e.get<std::int64_t>();
+    else if (e.is_string()) id = answer::Int(nlohmann::json{{"v", e}}, "v");
+    if (!id || *id < 0 || *id > INT32_MAX)
+      return engine::Error{std::string("an entry of \"") + key + "\" is not a hero id"};
+    out.push_back(static_cast<int>(*id));
+  }
+  return out;
+}
+}  // namespace
+
+std::string GetPieceListText() { return CommandText("itemshop.get.piece.php"); }
+
+std::string BuyPieceText(int baseHeroId) {
+  return CommandText("itemshop.buy.piece.php").Add("base_no", baseHeroId).Add("item_code", "P49");
+}
+
+engine::Result<PieceListAnswer> ReadPieceList(const std::string& text) {
+  auto doc = answer::ParseObject(text);
+  if (!doc) return engine::Error{doc.error()};
+  auto offered = HeroIds(*doc, "piece_list", true);
+  if (!offered) return engine::Error{offered.error()};
+  auto bought = HeroIds(*doc, "user_piece", false);
+  if (!bought) return engine::Error{bought.error()};
+  return PieceListAnswer{std::move(*offered), std::move(*bought)};
+}
+
+engine::Result<std::vector<int>> ReadPieceBuy(const std::string& text) {
+  auto doc = answer::ParseObject(text);
+  if (!doc) return engine::Error{doc.error()};
+  return HeroIds(*doc, "user_piece", false);
+}
 
 
 }  // namespace net::inventory

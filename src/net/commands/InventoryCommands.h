@@ -48,6 +48,17 @@ std::string ViewWeaponsText(const std::vector<int>& weaponIds);
 // --- Piece changer ---
 // (the hero-piece changer's list and purchase)
 
-
+// "itemshop.get.piece.php?": the heroes whose pieces the changer offers.
+std::string GetPieceListText();
+// "itemshop.buy.piece.php?base_no=<id>&item_code=P49": ten pieces of that hero for one ticket.
+std::string BuyPieceText(int baseHeroId);
+// The offer: "piece_list" the offered hero base ids in order, "user_piece" those already
+// bought (absent: none). The purchase answer carries the new "user_piece" (absent: none).
+struct PieceListAnswer {
+  std::vector<int> pieceList;
+  std::vector<int> userPiece;
+};
+engine::Result<PieceListAnswer> ReadPieceList(const std::string& answer);
+engine::Result<std::vector<int>> ReadPieceBuy(const std::string& answer);
 
 }  // namespace net::inventory
