@@ -61,6 +61,9 @@ screens=(
 )
 for r in "${routes[@]}"; do screens+=("open $r|--account 1101 --seconds 30 --open $r"); done
 for r in "${summon_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 --open $r"); done
+# The option-card slot popup's routes on the same account, whose hero wears cards.
+slot_routes=(option-slot:12320 option-slot:release option-slot:list)
+for r in "${slot_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 --open $r"); done
 for b in "${battles[@]}"; do screens+=("battle $b|--account 1101 --seconds 60 --battle $b"); done
 
 # One screen: its own data folder, its report, its picture and its log.

@@ -66,7 +66,8 @@ GameObject* MakeSlot(GameObject& parent, const char* name, float x) {
   for (int i = 1; i <= 6; ++i)
     layerui::MakeSprite(std::to_string(i).c_str(), stars, {0, 0, 0}, 14, 14, "team_thumb_star_gold",
                         engine::Color::White(), 5);
-  layerui::MakeLabel("Label", item, {30, 38, 0}, 50, 20, 16, 5);
+  // Wide enough for the top level's "Lv.MAX".
+  layerui::MakeLabel("Label", item, {15, 38, 0}, 76, 20, 16, 5);
   GameObject* empty = GameObject::Create("Empty", slot);
   layerui::MakeLabel("Plus", empty, {0, 0, 0}, 60, 40, 30, 3)->SetText("+");
   item->SetActive(false);
