@@ -365,3 +365,32 @@ TEST_F(OptionSlotPopupTest, TheTopLevelSlotTextAndTheTrainingCaptionFit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Close and Cancel hide the popup; Upgrade hides it and the card and hands the worn card, the
+// hero and the slot to the upgrade popup.
+TEST_F(OptionSlotPopupTest, CloseCancelAndUpgrade) {
+  std::vector<std::string> upgrades;
+  inventory::OptionCardSlotScreens::Current().showUpgrade = [&](engine::GameObject* receiver, int card, int hero,
+                                                                int slot) {
+    upgrades.push_back(Format("{0} {1} {2} {3}", receiver ? "popup" : "none", card, hero, slot));
+  };
+  Card();
+  OptionCardInfoScript& p = Popup();
+  TapSlot(0);
+  TapButton("Close");
+  EXPECT_FALSE(p.shown());
+  p.ShowReplace("10101_2", true);
+  Frames(2);
+  TapButton("Cancel");
+  EXPECT_FALSE(p.shown());
+  TapSlot(0);
+  TapButton("Upgrade");
+  EXPECT_FALSE(p.shown());
+  EXPECT_FALSE(HeroDetailUI::IsVisible());
+  EXPECT_EQ(upgrades, std::vector<std::string>{"popup 12320 11004 1"});
+  inventory::OptionCardSlotScreens::Current() = {};
+}
+
+}  // namespace

@@ -253,11 +253,14 @@ void OptionCardInfoScript::Place(int height) {
 }
 
 GameObject* OptionCardInfoScript::button(std::string_view name) const {
+  // The popup's own buttons first (the row's, then the sub-popup's item button), then any
+  // button of that name in the popup, the first in tree order.
   for (GameObject* o : {i_btnOK, i_btnCancel, i_btnReplace, i_btnUpgrade, i_btnRelease})
     if (o && o->name() == name) return o;
   if (name == "Item" && i_buttonReleaseItem) return &i_buttonReleaseItem->gameObject();
-  engine::Transform* t = gameObject().transform().Find(name);
-  return t ? &t->gameObject() : nullptr;
+  for (engine::ui::Button* b : gameObject().GetComponentsInChildren<engine::ui::Button>(true))
+    if (b->gameObject().name() == name) return &b->gameObject();
+  return nullptr;
 }
 
 heroes::HeroDetailUI* OptionCardInfoScript::Card() const { return m_card.Get(); }
