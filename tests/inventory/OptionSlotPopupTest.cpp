@@ -394,3 +394,23 @@ TEST_F(OptionSlotPopupTest, CloseCancelAndUpgrade) {
 }
 
 }  // namespace
+
+namespace {
+
+// The held-card list covers the card: a touch where the card's training button lies under it
+// reaches the list, not the button.
+TEST_F(OptionSlotPopupTest, TheHeldCardListTakesTheTouchesOverTheCard) {
+  HeroDetailUI& card = Card();
+  TapSlot(2);
+  ASSERT_TRUE(Slots().listShown());
+  const auto training = engine::ui::FindOnScreen(*card.button("Button_T"));
+  ASSERT_TRUE(training);
+  const engine::ui::UICamera::Hit hit = engine::ui::UICamera::Raycast(training->centre());
+  ASSERT_TRUE(hit.widget);
+  EXPECT_NE(hit.widget->gameObject().name(), "Button_T");
+  engine::Transform* list = card.body()->transform().Find("OptionCardInven");
+  ASSERT_TRUE(list);
+  EXPECT_TRUE(hit.widget->gameObject().transform().IsChildOf(*list));
+}
+
+}  // namespace

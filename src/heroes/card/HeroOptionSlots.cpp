@@ -107,6 +107,9 @@ void HeroOptionSlots::Build(HeroCardHost* card, GameObject& slotsParent, GameObj
   }
   i_objOptionCardInven = GameObject::Create("OptionCardInven", &listParent);
   GameObject* inven = i_objOptionCardInven;
+  // The list lies on a panel over the card's own widgets (its buttons neither show through nor
+  // take its touches); the cards' scroll view is a panel above it.
+  inven->AddComponent<engine::ui::Panel>()->SetDepth(kListPanelDepth);
   layerui::MakeSprite("Bg", inven, {0, 0, 0}, 640, 700, "option_list_bg", engine::Color{0.08f, 0.09f, 0.12f, 1}, 10)
       ->SetTouchable(true);
   i_labelOptionCardInvenDesc = layerui::MakeLabel("Desc", inven, {-100, 320, 0}, 400, 28, 20, 12);
