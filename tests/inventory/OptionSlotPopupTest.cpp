@@ -414,3 +414,22 @@ TEST_F(OptionSlotPopupTest, TheHeldCardListTakesTheTouchesOverTheCard) {
 }
 
 }  // namespace
+
+namespace {
+
+// The back key closes the popup (a tenth of a second later) and leaves the card open; again,
+// the card.
+TEST_F(OptionSlotPopupTest, TheBackKeyClosesThePopupFirst) {
+  Card();
+  TapSlot(0);
+  ASSERT_TRUE(Popup().shown());
+  client_.driver().BackKey();
+  Frames(12);
+  EXPECT_FALSE(Popup().shown());
+  EXPECT_TRUE(HeroDetailUI::IsVisible());
+  client_.driver().BackKey();
+  Frames(12);
+  EXPECT_FALSE(HeroDetailUI::IsVisible());
+}
+
+}  // namespace
