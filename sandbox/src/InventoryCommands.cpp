@@ -412,8 +412,128 @@ bool ClaimWeaponBroadcast(Account& account, const std::string& message) {
 namespace {
 
 // --- Option-card slots ---
+// A hero wears up to four cards ("OP_1" to "OP_4"): slots 1 to 3 take a card of their own colour
+// (id / 10000), slot 4 any. Equipping takes one held copy and the card it replaces is gone;
+// releasing puts the worn card back among the held ones, paid with one release item "P48" when
+// the client names it, otherwise with gems at the sandbox's own price: the row
+// OPTIONCARD_RELEASE, or the value of the account's last running OPTION_UNSET event.
 
-void AddOptionSlotCommands(CommandTable&) {}
+constexpr const char* kReleaseItem = "P48";
+constexpr std::size_t kRecommended = 5;
+
+int WholeParam(const CommandContext& c, const char* key) {
+  const auto n = WholeOrNone(c.Require(key));
+  if (!n || *n < 0 || *n > INT32_MAX) throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " is not a number"};
+  return static_cast<int>(*n);
+}
+
+int SlotParam(const CommandContext& c, const char* key) {
+  const int slot = WholeParam(c, key);
+  if (slot < 1 || slot > 4) throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " is no slot"};
+  return slot;
+}
+
+// The owned hero of the inventory id, which must be of the design the client names.
+json* SlotHero(CommandContext& c, const char* invenKey) {
+  json* hero = OwnedHero(c, invenKey);
+  if (HeldNumber(*hero, "ITEM_ID") != WholeParam(c, "hero_id")) Refuse("SERVERERROR_PARAMS", "hero_id is another hero");
+  return hero;
+}
+
+// The held copies of a card after a change of n, noted for the answer.
+void ChangeCards(Account& a, std::int64_t id, std::int64_t n, json& changed) {
+  json& cards = ListOf(a, "optionList");
+  json* card = Find(cards, "OPTION_ID", id);
+  const std::int64_t count = (card ? HeldNumber(*card, "OPTION_CNT") : 0) + n;
+  if (count <= 0) {
+    cards.erase(std::remove_if(cards.begin(), cards.end(),
+                               [&](const json& e) { return e.is_object() && HeldNumber(e, "OPTION_ID") == id; }),
+                cards.end());
+    changed["deleteOptionList"].push_back(id);
+    return;
+  }
+  if (card) (*card)["OPTION_CNT"] = count;
+  else cards.push_back({{"OPTION_ID", id}, {"OPTION_CNT", count}});
+  changed["optionList"].push_back({{"OPTION_ID", id}, {"OPTION_CNT", count}});
+}
+
+json UseOption(CommandContext& c) {
+  const int id = WholeParam(c, "optoin_id");
+  const int slot = SlotParam(c, "position");
+  json* hero = SlotHero(c, "inven_id");
+  json* held = Find(ListOf(c.account, "optionList"), "OPTION_ID", id);
+  if (!held || HeldNumber(*held, "OPTION_CNT") < 1)
+    Refuse("SERVERERROR_OPTION_NOT_FOUND", "card " + std::to_string(id));
+  if (slot <= 3 && id / 10000 != slot) Refuse("SERVERERROR_OPTION_SLOT", "card " + std::to_string(id));
+  json changed = json::object();
+  ChangeCards(c.account, id, -1, changed);
+  KeepExtras(*hero);
+  (*hero)["OP_" + std::to_string(slot)] = id;
+  changed["invenList"] = json::array({*hero});
+  return {{"result", 1}, {"user_data", changed}};
+}
+
+// The gems a release costs now.
+std::int64_t ReleaseGems(const CommandContext& c) {
+  std::int64_t gems = RowPrice(c.state, "OPTIONCARD_RELEASE");
+  const auto events = c.account.userData.find("eventList");
+  if (events == c.account.userData.end() || !events->is_array()) return gems;
+  for (const json& e : *events) {
+    if (!e.is_object() || e.value("OPTION_KEY", "") != "OPTION_UNSET" || !EventRunning(e, c.state.clock.Now()))
+      continue;
+    const json& value = e.contains("OPTION_VALUE2") ? e["OPTION_VALUE2"] : json();
+    const std::optional<std::int64_t> n = value.is_number_integer() ? std::optional(value.get<std::int64_t>())
+                                          : value.is_string()       ? WholeOrNone(value.get<std::string>())
+                                                                    : std::nullopt;
+    if (n && *n >= 0) gems = *n;
+  }
+  return gems;
+}
+
+json UnsetOption(CommandContext& c) {
+  const int slot = SlotParam(c, "op_type");
+  const int id = WholeParam(c, "option_id");
+  json* hero = SlotHero(c, "item_id");
+  const std::string key = "OP_" + std::to_string(slot);
+  if (HeldNumber(*hero, key.c_str()) == 0 || HeldNumber(*hero, key.c_str()) != id)
+    Refuse("SERVERERROR_OPTION_NOT_EQUIPPED", "slot " + std::to_string(slot));
+  json changed = json::object();
+  // Whatever price the client writes, only "P48" chooses the item; the gems are the sandbox's.
+  if (c.Require("price") == kReleaseItem) {
+    if (!TakeItem(c.account, kReleaseItem, 1, changed)) Refuse("SERVERERROR_ITEM_COUNT", kReleaseItem);
+  } else {
+    const std::int64_t gems = ReleaseGems(c);
+    if (HeldNumber(c.account.userData, "GEMS") < gems) Refuse("SERVERERROR_NOT_ENOUGH_GEMS");
+    c.account.userData["GEMS"] = HeldNumber(c.account.userData, "GEMS") - gems;
+    changed["GEMS"] = c.account.userData["GEMS"];
+  }
+  (*hero)[key] = 0;
+  KeepExtras(*hero);
+  ChangeCards(c.account, id, 1, changed);
+  changed["invenList"] = json::array({*hero});
+  return {{"result", 1}, {"user_data", changed}};
+}
+
+// The recommended card kinds of a slot: the level-20 cards of the slot's colour (any colour for
+// slot 4) of the option table, rarest first, then by id.
+json OptionRank(CommandContext& c) {
+  if (WholeParam(c, "hero") < 1) throw CommandError{"SERVERERROR_PARAMS", "hero is no base hero"};
+  const int slot = SlotParam(c, "slot");
+  std::vector<std::pair<int, int>> cards;  // (rarity, id)
+  for (const auto& [id, rarity] : c.state.optionRarities)
+    if (id % 100 == 20 && (slot == 4 || id / 10000 == slot)) cards.emplace_back(rarity, id);
+  std::sort(cards.begin(), cards.end(),
+            [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+  json kinds = json::array();
+  for (std::size_t k = 0; k < cards.size() && k < kRecommended; ++k) kinds.push_back(cards[k].second / 100);
+  return {{"result", 1}, {"olist", kinds}};
+}
+
+void AddOptionSlotCommands(CommandTable& table) {
+  table["inven.use.option.php"] = UseOption;
+  table["inven.unset.op.php"] = UnsetOption;
+  table["option.rank.php"] = OptionRank;
+}
 
 // --- Combine and upgrade ---
 

@@ -5,7 +5,8 @@
 # has no row in the language in use, naming the key and the route, and on any label the engine
 # reports as overflowing its box or overlapping a sibling label, naming the label and the route.
 # With `--check-routes SRC` first, it also fails when a route whose name src/ registers as a
-# plain literal is missing from the routes given (so a new route gets its run here).
+# plain literal is missing from the routes given, with or without its account (so a new route
+# gets its run here).
 set -u
 tessar=$1
 data=$2
@@ -20,7 +21,7 @@ mkdir -p "$data"
 if [ -n "$check_src" ]; then
   missing=0
   for route in $(grep -rhoE 'LobbyRoutes::Register\("[^"]+",' "$check_src" | sed -E 's/.*\("([^"]+)",/\1/' | sort -u); do
-    printf '%s\n' "$@" | grep -qx "open:$route" || { echo "route $route has no run here" >&2; missing=1; }
+    printf '%s\n' "$@" | grep -qxE "([0-9]+@)?open:$route" || { echo "route $route has no run here" >&2; missing=1; }
   done
   [ $missing -eq 0 ] || exit 1
 fi

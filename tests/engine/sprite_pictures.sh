@@ -70,6 +70,9 @@ for r in "${summon_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 3
 for r in "${weapon_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 --open $r"); done
 for r in "${shop_routes[@]}"; do screens+=("open $r|--account 1501 --seconds 30 --open $r"); done
 for r in "${getinfo_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 --open $r"); done
+# The option-card slot popup's routes on the same account, whose hero wears cards.
+slot_routes=(option-slot:12320 option-slot:release option-slot:list)
+for r in "${slot_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 --open $r"); done
 for b in "${battles[@]}"; do screens+=("battle $b|--account 1101 --seconds 60 --battle $b"); done
 
 # One screen: its own data folder, its report, its picture and its log.

@@ -357,7 +357,9 @@ GameObject* HeroDetailUI::MakeLayout() {
   GameObject* training = addButton("Button_T", i_objButtonSet[0], 0, "HERO_DETAIL_TRAINING");
   training->transform().SetLocalPosition({-270, 640, 0});
   training->GetComponent<engine::ui::Sprite>()->SetSize(90, 44);
-  training->transform().Find("Caption")->gameObject().GetComponent<engine::ui::Label>()->SetSize(70, 28);
+  auto* trainingCaption = training->transform().Find("Caption")->gameObject().GetComponent<engine::ui::Label>();
+  trainingCaption->SetSize(84, 28);
+  trainingCaption->SetFontSize(18);  // "Training" fits the small button
   addButton("Button_8", i_objButtonSet[1], -160, "HERO_DETAIL_HELPER_SELECT");
   addButton("Button_9", i_objButtonSet[1], 160, "HERO_DETAIL_VS");
   addButton("Button_3", i_objButtonSet[2], -240, "HERO_DETAIL_JOIN");

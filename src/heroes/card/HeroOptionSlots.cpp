@@ -66,7 +66,8 @@ GameObject* MakeSlot(GameObject& parent, const char* name, float x) {
   for (int i = 1; i <= 6; ++i)
     layerui::MakeSprite(std::to_string(i).c_str(), stars, {0, 0, 0}, 14, 14, "team_thumb_star_gold",
                         engine::Color::White(), 5);
-  layerui::MakeLabel("Label", item, {30, 38, 0}, 50, 20, 16, 5);
+  // Wide enough for the top level's "Lv.MAX".
+  layerui::MakeLabel("Label", item, {15, 38, 0}, 76, 20, 16, 5);
   GameObject* empty = GameObject::Create("Empty", slot);
   layerui::MakeLabel("Plus", empty, {0, 0, 0}, 60, 40, 30, 3)->SetText("+");
   item->SetActive(false);
@@ -106,6 +107,9 @@ void HeroOptionSlots::Build(HeroCardHost* card, GameObject& slotsParent, GameObj
   }
   i_objOptionCardInven = GameObject::Create("OptionCardInven", &listParent);
   GameObject* inven = i_objOptionCardInven;
+  // The list lies on a panel over the card's own widgets (its buttons neither show through nor
+  // take its touches); the cards' scroll view is a panel above it.
+  inven->AddComponent<engine::ui::Panel>()->SetDepth(kListPanelDepth);
   layerui::MakeSprite("Bg", inven, {0, 0, 0}, 640, 700, "option_list_bg", engine::Color{0.08f, 0.09f, 0.12f, 1}, 10)
       ->SetTouchable(true);
   i_labelOptionCardInvenDesc = layerui::MakeLabel("Desc", inven, {-100, 320, 0}, 400, 28, 20, 12);

@@ -50,6 +50,7 @@ class HeroOptionSlots : public engine::Component {
  public:
   static constexpr const char* kSortKey = "hero_option_sort";
   static constexpr const char* kSortOrder = "hero_option_card_sort_order";
+  static constexpr int kListPanelDepth = 5;  // under the scroll view's 11
   static constexpr const char* kSlotNames[4] = {"Red", "Gold", "Blue", "Rainbow"};
   static void Bind(engine::ClassBinder<HeroOptionSlots>& b);
 

@@ -65,7 +65,43 @@ std::string ViewWeaponsText(const std::vector<int>& weaponIds) {
 
 // --- Option-card slots ---
 
+std::string UseOptionText(int optionId, int heroInvenId, int position, int heroId) {
+  return CommandText("inven.use.option.php")
+      .Add("optoin_id", optionId)
+      .Add("inven_id", heroInvenId)
+      .Add("position", position)
+      .Add("hero_id", heroId);
+}
 
+std::string UnsetOptionText(int heroInvenId, int position, const std::string& price, int heroId, int optionId) {
+  return CommandText("inven.unset.op.php")
+      .Add("item_id", heroInvenId)
+      .Add("op_type", position)
+      .Add("price", price)
+      .Add("hero_id", heroId)
+      .Add("option_id", optionId);
+}
+
+std::string OptionRankText(int baseHeroId, int slot) {
+  return CommandText("option.rank.php").Add("hero", baseHeroId).Add("slot", slot);
+}
+
+engine::Result<OptionRankAnswer> ReadOptionRank(const std::string& text) {
+  auto doc = answer::ParseObject(text);
+  if (!doc) return engine::Error{doc.error()};
+  std::string error;
+  const nlohmann::json* list = answer::NeedArray(*doc, "olist", error);
+  if (!list) return engine::Error{error};
+  OptionRankAnswer out;
+  for (const auto& e : *list) {
+    // Each entry is read as a whole number the way a key would be (a number or a text of digits).
+    const auto kind = answer::Int(nlohmann::json{{"kind", e}}, "kind");
+    if (!kind || *kind < 0 || *kind > INT32_MAX / 100)
+      return engine::Error{"key \"olist\" holds an entry that is no card kind"};
+    out.kinds.push_back(static_cast<int>(*kind));
+  }
+  return out;
+}
 
 // --- Combine and upgrade ---
 

@@ -37,8 +37,23 @@ std::string ViewWeaponsText(const std::vector<int>& weaponIds);
 
 // --- Option-card slots ---
 // (equip, release and the recommendation of the slot popup)
+// The equip and release answers carry only "user_data" (and a refusal's "reason", read by
+// CWWWConnect::ReasonOf); the recommendation answer carries the card kinds.
 
-
+// The card goes into a hero's slot (1 to 4): "inven.use.option.php?optoin_id=<card>&inven_id=
+// <hero inventory id>&position=<slot>&hero_id=<hero id>" (the server spells the key "optoin_id").
+std::string UseOptionText(int optionId, int heroInvenId, int position, int heroId);
+// The worn card leaves its slot, paid with `price`: the gem amount ("150") or the release item
+// ("P48"): "inven.unset.op.php?item_id=<hero inventory id>&op_type=<slot>&price=<price>&hero_id=
+// <hero id>&option_id=<card>".
+std::string UnsetOptionText(int heroInvenId, int position, const std::string& price, int heroId, int optionId);
+// The card kinds recommended for a base hero's slot: "option.rank.php?hero=<base id>&slot=<slot>".
+std::string OptionRankText(int baseHeroId, int slot);
+struct OptionRankAnswer {
+  std::vector<int> kinds;  // "olist", in the server's order
+};
+// Needs "olist" as a list of whole numbers (an empty list is a valid answer).
+engine::Result<OptionRankAnswer> ReadOptionRank(const std::string& answer);
 
 // --- Combine and upgrade ---
 // (the combine count, the combine and the upgrade of option cards)
