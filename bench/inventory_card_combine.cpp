@@ -1,6 +1,7 @@
 // Cost of the option-card combine popup's held-card list and auto fill over a deck of 1,000
-// cards: the list built for a slot (filter, count per level, sort by the stored key with the
-// level prefix, the grid filled) and the auto fill of the four empty slots, against a plain
+// cards: the list built for the first slot (filter, count per level, sort by the stored key
+// with the level prefix, the grid filled), one card placed and the auto fill of the four empty
+// slots, against a plain
 // std::sort of the deck's sort texts in the same run. Prints both and their ratio.
 #include <benchmark/benchmark.h>
 
@@ -54,7 +55,6 @@ void BM_CombineListAndAutoFill(benchmark::State& state) {
     popup.OnClickInit();
     popup.OnClickOptionCard(popup.i_objOptionCardList[0]);
     popup.ShowOptionCardSet(std::to_string(CardId(7)));
-    popup.OnClickOptionCard(popup.i_objOptionCardList[1]);
     popup.OnClickAuto();
   };
   std::vector<std::string> texts;

@@ -364,21 +364,27 @@ void CardCombineUI::ShowOptionCardList(int index) {
   for (int i = 0; i < 5; ++i)
     if (i != index && index >= 0 && m_nSelectecOptionCardList[static_cast<std::size_t>(i)] != 0) m_nSetDim = true;
   const auto& held = CUserData::Instance().userInfoData.optionList;
+  // One table look-up a card: the held cards with their rows, then the count per level.
+  std::vector<std::pair<const OptionInfo*, int>> cards;
+  cards.reserve(held.size());
   std::array<int, 21> perLevel{};
-  for (const auto& [id, count] : held)
-    if (const OptionInfo* card = Card(id); card && card->nLevel >= 1 && card->nLevel <= 20)
-      perLevel[static_cast<std::size_t>(card->nLevel)] += count;
-  const SortingFilter& filter = SharedSortFilter::Filter();
-  std::vector<heroes::CellRow> rows;
   for (const auto& [id, count] : held) {
     const OptionInfo* card = Card(id);
-    if (!card || card->nLevel > 20 || card->nLevel < 1) continue;
+    if (!card || card->nLevel < 1 || card->nLevel > 20) continue;
+    perLevel[static_cast<std::size_t>(card->nLevel)] += count;
+    cards.emplace_back(card, count);
+  }
+  const SortingFilter& filter = SharedSortFilter::Filter();
+  std::vector<heroes::CellRow> rows;
+  rows.reserve(cards.size());
+  for (const auto& [card, count] : cards) {
     if (!SortingExtension::TestMatchSortFilter(&filter, *card)) continue;
+    const int id = card->nId;
     const int available =
         count - static_cast<int>(std::count(m_nSelectecOptionCardList.begin(), m_nSelectecOptionCardList.end(), id));
     if (available < 1) continue;
-    rows.emplace_back(Format("{0}_{1}", id, available), &gameObject(), m_nOptionCardLevel, m_nSetDim,
-                      perLevel[static_cast<std::size_t>(card->nLevel)] < 5);
+    rows.emplace_back(std::to_string(id) + "_" + std::to_string(available), &gameObject(), m_nOptionCardLevel,
+                      m_nSetDim, perLevel[static_cast<std::size_t>(card->nLevel)] < 5);
   }
   i_labelOptionCardInvenEmpty->gameObject().SetActive(rows.empty());
   const int level = m_nOptionCardLevel;
