@@ -6,7 +6,11 @@
 #include "data/rules/CUtils.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "inventory/optioncards/OptionCardButton.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -74,6 +78,30 @@ void DrawCardSlot(GameObject* slot, int optionId) {
     if (auto* g = stars->GetComponent<engine::ui::Grid>()) g->Reposition();
   if (GameObject* label = Child(item, "Label"))
     label->GetComponent<engine::ui::Label>()->SetText(card ? CUtils::GetOptionLevel(*card) : std::string());
+}
+
+GameObject* MakePackButton(GameObject& parent, const char* name, engine::Vec3 pos, std::function<void()> onClick) {
+  GameObject* button = GameObject::Create(name, &parent);
+  button->transform().SetLocalPosition(pos);
+  auto* select = layerui::MakeSprite("SelectBG", button, {0, 0, 0}, 132, 172, "effect_select",
+                                     Color{1, 0.85f, 0.3f, 1}, 2);
+  auto* cover = layerui::MakeSprite("Cover", button, {0, 0, 0}, 120, 160, "", Color::White(), 3);
+  cover->SetTouchable(true);
+  cover->gameObject().AddComponent<engine::ui::Button>()->AddOnClick(std::move(onClick));
+  layerui::MakeSprite("In", button, {0, 0, 0}, 96, 128, "", Color::White(), 4);
+  auto* card = button->AddComponent<OptionCardButton>();
+  card->i_objSelectBG = &select->gameObject();
+  card->IsSelected(false);
+  return button;
+}
+
+void DrawPackCount(GameObject* button, engine::ui::Label* label, int count) {
+  const float alpha = count < 1 ? 0.5f : 1.0f;
+  for (const char* part : {"Cover", "In"})
+    if (GameObject* o = Child(button, part)) o->GetComponent<engine::ui::Sprite>()->SetAlpha(alpha);
+  if (label)
+    label->SetText(count < 1 ? engine::ui::Format("[FE0000]{0}", engine::ui::Localization::Get("NONE"))
+                             : engine::ui::Format("x{0}", count));
 }
 
 }  // namespace inventory
