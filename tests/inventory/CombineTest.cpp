@@ -250,6 +250,34 @@ TEST_F(CombineTest, TheListPutsTheCombineLevelFirstAndDimsLevelsWithTooFewCards)
   popup.Hide();
 }
 
+TEST_F(CombineTest, ResetEmptiesTheSlotsAndTheBackKeyClosesTheListThenThePopup) {
+  CardCombineUI& popup = CardCombineUI::Instance();
+  popup.Show(nullptr);
+  Frames(2);
+  Fill(popup);
+  EXPECT_TRUE(Shown("45.0%"));
+  ASSERT_TRUE(Tap("Reset"));
+  EXPECT_EQ(popup.selectedCards(), (std::array<int, 5>{}));
+  EXPECT_EQ(popup.combineLevel(), 0);
+  EXPECT_FALSE(Shown("45.0%"));
+  ASSERT_TRUE(Tap(Frame(popup, 2)));
+  ASSERT_TRUE(popup.isListShown());
+  ASSERT_TRUE(Tap("Close"));
+  EXPECT_FALSE(popup.isListShown());
+  ASSERT_TRUE(Tap(Frame(popup, 2)));
+  client_.driver().BackKey();
+  Frames(12);
+  EXPECT_FALSE(popup.isListShown());
+  EXPECT_TRUE(CardCombineUI::IsVisible());
+  client_.driver().BackKey();
+  Frames(12);
+  EXPECT_FALSE(CardCombineUI::IsVisible());
+  popup.Show(nullptr);
+  Frames(2);
+  ASSERT_TRUE(Tap("X"));
+  EXPECT_FALSE(CardCombineUI::IsVisible());
+}
+
 TEST_F(CombineServerTest, TheButtonsFillCombineAndHandTheCardToTheResultPage) {
   Answer("inven.get.combine.php", R"({"result":1,"combine_cnt":3,"max_count":10})");
   Answer("inven.combine.op.php",
