@@ -13,7 +13,11 @@
 #include "core/ui/PopupUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "core/ui/LayerWidgets.h"
+#include "core/ui/ModalLayer.h"
 #include "engine/random/Random.h"
+#include "heroes/cell/HeroButtonScript.h"
+#include "heroes/cell/HeroCellRow.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Finder.h"
 #include "inventory/optioncards/CardCombineUI.h"
@@ -158,6 +162,31 @@ class CombineServerTest : public CombineTest {
  protected:
   CombineServerTest() : CombineTest(true) {}
 };
+
+// The TEAM menu's option-card tab: its combine cell (kind 4) and upgrade cell (kind 6) open
+// the two popups when tapped.
+TEST_F(CombineTest, TheInventorysCombineAndUpgradeCellsOpenThePopups) {
+  inventory::InstallCardCombine();
+  engine::GameObject* layer = engine::GameObject::Create("CellLayer");
+  engine::ui::UICamera* cam = layerui::MakeCamera(layer, 0.0f);
+  ModalLayerRules::SetCameraToTop(cam);
+  auto rows = std::make_shared<heroes::CellRowList>();
+  for (int kind : {4, 6})
+    rows->rows.push_back(heroes::CellRow{static_cast<const HeroInfo*>(nullptr), std::string(), &cam->gameObject(),
+                                         std::int64_t{kind}});
+  for (int k = 0; k < 2; ++k) {
+    engine::GameObject* cell = heroes::HeroButtonScript::MakeListCell(cam->gameObject(), rows);
+    cell->SetActive(true);
+    cell->SendMessage("SetButtonTeamMode", engine::Value(k));
+    Frames(2);
+    ASSERT_TRUE(Tap(cell)) << k;
+    Frames(4);
+    EXPECT_TRUE(k == 0 ? CardCombineUI::IsVisible() : inventory::CardUpgradeUI::IsVisible()) << k;
+    engine::GameObject::Destroy(cell);
+    CardCombineUI::Instance().Hide();
+    Frames(2);
+  }
+}
 
 TEST_F(CombineTest, TheChancesSplitTheRestOverTheNonPrismCards) {
   const struct {
