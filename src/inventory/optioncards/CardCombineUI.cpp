@@ -115,29 +115,46 @@ std::pair<std::string, std::string> CardCombineUI::ResetTimes(engine::DateTime s
   return {first.Format("HH:mm"), second.Format("HH:mm")};
 }
 
-int CardCombineUI::PickAuto(const OrderedMap<int, int>& held, const std::array<int, 5>& slots, int level) {
-  struct Eligible {
-    int id, rarity;
-    bool prism;
-  };
+namespace {
+
+// A held card of the combine level with copies not yet placed.
+struct Eligible {
+  int id, rarity, available;
+  bool prism;
+};
+
+std::vector<Eligible> EligibleCards(const OrderedMap<int, int>& held, const std::array<int, 5>& slots, int level) {
   std::vector<Eligible> eligible;
   for (const auto& [id, count] : held) {
-    const int placed = static_cast<int>(std::count(slots.begin(), slots.end(), id));
     const OptionInfo* card = Card(id);
-    if (!card || count - placed < 1 || card->nLevel != level) continue;
-    eligible.push_back({id, card->nRarity, id >= 40000 && id <= 49999});
+    if (!card || card->nLevel != level) continue;
+    const int available = count - static_cast<int>(std::count(slots.begin(), slots.end(), id));
+    if (available >= 1) eligible.push_back({id, card->nRarity, available, id >= 40000 && id <= 49999});
   }
-  const bool allPrism = std::all_of(eligible.begin(), eligible.end(), [](const Eligible& e) { return e.prism; });
+  return eligible;
+}
+
+// One pick among the cards still available; 0 when none is left.
+int PickFrom(const std::vector<Eligible>& eligible) {
+  bool allPrism = true;
+  for (const Eligible& e : eligible)
+    if (e.available >= 1 && !e.prism) allPrism = false;
   // The lowest rarity is taken over the cards that may be picked, so a prism card of a lower
   // rarity never leaves the slot without a candidate.
   int minRarity = 7;
   for (const Eligible& e : eligible)
-    if (allPrism || !e.prism) minRarity = std::min(minRarity, e.rarity);
+    if (e.available >= 1 && (allPrism || !e.prism)) minRarity = std::min(minRarity, e.rarity);
   std::vector<int> candidates;
   for (const Eligible& e : eligible)
-    if (e.rarity <= minRarity && (allPrism || !e.prism)) candidates.push_back(e.id);
+    if (e.available >= 1 && e.rarity <= minRarity && (allPrism || !e.prism)) candidates.push_back(e.id);
   if (candidates.empty()) return 0;
   return candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+}
+
+}  // namespace
+
+int CardCombineUI::PickAuto(const OrderedMap<int, int>& held, const std::array<int, 5>& slots, int level) {
+  return PickFrom(EligibleCards(held, slots, level));
 }
 
 char CardCombineUI::SortPrefix(int cardLevel, int combineLevel, bool forceDim) {
@@ -383,16 +400,17 @@ void CardCombineUI::ShowOptionCardList(int index) {
     const int available =
         count - static_cast<int>(std::count(m_nSelectecOptionCardList.begin(), m_nSelectecOptionCardList.end(), id));
     if (available < 1) continue;
+    // The card's level rides after the cell's five values, for the sort's prefix.
     rows.emplace_back(std::to_string(id) + "_" + std::to_string(available), &gameObject(), m_nOptionCardLevel,
-                      m_nSetDim, perLevel[static_cast<std::size_t>(card->nLevel)] < 5);
+                      m_nSetDim, perLevel[static_cast<std::size_t>(card->nLevel)] < 5, card->nLevel);
   }
   i_labelOptionCardInvenEmpty->gameObject().SetActive(rows.empty());
   const int level = m_nOptionCardLevel;
   tavrik::SortingUtils::SortOptionCard<heroes::CellRow>(
       rows, key, filter.orderType, [](const heroes::CellRow& r) { return r.Text(0); },
-      [level](const std::string& id, int, const heroes::CellRow& r, tavrik::SortingDivisionType&, tavrik::SortText& text) {
-        const OptionInfo* card = Card(CUtils::ParseInt(id));
-        text = std::string(1, SortPrefix(card ? card->nLevel : 0, level, r.Bool(4).value_or(false))) + "_";
+      [level](const std::string&, int, const heroes::CellRow& r, tavrik::SortingDivisionType&, tavrik::SortText& text) {
+        const int cardLevel = static_cast<int>(r.Int(5).value_or(0));
+        text = std::string(1, SortPrefix(cardLevel, level, r.Bool(4).value_or(false))) + "_";
         return true;
       });
   for (heroes::HeroButtonScript* c :
@@ -479,13 +497,17 @@ void CardCombineUI::PrintPercent() {
 
 void CardCombineUI::OnClickAuto() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  const auto& held = CUserData::Instance().userInfoData.optionList;
+  // The held cards are read once; each pick takes one copy off its card.
+  std::vector<Eligible> eligible =
+      EligibleCards(CUserData::Instance().userInfoData.optionList, m_nSelectecOptionCardList, m_nOptionCardLevel);
   for (int i = 0; i < 5; ++i) {
     auto& slot = m_nSelectecOptionCardList[static_cast<std::size_t>(i)];
     if (slot != 0) continue;
     // A slot with no candidate stays empty.
-    slot = PickAuto(held, m_nSelectecOptionCardList, m_nOptionCardLevel);
+    slot = PickFrom(eligible);
     if (slot == 0) engine::log::Info(kArea, Format("auto fill: no card left for slot {0}", i + 1));
+    for (Eligible& e : eligible)
+      if (e.id == slot) --e.available;
     DrawSlot(i);
   }
   SetAutoEnabled(false);
