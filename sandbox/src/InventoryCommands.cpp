@@ -10,6 +10,8 @@
 // and nothing is sold. Equipping moves a weapon from the weapon list onto a hero of its own
 // kind (the hero's "HERO_ETC_2" text); a weapon the hero carried before comes back to the list.
 #include <algorithm>
+#include <array>
+#include <map>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -536,8 +538,188 @@ void AddOptionSlotCommands(CommandTable& table) {
 }
 
 // --- Combine and upgrade ---
+// The combine count starts again at 08:00 and 20:00 UTC; a combine takes five held cards of
+// one level up to 20, charges the row's own coins (whatever "combine_cost" says) and gives one
+// card of a drawn family at a level drawn from the row's range; an upgrade takes materials of
+// the main card's family and level (two at 20, one at 21-25; never an x9025 card) and gives the
+// card one level up. A card of the hero named by "inven_id" is upgraded in that hero's slot.
 
-void AddCombineCommands(CommandTable&) {}
+constexpr std::int64_t kCombinesADay = 10;
+constexpr const char* kCombineLeft = "combineLeft";
+constexpr const char* kCombinePeriod = "combinePeriod";
+constexpr const char* kCombineDraws = "OPTION_COMBINES_DRAWN";
+
+// The start of the combine period `now` lies in: the last 08:00 or 20:00 UTC.
+std::int64_t CombinePeriod(std::int64_t now) {
+  constexpr std::int64_t kHalfDay = 12 * 3600, kOffset = 8 * 3600;
+  const std::int64_t shifted = now - kOffset;
+  const std::int64_t floor = shifted >= 0 ? shifted / kHalfDay : (shifted - kHalfDay + 1) / kHalfDay;
+  return floor * kHalfDay + kOffset;
+}
+
+// The combines left in the current period, filled again when a new period began.
+std::int64_t& CombinesLeft(CommandContext& c) {
+  json& data = c.account.userData;
+  const std::int64_t period = CombinePeriod(c.state.clock.Now());
+  if (HeldNumber(data, kCombinePeriod) != period || !data.contains(kCombineLeft)) {
+    data[kCombinePeriod] = period;
+    data[kCombineLeft] = kCombinesADay;
+  }
+  return data[kCombineLeft].get_ref<json::number_integer_t&>();
+}
+
+json CountAnswer(CommandContext& c) {
+  return {{"result", 1}, {"combine_cnt", CombinesLeft(c)}, {"max_count", kCombinesADay}};
+}
+
+json GetCombine(CommandContext& c) { return CountAnswer(c); }
+
+int CardLevel(const State& s, std::int64_t id) {
+  const auto it = s.optionLevels.find(static_cast<int>(id));
+  return it == s.optionLevels.end() ? 0 : it->second;
+}
+
+// A card list parameter whose ids may repeat (copies of one card).
+std::vector<std::int64_t> CardList(const CommandContext& c, const char* key, std::size_t least, std::size_t most) {
+  std::vector<std::int64_t> ids;
+  for (const std::string& part : SplitText(c.Require(key), '|')) {
+    const auto id = WholeOrNone(part);
+    if (!id || *id <= 0) throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " holds \"" + part + "\""};
+    ids.push_back(*id);
+  }
+  if (ids.size() < least || ids.size() > most)
+    throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " names " + std::to_string(ids.size()) + " cards"};
+  return ids;
+}
+
+// Refuses unless the account holds every listed copy (`extra` more of `extraId`).
+void NeedCards(CommandContext& c, const std::vector<std::int64_t>& ids, std::int64_t extraId = 0, int extra = 0) {
+  std::map<std::int64_t, std::int64_t> need;
+  for (const std::int64_t id : ids) ++need[id];
+  if (extra > 0) need[extraId] += extra;
+  json& cards = ListOf(c.account, "optionList");
+  for (const auto& [id, n] : need) {
+    const json* card = Find(cards, "OPTION_ID", id);
+    if (!card || HeldNumber(*card, "OPTION_CNT") < n) Refuse("SERVERERROR_OPTION_NOT_FOUND", "card " + std::to_string(id));
+  }
+}
+
+// Adds `n` (negative: takes) copies of a card; the changed entry or the deleted id is noted.
+void ChangeCards(CommandContext& c, std::int64_t id, std::int64_t n, json& changed) {
+  json& cards = ListOf(c.account, "optionList");
+  json* card = Find(cards, "OPTION_ID", id);
+  const std::int64_t now = (card ? HeldNumber(*card, "OPTION_CNT") : 0) + n;
+  if (now <= 0) {
+    if (card) cards.erase(cards.begin() + (card - &cards[0]));
+    changed["deleteOptionList"].push_back(id);
+    return;
+  }
+  if (card) (*card)["OPTION_CNT"] = now;
+  else cards.push_back({{"OPTION_ID", id}, {"OPTION_CNT", now}});
+  changed["optionList"].push_back({{"OPTION_ID", id}, {"OPTION_CNT", now}});
+}
+
+void TakeCoins(CommandContext& c, std::int64_t coins, json& changed) {
+  if (HeldNumber(c.account.userData, "COINS") < coins) Refuse("SERVERERROR_USERCOIN");
+  changed["COINS"] = AddCoins(c.account, -coins);
+}
+
+// The cards' changes as one "user_data": "optionList" entries first, then the deleted ids.
+json CardChanges(json changed) {
+  if (changed.contains("optionList") && changed.contains("deleteOptionList")) {
+    // An id both taken to zero and given back is held.
+    json& deleted = changed["deleteOptionList"];
+    for (const json& e : changed["optionList"])
+      deleted.erase(std::remove(deleted.begin(), deleted.end(), e["OPTION_ID"]), deleted.end());
+    if (deleted.empty()) changed.erase("deleteOptionList");
+  }
+  return changed;
+}
+
+json Combine(CommandContext& c) {
+  (void)c.Require("combine_cost");  // read for its presence only: the row's own cost is charged
+  const std::vector<std::int64_t> ids = CardList(c, "option_list", 5, 5);
+  const int level = CardLevel(c.state, ids[0]);
+  std::array<int, 4> placed{};
+  for (const std::int64_t id : ids) {
+    if (CardLevel(c.state, id) != level) Refuse("SERVERERROR_OPTION_COMBINE_LEVEL", "card " + std::to_string(id));
+    const std::int64_t family = id / 10000;
+    if (family < 1 || family > 4) Refuse("SERVERERROR_OPTION_COMBINE_LEVEL", "card " + std::to_string(id));
+    ++placed[static_cast<std::size_t>(family - 1)];
+  }
+  const auto row = c.state.combineRows.find(level);
+  if (level < 1 || level > 20 || row == c.state.combineRows.end())
+    Refuse("SERVERERROR_OPTION_COMBINE_LEVEL", "level " + std::to_string(level));
+  NeedCards(c, ids);
+  std::int64_t& left = CombinesLeft(c);
+  if (left < 1) Refuse("SERVERERROR_OPTION_COMBINE_COUNT");
+  const auto prism = c.state.combinePrismChances.find(placed[3]);
+  const int chance = row->second.prismChance + (prism == c.state.combinePrismChances.end() ? 0 : prism->second);
+  const double u = static_cast<double>(NextDraw(c.account, kCombineDraws) % 1000000) / 10000.0;
+  const int family = CombineFamily(placed, chance, u);
+  const int low = row->second.lowLevel, high = std::max(low, row->second.highLevel);
+  const int newLevel = low + static_cast<int>(NextDraw(c.account, kCombineDraws) % static_cast<std::uint64_t>(high - low + 1));
+  std::vector<int> offered;
+  for (const auto& [id, l] : c.state.optionLevels)
+    if (id / 10000 == family && l == newLevel) offered.push_back(id);
+  if (offered.empty()) Refuse("SERVERERROR_OPTION_NOT_FOUND", "no card of family " + std::to_string(family));
+  const int made = offered[NextDraw(c.account, kCombineDraws) % offered.size()];
+  json changed = json::object();
+  TakeCoins(c, row->second.coins, changed);
+  std::map<std::int64_t, int> copies;
+  for (const std::int64_t id : ids) ++copies[id];
+  for (const auto& [id, n] : copies) ChangeCards(c, id, -n, changed);
+  ChangeCards(c, made, 1, changed);
+  --left;
+  return {{"result", 1}, {"combine_option", made}, {"combine_cnt", left}, {"user_data", CardChanges(changed)}};
+}
+
+// The hero of "inven_id" wearing `mainId` in slot "slot" (1-4), or null for a held card (0).
+json* Wearer(CommandContext& c, std::int64_t mainId) {
+  const std::int64_t heroId = WholeNumber(c.Require("inven_id"), "inven_id");
+  if (heroId == 0) return nullptr;
+  const std::int64_t slot = WholeNumber(c.Require("slot"), "slot");
+  json* hero = Find(ListOf(c.account, "invenList"), "INVEN_ID", heroId);
+  if (!hero) Refuse("SERVERERROR_HERO_NOT_FOUND", "hero " + std::to_string(heroId));
+  if (slot < 1 || slot > 4 || HeldNumber(*hero, ("OP_" + std::to_string(slot)).c_str()) != mainId)
+    Refuse("SERVERERROR_OPTION_NOT_FOUND", "hero " + std::to_string(heroId) + " slot " + std::to_string(slot));
+  return hero;
+}
+
+json Enchant(CommandContext& c) {
+  const std::int64_t mainId = WholeNumber(c.Require("option_id"), "option_id");
+  const std::vector<std::int64_t> materials = CardList(c, "option_list", 1, 2);
+  const int level = CardLevel(c.state, mainId);
+  if (level < 20 || level > 25 || mainId % 10000 / 100 == 90)
+    Refuse("SERVERERROR_OPTION_UPGRADE", "card " + std::to_string(mainId));
+  if (materials.size() != (level == 20 ? 2u : 1u)) Refuse("SERVERERROR_OPTION_UPGRADE", "material count");
+  for (const std::int64_t id : materials)
+    if (id / 10000 != mainId / 10000 || CardLevel(c.state, id) != level)
+      Refuse("SERVERERROR_OPTION_UPGRADE", "material " + std::to_string(id));
+  json* hero = Wearer(c, mainId);
+  NeedCards(c, materials, mainId, hero ? 0 : 1);
+  const auto cost = c.state.prices.find("OPTION_UPGRADE_COST_" + std::to_string(level));
+  json changed = json::object();
+  TakeCoins(c, RowPrice(c.state, cost == c.state.prices.end() ? std::string() : cost->first), changed);
+  std::map<std::int64_t, int> copies;
+  for (const std::int64_t id : materials) ++copies[id];
+  if (!hero) ++copies[mainId];
+  for (const auto& [id, n] : copies) ChangeCards(c, id, -n, changed);
+  const std::int64_t made = mainId + 1;
+  if (hero) {
+    (*hero)["OP_" + c.Require("slot")] = made;
+    changed["invenList"] = json::array({*hero});
+  } else {
+    ChangeCards(c, made, 1, changed);
+  }
+  return {{"result", 1}, {"enchant_option", made}, {"user_data", CardChanges(changed)}};
+}
+
+void AddCombineCommands(CommandTable& table) {
+  table["inven.get.combine.php"] = GetCombine;
+  table["inven.combine.op.php"] = Combine;
+  table["inven.enchant.op.php"] = Enchant;
+}
 
 // --- Piece changer ---
 // The changer offers every base hero of the hero table (a hero whose base hero is itself), in
@@ -618,9 +800,49 @@ void ReadInventoryTables(const std::filesystem::path& dataDir, State& state) {
       const auto id = WholeOrNone(cells[0]), rarity = WholeOrNone(cells[1]), level = WholeOrNone(cells[2]);
       if (!id || !rarity || !level) continue;
       state.optionRarities[static_cast<int>(*id)] = static_cast<int>(*rarity);
+      state.optionLevels[static_cast<int>(*id)] = static_cast<int>(*level);
       if (*level == 20)
-        for (int k = 1; k <= 6; ++k) state.optionRarities.emplace(static_cast<int>(*id) + k, 6);
+        for (int k = 1; k <= 6; ++k) {
+          state.optionRarities.emplace(static_cast<int>(*id) + k, 6);
+          state.optionLevels.emplace(static_cast<int>(*id) + k, 20 + k);
+        }
     }
+  if (std::ifstream in(dataDir / "tables" / "itemPriceData.tsv"); in)
+    for (std::string line; std::getline(in, line);) {
+      const std::vector<std::string> cells = TsvCells(line);
+      if (cells.size() < 5) continue;
+      constexpr std::string_view cost = "OPTION_COMBINE_COST_", prism = "OPTION_COMBINE_PRIZM_";
+      const std::string& key = cells[0];
+      if (key.rfind(cost, 0) == 0) {
+        const auto level = WholeOrNone(key.substr(cost.size()));
+        if (!level || cells[1].size() < 2) continue;
+        State::CombineRow row;
+        row.coins = WholeOrNone(cells[1].substr(1)).value_or(0);
+        row.lowLevel = static_cast<int>(WholeOrNone(cells[2]).value_or(0));
+        row.highLevel = static_cast<int>(WholeOrNone(cells[3]).value_or(0));
+        row.prismChance = static_cast<int>(WholeOrNone(cells[4]).value_or(0));
+        state.combineRows[static_cast<int>(*level)] = row;
+      } else if (key.rfind(prism, 0) == 0) {
+        const auto n = WholeOrNone(key.substr(prism.size()));
+        if (n) state.combinePrismChances[static_cast<int>(*n)] = static_cast<int>(WholeOrNone(cells[1]).value_or(0));
+      }
+    }
+}
+
+int CombineFamily(const std::array<int, 4>& placed, int prismChance, double u) {
+  const double p = std::clamp(prismChance, 0, 100);
+  if (u < p) return 4;
+  const int n = placed[0] + placed[1] + placed[2];
+  const double rest = 100.0 - p;
+  double edge = p;
+  for (int f = 0; f < 3; ++f) {
+    edge += n > 0 ? rest * placed[static_cast<std::size_t>(f)] / n : rest / 3.0;
+    if (u < edge) return f + 1;
+  }
+  // Rounding left `u` past the last edge: the last family with a share.
+  for (int f = 2; f >= 0; --f)
+    if (n == 0 || placed[static_cast<std::size_t>(f)] > 0) return f + 1;
+  return 4;
 }
 
 }  // namespace sandbox

@@ -144,6 +144,19 @@ struct State {
   // a level-20 card's six upgrade ids at rarity 6), which price their mileage.
   std::map<int, int> heroTopRarities;
   std::map<int, int> optionRarities;
+  // The combine's own rows (the same reader): each option card's level (a level-20 card's six
+  // upgrade ids at 21-26) and each combine price row "OPTION_COMBINE_COST_<level>" as its coins,
+  // lowest and highest result level and base prism chance; "OPTION_COMBINE_PRIZM_<n>" as the
+  // prism chance n placed prism cards add.
+  std::map<int, int> optionLevels;
+  struct CombineRow {
+    std::int64_t coins = 0;
+    int lowLevel = 0;
+    int highLevel = 0;
+    int prismChance = 0;
+  };
+  std::map<int, CombineRow> combineRows;
+  std::map<int, int> combinePrismChances;
   // World notices posted by players, oldest first ("notice.set.message.php"), for the poll.
   std::vector<nlohmann::json> postedNotices;
   Clock clock;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -128,6 +129,11 @@ void ReadShopTables(const std::filesystem::path& dataDir, State& state);
 // (InventoryCommands.cpp), and the rows they price by.
 void AddInventoryCommands(CommandTable& table);
 void ReadInventoryTables(const std::filesystem::path& dataDir, State& state);
+// The family an option-card combine gives (1 red, 2 gold, 3 blue, 4 prism) for the placed
+// cards of each family (`placed[0]` red .. `placed[3]` prism) and the prism chance in percent,
+// by `u` in [0, 100): prism below the chance (at most 100), the rest split by the placed red,
+// gold and blue cards, or in three equal parts when all five are prism.
+int CombineFamily(const std::array<int, 4>& placed, int prismChance, double u);
 // A weapon broadcast ("name@@WEAPON_<hero id>_99" of the notice types 24 and 25) matches a
 // legendary weapon (level 6 or more) the sandbox gave this account and not yet announced: the
 // account's name, stripped of "@@" and colour marks, and the weapon's hero. A match is used up;

@@ -54,6 +54,8 @@ weapon_routes=(weapon-detail:3)
 shop_routes=(coinshop vip minishop:gems minishop:inventory)
 # The where-to-get rows and the piece changer on the inventory sample account (P5, P49).
 getinfo_routes=(item:P5 piece-select)
+# The option-card combine and upgrade routes on the same account, which holds their cards.
+card_routes=(combine upgrade:12320 combine:go)
 battles=(infinity pvp replay arena arena:event sanc fmatch skyarena raid maze guildwar awar)
 
 screens=(
@@ -73,6 +75,7 @@ for r in "${getinfo_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 
 # The option-card slot popup's routes on the same account, whose hero wears cards.
 slot_routes=(option-slot:12320 option-slot:release option-slot:list)
 for r in "${slot_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 --open $r"); done
+for r in "${card_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 --open $r"); done
 for b in "${battles[@]}"; do screens+=("battle $b|--account 1101 --seconds 60 --battle $b"); done
 
 # One screen: its own data folder, its report, its picture and its log.

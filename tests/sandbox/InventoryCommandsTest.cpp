@@ -149,7 +149,8 @@ TEST_F(InventoryCommands, ItemsAndCardsSellByTheirPriceRows) {
   EXPECT_EQ(cards["sell_items"][1], json::parse(R"({"itemKey":"P25","itemVal":325})"));
   EXPECT_EQ(cards["user_data"]["deleteOptionList"], json::parse("[10101,12320]"));
   d = Stored();
-  EXPECT_TRUE(d["optionList"].empty()) << d["optionList"].dump();
+  EXPECT_EQ(Count(d["optionList"], "OPTION_ID", 10101, "OPTION_CNT"), -1) << d["optionList"].dump();
+  EXPECT_EQ(Count(d["optionList"], "OPTION_ID", 12320, "OPTION_CNT"), -1) << d["optionList"].dump();
   EXPECT_EQ(Items(d, "P25"), 120 + 325);
 }
 

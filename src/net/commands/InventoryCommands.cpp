@@ -105,6 +105,49 @@ engine::Result<OptionRankAnswer> ReadOptionRank(const std::string& text) {
 
 // --- Combine and upgrade ---
 
+using namespace net::answer;
+
+std::string GetCombineCountText() { return CommandText("inven.get.combine.php"); }
+
+engine::Result<CombineCountAnswer> ReadCombineCount(const std::string& answer) {
+  auto o = ParseObject(answer);
+  if (!o) return engine::Error{o.error()};
+  const auto count = NeedInt(*o, "combine_cnt");
+  if (!count) return engine::Error{count.error()};
+  const auto most = MayInt(*o, "max_count", 0);
+  if (!most) return engine::Error{most.error()};
+  return CombineCountAnswer{static_cast<int>(*count), static_cast<int>(*most)};
+}
+
+std::string CombineOptionText(const std::vector<int>& cardIds, int cost) {
+  return CommandText("inven.combine.op.php").AddRaw("option_list", Joined(cardIds)).Add("combine_cost", cost);
+}
+
+std::string EnchantOptionText(const std::vector<int>& materialIds, int mainId, int heroInvenId, int slot) {
+  return CommandText("inven.enchant.op.php")
+      .AddRaw("option_list", Joined(materialIds))
+      .Add("option_id", mainId)
+      .Add("inven_id", heroInvenId)
+      .Add("slot", slot);
+}
+
+namespace {
+engine::Result<NewOptionCardAnswer> ReadNewCard(const std::string& answer, const char* key) {
+  auto o = ParseObject(answer);
+  if (!o) return engine::Error{o.error()};
+  const auto id = NeedInt(*o, key);
+  if (!id) return engine::Error{id.error()};
+  if (*id <= 0 || *id > 99999) return engine::Error{std::string("key \"") + key + "\" names no card"};
+  return NewOptionCardAnswer{static_cast<int>(*id)};
+}
+}  // namespace
+
+engine::Result<NewOptionCardAnswer> ReadCombineOption(const std::string& answer) {
+  return ReadNewCard(answer, "combine_option");
+}
+engine::Result<NewOptionCardAnswer> ReadEnchantOption(const std::string& answer) {
+  return ReadNewCard(answer, "enchant_option");
+}
 
 
 // --- Piece changer ---

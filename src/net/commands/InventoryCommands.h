@@ -58,6 +58,27 @@ engine::Result<OptionRankAnswer> ReadOptionRank(const std::string& answer);
 // --- Combine and upgrade ---
 // (the combine count, the combine and the upgrade of option cards)
 
+// "inven.get.combine.php?": the combines left today and the most a day.
+std::string GetCombineCountText();
+struct CombineCountAnswer {
+  int combineCount = 0;  // "combine_cnt"
+  int maxCount = 0;      // "max_count"
+};
+engine::Result<CombineCountAnswer> ReadCombineCount(const std::string& answer);
+
+// "inven.combine.op.php?option_list=a|b|c|d|e&combine_cost=<cost>": the five cards in slot
+// order (the server charges its own cost).
+std::string CombineOptionText(const std::vector<int>& cardIds, int cost);
+// "inven.enchant.op.php?option_list=m|m&option_id=<main>&inven_id=<hero>&slot=<position>": the
+// materials in slot order; a held main card has hero 0 and slot -1.
+std::string EnchantOptionText(const std::vector<int>& materialIds, int mainId, int heroInvenId, int slot);
+// The new card of a combine ("combine_option") or an upgrade ("enchant_option"); an answer
+// without a positive card id is an error.
+struct NewOptionCardAnswer {
+  int optionId = 0;
+};
+engine::Result<NewOptionCardAnswer> ReadCombineOption(const std::string& answer);
+engine::Result<NewOptionCardAnswer> ReadEnchantOption(const std::string& answer);
 
 
 // --- Piece changer ---
