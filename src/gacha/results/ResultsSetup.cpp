@@ -6,6 +6,8 @@
 #include "data/player/CUserData.h"
 #include "engine/application/Log.h"
 #include "gacha/results/GachaPopupUI.h"
+#include "gacha/results/OptionCardGachaResultDetail.h"
+#include "inventory/optioncards/OptionCardResultPage.h"
 #include "heroes/pieces/GetInfoNavigator.h"
 #include "lobby/LobbyHooks.h"
 
@@ -40,6 +42,28 @@ class GachaPopupNeighbour : public lobby::IGachaPopupUI {
   }
 };
 
+// The combine and upgrade popups' own result page: the option-card page in its one-card mode.
+class CombineResultPage : public inventory::IOptionCardResultPage {
+ public:
+  explicit CombineResultPage(OptionCardGachaResultDetail* page) : page_(page) {}
+  void SetCombineOptionCards(int optionId) override {
+    if (OptionCardGachaResultDetail* p = page_.Get()) p->SetCombineOptionCards(optionId);
+  }
+  void SetUpgradeOptionCards(int optionId) override {
+    if (OptionCardGachaResultDetail* p = page_.Get()) p->SetUpgradeOptionCards(optionId);
+  }
+  bool IsShown() const override {
+    const OptionCardGachaResultDetail* p = page_.Get();
+    return p && p->gameObject().activeInHierarchy();
+  }
+  void Hide() override {
+    if (OptionCardGachaResultDetail* p = page_.Get()) p->gameObject().SetActive(false);
+  }
+
+ private:
+  engine::Ref<OptionCardGachaResultDetail> page_;
+};
+
 // `--open gacha-result:10`: ten heroes of the account drawn as a premium ten, the box opened at
 // once, so the tokens and then the ten-hero page can be looked at; with openBox false
 // (`gacha-result:10:box`) the box waits for its taps.
@@ -65,6 +89,10 @@ void InstallResults() {
   heroes::GetInfoScreens::Current().hideGachaPopup = [] {
     if (GachaPopupUI::HasInstance()) GachaPopupUI::Instance().Hide();
   };
+  inventory::SetOptionCardResultPageFactory(
+      [](engine::GameObject& parent, std::function<void()> onNext) -> std::unique_ptr<inventory::IOptionCardResultPage> {
+        return std::make_unique<CombineResultPage>(OptionCardGachaResultDetail::Create(parent, std::move(onNext)));
+      });
   LobbyRoutes::Register("gacha-result:10", [](engine::GameObject&) { OpenSampleResult(10, true); });
   LobbyRoutes::Register("gacha-result:10:box", [](engine::GameObject&) { OpenSampleResult(10, false); });
 }
