@@ -6,8 +6,10 @@
 #include "data/player/CUserData.h"
 #include "engine/ui/Finder.h"
 #include "gacha/results/AwarGachaResultDetail.h"
+#include "gacha/results/GachaOpResultDetail.h"
 #include "gacha/results/ItemBoxResultDetail.h"
 #include "gacha/results/JGachaResultDetail.h"
+#include "gacha/results/OptionCardGachaResultDetail.h"
 #include "inventory/items/ItemThumbScript.h"
 
 namespace gachatest {
@@ -157,6 +159,22 @@ TEST_F(SmallPage, ADefenceWarSkipRunsFiveTimesFasterOnceAndTheRetryAsksThePanel)
   EXPECT_EQ(opener_->calls, std::vector<std::string>{"OnClickAwarGacha"});
   ASSERT_TRUE(client_.Tap("Exit"));
   EXPECT_FALSE(gacha::GachaPopupUI::IsVisible());
+}
+
+// Whoever switches a page off in the middle of a skip (the popup's Hide, another screen), the
+// game goes on at its own speed.
+TEST_F(SmallPage, EveryPageSwitchedOffPutsTheGameBackAtSpeedOne) {
+  Popup().ShowJGachaResult(10, 1, lobby::JGachaType::NORMAL);
+  engine::GameObject* pages[] = {&Popup().piecePage().gameObject(), &Popup().itemBoxPage().gameObject(),
+                                 &Popup().awarPage().gameObject(), &Popup().optionBoxPage().gameObject(),
+                                 &Popup().optionCardPage().gameObject()};
+  for (engine::GameObject* page : pages) {
+    SCOPED_TRACE(page->name());
+    page->SetActive(true);
+    engine::Time::SetTimeScale(5.0f);
+    page->SetActive(false);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  }
 }
 
 }  // namespace

@@ -27,9 +27,8 @@ class PlainAwarGachaItem : public AwarGachaItem {
     nBonus = b;
     m_bEnd = false;
     const auto sep = code.find('_');
-    const std::string key = sep == std::string::npos ? code : code.substr(0, sep);
     const int count = sep == std::string::npos ? 1 : std::max(1, std::atoi(code.c_str() + sep + 1));
-    thumb->SetItemThumb(key, count);
+    thumb->SetItemThumb(code, count);
     bonus->SetActive(false);
     m_bEnd = b == 0;
   }

@@ -144,6 +144,10 @@ void AwarGachaResultDetail::SetItems(const std::vector<std::string>& items, int 
     if (i < m_items.size()) cell->SetItemInfo(m_items[i], nBonus, this);
     cell->gameObject().SetActive(false);
   }
+  // The row of rewards stands centred.
+  const int perLine = std::min(static_cast<int>(m_items.size()), 5);
+  if (engine::Transform* grid = i_gachaOptionCard.front()->transform().parent())
+    grid->SetLocalPosition({-(perLine - 1) * 66.0f, 250, 0});
   m_bSetInfo = true;
   m_nItemCount = static_cast<int>(m_items.size());
 }

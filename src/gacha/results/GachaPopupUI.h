@@ -71,6 +71,9 @@ class GachaPopupUI : public ModalLayer<GachaPopupUI> {
 
   // The heroes of the current hero show (empty outside one).
   const std::vector<HeroInfo>& heroInfos() const { return m_heroInfos; }
+  // The hero pieces and the special hero of the current hero show.
+  const std::vector<std::string>& pieces() const { return m_strPieces; }
+  int specialHeroId() const { return m_nHeroId; }
   // Read-only views for tests and the route.
   int touchCount() const { return m_nTouchCount; }
   bool isEnd() const { return m_isEnd; }

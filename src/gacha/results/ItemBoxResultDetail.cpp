@@ -28,6 +28,7 @@ ItemBoxResultDetail* ItemBoxResultDetail::Create(GameObject& parent) {
   Ref<ItemBoxResultDetail> self(p);
   layerui::MakeSprite("Backdrop", o, {0, 0, 0}, 760, 1320, "gacha_result_catcher", Color{0.05f, 0.04f, 0.1f, 0.85f}, 1)
       ->SetTouchable(true);
+  layerui::MakeSprite("Board", o, {0, 30, 0}, 520, 560, "popup_board", Color::White(), 2);
   layerui::MakeLabel("Title", o, {0, 260, 0}, 520, 50, 32, 4, Color::FromBytes(0xff, 0xe0, 0x70))
       ->SetText(Localization::Get("GACHA_RESULT_TITLE"));
   p->i_objEffect = GameObject::Create("Effect", o);
