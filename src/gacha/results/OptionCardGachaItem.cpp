@@ -34,7 +34,7 @@ bool IsPrismOptionCard(int optionId) { return optionId >= 40000 && optionId <= 4
 void OptionCardLook::Build(GameObject& root, std::function<void()> onOpenEnd) {
   const int w = kWidth, h = kHeight;
   i_objEffect = GameObject::Create("Effect", &root);
-  layerui::MakeSprite("Glow", i_objEffect, {0, 0, 0}, w + 70, h + 70, "gacha_open_effect", Color{1, 1, 1, 0.45f}, 3);
+  layerui::MakeSprite("Glow", i_objEffect, {0, 0, 0}, w + 24, h + 24, "gacha_open_effect", Color{1, 1, 1, 0.45f}, 3);
   body = GameObject::Create("Body", &root);
   body->transform().SetLocalPosition(kClosedAt);
   i_spriteBG = layerui::MakeSprite("BG", body, {0, 0, 0}, w, h, "opcard_cover_red01", Color::White(), 4);

@@ -21,9 +21,17 @@ namespace gacha {
 
 namespace {
 constexpr const char* kArea = "option card result";
-// Where the draw's card slots stand: three above, two below.
-constexpr Vec3 kSlotAt[OptionCardGachaResultDetail::kSlots] = {
-    {-235, 250, 0}, {0, 250, 0}, {235, 250, 0}, {-118, -90, 0}, {118, -90, 0}};
+// Where slot i of a show of n cards stands: up to three in one row, four as two and two, five
+// as three and two; each row centred.
+Vec3 SlotAt(int i, int n) {
+  const int top = n <= 3 ? n : (n + 1) / 2;
+  const bool first = i < top;
+  const int inRow = first ? top : n - top;
+  const int k = first ? i : i - top;
+  const float x = (static_cast<float>(k) - static_cast<float>(inRow - 1) * 0.5f) * 235.0f;
+  const float y = n <= 3 ? 120.0f : first ? 250.0f : -90.0f;
+  return {x, y, 0};
+}
 
 std::shared_ptr<IOptionCardShop>& InstalledShop() {
   static std::shared_ptr<IOptionCardShop> shop;
@@ -108,7 +116,7 @@ OptionCardGachaResultDetail* OptionCardGachaResultDetail::Create(GameObject& par
   p->i_objDrawSlots = Group("DrawSlots", o, {0, 0, 0});
   for (int i = 0; i < kSlots; ++i) {
     GameObject* slot = GameObject::Create(Format("Slot{0}", i).c_str(), p->i_objDrawSlots);
-    slot->transform().SetLocalPosition(kSlotAt[i]);
+    slot->transform().SetLocalPosition(SlotAt(i, kSlots));
     p->i_gachaOptionCard.push_back(OptionCardGachaItem::Create(*slot, i));
   }
   GameObject* combineSlot = GameObject::Create("CombineSlot", o);
@@ -188,6 +196,7 @@ void OptionCardGachaResultDetail::SetOptionCards(const std::vector<int>& cards, 
   for (int i = 0; i < kSlots; ++i) {
     OptionCardGachaItem* card = i_gachaOptionCard[i];
     card->gameObject().SetActive(i < m_nCards);
+    if (i < m_nCards) card->transform().parent()->SetLocalPosition(SlotAt(i, m_nCards));
     if (i < m_nCards) card->SetOptionInfo(cards[i], 0.2f * static_cast<float>(i), this);
   }
   if (m_nCards == 0) {
