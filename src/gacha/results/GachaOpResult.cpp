@@ -111,7 +111,10 @@ void GachaOpResult::SetOptionInfo() {
 }
 
 void GachaOpResult::OnClick() {
-  if (!m_isClick) return;
+  if (!m_isClick) {
+    log::Trace("option box", "a card opens its detail once the box's show has ended");
+    return;
+  }
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   LobbyHooks::Current().neighbours.HeroCellScreens().ShowCardInfo(std::to_string(m_nOptionId), false, 0, nullptr);
 }

@@ -157,7 +157,10 @@ void OptionCardGachaItem::SkipReady() {
 }
 
 void OptionCardGachaItem::OnClick() {
-  if (m_bPlayed) return;
+  if (m_bPlayed) {
+    log::Trace(kArea, "the card is already turning or face up");
+    return;
+  }
   m_bPlayed = true;
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   HapticHandler::Instance().OnClickWarnFeedback();
