@@ -45,7 +45,8 @@ routes=(OPTION TEAM STAGE_INFO DUNGEON SPECIAL_STAGE TRAINING mission cells lead
   team:pvp team:sanc team:infinity profile profile:defense chapter:101 stage:1011 stage-team:1011
   RESULT_ARENA RESULT_AWAR RESULT_SANC RESULT_PVP HUD_ARENA HUD_SANC HUD_AWAR HUD_PVP HUD_FMATCH HUD_MAZE
   HUD_GUILDWAR HUD_RAID HUD_SKY_ARENA HUD_SKY_ARENA_BUFF gacha-result:10 sort:7 sort:12 sort:32 sort:17
-  picker:sell:37 picker:buy:7 weapon-equip item:P44 item-thumbs)
+  picker:sell:37 picker:buy:7 weapon-equip item:P44 item-thumbs
+  gacha-result:cards:5 gacha-result:opbox gacha-result:piece gacha-result:itembox gacha-result:awar)
 # The summon screen's routes on the summon sample account, whose events offer its gachas.
 summon_routes=(GACHA gacha:2 gacha-draw:2:10)
 # The weapon detail on the inventory sample account, which owns the weapon.

@@ -9,7 +9,7 @@
 #include "gacha/GachaSetup.h"
 #include "gacha/results/GachaPopupUI.h"
 #include "gacha/results/GachaResultDetail.h"
-#include "gacha/results/ResultPageStandIns.h"
+#include "gacha/results/ItemBoxResultDetail.h"
 #include "teams/TeamFixture.h"
 
 namespace {
@@ -48,10 +48,10 @@ TEST_F(PopupFromTeamBox, AnOpenedBoxShowsItsHeroesInTheResultPopupThatClosesClea
        [this](TeamPanel& p) {
          p.SuccessOpenItem(R"({"result":1,"box_item":{"REWARD_KEY":"GACHA_1","REWARD_VALUE":1},)"
                            R"("gacha_list":[2,999,3]})");
-         const gacha::ResultPageStandIn* item = Popup().standInShown();
-         ASSERT_NE(item, nullptr);
-         EXPECT_EQ(item->shown(), "ItemBoxResultDetail.SetInfo GACHA_1 1 ShowGachaResult");
-         ASSERT_TRUE(client_.Tap("Ok"));
+         ASSERT_TRUE(Popup().itemBoxPage().gameObject().activeInHierarchy());
+         EXPECT_EQ(Popup().itemBoxPage().item(), "GACHA_1");
+         Seconds(1.8);  // the close button comes at 1.7 s
+         ASSERT_TRUE(client_.Tap("Close"));
        }},
       {"the lobby's reward show",
        [](TeamPanel&) { CLobbyUIManager::Find()->ShowGachaResult(engine::Value(std::string("[2,\"999\",3]"))); }},

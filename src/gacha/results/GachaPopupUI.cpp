@@ -16,8 +16,12 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "gacha/results/GachaResultDetail.h"
+#include "gacha/results/AwarGachaResultDetail.h"
+#include "gacha/results/GachaOpResultDetail.h"
+#include "gacha/results/ItemBoxResultDetail.h"
+#include "gacha/results/JGachaResultDetail.h"
 #include "gacha/results/GachaTessar.h"
-#include "gacha/results/ResultPageStandIns.h"
+#include "gacha/results/OptionCardGachaResultDetail.h"
 #include "gameui/figures/HeroFigure.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
@@ -102,29 +106,17 @@ void GachaPopupUI::Awake() {
   GachaResultDetail* result = GachaResultDetail::Create(*page);
   m_result = result;
   i_objResult = &result->gameObject();
-  auto close = [self] {
-    if (GachaPopupUI* p = self.Get()) p->Hide();
-  };
-  i_objOpResult = &ResultPageStandIn::Create(*page, "GachaOpResultDetail", close)->gameObject();
-  i_objOptionCardResult = &ResultPageStandIn::Create(*page, "OptionCardGachaResultDetail", close)->gameObject();
-  i_objPieceGachaResult = &ResultPageStandIn::Create(*page, "JGachaResultDetail", close)->gameObject();
-  i_objItemGachaResult = &ResultPageStandIn::Create(*page, "AwarGachaResultDetail", close)->gameObject();
-  i_objItemBoxGachaResult = &ResultPageStandIn::Create(*page, "ItemBoxResultDetail", [self] {
-                               GachaPopupUI* p = self.Get();
-                               if (!p) return;
-                               ModalLayerRules::AnswerAfterHide(p->m_objBoxReceiver, p->m_strBoxOkFunction,
-                                                                p->m_boxParameter, [self] {
-                                                                  if (GachaPopupUI* q = self.Get()) q->Hide();
-                                                                });
-                             })->gameObject();
+  m_optionCard = OptionCardGachaResultDetail::Create(*page);
+  i_objOptionCardResult = &m_optionCard->gameObject();
+  m_opResult = GachaOpResultDetail::Create(*page);
+  i_objOpResult = &m_opResult->gameObject();
+  m_piece = JGachaResultDetail::Create(*page);
+  i_objPieceGachaResult = &m_piece->gameObject();
+  m_awar = AwarGachaResultDetail::Create(*page);
+  i_objItemGachaResult = &m_awar->gameObject();
+  m_itemBox = ItemBoxResultDetail::Create(*page);
+  i_objItemBoxGachaResult = &m_itemBox->gameObject();
   Init();
-}
-
-const ResultPageStandIn* GachaPopupUI::standInShown() const {
-  for (GameObject* g :
-       {i_objOpResult, i_objOptionCardResult, i_objPieceGachaResult, i_objItemGachaResult, i_objItemBoxGachaResult})
-    if (g->activeSelf()) return g->GetComponent<ResultPageStandIn>();
-  return nullptr;
 }
 
 void GachaPopupUI::Init() {
@@ -180,41 +172,30 @@ void GachaPopupUI::ShowGachaResult(const std::vector<HeroInfo>& heroInfos, const
   CSoundManager::Instance().PlayBGM("Gacha_Bgm", true);
 }
 
-void GachaPopupUI::ShowOptionCardGachaResult(const std::vector<int>& cards, int nGachaType, GameObject*) {
+void GachaPopupUI::ShowOptionCardGachaResult(const std::vector<int>& cards, int nGachaType, GameObject* shopPanel) {
   OpenPage(i_objOptionCardResult);
-  std::string ids;
-  for (int id : cards) ids += (ids.empty() ? "" : ",") + std::to_string(id);
-  i_objOptionCardResult->GetComponent<ResultPageStandIn>()->Show(Format("SetOptionCards [{0}] type {1}", ids,
-                                                                        nGachaType));
+  m_optionCard->SetOptionCards(cards, nGachaType, shopPanel);
 }
 
 void GachaPopupUI::ShowJGachaResult(int nId, int nCount, lobby::JGachaType nType) {
   OpenPage(i_objPieceGachaResult);
-  i_objPieceGachaResult->GetComponent<ResultPageStandIn>()->Show(Format("SetInfo {0} {1} {2}", nId, nCount,
-                                                                        static_cast<int>(nType)));
+  m_piece->SetInfo(nId, nCount, static_cast<int>(nType));
 }
 
 void GachaPopupUI::ShowItemGachaResult(const std::vector<std::string>& nItemId, int nBonus, int nNextPrice,
-                                       GameObject*) {
+                                       GameObject* awarInfoPanel) {
   OpenPage(i_objItemGachaResult);
-  std::string codes;
-  for (const std::string& c : nItemId) codes += (codes.empty() ? "" : ",") + c;
-  i_objItemGachaResult->GetComponent<ResultPageStandIn>()->Show(Format("SetItems [{0}] bonus {1} next {2}", codes,
-                                                                       nBonus, nNextPrice));
+  m_awar->SetItems(nItemId, nBonus, nNextPrice, awarInfoPanel);
 }
 
 void GachaPopupUI::ShowItemBoxGachaResult(const std::string& strItem, int nCount, const Value& objParameter,
                                           GameObject* objReceiver, const std::string& strOkFunction) {
   OpenPage(i_objItemBoxGachaResult);
-  m_objBoxReceiver = objReceiver;
-  m_strBoxOkFunction = strOkFunction;
-  m_boxParameter = objParameter;
-  i_objItemBoxGachaResult->GetComponent<ResultPageStandIn>()->Show(Format("SetInfo {0} {1} {2}", strItem, nCount,
-                                                                          strOkFunction));
+  m_itemBox->SetInfo(strItem, nCount, objParameter, objReceiver, strOkFunction);
 }
 
 void GachaPopupUI::UnlockRetry() {
-  if (i_objOptionCardResult) log::Info(kArea, "OptionCardGachaResultDetail.UnlockRetry");
+  if (OptionCardGachaResultDetail* page = m_optionCard.Get()) page->UnlockRetry();
 }
 
 // --- The box ---
@@ -366,9 +347,7 @@ void GachaPopupUI::ShowTessarList() {
   i_objGachaMachine->SetActive(false);
   if (m_isOptionBox) {
     i_objOpResult->SetActive(true);
-    std::string ids;
-    for (const std::string& s : m_strOptions) ids += (ids.empty() ? "" : ",") + s;
-    i_objOpResult->GetComponent<ResultPageStandIn>()->Show("ShowResult [" + ids + "]");
+    m_opResult->ShowResult(m_strOptions, m_objReceiver.Get());
     return;
   }
   i_objResult->SetActive(true);

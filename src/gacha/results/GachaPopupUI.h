@@ -21,8 +21,12 @@
 namespace gacha {
 
 class GachaResultDetail;
+class GachaOpResultDetail;
 class GachaTessar;
-class ResultPageStandIn;
+class OptionCardGachaResultDetail;
+class AwarGachaResultDetail;
+class ItemBoxResultDetail;
+class JGachaResultDetail;
 
 class GachaPopupUI : public ModalLayer<GachaPopupUI> {
   ENGINE_COMPONENT(GachaPopupUI, ModalLayer<GachaPopupUI>)
@@ -67,15 +71,21 @@ class GachaPopupUI : public ModalLayer<GachaPopupUI> {
 
   // The heroes of the current hero show (empty outside one).
   const std::vector<HeroInfo>& heroInfos() const { return m_heroInfos; }
+  // The hero pieces and the special hero of the current hero show.
+  const std::vector<std::string>& pieces() const { return m_strPieces; }
+  int specialHeroId() const { return m_nHeroId; }
   // Read-only views for tests and the route.
   int touchCount() const { return m_nTouchCount; }
   bool isEnd() const { return m_isEnd; }
   GachaResultDetail& resultPage() const { return *m_result; }
+  OptionCardGachaResultDetail& optionCardPage() const { return *m_optionCard; }
+  GachaOpResultDetail& optionBoxPage() const { return *m_opResult; }
+  JGachaResultDetail& piecePage() const { return *m_piece; }
+  ItemBoxResultDetail& itemBoxPage() const { return *m_itemBox; }
+  AwarGachaResultDetail& awarPage() const { return *m_awar; }
   const std::vector<GachaTessar*>& tessars() const { return i_gachaTessar; }
   engine::figure::Figure& box() const { return *i_catBox; }
   engine::GameObject& machine() const { return *i_objGachaMachine; }
-  // The stand-in page that shows now, or null.
-  const ResultPageStandIn* standInShown() const;
 
   engine::GameObject* i_objGachaMachine = nullptr;
   engine::GameObject* i_objResult = nullptr;
@@ -123,12 +133,13 @@ class GachaPopupUI : public ModalLayer<GachaPopupUI> {
   int m_nMessageType = 0;
   int m_nTokens = 0;  // tokens launched by the current show
   engine::Ref<GachaResultDetail> m_result;
+  engine::Ref<OptionCardGachaResultDetail> m_optionCard;
+  engine::Ref<GachaOpResultDetail> m_opResult;
+  engine::Ref<JGachaResultDetail> m_piece;
+  engine::Ref<ItemBoxResultDetail> m_itemBox;
+  engine::Ref<AwarGachaResultDetail> m_awar;
   // The box's skin for the show ("normal" or "premium").
   std::string m_strSkin = "normal";
-  // The item-box page's answer: the receiver, its method and the parameter.
-  engine::Ref<engine::GameObject> m_objBoxReceiver;
-  std::string m_strBoxOkFunction;
-  engine::Value m_boxParameter;
 };
 
 }  // namespace gacha

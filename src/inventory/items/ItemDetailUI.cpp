@@ -512,7 +512,8 @@ void ItemDetailUI::SuccessGacha(const std::string& answer) {
     if (u.heroList.Find(id)) heroes.push_back(id);
     else log::Warning(kArea, Format("the ticket draw names hero {0}, which the account does not hold", id));
   }
-  if (!heroes.empty()) LobbyHooks::Current().neighbours.GachaPopupUI().ShowGachaResult(heroes);
+  if (!heroes.empty() || !a->itemList.empty())
+    LobbyHooks::Current().neighbours.GachaPopupUI().ShowDrawResult(heroes, a->itemList, a->isGet);
   if (!u.isTutorial)
     CSDKManager::Instance().SetTJCurrencyEvent(TJCurrencyEvent::USE_GEM, Format("GACHA_PREMIUM_{0}", heroes.size()));
   const bool changed = CUtils::CheckQuest(static_cast<int>(QuestType::GACHA), 1, 0, 0);

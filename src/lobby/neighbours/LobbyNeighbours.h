@@ -55,6 +55,12 @@ struct IGachaPopupUI {
   virtual ~IGachaPopupUI() = default;
   // Owned heroes (inventory ids) drawn; the gold-draw flag set, no receiver.
   virtual void ShowGachaResult(const std::vector<int>& heroInventoryIds) = 0;
+  // A draw's whole result: its heroes (inventory ids), its hero-piece codes and its special
+  // hero (0 for none). Without a popup that shows pieces, the heroes alone.
+  virtual void ShowDrawResult(const std::vector<int>& heroInventoryIds, const std::vector<std::string>& pieces,
+                              int specialHeroId) {
+    ShowGachaResult(heroInventoryIds);
+  }
   // Option cards drawn (card ids), draw type 0, no shop page.
   virtual void ShowOptionCardGachaResult(const std::vector<int>& cardIds) = 0;
   virtual void ShowJGachaResult(int pieceId, int count, JGachaType type) = 0;
