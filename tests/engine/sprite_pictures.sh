@@ -48,6 +48,8 @@ routes=(OPTION TEAM STAGE_INFO DUNGEON SPECIAL_STAGE TRAINING mission cells lead
   picker:sell:37 picker:buy:7 weapon-equip item:P44 item-thumbs)
 # The summon screen's routes on the summon sample account, whose events offer its gachas.
 summon_routes=(GACHA gacha:2 gacha-draw:2:10)
+# The multi-sell mode on the inventory sample account, whose heroes include three it may sell.
+sell_routes=(sell:HEROES:3 sell-warning hero-sell sell-result:13)
 battles=(infinity pvp replay arena arena:event sanc fmatch skyarena raid maze guildwar awar)
 
 screens=(
@@ -61,6 +63,7 @@ screens=(
 )
 for r in "${routes[@]}"; do screens+=("open $r|--account 1101 --seconds 30 --open $r"); done
 for r in "${summon_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 --open $r"); done
+for r in "${sell_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 --open $r"); done
 for b in "${battles[@]}"; do screens+=("battle $b|--account 1101 --seconds 60 --battle $b"); done
 
 # One screen: its own data folder, its report, its picture and its log.

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Runs the client headless as the sandbox's lobby sample account with each route of the sort
-# popup, of the count picker and of the item thumbnails and checks that the page opened and that the picture was written.
+# popup, of the count picker, of the item thumbnails and of the multi-sell mode (on the inventory
+# sample account) and checks that the page opened and that the picture was written.
 set -u
 tessar=$1
 data=$2
 rm -rf "$data"
 mkdir -p "$data"
 check() {
-  local route=$1 expect=$2
+  local route=$1 expect=$2 account=${3:-1101}
   local name=${route//:/-}
-  out=$("$tessar" --headless --seconds 20 --trace --data-dir "$data/$name" --account 1101 --open "$route" \
+  out=$("$tessar" --headless --seconds 20 --trace --data-dir "$data/$name" --account "$account" --open "$route" \
     --screenshot "$data/$name.png" 2>&1)
   rc=$?
   if [ $rc -ne 0 ]; then printf '%s\n' "$out"; echo "$route: exit code $rc" >&2; exit 1; fi
@@ -26,4 +27,5 @@ check picker:sell:37 "[trace] count picker: sale of P21, 37 owned"
 check picker:buy:7 "[trace] count picker: purchase of P7 at P21_5"
 check item:P44 "[trace] item detail: P44 x"
 check item-thumbs "[trace] item thumb: 12 sample thumbs drawn"
-echo "every sort, count picker, item detail and item thumbnail route opened for the sample account"
+check sell:HEROES:3 "[trace] sell: sell route: 3 of 3 heroes chosen" 1301
+echo "every sort, count picker, item detail, item thumbnail and multi-sell route opened for the sample accounts"
