@@ -1,7 +1,8 @@
 // The hero sale pages of the common popup over the TEAM menu, reached by taps: the multi-sale's
 // warning with its notable heroes (slots, overflow, OK and close), the one-hero confirmation
-// (coins, mileage with the sale events, OK, the back key in and out of the tutorial) and the
-// result page (coin line, VIP marks, the reveal and its spring, OK).
+// (coins, mileage with the sale events, OK, the back key in and out of the tutorial, the hero
+// card's sale through it) and the result page (coin line, VIP marks, the reveal and its spring,
+// OK); and the multi-sale answers against the sandbox (ids the account lacked, a refusal).
 #include <gtest/gtest.h>
 
 #include "core/base/CoreHooks.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Finder.h"
 #include "gameui/popups/PopupRules.h"
 #include "engine/ui/Localization.h"
+#include "heroes/card/HeroDetailUI.h"
 #include "heroes/card/HeroThumbScript.h"
 #include "inventory/sell/ConfirmSellHeroPopup.h"
 #include "inventory/sell/HeroSellButtonScript.h"
@@ -17,6 +19,7 @@
 #include "inventory/sell/HeroSellResultDetail.h"
 #include "inventory/sell/SellSetup.h"
 #include "inventory/sell/TeamSellMode.h"
+#include "lobby/neighbours/HeroCellOwner.h"
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
 #include "support/LogCapture.h"
@@ -368,6 +371,53 @@ TEST_F(SellAnswerTest, CardAndWeaponAnswersLogTheIdsTheAccountLacked) {
     EXPECT_EQ(U().optionList.Contains(12520), true) << c.tab;
     EXPECT_TRUE(U().weaponList.Find(42)) << c.tab;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The screen that opened the hero card; the card hands it the sale with the hero.
+class SaleOwner : public engine::Component, public lobby::HeroCellOwner {
+  ENGINE_COMPONENT(SaleOwner, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<SaleOwner>& b) { b.Method("Sell", &SaleOwner::SellIt); }
+  std::vector<int> CurrentTeam() const override { return {}; }
+  int ArenaRemindCost() const override { return 0; }
+  int CurrentLeaderId() const override { return -1; }
+  bool IsTeamScreen() const override { return true; }
+  std::vector<int> sold;
+
+ private:
+  void SellIt(engine::GameObject* o) {
+    const HeroInfo* h = heroes::HeroDetailUI::HeroOf(o);
+    sold.push_back(h ? h->nId : 0);
+  }
+};
+
+// The hero card's sale goes through the confirmation page: cancel keeps the hero, OK hands the
+// sale to the screen that opened the card.
+TEST_F(SellPageTest, TheHeroCardsSaleAsksOnTheConfirmationPage) {
+  Design(204, 204, 10, 3);
+  Own(7, 204);
+  Open();
+  auto* owner = engine::GameObject::Create("CardOwner")->AddComponent<SaleOwner>();
+  const HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(*U().heroList.Find(7));
+  for (const char* button : {"Cancel", "Ok"}) {
+    heroes::HeroDetailUI::Instance().ShowTeamPanelMode(hero, &owner->gameObject(), false);
+    Frames(40);
+    heroes::HeroDetailUI::Instance().SellHero();
+    Frames(20);
+    auto* page = PageOf<HeroSellDetail>(PopupUI::PopupMenu::HERO_SELL);
+    ASSERT_NE(page, nullptr) << button;
+    ASSERT_TRUE(PopupUI::IsVisible()) << button;
+    ASSERT_TRUE(client_.Tap(Child(*page, button))) << button;
+    Frames(30);
+    heroes::HeroDetailUI::Instance().Hide();
+    Frames(40);
+  }
+  EXPECT_EQ(owner->sold, std::vector<int>{7});
+  heroes::HeroDetailUI::Reset();
 }
 
 }  // namespace
