@@ -307,8 +307,9 @@ void AppendPaddedInt(std::string& out, std::int64_t v, int width) {
   const unsigned long long mag = v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, mag).ptr;
+  const int length = static_cast<int>(end - digits);
   if (v < 0) out += '-';
-  for (int k = static_cast<int>(end - digits); k < width; ++k) out += '0';
+  if (length < width) out.append(static_cast<std::size_t>(width - length), '0');
   out.append(digits, end);
 }
 
