@@ -57,6 +57,8 @@ shop_routes=(coinshop vip minishop:gems minishop:inventory)
 getinfo_routes=(item:P5 piece-select)
 # The option-card combine and upgrade routes on the same account, which holds their cards.
 card_routes=(combine upgrade:12320 combine:go)
+# The multi-sell mode on the inventory sample account, whose heroes include three it may sell.
+sell_routes=(sell:HEROES:3 sell-warning hero-sell sell-result:13)
 battles=(infinity pvp replay arena arena:event sanc fmatch skyarena raid maze guildwar awar)
 
 screens=(
@@ -77,6 +79,7 @@ for r in "${getinfo_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 
 slot_routes=(option-slot:12320 option-slot:release option-slot:list)
 for r in "${slot_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 --open $r"); done
 for r in "${card_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 --open $r"); done
+for r in "${sell_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 --open $r"); done
 for b in "${battles[@]}"; do screens+=("battle $b|--account 1101 --seconds 60 --battle $b"); done
 
 # One screen: its own data folder, its report, its picture and its log.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the client headless as the sandbox's lobby sample account with each route of the sort
-# popup, of the count picker and of the item thumbnails (the weapon detail as the inventory
-# sample account, which owns the weapon) and checks that the page opened and that the picture
-# was written.
+# popup, of the count picker, of the item thumbnails, of the weapon detail and of the multi-sell
+# mode (the last two on the inventory sample account, which owns the weapon and the sellable
+# heroes) and checks that the page opened and that the picture was written.
 set -u
 tessar=$1
 data=$2
@@ -29,4 +29,5 @@ check picker:buy:7 "[trace] count picker: purchase of P7 at P21_5"
 check item:P44 "[trace] item detail: P44 x"
 check item-thumbs "[trace] item thumb: 12 sample thumbs drawn"
 check weapon-detail:3 "[trace] weapon detail: route: weapon 3 shown" 1301
-echo "every sort, count picker, item detail, item thumbnail and weapon detail route opened for the sample accounts"
+check sell:HEROES:3 "[trace] sell: sell route: 3 of 3 heroes chosen" 1301
+echo "every sort, count picker, item detail, item thumbnail, weapon detail and multi-sell route opened for the sample accounts"

@@ -175,6 +175,13 @@ class ISellResultPanel {
   virtual void ShowSellResult(const SellResult& result, engine::GameObject* receiver,
                               const std::string& okFunction) = 0;
 };
+// CONFIRM_SELL_HERO: the warning before a multi-sale of heroes, with the notable heroes among
+// them (inventory ids, in the order the sale lists them); OK calls the stored method.
+class IConfirmSellHeroPanel {
+ public:
+  virtual ~IConfirmSellHeroPanel() = default;
+  virtual void ShowCkeckPopup(const std::vector<int>& inventoryIds) = 0;
+};
 // FRIEND_MESSAGE: the message page to one player (user id).
 class IFriendMessagePanel {
  public:

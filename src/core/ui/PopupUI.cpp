@@ -355,6 +355,13 @@ void PopupUI::ShowEventSellResultPopup(const std::vector<std::string>& codes, co
   RequestSellResult(*this, {codes, counts, 0, 0}, {objReceiver, strOkFunction, "", objParameter});
 }
 
+void PopupUI::ShowConfirmSellHeroPopup(const std::vector<int>& heroIds, GameObject* objReceiver,
+                                       const std::string& strOkFunction) {
+  if (auto* panel = RequestPanel<popupmenu::IConfirmSellHeroPanel>(PopupMenu::CONFIRM_SELL_HERO,
+                                                                   {objReceiver, strOkFunction}))
+    panel->ShowCkeckPopup(heroIds);
+}
+
 void PopupUI::ShowFriendMessagePopup(std::int64_t nTargetId) {
   if (auto* panel = RequestPanel<popupmenu::IFriendMessagePanel>(PopupMenu::FRIEND_MESSAGE, {}))
     panel->ShowFriendMessage(nTargetId);

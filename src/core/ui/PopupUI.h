@@ -169,6 +169,10 @@ class PopupUI : public ModalLayer<PopupUI>, private PopupAnswer {
                                 const engine::Value& objParameter, engine::GameObject* objReceiver,
                                 const std::string& strOkFunction);
   void ShowFriendMessagePopup(std::int64_t nTargetId);
+  // CONFIRM_SELL_HERO: the multi-sale's warning with the notable heroes' inventory ids; OK
+  // calls strOkFunction on the receiver, close and cancel only close.
+  void ShowConfirmSellHeroPopup(const std::vector<int>& heroIds, engine::GameObject* objReceiver,
+                                const std::string& strOkFunction);
 
   // --- The lobby's start-up notices; logged and dropped until their pages are registered, and
   // dropped while a popup shows. True when the page opened ---

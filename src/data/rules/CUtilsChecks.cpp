@@ -10,6 +10,7 @@
 #include "data/rules/CUtils.h"
 #include "data/rules/ShopHooks.h"
 #include "engine/ui/Format.h"
+#include "engine/ui/PaddedInt.h"
 #include "engine/ui/Localization.h"
 
 using engine::ui::Format;
@@ -174,5 +175,12 @@ std::string CUtils::OptionCardSortValue(const std::string& id, int count, std::s
   else if (key == "RARITY") prefix = std::to_string(plain ? r : 10 - r);
   else if (colourDigit != 0) prefix = d == colourDigit ? (asc ? "9" : "0") : std::to_string(asc ? 9 - d : d);
   else if (key == "SORT_COUNT") prefix = std::to_string(asc ? count : 9999999 - count);
-  return prefix + (plain ? Format("{0}_{1:D2}_{2}", r, l, id) : Format("{0}_{1:D2}_{2}", 10 - r, 100 - l, id));
+  // "{rarity}_{level:D2}_{id}", built in place: the card lists sort by it.
+  std::string& text = prefix;
+  text += std::to_string(plain ? r : 10 - r);
+  text += '_';
+  engine::ui::AppendPaddedInt(text, plain ? l : 100 - l, 2);
+  text += '_';
+  text += id;
+  return text;
 }

@@ -7,6 +7,7 @@
 #include "data/rules/CUtils.h"
 #include "data/tables/EnumNames.h"
 #include "engine/ui/Format.h"
+#include "engine/ui/PaddedInt.h"
 
 namespace tavrik {
 
@@ -25,7 +26,11 @@ bool Desc(SortingOrderTypes o) { return o == SortingOrderTypes::DESCENDING; }
 
 }  // namespace
 
-std::string SortingUtils::Padded(long long v, int width) { return Format(width == 6 ? "{0:D6}" : "{0:D5}", v); }
+std::string SortingUtils::Padded(long long v, int width) {
+  std::string out;
+  engine::ui::AppendPaddedInt(out, v, width == 6 ? 6 : 5);
+  return out;
+}
 
 std::pair<std::string, int> SortingUtils::SplitOptionCell(const SortText& cell) {
   if (!cell) return {std::string(), 0};
@@ -53,7 +58,9 @@ void SortingUtils::MakeDefaultHeroInfoSortValue(const HeroInfo& hero, std::strin
                                                 SortText& text) {
   if (!Asc(order) && !Desc(order)) return;
   const bool asc = Asc(order);
-  auto big = [&](long long v) { Append(text, Padded(asc ? v : 999999 - v, 6)); };
+  // Room for the key and the suffix the hero lists add after it, in one allocation.
+  if (!text) text.emplace().reserve(64);
+  auto big = [&](long long v) { engine::ui::AppendPaddedInt(text ? *text : text.emplace(), asc ? v : 999999 - v, 6); };
   if (key == "ATTACK") return big(hero.nAttack);
   if (key == "HP") return big(hero.nHP);
   if (key == "DEFENSE") return big(hero.nDefense);
@@ -87,13 +94,21 @@ void SortingUtils::MakeDefaultHeroInfoSortValue(const HeroInfo& hero, std::strin
     return Append(text, asc ? Format("{0}{1}", 9 - t, 9 - p) : Format("{0}{1}", t, p));
   }
   const long long v = hero.nHeroId;
-  Append(text, Padded(asc ? 99999 - v : v, 5));
+  engine::ui::AppendPaddedInt(text ? *text : text.emplace(), asc ? 99999 - v : v, 5);
 }
 
 void SortingUtils::MakeDefaultHeroInfoSuffix(const HeroInfo& hero, SortText& text) {
-  Append(text, Format("_{0}_{1}_{2:D6}_{3:D6}_{4:D6}_{5:D6}", EnumName(hero.nProperty),
-                      GetUnitTypeSort(static_cast<int>(hero.nUnitType)), 999999 - hero.nRarity, 999999 - hero.nHeroId,
-                      999999 - hero.nLevel, hero.nId));
+  // "_{property}_{unit rank}_{D6}_{D6}_{D6}_{D6}", built in place: every hero list sorts with it.
+  std::string& t = text ? *text : text.emplace();
+  t += '_';
+  t += EnumName(hero.nProperty);
+  t += '_';
+  t += static_cast<char>('0' + GetUnitTypeSort(static_cast<int>(hero.nUnitType)));  // a rank of 1 to 9
+  for (const long long v : {999999LL - hero.nRarity, 999999LL - hero.nHeroId, 999999LL - hero.nLevel,
+                            static_cast<long long>(hero.nId)}) {
+    t += '_';
+    engine::ui::AppendPaddedInt(t, v, 6);
+  }
 }
 
 SortText SortingUtils::GetHeroBaseSortValue(const HeroBaseInfo* row, std::string_view key, SortingOrderTypes order,
@@ -164,11 +179,6 @@ std::string SortingUtils::MakeWeaponSortValue(const UniqueWeapon& w, std::string
 std::string SortingUtils::GetOptionCardSortValue(const std::string& id, int count, std::string_view key,
                                                  bool isSellMode, SortingOrderTypes order) {
   return CUtils::GetOptionCardSortValue(id, count, key, isSellMode, order);
-}
-
-bool SortingUtils::SortingFunc(const SortContext& a, const SortContext& b) {
-  if (!a.sortValue || !b.sortValue) return !a.sortValue && b.sortValue;
-  return *a.sortValue < *b.sortValue;  // std::string compares code unit by code unit
 }
 
 long long SortingUtils::GetItemSortValue(const std::string& id, SortingOrderTypes order) {

@@ -162,8 +162,11 @@ class SortingUtils {
                                          SortingDivisionType& div);
   static std::string GetOptionCardSortValue(const std::string& id, int count, std::string_view key, bool isSellMode,
                                             SortingOrderTypes order);
-  // Ordinal comparison; the null text first.
-  static bool SortingFunc(const SortContext& a, const SortContext& b);
+  // Ordinal comparison; the null text first. Inline: every list sort calls it for each pair.
+  static bool SortingFunc(const SortContext& a, const SortContext& b) {
+    if (!a.sortValue || !b.sortValue) return !a.sortValue && b.sortValue;
+    return *a.sortValue < *b.sortValue;  // std::string compares code unit by code unit
+  }
   // The first story team (1 to 5) holding the hero's inventory id; -1 for none.
   static int GetHeroTeamNo(const HeroInfo& hero);
   // The item's sort number (the item table's sort value, pieces by id), complemented when
@@ -201,7 +204,7 @@ class SortingUtils {
     std::vector<Row> out;
     out.reserve(rows.size());
     for (auto* part : {&tempHeadList, &tempBodyList, &tempTailList}) {
-      std::sort(part->begin(), part->end(), SortingFunc);
+      std::sort(part->begin(), part->end(), [](const SortContext& a, const SortContext& b) { return SortingFunc(a, b); });
       for (const auto& c : *part) out.push_back(std::move(rows[c.data]));
     }
     rows = std::move(out);

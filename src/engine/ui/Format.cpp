@@ -1,4 +1,5 @@
 #include "engine/ui/Format.h"
+#include "engine/ui/PaddedInt.h"
 
 #include <algorithm>
 #include <cctype>
@@ -196,11 +197,9 @@ std::string FormatArg::Write(std::string_view specifier) const {
       case 'D':
       case 'd': {
         if (!isInt) return plain();  // D takes integers only: any other value prints plain
-        const unsigned long long mag = iv < 0 ? 0ull - static_cast<unsigned long long>(iv)
-                                              : static_cast<unsigned long long>(iv);
-        std::string digits = std::to_string(mag);
-        while (static_cast<int>(digits.size()) < precision) digits.insert(digits.begin(), '0');
-        return (iv < 0 ? "-" : "") + digits;
+        std::string out;
+        AppendPaddedInt(out, iv, precision);
+        return out;
       }
       case 'N':
       case 'n': return GroupIntegerPart(Fixed(dv, precision < 0 ? 2 : precision));
@@ -302,6 +301,16 @@ std::string FormatList(std::string_view format, const std::vector<FormatArg>& ar
     out += text;
   }
   return out;
+}
+
+void AppendPaddedInt(std::string& out, std::int64_t v, int width) {
+  const unsigned long long mag = v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, mag).ptr;
+  const int length = static_cast<int>(end - digits);
+  if (v < 0) out += '-';
+  if (length < width) out.append(static_cast<std::size_t>(width - length), '0');
+  out.append(digits, end);
 }
 
 }  // namespace engine::ui

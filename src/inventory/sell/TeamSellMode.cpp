@@ -41,12 +41,22 @@ tavrik::SortingOrderTypes Order(int n) {
 }
 constexpr int kPerLine = 5;
 constexpr float kCellHeight = 130.0f;
+constexpr int kPanelDepth = 30;  // above TEAM's inventory panel (4), below the sell grid's (33)
+TeamPanel::SaleKind SaleKindOf(sell::Tab tab) {
+  switch (tab) {
+    case sell::Tab::ITEMS: return TeamPanel::SaleKind::ITEMS;
+    case sell::Tab::OPTION_CARDS: return TeamPanel::SaleKind::CARDS;
+    case sell::Tab::WEAPON: return TeamPanel::SaleKind::WEAPONS;
+    default: return TeamPanel::SaleKind::HEROES;
+  }
+}
 }  // namespace
 
 void TeamSellMode::Bind(engine::ClassBinder<TeamSellMode>& b) {
   b.Method("Init", &TeamSellMode::Init);
   b.Method("ProcessSell", &TeamSellMode::ProcessSell);
   b.Method("RefreshTeamHero", &TeamSellMode::RefreshTeamHero);
+  b.Method("ShowAgain", &TeamSellMode::ShowAgain);
 }
 
 GameObject* TeamSellMode::Make(GameObject& panel) {
@@ -55,6 +65,9 @@ GameObject* TeamSellMode::Make(GameObject& panel) {
   using layerui::MakeSprite;
   GameObject* root = GameObject::Create("TeamSellMode", &panel);
   auto* m = root->AddComponent<TeamSellMode>();
+  // Its own panel, drawn (and touched) over TEAM's inventory grid, whose clipping panel would
+  // otherwise show through the overlay's background.
+  root->AddComponent<engine::ui::Panel>()->SetDepth(kPanelDepth);
   auto call = [root](void (TeamSellMode::*fn)()) {
     engine::Ref<GameObject> self(root);
     return [self, fn] {
@@ -62,10 +75,8 @@ GameObject* TeamSellMode::Make(GameObject& panel) {
         if (auto* s = o->GetComponent<TeamSellMode>()) (s->*fn)();
     };
   };
-  // Over the inventory half of TEAM, under its tabs, and above its dim overlay: its own panel
-  // draws it, and takes the touches, over TEAM's inventory grid (a panel of its own too).
-  root->AddComponent<engine::ui::Panel>()->SetDepth(30);
-  auto* bg = MakeSprite("BG", root, {0, -262, 0}, 710, 520, "team_sell_bg", Color{0.1f, 0.11f, 0.15f, 0.97f}, 30);
+  // Over the inventory half of TEAM, under its tabs, and above its dim overlay.
+  auto* bg = MakeSprite("BG", root, {0, -262, 0}, 710, 520, "team_sell_bg", Color{0.1f, 0.11f, 0.15f, 1}, 30);
   bg->SetTouchable(true);
   m->i_labelSelectCount = MakeLabel("Title", root, {-150, -30, 0}, 380, 34, 22, 32);
   m->i_labelTotalPowder = MakeLabel("TotalPowder", root, {150, -30, 0}, 160, 34, 22, 32, Color{0.9f, 0.75f, 1, 1});
@@ -473,6 +484,16 @@ void TeamSellMode::OnClickSell() {
     ToastUI::Instance().Show(Localization::Get(empty));
     return;
   }
+  if (m_tab == sell::Tab::HEROES || m_tab == sell::Tab::POTENTIAL) {
+    // Rare, levelled, fused or dressed heroes are shown in the warning before they go.
+    std::vector<int> notable;
+    for (const auto& [id, h] : m_dicSellHero)
+      if (sell::IsNotable(h)) notable.push_back(id);
+    if (!notable.empty()) {
+      PopupUI::Instance().ShowConfirmSellHeroPopup(notable, &gameObject(), "ProcessSell");
+      return;
+    }
+  }
   PopupUI::Instance().Show("", Localization::Get(confirm), 2, &gameObject(), "ProcessSell");
 }
 
@@ -502,10 +523,35 @@ void TeamSellMode::ProcessSell() {
                         : m_tab == sell::Tab::ITEMS || m_tab == sell::Tab::OPTION_CARDS ? "SuccessSellMulti"
                                                                                        : "SuccessSellHeroMulti";
   auto* team = gameObject().GetComponentInParent<TeamPanel>();
-  if (team) team->SetSellModeHeroCount(static_cast<int>(m_dicSellHero.size()));
+  if (team) {
+    team->SetSellModeHeroCount(static_cast<int>(m_dicSellHero.size()));
+    team->NoteMultiSale(SaleKindOf(m_tab), ChosenIds());
+  }
   CWWWConnect::Instance().Connect(SellCommand(), TeamPanelObject(), success, "ErrorSell");
   CSoundManager::Instance().PlayUISound(UISound::HERO_SELL);
   gameObject().SetActive(false);
+}
+
+std::vector<int> TeamSellMode::ChosenIds() const {
+  std::vector<int> ids;
+  switch (m_tab) {
+    case sell::Tab::HEROES:
+    case sell::Tab::POTENTIAL:
+      for (const auto& [id, h] : m_dicSellHero) ids.push_back(id);
+      break;
+    case sell::Tab::OPTION_CARDS:
+      for (const std::string& r : m_listSellOptionCard) ids.push_back(sell::CardIdOf(r));
+      break;
+    case sell::Tab::WEAPON: ids = dicSelectedWeapons; break;
+    case sell::Tab::ITEMS:
+    case sell::Tab::NONE: break;
+  }
+  return ids;
+}
+
+void TeamSellMode::ShowAgain() {
+  // The choice is kept; chosen entries no longer listed drop out of the totals as they are listed.
+  ShowInven(false, "");
 }
 
 void TeamSellMode::OnClickClose() {

@@ -54,6 +54,8 @@ class TeamSellMode : public engine::Component {
   void OnClickClose();
   void ProcessSell();
   void RefreshTeamHero();
+  // Lists the tab again keeping the choice (a refused sale's way back).
+  void ShowAgain();
 
   // Read-only views for the cells and tests.
   const std::string& sellType() const { return m_strSellType; }
@@ -98,6 +100,8 @@ class TeamSellMode : public engine::Component {
   void SortRows();
   void ToastFull(const char* key) const;
   engine::GameObject* TeamPanelObject() const;
+  // The ids of the choice on the hero, option-card and weapon tabs (none for items).
+  std::vector<int> ChosenIds() const;
 
   std::string m_strSellType;
   sell::Tab m_tab = sell::Tab::NONE;

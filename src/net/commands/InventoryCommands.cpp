@@ -43,6 +43,33 @@ std::string SellWeaponsText(const std::vector<int>& weaponIds) {
   return CommandText("inven.sell.weapon.php").Add("sell_weapon_ids", Joined(weaponIds));
 }
 
+namespace {
+// The numbers of an array field; an element given as its text reads as well.
+std::vector<int> IdList(const nlohmann::json& o, const char* key) {
+  std::vector<int> out;
+  const nlohmann::json* list = o.is_object() ? answer::Field(o, key) : nullptr;
+  if (!list || !list->is_array()) return out;
+  for (const nlohmann::json& e : *list) {
+    const nlohmann::json wrapped = {{"id", e}};
+    const auto id = answer::Int(wrapped, "id");
+    if (id && *id >= INT32_MIN && *id <= INT32_MAX) out.push_back(static_cast<int>(*id));
+  }
+  return out;
+}
+}  // namespace
+
+SoldIds ReadSoldIds(const std::string& text) {
+  SoldIds out;
+  auto root = answer::ParseObject(text);
+  if (!root) return out;
+  out.weapons = IdList(*root, "del_weapons");
+  if (const nlohmann::json* user = answer::Field(*root, "user_data")) {
+    out.heroes = IdList(*user, "deleteList");
+    out.cards = IdList(*user, "deleteOptionList");
+  }
+  return out;
+}
+
 // --- Weapons ---
 
 std::string SetWeaponText(int weaponId, int heroInvenId) {

@@ -24,6 +24,16 @@ std::string SellOptionCardMultiText(const std::vector<int>& cardIds);
 // one).
 std::string SellWeaponsText(const std::vector<int>& weaponIds);
 
+// What a multi-sale's answer took out of the player model: the heroes of "user_data"'s
+// "deleteList", the option cards of its "deleteOptionList" and the weapons of "del_weapons";
+// an answer that cannot be read, a missing list or an element that is no number names none.
+struct SoldIds {
+  std::vector<int> heroes;
+  std::vector<int> cards;
+  std::vector<int> weapons;
+};
+SoldIds ReadSoldIds(const std::string& answer);
+
 // --- Weapons ---
 // The weapon commands' answers carry only "user_data", which the request layer puts in the
 // player model before the success method runs; the popups read nothing else from them.

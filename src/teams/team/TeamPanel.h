@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,11 @@ class TeamPanel : public LobbyPanel, public lobby::HeroCellOwner {
   void ReOpenItem();
   // The multi-sell mode's chosen heroes, read by the batch answers.
   void SetSellModeHeroCount(int n) { m_nSellModeHeroes = n; }
+  // A multi-sale about to be sent: the ids chosen on its tab and, taken now, the ids the account
+  // holds of that kind. Its answer's ids the account lacked, or that were not chosen, are
+  // logged; a refusal shows the sell mode again with its choice.
+  enum class SaleKind { HEROES, ITEMS, CARDS, WEAPONS };
+  void NoteMultiSale(SaleKind kind, const std::vector<int>& chosen);
 
   // --- Team reads ---
   // The shown team's list in the account model, or a blank array for an id without one.
@@ -322,6 +329,12 @@ class TeamPanel : public LobbyPanel, public lobby::HeroCellOwner {
   bool m_bIsActiveHeroSelectMode = false;
   std::vector<int> m_blankTeam;  // the list of an id without one; edits to it are lost
   int m_nSellModeHeroes = 0;     // heroes chosen in the multi-sell mode
+  struct PendingMultiSale {
+    SaleKind kind = SaleKind::HEROES;
+    std::set<int> chosen, owned;
+  };
+  std::optional<PendingMultiSale> m_pendingMultiSale;  // sent, its answer not yet come
+  void CheckSoldIds(const std::string& answer);
   void PieceResult(const std::string& list, int type);
   void SellQuest(int count);
   std::string m_pendingMode;  // a mode the `--open` route switches to once the screen shows

@@ -17,6 +17,7 @@
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/InventoryCommands.h"
 #include "net/commands/TeamCommands.h"
 #include "net/services/CSDKManager.h"
 #include "teams/team/TeamPanel.h"
@@ -134,14 +135,55 @@ void TeamPanel::SaleResult(const std::string& answer, const SaleAnswer& rule) {
   RefreshHeader();
 }
 
+void TeamPanel::NoteMultiSale(SaleKind kind, const std::vector<int>& chosen) {
+  PendingMultiSale sale{kind, std::set<int>(chosen.begin(), chosen.end()), {}};
+  const UserInfo& u = CUserData::Instance().userInfoData;
+  if (kind == SaleKind::HEROES)
+    for (const auto& [id, hero] : u.heroList) sale.owned.insert(id);
+  if (kind == SaleKind::CARDS)
+    for (const auto& [id, count] : u.optionList) sale.owned.insert(id);
+  if (kind == SaleKind::WEAPONS)
+    for (const auto& [id, weapon] : u.weaponList) sale.owned.insert(id);
+  m_pendingMultiSale = std::move(sale);
+}
+
+// The answer has already taken its ids out of the player model; an id the account did not hold
+// took nothing, and one that was not chosen is the server's word against the choice. Both are
+// logged; item sales answer with counts, not ids.
+void TeamPanel::CheckSoldIds(const std::string& answer) {
+  if (!m_pendingMultiSale) return;
+  const PendingMultiSale sale = std::move(*m_pendingMultiSale);
+  m_pendingMultiSale.reset();
+  if (sale.kind == SaleKind::ITEMS) return;
+  const net::inventory::SoldIds sold = net::inventory::ReadSoldIds(answer);
+  const char* what = sale.kind == SaleKind::HEROES ? "hero" : sale.kind == SaleKind::CARDS ? "option card" : "weapon";
+  const std::vector<int>& ids = sale.kind == SaleKind::HEROES  ? sold.heroes
+                                : sale.kind == SaleKind::CARDS ? sold.cards
+                                                               : sold.weapons;
+  for (int id : ids) {
+    const std::string named = std::string(what) + " " + std::to_string(id);
+    if (!sale.owned.count(id))
+      engine::log::Warning(kArea, "the sale answer names " + named + ", which the account did not hold");
+    else if (!sale.chosen.count(id))
+      engine::log::Warning(kArea, "the sale answer took " + named + ", which was not chosen for the sale");
+  }
+}
+
 void TeamPanel::SuccessSell(const std::string& answer) { SaleResult(answer, kSellHero); }
 void TeamPanel::SuccessSellItem(const std::string& answer) { SaleResult(answer, kSellItem); }
 void TeamPanel::SuccessSellPack(const std::string& answer) { SaleResult(answer, kSellPack); }
-void TeamPanel::SuccessSellHeroMulti(const std::string& answer) { SaleResult(answer, kSellHeroMulti); }
-void TeamPanel::SuccessSellMulti(const std::string& answer) { SaleResult(answer, kSellMulti); }
+void TeamPanel::SuccessSellHeroMulti(const std::string& answer) {
+  CheckSoldIds(answer);
+  SaleResult(answer, kSellHeroMulti);
+}
+void TeamPanel::SuccessSellMulti(const std::string& answer) {
+  CheckSoldIds(answer);
+  SaleResult(answer, kSellMulti);
+}
 void TeamPanel::SuccessOpenBounty(const std::string& answer) { SaleResult(answer, kOpenBounty); }
 
-void TeamPanel::SuccessSellWeapons(const std::string&) {
+void TeamPanel::SuccessSellWeapons(const std::string& answer) {
+  CheckSoldIds(answer);
   SharedSortFilter::ResetFilter(tavrik::SortingOrderTypes::DESCENDING);
   ShowInven(true);
   RefreshHeader();
@@ -150,6 +192,12 @@ void TeamPanel::SuccessSellWeapons(const std::string&) {
 void TeamPanel::ErrorSell(const std::string& answer) {
   const std::string reason = CWWWConnect::ReasonOf(answer);
   ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
+  // A refused multi-sale sold nothing: the sell mode shows again with the player's choice.
+  if (m_pendingMultiSale && i_objTeamSellMode) {
+    m_pendingMultiSale.reset();
+    i_objTeamSellMode->SetActive(true);
+    i_objTeamSellMode->SendMessage("ShowAgain");
+  }
   RefreshHeader();
 }
 

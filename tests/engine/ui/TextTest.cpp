@@ -4,6 +4,7 @@
 #include "engine/application/Log.h"
 #include "engine/ui/ColorMarks.h"
 #include "engine/ui/Format.h"
+#include "engine/ui/PaddedInt.h"
 #include "engine/ui/Localization.h"
 
 namespace engine::ui {
@@ -49,6 +50,21 @@ TEST(Format, GameFormatTexts) {
       {"{0,4}|{0,-4}|", {7}, "   7|7   |"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatList(c.format, c.args), c.expected) << c.format;
+}
+
+// The in-place form the sort texts use writes what "{0:Dn}" writes, after what the text holds.
+TEST(Format, PaddedIntAppendsWhatTheDSpecifierWrites) {
+  const struct {
+    std::int64_t v;
+    int width;
+  } cases[] = {{0, 6}, {7, 6}, {-7, 6}, {999999, 6}, {1234567, 6}, {-1234567, 2}, {5, 0}, {5, -1},
+               {INT64_MIN, 6}, {INT64_MAX, 2}};
+  for (const auto& c : cases) {
+    std::string text = "x_";
+    engine::ui::AppendPaddedInt(text, c.v, c.width);
+    const std::string spec = c.width < 0 ? "{0:D}" : "{0:D" + std::to_string(c.width) + "}";
+    EXPECT_EQ(text, "x_" + Format(spec, c.v)) << c.v << " " << c.width;
+  }
 }
 
 TEST(Format, PlaceholderWithoutArgumentStaysAsWritten) {
