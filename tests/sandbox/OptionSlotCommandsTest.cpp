@@ -62,11 +62,11 @@ TEST_F(OptionSlotCommands, ARefusalChangesNothing) {
     int result = 2;  // 0: a broken request
   } cases[] = {
       {"inven.use.option.php", "optoin_id=12320&inven_id=11004&position=2&hero_id=671", "SERVERERROR_OPTION_SLOT"},
-      {"inven.use.option.php", "optoin_id=30120&inven_id=11004&position=3&hero_id=671", "SERVERERROR_OPTION_NOT_FOUND"},
+      {"inven.use.option.php", "optoin_id=30121&inven_id=11004&position=3&hero_id=671", "SERVERERROR_OPTION_NOT_FOUND"},
       {"inven.use.option.php", "optoin_id=12320&inven_id=99999&position=1&hero_id=671", "SERVERERROR_HERO_NOT_FOUND"},
       {"inven.use.option.php", "optoin_id=12320&inven_id=11004&position=1&hero_id=429", "SERVERERROR_PARAMS"},
       {"inven.use.option.php", "optoin_id=12320&inven_id=11004&position=5&hero_id=671", "SERVERERROR_PARAMS", 0},
-      {"inven.unset.op.php", "item_id=11004&op_type=3&price=150&hero_id=671&option_id=30120",
+      {"inven.unset.op.php", "item_id=11004&op_type=3&price=150&hero_id=671&option_id=30121",
        "SERVERERROR_OPTION_NOT_EQUIPPED"},
       {"inven.unset.op.php", "item_id=11004&op_type=1&price=150&hero_id=671&option_id=20126",
        "SERVERERROR_OPTION_NOT_EQUIPPED"},
