@@ -301,6 +301,7 @@ void ShopUI::SuccessBuyItem(const std::string&) {
 }
 
 void ShopUI::ShowSuccessBuyMsg() {
+  engine::log::Trace(kArea, "SUCCESS_BUY");
   AlertUI::Instance().Show(true);
   ToastUI::Instance().Show(Localization::Get("SUCCESS_BUY"));
   ModalLayerRules::CallByName(m_objReceiver, m_strOkFunction, m_objParameter);
@@ -411,6 +412,7 @@ void ShopUI::SuccessBuyShopItem(const std::string& answer) {
     return;
   }
   const net::shop::BuyAnswer& a = read.value();
+  engine::log::Trace(kArea, "purchase answered");
   // The shown page hears of the purchase.
   if (PageShown(Page::RANDOM)) {
     StandInOf(Page::RANDOM)->Record("Show true");
