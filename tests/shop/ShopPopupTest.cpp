@@ -2,6 +2,8 @@
 // bad rows hidden, the count picker and the back key, and the price-table pages' rows.
 #include "shop/ShopPopupFixture.h"
 
+#include <algorithm>
+
 #include "support/LogCapture.h"
 
 namespace shoptest {
@@ -96,6 +98,45 @@ TEST_F(ShopPopupTest, MultiTilesOfShopsWithoutACountBuyOneWithoutThePicker) {
     PopupUI::Instance().Hide();
     Frames(2);
   }
+}
+
+}  // namespace
+}  // namespace shoptest
+
+namespace shoptest {
+namespace {
+
+// Records the answers the price confirmation sends by name.
+class PriceReceiver : public engine::Component {
+  ENGINE_COMPONENT(PriceReceiver, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<PriceReceiver>& b) {
+    b.Method("ProcessRefresh", &PriceReceiver::ProcessRefresh);
+    b.Method("Cancelled", &PriceReceiver::Cancelled);
+  }
+  std::vector<std::string> calls;
+  void ProcessRefresh() { calls.push_back("ProcessRefresh"); }
+  void Cancelled() { calls.push_back("Cancelled"); }
+};
+
+TEST_F(ShopPopupTest, ThePriceCheckShowsItsPriceAndAnswersByItsButtons) {
+  Lobby();
+  auto* receiver = engine::GameObject::Create("Panel")->AddComponent<PriceReceiver>();
+  for (const char* button : {"Buy", "Close"}) {
+    SCOPED_TRACE(button);
+    PopupUI::Instance().ShowPriceCheckPopup("", "Refresh the list?", 150, &receiver->gameObject(), "ProcessRefresh",
+                                            "Cancelled");
+    Frames(3);
+    const auto texts = engine::ui::VisibleTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "x150"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Refresh the list?"), texts.end());
+    // A second request while it shows is dropped.
+    PopupUI::Instance().ShowPriceCheckPopup("", "Another", 9, &receiver->gameObject(), "ProcessRefresh", "");
+    ASSERT_TRUE(engine::ui::TapOn(client_.driver(), button));
+    Frames(3);
+    EXPECT_FALSE(PopupUI::IsVisible());
+  }
+  EXPECT_EQ(receiver->calls, (std::vector<std::string>{"ProcessRefresh", "Cancelled"}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "heroes/pieces/GetInfoNavigator.h"
 #include "lobby/LobbyHooks.h"
 #include "net/commands/LobbyCommands.h"
+#include "shop/popup/PriceCheckPopup.h"
 #include "shop/popup/ShopUI.h"
 #include "teams/training/TrainingNeighbours.h"
 
@@ -64,6 +65,7 @@ void InstallShopPopup() {
   auto screens = std::make_shared<ShopScreens>();
   LobbyHooks::Current().neighbours.shop = screens;
   DataHooks::Current().staminaShop = screens;
+  PriceCheckPopup::Register();
   training::Neighbours().installed = std::make_shared<TrainingWithShop>(training::Neighbours().installed);
   heroes::GetInfoScreens& getInfo = heroes::GetInfoScreens::Current();
   getInfo.hideShop = [] {
