@@ -18,8 +18,6 @@ TEST(SideShopCommands, TheServerCodeIsEscaped) {
   };
   for (const auto& k : cases) {
     EXPECT_EQ(net::shop::ItemShopBuyText(k.code), k.text) << k.code;
-    // The battle's stamina refill sends the same command through the same builder.
-    EXPECT_EQ(net::stage::ItemShopBuyText(k.code), k.text) << k.code;
   }
 }
 

@@ -19,6 +19,7 @@
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/QuestCommands.h"
+#include "net/commands/ShopCommands.h"
 #include "net/commands/StageCommands.h"
 #include "net/services/CSDKManager.h"
 #include "net/services/CVideoAdsManager.h"
@@ -263,7 +264,7 @@ void CGameController::ProcessAutoReplay() {
 }
 
 void CGameController::GetStamina() {
-  CWWWConnect::Instance().Connect(net::stage::ItemShopBuyText("itemShopStamina"), &gameObject(), "SuccessBuyItem",
+  CWWWConnect::Instance().Connect(net::shop::ItemShopBuyText("itemShopStamina"), &gameObject(), "SuccessBuyItem",
                                   "ErrorGameStart");
 }
 

@@ -197,4 +197,12 @@ class IChoiceTessarBoxPanel {
   virtual void ShowChoiceBox() = 0;
 };
 
+// PRICE_CHECK: the price confirmation of a paid refresh; its buy and close buttons answer OK and
+// cancel through the popup layer.
+class IPriceCheckPanel {
+ public:
+  virtual ~IPriceCheckPanel() = default;
+  virtual void Show(const std::string& title, const std::string& desc, int price) = 0;
+};
+
 }  // namespace popupmenu

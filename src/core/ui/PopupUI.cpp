@@ -422,6 +422,15 @@ void PopupUI::ShowTrainingSelectPopup(int nInvenId) {
     panel->SetTraining(nInvenId);
 }
 
+void PopupUI::ShowPriceCheckPopup(const std::string& strTitle, const std::string& strDesc, int nPrice,
+                                  GameObject* objReceiver, const std::string& strOkFunction,
+                                  const std::string& strCancelFunction, const Value& objParameter) {
+  if (auto* panel = RequestPanel<popupmenu::IPriceCheckPanel>(PopupMenu::PRICE_CHECK,
+                                                              {objReceiver, strOkFunction, strCancelFunction,
+                                                               objParameter}))
+    panel->Show(strTitle, strDesc, nPrice);
+}
+
 void PopupUI::ShowChoiceTessarBoxPopup(GameObject* objReceiver, const std::string& strOkFunction) {
   if (auto* panel = RequestPanel<popupmenu::IChoiceTessarBoxPanel>(PopupMenu::CHOICE_TESSAR_BOX,
                                                                    {objReceiver, strOkFunction}))

@@ -240,6 +240,11 @@ class PopupUI : public ModalLayer<PopupUI>, private PopupAnswer {
   // with no cancel method. Logged and dropped until the page is registered, and dropped while a
   // popup shows.
   void ShowChoiceTessarBoxPopup(engine::GameObject* objReceiver, const std::string& strOkFunction);
+  // PRICE_CHECK: a title (empty: "ALERT"), a text and a price "x{0}"; buy answers the OK method,
+  // close the cancel method. Dropped while a popup shows.
+  void ShowPriceCheckPopup(const std::string& strTitle, const std::string& strDesc, int nPrice,
+                           engine::GameObject* objReceiver, const std::string& strOkFunction,
+                           const std::string& strCancelFunction, const engine::Value& objParameter = {});
 
   // --- Menu requests of the main screen's side buttons ---
   void ShowPurchaseRewardPopup(engine::GameObject* objReceiver, const std::string& strOkFunction);

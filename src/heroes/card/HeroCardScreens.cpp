@@ -119,7 +119,13 @@ void HeroCardScreens::PieceSelectShow(GameObject* target) { StandIn().PieceSelec
 void HeroCardScreens::ShowPieceDetail(GameObject* owner, int baseHeroId) {
   StandIn().ShowPieceDetail(owner, baseHeroId);
 }
-void HeroCardScreens::ShowInventoryShop(GameObject* target) { StandIn().ShowInventoryShop(target); }
+// The item shop's inventory-slot page, with the target told "SuccessInventoryPlus" after a
+// purchase; the recording stand-in hears it while no shop is installed.
+void HeroCardScreens::ShowInventoryShop(GameObject* target) {
+  if (LobbyHooks::Current().neighbours.shop)
+    LobbyHooks::Current().neighbours.ShopUI().ShowInventoryShop(target, "SuccessInventoryPlus");
+  else StandIn().ShowInventoryShop(target);
+}
 void HeroCardScreens::ShowCollectionHero(const HeroBaseInfo* row, GameObject* receiver, int index) {
   if (row) HeroDetailUI::Instance().ShowCollectionHero(*row, receiver, index);
 }

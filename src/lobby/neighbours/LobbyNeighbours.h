@@ -30,11 +30,12 @@ struct IGemShopUI {
   virtual void ShowVIPInfo(engine::GameObject* receiver) = 0;
 };
 
-// The item shop layer: its stamina page.
+// The item shop layer: its stamina and inventory-slot pages.
 struct IShopUI {
   virtual ~IShopUI() = default;
   virtual void Init() = 0;
   virtual void ShowStaminaShop(engine::GameObject* receiver, const std::string& okMethod) = 0;
+  virtual void ShowInventoryShop(engine::GameObject* receiver, const std::string& okMethod) = 0;
 };
 
 // The coin shop.

@@ -30,6 +30,9 @@ class RecordingNeighbours : public IQuestPopupUI,
   void ShowGemPack(engine::GameObject*) override { Record("GemShopUI.ShowGemPack"); }
   void ShowVIPInfo(engine::GameObject*) override { Record("GemShopUI.ShowVIPInfo"); }
   void ShowStaminaShop(engine::GameObject*, const std::string& ok) override { Record("ShopUI.ShowStaminaShop " + ok); }
+  void ShowInventoryShop(engine::GameObject*, const std::string& ok) override {
+    Record("ShopUI.ShowInventoryShop " + ok);
+  }
   void Show(engine::GameObject*, const std::string& ok) override { Record("CoinShopUI.Show " + ok); }
   void Show(engine::GameObject*) override { Record("LeaderHeroPopupUI.Show"); }
   void ShowGachaResult(const std::vector<int>& ids) override;

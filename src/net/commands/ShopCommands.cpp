@@ -1,12 +1,185 @@
 #include "net/commands/ShopCommands.h"
 
+#include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
 
 namespace net::shop {
 
 // --- Shop pages and purchases ---
 
+std::string BoosterBuyText(const std::string& serverCode) {
+  return CommandText("training.set.booster.php")
+      .Add("buy_item", serverCode)
+      .Add("message_id", "")
+      .Add("message_status", "");
+}
+std::string BoosterInfoText() { return CommandText("training.get.booster.php"); }
 
+std::int64_t ReadBeginnerEnd(const std::string& text) {
+  const auto j = answer::Parse(text);
+  if (!j) return 0;
+  const nlohmann::json* user = answer::Field(*j, "user_data");
+  return user && user->is_object() ? answer::Int(*user, "BEGINNER_END").value_or(0) : 0;
+}
+
+namespace {
+
+std::string CodeBuy(const char* path, int productId, const std::string& code) {
+  return CommandText(path).Add("product_id", productId).Add("product_key", code);
+}
+std::string CountedBuy(const char* path, int productId, const std::string& code, int count) {
+  return CommandText(path).Add("product_id", productId).Add("product_key", code).Add("product_value", count);
+}
+
+bool AllDigits(const std::string& t) {
+  if (t.empty()) return false;
+  for (char c : t)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// A field that, when there, must be a whole number.
+bool NumberOrAbsent(const nlohmann::json& o, const char* key) {
+  return !answer::Field(o, key) || answer::Int(o, key).has_value();
+}
+
+}  // namespace
+
+std::string RandomBuyText(int productId, const std::string& code) {
+  return CodeBuy("randomshop.buy.item.php", productId, code);
+}
+std::string ArenaBuyText(int productId, const std::string& code, int count) {
+  return CountedBuy("arena.buy.item.php", productId, code, count);
+}
+std::string SkyArenaBuyText(int productId, const std::string& code, int count) {
+  return CountedBuy("sky.arena.buy.item.php", productId, code, count);
+}
+std::string GuildBuyText(int productId, const std::string& code, int count) {
+  return CountedBuy("guild.buy.item.php", productId, code, count);
+}
+std::string EventBuyText(int productId, const std::string& code) {
+  return CodeBuy("eventshop.buy.item.php", productId, code);
+}
+std::string MazeBuyText(int productId) { return CommandText("maze.buy.goblin.php").Add("product_id", productId); }
+std::string SancBuyText(int productId, const std::string& code, int count) {
+  return CountedBuy("sanc.buy.item.php", productId, code, count);
+}
+std::string StaminaBuyText(int productId, const std::string& code, int count) {
+  return CountedBuy("shop.buy.item.php", productId, code, count);
+}
+std::string MileageBuyText(int productId, int sno, int count) {
+  return CommandText("mileage.buy.item.php").Add("product_id", productId).Add("sno", sno).Add("product_value", count);
+}
+std::string GuildDetailText(long long guildNo) { return CommandText("guild.get.detail.php").Add("guildno", guildNo); }
+std::string ArenaMainText() { return CommandText("arena.main.php"); }
+
+bool PriceHasAmount(const std::string& price) {
+  if (price.size() < 2) return false;
+  const char letter = price[0];
+  std::string rest = price.substr(1);
+  if (letter == 'J' || letter == 'P') {
+    const auto cut = rest.find('_');
+    if (cut == std::string::npos || !AllDigits(rest.substr(0, cut))) return false;
+    rest = rest.substr(cut + 1);
+  }
+  return AllDigits(rest);
+}
+
+engine::Result<std::vector<ProductRow>> ReadProductRows(const std::string& text, const char* key) {
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json* list = &j;
+  std::string error;
+  if (key && *key) {
+    if (!j.is_object()) return engine::Error{"the answer is no JSON object"};
+    list = answer::NeedArray(j, key, error);
+    if (!list) return engine::Error{error};
+  } else if (!j.is_array()) {
+    return engine::Error{"the product list is no list"};
+  }
+  std::vector<ProductRow> rows;
+  for (const nlohmann::json& e : *list) {
+    ProductRow r;
+    if (!e.is_object()) {
+      r.error = "a product row is no object";
+      rows.push_back(r);
+      continue;
+    }
+    r.productId = answer::IntOr(e, "PRODUCT_ID", 0);
+    r.productKey = answer::IntOr(e, "PRODUCT_KEY", 0);
+    r.productValue = answer::TextOr(e, "PRODUCT_VALUE");
+    r.status = answer::IntOr(e, "PRODUCT_STATUS", 0);
+    r.price = answer::TextOr(e, "PRODUCT_PRICE");
+    r.isMulti = answer::IntOr(e, "IS_MULTI", 0) != 0;
+    if (!answer::Int(e, "PRODUCT_ID")) r.error = "\"PRODUCT_ID\" is no number";
+    else if (!PriceHasAmount(r.price)) r.error = "the price \"" + r.price + "\" carries no number";
+    else if (!NumberOrAbsent(e, "PRODUCT_STATUS") || !NumberOrAbsent(e, "IS_MULTI") ||
+             !NumberOrAbsent(e, "PRODUCT_KEY"))
+      r.error = "a status, key or multi flag is no number";
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+std::vector<ProductLimit> ReadLimits(const std::string& text, const char* key) {
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json* list = &j;
+  if (key && *key) list = j.is_object() ? answer::Field(j, key) : nullptr;
+  std::vector<ProductLimit> out;
+  if (!list || !list->is_array()) return out;
+  for (const nlohmann::json& e : *list) {
+    const auto id = answer::Int(e, "SHOP_ID");
+    if (!id || !NumberOrAbsent(e, "CNT")) continue;
+    out.push_back({static_cast<int>(*id), answer::IntOr(e, "CNT", 0)});
+  }
+  return out;
+}
+
+engine::Result<BuyAnswer> ReadBuy(const std::string& text) {
+  auto j = answer::ParseObject(text);
+  if (!j) return engine::Error{j.error()};
+  BuyAnswer a;
+  if (auto cards = answer::Texts(*j, "gacha_list")) a.gachaList = *cards;
+  static const char* const kPieceLists[] = {"j_gacha_list", "r_gacha_list", "e_gacha_list"};
+  for (int t = 0; t < 3 && a.pieceType < 0; ++t) {
+    const nlohmann::json* list = answer::Field(*j, kPieceLists[t]);
+    if (!list || !list->is_array() || list->empty()) continue;
+    const nlohmann::json& first = list->front();
+    a.pieceType = t;
+    a.pieceKey = answer::TextOr(first, "key");
+    a.pieceCount = answer::IntOr(first, "value", 0);
+  }
+  if (const nlohmann::json* box = answer::Field(*j, "box_item"); box && box->is_object()) {
+    a.hasBox = true;
+    a.boxRewardKey = answer::TextOr(*box, "REWARD_KEY");
+    a.boxRewardValue = answer::IntOr(*box, "REWARD_VALUE", 0);
+    const std::string& k = a.boxRewardKey;
+    const char* listKey = k.rfind("GACHA", 0) == 0    ? "gacha_list"
+                          : k.rfind("OP", 0) == 0     ? "op_gacha_list"
+                          : k.rfind("JGACHA", 0) == 0 ? "j_gacha_list"
+                          : k.rfind("RGACHA", 0) == 0 ? "r_gacha_list"
+                          : k.rfind("EGACHA", 0) == 0 ? "e_gacha_list"
+                                                      : nullptr;
+    if (listKey)
+      if (const nlohmann::json* list = answer::Field(*j, listKey)) a.boxList = list->dump();
+  }
+  if (const nlohmann::json* lim = answer::Field(*j, "event_shop_limit"); lim && lim->is_array())
+    a.eventShopLimit = lim->dump();
+  return a;
+}
+
+int ReadErrorCode(const std::string& text) {
+  const auto j = answer::Parse(text);
+  return j ? answer::IntOr(*j, "errorcode", 0) : 0;
+}
+
+engine::Result<std::string> ReadListText(const std::string& text, const char* key) {
+  auto j = answer::ParseObject(text);
+  if (!j) return engine::Error{j.error()};
+  std::string error;
+  const nlohmann::json* list = answer::NeedArray(*j, key, error);
+  if (!list) return engine::Error{error};
+  return list->dump();
+}
 
 // --- Coin and mini shops, VIP ---
 

@@ -5,7 +5,6 @@
 #include "data/rules/CUtils.h"
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
-#include "net/commands/ShopCommands.h"
 
 namespace net::stage {
 
@@ -269,7 +268,6 @@ std::string PromotionRewardText(int promotionType) {
   return CommandText("promotion.set.reward.php").Add("promotion_type", promotionType);
 }
 
-std::string ItemShopBuyText(const std::string& item) { return net::shop::ItemShopBuyText(item); }
 
 std::string InfinityClearText(const InfinityClearRequest& r) {
   return CommandText("infinitymode.clear.php")

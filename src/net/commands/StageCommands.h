@@ -151,8 +151,6 @@ std::string RetryText(int stageId, const std::string& buyItem);
 inline constexpr int kRetryVideoPromotion = 8;
 std::string PromotionRewardText(int promotionType);
 
-// One item of the item shop ("itemShopStamina": the stamina refill).
-std::string ItemShopBuyText(const std::string& item);
 
 // The tower clear: the floors climbed, the points and the team.
 struct InfinityClearRequest {

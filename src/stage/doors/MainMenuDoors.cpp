@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/ui/LayerWidgets.h"
+#include "core/ui/OverlayCountdown.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CTimerManager.h"
@@ -161,25 +162,8 @@ MainMenuBase::Champion MainMenuArena::CurrentChampion() const {
           m_mainPanel->m_strArenaChampionName};
 }
 
-namespace {
-
-// The one-second countdown of a door whose wait of remain seconds began at the real time start:
-// each second the seconds left go to process and to progress, while any are left. It runs on
-// the door, so the door's fields it reads outlive it.
-Routine DoorCountdown(const int& remain, const float& start, int& process, std::function<void(int)> progress) {
-  process = 0;
-  while (remain >= 1) {
-    const int t = remain - static_cast<int>(Time::realtimeSinceStartup() - start);
-    process = t;
-    progress(t);
-    co_await WaitRealSeconds{1.0f};
-  }
-}
-
-}  // namespace
-
 Routine MainMenuArena::Countdown() {
-  return DoorCountdown(m_nRemainTime, m_fStartTime, m_nProcessTime, [this](int t) { Progress(t); });
+  return OverlayCountdown(m_nRemainTime, m_fStartTime, m_nProcessTime, [this](int t) { Progress(t); });
 }
 
 void MainMenuSky::SetData(const std::string& strData, MainPanel* mainPanel) {
@@ -648,7 +632,7 @@ void MainMenuInfinity::Progress(int t) {
 }
 
 Routine MainMenuInfinity::Countdown() {
-  return DoorCountdown(m_nRemainTime, m_fStartTime, m_nProcessTime, [this](int t) { Progress(t); });
+  return OverlayCountdown(m_nRemainTime, m_fStartTime, m_nProcessTime, [this](int t) { Progress(t); });
 }
 
 // --- Maze ---

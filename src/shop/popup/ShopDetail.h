@@ -1,0 +1,58 @@
+// The base of the product-list pages of the item-shop popup (arena and sky arena, guild, maze,
+// Sanc): a pool of product tiles, the grid that shows them, and the scroll view that turns on
+// above six products. The popup hands a page its list through the three virtual operations.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/objects/Component.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/ScrollView.h"
+#include "net/commands/ShopCommands.h"
+#include "shop/popup/ShopItem.h"
+
+namespace shop {
+
+class ShopDetail : public engine::Component {
+  ENGINE_COMPONENT(ShopDetail, engine::Component)
+ public:
+  static constexpr int kPool = 12;  // tiles placed in each page
+  static constexpr int kColumns = 3;
+  static constexpr int kRowsWithoutScroll = 6;  // products shown without the scroll bar
+  static void Bind(engine::ClassBinder<ShopDetail>&) {}
+
+  // The list is a JSON text of product rows.
+  virtual void SetItemList(const std::string& list) { (void)list; }
+  virtual void SetItemList(const std::string& list, int nItemId) {
+    (void)list;
+    (void)nItemId;
+  }
+  virtual void SetRemainTime(int nTime) { (void)nTime; }
+
+  // The tiles on sale, in list order, and the pool.
+  std::vector<ShopItem*> TilesOnShow() const;
+  bool scrollShown() const { return i_objScroll && i_objScroll->activeSelf(); }
+
+  engine::GameObject* i_objSale = nullptr;
+  engine::GameObject* i_objReady = nullptr;
+  std::vector<ShopItem*> i_objItems;
+  engine::ui::Grid* i_gridItems = nullptr;
+  engine::GameObject* i_objScroll = nullptr;
+  engine::ui::ScrollView* i_scroll = nullptr;
+  std::map<int, int> m_dicItemLimit;
+
+ protected:
+  // Builds the pool, the grid on a clipping view of the given height, and the scroll bar, under
+  // the page's object.
+  void BuildPool(float top, int viewHeight);
+  // The page fill: the pool hidden under i_objReady, one tile under i_objSale per good row (a
+  // bad row is logged and its tile stays hidden; rows beyond the pool are logged and not shown),
+  // the scroll bar by the number of products, the page shown. fill sets one tile from its row.
+  void Fill(const std::string& list, const char* where,
+            const std::function<void(ShopItem&, const net::shop::ProductRow&)>& fill);
+};
+
+}  // namespace shop

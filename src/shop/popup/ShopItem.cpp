@@ -1,0 +1,597 @@
+#include "shop/popup/ShopItem.h"
+
+#include <algorithm>
+
+#include "core/assets/CSoundManager.h"
+#include "core/assets/CThumbnailManager.h"
+#include "core/ui/LayerWidgets.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "data/tables/CGameData.h"
+#include "engine/application/Log.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Localization.h"
+#include "gameui/weapons/WeaponExtension.h"
+#include "gameui/widgets/OptionCardFace.h"
+#include "heroes/card/HeroDetailUI.h"
+#include "lobby/LobbyHooks.h"
+#include "shop/popup/ShopUI.h"
+
+namespace shop {
+
+using engine::Color;
+using engine::GameObject;
+using engine::ui::Format;
+using engine::ui::Localization;
+using engine::ui::Sprite;
+
+namespace {
+
+constexpr const char* kArea = "shop tile";
+
+const HeroBaseInfo* HeroRow(int heroId) {
+  const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(heroId);
+  return row && *row ? row->get() : nullptr;
+}
+
+// The number after the first "_" (0 when none or not a number).
+int AfterUnderscore(const std::string& s, bool* had = nullptr) {
+  const auto cut = s.find('_');
+  if (had) *had = cut != std::string::npos;
+  return cut == std::string::npos ? 0 : CUtils::ParseInt(std::string_view(s).substr(cut + 1));
+}
+
+// The item face table: head, the titles and icons by number, as the tiles name them.
+struct ItemFaceRow {
+  const char* head;
+  const char* title;    // localisation key, "{0}" the whole code where it has one
+  const char* title10;  // n = 10 (null: the plain title)
+  const char* title50;  // n = 50
+  const char* icon;     // sprite name; null: by the number
+  const char* icon10;
+  const char* icon50;
+};
+const ItemFaceRow kItemFaces[] = {
+    {"JGACHA", "GACHA_PIECE", "GACHA_PIECE_10", "GACHA_PIECE_50", "item_piece", "item_piece_10", "item_piece_50"},
+    {"RGACHA", "GACHA_PIECE_RARE", "GACHA_PIECE_RARE_10", "GACHA_PIECE_RARE_50", "item_piece_rare",
+     "item_piece_rare_10", "item_piece_rare_50"},
+    {"EGACHA", "GACHA_PIECE_EVENT", "GACHA_PIECE_EVENT_10", "GACHA_PIECE_EVENT_50", "item_piece_event",
+     "item_piece_event_10", "item_piece_event_50"},
+};
+
+// The option-card packs by the number after "OP_": title key and icon.
+struct PackRow {
+  int n;
+  const char* title;
+  const char* icon;
+};
+const PackRow kPacks[] = {{19, "RECOMMEND_OPTIONCARD", "item_cardpack15"},
+                          {102, "REWARD_OPTION_NAME_1", "item_cardpack_p"},
+                          {103, "REWARD_OPTION_NAME_1", "item_cardpack_p56"},
+                          {13, "REWARD_OPTION_NAME_2", "item_cardpack46"}};
+
+// The ticket icons by the number after "GACHA_" ("item:" an item thumbnail), and by "EBOX" kind.
+struct NamedIcon {
+  const char* key;
+  const char* icon;
+  int item;  // an item thumbnail instead when not 0
+};
+const NamedIcon kGachaIcons[] = {{"32", nullptr, 100},     {"34", nullptr, 501},      {"36", nullptr, 502},
+                                 {"37", "gacha_bless", 0}, {"39", "gacha_forest", 0}, {"40", "gacha_demonoid", 0},
+                                 {"132", "00_col_gg", 0}};
+const NamedIcon kBoxIcons[] = {{"EBOX5", "ebox5", 0},
+                               {"EBOX4", "ebox4", 0},
+                               {"EBOX3", nullptr, 504},
+                               {"EBOX2", nullptr, 503},
+                               {"EBOX", "goldbox", 0}};
+const NamedIcon kWeaponTickets[] = {
+    {"101", "weapon02_icon", 0}, {"102", "weapon03_icon", 0}, {"103", "weapon04_icon", 0}};
+
+// Price letters: the currency sprite of each (J draws the hero thumbnail instead).
+struct PriceRow {
+  char letter;
+  const char* sprite;
+};
+const PriceRow kPriceIcons[] = {{'C', "coin"}, {'F', "heart"}, {'G', "gem"}};
+
+}  // namespace
+
+const char* ShopTypeName(ShopType type) {
+  static const char* const names[] = {"RANDOM", "ARENA",     "GUILD",   "EVENT",  "MAZE",
+                                      "SANC",   "SKY_ARENA", "STAMINA", "MILEAGE"};
+  const int i = static_cast<int>(type);
+  return i >= 0 && i < 9 ? names[i] : "RANDOM";
+}
+
+const std::vector<RewardCodeRule>& ShopItem::ProductRules() {
+  static const std::vector<RewardCodeRule> rules = {
+      {"OP", RewardKind::OPTION_PACK},
+      {"O", RewardKind::OPTION},
+      {"P", RewardKind::ITEM},
+      {"WGACHA", RewardKind::GACHA},
+      {"GACHA", RewardKind::GACHA},
+      {"EBOX", RewardKind::GACHA},
+      {"JGACHA", RewardKind::PIECE_GACHA},
+      {"RGACHA", RewardKind::PIECE_GACHA},
+      {"EGACHA", RewardKind::PIECE_GACHA},
+      {"J", RewardKind::HERO_PIECE},
+      {"H", RewardKind::HERO},
+      {"C", RewardKind::COIN},
+      {"STAMINA", RewardKind::STAMINA},
+      {"W", RewardKind::WEAPON},
+  };
+  return rules;
+}
+
+void ShopItem::Bind(engine::ClassBinder<ShopItem>& b) {
+  b.Method("ShowInfo", &ShopItem::ShowInfo);
+  b.Method("BuyItem", &ShopItem::BuyItem);
+  b.Method("SuccessBuyItem", &ShopItem::SuccessBuyItem);
+}
+
+ShopItem* ShopItem::Make(GameObject& parent, const std::string& name) {
+  GameObject* root = GameObject::Create(name, &parent);
+  auto* t = root->AddComponent<ShopItem>();
+  engine::Ref<GameObject> self(root);
+  auto call = [self](void (ShopItem::*fn)()) {
+    return [self, fn] {
+      if (GameObject* o = self.Get())
+        if (auto* s = o->GetComponent<ShopItem>()) (s->*fn)();
+    };
+  };
+  // The tile's background is the button that shows the product's detail; the buy button sits
+  // above it.
+  engine::ui::Button* info = layerui::MakeButton("Info", root, {0, 0, 0}, kWidth, kHeight, "",
+                                                 call(&ShopItem::ShowInfo), nullptr, 2);
+  t->i_spriteBG = info->gameObject().GetComponent<Sprite>();
+  t->i_spriteBG->SetSpriteName("04_image_03_default");
+  t->i_spriteBG->SetColor(Color::FromBytes(0x33, 0x3a, 0x4c));
+  t->i_objAlpha = t->i_spriteBG;
+  t->i_labelName = layerui::MakeLabel("Name", root, {0, 100, 0}, kWidth - 16, 60, 20, 6);
+  t->i_labelName->SetOverflow(engine::ui::Overflow::ShrinkContent);
+  t->i_spriteIcon = layerui::MakeSprite("Icon", root, {0, 20, 0}, 100, 100, "", Color::White(), 5);
+  t->i_spritePieceIconBG = layerui::MakeSprite("PieceBG", root, {0, 20, 0}, 110, 110, "piece_frame", Color::White(), 4);
+  t->i_spritePieceIcon = layerui::MakeSprite("PieceIcon", root, {0, 20, 0}, 96, 96, "", Color::White(), 5);
+  t->i_objOptionCard = GameObject::Create("OptionCard", root);
+  t->i_objOptionCard->transform().SetLocalPosition({0, 20, 0});
+  layerui::MakeSprite("SideBG", t->i_objOptionCard, {0, 0, 0}, 100, 100, "", Color::White(), 4);
+  layerui::MakeSprite("InBG", t->i_objOptionCard, {0, 6, 0}, 70, 70, "", Color::White(), 5);
+  GameObject* stars = GameObject::Create("Rarity", t->i_objOptionCard);
+  stars->transform().SetLocalPosition({-40, -38, 0});
+  t->i_gridOptionCardRarity = stars->AddComponent<engine::ui::Grid>();
+  t->i_gridOptionCardRarity->cellWidth = 16;
+  for (int k = 0; k < 6; ++k)
+    t->i_spriteOptionCardRarity.push_back(layerui::MakeSprite(std::to_string(k).c_str(), stars, {0, 0, 0}, 16, 16,
+                                                              "team_thumb_star_gold", Color::White(), 6));
+  t->i_labelOptionLv = layerui::MakeLabel("Level", t->i_objOptionCard, {0, 40, 0}, 90, 22, 16, 6);
+  t->i_objMiniHero = GameObject::Create("MiniHero", root);
+  t->i_objMiniHero->transform().SetLocalPosition({0, 20, 0});
+  t->i_spriteHIcon = layerui::MakeSprite("HIcon", t->i_objMiniHero, {-5, 0, 0}, 100, 100, "", Color::White(), 4);
+  GameObject* hstars = GameObject::Create("HRarity", t->i_objMiniHero);
+  hstars->transform().SetLocalPosition({-40, -46, 0});
+  hstars->AddComponent<engine::ui::Grid>()->cellWidth = 16;
+  for (int k = 0; k < 6; ++k)
+    t->i_spriteHRarity.push_back(layerui::MakeSprite(std::to_string(k).c_str(), hstars, {0, 0, 0}, 16, 16,
+                                                     "team_thumb_star_gold", Color::White(), 6));
+  t->i_spriteHGuide = layerui::MakeSprite("HGuide", t->i_objMiniHero, {-40, 40, 0}, 26, 26, "", Color::White(), 6);
+  t->i_spriteHUnitIcon = layerui::MakeSprite("HUnit", t->i_objMiniHero, {40, 40, 0}, 26, 26, "", Color::White(), 6);
+  t->i_labelCount = layerui::MakeLabel("Limit", root, {0, -50, 0}, kWidth - 20, 26, 18, 6);
+  GameObject* price = GameObject::Create("Price", root);
+  price->transform().SetLocalPosition({0, -82, 0});
+  t->i_spritePriceIcon = layerui::MakeSprite("PriceIcon", price, {-45, 0, 0}, 40, 40, "", Color::White(), 6);
+  t->i_spritePricePiece = layerui::MakeSprite("PricePiece", GameObject::Create("PricePieceRoot", price), {-45, 0, 0},
+                                              40, 40, "", Color::White(), 6);
+  t->i_labelPrice = layerui::MakeLabel("PriceLabel", price, {25, 0, 0}, 110, 34, 22, 6);
+  t->i_buttonBuy = layerui::MakeButton("Buy", root, {0, -112, 0}, 150, 40, Localization::Get("BASIC_BUY"),
+                                       call(&ShopItem::BuyItem), nullptr, 7);
+  t->i_labelSoldOut = layerui::MakeLabel("SoldOut", root, {0, 20, 0}, kWidth - 20, 40, 28, 8,
+                                         Color::FromBytes(0xff, 0x50, 0x50));
+  t->i_labelSoldOut->SetText(Localization::Get("SHOP_SOLD_OUT"));
+  t->i_labelSoldOut->gameObject().SetActive(false);
+  t->SetIcon("");
+  return t;
+}
+
+// --- Price ---
+
+void ShopItem::SetPrice(const std::string& strPrice) {
+  m_strPrice = strPrice;
+  const RewardCode code = RewardCode::Parse(strPrice);
+  const char letter = strPrice.empty() ? '\0' : strPrice[0];
+  int amount = 0;
+  std::string sprite;
+  GameObject* pieceRoot = nullptr;
+  if (i_spritePricePiece)
+    if (auto* p = i_spritePricePiece->gameObject().transform().parent()) pieceRoot = &p->gameObject();
+  if (letter == 'J' || letter == 'P') {
+    amount = static_cast<int>(code.count);
+    if (code.kind != RewardKind::HERO_PIECE && code.kind != RewardKind::ITEM) amount = 0;
+  } else {
+    for (const PriceRow& r : kPriceIcons)
+      if (r.letter == letter) {
+        amount = CUtils::ParseInt(std::string_view(strPrice).substr(1));
+        sprite = r.sprite;
+      }
+  }
+  if (letter == 'J') {
+    if (pieceRoot) pieceRoot->SetActive(true);
+    if (i_spritePriceIcon) i_spritePriceIcon->gameObject().SetActive(false);
+    if (i_spritePricePiece)
+      CThumbnailManager::Instance().SetHeroThumb(i_spritePricePiece,
+                                                 CUtils::GetHeroRealSpriteName(static_cast<int>(code.id)), 0);
+  } else {
+    if (pieceRoot) pieceRoot->SetActive(false);
+    if (letter == 'P') sprite = Format("item_thumbnail_{0:D2}", static_cast<int>(code.id));
+    if (i_spritePriceIcon) {
+      i_spritePriceIcon->gameObject().SetActive(m_bEnable);
+      i_spritePriceIcon->SetSpriteName(sprite);
+      i_spritePriceIcon->MakePixelPerfect();
+      const int w = i_spritePriceIcon->width(), h = i_spritePriceIcon->height();
+      i_spritePriceIcon->SetSize(h > 0 ? std::max(1, w * kPriceIconHeight / h) : kPriceIconHeight, kPriceIconHeight);
+    }
+  }
+  if (i_labelPrice) i_labelPrice->SetText(Format("x{0:N0}", amount));
+}
+
+// --- Faces ---
+
+void ShopItem::ShowIcon(const std::string& sprite) {
+  if (!i_spriteIcon) return;
+  i_spriteIcon->gameObject().SetActive(true);
+  i_spriteIcon->SetSpriteName(sprite);
+}
+
+void ShopItem::ShowItemThumb(int itemId) {
+  if (!i_spriteIcon) return;
+  i_spriteIcon->gameObject().SetActive(true);
+  CThumbnailManager::Instance().SetItemThumb(i_spriteIcon, itemId);
+}
+
+void ShopItem::ChooseFace(const RewardCode& code) {
+  m_bIsHero = false;
+  auto off = [](auto* w) {
+    if (w) w->gameObject().SetActive(false);
+  };
+  off(i_spriteIcon);
+  off(i_spritePieceIcon);
+  off(i_spritePieceIconBG);
+  if (i_objOptionCard) i_objOptionCard->SetActive(false);
+  if (i_objMiniHero) i_objMiniHero->SetActive(false);
+  switch (code.kind) {
+    case RewardKind::OPTION:
+    case RewardKind::OPTION_PACK:
+      if (i_objOptionCard) i_objOptionCard->SetActive(true);
+      break;
+    case RewardKind::ITEM:
+    case RewardKind::GACHA:
+    case RewardKind::PIECE_GACHA:
+    case RewardKind::COIN:
+    case RewardKind::STAMINA:
+    case RewardKind::WEAPON:
+      if (i_spriteIcon) i_spriteIcon->gameObject().SetActive(true);
+      break;
+    case RewardKind::HERO_PIECE:
+      if (i_spritePieceIcon) i_spritePieceIcon->gameObject().SetActive(true);
+      if (i_spritePieceIconBG) i_spritePieceIconBG->gameObject().SetActive(true);
+      break;
+    case RewardKind::HERO:
+      if (i_objMiniHero) i_objMiniHero->SetActive(true);
+      m_bIsHero = true;
+      break;
+    default: break;
+  }
+}
+
+void ShopItem::SetIcon(const std::string& strCode) {
+  const RewardCode code = RewardCode::Parse(strCode, ProductRules());
+  ChooseFace(code);
+  switch (code.kind) {
+    case RewardKind::OPTION:
+    case RewardKind::OPTION_PACK:
+      m_nItemType = ItemType::OPTION_CARD;
+      SetOptionCard(strCode.substr(1));
+      break;
+    case RewardKind::ITEM:
+      m_nItemType = ItemType::ITEM;
+      SetItemFace(strCode.substr(1));
+      break;
+    case RewardKind::GACHA:
+      m_nItemType = ItemType::GACHA;
+      SetItemFace(strCode);
+      break;
+    case RewardKind::PIECE_GACHA:
+      m_nItemType = code.prefix == "JGACHA" ? ItemType::JGACHA : ItemType::RGACHA;
+      SetItemFace(strCode);
+      break;
+    case RewardKind::HERO_PIECE:
+      m_nItemType = ItemType::PIECE;
+      SetPieceFace(strCode.substr(1));
+      break;
+    case RewardKind::HERO:
+      m_nItemType = ItemType::HERO;
+      SetHeroFace(static_cast<int>(CUtils::ParseInt(std::string_view(strCode).substr(1))));
+      break;
+    case RewardKind::COIN:
+      m_nItemType = ItemType::COIN;
+      SetTitle(Localization::Get("TEXT_COIN"), CUtils::ParseInt(std::string_view(strCode).substr(1)));
+      ShowIcon("coin_set");
+      break;
+    case RewardKind::STAMINA: {
+      m_nItemType = ItemType::STAMINA;
+      const int n = AfterUnderscore(strCode);
+      SetTitle(Format("{0} +{1}", Localization::Get("MAIL_STAMINA"),
+                      n * CUserData::Instance().userInfoData.nMaxStamina),
+               1);
+      ShowIcon("00_stam_icon");
+      break;
+    }
+    case RewardKind::WEAPON:
+      m_nItemType = ItemType::WEAPON;
+      SetWeaponFace(strCode);
+      break;
+    default: break;  // kind and title stay as they were
+  }
+}
+
+void ShopItem::SetOptionCard(const std::string& t) {
+  m_strOptionCardId = t;
+  if (!t.empty() && t[0] == 'P') {
+    m_bCardPack = true;
+    if (i_objOptionCard) i_objOptionCard->SetActive(false);
+    bool had = false;
+    const int n = AfterUnderscore(t, &had);
+    const PackRow* row = nullptr;
+    for (const PackRow& p : kPacks)
+      if (had && p.n == n) row = &p;
+    SetTitle(Localization::Get(row ? row->title : "RECOMMEND_OPTIONCARD"), 1);
+    ShowIcon(row ? row->icon : "item_cardpack");
+    return;
+  }
+  m_bCardPack = false;
+  const int id = CUtils::ParseInt(t);
+  OptionCardFace face;
+  if (i_objOptionCard) {
+    if (auto* side = i_objOptionCard->transform().Find("SideBG"))
+      face.cover = side->gameObject().GetComponent<Sprite>();
+    if (auto* in = i_objOptionCard->transform().Find("InBG")) face.icon = in->gameObject().GetComponent<Sprite>();
+  }
+  face.stars = i_spriteOptionCardRarity;
+  face.starGrid = i_gridOptionCardRarity;
+  face.levelLabel = i_labelOptionLv;
+  face.Draw(id);
+  if (i_labelOptionLv) i_labelOptionLv->SetEnabled(true);
+  SetTitle(CUtils::GetOptionNameWithoutLevel(id), 1);
+}
+
+void ShopItem::SetItemFace(const std::string& s) {
+  const auto cut = s.find('_');
+  const std::string head = s.substr(0, cut);
+  const bool hasNumber = cut != std::string::npos;
+  const std::string number = hasNumber ? s.substr(cut + 1) : std::string();
+  const int n = hasNumber ? CUtils::ParseInt(number) : 0;
+  for (const ItemFaceRow& r : kItemFaces) {
+    if (head != r.head) continue;
+    const bool ten = hasNumber && n == 10, fifty = hasNumber && n == 50;
+    SetTitle(Localization::Get(ten ? r.title10 : fifty ? r.title50 : r.title), 1);
+    ShowIcon(ten ? r.icon10 : fifty ? r.icon50 : r.icon);
+    return;
+  }
+  if (head == "WGACHA") {
+    SetTitle(Localization::Get(Format("WGACHA_TITLE_{0}", number)), 1);
+    const char* icon = "weapon01_icon";
+    for (const NamedIcon& w : kWeaponTickets)
+      if (number == w.key) icon = w.icon;
+    ShowIcon(icon);
+    return;
+  }
+  if (head == "GACHA") {
+    SetTitle(Localization::Get(Format("EVENT_ITEM_{0}", s)), 1);
+    for (const NamedIcon& g : kGachaIcons)
+      if (number == g.key) g.item ? ShowItemThumb(g.item) : ShowIcon(g.icon);
+    return;  // any other number keeps the icon as it was
+  }
+  for (const NamedIcon& b : kBoxIcons) {
+    if (head != b.key) continue;
+    SetTitle(Localization::Get(Format("EVENT_ITEM_{0}", s)), 1);
+    b.item ? ShowItemThumb(b.item) : ShowIcon(b.icon);
+    return;
+  }
+  // A plain item id.
+  m_nItemId = CUtils::ParseInt(head);
+  SetTitle(Localization::Get(Format("ITEM_TITLE_P{0}", head)), hasNumber ? n : 1);
+  ShowItemThumb(m_nItemId);
+}
+
+void ShopItem::SetPieceFace(const std::string& t) {
+  const auto cut = t.find('_');
+  m_nItemId = CUtils::ParseInt(std::string_view(t).substr(0, cut));
+  const int n = cut == std::string::npos ? 1 : CUtils::ParseInt(std::string_view(t).substr(cut + 1));
+  SetTitle(Format(Localization::Get("ITEM_TITLE_J"), CUtils::GetBasicHeroName(m_nItemId)), n);
+  if (i_spritePieceIcon)
+    CThumbnailManager::Instance().SetHeroThumb(i_spritePieceIcon, CUtils::GetHeroRealSpriteName(m_nItemId), 0);
+}
+
+void ShopItem::SetHeroFace(int heroId) {
+  m_nHeroId = heroId;
+  const HeroBaseInfo* row = HeroRow(heroId);
+  if (!row) {
+    engine::log::Warning(kArea, Format("no hero row {0} for a hero product", heroId));
+    SetTitle("", 0);
+    return;
+  }
+  if (i_spriteHIcon) {
+    CThumbnailManager::Instance().SetHeroThumb(i_spriteHIcon, row->nDesignId, 0);
+    i_spriteHIcon->gameObject().transform().SetLocalPosition({-5, 0, 0});
+    i_spriteHIcon->SetSize(100, 100);
+  }
+  SetTitle(row->strName, 0);
+  SetHeroRarity(row->nRarity, row->nMaxEvolutionRarirty);
+  if (i_spriteHGuide) i_spriteHGuide->SetSpriteName(CUtils::GetPropertyGuideName(row->nProperty));
+  if (i_spriteHUnitIcon) i_spriteHUnitIcon->SetSpriteName(CUtils::GetUnitIconName(row->nUnitType));
+}
+
+void ShopItem::SetWeaponFace(const std::string& code) {
+  const auto w = WeaponRewardCode::Parse(code);
+  if (!w) {
+    engine::log::Warning(kArea, "a weapon product that cannot be read: " + w.error());
+    SetTitle("", 0);
+    return;
+  }
+  const UniqueWeapon weapon = w.value().ToDisplayWeapon();
+  SetTitle(tavrik::WeaponExtension::LocaleName(weapon), 1);
+  if (i_spriteIcon) CThumbnailManager::Instance().SetEtcThumb(i_spriteIcon, tavrik::WeaponExtension::IconName(weapon));
+}
+
+void ShopItem::SetHeroRarity(int nRarity, int nMaxRarity) {
+  GameObject* parent = nullptr;
+  for (int i = 0; i < static_cast<int>(i_spriteHRarity.size()); ++i) {
+    Sprite* s = i_spriteHRarity[i];
+    if (auto* p = s->gameObject().transform().parent()) parent = &p->gameObject();
+    s->gameObject().SetActive(i < nMaxRarity);
+    s->SetSpriteName(i < nRarity ? "team_thumb_star_gold" : "team_thumb_star_clear");
+  }
+  if (parent) parent->SendMessage("Reposition");
+}
+
+void ShopItem::SetTitle(const std::string& strName, int nCount) {
+  m_strName = strName;
+  m_nCount = nCount;
+  if (!i_labelName) return;
+  i_labelName->SetText(nCount < 2 ? strName : Format("{0}\n[00ff00] x{1:N0}[-]", strName, nCount));
+}
+
+// --- Per-mode setters ---
+
+void ShopItem::SetRandomItem(const std::string& code) {
+  m_nShopType = ShopType::RANDOM;
+  SetIcon(code);
+}
+void ShopItem::SetArenaItem(const std::string& code, int nItemId) {
+  m_nShopType = nItemId == 17 ? ShopType::ARENA : ShopType::SKY_ARENA;
+  SetIcon(code);
+}
+void ShopItem::SetGuildItem(const std::string& code) {
+  m_nShopType = ShopType::GUILD;
+  SetIcon(code);
+}
+void ShopItem::SetEventItem(const std::string& code) {
+  m_nShopType = ShopType::EVENT;
+  SetIcon(code);
+}
+void ShopItem::SetMazeItem(const std::string& code) {
+  m_nShopType = ShopType::MAZE;
+  SetIcon(code);
+}
+void ShopItem::SetSancItem(const std::string& code) {
+  m_nShopType = ShopType::SANC;
+  SetIcon(code);
+}
+void ShopItem::SetStaminaItem(const std::string& code) {
+  m_nShopType = ShopType::STAMINA;
+  SetIcon(code);
+}
+void ShopItem::SetMileageItem(const std::string& code) {
+  m_nShopType = ShopType::MILEAGE;
+  SetIcon(code);
+}
+
+// --- Status and limits ---
+
+void ShopItem::SetStatus(bool bEnable) {
+  m_bEnable = bEnable;
+  if (i_spriteBG) i_spriteBG->SetSpriteName(bEnable ? "04_image_03_default" : "04_image_03_grey");
+  if (i_labelPrice) i_labelPrice->gameObject().SetActive(bEnable);
+  if (i_spritePriceIcon && !(m_strPrice.size() && m_strPrice[0] == 'J'))
+    i_spritePriceIcon->gameObject().SetActive(bEnable);
+  if (i_buttonBuy) i_buttonBuy->SetEnabled(bEnable);
+  if (i_labelSoldOut) i_labelSoldOut->gameObject().SetActive(!bEnable);
+  if (i_objAlpha) i_objAlpha->SetAlpha(bEnable ? 1.0f : 0.5f);
+  const Color text = bEnable ? Color::White() : Color::FromBytes(0x90, 0x90, 0x90);
+  if (i_labelName) i_labelName->SetColor(text);
+  if (i_labelCount) i_labelCount->SetColor(text);
+}
+
+void ShopItem::SetRemainCount(int nMax, int nCur) {
+  if (!i_labelCount) return;
+  m_nMax = nMax;
+  SetRemainCount(nCur);
+}
+
+void ShopItem::SetRemainCount(int nCur) {
+  if (!i_labelCount) return;
+  m_nCur = nCur;
+  if (m_nMax == 0) {
+    i_labelCount->SetText("");
+    return;
+  }
+  i_labelCount->SetText(Format("({0}/{1})", m_nCur, m_nMax));
+  if (m_nCur >= m_nMax) SetStatus(false);
+}
+
+// --- Taps ---
+
+void ShopItem::ShowInfo() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  lobby::IHeroCellScreens& screens = LobbyHooks::Current().neighbours.HeroCellScreens();
+  switch (m_nItemType) {
+    case ItemType::OPTION_CARD:
+      if (!m_bCardPack) screens.ShowCardInfo(m_strOptionCardId, false, 0, nullptr);
+      break;
+    case ItemType::ITEM: screens.ItemShowMode(m_nItemId, 0, false); break;
+    case ItemType::PIECE: screens.ItemShowMode(m_nItemId, 0, true); break;
+    case ItemType::HERO:
+      if (const HeroBaseInfo* row = HeroRow(m_nHeroId)) heroes::HeroDetailUI::Instance().ShowShopHero(*row, 1, 0);
+      break;
+    default: break;
+  }
+}
+
+void ShopItem::BuyItem() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  if (!m_bEnable) {
+    engine::log::Info(kArea, "a sold-out tile's buy button does nothing");
+    return;
+  }
+  ShopUI& ui = ShopUI::Instance();
+  // The random, event and maze purchases carry no count: their multi tiles buy one.
+  const bool counted = m_nShopType != ShopType::RANDOM && m_nShopType != ShopType::EVENT &&
+                       m_nShopType != ShopType::MAZE;
+  if (m_bIsMulti && counted) {
+    if (CUtils::CheckBeforeBuy(m_strPrice, true)) ui.ShowCountPopup(m_strProductValue, m_strPrice, this);
+    return;
+  }
+  Route(ui, 1);
+}
+
+void ShopItem::MultiBuyItem(int nCount) {
+  switch (m_nShopType) {
+    case ShopType::RANDOM:
+    case ShopType::EVENT:
+    case ShopType::MAZE:
+      engine::log::Info(kArea, "a purchase of this shop carries no count: the picked count is not sent");
+      return;
+    default: Route(ShopUI::Instance(), nCount);
+  }
+}
+
+void ShopItem::Route(ShopUI& ui, int nCount) {
+  GameObject* tile = &gameObject();
+  switch (m_nShopType) {
+    case ShopType::RANDOM: ui.OnClickRandomShopItem(tile); break;
+    case ShopType::ARENA: ui.OnClickArenaShopItem(tile, nCount); break;
+    case ShopType::GUILD: ui.OnClickGuildShopItem(tile, nCount); break;
+    case ShopType::EVENT: ui.OnClickEventShopItem(tile); break;
+    case ShopType::MAZE: ui.OnClickMazeShopItem(tile); break;
+    case ShopType::SANC: ui.OnClickSancShopItem(tile, nCount); break;
+    case ShopType::SKY_ARENA: ui.OnClickSkyArenaShopItem(tile, nCount); break;
+    case ShopType::STAMINA: ui.OnClickStaminaShopItem(tile, nCount); break;
+    case ShopType::MILEAGE: ui.OnClickMileageShopItem(tile, nCount); break;
+  }
+}
+
+void ShopItem::SuccessBuyItem() {
+  if (m_nShopType == ShopType::MAZE) SetStatus(false);
+}
+
+}  // namespace shop

@@ -1,0 +1,163 @@
+// Purchases of the item-shop popup against the sandbox with scripted answers: the count sent by
+// the buy button and by the picker, the stamina multi tile, refusals, the answer's routing to the
+// result pages, and the price-table road.
+#include "shop/ShopPopupFixture.h"
+
+#include "data/game/CGameManager.h"
+#include "data/tables/CGameData.h"
+#include "engine/ui/Localization.h"
+
+namespace shoptest {
+namespace {
+
+using engine::ui::Localization;
+using shop::ShopUI;
+
+class ShopBuyTest : public ShopPopupServerTest {
+ protected:
+  // The arena page open on one tile: product 3, "P101_5" for 30 arena coins.
+  shop::ShopItem& ArenaTile(int multi = 0) {
+    CLobbyUIManager& lobby = Lobby();
+    Shop().SetArenaShopList("[" + Row(3, "P101_5", "P17_30", 0, multi) + "]", 17);
+    Shop().ShowArenaShop(&lobby.gameObject(), "RefreshPlayerStatPanel");
+    Frames(5);
+    return *Tiles()[0];
+  }
+  // Presses the confirmation's OK through the tap path and waits for the answer.
+  void Confirm(const std::string& path) {
+    ASSERT_TRUE(PopupUI::IsVisible());
+    const std::size_t before = Sent(path).size();
+    ASSERT_TRUE(engine::ui::TapOn(client_.driver(), "BASIC_OK") ||
+                engine::ui::TapOn(client_.driver(), Localization::Get("BASIC_OK")));
+    EXPECT_TRUE(Until([&] { return Sent(path).size() > before; }));
+    Frames(10);
+  }
+  void Script(const std::string& path, const std::string& body) {
+    world_->server().ClearScript();
+    world_->server().ScriptReply(path, {.body = body, .times = 0});
+  }
+};
+
+TEST_F(ShopBuyTest, TheBuyButtonSendsOneAndThePickerItsCountEachConfirmedWithItsAmount) {
+  Script("arena.buy.item.php", R"({"result":1})");
+  shop::ShopItem& tile = ArenaTile();
+  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), tile.i_buttonBuy->gameObject()));
+  Frames(3);
+  EXPECT_EQ(PopupText(), engine::ui::Format(Localization::Get("RANDOM_SHOP_CONFIRM_POPUP"), tile.GetName(), 5));
+  Confirm("arena.buy.item.php");
+  ASSERT_EQ(Sent("arena.buy.item.php").size(), 1u);
+  EXPECT_TRUE(Has(Sent("arena.buy.item.php")[0], "product_id=3&product_key=P101_5&product_value=1"));
+  EXPECT_EQ(LastToast(), Localization::Get("SUCCESS_BUY"));
+  EXPECT_TRUE(ShopUI::IsVisible()) << "a plain purchase leaves the popup open";
+
+  Frames(200);
+  tile.m_bIsMulti = true;
+  Shop().ShowCountPopup(tile.m_strProductValue, tile.m_strPrice, &tile);
+  Shop().ProcessItemBuy(3);
+  Frames(3);
+  EXPECT_EQ(PopupText(), engine::ui::Format(Localization::Get("RANDOM_SHOP_CONFIRM_POPUP"), tile.GetName(), 3));
+  Confirm("arena.buy.item.php");
+  ASSERT_EQ(Sent("arena.buy.item.php").size(), 2u);
+  EXPECT_TRUE(Has(Sent("arena.buy.item.php")[1], "product_value=3"));
+}
+
+TEST_F(ShopBuyTest, AStaminaMultiTileSendsThePickedCount) {
+  Script("shop.buy.item.php", R"({"result":1})");
+  shop::ShopItem& tile = ArenaTile(1);
+  tile.SetStaminaItem("STAMINA_1");
+  Shop().ShowCountPopup(tile.m_strProductValue, tile.m_strPrice, &tile);
+  Shop().ProcessItemBuy(2);
+  Frames(3);
+  Confirm("shop.buy.item.php");
+  ASSERT_EQ(Sent("shop.buy.item.php").size(), 1u);
+  EXPECT_TRUE(Has(Sent("shop.buy.item.php")[0], "&product_value=2"));
+}
+
+TEST_F(ShopBuyTest, ARefusedPurchaseToastsItsReasonAndChangesNothing) {
+  Script("arena.buy.item.php", R"({"result":2,"reason":"SERVERERROR_NOT_ENOUGH_ITEM"})");
+  shop::ShopItem& tile = ArenaTile();
+  const int coins = CUserData::Instance().userInfoData.nCoins;
+  tile.BuyItem();
+  Frames(3);
+  Confirm("arena.buy.item.php");
+  EXPECT_EQ(LastToast(), Localization::Get("SERVERERROR_NOT_ENOUGH_ITEM"));
+  EXPECT_TRUE(tile.GetStatus());
+  EXPECT_EQ(CUserData::Instance().userInfoData.nCoins, coins);
+  EXPECT_TRUE(ShopUI::IsVisible());
+}
+
+TEST_F(ShopBuyTest, AnswersRouteToTheirResultPagesAndCloseThePopup) {
+  struct Case {
+    const char* name;
+    const char* body;
+    const char* call;  // the result page's call, null: the toast and the callback
+  };
+  const Case cases[] = {
+      {"cards before box", R"({"result":1,"gacha_list":["O110101"],"box_item":{"REWARD_KEY":"OP_3","REWARD_VALUE":1}})",
+       "GachaPopupUI.ShowOptionCardGachaResult"},
+      {"piece draw", R"({"result":1,"j_gacha_list":[{"key":"J101","value":10}]})", "GachaPopupUI.ShowJGachaResult"},
+      {"box GACHA", R"({"result":1,"box_item":{"REWARD_KEY":"GACHA_3","REWARD_VALUE":2}})",
+       "GachaPopupUI.ShowItemBoxGachaResult GACHA_3 2 ShowGachaResult"},
+      {"box OP", R"({"result":1,"box_item":{"REWARD_KEY":"OP_1","REWARD_VALUE":1}})",
+       "GachaPopupUI.ShowItemBoxGachaResult OP_1 1 ShowOptionResult"},
+      {"box JGACHA", R"({"result":1,"box_item":{"REWARD_KEY":"JGACHA_10","REWARD_VALUE":1}})",
+       "GachaPopupUI.ShowItemBoxGachaResult JGACHA_10 1 ShowJGachaResult"},
+      {"box RGACHA", R"({"result":1,"box_item":{"REWARD_KEY":"RGACHA","REWARD_VALUE":1}})",
+       "GachaPopupUI.ShowItemBoxGachaResult RGACHA 1 ShowRGachaResult"},
+      {"box EGACHA", R"({"result":1,"box_item":{"REWARD_KEY":"EGACHA_50","REWARD_VALUE":1}})",
+       "GachaPopupUI.ShowItemBoxGachaResult EGACHA_50 1 ShowEGachaResult"},
+      {"box other", R"({"result":1,"box_item":{"REWARD_KEY":"P101","REWARD_VALUE":4}})",
+       "GachaPopupUI.ShowItemBoxGachaResult P101 4 RefreshPlayerStatPanel"},
+  };
+  shop::ShopItem* tile = &ArenaTile();
+  auto& results = *LobbyHooks::Current().neighbours.standIn;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!ShopUI::IsVisible()) {
+      Shop().ShowArenaShop(&CLobbyUIManager::Find()->gameObject(), "RefreshPlayerStatPanel");
+      Frames(3);
+      tile = Tiles()[0];
+    }
+    results.calls.clear();
+    ForgetToast();
+    Script("arena.buy.item.php", c.body);
+    tile->BuyItem();
+    Frames(3);
+    Confirm("arena.buy.item.php");
+    EXPECT_FALSE(ShopUI::IsVisible());
+    EXPECT_NE(LastToast(), Localization::Get("SUCCESS_BUY"));
+    bool seen = false;
+    for (const std::string& line : results.calls) seen = seen || line.rfind(c.call, 0) == 0;
+    EXPECT_TRUE(seen) << c.call;
+    Frames(20);
+  }
+}
+
+TEST_F(ShopBuyTest, PriceRowsStaminaAndInventoryGoWithoutAQuestion) {
+  auto price = [](const std::string& id, const std::string& p, const std::string& code, int count) {
+    auto row = std::make_shared<ItemPriceInfo>();
+    row->strId = id;
+    row->strPrice = p;
+    row->strServerCode = code;
+    row->nCount = count;
+    CGameManager::Instance().GameData().dicItemPriceData.Set(id, row);
+  };
+  price("INVENTORY", "G50", "itemShopInventory", 5);
+  price("STAMINA", "G20", "itemShopStamina", 1);
+  Script("itemshop.buy.item.php", R"({"result":1})");
+  CLobbyUIManager& lobby = Lobby();
+  Shop().ShowInventoryShop(&lobby.gameObject(), "SuccessInventoryPlus");
+  Frames(5);
+  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), Localization::Get("BASIC_BUY")));
+  EXPECT_TRUE(Until([&] { return !Sent("itemshop.buy.item.php").empty(); }));
+  EXPECT_FALSE(PopupUI::IsVisible() && PopupText() != "") << "no question for the inventory row";
+  EXPECT_TRUE(Has(Sent("itemshop.buy.item.php")[0], "buy_item=itemShopInventory"));
+  EXPECT_TRUE(Until([] { return !ShopUI::IsVisible(); })) << "a price-table purchase closes the popup";
+  engine::GameObject* stamina = engine::GameObject::Create("STAMINA");
+  Shop().OnClickBuyItem(stamina);
+  EXPECT_TRUE(Until([&] { return Sent("itemshop.buy.item.php").size() == 2; }));
+  EXPECT_TRUE(Has(Sent("itemshop.buy.item.php")[1], "buy_item=itemShopStamina"));
+}
+
+}  // namespace
+}  // namespace shoptest

@@ -1,0 +1,88 @@
+// The lobby with the item-shop popup installed and, where asked, the sandbox answering from
+// scripts: helpers to hand the arena page a list, find a tile and read what was sent.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/base/CoreHooks.h"
+#include "core/ui/PopupUI.h"
+#include "core/ui/ToastUI.h"
+#include "data/player/CUserData.h"
+#include "engine/ui/Finder.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Localization.h"
+#include "gameui/popups/PopupRules.h"
+#include "lobby/LobbyFixture.h"
+#include "shop/popup/ArenaShopDetail.h"
+#include "shop/popup/ShopPopupSetup.h"
+#include "shop/popup/ShopUI.h"
+
+namespace shoptest {
+
+class ShopPopupTest : public lobbytest::LobbyTest {
+ protected:
+  explicit ShopPopupTest(bool withServer = false) : LobbyTest(withServer, [] { shop::InstallShopPopup(); }) {
+    UserInfo& u = CUserData::Instance().userInfoData;
+    u.nGems = 1000;
+    u.nCoins = 50000;
+    u.itemList.Set("P17", 100);
+    InstallPopupRules(CoreHooks::Current());  // the tutorial and the back-button lock, as the program has them
+  }
+
+  bool Until(const std::function<bool()>& done, double limit = 10.0) {
+    if (world_) return world_->RunUntil(client_.engine(), done, limit);
+    return client_.FramesUntil(done, static_cast<int>(limit * 60));
+  }
+  void Frames(int n) {
+    if (world_)
+      world_->RunUntil(
+          client_.engine(), [] { return false; }, n / 60.0);
+    else client_.Steps(n, 1.0 / 60.0);
+  }
+  // The lobby up and settled.
+  CLobbyUIManager& Lobby() {
+    client_.engine().scenes().LoadScene("LobbyScene");
+    EXPECT_TRUE(Until([] {
+      CLobbyUIManager* m = CLobbyUIManager::Find();
+      return m && m->CurrentManu() != LobbyMenu::NONE && !m->m_isFirstPanel && !m->IsPanelSwitch();
+    }));
+    Frames(10);
+    return *CLobbyUIManager::Find();
+  }
+  static std::string Row(int id, const std::string& code, const std::string& price, int status = 0, int multi = 0) {
+    return "{\"PRODUCT_ID\":" + std::to_string(id) + ",\"PRODUCT_KEY\":" + std::to_string(id) +
+           ",\"PRODUCT_VALUE\":\"" + code + "\",\"PRODUCT_STATUS\":" + std::to_string(status) +
+           ",\"PRODUCT_PRICE\":\"" + price + "\",\"IS_MULTI\":" + std::to_string(multi) + "}";
+  }
+  static shop::ShopUI& Shop() { return shop::ShopUI::Instance(); }
+  static std::vector<shop::ShopItem*> Tiles() { return Shop().arenaPage().TilesOnShow(); }
+  static std::string Toast() { return ToastUI::IsVisible() ? ToastUI::Instance().descLabel()->text() : std::string(); }
+  // The text of the last toast, shown or gone since (a toast lasts three seconds of game time).
+  static std::string LastToast() {
+    return ToastUI::HasInstance() ? ToastUI::Instance().descLabel()->text() : std::string();
+  }
+  static void ForgetToast() {
+    if (ToastUI::HasInstance()) ToastUI::Instance().descLabel()->SetText("");
+  }
+  static std::string PopupText() {
+    return PopupUI::IsVisible() ? PopupUI::Instance().descLabel()->text() : std::string();
+  }
+  // The query texts the sandbox received for a command.
+  std::vector<std::string> Sent(const std::string& path) const {
+    std::vector<std::string> out;
+    for (const auto& a : world_->server().WorldArrivals())
+      if (a.path == path) out.push_back(a.query);
+    return out;
+  }
+  static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+};
+
+class ShopPopupServerTest : public ShopPopupTest {
+ protected:
+  ShopPopupServerTest() : ShopPopupTest(true) {}
+};
+
+}  // namespace shoptest
