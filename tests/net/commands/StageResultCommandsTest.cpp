@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CommandMeet.h"
+#include "net/commands/ShopCommands.h"
 #include "net/commands/StageCommands.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST(StageResultCommands, TextsAreTheOnesTheServerReads) {
        "&helper_type=1&hero_log=1,429&blitz_count=2"},
       {RetryText(1011, "stage_retry_2"), "stage.retry.php?stage_id=1011&buy_item=stage_retry_2"},
       {PromotionRewardText(kRetryVideoPromotion), "promotion.set.reward.php?promotion_type=8"},
-      {ItemShopBuyText("itemShopStamina"), "itemshop.buy.item.php?buy_item=itemShopStamina"},
+      {net::shop::ItemShopBuyText("itemShopStamina"), "itemshop.buy.item.php?buy_item=itemShopStamina"},
       {InfinityClearText({.floors = 1, .points = 0, .skillCount = 1, .heroLog = "1,429,664,531,671,531"}),
        "infinitymode.clear.php?infinity_floors=1&infinity_time=0&infinity_point=0&skill_count=1"
        "&hero_log=1,429,664,531,671,531"},
@@ -142,7 +143,7 @@ COMMAND_MEET_ROWS(StageResults) {
       {.name = "stage fail", .text = FailText({.stageId = 1011, .skillCount = 1, .heroLog = "1,429"})},
       {.name = "stage retry", .text = RetryText(1011, "stage_retry_1")},
       {.name = "promotion reward", .text = PromotionRewardText(kRetryVideoPromotion)},
-      {.name = "item-shop buy", .text = ItemShopBuyText("itemShopStamina")},
+      {.name = "item-shop buy", .text = net::shop::ItemShopBuyText("itemShopStamina")},
       {.name = "tower clear",
        .text = InfinityClearText({.floors = 1, .points = 10, .skillCount = 1, .heroLog = "1,429"}),
        .read = Reads(ReadInfinityClear)},
