@@ -1,6 +1,7 @@
 #include "inventory/optioncards/CardUpgradeUI.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
@@ -22,6 +23,7 @@
 #include "heroes/cell/HeroButtonScript.h"
 #include "inventory/items/InvenSortDetail.h"
 #include "inventory/optioncards/CardSlotFace.h"
+#include "inventory/optioncards/HeldCardList.h"
 #include "lobby/CLobbyUIManager.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/InventoryCommands.h"
@@ -155,34 +157,15 @@ void CardUpgradeUI::Awake() {
                       call(&CardUpgradeUI::OnClickUpgrade), nullptr, 6);
   i_objEffect = GameObject::Create("Effect", body);
   layerui::MakeSprite("Flash", i_objEffect, {0, 200, 0}, 640, 260, "opcard_upgrade_effect", Color{1, 1, 0.7f, 0.5f}, 8);
-  i_objLock = &layerui::MakeSprite("Lock", page, {0, 0, 0}, 760, 1320, "", Color{0, 0, 0, 0.01f}, 30)->gameObject();
-  i_objLock->GetComponent<engine::ui::Sprite>()->SetTouchable(true);
-  i_objLock->SetActive(false);
+  i_objLock = MakeInputLock(*page);
 
-  i_objOptionCardInven = GameObject::Create("OptionCardInven", page);
-  GameObject* inven = i_objOptionCardInven;
-  layerui::MakeSprite("Bg", inven, {0, -60, 0}, 660, 760, "option_list_bg", Color{0.08f, 0.09f, 0.12f, 1}, 10)
-      ->SetTouchable(true);
-  layerui::MakeButton("Sort", inven, {200, 280, 0}, 200, 56, "", call(&CardUpgradeUI::OnClickOptionSortPopup),
-                      &i_labelOptionCardSort, 12);
-  i_labelOptionCardInvenEmpty = layerui::MakeLabel("Empty", inven, {0, 60, 0}, 520, 30, 20, 12);
-  i_labelOptionCardInvenEmpty->SetText(Localization::Get("OPTION_CARD_LIST_EMPTY"));
-  layerui::MakeButton("ListClose", inven, {0, -390, 0}, 180, 56, Localization::Get("BASIC_CLOSE"),
-                      call(&CardUpgradeUI::OnClickOptionListClose), nullptr, 12);
-  i_objOptionCardInvenGrid = UIReuseableGrid::MakeInScrollView(
-      *inven, "Scroll", "Grid",
-      {.viewPosition = {0, -50, 0},
-       .clipWidth = 620,
-       .clipHeight = 600,
-       .depth = 11,
-       .gridPosition = {-200, 220, 0},
-       .perLine = 3,
-       .cellWidth = 200,
-       .cellHeight = 160});
-  m_objPrefabOptionCardButton = [rows = std::shared_ptr<const heroes::CellRowList>(m_optionCardList)](GameObject& p) {
-    return heroes::HeroButtonScript::MakeListCell(p, rows);
-  };
-  inven->SetActive(false);
+  HeldCardList list = MakeHeldCardList(*page, m_optionCardList, call(&CardUpgradeUI::OnClickOptionSortPopup),
+                                       call(&CardUpgradeUI::OnClickOptionListClose));
+  i_objOptionCardInven = list.panel;
+  i_labelOptionCardSort = list.sortLabel;
+  i_labelOptionCardInvenEmpty = list.emptyLabel;
+  i_objOptionCardInvenGrid = list.grid;
+  m_objPrefabOptionCardButton = std::move(list.cell);
   i_objOptionCardPopup = GameObject::Create("OptionCardPopup", page);
   m_resultPage = MakeOptionCardResultPage(*i_objOptionCardPopup, [self] {
     if (CardUpgradeUI* p = self.Get()) p->UnLock();

@@ -1,0 +1,49 @@
+#include "inventory/optioncards/HeldCardList.h"
+
+#include <utility>
+
+#include "core/ui/LayerWidgets.h"
+#include "engine/objects/GameObject.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
+
+namespace inventory {
+
+using engine::Color;
+using engine::GameObject;
+using engine::ui::Localization;
+
+HeldCardList MakeHeldCardList(GameObject& page, std::shared_ptr<const heroes::CellRowList> rows,
+                              std::function<void()> onSort, std::function<void()> onClose) {
+  HeldCardList list;
+  list.panel = GameObject::Create("OptionCardInven", &page);
+  GameObject* inven = list.panel;
+  layerui::MakeSprite("Bg", inven, {0, -60, 0}, 660, 760, "option_list_bg", Color{0.08f, 0.09f, 0.12f, 1}, 10)
+      ->SetTouchable(true);
+  layerui::MakeButton("Sort", inven, {200, 280, 0}, 200, 56, "", std::move(onSort), &list.sortLabel, 12);
+  list.emptyLabel = layerui::MakeLabel("Empty", inven, {0, 60, 0}, 520, 30, 20, 12);
+  list.emptyLabel->SetText(Localization::Get("OPTION_CARD_LIST_EMPTY"));
+  layerui::MakeButton("ListClose", inven, {0, -390, 0}, 180, 56, Localization::Get("BASIC_CLOSE"), std::move(onClose),
+                      nullptr, 12);
+  list.grid = UIReuseableGrid::MakeInScrollView(*inven, "Scroll", "Grid",
+                                                {.viewPosition = {0, -50, 0},
+                                                 .clipWidth = 620,
+                                                 .clipHeight = 600,
+                                                 .depth = 11,
+                                                 .gridPosition = {-200, 220, 0},
+                                                 .perLine = 3,
+                                                 .cellWidth = 200,
+                                                 .cellHeight = 160});
+  list.cell = [rows = std::move(rows)](GameObject& p) { return heroes::HeroButtonScript::MakeListCell(p, rows); };
+  inven->SetActive(false);
+  return list;
+}
+
+GameObject* MakeInputLock(GameObject& page) {
+  GameObject* lock = &layerui::MakeSprite("Lock", &page, {0, 0, 0}, 760, 1320, "", Color{0, 0, 0, 0.01f}, 30)->gameObject();
+  lock->GetComponent<engine::ui::Sprite>()->SetTouchable(true);
+  lock->SetActive(false);
+  return lock;
+}
+
+}  // namespace inventory
