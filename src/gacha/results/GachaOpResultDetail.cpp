@@ -14,6 +14,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
 #include "gacha/results/GachaPopupUI.h"
+#include "gacha/results/RevealRules.h"
 #include "lobby/CLobbyUIManager.h"
 
 using namespace engine;
@@ -159,10 +160,7 @@ Routine GachaOpResultDetail::ShowInfo() {
 }
 
 void GachaOpResultDetail::Update() {
-  if (m_backPending || !input::Input::GetBackKeyDown()) return;
-  if (CUserData::Instance().userInfoData.isTutorial) return;
-  m_backPending = true;
-  StartRoutine(DelayedNext());
+  if (reveal::BackKeyAsksNext(m_backPending)) StartRoutine(DelayedNext());
 }
 
 Routine GachaOpResultDetail::DelayedNext() {
@@ -177,27 +175,11 @@ void GachaOpResultDetail::OnDisable() {
 }
 
 void GachaOpResultDetail::OnClickNext() {
-  if (m_isEnd) {
-    Time::SetTimeScale(1.0f);
-    return;
-  }
-  if (m_skipLock) {
-    log::Trace(kArea, "skip refused");
-    return;
-  }
-  m_isSkip = true;
-  Time::SetTimeScale(kSkipScale);
+  reveal::Next(m_isEnd, m_skipLock, m_isSkip, kSkipScale, kArea, "skip refused");
 }
 
 void GachaOpResultDetail::OnClickExit() {
-  if (!m_isEnd) {
-    log::Trace(kArea, "exit waits for the reveal to end");
-    return;
-  }
-  Time::SetTimeScale(1.0f);
-  CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  GachaPopupUI::Instance().Hide();
-  CSoundManager::Instance().PlayBGM("Main_Bgm", true);
+  reveal::Exit(m_isEnd, kArea);
 }
 
 }  // namespace gacha

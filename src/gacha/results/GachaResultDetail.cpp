@@ -16,6 +16,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
 #include "gacha/results/GachaPopupUI.h"
+#include "gacha/results/RevealRules.h"
 #include "gacha/summon/BonusTicketMark.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
@@ -319,10 +320,7 @@ Routine GachaResultDetail::ShowInfo() {
 }
 
 void GachaResultDetail::Update() {
-  if (m_backPending || !input::Input::GetBackKeyDown()) return;
-  if (CUserData::Instance().userInfoData.isTutorial) return;
-  m_backPending = true;
-  StartRoutine(DelayedNext());
+  if (reveal::BackKeyAsksNext(m_backPending)) StartRoutine(DelayedNext());
 }
 
 Routine GachaResultDetail::DelayedNext() {
@@ -339,27 +337,11 @@ void GachaResultDetail::OnDisable() {
 }
 
 void GachaResultDetail::OnClickNext() {
-  if (m_isEnd) {
-    Time::SetTimeScale(1.0f);
-    return;
-  }
-  if (m_skipLock) {
-    log::Trace(kArea, "skip refused: a new hero is on show");
-    return;
-  }
-  m_isSkip = true;
-  Time::SetTimeScale(kSkipScale);
+  reveal::Next(m_isEnd, m_skipLock, m_isSkip, kSkipScale, kArea, "skip refused: a new hero is on show");
 }
 
 void GachaResultDetail::OnClickExit() {
-  if (!m_isEnd) {
-    log::Trace(kArea, "exit waits for the reveal to end");
-    return;
-  }
-  Time::SetTimeScale(1.0f);
-  CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  GachaPopupUI::Instance().Hide();
-  CSoundManager::Instance().PlayBGM("Main_Bgm", true);
+  reveal::Exit(m_isEnd, kArea);
 }
 
 void GachaResultDetail::OnClickRetry() {

@@ -1,0 +1,44 @@
+#include "gacha/results/RevealRules.h"
+
+#include "core/assets/CSoundManager.h"
+#include "data/player/CUserData.h"
+#include "engine/application/Log.h"
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
+#include "gacha/results/GachaPopupUI.h"
+
+namespace gacha::reveal {
+
+bool BackKeyAsksNext(bool& backPending) {
+  if (backPending || !engine::input::Input::GetBackKeyDown()) return false;
+  if (CUserData::Instance().userInfoData.isTutorial) return false;
+  backPending = true;
+  return true;
+}
+
+void Next(bool isEnd, bool skipLock, bool& isSkip, float scale, const char* area, const char* refusal) {
+  if (isEnd) {
+    engine::Time::SetTimeScale(1.0f);
+    return;
+  }
+  if (skipLock) {
+    engine::log::Trace(area, refusal);
+    return;
+  }
+  isSkip = true;
+  engine::Time::SetTimeScale(scale);
+}
+
+bool Exit(bool isEnd, const char* area) {
+  if (!isEnd) {
+    engine::log::Trace(area, "exit waits for the reveal to end");
+    return false;
+  }
+  engine::Time::SetTimeScale(1.0f);
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  GachaPopupUI::Instance().Hide();
+  CSoundManager::Instance().PlayBGM("Main_Bgm", true);
+  return true;
+}
+
+}  // namespace gacha::reveal

@@ -1,0 +1,20 @@
+// The skip, exit and back-key rules the hero and option-box reveal pages share. Each page owns
+// its flags and its delayed-Next routine; these say what a press does with them.
+#pragma once
+
+namespace gacha::reveal {
+
+// Each frame: true when the back key asks for a Next 0.1 s later (outside the tutorial, and
+// once until that Next has run); `backPending` is set for the page's routine to clear.
+bool BackKeyAsksNext(bool& backPending);
+
+// Next: at the end it only puts the game back at its own speed; while the page holds the
+// reveal (`skipLock`) the skip is refused and traced with `refusal`; otherwise the reveal
+// skips at `scale`.
+void Next(bool isEnd, bool skipLock, bool& isSkip, float scale, const char* area, const char* refusal);
+
+// Exit: only at the end (traced otherwise): the game at its own speed, the click, the result
+// popup closed and the lobby music back. False when refused.
+bool Exit(bool isEnd, const char* area);
+
+}  // namespace gacha::reveal
