@@ -22,16 +22,12 @@ using namespace engine::ui;
 
 namespace gacha {
 
+using reveal::Group;
+
 namespace {
 constexpr const char* kArea = "option box";
 constexpr float kSkipScale = 10.0f;
 
-GameObject* Group(const char* name, GameObject* parent, Vec3 pos) {
-  GameObject* g = GameObject::Create(name, parent);
-  g->transform().SetLocalPosition(pos);
-  g->SetActive(false);
-  return g;
-}
 }  // namespace
 
 void GachaOpResultDetail::Bind(ClassBinder<GachaOpResultDetail>& b) {

@@ -26,34 +26,14 @@ using namespace engine::ui;
 
 namespace gacha {
 
+using reveal::Group;
+using reveal::ResetTween;
+
 namespace {
 constexpr const char* kArea = "gacha result";
 // The skip's speed.
 constexpr float kSkipScale = 10.0f;
 
-GameObject* Group(const char* name, GameObject* parent, Vec3 pos) {
-  GameObject* g = GameObject::Create(name, parent);
-  g->transform().SetLocalPosition(pos);
-  g->SetActive(false);
-  return g;
-}
-
-// The appear tween of a button group: it fades in when played, so a button that waits for the
-// reveal's end is not on show before it.
-UITweener* GrowTween(GameObject* o) {
-  o->AddComponent<Panel>()->SetDepth(30);
-  auto* t = o->AddComponent<TweenAlpha>();
-  t->from = 0.0f;
-  t->to = 1.0f;
-  t->duration = 0.2f;
-  t->SetEnabled(false);
-  return t;
-}
-
-void ResetTween(UITweener* t) {
-  t->ResetToBeginning();
-  t->SetEnabled(false);
-}
 
 // The alerts queued while the page ran, and the lobby header's counts.
 void ShowAlertsAndRefreshHeader() {
@@ -147,12 +127,12 @@ GachaResultDetail* GachaResultDetail::Create(GameObject& parent) {
   p->i_labelEventMarkLabel = layerui::MakeLabel("Label", p->i_objEventMark, {26, -14, 0}, 50, 26, 18, 24);
   layerui::MakeButton("RetryExit", p->i_objRetry, {150, 0, 0}, 260, 90, Localization::Get("GACHA_EXIT"),
                       call(&GachaResultDetail::OnClickExit), nullptr, 20);
-  p->i_tweenRetry = GrowTween(p->i_objRetry);
+  p->i_tweenRetry = reveal::AppearTween(p->i_objRetry);
 
   p->i_objExit = Group("ExitGroup", o, {0, -470, 0});
   layerui::MakeButton("Exit", p->i_objExit, {0, 0, 0}, 300, 90, Localization::Get("GACHA_EXIT"),
                       call(&GachaResultDetail::OnClickExit), nullptr, 20);
-  p->i_tweenExit = GrowTween(p->i_objExit);
+  p->i_tweenExit = reveal::AppearTween(p->i_objExit);
 
   p->i_objInfinityButtons = Group("InfinityButtons", o, {0, -470, 0});
   layerui::MakeButton("InfinityRetry", p->i_objInfinityButtons, {-150, 0, 0}, 260, 90,
@@ -161,7 +141,7 @@ GachaResultDetail* GachaResultDetail::Create(GameObject& parent) {
   layerui::MakeButton("InfinityGet", p->i_objInfinityButtons, {150, 0, 0}, 260, 90,
                       Localization::Get("INFINITE_GACHA_GET"), call(&GachaResultDetail::OnClickInfinityGet), nullptr,
                       20);
-  p->i_tweenInfinityButtons = GrowTween(p->i_objInfinityButtons);
+  p->i_tweenInfinityButtons = reveal::AppearTween(p->i_objInfinityButtons);
 
   p->i_objBeginnerButtons = Group("BeginnerButtons", o, {0, -470, 0});
   layerui::MakeButton("BeginnerRegacha", p->i_objBeginnerButtons, {-150, 0, 0}, 260, 90,
@@ -170,7 +150,7 @@ GachaResultDetail* GachaResultDetail::Create(GameObject& parent) {
   layerui::MakeButton("BeginnerClaim", p->i_objBeginnerButtons, {150, 0, 0}, 260, 90,
                       Localization::Get("BEGINNER_GACHA_CLAIM"), call(&GachaResultDetail::OnClickBeginnerClaim),
                       nullptr, 20);
-  p->i_tweenBeginnerButtons = GrowTween(p->i_objBeginnerButtons);
+  p->i_tweenBeginnerButtons = reveal::AppearTween(p->i_objBeginnerButtons);
 
   o->SetActive(false);
   return p;

@@ -12,12 +12,16 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
 #include "gacha/results/GachaPopupUI.h"
+#include "gacha/results/RevealRules.h"
 #include "gacha/results/OptionCardShop.h"
 
 using namespace engine;
 using namespace engine::ui;
 
 namespace gacha {
+
+using reveal::Group;
+using reveal::ResetTween;
 
 namespace {
 constexpr const char* kArea = "option card result";
@@ -38,28 +42,6 @@ std::shared_ptr<IOptionCardShop>& InstalledShop() {
   return shop;
 }
 
-GameObject* Group(const char* name, GameObject* parent, Vec3 pos) {
-  GameObject* g = GameObject::Create(name, parent);
-  g->transform().SetLocalPosition(pos);
-  g->SetActive(false);
-  return g;
-}
-
-// A button group's appear tween: it fades in when played.
-UITweener* AppearTween(GameObject* o) {
-  o->AddComponent<Panel>()->SetDepth(30);
-  auto* t = o->AddComponent<TweenAlpha>();
-  t->from = 0.0f;
-  t->to = 1.0f;
-  t->duration = 0.2f;
-  t->SetEnabled(false);
-  return t;
-}
-
-void ResetTween(UITweener* t) {
-  t->ResetToBeginning();
-  t->SetEnabled(false);
-}
 
 // The price of a draw row: its price code without the currency letter.
 std::string DrawPrice(const char* row) {
@@ -156,13 +138,13 @@ OptionCardGachaResultDetail* OptionCardGachaResultDetail::Create(GameObject& par
   p->i_objCoinGacha = GameObject::Create("Coin", retry);
   layerui::MakeSprite("Icon", p->i_objCoinGacha, {-40, -22, 0}, 28, 28, "icon_coin", Color::White(), 22);
   p->i_labelCoin = layerui::MakeLabel("Price", p->i_objCoinGacha, {20, -22, 0}, 110, 30, 22, 22);
-  p->i_tweenRetryGacha = AppearTween(retry);
+  p->i_tweenRetryGacha = reveal::AppearTween(retry);
   p->i_tweenRetryGacha->AddOnFinished(call(&OptionCardGachaResultDetail::FinishedSetRetry));
 
   GameObject* exit = Group("ExitGacha", o, {160, -470, 0});
   layerui::MakeButton("Exit", exit, {0, 0, 0}, 280, 90, Localization::Get("GACHA_EXIT"),
                       call(&OptionCardGachaResultDetail::OnClickNext), nullptr, 20);
-  p->i_tweenExitGacha = AppearTween(exit);
+  p->i_tweenExitGacha = reveal::AppearTween(exit);
 
   o->SetActive(false);
   return p;

@@ -1,8 +1,26 @@
-// The skip, exit and back-key rules the hero and option-box reveal pages share. Each page owns
+// What the result pages share: the group and appear-tween widgets they build, and the skip,
+// exit and back-key rules of the hero and option-box reveal pages. Each page owns
 // its flags and its delayed-Next routine; these say what a press does with them.
 #pragma once
 
+#include "engine/objects/Math.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class UITweener;
+}
+}  // namespace engine
+
 namespace gacha::reveal {
+
+// A hidden group object at a local position.
+engine::GameObject* Group(const char* name, engine::GameObject* parent, engine::Vec3 pos);
+// The appear tween of a button group, on its own panel: it fades in when played, so a button
+// that waits for the reveal's end is not on show before it.
+engine::ui::UITweener* AppearTween(engine::GameObject* o);
+// Back to its start, not playing.
+void ResetTween(engine::ui::UITweener* t);
 
 // Each frame: true when the back key asks for a Next 0.1 s later (outside the tutorial, and
 // once until that Next has run); `backPending` is set for the page's routine to clear.
