@@ -12,6 +12,7 @@
 #include "engine/ui/Localization.h"
 #include "heroes/card/HeroDetailUI.h"
 #include "inventory/optioncards/CardSlotFace.h"
+#include "inventory/optioncards/DeckRules.h"
 #include "inventory/optioncards/OptionCardButton.h"
 
 using engine::GameObject;
@@ -85,24 +86,10 @@ std::optional<std::string> MultiCardDeckScript::GetOptionId() const {
   return std::nullopt;
 }
 
-void MultiCardDeckScript::GetOptionCard() {
-  const auto key = GetOptionId();
-  if (!key) {
-    ToastUI::Instance().Show(Localization::Get("OPTION_CARD_NO_SELECTED"));
-    return;
-  }
-  const bool affordable = CUtils::CheckBeforeBuyCode("OPTION_CARD");
-  engine::log::Info("card deck", Format("get {0}: {1}", *key, affordable ? "affordable" : "refused"));
-}
+void MultiCardDeckScript::GetOptionCard() { deck::GetChosenCard(GetOptionId()); }
 
 void MultiCardDeckScript::Update() {
-  if (m_fBackDelay >= 0) {
-    m_fBackDelay -= engine::Time::unscaledDeltaTime();
-    if (m_fBackDelay < 0) Hide();
-    return;
-  }
-  if (ModalLayerBackKeyPressed() && heroes::HeroDetailUI::IsCollisionEnabled() && !ModalLayerRules::InTutorial())
-    m_fBackDelay = 0.1f;
+  if (deck::BackKeyHides(m_fBackDelay)) Hide();
 }
 
 }  // namespace inventory

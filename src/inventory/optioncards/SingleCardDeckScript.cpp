@@ -13,6 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "heroes/card/HeroDetailUI.h"
 #include "inventory/optioncards/CardSlotFace.h"
+#include "inventory/optioncards/DeckRules.h"
 #include "inventory/optioncards/OptionCardButton.h"
 
 using engine::GameObject;
@@ -152,25 +153,10 @@ std::optional<std::string> SingleCardDeckScript::GetOptionId() const {
   return std::nullopt;
 }
 
-void SingleCardDeckScript::GetOptionCard() {
-  const auto key = GetOptionId();
-  if (!key) {
-    ToastUI::Instance().Show(Localization::Get("OPTION_CARD_NO_SELECTED"));
-    return;
-  }
-  // Getting a card from a deck has no command of its own: the price check is all it does.
-  const bool affordable = CUtils::CheckBeforeBuyCode("OPTION_CARD");
-  engine::log::Info("card deck", Format("get {0}: {1}", *key, affordable ? "affordable" : "refused"));
-}
+void SingleCardDeckScript::GetOptionCard() { deck::GetChosenCard(GetOptionId()); }
 
 void SingleCardDeckScript::Update() {
-  if (m_fBackDelay >= 0) {
-    m_fBackDelay -= engine::Time::unscaledDeltaTime();
-    if (m_fBackDelay < 0) Hide();
-    return;
-  }
-  if (ModalLayerBackKeyPressed() && heroes::HeroDetailUI::IsCollisionEnabled() && !ModalLayerRules::InTutorial())
-    m_fBackDelay = 0.1f;
+  if (deck::BackKeyHides(m_fBackDelay)) Hide();
 }
 
 }  // namespace inventory
