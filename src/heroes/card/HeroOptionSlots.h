@@ -60,7 +60,9 @@ class HeroOptionSlots : public engine::Component {
   void SetEnableChangeOptionCard(bool on) { m_isEnableChangeOptionCard = on; }
 
   void SetOptionCardInfo();
-  void SetOptionCardInfo(engine::GameObject* slot, int optionId);
+  // Draws a card slot ("OptionItem" with its background, icon, stars and level; "Empty" for
+  // id 0); the combine and upgrade popups draw their slots with it too.
+  static void SetOptionCardInfo(engine::GameObject* slot, int optionId);
   void OnClickOptionCard(engine::GameObject* slot);
   void ShowOptionCard(int optionId);
   void ShowOptionCardInfo(int optionId, bool isSlotCard);

@@ -10,6 +10,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "heroes/card/HeroOptionSlots.h"
 #include "inventory/optioncards/OptionCardButton.h"
 
 using engine::Color;
@@ -21,10 +22,6 @@ namespace {
 GameObject* Child(GameObject* o, std::string_view name) {
   engine::Transform* t = o ? o->transform().Find(name) : nullptr;
   return t ? &t->gameObject() : nullptr;
-}
-const OptionInfo* Card(int id) {
-  const auto* c = CGameManager::Instance().GameData().dicOptionData.Find(id);
-  return c && *c ? c->get() : nullptr;
 }
 }  // namespace
 
@@ -52,33 +49,8 @@ GameObject* MakeCardSlot(GameObject& parent, const char* name, engine::Vec3 pos)
   return slot;
 }
 
-// The card face on a slot, or its empty look for id 0.
-void DrawCardSlot(GameObject* slot, int optionId) {
-  GameObject* item = Child(slot, "OptionItem");
-  GameObject* empty = Child(slot, "Empty");
-  if (item) item->SetActive(optionId != 0);
-  if (empty) empty->SetActive(optionId == 0);
-  if (optionId == 0 || !item) return;
-  if (GameObject* bg = Child(item, "OptionBg"))
-    CThumbnailManager::Instance().SetEtcThumb(bg->GetComponent<engine::ui::Sprite>(),
-                                              CUtils::GetOptionIconCoverBg(optionId));
-  if (GameObject* icon = Child(item, "OptionIcon"))
-    CThumbnailManager::Instance().SetOptionThumb(icon->GetComponent<engine::ui::Sprite>(), optionId);
-  const OptionInfo* card = Card(optionId);
-  const int rarity = card ? card->nRarity : 0, level = card ? card->nLevel : 0;
-  GameObject* stars = Child(item, "RarityIcon");
-  for (int i = 1; i <= 6; ++i) {
-    GameObject* star = Child(stars, std::to_string(i));
-    if (!star) continue;
-    star->SetActive(i <= rarity);
-    const bool red = level >= 21 && i <= level - 20;
-    star->GetComponent<engine::ui::Sprite>()->SetSpriteName(red ? "team_thumb_star_red" : "team_thumb_star_gold");
-  }
-  if (stars)
-    if (auto* g = stars->GetComponent<engine::ui::Grid>()) g->Reposition();
-  if (GameObject* label = Child(item, "Label"))
-    label->GetComponent<engine::ui::Label>()->SetText(card ? CUtils::GetOptionLevel(*card) : std::string());
-}
+// The card face on a slot, or its empty look for id 0: the hero card's own slot drawing.
+void DrawCardSlot(GameObject* slot, int optionId) { heroes::HeroOptionSlots::SetOptionCardInfo(slot, optionId); }
 
 GameObject* MakePackButton(GameObject& parent, const char* name, engine::Vec3 pos, std::function<void()> onClick) {
   GameObject* button = GameObject::Create(name, &parent);
