@@ -62,8 +62,8 @@ TEST(Format, PaddedIntAppendsWhatTheDSpecifierWrites) {
   for (const auto& c : cases) {
     std::string text = "x_";
     engine::ui::AppendPaddedInt(text, c.v, c.width);
-    const std::string spec = c.width < 0 ? "{0:D}" : "{0:D" + std::to_string(c.width) + "}";
-    EXPECT_EQ(text, "x_" + Format(spec, c.v)) << c.v << " " << c.width;
+    const std::string pattern = c.width < 0 ? "{0:D}" : "{0:D" + std::to_string(c.width) + "}";
+    EXPECT_EQ(text, "x_" + Format(pattern, c.v)) << c.v << " " << c.width;
   }
 }
 
