@@ -1,6 +1,6 @@
-// The training rooms: the room list (with the booster), buying the next room, upgrading a
-// room, finishing or cancelling a run, and collecting a finished run. Every time is the
-// sandbox clock's; every price is the sandbox's own, whatever the client sends.
+// The training rooms: the room list (with the booster), the running booster alone, buying the
+// next room, upgrading a room, finishing or cancelling a run, and collecting a finished run.
+// Every time is the sandbox clock's; every price is the sandbox's own, whatever the client sends.
 //
 // A sample account may hold "trainingSeed" (rooms whose times are given relative to the first
 // look: "STARTED_AGO" and "LENGTH" seconds) and "trainingBoosterSeed" ("BOOSTER_TYPE",
@@ -187,6 +187,16 @@ bool TakeTutorialCode(CommandContext& c) {
 json GetRooms(CommandContext& c) {
   MaterialiseSeeds(c.account, c.state.clock.Now());
   return Answer(c.account);
+}
+
+// The booster page's opening: the player data of the running booster, when one was ever set
+// (the client reads its end time); nothing is bought or changed.
+json GetBooster(CommandContext& c) {
+  MaterialiseSeeds(c.account, c.state.clock.Now());
+  json user = json::object();
+  if (const auto it = c.account.userData.find("trainingBooster"); it != c.account.userData.end() && it->is_object())
+    user["trainingBooster"] = *it;
+  return {{"result", 1}, {"user_data", user}};
 }
 
 json BuyRoom(CommandContext& c) {
@@ -661,6 +671,7 @@ void AddTrainingCommands(CommandTable& table) {
   table["training.set.room.php"] = StartRoom;
   table["training.get.rooms.php"] = GetRooms;
   table["training.buy.room.php"] = BuyRoom;
+  table["training.get.booster.php"] = GetBooster;
   table["training.upgrade.room.php"] = UpgradeRoom;
   table["training.modify.room.php"] = ModifyRoom;
   for (const char* kind :

@@ -57,13 +57,12 @@ struct LobbyHooks {
     lobby::IHeroCellScreens& HeroCellScreens() const { return heroCell ? *heroCell : *heroCellStandIn; }
 
     // The main screen's side buttons: the common popup's boards (the popup layer itself
-    // unless replaced) and the later screens, with their stand-in.
+    // unless replaced) and the later screens, registered by screen (the rest recorded).
     std::shared_ptr<lobby::IMainPopups> mainPopups;
-    std::shared_ptr<lobby::IMainScreenScreens> mainScreens;
-    std::shared_ptr<lobby::RecordingMainScreen> mainScreenStandIn = std::make_shared<lobby::RecordingMainScreen>();
+    std::shared_ptr<lobby::MainScreenRegistry> mainScreens = std::make_shared<lobby::MainScreenRegistry>();
     std::shared_ptr<lobby::PopupUIRequests> popupLayer = std::make_shared<lobby::PopupUIRequests>();
     lobby::IMainPopups& MainPopups() const { return mainPopups ? *mainPopups : *popupLayer; }
-    lobby::IMainScreenScreens& MainScreens() const { return mainScreens ? *mainScreens : *mainScreenStandIn; }
+    lobby::MainScreenRegistry& MainScreens() const { return *mainScreens; }
   } neighbours;
 
   // --- Lobby panels ---

@@ -89,7 +89,8 @@ class HeaderPopupActions : public StartupPopupActions {
     GameObject* panel = Manager() ? Manager()->Panel(receiverMenu) : nullptr;
     GameObject* closeReceiver = withCallback ? Self() : nullptr;
     const std::string closeMethod = withCallback ? "CheckPopup" : "";
-    if (Screens().mainScreens) Screens().MainScreens().Open(MainScreen::MainMission, closeReceiver, closeMethod);
+    if (Screens().MainScreens().Has(MainScreen::MainMission))
+      Screens().MainScreens().Open(MainScreen::MainMission, closeReceiver, closeMethod);
     else lobby::MissionPopupHost::ShowMainMission(panel, "", closeReceiver, closeMethod);
   }
   void ShowDailyMission(const std::string& ok) override {

@@ -214,3 +214,22 @@ TEST_F(ShopCommands, TheRandomListLastsItsPeriod) {
 }
 
 }  // namespace
+
+namespace {
+
+// The booster page's opening asks for the running booster: the account's sample booster at
+// first, the bought one after a purchase, and asking changes nothing.
+TEST_F(ShopCommands, TheBoosterPageReadsTheRunningBooster) {
+  json first = Send("training.get.booster.php", "");
+  ASSERT_EQ(first["result"], 1) << first.dump();
+  EXPECT_EQ(first["user_data"]["trainingBooster"], Holdings()["trainingBooster"]);
+  ASSERT_EQ(Send("training.set.booster.php", "buy_item=trainingBooster_2&message_id=&message_status=")["result"], 1);
+  const json before = Holdings();
+  json after = Send("training.get.booster.php", "");
+  ASSERT_EQ(after["result"], 1);
+  EXPECT_EQ(after["user_data"]["trainingBooster"], before["trainingBooster"]);
+  EXPECT_EQ(after["user_data"]["trainingBooster"]["BOOSTER_TYPE"], 2);
+  EXPECT_EQ(Holdings(), before);
+}
+
+}  // namespace

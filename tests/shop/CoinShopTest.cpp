@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "SideShopFixture.h"
+#include "core/base/CoreHooks.h"
 #include "engine/ui/Finder.h"
 
 namespace {
@@ -122,6 +123,46 @@ TEST_F(CoinShopTest, TheBackKeyClosesTheCoinShopAndTheVipPage) {
   EXPECT_FALSE(shop::VIPInfoHost::IsVisible());
   // The header takes taps again.
   ASSERT_TRUE(Tap("Coins"));
+  EXPECT_TRUE(CoinShopUI::IsVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// Under the lobby's back-button lock the back key leaves both pages open; without it, the VIP
+// page opened over the coin shop closes first and hands the back key and the taps down to the
+// coin shop, which then closes and gives the header its input back.
+TEST_F(CoinShopTest, TheLockKeepsThePagesAndTwoPagesCloseTopFirst) {
+  Lobby();
+  ASSERT_TRUE(Tap("Coins"));
+  ASSERT_TRUE(CoinShopUI::IsVisible());
+  shop::VIPInfoHost::Instance().ShowVIPInfo(nullptr);
+  Frames(5);
+  ASSERT_TRUE(shop::VIPInfoHost::IsVisible());
+  EXPECT_FALSE(CoinShopUI::IsCollisionEnabled()) << "the VIP page covers the coin shop";
+
+  const auto lockBefore = CoreHooks::Current().isBackButtonLock;
+  CoreHooks::Current().isBackButtonLock = [] { return true; };
+  client_.driver().BackKey();
+  Frames(20);
+  EXPECT_TRUE(shop::VIPInfoHost::IsVisible()) << "the lock holds the VIP page";
+  EXPECT_TRUE(CoinShopUI::IsVisible());
+  CoreHooks::Current().isBackButtonLock = lockBefore;
+
+  client_.driver().BackKey();
+  Frames(20);
+  EXPECT_FALSE(shop::VIPInfoHost::IsVisible());
+  ASSERT_TRUE(CoinShopUI::IsVisible()) << "one back key closes the top page only";
+  EXPECT_TRUE(CoinShopUI::IsCollisionEnabled());
+  ASSERT_TRUE(Tap(BuyButton(1))) << "the coin shop takes taps again";
+  EXPECT_FALSE(PopupText().empty()) << "the pack asks its confirmation";
+  PopupUI::Instance().Hide();
+  Frames(5);
+  client_.driver().BackKey();
+  Frames(20);
+  EXPECT_FALSE(CoinShopUI::IsVisible());
+  ASSERT_TRUE(Tap("Coins")) << "the header takes taps again";
   EXPECT_TRUE(CoinShopUI::IsVisible());
 }
 

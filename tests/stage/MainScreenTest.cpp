@@ -467,7 +467,7 @@ TEST_F(MainScreenTest, LevelEventBeginnerAndAnswerButtonsFollowTheirRules) {
   // First gem: the button and its mark until tapped; the mark then stays off.
   auto rec = std::make_shared<lobby::RecordingMainScreen>();
   LobbyHooks::Current().neighbours.mainPopups = rec;
-  LobbyHooks::Current().neighbours.mainScreens = rec;
+  LobbyHooks::Current().neighbours.mainScreens->rest = rec;
   p.SetInfo(R"({"fp_reward":[1],"el_mark":1,"gem_charge_n":1})");
   EXPECT_TRUE(p.i_objFirstGem.mark->activeSelf());
   EXPECT_TRUE(Bouncing(p.i_objFirstGem));
@@ -510,7 +510,7 @@ TEST_F(MainScreenTest, TheTutorialHidesTheSideButtonsItListsAndKeepsTheQuest) {
 
 TEST_F(MainScreenTest, TheGoblinMarkStaysUntilTappedAndComesBackWithANewEvent) {
   auto rec = std::make_shared<lobby::RecordingMainScreen>();
-  LobbyHooks::Current().neighbours.mainScreens = rec;
+  LobbyHooks::Current().neighbours.mainScreens->rest = rec;
   EventInfo goblin = Event(GameEventType::GOBLIN_SHOP_OPEN);
   goblin.strValue2 = "7";
   CUserData::Instance().userInfoData.eventList = {goblin};
@@ -556,7 +556,7 @@ TEST_F(MainScreenTest, EventArenaButtonShowsItsBonusTime) {
 TEST_F(MainScreenTest, SideButtonTapsOpenTheirScreens) {
   auto rec = std::make_shared<lobby::RecordingMainScreen>();
   LobbyHooks::Current().neighbours.mainPopups = rec;
-  LobbyHooks::Current().neighbours.mainScreens = rec;
+  LobbyHooks::Current().neighbours.mainScreens->rest = rec;
   CUserData::Instance().userInfoData.nHelperCount = 2;
   MainPanel& p = Main();
   struct Row {

@@ -359,7 +359,7 @@ void MainPanel::OnClickMessageButton() {
 void MainPanel::OnClickQuest() {
   Click();
   // An installed quest popup screen opens the mission; without one the lobby's own mission popup does.
-  if (LobbyHooks::Current().neighbours.mainScreens)
+  if (LobbyHooks::Current().neighbours.MainScreens().Has(MainScreen::MainMission))
     Screens().Open(MainScreen::MainMission, &gameObject(), "ShowQuestButtons");
   else lobby::MissionPopupHost::ShowMainMission(&gameObject(), "ShowQuestButtons");
 }

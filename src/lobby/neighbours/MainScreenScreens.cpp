@@ -82,4 +82,25 @@ void RecordingMainScreen::Record(std::string line) {
   calls.push_back(std::move(line));
 }
 
+void MainScreenRegistry::Open(MainScreen screen, engine::GameObject* receiver, const std::string& method) {
+  auto it = openers_.find(screen);
+  if (it != openers_.end()) it->second(receiver, method);
+  else Rest().Open(screen, receiver, method);
+}
+
+void MainScreenRegistry::ShowChat(int channel, bool guildMark, engine::GameObject* receiver,
+                                  const std::string& method) {
+  Rest().ShowChat(channel, guildMark, receiver, method);
+}
+
+void MainScreenRegistry::ShowPackageShop(int packageType, engine::GameObject* receiver, const std::string& method) {
+  Rest().ShowPackageShop(packageType, receiver, method);
+}
+
+void MainScreenRegistry::ShowEventShop(const std::string& limits, const std::string& list, int shopId,
+                                       engine::GameObject* receiver, const std::string& method) {
+  if (eventShop_) eventShop_(limits, list, shopId, receiver, method);
+  else Rest().ShowEventShop(limits, list, shopId, receiver, method);
+}
+
 }  // namespace lobby

@@ -1,9 +1,12 @@
 // What the main screen's side buttons open: the common popup's boards (IMainPopups, served by
 // the common popup layer unless a test installs another), and the screens of later lobby
-// subsystems (IMainScreenScreens, answered by the recording stand-in until a library installs
-// its screens in LobbyHooks::Current().neighbours).
+// subsystems (IMainScreenScreens: a registry by screen in LobbyHooks::Current().neighbours, where
+// each library registers the screens it builds; the rest go to the recording stand-in).
 #pragma once
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -110,6 +113,36 @@ class RecordingMainScreen : public IMainPopups, public IMainScreenScreens {
 
  private:
   void Record(std::string line);
+};
+
+// The later screens by screen. A library registers the screens it builds; a screen nobody
+// registered goes to `rest` when installed (a whole set of screens, as tests hand in), else to
+// the recording stand-in, which logs it.
+class MainScreenRegistry : public IMainScreenScreens {
+ public:
+  using Opener = std::function<void(engine::GameObject* receiver, const std::string& method)>;
+  using EventShopOpener = std::function<void(const std::string& limits, const std::string& list, int shopId,
+                                             engine::GameObject* receiver, const std::string& method)>;
+
+  void Register(MainScreen screen, Opener opener) { openers_[screen] = std::move(opener); }
+  void RegisterEventShop(EventShopOpener opener) { eventShop_ = std::move(opener); }
+  // Something other than the stand-in opens the screen.
+  bool Has(MainScreen screen) const { return openers_.count(screen) != 0 || rest != nullptr; }
+  bool HasEventShop() const { return eventShop_ != nullptr || rest != nullptr; }
+
+  void Open(MainScreen screen, engine::GameObject* receiver, const std::string& method) override;
+  void ShowChat(int channel, bool guildMark, engine::GameObject* receiver, const std::string& method) override;
+  void ShowPackageShop(int packageType, engine::GameObject* receiver, const std::string& method) override;
+  void ShowEventShop(const std::string& limits, const std::string& list, int shopId, engine::GameObject* receiver,
+                     const std::string& method) override;
+
+  std::shared_ptr<IMainScreenScreens> rest;  // the screens nobody registered, when installed
+  std::shared_ptr<RecordingMainScreen> standIn = std::make_shared<RecordingMainScreen>();
+
+ private:
+  IMainScreenScreens& Rest() const { return rest ? *rest : *standIn; }
+  std::map<MainScreen, Opener> openers_;
+  EventShopOpener eventShop_;
 };
 
 }  // namespace lobby

@@ -49,16 +49,6 @@ class TrainingWithShop : public training::ITrainingScreens {
   std::shared_ptr<training::ITrainingScreens> before_;
 };
 
-// The arena page's sample list for the route: seven products of the arena coin.
-constexpr const char* kArenaSample = R"([
- {"PRODUCT_ID":1,"PRODUCT_KEY":1,"PRODUCT_VALUE":"P101_50","PRODUCT_STATUS":0,"PRODUCT_PRICE":"P17_30","IS_MULTI":1},
- {"PRODUCT_ID":2,"PRODUCT_KEY":2,"PRODUCT_VALUE":"J101_30","PRODUCT_STATUS":0,"PRODUCT_PRICE":"P17_120","IS_MULTI":0},
- {"PRODUCT_ID":3,"PRODUCT_KEY":3,"PRODUCT_VALUE":"OP_19","PRODUCT_STATUS":0,"PRODUCT_PRICE":"P17_200","IS_MULTI":0},
- {"PRODUCT_ID":4,"PRODUCT_KEY":4,"PRODUCT_VALUE":"C50000","PRODUCT_STATUS":0,"PRODUCT_PRICE":"P17_40","IS_MULTI":1},
- {"PRODUCT_ID":5,"PRODUCT_KEY":5,"PRODUCT_VALUE":"STAMINA_1","PRODUCT_STATUS":0,"PRODUCT_PRICE":"P17_60","IS_MULTI":0},
- {"PRODUCT_ID":6,"PRODUCT_KEY":6,"PRODUCT_VALUE":"JGACHA_10","PRODUCT_STATUS":1,"PRODUCT_PRICE":"P17_300","IS_MULTI":0},
- {"PRODUCT_ID":7,"PRODUCT_KEY":7,"PRODUCT_VALUE":"P103","PRODUCT_STATUS":0,"PRODUCT_PRICE":"P17_25","IS_MULTI":0}])";
-
 }  // namespace
 
 void InstallShopPopup() {
@@ -83,9 +73,10 @@ void InstallShopPopup() {
   };
 
   LobbyRoutes::Register("shop:arena", [](engine::GameObject& lobby) {
+    // The page opens at once and shows the server's arena list when it answers.
     ShopUI& ui = ShopUI::Instance();
-    ui.SetArenaShopList(kArenaSample, 17);
     ui.ShowArenaShop(&lobby, "RefreshPlayerStatPanel");
+    ui.GetArenaShopList();
   });
   LobbyRoutes::Register("shop:booster", [](engine::GameObject& lobby) {
     ShopUI::Instance().ShowBoosterShop(&lobby, "RefreshPlayerStatPanel");
@@ -95,6 +86,15 @@ void InstallShopPopup() {
   });
   LobbyRoutes::Register("shop:stamina",
                         [](engine::GameObject& lobby) { ShopUI::Instance().ShowStaminaShop(&lobby, "SetPlayerStat"); });
+
+  // The main screen's event shop button: the item shop's event page with the answer's lists.
+  LobbyHooks::Current().neighbours.MainScreens().RegisterEventShop(
+      [](const std::string& limits, const std::string& list, int shopId, engine::GameObject* receiver,
+         const std::string& method) {
+        ShopUI& ui = ShopUI::Instance();
+        ui.SetEventShopList(limits, list, shopId);
+        ui.ShowEventShop(receiver, method);
+      });
 }
 
 }  // namespace shop

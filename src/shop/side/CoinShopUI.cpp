@@ -7,7 +7,6 @@
 #include "data/game/CGameManager.h"
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "lobby/CLobbyUIManager.h"
@@ -44,10 +43,10 @@ void CoinShopUI::Awake() {
   Sprite* blocker = layerui::MakeSprite("Blocker", root, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, 0.6f}, 0);
   blocker->SetTouchable(true);
   GameObject* zoom = GameObject::Create("Zoom", root);
-  i_tweenCamera = zoom->AddComponent<TweenScale>();
-  i_tweenCamera->from = {0.85f, 0.85f, 1.0f};
-  i_tweenCamera->to = Vec3::One();
-  i_tweenCamera->duration = 0.15f;
+  auto* tween = zoom->AddComponent<TweenScale>();
+  tween->duration = 0.15f;
+  // The page itself is the only panel and shows at every opening: no sub-panels to hide.
+  SetFrameParts(tween, {});
   i_objCoinShop = &layerui::MakeSprite("CoinShop", zoom, {0, 0, 0}, 660, 900, "coinshop_frame",
                                        Color::FromBytes(0x3a, 0x30, 0x1c), 1)
                        ->gameObject();
@@ -75,27 +74,15 @@ void CoinShopUI::Awake() {
                       [this] { OnPressCancel(); });
 }
 
-Routine CoinShopUI::CloseAllPanel() {
-  i_objCoinShop->SetActive(false);
-  i_tweenCamera->ResetToBeginning();
-  co_await NextFrame();
-  i_tweenCamera->PlayForward();
-}
-
 void CoinShopUI::ShowCoinShop(GameObject* objReceiver, const std::string& strOkFunction) {
-  if (IsVisible()) {
+  if (!OpenFrame()) {
     log::Info(kArea, "the coin shop is open already; the second opening is ignored");
     return;
   }
-  gameObject().SetActive(true);
-  EnableCollision(false);
-  ModalLayerRules::SetCameraToTop(RootCamera());
-  StartRoutine(CloseAllPanel());
   i_objCoinShop->SetActive(true);
   ShowInfo();
   m_objReceiver = objReceiver;
   m_strOkFunction = strOkFunction;
-  m_fBackDelay = -1.0f;
 }
 
 void CoinShopUI::ShowInfo() {
@@ -150,21 +137,6 @@ void CoinShopUI::OnPressCancel() {
   Hide();
 }
 
-void CoinShopUI::Hide() {
-  if (!IsVisible()) return;
-  EnableCollision(true);
-  ShowCamera(false);
-  gameObject().SetActive(false);
-  m_fBackDelay = -1.0f;
-}
-
-void CoinShopUI::Update() {
-  if (m_fBackDelay >= 0.0f) {
-    m_fBackDelay -= Time::unscaledDeltaTime();
-    if (m_fBackDelay < 0.0f) OnPressCancel();
-    return;
-  }
-  if (BackKeyIsMine()) m_fBackDelay = 0.1f;
-}
+void CoinShopUI::Hide() { HideFrame(); }
 
 }  // namespace shop

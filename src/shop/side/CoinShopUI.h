@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/ModalLayer.h"
+#include "core/ui/OverlayPopupFrame.h"
 #include "data/tables/ItemPriceInfo.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Label.h"
@@ -16,9 +16,10 @@
 
 namespace shop {
 
-class CoinShopUI : public ModalLayer<CoinShopUI> {
-  ENGINE_COMPONENT(CoinShopUI, ModalLayer<CoinShopUI>)
+class CoinShopUI : public OverlayPopupFrame<CoinShopUI> {
+  ENGINE_COMPONENT(CoinShopUI, OverlayPopupFrame<CoinShopUI>)
  public:
+  static constexpr const char* kMember = "CoinShopUI";
   static constexpr const char* kLayout = "UI/CommonCoinShopUIPrefab";
   static constexpr float kDepth = 9.0f;
   static constexpr int kPackCount = 4;  // the page's tiles: rows "COIN_1" .. "COIN_4"
@@ -37,7 +38,8 @@ class CoinShopUI : public ModalLayer<CoinShopUI> {
 
  protected:
   void Awake() override;
-  void Update() override;
+  void Update() override { UpdateFrame(); }
+  friend class OverlayPopupFrame<CoinShopUI>;
 
  private:
   struct Tile {
@@ -47,15 +49,12 @@ class CoinShopUI : public ModalLayer<CoinShopUI> {
     engine::ui::Label* price = nullptr;
   };
   void ShowInfo();
-  engine::Routine CloseAllPanel();
 
-  engine::ui::TweenScale* i_tweenCamera = nullptr;
   engine::GameObject* i_objCoinShop = nullptr;
   Tile m_tiles[kPackCount];
   engine::Ref<engine::GameObject> m_objReceiver;
   std::string m_strOkFunction;
   std::shared_ptr<const ItemPriceInfo> m_itemPriceInfo;  // the pack being bought
-  float m_fBackDelay = -1.0f;                            // seconds until the back key closes
 };
 
 }  // namespace shop

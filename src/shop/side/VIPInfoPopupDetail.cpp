@@ -205,15 +205,11 @@ void VIPInfoHost::Awake() {
 }
 
 void VIPInfoHost::ShowVIPInfo(GameObject* receiver) {
-  if (IsVisible()) {
+  if (!OpenFrame()) {
     log::Info(kArea, "the VIP information is open already; the second opening is ignored");
     return;
   }
-  gameObject().SetActive(true);
-  EnableCollision(false);
-  ModalLayerRules::SetCameraToTop(RootCamera());
   m_objReceiver = receiver;
-  m_fBackDelay = -1.0f;
   i_vipInfo->Show(&gameObject());
 }
 
@@ -224,21 +220,6 @@ void VIPInfoHost::HideVIPInfo(bool showGemPage) {
   if (showGemPage) LobbyHooks::Current().neighbours.standIn->ShowGemPack(receiver.Get());
 }
 
-void VIPInfoHost::Hide() {
-  if (!IsVisible()) return;
-  EnableCollision(true);
-  ShowCamera(false);
-  gameObject().SetActive(false);
-  m_fBackDelay = -1.0f;
-}
-
-void VIPInfoHost::Update() {
-  if (m_fBackDelay >= 0.0f) {
-    m_fBackDelay -= Time::unscaledDeltaTime();
-    if (m_fBackDelay < 0.0f) i_vipInfo->OnClickClose();
-    return;
-  }
-  if (BackKeyIsMine()) m_fBackDelay = 0.1f;
-}
+void VIPInfoHost::Hide() { HideFrame(); }
 
 }  // namespace shop

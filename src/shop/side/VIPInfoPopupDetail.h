@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "core/ui/ModalLayer.h"
+#include "core/ui/OverlayPopupFrame.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Grid.h"
@@ -69,9 +69,11 @@ class VIPInfoPopupDetail : public engine::Component {
 // The popup that hosts the VIP page until the gem shop does: lobby::IGemShopUI's ShowVIPInfo
 // opens it; "HideVIPInfo" closes it (with true the gem page is asked for, which the gem shop
 // will show).
-class VIPInfoHost : public ModalLayer<VIPInfoHost> {
-  ENGINE_COMPONENT(VIPInfoHost, ModalLayer<VIPInfoHost>)
+class VIPInfoHost : public OverlayPopupFrame<VIPInfoHost> {
+  ENGINE_COMPONENT(VIPInfoHost, OverlayPopupFrame<VIPInfoHost>)
  public:
+  // The gem shop's page, so the gem shop's row of the overlay policies.
+  static constexpr const char* kMember = "GemShopUI";
   static constexpr const char* kLayout = "UI/VIPInfoHost";
   static constexpr float kDepth = 9.0f;
   static void Bind(engine::ClassBinder<VIPInfoHost>& b);
@@ -80,15 +82,17 @@ class VIPInfoHost : public ModalLayer<VIPInfoHost> {
   void HideVIPInfo(bool showGemPage);
   void Hide();
   VIPInfoPopupDetail* detail() const { return i_vipInfo; }
+  // The back key closes the page as its close button does.
+  void OnPressCancel() { i_vipInfo->OnClickClose(); }
 
  protected:
   void Awake() override;
-  void Update() override;
+  void Update() override { UpdateFrame(); }
+  friend class OverlayPopupFrame<VIPInfoHost>;
 
  private:
   VIPInfoPopupDetail* i_vipInfo = nullptr;
   engine::Ref<engine::GameObject> m_objReceiver;  // the opener, handed to the gem page
-  float m_fBackDelay = -1.0f;
 };
 
 }  // namespace shop
