@@ -171,7 +171,7 @@ std::string CUtils::OptionCardSortValue(const std::string& id, int count, std::s
   else if (key == "GOLD") colourDigit = 2;
   else if (key == "BLUE") colourDigit = 3;
   else if (key == "PRIZM") colourDigit = 4;
-  if (key == "LEVEL") prefix = Format("{0:D2}", plain ? l : 100 - l);
+  if (key == "LEVEL") engine::ui::AppendPaddedInt(prefix, plain ? l : 100 - l, 2);
   else if (key == "RARITY") prefix = std::to_string(plain ? r : 10 - r);
   else if (colourDigit != 0) prefix = d == colourDigit ? (asc ? "9" : "0") : std::to_string(asc ? 9 - d : d);
   else if (key == "SORT_COUNT") prefix = std::to_string(asc ? count : 9999999 - count);

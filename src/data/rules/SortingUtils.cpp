@@ -11,9 +11,8 @@
 
 namespace tavrik {
 
-std::vector<SortingUtils::SortContext> SortingUtils::tempHeadList;
-std::vector<SortingUtils::SortContext> SortingUtils::tempBodyList;
-std::vector<SortingUtils::SortContext> SortingUtils::tempTailList;
+std::string SortingUtils::sortBuffer;
+std::vector<SortingUtils::SortKey> SortingUtils::sortKeys;
 
 namespace {
 
@@ -25,6 +24,35 @@ bool Asc(SortingOrderTypes o) { return o == SortingOrderTypes::ASCENDING; }
 bool Desc(SortingOrderTypes o) { return o == SortingOrderTypes::DESCENDING; }
 
 }  // namespace
+
+void SortingUtils::AddKey(const SortText& text, SortingDivisionType div, std::size_t index) {
+  SortKey k;
+  k.index = static_cast<std::uint32_t>(index);
+  const std::uint32_t rank = div == SortingDivisionType::HEAD ? 0 : div == SortingDivisionType::TAIL ? 2 : 1;
+  k.group = rank * 2 + (text ? 1 : 0);
+  if (text) {
+    k.offset = static_cast<std::uint32_t>(sortBuffer.size());
+    k.size = static_cast<std::uint32_t>(text->size());
+    sortBuffer.append(*text);
+    for (std::size_t i = 0; i < 8; ++i)
+      k.head = (k.head << 8) | (i < text->size() ? static_cast<unsigned char>((*text)[i]) : 0u);
+  }
+  sortKeys.push_back(k);
+}
+
+void SortingUtils::OrderKeys() {
+  const char* base = sortBuffer.data();
+  // Ordinal comparison, code unit by code unit as std::string compares; equal packed heads
+  // (a shared first eight bytes, or a shorter text padded with zeros) fall back to the whole
+  // texts, and equal texts to the rows' places.
+  std::sort(sortKeys.begin(), sortKeys.end(), [base](const SortKey& a, const SortKey& b) {
+    if (a.group != b.group) return a.group < b.group;
+    if (a.head != b.head) return a.head < b.head;
+    const int c = std::string_view(base + a.offset, a.size).compare(std::string_view(base + b.offset, b.size));
+    if (c != 0) return c < 0;
+    return a.index < b.index;
+  });
+}
 
 std::string SortingUtils::Padded(long long v, int width) {
   std::string out;
