@@ -177,7 +177,9 @@ std::string CUtils::OptionCardSortValue(const std::string& id, int count, std::s
   else if (key == "SORT_COUNT") prefix = std::to_string(asc ? count : 9999999 - count);
   // "{rarity}_{level:D2}_{id}", built in place: the card lists sort by it.
   std::string& text = prefix;
-  text += std::to_string(plain ? r : 10 - r);
+  const int rarity = plain ? r : 10 - r;
+  if (rarity >= 0 && rarity <= 9) text += static_cast<char>('0' + rarity);  // the usual one digit
+  else text += std::to_string(rarity);
   text += '_';
   engine::ui::AppendPaddedInt(text, plain ? l : 100 - l, 2);
   text += '_';

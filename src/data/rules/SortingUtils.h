@@ -172,11 +172,12 @@ class SortingUtils {
   static int GetUnitTypeSort(int unitType);
 
   // One row's place in the order: its group (division first, then the null text before any
-  // text), the text's first eight bytes packed high byte first (most pairs differ there and
-  // compare as one integer), the text's span in the shared buffer and the row's index, which
-  // settles ties so that rows of equal text keep the caller's order.
+  // text), the text's first sixteen bytes packed high byte first in two words (most pairs
+  // differ there and compare as integers), the text's span in the shared buffer and the row's
+  // index, which settles ties so that rows of equal text keep the caller's order.
   struct SortKey {
     std::uint64_t head = 0;
+    std::uint64_t head2 = 0;
     std::uint32_t offset = 0;
     std::uint32_t size = 0;
     std::uint32_t index = 0;
@@ -184,9 +185,15 @@ class SortingUtils {
   };
 
  private:
-  static void Append(SortText& text, std::string_view part) {
-    if (!text) text.emplace();
-    text->append(part);
+  static void Append(SortText& text, std::string_view part) { Begin(text).append(part); }
+  // The text to append to: a null text starts empty, on the buffer the last sorted row gave
+  // back, so building one row after another allocates once.
+  static std::string& Begin(SortText& text) {
+    if (!text) {
+      text.emplace(std::move(spareText));
+      text->clear();
+    }
+    return *text;
   }
   static std::string Padded(long long v, int width);
   static std::pair<std::string, int> SplitOptionCell(const SortText& cell);
@@ -194,6 +201,7 @@ class SortingUtils {
   // The shared work buffers, reused by every sort: the rows' texts end to end and their keys.
   static std::string sortBuffer;
   static std::vector<SortKey> sortKeys;
+  static std::string spareText;
   // Adds a row's key, copying its text into the buffer.
   static void AddKey(const SortText& text, SortingDivisionType div, std::size_t index);
   // Orders the keys: head, body, tail; the null text first; then text; then the row's place.
@@ -212,6 +220,7 @@ class SortingUtils {
       text.reset();
       build(rows[i], i, div, text);
       AddKey(text, div, i);
+      if (text) spareText = std::move(*text);
     }
     OrderKeys();
     std::vector<Row> out;
