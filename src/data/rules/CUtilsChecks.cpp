@@ -171,13 +171,15 @@ std::string CUtils::OptionCardSortValue(const std::string& id, int count, std::s
   else if (key == "GOLD") colourDigit = 2;
   else if (key == "BLUE") colourDigit = 3;
   else if (key == "PRIZM") colourDigit = 4;
-  if (key == "LEVEL") prefix = Format("{0:D2}", plain ? l : 100 - l);
+  if (key == "LEVEL") engine::ui::AppendPaddedInt(prefix, plain ? l : 100 - l, 2);
   else if (key == "RARITY") prefix = std::to_string(plain ? r : 10 - r);
   else if (colourDigit != 0) prefix = d == colourDigit ? (asc ? "9" : "0") : std::to_string(asc ? 9 - d : d);
   else if (key == "SORT_COUNT") prefix = std::to_string(asc ? count : 9999999 - count);
   // "{rarity}_{level:D2}_{id}", built in place: the card lists sort by it.
   std::string& text = prefix;
-  text += std::to_string(plain ? r : 10 - r);
+  const int rarity = plain ? r : 10 - r;
+  if (rarity >= 0 && rarity <= 9) text += static_cast<char>('0' + rarity);  // the usual one digit
+  else text += std::to_string(rarity);
   text += '_';
   engine::ui::AppendPaddedInt(text, plain ? l : 100 - l, 2);
   text += '_';

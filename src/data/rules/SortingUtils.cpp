@@ -11,9 +11,9 @@
 
 namespace tavrik {
 
-std::vector<SortingUtils::SortContext> SortingUtils::tempHeadList;
-std::vector<SortingUtils::SortContext> SortingUtils::tempBodyList;
-std::vector<SortingUtils::SortContext> SortingUtils::tempTailList;
+std::string SortingUtils::sortBuffer;
+std::vector<SortingUtils::SortKey> SortingUtils::sortKeys;
+std::string SortingUtils::spareText;
 
 namespace {
 
@@ -21,14 +21,68 @@ using engine::ui::Format;
 
 const UserInfo& U() { return CUserData::Instance().userInfoData; }
 
+// Writes v as exactly `width` digits ending at `end`, for 0 <= v < 10^width; returns the start.
+char* FixedDigits(char* end, long long v, int width) {
+  for (int i = 0; i < width; ++i, v /= 10) *--end = static_cast<char>('0' + v % 10);
+  return end;
+}
+
+// A zero-padded number as AppendPaddedInt writes it: values that fit the width are written
+// digit by digit, others (negative, wider) go through AppendPaddedInt.
+void AppendPadded(std::string& out, long long v, int width) {
+  static constexpr long long kLimit[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  if (v < 0 || width < 1 || width > 6 || v >= kLimit[width]) return engine::ui::AppendPaddedInt(out, v, width);
+  char digits[8];
+  out.append(FixedDigits(digits + width, v, width), static_cast<std::size_t>(width));
+}
+
 bool Asc(SortingOrderTypes o) { return o == SortingOrderTypes::ASCENDING; }
 bool Desc(SortingOrderTypes o) { return o == SortingOrderTypes::DESCENDING; }
 
 }  // namespace
 
+void SortingUtils::AddKey(const SortText& text, SortingDivisionType div, std::size_t index) {
+  SortKey k;
+  k.index = static_cast<std::uint32_t>(index);
+  const std::uint32_t rank = div == SortingDivisionType::HEAD ? 0 : div == SortingDivisionType::TAIL ? 2 : 1;
+  k.group = rank * 2 + (text ? 1 : 0);
+  if (text) {
+    k.offset = static_cast<std::uint32_t>(sortBuffer.size());
+    k.size = static_cast<std::uint32_t>(text->size());
+    sortBuffer.append(*text);
+    const auto byteAt = [&text](std::size_t i) -> std::uint64_t {
+      return i < text->size() ? static_cast<unsigned char>((*text)[i]) : 0u;
+    };
+    for (std::size_t i = 0; i < 8; ++i) {
+      k.head = (k.head << 8) | byteAt(i);
+      k.head2 = (k.head2 << 8) | byteAt(i + 8);
+    }
+  }
+  sortKeys.push_back(k);
+}
+
+void SortingUtils::OrderKeys() {
+  const char* base = sortBuffer.data();
+  // Ordinal comparison, code unit by code unit as std::string compares. Equal packed heads
+  // mean equal first sixteen bytes, a shorter text padded with zeros: two texts of at most
+  // sixteen bytes then differ only in length, longer ones compare the rest. Equal texts go by
+  // the rows' places.
+  std::sort(sortKeys.begin(), sortKeys.end(), [base](const SortKey& a, const SortKey& b) {
+    if (a.group != b.group) return a.group < b.group;
+    if (a.head != b.head) return a.head < b.head;
+    if (a.head2 != b.head2) return a.head2 < b.head2;
+    if (a.size <= 16 && b.size <= 16) return a.size != b.size ? a.size < b.size : a.index < b.index;
+    const std::uint32_t skip = a.size >= 16 && b.size >= 16 ? 16 : 0;
+    const int c = std::string_view(base + a.offset + skip, a.size - skip)
+                      .compare(std::string_view(base + b.offset + skip, b.size - skip));
+    if (c != 0) return c < 0;
+    return a.index < b.index;
+  });
+}
+
 std::string SortingUtils::Padded(long long v, int width) {
   std::string out;
-  engine::ui::AppendPaddedInt(out, v, width == 6 ? 6 : 5);
+  AppendPadded(out, v, width == 6 ? 6 : 5);
   return out;
 }
 
@@ -59,8 +113,8 @@ void SortingUtils::MakeDefaultHeroInfoSortValue(const HeroInfo& hero, std::strin
   if (!Asc(order) && !Desc(order)) return;
   const bool asc = Asc(order);
   // Room for the key and the suffix the hero lists add after it, in one allocation.
-  if (!text) text.emplace().reserve(64);
-  auto big = [&](long long v) { engine::ui::AppendPaddedInt(text ? *text : text.emplace(), asc ? v : 999999 - v, 6); };
+  Begin(text).reserve(64);
+  auto big = [&](long long v) { AppendPadded(*text, asc ? v : 999999 - v, 6); };
   if (key == "ATTACK") return big(hero.nAttack);
   if (key == "HP") return big(hero.nHP);
   if (key == "DEFENSE") return big(hero.nDefense);
@@ -94,12 +148,12 @@ void SortingUtils::MakeDefaultHeroInfoSortValue(const HeroInfo& hero, std::strin
     return Append(text, asc ? Format("{0}{1}", 9 - t, 9 - p) : Format("{0}{1}", t, p));
   }
   const long long v = hero.nHeroId;
-  engine::ui::AppendPaddedInt(text ? *text : text.emplace(), asc ? 99999 - v : v, 5);
+  AppendPadded(*text, asc ? 99999 - v : v, 5);
 }
 
 void SortingUtils::MakeDefaultHeroInfoSuffix(const HeroInfo& hero, SortText& text) {
   // "_{property}_{unit rank}_{D6}_{D6}_{D6}_{D6}", built in place: every hero list sorts with it.
-  std::string& t = text ? *text : text.emplace();
+  std::string& t = Begin(text);
   t += '_';
   t += EnumName(hero.nProperty);
   t += '_';
@@ -107,7 +161,7 @@ void SortingUtils::MakeDefaultHeroInfoSuffix(const HeroInfo& hero, SortText& tex
   for (const long long v : {999999LL - hero.nRarity, 999999LL - hero.nHeroId, 999999LL - hero.nLevel,
                             static_cast<long long>(hero.nId)}) {
     t += '_';
-    engine::ui::AppendPaddedInt(t, v, 6);
+    AppendPadded(t, v, 6);
   }
 }
 

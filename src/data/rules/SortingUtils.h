@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -162,11 +163,6 @@ class SortingUtils {
                                          SortingDivisionType& div);
   static std::string GetOptionCardSortValue(const std::string& id, int count, std::string_view key, bool isSellMode,
                                             SortingOrderTypes order);
-  // Ordinal comparison; the null text first. Inline: every list sort calls it for each pair.
-  static bool SortingFunc(const SortContext& a, const SortContext& b) {
-    if (!a.sortValue || !b.sortValue) return !a.sortValue && b.sortValue;
-    return *a.sortValue < *b.sortValue;  // std::string compares code unit by code unit
-  }
   // The first story team (1 to 5) holding the hero's inventory id; -1 for none.
   static int GetHeroTeamNo(const HeroInfo& hero);
   // The item's sort number (the item table's sort value, pieces by id), complemented when
@@ -175,38 +171,61 @@ class SortingUtils {
   // The class rank of a unit type: A 1, P 2, B 3, C 4, D 5, E 6, any other 9.
   static int GetUnitTypeSort(int unitType);
 
-  // The shared work lists, reused by every sort.
-  static std::vector<SortContext> tempHeadList;
-  static std::vector<SortContext> tempBodyList;
-  static std::vector<SortContext> tempTailList;
+  // One row's place in the order: its group (division first, then the null text before any
+  // text), the text's first sixteen bytes packed high byte first in two words (most pairs
+  // differ there and compare as integers), the text's span in the shared buffer and the row's
+  // index, which settles ties so that rows of equal text keep the caller's order.
+  struct SortKey {
+    std::uint64_t head = 0;
+    std::uint64_t head2 = 0;
+    std::uint32_t offset = 0;
+    std::uint32_t size = 0;
+    std::uint32_t index = 0;
+    std::uint32_t group = 0;
+  };
 
  private:
-  static void Append(SortText& text, const std::string& part) { text = text.value_or(std::string()) + part; }
+  static void Append(SortText& text, std::string_view part) { Begin(text).append(part); }
+  // The text to append to: a null text starts empty, on the buffer the last sorted row gave
+  // back, so building one row after another allocates once.
+  static std::string& Begin(SortText& text) {
+    if (!text) {
+      text.emplace(std::move(spareText));
+      text->clear();
+    }
+    return *text;
+  }
   static std::string Padded(long long v, int width);
   static std::pair<std::string, int> SplitOptionCell(const SortText& cell);
 
-  // The common skeleton: build each row's text and division, sort the three parts and write
-  // the rows back head first.
+  // The shared work buffers, reused by every sort: the rows' texts end to end and their keys.
+  static std::string sortBuffer;
+  static std::vector<SortKey> sortKeys;
+  static std::string spareText;
+  // Adds a row's key, copying its text into the buffer.
+  static void AddKey(const SortText& text, SortingDivisionType div, std::size_t index);
+  // Orders the keys: head, body, tail; the null text first; then text; then the row's place.
+  static void OrderKeys();
+
+  // The common skeleton: build each row's text and division, order the rows head first, then
+  // body, then tail, each part by text, and write the rows back in that order.
   template <class Row, class Build>
   static void Sort(std::vector<Row>& rows, const Build& build) {
-    tempHeadList.clear();
-    tempBodyList.clear();
-    tempTailList.clear();
+    sortBuffer.clear();
+    sortKeys.clear();
+    sortKeys.reserve(rows.size());
+    SortText text;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      SortContext c;
-      c.data = i;
-      build(rows[i], i, c.sortPos, c.sortValue);
-      (c.sortPos == SortingDivisionType::HEAD   ? tempHeadList
-       : c.sortPos == SortingDivisionType::TAIL ? tempTailList
-                                                : tempBodyList)
-          .push_back(std::move(c));
+      SortingDivisionType div = SortingDivisionType::BODY;
+      text.reset();
+      build(rows[i], i, div, text);
+      AddKey(text, div, i);
+      if (text) spareText = std::move(*text);
     }
+    OrderKeys();
     std::vector<Row> out;
     out.reserve(rows.size());
-    for (auto* part : {&tempHeadList, &tempBodyList, &tempTailList}) {
-      std::sort(part->begin(), part->end(), [](const SortContext& a, const SortContext& b) { return SortingFunc(a, b); });
-      for (const auto& c : *part) out.push_back(std::move(rows[c.data]));
-    }
+    for (const SortKey& k : sortKeys) out.push_back(std::move(rows[k.index]));
     rows = std::move(out);
   }
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 #include "data/game/CGameManager.h"
 #include "data/game/HeroInfo.h"
@@ -174,6 +175,68 @@ TEST_F(SortingTest, ItemsPiecesCardsAndWeapons) {
                                          [](const UniqueWeapon& w) -> const UniqueWeapon& { return w; });
   EXPECT_EQ(weapons[0].nId, 2);
   EXPECT_EQ(weapons[2].nId, 1);
+}
+
+// A table of rows with many ties, null and empty texts, texts sharing their first eight
+// characters and all three divisions: the rows come out head, body, tail; within a division
+// the null text first, then by ordinal text; rows of equal text keep the order they came in.
+TEST_F(SortingTest, TiesKeepTheirOrderInEveryDivision) {
+  struct Cell {
+    SortingDivisionType div;
+    SortText text;
+  };
+  const std::vector<Cell> kinds = {
+      {SortingDivisionType::BODY, std::string("b")},         {SortingDivisionType::BODY, std::string("a")},
+      {SortingDivisionType::BODY, std::nullopt},             {SortingDivisionType::TAIL, std::string("a")},
+      {SortingDivisionType::BODY, std::string("abcdefgh2")}, {SortingDivisionType::HEAD, std::string("z")},
+      {SortingDivisionType::BODY, std::string("abcdefgh")},  {SortingDivisionType::BODY, std::string()},
+      {SortingDivisionType::BODY, std::string("abcdefgh1")}, {SortingDivisionType::NONE, std::string("a")},
+      {SortingDivisionType::TAIL, std::nullopt},             {SortingDivisionType::HEAD, std::string("z")},
+      {SortingDivisionType::BODY, std::string("abcdefg")},   {SortingDivisionType::BODY, std::string("a\xff")},
+  };
+  // Enough rows that the sort leaves its small-list path: 14 kinds, 6 rows of each.
+  std::vector<int> rows;
+  for (int i = 0; i < 84; ++i) rows.push_back(i);
+  const auto cellOf = [&kinds](int row) -> const Cell& {
+    return kinds[static_cast<std::size_t>((row * 5) % static_cast<int>(kinds.size()))];
+  };
+  SortingUtils::SortHeroPiece<int>(
+      rows, SortingOrderTypes::ASCENDING, [](int row) { return row; },
+      [&cellOf](int, const int& row, SortingDivisionType& div, SortText& text) {
+        div = cellOf(row).div;
+        text = cellOf(row).text;
+        return false;
+      });
+  ASSERT_EQ(rows.size(), 84u);
+  const auto rank = [](SortingDivisionType d) {
+    return d == SortingDivisionType::HEAD ? 0 : d == SortingDivisionType::TAIL ? 2 : 1;
+  };
+  std::vector<std::string> sequence;
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    const Cell& a = cellOf(rows[i - 1]);
+    const Cell& b = cellOf(rows[i]);
+    const auto ka = std::make_tuple(rank(a.div), a.text.has_value(), a.text.value_or(""));
+    const auto kb = std::make_tuple(rank(b.div), b.text.has_value(), b.text.value_or(""));
+    EXPECT_LE(ka, kb) << "rows " << rows[i - 1] << " and " << rows[i];
+    if (ka == kb) {
+      EXPECT_LT(rows[i - 1], rows[i]) << "tied rows out of their order";
+    }
+  }
+  // The first and last rows: the head's "z" rows in their order, the tail's "a" rows last.
+  EXPECT_EQ(rows.front(), 1);
+  EXPECT_EQ(cellOf(rows.back()).div, SortingDivisionType::TAIL);
+  EXPECT_EQ(cellOf(rows.back()).text, std::optional<std::string>("a"));
+
+  // Sorting a sorted list again changes nothing.
+  const std::vector<int> once = rows;
+  SortingUtils::SortHeroPiece<int>(
+      rows, SortingOrderTypes::ASCENDING, [](int row) { return row; },
+      [&cellOf](int, const int& row, SortingDivisionType& div, SortText& text) {
+        div = cellOf(row).div;
+        text = cellOf(row).text;
+        return false;
+      });
+  EXPECT_EQ(rows, once);
 }
 
 TEST_F(SortingTest, DesignHeroesAndHelpers) {
