@@ -35,6 +35,7 @@ allowed=(
   hero_detail_effect   # the card's glow over a changed stat
   result_hero_glow     # the glow behind a result's hero
   touch_effect         # the ring a guide's touch leaves
+  shop_blocker         # the item-shop popup's shade over the lobby
 )
 
 routes=(OPTION TEAM STAGE_INFO DUNGEON SPECIAL_STAGE TRAINING mission cells leader-hero hero-image evolution
@@ -53,6 +54,8 @@ summon_routes=(GACHA gacha:2 gacha-draw:2:10)
 weapon_routes=(weapon-detail:3)
 # The side shops on the shop sample account.
 shop_routes=(coinshop vip minishop:gems minishop:inventory)
+# The item shop's server-listed pages on the same account.
+listed_shop_routes=(shop:stamina shop:event shop:mileage)
 # The where-to-get rows and the piece changer on the inventory sample account (P5, P49).
 getinfo_routes=(item:P5 piece-select)
 # The option-card combine and upgrade routes on the same account, which holds their cards.
@@ -80,6 +83,7 @@ slot_routes=(option-slot:12320 option-slot:release option-slot:list)
 for r in "${slot_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 --open $r"); done
 for r in "${card_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 --open $r"); done
 for r in "${sell_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 --open $r"); done
+for r in "${listed_shop_routes[@]}"; do screens+=("open $r|--account 1501 --seconds 30 --open $r"); done
 for b in "${battles[@]}"; do screens+=("battle $b|--account 1101 --seconds 60 --battle $b"); done
 
 # One screen: its own data folder, its report, its picture and its log.
