@@ -54,8 +54,8 @@ summon_routes=(GACHA gacha:2 gacha-draw:2:10)
 weapon_routes=(weapon-detail:3)
 # The side shops on the shop sample account.
 shop_routes=(coinshop vip minishop:gems minishop:inventory)
-# The item-shop popup's pages on the same account.
-shop_routes+=(shop:arena shop:booster shop:inventory shop:stamina)
+# The item-shop popup's pages on the same account (the stamina page among them).
+shop_routes+=(shop:arena shop:booster shop:inventory shop:stamina shop:event shop:mileage)
 # The where-to-get rows and the piece changer on the inventory sample account (P5, P49).
 getinfo_routes=(item:P5 piece-select)
 # The option-card combine and upgrade routes on the same account, which holds their cards.

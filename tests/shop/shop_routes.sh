@@ -7,9 +7,12 @@ tessar=$1
 data=$2
 rm -rf "$data"
 mkdir -p "$data"
-for route in shop:arena shop:booster shop:inventory shop:stamina; do
-  name=${route//:/-}
-  out=$("$tessar" --headless --seconds 30 --trace --data-dir "$data/$name" --account 1101 --open "$route" \
+# The server-listed pages on the shop sample account, whose events open the event shop.
+for route in shop:arena shop:booster shop:inventory shop:stamina 1501@shop:stamina 1501@shop:event 1501@shop:mileage; do
+  account=1101
+  if [[ $route == *@* ]]; then account=${route%%@*}; route=${route#*@}; fi
+  name=${account}-${route//:/-}
+  out=$("$tessar" --headless --seconds 30 --trace --data-dir "$data/$name" --account "$account" --open "$route" \
     --screenshot "$data/$name.png" 2>&1)
   rc=$?
   if [ $rc -ne 0 ]; then printf '%s\n' "$out"; echo "$route: exit code $rc" >&2; exit 1; fi

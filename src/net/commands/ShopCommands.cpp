@@ -188,4 +188,53 @@ std::string ItemShopBuyText(const std::string& serverCode) {
 }
 
 
+// --- Server-listed pages: stamina, event, mileage ---
+
+std::string StaminaListText() { return CommandText("shop.get.item.php"); }
+std::string MileageListText() { return CommandText("mileage.shop.php"); }
+
+engine::Result<std::vector<ListedRow>> ReadListedRows(const std::string& text, const char* key) {
+  auto rows = ReadProductRows(text, key);
+  if (!rows) return engine::Error{rows.error()};
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json* list = key && *key ? answer::Field(j, key) : &j;
+  std::vector<ListedRow> out;
+  out.reserve(rows->size());
+  for (std::size_t i = 0; i < rows->size(); ++i) {
+    ListedRow r;
+    r.row = std::move((*rows)[i]);
+    const nlohmann::json& e = (*list)[i];
+    if (e.is_object()) {
+      r.limited = answer::IntOr(e, "PRODUCT_LIMIT", 0) == 1;
+      r.buyMax = answer::IntOr(e, "PRODUCT_BUY_MAX", 0);
+      r.bought = answer::IntOr(e, "PRODUCT_CNT", 0);
+      if (r.row.error.empty() && (!NumberOrAbsent(e, "PRODUCT_LIMIT") || !NumberOrAbsent(e, "PRODUCT_BUY_MAX") ||
+                                  !NumberOrAbsent(e, "PRODUCT_CNT")))
+        r.row.error = "a limit or purchase count is no number";
+    }
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
+engine::Result<MileageListAnswer> ReadMileageList(const std::string& text) {
+  auto j = answer::ParseObject(text);
+  if (!j) return engine::Error{j.error()};
+  MileageListAnswer a;
+  a.eventNo = answer::IntOr(*j, "eno", 0);
+  auto rows = ReadListedRows(text, "shop_list");
+  if (!rows) return engine::Error{rows.error()};
+  a.rows = std::move(*rows);
+  if (const nlohmann::json* next = answer::Field(*j, "next_shop_list"); next && next->is_array())
+    for (const nlohmann::json& e : *next) {
+      if (!e.is_object()) continue;
+      MileagePreview p;
+      p.nextDay = answer::TextOr(e, "NEXT_DAY");
+      if (auto heroes = answer::Texts(e, "NEXT_HEROES")) p.heroes = *heroes;
+      a.next.push_back(std::move(p));
+    }
+  return a;
+}
+
+
 }  // namespace net::shop

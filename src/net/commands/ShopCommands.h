@@ -95,4 +95,34 @@ engine::Result<std::string> ReadListText(const std::string& answer, const char* 
 std::string ItemShopBuyText(const std::string& serverCode);
 
 
+// --- Server-listed pages: stamina, event, mileage ---
+
+// "shop.get.item.php" and "mileage.shop.php": the stamina and mileage lists (no parameters).
+std::string StaminaListText();
+std::string MileageListText();
+// A product row with its purchase limit: limited ("PRODUCT_LIMIT" 1), the limit
+// ("PRODUCT_BUY_MAX") and the purchases made ("PRODUCT_CNT", 0 when absent). A row whose
+// limit fields are no number reads with its error set.
+struct ListedRow {
+  ProductRow row;
+  bool limited = false;
+  int buyMax = 0;
+  int bought = 0;
+};
+engine::Result<std::vector<ListedRow>> ReadListedRows(const std::string& answer, const char* key);
+// One preview entry of "next_shop_list": "NEXT_DAY" as written ("yyyyMMddHH") and the hero
+// codes of "NEXT_HEROES".
+struct MileagePreview {
+  std::string nextDay;
+  std::vector<std::string> heroes;
+};
+// "mileage.shop.php"'s answer: "eno", the products and the preview (empty when absent).
+struct MileageListAnswer {
+  int eventNo = 0;
+  std::vector<ListedRow> rows;
+  std::vector<MileagePreview> next;
+};
+engine::Result<MileageListAnswer> ReadMileageList(const std::string& answer);
+
+
 }  // namespace net::shop

@@ -9,6 +9,7 @@
 #include "heroes/pieces/GetInfoNavigator.h"
 #include "lobby/LobbyHooks.h"
 #include "net/commands/LobbyCommands.h"
+#include "shop/popup/ListedShopRoutes.h"
 #include "shop/popup/PriceCheckPopup.h"
 #include "shop/popup/ShopUI.h"
 #include "teams/training/TrainingNeighbours.h"
@@ -95,6 +96,8 @@ void InstallShopPopup() {
         ui.SetEventShopList(limits, list, shopId);
         ui.ShowEventShop(receiver, method);
       });
+  // The event and mileage pages' routes.
+  RegisterListedShopRoutes();
 }
 
 }  // namespace shop

@@ -23,8 +23,11 @@
 #include "net/services/CSDKManager.h"
 #include "shop/popup/ArenaShopDetail.h"
 #include "shop/popup/BoosterShopDetail.h"
+#include "shop/popup/EventShopDetail.h"
 #include "shop/popup/InventoryShopDetail.h"
+#include "shop/popup/MileageShopDetail.h"
 #include "shop/popup/ShopPageStandIn.h"
+#include "shop/popup/StaminaShopDetail.h"
 
 namespace shop {
 
@@ -58,14 +61,11 @@ struct StandInRow {
   const char* title;
 };
 const StandInRow kStandIns[] = {
-    {ShopUI::Page::STAMINA, "StaminaShop", "SHOP_STAMINA_TITLE"},
     {ShopUI::Page::RANDOM, "RandomShop", "RANDOM_SHOP"},
     {ShopUI::Page::GUILD, "GuildShop", "GUILD_SHOP"},
     {ShopUI::Page::SHIELD, "ShieldShop", "SHIELD_SHOP"},
-    {ShopUI::Page::EVENT, "EventShop", "EVENT_SHOP"},
     {ShopUI::Page::MAZE, "MazeEventShop", "MAZE_SHOP"},
     {ShopUI::Page::SANC, "SancShop", "SANC_SHOP"},
-    {ShopUI::Page::MILEAGE, "MileageShop", "MILEAGE_SHOP"},
 };
 
 }  // namespace
@@ -108,6 +108,13 @@ void ShopUI::Awake() {
   page(Page::INVENTORY, &InventoryShopDetail::Make(*zoom)->gameObject());
   m_arena = ArenaShopDetail::Make(*zoom);
   page(Page::ARENA, &m_arena->gameObject());
+  // The server-listed pages: stamina, event, mileage.
+  m_stamina = StaminaShopDetail::Make(*zoom);
+  page(Page::STAMINA, &m_stamina->gameObject());
+  m_event = EventShopDetail::Make(*zoom);
+  page(Page::EVENT, &m_event->gameObject());
+  m_mileage = MileageShopDetail::Make(*zoom);
+  page(Page::MILEAGE, &m_mileage->gameObject());
   for (const StandInRow& r : kStandIns) page(r.page, &ShopPageStandIn::Make(*zoom, r.name, r.title)->gameObject());
   i_itemCountDetail = ItemSellDetail::Make(*zoom);
   engine::Ref<GameObject> self(&gameObject());
@@ -159,7 +166,7 @@ void ShopUI::ShowBoosterShop(GameObject* receiver, const std::string& method, co
 }
 void ShopUI::ShowStaminaShop(GameObject* receiver, const std::string& method, int warningType, int count) {
   if (!Open(Page::STAMINA, receiver, method)) return;
-  if (warningType != 0) StandInOf(Page::STAMINA)->Record(Format("SetWarning {0} {1}", warningType, count));
+  if (warningType != 0) m_stamina->SetWarning(warningType, count);
 }
 void ShopUI::ShowInventoryShop(GameObject* receiver, const std::string& method) {
   Open(Page::INVENTORY, receiver, method);
@@ -195,7 +202,7 @@ void ShopUI::SetArenaShopList(const std::string& list, int nItem) { m_arena->Set
 void ShopUI::SetGuildShopList(const std::string& list) { StandInOf(Page::GUILD)->Record("SetItemList " + list); }
 void ShopUI::SetSancShopList(const std::string& list) { StandInOf(Page::SANC)->Record("SetItemList " + list); }
 void ShopUI::SetEventShopList(const std::string& limits, const std::string& list, int eventId) {
-  StandInOf(Page::EVENT)->Record(Format("SetItemList {0} {1} {2}", limits, list, eventId));
+  m_event->SetItemList(limits, list, eventId);
 }
 void ShopUI::SetMazeEventShopList(const std::string& list, int seconds) {
   StandInOf(Page::MAZE)->Record(Format("SetRemainTime {0}", seconds));
@@ -226,9 +233,8 @@ bool ShopUI::BackKeyStep() {
     i_itemCountDetail->Hide();
     return true;
   }
-  if (ShopPageStandIn* mileage = StandInOf(Page::MILEAGE);
-      mileage && PageObject(Page::MILEAGE)->activeSelf() && mileage->Called("ShowNextInfo")) {
-    mileage->Record("OnClickCloseDetail");
+  if (PageObject(Page::MILEAGE)->activeSelf() && m_mileage->nextInfoShown()) {
+    m_mileage->OnClickCloseDetail();
     return true;
   }
   return false;

@@ -21,6 +21,9 @@ class ItemSellDetail;
 namespace shop {
 
 class ArenaShopDetail;
+class EventShopDetail;
+class MileageShopDetail;
+class StaminaShopDetail;
 class ShopPageStandIn;
 
 class ShopUI : public OverlayPopupFrame<ShopUI> {
@@ -99,6 +102,9 @@ class ShopUI : public OverlayPopupFrame<ShopUI> {
   engine::GameObject* PageObject(Page page) const { return i_objPages[static_cast<int>(page)]; }
   bool PageShown(Page page) const;
   ArenaShopDetail& arenaPage() const { return *m_arena; }
+  StaminaShopDetail& staminaPage() const { return *m_stamina; }
+  EventShopDetail& eventPage() const { return *m_event; }
+  MileageShopDetail& mileagePage() const { return *m_mileage; }
   ItemSellDetail& countPicker() const { return *i_itemCountDetail; }
   const ShopPageStandIn* standIn(Page page) const;
   const std::string& okFunction() const { return m_strOkFunction; }
@@ -123,6 +129,9 @@ class ShopUI : public OverlayPopupFrame<ShopUI> {
   engine::GameObject* rootObj = nullptr;
   ItemSellDetail* i_itemCountDetail = nullptr;
   ArenaShopDetail* m_arena = nullptr;
+  StaminaShopDetail* m_stamina = nullptr;
+  EventShopDetail* m_event = nullptr;
+  MileageShopDetail* m_mileage = nullptr;
   engine::Ref<engine::GameObject> m_objReceiver;
   std::string m_strOkFunction;
   engine::Value m_objParameter;

@@ -1,0 +1,78 @@
+// The server-listed pages against the sandbox, through the tap path: the stamina page asks for
+// its list on opening and a tile bought asks again; the mileage page's preview opens by its
+// button and the back key closes it first; the event route's list reaches the page; a failed
+// list closes the popup with a toast.
+#include "shop/ShopPopupFixture.h"
+
+#include "engine/ui/Localization.h"
+#include "shop/popup/EventShopDetail.h"
+#include "shop/popup/MileageShopDetail.h"
+#include "shop/popup/StaminaShopDetail.h"
+
+namespace shoptest {
+namespace {
+
+using engine::ui::Localization;
+using shop::ShopUI;
+
+class ListedShopTapsTest : public ShopPopupServerTest {
+ protected:
+  void Script(const std::string& path, const std::string& body) {
+    world_->server().ScriptReply(path, {.body = body, .times = 0});
+  }
+  void Confirm(const std::string& path) {
+    ASSERT_TRUE(PopupUI::IsVisible());
+    const std::size_t before = Sent(path).size();
+    ASSERT_TRUE(engine::ui::TapOn(client_.driver(), Localization::Get("BASIC_OK")) ||
+                engine::ui::TapOn(client_.driver(), "BASIC_OK"));
+    EXPECT_TRUE(Until([&] { return Sent(path).size() > before; }));
+    Frames(10);
+  }
+};
+
+TEST_F(ListedShopTapsTest, AStaminaTileBoughtByItsButtonAsksForTheListAgain) {
+  Script("shop.get.item.php",
+         R"({"result":1,"shop_list":[{"PRODUCT_ID":103,"PRODUCT_KEY":103,"PRODUCT_VALUE":"STAMINA_2",)"
+         R"("PRODUCT_PRICE":"G55","PRODUCT_LIMIT":0,"PRODUCT_BUY_MAX":0,"PRODUCT_CNT":0,"IS_MULTI":0}]})");
+  Script("shop.buy.item.php", R"({"result":1})");
+  CLobbyUIManager& lobby = Lobby();
+  Shop().ShowStaminaShop(&lobby.gameObject(), "SetPlayerStat", 1, 50);
+  shop::StaminaShopDetail& page = Shop().staminaPage();
+  ASSERT_TRUE(Until([&] { return page.i_objBody->activeSelf(); }));
+  EXPECT_TRUE(page.i_objWarning->activeSelf()) << "the shortage the opener named";
+  ASSERT_EQ(Sent("shop.get.item.php").size(), 1u);
+  const auto tiles = page.TilesOnShow();
+  ASSERT_EQ(tiles.size(), 1u);
+  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), tiles[0]->i_buttonBuy->gameObject()));
+  Frames(3);
+  Confirm("shop.buy.item.php");
+  EXPECT_TRUE(Has(Sent("shop.buy.item.php").at(0), "product_id=103"));
+  EXPECT_TRUE(Until([&] { return Sent("shop.get.item.php").size() == 2; }));
+}
+
+TEST_F(ListedShopTapsTest, TheMileagePreviewOpensByItsButtonAndTheBackKeyClosesItFirst) {
+  CLobbyUIManager& lobby = Lobby();
+  Shop().ShowMileageShop(&lobby.gameObject(), "RefreshPlayerStatPanel");
+  shop::MileageShopDetail& page = Shop().mileagePage();
+  ASSERT_TRUE(Until([&] { return page.i_objBody->activeSelf(); }));
+  EXPECT_EQ(page.GetEventId(), 7) << "the sandbox's mileage event";
+  EXPECT_FALSE(page.TilesOnShow().empty());
+  Frames(10);
+  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), Localization::Get("MILEAGE_SHOP_NEXT")));
+  Frames(3);
+  ASSERT_TRUE(page.nextInfoShown());
+  EXPECT_TRUE(Shop().BackKeyStep());
+  EXPECT_FALSE(page.nextInfoShown());
+  EXPECT_TRUE(ShopUI::IsVisible());
+}
+
+TEST_F(ListedShopTapsTest, AFailedListToastsAndClosesThePopup) {
+  Script("mileage.shop.php", R"({"result":2,"reason":"SERVERERROR_REDIS_CONNECT"})");
+  CLobbyUIManager& lobby = Lobby();
+  Shop().ShowMileageShop(&lobby.gameObject(), "RefreshPlayerStatPanel");
+  EXPECT_TRUE(Until([&] { return !ShopUI::IsVisible(); }));
+  EXPECT_EQ(LastToast(), Localization::Get("ERROR_NOT_READY"));
+}
+
+}  // namespace
+}  // namespace shoptest
