@@ -6,7 +6,8 @@
 #include "data/rules/CUtils.h"
 #include "lobby/LobbyHooks.h"
 #include "shop/ShopPopupFixture.h"
-#include "shop/popup/ShopPageStandIn.h"
+#include "shop/popup/EventShopDetail.h"
+#include "shop/popup/StaminaShopDetail.h"
 
 namespace shoptest {
 namespace {
@@ -21,11 +22,8 @@ TEST_F(ShopPopupTest, TheMainScreensEventShopOpensTheShopsEventPage) {
   ASSERT_TRUE(ShopUI::IsVisible());
   EXPECT_TRUE(Shop().PageShown(ShopUI::Page::EVENT));
   EXPECT_EQ(Shop().okFunction(), "SuccessConfirm");
-  const shop::ShopPageStandIn* page = Shop().standIn(ShopUI::Page::EVENT);
-  ASSERT_NE(page, nullptr);
-  ASSERT_FALSE(page->calls.empty());
-  EXPECT_NE(page->calls.front().find("SetItemList"), std::string::npos);
-  EXPECT_NE(page->calls.front().find("1001"), std::string::npos);
+  // The event page took the answer's shop id with its list.
+  EXPECT_EQ(Shop().eventPage().eventId(), 1001);
   Shop().Hide();
 
   // A screen nobody registered still reaches the recording stand-in.
@@ -43,16 +41,19 @@ TEST_F(ShopPopupTest, AStaminaShortageOpensTheStaminaPageWithItsWarning) {
   struct Case {
     const char* name;
     std::function<bool()> check;
-    const char* warning;
+    int kind, amount;  // the warning the page shows
   };
-  for (const Case& c : {Case{"stamina for a stage", [] { return CUtils::CheckStamina(12); }, "SetWarning 1 12"},
-                        Case{"stamina items for a price", [] { return CUtils::CheckBeforeBuy("P24_3", true); },
-                             "SetWarning 2 3"}}) {
+  for (const Case& c : {Case{"stamina for a stage", [] { return CUtils::CheckStamina(12); }, 1, 12},
+                        Case{"stamina items for a price", [] { return CUtils::CheckBeforeBuy("P24_3", true); }, 2,
+                             3}}) {
     SCOPED_TRACE(c.name);
     EXPECT_FALSE(c.check());
     ASSERT_TRUE(ShopUI::IsVisible());
     EXPECT_TRUE(Shop().PageShown(ShopUI::Page::STAMINA));
-    EXPECT_TRUE(Shop().standIn(ShopUI::Page::STAMINA)->Called(c.warning));
+    const shop::StaminaShopDetail& page = Shop().staminaPage();
+    EXPECT_EQ(page.m_nType, c.kind);
+    EXPECT_EQ(page.m_nCount, c.amount);
+    EXPECT_TRUE(page.i_objWarning->activeSelf());
     Shop().Hide();
     Frames(2);
   }
