@@ -19,6 +19,7 @@
 #include "inventory/items/ItemDetailUI.h"
 #include "inventory/items/ItemSellDetail.h"
 #include "inventory/items/ItemsSetup.h"
+#include "inventory/optioncards/CardUpgradeUI.h"
 #include "lobby/LobbyHooks.h"
 #include "teams/TeamFixture.h"
 
@@ -255,7 +256,9 @@ TEST_F(ItemDetailTest, TheCardPageCountAndUpgrade) {
   Frames(2);
   ASSERT_TRUE(client_.Tap("Upgrade"));
   EXPECT_FALSE(ItemDetailUI::IsVisible());
-  EXPECT_EQ(Screens().back(), "CardUpgradeUI.Show");
+  ASSERT_TRUE(inventory::CardUpgradeUI::IsVisible());
+  EXPECT_EQ(inventory::CardUpgradeUI::Instance().mainOptionId(), 12320);
+  inventory::CardUpgradeUI::Instance().Hide();
 }
 
 // Collection openings browse a level-20 card down only, and the browse tap shows that card.

@@ -16,6 +16,7 @@
 #include "engine/ui/UITween.h"
 #include "inventory/items/ItemDetailUI.h"
 #include "inventory/items/ItemSellDetail.h"
+#include "inventory/optioncards/CardUpgradeUI.h"
 #include "lobby/LobbyHooks.h"
 
 using namespace engine;
@@ -267,9 +268,8 @@ void ItemDetailUI::OnClickUpgrade() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   const int cardId = CardIdOf(m_strItemId);
   Hide();
-  // The upgrade popup takes the card, worn by no hero (hero 0, slot -1).
-  log::Info(kArea, Format("CardUpgradeUI.Show card {0}, hero 0, slot -1", cardId));
-  LobbyHooks::Current().neighbours.HeroCellScreens().CardUpgradeShow(&gameObject());
+  // The upgrade popup takes the card as its main card, worn by no hero (hero 0, slot -1).
+  inventory::CardUpgradeUI::Instance().Show(&gameObject(), cardId, 0, -1);
 }
 
 void ItemDetailUI::OnClickForum() {

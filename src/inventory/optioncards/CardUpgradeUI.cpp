@@ -20,6 +20,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "heroes/card/HeroDetailUI.h"
+#include "heroes/card/HeroThumbScript.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "inventory/items/InvenSortDetail.h"
 #include "inventory/optioncards/CardSlotFace.h"
@@ -125,7 +127,10 @@ void CardUpgradeUI::Awake() {
   i_objTargetOptionCard = MakeCardSlot(*body, "Main", {0, 290, 0});
   i_objTargetOptionCard->transform().Find("Frame")->gameObject().AddComponent<engine::ui::Button>()->AddOnClick(
       call(&CardUpgradeUI::OnClickMainCard));
-  i_labelHero = layerui::MakeLabel("Hero", body, {-200, 290, 0}, 180, 30, 20, 4);
+  i_heroThumb = heroes::HeroThumbScript::MakeCell(*body, "HeroThumb",
+                                                 {.potential = false, .rent = false, .ace = false, .tap = false});
+  i_heroThumb->transform().SetLocalPosition({-200, 290, 0});
+  i_heroThumb->SetBlank();
   static constexpr const char* kSlotNames[] = {"1", "2"};
   for (std::size_t i = 0; i < 2; ++i) {
     GameObject* slot = MakeCardSlot(*body, kSlotNames[i], {-80.0f + 160.0f * static_cast<float>(i), 110, 0});
@@ -215,9 +220,12 @@ void CardUpgradeUI::Show(GameObject*, int nOptionId, int nHeroId, int nHeroOptio
   engine::log::Trace(kArea, Format("main card {0}, {1} material slots, cost {2}", nOptionId,
                                    static_cast<int>(m_nSelectecOptionCardList.size()), m_nCost));
   const MyHeroInfo* hero = nHeroId ? CUserData::Instance().userInfoData.heroList.Find(nHeroId) : nullptr;
-  i_labelHero->SetText(hero ? Format("{0} {1}", Localization::Get("HERO_NAME_" + std::to_string(hero->nHeroId)),
-                                     Format("#{0}", nHeroOptionPosition))
-                            : std::string());
+  if (hero) {
+    i_heroThumb->SetHeroThumb(CGameManager::Instance().GenerateHeroInfoData(*hero));
+  } else {
+    if (nHeroId != 0) engine::log::Warning(kArea, Format("no hero {0} wears card {1}", nHeroId, nOptionId));
+    i_heroThumb->SetBlank();
+  }
 }
 
 void CardUpgradeUI::ResetWithoutMain() {
@@ -235,7 +243,7 @@ void CardUpgradeUI::ResetWithoutMain() {
   PrintUpgradeCost();
   i_objInfo->SetActive(true);
   i_objUpgradeInfo->SetActive(false);
-  i_labelHero->SetText("");
+  i_heroThumb->SetBlank();
 }
 
 void CardUpgradeUI::SetUpgradeInfo() {
@@ -439,7 +447,8 @@ void CardUpgradeUI::UnLock() {
   std::fill(m_nSelectecOptionCardList.begin(), m_nSelectecOptionCardList.end(), 0);
   if (CLobbyUIManager* lobby = CLobbyUIManager::Find(); lobby && lobby->CurrentManu() == LobbyMenu::TEAM)
     if (GameObject* team = lobby->Panel(LobbyMenu::TEAM)) team->SendMessage("ShowInven", engine::Value(false));
-  if (worn) engine::log::Info(kArea, "HeroDetailUI.RefreshReceiver after the hero's card changed");
+  // The hero card's receiver (the TEAM panel) redraws the hero whose card changed.
+  if (worn && heroes::HeroDetailUI::HasInstance()) heroes::HeroDetailUI::Instance().RefreshReceiver();
   i_objLock->SetActive(false);
   Hide();
 }
@@ -478,6 +487,8 @@ void CardUpgradeUI::Hide() {
 }
 
 void CardUpgradeUI::Update() {
+  // The thumbnail's widgets stand above the held-card list, which covers its place.
+  i_heroThumb->gameObject().SetActive(!isListShown());
   if (m_fBackDelay >= 0.0f) {
     m_fBackDelay -= engine::Time::unscaledDeltaTime();
     if (m_fBackDelay < 0.0f) OnClickClose();

@@ -18,6 +18,10 @@
 #include "heroes/cell/HeroCellRow.h"
 #include "inventory/optioncards/OptionCardResultPage.h"
 
+namespace heroes {
+class HeroThumbScript;
+}
+
 namespace inventory {
 
 class CardUpgradeUI : public ModalLayer<CardUpgradeUI> {
@@ -72,6 +76,8 @@ class CardUpgradeUI : public ModalLayer<CardUpgradeUI> {
   // The card ids the two views show (before and after the upgrade).
   std::array<int, 2> viewedCards() const { return m_viewed; }
   IOptionCardResultPage* resultPage() const { return m_resultPage.get(); }
+  int heroId() const { return m_nHeroId; }
+  int heroSlot() const { return m_nHeroOptionPosition; }
 
   engine::GameObject* i_objOptionCardInven = nullptr;
   engine::ui::Label* i_labelOptionCardSort = nullptr;
@@ -86,7 +92,7 @@ class CardUpgradeUI : public ModalLayer<CardUpgradeUI> {
   engine::GameObject* i_objEffect = nullptr;
   engine::GameObject* i_objOptionCardPopup = nullptr;
   engine::GameObject* i_objLock = nullptr;
-  engine::ui::Label* i_labelHero = nullptr;  // the wearer's name where the hero thumbnail goes
+  heroes::HeroThumbScript* i_heroThumb = nullptr;  // the wearer of a hero's card; blank for a held one
 
  protected:
   void Awake() override;

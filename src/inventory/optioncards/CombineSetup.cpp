@@ -8,6 +8,7 @@
 #include "engine/ui/Format.h"
 #include "inventory/optioncards/CardCombineUI.h"
 #include "inventory/optioncards/CardUpgradeUI.h"
+#include "inventory/optioncards/OptionCardInfoScript.h"
 #include "lobby/LobbyHooks.h"
 
 namespace inventory {
@@ -82,6 +83,11 @@ bool CombineFiveRoute() {
 void InstallCardCombine() {
   auto& neighbours = LobbyHooks::Current().neighbours;
   neighbours.heroCell = std::make_shared<CombineCellScreens>(neighbours.heroCell);
+  // The slot popup's Upgrade: the worn card is the main card, the hero and the slot go along.
+  OptionCardSlotScreens::Current().showUpgrade = [](engine::GameObject* receiver, int optionId, int heroInvenId,
+                                                    int slot) {
+    CardUpgradeUI::Instance().Show(receiver, optionId, heroInvenId, slot);
+  };
   LobbyRoutes::Register("combine", [](engine::GameObject&) { CombineFiveRoute(); });
   // `--open combine:go`: the same five cards combined at once; the answer shows the result page.
   LobbyRoutes::Register("combine:go", [](engine::GameObject&) {
