@@ -21,6 +21,8 @@ class ItemSellDetail;
 namespace shop {
 
 class ArenaShopDetail;
+class RandomShopDetail;
+class SancShopDetail;
 class ShopPageStandIn;
 
 class ShopUI : public OverlayPopupFrame<ShopUI> {
@@ -99,6 +101,8 @@ class ShopUI : public OverlayPopupFrame<ShopUI> {
   engine::GameObject* PageObject(Page page) const { return i_objPages[static_cast<int>(page)]; }
   bool PageShown(Page page) const;
   ArenaShopDetail& arenaPage() const { return *m_arena; }
+  RandomShopDetail& randomPage() const { return *m_random; }
+  SancShopDetail& sancPage() const { return *m_sanc; }
   ItemSellDetail& countPicker() const { return *i_itemCountDetail; }
   const ShopPageStandIn* standIn(Page page) const;
   const std::string& okFunction() const { return m_strOkFunction; }
@@ -123,6 +127,8 @@ class ShopUI : public OverlayPopupFrame<ShopUI> {
   engine::GameObject* rootObj = nullptr;
   ItemSellDetail* i_itemCountDetail = nullptr;
   ArenaShopDetail* m_arena = nullptr;
+  RandomShopDetail* m_random = nullptr;
+  SancShopDetail* m_sanc = nullptr;
   engine::Ref<engine::GameObject> m_objReceiver;
   std::string m_strOkFunction;
   engine::Value m_objParameter;
