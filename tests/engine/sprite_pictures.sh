@@ -83,6 +83,9 @@ slot_routes=(option-slot:12320 option-slot:release option-slot:list)
 for r in "${slot_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 --open $r"); done
 for r in "${card_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 --open $r"); done
 for r in "${sell_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 --open $r"); done
+# The random and Sanc shop pages and the choice box question on the shop sample account.
+shoppage_routes=(shop:random shop:sanc choice-box)
+for r in "${shoppage_routes[@]}"; do screens+=("open $r|--account 1501 --seconds 30 --open $r"); done
 for b in "${battles[@]}"; do screens+=("battle $b|--account 1101 --seconds 60 --battle $b"); done
 
 # One screen: its own data folder, its report, its picture and its log.

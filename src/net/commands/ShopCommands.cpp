@@ -181,6 +181,23 @@ engine::Result<std::string> ReadListText(const std::string& text, const char* ke
   return list->dump();
 }
 
+// --- The random shop page ---
+
+std::string RandomListText(bool refresh) {
+  return CommandText("randomshop.get.list.php").Add("is_refresh", refresh ? 1 : 0);
+}
+
+engine::Result<RandomList> ReadRandomList(const std::string& text) {
+  auto j = answer::ParseObject(text);
+  if (!j) return engine::Error{j.error()};
+  std::string error;
+  const nlohmann::json* list = answer::NeedArray(*j, "random_shop_list", error);
+  if (!list) return engine::Error{error};
+  const auto price = answer::Int(*j, "refresh_price");
+  if (!price) return engine::Error{"the answer has no number \"refresh_price\""};
+  return RandomList{list->dump(), static_cast<int>(*price)};
+}
+
 // --- Coin and mini shops, VIP ---
 
 std::string ItemShopBuyText(const std::string& serverCode) {

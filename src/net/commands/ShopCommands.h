@@ -87,6 +87,20 @@ int ReadErrorCode(const std::string& answer);
 // when the answer has no such list.
 engine::Result<std::string> ReadListText(const std::string& answer, const char* key);
 
+// --- The random shop page ---
+
+// The random shop's list: the current one (refresh false) or a new one drawn in its place
+// ("is_refresh=1", paid in gems unless the VIP refreshes for free).
+std::string RandomListText(bool refresh);
+// The random list answer: the product list (JSON text of "random_shop_list") and the gem price
+// of the next paid refresh ("refresh_price"); an error when the list or the price is missing or
+// no number.
+struct RandomList {
+  std::string list;
+  int refreshPrice = 0;
+};
+engine::Result<RandomList> ReadRandomList(const std::string& answer);
+
 // --- Coin and mini shops, VIP ---
 
 // A purchase of one price row by its server code ("itemShopCoin_1", "itemShopInventory",

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/ui/PopupUI.h"
 #include "data/game/DataHooks.h"
 #include "data/rules/ShopHooks.h"
 #include "engine/application/Log.h"
@@ -10,6 +11,7 @@
 #include "lobby/LobbyHooks.h"
 #include "net/commands/LobbyCommands.h"
 #include "shop/popup/ListedShopRoutes.h"
+#include "shop/popup/ChoiceTessarBoxDetail.h"
 #include "shop/popup/PriceCheckPopup.h"
 #include "shop/popup/ShopUI.h"
 #include "teams/training/TrainingNeighbours.h"
@@ -98,6 +100,24 @@ void InstallShopPopup() {
       });
   // The event and mileage pages' routes.
   RegisterListedShopRoutes();
+  // The random page, the Sanc page with a sample ladder list, the choice box question.
+  ChoiceTessarBoxDetail::Register();
+  LobbyRoutes::Register("shop:random", [](engine::GameObject& lobby) {
+    ShopUI::Instance().ShowRandomShop(&lobby, "RefreshPlayerStatPanel");
+  });
+  LobbyRoutes::Register("shop:sanc", [](engine::GameObject& lobby) {
+    static constexpr const char* kSancSample = R"([
+ {"PRODUCT_ID":1,"PRODUCT_KEY":1,"PRODUCT_VALUE":"P101_50","PRODUCT_STATUS":0,"PRODUCT_PRICE":"P53_40","IS_MULTI":1},
+ {"PRODUCT_ID":2,"PRODUCT_KEY":2,"PRODUCT_VALUE":"J101_20","PRODUCT_STATUS":0,"PRODUCT_PRICE":"P53_150","IS_MULTI":0},
+ {"PRODUCT_ID":3,"PRODUCT_KEY":3,"PRODUCT_VALUE":"C30000","PRODUCT_STATUS":0,"PRODUCT_PRICE":"P53_30","IS_MULTI":1},
+ {"PRODUCT_ID":4,"PRODUCT_KEY":4,"PRODUCT_VALUE":"STAMINA_1","PRODUCT_STATUS":1,"PRODUCT_PRICE":"P53_60","IS_MULTI":0}])";
+    ShopUI& ui = ShopUI::Instance();
+    ui.SetSancShopList(kSancSample);
+    ui.ShowSancShop(&lobby, "RefreshPlayerStatPanel");
+  });
+  LobbyRoutes::Register("choice-box", [](engine::GameObject& lobby) {
+    PopupUI::Instance().ShowChoiceTessarBoxPopup(&lobby, "RefreshPlayerStatPanel");
+  });
 }
 
 }  // namespace shop

@@ -26,6 +26,8 @@
 #include "shop/popup/EventShopDetail.h"
 #include "shop/popup/InventoryShopDetail.h"
 #include "shop/popup/MileageShopDetail.h"
+#include "shop/popup/RandomShopDetail.h"
+#include "shop/popup/SancShopDetail.h"
 #include "shop/popup/ShopPageStandIn.h"
 #include "shop/popup/StaminaShopDetail.h"
 
@@ -61,11 +63,9 @@ struct StandInRow {
   const char* title;
 };
 const StandInRow kStandIns[] = {
-    {ShopUI::Page::RANDOM, "RandomShop", "RANDOM_SHOP"},
     {ShopUI::Page::GUILD, "GuildShop", "GUILD_SHOP"},
     {ShopUI::Page::SHIELD, "ShieldShop", "SHIELD_SHOP"},
     {ShopUI::Page::MAZE, "MazeEventShop", "MAZE_SHOP"},
-    {ShopUI::Page::SANC, "SancShop", "SANC_SHOP"},
 };
 
 }  // namespace
@@ -115,6 +115,10 @@ void ShopUI::Awake() {
   page(Page::EVENT, &m_event->gameObject());
   m_mileage = MileageShopDetail::Make(*zoom);
   page(Page::MILEAGE, &m_mileage->gameObject());
+  m_random = RandomShopDetail::Make(*zoom);
+  page(Page::RANDOM, &m_random->gameObject());
+  m_sanc = SancShopDetail::Make(*zoom);
+  page(Page::SANC, &m_sanc->gameObject());
   for (const StandInRow& r : kStandIns) page(r.page, &ShopPageStandIn::Make(*zoom, r.name, r.title)->gameObject());
   i_itemCountDetail = ItemSellDetail::Make(*zoom);
   engine::Ref<GameObject> self(&gameObject());
@@ -172,7 +176,7 @@ void ShopUI::ShowInventoryShop(GameObject* receiver, const std::string& method) 
   Open(Page::INVENTORY, receiver, method);
 }
 void ShopUI::ShowRandomShop(GameObject* receiver, const std::string& method) {
-  if (Open(Page::RANDOM, receiver, method)) StandInOf(Page::RANDOM)->Record("Show false");
+  if (Open(Page::RANDOM, receiver, method)) m_random->Show(false);
 }
 void ShopUI::ShowArenaShop(GameObject* receiver, const std::string& method) { Open(Page::ARENA, receiver, method); }
 void ShopUI::ShowGuildShop(GameObject* receiver, const std::string& method) { Open(Page::GUILD, receiver, method); }
@@ -200,7 +204,7 @@ void ShopUI::ShowOptionCardEventInfo() {
 
 void ShopUI::SetArenaShopList(const std::string& list, int nItem) { m_arena->SetItemList(list, nItem); }
 void ShopUI::SetGuildShopList(const std::string& list) { StandInOf(Page::GUILD)->Record("SetItemList " + list); }
-void ShopUI::SetSancShopList(const std::string& list) { StandInOf(Page::SANC)->Record("SetItemList " + list); }
+void ShopUI::SetSancShopList(const std::string& list) { m_sanc->SetItemList(list); }
 void ShopUI::SetEventShopList(const std::string& limits, const std::string& list, int eventId) {
   m_event->SetItemList(limits, list, eventId);
 }
@@ -420,7 +424,7 @@ void ShopUI::SuccessBuyShopItem(const std::string& answer) {
   engine::log::Trace(kArea, "purchase answered");
   // The shown page hears of the purchase.
   if (PageShown(Page::RANDOM)) {
-    StandInOf(Page::RANDOM)->Record("Show true");
+    m_random->Show(true);
   } else if (PageShown(Page::GUILD) || PageShown(Page::ARENA) || PageShown(Page::SANC)) {
     for (Page p : {Page::GUILD, Page::ARENA, Page::SANC})
       if (PageShown(p)) PageObject(p)->SendMessage("RefreshCoinInfo");
@@ -482,7 +486,7 @@ void ShopUI::FailedBuyItem(const std::string& answer) {
   if (net::shop::ReadErrorCode(answer) == 2) {
     if (PageShown(Page::GUILD)) GetGuildShopList();
     else if (PageShown(Page::ARENA)) GetArenaShopList();
-    else if (PageShown(Page::RANDOM)) StandInOf(Page::RANDOM)->Record("Show false");
+    else if (PageShown(Page::RANDOM)) m_random->Show(false);
   }
   if (reason == "SERVERERROR_NOT_FOUND_SHOP_ID") {
     ErrorPopupUI::Instance().Show(Localization::Get("ALERT"), Localization::Get("NOT_FOUND_ITEM_ID"), 1,

@@ -24,6 +24,8 @@ class ArenaShopDetail;
 class EventShopDetail;
 class MileageShopDetail;
 class StaminaShopDetail;
+class RandomShopDetail;
+class SancShopDetail;
 class ShopPageStandIn;
 
 class ShopUI : public OverlayPopupFrame<ShopUI> {
@@ -105,6 +107,8 @@ class ShopUI : public OverlayPopupFrame<ShopUI> {
   StaminaShopDetail& staminaPage() const { return *m_stamina; }
   EventShopDetail& eventPage() const { return *m_event; }
   MileageShopDetail& mileagePage() const { return *m_mileage; }
+  RandomShopDetail& randomPage() const { return *m_random; }
+  SancShopDetail& sancPage() const { return *m_sanc; }
   ItemSellDetail& countPicker() const { return *i_itemCountDetail; }
   const ShopPageStandIn* standIn(Page page) const;
   const std::string& okFunction() const { return m_strOkFunction; }
@@ -132,6 +136,8 @@ class ShopUI : public OverlayPopupFrame<ShopUI> {
   StaminaShopDetail* m_stamina = nullptr;
   EventShopDetail* m_event = nullptr;
   MileageShopDetail* m_mileage = nullptr;
+  RandomShopDetail* m_random = nullptr;
+  SancShopDetail* m_sanc = nullptr;
   engine::Ref<engine::GameObject> m_objReceiver;
   std::string m_strOkFunction;
   engine::Value m_objParameter;
