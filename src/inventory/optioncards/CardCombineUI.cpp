@@ -188,12 +188,7 @@ void CardCombineUI::Awake() {
       if (CardCombineUI* p = self.Get()) (p->*fn)();
     };
   };
-  layerui::MakeSprite("Shade", page, {0, 0, 0}, 760, 1320, "popup_shade", Color{0, 0, 0, 0.6f}, 0)->SetTouchable(true);
-  GameObject* body = GameObject::Create("Body", page);
-  layerui::MakeSprite("BG", body, {0, 0, 0}, 660, 900, "popup_bg", Color::FromBytes(0x28, 0x2c, 0x38), 1)
-      ->SetTouchable(true);
-  layerui::MakeLabel("Title", body, {0, 410, 0}, 460, 48, 32, 4)->SetText(Localization::Get("OP_COMB_INVEN_TITLE"));
-  layerui::MakeButton("Close", body, {290, 410, 0}, 64, 64, "X", call(&CardCombineUI::OnClickClose), nullptr, 6);
+  GameObject* body = MakeCardPopupBody(*page, 900, "OP_COMB_INVEN_TITLE", call(&CardCombineUI::OnClickClose));
   layerui::MakeLabel("Desc", body, {0, 350, 0}, 600, 30, 20, 4, kInfoColor)
       ->SetText(Localization::Get("OPTION_COMB_DESC_1"));
   static constexpr const char* kSlotNames[] = {"1", "2", "3", "4", "5"};

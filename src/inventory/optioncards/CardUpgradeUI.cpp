@@ -116,12 +116,7 @@ void CardUpgradeUI::Awake() {
       if (CardUpgradeUI* p = self.Get()) (p->*fn)();
     };
   };
-  layerui::MakeSprite("Shade", page, {0, 0, 0}, 760, 1320, "popup_shade", Color{0, 0, 0, 0.6f}, 0)->SetTouchable(true);
-  GameObject* body = GameObject::Create("Body", page);
-  layerui::MakeSprite("BG", body, {0, 0, 0}, 660, 960, "popup_bg", Color::FromBytes(0x28, 0x2c, 0x38), 1)
-      ->SetTouchable(true);
-  layerui::MakeLabel("Title", body, {0, 440, 0}, 460, 48, 32, 4)->SetText(Localization::Get("OP_UPGRADE_INVEN_TITLE"));
-  layerui::MakeButton("Close", body, {290, 440, 0}, 64, 64, "X", call(&CardUpgradeUI::OnClickClose), nullptr, 6);
+  GameObject* body = MakeCardPopupBody(*page, 960, "OP_UPGRADE_INVEN_TITLE", call(&CardUpgradeUI::OnClickClose));
   layerui::MakeButton("UpgradeInfo", body, {-290, 440, 0}, 64, 64, "?", call(&CardUpgradeUI::OnClickUpgradeInfo),
                       nullptr, 6);
   i_objTargetOptionCard = MakeCardSlot(*body, "Main", {0, 290, 0});

@@ -39,6 +39,17 @@ HeldCardList MakeHeldCardList(GameObject& page, std::shared_ptr<const heroes::Ce
   return list;
 }
 
+GameObject* MakeCardPopupBody(GameObject& page, int height, const char* titleKey, std::function<void()> onClose) {
+  layerui::MakeSprite("Shade", &page, {0, 0, 0}, 760, 1320, "popup_shade", Color{0, 0, 0, 0.6f}, 0)->SetTouchable(true);
+  GameObject* body = GameObject::Create("Body", &page);
+  layerui::MakeSprite("BG", body, {0, 0, 0}, 660, height, "popup_bg", Color::FromBytes(0x28, 0x2c, 0x38), 1)
+      ->SetTouchable(true);
+  const float top = static_cast<float>(height) / 2.0f - 40.0f;
+  layerui::MakeLabel("Title", body, {0, top, 0}, 460, 48, 32, 4)->SetText(Localization::Get(titleKey));
+  layerui::MakeButton("Close", body, {290, top, 0}, 64, 64, "X", std::move(onClose), nullptr, 6);
+  return body;
+}
+
 GameObject* MakeInputLock(GameObject& page) {
   GameObject* lock = &layerui::MakeSprite("Lock", &page, {0, 0, 0}, 760, 1320, "", Color{0, 0, 0, 0.01f}, 30)->gameObject();
   lock->GetComponent<engine::ui::Sprite>()->SetTouchable(true);

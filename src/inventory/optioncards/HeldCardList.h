@@ -29,6 +29,11 @@ struct HeldCardList {
 HeldCardList MakeHeldCardList(engine::GameObject& page, std::shared_ptr<const heroes::CellRowList> rows,
                               std::function<void()> onSort, std::function<void()> onClose);
 
+// The frame both popups open with: the shade over the screen, and a body with its background of
+// the given height, its title (a text key) and its close button along the top.
+engine::GameObject* MakeCardPopupBody(engine::GameObject& page, int height, const char* titleKey,
+                                      std::function<void()> onClose);
+
 // A near-transparent blocker over the whole popup that takes every tap; hidden when made.
 engine::GameObject* MakeInputLock(engine::GameObject& page);
 
