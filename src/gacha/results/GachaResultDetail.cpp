@@ -88,26 +88,14 @@ GachaResultDetail* GachaResultDetail::Create(GameObject& parent) {
   catcher->gameObject().AddComponent<Button>()->AddOnClick(call(&GachaResultDetail::OnClickNext));
 
   // The cells, five to a row.
-  p->i_objTessarInfo = Group("TessarInfo", o, {0, 150, 0});
-  auto* appear = p->i_objTessarInfo->AddComponent<TweenScale>();
-  appear->from = {0.9f, 0.9f, 1.0f};
-  appear->to = {1.0f, 1.0f, 1.0f};
-  appear->duration = 0.3f;
-  appear->SetEnabled(false);
-  p->i_tweenTessarInfo = appear;
-  GameObject* gridObject = GameObject::Create("Grid", p->i_objTessarInfo);
-  gridObject->transform().SetLocalPosition({-264, 90, 0});
-  p->i_gridTessar = gridObject->AddComponent<Grid>();
-  p->i_gridTessar->cellWidth = 132.0f;
-  p->i_gridTessar->cellHeight = 180.0f;
-  p->i_gridTessar->maxPerLine = 5;
-  p->i_gridTessar->repositionOnStart = false;
-  for (int i = 0; i < kCells; ++i) p->i_tessar.push_back(GachaTessarResult::Create(*gridObject, i));
+  const reveal::CellArea area = reveal::MakeCellArea(o, 90, 180.0f);
+  p->i_objTessarInfo = area.info;
+  p->i_tweenTessarInfo = area.appear;
+  p->i_gridTessar = area.grid;
+  for (int i = 0; i < kCells; ++i) p->i_tessar.push_back(GachaTessarResult::Create(*area.cells, i));
   p->i_gridTessar->Reposition();
 
-  p->i_objSkipNotice = Group("SkipNotice", o, {0, -260, 0});
-  layerui::MakeLabel("Text", p->i_objSkipNotice, {0, 0, 0}, 560, 40, 26, 5, Color::FromBytes(0xc8, 0xc8, 0xd8))
-      ->SetText(Localization::Get("GACHA_SKIP_NOTICE"));
+  p->i_objSkipNotice = reveal::MakeSkipNotice(o);
 
   // Retry: the ten draw again with its price, the sale and the bonus-ticket marks, and exit.
   p->i_objRetry = Group("RetryGroup", o, {0, -470, 0});

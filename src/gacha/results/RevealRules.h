@@ -8,6 +8,7 @@
 namespace engine {
 class GameObject;
 namespace ui {
+class Grid;
 class UITweener;
 }
 }  // namespace engine
@@ -21,6 +22,18 @@ engine::GameObject* Group(const char* name, engine::GameObject* parent, engine::
 engine::ui::UITweener* AppearTween(engine::GameObject* o);
 // Back to its start, not playing.
 void ResetTween(engine::ui::UITweener* t);
+
+// The reveal pages' cell area: a hidden group that grows in from 0.9 when its tween plays, and
+// in it a grid of cells five to a row (the page adds the cells under `cells`, then repositions).
+struct CellArea {
+  engine::GameObject* info = nullptr;
+  engine::ui::UITweener* appear = nullptr;
+  engine::GameObject* cells = nullptr;
+  engine::ui::Grid* grid = nullptr;
+};
+CellArea MakeCellArea(engine::GameObject* parent, float gridY, float cellHeight);
+// The hidden "tap to skip" line under the cells.
+engine::GameObject* MakeSkipNotice(engine::GameObject* parent);
 
 // Each frame: true when the back key asks for a Next 0.1 s later (outside the tutorial, and
 // once until that Next has run); `backPending` is set for the page's routine to clear.
