@@ -139,6 +139,11 @@ CommandTable BuiltInCommands() {
   AddGachaCommands(t);
   AddInventoryCommands(t);
   AddShopCommands(t);
+  AddShopMenuCommands(t);
+  AddGemShopCommands(t);
+  AddPackageShopCommands(t);
+  AddOfferCommands(t);
+  AddGachaSideCommands(t);
   return t;
 }
 

@@ -122,6 +122,15 @@ bool ClaimDrawBroadcast(Account& account, const std::string& message, std::int64
 // The item shop's product lists and purchases, the coin shop and the mini shops, priced from
 // the sandbox's own rows (ShopCommands.cpp).
 void AddShopCommands(CommandTable& table);
+// The shop menu, the gem shop's claims, its package lists and the goblin, hero-choice and
+// purchase-bonus offers (ShopMenuCommands.cpp, GemShopCommands.cpp, PackageShopCommands.cpp,
+// OfferCommands.cpp).
+void AddShopMenuCommands(CommandTable& table);
+void AddGemShopCommands(CommandTable& table);
+void AddPackageShopCommands(CommandTable& table);
+void AddOfferCommands(CommandTable& table);
+// The pickup event board (GachaSideCommands.cpp).
+void AddGachaSideCommands(CommandTable& table);
 // The price rows' bonus column the coin packs pay (ShopCommands.cpp).
 void ReadShopTables(const std::filesystem::path& dataDir, State& state);
 

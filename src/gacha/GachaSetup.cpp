@@ -1,6 +1,7 @@
 #include "gacha/GachaSetup.h"
 
 #include "gacha/results/ResultsSetup.h"
+#include "gacha/side/GachaSideSetup.h"
 #include "gacha/summon/SummonSetup.h"
 
 namespace gacha {
@@ -8,6 +9,7 @@ namespace gacha {
 void InstallGacha() {
   InstallResults();
   InstallSummon();
+  InstallGachaSide();
 }
 
 }  // namespace gacha

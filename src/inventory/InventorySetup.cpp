@@ -1,5 +1,6 @@
 #include "inventory/InventorySetup.h"
 
+#include "inventory/collection/CollectionSetup.h"
 #include "inventory/items/ItemsSetup.h"
 #include "inventory/items/PieceSetup.h"
 #include "inventory/optioncards/CombineSetup.h"
@@ -16,6 +17,7 @@ void InstallInventory() {
   InstallOptionCardSlots();
   InstallCardCombine();
   InstallPieceChanger();
+  InstallCollection();
 }
 
 }  // namespace inventory

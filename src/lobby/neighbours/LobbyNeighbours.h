@@ -23,11 +23,18 @@ struct IQuestPopupUI {
   virtual void OnClickMainMissionOk() {}
 };
 
-// The gem shop: the gem-pack page and the VIP information page.
+// The gem shop: the gem-pack page, the VIP information page, the package page (at a list
+// position or with one package by key), the newbie page, an event's limited-time package and
+// the purchase of a price row by key (the store).
 struct IGemShopUI {
   virtual ~IGemShopUI() = default;
   virtual void ShowGemPack(engine::GameObject* receiver) = 0;
   virtual void ShowVIPInfo(engine::GameObject* receiver) = 0;
+  virtual void ShowPackageShop(int position, engine::GameObject* receiver, const std::string& okMethod) = 0;
+  virtual void ShowPackageShop(const std::string& key, engine::GameObject* receiver, const std::string& okMethod) = 0;
+  virtual void ShowNewbieShop(engine::GameObject* receiver, const std::string& okMethod) = 0;
+  virtual void ShowEventPopup(int eventId, engine::GameObject* receiver, const std::string& okMethod) = 0;
+  virtual void BuyItem(const std::string& key) = 0;
 };
 
 // The item shop layer: its stamina and inventory-slot pages.

@@ -29,6 +29,17 @@ class RecordingNeighbours : public IQuestPopupUI,
   void Init() override { Record("Init"); }
   void ShowGemPack(engine::GameObject*) override { Record("GemShopUI.ShowGemPack"); }
   void ShowVIPInfo(engine::GameObject*) override { Record("GemShopUI.ShowVIPInfo"); }
+  void ShowPackageShop(int position, engine::GameObject*, const std::string& ok) override {
+    Record("GemShopUI.ShowPackageShop " + std::to_string(position) + " " + ok);
+  }
+  void ShowPackageShop(const std::string& key, engine::GameObject*, const std::string& ok) override {
+    Record("GemShopUI.ShowPackageShop " + key + " " + ok);
+  }
+  void ShowNewbieShop(engine::GameObject*, const std::string& ok) override { Record("GemShopUI.ShowNewbieShop " + ok); }
+  void ShowEventPopup(int eventId, engine::GameObject*, const std::string& ok) override {
+    Record("GemShopUI.ShowEventPopup " + std::to_string(eventId) + " " + ok);
+  }
+  void BuyItem(const std::string& key) override { Record("GemShopUI.BuyItem " + key); }
   void ShowStaminaShop(engine::GameObject*, const std::string& ok) override { Record("ShopUI.ShowStaminaShop " + ok); }
   void ShowInventoryShop(engine::GameObject*, const std::string& ok) override {
     Record("ShopUI.ShowInventoryShop " + ok);

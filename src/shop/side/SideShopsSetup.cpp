@@ -28,6 +28,20 @@ struct CoinShopNeighbour : lobby::ICoinShopUI {
 struct GemShopNeighbour : lobby::IGemShopUI {
   void ShowGemPack(GameObject* receiver) override { LobbyHooks::Current().neighbours.standIn->ShowGemPack(receiver); }
   void ShowVIPInfo(GameObject* receiver) override { VIPInfoHost::Instance().ShowVIPInfo(receiver); }
+  void ShowPackageShop(int position, GameObject* receiver, const std::string& ok) override {
+    StandIn().ShowPackageShop(position, receiver, ok);
+  }
+  void ShowPackageShop(const std::string& key, GameObject* receiver, const std::string& ok) override {
+    StandIn().ShowPackageShop(key, receiver, ok);
+  }
+  void ShowNewbieShop(GameObject* receiver, const std::string& ok) override { StandIn().ShowNewbieShop(receiver, ok); }
+  void ShowEventPopup(int eventId, GameObject* receiver, const std::string& ok) override {
+    StandIn().ShowEventPopup(eventId, receiver, ok);
+  }
+  void BuyItem(const std::string& key) override { StandIn().BuyItem(key); }
+
+ private:
+  static lobby::IGemShopUI& StandIn() { return *LobbyHooks::Current().neighbours.standIn; }
 };
 
 GameObject* Header() {

@@ -1,0 +1,8 @@
+// The gem shop's claims.
+#include "WorldCommands.h"
+
+namespace sandbox {
+
+void AddGemShopCommands(CommandTable& table) { (void)table; }
+
+}  // namespace sandbox

@@ -1,0 +1,7 @@
+#include "gacha/side/GachaSideSetup.h"
+
+namespace gacha {
+
+void InstallGachaSide() {}
+
+}  // namespace gacha

@@ -1,0 +1,6 @@
+// Installs the world-notice ticker and the pickup event popup.
+#pragma once
+
+namespace gacha {
+void InstallGachaSide();
+}

@@ -1,0 +1,7 @@
+#include "inventory/collection/CollectionSetup.h"
+
+namespace inventory {
+
+void InstallCollection() {}
+
+}  // namespace inventory

@@ -1,0 +1,7 @@
+#include "shop/gem/GemShopSetup.h"
+
+namespace shop {
+
+void InstallGemShop() {}
+
+}  // namespace shop

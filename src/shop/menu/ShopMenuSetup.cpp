@@ -1,0 +1,7 @@
+#include "shop/menu/ShopMenuSetup.h"
+
+namespace shop {
+
+void InstallShopMenu() {}
+
+}  // namespace shop

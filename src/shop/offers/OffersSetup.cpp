@@ -1,0 +1,7 @@
+#include "shop/offers/OffersSetup.h"
+
+namespace shop {
+
+void InstallOffers() {}
+
+}  // namespace shop

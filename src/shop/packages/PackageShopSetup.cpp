@@ -1,0 +1,7 @@
+#include "shop/packages/PackageShopSetup.h"
+
+namespace shop {
+
+void InstallPackageShop() {}
+
+}  // namespace shop
