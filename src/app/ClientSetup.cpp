@@ -27,6 +27,7 @@
 #include "lobby/LobbyScene.h"
 #include "lobby/LobbySetup.h"
 #include "lobby/StartupPopupChain.h"
+#include "modes/ModesSetup.h"
 #include "net/CJoinManager.h"
 #include "net/CMessageManager.h"
 #include "net/CWWWConnect.h"
@@ -199,6 +200,8 @@ void InstallClient() {
   gacha::InstallGacha();
   // The item-shop popup and its pages, the coin and mini shops and the VIP information.
   shop::InstallShop();
+  // The ladder modes' lobby screens: the arena panel and the versus screens.
+  modes::InstallModes();
   // The main screen with its mode doors.
   stage::InstallMainScreen();
   // The adventure map, the stage lists and their routes.

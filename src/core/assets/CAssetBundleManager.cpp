@@ -133,7 +133,7 @@ engine::Routine CAssetBundleManager::CO_DownloadCache(std::string file, int vers
       me->Report("FailDownloadAsset");
       return;
     }
-    me->m_assetBundleList.push_back(std::move(result).value());
+    me->AddBundle(std::move(result).value());
     me->Report("SuccessDownloadAsset");
   });
 }
@@ -154,7 +154,7 @@ engine::Routine CAssetBundleManager::CO_Download(std::string file) {
       me->Report("RetryDownloadAsset");
       return;
     }
-    me->m_assetBundleList.push_back(std::move(result).value());
+    me->AddBundle(std::move(result).value());
     me->Report("SuccessDownloadAsset");
   });
   co_return;

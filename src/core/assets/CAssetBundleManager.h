@@ -58,12 +58,21 @@ class CAssetBundleManager : public CSingletonGameObj<CAssetBundleManager> {
   std::optional<LoadedAsset> Load(std::string filename, engine::assets::AssetKind type, ASSETPATH path) const;
   // A text asset by name (the tables, lists and localisation).
   std::optional<std::string> LoadText(const std::string& filename, ASSETPATH path) const;
-  void UnLoadAll() { m_assetBundleList.clear(); }
+  void UnLoadAll() {
+    m_assetBundleList.clear();
+    ++m_searchPathVersion;
+  }
   void SetBundleURL(std::string url) { m_strBundleURL = std::move(url); }
   const std::string& BundleURL() const { return m_strBundleURL; }
   std::size_t LoadedBundleCount() const { return m_assetBundleList.size(); }
   // Adds a bundle at the end of the search path (downloads, and tests).
-  void AddBundle(engine::assets::Bundle bundle) { m_assetBundleList.push_back(std::move(bundle)); }
+  void AddBundle(engine::assets::Bundle bundle) {
+    m_assetBundleList.push_back(std::move(bundle));
+    ++m_searchPathVersion;
+  }
+  // Changes whenever a bundle joins or the bundles are unloaded: what was looked up before
+  // may be found elsewhere now.
+  std::uint64_t SearchPathVersion() const { return m_searchPathVersion; }
 
   engine::assets::BundleCache& cache() { return *cache_; }
   engine::http::HttpClient& http() { return *http_; }
@@ -92,6 +101,7 @@ class CAssetBundleManager : public CSingletonGameObj<CAssetBundleManager> {
   std::string m_strBundleURL;
   engine::Ref<engine::GameObject> m_objReceiver;
   std::vector<engine::assets::Bundle> m_assetBundleList;  // the search path, in load order
+  std::uint64_t m_searchPathVersion = 0;
   std::unique_ptr<engine::http::HttpClient> http_;
   std::unique_ptr<engine::assets::BundleCache> cache_;
   engine::Engine::HookId saveHook_ = 0;  // commits the index's writes after every frame

@@ -26,16 +26,27 @@ const char* CThumbnailManager::HeroAtlasName(int nHeroDesignId) { return SlotNam
 
 const char* CThumbnailManager::Use(Slot s) {
   const char* name = SlotName(s);
-  // A kept atlas that the store no longer has (bundles unloaded) is loaded again.
-  if (m_loaded[s] && !engine::ui::Atlas::Exists(name)) m_loaded[s] = false;
-  if (!m_loaded[s]) {
-    ++m_nLoads;
-    if (const auto& load = CoreHooks::Current().loadAtlas) {
+  if (const auto& load = CoreHooks::Current().loadAtlas) {
+    // A given loader defines its atlases: one it no longer has (cleared) is loaded again.
+    if (m_loaded[s] && !engine::ui::Atlas::Exists(name)) m_loaded[s] = false;
+    if (!m_loaded[s]) {
+      ++m_nLoads;
       m_loaded[s] = load(name);
-    } else {
-      m_loaded[s] =
-          CAssetBundleManager::Instance().Load(name, engine::assets::AssetKind::Atlas, ASSETPATH::ATLAS).has_value();
     }
+    return name;
+  }
+  // From the store each atlas is looked up once while its search path stands, found or not:
+  // a missing atlas is not read from disk again for every icon. A bundle loaded or unloaded
+  // since makes the next use look again.
+  CAssetBundleManager& store = CAssetBundleManager::Instance();
+  if (store.SearchPathVersion() != m_searchPathVersion) {
+    m_searchPathVersion = store.SearchPathVersion();
+    m_looked.fill(false);
+  }
+  if (!m_looked[s]) {
+    m_looked[s] = true;
+    ++m_nLoads;
+    store.Load(name, engine::assets::AssetKind::Atlas, ASSETPATH::ATLAS);
   }
   return name;
 }

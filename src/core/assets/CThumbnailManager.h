@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -28,7 +29,10 @@ class CThumbnailManager : public CSingletonGameObj<CThumbnailManager> {
   // The atlas a hero design id's icon is in.
   static const char* HeroAtlasName(int nHeroDesignId);
   // Forgets every kept atlas (the bundles were unloaded); the next use loads again.
-  void ForgetAtlases() { m_loaded.fill(false); }
+  void ForgetAtlases() {
+    m_loaded.fill(false);
+    m_looked.fill(false);
+  }
   int AtlasLoads() const { return m_nLoads; }
 
  private:
@@ -38,6 +42,8 @@ class CThumbnailManager : public CSingletonGameObj<CThumbnailManager> {
   const char* Use(Slot s);
   void Put(engine::ui::Sprite* sprite, Slot s, std::string name);
 
-  std::array<bool, COUNT> m_loaded{};  // m_heroAtlas1 ... m_etcAtlas2 loaded and kept
+  std::array<bool, COUNT> m_loaded{};  // m_heroAtlas1 ... m_etcAtlas2 loaded and kept (a given loader)
+  std::array<bool, COUNT> m_looked{};  // looked up in the store on its current search path
+  std::uint64_t m_searchPathVersion = 0;
   int m_nLoads = 0;
 };

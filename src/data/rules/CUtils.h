@@ -277,6 +277,10 @@ class CUtils {
   }
   static std::string OptionCardSortValue(const std::string& id, int count, std::string_view key, bool isSellMode,
                                          bool isAscending);
+  // The same text appended to out, for a card whose table row the caller already read (its
+  // rarity and level; 0 and 0 without a row).
+  static void AppendOptionCardSortValue(std::string& out, std::string_view id, int count, int rarity, int level,
+                                        std::string_view key, bool isSellMode, bool isAscending);
 
   // --- Prices, purchase checks, reward and price codes ---
   static int GetPrice(std::string_view code);

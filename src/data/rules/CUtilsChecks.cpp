@@ -157,26 +157,31 @@ void CUtils::RefreshHeroList() {
 
 std::string CUtils::OptionCardSortValue(const std::string& id, int count, std::string_view key, bool isSellMode,
                                         bool isAscending) {
-  const bool asc = isAscending;
-  const bool plain = asc || isSellMode;
   int r = 0, l = 0;
   if (const auto* row = CGameManager::Instance().GameData().dicOptionData.Find(ParseInt(id)); row && *row) {
     r = (*row)->nRarity;
     l = (*row)->nLevel;
   }
+  std::string text;
+  AppendOptionCardSortValue(text, id, count, r, l, key, isSellMode, isAscending);
+  return text;
+}
+
+void CUtils::AppendOptionCardSortValue(std::string& text, std::string_view id, int count, int r, int l,
+                                       std::string_view key, bool isSellMode, bool isAscending) {
+  const bool asc = isAscending;
+  const bool plain = asc || isSellMode;
   const int d = !id.empty() && id[0] >= '0' && id[0] <= '9' ? id[0] - '0' : 0;
-  std::string prefix;
   int colourDigit = 0;
   if (key == "RED") colourDigit = 1;
   else if (key == "GOLD") colourDigit = 2;
   else if (key == "BLUE") colourDigit = 3;
   else if (key == "PRIZM") colourDigit = 4;
-  if (key == "LEVEL") engine::ui::AppendPaddedInt(prefix, plain ? l : 100 - l, 2);
-  else if (key == "RARITY") prefix = std::to_string(plain ? r : 10 - r);
-  else if (colourDigit != 0) prefix = d == colourDigit ? (asc ? "9" : "0") : std::to_string(asc ? 9 - d : d);
-  else if (key == "SORT_COUNT") prefix = std::to_string(asc ? count : 9999999 - count);
+  if (key == "LEVEL") engine::ui::AppendPaddedInt(text, plain ? l : 100 - l, 2);
+  else if (key == "RARITY") text += std::to_string(plain ? r : 10 - r);
+  else if (colourDigit != 0) text += d == colourDigit ? (asc ? "9" : "0") : std::to_string(asc ? 9 - d : d);
+  else if (key == "SORT_COUNT") text += std::to_string(asc ? count : 9999999 - count);
   // "{rarity}_{level:D2}_{id}", built in place: the card lists sort by it.
-  std::string& text = prefix;
   const int rarity = plain ? r : 10 - r;
   if (rarity >= 0 && rarity <= 9) text += static_cast<char>('0' + rarity);  // the usual one digit
   else text += std::to_string(rarity);
@@ -184,5 +189,4 @@ std::string CUtils::OptionCardSortValue(const std::string& id, int count, std::s
   engine::ui::AppendPaddedInt(text, plain ? l : 100 - l, 2);
   text += '_';
   text += id;
-  return text;
 }

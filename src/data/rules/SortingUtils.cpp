@@ -86,6 +86,12 @@ std::string SortingUtils::Padded(long long v, int width) {
   return out;
 }
 
+void SortingUtils::AppendOptionCardText(std::string& out, const OptionCardKey& card, std::string_view key,
+                                        SortingOrderTypes order) {
+  CUtils::AppendOptionCardSortValue(out, card.id, card.count, card.rarity, card.level, key, false,
+                                    order == SortingOrderTypes::ASCENDING);
+}
+
 std::pair<std::string, int> SortingUtils::SplitOptionCell(const SortText& cell) {
   if (!cell) return {std::string(), 0};
   const std::size_t at = cell->find('_');

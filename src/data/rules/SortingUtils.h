@@ -138,6 +138,25 @@ class SortingUtils {
     });
   }
 
+  // Option cards whose table row the caller already holds: the texts of SortOptionCard, built
+  // from the row's id text, count, rarity and level without reading a cell back or looking
+  // the card up again. The prefix may add text first (false: the row keeps only that).
+  struct OptionCardKey {
+    std::string_view id;
+    int count = 0;
+    int rarity = 0;
+    int level = 0;
+  };
+  template <class Row>
+  static void SortOptionCardRows(std::vector<Row>& rows, std::string_view key, SortingOrderTypes order,
+                                 const std::function<OptionCardKey(const Row&)>& keyOf,
+                                 const std::function<bool(const Row&, SortingDivisionType&, SortText&)>& prefix = nullptr) {
+    Sort(rows, [&](const Row& row, std::size_t, SortingDivisionType& div, SortText& text) {
+      if (prefix && !prefix(row, div, text)) return;
+      AppendOptionCardText(Begin(text), keyOf(row), key, order);
+    });
+  }
+
   template <class Row>
   static void SortWeapon(std::vector<Row>& rows, std::string_view key, SortingOrderTypes order,
                          const std::function<const UniqueWeapon&(const Row&)>& weaponOf,
@@ -197,6 +216,8 @@ class SortingUtils {
   }
   static std::string Padded(long long v, int width);
   static std::pair<std::string, int> SplitOptionCell(const SortText& cell);
+  static void AppendOptionCardText(std::string& out, const OptionCardKey& card, std::string_view key,
+                                   SortingOrderTypes order);
 
   // The shared work buffers, reused by every sort: the rows' texts end to end and their keys.
   static std::string sortBuffer;

@@ -370,27 +370,47 @@ void CardCombineUI::ShowOptionCardList(int index) {
     cards.emplace_back(card, count);
   }
   const SortingFilter& filter = SharedSortFilter::Filter();
-  std::vector<heroes::CellRow> rows;
-  rows.reserve(cards.size());
+  // The listed cards are sorted with their rows at hand, then become the grid's cells.
+  struct Listed {
+    std::string cell;  // "{id}_{available}", the cell's card text
+    std::size_t idLength = 0;
+    const OptionInfo* card = nullptr;
+    int available = 0;
+    bool few = false;  // fewer than five of its level held: drawn dim
+  };
+  std::vector<Listed> listed;
+  listed.reserve(cards.size());
   for (const auto& [card, count] : cards) {
     if (!SortingExtension::TestMatchSortFilter(&filter, *card)) continue;
     const int id = card->nId;
     const int available =
         count - static_cast<int>(std::count(m_nSelectecOptionCardList.begin(), m_nSelectecOptionCardList.end(), id));
     if (available < 1) continue;
-    // The card's level rides after the cell's five values, for the sort's prefix.
-    rows.emplace_back(std::to_string(id) + "_" + std::to_string(available), &gameObject(), m_nOptionCardLevel,
-                      m_nSetDim, perLevel[static_cast<std::size_t>(card->nLevel)] < 5, card->nLevel);
+    Listed l{std::to_string(id), 0, card, available, perLevel[static_cast<std::size_t>(card->nLevel)] < 5};
+    l.idLength = l.cell.size();
+    l.cell += '_';
+    l.cell += std::to_string(available);
+    listed.push_back(std::move(l));
   }
-  i_labelOptionCardInvenEmpty->gameObject().SetActive(rows.empty());
+  i_labelOptionCardInvenEmpty->gameObject().SetActive(listed.empty());
   const int level = m_nOptionCardLevel;
-  tavrik::SortingUtils::SortOptionCard<heroes::CellRow>(
-      rows, key, filter.orderType, [](const heroes::CellRow& r) { return r.Text(0); },
-      [level](const std::string&, int, const heroes::CellRow& r, tavrik::SortingDivisionType&, tavrik::SortText& text) {
-        const int cardLevel = static_cast<int>(r.Int(5).value_or(0));
-        text = std::string(1, SortPrefix(cardLevel, level, r.Bool(4).value_or(false))) + "_";
+  using tavrik::SortingUtils;
+  SortingUtils::SortOptionCardRows<Listed>(
+      listed, key, filter.orderType,
+      [](const Listed& l) {
+        return SortingUtils::OptionCardKey{std::string_view(l.cell).substr(0, l.idLength), l.available,
+                                           l.card->nRarity, l.card->nLevel};
+      },
+      [level](const Listed& l, tavrik::SortingDivisionType&, tavrik::SortText& text) {
+        text.emplace(1, SortPrefix(l.card->nLevel, level, l.few));
+        text->push_back('_');
         return true;
       });
+  std::vector<heroes::CellRow> rows;
+  rows.reserve(listed.size());
+  // The card's level rides after the cell's five values.
+  for (Listed& l : listed)
+    rows.emplace_back(std::move(l.cell), &gameObject(), m_nOptionCardLevel, m_nSetDim, l.few, l.card->nLevel);
   for (heroes::HeroButtonScript* c :
        i_objOptionCardInvenGrid->gameObject().GetComponentsInChildren<heroes::HeroButtonScript>(true))
     c->SetBlank();

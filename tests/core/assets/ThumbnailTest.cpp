@@ -4,9 +4,11 @@
 
 #include <memory>
 
+#include "core/assets/CAssetBundleManager.h"
 #include "core/assets/CThumbnailManager.h"
 #include "core/base/CoreHooks.h"
 #include "engine/application/Engine.h"
+#include "engine/assets/Bundle.h"
 #include "engine/ui/Sprite.h"
 #include "support/GlobalState.h"
 
@@ -75,6 +77,33 @@ TEST_F(ThumbnailTest, AtlasLoadedOnceAndAgainAfterUnload) {
   Atlas::Clear();  // the bundles were unloaded
   thumbs.SetHeroThumb(sprite, 3, 0);
   EXPECT_EQ(loads, 2);
+}
+
+// Without a given loader the atlases come from the store, which defines no atlas table: each
+// is looked up once, found or not, and again only after the store's bundles changed (a lookup
+// at every icon read the disk for every cell of a list).
+TEST(ThumbnailStoreTest, EachAtlasIsLookedUpOncePerSearchPath) {
+  engine::Engine engine;
+  Atlas::Clear();
+  CoreHooks::Current().loadAtlas = nullptr;
+  Sprite* icon = engine::GameObject::Create("Icon")->AddComponent<Sprite>();
+  CThumbnailManager& thumbs = CThumbnailManager::Instance();
+  for (int id = 10101; id < 10150; ++id) thumbs.SetOptionThumb(icon, id);
+  thumbs.SetHeroThumb(icon, 1, 0);
+  thumbs.SetHeroThumb(icon, 2, 0);
+  EXPECT_EQ(thumbs.AtlasLoads(), 2);  // OptionThumb and HeroThumb_1
+  EXPECT_EQ(icon->atlas(), "HeroThumb_1");
+
+  engine::assets::BundleWriter w;
+  ASSERT_TRUE(w.Add("OptionThumb", engine::assets::AssetKind::Atlas, "atlas").ok());
+  CAssetBundleManager::Instance().AddBundle(std::move(engine::assets::Bundle::Parse(w.Finish())).value());
+  thumbs.SetOptionThumb(icon, 10101);
+  thumbs.SetOptionThumb(icon, 10102);
+  EXPECT_EQ(thumbs.AtlasLoads(), 3);
+  CAssetBundleManager::Instance().UnLoadAll();
+  thumbs.SetOptionThumb(icon, 10101);
+  EXPECT_EQ(thumbs.AtlasLoads(), 4);
+  testsupport::ResetGlobalState();
 }
 
 }  // namespace

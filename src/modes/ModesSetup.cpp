@@ -1,0 +1,7 @@
+#include "modes/ModesSetup.h"
+
+namespace modes {
+
+void InstallModes() {}
+
+}  // namespace modes
