@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "HeroGridBench.h"
+#include "core/base/CoreHooks.h"
 #include "engine/objects/GameObject.h"
 #include "inventory/collection/CollectionHeroes.h"
 #include "support/HeadlessClient.h"
@@ -20,6 +21,9 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
 
 void BM_CollectionHeroPageFill(benchmark::State& state) {
   testsupport::HeadlessClient client(testsupport::ClientOptions{.platform = false, .silentClips = true});
+  // No bundles here: every thumbnail atlas counts as loaded, as it is after its first load in
+  // play, so neither fill is timed probing the asset folder for an atlas that is not there.
+  CoreHooks::Current().loadAtlas = [](const std::string&) { return true; };
   constexpr int kHeroes = 300;
   const auto heroes = herogridbench::MakeHeroes(kHeroes);
   herogridbench::TeamGrid team(heroes);

@@ -56,6 +56,7 @@ GameObject* CollectionHeroScript::Make(GameObject& parent, std::shared_ptr<const
                           ->gameObject();
   c->i_objNew->SetActive(false);
   c->i_objComplete->SetActive(false);
+  c->m_bodyWidgets = body->GetComponentsInChildren<engine::ui::Widget>(true);
   body->SetActive(false);
   return root;
 }
@@ -98,7 +99,7 @@ void CollectionHeroScript::Draw(const CollectionHeroRow& row, bool showBackgroun
   const HeroBaseInfo& h = *row.hero;
   m_heroInfo = row.hero;
   m_objCollectionHeroes = row.page;
-  i_objBody->SetActive(true);
+  if (!i_objBody->activeSelf()) i_objBody->SetActive(true);
   CThumbnailManager::Instance().SetHeroThumb(i_spriteIcon, h.nDesignId, 0);
   i_spriteIcon->transform().SetLocalPosition({-5, 12, 0});
   i_spriteIcon->SetSize(100, 100);
@@ -108,16 +109,17 @@ void CollectionHeroScript::Draw(const CollectionHeroRow& row, bool showBackgroun
   for (int i = 0; i < kStarSlots; ++i) {
     engine::ui::Sprite* star = i_spriteRarity[static_cast<std::size_t>(i)];
     const bool shown = i < h.nMaxEvolutionRarirty;
-    star->gameObject().SetActive(shown);
+    if (star->gameObject().activeSelf() != shown) star->gameObject().SetActive(shown);
     if (!shown) continue;
     if (i >= h.nRarity) star->SetSpriteName("team_thumb_star_clear");
     else star->SetSpriteName(h.nTransDesignId != 0 ? "team_thumb_star_blue" : "team_thumb_star_red");
   }
   m_fBodyAlpha = h.nGetStatus != 0 ? 1.0f : 0.2f;
-  for (engine::ui::Widget* w : i_objBody->GetComponentsInChildren<engine::ui::Widget>(true)) w->SetAlpha(m_fBodyAlpha);
+  for (engine::ui::Widget* w : m_bodyWidgets) w->SetAlpha(m_fBodyAlpha);
   const bool reward = HasCollectionReward(h);
-  i_objNew->SetActive(reward);
-  i_objComplete->SetActive(!reward && IsCollectionComplete(h));
+  const bool complete = !reward && IsCollectionComplete(h);
+  if (i_objNew->activeSelf() != reward) i_objNew->SetActive(reward);
+  if (i_objComplete->activeSelf() != complete) i_objComplete->SetActive(complete);
   const bool opensRow = showBackground && m_nIdx % 5 == 0;
   i_spriteBG->SetEnabled(opensRow);
   i_spriteBG->SetWidth(opensRow ? kRowWidth : 0);

@@ -70,7 +70,8 @@ class CollectionHeroScript : public engine::Component {
   engine::ui::Sprite* i_spriteUnitType = nullptr;
   engine::GameObject* i_objNew = nullptr;
   engine::GameObject* i_objComplete = nullptr;
-  float m_fBodyAlpha = 1.0f;  // the alpha every widget of the body is drawn at
+  std::vector<engine::ui::Widget*> m_bodyWidgets;  // the body's widgets, which take its alpha
+  float m_fBodyAlpha = 1.0f;                       // the alpha every widget of the body is drawn at
   const HeroBaseInfo* m_heroInfo = nullptr;
   engine::Ref<engine::GameObject> m_objCollectionHeroes;  // the receiver given to the hero card
   int m_nIdx = 0;

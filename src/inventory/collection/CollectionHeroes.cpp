@@ -117,9 +117,8 @@ void CollectionHeroes::ShowHeroes() {
   const std::string key = Stored().GetString(kSortKey, "DEFAULT");
   i_labelSortValue->SetText(Localization::Get(key));
   const SortingFilter& filter = InvenSortDetail::Filter();
-  // The old rows go away: no cell keeps pointing at one of them.
-  for (CollectionHeroScript* c : i_objCollectionGrid->gameObject().GetComponentsInChildren<CollectionHeroScript>(true))
-    c->SetBlank();
+  // The cells read their rows only when the grid tells them, and point at the design table's
+  // rows, never into this list: the list may be rebuilt under them.
   std::vector<CollectionHeroRow>& rows = m_heroList->rows;
   rows.clear();
   for (const auto& [id, row] : CGameManager::Instance().GameData().dicHeroDesc) {
