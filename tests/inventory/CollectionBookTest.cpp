@@ -389,3 +389,81 @@ TEST_F(CollectionTest, TheBackButtonLeavesTheBook) {
 
 }  // namespace
 }  // namespace collectiontest
+
+namespace collectiontest {
+namespace {
+
+class CollectionServerTest : public CollectionTest {
+ protected:
+  CollectionServerTest() : CollectionTest(true) {}
+  std::vector<std::string> Arrivals(const std::string& path) const {
+    std::vector<std::string> out;
+    for (const auto& a : world_->server().WorldArrivals())
+      if (a.path == path) out.push_back(a.query);
+    return out;
+  }
+  inventory::CollectionPanel& ServerBook() {
+    client_.engine().scenes().LoadScene("LobbyScene");
+    EXPECT_TRUE(RunUntil(
+        [] {
+          CLobbyUIManager* m = CLobbyUIManager::Find();
+          return m && m->CurrentManu() != LobbyMenu::NONE && !m->m_isFirstPanel && !m->IsPanelSwitch();
+        },
+        10.0));
+    CLobbyUIManager::Find()->ShowPanel(LobbyMenu::COLLECTION);
+    EXPECT_TRUE(RunUntil([] { return !CLobbyUIManager::Find()->IsPanelSwitch(); }, 10.0));
+    RunUntil([] { return false; }, 0.3);
+    return *CLobbyUIManager::Find()->Panel(LobbyMenu::COLLECTION)->GetComponent<CollectionPanel>();
+  }
+};
+
+TEST_F(CollectionServerTest, ACompleteSetSendsItsRewardAndShowsTheWorldsRefusal) {
+  Hero(429);
+  Hero(664);
+  CollectionInfo& incomplete = Group(2, {429, 664});
+  incomplete.nStatus = 0;
+  Hero(777, UnitType::A, 0);
+  Group(3, {429, 777});
+  CollectionPanel& book = ServerBook();
+  book.OnChangeMode("SORT_SET");
+  RunUntil([] { return false; }, 0.2);
+  // Rows by id: set 2 (every hero obtained) first, then set 3 (one missing).
+  auto* complete = book.sets()->grid()->ActiveCell(0)->GetComponent<inventory::CollectionSetItem>();
+  auto* missing = book.sets()->grid()->ActiveCell(1)->GetComponent<inventory::CollectionSetItem>();
+  ASSERT_EQ(complete->setId(), 2);
+  ASSERT_EQ(missing->setId(), 3);
+  EXPECT_EQ(complete->rewardButton()->GetComponent<engine::ui::Sprite>()->spriteName(), "00_button_gold_blue_s");
+  ASSERT_TRUE(client_.Tap(missing->rewardButton()->gameObject()));
+  RunUntil([] { return false; }, 0.5);
+  EXPECT_TRUE(Arrivals("collection.set.reward.php").empty());
+  // The member owns neither hero: the world refuses, and the row says why.
+  ASSERT_TRUE(client_.Tap(complete->rewardButton()->gameObject()));
+  EXPECT_TRUE(RunUntil([this] { return !Arrivals("collection.set.reward.php").empty() && !Toast().empty(); }));
+  const auto sent = Arrivals("collection.set.reward.php");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].rfind("set_number=2&", 0), 0u) << sent[0];
+  EXPECT_EQ(Toast(), "Collect every hero of the set first.");
+}
+
+TEST_F(CollectionServerTest, AReadyGroupClaimsItsRewardOnce) {
+  Hero(429);
+  CollectionInfo& g = Group(101, {429}, 1);
+  g.nGems = 100;
+  world_->server().ScriptReply("collection.success.quest.php", {.body = R"({"result":1})", .times = 0});
+  CollectionPanel& book = ServerBook();
+  inventory::CollectionPopup* popup = inventory::CollectionPopup::Make(book.gameObject());
+  popup->SetCollectionPanel(&book);
+  popup->SetCollectionPopUp(g);
+  RunUntil([] { return false; }, 0.2);
+  ASSERT_TRUE(client_.Tap(popup->rewardButton()->gameObject()));
+  EXPECT_TRUE(RunUntil([&g] { return g.nStatus == 2; }));
+  EXPECT_EQ(popup->buttonLabel()->text(), "Claimed");
+  ASSERT_TRUE(client_.Tap(popup->rewardButton()->gameObject()));
+  RunUntil([] { return false; }, 0.5);
+  const auto sent = Arrivals("collection.success.quest.php");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent[0].find("collection_id=101&collection_type=group"), std::string::npos) << sent[0];
+}
+
+}  // namespace
+}  // namespace collectiontest
