@@ -14,6 +14,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "heroes/cell/HeroButtonScript.h"
+#include "HeroGridBench.h"
 #include "support/HeadlessClient.h"
 
 namespace {
@@ -72,49 +73,15 @@ BENCHMARK(BM_TeamGridScroll)->Unit(benchmark::kMicrosecond);
 
 void BM_TeamRecyclingGridScroll(benchmark::State& state) {
   testsupport::HeadlessClient client(testsupport::ClientOptions{.platform = false, .silentClips = true});
-  constexpr int kRows = 300, kPerLine = 3, kLinesShown = 5;
-  constexpr float kCellHeight = 155.0f, kWindow = kCellHeight * kLinesShown;
-  auto& design = CGameManager::Instance().GameData().dicHeroDesc;
-  std::vector<std::unique_ptr<HeroInfo>> heroes;
-  auto rows = std::make_shared<heroes::CellRowList>();
-  engine::GameObject* root = engine::GameObject::Create("Inventory");
-  auto* owner = root->AddComponent<GridOwner>();
-  for (int i = 1; i <= kRows; ++i) {
-    auto row = std::make_shared<HeroBaseInfo>();
-    row->nBaseHeroId = 100 + i % 40;
-    design.Set(1000 + i, row);
-    MyHeroInfo mine;
-    mine.nId = i;
-    mine.nHeroId = 1000 + i;
-    CUserData::Instance().userInfoData.heroList.Set(i, mine);
-    auto h = std::make_unique<HeroInfo>();
-    h->nId = i;
-    h->nHeroId = 1000 + i;
-    h->nBaseHeroId = 100 + i % 40;
-    h->nCost = i % 50;
-    h->nRarity = 1 + i % 7;
-    rows->rows.emplace_back(h.get(), "LEVEL", &owner->gameObject(), 1);
-    heroes.push_back(std::move(h));
-  }
-  engine::GameObject* view = engine::GameObject::Create("Scroll", root);
-  auto* panel = view->AddComponent<engine::ui::Panel>();
-  panel->SetClipping(engine::ui::Clipping::SoftClip);
-  panel->SetClipRegion(0, 0, 600, kWindow);
-  auto* scroll = view->AddComponent<engine::ui::ScrollView>();
-  scroll->restrictWithinPanel = false;
-  engine::GameObject* g = engine::GameObject::Create("Grid", view);
-  g->transform().SetLocalPosition({-200, kWindow / 2 - kCellHeight / 2, 0});
-  auto* grid = g->AddComponent<UIReuseableGrid>();
-  grid->maxPerLine = kPerLine;
-  grid->cellWidth = 200;
-  grid->cellHeight = kCellHeight;
-  std::vector<engine::Value> numbers;
-  for (int i = 0; i < kRows; ++i) numbers.emplace_back(i);
-  const auto prefab = [rows = std::shared_ptr<const heroes::CellRowList>(rows)](engine::GameObject& parent) {
-    return heroes::HeroButtonScript::MakeListCell(parent, rows);
-  };
-  grid->SetDataList(prefab, numbers, "SetButtonTeamMode", true);
-  constexpr int kScreens = kRows / (kPerLine * kLinesShown);
+  constexpr int kRows = 300;
+  using herogridbench::TeamGrid;
+  const auto heroes = herogridbench::MakeHeroes(kRows);
+  TeamGrid team(heroes);
+  team.Fill();
+  engine::ui::ScrollView* scroll = team.scroll;
+  engine::GameObject* root = team.root;
+  UIReuseableGrid* grid = team.grid;
+  constexpr int kScreens = kRows / (TeamGrid::kPerLine * TeamGrid::kLinesShown);
   int screen = 0;
   std::int64_t frames = 0;
   for (auto _ : state) {
@@ -122,7 +89,7 @@ void BM_TeamRecyclingGridScroll(benchmark::State& state) {
       screen = 0;
       scroll->ResetPosition();
     } else {
-      scroll->MoveRelative({0, kWindow});
+      scroll->MoveRelative({0, TeamGrid::kWindow});
     }
     client.Steps(1, 1.0 / 60.0);  // the grid tells the cells entering its window their rows
     root->BroadcastMessage("RefreshTeamHeroData");

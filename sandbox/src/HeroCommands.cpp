@@ -3,6 +3,7 @@
 // temple summon. Every price and reward is the world's own: from its tables (the potential
 // and skin tables the client reads too), the account's temple list and its discount events;
 // a client's price that differs is refused with a "reason".
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <fstream>
@@ -132,9 +133,45 @@ json ForumList(CommandContext& c) {
   return {{"result", 1}, {"grade", kForumGrade}, {"user_grade", grades}, {"board_list", json::array()}};
 }
 
+// The collection book's groups: each group of the sandbox's own table pays its gems once,
+// only to an account that owns every hero of the group ("ITEM_ID" of its hero list).
+struct CollectionGroup {
+  std::int64_t id;
+  std::vector<std::int64_t> heroes;
+  std::int64_t gems;
+};
+const std::vector<CollectionGroup>& CollectionGroups() {
+  static const std::vector<CollectionGroup> groups = {
+      {101, {429, 664, 671}, 100},
+      {102, {429, 905, 777}, 50},
+  };
+  return groups;
+}
+constexpr const char* kGroupsTaken = "collectionGroupsTaken";
+
+json CollectionGroupReward(CommandContext& c, std::int64_t id) {
+  const auto it = std::find_if(CollectionGroups().begin(), CollectionGroups().end(),
+                               [id](const CollectionGroup& g) { return g.id == id; });
+  if (it == CollectionGroups().end()) Refuse("SERVERERROR_COLLECTION_STATE", "no group " + std::to_string(id));
+  json& taken = ListOf(c.account, kGroupsTaken);
+  for (const json& t : taken)
+    if (t.is_number_integer() && t.get<std::int64_t>() == id) Refuse("SERVERERROR_COLLECTION_STATE", "group taken");
+  for (std::int64_t hero : it->heroes) {
+    const json& heroes = ListOf(c.account, "invenList");
+    const bool owned = std::any_of(heroes.begin(), heroes.end(),
+                                   [hero](const json& h) { return h.is_object() && IntOf(h, "ITEM_ID") == hero; });
+    if (!owned) Refuse("HERO_SET_NOT_COLLECT_ALL", "hero " + std::to_string(hero));
+  }
+  taken.push_back(id);
+  const std::int64_t gems = IntOf(c.account.userData, "GEMS") + it->gems;
+  c.account.userData["GEMS"] = gems;
+  return {{"result", 1}, {"user_data", {{"GEMS", gems}}}};
+}
+
 json CollectionReward(CommandContext& c) {
   const std::int64_t id = Number(c, "collection_id");
   const std::string& kind = c.Require("collection_type");
+  if (kind == "group") return CollectionGroupReward(c, id);
   const char* field = kind == "newHero" ? "NEW" : kind == "fusion" ? "FUSION" : nullptr;
   if (!field) throw CommandError{"SERVERERROR_PARAMS", "collection_type is newHero or fusion"};
   for (json& e : ListOf(c.account, "collectionHeroList")) {

@@ -765,6 +765,45 @@ json PieceBuy(CommandContext& c) {
   return {{"result", 1}, {"user_data", changed}, {"user_piece", bought}};
 }
 
+// The collection book's set rewards: each set of the sandbox's own table pays its reward once,
+// only to an account that owns every hero of the set ("ITEM_ID" of its hero list).
+struct CollectionSet {
+  std::int64_t id;
+  std::vector<std::int64_t> heroes;
+  const char* item;  // the reward item code
+  int count;
+};
+const std::vector<CollectionSet>& CollectionSets() {
+  static const std::vector<CollectionSet> sets = {
+      {1, {429, 664, 531}, "P7", 3},
+      {2, {429, 664, 999}, "P7", 5},
+  };
+  return sets;
+}
+constexpr const char* kSetsTaken = "collectionSetsTaken";
+
+json SetReward(CommandContext& c) {
+  const std::int64_t id = WholeParam(c, "set_number");
+  const auto it = std::find_if(CollectionSets().begin(), CollectionSets().end(),
+                               [id](const CollectionSet& s) { return s.id == id; });
+  if (it == CollectionSets().end()) Refuse("SERVERERROR_COLLECTION_STATE", "no set " + std::to_string(id));
+  json& taken = c.account.userData[kSetsTaken];
+  if (!taken.is_array()) taken = json::array();
+  for (const json& t : taken)
+    if (t.is_number_integer() && t.get<std::int64_t>() == id) Refuse("SERVERERROR_COLLECTION_STATE", "set taken");
+  const json& heroes = c.account.userData.value("invenList", json::array());
+  for (std::int64_t hero : it->heroes) {
+    const bool owned = heroes.is_array() && std::any_of(heroes.begin(), heroes.end(), [hero](const json& h) {
+                         return h.is_object() && HeldNumber(h, "ITEM_ID") == hero;
+                       });
+    if (!owned) Refuse("HERO_SET_NOT_COLLECT_ALL", "hero " + std::to_string(hero));
+  }
+  taken.push_back(id);
+  json changed = json::object();
+  GiveReward(c.account, it->item, it->count, changed);
+  return {{"result", 1}, {"user_data", changed}};
+}
+
 void AddPieceCommands(CommandTable& table) {
   table["itemshop.get.piece.php"] = PieceList;
   table["itemshop.buy.piece.php"] = PieceBuy;
@@ -783,6 +822,7 @@ void AddInventoryCommands(CommandTable& table) {
   AddOptionSlotCommands(table);
   AddCombineCommands(table);
   AddPieceCommands(table);
+  table["collection.set.reward.php"] = SetReward;
 }
 
 void ReadInventoryTables(const std::filesystem::path& dataDir, State& state) {

@@ -35,6 +35,10 @@ std::string CollectionRewardText(int heroId, bool fusion) {
       .Add("collection_type", fusion ? "fusion" : "newHero");
 }
 
+std::string CollectionGroupRewardText(int groupId) {
+  return CommandText("collection.success.quest.php").Add("collection_id", groupId).Add("collection_type", "group");
+}
+
 std::string SetLeaderText(std::int64_t invenId) {
   return CommandText("profile.set.leader.php").Add("inven_id", invenId);
 }

@@ -28,6 +28,8 @@ engine::Result<ForumAnswer> ReadForumList(const std::string& answer);
 // "collection.success.quest.php": the collection reward of a hero, for owning it or for its
 // fusion.
 std::string CollectionRewardText(int heroId, bool fusion);
+// Its group form: the reward of a collection group whose heroes are all obtained.
+std::string CollectionGroupRewardText(int groupId);
 
 // "profile.set.leader.php": the representative hero.
 std::string SetLeaderText(std::int64_t invenId);

@@ -19,6 +19,7 @@ TEST(HeroCommands, TextsAreTheOnesTheServerReads) {
       {ForumListText(429), "board.get.list.php?forum_id=429&board_index=0&list_type=0"},
       {CollectionRewardText(671, false), "collection.success.quest.php?collection_id=671&collection_type=newHero"},
       {CollectionRewardText(671, true), "collection.success.quest.php?collection_id=671&collection_type=fusion"},
+      {CollectionGroupRewardText(101), "collection.success.quest.php?collection_id=101&collection_type=group"},
       {SetLeaderText(11002), "profile.set.leader.php?inven_id=11002"},
       {PotentialText(11001, 3), "story.potential.php?inven_id=11001&potential=3"},
       {BuySkinText(11001, 2, 450), "inven.buy.image.php?inven_id=11001&image=2&price=450"},
@@ -89,6 +90,7 @@ COMMAND_MEET_ROWS(Hero) {
       {.name = "hero lock", .text = LockText(11001, true)},
       {.name = "forum list", .text = ForumListText(429), .read = Reads(ReadForumList)},
       {.name = "collection reward", .text = CollectionRewardText(671, false)},
+      {.name = "collection group reward", .text = CollectionGroupRewardText(101)},
       {.name = "representative hero", .text = SetLeaderText(11002)},
       // The sample account lacks the step's materials: the world refuses it.
       {.name = "potential step", .text = PotentialText(11001, 1), .result = 2},

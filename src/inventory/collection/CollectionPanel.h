@@ -1,0 +1,76 @@
+// The collection book (lobby menu COLLECTION): the hero and option-card pages under one
+// switch, and the set page. Opening it counts the heroes with a reward to claim, advances the
+// book's visit quest, shows the hero page and, on a panel switch, plays its entrance and shows
+// the book's tutorial once.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/ui/Label.h"
+#include "lobby/LobbyPanel.h"
+
+namespace inventory {
+
+class CollectionHeroes;
+class CollectionCards;
+class CollectionSets;
+
+class CollectionPanel : public LobbyPanel {
+  ENGINE_COMPONENT(CollectionPanel, LobbyPanel)
+ public:
+  enum class CollectMode : int { SORT_HERO = 0, SORT_OPTIONCARD = 1, SORT_SET = 2 };
+  static constexpr int kTutorialDone = 53;
+  static constexpr int kTutorialStep = 7101;
+  static void Bind(engine::ClassBinder<CollectionPanel>& b);
+
+  // Makes the panel under parent (registered as the COLLECTION builder).
+  static engine::GameObject* Make(engine::GameObject& parent);
+  // The mode of a mode name; none for an unknown name.
+  static std::optional<CollectMode> ModeOf(const std::string& name);
+  static const char* ModeName(CollectMode mode);
+  // The number of collectible design heroes with a reward to claim.
+  static int CountNotices();
+
+  void OnActive() override;
+  void SetMode(const std::string& mode);
+  void OnChangeMode(const std::string& mode);
+  void OnClickCollectionSwitch();
+  void SetNotiCount();
+  // The tutorial's step 63: the hero card on the hero page's first row.
+  void OnClickFirstHero();
+  void RefreshCollectionHeroes();
+  void RefreshCollectionCards();
+  void OnClickBack();
+  void OnBackKey() override { OnClickBack(); }
+  // Shows tutorial 7101 the first time, marking step 53 (not while another overlay shows).
+  void TutorialCheck();
+
+  // Read by tests and screenshots.
+  CollectionHeroes* heroes() const { return i_objHeroCollection; }
+  CollectionCards* cards() const { return i_objCardCollection; }
+  CollectionSets* sets() const { return m_sets; }
+  engine::GameObject* collectionObject() const { return i_objCollection; }
+  engine::GameObject* groupObject() const { return i_objCollectionGroup; }
+  CollectMode mode() const { return m_collectMode; }
+  int notiCount() const { return nNotiCount; }
+  engine::ui::Label* titleLabel() const { return i_labelTitle; }
+  engine::ui::Label* switchLabel() const { return i_labelSwitch; }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+
+ private:
+  engine::GameObject* i_objCollection = nullptr;
+  engine::GameObject* i_objCollectionGroup = nullptr;
+  CollectionHeroes* i_objHeroCollection = nullptr;
+  CollectionCards* i_objCardCollection = nullptr;
+  CollectionSets* m_sets = nullptr;
+  engine::ui::Label* i_labelTitle = nullptr;
+  engine::ui::Label* i_labelSwitch = nullptr;
+  CollectMode m_collectMode = CollectMode::SORT_HERO;
+  int nNotiCount = 0;
+};
+
+}  // namespace inventory
