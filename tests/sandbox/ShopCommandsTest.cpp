@@ -89,6 +89,7 @@ TEST_F(ShopCommands, ARefusedPurchaseChangesNothing) {
       {"shop.buy.item.php", "product_id=102&product_key=P24_5&product_value=1", "SERVERERROR_USERGEM"},
       {"training.set.booster.php", "buy_item=trainingBooster_3&message_id=&message_status=", "SERVERERROR_USERGEM"},
       {"itemshop.buy.item.php", "buy_item=itemShopStamina", "SERVERERROR_USERGEM"},
+      {"itemshop.buy.item.php", "buy_item=itemShopShield_1", "SERVERERROR_USERGEM"},
       {"randomshop.get.list.php", "is_refresh=2", ""},
       {"maze.buy.goblin.php", "product_id=9001", "SERVERERROR_SOLD_OUT"},
       {"mileage.buy.item.php", "product_id=701&sno=6&product_value=1", "SERVERERROR_NOT_FOUND_SHOP_ID"},
@@ -186,6 +187,14 @@ TEST_F(ShopCommands, PriceRowsByServerCode) {
   json paid = Send("training.set.booster.php", "buy_item=trainingBooster_3&message_id=&message_status=");
   EXPECT_EQ(paid["user_data"]["GEMS"], gems - 100 - 40 - 30 - 40);
   EXPECT_EQ(Send("training.set.booster.php", "buy_item=itemShopCoin_1&message_id=&message_status=")["result"], 2);
+  // A shield runs its row's hours from now; a second one runs on from the first's end.
+  json shield = Send("itemshop.buy.item.php", "buy_item=itemShopShield_4");
+  ASSERT_EQ(shield["result"], 1) << shield.dump();
+  EXPECT_EQ(shield["user_data"]["GEMS"], gems - 100 - 40 - 30 - 40 - 50);
+  EXPECT_EQ(shield["user_data"]["SHIELD_END"], server_->Now() + 8 * 3600);
+  json longer = Send("itemshop.buy.item.php", "buy_item=itemShopShield_2");
+  ASSERT_EQ(longer["result"], 1);
+  EXPECT_EQ(longer["user_data"]["SHIELD_END"], server_->Now() + 32 * 3600);
 }
 
 // The random list lasts its refresh period: asking again shows the same list, a refresh (free

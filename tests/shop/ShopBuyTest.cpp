@@ -6,6 +6,7 @@
 #include "data/game/CGameManager.h"
 #include "data/tables/CGameData.h"
 #include "engine/ui/Localization.h"
+#include "net/services/ServiceLog.h"
 
 namespace shoptest {
 namespace {
@@ -157,6 +158,49 @@ TEST_F(ShopBuyTest, PriceRowsStaminaAndInventoryGoWithoutAQuestion) {
   Shop().OnClickBuyItem(stamina);
   EXPECT_TRUE(Until([&] { return Sent("itemshop.buy.item.php").size() == 2; }));
   EXPECT_TRUE(Has(Sent("itemshop.buy.item.php")[1], "buy_item=itemShopStamina"));
+}
+
+// A booster the VIP grants for free: with no booster running it is sent at once, asked nothing
+// and reports no gem spend; with one running the free replacement is asked first and sent on OK.
+TEST_F(ShopBuyTest, AVipFreeBoosterGoesAtOnceUnlessOneIsRunning) {
+  auto row = std::make_shared<ItemPriceInfo>();
+  row->strId = "BOOSTER_1";
+  row->strPrice = "G30";
+  row->strServerCode = "trainingBooster_2";
+  row->nCount = 1;
+  CGameManager::Instance().GameData().dicItemPriceData.Set("BOOSTER_1", row);
+  Script("training.set.booster.php", R"({"result":1})");
+  CLobbyUIManager& lobby = Lobby();
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.vipInfo.nFreeBooster_2 = 1;
+  u.trainingBooster.reset();
+  services::ServiceLog::Current().Clear();
+  auto tapBooster = [&] {
+    Shop().ShowBoosterShop(&lobby.gameObject(), "RefreshPlayerStatPanel");
+    Frames(5);
+    engine::Transform* tile = Shop().PageObject(ShopUI::Page::BOOSTER)->transform().Find("BOOSTER_1");
+    engine::Transform* buy = tile ? tile->Find("Buy") : nullptr;
+    ASSERT_NE(buy, nullptr);
+    ASSERT_TRUE(engine::ui::TapOn(client_.driver(), buy->gameObject()));
+    Frames(3);
+  };
+  tapBooster();
+  ASSERT_TRUE(Until([&] { return !Sent("training.set.booster.php").empty(); }));
+  EXPECT_FALSE(PopupUI::IsVisible()) << "no question for a free booster";
+  EXPECT_TRUE(Has(Sent("training.set.booster.php")[0], "buy_item=trainingBooster_2"));
+  EXPECT_TRUE(Until([] { return !ShopUI::IsVisible(); }));
+  const auto calls = services::ServiceLog::Current().Of("offerwall");
+  for (const std::string& c : calls) EXPECT_EQ(c.find("USE_GEM"), std::string::npos) << c;
+
+  auto running = std::make_shared<TrainingBooster>();
+  running->nEndTime = engine::DateTime::FromCivil(2100, 1, 1);
+  running->nBoosterType = 3;
+  u.trainingBooster = running;
+  tapBooster();
+  EXPECT_EQ(PopupText(), Localization::Get("SHOP_BOOSTER_CHANGE_CONFIRM_FREE"));
+  EXPECT_EQ(Sent("training.set.booster.php").size(), 1u) << "nothing is sent before the answer";
+  Confirm("training.set.booster.php");
+  EXPECT_EQ(Sent("training.set.booster.php").size(), 2u);
 }
 
 }  // namespace

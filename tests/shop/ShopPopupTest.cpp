@@ -3,12 +3,14 @@
 #include "shop/ShopPopupFixture.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "support/LogCapture.h"
 
 namespace shoptest {
 namespace {
 
+using engine::GameObject;
 using shop::ShopUI;
 
 TEST_F(ShopPopupTest, AnOpenerOverAnOpenPageDoesNothingAndAListHandedWhileClosedShowsOnOpening) {
@@ -28,6 +30,42 @@ TEST_F(ShopPopupTest, AnOpenerOverAnOpenPageDoesNothingAndAListHandedWhileClosed
   EXPECT_FALSE(Shop().PageShown(ShopUI::Page::EVENT));
   EXPECT_EQ(Tiles().size(), 2u);
   EXPECT_EQ(Shop().arenaPage().i_labelTitle->text(), engine::ui::Localization::Get("ARENA_SHOP"));
+}
+
+// Every opener, over any open page: the open page and its callback stay, the opener's page
+// does not show, and the refusal is logged.
+TEST_F(ShopPopupTest, EveryOpenerOverAnOpenPageDoesNothing) {
+  CLobbyUIManager& lobby = Lobby();
+  GameObject* r = &lobby.gameObject();
+  const struct {
+    ShopUI::Page page;
+    std::function<void()> open;
+  } openers[] = {
+      {ShopUI::Page::BOOSTER, [r] { Shop().ShowBoosterShop(r, "Opened"); }},
+      {ShopUI::Page::STAMINA, [r] { Shop().ShowStaminaShop(r, "Opened", 1, 5); }},
+      {ShopUI::Page::INVENTORY, [r] { Shop().ShowInventoryShop(r, "Opened"); }},
+      {ShopUI::Page::RANDOM, [r] { Shop().ShowRandomShop(r, "Opened"); }},
+      {ShopUI::Page::ARENA, [r] { Shop().ShowArenaShop(r, "Opened"); }},
+      {ShopUI::Page::GUILD, [r] { Shop().ShowGuildShop(r, "Opened"); }},
+      {ShopUI::Page::SHIELD, [r] { Shop().ShowShieldShop(r, "Opened"); }},
+      {ShopUI::Page::MAZE, [r] { Shop().ShowMazeEventShop(r, "Opened"); }},
+      {ShopUI::Page::SANC, [r] { Shop().ShowSancShop(r, "Opened"); }},
+      {ShopUI::Page::MILEAGE, [r] { Shop().ShowMileageShop(r, "Opened"); }},
+  };
+  for (const auto& o : openers) {
+    SCOPED_TRACE(ShopUI::PageName(o.page));
+    Shop().ShowEventShop(r, "SuccessConfirm");
+    ASSERT_TRUE(Shop().PageShown(ShopUI::Page::EVENT));
+    testsupport::LogCapture log;
+    o.open();
+    Frames(2);
+    EXPECT_TRUE(Shop().PageShown(ShopUI::Page::EVENT));
+    EXPECT_FALSE(Shop().PageShown(o.page));
+    EXPECT_EQ(Shop().okFunction(), "SuccessConfirm");
+    EXPECT_TRUE(log.Has("the popup is open")) << log.Text();
+    Shop().Hide();
+    Frames(2);
+  }
 }
 
 TEST_F(ShopPopupTest, BadRowsAreLoggedAndHiddenAndTheScrollTurnsOnAboveSix) {

@@ -35,59 +35,6 @@ const HeroBaseInfo* HeroRow(int heroId) {
   return row && *row ? row->get() : nullptr;
 }
 
-// The number after the first "_" (0 when none or not a number).
-int AfterUnderscore(const std::string& s, bool* had = nullptr) {
-  const auto cut = s.find('_');
-  if (had) *had = cut != std::string::npos;
-  return cut == std::string::npos ? 0 : CUtils::ParseInt(std::string_view(s).substr(cut + 1));
-}
-
-// The item face table: head, the titles and icons by number, as the tiles name them.
-struct ItemFaceRow {
-  const char* head;
-  const char* title;    // localisation key, "{0}" the whole code where it has one
-  const char* title10;  // n = 10 (null: the plain title)
-  const char* title50;  // n = 50
-  const char* icon;     // sprite name; null: by the number
-  const char* icon10;
-  const char* icon50;
-};
-const ItemFaceRow kItemFaces[] = {
-    {"JGACHA", "GACHA_PIECE", "GACHA_PIECE_10", "GACHA_PIECE_50", "item_piece", "item_piece_10", "item_piece_50"},
-    {"RGACHA", "GACHA_PIECE_RARE", "GACHA_PIECE_RARE_10", "GACHA_PIECE_RARE_50", "item_piece_rare",
-     "item_piece_rare_10", "item_piece_rare_50"},
-    {"EGACHA", "GACHA_PIECE_EVENT", "GACHA_PIECE_EVENT_10", "GACHA_PIECE_EVENT_50", "item_piece_event",
-     "item_piece_event_10", "item_piece_event_50"},
-};
-
-// The option-card packs by the number after "OP_": title key and icon.
-struct PackRow {
-  int n;
-  const char* title;
-  const char* icon;
-};
-const PackRow kPacks[] = {{19, "RECOMMEND_OPTIONCARD", "item_cardpack15"},
-                          {102, "REWARD_OPTION_NAME_1", "item_cardpack_p"},
-                          {103, "REWARD_OPTION_NAME_1", "item_cardpack_p56"},
-                          {13, "REWARD_OPTION_NAME_2", "item_cardpack46"}};
-
-// The ticket icons by the number after "GACHA_" ("item:" an item thumbnail), and by "EBOX" kind.
-struct NamedIcon {
-  const char* key;
-  const char* icon;
-  int item;  // an item thumbnail instead when not 0
-};
-const NamedIcon kGachaIcons[] = {{"32", nullptr, 100},     {"34", nullptr, 501},      {"36", nullptr, 502},
-                                 {"37", "gacha_bless", 0}, {"39", "gacha_forest", 0}, {"40", "gacha_demonoid", 0},
-                                 {"132", "00_col_gg", 0}};
-const NamedIcon kBoxIcons[] = {{"EBOX5", "ebox5", 0},
-                               {"EBOX4", "ebox4", 0},
-                               {"EBOX3", nullptr, 504},
-                               {"EBOX2", nullptr, 503},
-                               {"EBOX", "goldbox", 0}};
-const NamedIcon kWeaponTickets[] = {
-    {"101", "weapon02_icon", 0}, {"102", "weapon03_icon", 0}, {"103", "weapon04_icon", 0}};
-
 // Price letters: the currency sprite of each (J draws the hero thumbnail instead).
 struct PriceRow {
   char letter;
@@ -248,108 +195,70 @@ void ShopItem::ShowItemThumb(int itemId) {
   CThumbnailManager::Instance().SetItemThumb(i_spriteIcon, itemId);
 }
 
-void ShopItem::ChooseFace(const RewardCode& code) {
-  m_bIsHero = false;
-  auto off = [](auto* w) {
-    if (w) w->gameObject().SetActive(false);
-  };
-  off(i_spriteIcon);
-  off(i_spritePieceIcon);
-  off(i_spritePieceIconBG);
-  if (i_objOptionCard) i_objOptionCard->SetActive(false);
-  if (i_objMiniHero) i_objMiniHero->SetActive(false);
-  switch (code.kind) {
-    case RewardKind::OPTION:
-    case RewardKind::OPTION_PACK:
-      if (i_objOptionCard) i_objOptionCard->SetActive(true);
-      break;
-    case RewardKind::ITEM:
-    case RewardKind::GACHA:
-    case RewardKind::PIECE_GACHA:
-    case RewardKind::COIN:
-    case RewardKind::STAMINA:
-    case RewardKind::WEAPON:
-      if (i_spriteIcon) i_spriteIcon->gameObject().SetActive(true);
-      break;
-    case RewardKind::HERO_PIECE:
-      if (i_spritePieceIcon) i_spritePieceIcon->gameObject().SetActive(true);
-      if (i_spritePieceIconBG) i_spritePieceIconBG->gameObject().SetActive(true);
-      break;
-    case RewardKind::HERO:
-      if (i_objMiniHero) i_objMiniHero->SetActive(true);
-      m_bIsHero = true;
-      break;
-    default: break;
-  }
-}
-
 void ShopItem::SetIcon(const std::string& strCode) {
   const RewardCode code = RewardCode::Parse(strCode, ProductRules());
-  ChooseFace(code);
-  switch (code.kind) {
-    case RewardKind::OPTION:
-    case RewardKind::OPTION_PACK:
-      m_nItemType = ItemType::OPTION_CARD;
-      SetOptionCard(strCode.substr(1));
+  DrawFace(ReadProductFace(code, strCode), strCode);
+}
+
+void ShopItem::DrawFace(const ProductFace& face, const std::string& strCode) {
+  using Look = ProductFace::Look;
+  m_bIsHero = false;
+  auto show = [](auto* w, bool on) {
+    if (w) w->gameObject().SetActive(on);
+  };
+  const bool icon = face.look == Look::ICON || face.look == Look::CARD_PACK || face.look == Look::STAMINA ||
+                    face.look == Look::WEAPON;
+  show(i_spriteIcon, icon);
+  show(i_spritePieceIcon, face.look == Look::PIECE);
+  show(i_spritePieceIconBG, face.look == Look::PIECE);
+  if (i_objOptionCard) i_objOptionCard->SetActive(face.look == Look::OPTION_CARD);
+  if (i_objMiniHero) i_objMiniHero->SetActive(face.look == Look::HERO);
+  if (face.look == Look::NONE) return;  // kind and title stay as they were
+  m_nItemType = face.type;
+  if (face.itemId >= 0) m_nItemId = face.itemId;
+  auto title = [&face] {
+    std::string key(face.titleKey);
+    key.append(face.titleTail);
+    return Localization::Get(key);
+  };
+  switch (face.look) {
+    case Look::OPTION_CARD:
+      m_strOptionCardId = strCode.substr(1);
+      m_bCardPack = false;
+      SetOptionCard(face.thumbId);
       break;
-    case RewardKind::ITEM:
-      m_nItemType = ItemType::ITEM;
-      SetItemFace(strCode.substr(1));
+    case Look::CARD_PACK:
+      m_strOptionCardId = strCode.substr(1);
+      m_bCardPack = true;
+      SetTitle(title(), 1);
+      ShowIcon(face.icon);
       break;
-    case RewardKind::GACHA:
-      m_nItemType = ItemType::GACHA;
-      SetItemFace(strCode);
+    case Look::ICON:
+      SetTitle(title(), face.count);
+      if (face.icon) ShowIcon(face.icon);
+      else if (face.thumbId) ShowItemThumb(face.thumbId);
       break;
-    case RewardKind::PIECE_GACHA:
-      m_nItemType = code.prefix == "JGACHA" ? ItemType::JGACHA : ItemType::RGACHA;
-      SetItemFace(strCode);
+    case Look::PIECE:
+      SetTitle(Format(Localization::Get("ITEM_TITLE_J"), CUtils::GetBasicHeroName(face.thumbId)), face.count);
+      if (i_spritePieceIcon)
+        CThumbnailManager::Instance().SetHeroThumb(i_spritePieceIcon, CUtils::GetHeroRealSpriteName(face.thumbId), 0);
       break;
-    case RewardKind::HERO_PIECE:
-      m_nItemType = ItemType::PIECE;
-      SetPieceFace(strCode.substr(1));
+    case Look::HERO:
+      m_bIsHero = true;
+      SetHeroFace(face.thumbId);
       break;
-    case RewardKind::HERO:
-      m_nItemType = ItemType::HERO;
-      SetHeroFace(static_cast<int>(CUtils::ParseInt(std::string_view(strCode).substr(1))));
-      break;
-    case RewardKind::COIN:
-      m_nItemType = ItemType::COIN;
-      SetTitle(Localization::Get("TEXT_COIN"), CUtils::ParseInt(std::string_view(strCode).substr(1)));
-      ShowIcon("coin_set");
-      break;
-    case RewardKind::STAMINA: {
-      m_nItemType = ItemType::STAMINA;
-      const int n = AfterUnderscore(strCode);
+    case Look::STAMINA:
       SetTitle(Format("{0} +{1}", Localization::Get("MAIL_STAMINA"),
-                      n * CUserData::Instance().userInfoData.nMaxStamina),
+                      face.staminaUnits * CUserData::Instance().userInfoData.nMaxStamina),
                1);
-      ShowIcon("00_stam_icon");
+      ShowIcon(face.icon);
       break;
-    }
-    case RewardKind::WEAPON:
-      m_nItemType = ItemType::WEAPON;
-      SetWeaponFace(strCode);
-      break;
-    default: break;  // kind and title stay as they were
+    case Look::WEAPON: SetWeaponFace(strCode); break;
+    case Look::NONE: break;
   }
 }
 
-void ShopItem::SetOptionCard(const std::string& t) {
-  m_strOptionCardId = t;
-  if (!t.empty() && t[0] == 'P') {
-    m_bCardPack = true;
-    if (i_objOptionCard) i_objOptionCard->SetActive(false);
-    bool had = false;
-    const int n = AfterUnderscore(t, &had);
-    const PackRow* row = nullptr;
-    for (const PackRow& p : kPacks)
-      if (had && p.n == n) row = &p;
-    SetTitle(Localization::Get(row ? row->title : "RECOMMEND_OPTIONCARD"), 1);
-    ShowIcon(row ? row->icon : "item_cardpack");
-    return;
-  }
-  m_bCardPack = false;
-  const int id = CUtils::ParseInt(t);
+void ShopItem::SetOptionCard(int id) {
   OptionCardFace face;
   if (i_objOptionCard) {
     if (auto* side = i_objOptionCard->transform().Find("SideBG"))
@@ -362,54 +271,6 @@ void ShopItem::SetOptionCard(const std::string& t) {
   face.Draw(id);
   if (i_labelOptionLv) i_labelOptionLv->SetEnabled(true);
   SetTitle(CUtils::GetOptionNameWithoutLevel(id), 1);
-}
-
-void ShopItem::SetItemFace(const std::string& s) {
-  const auto cut = s.find('_');
-  const std::string head = s.substr(0, cut);
-  const bool hasNumber = cut != std::string::npos;
-  const std::string number = hasNumber ? s.substr(cut + 1) : std::string();
-  const int n = hasNumber ? CUtils::ParseInt(number) : 0;
-  for (const ItemFaceRow& r : kItemFaces) {
-    if (head != r.head) continue;
-    const bool ten = hasNumber && n == 10, fifty = hasNumber && n == 50;
-    SetTitle(Localization::Get(ten ? r.title10 : fifty ? r.title50 : r.title), 1);
-    ShowIcon(ten ? r.icon10 : fifty ? r.icon50 : r.icon);
-    return;
-  }
-  if (head == "WGACHA") {
-    SetTitle(Localization::Get(Format("WGACHA_TITLE_{0}", number)), 1);
-    const char* icon = "weapon01_icon";
-    for (const NamedIcon& w : kWeaponTickets)
-      if (number == w.key) icon = w.icon;
-    ShowIcon(icon);
-    return;
-  }
-  if (head == "GACHA") {
-    SetTitle(Localization::Get(Format("EVENT_ITEM_{0}", s)), 1);
-    for (const NamedIcon& g : kGachaIcons)
-      if (number == g.key) g.item ? ShowItemThumb(g.item) : ShowIcon(g.icon);
-    return;  // any other number keeps the icon as it was
-  }
-  for (const NamedIcon& b : kBoxIcons) {
-    if (head != b.key) continue;
-    SetTitle(Localization::Get(Format("EVENT_ITEM_{0}", s)), 1);
-    b.item ? ShowItemThumb(b.item) : ShowIcon(b.icon);
-    return;
-  }
-  // A plain item id.
-  m_nItemId = CUtils::ParseInt(head);
-  SetTitle(Localization::Get(Format("ITEM_TITLE_P{0}", head)), hasNumber ? n : 1);
-  ShowItemThumb(m_nItemId);
-}
-
-void ShopItem::SetPieceFace(const std::string& t) {
-  const auto cut = t.find('_');
-  m_nItemId = CUtils::ParseInt(std::string_view(t).substr(0, cut));
-  const int n = cut == std::string::npos ? 1 : CUtils::ParseInt(std::string_view(t).substr(cut + 1));
-  SetTitle(Format(Localization::Get("ITEM_TITLE_J"), CUtils::GetBasicHeroName(m_nItemId)), n);
-  if (i_spritePieceIcon)
-    CThumbnailManager::Instance().SetHeroThumb(i_spritePieceIcon, CUtils::GetHeroRealSpriteName(m_nItemId), 0);
 }
 
 void ShopItem::SetHeroFace(int heroId) {

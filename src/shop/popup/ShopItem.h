@@ -13,6 +13,7 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "shop/popup/ProductFace.h"
 
 namespace shop {
 
@@ -36,18 +37,7 @@ class ShopItem : public engine::Component {
   ENGINE_COMPONENT(ShopItem, engine::Component)
  public:
   // What a tap on the tile opens.
-  enum class ItemType {
-    OPTION_CARD = 0,
-    ITEM = 1,
-    PIECE = 2,
-    HERO = 3,
-    COIN = 4,
-    JGACHA = 5,
-    GACHA = 6,
-    RGACHA = 7,
-    STAMINA = 8,
-    WEAPON = 9
-  };
+  using ItemType = ProductItemType;
   static constexpr int kWidth = 200;
   static constexpr int kHeight = 270;
   static constexpr int kPriceIconHeight = 40;
@@ -131,12 +121,11 @@ class ShopItem : public engine::Component {
   ShopType m_nShopType = ShopType::RANDOM;
 
  private:
-  void ChooseFace(const RewardCode& code);
+  // Shows the face read from the code on the tile's widgets.
+  void DrawFace(const ProductFace& face, const std::string& strCode);
   // Hands the tile to the popup's handler of its shop kind with the count where it takes one.
   void Route(ShopUI& ui, int nCount);
-  void SetOptionCard(const std::string& t);
-  void SetItemFace(const std::string& s);
-  void SetPieceFace(const std::string& t);
+  void SetOptionCard(int id);
   void SetHeroFace(int heroId);
   void SetWeaponFace(const std::string& code);
   void ShowIcon(const std::string& sprite);

@@ -1,6 +1,6 @@
-// A page of the item-shop popup that later work builds (stamina, random, guild, event, maze,
-// Sanc, mileage, the option-card event popup): it shows its name, and records and logs every
-// call the popup makes on it, so the popup's road stays whole and testable.
+// A part of the item-shop popup that later work builds (the option-card event popup): it shows
+// its name, and records and logs every call the popup makes on it, so the popup's road stays
+// whole and testable.
 #pragma once
 
 #include <string>

@@ -87,6 +87,9 @@ void InstallShopPopup() {
   LobbyRoutes::Register("shop:inventory", [](engine::GameObject& lobby) {
     ShopUI::Instance().ShowInventoryShop(&lobby, "RefreshPlayerStatPanel");
   });
+  LobbyRoutes::Register("shop:shield", [](engine::GameObject& lobby) {
+    ShopUI::Instance().ShowShieldShop(&lobby, "RefreshPlayerStatPanel");
+  });
   LobbyRoutes::Register("shop:stamina",
                         [](engine::GameObject& lobby) { ShopUI::Instance().ShowStaminaShop(&lobby, "SetPlayerStat"); });
 

@@ -24,10 +24,13 @@
 #include "shop/popup/ArenaShopDetail.h"
 #include "shop/popup/BoosterShopDetail.h"
 #include "shop/popup/EventShopDetail.h"
+#include "shop/popup/GuildShopDetail.h"
 #include "shop/popup/InventoryShopDetail.h"
+#include "shop/popup/MazeShopDetail.h"
 #include "shop/popup/MileageShopDetail.h"
 #include "shop/popup/RandomShopDetail.h"
 #include "shop/popup/SancShopDetail.h"
+#include "shop/popup/ShiledShopDetail.h"
 #include "shop/popup/ShopPageStandIn.h"
 #include "shop/popup/StaminaShopDetail.h"
 
@@ -55,18 +58,6 @@ const char* AnalyticsKind(ShopType type) {
     default: return "BLACK_MARKET";
   }
 }
-
-// The pages later work builds: their object names and title keys.
-struct StandInRow {
-  ShopUI::Page page;
-  const char* name;
-  const char* title;
-};
-const StandInRow kStandIns[] = {
-    {ShopUI::Page::GUILD, "GuildShop", "GUILD_SHOP"},
-    {ShopUI::Page::SHIELD, "ShieldShop", "SHIELD_SHOP"},
-    {ShopUI::Page::MAZE, "MazeEventShop", "MAZE_SHOP"},
-};
 
 }  // namespace
 
@@ -119,7 +110,12 @@ void ShopUI::Awake() {
   page(Page::RANDOM, &m_random->gameObject());
   m_sanc = SancShopDetail::Make(*zoom);
   page(Page::SANC, &m_sanc->gameObject());
-  for (const StandInRow& r : kStandIns) page(r.page, &ShopPageStandIn::Make(*zoom, r.name, r.title)->gameObject());
+  m_shield = ShiledShopDetail::Make(*zoom);
+  page(Page::SHIELD, &m_shield->gameObject());
+  m_guild = GuildShopDetail::Make(*zoom);
+  page(Page::GUILD, &m_guild->gameObject());
+  m_maze = MazeShopDetail::Make(*zoom);
+  page(Page::MAZE, &m_maze->gameObject());
   i_itemCountDetail = ItemSellDetail::Make(*zoom);
   engine::Ref<GameObject> self(&gameObject());
   i_itemCountDetail->onBuy = [self](int count) {
@@ -138,12 +134,6 @@ bool ShopUI::PageShown(Page page) const {
   GameObject* o = PageObject(page);
   return IsVisible() && o && o->activeSelf();
 }
-
-ShopPageStandIn* ShopUI::StandInOf(Page page) const {
-  GameObject* o = PageObject(page);
-  return o ? o->GetComponent<ShopPageStandIn>() : nullptr;
-}
-const ShopPageStandIn* ShopUI::standIn(Page page) const { return StandInOf(page); }
 
 bool ShopUI::Open(Page page, GameObject* receiver, const std::string& method, const Value& parameter) {
   if (!OpenFrame()) {
@@ -181,7 +171,7 @@ void ShopUI::ShowRandomShop(GameObject* receiver, const std::string& method) {
 void ShopUI::ShowArenaShop(GameObject* receiver, const std::string& method) { Open(Page::ARENA, receiver, method); }
 void ShopUI::ShowGuildShop(GameObject* receiver, const std::string& method) { Open(Page::GUILD, receiver, method); }
 void ShopUI::ShowShieldShop(GameObject* receiver, const std::string& method) {
-  if (Open(Page::SHIELD, receiver, method)) StandInOf(Page::SHIELD)->Record("ShowInfo");
+  if (Open(Page::SHIELD, receiver, method)) m_shield->ShowInfo(receiver);
 }
 void ShopUI::ShowEventShop(GameObject* receiver, const std::string& method) { Open(Page::EVENT, receiver, method); }
 void ShopUI::ShowMazeEventShop(GameObject* receiver, const std::string& method) { Open(Page::MAZE, receiver, method); }
@@ -203,14 +193,14 @@ void ShopUI::ShowOptionCardEventInfo() {
 // --- Lists ---
 
 void ShopUI::SetArenaShopList(const std::string& list, int nItem) { m_arena->SetItemList(list, nItem); }
-void ShopUI::SetGuildShopList(const std::string& list) { StandInOf(Page::GUILD)->Record("SetItemList " + list); }
+void ShopUI::SetGuildShopList(const std::string& list) { m_guild->SetItemList(list); }
 void ShopUI::SetSancShopList(const std::string& list) { m_sanc->SetItemList(list); }
 void ShopUI::SetEventShopList(const std::string& limits, const std::string& list, int eventId) {
   m_event->SetItemList(limits, list, eventId);
 }
 void ShopUI::SetMazeEventShopList(const std::string& list, int seconds) {
-  StandInOf(Page::MAZE)->Record(Format("SetRemainTime {0}", seconds));
-  StandInOf(Page::MAZE)->Record("SetItemList " + list);
+  m_maze->SetRemainTime(seconds);
+  m_maze->SetItemList(list);
 }
 
 // --- Count picker, closing, back key ---

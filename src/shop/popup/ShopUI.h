@@ -22,11 +22,13 @@ namespace shop {
 
 class ArenaShopDetail;
 class EventShopDetail;
+class GuildShopDetail;
+class MazeShopDetail;
 class MileageShopDetail;
 class StaminaShopDetail;
 class RandomShopDetail;
 class SancShopDetail;
-class ShopPageStandIn;
+class ShiledShopDetail;
 
 class ShopUI : public OverlayPopupFrame<ShopUI> {
   ENGINE_COMPONENT(ShopUI, OverlayPopupFrame<ShopUI>)
@@ -109,8 +111,10 @@ class ShopUI : public OverlayPopupFrame<ShopUI> {
   MileageShopDetail& mileagePage() const { return *m_mileage; }
   RandomShopDetail& randomPage() const { return *m_random; }
   SancShopDetail& sancPage() const { return *m_sanc; }
+  ShiledShopDetail& shieldPage() const { return *m_shield; }
+  GuildShopDetail& guildPage() const { return *m_guild; }
+  MazeShopDetail& mazePage() const { return *m_maze; }
   ItemSellDetail& countPicker() const { return *i_itemCountDetail; }
-  const ShopPageStandIn* standIn(Page page) const;
   const std::string& okFunction() const { return m_strOkFunction; }
 
   bool BackKeyStep();
@@ -127,7 +131,6 @@ class ShopUI : public OverlayPopupFrame<ShopUI> {
   ShopItem* TileOf(engine::GameObject* tile);
   // Steps 1 to 7 of a tile purchase: the price test, the command, the question.
   void AskTileBuy(engine::GameObject* tile, const std::string& command, int count, bool takesCount);
-  ShopPageStandIn* StandInOf(Page page) const;
 
   std::array<engine::GameObject*, kPages> i_objPages{};
   engine::GameObject* rootObj = nullptr;
@@ -138,6 +141,9 @@ class ShopUI : public OverlayPopupFrame<ShopUI> {
   MileageShopDetail* m_mileage = nullptr;
   RandomShopDetail* m_random = nullptr;
   SancShopDetail* m_sanc = nullptr;
+  ShiledShopDetail* m_shield = nullptr;
+  GuildShopDetail* m_guild = nullptr;
+  MazeShopDetail* m_maze = nullptr;
   engine::Ref<engine::GameObject> m_objReceiver;
   std::string m_strOkFunction;
   engine::Value m_objParameter;

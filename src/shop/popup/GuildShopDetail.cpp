@@ -1,0 +1,49 @@
+#include "shop/popup/GuildShopDetail.h"
+
+#include <algorithm>
+
+#include "core/ui/LayerWidgets.h"
+#include "engine/application/Log.h"
+#include "engine/ui/Localization.h"
+
+namespace shop {
+
+using engine::GameObject;
+
+void GuildShopDetail::Bind(engine::ClassBinder<GuildShopDetail>& b) {
+  b.Method("RefreshCoinInfo", &GuildShopDetail::RefreshCoinInfo);
+}
+
+GuildShopDetail* GuildShopDetail::Make(GameObject& parent) {
+  GameObject* root = GameObject::Create("GuildShop", &parent);
+  root->SetActive(false);  // shown by the popup, once its widgets stand
+  auto* d = root->AddComponent<GuildShopDetail>();
+  d->i_labelTitle = layerui::MakeLabel("Title", root, {0, 520, 0}, 560, 50, 34, 6,
+                                       engine::Color::FromBytes(0xff, 0xd8, 0x60));
+  d->i_labelTitle->SetText(engine::ui::Localization::Get("GUILD_SHOP"));
+  d->BuildPool(460, 880);
+  return d;
+}
+
+void GuildShopDetail::SetItemList(const std::string& list) {
+  Record("SetItemList " + list);
+  Fill(list, "guild shop", [](ShopItem& tile, const net::shop::ProductRow& row) {
+    tile.SetGuildItem(row.productValue);
+    tile.SetStatus(row.status == 0);
+    tile.SetPrice(row.price);
+    tile.m_bIsMulti = row.isMulti;
+  });
+}
+
+void GuildShopDetail::RefreshCoinInfo() { Record("RefreshCoinInfo"); }
+
+void GuildShopDetail::Record(const std::string& call) {
+  calls.push_back(call);
+  engine::log::Info("guild shop", call);
+}
+
+bool GuildShopDetail::Called(const std::string& call) const {
+  return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+}  // namespace shop
