@@ -222,6 +222,14 @@ TEST_F(TickerPickupPopup, TheCloseButtonTappedGivesTheScreensBackTheirInput) {
   ASSERT_TRUE(GachaPickupEventPopupUi::IsVisible());
   EXPECT_FALSE(under->TakesInput());
   client_.Frames(20);  // the opening zoom
+  // The help buttons have no page here yet: a tap says so in the log and the popup stays.
+  {
+    testsupport::LogCapture log;
+    ASSERT_TRUE(client_.Tap("How to Get"));
+    ASSERT_TRUE(client_.Tap("Prizes"));
+    EXPECT_EQ(log.Count("pickup popup"), 2) << log.Text();
+    EXPECT_TRUE(GachaPickupEventPopupUi::IsVisible());
+  }
   ASSERT_TRUE(client_.Tap("CloseButton"));
   EXPECT_FALSE(GachaPickupEventPopupUi::IsVisible());
   EXPECT_TRUE(under->TakesInput());

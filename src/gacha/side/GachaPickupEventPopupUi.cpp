@@ -38,9 +38,7 @@ constexpr RewardCodeRule kRules[] = {
 
 Sprite* SpriteAt(GameObject& cell, std::initializer_list<std::string_view> path) {
   Transform* t = &cell.transform();
-  for (std::string_view name : path) {
-    t = t ? t->Find(name) : nullptr;
-  }
+  for (std::string_view name : path) t = t ? t->Find(name) : nullptr;
   return t ? t->gameObject().GetComponent<Sprite>() : nullptr;
 }
 

@@ -5,6 +5,7 @@
 // no pick of its own. It has its own UI camera and silences the screens under it while open.
 #pragma once
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
