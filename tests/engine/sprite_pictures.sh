@@ -88,6 +88,9 @@ shoppage_routes=(shop:random shop:sanc choice-box)
 for r in "${shoppage_routes[@]}"; do screens+=("open $r|--account 1501 --seconds 30 --open $r"); done
 # The item shop's shield page on the shop sample account.
 screens+=("open shop:shield|--account 1501 --seconds 30 --open shop:shield")
+# The notice bar and the pickup popup on the summon sample account, which runs a pickup event.
+ticker_routes=(ticker pickup)
+for r in "${ticker_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 --open $r"); done
 for b in "${battles[@]}"; do screens+=("battle $b|--account 1101 --seconds 60 --battle $b"); done
 
 # One screen: its own data folder, its report, its picture and its log.

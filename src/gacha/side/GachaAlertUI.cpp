@@ -1,0 +1,197 @@
+#include "gacha/side/GachaAlertUI.h"
+
+#include "core/ui/LayerWidgets.h"
+#include "engine/application/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/render/VirtualScreen.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/WallClock.h"
+#include "engine/ui/ColorMarks.h"
+#include "engine/ui/UITween.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace gacha {
+
+namespace {
+
+constexpr const char* kArea = "notice bar";
+constexpr float kBarY = 627.0f;  // the bar's middle: a 26-unit strip along the top edge, over the
+                                 // header's margin
+
+// Wide screens: the battery and the clock sit at the right end of the bar.
+constexpr Vec3 kWideBattery{282.5f, -0.5f, 0.0f};
+constexpr Vec3 kWideClock{212.8f, -1.2f, 0.0f};
+// Narrow screens: above the bar, the battery at the right, the clock at the left.
+constexpr Vec3 kNarrowBattery{290.0f, 32.0f, 0.0f};
+constexpr Vec3 kNarrowClock{-340.0f, 31.0f, 0.0f};
+
+// The last battery failure logged, so a broken reading is not logged once a second.
+std::string& LastBatteryFailure() {
+  static std::string text;
+  return text;
+}
+
+}  // namespace
+
+void GachaAlertUI::Bind(ClassBinder<GachaAlertUI>& b) {
+  b.Method("OnFinishedMove", &GachaAlertUI::OnFinishedMove);
+  b.Method("Hide", &GachaAlertUI::Hide);
+}
+
+GachaAlertUI& GachaAlertUI::Instance() {
+  if (GachaAlertUI* live = m_instance.Get()) return *live;
+  GachaAlertUI* found = GameObject::FindObjectOfType<GachaAlertUI>(true);
+  if (!found) {
+    GameObject* object = GameObject::Create(kLayout);
+    object->transform().SetLocalPosition({0, 0, 0});
+    found = object->AddComponent<GachaAlertUI>();  // its Awake builds the layout
+  }
+  found->gameObject().SetActive(true);
+  m_instance = found;
+  return *found;
+}
+
+void GachaAlertUI::Kill() {
+  if (GachaAlertUI* live = m_instance.Get()) GameObject::Destroy(&live->gameObject());
+  m_instance.Reset();
+}
+
+void GachaAlertUI::Awake() {
+  GameObject::DontDestroyOnLoad(&gameObject());
+  UICamera* cam = layerui::MakeCamera(&gameObject(), kDepth);
+  cam->SetEventMask(0);  // the bar only shows; touches go to the screens under it
+
+  i_objBody = GameObject::Create("Body", &cam->gameObject());
+  i_objBody->transform().SetLocalPosition({0, kBarY, 0});
+  layerui::MakeSprite("BG", i_objBody, {0, 0, 0}, 720, 26, "gacha_alert_bg", Color::FromBytes(0x10, 0x12, 0x1c, 0xd8),
+                      0);
+
+  // The message slides on its own object, two levels under the bar, so that passing the clock
+  // is no overlap of the bar's own labels.
+  GameObject* message = GameObject::Create("Message", i_objBody);
+  m_slide = GameObject::Create("Slide", message);
+  m_slide->transform().SetLocalPosition({kSlideFromX, 0, 0});
+  auto* slide = m_slide->AddComponent<TweenPosition>();
+  slide->from = {kSlideFromX, 0, 0};
+  slide->to = {-kSlideFromX, 0, 0};
+  slide->duration = kSlideSeconds;
+  slide->tweenGroup = kSlideGroup;
+  slide->SetEnabled(false);
+  Ref<GachaAlertUI> self(this);
+  slide->AddOnFinished([self] {
+    if (GachaAlertUI* bar = self.Get()) bar->OnFinishedMove();
+  });
+  i_labelDesc = layerui::MakeLabel("Desc", m_slide, {0, 0, 0}, 1400, 24, 20, 4, Color::FromBytes(0xff, 0xf0, 0xc0));
+  i_labelDesc->SetOverflow(Overflow::ClampContent);
+  i_labelDesc->SetMaxLineCount(1);
+
+  i_objGuide = GameObject::Create("Guide", i_objBody);
+  i_objGuide->transform().SetLocalPosition({-344, 0, 0});
+  layerui::MakeSprite("Icon", i_objGuide, {0, 0, 0}, 24, 24, "main_side_notice", Color::White(), 6);
+
+  i_objClockPanel = GameObject::Create("ClockPanel", i_objBody);
+  layerui::MakeSprite("BG", i_objClockPanel, {250, 0, 0}, 120, 26, "ticker_clock_bg",
+                      Color::FromBytes(0x10, 0x12, 0x1c, 0xf0), 5);
+  i_labelTime = layerui::MakeLabel("Time", i_objClockPanel, kWideClock, 60, 24, 18, 7);
+
+  i_objBattery = GameObject::Create("Battery", i_objClockPanel);
+  i_objBattery->transform().SetLocalPosition(kWideBattery);
+  layerui::MakeSprite("Frame", i_objBattery, {0, 0, 0}, 36, 16, "ticker_battery", Color::White(), 7);
+  for (int i = 0; i < kSegments; ++i) {
+    const std::string name = "Segment" + std::to_string(i);
+    Sprite* cell = layerui::MakeSprite(name.c_str(), i_objBattery, {-12.0f + 6.0f * static_cast<float>(i), 0, 0}, 4, 10,
+                                       "ticker_battery_cell", Color::White(), 8);
+    i_objBatteryList.push_back(&cell->gameObject());
+  }
+  i_objBody->SetActive(false);
+}
+
+void GachaAlertUI::Init() {
+  i_objBody->SetActive(true);
+  i_labelDesc->SetText("");
+  i_labelTime->SetText("00:00");
+  i_labelTime->SetText("");
+  m_bShow = false;
+
+  const render::VirtualScreen& screen = render::CurrentScreen();
+  const float aspect = static_cast<float>(screen.pixelWidth) / static_cast<float>(screen.pixelHeight);
+  if (IsWide(aspect)) {
+    i_objBattery->SetActive(true);
+    i_objClockPanel->SetActive(true);
+    i_objGuide->SetActive(true);
+    i_objBattery->transform().SetLocalPosition(kWideBattery);
+    i_labelTime->transform().SetLocalPosition(kWideClock);
+  } else {
+    i_objClockPanel->SetActive(true);
+    i_objGuide->SetActive(false);
+    i_objBattery->transform().SetLocalPosition(kNarrowBattery);
+    i_labelTime->transform().SetLocalPosition(kNarrowClock);
+  }
+
+  if (m_clock.id) StopRoutine(m_clock);
+  m_clock = StartRoutine(RefreshTime());
+}
+
+bool GachaAlertUI::Show(const std::string& text) {
+  if (m_bShow) return false;
+  if (text.empty()) return true;
+  m_bShow = true;
+  for (UITweener* t : UITweener::Under(&gameObject(), kSlideGroup, true)) {
+    t->ResetToBeginning();
+    t->PlayForward();
+  }
+  // The names in a notice are the players' own: marks in them are shown as typed.
+  i_labelDesc->SetText(ColorMarks::Escape(text));
+  log::Trace(kArea, "slides " + text);
+  return true;
+}
+
+void GachaAlertUI::OnFinishedMove() { m_bShow = false; }
+
+void GachaAlertUI::Hide() {
+  i_objBody->SetActive(false);
+  i_labelDesc->SetText("");
+}
+
+float GachaAlertUI::LevelOf(const services::BatteryReading& reading) {
+  if (reading.level == -1 || reading.scale == -1 || reading.scale == 0) return 50.0f;
+  return static_cast<float>(reading.level) / static_cast<float>(reading.scale) * 100.0f;
+}
+
+float GachaAlertUI::GetBatteryLevel() {
+  const auto reading = services::BatteryLevel::Read();
+  if (!reading) {
+    if (LastBatteryFailure() != reading.error()) {
+      LastBatteryFailure() = reading.error();
+      log::Warning(kArea, reading.error());
+    }
+    return 100.0f;
+  }
+  LastBatteryFailure().clear();
+  if (!reading->has_value()) return 100.0f;  // no battery: a desktop on the mains
+  return LevelOf(**reading);
+}
+
+int GachaAlertUI::LitSegments(float level) {
+  if (level < 5.0f) return 0;
+  return static_cast<int>(level / 25.0f) + 1;
+}
+
+void GachaAlertUI::DrawClock() {
+  const int lit = LitSegments(GetBatteryLevel());
+  for (int i = 0; i < static_cast<int>(i_objBatteryList.size()); ++i) i_objBatteryList[i]->SetActive(i < lit);
+  const double utc = WallClock::UtcNow();
+  const DateTime local = DateTime::FromUnixSeconds(utc + WallClock::LocalOffsetSeconds(utc));
+  i_labelTime->SetText(local.Format("HH:mm"));
+}
+
+Routine GachaAlertUI::RefreshTime() {
+  while (true) {
+    DrawClock();
+    co_await WaitRealSeconds(1.0f);
+  }
+}
+
+}  // namespace gacha

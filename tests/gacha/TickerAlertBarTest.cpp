@@ -1,0 +1,214 @@
+// The lobby's notice bar: the battery segments a level lights, the placement by the screen's
+// shape, the slide that refuses a second notice until it ends, a player's colour marks shown as
+// typed, the world-notice manager's offers reaching the bar, no program ever started, and
+// touches passing through the bar to the screen under it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/ui/LayerWidgets.h"
+#include "engine/render/VirtualScreen.h"
+#include "engine/ui/ColorMarks.h"
+#include "engine/ui/Finder.h"
+#include "engine/ui/Localization.h"
+#include "gacha/side/GachaAlertUI.h"
+#include "gacha/side/GachaSideSetup.h"
+#include "net/CMessageManager.h"
+#include "net/CWWWConnect.h"
+#include "net/NetHooks.h"
+#include "support/HeadlessClient.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using gacha::GachaAlertUI;
+using services::BatteryLevel;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class TickerAlertBar : public ::testing::Test {
+ protected:
+  TickerAlertBar() : client_({.seed = 3}) {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("ticker-bar-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+    Battery("100");
+  }
+  ~TickerAlertBar() override {
+    BatteryLevel::SetCapacityFiles(std::nullopt);
+    engine::render::SetCurrentScreen(engine::render::VirtualScreen::For(720, 1280));
+    std::filesystem::remove_all(dir_);
+  }
+  // The device's battery: one capacity file holding the text.
+  void Battery(const std::string& text) {
+    const std::string path = (dir_ / "capacity").string();
+    std::ofstream(path, std::ios::trunc) << text << "\n";
+    BatteryLevel::SetCapacityFiles(std::vector<std::string>{path});
+  }
+  GachaAlertUI& Bar() { return GachaAlertUI::Instance(); }
+  int Lit() {
+    int n = 0;
+    for (auto* s : Bar().i_objBatteryList) n += s->activeSelf() ? 1 : 0;
+    return n;
+  }
+  void Seconds(double s) { client_.Steps(static_cast<int>(s / kFrame + 0.5), kFrame); }
+
+  testsupport::HeadlessClient client_;
+  std::filesystem::path dir_;
+};
+
+TEST_F(TickerAlertBar, BatteryLevelsLightTheirSegments) {
+  const struct {
+    int level;
+    int lit;
+  } cases[] = {{4, 0}, {5, 1}, {24, 1}, {25, 2}, {49, 2}, {50, 3}, {74, 3}, {75, 4}, {99, 4}, {100, 5}};
+  Bar().Init();
+  for (const auto& c : cases) {
+    Battery(std::to_string(c.level));
+    Seconds(1.05);  // the clock redraws once a second
+    EXPECT_EQ(Lit(), c.lit) << "battery " << c.level;
+    EXPECT_EQ(GachaAlertUI::LitSegments(static_cast<float>(c.level)), c.lit) << c.level;
+  }
+  // A device that gives no scale (or no level) shows half: three segments.
+  EXPECT_EQ(GachaAlertUI::LevelOf({80, -1}), 50.0f);
+  EXPECT_EQ(GachaAlertUI::LevelOf({-1, 100}), 50.0f);
+  EXPECT_EQ(GachaAlertUI::LitSegments(GachaAlertUI::LevelOf({80, -1})), 3);
+  EXPECT_EQ(GachaAlertUI::LevelOf({3, 4}), 75.0f);
+}
+
+TEST_F(TickerAlertBar, NoBatteryIsFullAndABrokenOneIsLoggedOnceAndFull) {
+  BatteryLevel::SetCapacityFiles(std::vector<std::string>{});
+  EXPECT_EQ(GachaAlertUI::GetBatteryLevel(), 100.0f);
+  Battery("charging");
+  testsupport::LogCapture log;
+  Bar().Init();
+  Seconds(3.05);
+  EXPECT_EQ(Lit(), 5);
+  EXPECT_EQ(log.Count("is no percent"), 1) << log.Text();
+}
+
+TEST_F(TickerAlertBar, TheScreensShapePlacesClockAndBattery) {
+  const struct {
+    int w, h;
+    bool wide;
+  } cases[] = {{49, 100}, {490, 1000}, {720, 1280}, {48, 100}, {1080, 2400}};
+  for (const auto& c : cases) {
+    engine::render::SetCurrentScreen(engine::render::VirtualScreen::For(c.w, c.h));
+    const bool wide = static_cast<float>(c.w) / static_cast<float>(c.h) >= 0.49f;
+    Bar().Init();
+    EXPECT_TRUE(Bar().i_objClockPanel->activeSelf());
+    EXPECT_EQ(Bar().i_objGuide->activeSelf(), wide) << c.w << "x" << c.h;
+    const engine::Vec3 battery = Bar().i_objBattery->transform().localPosition();
+    const engine::Vec3 clock = Bar().i_labelTime->transform().localPosition();
+    if (wide) {
+      EXPECT_EQ(battery, (engine::Vec3{282.5f, -0.5f, 0})) << c.w << "x" << c.h;
+      EXPECT_EQ(clock, (engine::Vec3{212.8f, -1.2f, 0})) << c.w << "x" << c.h;
+      EXPECT_TRUE(Bar().i_objBattery->activeSelf());
+    } else {
+      EXPECT_EQ(battery, (engine::Vec3{290, 32, 0})) << c.w << "x" << c.h;
+      EXPECT_EQ(clock, (engine::Vec3{-340, 31, 0})) << c.w << "x" << c.h;
+    }
+  }
+  EXPECT_TRUE(GachaAlertUI::IsWide(0.49f));
+  EXPECT_FALSE(GachaAlertUI::IsWide(0.4899f));
+}
+
+TEST_F(TickerAlertBar, OneNoticeSlidesAtATime) {
+  Bar().Init();
+  Seconds(0.1);
+  EXPECT_EQ(Bar().i_labelTime->text().size(), 5u) << Bar().i_labelTime->text();  // "HH:mm"
+  EXPECT_TRUE(Bar().Show(""));
+  EXPECT_FALSE(Bar().isSliding());
+  EXPECT_EQ(Bar().i_labelDesc->text(), "");
+  ASSERT_TRUE(Bar().Show("Kestrel drew the 5-star hero Fenn!"));
+  EXPECT_TRUE(Bar().isSliding());
+  EXPECT_FALSE(Bar().Show("Welcome Rowan!"));
+  EXPECT_FALSE(Bar().Show(""));  // while one slides, every offer is refused
+  EXPECT_EQ(Bar().i_labelDesc->text(), "Kestrel drew the 5-star hero Fenn!");
+  // The text crosses the bar and the bar takes the next one once it is gone.
+  Seconds(GachaAlertUI::kSlideSeconds / 2);
+  EXPECT_TRUE(engine::ui::FindOnScreen("Kestrel drew the 5-star hero Fenn!").has_value());
+  EXPECT_FALSE(Bar().Show("Welcome Rowan!"));
+  Seconds(GachaAlertUI::kSlideSeconds / 2 + 0.1);
+  EXPECT_FALSE(Bar().isSliding());
+  EXPECT_TRUE(Bar().Show("Welcome Rowan!"));
+  EXPECT_EQ(Bar().i_labelDesc->text(), "Welcome Rowan!");
+  // Hidden mid-slide, the bar stays busy until it is set up again.
+  Bar().Hide();
+  EXPECT_FALSE(Bar().i_objBody->activeSelf());
+  EXPECT_EQ(Bar().i_labelDesc->text(), "");
+  EXPECT_FALSE(Bar().Show("Welcome Ann!"));
+  Bar().Init();
+  EXPECT_TRUE(Bar().Show("Welcome Ann!"));
+}
+
+TEST_F(TickerAlertBar, ColourMarksInANameShowAsTyped) {
+  Bar().Init();
+  const std::string text = "[ff0000]Mira[-] drew the 5-star hero Fenn!";
+  ASSERT_TRUE(Bar().Show(text));
+  EXPECT_EQ(Bar().i_labelDesc->text(), engine::ui::ColorMarks::Escape(text));
+  for (const auto& run : engine::ui::ColorMarks::Parse(Bar().i_labelDesc->text())) EXPECT_FALSE(run.marked) << run.text;
+}
+
+TEST_F(TickerAlertBar, TheManagersOffersReachTheBarAndARefusedOneWaits) {
+  gacha::InstallTicker();
+  engine::ui::Localization::LoadCsv("en", "ALARM_MESSAGE_6,Welcome {0}!\n");
+  engine::ui::Localization::SetLocale("en");
+  CWWWConnect::m_currentServer = {};  // no world server: only the test feeds notices
+  CMessageManager& manager = CMessageManager::Instance();
+  manager.Init();
+  manager.Run();
+  EXPECT_TRUE(Bar().i_objBody->activeSelf());
+  manager.SuccessNoticeList(R"({"result":1,"notices":[{"index":1,"type":6,"text":"Ann"},{"index":2,"type":6,"text":"Bo"}]})");
+  Seconds(1.1);
+  EXPECT_EQ(Bar().i_labelDesc->text(), "Welcome Bo!");
+  ASSERT_EQ(manager.Queue().size(), 1u);
+  // The next check comes 20 s later; the slide is over by then and the bar takes the other.
+  Seconds(21.0);
+  EXPECT_EQ(Bar().i_labelDesc->text(), "Welcome Ann!");
+  EXPECT_TRUE(manager.Queue().empty());
+  // A notice offered while another slides is refused and kept for the next check.
+  Seconds(14.0);
+  ASSERT_TRUE(Bar().Show("Welcome Dee!"));
+  manager.SuccessNoticeList(R"({"result":1,"notices":[{"index":3,"type":6,"text":"Cy"}]})");
+  Seconds(8.0);
+  EXPECT_EQ(Bar().i_labelDesc->text(), "Welcome Dee!");
+  ASSERT_EQ(manager.Queue().size(), 1u);
+  Seconds(21.0);
+  EXPECT_EQ(Bar().i_labelDesc->text(), "Welcome Cy!");
+  EXPECT_TRUE(manager.Queue().empty());
+  manager.Stop();
+  EXPECT_FALSE(Bar().i_objBody->activeSelf());
+}
+
+TEST_F(TickerAlertBar, NoProgramIsStarted) {
+  std::vector<std::vector<std::string>> started;
+  NetHooks::Current().spawnProgram = [&](const std::vector<std::string>& argv) {
+    started.push_back(argv);
+    return true;
+  };
+  Battery("30");
+  Bar().Init();
+  ASSERT_TRUE(Bar().Show("Welcome Rowan!"));
+  Seconds(5.0);
+  Bar().Hide();
+  BatteryLevel::SetCapacityFiles(std::nullopt);  // the kernel's own files
+  GachaAlertUI::GetBatteryLevel();
+  EXPECT_TRUE(started.empty());
+}
+
+TEST_F(TickerAlertBar, TouchesPassThroughTheBar) {
+  // A button of the lobby's header, under the bar.
+  auto* cam = layerui::MakeCamera(engine::GameObject::Create("Header"), 1.0f);
+  int clicks = 0;
+  layerui::MakeButton("HeaderButton", &cam->gameObject(), {300, 627, 0}, 80, 40, "", [&] { ++clicks; });
+  Bar().Init();
+  ASSERT_TRUE(Bar().Show("Welcome Rowan!"));
+  client_.Frames(1);
+  ASSERT_TRUE(client_.Tap("HeaderButton"));
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
