@@ -132,6 +132,31 @@ TEST_F(PackagePageTest, DoubleBadgesWhileADoubleEventRunsBarTheListedKeys) {
   U().eventList.clear();
 }
 
+TEST_F(PackagePageTest, ANewOpeningShowsOnlyTheNewListWithoutTheOldTilesState) {
+  DoubleEvent();
+  Bought("BATTLE", 301, 0);
+  PackageShopDetail& page = Page(1);
+  page.SetItemList(Answer("", Entry("GEM_14", "BATTLE", "202406031200"), "", "", Entry("GEM_46")));
+  ASSERT_EQ(page.Tiles().size(), 2u);
+  ASSERT_TRUE(page.Tiles()[0]->hasDoubleBadge());
+  ASSERT_FALSE(Enabled(*page.Tiles()[0]));
+  ASSERT_NE(page.Tiles()[0]->i_labelLimitTime->text(), "");
+
+  // Closed and opened again: no double event, no record, an undated entry.
+  U().eventList.clear();
+  U().eventPurchasedList.clear();
+  page.gameObject().SetActive(false);
+  page.SetItemList(Answer("", Entry("GEM_14", "BATTLE", "210001010000"), "", "", ""));
+  const auto tiles = page.Tiles();
+  ASSERT_EQ(tiles.size(), 1u);
+  EXPECT_EQ(page.Titles().size(), 1u);
+  EXPECT_FALSE(tiles[0]->hasDoubleBadge());
+  EXPECT_TRUE(Enabled(*tiles[0]));
+  EXPECT_EQ(tiles[0]->m_nRemainCount, 5);
+  EXPECT_EQ(tiles[0]->i_labelLimitTime->text(), "");
+  EXPECT_EQ(Y(tiles[0]->gameObject()), -130);
+}
+
 TEST_F(PackagePageTest, ThePageSpringsToItsSectionBelowTheWindowHeights) {
   struct Case {
     int position;
@@ -173,6 +198,24 @@ TEST_F(PackagePageTest, AFailedListToastsAndClosesTheShop) {
   EXPECT_FALSE(host.gameObject().activeSelf());
   ASSERT_TRUE(ToastUI::IsVisible());
   EXPECT_EQ(ToastUI::Instance().descLabel()->text(), L("ERROR_NOT_READY"));
+}
+
+TEST_F(PackagePageTest, ATapOnAnOffBuyButtonSaysWhyAndBuysNothing) {
+  U().nMonthlyCardTime = kNow + 2 * 86400 + 10;  // three days left
+  shop::PackagePreviewHost& host = shop::PackagePreviewHost::Open(1);
+  host.page().SetItemList(Answer("", Entry("GEM_07"), "", "", ""));
+  client_.Steps(3, 1.0 / 60.0);
+  ASSERT_EQ(host.page().Tiles().size(), 1u);
+  shop::ShopPackageItem& card = *host.page().Tiles()[0];
+  ASSERT_FALSE(Enabled(card));
+  const auto& recorded = LobbyHooks::Current().neighbours.standIn->calls;
+  const std::size_t before = recorded.size();
+  testsupport::LogCapture log;
+  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), card.i_buttonBuy->gameObject()));
+  client_.Steps(2, 1.0 / 60.0);
+  EXPECT_TRUE(log.Has("package GEM_07 cannot be bought now: " + Format(L("MONTHRLY_CARD_REMAIN_DAY"), 3))) << log.Text();
+  EXPECT_EQ(recorded.size(), before);
+  U().nMonthlyCardTime = 0;
 }
 
 class PackagePageServerTest : public PackagePageTest {

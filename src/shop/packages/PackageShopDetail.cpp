@@ -52,17 +52,16 @@ PackageShopDetail* PackageShopDetail::Make(GameObject& parent) {
   d->i_tableItem = GameObject::Create("Table", view);
   d->i_tableItem->transform().SetLocalPosition({0, kViewHeight / 2.0f - ShopPackageItem::kHeight / 2.0f - 5, 0});
   d->i_objBody->SetActive(false);
+  d->m_objPool = GameObject::Create("Pool", root);
+  d->m_objPool->SetActive(false);
   return d;
 }
 
 void PackageShopDetail::OnEnable() {
-  // The old titles and tiles leave the list at once (their destruction ends the frame).
-  if (i_tableItem)
-    for (GameObject* c : std::vector<GameObject*>(i_tableItem->transform().children())) {
-      c->SetActive(false);
-      c->transform().SetParent(nullptr, false);
-      GameObject::Destroy(c);
-    }
+  // The old titles and tiles leave the list at once, into the pool.
+  if (i_tableItem && m_objPool)
+    for (GameObject* c : std::vector<GameObject*>(i_tableItem->transform().children()))
+      c->transform().SetParent(&m_objPool->transform(), false);
   if (i_objBody) i_objBody->SetActive(false);
 }
 
@@ -88,10 +87,26 @@ void PackageShopDetail::SetDoublePackage() {
   m_listDouble.push_back(CUtils::GetGuerillaEventName(static_cast<int>(GuerillaEvent::ORWEN)));
 }
 
+GameObject* PackageShopDetail::TakeFromPool(const std::string& name) {
+  if (!m_objPool) return nullptr;
+  for (GameObject* c : m_objPool->transform().children())
+    if (c->name() == name) {
+      c->transform().SetParent(&i_tableItem->transform(), false);
+      return c;
+    }
+  return nullptr;
+}
+
 void PackageShopDetail::AddTitle(int section, int y) {
-  GameObject* title = GameObject::Create(Format("{0}{1}", kTitleName, section), i_tableItem);
+  const std::string name = Format("{0}{1}", kTitleName, section);
+  const float top = static_cast<float>(y) + ShopPackageItem::kHeight / 2.0f - kTitleHeight / 2.0f;
+  if (GameObject* pooled = TakeFromPool(name)) {
+    pooled->transform().SetLocalPosition({0, top, 0});
+    return;
+  }
+  GameObject* title = GameObject::Create(name, i_tableItem);
   // A title takes the top 130 units of its slot; the slot's y is where a tile's centre would be.
-  title->transform().SetLocalPosition({0, static_cast<float>(y) + ShopPackageItem::kHeight / 2.0f - kTitleHeight / 2.0f, 0});
+  title->transform().SetLocalPosition({0, top, 0});
   layerui::MakeSprite("BG", title, {0, 0, 0}, ShopPackageItem::kWidth, kTitleHeight - 20, "package_section_title",
                       Color::FromBytes(0x25, 0x2b, 0x38), 2);
   layerui::MakeLabel("Text", title, {0, 0, 0}, ShopPackageItem::kWidth - 40, 60, 30, 6, Color::FromBytes(0xff, 0xd8, 0x60))
@@ -99,7 +114,9 @@ void PackageShopDetail::AddTitle(int section, int y) {
 }
 
 bool PackageShopDetail::AddTile(const net::packages::PackageEntry& entry, int index, int y) {
-  ShopPackageItem* tile = MakePackageTemplate(entry.pkey, *i_tableItem);
+  ShopPackageItem* tile = nullptr;
+  if (GameObject* pooled = TakeFromPool(entry.pkey)) tile = pooled->GetComponent<ShopPackageItem>();
+  if (!tile) tile = MakePackageTemplate(entry.pkey, *i_tableItem);
   if (!tile) {
     engine::log::Error(kArea, "no package template " + PackageTemplatePath(entry.pkey) + ": the package is left out");
     return false;

@@ -68,6 +68,10 @@ class PackageShopDetail : public engine::Component {
   // One tile; false when its template does not exist (logged).
   bool AddTile(const net::packages::PackageEntry& entry, int index, int y);
 
+  // The titles and tiles of the last list, hidden, taken again by name by the next one (making
+  // a tile and its level rows costs more than filling it).
+  engine::GameObject* m_objPool = nullptr;
+  engine::GameObject* TakeFromPool(const std::string& name);
   engine::Vec3 m_vSpringTarget;
   bool m_bScrollReset = false;
 };

@@ -172,7 +172,25 @@ void ShopPackageItem::SetButton(bool enabled) {
   if (i_buttonBuy) i_buttonBuy->SetEnabled(enabled);
 }
 
+void ShopPackageItem::Reset() {
+  m_strEtime.clear();
+  m_strEKey.clear();
+  m_nLimit = m_nTimeout = m_nENo = m_nRemainCount = 0;
+  SetButton(true);
+  if (m_objDouble) {
+    m_objDouble->SetActive(false);
+    m_objDouble->transform().SetParent(nullptr, false);
+    GameObject::Destroy(m_objDouble);
+    m_objDouble = nullptr;
+  }
+  if (i_labelDesc) i_labelDesc->SetColor(Color::White());
+  m_colorDescBottom.reset();
+  if (i_labelLimitTime) i_labelLimitTime->SetText("");
+  if (i_labelRemainCount) i_labelRemainCount->SetText("");
+}
+
 void ShopPackageItem::SetInfo(GameObject* receiver, int idx, bool check) {
+  Reset();
   m_objReceiver = receiver;
   m_nIdx = idx;
   SetPriceInfo();
@@ -180,6 +198,7 @@ void ShopPackageItem::SetInfo(GameObject* receiver, int idx, bool check) {
 }
 
 void ShopPackageItem::SetInfo(GameObject* receiver, int idx, const net::packages::PackageEntry& entry) {
+  Reset();
   m_objReceiver = receiver;
   m_nIdx = idx;
   m_strEtime = entry.etime;

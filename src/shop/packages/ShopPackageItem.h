@@ -81,6 +81,8 @@ class ShopPackageItem : public engine::Component {
   int m_nTimeout = 0;
 
  private:
+  // Back to the template's state before a fill (a tile taken again from the page's pool).
+  void Reset();
   void SetButton(bool enabled);
   void FillCardLines(const char* number, int lines);
   void FillDescription();
