@@ -132,9 +132,9 @@ ShopPackageItem* ShopPackageItem::Make(GameObject& parent, const std::string& ke
     t->i_textureTemp->SetDepth(3);
     temp->SetActive(false);
   }
-  t->i_labelDesc = layerui::MakeLabel("Desc", root, {-40, 130, 0}, 560, 80, 22, 6);
+  t->i_labelDesc = layerui::MakeLabel("Desc", root, {-40, 120, 0}, 560, 60, 22, 6);
   t->i_labelDesc->SetOverflow(engine::ui::Overflow::ShrinkContent);
-  t->i_labelMileage = layerui::MakeLabel("Mileage", root, {250, 160, 0}, 140, 30, 18, 6,
+  t->i_labelMileage = layerui::MakeLabel("Mileage", root, {250, 168, 0}, 140, 30, 18, 6,
                                          Color::FromBytes(0xff, 0xd8, 0x60));
   for (int i = 0; i < parts.cardLines; ++i) {
     Label* l = layerui::MakeLabel(("Line" + std::to_string(i)).c_str(), root, {-40, 60.0f - 40.0f * i, 0}, 560, 36,
@@ -389,9 +389,10 @@ int ShopPackageItem::GetMileage() const {
 void ShopPackageItem::SetDoubleEvent() {
   if (m_objDouble || !i_texutreBG) return;
   m_objDouble = GameObject::Create("DoubleEvent", &i_texutreBG->gameObject());
-  m_objDouble->transform().SetLocalPosition({-270, 150, 0});
-  layerui::MakeSprite("Badge", m_objDouble, {0, 0, 0}, 110, 50, "package_double_badge", Color::FromBytes(0xe0, 0x40, 0x40), 9);
-  layerui::MakeLabel("Text", m_objDouble, {0, 0, 0}, 100, 40, 20, 10)->SetText(Localization::Get("PACKAGE_DOUBLE_BADGE"));
+  // Over the tile's top left corner, above the description.
+  m_objDouble->transform().SetLocalPosition({-270, 170, 0});
+  layerui::MakeSprite("Badge", m_objDouble, {0, 0, 0}, 110, 36, "package_double_badge", Color::FromBytes(0xe0, 0x40, 0x40), 9);
+  layerui::MakeLabel("Text", m_objDouble, {0, 0, 0}, 100, 30, 20, 10)->SetText(Localization::Get("PACKAGE_DOUBLE_BADGE"));
 }
 
 void ShopPackageItem::OnClickBuy() {
