@@ -1,8 +1,81 @@
-// The gem shop's package lists.
+// The gem shop's package lists: "shop.get.epurchase.php" answers the sample package list by
+// sections (or only the first section with "drop_mark=1"), or the packages of one key as the
+// unsectioned list; an unknown key is refused. What the account bought comes with its own
+// "epurchasedList" in "user_data".
+#include <cstdio>
+#include <ctime>
+#include <nlohmann/json.hpp>
+
+#include "State.h"
 #include "WorldCommands.h"
 
 namespace sandbox {
 
-void AddPackageShopCommands(CommandTable& table) { (void)table; }
+namespace {
+
+using nlohmann::json;
+
+// One sample package: section (1 to 4), template key, event package key, days until its end
+// (0: no end), buy limit and event number.
+struct SamplePackage {
+  int section;
+  const char* pkey;
+  const char* ekey;
+  int days;
+  int limit;
+  int no;
+};
+constexpr SamplePackage kPackages[] = {
+    {1, "GEM_07", "MONTHLY", 0, 0, 0},       {1, "GEM_60", "DAILY_PLUS", 0, 0, 0},
+    {1, "GEM_28", "WEEKLY", 0, 0, 0},        {2, "GEM_08", "BEGINNER", 0, 0, 0},
+    {2, "GEM_22", "MASTER", 0, 0, 0},        {2, "GEM_33", "MASTER_2", 0, 0, 0},
+    {2, "GEM_96", "MASTER_3", 0, 0, 0},      {3, "GEM_14", "BATTLE", 3, 5, 301},
+    {3, "GEM_12", "TRAINING", 5, 5, 302},    {3, "GEM_18", "POPTION", 0, 3, 303},
+    {3, "GEM_999", "FIRST_BONUS", 0, 1, 0},  {4, "GEM_46", "DEFENCE", 0, 2, 0},
+    {4, "GEM_200", "SUPER_CHOICE", 0, 1, 0},
+};
+// Event package keys that get no double-reward badge.
+constexpr const char* kNoDouble[] = {"TRAINING"};
+
+// The end "yyyyMMddHHmm" in UTC+9, at midnight `days` days after now; the undated mark for 0.
+std::string EndText(std::int64_t now, int days) {
+  if (days == 0) return "210001010000";
+  const std::time_t t = static_cast<std::time_t>((now + 9 * 3600) / 86400 * 86400 + days * 86400LL);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
+                tm.tm_min);
+  return buf;
+}
+
+json Entry(const SamplePackage& p, std::int64_t now) {
+  return {{"pkey", p.pkey}, {"ekey", p.ekey},   {"etime", EndText(now, p.days)},
+          {"limit", p.limit}, {"timeout", 0}, {"no", p.no}};
+}
+
+json EPurchase(CommandContext& c) {
+  const std::string* key = c.query.Find("ekey");
+  const std::string* drop = c.query.Find("drop_mark");
+  const std::int64_t now = c.state.clock.Now();
+  json lists = {{"-1", json::array()}, {"1", json::array()}, {"2", json::array()}, {"3", json::array()},
+                {"4", json::array()}};
+  if (key && !key->empty()) {
+    for (const SamplePackage& p : kPackages)
+      if (*key == p.pkey || *key == p.ekey) lists["-1"].push_back(Entry(p, now));
+    if (lists["-1"].empty()) Refuse("SERVERERROR_NOT_FOUND_PACKAGE", "no package " + *key);
+  } else {
+    const bool firstOnly = drop && *drop == "1";
+    for (const SamplePackage& p : kPackages)
+      if (!firstOnly || p.section == 1) lists[std::to_string(p.section)].push_back(Entry(p, now));
+  }
+  json noDouble = json::array();
+  for (const char* k : kNoDouble) noDouble.push_back(k);
+  return {{"result", 1}, {"epurchase_list", lists}, {"edouble_List", noDouble}};
+}
+
+}  // namespace
+
+void AddPackageShopCommands(CommandTable& table) { table["shop.get.epurchase.php"] = EPurchase; }
 
 }  // namespace sandbox
