@@ -8,6 +8,7 @@
 
 #include "SideShopFixture.h"
 #include "data/player/EventInfo.h"
+#include "data/tables/OptionInfo.h"
 #include "engine/ui/Finder.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
@@ -117,6 +118,23 @@ TEST_F(GoblinTest, AWeaponDrawOfAnUnknownNumberUsesTheFirstTicket) {
   EXPECT_EQ(g.itemIcon()->spriteName(), "weapon01_icon");
   g.OnClickItem();
   EXPECT_EQ(Toast(), Localization::Get("WGACHA_DESC_104"));
+}
+
+TEST_F(GoblinTest, AnUpgradedOptionCardShowsItsRedStarsFirst) {
+  auto card = std::make_shared<OptionInfo>();
+  card->nId = 10123;
+  card->nRarity = 5;
+  card->nLevel = 23;
+  CGameManager::Instance().GameData().dicOptionData.Set(10123, card);
+  Lobby();
+  Open("O10123");
+  GoblinShopUI& g = GoblinShopUI::Instance();
+  ASSERT_TRUE(g.optionBlock()->activeSelf());
+  std::vector<std::string> stars;
+  for (const engine::ui::Sprite* star : g.optionStars())
+    if (star->gameObject().activeSelf()) stars.push_back(star->spriteName());
+  EXPECT_EQ(stars, (std::vector<std::string>{"team_thumb_star_red", "team_thumb_star_red", "team_thumb_star_red",
+                                             "team_thumb_star_gold", "team_thumb_star_gold"}));
 }
 
 TEST_F(GoblinTest, ABoughtHeroPostsItsNoticeAndTheOfferComesBackSold) {
