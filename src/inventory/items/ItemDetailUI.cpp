@@ -537,12 +537,19 @@ void ItemDetailUI::OnClickDetail() {
                                     Localization::Get("HELP_DESC_" + m_strItemId));
 }
 
+ItemDetailUI::SuperChoiceScreens& ItemDetailUI::SuperChoice() {
+  static SuperChoiceScreens screens;
+  return screens;
+}
+
 void ItemDetailUI::OnSuperChoiceSelect() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  log::Info(kArea, "ShopUI2.ShowSuperChoicePopup: the hero choice pack page is not in this client");
+  if (SuperChoice().select) SuperChoice().select();
+  else log::Info(kArea, "ShopUI2.ShowSuperChoicePopup: the hero choice pack page is not in this client");
 }
 
 void ItemDetailUI::OnSuperChoiceDetail() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  log::Info(kArea, "ShopUI2.ShowSuperChoicePreviewPopup: the hero choice pack preview is not in this client");
+  if (SuperChoice().preview) SuperChoice().preview();
+  else log::Info(kArea, "ShopUI2.ShowSuperChoicePreviewPopup: the hero choice pack preview is not in this client");
 }

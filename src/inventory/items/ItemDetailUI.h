@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,13 @@ class ItemDetailUI : public ModalLayer<ItemDetailUI> {
   void OnClickDetail();
   void OnSuperChoiceSelect();
   void OnSuperChoiceDetail();
+  // The hero-choice box's screens (the shop library installs them; until then the buttons log):
+  // the pick page, handed no receiver, and the preview page.
+  struct SuperChoiceScreens {
+    std::function<void()> select;
+    std::function<void()> preview;
+  };
+  static SuperChoiceScreens& SuperChoice();
   void SuccessGacha(const std::string& answer);
   void FailGacha(const std::string& answer);
 

@@ -1,7 +1,37 @@
 #include "shop/offers/OffersSetup.h"
 
+#include "core/ui/PopupUI.h"
+#include "inventory/items/ItemDetailUI.h"
+#include "lobby/LobbyHooks.h"
+#include "shop/offers/GoblinShopUI.h"
+#include "shop/offers/PurchaseRewardPopup.h"
+#include "shop/offers/ShopUI2.h"
+#include "shop/offers/SuperChoicePopupDetail.h"
+
+using engine::GameObject;
+
 namespace shop {
 
-void InstallOffers() {}
+void InstallOffers() {
+  LobbyHooks& hooks = LobbyHooks::Current();
+  hooks.neighbours.mainScreens->Register(lobby::MainScreen::GoblinShop,
+                                         [](GameObject*, const std::string&) { GoblinShopUI::Instance().GetInfo(); });
+  hooks.neighbours.mainScreens->Register(lobby::MainScreen::SuperChoice,
+                                         [](GameObject* receiver, const std::string& method) {
+                                           ShopUI2::Instance().ShowSuperChoicePopup(receiver, method);
+                                         });
+  ItemDetailUI::SuperChoice().select = [] { ShopUI2::Instance().ShowSuperChoicePopup(nullptr, ""); };
+  ItemDetailUI::SuperChoice().preview = [] { ShopUI2::Instance().ShowSuperChoicePreviewPopup(); };
+  PurchaseRewardPopup::Register();
+  LobbyRoutes::Register("goblin", [](GameObject&) { GoblinShopUI::Instance().GetInfo(); });
+  // The hero choice with the first offered hero's sub-popup open.
+  LobbyRoutes::Register("hero-choice", [](GameObject& lobby) {
+    ShopUI2& popup = ShopUI2::Instance();
+    popup.choicePopup->OpenFirstOnInfo();
+    popup.ShowSuperChoicePopup(&lobby, "RefreshPlayerStatPanel");
+  });
+  LobbyRoutes::Register("purchase-reward",
+                        [](GameObject& lobby) { PopupUI::Instance().ShowPurchaseRewardPopup(&lobby, ""); });
+}
 
 }  // namespace shop

@@ -1,0 +1,74 @@
+// The main screen's hero-choice and purchase-reward buttons with the whole client installed:
+// each opens the real screen (the hero choice popup on its pick page, the purchase-bonus board
+// of the common popup), not the recording stand-in.
+#include <gtest/gtest.h>
+
+#include "app/ClientSetup.h"
+#include "core/ui/PopupUI.h"
+#include "data/player/EventInfo.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/LobbyScene.h"
+#include "lobby/LobbySetup.h"
+#include "lobby/main/MainPanel.h"
+#include "support/HeadlessClient.h"
+#include "shop/offers/PurchaseRewardPopup.h"
+#include "shop/offers/ShopUI2.h"
+
+namespace {
+
+// The lobby on the virtual clock with no world server (commands are dropped).
+class OffersSideButtonsTest : public ::testing::Test {
+ protected:
+  OffersSideButtonsTest() : client_(testsupport::ClientOptions{.frameLength = 1.0 / 60.0, .seed = 5, .silentClips = true}) {
+    lobby::InstallLobbyLinks();
+    app::InstallClient();
+    lobby::RegisterLobbyScene(client_.engine().scenes());
+    client_.engine().scenes().Register("SplashScene", [] { engine::GameObject::Create("splash"); });
+    UserInfo& u = CUserData::Instance().userInfoData;
+    u.nUserId = 1101;
+    u.strName = "Warden";
+    u.nLevel = 10;
+    u.isClearList = true;
+    CGameManager::Instance().m_nNextMenu = LobbyMenu::MAIN;
+  }
+  MainPanel& Main() {
+    client_.engine().scenes().LoadScene("LobbyScene");
+    EXPECT_TRUE(client_.FramesUntil([] {
+      CLobbyUIManager* m = CLobbyUIManager::Find();
+      return m && m->CurrentManu() != LobbyMenu::NONE && !m->m_isFirstPanel && !m->IsPanelSwitch();
+    }));
+    return *CLobbyUIManager::Find()->Panel(LobbyMenu::MAIN)->GetComponent<MainPanel>();
+  }
+  testsupport::HeadlessClient client_;
+};
+
+TEST_F(OffersSideButtonsTest, TheButtonsOpenTheRealScreens) {
+  EventInfo bonus;
+  bonus.nEventType = GameEventType::ADD_PURCHASE_BONUS;
+  bonus.nSDate = 2000010100;
+  bonus.nEDate = 2099010100;
+  bonus.nDays = 7;
+  CUserData::Instance().userInfoData.eventList = {bonus};
+  MainPanel& main = Main();
+  auto& standIn = *LobbyHooks::Current().neighbours.mainScreens->standIn;
+
+  main.gameObject().SendMessage("OnClickSuperChoiceEventReward");
+  client_.Steps(3, 1.0 / 60.0);
+  EXPECT_TRUE(shop::ShopUI2::IsVisible());
+  EXPECT_TRUE(shop::ShopUI2::Instance().i_objSuperChoice->activeSelf());
+  EXPECT_FALSE(standIn.Called("Open SuperChoice"));
+  shop::ShopUI2::Instance().Hide();
+  client_.Steps(3, 1.0 / 60.0);
+
+  main.gameObject().SendMessage("OnClickEventReward");
+  client_.Steps(3, 1.0 / 60.0);
+  ASSERT_TRUE(PopupUI::IsVisible());
+  auto* board = engine::GameObject::FindObjectOfType<shop::PurchaseRewardPopup>();
+  ASSERT_NE(board, nullptr);
+  EXPECT_GT(board->m_nRemainTime, 0);
+}
+
+}  // namespace
