@@ -14,6 +14,8 @@
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "data/player/EventInfo.h"
+#include "data/player/GameEventType.h"
 #include "data/rules/CUtils.h"
 #include "data/tables/CGameData.h"
 #include "engine/settings/StoredSettings.h"
@@ -24,6 +26,7 @@
 #include "gacha/results/OptionCardGachaResultDetail.h"
 #include "gacha/results/OptionCardShop.h"
 #include "gameui/popups/PopupRules.h"
+#include "net/services/ServiceLog.h"
 #include "lobby/LobbyFixture.h"
 #include "shop/menu/FirstBonus.h"
 #include "shop/menu/OptionCardEventInfoPopup.h"
@@ -162,6 +165,9 @@ TEST_F(ShopMenuTest, EachButtonOpensItsShopByTap) {
   ShopPanel& menu = Menu();
   EXPECT_TRUE(Shows("Option Cards"));
   EXPECT_TRUE(Shows("Shops"));
+  // The entrance over, the offer wall's shop placement is asked.
+  const auto wall = services::ServiceLog::Current().Of("offerwall");
+  EXPECT_NE(std::find(wall.begin(), wall.end(), "RequestPlacement(ENTER_SHOP)"), wall.end());
 
   ASSERT_TRUE(Tap("Coin Shop"));
   ASSERT_TRUE(shop::CoinShopUI::IsVisible());
@@ -403,6 +409,48 @@ TEST_F(ShopMenuWorldTest, TheFirstBonusIsClaimedFromLevel40) {
   shop::ClaimFirstBonus();
   ASSERT_TRUE(Until([&] { return !Arrivals("bonus.validate.php").empty(); }));
   EXPECT_EQ(Arrivals("bonus.validate.php")[0].rfind("bonus_pack=FIRST_BONUS", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// While the option-card draw event and the raised-maximum event run, the popup shows both parts
+// with their texts and the menu hides its plain description.
+TEST_F(ShopMenuTest, RunningOptionEventsShowTheirParts) {
+  auto event = [](GameEventType type) {
+    EventInfo e;
+    e.nId = static_cast<int>(type);
+    e.nSDate = 2000010100;
+    e.nEDate = 2099123100;
+    e.nDays = 7;
+    e.nEventType = type;
+    return e;
+  };
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.eventList = {event(GameEventType::OPTION_GACHA_EVENT), event(GameEventType::OPTION_SHOP_MAX_COUNT)};
+  ShopPanel& menu = Menu();
+  EXPECT_FALSE(menu.i_objOptionDesc->activeSelf());
+  ASSERT_TRUE(Tap("Draw Info"));
+  auto* popup = engine::GameObject::FindObjectOfType<OptionCardEventInfoPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->eventInfoObj->activeSelf());
+  EXPECT_TRUE(popup->maxEventInfoObj->activeSelf());
+  popup->OnRecvInfo(R"({"result":1,"mcnt":15,"ocnt":15,"rtime":600})");
+  EXPECT_TRUE(popup->eventDescLabel->enabled());
+  EXPECT_EQ(popup->eventDescLabel->text().rfind("Option card draw event! Better cards for ", 0), 0u)
+      << popup->eventDescLabel->text();
+  EXPECT_TRUE(popup->maxEventDescLabel->enabled());
+  EXPECT_EQ(popup->maxEventDescLabel->text().rfind(
+                "[FFFF00]More coin draws today![-]\n\nThe day's coin draws are raised for ", 0),
+            0u)
+      << popup->maxEventDescLabel->text();
+  // The gem button runs the menu's premium draw (its confirmation) and closes the item shop.
+  ASSERT_TRUE(Tap("Gem Draw"));
+  EXPECT_FALSE(shop::ShopUI::IsVisible());
+  EXPECT_EQ(menu.OptionGachaType(), 2);
+  EXPECT_TRUE(PopupUI::IsVisible());
+  EXPECT_EQ(PopupUI::Instance().descLabel()->text(), "Spend 300 gems?");
 }
 
 }  // namespace

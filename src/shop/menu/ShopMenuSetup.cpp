@@ -8,6 +8,7 @@
 #include "lobby/LobbyHooks.h"
 #include "shop/menu/OptionCardEventInfoPopup.h"
 #include "shop/menu/ShopPanel.h"
+#include "shop/popup/ShopUI.h"
 
 namespace shop {
 
@@ -45,6 +46,13 @@ void InstallShopMenu() {
   hooks.panels[LobbyMenu::SHOP] = [](engine::GameObject& parent) { return ShopPanel::Make(parent); };
   gacha::SetOptionCardShop(std::make_shared<OptionCardShopLink>());
   tavrik::OptionCardEventInfoPopup::ForgetRemainCount();
+  // `tessar --open shop:option-event`: the shop menu with its draws' event information open.
+  LobbyRoutes::Register("shop:option-event", [](engine::GameObject& ui) {
+    CLobbyUIManager* m = ui.GetComponent<CLobbyUIManager>();
+    if (!m) return;
+    m->ShowPanel(LobbyMenu::SHOP);
+    ShopUI::Instance().ShowOptionCardEventInfo();
+  });
 }
 
 }  // namespace shop

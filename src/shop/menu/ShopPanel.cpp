@@ -221,6 +221,8 @@ void ShopPanel::OnActive() {
   SetRefreshTime();
 }
 
+void ShopPanel::OnEntranceFinished() { CSDKManager::Instance().TJShowPlacement("ENTER_SHOP"); }
+
 void ShopPanel::GetShopData() {
   CWWWConnect::Instance().Connect(net::shopmenu::ShopDataText(), &gameObject(), "SetShopData", "SetShopData");
 }

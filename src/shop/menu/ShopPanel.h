@@ -88,6 +88,8 @@ class ShopPanel : public LobbyPanel {
 
  protected:
   void Awake() override;
+  // The entrance has ended: the offer wall's shop placement is asked.
+  void OnEntranceFinished() override;
 
  private:
   void Build(engine::GameObject& panel);
