@@ -91,6 +91,9 @@ screens+=("open shop:shield|--account 1501 --seconds 30 --open shop:shield")
 # The notice bar and the pickup popup on the summon sample account, which runs a pickup event.
 ticker_routes=(ticker pickup)
 for r in "${ticker_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 --open $r"); done
+# The shop menu on the shop sample account.
+screens+=("open SHOP@1501|--account 1501 --seconds 30 --open SHOP")
+screens+=("open shop:option-event|--account 1501 --seconds 30 --open shop:option-event")
 for b in "${battles[@]}"; do screens+=("battle $b|--account 1101 --seconds 60 --battle $b"); done
 
 # One screen: its own data folder, its report, its picture and its log.

@@ -21,6 +21,7 @@
 #include "net/CWWWConnect.h"
 #include "net/commands/ShopCommands.h"
 #include "net/services/CSDKManager.h"
+#include "shop/menu/OptionCardEventInfoPopup.h"
 #include "shop/popup/ArenaShopDetail.h"
 #include "shop/popup/BoosterShopDetail.h"
 #include "shop/popup/EventShopDetail.h"
@@ -181,10 +182,10 @@ void ShopUI::ShowMileageShop(GameObject* receiver, const std::string& method) { 
 void ShopUI::ShowOptionCardEventInfo() {
   if (!OpenFrame()) return;
   if (optionCardPopup) GameObject::Destroy(optionCardPopup);
-  // The option-card event popup is made afresh at each opening; a stand-in until it is built.
-  optionCardPopup = &ShopPageStandIn::Make(*rootObj, "UI/PopupMenu/OPTION_CARD_EVENT_INFO", "OPTION_CARD_EVENT")
-                         ->gameObject();
-  optionCardPopup->GetComponent<ShopPageStandIn>()->Record("Show");
+  // The option-card event popup is made afresh at each opening.
+  tavrik::OptionCardEventInfoPopup* popup = tavrik::OptionCardEventInfoPopup::Make(*rootObj);
+  optionCardPopup = &popup->gameObject();
+  popup->Show();
   m_objReceiver.Reset();
   m_strOkFunction.clear();
   m_objParameter = {};
