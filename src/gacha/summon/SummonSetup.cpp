@@ -33,6 +33,12 @@ void InstallSummon() {
     if (CLobbyUIManager* m = ui.GetComponent<CLobbyUIManager>())
       m->ShowPanel(LobbyMenu::GACHA, "ShowGachaDraw", engine::Value(std::string("2:10")));
   });
+  // `tessar --account 1301 --open gacha:600`: the summon screen on the box page of gacha 600,
+  // whose box is half drawn on that account.
+  LobbyRoutes::Register("gacha:600", [](engine::GameObject& ui) {
+    if (CLobbyUIManager* m = ui.GetComponent<CLobbyUIManager>())
+      m->ShowPanel(LobbyMenu::GACHA, "ShowGacha", engine::Value(600));
+  });
 }
 
 }  // namespace gacha
