@@ -35,10 +35,16 @@ void InstallSummon() {
   });
   // `tessar --account 1301 --open gacha:600`: the summon screen on the box page of gacha 600,
   // whose box is half drawn on that account.
-  LobbyRoutes::Register("gacha:600", [](engine::GameObject& ui) {
-    if (CLobbyUIManager* m = ui.GetComponent<CLobbyUIManager>())
-      m->ShowPanel(LobbyMenu::GACHA, "ShowGacha", engine::Value(600));
-  });
+  // `gacha:100` and `gacha:262`: the option box's and the special token box's pages.
+  const auto openGacha = [](int id) {
+    return [id](engine::GameObject& ui) {
+      if (CLobbyUIManager* m = ui.GetComponent<CLobbyUIManager>())
+        m->ShowPanel(LobbyMenu::GACHA, "ShowGacha", engine::Value(id));
+    };
+  };
+  LobbyRoutes::Register("gacha:600", openGacha(600));
+  LobbyRoutes::Register("gacha:100", openGacha(100));
+  LobbyRoutes::Register("gacha:262", openGacha(262));
 }
 
 }  // namespace gacha
