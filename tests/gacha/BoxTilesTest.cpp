@@ -8,8 +8,12 @@
 #include "TileFixture.h"
 #include "engine/ui/Localization.h"
 #include "gacha/summon/GachaItemScript.h"
+#include "gacha/summon/GachaOpHelpPopup.h"
 #include "gacha/summon/GachaOpItemScript.h"
-#include "gacha/summon/GachaSpTessarBox.h"
+#include "gacha/summon/GachaSelectPanel.h"
+#include "gacha/summon/GachaSpTessarBoxDetailScript.h"
+#include "gacha/summon/GachaSpTessarBoxHelpPopup.h"
+#include "gacha/summon/GachaSpTessarBoxScript.h"
 #include "support/SampleTexts.h"
 
 namespace tiletest {

@@ -233,3 +233,34 @@ TEST_F(GachaPanelBoxTest, TheTicketGaugeRunsOnPastARewardAndEndsAtZeroOnAWholeOn
 
 }  // namespace
 }  // namespace gachatest
+
+namespace gachatest {
+namespace {
+
+TEST_F(GachaPanelBoxTest, AChangeOfBoxSendsItsResetAndLoadsTheBoxAgainAndARefusalToastsItsReason) {
+  GachaPanel& p = Open();
+  Reply("item.get.box.php", BoxAnswer(500, 1).dump());
+  for (const auto& [reply, toast] : std::vector<std::pair<std::string, std::string>>{
+           {R"({"result":1})", ""}, {R"({"result":2,"reason":"SERVERERROR_BOX_LAST_STAGE"})", "This is the last box."}}) {
+    SCOPED_TRACE(reply);
+    Reply("item.reset.box.php", reply);
+    OpenBox(p, 205);
+    p.boxPage()->HideDetail();
+    const std::size_t loads = Sent("item.get.box.php").size();
+    const std::size_t resets = Sent("item.reset.box.php").size();
+    ASSERT_TRUE(client_.Tap(*p.boxPage()->i_objNextButton));
+    ASSERT_TRUE(PopupUI::IsVisible());
+    PopupUI::Instance().OnPressOk();
+    ASSERT_TRUE(Until([&] { return Sent("item.reset.box.php").size() > resets; }));
+    EXPECT_TRUE(Starts(Sent("item.reset.box.php").back(), "event_no=205"));
+    ASSERT_TRUE(Until([&] { return Sent("item.get.box.php").size() > loads; })) << "the box is drawn again";
+    if (!toast.empty()) {
+      ASSERT_TRUE(Until([] { return ToastUI::IsVisible(); }));
+      EXPECT_EQ(Toast(), toast);
+    }
+    Frames(30);
+  }
+}
+
+}  // namespace
+}  // namespace gachatest

@@ -4,7 +4,6 @@
 
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
-#include "core/ui/ToastUI.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
@@ -14,8 +13,6 @@
 #include "gacha/summon/GachaItemScript.h"
 #include "gacha/summon/GachaPanel.h"
 #include "lobby/CLobbyUIManager.h"
-#include "net/CWWWConnect.h"
-#include "net/commands/BoxGachaCommands.h"
 #include "net/commands/GachaCommands.h"
 
 using namespace engine;
@@ -29,11 +26,6 @@ std::string Trim(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
   while (!s.empty() && s.front() == ' ') s.erase(s.begin());
   return s;
-}
-
-int IdOfName(const std::string& name) {
-  const std::size_t bar = name.find('_');
-  return bar == std::string::npos ? 0 : CUtils::ParseInt(std::string_view(name).substr(bar + 1));
 }
 
 }  // namespace
@@ -137,123 +129,5 @@ void GachaOpItemScript::ShowHelp() {
 }
 
 void GachaOpItemScript::HideOptionInfo(const OptionCardObject& card) { HideOptionCard(card); }
-
-// --- The help popup ---
-
-void GachaOpHelpPopup::Bind(ClassBinder<GachaOpHelpPopup>& b) { b.Method("OnClickClose", &GachaOpHelpPopup::OnClickClose); }
-
-GachaOpHelpPopup* GachaOpHelpPopup::Make(GameObject& parent) {
-  GameObject* o = GameObject::Create("GachaOpHelp", &parent);
-  auto* p = o->AddComponent<GachaOpHelpPopup>();
-  Ref<GachaOpHelpPopup> self(p);
-  layerui::MakeSprite("Shade", o, {0, 0, 0}, 720, 1280, "shade", Color(0, 0, 0, 0.6f), 60)->SetTouchable(true);
-  layerui::MakeSprite("Body", o, {0, 0, 0}, 660, 760, "popup_bg", Color::FromBytes(0x26, 0x2e, 0x40), 61);
-  layerui::MakeLabel("Title", o, {0, 340, 0}, 600, 44, 30, 62)->SetText(Localization::Get("HELP_TITLE_OP_BOX_INFO"));
-  // Three cards a row: a group of three fills one row.
-  for (int i = 0; i < kCards; ++i) {
-    const float x = -200.0f + 200.0f * static_cast<float>(i % 3);
-    const float y = 230.0f - 130.0f * static_cast<float>(i / 3);
-    OptionCardObject card = MakeOptionCardObject(*o, ("Card" + std::to_string(i)).c_str(), {x, y, 0}, 110, 63);
-    card.root->SetActive(false);
-    p->i_objOptionCards.push_back(card);
-  }
-  layerui::MakeButton("Close", o, {0, -330, 0}, 220, 60, Localization::Get("BASIC_CLOSE"), [self] {
-    if (GachaOpHelpPopup* s = self.Get()) s->OnClickClose();
-  }, nullptr, 66);
-  o->SetActive(false);
-  return p;
-}
-
-void GachaOpHelpPopup::ShowHelpPopup(const std::vector<std::vector<int>>& groups) {
-  gameObject().SetActive(true);
-  std::size_t k = 0;
-  for (const auto& group : groups)
-    for (int id : group) {
-      if (k >= i_objOptionCards.size()) {
-        engine::log::Info("gacha", "the option box lists more cards than its help shows");
-        return;
-      }
-      ShowOptionCard(i_objOptionCards[k++], id, true);
-    }
-}
-
-void GachaOpHelpPopup::OnClickClose() {
-  CSoundManager::Instance().PlayUISound(UISound::CLOSE, true);
-  gameObject().SetActive(false);
-}
-
-// --- The choice panel ---
-
-void GachaSelectPanel::Bind(ClassBinder<GachaSelectPanel>& b) {
-  b.Method("OnClickMainButton", &GachaSelectPanel::OnClickMainButton);
-  b.Method("BoxOpen", &GachaSelectPanel::BoxOpen);
-  b.Method("SuccessBoxOpen", &GachaSelectPanel::SuccessBoxOpen);
-  b.Method("FailBoxOpen", &GachaSelectPanel::FailBoxOpen);
-  b.Method("OnClickTessarChoiceItem", &GachaSelectPanel::OnClickTessarChoiceItem);
-}
-
-GachaSelectPanel* GachaSelectPanel::Make(GameObject& parent) {
-  GameObject* o = GameObject::Create("SelectPanel", &parent);
-  auto* p = o->AddComponent<GachaSelectPanel>();
-  Ref<GachaSelectPanel> self(p);
-  GameObject* grid = GameObject::Create("Grid", o);
-  grid->transform().SetLocalPosition({0, 150, 0});
-  p->i_gridMain = grid->AddComponent<Grid>();
-  p->i_gridMain->arrangement = Arrangement::Vertical;
-  p->i_gridMain->cellWidth = static_cast<float>(GachaItemScript::kWidth);
-  p->i_gridMain->cellHeight = static_cast<float>(GachaItemScript::kHeight) + 10;
-  layerui::MakeSprite("ItemIcon", o, {120, 293, 0}, 40, 40, "item_icon", Color::White(), 12);
-  p->i_labelChoiceBoxItemCount = layerui::MakeLabel("ItemCount", o, {200, 293, 0}, 110, 36, 26, 12);
-  layerui::MakeButton("Shop", o, {290, 293, 0}, 80, 44, "+", [self] {
-    if (GachaSelectPanel* s = self.Get()) s->OnClickTessarChoiceItem();
-  }, nullptr, 14);
-  return p;
-}
-
-void GachaSelectPanel::SetSelectGacha(const std::vector<int>& listGachaList, GameObject* objParent) {
-  m_objParent = objParent;
-  const std::vector<GameObject*> old = i_gridMain->gameObject().transform().children();
-  for (GameObject* c : old) GameObject::Destroy(c);
-  for (int id : listGachaList) {
-    GachaItemScript* tile = GachaItemScript::Create(i_gridMain->gameObject(), GachaType::GACHA_BOX);
-    tile->gameObject().SetActive(true);
-    tile->SetInfo(id, Format("Gacha_{0}", id), CUtils::GetGachaHeroList(id), 0, &gameObject(), 1, false, 0);
-    tile->SetChoiceBoxList();
-  }
-  i_gridMain->Reposition();
-  RefreshCount();
-}
-
-void GachaSelectPanel::RefreshCount() {
-  i_labelChoiceBoxItemCount->SetText(Format("x{0}", CUtils::GetItemCount(34)));
-}
-
-void GachaSelectPanel::OnClickMainButton(GameObject* tile) {
-  CSoundManager::Instance().PlayUISound(UISound::CLICK, true);
-  if (tile) m_nGachaIndex = IdOfName(tile->name());
-}
-
-void GachaSelectPanel::BoxOpen(GameObject* tile) {
-  if (!tile) return;
-  CWWWConnect::Instance().Connect(net::boxgacha::ChoiceBoxText(IdOfName(tile->name())), &gameObject(), "SuccessBoxOpen",
-                                  "FailBoxOpen");
-}
-
-void GachaSelectPanel::SuccessBoxOpen(const std::string& answer) {
-  if (net::boxgacha::ReadChoiceBoxResult(answer) == 1)
-    if (GameObject* parent = m_objParent.Get()) parent->SendMessage("GetGachaEvent", Value(true));
-  RefreshCount();
-}
-
-void GachaSelectPanel::FailBoxOpen(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  if (!reason.empty()) ToastUI::Instance().Show(Localization::Get(reason));
-  RefreshCount();
-}
-
-void GachaSelectPanel::OnClickTessarChoiceItem() {
-  CSoundManager::Instance().PlayUISound(UISound::CLICK, true);
-  if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->ShowPanel(LobbyMenu::SHOP);
-}
 
 }  // namespace gacha

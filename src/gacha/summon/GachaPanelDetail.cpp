@@ -19,8 +19,12 @@
 #include "engine/ui/Localization.h"
 #include "gacha/summon/BonusTicketMark.h"
 #include "gacha/summon/GachaItemScript.h"
+#include "gacha/summon/GachaOpHelpPopup.h"
 #include "gacha/summon/GachaOpItemScript.h"
-#include "gacha/summon/GachaSpTessarBox.h"
+#include "gacha/summon/GachaSelectPanel.h"
+#include "gacha/summon/GachaSpTessarBoxDetailScript.h"
+#include "gacha/summon/GachaSpTessarBoxHelpPopup.h"
+#include "gacha/summon/GachaSpTessarBoxScript.h"
 #include "gacha/summon/GachaPanel.h"
 
 #include "gacha/results/GachaPopupUI.h"
