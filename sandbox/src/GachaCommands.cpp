@@ -205,6 +205,8 @@ void NoteGiven(Account& a, int hero, int rarity, bool special) {
   if (given.size() > kKeptGiven) given.erase(given.begin(), given.begin() + (given.size() - kKeptGiven));
 }
 
+void AddTicketPoints(Account& a, int id, int draws);
+
 json BuyGacha(CommandContext& c) {
   const Plan plan = PlanDraw(c);
   const auto row = c.state.gachaHeroes.find(plan.gacha);
@@ -259,6 +261,7 @@ json BuyGacha(CommandContext& c) {
     NoteGiven(c.account, hero.hero, rule == c.state.heroRules.end() ? 0 : rule->second.rarity, hero.hero == special);
   }
   if (!newHeroes.empty()) changed["invenList"] = newHeroes;
+  if (plan.gacha >= 501 && plan.gacha <= 599) AddTicketPoints(c.account, plan.gacha, plan.count);
   return {{"result", 1},
           {"gacha_list", drawnIds},
           {"item_list", pieces},
@@ -274,6 +277,214 @@ json GachaEvent(CommandContext& c) {
           {"gfree_cnt", std::max<std::int64_t>(0, HeldNumber(data, kFreeCount))},
           {"ngacha_info", infinity != data.end() && infinity->is_object() ? *infinity : json::object()},
           {"standing_list", standing != data.end() && standing->is_array() ? *standing : json::array()}};
+}
+
+// --- Box gachas, the infinity gacha, ticket events and the choice box ---
+//
+// A box lives in the account's "gachaBoxes" under its gacha id: its stage and last stage, its
+// level, main or sub box, the price of one purchase, the draws a purchase makes (premium and
+// normal), its prizes (item, type "H" hero / "J" piece / "O" option card, stock, piece count)
+// and how many of each are drawn. A purchase draws from the stock left on the account's own
+// sequence, paid in gems or, for the box events (300-399), with item P33; an empty box
+// refuses. The next box comes only after the featured prize (slot 0) was drawn and before the
+// last stage, with the next level and a full stock.
+constexpr const char* kBoxes = "gachaBoxes";
+constexpr const char* kBoxDraws = "GACHA_BOX_DRAWS";
+constexpr const char* kInfinityRoll = "ngachaRoll";
+constexpr const char* kInfinityDraws = "GACHA_NGACHA_DRAWS";
+constexpr const char* kTicketPoints = "ticketEventPoints";
+constexpr int kTicketPointPerDraw = 10;  // points a ticket-event draw adds
+constexpr int kTicketReward = 100;       // points a ticket-event reward takes
+constexpr int kBoxEventItem = 33;
+constexpr int kChoiceBoxItem = 34;
+
+int EventNo(const CommandContext& c) {
+  const std::int64_t n = WholeParam(c, "event_no");
+  if (n < 0 || n > 9999999) throw CommandError{"SERVERERROR_PARAMS", "event_no is out of range"};
+  return static_cast<int>(n);
+}
+
+json& BoxOf(CommandContext& c, int id) {
+  json& boxes = c.account.userData[kBoxes];
+  if (!boxes.is_object()) boxes = json::object();
+  const auto it = boxes.find(std::to_string(id));
+  if (it == boxes.end() || !it->is_object() || !(*it)["PRIZES"].is_array()) Refuse("SERVERERROR_GACHA_CLOSED");
+  json& box = *it;
+  json& drawn = box["DRAWN"];
+  if (!drawn.is_array()) drawn = json::array();
+  while (drawn.size() < box["PRIZES"].size()) drawn.push_back(0);
+  return box;
+}
+
+std::int64_t Left(const json& box, std::size_t i) {
+  return std::max<std::int64_t>(0, HeldNumber(box["PRIZES"][i], "MAX_CNT") - box["DRAWN"][i].get<std::int64_t>());
+}
+
+json BoxAnswer(const json& box) {
+  const json& prizes = box["PRIZES"];
+  json stages = json::array(), drawn = json::array();
+  std::int64_t whole = 0;
+  for (std::size_t i = 0; i < prizes.size(); ++i) {
+    const json& p = prizes[i];
+    stages.push_back({{"ITEM", HeldNumber(p, "ITEM")}, {"MAX_CNT", HeldNumber(p, "MAX_CNT")},
+                      {"CNT", HeldNumber(p, "CNT")}, {"TYPE", p.value("TYPE", "H")}});
+    whole += HeldNumber(p, "MAX_CNT");
+    const std::int64_t n = box["DRAWN"][i].get<std::int64_t>();
+    if (n > 0) drawn.push_back({{"ITEM", HeldNumber(p, "ITEM")}, {"TYPE", p.value("TYPE", "H")}, {"CNT", n}});
+  }
+  stages.push_back({{"ITEM", 0}, {"MAX_CNT", whole}, {"CNT", 0}, {"TYPE", ""}});
+  const json udata = {{"LAST_STAGE", HeldNumber(box, "LAST_STAGE")}, {"GSTAGE", HeldNumber(box, "STAGE")},
+                      {"GLEVEL", HeldNumber(box, "LEVEL")},        {"PREMIUM_CNT", HeldNumber(box, "PREMIUM_CNT")},
+                      {"NORMAL_CNT", HeldNumber(box, "NORMAL_CNT")}, {"PRICE", HeldNumber(box, "PRICE")},
+                      {"TCNT", whole},                             {"IS_MAIN", HeldNumber(box, "IS_MAIN")},
+                      {"NEXT_CNT", 0},                             {"GCNT", 0}};
+  return {{"result", 1},
+          {"box_udata", udata},
+          {"box_stagelist", stages},
+          {"box_itemlist", drawn},
+          {"box_fusionlist", box.value("FUSION", json::array())}};
+}
+
+json GetBox(CommandContext& c) { return BoxAnswer(BoxOf(c, EventNo(c))); }
+
+// A new hero of the account, noted in `changed`; its inventory id.
+std::int64_t GiveHero(Account& a, int hero, json& changed) {
+  json& heroes = a.userData["invenList"];
+  if (!heroes.is_array()) heroes = json::array();
+  std::int64_t nextId = 0;
+  for (const json& h : heroes) nextId = std::max(nextId, HeldNumber(h, "INVEN_ID"));
+  json entry = {{"INVEN_ID", nextId + 1}, {"ITEM_ID", hero}, {"EXP", 0},        {"FUSION_COUNT", 1},
+                {"SKIN", 1},              {"ACTIVE_SKILL", 1}, {"LEADER_SKILL", 1}};
+  heroes.push_back(entry);
+  changed["invenList"].push_back(entry);
+  return nextId + 1;
+}
+
+void GiveOptionCard(Account& a, int id, json& changed) {
+  json& list = a.userData["optionList"];
+  if (!list.is_array()) list = json::array();
+  for (json& e : list)
+    if (HeldNumber(e, "OPTION_ID") == id) {
+      e["OPTION_CNT"] = HeldNumber(e, "OPTION_CNT") + 1;
+      changed["optionList"].push_back(e);
+      return;
+    }
+  list.push_back({{"OPTION_ID", id}, {"OPTION_CNT", 1}});
+  changed["optionList"].push_back(list.back());
+}
+
+void Pay(CommandContext& c, int id, std::int64_t price, json& changed) {
+  if (id >= 300 && id <= 399) {
+    if (!TakeItem(c.account, "P" + std::to_string(kBoxEventItem), static_cast<int>(price), changed))
+      Refuse("SERVERERROR_NOT_ENOUGH_ITEM");
+    return;
+  }
+  const std::int64_t gems = HeldNumber(c.account.userData, "GEMS");
+  if (gems < price) Refuse("SERVERERROR_NOT_ENOUGH_GEMS");
+  c.account.userData["GEMS"] = gems - price;
+  changed["GEMS"] = gems - price;
+}
+
+json BuyBox(CommandContext& c) {
+  const int id = EventNo(c);
+  json& box = BoxOf(c, id);
+  const json& prizes = box["PRIZES"];
+  std::int64_t left = 0;
+  for (std::size_t i = 0; i < prizes.size(); ++i) left += Left(box, i);
+  if (left == 0) Refuse("SERVERERROR_BOX_EMPTY");
+  json changed = json::object();
+  Pay(c, id, HeldNumber(box, "PRICE"), changed);
+  const std::int64_t draws = std::max<std::int64_t>(1, HeldNumber(box, "PREMIUM_CNT") + HeldNumber(box, "NORMAL_CNT"));
+  json heroes = json::array(), pieces = json::array(), cards = json::array();
+  for (std::int64_t k = 0; k < draws && left > 0; ++k, --left) {
+    std::int64_t pick = static_cast<std::int64_t>(NextDraw(c.account, kBoxDraws) % static_cast<std::uint64_t>(left));
+    std::size_t i = 0;
+    for (; i < prizes.size(); ++i) {
+      if (pick < Left(box, i)) break;
+      pick -= Left(box, i);
+    }
+    box["DRAWN"][i] = box["DRAWN"][i].get<std::int64_t>() + 1;
+    const json& p = prizes[i];
+    const int item = static_cast<int>(HeldNumber(p, "ITEM"));
+    const std::string type = p.value("TYPE", "H");
+    if (type == "J") {
+      const int n = static_cast<int>(std::max<std::int64_t>(1, HeldNumber(p, "CNT")));
+      GiveReward(c.account, "J" + std::to_string(item), n, changed);
+      pieces.push_back("J" + std::to_string(item) + "_" + std::to_string(n));
+    } else if (type == "O") {
+      GiveOptionCard(c.account, item, changed);
+      cards.push_back("O" + std::to_string(item));
+    } else {
+      heroes.push_back(GiveHero(c.account, item, changed));
+    }
+  }
+  return {{"result", 1},     {"gacha_list", heroes}, {"item_list", pieces},
+          {"option_list", cards}, {"is_get", 0},       {"user_data", changed}};
+}
+
+json ResetBox(CommandContext& c) {
+  json& box = BoxOf(c, EventNo(c));
+  if (box["DRAWN"].empty() || box["DRAWN"][0].get<std::int64_t>() == 0) Refuse("SERVERERROR_BOX_NOT_STARTED");
+  if (HeldNumber(box, "STAGE") >= HeldNumber(box, "LAST_STAGE")) Refuse("SERVERERROR_BOX_LAST_STAGE");
+  box["STAGE"] = HeldNumber(box, "STAGE") + 1;
+  box["LEVEL"] = HeldNumber(box, "LEVEL") + 1;
+  for (json& n : box["DRAWN"]) n = 0;
+  return {{"result", 1}};
+}
+
+// The infinity gacha: a roll of ten from gacha row 2 at the ten-draw's own price, kept until it
+// is taken or rolled again; the take grants it once.
+json RollInfinity(CommandContext& c) {
+  const std::int64_t no = WholeParam(c, "no");
+  if (no < 0 || no > 9) throw CommandError{"SERVERERROR_PARAMS", "no is 0 to 9"};
+  const auto price = Price(c.state, "GACHA_P10");
+  if (!price || price->first != 'G') Refuse("SERVERERROR_GACHA_CLOSED");
+  const auto row = c.state.gachaHeroes.find(kPremiumGacha);
+  if (row == c.state.gachaHeroes.end() || row->second.empty()) Refuse("SERVERERROR_GACHA_CLOSED");
+  const std::int64_t gems = HeldNumber(c.account.userData, "GEMS");
+  if (gems < price->second) Refuse("SERVERERROR_NOT_ENOUGH_GEMS");
+  c.account.userData["GEMS"] = gems - price->second;
+  json rolled = json::array();
+  for (int k = 0; k < kMaxDraws; ++k) rolled.push_back(DrawHero(row->second, NextDraw(c.account, kInfinityDraws)).hero);
+  c.account.userData[kInfinityRoll] = {{"NO", no}, {"HEROES", rolled}};
+  return {{"result", 1}, {"gacha_list", rolled}, {"is_get", 0}, {"user_data", {{"GEMS", gems - price->second}}}};
+}
+
+json TakeInfinity(CommandContext& c) {
+  const std::int64_t no = WholeParam(c, "no");
+  json& roll = c.account.userData[kInfinityRoll];
+  if (!roll.is_object() || HeldNumber(roll, "NO") != no || !roll["HEROES"].is_array()) Refuse("SERVERERROR_NGACHA_NO_ROLL");
+  json changed = json::object();
+  json ids = json::array();
+  for (const json& h : roll["HEROES"])
+    if (h.is_number_integer()) ids.push_back(GiveHero(c.account, h.get<int>(), changed));
+  c.account.userData.erase(kInfinityRoll);
+  return {{"result", 1}, {"gacha_list", ids}, {"user_data", changed}};
+}
+
+// A ticket event's points: each event draw on it adds its points.
+json TicketEvent(CommandContext& c) {
+  const int id = EventNo(c);
+  const json& points = c.account.userData.value(kTicketPoints, json::object());
+  const std::int64_t sum = points.is_object() ? HeldNumber(points, std::to_string(id).c_str()) : 0;
+  return {{"result", 1}, {"sum", sum}, {"reward", kTicketReward}, {"point", kTicketPointPerDraw}};
+}
+
+void AddTicketPoints(Account& a, int id, int draws) {
+  json& points = a.userData[kTicketPoints];
+  if (!points.is_object()) points = json::object();
+  const std::string key = std::to_string(id);
+  points[key] = HeldNumber(points, key.c_str()) + static_cast<std::int64_t>(draws) * kTicketPointPerDraw;
+}
+
+// The choice box: one item P34 opens the chosen box gacha.
+json ChoiceBox(CommandContext& c) {
+  const std::int64_t id = WholeParam(c, "choice_box");
+  if (id < 200 || id > 399) throw CommandError{"SERVERERROR_PARAMS", "choice_box is no box gacha"};
+  json changed = json::object();
+  if (!TakeItem(c.account, "P" + std::to_string(kChoiceBoxItem), 1, changed)) Refuse("SERVERERROR_NOT_ENOUGH_ITEM");
+  c.account.userData["CHOICE_BOX"] = id;
+  return {{"result", 1}, {"user_data", changed}};
 }
 
 // The text without colour marks ("[rrggbb]", "[-]") and without the notice's field separator.
@@ -353,6 +564,13 @@ void ReadGachaTables(const std::filesystem::path& dataDir, State& state) {
 void AddGachaCommands(CommandTable& table) {
   table["gacha.get.event.php"] = GachaEvent;
   table["itemshop.buy.gacha.php"] = BuyGacha;
+  table["item.get.box.php"] = GetBox;
+  table["item.buy.box.php"] = BuyBox;
+  table["item.reset.box.php"] = ResetBox;
+  table["itemshop.get.ngacha.php"] = RollInfinity;
+  table["itemshop.buy.ngacha.php"] = TakeInfinity;
+  table["itemshop.get.egacha.php"] = TicketEvent;
+  table["itemshop.set.cbox.php"] = ChoiceBox;
 }
 
 }  // namespace sandbox

@@ -249,7 +249,7 @@ TEST_F(GachaPanelServerTest, TheTutorialsSummonStepSendsTheTutorialDraw) {
   EXPECT_TRUE(Holds(Draws().back(), "gacha_type=itemShopTutorialGacha")) << Draws().back();
 }
 
-TEST_F(GachaPanelTest, TheResultsCloseReloadsWhatThePageShows) {
+TEST_F(GachaPanelServerTest, TheResultsCloseReloadsWhatThePageShows) {
   GachaPanel& p = Open();
   Items("P55", 1);
   Detail(p, 455);
@@ -259,9 +259,14 @@ TEST_F(GachaPanelTest, TheResultsCloseReloadsWhatThePageShows) {
   EXPECT_FALSE(p.i_objSuperRareButtonA->activeSelf());
   EXPECT_TRUE(p.i_objSuperRareButtonB->activeSelf());
   Detail(p, 250);
-  testsupport::LogCapture log;
+  auto loads = [&] {
+    int n = 0;
+    for (const auto& a : world_->server().WorldArrivals()) n += a.path == "item.get.box.php" ? 1 : 0;
+    return n;
+  };
+  ASSERT_TRUE(Until([&] { return loads() == 1; }));
   p.FinishedGacha();
-  EXPECT_TRUE(log.Has("box 250 loads (first 0)")) << log.Text();
+  EXPECT_TRUE(Until([&] { return loads() == 2; }));
 }
 
 }  // namespace

@@ -136,18 +136,21 @@ TEST_F(GachaPanelTest, EachGachaIdOpensItsPage) {
   EXPECT_TRUE(p.i_objSuperRareButtonB->activeSelf());
 }
 
-TEST_F(GachaPanelTest, Gacha400LoadsABoxAnd500ATicketEventBothOnTheBoxPage) {
+TEST_F(GachaPanelServerTest, Gacha400LoadsABoxAnd500ATicketEventBothOnTheBoxPage) {
   GachaPanel& p = Open();
   const struct {
     int id;
     const char* load;
-  } kCases[] = {{400, "box 400 loads"}, {500, "ticket event 500 loads"}, {250, "box 250 loads"}};
+  } kCases[] = {{400, "item.get.box.php"}, {500, "itemshop.get.egacha.php"}, {250, "item.get.box.php"}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.id);
-    testsupport::LogCapture log;
     Detail(p, c.id);
     EXPECT_TRUE(p.i_objBoxGachaDetail->activeSelf());
-    EXPECT_TRUE(log.Has(c.load)) << log.Text();
+    EXPECT_TRUE(Until([&] {
+      for (const auto& a : world_->server().WorldArrivals())
+        if (a.path == c.load && a.query.rfind("event_no=" + std::to_string(c.id), 0) == 0) return true;
+      return false;
+    }));
   }
 }
 

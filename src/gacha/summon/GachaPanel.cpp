@@ -18,6 +18,11 @@
 #include "engine/ui/ScrollView.h"
 #include "gacha/summon/GachaInfinityScript.h"
 #include "gacha/summon/GachaItemScript.h"
+#include "gacha/summon/GachaOpHelpPopup.h"
+#include "gacha/summon/GachaOpItemScript.h"
+#include "gacha/summon/GachaSpTessarBoxDetailScript.h"
+#include "gacha/summon/GachaSpTessarBoxHelpPopup.h"
+#include "gacha/summon/GachaSpTessarBoxScript.h"
 #include "gacha/summon/GachaTileList.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyMenuNames.h"
@@ -70,6 +75,22 @@ void GachaPanel::Bind(ClassBinder<GachaPanel>& b) {
   b.Method("FailGacha", &GachaPanel::FailGacha);
   b.Method("SuccessOptionCardGacha", &GachaPanel::SuccessOptionCardGacha);
   b.Method("FinishedGacha", &GachaPanel::FinishedGacha);
+  b.Method("ShowBoxGacha", &GachaPanel::ShowBoxGacha);
+  b.Method("ShowGachaOpHelp", &GachaPanel::ShowGachaOpHelp);
+  b.Method("RefreshBoxGacha", &GachaPanel::RefreshBoxGacha);
+  b.Method("DoProcessBoxGacha", &GachaPanel::DoProcessBoxGacha);
+  b.Method("SuccessBoxGacha", &GachaPanel::SuccessBoxGacha);
+  b.Method("FailBoxGacha", &GachaPanel::FailBoxGacha);
+  b.Method("ResetProcess", &GachaPanel::ResetProcess);
+  b.Method("SuccessBoxReset", &GachaPanel::SuccessBoxReset);
+  b.Method("FailBoxReset", &GachaPanel::FailBoxReset);
+  b.Method("OnClickInfinityGacha", &GachaPanel::OnClickInfinityGacha);
+  b.Method("GetInfinityGacha", &GachaPanel::GetInfinityGacha);
+  b.Method("SuccessInfinityGacha", &GachaPanel::SuccessInfinityGacha);
+  b.Method("SuccessInfinityTake", &GachaPanel::SuccessInfinityTake);
+  b.Method("ShowTicketEventGacha", &GachaPanel::ShowTicketEventGacha);
+  b.Method("RefreshTicketEventGacha", &GachaPanel::RefreshTicketEventGacha);
+  b.Routine("UpdateTime", &GachaPanel::UpdateTime);
   b.Routine("ShowDetailPanel", &GachaPanel::ShowDetailPanel);
   b.Routine("ShowMainPanel", &GachaPanel::ShowMainPanel);
   b.Routine("WaitSetInfo", &GachaPanel::WaitSetInfo);
@@ -164,7 +185,16 @@ void GachaPanel::OnClose() {
   if (i_objTempleButton && m_bIsMainPanel) i_objTempleButton->SetActive(false);
 }
 
-void GachaPanel::OnBackKey() { OnClickBack(); }
+void GachaPanel::OnBackKey() {
+  // The help popups over the detail page close first.
+  for (GameObject* help : {m_spTessarBoxHelp ? &m_spTessarBoxHelp->gameObject() : nullptr,
+                           m_opHelp ? &m_opHelp->gameObject() : nullptr})
+    if (help && help->activeSelf()) {
+      help->SetActive(false);
+      return;
+    }
+  OnClickBack();
+}
 
 void GachaPanel::OnClickBack() {
   CSoundManager::Instance().PlayUISound(UISound::CLOSE, true);
@@ -239,8 +269,18 @@ std::vector<int> GachaPanel::TileHeroes(int id, GachaType kind) const {
 
 void GachaPanel::MakeTile(int id, const std::string& name) {
   const GachaType kind = TileKind(id);
-  if (kind == GachaType::GACHA_OP_BOX || kind == GachaType::GACHA_SP_TESSAR_BOX) {
-    engine::log::Info("gacha", "no tile for gacha " + std::to_string(id) + ": its box tile is not in this client yet");
+  if (kind == GachaType::GACHA_OP_BOX) {
+    GachaOpItemScript* tile = GachaOpItemScript::Create(i_table->gameObject());
+    tile->SetInfo(id, name, &gameObject());
+    tile->gameObject().SetActive(true);
+    if (!s_lastRecvGetGachaEventRaw.empty()) tile->ShowInfo(s_lastRecvGetGachaEventRaw);
+    return;
+  }
+  if (kind == GachaType::GACHA_SP_TESSAR_BOX) {
+    tavrik::GachaSpTessarBoxScript* tile = tavrik::GachaSpTessarBoxScript::Create(i_table->gameObject());
+    tile->SetInfo(id, name, &gameObject(), m_spTessarBoxHelp);
+    tile->gameObject().SetActive(true);
+    if (!s_lastRecvGetGachaEventRaw.empty()) tile->ShowInfo(s_lastRecvGetGachaEventRaw);
     return;
   }
   std::vector<int> heroes = TileHeroes(id, kind);
@@ -303,6 +343,14 @@ void GachaPanel::SucceedGetGachaEvent(const std::string& answer) {
     premium->SetPremiumGachaFree(s_premiumFreeCount > 0);
   if (!CUserData::Instance().userInfoData.isTutorial && a->ngacha)
     SetNGacha(a->ngacha->nGachaType, a->ngacha->nEndTime, a->ngacha->nStatus);
+  // The box tiles of the list and of the header read their cards and line-ups.
+  for (GameObject* root : {&i_table->gameObject(), i_objDetailTitle}) {
+    for (GameObject* child : root->transform().children()) {
+      if (child->IsDestroying()) continue;
+      if (auto* op = child->GetComponent<GachaOpItemScript>()) op->ShowInfo(answer);
+      if (auto* sp = child->GetComponent<tavrik::GachaSpTessarBoxScript>()) sp->ShowInfo(answer);
+    }
+  }
   OnRefresh();
 }
 

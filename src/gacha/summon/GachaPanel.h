@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/LobbyPanel.h"
 
@@ -23,9 +24,16 @@ namespace heroes {
 class TemplePanel;
 }
 
+namespace tavrik {
+class GachaSpTessarBoxHelpPopup;
+}
+
 namespace gacha {
 
 class GachaItemScript;
+class GachaBoxGacha;
+class GachaOpHelpPopup;
+class GachaSelectPanel;
 
 class GachaPanel : public LobbyPanel {
   ENGINE_COMPONENT(GachaPanel, LobbyPanel)
@@ -83,10 +91,44 @@ class GachaPanel : public LobbyPanel {
   void OnClickDetailClose();
   void OnClickGachaRateInfo();
   void OnClickRatePopupButton();
-  // The ticket-event and box loads of a page that opens (the box and ticket-event pages are
-  // later work: the load is logged and the page opens as it is).
-  void LoadTicketEvent(bool isFirstLoad);
-  void LoadBox(bool isFirstLoad);
+
+  // --- The box, infinity and ticket-event draws (GachaPanelBox.cpp) ---
+  // The box request: isFirst from the detail page ("ShowBoxGacha"), else a refresh.
+  void GetBoxGacha(bool isFirst);
+  void ShowBoxGacha(const std::string& answer);
+  void RefreshBoxGacha(const std::string& answer);
+  void OnClickBoxGacha();
+  void DoProcessBoxGacha();
+  void SuccessBoxGacha(const std::string& answer);
+  // A refused draw toasts its reason and draws the box again from the server's counts.
+  void FailBoxGacha(const std::string& answer);
+  void OnClickBoxGachaRest();
+  void ResetProcess();
+  void SuccessBoxReset(const std::string& answer);
+  void FailBoxReset(const std::string& answer);
+  void OnClickInfinityGacha();
+  void GetInfinityGacha();
+  void SuccessInfinityGacha(const std::string& answer);
+  void SuccessInfinityTake(const std::string& answer);
+  void GetTicketEvent(bool isFirst);
+  void ShowTicketEventGacha(const std::string& answer);
+  void RefreshTicketEventGacha(const std::string& answer);
+  engine::Routine UpdateTime();
+  // The box id the page shows: the gacha id, a collab gacha's id x 10 + its step.
+  int BoxId() const;
+  // The box page of the open gacha (the option box has its own).
+  GachaBoxGacha* BoxPage() const;
+  GachaBoxGacha* boxPage() const { return m_boxPage; }
+  GachaBoxGacha* opBoxPage() const { return m_opBoxPage; }
+  int boxGachaGems() const { return m_nBoxGachaGems; }
+  bool isMainBox() const { return m_isMainBox; }
+  float rate() const { return m_fRate; }
+  // The option box's help with its card groups (JSON text of arrays of ids), sent by the tile.
+  void ShowGachaOpHelp(const std::string& groups);
+  GachaOpHelpPopup* opHelp() const { return m_opHelp; }
+  GachaSelectPanel* selectPanel() const { return m_selectPanel; }
+  tavrik::GachaSpTessarBoxHelpPopup* spTessarBoxHelp() const { return m_spTessarBoxHelp; }
+  void SetSelectGachaList(std::vector<int> list) { m_listSelectGachaList = std::move(list); }
 
   // --- The draws (GachaPanelDraws.cpp) ---
   void OnClickPremiumSingle();
@@ -193,6 +235,11 @@ class GachaPanel : public LobbyPanel {
   engine::GameObject* i_objGachaRateInfo = nullptr;
   engine::ui::Label* i_labelRateInfoTitle = nullptr;
   engine::GameObject* i_objRatePopup = nullptr;
+  engine::ui::Label* i_labelRateInfo = nullptr;
+  engine::ui::ProgressBar* i_sliderRateInfo = nullptr;
+  engine::ui::Label* i_labelRatePoint = nullptr;
+  engine::ui::Label* i_labelRatePopupInfo = nullptr;
+  engine::ui::ProgressBar* i_sliderRatePopupInfo = nullptr;
   engine::GameObject* i_objTempleButton = nullptr;
 
  protected:
@@ -202,6 +249,9 @@ class GachaPanel : public LobbyPanel {
   // Layout builders (GachaPanel.cpp, GachaPanelDetail.cpp).
   void BuildListPage(engine::GameObject& panel);
   void BuildDetailPage(engine::GameObject& panel);
+  void BuildBoxPages();
+  // Reads a box answer into the open page; an unreadable one shows the box empty (false).
+  bool ReadBoxAnswer(const std::string& answer, bool bEffect);
   // The activation's resets (hero lists, open gacha, draw flags, list page in front).
   void ResetForEntry();
   // The heroes a tile of this gacha shows: the premium and friendship lists of the screen, a
@@ -242,6 +292,16 @@ class GachaPanel : public LobbyPanel {
   bool m_isEventDraw = false;  // the last prepared draw is an event draw (DoEventGacha repeats it)
   bool isFreePremium = false;
   bool m_isWaiting = false;  // a draw is on its way; repeated taps wait for its answer
+  // Box state.
+  int m_nBoxGachaGems = 0;   // one box purchase's price
+  bool m_isMainBox = true;   // the last box answer's "IS_MAIN" is 1
+  bool m_bBoxStageChanged = false;
+  GachaBoxGacha* m_boxPage = nullptr;
+  GachaBoxGacha* m_opBoxPage = nullptr;
+  GachaOpHelpPopup* m_opHelp = nullptr;
+  GachaSelectPanel* m_selectPanel = nullptr;
+  tavrik::GachaSpTessarBoxHelpPopup* m_spTessarBoxHelp = nullptr;
+  float m_fRate = 0.0f;  // the ticket gauge's target (plus 1 after a wrap)
 
   engine::GameObject* i_objMainPanel = nullptr;
   engine::GameObject* i_objDetailPanel = nullptr;

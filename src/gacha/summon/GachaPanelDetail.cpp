@@ -2,6 +2,7 @@
 // texts, the bonus-ticket mark, the rate information and the help, and the routines that move
 // between the list and the detail page.
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "core/assets/CSoundManager.h"
 #include "core/assets/CThumbnailManager.h"
@@ -18,6 +19,12 @@
 #include "engine/ui/Localization.h"
 #include "gacha/summon/BonusTicketMark.h"
 #include "gacha/summon/GachaItemScript.h"
+#include "gacha/summon/GachaOpHelpPopup.h"
+#include "gacha/summon/GachaOpItemScript.h"
+#include "gacha/summon/GachaSelectPanel.h"
+#include "gacha/summon/GachaSpTessarBoxDetailScript.h"
+#include "gacha/summon/GachaSpTessarBoxHelpPopup.h"
+#include "gacha/summon/GachaSpTessarBoxScript.h"
 #include "gacha/summon/GachaPanel.h"
 
 #include "gacha/results/GachaPopupUI.h"
@@ -166,13 +173,10 @@ void GachaPanel::BuildDetailPage(GameObject& panel) {
   m_templePanel = heroes::TemplePanel::Make(*i_objTempleDetail);
   i_objTempleDetail->SetActive(false);
 
-  // The pages of later draws: shown by their ids, their draws not in this client yet.
+  // The box pages (GachaPanelBox.cpp) and the choice page.
   i_objBoxGachaDetail = Page("BoxDetail", d);
   i_objOpBoxGachaDetail = Page("OpBoxDetail", d);
   i_objChoiceGachaDetail = Page("ChoiceDetail", d);
-  for (GameObject* later : {i_objBoxGachaDetail, i_objOpBoxGachaDetail, i_objChoiceGachaDetail})
-    layerui::MakeLabel("Note", later, {0, -240, 0}, 600, 60, 26, 12, Color::FromBytes(0xb0, 0xb8, 0xc8))
-        ->SetText(Localization::Get("LOBBY_PANEL_SOON"));
 
   i_objSuperRareGachaDetail = Page("SuperRareDetail", d);
   i_labelSuperRareGachaTitle = layerui::MakeLabel("Title", i_objSuperRareGachaDetail, {0, 115, 0}, 640, 50, 34, 10);
@@ -210,15 +214,32 @@ void GachaPanel::BuildDetailPage(GameObject& panel) {
   i_labelInfinityDesc = layerui::MakeLabel("Desc", i_objInfinityGachaDetail, {0, 45, 0}, 640, 90, 22, 10);
   i_labelInfinityDesc->SetMaxLineCount(3);
   MakeDrawButton("InfinityMulti", i_objInfinityGachaDetail, {0, -240, 0}, &i_labelInfinityMultiCount,
-                 &i_labelInfinityMultiGem, "icon_gem", [self] {
-                   if (self.Get()) engine::log::Info("gacha", "the infinity draw is not in this client yet");
-                 });
+                 &i_labelInfinityMultiGem, "icon_gem", call(&GachaPanel::OnClickInfinityGacha));
 
   // The rate information: its button below the pages, and the panel it shows.
   layerui::MakeButton("RateInfo", d, {-220, -440, 0}, 220, 56, "", call(&GachaPanel::OnClickGachaRateInfo),
                       &i_labelRateInfoTitle, 14);
   i_labelRateInfoTitle->SetFontSize(24);
   i_objGachaRateInfo = Page("GachaRateInfo", d);
+  BuildBoxPages();
+  m_selectPanel = GachaSelectPanel::Make(*i_objChoiceGachaDetail);
+  m_opHelp = GachaOpHelpPopup::Make(*d);
+  m_spTessarBoxHelp = tavrik::GachaSpTessarBoxHelpPopup::Make(*d);
+}
+
+void GachaPanel::ShowGachaOpHelp(const std::string& groups) {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK, true);
+  std::vector<std::vector<int>> cards;
+  const auto parsed = nlohmann::json::parse(groups, nullptr, false);
+  if (parsed.is_array())
+    for (const auto& g : parsed) {
+      std::vector<int> ids;
+      if (g.is_array())
+        for (const auto& id : g)
+          if (id.is_number_integer()) ids.push_back(id.get<int>());
+      cards.push_back(std::move(ids));
+    }
+  m_opHelp->ShowHelpPopup(cards);
 }
 
 void GachaPanel::HideSubPages() {
@@ -297,6 +318,8 @@ void GachaPanel::SetInfoGacha() {
   const GachaType kind = CUtils::GetGachaType(id);
   HideSubPages();
   ShowBonusMark();
+  for (GameObject* child : i_table->gameObject().transform().children())
+    if (auto* op = child->GetComponent<GachaOpItemScript>()) op->IsDetailView = false;
   i_labelDetailTitle->SetText("");
   i_labelDetailDesc->SetText("");
   if (id == 2 || id == 3) {
@@ -324,6 +347,8 @@ void GachaPanel::SetInfoGacha() {
     // A collab gacha: no draw page of its own.
   } else if (id <= 109) {
     i_objOpBoxGachaDetail->SetActive(true);
+    for (GameObject* child : i_table->gameObject().transform().children())
+      if (auto* op = child->GetComponent<GachaOpItemScript>()) op->IsDetailView = true;
   } else if (id <= 199) {
     i_objRegularGachaDetail->SetActive(true);
     (id == 116 ? i_objEventFriendshipDetail : i_objEventGachaDetail)->SetActive(true);
@@ -343,7 +368,10 @@ void GachaPanel::SetInfoGacha() {
     i_objSuperRareButtonB->SetActive(!owned);
   } else if (id == 500 || id > 599) {
     if (kind == GachaType::GACHA_INFINITY) i_objInfinityGachaDetail->SetActive(true);
-    else if (id == 1000) i_objChoiceGachaDetail->SetActive(true);
+    else if (id == 1000) {
+      i_objChoiceGachaDetail->SetActive(true);
+      m_selectPanel->SetSelectGacha(m_listSelectGachaList, &gameObject());
+    }
     else i_objBoxGachaDetail->SetActive(true);
   } else {
     i_objRateGachaDetail->SetActive(true);
@@ -361,29 +389,13 @@ void GachaPanel::SetInfoGacha() {
     StopRoutine("ShowDetailPanel");
     StartRoutine(ShowDetailPanel());
   } else if (id >= 500 && id <= 599) {
-    LoadTicketEvent(true);
+    GetTicketEvent(true);
   } else {
     i_labelRateInfoTitle->SetText(Localization::Get("BOX_GACHA_RATE_INFO_TITLE"));
-    LoadBox(true);
+    GetBoxGacha(true);
   }
   i_objTempleButton->SetActive(false);
   SetShop();
-}
-
-void GachaPanel::LoadTicketEvent(bool isFirstLoad) {
-  engine::log::Info("gacha", Format("ticket event {0} loads (first {1}); its page is not in this client yet",
-                                    m_nGachaIndex, isFirstLoad ? 1 : 0));
-  if (!isFirstLoad) return;
-  SetDetailTitle();
-  StartRoutine(ShowDetailPanel());
-}
-
-void GachaPanel::LoadBox(bool isFirstLoad) {
-  engine::log::Info("gacha", Format("box {0} loads (first {1}); its page is not in this client yet", m_nGachaIndex,
-                                    isFirstLoad ? 1 : 0));
-  if (!isFirstLoad) return;
-  SetDetailTitle();
-  StartRoutine(ShowDetailPanel());
 }
 
 void GachaPanel::SetDetailTitle() {
@@ -392,8 +404,17 @@ void GachaPanel::SetDetailTitle() {
   const int id = m_nGachaIndex;
   if (id == 1000) return;
   const GachaType kind = CUtils::GetGachaType(id);
-  if (kind == GachaType::GACHA_OP_BOX || kind == GachaType::GACHA_SP_TESSAR_BOX) {
-    engine::log::Info("gacha", "no header for gacha " + std::to_string(id) + ": its box tile is not in this client yet");
+  if (kind == GachaType::GACHA_SP_TESSAR_BOX) {
+    auto* header = tavrik::GachaSpTessarBoxDetailScript::Create(*i_objDetailTitle);
+    header->gameObject().SetActive(true);
+    header->SetInfo(id, Format("Gacha_{0}", id), m_spTessarBoxHelp);
+    return;
+  }
+  if (kind == GachaType::GACHA_OP_BOX) {
+    GachaOpItemScript* header = GachaOpItemScript::Create(*i_objDetailTitle);
+    header->gameObject().SetActive(true);
+    header->SetInfo(id, Format("Gacha_{0}", id), nullptr);
+    header->ShowInfo(lastRecvGetGachaEventRaw());
     return;
   }
   const std::vector<int> heroes =
@@ -442,6 +463,7 @@ void GachaPanel::OnClickDetailClose() {
     i_objRatePopup->SetActive(false);
     return;
   }
+  m_spTessarBoxHelp->gameObject().SetActive(false);
   if (m_bIsDataChanged) {
     GetGachaEvent(false);
     m_bIsDataChanged = false;

@@ -283,9 +283,9 @@ void GachaPanel::SuccessOptionCardGacha(const std::string& answer) {
 }
 
 void GachaPanel::FinishedGacha() {
-  if (i_objBoxGachaDetail->activeSelf() || i_objOpBoxGachaDetail->activeSelf()) LoadBox(false);
+  if (i_objBoxGachaDetail->activeSelf() || i_objOpBoxGachaDetail->activeSelf()) GetBoxGacha(false);
   if (i_objSuperRareGachaDetail->activeSelf()) SetInfoGacha();
-  if (i_objRateGachaDetail->activeSelf()) LoadTicketEvent(false);
+  if (i_objRateGachaDetail->activeSelf()) GetTicketEvent(false);
 }
 
 }  // namespace gacha

@@ -33,6 +33,18 @@ void InstallSummon() {
     if (CLobbyUIManager* m = ui.GetComponent<CLobbyUIManager>())
       m->ShowPanel(LobbyMenu::GACHA, "ShowGachaDraw", engine::Value(std::string("2:10")));
   });
+  // `tessar --account 1301 --open gacha:600`: the summon screen on the box page of gacha 600,
+  // whose box is half drawn on that account.
+  // `gacha:100` and `gacha:262`: the option box's and the special token box's pages.
+  const auto openGacha = [](int id) {
+    return [id](engine::GameObject& ui) {
+      if (CLobbyUIManager* m = ui.GetComponent<CLobbyUIManager>())
+        m->ShowPanel(LobbyMenu::GACHA, "ShowGacha", engine::Value(id));
+    };
+  };
+  LobbyRoutes::Register("gacha:600", openGacha(600));
+  LobbyRoutes::Register("gacha:100", openGacha(100));
+  LobbyRoutes::Register("gacha:262", openGacha(262));
 }
 
 }  // namespace gacha
