@@ -50,6 +50,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       cl.seed = n;
+    } else if (a == "--device-time") {
+      double t = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, t) || !(t >= 0)) {
+        error = "--device-time takes UTC seconds since 1970, not '" + v + "'";
+        return std::nullopt;
+      }
+      cl.deviceTime = t;
     } else if (a == "--data-dir") {
       if (!value(cl.dataDir)) return std::nullopt;
     } else if (a == "--screenshot") {
@@ -142,6 +150,7 @@ std::string CommandLine::Usage() {
          "  --headless          no window; virtual clock, as fast as the machine goes\n"
          "  --seconds S         stop after S seconds\n"
          "  --seed N            seed the random source\n"
+         "  --device-time T     start the device clock at T (UTC seconds since 1970); it moves with the run\n"
          "  --data-dir DIR      stored settings, secrets and the download cache\n"
          "  --trace             one line on stderr per scene change and server command\n"
          "  --screenshot FILE   write the last frame as PNG\n"

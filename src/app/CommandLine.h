@@ -13,6 +13,7 @@ struct CommandLine {
   bool headless = false;
   std::optional<double> seconds;      // stop after this many seconds
   std::optional<std::uint64_t> seed;  // seeds the shared random source
+  std::optional<double> deviceTime;   // the device clock's start, UTC seconds since 1970
   std::string dataDir;                // stored settings, secrets and the download cache
   bool trace = false;                 // one line per scene change and server command
   std::string screenshot;             // PNG of the last frame

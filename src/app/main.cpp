@@ -24,6 +24,7 @@
 #include "engine/render/Platform.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/SqliteFiles.h"
+#include "engine/time/WallClock.h"
 #include "lobby/LobbyHooks.h"
 
 int main(int argc, char** argv) {
@@ -91,6 +92,9 @@ int main(int argc, char** argv) {
   options.dataDir = dataDir;
   options.seed = cl->seed;
   engine::Engine engine(options);
+  // A given device time makes the clocks a run shows (the notice bar's, times left) the same
+  // from run to run.
+  if (cl->deviceTime) engine::WallClock::SetDeviceTime(*cl->deviceTime);
 
   // Headless: an image of the given size. Window: the given size, or a portrait size that fits
   // the desktop when --window was not given.

@@ -7,7 +7,7 @@ namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
   std::string error;
-  auto cl = app::CommandLine::Parse({"--headless", "--seconds", "2.5", "--seed", "42", "--data-dir", "/tmp/d",
+  auto cl = app::CommandLine::Parse({"--headless", "--seconds", "2.5", "--seed", "42", "--device-time", "1800000000", "--data-dir", "/tmp/d",
                                      "--trace", "--screenshot", "out.png", "--window", "1080x1920", "--server-list",
                                      "https://example.invalid/list", "--battle", "stage:1011"},
                                     error);
@@ -15,6 +15,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_TRUE(cl->headless);
   EXPECT_EQ(cl->seconds, 2.5);
   EXPECT_EQ(cl->seed, 42u);
+  EXPECT_EQ(cl->deviceTime, 1800000000.0);
   EXPECT_EQ(cl->dataDir, "/tmp/d");
   EXPECT_TRUE(cl->trace);
   EXPECT_EQ(cl->screenshot, "out.png");
@@ -73,6 +74,8 @@ TEST(CommandLineTest, BadOptionsAreRefusedWithAMessage) {
       {"--seconds", "-1"},
       {"--seed", "x"},
       {"--seed", "-3"},
+      {"--device-time", "noon"},
+      {"--device-time", "-5"},
       {"--window", "720"},
       {"--window", "0x0"},
       {"--window", "720x1280x3"},

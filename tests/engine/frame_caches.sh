@@ -16,6 +16,8 @@ routes=(
   "arena hud|--account 1101 --seconds 40 --open HUD_ARENA"
   "stage battle|--account 1101 --seconds 20 --battle stage:1011"
 )
+# One device time for every run: the notice bar's clock and the times left read the same.
+device_time=$(date +%s)
 failed=0
 for entry in "${routes[@]}"; do
   name=${entry%%|*}
@@ -23,7 +25,7 @@ for entry in "${routes[@]}"; do
   read -r -a args <<<"${entry#*|}"
   for mode in on off; do
     rm -rf "$data/world-$mode"
-    TESSAR_FRAME_CACHES=$mode "$tessar" --headless --seed 1 --trace --data-dir "$data/world-$mode" "${args[@]}" \
+    TESSAR_FRAME_CACHES=$mode "$tessar" --headless --seed 1 --device-time "$device_time" --trace --data-dir "$data/world-$mode" "${args[@]}" \
       --screenshot "$data/$file-$mode.png" >"$data/$file-$mode.log" 2>&1
     rc=$?
     if [ $rc -ne 0 ] || [ ! -s "$data/$file-$mode.png" ]; then
