@@ -193,6 +193,30 @@ TEST_F(GemShopTest, KoreanDevicesGetTheTallerPagesAndTheNotice) {
   }
 }
 
+// On a Korean device the notice, tapped, opens the cancellation terms in the web view; the
+// first-purchase popup's second reward says who it is.
+TEST_F(GemShopTest, TheNoticeOpensTheTermsAndTheSecondRewardToasts) {
+  Lobby();
+  CNativeManager::Instance().m_strCountry = "KR";
+  Shop().ShowGemShop(nullptr, "");
+  Frames(5);
+  services::ServiceLog::Current().Clear();
+  ASSERT_TRUE(Tap(engine::ui::Localization::Get("SHOP_CANCEL_INFO")));
+  std::vector<std::string> opened;
+  for (const std::string& t : services::ServiceLog::Current().Texts())
+    if (t.rfind("webview.", 0) == 0) opened.push_back(t);
+  ASSERT_EQ(opened.size(), 1u) << "one tap, one web view";
+  EXPECT_EQ(opened[0].find("Refused"), std::string::npos) << opened[0];
+  Shop().Hide();
+  PopupUI::Instance().ShowFirstGemPopup(nullptr, "", "", engine::Value());
+  Frames(5);
+  ASSERT_TRUE(Tap(engine::ui::Localization::Get("FIRST_GEM_REWARD_2")));
+  EXPECT_EQ(Toast(), engine::ui::Localization::Get("FIRST_BELLA_TOAST"));
+  Seconds(4);  // the toast goes
+  ASSERT_TRUE(Tap(engine::ui::Localization::Get("BASIC_CLOSE")));
+  EXPECT_FALSE(PopupUI::IsVisible());
+}
+
 // A second opening is ignored and keeps the first opener; the VIP page stacks over the gem
 // page, keeps the opener, and its close returns to the gem page.
 TEST_F(GemShopTest, OpeningsAreRefusedWhileOpenAndTheVipPageStacks) {

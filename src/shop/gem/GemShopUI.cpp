@@ -143,12 +143,9 @@ void GemShopUI::Awake() {
   // The cancellation notice shows itself on Korean devices only, in the room the taller page
   // leaves.
   Label* cancelCaption = nullptr;
-  Button* cancel = layerui::MakeButton(
-      "CancellationInfo", i_objGemShop, {0, -425, 0}, 420, 40, Localization::Get("SHOP_CANCEL_INFO"),
-      [this] {
-        if (auto* notice = m_objCancellation->GetComponent<CancellationInfoScript>()) notice->OnClick();
-      },
-      &cancelCaption, 6);
+  // A tap's "OnClick" message reaches the notice's own script: the button itself does nothing.
+  Button* cancel = layerui::MakeButton("CancellationInfo", i_objGemShop, {0, -425, 0}, 420, 40,
+                                       Localization::Get("SHOP_CANCEL_INFO"), [] {}, &cancelCaption, 6);
   cancelCaption->SetFontSize(20);
   m_objCancellation = &cancel->gameObject();
   m_objCancellation->AddComponent<CancellationInfoScript>();
