@@ -160,6 +160,15 @@ void GemShopUI::Awake() {
     const float y = 200.0f - static_cast<float>((n - 1) / 2) * 250.0f;
     GameObject* tile = MakeTile(i_objRaidShop, Format("RAID_{0}", n), {x, y, 0}, true);
     if (Label* mark = ChildLabel(Child(tile, "Event"), "Label")) mark->SetText(Localization::Get("SHOP_RAID_EVENT"));
+    // The amount with its bonus takes the tile's width under the mark.
+    if (Transform* icon = tile->transform().Find("Icon")) {
+      icon->SetLocalPosition({-100, 30, 0});
+      icon->gameObject().GetComponent<Sprite>()->SetSize(70, 70);
+    }
+    if (Label* count = ChildLabel(tile, "CountLabel")) {
+      count->transform().SetLocalPosition({35, 30, 0});
+      count->SetSize(200, 40);
+    }
     m_raidTiles[static_cast<std::size_t>(n - 1)] = tile;
   }
   i_objRaidJapanRule = &layerui::MakeButton("JapanRule", i_objRaidShop, {-230, -375, 0}, 150, 50, "",
