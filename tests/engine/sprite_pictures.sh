@@ -54,6 +54,8 @@ summon_routes=(GACHA gacha:2 gacha-draw:2:10)
 weapon_routes=(weapon-detail:3)
 # The side shops on the shop sample account.
 shop_routes=(coinshop vip minishop:gems minishop:inventory)
+# The gem shop's pages.
+shop_routes+=(gemshop:gems gemshop:raid gemshop:newbie)
 # The item-shop popup's pages on the same account (the stamina page among them).
 shop_routes+=(shop:arena shop:booster shop:inventory shop:stamina shop:event shop:mileage)
 # The where-to-get rows and the piece changer on the inventory sample account (P5, P49).

@@ -117,10 +117,10 @@ TEST_F(CoinShopTest, TheBackKeyClosesTheCoinShopAndTheVipPage) {
   Frames(20);
   EXPECT_FALSE(CoinShopUI::IsVisible());
   ASSERT_TRUE(Tap("VIP"));
-  ASSERT_TRUE(shop::VIPInfoHost::IsVisible());
+  ASSERT_TRUE(shop::GemShopUI::IsVisible());
   client_.driver().BackKey();
   Frames(20);
-  EXPECT_FALSE(shop::VIPInfoHost::IsVisible());
+  EXPECT_FALSE(shop::GemShopUI::IsVisible());
   // The header takes taps again.
   ASSERT_TRUE(Tap("Coins"));
   EXPECT_TRUE(CoinShopUI::IsVisible());
@@ -137,22 +137,22 @@ TEST_F(CoinShopTest, TheLockKeepsThePagesAndTwoPagesCloseTopFirst) {
   Lobby();
   ASSERT_TRUE(Tap("Coins"));
   ASSERT_TRUE(CoinShopUI::IsVisible());
-  shop::VIPInfoHost::Instance().ShowVIPInfo(nullptr);
+  shop::GemShopUI::Instance().ShowVIPInfo();
   Frames(5);
-  ASSERT_TRUE(shop::VIPInfoHost::IsVisible());
+  ASSERT_TRUE(shop::GemShopUI::IsVisible());
   EXPECT_FALSE(CoinShopUI::IsCollisionEnabled()) << "the VIP page covers the coin shop";
 
   const auto lockBefore = CoreHooks::Current().isBackButtonLock;
   CoreHooks::Current().isBackButtonLock = [] { return true; };
   client_.driver().BackKey();
   Frames(20);
-  EXPECT_TRUE(shop::VIPInfoHost::IsVisible()) << "the lock holds the VIP page";
+  EXPECT_TRUE(shop::GemShopUI::IsVisible()) << "the lock holds the VIP page";
   EXPECT_TRUE(CoinShopUI::IsVisible());
   CoreHooks::Current().isBackButtonLock = lockBefore;
 
   client_.driver().BackKey();
   Frames(20);
-  EXPECT_FALSE(shop::VIPInfoHost::IsVisible());
+  EXPECT_FALSE(shop::GemShopUI::IsVisible());
   ASSERT_TRUE(CoinShopUI::IsVisible()) << "one back key closes the top page only";
   EXPECT_TRUE(CoinShopUI::IsCollisionEnabled());
   ASSERT_TRUE(Tap(BuyButton(1))) << "the coin shop takes taps again";

@@ -77,14 +77,12 @@ TEST_F(MiniShopTest, TheFirstButtonOpensTheShopThatSells) {
   ASSERT_TRUE(shop::CoinShopUI::IsVisible());
   EXPECT_EQ(shop::CoinShopUI::Instance().okFunction(), "");
   shop::CoinShopUI::Instance().Hide();
-  auto& standIn = *LobbyHooks::Current().neighbours.standIn;
-  standIn.calls.clear();
   ErrorPopupUI::Instance().ShowMiniShopPopup(MiniShopMode::GEMS, 3000);
   Frames(5);
   ASSERT_TRUE(Tap("Get gems"));
   EXPECT_FALSE(ErrorPopupUI::IsVisible());
-  ASSERT_EQ(standIn.calls.size(), 1u);
-  EXPECT_EQ(standIn.calls[0], "GemShopUI.ShowGemPack");
+  ASSERT_TRUE(shop::GemShopUI::IsVisible());
+  EXPECT_TRUE(shop::GemShopUI::Instance().gemPage()->activeSelf());
 }
 
 class MiniShopWorldTest : public SideShopTest {

@@ -1,4 +1,4 @@
-// The lobby scene with the coin shop, the mini shops and the VIP page installed: the price
+// The lobby scene with the coin shop, the mini shops and the gem shop (with its VIP page) installed: the price
 // rows they sell by, put in the game data by hand, and helpers for the toast, the common
 // popup and the world server's arrivals. Without the server, answers are handed to the
 // handlers; with it, the sandbox (member 1001) answers the purchases.
@@ -23,6 +23,8 @@
 #include "shop/side/CoinShopUI.h"
 #include "shop/side/MiniShopDetail.h"
 #include "shop/side/SideShopsSetup.h"
+#include "shop/gem/GemShopSetup.h"
+#include "shop/gem/GemShopUI.h"
 #include "shop/side/VIPInfoPopupDetail.h"
 #include "support/SampleTexts.h"
 
@@ -30,7 +32,10 @@ namespace shoptest {
 
 class SideShopTest : public lobbytest::LobbyTest {
  protected:
-  explicit SideShopTest(bool withServer = false) : LobbyTest(withServer, [] { shop::InstallSideShops(); }) {
+  explicit SideShopTest(bool withServer = false) : LobbyTest(withServer, [] {
+          shop::InstallSideShops();
+          shop::InstallGemShop();
+        }) {
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     // The sample rows of the sandbox's price table.
     Price("COIN_1", "G50", 5000, 0, "itemShopCoin_1");
@@ -58,6 +63,11 @@ class SideShopTest : public lobbytest::LobbyTest {
   void Lobby() {
     Enter();
     Frames(30);
+    // A player without VIP on world 1 meets the VIP event at the start; they close it.
+    if (shop::GemShopUI::HasInstance() && shop::GemShopUI::IsVisible()) {
+      shop::GemShopUI::Instance().OnPressCancel();
+      Frames(2);
+    }
   }
   // A finger's tap, and the frames its answer takes. With the server, frames run in real
   // time, where a short toast could come and go unseen: the caller waits for what it expects.

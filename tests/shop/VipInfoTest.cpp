@@ -15,13 +15,13 @@
 
 namespace {
 
-using shop::VIPInfoHost;
+using shop::GemShopUI;
 using shop::VIPInfoPopupDetail;
 using shoptest::SideShopTest;
 
 class VipInfoTest : public SideShopTest {
  protected:
-  static VIPInfoPopupDetail& Page() { return *VIPInfoHost::Instance().detail(); }
+  static VIPInfoPopupDetail& Page() { return *GemShopUI::Instance().vipInfo(); }
   static void Vip(int level, int points) {
     VIPInfoData& v = CUserData::Instance().userInfoData.vipInfo;
     v.nLevel = level;
@@ -33,7 +33,7 @@ TEST_F(VipInfoTest, NoVipDataOpensLevelOneTowardsTheFirstLevel) {
   Vip(0, 0);
   Lobby();
   ASSERT_TRUE(Tap("VIP"));
-  ASSERT_TRUE(VIPInfoHost::IsVisible());
+  ASSERT_TRUE(GemShopUI::IsVisible());
   VIPInfoPopupDetail& p = Page();
   EXPECT_EQ(p.level(), 1);
   EXPECT_EQ(p.titleLabel()->text(), "");
@@ -49,7 +49,7 @@ TEST_F(VipInfoTest, NoVipDataOpensLevelOneTowardsTheFirstLevel) {
 TEST_F(VipInfoTest, TheTopLevelShowsTheRedNoteAndAFullBar) {
   Vip(20, 260000);
   Lobby();
-  VIPInfoHost::Instance().ShowVIPInfo(nullptr);
+  GemShopUI::Instance().ShowVIPInfo();
   VIPInfoPopupDetail& p = Page();
   EXPECT_EQ(p.level(), 20);
   EXPECT_EQ(p.nextLabel()->text(), "[ff0000]Highest VIP level[-]");
@@ -62,7 +62,7 @@ TEST_F(VipInfoTest, TheTopLevelShowsTheRedNoteAndAFullBar) {
 TEST_F(VipInfoTest, TheTabsWrapBothWays) {
   Vip(20, 260000);
   Lobby();
-  VIPInfoHost::Instance().ShowVIPInfo(nullptr);
+  GemShopUI::Instance().ShowVIPInfo();
   Frames(2);
   ASSERT_TRUE(Tap(">"));
   EXPECT_EQ(Page().level(), 1);
@@ -77,7 +77,7 @@ TEST_F(VipInfoTest, TheTabsWrapBothWays) {
 TEST_F(VipInfoTest, RowsReadTheirValuesAndHiddenRowsKeepTheStripes) {
   Vip(3, 160);
   Lobby();
-  VIPInfoHost::Instance().ShowVIPInfo(nullptr);
+  GemShopUI::Instance().ShowVIPInfo();
   VIPInfoPopupDetail& p = Page();
   ASSERT_EQ(p.level(), 3);
   EXPECT_EQ(p.valueLabel(2)->text(), "Unlimited");
@@ -107,24 +107,29 @@ TEST_F(VipInfoTest, AGiftRowWithoutGiftsIsEmpty) {
   row[2] = 1;
   vip.m_dicValue.Set(23, row);
   Lobby();
-  VIPInfoHost::Instance().ShowVIPInfo(nullptr);
+  GemShopUI::Instance().ShowVIPInfo();
   ASSERT_TRUE(Page().valueLabel(23)->gameObject().transform().parent()->gameObject().activeSelf());
   EXPECT_EQ(Page().valueLabel(23)->text(), "");
 }
 
-// Close and purchase both close the host; purchase hands the opener to the gem page.
-TEST_F(VipInfoTest, PurchaseClosesAndAsksForTheGemPage) {
+// The VIP page opened alone: close closes the gem shop; purchase goes on to the gem page,
+// whose OK then redraws the lobby's header.
+TEST_F(VipInfoTest, CloseEndsThePopupAndPurchaseGoesOnToTheGemPage) {
   Vip(3, 160);
   Lobby();
-  auto& standIn = *LobbyHooks::Current().neighbours.standIn;
-  for (const char* button : {"Close", "Buy gems"}) {
-    standIn.calls.clear();
-    VIPInfoHost::Instance().ShowVIPInfo(nullptr);
-    Frames(2);
-    ASSERT_TRUE(Tap(button)) << button;
-    EXPECT_FALSE(VIPInfoHost::IsVisible()) << button;
-    EXPECT_EQ(standIn.calls.size(), std::string(button) == "Close" ? 0u : 1u) << button;
-  }
+  GemShopUI& shop = GemShopUI::Instance();
+  shop.ShowVIPInfo();
+  Frames(2);
+  ASSERT_TRUE(Tap("Close"));
+  EXPECT_FALSE(GemShopUI::IsVisible());
+  shop.ShowVIPInfo();
+  Frames(2);
+  ASSERT_TRUE(Tap("Buy gems"));
+  ASSERT_TRUE(GemShopUI::IsVisible());
+  EXPECT_FALSE(shop.vipPage()->activeSelf());
+  EXPECT_TRUE(shop.gemPage()->activeSelf());
+  EXPECT_EQ(shop.okFunction(), "RefreshPlayerStatPanel");
+  EXPECT_EQ(shop.receiver(), &CLobbyUIManager::Find()->gameObject());
 }
 
 // A VIP bonus badge whose own widget is a sprite (its label, when it has one, a child): the

@@ -110,6 +110,8 @@ LobbyEventBanner* LobbyEventBanner::Make(GameObject& container, const std::strin
   self->i_textureBanner = cell->AddComponent<Texture>();
   self->i_textureBanner->SetSize(360, 110);
   self->i_textureBanner->SetDepth(30);
+  // The picture takes the finger: its touches go to the cell's BannerTouch.
+  self->i_textureBanner->SetTouchable(true);
   cell->AddComponent<BannerTouch>();
   return self;
 }

@@ -94,7 +94,8 @@ void MainScreenRegistry::ShowChat(int channel, bool guildMark, engine::GameObjec
 }
 
 void MainScreenRegistry::ShowPackageShop(int packageType, engine::GameObject* receiver, const std::string& method) {
-  Rest().ShowPackageShop(packageType, receiver, method);
+  if (packageShop_) packageShop_(packageType, receiver, method);
+  else Rest().ShowPackageShop(packageType, receiver, method);
 }
 
 void MainScreenRegistry::ShowEventShop(const std::string& limits, const std::string& list, int shopId,

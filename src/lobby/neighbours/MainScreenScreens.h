@@ -126,6 +126,9 @@ class MainScreenRegistry : public IMainScreenScreens {
 
   void Register(MainScreen screen, Opener opener) { openers_[screen] = std::move(opener); }
   void RegisterEventShop(EventShopOpener opener) { eventShop_ = std::move(opener); }
+  // The gem shop's package page by package type.
+  using PackageShopOpener = std::function<void(int packageType, engine::GameObject* receiver, const std::string& method)>;
+  void RegisterPackageShop(PackageShopOpener opener) { packageShop_ = std::move(opener); }
   // Something other than the stand-in opens the screen.
   bool Has(MainScreen screen) const { return openers_.count(screen) != 0 || rest != nullptr; }
   bool HasEventShop() const { return eventShop_ != nullptr || rest != nullptr; }
@@ -143,6 +146,7 @@ class MainScreenRegistry : public IMainScreenScreens {
   IMainScreenScreens& Rest() const { return rest ? *rest : *standIn; }
   std::map<MainScreen, Opener> openers_;
   EventShopOpener eventShop_;
+  PackageShopOpener packageShop_;
 };
 
 }  // namespace lobby

@@ -8,7 +8,6 @@
 #include "lobby/PlayerStatPanel.h"
 #include "shop/side/CoinShopUI.h"
 #include "shop/side/MiniShopDetail.h"
-#include "shop/side/VIPInfoPopupDetail.h"
 
 using engine::GameObject;
 
@@ -23,27 +22,6 @@ struct CoinShopNeighbour : lobby::ICoinShopUI {
   }
 };
 
-// The gem shop's VIP page shows in its own host; the gem-pack page stays with the stand-in
-// until the gem shop comes.
-struct GemShopNeighbour : lobby::IGemShopUI {
-  void ShowGemPack(GameObject* receiver) override { LobbyHooks::Current().neighbours.standIn->ShowGemPack(receiver); }
-  void ShowVIPInfo(GameObject* receiver) override { VIPInfoHost::Instance().ShowVIPInfo(receiver); }
-  void ShowPackageShop(int position, GameObject* receiver, const std::string& ok) override {
-    StandIn().ShowPackageShop(position, receiver, ok);
-  }
-  void ShowPackageShop(const std::string& key, GameObject* receiver, const std::string& ok) override {
-    StandIn().ShowPackageShop(key, receiver, ok);
-  }
-  void ShowNewbieShop(GameObject* receiver, const std::string& ok) override { StandIn().ShowNewbieShop(receiver, ok); }
-  void ShowEventPopup(int eventId, GameObject* receiver, const std::string& ok) override {
-    StandIn().ShowEventPopup(eventId, receiver, ok);
-  }
-  void BuyItem(const std::string& key) override { StandIn().BuyItem(key); }
-
- private:
-  static lobby::IGemShopUI& StandIn() { return *LobbyHooks::Current().neighbours.standIn; }
-};
-
 GameObject* Header() {
   auto* header = GameObject::FindObjectOfType<PlayerStatPanel>();
   return header ? &header->gameObject() : nullptr;
@@ -54,10 +32,8 @@ GameObject* Header() {
 void InstallSideShops() {
   LobbyHooks& hooks = LobbyHooks::Current();
   hooks.neighbours.coinShop = std::make_shared<CoinShopNeighbour>();
-  hooks.neighbours.gemShop = std::make_shared<GemShopNeighbour>();
   CoreHooks::Current().miniShop = std::make_shared<MiniShopContent>();
   LobbyRoutes::Register("coinshop", [](GameObject&) { CoinShopUI::Instance().ShowCoinShop(Header(), "SetPlayerStat"); });
-  LobbyRoutes::Register("vip", [](GameObject&) { VIPInfoHost::Instance().ShowVIPInfo(Header()); });
   // The mini shops with sample shortages.
   LobbyRoutes::Register("minishop:gems",
                         [](GameObject&) { ErrorPopupUI::Instance().ShowMiniShopPopup(MiniShopMode::GEMS, 3000); });

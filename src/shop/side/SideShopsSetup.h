@@ -1,4 +1,4 @@
-// The coin shop, the mini shops and the VIP information.
+// The coin shop and the mini shops (the VIP information is a page of the gem shop).
 #pragma once
 
 namespace shop {

@@ -188,38 +188,4 @@ void VIPInfoPopupDetail::OnClickPurchase() {
   if (GameObject* owner = m_objParent.Get()) owner->SendMessage("HideVIPInfo", Value(true));
 }
 
-// --- The host ---
-
-void VIPInfoHost::Bind(ClassBinder<VIPInfoHost>& b) {
-  b.Method("HideVIPInfo", &VIPInfoHost::HideVIPInfo);
-  b.Method("Hide", &VIPInfoHost::Hide);
-}
-
-void VIPInfoHost::Awake() {
-  UICamera* cam = layerui::MakeCamera(&gameObject(), kDepth);
-  GameObject* root = &cam->gameObject();
-  Sprite* blocker = layerui::MakeSprite("Blocker", root, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, 0.6f}, 0);
-  blocker->SetTouchable(true);
-  GameObject* page = GameObject::Create("VIPInfoPopupDetail", root);
-  i_vipInfo = page->AddComponent<VIPInfoPopupDetail>();
-}
-
-void VIPInfoHost::ShowVIPInfo(GameObject* receiver) {
-  if (!OpenFrame()) {
-    log::Info(kArea, "the VIP information is open already; the second opening is ignored");
-    return;
-  }
-  m_objReceiver = receiver;
-  i_vipInfo->Show(&gameObject());
-}
-
-void VIPInfoHost::HideVIPInfo(bool showGemPage) {
-  const Ref<GameObject> receiver = m_objReceiver;
-  Hide();
-  // The gem page belongs to the gem shop, which takes the request when it comes.
-  if (showGemPage) LobbyHooks::Current().neighbours.standIn->ShowGemPack(receiver.Get());
-}
-
-void VIPInfoHost::Hide() { HideFrame(); }
-
 }  // namespace shop

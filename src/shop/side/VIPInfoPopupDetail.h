@@ -1,12 +1,11 @@
 // The VIP information page: the player's VIP level and points with a bar towards the next
 // level, and what each VIP level grants, one level per tab (the previous and next levels named
 // beside it, browsing wraps round). It tells its owner "HideVIPInfo" (true: go on to the gem
-// page) when closed. Shown by the VIP host popup (VIPInfoHost) until the gem shop hosts it.
+// page) when closed. A page of the gem shop (GemShopUI).
 #pragma once
 
 #include <vector>
 
-#include "core/ui/OverlayPopupFrame.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Grid.h"
@@ -64,35 +63,6 @@ class VIPInfoPopupDetail : public engine::Component {
   engine::ui::Grid* i_gridVIPInfo = nullptr;
   int m_nLevel = 1;
   engine::Ref<engine::GameObject> m_objParent;  // told "HideVIPInfo" on close
-};
-
-// The popup that hosts the VIP page until the gem shop does: lobby::IGemShopUI's ShowVIPInfo
-// opens it; "HideVIPInfo" closes it (with true the gem page is asked for, which the gem shop
-// will show).
-class VIPInfoHost : public OverlayPopupFrame<VIPInfoHost> {
-  ENGINE_COMPONENT(VIPInfoHost, OverlayPopupFrame<VIPInfoHost>)
- public:
-  // The gem shop's page, so the gem shop's row of the overlay policies.
-  static constexpr const char* kMember = "GemShopUI";
-  static constexpr const char* kLayout = "UI/VIPInfoHost";
-  static constexpr float kDepth = 9.0f;
-  static void Bind(engine::ClassBinder<VIPInfoHost>& b);
-
-  void ShowVIPInfo(engine::GameObject* receiver);
-  void HideVIPInfo(bool showGemPage);
-  void Hide();
-  VIPInfoPopupDetail* detail() const { return i_vipInfo; }
-  // The back key closes the page as its close button does.
-  void OnPressCancel() { i_vipInfo->OnClickClose(); }
-
- protected:
-  void Awake() override;
-  void Update() override { UpdateFrame(); }
-  friend class OverlayPopupFrame<VIPInfoHost>;
-
- private:
-  VIPInfoPopupDetail* i_vipInfo = nullptr;
-  engine::Ref<engine::GameObject> m_objReceiver;  // the opener, handed to the gem page
 };
 
 }  // namespace shop

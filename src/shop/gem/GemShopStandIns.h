@@ -1,0 +1,52 @@
+// The gem shop's pages that later work builds: the limited-time package of an event
+// (GuerrilaEventPopupDetail) and the guild VIP page (GuildVIPInfoPopupDetail). Each shows its
+// title and records and logs what the gem shop tells it, so the shop's road stays whole.
+// tavrik::BonusBenefitPopup reads the benefits board's state through CoreHooks::benefitBoard
+// and keeps the flag by which the gem shop's back key leaves the board open once.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/objects/Component.h"
+#include "engine/objects/Ref.h"
+#include "engine/ui/Label.h"
+
+namespace shop {
+
+class GuerrilaEventPopupDetail : public engine::Component {
+  ENGINE_COMPONENT(GuerrilaEventPopupDetail, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<GuerrilaEventPopupDetail>&) {}
+  void SetInfo(int eventId);
+  std::vector<std::string> calls;
+  engine::ui::Label* i_labelNote = nullptr;
+};
+
+class GuildVIPInfoPopupDetail : public engine::Component {
+  ENGINE_COMPONENT(GuildVIPInfoPopupDetail, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<GuildVIPInfoPopupDetail>&) {}
+  // The owner is told "HideVIPInfo" (false) when the page closes.
+  void Show(engine::GameObject* objParent, int level, int mileage, int remainSeconds);
+  void OnClickClose();
+  std::vector<std::string> calls;
+  engine::ui::Label* i_labelNote = nullptr;
+
+ private:
+  engine::Ref<engine::GameObject> m_objParent;
+};
+
+}  // namespace shop
+
+namespace tavrik {
+
+struct BonusBenefitPopup {
+  // 1 while the board shows (CoreHooks::benefitBoard.state; 0 without it).
+  static int state();
+  // Set by an overlay that closes on the back key over the board: the board's own back-key
+  // close skips once and clears it.
+  inline static bool willPerformEscaping = false;
+};
+
+}  // namespace tavrik
