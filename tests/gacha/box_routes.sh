@@ -7,7 +7,7 @@ tessar=$1
 data=$2
 rm -rf "$data"
 mkdir -p "$data"
-for route in gacha:600 gacha:100 gacha:262; do
+for route in gacha:600 gacha:100 gacha:262 COLLECTION ticker; do
   account=1301
   if [[ $route == *@* ]]; then account=${route%%@*}; route=${route#*@}; fi
   name=${account}-${route//:/-}

@@ -9,7 +9,9 @@ rm -rf "$data"
 mkdir -p "$data"
 routes=()
 # The gem shop's pages.
-routes+=(gemshop:gems gemshop:raid gemshop:newbie)
+routes+=(gemshop:gems gemshop:raid gemshop:newbie gemshop:packages)
+# The shop menu, the goblin merchant and the hero choice.
+routes+=(SHOP goblin hero-choice)
 for route in "${routes[@]}"; do
   name=${route//:/-}
   out=$("$tessar" --headless --seconds 30 --trace --data-dir "$data/$name" --account 1501 --open "$route" \

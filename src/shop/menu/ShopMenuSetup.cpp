@@ -6,6 +6,8 @@
 #include "gacha/results/OptionCardShop.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
+#include "shop/gem/GemShopHooks.h"
+#include "shop/menu/FirstBonus.h"
 #include "shop/menu/OptionCardEventInfoPopup.h"
 #include "shop/menu/ShopPanel.h"
 #include "shop/popup/ShopUI.h"
@@ -45,6 +47,8 @@ void InstallShopMenu() {
   LobbyHooks& hooks = LobbyHooks::Current();
   hooks.panels[LobbyMenu::SHOP] = [](engine::GameObject& parent) { return ShopPanel::Make(parent); };
   gacha::SetOptionCardShop(std::make_shared<OptionCardShopLink>());
+  // The gem shop's free first bonus ("GEM_999") is the shop menu's claim.
+  GemShopHooks::Current().firstBonusClaim = ClaimFirstBonus;
   tavrik::OptionCardEventInfoPopup::ForgetRemainCount();
   // `tessar --open shop:option-event`: the shop menu with its draws' event information open.
   LobbyRoutes::Register("shop:option-event", [](engine::GameObject& ui) {
