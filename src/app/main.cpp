@@ -166,6 +166,7 @@ int main(int argc, char** argv) {
   tavrik::AutoAnswer::enabled = cl->headless && !player;
   app::InstallClient();
   LobbyHooks::Current().openRoute = cl->openRoute;
+  LobbyHooks::Current().startedForRoute = !cl->openRoute.empty();
   LobbyHooks::Current().battleStage = cl->battleStage;
   LobbyHooks::Current().battleInfinity = cl->battleInfinity;
   LobbyHooks::Current().battlePvp = cl->battlePvp;

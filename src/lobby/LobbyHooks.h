@@ -80,6 +80,9 @@ struct LobbyHooks {
   std::map<std::string, Route> routes;
   // The route `tessar --open` named, opened once when the main screen has shown.
   std::string openRoute;
+  // The run was started to open a route (`--open`): the start-up chain's offers (the VIP
+  // event) wait for a start at the main screen, so the route's screen shows uncovered.
+  bool startedForRoute = false;
   // The stage `tessar --battle stage:<id>` named, started once when the main screen has shown;
   // 0: none.
   int battleStage = 0;

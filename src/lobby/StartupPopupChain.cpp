@@ -9,6 +9,7 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "lobby/LobbyHooks.h"
 #include "net/commands/DailyCommands.h"
 #include "net/commands/TeamCommands.h"
 
@@ -292,6 +293,8 @@ int StartupPopupChain::VipEventStage(int stored, int level) {
 StartupPopupChain::Result StartupPopupChain::VipEvent() {
   const UserInfo& u = CUserData::Instance().userInfoData;
   if (u.vipInfo.nLevel != 0 || CUtils::IsNewServer()) return Result::Next;
+  // A run started for a route shows that route; the offer keeps its stage for the next start.
+  if (LobbyHooks::Current().startedForRoute) return Result::Next;
   const std::string key = VipBonusKey();
   const int stage = VipEventStage(Settings().GetInt(key), u.nLevel);
   if (stage == 0) return Result::Next;

@@ -14,6 +14,7 @@
 #include "data/tables/StageInfo.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Localization.h"
+#include "lobby/LobbyHooks.h"
 #include "lobby/StartupPopupChain.h"
 #include "net/CWWWConnect.h"
 
@@ -216,6 +217,20 @@ TEST_F(PopupChainTest, TheVipEventShowsOncePerStage) {
   u().nLevel = 40;
   chain_.Run();
   EXPECT_TRUE(rec_.Starting("VIPEvent").empty());
+}
+
+// A run started to open a route (`--open`) keeps that screen uncovered: no VIP event, and its
+// stage is not used up, so the next start at the main screen still offers it.
+TEST_F(PopupChainTest, ARunStartedForARouteLeavesTheVipEventForTheNextStart) {
+  u().nLevel = 12;
+  LobbyHooks::Current().startedForRoute = true;
+  chain_.Run();
+  LobbyHooks::Current().startedForRoute = false;
+  EXPECT_TRUE(rec_.Starting("VIPEvent").empty());
+  EXPECT_EQ(settings().GetInt(StartupPopupChain::VipBonusKey()), 0);
+  rec_.Take();
+  chain_.Run();
+  EXPECT_EQ(rec_.Starting("VIPEvent").size(), 1u);
 }
 
 TEST_F(PopupChainTest, AFirstLobbyAtLevelTwentyTwoShowsTheVipEventOnceAtTheLastStage) {

@@ -216,6 +216,13 @@ void GemShopUI::Awake() {
   // --- The package page: the package shop's own page, and the way out of it ---
   m_packageDetail = PackageShopDetail::Make(*m_zoom);
   i_objPackageShop = &m_packageDetail->gameObject();
+  // The package list lies on the gem shop's frame, which takes the touches that miss it.
+  Sprite* packageBackground = layerui::MakeSprite("BG", i_objPackageShop, {0, -30, 0}, 680, 1160, "gemshop_frame",
+                                                  Color::FromBytes(0x26, 0x2c, 0x48), 1);
+  packageBackground->SetTouchable(true);
+  packageBackground->transform().SetSiblingIndex(0);
+  layerui::MakeLabel("Title", i_objPackageShop, {0, 490, 0}, 600, 50, 34, 3, gold)
+      ->SetText(Localization::Get("GETINFO_PACKAGE"));
   layerui::MakeButton("PackageClose", i_objPackageShop, {0, -560, 0}, 220, 56, Localization::Get("BASIC_CLOSE"),
                       [this] { OnPressCancel(); }, nullptr, 40);
 
