@@ -4,6 +4,7 @@
 
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
+#include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -112,6 +113,9 @@ void ArenaReadyDetail::SetTessar() {
   const CGameManager& gm = CGameManager::Instance();
   FillTokens(i_MyTessar, gm.m_attackerInfoData);
   FillTokens(i_EnemyTessar, gm.m_defenderInfoData);
+  auto count = [](const DefenderInfo& side) { return side.heroList ? side.heroList->size() : 0; };
+  engine::log::Trace("versus", "arena versus screen: " + std::to_string(count(gm.m_attackerInfoData)) +
+                                   " heroes against " + std::to_string(count(gm.m_defenderInfoData)));
 }
 
 void ArenaReadyDetail::ShowLightning() {
