@@ -1,7 +1,11 @@
 #include "modes/ModesSetup.h"
 
+#include "modes/versus/VersusSetup.h"
+
 namespace modes {
 
-void InstallModes() {}
+void InstallModes() {
+  InstallVersusScreens();
+}
 
 }  // namespace modes

@@ -9,6 +9,7 @@
 
 class HeroInfo;
 class IBattleOverlay;
+class ReadyPanelDetail;
 
 namespace engine {
 class GameObject;
@@ -27,6 +28,12 @@ struct BattleHooks {
   // The scene's story player, made on first use (the stage library's story player); empty: the
   // battle scene's stand-in.
   std::function<IBattleOverlay*()> storyOverlay;
+
+  // The duel modes whose ready panel shows a versus screen.
+  enum class VersusMode { ARENA, SANC, AWAR, SKY_ARENA };
+  // Makes the mode's versus screen on its ready panel (the modes library's screens); empty, or
+  // null for a mode it has none of: the stand-in that only plays the timing.
+  std::function<ReadyPanelDetail*(VersusMode mode, engine::GameObject& panel)> makeVersusScreen;
 
   // The calls through the hooks, logged when a hook is empty.
   static void ShowHeroCard(const HeroInfo& hero, bool isMine);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "battle/controller/CGameController.h"
+#include "battle/hud/BattleHooks.h"
+#include "battle/hud/ModeHudStandIn.h"
 #include "battle/hud/InGameHeroScript.h"
 #include "battle/hud/InGameSlots.h"
 #include "battle/hud/results/AWarResultDetail.h"
@@ -66,10 +68,17 @@ void CGameUIManagerDuel::Awake() {
   if (HasReadyPanel()) {
     i_objReadyPanel = modehud::Object("ReadyPanel", root, 0, 0);
     layerui::MakeSprite("Back", i_objReadyPanel, {0, 0, 0}, 720, 1280, "ready_bg", engine::Color(0, 0, 0, 0.7f), 60);
-    auto* vs = layerui::MakeLabel("Versus", i_objReadyPanel, {0, 0, 0}, 400, 160, 120, 61,
-                                  engine::Color::FromBytes(0xff, 0xc8, 0x40));
-    vs->SetText("VS");
-    m_readyDetail = i_objReadyPanel->AddComponent<ReadyDetailStandIn>();
+    // A mode's own versus screen when one is installed; the HUD routes' stand-in battles and the
+    // modes without one keep the stand-in.
+    const BattleHooks& hooks = BattleHooks::Current();
+    if (hooks.makeVersusScreen && !dynamic_cast<ModeHudStandIn*>(Controller()))
+      m_readyDetail = hooks.makeVersusScreen(GetVersusMode(), *i_objReadyPanel);
+    if (!m_readyDetail) {
+      auto* vs = layerui::MakeLabel("Versus", i_objReadyPanel, {0, 0, 0}, 400, 160, 120, 61,
+                                    engine::Color::FromBytes(0xff, 0xc8, 0x40));
+      vs->SetText("VS");
+      m_readyDetail = i_objReadyPanel->AddComponent<ReadyDetailStandIn>();
+    }
     m_readyDetail->onFinish = [this] { HideReadyPanel(); };
     i_objReadyPanel->SetActive(false);
   }

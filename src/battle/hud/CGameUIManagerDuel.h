@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/hud/BattleHooks.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/ModeHud.h"
 #include "data/game/PlayerInfo.h"
@@ -52,6 +53,8 @@ class CGameUIManagerDuel : public CGameUIManager {
 
   // What a mode has: the ready panel and the rage banner, the countdown.
   virtual bool HasReadyPanel() const { return false; }
+  // The versus screen its ready panel asks for.
+  virtual BattleHooks::VersusMode GetVersusMode() const { return BattleHooks::VersusMode::AWAR; }
   virtual bool HasRageMode() const { return false; }
   virtual bool HasTimer() const { return true; }
   virtual const char* RageHelpKey() const { return "ARENA_RAGE_MODE_INFO"; }
@@ -97,6 +100,7 @@ class CGameUIManagerArena : public CGameUIManagerDuel {
   // A player's grade title: "ARENA_MAX_GRADE" from rank 1, else "ARENA_GRADE_{0}".
   static std::string GradeTitle(const DefenderInfo& info);
   bool HasReadyPanel() const override { return true; }
+  BattleHooks::VersusMode GetVersusMode() const override { return BattleHooks::VersusMode::ARENA; }
   bool HasRageMode() const override { return true; }
   void OpenVictoryPopup(GAME_RESULT eResult, int nGrade, int nRank, int nStar, int nOldGrade, bool bDoubleWin) override;
   ArenaResultDetail* i_result = nullptr;
@@ -113,6 +117,7 @@ class CGameUIManagerSanc : public CGameUIManagerDuel {
   static void Bind(engine::ClassBinder<CGameUIManagerSanc>&) {}
   static std::string GradeTitle(const DefenderInfo& info);
   bool HasReadyPanel() const override { return true; }
+  BattleHooks::VersusMode GetVersusMode() const override { return BattleHooks::VersusMode::SANC; }
   bool HasRageMode() const override { return true; }
   const char* RageHelpKey() const override { return "SANC_RAGE_MODE_INFO"; }
   void OpenVictoryPopup(GAME_RESULT eResult, int nPoint) override;

@@ -28,6 +28,7 @@ class CGameUIManagerSkyArena : public CGameUIManagerDuel {
   }
   static constexpr int kTeams = 3;
   bool HasReadyPanel() const override { return true; }
+  BattleHooks::VersusMode GetVersusMode() const override { return BattleHooks::VersusMode::SKY_ARENA; }
   bool HasRageMode() const override { return true; }
   int RageMarkers() const override { return 3; }
   const char* RageHelpKey() const override { return "SKY_ARENA_RAGE_MODE_INFO"; }

@@ -65,6 +65,32 @@ GameObject* Object(const char* name, GameObject* parent, float x, float y) {
 }  // namespace modehud
 
 // ---------------------------------------------------------------------------------------------
+// The versus screens' timing
+
+void ReadyDetailBase::Show() {
+  if (m_isPlaying) StopRoutine(m_routine);
+  m_isPlaying = true;
+  m_routine = StartRoutine(CO_SetTessar());
+}
+
+engine::Routine ReadyDetailBase::CO_SetTessar() {
+  co_await engine::WaitFixedStep();
+  SetTessar();
+  co_await CO_Show(kDelaySeconds);
+}
+
+engine::Routine ReadyDetailBase::CO_Show(float fDelay) {
+  ShowLightning();
+  co_await engine::WaitSeconds(fDelay);
+  ShowVSEffect();
+  co_await engine::WaitSeconds(kOpenSeconds);
+  ShowVS();
+  co_await engine::WaitSeconds(kVersusSeconds);
+  m_isPlaying = false;
+  if (onFinish) onFinish();
+}
+
+// ---------------------------------------------------------------------------------------------
 // The ready panel's stand-in
 
 void ReadyDetailStandIn::Show() {

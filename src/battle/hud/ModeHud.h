@@ -50,6 +50,34 @@ class ReadyPanelDetail : public engine::Component {
   std::function<void()> onFinish;
 };
 
+// The versus screens' timing: Show waits one physics step and fills the hero tokens, then shows
+// the lightning, after the delay (0.3 s) the VS effect, after 0.2 s the VS sprite, and after 4 s
+// finishes; all waits in scaled game time. A mode's screen fills in the steps.
+class ReadyDetailBase : public ReadyPanelDetail {
+  ENGINE_COMPONENT(ReadyDetailBase, ReadyPanelDetail)
+
+ public:
+  static constexpr float kDelaySeconds = 0.3f;
+  static constexpr float kOpenSeconds = 0.2f;
+  static constexpr float kVersusSeconds = 4.0f;
+  // Seconds from Show to the finish after the first physics step.
+  static constexpr float TotalSeconds() { return kDelaySeconds + kOpenSeconds + kVersusSeconds; }
+  void Show() override;
+  bool IsPlaying() const { return m_isPlaying; }
+
+ protected:
+  virtual void SetTessar() {}      // the hero tokens of both sides
+  virtual void ShowLightning() {}  // both sides' lightning
+  virtual void ShowVSEffect() {}   // the effect behind the VS
+  virtual void ShowVS() {}         // the VS sprite
+
+ private:
+  engine::Routine CO_SetTessar();
+  engine::Routine CO_Show(float fDelay);
+  engine::RoutineHandle m_routine;
+  bool m_isPlaying = false;
+};
+
 // Stands in for the modes' versus screens until they are built: plays their timing (the
 // panel's delay, 0.2 s of opening, 4 s of versus, all in scaled time) and then finishes.
 class ReadyDetailStandIn : public ReadyPanelDetail {

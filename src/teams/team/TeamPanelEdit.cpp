@@ -6,6 +6,7 @@
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
+#include "data/game/OpponentTeamText.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
@@ -259,13 +260,12 @@ std::string TeamPanel::SaveCommand() const {
       break;
     case SelectTeam::INFINITY_MODE: ids = {8}; break;
   }
-  std::string lists;
-  for (int id : ids) {
-    if (!lists.empty()) lists += "|";
-    lists += std::to_string(id);
-    for (int entry : self->TeamListOf(id)) lists += "," + std::to_string(entry);
-  }
-  return net::team::SaveText({.currentTeam = current, .teamType = type, .teamPower = m_nTeamPower, .teams = lists});
+  std::vector<TeamListEntry> lists;
+  for (int id : ids) lists.push_back({id, self->TeamListOf(id)});
+  return net::team::SaveText({.currentTeam = current,
+                              .teamType = type,
+                              .teamPower = m_nTeamPower,
+                              .teams = OpponentTeamText::WriteTeamLists(lists)});
 }
 
 bool TeamPanel::SaveGameSever() {

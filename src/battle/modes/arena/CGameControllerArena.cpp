@@ -5,9 +5,9 @@
 #include "battle/hud/CGameUIManager.h"
 #include "battle/modes/duel/DuelTexts.h"
 #include "core/assets/CSoundManager.h"
-#include "core/base/CommonExtension.h"
 #include "core/ui/AlertUI.h"
 #include "data/game/CGameManager.h"
+#include "data/game/OpponentTeamText.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "data/tables/QuestType.h"
@@ -238,37 +238,14 @@ void CGameControllerArena::ProcessAutoPlay() {
 }
 
 DefenderInfo CGameControllerArena::TestDefender(const net::mode::TestTeamAnswer& match) {
-  CGameManager& gm = CGameManager::Instance();
-  DefenderInfo d;
-  d.nUserId = match.nUserId;
-  d.isNPC = false;
-  d.strName = CUtils::GetColoredName(match.strName, match.nColor);
-  d.nMana = 100;
-  d.nLevel = match.nLevel;
-  d.nShieldTime = 0;
-  d.nItems = 0;
-  d.nCoins = 0;
-  d.nArenaGrade = match.nArenaLevel;
-  d.nArenaStar = match.nArenaStar;
-  d.nArenaRank = match.nArenaRank;
-  auto heroes = std::make_shared<std::vector<HeroInfo>>();
-  const std::vector<std::string> parts = tavrik::CommonExtension::Split(match.strTeam, '#');
-  const std::vector<std::string> records = parts.empty() ? std::vector<std::string>{}
-                                                         : tavrik::CommonExtension::Split(parts[0], '|');
-  for (const std::string& record : records) {
-    const std::vector<std::string> f = tavrik::CommonExtension::Split(record, ',');
-    // The record's fields 0 to 9 are read: a shorter one is left out.
-    if (f.size() < 10) continue;
-    auto n = [&f](std::size_t i) { return i < f.size() ? CUtils::ParseInt(f[i]) : 0; };
-    const bool sub = f.size() > 13;
-    // A stored player team: the records name heroes of the hero table.
-    heroes->push_back(gm.GenerateHeroInfoData(n(0), n(1), n(2), f.size() > 10 ? n(10) : 0, n(3), n(4), n(5), true, n(6),
-                                              n(7), n(8), n(9), sub ? n(11) : 0, sub ? f[12] : std::string(),
-                                              sub ? n(13) : 0));
-  }
-  if (parts.size() > 1) d.nMana = CUtils::ParseInt(parts[1]);
-  d.heroList = std::move(heroes);
-  return d;
+  return OpponentTeamText::ReadStartDefender({.nUserId = match.nUserId,
+                                              .strName = match.strName,
+                                              .nColor = match.nColor,
+                                              .nLevel = match.nLevel,
+                                              .nArenaLevel = match.nArenaLevel,
+                                              .nArenaStar = match.nArenaStar,
+                                              .nArenaRank = match.nArenaRank,
+                                              .strTeam = match.strTeam});
 }
 
 void CGameControllerArena::SetDefender(const std::string& answer) {

@@ -1,0 +1,317 @@
+#include "data/game/OpponentTeamText.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <utility>
+
+#include "data/game/CGameManager.h"
+#include "data/rules/CUtils.h"
+
+namespace {
+
+constexpr std::size_t kHeroFields = 10;  // id to option card 4
+constexpr std::size_t kSkinFields = 11;  // with the skin count
+constexpr std::size_t kSubFields = 14;   // with the three sub stats
+constexpr int kSkyPlaces = 9;
+constexpr int kSancPlaces = 5;
+
+int Num(const std::vector<std::string_view>& f, std::size_t i) { return i < f.size() ? CUtils::ParseInt(f[i]) : 0; }
+
+// The long hero-record form for values already in the opponent layout's order.
+struct HeroValues {
+  int id = 0, level = 0, fusion = 0, type = 0, active = 0, leader = 0;
+  int options[4] = {0, 0, 0, 0};
+  int skin = 0, sub1 = 0, sub3 = 0;
+  std::string_view sub2;
+};
+
+HeroInfo Build(const HeroValues& v) {
+  // The texts name heroes of the player-hero table, never enemy designs.
+  return CGameManager::Instance().GenerateHeroInfoData(v.id, v.level, v.fusion, v.skin, v.type, v.active, v.leader, true,
+                                                       v.options[0], v.options[1], v.options[2], v.options[3], v.sub1,
+                                                       std::string(v.sub2), v.sub3);
+}
+
+std::optional<HeroValues> OpponentValues(std::string_view entry) {
+  const std::vector<std::string_view> f = OpponentTeamText::Cut(entry, ',');
+  if (f.size() < kHeroFields) return std::nullopt;
+  HeroValues v;
+  v.id = Num(f, 0);
+  v.level = Num(f, 1);
+  v.fusion = Num(f, 2);
+  v.type = Num(f, 3);
+  v.active = Num(f, 4);
+  v.leader = Num(f, 5);
+  for (std::size_t i = 0; i < 4; ++i) v.options[i] = Num(f, 6 + i);
+  if (f.size() >= kSkinFields) v.skin = Num(f, 10);
+  if (f.size() >= kSubFields) {
+    v.sub1 = Num(f, 11);
+    v.sub2 = f[12];
+    v.sub3 = Num(f, 13);
+  }
+  return v;
+}
+
+// The sky and Sanc reading: the last piece of the hero part is never a hero (the server ends
+// the part with "|"), entries keep their places, a level below 1 reads 1, mana 0 without "#".
+PlacedTeam ReadPlaced(std::string_view text, int nPlaces) {
+  PlacedTeam team;
+  team.places.resize(static_cast<std::size_t>(nPlaces));
+  const std::vector<std::string_view> entries = OpponentTeamText::Entries(text);
+  const std::size_t read = std::min(entries.size() - 1, static_cast<std::size_t>(nPlaces));
+  for (std::size_t i = 0; i < read; ++i) {
+    std::optional<HeroValues> v = OpponentValues(entries[i]);
+    if (!v) continue;
+    v->level = std::max(v->level, 1);
+    team.places[i] = Build(*v);
+  }
+  team.nMana = OpponentTeamText::Mana(text).value_or(0);
+  return team;
+}
+
+// A two-byte-or-more UTF-8 sequence of a code point.
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Four hex digits at pos, or nothing.
+std::optional<char32_t> Hex4(std::string_view s, std::size_t pos) {
+  if (pos + 4 > s.size()) return std::nullopt;
+  char32_t v = 0;
+  for (std::size_t i = pos; i < pos + 4; ++i) {
+    const char c = s[i];
+    v <<= 4;
+    if (c >= '0' && c <= '9') v |= static_cast<char32_t>(c - '0');
+    else if (c >= 'a' && c <= 'f') v |= static_cast<char32_t>(c - 'a' + 10);
+    else if (c >= 'A' && c <= 'F') v |= static_cast<char32_t>(c - 'A' + 10);
+    else return std::nullopt;
+  }
+  return v;
+}
+
+bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+}  // namespace
+
+std::vector<std::string_view> OpponentTeamText::Cut(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t at = text.find(separator, start);
+    if (at == std::string_view::npos) {
+      pieces.push_back(text.substr(start));
+      return pieces;
+    }
+    pieces.push_back(text.substr(start, at - start));
+    start = at + 1;
+  }
+}
+
+std::vector<std::string_view> OpponentTeamText::Entries(std::string_view text) {
+  return Cut(text.substr(0, text.find('#')), '|');
+}
+
+std::optional<int> OpponentTeamText::Mana(std::string_view text) {
+  const std::size_t hash = text.find('#');
+  if (hash == std::string_view::npos) return std::nullopt;
+  std::string_view rest = text.substr(hash + 1);
+  return CUtils::ParseInt(rest.substr(0, rest.find('#')));
+}
+
+std::optional<HeroInfo> OpponentTeamText::ReadHero(std::string_view entry) {
+  const std::optional<HeroValues> v = OpponentValues(entry);
+  if (!v) return std::nullopt;
+  return Build(*v);
+}
+
+DefenderInfo OpponentTeamText::ReadStartDefender(const OpponentMatchData& match) {
+  DefenderInfo d;
+  d.nUserId = match.nUserId;
+  d.isNPC = false;
+  d.strName = ColoredPlayerName(match.strName, match.nColor);
+  d.nMana = 100;
+  d.nLevel = match.nLevel;
+  d.nShieldTime = 0;
+  d.nItems = 0;
+  d.nCoins = 0;
+  d.nArenaGrade = match.nArenaLevel;
+  d.nArenaStar = match.nArenaStar;
+  d.nArenaRank = match.nArenaRank;
+  auto heroes = std::make_shared<std::vector<HeroInfo>>();
+  const std::vector<std::string_view> entries = Entries(match.strTeam);
+  heroes->reserve(entries.size());
+  for (std::string_view entry : entries)
+    if (std::optional<HeroInfo> hero = ReadHero(entry)) heroes->push_back(std::move(*hero));
+  d.heroList = std::move(heroes);
+  if (const std::optional<int> mana = Mana(match.strTeam)) d.nMana = *mana;
+  return d;
+}
+
+PlacedTeam OpponentTeamText::ReadSkyLineUp(std::string_view text) { return ReadPlaced(text, kSkyPlaces); }
+
+PlacedTeam OpponentTeamText::ReadSancSlots(std::string_view text) { return ReadPlaced(text, kSancPlaces); }
+
+std::vector<std::optional<HeroInfo>> OpponentTeamText::ReadRankingRow(std::string_view text, int nThumbs) {
+  std::vector<std::optional<HeroInfo>> row(static_cast<std::size_t>(std::max(nThumbs, 0)));
+  const std::vector<std::string_view> entries = Entries(text);
+  for (std::size_t i = 0; i < row.size() && i < entries.size(); ++i) row[i] = ReadHero(entries[i]);
+  return row;
+}
+
+std::vector<HeroInfo> OpponentTeamText::ReadEventRent(std::string_view text) {
+  std::vector<HeroInfo> table;
+  for (std::string_view entry : Cut(text, '|')) {
+    const std::vector<std::string_view> f = Cut(entry, ',');
+    if (f.size() < 9) continue;
+    // No type field: the skill levels and option cards sit one place earlier; field 9 is unread.
+    HeroValues v;
+    v.id = Num(f, 0);
+    v.level = Num(f, 1);
+    v.fusion = Num(f, 2);
+    v.type = 1;
+    v.active = Num(f, 3);
+    v.leader = Num(f, 4);
+    for (std::size_t i = 0; i < 4; ++i) v.options[i] = Num(f, 5 + i);
+    if (f.size() >= kSkinFields) v.skin = Num(f, 10);
+    if (f.size() >= kSubFields) {
+      v.sub1 = Num(f, 11);
+      v.sub2 = f[12];
+      v.sub3 = Num(f, 13);
+    }
+    HeroInfo hero = Build(v);
+    hero.nId = -hero.nHeroId;
+    auto same = std::find_if(table.begin(), table.end(), [&](const HeroInfo& h) { return h.nId == hero.nId; });
+    if (same != table.end()) *same = std::move(hero);
+    else table.push_back(std::move(hero));
+  }
+  return table;
+}
+
+std::string OpponentTeamText::WriteTeamLists(const std::vector<TeamListEntry>& teams) {
+  std::string out;
+  for (std::size_t t = 0; t < teams.size(); ++t) {
+    if (t) out += '|';
+    out += std::to_string(teams[t].nTeamId);
+    for (int id : teams[t].ids) {
+      out += ',';
+      out += std::to_string(id);
+    }
+  }
+  return out;
+}
+
+std::string OpponentTeamText::WriteTestArenaTeam(const std::vector<HeroInfo>& slots, int nMana) {
+  std::string out;
+  auto add = [&out](int v) {
+    out += std::to_string(v);
+    out += ',';
+  };
+  for (std::size_t i = 0; i < 6; ++i) {
+    static const HeroInfo kEmpty;
+    const HeroInfo& h = i < slots.size() ? slots[i] : kEmpty;
+    for (int v : {h.nHeroId, h.nLevel, h.nFusionCount, h.nType, h.nActiveSkillLevel, h.nLeaderSkillLevel, h.nOption1,
+                  h.nOption2, h.nOption3, h.nOption4, h.nSkinCount, h.nSubStat1})
+      add(v);
+    out += h.strSubStat2;
+    out += ',';
+    out += std::to_string(h.nSubStat3);
+    out += '|';
+  }
+  out += '#';
+  out += std::to_string(nMana);
+  return out;
+}
+
+std::string OpponentTeamText::StripColorMarks(std::string_view name) {
+  std::string out;
+  out.reserve(name.size());
+  for (std::size_t i = 0; i < name.size();) {
+    if (name[i] == '[') {
+      if (name.substr(i, 3) == "[-]") {
+        i += 3;
+        continue;
+      }
+      if (i + 7 < name.size() && name[i + 7] == ']' &&
+          std::all_of(name.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                      name.begin() + static_cast<std::ptrdiff_t>(i) + 7, IsHex)) {
+        i += 8;
+        continue;
+      }
+    }
+    out += name[i++];
+  }
+  return out;
+}
+
+std::string OpponentTeamText::UnescapeName(std::string_view name) {
+  std::string out;
+  out.reserve(name.size());
+  for (std::size_t i = 0; i < name.size();) {
+    const char c = name[i];
+    if (c != '\\' || i + 1 >= name.size()) {
+      out += c;
+      ++i;
+      continue;
+    }
+    const char e = name[i + 1];
+    if (e == 'u') {
+      std::optional<char32_t> cp = Hex4(name, i + 2);
+      std::size_t used = 6;
+      if (cp && *cp >= 0xD800 && *cp <= 0xDBFF) {
+        // A high surrogate counts only with its low half right after it.
+        const std::optional<char32_t> low =
+            name.substr(i + 6, 2) == "\\u" ? Hex4(name, i + 8) : std::optional<char32_t>{};
+        if (low && *low >= 0xDC00 && *low <= 0xDFFF) {
+          cp = 0x10000 + ((*cp - 0xD800) << 10) + (*low - 0xDC00);
+          used = 12;
+        } else {
+          cp.reset();
+        }
+      } else if (cp && *cp >= 0xDC00 && *cp <= 0xDFFF) {
+        cp.reset();
+      }
+      if (!cp || *cp < 0x20) {
+        out += c;  // left as text
+        ++i;
+        continue;
+      }
+      AppendUtf8(out, *cp);
+      i += used;
+      continue;
+    }
+    char plain = 0;
+    switch (e) {
+      case '"': plain = '"'; break;
+      case '\\': plain = '\\'; break;
+      case '/': plain = '/'; break;
+      default: break;  // \n, \t and the like name control characters: left as text
+    }
+    if (plain) {
+      out += plain;
+      i += 2;
+    } else {
+      out += c;
+      ++i;
+    }
+  }
+  return out;
+}
+
+std::string OpponentTeamText::ColoredPlayerName(std::string_view name, int nColor) {
+  return CUtils::GetColoredName(StripColorMarks(name), nColor);
+}

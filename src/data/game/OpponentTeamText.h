@@ -1,0 +1,88 @@
+// The opponent team text: another player's battle team as one line, "hero|hero|...#mana", each
+// hero "id,level,fusion,type,active,leader,opt1..opt4[,skin[,sub1,sub2,sub3]]". One tokenizer
+// and one named reader per ladder that receives it (the arena start, the sky line-up, the Sanc
+// slots, the ranking rows, the event arena's rented heroes), and the writers of team lists and
+// of the test arena's own team. The arena battle, the ladder panels and their popups use it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/game/HeroInfo.h"
+#include "data/game/PlayerInfo.h"
+
+// The keys of a start answer's "match_data" that make the opponent record, read by the command
+// layer and handed here.
+struct OpponentMatchData {
+  std::int64_t nUserId = 0;  // "USER_ID"
+  std::string strName;       // "NAME", as sent
+  int nColor = 0;            // "COLOR": the name's colour id
+  int nLevel = 0;            // "LEVEL"
+  int nArenaLevel = 0;       // "ARENA_LEVEL"
+  int nArenaStar = 0;        // "ARENA_STAR"
+  int nArenaRank = -1;       // "ARENA_RANK"; -1 when absent
+  std::string strTeam;       // "DEFENSE_TEAM"; empty when absent
+};
+
+// A team read by position: place i holds the hero of entry i, or nothing when that entry could
+// not be read (or was not there).
+struct PlacedTeam {
+  std::vector<std::optional<HeroInfo>> places;
+  int nMana = 0;  // the value after "#"; 0 without one
+};
+
+// One team of a team list: its id and its slots' inventory ids in slot order (0 empty).
+struct TeamListEntry {
+  int nTeamId = 0;
+  std::vector<int> ids;
+};
+
+class OpponentTeamText {
+ public:
+  // The pieces of a text between separators, empty pieces kept ("a||b" three, "" one). The
+  // views point into the text.
+  static std::vector<std::string_view> Cut(std::string_view text, char separator);
+  // The hero entries of a team text: the text before the first "#" cut at "|".
+  static std::vector<std::string_view> Entries(std::string_view text);
+  // The mana after the first "#", when the text has one.
+  static std::optional<int> Mana(std::string_view text);
+
+  // One hero entry of the opponent layout, or nothing when it has fewer than ten fields.
+  // Position 10 (skin) is read from 11 fields on, 11 to 13 (sub stats, 12 as text) from 14.
+  static std::optional<HeroInfo> ReadHero(std::string_view entry);
+
+  // The league, event and test arenas' start answer: the opponent record (mana 100 unless the
+  // text gives one; heroes of ten or more fields in entry order; the name without the colour
+  // marks it came with, wrapped in its colour id's mark).
+  static DefenderInfo ReadStartDefender(const OpponentMatchData& match);
+  // The sky arena's drawn line-up: every entry but the last, by position, nine places; a level
+  // below 1 reads 1; mana 0 without "#".
+  static PlacedTeam ReadSkyLineUp(std::string_view text);
+  // The Sanc ladder's opponent slots: as the sky line-up, five places.
+  static PlacedTeam ReadSancSlots(std::string_view text);
+  // A ranking row's thumbnails: entry i on thumbnail i for every thumbnail that has an entry
+  // (an empty or short entry is a blank), levels as sent, the mana ignored.
+  static std::vector<std::optional<HeroInfo>> ReadRankingRow(std::string_view text, int nThumbs);
+  // The event arena's rented heroes ("rent"): entries without the type field (type 1), nine
+  // fields or more; each record's id is minus its hero id, one record per id (a repeated hero
+  // replaces the earlier record in its place).
+  static std::vector<HeroInfo> ReadEventRent(std::string_view text);
+
+  // Team lists as the save and start commands send them: "{id},a,b,..." joined by "|".
+  static std::string WriteTeamLists(const std::vector<TeamListEntry>& teams);
+  // The test arena's own team: six slots of fourteen values, each followed by "|" (an empty
+  // record writes zeros and an empty sub stat 2), then "#" and the mana.
+  static std::string WriteTestArenaTeam(const std::vector<HeroInfo>& slots, int nMana);
+
+  // A player's name from a server: colour marks ("[rrggbb]", "[-]") taken out.
+  static std::string StripColorMarks(std::string_view name);
+  // Backslash escapes turned into their characters: "\uXXXX" (four hex digits, a pair of
+  // surrogates joined) and the one-letter JSON escapes. An escape that is malformed, or names a
+  // character below 0x20, stays as text.
+  static std::string UnescapeName(std::string_view name);
+  // The name wrapped in the colour id's mark after its own marks are taken out.
+  static std::string ColoredPlayerName(std::string_view name, int nColor);
+};
