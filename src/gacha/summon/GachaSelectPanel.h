@@ -1,5 +1,5 @@
 // The choice box's page (gacha 1000): the box gachas the player may choose from, each a box
-// tile with its open button ("itemshop.set.cbox.php"), and the count of choice-box items.
+// tile with its open button (the choice-box open command), and the count of choice-box items.
 #pragma once
 
 #include <string>

@@ -61,7 +61,7 @@ class GemShopUI : public OverlayPopupFrame<GemShopUI> {
   void Hide();
   void OnPressCancel();
   void OnPressOk();
-  // The VIP event page's claim: a question, then "itemshop.buy.item.php?buy_item=bonusVip".
+  // The VIP event page's claim: a question, then the claim of the VIP bonus through the item-shop purchase.
   void OnClickVIPEvent();
   void SuccessVIPEvent();
   void SuccessBuyItem(const std::string& answer);
