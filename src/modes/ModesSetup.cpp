@@ -1,7 +1,12 @@
 #include "modes/ModesSetup.h"
 
+#include "modes/arena/ArenaTeamEditor.h"
+
 namespace modes {
 
-void InstallModes() {}
+void InstallModes() {
+  // The arena teams' route.
+  ArenaTeamEditor::InstallRoute();
+}
 
 }  // namespace modes
