@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/PopupMenuPanels.h"
+#include "core/ui/PopupUI.h"
 #include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/tables/CGameData.h"
 #include "data/tables/HeroBaseInfo.h"
+#include "data/rules/SharedSortFilter.h"
+#include "engine/objects/Transform.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Finder.h"
 #include "heroes/cell/HeroButtonScript.h"
@@ -293,10 +297,38 @@ TEST_F(LadderTeamEditorTest, ArrowsPageTheTeamsAndThePowerFlashes) {
   EXPECT_EQ(e.currentTeam(), 3);
 }
 
-// The list sorts by the stored key and order; a chosen key is stored under "arena_sort".
+// The sort page: keeps the request it is handed.
+class FakeSortPage : public engine::Component, public popupmenu::ISortPanel {
+  ENGINE_COMPONENT(FakeSortPage, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<FakeSortPage>&) {}
+  inline static popupmenu::SortRequest last;
+  void ShowSort(engine::GameObject*, const popupmenu::SortRequest& request) override { last = request; }
+};
+
+// The sort button opens the popup with the fourteen keys and the stored key and order; its
+// answer is stored under "arena_sort" and the list sorts by the stored key and order.
 TEST_F(LadderTeamEditorTest, TheListSortsByTheStoredKeyAndOrder) {
   for (int id = 1; id <= 10; ++id) Hero(id, 100 + id, 5 + (id * 7) % 10);
+  PopupUI::RegisterMenu(PopupUI::PopupMenu::SORT, PopupUI::PageBuilder<FakeSortPage>(PopupUI::PopupMenu::SORT));
   LadderTeamEditor& e = Editor();
+  e.ShowInven(true);
+  client_.Steps(2, 1.0 / 60.0);
+  engine::Transform* inven = e.gameObject().transform().Find("Inven");
+  engine::Transform* sort = inven ? inven->Find("Sort") : nullptr;
+  ASSERT_NE(sort, nullptr);
+  ASSERT_TRUE(client_.Tap(sort->gameObject()));
+  const popupmenu::SortRequest& r = FakeSortPage::last;
+  EXPECT_EQ(r.defaultKey, "RARITY");
+  EXPECT_EQ(r.order, 0);
+  EXPECT_EQ(r.keys, (std::vector<std::string>{"RARITY", "POWER", "ATTACK", "DEFENSE", "HP", "COST", "LEVEL",
+                                              "PROPERTY", "UNITTYPE", "GET", "FUSION", "LOCK", "GENDER", "GPA"}));
+  ASSERT_TRUE(r.apply);
+  SharedSortFilter::Filter().sortingKey = "LEVEL";
+  SharedSortFilter::Filter().orderType = tavrik::SortingOrderTypes::ASCENDING;
+  r.apply();
+  PopupUI::Instance().Hide();
+  EXPECT_EQ(engine::StoredSettings::Current().GetString("arena_sort"), "LEVEL");
   e.OnChangeSortValue("COST", 1);
   EXPECT_EQ(engine::StoredSettings::Current().GetString("arena_sort"), "COST");
   EXPECT_EQ(engine::StoredSettings::Current().GetInt("arena_sort_order"), 1);
@@ -306,6 +338,57 @@ TEST_F(LadderTeamEditorTest, TheListSortsByTheStoredKeyAndOrder) {
   e.OnChangeSortValue("COST", 0);
   for (std::size_t i = 1; i < e.invenRows().size(); ++i)
     EXPECT_GE(e.invenRows()[i - 1].nCost, e.invenRows()[i].nCost) << i;
+}
+
+}  // namespace
+
+namespace {
+
+// The list's buttons by taps: the toggle opens and closes the list, its "X" closes it and
+// ends the choice; a tap on the dim ends a slot choice and redraws.
+TEST_F(LadderTeamEditorTest, TheListButtonsAndTheDimWorkByTaps) {
+  LadderTeamEditor& e = Editor();
+  // The toggle shows "Heroes", as does the lobby's own menu button: tapped by its object.
+  engine::GameObject& toggle = *engine::GameObject::Find("TeamSelect");
+  ASSERT_TRUE(client_.Tap(toggle));
+  EXPECT_TRUE(e.isInvenShown());
+  EXPECT_EQ(e.invenRows().size(), 10u);
+  EXPECT_EQ(e.invenCostText(), "20 / 60");
+  ASSERT_TRUE(client_.Tap(toggle));
+  EXPECT_FALSE(e.isInvenShown());
+  ASSERT_TRUE(TapSlot(e, 2));
+  ASSERT_TRUE(client_.Tap("X"));
+  EXPECT_FALSE(e.isInvenShown());
+  EXPECT_FALSE(e.IsSelectMode());
+  EXPECT_EQ(e.selectMode(), LadderTeamEditor::SelectMode::NONE);
+  ASSERT_TRUE(TapSlot(e, 2));
+  ASSERT_TRUE(e.topDimShown());
+  ASSERT_TRUE(client_.Tap(*engine::GameObject::Find("TopDim")));
+  EXPECT_FALSE(e.topDimShown());
+  EXPECT_FALSE(e.isInvenShown());
+  EXPECT_FALSE(e.IsSelectMode());
+}
+
+// A slot tap of 90 and up opens the last opponent's hero of that index on the hero card;
+// without that hero nothing opens.
+TEST_F(LadderTeamEditorTest, OpponentPositionsOpenTheOpponentsHero) {
+  HeroInfo enemy;
+  enemy.nId = 77;
+  LadderTeamEditor& e = Editor({.opponentHero = [&enemy](int i) { return i == 2 ? &enemy : nullptr; }});
+  e.OnSelectHero(92);
+  e.OnSelectHero(93);
+  EXPECT_EQ(Screens().calls, (std::vector<std::string>{"HeroDetailUI.ShowMode 77"}));
+  EXPECT_EQ(Arena(1), (std::vector<int>{1, 2, 0, 0, 0, 0}));
+}
+
+// A team holding a rented hero whose rental has run out cannot start; others can.
+TEST_F(LadderTeamEditorTest, AnExpiredRentalMakesItsTeamImpossible) {
+  CUserData::Instance().userInfoData.heroList.Find(3)->nSubStat3 = 2000010100;
+  CUserData::Instance().userInfoData.heroList.Find(4)->nSubStat3 = 2099010100;
+  LadderTeamEditor& e = Editor();
+  EXPECT_TRUE(e.isPossible(1));
+  EXPECT_FALSE(e.isPossible(2));
+  EXPECT_TRUE(e.isPossible(3));
 }
 
 }  // namespace
