@@ -86,6 +86,8 @@ for r in "${sell_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 30 
 # The random and Sanc shop pages and the choice box question on the shop sample account.
 shoppage_routes=(shop:random shop:sanc choice-box)
 for r in "${shoppage_routes[@]}"; do screens+=("open $r|--account 1501 --seconds 30 --open $r"); done
+# The arena teams with their hero list on the arena panel.
+screens+=("open arena:team|--account 1101 --seconds 30 --open arena:team")
 for b in "${battles[@]}"; do screens+=("battle $b|--account 1101 --seconds 60 --battle $b"); done
 
 # One screen: its own data folder, its report, its picture and its log.
