@@ -56,6 +56,7 @@ LadderPolicy ArenaTeamEditor::Policy(ArenaTeamContext context) {
   p.filterGroups = 7;
   p.cellMethod = "SetButtonArenaMode";
   p.cellRefresh = "RefreshArenaHeroData";
+  p.storage = TeamStorage::SERVER;
   p.teamType = "ARENA";
   return p;
 }

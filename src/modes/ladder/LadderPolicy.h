@@ -16,6 +16,9 @@ namespace modes {
 // What becomes of a banned hero in a team: it stays in its slot, marked and locked (the team
 // cannot start), or it is taken out of the team when the teams are read.
 enum class BanAction { LOCK, DROP };
+// Where a ladder's teams are kept: sent to the server with the team save, or kept on the
+// device (the test and event arenas), written by the policy's own store.
+enum class TeamStorage { SERVER, DEVICE };
 
 struct LadderPolicy {
   std::string name;  // for the log ("arena")
@@ -59,6 +62,8 @@ struct LadderPolicy {
   std::string cellRefresh;                      // the message that refreshes the cells' marks
 
   // --- Saving ---
+  TeamStorage storage = TeamStorage::SERVER;
+  std::function<void()> storeOnDevice;  // DEVICE: keeps the teams when the editor is left
   std::string teamType;  // the save's "team_type" ("ARENA")
   // Builds one team's part of the saved list from its id and slots; unset writes
   // "{id},a,b,c,d,e,f".

@@ -2,6 +2,9 @@
 
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
+#include <string>
+
+#include "engine/application/Log.h"
 #include "engine/figure/Figure.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Label.h"
@@ -23,7 +26,7 @@ void LadderSlotButton::Bind(ClassBinder<LadderSlotButton>& b) {
 
 LadderSlotButton* LadderSlotButton::Make(GameObject& parent, const char* name, Vec3 pos) {
   auto* c = TeamHeroButton::MakeAs<LadderSlotButton>(parent, name, pos);
-  c->i_objBan = &layerui::MakeSprite("Ban", &c->gameObject(), {0, 10, 0}, 96, 96, "img_ban",
+  c->i_objBan = &layerui::MakeSprite("Ban", &c->gameObject(), {0, 10, 0}, 96, 96, "ladder_slot_ban",
                                      Color::FromBytes(0xd0, 0x30, 0x30), 8)
                      ->gameObject();
   Show(c->i_objBan.Get(), false);
@@ -57,7 +60,10 @@ void LadderSlotButton::SetSelectStatus(bool isShow, GameObject* objTarget) {
 
 void LadderSlotButton::OnClickHero() {
   GameObject* target = m_objTarget.Get();
-  if (!target) return;
+  if (!target) {
+    log::Info("ladder", "slot " + std::to_string(m_nPositionId) + " is not offered");
+    return;
+  }
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   target->SendMessage("OnSelectHero", Value(m_nPositionId), true);
 }

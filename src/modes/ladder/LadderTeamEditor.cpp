@@ -578,6 +578,11 @@ std::string LadderTeamEditor::SaveCommand() const {
 void LadderTeamEditor::Save() {
   if (!m_isOpen) return;
   m_isOpen = false;
+  if (m_policy.storage == TeamStorage::DEVICE) {
+    if (m_policy.storeOnDevice) m_policy.storeOnDevice();
+    log::Trace(kArea, m_policy.name + " teams kept on the device");
+    return;
+  }
   CWWWConnect::Instance().Connect(SaveCommand(), &gameObject(), "", "");
   log::Trace(kArea, m_policy.name + " teams saved");
 }

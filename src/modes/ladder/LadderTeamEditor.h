@@ -79,7 +79,8 @@ class LadderTeamEditor : public engine::Component, public lobby::HeroCellOwner {
   std::string ChangedTeamsText() const;
   // The save command of the current team and the changed teams.
   std::string SaveCommand() const;
-  // Sends the save (also with no team changed); a closed editor sends nothing.
+  // Sends the save (also with no team changed), or keeps the teams on the device by the
+  // policy's store; a closed editor does nothing.
   void Save();
 
   // --- What the hero cells and the hero card read ---
