@@ -19,6 +19,8 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Finder.h"
 #include "heroes/cell/HeroButtonScript.h"
+#include "heroes/HeroesSetup.h"
+#include "heroes/card/HeroDetailUI.h"
 #include "heroes/cell/HeroCellGallery.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbyHooks.h"
@@ -27,6 +29,7 @@
 #include "modes/ladder/LadderTeamEditor.h"
 #include "modes/ladder/TeamStrip.h"
 #include "net/CWWWConnect.h"
+#include "support/LogCapture.h"
 
 using modes::ArenaTeamContext;
 using modes::ArenaTeamEditor;
@@ -251,8 +254,10 @@ TEST_F(LadderTeamEditorTest, JoinOffersSlotsByBaseHeroAndFreeCost) {
   EXPECT_EQ(e.costText(), "60 / 60");
   e.JoinTeam(Owned(13));
   EXPECT_FALSE(e.slot(1, 2)->selectShown());
-  ASSERT_TRUE(TapSlot(e, 2));  // not offered: nothing
+  testsupport::LogCapture log;
+  ASSERT_TRUE(TapSlot(e, 2));  // not offered: nothing but a logged line
   EXPECT_EQ(Arena(1), (std::vector<int>{1, 2, 0, 0, 0, 12}));
+  EXPECT_TRUE(log.Has("slot 2 is not offered"));
 }
 
 // The ban check the arena lends locks a banned team hero in place with its mark, and the list
@@ -389,6 +394,96 @@ TEST_F(LadderTeamEditorTest, AnExpiredRentalMakesItsTeamImpossible) {
   EXPECT_TRUE(e.isPossible(1));
   EXPECT_FALSE(e.isPossible(2));
   EXPECT_TRUE(e.isPossible(3));
+}
+
+}  // namespace
+
+namespace {
+
+// Dragging the pages: while the drag lasts every team's slots are out; on release the page
+// nearest the window's centre is centred and becomes the current team, alone on the strip.
+TEST_F(LadderTeamEditorTest, DraggingThePagesChangesTheCurrentTeam) {
+  LadderTeamEditor& e = Editor();
+  const auto seen = engine::ui::FindOnScreen(e.slot(1, 1)->gameObject());
+  ASSERT_TRUE(seen.has_value());
+  const engine::Vec2 at = seen->centre();
+  auto& d = client_.driver();
+  d.Press(at);
+  client_.Steps(1, 1.0 / 60.0);
+  for (int k = 1; k <= 5; ++k) {
+    d.Move({at.x - 100.0f * static_cast<float>(k), at.y});
+    client_.Steps(1, 1.0 / 60.0);
+  }
+  EXPECT_TRUE(e.slot(2, 0)->gameObject().activeSelf());
+  EXPECT_TRUE(e.slot(3, 0)->gameObject().activeSelf());
+  d.Release({at.x - 500.0f, at.y});
+  Seconds(1.5);
+  EXPECT_EQ(e.currentTeam(), 2);
+  EXPECT_EQ(CUserData::Instance().userInfoData.nCurrentArenaTeam, 12);
+  EXPECT_TRUE(e.slot(2, 0)->gameObject().activeSelf());
+  EXPECT_FALSE(e.slot(1, 0)->gameObject().activeSelf());
+  EXPECT_FALSE(e.slot(3, 0)->gameObject().activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// With the heroes library's hero card: its buttons hand the hero back to the editor.
+class LadderTeamCardTest : public LadderTeamEditorTest {
+ protected:
+  LadderTeamCardTest() { heroes::InstallHeroes(); }
+  ~LadderTeamCardTest() override {
+    heroes::HeroDetailUI::Reset();
+    heroes::HeroDetailUI::Panels() = {};
+  }
+  // The card's button of this caption (the tests run without the localisation table).
+  bool TapCardButton(const char* name) {
+    client_.Steps(40, 1.0 / 60.0);  // the card's opening
+    return client_.Tap(name);
+  }
+};
+
+// By taps through the card: a team hero's release empties its slot; its position change
+// opens the list for its slot and a picked hero takes it.
+TEST_F(LadderTeamCardTest, TheHeroCardReleasesAndMovesTeamHeroes) {
+  LadderTeamEditor& e = Editor();
+  ASSERT_TRUE(TapSlot(e, 1));
+  ASSERT_TRUE(TapCardButton("HERO_DETAIL_RELEASE"));
+  client_.Steps(2, 1.0 / 60.0);
+  EXPECT_EQ(Arena(1), (std::vector<int>{1, 0, 0, 0, 0, 0}));
+  EXPECT_TRUE(e.isChanged(1));
+  ASSERT_TRUE(TapSlot(e, 0));
+  ASSERT_TRUE(TapCardButton("HERO_DETAIL_CHANGE"));
+  client_.Steps(2, 1.0 / 60.0);
+  EXPECT_EQ(e.selectMode(), LadderTeamEditor::SelectMode::SELECT_INVEN);
+  EXPECT_EQ(e.targetPosition(), 0);
+  ASSERT_NE(Cell(e, 5), nullptr);
+  ASSERT_TRUE(client_.Tap(*Cell(e, 5)));
+  EXPECT_EQ(Arena(1), (std::vector<int>{5, 0, 0, 0, 0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// A ladder that keeps its teams on the device stores them on leaving and sends no save.
+TEST_F(LadderTeamEditorTest, DeviceTeamsAreStoredAndNotSent) {
+  engine::GameObject* panel = OpenMenu(LobbyMenu::ARENA_INFO);
+  modes::LadderPolicy policy = ArenaTeamEditor::Policy();
+  policy.name = "device";
+  int stores = 0;
+  policy.storage = modes::TeamStorage::DEVICE;
+  policy.storeOnDevice = [&stores] { ++stores; };
+  LadderTeamEditor* e = LadderTeamEditor::Make(*panel, policy);
+  e->Open();
+  CWWWConnect::m_currentServer.nKey = 1;
+  CWWWConnect::m_currentServer.strURL = "http://127.0.0.1:9/world/";
+  const std::size_t before = CWWWConnect::Instance().QueueSize();
+  e->gameObject().SetActive(false);
+  EXPECT_EQ(stores, 1);
+  EXPECT_EQ(CWWWConnect::Instance().QueueSize(), before);
+  CWWWConnect::m_currentServer = {};
 }
 
 }  // namespace
