@@ -36,11 +36,14 @@ void TeamHeroButton::Bind(engine::ClassBinder<TeamHeroButton>& b) {
 }
 
 TeamHeroButton* TeamHeroButton::Make(GameObject& parent, const char* name, engine::Vec3 pos, bool withHP) {
+  return MakeAs<TeamHeroButton>(parent, name, pos, withHP);
+}
+
+void TeamHeroButton::BuildWidgets(GameObject& rootObject, bool withHP) {
   using layerui::MakeLabel;
   using layerui::MakeSprite;
-  GameObject* root = GameObject::Create(name, &parent);
-  root->transform().SetLocalPosition(pos);
-  auto* c = root->AddComponent<TeamHeroButton>();
+  GameObject* root = &rootObject;
+  TeamHeroButton* c = this;
   auto* bg = MakeSprite("BG", root, {0, 0, 0}, 120, 170, "team_slot_bg", Color{0.16f, 0.18f, 0.24f, 1}, 2);
   bg->gameObject().AddComponent<engine::ui::Button>()->AddOnClick(root, "OnClickHero");
   c->i_objNoOne = &MakeSprite("NoOne", root, {0, 10, 0}, 90, 90, "team_slot_none", Color{0.3f, 0.32f, 0.4f, 1}, 3)
@@ -75,7 +78,6 @@ TeamHeroButton* TeamHeroButton::Make(GameObject& parent, const char* name, engin
   Show(c->i_objLock, false);
   Show(c->i_objActive, false);
   hero->SetActive(false);
-  return c;
 }
 
 bool TeamHeroButton::LockedHere() const {

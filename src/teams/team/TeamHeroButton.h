@@ -11,6 +11,7 @@
 #include "data/game/HeroInfo.h"
 #include "engine/figure/Figure.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -26,6 +27,15 @@ class TeamHeroButton : public engine::Component {
 
   // Builds a slot under parent (120 x 170 units); withHP adds the HP bar box.
   static TeamHeroButton* Make(engine::GameObject& parent, const char* name, engine::Vec3 pos, bool withHP = false);
+  // The same slot with a screen's own slot class (a subclass overriding the operations).
+  template <class T>
+  static T* MakeAs(engine::GameObject& parent, const char* name, engine::Vec3 pos, bool withHP = false) {
+    engine::GameObject* root = engine::GameObject::Create(name, &parent);
+    root->transform().SetLocalPosition(pos);
+    T* c = root->AddComponent<T>();
+    c->BuildWidgets(*root, withHP);
+    return c;
+  }
 
   virtual void SetHeroInfo(const HeroInfo& hero);
   virtual void SetHeroStatus(bool isActive, int nPositionId, bool isFriendHero);
@@ -59,6 +69,8 @@ class TeamHeroButton : public engine::Component {
 
  protected:
   bool LockedHere() const;
+  // Builds the slot's widgets under its own object.
+  void BuildWidgets(engine::GameObject& root, bool withHP);
 
   engine::figure::Figure* i_hero = nullptr;
   engine::Ref<engine::GameObject> i_objSelect;

@@ -1,0 +1,79 @@
+// One row of the ladders' team table: how a ladder's team screen keeps its teams (which team
+// arrays of the player model, their server ids, the slots), which heroes may stand in them
+// (the cost cap, the ban rule and whether a banned hero is locked in place or dropped, the
+// per-slot rules, rentals), where its hero list keeps its sort, and how its teams are saved.
+// `LadderTeamEditor` runs every ladder from such a row; the arena's is ArenaTeamEditor's.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/game/HeroInfo.h"
+
+namespace modes {
+
+// What becomes of a banned hero in a team: it stays in its slot, marked and locked (the team
+// cannot start), or it is taken out of the team when the teams are read.
+enum class BanAction { LOCK, DROP };
+// Where a ladder's teams are kept: sent to the server with the team save, or kept on the
+// device (the test and event arenas), written by the policy's own store.
+enum class TeamStorage { SERVER, DEVICE };
+
+struct LadderPolicy {
+  std::string name;  // for the log ("arena")
+
+  // --- The teams ---
+  // The server's team ids in page order; team number t (1-based) is teamIds[t - 1].
+  std::vector<int> teamIds;
+  int slots = 6;  // heroes per team; slot 0 leads
+  // The player model's array of team index k, looked up at each use (a commit of the player
+  // model replaces the arrays, so none is held).
+  std::function<std::vector<int>&(int index)> teamArray;
+  // The player's stored current team id, and its store.
+  std::function<int()> currentTeamId;
+  std::function<void(int id)> setCurrentTeamId;
+  // Teams edited in the player model's own arrays (true) or in a copy that is written back on
+  // saving (false; a later mode panel's choice).
+  bool editInPlace = true;
+
+  // --- Who may stand in a team ---
+  // The cost cap of a team (the league's cap, read when asked).
+  std::function<int()> costCap;
+  // The ban check of a hero's battle record; unset bans nothing.
+  std::function<bool(const HeroInfo&)> isBanHero;
+  BanAction banAction = BanAction::LOCK;
+  // A rule for one slot: whether the hero may stand there (unset: every slot takes every hero).
+  std::function<bool(int slot, const HeroInfo&)> slotAllows;
+  // Rented heroes may stand in a team; a team with a rental run out cannot start.
+  bool rentals = true;
+  // The team's leader must be there for the team to be saved (the arena saves any team).
+  bool leaderRequired = false;
+  // The last opponent's hero of an index (a slot tap of 90 + index opens it), or none.
+  std::function<const HeroInfo*(int index)> opponentHero;
+
+  // --- The hero list ---
+  std::string sortSetting;                      // stored sort key ("arena_sort")
+  std::string sortOrderSetting;                 // stored sort order ("arena_sort_order")
+  std::string defaultSortKey = "RARITY";        // the key before any choice
+  std::vector<std::string> sortKeys;            // the sort popup's keys, in order
+  int filterGroups = 7;                         // the sort popup's hero filter groups
+  std::string cellMethod;                       // the hero cell's set method ("SetButtonArenaMode")
+  std::string cellRefresh;                      // the message that refreshes the cells' marks
+
+  // --- Saving ---
+  TeamStorage storage = TeamStorage::SERVER;
+  std::function<void()> storeOnDevice;  // DEVICE: keeps the teams when the editor is left
+  std::string teamType;  // the save's "team_type" ("ARENA")
+  // Builds one team's part of the saved list from its id and slots; unset writes
+  // "{id},a,b,c,d,e,f".
+  std::function<std::string(int id, const std::vector<int>& slots)> saveMember;
+
+  // --- Room for the later mode panels (unused by the arena) ---
+  int rosterSize = 0;       // a roster of this many heroes beside the teams (a 15-slot roster)
+  int squadFirst = 0;       // a squad chosen first of this many, then cut to squadSecond
+  int squadSecond = 0;
+  int helperSlots = 0;      // single helper slots after the team's own
+};
+
+}  // namespace modes

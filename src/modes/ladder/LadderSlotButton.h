@@ -1,0 +1,31 @@
+// One slot of a ladder team: the team screens' slot with a ban mark. A filled slot shows its
+// hero (marked and locked when the ladder bans it); every slot, the leader's too, reports a
+// tap ("OnSelectHero" with its position) to the screen set as its target, and a slot with no
+// target ignores taps. No slot is locked by the player's level.
+#pragma once
+
+#include "engine/objects/Ref.h"
+#include "teams/team/TeamHeroButton.h"
+
+namespace modes {
+
+class LadderSlotButton : public TeamHeroButton {
+  ENGINE_COMPONENT(LadderSlotButton, TeamHeroButton)
+ public:
+  static void Bind(engine::ClassBinder<LadderSlotButton>& b);
+  static LadderSlotButton* Make(engine::GameObject& parent, const char* name, engine::Vec3 pos);
+
+  // Filled or empty, the slot's position and whether its hero is banned (locked).
+  void SetHeroStatus(bool isActive, int nPositionId, bool isLock) override;
+  void SetSelectStatus(bool isShow, engine::GameObject* objTarget) override;
+  void OnClickHero() override;
+
+  bool IsLock() const { return m_bLock; }
+  bool banShown() const;
+
+ private:
+  engine::Ref<engine::GameObject> i_objBan;
+  bool m_bLock = false;
+};
+
+}  // namespace modes
