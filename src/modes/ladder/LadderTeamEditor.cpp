@@ -8,6 +8,7 @@
 #include "core/ui/PopupUI.h"
 #include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
+#include "data/game/OpponentTeamText.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "data/rules/SharedSortFilter.h"
@@ -45,12 +46,6 @@ void Show(GameObject* o, bool on) {
 }
 
 UserInfo& Account() { return CUserData::Instance().userInfoData; }
-
-std::string DefaultMember(int id, const std::vector<int>& slots) {
-  std::string out = std::to_string(id);
-  for (int s : slots) out += "," + std::to_string(s);
-  return out;
-}
 
 }  // namespace
 
@@ -562,7 +557,7 @@ std::string LadderTeamEditor::ChangedTeamsText() const {
     if (!text.empty()) text += "|";
     const std::vector<int> slots(Team(k).begin(), Team(k).begin() + m_policy.slots);
     text += m_policy.saveMember ? m_policy.saveMember(m_policy.teamIds[k], slots)
-                                : DefaultMember(m_policy.teamIds[k], slots);
+                                : OpponentTeamText::WriteTeamLists({{m_policy.teamIds[k], slots}});
   }
   return text;
 }
