@@ -103,7 +103,7 @@ TEST(ArenaBans, NamesJoinTheChampionRulesInTheChampionLeagueOnly) {
 TEST(ArenaBans, MasterTargetRankBySharesOfTheGrade) {
   struct Case {
     int rank, count, target;
-  } cases[] = {{5, 200, 1}, {10, 200, 1}, {15, 200, 10}, {50, 200, 20}, {150, 200, 140}, {15, 40, 12}, {13, 40, 12}, {11, 20, 10}};
+  } cases[] = {{5, 200, 1}, {10, 200, 1}, {15, 200, 10}, {50, 200, 20}, {150, 200, 140}, {15, 40, 12}, {13, 40, 12}, {11, 20, 10}, {15, 0, 10}, {3, 0, 1}};
   for (const Case& c : cases)
     EXPECT_EQ(modes::ArenaInfoPanel::MasterTargetRank(c.rank, c.count), c.target) << c.rank << " of " << c.count;
 }

@@ -21,6 +21,7 @@
 #include "modes/arena/ArenaInfoHeroButton.h"
 #include "modes/arena/ArenaInfoPanel.h"
 #include "modes/arena/ArenaTypeInfo.h"
+#include "modes/arena/ChampionArenaInfo.h"
 #include "stage/doors/MainMenuDoors.h"
 #include "support/SampleTexts.h"
 
@@ -204,6 +205,21 @@ TEST_F(ArenaPanelTest, TheChampionBanListSetsTheHeroAndRules) {
   EXPECT_NE(p.banLabel()->text().find(Localization::Get("CHAMPION_ARENA_BAN_5")), std::string::npos);
 }
 
+// Each main answer writes the champion hero into the champion season's reward rows, in place.
+TEST_F(ArenaPanelTest, TheChampionRewardRowsNameTheSeasonsHero) {
+  auto& prices = CGameManager::Instance().GameData().dicItemPriceData;
+  for (const char* key : {"CHAMPION_SEASON_REWARD_1", "CHAMPION_SEASON_REWARD_2"}) {
+    auto row = std::make_shared<ItemPriceInfo>();
+    row->strId = key;
+    row->strServerCode = std::string(key).back() == '1' ? "J{0}_10" : "J{0}_30";
+    prices.Set(key, row);
+  }
+  Script("arena.main.php", Main(3, "", R"("ban_list":[3,1001,2,5],)"));
+  Open();
+  EXPECT_EQ((*prices.Find("CHAMPION_SEASON_REWARD_1"))->strPrice, "J1001_10");
+  EXPECT_EQ((*prices.Find("CHAMPION_SEASON_REWARD_2"))->strPrice, "J1001_30");
+}
+
 TEST_F(ArenaPanelTest, StartChecksByCostAndLeader) {
   const auto owned = Owned();
   struct Case {
@@ -281,8 +297,11 @@ TEST_F(ArenaPanelTest, ATapWhileAStartIsUnderWayIsIgnored) {
   ArenaInfoPanel& p = Open();
   ASSERT_TRUE(client_.Tap("StartButton"));
   EXPECT_TRUE(p.gameStart()) << LastToast();
-  ASSERT_TRUE(client_.Tap("StartButton"));
+  // The busy layer covers the button while the request is out; the rule holds behind it too.
+  p.OnClickStart();
   EXPECT_TRUE(RunUntil([&p] { return !p.gameStart(); }, 4.0));
+  // A second start would have waited in the queue behind the first.
+  RunUntil([] { return false; }, 1.5);
   EXPECT_EQ(Arrivals("arena.start.php").size(), 1u);
 }
 
@@ -307,9 +326,15 @@ TEST_F(ArenaPanelTest, ABadStartAnswerStartsNoBattleAndReloads) {
   }
 }
 
+// A main answer refused for want of a league, with the statuses `types` and more top-level
+// keys in `extra` (",\"key\":v,...").
 std::string Choice(const std::string& types, const std::string& extra = "") {
-  return R"({"result":2,"reason":"SERVERERROR_ARENA_SET_TYPE","type_list":)" + types + extra +
-         R"(,"a_max_cnt":5,"a_cnt":5,"arenaCost":90,"end_time":3600,"ban_list":[0],"arena_shop_list":[],"arena_data":{"ARENA_TYPE":0,"ARENA_LEVEL":10,"ARENA_STAR":0,"PLAY_TIME":0}})";
+  nlohmann::json a = nlohmann::json::parse(
+      R"({"result":2,"reason":"SERVERERROR_ARENA_SET_TYPE","a_max_cnt":5,"a_cnt":5,"arenaCost":90,"end_time":3600,)"
+      R"("ban_list":[0],"arena_shop_list":[],"arena_data":{"ARENA_TYPE":0,"ARENA_LEVEL":10,"ARENA_STAR":0,"PLAY_TIME":0}})");
+  a["type_list"] = nlohmann::json::parse(types);
+  if (!extra.empty()) a.merge_patch(nlohmann::json::parse("{" + extra.substr(1) + "}"));
+  return a.dump();
 }
 
 TEST_F(ArenaPanelTest, TheLeagueChoiceDrawsTheOfferedLeaguesAndHidesTheRest) {
@@ -351,6 +376,30 @@ TEST_F(ArenaPanelTest, AClosedTileInformsAndAnOpenOneConfirmsTheChoice) {
   PopupUI::Instance().OnPressOk();
   ASSERT_TRUE(RunUntil([this] { return !Arrivals("arena.set.type.php").empty(); }));
   EXPECT_EQ(Arrivals("arena.set.type.php")[0].rfind("arena_type=4", 0), 0u);
+}
+
+// The champion tile asks through its own page: the two champion rules by their champion texts;
+// close enters nothing, OK enters league 3.
+TEST_F(ArenaPanelTest, TheChampionPageNamesItsRulesAndOnlyOkEnters) {
+  Script("arena.main.php", Choice("[-1,1,1,1]", R"(,"ban_list":[3,429,2,5])"));
+  ArenaInfoPanel& p = Open();
+  ASSERT_EQ(p.tile(2)->arenaType(), 3);
+  ASSERT_TRUE(client_.Tap(p.tile(2)->buttonLabel()->gameObject()));
+  RunUntil([] { return false; }, 0.5);
+  engine::GameObject* page = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::CHAMPION_ARENA_INFO);
+  ASSERT_NE(page, nullptr);
+  auto* info = page->GetComponent<modes::ChampionArenaInfo>();
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->banLabel()->text(),
+            Localization::Get("CHAMPION_ARENA_BAN_2") + ", " + Localization::Get("CHAMPION_ARENA_BAN_5"));
+  ASSERT_TRUE(client_.Tap("Close"));
+  RunUntil([] { return false; }, 0.5);
+  EXPECT_TRUE(Arrivals("arena.set.type.php").empty());
+  ASSERT_TRUE(client_.Tap(p.tile(2)->buttonLabel()->gameObject()));
+  RunUntil([] { return false; }, 0.5);
+  ASSERT_TRUE(client_.Tap("OK"));
+  ASSERT_TRUE(RunUntil([this] { return !Arrivals("arena.set.type.php").empty(); }));
+  EXPECT_EQ(Arrivals("arena.set.type.php")[0].rfind("arena_type=3", 0), 0u);
 }
 
 TEST_F(ArenaPanelTest, TheTutorialsEnterArenaChoosesNewbie) {
