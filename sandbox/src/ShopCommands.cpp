@@ -7,7 +7,7 @@
 // gems unless the account's VIP refreshes for free; the stamina page, the event pages (by event
 // id, with their purchase limits), the mileage page ("eno" and the hero preview
 // "next_shop_list", whose "NEXT_DAY" is written in the game's time zone, UTC+9), and the arena
-// list of "arena.main.php" (a canned answer until the arena's own commands come). The sky-arena,
+// list the arena's main answer carries (ArenaShopList). The sky-arena,
 // Sanc, guild and maze rows are priced here; their lists come with those modes.
 //
 // Purchases: the product must be on the account's list (a random list of an earlier period or
@@ -480,16 +480,6 @@ json MileageBuy(CommandContext& c) {
   return Sell(c, "MILEAGE", r, CountOf(c, r.multi, true), nullptr);
 }
 
-// The league arena's main answer until the arena's own commands come: its shop list.
-json ArenaMain(CommandContext& c) {
-  json list = json::array();
-  for (const Row& r : kArenaRows) {
-    json e = ListEntry(c.account, "ARENA", r);
-    list.push_back(e);
-  }
-  return {{"result", 1}, {"arena_shop_list", list}};
-}
-
 json MazeBuy(CommandContext& c) {
   const Row& r = FindRow(c, kMazeRows);
   return Sell(c, "MAZE", r, 1, nullptr);
@@ -570,6 +560,12 @@ json BoosterBuy(CommandContext& c) {
 
 }  // namespace
 
+json ArenaShopList(Account& account) {
+  json list = json::array();
+  for (const Row& r : kArenaRows) list.push_back(ListEntry(account, "ARENA", r));
+  return list;
+}
+
 void ReadShopTables(const std::filesystem::path& dataDir, State& state) {
   if (std::ifstream in(dataDir / "tables" / "itemPriceData.tsv"); in)
     for (std::string line; std::getline(in, line);) {
@@ -588,7 +584,6 @@ void AddShopCommands(CommandTable& table) {
   table["eventshop.buy.item.php"] = EventBuy;
   table["mileage.shop.php"] = MileageList;
   table["mileage.buy.item.php"] = MileageBuy;
-  table["arena.main.php"] = ArenaMain;
   table["arena.buy.item.php"] = ListBuy("ARENA", kArenaRows);
   table["sky.arena.buy.item.php"] = ListBuy("SKY_ARENA", kSkyRows);
   table["sanc.buy.item.php"] = ListBuy("SANC", kSancRows);

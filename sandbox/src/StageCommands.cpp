@@ -354,12 +354,6 @@ json StageRetry(CommandContext& c) {
   return {{"result", 1}, {"user_data", changes}};
 }
 
-json PromotionReward(CommandContext& c) {
-  // Only the video retry (type 8) is a promotion the sandbox knows.
-  if (c.Require("promotion_type") != "8") Refuse("PROMOTION_UNKNOWN");
-  return {{"result", 1}};
-}
-
 json InfinityClear(CommandContext& c) {
   const int floors = ReadCount(c.Require("infinity_floors"), "infinity_floors");
   const int points = ReadCount(c.Require("infinity_point"), "infinity_point");
@@ -585,7 +579,6 @@ void AddStageCommands(CommandTable& table) {
   table["stage.start.php"] = StageStart;
   table["stage.fail.php"] = StageFail;
   table["stage.retry.php"] = StageRetry;
-  table["promotion.set.reward.php"] = PromotionReward;
   table["infinitymode.clear.php"] = InfinityClear;
 }
 

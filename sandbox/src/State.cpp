@@ -184,6 +184,7 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
   ReadGachaTables(dataDir, *this);
   ReadInventoryTables(dataDir, *this);
   ReadShopTables(dataDir, *this);
+  ReadArenaTables(dataDir, *this);
   for (const auto& f : fs::directory_iterator(dataDir / "world", ec)) {
     if (f.path().extension() != ".json") continue;
     json doc;

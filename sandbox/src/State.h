@@ -112,6 +112,14 @@ struct State {
     int evolutionPieces = 0;
   };
   std::map<int, TrainingHero> trainingHeroes;
+  // The league arena's start checks (ArenaCommands.cpp, tables/heroData.tsv): each design
+  // hero's cost and the attributes the season bans test.
+  struct ArenaHero {
+    int cost = 0;
+    int rarity = 0;
+    std::string unit, element, gender, sub;
+  };
+  std::map<int, ArenaHero> arenaHeroes;
   struct TrainingCost {
     std::int64_t coins = 0;
     std::int64_t seconds = 0;

@@ -144,6 +144,8 @@ CommandTable BuiltInCommands() {
   AddPackageShopCommands(t);
   AddOfferCommands(t);
   AddGachaSideCommands(t);
+  AddArenaCommands(t);
+  AddPromotionCommands(t);
   return t;
 }
 

@@ -134,6 +134,14 @@ void AddGachaSideCommands(CommandTable& table);
 // The price rows' bonus column the coin packs pay (ShopCommands.cpp).
 void ReadShopTables(const std::filesystem::path& dataDir, State& state);
 
+// The league arena: its main answer, league choice and start (ArenaCommands.cpp), the heroes'
+// costs and ban attributes it checks starts by, and the video rewards by slot or promotion type
+// (PromotionCommands.cpp). The arena's shop list comes from the shop's rows (ShopCommands.cpp).
+void AddArenaCommands(CommandTable& table);
+void ReadArenaTables(const std::filesystem::path& dataDir, State& state);
+void AddPromotionCommands(CommandTable& table);
+nlohmann::json ArenaShopList(Account& account);
+
 // The inventory's multi-sales, the weapon sale and the weapon equip, unequip and seen marks
 // (InventoryCommands.cpp), and the rows they price by.
 void AddInventoryCommands(CommandTable& table);

@@ -1,14 +1,51 @@
 #include "modes/ModesSetup.h"
 
+#include "engine/application/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/routines/Routine.h"
+#include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
+#include "modes/arena/ArenaInfoPanel.h"
 #include "modes/arena/ArenaTeamEditor.h"
+#include "modes/arena/ChampionArenaInfo.h"
 #include "modes/versus/VersusSetup.h"
 
 namespace modes {
+namespace {
+
+ArenaInfoPanel* ShownArenaPanel() {
+  CLobbyUIManager* m = CLobbyUIManager::Find();
+  engine::GameObject* o = m ? m->Panel(LobbyMenu::ARENA_INFO) : nullptr;
+  auto* p = o && o->activeInHierarchy() ? o->GetComponent<ArenaInfoPanel>() : nullptr;
+  return p && !m->IsPanelSwitch() && p->basicShown() && p->normalSetShown() ? p : nullptr;
+}
+
+// The route "arena:start": the arena panel opens, and once its league view is drawn the
+// start button is pressed as a player would.
+engine::Routine CO_ArenaStart() {
+  co_await engine::WaitUntil([] { return ShownArenaPanel() != nullptr; });
+  co_await engine::WaitRealSeconds{0.5f};
+  if (ArenaInfoPanel* p = ShownArenaPanel()) {
+    engine::log::Trace("arena", "the route presses the start button");
+    p->OnClickStart();
+  }
+}
+
+}  // namespace
 
 void InstallModes() {
   InstallVersusScreens();
   // The arena teams' route.
   ArenaTeamEditor::InstallRoute();
+  // The league arena panel, its champion confirmation and its start route.
+  LobbyHooks::Current().panels[LobbyMenu::ARENA_INFO] = [](engine::GameObject& parent) { return ArenaInfoPanel::Make(parent); };
+  ChampionArenaInfo::Register();
+  LobbyRoutes::Register("arena:start", [](engine::GameObject&) {
+    CLobbyUIManager* m = CLobbyUIManager::Find();
+    if (!m) return;
+    m->ShowPanel(LobbyMenu::ARENA_INFO);
+    m->StartRoutine(CO_ArenaStart());
+  });
 }
 
 }  // namespace modes

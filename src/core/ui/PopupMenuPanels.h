@@ -205,4 +205,12 @@ class IPriceCheckPanel {
   virtual void Show(const std::string& title, const std::string& desc, int price) = 0;
 };
 
+// CHAMPION_ARENA_INFO: the confirmation before the champion league is entered: its two
+// champion rules and the champion hero; OK answers through the common popup.
+class IChampionArenaInfoPanel {
+ public:
+  virtual ~IChampionArenaInfoPanel() = default;
+  virtual void ShowChampionInfoPopup(int ban1, int ban2, int piece) = 0;
+};
+
 }  // namespace popupmenu

@@ -246,6 +246,13 @@ class PopupUI : public ModalLayer<PopupUI>, private PopupAnswer {
                            engine::GameObject* objReceiver, const std::string& strOkFunction,
                            const std::string& strCancelFunction, const engine::Value& objParameter = {});
 
+  // --- The league arena ---
+  // CHAMPION_ARENA_INFO: the champion league's rules and hero before it is entered; OK calls
+  // strOkFunction on the receiver, with no cancel method. Logged and dropped until the page
+  // is registered, and dropped while a popup shows.
+  void ShowChampionArenaInfoPopup(engine::GameObject* objReceiver, const std::string& strOkFunction, int nBan1, int nBan2,
+                                  int nPiece);
+
   // --- Menu requests of the main screen's side buttons ---
   void ShowPurchaseRewardPopup(engine::GameObject* objReceiver, const std::string& strOkFunction);
   // Sub-missions 1 (ShowSMissionPopup), 2 and 3.

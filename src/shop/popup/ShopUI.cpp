@@ -498,7 +498,9 @@ void ShopUI::GetGuildShopList() {
 }
 
 void ShopUI::GetArenaShopList() {
-  CWWWConnect::Instance().Connect(net::shop::ArenaMainText(), &gameObject(), "RefreshArenaShopList", "RefreshFail");
+  CWWWConnect::Instance().Connect(net::shop::ArenaMainText(), &gameObject(), "RefreshArenaShopList",
+                                  // A player without a league is refused with the list still in the answer.
+                                  "RefreshArenaShopList");
 }
 
 void ShopUI::RefreshGuildShopList(const std::string& answer) {

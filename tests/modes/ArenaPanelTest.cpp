@@ -1,0 +1,419 @@
+// The league arena panel against the sandbox, with the main and start answers scripted where a
+// case needs its own: the league view and its grade, the start-button sets and the cool time,
+// the season timer, the ban lock, the start's checks and text, bad start answers, and the
+// league choice with its tiles and confirmations. Buttons are tapped as a player would.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/ui/PopupUI.h"
+#include "data/game/CGameManager.h"
+#include "data/tables/HeroBaseInfo.h"
+#include "core/ui/ToastUI.h"
+#include "data/player/CUserData.h"
+#include "engine/ui/Finder.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Localization.h"
+#include "lobby/LobbyFixture.h"
+#include "modes/ModesSetup.h"
+#include "modes/arena/ArenaInfoHeroButton.h"
+#include "modes/arena/ArenaInfoPanel.h"
+#include "modes/arena/ArenaTypeInfo.h"
+#include "modes/arena/ChampionArenaInfo.h"
+#include "stage/doors/MainMenuDoors.h"
+#include "support/SampleTexts.h"
+
+using engine::ui::Localization;
+using modes::ArenaInfoPanel;
+
+namespace {
+
+// A main answer of league `type`; `data` (",\"KEY\":v,...") replaces arena data fields and
+// `top` ("\"key\":v,...,") top-level ones.
+std::string Main(int type, const std::string& data = "", const std::string& top = "") {
+  nlohmann::json a = nlohmann::json::parse(
+      R"({"result":1,"a_max_cnt":5,"a_cnt":0,"arenaCost":100,"end_time":3600,"ban_list":[0],"arena_shop_list":[],)"
+      R"("arena_data":{"ARENA_LEVEL":5,"ARENA_STAR":2,"PLAY_TIME":0,"DAILY_POINT":10,"MAX_POINT":300}})");
+  a["arena_data"]["ARENA_TYPE"] = type;
+  if (!data.empty()) a["arena_data"].merge_patch(nlohmann::json::parse("{" + data.substr(1) + "}"));
+  if (!top.empty()) a.merge_patch(nlohmann::json::parse("{" + top.substr(0, top.size() - 1) + "}"));
+  return a.dump();
+}
+
+class ArenaPanelTest : public lobbytest::LobbyTest {
+ protected:
+  ArenaPanelTest() : LobbyTest(true, [] { modes::InstallModes(); }) {
+    EXPECT_TRUE(testsupport::LoadSampleTexts());
+    UserInfo& u = CUserData::Instance().userInfoData;
+    u.strTutorialDone = std::string(50, '1');
+    u.strTutorialDone2 = std::string(60, '1');
+  }
+  // Replaces every scripted answer by this one.
+  void Script(const std::string& path, const std::string& body, double delay = 0) {
+    world_->server().ClearScript();
+    world_->server().ScriptReply(path, {.body = body, .delaySeconds = delay, .times = 0});
+  }
+  // Opens ARENA_INFO (entering the lobby first when needed) and waits until a main answer that
+  // arrived after the opening has been drawn.
+  ArenaInfoPanel& Open() {
+    if (!CLobbyUIManager::Find()) Enter();
+    const std::size_t before = Arrivals("arena.main.php").size();
+    CLobbyUIManager::Find()->ShowPanel(LobbyMenu::ARENA_INFO);
+    ArenaInfoPanel* p = nullptr;
+    EXPECT_TRUE(RunUntil([&] {
+      auto* o = CLobbyUIManager::Find()->Panel(LobbyMenu::ARENA_INFO);
+      p = o ? o->GetComponent<ArenaInfoPanel>() : nullptr;
+      return p && Arrivals("arena.main.php").size() > before && !CLobbyUIManager::Find()->IsPanelSwitch();
+    }));
+    RunUntil([] { return false; }, 0.4);
+    return *p;
+  }
+  void Close(ArenaInfoPanel& p) {
+    p.OnClickBack();
+    RunUntil([] { return !CLobbyUIManager::Find()->IsPanelSwitch(); }, 2.0);
+    RunUntil([] { return false; }, 0.2);
+  }
+  // An owned hero of a hand-made design row: rarity 6, cost 13, its own base hero.
+  static int Hero(int inventoryId, int heroId) {
+    auto row = std::make_shared<HeroBaseInfo>();
+    row->nHeroId = heroId;
+    row->nBaseHeroId = heroId;
+    row->nDesignId = heroId;
+    row->nRarity = 6;
+    row->nCost = 13;
+    row->nMaxLevel = 60;
+    CGameManager::Instance().GameData().dicHeroDesc.Set(heroId, row);
+    MyHeroInfo h;
+    h.nId = inventoryId;
+    h.nHeroId = heroId;
+    h.nFusionCount = 6;
+    CUserData::Instance().userInfoData.heroList.Set(inventoryId, h);
+    return inventoryId;
+  }
+  std::vector<std::string> Arrivals(const std::string& path) const {
+    std::vector<std::string> out;
+    for (const auto& a : world_->server().WorldArrivals())
+      if (a.path == path) out.push_back(a.query);
+    return out;
+  }
+  static std::string LastToast() { return ToastUI::Instance().descLabel()->text(); }
+  // Sets the first arena team to these inventory ids of the signed-in sample account.
+  static void Team(std::vector<int> ids, int team = 1) {
+    ids.resize(6);
+    UserInfo& u = CUserData::Instance().userInfoData;
+    (team == 1 ? u.nHeroArenaTeamList : team == 2 ? u.nHeroArenaTeamList_2 : u.nHeroArenaTeamList_3) = ids;
+  }
+  // Three owned heroes of three design heroes, made once the lobby has loaded its account.
+  std::vector<int> Owned() {
+    if (!CLobbyUIManager::Find()) Enter();
+    return {Hero(21001, 429), Hero(21002, 664), Hero(21003, 531)};
+  }
+};
+
+TEST_F(ArenaPanelTest, TheMasterGradeShowsTheRankShareAndTarget) {
+  Script("arena.main.php", Main(1, R"(,"ARENA_LEVEL":0,"ARENA_RANK":15,"ARENA_CNT":200)", R"("a_cnt":2,)"));
+  ArenaInfoPanel& p = Open();
+  EXPECT_TRUE(p.basicShown());
+  EXPECT_FALSE(p.enterShown());
+  EXPECT_EQ(p.arenaTypeLabel()->text(), Localization::Get("ARENA_LEVEL_GOLD"));
+  EXPECT_TRUE(p.masterInfo()->activeSelf());
+  EXPECT_EQ(p.gradeLabel()->text(), "15");
+  EXPECT_EQ(p.gradeSprite()->spriteName(), "arena_rank_master");
+  EXPECT_EQ(p.masterRight()->text(), Localization::Get("RANK_POSITION") + " 7%");
+  EXPECT_EQ(p.masterLeft()->text(), engine::ui::Format(Localization::Get("ARENA_MASTER_REWARD_DESC"), 10));
+  // Two of five free entries: the caption names them.
+  EXPECT_EQ(p.normalButtonLabel()->text(), Localization::Get("ARENA_START") + " (2/5)");
+  EXPECT_EQ(MainMenuArena::FreeRemainCount(), 2);
+}
+
+TEST_F(ArenaPanelTest, NoLeagueShowsTheChoiceViewStillFillingTheGrade) {
+  Script("arena.main.php", Main(0));
+  ArenaInfoPanel& p = Open();
+  EXPECT_FALSE(p.basicShown());
+  EXPECT_TRUE(p.enterShown());
+  EXPECT_EQ(p.arenaTypeLabel()->text(), Localization::Get("ARENA_MODE"));
+  EXPECT_EQ(p.gradeLabel()->text(), "5");
+}
+
+TEST_F(ArenaPanelTest, ACoolTimeWithoutFreeEntriesShowsTheVideoSetUntilItEnds) {
+  Script("arena.main.php", Main(1, R"(,"PLAY_TIME":90)"));
+  ArenaInfoPanel& p = Open();
+  EXPECT_GT(p.coolTime(), 60);
+  EXPECT_TRUE(p.adSetShown());
+  EXPECT_FALSE(p.normalSetShown());
+  EXPECT_TRUE(RunUntil([&p] { return p.normalSetShown(); }, 20.0));
+  EXPECT_EQ(p.coolTime(), 0);
+}
+
+// With free entries left the normal set shows while the cool time runs; a tap then plays
+// only the click, and once the cool time has counted down a tap starts.
+TEST_F(ArenaPanelTest, FreeEntriesKeepTheNormalSetAndTheCoolTimeStillCountsDown) {
+  Script("arena.main.php", Main(1, R"(,"PLAY_TIME":30)", R"("a_cnt":3,)"));
+  world_->server().ScriptReply("arena.start.php", {.body = R"({"result":2,"reason":"SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER"})", .times = 0});
+  Team({Owned()[0]});
+  ArenaInfoPanel& p = Open();
+  EXPECT_TRUE(p.normalSetShown());
+  EXPECT_FALSE(p.adSetShown());
+  ASSERT_TRUE(client_.Tap("StartButton"));
+  RunUntil([] { return false; }, 0.3);
+  EXPECT_TRUE(Arrivals("arena.start.php").empty());
+  EXPECT_TRUE(p.coolTime() > 0);
+  EXPECT_TRUE(RunUntil([&p] { return p.coolTime() == 0; }, 20.0));
+  ASSERT_TRUE(client_.Tap("StartButton"));
+  EXPECT_TRUE(RunUntil([this] { return !Arrivals("arena.start.php").empty(); }));
+}
+
+TEST_F(ArenaPanelTest, AnEndedSeasonSaysSoAtOnce) {
+  Script("arena.main.php", Main(1, "", R"("end_time":0,)"));
+  ArenaInfoPanel& p = Open();
+  EXPECT_EQ(p.remainTimeLabel()->text(), Localization::Get("ARENA_SEASON_CLOSE"));
+}
+
+TEST_F(ArenaPanelTest, ABannedSlotBarsTheStartBeforeTheLeaderCheck) {
+  // Rule 12 bans rarity 5 and up: the sample heroes are all rarity 6.
+  Script("arena.main.php", Main(1, "", R"("ban_list":[12],)"));
+  const auto owned = Owned();
+  Team({0, 0, 0, 0, owned[0], 0});
+  ArenaInfoPanel& p = Open();
+  EXPECT_EQ(p.banList(), 12);
+  EXPECT_TRUE(p.heroButton(4)->isLock());
+  EXPECT_TRUE(p.heroButton(4)->banMark()->activeSelf());
+  EXPECT_NE(p.banLabel()->text().find(Localization::Get("BAN_NAME_12")), std::string::npos);
+  ASSERT_TRUE(client_.Tap("StartButton"));
+  EXPECT_EQ(LastToast(), Localization::Get("ERROR_ARENA_TEAM_LIST"));
+  EXPECT_TRUE(Arrivals("arena.start.php").empty());
+}
+
+TEST_F(ArenaPanelTest, NewcomersPlayWithoutTheBan) {
+  Script("arena.main.php", Main(4, "", R"("ban_list":[12],)"));
+  Team({Owned()[0]});
+  ArenaInfoPanel& p = Open();
+  EXPECT_EQ(p.banList(), 0);
+  EXPECT_FALSE(p.heroButton(0)->isLock());
+  EXPECT_NE(p.banLabel()->text().find(Localization::Get("BAN_NAME_0")), std::string::npos);
+}
+
+TEST_F(ArenaPanelTest, TheChampionBanListSetsTheHeroAndRules) {
+  Script("arena.main.php", Main(3, "", R"("ban_list":[3,1001,2,5],)"));
+  ArenaInfoPanel& p = Open();
+  EXPECT_EQ(p.banList(), 3);
+  EXPECT_EQ(p.championPiece(), 1001);
+  EXPECT_EQ(p.banChampion1(), 2);
+  EXPECT_EQ(p.banChampion2(), 5);
+  EXPECT_NE(p.banLabel()->text().find(Localization::Get("CHAMPION_ARENA_BAN_5")), std::string::npos);
+}
+
+// Each main answer writes the champion hero into the champion season's reward rows, in place.
+TEST_F(ArenaPanelTest, TheChampionRewardRowsNameTheSeasonsHero) {
+  auto& prices = CGameManager::Instance().GameData().dicItemPriceData;
+  for (const char* key : {"CHAMPION_SEASON_REWARD_1", "CHAMPION_SEASON_REWARD_2"}) {
+    auto row = std::make_shared<ItemPriceInfo>();
+    row->strId = key;
+    row->strServerCode = std::string(key).back() == '1' ? "J{0}_10" : "J{0}_30";
+    prices.Set(key, row);
+  }
+  Script("arena.main.php", Main(3, "", R"("ban_list":[3,1001,2,5],)"));
+  Open();
+  EXPECT_EQ((*prices.Find("CHAMPION_SEASON_REWARD_1"))->strPrice, "J1001_10");
+  EXPECT_EQ((*prices.Find("CHAMPION_SEASON_REWARD_2"))->strPrice, "J1001_30");
+}
+
+TEST_F(ArenaPanelTest, StartChecksByCostAndLeader) {
+  const auto owned = Owned();
+  struct Case {
+    std::vector<int> team;
+    int cap;
+    const char* toast;
+  } cases[] = {
+      {{0, owned[0]}, 100, "ERROR_TEAM_LEADER_EMPTY"},
+      {{}, 100, "ERROR_ARENA_TEAM_EMPTY"},
+      {{owned[0]}, 0, "ERROR_TEAM_COST"},
+  };
+  for (const Case& c : cases) {
+    Script("arena.main.php", Main(1, "", R"("arenaCost":)" + std::to_string(c.cap) + ","));
+    Team(c.team);
+    ArenaInfoPanel& p = Open();
+    ASSERT_TRUE(client_.Tap("StartButton"));
+    EXPECT_EQ(LastToast(), Localization::Get(c.toast)) << c.toast;
+    EXPECT_TRUE(Arrivals("arena.start.php").empty()) << c.toast;
+    Close(p);
+  }
+}
+
+TEST_F(ArenaPanelTest, ACostAtTheCapStartsAndCarriesTheEditedTeams) {
+  const auto owned = Owned();
+  Team({owned[0], owned[1]}, 1);
+  Team({owned[2]}, 2);
+  CUserData::Instance().userInfoData.nCurrentArenaTeam = 12;
+  Script("arena.main.php", Main(1));
+  world_->server().ScriptReply("arena.start.php", {.body = R"({"result":2,"reason":"SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER"})", .times = 0});
+  ArenaInfoPanel& p = Open();
+  EXPECT_EQ(p.currentTeam(), 2);
+  // The cap is the team's own cost: it may start.
+  Script("arena.main.php", Main(1, "", R"("arenaCost":)" + std::to_string(p.TeamCost()) + ","));
+  world_->server().ScriptReply("arena.start.php", {.body = R"({"result":2,"reason":"SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER"})", .times = 0});
+  p.GetServerData("");
+  RunUntil([] { return false; }, 0.5);
+  p.MarkChanged(0);
+  p.MarkChanged(1);
+  ASSERT_TRUE(client_.Tap("StartButton"));
+  ASSERT_TRUE(RunUntil([this] { return !Arrivals("arena.start.php").empty(); }));
+  const std::string expected = "current_team=12&hero_ids=6," + std::to_string(owned[0]) + "," + std::to_string(owned[1]) +
+                               ",0,0,0,0|12," + std::to_string(owned[2]) + ",0,0,0,0,0";
+  EXPECT_EQ(Arrivals("arena.start.php")[0].rfind(expected, 0), 0u) << Arrivals("arena.start.php")[0];
+}
+
+TEST_F(ArenaPanelTest, NoEditedTeamEndsTheStartWithAnEmptyList) {
+  Team({Owned()[0]});
+  Script("arena.main.php", Main(1));
+  world_->server().ScriptReply("arena.start.php", {.body = R"({"result":2,"reason":"SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER"})", .times = 0});
+  Open();
+  ASSERT_TRUE(client_.Tap("StartButton"));
+  ASSERT_TRUE(RunUntil([this] { return !Arrivals("arena.start.php").empty(); }));
+  const std::string q = Arrivals("arena.start.php")[0];
+  EXPECT_EQ(q.rfind("current_team=6&hero_ids=&", 0), 0u) << q;
+}
+
+TEST_F(ArenaPanelTest, ADuplicateBaseHeroLeavesTheTeamAndMarksItChanged) {
+  const auto owned = Owned();
+  // A second form of the first hero: another design row with the same base hero.
+  Hero(21009, 19);
+  CGameManager::Instance().GameData().dicHeroDesc.Find(19)->get()->nBaseHeroId = 429;
+  Team({owned[0], owned[1], 21009});
+  Script("arena.main.php", Main(1));
+  ArenaInfoPanel& p = Open();
+  EXPECT_TRUE(p.teamChanged(0));
+  EXPECT_FALSE(p.teamChanged(1));
+  EXPECT_EQ(CUserData::Instance().userInfoData.nHeroArenaTeamList, (std::vector<int>{owned[0], owned[1], 0, 0, 0, 0}));
+}
+
+TEST_F(ArenaPanelTest, ATapWhileAStartIsUnderWayIsIgnored) {
+  Team({Owned()[0]});
+  Script("arena.main.php", Main(1));
+  world_->server().ScriptReply("arena.start.php", {.body = R"({"result":2,"reason":"SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER"})",
+                                                  .delaySeconds = 1.0, .times = 0});
+  ArenaInfoPanel& p = Open();
+  ASSERT_TRUE(client_.Tap("StartButton"));
+  EXPECT_TRUE(p.gameStart()) << LastToast();
+  // The busy layer covers the button while the request is out; the rule holds behind it too.
+  p.OnClickStart();
+  EXPECT_TRUE(RunUntil([&p] { return !p.gameStart(); }, 4.0));
+  // A second start would have waited in the queue behind the first.
+  RunUntil([] { return false; }, 1.5);
+  EXPECT_EQ(Arrivals("arena.start.php").size(), 1u);
+}
+
+// A start answer without an opponent, or no JSON at all: no battle, the unknown-error toast,
+// the start flag cleared, a reload, and the teams as they were.
+TEST_F(ArenaPanelTest, ABadStartAnswerStartsNoBattleAndReloads) {
+  for (const char* body : {R"({"result":1})", "not json"}) {
+    const auto owned = Owned();
+    Team({owned[0], owned[1]});
+    Script("arena.main.php", Main(1));
+    ArenaInfoPanel& p = Open();
+    const auto before = CUserData::Instance().userInfoData.nHeroArenaTeamList;
+    const std::size_t mains = Arrivals("arena.main.php").size();
+    p.SetDefender(body);
+    EXPECT_EQ(LastToast(), Localization::Get("SERVERERROR_UNKNOWN")) << body;
+    EXPECT_FALSE(p.gameStart());
+    EXPECT_EQ(p.defender(), nullptr);
+    EXPECT_TRUE(RunUntil([&] { return Arrivals("arena.main.php").size() > mains; })) << body;
+    EXPECT_EQ(CUserData::Instance().userInfoData.nHeroArenaTeamList, before);
+    EXPECT_EQ(engine::GameObject::FindObjectOfType<CLobbyUIManager>() != nullptr, true);
+    Close(p);
+  }
+}
+
+// A main answer refused for want of a league, with the statuses `types` and more top-level
+// keys in `extra` (",\"key\":v,...").
+std::string Choice(const std::string& types, const std::string& extra = "") {
+  nlohmann::json a = nlohmann::json::parse(
+      R"({"result":2,"reason":"SERVERERROR_ARENA_SET_TYPE","a_max_cnt":5,"a_cnt":5,"arenaCost":90,"end_time":3600,)"
+      R"("ban_list":[0],"arena_shop_list":[],"arena_data":{"ARENA_TYPE":0,"ARENA_LEVEL":10,"ARENA_STAR":0,"PLAY_TIME":0}})");
+  a["type_list"] = nlohmann::json::parse(types);
+  if (!extra.empty()) a.merge_patch(nlohmann::json::parse("{" + extra.substr(1) + "}"));
+  return a.dump();
+}
+
+TEST_F(ArenaPanelTest, TheLeagueChoiceDrawsTheOfferedLeaguesAndHidesTheRest) {
+  struct Case {
+    const char* types;
+    std::vector<int> tiles;  // types drawn, in order
+    std::vector<int> status;
+  } cases[] = {
+      {"[0,0,0,0]", {4, 2, 1}, {0, 0, 0}},
+      {"[-1,1,1,1]", {2, 1, 3}, {1, 1, 1}},
+      {"[1,-1,-1,-1]", {4}, {1}},
+  };
+  for (const Case& c : cases) {
+    Script("arena.main.php", Choice(c.types));
+    ArenaInfoPanel& p = Open();
+    EXPECT_TRUE(p.enterShown()) << c.types;
+    for (std::size_t i = 0; i < 3; ++i) {
+      modes::ArenaTypeInfo* t = p.tile(static_cast<int>(i));
+      ASSERT_EQ(t->gameObject().activeSelf(), i < c.tiles.size()) << c.types << " tile " << i;
+      if (i >= c.tiles.size()) continue;
+      EXPECT_EQ(t->arenaType(), c.tiles[i]) << c.types;
+      EXPECT_EQ(t->buttonLabel()->text(), Localization::Get(c.status[i] == 1 ? "SELECT" : "CANNOT_ENTER")) << c.types;
+    }
+    Close(p);
+  }
+}
+
+TEST_F(ArenaPanelTest, AClosedTileInformsAndAnOpenOneConfirmsTheChoice) {
+  Script("arena.main.php", Choice("[1,0,-1,-1]"));
+  ArenaInfoPanel& p = Open();
+  ASSERT_TRUE(client_.Tap(p.tile(1)->buttonLabel()->gameObject()));
+  EXPECT_TRUE(p.enterInfoPopup()->activeSelf());
+  ASSERT_TRUE(client_.Tap("CloseEnterInfo"));
+  EXPECT_FALSE(p.enterInfoPopup()->activeSelf());
+  ASSERT_TRUE(client_.Tap(p.tile(0)->buttonLabel()->gameObject()));
+  RunUntil([] { return false; }, 0.5);
+  EXPECT_EQ(PopupUI::Instance().descLabel()->text(),
+            engine::ui::Format(Localization::Get("CONFIRM_ARENA_LEVEL_SET"), Localization::Get("ARENA_LEVEL_NEWBIE")));
+  PopupUI::Instance().OnPressOk();
+  ASSERT_TRUE(RunUntil([this] { return !Arrivals("arena.set.type.php").empty(); }));
+  EXPECT_EQ(Arrivals("arena.set.type.php")[0].rfind("arena_type=4", 0), 0u);
+}
+
+// The champion tile asks through its own page: the two champion rules by their champion texts;
+// close enters nothing, OK enters league 3.
+TEST_F(ArenaPanelTest, TheChampionPageNamesItsRulesAndOnlyOkEnters) {
+  Script("arena.main.php", Choice("[-1,1,1,1]", R"(,"ban_list":[3,429,2,5])"));
+  ArenaInfoPanel& p = Open();
+  ASSERT_EQ(p.tile(2)->arenaType(), 3);
+  ASSERT_TRUE(client_.Tap(p.tile(2)->buttonLabel()->gameObject()));
+  RunUntil([] { return false; }, 0.5);
+  engine::GameObject* page = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::CHAMPION_ARENA_INFO);
+  ASSERT_NE(page, nullptr);
+  auto* info = page->GetComponent<modes::ChampionArenaInfo>();
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->banLabel()->text(),
+            Localization::Get("CHAMPION_ARENA_BAN_2") + ", " + Localization::Get("CHAMPION_ARENA_BAN_5"));
+  ASSERT_TRUE(client_.Tap("Close"));
+  RunUntil([] { return false; }, 0.5);
+  EXPECT_TRUE(Arrivals("arena.set.type.php").empty());
+  ASSERT_TRUE(client_.Tap(p.tile(2)->buttonLabel()->gameObject()));
+  RunUntil([] { return false; }, 0.5);
+  ASSERT_TRUE(client_.Tap("OK"));
+  ASSERT_TRUE(RunUntil([this] { return !Arrivals("arena.set.type.php").empty(); }));
+  EXPECT_EQ(Arrivals("arena.set.type.php")[0].rfind("arena_type=3", 0), 0u);
+}
+
+TEST_F(ArenaPanelTest, TheTutorialsEnterArenaChoosesNewbie) {
+  Script("arena.main.php", Choice("[1,1,0,-1]"));
+  ArenaInfoPanel& p = Open();
+  p.gameObject().SendMessage("EnterArena", engine::Value(4));
+  ASSERT_TRUE(RunUntil([this] { return !Arrivals("arena.set.type.php").empty(); }));
+  EXPECT_EQ(Arrivals("arena.set.type.php")[0].rfind("arena_type=4", 0), 0u);
+}
+
+TEST_F(ArenaPanelTest, AGradeTenSeasonResultKeepsTheExperienceOnly) {
+  Script("arena.main.php", Choice("[1,1,0,-1]", R"(,"arena_reward":{"ARENA_LEVEL":10,"ARENA_EXP":70})"));
+  ArenaInfoPanel& p = Open();
+  EXPECT_EQ(p.rewardExp(), 70);
+}
+
+}  // namespace
