@@ -1,5 +1,8 @@
 #include "data/rules/SortingUtils.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "data/game/CGameManager.h"
 #include "data/game/HeroInfo.h"
 #include "data/game/PlayerInfo.h"
@@ -34,6 +37,17 @@ void AppendPadded(std::string& out, long long v, int width) {
   if (v < 0 || width < 1 || width > 6 || v >= kLimit[width]) return engine::ui::AppendPaddedInt(out, v, width);
   char digits[8];
   out.append(FixedDigits(digits + width, v, width), static_cast<std::size_t>(width));
+}
+
+// The first story team (1 to 5) holding the inventory id; -1 for none.
+int TeamOf(int heroId) {
+  const UserInfo& u = U();
+  const std::vector<int>* teams[] = {&u.nHeroTeamList_1, &u.nHeroTeamList_2, &u.nHeroTeamList_3, &u.nHeroTeamList_4,
+                                     &u.nHeroTeamList_5};
+  for (int t = 0; t < 5; ++t) {
+    if (std::find(teams[t]->begin(), teams[t]->end(), heroId) != teams[t]->end()) return t + 1;
+  }
+  return -1;
 }
 
 bool Asc(SortingOrderTypes o) { return o == SortingOrderTypes::ASCENDING; }
@@ -104,57 +118,115 @@ int SortingUtils::GetUnitTypeSort(int unitType) {
   return (unitType >= 0 && unitType < 8) ? kRanks[unitType] : 9;
 }
 
-int SortingUtils::GetHeroTeamNo(const HeroInfo& hero) {
-  const UserInfo& u = U();
-  const std::vector<int>* teams[] = {&u.nHeroTeamList_1, &u.nHeroTeamList_2, &u.nHeroTeamList_3, &u.nHeroTeamList_4,
-                                     &u.nHeroTeamList_5};
-  for (int t = 0; t < 5; ++t) {
-    if (std::find(teams[t]->begin(), teams[t]->end(), hero.nId) != teams[t]->end()) return t + 1;
+int SortingUtils::GetHeroTeamNo(const HeroInfo& hero) { return TeamOf(hero.nId); }
+
+namespace {
+
+// The numbers a hero's sort text reads, from a hero record.
+struct RecordFields {
+  const HeroInfo& h;
+  long long Attack() const { return h.nAttack; }
+  long long HP() const { return h.nHP; }
+  long long Defense() const { return h.nDefense; }
+  long long Cost() const { return h.nCost; }
+  long long Power() const { return CUtils::GetHeroPower(h); }
+  long long Level() const { return h.nLevel; }
+  long long Rarity() const { return h.nRarity; }
+  long long Fusion() const { return h.nFusionCount; }
+  int Id() const { return h.nId; }
+  int HeroId() const { return h.nHeroId; }
+  int BaseHeroId() const { return h.nBaseHeroId; }
+  Properties Property() const { return h.nProperty; }
+  UnitType Unit() const { return h.nUnitType; }
+  GENDER Gender() const { return h.nGender; }
+};
+
+// The same numbers for the record the collection book would make of a design row (level 60,
+// the given fusion, no skin, option or sub stat): the design fields as the record copies
+// them, read straight from the row; the stats, which take the whole build with its buffs,
+// from a record made the first time one is read.
+struct DesignFields {
+  const HeroBaseInfo& row;  // the design table's row of the hero
+  int fusion;
+  mutable std::optional<HeroInfo> record;
+  const HeroInfo& Record() const {
+    if (!record)
+      record = CGameManager::Instance().GenerateHeroInfoData(row.nHeroId, 60, fusion, 0, 0, 20, 20, true, 0, 0, 0, 0, 0,
+                                                             std::string(), 0);
+    return *record;
   }
-  return -1;
+  long long Attack() const { return Record().nAttack; }
+  long long HP() const { return Record().nHP; }
+  long long Defense() const { return Record().nDefense; }
+  long long Cost() const { return Record().nCost; }
+  long long Power() const { return CUtils::GetHeroPower(Record()); }
+  long long Level() const { return std::min(60, row.nMaxLevel); }
+  long long Rarity() const { return row.nRarity; }
+  long long Fusion() const { return std::clamp(fusion, 0, row.nTransDesignId != 0 ? 2 * row.nRarity : row.nRarity); }
+  int Id() const { return -88; }  // the inventory id of a record made for no owned hero
+  int HeroId() const { return row.nHeroId; }
+  int BaseHeroId() const { return row.nBaseHeroId; }
+  Properties Property() const { return row.nProperty; }
+  UnitType Unit() const { return row.nUnitType; }
+  GENDER Gender() const { return row.nGender; }
+};
+
+// The sort key's text of a hero, appended to out.
+template <class Fields>
+void AppendHeroKeyText(const Fields& f, std::string_view key, bool asc, std::string& out) {
+  auto big = [&](long long v) { AppendPadded(out, asc ? v : 999999 - v, 6); };
+  if (key == "ATTACK") return big(f.Attack());
+  if (key == "HP") return big(f.HP());
+  if (key == "DEFENSE") return big(f.Defense());
+  if (key == "COST") return big(f.Cost());
+  if (key == "LEVEL") return big(f.Level());
+  if (key == "RARITY") return big(f.Rarity());
+  if (key == "FUSION") return big(f.Fusion());
+  if (key == "GET") return big(f.Id());
+  if (key == "POWER") return big(f.Power());
+  if (key == "GPA") return big(static_cast<long long>(CUtils::GetGPAByHeroBaseId(f.BaseHeroId()) * 100.0f));
+  if (key == "PROPERTY") {
+    const long long v = static_cast<int>(f.Property());
+    return AppendPadded(out, asc ? 999999 - v : v, 6);
+  }
+  if (key == "UNITTYPE") {
+    const long long v = SortingUtils::GetUnitTypeSort(static_cast<int>(f.Unit()));
+    out += std::to_string(asc ? 999999 - v : v);
+    return;
+  }
+  if (key == "GENDER") {
+    const bool male = f.Gender() == GENDER::MALE;
+    out += asc ? (male ? "0" : "1") : (male ? "1" : "0");
+    return;
+  }
+  if (key == "LOCK") {
+    const int v = CUtils::IsHeroLock(f.Id()) ? 1 : 0;
+    out += std::to_string(asc ? v : 1 - v);
+    return;
+  }
+  if (key == "USE") {
+    const int t = TeamOf(f.Id());
+    if (t < 1) {
+      out += asc ? "!!" : "99";
+      return;
+    }
+    const int p = CUtils::GetTeamPosition(f.Id(), t);
+    out += asc ? Format("{0}{1}", 9 - t, 9 - p) : Format("{0}{1}", t, p);
+    return;
+  }
+  const long long v = f.HeroId();
+  AppendPadded(out, asc ? 99999 - v : v, 5);
 }
+
+}  // namespace
 
 void SortingUtils::MakeDefaultHeroInfoSortValue(const HeroInfo& hero, std::string_view key, SortingOrderTypes order,
                                                 SortText& text) {
   if (!Asc(order) && !Desc(order)) return;
-  const bool asc = Asc(order);
   // Room for the key and the suffix the hero lists add after it, in one allocation.
-  Begin(text).reserve(64);
-  auto big = [&](long long v) { AppendPadded(*text, asc ? v : 999999 - v, 6); };
-  if (key == "ATTACK") return big(hero.nAttack);
-  if (key == "HP") return big(hero.nHP);
-  if (key == "DEFENSE") return big(hero.nDefense);
-  if (key == "COST") return big(hero.nCost);
-  if (key == "LEVEL") return big(hero.nLevel);
-  if (key == "RARITY") return big(hero.nRarity);
-  if (key == "FUSION") return big(hero.nFusionCount);
-  if (key == "GET") return big(hero.nId);
-  if (key == "POWER") return big(CUtils::GetHeroPower(hero));
-  if (key == "GPA") return big(static_cast<long long>(CUtils::GetGPAByHeroBaseId(hero.nBaseHeroId) * 100.0f));
-  if (key == "PROPERTY") {
-    const long long v = static_cast<int>(hero.nProperty);
-    return Append(text, Padded(asc ? 999999 - v : v, 6));
-  }
-  if (key == "UNITTYPE") {
-    const long long v = GetUnitTypeSort(static_cast<int>(hero.nUnitType));
-    return Append(text, std::to_string(asc ? 999999 - v : v));
-  }
-  if (key == "GENDER") {
-    const bool male = hero.nGender == GENDER::MALE;
-    return Append(text, asc ? (male ? "0" : "1") : (male ? "1" : "0"));
-  }
-  if (key == "LOCK") {
-    const int v = CUtils::IsHeroLock(hero.nId) ? 1 : 0;
-    return Append(text, std::to_string(asc ? v : 1 - v));
-  }
-  if (key == "USE") {
-    const int t = GetHeroTeamNo(hero);
-    if (t < 1) return Append(text, asc ? "!!" : "99");
-    const int p = CUtils::GetTeamPosition(hero.nId, t);
-    return Append(text, asc ? Format("{0}{1}", 9 - t, 9 - p) : Format("{0}{1}", t, p));
-  }
-  const long long v = hero.nHeroId;
-  AppendPadded(*text, asc ? 99999 - v : v, 5);
+  std::string& out = Begin(text);
+  out.reserve(64);
+  AppendHeroKeyText(RecordFields{hero}, key, Asc(order), out);
 }
 
 void SortingUtils::MakeDefaultHeroInfoSuffix(const HeroInfo& hero, SortText& text) {
@@ -180,10 +252,24 @@ SortText SortingUtils::GetHeroBaseSortValue(const HeroBaseInfo* row, std::string
   }
   SortText text = std::string(row->nGetStatus == 1 || row->nFusionStatus == 1 || row->nLevelUpStatus == 1 ? "0" : "1");
   const int fusion = row->nTransDesignId != 0 ? row->nRarity * 2 : row->nRarity;
-  const HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(row->nHeroId, 60, fusion, 0, 0, 20, 20, true, 0,
-                                                                      0, 0, 0, 0, std::string(), 0);
-  MakeDefaultHeroInfoSortValue(hero, key, order, text);
-  Append(text, Format("_{0:D6}_{1}", row->nCollectionId, hero.nRarity));
+  // The texts are those of the hero record made of the table's row at level 60; a key that
+  // reads no stat needs only the row, so no record is made for it.
+  const auto* design = CGameManager::Instance().GameData().dicHeroDesc.Find(row->nHeroId);
+  if (!design || !*design) {
+    // No design row: the record is made anyway, for its warning and its empty fields.
+    const HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(row->nHeroId, 60, fusion, 0, 0, 20, 20, true,
+                                                                        0, 0, 0, 0, 0, std::string(), 0);
+    MakeDefaultHeroInfoSortValue(hero, key, order, text);
+    Append(text, Format("_{0:D6}_{1}", row->nCollectionId, hero.nRarity));
+    return text;
+  }
+  const DesignFields fields{**design, fusion, std::nullopt};
+  std::string& out = *text;
+  if (Asc(order) || Desc(order)) AppendHeroKeyText(fields, key, Asc(order), out);
+  out += '_';
+  AppendPadded(out, row->nCollectionId, 6);
+  out += '_';
+  out += std::to_string(fields.Rarity());
   return text;
 }
 

@@ -14,6 +14,7 @@
 #include "data/rules/SortingUtils.h"
 #include "engine/application/Engine.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/ui/Format.h"
 #include "engine/ui/Sprite.h"
 #include "support/GlobalState.h"
 
@@ -282,6 +283,107 @@ TEST_F(SortingTest, DesignHeroesAndHelpers) {
   EXPECT_EQ(helpers[1].nHelperType, 2);
   EXPECT_EQ(helpers[2].nHelperType, 1);
   EXPECT_EQ(helpers[3].nHelperUserId, 55);
+}
+
+// A design hero's text as the collection book sorts it, built the long way: the hero record
+// the battle would make of the row at level 60 with its full fusion, then the record's text.
+SortText RecordText(const HeroBaseInfo* row, std::string_view key, SortingOrderTypes order, SortingDivisionType& div) {
+  div = SortingDivisionType::BODY;
+  if (!row) {
+    div = SortingDivisionType::TAIL;
+    return std::string("999999");
+  }
+  SortText text = std::string(row->nGetStatus == 1 || row->nFusionStatus == 1 || row->nLevelUpStatus == 1 ? "0" : "1");
+  const int fusion = row->nTransDesignId != 0 ? row->nRarity * 2 : row->nRarity;
+  const HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(row->nHeroId, 60, fusion, 0, 0, 20, 20, true, 0,
+                                                                      0, 0, 0, 0, std::string(), 0);
+  SortingUtils::MakeDefaultHeroInfoSortValue(hero, key, order, text);
+  text->append(engine::ui::Format("_{0:D6}_{1}", row->nCollectionId, hero.nRarity));
+  return text;
+}
+
+TEST_F(SortingTest, DesignHeroTextsAreTheTextsOfTheirRecords) {
+  CGameData& data = CGameManager::Instance().GameData();
+  struct Design {
+    int id, rarity, maxLevel, trans;
+    GENDER gender;
+    Properties property;
+    UnitType unitType;
+    int cost, collection, status;
+    bool aoe;
+  };
+  const Design designs[] = {
+      {101, 1, 60, 0, GENDER::MALE, Properties::F, UnitType::A, 5, 1, 0, false},
+      {102, 3, 30, 0, GENDER::FEMALE, Properties::W, UnitType::D, 12, 17, 1, true},  // capped under level 60
+      {103, 6, 80, 1, GENDER::MALE, Properties::V, UnitType::P, 40, 300, 0, false},  // a second form: fusion 12
+      {104, 5, 1, 0, GENDER::NONE, Properties::H, UnitType::BT, 0, 99999, 2, true},  // no level range
+      {105, 4, 60, 1, GENDER::FEMALE, Properties::Z, UnitType::J, 1, -5, 0, false},  // a class with no rank
+  };
+  std::vector<std::shared_ptr<HeroBaseInfo>> rows;
+  for (const Design& d : designs) {
+    auto row = std::make_shared<HeroBaseInfo>();
+    row->nHeroId = d.id;
+    row->nBaseHeroId = d.id - 50;
+    row->nRarity = d.rarity;
+    row->nMaxLevel = d.maxLevel;
+    row->nTransDesignId = d.trans;
+    row->nGender = d.gender;
+    row->nProperty = d.property;
+    row->nUnitType = d.unitType;
+    row->nCost = d.cost;
+    row->nCollectionId = d.collection;
+    row->nGetStatus = d.status;
+    row->isAOE = d.aoe;
+    row->nBaseAttack = 100 * d.rarity;
+    row->nMaxAttack = 900 * d.rarity;
+    row->nBaseHP = 400 + d.id;
+    row->nMaxHP = 5000 + 7 * d.id;
+    row->nBaseDefense = 50;
+    row->nMaxDefense = 333 * d.rarity;
+    row->nAttackFusionUpFactor = 3;
+    row->nHPFusionUpFactor = 11;
+    row->nDefenseFusionUpFactor = 2;
+    row->fBaseAttackSpeed = 0.5f + 0.1f * static_cast<float>(d.rarity);
+    row->fBaseAttackRange = 1.5f;
+    row->fBaseAttackDistance = 1.0f + static_cast<float>(d.rarity);
+    row->fBaseCriticalFactor = 0.05f;
+    row->fBaseAvoidFactor = 0.02f;
+    data.dicHeroDesc.Set(d.id, row);
+    rows.push_back(row);
+  }
+  data.dicHeroGPA.Set(51, 3.75f);
+  data.dicHeroGPA.Set(53, 4.2f);
+  // The second form's fusion past seven takes its transcendence buffs and their cost.
+  data.dicHeroTransBuffData.Set(103, {"2_0.1", "3_0.05", "24_0.02", "11_0.1", "8_0.03", "1_0.2"});
+  data.dicZLSetting.Set("TRANS_COST_6", 4);
+  // A row handed over that is not the table's own (the table's row makes the record), a row
+  // with no design row at all, and an empty slot.
+  auto copy = std::make_shared<HeroBaseInfo>(*rows[1]);
+  copy->nRarity = 6;
+  copy->nTransDesignId = 1;
+  copy->nCollectionId = 44;
+  copy->nLevelUpStatus = 1;
+  rows.push_back(copy);
+  auto unknown = std::make_shared<HeroBaseInfo>();
+  unknown->nHeroId = 999;
+  unknown->nRarity = 2;
+  unknown->nFusionStatus = 1;
+  rows.push_back(unknown);
+  rows.push_back(nullptr);
+
+  for (const char* key : {"DEFAULT", "ID", "", "ATTACK", "HP", "DEFENSE", "COST", "LEVEL", "RARITY", "FUSION", "GET",
+                          "POWER", "GPA", "PROPERTY", "UNITTYPE", "GENDER", "LOCK", "USE"}) {
+    for (auto order : {SortingOrderTypes::DESCENDING, SortingOrderTypes::ASCENDING, static_cast<SortingOrderTypes>(5)}) {
+      for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(key) + " order " + std::to_string(static_cast<int>(order)) + " hero " +
+                     std::to_string(row ? row->nHeroId : 0));
+        SortingDivisionType expectedDiv = SortingDivisionType::HEAD, div = SortingDivisionType::HEAD;
+        const SortText expected = RecordText(row.get(), key, order, expectedDiv);
+        EXPECT_EQ(SortingUtils::GetHeroBaseSortValue(row.get(), key, order, div), expected);
+        EXPECT_EQ(div, expectedDiv);
+      }
+    }
+  }
 }
 
 TEST_F(SortingTest, FilterTextRoundTripsThroughStoredSettings) {
