@@ -144,6 +144,7 @@ CommandTable BuiltInCommands() {
   AddPackageShopCommands(t);
   AddOfferCommands(t);
   AddGachaSideCommands(t);
+  AddArenaRankCommands(t);
   return t;
 }
 
