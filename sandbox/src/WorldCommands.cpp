@@ -146,6 +146,7 @@ CommandTable BuiltInCommands() {
   AddGachaSideCommands(t);
   AddArenaCommands(t);
   AddPromotionCommands(t);
+  AddArenaRankCommands(t);
   return t;
 }
 

@@ -131,6 +131,8 @@ void AddPackageShopCommands(CommandTable& table);
 void AddOfferCommands(CommandTable& table);
 // The pickup event board (GachaSideCommands.cpp).
 void AddGachaSideCommands(CommandTable& table);
+// The arena ranking (ArenaRankCommands.cpp).
+void AddArenaRankCommands(CommandTable& table);
 // The price rows' bonus column the coin packs pay (ShopCommands.cpp).
 void ReadShopTables(const std::filesystem::path& dataDir, State& state);
 

@@ -8,6 +8,8 @@
 #include "modes/arena/ArenaInfoPanel.h"
 #include "modes/arena/ArenaTeamEditor.h"
 #include "modes/arena/ChampionArenaInfo.h"
+#include "modes/popups/ArenaMasterRankPopup.h"
+#include "modes/popups/ArenaPopupUI.h"
 #include "modes/versus/VersusSetup.h"
 
 namespace modes {
@@ -31,9 +33,21 @@ engine::Routine CO_ArenaStart() {
   }
 }
 
+// The arena popups' routes: the reward page in its host, and the gold league's master ranking
+// in a popup over the current panel.
+void InstallArenaPopupRoutes() {
+  LobbyRoutes::Register("arena:rewards", [](engine::GameObject&) { ArenaPopupUI::Instance().ShowRewardInfoPopup(1); });
+  LobbyRoutes::Register("arena:ranking", [](engine::GameObject& uiManager) {
+    CLobbyUIManager* lobby = CLobbyUIManager::Find();
+    engine::GameObject* panel = lobby ? lobby->Panel(lobby->CurrentManu()) : nullptr;
+    ArenaMasterRankPopup::Make(panel ? *panel : uiManager)->GetUserRankList(1);
+  });
+}
+
 }  // namespace
 
 void InstallModes() {
+  InstallArenaPopupRoutes();
   InstallVersusScreens();
   // The arena teams' route.
   ArenaTeamEditor::InstallRoute();

@@ -1,0 +1,63 @@
+#include "modes/popups/ArenaRankBonusPopup.h"
+
+#include "core/assets/CSoundManager.h"
+#include "core/ui/LayerWidgets.h"
+#include "core/ui/ModalLayer.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Localization.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace modes {
+
+std::string ArenaLeagueName(int league) {
+  switch (league) {
+    case 1: return Localization::Get("ARENA_LEVEL_GOLD");
+    case 2: return Localization::Get("ARENA_LEVEL_SILVER");
+    case 4: return Localization::Get("ARENA_LEVEL_NEWBIE");
+    case 10: return Localization::Get("ARENA_LEVEL_EVENT");
+    default: return "";
+  }
+}
+
+void ArenaRankBonusPopup::Bind(ClassBinder<ArenaRankBonusPopup>& b) {
+  b.Method("OnClickClose", &ArenaRankBonusPopup::OnClickClose);
+}
+
+ArenaRankBonusPopup* ArenaRankBonusPopup::Make(GameObject& parent) {
+  GameObject* o = GameObject::Create("ArenaRankBonusPopup", &parent);
+  return o->AddComponent<ArenaRankBonusPopup>();
+}
+
+void ArenaRankBonusPopup::Awake() {
+  GameObject* root = &gameObject();
+  layerui::MakeSprite("Blocker", root, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, 0.6f}, 20)
+      ->SetTouchable(true);
+  layerui::MakeSprite("Board", root, {0, 0, 0}, 600, 620, "popup_bg", Color::FromBytes(0x2a, 0x2e, 0x44), 21);
+  i_labelArenaType = layerui::MakeLabel("ArenaType", root, {0, 250, 0}, 500, 44, 30, 27);
+  m_grade.Build(*root, {0, 20, 0});
+  i_labelDesc = layerui::MakeLabel("Desc", root, {0, -120, 0}, 520, 80, 24, 27);
+  layerui::MakeButton("Close", root, {0, -240, 0}, 200, 60, Localization::Get("BASIC_OK"), [this] { OnClickClose(); },
+                      nullptr, 29);
+  m_grade.root()->SetActive(false);
+}
+
+void ArenaRankBonusPopup::SetBonusInfo(int grade, int stars, int rank, int league, GameObject* receiver,
+                                       const std::string& callback) {
+  m_objReceiver = receiver;
+  m_strCallbackFunc = callback;
+  i_labelArenaType->SetText(ArenaLeagueName(league));
+  m_grade.root()->SetActive(true);
+  m_grade.Draw(grade, stars, rank);
+  i_labelDesc->SetText(league == 10 ? Format(Localization::Get("EVENT_ARENA_RESULT_DESC"), rank)
+                                    : Format(Localization::Get("ARENA_STARTGRADE_POPUP_DESC"), grade));
+}
+
+void ArenaRankBonusPopup::OnClickClose() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  gameObject().SetActive(false);
+  if (!m_strCallbackFunc.empty()) ModalLayerRules::CallByName(m_objReceiver, m_strCallbackFunc, Value());
+}
+
+}  // namespace modes

@@ -1,0 +1,154 @@
+#include "net/commands/ArenaRankCommands.h"
+
+#include "data/rules/CUtils.h"
+#include "net/commands/AnswerFields.h"
+#include "net/commands/CommandText.h"
+
+using nlohmann::json;
+
+namespace net::arenarank {
+
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The four hex digits after "\u" at text[i]; -1 when they are not there.
+long Hex4(const std::string& text, std::size_t i) {
+  if (i + 6 > text.size() || text[i] != '\\' || text[i + 1] != 'u') return -1;
+  long v = 0;
+  for (std::size_t k = i + 2; k < i + 6; ++k) {
+    const int d = HexDigit(text[k]);
+    if (d < 0) return -1;
+    v = v * 16 + d;
+  }
+  return v;
+}
+
+void AppendUtf8(std::string& out, unsigned long cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+bool IsHexMark(const std::string& t, std::size_t i, std::size_t digits) {
+  if (i + digits + 2 > t.size() || t[i] != '[' || t[i + digits + 1] != ']') return false;
+  for (std::size_t k = i + 1; k <= i + digits; ++k)
+    if (HexDigit(t[k]) < 0) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string RankText(int league) {
+  return CommandText(league == kEventLeague ? "event.arena.rank.php" : "arena.rank.php").Add("arena_type", league);
+}
+
+std::string UnescapeName(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] != '\\' || i + 1 >= text.size()) {
+      out += text[i++];
+      continue;
+    }
+    const char e = text[i + 1];
+    if (e == '\\' || e == '/') {
+      out += e;
+      i += 2;
+      continue;
+    }
+    const long hi = Hex4(text, i);
+    if (hi < 0x20) {
+      // No escape, a bad one, or a control character: the text stays as it came.
+      out += text[i++];
+      continue;
+    }
+    if (hi >= 0xD800 && hi <= 0xDBFF) {
+      const long lo = Hex4(text, i + 6);
+      if (lo >= 0xDC00 && lo <= 0xDFFF) {
+        AppendUtf8(out, 0x10000 + ((static_cast<unsigned long>(hi) - 0xD800) << 10) +
+                            (static_cast<unsigned long>(lo) - 0xDC00));
+        i += 12;
+        continue;
+      }
+      out += text[i++];  // a lone surrogate stays text
+      continue;
+    }
+    if (hi >= 0xDC00 && hi <= 0xDFFF) {
+      out += text[i++];
+      continue;
+    }
+    AppendUtf8(out, static_cast<unsigned long>(hi));
+    i += 6;
+  }
+  return out;
+}
+
+std::string StripColourMarks(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.compare(i, 3, "[-]") == 0) {
+      i += 3;
+    } else if (IsHexMark(text, i, 6)) {
+      i += 8;
+    } else if (IsHexMark(text, i, 8)) {
+      i += 10;
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
+}
+
+std::string ShownName(const std::string& raw, const std::string& hexColor) {
+  std::string unquoted;
+  unquoted.reserve(raw.size());
+  for (char c : raw)
+    if (c != '"') unquoted += c;
+  return CUtils::GetColoredName(StripColourMarks(UnescapeName(unquoted)), hexColor);
+}
+
+engine::Result<std::vector<ArenaRankInfo>> ReadRankList(const std::string& answer) {
+  auto a = net::answer::ParseObject(answer);
+  if (!a) return engine::Error{a.error()};
+  std::string error;
+  const json* list = net::answer::NeedArray(*a, "aranking", error);
+  if (!list) return engine::Error{error};
+  std::vector<ArenaRankInfo> out;
+  for (const json& e : *list) {
+    if (!e.is_object()) continue;
+    ArenaRankInfo r;
+    r.nRank = net::answer::IntOr(e, "ranking", 0);
+    r.nUserId = net::answer::Int(e, "id").value_or(0);
+    r.nScore = net::answer::IntOr(e, "score", 0);
+    const json* color = net::answer::Field(e, "color");
+    const std::string hex = color && color->is_string()
+                                ? color->get<std::string>()
+                                : CUtils::GetHexColorByColorId(net::answer::IntOr(e, "color", 0));
+    r.strUserName = ShownName(net::answer::TextOr(e, "name"), hex);
+    r.nUserLv = net::answer::IntOr(e, "level", 0);
+    r.strTeam = net::answer::TextOr(e, "team");
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
+}  // namespace net::arenarank
