@@ -19,38 +19,12 @@
 
 namespace {
 
-class GridOwner : public engine::Component, public lobby::HeroCellOwner {
-  ENGINE_COMPONENT(GridOwner, engine::Component)
- public:
-  static void Bind(engine::ClassBinder<GridOwner>&) {}
-  std::vector<int> CurrentTeam() const override { return {1, 2, 3, 4, 5}; }
-  bool IsSelectMode() const override { return true; }
-  int CurrentCost() const override { return 40; }
-};
-
 void BM_TeamGridScroll(benchmark::State& state) {
   testsupport::HeadlessClient client(testsupport::ClientOptions{.platform = false, .silentClips = true});
   constexpr int kRows = 300, kVisible = 15;
-  auto& design = CGameManager::Instance().GameData().dicHeroDesc;
-  std::vector<std::unique_ptr<HeroInfo>> heroes;
-  for (int i = 1; i <= kRows; ++i) {
-    auto row = std::make_shared<HeroBaseInfo>();
-    row->nBaseHeroId = 100 + i % 40;
-    design.Set(1000 + i, row);
-    MyHeroInfo mine;
-    mine.nId = i;
-    mine.nHeroId = 1000 + i;
-    CUserData::Instance().userInfoData.heroList.Set(i, mine);
-    auto h = std::make_unique<HeroInfo>();
-    h->nId = i;
-    h->nHeroId = 1000 + i;
-    h->nBaseHeroId = 100 + i % 40;
-    h->nCost = i % 50;
-    h->nRarity = 1 + i % 7;
-    heroes.push_back(std::move(h));
-  }
+  const auto heroes = herogridbench::MakeHeroes(kRows);
   engine::GameObject* root = engine::GameObject::Create("Grid");
-  auto* owner = root->AddComponent<GridOwner>();
+  auto* owner = root->AddComponent<herogridbench::TeamGridOwner>();
   std::vector<heroes::HeroButtonScript*> cells;
   for (int i = 0; i < kVisible; ++i)
     cells.push_back(heroes::HeroButtonScript::MakeCell(*root)->GetComponent<heroes::HeroButtonScript>());

@@ -2,8 +2,8 @@
 // stars (or the master rank), the season timer, the daily points, the season ban, the entries
 // and the cool time with its rewarded-video offer, the current team, and the start of a
 // battle. A player without a league sees the league choice with up to three league tiles and
-// the season result. "arena.main.php" fills it, "arena.set.type.php" chooses a league and
-// "arena.start.php" starts a battle through CGameManager::ArenaGameStart.
+// the season result. The arena's main answer fills it, the league command chooses a league and
+// the start answer starts a battle through CGameManager::ArenaGameStart (net::arena).
 #pragma once
 
 #include <array>
