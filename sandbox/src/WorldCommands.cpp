@@ -147,6 +147,11 @@ CommandTable BuiltInCommands() {
   AddArenaCommands(t);
   AddPromotionCommands(t);
   AddArenaRankCommands(t);
+  AddEventArenaCommands(t);
+  AddSkyArenaCommands(t);
+  AddSancCommands(t);
+  AddGuildCommands(t);
+  AddQuizCommands(t);
   return t;
 }
 

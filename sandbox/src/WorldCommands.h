@@ -142,6 +142,14 @@ void ReadShopTables(const std::filesystem::path& dataDir, State& state);
 void AddArenaCommands(CommandTable& table);
 void ReadArenaTables(const std::filesystem::path& dataDir, State& state);
 void AddPromotionCommands(CommandTable& table);
+// The event and test arenas (EventArenaCommands.cpp), the sky arena (SkyArenaCommands.cpp), the
+// Sanc ladder (SancCommands.cpp), the guild (GuildCommands.cpp) and the hero quiz
+// (QuizCommands.cpp).
+void AddEventArenaCommands(CommandTable& table);
+void AddSkyArenaCommands(CommandTable& table);
+void AddSancCommands(CommandTable& table);
+void AddGuildCommands(CommandTable& table);
+void AddQuizCommands(CommandTable& table);
 nlohmann::json ArenaShopList(Account& account);
 
 // The inventory's multi-sales, the weapon sale and the weapon equip, unequip and seen marks

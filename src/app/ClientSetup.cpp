@@ -21,6 +21,7 @@
 #include "gameui/popups/PopupRules.h"
 #include "gameui/popups/UserDataPopups.h"
 #include "gacha/GachaSetup.h"
+#include "guild/GuildSetup.h"
 #include "heroes/HeroesSetup.h"
 #include "inventory/InventorySetup.h"
 #include "lobby/LobbyHooks.h"
@@ -41,6 +42,7 @@
 #include "net/services/ServiceHooks.h"
 #include "net/services/SystemOpener.h"
 #include "shop/ShopSetup.h"
+#include "social/SocialSetup.h"
 #include "stage/StageSetup.h"
 #include "stage/info/StageInfoPanel.h"
 #include "stage/story/StoryUI.h"
@@ -202,6 +204,9 @@ void InstallClient() {
   shop::InstallShop();
   // The ladder modes' lobby screens: the arena panel and the versus screens.
   modes::InstallModes();
+  // The guild, then chat and the social screens.
+  guild::InstallGuild();
+  social::InstallSocial();
   // The main screen with its mode doors.
   stage::InstallMainScreen();
   // The adventure map, the stage lists and their routes.

@@ -8,8 +8,13 @@
 #include "modes/arena/ArenaInfoPanel.h"
 #include "modes/arena/ArenaTeamEditor.h"
 #include "modes/arena/ChampionArenaInfo.h"
+#include "modes/event/EventArenaSetup.h"
 #include "modes/popups/ArenaMasterRankPopup.h"
 #include "modes/popups/ArenaPopupUI.h"
+#include "modes/pve/PveSetup.h"
+#include "modes/pvp/PvpSetup.h"
+#include "modes/sanc/SancSetup.h"
+#include "modes/sky/SkyArenaSetup.h"
 #include "modes/versus/VersusSetup.h"
 
 namespace modes {
@@ -60,6 +65,12 @@ void InstallModes() {
     m->ShowPanel(LobbyMenu::ARENA_INFO);
     m->StartRoutine(CO_ArenaStart());
   });
+  // The other ladders and mode lobbies, each in its own folder.
+  InstallEventArena();
+  InstallSkyArena();
+  InstallSanc();
+  InstallPvp();
+  InstallPve();
 }
 
 }  // namespace modes

@@ -1,0 +1,7 @@
+#include "guild/GuildSetup.h"
+
+namespace guild {
+
+void InstallGuild() {}
+
+}  // namespace guild

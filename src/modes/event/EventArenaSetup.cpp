@@ -1,0 +1,7 @@
+#include "modes/event/EventArenaSetup.h"
+
+namespace modes {
+
+void InstallEventArena() {}
+
+}  // namespace modes

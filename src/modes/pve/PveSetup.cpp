@@ -1,0 +1,7 @@
+#include "modes/pve/PveSetup.h"
+
+namespace modes {
+
+void InstallPve() {}
+
+}  // namespace modes

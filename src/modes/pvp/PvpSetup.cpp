@@ -1,0 +1,7 @@
+#include "modes/pvp/PvpSetup.h"
+
+namespace modes {
+
+void InstallPvp() {}
+
+}  // namespace modes

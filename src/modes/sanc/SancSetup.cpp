@@ -1,0 +1,7 @@
+#include "modes/sanc/SancSetup.h"
+
+namespace modes {
+
+void InstallSanc() {}
+
+}  // namespace modes

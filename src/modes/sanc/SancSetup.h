@@ -1,0 +1,6 @@
+// Installs the Sanc ladder's lobby screens, versus screen and routes.
+#pragma once
+
+namespace modes {
+void InstallSanc();
+}

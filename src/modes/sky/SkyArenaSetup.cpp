@@ -1,0 +1,7 @@
+#include "modes/sky/SkyArenaSetup.h"
+
+namespace modes {
+
+void InstallSkyArena() {}
+
+}  // namespace modes

@@ -1,0 +1,6 @@
+// Installs the sky arena's lobby screens, versus screen and routes.
+#pragma once
+
+namespace modes {
+void InstallSkyArena();
+}

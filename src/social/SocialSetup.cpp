@@ -1,0 +1,7 @@
+#include "social/SocialSetup.h"
+
+namespace social {
+
+void InstallSocial() {}
+
+}  // namespace social

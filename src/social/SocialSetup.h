@@ -1,0 +1,6 @@
+// Installs chat and the other social screens with their routes.
+#pragma once
+
+namespace social {
+void InstallSocial();
+}
