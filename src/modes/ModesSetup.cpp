@@ -8,13 +8,13 @@
 #include "modes/arena/ArenaInfoPanel.h"
 #include "modes/arena/ArenaTeamEditor.h"
 #include "modes/arena/ChampionArenaInfo.h"
-#include "modes/event/EventArenaSetup.h"
+#include "modes/arena/event/EventArenaSetup.h"
+#include "modes/arena/sanc/SancSetup.h"
+#include "modes/arena/sky/SkyArenaSetup.h"
 #include "modes/popups/ArenaMasterRankPopup.h"
 #include "modes/popups/ArenaPopupUI.h"
 #include "modes/pve/PveSetup.h"
 #include "modes/pvp/PvpSetup.h"
-#include "modes/sanc/SancSetup.h"
-#include "modes/sky/SkyArenaSetup.h"
 #include "modes/versus/VersusSetup.h"
 
 namespace modes {

@@ -1,4 +1,4 @@
-#include "modes/event/EventArenaSetup.h"
+#include "modes/arena/event/EventArenaSetup.h"
 
 namespace modes {
 

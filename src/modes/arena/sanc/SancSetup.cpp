@@ -1,4 +1,4 @@
-#include "modes/sanc/SancSetup.h"
+#include "modes/arena/sanc/SancSetup.h"
 
 namespace modes {
 

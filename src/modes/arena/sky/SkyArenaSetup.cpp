@@ -1,4 +1,4 @@
-#include "modes/sky/SkyArenaSetup.h"
+#include "modes/arena/sky/SkyArenaSetup.h"
 
 namespace modes {
 
