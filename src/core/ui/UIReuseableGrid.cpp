@@ -9,6 +9,7 @@
 #include "core/base/CommonExtension.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -181,6 +182,26 @@ void UIReuseableGrid::PurgeCache() {
   tavrik::CommonExtension::SafeDestroyChildren(this);
 }
 
+bool UIReuseableGrid::ViewBounds(const engine::GameObject& view, engine::render::Rect& out) const {
+  using engine::ui::ScrollView;
+  ScrollView::Extent e;
+  for (engine::ui::Widget* w : view.GetComponents<engine::ui::Widget>()) e.Add(w->WorldRect());
+  engine::GameObject* top = m_objTop.Get();
+  engine::GameObject* bottom = m_objBottom.Get();
+  const bool markers = top && bottom && !top->IsDestroying() && !bottom->IsDestroying();
+  for (engine::GameObject* child : view.transform().children()) {
+    if (child != &gameObject() || !markers) {
+      ScrollView::AddWidgetBounds(*child, true, e);
+      continue;
+    }
+    for (engine::ui::Widget* w : child->GetComponents<engine::ui::Widget>()) e.Add(w->WorldRect());
+    ScrollView::AddWidgetBounds(*top, true, e);
+    ScrollView::AddWidgetBounds(*bottom, true, e);
+  }
+  out = e.rect();
+  return e.any;
+}
+
 void UIReuseableGrid::UpdateVisibility() {
   if (m_objDataList.empty()) return;
   const engine::ui::Panel* panel = ClippingPanelAbove(gameObject());
@@ -261,6 +282,13 @@ UIReuseableGrid* UIReuseableGrid::MakeInScrollView(engine::GameObject& parent, c
   engine::GameObject* gridObject = engine::GameObject::Create(gridName, view);
   gridObject->transform().SetLocalPosition(layout.gridPosition);
   auto* grid = gridObject->AddComponent<UIReuseableGrid>();
+  scrollView->contentBounds = [view = engine::Ref<engine::GameObject>(view),
+                               g = engine::Ref<engine::GameObject>(gridObject)](engine::render::Rect& out) {
+    engine::GameObject* v = view.Get();
+    engine::GameObject* o = g.Get();
+    UIReuseableGrid* grid = o ? o->GetComponent<UIReuseableGrid>() : nullptr;
+    return v && grid && grid->ViewBounds(*v, out);
+  };
   grid->arrangement = engine::ui::Arrangement::Horizontal;
   grid->maxPerLine = layout.perLine;
   grid->cellWidth = layout.cellWidth;

@@ -22,6 +22,7 @@
 
 #include "engine/messages/Value.h"
 #include "engine/objects/GameObject.h"
+#include "engine/render/Canvas.h"
 #include "engine/ui/Grid.h"
 
 namespace engine::ui {
@@ -87,6 +88,12 @@ class UIReuseableGrid : public engine::ui::Grid {
   engine::Vec2 SlotPosition(int index) const { return CellPosition(index); }
   // Local position of the far-corner marker for a list of `count` data objects.
   engine::Vec2 LastPosition(int count) const;
+  // The bounds of the scroll view `view` that holds this grid, with the inactive widgets: the
+  // grid's part is its two markers, which reach from the first place to the far corner (every
+  // cell, shown or pooled, lies between them and has their shape), so the pooled cells are not
+  // measured one by one; the view's other children are measured as they are. False when the
+  // view has no widgets.
+  bool ViewBounds(const engine::GameObject& view, engine::render::Rect& out) const;
 
  protected:
   void Awake() override;

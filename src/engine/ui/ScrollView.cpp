@@ -30,21 +30,28 @@ void ScrollView::ResetPosition() {
   RestrictWithinBounds(true);
 }
 
-bool ScrollView::ContentBounds(render::Rect& out) const {
-  bool any = false;
-  float l = 0, b = 0, r = 0, t = 0;
-  for (Widget* w : gameObject().GetComponentsInChildren<Widget>(countHiddenChildren)) {
-    if (!countHiddenChildren && !w->enabled()) continue;
-    const render::Rect wr = w->WorldRect();
-    if (!any) {
-      l = wr.x, b = wr.y, r = wr.right(), t = wr.top();
-    } else {
-      l = std::min(l, wr.x), b = std::min(b, wr.y), r = std::max(r, wr.right()), t = std::max(t, wr.top());
-    }
-    any = true;
+void ScrollView::Extent::Add(const render::Rect& wr) {
+  if (!any) {
+    l = wr.x, b = wr.y, r = wr.right(), t = wr.top();
+  } else {
+    l = std::min(l, wr.x), b = std::min(b, wr.y), r = std::max(r, wr.right()), t = std::max(t, wr.top());
   }
-  out = {l, b, r - l, t - b};
-  return any;
+  any = true;
+}
+
+void ScrollView::AddWidgetBounds(const GameObject& root, bool countHidden, Extent& extent) {
+  for (Widget* w : root.GetComponentsInChildren<Widget>(countHidden)) {
+    if (!countHidden && !w->enabled()) continue;
+    extent.Add(w->WorldRect());
+  }
+}
+
+bool ScrollView::ContentBounds(render::Rect& out) const {
+  if (contentBounds) return contentBounds(out);
+  Extent e;
+  AddWidgetBounds(gameObject(), countHiddenChildren, e);
+  out = e.rect();
+  return e.any;
 }
 
 Vec2 ScrollView::ConstrainOffset() const {

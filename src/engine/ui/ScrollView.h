@@ -7,6 +7,7 @@
 // callbacks when a drag is released, before any spring back starts.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/ui/Callback.h"
@@ -34,6 +35,19 @@ class ScrollView : public Component, public TouchReceiver {
   void ResetPosition();
   // Content bounds in screen units; false when there are no widgets.
   bool ContentBounds(render::Rect& out) const;
+  // When set, ContentBounds asks it instead of walking every widget under the view: a
+  // recycling list knows its extent from two markers and need not measure each pooled cell.
+  std::function<bool(render::Rect& out)> contentBounds;
+  // The union of rects, grown one rect at a time.
+  struct Extent {
+    bool any = false;
+    float l = 0, b = 0, r = 0, t = 0;
+    void Add(const render::Rect& rect);
+    render::Rect rect() const { return {l, b, r - l, t - b}; }
+  };
+  // Grows `extent` by the world rects of the widgets under `root` (the inactive ones too when
+  // countHidden).
+  static void AddWidgetBounds(const GameObject& root, bool countHidden, Extent& extent);
   // The move that brings the content inside the window (zero when it is inside).
   Vec2 ConstrainOffset() const;
   // Springs the content inside the window at once.

@@ -359,3 +359,46 @@ TEST_F(GridTest, VerticalArrangementScrollsSideways) {
 }
 
 }  // namespace
+
+// A grid made in its own scroll view measures the view by its two markers, not by each pooled
+// cell: the bounds must be those of every widget under the view, whatever the list and the
+// scroll, with another widget of the view beside the list counted too.
+TEST(GridViewBoundsTest, TheMarkersGiveTheBoundsOfEveryWidgetUnderTheView) {
+  engine::Engine engine;
+  GameObject* parent = GameObject::Create("Page");
+  engine::ui::ScrollView* scroll = nullptr;
+  UIReuseableGrid* grid =
+      UIReuseableGrid::MakeInScrollView(*parent, "View", "Grid", {{0, 0, 0}, 500, 300, 1, {-200, 100, 0}, 5, 100, 100}, &scroll);
+  ASSERT_TRUE(scroll && scroll->contentBounds);
+  GameObject* header = GameObject::Create("Header", &scroll->gameObject());
+  header->transform().SetLocalPosition({400, 300, 0});
+  header->AddComponent<engine::ui::Widget>()->SetSize(40, 20);
+  const auto cells = [](GameObject& p) {
+    GameObject* cell = GameObject::Create("Cell", &p);
+    cell->AddComponent<engine::ui::Widget>()->SetSize(90, 80);
+    GameObject* mark = GameObject::Create("Mark", cell);
+    mark->transform().SetLocalPosition({30, 30, 0});
+    mark->AddComponent<engine::ui::Widget>()->SetSize(20, 20);
+    mark->SetActive(false);
+    cell->AddComponent<TestCell>();
+    return cell;
+  };
+  const auto walked = [&] {
+    engine::ui::ScrollView::Extent e;
+    engine::ui::ScrollView::AddWidgetBounds(scroll->gameObject(), true, e);
+    return e.rect();
+  };
+  struct Step {
+    int rows;
+    float scrolled;
+  };
+  for (const Step step : {Step{100, 0}, Step{100, 1200}, Step{7, 0}, Step{0, 0}, Step{33, 400}}) {
+    SCOPED_TRACE(step.rows);
+    grid->SetDataList(cells, Rows(step.rows), "SetRow", true);
+    scroll->MoveRelative({0, step.scrolled});
+    for (int i = 0; i < 2; ++i) engine.Step(1.0 / 60.0);
+    engine::render::Rect bounds;
+    ASSERT_TRUE(scroll->ContentBounds(bounds));
+    EXPECT_EQ(bounds, walked());
+  }
+}
