@@ -626,4 +626,24 @@ TEST_F(ArenaPanelTest, OpeningResetsTheSharedFilterToTheArenasOrder) {
   EXPECT_EQ(SharedSortFilter::Filter().orderType, tavrik::SortingOrderTypes::ASCENDING);
 }
 
+// Teams left open when the player leaves the panel by the lobby's own menu are saved then, and
+// the next opening shows the league view, not the old teams.
+TEST_F(ArenaPanelTest, LeavingThePanelWithTheTeamsOpenSavesThemAndReopensOnTheLeagueView) {
+  Team({Owned()[0]});
+  Script("arena.main.php", Main(1));
+  ArenaInfoPanel& p = Open();
+  ASSERT_TRUE(client_.Tap("TeamButton"));
+  ASSERT_NE(p.teamEditor(), nullptr);
+  const std::size_t saves = Arrivals("inven.change.team.php").size();
+  CLobbyUIManager::Find()->ShowPanel(LobbyMenu::MAIN);
+  Settle();
+  ASSERT_TRUE(RunUntil([&] { return Arrivals("inven.change.team.php").size() > saves; }));
+  ArenaInfoPanel& q = Open();
+  EXPECT_EQ(&q, &p);
+  EXPECT_EQ(q.teamEditor(), nullptr);
+  EXPECT_TRUE(q.basicShown());
+  EXPECT_TRUE(engine::ui::FindOnScreen("StartButton").has_value());
+  EXPECT_EQ(Arrivals("inven.change.team.php").size(), saves + 1) << "saved once";
+}
+
 }  // namespace
