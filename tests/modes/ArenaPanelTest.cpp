@@ -540,7 +540,15 @@ TEST_F(ArenaPanelTest, RewardsOpensTheRewardPageOfTheLeague) {
     RunUntil([] { return false; }, 0.3);
     EXPECT_FALSE(host.IsVisible());
     Close(p);
-  }
+  }  // A league tile's Rewards on the choice view opens its league's page too (silver: 2).
+  Script("arena.main.php", Choice("[1,1,1,-1]"));
+  ArenaInfoPanel& q = Open();
+  ASSERT_EQ(q.tile(1)->arenaType(), 2);
+  engine::Transform* tileRewards = q.tile(1)->gameObject().transform().Find("RewardButton");
+  ASSERT_NE(tileRewards, nullptr);
+  ASSERT_TRUE(client_.Tap(tileRewards->gameObject()));
+  ASSERT_TRUE(modes::ArenaPopupUI::Instance().IsVisible());
+  EXPECT_EQ(modes::ArenaPopupUI::Instance().rewardPage()->m_nType, 2);
 }
 
 // The league's name shows on its bar under the icon, also while the arena's fever time runs
