@@ -287,16 +287,16 @@ json Start(CommandContext& c) {
   }
   json changed = {{"CURRENT_TEAM_LIST", currents}};
   if (!sent.empty()) changed["teamList"] = sent;
-  return {{"result", 1},
-          {"match_data",
-           {{"USER_ID", kOpponentId},
-            {"NAME", "Rival"},
-            {"COLOR", 0},
-            {"LEVEL", Stored(d, "LEVEL", 1)},
-            {"ARENA_LEVEL", Stored(d, "ARENA_LEVEL", 10)},
-            {"ARENA_STAR", Stored(d, "ARENA_STAR")},
-            {"DEFENSE_TEAM", team + "#" + std::to_string(kOpponentMana)}}},
-          {"user_data", changed}};
+  json match = {{"USER_ID", kOpponentId},
+                {"NAME", "Rival"},
+                {"COLOR", 0},
+                {"LEVEL", Stored(d, "LEVEL", 1)},
+                {"ARENA_LEVEL", Stored(d, "ARENA_LEVEL", 10)},
+                {"ARENA_STAR", Stored(d, "ARENA_STAR")},
+                {"DEFENSE_TEAM", team + "#" + std::to_string(kOpponentMana)}};
+  // An opponent of the master grade is a ranked player too: the one just above the player.
+  if (match["ARENA_LEVEL"] == 0) match["ARENA_RANK"] = std::max<std::int64_t>(1, Stored(d, "ARENA_RANK", 1) - 1);
+  return {{"result", 1}, {"match_data", match}, {"user_data", changed}};
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "modes/arena/event/EventArenaSetup.h"
 #include "modes/arena/sanc/SancSetup.h"
 #include "modes/arena/sky/SkyArenaSetup.h"
-#include "modes/popups/ArenaMasterRankPopup.h"
 #include "modes/popups/ArenaPopupUI.h"
 #include "modes/pve/PveSetup.h"
 #include "modes/pvp/PvpSetup.h"
@@ -38,14 +37,21 @@ engine::Routine CO_ArenaStart() {
   }
 }
 
-// The arena popups' routes: the reward page in its host, and the gold league's master ranking
-// in a popup over the current panel.
+// The route "arena:ranking": the arena panel opens and its Top Ranking button is pressed.
+engine::Routine CO_ArenaRanking() {
+  co_await engine::WaitUntil([] { return ShownArenaPanel() != nullptr; });
+  if (ArenaInfoPanel* p = ShownArenaPanel()) p->OnClickRank();
+}
+
+// The arena popups' routes: the reward page in its host, and the league's master ranking
+// over the arena panel.
 void InstallArenaPopupRoutes() {
   LobbyRoutes::Register("arena:rewards", [](engine::GameObject&) { ArenaPopupUI::Instance().ShowRewardInfoPopup(1); });
-  LobbyRoutes::Register("arena:ranking", [](engine::GameObject& uiManager) {
-    CLobbyUIManager* lobby = CLobbyUIManager::Find();
-    engine::GameObject* panel = lobby ? lobby->Panel(lobby->CurrentManu()) : nullptr;
-    ArenaMasterRankPopup::Make(panel ? *panel : uiManager)->GetUserRankList(1);
+  LobbyRoutes::Register("arena:ranking", [](engine::GameObject&) {
+    CLobbyUIManager* m = CLobbyUIManager::Find();
+    if (!m) return;
+    m->ShowPanel(LobbyMenu::ARENA_INFO);
+    m->StartRoutine(CO_ArenaRanking());
   });
 }
 

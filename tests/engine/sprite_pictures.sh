@@ -97,7 +97,7 @@ for r in "${ticker_routes[@]}"; do screens+=("open $r|--account 1301 --seconds 3
 screens+=("open SHOP@1501|--account 1501 --seconds 30 --open SHOP")
 screens+=("open shop:option-event|--account 1501 --seconds 30 --open shop:option-event")
 # The arena teams with their hero list on the arena panel.
-screens+=("open arena:team|--account 1101 --seconds 30 --open arena:team")
+screens+=("open arena:team|--account 1601 --seconds 30 --open arena:team")
 for b in "${battles[@]}"; do screens+=("battle $b|--account 1101 --seconds 60 --battle $b"); done
 
 # One screen: its own data folder, its report, its picture and its log.

@@ -16,7 +16,6 @@ namespace modestest {
 namespace {
 
 using modes::ArenaEnterRewardPopup;
-using modes::ArenaGradeView;
 using modes::ArenaRankBonusPopup;
 
 // Records the panel's call back.
@@ -28,13 +27,13 @@ class Receiver : public engine::Component {
   int calls = 0;
 };
 
-std::vector<std::string> StarNames(const ArenaGradeView& g, std::size_t row) {
+std::vector<std::string> StarNames(const ArenaGradeBlock& g, std::size_t row) {
   std::vector<std::string> out;
   for (engine::GameObject* c : g.i_objStarSet[row]->transform().children())
     if (c->activeSelf()) out.push_back(c->GetComponent<engine::ui::Sprite>()->spriteName());
   return out;
 }
-int RowsShown(const ArenaGradeView& g) {
+int RowsShown(const ArenaGradeBlock& g) {
   return static_cast<int>(std::count_if(g.i_objStarSet.begin(), g.i_objStarSet.end(),
                                         [](engine::GameObject* s) { return s->activeSelf(); }));
 }
@@ -77,13 +76,13 @@ class ArenaGradePopupsTest : public ArenaPopupsTest {
 };
 
 TEST_F(ArenaGradePopupsTest, GradeBlockDrawsGradeOrMasterRank) {
-  EXPECT_FALSE(Season().grade().root()->activeSelf()) << "hidden until set up";
+  EXPECT_FALSE(Season().gradeRoot()->activeSelf()) << "hidden until set up";
   Season().SetGradeInfo(3, 2, 0, 10, 0, 0, 0, 1, nullptr, "");
-  const ArenaGradeView& g = Season().grade();
-  EXPECT_TRUE(g.root()->activeSelf());
+  const ArenaGradeBlock& g = Season().grade();
+  EXPECT_TRUE(Season().gradeRoot()->activeSelf());
   EXPECT_EQ(g.i_labelGrade->text(), "3");
   EXPECT_EQ(g.i_labelGrade->transform().localPosition().y, 98.0f);
-  EXPECT_EQ(g.outline, engine::Color::Black());
+  EXPECT_EQ(g.m_colorOutline, ArenaGradeBlock::GradeOutline());
   EXPECT_EQ(g.i_spriteGrade->spriteName(), "arena_rank_34");
   EXPECT_EQ(RowsShown(g), 1);
   EXPECT_TRUE(g.i_objStarSet[0]->activeSelf());
@@ -95,7 +94,7 @@ TEST_F(ArenaGradePopupsTest, GradeBlockDrawsGradeOrMasterRank) {
   Season().SetGradeInfo(0, 0, 12, 10, 0, 0, 0, 2, nullptr, "");
   EXPECT_EQ(g.i_labelGrade->text(), "12");
   EXPECT_EQ(g.i_labelGrade->transform().localPosition().y, 104.0f);
-  EXPECT_EQ(g.outline, ArenaGradeView::MasterOutline());
+  EXPECT_EQ(g.m_colorOutline, ArenaGradeBlock::RankOutline());
   EXPECT_EQ(g.i_spriteGrade->spriteName(), "arena_rank_master");
   EXPECT_EQ(RowsShown(g), 0);
   EXPECT_EQ(Season().descLabel()->text(), "You reached master rank 12");
@@ -120,7 +119,7 @@ TEST_F(ArenaGradePopupsTest, LeagueLabelsAndDescriptionsOfTheStartGrade) {
   }
   // The event result shows its rank in bronze.
   EXPECT_EQ(Bonus().grade().i_labelGrade->text(), "8");
-  EXPECT_EQ(Bonus().grade().outline, ArenaGradeView::MasterOutline());
+  EXPECT_EQ(Bonus().grade().m_colorOutline, ArenaGradeBlock::RankOutline());
   // League 3 has no name in the season result either.
   Season().SetGradeInfo(5, 0, 0, 1, 0, 0, 0, 3, nullptr, "");
   EXPECT_EQ(Season().leagueLabel()->text(), "");

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/CorePopupMenus.h"
+#include "core/ui/HelpDetail.h"
 #include "core/ui/PopupUI.h"
 #include "data/game/CGameManager.h"
 #include "data/tables/HeroBaseInfo.h"
@@ -22,6 +24,19 @@
 #include "modes/arena/ArenaInfoPanel.h"
 #include "modes/arena/ArenaTypeInfo.h"
 #include "modes/arena/ChampionArenaInfo.h"
+#include "core/ui/UIReuseableGrid.h"
+#include "engine/ui/UICamera.h"
+#include "heroes/cell/HeroButtonScript.h"
+#include "heroes/cell/HeroCellGallery.h"
+#include "modes/ladder/LadderSlotButton.h"
+#include "modes/ladder/LadderTeamEditor.h"
+#include "modes/popups/ArenaMasterRankPopup.h"
+#include "modes/popups/ArenaPopupUI.h"
+#include "modes/popups/ArenaRewardDetail.h"
+#include "modes/popups/ArenaRewardItem.h"
+#include "data/rules/CUtils.h"
+#include "data/rules/SharedSortFilter.h"
+#include "engine/settings/StoredSettings.h"
 #include "stage/doors/MainMenuDoors.h"
 #include "support/SampleTexts.h"
 
@@ -44,7 +59,11 @@ std::string Main(int type, const std::string& data = "", const std::string& top 
 
 class ArenaPanelTest : public lobbytest::LobbyTest {
  protected:
-  ArenaPanelTest() : LobbyTest(true, [] { modes::InstallModes(); }) {
+  ArenaPanelTest()
+      : LobbyTest(true, [] {
+          modes::InstallModes();
+          heroes::InstallStageHeroCells();
+        }) {
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     UserInfo& u = CUserData::Instance().userInfoData;
     u.strTutorialDone = std::string(50, '1');
@@ -414,6 +433,225 @@ TEST_F(ArenaPanelTest, AGradeTenSeasonResultKeepsTheExperienceOnly) {
   Script("arena.main.php", Choice("[1,1,0,-1]", R"(,"arena_reward":{"ARENA_LEVEL":10,"ARENA_EXP":70})"));
   ArenaInfoPanel& p = Open();
   EXPECT_EQ(p.rewardExp(), 70);
+}
+
+// The team on the panel opens the arena's teams by a tap, with the league's cost cap (90 from
+// the main answer, not the account's cost); a hero placed there by taps is saved when the
+// teams are left with Done, and the panel draws the new team and its cost.
+TEST_F(ArenaPanelTest, TheTeamOpensTheEditorAndLeavingSavesAndRedrawsThePanel) {
+  const auto owned = Owned();
+  CUserData::Instance().userInfoData.nCost = 40;
+  Team({owned[0]});
+  Script("arena.main.php", Main(1, "", R"("arenaCost":90,)"));
+  ArenaInfoPanel& p = Open();
+  EXPECT_EQ(p.teamEditor(), nullptr);
+  ASSERT_TRUE(client_.Tap(p.heroButton(1)->gameObject()));
+  modes::LadderTeamEditor* e = p.teamEditor();
+  ASSERT_NE(e, nullptr) << "a tap on the team opens the teams";
+  EXPECT_TRUE(e->isOpen());
+  EXPECT_FALSE(p.basicShown()) << "the league view waits under the teams";
+  EXPECT_EQ(e->costText(), "13 / 90");
+  // An empty slot opens the hero list; a hero tapped there takes the slot.
+  ASSERT_TRUE(client_.Tap(e->slot(e->currentTeam(), 1)->gameObject()));
+  ASSERT_TRUE(e->isInvenShown());
+  engine::GameObject* cell = nullptr;
+  for (const auto& [index, ref] : e->invenGrid()->activeCells()) {
+    auto* c = ref.Get() ? ref.Get()->GetComponent<heroes::HeroButtonScript>() : nullptr;
+    if (c && c->hero() && c->hero()->nId == owned[1]) cell = ref.Get();
+  }
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(client_.Tap(*cell));
+  EXPECT_EQ(e->costText(), "26 / 90");
+  const std::size_t saves = Arrivals("inven.change.team.php").size();
+  ASSERT_TRUE(client_.Tap("TeamDone"));
+  EXPECT_EQ(p.teamEditor(), nullptr);
+  EXPECT_TRUE(p.basicShown());
+  ASSERT_TRUE(RunUntil([&] { return Arrivals("inven.change.team.php").size() > saves; }));
+  EXPECT_EQ(Arrivals("inven.change.team.php").back().rfind("current_team=6&team_type=ARENA&team_power=&inven_guide=&herolist_id=6," +
+                                                               std::to_string(owned[0]) + "," + std::to_string(owned[1]) + ",0,0,0,0",
+                                                           0),
+            0u)
+      << Arrivals("inven.change.team.php").back();
+  EXPECT_FALSE(p.heroButton(1)->isEmpty());
+  EXPECT_EQ(p.teamCostLabel()->text(), engine::ui::Format(Localization::Get("ARENA_TEAM_COST"), 26, 90));
+  // The team button opens them too, and the back key leaves them as Done does.
+  ASSERT_TRUE(client_.Tap("TeamButton"));
+  ASSERT_NE(p.teamEditor(), nullptr);
+  EXPECT_TRUE(p.CloseInnerPopup());
+  EXPECT_EQ(p.teamEditor(), nullptr);
+  EXPECT_TRUE(p.basicShown());
+}
+
+// Top Ranking asks for the league's list and shows it on a layer of its own over the lobby:
+// its title is the topmost thing where it stands, the lobby's cameras take no touch while it
+// shows and take them again when it closes.
+TEST_F(ArenaPanelTest, TopRankingShowsTheLeaguesListOnItsOwnLayer) {
+  Script("arena.main.php", Main(2));
+  world_->server().ScriptReply(
+      "arena.rank.php",
+      {.body = R"({"result":1,"aranking":[{"ranking":1,"id":7,"score":900,"name":"Ada","color":0,"level":40,"team":"429,10,1,1,1,1,0,0,0,0#100"}]})",
+       .times = 0});
+  ArenaInfoPanel& p = Open();
+  engine::ui::UICamera* lobbyCamera = p.gameObject().GetComponentInParent<engine::ui::UICamera>();
+  ASSERT_NE(lobbyCamera, nullptr);
+  ASSERT_TRUE(lobbyCamera->TakesInput());
+  ASSERT_TRUE(client_.Tap("RankButton"));
+  ASSERT_TRUE(RunUntil([&] { return p.rankingPopup()->bodyShown(); }));
+  EXPECT_EQ(Arrivals("arena.rank.php").back().rfind("arena_type=2", 0), 0u);
+  EXPECT_EQ(p.rankingPopup()->rankList().size(), 1u);
+  const auto title = engine::ui::FindOnScreen(p.rankingPopup()->titleLabel()->gameObject());
+  ASSERT_TRUE(title.has_value());
+  for (const engine::ui::Sighting& w : engine::ui::VisibleWidgets()) {
+    const auto& r = w.visible;
+    const auto c = title->centre();
+    if (c.x < r.x || c.x > r.x + r.w || c.y < r.y || c.y > r.y + r.h) continue;
+    EXPECT_NE(w.widget->gameObject().GetComponentInParent<modes::ArenaMasterRankPopup>(), nullptr)
+        << "the topmost widget at the title is " << w.widget->gameObject().name();
+    break;
+  }
+  EXPECT_FALSE(lobbyCamera->TakesInput());
+  ASSERT_TRUE(client_.Tap("Close"));
+  EXPECT_FALSE(p.rankingPopup()->bodyShown());
+  EXPECT_TRUE(lobbyCamera->TakesInput());
+}
+
+// Rewards opens the reward page in the arena popup host: the gold lists for gold and champion
+// players, the silver lists for silver and newbie ones; every cell stays inside the page.
+TEST_F(ArenaPanelTest, RewardsOpensTheRewardPageOfTheLeague) {
+  const struct {
+    int type, league;
+  } cases[] = {{1, 1}, {2, 2}, {3, 1}, {4, 2}};
+  for (const auto& c : cases) {
+    Script("arena.main.php", Main(c.type));
+    ArenaInfoPanel& p = Open();
+    ASSERT_TRUE(client_.Tap("RewardButton")) << c.type;
+    modes::ArenaPopupUI& host = modes::ArenaPopupUI::Instance();
+    ASSERT_TRUE(host.IsVisible()) << c.type;
+    EXPECT_TRUE(host.rewardPageObject()->activeSelf());
+    EXPECT_EQ(host.rewardPage()->m_nType, c.league) << c.type;
+    const auto board = engine::ui::FindOnScreen("Board");
+    ASSERT_TRUE(board.has_value());
+    for (const engine::ui::Sighting& w : engine::ui::VisibleWidgets()) {
+      if (!w.widget->gameObject().GetComponentInParent<modes::ArenaRewardItem>()) continue;
+      EXPECT_GE(w.visible.x, board->visible.x) << w.widget->gameObject().name();
+      EXPECT_LE(w.visible.x + w.visible.w, board->visible.x + board->visible.w) << w.widget->gameObject().name();
+    }
+    ASSERT_TRUE(client_.Tap("Close"));
+    RunUntil([] { return false; }, 0.3);
+    EXPECT_FALSE(host.IsVisible());
+    Close(p);
+  }  // A league tile's Rewards on the choice view opens its league's page too (silver: 2).
+  Script("arena.main.php", Choice("[1,1,1,-1]"));
+  ArenaInfoPanel& q = Open();
+  ASSERT_EQ(q.tile(1)->arenaType(), 2);
+  engine::Transform* tileRewards = q.tile(1)->gameObject().transform().Find("RewardButton");
+  ASSERT_NE(tileRewards, nullptr);
+  ASSERT_TRUE(client_.Tap(tileRewards->gameObject()));
+  ASSERT_TRUE(modes::ArenaPopupUI::Instance().IsVisible());
+  EXPECT_EQ(modes::ArenaPopupUI::Instance().rewardPage()->m_nType, 2);
+}
+
+// The league's name shows on its bar under the icon, also while the arena's fever time runs
+// (its mark stands beside the icon), and on each league tile of the choice.
+TEST_F(ArenaPanelTest, TheLeaguesNameShowsOnThePanelAndOnTheChoiceTiles) {
+  if (!CLobbyUIManager::Find()) Enter();
+  EventInfo fever;
+  fever.nEventType = GameEventType::ARENA_TIME;
+  fever.nSDate = 2020010100;
+  fever.nEDate = 2099010100;
+  fever.nDays = 7;
+  CUserData::Instance().userInfoData.eventList.push_back(fever);
+  Script("arena.main.php", Main(1));
+  ArenaInfoPanel& p = Open();
+  EXPECT_EQ(p.arenaTypeLabel()->text(), Localization::Get("ARENA_LEVEL_GOLD"));
+  const auto texts = engine::ui::VisibleTexts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Gold League"), texts.end());
+  Close(p);
+  Script("arena.main.php", Choice("[1,1,1,-1]"));
+  ArenaInfoPanel& q = Open();
+  const char* names[] = {"ARENA_LEVEL_NEWBIE", "ARENA_LEVEL_SILVER", "ARENA_LEVEL_GOLD"};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(q.tile(i)->titleLabel(), nullptr);
+    EXPECT_EQ(q.tile(i)->titleLabel()->text(), Localization::Get(names[i]));
+    EXPECT_TRUE(engine::ui::FindOnScreen(q.tile(i)->titleLabel()->gameObject()).has_value()) << i;
+  }
+}
+
+// Back from the background the league view asks for the main answer again; not while a start
+// is under way.
+TEST_F(ArenaPanelTest, ReturningFromTheBackgroundReloadsUnlessAStartIsUnderWay) {
+  Team({Owned()[0]});
+  Script("arena.main.php", Main(1));
+  world_->server().ScriptReply("arena.start.php", {.body = R"({"result":2,"reason":"SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER"})",
+                                                  .delaySeconds = 2.0, .times = 0});
+  ArenaInfoPanel& p = Open();
+  std::size_t mains = Arrivals("arena.main.php").size();
+  client_.engine().SetApplicationPause(true);
+  client_.engine().SetApplicationPause(false);
+  ASSERT_TRUE(RunUntil([&] { return Arrivals("arena.main.php").size() > mains; }));
+  RunUntil([] { return false; }, 0.5);
+  ASSERT_TRUE(client_.Tap("StartButton"));
+  ASSERT_TRUE(p.gameStart());
+  mains = Arrivals("arena.main.php").size();
+  client_.engine().SetApplicationPause(true);
+  client_.engine().SetApplicationPause(false);
+  RunUntil([] { return false; }, 0.5);
+  EXPECT_EQ(Arrivals("arena.main.php").size(), mains);
+}
+
+// The first visit shows the arena's tutorial page and keeps step 40; the help button's page
+// follows the league.
+TEST_F(ArenaPanelTest, TheFirstVisitMarksItsTutorialAndTheHelpFollowsTheLeague) {
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.strTutorialDone[39] = '0';
+  Script("arena.main.php", Main(1));
+  ArenaInfoPanel& p = Open();
+  EXPECT_TRUE(CUtils::IsDoneTutorial(40));
+  EXPECT_EQ(p.helpType(), "ARENA_BAN_INFO");
+  Close(p);
+  Script("arena.main.php", Main(3));
+  ArenaInfoPanel& q = Open();
+  EXPECT_EQ(q.helpType(), "ARENA_BAN_INFO_CHAMPION");
+  RegisterCorePopupMenus();  // the help page, as the client registers it at start-up
+  ASSERT_TRUE(client_.Tap("HelpButton"));
+  RunUntil([] { return false; }, 0.5);
+  engine::GameObject* helpPage = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::HELP);
+  ASSERT_NE(helpPage, nullptr);
+  ASSERT_NE(helpPage->GetComponent<HelpDetail>(), nullptr);
+  EXPECT_EQ(helpPage->GetComponent<HelpDetail>()->descLabel()->text(), Localization::Get("HELP_DESC_ARENA_BAN_INFO_CHAMPION"));
+}
+
+// Opening the panel starts the hero lists' shared filter afresh, in the arena's stored order:
+// a class filter another screen left behind does not hide heroes from the arena's list.
+TEST_F(ArenaPanelTest, OpeningResetsTheSharedFilterToTheArenasOrder) {
+  if (!CLobbyUIManager::Find()) Enter();
+  engine::StoredSettings::Current().SetInt("arena_sort_order", 1);
+  SharedSortFilter::Filter().classFlag = 1;
+  SharedSortFilter::Filter().orderType = tavrik::SortingOrderTypes::DESCENDING;
+  Script("arena.main.php", Main(1));
+  Open();
+  EXPECT_EQ(SharedSortFilter::Filter().classFlag, SortingFilter().classFlag);
+  EXPECT_EQ(SharedSortFilter::Filter().orderType, tavrik::SortingOrderTypes::ASCENDING);
+}
+
+// Teams left open when the player leaves the panel by the lobby's own menu are saved then, and
+// the next opening shows the league view, not the old teams.
+TEST_F(ArenaPanelTest, LeavingThePanelWithTheTeamsOpenSavesThemAndReopensOnTheLeagueView) {
+  Team({Owned()[0]});
+  Script("arena.main.php", Main(1));
+  ArenaInfoPanel& p = Open();
+  ASSERT_TRUE(client_.Tap("TeamButton"));
+  ASSERT_NE(p.teamEditor(), nullptr);
+  const std::size_t saves = Arrivals("inven.change.team.php").size();
+  CLobbyUIManager::Find()->ShowPanel(LobbyMenu::MAIN);
+  Settle();
+  ASSERT_TRUE(RunUntil([&] { return Arrivals("inven.change.team.php").size() > saves; }));
+  ArenaInfoPanel& q = Open();
+  EXPECT_EQ(&q, &p);
+  EXPECT_EQ(q.teamEditor(), nullptr);
+  EXPECT_TRUE(q.basicShown());
+  EXPECT_TRUE(engine::ui::FindOnScreen("StartButton").has_value());
+  EXPECT_EQ(Arrivals("inven.change.team.php").size(), saves + 1) << "saved once";
 }
 
 }  // namespace

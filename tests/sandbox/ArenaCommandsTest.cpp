@@ -109,6 +109,9 @@ TEST_F(ArenaCommands, StartsUseFreeEntriesThenACoolTimeThatOneVideoEnds) {
     ASSERT_EQ(a["result"], 1) << a.dump();
     const std::string team = a["match_data"]["DEFENSE_TEAM"];
     EXPECT_NE(team.find("|#"), std::string::npos) << team;
+    // The master-grade player meets the ranked player just above (1601 stands at 15).
+    EXPECT_EQ(a["match_data"]["ARENA_LEVEL"], 0);
+    EXPECT_EQ(a["match_data"]["ARENA_RANK"], 14);
   }
   const json paid = Start(1601, "");
   ASSERT_EQ(paid["result"], 1);

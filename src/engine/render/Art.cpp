@@ -607,6 +607,18 @@ void PaintFrame(Painter& p, const Recipe& r, float unit) {
   const float W = static_cast<float>(p.w), H = static_cast<float>(p.h);
   const float rad = r.corner * unit;
   const float e = r.edge.a > 0.0f ? std::max(1.0f, r.edgeWidth * unit) : 0.0f;
+  if (r.fill.a <= 0.0f) {
+    // A clear middle: only the edge band, so what lies under the frame shows through it.
+    if (e > 0)
+      p.Shape(
+          0, 0, W, H,
+          [&](float x, float y) {
+            const float d = Painter::RoundBox(x, y, W * 0.5f, H * 0.5f, W * 0.5f, H * 0.5f, std::min(rad, std::min(W, H) * 0.5f));
+            return std::fabs(d + e * 0.5f) - e * 0.5f;
+          },
+          r.edge);
+    return;
+  }
   if (e > 0) p.Box(0, 0, W, H, rad, r.edge);
   const Color top = Scaled(r.fill, 1.0f + r.gloss), bottom = Scaled(r.fill, 1.0f - r.shade);
   p.Box(e, e, W - e, H - e, std::max(0.0f, rad - e), [&](float, float y) { return Lerp(top, bottom, y / H); });

@@ -22,15 +22,24 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "gameui/popups/HelpButton.h"
+#include "data/rules/SharedSortFilter.h"
+#include "data/rules/SortingExtension.h"
 #include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
 #include "modes/arena/ArenaBans.h"
 #include "modes/arena/ArenaInfoHeroButton.h"
+#include "modes/arena/ArenaTeamEditor.h"
 #include "modes/arena/ArenaTypeInfo.h"
+#include "modes/ladder/LadderTeamEditor.h"
+#include "modes/popups/ArenaMasterRankPopup.h"
+#include "modes/popups/ArenaPopupUI.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/ArenaCommands.h"
 #include "net/commands/ShopCommands.h"
 #include "net/services/CVideoAdsManager.h"
+#include "net/services/PlatformServices.h"
 #include "shop/popup/ShopUI.h"
 #include "stage/doors/MainMenuDoors.h"
 #include "stage/info/StageInfoPanel.h"
@@ -54,6 +63,10 @@ const char* LeagueKey(int type) {
     default: return "ARENA_MODE";
   }
 }
+
+// The reward page has the gold and the silver lists: gold and champion players see the gold
+// one, silver and newbie players the silver one.
+int RewardLeague(int type) { return type == 1 || type == 3 ? 1 : 2; }
 
 const char* RewardMode(int type) {
   switch (type) {
@@ -87,6 +100,8 @@ void ArenaInfoPanel::Bind(engine::ClassBinder<ArenaInfoPanel>& b) {
   b.Method("EnterChampionArena", &ArenaInfoPanel::EnterChampionArena);
   b.Method("CheckLevelUp", &ArenaInfoPanel::CheckLevelUp);
   b.Method("CloseEnterInfoPopup", &ArenaInfoPanel::CloseEnterInfoPopup);
+  b.Method("OnClickTeam", &ArenaInfoPanel::OnClickTeam);
+  b.Method("LeaveTeamEditor", &ArenaInfoPanel::LeaveTeamEditor);
 }
 
 GameObject* ArenaInfoPanel::Make(GameObject& parent) {
@@ -120,16 +135,25 @@ void ArenaInfoPanel::Awake() {
     };
   };
   layerui::MakeSprite("Card", self, {0, -60, 0}, 700, 940, "panel_card", Color::FromBytes(0x2a, 0x30, 0x48), 10);
-  layerui::MakeLabel("Title", self, {0, 395, 0}, 360, 44, 30, 12)->SetText(Localization::Get("ARENA_TITLE"));
-  layerui::MakeButton("BackButton", self, {-300, 395, 0}, 90, 52, Localization::Get("BUTTON_BACK"), send("OnClickBack"));
+  engine::ui::Label* title = layerui::MakeLabel("Title", self, {0, 395, 0}, 360, 44, 30, 12);
+  title->SetText(Localization::Get("ARENA_TITLE"));
+  i_objTitle = &title->gameObject();
+  i_objBack = &layerui::MakeButton("BackButton", self, {-300, 395, 0}, 90, 52, Localization::Get("BUTTON_BACK"), send("OnClickBack"))
+                   ->gameObject();
 
   // The league view.
   i_objArenaBasic = GameObject::Create("ArenaBasic", self);
   GameObject* basic = i_objArenaBasic;
   i_spriteArenaType = layerui::MakeSprite("ArenaTypeIcon", basic, {-250, 300, 0}, 100, 100, "item_mode_silver", Color::White(), 12);
-  i_labelArenaType = layerui::MakeLabel("ArenaType", basic, {-250, 230, 0}, 180, 34, 24, 13);
-  i_objFeverTime = &layerui::MakeSprite("FeverTime", basic, {-250, 230, 0}, 120, 36, "arena_fever", Color::FromBytes(240, 90, 40), 14)
+  // The league's name on its bar under the icon; the fever mark beside the icon.
+  layerui::MakeSprite("ArenaTypeBar", basic, {-250, 230, 0}, 190, 38, "arena_type_bar", Color::FromBytes(0x1c, 0x22, 0x36), 12);
+  i_labelArenaType = layerui::MakeLabel("ArenaType", basic, {-250, 230, 0}, 180, 34, 22, 13);
+  i_labelArenaType->SetOverflow(engine::ui::Overflow::ShrinkContent);
+  i_objFeverTime = &layerui::MakeSprite("FeverTime", basic, {-130, 345, 0}, 110, 34, "arena_fever", Color::FromBytes(240, 90, 40), 14)
                         ->gameObject();
+  engine::ui::Label* fever = layerui::MakeLabel("FeverText", i_objFeverTime, {0, 0, 0}, 104, 30, 18, 15);
+  fever->SetOverflow(engine::ui::Overflow::ShrinkContent);
+  fever->SetText(Localization::Get("ARENA_FEVER_TIME"));
   i_objGradeBlock = GameObject::Create("GradeBlock", basic);
   i_objGradeBlock->transform().SetLocalPosition({0, 190, 0});
   i_spriteGrade = layerui::MakeSprite("Grade", i_objGradeBlock, {0, 20, 0}, 140, 140, "arena_rank_910", Color::White(), 12);
@@ -153,12 +177,18 @@ void ArenaInfoPanel::Awake() {
   i_labelRemainTime = layerui::MakeLabel("RemainTime", i_objInfo, {0, 30, 0}, 620, 34, 22, 13);
   i_labelRemainTime2 = layerui::MakeLabel("RemainTime2", i_objInfo, {210, 300, 0}, 240, 30, 18, 13);
   i_labelDailyPoint = layerui::MakeLabel("DailyPoint", i_objInfo, {0, -10, 0}, 620, 34, 22, 13);
-  i_labelBan = layerui::MakeLabel("Ban", i_objInfo, {0, -50, 0}, 620, 40, 20, 13);
+  i_labelBan = layerui::MakeLabel("Ban", i_objInfo, {-20, -50, 0}, 580, 40, 20, 13);
   i_labelBan->SetOverflow(engine::ui::Overflow::ShrinkContent);
-  i_labelCost = layerui::MakeLabel("TeamCost", i_objInfo, {0, -90, 0}, 620, 34, 22, 13);
+  // The help of the season's rule ("?" beside it); its page follows the league.
+  engine::ui::Button* help = layerui::MakeButton("HelpButton", i_objInfo, {320, -50, 0}, 44, 44, "?", [] {}, nullptr, 14);
+  i_helpButton = help->gameObject().AddComponent<HelpButton>();
+  i_helpButton->strHelpType = m_strHelpType;
+  help->AddOnClick([this] { i_helpButton->OnClick(); });
+  i_labelCost = layerui::MakeLabel("TeamCost", i_objInfo, {-90, -100, 0}, 420, 34, 22, 13);
+  layerui::MakeButton("TeamButton", basic, {230, -100, 0}, 190, 50, Localization::Get("ARENA_TEAM_EDIT"), send("OnClickTeam"));
 
   for (int i = 0; i < kSlots; ++i)
-    i_heroButtons[i] = ArenaInfoHeroButton::Make(*basic, i, {static_cast<float>(-275 + i * 110), -190, 0});
+    i_heroButtons[i] = ArenaInfoHeroButton::Make(*basic, i, {static_cast<float>(-275 + i * 110), -190, 0}, send("OnClickTeam"));
 
   i_objButtonSetNormal = GameObject::Create("ButtonSetNormal", basic);
   layerui::MakeButton("StartButton", i_objButtonSetNormal, {0, -330, 0}, 360, 90, "", send("OnClickStart"), &m_normalButtonLabel);
@@ -187,6 +217,14 @@ void ArenaInfoPanel::Awake() {
   layerui::MakeButton("CloseEnterInfo", i_objEnterInfoPopup, {0, -120, 0}, 200, 64, Localization::Get("BASIC_CLOSE"),
                       send("CloseEnterInfoPopup"), nullptr, 32);
   i_objEnterInfoPopup->SetActive(false);
+  // The teams' place: the editor is made there on the first tap on the team; Done leaves it.
+  i_objTeamEdit = GameObject::Create("TeamEdit", self);
+  i_objTeamEdit->transform().SetLocalPosition({0, -40, 0});
+  layerui::MakeButton("TeamDone", i_objTeamEdit, {250, -36, 0}, 170, 56, Localization::Get("ARENA_TEAM_DONE"),
+                      send("LeaveTeamEditor"));
+  i_objTeamEdit->SetActive(false);
+  // The top ranking over the panel, on its own layer.
+  i_scriptMasterRankingPopup = ArenaMasterRankPopup::Make(*self);
   // Neither view shows until the first answer says which.
   i_objArenaBasic->SetActive(false);
   i_objArenaEnter->SetActive(false);
@@ -209,6 +247,10 @@ bool ArenaInfoPanel::adSetShown() const { return i_objButtonSetAd->activeSelf();
 // --- Life ---
 
 void ArenaInfoPanel::OnActive() {
+  // Teams left open when the panel closed were saved then; the panel opens on its league view.
+  if (i_objTeamEdit->activeSelf()) LeaveTeamEditor();
+  // The hero lists' shared filter starts from the arena's stored order.
+  SharedSortFilter::ResetFilter(SortingExtension::GetSortOrderDefaultDescending("arena_sort_order"));
   m_defenderInfoData.reset();
   m_bGameStart = false;
   m_nRewardExp = 0;
@@ -228,6 +270,16 @@ void ArenaInfoPanel::OnClose() {
 }
 
 bool ArenaInfoPanel::CloseInnerPopup() {
+  if (LadderTeamEditor* e = teamEditor()) {
+    // The hero list closes first, then the teams.
+    if (e->isInvenShown()) e->OnClickCancel();
+    else LeaveTeamEditor();
+    return true;
+  }
+  if (i_scriptMasterRankingPopup->bodyShown()) {
+    i_scriptMasterRankingPopup->Hide();
+    return true;
+  }
   if (i_objEnterInfoPopup->activeSelf()) {
     CloseEnterInfoPopup();
     return true;
@@ -266,6 +318,8 @@ void ArenaInfoPanel::ApplyMain(const net::arena::MainAnswer& a) {
   MainMenuArena::FreeRemainCount() = a.nFreeRemain;
   m_nArenaCost = a.nArenaCost;
   m_nArenaType = a.nArenaType;
+  m_strHelpType = m_nArenaType == 3 ? "ARENA_BAN_INFO_CHAMPION" : "ARENA_BAN_INFO";
+  i_helpButton->strHelpType = m_strHelpType;
   i_labelArenaType->SetText(Localization::Get(LeagueKey(m_nArenaType)));
   if (m_nArenaType >= 1 && m_nArenaType <= 4) {
     static const char* kIcons[] = {"", "item_mode_gold", "item_mode_silver", "item_mode_champion", "item_mode_newbie"};
@@ -274,8 +328,8 @@ void ArenaInfoPanel::ApplyMain(const net::arena::MainAnswer& a) {
   i_objFeverTime->SetActive(false);
   for (const EventInfo& e : CUserData::Instance().userInfoData.eventList)
     if (e.nEventType == GameEventType::ARENA_TIME && CUtils::IsEventActiveByEventInfo(e)) {
+      // The fever mark sits beside the league's icon, so the league's name stays on its bar.
       i_objFeverTime->SetActive(true);
-      i_labelArenaType->SetText("");
     }
   SetGradeInfo(a.nArenaLevel, a.nArenaStar, a.nArenaRank, a.nArenaCount);
 
@@ -301,8 +355,10 @@ void ArenaInfoPanel::ApplyMain(const net::arena::MainAnswer& a) {
   DrawTeam();
 
   const bool league = m_nArenaType >= 1 && m_nArenaType <= 4;
-  i_objArenaBasic->SetActive(league);
+  // While the teams are open the league view waits under them.
+  i_objArenaBasic->SetActive(league && !i_objTeamEdit->activeSelf());
   i_objArenaEnter->SetActive(!league);
+  CheckArenaTutorial();
   if (league && m_nRankBonus > 0) {
     engine::log::Info(kArea, "rank bonus " + std::to_string(m_nRankBonus) + " announced");
     Toast("ARENA_RANK_BONUS");
@@ -476,6 +532,59 @@ int ArenaInfoPanel::TeamCost() const {
   return cost;
 }
 
+LadderTeamEditor* ArenaInfoPanel::teamEditor() const {
+  if (!i_objTeamEdit->activeSelf()) return nullptr;
+  for (GameObject* child : i_objTeamEdit->transform().children())
+    if (auto* e = child->GetComponent<LadderTeamEditor>(); e && child->activeSelf()) return e;
+  return nullptr;
+}
+
+void ArenaInfoPanel::OnClickTeam() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  if (!basicShown() || m_bGameStart) {
+    engine::log::Info(kArea, "the teams open from the league view only, with no start under way");
+    return;
+  }
+  engine::Ref<ArenaInfoPanel> self(this);
+  ArenaTeamContext context;
+  // The league's cap from the main answer, the season's ban and the last opponent's heroes.
+  context.costCap = [self] {
+    const ArenaInfoPanel* p = self.Get();
+    return p ? p->m_nArenaCost : 0;
+  };
+  context.isBanHero = [self](const HeroInfo& hero) {
+    const ArenaInfoPanel* p = self.Get();
+    return p && p->IsBanHero(hero);
+  };
+  context.opponentHero = [self](int index) -> const HeroInfo* {
+    const ArenaInfoPanel* p = self.Get();
+    const DefenderInfo* d = p ? p->defender() : nullptr;
+    if (!d || !d->heroList || index < 0 || index >= static_cast<int>(d->heroList->size())) return nullptr;
+    return &(*d->heroList)[static_cast<std::size_t>(index)];
+  };
+  i_objArenaBasic->SetActive(false);
+  i_objTitle->SetActive(false);
+  i_objBack->SetActive(false);
+  i_objTeamEdit->SetActive(true);
+  ArenaTeamEditor::Open(*i_objTeamEdit, std::move(context));
+  engine::log::Trace(kArea, "the teams opened over the panel");
+}
+
+void ArenaInfoPanel::LeaveTeamEditor() {
+  if (LadderTeamEditor* e = teamEditor()) e->gameObject().SetActive(false);  // leaving saves the teams
+  i_objTeamEdit->SetActive(false);
+  i_objTitle->SetActive(true);
+  i_objBack->SetActive(true);
+  i_objArenaBasic->SetActive(m_nArenaType >= 1 && m_nArenaType <= 4);
+  // The editor may have paged to another team: the panel shows the stored current team.
+  const int stored = CUserData::Instance().userInfoData.nCurrentArenaTeam;
+  m_nCurrentTeam = 1;
+  for (int i = 0; i < kTeams; ++i)
+    if (kTeamIds[i] == stored) m_nCurrentTeam = i + 1;
+  DrawTeam();
+  engine::log::Trace(kArea, "the teams closed; team " + std::to_string(m_nCurrentTeam) + " shows");
+}
+
 // --- Start ---
 
 void ArenaInfoPanel::OnClickStart() {
@@ -617,7 +726,8 @@ void ArenaInfoPanel::OnClickReward(int type) {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   const std::string mode = RewardMode(type);
   if (mode.empty()) return;
-  engine::log::Info(kArea, "the reward table of " + mode + " waits for its popup");
+  engine::log::Trace(kArea, "the reward page of " + mode);
+  ArenaPopupUI::Instance().ShowRewardInfoPopup(RewardLeague(type));
 }
 
 void ArenaInfoPanel::OnClickEnter(int type) {
@@ -677,7 +787,27 @@ void ArenaInfoPanel::OnClickShop() {
 
 void ArenaInfoPanel::OnClickRank() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  engine::log::Info(kArea, "the top ranking of league " + std::to_string(m_nArenaType) + " waits for its popup");
+  i_scriptMasterRankingPopup->GetUserRankList(m_nArenaType);
+}
+
+void ArenaInfoPanel::OnApplicationPause(bool paused) {
+  // Back from the background the league view asks again, unless a start is under way.
+  if (paused || !gameObject().activeInHierarchy() || !basicShown() || m_bGameStart) return;
+  engine::log::Info(kArea, "back from the background: the panel reloads");
+  GetServerData("");
+}
+
+void ArenaInfoPanel::CheckArenaTutorial() {
+  CLobbyUIManager* m = CLobbyUIManager::Find();
+  if (!m || !m->IsPanelSwitch() || CUtils::IsDoneTutorial(40)) return;
+  lobby::ITutorialUI& tutorial = LobbyHooks::Current().neighbours.TutorialUI();
+  if (tutorial.IsShowing()) return;
+  // The arena's first visit: the offer wall hears of the content (opened at level 20), the
+  // arena's tutorial page shows up to level 60, and the step is kept.
+  services::PlatformServices::Current().offerwall().TrackEvent("CONTENT", "ARENA", "20", "", 20);
+  if (CUserData::Instance().userInfoData.nLevel <= 60) tutorial.ShowTutorial(5001);
+  CUserData::Instance().SetTutorialDone(40);
+  m->SaveTutorial();
 }
 
 void ArenaInfoPanel::OnClickHelpReward() { OnClickReward(m_nArenaType == 1 || m_nArenaType == 3 || m_nArenaType == 4 ? m_nArenaType : 2); }

@@ -19,6 +19,7 @@
 #include "lobby/LobbyPanel.h"
 
 class HeroInfo;
+class HelpButton;
 
 namespace net::arena {
 struct MainAnswer;
@@ -27,7 +28,9 @@ struct MainAnswer;
 namespace modes {
 
 class ArenaInfoHeroButton;
+class ArenaMasterRankPopup;
 class ArenaTypeInfo;
+class LadderTeamEditor;
 
 class ArenaInfoPanel : public LobbyPanel {
   ENGINE_COMPONENT(ArenaInfoPanel, LobbyPanel)
@@ -42,6 +45,7 @@ class ArenaInfoPanel : public LobbyPanel {
   static int MasterTargetRank(int rank, int count);
 
   void OnActive() override;
+  void OnApplicationPause(bool paused) override;
   void OnClose() override;
   bool CloseInnerPopup() override;
 
@@ -70,6 +74,11 @@ class ArenaInfoPanel : public LobbyPanel {
   void OnClickRank();
   void OnClickHelpReward();
   void OnClickBack();
+  // The team slots and the team button: the arena's teams open over the panel with the
+  // league's cost cap, the season's bans and the last opponent.
+  void OnClickTeam();
+  // Leaves the teams (saving them) and redraws the current team and its cost.
+  void LeaveTeamEditor();
   void RefreshPlayerStatPanel();
 
   // --- League choice ---
@@ -112,6 +121,11 @@ class ArenaInfoPanel : public LobbyPanel {
   engine::GameObject* enterInfoPopup() const { return i_objEnterInfoPopup; }
   ArenaTypeInfo* tile(int i) const { return i_arenaType[i]; }
   ArenaInfoHeroButton* heroButton(int i) const { return i_heroButtons[i]; }
+  engine::ui::Label* teamCostLabel() const { return i_labelCost; }
+  // The teams' editor while it shows over the panel, else null.
+  LadderTeamEditor* teamEditor() const;
+  ArenaMasterRankPopup* rankingPopup() const { return i_scriptMasterRankingPopup; }
+  const std::string& helpType() const { return m_strHelpType; }
   const DefenderInfo* defender() const { return m_defenderInfoData ? &*m_defenderInfoData : nullptr; }
 
   // The current team's six slot ids as the player model holds them now.
@@ -134,6 +148,8 @@ class ArenaInfoPanel : public LobbyPanel {
   void ShowSeasonText(int t, bool shortText);
   void BadAnswer(const std::string& what, const std::string& error);
   engine::Routine CO_PressBack();
+  // The first visit's tutorial step 40 (page 5001), once, while the panel switch runs.
+  void CheckArenaTutorial();
   std::array<const HeroInfo*, kSlots> CurrentHeroes(std::array<HeroInfo, kSlots>& store) const;
 
   int m_nArenaType = 0;
@@ -182,6 +198,12 @@ class ArenaInfoPanel : public LobbyPanel {
   engine::GameObject* i_objEnterInfoPopup = nullptr;
   std::array<ArenaTypeInfo*, 3> i_arenaType{};
   std::array<ArenaInfoHeroButton*, kSlots> i_heroButtons{};
+  engine::GameObject* i_objTitle = nullptr;
+  engine::GameObject* i_objBack = nullptr;
+  engine::GameObject* i_objTeamEdit = nullptr;  // the teams' place over the panel, with its Done button
+  ArenaMasterRankPopup* i_scriptMasterRankingPopup = nullptr;
+  HelpButton* i_helpButton = nullptr;
+  std::string m_strHelpType = "ARENA_BAN_INFO";  // the help button's page
 };
 
 }  // namespace modes

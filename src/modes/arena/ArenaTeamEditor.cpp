@@ -7,21 +7,26 @@
 #include "engine/routines/Routine.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
+#include "modes/arena/ArenaInfoPanel.h"
 #include "modes/ladder/LadderTeamEditor.h"
 
 namespace modes {
 
 namespace {
 
-// Opens the teams on the arena panel once the lobby has switched to it.
+// Opens the teams through the arena panel's own team button once its league view is drawn.
 engine::Routine CO_OpenOnPanel() {
-  co_await engine::WaitUntil([] {
+  auto shown = []() -> ArenaInfoPanel* {
     CLobbyUIManager* m = CLobbyUIManager::Find();
-    return !m || (!m->IsPanelSwitch() && m->Panel(LobbyMenu::ARENA_INFO));
-  });
-  CLobbyUIManager* m = CLobbyUIManager::Find();
-  if (engine::GameObject* panel = m ? m->Panel(LobbyMenu::ARENA_INFO) : nullptr)
-    ArenaTeamEditor::Open(*panel)->ShowInven(true);  // with its hero list
+    engine::GameObject* o = m && !m->IsPanelSwitch() ? m->Panel(LobbyMenu::ARENA_INFO) : nullptr;
+    auto* p = o ? o->GetComponent<ArenaInfoPanel>() : nullptr;
+    return p && p->basicShown() ? p : nullptr;
+  };
+  co_await engine::WaitUntil([&] { return !CLobbyUIManager::Find() || shown(); });
+  if (ArenaInfoPanel* p = shown()) {
+    p->OnClickTeam();
+    if (LadderTeamEditor* e = p->teamEditor()) e->ShowInven(true);  // with its hero list
+  }
 }
 
 }  // namespace
@@ -72,7 +77,7 @@ LadderTeamEditor* ArenaTeamEditor::Open(engine::GameObject& parent, ArenaTeamCon
 }
 
 void ArenaTeamEditor::InstallRoute() {
-  // The arena teams on the arena panel, for `tessar --open arena:team`.
+  // The arena teams opened from the arena panel, for `tessar --open arena:team`.
   LobbyRoutes::Register("arena:team", [](engine::GameObject& ui) {
     CLobbyUIManager* m = ui.GetComponent<CLobbyUIManager>();
     if (!m) return;

@@ -20,14 +20,15 @@ struct TileLook {
   int type;
   const char* icon;
   const char* title;
+  const char* name;  // the league's name on the title bar
   Color background;
   int max, win, lose;
 };
 const TileLook kLooks[] = {
-    {1, "item_mode_gold", "item_text_gold", Color::FromBytes(168, 125, 77), 500, 5, 2},
-    {2, "item_mode_silver", "item_text_silver", Color::FromBytes(126, 151, 179), 350, 3, 1},
-    {3, "item_mode_champion", "item_text_champion", Color::FromBytes(93, 49, 192), 600, 7, 2},
-    {4, "item_mode_newbie", "item_text_newbie", Color::FromBytes(137, 50, 50), 300, 3, 1},
+    {1, "item_mode_gold", "item_text_gold", "ARENA_LEVEL_GOLD", Color::FromBytes(168, 125, 77), 500, 5, 2},
+    {2, "item_mode_silver", "item_text_silver", "ARENA_LEVEL_SILVER", Color::FromBytes(126, 151, 179), 350, 3, 1},
+    {3, "item_mode_champion", "item_text_champion", "ARENA_LEVEL_CHAMPION", Color::FromBytes(93, 49, 192), 600, 7, 2},
+    {4, "item_mode_newbie", "item_text_newbie", "ARENA_LEVEL_NEWBIE", Color::FromBytes(137, 50, 50), 300, 3, 1},
 };
 
 }  // namespace
@@ -43,7 +44,9 @@ ArenaTypeInfo* ArenaTypeInfo::Make(engine::GameObject& parent, int index, engine
   auto* t = o->AddComponent<ArenaTypeInfo>();
   t->i_spriteBG = layerui::MakeSprite("BG", o, {0, 0, 0}, 640, 230, "arena_type_bg", Color::FromBytes(60, 60, 70), 11);
   t->i_spriteIcon = layerui::MakeSprite("Icon", o, {-230, 20, 0}, 130, 130, "", Color::White(), 12);
-  t->i_spriteTitle = layerui::MakeSprite("Title", o, {-230, -80, 0}, 150, 36, "", Color::White(), 12);
+  t->i_spriteTitle = layerui::MakeSprite("Title", o, {-230, -80, 0}, 170, 38, "", Color::White(), 12);
+  t->i_labelTitle = layerui::MakeLabel("TitleText", &t->i_spriteTitle->gameObject(), {0, 0, 0}, 160, 32, 20, 13);
+  t->i_labelTitle->SetOverflow(engine::ui::Overflow::ShrinkContent);
   t->i_labelMax = layerui::MakeLabel("Max", o, {-40, 60, 0}, 220, 34, 24, 13);
   t->i_labelWin = layerui::MakeLabel("Win", o, {-40, 10, 0}, 220, 34, 24, 13);
   t->i_labelLose = layerui::MakeLabel("Lose", o, {-40, -40, 0}, 220, 34, 24, 13);
@@ -64,6 +67,7 @@ void ArenaTypeInfo::SetType(int type, int status, ArenaInfoPanel* panel) {
     if (look.type != type) continue;
     i_spriteIcon->SetSpriteName(look.icon);
     i_spriteTitle->SetSpriteName(look.title);
+    i_labelTitle->SetText(Localization::Get(look.name));
     i_spriteBG->SetColor(look.background);
     max = look.max;
     win = look.win;

@@ -29,6 +29,7 @@ class ArenaTypeInfo : public engine::Component {
   engine::ui::Sprite* buttonSprite() const { return i_spriteButton; }
   engine::ui::Sprite* icon() const { return i_spriteIcon; }
   engine::ui::Label* maxLabel() const { return i_labelMax; }
+  engine::ui::Label* titleLabel() const { return i_labelTitle; }
 
  private:
   ArenaInfoPanel* m_arenaInfoPanel = nullptr;
@@ -37,6 +38,7 @@ class ArenaTypeInfo : public engine::Component {
   engine::ui::Sprite* i_spriteBG = nullptr;
   engine::ui::Sprite* i_spriteIcon = nullptr;
   engine::ui::Sprite* i_spriteTitle = nullptr;
+  engine::ui::Label* i_labelTitle = nullptr;  // the league's name on the title bar
   engine::ui::Sprite* i_spriteButton = nullptr;
   engine::ui::Label* i_labelButton = nullptr;
   engine::ui::Label* i_labelMax = nullptr;

@@ -42,7 +42,9 @@ void ArenaEnterRewardPopup::Awake() {
       ->SetTouchable(true);
   layerui::MakeSprite("Board", root, {0, 0, 0}, 620, 940, "popup_bg", Color::FromBytes(0x2a, 0x2e, 0x44), 21);
   i_labelArenaType = layerui::MakeLabel("ArenaType", root, {0, 420, 0}, 500, 44, 30, 27);
-  m_grade.Build(*root, {0, 200, 0});
+  i_objGradeBlock = GameObject::Create("Grade", root);
+  i_objGradeBlock->transform().SetLocalPosition({0, 200, 0});
+  m_grade = ArenaGradeBlock::Make(i_objGradeBlock, 150, 48, 25);
   i_labelDesc = layerui::MakeLabel("Desc", root, {0, 150, 0}, 540, 60, 24, 27, kText);
   // The player's line: name, level and the experience bar.
   i_labelUserName = layerui::MakeLabel("UserName", root, {-120, 90, 0}, 300, 36, 24, 27);
@@ -75,7 +77,7 @@ void ArenaEnterRewardPopup::Awake() {
   i_labelPieceCount = piece.second;
   layerui::MakeButton("Close", root, {0, -380, 0}, 200, 60, Localization::Get("BASIC_OK"), [this] { OnClickClose(); },
                       nullptr, 29);
-  m_grade.root()->SetActive(false);
+  i_objGradeBlock->SetActive(false);
 }
 
 GameObject* ArenaEnterRewardPopup::pieceBox() const {
@@ -90,7 +92,7 @@ void ArenaEnterRewardPopup::SetGradeInfo(int grade, int stars, int rank, int rew
   m_strCallbackFunc = callback;
   const std::string name = league == 1 || league == 2 || league == 4 ? ArenaLeagueName(league) : std::string();
   i_labelArenaType->SetText(name.empty() ? std::string() : Format("[{0}]", name));
-  m_grade.root()->SetActive(true);
+  i_objGradeBlock->SetActive(true);
   m_nPrevUserExp = CUserData::Instance().userInfoData.nExp - gainedExp;  // the account holds the new total
   m_nGetUserExp = gainedExp;
   StartRoutine(ShowUserInfo());
@@ -104,7 +106,13 @@ void ArenaEnterRewardPopup::SetGradeInfo(int grade, int stars, int rank, int rew
     CThumbnailManager::Instance().SetHeroThumb(i_spritePieceIcon, CUtils::GetHeroRealSpriteName(pieceHero), 1);
   }
   i_gridReward->Reposition();
-  m_grade.Draw(grade, stars, rank);
+  // A grade shows its number and stars; the master grade (0) its rank in bronze, no stars.
+  if (grade != 0) {
+    m_grade.ShowGrade(grade, stars);
+  } else {
+    m_grade.ShowRank(grade, rank);
+    m_grade.DrawStars(grade, stars);
+  }
   i_labelDesc->SetText(grade != 0 ? Format(Localization::Get("ARENA_RESULT_POPUP_RESULT_DESC"), grade)
                                   : Format(Localization::Get("ARENA_RESULT_POPUP_RESULT_MASTER_DESC"), rank));
 }

@@ -11,7 +11,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Slider.h"
-#include "modes/popups/ArenaGradeView.h"
+#include "battle/hud/results/ArenaGradeBlock.h"
 
 namespace modes {
 
@@ -25,7 +25,8 @@ class ArenaEnterRewardPopup : public engine::Component {
                     int league, engine::GameObject* receiver, const std::string& callback);
   void OnClickClose();
 
-  const ArenaGradeView& grade() const { return m_grade; }
+  const ArenaGradeBlock& grade() const { return m_grade; }
+  engine::GameObject* gradeRoot() const { return i_objGradeBlock; }
   engine::ui::Label* descLabel() const { return i_labelDesc; }
   engine::ui::Label* leagueLabel() const { return i_labelArenaType; }
   engine::ui::Label* levelLabel() const { return i_labelUserLevel; }
@@ -47,7 +48,8 @@ class ArenaEnterRewardPopup : public engine::Component {
   // Level, progress text and bar for an experience total.
   void DrawExp(int exp);
 
-  ArenaGradeView m_grade;
+  ArenaGradeBlock m_grade;
+  engine::GameObject* i_objGradeBlock = nullptr;  // the grade block's object
   engine::ui::Label* i_labelDesc = nullptr;
   engine::ui::Label* i_labelArenaType = nullptr;
   engine::ui::Label* i_labelUserName = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
+#include "core/ui/ModalLayer.h"
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
 #include "data/rules/CUtils.h"
@@ -24,7 +25,8 @@ namespace {
 constexpr const char* kArea = "master rank";
 constexpr float kRowWidth = 640;
 constexpr float kRowHeight = 150;
-constexpr float kListHeight = 820;
+constexpr float kListHeight = 780;
+constexpr float kCameraDepth = 9.2f;  // placed on top of the lobby's cameras when it shows
 
 std::string LeagueTitleKey(int league) {
   switch (league) {
@@ -123,7 +125,8 @@ ArenaMasterRankPopup* ArenaMasterRankPopup::Make(GameObject& parent) {
 }
 
 void ArenaMasterRankPopup::Awake() {
-  GameObject* root = &gameObject();
+  i_camera = layerui::MakeCamera(&gameObject(), kCameraDepth);
+  GameObject* root = &i_camera->gameObject();
   i_objArenaMasterRankPopup = GameObject::Create("Body", root);
   i_tweenArenaMasterRankBody = i_objArenaMasterRankPopup->AddComponent<TweenScale>();
   i_tweenArenaMasterRankBody->from = {0.85f, 0.85f, 1};
@@ -132,16 +135,39 @@ void ArenaMasterRankPopup::Awake() {
   Sprite* shade = layerui::MakeSprite("Blocker", i_objArenaMasterRankPopup, {0, 0, 0}, 2000, 2000, "popup_shade",
                                       Color{0, 0, 0, 0.6f}, 16);
   shade->SetTouchable(true);
-  layerui::MakeSprite("Frame", i_objArenaMasterRankPopup, {0, 0, 0}, 680, 1040, "popup_bg",
+  layerui::MakeSprite("Frame", i_objArenaMasterRankPopup, {0, 0, 0}, 680, 1000, "popup_bg",
                       Color::FromBytes(0x2a, 0x2e, 0x44), 17);
-  i_labelTitle = layerui::MakeLabel("Title", i_objArenaMasterRankPopup, {0, 480, 0}, 560, 50, 32, 22);
-  layerui::MakeButton("Close", i_objArenaMasterRankPopup, {0, -470, 0}, 200, 60, Localization::Get("BASIC_CLOSE"),
+  i_labelTitle = layerui::MakeLabel("Title", i_objArenaMasterRankPopup, {0, 455, 0}, 600, 50, 32, 22);
+  i_labelTitle->SetOverflow(Overflow::ShrinkContent);
+  layerui::MakeButton("Close", i_objArenaMasterRankPopup, {0, -450, 0}, 200, 60, Localization::Get("BASIC_CLOSE"),
                       [this] { Hide(); }, nullptr, 22);
   i_objMasterRankGrid = UIReuseableGrid::MakeInScrollView(
       *i_objArenaMasterRankPopup, "RankScroll", "RankGrid",
       {{0, 20, 0}, kRowWidth, kListHeight, 18, {0, kListHeight / 2 - kRowHeight / 2, 0}, 1, kRowWidth, kRowHeight});
   i_objArenaMasterRankPopup->SetActive(false);
+  root->SetActive(false);
 }
+
+void ArenaMasterRankPopup::ShowLayer(bool on) {
+  GameObject* layer = &i_camera->gameObject();
+  if (on == layer->activeSelf()) return;
+  if (on) {
+    layer->SetActive(true);
+    ModalLayerRules::SetCameraToTop(i_camera);
+    ModalLayerRules::EnableUiCollision(i_camera, m_cameraList, false);
+  } else {
+    ModalLayerRules::EnableUiCollision(i_camera, m_cameraList, true);
+    layer->SetActive(false);
+  }
+}
+
+void ArenaMasterRankPopup::OnDisable() {
+  if (!i_camera || !i_camera->gameObject().activeSelf()) return;
+  i_objArenaMasterRankPopup->SetActive(false);
+  ShowLayer(false);
+}
+
+void ArenaMasterRankPopup::OnDestroy() { engine::ui::InputGuard::Restore(m_cameraList); }
 
 void ArenaMasterRankPopup::GetUserRankList(int league) {
   m_nType = league;
@@ -166,6 +192,7 @@ void ArenaMasterRankPopup::ShowMasterRankList(const std::string& answer) {
   m_arenaMasterRankInfoList = std::move(*rows);
   std::vector<Value> indices;
   for (std::size_t i = 0; i < m_arenaMasterRankInfoList.size(); ++i) indices.emplace_back(static_cast<int>(i));
+  ShowLayer(true);
   i_objArenaMasterRankPopup->SetActive(true);  // the grid lays its cells out while it shows
   i_objMasterRankGrid->SetDataList([](GameObject& parent) { return ArenaMasterRankContent::Make(parent); }, indices,
                                    "ShowMasterRankList", true);
@@ -177,9 +204,11 @@ void ArenaMasterRankPopup::ShowErrorCode(const std::string& answer) {
   log::Info(kArea, "the ranking was refused: " + (reason.empty() ? std::string("no reason") : reason));
   ToastUI::Instance().Show(Localization::Get(reason.empty() ? std::string("SERVERERROR_UNKNOWN") : reason));
   i_objArenaMasterRankPopup->SetActive(false);
+  ShowLayer(false);
 }
 
 void ArenaMasterRankPopup::Show() {
+  ShowLayer(true);
   i_objArenaMasterRankPopup->SetActive(true);
   if (ScrollView* s = i_objMasterRankGrid->gameObject().GetComponentInParent<ScrollView>()) s->ResetPosition();
   i_tweenArenaMasterRankBody->ResetToBeginning();
@@ -189,6 +218,7 @@ void ArenaMasterRankPopup::Show() {
 void ArenaMasterRankPopup::Hide() {
   CSoundManager::Instance().PlayUISound(UISound::CLOSE);
   i_objArenaMasterRankPopup->SetActive(false);
+  ShowLayer(false);
 }
 
 void ArenaMasterRankPopup::ShowTeamInfoPopup(const net::arenarank::ArenaRankInfo& info) {

@@ -1,7 +1,9 @@
 // The master rank popup: the top players of one arena league (rank, level, name and the six
 // heroes of each team) in a recycling list. A row opens the team view, a hero of a row opens
 // the hero card. It sits inside the league arena panel and the event arena panel, which ask
-// for a league's list with GetUserRankList and close it with Hide.
+// for a league's list with GetUserRankList and close it with Hide. It draws on a layer of its
+// own (its UI camera raised over the lobby's header and panels, whose input it silences while
+// it shows).
 #pragma once
 
 #include <string>
@@ -11,6 +13,7 @@
 #include "engine/messages/Value.h"
 #include "engine/objects/Component.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UITween.h"
 #include "net/commands/ArenaRankCommands.h"
 
@@ -72,11 +75,18 @@ class ArenaMasterRankPopup : public engine::Component {
   UIReuseableGrid* grid() const { return i_objMasterRankGrid; }
   const std::vector<net::arenarank::ArenaRankInfo>& rankList() const { return m_arenaMasterRankInfoList; }
   int type() const { return m_nType; }
+  engine::ui::UICamera* camera() const { return i_camera; }
 
  protected:
   void Awake() override;
+  // A popup closed with its panel gives the cameras under it their input back.
+  void OnDisable() override;
+  void OnDestroy() override;
 
  private:
+  void ShowLayer(bool on);
+  engine::ui::UICamera* i_camera = nullptr;
+  engine::ui::CoverList m_cameraList;  // the cameras silenced while the popup shows
   UIReuseableGrid* i_objMasterRankGrid = nullptr;
   engine::ui::Label* i_labelTitle = nullptr;
   engine::GameObject* i_objArenaMasterRankPopup = nullptr;

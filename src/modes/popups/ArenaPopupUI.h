@@ -1,6 +1,7 @@
 // The arena popup host: one overlay over the lobby, with its own UI camera, that shows either
 // the arena reward page or the two-step season result page, with OK and cancel answers by
-// name. Its two openers are offered to the arena screens; no button calls them yet.
+// name. The arena panel's Rewards buttons open the reward page; the result page's opener has no
+// caller yet.
 #pragma once
 
 #include <string>

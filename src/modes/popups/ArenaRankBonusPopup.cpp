@@ -36,11 +36,13 @@ void ArenaRankBonusPopup::Awake() {
       ->SetTouchable(true);
   layerui::MakeSprite("Board", root, {0, 0, 0}, 600, 620, "popup_bg", Color::FromBytes(0x2a, 0x2e, 0x44), 21);
   i_labelArenaType = layerui::MakeLabel("ArenaType", root, {0, 250, 0}, 500, 44, 30, 27);
-  m_grade.Build(*root, {0, 20, 0});
+  i_objGradeBlock = GameObject::Create("Grade", root);
+  i_objGradeBlock->transform().SetLocalPosition({0, 20, 0});
+  m_grade = ArenaGradeBlock::Make(i_objGradeBlock, 150, 48, 25);
   i_labelDesc = layerui::MakeLabel("Desc", root, {0, -120, 0}, 520, 80, 24, 27);
   layerui::MakeButton("Close", root, {0, -240, 0}, 200, 60, Localization::Get("BASIC_OK"), [this] { OnClickClose(); },
                       nullptr, 29);
-  m_grade.root()->SetActive(false);
+  i_objGradeBlock->SetActive(false);
 }
 
 void ArenaRankBonusPopup::SetBonusInfo(int grade, int stars, int rank, int league, GameObject* receiver,
@@ -48,8 +50,14 @@ void ArenaRankBonusPopup::SetBonusInfo(int grade, int stars, int rank, int leagu
   m_objReceiver = receiver;
   m_strCallbackFunc = callback;
   i_labelArenaType->SetText(ArenaLeagueName(league));
-  m_grade.root()->SetActive(true);
-  m_grade.Draw(grade, stars, rank);
+  i_objGradeBlock->SetActive(true);
+  // A grade shows its number and stars; the master grade (0) its rank in bronze, no stars.
+  if (grade != 0) {
+    m_grade.ShowGrade(grade, stars);
+  } else {
+    m_grade.ShowRank(grade, rank);
+    m_grade.DrawStars(grade, stars);
+  }
   i_labelDesc->SetText(league == 10 ? Format(Localization::Get("EVENT_ARENA_RESULT_DESC"), rank)
                                     : Format(Localization::Get("ARENA_STARTGRADE_POPUP_DESC"), grade));
 }

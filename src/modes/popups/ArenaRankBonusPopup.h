@@ -8,7 +8,7 @@
 
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
-#include "modes/popups/ArenaGradeView.h"
+#include "battle/hud/results/ArenaGradeBlock.h"
 
 namespace modes {
 
@@ -22,7 +22,8 @@ class ArenaRankBonusPopup : public engine::Component {
                     const std::string& callback);
   void OnClickClose();
 
-  const ArenaGradeView& grade() const { return m_grade; }
+  const ArenaGradeBlock& grade() const { return m_grade; }
+  engine::GameObject* gradeRoot() const { return i_objGradeBlock; }
   engine::ui::Label* descLabel() const { return i_labelDesc; }
   engine::ui::Label* leagueLabel() const { return i_labelArenaType; }
 
@@ -30,7 +31,8 @@ class ArenaRankBonusPopup : public engine::Component {
   void Awake() override;
 
  private:
-  ArenaGradeView m_grade;
+  ArenaGradeBlock m_grade;
+  engine::GameObject* i_objGradeBlock = nullptr;  // the grade block's object
   engine::ui::Label* i_labelDesc = nullptr;
   engine::ui::Label* i_labelArenaType = nullptr;
   engine::Ref<engine::GameObject> m_objReceiver;

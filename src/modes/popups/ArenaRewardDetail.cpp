@@ -73,7 +73,9 @@ void ArenaRewardDetail::Awake() {
     for (int i = 0; i < cells; ++i) {
       const float x = -kCellW * 1.5f + kCellW * static_cast<float>(i % kColumns);
       const float y = 280.0f - kCellH * static_cast<float>(i / kColumns);
-      ArenaRewardItem::Make(*g, "Cell" + std::to_string(i), {x, y, 0});
+      ArenaRewardItem* cell = ArenaRewardItem::Make(*g, "Cell" + std::to_string(i), {x, y, 0});
+      // The page draws one reward a cell: the pair's second box stays hidden.
+      if (GameObject* sub = cell->subBox()) sub->SetActive(false);
     }
     gridOut = g;
     return tabObj;

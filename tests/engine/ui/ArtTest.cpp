@@ -190,6 +190,27 @@ TEST_F(ArtTest, MiddlesInOnePieceGiveThePixelsOfTheBands) {
   EXPECT_GT(Art::CachedPictures(), 6u);
 }
 
+// A frame whose fill is clear paints only its edge: what lies under it shows through the
+// middle (a token's frame around its hero icon), and the edge is still drawn.
+TEST_F(ArtTest, AFrameWithAClearFillShowsWhatIsUnderItsMiddle) {
+  ASSERT_TRUE(Art::LoadText(
+      R"({"sprites": {"ring_frame": {"kind": "frame", "fill": "#00000000", "edge": "#e0a0ff", "corner": 10, "edgeWidth": 4}}})",
+      "test"));
+  Sprite* under = Put("plain_under_the_frame", 100, 100);
+  under->SetDepth(1);
+  Sprite* frame = Put("ring_frame", 100, 100);
+  frame->SetDepth(2);
+  const render::Image img = Shot();
+  const auto& screen = display().screen();
+  const render::Rect r = under->WorldRect();
+  const Vec2 tl = screen.ToPixels({r.x, r.top()}), br = screen.ToPixels({r.right(), r.y});
+  const int inset = static_cast<int>((br.x - tl.x) * 0.2f);
+  const int x0 = static_cast<int>(tl.x) + inset, y0 = static_cast<int>(tl.y) + inset;
+  const int x1 = static_cast<int>(br.x) - inset, y1 = static_cast<int>(br.y) - inset;
+  EXPECT_EQ(img.CountNear(x0, y0, x1, y1, under->DrawColor(), 0.02f), (x1 - x0) * (y1 - y0)) << "the middle shows what is under it";
+  EXPECT_LT(PlainPixels(img, under, screen), Area(under)) << "the edge is drawn over it";
+}
+
 TEST_F(ArtTest, FillAmountCutsThePicture) {
   ASSERT_TRUE(Art::LoadText(Table(kInstalledFont), "test"));
   Sprite* bar = Put("bar_fill", 400, 40);
