@@ -21,6 +21,7 @@
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
 #include "net/CWWWConnect.h"
+#include "net/MemberHandler.h"
 #include "net/commands/GuildCommands.h"
 
 using engine::Color;
@@ -134,6 +135,14 @@ void GuildPanel::GetOtherServerGuildData(const engine::Value& pair) {
   i_guildDetailPanel->ClearAllPanel();
   const std::int64_t guildId = j[0].get<std::int64_t>();
   const int worldId = j[1].get<int>();
+  // A world the server list does not name cannot be asked: the list shows, as after a refusal.
+  const ServerInfo* world = MemberHandler::IsValid() ? MemberHandler::Instance().FindServer(worldId) : nullptr;
+  if (!world) {
+    engine::log::Info(kArea,
+                      "world " + std::to_string(worldId) + " is on no server list; the guild list shows instead");
+    GetInitGuildList();
+    return;
+  }
   SendMenuToStack(GuildMenu::GUILD_DETAIL);
   m_nPrevGuildId = guildId;
   CWWWConnect::Instance().Connect(worldId, net::guild::GlobalDetailText(guildId), &gameObject(), "ShowGuild",

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -345,6 +346,16 @@ TEST_F(GuildPanelTest, AFreeJoinByTapsPostsTheJoinNoticeAndShowsTheOwnGuild) {
   EXPECT_EQ(p.history(), std::vector<Menu>{Menu::MY_GUILD_DETAIL});
   EXPECT_TRUE(Shown(*p.detailPanel(), "OutButton"));
   NetHooks::Current().guildMessageDirect = nullptr;
+}
+
+TEST_F(GuildPanelTest, AnotherWorldsGuildThatCannotBeAskedFallsBackToTheList) {
+  GuildPanel& p = Open();
+  // World 9 is on no server list: nothing can be sent there, so the list shows instead.
+  const std::size_t finds = Count("guild.find.php");
+  p.GetOtherServerGuildData(engine::Value::FromJson(nlohmann::json::array({1500, 9})));
+  Await("guild.find.php", finds);
+  EXPECT_TRUE(p.listPanel()->gameObject().activeSelf());
+  EXPECT_EQ(p.history(), std::vector<Menu>{Menu::GUILD_LIST});
 }
 
 TEST_F(GuildPanelTest, RefusalsToastTheReasonAndBadAnswersKeepTheView) {
