@@ -162,6 +162,12 @@ void GuildPanel::GetGuildList(const std::string& text) {
 // --- Answers ---
 
 void GuildPanel::ShowGuild(const std::string& answer) {
+  // An answer with no guild to show keeps the view in front as it is (the switch still ends).
+  if (const auto read = net::guild::ReadGuild(answer); !read) {
+    engine::log::Warning(kArea, "the guild answer: " + read.error() + "; the last view stays");
+    if (CLobbyUIManager* m = uiManager(); m && m->IsPanelSwitch()) ShowPanel();
+    return;
+  }
   i_objMembers->SetActive(true);
   i_guildListPanel->gameObject().SetActive(false);
   i_guildDetailPanel->gameObject().SetActive(true);

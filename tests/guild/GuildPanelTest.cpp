@@ -358,6 +358,24 @@ TEST_F(GuildPanelTest, AnotherWorldsGuildThatCannotBeAskedFallsBackToTheList) {
   EXPECT_EQ(p.history(), std::vector<Menu>{Menu::GUILD_LIST});
 }
 
+TEST_F(GuildPanelTest, LeavingByTapsPostsTheLeaveNoticeAndShowsTheList) {
+  std::vector<std::string> posts;
+  NetHooks::Current().guildMessageDirect = [&](const std::string& text) { posts.push_back(text); };
+  CUserData::Instance().userInfoData.strName = "Guild Scout";
+  GuildPanel& p = Open();
+  const std::size_t outs = Count("guild.out.php"), finds = Count("guild.find.php");
+  ASSERT_TRUE(client_.Tap("Leave"));
+  EXPECT_EQ(PopupUI::Instance().descLabel()->text(), Localization::Get("GUILD_OUT_CONFIRM"));
+  ASSERT_TRUE(client_.Tap("OK"));
+  Await("guild.out.php", outs);
+  Await("guild.find.php", finds);
+  EXPECT_EQ(posts, std::vector<std::string>{"GUILD_CHAT_2@....@" + engine::crypto::Base64Encode("Guild Scout") + "@"});
+  EXPECT_EQ(CUserData::Instance().userInfoData.nGuildId, 0);
+  EXPECT_TRUE(p.listPanel()->gameObject().activeSelf());
+  EXPECT_EQ(p.history(), std::vector<Menu>{Menu::GUILD_LIST});
+  NetHooks::Current().guildMessageDirect = nullptr;
+}
+
 TEST_F(GuildPanelTest, RefusalsToastTheReasonAndBadAnswersKeepTheView) {
   GuildPanel& p = Open();
   GuildSubDetailPanel& d = *p.detailPanel();
@@ -377,6 +395,12 @@ TEST_F(GuildPanelTest, RefusalsToastTheReasonAndBadAnswersKeepTheView) {
   for (const char* bad : {"not json", R"({"result":1,"guild_data":{}})"}) d.SetData(bad);
   EXPECT_EQ(d.Part("Name")->GetComponent<engine::ui::Label>()->text(), shown);
   EXPECT_NE(log.Text().find("the last view stays"), std::string::npos);
+  // The same on the list: an unreadable guild answer leaves the list in front.
+  p.GetInitGuildList();
+  Await("guild.find.php", finds + 1);
+  p.ShowGuild("not json");
+  EXPECT_TRUE(p.listPanel()->gameObject().activeSelf());
+  EXPECT_FALSE(d.gameObject().activeSelf());
 }
 
 }  // namespace
