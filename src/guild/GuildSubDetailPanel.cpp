@@ -18,6 +18,7 @@
 #include "net/CWWWConnect.h"
 #include "net/NetHooks.h"
 #include "net/commands/GuildCommands.h"
+#include "shop/popup/ShopUI.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -268,6 +269,7 @@ void GuildSubDetailPanel::SetData(const std::string& answer) {
   ShowGuildInfo();
   ShowButtons();
   i_objShop->SetActive(own && a.shopList.has_value());
+  if (own && a.shopList) shop::ShopUI::Instance().SetGuildShopList(*a.shopList);
   i_objChatAlert->SetActive(false);
   if (a.reward && a.reward->nType != -1) {
     ShowReward(a.reward->nType, a.reward->nRank, a.reward->nCount);
@@ -480,7 +482,10 @@ void GuildSubDetailPanel::StopWall() {
 
 void GuildSubDetailPanel::OnClickGift() { NotBuilt("the daily gift"); }
 void GuildSubDetailPanel::OnClickGiftButton() { NotBuilt("the guild VIP information"); }
-void GuildSubDetailPanel::OnClickShop() { NotBuilt("the guild shop"); }
+void GuildSubDetailPanel::OnClickShop() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  shop::ShopUI::Instance().ShowGuildShop(&gameObject(), "RefreshPlayerStatPanel");
+}
 void GuildSubDetailPanel::OnClickChat() { NotBuilt("the guild chat"); }
 
 void GuildSubDetailPanel::OnClickCloseAttDetail() {

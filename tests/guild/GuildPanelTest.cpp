@@ -296,6 +296,16 @@ TEST_F(GuildPanelTest, TheWarStatusShowsItsMarks) {
   EXPECT_FALSE(Shown(d, "Win"));
 }
 
+TEST_F(GuildPanelTest, TheShopButtonShowsOnlyWithTheOwnGuildsShopList) {
+  GuildPanel& p = Open();
+  GuildSubDetailPanel& d = *p.detailPanel();
+  EXPECT_FALSE(Shown(d, "ShopButton"));
+  d.SetData(Answer(230, 1, {{1902, 3}}, R"("guild_shop_list":[],)"));
+  EXPECT_TRUE(Shown(d, "ShopButton"));
+  d.SetData(Answer(231, 1, {{1905, 1}}, R"("guild_shop_list":[],)"));
+  EXPECT_FALSE(Shown(d, "ShopButton"));
+}
+
 TEST_F(GuildPanelTest, ARankRewardComesBeforeTheAttendanceWhichComesOnTheReload) {
   GuildPanel& p = Open();
   GuildSubDetailPanel& d = *p.detailPanel();
