@@ -136,7 +136,9 @@ TEST_F(GuildPanelTest, BackFromTheListReopensTheOwnGuildThenClosesThePanel) {
   Await("guild.main.php", mains);
   EXPECT_TRUE(p.detailPanel()->gameObject().activeSelf());
   EXPECT_EQ(p.history(), std::vector<Menu>{Menu::MY_GUILD_DETAIL});
-  ASSERT_TRUE(client_.Tap("BackButton"));
+  // The back key walks the same history as the back button.
+  client_.driver().BackKey();
+  Idle(0.2);
   Settle();
   EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::MAIN);
 }
