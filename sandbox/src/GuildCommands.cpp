@@ -1,10 +1,362 @@
-// The guild's commands: guilds, members, applications and notices.
-#include "WorldCommands.h"
-
+// The guild's commands: guilds, members, applications and notices, kept as tables of the
+// store (State::guilds, guildMembers, guildApplications, guildNotices), each command one
+// transaction. A member's "GUILD_ID" and "RANK" user values follow the member table and are
+// answered in "user_data" whenever they change.
+//
+// - "guild.main.php": the player's own guild; a player without one is refused
+//   ("SERVERERROR_GUILDNO"), which sends the client to the guild list.
+// - "guild.get.detail.php?guildno=N": a guild of the player's world; another world's or an
+//   unknown guild is refused with "SERVERERROR_GUILDNO".
+// - "global.get.gdetail.php?guildno=N": a guild of any world, asked with a world token instead
+//   of the account; without a token it is refused ("SERVERERROR_WORLD_TOKEN").
+// - "guild.find.php?guild_name=B": B the Base64 of a name; the guilds of the player's world
+//   whose name holds it (case-blind), all of them when it is empty.
+// - "guild.send.regist.php?guildno=N": join type 0 joins at once (rank 3, and the join notice
+//   "GUILD_CHAT_1" is written into the guild's chat room), 1 files an application, 2 refuses.
+//   Refused too: a player in a guild, below level 13, a full guild, a guild of another world,
+//   an application filed twice.
+// - "guild.out.php": leaves; a leaving master hands the guild to the member of the next rank
+//   (the earliest joined among equals); the last member's leaving closes the guild. The
+//   notice "GUILD_CHAT_2" is written into the room left.
+// - "guild.get.notice.php?guildno=N": a member's own guild's notice and ribbon.
+// - "guild.set.notice.php?notice=B": rank 2 or less (master, senior) sets the notice.
+// - "guild.set.connect.php": a member's daily attendance (always answered).
+// - "gbattle.glog.php?guild_id=N": a guild's war history, empty in the sandbox.
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "State.h"
+#include "Store.h"
+#include "WorldCommands.h"
+#include "engine/application/Log.h"
+#include "engine/crypto/Crypto.h"
+
+using nlohmann::json;
 
 namespace sandbox {
+namespace {
 
-void AddGuildCommands(CommandTable& table) { (void)table; }
+constexpr int kJoinLevel = 13;
+
+int UserInt(const Account& a, const char* key, int fallback = 0) {
+  const auto it = a.userData.find(key);
+  return it != a.userData.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+
+std::string UserName(const Account& a) {
+  const auto it = a.userData.find("NAME");
+  return it != a.userData.end() && it->is_string() ? PlainNoticeText(it->get<std::string>()) : std::string();
+}
+
+int WorldOf(const Account& a) { return UserInt(a, "WORLD_ID", 1); }
+
+State::GuildMember* MemberOf(State& s, std::int64_t memberno) {
+  const auto it = s.guildMembers.find(memberno);
+  return it == s.guildMembers.end() ? nullptr : &it->second;
+}
+
+State::Guild& GuildOrRefuse(State& s, std::int64_t id) {
+  const auto it = s.guilds.find(id);
+  if (it == s.guilds.end()) Refuse("SERVERERROR_GUILDNO", "no guild " + std::to_string(id));
+  return it->second;
+}
+
+std::vector<const State::GuildMember*> MembersOf(const State& s, std::int64_t guildId) {
+  std::vector<const State::GuildMember*> out;
+  for (const auto& [no, m] : s.guildMembers)
+    if (m.guildId == guildId) out.push_back(&m);
+  std::sort(out.begin(), out.end(), [](const auto* a, const auto* b) {
+    return a->rank != b->rank ? a->rank < b->rank : a->joined < b->joined;
+  });
+  return out;
+}
+
+json GuildObject(const State& s, const State::Guild& g) {
+  return {{"GUILD_ID", g.id},          {"MEMBER", MembersOf(s, g.id).size()},
+          {"MAX_MEMBER", g.maxMember}, {"SYMBOL", g.symbol},
+          {"STATUS", g.status},        {"NAME", g.name},
+          {"COLOR", g.color},          {"TITLE", g.title},
+          {"WORLD_ID", g.world},       {"FREE", g.freeName ? 0 : 1}};
+}
+
+// A member's row: the account's name, level and representative hero (its leader).
+json MemberObject(const State& s, const State::GuildMember& m) {
+  json o = {{"USER_ID", m.memberno},
+            {"GUILD_ID", m.guildId},
+            {"RANK", m.rank},
+            {"POINT", m.point},
+            {"NAME", "Member"},
+            {"COLOR", 0},
+            {"LEVEL", 1},
+            {"ITEM_ID", 0},
+            {"EXP", 0},
+            {"PLAY_TIME", 0},
+            {"BATTLE_CNT", 0},
+            {"QUEST_CNT", 0},
+            {"CROWN_CNT", 0},
+            {"PAY_CNT", 0},
+            {"ARENA_CNT", 0},
+            {"GBATTLE_POWER", 0}};
+  const auto it = s.accounts.find(m.memberno);
+  if (it == s.accounts.end()) return o;
+  const Account& a = it->second;
+  o["NAME"] = UserName(a);
+  o["COLOR"] = UserInt(a, "COLOR");
+  o["LEVEL"] = UserInt(a, "LEVEL", 1);
+  o["PLAY_TIME"] = UserInt(a, "GUILD_PLAY_TIME");
+  const int leader = UserInt(a, "LEADER");
+  if (const auto inven = a.userData.find("invenList"); inven != a.userData.end() && inven->is_array())
+    for (const json& h : *inven) {
+      if (!h.is_object() || h.value("INVEN_ID", -1) != leader) continue;
+      o["ITEM_ID"] = h.value("ITEM_ID", 0);
+      o["EXP"] = h.value("EXP", 0);
+      o["FUSION_COUNT"] = h.value("FUSION_COUNT", 0);
+      o["HERO_SKIN"] = h.value("SKIN", 0);
+      o["HERO_IMAGE"] = 1;
+      o["HERO_ACTIVE_SKILL"] = 1;
+      o["HERO_LEADER_SKILL"] = 1;
+    }
+  return o;
+}
+
+// The guild answer of the three guild requests; the own guild's lobby values only for it.
+json GuildAnswer(const State& s, const State::Guild& g, bool own) {
+  json data = GuildObject(s, g);
+  json list = json::array();
+  for (const auto* m : MembersOf(s, g.id)) list.push_back(MemberObject(s, *m));
+  data["guildMemberList"] = std::move(list);
+  json answer = {{"result", 1},
+                 {"guild_data", std::move(data)},
+                 {"gbattle_main",
+                  {{"REWARD", 0},
+                   {"CROWN", 0},
+                   {"MCROWN", 0},
+                   {"MSYMBOL", 0},
+                   {"BWIN", 0},
+                   {"BLOSE", 0},
+                   {"BDRAW", 0},
+                   {"RANK", 0},
+                   {"POINT", 0}}}};
+  if (own) {
+    answer["gbattle_status"] = 0;
+    answer["gvip_level"] = 1;
+    answer["gvip_point"] = 0;
+    answer["gvip_etime"] = 0;
+    answer["gvip_connect"] = 1;
+    answer["gvip_reward"] = 1;
+    answer["reward_data"] = {{"rtype", -1}, {"rank", 0}, {"rcnt", 0}};
+  }
+  return answer;
+}
+
+std::int64_t GuildNumber(const CommandContext& c) { return WholeNumber(c.Require("guildno"), "guildno"); }
+
+// Writes a guild notice into the guild's chat room as a line of the chat server.
+void PostNotice(State& s, int world, std::int64_t guildId, const std::string& key, const std::string& name) {
+  const std::string room = std::to_string(world) + "|guild|" + std::to_string(guildId);
+  auto& messages = s.chatRooms[room];
+  const std::string line = key + "@....@" + engine::crypto::Base64Encode(name) + "@";
+  messages.push_back({static_cast<std::int64_t>(messages.size()) + 1, line, s.clock.Now()});
+  s.pending.chat.emplace_back(room, messages.back());
+}
+
+void SetMembership(Account& a, std::int64_t guildId, int rank, json& changes) {
+  a.userData["GUILD_ID"] = guildId;
+  a.userData["RANK"] = rank;
+  changes["GUILD_ID"] = guildId;
+  changes["RANK"] = rank;
+}
+
+json Main(CommandContext& c) {
+  State::GuildMember* m = MemberOf(c.state, c.account.memberno);
+  if (!m) Refuse("SERVERERROR_GUILDNO", "the player has no guild");
+  return GuildAnswer(c.state, GuildOrRefuse(c.state, m->guildId), true);
+}
+
+json Detail(CommandContext& c) {
+  const State::Guild& g = GuildOrRefuse(c.state, GuildNumber(c));
+  if (g.world != WorldOf(c.account)) Refuse("SERVERERROR_GUILDNO", "the guild is of another world");
+  const State::GuildMember* m = MemberOf(c.state, c.account.memberno);
+  return GuildAnswer(c.state, g, m && m->guildId == g.id);
+}
+
+json Find(CommandContext& c) {
+  auto name = engine::crypto::Base64Decode(c.Require("guild_name"));
+  if (!name) throw CommandError{"SERVERERROR_PARAMS", "guild_name is not Base64"};
+  std::string needle = *name;
+  std::transform(needle.begin(), needle.end(), needle.begin(), [](unsigned char ch) { return std::tolower(ch); });
+  json list = json::array();
+  for (const auto& [id, g] : c.state.guilds) {
+    if (g.world != WorldOf(c.account)) continue;
+    std::string plain = g.name;
+    std::transform(plain.begin(), plain.end(), plain.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    if (needle.empty() || plain.find(needle) != std::string::npos) list.push_back(GuildObject(c.state, g));
+  }
+  return {{"result", 1}, {"guild_data", {{"guildList", std::move(list)}}}};
+}
+
+json Regist(CommandContext& c) {
+  State& s = c.state;
+  const std::int64_t id = GuildNumber(c);
+  if (MemberOf(s, c.account.memberno)) Refuse("SERVERERROR_ALREADY_GUILD", "the player is in a guild");
+  const State::Guild& g = GuildOrRefuse(s, id);
+  if (g.world != WorldOf(c.account)) Refuse("SERVERERROR_GUILDNO", "the guild is of another world");
+  if (UserInt(c.account, "LEVEL") < kJoinLevel) Refuse("SERVERERROR_LEVEL", "below the joining level");
+  if (static_cast<int>(MembersOf(s, id).size()) >= g.maxMember) Refuse("SERVERERROR_GUILD_FULL", "the guild is full");
+  if (g.status == 2) Refuse("SERVERERROR_GUILD_CLOSED", "the guild takes no members");
+  if (g.status == 1) {
+    if (!s.guildApplications.insert({id, c.account.memberno}).second)
+      Refuse("SERVERERROR_ALREADY_REGIST", "an application is already filed");
+    s.pending.guilds = true;
+    return {{"result", 1}};
+  }
+  std::int64_t joined = 0;
+  for (const auto& [no, m] : s.guildMembers) joined = std::max(joined, m.joined);
+  s.guildMembers[c.account.memberno] = {c.account.memberno, id, 3, 0, joined + 1};
+  for (auto it = s.guildApplications.begin(); it != s.guildApplications.end();)
+    it = it->second == c.account.memberno ? s.guildApplications.erase(it) : std::next(it);
+  s.pending.guilds = true;
+  PostNotice(s, WorldOf(c.account), id, "GUILD_CHAT_1", UserName(c.account));
+  json changes = json::object();
+  SetMembership(c.account, id, 3, changes);
+  return {{"result", 1}, {"user_data", changes}};
+}
+
+json Out(CommandContext& c) {
+  State& s = c.state;
+  State::GuildMember* m = MemberOf(s, c.account.memberno);
+  if (!m) Refuse("SERVERERROR_GUILDNO", "the player has no guild");
+  const std::int64_t id = m->guildId;
+  const bool master = m->rank == 1;
+  s.guildMembers.erase(c.account.memberno);
+  const auto rest = MembersOf(s, id);
+  if (rest.empty()) {
+    s.guilds.erase(id);
+    s.guildNotices.erase(id);
+    for (auto it = s.guildApplications.begin(); it != s.guildApplications.end();)
+      it = it->first == id ? s.guildApplications.erase(it) : std::next(it);
+  } else if (master) {
+    // The next rank, the earliest joined first, takes the guild over.
+    State::GuildMember& heir = s.guildMembers[rest.front()->memberno];
+    heir.rank = 1;
+    if (auto a = s.accounts.find(heir.memberno); a != s.accounts.end()) {
+      a->second.userData["RANK"] = 1;
+      s.pending.accounts.insert(heir.memberno);
+    }
+  }
+  s.pending.guilds = true;
+  PostNotice(s, WorldOf(c.account), id, "GUILD_CHAT_2", UserName(c.account));
+  json changes = json::object();
+  SetMembership(c.account, 0, 0, changes);
+  return {{"result", 1}, {"user_data", changes}};
+}
+
+json GetNotice(CommandContext& c) {
+  const std::int64_t id = GuildNumber(c);
+  const State::GuildMember* m = MemberOf(c.state, c.account.memberno);
+  if (!m || m->guildId != id) Refuse("SERVERERROR_GUILDNO", "not a member of that guild");
+  const State::Guild& g = GuildOrRefuse(c.state, id);
+  const auto notice = c.state.guildNotices.find(id);
+  return {{"result", 1},
+          {"guild_data",
+           {{"NOTICE", notice == c.state.guildNotices.end() ? std::string() : notice->second}, {"SYMBOL", g.symbol}}}};
+}
+
+json SetNotice(CommandContext& c) {
+  auto text = engine::crypto::Base64Decode(c.Require("notice"));
+  if (!text) throw CommandError{"SERVERERROR_PARAMS", "notice is not Base64"};
+  const State::GuildMember* m = MemberOf(c.state, c.account.memberno);
+  if (!m) Refuse("SERVERERROR_GUILDNO", "the player has no guild");
+  if (m->rank > 2) Refuse("SERVERERROR_GUILD_RANK", "only the master and the seniors set the notice");
+  c.state.guildNotices[m->guildId] = *text;
+  c.state.pending.guilds = true;
+  return {{"result", 1}};
+}
+
+State::Guild ReadGuild(const json& o) {
+  State::Guild g;
+  g.id = o.value("GUILD_ID", std::int64_t{0});
+  g.world = o.value("WORLD_ID", 1);
+  g.name = o.value("NAME", std::string());
+  g.color = o.value("COLOR", 0);
+  g.symbol = o.value("SYMBOL", 1);
+  g.status = o.value("STATUS", 0);
+  g.title = o.value("TITLE", std::string());
+  g.maxMember = o.value("MAX_MEMBER", 30);
+  g.freeName = o.value("FREE", 0) == 0;
+  return g;
+}
+
+}  // namespace
+
+void AddGuildCommands(CommandTable& table) {
+  table["guild.main.php"] = Main;
+  table["guild.get.detail.php"] = Detail;
+  // Sent with the account, a guild of any world.
+  table["global.get.gdetail.php"] = [](CommandContext& c) {
+    return GuildAnswer(c.state, GuildOrRefuse(c.state, GuildNumber(c)), false);
+  };
+  table["guild.find.php"] = Find;
+  table["guild.send.regist.php"] = Regist;
+  table["guild.out.php"] = Out;
+  table["guild.get.notice.php"] = GetNotice;
+  table["guild.set.notice.php"] = SetNotice;
+  // The daily attendance of a member (the lobby's answer says it is never due in the sandbox).
+  table["guild.set.connect.php"] = [](CommandContext& c) {
+    if (!MemberOf(c.state, c.account.memberno)) Refuse("SERVERERROR_GUILDNO", "the player has no guild");
+    return json{{"result", 1}};
+  };
+  // The guild menu's war history button: no guild war has been fought in the sandbox.
+  table["gbattle.glog.php"] = [](CommandContext& c) {
+    GuildOrRefuse(c.state, WholeNumber(c.Require("guild_id"), "guild_id"));
+    return json{{"result", 1}, {"glog_list", json::array()}};
+  };
+}
+
+std::optional<json> WorldTokenCommand(State& state, const std::string& path, const Query& query) {
+  if (path != "global.get.gdetail.php") return std::nullopt;
+  const std::string* token = query.Find("world_token");
+  if (!token || token->empty()) return Refusal("SERVERERROR_WORLD_TOKEN", "no world token");
+  const std::string* number = query.Find("guildno");
+  const auto id = number ? WholeOrNone(*number) : std::nullopt;
+  if (!id) return Failure("SERVERERROR_PARAMS", "guildno is not a number");
+  const auto it = state.guilds.find(*id);
+  if (it == state.guilds.end()) return Refusal("SERVERERROR_GUILDNO", "no guild " + std::to_string(*id));
+  return GuildAnswer(state, it->second, false);
+}
+
+void SeedGuilds(State& state, const std::filesystem::path& dataDir, std::vector<std::string>& errors) {
+  if (!state.store || state.store->GuildsSeeded()) return;
+  std::ifstream in(dataDir / "guilds.json");
+  if (!in) return;
+  const json doc = json::parse(in, nullptr, false);
+  if (!doc.is_object()) {
+    errors.push_back("sandbox/data/guilds.json is no JSON object");
+    return;
+  }
+  for (const json& g : doc.value("guilds", json::array()))
+    if (g.is_object()) state.guilds[g.value("GUILD_ID", std::int64_t{0})] = ReadGuild(g);
+  std::int64_t order = 0;
+  for (const json& m : doc.value("members", json::array())) {
+    if (!m.is_object()) continue;
+    const std::int64_t no = m.value("USER_ID", std::int64_t{0});
+    state.guildMembers[no] = {no, m.value("GUILD_ID", std::int64_t{0}), m.value("RANK", 3), m.value("POINT", 0),
+                              ++order};
+  }
+  const json notices = doc.value("notices", json::object());
+  for (const auto& [key, text] : notices.items())
+    if (const auto id = WholeOrNone(key); id && text.is_string()) state.guildNotices[*id] = text.get<std::string>();
+  bool ok = state.store->Begin() && state.store->PutGuilds(state) && state.store->MarkGuildsSeeded();
+  ok = ok && state.store->Commit();
+  if (!ok) {
+    state.store->Rollback();
+    errors.push_back("the sample guilds could not be written: " + state.store->lastError());
+  }
+}
 
 }  // namespace sandbox

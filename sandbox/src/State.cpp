@@ -233,6 +233,7 @@ void State::Open(const fs::path& dataDir, const fs::path& storeFile, bool memory
   }
   for (const auto& [no, a] : accounts)
     if (no >= nextMemberno) nextMemberno = no + 1;
+  SeedGuilds(*this, dataDir, errors);
 }
 
 bool State::Commit() {
@@ -244,6 +245,7 @@ bool State::Commit() {
   }
   if (pending.notices) ok = ok && store->PutNotices(postedNotices);
   for (const auto& [room, message] : pending.chat) ok = ok && store->PutChat(room, message);
+  if (pending.guilds) ok = ok && store->PutGuilds(*this);
   ok = ok && store->Commit();
   pending = {};
   if (ok) return true;
@@ -266,6 +268,7 @@ bool State::KeepInMemory(const std::string& why) {
   ok = ok && memory->PutNotices(postedNotices);
   for (const auto& [room, messages] : chatRooms)
     for (const ChatMessage& m : messages) ok = ok && memory->PutChat(room, m);
+  ok = ok && memory->PutGuilds(*this) && memory->MarkGuildsSeeded();
   ok = ok && memory->MarkSeeded() && memory->Commit();
   if (!ok) return false;
   engine::log::Warning("sandbox", why + "; the world is kept in memory only");
@@ -277,6 +280,10 @@ void State::Reload() {
   accounts.clear();
   chatRooms.clear();
   postedNotices.clear();
+  guilds.clear();
+  guildMembers.clear();
+  guildApplications.clear();
+  guildNotices.clear();
   store->Load(*this);
 }
 

@@ -167,6 +167,33 @@ struct State {
   std::map<int, int> combinePrismChances;
   // World notices posted by players, oldest first ("notice.set.message.php"), for the poll.
   std::vector<nlohmann::json> postedNotices;
+  // The guilds (GuildCommands.cpp): each guild by number, each member's guild and rank by
+  // member number, the join applications (guild, member) and each guild's notice. The members'
+  // "GUILD_ID" and "RANK" user values follow these tables.
+  struct Guild {
+    std::int64_t id = 0;
+    int world = 1;
+    std::string name;
+    int color = 0;
+    int symbol = 1;
+    int status = 0;  // join type: 0 joins at once, 1 files an application, 2 refuses
+    std::string title;
+    int maxMember = 30;
+    bool freeName = true;
+    bool operator==(const Guild&) const = default;
+  };
+  struct GuildMember {
+    std::int64_t memberno = 0;
+    std::int64_t guildId = 0;
+    int rank = 3;  // 1 master, 2 senior, 3 and above members
+    int point = 0;
+    std::int64_t joined = 0;  // the order of joining (a hand-over goes to the earliest)
+    bool operator==(const GuildMember&) const = default;
+  };
+  std::map<std::int64_t, Guild> guilds;
+  std::map<std::int64_t, GuildMember> guildMembers;
+  std::set<std::pair<std::int64_t, std::int64_t>> guildApplications;
+  std::map<std::int64_t, std::string> guildNotices;
   Clock clock;
   std::unique_ptr<Store> store;
 
@@ -177,7 +204,8 @@ struct State {
     std::set<std::int64_t> accounts;
     bool notices = false;
     std::vector<std::pair<std::string, ChatMessage>> chat;  // room, new message
-    bool empty() const { return accounts.empty() && !notices && chat.empty(); }
+    bool guilds = false;                                    // the guild tables changed
+    bool empty() const { return accounts.empty() && !notices && chat.empty() && !guilds; }
   } pending;
 
   // Reads the seed data of `dataDir` and opens the store at `storeFile` (empty: in memory),

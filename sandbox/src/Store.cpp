@@ -31,6 +31,15 @@ constexpr const char* kMigrations[Store::kSchemaVersion] = {
     "CREATE TABLE notices (idx INTEGER PRIMARY KEY, type INTEGER NOT NULL, text BLOB NOT NULL, memberno INTEGER NOT "
     "NULL);"
     "CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);",
+    // 1 -> 2: the guilds, their members, join applications and notices.
+    "CREATE TABLE guilds (guild_id INTEGER PRIMARY KEY, world INTEGER NOT NULL, name BLOB NOT NULL,"
+    " color INTEGER NOT NULL, symbol INTEGER NOT NULL, status INTEGER NOT NULL, title BLOB NOT NULL,"
+    " max_member INTEGER NOT NULL, free_name INTEGER NOT NULL);"
+    "CREATE TABLE guild_members (memberno INTEGER PRIMARY KEY, guild_id INTEGER NOT NULL, rank INTEGER NOT NULL,"
+    " point INTEGER NOT NULL, joined INTEGER NOT NULL);"
+    "CREATE TABLE guild_applications (guild_id INTEGER NOT NULL, memberno INTEGER NOT NULL,"
+    " PRIMARY KEY (guild_id, memberno));"
+    "CREATE TABLE guild_notices (guild_id INTEGER PRIMARY KEY, notice BLOB NOT NULL);",
 };
 
 using engine::sqlite::Statement;
@@ -79,6 +88,10 @@ std::unique_ptr<Store> Store::Open(const fs::path& file, State& state, std::stri
     state.accounts.clear();
     state.chatRooms.clear();
     state.postedNotices.clear();
+    state.guilds.clear();
+    state.guildMembers.clear();
+    state.guildApplications.clear();
+    state.guildNotices.clear();
     std::string aside;
     if (result == OpenResult::Failed || file.empty() || attempt > 0 || !SetAside(file, aside)) break;
     engine::log::Warning("sandbox store " + file.string() + " could not be read (" + store->lastError_ +
@@ -218,8 +231,71 @@ bool Store::Load(State& state) {
     state.postedNotices.push_back(
         {{"index", notices.Int(0)}, {"type", notices.Int(1)}, {"text", notices.Text(2)}, {"memberno", notices.Int(3)}});
   if (rc != SQLITE_DONE) return Fail();
+
+  Statement guilds(db_,
+                   "SELECT guild_id, world, name, color, symbol, status, title, max_member, free_name FROM guilds");
+  if (!guilds.ok()) return Fail();
+  while ((rc = guilds.Step()) == SQLITE_ROW) {
+    State::Guild g;
+    g.id = guilds.Int(0);
+    g.world = static_cast<int>(guilds.Int(1));
+    g.name = guilds.Text(2);
+    g.color = static_cast<int>(guilds.Int(3));
+    g.symbol = static_cast<int>(guilds.Int(4));
+    g.status = static_cast<int>(guilds.Int(5));
+    g.title = guilds.Text(6);
+    g.maxMember = static_cast<int>(guilds.Int(7));
+    g.freeName = guilds.Int(8) != 0;
+    state.guilds[g.id] = g;
+  }
+  if (rc != SQLITE_DONE) return Fail();
+  Statement members(db_, "SELECT memberno, guild_id, rank, point, joined FROM guild_members");
+  if (!members.ok()) return Fail();
+  while ((rc = members.Step()) == SQLITE_ROW)
+    state.guildMembers[members.Int(0)] = {members.Int(0), members.Int(1), static_cast<int>(members.Int(2)),
+                                          static_cast<int>(members.Int(3)), members.Int(4)};
+  if (rc != SQLITE_DONE) return Fail();
+  Statement applications(db_, "SELECT guild_id, memberno FROM guild_applications");
+  if (!applications.ok()) return Fail();
+  while ((rc = applications.Step()) == SQLITE_ROW)
+    state.guildApplications.insert({applications.Int(0), applications.Int(1)});
+  if (rc != SQLITE_DONE) return Fail();
+  Statement guildNotices(db_, "SELECT guild_id, notice FROM guild_notices");
+  if (!guildNotices.ok()) return Fail();
+  while ((rc = guildNotices.Step()) == SQLITE_ROW) state.guildNotices[guildNotices.Int(0)] = guildNotices.Text(1);
+  if (rc != SQLITE_DONE) return Fail();
   return true;
 }
+
+bool Store::PutGuilds(const State& state) {
+  if (!Exec("DELETE FROM guilds") || !Exec("DELETE FROM guild_members") || !Exec("DELETE FROM guild_applications") ||
+      !Exec("DELETE FROM guild_notices"))
+    return false;
+  Statement guild(db_,
+                  "INSERT INTO guilds (guild_id, world, name, color, symbol, status, title, max_member, free_name)"
+                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  for (const auto& [id, g] : state.guilds) {
+    guild.Bind(1, g.id).Bind(2, std::int64_t{g.world}).BindBlob(3, g.name).Bind(4, std::int64_t{g.color});
+    guild.Bind(5, std::int64_t{g.symbol}).Bind(6, std::int64_t{g.status}).BindBlob(7, g.title);
+    guild.Bind(8, std::int64_t{g.maxMember}).Bind(9, std::int64_t{g.freeName ? 1 : 0});
+    if (!guild.Run()) return Fail();
+  }
+  Statement member(db_, "INSERT INTO guild_members (memberno, guild_id, rank, point, joined) VALUES (?, ?, ?, ?, ?)");
+  for (const auto& [no, m] : state.guildMembers) {
+    member.Bind(1, m.memberno).Bind(2, m.guildId).Bind(3, std::int64_t{m.rank}).Bind(4, std::int64_t{m.point});
+    if (!member.Bind(5, m.joined).Run()) return Fail();
+  }
+  Statement application(db_, "INSERT INTO guild_applications (guild_id, memberno) VALUES (?, ?)");
+  for (const auto& [guildId, no] : state.guildApplications)
+    if (!application.Bind(1, guildId).Bind(2, no).Run()) return Fail();
+  Statement notice(db_, "INSERT INTO guild_notices (guild_id, notice) VALUES (?, ?)");
+  for (const auto& [id, text] : state.guildNotices)
+    if (!notice.Bind(1, id).BindBlob(2, text).Run()) return Fail();
+  return true;
+}
+
+bool Store::GuildsSeeded() { return Meta("guilds_seeded").has_value(); }
+bool Store::MarkGuildsSeeded() { return SetMeta("guilds_seeded", "1"); }
 
 bool Store::Begin() { return Exec("BEGIN IMMEDIATE"); }
 bool Store::Commit() { return Exec("COMMIT"); }

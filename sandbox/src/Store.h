@@ -24,7 +24,7 @@ struct State;        // State.h
 class Store {
  public:
   // The schema this build writes; older stores are brought up to it step by step.
-  static constexpr int kSchemaVersion = 1;
+  static constexpr int kSchemaVersion = 2;
 
   // Opens the store at `file` (made with its folder when missing; an empty path keeps the world
   // in memory only) and reads its world into `state`. A file that is not a store this sandbox
@@ -47,6 +47,11 @@ class Store {
   bool PutChat(const std::string& room, const ChatMessage& message);
   bool PutNotices(const std::vector<nlohmann::json>& notices);  // replaces every posted notice
   bool MarkSeeded();
+  // The guild tables, rewritten whole from the state (they are small), and whether the sample
+  // guilds were written (once, at the first start of a store that has the tables).
+  bool PutGuilds(const State& state);
+  bool GuildsSeeded();
+  bool MarkGuildsSeeded();
   // The port kept for the next start (none when never kept).
   std::optional<int> KeptPort();
   bool KeepPort(int port);

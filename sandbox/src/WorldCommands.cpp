@@ -168,6 +168,9 @@ json RunWorldCommand(State& state, const CommandTable& table, const std::string&
 
   const std::string* member = query->Find("memberno");
   const std::string* token = query->Find("login_token");
+  // A request from another world carries a world token in place of the account.
+  if (!member && query->Find("world_token"))
+    if (auto answer = WorldTokenCommand(state, path, *query)) return *answer;
   if (!member || !token) return Failure("SERVERERROR_PARAMS", "missing parameter memberno or login_token");
   bool ok = false;
   const std::int64_t memberno = ParseInt(*member, &ok);

@@ -98,6 +98,10 @@ screens+=("open SHOP@1501|--account 1501 --seconds 30 --open SHOP")
 screens+=("open shop:option-event|--account 1501 --seconds 30 --open shop:option-event")
 # The arena teams with their hero list on the arena panel.
 screens+=("open arena:team|--account 1601 --seconds 30 --open arena:team")
+screens+=("open arena:team|--account 1101 --seconds 30 --open arena:team")
+# The guild menu on the guild member (the own guild's lobby) and the player without a guild (the list).
+screens+=("open GUILD@1902|--account 1902 --seconds 30 --open GUILD")
+screens+=("open GUILD@1903|--account 1903 --seconds 30 --open GUILD")
 for b in "${battles[@]}"; do screens+=("battle $b|--account 1101 --seconds 60 --battle $b"); done
 
 # One screen: its own data folder, its report, its picture and its log.

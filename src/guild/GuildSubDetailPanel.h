@@ -1,0 +1,177 @@
+// The guild lobby, the guild menu's sub-panel that shows one guild: its header (ribbon,
+// coloured name, title, join type, member count, world), its guild-war record and the buttons
+// the player's relation to the guild allows (join, leave, edit, chat, quests, members, gift).
+// The player's own guild shows the lobby scene with the war and raid doors on the wall and the
+// war status; another guild shows its member list. Join and leave post the guild notice into
+// the guild's chat; the back key first closes the lobby's own popups (CheckPopup).
+// The members' honours, the member popup, the lobby figures, the services (attendance, gift,
+// VIP, shop, chat) and the guild quests are declared here and filled by the guild's next
+// screens: until then their buttons log that they are not built yet.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/objects/Component.h"
+#include "guild/GuildInfo.h"
+#include "guild/GuildMemberInfo.h"
+
+namespace engine::ui {
+class Button;
+class Label;
+class Sprite;
+}  // namespace engine::ui
+
+namespace guild {
+
+class GuildPanel;
+
+class GuildSubDetailPanel : public engine::Component {
+  ENGINE_COMPONENT(GuildSubDetailPanel, engine::Component)
+ public:
+  static constexpr int kMemberRows = 8;
+  static constexpr int kJoinLevel = 13;
+  static void Bind(engine::ClassBinder<GuildSubDetailPanel>& b);
+  static GuildSubDetailPanel* Make(engine::GameObject& parent, GuildPanel* panel);
+
+  // --- Called by the guild menu ---
+  void SetData(const std::string& answer);
+  void ClearAllPanel();
+  // Closes the first inner popup shown; true when none was.
+  bool CheckPopup();
+  void SetGuildPanel(GuildPanel* panel) { m_guildPanel = panel; }
+  const GuildInfo& CurrentGuildInfo() const { return m_guildInfo; }
+  bool IsWallMoving() const { return m_bIsWallMoving; }
+
+  // --- The lobby's parts ---
+  void SetStatus(int status);
+  void RefreshStatus() { SetStatus(m_nGuildWarStatus); }
+  void SetGuildWarResult(int value);
+  void SetGuildRecord(int win, int lose, int draw, int rank, int point);
+  void ShowGuildInfo();
+  void ShowButtons();
+
+  // --- Buttons and answers ---
+  void OnClickJoin();
+  void DoJoin();
+  void JoinComplete(const std::string& answer);
+  void OnClickOut();
+  void DoOut();
+  void OutComplete(const std::string& answer);
+  void OnClickEdit();
+  void CompleteEdit();
+  void Complete(bool refreshMemberPanel);
+  void OnClickRecord();
+  void OnClickList();
+  void ReturnError(const std::string& answer);
+
+  // --- Members and honours (the plain list of another guild is drawn here) ---
+  void ShowGuildMember();
+  void OnClickGuildMember();
+  void OnClickGuildMemberTab();
+  void OnClickGuildHonorMemberTab();
+  void SetHonor();
+  void OnClickHonorDetail(int honorId);
+  void OnClickCloseHonorDetail();
+  void OnClickCloseGuildMemeber();
+  void ShowSubPopup(const GuildMemberInfo& member);
+  // --- Figures and wall ---
+  void SetLobbyHero();
+  void MoveWall();
+  void StopWall();
+  void SpinGuildMenu(engine::GameObject* item);
+  // --- Services ---
+  void OnClickGift();
+  void OnClickGiftButton();
+  void OnClickShop();
+  void OnClickChat();
+  void OnClickCloseAttDetail();
+  void OnClickCloseRewardDetail();
+  void OnClickCloseGuildGiftRewardDetail();
+  void ShowReward(int rewardType, int rank, int count);
+  void RefreshGuildChatAlert();
+  void ShowAttDetail(const std::string& answer);
+  void SuccessGetReward(const std::string& answer);
+  void RefreshPlayerStatPanel();
+  // --- Guild quests ---
+  void OnClickQuest();
+  void OnClickCloseQuest();
+  void OnClickCloseQuestInfo();
+
+  // Read by tests and the routes.
+  const std::vector<GuildMemberInfo>& guildMembers() const { return m_guildMembers; }
+  int guildWarStatus() const { return m_nGuildWarStatus; }
+  int guildRank() const { return m_nGuildRank; }
+  bool refreshMemberPanel() const { return m_bRefreshMemberPanel; }
+  // A part of the lobby by its object name (the first found below the panel).
+  engine::GameObject* Part(const char* name) const;
+
+ private:
+  // The inner popups CheckPopup closes, in its order.
+  enum InnerPopup { RankReward, GiftReward, Attendance, HonorDetail, MemberPanel, QuestInfo, QuestList, kInnerPopups };
+  void NotBuilt(const char* what) const;
+  void PostGuildNotice(const std::string& key);
+
+  GuildInfo m_guildInfo;
+  std::vector<GuildMemberInfo> m_guildMembers;  // in answer order until a list sorts them
+  std::vector<GuildMemberInfo> m_lobbyMembers;  // the same, for the lobby figures
+  GuildPanel* m_guildPanel = nullptr;
+  int m_nGuildQuestId = 0;
+  int m_nGuildRank = 0;  // the player's rank in the shown guild
+  int m_nGuildHonorId = 0;
+  std::map<int, std::vector<std::int64_t>> m_dicHonorList;
+  int m_nGuildWarStatus = -1;
+  bool m_bRefreshMemberPanel = false;
+  bool m_bIsWallMoving = false;
+  int m_nGuildVIP = 0, m_nGuildMileage = 0, m_nGuildVIPLeftTime = 0;
+
+  // Scene parts.
+  engine::ui::Sprite* i_spriteRibbon = nullptr;
+  engine::ui::Label* i_labelName = nullptr;
+  engine::ui::Label* i_labelDesc = nullptr;
+  engine::ui::Label* i_labelType = nullptr;
+  engine::ui::Label* i_labelMemberCount = nullptr;
+  engine::ui::Sprite* i_spriteWorld = nullptr;
+  engine::ui::Label* i_labelRecord = nullptr;
+  engine::ui::Button* i_btnJoin = nullptr;
+  engine::GameObject* i_objJoin = nullptr;
+  engine::GameObject* i_objEdit = nullptr;
+  engine::GameObject* i_objOut = nullptr;
+  engine::GameObject* i_objChat = nullptr;
+  engine::GameObject* i_objQuest = nullptr;
+  engine::GameObject* i_objMembers = nullptr;
+  engine::GameObject* i_objGift = nullptr;  // the guild VIP and daily gift button
+  engine::GameObject* i_objShop = nullptr;
+  engine::GameObject* i_objQuestAlert = nullptr;
+  engine::GameObject* i_objChatAlert = nullptr;
+  engine::ui::Label* i_labelGiftTitle = nullptr;
+  engine::GameObject* i_objDailyGift = nullptr;
+  // The own guild's lobby.
+  engine::GameObject* i_objLobbyBG = nullptr;
+  engine::GameObject* i_objLobbyHeroes = nullptr;
+  engine::GameObject* i_objWall = nullptr;
+  engine::GameObject* i_objWarInfo = nullptr;
+  engine::ui::Label* i_labelTitleCenter = nullptr;
+  engine::ui::Label* i_labelTitleRight = nullptr;
+  engine::ui::Label* i_labelTitleLeft = nullptr;
+  engine::GameObject* i_objStatus[5] = {};  // normal, recruiting, searching, matched, finished
+  engine::ui::Button* i_btnWarDetail = nullptr;
+  engine::ui::Label* i_labelScore = nullptr;
+  engine::ui::Sprite* i_spriteMyRibbon = nullptr;
+  engine::ui::Sprite* i_spriteEnemyRibbon = nullptr;
+  engine::GameObject* i_objWin = nullptr;
+  engine::GameObject* i_objLose = nullptr;
+  engine::GameObject* i_objDraw = nullptr;
+  // Another guild's member list.
+  engine::GameObject* i_objOtherMembers = nullptr;
+  engine::ui::Label* i_labelOtherTitle = nullptr;
+  engine::ui::Label* i_labelOtherRows[kMemberRows] = {};
+  // The inner popups and the member action popup.
+  engine::GameObject* i_objPopups[kInnerPopups] = {};
+  engine::GameObject* i_objSubPopup = nullptr;
+  std::string m_strMemberCount;  // the member count text the header shows
+};
+
+}  // namespace guild

@@ -1,0 +1,60 @@
+// The guild menu's list of guilds: the list the server proposes (or the guilds a name search
+// found), each row showing a guild's ribbon, coloured name, join type, member count and title
+// and opening that guild; the main button opens the own guild, or for a player without one
+// the creation form (still to come: a logged line). Rows with room come first, the fullest
+// first, full guilds last.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/objects/Component.h"
+#include "guild/GuildInfo.h"
+
+namespace engine::ui {
+class Label;
+class Sprite;
+}  // namespace engine::ui
+
+namespace guild {
+
+class GuildPanel;
+
+class GuildSubListPanel : public engine::Component {
+  ENGINE_COMPONENT(GuildSubListPanel, engine::Component)
+ public:
+  static constexpr int kRows = 6;
+  static void Bind(engine::ClassBinder<GuildSubListPanel>& b);
+  static GuildSubListPanel* Make(engine::GameObject& parent, GuildPanel* panel);
+
+  // The answer of the list request.
+  void SetData(const std::string& answer);
+  void ShowGuildList();
+  // A row was tapped.
+  void GetGuildData(std::int64_t guildId);
+  void OnClickCreateGuild();
+  void SetGuildPanel(GuildPanel* panel) { m_guildPanel = panel; }
+  // The list order's key of a guild: "999" when full, else 900 minus the members (3 digits).
+  static std::string SetSortValue(const GuildInfo& guild);
+
+  const std::vector<GuildInfo>& guildList() const { return m_guildList; }
+
+ private:
+  struct Row {
+    engine::GameObject* object = nullptr;
+    engine::ui::Sprite* ribbon = nullptr;
+    engine::ui::Label* name = nullptr;
+    engine::ui::Label* type = nullptr;
+    engine::ui::Label* count = nullptr;
+    engine::ui::Label* title = nullptr;
+    std::int64_t guildId = 0;
+  };
+  Row m_rows[kRows];
+  engine::ui::Label* i_labelButton = nullptr;
+  engine::ui::Label* i_labelEmpty = nullptr;
+  std::vector<GuildInfo> m_guildList;
+  GuildPanel* m_guildPanel = nullptr;
+};
+
+}  // namespace guild

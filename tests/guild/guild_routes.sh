@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs the client headless with the guild menu's route: the member of guild 230 (1902) sees
+# the own guild's lobby, the player without a guild (1903) the guild list. Each opens, shows no
+# raw key or overlapping label and writes its picture.
+set -u
+tessar=$1
+data=$2
+rm -rf "$data"
+mkdir -p "$data"
+for route in 1902@GUILD 1903@GUILD; do
+  account=${route%%@*}
+  route=${route#*@}
+  name=${account}-${route}
+  out=$("$tessar" --headless --seconds 12 --trace --data-dir "$data/$name" --account "$account" --open "$route" \
+    --screenshot "$data/$name.png" 2>&1)
+  rc=$?
+  if [ $rc -ne 0 ]; then printf '%s\n' "$out"; echo "$route: exit code $rc" >&2; exit 1; fi
+  grep -q "^\[trace\] lobby: opening $route\$" <<<"$out" || { printf '%s\n' "$out"; echo "$route never opened" >&2; exit 1; }
+  if grep -q "labels overlap\|overflows its box\|no EN_US row\|left out\|not shown" <<<"$out"; then
+    printf '%s\n' "$out" | grep "overlap\|overflows\|EN_US\|left out\|not shown"; echo "$account $route shows a fault" >&2; exit 1
+  fi
+  if [ "$account" = 1902 ]; then
+    grep -q "net: guild.main.php -> result 1" <<<"$out" || { printf '%s\n' "$out"; echo "1902: no own guild" >&2; exit 1; }
+  else
+    grep -q "net: guild.main.php -> result 2" <<<"$out" || { printf '%s\n' "$out"; echo "1903: a guild?" >&2; exit 1; }
+    grep -q "net: guild.find.php -> result 1" <<<"$out" || { printf '%s\n' "$out"; echo "1903: no list" >&2; exit 1; }
+  fi
+  [ -s "$data/$name.png" ] || { echo "$account $route: no screenshot" >&2; exit 1; }
+done
+echo "the guild menu opened on both accounts"

@@ -1,0 +1,160 @@
+// The guild commands on the guild sample accounts, by the raw texts the client sends: 1901
+// masters guild 230 (joins at once), 1904 is its senior, 1902 a plain member, 1903 has no
+// guild; 231 takes applications, 1500 is of world 2. Joins by join type with their refusals,
+// the join and leave notices in the guild's chat room, a master's hand-over, the notice by
+// rank, another world's guild by world token, and the tables surviving a restart.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <tuple>
+#include <unistd.h>
+#include <vector>
+
+#include "Server.h"
+#include "engine/crypto/Crypto.h"
+#include "sandbox/LoopbackClient.h"
+
+using nlohmann::json;
+using sandbox_test::LoopbackClient;
+
+namespace {
+
+class GuildCommands : public ::testing::Test {
+ protected:
+  void SetUp() override { Start(); }
+  void TearDown() override {
+    if (server_) server_->Stop();
+    std::error_code ec;
+    if (!store_.empty()) std::filesystem::remove_all(store_, ec);
+  }
+  void Start(std::filesystem::path store = {}) {
+    client_.reset();
+    if (server_) server_->Stop();
+    sandbox::ServerOptions o;
+    o.storeDir = store;
+    server_ = std::make_unique<sandbox::Server>(o);
+    ASSERT_GT(server_->Start(0), 0) << server_->error();
+    client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
+  }
+  json Send(int member, const std::string& command, const std::string& query = "") {
+    const std::string account = LoopbackClient::Account(member, "sandbox-token-" + std::to_string(member));
+    return client_->World(command, query.empty() ? account.substr(1) : query + account);
+  }
+  // The member rows' user ids and ranks of a guild answer, "1901:1,1904:2".
+  static std::string Ranks(const json& answer) {
+    std::string out;
+    for (const json& m : answer["guild_data"]["guildMemberList"])
+      out += (out.empty() ? "" : ",") + std::to_string(m["USER_ID"].get<long long>()) + ":" +
+             std::to_string(m["RANK"].get<int>());
+    return out;
+  }
+  // The guild room's lines, as the chat server answers them (Base64 decoded).
+  std::vector<std::string> Room(std::int64_t guild) {
+    const json a = client_->Post("/chat/get.chatting.php", {{"world", "1"},
+                                                            {"chat_type", "guild"},
+                                                            {"guild_no", std::to_string(guild)},
+                                                            {"index", "0"}});
+    std::vector<std::string> out;
+    for (const json& m : a.value("messages", json::array())) {
+      const std::string text = m.value("message", std::string());
+      auto decoded = engine::crypto::Base64Decode(text);
+      out.push_back(decoded ? *decoded : text);
+    }
+    return out;
+  }
+
+  std::filesystem::path store_;
+  std::unique_ptr<sandbox::Server> server_;
+  std::unique_ptr<LoopbackClient> client_;
+};
+
+TEST_F(GuildCommands, TheOwnGuildAndAnotherGuildAnswerWithTheirMembers) {
+  const json own = Send(1902, "guild.main.php");
+  ASSERT_EQ(own["result"], 1) << own.dump();
+  EXPECT_EQ(own["guild_data"]["GUILD_ID"], 230);
+  EXPECT_EQ(own["guild_data"]["STATUS"], 0);
+  EXPECT_EQ(own["guild_data"]["MEMBER"], 3);
+  EXPECT_EQ(Ranks(own), "1901:1,1904:2,1902:3");
+  EXPECT_TRUE(own.contains("gbattle_status"));
+  const json other = Send(1902, "guild.get.detail.php", "guildno=231");
+  EXPECT_EQ(other["guild_data"]["STATUS"], 1);
+  EXPECT_FALSE(other.contains("gbattle_status"));
+  // No guild, an unknown guild and a guild of another world are refused, the session goes on.
+  for (const auto& [member, command, query] :
+       std::vector<std::tuple<int, std::string, std::string>>{{1903, "guild.main.php", ""},
+                                                              {1902, "guild.get.detail.php", "guildno=999"},
+                                                              {1902, "guild.get.detail.php", "guildno=1500"}}) {
+    const json a = Send(member, command, query);
+    EXPECT_EQ(a["result"], 2) << command << " " << query;
+    EXPECT_EQ(a["reason"], "SERVERERROR_GUILDNO");
+  }
+}
+
+TEST_F(GuildCommands, JoinsFollowTheJoinTypeAndTheRules) {
+  // Type 1 files an application, once.
+  EXPECT_EQ(Send(1903, "guild.send.regist.php", "guildno=231")["result"], 1);
+  EXPECT_EQ(Send(1903, "guild.send.regist.php", "guildno=231")["reason"], "SERVERERROR_ALREADY_REGIST");
+  EXPECT_EQ(Send(1903, "guild.main.php")["result"], 2);
+  // Another world's guild and a player already in a guild are refused.
+  EXPECT_EQ(Send(1903, "guild.send.regist.php", "guildno=1500")["reason"], "SERVERERROR_GUILDNO");
+  EXPECT_EQ(Send(1902, "guild.send.regist.php", "guildno=231")["reason"], "SERVERERROR_ALREADY_GUILD");
+  // Type 0 joins at once as a plain member, says so in "user_data" and in the guild's room.
+  const json join = Send(1903, "guild.send.regist.php", "guildno=230");
+  ASSERT_EQ(join["result"], 1) << join.dump();
+  EXPECT_EQ(join["user_data"]["GUILD_ID"], 230);
+  EXPECT_EQ(join["user_data"]["RANK"], 3);
+  EXPECT_EQ(Send(1903, "guild.main.php")["guild_data"]["MEMBER"], 4);
+  const auto room = Room(230);
+  ASSERT_FALSE(room.empty());
+  EXPECT_EQ(room.back(), "GUILD_CHAT_1@....@" + engine::crypto::Base64Encode("Guild Seeker") + "@");
+}
+
+TEST_F(GuildCommands, ALeavingMasterHandsTheGuildToTheNextRank) {
+  const json out = Send(1901, "guild.out.php");
+  ASSERT_EQ(out["result"], 1) << out.dump();
+  EXPECT_EQ(out["user_data"]["GUILD_ID"], 0);
+  EXPECT_EQ(Ranks(Send(1902, "guild.main.php")), "1904:1,1902:3");
+  EXPECT_EQ(Room(230).back(), "GUILD_CHAT_2@....@" + engine::crypto::Base64Encode("Guild Keeper") + "@");
+  EXPECT_EQ(Send(1901, "guild.out.php")["reason"], "SERVERERROR_GUILDNO");
+}
+
+TEST_F(GuildCommands, OnlyTheMasterAndSeniorsSetTheNoticeAndOnlyMembersReadIt) {
+  const std::string text = engine::crypto::Base64Encode("Raid at nine");
+  const std::string query = "notice=" + std::string(text);
+  EXPECT_EQ(Send(1902, "guild.set.notice.php", query)["reason"], "SERVERERROR_GUILD_RANK");
+  EXPECT_EQ(Send(1902, "guild.get.notice.php", "guildno=230")["guild_data"]["NOTICE"],
+            "Guild quest every day; be kind in the chat.");
+  EXPECT_EQ(Send(1904, "guild.set.notice.php", query)["result"], 1);
+  const json notice = Send(1902, "guild.get.notice.php", "guildno=230");
+  EXPECT_EQ(notice["guild_data"]["NOTICE"], "Raid at nine");
+  EXPECT_EQ(notice["guild_data"]["SYMBOL"], 3);
+  EXPECT_EQ(Send(1903, "guild.get.notice.php", "guildno=230")["result"], 2);
+}
+
+TEST_F(GuildCommands, AnotherWorldsGuildNeedsAWorldToken) {
+  const json with = client_->World("global.get.gdetail.php", "guildno=1500&world_token=far-token");
+  ASSERT_EQ(with["result"], 1) << with.dump();
+  EXPECT_EQ(with["guild_data"]["WORLD_ID"], 2);
+  const json without = client_->World("global.get.gdetail.php", "guildno=1500&world_token=");
+  EXPECT_EQ(without["result"], 2);
+  EXPECT_EQ(without["reason"], "SERVERERROR_WORLD_TOKEN");
+}
+
+TEST_F(GuildCommands, MembersAndNoticesOutliveARestart) {
+  store_ = std::filesystem::temp_directory_path() / ("guild-store-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(store_);
+  Start(store_);
+  ASSERT_EQ(Send(1903, "guild.send.regist.php", "guildno=230")["result"], 1);
+  ASSERT_EQ(Send(1901, "guild.set.notice.php", "notice=" + engine::crypto::Base64Encode("Kept"))["result"], 1);
+  Start(store_);
+  const json own = Send(1903, "guild.main.php");
+  ASSERT_EQ(own["result"], 1) << own.dump();
+  EXPECT_EQ(Ranks(own), "1901:1,1904:2,1902:3,1903:3");
+  EXPECT_EQ(Send(1903, "guild.get.notice.php", "guildno=230")["guild_data"]["NOTICE"], "Kept");
+  EXPECT_EQ(Room(230).back().rfind("GUILD_CHAT_1@....@", 0), 0u);
+}
+
+}  // namespace
