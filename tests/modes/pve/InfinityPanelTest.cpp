@@ -233,6 +233,34 @@ TEST_F(InfinityPanelTest, PlaysAndTheCoolDownChooseTheStartSet) {
   EXPECT_EQ(q.CoolTime(), 0);
 }
 
+// The cool-down's video offer: once a video has loaded its button plays it, the reward asks the
+// server for slot 5 and the panel reloads. A lower floor's quick pass sends that floor.
+TEST_F(InfinityPanelTest, TheVideoEndsTheCoolDownAndTheQuickPassSendsItsFloor) {
+  Prepare();
+  Script("infinitymode.main.php", Main(5, 5, 300, 1, 5));
+  Script("promotion.set.reward.php", R"({"result":1})");
+  InfinityInfoPanel& p = Open();
+  ASSERT_TRUE(p.adShown());
+  RunUntil([] { return false; }, 2.5);  // a tick after the first ask the video has loaded
+  const std::size_t mains = Arrivals("infinitymode.main.php").size();
+  ASSERT_TRUE(client_.Tap("AdButton"));
+  ASSERT_TRUE(RunUntil([this] { return !Arrivals("promotion.set.reward.php").empty(); }));
+  EXPECT_EQ(Arrivals("promotion.set.reward.php").back().rfind("slot=5&", 0), 0u);
+  EXPECT_TRUE(RunUntil([&] { return Arrivals("infinitymode.main.php").size() > mains; }));
+  Close();
+  world_->server().ClearScript();
+  Script("infinitymode.main.php", Main(5, 5, 0, 1, 5));
+  Script("infinitymode.auto.php", R"({"result":1,"ranking_point":200,"reward_coin":100,"reward_factor":[],"floor":2})");
+  InfinityInfoPanel& q = Open();
+  EXPECT_FALSE(q.quickPassShown());
+  ASSERT_TRUE(client_.Tap(q.floorCell(1)->gameObject()));
+  EXPECT_EQ(q.CurFloor(), 2);
+  ASSERT_TRUE(q.quickPassShown());
+  ASSERT_TRUE(client_.Tap("QuickPassButton"));
+  ASSERT_TRUE(RunUntil([this] { return !Arrivals("infinitymode.auto.php").empty(); }));
+  EXPECT_EQ(Arrivals("infinitymode.auto.php").back().rfind("infinity_floors=2&", 0), 0u);
+}
+
 // The start's checks in order, each a toast and no command; then a start with the edited team
 // (hero 12 leading, 33 third) on floor 3 sends the team text of team 8.
 TEST_F(InfinityPanelTest, TheStartChecksTheTeamAndSendsTheEditedTeam) {
