@@ -7,6 +7,7 @@
 #include "data/tables/StageInfo.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "heroes/cell/RewardHeroButton.h"
 #include "lobby/CLobbyUIManager.h"
@@ -39,7 +40,9 @@ struct LobbyDropInfo : stage::IDropInfoPopup {
 DropInfoPopup* DropInfoPopup::Make(GameObject& parent) {
   GameObject* o = GameObject::Create("DropInfoPopup", &parent);
   auto* p = o->AddComponent<DropInfoPopup>();
-  p->i_spriteBG = layerui::MakeSprite("BG", o, {0, 0, 0}, kWidth, HeightOf(1), "balloon_bg", Color::FromBytes(0x30, 0x34, 0x4c), 40);
+  // Drawn over the stage lists' own scrolling panels.
+  o->AddComponent<Panel>()->SetDepth(30);
+  p->i_spriteBG = layerui::MakeSprite("BG", o, {0, 0, 0}, kWidth, HeightOf(1), "balloon_bg", Color::FromBytes(0x30, 0x34, 0x4c), 0);
   p->i_spriteBG->SetPivot(Pivot::Top);
   p->i_objGrid = GameObject::Create("Grid", o);
   p->i_objGrid->transform().SetLocalPosition({-(kPerRow - 1) * kCellSpacing / 2.0f, -90, 0});
@@ -55,11 +58,12 @@ DropInfoPopup* DropInfoPopup::Make(GameObject& parent) {
 
 DropInfoPopup* DropInfoPopup::InLobby() {
   CLobbyUIManager* m = CLobbyUIManager::Find();
-  if (!m) return nullptr;
-  GameObject& root = m->gameObject();
-  for (GameObject* child : root.transform().children())
+  GameObject* panel = m ? m->Panel(m->CurrentManu()) : nullptr;
+  if (!panel) return nullptr;
+  // One balloon per stage list panel, over the chapter buttons that open it.
+  for (GameObject* child : panel->transform().children())
     if (auto* p = child->GetComponent<DropInfoPopup>()) return p;
-  return Make(root);
+  return Make(*panel);
 }
 
 void DropInfoPopup::Install() { stage::StageHooks::Current().dropInfo = std::make_shared<LobbyDropInfo>(); }

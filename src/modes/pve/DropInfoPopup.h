@@ -27,7 +27,7 @@ class DropInfoPopup : public engine::Component {
   static constexpr int kPerRow = 6;
   static void Bind(engine::ClassBinder<DropInfoPopup>&) {}
   static DropInfoPopup* Make(engine::GameObject& parent);
-  // The popup under the lobby's UI root (made on first use), or null outside the lobby.
+  // The balloon of the lobby's shown panel (made on first use), or null outside the lobby.
   static DropInfoPopup* InLobby();
   // Installs the lobby's popup as the stage screens' drop information.
   static void Install();

@@ -8,6 +8,7 @@
 
 #include "data/tables/StageInfo.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/Finder.h"
 #include "engine/ui/Sprite.h"
 #include "heroes/cell/RewardHeroButton.h"
 #include "lobby/LobbyFixture.h"
@@ -64,6 +65,8 @@ TEST_F(DropInfoPopupTest, SevenDropsWithOneEmptyShowSixCellsInOneRow) {
   EXPECT_EQ(p->shownCells(), 6);
   EXPECT_FALSE(p->cell(1)->gameObject().activeInHierarchy());
   EXPECT_EQ(p->cell(2)->shown(), "item");
+  client_.Steps(2, 1.0 / 60.0);
+  EXPECT_TRUE(engine::ui::FindOnScreen(p->background()->gameObject())) << "the balloon is on the screen";
   stage::StageHooks::Current().DropInfoPopup().Hide();
   EXPECT_FALSE(p->gameObject().activeSelf());
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the client headless with the tower's routes on the lobby sample account (1101): the
-# infinity tower panel and the hero quiz. Each opens, shows no raw key or overlapping label and
+# infinity tower panel, the hero quiz and stage 1013's drop balloon. Each opens, shows no raw key or overlapping label and
 # writes its picture. Then the road by taps: the tower panel, its start, the tower battle, its
 # clear post and back to the panel with a fresh main answer.
 set -u
@@ -8,7 +8,7 @@ tessar=$1
 data=$2
 rm -rf "$data"
 mkdir -p "$data"
-for route in INFINITY_INFO quiz; do
+for route in INFINITY_INFO quiz drops; do
   name=${route//:/-}
   out=$("$tessar" --headless --seconds 12 --trace --data-dir "$data/$name" --account 1101 --open "$route" \
     --screenshot "$data/$name.png" 2>&1)
