@@ -361,7 +361,9 @@ json InfinityClear(CommandContext& c) {
   if (c.Require("infinity_time") != "0") Refuse("INFINITY_BAD_TIME");
   json& data = c.account.userData;
   const std::int64_t level = std::clamp<std::int64_t>(Number(data, "INFINITY_LEVEL"), 1, kMaxTowerLevel);
-  if (floors != level) Refuse("INFINITY_BAD_FLOORS");
+  // The floor the last start chose (a lower floor than the highest may be played).
+  const std::int64_t played = data.contains("INFINITY_PLAY_FLOOR") ? Number(data, "INFINITY_PLAY_FLOOR") : level;
+  if (floors != played) Refuse("INFINITY_BAD_FLOORS");
   if (points > kMaxTowerPoints) Refuse("INFINITY_BAD_POINTS");
   const std::int64_t daily = Number(data, "INFINITY_DAILY_POINT") + points;
   const std::int64_t coins = Number(data, "COINS") + kTowerCoinsPerLevel * level;
@@ -374,6 +376,116 @@ json InfinityClear(CommandContext& c) {
           {"ranking_point", daily},
           {"user_data", {{"COINS", coins}, {"INFINITY_DAILY_POINT", daily}}}};
 }
+
+// --- The infinity tower's lobby ---
+// "infinitymode.main.php": the highest floor opened ("INFINITY_LEVEL", at least 1), the floor
+// played last, the cool-down left, the day's plays and their limit, the day's points, the
+// quick passes ("INFINITY_QPASS", kTowerQuickPasses when missing) and team 8.
+// "infinitymode.start.php": a floor from 1 to the highest opened, the tower stage's stamina,
+// no cool-down and a play left; the team it carries holds owned heroes only. It charges the
+// stamina, counts the play, starts the cool-down and notes the floor for the clear.
+// "infinitymode.auto.php": a quick pass of a floor below the highest, paid with a quick pass,
+// paying that floor's coins and points. The day's plays start again on each UTC day.
+constexpr int kTowerStamina = 5;          // the tower stage's stamina (stage 999999)
+constexpr int kTowerCoolSeconds = 600;    // between two plays
+constexpr int kTowerDailyPlays = 5;
+constexpr int kTowerQuickPasses = 3;
+constexpr int kTowerPointsPerLevel = 100;  // a quick pass's points per floor
+constexpr int kTowerVideosPerDay = 3;     // cool-downs a video may end each day
+
+// The day's counters of the tower, started again when the UTC day changed.
+void TowerDay(json& data, std::int64_t now) {
+  const std::int64_t day = now / 86400;
+  if (Number(data, "INFINITY_DAY") == day) return;
+  data["INFINITY_DAY"] = day;
+  data["INFINITY_COUNT"] = 0;
+  data["INFINITY_AD_COUNT"] = 0;
+}
+
+std::int64_t TowerLevel(const json& data) { return std::clamp<std::int64_t>(Number(data, "INFINITY_LEVEL"), 1, kMaxTowerLevel); }
+
+std::int64_t TowerQuickPasses(const json& data) {
+  return data.contains("INFINITY_QPASS") ? Number(data, "INFINITY_QPASS") : kTowerQuickPasses;
+}
+
+json InfinityMain(CommandContext& c) {
+  json& data = c.account.userData;
+  const std::int64_t now = c.state.clock.Now();
+  TowerDay(data, now);
+  json team = json::object();
+  if (const auto list = data.find("teamList"); list != data.end() && list->is_array())
+    for (const json& t : *list)
+      if (t.is_object() && Number(t, "TEAM_ID") == 8)
+        for (int s = 1; s <= 5; ++s) team["index" + std::to_string(s)] = Number(t, ("INDEX_" + std::to_string(s)).c_str());
+  return {{"result", 1},
+          {"qpass", TowerQuickPasses(data)},
+          {"infinitymode_data",
+           {{"INFINITY_FLOORS", TowerLevel(data)},
+            {"LAST_FLOOR", Number(data, "INFINITY_LAST_FLOOR")},
+            {"INFINITY_TIME", std::max<std::int64_t>(Number(data, "INFINITY_COOL_END") - now, 0)},
+            {"INFINITY_COUNT", Number(data, "INFINITY_COUNT")},
+            {"INFINITY_LIMIT", kTowerDailyPlays},
+            {"DAILY_POINT", Number(data, "INFINITY_DAILY_POINT")}}},
+          {"team_info", team}};
+}
+
+json InfinityStart(CommandContext& c) {
+  json& data = c.account.userData;
+  const std::int64_t now = c.state.clock.Now();
+  TowerDay(data, now);
+  const int floor = ReadCount(c.Require("infinity_floors"), "infinity_floors");
+  if (ReadCount(c.Require("stage_stamina"), "stage_stamina") != kTowerStamina) Refuse("SERVERERROR_STAMINA");
+  if (floor < 1 || floor > TowerLevel(data)) Refuse("INFINITY_BAD_FLOORS");
+  if (Number(data, "INFINITY_COOL_END") > now) Refuse("INFINITY_COOL_TIME");
+  if (Number(data, "INFINITY_COUNT") >= kTowerDailyPlays) Refuse("INFINITY_NO_PLAYS");
+  if (const std::string* lists = c.query.Find("herolist_id"))
+    if (const std::string fault = SentTeamsFault(c, *lists); !fault.empty()) Refuse(fault);
+  ChargeStamina(c.account, now);
+  const std::int64_t have = Number(data, "CURRENT_STAMINA");
+  if (have < kTowerStamina) Refuse("SERVERERROR_STAMINA");
+  data["CURRENT_STAMINA"] = have - kTowerStamina;
+  data["INFINITY_COUNT"] = Number(data, "INFINITY_COUNT") + 1;
+  data["INFINITY_COOL_END"] = now + kTowerCoolSeconds;
+  data["INFINITY_LAST_FLOOR"] = floor;
+  data["INFINITY_PLAY_FLOOR"] = floor;
+  return {{"result", 1}, {"user_data", {{"CURRENT_STAMINA", have - kTowerStamina}}}};
+}
+
+json InfinityAuto(CommandContext& c) {
+  json& data = c.account.userData;
+  const int floor = ReadCount(c.Require("infinity_floors"), "infinity_floors");
+  if (floor < 1 || floor >= TowerLevel(data)) Refuse("INFINITY_BAD_FLOORS");
+  const std::int64_t passes = TowerQuickPasses(data);
+  if (passes < 1) Refuse("INFINITY_NO_QUICK_PASS");
+  const std::int64_t coins = kTowerCoinsPerLevel * floor;
+  const std::int64_t points = kTowerPointsPerLevel * floor;
+  const std::int64_t daily = Number(data, "INFINITY_DAILY_POINT") + points;
+  data["INFINITY_QPASS"] = passes - 1;
+  data["INFINITY_DAILY_POINT"] = daily;
+  data["COINS"] = Number(data, "COINS") + coins;
+  return {{"result", 1},
+          {"ranking_point", points},
+          {"reward_coin", coins},
+          {"reward_factor", json::array()},
+          {"floor", floor},
+          {"user_data", {{"COINS", data["COINS"]}, {"INFINITY_DAILY_POINT", daily}}}};
+}
+
+}  // namespace
+
+// The tower's video reward (slot 5): the running cool-down ends, a few times a day.
+json InfinityVideoReward(CommandContext& c) {
+  json& data = c.account.userData;
+  const std::int64_t now = c.state.clock.Now();
+  TowerDay(data, now);
+  if (Number(data, "INFINITY_COOL_END") <= now) Refuse("SERVERERROR_PROMOTION_NOT_READY");
+  if (Number(data, "INFINITY_AD_COUNT") >= kTowerVideosPerDay) Refuse("SERVERERROR_PROMOTION_LIMIT");
+  data["INFINITY_AD_COUNT"] = Number(data, "INFINITY_AD_COUNT") + 1;
+  data["INFINITY_COOL_END"] = now;
+  return {{"result", 1}};
+}
+
+namespace {
 
 // --- The stage road ---
 
@@ -580,6 +692,9 @@ void AddStageCommands(CommandTable& table) {
   table["stage.fail.php"] = StageFail;
   table["stage.retry.php"] = StageRetry;
   table["infinitymode.clear.php"] = InfinityClear;
+  table["infinitymode.main.php"] = InfinityMain;
+  table["infinitymode.start.php"] = InfinityStart;
+  table["infinitymode.auto.php"] = InfinityAuto;
 }
 
 }  // namespace sandbox

@@ -29,6 +29,7 @@
 #include "lobby/LobbySetup.h"
 #include "lobby/StartupPopupChain.h"
 #include "modes/ModesSetup.h"
+#include "modes/pve/QuizPopupUI.h"
 #include "net/CJoinManager.h"
 #include "net/CMessageManager.h"
 #include "net/CWWWConnect.h"
@@ -100,6 +101,9 @@ class StageInfoCardScreens : public RecordingStageInfoScreens {
   }
   void ShowHelperInfo(const HeroInfo& hero, engine::GameObject* receiver) override {
     LobbyHooks::Current().neighbours.HeroCellScreens().ShowHelperInfo(&hero, receiver);
+  }
+  void ShowQuizPopup(engine::GameObject* receiver, const std::string& method, int type) override {
+    modes::QuizPopupUI::Instance().ShowQuizPopup(receiver, method, type);
   }
 };
 

@@ -11,6 +11,7 @@ const std::vector<OverlayPolicy>& OverlayPolicies::All() {
       {"ShopUI", 0.1f, true, 0.85f},      {"ShopUI2", 0.1f, true, 0.85f},      {"GemShopUI", 0.1f, true, 0.85f},
       {"CoinShopUI", 0.1f, true, 0.85f},  {"GoblinShopUI", 0.1f, true, 0.85f}, {"ArenaPopupUI", 0.1f, true, 0.85f},
       {"ArenaTeamUI", 0.1f, true, 0.85f}, {"SancTeamUI", 0.1f, true, 0.85f},
+      {"QuizPopupUI", 0.1f, true, 0.85f},
   };
   return rows;
 }

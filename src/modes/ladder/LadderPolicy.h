@@ -74,6 +74,13 @@ struct LadderPolicy {
   int squadFirst = 0;       // a squad chosen first of this many, then cut to squadSecond
   int squadSecond = 0;
   int helperSlots = 0;      // single helper slots after the team's own
+
+  // --- A panel's own save (the infinity tower) ---
+  // The save's command text from the changed teams' text; unset: the ladder save of the
+  // current team's id and the team type.
+  std::function<std::string(const std::string& changedTeams)> saveText;
+  // Leaving sends the save only when a team was changed (unset: every time).
+  bool saveOnlyChanged = false;
 };
 
 }  // namespace modes

@@ -563,6 +563,7 @@ std::string LadderTeamEditor::ChangedTeamsText() const {
 }
 
 std::string LadderTeamEditor::SaveCommand() const {
+  if (m_policy.saveText) return m_policy.saveText(ChangedTeamsText());
   net::team::SaveRequest r;
   r.currentTeam = m_policy.teamIds[m_nCurrentTeam - 1];
   r.teamType = m_policy.teamType;
@@ -576,6 +577,10 @@ void LadderTeamEditor::Save() {
   if (m_policy.storage == TeamStorage::DEVICE) {
     if (m_policy.storeOnDevice) m_policy.storeOnDevice();
     log::Trace(kArea, m_policy.name + " teams kept on the device");
+    return;
+  }
+  if (m_policy.saveOnlyChanged && std::find(m_isChange.begin(), m_isChange.end(), true) == m_isChange.end()) {
+    log::Trace(kArea, m_policy.name + " teams unchanged, nothing saved");
     return;
   }
   CWWWConnect::Instance().Connect(SaveCommand(), &gameObject(), "", "");

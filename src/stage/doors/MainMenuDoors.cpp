@@ -421,7 +421,7 @@ void MainMenuSpecial::SetData(const std::string& strData, MainPanel* mainPanel) 
   Show(i_objEvent, true);
   m_events = maindoor::ActiveStageEvents(true);
   maindoor::SortByChapterId(m_events);
-  for (Label* preview : i_objSpecialInfo)
+  for (LobbySpecialInfo* preview : i_objSpecialInfo)
     if (preview) preview->gameObject().SetActive(false);
   if (i_objCharacter) i_objCharacter->gameObject().SetActive(false);
   if (i_labelRemindTime) i_labelRemindTime->SetText("");
@@ -430,9 +430,9 @@ void MainMenuSpecial::SetData(const std::string& strData, MainPanel* mainPanel) 
     if (slot >= kPreviews) break;
     const StageInfo* found = maindoor::FirstStageOfChapter(CUtils::ParseInt(e.strValue2));
     if (!found) continue;
-    if (Label* preview = i_objSpecialInfo[slot]) {
+    if (LobbySpecialInfo* preview = i_objSpecialInfo[slot]) {
       preview->gameObject().SetActive(true);
-      preview->SetText(found->strIcon);
+      preview->SetDropInfo(found->strIcon);
     }
     if (slot == 0) ShowEventHero(found->strIcon, e);
     ++slot;
@@ -848,9 +848,8 @@ GameObject* BuildMain(GameObject& parent) {
       auto* special = FillLooks<MainMenuSpecial>(o, look);
       special->i_objEvent = GameObject::Create("Events", o);
       for (int i = 0; i < MainMenuSpecial::kPreviews; ++i) {
-        special->i_objSpecialInfo[i] = layerui::MakeLabel("Preview", special->i_objEvent,
-                                                          {0, 40.0f - 30.0f * static_cast<float>(i), 0}, 160, 26, 18,
-                                                          34);
+        special->i_objSpecialInfo[i] = LobbySpecialInfo::Make(*special->i_objEvent, "Preview",
+                                                              {-84.0f + 56.0f * static_cast<float>(i), 40, 0});
         special->i_objSpecialInfo[i]->gameObject().SetActive(false);
       }
       GameObject* hero = GameObject::Create("Character", o);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "lobby/main/MainMenuBase.h"
+#include "stage/doors/LobbySpecialInfo.h"
 
 namespace engine::ui {
 class Label;
@@ -194,7 +195,7 @@ class MainMenuGuildWar : public MainMenuBase {
 };
 
 // The special dungeon: the running daily, guerrilla, special and devil stage events as up to
-// four drop previews.
+// four drop previews (LobbySpecialInfo).
 class MainMenuSpecial : public MainMenuBase {
   ENGINE_COMPONENT(MainMenuSpecial, MainMenuBase)
  public:
@@ -205,7 +206,7 @@ class MainMenuSpecial : public MainMenuBase {
   const std::vector<EventInfo>& events() const { return m_events; }
 
   engine::GameObject* i_objEvent = nullptr;
-  engine::ui::Label* i_objSpecialInfo[kPreviews] = {};
+  LobbySpecialInfo* i_objSpecialInfo[kPreviews] = {};
   engine::figure::Figure* i_objCharacter = nullptr;  // the hero of the first event's drop
   engine::ui::Label* i_labelRemindTime = nullptr;
 
