@@ -1,7 +1,49 @@
 #include "modes/pvp/PvpSetup.h"
 
-namespace modes {
+#include "engine/application/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/routines/Routine.h"
+#include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
+#include "modes/pvp/PVPInfoPanel.h"
 
-void InstallPvp() {}
+namespace modes {
+namespace {
+
+PVPInfoPanel* ShownPvpPanel() {
+  CLobbyUIManager* m = CLobbyUIManager::Find();
+  engine::GameObject* o = m ? m->Panel(LobbyMenu::PVP_INFO) : nullptr;
+  auto* p = o && o->activeInHierarchy() ? o->GetComponent<PVPInfoPanel>() : nullptr;
+  return p && !m->IsPanelSwitch() ? p : nullptr;
+}
+
+// The route "pvp:opponent": the pillage panel opens, and once its tickets are shown the search
+// button is pressed as a player would; the opponent shows two seconds after the answer.
+engine::Routine CO_PvpSearch() {
+  co_await engine::WaitUntil([] {
+    PVPInfoPanel* p = ShownPvpPanel();
+    return p && p->step1Shown();
+  });
+  co_await engine::WaitRealSeconds{0.5f};
+  if (PVPInfoPanel* p = ShownPvpPanel()) {
+    engine::log::Trace("pvp", "the route presses the search button");
+    p->OnClickFindDefender();
+  }
+}
+
+}  // namespace
+
+void InstallPvp() {
+  // The pillage panel and its search route.
+  LobbyHooks::Current().panels[LobbyMenu::PVP_INFO] = [](engine::GameObject& parent) {
+    return PVPInfoPanel::Make(parent);
+  };
+  LobbyRoutes::Register("pvp:opponent", [](engine::GameObject&) {
+    CLobbyUIManager* m = CLobbyUIManager::Find();
+    if (!m) return;
+    m->ShowPanel(LobbyMenu::PVP_INFO);
+    m->StartRoutine(CO_PvpSearch());
+  });
+}
 
 }  // namespace modes
