@@ -1,11 +1,14 @@
 #include "modes/pvp/PvpSetup.h"
 
+#include "core/ui/PopupUI.h"
+#include "data/player/CUserData.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/routines/Routine.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "modes/pvp/PVPInfoPanel.h"
+#include "modes/pvp/RevengeDetail.h"
 
 namespace modes {
 namespace {
@@ -31,6 +34,16 @@ engine::Routine CO_PvpSearch() {
   }
 }
 
+// The route's battle mail: the sample account's own, the sandbox's sample raid replay.
+struct RevengeMail {
+  std::int64_t attacker = 1601;
+  std::int64_t messageId = 7001;
+  std::string replay =
+      "1601,25,Arena Warden,300#905,10,1,1,1,1,0,0,0,0,1,0,,0|531,10,1,1,1,1,0,0,0,0,1,0,,0|#1701,25,Pillage "
+      "Warden,300#905,10,1,1,1,1,0,0,0,0,1,0,,0|531,10,1,1,1,1,0,0,0,0,1,0,,0|#||#3";
+};
+RevengeMail SampleRevengeMail() { return {}; }
+
 }  // namespace
 
 void InstallPvp() {
@@ -43,6 +56,13 @@ void InstallPvp() {
     if (!m) return;
     m->ShowPanel(LobbyMenu::PVP_INFO);
     m->StartRoutine(CO_PvpSearch());
+  });
+  // The battle mail's revenge popup, and its route: the first battle mail the account keeps
+  // (the sample mail of 1601 on account 1701).
+  RevengeDetail::Register();
+  LobbyRoutes::Register("revenge", [](engine::GameObject&) {
+    const RevengeMail mail = SampleRevengeMail();
+    PopupUI::Instance().ShowRevengePopup(mail.attacker, mail.messageId, 0, mail.replay);
   });
 }
 
