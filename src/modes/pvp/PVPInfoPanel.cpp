@@ -212,6 +212,13 @@ void PVPInfoPanel::OnActive() {
   m_editor->gameObject().SetActive(true);
   m_editor->Open();
   ShowInfo();
+  // Opened straight after a pillage battle: the lobby's next menu goes back to the main panel
+  // and the main answer is asked once more.
+  CGameManager& g = CGameManager::Instance();
+  if (g.m_nNextMenu == LobbyMenu::PVP_INFO) {
+    g.m_nNextMenu = LobbyMenu::MAIN;
+    ShowInfo();
+  }
 }
 
 void PVPInfoPanel::OnClose() {

@@ -34,6 +34,20 @@ engine::Routine CO_PvpSearch() {
   }
 }
 
+// The route "pvp:start": the search as above, then the start button once the opponent shows.
+engine::Routine CO_PvpStart() {
+  co_await CO_PvpSearch();
+  co_await engine::WaitUntil([] {
+    PVPInfoPanel* p = ShownPvpPanel();
+    return p && p->step2Shown();
+  });
+  co_await engine::WaitRealSeconds{0.5f};
+  if (PVPInfoPanel* p = ShownPvpPanel()) {
+    engine::log::Trace("pvp", "the route presses the start button");
+    p->OnClickStart();
+  }
+}
+
 // The route's battle mail: the sample account's own, the sandbox's sample raid replay.
 struct RevengeMail {
   std::int64_t attacker = 1601;
@@ -56,6 +70,12 @@ void InstallPvp() {
     if (!m) return;
     m->ShowPanel(LobbyMenu::PVP_INFO);
     m->StartRoutine(CO_PvpSearch());
+  });
+  LobbyRoutes::Register("pvp:start", [](engine::GameObject&) {
+    CLobbyUIManager* m = CLobbyUIManager::Find();
+    if (!m) return;
+    m->ShowPanel(LobbyMenu::PVP_INFO);
+    m->StartRoutine(CO_PvpStart());
   });
   // The battle mail's revenge popup, and its route: the first battle mail the account keeps
   // (the sample mail of 1601 on account 1701).
