@@ -7,6 +7,7 @@
 #include "engine/routines/Routine.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
+#include "modes/pvp/FMatchInfoPanel.h"
 #include "modes/pvp/PVPInfoPanel.h"
 #include "modes/pvp/RevengeDetail.h"
 
@@ -76,6 +77,14 @@ void InstallPvp() {
     if (!m) return;
     m->ShowPanel(LobbyMenu::PVP_INFO);
     m->StartRoutine(CO_PvpStart());
+  });
+  // The friend match panel, and FMATCH_INFO's route on the sample account's friend 1601.
+  LobbyHooks::Current().panels[LobbyMenu::FMATCH_INFO] = [](engine::GameObject& parent) {
+    return FMatchInfoPanel::Make(parent);
+  };
+  LobbyRoutes::Register("fmatch", [](engine::GameObject&) {
+    if (CLobbyUIManager* m = CLobbyUIManager::Find())
+      m->ShowPanel(LobbyMenu::FMATCH_INFO, "FindDefenderByUserId", engine::Value(std::int64_t{1601}));
   });
   // The battle mail's revenge popup, and its route: the first battle mail the account keeps
   // (the sample mail of 1601 on account 1701).

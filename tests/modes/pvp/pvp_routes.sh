@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the client headless with the pillage PvP routes on account 1701: the panel, the search
-# that shows an opponent and the battle mail's revenge popup. Each opens, shows no raw key or
+# that shows an opponent, the battle mail's revenge popup and the friend match against 1601. Each opens, shows no raw key or
 # overlapping label and writes its picture. Then the whole road: the panel, the search, the
 # start, the PvP battle, its result post and back to the panel with a fresh main answer.
 set -u
@@ -8,7 +8,7 @@ tessar=$1
 data=$2
 rm -rf "$data"
 mkdir -p "$data"
-for route in PVP_INFO pvp:opponent revenge; do
+for route in PVP_INFO pvp:opponent revenge fmatch; do
   name=${route//:/-}
   out=$("$tessar" --headless --seconds 14 --trace --data-dir "$data/$name" --account 1701 --open "$route" \
     --screenshot "$data/$name.png" 2>&1)
@@ -19,7 +19,7 @@ for route in PVP_INFO pvp:opponent revenge; do
   if grep -q "labels overlap\|overflows its box\|no EN_US row\|left out\|not shown" <<<"$out"; then
     printf '%s\n' "$out" | grep "overlap\|overflows\|EN_US\|left out\|not shown"; echo "$route shows a fault" >&2; exit 1
   fi
-  if [ "$route" != revenge ]; then
+  if [ "$route" != revenge ] && [ "$route" != fmatch ]; then
     grep -q "net: battle.main.php -> result 1" <<<"$out" || { echo "$route: no main answer" >&2; exit 1; }
   fi
   if [ "$route" = pvp:opponent ]; then
