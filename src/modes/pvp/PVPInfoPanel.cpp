@@ -147,7 +147,7 @@ void PVPInfoPanel::Awake() {
   i_buttonFind2 = &layerui::MakeButton("FindButton2", i_objStep2Button.Get(), {170, -470, 0}, 280, 64,
                                        Localization::Get("PVP_SEARCH_AGAIN"), send("OnClickRefresh"))
                        ->gameObject();
-  i_labelPvpFindCoin2 = layerui::MakeLabel("FindPrice2", i_buttonFind2.Get(), {110, 0, 0}, 60, 30, 18, 13, text);
+  i_labelPvpFindCoin2 = layerui::MakeLabel("FindPrice2", i_objStep2Button.Get(), {170, -418, 0}, 120, 30, 18, 13, text);
   i_buttonRevenge = &layerui::MakeButton("RevengeButton", i_objStep2Button.Get(), {170, -470, 0}, 280, 64,
                                          Localization::Get("PVP_REVENGE"), send("OnClickStart"))
                          ->gameObject();
