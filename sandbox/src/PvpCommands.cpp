@@ -7,11 +7,22 @@
 // battle data, "#", the defender's header, "#", the defender's records, "#||" (no recorded
 // inputs). State lives in the account's user data ("PVP_DAILY_POINT", "PVP_DAILY_WIN", "COINS",
 // "PVP_REPLAYS").
+// The pillage panel's commands: "battle.main.php" (tickets charged on the server clock:
+// "PVP_TICKET" of "PVP_MAX_TICKET", one each "PVP_COOL_TIME", the next at "PVP_PLAY_TIME"),
+// "battle.match.php" (a ticket held; the price "PVP_PLAY_n" in gems, n the search count held
+// to 16, or free with "battle_retry=0" only for a match not fought; a pool of computer
+// opponents and the other accounts' PvP teams, the previous opponent left out, bonus types 0
+// to 4; the match kept in "PVP_MATCH"), "battle.start.php" (only against that match; spends a
+// ticket), "battle.get.revenge.php" and "battle.start.revenge.php" (a battle mail of
+// "PVP_REVENGES"). A kept replay's headers are the account's and the match's, written here.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "State.h"
 #include "WorldCommands.h"
@@ -74,14 +85,70 @@ void CheckBattleData(const CommandContext& c, const std::string& data) {
   }
 }
 
-void KeepReplay(CommandContext& c, const std::string& battleData, const std::string& opponent) {
+// A name in a replay header: the separators of the text ("," "#" "|") and "%" escaped as
+// percent escapes, which the client's replay reader undoes.
+std::string EscapeName(const std::string& name) {
+  std::string out;
+  for (char ch : name) {
+    if (ch == ',' || ch == '#' || ch == '|' || ch == '%') {
+      static const char* hex = "0123456789ABCDEF";
+      out += '%';
+      out += hex[(static_cast<unsigned char>(ch) >> 4) & 15];
+      out += hex[static_cast<unsigned char>(ch) & 15];
+    } else if (static_cast<unsigned char>(ch) >= 0x20) {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+std::string Header(std::int64_t id, std::int64_t level, const std::string& name, std::int64_t mana) {
+  return std::to_string(id) + "," + std::to_string(level) + "," + EscapeName(name) + "," + std::to_string(mana);
+}
+
+std::string Text(const json& o, const char* key) {
+  const auto it = o.find(key);
+  return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// A hero object ("ITEM_ID", "EXP", ...) as a fourteen-field entry of the team texts, with "|".
+std::string HeroEntry(const json& h) {
+  std::string sub2 = Text(h, "HERO_ETC_2");
+  for (char& ch : sub2)
+    if (ch == ',' || ch == '|' || ch == '#') ch = '@';
+  const std::int64_t level = std::clamp<std::int64_t>(Number(h, "LEVEL", 1 + Number(h, "EXP") / 1000), 1, 99);
+  std::string e = std::to_string(Number(h, "ITEM_ID")) + "," + std::to_string(level) + "," +
+                  std::to_string(Number(h, "FUSION_COUNT")) + "," + std::to_string(Number(h, "IMAGE", 1)) + "," +
+                  std::to_string(Number(h, "ACTIVE_SKILL", 1)) + "," + std::to_string(Number(h, "LEADER_SKILL", 1));
+  for (const char* op : {"OP_1", "OP_2", "OP_3", "OP_4"}) e += "," + std::to_string(Number(h, op));
+  e += "," + std::to_string(Number(h, "SKIN")) + "," + std::to_string(Number(h, "HERO_ETC_1")) + "," + sub2 + "," +
+       std::to_string(Number(h, "HERO_ETC_3"));
+  return e + "|";
+}
+
+// The records part of the client's battle data (after its own header), already checked.
+std::string Records(const std::string& battleData) {
+  const std::size_t hash = battleData.find('#');
+  return hash == std::string::npos ? std::string() : battleData.substr(hash + 1);
+}
+
+// Keeps the battle as a replay of the account: both headers written here (the account's and
+// the match's, never the client's), the client's hero records, the match's heroes, no
+// recorded inputs, and the replay version.
+void KeepReplay(CommandContext& c, const std::string& battleData, const json& match) {
   json& replays = c.account.userData["PVP_REPLAYS"];
   if (!replays.is_array()) replays = json::array();
   const std::int64_t id = Number(c.account.userData, "PVP_REPLAY_NEXT", 1);
   c.account.userData["PVP_REPLAY_NEXT"] = id + 1;
-  // The sample opponents are computer players: their header names them and their team is not
-  // known to the sandbox.
-  const std::string replay = battleData + "#" + opponent + ",0,,0" + "#" + "#||";
+  const json& d = c.account.userData;
+  std::string opponent;
+  if (const auto heroes = match.find("heroes"); heroes != match.end() && heroes->is_array())
+    for (const json& h : *heroes) opponent += HeroEntry(h);
+  const std::string replay = Header(c.account.memberno, Number(d, "LEVEL"), Text(d, "NAME"), Number(d, "MANA")) + "#" +
+                             Records(battleData) + "#" +
+                             Header(Number(match, "USER_ID"), Number(match, "LEVEL"), Text(match, "NAME"),
+                                    Number(match, "MANA")) +
+                             "#" + opponent + "#||#" + std::to_string(c.state.replayVersion);
   replays.push_back({{"replay_id", id}, {"replay_data", replay}});
   while (replays.size() > kKeptReplays) replays.erase(replays.begin());
 }
@@ -91,11 +158,10 @@ json PvpStatus(CommandContext& c) {
   // The stand-in result route sends no battle.
   if (const std::string* data = c.query.Find("battle_data")) {
     CheckBattleData(c, *data);
-    // Only a number names the opponent in the stored text, whose fields it must not split.
-    const std::string* opponent = c.query.Find("battle_user");
-    const bool plain = opponent && !opponent->empty() && opponent->size() < 20 &&
-                       std::all_of(opponent->begin(), opponent->end(), [](char ch) { return ch >= '0' && ch <= '9'; });
-    KeepReplay(c, *data, plain ? *opponent : std::string("0"));
+    // The opponent of the replay is the account's own match (an unknown one when the battle
+    // came from elsewhere), whatever the client names.
+    const auto match = c.account.userData.find("PVP_MATCH");
+    KeepReplay(c, *data, match != c.account.userData.end() && match->is_object() ? *match : json::object());
   }
   json& d = c.account.userData;
   std::int64_t daily = std::max<std::int64_t>(0, Number(d, "PVP_DAILY_POINT"));
@@ -114,10 +180,257 @@ json PvpStatus(CommandContext& c) {
           {"user_data", {{"COINS", coins}}}};
 }
 
+// --- The pillage panel: tickets, search, start, revenge ---
+
+constexpr std::int64_t kMaxTickets = 5, kCoolTime = 600, kBonusMax = 10, kMaxPriceStep = 16;
+constexpr std::int64_t kMatchCoins = 300, kMatchPoints = 10, kMatchItems = 2;
+
+// The computer opponents of the search pool (TYPE 2), with heroes of the sample tables.
+struct Npc {
+  std::int64_t id;
+  const char* name;
+  std::int64_t level;
+  std::vector<int> heroes;
+};
+const std::vector<Npc>& Npcs() {
+  static const std::vector<Npc> npcs = {
+      {900001, "Dune Raider", 12, {429, 664, 531}},
+      {900002, "Ash Marauder", 18, {671, 905, 19}},
+      {900003, "Reef Corsair", 24, {531, 429, 671, 664}},
+  };
+  return npcs;
+}
+
+std::int64_t Whole(const std::string& text, const char* key) {
+  if (text.empty() || text.size() > 18 ||
+      !std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+    throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " is not a whole number"};
+  return std::stoll(text);
+}
+
+// Charges the account's tickets on the server clock: one each cool time while below the
+// maximum; "PVP_PLAY_TIME" is the next charge (0 when full).
+void ChargeTickets(json& d, std::int64_t now) {
+  const std::int64_t max = Number(d, "PVP_MAX_TICKET", kMaxTickets),
+                     cool = std::max<std::int64_t>(1, Number(d, "PVP_COOL_TIME", kCoolTime));
+  std::int64_t tickets = std::clamp<std::int64_t>(Number(d, "PVP_TICKET", max), 0, max);
+  std::int64_t next = Number(d, "PVP_PLAY_TIME");
+  if (tickets >= max) next = 0;
+  else if (next <= 0) next = now + cool;
+  while (tickets < max && next > 0 && now >= next) {
+    ++tickets;
+    next = tickets < max ? next + cool : 0;
+  }
+  d["PVP_TICKET"] = tickets;
+  d["PVP_MAX_TICKET"] = max;
+  d["PVP_COOL_TIME"] = cool;
+  d["PVP_PLAY_TIME"] = next;
+}
+
+void SpendTicket(json& d, std::int64_t now) {
+  ChargeTickets(d, now);
+  const std::int64_t tickets = Number(d, "PVP_TICKET");
+  if (tickets < 1) Refuse("SERVERERROR_NOT_ENOUGH_TICKET");
+  if (tickets >= Number(d, "PVP_MAX_TICKET")) d["PVP_PLAY_TIME"] = now + Number(d, "PVP_COOL_TIME");
+  d["PVP_TICKET"] = tickets - 1;
+}
+
+json PvpMain(CommandContext& c) {
+  json& d = c.account.userData;
+  const std::int64_t now = c.state.clock.Now();
+  ChargeTickets(d, now);
+  return {{"result", 1},
+          {"battle_info",
+           {{"PLAY_TIME", d["PVP_PLAY_TIME"]},
+            {"BATTLE_TICKET", d["PVP_TICKET"]},
+            {"BATTLE_MAX_TICKET", d["PVP_MAX_TICKET"]},
+            {"BATTLE_COOL_TIME", d["PVP_COOL_TIME"]},
+            {"NOW", now},
+            {"DAILY_POINT", std::max<std::int64_t>(0, Number(d, "PVP_DAILY_POINT"))},
+            {"DAILY_ITEM", std::max<std::int64_t>(0, Number(d, "PVP_DAILY_ITEM"))}}},
+          {"bonus_max_cnt", kBonusMax}};
+}
+
+json NpcHero(int itemId) {
+  return {{"ITEM_ID", itemId}, {"EXP", 0},  {"FUSION_COUNT", 1}, {"SKIN", 0}, {"IMAGE", 1}, {"ACTIVE_SKILL", 1},
+          {"LEADER_SKILL", 1}, {"OP_1", 0}, {"OP_2", 0},         {"OP_3", 0}, {"OP_4", 0}};
+}
+
+// The heroes of another account's PvP team (its first PvP team that has heroes).
+json PlayerHeroes(const json& d) {
+  json heroes = json::array();
+  const auto teams = d.find("teamList");
+  const auto inven = d.find("invenList");
+  if (teams == d.end() || !teams->is_array() || inven == d.end() || !inven->is_array()) return heroes;
+  for (int id : {9, 10, 11})
+    for (const json& t : *teams) {
+      if (!t.is_object() || Number(t, "TEAM_ID") != id || !heroes.empty()) continue;
+      for (int k = 1; k <= 5; ++k) {
+        const std::int64_t slot = Number(t, ("INDEX_" + std::to_string(k)).c_str());
+        for (const json& h : *inven)
+          if (slot != 0 && h.is_object() && Number(h, "INVEN_ID") == slot) {
+            json hero = h;
+            hero.erase("INVEN_ID");
+            heroes.push_back(hero);
+          }
+      }
+    }
+  return heroes;
+}
+
+// The search pool: the computer opponents and every other account with a PvP team, the
+// previous opponent left out.
+std::vector<json> Pool(CommandContext& c, std::int64_t previous) {
+  std::vector<json> pool;
+  for (const Npc& n : Npcs()) {
+    if (n.id == previous) continue;
+    json heroes = json::array();
+    for (int h : n.heroes) heroes.push_back(NpcHero(h));
+    pool.push_back({{"USER_ID", n.id},
+                    {"TYPE", 2},
+                    {"NAME", n.name},
+                    {"COLOR", 0},
+                    {"MANA", 30},
+                    {"LEVEL", n.level},
+                    {"heroes", heroes}});
+  }
+  for (const auto& [id, other] : c.state.accounts) {
+    if (id == c.account.memberno || id == previous) continue;
+    json heroes = PlayerHeroes(other.userData);
+    if (heroes.empty()) continue;
+    const json& o = other.userData;
+    pool.push_back({{"USER_ID", id},
+                    {"TYPE", 1},
+                    {"NAME", Text(o, "NAME")},
+                    {"COLOR", Number(o, "COLOR")},
+                    {"MANA", Number(o, "MANA")},
+                    {"LEVEL", Number(o, "LEVEL")},
+                    {"heroes", heroes}});
+  }
+  return pool;
+}
+
+json MatchAnswer(const json& m, const char* second) {
+  return {{"result", 1},
+          {"battle_match",
+           {{"USER_ID", m["USER_ID"]},
+            {"TYPE", m["TYPE"]},
+            {"NAME", m["NAME"]},
+            {"COLOR", m["COLOR"]},
+            {"MANA", m["MANA"]},
+            {"LEVEL", m["LEVEL"]}}},
+          {"battle_reward", {{"items", m["items"]}, {second, m["coins"]}, {"points", m["points"]}}},
+          {"battle_bonus", m["bonus"]}};
+}
+
+json PvpMatch(CommandContext& c) {
+  json& d = c.account.userData;
+  const std::int64_t now = c.state.clock.Now();
+  ChargeTickets(d, now);
+  if (Number(d, "PVP_TICKET") < 1) Refuse("SERVERERROR_NOT_ENOUGH_TICKET");
+  const std::int64_t retry = Whole(c.Require("battle_retry"), "battle_retry");
+  const std::string& old = c.Require("battle_old");
+  const std::int64_t previous = old.empty() ? 0 : Whole(old, "battle_old");
+  const auto held = d.find("PVP_MATCH");
+  const bool owed = held != d.end() && held->is_object() && !held->value("started", true) &&
+                    Number(*held, "revenge") == 0;
+  if (retry == 0) {
+    // A free search is owed only for a match that was not fought (a refused start).
+    if (!owed) Refuse("SERVERERROR_PVP_RETRY");
+  } else {
+    const std::string key = "PVP_PLAY_" + std::to_string(std::clamp<std::int64_t>(retry, 1, kMaxPriceStep));
+    const auto price = c.state.prices.find(key);
+    std::int64_t gems = 0;
+    if (price != c.state.prices.end() && price->second.size() > 1 && price->second[0] == 'G')
+      gems = std::atoll(price->second.c_str() + 1);
+    if (Number(d, "GEMS") < gems) Refuse("SERVERERROR_NOT_ENOUGH_GEMS");
+    d["GEMS"] = Number(d, "GEMS") - gems;
+  }
+  std::vector<json> pool = Pool(c, previous);
+  if (pool.empty()) Refuse("SERVERERROR_PVP_NO_MATCH");
+  std::mt19937 random(static_cast<std::uint32_t>(c.account.memberno * 7919 + Number(d, "PVP_SEARCHES") * 104729 +
+                                                 retry));
+  d["PVP_SEARCHES"] = Number(d, "PVP_SEARCHES") + 1;
+  json m = pool[random() % pool.size()];
+  m["bonus"] = static_cast<int>(random() % 5);
+  m["items"] = kMatchItems;
+  m["coins"] = kMatchCoins;
+  m["points"] = kMatchPoints;
+  m["started"] = false;
+  m["revenge"] = 0;
+  d["PVP_MATCH"] = m;
+  json answer = MatchAnswer(m, "coins");
+  answer["battle_inven"] = m["heroes"];
+  answer["user_data"] = {{"GEMS", d["GEMS"]}};
+  return answer;
+}
+
+json PvpStart(CommandContext& c) {
+  json& d = c.account.userData;
+  const std::int64_t user = Whole(c.Require("battle_user"), "battle_user");
+  const auto held = d.find("PVP_MATCH");
+  if (held == d.end() || !held->is_object() || held->value("started", true) || Number(*held, "USER_ID") != user ||
+      Number(*held, "revenge") != 0)
+    Refuse("SERVERERROR_PVP_MATCH", "a start only against the account's own match");
+  SpendTicket(d, c.state.clock.Now());
+  (*held)["started"] = true;
+  return {{"result", 1}, {"user_data", {{"PVP_TICKET", d["PVP_TICKET"]}}}};
+}
+
+// The account's battle mail of a message id ("PVP_REVENGES": message id, attacker, shield).
+const json* RevengeMail(const json& d, std::int64_t message) {
+  const auto mails = d.find("PVP_REVENGES");
+  if (mails == d.end() || !mails->is_array()) return nullptr;
+  for (const json& m : *mails)
+    if (m.is_object() && Number(m, "message_id") == message) return &m;
+  return nullptr;
+}
+
+json PvpGetRevenge(CommandContext& c) {
+  json& d = c.account.userData;
+  const std::int64_t message = Whole(c.Require("message_id"), "message_id");
+  const json* mail = RevengeMail(d, message);
+  if (!mail) Refuse("SERVERERROR_PVP_REVENGE", "no such battle mail");
+  const std::int64_t attacker = Number(*mail, "USER_ID");
+  json m;
+  for (const json& candidate : Pool(c, 0))
+    if (Number(candidate, "USER_ID") == attacker) m = candidate;
+  if (m.is_null()) Refuse("SERVERERROR_USER_NOT_FOUND");
+  m["bonus"] = 0;
+  m["items"] = kMatchItems;
+  m["coins"] = kMatchCoins;
+  m["points"] = kMatchPoints;
+  m["started"] = false;
+  m["revenge"] = message;
+  d["PVP_MATCH"] = m;
+  std::string team = Header(attacker, Number(m, "LEVEL"), Text(m, "NAME"), Number(m, "MANA")) + "#";
+  for (const json& h : m["heroes"]) team += HeroEntry(h);
+  json answer = MatchAnswer(m, "gems");
+  answer["battle_match"].erase("MANA");
+  answer["battle_inven"] = team;
+  return answer;
+}
+
+json PvpStartRevenge(CommandContext& c) {
+  json& d = c.account.userData;
+  const std::int64_t message = Whole(c.Require("message_id"), "message_id");
+  const auto held = d.find("PVP_MATCH");
+  if (!RevengeMail(d, message) || held == d.end() || !held->is_object() || held->value("started", true) ||
+      Number(*held, "revenge") != message)
+    Refuse("SERVERERROR_PVP_MATCH", "a revenge start only after its revenge was loaded");
+  (*held)["started"] = true;
+  return {{"result", 1}};
+}
+
 }  // namespace
 
 void AddPvpCommands(CommandTable& table) {
   table["battle.set.status.php"] = PvpStatus;
+  table["battle.main.php"] = PvpMain;
+  table["battle.match.php"] = PvpMatch;
+  table["battle.start.php"] = PvpStart;
+  table["battle.get.revenge.php"] = PvpGetRevenge;
+  table["battle.start.revenge.php"] = PvpStartRevenge;
   // A revenge is answered as a PvP result (its reward read from "gems" by the client).
   table["battle.set.revenge.php"] = [](CommandContext& c) {
     json answer = PvpStatus(c);

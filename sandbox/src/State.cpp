@@ -1,6 +1,7 @@
 #include "State.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include <fstream>
 #include <random>
@@ -161,6 +162,10 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
   }
   if (std::ifstream in(dataDir / "tables" / "ZLInfoData.tsv"); in) {
     for (std::string line; std::getline(in, line);) {
+      if (line.rfind("REPLAY_VERSION\t", 0) == 0) {
+        replayVersion = std::atoi(line.c_str() + 15);
+        continue;
+      }
       if (line.rfind("MAX_LEVEL\t", 0) != 0) continue;
       try {
         maxUserLevel = std::stoi(line.substr(10));

@@ -4,6 +4,7 @@
 // without knowing the screen's class (the panels live in libraries built after this one).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -211,6 +212,15 @@ class IChampionArenaInfoPanel {
  public:
   virtual ~IChampionArenaInfoPanel() = default;
   virtual void ShowChampionInfoPopup(int ban1, int ban2, int piece) = 0;
+};
+
+// REVENGE: a battle mail's raid: the revenge against its attacker (while no shield holds
+// them) and the replay of the raid.
+class IRevengePanel {
+ public:
+  virtual ~IRevengePanel() = default;
+  virtual void SetRevengeData(std::int64_t targetUserId, std::int64_t messageId, int shieldTime,
+                              const std::string& replayData) = 0;
 };
 
 }  // namespace popupmenu

@@ -444,6 +444,12 @@ void PopupUI::ShowChampionArenaInfoPopup(GameObject* objReceiver, const std::str
     panel->ShowChampionInfoPopup(nBan1, nBan2, nPiece);
 }
 
+void PopupUI::ShowRevengePopup(std::int64_t nTargetUserId, std::int64_t nMessageId, int nShieldTime,
+                               const std::string& strReplayData) {
+  if (auto* panel = RequestPanel<popupmenu::IRevengePanel>(PopupMenu::REVENGE, {}))
+    panel->SetRevengeData(nTargetUserId, nMessageId, nShieldTime, strReplayData);
+}
+
 void PopupUI::ShowHeroPieceInfoPopup(GameObject* objReceiver, int nHeroBaseId, bool isGacha) {
   if (auto* panel = RequestPanel<popupmenu::IHeroPiecePanel>(PopupMenu::HERO_PIECE_INFO, {objReceiver}))
     panel->Show(objReceiver, nHeroBaseId, isGacha);

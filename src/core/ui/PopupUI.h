@@ -253,6 +253,11 @@ class PopupUI : public ModalLayer<PopupUI>, private PopupAnswer {
   void ShowChampionArenaInfoPopup(engine::GameObject* objReceiver, const std::string& strOkFunction, int nBan1, int nBan2,
                                   int nPiece);
 
+  // REVENGE: a battle mail's revenge and replay; logged and dropped until the page is
+  // registered, and dropped while a popup shows.
+  void ShowRevengePopup(std::int64_t nTargetUserId, std::int64_t nMessageId, int nShieldTime,
+                        const std::string& strReplayData);
+
   // --- Menu requests of the main screen's side buttons ---
   void ShowPurchaseRewardPopup(engine::GameObject* objReceiver, const std::string& strOkFunction);
   // Sub-missions 1 (ShowSMissionPopup), 2 and 3.

@@ -315,3 +315,27 @@ std::string OpponentTeamText::UnescapeName(std::string_view name) {
 std::string OpponentTeamText::ColoredPlayerName(std::string_view name, int nColor) {
   return CUtils::GetColoredName(StripColorMarks(name), nColor);
 }
+
+std::vector<HeroInfo> OpponentTeamText::ReadHeroEntries(std::string_view part, std::size_t minFields) {
+  std::vector<std::string_view> entries = Cut(part, '|');
+  entries.pop_back();  // the piece after the last "|" (the whole part when there is none)
+  std::vector<HeroInfo> heroes;
+  heroes.reserve(entries.size());
+  const auto& designs = CGameManager::Instance().GameData().dicHeroDesc;
+  for (std::string_view entry : entries) {
+    if (Cut(entry, ',').size() < std::max(minFields, kHeroFields)) continue;
+    std::optional<HeroValues> v = OpponentValues(entry);
+    if (!v || !designs.Find(v->id)) continue;
+    heroes.push_back(Build(*v));
+  }
+  return heroes;
+}
+
+DefenderInfo OpponentTeamText::ReadRevengeTeam(std::string_view text) {
+  DefenderInfo d;
+  const std::vector<std::string_view> parts = Cut(text, '#');
+  d.nMana = Num(Cut(parts[0], ','), 3);
+  d.heroList = std::make_shared<std::vector<HeroInfo>>(
+      parts.size() > 1 ? ReadHeroEntries(parts[1], kSkinFields) : std::vector<HeroInfo>{});
+  return d;
+}

@@ -71,6 +71,14 @@ class OpponentTeamText {
   // replaces the earlier record in its place).
   static std::vector<HeroInfo> ReadEventRent(std::string_view text);
 
+  // The PvP texts' hero part (replay records, the revenge team, the maze's defence team):
+  // entries each followed by "|", whatever follows the last "|" not read; an entry of fewer
+  // than `minFields` fields (at least ten) or naming a hero the tables do not know is skipped.
+  static std::vector<HeroInfo> ReadHeroEntries(std::string_view part, std::size_t minFields = 10);
+  // The revenge answer's "battle_inven": "header#entries", the mana in the header's fourth
+  // field, heroes of eleven fields or more.
+  static DefenderInfo ReadRevengeTeam(std::string_view text);
+
   // Team lists as the save and start commands send them: "{id},a,b,..." joined by "|".
   static std::string WriteTeamLists(const std::vector<TeamListEntry>& teams);
   // The test arena's own team: six slots of fourteen values, each followed by "|" (an empty

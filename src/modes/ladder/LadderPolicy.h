@@ -33,8 +33,8 @@ struct LadderPolicy {
   // The player's stored current team id, and its store.
   std::function<int()> currentTeamId;
   std::function<void(int id)> setCurrentTeamId;
-  // Teams edited in the player model's own arrays (true) or in a copy that is written back on
-  // saving (false; a later mode panel's choice).
+  // Teams edited in the player model's own arrays (true) or in the editor's copy, read at
+  // opening and written back into the arrays on saving (false; the tower's team).
   bool editInPlace = true;
 
   // --- Who may stand in a team ---
@@ -81,6 +81,21 @@ struct LadderPolicy {
   std::function<std::string(const std::string& changedTeams)> saveText;
   // Leaving sends the save only when a team was changed (unset: every time).
   bool saveOnlyChanged = false;
+
+  // --- The mode panels' rules (pillage PvP, friend match, tower); the defaults keep the arena's ---
+  // A later hero of a base hero already in a team leaves it when the teams are read (the friend
+  // match keeps its stored teams as they are).
+  bool cleanDuplicates = true;
+  // The save names the current team and its team type only when the team's leader slot is
+  // filled; else "current_team=0" and no type.
+  bool leaderRule = false;
+  // The save in the mode panels' order: team_power, inven_guide, current_team, team_type,
+  // herolist_id (the arena writes the TEAM menu's order).
+  bool modeSaveOrder = false;
+  // The save is sent (or kept) only when a slot or the shown team changed since opening.
+  bool saveOnlyWhenChanged = false;
+  // The cost-over banner runs while the shown team costs more than the cap.
+  bool costAlert = false;
 };
 
 }  // namespace modes

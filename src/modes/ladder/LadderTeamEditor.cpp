@@ -6,6 +6,7 @@
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/PopupUI.h"
+#include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
 #include "data/game/OpponentTeamText.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
+#include "gameui/widgets/TeamCostAlert.h"
 #include "lobby/LobbyHooks.h"
 #include "modes/ladder/LadderSlotButton.h"
 #include "modes/ladder/TeamStrip.h"
@@ -115,6 +117,7 @@ LadderTeamEditor* LadderTeamEditor::Make(GameObject& parent, LadderPolicy policy
   e->m_strip->onPageCentred = [self](int n) {
     LadderTeamEditor* p = self.Get();
     if (!p || n == p->m_nCurrentTeam) return;
+    p->m_isTeamChange = true;
     p->m_nCurrentTeam = n;
     if (p->m_policy.setCurrentTeamId) p->m_policy.setCurrentTeamId(p->m_policy.teamIds[n - 1]);
     p->ShowPageView();
@@ -153,13 +156,15 @@ LadderTeamEditor* LadderTeamEditor::Make(GameObject& parent, LadderPolicy policy
                            ->gameObject();
   e->i_objBottomDim->AddComponent<Button>()->AddOnClick(root, "OnClickDim");
   e->i_objBottomDim->SetActive(false);
+  if (e->m_policy.costAlert) e->i_AlertCost = TeamCostAlert::Make(*root, {0, 390, 0});
   return e;
 }
 
 // --- The teams ---
 
 std::vector<int>& LadderTeamEditor::Team(int index) const {
-  std::vector<int>& team = m_policy.teamArray(index);
+  std::vector<int>& team = m_policy.editInPlace ? m_policy.teamArray(index)
+                                                : const_cast<std::vector<int>&>(m_teamCopy.at(index));
   if (static_cast<int>(team.size()) < m_policy.slots) team.resize(m_policy.slots);
   return team;
 }
@@ -170,6 +175,7 @@ bool LadderTeamEditor::IsBan(const HeroInfo& hero) const { return m_policy.isBan
 
 void LadderTeamEditor::Open() {
   std::fill(m_isChange.begin(), m_isChange.end(), false);
+  m_isTeamChange = false;
   m_isOpen = true;
   m_nTweenTeamPower = 0;
   SharedSortFilter::ResetFilter(SortingExtension::GetSortOrderDefaultDescending(m_policy.sortOrderSetting));
@@ -185,7 +191,11 @@ void LadderTeamEditor::LoadTeams() {
   for (int t = 0; t < teamCount(); ++t)
     if (m_policy.teamIds[t] == stored) m_nCurrentTeam = t + 1;
   if (m_policy.setCurrentTeamId) m_policy.setCurrentTeamId(m_policy.teamIds[m_nCurrentTeam - 1]);
-  for (int k = 0; k < teamCount(); ++k) {
+  if (!m_policy.editInPlace) {
+    m_teamCopy.clear();
+    for (int k = 0; k < teamCount(); ++k) m_teamCopy.push_back(m_policy.teamArray(k));
+  }
+  for (int k = 0; k < teamCount() && m_policy.cleanDuplicates; ++k) {
     std::vector<int>& team = Team(k);
     std::vector<int> seen;
     for (int s = 0; s < m_policy.slots; ++s) {
@@ -255,6 +265,7 @@ void LadderTeamEditor::ShowPageView() {
   i_labelCurrentCost->SetText(cost);
   i_labelInvenCost->SetText(cost);
   CheckTweenAction(power);
+  if (i_AlertCost) i_AlertCost->CheckTeamCost(m_nCurrentCost[m_nCurrentTeam - 1], Cap());
 }
 
 void LadderTeamEditor::CheckTweenAction(int power) {
@@ -287,6 +298,7 @@ void LadderTeamEditor::SetTeam(int n) {
   m_isSelectMode = false;
   m_strip->CentreOn(n, true);
   if (n != m_nCurrentTeam) {
+    m_isTeamChange = true;
     m_nCurrentTeam = n;
     if (m_policy.setCurrentTeamId) m_policy.setCurrentTeamId(m_policy.teamIds[n - 1]);
   }
@@ -322,7 +334,10 @@ void LadderTeamEditor::OnClickRightArrow() {
 
 // --- The edit protocol ---
 
-void LadderTeamEditor::MarkCurrentChanged() { m_isChange[m_nCurrentTeam - 1] = true; }
+void LadderTeamEditor::MarkCurrentChanged() {
+  m_isChange[m_nCurrentTeam - 1] = true;
+  m_isTeamChange = true;
+}
 
 int LadderTeamEditor::GetCurrentPosition(int invenId) const {
   const std::vector<int>& team = Team(m_nCurrentTeam - 1);
@@ -567,13 +582,22 @@ std::string LadderTeamEditor::SaveCommand() const {
   net::team::SaveRequest r;
   r.currentTeam = m_policy.teamIds[m_nCurrentTeam - 1];
   r.teamType = m_policy.teamType;
+  if (m_policy.leaderRule && CurrentLeaderId() == 0) {
+    r.currentTeam = 0;
+    r.teamType.clear();
+  }
   r.teams = ChangedTeamsText();
-  return net::team::SaveText(r);
+  return m_policy.modeSaveOrder ? net::team::ModeSaveText(r) : net::team::SaveText(r);
 }
 
 void LadderTeamEditor::Save() {
   if (!m_isOpen) return;
   m_isOpen = false;
+  if (m_policy.saveOnlyWhenChanged && !m_isTeamChange) {
+    log::Trace(kArea, m_policy.name + " teams unchanged, not saved");
+    return;
+  }
+  WriteBack();
   if (m_policy.storage == TeamStorage::DEVICE) {
     if (m_policy.storeOnDevice) m_policy.storeOnDevice();
     log::Trace(kArea, m_policy.name + " teams kept on the device");
@@ -618,5 +642,29 @@ std::string LadderTeamEditor::leaderText() const { return i_labelLeaderSkillTitl
 std::string LadderTeamEditor::powerText() const { return i_labelCurrentTeamPower->text(); }
 std::string LadderTeamEditor::costText() const { return i_labelCurrentCost->text(); }
 std::string LadderTeamEditor::invenCostText() const { return i_labelInvenCost->text(); }
+
+// --- The mode panels' additions ---
+
+std::string LadderTeamEditor::StartRefusal() const {
+  const int t = m_nCurrentTeam - 1;
+  if (!m_isPossible[t]) return "ERROR_TEAM_EVOLUTION_HERO";
+  if (m_nCurrentCost[t] > Cap()) return "ERROR_TEAM_COST";
+  if (CurrentLeaderId() == 0 || m_heroInfo[t][0].nId == 0) return "ERROR_TEAM_LEADER_EMPTY";
+  return {};
+}
+
+bool LadderTeamEditor::CheckStart() const {
+  const std::string refusal = StartRefusal();
+  if (refusal.empty()) return true;
+  log::Info(kArea, m_policy.name + " start refused: " + refusal);
+  ToastUI::Instance().Show(Localization::Get(refusal));
+  return false;
+}
+
+void LadderTeamEditor::WriteBack() {
+  if (m_policy.editInPlace) return;
+  for (int k = 0; k < teamCount() && k < static_cast<int>(m_teamCopy.size()); ++k)
+    m_policy.teamArray(k) = m_teamCopy[k];
+}
 
 }  // namespace modes

@@ -24,6 +24,7 @@ class TweenAlpha;
 }  // namespace ui
 }  // namespace engine
 class UIReuseableGrid;
+class TeamCostAlert;
 
 namespace modes {
 
@@ -116,6 +117,19 @@ class LadderTeamEditor : public engine::Component, public lobby::HeroCellOwner {
   bool topDimShown() const;
   bool isOpen() const { return m_isOpen; }
 
+  // --- The mode panels' additions ---
+  // The start checks in order: a rental run out ("ERROR_TEAM_EVOLUTION_HERO"), the cost over
+  // the cap ("ERROR_TEAM_COST"), an empty leader slot ("ERROR_TEAM_LEADER_EMPTY"); the key of
+  // the first that fails, empty when the shown team may start.
+  std::string StartRefusal() const;
+  // The start checks with the failing key as a toast; true when the team may start.
+  bool CheckStart() const;
+  // Anything changed since opening: a slot of any team or the shown team.
+  bool isTeamChange() const { return m_isTeamChange; }
+  // A copy-kept ladder's teams written into the player model's arrays (no-op in place).
+  void WriteBack();
+  TeamCostAlert* costAlert() const { return i_AlertCost; }
+
   // Fills and sorts the hero list rows of the player's heroes by the policy's stored key and
   // the shared filter (the list's work without its grid).
   static std::vector<HeroInfo> ListRows(const LadderPolicy& policy);
@@ -163,6 +177,11 @@ class LadderTeamEditor : public engine::Component, public lobby::HeroCellOwner {
   UIReuseableGrid* i_objInvenGrid = nullptr;
   engine::Ref<engine::GameObject> i_objTopDim;
   engine::Ref<engine::GameObject> i_objBottomDim;
+  // The mode panels' additions: the copy of a copy-kept ladder's teams, the change since
+  // opening, the cost-over banner.
+  std::vector<std::vector<int>> m_teamCopy;
+  bool m_isTeamChange = false;
+  TeamCostAlert* i_AlertCost = nullptr;
 };
 
 }  // namespace modes

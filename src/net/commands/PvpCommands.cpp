@@ -1,7 +1,11 @@
 #include "net/commands/PvpCommands.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
+#include "net/commands/ProfileHeroReader.h"
 
 namespace net::pvp {
 
@@ -60,6 +64,122 @@ engine::Result<StatusAnswer> ReadStatus(const std::string& text) {
   }
   if (!read.ok()) return engine::Error{read.error()};
   return out;
+}
+
+// --- The pillage panel's commands ---
+
+namespace {
+
+using namespace net::answer;
+
+int Int32(const nlohmann::json& o, const char* key) { return IntOr(o, key, 0); }
+
+engine::Result<MatchUser> ReadUser(const nlohmann::json& answer) {
+  std::string error;
+  const nlohmann::json* m = NeedObject(answer, "battle_match", error);
+  if (!m) return engine::Error{error};
+  auto id = NeedInt(*m, "USER_ID");
+  if (!id) return engine::Error{"battle_match: " + id.error()};
+  MatchUser u;
+  u.userId = *id;
+  u.type = Int32(*m, "TYPE");
+  u.name = TextOr(*m, "NAME");
+  u.color = Int32(*m, "COLOR");
+  u.mana = Int32(*m, "MANA");
+  u.level = Int32(*m, "LEVEL");
+  return u;
+}
+
+const nlohmann::json& RewardOf(const nlohmann::json& answer) {
+  static const nlohmann::json none = nlohmann::json::object();
+  const nlohmann::json* r = Field(answer, "battle_reward");
+  return r && r->is_object() ? *r : none;
+}
+
+}  // namespace
+
+std::string MainText() { return CommandText("battle.main.php"); }
+
+engine::Result<MainAnswer> ReadMain(const std::string& text) {
+  auto answer = ParseObject(text);
+  if (!answer) return engine::Error{answer.error()};
+  std::string error;
+  const nlohmann::json* info = NeedObject(*answer, "battle_info", error);
+  if (!info) return engine::Error{error};
+  MainAnswer a;
+  for (auto [key, out] : {std::pair{"BATTLE_TICKET", &a.ticket}, std::pair{"BATTLE_MAX_TICKET", &a.maxTicket}}) {
+    auto v = NeedInt(*info, key);
+    if (!v) return engine::Error{"battle_info: " + v.error()};
+    *out = static_cast<int>(std::clamp<std::int64_t>(*v, 0, 1000000));
+  }
+  auto now = NeedInt(*info, "NOW");
+  if (!now) return engine::Error{"battle_info: " + now.error()};
+  a.now = *now;
+  a.playTime = Int(*info, "PLAY_TIME").value_or(0);
+  a.coolTime = std::max(0, Int32(*info, "BATTLE_COOL_TIME"));
+  a.dailyPoint = Int32(*info, "DAILY_POINT");
+  a.dailyItem = Int32(*info, "DAILY_ITEM");
+  a.bonusMaxCount = Int32(*answer, "bonus_max_cnt");
+  return a;
+}
+
+std::string MatchText(std::optional<std::int64_t> previous, int retry) {
+  CommandText t("battle.match.php");
+  t.Add("battle_user", "");
+  if (previous) t.Add("battle_old", *previous);
+  else t.Add("battle_old", "");
+  return t.Add("battle_retry", retry);
+}
+
+engine::Result<MatchAnswer> ReadMatch(const std::string& text) {
+  auto answer = ParseObject(text);
+  if (!answer) return engine::Error{answer.error()};
+  auto user = ReadUser(*answer);
+  if (!user) return engine::Error{user.error()};
+  MatchAnswer a;
+  a.user = std::move(*user);
+  const nlohmann::json& reward = RewardOf(*answer);
+  a.items = Int32(reward, "items");
+  a.coins = Int32(reward, "coins");
+  a.points = Int32(reward, "points");
+  if (const nlohmann::json* inven = Field(*answer, "battle_inven"); inven && inven->is_array())
+    for (const nlohmann::json& e : *inven)
+      if (e.is_object()) a.heroes.push_back(net::team::ProfileHeroOf(e));
+  a.bonus = Int32(*answer, "battle_bonus");
+  return a;
+}
+
+std::string StartText(const StartRequest& r) {
+  return CommandText("battle.start.php")
+      .Add("battle_user", r.battleUser)
+      .Add("isNPC", r.isNPC ? 1 : 0)
+      .Add("message_id", r.messageId)
+      .Add("current_team", r.currentTeam)
+      .Add("hero_ids", r.heroIds);
+}
+
+std::string GetRevengeText(std::int64_t messageId) {
+  return CommandText("battle.get.revenge.php").Add("message_id", messageId);
+}
+
+std::string StartRevengeText(std::int64_t messageId) {
+  return CommandText("battle.start.revenge.php").Add("message_id", messageId);
+}
+
+engine::Result<RevengeAnswer> ReadRevenge(const std::string& text) {
+  auto answer = ParseObject(text);
+  if (!answer) return engine::Error{answer.error()};
+  auto user = ReadUser(*answer);
+  if (!user) return engine::Error{user.error()};
+  RevengeAnswer a;
+  a.user = std::move(*user);
+  const nlohmann::json& reward = RewardOf(*answer);
+  a.items = Int32(reward, "items");
+  a.gems = Int32(reward, "gems");
+  a.points = Int32(reward, "points");
+  a.team = TextOr(*answer, "battle_inven");
+  a.bonus = Int32(*answer, "battle_bonus");
+  return a;
 }
 
 }  // namespace net::pvp

@@ -1,5 +1,7 @@
 #include "net/commands/TeamCommands.h"
 
+#include "net/commands/ProfileHeroReader.h"
+
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
 
@@ -11,6 +13,14 @@ std::string SaveText(const SaveRequest& r) {
   if (!r.teamType.empty()) t.Add("team_type", r.teamType);
   t.Add("team_power", r.teamPower ? std::to_string(*r.teamPower) : std::string());
   return t.Add("inven_guide", "").Add("herolist_id", r.teams);
+}
+
+std::string ModeSaveText(const SaveRequest& r) {
+  CommandText t("inven.change.team.php");
+  t.Add("team_power", r.teamPower ? std::to_string(*r.teamPower) : std::string()).Add("inven_guide", "");
+  t.Add("current_team", r.currentTeam);
+  if (!r.teamType.empty()) t.Add("team_type", r.teamType);
+  return t.Add("herolist_id", r.teams);
 }
 
 std::string StageSaveText(int currentTeam, const std::string& teams) {
@@ -165,6 +175,7 @@ engine::Result<ProfileUser> ReadUser(const nlohmann::json& answer, const nlohman
   out.name = *name;
   out.color = Int32(*user, "COLOR");
   out.level = Int32(*user, "LEVEL");
+  out.mana = Int32(*user, "MANA");
   if (const nlohmann::json* guild = Field(*user, "guildData"); guild && guild->is_object()) {
     out.hasGuild = true;
     out.guildName = TextOr(*guild, "NAME");
@@ -176,6 +187,29 @@ engine::Result<ProfileUser> ReadUser(const nlohmann::json& answer, const nlohman
 }
 
 }  // namespace
+
+ProfileHero ProfileHeroOf(const nlohmann::json& e) {
+  using namespace net::answer;
+  ProfileHero h;
+  h.itemId = Int32(e, "ITEM_ID");
+  h.exp = Int32(e, "EXP");
+  h.fusionCount = Int32(e, "FUSION_COUNT");
+  h.skin = Int32(e, "SKIN");
+  h.image = Int32(e, "IMAGE");
+  h.activeSkill = Int32(e, "ACTIVE_SKILL");
+  h.leaderSkill = Int32(e, "LEADER_SKILL");
+  h.op1 = Int32(e, "OP_1");
+  h.op2 = Int32(e, "OP_2");
+  h.op3 = Int32(e, "OP_3");
+  h.op4 = Int32(e, "OP_4");
+  h.hasEtc = e.contains("HERO_ETC_1");
+  if (h.hasEtc) {
+    h.etc1 = Int32(e, "HERO_ETC_1");
+    h.etc2 = TextOr(e, "HERO_ETC_2");
+    h.etc3 = Int32(e, "HERO_ETC_3");
+  }
+  return h;
+}
 
 engine::Result<ProfileTeamAnswer> ReadProfileTeam(const std::string& text) {
   using namespace net::answer;
@@ -195,25 +229,7 @@ engine::Result<ProfileTeamAnswer> ReadProfileTeam(const std::string& text) {
       out.heroes.emplace_back();
       continue;
     }
-    ProfileHero h;
-    h.itemId = Int32(e, "ITEM_ID");
-    h.exp = Int32(e, "EXP");
-    h.fusionCount = Int32(e, "FUSION_COUNT");
-    h.skin = Int32(e, "SKIN");
-    h.image = Int32(e, "IMAGE");
-    h.activeSkill = Int32(e, "ACTIVE_SKILL");
-    h.leaderSkill = Int32(e, "LEADER_SKILL");
-    h.op1 = Int32(e, "OP_1");
-    h.op2 = Int32(e, "OP_2");
-    h.op3 = Int32(e, "OP_3");
-    h.op4 = Int32(e, "OP_4");
-    h.hasEtc = e.contains("HERO_ETC_1");
-    if (h.hasEtc) {
-      h.etc1 = Int32(e, "HERO_ETC_1");
-      h.etc2 = TextOr(e, "HERO_ETC_2");
-      h.etc3 = Int32(e, "HERO_ETC_3");
-    }
-    out.heroes.push_back(std::move(h));
+    out.heroes.push_back(ProfileHeroOf(e));
   }
   return out;
 }

@@ -23,6 +23,9 @@ struct SaveRequest {
 };
 // The TEAM menu's order: current_team, team_type (when given), team_power, inven_guide, herolist_id.
 std::string SaveText(const SaveRequest& r);
+// The mode panels' order: team_power, inven_guide, current_team, team_type (when given),
+// herolist_id.
+std::string ModeSaveText(const SaveRequest& r);
 // The pre-battle screens' order: team_power, inven_guide, current_team, herolist_id.
 std::string StageSaveText(int currentTeam, const std::string& teams);
 
@@ -90,6 +93,7 @@ struct ProfileUser {
   std::string name;  // as sent, colour marks included
   int color = 0;
   int level = 0;
+  int mana = 0;           // "MANA"; 0 when absent
   bool hasGuild = false;  // "guildData" is there
   std::string guildName;
   int guildColor = 0;

@@ -1,0 +1,528 @@
+#include "modes/pvp/PVPInfoPanel.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+#include "core/assets/CSoundManager.h"
+#include "core/ui/LayerWidgets.h"
+#include "core/ui/ToastUI.h"
+#include "data/game/CGameManager.h"
+#include "data/game/OpponentTeamText.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "engine/application/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
+#include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyMenuNames.h"
+#include "modes/ladder/LadderSlotButton.h"
+#include "modes/ladder/LadderTeamEditor.h"
+#include "modes/pvp/PvpTeamEditor.h"
+#include "net/CWWWConnect.h"
+#include "net/commands/PvpCommands.h"
+
+using namespace engine;
+using engine::ui::Localization;
+
+namespace modes {
+
+namespace {
+
+constexpr const char* kArea = "pvp";
+// The editor sits under the panel's own top block (tickets, or the opponent) and above its
+// buttons.
+constexpr float kEditorY = -120.0f;
+constexpr float kEditorScale = 0.85f;
+
+void Toast(const std::string& key) { ToastUI::Instance().Show(Localization::Get(key)); }
+float RealNow() { return engine::Time::realtimeSinceStartup(); }
+void Show(const Ref<GameObject>& o, bool on) {
+  if (GameObject* g = o.Get()) g->SetActive(on);
+}
+bool Shown(const Ref<GameObject>& o) { return o.Get() && o.Get()->activeSelf(); }
+
+HeroInfo OpponentHeroOf(const net::team::ProfileHero& h) {
+  const int level = CUtils::GetHeroLevelByExp(h.itemId, h.exp);
+  return CGameManager::Instance().GenerateHeroInfoData(h.itemId, level, h.fusionCount, h.skin, h.image, h.activeSkill,
+                                                       h.leaderSkill, true, h.op1, h.op2, h.op3, h.op4, h.etc1, h.etc2,
+                                                       h.etc3);
+}
+
+}  // namespace
+
+void PVPInfoPanel::Bind(ClassBinder<PVPInfoPanel>& b) {
+  LobbyPanel::Bind(reinterpret_cast<ClassBinder<LobbyPanel>&>(b));
+  b.Method("ShowInfos", &PVPInfoPanel::ShowInfos);
+  b.Method("ShowDefender", &PVPInfoPanel::ShowDefender);
+  b.Method("SetDefender", &PVPInfoPanel::SetDefender);
+  b.Method("OnClickFindDefender", &PVPInfoPanel::OnClickFindDefender);
+  b.Method("OnClickRefresh", &PVPInfoPanel::OnClickRefresh);
+  b.Method("OnClickStart", &PVPInfoPanel::OnClickStart);
+  b.Method("ProcessStart", &PVPInfoPanel::ProcessStart);
+  b.Method("SuccessGameStart", &PVPInfoPanel::SuccessGameStart);
+  b.Method("ErrorGameStart", &PVPInfoPanel::ErrorGameStart);
+  b.Method("Revenge", &PVPInfoPanel::Revenge);
+  b.Method("ShowRevenge", &PVPInfoPanel::ShowRevenge);
+  b.Method("OnClickBack", &PVPInfoPanel::OnClickBack);
+}
+
+GameObject* PVPInfoPanel::Make(GameObject& parent) {
+  GameObject* panel = GameObject::Create(lobby::PanelPath(LobbyMenu::PVP_INFO), &parent);
+  AddSlideTweens(*panel);
+  panel->AddComponent<PVPInfoPanel>();
+  return panel;
+}
+
+std::string PVPInfoPanel::PriceKey(int findCount) {
+  return "PVP_PLAY_" + std::to_string(std::clamp(findCount, 1, kMaxPriceStep));
+}
+
+// --- Building ---
+
+void PVPInfoPanel::Awake() {
+  GameObject* self = &gameObject();
+  Ref<GameObject> me(self);
+  auto send = [me](const char* method) {
+    return [me, method] {
+      if (GameObject* o = me.Get()) o->SendMessage(method);
+    };
+  };
+  const Color text = Color::FromBytes(0xe8, 0xec, 0xf4);
+  layerui::MakeSprite("Card", self, {0, -40, 0}, 710, 960, "panel_card", Color::FromBytes(0x2a, 0x30, 0x48), 5);
+  layerui::MakeButton("BackButton", self, {-300, 410, 0}, 90, 52, Localization::Get("BUTTON_BACK"),
+                      send("OnClickBack"));
+
+  // Step 1: the tickets and the day's loot.
+  i_objPvPInfo = GameObject::Create("PvPInfo", self);
+  layerui::MakeLabel("TicketCaption", i_objPvPInfo.Get(), {-60, 425, 0}, 250, 24, 16, 12)
+      ->SetText(Localization::Get("PVP_TICKET"));
+  i_labelTicket = layerui::MakeLabel("Ticket", i_objPvPInfo.Get(), {-60, 395, 0}, 250, 34, 24, 12, text);
+  layerui::MakeLabel("DailyCaption", i_objPvPInfo.Get(), {220, 425, 0}, 220, 24, 16, 12)
+      ->SetText(Localization::Get("PVP_DAILY_LOOT"));
+  i_labelDailyPoint = layerui::MakeLabel("DailyPoint", i_objPvPInfo.Get(), {160, 395, 0}, 110, 30, 20, 12, text);
+  i_labelDailyItem = layerui::MakeLabel("DailyItem", i_objPvPInfo.Get(), {280, 395, 0}, 110, 30, 20, 12, text);
+  i_labelSearchTip = layerui::MakeLabel("SearchTip", self, {0, 345, 0}, 660, 30, 16, 12, text);
+  i_labelSearchTip->SetOverflow(engine::ui::Overflow::ShrinkContent);
+  i_objStep1Button = GameObject::Create("Step1Button", self);
+  i_buttonFind = &layerui::MakeButton("FindButton", i_objStep1Button.Get(), {0, -470, 0}, 300, 64,
+                                      Localization::Get("PVP_SEARCH"), send("OnClickFindDefender"))
+                      ->gameObject();
+  i_labelPvpFindCoin1 = layerui::MakeLabel("FindPrice", i_objStep1Button.Get(), {230, -470, 0}, 120, 36, 22, 13, text);
+
+  // Step 2: the opponent, its loot and the start.
+  i_objDefender = GameObject::Create("Defender", self);
+  i_labelDefenderTitle = layerui::MakeLabel("DefenderTitle", i_objDefender.Get(), {-20, 420, 0}, 300, 30, 20, 12, text);
+  i_labelDefenderTitle->SetOverflow(engine::ui::Overflow::ShrinkContent);
+  i_labelDefenderPower = layerui::MakeLabel("DefenderPower", i_objDefender.Get(), {250, 420, 0}, 150, 30, 20, 12, text);
+  i_labelDefenderLeader = layerui::MakeLabel("DefenderLeader", i_objDefender.Get(), {60, 392, 0}, 540, 22, 14, 12,
+                                             text);
+  i_labelDefenderLeader->SetOverflow(engine::ui::Overflow::ShrinkContent);
+  for (int i = 0; i < kOpponentSlots; ++i) {
+    auto* slot = LadderSlotButton::Make(*i_objDefender.Get(), "DefenderSlot",
+                                        {static_cast<float>(-200 + 80 * i), 342, 0});
+    slot->gameObject().transform().SetLocalScale({0.35f, 0.35f, 1});
+    i_objDefenderHeros.push_back(slot);
+  }
+  i_spriteRewardIcon = layerui::MakeSprite("RewardIcon", i_objDefender.Get(), {200, 342, 0}, 24, 24, "00_coin_icon",
+                                           Color::White(), 12);
+  i_labelGetItem = layerui::MakeLabel("GetItem", i_objDefender.Get(), {270, 370, 0}, 110, 26, 18, 12, text);
+  i_labelGetCoin = layerui::MakeLabel("GetCoin", i_objDefender.Get(), {270, 342, 0}, 110, 26, 18, 12, text);
+  i_labelGetPoint = layerui::MakeLabel("GetPoint", i_objDefender.Get(), {270, 314, 0}, 110, 26, 18, 12, text);
+  i_spriteChanceBadge = layerui::MakeSprite("ChanceBadge", i_objDefender.Get(), {-280, 350, 0}, 64, 44, "000_icon_x2",
+                                            Color::FromBytes(0xf0, 0xa0, 0x30), 13);
+  i_labelChanceBadge = layerui::MakeLabel("ChanceBadgeText", &i_spriteChanceBadge->gameObject(), {0, 0, 0}, 64, 40, 20,
+                                          14);
+  i_labelChance = layerui::MakeLabel("Chance", i_objDefender.Get(), {-280, 305, 0}, 140, 24, 14, 12, text);
+  i_labelChance->SetOverflow(engine::ui::Overflow::ShrinkContent);
+  i_objStep2Button = GameObject::Create("Step2Button", self);
+  layerui::MakeButton("StartButton", i_objStep2Button.Get(), {-170, -470, 0}, 280, 64, Localization::Get("PVP_START"),
+                      send("OnClickStart"));
+  i_buttonFind2 = &layerui::MakeButton("FindButton2", i_objStep2Button.Get(), {170, -470, 0}, 280, 64,
+                                       Localization::Get("PVP_SEARCH_AGAIN"), send("OnClickRefresh"))
+                       ->gameObject();
+  i_labelPvpFindCoin2 = layerui::MakeLabel("FindPrice2", i_objStep2Button.Get(), {170, -418, 0}, 120, 30, 18, 13, text);
+  i_buttonRevenge = &layerui::MakeButton("RevengeButton", i_objStep2Button.Get(), {170, -470, 0}, 280, 64,
+                                         Localization::Get("PVP_REVENGE"), send("OnClickStart"))
+                         ->gameObject();
+  i_objSearching = &layerui::MakeLabel("Searching", self, {0, 395, 0}, 400, 44, 26, 20, text)->gameObject();
+  i_objSearching->GetComponent<engine::ui::Label>()->SetText(Localization::Get("PVP_SEARCHING"));
+
+  m_nSearchTipIndex = static_cast<int>(CUtils::RandomBelow(2));
+  StoredSettings& s = StoredSettings::Current();
+  if (!s.HasKey("PVP_sort")) s.SetString("PVP_sort", "RARITY");
+  if (!s.HasKey("PVP_sort_order")) s.SetInt("PVP_sort_order", 0);
+  Ref<PVPInfoPanel> panel(this);
+  LadderPolicy policy = PvpTeamEditor::Policy([panel](int i) -> const HeroInfo* {
+    const PVPInfoPanel* p = panel.Get();
+    return p ? p->OpponentHero(i) : nullptr;
+  });
+  m_editor = LadderTeamEditor::Make(*self, std::move(policy));
+  m_editor->gameObject().transform().SetLocalPosition({0, kEditorY, 0});
+  m_editor->gameObject().transform().SetLocalScale({kEditorScale, kEditorScale, 1});
+  ShowStep(0);
+}
+
+const HeroInfo* PVPInfoPanel::OpponentHero(int index) const {
+  if (!m_defenderInfoData || !m_defenderInfoData->heroList) return nullptr;
+  const auto& heroes = *m_defenderInfoData->heroList;
+  return index >= 0 && index < static_cast<int>(heroes.size()) ? &heroes[index] : nullptr;
+}
+
+void PVPInfoPanel::ShowStep(int step) {
+  Show(i_objPvPInfo, step == 1);
+  Show(i_objStep1Button, step == 1);
+  Show(i_objStep2Button, step == 2);
+  Show(i_objDefender, step == 2);
+  Show(i_objSearching, step == 3);
+}
+
+bool PVPInfoPanel::step1Shown() const { return Shown(i_objStep1Button); }
+bool PVPInfoPanel::step2Shown() const { return Shown(i_objStep2Button); }
+bool PVPInfoPanel::searching() const { return Shown(i_objSearching); }
+std::string PVPInfoPanel::ticketText() const { return i_labelTicket->text(); }
+std::string PVPInfoPanel::priceText() const { return i_labelPvpFindCoin1->text(); }
+std::string PVPInfoPanel::lootText() const {
+  return i_labelGetItem->text() + " " + i_labelGetCoin->text() + " " + i_spriteRewardIcon->spriteName() + " " +
+         i_labelGetPoint->text();
+}
+std::string PVPInfoPanel::chanceText() const {
+  return i_spriteChanceBadge->gameObject().activeSelf() ? i_labelChanceBadge->text() : std::string();
+}
+std::string PVPInfoPanel::titleText() const { return i_labelDefenderTitle->text(); }
+std::string PVPInfoPanel::leaderText() const { return i_labelDefenderLeader->text(); }
+
+// --- Life ---
+
+void PVPInfoPanel::OnActive() {
+  BeginEntrance();
+  ShowStep(0);
+  m_defenderInfoData.reset();
+  m_isFreeRetry = false;
+  m_bGameStart = false;
+  m_nMessageId = 0;
+  UserInfo& u = CUserData::Instance().userInfoData;
+  if (u.nHeroPVPTeamList_2.size() > 5) CUserData::Instance().InitPVPTeam();
+  m_editor->gameObject().SetActive(true);
+  m_editor->Open();
+  ShowInfo();
+  // Opened straight after a pillage battle: the lobby's next menu goes back to the main panel
+  // and the main answer is asked once more.
+  CGameManager& g = CGameManager::Instance();
+  if (g.m_nNextMenu == LobbyMenu::PVP_INFO) {
+    g.m_nNextMenu = LobbyMenu::MAIN;
+    ShowInfo();
+  }
+}
+
+void PVPInfoPanel::OnClose() {
+  StopRoutine(m_coolRoutine);
+  StopRoutine(m_defenderRoutine);
+  m_editor->Save();
+}
+
+bool PVPInfoPanel::CloseInnerPopup() {
+  if (m_editor->isInvenShown()) {
+    m_editor->OnClickCancel();
+    return true;
+  }
+  return false;
+}
+
+// --- Main request and answer ---
+
+void PVPInfoPanel::ShowInfo() {
+  ShowStep(0);
+  i_labelDailyItem->SetText("");
+  CWWWConnect::Instance().Connect(net::pvp::MainText(), &gameObject(), "ShowInfos", "");
+}
+
+void PVPInfoPanel::ShowInfos(const std::string& answer) {
+  const auto a = net::pvp::ReadMain(answer);
+  if (!a) {
+    log::Warning(kArea, "the pillage main answer cannot be read: " + a.error());
+    Toast("SERVERERROR_UNKNOWN");
+    return;
+  }
+  ShowStep(1);
+  m_tickets.tickets = a->ticket;
+  m_tickets.maxTickets = a->maxTicket;
+  m_tickets.coolTime = a->coolTime;
+  SetPrices();
+  m_tickets.Setup(a->now, a->playTime, RealNow());
+  StoreReminder(0);
+  m_nDailyPoint = a->dailyPoint;
+  m_nDailyItem = a->dailyItem;
+  i_labelDailyItem->SetText(engine::ui::Format("{0:n0} / {1:n0}", a->dailyItem, a->bonusMaxCount));
+  i_labelDailyPoint->SetText(engine::ui::Format("{0:n0}", a->dailyPoint));
+  StopRoutine(m_coolRoutine);
+  if (m_tickets.tickets < m_tickets.maxTickets) m_coolRoutine = StartRoutine(CO_UpdateCoolTime());
+  i_labelTicket->SetText(m_tickets.Label(RealNow()));
+  i_labelSearchTip->SetText("");
+}
+
+engine::Routine PVPInfoPanel::CO_UpdateCoolTime() {
+  int t = m_tickets.Update(RealNow());
+  while (t != 0) {
+    t = m_tickets.Update(RealNow());
+    i_labelTicket->SetText(m_tickets.Label(RealNow()));
+    co_await WaitRealSeconds(1.0f);
+  }
+}
+
+void PVPInfoPanel::SetPrices() {
+  const std::string price = m_isFreeRetry ? "0" : std::to_string(CUtils::GetPriceBuyCode(PriceKey(m_nFindCount)));
+  i_labelPvpFindCoin1->SetText(price);
+  i_labelPvpFindCoin2->SetText(price);
+}
+
+void PVPInfoPanel::StoreReminder(int extraSeconds) {
+  const UserInfo& u = CUserData::Instance().userInfoData;
+  const std::string key = "PVP_PUSH_" + std::to_string(u.nUserId);
+  const int toFull = m_tickets.FullTime(RealNow()) + extraSeconds;
+  StoredSettings& s = StoredSettings::Current();
+  if (toFull >= 1) s.SetString(key, TicketTimer::ReminderTime(engine::WallClock::UtcNow(), u.nTimeGap, toFull + 60));
+  else s.DeleteKey(key);
+}
+
+// --- Search ---
+
+void PVPInfoPanel::OnClickFindDefender() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  if (m_tickets.tickets < 1) {
+    log::Info(kArea, "no ticket for a search");
+    Toast("ERROR_PVP_TICKET");
+    return;
+  }
+  if (!m_isFreeRetry && !CUtils::CheckBeforeBuyCode(PriceKey(m_nFindCount))) {
+    log::Info(kArea, "the search's price " + PriceKey(m_nFindCount) + " cannot be paid");
+    return;
+  }
+  FindDefender();
+}
+
+void PVPInfoPanel::OnClickRefresh() {
+  if (!m_isFreeRetry && !CUtils::CheckBeforeBuyCode(PriceKey(m_nFindCount))) {
+    log::Info(kArea, "the search's price " + PriceKey(m_nFindCount) + " cannot be paid");
+    return;
+  }
+  FindDefender();
+}
+
+void PVPInfoPanel::FindDefender() {
+  m_nMessageId = 0;
+  ShowStep(3);
+  i_spriteChanceBadge->gameObject().SetActive(false);
+  i_labelGetItem->SetText("x 0");
+  i_labelGetCoin->SetText("x 0");
+  i_spriteRewardIcon->SetSpriteName("00_coin_icon");
+  i_labelChance->SetText("");
+  for (LadderSlotButton* b : i_objDefenderHeros) b->SetHeroStatus(false, -1, false);
+  i_labelSearchTip->SetText(Localization::Get("PVP_SEARCH_TIP_" + std::to_string(m_nSearchTipIndex % 2 + 1)));
+  ++m_nSearchTipIndex;
+  const std::string text = net::pvp::MatchText(m_previousOpponent, m_isFreeRetry ? 0 : m_nFindCount);
+  CWWWConnect::Instance().Connect(text, &gameObject(), "ShowDefender", "");
+}
+
+void PVPInfoPanel::ShowDefender(const std::string& answer) {
+  const auto a = net::pvp::ReadMatch(answer);
+  if (!a) {
+    log::Warning(kArea, "the match answer cannot be read: " + a.error());
+    Toast("SERVERERROR_UNKNOWN");
+    ShowInfo();
+    return;
+  }
+  m_isStatusSetDefender = true;
+  m_isFreeRetry = false;
+  DefenderInfo d;
+  d.nUserId = a->user.userId;
+  d.isNPC = a->user.type == 2;
+  d.strName = CUtils::GetColoredName(a->user.name, a->user.color);
+  d.nMana = a->user.mana;
+  d.nLevel = a->user.level;
+  d.nItems = a->items;
+  d.nCoins = a->coins;
+  d.nPoints = a->points;
+  d.nBonusType = a->bonus;
+  d.heroList = std::make_shared<std::vector<HeroInfo>>();
+  for (const auto& h : a->heroes) d.heroList->push_back(OpponentHeroOf(h));
+  m_defenderInfoData = std::move(d);
+  if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->RefreshPlayerStatPanel();
+  StopRoutine(m_defenderRoutine);
+  m_defenderRoutine = StartRoutine(CO_SetDefender());
+}
+
+engine::Routine PVPInfoPanel::CO_SetDefender() {
+  co_await WaitSeconds(2.0f);
+  SetDefender();
+}
+
+void PVPInfoPanel::ShowOpponentSlots() {
+  const int count = static_cast<int>(i_objDefenderHeros.size());
+  int power = 0;
+  for (int i = 0; i < count; ++i) {
+    LadderSlotButton* b = i_objDefenderHeros[count - 1 - i];
+    const HeroInfo* h = OpponentHero(i);
+    if (h) {
+      b->SetHeroStatus(true, LadderTeamEditor::kOpponentPosition + i, false);
+      b->SetHeroInfo(*h);
+      power += CUtils::GetHeroPower(*h);
+    } else {
+      b->SetHeroStatus(false, -1, false);
+    }
+    b->SetSelectStatus(false, &m_editor->gameObject());
+  }
+  // An opponent without heroes has no leader: its leader text stays empty.
+  const HeroInfo* leader = OpponentHero(0);
+  i_labelDefenderLeader->SetText(leader ? CUtils::GetHeroLBuffDesc(leader->leaderSkillInfo.get(),
+                                                                   leader->nLeaderSkillLevel)
+                                        : std::string());
+  i_labelDefenderPower->SetText(engine::ui::Format("{0:N0}", power));
+}
+
+void PVPInfoPanel::SetDefender() {
+  if (!m_defenderInfoData) return;
+  const DefenderInfo& d = *m_defenderInfoData;
+  ShowStep(2);
+  Show(i_buttonFind2, m_nMessageId == 0);
+  Show(i_buttonRevenge, m_nMessageId != 0);
+  i_labelDefenderTitle->SetText(engine::ui::Format("{0}.{1} {2}", Localization::Get("BASIC_LV"), d.nLevel, d.strName));
+  ShowOpponentSlots();
+  m_previousOpponent = d.nUserId;
+  ++m_nFindCount;
+  SetPrices();
+  i_labelGetItem->SetText(engine::ui::Format("x {0}", d.nItems));
+  i_labelGetCoin->SetText(engine::ui::Format("x {0}", d.nCoins));
+  i_spriteRewardIcon->SetSpriteName(m_nMessageId != 0 ? "00_gem_icon" : "00_coin_icon");
+  i_labelGetPoint->SetText(engine::ui::Format("{0:N0}", d.nPoints));
+  const int b = d.nBonusType;
+  i_spriteChanceBadge->gameObject().SetActive(b >= 2);
+  i_labelChance->SetText("");
+  if (b >= 2) {
+    i_spriteChanceBadge->SetSpriteName(b == 2 ? "000_icon_x2" : b == 3 ? "000_icon_x3" : "000_icon_max");
+    i_labelChanceBadge->SetText(b == 2 ? "x2" : b == 3 ? "x3" : Localization::Get("BASIC_MAX"));
+    i_labelChance->SetText(Localization::Get("PVP_CHANCE_" + std::to_string(b)));
+  }
+  CSoundManager::Instance().PlayUISound(UISound::PVP_SEARCH);
+  i_labelSearchTip->SetText("");
+  m_isStatusSetDefender = false;
+}
+
+// --- Start ---
+
+void PVPInfoPanel::OnClickStart() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  if (m_bGameStart) {
+    log::Info(kArea, "a start is under way");
+    return;
+  }
+  if (!m_defenderInfoData) {
+    log::Info(kArea, "no opponent to start against");
+    return;
+  }
+  if (!m_editor->CheckStart()) return;
+  if (m_nMessageId != 0) return ProcessRevenge();
+  ProcessStart();
+}
+
+void PVPInfoPanel::ProcessStart() {
+  if (!m_defenderInfoData) return;
+  m_bGameStart = true;
+  net::pvp::StartRequest r;
+  r.battleUser = m_defenderInfoData->nUserId;
+  r.isNPC = m_defenderInfoData->isNPC;
+  r.messageId = m_nMessageId;
+  r.currentTeam = PvpTeamEditor::kTeamIds[m_editor->currentTeam() - 1];
+  r.heroIds = m_editor->ChangedTeamsText();
+  CWWWConnect::Instance().Connect(net::pvp::StartText(r), &gameObject(), "SuccessGameStart", "ErrorGameStart");
+}
+
+void PVPInfoPanel::SuccessGameStart(const std::string&) {
+  if (!m_defenderInfoData) return;
+  // The ticket just spent counts one more cool time to full.
+  const bool wasFull = m_tickets.full();
+  if (m_tickets.tickets > 0) --m_tickets.tickets;
+  StoreReminder(wasFull ? 0 : m_tickets.coolTime);
+  m_editor->Save();
+  log::Trace(kArea, "the battle starts against " + std::to_string(m_defenderInfoData->nUserId));
+  CGameManager::Instance().PVPGameStart(*m_defenderInfoData);
+}
+
+void PVPInfoPanel::ErrorGameStart(const std::string& answer) {
+  const std::string reason = CWWWConnect::ReasonOf(answer);
+  log::Info(kArea, "the start was refused: " + (reason.empty() ? std::string("no reason") : reason));
+  Toast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
+  m_isFreeRetry = true;
+  m_bGameStart = false;
+  ShowInfo();
+}
+
+// --- Revenge ---
+
+void PVPInfoPanel::Revenge(const std::string& ids) {
+  std::vector<std::int64_t> values;
+  for (std::string_view piece : OpponentTeamText::Cut(ids, ',')) values.push_back(CUtils::ParseLong(piece));
+  if (values.size() < 2 || values[1] == 0) {
+    log::Info(kArea, "a revenge without its battle mail: '" + ids + "'");
+    OnActive();
+    return;
+  }
+  BeginEntrance();
+  m_defenderInfoData.reset();
+  m_bGameStart = false;
+  m_editor->gameObject().SetActive(true);
+  m_editor->Open();
+  m_nMessageId = values[1];
+  ShowStep(3);
+  i_spriteChanceBadge->gameObject().SetActive(false);
+  i_labelGetItem->SetText("x 0");
+  i_labelGetCoin->SetText("x 0");
+  i_spriteRewardIcon->SetSpriteName("00_gem_icon");
+  for (LadderSlotButton* b : i_objDefenderHeros) b->SetHeroStatus(false, -1, false);
+  i_labelSearchTip->SetText(Localization::Get("PVP_SEARCH_TIP_" + std::to_string(m_nSearchTipIndex % 2 + 1)));
+  CWWWConnect::Instance().Connect(net::pvp::GetRevengeText(m_nMessageId), &gameObject(), "ShowRevenge", "");
+}
+
+void PVPInfoPanel::ShowRevenge(const std::string& answer) {
+  const auto a = net::pvp::ReadRevenge(answer);
+  if (!a) {
+    log::Warning(kArea, "the revenge answer cannot be read: " + a.error());
+    Toast("SERVERERROR_UNKNOWN");
+    return;
+  }
+  m_isStatusSetDefender = true;
+  m_isFreeRetry = false;
+  DefenderInfo d = OpponentTeamText::ReadRevengeTeam(a->team);
+  d.nUserId = a->user.userId;
+  d.isNPC = a->user.type == 2;
+  d.strName = CUtils::GetColoredName(a->user.name, a->user.color);
+  d.nLevel = a->user.level;
+  d.nItems = a->items;
+  d.nCoins = a->gems;
+  d.nPoints = a->points;
+  d.nRevengeMessageId = static_cast<int>(m_nMessageId);
+  d.nBonusType = a->bonus;
+  m_defenderInfoData = std::move(d);
+  if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->RefreshPlayerStatPanel();
+  StopRoutine(m_defenderRoutine);
+  m_defenderRoutine = StartRoutine(CO_SetDefender());
+}
+
+void PVPInfoPanel::ProcessRevenge() {
+  m_bGameStart = true;
+  CWWWConnect::Instance().Connect(net::pvp::StartRevengeText(m_nMessageId), &gameObject(), "SuccessGameStart",
+                                  "ErrorGameStart");
+}
+
+void PVPInfoPanel::OnClickBack() {
+  CSoundManager::Instance().PlayUISound(UISound::CLOSE);
+  if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->ClosePanel();
+}
+
+}  // namespace modes

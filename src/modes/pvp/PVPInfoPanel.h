@@ -1,0 +1,127 @@
+// The pillage PvP lobby panel (lobby menu PVP_INFO): the battle tickets with their refill
+// countdown and the day's loot (step 1, search), then the matched opponent's team with the loot
+// a win brings and its chance badge (step 2: start, search again or revenge), over the three
+// PvP teams on the shared ladder editor. Opening sends "battle.main.php"; a search
+// "battle.match.php" at its rising price; the start "battle.start.php" (or the revenge's start)
+// and then CGameManager::PVPGameStart. A battle mail's revenge opens it through "Revenge".
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/game/PlayerInfo.h"
+#include "engine/objects/Ref.h"
+#include "lobby/LobbyPanel.h"
+#include "modes/pvp/TicketTimer.h"
+
+namespace engine::ui {
+class Label;
+class Sprite;
+}  // namespace engine::ui
+
+namespace modes {
+
+class LadderSlotButton;
+class LadderTeamEditor;
+
+class PVPInfoPanel : public LobbyPanel {
+  ENGINE_COMPONENT(PVPInfoPanel, LobbyPanel)
+ public:
+  static constexpr int kOpponentSlots = 5;
+  static constexpr int kMaxPriceStep = 16;
+  static void Bind(engine::ClassBinder<PVPInfoPanel>& b);
+  static engine::GameObject* Make(engine::GameObject& parent);
+  // The price key of a search count: "PVP_PLAY_{n}", n held to 1..16.
+  static std::string PriceKey(int findCount);
+
+  void OnActive() override;
+  void OnClose() override;
+  bool CloseInnerPopup() override;
+
+  // --- Main request and answer ---
+  void ShowInfo();
+  void ShowInfos(const std::string& answer);
+  // --- Search ---
+  void OnClickFindDefender();
+  void OnClickRefresh();
+  void FindDefender();
+  void ShowDefender(const std::string& answer);
+  void SetDefender();
+  // --- Start ---
+  void OnClickStart();
+  void ProcessStart();
+  void SuccessGameStart(const std::string& answer);
+  void ErrorGameStart(const std::string& answer);
+  // --- Revenge: "attacker,message id" (a third number is ignored) ---
+  void Revenge(const std::string& ids);
+  void ShowRevenge(const std::string& answer);
+  void ProcessRevenge();
+  void OnClickBack();
+
+  // Read-only views for tests and routes.
+  LadderTeamEditor* editor() const { return m_editor; }
+  const std::optional<DefenderInfo>& opponent() const { return m_defenderInfoData; }
+  TicketTimer& tickets() { return m_tickets; }
+  int findCount() const { return m_nFindCount; }
+  bool freeRetry() const { return m_isFreeRetry; }
+  std::int64_t messageId() const { return m_nMessageId; }
+  bool step1Shown() const;
+  bool step2Shown() const;
+  bool searching() const;
+  std::string ticketText() const;
+  std::string priceText() const;
+  std::string lootText() const;
+  std::string chanceText() const;
+  std::string titleText() const;
+  std::string leaderText() const;
+  LadderSlotButton* opponentSlot(int i) const { return i_objDefenderHeros[i]; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  void SetPrices();
+  void StoreReminder(int extraSeconds);
+  void ShowOpponentSlots();
+  void ShowStep(int step);
+  engine::Routine CO_SetDefender();
+  engine::Routine CO_UpdateCoolTime();
+  const HeroInfo* OpponentHero(int index) const;
+
+  std::optional<DefenderInfo> m_defenderInfoData;
+  std::optional<std::int64_t> m_previousOpponent;  // the last opponent shown, for "battle_old"
+  std::int64_t m_nMessageId = 0;                   // a revenge's battle mail; 0 for a search
+  int m_nFindCount = 1;
+  bool m_isFreeRetry = false;
+  bool m_isStatusSetDefender = false;
+  bool m_bGameStart = false;
+  int m_nSearchTipIndex = 0;
+  TicketTimer m_tickets;
+  int m_nDailyPoint = 0, m_nDailyItem = 0;
+  LadderTeamEditor* m_editor = nullptr;
+  engine::RoutineHandle m_coolRoutine, m_defenderRoutine;
+
+  engine::Ref<engine::GameObject> i_objPvPInfo, i_objStep1Button, i_objStep2Button, i_objDefender;
+  engine::Ref<engine::GameObject> i_buttonFind, i_buttonFind2, i_buttonRevenge, i_objSearching;
+  engine::ui::Label* i_labelTicket = nullptr;
+  engine::ui::Label* i_labelDailyPoint = nullptr;
+  engine::ui::Label* i_labelDailyItem = nullptr;
+  engine::ui::Label* i_labelPvpFindCoin1 = nullptr;
+  engine::ui::Label* i_labelPvpFindCoin2 = nullptr;
+  engine::ui::Label* i_labelDefenderTitle = nullptr;
+  engine::ui::Label* i_labelDefenderLeader = nullptr;
+  engine::ui::Label* i_labelDefenderPower = nullptr;
+  engine::ui::Label* i_labelGetItem = nullptr;
+  engine::ui::Label* i_labelGetCoin = nullptr;
+  engine::ui::Label* i_labelGetPoint = nullptr;
+  engine::ui::Sprite* i_spriteRewardIcon = nullptr;
+  engine::ui::Label* i_labelSearchTip = nullptr;
+  engine::ui::Label* i_labelChance = nullptr;
+  engine::ui::Sprite* i_spriteChanceBadge = nullptr;
+  engine::ui::Label* i_labelChanceBadge = nullptr;
+  std::vector<LadderSlotButton*> i_objDefenderHeros;
+};
+
+}  // namespace modes

@@ -1,0 +1,191 @@
+// The pillage panel in the lobby against the sandbox (account 1701): the tickets and their
+// countdown, the search by taps with its price, the opponent shown after two seconds, the
+// start that launches the battle, and a refused start that owes one free search; the ticket
+// timer's counting on its own.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ui/ToastUI.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/tables/CGameData.h"
+#include "data/tables/HeroBaseInfo.h"
+#include "data/tables/ItemPriceInfo.h"
+#include "engine/objects/Transform.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/ui/Localization.h"
+#include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyFixture.h"
+#include "modes/ModesSetup.h"
+#include "modes/ladder/LadderTeamEditor.h"
+#include "modes/pvp/PVPInfoPanel.h"
+#include "modes/pvp/TicketTimer.h"
+#include "net/services/CNotification.h"
+#include "support/SampleTexts.h"
+
+using engine::ui::Localization;
+using modes::PVPInfoPanel;
+using modes::TicketTimer;
+
+namespace {
+
+// The countdown set from the server's time: a charge time already past moves on by whole
+// cool times without adding a ticket; the update adds what came due, up to the maximum.
+TEST(TicketTimer, CountsDownAndAddsTheTicketsThatCameDue) {
+  TicketTimer t{.tickets = 2, .maxTickets = 5, .coolTime = 600};
+  t.Setup(1'000'000, 998'500, 10.0f);
+  EXPECT_EQ(t.Label(10.0f), "2/5 (5:00)");
+  EXPECT_EQ(t.tickets, 2);
+  EXPECT_EQ(t.FullTime(10.0f), 300 + 2 * 600);
+  EXPECT_EQ(t.Update(310.0f), 600);  // one ticket came
+  EXPECT_EQ(t.tickets, 3);
+  EXPECT_EQ(t.Update(5000.0f), 0);  // asleep long past full
+  EXPECT_EQ(t.tickets, 5);
+  EXPECT_EQ(t.Label(5000.0f), "5/5 (" + Localization::Get("BASIC_MAX") + ")");
+  EXPECT_EQ(t.FullTime(5000.0f), 0);
+  EXPECT_EQ(TicketTimer::ReminderTime(86400.0, 3600, 60), "1970-01-02T01:01:00+00:00");
+  EXPECT_EQ(CNotification::ParseStoredTime(TicketTimer::ReminderTime(86400.0, 0, 0)), 86400);
+}
+
+TEST(PVPInfoPanelPrice, TheSearchCountIsHeldToSixteen) {
+  EXPECT_EQ(PVPInfoPanel::PriceKey(0), "PVP_PLAY_1");
+  EXPECT_EQ(PVPInfoPanel::PriceKey(2), "PVP_PLAY_2");
+  EXPECT_EQ(PVPInfoPanel::PriceKey(17), "PVP_PLAY_16");
+}
+
+class PVPInfoPanelTest : public lobbytest::LobbyTest {
+ protected:
+  PVPInfoPanelTest() : LobbyTest(true, [] { modes::InstallModes(); }) {
+    EXPECT_TRUE(testsupport::LoadSampleTexts());
+    UserInfo& u = CUserData::Instance().userInfoData;
+    u.nUserId = 1701;
+    u.strLoginToken = "sandbox-token-1701";
+    u.strTutorialDone = std::string(50, '1');
+    u.strTutorialDone2 = std::string(60, '1');
+  }
+  void Script(const std::string& path, const std::string& body) {
+    world_->server().ScriptReply(path, {.body = body, .delaySeconds = 0, .times = 1});
+  }
+  static void Hero(int id, int heroId) {
+    auto row = std::make_shared<HeroBaseInfo>();
+    row->nHeroId = row->nBaseHeroId = row->nDesignId = heroId;
+    row->nRarity = 6;
+    row->nCost = 10;
+    row->nMaxLevel = 60;
+    CGameManager::Instance().GameData().dicHeroDesc.Set(heroId, row);
+    MyHeroInfo h;
+    h.nId = id;
+    h.nHeroId = heroId;
+    CUserData::Instance().userInfoData.heroList.Set(id, h);
+  }
+  std::vector<std::string> Arrivals(const std::string& path) const {
+    std::vector<std::string> out;
+    for (const auto& a : world_->server().WorldArrivals())
+      if (a.path == path) out.push_back(a.query.substr(0, a.query.find("&memberno=")));
+    return out;
+  }
+  PVPInfoPanel& Open() {
+    if (!CLobbyUIManager::Find()) Enter();
+    UserInfo& u = CUserData::Instance().userInfoData;
+    u.nCost = 60;
+    Hero(21001, 429);
+    Hero(21002, 664);
+    u.nHeroPVPTeamList = {21001, 21002, 0, 0, 0};
+    u.nCurrentPVPTeam = 9;
+    u.nGems = 400;
+    for (int n = 1; n <= 16; ++n) {
+      auto price = std::make_shared<ItemPriceInfo>();
+      price->strPrice = "G" + std::to_string(10 * (n - 1));
+      CGameManager::Instance().GameData().dicItemPriceData.Set(PVPInfoPanel::PriceKey(n), price);
+    }
+    CLobbyUIManager::Find()->ShowPanel(LobbyMenu::PVP_INFO);
+    PVPInfoPanel* p = nullptr;
+    EXPECT_TRUE(RunUntil([&] {
+      auto* o = CLobbyUIManager::Find()->Panel(LobbyMenu::PVP_INFO);
+      p = o ? o->GetComponent<PVPInfoPanel>() : nullptr;
+      return p && p->step1Shown() && !CLobbyUIManager::Find()->IsPanelSwitch();
+    }));
+    return *p;
+  }
+  engine::GameObject& Button(PVPInfoPanel& p, const char* path) {
+    const std::string text(path);
+    const std::size_t slash = text.find('/');
+    engine::Transform* t = p.gameObject().transform().Find(text.substr(0, slash));
+    if (t && slash != std::string::npos) t = t->Find(text.substr(slash + 1));
+    EXPECT_NE(t, nullptr) << path;
+    return t->gameObject();
+  }
+  // Taps the search button and waits for the opponent (two seconds after the answer).
+  void Search(PVPInfoPanel& p, const char* button = "Step1Button/FindButton") {
+    ASSERT_TRUE(client_.Tap(Button(p, button)));
+    ASSERT_TRUE(RunUntil([&] { return p.step2Shown(); }, 6.0));
+  }
+};
+
+TEST_F(PVPInfoPanelTest, TheMainAnswerShowsTicketsAndStoresTheReminder) {
+  Script("battle.main.php",
+         R"({"result":1,"battle_info":{"PLAY_TIME":998500,"BATTLE_TICKET":2,"BATTLE_MAX_TICKET":5,)"
+         R"("BATTLE_COOL_TIME":600,"NOW":1000000,"DAILY_POINT":20,"DAILY_ITEM":3},"bonus_max_cnt":10})");
+  PVPInfoPanel& p = Open();
+  EXPECT_EQ(p.ticketText(), "2/5 (5:00)");
+  EXPECT_EQ(p.priceText(), "0");  // the first step's price
+  const std::string push = engine::StoredSettings::Current().GetString("PVP_PUSH_1701");
+  ASSERT_GE(push.size(), 6u);
+  EXPECT_EQ(push.substr(push.size() - 6), "+00:00");
+}
+
+// By taps: a search shows the opponent with its loot and raises the price step; the start
+// launches the PvP battle against it.
+TEST_F(PVPInfoPanelTest, SearchThenStartLaunchesTheBattle) {
+  PVPInfoPanel& p = Open();
+  EXPECT_EQ(p.ticketText().substr(0, 3), "2/5");
+  Search(p);
+  ASSERT_TRUE(p.opponent());
+  EXPECT_FALSE(p.opponent()->heroList->empty());
+  EXPECT_EQ(p.findCount(), 2);
+  EXPECT_EQ(p.priceText(), "10");
+  EXPECT_EQ(Arrivals("battle.match.php").back(), "battle_user=&battle_old=&battle_retry=1");
+  EXPECT_NE(p.titleText().find(Localization::Get("BASIC_LV") + "."), std::string::npos);
+  EXPECT_NE(p.lootText().find("x 300 00_coin_icon"), std::string::npos);
+  const std::int64_t opponent = p.opponent()->nUserId;
+  ASSERT_TRUE(client_.Tap(Button(p, "Step2Button/StartButton")));
+  ASSERT_TRUE(RunUntil([] { return CGameManager::Instance().NextScene() == "GameScenePVP"; }, 5.0));
+  EXPECT_EQ(CGameManager::Instance().DefenderInfoData().nUserId, opponent);
+  EXPECT_EQ(Arrivals("battle.start.php").back(), "battle_user=" + std::to_string(opponent) +
+                                                     "&isNPC=" + (p.opponent()->isNPC ? "1" : "0") +
+                                                     "&message_id=0&current_team=9&hero_ids=");
+}
+
+// A refused start toasts the reason and owes one free search: the next search names the
+// previous opponent with retry 0 and both prices read "0"; a start without a leader is
+// refused by the team checks before anything is sent.
+TEST_F(PVPInfoPanelTest, ARefusedStartOwesAFreeSearch) {
+  PVPInfoPanel& p = Open();
+  Search(p);
+  const std::int64_t previous = p.opponent()->nUserId;
+  Script("battle.start.php", R"({"result":2,"reason":"SERVERERROR_PVP_MATCH"})");
+  ASSERT_TRUE(client_.Tap(Button(p, "Step2Button/StartButton")));
+  ASSERT_TRUE(RunUntil([&] { return p.step1Shown(); }, 5.0));
+  EXPECT_EQ(ToastUI::Instance().descLabel()->text(), Localization::Get("SERVERERROR_PVP_MATCH"));
+  EXPECT_TRUE(p.freeRetry());
+  EXPECT_EQ(p.priceText(), "0");
+  // The toast takes a tap on it to close early: wait until it has gone.
+  RunUntil([] { return false; }, 3.3);
+  Search(p);
+  EXPECT_EQ(Arrivals("battle.match.php").back(),
+            "battle_user=&battle_old=" + std::to_string(previous) + "&battle_retry=0");
+  EXPECT_FALSE(p.freeRetry());
+
+  const std::size_t starts = Arrivals("battle.start.php").size();
+  CUserData::Instance().userInfoData.nHeroPVPTeamList[0] = 0;
+  p.editor()->SetTeamInfo();
+  ASSERT_TRUE(client_.Tap(Button(p, "Step2Button/StartButton")));
+  RunUntil([] { return false; }, 0.3);
+  EXPECT_EQ(ToastUI::Instance().descLabel()->text(), Localization::Get("ERROR_TEAM_LEADER_EMPTY"));
+  EXPECT_EQ(Arrivals("battle.start.php").size(), starts);
+}
+
+}  // namespace

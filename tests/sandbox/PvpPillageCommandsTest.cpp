@@ -1,0 +1,122 @@
+// The pillage panel's commands on account 1701: tickets charged on the server clock, a search
+// paid by its price step (free only for a match not fought), a start only against the
+// account's own match, the revenge of a battle mail, and the replay a battle keeps with both
+// headers written by the sandbox. Refusals answer result 2 and leave the account as it was.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "Server.h"
+#include "State.h"
+#include "sandbox/LoopbackClient.h"
+
+using nlohmann::json;
+using sandbox_test::LoopbackClient;
+
+namespace {
+
+class PvpPillageCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{});
+    server_->AddCommand("test.get.replays.php", [](sandbox::CommandContext& c) -> json {
+      return {{"result", 1}, {"replays", c.account.userData["PVP_REPLAYS"]}};
+    });
+    ASSERT_GT(server_->Start(0), 0) << server_->error();
+    client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
+  }
+  json Post(const char* command, const std::string& query = "") {
+    const std::string account = LoopbackClient::Account(1701, "sandbox-token-1701");
+    return client_->World(command, query.empty() ? account.substr(1) : query + account);
+  }
+  json Info() { return Post("battle.main.php")["battle_info"]; }
+  json Search(const std::string& old, int retry) {
+    return Post("battle.match.php", "battle_user=&battle_old=" + old + "&battle_retry=" + std::to_string(retry));
+  }
+  json Start(std::int64_t user) {
+    return Post("battle.start.php",
+                "battle_user=" + std::to_string(user) + "&isNPC=0&message_id=0&current_team=9&hero_ids=");
+  }
+
+  std::unique_ptr<sandbox::Server> server_;
+  std::unique_ptr<LoopbackClient> client_;
+};
+
+TEST_F(PvpPillageCommands, TicketsChargeOnTheClockAndAStartSpendsOne) {
+  json info = Info();
+  EXPECT_EQ(info["BATTLE_TICKET"], 2);
+  EXPECT_EQ(info["BATTLE_MAX_TICKET"], 5);
+  EXPECT_EQ(info["PLAY_TIME"].get<std::int64_t>() - info["NOW"].get<std::int64_t>(), 600);
+  server_->AdvanceClock(1250);
+  info = Info();
+  EXPECT_EQ(info["BATTLE_TICKET"], 4);
+  const json match = Search("", 1);
+  ASSERT_EQ(match["result"], 1) << match.dump();
+  const std::int64_t user = match["battle_match"]["USER_ID"];
+  EXPECT_FALSE(match["battle_inven"].empty());
+  EXPECT_GE(match["battle_bonus"].get<int>(), 0);
+  EXPECT_LE(match["battle_bonus"].get<int>(), 4);
+  EXPECT_EQ(Start(user)["result"], 1);
+  EXPECT_EQ(Info()["BATTLE_TICKET"], 3);
+}
+
+// A start against another opponent than the match, a second start of one match, a search with
+// no ticket left or not enough gems, a free search not owed: refused, nothing changed.
+TEST_F(PvpPillageCommands, RefusalsLeaveTheAccountAsItWas) {
+  const json match = Search("", 1);
+  const std::int64_t user = match["battle_match"]["USER_ID"];
+  const json before = Info();
+  EXPECT_EQ(Start(user + 1)["result"], 2);
+  EXPECT_EQ(Info(), before);
+  // The unfought match owes one free search, which leaves the previous opponent out.
+  const json free = Search(std::to_string(user), 0);
+  ASSERT_EQ(free["result"], 1) << free.dump();
+  EXPECT_NE(free["battle_match"]["USER_ID"], user);
+  EXPECT_EQ(free["user_data"]["GEMS"], 400);
+  // A step-16 search costs 150 gems: two pass, the third cannot.
+  EXPECT_EQ(Search("", 40)["user_data"]["GEMS"], 250);
+  EXPECT_EQ(Search("", 16)["user_data"]["GEMS"], 100);
+  const json poor = Search("", 17);
+  EXPECT_EQ(poor["result"], 2);
+  EXPECT_EQ(poor["reason"], "SERVERERROR_NOT_ENOUGH_GEMS");
+  const std::int64_t last = Search("", 1)["battle_match"]["USER_ID"];
+  EXPECT_EQ(Start(last)["result"], 1);
+  EXPECT_EQ(Start(last)["result"], 2);
+  EXPECT_EQ(Search("", 0)["result"], 2);  // nothing owed after a fought match
+  EXPECT_EQ(Start(Search("", 1)["battle_match"]["USER_ID"])["result"], 1);
+  const json empty = Search("", 1);
+  EXPECT_EQ(empty["result"], 2);
+  EXPECT_EQ(empty["reason"], "SERVERERROR_NOT_ENOUGH_TICKET");
+}
+
+// The battle mail's revenge: the attacker's team as a text whose header carries the mana, the
+// gems as the loot; the revenge start only after the revenge was loaded. The battle keeps a
+// six-part replay whose headers the sandbox wrote.
+TEST_F(PvpPillageCommands, RevengeAndTheKeptReplay) {
+  EXPECT_EQ(Post("battle.start.revenge.php", "message_id=7001")["result"], 2);
+  const json revenge = Post("battle.get.revenge.php", "message_id=7001");
+  ASSERT_EQ(revenge["result"], 1) << revenge.dump();
+  EXPECT_EQ(revenge["battle_match"]["USER_ID"], 1601);
+  EXPECT_EQ(revenge["battle_reward"]["gems"], 300);
+  const std::string team = revenge["battle_inven"];
+  EXPECT_EQ(team.substr(0, team.find('#')), "1601,25,Arena Warden,300");
+  EXPECT_EQ(Post("battle.get.revenge.php", "message_id=1")["result"], 2);
+  EXPECT_EQ(Post("battle.start.revenge.php", "message_id=7001")["result"], 1);
+
+  const std::int64_t user = Search("", 1)["battle_match"]["USER_ID"];
+  ASSERT_EQ(Start(user)["result"], 1);
+  const json win = Post("battle.set.status.php",
+                        "isNPC=0&battle_user=" + std::to_string(user) +
+                            "&battle_status=1&battle_data=1,1,forged,999#905,10,1,0,1,1,0,0,0,0|" +
+                            "&hero_log=&team_power=1&battle_power=1&leader_coin=1&log=0&current_team=0&herolist_id=");
+  ASSERT_EQ(win["result"], 1) << win.dump();
+  const json kept = Post("test.get.replays.php")["replays"].back()["replay_data"];
+  const std::string replay = kept.get<std::string>();
+  EXPECT_EQ(replay.rfind("1701,25,Pillage Warden,300#905,10,1,0,1,1,0,0,0,0|#" + std::to_string(user) + ",", 0), 0u)
+      << replay;
+  EXPECT_EQ(replay.substr(replay.size() - 5), "#||#3");
+}
+
+}  // namespace
