@@ -13,6 +13,7 @@ using nlohmann::json;
 namespace sandbox {
 
 json ArenaVideoReward(CommandContext& c);
+json EventArenaVideoReward(CommandContext& c);  // slot 7, EventArenaCommands.cpp
 
 namespace {
 
@@ -25,6 +26,7 @@ struct PromotionRow {
 const PromotionRow kPromotions[] = {
     {"promotion_type", "8", [](CommandContext&) -> json { return {{"result", 1}}; }},
     {"slot", "4", ArenaVideoReward},
+    {"slot", "7", EventArenaVideoReward},
 };
 
 json PromotionReward(CommandContext& c) {
