@@ -323,3 +323,29 @@ TEST_F(EventArenaPanelTest, ABrokenStoredTeamReadsEmptyAndSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Back from the background the panel asks again, but not while a start is under way.
+TEST_F(EventArenaPanelTest, AResumeReloadsUnlessAStartIsUnderWay) {
+  Heroes();
+  Store(EventArenaInfoPanel::kTeamPrefix, "1|0|0|0|0|0");
+  Script(kMain, Main());
+  EventArenaInfoPanel& p = Open();
+  std::size_t before = Arrivals(kMain).size();
+  client_.engine().SetApplicationPause(true);
+  client_.engine().SetApplicationPause(false);
+  EXPECT_TRUE(RunUntil([&] { return Arrivals(kMain).size() > before; }));
+  Wait(0.5);  // the answer is drawn and the busy cover gone
+  Script(kStart, R"({"result":2,"reason":"SERVERERROR_EVENT_ARENA_MATCH_USER"})", 2.0);
+  ASSERT_TRUE(client_.Tap("StartButton"));
+  ASSERT_TRUE(p.gameStart());
+  before = Arrivals(kMain).size();
+  client_.engine().SetApplicationPause(true);
+  client_.engine().SetApplicationPause(false);
+  // Requests queue behind the start: past its answer, still no reload.
+  Wait(3.5);
+  EXPECT_EQ(Arrivals(kMain).size(), before);
+}
+
+}  // namespace

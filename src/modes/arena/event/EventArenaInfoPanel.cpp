@@ -1,6 +1,7 @@
 #include "modes/arena/event/EventArenaInfoPanel.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "core/assets/CSoundManager.h"
@@ -62,7 +63,11 @@ void SortWithIdPrefix(std::vector<HeroInfo>& rows) {
       [order](const HeroInfo* h, const HeroInfo&, tavrik::SortingDivisionType&, tavrik::SortText& text) {
         const int id = h ? std::abs(h->nId) : 0;
         const int shown = order == tavrik::SortingOrderTypes::ASCENDING ? 99999 - id : id;
-        text = text.value_or("") + Format("{0:D5}", shown);
+        // "{0:D5}": at least five digits, zeros in front.
+        char digits[16];
+        const int n = std::snprintf(digits, sizeof digits, "%05d", shown);
+        if (!text) text.emplace();
+        text->append(digits, n > 0 ? static_cast<std::size_t>(n) : 0);
         return true;
       });
 }
@@ -283,6 +288,12 @@ bool EventArenaInfoPanel::CloseInnerPopup() {
   return false;
 }
 
+void EventArenaInfoPanel::OnApplicationPause(bool paused) {
+  // Back from the background: the panel asks again, unless a start is under way.
+  if (paused || !gameObject().activeInHierarchy() || !basicShown() || m_bGameStart) return;
+  GetServerData();
+}
+
 void EventArenaInfoPanel::GetServerData() {
   CWWWConnect::Instance().Connect(net::eventarena::MainText(), &gameObject(), "SetInfo", "ErrorArena");
 }
@@ -458,10 +469,19 @@ std::vector<HeroInfo> EventArenaInfoPanel::PickerRows(int slot) const { return P
 std::vector<HeroInfo> EventArenaInfoPanel::PickerRowsFor(const std::map<int, HeroInfo>& rented,
                                                          const std::vector<std::string>& rules, int slot) {
   const bool ruled = slot >= 0 && slot < static_cast<int>(rules.size()) && !rules[slot].empty();
+  // The rule's base heroes, read once for the whole list.
+  std::vector<int> admitted;
+  if (ruled)
+    for (std::string_view part : OpponentTeamText::Cut(rules[slot], ',')) admitted.push_back(CUtils::ParseInt(part));
+  std::sort(admitted.begin(), admitted.end());
   std::vector<HeroInfo> owned;
+  owned.reserve(CUserData::Instance().userInfoData.heroList.size());
   for (const auto& [id, hero] : CUserData::Instance().userInfoData.heroList) {
+    if (ruled) {
+      const int base = CUtils::GetOwnedBaseHeroId(id);
+      if (!std::binary_search(admitted.begin(), admitted.end(), base)) continue;
+    }
     HeroInfo record = CGameManager::Instance().GenerateHeroInfoData(hero);
-    if (ruled && !CheckBanSlot(rules, record.nBaseHeroId, slot)) continue;
     if (!SortingExtension::TestMatchSortFilter(&SharedSortFilter::Filter(), record)) continue;
     owned.push_back(std::move(record));
   }

@@ -127,6 +127,7 @@ class EventArenaInfoPanel : public LobbyPanel {
  protected:
   void Awake() override;
   void OnDisable() override;
+  void OnApplicationPause(bool paused) override;
 
  private:
   void ApplyMain(const net::eventarena::MainAnswer& a);

@@ -208,6 +208,12 @@ bool TestArenaInfoPanel::CloseInnerPopup() {
   return false;
 }
 
+void TestArenaInfoPanel::OnApplicationPause(bool paused) {
+  // Back from the background: the panel asks again, unless a start is under way.
+  if (paused || !gameObject().activeInHierarchy() || !basicShown() || m_bGameStart) return;
+  GetServerData();
+}
+
 void TestArenaInfoPanel::GetServerData() {
   CWWWConnect::Instance().Connect(net::eventarena::TestMainText(), &gameObject(), "SetInfo", "ErrorArena");
 }

@@ -79,6 +79,7 @@ class TestArenaInfoPanel : public LobbyPanel {
  protected:
   void Awake() override;
   void OnDisable() override;
+  void OnApplicationPause(bool paused) override;
 
  private:
   std::vector<HeroInfo> Records() const;
