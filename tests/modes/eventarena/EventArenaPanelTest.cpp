@@ -257,7 +257,11 @@ TEST_F(EventArenaPanelTest, TheStartChecksTheTeamBeforeAskingForAnOpponent) {
       {"1|2|0|0|0|0", R"({"ban_list":[21]})", Localization::Get("BAN_NAME_21")},
       {"1|3|0|0|0|0", R"({"ban_list":[5]})", Localization::Get("BAN_NAME_5")},
       {"1|0|0|0|0|0", R"({"ban_list":[5]})", ""},  // the leader alone
+      {"1|3|0|0|0|0", R"({"ban_list":[33]})", Localization::Get("BAN_NAME_33")},  // two fire heroes
+      {"7|8|0|0|0|0", R"({"ban_list":[33]})", ""},  // two Z heroes: Z is not counted
   };
+  Hero(7, 3107, 107, Properties::Z, 10);
+  Hero(8, 3108, 108, Properties::Z, 10);
   // Slow, and refused with a reason that keeps the panel: the second tap comes while it is
   // under way.
   Script(kStart, R"({"result":2,"reason":"SERVERERROR_EVENT_ARENA_MATCH_USER"})", 1.5);
