@@ -211,6 +211,9 @@ void LadderTeamEditor::SetTeamInfo() {
   Show(i_objInven.Get(), false);
   m_selectMode = SelectMode::NONE;
   m_isSelectMode = false;
+  // No choice is under way after a redraw: its dims go with it.
+  Show(i_objTopDim.Get(), false);
+  Show(i_objBottomDim.Get(), false);
   const int slots = m_policy.slots;
   for (int k = 0; k < teamCount(); ++k) {
     m_nCurrentCost[k] = 0;

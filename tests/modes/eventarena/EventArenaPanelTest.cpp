@@ -10,7 +10,9 @@
 
 #include "EventArenaFixture.h"
 #include "data/rules/SharedSortFilter.h"
+#include "core/ui/UIReuseableGrid.h"
 #include "engine/ui/Format.h"
+#include "heroes/cell/HeroButtonScript.h"
 #include "engine/ui/Localization.h"
 #include "modes/arena/ArenaBans.h"
 #include "modes/arena/event/EventArenaInfoPanel.h"
@@ -350,6 +352,33 @@ TEST_F(EventArenaPanelTest, AResumeReloadsUnlessAStartIsUnderWay) {
   // Requests queue behind the start: past its answer, still no reload.
   Wait(3.5);
   EXPECT_EQ(Arrivals(kMain).size(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// By taps as a player picks: an empty slot opens the hero list with the choice's dim over the
+// team's texts; a hero of the list joins that slot, the choice ends and its dim goes.
+TEST_F(EventArenaPanelTest, AHeroPickedFromTheListJoinsAndTheChoiceEnds) {
+  Heroes();
+  Script(kMain, Main());
+  EventArenaInfoPanel& p = Open();
+  modes::LadderTeamEditor& e = *p.editor();
+  ASSERT_TRUE(TapSlot(p, 0));
+  ASSERT_TRUE(e.isInvenShown());
+  EXPECT_TRUE(e.topDimShown());
+  engine::GameObject* cell = nullptr;
+  for (const auto& [index, ref] : e.invenGrid()->activeCells()) {
+    auto* c = ref.Get() ? ref.Get()->GetComponent<heroes::HeroButtonScript>() : nullptr;
+    if (c && c->hero() && c->hero()->nId == 2) cell = ref.Get();
+  }
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(client_.Tap(*cell));
+  EXPECT_EQ(Team(p), (std::vector<int>{2, 0, 0, 0, 0, 0}));
+  EXPECT_TRUE(e.isChanged(1));
+  EXPECT_FALSE(e.isInvenShown());
+  EXPECT_FALSE(e.topDimShown());
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ const std::string kList = R"({"result":1,"rts_list":[{"no":3,"comm":"Wall"},{"no
 
 class TestArenaPanelTest : public eventarenatest::EventArenaTest {
  protected:
+  TestArenaPanelTest() { TestArenaInfoPanel::ForgetChosenSetup(); }
   TestArenaInfoPanel& Open() {
     Script(kMain, kList);
     return OpenPanel<TestArenaInfoPanel>(LobbyMenu::TEST_ARENA_INFO, kMain);

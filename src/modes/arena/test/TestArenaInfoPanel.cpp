@@ -89,6 +89,8 @@ GameObject* TestArenaInfoPanel::Make(GameObject& parent) {
   return panel;
 }
 
+void TestArenaInfoPanel::ForgetChosenSetup() { LastNPCType() = -1; }
+
 std::vector<HeroInfo> TestArenaInfoPanel::ListRows() {
   std::vector<HeroInfo> rows;
   for (const auto& [id, hero] : CUserData::Instance().userInfoData.heroList) {

@@ -39,6 +39,9 @@ class TestArenaInfoPanel : public LobbyPanel {
   // The hero list: the owned heroes passing the filter, sorted by the stored key behind "1_"
   // (a negative id) or "2_".
   static std::vector<HeroInfo> ListRows();
+  // The setup chosen last is kept while the client runs (the lobby is built again after each
+  // battle); this forgets it.
+  static void ForgetChosenSetup();
 
   void OnActive() override;
   void OnClose() override {}
