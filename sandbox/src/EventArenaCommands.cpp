@@ -1,10 +1,185 @@
-// The event arena's and the test arena's commands.
+// The event arena's and the test arena's commands, from the account's user data:
+// - "EVENT_ARENA" holds the season: "END" (server time it closes; none or past: closed), "COST"
+//   (the cost cap), "LEVEL", "STAR", "RANK" and "CNT" (rank and count only at grade 0),
+//   "TARGET", "DAILY_POINT", "MAX_POINT", "COOL" (seconds of cool time after each start),
+//   "ban_list", "slot" (a rule text per slot) and "rent" (the rented heroes' text).
+// - "event.arena.main.php" answers it; "event.arena.start.php" needs an open season and a cool
+//   time that is over, records the started match ("EVENT_ARENA_MATCH": its opponent) and
+//   answers that opponent; the team stays on the device and is never sent. The result post
+//   counts only for the started match, once; its coins are the landed post's fixed win reward.
+// - Slot 7 of "promotion.set.reward.php" ends a running cool time, once per cool time.
+// - "TEST_ARENA_SETUPS" lists the test arena's opponent setups ({"no", "comm", "team"});
+//   "Rts/rts.main.php" lists them, "Rts/rts.schedule.php" records a run of a known setup
+//   ("TEST_ARENA_RUNS": run index to setup number; the sent team and comment are kept as sent
+//   and never used as an opponent) and answers its "idx"; "Rts/rts.get.team.php" answers a
+//   scheduled run's setup as "match_data" (an index it did not schedule keeps the landed sample
+//   answer). Test runs grant nothing.
+// Refusals are result 2 with a "reason".
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "State.h"
 #include "WorldCommands.h"
 
-#include <nlohmann/json.hpp>
+using nlohmann::json;
 
 namespace sandbox {
+namespace {
 
-void AddEventArenaCommands(CommandTable& table) { (void)table; }
+constexpr std::int64_t kEventOpponentId = 9101;
+
+std::int64_t Stored(const json& d, const char* key, std::int64_t fallback = 0) {
+  const auto it = d.find(key);
+  return it != d.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
+}
+
+const json& Season(const CommandContext& c) {
+  static const json none = json::object();
+  const auto it = c.account.userData.find("EVENT_ARENA");
+  return it != c.account.userData.end() && it->is_object() ? *it : none;
+}
+
+bool SeasonOpen(const CommandContext& c) { return Stored(Season(c), "END") > c.state.clock.Now(); }
+
+std::int64_t CoolLeft(const CommandContext& c) {
+  return std::max<std::int64_t>(0, Stored(c.account.userData, "EVENT_ARENA_COOL_END") - c.state.clock.Now());
+}
+
+json EventMain(CommandContext& c) {
+  const json& s = Season(c);
+  if (!SeasonOpen(c)) Refuse("SERVERERROR_EVENT_ARENA_UNOPENED", "no open event season");
+  json data = {{"ARENA_LEVEL", Stored(s, "LEVEL", 10)},
+               {"ARENA_STAR", Stored(s, "STAR")},
+               {"ARENA_TARGET", Stored(s, "TARGET")},
+               {"PLAY_TIME", CoolLeft(c)},
+               {"DAILY_POINT", Stored(s, "DAILY_POINT")},
+               {"MAX_POINT", Stored(s, "MAX_POINT", 300)}};
+  if (s.contains("RANK")) {
+    data["ARENA_RANK"] = Stored(s, "RANK");
+    data["ARENA_CNT"] = Stored(s, "CNT");
+  }
+  json answer = {{"result", 1},
+                 {"arena_data", data},
+                 {"arenaCost", Stored(s, "COST", 100)},
+                 {"ban_list", s.value("ban_list", json::array({0}))},
+                 {"end_time", Stored(s, "END") - c.state.clock.Now()},
+                 {"slot", s.value("slot", json::array())},
+                 {"rent", s.value("rent", std::string())}};
+  return answer;
+}
+
+// The opponent of an event match: a sample player fielding the account's first five heroes.
+json EventOpponent(const CommandContext& c) {
+  std::string team;
+  int n = 0;
+  if (const auto it = c.account.userData.find("invenList"); it != c.account.userData.end() && it->is_array())
+    for (const json& hero : *it) {
+      if (n == 5) break;
+      if (!hero.is_object() || !hero.contains("ITEM_ID")) continue;
+      team += std::to_string(Stored(hero, "ITEM_ID")) + ",20," + std::to_string(Stored(hero, "FUSION_COUNT", 1)) +
+              ",1,1,1,0,0,0,0|";
+      ++n;
+    }
+  return {{"USER_ID", kEventOpponentId}, {"NAME", "Event Rival"}, {"COLOR", 0},       {"LEVEL", 20},
+          {"ARENA_LEVEL", 10},           {"ARENA_STAR", 0},        {"DEFENSE_TEAM", team + "#60"}};
+}
+
+json EventStart(CommandContext& c) {
+  if (!SeasonOpen(c)) Refuse("SERVERERROR_EVENT_ARENA_UNOPENED", "no open event season");
+  if (CoolLeft(c) > 0) Refuse("SERVERERROR_EVENT_ARENA_COOL_TIME", "the cool time runs");
+  json& d = c.account.userData;
+  d["EVENT_ARENA_MATCH"] = kEventOpponentId;
+  const std::int64_t cool = Stored(Season(c), "COOL");
+  if (cool > 0) d["EVENT_ARENA_COOL_END"] = c.state.clock.Now() + cool;
+  return {{"result", 1}, {"match_data", EventOpponent(c)}};
+}
+
+// The result post counts only for the match the last start began, and only once.
+CommandHandler EventResult(CommandHandler landed) {
+  return [landed](CommandContext& c) -> json {
+    json& d = c.account.userData;
+    // A closed arena season refuses first, as the landed post does.
+    if (const auto closed = d.find("ARENA_SEASON_CLOSED"); closed != d.end() && (closed->is_boolean() ? closed->get<bool>() : closed->is_number() && *closed != 0))
+      return landed(c);
+    const std::int64_t match = Stored(d, "EVENT_ARENA_MATCH", 0);
+    if (match == 0) Refuse("SERVERERROR_EVENT_ARENA_NO_MATCH", "no started event match");
+    const std::string* user = c.query.Find("arena_user");
+    if (!user || WholeOrNone(*user) != match) Refuse("SERVERERROR_EVENT_ARENA_NO_MATCH", "the result names another opponent");
+    json answer = landed(c);
+    d.erase("EVENT_ARENA_MATCH");
+    return answer;
+  };
+}
+
+const json* Setup(const CommandContext& c, std::int64_t no) {
+  const auto it = c.account.userData.find("TEST_ARENA_SETUPS");
+  if (it == c.account.userData.end() || !it->is_array()) return nullptr;
+  for (const json& s : *it)
+    if (s.is_object() && Stored(s, "no", -1) == no) return &s;
+  return nullptr;
+}
+
+json TestMain(CommandContext& c) {
+  json list = json::array();
+  if (const auto it = c.account.userData.find("TEST_ARENA_SETUPS"); it != c.account.userData.end() && it->is_array())
+    for (const json& s : *it)
+      if (s.is_object()) list.push_back({{"no", Stored(s, "no")}, {"comm", s.value("comm", std::string())}});
+  return {{"result", 1}, {"rts_list", list}};
+}
+
+json TestSchedule(CommandContext& c) {
+  const std::int64_t no = WholeNumber(c.Require("no"), "no");
+  if (!Setup(c, no)) Refuse("SERVERERROR_TEST_ARENA_NO_SETUP", "no setup " + std::to_string(no));
+  const std::string& team = c.Require("team");
+  if (team.empty()) Refuse("SERVERERROR_ARENA_TEAM_EMPTY", "the run has no team");
+  json& d = c.account.userData;
+  const std::int64_t idx = Stored(d, "TEST_ARENA_NEXT_IDX", 1);
+  d["TEST_ARENA_NEXT_IDX"] = idx + 1;
+  json& runs = d["TEST_ARENA_RUNS"];
+  if (!runs.is_object()) runs = json::object();
+  const std::string* comm = c.query.Find("comm");
+  runs[std::to_string(idx)] = {{"no", no}, {"comm", comm ? *comm : std::string()}, {"team", team}};
+  return {{"result", 1}, {"idx", idx}};
+}
+
+CommandHandler TestTeam(CommandHandler landed) {
+  return [landed](CommandContext& c) -> json {
+    const std::string* idx = c.query.Find("idx");
+    const json& runs = c.account.userData.value("TEST_ARENA_RUNS", json::object());
+    if (!idx || !runs.is_object() || !runs.contains(*idx)) return landed(c);
+    const json& run = runs[*idx];
+    const json* setup = run.is_object() ? Setup(c, Stored(run, "no", -1)) : nullptr;
+    if (!setup) Refuse("SERVERERROR_TEST_ARENA_NO_SETUP", "the run's setup is gone");
+    return {{"result", 1},
+            {"match_data",
+             {{"USER_ID", 7000 + Stored(*setup, "no")},
+              {"NAME", setup->value("comm", std::string("Test"))},
+              {"COLOR", 0},
+              {"LEVEL", 30},
+              {"ARENA_LEVEL", 10},
+              {"ARENA_STAR", 0},
+              {"DEFENSE_TEAM", setup->value("team", std::string("#100"))}}}};
+  };
+}
+
+}  // namespace
+
+// The event arena's video reward (slot 7): the running cool time ends, once per cool time.
+json EventArenaVideoReward(CommandContext& c) {
+  if (CoolLeft(c) <= 0) Refuse("SERVERERROR_PROMOTION_NOT_READY", "no event cool time runs");
+  c.account.userData["EVENT_ARENA_COOL_END"] = c.state.clock.Now();
+  return {{"result", 1}};
+}
+
+void AddEventArenaCommands(CommandTable& table) {
+  table["event.arena.main.php"] = EventMain;
+  table["event.arena.start.php"] = EventStart;
+  table["event.arena.set.status.php"] = EventResult(table["event.arena.set.status.php"]);
+  table["event.arena.rank.php"] = table["arena.rank.php"];
+  table["Rts/rts.main.php"] = TestMain;
+  table["Rts/rts.schedule.php"] = TestSchedule;
+  table["Rts/rts.get.team.php"] = TestTeam(table["Rts/rts.get.team.php"]);
+}
 
 }  // namespace sandbox

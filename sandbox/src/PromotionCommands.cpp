@@ -15,6 +15,7 @@ namespace sandbox {
 
 json ArenaVideoReward(CommandContext& c);
 json InfinityVideoReward(CommandContext& c);
+json EventArenaVideoReward(CommandContext& c);  // slot 7, EventArenaCommands.cpp
 
 namespace {
 
@@ -28,6 +29,7 @@ const PromotionRow kPromotions[] = {
     {"promotion_type", "8", [](CommandContext&) -> json { return {{"result", 1}}; }},
     {"slot", "4", ArenaVideoReward},
     {"slot", "5", InfinityVideoReward},
+    {"slot", "7", EventArenaVideoReward},
 };
 
 json PromotionReward(CommandContext& c) {

@@ -5,10 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include "battle/modes/arena/CGameControllerArena.h"
 #include "core/base/AutoAnswer.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "engine/application/Log.h"
+#include "engine/objects/GameObject.h"
+#include "net/CWWWConnect.h"
+#include "net/commands/EventArenaCommands.h"
 
 namespace lobby {
 
@@ -61,6 +65,26 @@ std::vector<HeroInfo> OwnRecords(const std::vector<int>& team) {
   return records;
 }
 
+// Keeps the answer of the event arena's start, which names the opponent to fight.
+class EventStartAnswer : public engine::Component {
+  ENGINE_COMPONENT(EventStartAnswer, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<EventStartAnswer>& b) {
+    b.Method("OnAnswer", &EventStartAnswer::OnAnswer);
+    b.Method("OnFail", &EventStartAnswer::OnFail);
+  }
+  void OnAnswer(const std::string& answer) {
+    text = answer;
+    done = true;
+  }
+  void OnFail(const std::string& answer) {
+    engine::log::Info("lobby", "the event arena's start was refused: " + CWWWConnect::ReasonOf(answer));
+    done = true;
+  }
+  std::string text;
+  bool done = false;
+};
+
 }  // namespace
 
 bool IsDuelModeName(std::string_view name) { return std::find(kModes.begin(), kModes.end(), name) != kModes.end(); }
@@ -76,7 +100,19 @@ engine::Routine CO_StartDuelMode(std::string mode) {
     gm.ArenaGameStart(SampleOpponent(5), 0, 1, 0, 0);
   } else if (mode == "arena:event") {
     FillTeam(u.nHeroArenaTeamList, 6);
-    gm.EventArenaGameStart(SampleOpponent(5), 0, OwnRecords(u.nHeroArenaTeamList));
+    // The server picks the event opponent: the start comes first and the battle fights its
+    // answer's opponent (the sample one when the start is refused or unreadable).
+    engine::GameObject* o = engine::GameObject::Create("EventStartAnswer");
+    engine::Ref<EventStartAnswer> answer(o->AddComponent<EventStartAnswer>());
+    CWWWConnect::Instance().Connect(net::eventarena::StartText(), o, "OnAnswer", "OnFail");
+    co_await engine::WaitUntil([answer] { return !answer.Get() || answer.Get()->done; });
+    DefenderInfo rival = SampleOpponent(5);
+    if (EventStartAnswer* a = answer.Get()) {
+      if (const auto match = net::eventarena::ReadStart(a->text); match) rival = CGameControllerArena::TestDefender(*match);
+      else if (!a->text.empty()) engine::log::Info("lobby", "the event start answer cannot be read: " + match.error());
+    }
+    engine::GameObject::Destroy(o);
+    gm.EventArenaGameStart(rival, 0, OwnRecords(u.nHeroArenaTeamList));
   } else if (mode == "arena:test") {
     FillTeam(u.nHeroArenaTeamList, 6);
     gm.TestArenaGameStart(SampleOpponent(5), 1, kTestRepeats, OwnRecords(u.nHeroArenaTeamList));

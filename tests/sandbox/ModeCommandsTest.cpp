@@ -60,7 +60,11 @@ TEST_F(ModeCommands, TheLeagueReadsArenaStatusAndKeepsTheStandInRoute) {
   std::string positive = kArenaTail;
   positive.replace(positive.find("a_damage=-402"), 13, "a_damage=402");
   EXPECT_EQ(Run("arena.set.status.php", "&arena_user=9001&arena_status=1" + positive)["result"], 0);
-  const json e = Run("event.arena.set.status.php", "&arena_user=9001&arena_status=2" + kArenaTail);
+  // The event arena's post follows its start, against the opponent the start named.
+  const json started = Run("event.arena.start.php", "", 1101);
+  ASSERT_EQ(started["result"], 1) << started.dump();
+  const std::string rival = std::to_string(started["match_data"]["USER_ID"].get<long long>());
+  const json e = Run("event.arena.set.status.php", "&arena_user=" + rival + "&arena_status=2" + kArenaTail, 1101);
   EXPECT_EQ(e["result"], 1);
   EXPECT_EQ(e["arena_status"], 2);
 }

@@ -96,6 +96,21 @@ struct LadderPolicy {
   bool saveOnlyWhenChanged = false;
   // The cost-over banner runs while the shown team costs more than the cap.
   bool costAlert = false;
+
+  // --- The arenas kept on the device (the event and test arenas); the defaults keep every
+  // other ladder as it was ---
+  // A rented hero by its (negative) id in a team, or none: such an id then stands for it.
+  std::function<const HeroInfo*(int id)> rentedHero;
+  // Every redraw takes out of its slot a hero that the ban or its slot's rule refuses, and a
+  // rented id with no rented hero behind it; the team is then marked changed.
+  bool dropAtRedraw = false;
+  // The hero list's rows for the slot being filled, instead of the owned heroes sorted by the
+  // stored key.
+  std::function<std::vector<HeroInfo>(int slot)> listRows;
+  // The cost the hero cells allow beyond the selected hero, instead of the cap minus the cost.
+  std::function<int()> remindCost;
+  // "JoinTeam" offers only slots whose hero's cost and the free cost cover the new hero.
+  bool joinCostCheck = true;
 };
 
 }  // namespace modes

@@ -221,6 +221,9 @@ void LadderTeamEditor::SetTeamInfo() {
   Show(i_objInven.Get(), false);
   m_selectMode = SelectMode::NONE;
   m_isSelectMode = false;
+  // No choice is under way after a redraw: its dims go with it.
+  Show(i_objTopDim.Get(), false);
+  Show(i_objBottomDim.Get(), false);
   const int slots = m_policy.slots;
   for (int k = 0; k < teamCount(); ++k) {
     m_nCurrentCost[k] = 0;
@@ -232,8 +235,22 @@ void LadderTeamEditor::SetTeamInfo() {
       b->gameObject().SetActive(true);
       m_heroInfo[k][s] = HeroInfo{};
       const MyHeroInfo* owned = team[s] ? Account().heroList.Find(team[s]) : nullptr;
-      if (owned) {
-        HeroInfo record = CGameManager::Instance().GenerateHeroInfoData(*owned);
+      const HeroInfo* rented = team[s] < 0 ? SupportHero(team[s]) : nullptr;
+      if (m_policy.dropAtRedraw && team[s] != 0) {
+        // A rented id with no rented hero, a banned hero or one its slot's rule refuses leaves.
+        HeroInfo probe = rented ? *rented : owned ? CGameManager::Instance().GenerateHeroInfoData(*owned) : HeroInfo{};
+        const bool known = rented || owned;
+        if ((team[s] < 0 && !rented) ||
+            (known && (IsBan(probe) || (m_policy.slotAllows && !m_policy.slotAllows(s, probe))))) {
+          log::Info(kArea, m_policy.name + " slot " + std::to_string(s) + " loses hero " + std::to_string(team[s]));
+          Team(k)[s] = 0;
+          m_isChange[k] = true;
+          owned = nullptr;
+          rented = nullptr;
+        }
+      }
+      if (owned || rented) {
+        HeroInfo record = rented ? *rented : CGameManager::Instance().GenerateHeroInfoData(*owned);
         m_nCurrentCost[k] += record.nCost;
         m_nCurrentTeamPower[k] += CUtils::GetHeroPower(record);
         b->SetHeroStatus(true, s, IsBan(record));
@@ -420,7 +437,7 @@ void LadderTeamEditor::JoinTeam(const HeroInfo& hero) {
   int offered = 0;
   for (int s = 0; s < m_policy.slots; ++s) {
     const HeroInfo& r = m_heroInfo[t][s];
-    bool offer = free + r.nCost >= hero.nCost;
+    bool offer = !m_policy.joinCostCheck || free + r.nCost >= hero.nCost;
     if (baseInTeam) offer = offer && r.nId != 0 && r.nBaseHeroId == hero.nBaseHeroId;
     if (offer && m_policy.slotAllows) offer = m_policy.slotAllows(s, hero);
     i_heroButtons[t * m_policy.slots + s]->SetSelectStatus(offer, offer ? &gameObject() : nullptr);
@@ -512,7 +529,7 @@ void LadderTeamEditor::ShowInven(bool reset) {
     i_tweenPowerActive->PlayForward();
   }
   const std::string key = StoredSettings::Current().GetString(m_policy.sortSetting, m_policy.defaultSortKey);
-  m_invenRows = ListRows(m_policy);
+  m_invenRows = m_policy.listRows ? m_policy.listRows(m_nTargetPosition) : ListRows(m_policy);
   std::vector<lobby::StageHeroRow> rows;
   rows.reserve(m_invenRows.size());
   for (const HeroInfo& h : m_invenRows) rows.push_back({&h, key, &gameObject(), IsBan(h)});
@@ -624,7 +641,9 @@ int LadderTeamEditor::CurrentCost() const { return m_nCurrentCost[m_nCurrentTeam
 
 int LadderTeamEditor::CurrentLeaderId() const { return Team(m_nCurrentTeam - 1)[0]; }
 
-int LadderTeamEditor::ArenaRemindCost() const { return Cap() - CurrentCost(); }
+int LadderTeamEditor::ArenaRemindCost() const { return m_policy.remindCost ? m_policy.remindCost() : Cap() - CurrentCost(); }
+
+const HeroInfo* LadderTeamEditor::SupportHero(int id) const { return m_policy.rentedHero ? m_policy.rentedHero(id) : nullptr; }
 
 bool LadderTeamEditor::isChanged(int t) const { return t >= 1 && t <= teamCount() && m_isChange[t - 1]; }
 bool LadderTeamEditor::isPossible(int t) const { return t >= 1 && t <= teamCount() && m_isPossible[t - 1]; }

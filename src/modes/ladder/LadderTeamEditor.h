@@ -91,6 +91,7 @@ class LadderTeamEditor : public engine::Component, public lobby::HeroCellOwner {
   int CurrentCost() const override;
   int CurrentLeaderId() const override;
   int ArenaRemindCost() const override;
+  const HeroInfo* SupportHero(int id) const override;
   int GetCurrentPosition(int invenId) const;
 
   // Read-only views for the owner screen and tests.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CommandMeet.h"
+#include "net/commands/EventArenaCommands.h"
 #include "net/commands/ModeCommands.h"
 
 namespace {
@@ -121,10 +122,16 @@ COMMAND_MEET_ROWS(Mode) {
   using command_meet::Reads;
   ArenaPost post = kPost;
   post.defenseTeam = "429,1,1,1,1,20,0,0,0,0,1,0,,0|#300";
+  ArenaPost eventPost = post;
+  eventPost.arenaUser = 9101;  // the sandbox's event opponent
   return {
       {.name = "league arena status", .text = ArenaStatusText(post), .read = Reads(ReadArenaStatus)},
       {.name = "league arena stand-in status", .text = ArenaStatusText(StandInOutcome{0}), .read = Reads(ReadArenaStatus)},
-      {.name = "event arena status", .text = EventArenaStatusText(post), .read = Reads(ReadArenaStatus)},
+      // The event arena's post counts for the match its start began, against that opponent.
+      {.name = "event arena status",
+       .text = EventArenaStatusText(eventPost),
+       .read = Reads(ReadArenaStatus),
+       .before = {net::eventarena::StartText()}},
       {.name = "test arena status", .text = TestArenaStatusText(1, post)},
       {.name = "test arena team", .text = TestTeamText(1), .read = Reads(ReadTestTeam)},
       {.name = "sanc status",

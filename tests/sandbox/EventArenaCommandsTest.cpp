@@ -1,0 +1,110 @@
+// The event and test arenas' commands against account 1601: the event main answer from the
+// account's season, a start that needs an open season and an ended cool time, a result that
+// counts only for the started match and only once, the cool-time video reward once per cool
+// time, and test runs that are scheduled for known setups only, served from the sandbox's own
+// setups whatever team was sent, and that grant nothing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "Server.h"
+#include "State.h"
+#include "sandbox/LoopbackClient.h"
+
+using nlohmann::json;
+using sandbox_test::LoopbackClient;
+
+namespace {
+
+const std::string kPost =
+    "&arena_status=1&defense_team=429,10,1,1,1,1,0,0,0,0,1,0,,0|#31&defense_power=100&hero_log=6,11001,0,0,0,0"
+    "&log=0&a_damage=-402&a_multi=1.5&a_hit=3&a_critical=1";
+
+class EventArenaCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{});
+    server_->AddCommand("test.set.event.php", [](sandbox::CommandContext& c) -> json {
+      c.account.userData["EVENT_ARENA"][c.Require("key")] = json::parse(c.Require("value"));
+      return {{"result", 1}};
+    });
+    ASSERT_GT(server_->Start(0), 0) << server_->error();
+    client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
+  }
+  json Send(const std::string& command, const std::string& query) {
+    return client_->World(command, query + LoopbackClient::Account(1601, "sandbox-token-1601"));
+  }
+  json SetSeason(const std::string& key, const std::string& value) {
+    return Send("test.set.event.php", "key=" + key + "&value=" + value);
+  }
+  static void Refused(const json& a, const std::string& reason) {
+    EXPECT_EQ(a.value("result", -1), 2) << a.dump();
+    EXPECT_EQ(a.value("reason", ""), reason) << a.dump();
+    EXPECT_FALSE(a.contains("user_data")) << a.dump();
+  }
+
+  std::unique_ptr<sandbox::Server> server_;
+  std::unique_ptr<LoopbackClient> client_;
+};
+
+TEST_F(EventArenaCommands, TheMainAnswerShowsTheSeason) {
+  const json m = Send("event.arena.main.php", "");
+  ASSERT_EQ(m["result"], 1) << m.dump();
+  EXPECT_EQ(m["arenaCost"], 90);
+  EXPECT_EQ(m["arena_data"]["ARENA_LEVEL"], 0);
+  EXPECT_EQ(m["arena_data"]["ARENA_RANK"], 3);
+  EXPECT_EQ(m["arena_data"]["PLAY_TIME"], 0);
+  EXPECT_EQ(m["slot"].size(), 5u);
+  EXPECT_FALSE(m["rent"].get<std::string>().empty());
+  EXPECT_GT(m["end_time"].get<long long>(), 0);
+  SetSeason("END", "1");
+  Refused(Send("event.arena.main.php", ""), "SERVERERROR_EVENT_ARENA_UNOPENED");
+  Refused(Send("event.arena.start.php", ""), "SERVERERROR_EVENT_ARENA_UNOPENED");
+}
+
+TEST_F(EventArenaCommands, AResultCountsOnlyForTheStartedMatchOnce) {
+  Refused(Send("event.arena.set.status.php", "arena_user=9101" + kPost), "SERVERERROR_EVENT_ARENA_NO_MATCH");
+  const json s = Send("event.arena.start.php", "");
+  ASSERT_EQ(s["result"], 1) << s.dump();
+  const long long opponent = s["match_data"]["USER_ID"];
+  EXPECT_FALSE(s["match_data"]["DEFENSE_TEAM"].get<std::string>().empty());
+  Refused(Send("event.arena.set.status.php", "arena_user=1" + kPost), "SERVERERROR_EVENT_ARENA_NO_MATCH");
+  const json first = Send("event.arena.set.status.php", "arena_user=" + std::to_string(opponent) + kPost);
+  ASSERT_EQ(first["result"], 1) << first.dump();
+  EXPECT_EQ(first["get_coin"], 20);
+  Refused(Send("event.arena.set.status.php", "arena_user=" + std::to_string(opponent) + kPost),
+          "SERVERERROR_EVENT_ARENA_NO_MATCH");
+}
+
+TEST_F(EventArenaCommands, TheCoolTimeBarsStartsAndItsVideoEndsItOnce) {
+  Refused(Send("promotion.set.reward.php", "slot=7"), "SERVERERROR_PROMOTION_NOT_READY");  // none runs
+  SetSeason("COOL", "600");
+  ASSERT_EQ(Send("event.arena.start.php", "")["result"], 1);
+  EXPECT_GT(Send("event.arena.main.php", "")["arena_data"]["PLAY_TIME"].get<int>(), 500);
+  Refused(Send("event.arena.start.php", ""), "SERVERERROR_EVENT_ARENA_COOL_TIME");
+  EXPECT_EQ(Send("promotion.set.reward.php", "slot=7")["result"], 1);
+  Refused(Send("promotion.set.reward.php", "slot=7"), "SERVERERROR_PROMOTION_NOT_READY");
+  EXPECT_EQ(Send("event.arena.main.php", "")["arena_data"]["PLAY_TIME"], 0);
+}
+
+TEST_F(EventArenaCommands, ATestRunFightsTheSandboxsOwnSetupAndGrantsNothing) {
+  const json list = Send("Rts/rts.main.php", "");
+  ASSERT_EQ(list["rts_list"].size(), 2u) << list.dump();
+  EXPECT_EQ(list["rts_list"][0]["no"], 1);
+  Refused(Send("Rts/rts.schedule.php", "no=9&team=x&comm="), "SERVERERROR_TEST_ARENA_NO_SETUP");
+  // The sent team claims heroes of any strength; the opponent is setup 2 as the sandbox keeps it.
+  const json run = Send("Rts/rts.schedule.php", "no=2&team=999,99,99|#999&comm=a%20b%26c%3Dd");
+  ASSERT_EQ(run["result"], 1) << run.dump();
+  const int idx = run["idx"];
+  const json team = Send("Rts/rts.get.team.php", "idx=" + std::to_string(idx));
+  ASSERT_EQ(team["result"], 1) << team.dump();
+  EXPECT_EQ(team["match_data"]["DEFENSE_TEAM"], "531,35,2,1,2,2,0,0,0,0|905,35,2,1,2,2,0,0,0,0|19,35,2,1,2,2,0,0,0,0#60");
+  const json post = Send("Rts/rts.set.status.php", "idx=" + std::to_string(idx) + "&arena_user=7002" + kPost);
+  ASSERT_EQ(post["result"], 1) << post.dump();
+  EXPECT_FALSE(post.contains("user_data")) << post.dump();
+  EXPECT_FALSE(post.contains("get_coin")) << post.dump();
+}
+
+}  // namespace
