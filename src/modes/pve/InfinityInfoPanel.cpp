@@ -90,11 +90,13 @@ LadderPolicy InfinityInfoPanel::TeamPolicy(std::shared_ptr<std::vector<int>> tea
   p.name = "infinity";
   p.teamIds = {net::infinity::kTeamId};
   p.slots = 5;
+  // The panel's own copy of team 8 (the account's array is rewritten only from each main
+  // answer and at the start), edited in place by the editor.
   p.teamArray = [team](int) -> std::vector<int>& { return *team; };
   // One team: the current team is always it, and the player's normal team stays as it is.
   p.currentTeamId = [] { return net::infinity::kTeamId; };
   p.setCurrentTeamId = [](int) {};
-  p.editInPlace = false;
+  p.editInPlace = true;
   p.costCap = [] { return Account().nCost; };
   p.rentals = true;
   p.leaderRequired = true;
