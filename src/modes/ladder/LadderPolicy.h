@@ -74,6 +74,13 @@ struct LadderPolicy {
   int squadFirst = 0;       // a squad chosen first of this many, then cut to squadSecond
   int squadSecond = 0;
   int helperSlots = 0;      // single helper slots after the team's own
+
+  // --- Ladders without a cost cap, and panels that save their own way (the Sanc ladder) ---
+  // false: no cost cap (any slot takes any hero's cost; the cost texts are hidden).
+  bool costLimited = true;
+  // false: leaving the editor's object does not send the save; the owner screen calls Save
+  // (its views switch the editor's page off and on inside one visit).
+  bool saveOnDisable = true;
 };
 
 }  // namespace modes
