@@ -25,7 +25,11 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "heroes/opponents/SancEnemyPlayerDetail.h"
+#include "core/ui/PopupUI.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/tutorial/PicTutorialDetail.h"
+#include "shop/popup/PriceCheckPopup.h"
+#include "shop/popup/ShopUI.h"
 #include "modes/ModesSetup.h"
 #include "modes/arena/sanc/SancInfoPanel.h"
 #include "modes/arena/sanc/SancPopup.h"
@@ -490,7 +494,100 @@ TEST_F(SancPanelTest, TheRewardTableShowsRangesAndTheRankingItsRows) {
   int shown = 0;
   for (TeamHeroButton* b : modes::SancTeamUI::Instance().heroButtons()) shown += b->gameObject().activeSelf() ? 1 : 0;
   EXPECT_EQ(shown, 3);
+  // The panel below takes no taps while the view shows.
+  p.popup()->ClosePopup();
+  client_.Tap(Localization::Get("SANC_MATCH"));
+  RunUntil([] { return false; }, 0.5);
+  EXPECT_TRUE(Arrivals("sanc.get.battle.php").empty());
+  EXPECT_TRUE(p.infoShown());
   modes::SancTeamUI::Instance().Hide();
+}
+
+}  // namespace
+
+namespace {
+
+// The tutorial's step 74 opens the panel with its help pictures once the panel has come in; a
+// first visit (step 78 not done) shows them too and marks the step; later visits do not.
+TEST_F(SancPanelTest, TheTutorialStepAndTheFirstVisitOpenTheHelpPictures) {
+  PicTutorialDetail::RegisterPopupMenu();
+  Enter();
+  auto page = [] {
+    PicTutorialDetail* d = engine::GameObject::FindObjectOfType<PicTutorialDetail>();
+    return d && d->gameObject().activeInHierarchy() ? d->page() : 0;
+  };
+  auto close = [this] {
+    PopupUI::Instance().Hide();
+    RunUntil([] { return false; }, 0.5);
+    CLobbyUIManager::Find()->Panel(LobbyMenu::SANC_INFO)->GetComponent<SancInfoPanel>()->OnClickBack();
+    RunUntil([] { return !CLobbyUIManager::Find()->IsPanelSwitch(); }, 2.0);
+    RunUntil([] { return false; }, 0.5);
+  };
+  // The first visit.
+  CUserData::Instance().userInfoData.strTutorialDone2[SancInfoPanel::kTutorialStep - 51] = '0';
+  Open();
+  ASSERT_TRUE(RunUntil([&] { return page() == SancInfoPanel::kHelpTutorial; })) << Shown();
+  EXPECT_TRUE(CUtils::IsDoneTutorial(SancInfoPanel::kTutorialStep));
+  close();
+  // A later visit: none.
+  Open();
+  RunUntil([] { return false; }, 1.0);
+  EXPECT_EQ(page(), 0);
+  close();
+  // The tutorial's step 74 opens the panel by "OnActiveWithHelp".
+  CLobbyUIManager::Find()->ShowPanel(LobbyMenu::SANC_INFO, "OnActiveWithHelp");
+  ASSERT_TRUE(RunUntil([&] { return page() == SancInfoPanel::kHelpTutorial; })) << Shown();
+  EXPECT_FALSE(CLobbyUIManager::Find()->Panel(LobbyMenu::SANC_INFO)->GetComponent<SancInfoPanel>()->showHelpTutorial());
+}
+
+}  // namespace
+
+namespace {
+
+// The opponent view's buttons and the information view's help and shop, tapped: a priced
+// refresh asks first and is sent by the popup's Buy; "Back to Teams" returns to the teams
+// without a request; the help opens its pictures; the shop opens on the Sanc page.
+TEST_F(SancPanelTest, TheRefreshBackHelpAndShopButtons) {
+  shop::PriceCheckPopup::Register();
+  PicTutorialDetail::RegisterPopupMenu();
+  Enter();
+  CUserData::Instance().userInfoData.nGems = 1000;
+  SancInfoPanel& p = Open();
+  ShowList(p, std::string(R"({"result":1,"refresh_expense":50,"battle_list":[)") + Entry(1, 7, std::string(kHero101) + "|#100") +
+                  "]}");
+  Script("sanc.set.battle.php", R"({"result":1,"refresh_expense":100,"battle_list":[]})");
+  ASSERT_TRUE(client_.Tap(Localization::Get("SANC_REFRESH") + " (50)")) << Shown();
+  client_.Steps(3, 1.0 / 60.0);
+  const auto texts = engine::ui::VisibleTexts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), engine::ui::Format(Localization::Get("SANC_RESET_POPUP_DESC"), 50)),
+            texts.end());
+  EXPECT_TRUE(Arrivals("sanc.set.battle.php").empty());
+  ASSERT_TRUE(client_.Tap("Buy")) << Shown();
+  ASSERT_TRUE(RunUntil([&] { return !Arrivals("sanc.set.battle.php").empty() && p.refreshPrice() == 100; }));
+  EXPECT_EQ(Arrivals("sanc.set.battle.php")[0].rfind("is_refresh=1", 0), 0u);
+  EXPECT_FALSE(p.card(0)->gameObject().activeSelf());
+
+  auto sancSent = [this] {
+    std::size_t n = 0;
+    for (const auto& a : world_->server().WorldArrivals()) n += a.path.rfind("sanc.", 0) == 0 ? 1 : 0;
+    return n;
+  };
+  const std::size_t sent = sancSent();
+  ASSERT_TRUE(client_.Tap(Localization::Get("SANC_BACK_TO_INFO")));
+  EXPECT_TRUE(p.infoShown());
+  RunUntil([] { return false; }, 0.3);
+  EXPECT_EQ(sancSent(), sent);
+
+  ASSERT_TRUE(client_.Tap("?"));
+  ASSERT_TRUE(RunUntil([] {
+    PicTutorialDetail* d = engine::GameObject::FindObjectOfType<PicTutorialDetail>();
+    return d && d->gameObject().activeInHierarchy() && d->page() == SancInfoPanel::kHelpTutorial;
+  }));
+  PopupUI::Instance().Hide();
+  RunUntil([] { return false; }, 0.5);
+  ASSERT_TRUE(client_.Tap(Localization::Get("SANC_SHOP"))) << Shown();
+  RunUntil([] { return false; }, 0.5);
+  EXPECT_TRUE(shop::ShopUI::IsVisible()) << Shown();
 }
 
 }  // namespace
