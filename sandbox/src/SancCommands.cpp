@@ -11,9 +11,10 @@
 // day "SANC_REFRESH_CNT", and the season rewards to announce "SANC_REWARD_LIST" (sent once).
 //
 // The sandbox prices a refresh itself (the client's price is never read), starts only a battle
-// number of the current list that is not yet cleared, refuses a start past the day's entries or
-// out of season, and checks every team a start carries (a Sanc team, five slots, heroes the
-// account owns, one of each base hero, a leader in the current team). Refusals are result 2.
+// number of the current list that is not yet fought (a start closes it), refuses a start past
+// the day's entries or out of season, and checks every team a start carries (a Sanc team, five
+// slots, heroes the account owns, one of each base hero, a leader in the current team).
+// Refusals are result 2.
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -269,6 +270,9 @@ json Start(CommandContext& c) {
     if (json* old = TeamEntry(d, Stored(e, "TEAM_ID"))) *old = e;
     else d["teamList"].push_back(e);
   }
+  // The battle is fought once: its entry is closed for later starts.
+  for (json& e : BattleList(d))
+    if (e.is_object() && Stored(e, "SANC_BATTLE_NO") == *battle) e["CLEAR"] = 1;
   d["SANC_CNT"] = UsedToday(c) + 1;
   d["SANC_CNT_DAY"] = c.state.clock.Now() / 86400;
   json& currents = d["CURRENT_TEAM_LIST"];

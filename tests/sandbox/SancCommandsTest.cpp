@@ -113,6 +113,11 @@ TEST_F(SancCommands, AStartTakesAListedOpenBattleAndCountsTheEntry) {
   EXPECT_EQ(ok["user_data"]["CURRENT_TEAM_LIST"]["SANC_TEAM"], 16);
   EXPECT_EQ(ok["user_data"]["teamList"][0]["INDEX_1"], 11002);
   EXPECT_EQ(Send("sanc.main.php", "")["user_cnt"]["EVENT_SANC_CNT"], 4);
+  // The battle is fought once.
+  EXPECT_EQ(Send("sanc.get.battle.php", "")["battle_list"][0]["CLEAR"], 1);
+  const json again = Send("sanc.start.php", "sanc_battle_no=" + std::to_string(battle) + "&current_team=16&hero_ids=");
+  EXPECT_EQ(again["result"], 2);
+  EXPECT_EQ(again["reason"], "SERVERERROR_NOT_MATCH");
 }
 
 TEST_F(SancCommands, RefusedStartsLeaveTheAccountAsItWas) {

@@ -331,6 +331,21 @@ TEST_F(SancPanelTest, TheListFillsCardsByPositionAndTheBattleTakesEveryFilledSlo
   EXPECT_EQ(LastToast(), Localization::Get("SERVERERROR_NOT_MATCH"));
 }
 
+TEST_F(SancPanelTest, AResumeOnTheInformationViewAsksTheMainAnswerAgain) {
+  SancInfoPanel& p = Open();
+  const std::size_t before = Arrivals("sanc.main.php").size();
+  client_.engine().SetApplicationPause(true);
+  client_.engine().SetApplicationPause(false);
+  ASSERT_TRUE(RunUntil([&] { return Arrivals("sanc.main.php").size() == before + 1; }));
+  RunUntil([] { return false; }, 1.5);
+  // On the opponent view a resume asks nothing.
+  ShowList(p, R"({"result":1,"refresh_expense":0,"battle_list":[]})");
+  client_.engine().SetApplicationPause(true);
+  client_.engine().SetApplicationPause(false);
+  RunUntil([] { return false; }, 0.5);
+  EXPECT_EQ(Arrivals("sanc.main.php").size(), before + 1);
+}
+
 TEST_F(SancPanelTest, AListThatIsNoJsonLeavesTheCardsAndViewAsTheyWere) {
   SancInfoPanel& p = Open();
   Script("sanc.get.battle.php", "<html>busy</html>");

@@ -163,6 +163,10 @@ void SancInfoPanel::Awake() {
   BuildSelect(i_objSelect);
   i_objSelect->SetActive(false);
   i_sancPopup = SancPopup::Make(*self);
+  engine::Ref<GameObject> teams(i_objTeams);
+  i_sancPopup->onShown = [teams](bool open) {
+    if (GameObject* t = teams.Get()) t->SetActive(!open);
+  };
 
   // At creation: team 1, the stored sort defaults.
   engine::StoredSettings& s = engine::StoredSettings::Current();
@@ -197,6 +201,7 @@ void SancInfoPanel::BuildInfo(GameObject* info) {
 
   // The three teams on the ladders' editor, scaled into the middle of the card.
   GameObject* teams = GameObject::Create("Teams", info);
+  i_objTeams = teams;
   teams->transform().SetLocalPosition({0, -112, 0});
   teams->transform().SetLocalScale({0.6f, 0.6f, 1});
   m_editor = LadderTeamEditor::Make(*teams, TeamPolicy());
@@ -275,6 +280,10 @@ void SancInfoPanel::OnDisable() {
   LobbyPanel::OnDisable();
   // Leaving the panel, or the lobby unloading for a battle, sends the team save.
   if (m_editor) m_editor->Save();
+}
+
+void SancInfoPanel::OnApplicationPause(bool paused) {
+  if (!paused && infoShown()) GetServerData();
 }
 
 bool SancInfoPanel::CloseInnerPopup() {

@@ -126,6 +126,8 @@ class SancInfoPanel : public LobbyPanel, public heroes::SancInfoPanel {
   void Awake() override;
   void OnDisable() override;
   void OnEntranceFinished() override;
+  // Back from a pause on the information view: the main answer is asked again.
+  void OnApplicationPause(bool paused) override;
 
  private:
   void BuildInfo(engine::GameObject* parent);
@@ -153,6 +155,7 @@ class SancInfoPanel : public LobbyPanel, public heroes::SancInfoPanel {
   SancPopup* i_sancPopup = nullptr;
   engine::GameObject* i_objInfo = nullptr;
   engine::GameObject* i_objSelect = nullptr;
+  engine::GameObject* i_objTeams = nullptr;  // the team editor's page, put away under a popup
   std::array<engine::ui::Sprite*, kMarks> i_spriteStamina{};
   engine::ui::Sprite* i_spriteGrade = nullptr;
   engine::ui::Label* i_labelGrade = nullptr;

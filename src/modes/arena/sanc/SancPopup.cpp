@@ -8,6 +8,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "gameui/popups/CommonRewardItem.h"
 #include "modes/arena/sanc/SancRankContent.h"
 #include "modes/arena/sanc/SancRewardItem.h"
@@ -23,7 +24,7 @@ namespace modes {
 
 namespace {
 constexpr const char* kArea = "sanc popup";
-constexpr int kRankRows = 8;  // rows the list shows
+constexpr int kRankRows = 7;  // rows the list shows
 const Color kBody = Color::FromBytes(0x24, 0x28, 0x3c);
 }  // namespace
 
@@ -41,9 +42,13 @@ SancPopup* SancPopup::Make(GameObject& parent) {
 
 GameObject* SancPopup::MakeOverlay(const char* name, int w, int h) {
   GameObject* o = GameObject::Create(name, &gameObject());
-  auto* shade = layerui::MakeSprite("Shade", o, {0, 0, 0}, 760, 1400, "popup_shade", Color{0, 0, 0, 0.6f}, 36);
+  // Each overlay is its own panel, drawn and touched over the panel's teams and texts.
+  o->AddComponent<engine::ui::Panel>()->SetDepth(20);
+  // Centred on the panel's card, between the lobby's header and its bottom bar.
+  o->transform().SetLocalPosition({0, -45, 0});
+  auto* shade = layerui::MakeSprite("Shade", o, {0, 0, 0}, 760, 1400, "popup_shade", Color{0, 0, 0, 0.6f}, 0);
   shade->SetTouchable(true);
-  layerui::MakeSprite("Body", o, {0, 0, 0}, w, h, "popup_bg", kBody, 37);
+  layerui::MakeSprite("Body", o, {0, 0, 0}, w, h, "popup_bg", kBody, 1);
   layerui::MakeButton("Close", o, {0, static_cast<float>(-h / 2 + 50), 0}, 200, 60, Localization::Get("BASIC_CLOSE"),
                       [this] { ClosePopup(); }, nullptr, 45);
   o->SetActive(false);
@@ -68,12 +73,12 @@ void SancPopup::Awake() {
   i_objRankReward->SetActive(false);
 
   // The top ranking.
-  i_objRank = MakeOverlay("RankPopup", 680, 1100);
-  layerui::MakeLabel("Title", i_objRank, {0, 500, 0}, 600, 44, 28, 40)->SetText(Localization::Get("SANC_TOP_RANK"));
+  i_objRank = MakeOverlay("RankPopup", 680, 970);
+  layerui::MakeLabel("Title", i_objRank, {0, 440, 0}, 600, 44, 28, 40)->SetText(Localization::Get("SANC_TOP_RANK"));
   i_objRankGrid = GameObject::Create("RankGrid", i_objRank);
   for (int i = 0; i < kRankRows; ++i) {
     SancRankContent* row = SancRankContent::Make(*i_objRankGrid, i);
-    row->gameObject().transform().SetLocalPosition({0, 410.0f - 125.0f * static_cast<float>(i), 0});
+    row->gameObject().transform().SetLocalPosition({0, 360.0f - 112.0f * static_cast<float>(i), 0});
     row->gameObject().SetActive(false);
     m_rankContents.push_back(row);
   }
@@ -91,6 +96,7 @@ void SancPopup::Awake() {
 
 void SancPopup::Open(GameObject* overlay) {
   overlay->SetActive(true);
+  if (onShown) onShown(true);
   engine::log::Trace(kArea, std::string("opens ") + overlay->name());
 }
 
@@ -174,6 +180,7 @@ void SancPopup::ClosePopup() {
   i_objRewardPopup->SetActive(false);
   i_objRank->SetActive(false);
   i_objSeasonReward->SetActive(false);
+  if (onShown) onShown(false);
 }
 
 }  // namespace modes

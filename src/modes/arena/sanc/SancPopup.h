@@ -4,6 +4,7 @@
 // view (SancTeamUI). Made by the panel under it; the panel's back key closes it first.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ class SancPopup : public engine::Component {
   void ShowTeamInfoPopup(const net::sanc::RankInfo& info);
   bool IsPopupOpen() const;
   void ClosePopup();
+  // Told when an overlay opens (true) and when they close (false): the panel puts its team
+  // figures away meanwhile, which are drawn over every panel of the lobby layer.
+  std::function<void(bool open)> onShown;
 
   // Read by tests.
   engine::GameObject* rewardPopup() const { return i_objRewardPopup; }

@@ -21,7 +21,7 @@ namespace modes {
 SancRankContent* SancRankContent::Make(GameObject& parent, int index) {
   GameObject* row = GameObject::Create("SancRankContent" + std::to_string(index), &parent);
   auto* c = row->AddComponent<SancRankContent>();
-  auto* bg = layerui::MakeSprite("BG", row, {0, 0, 0}, 640, 120, "list_bg", Color::FromBytes(0x36, 0x3a, 0x55), 41);
+  auto* bg = layerui::MakeSprite("BG", row, {0, 0, 0}, 640, 106, "list_bg", Color::FromBytes(0x36, 0x3a, 0x55), 41);
   bg->SetTouchable(true);
   bg->gameObject().AddComponent<engine::ui::Button>()->AddOnClick([c] { c->OnClickContent(); });
   c->i_spriteGrade = layerui::MakeSprite("Badge", row, {-280, 0, 0}, 56, 56, "rank_tessar_04", Color::White(), 42);
