@@ -98,6 +98,9 @@ screens+=("open SHOP@1501|--account 1501 --seconds 30 --open SHOP")
 screens+=("open shop:option-event|--account 1501 --seconds 30 --open shop:option-event")
 # The arena teams with their hero list on the arena panel.
 screens+=("open arena:team|--account 1101 --seconds 30 --open arena:team")
+# The Sanc ladder's information and opponent views on the arena sample account's open season.
+screens+=("open SANC_INFO@1601|--account 1601 --seconds 30 --open SANC_INFO")
+screens+=("open sanc:opponents@1601|--account 1601 --seconds 30 --open sanc:opponents")
 for b in "${battles[@]}"; do screens+=("battle $b|--account 1101 --seconds 60 --battle $b"); done
 
 # One screen: its own data folder, its report, its picture and its log.
