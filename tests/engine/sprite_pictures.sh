@@ -102,6 +102,9 @@ screens+=("open arena:team|--account 1101 --seconds 30 --open arena:team")
 # The guild menu on the guild member (the own guild's lobby) and the player without a guild (the list).
 screens+=("open GUILD@1902|--account 1902 --seconds 30 --open GUILD")
 screens+=("open GUILD@1903|--account 1903 --seconds 30 --open GUILD")
+# The Sanc ladder's information and opponent views on the arena sample account's open season.
+screens+=("open SANC_INFO@1601|--account 1601 --seconds 30 --open SANC_INFO")
+screens+=("open sanc:opponents@1601|--account 1601 --seconds 30 --open sanc:opponents")
 for b in "${battles[@]}"; do screens+=("battle $b|--account 1101 --seconds 60 --battle $b"); done
 
 # One screen: its own data folder, its report, its picture and its log.

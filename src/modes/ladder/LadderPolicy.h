@@ -111,6 +111,13 @@ struct LadderPolicy {
   std::function<int()> remindCost;
   // "JoinTeam" offers only slots whose hero's cost and the free cost cover the new hero.
   bool joinCostCheck = true;
+
+  // --- Ladders without a cost cap, and panels that save their own way (the Sanc ladder) ---
+  // false: no cost cap (any slot takes any hero's cost; the cost texts are hidden).
+  bool costLimited = true;
+  // false: leaving the editor's object does not send the save; the owner screen calls Save
+  // (its views switch the editor's page off and on inside one visit).
+  bool saveOnDisable = true;
 };
 
 }  // namespace modes

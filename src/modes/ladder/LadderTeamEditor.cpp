@@ -157,6 +157,12 @@ LadderTeamEditor* LadderTeamEditor::Make(GameObject& parent, LadderPolicy policy
   e->i_objBottomDim->AddComponent<Button>()->AddOnClick(root, "OnClickDim");
   e->i_objBottomDim->SetActive(false);
   if (e->m_policy.costAlert) e->i_AlertCost = TeamCostAlert::Make(*root, {0, 390, 0});
+
+  // A ladder without a cost cap shows no cost.
+  if (!e->m_policy.costLimited)
+    for (Label* l : {e->i_labelCurrentCost, e->i_labelInvenCost}) l->gameObject().SetActive(false);
+  if (!e->m_policy.costLimited)
+    if (Transform* c = root->transform().Find("CostCaption")) c->gameObject().SetActive(false);
   return e;
 }
 
@@ -437,7 +443,7 @@ void LadderTeamEditor::JoinTeam(const HeroInfo& hero) {
   int offered = 0;
   for (int s = 0; s < m_policy.slots; ++s) {
     const HeroInfo& r = m_heroInfo[t][s];
-    bool offer = !m_policy.joinCostCheck || free + r.nCost >= hero.nCost;
+    bool offer = !m_policy.joinCostCheck || !m_policy.costLimited || free + r.nCost >= hero.nCost;
     if (baseInTeam) offer = offer && r.nId != 0 && r.nBaseHeroId == hero.nBaseHeroId;
     if (offer && m_policy.slotAllows) offer = m_policy.slotAllows(s, hero);
     i_heroButtons[t * m_policy.slots + s]->SetSelectStatus(offer, offer ? &gameObject() : nullptr);
@@ -628,7 +634,9 @@ void LadderTeamEditor::Save() {
   log::Trace(kArea, m_policy.name + " teams saved");
 }
 
-void LadderTeamEditor::OnDisable() { Save(); }
+void LadderTeamEditor::OnDisable() {
+  if (m_policy.saveOnDisable) Save();
+}
 
 // --- Views ---
 

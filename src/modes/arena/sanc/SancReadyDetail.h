@@ -1,0 +1,47 @@
+// The Sanc versus screen over "GameSceneSanc" while the battle waits: both sides' level and
+// name, their ladder grade icons (from their points), up to five hero tokens each, then the
+// lightning and "VS" sequence and the hand-over to the battle. Made on the ready panel through
+// the battle's versus-screen hook, as the arena's screen is.
+#pragma once
+
+#include <array>
+
+#include "battle/hud/ModeHud.h"
+
+class DefenderInfo;
+namespace gacha {
+class Tessar;
+}
+
+namespace modes {
+
+class SancReadyDetail : public ReadyDetailBase {
+  ENGINE_COMPONENT(SancReadyDetail, ReadyDetailBase)
+
+ public:
+  static constexpr int kTokens = 5;
+
+  engine::ui::Label* i_labelMyTeam = nullptr;
+  engine::ui::Label* i_labelEnemyTeam = nullptr;
+  std::array<gacha::Tessar*, kTokens> i_MyTessar{};
+  std::array<gacha::Tessar*, kTokens> i_EnemyTessar{};
+  engine::ui::Sprite* i_spriteMyGrade = nullptr;
+  engine::ui::Sprite* i_spriteEnemyGrade = nullptr;
+  engine::ui::Sprite* i_spriteVS = nullptr;
+  engine::GameObject* i_objLightningEffectBlue = nullptr;
+  engine::GameObject* i_objLightningEffectRed = nullptr;
+  engine::GameObject* i_objVSEffect = nullptr;
+
+ protected:
+  void Awake() override;
+  void SetTessar() override;
+  void ShowLightning() override;
+  void ShowVSEffect() override;
+  void ShowVS() override;
+
+ private:
+  void Build();
+  static void FillTokens(std::array<gacha::Tessar*, kTokens>& tokens, const DefenderInfo& side);
+};
+
+}  // namespace modes
