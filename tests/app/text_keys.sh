@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the client headless as the sandbox's lobby sample account once per route or battle
 # given (`open:ROUTE` for --open ROUTE, `battle:MODE` for --battle MODE, `N@` before either for
-# sample account N instead, `new` for a new player's road from the splash), several at a time, and fails on any text key a screen asked for that
+# sample account N instead, `new` for a new player's road from the splash; `#N` after a route
+# or battle seeds the random source with N instead of 1, for a draw that shows what is checked),
+# several at a time, and fails on any text key a screen asked for that
 # has no row in the language in use, naming the key and the route, and on any label the engine
 # reports as overflowing its box or overlapping a sibling label, naming the label and the route.
 # With `--check-routes SRC` first, it also fails when a route whose name src/ registers as a
@@ -26,15 +28,17 @@ if [ -n "$check_src" ]; then
   [ $missing -eq 0 ] || exit 1
 fi
 run() {
-  local item=$1 account=1101 what=$1
+  local item=$1 account=1101 what=$1 seed=1
   if [[ $what == *@* ]]; then account=${what%%@*}; what=${what#*@}; fi
+  if [[ $what == *#* ]]; then seed=${what##*#}; what=${what%#*}; fi
   local kind=${what%%:*} arg=${what#*:}
-  local name=${item//[:\/@]/-}
-  local opts=(--account "$account" --seconds 40)
+  local name=${item//[:\/@#]/-}
+  # Seeded, so a run shows the same draws (cards dealt, heroes picked) each time.
+  local opts=(--account "$account" --seed "$seed" --seconds 40)
   case $kind in
     open) opts+=(--open "$arg") ;;
-    new) opts=(--seed 1 --seconds 150) ;;
-    battle) opts=(--account "$account" --seed 1 --battle "$arg" --seconds 150) ;;
+    new) opts=(--seed "$seed" --seconds 150) ;;
+    battle) opts=(--account "$account" --seed "$seed" --battle "$arg" --seconds 150) ;;
     *) echo "$item: unknown kind" > "$data/$name.fail"; return ;;
   esac
   "$tessar" --headless --trace --data-dir "$data/$name" "${opts[@]}" > "$data/$name.log" 2>&1

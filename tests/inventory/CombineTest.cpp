@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
@@ -25,6 +26,7 @@
 #include "inventory/optioncards/CombineSetup.h"
 #include "inventory/optioncards/OptionCardResultPage.h"
 #include "lobby/LobbyHooks.h"
+#include "net/CWWWConnect.h"
 #include "support/HeadlessClient.h"
 #include "support/SampleTexts.h"
 #include "support/sandbox/SandboxWorld.h"
@@ -109,11 +111,37 @@ class CombineTest : public ::testing::Test {
     engine::WallClock::Reset();
   }
 
+  // n frames at least. With the sandbox, also n / 60 s of real time at least, so an answer due
+  // meanwhile arrives as it would in a running game; on a loaded machine that time may hold
+  // fewer frames, and the frame count is what the popup's timers go by.
   void Frames(int n) {
-    if (world_) world_->RunUntil(client_.engine(), [] { return false; }, n / 60.0);
-    else client_.Steps(n, 1.0 / 60.0);
+    if (!world_) {
+      client_.Steps(n, 1.0 / 60.0);
+      return;
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(n / 60.0);
+    int calls = 0;  // the condition is asked once before each frame
+    world_->RunUntil(
+        client_.engine(), [&] { return calls++ >= n && std::chrono::steady_clock::now() >= end; },
+        n / 60.0 + kGuardSeconds);
   }
-  bool Until(const std::function<bool()>& done) { return world_->RunUntil(client_.engine(), done, 5.0); }
+  // Frames until the condition holds. The limit counts only frames with nothing out to the
+  // server: however long a loaded machine takes to answer, the wait is for the answer, and the
+  // request queue's own time-out ends a lost one (it then holds the queue, which counts).
+  bool Until(const std::function<bool()>& done, int idleFrames = 300) {
+    int idle = 0;
+    world_->RunUntil(
+        client_.engine(),
+        [&] {
+          if (done()) return true;
+          const CWWWConnect& net = CWWWConnect::Instance();
+          idle = net.QueueSize() == 0 || net.IsHeld() ? idle + 1 : 0;
+          return idle > idleFrames;
+        },
+        kGuardSeconds);
+    return done();
+  }
+  static constexpr double kGuardSeconds = 600.0;  // a hung run ends here
   bool Tap(std::string_view what) {
     const bool found = client_.Tap(what);
     Frames(2);
@@ -341,7 +369,8 @@ TEST_F(CombineServerTest, TheButtonsFillCombineAndHandTheCardToTheResultPage) {
 
   ASSERT_TRUE(Tap("Combine 3/10"));
   ASSERT_TRUE(PopupUI::IsVisible());
-  ASSERT_TRUE(Tap("OK"));
+  // The frames run only until the answer locks the popup: the effect's time starts there.
+  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), "OK"));
   ASSERT_TRUE(Until([&] { return popup.isLocked(); }));
   EXPECT_TRUE(shownCards_.empty()) << "the effect runs first";
   Frames(100);

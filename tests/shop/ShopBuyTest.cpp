@@ -170,6 +170,10 @@ TEST_F(ShopBuyTest, AVipFreeBoosterGoesAtOnceUnlessOneIsRunning) {
   row->nCount = 1;
   CGameManager::Instance().GameData().dicItemPriceData.Set("BOOSTER_1", row);
   Script("training.set.booster.php", R"({"result":1})");
+  // The booster list the page asks for comes late, as from a busy server: the busy layer
+  // takes the taps until it is in.
+  world_->server().ScriptReply("training.get.booster.php",
+                               {.body = R"({"result":1,"user_data":{}})", .delaySeconds = 0.5, .times = 0});
   CLobbyUIManager& lobby = Lobby();
   UserInfo& u = CUserData::Instance().userInfoData;
   u.vipInfo.nFreeBooster_2 = 1;
@@ -177,6 +181,7 @@ TEST_F(ShopBuyTest, AVipFreeBoosterGoesAtOnceUnlessOneIsRunning) {
   services::ServiceLog::Current().Clear();
   auto tapBooster = [&] {
     Shop().ShowBoosterShop(&lobby.gameObject(), "RefreshPlayerStatPanel");
+    ASSERT_TRUE(Answered());
     Frames(5);
     engine::Transform* tile = Shop().PageObject(ShopUI::Page::BOOSTER)->transform().Find("BOOSTER_1");
     engine::Transform* buy = tile ? tile->Find("Buy") : nullptr;

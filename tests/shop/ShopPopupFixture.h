@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/ui/Localization.h"
 #include "gameui/popups/PopupRules.h"
 #include "lobby/LobbyFixture.h"
+#include "net/CWWWConnect.h"
 #include "shop/popup/ArenaShopDetail.h"
 #include "shop/popup/ShopPopupSetup.h"
 #include "shop/popup/ShopUI.h"
@@ -36,11 +38,24 @@ class ShopPopupTest : public lobbytest::LobbyTest {
     if (world_) return world_->RunUntil(client_.engine(), done, limit);
     return client_.FramesUntil(done, static_cast<int>(limit * 60));
   }
+  // n frames at least. With the sandbox, also n / 60 s of real time at least, so an answer due
+  // meanwhile arrives as it would in a running game; on a loaded machine that time may hold
+  // fewer frames, and the frame count is what the screen's tweens and taps go by.
   void Frames(int n) {
-    if (world_)
-      world_->RunUntil(
-          client_.engine(), [] { return false; }, n / 60.0);
-    else client_.Steps(n, 1.0 / 60.0);
+    if (!world_) {
+      client_.Steps(n, 1.0 / 60.0);
+      return;
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(n / 60.0);
+    int calls = 0;  // the condition is asked once before each frame
+    world_->RunUntil(
+        client_.engine(), [&] { return calls++ >= n && std::chrono::steady_clock::now() >= end; },
+        n / 60.0 + 600.0);
+  }
+  // The request queue empty: every command sent has had its answer handled and the busy layer,
+  // which takes the taps while a command is out, is gone.
+  bool Answered() {
+    return Until([] { return !CWWWConnect::IsValid() || CWWWConnect::Instance().QueueSize() == 0; });
   }
   // The lobby up and settled.
   CLobbyUIManager& Lobby() {

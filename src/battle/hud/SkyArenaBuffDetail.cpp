@@ -17,6 +17,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
 
@@ -46,6 +47,10 @@ GameObject* Anchor(const char* name, GameObject* parent, float x, float y) {
 
 void InGameSkyBuffScript::Build() {
   GameObject* o = &gameObject();
+  // The card's widgets fade as one through this panel (an alpha tween acts on a widget or a
+  // panel of its own object); at the outer panel's depth, so the drawing order stays the same.
+  const engine::ui::Panel* outer = o->GetComponentInParent<engine::ui::Panel>();
+  o->AddComponent<engine::ui::Panel>()->SetDepth(outer ? outer->depth() : 0);
   layerui::MakeSprite("Card", o, {0, 0, 0}, 180, 240, "sky_buff_card", Color(0.12f, 0.16f, 0.3f, 0.95f), 70);
   i_spriteIcon = layerui::MakeSprite("Icon", o, {0, 40, 0}, 96, 96, "buff_01", Color::White(), 71);
   i_labelBuff = layerui::MakeLabel("Text", o, {0, -70, 0}, 170, 80, 20, 71);
@@ -63,7 +68,8 @@ void InGameSkyBuffScript::Build() {
   other->tweenGroup = 3;
   other->from = 1.0f;
   other->to = 0.0f;
-  other->duration = 0.3f;
+  // Gone before the chosen card, flying to the centre, reaches the texts of the other two.
+  other->duration = 0.1f;
   other->ignoreTimeScale = false;
   other->SetEnabled(false);
 }
