@@ -1,6 +1,7 @@
 // The rewards of watched videos ("promotion.set.reward.php"): a table of the kinds the sandbox
 // pays, named by "promotion_type" (8: the stage retry, which pays nothing itself) or by "slot"
-// (4: the league arena's cool time, ArenaCommands.cpp). Any other kind is refused.
+// (4: the league arena's cool time, ArenaCommands.cpp; 6: the sky arena's, SkyArenaCommands.cpp).
+// Any other kind is refused.
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -13,6 +14,7 @@ using nlohmann::json;
 namespace sandbox {
 
 json ArenaVideoReward(CommandContext& c);
+json SkyArenaVideoReward(CommandContext& c);
 
 namespace {
 
@@ -25,6 +27,7 @@ struct PromotionRow {
 const PromotionRow kPromotions[] = {
     {"promotion_type", "8", [](CommandContext&) -> json { return {{"result", 1}}; }},
     {"slot", "4", ArenaVideoReward},
+    {"slot", "6", SkyArenaVideoReward},
 };
 
 json PromotionReward(CommandContext& c) {

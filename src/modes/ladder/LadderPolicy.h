@@ -74,6 +74,11 @@ struct LadderPolicy {
   int squadFirst = 0;       // a squad chosen first of this many, then cut to squadSecond
   int squadSecond = 0;
   int helperSlots = 0;      // single helper slots after the team's own
+
+  // --- The sky arena's line-up of nine ---
+  // Above 0: a page's slots in rows of three this far apart from the top row down (the sky
+  // arena's three rows); 0 keeps the two rows of three.
+  float slotRowStep = 0;
 };
 
 }  // namespace modes
