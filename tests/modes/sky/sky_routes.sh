@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the client headless with the sky arena's routes: the gold league's drawn opponent list
 # (1601), the league choice (1602) and a start that ends in the sky battle's versus screen
-# (1301, which fields nine heroes of nine base heroes). Each opens, shows no raw key or
+# (1641, which fields nine heroes of nine base heroes). Each opens, shows no raw key or
 # overlapping label and writes its picture; then the whole road from the start through the
 # battle back to the sky panel.
 set -u
@@ -9,7 +9,7 @@ tessar=$1
 data=$2
 rm -rf "$data"
 mkdir -p "$data"
-for route in 1601@sky:opponents 1602@SKY_ARENA_INFO 1301@sky:start; do
+for route in 1601@sky:opponents 1602@SKY_ARENA_INFO 1641@sky:start; do
   account=${route%%@*}
   route=${route#*@}
   name=${account}-${route//:/-}
@@ -31,7 +31,7 @@ for route in 1601@sky:opponents 1602@SKY_ARENA_INFO 1301@sky:start; do
   esac
   [ -s "$data/$name.png" ] || { echo "$route: no screenshot" >&2; exit 1; }
 done
-out=$("$tessar" --headless --seed 1 --seconds 150 --trace --data-dir "$data/road" --account 1301 --open sky:start 2>&1)
+out=$("$tessar" --headless --seed 1 --seconds 150 --trace --data-dir "$data/road" --account 1641 --open sky:start 2>&1)
 road=$(grep -E '^\[trace\] (net: sky\.arena\.[a-z.]+php -> |scene: (GameSceneSkyArena|LobbyScene)$)' <<<"$out" | sed 's/ -> result .*//')
 for step in "net: sky.arena.start.php" "scene: GameSceneSkyArena" "net: sky.arena.set.status.php"; do
   grep -qF "$step" <<<"$road" || { printf '%s\n' "$road"; echo "the road lacks $step" >&2; exit 1; }

@@ -9,6 +9,7 @@
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/Panel.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -39,6 +40,10 @@ void SkyArenaReadyDetail::Awake() {
 
 void SkyArenaReadyDetail::Build() {
   GameObject* root = &gameObject();
+  // The screen covers the battle behind it until the hand-over.
+  // Its own panel draws it, the team rows too, over the HUD.
+  if (!root->GetComponent<engine::ui::Panel>()) root->AddComponent<engine::ui::Panel>()->SetDepth(60);
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 760, 1320, "dim", Color{0.05f, 0.07f, 0.12f, 0.94f}, 1);
   i_objLightningEffectRed = &layerui::MakeSprite("LightningRed", root, {200, 90, 0}, 200, 200, "ready_lightning_red",
                                                  Color::FromBytes(0xff, 0x5a, 0x4a), kDepth)
                                  ->gameObject();
@@ -60,12 +65,12 @@ void SkyArenaReadyDetail::Build() {
     grade = layerui::MakeLabel("GradeLabel", s, {-260, y - 55, 0}, 100, 34, 26, kDepth + 4);
     for (int r = 0; r < kRows; ++r) {
       GameObject* row = GameObject::Create("Team" + std::to_string(r + 1), s);
-      row->transform().SetLocalPosition({0, rowsY - 105.0f * static_cast<float>(r), 0});
+      row->transform().SetLocalPosition({0, rowsY - 115.0f * static_cast<float>(r), 0});
       rows[static_cast<std::size_t>(r)] = row->AddComponent<InGameSkyTeamScript>();
     }
   };
-  side("Enemy", 540, 420, i_labelEnemyTeam, i_spriteEnemyGrade, i_labelEnemyGrade, i_skyEnemy);
-  side("My", -260, -380, i_labelMyTeam, i_spriteMyGrade, i_labelMyGrade, i_skyTeam);
+  side("Enemy", 520, 390, i_labelEnemyTeam, i_spriteEnemyGrade, i_labelEnemyGrade, i_skyEnemy);
+  side("My", -170, -290, i_labelMyTeam, i_spriteMyGrade, i_labelMyGrade, i_skyTeam);
 }
 
 void SkyArenaReadyDetail::SetGrade(engine::ui::Sprite* icon, engine::ui::Label* label, Color& outline,
