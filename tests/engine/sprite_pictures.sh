@@ -98,6 +98,10 @@ screens+=("open SHOP@1501|--account 1501 --seconds 30 --open SHOP")
 screens+=("open shop:option-event|--account 1501 --seconds 30 --open shop:option-event")
 # The arena teams with their hero list on the arena panel.
 screens+=("open arena:team|--account 1101 --seconds 30 --open arena:team")
+# The sky arena: the drawn list, a start into its versus screen, and the league choice.
+screens+=("open sky:opponents|--account 1601 --seconds 30 --open sky:opponents")
+screens+=("open sky:start|--account 1641 --seconds 30 --open sky:start")
+screens+=("open SKY_ARENA_INFO@1602|--account 1602 --seconds 30 --open SKY_ARENA_INFO")
 for b in "${battles[@]}"; do screens+=("battle $b|--account 1101 --seconds 60 --battle $b"); done
 
 # One screen: its own data folder, its report, its picture and its log.

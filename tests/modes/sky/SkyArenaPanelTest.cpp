@@ -23,6 +23,7 @@
 #include "modes/arena/sky/SkyArenaEnterRewardPopup.h"
 #include "modes/arena/sky/SkyArenaInfoHeroButton.h"
 #include "modes/arena/sky/SkyArenaInfoPanel.h"
+#include "modes/arena/sky/SkyArenaRankBonusPopup.h"
 #include "support/SampleTexts.h"
 
 using engine::ui::Localization;
@@ -261,6 +262,27 @@ TEST_F(SkyArenaPanelTest, EachLeagueButtonGreysByItsOwnFlagRecomputedPerRefusal)
   EXPECT_EQ(Arrivals("sky.arena.set.type.php")[0].rfind("atype=2&", 0), 0u);
   EXPECT_TRUE(RunUntil([&p] { return p.basicShown(); }));
   EXPECT_EQ(p.rankBonus(), 0);
+}
+
+// The tutorial's "EnterArena" 2 by name chooses silver; the answer's start grade shows its popup
+// once, with the main answer's grade.
+TEST_F(SkyArenaPanelTest, EnterArenaByNameChoosesAndTheStartGradeShowsOnce) {
+  Script("sky.arena.main.php",
+         R"({"result":2,"reason":"SERVERERROR_SKY_ARENA_SET_TYPE","atype":0,"enter_silver":1,"enter_gold":1})");
+  SkyArenaInfoPanel& p = Open();
+  Script("sky.arena.set.type.php", R"({"result":1,"level_bonus":7})");
+  Script("sky.arena.main.php", Main(R"("alevel":4)"));
+  p.gameObject().SendMessage("EnterArena", engine::Value(2));
+  EXPECT_TRUE(RunUntil([&p] { return p.basicShown(); }));
+  EXPECT_EQ(Arrivals("sky.arena.set.type.php").at(0).rfind("atype=2&", 0), 0u);
+  ASSERT_TRUE(p.rankBonusPopup()->gameObject().activeSelf());
+  EXPECT_EQ(p.rankBonusPopup()->gradeLabel()->text(), "4");
+  EXPECT_EQ(p.rankBonus(), 0);
+  const std::size_t mains = Arrivals("sky.arena.main.php").size();
+  p.GetServerData("");
+  EXPECT_TRUE(RunUntil([&] { return Arrivals("sky.arena.main.php").size() > mains; }));
+  RunUntil([] { return false; }, 0.5);
+  EXPECT_FALSE(p.rankBonusPopup()->gameObject().activeSelf());
 }
 
 }  // namespace

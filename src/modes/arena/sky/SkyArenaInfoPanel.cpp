@@ -47,6 +47,8 @@ namespace modes {
 namespace {
 constexpr const char* kArea = "sky arena";
 constexpr int kSkyCoinItem = 61;
+constexpr int kTutorialMark = 84;  // the sky arena's tutorial page, shown once
+constexpr int kTutorialStep = 9001;
 constexpr const char* kButtonOpen = "00_button_gold_blue_s";
 constexpr const char* kButtonGrey = "00_button_gold_gray_s";
 
@@ -166,7 +168,7 @@ void SkyArenaInfoPanel::Awake() {
   i_labelMasterRight = layerui::MakeLabel("MasterRight", i_objMasterInfo, {0, -20, 0}, 400, 34, 22, 13);
   i_labelMasterLeft->SetOverflow(engine::ui::Overflow::ShrinkContent);
   i_labelMasterRight->SetOverflow(engine::ui::Overflow::ShrinkContent);
-  i_labelRemainTime = layerui::MakeLabel("RemainTime", basic, {110, 360, 0}, 420, 30, 20, 13);
+  i_labelRemainTime = layerui::MakeLabel("RemainTime", basic, {110, 360, 0}, 440, 56, 18, 13);
   i_labelRemainTime->SetOverflow(engine::ui::Overflow::ShrinkContent);
   i_labelBuff = layerui::MakeLabel("Buff", basic, {110, 185, 0}, 420, 30, 20, 13, Color::FromBytes(0x8a, 0xe0, 0x8a));
   i_labelDeBuff = layerui::MakeLabel("DeBuff", basic, {110, 155, 0}, 420, 30, 20, 13,
@@ -224,7 +226,8 @@ void SkyArenaInfoPanel::Awake() {
 
   // The league choice view.
   i_objArenaEnter = GameObject::Create("ArenaEnter", self);
-  i_labelRemainTimeForEnterPanel = layerui::MakeLabel("RemainTimeEnter", i_objArenaEnter, {0, 330, 0}, 620, 34, 22, 13);
+  i_labelRemainTimeForEnterPanel = layerui::MakeLabel("RemainTimeEnter", i_objArenaEnter, {0, 330, 0}, 640, 64, 20, 13);
+  i_labelRemainTimeForEnterPanel->SetOverflow(engine::ui::Overflow::ShrinkContent);
   i_labelBuffForEnterPanel = layerui::MakeLabel("BuffEnter", i_objArenaEnter, {0, 270, 0}, 640, 30, 20, 13);
   i_labelDeBuffForEnterPanel = layerui::MakeLabel("DeBuffEnter", i_objArenaEnter, {0, 235, 0}, 640, 30, 20, 13);
   auto league = [&](const char* name, const char* key, const char* icon, void (SkyArenaInfoPanel::*fn)(),
@@ -364,6 +367,16 @@ void SkyArenaInfoPanel::ApplyMain(const net::sky::MainAnswer& a) {
   i_objSelect->SetActive(m_isMatchMode);
   SetGradeInfo(a.nLevel, a.nWin, a.nLose, a.nMaxWin, a.nMaxLose, a.nRank, a.nTotal);
 
+  // The first visit after the sky arena opened for the player: its tutorial page, once.
+  if (CLobbyUIManager* m = CLobbyUIManager::Find(); m && m->IsPanelSwitch() && !CUtils::IsDoneTutorial(kTutorialMark)) {
+    lobby::ITutorialUI& tutorial = LobbyHooks::Current().neighbours.TutorialUI();
+    if (!tutorial.IsShowing()) {
+      engine::log::Info(kArea, "the sky arena's content entry (level 55) for the offer wall");
+      tutorial.ShowTutorial(kTutorialStep);
+      CUserData::Instance().SetTutorialDone(kTutorialMark);
+      m->SaveTutorial();
+    }
+  }
   if (league && m_nRankBonus > 0) {
     i_objRankBounsPopup->gameObject().SetActive(true);
     i_objRankBounsPopup->SetBonusInfo(a.nLevel, m_nArenaType, nullptr, "");
