@@ -24,6 +24,7 @@
 #include "modes/arena/sky/SkyArenaInfoHeroButton.h"
 #include "modes/arena/sky/SkyArenaInfoPanel.h"
 #include "modes/arena/sky/SkyArenaRankBonusPopup.h"
+#include "modes/ladder/LadderTeamEditor.h"
 #include "support/SampleTexts.h"
 
 using engine::ui::Localization;
@@ -283,6 +284,31 @@ TEST_F(SkyArenaPanelTest, EnterArenaByNameChoosesAndTheStartGradeShowsOnce) {
   EXPECT_TRUE(RunUntil([&] { return Arrivals("sky.arena.main.php").size() > mains; }));
   RunUntil([] { return false; }, 0.5);
   EXPECT_FALSE(p.rankBonusPopup()->gameObject().activeSelf());
+}
+
+// The line-up editor opens from its button; a slot-to-slot exchange marks the line-up changed,
+// leaving saves it as three teams, and the panel's slots draw the exchange.
+TEST_F(SkyArenaPanelTest, ATwoTapExchangeMarksTheLineUpChangedAndLeavingSavesIt) {
+  LineUp(90, 5);
+  Script("sky.arena.main.php", Main());
+  SkyArenaInfoPanel& p = Open();
+  EXPECT_EQ(p.teamIcon(5)->spriteName(), "00_indi_point_a");
+  ASSERT_TRUE(client_.Tap("TeamEditButton"));
+  modes::LadderTeamEditor* editor = p.lineUpEditor();
+  ASSERT_TRUE(editor && editor->gameObject().activeSelf());
+  editor->OnSelectHero(5);  // the empty slot asks for a hero from the list
+  editor->OnSelectHero(0);  // a second slot exchanges the two
+  EXPECT_TRUE(editor->isChanged(1));
+  ASSERT_TRUE(client_.Tap("LineUpDone"));
+  EXPECT_FALSE(editor->gameObject().activeSelf());
+  EXPECT_TRUE(p.teamChanged());
+  EXPECT_TRUE(RunUntil([this] { return !Arrivals("inven.change.team.php").empty(); }));
+  const std::string save = Arrivals("inven.change.team.php").back();
+  EXPECT_NE(save.find("team_type=SKY_ARENA"), std::string::npos) << save;
+  EXPECT_NE(save.find("herolist_id=19,0,31002,31003|20,31004,31005,31001|21,31007,31008,31009"), std::string::npos)
+      << save;
+  EXPECT_EQ(p.teamIcon(0)->spriteName(), "00_indi_point_a");
+  EXPECT_EQ(p.teamIcon(5)->spriteName(), "00_indi_point_b");
 }
 
 }  // namespace

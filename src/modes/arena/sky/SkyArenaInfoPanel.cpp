@@ -131,8 +131,10 @@ void SkyArenaInfoPanel::Awake() {
     };
   };
   layerui::MakeSprite("Card", self, {0, -40, 0}, 700, 1000, "panel_card", Color::FromBytes(0x22, 0x2e, 0x4a), 10);
-  layerui::MakeLabel("Title", self, {0, 420, 0}, 360, 44, 30, 12)->SetText(Localization::Get("SKY_ARENA_TITLE"));
-  layerui::MakeButton("BackButton", self, {-290, 420, 0}, 100, 52, Localization::Get("BUTTON_BACK"),
+  i_objTitleBar = GameObject::Create("TitleBar", self);
+  layerui::MakeLabel("Title", i_objTitleBar, {0, 420, 0}, 360, 44, 30, 12)
+      ->SetText(Localization::Get("SKY_ARENA_TITLE"));
+  layerui::MakeButton("BackButton", i_objTitleBar, {-290, 420, 0}, 100, 52, Localization::Get("BUTTON_BACK"),
                       call(&SkyArenaInfoPanel::OnClickBack));
 
   // The league view.
@@ -505,16 +507,16 @@ void SkyArenaInfoPanel::OnClickTeamSelect() {
                                                              }));
     engine::Ref<GameObject> o(&gameObject());
     layerui::MakeButton(
-        "LineUpDone", &m_editor->gameObject(), {290, 530, 0}, 120, 56, Localization::Get("BASIC_CLOSE"),
+        "LineUpDone", &m_editor->gameObject(), {260, -36, 0}, 150, 56, Localization::Get("BASIC_CLOSE"),
         [o] {
           if (GameObject* g = o.Get())
             if (auto* p = g->GetComponent<SkyArenaInfoPanel>()) p->CloseLineUp();
         },
         nullptr, 24);
-  }
-  if (m_editor->gameObject().activeSelf()) return;
+  } else if (m_editor->gameObject().activeSelf()) return;
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   i_objArenaBasic->SetActive(false);
+  i_objTitleBar->SetActive(false);
   m_editor->gameObject().SetActive(true);
   m_editor->Open();
 }
@@ -522,7 +524,9 @@ void SkyArenaInfoPanel::OnClickTeamSelect() {
 void SkyArenaInfoPanel::CloseLineUp() {
   if (!m_editor || !m_editor->gameObject().activeSelf()) return;
   m_isTeamChange = m_isTeamChange || m_editor->isChanged(1);
-  m_editor->gameObject().SetActive(false);  // leaving saves the line-up
+  m_editor->Save();  // leaving saves the line-up (once; the editor's own leaving then sends nothing)
+  m_editor->gameObject().SetActive(false);
+  i_objTitleBar->SetActive(true);
   i_objArenaBasic->SetActive(m_nArenaType == 1 || m_nArenaType == 2);
   SetTeamInfo();
 }

@@ -171,6 +171,7 @@ class SkyArenaInfoPanel : public LobbyPanel, public heroes::SkyArenaInfoPanel {
   CountdownSlot m_refreshCountdown;
   LadderTeamEditor* m_editor = nullptr;
 
+  engine::GameObject* i_objTitleBar = nullptr;  // the title and the back button
   engine::GameObject* i_objArenaBasic = nullptr;
   engine::GameObject* i_objArenaEnter = nullptr;
   engine::GameObject* i_objInfo = nullptr;
