@@ -105,6 +105,10 @@ screens+=("open GUILD@1903|--account 1903 --seconds 30 --open GUILD")
 # The Sanc ladder's information and opponent views on the arena sample account's open season.
 screens+=("open SANC_INFO@1601|--account 1601 --seconds 30 --open SANC_INFO")
 screens+=("open sanc:opponents@1601|--account 1601 --seconds 30 --open sanc:opponents")
+# The sky arena: the drawn list, a start into its versus screen, and the league choice.
+screens+=("open sky:opponents|--account 1601 --seconds 30 --open sky:opponents")
+screens+=("open sky:start|--account 1641 --seconds 30 --open sky:start")
+screens+=("open SKY_ARENA_INFO@1602|--account 1602 --seconds 30 --open SKY_ARENA_INFO")
 for b in "${battles[@]}"; do screens+=("battle $b|--account 1101 --seconds 60 --battle $b"); done
 
 # One screen: its own data folder, its report, its picture and its log.

@@ -118,6 +118,11 @@ struct LadderPolicy {
   // false: leaving the editor's object does not send the save; the owner screen calls Save
   // (its views switch the editor's page off and on inside one visit).
   bool saveOnDisable = true;
+
+  // --- The sky arena's line-up of nine ---
+  // Above 0: a page's slots in rows of three this far apart from the top row down (the sky
+  // arena's three rows); 0 keeps the two rows of three.
+  float slotRowStep = 0;
 };
 
 }  // namespace modes

@@ -111,7 +111,8 @@ LadderTeamEditor* LadderTeamEditor::Make(GameObject& parent, LadderPolicy policy
   for (int t = 1; t <= teams; ++t)
     for (int s = 0; s < slots; ++s) {
       const float x = -200.0f + 200.0f * static_cast<float>(s % 3);
-      const float y = s < 3 ? 95.0f : -95.0f;
+      const float step = e->m_policy.slotRowStep;
+      const float y = step > 0 ? 95.0f + step * 0.5f - step * static_cast<float>(s / 3) : (s < 3 ? 95.0f : -95.0f);
       e->i_heroButtons.push_back(LadderSlotButton::Make(*e->m_strip->page(t), "Slot", {x, y, 0}));
     }
   e->m_strip->onPageCentred = [self](int n) {

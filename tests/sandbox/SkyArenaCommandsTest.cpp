@@ -1,0 +1,84 @@
+// The sky arena's commands on the sky accounts 1601 (gold, grade 5), 1602 (no league) and 1641
+// (gold, twelve heroes), by the raw command texts the client sends: the main answer's standing
+// and the drawn line-up of an account that never kept one, the league choice of open leagues
+// only, the re-roll free by the sandbox's own clock and else 50 gems whatever "is_cash" says,
+// the start's listed and open "mid" and its line-up check, and the slot 6 video once per cool time.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "Server.h"
+#include "State.h"
+#include "WorldCommands.h"
+#include "sandbox/LoopbackClient.h"
+
+using nlohmann::json;
+using sandbox_test::LoopbackClient;
+
+namespace {
+
+class SkyArenaCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{});
+    ASSERT_GT(server_->Start(0), 0) << server_->error();
+    client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
+  }
+  json Send(int member, const std::string& command, const std::string& query) {
+    return client_->World(command, query + LoopbackClient::Account(member, "sandbox-token-" + std::to_string(member)));
+  }
+  std::unique_ptr<sandbox::Server> server_;
+  std::unique_ptr<LoopbackClient> client_;
+};
+
+TEST_F(SkyArenaCommands, TheMainAnswerAndTheLeagueChoice) {
+  const json main = Send(1601, "sky.arena.main.php", "");
+  ASSERT_EQ(main["result"], 1) << main.dump();
+  EXPECT_EQ(main["atype"], 1);
+  EXPECT_EQ(main["alevel"], 5);
+  EXPECT_EQ(main["actime"], 0);
+  const json none = Send(1602, "sky.arena.main.php", "");
+  ASSERT_EQ(none["result"], 2) << none.dump();
+  EXPECT_EQ(none["reason"], "SERVERERROR_SKY_ARENA_SET_TYPE");
+  EXPECT_EQ(none["enter_gold"], 0);
+  EXPECT_EQ(none["enter_silver"], 1);
+  EXPECT_EQ(none["reward_list"].size(), 3u);
+  EXPECT_EQ(none["old_alevel"], 3);
+  EXPECT_EQ(Send(1602, "sky.arena.set.type.php", "atype=1")["result"], 2);
+  EXPECT_EQ(Send(1602, "sky.arena.set.type.php", "atype=2")["result"], 1);
+  EXPECT_EQ(Send(1602, "sky.arena.main.php", "")["atype"], 2);
+  EXPECT_EQ(Send(1602, "sky.arena.set.type.php", "atype=2")["result"], 2);  // chosen already
+}
+
+TEST_F(SkyArenaCommands, AReRollBeforeItsFreeTimeCostsFiftyGemsWhateverIsCashSays) {
+  const json first = Send(1601, "sky.arena.rematch.php", "is_cash=0");
+  ASSERT_EQ(first["result"], 1) << first.dump();
+  EXPECT_FALSE(first.contains("user_data"));  // free
+  EXPECT_GT(Send(1601, "sky.arena.match.php", "")["retime"].get<int>(), 3000);
+  const json paid = Send(1601, "sky.arena.rematch.php", "is_cash=0");
+  ASSERT_EQ(paid["result"], 1) << paid.dump();
+  EXPECT_EQ(paid["user_data"]["GEMS"], 800 - 50);
+}
+
+TEST_F(SkyArenaCommands, AStartNeedsAListedOpenOpponentAndTheVideoEndsOneCoolTimeOnce) {
+  ASSERT_EQ(Send(1641, "sky.arena.main.php", "")["result"], 1);
+  const json list = Send(1641, "sky.arena.match.php", "");
+  ASSERT_EQ(list["match_data"].size(), 3u) << list.dump();
+  const std::string mid = std::to_string(list["match_data"][0]["mid"].get<int>());
+  EXPECT_EQ(Send(1641, "sky.arena.start.php", "mid=99&current_team=&hero_ids=")["reason"],
+            "SERVERERROR_SKY_ARENA_NOT_FOUND_MATCH");
+  EXPECT_EQ(Send(1641, "sky.arena.start.php",
+                 "mid=" + mid + "&current_team=&hero_ids=19,0,0,0|20,0,0,0|21,0,0,0")["reason"],
+            "SERVERERROR_SKY_ARENA_TEAM_EMPTY");
+  ASSERT_EQ(Send(1641, "sky.arena.start.php", "mid=" + mid + "&current_team=&hero_ids=")["result"], 1);
+  EXPECT_EQ(Send(1641, "sky.arena.start.php", "mid=" + mid + "&current_team=&hero_ids=")["reason"],
+            "SERVERERROR_SKY_ARENA_FOUGHT");
+  EXPECT_EQ(Send(1641, "promotion.set.reward.php", "slot=6")["result"], 1);
+  EXPECT_EQ(Send(1641, "promotion.set.reward.php", "slot=6")["result"], 2);
+  // The next list shows the fought opponent lost (no result post counted a win).
+  EXPECT_EQ(Send(1641, "sky.arena.match.php", "")["match_data"][0]["status"], 2);
+}
+
+}  // namespace
