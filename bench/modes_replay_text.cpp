@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "TeamTextBench.h"
 #include "data/game/CGameManager.h"
 #include "data/game/PvpReplayText.h"
 #include "engine/application/Engine.h"
@@ -19,26 +20,6 @@ namespace {
 
 double Microseconds(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double, std::micro>(d).count();
-}
-
-void AddHeroRows() {
-  CGameData& d = CGameManager::Instance().GameData();
-  for (int i = 0; i < 10; ++i) {
-    HeroBaseInfo r;
-    r.nHeroId = r.nBaseHeroId = 100 + i;
-    r.nRarity = r.nMaxEvolutionRarirty = 1 + i % 6;
-    r.nMaxLevel = 60;
-    r.nBaseAttack = 100 + i;
-    r.nMaxAttack = 1000 + 7 * i;
-    r.nBaseHP = 1000 + i;
-    r.nMaxHP = 10000 + 13 * i;
-    r.nBaseDefense = 50;
-    r.nMaxDefense = 500 + i;
-    r.isSkin = true;
-    d.dicHeroDesc.Add(r.nHeroId, std::make_shared<HeroBaseInfo>(r));
-  }
-  d.dicHeroLeaderSkillDesc.Add(0, std::make_shared<LeaderSkillInfo>());
-  d.dicHeroSkillDesc.Add(0, std::make_shared<ActiveSkillInfo>());
 }
 
 std::string ReplayText() {
@@ -72,7 +53,7 @@ long long PlainSplit(std::string_view text) {
 
 void BM_ReplayTextRead(benchmark::State& state) {
   engine::Engine engine;
-  AddHeroRows();
+  teamtextbench::AddHeroRows(10, true);
   const std::string text = ReplayText();
   double readUs = 0, splitUs = 0;
   for (auto _ : state) {

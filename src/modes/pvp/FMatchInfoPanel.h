@@ -2,7 +2,7 @@
 // current team, opened from the friend's profile ("FindDefenderByUserId"). The three teams are
 // the panel's own, kept on the device ("FMatch_current_team", "FMatch_teamlist"; the first use
 // copies the PvP teams) on the shared ladder editor; the friend's team comes from
-// "profile.get.inven.php" and the start goes straight to CGameManager::FMatchGameStart, with no
+// the friend's profile inventory and the start goes straight to CGameManager::FMatchGameStart, with no
 // tickets, loot or server start.
 #pragma once
 

@@ -1,9 +1,9 @@
 // The pillage PvP lobby panel (lobby menu PVP_INFO): the battle tickets with their refill
 // countdown and the day's loot (step 1, search), then the matched opponent's team with the loot
 // a win brings and its chance badge (step 2: start, search again or revenge), over the three
-// PvP teams on the shared ladder editor. Opening sends "battle.main.php"; a search
-// "battle.match.php" at its rising price; the start "battle.start.php" (or the revenge's start)
-// and then CGameManager::PVPGameStart. A battle mail's revenge opens it through "Revenge".
+// PvP teams on the shared ladder editor. Opening asks for the PvP main answer; a search asks
+// for an opponent at its rising price; the start asks the server (or the revenge's start) and
+// then CGameManager::PVPGameStart (commands in net::pvp). A battle mail's revenge opens it through "Revenge".
 #pragma once
 
 #include <cstdint>

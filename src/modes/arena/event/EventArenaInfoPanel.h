@@ -2,7 +2,7 @@
 // player's event grade or top rank, the season and cool-time countdowns, the daily points, the
 // season's ban code and per-slot hero rules, rented heroes, and one six-slot team kept on the
 // device (edited on the ladders' team editor with the event arena's row). The start checks the
-// team, asks the server for an opponent ("event.arena.start.php", no team sent) and starts the
+// team, asks the server for an opponent (the event start, no team sent) and starts the
 // battle through CGameManager::EventArenaGameStart (commands in net::eventarena).
 #pragma once
 

@@ -1,6 +1,6 @@
 // The Sanc panel's popup host: the season reward notice of a closed season, the reward table
 // (grade tab from the price table's "SANC_GRADE_REWARD_n" rows, rank tab from
-// "SANC_RANK_REWARD_n") and the top-ranking list of "sanc.rank.php", whose rows open the team
+// "SANC_RANK_REWARD_n") and the top-ranking list of the Sanc ranking, whose rows open the team
 // view (SancTeamUI). Made by the panel under it; the panel's back key closes it first.
 #pragma once
 
@@ -33,7 +33,7 @@ class SancPopup : public engine::Component {
   void ShowRewardPopup();
   void OnClickGradeReward();
   void OnClickRankReward();
-  // The top ranking: sends "sanc.rank.php"; its answer fills and opens the list.
+  // The top ranking: asks for the Sanc ranking; its answer fills and opens the list.
   void ShowRank();
   void ShowMasterRankList(const std::string& answer);
   void ShowTeamInfoPopup(const net::sanc::RankInfo& info);

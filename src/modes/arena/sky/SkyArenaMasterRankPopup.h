@@ -1,4 +1,4 @@
-// The sky arena's top ranking of one league ("sky.arena.rank.php"): rank, level and name of
+// The sky arena's top ranking of one league (net::sky's ranking): rank, level and name of
 // each ranked player; an empty list toasts "MASTER_RANK_NODATA" and shows nothing.
 #pragma once
 

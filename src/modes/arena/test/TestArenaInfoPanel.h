@@ -2,7 +2,7 @@
 // and after a test battle): the server's opponent setups in a drop-down ("{no}. {comm}"), one
 // six-slot team kept on the device (the ladders' team editor with the test arena's row: no
 // cost cap), a comment and a repeat count. The start schedules a run with the own team's text
-// ("Rts/rts.schedule.php"), fetches the run's opponent and plays it as often as the count asks
+// (the test server's schedule), fetches the run's opponent and plays it as often as the count asks
 // (CGameManager::TestArenaGameStart; commands in net::eventarena).
 #pragma once
 
