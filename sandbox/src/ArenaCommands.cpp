@@ -237,26 +237,11 @@ json Start(CommandContext& c) {
   // The teams the start carries, checked before any is kept.
   const std::string* listText = c.query.Find("hero_ids");
   if (!listText) listText = c.query.Find("herolist_id");
-  std::vector<json> sent;
+  const std::vector<json> sent =
+      ReadSentTeams(listText ? *listText : std::string(), {std::begin(kTeams), std::end(kTeams)}, kSlots, *current,
+                    "arena", [&](const std::vector<std::int64_t>& ids, bool isCurrent) { CheckTeam(c, ids, isCurrent); });
   std::set<std::int64_t> named;
-  if (listText && !listText->empty())
-    for (const std::string& teamText : SplitText(*listText, '|')) {
-      const std::vector<std::string> f = SplitText(teamText, ',');
-      const auto id = WholeOrNone(f[0]);
-      if (!id || std::find(std::begin(kTeams), std::end(kTeams), *id) == std::end(kTeams) || !named.insert(*id).second)
-        throw CommandError{"SERVERERROR_PARAMS", "team " + f[0] + " is not an arena team"};
-      if (f.size() != kSlots + 1) throw CommandError{"SERVERERROR_PARAMS", "an arena team has six slots"};
-      std::vector<std::int64_t> ids;
-      json entry = {{"TEAM_ID", *id}};
-      for (std::size_t k = 1; k < f.size(); ++k) {
-        const auto hero = WholeOrNone(f[k]);
-        if (!hero || *hero < 0) throw CommandError{"SERVERERROR_PARAMS", "a slot is not a number"};
-        ids.push_back(*hero);
-        entry["INDEX_" + std::to_string(k)] = *hero;
-      }
-      CheckTeam(c, ids, *id == *current);
-      sent.push_back(std::move(entry));
-    }
+  for (const json& e : sent) named.insert(Stored(e, "TEAM_ID"));
   for (const json& e : sent) {
     const std::int64_t id = Stored(e, "TEAM_ID");
     if (json* old = TeamEntry(d, id)) *old = e;

@@ -1,6 +1,8 @@
 #include "WorldCommands.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "State.h"
 #include "engine/crypto/Crypto.h"
@@ -228,6 +230,33 @@ std::vector<std::string> SplitText(const std::string& text, char sep) {
     parts.push_back(text.substr(from, at - from));
   parts.push_back(text.substr(from));
   return parts;
+}
+
+std::vector<json> ReadSentTeams(const std::string& list, const std::vector<std::int64_t>& teamIds, std::size_t slots,
+                                std::int64_t current, const std::string& ladder,
+                                const std::function<void(const std::vector<std::int64_t>&, bool)>& check) {
+  std::vector<json> sent;
+  if (list.empty()) return sent;
+  std::set<std::int64_t> named;
+  for (const std::string& teamText : SplitText(list, '|')) {
+    const std::vector<std::string> f = SplitText(teamText, ',');
+    const auto id = WholeOrNone(f[0]);
+    if (!id || std::find(teamIds.begin(), teamIds.end(), *id) == teamIds.end() || !named.insert(*id).second)
+      throw CommandError{"SERVERERROR_PARAMS", "team " + f[0] + " is not a team of the " + ladder};
+    if (f.size() != slots + 1)
+      throw CommandError{"SERVERERROR_PARAMS", "a team of the " + ladder + " has " + std::to_string(slots) + " slots"};
+    std::vector<std::int64_t> ids;
+    json entry = {{"TEAM_ID", *id}};
+    for (std::size_t k = 1; k < f.size(); ++k) {
+      const auto hero = WholeOrNone(f[k]);
+      if (!hero || *hero < 0) throw CommandError{"SERVERERROR_PARAMS", "a slot is not a number"};
+      ids.push_back(*hero);
+      entry["INDEX_" + std::to_string(k)] = *hero;
+    }
+    check(ids, *id == current);
+    sent.push_back(std::move(entry));
+  }
+  return sent;
 }
 
 std::vector<std::string> TsvCells(const std::string& line) {

@@ -186,6 +186,13 @@ std::optional<std::int64_t> WholeOrNone(const std::string& text);
 std::vector<std::string> SplitText(const std::string& text, char sep);
 // The tab-separated cells of one line of a sample table; empty cells count.
 std::vector<std::string> TsvCells(const std::string& line);
+// The teams a ladder's start carries ("{id},a,b,...", joined by "|"; an empty text carries
+// none), read into team entries ("TEAM_ID", "INDEX_1".."INDEX_n"): each team one of `teamIds`,
+// named once, with `slots` hero ids (0 an empty slot). `check` gets each team's ids and
+// whether it is the current team. A broken list throws CommandError naming the `ladder`.
+std::vector<nlohmann::json> ReadSentTeams(const std::string& list, const std::vector<std::int64_t>& teamIds,
+                                          std::size_t slots, std::int64_t current, const std::string& ladder,
+                                          const std::function<void(const std::vector<std::int64_t>&, bool)>& check);
 
 // Seconds per stamina point when an account names no "COOL_TIME".
 constexpr std::int64_t kStaminaCoolTime = 300;
