@@ -551,21 +551,29 @@ TEST_F(ArenaPanelTest, RewardsOpensTheRewardPageOfTheLeague) {
   EXPECT_EQ(modes::ArenaPopupUI::Instance().rewardPage()->m_nType, 2);
 }
 
-// The league's name shows on its bar under the icon, also while the arena's fever time runs
-// (its mark stands beside the icon), and on each league tile of the choice.
+// The league's name shows on its bar under the icon; while the arena's fever time runs the bar
+// shows the fever mark and no name. Each league tile of the choice shows its name.
 TEST_F(ArenaPanelTest, TheLeaguesNameShowsOnThePanelAndOnTheChoiceTiles) {
   if (!CLobbyUIManager::Find()) Enter();
+  Script("arena.main.php", Main(1));
+  {
+    ArenaInfoPanel& p = Open();
+    EXPECT_EQ(p.arenaTypeLabel()->text(), Localization::Get("ARENA_LEVEL_GOLD"));
+    const auto texts = engine::ui::VisibleTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Gold League"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), Localization::Get("ARENA_FEVER_TIME")), texts.end());
+    Close(p);
+  }
   EventInfo fever;
   fever.nEventType = GameEventType::ARENA_TIME;
   fever.nSDate = 2020010100;
   fever.nEDate = 2099010100;
   fever.nDays = 7;
   CUserData::Instance().userInfoData.eventList.push_back(fever);
-  Script("arena.main.php", Main(1));
   ArenaInfoPanel& p = Open();
-  EXPECT_EQ(p.arenaTypeLabel()->text(), Localization::Get("ARENA_LEVEL_GOLD"));
+  EXPECT_EQ(p.arenaTypeLabel()->text(), "");
   const auto texts = engine::ui::VisibleTexts();
-  EXPECT_NE(std::find(texts.begin(), texts.end(), "Gold League"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), Localization::Get("ARENA_FEVER_TIME")), texts.end());
   Close(p);
   Script("arena.main.php", Choice("[1,1,1,-1]"));
   ArenaInfoPanel& q = Open();

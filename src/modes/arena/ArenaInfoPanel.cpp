@@ -145,13 +145,14 @@ void ArenaInfoPanel::Awake() {
   i_objArenaBasic = GameObject::Create("ArenaBasic", self);
   GameObject* basic = i_objArenaBasic;
   i_spriteArenaType = layerui::MakeSprite("ArenaTypeIcon", basic, {-250, 300, 0}, 100, 100, "item_mode_silver", Color::White(), 12);
-  // The league's name on its bar under the icon; the fever mark beside the icon.
+  // The league's name on its bar under the icon; while the arena's fever time runs the bar
+  // shows the fever mark in its place.
   layerui::MakeSprite("ArenaTypeBar", basic, {-250, 230, 0}, 190, 38, "arena_type_bar", Color::FromBytes(0x1c, 0x22, 0x36), 12);
   i_labelArenaType = layerui::MakeLabel("ArenaType", basic, {-250, 230, 0}, 180, 34, 22, 13);
   i_labelArenaType->SetOverflow(engine::ui::Overflow::ShrinkContent);
-  i_objFeverTime = &layerui::MakeSprite("FeverTime", basic, {-130, 345, 0}, 110, 34, "arena_fever", Color::FromBytes(240, 90, 40), 14)
+  i_objFeverTime = &layerui::MakeSprite("FeverTime", basic, {-250, 230, 0}, 180, 34, "arena_fever", Color::FromBytes(240, 90, 40), 14)
                         ->gameObject();
-  engine::ui::Label* fever = layerui::MakeLabel("FeverText", i_objFeverTime, {0, 0, 0}, 104, 30, 18, 15);
+  engine::ui::Label* fever = layerui::MakeLabel("FeverText", i_objFeverTime, {0, 0, 0}, 170, 30, 20, 15);
   fever->SetOverflow(engine::ui::Overflow::ShrinkContent);
   fever->SetText(Localization::Get("ARENA_FEVER_TIME"));
   i_objGradeBlock = GameObject::Create("GradeBlock", basic);
@@ -328,8 +329,8 @@ void ArenaInfoPanel::ApplyMain(const net::arena::MainAnswer& a) {
   i_objFeverTime->SetActive(false);
   for (const EventInfo& e : CUserData::Instance().userInfoData.eventList)
     if (e.nEventType == GameEventType::ARENA_TIME && CUtils::IsEventActiveByEventInfo(e)) {
-      // The fever mark sits beside the league's icon, so the league's name stays on its bar.
       i_objFeverTime->SetActive(true);
+      i_labelArenaType->SetText("");
     }
   SetGradeInfo(a.nArenaLevel, a.nArenaStar, a.nArenaRank, a.nArenaCount);
 
