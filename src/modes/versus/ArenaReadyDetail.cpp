@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "gacha/results/Tessar.h"
+#include "modes/versus/VersusTokens.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -70,12 +71,7 @@ void ArenaReadyDetail::Build() {
     grade = ArenaGradeBlock::Make(g, 120, 40, kDepth + 3);
     GameObject* row = GameObject::Create("Tokens", s);
     row->transform().SetLocalPosition({0, at.tokenY, 0});
-    for (int i = 0; i < kTokens; ++i) {
-      gacha::Tessar* t = gacha::Tessar::Create(*row, std::to_string(i).c_str());
-      t->gameObject().transform().SetLocalPosition({kTokenStep * (static_cast<float>(i) - 2.5f), 0, 0});
-      t->gameObject().SetActive(false);
-      tokens[static_cast<std::size_t>(i)] = t;
-    }
+    versus::MakeTokenRow(*row, tokens, kTokenStep);
   };
   side("Enemy", kEnemySide, i_labelEnemyTeam, m_enemyGrade, i_EnemyTessar);
   side("My", kMySide, i_labelMyTeam, m_myGrade, i_MyTessar);
@@ -96,27 +92,7 @@ void ArenaReadyDetail::SetEnemyStarInfo() {
   m_enemyGrade.DrawStars(enemy.nArenaGrade, enemy.nArenaStar);
 }
 
-void ArenaReadyDetail::FillTokens(std::array<gacha::Tessar*, kTokens>& tokens, const DefenderInfo& side) {
-  for (gacha::Tessar* t : tokens)
-    if (t) t->gameObject().SetActive(false);
-  if (!side.heroList) return;
-  std::size_t next = 0;
-  for (std::size_t a = 0; a < static_cast<std::size_t>(kTokens) && a < side.heroList->size(); ++a) {
-    gacha::Tessar* t = tokens[next++];
-    if (!t) continue;
-    t->gameObject().SetActive(true);
-    t->SetHeroTessar((*side.heroList)[a]);
-  }
-}
-
-void ArenaReadyDetail::SetTessar() {
-  const CGameManager& gm = CGameManager::Instance();
-  FillTokens(i_MyTessar, gm.m_attackerInfoData);
-  FillTokens(i_EnemyTessar, gm.m_defenderInfoData);
-  auto count = [](const DefenderInfo& side) { return side.heroList ? side.heroList->size() : 0; };
-  engine::log::Trace("versus", "arena versus screen: " + std::to_string(count(gm.m_attackerInfoData)) +
-                                   " heroes against " + std::to_string(count(gm.m_defenderInfoData)));
-}
+void ArenaReadyDetail::SetTessar() { versus::FillBothSides(i_MyTessar, i_EnemyTessar, "arena"); }
 
 void ArenaReadyDetail::ShowLightning() {
   i_objLightningEffectBlue->SetActive(true);

@@ -49,7 +49,6 @@ class ArenaReadyDetail : public ReadyDetailBase {
   void Build();
   // The grade block of one side: the rank in bronze from rank 1, else the grade and its stars.
   static void SetGradeBlock(ArenaGradeBlock& block, const DefenderInfo& side);
-  static void FillTokens(std::array<gacha::Tessar*, kTokens>& tokens, const DefenderInfo& side);
 };
 
 }  // namespace modes

@@ -41,7 +41,6 @@ class SancReadyDetail : public ReadyDetailBase {
 
  private:
   void Build();
-  static void FillTokens(std::array<gacha::Tessar*, kTokens>& tokens, const DefenderInfo& side);
 };
 
 }  // namespace modes
