@@ -12,6 +12,16 @@ UICamera* MakeCamera(GameObject* layer, float depth) {
   return cam;
 }
 
+ZoomLayer MakeZoomLayer(GameObject* owner, float depth, float shade) {
+  ZoomLayer l;
+  l.root = &MakeCamera(owner, depth)->gameObject();
+  MakeSprite("Blocker", l.root, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, shade}, 0)->SetTouchable(true);
+  l.zoom = GameObject::Create("Zoom", l.root);
+  l.tween = l.zoom->AddComponent<TweenScale>();
+  l.tween->duration = 0.15f;
+  return l;
+}
+
 Sprite* MakeSprite(const char* name, GameObject* parent, Vec3 pos, int w, int h, const char* sprite, Color color,
                    int depth) {
   GameObject* o = GameObject::Create(name, parent);

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UITween.h"
 
 namespace layerui {
 
@@ -22,5 +23,15 @@ engine::ui::Label* MakeLabel(const char* name, engine::GameObject* parent, engin
 engine::ui::Button* MakeButton(const char* name, engine::GameObject* parent, engine::Vec3 pos, int w, int h,
                                const std::string& caption, std::function<void()> onClick,
                                engine::ui::Label** captionOut = nullptr, int depth = 20);
+
+// A popup's layer: its own camera at `depth` under `owner`, a touchable shade over the whole
+// screen (so nothing below takes a touch) and the "Zoom" object the popup's content goes under,
+// with the 0.15 s scale tween it opens with.
+struct ZoomLayer {
+  engine::GameObject* root = nullptr;
+  engine::GameObject* zoom = nullptr;
+  engine::ui::TweenScale* tween = nullptr;
+};
+ZoomLayer MakeZoomLayer(engine::GameObject* owner, float depth, float shade = 0.6f);
 
 }  // namespace layerui

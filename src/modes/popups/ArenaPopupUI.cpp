@@ -24,13 +24,9 @@ void ArenaPopupUI::Bind(ClassBinder<ArenaPopupUI>& b) {
 }
 
 void ArenaPopupUI::Awake() {
-  UICamera* cam = layerui::MakeCamera(&gameObject(), kDepth);
-  GameObject* root = &cam->gameObject();
-  Sprite* blocker = layerui::MakeSprite("Blocker", root, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, 0.6f}, 0);
-  blocker->SetTouchable(true);
-  GameObject* zoom = GameObject::Create("Zoom", root);
-  i_tweenCamera = zoom->AddComponent<TweenScale>();
-  i_tweenCamera->duration = 0.15f;
+  const layerui::ZoomLayer layer = layerui::MakeZoomLayer(&gameObject(), kDepth);
+  GameObject* zoom = layer.zoom;
+  i_tweenCamera = layer.tween;
   m_rewardDetail = ArenaRewardDetail::Make(*zoom);
   i_objRewardInfoPopup = &m_rewardDetail->gameObject();
   i_objResultPopup = GameObject::Create("ArenaResultPopup", zoom);

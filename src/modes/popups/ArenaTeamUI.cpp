@@ -23,13 +23,9 @@ void ArenaTeamUI::Bind(ClassBinder<ArenaTeamUI>& b) {
 }
 
 void ArenaTeamUI::Awake() {
-  UICamera* cam = layerui::MakeCamera(&gameObject(), kDepth);
-  GameObject* root = &cam->gameObject();
-  Sprite* blocker = layerui::MakeSprite("Blocker", root, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, 0.6f}, 0);
-  blocker->SetTouchable(true);
-  GameObject* zoom = GameObject::Create("Zoom", root);
-  i_tweenCamera = zoom->AddComponent<TweenScale>();
-  i_tweenCamera->duration = 0.15f;
+  const layerui::ZoomLayer layer = layerui::MakeZoomLayer(&gameObject(), kDepth);
+  GameObject* zoom = layer.zoom;
+  i_tweenCamera = layer.tween;
   layerui::MakeSprite("Body", zoom, {0, 0, 0}, 660, 560, "popup_bg", Color::FromBytes(0x2a, 0x2e, 0x44), 1);
   i_labelRank = layerui::MakeLabel("Rank", zoom, {-250, 220, 0}, 100, 50, 34, 5);
   i_labelName = layerui::MakeLabel("Name", zoom, {40, 220, 0}, 440, 50, 28, 5);

@@ -90,13 +90,9 @@ std::optional<QuizPopupUI::Deck> QuizPopupUI::DrawDeck(const std::vector<const H
 void QuizPopupUI::Awake() {
   for (const auto& [id, row] : CGameManager::Instance().GameData().dicHeroDesc)
     if (row) m_heroBaseList.push_back(row);
-  UICamera* cam = layerui::MakeCamera(&gameObject(), kDepth);
-  GameObject* root = &cam->gameObject();
-  Sprite* blocker = layerui::MakeSprite("Blocker", root, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, 0.7f}, 0);
-  blocker->SetTouchable(true);
-  GameObject* zoom = GameObject::Create("Zoom", root);
-  i_tweenCamera = zoom->AddComponent<TweenScale>();
-  i_tweenCamera->duration = 0.15f;
+  const layerui::ZoomLayer layer = layerui::MakeZoomLayer(&gameObject(), kDepth, 0.7f);
+  GameObject* zoom = layer.zoom;
+  i_tweenCamera = layer.tween;
   layerui::MakeSprite("Frame", zoom, {0, 40, 0}, 680, 900, "popup_bg", Color::FromBytes(0x28, 0x2e, 0x48), 2);
   layerui::MakeLabel("Title", zoom, {0, 440, 0}, 480, 44, 30, 6)->SetText(Localization::Get("QUIZ_POPUP_TITLE"));
   GameObject* stage = GameObject::Create("Stage", zoom);

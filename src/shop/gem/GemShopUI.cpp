@@ -109,13 +109,9 @@ GameObject* GemShopUI::MakeTile(GameObject* page, const std::string& name, Vec3 
 }
 
 void GemShopUI::Awake() {
-  UICamera* cam = layerui::MakeCamera(&gameObject(), kDepth);
-  GameObject* root = &cam->gameObject();
-  Sprite* blocker = layerui::MakeSprite("Blocker", root, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, 0.6f}, 0);
-  blocker->SetTouchable(true);
-  m_zoom = GameObject::Create("Zoom", root);
-  auto* tween = m_zoom->AddComponent<TweenScale>();
-  tween->duration = 0.15f;
+  const layerui::ZoomLayer layer = layerui::MakeZoomLayer(&gameObject(), kDepth);
+  m_zoom = layer.zoom;
+  auto* tween = layer.tween;
   const Color gold = Color::FromBytes(0xff, 0xd8, 0x60);
 
   // --- The gem page ---

@@ -86,13 +86,9 @@ void GoblinShopUI::Bind(ClassBinder<GoblinShopUI>& b) {
 }
 
 void GoblinShopUI::Awake() {
-  UICamera* cam = layerui::MakeCamera(&gameObject(), kDepth);
-  GameObject* root = &cam->gameObject();
-  Sprite* blocker = layerui::MakeSprite("Blocker", root, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, 0.6f}, 0);
-  blocker->SetTouchable(true);
-  GameObject* zoom = GameObject::Create("Zoom", root);
-  auto* tween = zoom->AddComponent<TweenScale>();
-  tween->duration = 0.15f;
+  const layerui::ZoomLayer layer = layerui::MakeZoomLayer(&gameObject(), kDepth);
+  GameObject* zoom = layer.zoom;
+  auto* tween = layer.tween;
   SetFrameParts(tween, {});
   Sprite* frame = layerui::MakeSprite("GoblinShop", zoom, {0, 0, 0}, 640, 860, "goblin_frame",
                                       Color::FromBytes(0x2c, 0x3a, 0x22), 1);

@@ -22,13 +22,9 @@ void ShopUI2::Bind(ClassBinder<ShopUI2>& b) {
 }
 
 void ShopUI2::Awake() {
-  UICamera* cam = layerui::MakeCamera(&gameObject(), kDepth);
-  GameObject* root = &cam->gameObject();
-  Sprite* blocker = layerui::MakeSprite("Blocker", root, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, 0.6f}, 0);
-  blocker->SetTouchable(true);
-  GameObject* zoom = GameObject::Create("Zoom", root);
-  auto* tween = zoom->AddComponent<TweenScale>();
-  tween->duration = 0.15f;
+  const layerui::ZoomLayer layer = layerui::MakeZoomLayer(&gameObject(), kDepth);
+  GameObject* zoom = layer.zoom;
+  auto* tween = layer.tween;
   i_objSuperChoice = GameObject::Create("SuperChoice", zoom);
   choicePopup = SuperChoicePopupDetail::Make(*i_objSuperChoice);
   previewPopup = SuperChoicePopupPreviewUI::Make(*zoom);

@@ -38,13 +38,9 @@ void CoinShopUI::Bind(ClassBinder<CoinShopUI>& b) {
 }
 
 void CoinShopUI::Awake() {
-  UICamera* cam = layerui::MakeCamera(&gameObject(), kDepth);
-  GameObject* root = &cam->gameObject();
-  Sprite* blocker = layerui::MakeSprite("Blocker", root, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, 0.6f}, 0);
-  blocker->SetTouchable(true);
-  GameObject* zoom = GameObject::Create("Zoom", root);
-  auto* tween = zoom->AddComponent<TweenScale>();
-  tween->duration = 0.15f;
+  const layerui::ZoomLayer layer = layerui::MakeZoomLayer(&gameObject(), kDepth);
+  GameObject* zoom = layer.zoom;
+  auto* tween = layer.tween;
   // The page itself is the only panel and shows at every opening: no sub-panels to hide.
   SetFrameParts(tween, {});
   i_objCoinShop = &layerui::MakeSprite("CoinShop", zoom, {0, 0, 0}, 660, 900, "coinshop_frame",

@@ -23,13 +23,9 @@ void SancTeamUI::Bind(ClassBinder<SancTeamUI>& b) {
 }
 
 void SancTeamUI::Awake() {
-  UICamera* cam = layerui::MakeCamera(&gameObject(), kDepth);
-  GameObject* root = &cam->gameObject();
-  Sprite* blocker = layerui::MakeSprite("Blocker", root, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, 0.6f}, 0);
-  blocker->SetTouchable(true);
-  GameObject* zoom = GameObject::Create("Zoom", root);
-  i_tweenCamera = zoom->AddComponent<TweenScale>();
-  i_tweenCamera->duration = 0.15f;
+  const layerui::ZoomLayer layer = layerui::MakeZoomLayer(&gameObject(), kDepth);
+  GameObject* zoom = layer.zoom;
+  i_tweenCamera = layer.tween;
   layerui::MakeSprite("Body", zoom, {0, 0, 0}, 660, 560, "popup_bg", Color::FromBytes(0x2a, 0x2e, 0x44), 1);
   i_spriteGrade = layerui::MakeSprite("Grade", zoom, {-250, 210, 0}, 80, 80, "sanc_rankicon_0", Color::White(), 5);
   i_labelName = layerui::MakeLabel("Name", zoom, {40, 210, 0}, 440, 50, 28, 5);
