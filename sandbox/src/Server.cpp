@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "ChatServer.h"
 #include "GuardedHttpServer.h"
 #include "State.h"
 #include "Store.h"
@@ -24,7 +25,6 @@ using nlohmann::json;
 namespace sandbox {
 namespace {
 
-constexpr std::size_t kMaxChatAnswer = 50;
 constexpr std::size_t kMaxBody = 1 << 20;  // the largest request body, of any transfer encoding
 
 void SendJson(httplib::Response& res, const json& body, int status = 200) {
@@ -327,60 +327,7 @@ struct Server::Impl {
   }
 
   void Chat(const httplib::Request& req, httplib::Response& res, bool post) {
-    const std::string* world = Field(req, "world");
-    const std::string* type = Field(req, "chat_type");
-    const std::string* index = Field(req, "index");
-    if (!world || !type || !index || (*type != "ch" && *type != "guild")) {
-      SendJson(res, Failure("SERVERERROR_PARAMS", "world, chat_type (ch or guild) and index are needed"));
-      return;
-    }
-    const std::string* channel = Field(req, *type == "ch" ? "ch_no" : "guild_no");
-    if (!channel || channel->empty()) {
-      SendJson(res, Failure("SERVERERROR_PARAMS", *type == "ch" ? "missing ch_no" : "missing guild_no"));
-      return;
-    }
-    long long after = 0;
-    try {
-      std::size_t used = 0;
-      after = std::stoll(*index, &used);
-      if (used != index->size()) throw std::invalid_argument("index");
-    } catch (...) {
-      SendJson(res, Failure("SERVERERROR_PARAMS", "index is not a number"));
-      return;
-    }
-    std::string line;
-    if (post) {
-      const std::string* message = Field(req, "message");
-      if (!message) {
-        SendJson(res, Failure("SERVERERROR_PARAMS", "missing message"));
-        return;
-      }
-      auto decoded = engine::crypto::Base64Decode(*message);
-      if (!decoded) {
-        SendJson(res, Failure("SERVERERROR_PARAMS", "message is not Base64"));
-        return;
-      }
-      line = std::move(decoded).value();
-    }
-    const std::string room = *world + "|" + *type + "|" + *channel;
-    std::lock_guard lock(state.mutex);
-    auto& messages = state.chatRooms[room];
-    if (post) {
-      messages.push_back({static_cast<std::int64_t>(messages.size()) + 1, line, state.clock.Now()});
-      state.pending.chat.emplace_back(room, messages.back());
-      if (!state.Commit()) {
-        SendJson(res, Failure("SERVERERROR_DB", "the message could not be saved"));
-        return;
-      }
-    }
-    const auto& kept = state.chatRooms[room];
-    json list = json::array();
-    std::size_t first = 0;
-    while (first < kept.size() && kept[first].index <= after) ++first;
-    if (kept.size() - first > kMaxChatAnswer) first = kept.size() - kMaxChatAnswer;
-    for (std::size_t i = first; i < kept.size(); ++i)
-      list.push_back({{"index", kept[i].index}, {"message", kept[i].message}, {"timestamp", kept[i].timestamp}});
-    SendJson(res, {{"result", 1}, {"messages", list}});
+    SendJson(res, AnswerChat(state, [&req](const char* name) { return Field(req, name); }, post));
   }
 };
 

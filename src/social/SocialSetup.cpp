@@ -1,7 +1,9 @@
 #include "social/SocialSetup.h"
 
+#include "social/chat/ChatNeighbour.h"
+
 namespace social {
 
-void InstallSocial() {}
+void InstallSocial() { ChatNeighbour::Install(); }
 
 }  // namespace social

@@ -212,7 +212,8 @@ TEST_F(SandboxTest, MalformedRequestsGetAJsonErrorAndTheServerKeepsServing) {
 }
 
 TEST_F(SandboxTest, ChatPostsAndReadsByRoomAndIndex) {
-  const std::string line = "SGVybw==#Hero#1#5#0_0_1_0#12#-1";
+  // Lines as a client composes them, from the seeded member 1001.
+  const std::string line = "SGVybw==#Hero#1001#5#0_0_1_0#12#-1";
   auto chat = [&](const std::string& endpoint, http::FormFields form) {
     return Json(Post(client, Base() + "/chat/" + endpoint, std::move(form)));
   };
@@ -229,13 +230,13 @@ TEST_F(SandboxTest, ChatPostsAndReadsByRoomAndIndex) {
                             {"chat_type", "ch"},
                             {"ch_no", "7"},
                             {"guild_no", ""},
-                            {"message", crypto::Base64Encode("second#a#b#c#d#e#f")},
+                            {"message", crypto::Base64Encode("c2Vjb25k#Hero#1001#5#0#12#-1")},
                             {"index", "0"}});
   const json after = chat(
       "get.chatting.php",
       {{"world", "1"}, {"chat_type", "ch"}, {"ch_no", "7"}, {"guild_no", ""}, {"index", std::to_string(index)}});
   ASSERT_EQ(after["messages"].size(), 1u);
-  EXPECT_EQ(after["messages"][0]["message"], "second#a#b#c#d#e#f");
+  EXPECT_EQ(after["messages"][0]["message"], "c2Vjb25k#Hero#1001#5#0#12#-1");
   const json other = chat("get.chatting.php",
                           {{"world", "1"}, {"chat_type", "guild"}, {"guild_no", "55"}, {"index", "-1"}});
   EXPECT_TRUE(other["messages"].empty());

@@ -104,7 +104,7 @@ TEST_F(WorldStore, AReturningGuestFindsEverythingItDid) {
             1);
   const httplib::Params room = {{"world", "1"}, {"chat_type", "ch"}, {"ch_no", "4"}};
   httplib::Params post = room;
-  post.emplace("message", engine::crypto::Base64Encode("kept line#a#b"));
+  post.emplace("message", engine::crypto::Base64Encode("a2VwdA==#Keeper#1001#0#0#12#-1"));
   post.emplace("index", "0");
   ASSERT_EQ(client_->Post("/chat/set.chatting.php", post)["result"], 1);
 
@@ -131,7 +131,7 @@ TEST_F(WorldStore, AReturningGuestFindsEverythingItDid) {
   read.emplace("index", "0");
   const json chat = client_->Post("/chat/get.chatting.php", read);
   ASSERT_EQ(chat["messages"].size(), 1u) << chat.dump();
-  EXPECT_EQ(chat["messages"][0]["message"], "kept line#a#b");
+  EXPECT_EQ(chat["messages"][0]["message"], "a2VwdA==#Keeper#1001#0#0#12#-1");
   // The next line in the room is numbered after the kept one.
   post.erase("message");
   post.emplace("message", engine::crypto::Base64Encode("second"));

@@ -1,5 +1,7 @@
 #include "core/ui/OverlayPopupFrame.h"
 
+#include "core/base/CoreHooks.h"
+
 namespace {
 
 const OverlayPolicy kCommonRow{"", 0.1f, true, 0.85f};
@@ -12,8 +14,28 @@ const std::vector<OverlayPolicy>& OverlayPolicies::All() {
       {"CoinShopUI", 0.1f, true, 0.85f},  {"GoblinShopUI", 0.1f, true, 0.85f}, {"ArenaPopupUI", 0.1f, true, 0.85f},
       {"ArenaTeamUI", 0.1f, true, 0.85f}, {"SancTeamUI", 0.1f, true, 0.85f},
       {"QuizPopupUI", 0.1f, true, 0.85f},
+      // The lobby's event, quest, chat and mentor overlays.
+      {"PickupEventPopupUI", 0.1f, true, 0.85f, true, false, true, true},
+      {"GoldBoxPopupUI", 0.1f, true, 0.85f},
+      {"BeginnerEventPopupUI", 0.1f, true, 0.85f},
+      {"TicketPopupUI", 0.1f, true, 0.85f},
+      {"RentEventPopupUI", 0.1f, true, 0.85f},
+      {"StampPopupUI", 0.1f, true, 0.85f, true, false, true, true},
+      {"QuestPopupUI", 0.1f, true, 0.85f},
+      {"AlbaPopupUI", 0.1f, false, 0.85f, true, true},
+      // The chat stays on while hidden (its notices post from it), has no zoom, and its Hide
+      // plays the close sound.
+      {"ChatUI", 0.1f, false, 1.0f, false, true, false},
+      {"MentoUI", 0.1f, false, 0.85f, true, true, true, false, false},
+      {"SpecialChallengeUI", 0.1f, true, 0.85f, true, false, true, true},
   };
   return rows;
+}
+
+bool OverlayPolicies::BoardOpen() {
+  const auto& state = CoreHooks::Current().benefitBoard.state;
+  if (state) return state() == static_cast<int>(tavrik::PopupOpenStates::OPENED);
+  return tavrik::BonusBenefitOpenState::State() == tavrik::PopupOpenStates::OPENED;
 }
 
 const OverlayPolicy& OverlayPolicies::Of(std::string_view member) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/assets/CSoundManager.h"
+#include "core/ui/BonusBenefitOpenState.h"
 #include "core/ui/ModalLayer.h"
 #include "engine/routines/Routine.h"
 #include "engine/time/Time.h"
@@ -22,6 +24,12 @@ struct OverlayPolicy {
   float backKeyDelay;
   bool honoursBackButtonLock;
   float zoomFrom;
+  // The member rows beyond the common frame (the defaults keep the common frame as it is).
+  bool hidesOwnObject = true;     // Hide switches the member's own object off too
+  bool closeSoundInHide = false;  // Hide plays the close sound itself
+  bool zoomOnOpen = true;         // the opening hides the sub-panels and zooms (CloseAllPanel)
+  bool boardRule = false;         // with the benefits board open, the back key returns to it at once
+  bool tutorialStopsBackKey = true;
 };
 
 struct OverlayPolicies {
@@ -29,6 +37,8 @@ struct OverlayPolicies {
   static const std::vector<OverlayPolicy>& All();
   // The member's row; a class without one gets the common row (0.1 s, lock honoured).
   static const OverlayPolicy& Of(std::string_view member);
+  // The benefits board is open (CoreHooks::benefitBoard.state, else the open state itself).
+  static bool BoardOpen();
 };
 
 // T names itself in `static constexpr const char* kMember`, makes its widget tree in Awake and
@@ -65,8 +75,7 @@ class OverlayPopupFrame : public ModalLayer<T> {
     this->gameObject().SetActive(true);
     this->ShowCamera(true);
     m_fBackDelay = -1.0f;
-    ResetPanels();
-    this->StartRoutine(ZoomNextFrame());
+    if (Policy().zoomOnOpen) this->StartRoutine(CloseAllPanel());
     ModalLayerRules::SetCameraToTop(Base::RootCamera());
     this->EnableCollision(false);
     return true;
@@ -76,9 +85,10 @@ class OverlayPopupFrame : public ModalLayer<T> {
   bool HideFrame() {
     if (!Base::IsVisible()) return false;
     m_fBackDelay = -1.0f;
+    if (Policy().closeSoundInHide) CSoundManager::Instance().PlayUISound(UISound::CLOSE);
     this->EnableCollision(true);
     this->ShowCamera(false);
-    this->gameObject().SetActive(false);
+    if (Policy().hidesOwnObject) this->gameObject().SetActive(false);
     return true;
   }
 
@@ -92,25 +102,38 @@ class OverlayPopupFrame : public ModalLayer<T> {
       }
       return;
     }
-    if (!Base::BackKeyIsMine()) return;
+    if (!ModalLayerBackKeyPressed() || !Base::IsVisible() || !Base::IsCollisionEnabled()) return;
+    if (Policy().tutorialStopsBackKey && ModalLayerRules::InTutorial()) return;
     if (Policy().honoursBackButtonLock && ModalLayerRules::BackButtonLocked()) return;
     if (static_cast<T*>(this)->BackKeyStep()) return;
+    if constexpr (requires(T& t) { t.OnClickBackButton(); }) {
+      // A member the benefits board opened goes back to the board at once.
+      if (Policy().boardRule && OverlayPolicies::BoardOpen()) {
+        static_cast<T*>(this)->OnClickBackButton();
+        return;
+      }
+    }
     m_fBackDelay = Policy().backKeyDelay;
   }
 
   // The member's own first use of the back key; none by default.
   bool BackKeyStep() { return false; }
 
- private:
-  void ResetPanels() {
+  // The opening's panel step: the sub-panels hidden and the zoom at its start for one frame,
+  // then the zoom plays.
+  engine::Routine CloseAllPanel() {
     for (engine::GameObject* panel : m_subPanels)
       if (panel) panel->SetActive(false);
-    if (m_tweenCamera) m_tweenCamera->ResetToBeginning();
+    co_await TweenAction();
   }
-  engine::Routine ZoomNextFrame() {
+  // The zoom alone: back to its start, one frame, then forward.
+  engine::Routine TweenAction() {
+    if (m_tweenCamera) m_tweenCamera->ResetToBeginning();
     co_await engine::NextFrame();
     if (m_tweenCamera) m_tweenCamera->PlayForward();
   }
+
+ private:
 
   engine::ui::TweenScale* m_tweenCamera = nullptr;  // the opening zoom
   std::vector<engine::GameObject*> m_subPanels;     // hidden at every opening

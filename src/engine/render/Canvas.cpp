@@ -202,18 +202,22 @@ Vec2 Canvas::MeasureText(std::string_view text, float size, const VirtualScreen&
   return {static_cast<float>(w) / k, static_cast<float>(h) / k};
 }
 
-float Canvas::DrawText(std::string_view text, Vec2 leftBottom, float size, Color c) {
+float Canvas::DrawText(std::string_view text, Vec2 leftBottom, float size, Color c, bool italic) {
   if (text.empty() || c.a <= 0.0f) return 0.0f;
   const float k = screen_.scale();
   const int px = std::max(1, static_cast<int>(std::lround(size * k)));
   auto& cache = Texts();
-  auto key = std::make_tuple(renderer_, std::string(text), px);
+  // The cache keeps the slanted text apart: the size's last bit tells the style.
+  auto key = std::make_tuple(renderer_, std::string(text), px * 2 + (italic ? 1 : 0));
   auto it = cache.entries.find(key);
   if (it == cache.entries.end()) {
     TTF_Font* font = Fonts::For(text, px);
     if (!font) return 0.0f;
     SDL_Color white{255, 255, 255, 255};
+    // The font is shared: its style is set for this picture only.
+    if (italic) TTF_SetFontStyle(font, TTF_STYLE_ITALIC);
     SDL_Surface* surf = TTF_RenderUTF8_Blended(font, std::get<1>(key).c_str(), white);
+    if (italic) TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
     if (!surf) return 0.0f;
     TextPicture pic{SDL_CreateTextureFromSurface(renderer_, surf), surf->w, surf->h};
     SDL_FreeSurface(surf);

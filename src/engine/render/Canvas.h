@@ -42,7 +42,8 @@ class Canvas {
   void FillRadial(const Rect& r, float fraction, Color c, bool counterClockwise = false);
   // One line of text with its left baseline box at (x, bottom), size in units. Returns the
   // width drawn in units.
-  float DrawText(std::string_view text, Vec2 leftBottom, float size, Color c);
+  // italic draws the text slanted (the font's italic style).
+  float DrawText(std::string_view text, Vec2 leftBottom, float size, Color c, bool italic = false);
   // Width and height of one line of text in units.
   static Vec2 MeasureText(std::string_view text, float size, const VirtualScreen& screen);
 

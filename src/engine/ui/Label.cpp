@@ -221,7 +221,7 @@ void Label::Draw(render::Canvas& canvas, float alpha) {
     for (const TextRun& run : l.runs) {
       Color c = run.color;
       c.a = alpha;
-      x += canvas.DrawText(run.text, {x, bottom}, size, c);
+      x += canvas.DrawText(run.text, {x, bottom}, size, c, italic_);
     }
   }
 }

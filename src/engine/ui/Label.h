@@ -37,6 +37,9 @@ class Label : public Widget {
   void SetSupportEncoding(bool on) { encoding_ = on; }
   int maxLineCount() const { return maxLines_; }
   void SetMaxLineCount(int n) { maxLines_ = n; }
+  // The text is drawn slanted (a chat sender's own name).
+  bool italic() const { return italic_; }
+  void SetItalic(bool on) { italic_ = on; }
 
   // The smallest size shrinking goes to, in design units (a label designed smaller keeps its
   // size and does not shrink).
@@ -92,6 +95,7 @@ class Label : public Widget {
   int spacingY_ = 0;
   Overflow overflow_ = Overflow::ShrinkContent;
   bool encoding_ = true;
+  bool italic_ = false;
   int maxLines_ = 0;
   std::vector<Line> lines_;
   int printedSize_ = 20;

@@ -15,6 +15,7 @@
 #include "engine/time/DateTime.h"
 #include "lobby/main/LobbyEventBanner.h"
 #include "lobby/LobbyPanel.h"
+#include "lobby/neighbours/ChatUnread.h"
 
 namespace engine {
 class GameObject;
@@ -253,9 +254,9 @@ class MainPanel : public LobbyPanel {
   engine::Routine ShowModeSpinRoutine(float target);
   engine::Routine CheckModeLater(float seconds);
   engine::Routine GuildChatRoutine();
-  void GuildChatAnswer(bool ok, const std::string& body, int oldIndex);
+  void GuildChatAnswer(const lobby::ChatUnreadResult& r);
   engine::Routine MentorChatRoutine();
-  void MentorChatAnswer(bool ok, const std::string& body, int oldIndex);
+  void MentorChatAnswer(const lobby::ChatUnreadResult& r);
   void MakeBannerStrip(engine::GameObject& content);
   void MakeWalkers(engine::GameObject& content);
   engine::Routine EndNPCActionLater(float seconds);

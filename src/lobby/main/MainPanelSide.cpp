@@ -32,7 +32,6 @@
 #include "lobby/tutorial/TutorialWidget.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberHandler.h"
-#include "net/commands/ChatCommands.h"
 #include "net/commands/LobbyCommands.h"
 #include "net/services/CNativeManager.h"
 #include "net/services/CSDKManager.h"
@@ -57,15 +56,6 @@ void Click() { CSoundManager::Instance().PlayUISound(UISound::CLICK); }
 void Toast(const char* key) { ToastUI::Instance().Show(Localization::Get(key)); }
 
 std::string UserKey(const char* format) { return Format(format, CUserData::Instance().userInfoData.nUserId); }
-
-// The last line's index of a chat answer; false when the answer has no lines to read.
-bool NewestChatIndex(bool ok, const std::string& body, int& index) {
-  if (!ok) return false;
-  const auto newest = net::chat::ReadNewestIndex(body);
-  if (!newest) return false;
-  index = *newest;
-  return true;
-}
 
 }  // namespace
 
@@ -567,21 +557,18 @@ void MainPanel::RefreshChatAlert() {
 }
 
 Routine MainPanel::GuildChatRoutine() {
-  while (CWWWConnect::Instance().m_isStatus) co_await NextFrame{};
-  const int oldIndex = StoredSettings::Current().GetInt("guild_chat_index", 0);
+  // The chat's unread check by room: it waits for the request queue and asks for the newest line.
   ++m_nGuildChatSends;
-  http::FormFields form = net::chat::GuildChattingForm(MemberHandler::Instance().mServerID,
-                                                       CUserData::Instance().userInfoData.nGuildId);
   Ref<MainPanel> self(this);
-  CWWWConnect::Instance().http().PostForm(net::chat::ChattingAddress(CWWWConnect::m_currentServer.strChatURL),
-                                          std::move(form), [self, oldIndex](const http::Response& r) {
-                                            if (MainPanel* p = self.Get())
-                                              p->GuildChatAnswer(r.ok() && r.status == 200, r.body, oldIndex);
-                                          });
+  LobbyHooks::Current().neighbours.ChatUI().CheckUnread(
+      {lobby::ChatUnreadRoom::Kind::Guild, ""}, *this, [self](const lobby::ChatUnreadResult& r) {
+        if (MainPanel* p = self.Get()) p->GuildChatAnswer(r);
+      });
+  co_return;
 }
 
-void MainPanel::GuildChatAnswer(bool ok, const std::string& body, int oldIndex) {
-  if (!ok) {
+void MainPanel::GuildChatAnswer(const lobby::ChatUnreadResult& r) {
+  if (!r.reached) {
     if (m_nRetryCount >= 3) {
       m_guildChatRunning = false;
       return;
@@ -594,10 +581,9 @@ void MainPanel::GuildChatAnswer(bool ok, const std::string& body, int oldIndex) 
     return;
   }
   m_guildChatRunning = false;
-  int index = 0;
-  if (!NewestChatIndex(true, body, index)) return;  // no lines: nothing changes
-  m_nGuildChatIdx = index;
-  Mark(i_objChat, oldIndex < index, BounceOff::B);
+  if (!r.answered) return;  // no lines: nothing changes
+  m_nGuildChatIdx = r.newest;
+  Mark(i_objChat, r.newer(), BounceOff::B);
 }
 
 std::string MainPanel::MentorChannel(std::int64_t userId, std::int64_t mentorId) {
@@ -608,28 +594,20 @@ std::string MainPanel::MentorChannel(std::int64_t userId, std::int64_t mentorId)
 void MainPanel::CheckMentorChat() { StartRoutine(MentorChatRoutine()); }
 
 Routine MainPanel::MentorChatRoutine() {
-  while (CWWWConnect::Instance().m_isStatus) co_await NextFrame{};
   const UserInfo& u = CUserData::Instance().userInfoData;
-  // The stored "{channel}_{index}": the channel part is not compared.
-  const std::string stored = StoredSettings::Current().GetString("mentor_ch_index", "");
-  const auto cut = stored.find('_');
-  const int oldIndex = cut == std::string::npos
-                           ? 0
-                           : CUtils::ParseInt(stored.substr(cut + 1, stored.find('_', cut + 1) - cut - 1));
   ++m_nMentorChatSends;
-  http::FormFields form = net::chat::ChannelChattingForm(MemberHandler::Instance().mServerID,
-                                                         MentorChannel(u.nUserId, u.nMentorId));
   Ref<MainPanel> self(this);
-  CWWWConnect::Instance().http().PostForm(net::chat::ChattingAddress(CWWWConnect::m_currentServer.strChatURL),
-                                          std::move(form), [self, oldIndex](const http::Response& r) {
-                                            if (MainPanel* p = self.Get())
-                                              p->MentorChatAnswer(r.ok() && r.status == 200, r.body, oldIndex);
-                                          });
+  LobbyHooks::Current().neighbours.ChatUI().CheckUnread(
+      {lobby::ChatUnreadRoom::Kind::Mentor, MentorChannel(u.nUserId, u.nMentorId)}, *this,
+      [self](const lobby::ChatUnreadResult& r) {
+        if (MainPanel* p = self.Get()) p->MentorChatAnswer(r);
+      });
+  co_return;
 }
 
-void MainPanel::MentorChatAnswer(bool ok, const std::string& body, int oldIndex) {
-  int index = 0;
-  if (!NewestChatIndex(ok, body, index)) return;  // any failure: no retry, the mark stays
-  m_nMentorChatIdx = index;
-  Mark(i_objMentor, index != oldIndex, BounceOff::B);
+void MainPanel::MentorChatAnswer(const lobby::ChatUnreadResult& r) {
+  if (!r.answered) return;  // any failure: no retry, the mark stays
+  m_nMentorChatIdx = r.newest;
+  // The kept "{channel}_{index}": the channel part is not compared.
+  Mark(i_objMentor, r.newest != r.kept, BounceOff::B);
 }

@@ -4,8 +4,12 @@
 // stand-in answers (RecordingNeighbours.h).
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "lobby/neighbours/ChatUnread.h"
 
 namespace engine {
 class GameObject;
@@ -80,10 +84,25 @@ struct IGachaPopupUI {
   virtual void Close() {}
 };
 
-// The chat layer and the mentor screen: the lobby only prepares them.
+// The chat layer and the mentor screen: the lobby prepares them.
 struct IChatUI {
   virtual ~IChatUI() = default;
   virtual void Init() = 0;
+  // --- The chat overlay ---
+  // nType 1 world chat, 2 guild chat, 3 the guild-war room (its id and the player's guild name);
+  // whether the tab not shown gets its new-chat mark; the method called by name on the
+  // receiver when the overlay closes. The seventh flag is accepted and unused.
+  virtual void Show(int nType, const std::string& strGuildWarNo, const std::string& strGuildName,
+                    bool bGuildChatAlert, engine::GameObject* objReceiver, const std::string& strFunc,
+                    bool flag = false) {}
+  virtual void Hide() {}
+  // Posts a guild notice into that guild's room, the overlay shown or not.
+  virtual void SetGuildMessageDirect(std::int64_t nGuildId, const std::string& msg) {}
+  // The one-shot unread check of a room (ChatUnread.h), started on the owner's routines.
+  virtual void CheckUnread(const ChatUnreadRoom& room, engine::Component& owner,
+                           std::function<void(const ChatUnreadResult&)> done) {
+    CheckChatUnread(room, owner, std::move(done));
+  }
 };
 struct IMentoUI {
   virtual ~IMentoUI() = default;

@@ -90,7 +90,8 @@ void MainScreenRegistry::Open(MainScreen screen, engine::GameObject* receiver, c
 
 void MainScreenRegistry::ShowChat(int channel, bool guildMark, engine::GameObject* receiver,
                                   const std::string& method) {
-  Rest().ShowChat(channel, guildMark, receiver, method);
+  if (chat_) chat_(channel, guildMark, receiver, method);
+  else Rest().ShowChat(channel, guildMark, receiver, method);
 }
 
 void MainScreenRegistry::ShowPackageShop(int packageType, engine::GameObject* receiver, const std::string& method) {

@@ -129,6 +129,9 @@ class MainScreenRegistry : public IMainScreenScreens {
   // The gem shop's package page by package type.
   using PackageShopOpener = std::function<void(int packageType, engine::GameObject* receiver, const std::string& method)>;
   void RegisterPackageShop(PackageShopOpener opener) { packageShop_ = std::move(opener); }
+  // The chat overlay, by the library that builds it.
+  using ChatOpener = std::function<void(int channel, bool guildMark, engine::GameObject* receiver, const std::string& method)>;
+  void RegisterChat(ChatOpener opener) { chat_ = std::move(opener); }
   // Something other than the stand-in opens the screen.
   bool Has(MainScreen screen) const { return openers_.count(screen) != 0 || rest != nullptr; }
   bool HasEventShop() const { return eventShop_ != nullptr || rest != nullptr; }
@@ -147,6 +150,7 @@ class MainScreenRegistry : public IMainScreenScreens {
   std::map<MainScreen, Opener> openers_;
   EventShopOpener eventShop_;
   PackageShopOpener packageShop_;
+  ChatOpener chat_;
 };
 
 }  // namespace lobby

@@ -19,6 +19,20 @@ void RecordingNeighbours::ShowHeroSellPopup(const HeroInfo& hero, engine::GameOb
   Record("PopupUI.ShowHeroSellPopup " + std::to_string(hero.nHeroId) + " " + ok);
 }
 
+void RecordingNeighbours::Show(int nType, const std::string& strGuildWarNo, const std::string&, bool bGuildChatAlert,
+                               engine::GameObject*, const std::string& strFunc, bool) {
+  Record("ChatUI.Show " + std::to_string(nType) + (strGuildWarNo.empty() ? "" : " " + strGuildWarNo) +
+         (bGuildChatAlert ? " mark" : "") + (strFunc.empty() ? "" : " " + strFunc));
+}
+
+void RecordingNeighbours::CheckUnread(const ChatUnreadRoom& room, engine::Component& owner,
+                                      std::function<void(const ChatUnreadResult&)> done) {
+  static const char* kinds[] = {"guild", "guildwar", "mentor"};
+  Record(std::string("ChatUI.CheckUnread ") + kinds[static_cast<int>(room.kind)] +
+         (room.roomId.empty() ? "" : " " + room.roomId));
+  CheckChatUnread(room, owner, std::move(done));
+}
+
 bool RecordingNeighbours::Called(const std::string& line) const {
   return std::find(calls.begin(), calls.end(), line) != calls.end();
 }

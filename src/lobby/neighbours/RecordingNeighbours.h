@@ -10,13 +10,24 @@
 
 namespace lobby {
 
-class RecordingNeighbours : public IQuestPopupUI,
+// The quest popup and the chat layer both have Hide: each reaches the stand-in under a name of
+// its own, so the two are recorded apart.
+struct RecordingQuestPart : IQuestPopupUI {
+  void Hide() override { HideQuest(); }
+  virtual void HideQuest() = 0;
+};
+struct RecordingChatPart : IChatUI {
+  void Hide() override { HideChat(); }
+  virtual void HideChat() = 0;
+};
+
+class RecordingNeighbours : public RecordingQuestPart,
                             public IGemShopUI,
                             public IShopUI,
                             public ICoinShopUI,
                             public ILeaderHeroPopupUI,
                             public IGachaPopupUI,
-                            public IChatUI,
+                            public RecordingChatPart,
                             public IMentoUI,
                             public ITutorialUI,
                             public ITutorialHeroCard,
@@ -57,7 +68,16 @@ class RecordingNeighbours : public IQuestPopupUI,
   void ShowTutorial(int stepId) override { Record("TutorialUI.ShowTutorial " + std::to_string(stepId)); }
   bool IsShowing() const override { return false; }
   void Show(const std::string& kind) override { Record("EventPopups.Show " + kind); }
-  void Hide() override { Record("QuestPopupUI.Hide"); }
+  void HideQuest() override { Record("QuestPopupUI.Hide"); }
+  // The chat layer: its calls are recorded; the unread check still asks the chat server.
+  void Show(int nType, const std::string& strGuildWarNo, const std::string& strGuildName, bool bGuildChatAlert,
+            engine::GameObject* objReceiver, const std::string& strFunc, bool flag = false) override;
+  void HideChat() override { Record("ChatUI.Hide"); }
+  void SetGuildMessageDirect(std::int64_t nGuildId, const std::string& msg) override {
+    Record("ChatUI.SetGuildMessageDirect " + std::to_string(nGuildId) + " " + msg);
+  }
+  void CheckUnread(const ChatUnreadRoom& room, engine::Component& owner,
+                   std::function<void(const ChatUnreadResult&)> done) override;
   void OnClickMainMissionOk() override { Record("QuestPopupUI.OnClickOkButton"); }
   void OnClickBackStatNormal() override { Record("HeroDetailUI.OnClickBackStatNormal"); }
   void JoinTeam() override { Record("HeroDetailUI.JoinTeam"); }

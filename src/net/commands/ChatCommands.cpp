@@ -2,19 +2,97 @@
 
 #include <algorithm>
 
+#include "engine/crypto/Crypto.h"
 #include "net/commands/AnswerFields.h"
+#include "net/commands/CommandText.h"
 
 namespace net::chat {
 
+namespace {
+
+// The notice text as the guild keeps it: quotes dropped, then "\n", "\t", "\\" and the like
+// read as the characters they stand for; an unknown escape keeps its character, a lone
+// backslash at the end is dropped.
+std::string UnescapeNotice(const std::string& raw) {
+  std::string text;
+  text.reserve(raw.size());
+  for (char c : raw)
+    if (c != '"') text += c;
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      out += text[i];
+      continue;
+    }
+    if (++i >= text.size()) break;
+    switch (text[i]) {
+      case 'n': out += '\n'; break;
+      case 't': out += '\t'; break;
+      case 'r': out += '\r'; break;
+      default: out += text[i]; break;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string ChattingAddress(const std::string& chatServer) { return chatServer + "get.chatting.php"; }
+std::string PostChattingAddress(const std::string& chatServer) { return chatServer + "set.chatting.php"; }
 
 engine::http::FormFields GuildChattingForm(int world, std::int64_t guildNo) {
-  return {
-      {"world", std::to_string(world)}, {"chat_type", "guild"}, {"guild_no", std::to_string(guildNo)}, {"index", "-1"}};
+  return RoomForm({std::to_string(world), true, "", guildNo}, -1);
 }
 
 engine::http::FormFields ChannelChattingForm(int world, const std::string& channel) {
-  return {{"world", std::to_string(world)}, {"chat_type", "ch"}, {"ch_no", channel}, {"guild_no", ""}, {"index", "-1"}};
+  return RoomForm({std::to_string(world), false, channel, 0}, -1);
+}
+
+namespace {
+engine::http::FormFields Form(const ChatRoom& room, const std::string* message, std::int64_t index) {
+  engine::http::FormFields form;
+  form.push_back({"world", room.world});
+  form.push_back({"chat_type", room.guild ? "guild" : "ch"});
+  if (!room.guild) form.push_back({"ch_no", room.channel});
+  form.push_back({"guild_no", room.guild ? std::to_string(room.guildNo) : std::string()});
+  if (message) form.push_back({"message", engine::crypto::Base64Encode(*message)});
+  form.push_back({"index", std::to_string(index)});
+  return form;
+}
+}  // namespace
+
+engine::http::FormFields RoomForm(const ChatRoom& room, std::int64_t index) { return Form(room, nullptr, index); }
+
+engine::http::FormFields RoomPostForm(const ChatRoom& room, const std::string& message, std::int64_t index) {
+  return Form(room, &message, index);
+}
+
+engine::Result<ChatAnswer> ReadChatAnswer(const std::string& text) {
+  auto a = answer::ParseObject(text);
+  if (!a) return engine::Error{a.error()};
+  std::string error;
+  const nlohmann::json* lines = answer::NeedArray(*a, "messages", error);
+  if (!lines) return engine::Error{error};
+  ChatAnswer out;
+  out.lines.reserve(lines->size());
+  for (const nlohmann::json& e : *lines) {
+    const nlohmann::json* index = e.is_object() ? answer::Field(e, "index") : nullptr;
+    if (!index || !index->is_number_integer()) {
+      out.complete = false;
+      break;
+    }
+    ChatAnswerLine line;
+    line.index = index->get<std::int64_t>();
+    if (const nlohmann::json* m = answer::Field(e, "message"); m && m->is_string()) {
+      line.hasMessage = true;
+      line.message = m->get<std::string>();
+    }
+    if (const nlohmann::json* t = answer::Field(e, "timestamp"); t && t->is_number_integer())
+      line.timestamp = t->get<std::int64_t>();
+    out.lines.push_back(std::move(line));
+  }
+  return out;
 }
 
 engine::Result<int> ReadNewestIndex(const std::string& text) {
@@ -30,6 +108,26 @@ engine::Result<int> ReadNewestIndex(const std::string& text) {
   const nlohmann::json* index = answer::Field(lines->back(), "index");
   if (!index || !index->is_number_integer()) return 0;
   return static_cast<int>(std::clamp<std::int64_t>(index->get<std::int64_t>(), INT32_MIN, INT32_MAX));
+}
+
+std::string GuildNoticeText(std::int64_t guildNo) {
+  return CommandText("guild.get.notice.php").Add("guildno", guildNo);
+}
+
+engine::Result<GuildNotice> ReadGuildNotice(const std::string& text) {
+  auto a = answer::ParseObject(text);
+  if (!a) return engine::Error{a.error()};
+  std::string error;
+  const nlohmann::json* data = answer::NeedObject(*a, "guild_data", error);
+  if (!data) return engine::Error{error};
+  GuildNotice out;
+  out.notice = UnescapeNotice(answer::TextOr(*data, "NOTICE"));
+  out.symbol = answer::IntOr(*data, "SYMBOL", 0);
+  return out;
+}
+
+std::string SetGuildNoticeText(const std::string& notice) {
+  return CommandText("guild.set.notice.php").Add("notice", engine::crypto::Base64Encode(notice));
 }
 
 }  // namespace net::chat

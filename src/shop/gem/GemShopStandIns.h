@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/BonusBenefitOpenState.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Label.h"
@@ -41,12 +42,11 @@ class GuildVIPInfoPopupDetail : public engine::Component {
 
 namespace tavrik {
 
-struct BonusBenefitPopup {
+// The open state and willPerformEscaping (set by an overlay that closes on the back key over
+// the board: the board's own back-key close skips once and clears it) come from the base.
+struct BonusBenefitPopup : BonusBenefitOpenState {
   // 1 while the board shows (CoreHooks::benefitBoard.state; 0 without it).
   static int state();
-  // Set by an overlay that closes on the back key over the board: the board's own back-key
-  // close skips once and clears it.
-  inline static bool willPerformEscaping = false;
 };
 
 }  // namespace tavrik

@@ -22,6 +22,8 @@ void SandboxWorld::SignIn() {
   CWWWConnect::m_currentServer = {};
   CWWWConnect::m_currentServer.nKey = 1;
   CWWWConnect::m_currentServer.strURL = server_.BaseAddress() + "/world/";
+  // The chat server beside it (the chat overlay and the unread checks post there).
+  CWWWConnect::m_currentServer.strChatURL = server_.BaseAddress() + "/chat/";
   UserInfo& u = CUserData::Instance().userInfoData;
   u.nUserId = kMember;
   u.strLoginToken = kToken;

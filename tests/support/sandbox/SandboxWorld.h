@@ -26,8 +26,9 @@ class SandboxWorld {
 
   // Starts the servers; false (with server().error()) when they could not.
   bool Start();
-  // Points the request queue at the world server ("<base>/world/", key 1) with a new HTTP
-  // client and signs in the seeded member (user id, login token and a process token).
+  // Points the request queue at the world server ("<base>/world/", key 1) and the chat at the
+  // chat server ("<base>/chat/") with a new HTTP client and signs in the seeded member (user
+  // id, login token and a process token).
   void SignIn();
 
   // Frames of the given length until the condition holds; false when the real-time limit

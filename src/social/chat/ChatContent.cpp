@@ -1,0 +1,209 @@
+#include "social/chat/ChatContent.h"
+
+#include "core/assets/CSoundManager.h"
+#include "core/assets/CThumbnailManager.h"
+#include "core/ui/LayerWidgets.h"
+#include "core/ui/ToastUI.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "engine/time/DeviceTime.h"
+#include "engine/ui/ColorMarks.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Localization.h"
+#include "social/chat/ChatLine.h"
+#include "teams/team/TeamUI.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace social {
+
+namespace {
+constexpr int kLineWidth = 600;
+constexpr int kLineHeight = 120;
+
+// A name from another player: its marks are taken off and anything left that would read as a
+// mark is shown as text.
+std::string Inert(const std::string& text) { return ColorMarks::Escape(ColorMarks::Strip(text)); }
+
+// A decoded notice name: its colour marks ("[rrggbb]" and "[-]") kept, any other bracket shown
+// as text.
+std::string ColourMarksOnly(const std::string& text) {
+  std::string out;
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '[') continue;
+    Color c;
+    const bool colour = text.size() - i >= 8 && text[i + 7] == ']' &&
+                        ColorMarks::ParseHex(std::string_view(text).substr(i + 1, 6), c);
+    const bool end = text.compare(i, 3, "[-]") == 0;
+    if (colour || end) {
+      out += ColorMarks::Escape(text.substr(plain, i - plain));
+      const std::size_t len = colour ? 8 : 3;
+      out += text.substr(i, len);
+      plain = i + len;
+      i += len - 1;
+    }
+  }
+  out += ColorMarks::Escape(text.substr(plain));
+  return out;
+}
+
+// The roles the client writes; any other text is no key.
+bool KnownRole(const std::string& role) {
+  if (role == "CHAT_MENTOR" || role == "CHAT_MENTEE") return true;
+  const std::string prefix = "GUILD_MEMBER_RANK_";
+  if (role.rfind(prefix, 0) != 0 || role.size() == prefix.size()) return false;
+  for (std::size_t i = prefix.size(); i < role.size(); ++i)
+    if (role[i] < '0' || role[i] > '9') return false;
+  return true;
+}
+}  // namespace
+
+void ChatContent::Bind(ClassBinder<ChatContent>& b) {
+  b.Method("ShowTeamInfo", &ChatContent::ShowTeamInfo);
+  b.Method("CopyContent", &ChatContent::CopyContent);
+}
+
+ChatContent* ChatContent::Make(GameObject& parent) {
+  GameObject* line = GameObject::Create("ChatContent", &parent);
+  auto* content = line->AddComponent<ChatContent>();
+  content->Build();
+  return content;
+}
+
+void ChatContent::Build() {
+  GameObject* self = &gameObject();
+  // The widget that gives the line its size in the table.
+  layerui::MakeSprite("Back", self, {0, 0, 0}, kLineWidth, kLineHeight, "chat_line_back",
+                      Color::FromBytes(0x22, 0x26, 0x36), 3);
+  i_objNormal = GameObject::Create("Normal", self);
+  Sprite* portrait = layerui::MakeSprite("Icon", i_objNormal, {-245, 0, 0}, 100, 100, "hero_thumb",
+                                         Color::FromBytes(0x50, 0x58, 0x78), 4);
+  i_spriteIcon = portrait;
+  portrait->SetTouchable(true);
+  auto* portraitButton = portrait->gameObject().AddComponent<Button>();
+  portraitButton->AddOnClick([this] { ShowTeamInfo(); });
+  i_spriteUnitType = layerui::MakeSprite("UnitType", &portrait->gameObject(), {-36, 36, 0}, 28, 28, "unit_icon",
+                                         Color::FromBytes(0xd0, 0xd0, 0xd0), 6);
+  i_spritePotential = layerui::MakeSprite("Potential", &portrait->gameObject(), {36, 36, 0}, 28, 28, "potential",
+                                          Color::FromBytes(0xf0, 0x90, 0x40), 6);
+  i_spriteGuide = layerui::MakeSprite("Guide", &portrait->gameObject(), {36, -36, 0}, 24, 24, "property_guide",
+                                      Color::FromBytes(0x90, 0xd0, 0x90), 6);
+  for (int i = 0; i < 6; ++i)
+    i_spriteRarity.push_back(layerui::MakeSprite("Star", &portrait->gameObject(),
+                                                 {-40.0f + 16.0f * static_cast<float>(i), -44, 0}, 14, 14, "star",
+                                                 Color::FromBytes(0xff, 0xd0, 0x40), 6));
+  i_labelSkinCount = layerui::MakeLabel("SkinCount", &portrait->gameObject(), {40, -44, 0}, 30, 20, 18, 7);
+  i_labelDesc = layerui::MakeLabel("Level", i_objNormal, {-245, -58, 0}, 110, 22, 18, 6);
+  i_labelName = layerui::MakeLabel("Name", i_objNormal, {-20, 38, 0}, 300, 32, 24, 5,
+                                   Color::FromBytes(0xff, 0xd8, 0x60));
+  i_labelName->SetAlignment(TextAlign::Left);
+  i_labelRole = layerui::MakeLabel("Role", i_objNormal, {195, 38, 0}, 130, 28, 20, 5,
+                                   Color::FromBytes(0x90, 0xc8, 0xff));
+  i_labelContent = layerui::MakeLabel("Content", i_objNormal, {40, -12, 0}, 420, 64, 24, 5);
+  i_labelContent->SetAlignment(TextAlign::Left);
+  i_labelContent->SetMaxLineCount(2);
+  i_labelContent->SetTouchable(true);
+  auto* copy = i_labelContent->gameObject().AddComponent<Button>();
+  copy->AddOnClick([this] { CopyContent(); });
+  i_labelTime = layerui::MakeLabel("Time", i_objNormal, {230, -45, 0}, 130, 24, 18, 5,
+                                   Color::FromBytes(0xa0, 0xa0, 0xa0));
+  i_labelTime->SetAlignment(TextAlign::Right);
+
+  i_objNotice = GameObject::Create("Notice", self);
+  i_spriteGuildIcon = layerui::MakeSprite("Ribbon", i_objNotice, {-245, 0, 0}, 70, 90, "guild_ribbon_0",
+                                          Color::FromBytes(0x70, 0x40, 0x90), 4);
+  i_labelNotiContent = layerui::MakeLabel("NoticeText", i_objNotice, {20, 8, 0}, 440, 64, 24, 5,
+                                          Color::FromBytes(0xb0, 0xff, 0xb0));
+  i_labelNotiTime = layerui::MakeLabel("NoticeTime", i_objNotice, {230, -45, 0}, 130, 24, 18, 5,
+                                       Color::FromBytes(0xa0, 0xa0, 0xa0));
+  i_objNotice->SetActive(false);
+}
+
+std::string ChatContent::TimeText(std::int64_t unixSeconds) {
+  const DateTime when = DeviceTime::LocalOf(unixSeconds);
+  const DateTime today = DeviceTime::LocalNow();
+  return when.Date() == today.Date() ? when.Format("HH:mm") : when.Format("M/d HH:mm");
+}
+
+void ChatContent::SetContent(const std::string& strMsg, std::int64_t nDate, bool isNotice) {
+  const UserInfo& me = CUserData::Instance().userInfoData;
+  if (isNotice) {
+    i_objNormal->SetActive(false);
+    i_objNotice->SetActive(true);
+    m_nMemberNo = 0;
+    const auto notice = ReadChatNotice(strMsg);
+    if (!notice || !IsChatNoticeKey(notice->key)) {
+      i_labelNotiContent->SetPlayerText(strMsg);
+    } else {
+      // Only notice keys of the table reach a line (the server refuses others); the names in
+      // it keep their colour marks and lose any other mark-up.
+      const std::string text = Format(Localization::Get(notice->key), ColourMarksOnly(notice->first),
+                                      ColourMarksOnly(notice->second));
+      i_labelNotiContent->SetText(text);
+      i_spriteGuildIcon->SetSpriteName(Format("guild_ribbon_{0}", notice->symbol));
+    }
+    i_labelNotiTime->SetText(TimeText(nDate));
+    return;
+  }
+  i_objNormal->SetActive(true);
+  i_objNotice->SetActive(false);
+  const auto line = ReadChatLine(strMsg);
+  if (!line) {
+    // The overlay passes only lines it could read; anything else shows as plain text.
+    i_labelContent->SetPlayerText(strMsg);
+    return;
+  }
+  i_labelName->SetItalic(line->userId == me.nUserId);
+  i_labelContent->SetPlayerText(line->text);
+  i_labelTime->SetText(TimeText(nDate));
+  m_nMemberNo = line->userId;
+  m_skin = line->skinCount;
+  m_type = line->type;
+  m_potential = line->potential;
+  const int level = CUtils::GetHeroLevelByExp(line->heroId, line->heroExp);
+  HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(line->heroId, level, line->fusionCount, line->skinCount,
+                                                                 line->type, 1, 1, true, 0, 0, 0, 0, 0, "", 0);
+  CThumbnailManager::Instance().SetHeroThumb(i_spriteIcon, hero.nDesignId, hero.nType);
+  i_spriteIcon->gameObject().transform().SetLocalPosition({-250, 0, 0});
+  i_spriteIcon->SetSize(100, 100);
+  i_spriteUnitType->SetSpriteName(CUtils::GetUnitIconName(hero.nUnitType));
+  if (i_spritePotential) {
+    i_spritePotential->SetSpriteName(CUtils::GetPotential(line->potential));
+    i_spritePotential->gameObject().SetActive(line->potential > 0);
+  }
+  CUtils::SetStar(hero, i_spriteRarity, i_labelSkinCount);
+  i_spriteGuide->SetSpriteName(CUtils::GetPropertyGuideName(hero.nProperty));
+  i_labelDesc->SetText(Format("{0}.{1}", Localization::Get("BASIC_LV"), CUtils::GetHeroLevelText(hero.nHeroId, hero.nLevel)));
+  if (line->role == "-1") {
+    i_labelRole->gameObject().SetActive(false);
+  } else {
+    i_labelRole->gameObject().SetActive(true);
+    // Only the role keys the client writes are read as keys; any other text shows inert.
+    i_labelRole->SetPlayerText(KnownRole(line->role) ? Localization::Get(line->role) : line->role);
+  }
+  m_nWorldId = line->worldId.value_or(me.nWorldId);
+  std::string name = Inert(line->name);
+  if (line->fieldCount >= 9) name += Format(" ({0})", Inert(line->guildName));
+  i_labelName->SetText(name);
+}
+
+void ChatContent::ShowTeamInfo() {
+  if (m_nMemberNo == 0) return;
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  if (m_nWorldId == CUserData::Instance().userInfoData.nWorldId)
+    TeamUI::Instance().GetTeamInfo(m_nMemberNo, nullptr, "");
+  else
+    TeamUI::Instance().GetGlobalTeamInfo(m_nWorldId, m_nMemberNo, nullptr, "");
+}
+
+void ChatContent::CopyContent() {
+  if (!i_labelContent->gameObject().activeInHierarchy()) return;
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  CUtils::ExportString(i_labelContent->text());
+  ToastUI::Instance().Show(Localization::Get("CHAT_CLIPBOARD_COPY"));
+}
+
+}  // namespace social

@@ -1,0 +1,117 @@
+#include "social/chat/ChatLine.h"
+
+#include <charconv>
+#include <vector>
+
+#include "data/player/MyHeroInfo.h"
+#include "engine/crypto/Crypto.h"
+#include "engine/ui/Format.h"
+
+namespace social {
+
+namespace {
+
+std::vector<std::string_view> Split(std::string_view s, char sep) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t cut = s.find(sep, start);
+    if (cut == std::string_view::npos) {
+      parts.push_back(s.substr(start));
+      return parts;
+    }
+    parts.push_back(s.substr(start, cut - start));
+    start = cut + 1;
+  }
+}
+
+template <class T>
+std::optional<T> Number(std::string_view s) {
+  T v{};
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
+  return v;
+}
+
+template <class T>
+T NumberOr(std::string_view s, T fallback) {
+  return Number<T>(s).value_or(fallback);
+}
+
+}  // namespace
+
+std::string DecodeChatField(std::string_view field) {
+  auto decoded = engine::crypto::Base64Decode(field);
+  return decoded ? std::move(decoded).value() : std::string(field);
+}
+
+bool IsChatNoticeKey(std::string_view key) {
+  static constexpr std::string_view keys[] = {"GUILD_CHAT_1", "GUILD_CHAT_2",  "GUILD_CHAT_3",  "GUILD_CHAT_4",
+                                              "GUILD_CHAT_5", "GUILD_CHAT_6",  "GUILD_CHAT_9",  "GUILD_CHAT_11",
+                                              "GUILD_CHAT_18", "GUILD_CHAT_22"};
+  for (std::string_view k : keys)
+    if (k == key) return true;
+  return false;
+}
+
+bool IsChatNotice(std::string_view message) { return message.find("@....@") != std::string_view::npos; }
+
+std::optional<ChatLine> ReadChatLine(std::string_view message) {
+  const std::vector<std::string_view> f = Split(message, '#');
+  if (f.size() < 7) return std::nullopt;
+  const auto userId = Number<std::int64_t>(f[2]);
+  const auto heroId = Number<int>(f[5]);
+  if (!userId || !heroId) return std::nullopt;
+  ChatLine line;
+  line.fieldCount = static_cast<int>(f.size());
+  line.text = DecodeChatField(f[0]);
+  line.name = std::string(f[1]);
+  line.userId = *userId;
+  line.heroExp = NumberOr<int>(f[3], 0);
+  const std::vector<std::string_view> look = Split(f[4], '_');
+  line.fusionCount = NumberOr<int>(look[0], 0);
+  line.skinCount = look.size() > 1 ? NumberOr<int>(look[1], 0) : 0;
+  line.type = look.size() > 2 ? NumberOr<int>(look[2], 1) : 1;
+  line.potential = look.size() > 3 ? NumberOr<int>(look[3], 0) : 0;
+  line.heroId = *heroId;
+  line.role = std::string(f[6]);
+  if (f.size() > 7) line.worldId = NumberOr<int>(f[7], 0);
+  if (f.size() > 8) line.guildName = std::string(f[8]);
+  return line;
+}
+
+std::optional<ChatNotice> ReadChatNotice(std::string_view notice) {
+  const std::vector<std::string_view> p = Split(notice, '@');
+  if (p.size() < 5 || p[1] != "....") return std::nullopt;
+  ChatNotice out;
+  out.key = std::string(p[0]);
+  out.first = DecodeChatField(p[2]);
+  out.second = DecodeChatField(p[3]);
+  out.symbol = NumberOr<int>(p[4], 0);
+  return out;
+}
+
+std::string ComposeChatLine(const std::string& text, const ChatSender& sender, const MyHeroInfo& hero) {
+  std::string line = engine::crypto::Base64Encode(text);
+  line += '#' + sender.name;
+  line += '#' + std::to_string(sender.userId);
+  line += '#' + std::to_string(hero.nExp);
+  line += '#' + engine::ui::Format("{0}_{1}_{2}_{3}", hero.nFusionCount, hero.nSkinCount, hero.nType, hero.nSubStat1);
+  line += '#' + std::to_string(hero.nHeroId);
+  line += '#' + sender.role;
+  if (sender.worldId) {
+    line += '#' + std::to_string(*sender.worldId);
+    line += '#' + sender.guildName;
+  }
+  return line;
+}
+
+std::string ComposeChatNotice(const std::string& key, const std::string& first, const std::string& second) {
+  return key + "@....@" + engine::crypto::Base64Encode(first) + "@" + engine::crypto::Base64Encode(second);
+}
+
+std::string ChatLineObjectName(std::int64_t index) {
+  return engine::ui::Format("{0:D10}", static_cast<std::int64_t>(9999999999LL - index));
+}
+
+}  // namespace social

@@ -1,0 +1,196 @@
+// The chat overlay: answers merged into a view (a six-field line skipped with its index taken,
+// an empty answer, 60 lines kept to the 50 newest, a notice with the viewed guild's ribbon, the
+// stored guild index), forged names and roles shown inert, line times in two device zones, the
+// channel popup and its typed channels, the ban notice, and the back key's order.
+#include <gtest/gtest.h>
+
+#include "ChatFixture.h"
+#include "core/ui/ErrorPopupUI.h"
+#include "engine/time/WallClock.h"
+#include "engine/ui/Localization.h"
+#include "social/chat/ChatChannelPopup.h"
+
+namespace {
+
+using namespace chattest;
+
+class ChatUITest : public ChatTest {
+ protected:
+  ~ChatUITest() override { engine::WallClock::Reset(); }
+  ChatUI& OpenWorld() {
+    Lobby();
+    ChatUI& c = ChatUI::Instance();
+    c.Show(1, "", "", false, nullptr, "");
+    Frames(2);
+    return c;
+  }
+};
+
+TEST_F(ChatUITest, AnAnswerIsMergedWithItsIndexesAndAtMostFiftyLines) {
+  ChatUI& c = OpenWorld();
+  ASSERT_TRUE(ChatUI::IsVisible());
+  // A six-field line is skipped but its index is taken; a line with no sender id too.
+  c.SetWorldMessage(Answer({Element(1, Line("one")), Element(2, "aGk=#A#5#0#0#1"), Element(3, "aGk=#A#x#0#0#1#-1"),
+                            Element(4, Line("four"))}));
+  EXPECT_EQ(c.lastIndex(Room::World), 4);
+  auto lines = c.Lines(Room::World);
+  ASSERT_EQ(lines.size(), 2u);
+  // Newest first.
+  EXPECT_EQ(lines[0]->name(), "9999999995");
+  EXPECT_EQ(Content(lines[0])->contentLabel()->text(), "four");
+  // An empty answer adds nothing and keeps the index.
+  c.SetWorldMessage("{\"messages\":[]}");
+  EXPECT_EQ(c.lastIndex(Room::World), 4);
+  EXPECT_EQ(c.Lines(Room::World).size(), 2u);
+  // An answer that is no JSON changes nothing.
+  c.SetWorldMessage("<html>busy</html>");
+  EXPECT_EQ(c.lastIndex(Room::World), 4);
+  // A burst of 60 leaves the 50 newest.
+  std::vector<std::string> burst;
+  for (int i = 5; i < 65; ++i) burst.push_back(Element(i, Line("n" + std::to_string(i))));
+  c.SetWorldMessage(Answer(burst));
+  Frames(2);
+  lines = c.Lines(Room::World);
+  ASSERT_EQ(lines.size(), 50u);
+  EXPECT_EQ(Content(lines.front())->contentLabel()->text(), "n64");
+  EXPECT_EQ(Content(lines.back())->contentLabel()->text(), "n15");
+}
+
+TEST_F(ChatUITest, GuildNoticesShowTheViewedGuildsRibbonAndTheIndexIsStoredOnlyAboveZero) {
+  CUserData::Instance().userInfoData.nGuildId = 230;
+  CUserData::Instance().userInfoData.nGuildRank = 3;
+  ChatUI& c = OpenWorld();
+  c.ShowGuildContents(R"({"result":1,"guild_data":{"NOTICE":"Raid at \"nine\"\\n","SYMBOL":6}})");
+  EXPECT_EQ(c.view(), ChatUI::View::Guild);
+  EXPECT_EQ(c.guildNotice()->text(), "Raid at nine\n");
+  EXPECT_FALSE(c.noticeButton()->activeSelf());  // rank 3 may not edit it
+  engine::StoredSettings& settings = engine::StoredSettings::Current();
+  settings.DeleteKey("guild_chat_index");
+  c.SetGuildMessage("{\"messages\":[]}");
+  EXPECT_FALSE(settings.HasKey("guild_chat_index"));  // an empty room writes nothing
+  c.SetGuildMessage(Answer({Element(3, "GUILD_CHAT_1@....@" + B64("[00ff00]Rook[-][b]") + "@"),
+                            Element(4, "UNKNOWN_KEY@....@" + B64("x") + "@")}));
+  EXPECT_EQ(settings.GetInt("guild_chat_index", 0), 4);
+  const auto lines = c.Lines(Room::Guild);
+  ASSERT_EQ(lines.size(), 2u);
+  social::ChatContent* joined = Content(lines[1]);
+  EXPECT_TRUE(joined->notice()->activeSelf());
+  EXPECT_EQ(joined->ribbon()->spriteName(), "guild_ribbon_6");
+  EXPECT_EQ(joined->MemberId(), 0);
+  // The name keeps its colour marks; any other mark-up is shown as text.
+  const std::string shown = joined->noticeLabel()->text();
+  EXPECT_NE(shown.find("[00ff00]Rook[-]"), std::string::npos) << shown;
+  EXPECT_NE(engine::ui::ColorMarks::Strip(shown).find("Rook[b]"), std::string::npos) << shown;
+  // A notice key outside the table is shown as it came, not looked up.
+  EXPECT_NE(Content(lines[0])->noticeLabel()->text().find("UNKNOWN_KEY"), std::string::npos);
+  // The same notice in a world channel is no line.
+  c.SetWorldMessage(Answer({Element(9, "GUILD_CHAT_1@....@QQ==@")}));
+  EXPECT_EQ(c.lastIndex(Room::World), 9);
+  EXPECT_TRUE(c.Lines(Room::World).empty());
+}
+
+TEST_F(ChatUITest, ForgedNamesAndRolesShowInertAndOwnLinesInItalics) {
+  CUserData::Instance().userInfoData.nUserId = 1101;
+  ChatUI& c = OpenWorld();
+  c.SetWorldMessage(Answer({Element(1, Line("[ff0000]red[-]", "[ff0000]Boss[-]", 77, "SERVERERROR_AUTH")),
+                            Element(2, Line("mine", "Warden", 1101, "GUILD_MEMBER_RANK_1")),
+                            Element(3, B64("war") + "#Rook#78#0#1#429#GUILD_MEMBER_RANK_2#2#[ff00ff]Vale[-]")}));
+  const auto lines = c.Lines(Room::World);
+  ASSERT_EQ(lines.size(), 3u);
+  social::ChatContent* war = Content(lines[0]);
+  social::ChatContent* mine = Content(lines[1]);
+  social::ChatContent* forged = Content(lines[2]);
+  // The forged marks are escaped: the label shows the brackets, in no colour.
+  EXPECT_EQ(engine::ui::ColorMarks::Parse(forged->nameLabel()->text()).size(), 1u);
+  EXPECT_EQ(engine::ui::ColorMarks::Strip(forged->nameLabel()->text()), forged->nameLabel()->text());
+  EXPECT_EQ(forged->roleLabel()->text(), "SERVERERROR_AUTH");  // no key is looked up
+  EXPECT_FALSE(forged->nameLabel()->italic());
+  EXPECT_TRUE(mine->nameLabel()->italic());
+  EXPECT_EQ(mine->roleLabel()->text(), engine::ui::Localization::Get("GUILD_MEMBER_RANK_1"));
+  // A world line (role -1) has no role; a guild-war line names its guild and world.
+  c.SetWorldMessage(Answer({Element(4, Line("plain"))}));
+  EXPECT_FALSE(Content(c.Lines(Room::World)[0])->roleLabel()->gameObject().activeSelf());
+  EXPECT_NE(war->nameLabel()->text().find(" ("), std::string::npos);
+  EXPECT_EQ(war->worldId(), 2);
+  EXPECT_EQ(forged->worldId(), 1);
+}
+
+TEST_F(ChatUITest, LineTimesFollowTheDeviceZone) {
+  // 2026-05-01 23:30 UTC, now two hours later.
+  const long long posted = 1777678200;
+  engine::WallClock::SetDeviceTime(static_cast<double>(posted + 7200));
+  struct Zone {
+    int offset;
+    const char* text;
+  } zones[] = {{0, "5/1 23:30"}, {9 * 3600, "08:30"}, {-5 * 3600, "18:30"}};
+  for (const Zone& z : zones) {
+    engine::WallClock::SetZoneOffset(z.offset);
+    EXPECT_EQ(social::ChatContent::TimeText(posted), z.text) << z.offset;
+  }
+}
+
+TEST_F(ChatUITest, TheChannelPopupTakesListedAndTypedChannels) {
+  ChatUI& c = OpenWorld();
+  EXPECT_EQ(c.Channel(), 1001);  // the EN_US player's first channel
+  ASSERT_TRUE(client_.Tap("ChannelButton"));
+  ASSERT_TRUE(c.channelPopup()->activeSelf());
+  ASSERT_TRUE(client_.Tap("1005"));
+  EXPECT_FALSE(c.channelPopup()->activeSelf());
+  EXPECT_EQ(c.Channel(), 1005);
+  EXPECT_EQ(engine::StoredSettings::Current().GetInt("WNCHANNEL_" + std::to_string(CUserData::Instance().userInfoData.nUserId), 0),
+            1005);
+  auto* popup = c.channelPopup()->GetComponent<social::ChatChannelPopup>();
+  struct Typed {
+    const char* text;
+    int channel;
+    const char* caption;
+    bool error;
+  } typed[] = {{"1234", 1234, "CH.1234", false}, {"abc", 0, "CH.0", false}, {"-5", 0, "CH.0", true}};
+  for (const Typed& t : typed) {
+    c.channelPopup()->SetActive(true);
+    popup->channelInput()->SetValue(t.text);
+    ASSERT_TRUE(client_.Tap("ChannelOk"));
+    EXPECT_EQ(c.Channel(), t.channel) << t.text;
+    EXPECT_EQ(c.channelCaption()->text(), t.caption) << t.text;
+    EXPECT_EQ(Toast() == engine::ui::Localization::Get("CHANNEL_INPUT_ERROR"), t.error) << t.text;
+    Frames(240);  // the toast goes
+  }
+}
+
+TEST_F(ChatUITest, AChatBanShowsTheBanTextInsteadOfTheOverlay) {
+  Lobby();
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nChatBan = 1;  // a ban whose end has passed still counts
+  u.nBanType = 1;
+  ChatUI::Instance().Show(1, "", "", false, nullptr, "");
+  Frames(2);
+  EXPECT_FALSE(ChatUI::IsVisible());
+  EXPECT_TRUE(ErrorPopupUI::IsVisible());
+  u.nChatBan = 0;
+}
+
+TEST_F(ChatUITest, TheBackKeyClosesTheEditorThenThePopupThenTheOverlay) {
+  CUserData::Instance().userInfoData.nGuildId = 230;
+  CUserData::Instance().userInfoData.nGuildRank = 1;
+  ChatUI& c = OpenWorld();
+  c.ShowGuildContents(R"({"result":1,"guild_data":{"NOTICE":"","SYMBOL":1}})");
+  EXPECT_EQ(c.guildNotice()->text(), engine::ui::Localization::Get("GUILD_NOTICE_NONE"));
+  ASSERT_TRUE(client_.Tap("EditNotice"));
+  ASSERT_TRUE(c.noticeEditor()->activeSelf());
+  c.channelPopup()->SetActive(true);
+  client_.driver().BackKey();
+  Frames(2);
+  EXPECT_FALSE(c.noticeEditor()->activeSelf());
+  EXPECT_TRUE(c.channelPopup()->activeSelf());
+  client_.driver().BackKey();
+  Frames(2);
+  EXPECT_FALSE(c.channelPopup()->activeSelf());
+  EXPECT_TRUE(ChatUI::IsVisible());
+  client_.driver().BackKey();
+  Frames(12);
+  EXPECT_FALSE(ChatUI::IsVisible());
+  // Hidden, the overlay's own object stays on: its notices post from it.
+  EXPECT_TRUE(c.gameObject().activeSelf());
+}
+
+}  // namespace
