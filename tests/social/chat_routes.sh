@@ -10,7 +10,7 @@ mkdir -p "$data"
 # route|text|text...: the texts each picture shows.
 checks=(
   "chat:world|World|Guild|English|Send"
-  "chat:guild|Guild|Welcome to the guild! Raid nights are Friday and Sunday.|Edit|Send"
+  "chat:guild|Guild|Guild quest every day; be kind in the chat.|Edit|Send"
 )
 for entry in "${checks[@]}"; do
   IFS='|' read -r -a parts <<<"$entry"

@@ -8,36 +8,6 @@
 
 namespace net::chat {
 
-namespace {
-
-// The notice text as the guild keeps it: quotes dropped, then "\n", "\t", "\\" and the like
-// read as the characters they stand for; an unknown escape keeps its character, a lone
-// backslash at the end is dropped.
-std::string UnescapeNotice(const std::string& raw) {
-  std::string text;
-  text.reserve(raw.size());
-  for (char c : raw)
-    if (c != '"') text += c;
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\') {
-      out += text[i];
-      continue;
-    }
-    if (++i >= text.size()) break;
-    switch (text[i]) {
-      case 'n': out += '\n'; break;
-      case 't': out += '\t'; break;
-      case 'r': out += '\r'; break;
-      default: out += text[i]; break;
-    }
-  }
-  return out;
-}
-
-}  // namespace
-
 std::string ChattingAddress(const std::string& chatServer) { return chatServer + "get.chatting.php"; }
 std::string PostChattingAddress(const std::string& chatServer) { return chatServer + "set.chatting.php"; }
 
@@ -108,26 +78,6 @@ engine::Result<int> ReadNewestIndex(const std::string& text) {
   const nlohmann::json* index = answer::Field(lines->back(), "index");
   if (!index || !index->is_number_integer()) return 0;
   return static_cast<int>(std::clamp<std::int64_t>(index->get<std::int64_t>(), INT32_MIN, INT32_MAX));
-}
-
-std::string GuildNoticeText(std::int64_t guildNo) {
-  return CommandText("guild.get.notice.php").Add("guildno", guildNo);
-}
-
-engine::Result<GuildNotice> ReadGuildNotice(const std::string& text) {
-  auto a = answer::ParseObject(text);
-  if (!a) return engine::Error{a.error()};
-  std::string error;
-  const nlohmann::json* data = answer::NeedObject(*a, "guild_data", error);
-  if (!data) return engine::Error{error};
-  GuildNotice out;
-  out.notice = UnescapeNotice(answer::TextOr(*data, "NOTICE"));
-  out.symbol = answer::IntOr(*data, "SYMBOL", 0);
-  return out;
-}
-
-std::string SetGuildNoticeText(const std::string& notice) {
-  return CommandText("guild.set.notice.php").Add("notice", engine::crypto::Base64Encode(notice));
 }
 
 }  // namespace net::chat

@@ -1,7 +1,7 @@
 // The chat server's two form posts (answered by the sandbox's chat server, ChatServer.cpp): the
-// lines of one room after an index, and a line posted to a room, which answers like a read;
-// with the guild notice commands of the chat overlay's guild tab. The main screen's unread
-// marks and the chat overlay build their forms and read the answers here.
+// lines of one room after an index, and a line posted to a room, which answers like a read.
+// The main screen's unread marks and the chat overlay build their forms and read the answers
+// here; the guild tab's notice goes through the guild's commands (GuildCommands.h).
 #pragma once
 
 #include <cstdint>
@@ -53,16 +53,5 @@ engine::Result<ChatAnswer> ReadChatAnswer(const std::string& answer);
 
 // The index of the answer's last line; an error when the answer has no lines to read.
 engine::Result<int> ReadNewestIndex(const std::string& answer);
-
-// The guild notice of the chat overlay's guild tab (a world command through the request queue).
-std::string GuildNoticeText(std::int64_t guildNo);
-// Its answer: the notice text (quotes removed, backslash escapes read) and the guild's symbol.
-struct GuildNotice {
-  std::string notice;
-  int symbol = 0;
-};
-engine::Result<GuildNotice> ReadGuildNotice(const std::string& answer);
-// The notice update; the notice goes Base64-encoded.
-std::string SetGuildNoticeText(const std::string& notice);
 
 }  // namespace net::chat

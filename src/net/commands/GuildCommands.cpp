@@ -14,6 +14,33 @@ using net::answer::Int;
 using net::answer::IntOr;
 using net::answer::TextOr;
 
+// The notice text as the guild keeps it: quotes dropped, then "\n", "\t", "\\" and the like
+// read as the characters they stand for; an unknown escape keeps its character, a lone
+// backslash at the end is dropped.
+std::string UnescapeNotice(const std::string& raw) {
+  std::string text;
+  text.reserve(raw.size());
+  for (char c : raw)
+    if (c != '"') text += c;
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      out += text[i];
+      continue;
+    }
+    if (++i >= text.size()) break;
+    switch (text[i]) {
+      case 'n': out += '\n'; break;
+      case 't': out += '\t'; break;
+      case 'r': out += '\r'; break;
+      default: out += text[i]; break;
+    }
+  }
+  return out;
+}
+
+
 std::optional<int> MaybeInt(const json& o, const char* key) {
   const auto v = Int(o, key);
   if (!v || *v < INT32_MIN || *v > INT32_MAX) return std::nullopt;
@@ -153,7 +180,7 @@ engine::Result<NoticeAnswer> ReadNotice(const std::string& answer) {
   std::string error;
   const json* data = net::answer::NeedObject(*parsed, "guild_data", error);
   if (!data) return engine::Error{error};
-  return NoticeAnswer{TextOr(*data, "NOTICE"), IntOr(*data, "SYMBOL", 0)};
+  return NoticeAnswer{UnescapeNotice(TextOr(*data, "NOTICE")), IntOr(*data, "SYMBOL", 0)};
 }
 
 engine::Result<int> ReadWarLogCount(const std::string& answer) {

@@ -98,7 +98,7 @@ engine::Result<GuildAnswer> ReadGuild(const std::string& answer);
 // The list answer: "guild_data"."guildList".
 engine::Result<std::vector<GuildRow>> ReadGuildList(const std::string& answer);
 
-// The notice answer: "guild_data"."NOTICE" (raw) and "SYMBOL".
+// The notice answer: "guild_data"."NOTICE" (quotes dropped, backslash escapes read) and "SYMBOL".
 struct NoticeAnswer {
   std::string strNotice;
   int nSymbol = 0;

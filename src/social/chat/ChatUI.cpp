@@ -19,6 +19,7 @@
 #include "engine/ui/Panel.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberHandler.h"
+#include "net/commands/GuildCommands.h"
 #include "social/chat/ChatChannelPopup.h"
 #include "social/chat/ChatChannels.h"
 #include "social/chat/ChatContent.h"
@@ -260,18 +261,18 @@ void ChatUI::ShowGuildChat() {
     Clear(Room::Guild);
     m_nCurrentGuild = guild;
   }
-  CWWWConnect::Instance().Connect(net::chat::GuildNoticeText(m_nCurrentGuild), &gameObject(), "ShowGuildContents", "");
+  CWWWConnect::Instance().Connect(net::guild::GetNoticeText(m_nCurrentGuild), &gameObject(), "ShowGuildContents", "");
 }
 
 void ChatUI::ShowGuildContents(const std::string& answer) {
-  auto notice = net::chat::ReadGuildNotice(answer);
+  auto notice = net::guild::ReadNotice(answer);
   if (!notice) {
     log::Warning(std::string("chat: the guild notice answer is unreadable: ") + notice.error());
     return;  // the previous view stays
   }
-  m_guildSymbol = notice->symbol;
-  if (notice->notice.empty()) i_labelGuildNotice->SetText(Localization::Get("GUILD_NOTICE_NONE"));
-  else i_labelGuildNotice->SetPlayerText(notice->notice);
+  m_guildSymbol = notice->nSymbol;
+  if (notice->strNotice.empty()) i_labelGuildNotice->SetText(Localization::Get("GUILD_NOTICE_NONE"));
+  else i_labelGuildNotice->SetPlayerText(notice->strNotice);
   TabLook(false);
   m_view = View::Guild;
   for (int r = 0; r < 3; ++r) m_rooms[r].root->SetActive(r == 1);
@@ -347,7 +348,7 @@ void ChatUI::ShowSettingGuildNotice() {
 
 void ChatUI::ReloadGuildNotice(const std::string&) {
   log::Info(kArea, "the guild notice update was refused; the notice is read again");
-  CWWWConnect::Instance().Connect(net::chat::GuildNoticeText(m_nCurrentGuild), &gameObject(), "ShowGuildContents", "");
+  CWWWConnect::Instance().Connect(net::guild::GetNoticeText(m_nCurrentGuild), &gameObject(), "ShowGuildContents", "");
 }
 
 void ChatUI::UpdatePopupNotice(const std::string& strMsg) { i_labelPopupGuildNotice->SetText(strMsg); }
@@ -362,7 +363,7 @@ void ChatUI::SetNotice() {
   const std::string sent = CUtils::BadWordFilter(Trim(text));
   // A refused update (no right to it, or a notice the guild does not take) shows the guild's
   // notice again: the view reloads it.
-  CWWWConnect::Instance().Connect(net::chat::SetGuildNoticeText(sent), &gameObject(), "", "ReloadGuildNotice");
+  CWWWConnect::Instance().Connect(net::guild::SetNoticeText(sent), &gameObject(), "", "ReloadGuildNotice");
 }
 
 // --- Sending ---
