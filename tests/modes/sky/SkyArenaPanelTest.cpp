@@ -311,4 +311,29 @@ TEST_F(SkyArenaPanelTest, ATwoTapExchangeMarksTheLineUpChangedAndLeavingSavesIt)
   EXPECT_EQ(p.teamIcon(5)->spriteName(), "00_indi_point_b");
 }
 
+// Back from the background the league view asks for its answer again; while a start request
+// is under way it does not, so the start's answer finds the panel as it left it.
+TEST_F(SkyArenaPanelTest, AResumeReloadsTheLeagueViewUnlessAStartIsUnderWay) {
+  LineUp(90);
+  SkyArenaInfoPanel& p = OpenList(Entry(7010, 0));
+  const std::size_t before = Arrivals("sky.arena.main.php").size();
+  client_.engine().SetApplicationPause(true);
+  client_.engine().SetApplicationPause(false);
+  ASSERT_TRUE(RunUntil([&] { return Arrivals("sky.arena.main.php").size() == before + 1; }));
+  RunUntil([] { return false; }, 0.5);
+
+  if (!p.selectShown()) {
+    ASSERT_TRUE(client_.Tap("MatchButton"));
+  }
+  ASSERT_TRUE(RunUntil([&p] { return p.selectShown(); }));
+  Script("sky.arena.start.php", R"({"result":2,"reason":"SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER"})", 1.0);
+  ASSERT_TRUE(client_.Tap(p.card(0)->button()->gameObject()));
+  ASSERT_TRUE(p.gameStart());
+  client_.engine().SetApplicationPause(true);
+  client_.engine().SetApplicationPause(false);
+  RunUntil([] { return false; }, 1.5);
+  EXPECT_EQ(Arrivals("sky.arena.start.php").size(), 1u);
+  EXPECT_EQ(Arrivals("sky.arena.main.php").size(), before + 1);
+}
+
 }  // namespace
