@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/ui/ToastUI.h"
+#include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
 #include "data/game/OpponentTeamText.h"
 #include "data/player/CUserData.h"
@@ -500,7 +501,8 @@ TEST_F(SancPanelTest, TheRewardTableShowsRangesAndTheRankingItsRows) {
   Unscript("sanc.rank.php");
   ASSERT_TRUE(client_.Tap(Localization::Get("SANC_TOP_RANK")));
   ASSERT_TRUE(RunUntil([&] { return p.popup()->rankList()->activeSelf(); }));
-  modes::SancRankContent* first = p.popup()->rankContents()[0];
+  modes::SancRankContent* first = p.popup()->rankContent(0);
+  ASSERT_NE(first, nullptr);
   EXPECT_STREQ(first->badge()->spriteName().c_str(), "rank_tessar_01");
   EXPECT_EQ(OpponentTeamText::StripColorMarks(first->nameLabel()->text()), Localization::Get("BASIC_LV") + ".60 Solace");
   Tap(first->gameObject().transform().Find("BG")->gameObject());
@@ -515,6 +517,47 @@ TEST_F(SancPanelTest, TheRewardTableShowsRangesAndTheRankingItsRows) {
   RunUntil([] { return false; }, 0.5);
   EXPECT_TRUE(Arrivals("sanc.get.battle.php").empty());
   EXPECT_TRUE(p.infoShown());
+  modes::SancTeamUI::Instance().Hide();
+}
+
+// A ranking longer than the list's window: every row is reached by dragging the list, as a
+// player would, and the last row still opens its player's team view by a tap.
+TEST_F(SancPanelTest, ALongRankingScrollsToItsLastRowWhichOpensTheTeamView) {
+  nlohmann::json total = nlohmann::json::array(), detail = nlohmann::json::array();
+  for (int r = 1; r <= 20; ++r) {
+    const std::string team = r == 20 ? std::string(kHero101) + "|" + kHero101 + "#100" : std::string(kHero101) + "#100";
+    total.push_back({{"ranking", r}, {"id", 5000 + r}, {"score", 3000 - r}, {"slevel", 3}, {"team", team}});
+    detail.push_back({{"id", 5000 + r}, {"detail", {{"name", "Player" + std::to_string(r)}, {"level", 40}, {"color", 0}}}});
+  }
+  Script("sanc.rank.php", nlohmann::json{{"result", 1}, {"total_ranking", total}, {"detail_ranking", detail}}.dump());
+  SancInfoPanel& p = Open();
+  ASSERT_TRUE(client_.Tap(Localization::Get("SANC_TOP_RANK")));
+  ASSERT_TRUE(RunUntil([&] { return p.popup()->rankList()->activeSelf(); }));
+  RunUntil([] { return false; }, 0.3);
+  ASSERT_EQ(p.popup()->rankInfos().size(), 20u);
+  EXPECT_EQ(p.popup()->rankContent(19), nullptr) << "the last row starts out of the window";
+  // Drag the list by the height of three rows at a time, from the fourth row to the first.
+  for (int drags = 0; drags < 20 && !engine::ui::FindOnScreen(Localization::Get("BASIC_LV") + ".40 Player20"); ++drags) {
+    const int top = p.popup()->rankGrid()->topIndex();
+    modes::SancRankContent* from = p.popup()->rankContent(top + 4);
+    modes::SancRankContent* to = p.popup()->rankContent(top + 1);
+    ASSERT_TRUE(from && to) << top;
+    const auto a = engine::ui::FindOnScreen(from->gameObject().transform().Find("BG")->gameObject());
+    const auto b = engine::ui::FindOnScreen(to->gameObject().transform().Find("BG")->gameObject());
+    ASSERT_TRUE(a && b);
+    client_.driver().Drag(a->centre(), b->centre(), 4);
+    RunUntil([] { return false; }, 0.6);
+  }
+  modes::SancRankContent* last = p.popup()->rankContent(19);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->rankLabel()->text(), "20");
+  ASSERT_TRUE(engine::ui::FindOnScreen(Localization::Get("BASIC_LV") + ".40 Player20"));
+  Tap(last->gameObject().transform().Find("BG")->gameObject());
+  RunUntil([] { return false; }, 0.5);
+  ASSERT_TRUE(modes::SancTeamUI::IsVisible());
+  int shown = 0;
+  for (TeamHeroButton* b : modes::SancTeamUI::Instance().heroButtons()) shown += b->gameObject().activeSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 2);
   modes::SancTeamUI::Instance().Hide();
 }
 

@@ -23,6 +23,10 @@
 #include "modes/arena/sky/SkyArenaEnterRewardPopup.h"
 #include "modes/arena/sky/SkyArenaInfoHeroButton.h"
 #include "modes/arena/sky/SkyArenaInfoPanel.h"
+#include "modes/arena/sky/SkyArenaMasterRankPopup.h"
+#include "engine/ui/Finder.h"
+#include "heroes/card/HeroThumbScript.h"
+#include "lobby/LobbyHooks.h"
 #include "modes/arena/sky/SkyArenaRankBonusPopup.h"
 #include "modes/ladder/LadderTeamEditor.h"
 #include "support/SampleTexts.h"
@@ -309,6 +313,64 @@ TEST_F(SkyArenaPanelTest, ATwoTapExchangeMarksTheLineUpChangedAndLeavingSavesIt)
       << save;
   EXPECT_EQ(p.teamIcon(0)->spriteName(), "00_indi_point_a");
   EXPECT_EQ(p.teamIcon(5)->spriteName(), "00_indi_point_b");
+}
+
+// Back from the background the league view asks for its answer again; while a start request
+// is under way it does not, so the start's answer finds the panel as it left it.
+TEST_F(SkyArenaPanelTest, AResumeReloadsTheLeagueViewUnlessAStartIsUnderWay) {
+  LineUp(90);
+  SkyArenaInfoPanel& p = OpenList(Entry(7010, 0));
+  const std::size_t before = Arrivals("sky.arena.main.php").size();
+  client_.engine().SetApplicationPause(true);
+  client_.engine().SetApplicationPause(false);
+  ASSERT_TRUE(RunUntil([&] { return Arrivals("sky.arena.main.php").size() == before + 1; }));
+  RunUntil([] { return false; }, 0.5);
+
+  if (!p.selectShown()) {
+    ASSERT_TRUE(client_.Tap("MatchButton"));
+  }
+  ASSERT_TRUE(RunUntil([&p] { return p.selectShown(); }));
+  Script("sky.arena.start.php", R"({"result":2,"reason":"SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER"})", 1.0);
+  ASSERT_TRUE(client_.Tap(p.card(0)->button()->gameObject()));
+  ASSERT_TRUE(p.gameStart());
+  client_.engine().SetApplicationPause(true);
+  client_.engine().SetApplicationPause(false);
+  RunUntil([] { return false; }, 1.5);
+  EXPECT_EQ(Arrivals("sky.arena.start.php").size(), 1u);
+  EXPECT_EQ(Arrivals("sky.arena.main.php").size(), before + 1);
+}
+
+// The ranking's rows show each player's line-up as thumbnails; a tapped hero opens its card,
+// a blank place (an entry of nine fields, or past the team's end) opens nothing.
+TEST_F(SkyArenaPanelTest, TheRankingRowsShowTheLineUpAndATappedHeroOpensItsCard) {
+  const std::string hero = "429,0,1,1,1,0,0,0,0,0";
+  const std::string team = hero + "|" + hero + "|429,0,1,1,1,0,0,0,0|" + hero + "|#120";
+  Script("sky.arena.main.php", Main());
+  Script("sky.arena.rank.php", nlohmann::json{{"result", 1},
+                                              {"aranking",
+                                               {{{"ranking", 1},
+                                                 {"id", 8101},
+                                                 {"name", "Kai"},
+                                                 {"color", 0},
+                                                 {"level", 44},
+                                                 {"team", team}}}}}
+                                   .dump());
+  SkyArenaInfoPanel& p = Open();
+  ASSERT_TRUE(client_.Tap("RankButton"));
+  ASSERT_TRUE(RunUntil([&p] { return p.rankingPopup()->IsShown(); }));
+  modes::SkyArenaMasterRankPopup& popup = *p.rankingPopup();
+  for (int k = 0; k < modes::SkyArenaMasterRankPopup::kThumbs; ++k)
+    EXPECT_EQ(popup.heroes(0)[static_cast<std::size_t>(k)].nHeroId > 0, k == 0 || k == 1 || k == 3) << k;
+  auto& calls = LobbyHooks::Current().neighbours.heroCellStandIn->calls;
+  calls.clear();
+  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), popup.thumb(0, 1)->gameObject()));
+  client_.Frames(2);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].rfind("HeroDetailUI.ShowMode", 0), 0u) << calls[0];
+  // A blank place opens nothing.
+  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), popup.thumb(0, 2)->gameObject()));
+  client_.Frames(2);
+  EXPECT_EQ(calls.size(), 1u);
 }
 
 }  // namespace

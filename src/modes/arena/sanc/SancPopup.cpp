@@ -3,12 +3,14 @@
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/ToastUI.h"
+#include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
 #include "gameui/popups/CommonRewardItem.h"
 #include "modes/arena/sanc/SancRankContent.h"
 #include "modes/arena/sanc/SancRewardItem.h"
@@ -24,7 +26,7 @@ namespace modes {
 
 namespace {
 constexpr const char* kArea = "sanc popup";
-constexpr int kRankRows = 7;  // rows the list shows
+constexpr float kRankListHeight = 784;  // seven rows in the window; the rest scroll
 const Color kBody = Color::FromBytes(0x24, 0x28, 0x3c);
 }  // namespace
 
@@ -75,13 +77,17 @@ void SancPopup::Awake() {
   // The top ranking.
   i_objRank = MakeOverlay("RankPopup", 680, 970);
   layerui::MakeLabel("Title", i_objRank, {0, 440, 0}, 600, 44, 28, 40)->SetText(Localization::Get("SANC_TOP_RANK"));
-  i_objRankGrid = GameObject::Create("RankGrid", i_objRank);
-  for (int i = 0; i < kRankRows; ++i) {
-    SancRankContent* row = SancRankContent::Make(*i_objRankGrid, i);
-    row->gameObject().transform().SetLocalPosition({0, 360.0f - 112.0f * static_cast<float>(i), 0});
-    row->gameObject().SetActive(false);
-    m_rankContents.push_back(row);
-  }
+  // Every row of the answer in a recycling list between the title and the close button.
+  i_objRankGrid = UIReuseableGrid::MakeInScrollView(
+      *i_objRank, "RankScroll", "RankGrid",
+      {{0, 12, 0},
+       SancRankContent::kWidth,
+       kRankListHeight,
+       21,
+       {0, kRankListHeight / 2 - SancRankContent::kHeight / 2, 0},
+       1,
+       SancRankContent::kWidth,
+       SancRankContent::kHeight});
 
   // The season reward notice.
   i_objSeasonReward = MakeOverlay("SeasonReward", 640, 520);
@@ -161,12 +167,21 @@ void SancPopup::ShowMasterRankList(const std::string& answer) {
     ToastUI::Instance().Show(Localization::Get("SANC_RANK_NODATA"));
     return;
   }
-  Open(i_objRank);
-  for (std::size_t i = 0; i < m_rankContents.size(); ++i) {
-    SancRankContent* row = m_rankContents[i];
-    row->gameObject().SetActive(i < rows->size());
-    if (i < rows->size()) row->ShowRankList(this, (*rows)[i]);
-  }
+  m_rankList = *rows;
+  std::vector<engine::Value> indices;
+  for (std::size_t i = 0; i < m_rankList.size(); ++i) indices.emplace_back(static_cast<int>(i));
+  Open(i_objRank);  // the grid lays its rows out while it shows
+  i_objRankGrid->SetDataList(
+      [](GameObject& parent) {
+        return &SancRankContent::Make(parent, static_cast<int>(parent.transform().childCount()))->gameObject();
+      },
+      indices, "ShowRankList", true);
+  if (auto* s = i_objRankGrid->gameObject().GetComponentInParent<engine::ui::ScrollView>()) s->ResetPosition();
+}
+
+SancRankContent* SancPopup::rankContent(int index) const {
+  GameObject* cell = i_objRankGrid->ActiveCell(index);
+  return cell ? cell->GetComponent<SancRankContent>() : nullptr;
 }
 
 void SancPopup::ShowTeamInfoPopup(const net::sanc::RankInfo& info) { SancTeamUI::Instance().SetTeamInfo(info); }

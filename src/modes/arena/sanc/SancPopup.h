@@ -14,6 +14,7 @@
 #include "net/commands/SancCommands.h"
 
 class CommonRewardItem;
+class UIReuseableGrid;
 
 namespace modes {
 
@@ -51,7 +52,11 @@ class SancPopup : public engine::Component {
   engine::GameObject* seasonReward() const { return i_objSeasonReward; }
   SancRewardItem* gradeCell(int i) const { return i_gradeRewardList[static_cast<std::size_t>(i)]; }
   const std::vector<CommonRewardItem*>& rankRows() const { return m_rankRewardRows; }
-  const std::vector<SancRankContent*>& rankContents() const { return m_rankContents; }
+  UIReuseableGrid* rankGrid() const { return i_objRankGrid; }
+  // The ranking's records; the grid's rows show them by index.
+  const std::vector<net::sanc::RankInfo>& rankInfos() const { return m_rankList; }
+  // The shown row of a record, or null while it is scrolled out of the list's window.
+  SancRankContent* rankContent(int index) const;
   CommonRewardItem* seasonRewardItem() const { return i_rewardItem; }
   engine::ui::Sprite* seasonGradeSprite() const { return i_spriteSeasonReward; }
   int gradeFills() const { return m_nGradeFills; }
@@ -70,8 +75,8 @@ class SancPopup : public engine::Component {
   std::vector<SancRewardItem*> i_gradeRewardList;
   std::vector<CommonRewardItem*> m_rankRewardRows;
   engine::GameObject* i_objRank = nullptr;
-  engine::GameObject* i_objRankGrid = nullptr;
-  std::vector<SancRankContent*> m_rankContents;
+  UIReuseableGrid* i_objRankGrid = nullptr;
+  std::vector<net::sanc::RankInfo> m_rankList;
   engine::GameObject* i_objSeasonReward = nullptr;
   CommonRewardItem* i_rewardItem = nullptr;
   engine::ui::Sprite* i_spriteSeasonReward = nullptr;

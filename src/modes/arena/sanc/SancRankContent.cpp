@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Widget.h"
 #include "modes/arena/sanc/SancPopup.h"
 
 using engine::Color;
@@ -18,8 +19,13 @@ using engine::ui::Localization;
 
 namespace modes {
 
+void SancRankContent::Bind(engine::ClassBinder<SancRankContent>& b) {
+  b.Method("ShowRankList", &SancRankContent::ShowRankRow);
+}
+
 SancRankContent* SancRankContent::Make(GameObject& parent, int index) {
   GameObject* row = GameObject::Create("SancRankContent" + std::to_string(index), &parent);
+  row->AddComponent<engine::ui::Widget>()->SetSize(static_cast<int>(kWidth), static_cast<int>(kHeight));
   auto* c = row->AddComponent<SancRankContent>();
   auto* bg = layerui::MakeSprite("BG", row, {0, 0, 0}, 640, 106, "list_bg", Color::FromBytes(0x36, 0x3a, 0x55), 41);
   bg->SetTouchable(true);
@@ -65,6 +71,15 @@ void SancRankContent::ShowRankList(SancPopup* parent, const net::sanc::RankInfo&
     if (hero) t->SetHeroThumb(*hero);
     else t->SetBlank();
   }
+}
+
+void SancRankContent::ShowRankRow(const engine::Value& index) {
+  SancPopup* parent = gameObject().GetComponentInParent<SancPopup>();
+  if (!parent) return;
+  const auto& list = parent->rankInfos();
+  const std::int64_t i = index.AsInt(-1);
+  if (i < 0 || static_cast<std::size_t>(i) >= list.size()) return;
+  ShowRankList(parent, list[static_cast<std::size_t>(i)]);
 }
 
 void SancRankContent::OnClickContent() {

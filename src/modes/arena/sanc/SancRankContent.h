@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/game/HeroInfo.h"
+#include "engine/messages/Value.h"
 #include "engine/objects/Component.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -21,10 +22,15 @@ class SancRankContent : public engine::Component {
   ENGINE_COMPONENT(SancRankContent, engine::Component)
  public:
   static constexpr int kThumbs = 5;
+  static constexpr float kWidth = 640;
+  static constexpr float kHeight = 112;
+  static void Bind(engine::ClassBinder<SancRankContent>& b);
   static SancRankContent* Make(engine::GameObject& parent, int index);
   // The badge of a rank.
   static const char* BadgeOf(int rank);
   void ShowRankList(SancPopup* parent, const net::sanc::RankInfo& info);
+  // The grid's set method: the index of the row's record in the popup's list.
+  void ShowRankRow(const engine::Value& index);
   void OnClickContent();
 
   engine::ui::Sprite* badge() const { return i_spriteGrade; }

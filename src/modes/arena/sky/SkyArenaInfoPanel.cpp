@@ -292,6 +292,16 @@ void SkyArenaInfoPanel::OnClose() {
   if (m_editor && m_editor->gameObject().activeSelf()) CloseLineUp();
 }
 
+void SkyArenaInfoPanel::OnApplicationPause(bool paused) {
+  if (paused || !gameObject().activeInHierarchy() || !basicShown()) return;
+  if (m_bGameStart) {
+    engine::log::Info(kArea, "back from the background during a start: no reload");
+    return;
+  }
+  engine::log::Info(kArea, "back from the background: the panel reloads");
+  GetServerData("");
+}
+
 bool SkyArenaInfoPanel::CloseInnerPopup() {
   if (m_editor && m_editor->gameObject().activeSelf()) {
     CloseLineUp();

@@ -51,6 +51,9 @@ class SkyArenaInfoPanel : public LobbyPanel, public heroes::SkyArenaInfoPanel {
   void OnActive() override;
   void OnClose() override;
   bool CloseInnerPopup() override;
+  // Back from the background the league view asks for its answer again, unless a start is
+  // under way.
+  void OnApplicationPause(bool paused) override;
 
   // --- Main request and answer ---
   void GetServerData(const std::string& answer);
