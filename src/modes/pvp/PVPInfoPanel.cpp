@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/assets/CSoundManager.h"
+#include "core/ui/PopupUI.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
@@ -21,12 +22,15 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
 #include "modes/ladder/LadderSlotButton.h"
 #include "modes/ladder/LadderTeamEditor.h"
 #include "modes/pvp/PvpTeamEditor.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/PvpCommands.h"
+#include "net/services/CSDKManager.h"
+#include "stage/info/StageInfoPanel.h"
 
 using namespace engine;
 using engine::ui::Localization;
@@ -40,6 +44,11 @@ constexpr const char* kArea = "pvp";
 // buttons.
 constexpr float kEditorY = -120.0f;
 constexpr float kEditorScale = 0.85f;
+// The first visit's tutorial: its step, its page and the unlock level the content event names.
+constexpr int kTutorialStep = 20;
+constexpr int kTutorialPage = 4301;
+constexpr int kUnlockLevel = 6;
+constexpr int kGameTipMaxLevel = 50;
 
 void Toast(const std::string& key) { ToastUI::Instance().Show(Localization::Get(key)); }
 float RealNow() { return engine::Time::realtimeSinceStartup(); }
@@ -201,6 +210,8 @@ std::string PVPInfoPanel::leaderText() const { return i_labelDefenderLeader->tex
 // --- Life ---
 
 void PVPInfoPanel::OnActive() {
+  const CLobbyUIManager* manager = CLobbyUIManager::Find();
+  m_bFirstPanel = manager && manager->m_isFirstPanel;
   BeginEntrance();
   ShowStep(0);
   m_defenderInfoData.reset();
@@ -225,6 +236,42 @@ void PVPInfoPanel::OnClose() {
   StopRoutine(m_coolRoutine);
   StopRoutine(m_defenderRoutine);
   m_editor->Save();
+}
+
+void PVPInfoPanel::OnApplicationPause(bool paused) {
+  if (paused || !gameObject().activeInHierarchy()) return;
+  // A search still out keeps its lock: its opponent comes after it.
+  if (step2Shown() || searching() || m_isStatusSetDefender || m_bGameStart) {
+    log::Info(kArea, "back from the background: no reload while an opponent is shown or coming, or a start is under way");
+    return;
+  }
+  log::Info(kArea, "back from the background: the tickets are asked again");
+  ShowInfo();
+}
+
+void PVPInfoPanel::OnEntranceFinished() {
+  if (!m_bFirstPanel) return;
+  m_bFirstPanel = false;
+  CGameManager& g = CGameManager::Instance();
+  if (!g.m_isGameTipPopup) return;
+  g.m_isGameTipPopup = false;
+  if (CUserData::Instance().userInfoData.nLevel > kGameTipMaxLevel) {
+    log::Info(kArea, "no game tip above level " + std::to_string(kGameTipMaxLevel));
+    return;
+  }
+  PopupUI::Instance().ShowGameTipPopup(nullptr, "", "", {});
+}
+
+void PVPInfoPanel::CheckTutorial() {
+  CLobbyUIManager* m = CLobbyUIManager::Find();
+  if (!m || !m->IsPanelSwitch() || CUtils::IsDoneTutorial(kTutorialStep)) return;
+  lobby::ITutorialUI& tutorial = LobbyHooks::Current().neighbours.TutorialUI();
+  if (tutorial.IsShowing()) return;
+  log::Info(kArea, "the first visit of the pillage panel");
+  CSDKManager::Instance().TJSetContentsEvent(kUnlockLevel);
+  tutorial.ShowTutorial(kTutorialPage);
+  CUserData::Instance().SetTutorialDone(kTutorialStep);
+  m->SaveTutorial();
 }
 
 bool PVPInfoPanel::CloseInnerPopup() {
@@ -265,6 +312,7 @@ void PVPInfoPanel::ShowInfos(const std::string& answer) {
   if (m_tickets.tickets < m_tickets.maxTickets) m_coolRoutine = StartRoutine(CO_UpdateCoolTime());
   i_labelTicket->SetText(m_tickets.Label(RealNow()));
   i_labelSearchTip->SetText("");
+  CheckTutorial();
 }
 
 engine::Routine PVPInfoPanel::CO_UpdateCoolTime() {
@@ -428,11 +476,24 @@ void PVPInfoPanel::OnClickStart() {
   }
   if (!m_editor->CheckStart()) return;
   if (m_nMessageId != 0) return ProcessRevenge();
+  // The pillage start asks the hero quiz at any level; its continuation sends the start.
+  if (CUtils::IsQuizActive(10, true)) {
+    log::Trace(kArea, "a quiz comes before the start");
+    StageInfoPanel::Screens().ShowQuizPopup(&gameObject(), "ProcessStart", 1);
+    return;
+  }
   ProcessStart();
 }
 
 void PVPInfoPanel::ProcessStart() {
-  if (!m_defenderInfoData) return;
+  if (!m_defenderInfoData) {
+    log::Info(kArea, "no opponent to start against");
+    return;
+  }
+  if (m_bGameStart) {
+    log::Info(kArea, "a start is under way");
+    return;
+  }
   m_bGameStart = true;
   net::pvp::StartRequest r;
   r.battleUser = m_defenderInfoData->nUserId;
@@ -478,6 +539,7 @@ void PVPInfoPanel::Revenge(const std::string& ids) {
   m_bGameStart = false;
   m_editor->gameObject().SetActive(true);
   m_editor->Open();
+  CheckTutorial();
   m_nMessageId = values[1];
   ShowStep(3);
   i_spriteChanceBadge->gameObject().SetActive(false);

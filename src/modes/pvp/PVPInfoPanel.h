@@ -39,6 +39,9 @@ class PVPInfoPanel : public LobbyPanel {
   void OnActive() override;
   void OnClose() override;
   bool CloseInnerPopup() override;
+  // Back from the background the tickets are asked again, unless an opponent is shown or
+  // coming (a search out, a match answer being shown), or a start is under way.
+  void OnApplicationPause(bool paused) override;
 
   // --- Main request and answer ---
   void ShowInfo();
@@ -80,8 +83,13 @@ class PVPInfoPanel : public LobbyPanel {
 
  protected:
   void Awake() override;
+  // A lobby that opened straight into this panel (after a pillage battle) shows the game tip
+  // the battle asked for, up to level 50.
+  void OnEntranceFinished() override;
 
  private:
+  // The first visit's tutorial step 20 (page 4301), once, while the panel switch runs.
+  void CheckTutorial();
   void SetPrices();
   void StoreReminder(int extraSeconds);
   void ShowOpponentSlots();
@@ -97,6 +105,7 @@ class PVPInfoPanel : public LobbyPanel {
   bool m_isFreeRetry = false;
   bool m_isStatusSetDefender = false;
   bool m_bGameStart = false;
+  bool m_bFirstPanel = false;  // the lobby opened with this panel
   int m_nSearchTipIndex = 0;
   TicketTimer m_tickets;
   int m_nDailyPoint = 0, m_nDailyItem = 0;

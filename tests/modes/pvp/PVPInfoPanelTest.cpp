@@ -4,13 +4,17 @@
 // timer's counting on its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/ui/CorePopupMenus.h"
+#include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
 #include "data/tables/CGameData.h"
 #include "data/tables/HeroBaseInfo.h"
 #include "data/tables/ItemPriceInfo.h"
@@ -18,12 +22,15 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Localization.h"
 #include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
 #include "lobby/LobbyFixture.h"
 #include "modes/ModesSetup.h"
 #include "modes/ladder/LadderTeamEditor.h"
+#include "modes/pve/QuizPopupUI.h"
 #include "modes/pvp/PVPInfoPanel.h"
 #include "modes/pvp/TicketTimer.h"
 #include "net/services/CNotification.h"
+#include "stage/info/StageInfoPanel.h"
 #include "support/SampleTexts.h"
 
 using engine::ui::Localization;
@@ -66,8 +73,8 @@ class PVPInfoPanelTest : public lobbytest::LobbyTest {
     u.strTutorialDone = std::string(50, '1');
     u.strTutorialDone2 = std::string(60, '1');
   }
-  void Script(const std::string& path, const std::string& body) {
-    world_->server().ScriptReply(path, {.body = body, .delaySeconds = 0, .times = 1});
+  void Script(const std::string& path, const std::string& body, double delay = 0) {
+    world_->server().ScriptReply(path, {.body = body, .delaySeconds = delay, .times = 1});
   }
   static void Hero(int id, int heroId) {
     auto row = std::make_shared<HeroBaseInfo>();
@@ -186,6 +193,133 @@ TEST_F(PVPInfoPanelTest, ARefusedStartOwesAFreeSearch) {
   RunUntil([] { return false; }, 0.3);
   EXPECT_EQ(ToastUI::Instance().descLabel()->text(), Localization::Get("ERROR_TEAM_LEADER_EMPTY"));
   EXPECT_EQ(Arrivals("battle.start.php").size(), starts);
+}
+
+// The first visit shows the pillage tutorial page once and keeps its step; later visits do not.
+TEST_F(PVPInfoPanelTest, TheFirstVisitShowsTheTutorialOnce) {
+  CUserData::Instance().userInfoData.strTutorialDone[19] = '0';  // step 20
+  const auto shown = [] {
+    const auto& calls = LobbyHooks::Current().neighbours.standIn->calls;
+    return std::count(calls.begin(), calls.end(), "TutorialUI.ShowTutorial 4301");
+  };
+  Open();
+  EXPECT_EQ(shown(), 1);
+  EXPECT_TRUE(CUtils::IsDoneTutorial(20));
+  CLobbyUIManager::Find()->ClosePanel();
+  RunUntil([] { return !CLobbyUIManager::Find()->IsPanelSwitch(); });
+  Open();
+  EXPECT_EQ(shown(), 1);
+}
+
+// A lobby that opens straight into the panel after a pillage battle shows the game tip the
+// battle asked for, up to level 50; the request is used up either way.
+TEST_F(PVPInfoPanelTest, TheLobbyOpenedOnThePanelShowsTheGameTipUpToLevelFifty) {
+  struct Case {
+    int level;
+    bool shown;
+  };
+  RegisterCorePopupMenus();
+  for (const Case c : {Case{50, true}, Case{51, false}}) {
+    SCOPED_TRACE(c.level);
+    CUserData::Instance().userInfoData.nLevel = c.level;
+    CGameManager& g = CGameManager::Instance();
+    g.m_nNextMenu = LobbyMenu::PVP_INFO;
+    g.m_isGameTipPopup = true;
+    Enter();
+    ASSERT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::PVP_INFO);
+    RunUntil([] { return false; }, 0.5);
+    EXPECT_FALSE(g.m_isGameTipPopup);
+    const engine::GameObject* tip = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::GAME_TIP);
+    EXPECT_EQ(tip && tip->activeInHierarchy(), c.shown);
+    if (tip && tip->activeInHierarchy()) PopupUI::Instance().Hide();
+  }
+}
+
+// Back from the background the tickets are asked again on the search step, but not while an
+// opponent is shown or a start is under way.
+TEST_F(PVPInfoPanelTest, AResumeReloadsTheTicketsOnlyOnTheSearchStep) {
+  PVPInfoPanel& p = Open();
+  const auto resume = [&] {
+    const std::size_t before = Arrivals("battle.main.php").size();
+    client_.engine().SetApplicationPause(true);
+    client_.engine().SetApplicationPause(false);
+    RunUntil([] { return false; }, 0.5);
+    return Arrivals("battle.main.php").size() - before;
+  };
+  EXPECT_EQ(resume(), 1u);
+  ASSERT_TRUE(RunUntil([&] { return p.step1Shown(); }));
+  Search(p);
+  EXPECT_EQ(resume(), 0u);
+  Script("battle.start.php", R"({"result":2,"reason":"SERVERERROR_PVP_MATCH"})", 2.0);
+  ASSERT_TRUE(client_.Tap(Button(p, "Step2Button/StartButton")));
+  EXPECT_EQ(resume(), 0u);
+  ASSERT_TRUE(RunUntil([&] { return p.step1Shown(); }, 5.0));
+  EXPECT_EQ(resume(), 1u);
+}
+
+// The start's hero quiz, shown by the real overlay as the app connects it.
+struct QuizScreens : RecordingStageInfoScreens {
+  void ShowQuizPopup(engine::GameObject* receiver, const std::string& method, int type) override {
+    modes::QuizPopupUI::Instance().ShowQuizPopup(receiver, method, type);
+  }
+};
+
+class PVPInfoPanelQuizTest : public PVPInfoPanelTest {
+ protected:
+  void SetUp() override {
+    StageInfoPanel::SetScreens(std::make_shared<QuizScreens>());
+    // The quiz is open and due at every start (forced: the sample account's level does not
+    // matter); four collection heroes to ask about.
+    CGameManager::Instance().GameData().dicZLSetting.Set("QUIZ_OPEN", 1);
+    engine::StoredSettings& s = engine::StoredSettings::Current();
+    s.SetInt("quiz_cool_count", 250);
+    s.SetInt("quiz_cool_time", 0);
+    CUserData::Instance().userInfoData.nLevel = 10;
+    const Properties elements[] = {Properties::F, Properties::F, Properties::W, Properties::W};
+    for (int i = 0; i < 4; ++i) {
+      auto row = std::make_shared<HeroBaseInfo>();
+      row->nHeroId = row->nBaseHeroId = row->nDesignId = 9101 + i;
+      row->nProperty = elements[i];
+      row->isCollection = true;
+      row->nRarity = 3;
+      row->nMaxLevel = 60;
+      CGameManager::Instance().GameData().dicHeroDesc.Set(row->nHeroId, row);
+    }
+  }
+  void TearDown() override { StageInfoPanel::SetScreens(nullptr); }
+  void TapStart(PVPInfoPanel& p) { ASSERT_TRUE(client_.Tap(Button(p, "Step2Button/StartButton"))); }
+};
+
+// A quiz due at the start holds the start until it is solved: nothing is sent while it shows,
+// and its continuation sends the start and launches the battle.
+TEST_F(PVPInfoPanelQuizTest, TheStartWaitsForTheSolvedQuiz) {
+  PVPInfoPanel& p = Open();
+  Search(p);
+  TapStart(p);
+  ASSERT_TRUE(RunUntil([] { return modes::QuizPopupUI::IsVisible(); }, 3.0));
+  EXPECT_EQ(Arrivals("profile.get.quiz.php"), (std::vector<std::string>{"type=1"}));
+  RunUntil([] { return false; }, 0.5);
+  EXPECT_TRUE(Arrivals("battle.start.php").empty());
+  EXPECT_NE(CGameManager::Instance().NextScene(), "GameScenePVP");
+  modes::QuizPopupUI& q = modes::QuizPopupUI::Instance();
+  const int answer = q.deck().answerId;
+  for (int n = 0; n < q.deck().answerCount; ++n) q.SelectAnswer(engine::Value(answer));
+  ASSERT_TRUE(RunUntil([] { return CGameManager::Instance().NextScene() == "GameScenePVP"; }, 5.0));
+  EXPECT_EQ(Arrivals("profile.set.quiz.php"), (std::vector<std::string>{"type=1"}));
+  EXPECT_EQ(Arrivals("battle.start.php").size(), 1u);
+}
+
+// A quiz the server does not issue (status 0) lets the start go on at once; the overlay stays
+// hidden.
+TEST_F(PVPInfoPanelQuizTest, AQuizNotIssuedStartsAtOnce) {
+  Script("profile.get.quiz.php", R"({"result":1,"status":0})");
+  PVPInfoPanel& p = Open();
+  Search(p);
+  TapStart(p);
+  ASSERT_TRUE(RunUntil([] { return CGameManager::Instance().NextScene() == "GameScenePVP"; }, 5.0));
+  EXPECT_FALSE(modes::QuizPopupUI::IsVisible());
+  EXPECT_EQ(Arrivals("profile.get.quiz.php").size(), 1u);
+  EXPECT_EQ(Arrivals("battle.start.php").size(), 1u);
 }
 
 }  // namespace
