@@ -39,15 +39,6 @@ constexpr int kMasterCount = 200;
 constexpr std::int64_t kOpponentId = 9101;
 constexpr int kOpponentMana = 120;
 
-std::int64_t Stored(const json& d, const char* key, std::int64_t fallback = 0) {
-  const auto it = d.find(key);
-  return it != d.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
-}
-bool Flag(const json& d, const char* key) {
-  const auto it = d.find(key);
-  return it != d.end() && ((it->is_boolean() && it->get<bool>()) || (it->is_number_integer() && *it != 0));
-}
-
 // The team cost cap of a league.
 int CostCap(std::int64_t type) {
   switch (type) {

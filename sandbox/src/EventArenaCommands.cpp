@@ -29,11 +29,6 @@ namespace {
 
 constexpr std::int64_t kEventOpponentId = 9101;
 
-std::int64_t Stored(const json& d, const char* key, std::int64_t fallback = 0) {
-  const auto it = d.find(key);
-  return it != d.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
-}
-
 const json& Season(const CommandContext& c) {
   static const json none = json::object();
   const auto it = c.account.userData.find("EVENT_ARENA");

@@ -28,16 +28,6 @@ constexpr int kTestOpponentHeroes = 5;
 
 std::int64_t Number(CommandContext& c, const std::string& key) { return WholeNumber(c.Require(key), key); }
 
-std::int64_t Stored(const json& data, const char* key, std::int64_t fallback = 0) {
-  const auto it = data.find(key);
-  return it != data.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
-}
-
-bool Flag(const json& data, const char* key) {
-  const auto it = data.find(key);
-  return it != data.end() && ((it->is_boolean() && it->get<bool>()) || (it->is_number_integer() && *it != 0));
-}
-
 // The outcome a post names, checked against the values it may take.
 std::int64_t Outcome(CommandContext& c, const std::string& key, std::int64_t highest) {
   const std::int64_t v = Number(c, key);

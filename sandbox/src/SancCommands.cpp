@@ -42,14 +42,6 @@ constexpr int kBattleBase = 5100;
 // The grade points as the game-constant table's "SANC_GRADE_POINT_n" rows give them.
 constexpr std::int64_t kGradePoints[] = {100, 300, 600, 1000};
 
-std::int64_t Stored(const json& d, const char* key, std::int64_t fallback = 0) {
-  const auto it = d.find(key);
-  return it != d.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
-}
-bool Flag(const json& d, const char* key) {
-  const auto it = d.find(key);
-  return it != d.end() && ((it->is_boolean() && it->get<bool>()) || (it->is_number_integer() && *it != 0));
-}
 std::string StoredText(const json& d, const char* key, const std::string& fallback) {
   const auto it = d.find(key);
   return it != d.end() && it->is_string() ? it->get<std::string>() : fallback;

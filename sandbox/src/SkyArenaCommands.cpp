@@ -43,14 +43,6 @@ constexpr int kOpponents = 3;
 constexpr int kOpponentMana = 120;
 constexpr int kMasterCount = 60;
 
-std::int64_t Stored(const json& d, const char* key, std::int64_t fallback = 0) {
-  const auto it = d.find(key);
-  return it != d.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
-}
-bool Flag(const json& d, const char* key) {
-  const auto it = d.find(key);
-  return it != d.end() && ((it->is_boolean() && it->get<bool>()) || (it->is_number_integer() && *it != 0));
-}
 bool HasLeague(const json& d) {
   const std::int64_t t = Stored(d, "SKY_ARENA_TYPE");
   return t == 1 || t == 2;

@@ -259,6 +259,16 @@ std::vector<json> ReadSentTeams(const std::string& list, const std::vector<std::
   return sent;
 }
 
+std::int64_t Stored(const json& data, const char* key, std::int64_t fallback) {
+  const auto it = data.find(key);
+  return it != data.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
+}
+
+bool Flag(const json& data, const char* key) {
+  const auto it = data.find(key);
+  return it != data.end() && ((it->is_boolean() && it->get<bool>()) || (it->is_number_integer() && *it != 0));
+}
+
 std::vector<std::string> TsvCells(const std::string& line) {
   std::vector<std::string> cells;
   for (std::size_t from = 0;;) {

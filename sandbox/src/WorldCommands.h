@@ -184,6 +184,10 @@ std::int64_t WholeNumber(const std::string& text, const std::string& key);
 std::optional<std::int64_t> WholeOrNone(const std::string& text);
 // The parts of a text between separators; empty parts count ("" is one empty part).
 std::vector<std::string> SplitText(const std::string& text, char sep);
+// A whole number kept under `key` in a player's data (or an entry of it), else `fallback`.
+std::int64_t Stored(const nlohmann::json& data, const char* key, std::int64_t fallback = 0);
+// A kept flag: true, or a whole number other than 0.
+bool Flag(const nlohmann::json& data, const char* key);
 // The tab-separated cells of one line of a sample table; empty cells count.
 std::vector<std::string> TsvCells(const std::string& line);
 // The teams a ladder's start carries ("{id},a,b,...", joined by "|"; an empty text carries
