@@ -154,6 +154,10 @@ CommandTable BuiltInCommands() {
   AddSancCommands(t);
   AddGuildCommands(t);
   AddQuizCommands(t);
+  AddDefenceCommands(t);
+  AddRankingCommands(t);
+  AddMailCommands(t);
+  AddFriendCommands(t);
   return t;
 }
 

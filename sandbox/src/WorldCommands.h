@@ -156,6 +156,12 @@ void SeedGuilds(State& state, const std::filesystem::path& dataDir, std::vector<
 // ("global.get.gdetail.php"); none for any other path (GuildCommands.cpp).
 std::optional<nlohmann::json> WorldTokenCommand(State& state, const std::string& path, const Query& query);
 void AddQuizCommands(CommandTable& table);
+// The defence war (DefenceCommands.cpp), the rankings (RankingCommands.cpp), the mailbox
+// (MailCommands.cpp) and the friends list (FriendCommands.cpp).
+void AddDefenceCommands(CommandTable& table);
+void AddRankingCommands(CommandTable& table);
+void AddMailCommands(CommandTable& table);
+void AddFriendCommands(CommandTable& table);
 nlohmann::json ArenaShopList(Account& account);
 
 // The inventory's multi-sales, the weapon sale and the weapon equip, unequip and seen marks

@@ -13,7 +13,11 @@
 #include "modes/arena/sky/SkyArenaSetup.h"
 #include "modes/popups/ArenaPopupUI.h"
 #include "modes/pve/PveSetup.h"
+#include "modes/pve/maze/MazeSetup.h"
+#include "modes/pve/memory/MemorySetup.h"
 #include "modes/pvp/PvpSetup.h"
+#include "modes/pvp/awar/AWarSetup.h"
+#include "modes/ranking/RankingSetup.h"
 #include "modes/versus/VersusSetup.h"
 
 namespace modes {
@@ -77,6 +81,10 @@ void InstallModes() {
   InstallSanc();
   InstallPvp();
   InstallPve();
+  InstallAWar();
+  InstallRanking();
+  InstallMaze();
+  InstallMemory();
 }
 
 }  // namespace modes

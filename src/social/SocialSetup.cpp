@@ -1,9 +1,15 @@
 #include "social/SocialSetup.h"
 
 #include "social/chat/ChatNeighbour.h"
+#include "social/friends/FriendsSetup.h"
+#include "social/mail/MailSetup.h"
 
 namespace social {
 
-void InstallSocial() { ChatNeighbour::Install(); }
+void InstallSocial() {
+  ChatNeighbour::Install();
+  InstallMail();
+  InstallFriends();
+}
 
 }  // namespace social

@@ -1,0 +1,7 @@
+#include "modes/pve/maze/MazeSetup.h"
+
+namespace modes {
+
+void InstallMaze() {}
+
+}  // namespace modes

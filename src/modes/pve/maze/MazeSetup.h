@@ -1,0 +1,6 @@
+// Installs the maze run's panel and routes.
+#pragma once
+
+namespace modes {
+void InstallMaze();
+}

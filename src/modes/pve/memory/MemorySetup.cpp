@@ -1,0 +1,7 @@
+#include "modes/pve/memory/MemorySetup.h"
+
+namespace modes {
+
+void InstallMemory() {}
+
+}  // namespace modes

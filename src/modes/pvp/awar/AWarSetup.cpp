@@ -1,0 +1,7 @@
+#include "modes/pvp/awar/AWarSetup.h"
+
+namespace modes {
+
+void InstallAWar() {}
+
+}  // namespace modes

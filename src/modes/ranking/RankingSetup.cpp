@@ -1,0 +1,7 @@
+#include "modes/ranking/RankingSetup.h"
+
+namespace modes {
+
+void InstallRanking() {}
+
+}  // namespace modes

@@ -1,0 +1,7 @@
+#include "social/friends/FriendsSetup.h"
+
+namespace social {
+
+void InstallFriends() {}
+
+}  // namespace social

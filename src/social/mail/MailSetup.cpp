@@ -1,0 +1,7 @@
+#include "social/mail/MailSetup.h"
+
+namespace social {
+
+void InstallMail() {}
+
+}  // namespace social
