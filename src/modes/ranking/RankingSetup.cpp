@@ -1,7 +1,31 @@
 #include "modes/ranking/RankingSetup.h"
 
+#include "engine/objects/GameObject.h"
+#include "heroes/pieces/GetInfoNavigator.h"
+#include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/neighbours/MainScreenScreens.h"
+#include "modes/ranking/HuntPopupUI.h"
+#include "modes/ranking/LevelRankPopupUI.h"
+#include "modes/ranking/RankListPanel.h"
+
 namespace modes {
 
-void InstallRanking() {}
+void InstallRanking() {
+  LobbyHooks& hooks = LobbyHooks::Current();
+  // The ranking lists replace the menu's placeholder.
+  hooks.panels[LobbyMenu::RANKING] = [](engine::GameObject& parent) { return RankListPanel::Make(parent); };
+  // The hero card closes the hunt popup when it leaves for another screen.
+  heroes::GetInfoScreens::Current().hideHuntPopup = [] {
+    if (HuntPopupUI::HasInstance()) HuntPopupUI::Instance().Hide();
+  };
+  // The main screen's level-ranking side button.
+  hooks.neighbours.mainScreens->Register(lobby::MainScreen::LevelRank, [](engine::GameObject*, const std::string&) {
+    LevelRankPopupUI::Instance().GetLevelRankInfo();
+  });
+  // The event popups' routes.
+  LobbyRoutes::Register("hunt", [](engine::GameObject&) { HuntPopupUI::Instance().GetHuntInfo(); });
+  LobbyRoutes::Register("levelrank", [](engine::GameObject&) { LevelRankPopupUI::Instance().GetLevelRankInfo(); });
+}
 
 }  // namespace modes

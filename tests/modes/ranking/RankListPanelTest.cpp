@@ -1,0 +1,351 @@
+// The ranking panel against the sandbox with its list answers scripted: the own block (the
+// percentage's thresholds, an unranked player), the rows and their hero blocks (short and
+// unknown hero texts draw none), the defence-war sort and grade text, the guild list's token
+// and the guild rows' menus, the tabs that send nothing or always send, the failure road (the
+// world list asked once), an unreadable list keeping its rows, the past season and the world
+// reward view. Rows and tabs are tapped as a player would.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/ui/ToastUI.h"
+#include "core/ui/UIReuseableGrid.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/tables/HeroBaseInfo.h"
+#include "data/tables/ItemPriceInfo.h"
+#include "engine/application/Log.h"
+#include "engine/time/WallClock.h"
+#include "engine/ui/ColorMarks.h"
+#include "engine/ui/Finder.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
+#include "lobby/LobbyFixture.h"
+#include "lobby/PlaceholderPanel.h"
+#include "modes/ModesSetup.h"
+#include "modes/ranking/RankAwarButton.h"
+#include "modes/ranking/RankGuildButton.h"
+#include "modes/ranking/RankListPanel.h"
+#include "modes/ranking/RankOld.h"
+#include "modes/ranking/RankReward.h"
+#include "modes/ranking/RankUserButton.h"
+#include "net/CWWWConnect.h"
+#include "support/SampleTexts.h"
+
+using engine::ui::Format;
+using engine::ui::Localization;
+using modes::RankListPanel;
+using RankType = RankListPanel::RankType;
+
+namespace {
+
+// A list answer of rows (rank, id, hero text, grade, world) with their details.
+struct R {
+  int rank;
+  long long id;
+  std::string hero = "429_0_1_0";
+  int grade = 0;
+  int world = 1;
+  int oldRank = 0;
+};
+std::string List(const std::vector<R>& rows, const nlohmann::json& own, int total, const std::string& extra = "") {
+  nlohmann::json t = nlohmann::json::array(), d = nlohmann::json::array();
+  for (const R& r : rows) {
+    t.push_back({{"ranking", r.rank},
+                 {"id", r.id},
+                 {"score", 1000 - r.rank},
+                 {"world", r.world},
+                 {"oldRank", r.oldRank},
+                 {"point", {{"stagePoint", 1}, {"infinityPoint", 2}, {"battlePoint", 3}, {"missionPoint", 4}}}});
+    d.push_back({{"id", r.id},
+                 {"detail",
+                  {{"name", "\"P" + std::to_string(r.id) + "\""},
+                   {"color", 0},
+                   {"level", 30},
+                   {"heroData", r.hero},
+                   {"dlevel", r.grade},
+                   {"symbol", 2}}}});
+  }
+  nlohmann::json a = {
+      {"result", 1}, {"total_ranking", t}, {"detail_ranking", d}, {"user_ranking", own}, {"total_count", total}};
+  if (!extra.empty()) a.merge_patch(nlohmann::json::parse(extra));
+  return a.dump();
+}
+
+class RankListPanelTest : public lobbytest::LobbyTest {
+ protected:
+  RankListPanelTest() : LobbyTest(true, [] { modes::InstallModes(); }) {
+    EXPECT_TRUE(testsupport::LoadSampleTexts());
+    UserInfo& u = CUserData::Instance().userInfoData;
+    u.strTutorialDone = std::string(100, '1');
+    u.strTutorialDone2 = std::string(100, '1');
+    u.nWorldId = 1;
+    // The rows' hero: a design row of hero 429 when the tables have none.
+    auto& designs = CGameManager::Instance().GameData().dicHeroDesc;
+    if (!designs.Find(429)) {
+      auto row = std::make_shared<HeroBaseInfo>();
+      row->nHeroId = row->nBaseHeroId = row->nDesignId = 429;
+      row->nRarity = 5;
+      row->nMaxEvolutionRarirty = 6;
+      row->nMaxLevel = 60;
+      designs.Set(429, row);
+    }
+    if (u.nUserId == 0) u.nUserId = 1001;
+    auto& z = CGameManager::Instance().GameData().dicZLSetting;
+    z.Set("GUILDWAR_OPEN", 1);
+    z.Set("AWAR_OPEN", 1);
+  }
+  // Replaces the scripted answer of one command, keeping the others.
+  void Script(const std::string& path, const std::string& body) {
+    scripts_[path] = body;
+    world_->server().ClearScript();
+    for (const auto& [k, v] : scripts_) world_->server().ScriptReply(k, {.body = v, .delaySeconds = 0, .times = 0});
+  }
+  std::map<std::string, std::string> scripts_;
+  // The query of the last arrival of a command without the sign-in pairs the request layer adds.
+  std::string LastQuery(const std::string& path) const {
+    const auto all = Arrivals(path);
+    if (all.empty()) return {};
+    const std::string& q = all.back();
+    return q.substr(0, q.find("&memberno="));
+  }
+  std::vector<std::string> Arrivals(const std::string& path) const {
+    std::vector<std::string> out;
+    for (const auto& a : world_->server().WorldArrivals())
+      if (a.path == path) out.push_back(a.query);
+    return out;
+  }
+  RankListPanel& Open(const std::string& world) {
+    if (!CLobbyUIManager::Find()) Enter();
+    Script("ranking.list.php", world);
+    const std::size_t before = Arrivals("ranking.list.php").size();
+    CLobbyUIManager::Find()->ShowPanel(LobbyMenu::RANKING);
+    RankListPanel* p = nullptr;
+    EXPECT_TRUE(RunUntil([&] {
+      auto* o = CLobbyUIManager::Find()->Panel(LobbyMenu::RANKING);
+      p = o ? o->GetComponent<RankListPanel>() : nullptr;
+      return p && Arrivals("ranking.list.php").size() > before && !CLobbyUIManager::Find()->IsPanelSwitch();
+    }));
+    RunUntil([] { return false; }, 0.3);
+    return *p;
+  }
+  // Scripts the next list answer and waits for its arrival after `act`.
+  template <class Act>
+  void Answer(const std::string& body, Act act) {
+    Script("ranking.list.php", body);
+    const std::size_t before = Arrivals("ranking.list.php").size();
+    act();
+    ASSERT_TRUE(RunUntil([&] { return Arrivals("ranking.list.php").size() > before; }));
+    RunUntil([] { return false; }, 0.3);
+  }
+  static std::string Shown() {
+    std::string out;
+    for (const std::string& t : engine::ui::VisibleTexts()) out += t + " | ";
+    return out;
+  }
+  static std::string LastToast() { return ToastUI::Instance().descLabel()->text(); }
+  template <class Cell>
+  static Cell* CellOf(UIReuseableGrid* grid, int i) {
+    engine::GameObject* o = grid->ActiveCell(i);
+    return o ? o->GetComponent<Cell>() : nullptr;
+  }
+};
+
+TEST_F(RankListPanelTest, TheOwnBlockShowsPercentageRankAndBadgeByItsRules) {
+  RankListPanel& p = Open(List({{1, 9001}, {2, 9002}}, {{"myScore", 500}, {"myRank", 7}}, 51));
+  EXPECT_EQ(p.currentType(), RankType::RANK_WORLD);
+  EXPECT_EQ(LastQuery("ranking.list.php"), "ranking_type=user&index=0");
+  EXPECT_TRUE(p.myPercentLabel()->gameObject().activeInHierarchy());
+  EXPECT_EQ(p.myPercentLabel()->text(), Localization::Get("RANK_POSITION") + "14%");
+  EXPECT_EQ(p.myRankLabel()->text(), "7");
+  EXPECT_EQ(p.myBadge()->spriteName(), "rank_tessar_04");
+  EXPECT_EQ(p.myScoreLabel()->text(), "500");
+  EXPECT_EQ(p.tabSprite(RankType::RANK_WORLD)->spriteName(), "00_button_gold_brown_s");
+  EXPECT_EQ(p.tabSprite(RankType::RANK_GUILD)->spriteName(), "00_button_silver_gray_s");
+  EXPECT_EQ(p.titleLabel()->text(), Localization::Get("RANK_WORLD"));
+
+  // 50 entries hide it; an unranked player shows the no-score text and the plain badge.
+  Answer(List({{1, 9001}}, {{"myScore", 500}, {"myRank", 0}}, 50), [&] { p.OnChangeRankValue("RANK_WORLD", true); });
+  EXPECT_FALSE(p.myPercentLabel()->gameObject().activeInHierarchy());
+  EXPECT_EQ(p.myRankLabel()->text(), Localization::Get("OLD_RANKING_NO_SCORE"));
+  EXPECT_EQ(p.myBadge()->spriteName(), "rank_tessar_04");
+}
+
+TEST_F(RankListPanelTest, RowsDrawTheirHeroOnlyFromAReadableTextAndOpenTheTeamView) {
+  const long long me = CUserData::Instance().userInfoData.nUserId;
+  RankListPanel& p = Open(List({{1, 9001, "429_0_2_0_1_3"}, {2, 9002, "429_5"}, {3, 9003, "99999_0_1_0"}, {4, me}},
+                               {{"myScore", 1}, {"myRank", 4}}, 4));
+  ASSERT_EQ(p.userRows().size(), 4u);
+  auto* full = CellOf<RankUserButton>(p.userGrid(), 0);
+  auto* shortText = CellOf<RankUserButton>(p.userGrid(), 1);
+  auto* unknown = CellOf<RankUserButton>(p.userGrid(), 2);
+  auto* own = CellOf<RankUserButton>(p.userGrid(), 3);
+  ASSERT_TRUE(full && shortText && unknown && own);
+  EXPECT_TRUE(full->hero().shown());
+  EXPECT_EQ(full->hero().potential()->spriteName(), "icon_potential_03");
+  EXPECT_FALSE(shortText->hero().shown());
+  EXPECT_FALSE(unknown->hero().shown());
+  EXPECT_EQ(engine::ui::ColorMarks::Strip(full->nameLabel()->text()), "P9001");
+  EXPECT_EQ(full->badge()->spriteName(), "rank_tessar_01");
+  EXPECT_EQ(full->statLabel()->text(), Format(Localization::Get("RANK_STAT_DESC_2"), 1, 2, 3, 4));
+  // The player's own row has its level in yellow, the others white.
+  EXPECT_EQ(own->levelLabel()->color().b, 0.0f);
+  EXPECT_EQ(full->levelLabel()->color().b, 1.0f);
+
+  // A tapped row asks that player's team view.
+  const std::size_t before = world_->server().WorldArrivals().size();
+  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), full->nameLabel()->gameObject())) << Shown();
+  ASSERT_TRUE(RunUntil([&] { return world_->server().WorldArrivals().size() > before; }));
+  EXPECT_NE(world_->server().WorldArrivals().back().query.find("9001"), std::string::npos)
+      << world_->server().WorldArrivals().back().path;
+}
+
+TEST_F(RankListPanelTest, TheDefenceWarListSortsByItsKeyAndNamesTheGrade) {
+  RankListPanel& p = Open(List({{1, 9001}}, {{"myScore", 1}, {"myRank", 1}}, 1));
+  Answer(List({{2, 31234, "429_0_1_0", 5, 1}, {2, 49999, "429_0_1_0", 3, 2}, {1, 20000, "429_0_1_0", 7, 1}},
+              {{"myScore", 300}, {"myRank", 2}, {"myData", {{"dlevel", 3}}}}, 3, R"({"token":"war-token"})"),
+         [&] { ASSERT_TRUE(client_.Tap(Localization::Get("RANK_AWAR"))) << Shown(); });
+  EXPECT_EQ(LastQuery("ranking.list.php"), "ranking_type=defense&index=0&all=0");
+  ASSERT_EQ(p.awarRows().size(), 3u);
+  EXPECT_EQ(p.awarRows()[0].nUserId, 20000);
+  EXPECT_EQ(p.awarRows()[1].nUserId, 49999);
+  EXPECT_EQ(p.awarRows()[2].nUserId, 31234);
+  EXPECT_EQ(p.awarGradeLabel()->text(),
+            Format(Localization::Get("AWAR_RANK_GRADE"), Localization::Get("AWAR_GRADE_3")));
+  EXPECT_EQ(p.myAwarGrade(), 3);
+  EXPECT_EQ(p.myAwarPoint(), 300);
+  EXPECT_EQ(CWWWConnect::Instance().m_strWorldToken, "war-token");
+  EXPECT_TRUE(p.awarView()->activeSelf());
+  EXPECT_FALSE(p.worldView()->activeSelf());
+
+  // The tab of the shown list sends nothing; the sub-tabs always send.
+  const std::size_t before = Arrivals("ranking.list.php").size();
+  ASSERT_TRUE(client_.Tap(Localization::Get("RANK_AWAR")));
+  RunUntil([] { return false; }, 0.3);
+  EXPECT_EQ(Arrivals("ranking.list.php").size(), before);
+  Answer(List({}, {{"myScore", 0}}, 0),
+         [&] { ASSERT_TRUE(client_.Tap(Localization::Get("RANK_AWAR_TOTAL"))) << Shown(); });
+  EXPECT_EQ(LastQuery("ranking.list.php"), "ranking_type=defense&index=0&all=1");
+  Answer(List({}, {{"myScore", 0}}, 0),
+         [&] { ASSERT_TRUE(client_.Tap(Localization::Get("RANK_AWAR_GRADE"))) << Shown(); });
+  EXPECT_EQ(LastQuery("ranking.list.php"), "ranking_type=defense&index=0&all=0");
+}
+
+TEST_F(RankListPanelTest, GuildRowsOpenTheGuildMenuByWorldAndOwnership) {
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nGuildId = 230;
+  RankListPanel& p = Open(List({{1, 9001}}, {{"myScore", 1}, {"myRank", 1}}, 1));
+  Answer(List({{1, 230, "", 0, 1, 3}, {2, 231, "", 0, 1, 0}, {3, 230, "", 0, 2, 3}},
+              {{"myScore", 90},
+               {"myRank", 1},
+               {"oldRank", 3},
+               {"myData", {{"name", "Mine"}, {"color", 0}, {"symbol", 3}}}},
+              11, R"({"token":"guild-token","end_time":0})"),
+         [&] { ASSERT_TRUE(client_.Tap(Localization::Get("RANK_GUILD"))) << Shown(); });
+  EXPECT_EQ(p.guildId(), 230);
+  EXPECT_EQ(CWWWConnect::Instance().m_strWorldToken, "guild-token");
+  EXPECT_TRUE(p.myPercentLabel()->gameObject().activeInHierarchy());  // 11 guilds
+  EXPECT_TRUE(p.myDiffLabel()->gameObject().activeSelf());
+  EXPECT_EQ(p.myDiffLabel()->text(), "2");
+  EXPECT_EQ(p.seasonLabel()->text(), "");  // an end time of 0 starts no countdown
+  const struct {
+    int index;
+    const char* method;
+  } rows[] = {{0, "GetMyGuild"}, {1, "GetGuildData"}, {2, "GetOtherServerGuildData"}};
+  for (const auto& r : rows) {
+    auto* cell = CellOf<RankGuildButton>(p.guildGrid(), r.index);
+    ASSERT_TRUE(cell) << r.index;
+    ASSERT_TRUE(engine::ui::TapOn(client_.driver(), cell->nameLabel()->gameObject())) << Shown();
+    client_.Steps(2, 1.0 / 60.0);
+    Settle();
+    engine::GameObject* guild = CLobbyUIManager::Find()->Panel(LobbyMenu::GUILD);
+    ASSERT_TRUE(guild) << CLobbyUIManager::Find()->IsPanelSwitch() << " " << Shown();
+    const auto& messages = guild->GetComponent<PlaceholderPanel>()->messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().rfind(r.method, 0), 0u) << messages.back();
+    CLobbyUIManager::Find()->ShowPanel(LobbyMenu::RANKING, {}, {}, true);
+    Settle();
+    RunUntil([] { return false; }, 0.3);
+  }
+  // Ten guilds hide the percentage; without a guild the no-guild view shows.
+  Answer(List({{1, 231}}, {{"myScore", 5}, {"myRank", 1}}, 10), [&] { p.OnChangeRankValue("RANK_GUILD", true); });
+  EXPECT_FALSE(p.myPercentLabel()->gameObject().activeInHierarchy());
+  u.nGuildId = 0;
+  Answer(List({{1, 231}}, {{"myScore", 5}, {"myRank", 1}}, 20), [&] { p.OnChangeRankValue("RANK_RAID", true); });
+  EXPECT_TRUE(p.noGuildView()->activeInHierarchy());
+  EXPECT_EQ(p.guildId(), 230);
+  EXPECT_EQ(p.helpType(), "RANK_RAID");
+}
+
+TEST_F(RankListPanelTest, AFailedListFallsBackToTheWorldOnceAndABrokenListKeepsItsRows) {
+  RankListPanel& p = Open(List({{1, 9001}, {2, 9002}}, {{"myScore", 1}, {"myRank", 1}}, 2));
+  // An answer whose list is no list keeps the rows shown.
+  Answer(R"({"result":1,"total_ranking":"broken"})", [&] { p.OnChangeRankValue("RANK_WORLD", true); });
+  EXPECT_EQ(p.userRows().size(), 2u);
+
+  // A refused guild list toasts its reason and asks the world list once.
+  Script("ranking.list.php", R"({"result":2,"reason":"SERVERERROR_GUILD"})");
+  std::size_t before = Arrivals("ranking.list.php").size();
+  p.OnChangeRankValue("RANK_GUILD", false);
+  ASSERT_TRUE(RunUntil([&] { return Arrivals("ranking.list.php").size() >= before + 2; }));
+  RunUntil([] { return false; }, 0.5);
+  EXPECT_EQ(Arrivals("ranking.list.php").size(), before + 2);
+  EXPECT_EQ(LastQuery("ranking.list.php"), "ranking_type=user&index=0");
+  EXPECT_EQ(p.currentType(), RankType::RANK_WORLD);
+  // The refused world list is not asked again.
+  before = Arrivals("ranking.list.php").size();
+  EXPECT_EQ(before, Arrivals("ranking.list.php").size());
+  p.OnChangeRankValue("RANK_WORLD", true);
+  RunUntil([] { return false; }, 1.0);
+  EXPECT_EQ(Arrivals("ranking.list.php").size(), before + 1);
+  EXPECT_EQ(LastToast(), Localization::Get("SERVERERROR_GUILD"));
+}
+
+TEST_F(RankListPanelTest, TheRewardViewNamesTheLocalHourAndShowsTheRewardsUpToAGap) {
+  auto& tables = CGameManager::Instance().GameData();
+  tables.dicZLSetting.Set("RANKING_TIME", 15);
+  engine::WallClock::SetZoneOffset(2 * 3600);
+  auto& prices = tables.dicItemPriceData;
+  for (const std::string k : {"WORLD_RANK_REWARD_1", "WORLD_RANK_REWARD_2", "WORLD_RANK_REWARD_3"}) prices.Remove(k);
+  for (const std::string k : {"WORLD_RANK_REWARD_1", "WORLD_RANK_REWARD_2", "WORLD_RANK_REWARD_4"}) {
+    auto row = std::make_shared<ItemPriceInfo>();
+    row->strId = k;
+    row->strPrice = "G_100";
+    prices.Set(k, row);
+  }
+  RankListPanel& p = Open(List({{1, 9001}}, {{"myScore", 1}, {"myRank", 1}}, 1));
+  ASSERT_TRUE(client_.Tap(Localization::Get("RANK_REWARD"))) << Shown();
+  ASSERT_TRUE(p.rewardView()->IsOpen());
+  EXPECT_EQ(p.rewardView()->descLabel()->text(), Format(Localization::Get("RANK_REWARD_DESC"), "17"));
+  EXPECT_EQ(p.rewardView()->shownRewards(), 2);
+  ASSERT_TRUE(client_.Tap(Localization::Get("BUTTON_CLOSE"))) << Shown();
+  EXPECT_FALSE(p.rewardView()->IsOpen());
+  engine::WallClock::Reset();
+}
+
+TEST_F(RankListPanelTest, ThePastSeasonFillsByTheListShownAtAnswerTime) {
+  RankListPanel& p = Open(List({{1, 9001}}, {{"myScore", 1}, {"myRank", 1}}, 1));
+  Script("ranking.old.list.php", R"({"result":1,"total_ranking":[{"ranking":1,"id":7,"score":1234,"color":1}],)"
+                                 R"("detail_ranking":[{"id":7,"detail":{"name":"Old","level":20,"heroData":""}}],)"
+                                 R"("user_ranking":{"myScore":0,"myRank":0},"total_count":1})");
+  const std::size_t before = Arrivals("ranking.old.list.php").size();
+  ASSERT_TRUE(client_.Tap(Localization::Get("OLD_RANKING"))) << Shown();
+  ASSERT_TRUE(RunUntil([&] { return Arrivals("ranking.old.list.php").size() > before && p.oldView()->IsOpen(); }));
+  EXPECT_EQ(LastQuery("ranking.old.list.php"), "ranking_type=user&index=0");
+  ASSERT_EQ(p.oldView()->worldRows().size(), 1u);
+  EXPECT_EQ(p.oldView()->worldRows()[0].nScore, 1234);
+  EXPECT_EQ(p.oldView()->myRankLabel()->text(), Localization::Get("OLD_RANKING_NO_SCORE"));
+  // An empty past season toasts and leaves the view as it is.
+  p.oldView()->Hide();
+  Script("ranking.old.list.php", R"({"result":1,"total_ranking":[]})");
+  p.OnClickOldRanking();
+  ASSERT_TRUE(RunUntil([&] { return LastToast() == Localization::Get("ERROR_NOT_READY"); }));
+  EXPECT_FALSE(p.oldView()->IsOpen());
+}
+
+}  // namespace
