@@ -28,7 +28,7 @@ void RankCellBase::BuildParts(bool withHero) {
   });
   badge_ = layerui::MakeSprite("Badge", body_, {-280, 0, 0}, 60, 60, "rank_tessar_04", Color::White(), 42);
   rank_ = layerui::MakeLabel("Rank", &badge_->gameObject(), {0, 0, 0}, 60, 40, 24, 43);
-  const float x = withHero ? -110.0f : -200.0f;
+  const float x = withHero ? -110.0f : -115.0f;
   if (withHero) hero_.Build(*body_, {-195, 4, 0}, 42);
   level_ = layerui::MakeLabel("Level", body_, {x + 40, 30, 0}, 90, 30, 20, 42);
   name_ = layerui::MakeLabel("Name", body_, {x + 190, 30, 0}, 210, 30, 20, 42);
