@@ -30,12 +30,15 @@
 #include "modes/ModesSetup.h"
 #include "modes/ranking/RankAwarButton.h"
 #include "modes/ranking/RankGuildButton.h"
+#include "modes/ranking/RankHonorButton.h"
 #include "modes/ranking/RankListPanel.h"
 #include "modes/ranking/RankOld.h"
+#include "modes/ranking/RankRaidUserButton.h"
 #include "modes/ranking/RankReward.h"
 #include "modes/ranking/RankUserButton.h"
 #include "net/CWWWConnect.h"
 #include "support/SampleTexts.h"
+#include "teams/team/TeamUI.h"
 
 using engine::ui::Format;
 using engine::ui::Localization;
@@ -346,6 +349,66 @@ TEST_F(RankListPanelTest, ThePastSeasonFillsByTheListShownAtAnswerTime) {
   p.OnClickOldRanking();
   ASSERT_TRUE(RunUntil([&] { return LastToast() == Localization::Get("ERROR_NOT_READY"); }));
   EXPECT_FALSE(p.oldView()->IsOpen());
+}
+
+}  // namespace
+
+namespace {
+
+// The cells the guild screens reuse, and the defence-war row's two team views: a row of user 0
+// ignores its team button, an own-world defence-war row asks the own world, another world's row
+// asks that world, the honour row shows its honour score.
+TEST_F(RankListPanelTest, CellsAskTheTeamViewOfTheirWorldAndIgnoreAnEmptyUser) {
+  Enter();
+  engine::GameObject* root = engine::GameObject::Create("Cells");
+  auto sent = [&](const std::string& path) { return Arrivals(path).size(); };
+
+  RankRaidUserButton* raid = RankRaidUserButton::Make(*root);
+  RaidUserRankInfo none;
+  none.nRank = 4;
+  raid->SetRankUser(none);
+  EXPECT_EQ(raid->scoreLabel()->text(), Format(Localization::Get("RAID_RANK_POINT"), 0));
+  const std::size_t before = world_->server().WorldArrivals().size();
+  raid->ShowTeamInfo();
+  RunUntil([] { return false; }, 0.3);
+  EXPECT_EQ(world_->server().WorldArrivals().size(), before);
+
+  RankAwarButton* awar = RankAwarButton::Make(*root);
+  const struct {
+    int world;
+    bool ownWorld;
+  } rows[] = {{1, true}, {2, false}};
+  for (const auto& r : rows) {
+    AwarRankInfo info;
+    info.nRank = 2;
+    info.nUserId = 31234;
+    info.nWorldId = r.world;
+    info.nGrade = 5;
+    awar->SetRankUser(info);
+    EXPECT_EQ(awar->gradeSprite()->spriteName(), "annihilation_tessar_5");
+    // The own world's command arrives here; another world's goes to that world's server.
+    const std::size_t n = sent("profile.defense.team.php");
+    awar->ShowTeamInfo();
+    RunUntil([&] { return sent("profile.defense.team.php") > n; }, 1.0);
+    EXPECT_EQ(sent("profile.defense.team.php"), n + (r.ownWorld ? 1 : 0)) << r.world;
+    TeamUI::Instance().Hide();
+  }
+
+  RankHonorButton* honor = RankHonorButton::Make(*root);
+  RankHonorButton::HonorRow h;
+  h.nUserId = 77;
+  h.strName = "Member";
+  h.nLevel = 12;
+  h.nHeroId = 429;
+  h.nFusionCount = 2;
+  h.nType = 1;
+  h.nRank = 2;
+  h.nHonorId = 3;
+  h.nHonorScore = 450;
+  honor->SetRankUser(h);
+  EXPECT_EQ(honor->statLabel()->text(), Format(Localization::Get("GUILD_HONOR_DETAIL_SCORE_3"), 450));
+  EXPECT_TRUE(honor->hero().shown());
+  EXPECT_EQ(honor->badge()->spriteName(), "rank_tessar_02");
 }
 
 }  // namespace
