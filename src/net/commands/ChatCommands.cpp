@@ -78,21 +78,26 @@ std::optional<ChatAnswer> ReadChatAnswerFast(const std::string& text) {
       out.complete = false;
       break;
     }
+    // One pass over the element's keys; a repeated key's last value counts.
+    std::optional<simdjson::dom::element> index, message, timestamp;
+    for (const auto field : o) {
+      if (field.key == "index") index = field.value;
+      else if (field.key == "message") message = field.value;
+      else if (field.key == "timestamp") timestamp = field.value;
+    }
     bool fraction = false;
     ChatAnswerLine line;
-    const auto index = Member(o, "index");
     if (!index || !whole(*index, line.index, fraction)) {
       if (fraction) return std::nullopt;
       out.complete = false;
       break;
     }
-    std::string_view message;
-    if (const auto m = Member(o, "message"); m && m->get(message) == simdjson::SUCCESS) {
+    std::string_view text;
+    if (message && message->get(text) == simdjson::SUCCESS) {
       line.hasMessage = true;
-      line.message.assign(message);
+      line.message.assign(text);
     }
-    if (const auto t = Member(o, "timestamp"); t && !whole(*t, line.timestamp, fraction) && fraction)
-      return std::nullopt;
+    if (timestamp && !whole(*timestamp, line.timestamp, fraction) && fraction) return std::nullopt;
     out.lines.push_back(std::move(line));
   }
   return out;

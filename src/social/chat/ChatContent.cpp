@@ -142,8 +142,23 @@ void ChatContent::Build() {
 
 std::string ChatContent::TimeText(std::int64_t unixSeconds) {
   const DateTime when = DeviceTime::LocalOf(unixSeconds);
-  const DateTime today = DeviceTime::LocalNow();
-  return when.Date() == today.Date() ? when.Format("HH:mm") : when.Format("M/d HH:mm");
+  const bool today = when.Date() == DeviceTime::LocalNow().Date();
+  // "HH:mm", or "M/d HH:mm" on another day, written digit by digit (each shown line writes one).
+  std::string out;
+  if (!today) {
+    out += std::to_string(when.Month());
+    out += '/';
+    out += std::to_string(when.Day());
+    out += ' ';
+  }
+  const auto two = [&out](int v) {
+    out += static_cast<char>('0' + v / 10);
+    out += static_cast<char>('0' + v % 10);
+  };
+  two(when.Hour());
+  out += ':';
+  two(when.Minute());
+  return out;
 }
 
 void ChatContent::SetContent(const std::string& strMsg, std::int64_t nDate, bool isNotice) {

@@ -122,16 +122,17 @@ TEST_F(ChatUITest, ForgedNamesAndRolesShowInertAndOwnLinesInItalics) {
 }
 
 TEST_F(ChatUITest, LineTimesFollowTheDeviceZone) {
-  // 2026-05-01 23:30 UTC, now two hours later.
-  const long long posted = 1777678200;
-  engine::WallClock::SetDeviceTime(static_cast<double>(posted + 7200));
+  // Lines posted at 2026-05-01 23:30 and 2026-11-30 23:05 UTC, now two hours later.
   struct Zone {
+    long long posted;
     int offset;
     const char* text;
-  } zones[] = {{0, "5/1 23:30"}, {9 * 3600, "08:30"}, {-5 * 3600, "18:30"}};
+  } zones[] = {{1777678200, 0, "5/1 23:30"},   {1777678200, 9 * 3600, "08:30"}, {1777678200, -5 * 3600, "18:30"},
+               {1796079900, 0, "11/30 23:05"}, {1796079900, 3600, "00:05"},     {1796079900, -12 * 3600, "11:05"}};
   for (const Zone& z : zones) {
+    engine::WallClock::SetDeviceTime(static_cast<double>(z.posted + 7200));
     engine::WallClock::SetZoneOffset(z.offset);
-    EXPECT_EQ(social::ChatContent::TimeText(posted), z.text) << z.offset;
+    EXPECT_EQ(social::ChatContent::TimeText(z.posted), z.text) << z.posted << " " << z.offset;
   }
 }
 
