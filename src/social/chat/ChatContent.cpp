@@ -212,7 +212,12 @@ void ChatContent::FillLine() {
   i_objNormal->SetActive(true);
   i_objNotice->SetActive(false);
   if (m_kind == Kind::Unread) {
+    // Only the text: a reused line keeps nothing of the line it showed before.
     i_labelContent->SetPlayerText(m_strNotice);
+    i_labelName->SetText("");
+    i_labelTime->SetText("");
+    i_labelDesc->SetText("");
+    i_labelRole->gameObject().SetActive(false);
     return;
   }
   const UserInfo& me = CUserData::Instance().userInfoData;

@@ -133,7 +133,8 @@ TEST_F(ChatLinePoolTest, ALineLeavingTheViewTakesTheNextLine) {
   for (engine::GameObject* o : c.Lines(Room::Guild)) first.insert(o);
   ASSERT_EQ(first.size(), 50u);
   std::vector<std::string> lines;
-  for (int i = 51; i <= 100; ++i) lines.push_back(Element(i, Line("w" + std::to_string(i))));
+  for (int i = 51; i <= 100; ++i)
+    lines.push_back(Element(i, Line("w" + std::to_string(i), "Rook", 77, "GUILD_MEMBER_RANK_3")));
   c.SetGuildMessage(Answer(lines));
   Frames(2);
   const auto now = c.Lines(Room::Guild);
@@ -147,6 +148,15 @@ TEST_F(ChatLinePoolTest, ALineLeavingTheViewTakesTheNextLine) {
   EXPECT_EQ(top->contentLabel()->text(), "w100");
   EXPECT_EQ(top->MemberId(), 77);
   EXPECT_TRUE(Shows("w100"));
+  EXPECT_TRUE(top->roleLabel()->gameObject().activeSelf());
+  // Filled again with a text no reader takes, the line shows that text alone.
+  top->SetContent("no fields here", 1767000000, false);
+  top->Realize();
+  EXPECT_EQ(top->contentLabel()->text(), "no fields here");
+  EXPECT_EQ(top->nameLabel()->text(), "");
+  EXPECT_EQ(top->timeLabel()->text(), "");
+  EXPECT_FALSE(top->roleLabel()->gameObject().activeSelf());
+  EXPECT_EQ(top->MemberId(), 0);
   // A guild change empties the view; its objects wait in the pool and take the next lines.
   c.SetGuildId(231);
   EXPECT_TRUE(c.Lines(Room::Guild).empty());
