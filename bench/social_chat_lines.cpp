@@ -1,15 +1,20 @@
 // The chat's line merge. 50-line answers of world lines (seven "#" fields, a Base64 text)
-// parsed and merged into the chat overlay's world view: a line object made and filled for each,
-// the oldest 50 destroyed; against a plain "#" split and Base64 decode of the same 50 lines in
-// the same run (goal: a 50-line merge under 1 ms, at most 3x the split and decode). The
-// counters print both times in milliseconds, their ratio and the lines merged per second.
+// parsed and merged into the chat overlay's world view through its own merge entry point (each
+// answer read, each line read, the oldest 50 lines leaving the view, the view laid out and the
+// lines inside its window filled, as the client does); against a plain "#" split and Base64
+// decode of the same 50 lines in the same run (goal: a 50-line merge under 1 ms, at most 3x the
+// split and decode). The counters print both times in milliseconds, their ratio and the lines
+// merged per second. The sender's hero has its design row, as in the game's tables.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/base/CommonExtension.h"
+#include "data/game/CGameManager.h"
+#include "data/tables/HeroBaseInfo.h"
 #include "engine/crypto/Crypto.h"
 #include "social/chat/ChatUI.h"
 #include "support/HeadlessClient.h"
@@ -37,6 +42,14 @@ std::string Answer(int first, std::vector<std::string>* lines) {
 
 void BM_FiftyLineMerge(benchmark::State& state) {
   testsupport::HeadlessClient client(testsupport::ClientOptions{.silentClips = true});
+  auto row = std::make_shared<HeroBaseInfo>();
+  row->nHeroId = 429;
+  row->nBaseHeroId = 42;
+  row->nDesignId = 429;
+  row->nRarity = 4;
+  row->nMaxEvolutionRarirty = 6;
+  row->nMaxLevel = 60;
+  CGameManager::Instance().GameData().dicHeroDesc.Set(429, row);
   social::ChatUI& chat = social::ChatUI::Instance();
   std::vector<std::string> answers, lines;
   for (int a = 0; a < 8; ++a) answers.push_back(Answer(1 + 50 * a, a == 0 ? &lines : nullptr));

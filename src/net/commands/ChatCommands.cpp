@@ -1,6 +1,9 @@
 #include "net/commands/ChatCommands.h"
 
 #include <algorithm>
+#include <optional>
+
+#include <simdjson.h>
 
 #include "engine/crypto/Crypto.h"
 #include "net/commands/AnswerFields.h"
@@ -38,7 +41,71 @@ engine::http::FormFields RoomPostForm(const ChatRoom& room, const std::string& m
   return Form(room, &message, index);
 }
 
+namespace {
+// The last member of that name (the JSON reader below keeps the last of repeated keys too).
+std::optional<simdjson::dom::element> Member(simdjson::dom::object o, std::string_view key) {
+  std::optional<simdjson::dom::element> found;
+  for (const auto field : o)
+    if (field.key == key) found = field.value;
+  return found;
+}
+
+// The answer read on the fast path (the chat polls every few seconds, 50 lines an answer);
+// nothing when the text needs the general reader: not a plain object with a "messages" list,
+// or with a number this path does not read exactly as the general reader does (a fraction,
+// an index or time past the integer range). Both give the same lines for every answer this
+// path takes.
+std::optional<ChatAnswer> ReadChatAnswerFast(const std::string& text) {
+  thread_local simdjson::dom::parser parser;
+  simdjson::dom::object root;
+  if (parser.parse(text).get(root) != simdjson::SUCCESS) return std::nullopt;
+  const auto messages = Member(root, "messages");
+  simdjson::dom::array lines;
+  if (!messages || messages->get(lines) != simdjson::SUCCESS) return std::nullopt;
+  // A whole number as the general reader gives it; nothing for a fraction.
+  auto whole = [](simdjson::dom::element v, std::int64_t& out, bool& fraction) {
+    if (v.is_int64()) out = v.get_int64().value_unsafe();
+    else if (v.is_uint64()) out = static_cast<std::int64_t>(v.get_uint64().value_unsafe());
+    else if (v.is_double()) fraction = true;
+    else return false;
+    return !fraction;
+  };
+  ChatAnswer out;
+  out.lines.reserve(lines.size());
+  for (const simdjson::dom::element e : lines) {
+    simdjson::dom::object o;
+    if (e.get(o) != simdjson::SUCCESS) {
+      out.complete = false;
+      break;
+    }
+    // One pass over the element's keys; a repeated key's last value counts.
+    std::optional<simdjson::dom::element> index, message, timestamp;
+    for (const auto field : o) {
+      if (field.key == "index") index = field.value;
+      else if (field.key == "message") message = field.value;
+      else if (field.key == "timestamp") timestamp = field.value;
+    }
+    bool fraction = false;
+    ChatAnswerLine line;
+    if (!index || !whole(*index, line.index, fraction)) {
+      if (fraction) return std::nullopt;
+      out.complete = false;
+      break;
+    }
+    std::string_view text;
+    if (message && message->get(text) == simdjson::SUCCESS) {
+      line.hasMessage = true;
+      line.message.assign(text);
+    }
+    if (timestamp && !whole(*timestamp, line.timestamp, fraction) && fraction) return std::nullopt;
+    out.lines.push_back(std::move(line));
+  }
+  return out;
+}
+}  // namespace
+
 engine::Result<ChatAnswer> ReadChatAnswer(const std::string& text) {
+  if (auto fast = ReadChatAnswerFast(text)) return std::move(*fast);
   auto a = answer::ParseObject(text);
   if (!a) return engine::Error{a.error()};
   std::string error;

@@ -22,6 +22,9 @@ namespace social {
 namespace {
 constexpr int kLineWidth = 600;
 constexpr int kLineHeight = 120;
+// The portrait's level label, the one widget reaching below the back plate.
+constexpr int kLevelY = -58;
+constexpr int kLevelHeight = 22;
 
 // A name from another player: its marks are taken off and anything left that would read as a
 // mark is shown as text.
@@ -68,9 +71,24 @@ void ChatContent::Bind(ClassBinder<ChatContent>& b) {
 
 ChatContent* ChatContent::Make(GameObject& parent) {
   GameObject* line = GameObject::Create("ChatContent", &parent);
-  auto* content = line->AddComponent<ChatContent>();
-  content->Build();
-  return content;
+  // The widgets come when the line first shows (Realize).
+  return line->AddComponent<ChatContent>();
+}
+
+ChatContent::Extent ChatContent::ExtentOf(bool notice) {
+  // The back plate (kLineWidth x kLineHeight around the origin) holds everything but the
+  // portrait's level label, which reaches below it.
+  constexpr float halfW = kLineWidth / 2.0f, halfH = kLineHeight / 2.0f;
+  if (notice) return {-halfW, -halfH, halfW, halfH};
+  return {-halfW, kLevelY - kLevelHeight / 2.0f, halfW, halfH};
+}
+
+void ChatContent::Realize() {
+  if (!built()) Build();
+  if (!m_dirty) return;
+  m_dirty = false;
+  if (m_kind == Kind::Notice) FillNotice();
+  else if (m_kind != Kind::None) FillLine();
 }
 
 void ChatContent::Build() {
@@ -96,7 +114,7 @@ void ChatContent::Build() {
                                                  {-40.0f + 16.0f * static_cast<float>(i), -44, 0}, 14, 14, "star",
                                                  Color::FromBytes(0xff, 0xd0, 0x40), 6));
   i_labelSkinCount = layerui::MakeLabel("SkinCount", &portrait->gameObject(), {40, -44, 0}, 30, 20, 18, 7);
-  i_labelDesc = layerui::MakeLabel("Level", i_objNormal, {-245, -58, 0}, 110, 22, 18, 6);
+  i_labelDesc = layerui::MakeLabel("Level", i_objNormal, {-245, kLevelY, 0}, 110, kLevelHeight, 18, 6);
   i_labelName = layerui::MakeLabel("Name", i_objNormal, {-20, 38, 0}, 300, 32, 24, 5,
                                    Color::FromBytes(0xff, 0xd8, 0x60));
   i_labelName->SetAlignment(TextAlign::Left);
@@ -124,69 +142,112 @@ void ChatContent::Build() {
 
 std::string ChatContent::TimeText(std::int64_t unixSeconds) {
   const DateTime when = DeviceTime::LocalOf(unixSeconds);
-  const DateTime today = DeviceTime::LocalNow();
-  return when.Date() == today.Date() ? when.Format("HH:mm") : when.Format("M/d HH:mm");
+  const bool today = when.Date() == DeviceTime::LocalNow().Date();
+  // "HH:mm", or "M/d HH:mm" on another day, written digit by digit (each shown line writes one).
+  std::string out;
+  if (!today) {
+    out += std::to_string(when.Month());
+    out += '/';
+    out += std::to_string(when.Day());
+    out += ' ';
+  }
+  const auto two = [&out](int v) {
+    out += static_cast<char>('0' + v / 10);
+    out += static_cast<char>('0' + v % 10);
+  };
+  two(when.Hour());
+  out += ':';
+  two(when.Minute());
+  return out;
 }
 
 void ChatContent::SetContent(const std::string& strMsg, std::int64_t nDate, bool isNotice) {
-  const UserInfo& me = CUserData::Instance().userInfoData;
-  if (isNotice) {
-    i_objNormal->SetActive(false);
-    i_objNotice->SetActive(true);
-    m_nMemberNo = 0;
-    const auto notice = ReadChatNotice(strMsg);
-    if (!notice || !IsChatNoticeKey(notice->key)) {
-      i_labelNotiContent->SetPlayerText(strMsg);
-    } else {
-      // Only notice keys of the table reach a line (the server refuses others); the names in
-      // it keep their colour marks and lose any other mark-up.
-      const std::string text = Format(Localization::Get(notice->key), ColourMarksOnly(notice->first),
-                                      ColourMarksOnly(notice->second));
-      i_labelNotiContent->SetText(text);
-      i_spriteGuildIcon->SetSpriteName(Format("guild_ribbon_{0}", notice->symbol));
+  if (!isNotice) {
+    if (auto line = ReadChatLine(strMsg)) {
+      SetContent(std::move(*line), nDate);
+      return;
     }
-    i_labelNotiTime->SetText(TimeText(nDate));
-    return;
   }
+  // A notice, or a line no reader takes (the overlay passes only lines it could read; anything
+  // else shows as plain text).
+  m_kind = isNotice ? Kind::Notice : Kind::Unread;
+  m_strNotice = strMsg;
+  m_nDate = nDate;
+  m_nMemberNo = 0;
+  m_dirty = true;
+}
+
+void ChatContent::SetContent(ChatLine line, std::int64_t nDate) {
+  m_kind = Kind::Line;
+  m_line = std::move(line);
+  m_nDate = nDate;
+  m_nMemberNo = m_line.userId;
+  m_skin = m_line.skinCount;
+  m_type = m_line.type;
+  m_potential = m_line.potential;
+  m_nWorldId = m_line.worldId.value_or(CUserData::Instance().userInfoData.nWorldId);
+  m_dirty = true;
+}
+
+void ChatContent::FillNotice() {
+  i_objNormal->SetActive(false);
+  i_objNotice->SetActive(true);
+  const auto notice = ReadChatNotice(m_strNotice);
+  if (!notice || !IsChatNoticeKey(notice->key)) {
+    i_labelNotiContent->SetPlayerText(m_strNotice);
+    i_spriteGuildIcon->SetSpriteName("guild_ribbon_0");
+  } else {
+    // Only notice keys of the table reach a line (the server refuses others); the names in
+    // it keep their colour marks and lose any other mark-up.
+    const std::string text = Format(Localization::Get(notice->key), ColourMarksOnly(notice->first),
+                                    ColourMarksOnly(notice->second));
+    i_labelNotiContent->SetSupportEncoding(true);
+    i_labelNotiContent->SetText(text);
+    i_spriteGuildIcon->SetSpriteName(Format("guild_ribbon_{0}", notice->symbol));
+  }
+  i_labelNotiTime->SetText(TimeText(m_nDate));
+}
+
+void ChatContent::FillLine() {
   i_objNormal->SetActive(true);
   i_objNotice->SetActive(false);
-  const auto line = ReadChatLine(strMsg);
-  if (!line) {
-    // The overlay passes only lines it could read; anything else shows as plain text.
-    i_labelContent->SetPlayerText(strMsg);
+  if (m_kind == Kind::Unread) {
+    // Only the text: a reused line keeps nothing of the line it showed before.
+    i_labelContent->SetPlayerText(m_strNotice);
+    i_labelName->SetText("");
+    i_labelTime->SetText("");
+    i_labelDesc->SetText("");
+    i_labelRole->gameObject().SetActive(false);
     return;
   }
-  i_labelName->SetItalic(line->userId == me.nUserId);
-  i_labelContent->SetPlayerText(line->text);
-  i_labelTime->SetText(TimeText(nDate));
-  m_nMemberNo = line->userId;
-  m_skin = line->skinCount;
-  m_type = line->type;
-  m_potential = line->potential;
-  const int level = CUtils::GetHeroLevelByExp(line->heroId, line->heroExp);
-  HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(line->heroId, level, line->fusionCount, line->skinCount,
-                                                                 line->type, 1, 1, true, 0, 0, 0, 0, 0, "", 0);
+  const UserInfo& me = CUserData::Instance().userInfoData;
+  const ChatLine& line = m_line;
+  i_labelName->SetItalic(line.userId == me.nUserId);
+  i_labelContent->SetPlayerText(line.text);
+  i_labelTime->SetText(TimeText(m_nDate));
+  const int level = CUtils::GetHeroLevelByExp(line.heroId, line.heroExp);
+  HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(line.heroId, level, line.fusionCount, line.skinCount,
+                                                                 line.type, 1, 1, true, 0, 0, 0, 0, 0, "", 0);
   CThumbnailManager::Instance().SetHeroThumb(i_spriteIcon, hero.nDesignId, hero.nType);
   i_spriteIcon->gameObject().transform().SetLocalPosition({-250, 0, 0});
   i_spriteIcon->SetSize(100, 100);
   i_spriteUnitType->SetSpriteName(CUtils::GetUnitIconName(hero.nUnitType));
   if (i_spritePotential) {
-    i_spritePotential->SetSpriteName(CUtils::GetPotential(line->potential));
-    i_spritePotential->gameObject().SetActive(line->potential > 0);
+    i_spritePotential->SetSpriteName(CUtils::GetPotential(line.potential));
+    i_spritePotential->gameObject().SetActive(line.potential > 0);
   }
   CUtils::SetStar(hero, i_spriteRarity, i_labelSkinCount);
   i_spriteGuide->SetSpriteName(CUtils::GetPropertyGuideName(hero.nProperty));
   i_labelDesc->SetText(Format("{0}.{1}", Localization::Get("BASIC_LV"), CUtils::GetHeroLevelText(hero.nHeroId, hero.nLevel)));
-  if (line->role == "-1") {
+  if (line.role == "-1") {
     i_labelRole->gameObject().SetActive(false);
   } else {
     i_labelRole->gameObject().SetActive(true);
     // Only the role keys the client writes are read as keys; any other text shows inert.
-    i_labelRole->SetPlayerText(KnownRole(line->role) ? Localization::Get(line->role) : line->role);
+    i_labelRole->SetPlayerText(KnownRole(line.role) ? Localization::Get(line.role) : line.role);
   }
-  m_nWorldId = line->worldId.value_or(me.nWorldId);
-  std::string name = Inert(line->name);
-  if (line->fieldCount >= 9) name += Format(" ({0})", Inert(line->guildName));
+  std::string name = Inert(line.name);
+  if (line.fieldCount >= 9) name += Format(" ({0})", Inert(line.guildName));
   i_labelName->SetText(name);
 }
 
@@ -200,7 +261,7 @@ void ChatContent::ShowTeamInfo() {
 }
 
 void ChatContent::CopyContent() {
-  if (!i_labelContent->gameObject().activeInHierarchy()) return;
+  if (!built() || !i_labelContent->gameObject().activeInHierarchy()) return;
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   CUtils::ExportString(i_labelContent->text());
   ToastUI::Instance().Show(Localization::Get("CHAT_CLIPBOARD_COPY"));

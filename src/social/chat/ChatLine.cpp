@@ -1,11 +1,13 @@
 #include "social/chat/ChatLine.h"
 
+#include <array>
 #include <charconv>
 #include <vector>
 
 #include "data/player/MyHeroInfo.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/ui/Format.h"
+#include "engine/ui/PaddedInt.h"
 
 namespace social {
 
@@ -56,8 +58,31 @@ bool IsChatNoticeKey(std::string_view key) {
 
 bool IsChatNotice(std::string_view message) { return message.find("@....@") != std::string_view::npos; }
 
+namespace {
+// The first `N` fields of a text cut at `sep`, and how many fields it has in all: a chat line is
+// cut without building a list (the overlay reads 50 lines an answer).
+template <std::size_t N>
+struct Fields {
+  std::array<std::string_view, N> f{};
+  std::size_t count = 0;
+  Fields(std::string_view s, char sep) {
+    std::size_t start = 0;
+    while (true) {
+      const std::size_t cut = s.find(sep, start);
+      const std::string_view part = s.substr(start, cut == std::string_view::npos ? std::string_view::npos : cut - start);
+      if (count < N) f[count] = part;
+      ++count;
+      if (cut == std::string_view::npos) return;
+      start = cut + 1;
+    }
+  }
+  std::size_t size() const { return count; }
+  std::string_view operator[](std::size_t i) const { return f[i]; }
+};
+}  // namespace
+
 std::optional<ChatLine> ReadChatLine(std::string_view message) {
-  const std::vector<std::string_view> f = Split(message, '#');
+  const Fields<9> f(message, '#');
   if (f.size() < 7) return std::nullopt;
   const auto userId = Number<std::int64_t>(f[2]);
   const auto heroId = Number<int>(f[5]);
@@ -68,7 +93,7 @@ std::optional<ChatLine> ReadChatLine(std::string_view message) {
   line.name = std::string(f[1]);
   line.userId = *userId;
   line.heroExp = NumberOr<int>(f[3], 0);
-  const std::vector<std::string_view> look = Split(f[4], '_');
+  const Fields<4> look(f[4], '_');
   line.fusionCount = NumberOr<int>(look[0], 0);
   line.skinCount = look.size() > 1 ? NumberOr<int>(look[1], 0) : 0;
   line.type = look.size() > 2 ? NumberOr<int>(look[2], 1) : 1;
@@ -111,7 +136,10 @@ std::string ComposeChatNotice(const std::string& key, const std::string& first, 
 }
 
 std::string ChatLineObjectName(std::int64_t index) {
-  return engine::ui::Format("{0:D10}", static_cast<std::int64_t>(9999999999LL - index));
+  // "{0:D10}" as the formatter writes it.
+  std::string name;
+  engine::ui::AppendPaddedInt(name, 9999999999LL - index, 10);
+  return name;
 }
 
 }  // namespace social

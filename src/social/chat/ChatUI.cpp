@@ -103,13 +103,12 @@ void ChatUI::Awake() {
     clip->SetDepth(2);
     v.scroll = view->AddComponent<ScrollView>();
     v.scroll->movement = Movement::Vertical;
-    GameObject* table = GameObject::Create("Table", view);
-    // The table lays its lines out from its left edge: it starts half a line left of centre.
-    table->transform().SetLocalPosition({-300, height / 2 - 65, 0});
-    v.table = table->AddComponent<Table>();
-    v.table->columns = 1;
-    v.table->padding = {0, 6};
-    v.table->sorting = GridSorting::Alphabetic;
+    // The lines' parent; the view lays the lines out from its left edge, so it starts half a line
+    // left of centre.
+    v.table = GameObject::Create("Table", view);
+    v.table->transform().SetLocalPosition({-300, height / 2 - 65, 0});
+    const Room laid = static_cast<Room>(r);
+    v.scroll->contentBounds = [this, laid](render::Rect& out) { return ContentBounds(laid, out); };
     Sprite* field = layerui::MakeSprite("InputField", v.root, {-70, -435, 0}, 480, 70, "input_field",
                                         Color::FromBytes(0x10, 0x12, 0x1c), 4);
     Label* typed = layerui::MakeLabel("Typed", &field->gameObject(), {0, 0, 0}, 460, 56, 24, 5);
@@ -329,9 +328,11 @@ void ChatUI::Clear(Room room) {
   RoomView& v = ViewOf(room);
   v.lastIndex = 0;
   for (auto& line : v.lines)
-    if (GameObject* o = line.Get()) GameObject::Destroy(o);
+    if (GameObject* o = line.Get()) ReleaseLine(v, o);
   v.lines.clear();
+  v.extentBottom = 0;
   v.scroll->ResetPosition();
+  PlaceLines(room);
 }
 
 // --- The notice editor ---
@@ -471,28 +472,33 @@ Routine ChatUI::NextPoll(Room room) {
 }
 
 void ChatUI::Merge(Room room, const std::string& text) {
-  auto answer = net::chat::ReadChatAnswer(Trim(text));
+  // White space around the answer is cut (a copy only when there is any).
+  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  const bool padded = !text.empty() && (space(text.front()) || space(text.back()));
+  auto answer = net::chat::ReadChatAnswer(padded ? Trim(text) : text);
   if (!answer) {
     log::Info(kArea, "a chat answer is unreadable and is skipped: " + answer.error());
     return;
   }
   RoomView& v = ViewOf(room);
-  for (const net::chat::ChatAnswerLine& e : answer->lines) {
+  for (net::chat::ChatAnswerLine& e : answer->lines) {
     v.lastIndex = e.index;
-    bool notice = false;
-    if (room == Room::Guild && e.hasMessage && IsChatNotice(e.message)) {
-      notice = true;
-    } else if (!e.hasMessage || !ReadChatLine(e.message)) {
-      continue;  // fewer than 7 fields, or no sender: skipped, its index taken
+    std::optional<ChatLine> read;
+    const bool notice = room == Room::Guild && e.hasMessage && IsChatNotice(e.message);
+    if (!notice) {
+      if (e.hasMessage) read = ReadChatLine(e.message);
+      if (!read) continue;  // fewer than 7 fields, or no sender: skipped, its index taken
     }
-    ChatContent* line = ChatContent::Make(v.table->gameObject());
-    line->SetContent(notice ? Format("{0}@{1}", e.message, m_guildSymbol) : e.message, e.timestamp, notice);
+    // At the limit the earliest line goes first, and its object takes the new line.
+    if (static_cast<int>(v.lines.size()) >= m_nMaxChatLine) {
+      if (GameObject* o = v.lines.front().Get()) ReleaseLine(v, o);
+      v.lines.pop_front();
+    }
+    ChatContent* line = TakeLine(v);
+    if (notice) line->SetContent(Format("{0}@{1}", e.message, m_guildSymbol), e.timestamp, true);
+    else line->SetContent(std::move(*read), e.timestamp);
     line->gameObject().SetName(ChatLineObjectName(e.index));
     v.lines.emplace_back(&line->gameObject());
-  }
-  while (static_cast<int>(v.lines.size()) > m_nMaxChatLine) {
-    if (GameObject* o = v.lines.front().Get()) GameObject::Destroy(o);
-    v.lines.erase(v.lines.begin());
   }
   engine::StoredSettings& settings = engine::StoredSettings::Current();
   if (room == Room::Guild && v.lastIndex > 0) settings.SetInt("guild_chat_index", static_cast<int>(v.lastIndex));
@@ -501,10 +507,89 @@ void ChatUI::Merge(Room room, const std::string& text) {
   StartRoutine(Relayout(room));
 }
 
+ChatContent* ChatUI::TakeLine(RoomView& v) {
+  while (!v.pool.empty()) {
+    GameObject* o = v.pool.back().Get();
+    v.pool.pop_back();
+    if (!o) continue;
+    if (auto* line = o->GetComponent<ChatContent>()) return line;
+  }
+  ChatContent* line = ChatContent::Make(*v.table);
+  line->gameObject().SetActive(false);  // shown when placed inside the window
+  return line;
+}
+
+void ChatUI::ReleaseLine(RoomView& v, GameObject* line) {
+  line->SetActive(false);
+  v.pool.emplace_back(line);
+}
+
+void ChatUI::PlaceLines(Room room) {
+  RoomView& v = ViewOf(room);
+  struct Laid {
+    GameObject* object;
+    ChatContent* line;
+  };
+  std::vector<Laid> laid;
+  laid.reserve(v.lines.size());
+  for (const auto& ref : v.lines)
+    if (GameObject* o = ref.Get(); o && !o->IsDestroying())
+      if (auto* line = o->GetComponent<ChatContent>()) laid.push_back({o, line});
+  // Ascending names: lines come with rising indexes, so that is the reverse of creation order;
+  // any other order is sorted (equal names keep their creation order).
+  bool falling = true;
+  for (std::size_t i = 1; i < laid.size() && falling; ++i)
+    falling = laid[i].object->name() < laid[i - 1].object->name();
+  if (falling) std::reverse(laid.begin(), laid.end());
+  else std::stable_sort(laid.begin(), laid.end(), [](const Laid& a, const Laid& b) {
+    return a.object->name() < b.object->name();
+  });
+
+  const render::Rect clip = v.scroll->panel()->WorldClipRect();
+  const Vec3 origin = v.table->transform().position();
+  const float scaleY = v.table->transform().lossyScale().y;
+  constexpr float kPaddingY = 6;
+  float y = 0;
+  for (const Laid& l : laid) {
+    const ChatContent::Extent e = ChatContent::ExtentOf(l.line->isNotice());
+    Vec3 lp = l.object->transform().localPosition();
+    // The line's top-left at the place's top-left.
+    l.object->transform().SetLocalPosition({-e.left, y - e.top, lp.z});
+    const float height = e.top - e.bottom;
+    // In the window, or a line's height beside it so that a scroll shows no empty place.
+    const float top = origin.y + y * scaleY;
+    const float bottom = origin.y + (y - height) * scaleY;
+    const float margin = height * scaleY;
+    const bool shown = bottom <= clip.top() + margin && top >= clip.y - margin;
+    if (shown) l.line->Realize();
+    if (l.object->activeSelf() != shown) l.object->SetActive(shown);
+    y -= height + kPaddingY;
+  }
+  v.extentBottom = laid.empty() ? 0 : y + kPaddingY;
+  v.placedFor = v.scroll->transform().localPosition();
+}
+
+bool ChatUI::ContentBounds(Room room, render::Rect& out) const {
+  const RoomView& v = ViewOf(room);
+  if (v.lines.empty()) return false;
+  const Vec3 origin = v.table->transform().position();
+  const Vec3 scale = v.table->transform().lossyScale();
+  const float width = ChatContent::ExtentOf(false).right - ChatContent::ExtentOf(false).left;
+  out = {origin.x, origin.y + v.extentBottom * scale.y, width * scale.x, -v.extentBottom * scale.y};
+  return true;
+}
+
+void ChatUI::LateUpdate() {
+  const Room room = m_view == View::Guild ? Room::Guild : m_view == View::GuildWar ? Room::GuildWar : Room::World;
+  if (m_view == View::None) return;
+  RoomView& v = ViewOf(room);
+  if (v.scroll->transform().localPosition() != v.placedFor) PlaceLines(room);
+}
+
 Routine ChatUI::Relayout(Room room) {
-  ViewOf(room).table->Reposition();
+  PlaceLines(room);
   co_await NextFrame();
-  ViewOf(room).table->Reposition();
+  PlaceLines(room);
 }
 
 void ChatUI::SetGuildMessageDirect(std::int64_t nGuildId, const std::string& msg) {

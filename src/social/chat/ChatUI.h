@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 namespace social {
 
 class ChatChannelPopup;
+class ChatContent;
 
 class ChatUI : public OverlayPopupFrame<ChatUI> {
   ENGINE_COMPONENT(ChatUI, OverlayPopupFrame<ChatUI>)
@@ -71,6 +73,8 @@ class ChatUI : public OverlayPopupFrame<ChatUI> {
   std::int64_t lastIndex(Room room) const;
   // The line objects of a room's view, in layout order (newest first).
   std::vector<engine::GameObject*> Lines(Room room) const;
+  // The line objects kept for reuse (lines that left a view), for tests.
+  std::size_t pooledLines(Room room) const { return ViewOf(room).pool.size(); }
   engine::ui::TextInput* input(Room room) const;
   engine::GameObject* channelPopup() const { return i_objChannelChange; }
   engine::GameObject* noticeEditor() const { return i_objPopupGuildNotice; }
@@ -92,16 +96,25 @@ class ChatUI : public OverlayPopupFrame<ChatUI> {
  protected:
   void Awake() override;
   void Update() override { UpdateFrame(); }
+  // A scrolled view shows the lines that came into its window.
+  void LateUpdate() override;
   friend class OverlayPopupFrame<ChatUI>;
 
  private:
+  // A view's lines: the objects are placed by the view itself, newest first, and only the lines
+  // inside the scroll window (with a line's height beside it) are active with their widgets;
+  // the others are inactive and make no widgets until scrolled to. Lines leaving the view go to
+  // the pool and take the next new lines.
   struct RoomView {
     engine::GameObject* root = nullptr;
-    engine::ui::Table* table = nullptr;
+    engine::GameObject* table = nullptr;  // the lines' parent
     engine::ui::ScrollView* scroll = nullptr;
     engine::ui::TextInput* input = nullptr;
-    std::vector<engine::Ref<engine::GameObject>> lines;  // in creation order
+    std::deque<engine::Ref<engine::GameObject>> lines;  // in creation order
+    std::vector<engine::Ref<engine::GameObject>> pool;  // inactive, ready for reuse
     std::int64_t lastIndex = 0;
+    float extentBottom = 0;    // the laid-out lines' lower edge, below the table's origin
+    engine::Vec3 placedFor;    // the scroll position the active lines were chosen for
   };
   RoomView& ViewOf(Room room) { return m_rooms[static_cast<int>(room)]; }
   const RoomView& ViewOf(Room room) const { return m_rooms[static_cast<int>(room)]; }
@@ -116,6 +129,12 @@ class ChatUI : public OverlayPopupFrame<ChatUI> {
   void StartPolling(Room room);
   void Submit(Room room);
   void Merge(Room room, const std::string& answer);
+  // A line object for a new line: a pooled one, else a new one.
+  ChatContent* TakeLine(RoomView& v);
+  void ReleaseLine(RoomView& v, engine::GameObject* line);
+  // Places the lines newest first and shows those in the scroll window.
+  void PlaceLines(Room room);
+  bool ContentBounds(Room room, engine::render::Rect& out) const;
   // One request of the chain; its answer merges and the next poll follows 3 s later.
   void Poll(Room room);
   void Post(Room room, const std::string& line);

@@ -1,11 +1,17 @@
 // The chat overlay: answers merged into a view (a six-field line skipped with its index taken,
 // an empty answer, 60 lines kept to the 50 newest, a notice with the viewed guild's ribbon, the
 // stored guild index), forged names and roles shown inert, line times in two device zones, the
-// channel popup and its typed channels, the ban notice, and the back key's order.
+// channel popup and its typed channels, the ban notice, the back key's order, the close sound,
+// and a chat server that does not answer (the request's time-out, polling going on after it).
 #include <gtest/gtest.h>
 
 #include "ChatFixture.h"
+#include "core/assets/CSoundManager.h"
+#include "core/assets/UISound.h"
 #include "core/ui/ErrorPopupUI.h"
+#include "engine/http/FakeTransport.h"
+#include "engine/http/HttpClient.h"
+#include "net/CWWWConnect.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Localization.h"
 #include "social/chat/ChatChannelPopup.h"
@@ -116,16 +122,17 @@ TEST_F(ChatUITest, ForgedNamesAndRolesShowInertAndOwnLinesInItalics) {
 }
 
 TEST_F(ChatUITest, LineTimesFollowTheDeviceZone) {
-  // 2026-05-01 23:30 UTC, now two hours later.
-  const long long posted = 1777678200;
-  engine::WallClock::SetDeviceTime(static_cast<double>(posted + 7200));
+  // Lines posted at 2026-05-01 23:30 and 2026-11-30 23:05 UTC, now two hours later.
   struct Zone {
+    long long posted;
     int offset;
     const char* text;
-  } zones[] = {{0, "5/1 23:30"}, {9 * 3600, "08:30"}, {-5 * 3600, "18:30"}};
+  } zones[] = {{1777678200, 0, "5/1 23:30"},   {1777678200, 9 * 3600, "08:30"}, {1777678200, -5 * 3600, "18:30"},
+               {1796079900, 0, "11/30 23:05"}, {1796079900, 3600, "00:05"},     {1796079900, -12 * 3600, "11:05"}};
   for (const Zone& z : zones) {
+    engine::WallClock::SetDeviceTime(static_cast<double>(z.posted + 7200));
     engine::WallClock::SetZoneOffset(z.offset);
-    EXPECT_EQ(social::ChatContent::TimeText(posted), z.text) << z.offset;
+    EXPECT_EQ(social::ChatContent::TimeText(z.posted), z.text) << z.posted << " " << z.offset;
   }
 }
 
@@ -191,6 +198,79 @@ TEST_F(ChatUITest, TheBackKeyClosesTheEditorThenThePopupThenTheOverlay) {
   EXPECT_FALSE(ChatUI::IsVisible());
   // Hidden, the overlay's own object stays on: its notices post from it.
   EXPECT_TRUE(c.gameObject().activeSelf());
+}
+
+TEST_F(ChatUITest, TheCloseButtonPlaysTheCloseSoundOnce) {
+  CSoundManager::Instance().LoadSound();
+  ChatUI& c = OpenWorld();
+  auto closes = [&] {
+    int n = 0;
+    for (const auto& call : client_.audio().calls())
+      if (call.kind == engine::audio::AudioCall::Kind::PlayClip &&
+          call.name == kUISoundClips[static_cast<std::size_t>(UISound::CLOSE)])
+        ++n;
+    return n;
+  };
+  const int before = closes();
+  ASSERT_TRUE(client_.Tap("Close"));
+  EXPECT_FALSE(ChatUI::IsVisible());
+  EXPECT_EQ(closes(), before + 1);
+  // Hiding a hidden overlay does nothing, so it plays nothing.
+  c.Hide();
+  Frames(2);
+  EXPECT_EQ(closes(), before + 1);
+}
+
+// The chat server on a fake network: its answer to a read is a time-out, as the transport
+// reports a request that got no answer within its limit.
+class SilentChatTest : public ChatUITest {
+ protected:
+  static constexpr const char* kChat = "http://chat.test/";
+  SilentChatTest() {
+    auto fake = std::make_unique<engine::http::FakeTransport>();
+    fake_ = fake.get();
+    CWWWConnect::Instance().SetHttpClient(std::make_unique<engine::http::HttpClient>(std::move(fake)));
+    CWWWConnect::m_currentServer.strChatURL = kChat;
+    engine::http::Response silent;
+    silent.error = engine::http::ErrorKind::Timeout;
+    silent.errorText = "no answer in time";
+    fake_->Answer(engine::http::Method::PostForm, std::string(kChat) + "get.chatting.php", silent);
+  }
+  ~SilentChatTest() override {
+    CWWWConnect::m_currentServer.strChatURL.clear();
+    CWWWConnect::Instance().SetHttpClient(nullptr);  // the next test gets a real network again
+  }
+  std::size_t Reads() const {
+    std::size_t n = 0;
+    for (const auto& r : fake_->requests()) n += r.url == std::string(kChat) + "get.chatting.php" ? 1 : 0;
+    return n;
+  }
+  engine::http::FakeTransport* fake_ = nullptr;
+};
+
+TEST_F(SilentChatTest, ARequestThatTimesOutIsFollowedByTheNextPoll) {
+  ChatUI& c = OpenWorld();
+  ASSERT_EQ(Reads(), 1u);
+  // Each chat request carries the chat's own limit for the transport to keep.
+  EXPECT_DOUBLE_EQ(fake_->requests().back().timeoutSeconds, ChatUI::kRequestTimeout);
+  // The time-out changes nothing in the view; the next read follows 3 s later.
+  Seconds(2.5);
+  EXPECT_EQ(Reads(), 1u);
+  Seconds(1.0);
+  EXPECT_EQ(Reads(), 2u);
+  EXPECT_TRUE(c.Lines(Room::World).empty());
+  EXPECT_EQ(c.lastIndex(Room::World), 0);
+  // The server answers again: the lines come with the next poll, read from index 0.
+  fake_->AnswerOk(engine::http::Method::PostForm, std::string(kChat) + "get.chatting.php",
+                  Answer({Element(1, Line("back again"))}));
+  Seconds(3.5);
+  EXPECT_EQ(Reads(), 3u);
+  const engine::http::FormFields& form = fake_->requests().back().form;
+  ASSERT_FALSE(form.empty());
+  EXPECT_EQ(form.back(), (std::pair<std::string, std::string>{"index", "0"}));
+  ASSERT_EQ(c.Lines(Room::World).size(), 1u);
+  EXPECT_EQ(Content(c.Lines(Room::World)[0])->contentLabel()->text(), "back again");
+  EXPECT_EQ(c.lastIndex(Room::World), 1);
 }
 
 }  // namespace
