@@ -52,10 +52,6 @@ void FriendButton::Awake() {
   parts.ace = false;
   i_heroThumb = heroes::HeroThumbScript::MakeCell<heroes::HeroThumbScript>(*i_objBody, "HeroThumb", parts);
   i_heroThumb->transform().SetLocalPosition({-250, 0, 0});
-  engine::Ref<FriendButton> self(this);
-  i_heroThumb->AddDidClick([self](heroes::HeroThumbScript&) {
-    if (FriendButton* b = self.Get()) b->OnClickHero();
-  });
   i_objBody->SetActive(false);
 }
 
@@ -95,6 +91,13 @@ void FriendButton::Fill(const FriendInfo& info, GameObject* parent, bool mentor)
   i_labelTime->SetText(
       Format(Localization::Get("FRIEND_CONNECT_TIME"), CTimerManager::GetVeryShortTimeString(info.nPlayTime)));
   i_heroThumb->SetHeroThumb(HeroOf(info));
+  // The portrait drops its listeners whenever it is switched off (a pooled cell), so the tap is
+  // listened to again on each fill.
+  i_heroThumb->RemoveDidClick(m_nHeroListener);
+  engine::Ref<FriendButton> self(this);
+  m_nHeroListener = i_heroThumb->AddDidClick([self](heroes::HeroThumbScript&) {
+    if (FriendButton* b = self.Get()) b->OnClickHero();
+  });
 }
 
 void FriendButton::OnClickHero() {

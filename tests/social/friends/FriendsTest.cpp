@@ -324,6 +324,49 @@ TEST_F(FriendsTest, ARowOpensTheProfileWhoseMessageButtonOpensTheMessagePage) {
   (void)p;
 }
 
+// The screen that filled a mentor cell: it receives the accepted candidate's user id.
+class MentorList : public engine::Component {
+  ENGINE_COMPONENT(MentorList, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<MentorList>& b) { b.Method("SendApplyMentee", &MentorList::SendApplyMentee); }
+  void SendApplyMentee(std::int64_t id) { accepted.push_back(id); }
+  std::vector<std::int64_t> accepted;
+};
+
+TEST_F(FriendsTest, APortraitOpensTheHeroCardAndAMentorCellAsksBeforeAccepting) {
+  FriendListPanel& p = Open();
+  // The first row's portrait opens its hero card (the player's own view of it).
+  auto& cards = LobbyHooks::Current().neighbours.heroCellStandIn->calls;
+  cards.clear();
+  engine::GameObject* first = p.listGrid()->ActiveCell(0);
+  ASSERT_NE(first, nullptr);
+  engine::Transform* body = first->transform().Find("Body");
+  ASSERT_NE(body, nullptr);
+  engine::Transform* thumb = body->Find("HeroThumb");
+  ASSERT_NE(thumb, nullptr);
+  ASSERT_TRUE(client_.Tap(thumb->gameObject()));
+  ASSERT_EQ(cards.size(), 1u);
+  EXPECT_EQ(cards[0].rfind("HeroDetailUI.ShowMode", 0), 0u) << cards[0];
+  EXPECT_NE(cards[0].find("mine"), std::string::npos) << cards[0];
+  EXPECT_FALSE(TeamUI::IsVisible());  // the portrait is not the row
+  // A mentor cell asks first and answers its screen with the candidate's id.
+  ASSERT_TRUE(client_.Tap("Find Players"));
+  auto* mentors = engine::GameObject::Create("MentorList", p.searchPage())->AddComponent<MentorList>();
+  engine::GameObject* cell = FriendButton::Make(*p.searchPage(), &mentors->gameObject(), {});
+  cell->GetComponent<FriendButton>()->SetMentorData(p.friendInfoList()[1], &mentors->gameObject());
+  Idle(0.1);
+  const std::size_t profiles = Count("profile.get.inven.php");
+  ASSERT_TRUE(client_.Tap("Training Warden"));
+  Idle(0.3);
+  ASSERT_TRUE(PopupUI::IsVisible());
+  const auto texts = engine::ui::VisibleTexts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), Localization::Get("MENTOR_ACCEPT_QUESTION")), texts.end());
+  ASSERT_TRUE(client_.Tap("OK"));
+  Idle(0.3);
+  EXPECT_EQ(mentors->accepted, std::vector<std::int64_t>{1102});
+  EXPECT_EQ(Count("profile.get.inven.php"), profiles);
+}
+
 TEST(FriendMessageText, TakesOutAmpersandsTrimsAndCountsUtf16Units) {
   const struct {
     std::string typed, sent;
