@@ -1,9 +1,131 @@
 // The friends list, the friend search and the recommendations.
+//
+// A player's friends are the ids of its "friendList"; each row is read from that friend's own
+// account: its name, colour and level, and its representative hero (the hero "LEADER" names,
+// else its first hero). "Seconds since the last connection" is the friend's "LAST_PLAY" (a unix
+// time) on the server clock when its account keeps one, else the sample age the asking account
+// keeps for it in "friendPlayTimes" (by id), else 0.
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
+#include <string>
+
 #include "State.h"
 #include "WorldCommands.h"
+#include "engine/crypto/Crypto.h"
+
+using nlohmann::json;
 
 namespace sandbox {
+namespace {
 
-void AddFriendCommands(CommandTable& table) { (void)table; }
+constexpr std::size_t kMaxFound = 20;
+
+bool Lists(const json& data, const char* key, std::int64_t id) {
+  const auto it = data.find(key);
+  if (it == data.end() || !it->is_array()) return false;
+  return std::any_of(it->begin(), it->end(), [id](const json& e) { return e.is_number_integer() && e == id; });
+}
+
+const json* RepresentativeHero(const json& data) {
+  const auto heroes = data.find("invenList");
+  if (heroes == data.end() || !heroes->is_array()) return nullptr;
+  const std::int64_t leader = Stored(data, "LEADER");
+  for (const json& h : *heroes)
+    if (h.is_object() && Stored(h, "INVEN_ID") == leader) return &h;
+  for (const json& h : *heroes)
+    if (h.is_object()) return &h;
+  return nullptr;
+}
+
+std::int64_t PlayTime(const CommandContext& c, const Account& other) {
+  if (const std::int64_t last = Stored(other.userData, "LAST_PLAY"); last > 0)
+    return std::max<std::int64_t>(0, c.state.clock.Now() - last);
+  const auto ages = c.account.userData.find("friendPlayTimes");
+  if (ages != c.account.userData.end() && ages->is_object())
+    return std::max<std::int64_t>(0, Stored(*ages, std::to_string(other.memberno).c_str()));
+  return 0;
+}
+
+json Row(const CommandContext& c, const Account& other, int status) {
+  const json& d = other.userData;
+  json row = {{"RELATION_ID", other.memberno},
+              {"FRIEND_USER_ID", other.memberno},
+              {"FRIEND_NAME", d.value("NAME", "")},
+              {"FRIEND_COLOR", Stored(d, "COLOR")},
+              {"FRIEND_LEVEL", Stored(d, "LEVEL")},
+              {"FRIEND_PLAY_TIME", PlayTime(c, other)},
+              {"FRIEND_STATUS", status}};
+  const json* hero = RepresentativeHero(d);
+  const json none = json::object();
+  const json& h = hero ? *hero : none;
+  row["FRIEND_HERO_ID"] = Stored(h, "ITEM_ID");
+  row["FRIEND_HERO_EXP"] = Stored(h, "EXP");
+  row["FRIEND_FUSION_COUNT"] = Stored(h, "FUSION_COUNT");
+  row["FRIEND_HERO_SKIN"] = Stored(h, "SKIN");
+  row["FRIEND_HERO_IMAGE"] = Stored(h, "IMAGE", 1);
+  row["FRIEND_ACTIVE_SKILL"] = Stored(h, "ACTIVE_SKILL", 1);
+  row["FRIEND_LEADER_SKILL"] = Stored(h, "LEADER_SKILL", 1);
+  for (int k = 1; k <= 4; ++k) {
+    const std::string key = "OP_" + std::to_string(k);
+    row["FRIEND_HERO_OP_" + std::to_string(k)] = Stored(h, key.c_str());
+  }
+  if (h.contains("HERO_ETC_1")) {
+    row["HERO_ETC_1"] = Stored(h, "HERO_ETC_1");
+    row["HERO_ETC_2"] = h.value("HERO_ETC_2", "");
+    row["HERO_ETC_3"] = Stored(h, "HERO_ETC_3");
+  }
+  return row;
+}
+
+int StatusOf(const Account& asker, std::int64_t id) {
+  return Lists(asker.userData, "friendList", id) ? 1 : Lists(asker.userData, "friendRequests", id) ? 2 : 0;
+}
+
+json FriendList(CommandContext& c) {
+  json list = json::array();
+  if (const auto ids = c.account.userData.find("friendList"); ids != c.account.userData.end() && ids->is_array())
+    for (const json& id : *ids) {
+      if (!id.is_number_integer()) continue;
+      const auto it = c.state.accounts.find(id.get<std::int64_t>());
+      if (it != c.state.accounts.end()) list.push_back(Row(c, it->second, 1));
+    }
+  return {{"result", 1}, {"friend_list", list}, {"user_data", {{"CURRENT_FRIENDS_COUNT", list.size()}}}};
+}
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  return s;
+}
+
+// The players whose name holds the typed text (any case), the asker left out. An empty text
+// proposes players who are not friends yet.
+json FriendFind(CommandContext& c) {
+  auto name = engine::crypto::Base64Decode(c.Require("fname"));
+  if (!name) throw CommandError{"SERVERERROR_PARAMS", "fname is not Base64"};
+  const std::string needle = Lower(*name);
+  if (needle.size() == 1) Refuse("FRIEND_SERACH_KEYWORD_ERROR");
+  json list = json::array();
+  for (const auto& [id, other] : c.state.accounts) {
+    if (id == c.account.memberno || !other.named || list.size() >= kMaxFound) continue;
+    const std::string shown = Lower(other.userData.value("NAME", ""));
+    if (needle.empty() ? StatusOf(c.account, id) == 1 : shown.find(needle) == std::string::npos) continue;
+    list.push_back(Row(c, other, StatusOf(c.account, id)));
+  }
+  return {{"result", 1}, {"friend_list", list}};
+}
+
+// The referral state: the sample world runs no referral event, so the answer is its empty form.
+json Recommend(CommandContext& c) {
+  return {{"result", 1}, {"recommend_code", std::to_string(c.account.memberno)}, {"recommend_list", json::array()}};
+}
+
+}  // namespace
+
+void AddFriendCommands(CommandTable& table) {
+  table["friend.list.php"] = FriendList;
+  table["friend.find.php"] = FriendFind;
+  table["recommend.get.php"] = Recommend;
+}
 
 }  // namespace sandbox

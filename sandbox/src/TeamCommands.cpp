@@ -328,6 +328,9 @@ json DefenseTeam(CommandContext& c) {
   return {{"result", 1}, {"fuser_data", user}, {"d_level", IntOf(other->userData, "D_LEVEL")}};
 }
 
+// The friend limit of an account that keeps no "FRIEND_COUNT" (the client's start value).
+constexpr std::int64_t kFriendLimit = 20;
+
 std::int64_t FriendId(CommandContext& c) {
   const auto id = WholeOrNone(c.Require("friend_user_id"));
   if (!id) throw CommandError{"SERVERERROR_PARAMS", "friend_user_id is not a number"};
@@ -340,6 +343,10 @@ json FriendRequest(CommandContext& c) {
   const std::int64_t id = FriendId(c);
   if (Lists(c.account.userData, "friendList", id)) Refuse("SERVERERROR_ALREADY_FRIEND");
   if (Lists(c.account.userData, "friendRequests", id)) Refuse("ALREADY_FRIEND_REQUEST");
+  // A full friend list takes no more requests ("FRIEND_COUNT" is the limit).
+  const auto friends = c.account.userData.find("friendList");
+  const std::int64_t count = friends != c.account.userData.end() && friends->is_array() ? friends->size() : 0;
+  if (count >= Stored(c.account.userData, "FRIEND_COUNT", kFriendLimit)) Refuse("SERVERERROR_FRIEND_LIMIT");
   json& requests = c.account.userData["friendRequests"];
   if (!requests.is_array()) requests = json::array();
   requests.push_back(id);
@@ -351,13 +358,14 @@ json FriendDelete(CommandContext& c) {
   json& friends = c.account.userData["friendList"];
   if (!Lists(c.account.userData, "friendList", id)) Refuse("SERVERERROR_NOT_FRIEND");
   friends.erase(std::remove(friends.begin(), friends.end(), json(id)), friends.end());
-  c.account.userData["FRIEND_COUNT"] = friends.size();
-  return {{"result", 1}, {"user_data", {{"FRIEND_COUNT", friends.size()}}}};
+  // The friends left are counted; "FRIEND_COUNT", the limit, stays.
+  c.account.userData["CURRENT_FRIENDS_COUNT"] = friends.size();
+  return {{"result", 1}, {"user_data", {{"CURRENT_FRIENDS_COUNT", friends.size()}}}};
 }
 
 json MessageCheck(CommandContext& c) {
   const Account* other = Other(c);
-  if (!other) Refuse("SERVERERROR_SEND_MESSAGE");
+  if (!other || other->memberno == c.account.memberno) Refuse("SERVERERROR_SEND_MESSAGE");
   return {{"result", 1}};
 }
 

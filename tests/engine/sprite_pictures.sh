@@ -109,6 +109,9 @@ screens+=("open sanc:opponents@1601|--account 1601 --seconds 30 --open sanc:oppo
 screens+=("open sky:opponents|--account 1601 --seconds 30 --open sky:opponents")
 screens+=("open sky:start|--account 1641 --seconds 30 --open sky:start")
 screens+=("open SKY_ARENA_INFO@1602|--account 1602 --seconds 30 --open SKY_ARENA_INFO")
+# The friends menu with its list and the friend message page on the mail and friends sample account.
+screens+=("open FRIEND@1950|--account 1950 --seconds 30 --open FRIEND")
+screens+=("open friend:message|--account 1950 --seconds 30 --open friend:message")
 for b in "${battles[@]}"; do screens+=("battle $b|--account 1101 --seconds 60 --battle $b"); done
 
 # One screen: its own data folder, its report, its picture and its log.
