@@ -6,6 +6,7 @@
 // lobby's region choice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
 #include "data/tables/CGameData.h"
 #include "data/tables/HeroBaseInfo.h"
 #include "data/tables/ItemPriceInfo.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/Localization.h"
 #include "heroes/cell/HeroCellGallery.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/LobbyHooks.h"
 #include "modes/ModesSetup.h"
 #include "modes/pve/memory/AreaLobbyPanel.h"
 #include "modes/pve/memory/MemoryChapterScript.h"
@@ -156,6 +159,18 @@ TEST_F(MemoryPanelTest, TheChapterCardsFollowTheHeroDataVersion) {
   // The result screen's quest cells are the lobby's quest rows.
   engine::GameObject* holder = engine::GameObject::Create("QuestHolder");
   EXPECT_NE(dynamic_cast<modes::MemoryQuestButton*>(::MemoryQuestButton::Create(*holder, "Quest0")), nullptr);
+}
+
+TEST_F(MemoryPanelTest, TheFirstVisitShowsTheGuideOnce) {
+  CUserData::Instance().userInfoData.strTutorialDone2[83 - 51] = '0';
+  MemoryStagePanel& p = OpenMemory();
+  EXPECT_TRUE(CUtils::IsDoneTutorial(83));
+  const auto& calls = LobbyHooks::Current().neighbours.standIn->calls;
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "TutorialUI.ShowTutorial 8901"), 1);
+  p.GetStageList();
+  ASSERT_TRUE(RunUntil([this] { return Arrivals("story.main.php").size() >= 2; }));
+  RunUntil([] { return false; }, 0.3);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "TutorialUI.ShowTutorial 8901"), 1);
 }
 
 TEST_F(MemoryPanelTest, TheBoosterBadgeCountsDownAndTheMaintenanceToasts) {

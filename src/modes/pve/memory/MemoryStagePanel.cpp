@@ -8,6 +8,7 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CTimerManager.h"
+#include "data/rules/CUtils.h"
 #include "data/tables/CGameData.h"
 #include "data/tables/StageInfo.h"
 #include "engine/application/Log.h"
@@ -18,13 +19,16 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
+#include "lobby/TutorialBackup.h"
 #include "modes/pve/memory/MemoryChapterScript.h"
 #include "modes/pve/memory/MemoryRules.h"
 #include "modes/pve/memory/MemoryStageInfoPanel.h"
 #include "modes/pve/memory/MemorySubListPanel.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/MemoryCommands.h"
+#include "net/services/CSDKManager.h"
 #include "shop/gem/GemShopUI.h"
 
 using engine::Color;
@@ -36,6 +40,9 @@ namespace modes {
 namespace {
 
 constexpr const char* kArea = "memory";
+constexpr int kTutorialStep = 83;
+constexpr int kTutorial = 8901;
+constexpr int kUnlockLevel = 10;  // the memory mode's unlock level
 constexpr float kCardsTop = 318.0f;
 constexpr float kCardStep = 128.0f;
 
@@ -147,6 +154,19 @@ void MemoryStagePanel::SetInfo(const std::string& answer) {
   }
   ShowBoosterStatus();
   TakeReturnTarget();
+  ShowFirstVisitGuide();
+}
+
+void MemoryStagePanel::ShowFirstVisitGuide() {
+  // The memory lobby's guide, once: the content event of the memory mode, the overlay, the step
+  // marked done and the tutorial progress kept.
+  lobby::ITutorialUI& tutorial = LobbyHooks::Current().neighbours.TutorialUI();
+  if (CUtils::IsDoneTutorial(kTutorialStep) || tutorial.IsShowing()) return;
+  engine::log::Info(kArea, "the memory lobby opens for the first time");
+  CSDKManager::Instance().TJSetContentsEvent(kUnlockLevel);
+  tutorial.ShowTutorial(kTutorial);
+  CUserData::Instance().SetTutorialDone(kTutorialStep);
+  lobby::SaveTutorialBackup();
 }
 
 void MemoryStagePanel::TakeReturnTarget() {

@@ -71,6 +71,7 @@ class MemoryStagePanel : public LobbyPanel {
  private:
   void Show(View v);
   void TakeReturnTarget();
+  void ShowFirstVisitGuide();
   engine::Routine UpdateTime();
   engine::Routine BackAfterError();
 
