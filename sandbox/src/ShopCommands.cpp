@@ -506,7 +506,42 @@ std::string RowPrice(const State& s, const std::string& row) {
   return it == s.prices.end() ? std::string() : it->second;
 }
 
+// The trial and lost lobbies' entry resets: "resetOrdeal_{n}" and "resetForgotten_{n}" for the
+// n-th reset of the day (the resets used plus one, at most the three a day), priced by the price
+// row "RESET_LOST_{n}" in gems. A bought reset clears the entries used; a refusal changes
+// nothing.
+constexpr std::int64_t kAreaResetsADay = 3;
+std::optional<json> AreaResetBuy(CommandContext& c) {
+  const std::string item = c.Require("buy_item");
+  struct Lobby {
+    const char* prefix;
+    const char* entries;
+    const char* resets;
+  };
+  static constexpr Lobby kLobbies[] = {{"resetOrdeal_", "ORDEAL_CNT", "ORDEAL_RESET_CNT"},
+                                       {"resetForgotten_", "FORGOTTEN_CNT", "FORGOTTEN_RESET_CNT"}};
+  for (const Lobby& l : kLobbies) {
+    const std::string prefix = l.prefix;
+    if (item.rfind(prefix, 0) != 0) continue;
+    const std::optional<std::int64_t> n = WholeOrNone(item.substr(prefix.size()));
+    json& d = c.account.userData;
+    const std::int64_t used = Stored(d, l.resets);
+    if (!n || *n < 1) Refuse("SHOP_UNKNOWN_ITEM", item);
+    if (used >= kAreaResetsADay) Refuse("LOST_RESET_MAX_ALERT");
+    if (*n != used + 1) Refuse("SHOP_UNKNOWN_ITEM", item + " is not the next reset");
+    const std::string price = RowPrice(c.state, "RESET_LOST_" + std::to_string(*n));
+    if (price.empty() || price[0] != 'G') Refuse("LOST_RESET_MAX_ALERT");
+    json changed = json::object();
+    if (const std::string why = Pay(c.account, price, 1, changed); !why.empty()) Refuse(why);
+    d[l.resets] = *n;
+    d[l.entries] = 0;
+    return json{{"result", 1}, {"user_data", changed}};
+  }
+  return std::nullopt;
+}
+
 json PriceTableBuy(CommandContext& c) {
+  if (std::optional<json> reset = AreaResetBuy(c)) return *reset;
   const std::string row = RowOfCode(c.state, c.Require("buy_item"));
   const bool stamina = row == "STAMINA", inventory = row == "INVENTORY";
   const bool coins = row.rfind("COIN_", 0) == 0 && WholeOrNone(row.substr(5)).has_value();

@@ -54,6 +54,87 @@ std::int64_t Number(const json& data, const char* key) {
   return it != data.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
 }
 
+// --- The memory lobby and the trial and lost lobbies ---
+// "story.main.php": the memory clears that already earned the clear reward ("STORY_CLEAR_CNT",
+// raised by each memory clear up to the five that earn it) and the story booster's seconds
+// left ("STORY_BOOSTER_END" on the server clock; -1 while "STORY_BOOSTER_CLOSED" is set).
+// The trial and lost areas: three entries a day ("ORDEAL_CNT", "FORGOTTEN_CNT", counted by
+// each start of their stages and refused past the three) and three entry resets a day (sold
+// by ShopCommands.cpp's "itemshop.buy.item.php"); the lost team is the account's first four
+// owned heroes under the sandbox's lost team id 1 (LostTeam, below).
+constexpr std::int64_t kMemoryClearRewards = 5;
+constexpr std::int64_t kAreaEntriesADay = 3;
+constexpr std::int64_t kAreaResetsADay = 3;
+
+bool IsMemoryStage(const State& state, int stageId) {
+  const auto cost = state.stageCosts.find(stageId);
+  return cost != state.stageCosts.end() && cost->second.chapter > kLastStoryChapter;
+}
+
+// A memory stage's perfect clear is all three quests (7); the other stages' is three stars.
+int PerfectStars(const State& state, int stageId) { return IsMemoryStage(state, stageId) ? kAllMemoryQuests : 3; }
+
+// A memory clear: the stage's quests done so far (the kept mask joined with this one) in the
+// clear list the client reads its stars from, and one more clear towards the clear reward.
+void NoteMemoryClear(CommandContext& c, int stageId, int star, json& changes) {
+  if (!IsMemoryStage(c.state, stageId)) return;
+  json& data = c.account.userData;
+  json& list = data["clearList"];
+  if (!list.is_array()) list = json::array();
+  bool kept = false;
+  for (json& e : list)
+    if (e.is_object() && Number(e, "STAGE_ID") == stageId) {
+      e["STAR"] = Number(e, "STAR") | star;
+      e["CNT"] = Number(e, "CNT") + 1;
+      kept = true;
+    }
+  if (!kept) list.push_back({{"STAGE_ID", stageId}, {"STAR", star}, {"CNT", 1}});
+  changes["clearList"] = list;
+  data["STORY_CLEAR_CNT"] = std::min(kMemoryClearRewards, Stored(data, "STORY_CLEAR_CNT") + 1);
+}
+
+// The kept entry count of a trial or lost stage's lobby, or none for another stage.
+// (chapters 6001 to 7000 and 16001 to 17000 are lost areas, 7001 to 8000 and 17001 to 18000
+// trial areas).
+const char* AreaEntryKey(int stageId) {
+  const int chapter = stageId / 10 > 10000 ? stageId / 10 - 10000 : stageId / 10;
+  if (chapter > 6000 && chapter <= 7000) return "FORGOTTEN_CNT";
+  if (chapter > 7000 && chapter <= 8000) return "ORDEAL_CNT";
+  return nullptr;
+}
+
+// A start of a trial or lost stage takes one of the day's entries.
+void TakeAreaEntry(CommandContext& c, int stageId) {
+  const char* key = AreaEntryKey(stageId);
+  if (!key) return;
+  const std::int64_t used = Stored(c.account.userData, key);
+  if (used >= kAreaEntriesADay) Refuse("SERVERERROR_ENTER_COUNT");
+  c.account.userData[key] = used + 1;
+}
+
+json StoryMain(CommandContext& c) {
+  const json& data = c.account.userData;
+  const std::int64_t left = std::max<std::int64_t>(0, Stored(data, "STORY_BOOSTER_END") - c.state.clock.Now());
+  return {{"result", 1},
+          {"scnt", Stored(data, "STORY_CLEAR_CNT")},
+          {"mscnt", kMemoryClearRewards},
+          {"bbtime", Flag(data, "STORY_BOOSTER_CLOSED") ? -1 : left}};
+}
+
+json TrialStatus(CommandContext& c) {
+  return {{"result", 1},
+          {"max_count", kAreaEntriesADay},
+          {"ordeal_cnt", Stored(c.account.userData, "ORDEAL_CNT")},
+          {"reset_max_count", kAreaResetsADay},
+          {"reset_ordeal_cnt", Stored(c.account.userData, "ORDEAL_RESET_CNT")}};
+}
+json LostStatus(CommandContext& c) {
+  return {{"result", 1},
+          {"max_count", kAreaEntriesADay},
+          {"forgotten_cnt", Stored(c.account.userData, "FORGOTTEN_CNT")},
+          {"reset_max_count", kAreaResetsADay},
+          {"reset_forgotten_cnt", Stored(c.account.userData, "FORGOTTEN_RESET_CNT")}};
+}
 // The player level of an experience total: the last level whose start it reached, at most the
 // highest level; 0 without a level table.
 std::int64_t UserLevelOf(const State& state, std::int64_t exp) {
@@ -160,6 +241,7 @@ json StageClear(CommandContext& c) {
   for (const json& s : cleared) known = known || (s.is_number_integer() && s.get<int>() == stageId);
   if (!known) cleared.push_back(stageId);
   changes["CLEAR_STAGES"] = cleared;
+  NoteMemoryClear(c, stageId, star, changes);
   // A normal story stage moves the account's story progress on to it (the client counts every
   // stage up to NORMAL_STAGE as cleared and plays the next one).
   if (stageId < kFirstHardStage && stageId > Number(data, "NORMAL_STAGE")) changes["NORMAL_STAGE"] = stageId;
@@ -325,6 +407,7 @@ json StageStart(CommandContext& c) {
   const std::int64_t have = Number(c.account.userData, "CURRENT_STAMINA");
   const int charge = TutorialBattleStart(c, id) ? 0 : stamina;
   if (have < charge) Refuse("SERVERERROR_STAMINA");
+  TakeAreaEntry(c, id);
   c.account.userData["CURRENT_STAMINA"] = have - charge;
   json info = {{"stage_id", id},
                {"stage_coin", kCoinsPerWave * rule->waves},
@@ -555,7 +638,7 @@ json StageAuto(CommandContext& c) {
   const auto cost = c.state.stageCosts.find(stageId);
   if (cost == c.state.stageCosts.end()) Refuse("STAGE_UNKNOWN");
   json& data = c.account.userData;
-  if (BestStars(data, stageId) != 3) Refuse("STAGE_NOT_PERFECT");
+  if (BestStars(data, stageId) != PerfectStars(c.state, stageId)) Refuse("STAGE_NOT_PERFECT");
   if (cost->second.tickets <= 0 || tickets != cost->second.tickets) Refuse("STAGE_BAD_TICKET");
   const int own = StaminaOf(c, stageId, cost->second.stamina);
   if (stamina != own) Refuse("STAGE_BAD_STAMINA");
@@ -636,10 +719,7 @@ json UseOpenKey(CommandContext& c) {
 
 }  // namespace
 
-// The trial and lost areas: three entries a day, none used; the lost team is the account's
-// first four owned heroes under the sandbox's lost team id 1.
-json TrialStatus(CommandContext&) { return {{"result", 1}, {"max_count", 3}, {"ordeal_cnt", 0}}; }
-json LostStatus(CommandContext&) { return {{"result", 1}, {"max_count", 3}, {"forgotten_cnt", 0}}; }
+// The lost team is the account's first four owned heroes under the sandbox's lost team id 1.
 json LostTeam(CommandContext& c) {
   int id = 0;
   if (!KnownStage(c, &id)) Refuse("STAGE_UNKNOWN");
@@ -677,6 +757,7 @@ json RaidStart(CommandContext& c) {
 }
 
 void AddStageCommands(CommandTable& table) {
+  table["story.main.php"] = StoryMain;
   table["ordeal.get.status.php"] = TrialStatus;
   table["forgotten.get.status.php"] = LostStatus;
   table["forgotten.get.team.php"] = LostTeam;

@@ -1,0 +1,90 @@
+// The memory stage lobby (lobby menu MEMORY_INFO): one panel with three views, the chapter
+// cards (the chapter list chosen by the hero-data version), a chapter's stage list
+// (MemorySubListPanel) and a stage's information with its team and start
+// (MemoryStageInfoPanel). It reads the clear-reward counts and the story booster's time from
+// "story.main.php" and, when the lobby is entered again after a memory battle, reopens the
+// chapter and the stage the result screen asked for.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/routines/Routine.h"
+#include "lobby/LobbyPanel.h"
+
+namespace engine::ui {
+class Label;
+class Sprite;
+}  // namespace engine::ui
+
+namespace modes {
+
+class MemoryChapterScript;
+class MemorySubListPanel;
+class MemoryStageInfoPanel;
+
+class MemoryStagePanel : public LobbyPanel {
+  ENGINE_COMPONENT(MemoryStagePanel, LobbyPanel)
+ public:
+  static constexpr int kCards = 12;
+  static constexpr int kBoosterFactor = 5;
+  enum class View { CHAPTERS, SUB_LIST, STAGE_INFO };
+  static void Bind(engine::ClassBinder<MemoryStagePanel>& b);
+  static engine::GameObject* Make(engine::GameObject& parent);
+
+  void OnActive() override;
+  void OnBackKey() override;
+  bool CloseInnerPopup() override;
+
+  void GetStageList();
+  void SetInfo(const std::string& answer);
+  void Error(const std::string& answer);
+  void EnterDetailStage(int chapterId);
+  void EnterStageInfo(int stageId);
+  void SuccessQuickPass();
+  void OnClickDetailClose();
+  void OnClickStageInfoClose();
+  void OnClickBack();
+  void OnClickBoosterShop();
+  void ShowBoosterStatus();
+
+  int count() const { return m_nCount; }
+  int maxCount() const { return m_nMaxCount; }
+  void SetCount(int n) { m_nCount = n; }
+  int boosterTime() const { return m_nBoosterTime; }
+  View view() const { return m_view; }
+  int cardsShown() const;
+  MemoryChapterScript* card(int i) const { return i >= 0 && i < kCards ? i_cards[i] : nullptr; }
+  MemorySubListPanel* subList() const { return i_subList; }
+  MemoryStageInfoPanel* stageInfo() const { return i_stageInfo; }
+  bool boosterRunning() const;
+
+  engine::ui::Sprite* i_spriteBooster = nullptr;
+  engine::ui::Label* i_labelBoosterTime = nullptr;
+  engine::ui::Label* i_labelNoBooster = nullptr;
+  engine::ui::Label* i_labelBoosterFactor = nullptr;
+  engine::GameObject* i_objBoosterPlus = nullptr;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void Show(View v);
+  void TakeReturnTarget();
+  void ShowFirstVisitGuide();
+  engine::Routine UpdateTime();
+  engine::Routine BackAfterError();
+
+  engine::GameObject* i_objChapterView = nullptr;
+  std::array<MemoryChapterScript*, kCards> i_cards{};
+  MemorySubListPanel* i_subList = nullptr;
+  MemoryStageInfoPanel* i_stageInfo = nullptr;
+  int m_nCount = 0;
+  int m_nMaxCount = 0;
+  int m_nBoosterTime = 0;
+  bool m_isCounting = false;
+  View m_view = View::CHAPTERS;
+  engine::RoutineHandle m_timer;
+};
+
+}  // namespace modes
