@@ -50,10 +50,11 @@ constexpr int kTutorialStep = 20;
 constexpr int kTutorialPage = 4301;
 constexpr int kUnlockLevel = 6;
 constexpr int kGameTipMaxLevel = 50;
-// The chance badge's entrance: where it starts, twice its size, and where the badge sits.
-constexpr Vec3 kChanceFrom{0, 250, 0};
+// The chance badge's entrance: it drops into its place from a little below, shrinking from
+// 1.6 times its size (clear of the back button and the opponent's labels all the way).
+constexpr Vec3 kChanceFrom{-280, 320, 0};
 constexpr Vec3 kChanceBadgeAt{-280, 350, 0};
-constexpr float kChanceStartScale = 2.0f;
+constexpr float kChanceStartScale = 1.6f;
 constexpr float kChanceSeconds = 0.6f;
 
 void Toast(const std::string& key) { ToastUI::Instance().Show(Localization::Get(key)); }
@@ -157,8 +158,8 @@ void PVPInfoPanel::Awake() {
                                           14);
   i_labelChance = layerui::MakeLabel("Chance", i_objDefender.Get(), {-280, 305, 0}, 140, 24, 14, 12, text);
   i_labelChance->SetOverflow(engine::ui::Overflow::ShrinkContent);
-  // The badge's entrance: twice the badge's size over the middle of the opponent's block,
-  // flying to the badge's place and shrinking to its size.
+  // The badge's entrance: bigger than the badge, just under its place, moving up into it and
+  // shrinking to its size.
   i_objChanceAnimation = GameObject::Create("ChanceAnimation", i_objDefender.Get());
   i_objChanceAnimation->transform().SetLocalPosition(kChanceFrom);
   i_spriteChanceAnimation = layerui::MakeSprite("Badge", i_objChanceAnimation.Get(), {0, 0, 0}, 64, 44, "000_icon_x2",
@@ -251,6 +252,7 @@ std::string PVPInfoPanel::lootText() const {
 std::string PVPInfoPanel::chanceText() const {
   return i_spriteChanceBadge->gameObject().activeSelf() ? i_labelChanceBadge->text() : std::string();
 }
+std::string PVPInfoPanel::chanceLine() const { return i_labelChance->text(); }
 bool PVPInfoPanel::chanceAnimating() const { return Shown(i_objChanceAnimation); }
 bool PVPInfoPanel::searchDimShown() const { return Shown(i_objSearchDim); }
 std::string PVPInfoPanel::titleText() const { return i_labelDefenderTitle->text(); }
@@ -523,7 +525,7 @@ void PVPInfoPanel::ShowChance(int b) {
   i_labelChanceBadge->SetText(badge);
   i_spriteChanceAnimation->SetSpriteName(sprite);
   i_labelChanceAnimation->SetText(badge);
-  i_labelChance->SetText(Localization::Get("PVP_CHANCE_" + std::to_string(b)));
+  m_nChanceType = b;
   i_objChanceAnimation->SetActive(true);
   i_tweenChancePosition->ResetToBeginning();
   i_tweenChanceScale->ResetToBeginning();
@@ -542,6 +544,8 @@ void PVPInfoPanel::FinishedAnimateChance() {
   HideChance();
   Show(i_objSearchDim, false);
   i_spriteChanceBadge->gameObject().SetActive(true);
+  // The chance's line comes with the badge (the entrance passes over its place).
+  i_labelChance->SetText(Localization::Get("PVP_CHANCE_" + std::to_string(m_nChanceType)));
   AnimateVSEffect();
 }
 

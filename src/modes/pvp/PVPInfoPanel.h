@@ -54,8 +54,8 @@ class PVPInfoPanel : public LobbyPanel {
   void FindDefender();
   void ShowDefender(const std::string& answer);
   void SetDefender();
-  // The chance badge's entrance (a bonus type of 2 or more): the big badge flies from the
-  // middle of the opponent's block to the badge's place; its end calls FinishedAnimateChance.
+  // The chance badge's entrance (a bonus type of 2 or more): a bigger badge moves up into the
+  // badge's place and shrinks to it; its end calls FinishedAnimateChance.
   void ShowChance(int bonusType);
   // The entrance's end: the animation and the search dim go, the badge stays and the loot shows.
   void FinishedAnimateChance();
@@ -84,6 +84,7 @@ class PVPInfoPanel : public LobbyPanel {
   std::string priceText() const;
   std::string lootText() const;
   std::string chanceText() const;
+  std::string chanceLine() const;
   bool chanceAnimating() const;
   bool searchDimShown() const;
   engine::GameObject* chanceAnimation() const { return i_objChanceAnimation.Get(); }
@@ -121,6 +122,7 @@ class PVPInfoPanel : public LobbyPanel {
   bool m_bGameStart = false;
   bool m_bFirstPanel = false;  // the lobby opened with this panel
   int m_nSearchTipIndex = 0;
+  int m_nChanceType = 0;      // the bonus type of the badge flying in
   int m_nChanceFinishes = 0;  // chance entrances finished (each calls FinishedAnimateChance once)
   TicketTimer m_tickets;
   int m_nDailyPoint = 0, m_nDailyItem = 0;

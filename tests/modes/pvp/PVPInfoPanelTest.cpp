@@ -208,10 +208,12 @@ TEST_F(PVPInfoPanelTest, TheChanceBadgeFliesInAndItsEndShowsTheLootAndFreesTheSt
     }
     ASSERT_TRUE(p.chanceAnimating());
     engine::Transform& a = p.chanceAnimation()->transform();
-    // The first frame: near the start, big; the badge itself and the loot wait.
-    EXPECT_GT(a.localPosition().x, -140.0f);
-    EXPECT_GT(a.localScale().x, 1.5f);
+    // The first frame: just under the badge's place, big; the badge, its line and the loot wait.
+    const float startY = a.localPosition().y;
+    EXPECT_LT(startY, 330.0f);
+    EXPECT_GT(a.localScale().x, 1.4f);
     EXPECT_EQ(p.chanceText(), "");
+    EXPECT_EQ(p.chanceLine(), "");
     EXPECT_NE(p.lootText().find("x 0 x 0"), std::string::npos) << p.lootText();
     EXPECT_TRUE(p.searchDimShown());
     // A tap on the start meets the dim: nothing is sent.
@@ -221,12 +223,13 @@ TEST_F(PVPInfoPanelTest, TheChanceBadgeFliesInAndItsEndShowsTheLootAndFreesTheSt
     // A fifth of a second later (virtual frames) it has moved towards the badge's place and shrunk.
     client_.Frames(12);
     ASSERT_TRUE(p.chanceAnimating());
-    EXPECT_LT(a.localPosition().x, -140.0f);
-    EXPECT_GT(a.localPosition().y, 250.0f);
-    EXPECT_LT(a.localScale().x, 1.5f);
+    EXPECT_GT(a.localPosition().y, startY + 10.0f);
+    EXPECT_LT(a.localPosition().y, 350.0f);
+    EXPECT_LT(a.localScale().x, 1.3f);
     ASSERT_TRUE(RunUntil([&] { return !p.chanceAnimating(); }, 2.0));
     EXPECT_EQ(p.chanceFinishes(), finishes + 1);
     EXPECT_EQ(p.chanceText(), badge);
+    EXPECT_EQ(p.chanceLine(), Localization::Get("PVP_CHANCE_" + std::to_string(c.bonus)));
     EXPECT_FALSE(p.searchDimShown());
     EXPECT_NE(p.lootText().find("x 2 x 300"), std::string::npos) << p.lootText();
     RunUntil([] { return false; }, 1.0);
