@@ -132,6 +132,15 @@ void HeroCardScreens::ShowCollectionHero(const HeroBaseInfo* row, GameObject* re
 void HeroCardScreens::HideCard() {
   if (HeroDetailUI::HasInstance()) HeroDetailUI::Instance().Hide();
 }
+void HeroCardScreens::ShowModeForm(ModeForm form, const HeroInfo* hero, GameObject* receiver) {
+  if (!hero) return;
+  HeroDetailUI& card = HeroDetailUI::Instance();
+  switch (form) {
+    case ModeForm::PVP: card.ShowPVPMode(*hero, receiver); break;
+    case ModeForm::FMATCH: card.ShowFMatchMode(*hero, receiver); break;
+    case ModeForm::INFINITY_: card.ShowInfinityMode(*hero, receiver); break;
+  }
+}
 
 void InstallHeroCard() {
   LobbyHooks::Current().neighbours.heroCell = std::make_shared<HeroCardScreens>();

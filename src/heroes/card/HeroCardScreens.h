@@ -28,6 +28,7 @@ class HeroCardScreens : public lobby::IHeroCellScreens {
   void ShowInventoryShop(engine::GameObject* target) override;
   void ShowCollectionHero(const HeroBaseInfo* row, engine::GameObject* receiver, int index) override;
   void HideCard() override;
+  void ShowModeForm(ModeForm form, const HeroInfo* hero, engine::GameObject* receiver) override;
 };
 
 // Installs the card as the neighbours' hero card and registers its routes.

@@ -91,6 +91,7 @@ class ItemDetailCellScreens : public lobby::IHeroCellScreens {
     Card().ShowCollectionHero(row, r, index);
   }
   void HideCard() override { Card().HideCard(); }
+  void ShowModeForm(ModeForm f, const HeroInfo* h, engine::GameObject* r) override { Card().ShowModeForm(f, h, r); }
 
  private:
   lobby::IHeroCellScreens& Card() const { return card_ ? *card_ : *LobbyHooks::Current().neighbours.heroCellStandIn; }

@@ -51,6 +51,7 @@ class CombineCellScreens : public lobby::IHeroCellScreens {
     Next().ShowCollectionHero(row, r, index);
   }
   void HideCard() override { Next().HideCard(); }
+  void ShowModeForm(ModeForm f, const HeroInfo* h, engine::GameObject* r) override { Next().ShowModeForm(f, h, r); }
 
  private:
   lobby::IHeroCellScreens& Next() const { return next_ ? *next_ : *LobbyHooks::Current().neighbours.heroCellStandIn; }

@@ -96,6 +96,24 @@ struct IHeroCellScreens {
   // evolution line opens the first after the second.
   virtual void ShowCollectionHero(const HeroBaseInfo* row, engine::GameObject* receiver, int index) = 0;
   virtual void HideCard() = 0;
+
+  // --- The mode panels' forms of the card ---
+  // The card of a team hero over a mode panel's team editor, the editor as receiver: the
+  // form fixes the card's mode (its team, its cost and leader rules, its buttons).
+  enum class ModeForm {
+    PVP,       // the pillage PvP panel
+    FMATCH,    // the friend match panel
+    INFINITY_  // the infinity tower panel (INFINITY is a macro)
+  };
+  virtual void ShowModeForm(ModeForm form, const HeroInfo* hero, engine::GameObject* receiver) = 0;
+  static const char* ModeFormName(ModeForm form) {
+    switch (form) {
+      case ModeForm::PVP: return "PVP";
+      case ModeForm::FMATCH: return "FMatch";
+      case ModeForm::INFINITY_: return "Infinity";
+    }
+    return "";
+  }
 };
 
 // Records each call as one line ("HeroDetailUI.ShowMode 12 mine").
@@ -144,6 +162,9 @@ class RecordingHeroCellScreens : public IHeroCellScreens {
            std::to_string(index));
   }
   void HideCard() override { Record("HeroDetailUI.Hide"); }
+  void ShowModeForm(ModeForm form, const HeroInfo* h, engine::GameObject*) override {
+    Record(std::string("HeroDetailUI.Show") + ModeFormName(form) + "Mode " + Id(h));
+  }
 
  private:
   static std::string Id(const HeroInfo* h) { return h ? std::to_string(h->nId) : "none"; }

@@ -6,10 +6,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/game/HeroInfo.h"
+#include "lobby/neighbours/HeroCellOwner.h"
 
 namespace modes {
 
@@ -123,6 +125,10 @@ struct LadderPolicy {
   // Above 0: a page's slots in rows of three this far apart from the top row down (the sky
   // arena's three rows); 0 keeps the two rows of three.
   float slotRowStep = 0;
+
+  // --- The mode panels' own forms of the hero card (pillage PvP, friend match, tower) ---
+  // A team hero's tap opens the card in this form; unset opens the arena's form.
+  std::optional<lobby::IHeroCellScreens::ModeForm> cardForm;
 };
 
 }  // namespace modes

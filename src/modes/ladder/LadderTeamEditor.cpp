@@ -391,7 +391,8 @@ void LadderTeamEditor::OnSelectHero(int p) {
         m_isSelectMode = true;
         m_selectedHero = m_heroInfo[t][p];
         m_hasSelectedHero = true;
-        screens.ShowArenaMode(&m_selectedHero, &gameObject());
+        if (m_policy.cardForm) screens.ShowModeForm(*m_policy.cardForm, &m_selectedHero, &gameObject());
+        else screens.ShowArenaMode(&m_selectedHero, &gameObject());
       } else {
         m_hasSelectedHero = false;
         SelectHeroMode(p, nullptr);

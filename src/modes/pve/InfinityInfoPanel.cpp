@@ -107,6 +107,7 @@ LadderPolicy InfinityInfoPanel::TeamPolicy(std::shared_ptr<std::vector<int>> tea
                 "PROPERTY", "UNITTYPE", "GET", "FUSION", "LOCK", "GENDER", "GPA"};
   p.filterGroups = 7;
   p.cellMethod = "SetButtonInfinityMode";
+  p.cardForm = lobby::IHeroCellScreens::ModeForm::INFINITY_;
   p.cellRefresh = "RefreshArenaHeroData";
   p.storage = TeamStorage::SERVER;
   // Saved with the player's normal team as the current one and no team type, only when edited.
@@ -203,6 +204,16 @@ void InfinityInfoPanel::OnActive() {
 }
 
 void InfinityInfoPanel::OnClose() { m_coolCountdown.Stop(*this); }
+
+void InfinityInfoPanel::OnApplicationPause(bool paused) {
+  if (paused || !gameObject().activeInHierarchy()) return;
+  if (m_bStarting) {
+    engine::log::Info(kArea, "back from the background: no reload while a start is under way");
+    return;
+  }
+  engine::log::Info(kArea, "back from the background: the tower is asked again");
+  ShowInfo();
+}
 
 bool InfinityInfoPanel::CloseInnerPopup() {
   if (m_editor && m_editor->isInvenShown()) {

@@ -43,6 +43,9 @@ class InfinityInfoPanel : public LobbyPanel {
   void OnActive() override;
   void OnClose() override;
   bool CloseInnerPopup() override;
+  // Back from the background the panel asks its main answer again (the team stays as edited),
+  // unless a start is under way.
+  void OnApplicationPause(bool paused) override;
 
   // --- Main request and answer ---
   void ShowInfo();  // the reload: the main request keeping the edited team

@@ -21,6 +21,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UITween.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
@@ -49,6 +50,12 @@ constexpr int kTutorialStep = 20;
 constexpr int kTutorialPage = 4301;
 constexpr int kUnlockLevel = 6;
 constexpr int kGameTipMaxLevel = 50;
+// The chance badge's entrance: it drops into its place from a little below, shrinking from
+// 1.6 times its size (clear of the back button and the opponent's labels all the way).
+constexpr Vec3 kChanceFrom{-280, 320, 0};
+constexpr Vec3 kChanceBadgeAt{-280, 350, 0};
+constexpr float kChanceStartScale = 1.6f;
+constexpr float kChanceSeconds = 0.6f;
 
 void Toast(const std::string& key) { ToastUI::Instance().Show(Localization::Get(key)); }
 float RealNow() { return engine::Time::realtimeSinceStartup(); }
@@ -71,6 +78,7 @@ void PVPInfoPanel::Bind(ClassBinder<PVPInfoPanel>& b) {
   b.Method("ShowInfos", &PVPInfoPanel::ShowInfos);
   b.Method("ShowDefender", &PVPInfoPanel::ShowDefender);
   b.Method("SetDefender", &PVPInfoPanel::SetDefender);
+  b.Method("FinishedAnimateChance", &PVPInfoPanel::FinishedAnimateChance);
   b.Method("OnClickFindDefender", &PVPInfoPanel::OnClickFindDefender);
   b.Method("OnClickRefresh", &PVPInfoPanel::OnClickRefresh);
   b.Method("OnClickStart", &PVPInfoPanel::OnClickStart);
@@ -144,12 +152,36 @@ void PVPInfoPanel::Awake() {
   i_labelGetItem = layerui::MakeLabel("GetItem", i_objDefender.Get(), {270, 370, 0}, 110, 26, 18, 12, text);
   i_labelGetCoin = layerui::MakeLabel("GetCoin", i_objDefender.Get(), {270, 342, 0}, 110, 26, 18, 12, text);
   i_labelGetPoint = layerui::MakeLabel("GetPoint", i_objDefender.Get(), {270, 314, 0}, 110, 26, 18, 12, text);
-  i_spriteChanceBadge = layerui::MakeSprite("ChanceBadge", i_objDefender.Get(), {-280, 350, 0}, 64, 44, "000_icon_x2",
+  i_spriteChanceBadge = layerui::MakeSprite("ChanceBadge", i_objDefender.Get(), kChanceBadgeAt, 64, 44, "000_icon_x2",
                                             Color::FromBytes(0xf0, 0xa0, 0x30), 13);
   i_labelChanceBadge = layerui::MakeLabel("ChanceBadgeText", &i_spriteChanceBadge->gameObject(), {0, 0, 0}, 64, 40, 20,
                                           14);
   i_labelChance = layerui::MakeLabel("Chance", i_objDefender.Get(), {-280, 305, 0}, 140, 24, 14, 12, text);
   i_labelChance->SetOverflow(engine::ui::Overflow::ShrinkContent);
+  // The badge's entrance: bigger than the badge, just under its place, moving up into it and
+  // shrinking to its size.
+  i_objChanceAnimation = GameObject::Create("ChanceAnimation", i_objDefender.Get());
+  i_objChanceAnimation->transform().SetLocalPosition(kChanceFrom);
+  i_spriteChanceAnimation = layerui::MakeSprite("Badge", i_objChanceAnimation.Get(), {0, 0, 0}, 64, 44, "000_icon_x2",
+                                                Color::FromBytes(0xf0, 0xa0, 0x30), 16);
+  i_labelChanceAnimation = layerui::MakeLabel("BadgeText", i_objChanceAnimation.Get(), {0, 0, 0}, 64, 40, 20, 17);
+  i_tweenChancePosition = i_objChanceAnimation->AddComponent<engine::ui::TweenPosition>();
+  i_tweenChancePosition->from = kChanceFrom;
+  i_tweenChancePosition->to = kChanceBadgeAt;
+  i_tweenChanceScale = i_objChanceAnimation->AddComponent<engine::ui::TweenScale>();
+  i_tweenChanceScale->from = {kChanceStartScale, kChanceStartScale, 1};
+  i_tweenChanceScale->to = {1, 1, 1};
+  for (engine::ui::UITweener* t : {static_cast<engine::ui::UITweener*>(i_tweenChancePosition),
+                                   static_cast<engine::ui::UITweener*>(i_tweenChanceScale)}) {
+    t->duration = kChanceSeconds;
+    t->ease = engine::tween::Ease::EaseOutCubic;
+    t->SetEnabled(false);
+  }
+  // Only the position tween ends the entrance (the scale tween ends in the same frame).
+  i_tweenChancePosition->AddOnFinished([me] {
+    if (GameObject* o = me.Get()) o->SendMessage("FinishedAnimateChance");
+  });
+  i_objChanceAnimation->SetActive(false);
   i_objStep2Button = GameObject::Create("Step2Button", self);
   layerui::MakeButton("StartButton", i_objStep2Button.Get(), {-170, -470, 0}, 280, 64, Localization::Get("PVP_START"),
                       send("OnClickStart"));
@@ -162,6 +194,15 @@ void PVPInfoPanel::Awake() {
                          ->gameObject();
   i_objSearching = &layerui::MakeLabel("Searching", self, {0, 395, 0}, 400, 44, 26, 20, text)->gameObject();
   i_objSearching->GetComponent<engine::ui::Label>()->SetText(Localization::Get("PVP_SEARCHING"));
+  // The search dim: from the search until the opponent's loot shows (at once, or at the end of
+  // the chance badge's entrance) it covers the opponent, the team and the step's buttons, so a
+  // start cannot go before the player has seen what the opponent brings. The back button stays.
+  auto* dim = layerui::MakeSprite("SearchDim", self, {0, -80, 0}, 710, 880, "popup_shade", Color{0, 0, 0, 0.3f}, 40);
+  dim->SetTouchable(true);
+  dim->gameObject().AddComponent<engine::ui::Button>()->AddOnClick(
+      [] { log::Info(kArea, "a tap waits for the opponent's loot to show"); });
+  i_objSearchDim = &dim->gameObject();
+  i_objSearchDim->SetActive(false);
 
   m_nSearchTipIndex = static_cast<int>(CUtils::RandomBelow(2));
   StoredSettings& s = StoredSettings::Current();
@@ -190,6 +231,13 @@ void PVPInfoPanel::ShowStep(int step) {
   Show(i_objStep2Button, step == 2);
   Show(i_objDefender, step == 2);
   Show(i_objSearching, step == 3);
+  // The dim goes up with the search and down with the loot (the opponent's step decides).
+  if (step != 2) Show(i_objSearchDim, step == 3);
+  if (step != 2) HideChance();
+}
+
+void PVPInfoPanel::HideChance() {
+  if (GameObject* a = i_objChanceAnimation.Get()) a->SetActive(false);
 }
 
 bool PVPInfoPanel::step1Shown() const { return Shown(i_objStep1Button); }
@@ -204,6 +252,9 @@ std::string PVPInfoPanel::lootText() const {
 std::string PVPInfoPanel::chanceText() const {
   return i_spriteChanceBadge->gameObject().activeSelf() ? i_labelChanceBadge->text() : std::string();
 }
+std::string PVPInfoPanel::chanceLine() const { return i_labelChance->text(); }
+bool PVPInfoPanel::chanceAnimating() const { return Shown(i_objChanceAnimation); }
+bool PVPInfoPanel::searchDimShown() const { return Shown(i_objSearchDim); }
 std::string PVPInfoPanel::titleText() const { return i_labelDefenderTitle->text(); }
 std::string PVPInfoPanel::leaderText() const { return i_labelDefenderLeader->text(); }
 
@@ -445,21 +496,57 @@ void PVPInfoPanel::SetDefender() {
   m_previousOpponent = d.nUserId;
   ++m_nFindCount;
   SetPrices();
+  i_labelSearchTip->SetText("");
+  i_spriteChanceBadge->gameObject().SetActive(false);
+  i_labelChance->SetText("");
+  if (d.nBonusType < 2) {
+    AnimateVSEffect();
+    Show(i_objSearchDim, false);
+  } else {
+    ShowChance(d.nBonusType);
+  }
+  m_isStatusSetDefender = false;
+}
+
+void PVPInfoPanel::AnimateVSEffect() {
+  if (!m_defenderInfoData) return;
+  const DefenderInfo& d = *m_defenderInfoData;
+  CSoundManager::Instance().PlayUISound(UISound::PVP_SEARCH);
   i_labelGetItem->SetText(engine::ui::Format("x {0}", d.nItems));
   i_labelGetCoin->SetText(engine::ui::Format("x {0}", d.nCoins));
   i_spriteRewardIcon->SetSpriteName(m_nMessageId != 0 ? "00_gem_icon" : "00_coin_icon");
   i_labelGetPoint->SetText(engine::ui::Format("{0:N0}", d.nPoints));
-  const int b = d.nBonusType;
-  i_spriteChanceBadge->gameObject().SetActive(b >= 2);
-  i_labelChance->SetText("");
-  if (b >= 2) {
-    i_spriteChanceBadge->SetSpriteName(b == 2 ? "000_icon_x2" : b == 3 ? "000_icon_x3" : "000_icon_max");
-    i_labelChanceBadge->SetText(b == 2 ? "x2" : b == 3 ? "x3" : Localization::Get("BASIC_MAX"));
-    i_labelChance->SetText(Localization::Get("PVP_CHANCE_" + std::to_string(b)));
+}
+
+void PVPInfoPanel::ShowChance(int b) {
+  const char* sprite = b == 2 ? "000_icon_x2" : b == 3 ? "000_icon_x3" : "000_icon_max";
+  const std::string badge = b == 2 ? "x2" : b == 3 ? "x3" : Localization::Get("BASIC_MAX");
+  i_spriteChanceBadge->SetSpriteName(sprite);
+  i_labelChanceBadge->SetText(badge);
+  i_spriteChanceAnimation->SetSpriteName(sprite);
+  i_labelChanceAnimation->SetText(badge);
+  m_nChanceType = b;
+  i_objChanceAnimation->SetActive(true);
+  i_tweenChancePosition->ResetToBeginning();
+  i_tweenChanceScale->ResetToBeginning();
+  i_tweenChancePosition->PlayForward();
+  i_tweenChanceScale->PlayForward();
+  log::Trace(kArea, "the chance badge x" + std::to_string(b) + " flies in");
+}
+
+void PVPInfoPanel::FinishedAnimateChance() {
+  // A new search or a closed panel hides the entrance; an end that comes after it shows nothing.
+  if (!chanceAnimating() || !m_defenderInfoData) {
+    log::Info(kArea, "the chance badge's entrance ended with no opponent shown");
+    return;
   }
-  CSoundManager::Instance().PlayUISound(UISound::PVP_SEARCH);
-  i_labelSearchTip->SetText("");
-  m_isStatusSetDefender = false;
+  ++m_nChanceFinishes;
+  HideChance();
+  Show(i_objSearchDim, false);
+  i_spriteChanceBadge->gameObject().SetActive(true);
+  // The chance's line comes with the badge (the entrance passes over its place).
+  i_labelChance->SetText(Localization::Get("PVP_CHANCE_" + std::to_string(m_nChanceType)));
+  AnimateVSEffect();
 }
 
 // --- Start ---

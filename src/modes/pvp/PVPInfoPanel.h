@@ -19,6 +19,8 @@
 namespace engine::ui {
 class Label;
 class Sprite;
+class TweenPosition;
+class TweenScale;
 }  // namespace engine::ui
 
 namespace modes {
@@ -52,6 +54,11 @@ class PVPInfoPanel : public LobbyPanel {
   void FindDefender();
   void ShowDefender(const std::string& answer);
   void SetDefender();
+  // The chance badge's entrance (a bonus type of 2 or more): a bigger badge moves up into the
+  // badge's place and shrinks to it; its end calls FinishedAnimateChance.
+  void ShowChance(int bonusType);
+  // The entrance's end: the animation and the search dim go, the badge stays and the loot shows.
+  void FinishedAnimateChance();
   // --- Start ---
   void OnClickStart();
   void ProcessStart();
@@ -77,6 +84,11 @@ class PVPInfoPanel : public LobbyPanel {
   std::string priceText() const;
   std::string lootText() const;
   std::string chanceText() const;
+  std::string chanceLine() const;
+  bool chanceAnimating() const;
+  bool searchDimShown() const;
+  engine::GameObject* chanceAnimation() const { return i_objChanceAnimation.Get(); }
+  int chanceFinishes() const { return m_nChanceFinishes; }
   std::string titleText() const;
   std::string leaderText() const;
   LadderSlotButton* opponentSlot(int i) const { return i_objDefenderHeros[i]; }
@@ -93,6 +105,9 @@ class PVPInfoPanel : public LobbyPanel {
   void SetPrices();
   void StoreReminder(int extraSeconds);
   void ShowOpponentSlots();
+  // The loot labels and the match sound, at once without a chance badge, else at the badge's end.
+  void AnimateVSEffect();
+  void HideChance();
   void ShowStep(int step);
   engine::Routine CO_SetDefender();
   engine::Routine CO_UpdateCoolTime();
@@ -107,6 +122,8 @@ class PVPInfoPanel : public LobbyPanel {
   bool m_bGameStart = false;
   bool m_bFirstPanel = false;  // the lobby opened with this panel
   int m_nSearchTipIndex = 0;
+  int m_nChanceType = 0;      // the bonus type of the badge flying in
+  int m_nChanceFinishes = 0;  // chance entrances finished (each calls FinishedAnimateChance once)
   TicketTimer m_tickets;
   int m_nDailyPoint = 0, m_nDailyItem = 0;
   LadderTeamEditor* m_editor = nullptr;
@@ -130,6 +147,12 @@ class PVPInfoPanel : public LobbyPanel {
   engine::ui::Label* i_labelChance = nullptr;
   engine::ui::Sprite* i_spriteChanceBadge = nullptr;
   engine::ui::Label* i_labelChanceBadge = nullptr;
+  // The badge's entrance: a big badge with its own label, moved and shrunk by two tweens.
+  engine::Ref<engine::GameObject> i_objChanceAnimation, i_objSearchDim;
+  engine::ui::Sprite* i_spriteChanceAnimation = nullptr;
+  engine::ui::Label* i_labelChanceAnimation = nullptr;
+  engine::ui::TweenPosition* i_tweenChancePosition = nullptr;
+  engine::ui::TweenScale* i_tweenChanceScale = nullptr;
   std::vector<LadderSlotButton*> i_objDefenderHeros;
 };
 

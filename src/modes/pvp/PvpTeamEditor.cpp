@@ -47,6 +47,7 @@ LadderPolicy PvpTeamEditor::Policy(std::function<const HeroInfo*(int)> opponentH
   p.cellMethod = "SetButtonPVPMode";
   p.storage = TeamStorage::SERVER;
   p.teamType = "BATTLE";
+  p.cardForm = lobby::IHeroCellScreens::ModeForm::PVP;
   p.leaderRule = true;
   p.modeSaveOrder = true;
   return p;
@@ -65,6 +66,7 @@ LadderPolicy PvpTeamEditor::FMatchPolicy(std::function<std::vector<int>&(int)> t
   p.cleanDuplicates = false;
   p.opponentHero = std::move(opponentHero);
   p.cellMethod = "SetButtonFMatchMode";
+  p.cardForm = lobby::IHeroCellScreens::ModeForm::FMATCH;
   p.storage = TeamStorage::DEVICE;
   p.storeOnDevice = std::move(store);
   return p;

@@ -21,6 +21,7 @@
 #include "engine/ui/Panel.h"
 #include "heroes/cell/HeroCellGallery.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/LobbyHooks.h"
 #include "modes/ModesSetup.h"
 #include "modes/ladder/LadderSlotButton.h"
 #include "modes/ladder/LadderTeamEditor.h"
@@ -325,6 +326,43 @@ TEST_F(InfinityPanelTest, LeavingSavesOnlyAnEditedTeam) {
   ASSERT_TRUE(RunUntil([this] { return !Arrivals("inven.change.team.php").empty(); }));
   EXPECT_EQ(Arrivals("inven.change.team.php").back().rfind("team_power=&inven_guide=&current_team=2&herolist_id=8,12,0,0,0,0&", 0),
             0u);
+}
+
+// Back from the background the panel asks the tower again and shows the new plays, keeping
+// the team as edited; while a start is under way it does not.
+TEST_F(InfinityPanelTest, AResumeReloadsTheTowerButNotDuringAStart) {
+  Prepare();
+  Hero(12, 429);
+  Hero(33, 664);
+  Script("infinitymode.main.php", Main(4, 1, 0, 0, 5, {12}));
+  InfinityInfoPanel& p = Open();
+  EXPECT_EQ(p.startLabel()->text(), Localization::Get("GAME_START") + " (5/5)");
+  modes::LadderTeamEditor& e = *p.editor();
+  e.SelectHeroMode(1, nullptr);
+  e.JoinSelectPosition(CGameManager::Instance().GenerateHeroInfoData(*CUserData::Instance().userInfoData.heroList.Find(33)));
+  const auto resume = [&] {
+    const std::size_t before = Arrivals("infinitymode.main.php").size();
+    client_.engine().SetApplicationPause(true);
+    client_.engine().SetApplicationPause(false);
+    RunUntil([] { return false; }, 0.5);
+    return Arrivals("infinitymode.main.php").size() - before;
+  };
+  world_->server().ClearScript();
+  Script("infinitymode.main.php", Main(4, 1, 0, 2, 5, {12}));
+  EXPECT_EQ(resume(), 1u);
+  EXPECT_EQ(p.startLabel()->text(), Localization::Get("GAME_START") + " (3/5)");
+  EXPECT_EQ(p.teamList(), (std::vector<int>{12, 33, 0, 0, 0}));
+  // A team hero's slot opens the card in the tower's own form.
+  auto& card = *LobbyHooks::Current().neighbours.heroCellStandIn;
+  card.calls.clear();
+  ASSERT_TRUE(client_.Tap(e.slot(1, 1)->gameObject()));
+  EXPECT_EQ(card.calls, (std::vector<std::string>{"HeroDetailUI.ShowInfinityMode 33"}));
+  world_->server().ScriptReply("infinitymode.start.php",
+                               {.body = R"({"result":2,"reason":"INFINITY_BAD_FLOORS"})", .delaySeconds = 2.0, .times = 1});
+  ASSERT_TRUE(client_.Tap("StartButton"));
+  EXPECT_EQ(resume(), 0u);
+  ASSERT_TRUE(RunUntil([] { return ToastUI::IsVisible(); }, 5.0));
+  EXPECT_EQ(resume(), 1u);
 }
 
 TEST(InfinityLevelButtonRules, EachRewardCodeHasItsIconAndCount) {

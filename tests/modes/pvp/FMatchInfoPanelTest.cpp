@@ -16,6 +16,8 @@
 #include "engine/settings/StoredSettings.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/LobbyHooks.h"
+#include "modes/ladder/LadderSlotButton.h"
 #include "modes/ModesSetup.h"
 #include "modes/ladder/LadderTeamEditor.h"
 #include "modes/pvp/FMatchInfoPanel.h"
@@ -93,6 +95,11 @@ TEST_F(FMatchInfoPanelTest, TheFirstUseCopiesThePvpTeamsAndTheStartGoesStraightT
   ASSERT_TRUE(p->defender());
   EXPECT_EQ(p->defender()->nUserId, 1601);
   EXPECT_FALSE(p->defender()->heroList->empty());
+  // A team hero's slot opens the card in the friend match's own form.
+  auto& card = *LobbyHooks::Current().neighbours.heroCellStandIn;
+  card.calls.clear();
+  ASSERT_TRUE(client_.Tap(p->editor()->slot(1, 0)->gameObject()));
+  EXPECT_EQ(card.calls, (std::vector<std::string>{"HeroDetailUI.ShowFMatchMode 21001"}));
   const std::size_t sent = Paths().size();
   engine::Transform* start = p->gameObject().transform().Find("StartButton");
   ASSERT_NE(start, nullptr);

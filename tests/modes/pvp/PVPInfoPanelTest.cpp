@@ -12,6 +12,7 @@
 #include "core/ui/CorePopupMenus.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
+#include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
@@ -21,10 +22,15 @@
 #include "engine/objects/Transform.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Localization.h"
+#include "heroes/card/HeroCardScreens.h"
+#include "heroes/card/HeroDetailUI.h"
+#include "heroes/cell/HeroButtonScript.h"
+#include "heroes/cell/HeroCellGallery.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyFixture.h"
 #include "modes/ModesSetup.h"
+#include "modes/ladder/LadderSlotButton.h"
 #include "modes/ladder/LadderTeamEditor.h"
 #include "modes/pve/QuizPopupUI.h"
 #include "modes/pvp/PVPInfoPanel.h"
@@ -125,10 +131,19 @@ class PVPInfoPanelTest : public lobbytest::LobbyTest {
     EXPECT_NE(t, nullptr) << path;
     return t->gameObject();
   }
-  // Taps the search button and waits for the opponent (two seconds after the answer).
+  // Taps the search button and waits for the opponent (two seconds after the answer) and its
+  // loot (at once, or at the end of the chance badge's entrance).
   void Search(PVPInfoPanel& p, const char* button = "Step1Button/FindButton") {
     ASSERT_TRUE(client_.Tap(Button(p, button)));
-    ASSERT_TRUE(RunUntil([&] { return p.step2Shown(); }, 6.0));
+    ASSERT_TRUE(RunUntil([&] { return p.step2Shown() && !p.searchDimShown(); }, 6.0));
+  }
+  // A match answer of one computer opponent with one hero and the given bonus type.
+  static std::string Match(int bonus) {
+    return R"({"result":1,"battle_match":{"USER_ID":5001,"TYPE":2,"NAME":"Warden","COLOR":0,"MANA":300,"LEVEL":25},)"
+           R"("battle_reward":{"items":2,"coins":300,"points":10},"battle_inven":[{"ITEM_ID":429,"EXP":0,)"
+           R"("FUSION_COUNT":1,"SKIN":0,"IMAGE":1,"ACTIVE_SKILL":1,"LEADER_SKILL":1,"OP_1":0,"OP_2":0,"OP_3":0,)"
+           R"("OP_4":0}],"battle_bonus":)" +
+           std::to_string(bonus) + "}";
   }
 };
 
@@ -164,6 +179,81 @@ TEST_F(PVPInfoPanelTest, SearchThenStartLaunchesTheBattle) {
   EXPECT_EQ(Arrivals("battle.start.php").back(), "battle_user=" + std::to_string(opponent) +
                                                      "&isNPC=" + (p.opponent()->isNPC ? "1" : "0") +
                                                      "&message_id=0&current_team=9&hero_ids=");
+}
+
+// A bonus type of 2 or more brings the chance badge in: the big badge starts over the middle
+// of the opponent's block at twice its size and flies to the badge's place while the search dim
+// holds the start back and the loot waits; its end (once) leaves the badge, lifts the dim and
+// shows the loot, and the start then goes through. Types 0 and 1 show the loot at once.
+TEST_F(PVPInfoPanelTest, TheChanceBadgeFliesInAndItsEndShowsTheLootAndFreesTheStart) {
+  struct Case {
+    int bonus;
+    const char* badge;
+  };
+  PVPInfoPanel& p = Open();
+  for (const Case c : {Case{3, "x3"}, Case{4, "BASIC_MAX"}, Case{1, ""}}) {
+    SCOPED_TRACE(c.bonus);
+    const std::string badge = c.bonus > 3 ? Localization::Get(c.badge) : c.badge;
+    Script("battle.match.php", Match(c.bonus));
+    ASSERT_TRUE(client_.Tap(Button(p, p.step1Shown() ? "Step1Button/FindButton" : "Step2Button/FindButton2")));
+    EXPECT_TRUE(p.searchDimShown());
+    ASSERT_TRUE(RunUntil([&] { return p.step2Shown(); }, 6.0));
+    const int finishes = p.chanceFinishes();
+    if (c.bonus < 2) {
+      EXPECT_FALSE(p.chanceAnimating());
+      EXPECT_FALSE(p.searchDimShown());
+      EXPECT_EQ(p.chanceText(), "");
+      EXPECT_NE(p.lootText().find("x 2 x 300"), std::string::npos) << p.lootText();
+      continue;
+    }
+    ASSERT_TRUE(p.chanceAnimating());
+    engine::Transform& a = p.chanceAnimation()->transform();
+    // The first frame: just under the badge's place, big; the badge, its line and the loot wait.
+    const float startY = a.localPosition().y;
+    EXPECT_LT(startY, 330.0f);
+    EXPECT_GT(a.localScale().x, 1.4f);
+    EXPECT_EQ(p.chanceText(), "");
+    EXPECT_EQ(p.chanceLine(), "");
+    EXPECT_NE(p.lootText().find("x 0 x 0"), std::string::npos) << p.lootText();
+    EXPECT_TRUE(p.searchDimShown());
+    // A tap on the start meets the dim: nothing is sent.
+    const std::size_t starts = Arrivals("battle.start.php").size();
+    client_.Tap(Button(p, "Step2Button/StartButton"));
+    EXPECT_EQ(Arrivals("battle.start.php").size(), starts);
+    // A fifth of a second later (virtual frames) it has moved towards the badge's place and shrunk.
+    client_.Frames(12);
+    ASSERT_TRUE(p.chanceAnimating());
+    EXPECT_GT(a.localPosition().y, startY + 10.0f);
+    EXPECT_LT(a.localPosition().y, 350.0f);
+    EXPECT_LT(a.localScale().x, 1.3f);
+    ASSERT_TRUE(RunUntil([&] { return !p.chanceAnimating(); }, 2.0));
+    EXPECT_EQ(p.chanceFinishes(), finishes + 1);
+    EXPECT_EQ(p.chanceText(), badge);
+    EXPECT_EQ(p.chanceLine(), Localization::Get("PVP_CHANCE_" + std::to_string(c.bonus)));
+    EXPECT_FALSE(p.searchDimShown());
+    EXPECT_NE(p.lootText().find("x 2 x 300"), std::string::npos) << p.lootText();
+    RunUntil([] { return false; }, 1.0);
+    EXPECT_EQ(p.chanceFinishes(), finishes + 1);  // once
+  }
+  ASSERT_TRUE(client_.Tap(Button(p, "Step2Button/StartButton")));
+  ASSERT_TRUE(RunUntil([this] { return !Arrivals("battle.start.php").empty(); }, 5.0));
+  EXPECT_EQ(Arrivals("battle.start.php").back().substr(0, 27), "battle_user=5001&isNPC=1&me");
+}
+
+// A search again while the badge flies in hides the entrance: its end never comes, and the
+// next opponent without a bonus shows no badge.
+TEST_F(PVPInfoPanelTest, ASearchDuringTheBadgesEntranceEndsIt) {
+  PVPInfoPanel& p = Open();
+  Script("battle.match.php", Match(2));
+  ASSERT_TRUE(client_.Tap(Button(p, "Step1Button/FindButton")));
+  ASSERT_TRUE(RunUntil([&] { return p.chanceAnimating(); }, 6.0));
+  Script("battle.match.php", Match(0));
+  p.OnClickRefresh();
+  EXPECT_FALSE(p.chanceAnimating());
+  ASSERT_TRUE(RunUntil([&] { return p.step2Shown() && !p.searchDimShown(); }, 6.0));
+  RunUntil([] { return false; }, 1.0);
+  EXPECT_EQ(p.chanceFinishes(), 0);
+  EXPECT_EQ(p.chanceText(), "");
 }
 
 // A refused start toasts the reason and owes one free search: the next search names the
@@ -255,6 +345,72 @@ TEST_F(PVPInfoPanelTest, AResumeReloadsTheTicketsOnlyOnTheSearchStep) {
   EXPECT_EQ(resume(), 0u);
   ASSERT_TRUE(RunUntil([&] { return p.step1Shown(); }, 5.0));
   EXPECT_EQ(resume(), 1u);
+}
+
+// The panel's team on the real hero card and hero cells.
+class PVPInfoPanelCardTest : public PVPInfoPanelTest {
+ protected:
+  PVPInfoPanelCardTest() {
+    heroes::InstallHeroCard();
+    heroes::InstallStageHeroCells();
+  }
+  ~PVPInfoPanelCardTest() override { heroes::HeroDetailUI::Reset(); }
+  bool Tap(const engine::GameObject& o) {
+    const bool found = client_.Tap(o);
+    RunUntil([] { return false; }, 0.5);
+    return found;
+  }
+  bool Tap(std::string_view what) {
+    const bool found = client_.Tap(what);
+    RunUntil([] { return false; }, 0.5);
+    return found;
+  }
+  engine::GameObject* Cell(modes::LadderTeamEditor& e, int id) {
+    for (const auto& [index, ref] : e.invenGrid()->activeCells()) {
+      auto* c = ref.Get() ? ref.Get()->GetComponent<heroes::HeroButtonScript>() : nullptr;
+      if (c && c->hero() && c->hero()->nId == id) return ref.Get();
+    }
+    return nullptr;
+  }
+  static bool CardShows(int id) {
+    return heroes::HeroDetailUI::IsVisible() && heroes::HeroDetailUI::Instance().HeroData().nId == id;
+  }
+};
+
+// By taps: a team hero's slot opens the card in its PvP form; its change button opens the hero
+// list for that slot, and the hero tapped there takes it, back on the panel. The PvP form keeps
+// the leader: its release is refused with a toast, while another hero's release empties its slot.
+TEST_F(PVPInfoPanelCardTest, ATeamHerosCardInItsPvpFormChangesAndReleasesButKeepsTheLeader) {
+  Hero(21003, 531);
+  PVPInfoPanel& p = Open();
+  modes::LadderTeamEditor& e = *p.editor();
+  std::vector<int>& team = CUserData::Instance().userInfoData.nHeroPVPTeamList;
+  ASSERT_TRUE(Tap(e.slot(1, 1)->gameObject()));
+  ASSERT_TRUE(CardShows(21002));
+  EXPECT_EQ(heroes::HeroDetailUI::Instance().buttonType(), heroes::HeroDetailUI::ButtonType::PVP);
+  ASSERT_TRUE(Tap("Button_10"));
+  EXPECT_FALSE(heroes::HeroDetailUI::IsVisible());
+  ASSERT_TRUE(e.isInvenShown());
+  engine::GameObject* cell = Cell(e, 21003);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(Tap(*cell));
+  EXPECT_EQ(team, (std::vector<int>{21001, 21003, 0, 0, 0}));
+  EXPECT_FALSE(e.isInvenShown());
+  EXPECT_EQ(e.record(1, 1).nId, 21003);
+
+  ASSERT_TRUE(Tap(e.slot(1, 0)->gameObject()));
+  ASSERT_TRUE(CardShows(21001));
+  ASSERT_TRUE(Tap("Button_11"));
+  EXPECT_EQ(ToastUI::Instance().descLabel()->text(), Localization::Get("HERO_LEADER_RELEASE_ERROR"));
+  EXPECT_TRUE(CardShows(21001));
+  EXPECT_EQ(team, (std::vector<int>{21001, 21003, 0, 0, 0}));
+  heroes::HeroDetailUI::Instance().Hide();
+  RunUntil([] { return !ToastUI::IsVisible(); }, 10.0);
+  ASSERT_TRUE(Tap(e.slot(1, 1)->gameObject()));
+  ASSERT_TRUE(CardShows(21003));
+  ASSERT_TRUE(Tap("Button_11"));
+  EXPECT_EQ(team, (std::vector<int>{21001, 0, 0, 0, 0}));
+  EXPECT_TRUE(e.isTeamChange());
 }
 
 // The start's hero quiz, shown by the real overlay as the app connects it.
