@@ -12,6 +12,10 @@
 #include "data/game/HeroInfo.h"
 
 namespace modes {
+class LadderSlotButton;
+}
+
+namespace modes {
 
 // What becomes of a banned hero in a team: it stays in its slot, marked and locked (the team
 // cannot start), or it is taken out of the team when the teams are read.
@@ -123,6 +127,15 @@ struct LadderPolicy {
   // Above 0: a page's slots in rows of three this far apart from the top row down (the sky
   // arena's three rows); 0 keeps the two rows of three.
   float slotRowStep = 0;
+
+  // --- The defence war's roster of fifteen on one page; the defaults keep every other ladder ---
+  int slotColumns = 3;           // slots a row
+  float slotColumnStep = 200;    // distance between a row's slots
+  float slotScale = 1;           // the slot cells' scale
+  // A slot tap the owner screen takes for itself (a locked slot): true when it did.
+  std::function<bool(int slot)> slotTap;
+  // Called after each slot is drawn, with its cell and record (the owner's own marks).
+  std::function<void(int slot, LadderSlotButton& cell, const HeroInfo& record)> slotDrawn;
 };
 
 }  // namespace modes
