@@ -182,7 +182,7 @@ std::string AWarInfoPanel::SkillText(const HeroInfo& tower) {
     const auto& powers = tower.activeSkillInfo->fSkillPowers;
     power = powers[static_cast<std::size_t>(std::clamp(level - 1, 0, static_cast<int>(powers.size()) - 1))];
   }
-  return Format(Localization::Get("HERO_SKILL_DESC_" + std::to_string(id)), rate, power);
+  return Format(Localization::Get(Format("HERO_SKILL_DESC_{0}", id)), rate, power);
 }
 
 LadderPolicy AWarInfoPanel::RosterPolicy(std::function<bool(int slot)> slotOpen) {
@@ -304,12 +304,12 @@ void AWarInfoPanel::Awake() {
     i_shopItems[static_cast<std::size_t>(i)] =
         AwarShopItem::Make(*shopView, ("Upgrade" + std::to_string(i + 2)).c_str(), {x, y, 0});
   }
-  layerui::MakeButton("GachaButton", shopView, {-190, -470, 0}, 230, 60, Localization::Get("AWAR_GACHA"),
+  layerui::MakeButton("GachaButton", shopView, {-190, -455, 0}, 230, 60, Localization::Get("AWAR_GACHA"),
                       send("OnClickAwarGacha"));
-  i_labelGachaPrice = layerui::MakeLabel("GachaPrice", shopView, {-15, -470, 0}, 80, 28, 18, 13, kText);
-  i_labelGachaDesc = layerui::MakeLabel("GachaDesc", shopView, {-150, -514, 0}, 320, 22, 13, 12, kCaption);
+  i_labelGachaPrice = layerui::MakeLabel("GachaPrice", shopView, {-15, -455, 0}, 80, 28, 18, 13, kText);
+  i_labelGachaDesc = layerui::MakeLabel("GachaDesc", shopView, {-150, -497, 0}, 320, 22, 13, 12, kCaption);
   i_objPackageRow = GameObject::Create("PackageRow", shopView);
-  i_objPackageRow->transform().SetLocalPosition({170, -470, 0});
+  i_objPackageRow->transform().SetLocalPosition({170, -455, 0});
   i_objShop->SetActive(false);
 
   StoredSettings& s = StoredSettings::Current();
@@ -352,6 +352,9 @@ void AWarInfoPanel::Awake() {
     if (Transform* t = m_editor->gameObject().transform().Find(name)) t->gameObject().SetActive(false);
   for (int s = 0; s < kSlots; ++s)
     if (LadderSlotButton* cell = m_editor->slot(1, s)) AwarInfoHeroButton::Attach(cell->gameObject());
+  // The hero list opens over the lower roster rows, inside the panel's card.
+  if (Transform* inven = m_editor->gameObject().transform().Find("Inven")) inven->SetLocalPosition({0, 40, 0});
+  if (Transform* dim = m_editor->gameObject().transform().Find("BottomDim")) dim->SetLocalPosition({0, 40, 0});
 
   m_powerup = AwarPowerupPopup::Make(*self);
   GameObject* results = GameObject::Create("AwarResultPopup", self);

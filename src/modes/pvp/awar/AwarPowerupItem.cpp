@@ -78,7 +78,7 @@ AwarPowerupItem::Lines AwarPowerupItem::Compute(int kind, int level) {
       l.plus2 = Plus(now.nHP, before.nHP);
       break;
     case 4:
-      l.title1 = Format("{0} {1}.{2}", Localization::Get(std::string("HERO_SKILL_NAME_") + std::to_string(now.activeSkillInfo ? now.activeSkillInfo->nSkillId : 0)),
+      l.title1 = Format("{0} {1}.{2}", Localization::Get(Format("HERO_SKILL_NAME_{0}", now.activeSkillInfo ? now.activeSkillInfo->nSkillId : 0)),
                         Localization::Get("BASIC_LV"), level);
       l.value1 = AWarInfoPanel::SkillText(now);
       break;
