@@ -130,10 +130,17 @@ std::int64_t DefenseGradeOf(std::int64_t points) {
 // is its "D_LEVEL" when it holds one (a sample may name a grade without points): its points
 // count from at least that grade's floor, so a victory never answers a lower grade than the
 // one the account had. A closed season refuses the post with its reason.
+// An account that keeps a tower of the war (DefenceCommands.cpp) posts only the battle its
+// last start began ("DEFENSE_MATCH", cleared here); the stand-in battles of the other sample
+// accounts post without one.
 json DefenseStatus(CommandContext& c) {
   const Outcome outcome = ReadDefenseOutcome(c);
   if (c.account.userData.value("DEFENSE_SEASON_CLOSED", false)) Refuse("SERVERERROR_DEFENSEMODE_CLOSE_SEASON");
   json& d = c.account.userData;
+  if (d.contains("DEFENSE_TOWER") && !c.query.Find("result")) {
+    if (Number(d, "DEFENSE_MATCH") == 0) Refuse("SERVERERROR_DEFENSE_NOT_STARTED", "no battle was started");
+    d["DEFENSE_MATCH"] = 0;
+  }
   std::int64_t before = std::max<std::int64_t>(0, Number(d, "DEFENSE_POINT"));
   const std::int64_t held = Number(d, "D_LEVEL");
   const std::int64_t gradeBefore = held >= 1 && held <= kDefenseLowestGrade ? held : DefenseGradeOf(before);
@@ -149,7 +156,8 @@ json DefenseStatus(CommandContext& c) {
                  {"d_status", outcome == WIN    ? 1
                               : outcome == DRAW ? 2
                                                 : 3},
-                 {"cstatus", -1},
+                 // The grade change made: 1 a rise, -1 none (a fall shows by the grade itself).
+                 {"cstatus", grade < gradeBefore ? 1 : -1},
                  {"up", 0},
                  {"isup", 0},
                  {"point", points - before},

@@ -35,7 +35,8 @@ struct ModeRow {
   const char* currentKey;  // key of "CURRENT_TEAM_LIST", or "" for "CURRENT_TEAM"
 };
 const ModeRow kModes[] = {
-    {"", {1, 2, 3, 4, 5, 8}, ""},
+    // The normal teams, the tower's team 8 and the defence war's roster teams 201-203.
+    {"", {1, 2, 3, 4, 5, 8, 201, 202, 203}, ""},
     {"BATTLE", {9, 10, 11}, "BATTLE_TEAM"},
     {"SANC", {16, 17, 18}, "SANC_TEAM"},
     {"ARENA", {6, 12, 13}, "ARENA_TEAM"},
@@ -74,8 +75,10 @@ json ChangeTeam(CommandContext& c) {
   // An empty list sends no team: a save that only switches the current team.
   const std::string& lists = c.Require("herolist_id");
   for (const std::string& teamText : lists.empty() ? std::vector<std::string>{} : SplitText(lists, '|')) {
-    const std::vector<std::string> fields = SplitText(teamText, ',');
+    std::vector<std::string> fields = SplitText(teamText, ',');
     const auto id = WholeOrNone(fields[0]);
+    // The defence war's roster text ends its first two teams with a comma.
+    if (id && *id >= 201 && *id <= 203 && fields.size() == 7 && fields.back().empty()) fields.pop_back();
     if (!id || std::find(mode->teams.begin(), mode->teams.end(), *id) == mode->teams.end())
       throw CommandError{"SERVERERROR_PARAMS", "team " + fields[0] + " is not a team of the mode"};
     if (!teamsSent.insert(*id).second) throw CommandError{"SERVERERROR_PARAMS", "a team is named twice"};

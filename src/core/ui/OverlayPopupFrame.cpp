@@ -28,6 +28,8 @@ const std::vector<OverlayPolicy>& OverlayPolicies::All() {
       {"ChatUI", 0.1f, false, 1.0f, false, true, false},
       {"MentoUI", 0.1f, false, 0.85f, true, true, true, false, false},
       {"SpecialChallengeUI", 0.1f, true, 0.85f, true, false, true, true},
+      // The ladder reward popup of the defence war (and the arenas).
+      {"AwarPopupUI", 0.1f, true, 0.85f},
   };
   return rows;
 }

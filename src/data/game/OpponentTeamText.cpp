@@ -331,6 +331,36 @@ std::vector<HeroInfo> OpponentTeamText::ReadHeroEntries(std::string_view part, s
   return heroes;
 }
 
+void OpponentTeamText::ReadAWarTeam(std::string_view text, AWarDefenderInfo& side) {
+  constexpr std::size_t kAWarFields = 9, kAWarSkin = 10, kAWarType = 11, kFighters = 5, kEntries = 15;
+  const std::vector<std::string_view> entries = Entries(text);
+  for (std::size_t i = 0; i < entries.size() && i < kEntries; ++i) {
+    const std::vector<std::string_view> f = Cut(entries[i], ',');
+    if (f.size() < kAWarFields || Num(f, 0) < 1) continue;
+    HeroValues v;
+    v.id = Num(f, 0);
+    v.level = Num(f, 1);
+    v.fusion = Num(f, 2);
+    v.active = Num(f, 3);
+    v.leader = Num(f, 4);
+    for (std::size_t k = 0; k < 4; ++k) v.options[k] = Num(f, 5 + k);
+    v.skin = f.size() >= kAWarSkin ? Num(f, 9) : 0;
+    v.type = f.size() >= kAWarType ? Num(f, 10) : 1;
+    if (f.size() >= kSubFields) {
+      v.sub1 = Num(f, 11);
+      v.sub2 = f[12];
+      v.sub3 = Num(f, 13);
+    }
+    if (i < kFighters) {
+      side.heroList.push_back(Build(v));
+    } else {
+      side.standByHeroList.push_back(Build(v));
+      side.standByHeroListData.push_back(Build(v));
+    }
+  }
+  side.nMana = Mana(text).value_or(100);
+}
+
 DefenderInfo OpponentTeamText::ReadRevengeTeam(std::string_view text) {
   DefenderInfo d;
   const std::vector<std::string_view> parts = Cut(text, '#');

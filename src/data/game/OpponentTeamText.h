@@ -79,6 +79,13 @@ class OpponentTeamText {
   // field, heroes of eleven fields or more.
   static DefenderInfo ReadRevengeTeam(std::string_view text);
 
+  // The defence war's opponent ("md_team"): entries "id,level,fusion,active,leader,opt1..opt4
+  // [,skin[,type[,sub1,sub2,sub3]]]" (skin from 10 fields, type from 11 else 1, sub stats from
+  // 14); an entry under nine fields or with an id below 1 gives no hero. Entries 1-5 are
+  // appended to the side's fighters (after its tower), 6-15 stand by (a record in each standby
+  // list), later ones are ignored; the mana is the value after "#", else 100.
+  static void ReadAWarTeam(std::string_view text, AWarDefenderInfo& side);
+
   // Team lists as the save and start commands send them: "{id},a,b,..." joined by "|".
   static std::string WriteTeamLists(const std::vector<TeamListEntry>& teams);
   // The test arena's own team: six slots of fourteen values, each followed by "|" (an empty

@@ -73,6 +73,7 @@ class HelperHeroInfo {
 // defence-war screens fill the rest; the tower's look reads its levels.
 class AWarDefenderInfo {
  public:
+  std::int64_t nUserId = 0;
   std::string strName;
   int nLevel = 0;
   int nPoint = 0;  // war points

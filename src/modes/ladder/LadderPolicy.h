@@ -14,6 +14,10 @@
 #include "lobby/neighbours/HeroCellOwner.h"
 
 namespace modes {
+class LadderSlotButton;
+}
+
+namespace modes {
 
 // What becomes of a banned hero in a team: it stays in its slot, marked and locked (the team
 // cannot start), or it is taken out of the team when the teams are read.
@@ -129,6 +133,15 @@ struct LadderPolicy {
   // --- The mode panels' own forms of the hero card (pillage PvP, friend match, tower) ---
   // A team hero's tap opens the card in this form; unset opens the arena's form.
   std::optional<lobby::IHeroCellScreens::ModeForm> cardForm;
+
+  // --- The defence war's roster of fifteen on one page; the defaults keep every other ladder ---
+  int slotColumns = 3;           // slots a row
+  float slotColumnStep = 200;    // distance between a row's slots
+  float slotScale = 1;           // the slot cells' scale
+  // A slot tap the owner screen takes for itself (a locked slot): true when it did.
+  std::function<bool(int slot)> slotTap;
+  // Called after each slot is drawn, with its cell and record (the owner's own marks).
+  std::function<void(int slot, LadderSlotButton& cell, const HeroInfo& record)> slotDrawn;
 };
 
 }  // namespace modes

@@ -110,10 +110,14 @@ LadderTeamEditor* LadderTeamEditor::Make(GameObject& parent, LadderPolicy policy
   e->m_strip = TeamStrip::Make(*root, teams, kStripY, kStripHeight);
   for (int t = 1; t <= teams; ++t)
     for (int s = 0; s < slots; ++s) {
-      const float x = -200.0f + 200.0f * static_cast<float>(s % 3);
+      const int cols = std::max(1, e->m_policy.slotColumns);
+      const float colStep = e->m_policy.slotColumnStep;
+      const float x = -colStep * static_cast<float>(cols - 1) * 0.5f + colStep * static_cast<float>(s % cols);
       const float step = e->m_policy.slotRowStep;
-      const float y = step > 0 ? 95.0f + step * 0.5f - step * static_cast<float>(s / 3) : (s < 3 ? 95.0f : -95.0f);
+      const float y = step > 0 ? 95.0f + step * 0.5f - step * static_cast<float>(s / cols) : (s < cols ? 95.0f : -95.0f);
       e->i_heroButtons.push_back(LadderSlotButton::Make(*e->m_strip->page(t), "Slot", {x, y, 0}));
+      if (e->m_policy.slotScale != 1)
+        e->i_heroButtons.back()->gameObject().transform().SetLocalScale({e->m_policy.slotScale, e->m_policy.slotScale, 1});
     }
   e->m_strip->onPageCentred = [self](int n) {
     LadderTeamEditor* p = self.Get();
@@ -267,6 +271,7 @@ void LadderTeamEditor::SetTeamInfo() {
       } else {
         b->SetHeroStatus(false, s, false);
       }
+      if (m_policy.slotDrawn) m_policy.slotDrawn(s, *b, m_heroInfo[k][s]);
     }
   }
   ClearSelectFrames();
@@ -371,6 +376,7 @@ int LadderTeamEditor::GetCurrentPosition(int invenId) const {
 }
 
 void LadderTeamEditor::OnSelectHero(int p) {
+  if (m_policy.slotTap && p < kOpponentPosition && m_policy.slotTap(p)) return;
   ClearSelectFrames();
   const int t = m_nCurrentTeam - 1;
   auto& screens = LobbyHooks::Current().neighbours.HeroCellScreens();
