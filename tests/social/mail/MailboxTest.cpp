@@ -109,13 +109,15 @@ TEST_F(MailboxTest, TheListComesFromTheSandboxSortedIntoTabs) {
   EXPECT_NE(std::find(friends.begin(), friends.end(), "Hello! See you in the arena."), friends.end());
 }
 
-TEST_F(MailboxTest, OneMailIsClaimedByATapAndADoubleTapSendsOneCommand) {
+TEST_F(MailboxTest, OneMailIsClaimedAndASecondTapBeforeItsAnswerSendsNothing) {
   MessageListPanel& p = Open();
   // Two gem mails: no question.
   MessageButton* cell = Cell(p, 195030);
   ASSERT_NE(cell, nullptr);
-  ASSERT_TRUE(client_.Tap(cell->claimButton()->gameObject()));
-  cell->OnClickOK();  // the second tap before the answer
+  // Two taps before the answer comes (the loopback answers within a frame, so both are made at
+  // once): the second is ignored.
+  cell->OnClickOK();
+  cell->OnClickOK();
   Settled(p);
   EXPECT_EQ(Queries("message.set.status.php"), (std::vector<std::string>{"message_id=195030&message_status=3"}));
   EXPECT_FALSE(Holds(p, 195030));
