@@ -1,9 +1,186 @@
-// The mailbox: the list, claims by kind, take-all and sending.
+// The mailbox: the list, claims and refusals by kind (each paid from the sandbox's own mail
+// record, never from what the client sends), and the take-all. An account's mails live in its
+// "mailbox" key; a mail is taken out of it when it is claimed or refused, so a second claim, or
+// a claim of another account's mail, finds nothing and is refused with the box unchanged.
+#include <algorithm>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Holdings.h"
 #include "State.h"
 #include "WorldCommands.h"
 
-namespace sandbox {
+using nlohmann::json;
 
-void AddMailCommands(CommandTable& table) { (void)table; }
+namespace sandbox {
+namespace {
+
+constexpr int kFriendLimit = 30;
+constexpr int kMaxMultiMails = 200;
+
+std::int64_t NumberOf(const json& o, const char* key) {
+  const auto it = o.find(key);
+  if (it == o.end()) return 0;
+  if (it->is_number_integer()) return it->get<std::int64_t>();
+  if (it->is_string()) return WholeOrNone(it->get<std::string>()).value_or(0);
+  return 0;
+}
+std::string TextOf(const json& o, const char* key) {
+  const auto it = o.find(key);
+  return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+json& Box(Account& a) {
+  json& box = a.userData["mailbox"];
+  if (!box.is_array()) box = json::array();
+  return box;
+}
+
+// The account's mail of that id; refused when there is none.
+json& FindMail(Account& a, std::int64_t id) {
+  for (json& m : Box(a))
+    if (m.is_object() && NumberOf(m, "MESSAGE_ID") == id) return m;
+  Refuse("SERVERERROR_MESSAGE_NOT_FOUND", "no mail " + std::to_string(id));
+}
+
+void RemoveMail(Account& a, std::int64_t id) {
+  json& box = Box(a);
+  box.erase(std::remove_if(box.begin(), box.end(), [id](const json& m) { return NumberOf(m, "MESSAGE_ID") == id; }),
+            box.end());
+}
+
+std::int64_t MessageId(CommandContext& c) {
+  const auto id = WholeOrNone(c.Require("message_id"));
+  if (!id) throw CommandError{"SERVERERROR_PARAMS", "message_id is no number"};
+  return *id;
+}
+int Status(CommandContext& c) {
+  const auto s = WholeOrNone(c.Require("message_status"));
+  if (!s || (*s != 3 && *s != 4)) throw CommandError{"SERVERERROR_PARAMS", "message_status is 3 or 4"};
+  return static_cast<int>(*s);
+}
+
+// Pays n of a reward kind into the account, noting the changed keys.
+void Pay(Account& a, const std::string& kind, std::int64_t n, json& changed) {
+  json& u = a.userData;
+  auto add = [&](const char* key) {
+    u[key] = NumberOf(u, key) + n;
+    changed[key] = u[key];
+  };
+  if (kind == "COIN") changed["COINS"] = AddCoins(a, n);
+  else if (kind == "GEM") add("GEMS");
+  else if (kind == "STAMINA") add("CURRENT_STAMINA");
+  else if (kind == "POINT") add("FRIENDSHIP_POINT");
+  else if (kind.size() > 1 && kind[0] == 'P') GiveReward(a, kind, static_cast<int>(n), changed);
+}
+
+json Answer(const json& changed) {
+  json out = {{"result", 1}};
+  if (!changed.empty()) out["user_data"] = changed;
+  return out;
+}
+
+json List(CommandContext& c) {
+  json rows = json::array();
+  for (const json& m : Box(c.account))
+    if (m.is_object()) {
+      // A battle mail's replay is sent only by "battle.replay.php".
+      json row = m;
+      row.erase("REPLAY_DATA");
+      rows.push_back(std::move(row));
+    }
+  return {{"result", 1}, {"message_list", rows}};
+}
+
+// One mail's status: 4 refuses it (gone, nothing paid); 3 claims or accepts it by its kind.
+json SetStatus(CommandContext& c, const char* only) {
+  const std::int64_t id = MessageId(c);
+  const int status = Status(c);
+  json mail = FindMail(c.account, id);
+  const std::string kind = TextOf(mail, "REWARD_KEY");
+  if (only[0] && kind != only) Refuse("SERVERERROR_MESSAGE_KIND", "mail " + std::to_string(id) + " is a " + kind);
+  if (!only[0] && (kind == "FRIEND" || kind == "INVITE" || kind == "REGIST" || kind == "TICKET_ITEM"))
+    Refuse("SERVERERROR_MESSAGE_KIND", "mail " + std::to_string(id) + " has its own command");
+  json changed = json::object();
+  if (status == 3) {
+    json& u = c.account.userData;
+    if (kind == "FRIEND") {
+      json& friends = u["friendList"];
+      if (!friends.is_array()) friends = json::array();
+      if (static_cast<int>(friends.size()) >= kFriendLimit) Refuse("SERVERERROR_FRIEND_LIMIT");
+      const std::int64_t from = NumberOf(mail, "FRIEND_ID");
+      if (std::find(friends.begin(), friends.end(), json(from)) == friends.end()) friends.push_back(from);
+      u["FRIEND_COUNT"] = friends.size();
+      changed["FRIEND_COUNT"] = friends.size();
+    } else if (kind == "REGIST") {
+      const std::int64_t rank = NumberOf(u, "GUILD_RANK");
+      if (NumberOf(u, "GUILD_ID") < 1 || rank < 1 || rank > 2) Refuse("SERVERERROR_GUILDGRANTED");
+    } else if (kind == "INVITE") {
+      if (NumberOf(u, "GUILD_ID") > 0) Refuse("SERVERERROR_ALREADY_GUILD");
+    } else if (kind == "LOTTO" || kind == "LOTTO_7777") {
+      // The ticket's number is the sandbox's own; a first or second prize may be announced once.
+      const std::int64_t n = WholeOrNone(TextOf(mail, "INFORMATION")).value_or(-1);
+      const std::int64_t d = kind == "LOTTO" ? 1 : 7;
+      const std::int64_t notice = n < 0                   ? 0
+                                  : n % 10000 == 1111 * d ? (d == 1 ? 18 : 20)
+                                  : n % 1000 == 111 * d   ? (d == 1 ? 19 : 21)
+                                                          : 0;
+      if (notice) {
+        json& prizes = u[kLottoPrizes];
+        if (!prizes.is_array()) prizes = json::array();
+        prizes.push_back(notice);
+      }
+    } else {
+      Pay(c.account, kind, WholeOrNone(TextOf(mail, "REWARD_VALUE")).value_or(NumberOf(mail, "REWARD_VALUE")), changed);
+    }
+  }
+  RemoveMail(c.account, id);
+  return Answer(changed);
+}
+
+// The take-all: every id must be one of the account's mails of the kind; the sum paid is the
+// sandbox's own, whatever "item_cnt" says.
+json SetMulti(CommandContext& c) {
+  const std::string kind = c.Require("item_code");
+  const int status = Status(c);
+  std::vector<std::int64_t> ids;
+  std::string cur;
+  const std::string text = c.Require("message_id") + "|";
+  for (char ch : text) {
+    if (ch != '|') {
+      cur += ch;
+      continue;
+    }
+    const auto id = WholeOrNone(cur);
+    if (!id) throw CommandError{"SERVERERROR_PARAMS", "an id is no number"};
+    if (std::find(ids.begin(), ids.end(), *id) == ids.end()) ids.push_back(*id);
+    cur.clear();
+  }
+  if (ids.empty() || ids.size() > kMaxMultiMails) throw CommandError{"SERVERERROR_PARAMS", "no ids"};
+  std::int64_t sum = 0;
+  for (std::int64_t id : ids) {
+    const json& mail = FindMail(c.account, id);
+    if (TextOf(mail, "REWARD_KEY") != kind) Refuse("SERVERERROR_MESSAGE_KIND");
+    sum += WholeOrNone(TextOf(mail, "REWARD_VALUE")).value_or(NumberOf(mail, "REWARD_VALUE"));
+  }
+  json changed = json::object();
+  if (status == 3) Pay(c.account, kind, sum, changed);
+  for (std::int64_t id : ids) RemoveMail(c.account, id);
+  return Answer(changed);
+}
+
+}  // namespace
+
+void AddMailCommands(CommandTable& table) {
+  table["message.list.php"] = List;
+  table["message.set.status.php"] = [](CommandContext& c) { return SetStatus(c, ""); };
+  table["friend.set.status.php"] = [](CommandContext& c) { return SetStatus(c, "FRIEND"); };
+  table["guild.set.invite.php"] = [](CommandContext& c) { return SetStatus(c, "INVITE"); };
+  table["guild.set.regist.php"] = [](CommandContext& c) { return SetStatus(c, "REGIST"); };
+  table["ticket.set.item.php"] = [](CommandContext& c) { return SetStatus(c, "TICKET_ITEM"); };
+  table["message.set.multi.php"] = SetMulti;
+}
 
 }  // namespace sandbox

@@ -68,6 +68,14 @@ json PostNotice(CommandContext& c) {
   if (std::find(std::begin(kWeaponBroadcasts), std::end(kWeaponBroadcasts), type) != std::end(kWeaponBroadcasts) &&
       !ClaimWeaponBroadcast(c.account, message))
     Refuse("SERVERERROR_NOTICE_NOT_GIVEN");
+  // A lotto prize's notice (types 18 to 21): only for a ticket of the account whose claim won
+  // that prize, once.
+  if (type >= 18 && type <= 21) {
+    json& prizes = c.account.userData[kLottoPrizes];
+    const auto won = prizes.is_array() ? std::find(prizes.begin(), prizes.end(), json(type)) : prizes.end();
+    if (!prizes.is_array() || won == prizes.end()) Refuse("SERVERERROR_NOTICE_NOT_GIVEN", "no such lotto prize");
+    prizes.erase(won);
+  }
   auto& posted = c.state.postedNotices;
   const std::int64_t index = posted.empty() ? static_cast<std::int64_t>(Samples(c.state).size()) + 1
                                             : posted.back().value("index", std::int64_t{0}) + 1;

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "Holdings.h"
 #include "State.h"
 #include "WorldCommands.h"
 
@@ -422,6 +423,62 @@ json PvpStartRevenge(CommandContext& c) {
   return {{"result", 1}};
 }
 
+// --- Battle mails: the replay of a battle mail, only to the defender whose box holds it, and
+// the defence reward mail's claim ---
+
+// The account's battle mail of that attacker whose replay id is the value's first field.
+const json* BattleMail(CommandContext& c, std::int64_t attacker, const std::string& replayId) {
+  const std::string first = replayId.substr(0, replayId.find('|'));
+  const auto box = c.account.userData.find("mailbox");
+  if (box == c.account.userData.end() || !box->is_array()) return nullptr;
+  for (const json& m : *box) {
+    if (!m.is_object() || Text(m, "REWARD_KEY") != "BATTLE" || Number(m, "FRIEND_ID") != attacker) continue;
+    const std::string value = Text(m, "REWARD_VALUE");
+    if (value.substr(0, value.find('|')) == first) return &m;
+  }
+  return nullptr;
+}
+
+json BattleReplay(CommandContext& c) {
+  const auto attacker = WholeOrNone(c.Require("battle_user"));
+  if (!attacker) throw CommandError{"SERVERERROR_PARAMS", "battle_user is no number"};
+  const json* mail = BattleMail(c, *attacker, c.Require("replay_id"));
+  if (!mail) Refuse("ERROR_PVP_REPLAY", "no battle mail of that attacker and replay");
+  return {{"result", 1}, {"shield_time", 0}, {"replay_data", Text(*mail, "REPLAY_DATA")}};
+}
+
+json BattleReward(CommandContext& c) {
+  const auto id = WholeOrNone(c.Require("message_id"));
+  if (!id) throw CommandError{"SERVERERROR_PARAMS", "message_id is no number"};
+  json& box = c.account.userData["mailbox"];
+  if (!box.is_array()) box = json::array();
+  for (json& m : box) {
+    if (!m.is_object() || Number(m, "MESSAGE_ID") != *id || Text(m, "REWARD_KEY") != "BATTLE_REWARD") continue;
+    if (Number(m, "STATUS") == 2) Refuse("SERVERERROR_REWARD_TAKEN");
+    // The value "replay|P13_2|C_500": the item reward and the coins (or a second item).
+    std::vector<std::string> f(1);
+    for (char ch : Text(m, "REWARD_VALUE")) {
+      if (ch == '|') f.emplace_back();
+      else f.back() += ch;
+    }
+    json changed = json::object();
+    for (std::size_t i = 1; i < f.size() && i < 3; ++i) {
+      const std::size_t bar = f[i].find('_');
+      if (bar == std::string::npos) continue;
+      const std::string code = f[i].substr(0, bar);
+      const int n = static_cast<int>(WholeOrNone(f[i].substr(bar + 1)).value_or(0));
+      if (n <= 0) continue;
+      if (code == "C") GiveReward(c.account, "GOLD", n, changed);
+      else GiveReward(c.account, code, n, changed);
+    }
+    m["STATUS"] = 2;
+    json out = {{"result", 1}};
+    if (!changed.empty()) out["user_data"] = changed;
+    return out;
+  }
+  Refuse("SERVERERROR_MESSAGE_NOT_FOUND");
+}
+
 }  // namespace
 
 void AddPvpCommands(CommandTable& table) {
@@ -437,6 +494,8 @@ void AddPvpCommands(CommandTable& table) {
     if (answer.contains("battle_reward")) answer["battle_reward"]["gems"] = answer["battle_reward"]["coins"];
     return answer;
   };
+  table["battle.replay.php"] = BattleReplay;
+  table["battle.reward.php"] = BattleReward;
 }
 
 }  // namespace sandbox

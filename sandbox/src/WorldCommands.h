@@ -161,6 +161,9 @@ void AddQuizCommands(CommandTable& table);
 void AddDefenceCommands(CommandTable& table);
 void AddRankingCommands(CommandTable& table);
 void AddMailCommands(CommandTable& table);
+// The account's key of the lotto prizes its claimed tickets won and not yet announced (notice
+// types 18 to 21), kept by the mailbox's claim and used up by the notice post.
+constexpr const char* kLottoPrizes = "lottoPrizes";
 void AddFriendCommands(CommandTable& table);
 nlohmann::json ArenaShopList(Account& account);
 

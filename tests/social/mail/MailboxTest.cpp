@@ -1,0 +1,225 @@
+// The mailbox against the sandbox, signed in as the mailbox sample 1950: the list as the
+// sandbox keeps it, claims by taps (one mail without the question, the question for three or
+// more of a kind with its ignore list, the take-all), a double tap sending one command, a
+// refusal toasting its reason with the mail kept, a list answer that is no JSON keeping the
+// last list, the empty tab's tip, and the lotto ticket locking the claim buttons until closed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/ui/PopupUI.h"
+#include "core/ui/ToastUI.h"
+#include "core/ui/UIReuseableGrid.h"
+#include "data/player/CUserData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Finder.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
+#include "lobby/LobbyFixture.h"
+#include "social/mail/MailSetup.h"
+#include "social/mail/MessageButton.h"
+#include "social/mail/MessageListPanel.h"
+#include "social/mail/TicketPopupUI.h"
+#include "support/LogCapture.h"
+#include "support/SampleTexts.h"
+
+using social::MessageButton;
+using social::MessageListPanel;
+
+namespace {
+
+class MailboxTest : public lobbytest::LobbyTest {
+ protected:
+  MailboxTest() : LobbyTest(true, [] { social::InstallMail(); }) {
+    EXPECT_TRUE(testsupport::LoadSampleTexts());
+    UserInfo& u = CUserData::Instance().userInfoData;
+    u.strTutorialDone = std::string(50, '1');
+    u.strTutorialDone2 = std::string(60, '1');
+    u.nWorldId = 1;
+    u.nLevel = 25;
+    u.nUserId = 1950;
+    u.strLoginToken = "sandbox-token-1950";
+  }
+  std::vector<std::string> Queries(const std::string& path) const {
+    std::vector<std::string> out;
+    for (const auto& a : world_->server().WorldArrivals())
+      if (a.path == path) out.push_back(a.query.substr(0, a.query.find("&memberno=")));
+    return out;
+  }
+  MessageListPanel& Open() {
+    if (!CLobbyUIManager::Find()) Enter();
+    const std::size_t lists = Queries("message.list.php").size();
+    CLobbyUIManager::Find()->ShowPanel(LobbyMenu::MESSAGE);
+    MessageListPanel* p = nullptr;
+    EXPECT_TRUE(RunUntil([&] {
+      auto* o = CLobbyUIManager::Find()->Panel(LobbyMenu::MESSAGE);
+      p = o ? o->GetComponent<MessageListPanel>() : nullptr;
+      return p && Queries("message.list.php").size() > lists && !p->List(MessageMode::Normal).empty() &&
+             !CLobbyUIManager::Find()->IsPanelSwitch();
+    }));
+    client_.Steps(3, 1.0 / 60.0);
+    return *p;
+  }
+  // The shown cell of a mail of the ordinary tab.
+  MessageButton* Cell(MessageListPanel& p, std::int64_t id) {
+    for (const auto& [index, ref] : p.Grid(MessageMode::Normal)->activeCells()) {
+      auto* cell = ref.Get() ? ref.Get()->GetComponent<MessageButton>() : nullptr;
+      if (cell && cell->info().nMessageId == id) return cell;
+    }
+    return nullptr;
+  }
+  static MessageInfo Mail(const MessageListPanel& p, std::int64_t id) {
+    for (int t = 0; t < 3; ++t)
+      for (const auto& m : p.List(static_cast<MessageMode>(t)))
+        if (m.nMessageId == id) return m;
+    ADD_FAILURE() << "no mail " << id;
+    return {};
+  }
+  static bool Holds(const MessageListPanel& p, std::int64_t id) {
+    for (int t = 0; t < 3; ++t)
+      for (const auto& m : p.List(static_cast<MessageMode>(t)))
+        if (m.nMessageId == id) return true;
+    return false;
+  }
+  // Runs until no action's answer is awaited.
+  void Settled(MessageListPanel& p) {
+    EXPECT_TRUE(RunUntil([&] { return !p.busy(); }));
+    client_.Steps(2, 1.0 / 60.0);
+  }
+};
+
+TEST_F(MailboxTest, TheListComesFromTheSandboxSortedIntoTabs) {
+  MessageListPanel& p = Open();
+  // New mails first (highest id first), then the claimed one (status 3).
+  const auto& normal = p.List(MessageMode::Normal);
+  ASSERT_GE(normal.size(), 3u);
+  EXPECT_EQ(normal.back().nMessageId, 195003);
+  EXPECT_GT(normal[0].nMessageId, normal[1].nMessageId);
+  EXPECT_EQ(p.List(MessageMode::Pvp).size(), 2u);
+  EXPECT_EQ(p.List(MessageMode::Friend).size(), 2u);
+  for (int t = 0; t < 3; ++t) EXPECT_TRUE(p.Badge(static_cast<MessageMode>(t))->activeSelf());
+  const auto texts = engine::ui::VisibleTexts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Welcome gems"), texts.end());
+  // A tab is changed by a tap; the friend mail's two-line title shows on one line.
+  ASSERT_TRUE(client_.Tap("FriendTab"));
+  EXPECT_EQ(p.mode(), MessageMode::Friend);
+  const auto friends = engine::ui::VisibleTexts();
+  EXPECT_NE(std::find(friends.begin(), friends.end(), "Hello! See you in the arena."), friends.end());
+}
+
+TEST_F(MailboxTest, OneMailIsClaimedAndASecondTapBeforeItsAnswerSendsNothing) {
+  MessageListPanel& p = Open();
+  // Two gem mails: no question.
+  MessageButton* cell = Cell(p, 195030);
+  ASSERT_NE(cell, nullptr);
+  // Two taps before the answer comes (the loopback answers within a frame, so both are made at
+  // once): the second is ignored.
+  cell->OnClickOK();
+  cell->OnClickOK();
+  Settled(p);
+  EXPECT_EQ(Queries("message.set.status.php"), (std::vector<std::string>{"message_id=195030&message_status=3"}));
+  EXPECT_FALSE(Holds(p, 195030));
+  // The sample's 800 gems and the mail's 100, as the sandbox paid them.
+  EXPECT_EQ(CUserData::Instance().userInfoData.nGems, 900);
+  // The same claim again is refused by the sandbox: its reason toasts and the list stays.
+  const std::size_t before = p.List(MessageMode::Normal).size();
+  MessageInfo gone;
+  gone.nMessageId = 195030;
+  gone.strMessageMode = "GEM";
+  p.SetMessageStatus(gone, 3);
+  Settled(p);
+  EXPECT_EQ(ToastUI::Instance().descLabel()->text(), engine::ui::Localization::Get("SERVERERROR_MESSAGE_NOT_FOUND"));
+  EXPECT_EQ(p.List(MessageMode::Normal).size(), before);
+}
+
+TEST_F(MailboxTest, ThreeOfAKindAskFirstAndTakeAllSumsTheirValues) {
+  MessageListPanel& p = Open();
+  // Six coin mails: the question shows; "all" sends one take-all of their ids.
+  MessageButton* cell = Cell(p, 195029);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(client_.Tap(cell->claimButton()->gameObject()));
+  client_.Steps(30, 1.0 / 60.0);
+  ASSERT_TRUE(client_.Tap(engine::ui::Localization::Get("BUTTON_MUILT_MESSAGE")));
+  Settled(p);
+  ASSERT_EQ(Queries("message.set.multi.php").size(), 1u);
+  const std::string q = Queries("message.set.multi.php")[0];
+  EXPECT_NE(q.find("item_code=COIN&item_cnt=1550&message_status=3"), std::string::npos) << q;
+  EXPECT_TRUE(RunUntil([&] { return !Holds(p, 195001) && !p.List(MessageMode::Normal).empty(); }));
+  EXPECT_FALSE(Holds(p, 195002));
+}
+
+TEST_F(MailboxTest, TheQuestionsIgnoreListAndANonNumberValue) {
+  MessageListPanel& p = Open();
+  // A hand-made list: three coin mails, one of them with a value that is no number.
+  p.SaveMessageList(
+      R"({"result":1,"message_list":[{"MESSAGE_ID":1,"REWARD_KEY":"COIN","REWARD_VALUE":"100"},)"
+      R"({"MESSAGE_ID":2,"REWARD_KEY":"COIN","REWARD_VALUE":"200"},{"MESSAGE_ID":3,"REWARD_KEY":"COIN","REWARD_VALUE":"lots"},)"
+      R"({"MESSAGE_ID":4,"REWARD_KEY":"GEM","REWARD_VALUE":"5"},{"MESSAGE_ID":5,"REWARD_KEY":"GEM","REWARD_VALUE":"5"}]})");
+  // Two gems: no question.
+  p.SetMessageStatus(Mail(p, 5), 3);
+  Settled(p);
+  EXPECT_EQ(Queries("message.set.status.php").back(), "message_id=5&message_status=3");
+  // A non-JSON list answer keeps the list.
+  testsupport::LogCapture log;
+  const std::size_t shown = p.List(MessageMode::Normal).size();
+  p.SaveMessageList("<html>busy</html>");
+  EXPECT_EQ(p.List(MessageMode::Normal).size(), shown);
+  EXPECT_TRUE(log.Has("the last list stays"));
+  // Three coins: take-all of 100, 200 and a non-number sends 300 with the ids in list order.
+  p.SetMessageStatus(Mail(p, 3), 4);
+  p.SetMessageOnce();
+  Settled(p);
+  EXPECT_EQ(Queries("message.set.multi.php").back(), "message_id=3|2|1&item_code=COIN&item_cnt=300&message_status=4");
+  // "One" puts the kind on the ignore list: the next coin claim goes straight through.
+  p.SaveMessageList(
+      R"({"result":1,"message_list":[{"MESSAGE_ID":1,"REWARD_KEY":"COIN"},{"MESSAGE_ID":2,"REWARD_KEY":"COIN"},)"
+      R"({"MESSAGE_ID":3,"REWARD_KEY":"COIN"}]})");
+  p.SetMessageStatus(Mail(p, 3), 3);
+  p.SetMessageOne();
+  Settled(p);
+  const std::size_t sent = Queries("message.set.status.php").size();
+  p.SetMessageStatus(Mail(p, 2), 3);
+  Settled(p);
+  EXPECT_EQ(Queries("message.set.status.php").size(), sent + 1);
+  EXPECT_NE(std::find(p.ignoreList().begin(), p.ignoreList().end(), "COIN"), p.ignoreList().end());
+}
+
+TEST_F(MailboxTest, AnEmptyTabShowsATipAndAPose) {
+  MessageListPanel& p = Open();
+  p.SaveMessageList(R"({"result":1,"message_list":[]})");
+  EXPECT_TRUE(p.emptyLabel()->gameObject().activeInHierarchy());
+  const std::string tip = p.npcLabel()->text();
+  bool known = false;
+  for (int n = 1; n <= 12; ++n) known |= tip == engine::ui::Localization::Get("NPC_TIP_NOMESSAGE_" + std::to_string(n));
+  EXPECT_TRUE(known) << tip;
+  EXPECT_NE(std::string("abcd").find(p.npcPose()), std::string::npos);
+  for (int t = 0; t < 3; ++t) EXPECT_FALSE(p.Badge(static_cast<MessageMode>(t))->activeSelf());
+}
+
+TEST_F(MailboxTest, TheLottoTicketLocksTheClaimButtonsUntilClosed) {
+  MessageListPanel& p = Open();
+  MessageButton* lotto = Cell(p, 195028);
+  MessageButton* other = Cell(p, 195029);
+  ASSERT_NE(lotto, nullptr);
+  ASSERT_NE(other, nullptr);
+  ASSERT_TRUE(client_.Tap(lotto->claimButton()->gameObject()));
+  EXPECT_TRUE(social::TicketPopupUI::IsVisible());
+  EXPECT_FALSE(other->claimButton()->isEnabled());
+  ASSERT_TRUE(client_.Tap("CloseButton"));
+  EXPECT_FALSE(social::TicketPopupUI::IsVisible());
+  EXPECT_TRUE(other->claimButton()->isEnabled());
+  // Reopened and revealed: the claim takes the mail.
+  ASSERT_TRUE(client_.Tap(lotto->claimButton()->gameObject()));
+  Seconds(8);
+  social::TicketPopupUI& t = social::TicketPopupUI::Instance();
+  EXPECT_EQ(t.bonusLabel()->text(), "x15");
+  ASSERT_TRUE(t.rewardRow(1)->button()->isEnabled());
+  ASSERT_TRUE(client_.Tap(t.rewardRow(1)->button()->gameObject()));
+  Settled(p);
+  EXPECT_EQ(Queries("message.set.status.php").back(), "message_id=195028&message_status=3");
+  EXPECT_FALSE(Holds(p, 195028));
+}
+
+}  // namespace
