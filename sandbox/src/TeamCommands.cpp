@@ -35,7 +35,7 @@ struct ModeRow {
   const char* currentKey;  // key of "CURRENT_TEAM_LIST", or "" for "CURRENT_TEAM"
 };
 const ModeRow kModes[] = {
-    {"", {1, 2, 3, 4, 5, 8}, ""},
+    {"", {1, 2, 3, 4, 5, 8, 100}, ""},  // 100: the maze run's battle team
     {"BATTLE", {9, 10, 11}, "BATTLE_TEAM"},
     {"SANC", {16, 17, 18}, "SANC_TEAM"},
     {"ARENA", {6, 12, 13}, "ARENA_TEAM"},
