@@ -61,8 +61,8 @@ MazeItemThumbScript* MazeItemThumbScript::Make(engine::GameObject& parent, const
   o->transform().SetLocalPosition(pos);
   auto* c = o->AddComponent<MazeItemThumbScript>();
   c->i_spriteIcon = layerui::MakeSprite("Icon", o, {0, 8, 0}, size - 16, size - 16, "00_coin_icon",
-                                        engine::Color::FromBytes(0xe0, 0xc0, 0x50), 40);
-  c->i_labelData = layerui::MakeLabel("Count", o, {0, -size / 2.0f + 12, 0}, size, 26, 20, 42);
+                                        engine::Color::FromBytes(0xe0, 0xc0, 0x50), 66);
+  c->i_labelData = layerui::MakeLabel("Count", o, {0, -size / 2.0f + 12, 0}, size, 26, 20, 68);
   return c;
 }
 

@@ -31,7 +31,7 @@ class MazeItemThumbScript : public engine::Component {
   static std::optional<Look> Read(const std::string& code);
 
   static void Bind(engine::ClassBinder<MazeItemThumbScript>&) {}
-  // A cell of `size` units square under parent.
+  // A cell of `size` units square under parent, drawn at depth 66 (over a popup back below it).
   static MazeItemThumbScript* Make(engine::GameObject& parent, const std::string& name, engine::Vec3 pos, int size);
 
   // Fills the cell from a code; false (the cell unchanged) when the code is not one it shows.
