@@ -6,12 +6,17 @@
 // checks what it can: gauges are shares within [0, 1] and keep their count from battle to
 // battle, bosses never come back, and a raid attempt takes no more from a boss than it had.
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <set>
+#include <tuple>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Holdings.h"
 #include "State.h"
 #include "WorldCommands.h"
 
@@ -25,6 +30,13 @@ constexpr int kClearEnemyCell = 11;
 constexpr std::int64_t kMazeWinPoints = 10;
 
 std::int64_t Integer(CommandContext& c, const std::string& key) { return WholeNumber(c.Require(key), key); }
+
+// A life share as the client writes it ("0.500").
+std::string ShareText(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", v);
+  return text;
+}
 
 // "0.450|0|1.000|": every entry a share within [0, 1], each followed by its bar.
 int GaugeCount(const std::string& text, const std::string& key) {
@@ -52,6 +64,389 @@ void CheckCount(const json& data, const char* storedKey, int count, const std::s
     throw CommandError{"SERVERERROR_PARAMS", key + " does not count the run's units"};
 }
 
+// --- The maze run ---
+//
+// The run lives in the account: the squad "MAZE_TEAM" ("id|id|") with its lives
+// "MAZE_USER_GAUGE" ("1.000|0.500|"), the floor "MAZE_STAIR" and the deepest open floor
+// "MAZE_MAX_STAIR" (1 to 8), each visited floor's cells in "MAZE_FLOORS" (the current one also
+// in "MAZE_PATTERN"), the pending encounter ("MAZE_STAIR_STATUS" 1, its cell "MAZE_ENEMY_CELL",
+// its team "MAZE_DEF_TEAM") and whether it was won ("MAZE_WON"), the points, the goblin's end
+// "MAZE_STORE_ETIME" (Unix seconds), the last new run "MAZE_RUN_START" and the season end
+// "MAZE_SEASON_END". Each step the client sends is checked against it: one legal change a
+// request, lives never raised, floors within 1 to the deepest open one.
+
+enum Cell : int {
+  kSecretRoad = 0, kSecretObstacle = 1, kSecretEvent = 2, kStart = 3, kOpenRoad = 4, kOpenObstacle = 5,
+  kOpenEnemy = 6, kEndPoint = 7, kCloseEnemy = 8, kBox = 9, kSelect = 10, kClearEnemy = 11, kStair = 12
+};
+constexpr int kMaxFloor = 8;
+constexpr int kMaxSquad = 10;
+constexpr std::int64_t kMaxPoint = 100;        // the maze points that fill the point box
+constexpr std::int64_t kBoxPoints = 20;        // a floor box's maze points
+constexpr std::int64_t kBattlePoints = 100;    // a won battle's battle points
+constexpr std::int64_t kGoblinSeconds = 3600;  // the goblin stays this long on floor 8
+constexpr std::int64_t kResetHour = 5;         // the day's new-run hour (UTC), the "MAZE_TIME" setting
+
+// The sandbox's floor patterns (the same rows as tables/mazePatternData.tsv) and which event
+// cell of each holds the floor's box; every other event cell holds an enemy.
+struct FloorPattern {
+  int id;
+  std::array<int, kMazeCells> cells;
+  int boxCell;
+};
+constexpr FloorPattern kPatterns[] = {
+    {3, {3, 0, 1, 2, 0, 2, 0, 1, 1, 0, 0, 0, 0, 1, 2, 0}, 14},
+    {4, {0, 0, 1, 3, 2, 1, 0, 0, 0, 0, 2, 1, 1, 2, 0, 0}, 13},
+};
+const FloorPattern& PatternOfFloor(int floor) { return kPatterns[(floor - 1) % std::size(kPatterns)]; }
+
+// The enemy teams by floor: hero-table heroes on floors 1 to 7, the enemy table's on floor 8.
+std::string EnemyTeam(int floor) {
+  if (floor >= kMaxFloor) return "1001,30,1,1,1,1,0,0,0,0|1002,30,1,1,1,1,0,0,0,0|#100";
+  const int level = 5 + floor * 3;
+  const char* heroes[] = {"429", "664", "531"};
+  std::string team;
+  for (const char* h : heroes) team += std::string(h) + "," + std::to_string(level) + ",1,1,1,1,0,0,0,0|";
+  return team + "#100";
+}
+
+std::string CellsText(const std::vector<int>& cells) {
+  std::string t;
+  for (std::size_t i = 0; i < cells.size(); ++i) t += (i ? "|" : "") + std::to_string(cells[i]);
+  return t;
+}
+std::string CellsText(const std::array<int, kMazeCells>& cells) { return CellsText(std::vector<int>(cells.begin(), cells.end())); }
+
+// The 16 cells of a sent pattern; anything else is a broken request.
+std::vector<int> ReadCells(const std::string& text) {
+  const std::vector<std::string> parts = SplitText(text, '|');
+  if (static_cast<int>(parts.size()) != kMazeCells) throw CommandError{"SERVERERROR_PARAMS", "user_pattern has 16 cells"};
+  std::vector<int> cells;
+  for (const std::string& p : parts) {
+    const std::int64_t v = WholeNumber(p, "user_pattern");
+    if (v < 0 || v > 13) throw CommandError{"SERVERERROR_PARAMS", "user_pattern holds an unknown cell"};
+    cells.push_back(static_cast<int>(v));
+  }
+  return cells;
+}
+
+std::vector<double> ReadShares(const std::string& text) {
+  std::vector<double> out;
+  if (text.empty()) return out;
+  for (const std::string& p : SplitText(text.substr(0, text.size() - 1), '|')) out.push_back(std::stod(p));
+  return out;
+}
+
+std::string Text(const json& d, const char* key) {
+  const auto it = d.find(key);
+  return it != d.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+std::int64_t Number(const json& d, const char* key, std::int64_t fallback = 0) {
+  const auto it = d.find(key);
+  return it != d.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
+}
+bool HasRun(const json& d) { return !Text(d, "MAZE_TEAM").empty(); }
+std::vector<int> StoredCells(const json& d) { return ReadCells(Text(d, "MAZE_PATTERN")); }
+
+bool Passable(int kind) {
+  return kind == kStart || kind == kOpenRoad || kind == kEndPoint || kind == kCloseEnemy || kind == kBox || kind == kStair;
+}
+bool NextToPassable(const std::vector<int>& cells, int i) {
+  const int col = i % 4;
+  return (col > 0 && Passable(cells[i - 1])) || (col < 3 && Passable(cells[i + 1])) || (i > 3 && Passable(cells[i - 4])) ||
+         (i < 12 && Passable(cells[i + 4]));
+}
+
+// The start of the latest day's new-run hour at or before `now`.
+std::int64_t LatestResetMoment(std::int64_t now) {
+  const std::int64_t day = now - ((now % 86400) + 86400) % 86400;
+  const std::int64_t moment = day + kResetHour * 3600;
+  return moment <= now ? moment : moment - 86400;
+}
+
+// A new run may start: no squad yet, no life left, or the run began before the day's hour.
+bool ResetAllowed(const json& d, std::int64_t now) {
+  if (!HasRun(d)) return true;
+  bool alive = false;
+  for (double v : ReadShares(Text(d, "MAZE_USER_GAUGE"))) alive = alive || v > 0.0;
+  return !alive || Number(d, "MAZE_RUN_START") < LatestResetMoment(now);
+}
+
+void EnterFloor(json& d, int floor, std::int64_t now) {
+  json& floors = d["MAZE_FLOORS"];
+  if (!floors.is_object()) floors = json::object();
+  const std::string key = std::to_string(floor);
+  if (!floors.contains(key) || !floors[key].is_string()) floors[key] = CellsText(PatternOfFloor(floor).cells);
+  d["MAZE_STAIR"] = floor;
+  d["MAZE_PATTERN"] = floors[key];
+  if (floor == kMaxFloor && Number(d, "MAZE_STORE_ETIME") == 0) d["MAZE_STORE_ETIME"] = now + kGoblinSeconds;
+}
+
+void StoreCells(json& d, const std::vector<int>& cells) {
+  d["MAZE_PATTERN"] = CellsText(cells);
+  d["MAZE_FLOORS"][std::to_string(Number(d, "MAZE_STAIR", 1))] = d["MAZE_PATTERN"];
+}
+
+void ClearRun(json& d, std::int64_t now) {
+  for (const char* key : {"MAZE_TEAM", "MAZE_USER_GAUGE", "MAZE_PATTERN", "MAZE_DEF_GAUGE", "MAZE_DEF_TEAM"}) d[key] = "";
+  d["MAZE_FLOORS"] = json::object();
+  d["MAZE_STAIR"] = 1;
+  d["MAZE_MAX_STAIR"] = 1;
+  d["MAZE_STAIR_STATUS"] = 0;
+  d["MAZE_ENEMY_CELL"] = -1;
+  d["MAZE_WON"] = 0;
+  d["MAZE_STORE_ETIME"] = 0;
+  d["MAZE_BATTLE_POINT"] = 0;
+  d["MAZE_RUN_START"] = now;
+  d.erase("MAZE_SEASON_END");
+}
+
+json MazeMain(CommandContext& c) {
+  json& d = c.account.userData;
+  const std::int64_t now = c.state.clock.Now();
+  const std::int64_t reset = Integer(c, "reset_maze");
+  if (reset != 0 && reset != 1) throw CommandError{"SERVERERROR_PARAMS", "reset_maze is 0 or 1"};
+  const bool seasonOver = Number(d, "MAZE_SEASON_END") > 0 && Number(d, "MAZE_SEASON_END") <= now;
+  if (reset == 1) {
+    if (!seasonOver && !ResetAllowed(d, now)) Refuse("SERVERERROR_MAZE_RESET", "the run goes on until the day's hour");
+    ClearRun(d, now);
+  }
+  json a = {{"result", 1},
+            {"battle_point", Number(d, "MAZE_BATTLE_POINT")},
+            {"reset_maze", ResetAllowed(d, now) ? 1 : 0},
+            {"maze_point", Number(d, "MAZE_POINT")},
+            {"max_point", kMaxPoint},
+            {"set_point", seasonOver ? 1 : 0}};
+  if (!HasRun(d)) {
+    a["set_team"] = 1;
+    a["user_heroes"] = "";
+    return a;
+  }
+  const int floor = static_cast<int>(Number(d, "MAZE_STAIR", 1));
+  const std::int64_t storeEnd = Number(d, "MAZE_STORE_ETIME");
+  a["set_team"] = 0;
+  a["user_heroes"] = Text(d, "MAZE_TEAM");
+  a["user_gauge"] = Text(d, "MAZE_USER_GAUGE");
+  a["stair_status"] = Number(d, "MAZE_STAIR_STATUS");
+  a["current_stair"] = floor;
+  a["max_stair"] = Number(d, "MAZE_MAX_STAIR", 1);
+  a["stair_pattern"] = PatternOfFloor(floor).id;
+  a["user_pattern"] = Text(d, "MAZE_PATTERN");
+  a["store_etime"] = storeEnd > now ? storeEnd - now : 0;
+  json store = json::array();
+  if (storeEnd > now) {
+    const json& bought = d.contains("MAZE_GOBLIN_BOUGHT") ? d["MAZE_GOBLIN_BOUGHT"] : json::array();
+    for (const auto& [id, key, value, price] : {std::tuple{9001, 1, "P21_5", "G20"}, std::tuple{9002, 2, "OP_19", "C30000"}}) {
+      const bool sold = std::find(bought.begin(), bought.end(), json(id)) != bought.end();
+      store.push_back({{"PRODUCT_ID", id}, {"PRODUCT_KEY", key}, {"PRODUCT_VALUE", value}, {"PRODUCT_STATUS", sold ? 1 : 0},
+                       {"PRODUCT_PRICE", price}, {"IS_MULTI", 0}});
+    }
+  }
+  a["goblin_store_list"] = store;
+  return a;
+}
+
+json MazeSetTeam(CommandContext& c) {
+  json& d = c.account.userData;
+  if (HasRun(d)) Refuse("SERVERERROR_USER_HERO", "the run has its squad");
+  const std::string& heroes = c.Require("user_heroes");
+  const std::string& gauges = c.Require("user_gauge");
+  if (heroes.empty() || heroes.back() != '|') throw CommandError{"SERVERERROR_PARAMS", "user_heroes ends each id with '|'"};
+  const std::vector<std::string> ids = SplitText(heroes.substr(0, heroes.size() - 1), '|');
+  if (ids.size() > static_cast<std::size_t>(kMaxSquad)) Refuse("SERVERERROR_USER_HERO", "more than ten heroes");
+  if (GaugeCount(gauges, "user_gauge") != static_cast<int>(ids.size()))
+    throw CommandError{"SERVERERROR_PARAMS", "user_gauge counts the squad"};
+  for (double v : ReadShares(gauges))
+    if (v != 1.0) Refuse("SERVERERROR_USER_HERO", "a new squad starts whole");
+  std::set<std::int64_t> owned, seen;
+  if (const auto it = d.find("invenList"); it != d.end() && it->is_array())
+    for (const json& h : *it) owned.insert(h.value("INVEN_ID", std::int64_t{0}));
+  for (const std::string& id : ids) {
+    const std::int64_t v = WholeNumber(id, "user_heroes");
+    if (!owned.count(v) || !seen.insert(v).second) Refuse("SERVERERROR_USER_HERO", "hero " + id);
+  }
+  const std::int64_t now = c.state.clock.Now();
+  const std::int64_t started = Number(d, "MAZE_RUN_START", now);
+  ClearRun(d, now);
+  d["MAZE_RUN_START"] = started;
+  d["MAZE_TEAM"] = heroes;
+  d["MAZE_USER_GAUGE"] = gauges;
+  EnterFloor(d, 1, now);
+  return {{"result", 1}};
+}
+
+json Encounter(const json& d) {
+  json a = {{"result", 1}, {"reward", 0}, {"def_team", Text(d, "MAZE_DEF_TEAM")}};
+  const std::string gauge = Text(d, "MAZE_DEF_GAUGE");
+  a["def_gauge"] = gauge.empty() ? "0" : gauge;
+  // The own team: the squad's first five heroes with life left.
+  const std::vector<std::string> ids = SplitText(Text(d, "MAZE_TEAM"), '|');
+  const std::vector<double> lives = ReadShares(Text(d, "MAZE_USER_GAUGE"));
+  int slot = 0;
+  for (std::size_t i = 0; i < ids.size() && i < lives.size() && slot < 5; ++i)
+    if (lives[i] > 0.0) a["index" + std::to_string(++slot)] = WholeNumber(ids[i], "MAZE_TEAM");
+  for (int s = slot + 1; s <= 5; ++s) a["index" + std::to_string(s)] = 0;
+  return a;
+}
+
+json MazeGetStatus(CommandContext& c) {
+  json& d = c.account.userData;
+  if (!HasRun(d)) Refuse("SERVERERROR_USER_STATUS", "no run");
+  const std::vector<int> sent = ReadCells(c.Require("user_pattern"));
+  const std::int64_t status = Integer(c, "maze_status");
+  const std::vector<int> stored = StoredCells(d);
+  std::vector<int> changed;
+  for (int i = 0; i < kMazeCells; ++i)
+    if (sent[i] != stored[i]) changed.push_back(i);
+  // The pending encounter asked again: the floor as stored.
+  if (changed.empty()) {
+    if (Number(d, "MAZE_STAIR_STATUS") != 1 || status != 1) Refuse("SERVERERROR_USER_STATUS", "nothing changed");
+    return Encounter(d);
+  }
+  if (changed.size() != 1) Refuse("SERVERERROR_USER_STATUS", "more than one cell changed");
+  if (Number(d, "MAZE_STAIR_STATUS") == 1) Refuse("SERVERERROR_USER_STATUS", "an encounter is pending");
+  const int i = changed[0];
+  const int from = stored[i], to = sent[i];
+  const bool legal = (from == kSecretRoad && to == kOpenRoad) || (from == kSecretObstacle && to == kOpenObstacle) ||
+                     (from == kSecretEvent && to == kSelect);
+  if (!legal) Refuse("SERVERERROR_USER_STATUS", "cell " + std::to_string(i) + " cannot become " + std::to_string(to));
+  if (!NextToPassable(stored, i)) Refuse("SERVERERROR_USER_STATUS", "cell " + std::to_string(i) + " is out of reach");
+  if ((status == 1) != (to == kSelect)) throw CommandError{"SERVERERROR_PARAMS", "maze_status names an event"};
+  std::vector<int> cells = stored;
+  const int floor = static_cast<int>(Number(d, "MAZE_STAIR", 1));
+  if (to != kSelect) {
+    cells[i] = to;
+    StoreCells(d, cells);
+    return {{"result", 1}, {"reward", 2}};
+  }
+  // The server decides the event: the floor's box cell holds the box, the others an enemy.
+  if (i == PatternOfFloor(floor).boxCell) {
+    cells[i] = kBox;
+    StoreCells(d, cells);
+    return {{"result", 1}, {"reward", 1}};
+  }
+  cells[i] = kOpenEnemy;
+  StoreCells(d, cells);
+  d["MAZE_STAIR_STATUS"] = 1;
+  d["MAZE_ENEMY_CELL"] = i;
+  d["MAZE_WON"] = 0;
+  d["MAZE_DEF_TEAM"] = EnemyTeam(floor);
+  d["MAZE_DEF_GAUGE"] = "";
+  return Encounter(d);
+}
+
+json MazeSetStair(CommandContext& c) {
+  json& d = c.account.userData;
+  if (!HasRun(d)) Refuse("SERVERERROR_USER_STATUS", "no run");
+  const std::int64_t floor = Integer(c, "user_stair");
+  if (floor < 1 || floor > Number(d, "MAZE_MAX_STAIR", 1)) Refuse("SERVERERROR_OVER_STAIR", "floor " + std::to_string(floor));
+  if (Number(d, "MAZE_STAIR_STATUS") == 1) Refuse("SERVERERROR_USER_STAIR", "an encounter is pending");
+  const std::int64_t current = Number(d, "MAZE_STAIR", 1);
+  if (floor != current - 1 && floor != current + 1) Refuse("SERVERERROR_USER_STAIR", "one floor at a time");
+  EnterFloor(d, static_cast<int>(floor), c.state.clock.Now());
+  return {{"result", 1}};
+}
+
+// The floor save: a won encounter acknowledged (CLEAR_ENEMY to CLOSE_ENEMY), or an opened
+// floor's stair and its hidden cells uncovered (END_POINT to STAIR, hidden roads, obstacles
+// and events to open roads, holes and beaten enemies).
+json MazeSetPattern(CommandContext& c) {
+  json& d = c.account.userData;
+  if (!HasRun(d)) Refuse("SERVERERROR_USER_STATUS", "no run");
+  const std::vector<int> sent = ReadCells(c.Require("user_pattern"));
+  const std::vector<int> stored = StoredCells(d);
+  const bool opened = std::find(stored.begin(), stored.end(), kEndPoint) != stored.end() ||
+                      std::find(stored.begin(), stored.end(), kStair) != stored.end();
+  for (int i = 0; i < kMazeCells; ++i) {
+    const int from = stored[i], to = sent[i];
+    if (from == to) continue;
+    const bool ok = (from == kClearEnemy && to == kCloseEnemy) ||
+                    (opened && ((from == kEndPoint && to == kStair) || (from == kSecretRoad && to == kOpenRoad) ||
+                                (from == kSecretObstacle && to == kOpenObstacle) || (from == kSecretEvent && to == kCloseEnemy)));
+    if (!ok) Refuse("SERVERERROR_USER_STATUS", "cell " + std::to_string(i) + " cannot become " + std::to_string(to));
+  }
+  StoreCells(d, sent);
+  return {{"result", 1}};
+}
+
+// Pays a reward code ("C1000" coins, "G10" gems, "P21_2" items) into the account.
+void Pay(Account& a, const std::string& code, json& changed) {
+  if (code[0] == 'C') GiveReward(a, "GOLD", std::stoi(code.substr(1)), changed);
+  else if (code[0] == 'G') GiveReward(a, "GEM", std::stoi(code.substr(1)), changed);
+  else {
+    const std::size_t bar = code.find('_');
+    GiveReward(a, code.substr(0, bar), std::stoi(code.substr(bar + 1)), changed);
+  }
+}
+
+json MazeSetReward(CommandContext& c) {
+  json& d = c.account.userData;
+  if (!HasRun(d)) Refuse("SERVERERROR_USER_STATUS", "no run");
+  const std::vector<int> sent = ReadCells(c.Require("user_pattern"));
+  const std::vector<int> stored = StoredCells(d);
+  int opened = -1;
+  for (int i = 0; i < kMazeCells; ++i) {
+    if (sent[i] == stored[i]) continue;
+    if (opened >= 0 || stored[i] != kBox || sent[i] != kEndPoint) Refuse("SERVERERROR_USER_REWARD", "the box is not opened");
+    opened = i;
+  }
+  if (opened < 0) Refuse("SERVERERROR_USER_REWARD", "no box opened");
+  const int floor = static_cast<int>(Number(d, "MAZE_STAIR", 1));
+  const std::vector<std::string> rewards = {"C" + std::to_string(1000 * floor), "P21_" + std::to_string(1 + floor / 3)};
+  json changed = json::object();
+  for (const std::string& r : rewards) Pay(c.account, r, changed);
+  StoreCells(d, sent);
+  d["MAZE_POINT"] = Number(d, "MAZE_POINT") + kBoxPoints;
+  d["MAZE_MAX_STAIR"] = std::max<std::int64_t>(Number(d, "MAZE_MAX_STAIR", 1), std::min(kMaxFloor, floor + 1));
+  return {{"result", 1}, {"reward_value_list", rewards}, {"maze_point", kBoxPoints}, {"user_data", changed}};
+}
+
+json MazePointReward(CommandContext& c) {
+  json& d = c.account.userData;
+  const std::int64_t points = Number(d, "MAZE_POINT");
+  if (points < kMaxPoint) Refuse("SERVERERROR_REWARD_POINT", "the point box is not full");
+  const std::vector<std::string> rewards = {"G50", "P44_1"};
+  json changed = json::object();
+  for (const std::string& r : rewards) Pay(c.account, r, changed);
+  d["MAZE_POINT"] = points - kMaxPoint;
+  return {{"result", 1}, {"reward_value_list", rewards}, {"maze_point", points - kMaxPoint}, {"user_data", changed}};
+}
+
+// A battle's result (or the give-up): a run's pattern is the stored one, with the pending
+// encounter's cell CLEAR_ENEMY for a win; the squad's lives keep their count and never rise
+// (the give-up sends ten zero lives, one per squad slot).
+void CheckRunResult(CommandContext& c, std::int64_t status, const std::string& userGauge) {
+  json& d = c.account.userData;
+  const std::vector<int> sent = ReadCells(c.Require("user_pattern"));
+  const std::vector<int> stored = StoredCells(d);
+  const int enemy = static_cast<int>(Number(d, "MAZE_ENEMY_CELL", -1));
+  for (int i = 0; i < kMazeCells; ++i) {
+    if (sent[i] == stored[i]) continue;
+    if (!(status == 1 && i == enemy && stored[i] == kOpenEnemy && sent[i] == kClearEnemy))
+      Refuse("SERVERERROR_USER_STATUS", "cell " + std::to_string(i) + " changed");
+  }
+  if (status == 1 && (Number(d, "MAZE_STAIR_STATUS") != 1 || sent[std::max(enemy, 0)] != kClearEnemy))
+    Refuse("SERVERERROR_MAZE_PATTERN", "no encounter won");
+  const std::vector<double> before = ReadShares(Text(d, "MAZE_USER_GAUGE"));
+  std::vector<double> after = ReadShares(userGauge);
+  const bool giveUp = status == 2 && after.size() == static_cast<std::size_t>(kMaxSquad) &&
+                      std::all_of(after.begin(), after.end(), [](double v) { return v == 0.0; });
+  if (giveUp) after.resize(before.size());
+  if (after.size() != before.size()) throw CommandError{"SERVERERROR_PARAMS", "user_gauge does not count the run's units"};
+  for (std::size_t i = 0; i < after.size(); ++i)
+    if (after[i] > before[i] + 1e-6) Refuse("SERVERERROR_USER_HERO", "a life rose");
+  std::string kept;
+  for (double v : after) kept += ShareText(v) + "|";
+  d["MAZE_USER_GAUGE"] = kept;
+  d["MAZE_PATTERN"] = CellsText(sent);
+  d["MAZE_FLOORS"][std::to_string(Number(d, "MAZE_STAIR", 1))] = d["MAZE_PATTERN"];
+  if (status == 1) {
+    d["MAZE_STAIR_STATUS"] = 0;
+    d["MAZE_WON"] = 1;
+    d["MAZE_BATTLE_POINT"] = Number(d, "MAZE_BATTLE_POINT") + kBattlePoints;
+  }
+}
+
 json MazeStatus(CommandContext& c) {
   const std::int64_t status = Integer(c, "battle_status");
   if (status != 1 && status != 2) throw CommandError{"SERVERERROR_PARAMS", "battle_status is 1 (win) or 2 (loss)"};
@@ -65,18 +460,34 @@ json MazeStatus(CommandContext& c) {
   const std::string& userGauge = c.Require("user_gauge");
   const std::string& defGauge = c.Require("def_gauge");
   json& d = c.account.userData;
-  CheckCount(d, "MAZE_USER_GAUGE", GaugeCount(userGauge, "user_gauge"), "user_gauge");
+  const int gauges = GaugeCount(userGauge, "user_gauge");
   GaugeCount(defGauge, "def_gauge");
-  if (Integer(c, "skill_count") < 0) throw CommandError{"SERVERERROR_PARAMS", "skill_count is negative"};
+  if (const std::string* skills = c.query.Find("skill_count"); skills && WholeNumber(*skills, "skill_count") < 0)
+    throw CommandError{"SERVERERROR_PARAMS", "skill_count is negative"};
   const std::int64_t before = d.value("MAZE_POINT", std::int64_t{0});
-  d["MAZE_PATTERN"] = pattern;
-  d["MAZE_USER_GAUGE"] = userGauge;
+  if (HasRun(d)) {
+    CheckRunResult(c, status, userGauge);
+  } else {
+    CheckCount(d, "MAZE_USER_GAUGE", gauges, "user_gauge");
+    d["MAZE_PATTERN"] = pattern;
+    d["MAZE_USER_GAUGE"] = userGauge;
+  }
   d["MAZE_DEF_GAUGE"] = status == 1 ? std::string() : defGauge;
   if (status == 2) return {{"result", 1}, {"prev_point", before}};
   d["MAZE_POINT"] = before + kMazeWinPoints;
   return {{"result", 1}, {"maze_point", kMazeWinPoints}, {"prev_point", before}};
 }
 
+void AddMazeRunCommands(CommandTable& table) {
+  table["maze.main.php"] = MazeMain;
+  table["maze.set.team.php"] = MazeSetTeam;
+  table["maze.get.status.php"] = MazeGetStatus;
+  table["maze.set.stair.php"] = MazeSetStair;
+  table["maze.set.pattern.php"] = MazeSetPattern;
+  table["maze.set.reward.php"] = MazeSetReward;
+  table["maze.point.reward.php"] = MazePointReward;
+  table["maze.set.status.php"] = MazeStatus;
+}
 // "health_down": the current boss's health and the number of bosses down.
 std::pair<std::int64_t, std::int64_t> ReadDefenseData(const std::string& text) {
   const std::size_t bar = text.find('_');
@@ -135,7 +546,7 @@ std::string RaidDefenseData(const json& userData, int step) {
 }
 
 void AddRaidMazeCommands(CommandTable& table) {
-  table["maze.set.status.php"] = MazeStatus;
+  AddMazeRunCommands(table);
   table["annh.set.status.php"] = RaidStatus;
   table["annh.get.time.php"] = RaidTime;
 }

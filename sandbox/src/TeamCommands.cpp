@@ -35,8 +35,9 @@ struct ModeRow {
   const char* currentKey;  // key of "CURRENT_TEAM_LIST", or "" for "CURRENT_TEAM"
 };
 const ModeRow kModes[] = {
-    // The normal teams, the tower's team 8 and the defence war's roster teams 201-203.
-    {"", {1, 2, 3, 4, 5, 8, 201, 202, 203}, ""},
+    // The normal teams, the tower's team 8, the maze run's battle team 100 and the defence war's
+    // roster teams 201-203.
+    {"", {1, 2, 3, 4, 5, 8, 100, 201, 202, 203}, ""},
     {"BATTLE", {9, 10, 11}, "BATTLE_TEAM"},
     {"SANC", {16, 17, 18}, "SANC_TEAM"},
     {"ARENA", {6, 12, 13}, "ARENA_TEAM"},

@@ -1,7 +1,64 @@
 #include "modes/pve/maze/MazeSetup.h"
 
-namespace modes {
+#include "engine/application/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/routines/Routine.h"
+#include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
+#include "modes/pve/maze/MazeInfoPanel.h"
 
-void InstallMaze() {}
+namespace modes {
+namespace {
+
+MazeInfoPanel* ShownMazePanel() {
+  CLobbyUIManager* m = CLobbyUIManager::Find();
+  engine::GameObject* o = m ? m->Panel(LobbyMenu::MAZE_INFO) : nullptr;
+  return o && o->activeInHierarchy() ? o->GetComponent<MazeInfoPanel>() : nullptr;
+}
+
+// The route "maze:team": the maze panel opens, and once its battle preparation is drawn the
+// floor's pending encounter is shown with the team of five.
+engine::Routine CO_MazeTeam() {
+  co_await engine::WaitUntil([] {
+    MazeInfoPanel* p = ShownMazePanel();
+    return p && (p->battleShown() || p->squadShown());
+  });
+  engine::log::Trace("maze", "the route shows the maze team");
+}
+
+// The route "maze:enemy": once the pending enemy has been revealed, the floor is shown again with
+// the enemy standing on its cell.
+engine::Routine CO_MazeEnemy() {
+  co_await engine::WaitUntil([] {
+    MazeInfoPanel* p = ShownMazePanel();
+    return p && p->battleShown();
+  });
+  if (MazeInfoPanel* p = ShownMazePanel()) {
+    p->ShowMazeInfo();
+    p->RefreshCell();
+    engine::log::Trace("maze", "the route shows the floor with its enemy");
+  }
+}
+
+}  // namespace
+
+void InstallMaze() {
+  // The maze run's panel in place of its placeholder.
+  LobbyHooks::Current().panels[LobbyMenu::MAZE_INFO] = [](engine::GameObject& parent) { return MazeInfoPanel::Make(parent); };
+  // `--open maze:enemy`: the floor with its enemy (account 1801's run has one pending);
+  // `--open maze:team`: the battle preparation's team of five.
+  LobbyRoutes::Register("maze:enemy", [](engine::GameObject&) {
+    CLobbyUIManager* m = CLobbyUIManager::Find();
+    if (!m) return;
+    m->ShowPanel(LobbyMenu::MAZE_INFO);
+    m->StartRoutine(CO_MazeEnemy());
+  });
+  LobbyRoutes::Register("maze:team", [](engine::GameObject&) {
+    CLobbyUIManager* m = CLobbyUIManager::Find();
+    if (!m) return;
+    m->ShowPanel(LobbyMenu::MAZE_INFO);
+    m->StartRoutine(CO_MazeTeam());
+  });
+}
 
 }  // namespace modes

@@ -1,0 +1,1043 @@
+#include "modes/pve/maze/MazeInfoPanel.h"
+
+#include <algorithm>
+#include <charconv>
+#include <ctime>
+#include <string_view>
+
+#include "battle/hud/results/HeroThumbScript.h"
+#include "core/assets/CSoundManager.h"
+#include "core/ui/ErrorPopupUI.h"
+#include "core/ui/LayerWidgets.h"
+#include "core/ui/ToastUI.h"
+#include "data/game/CGameManager.h"
+#include "data/game/OpponentTeamText.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "data/tables/TableEnums.h"
+#include "engine/application/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/random/Random.h"
+#include "engine/routines/Routine.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
+#include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/LobbyMenuNames.h"
+#include "modes/pve/maze/MazeCellButton.h"
+#include "modes/pve/maze/MazeItemThumbScript.h"
+#include "net/CWWWConnect.h"
+#include "shop/popup/ShopUI.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::ui::Format;
+using engine::ui::Localization;
+
+namespace modes {
+namespace {
+
+constexpr const char* kArea = "maze";
+constexpr int K(MAZE_TYPE t) { return static_cast<int>(t); }
+constexpr float kGridY = 535.0f;  // the grid's place on the floor view
+
+void Toast(const std::string& text) { ToastUI::Instance().Show(text); }
+UserInfo& Account() { return CUserData::Instance().userInfoData; }
+std::vector<std::int32_t>& Cells() { return Account().mazePatternInfo.nMapData; }
+int CellKind(int p) { return CUtils::GetPatternTypeByPosition(p); }
+
+std::optional<float> Share(std::string_view text) {
+  float v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return v;
+}
+std::optional<int> Whole(std::string_view text) {
+  int v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return v;
+}
+
+CLobbyUIManager* Lobby() { return CLobbyUIManager::Find(); }
+void LobbyInput(bool on) {
+  if (CLobbyUIManager* m = Lobby()) m->EnableCollision(on);
+}
+
+}  // namespace
+
+void MazeInfoPanel::Bind(engine::ClassBinder<MazeInfoPanel>& b) {
+  b.Method("OnSelectCell", &MazeInfoPanel::OnSelectCell);
+  b.Method("EnableCollision", &MazeInfoPanel::EnableCollision);
+  b.Method("ProcessSetFloor", &MazeInfoPanel::ProcessSetFloor);
+  b.Method("SuccessSetFloor", &MazeInfoPanel::SuccessSetFloor);
+  b.Method("GetServerData", &MazeInfoPanel::GetServerData);
+  b.Method("ResetData", &MazeInfoPanel::ResetData);
+  b.Method("SetInfo", &MazeInfoPanel::SetInfo);
+  b.Method("SuccessGetStatus", &MazeInfoPanel::SuccessGetStatus);
+  b.Method("GameStart", &MazeInfoPanel::GameStart);
+  b.Method("GiveUp", &MazeInfoPanel::GiveUp);
+  b.Method("ErrorMaze", &MazeInfoPanel::ErrorMaze);
+  b.Method("Back", &MazeInfoPanel::Back);
+  b.Method("OnClickBack", &MazeInfoPanel::OnClickBack);
+  b.Method("ProcessSetTeam", &MazeInfoPanel::ProcessSetTeam);
+  b.Method("SuccessSetTeam", &MazeInfoPanel::SuccessSetTeam);
+  b.Method("SuccessGetReward", &MazeInfoPanel::SuccessGetReward);
+  b.Method("SuccessGetPointReward", &MazeInfoPanel::SuccessGetPointReward);
+  b.Method("RefreshShopInfo", &MazeInfoPanel::GetServerData);
+  b.Method("OnClickMakeTeam", &MazeInfoPanel::OnClickMakeTeam);
+  b.Method("OnClickStart", &MazeInfoPanel::OnClickStart);
+  b.Method("OnClickRefresh", &MazeInfoPanel::OnClickRefresh);
+  b.Method("OnClickGiveUp", &MazeInfoPanel::OnClickGiveUp);
+  b.Method("OnClickOpenBox", &MazeInfoPanel::OnClickOpenBox);
+  b.Method("OnClickCloseRewardPopup", &MazeInfoPanel::OnClickCloseRewardPopup);
+  b.Method("OnClickReward", &MazeInfoPanel::OnClickReward);
+  b.Method("OnClickShop", &MazeInfoPanel::OnClickShop);
+}
+
+GameObject* MazeInfoPanel::Make(GameObject& parent) {
+  GameObject* panel = GameObject::Create(lobby::PanelPath(LobbyMenu::MAZE_INFO), &parent);
+  AddSlideTweens(*panel);
+  panel->AddComponent<MazeInfoPanel>();
+  return panel;
+}
+
+engine::Vec3 MazeInfoPanel::CellAnchor(int p) {
+  return {static_cast<float>((p % 4) * 160 - 240), static_cast<float>(-(p / 4) * 110 - 300), 0};
+}
+
+std::string MazeInfoPanel::ErrorText(const std::string& reason) {
+  static constexpr std::string_view kCodes[] = {"SERVERERROR_USER_STATUS", "SERVERERROR_USER_STAIR",
+                                                "SERVERERROR_DEF_TEAM",    "SERVERERROR_OVER_STAIR",
+                                                "SERVERERROR_USER_HERO",   "SERVERERROR_USER_REWARD"};
+  if (reason == "SERVERERROR_REWARD_POINT") return Localization::Get(reason);
+  const std::string unknown = Localization::Get("SERVERERROR_UNKNOWN");
+  for (std::size_t code = 0; code < std::size(kCodes); ++code)
+    if (reason == kCodes[code]) return Format("{0}({1})", unknown, static_cast<int>(code));
+  return unknown;
+}
+
+// --- Building ---
+
+void MazeInfoPanel::Awake() {
+  GameObject* self = &gameObject();
+  engine::Ref<GameObject> me(self);
+  auto send = [me](const char* method) {
+    return [me, method] {
+      if (GameObject* o = me.Get()) o->SendMessage(method);
+    };
+  };
+  auto& settings = engine::StoredSettings::Current();
+  if (!settings.HasKey("maze_sort")) settings.SetString("maze_sort", "RARITY");
+  if (!settings.HasKey("maze_sort_order")) settings.SetInt("maze_sort_order", 0);
+
+  layerui::MakeSprite("Card", self, {0, -30, 0}, 700, 1000, "panel_card", Color::FromBytes(0x22, 0x26, 0x34), 2);
+  i_labelTitle = layerui::MakeLabel("Title", self, {0, 440, 0}, 420, 44, 28, 12);
+  i_labelTitle->SetText(Localization::Get("MAZE_MODE"));
+  layerui::MakeButton("BackButton", self, {-290, 440, 0}, 110, 52, Localization::Get("BUTTON_BACK"), send("OnClickBack"));
+
+  // The squad selection: ten slots, the owned heroes to pick from, the confirm button.
+  i_objHeroListInfo = GameObject::Create("HeroListInfo", self);
+  i_labelSelectedHeroCount = layerui::MakeLabel("SelectCount", i_objHeroListInfo, {0, 370, 0}, 400, 32, 22, 12);
+  for (int i = 0; i < kSquad; ++i) {
+    GameObject* slot = GameObject::Create("SelectSlot" + std::to_string(i), i_objHeroListInfo);
+    slot->transform().SetLocalPosition({static_cast<float>((i % 5) * 124 - 248), static_cast<float>(280 - (i / 5) * 130), 0});
+    auto* b = layerui::MakeButton("Slot", slot, {0, 0, 0}, 112, 112, "", [this, i] { OnClickHero(i); }, nullptr, 14);
+    (void)b;
+    i_selectHeroes.push_back(MazeHeroThumbScript::Create(*slot, "Thumb"));
+  }
+  layerui::MakeLabel("ListCaption", i_objHeroListInfo, {0, 120, 0}, 600, 30, 20, 12, Color::FromBytes(0xa8, 0xb4, 0xc8))
+      ->SetText(Localization::Get("MAZE_SELECT_HERO_DESC"));
+  i_objListGrid = GameObject::Create("HeroList", i_objHeroListInfo);
+  layerui::MakeButton("MakeTeamButton", i_objHeroListInfo, {0, -330, 0}, 300, 76, Localization::Get("MAZE_MAKE_TEAM"),
+                      send("OnClickMakeTeam"));
+
+  // The floor: title of the floor, points, the grid, the squad's lives, the indicators.
+  i_objMazeInfo = GameObject::Create("MazeInfo", self);
+  i_labelFloorInfo = layerui::MakeLabel("FloorInfo", i_objMazeInfo, {-220, 385, 0}, 200, 36, 26, 12, Color::FromBytes(0xff, 0xe0, 0x60));
+  i_labelBattlePoint = layerui::MakeLabel("BattlePoint", i_objMazeInfo, {30, 385, 0}, 200, 28, 18, 12);
+  i_labelDesc = layerui::MakeLabel("Desc", i_objMazeInfo, {0, 340, 0}, 620, 28, 18, 12, Color::FromBytes(0xa8, 0xb4, 0xc8));
+  for (int i = 0; i < kFloors; ++i) {
+    const float x = static_cast<float>(i * 80 - 280);
+    i_spriteFloorInfo[i] = layerui::MakeSprite(("Floor" + std::to_string(i)).c_str(), i_objMazeInfo, {x, 300, 0}, 70, 30,
+                                               "play_indi_point_a", Color::FromBytes(0x40, 0x48, 0x60), 10);
+    i_labelBasement[i] = layerui::MakeLabel(("FloorLabel" + std::to_string(i)).c_str(), i_objMazeInfo, {x, 300, 0}, 70, 30, 22, 12);
+  }
+  GameObject* grid = GameObject::Create("Grid", i_objMazeInfo);
+  grid->transform().SetLocalPosition({0, kGridY, 0});
+  for (int p = 0; p < kCells; ++p) i_cellButton.push_back(MazeCellButton::Make(*grid, p, CellAnchor(p)));
+  GameObject* lives = GameObject::Create("SquadLives", i_objMazeInfo);
+  lives->transform().SetLocalPosition({0, -200, 0});
+  for (int i = 0; i < kSquad; ++i) {
+    GameObject* slot = GameObject::Create("MazeSlot" + std::to_string(i), lives);
+    slot->transform().SetLocalPosition({static_cast<float>((i % 5) * 100 - 200), static_cast<float>(-(i / 5) * 80), 0});
+    layerui::MakeButton("Slot", slot, {0, 0, 0}, 74, 74, "", [this, i] { OnClickHero(i); }, nullptr, 14);
+    auto* thumb = MazeHeroThumbScript::Create(*slot, "Thumb");
+    thumb->CellObject().transform().SetLocalScale({0.6f, 0.6f, 1});
+    i_MazeHeroes.push_back(thumb);
+  }
+  i_labelPoint = layerui::MakeLabel("MazePoint", i_objMazeInfo, {245, 385, 0}, 200, 28, 18, 12);
+  layerui::MakeButton("PointBoxButton", i_objMazeInfo, {-220, -345, 0}, 200, 56, Localization::Get("MAZE_BOX_1"), send("OnClickReward"));
+  layerui::MakeButton("RefreshButton", i_objMazeInfo, {20, -345, 0}, 160, 56, Localization::Get("MAZE_NEW_RUN"),
+                      send("OnClickRefresh"), &i_labelRefresh);
+  layerui::MakeButton("GiveUpButton", i_objMazeInfo, {205, -345, 0}, 160, 56, Localization::Get("MAZE_GIVE_UP"), send("OnClickGiveUp"));
+
+  // The battle preparation: the own five and the enemy's five.
+  i_objBattleInfo = GameObject::Create("BattleInfo", self);
+  layerui::MakeLabel("MyTitle", i_objBattleInfo, {0, 360, 0}, 400, 34, 24, 12)->SetText(Localization::Get("MAZE_MY_TEAM"));
+  i_labelEnemyTitle = layerui::MakeLabel("EnemyTitle", i_objBattleInfo, {0, 60, 0}, 400, 34, 24, 12, Color::FromBytes(0xff, 0x90, 0x80));
+  for (int i = 0; i < 5; ++i) {
+    GameObject* mine = GameObject::Create("MySlot" + std::to_string(i), i_objBattleInfo);
+    mine->transform().SetLocalPosition({static_cast<float>(i * 124 - 248), 250, 0});
+    i_MyHeroes.push_back(MazeHeroThumbScript::Create(*mine, "Thumb"));
+    GameObject* enemy = GameObject::Create("EnemySlot" + std::to_string(i), i_objBattleInfo);
+    enemy->transform().SetLocalPosition({static_cast<float>(i * 124 - 248), -50, 0});
+    i_EnemyHeroes.push_back(MazeHeroThumbScript::Create(*enemy, "Thumb"));
+  }
+  i_labelMyPower = layerui::MakeLabel("MyPower", i_objBattleInfo, {0, 160, 0}, 400, 30, 22, 12);
+  i_labelEnemyPower = layerui::MakeLabel("EnemyPower", i_objBattleInfo, {0, -140, 0}, 400, 30, 22, 12);
+  layerui::MakeButton("StartButton", i_objBattleInfo, {0, -320, 0}, 320, 80, Localization::Get("MAZE_BATTLE_START"), send("OnClickStart"));
+
+  // The popup layer: the box, the reward view.
+  i_objDim = &layerui::MakeSprite("Dim", self, {0, 0, 0}, 720, 1280, "dim", Color{0, 0, 0, 0.6f}, 60)->gameObject();
+  i_objDim->GetComponent<engine::ui::Sprite>()->SetTouchable(true);
+  i_objPopup = GameObject::Create("Popup", self);
+  i_objBox = GameObject::Create("Box", i_objPopup);
+  i_labelBox = layerui::MakeLabel("BoxLabel", i_objBox, {0, 80, 0}, 560, 40, 26, 72);
+  i_spriteBox = layerui::MakeSprite("BoxPicture", i_objPopup, {0, -252, 0}, 200, 160, "maze_box_a", Color::FromBytes(0xc8, 0x90, 0x40), 70);
+  i_spriteBox->SetTouchable(true);
+  i_spriteBox->gameObject().AddComponent<engine::ui::Button>()->AddOnClick(send("OnClickOpenBox"));
+  i_objReward = GameObject::Create("Reward", i_objPopup);
+  layerui::MakeSprite("RewardBack", i_objReward, {0, 0, 0}, 620, 460, "popup_back", Color::FromBytes(0x30, 0x34, 0x48), 64);
+  i_labelRewardTitle = layerui::MakeLabel("RewardTitle", i_objReward, {0, 180, 0}, 560, 40, 28, 72);
+  i_labelRewardPoint = layerui::MakeLabel("RewardPoint", i_objReward, {0, 130, 0}, 560, 30, 22, 72);
+  for (int i = 0; i < kRewardCells; ++i)
+    i_objRewardItem[i] = MazeItemThumbScript::Make(*i_objReward, "RewardItem" + std::to_string(i),
+                                                   {static_cast<float>((i % 3) * 170 - 170), static_cast<float>(40 - (i / 3) * 150), 0}, 130);
+  layerui::MakeButton("RewardClose", i_objReward, {0, -190, 0}, 200, 64, Localization::Get("BUTTON_OK"), send("OnClickCloseRewardPopup"), nullptr, 74);
+  i_objShop = &layerui::MakeButton("Goblin", i_objMazeInfo, {0, 0, 0}, 90, 90, "", send("OnClickShop"))->gameObject();
+  HideAll();
+}
+
+// --- Showing and leaving ---
+
+void MazeInfoPanel::OnActive() {
+  m_bChangeTeam = false;
+  HideAll();
+  BeginEntrance();
+  GetServerData();
+}
+
+void MazeInfoPanel::OnClose() {
+  if (m_bChangeTeam) SaveTeam(false);
+}
+
+bool MazeInfoPanel::CloseInnerPopup() {
+  if (rewardShown()) {
+    OnClickCloseRewardPopup();
+    return true;
+  }
+  return false;
+}
+
+void MazeInfoPanel::HideAll() {
+  for (GameObject* o : {i_objHeroListInfo, i_objMazeInfo, i_objBattleInfo, i_objPopup, i_objDim}) o->SetActive(false);
+}
+
+bool MazeInfoPanel::floorShown() const { return i_objMazeInfo->activeSelf(); }
+bool MazeInfoPanel::battleShown() const { return i_objBattleInfo->activeSelf(); }
+bool MazeInfoPanel::squadShown() const { return i_objHeroListInfo->activeSelf(); }
+bool MazeInfoPanel::boxShown() const { return i_objPopup->activeSelf() && i_objBox->activeSelf(); }
+bool MazeInfoPanel::rewardShown() const { return i_objPopup->activeSelf() && i_objReward->activeSelf(); }
+
+void MazeInfoPanel::Connect(const std::string& text, const char* success) {
+  CWWWConnect::Instance().Connect(text, &gameObject(), success, "ErrorMaze");
+}
+
+void MazeInfoPanel::GetServerData() { Connect(net::maze::MainText(false), "SetInfo"); }
+
+void MazeInfoPanel::ResetData() {
+  auto& settings = engine::StoredSettings::Current();
+  if (settings.HasKey("maze_shop_type")) settings.SetInt("maze_shop_type", 0);
+  Connect(net::maze::MainText(true), "SetInfo");
+}
+
+std::string MazeInfoPanel::ResetMomentText() const {
+  const int hour = CGameManager::Instance().Setting("MAZE_TIME");
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d:00", std::clamp(hour, 0, 23));
+  return text;
+}
+
+// --- The maze answer ---
+
+void MazeInfoPanel::SetInfo(const std::string& strData) {
+  const auto a = net::maze::ReadMain(strData);
+  if (!a) {
+    engine::log::Warning(kArea, "the maze answer cannot be read: " + a.error());
+    ErrorMaze(strData);
+    return;
+  }
+  InitSelectHeroList();
+  m_bLock = false;
+  m_isClearAll = false;
+  i_labelDesc->SetText(Format(Localization::Get("MAZE_INFO_DESC_4"), ResetMomentText()));
+  m_nBattlePoint = a->nBattlePoint;
+  i_labelBattlePoint->SetText(Format("{0} {1:N0}", Localization::Get("MAZE_BATTLE_POINT"), m_nBattlePoint));
+  m_bEnableRefresh = a->bResetMaze;
+  if (a->bSetTeam) {
+    ShowSelectHeroList();
+    CreateMazeTeamList(a->strUserHeroes, "1|1|1|1|1|1|1|1|1|1|");
+    RefreshSelectHeroList();
+  } else {
+    m_bLock = a->bStairStatus;
+    ShowMazeInfo();
+    CreateMazeTeamList(a->strUserHeroes, a->strUserGauge);
+    RefreshMazeHeroList();
+    SetFloorInfo(a->nCurrentStair, a->nMaxStair);
+    InitPatternData(a->nStairPattern);
+    LoadUserPatternData(a->strUserPattern);
+    if (const int p = FirstCell(K(MAZE_TYPE::CLEAR_ENEMY)); p >= 0) {
+      CUtils::SetUserPatternData(p, K(MAZE_TYPE::CLOSE_ENEMY));
+      ProcessSetUserPattern();
+    }
+    bool clearing = false;
+    if (const int p = FirstCell(K(MAZE_TYPE::END_POINT)); p >= 0) {
+      CUtils::SetUserPatternData(p, K(MAZE_TYPE::STAIR));
+      clearing = true;
+    }
+    SetPointInfo(a->nMazePoint, a->nMaxPoint);
+    RefreshCell();
+    if (clearing) ClearAll();
+    m_nShopRemainTime = a->nStoreEtime;
+    m_strGoblinList = a->strGoblinStoreList;
+    i_objPopup->SetActive(false);
+    i_objShop->SetActive(false);
+    if (a->bSetPoint) {
+      ErrorPopupUI::Instance().Show(Localization::Get("MAZE_SEASON_OFF_TITLE"), Localization::Get("MAZE_SEASON_OFF_INFO"), 1,
+                                    &gameObject(), "ResetData", "ResetData");
+    } else if (m_bLock && m_nRemainHeroCount > 0) {
+      if (const int p = FirstCell(K(MAZE_TYPE::OPEN_ENEMY)); p >= 0) ProcessGetStatus(p);
+      m_bLock = false;
+    } else if (FirstCell(K(MAZE_TYPE::BOX)) >= 0) {
+      ShowBox();
+    } else if (m_nShopRemainTime > 0 && m_nCurrentFloor == kFloors) {
+      shop::ShopUI::Instance().SetMazeEventShopList(m_strGoblinList, m_nShopRemainTime);
+      const int stair = FirstCell(K(MAZE_TYPE::STAIR));
+      if (stair >= 0) {
+        i_objShop->transform().SetLocalPosition(CellAnchor(stair) + engine::Vec3{0, kGridY, 0});
+        i_objShop->SetActive(true);
+      }
+    }
+  }
+  if (CLobbyUIManager* m = Lobby()) m->RefreshPlayerStatPanel();
+}
+
+void MazeInfoPanel::ShowMazeInfo() {
+  HideAll();
+  i_objMazeInfo->SetActive(true);
+  m_bSelectMode = false;
+}
+
+void MazeInfoPanel::CreateMazeTeamList(const std::string& strTeamInfo, const std::string& strTeamLifeInfo) {
+  m_nRemainHeroCount = 0;
+  const std::vector<std::string_view> ids = OpponentTeamText::Cut(strTeamInfo, '|');
+  const std::vector<std::string_view> lives = OpponentTeamText::Cut(strTeamLifeInfo, '|');
+  CGameManager& gm = CGameManager::Instance();
+  gm.m_dicHPHero = {};
+  // The piece after the last "|" is never read; a gauge text shorter than the ids gives the
+  // heroes without a piece life 0.
+  for (std::size_t i = 0; i + 1 < ids.size() && i < m_selectHeroInfo.size(); ++i) {
+    const auto id = Whole(ids[i]);
+    if (!id) {
+      engine::log::Info(kArea, "a squad entry is no hero id: \"" + std::string(ids[i]) + "\"");
+      continue;
+    }
+    float life = 0;
+    if (i + 1 < lives.size()) {
+      const auto v = Share(lives[i]);
+      if (!v) engine::log::Info(kArea, "a squad life is no number: \"" + std::string(lives[i]) + "\"");
+      life = v ? std::clamp(*v, 0.0f, 1.0f) : 0.0f;
+    }
+    if (const MyHeroInfo* owned = Account().heroList.Find(*id)) m_selectHeroInfo[i] = gm.GenerateHeroInfoData(*owned);
+    else life = 0;
+    m_selectHeroInfo[i].fLifeRemind = life;
+    gm.m_dicHPHero.Set(*id, life);
+    if (life > 0) ++m_nRemainHeroCount;
+  }
+}
+
+// --- The floor ---
+
+void MazeInfoPanel::InitPatternData(int nPatternId) {
+  const auto* row = CGameManager::Instance().GameData().dicMazePatternData.Find(nPatternId);
+  if (!row || !*row) {
+    Toast("Error - Pattern id : " + std::to_string(nPatternId));
+    return;
+  }
+  CUserData::Instance().SetUserMazePatternData(**row);
+  Cells().resize(kCells, K(MAZE_TYPE::NONE));
+}
+
+void MazeInfoPanel::LoadUserPatternData(const std::string& strData) {
+  if (!strData.empty()) {
+    const std::vector<std::string_view> pieces = OpponentTeamText::Cut(strData, '|');
+    if (pieces.size() > static_cast<std::size_t>(kCells))
+      engine::log::Info(kArea, Format("a floor of {0} cells: the cells past 16 are not applied", static_cast<int>(pieces.size())));
+    for (std::size_t i = 0; i < pieces.size() && i < static_cast<std::size_t>(kCells); ++i) {
+      auto kind = Whole(pieces[i]);
+      if (!kind) {
+        engine::log::Info(kArea, "a floor cell is no number: \"" + std::string(pieces[i]) + "\"");
+        continue;
+      }
+      if (*kind == K(MAZE_TYPE::SELECT)) *kind = m_bLock ? K(MAZE_TYPE::OPEN_ENEMY) : K(MAZE_TYPE::BOX);
+      CUtils::SetUserPatternData(static_cast<int>(i), *kind);
+    }
+  }
+  for (int p = 0; p < kCells && p < static_cast<int>(i_cellButton.size()); ++p)
+    i_cellButton[p]->SetInfo(p, CellKind(p), &gameObject(), m_nCurrentFloor, m_nBattlePoint);
+}
+
+bool MazeInfoPanel::IsAvailableCell(int nIdx) const {
+  if (nIdx < 0 || nIdx >= kCells) return false;
+  const int k = CellKind(nIdx);
+  return k == K(MAZE_TYPE::START_POINT) || k == K(MAZE_TYPE::OPEN_ROAD) || k == K(MAZE_TYPE::END_POINT) ||
+         k == K(MAZE_TYPE::CLOSE_ENEMY) || k == K(MAZE_TYPE::BOX) || k == K(MAZE_TYPE::STAIR);
+}
+
+bool MazeInfoPanel::GetCellStatus(int nIdx) const {
+  const int k = CellKind(nIdx);
+  return k == K(MAZE_TYPE::SELECT) || k == K(MAZE_TYPE::OPEN_ENEMY);
+}
+
+bool MazeInfoPanel::CheckCell(int nIdx, bool bCheckOnly) {
+  const int kind = CellKind(nIdx);
+  if (m_bLock && !bCheckOnly && kind != K(MAZE_TYPE::OPEN_ENEMY)) {
+    Toast(Localization::Get("MAZE_FORCE_BATTLE"));
+    return false;
+  }
+  if (kind == K(MAZE_TYPE::START_POINT)) return true;
+  if (m_nRemainHeroCount < 1) return false;
+  const int column = nIdx % 4;
+  if (column > 0 && IsAvailableCell(nIdx - 1)) return true;
+  if (column < 3 && IsAvailableCell(nIdx + 1)) return true;
+  if (nIdx > 3 && IsAvailableCell(nIdx - 4)) return true;
+  if (nIdx < 12 && IsAvailableCell(nIdx + 4)) return true;
+  if (!bCheckOnly) Toast(Localization::Get("MAZE_UNAVAILABLE_CELL"));
+  return false;
+}
+
+void MazeInfoPanel::RefreshCell() {
+  if (i_cellButton.empty()) return;
+  for (int p = 0; p < kCells; ++p) {
+    const bool disabled = m_bLock || !CheckCell(p, true);
+    i_cellButton[p]->SetMazeType(CellKind(p), disabled, m_nCurrentFloor, m_nMaxFloor);
+  }
+}
+
+int MazeInfoPanel::FirstCell(int kind) const { return CUtils::GetPositionByPatternType(kind); }
+
+void MazeInfoPanel::SetClearPosition(int nX, int nY) {
+  if (nX < 0 || nX > 3 || nY < 0 || nY > 3) return;
+  const int p = nY * 4 + nX;
+  const int kind = CellKind(p);
+  if (kind == K(MAZE_TYPE::NONE)) return;
+  if (kind == K(MAZE_TYPE::SECRET_ROAD)) CUtils::SetUserPatternData(p, K(MAZE_TYPE::OPEN_ROAD));
+  else if (kind == K(MAZE_TYPE::SECRET_OBSTACLE)) CUtils::SetUserPatternData(p, K(MAZE_TYPE::OPEN_OBSTACLE));
+  else if (kind == K(MAZE_TYPE::SECRET_EVENT)) CUtils::SetUserPatternData(p, K(MAZE_TYPE::CLOSE_ENEMY));
+  if (p < static_cast<int>(i_cellButton.size()))
+    i_cellButton[p]->SetMazeType(CellKind(p), m_bLock || !CheckCell(p, true), m_nCurrentFloor, m_nMaxFloor);
+}
+
+void MazeInfoPanel::ClearAll() { StartRoutine(CO_ClearAll()); }
+
+engine::Routine MazeInfoPanel::CO_ClearAll() {
+  m_isClearAll = true;
+  LobbyInput(false);
+  std::vector<int> hidden;
+  for (int p = 0; p < kCells; ++p) {
+    const int k = CellKind(p);
+    if (k == K(MAZE_TYPE::SECRET_ROAD) || k == K(MAZE_TYPE::SECRET_OBSTACLE) || k == K(MAZE_TYPE::SECRET_EVENT)) hidden.push_back(p);
+  }
+  co_await engine::WaitSeconds(0.5f);
+  while (!hidden.empty()) {
+    // The exclusive bound keeps the last listed cell for the end.
+    const int k = engine::Random::Range(0, std::max(1, static_cast<int>(hidden.size()) - 1));
+    const int entry = hidden[static_cast<std::size_t>(k)];
+    SetClearPosition(entry % 4, entry / 4);
+    hidden.erase(hidden.begin() + k);
+    co_await engine::WaitSeconds(engine::Random::Range(0.05f, 0.1f));
+  }
+  m_isClearAll = false;
+  engine::log::Trace(kArea, "the floor is uncovered");
+  ProcessSetUserPattern();
+}
+
+void MazeInfoPanel::ProcessSetUserPattern() {
+  LobbyInput(false);
+  CWWWConnect::Instance().Connect(net::maze::SetPatternText(CUtils::GetUserPatternData()), &gameObject(), "EnableCollision",
+                                  "EnableCollision");
+}
+
+void MazeInfoPanel::EnableCollision() {
+  LobbyInput(true);
+  RefreshCell();
+}
+
+void MazeInfoPanel::OnSelectCell(int nIdx) {
+  const int kind = CellKind(nIdx);
+  if (m_nRemainHeroCount < 1) {
+    if (kind == K(MAZE_TYPE::START_POINT)) SetFloor(m_nCurrentFloor - 1);
+    else if (kind == K(MAZE_TYPE::STAIR)) {
+      if (m_nCurrentFloor != kFloors) SetFloor(m_nCurrentFloor + 1);
+    } else Toast(Localization::Get("MAZE_NOT_ENOUGH_HERO"));
+    return;
+  }
+  if (m_isClearAll) {
+    engine::log::Info(kArea, "the floor is being uncovered: the tap waits");
+    return;
+  }
+  if (!CheckCell(nIdx, false)) return;
+  switch (static_cast<MAZE_TYPE>(kind)) {
+    case MAZE_TYPE::SECRET_ROAD: CUtils::SetUserPatternData(nIdx, K(MAZE_TYPE::OPEN_ROAD)); break;
+    case MAZE_TYPE::SECRET_OBSTACLE: CUtils::SetUserPatternData(nIdx, K(MAZE_TYPE::OPEN_OBSTACLE)); break;
+    case MAZE_TYPE::SECRET_EVENT: CUtils::SetUserPatternData(nIdx, K(MAZE_TYPE::SELECT)); break;
+    case MAZE_TYPE::START_POINT: SetFloor(m_nCurrentFloor - 1); return;
+    case MAZE_TYPE::BOX: ShowBox(); return;
+    case MAZE_TYPE::STAIR:
+      // The last floor's stair is drawn as floor and goes nowhere.
+      if (m_nCurrentFloor != kFloors) SetFloor(m_nCurrentFloor + 1);
+      return;
+    default: break;
+  }
+  ProcessGetStatus(nIdx);
+}
+
+void MazeInfoPanel::SetFloor(int nFloor) {
+  if (nFloor < 1 || nFloor > m_nMaxFloor) {
+    engine::log::Info(kArea, Format("floor {0} is not open", nFloor));
+    return;
+  }
+  ErrorPopupUI::Instance().Show("", Format(Localization::Get("MAZE_NEXT_FLOOR_MOVE"), Format("B{0}", nFloor)), 2, &gameObject(),
+                                "ProcessSetFloor", "", engine::Value(nFloor));
+}
+
+void MazeInfoPanel::ProcessSetFloor(int nFloor) { Connect(net::maze::SetStairText(nFloor), "SuccessSetFloor"); }
+void MazeInfoPanel::SuccessSetFloor() { GetServerData(); }
+
+void MazeInfoPanel::SetFloorInfo(int nCurrentFloor, int nMaxFloor) {
+  nCurrentFloor = std::clamp(nCurrentFloor, 1, kFloors);
+  nMaxFloor = std::clamp(nMaxFloor, 1, kFloors);
+  i_labelFloorInfo->SetText(Format(Localization::Get("MAZE_FLOOR_INFO"), nCurrentFloor));
+  i_labelTitle->SetText(Format("{0} - {1}", Localization::Get("MAZE_MODE"), Format(Localization::Get("MAZE_FLOOR_INFO"), nCurrentFloor)));
+  m_nCurrentFloor = nCurrentFloor;
+  m_nMaxFloor = nMaxFloor;
+  for (int i = 0; i < kFloors; ++i) {
+    const bool current = i + 1 == nCurrentFloor;
+    i_spriteFloorInfo[i]->SetSpriteName(current ? "play_indi_point_b" : "play_indi_point_a");
+    i_spriteFloorInfo[i]->SetColor(current ? Color::FromBytes(0xc0, 0x90, 0x20) : Color::FromBytes(0x40, 0x48, 0x60));
+    i_labelBasement[i]->SetFontSize(current ? 25 : 22);
+    i_labelBasement[i]->SetColor(current ? Color::FromBytes(0xff, 0xff, 0x00)
+                                         : i + 1 <= nMaxFloor ? Color::White() : Color::FromBytes(0x80, 0x80, 0x80));
+    i_labelBasement[i]->SetText(Format(Localization::Get("BASIC_BASEMENT"), i + 1));
+  }
+}
+
+// --- The cell query and the encounter ---
+
+void MazeInfoPanel::ProcessGetStatus(int nIdx) {
+  Connect(net::maze::GetStatusText(CUtils::GetUserPatternData(), GetCellStatus(nIdx) ? 1 : 0), "SuccessGetStatus");
+}
+
+void MazeInfoPanel::SuccessGetStatus(const std::string& strData) {
+  const auto a = net::maze::ReadStatus(strData);
+  if (!a) {
+    engine::log::Warning(kArea, "the cell answer cannot be read: " + a.error());
+    GetServerData();
+    return;
+  }
+  if (a->nReward == 2 || a->nReward == 3) {
+    RefreshCell();
+  } else if (a->nReward == 1) {
+    if (const int p = FirstCell(K(MAZE_TYPE::SELECT)); p >= 0) CUtils::SetUserPatternData(p, K(MAZE_TYPE::BOX));
+    RefreshCell();
+    ShowBox();
+  } else {
+    m_bLock = true;
+    SetHeroes(*a);
+    if (const int p = FirstCell(K(MAZE_TYPE::SELECT)); p >= 0) {
+      CUtils::SetUserPatternData(p, K(MAZE_TYPE::OPEN_ENEMY));
+    }
+    RefreshCell();
+    ActionFindEnemy();
+  }
+}
+
+void MazeInfoPanel::SetHeroes(const net::maze::StatusAnswer& status) {
+  m_defenderInfoData = DefenderInfo{};
+  auto heroes = std::make_shared<std::vector<HeroInfo>>();
+  const std::vector<std::string_view> parts = OpponentTeamText::Cut(status.strDefTeam, '#');
+  const bool fullLife = status.strDefGauge.empty() || status.strDefGauge == "0";
+  const std::vector<std::string_view> gauges = OpponentTeamText::Cut(status.strDefGauge, '|');
+  CGameManager& gm = CGameManager::Instance();
+  if (m_nCurrentFloor < kFloors) {
+    *heroes = OpponentTeamText::ReadHeroEntries(parts[0]);
+  } else {
+    // The last floor's enemies come from the enemy table.
+    std::vector<std::string_view> entries = OpponentTeamText::Cut(parts[0], '|');
+    entries.pop_back();
+    for (std::string_view e : entries) {
+      const std::vector<std::string_view> f = OpponentTeamText::Cut(e, ',');
+      std::vector<int> v;
+      for (std::size_t i = 0; i < 10 && i < f.size(); ++i) v.push_back(Whole(f[i]).value_or(-1));
+      if (v.size() < 10 || std::find(v.begin(), v.end(), -1) != v.end()) {
+        engine::log::Info(kArea, "an enemy entry is short or holds no number: \"" + std::string(e) + "\"");
+        continue;
+      }
+      heroes->push_back(gm.GenerateHeroInfoData(v[0], v[1], v[2], 0, v[3], v[4], v[5], false, v[6], v[7], v[8], v[9], 0, "", 0));
+    }
+  }
+  if (heroes->size() > 5) {
+    engine::log::Info(kArea, "an enemy team of more than five: the rest is not read");
+    heroes->resize(5);
+  }
+  int power = 0;
+  for (std::size_t j = 0; j < 5; ++j) {
+    if (j < heroes->size()) {
+      HeroInfo& h = (*heroes)[j];
+      if (!fullLife && j + 1 < gauges.size()) h.fLifeRemind = std::clamp(Share(gauges[j]).value_or(1.0f), 0.0f, 1.0f);
+      i_EnemyHeroes[j]->CellObject().SetActive(true);
+      i_EnemyHeroes[j]->SetHeroThumb(h);
+      i_EnemyHeroes[j]->SetHP(h.fLifeRemind);
+      power += CUtils::GetHeroPower(h);
+    } else {
+      i_EnemyHeroes[j]->CellObject().SetActive(false);
+    }
+  }
+  i_labelEnemyPower->SetText(Format("{0} {1:N0}", Localization::Get("MAZE_POWER"), power));
+  m_defenderInfoData.heroList = heroes;
+  m_defenderInfoData.nMana = parts.size() > 1 ? Whole(parts[1]).value_or(0) : 0;
+  m_defenderInfoData.strName = Localization::Get(m_nCurrentFloor == kFloors ? "MAZE_FINAL_BOSS_TITLE" : "MAZE_ENEMY_TITLE");
+  for (int s = 0; s < 5; ++s) CreateMyTeamHero(s, status.index[s]);
+  RefreshMyHeroList();
+}
+
+void MazeInfoPanel::CreateMyTeamHero(int nIdx, int nHeroId) {
+  if (nIdx < 0 || nIdx >= 5) return;
+  m_heroInfos[nIdx] = HeroInfo{};
+  m_heroInfos[nIdx].nId = 0;
+  CGameManager& gm = CGameManager::Instance();
+  const float* life = gm.m_dicHPHero.Find(nHeroId);
+  const MyHeroInfo* owned = Account().heroList.Find(nHeroId);
+  if (life && owned && *life > 0) {
+    m_heroInfos[nIdx] = gm.GenerateHeroInfoData(*owned);
+    m_heroInfos[nIdx].fLifeRemind = *life;
+  }
+}
+
+void MazeInfoPanel::RefreshMyHeroList() {
+  int power = 0;
+  for (int p = 0; p < 5; ++p) {
+    const HeroInfo& h = m_heroInfos[p];
+    if (h.nId != 0 && Account().heroList.Find(h.nId)) {
+      i_MyHeroes[p]->SetHeroThumb(h);
+      i_MyHeroes[p]->SetHP(h.fLifeRemind);
+      power += CUtils::GetHeroPower(h);
+      CUserData::Instance().SetMazeTeamList(p, h.nId);
+    } else {
+      i_MyHeroes[p]->SetBlank();
+      CUserData::Instance().SetMazeTeamList(p, 0);
+    }
+  }
+  i_labelMyPower->SetText(Format("{0} {1:N0}", Localization::Get("MAZE_POWER"), power));
+}
+
+void MazeInfoPanel::ActionFindEnemy() {
+  if (m_nRemainHeroCount < 1 || FirstCell(K(MAZE_TYPE::OPEN_ENEMY)) < 0) return;
+  CSoundManager::Instance().PlayUISound(UISound::BATTLE_BOSS);
+  StartRoutine(CO_ShowBattle());
+}
+
+engine::Routine MazeInfoPanel::CO_ShowBattle() {
+  // The enemy's mark shows on its cell a moment before the preparation.
+  co_await engine::WaitSeconds(0.5f);
+  ShowBattleInfo();
+}
+
+void MazeInfoPanel::ShowBattleInfo() {
+  i_labelEnemyTitle->SetText(Localization::Get(m_nCurrentFloor == kFloors ? "MAZE_FINAL_BOSS_TITLE" : "MAZE_ENEMY_TITLE"));
+  HideAll();
+  i_objBattleInfo->SetActive(true);
+  m_bSelectMode = false;
+}
+
+void MazeInfoPanel::OnClickStart() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  if (m_heroInfos[0].nId == 0) {
+    Toast(Localization::Get("ERROR_TEAM_LEADER_EMPTY"));
+    return;
+  }
+  SaveTeam(true);
+}
+
+void MazeInfoPanel::SaveTeam(bool bStart) {
+  if (bStart && !m_bChangeTeam) {
+    GameStart();
+    return;
+  }
+  m_bChangeTeam = false;
+  const std::string text = net::maze::TeamSaveText(Account().nHeroMazeTeamList);
+  if (bStart) CWWWConnect::Instance().Connect(text, &gameObject(), "GameStart", "");
+  else CWWWConnect::Instance().Connect(text, nullptr, "", "");
+}
+
+void MazeInfoPanel::GameStart() {
+  engine::log::Trace(kArea, Format("the battle on floor {0} starts", m_nCurrentFloor));
+  CGameManager::Instance().MazeGameStart(m_defenderInfoData, m_nCurrentFloor);
+}
+
+// --- New run, give-up, errors, back ---
+
+void MazeInfoPanel::OnClickRefresh() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  if (m_bEnableRefresh) {
+    ErrorPopupUI::Instance().Show("", Localization::Get(m_nShopRemainTime < 1 ? "MAZE_NEXT_CHALLENGE" : "MAZE_NEXT_CHALLENGE_GOBLIN"), 2,
+                                  &gameObject(), "ResetData", "GetServerData");
+  } else {
+    Toast(Format(Localization::Get("MAZE_RESET_ERROR"), ResetMomentText()));
+  }
+}
+
+void MazeInfoPanel::OnClickGiveUp() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  ErrorPopupUI::Instance().Show("", Localization::Get("MAZE_FORCE_FINISH_WARNING"), 2, &gameObject(), "GiveUp");
+}
+
+void MazeInfoPanel::GiveUp() { Connect(net::maze::GiveUpText(CUtils::GetUserPatternData(), kSquad), "GetServerData"); }
+
+void MazeInfoPanel::SkipWin() {
+#if TESSAR_DEVELOPMENT_BUILD
+  const int p = FirstCell(K(MAZE_TYPE::OPEN_ENEMY));
+  if (p < 0) return;
+  CUtils::SetUserPatternData(p, K(MAZE_TYPE::CLEAR_ENEMY));
+  Connect(net::maze::SkipText(true, CUtils::GetUserPatternData(), GetSelectedHeroHP()), "GetServerData");
+#else
+  engine::log::Info(kArea, "the win shortcut is for development builds only");
+#endif
+}
+
+void MazeInfoPanel::SkipLose() {
+#if TESSAR_DEVELOPMENT_BUILD
+  Connect(net::maze::SkipText(false, CUtils::GetUserPatternData(), GetSelectedHeroHP()), "GetServerData");
+#else
+  engine::log::Info(kArea, "the loss shortcut is for development builds only");
+#endif
+}
+
+void MazeInfoPanel::ErrorMaze(const std::string& strData) {
+  const std::string reason = net::maze::ReasonOf(strData);
+  engine::log::Info(kArea, "a maze command was refused: " + (reason.empty() ? std::string("no reason") : reason));
+  Toast(ErrorText(reason));
+  if (reason == "SERVERERROR_REWARD_POINT") {
+    m_bPointReward = false;
+    return;
+  }
+  if (CLobbyUIManager* m = Lobby()) m->IsPanelSwitch(false);
+  StartRoutine(CO_CloseLater());
+}
+
+engine::Routine MazeInfoPanel::CO_CloseLater() {
+  co_await engine::WaitSeconds(1.0f);
+  OnClickBack();
+}
+
+void MazeInfoPanel::OnClickBack() {
+  CSoundManager::Instance().PlayUISound(UISound::CLOSE);
+  if (squadShown()) ErrorPopupUI::Instance().Show("", Localization::Get("MAZE_TEAM_NOT_SET"), 2, &gameObject(), "Back");
+  else Back();
+}
+
+void MazeInfoPanel::Back() {
+  if (CLobbyUIManager* m = Lobby()) m->ClosePanel();
+}
+
+// --- The squad ---
+
+void MazeInfoPanel::InitSelectHeroList() { m_selectHeroInfo.assign(kSquad, HeroInfo{}); for (HeroInfo& h : m_selectHeroInfo) h.nId = 0; }
+
+void MazeInfoPanel::ShowSelectHeroList() {
+  HideAll();
+  i_objHeroListInfo->SetActive(true);
+  i_labelTitle->SetText(Localization::Get("MAZE_MODE"));
+  m_bSelectMode = true;
+  // The owned heroes to pick from, by power.
+  m_listHeroes.clear();
+  for (const auto& [id, mine] : Account().heroList) m_listHeroes.push_back(CGameManager::Instance().GenerateHeroInfoData(mine));
+  std::stable_sort(m_listHeroes.begin(), m_listHeroes.end(),
+                   [](const HeroInfo& a, const HeroInfo& b) { return CUtils::GetHeroPower(a) > CUtils::GetHeroPower(b); });
+  for (GameObject* o : m_listButtons) o->SetActive(false);
+  for (std::size_t r = 0; r < m_listHeroes.size() && r < 20; ++r) {
+    if (r >= m_listButtons.size()) {
+      GameObject* cell = GameObject::Create("ListHero" + std::to_string(r), i_objListGrid);
+      cell->transform().SetLocalPosition({static_cast<float>((r % 5) * 124 - 248), static_cast<float>(40 - (r / 5) * 124), 0});
+      const int row = static_cast<int>(r);
+      layerui::MakeButton("Pick", cell, {0, 0, 0}, 112, 112, "", [this, row] { OnClickListHero(row); }, nullptr, 14);
+      m_listThumbs.push_back(MazeHeroThumbScript::Create(*cell, "Thumb"));
+      m_listButtons.push_back(cell);
+    }
+    m_listButtons[r]->SetActive(true);
+  }
+  RefreshSelectHeroList();
+}
+
+void MazeInfoPanel::RefreshSelectHeroList() {
+  int filled = 0;
+  for (int i = 0; i < kSquad; ++i) {
+    const HeroInfo& h = m_selectHeroInfo[i];
+    if (h.nId != 0) {
+      i_selectHeroes[i]->SetHeroThumb(h);
+      i_selectHeroes[i]->SetHP(h.fLifeRemind);
+      ++filled;
+    } else {
+      i_selectHeroes[i]->SetBlank();
+    }
+  }
+  i_labelSelectedHeroCount->SetText(Format(Localization::Get("MAZE_HERO_SELECT_COUNT_INFO"), filled, kSquad));
+  // A listed hero already in the squad is drawn dimmed.
+  for (std::size_t r = 0; r < m_listThumbs.size() && r < m_listHeroes.size(); ++r) {
+    bool inSquad = false;
+    for (const HeroInfo& h : m_selectHeroInfo) inSquad = inSquad || (h.nId != 0 && h.nId == m_listHeroes[r].nId);
+    m_listThumbs[r]->SetHeroThumb(m_listHeroes[r]);
+    m_listThumbs[r]->SetHP(inSquad ? 0.0f : 1.0f);
+  }
+}
+
+void MazeInfoPanel::RefreshMazeHeroList() {
+  for (int i = 0; i < kSquad; ++i) {
+    const HeroInfo& h = m_selectHeroInfo[i];
+    if (h.nId != 0) {
+      i_MazeHeroes[i]->SetHeroThumb(h);
+      i_MazeHeroes[i]->SetHP(h.fLifeRemind);
+    } else {
+      i_MazeHeroes[i]->SetBlank();
+    }
+  }
+}
+
+void MazeInfoPanel::OnClickListHero(int row) {
+  if (row < 0 || row >= static_cast<int>(m_listHeroes.size())) return;
+  const HeroInfo& hero = m_listHeroes[row];
+  for (const HeroInfo& h : m_selectHeroInfo)
+    if (h.nId == hero.nId) {
+      Toast(Localization::Get("IN_USE"));
+      return;
+    }
+  for (HeroInfo& h : m_selectHeroInfo)
+    if (h.nId == 0) {
+      h = hero;
+      h.fLifeRemind = 1.0f;
+      m_bChangeTeam = true;
+      RefreshSelectHeroList();
+      return;
+    }
+  Toast(Localization::Get("MAZE_HERO_SELECT_FULL"));
+}
+
+void MazeInfoPanel::OnClickHero(int nIdx) {
+  if (nIdx < 0 || nIdx >= kSquad) return;
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  HeroInfo& h = m_selectHeroInfo[nIdx];
+  if (m_bSelectMode) {
+    // The squad view: a filled slot is emptied.
+    if (h.nId != 0) {
+      h = HeroInfo{};
+      h.nId = 0;
+      m_bChangeTeam = true;
+      RefreshSelectHeroList();
+    }
+    return;
+  }
+  // The floor view: the card for viewing only; nothing is placed from here.
+  if (h.nId == 0) {
+    engine::log::Info(kArea, Format("squad slot {0} is empty", nIdx));
+    return;
+  }
+  LobbyHooks::Current().neighbours.HeroCellScreens().ShowMode(&h, nullptr, false);
+}
+
+bool MazeInfoPanel::CheckSelectHeroCount() {
+  int count = 0;
+  for (const HeroInfo& h : m_selectHeroInfo) count += h.nId != 0 ? 1 : 0;
+  if (count == 0) {
+    Toast(Localization::Get("MAZE_SELECT_NO_ONE"));
+    return false;
+  }
+  if (count == kSquad) {
+    ProcessSetTeam();
+    return true;
+  }
+  ErrorPopupUI::Instance().Show("", Format(Localization::Get("MAZE_HERO_SELECT_COUNT_WARNING"), count), 2, &gameObject(), "ProcessSetTeam");
+  return false;
+}
+
+void MazeInfoPanel::OnClickMakeTeam() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  CheckSelectHeroCount();
+}
+
+std::string MazeInfoPanel::GetSelectedHeroData() const {
+  std::string text;
+  for (const HeroInfo& h : m_selectHeroInfo)
+    if (h.nId != 0) text += std::to_string(h.nId) + "|";
+  return text;
+}
+
+std::string MazeInfoPanel::GetSelectedHeroHP() const {
+  std::string text;
+  for (const HeroInfo& h : m_selectHeroInfo)
+    if (h.nId != 0) text += Format("{0:F3}|", h.fLifeRemind);
+  return text;
+}
+
+void MazeInfoPanel::ProcessSetTeam() {
+  Connect(net::maze::SetTeamText(GetSelectedHeroData(), GetSelectedHeroHP()), "SuccessSetTeam");
+}
+
+void MazeInfoPanel::SuccessSetTeam() { GetServerData(); }
+
+// --- Boxes, rewards and points ---
+
+void MazeInfoPanel::SetBox(int nPosition) {
+  i_objPopup->SetActive(true);
+  i_spriteBox->gameObject().SetActive(true);
+  if (m_bPointReward) {
+    i_spriteBox->SetSpriteName("maze_box_d");
+    const std::string name = Localization::Get("MAZE_BOX_1");
+    i_labelBox->SetText(Format(Localization::Get("MAZE_FIND_BOX"), name));
+    i_labelRewardTitle->SetText(name);
+    return;
+  }
+  (void)nPosition;
+  const char* picture = nullptr;
+  const char* key = nullptr;
+  if (m_nCurrentFloor >= 1 && m_nCurrentFloor <= 3) picture = "maze_box_a", key = "MAZE_BOX_4";
+  else if (m_nCurrentFloor <= 5) picture = "maze_box_b", key = "MAZE_BOX_3";
+  else if (m_nCurrentFloor <= 8) picture = "maze_box_c", key = "MAZE_BOX_2";
+  if (!picture) return;
+  i_spriteBox->SetSpriteName(picture);
+  const std::string name = Localization::Get(key);
+  i_labelRewardTitle->SetText(name);
+  i_labelBox->SetText(Format(Localization::Get("MAZE_FIND_BOX"), name));
+}
+
+void MazeInfoPanel::ShowBox() { StartRoutine(CO_ShowBox()); }
+
+engine::Routine MazeInfoPanel::CO_ShowBox() {
+  m_bPointReward = false;
+  i_objPopup->SetActive(true);
+  i_objDim->SetActive(true);
+  i_objReward->SetActive(false);
+  i_objBox->SetActive(false);
+  const int p = FirstCell(K(MAZE_TYPE::BOX));
+  if (p < 0) co_return;
+  CSoundManager::Instance().PlayUISound(UISound::SELL_RESULT);
+  SetBox(p);
+  engine::log::Trace(kArea, Format("a floor box flies in from cell {0}", p));
+  co_await engine::WaitSeconds(1.6f);
+  i_objBox->SetActive(true);
+}
+
+void MazeInfoPanel::OnClickOpenBox() {
+  if (m_bPointReward) return;
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  const int p = FirstCell(K(MAZE_TYPE::BOX));
+  if (p < 0) return;
+  CUtils::SetUserPatternData(p, K(MAZE_TYPE::END_POINT));
+  Connect(net::maze::SetRewardText(CUtils::GetUserPatternData()), "SuccessGetReward");
+}
+
+void MazeInfoPanel::SuccessGetReward(const std::string& strData) {
+  const auto a = net::maze::ReadReward(strData);
+  if (!a) {
+    engine::log::Warning(kArea, "the box answer cannot be read: " + a.error());
+    GetServerData();
+    return;
+  }
+  SetReward(a->rewards, a->nMazePoint);
+}
+
+void MazeInfoPanel::SetReward(const std::vector<std::string>& rewards, int nMazePoint) {
+  i_objDim->SetActive(true);
+  i_objPopup->SetActive(true);
+  i_objBox->SetActive(false);
+  i_spriteBox->gameObject().SetActive(false);
+  i_objReward->SetActive(true);
+  if (CLobbyUIManager* m = Lobby()) m->RefreshPlayerStatPanel();
+  StartRoutine(CO_ShowReward(rewards, nMazePoint));
+}
+
+engine::Routine MazeInfoPanel::CO_ShowReward(std::vector<std::string> rewards, int nMazePoint) {
+  for (MazeItemThumbScript* c : i_objRewardItem) c->gameObject().SetActive(false);
+  if (nMazePoint >= 1) {
+    i_labelRewardPoint->SetAlpha(1);
+    i_labelRewardPoint->SetText(Format("[e0b99a]{0} :[-] [ffff00]{1}[-]", Localization::Get("MAZE_POINT_TITLE"), nMazePoint));
+  } else {
+    i_labelRewardPoint->SetAlpha(0);
+    i_labelRewardPoint->SetText("");
+  }
+  if (rewards.size() > static_cast<std::size_t>(kRewardCells))
+    engine::log::Info(kArea, Format("{0} rewards: the cells show the first six", static_cast<int>(rewards.size())));
+  co_await engine::NextFrame();
+  for (std::size_t i = 0; i < rewards.size() && i < static_cast<std::size_t>(kRewardCells); ++i) {
+    i_objRewardItem[i]->gameObject().SetActive(true);
+    i_objRewardItem[i]->SetInfo(rewards[i]);
+    CSoundManager::Instance().PlayUISound(UISound::SELL_RESULT);
+    co_await engine::WaitSeconds(0.3f);
+  }
+}
+
+void MazeInfoPanel::OnClickCloseRewardPopup() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  i_objReward->SetActive(false);
+  i_objDim->SetActive(false);
+  i_objPopup->SetActive(false);
+  GetServerData();
+}
+
+void MazeInfoPanel::SetPointInfo(int nPoint, int nMaxPoint) {
+  m_nPoint = nPoint;
+  m_nMaxPoint = nMaxPoint;
+  i_labelPoint->SetText(Format("{0} {1:N0}/{2:N0}", Localization::Get("MAZE_POINT_TITLE"), m_nPoint, m_nMaxPoint));
+}
+
+void MazeInfoPanel::OnClickReward() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  if (m_nPoint < m_nMaxPoint || m_nMaxPoint <= 0) {
+    Toast(Localization::Get("SERVERERROR_REWARD_POINT"));
+    return;
+  }
+  m_bPointReward = true;
+  Connect(net::maze::PointRewardText(), "SuccessGetPointReward");
+}
+
+void MazeInfoPanel::SuccessGetPointReward(const std::string& strData) {
+  const auto a = net::maze::ReadReward(strData);
+  if (!a) {
+    engine::log::Warning(kArea, "the point box answer cannot be read: " + a.error());
+    m_bPointReward = false;
+    return;
+  }
+  SetPointInfo(a->nMazePoint, m_nMaxPoint);
+  SetBox(-1);
+  SetReward(a->rewards, 0);
+}
+
+void MazeInfoPanel::OnClickShop() {
+  shop::ShopUI::Instance().ShowMazeEventShop(&gameObject(), "RefreshShopInfo");
+}
+
+}  // namespace modes

@@ -1,0 +1,213 @@
+// The maze run's lobby panel (lobby menu MAZE_INFO). The server keeps the run: the squad of up
+// to ten heroes and their lives, floors 1 to 8, the floor's cells, the pending encounter, the
+// points and the goblin store. The panel asks for it on opening and after every step and shows
+// one of three views: the squad selection, the floor (the 4 x 4 grid of MazeCellButton cells,
+// the floor indicators, the squad's lives, the maze-point box) and the battle preparation (the
+// own five against the enemy's five). A tapped cell is checked (`CheckCell`), changed and sent;
+// the answer opens a box or reveals an enemy, whose battle starts through
+// CGameManager::MazeGameStart. The commands are net::maze's.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/game/HeroInfo.h"
+#include "data/game/PlayerInfo.h"
+#include "engine/objects/Math.h"
+#include "lobby/LobbyPanel.h"
+#include "net/commands/MazeCommands.h"
+
+class MazeHeroThumbScript;
+
+namespace engine::ui {
+class Label;
+class Sprite;
+}  // namespace engine::ui
+
+namespace modes {
+
+class MazeCellButton;
+class MazeItemThumbScript;
+
+class MazeInfoPanel : public LobbyPanel {
+  ENGINE_COMPONENT(MazeInfoPanel, LobbyPanel)
+ public:
+  static constexpr int kCells = 16;
+  static constexpr int kSquad = 10;
+  static constexpr int kFloors = 8;
+  static constexpr int kRewardCells = 6;
+  static void Bind(engine::ClassBinder<MazeInfoPanel>& b);
+  static engine::GameObject* Make(engine::GameObject& parent);
+  // The anchor of cell p in the grid's units (markers: box, enemy, goblin).
+  static engine::Vec3 CellAnchor(int p);
+  // The toast text of a refusal's reason: the unknown-error text, with "({code})" for the
+  // maze's own reasons; the point-box reason's own text.
+  static std::string ErrorText(const std::string& reason);
+
+  void OnActive() override;
+  void OnClose() override;
+  bool CloseInnerPopup() override;
+
+  // --- The floor ---
+  void InitPatternData(int nPatternId);
+  void LoadUserPatternData(const std::string& strData);
+  bool CheckCell(int nIdx, bool bCheckOnly);
+  bool IsAvailableCell(int nIdx) const;
+  bool GetCellStatus(int nIdx) const;
+  void RefreshCell();
+  void SetClearPosition(int nX, int nY);
+  void ClearAll();
+  void ProcessSetUserPattern();
+  void EnableCollision();
+  void OnSelectCell(int nIdx);
+  void SetFloor(int nFloor);
+  void ProcessSetFloor(int nFloor);
+  void SuccessSetFloor();
+  void SetFloorInfo(int nCurrentFloor, int nMaxFloor);
+
+  // --- The run ---
+  void GetServerData();
+  void ResetData();
+  void SetInfo(const std::string& strData);
+  void CreateMazeTeamList(const std::string& strTeamInfo, const std::string& strTeamLifeInfo);
+  void ShowMazeInfo();
+  void ProcessGetStatus(int nIdx);
+  void SuccessGetStatus(const std::string& strData);
+  void SetHeroes(const net::maze::StatusAnswer& status);
+  void CreateMyTeamHero(int nIdx, int nHeroId);
+  void ActionFindEnemy();
+  void ShowBattleInfo();
+  void OnClickStart();
+  void GameStart();
+  void OnClickRefresh();
+  void OnClickGiveUp();
+  void GiveUp();
+  void ErrorMaze(const std::string& strData);
+  void OnClickBack();
+  void Back();
+  void HideAll();
+  void SkipWin();
+  void SkipLose();
+
+  // --- The squad ---
+  void InitSelectHeroList();
+  void ShowSelectHeroList();
+  void RefreshSelectHeroList();
+  void RefreshMazeHeroList();
+  void OnClickListHero(int row);
+  void OnClickHero(int nIdx);
+  void OnClickMakeTeam();
+  bool CheckSelectHeroCount();
+  void ProcessSetTeam();
+  void SuccessSetTeam();
+  std::string GetSelectedHeroData() const;
+  std::string GetSelectedHeroHP() const;
+  void RefreshMyHeroList();
+  void SaveTeam(bool bStart);
+
+  // --- Boxes and points ---
+  void ShowBox();
+  void SetBox(int nPosition);
+  void OnClickOpenBox();
+  void SuccessGetReward(const std::string& strData);
+  void SetReward(const std::vector<std::string>& rewards, int nMazePoint);
+  void OnClickCloseRewardPopup();
+  void OnClickReward();
+  void SuccessGetPointReward(const std::string& strData);
+  void SetPointInfo(int nPoint, int nMaxPoint);
+  void OnClickShop();
+
+  // Read by tests and screenshots.
+  int currentFloor() const { return m_nCurrentFloor; }
+  int maxFloor() const { return m_nMaxFloor; }
+  bool locked() const { return m_bLock; }
+  int remainHeroCount() const { return m_nRemainHeroCount; }
+  bool clearingAll() const { return m_isClearAll; }
+  bool pointReward() const { return m_bPointReward; }
+  bool selectMode() const { return m_bSelectMode; }
+  const std::vector<HeroInfo>& squad() const { return m_selectHeroInfo; }
+  const std::array<HeroInfo, 5>& team() const { return m_heroInfos; }
+  const DefenderInfo& defender() const { return m_defenderInfoData; }
+  MazeCellButton* cell(int i) const { return i >= 0 && i < static_cast<int>(i_cellButton.size()) ? i_cellButton[i] : nullptr; }
+  MazeItemThumbScript* rewardCell(int i) const { return i_objRewardItem[i]; }
+  bool floorShown() const;
+  bool battleShown() const;
+  bool squadShown() const;
+  bool boxShown() const;
+  bool rewardShown() const;
+  engine::ui::Label* titleLabel() const { return i_labelTitle; }
+  engine::ui::Label* floorIndicatorLabel(int i) const { return i_labelBasement[i]; }
+  void SetLockForTest(bool on) { m_bLock = on; }
+  void SetRemainHeroCountForTest(int n) { m_nRemainHeroCount = n; }
+  void SetFloorsForTest(int current, int max) { m_nCurrentFloor = current; m_nMaxFloor = max; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  engine::Routine CO_ClearAll();
+  engine::Routine CO_ShowBox();
+  engine::Routine CO_ShowReward(std::vector<std::string> rewards, int nMazePoint);
+  engine::Routine CO_ShowBattle();
+  engine::Routine CO_CloseLater();
+  int FirstCell(int kind) const;
+  void Connect(const std::string& text, const char* success);
+  std::string ResetMomentText() const;
+
+  std::vector<HeroInfo> m_selectHeroInfo = std::vector<HeroInfo>(kSquad);
+  std::array<HeroInfo, 5> m_heroInfos{};
+  DefenderInfo m_defenderInfoData;
+  std::vector<HeroInfo> m_listHeroes;  // the owned heroes of the squad view's list
+  int m_nCurrentFloor = 1;
+  int m_nMaxFloor = 1;
+  bool m_bLock = false;
+  int m_nRemainHeroCount = 0;
+  bool m_bEnableRefresh = false;
+  bool m_bChangeTeam = false;
+  std::int64_t m_nBattlePoint = 0;
+  bool m_bPointReward = false;
+  int m_nPoint = 0;
+  int m_nMaxPoint = 0;
+  int m_nShopRemainTime = 0;
+  std::string m_strGoblinList = "[]";
+  bool m_isClearAll = false;
+  bool m_bSelectMode = false;
+
+  engine::ui::Label* i_labelTitle = nullptr;
+  engine::GameObject* i_objHeroListInfo = nullptr;
+  engine::GameObject* i_objMazeInfo = nullptr;
+  engine::GameObject* i_objBattleInfo = nullptr;
+  engine::GameObject* i_objPopup = nullptr;
+  engine::GameObject* i_objDim = nullptr;
+  engine::GameObject* i_objBox = nullptr;
+  engine::ui::Sprite* i_spriteBox = nullptr;
+  engine::ui::Label* i_labelBox = nullptr;
+  engine::GameObject* i_objReward = nullptr;
+  engine::ui::Label* i_labelRewardTitle = nullptr;
+  engine::ui::Label* i_labelRewardPoint = nullptr;
+  std::array<MazeItemThumbScript*, kRewardCells> i_objRewardItem{};
+  engine::GameObject* i_objShop = nullptr;
+  std::vector<MazeCellButton*> i_cellButton;
+  std::array<engine::ui::Sprite*, kFloors> i_spriteFloorInfo{};
+  std::array<engine::ui::Label*, kFloors> i_labelBasement{};
+  engine::ui::Label* i_labelFloorInfo = nullptr;
+  engine::ui::Label* i_labelBattlePoint = nullptr;
+  engine::ui::Label* i_labelPoint = nullptr;
+  engine::ui::Label* i_labelDesc = nullptr;
+  engine::ui::Label* i_labelRefresh = nullptr;
+  std::vector<MazeHeroThumbScript*> i_selectHeroes;  // squad view
+  std::vector<MazeHeroThumbScript*> i_MazeHeroes;    // floor view
+  std::vector<MazeHeroThumbScript*> i_MyHeroes;      // battle view, own
+  std::vector<MazeHeroThumbScript*> i_EnemyHeroes;   // battle view, enemy
+  engine::GameObject* i_objListGrid = nullptr;
+  std::vector<engine::GameObject*> m_listButtons;
+  std::vector<MazeHeroThumbScript*> m_listThumbs;
+  engine::ui::Label* i_labelSelectedHeroCount = nullptr;
+  engine::ui::Label* i_labelMyPower = nullptr;
+  engine::ui::Label* i_labelEnemyPower = nullptr;
+  engine::ui::Label* i_labelEnemyTitle = nullptr;
+};
+
+}  // namespace modes

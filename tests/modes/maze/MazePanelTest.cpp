@@ -1,0 +1,309 @@
+// The maze panel in the lobby against the sandbox, with its maze answers scripted where a case
+// needs its own floor: the reachability rule behind each tap (through the cells' tap path), the
+// pattern reader, the squad's life carry-over and its confirmation, the refusal toasts, the
+// floor's uncovering after a box, and the reward cells' rule table.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/ui/ErrorPopupUI.h"
+#include "core/ui/ToastUI.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "data/tables/CGameData.h"
+#include "data/tables/HeroBaseInfo.h"
+#include "data/tables/TableEnums.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
+#include "heroes/cell/HeroCellGallery.h"
+#include "lobby/LobbyFixture.h"
+#include "modes/ModesSetup.h"
+#include "modes/pve/maze/MazeCellButton.h"
+#include "modes/pve/maze/MazeInfoPanel.h"
+#include "modes/pve/maze/MazeItemThumbScript.h"
+#include "support/SampleTexts.h"
+
+using engine::ui::Localization;
+using modes::MazeInfoPanel;
+
+namespace {
+
+constexpr int K(MAZE_TYPE t) { return static_cast<int>(t); }
+constexpr int kPattern = 900;
+
+std::string Main(const std::string& pattern, const std::string& heroes = "12|", const std::string& lives = "1.000|",
+                 int floor = 1, int stairStatus = 0) {
+  return nlohmann::json{{"result", 1},         {"set_team", 0},         {"battle_point", 0},      {"reset_maze", 0},
+                        {"user_heroes", heroes}, {"user_gauge", lives},  {"stair_status", stairStatus},
+                        {"current_stair", floor}, {"max_stair", floor},  {"stair_pattern", kPattern},
+                        {"user_pattern", pattern}, {"maze_point", 0},    {"max_point", 100},       {"store_etime", 0}}
+      .dump();
+}
+
+class MazePanelTest : public lobbytest::LobbyTest {
+ protected:
+  MazePanelTest()
+      : LobbyTest(true, [] {
+          heroes::InstallStageHeroCells();
+          modes::InstallModes();
+        }) {
+    EXPECT_TRUE(testsupport::LoadSampleTexts());
+    UserInfo& u = CUserData::Instance().userInfoData;
+    u.strTutorialDone = std::string(50, '1');
+    u.strTutorialDone2 = std::string(60, '1');
+  }
+  void Script(const std::string& path, const std::string& body) { world_->server().ScriptReply(path, {.body = body, .times = 0}); }
+  void Prepare() {
+    Enter();
+    auto row = std::make_shared<MazePatternInfo>();
+    row->nId = kPattern;
+    row->nMapData.assign(16, 0);
+    CGameManager::Instance().GameData().dicMazePatternData.Set(kPattern, row);
+    for (int id : {12, 34, 56}) Hero(id, 400 + id);
+  }
+  MazeInfoPanel& Open() {
+    if (!CLobbyUIManager::Find()) Prepare();
+    const std::size_t before = Arrivals("maze.main.php").size();
+    CLobbyUIManager::Find()->ShowPanel(LobbyMenu::MAZE_INFO);
+    MazeInfoPanel* p = nullptr;
+    EXPECT_TRUE(RunUntil([&] {
+      auto* o = CLobbyUIManager::Find()->Panel(LobbyMenu::MAZE_INFO);
+      p = o ? o->GetComponent<MazeInfoPanel>() : nullptr;
+      return p && Arrivals("maze.main.php").size() > before && !CLobbyUIManager::Find()->IsPanelSwitch();
+    }));
+    RunUntil([] { return false; }, 0.3);
+    return *p;
+  }
+  static void Hero(int inventoryId, int heroId) {
+    auto row = std::make_shared<HeroBaseInfo>();
+    row->nHeroId = heroId;
+    row->nBaseHeroId = heroId;
+    row->nDesignId = heroId;
+    row->nRarity = 5;
+    row->nCost = 10;
+    row->nMaxLevel = 60;
+    row->nBaseAttack = row->nMaxAttack = 100;
+    row->nBaseHP = row->nMaxHP = 1000;
+    row->nBaseDefense = row->nMaxDefense = 50;
+    row->fBaseAttackSpeed = 1.0f;
+    CGameManager::Instance().GameData().dicHeroDesc.Set(heroId, row);
+    MyHeroInfo h;
+    h.nId = inventoryId;
+    h.nHeroId = heroId;
+    CUserData::Instance().userInfoData.heroList.Set(inventoryId, h);
+  }
+  std::vector<std::string> Arrivals(const std::string& path) const {
+    std::vector<std::string> out;
+    for (const auto& a : world_->server().WorldArrivals())
+      if (a.path == path) out.push_back(a.query);
+    return out;
+  }
+  static std::string LastToast() { return ToastUI::Instance().descLabel()->text(); }
+  static bool Sent(const std::vector<std::string>& arrivals, const std::string& query) {
+    for (const std::string& a : arrivals)
+      if (a.find(query) != std::string::npos) return true;
+    return false;
+  }
+};
+
+// All cells hidden but 3 (an open road) and 12 (the start): the taps the rule lets through and
+// the toasts of those it stops.
+TEST_F(MazePanelTest, TheFloorRuleLetsNeighboursOfOpenCellsThrough) {
+  Prepare();
+  Script("maze.main.php", Main("0|0|0|4|0|0|0|0|0|0|0|0|3|0|0|0"));
+  Script("maze.get.status.php", R"({"result":1,"reward":2})");
+  MazeInfoPanel& p = Open();
+  ASSERT_TRUE(p.floorShown());
+  EXPECT_EQ(p.remainHeroCount(), 1);
+  ASSERT_TRUE(client_.Tap(p.cell(2)->gameObject()));
+  EXPECT_TRUE(RunUntil([&] { return !Arrivals("maze.get.status.php").empty(); }));
+  EXPECT_TRUE(Sent(Arrivals("maze.get.status.php"), "user_pattern=0|0|4|4|0|0|0|0|0|0|0|0|3|0|0|0&maze_status=0"));
+  ASSERT_TRUE(client_.Tap(p.cell(4)->gameObject()));
+  EXPECT_EQ(LastToast(), Localization::Get("MAZE_UNAVAILABLE_CELL"));
+  // Edges: 7 reaches the road above it, 8 the start below it; 4's neighbours are all hidden.
+  const struct {
+    int cell;
+    bool passes;
+  } kCells[] = {{7, true}, {8, true}, {4, false}, {0, false}, {15, false}, {12, true}, {6, true}};
+  for (const auto& c : kCells) EXPECT_EQ(p.CheckCell(c.cell, true), c.passes) << c.cell;
+  // A pending battle: only the enemy cell takes a tap.
+  p.SetLockForTest(true);
+  p.OnSelectCell(6);
+  EXPECT_EQ(LastToast(), Localization::Get("MAZE_FORCE_BATTLE"));
+  p.SetLockForTest(false);
+  // No life left: only the start and the stair react.
+  p.SetRemainHeroCountForTest(0);
+  p.OnSelectCell(6);
+  EXPECT_EQ(LastToast(), Localization::Get("MAZE_NOT_ENOUGH_HERO"));
+  EXPECT_TRUE(p.CheckCell(12, true));
+  EXPECT_FALSE(p.CheckCell(7, true));
+  // Floor 8's stair is drawn as floor and goes nowhere.
+  p.SetFloorsForTest(8, 8);
+  CUtils::SetUserPatternData(13, K(MAZE_TYPE::STAIR));
+  p.RefreshCell();
+  EXPECT_EQ(p.cell(13)->GetMazeType(), K(MAZE_TYPE::OPEN_ROAD));
+  EXPECT_EQ(p.cell(13)->icon(), "maze_obj_floor_b");
+  EXPECT_FALSE(p.cell(13)->downEffectShown());
+  EXPECT_FALSE(p.cell(13)->noticeShown());
+  ASSERT_TRUE(client_.Tap(p.cell(13)->gameObject()));
+  RunUntil([] { return false; }, 0.3);
+  EXPECT_TRUE(Arrivals("maze.set.stair.php").empty());
+}
+
+// The received floor: a deciding event reads as a box, or as the enemy while a battle is
+// pending; pieces past 16 and non-numbers are not applied.
+TEST_F(MazePanelTest, TheReceivedFloorIsReadPieceByPiece) {
+  Prepare();
+  Script("maze.main.php", Main("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4"));
+  MazeInfoPanel& p = Open();
+  const struct {
+    bool locked;
+    const char* text;
+    int cell, kind;
+  } kCases[] = {
+      {false, "3|4|x|4|4|4|4|4|4|4|4|4|4|4|4|4", 2, K(MAZE_TYPE::OPEN_ENEMY)},  // kept as it was
+      {false, "3|4|4|4|4|4|4|4|4|4|10|4|4|4|4|4", 10, K(MAZE_TYPE::BOX)},
+      {true, "3|4|4|4|4|4|4|4|4|4|10|4|4|4|4|4", 10, K(MAZE_TYPE::OPEN_ENEMY)},
+      {false, "3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|5|5", 15, K(MAZE_TYPE::OPEN_OBSTACLE)},
+  };
+  CUtils::SetUserPatternData(2, K(MAZE_TYPE::OPEN_ENEMY));
+  for (const auto& c : kCases) {
+    p.SetLockForTest(c.locked);
+    p.LoadUserPatternData(c.text);
+    EXPECT_EQ(CUtils::GetPatternTypeByPosition(c.cell), c.kind) << c.text;
+    EXPECT_EQ(CUserData::Instance().userInfoData.mazePatternInfo.nMapData.size(), 16u);
+  }
+}
+
+// The squad's lives carry over: a short gauge text leaves the rest at 0; a partial squad asks
+// before it is sent, with every life whole.
+TEST_F(MazePanelTest, TheSquadCarriesItsLivesAndAPartialSquadAsksFirst) {
+  Prepare();
+  Script("maze.main.php", R"({"result":1,"set_team":1,"user_heroes":"","reset_maze":1})");
+  Script("maze.set.team.php", R"({"result":1})");
+  MazeInfoPanel& p = Open();
+  ASSERT_TRUE(p.squadShown());
+  p.CreateMazeTeamList("12|34|56|", "0.500|0.000|");
+  EXPECT_FLOAT_EQ(p.squad()[0].fLifeRemind, 0.5f);
+  EXPECT_FLOAT_EQ(p.squad()[1].fLifeRemind, 0.0f);
+  EXPECT_FLOAT_EQ(p.squad()[2].fLifeRemind, 0.0f);
+  EXPECT_EQ(p.squad()[2].nId, 56);
+  EXPECT_EQ(p.remainHeroCount(), 1);
+  // A text without the last "|" loses its last id.
+  p.InitSelectHeroList();
+  p.CreateMazeTeamList("12|34", "1|1|");
+  EXPECT_EQ(p.squad()[0].nId, 12);
+  EXPECT_EQ(p.squad()[1].nId, 0);
+  p.InitSelectHeroList();
+  p.CreateMazeTeamList("12|34|", "1|1|1|");
+  p.RefreshSelectHeroList();
+  ASSERT_TRUE(client_.Tap(Localization::Get("MAZE_MAKE_TEAM")));
+  EXPECT_EQ(ErrorPopupUI::Instance().descLabel()->text(), engine::ui::Format(Localization::Get("MAZE_HERO_SELECT_COUNT_WARNING"), 2));
+  EXPECT_TRUE(Arrivals("maze.set.team.php").empty());
+  ErrorPopupUI::Instance().OnPressOk();
+  EXPECT_TRUE(RunUntil([&] { return !Arrivals("maze.set.team.php").empty(); }));
+  EXPECT_TRUE(Sent(Arrivals("maze.set.team.php"), "user_heroes=12|34|&user_gauge=1.000|1.000|"));
+  // An empty squad is refused at once.
+  p.InitSelectHeroList();
+  p.OnClickMakeTeam();
+  EXPECT_EQ(LastToast(), Localization::Get("MAZE_SELECT_NO_ONE"));
+}
+
+// A refusal's toast: the maze's reasons carry their code and close the panel a second later; the
+// point box's reason only toasts, keeps the panel and lets floor boxes open again.
+TEST_F(MazePanelTest, RefusalsToastTheirCodeAndThePointBoxReasonKeepsThePanel) {
+  const std::string unknown = Localization::Get("SERVERERROR_UNKNOWN");
+  const struct {
+    const char* reason;
+    std::string toast;
+  } kReasons[] = {{"SERVERERROR_USER_STATUS", unknown + "(0)"}, {"SERVERERROR_OVER_STAIR", unknown + "(3)"},
+                  {"SERVERERROR_USER_REWARD", unknown + "(5)"}, {"SERVERERROR_PARAMS", unknown},
+                  {"", unknown}, {"SERVERERROR_REWARD_POINT", Localization::Get("SERVERERROR_REWARD_POINT")}};
+  for (const auto& c : kReasons) EXPECT_EQ(MazeInfoPanel::ErrorText(c.reason), c.toast) << c.reason;
+
+  Prepare();
+  Script("maze.main.php", Main("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4", "12|", "1.000|", 1));
+  Script("maze.point.reward.php", R"({"result":2,"reason":"SERVERERROR_REWARD_POINT"})");
+  Script("maze.set.stair.php", R"({"result":2,"reason":"SERVERERROR_OVER_STAIR"})");
+  MazeInfoPanel& p = Open();
+  p.SetPointInfo(100, 100);
+  p.OnClickReward();
+  EXPECT_TRUE(p.pointReward());
+  EXPECT_TRUE(RunUntil([&] { return !p.pointReward(); }));
+  EXPECT_EQ(LastToast(), Localization::Get("SERVERERROR_REWARD_POINT"));
+  Seconds(1.5);
+  EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::MAZE_INFO);
+  p.ProcessSetFloor(2);
+  EXPECT_TRUE(RunUntil([&] { return LastToast() == unknown + "(3)"; }));
+  EXPECT_TRUE(RunUntil([] { return CLobbyUIManager::Find()->CurrentManu() != LobbyMenu::MAZE_INFO; }, 3.0));
+}
+
+// An opened box's floor: the stair where the box was, every hidden cell uncovered in a random
+// order that keeps the last listed one for the end (an event as a beaten enemy), taps ignored
+// meanwhile, and one save.
+TEST_F(MazePanelTest, UncoveringTheFloorKeepsTheLastHiddenCellForTheEndAndSavesOnce) {
+  Prepare();
+  Script("maze.main.php", Main("3|0|4|4|4|4|2|4|4|4|4|1|4|4|4|7"));
+  Script("maze.set.pattern.php", R"({"result":1})");
+  CLobbyUIManager::Find()->ShowPanel(LobbyMenu::MAZE_INFO);
+  MazeInfoPanel* panel = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    auto* o = CLobbyUIManager::Find()->Panel(LobbyMenu::MAZE_INFO);
+    panel = o ? o->GetComponent<MazeInfoPanel>() : nullptr;
+    return panel && panel->clearingAll();
+  }));
+  MazeInfoPanel& p = *panel;
+  EXPECT_EQ(CUtils::GetPatternTypeByPosition(15), K(MAZE_TYPE::STAIR));
+  std::vector<int> order;
+  auto hidden = [](int c) { return CUtils::GetPatternTypeByPosition(c) <= K(MAZE_TYPE::SECRET_EVENT); };
+  bool tapIgnored = false;
+  ASSERT_TRUE(RunUntil([&] {
+    if (p.clearingAll() && !tapIgnored) {
+      p.OnSelectCell(1);
+      tapIgnored = hidden(1) || std::find(order.begin(), order.end(), 1) != order.end();
+    }
+    for (int c : {1, 6, 11})
+      if (!hidden(c) && std::find(order.begin(), order.end(), c) == order.end()) order.push_back(c);
+    return order.size() == 3 && !Arrivals("maze.set.pattern.php").empty();
+  }));
+  EXPECT_TRUE(tapIgnored);
+  EXPECT_EQ(order.back(), 11);
+  EXPECT_EQ(CUtils::GetPatternTypeByPosition(1), K(MAZE_TYPE::OPEN_ROAD));
+  EXPECT_EQ(CUtils::GetPatternTypeByPosition(6), K(MAZE_TYPE::CLOSE_ENEMY));
+  EXPECT_EQ(CUtils::GetPatternTypeByPosition(11), K(MAZE_TYPE::OPEN_OBSTACLE));
+  RunUntil([] { return false; }, 0.5);
+  EXPECT_FALSE(p.clearingAll());
+  EXPECT_EQ(Arrivals("maze.set.pattern.php").size(), 1u);
+  EXPECT_TRUE(Sent(Arrivals("maze.set.pattern.php"), "user_pattern=3|4|4|4|4|4|8|4|4|4|4|5|4|4|4|12"));
+}
+
+// The reward cells' rule table: coins and gems count the first part, items and pieces the
+// second; codes of other forms and counts that are no number show nothing.
+TEST(MazeItemThumbScript, CodesReadByTheirRuleTable) {
+  const struct {
+    const char* code;
+    bool shown;
+    const char* icon;
+    int count;
+  } kCodes[] = {
+      {"C1500", true, "00_coin_icon", 1500},    {"G20", true, "00_gem_icon", 20},
+      {"P21_5", true, "item_21", 5},            {"JGACHA_3", true, "item_piece", 3},
+      {"RGACHA_2", true, "item_piece_rare", 2}, {"EGACHA_1", true, "item_piece_event", 1},
+      {"Cx", false, "", 0},                     {"P21", false, "", 0},
+      {"OP_19", false, "", 0},                  {"", false, "", 0},
+  };
+  for (const auto& c : kCodes) {
+    const auto look = modes::MazeItemThumbScript::Read(c.code);
+    ASSERT_EQ(look.has_value(), c.shown) << c.code;
+    if (!look) continue;
+    EXPECT_EQ(look->icon, c.icon) << c.code;
+    EXPECT_EQ(look->count, c.count) << c.code;
+  }
+}
+
+}  // namespace
