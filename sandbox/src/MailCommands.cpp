@@ -1,7 +1,8 @@
 // The mailbox: the list, claims and refusals by kind (each paid from the sandbox's own mail
 // record, never from what the client sends), and the take-all. An account's mails live in its
 // "mailbox" key; a mail is taken out of it when it is claimed or refused, so a second claim, or
-// a claim of another account's mail, finds nothing and is refused with the box unchanged.
+// a claim of another account's mail, finds nothing and is refused with the box unchanged. A
+// friend message is sent into the receiver's box.
 #include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -17,7 +18,8 @@ using nlohmann::json;
 namespace sandbox {
 namespace {
 
-constexpr int kFriendLimit = 30;
+// The friend limit of an account that keeps no "FRIEND_COUNT" (the client's start value).
+constexpr std::int64_t kFriendLimit = 20;
 constexpr int kMaxMultiMails = 200;
 
 std::int64_t NumberOf(const json& o, const char* key) {
@@ -109,11 +111,13 @@ json SetStatus(CommandContext& c, const char* only) {
     if (kind == "FRIEND") {
       json& friends = u["friendList"];
       if (!friends.is_array()) friends = json::array();
-      if (static_cast<int>(friends.size()) >= kFriendLimit) Refuse("SERVERERROR_FRIEND_LIMIT");
+      // "FRIEND_COUNT" is the account's friend limit; the friends it has are counted.
+      if (static_cast<std::int64_t>(friends.size()) >= Stored(u, "FRIEND_COUNT", kFriendLimit))
+        Refuse("SERVERERROR_FRIEND_LIMIT");
       const std::int64_t from = NumberOf(mail, "FRIEND_ID");
       if (std::find(friends.begin(), friends.end(), json(from)) == friends.end()) friends.push_back(from);
-      u["FRIEND_COUNT"] = friends.size();
-      changed["FRIEND_COUNT"] = friends.size();
+      u["CURRENT_FRIENDS_COUNT"] = friends.size();
+      changed["CURRENT_FRIENDS_COUNT"] = friends.size();
     } else if (kind == "REGIST") {
       const std::int64_t rank = NumberOf(u, "GUILD_RANK");
       if (NumberOf(u, "GUILD_ID") < 1 || rank < 1 || rank > 2) Refuse("SERVERERROR_GUILDGRANTED");
@@ -171,6 +175,40 @@ json SetMulti(CommandContext& c) {
   return Answer(changed);
 }
 
+
+// "message.send.php?fmemberno=&message=": a short message to another player, kept as a friend
+// message mail ("FMSG") in that player's box under the sender's name and level. The text is
+// decoded by the query reader and taken as it is shown: 1 to 140 characters, not blank.
+json SendMessage(CommandContext& c) {
+  const auto to = WholeOrNone(c.Require("fmemberno"));
+  if (!to) throw CommandError{"SERVERERROR_PARAMS", "fmemberno is no number"};
+  if (*to == c.account.memberno) Refuse("SERVERERROR_PARAMS", "a message to oneself");
+  const auto other = c.state.accounts.find(*to);
+  if (other == c.state.accounts.end()) Refuse("SERVERERROR_USER_NOT_FOUND", "no player " + std::to_string(*to));
+  const std::string& text = c.Require("message");
+  std::size_t chars = 0;
+  for (const unsigned char ch : text) chars += (ch & 0xC0) != 0x80;
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos || chars > 140)
+    Refuse("SERVERERROR_MESSAGE_LENGTH", "a message of " + std::to_string(chars) + " characters");
+  // The new mail's id follows the highest id in the receiver's box.
+  json& box = Box(other->second);
+  std::int64_t id = other->second.memberno * 100;
+  for (const json& m : box) id = std::max(id, NumberOf(m, "MESSAGE_ID"));
+  const json& u = c.account.userData;
+  box.push_back({{"MESSAGE_ID", id + 1},
+                 {"MESSAGE_TYPE", 1},
+                 {"REWARD_KEY", "FMSG"},
+                 {"TITLE", text},
+                 {"REWARD_VALUE", ""},
+                 {"OUTDATE", 604800},
+                 {"FRIEND_ID", c.account.memberno},
+                 {"FRIEND_NAME", TextOf(u, "NAME")},
+                 {"LEVEL", NumberOf(u, "LEVEL")},
+                 {"STATUS", 0}});
+  c.state.pending.accounts.insert(other->second.memberno);
+  return {{"result", 1}};
+}
+
 }  // namespace
 
 void AddMailCommands(CommandTable& table) {
@@ -181,6 +219,7 @@ void AddMailCommands(CommandTable& table) {
   table["guild.set.regist.php"] = [](CommandContext& c) { return SetStatus(c, "REGIST"); };
   table["ticket.set.item.php"] = [](CommandContext& c) { return SetStatus(c, "TICKET_ITEM"); };
   table["message.set.multi.php"] = SetMulti;
+  table["message.send.php"] = SendMessage;
 }
 
 }  // namespace sandbox

@@ -1,8 +1,8 @@
 // The first-visit tutorial pages of the special dungeons (4001), the infinity tower (4101), the
-// guild (4201) and pillage PvP (4301) on the real overlay with the sandbox's own tutorial table
-// and texts: each shows its dialogue with the game's words and holds the back key while it is
-// up; tapped through, the dialogue ends and the back key is free. A page missing from the
-// table shows nothing and leaves the back key free.
+// guild (4201), pillage PvP (4301) and the rankings (4401) on the real overlay with the sandbox's
+// own tutorial table and texts: each shows its dialogue with the game's words and holds the back
+// key while it is up; tapped through, the dialogue ends and the back key is free. A page missing
+// from the table shows nothing and leaves the back key free.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -43,7 +43,7 @@ class ModeTutorialPagesTest : public ::testing::Test {
 
 TEST_F(ModeTutorialPagesTest, EachFirstVisitPageShowsItsDialogueAndHoldsTheBackKeyUntilItEnds) {
   TutorialUI& ui = TutorialUI::Instance();
-  for (const int page : {4001, 4101, 4201, 4301}) {
+  for (const int page : {4001, 4101, 4201, 4301, 4401}) {
     SCOPED_TRACE(page);
     ASSERT_NE(TutorialUI::Step(page), nullptr);
     ui.Show(page);
@@ -67,7 +67,7 @@ TEST_F(ModeTutorialPagesTest, EachFirstVisitPageShowsItsDialogueAndHoldsTheBackK
     EXPECT_FALSE(TutorialUI::IsShowing());
     EXPECT_FALSE(CGameManager::Instance().IsBackButtonLock());
   }
-  ui.Show(4401);
+  ui.Show(7701);
   EXPECT_FALSE(TutorialUI::IsShowing());
   EXPECT_FALSE(CGameManager::Instance().IsBackButtonLock());
 }

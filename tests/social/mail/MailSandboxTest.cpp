@@ -74,7 +74,9 @@ TEST_F(MailSandbox, ClaimsPayTheSandboxesOwnValuesOnce) {
 TEST_F(MailSandbox, AcceptsReplaysRewardsAndALottoNoticeOnce) {
   const json accept = Post("friend.set.status.php", "message_id=195019&message_status=3");
   ASSERT_EQ(accept["result"], 1) << accept.dump();
-  EXPECT_EQ(accept["user_data"]["FRIEND_COUNT"], 2);
+  // The sample's four friends and the accepted one; the limit stays.
+  EXPECT_EQ(accept["user_data"]["CURRENT_FRIENDS_COUNT"], 5);
+  EXPECT_FALSE(accept["user_data"].contains("FRIEND_COUNT"));
   // The 3777 ticket of event 7 wins the second prize: its notice once, not twice.
   ASSERT_EQ(Post("message.set.status.php", "message_id=195028&message_status=3")["result"], 1);
   EXPECT_EQ(Post("notice.set.message.php", "message=Post%20Keeper&type=21")["result"], 1);
@@ -89,3 +91,39 @@ TEST_F(MailSandbox, AcceptsReplaysRewardsAndALottoNoticeOnce) {
 }
 
 }  // namespace
+
+// A friend message lands in the receiver's box under the sender's name; a blank or too long text,
+// an unknown player and the sender itself are refused with no mail made.
+TEST_F(MailSandbox, AMessageLandsInTheReceiversBoxAndBadOnesAreRefused) {
+  const std::size_t before = Mails(1101);
+  const json sent = Post("message.send.php", "fmemberno=1101&message=Hello%20there");
+  ASSERT_EQ(sent["result"], 1) << sent.dump();
+  const json list = Post("message.list.php", "", 1101);
+  ASSERT_EQ(list["message_list"].size(), before + 1);
+  bool found = false;
+  for (const json& m : list["message_list"])
+    if (m.value("REWARD_KEY", "") == "FMSG" && m.value("FRIEND_ID", 0) == 1950) {
+      found = true;
+      EXPECT_EQ(m.value("TITLE", ""), "Hello there");
+      EXPECT_EQ(m.value("FRIEND_NAME", ""), "Post Keeper");
+    }
+  EXPECT_TRUE(found) << list.dump();
+
+  const struct {
+    const char* name;
+    std::string query;
+  } refused[] = {
+      {"a blank text", "fmemberno=1101&message=%20%20"},
+      {"141 characters", "fmemberno=1101&message=" + std::string(141, 'a')},
+      {"an unknown player", "fmemberno=99999&message=Hi"},
+      {"the sender itself", "fmemberno=1950&message=Hi"},
+  };
+  for (const auto& r : refused) {
+    const json a = Post("message.send.php", r.query);
+    EXPECT_EQ(a["result"], 2) << r.name << ": " << a.dump();
+    EXPECT_TRUE(a.contains("reason")) << r.name;
+  }
+  EXPECT_EQ(Mails(1101), before + 1);
+  const json ok140 = Post("message.send.php", "fmemberno=1101&message=" + std::string(140, 'a'));
+  EXPECT_EQ(ok140["result"], 1) << ok140.dump();
+}
