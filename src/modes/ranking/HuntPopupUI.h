@@ -1,7 +1,7 @@
-// The stage-hunt event popup, an overlay with its own UI camera: the hunt tab (the target
-// hero, the time left, the player's score and rank and the two reward steps with their
-// progress) from "hunt.info.php", and the rank tab (the event's top list, rows HuntRankContent)
-// from "hunt.rank.php". Opened by the main screen's hunt widget through GetHuntInfo; the hero
+// The stage-hunt event popup, an overlay with its own UI camera: the hunt tab (the target hero, the
+// time left, the player's score and rank and the two reward steps with their progress) from the
+// hunt information, and the rank tab (the event's top list, rows HuntRankContent) from the hunt
+// ranking (net::ranking). Opened by the main screen's hunt widget through GetHuntInfo; the hero
 // card hides it when it leaves for another screen.
 #pragma once
 

@@ -1,7 +1,7 @@
-// The level-ranking event popup, an overlay with its own UI camera: the rank tab (the event's
-// time left, the player's own row and the top list of "level.rank.php", rows LevelRankContent)
-// and the reward tab (the price table's "LEVEL_RANK_REWARD_n" rewards of the five tiers). The
-// main screen's level-ranking side button opens it through GetLevelRankInfo.
+// The level-ranking event popup, an overlay with its own UI camera: the rank tab (the event's time
+// left, the player's own row and the top list of the level ranking (net::ranking), rows
+// LevelRankContent) and the reward tab (the price table's "LEVEL_RANK_REWARD_n" rewards of the five
+// tiers). The main screen's level-ranking side button opens it through GetLevelRankInfo.
 #pragma once
 
 #include <string>

@@ -3,7 +3,7 @@
 // with the player's own entry above the list, the past season (RankOld), the world reward view
 // (RankReward), the list choice, the own team views and the season countdown of the guild
 // lists. Opened as a menu, by the defence-war panel ("ShowAwarRank") and the guild-war panel
-// ("ShowGuildRank"); every list is asked of "ranking.list.php".
+// ("ShowGuildRank"); every list is asked of the ranking list command (net::ranking).
 #pragma once
 
 #include <cstdint>

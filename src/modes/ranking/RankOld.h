@@ -1,8 +1,8 @@
-// The ranking panel's past-season view: the previous season of the world, guild-war or
-// guild-raid list with the player's own entry (name, score, rank, badge, percentage, and the
-// representative hero or the guild ribbon), rows RankOldContent. Filled by the panel from the
-// answer of "ranking.old.list.php"; the scroll view goes back to its start at the end of the
-// frame of a fill.
+// The ranking panel's past-season view: the previous season of the world, guild-war or guild-raid
+// list with the player's own entry (name, score, rank, badge, percentage, and the representative
+// hero or the guild ribbon), rows RankOldContent. Filled by the panel from the answer of the
+// past-season list (net::ranking); the scroll view goes back to its start at the end of the frame
+// of a fill.
 #pragma once
 
 #include <string>

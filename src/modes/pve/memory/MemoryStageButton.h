@@ -1,8 +1,8 @@
-// One stage row of the memory chapter's stage list: number, name, stamina, drops, the quest
-// stars and the perfect mark; the normal entry (to the stage information) or, for a perfectly
-// cleared stage with a ticket cost, the quick pass with tickets ("stage.auto.php"), whose
-// answer opens the memory quick result popup. A dim row (after a stage that locks the rest)
-// takes no tap. It is the quick result popup's stage row (QuickPassButton).
+// One stage row of the memory chapter's stage list: number, name, stamina, drops, the quest stars
+// and the perfect mark; the normal entry (to the stage information) or, for a perfectly cleared
+// stage with a ticket cost, the quick pass with tickets (the stage quick-pass command), whose
+// answer opens the memory quick result popup. A dim row (after a stage that locks the rest) takes
+// no tap. It is the quick result popup's stage row (QuickPassButton).
 #pragma once
 
 #include <array>

@@ -2,7 +2,7 @@
 // quests (MemoryQuestButton rows), the slot restrictions, and its team of five on the ladders'
 // team editor: owned heroes and the stage's support heroes (negative ids), kept on the device
 // per chapter ("M_TEAM_..."). It shows the stage's story the first time and starts the battle
-// with "stage.start.php", once or as auto repeat.
+// with the stage start command, once or as auto repeat.
 #pragma once
 
 #include <array>

@@ -1,9 +1,9 @@
-// The memory stage lobby (lobby menu MEMORY_INFO): one panel with three views, the chapter
-// cards (the chapter list chosen by the hero-data version), a chapter's stage list
-// (MemorySubListPanel) and a stage's information with its team and start
-// (MemoryStageInfoPanel). It reads the clear-reward counts and the story booster's time from
-// "story.main.php" and, when the lobby is entered again after a memory battle, reopens the
-// chapter and the stage the result screen asked for.
+// The memory stage lobby (lobby menu MEMORY_INFO): one panel with three views, the chapter cards
+// (the chapter list chosen by the hero-data version), a chapter's stage list (MemorySubListPanel)
+// and a stage's information with its team and start (MemoryStageInfoPanel). It reads the
+// clear-reward counts and the story booster's time from the memory lobby's main answer and, when
+// the lobby is entered again after a memory battle, reopens the chapter and the stage the result
+// screen asked for.
 #pragma once
 
 #include <array>

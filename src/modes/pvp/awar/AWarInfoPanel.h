@@ -1,11 +1,11 @@
 // The defence-war lobby panel (lobby menu AWAR_INFO). The basic view shows the grade block (the
-// grade, or the promotion series with its V and X marks), the season time, the play tickets
-// with their charge timer and the paid refill, the play-bonus gauge, the tower figure, the
-// roster of fifteen (three teams of five on the ladders' team editor, one page, slots opened by
-// purchase) and the start; the tower view is the war shop: the tower's stats, the eight upgrade
-// tiles, the war gacha and the package offer. Opening asks "defense.main.php"; the shop and the
-// gacha answer the same main answer; the start asks "defense.start.php" and launches the battle
-// against the answer's tower and team (commands in net::awar).
+// grade, or the promotion series with its V and X marks), the season time, the play tickets with
+// their charge timer and the paid refill, the play-bonus gauge, the tower figure, the roster of
+// fifteen (three teams of five on the ladders' team editor, one page, slots opened by purchase) and
+// the start; the tower view is the war shop: the tower's stats, the eight upgrade tiles, the war
+// gacha and the package offer. Opening asks the war's main answer (net::awar); the shop and the
+// gacha answer the same main answer; the start asks the war's start and launches the battle against
+// the answer's tower and team (commands in net::awar).
 #pragma once
 
 #include <array>
