@@ -19,13 +19,18 @@
 #include "data/tables/HeroBaseInfo.h"
 #include "data/tables/TowerUpgradeInfo.h"
 #include "data/tables/TowerUpgradePriceInfo.h"
+#include "core/ui/UIReuseableGrid.h"
 #include "engine/objects/Transform.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "heroes/cell/HeroButtonScript.h"
+#include "heroes/HeroesSetup.h"
+#include "heroes/cell/HeroCellGallery.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyFixture.h"
 #include "modes/ModesSetup.h"
+#include "modes/ladder/LadderSlotButton.h"
 #include "modes/ladder/LadderTeamEditor.h"
 #include "modes/pvp/awar/AWarInfoPanel.h"
 #include "modes/pvp/awar/AwarGachaItem.h"
@@ -337,3 +342,62 @@ TEST_F(AWarInfoPanelTest, ARefusedPurchaseToastsItsReason) {
 }
 
 }  // namespace
+
+// With the hero cells of the lists installed: an open slot's tap opens the hero list for that
+// slot and a tapped hero of the list takes it, both through the input path.
+class AWarRosterTapTest : public lobbytest::LobbyTest {
+ protected:
+  AWarRosterTapTest() : LobbyTest(true, [] {
+    heroes::InstallStageHeroCells();
+    modes::InstallModes();
+  }) {
+    EXPECT_TRUE(testsupport::LoadSampleTexts());
+    UserInfo& u = CUserData::Instance().userInfoData;
+    u.nUserId = 1702;
+    u.strLoginToken = "sandbox-token-1702";
+    u.strTutorialDone = std::string(50, '1');
+    u.strTutorialDone2 = std::string(60, '1');
+  }
+};
+
+TEST_F(AWarRosterTapTest, AnOpenSlotsTapAndAHerosTapPlaceTheHero) {
+  UserInfo& u = CUserData::Instance().userInfoData;
+  for (auto [id, heroId] : {std::pair{31001, 429}, std::pair{31002, 664}}) {
+    auto row = std::make_shared<HeroBaseInfo>();
+    row->nHeroId = row->nDesignId = heroId;
+    row->nBaseHeroId = heroId;
+    row->nRarity = 4;
+    row->nCost = 10;
+    row->nMaxLevel = 60;
+    CGameManager::Instance().GameData().dicHeroDesc.Set(heroId, row);
+    MyHeroInfo h;
+    h.nId = id;
+    h.nHeroId = heroId;
+    u.heroList.Set(id, h);
+  }
+  u.nHeroAWarTeamList = {31001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  Enter();
+  CLobbyUIManager::Find()->ShowPanel(LobbyMenu::AWAR_INFO);
+  modes::AWarInfoPanel* p = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    auto* o = CLobbyUIManager::Find()->Panel(LobbyMenu::AWAR_INFO);
+    p = o ? o->GetComponent<modes::AWarInfoPanel>() : nullptr;
+    return p && p->answered() && !CLobbyUIManager::Find()->IsPanelSwitch();
+  }));
+  ASSERT_FALSE(p->slotMarks(1)->IsLock());
+  modes::LadderTeamEditor& e = *p->editor();
+  ASSERT_TRUE(client_.Tap(e.slot(e.currentTeam(), 1)->gameObject()));
+  client_.Steps(3, 1.0 / 60.0);
+  ASSERT_TRUE(e.isInvenShown());
+  EXPECT_EQ(e.targetPosition(), 1);
+  engine::GameObject* cell = nullptr;
+  for (const auto& [index, ref] : e.invenGrid()->activeCells()) {
+    engine::GameObject* o = ref.Get();
+    auto* c = o ? o->GetComponent<heroes::HeroButtonScript>() : nullptr;
+    if (c && c->hero() && c->hero()->nId == 31002) cell = o;
+  }
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(client_.Tap(*cell));
+  EXPECT_EQ(u.nHeroAWarTeamList[1], 31002);
+  EXPECT_EQ(u.nHeroAWarTeamList[0], 31001);
+}
