@@ -101,13 +101,15 @@ bool HasDigit(std::string_view text) {
 }
 }  // namespace
 
-bool Fonts::HasHangul(std::string_view text) {
+bool Fonts::NeedsKoreanFont(std::string_view text) {
   for (std::size_t i = 0; i + 2 < text.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c < 0xE0 || c >= 0xF0) continue;
     const unsigned cp = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6) |
                         (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
-    if ((cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F)) return true;
+    if ((cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F) ||
+        (cp >= 0x3000 && cp <= 0x303F))
+      return true;
   }
   return false;
 }
@@ -115,7 +117,7 @@ bool Fonts::HasHangul(std::string_view text) {
 _TTF_Font* Fonts::For(std::string_view text, int pixelSize) {
   if (!EnsureInit()) return nullptr;
   pixelSize = std::clamp(pixelSize, 4, 400);
-  int kind = HasHangul(text) ? 1 : 0;
+  int kind = NeedsKoreanFont(text) ? 1 : 0;
   auto& c = C();
   for (int attempt = 0; attempt < 2; ++attempt, kind = 1 - kind) {
     auto key = std::make_pair(kind, pixelSize);

@@ -16,8 +16,9 @@ class Fonts {
   static _TTF_Font* For(std::string_view text, int pixelSize);
   // Width and height in pixels of one line of text at a size.
   static bool Measure(std::string_view text, int pixelSize, int& width, int& height);
-  // Whether the text holds Hangul (drawn with the Korean font).
-  static bool HasHangul(std::string_view text);
+  // Whether the text needs the Korean font: it holds Hangul, or the CJK brackets and marks
+  // (U+3000-U+303F, such as "【" and "】") the Latin font has no glyphs for.
+  static bool NeedsKoreanFont(std::string_view text);
   // Closes every open font (at shutdown).
   static void CloseAll();
 
