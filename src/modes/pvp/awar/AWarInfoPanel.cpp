@@ -233,7 +233,8 @@ void AWarInfoPanel::Awake() {
   i_labelSeason = layerui::MakeLabel("Season", info, {0, 392, 0}, 600, 26, 16, 12, kCaption);
   i_labelInfo = layerui::MakeLabel("InfoLine", info, {0, 366, 0}, 640, 24, 14, 12, kCaption);
   // The grade block: the grade view or the promotion view.
-  i_spriteGradeIcon = layerui::MakeSprite("GradeIcon", info, {-250, 300, 0}, 100, 100, "awar_grade_12", Color::White(), 12);
+  i_spriteGradeIcon = layerui::MakeSprite("GradeIcon", info, {-250, 300, 0}, 100, 100,
+                                          CUtils::GetAWarGradeIcon(12).c_str(), Color::White(), 12);
   i_spriteGradeIcon->gameObject().AddComponent<engine::ui::Button>()->AddOnClick(send("OnClickGrade"));
   i_labelPoint = layerui::MakeLabel("Point", info, {-60, 330, 0}, 220, 30, 20, 12, kText);
   i_labelRank = layerui::MakeLabel("Rank", info, {-60, 302, 0}, 220, 26, 16, 12, kCaption);

@@ -80,7 +80,8 @@ void AWarReadyDetail::Build() {
                   engine::ui::Sprite*& grade, std::array<gacha::Tessar*, kTokens>& tokens) {
     GameObject* s = GameObject::Create(name, root);
     label = layerui::MakeLabel("Name", s, {0, at.nameY, 0}, 600, 48, 32, kDepth + 3, kName);
-    grade = layerui::MakeSprite("Grade", s, {0, at.gradeY, 0}, 110, 110, "awar_grade_12", Color::White(), kDepth + 3);
+    grade = layerui::MakeSprite("Grade", s, {0, at.gradeY, 0}, 110, 110, CUtils::GetAWarGradeIcon(12).c_str(),
+                                Color::White(), kDepth + 3);
     point = layerui::MakeLabel("Point", s, {0, at.pointY, 0}, 240, 36, 26, kDepth + 3, kName);
     GameObject* row = GameObject::Create("Tokens", s);
     row->transform().SetLocalPosition({0, at.tokenY, 0});
