@@ -153,11 +153,17 @@ CommandTable BuiltInCommands() {
   AddSkyArenaCommands(t);
   AddSancCommands(t);
   AddGuildCommands(t);
+  AddGuildMemberCommands(t);
+  AddGuildFormCommands(t);
+  AddGuildServiceCommands(t);
+  AddGuildQuestCommands(t);
   AddQuizCommands(t);
   AddDefenceCommands(t);
   AddRankingCommands(t);
   AddMailCommands(t);
   AddFriendCommands(t);
+  AddMissionCommands(t);
+  AddSubQuestCommands(t);
   return t;
 }
 

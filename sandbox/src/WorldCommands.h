@@ -156,6 +156,16 @@ void SeedGuilds(State& state, const std::filesystem::path& dataDir, std::vector<
 // ("global.get.gdetail.php"); none for any other path (GuildCommands.cpp).
 std::optional<nlohmann::json> WorldTokenCommand(State& state, const std::string& path, const Query& query);
 void AddQuizCommands(CommandTable& table);
+// The guild's members (GuildMemberCommands.cpp), its form (GuildFormCommands.cpp), its lobby
+// services (GuildServiceCommands.cpp) and its quests (GuildQuestCommands.cpp).
+void AddGuildMemberCommands(CommandTable& table);
+void AddGuildFormCommands(CommandTable& table);
+void AddGuildServiceCommands(CommandTable& table);
+void AddGuildQuestCommands(CommandTable& table);
+// The daily and sub missions (MissionCommands.cpp) and the sub-quest chains
+// (SubQuestCommands.cpp).
+void AddMissionCommands(CommandTable& table);
+void AddSubQuestCommands(CommandTable& table);
 // The defence war (DefenceCommands.cpp), the rankings (RankingCommands.cpp), the mailbox
 // (MailCommands.cpp) and the friends list (FriendCommands.cpp).
 void AddDefenceCommands(CommandTable& table);

@@ -20,6 +20,7 @@
 #include "gameui/popups/GamePopupMenus.h"
 #include "gameui/popups/PopupRules.h"
 #include "gameui/popups/UserDataPopups.h"
+#include "events/EventsSetup.h"
 #include "gacha/GachaSetup.h"
 #include "guild/GuildSetup.h"
 #include "heroes/HeroesSetup.h"
@@ -211,6 +212,7 @@ void InstallClient() {
   // The guild, then chat and the social screens.
   guild::InstallGuild();
   social::InstallSocial();
+  events::InstallEvents();
   // The main screen with its mode doors.
   stage::InstallMainScreen();
   // The adventure map, the stage lists and their routes.

@@ -9,6 +9,11 @@ void InstallGuild() {
   // The guild menu replaces the placeholder panel of GUILD; `--open GUILD` reaches it by its
   // menu name.
   LobbyHooks::Current().panels[LobbyMenu::GUILD] = [](engine::GameObject& parent) { return GuildPanel::Make(parent); };
+  InstallMembers();
+  InstallForm();
+  InstallServices();
+  InstallQuests();
+  InstallGuildWar();
 }
 
 }  // namespace guild

@@ -1,6 +1,13 @@
-// Installs the guild's lobby panel, its screens and routes.
+// Installs the guild menu and its screens with their routes.
 #pragma once
 
 namespace guild {
 void InstallGuild();
-}
+
+// Each area of the guild installs its own screens and routes (its own folder's setup file).
+void InstallMembers();
+void InstallForm();
+void InstallServices();
+void InstallQuests();
+void InstallGuildWar();
+}  // namespace guild

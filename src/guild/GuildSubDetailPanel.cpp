@@ -14,7 +14,6 @@
 #include "engine/ui/Localization.h"
 #include "guild/GuildPanel.h"
 #include "guild/GuildRecords.h"
-#include "lobby/CLobbyUIManager.h"
 #include "net/CWWWConnect.h"
 #include "net/NetHooks.h"
 #include "net/commands/GuildCommands.h"
@@ -172,6 +171,12 @@ GuildSubDetailPanel* GuildSubDetailPanel::Make(GameObject& parent, GuildPanel* p
   }
   p->i_objSubPopup = GameObject::Create("GuildSubPopup", o);
   p->i_objSubPopup->SetActive(false);
+
+  // Each area of the lobby adds its own parts.
+  p->BuildMemberParts();
+  p->BuildLobbyParts();
+  p->BuildServiceParts();
+  p->BuildQuestParts();
 
   // At creation: the war titles of the war item, no wall turning.
   p->i_labelTitleCenter->SetText(Localization::Get("GUILD_LOBBY_GUILD_WAR_TITLE"));
@@ -388,13 +393,6 @@ void GuildSubDetailPanel::PostGuildNotice(const std::string& key) {
   else engine::log::Trace(kArea, "no chat to post the guild notice " + key + " into");
 }
 
-void GuildSubDetailPanel::OnClickEdit() {
-  CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  NotBuilt("the guild edit form");
-}
-
-void GuildSubDetailPanel::CompleteEdit() { Complete(false); }
-
 void GuildSubDetailPanel::Complete(bool refreshMemberPanel) {
   m_bRefreshMemberPanel = refreshMemberPanel;
   if (m_guildPanel) m_guildPanel->InitMyGuild();
@@ -428,93 +426,5 @@ bool GuildSubDetailPanel::CheckPopup() {
   }
   return true;
 }
-
-// --- Members and honours ---
-
-void GuildSubDetailPanel::ShowGuildMember() {
-  m_bRefreshMemberPanel = false;
-  if (m_guildInfo.nGuildId == User().nGuildId) {
-    NotBuilt("the own guild's member panel");
-    return;
-  }
-  // Another guild: its members by rank, the highest first.
-  std::vector<GuildMemberInfo> sorted = m_guildMembers;
-  std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.nRank < b.nRank; });
-  for (int i = 0; i < kMemberRows; ++i) {
-    if (i >= static_cast<int>(sorted.size())) {
-      i_labelOtherRows[i]->SetText("");
-      continue;
-    }
-    const GuildMemberInfo& m = sorted[static_cast<std::size_t>(i)];
-    i_labelOtherRows[i]->SetText(Format("{0}   {1}   {2}.{3}", m.strName,
-                                        Localization::Get(Format("GUILD_MEMBER_RANK_{0}", std::min(m.nRank, 3))),
-                                        Localization::Get("BASIC_LV"), m.nLevel));
-  }
-}
-
-void GuildSubDetailPanel::OnClickGuildMember() {
-  CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  ShowGuildMember();
-}
-void GuildSubDetailPanel::OnClickGuildMemberTab() { NotBuilt("the member tab"); }
-void GuildSubDetailPanel::OnClickGuildHonorMemberTab() { NotBuilt("the honour tab"); }
-void GuildSubDetailPanel::SetHonor() {}
-void GuildSubDetailPanel::OnClickHonorDetail(int) { NotBuilt("the honour ranking"); }
-void GuildSubDetailPanel::OnClickCloseHonorDetail() { i_objPopups[HonorDetail]->SetActive(false); }
-void GuildSubDetailPanel::OnClickCloseGuildMemeber() { i_objPopups[MemberPanel]->SetActive(false); }
-void GuildSubDetailPanel::ShowSubPopup(const GuildMemberInfo&) { NotBuilt("the member action popup"); }
-
-// --- Figures and wall ---
-
-void GuildSubDetailPanel::SetLobbyHero() {}
-void GuildSubDetailPanel::MoveWall() {}
-void GuildSubDetailPanel::SpinGuildMenu(GameObject*) {}
-
-void GuildSubDetailPanel::StopWall() {
-  m_bIsWallMoving = false;
-  RefreshStatus();
-  i_labelTitleCenter->SetText(Localization::Get("GUILD_LOBBY_GUILD_WAR_TITLE"));
-  i_labelTitleRight->SetText(Localization::Get("GUILD_LOBBY_RAID_TITLE"));
-  i_labelTitleLeft->SetText("");
-}
-
-// --- Services ---
-
-void GuildSubDetailPanel::OnClickGift() { NotBuilt("the daily gift"); }
-void GuildSubDetailPanel::OnClickGiftButton() { NotBuilt("the guild VIP information"); }
-void GuildSubDetailPanel::OnClickShop() {
-  CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  shop::ShopUI::Instance().ShowGuildShop(&gameObject(), "RefreshPlayerStatPanel");
-}
-void GuildSubDetailPanel::OnClickChat() { NotBuilt("the guild chat"); }
-
-void GuildSubDetailPanel::OnClickCloseAttDetail() {
-  CSoundManager::Instance().PlayUISound(UISound::CLOSE);
-  i_objPopups[Attendance]->SetActive(false);
-  if (m_guildPanel) m_guildPanel->GetMyGuild();
-}
-void GuildSubDetailPanel::OnClickCloseRewardDetail() {
-  CSoundManager::Instance().PlayUISound(UISound::CLOSE);
-  i_objPopups[RankReward]->SetActive(false);
-  if (m_guildPanel) m_guildPanel->GetMyGuild();
-}
-void GuildSubDetailPanel::OnClickCloseGuildGiftRewardDetail() {
-  CSoundManager::Instance().PlayUISound(UISound::CLOSE);
-  i_objPopups[GiftReward]->SetActive(false);
-  if (m_guildPanel) m_guildPanel->GetMyGuild();
-}
-void GuildSubDetailPanel::ShowReward(int, int, int) { i_objPopups[RankReward]->SetActive(true); }
-void GuildSubDetailPanel::RefreshGuildChatAlert() {}
-void GuildSubDetailPanel::ShowAttDetail(const std::string&) { i_objPopups[Attendance]->SetActive(true); }
-void GuildSubDetailPanel::SuccessGetReward(const std::string&) {}
-void GuildSubDetailPanel::RefreshPlayerStatPanel() {
-  if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->RefreshPlayerStatPanel();
-}
-
-// --- Guild quests ---
-
-void GuildSubDetailPanel::OnClickQuest() { NotBuilt("the guild quest list"); }
-void GuildSubDetailPanel::OnClickCloseQuest() { i_objPopups[QuestList]->SetActive(false); }
-void GuildSubDetailPanel::OnClickCloseQuestInfo() { i_objPopups[QuestInfo]->SetActive(false); }
 
 }  // namespace guild

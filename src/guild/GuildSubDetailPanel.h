@@ -112,6 +112,11 @@ class GuildSubDetailPanel : public engine::Component {
   // The inner popups CheckPopup closes, in its order.
   enum InnerPopup { RankReward, GiftReward, Attendance, HonorDetail, MemberPanel, QuestInfo, QuestList, kInnerPopups };
   void NotBuilt(const char* what) const;
+  // Each area of the lobby builds its own parts at the end of Make (its own source file).
+  void BuildMemberParts();
+  void BuildLobbyParts();
+  void BuildServiceParts();
+  void BuildQuestParts();
   void PostGuildNotice(const std::string& key);
 
   GuildInfo m_guildInfo;
@@ -172,6 +177,14 @@ class GuildSubDetailPanel : public engine::Component {
   engine::GameObject* i_objPopups[kInnerPopups] = {};
   engine::GameObject* i_objSubPopup = nullptr;
   std::string m_strMemberCount;  // the member count text the header shows
+
+  // --- Members and honours: parts and state ---
+
+  // --- Figures, wall and edit form: parts and state ---
+
+  // --- Services: parts and state ---
+
+  // --- Guild quests: parts and state ---
 };
 
 }  // namespace guild

@@ -1,0 +1,140 @@
+#include "GuildStore.h"
+
+#include <algorithm>
+
+#include "engine/crypto/Crypto.h"
+
+using nlohmann::json;
+
+namespace sandbox::guilds {
+
+int UserInt(const Account& a, const char* key, int fallback) {
+  const auto it = a.userData.find(key);
+  return it != a.userData.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+
+std::string UserName(const Account& a) {
+  const auto it = a.userData.find("NAME");
+  return it != a.userData.end() && it->is_string() ? PlainNoticeText(it->get<std::string>()) : std::string();
+}
+
+int WorldOf(const Account& a) { return UserInt(a, "WORLD_ID", 1); }
+
+State::GuildMember* MemberOf(State& s, std::int64_t memberno) {
+  const auto it = s.guildMembers.find(memberno);
+  return it == s.guildMembers.end() ? nullptr : &it->second;
+}
+
+State::Guild& GuildOrRefuse(State& s, std::int64_t id) {
+  const auto it = s.guilds.find(id);
+  if (it == s.guilds.end()) Refuse("SERVERERROR_GUILDNO", "no guild " + std::to_string(id));
+  return it->second;
+}
+
+std::vector<const State::GuildMember*> MembersOf(const State& s, std::int64_t guildId) {
+  std::vector<const State::GuildMember*> out;
+  for (const auto& [no, m] : s.guildMembers)
+    if (m.guildId == guildId) out.push_back(&m);
+  std::sort(out.begin(), out.end(), [](const auto* a, const auto* b) {
+    return a->rank != b->rank ? a->rank < b->rank : a->joined < b->joined;
+  });
+  return out;
+}
+
+json GuildObject(const State& s, const State::Guild& g) {
+  return {{"GUILD_ID", g.id},          {"MEMBER", MembersOf(s, g.id).size()},
+          {"MAX_MEMBER", g.maxMember}, {"SYMBOL", g.symbol},
+          {"STATUS", g.status},        {"NAME", g.name},
+          {"COLOR", g.color},          {"TITLE", g.title},
+          {"WORLD_ID", g.world},       {"FREE", g.freeName ? 0 : 1}};
+}
+
+// A member's row: the account's name, level and representative hero (its leader).
+json MemberObject(const State& s, const State::GuildMember& m) {
+  json o = {{"USER_ID", m.memberno},
+            {"GUILD_ID", m.guildId},
+            {"RANK", m.rank},
+            {"POINT", m.point},
+            {"NAME", "Member"},
+            {"COLOR", 0},
+            {"LEVEL", 1},
+            {"ITEM_ID", 0},
+            {"EXP", 0},
+            {"PLAY_TIME", 0},
+            {"BATTLE_CNT", 0},
+            {"QUEST_CNT", 0},
+            {"CROWN_CNT", 0},
+            {"PAY_CNT", 0},
+            {"ARENA_CNT", 0},
+            {"GBATTLE_POWER", 0}};
+  const auto it = s.accounts.find(m.memberno);
+  if (it == s.accounts.end()) return o;
+  const Account& a = it->second;
+  o["NAME"] = UserName(a);
+  o["COLOR"] = UserInt(a, "COLOR");
+  o["LEVEL"] = UserInt(a, "LEVEL", 1);
+  o["PLAY_TIME"] = UserInt(a, "GUILD_PLAY_TIME");
+  const int leader = UserInt(a, "LEADER");
+  if (const auto inven = a.userData.find("invenList"); inven != a.userData.end() && inven->is_array())
+    for (const json& h : *inven) {
+      if (!h.is_object() || h.value("INVEN_ID", -1) != leader) continue;
+      o["ITEM_ID"] = h.value("ITEM_ID", 0);
+      o["EXP"] = h.value("EXP", 0);
+      o["FUSION_COUNT"] = h.value("FUSION_COUNT", 0);
+      o["HERO_SKIN"] = h.value("SKIN", 0);
+      o["HERO_IMAGE"] = 1;
+      o["HERO_ACTIVE_SKILL"] = 1;
+      o["HERO_LEADER_SKILL"] = 1;
+    }
+  return o;
+}
+
+// The guild answer of the three guild requests; the own guild's lobby values only for it.
+json GuildAnswer(const State& s, const State::Guild& g, bool own) {
+  json data = GuildObject(s, g);
+  json list = json::array();
+  for (const auto* m : MembersOf(s, g.id)) list.push_back(MemberObject(s, *m));
+  data["guildMemberList"] = std::move(list);
+  json answer = {{"result", 1},
+                 {"guild_data", std::move(data)},
+                 {"gbattle_main",
+                  {{"REWARD", 0},
+                   {"CROWN", 0},
+                   {"MCROWN", 0},
+                   {"MSYMBOL", 0},
+                   {"BWIN", 0},
+                   {"BLOSE", 0},
+                   {"BDRAW", 0},
+                   {"RANK", 0},
+                   {"POINT", 0}}}};
+  if (own) {
+    answer["gbattle_status"] = 0;
+    answer["gvip_level"] = 1;
+    answer["gvip_point"] = 0;
+    answer["gvip_etime"] = 0;
+    answer["gvip_connect"] = 1;
+    answer["gvip_reward"] = 1;
+    answer["reward_data"] = {{"rtype", -1}, {"rank", 0}, {"rcnt", 0}};
+  }
+  return answer;
+}
+
+std::int64_t GuildNumber(const CommandContext& c) { return WholeNumber(c.Require("guildno"), "guildno"); }
+
+// Writes a guild notice into the guild's chat room as a line of the chat server.
+void PostNotice(State& s, int world, std::int64_t guildId, const std::string& key, const std::string& name) {
+  const std::string room = std::to_string(world) + "|guild|" + std::to_string(guildId);
+  auto& messages = s.chatRooms[room];
+  const std::string line = key + "@....@" + engine::crypto::Base64Encode(name) + "@";
+  messages.push_back({static_cast<std::int64_t>(messages.size()) + 1, line, s.clock.Now()});
+  s.pending.chat.emplace_back(room, messages.back());
+}
+
+void SetMembership(Account& a, std::int64_t guildId, int rank, json& changes) {
+  a.userData["GUILD_ID"] = guildId;
+  a.userData["RANK"] = rank;
+  changes["GUILD_ID"] = guildId;
+  changes["RANK"] = rank;
+}
+
+}  // namespace sandbox::guilds

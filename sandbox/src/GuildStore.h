@@ -1,0 +1,35 @@
+// The guild tables' shared reads and writes, for every file of the guild's commands: members,
+// guilds and their answers, notices into the guild's chat room, a member's user values.
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "State.h"
+#include "WorldCommands.h"
+
+namespace sandbox::guilds {
+
+int UserInt(const Account& a, const char* key, int fallback = 0);
+std::string UserName(const Account& a);
+int WorldOf(const Account& a);
+// The member row of a player, null when the player is in no guild.
+State::GuildMember* MemberOf(State& s, std::int64_t memberno);
+// The guild of that number; refuses the request ("SERVERERROR_GUILDNO") when there is none.
+State::Guild& GuildOrRefuse(State& s, std::int64_t id);
+// A guild's members by rank, the earliest joined first among equals.
+std::vector<const State::GuildMember*> MembersOf(const State& s, std::int64_t guildId);
+nlohmann::json GuildObject(const State& s, const State::Guild& g);
+nlohmann::json MemberObject(const State& s, const State::GuildMember& m);
+// The answer of the guild requests; `own` adds the own guild's lobby values.
+nlohmann::json GuildAnswer(const State& s, const State::Guild& g, bool own);
+// The "guildno" parameter.
+std::int64_t GuildNumber(const CommandContext& c);
+// Writes a guild notice into the guild's chat room as a line of the chat server.
+void PostNotice(State& s, int world, std::int64_t guildId, const std::string& key, const std::string& name);
+// Sets a member's "GUILD_ID" and "RANK" user values and records them in `changes`.
+void SetMembership(Account& a, std::int64_t guildId, int rank, nlohmann::json& changes);
+
+}  // namespace sandbox::guilds

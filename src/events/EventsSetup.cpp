@@ -1,0 +1,10 @@
+#include "events/EventsSetup.h"
+
+namespace events {
+
+void InstallEvents() {
+  InstallMissions();
+  InstallSubQuests();
+}
+
+}  // namespace events

@@ -1,0 +1,8 @@
+#include "guild/GuildSetup.h"
+
+namespace guild {
+
+// Installs the guild quests with their routes.
+void InstallQuests() {}
+
+}  // namespace guild
