@@ -35,8 +35,8 @@ struct StarRule {
 
 class StarRow {
  public:
-  // The sprite of slot i, empty for a hidden slot.
-  static std::string StarName(const StarFigures& hero, const StarRule& rule, int i);
+  // The sprite of slot i, empty for a hidden slot (a name of the star atlas, never freed).
+  static const char* StarName(const StarFigures& hero, const StarRule& rule, int i);
   // Shows slot i with its sprite, or switches its object off; null slots are skipped.
   static void SetStars(const std::vector<engine::ui::Sprite*>& stars, const StarFigures& hero, const StarRule& rule);
 };
