@@ -98,10 +98,10 @@ void SMissionDetail::Awake() {
   i_objButtonEffect =
       &layerui::MakeSprite("ButtonEffect", root, {0, -310, 0}, 330, 104, "btn_glow", Color::FromBytes(0xff, 0xe0, 0x70, 0x80), 18)
            ->gameObject();
-  i_buttonOK = layerui::MakeButton("OkButton", root, {0, -310, 0}, 300, 84, "", [this] { OnClickOK(); },
+  i_buttonOK = layerui::MakeButton("SMissionAction", root, {0, -310, 0}, 300, 84, "", [this] { OnClickOK(); },
                                    &i_labelCurrentButton);
   i_labelCurrentButton->SetOverflow(Overflow::ShrinkContent);
-  closeButtonObject = &layerui::MakeButton("CloseButton", root, {0, -430, 0}, 240, 70, Localization::Get("BASIC_CLOSE"),
+  closeButtonObject = &layerui::MakeButton("SMissionClose", root, {0, -430, 0}, 240, 70, Localization::Get("BASIC_CLOSE"),
                                            [this] { OnClickClose(); })
                            ->gameObject();
 #if TESSAR_DEVELOPMENT_BUILD
