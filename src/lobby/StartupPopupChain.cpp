@@ -265,6 +265,9 @@ StartupPopupChain::Result StartupPopupChain::MainMission() {
 
 StartupPopupChain::Result StartupPopupChain::SubQuest2() {
   UserInfo& u = CUserData::Instance().userInfoData;
+  // A run started for a route shows that route; the lecture's announcement waits, like the VIP
+  // offer, for a start at the main screen.
+  if (LobbyHooks::Current().startedForRoute) return Result::Next;
   for (const EventInfo& e : u.eventList) {
     if (e.nEventType != GameEventType::EVENT_SUB_QUEST || !CUtils::IsEventActiveByEventInfo(e)) continue;
     const std::string key = SubQuest2Key();

@@ -402,6 +402,7 @@ void SMissionDetail::DoComplete() {
 }
 
 void SMissionDetail::OnResultComplete(const std::string& answer) {
+  if (!m_isClaiming) return;
   m_isClaiming = false;
   m_questsBeforeClaim.clear();
   const auto read = net::subquest::ReadClaim(answer);
@@ -438,6 +439,7 @@ void SMissionDetail::OnResultComplete(const std::string& answer) {
 }
 
 void SMissionDetail::OnFailComplete(const std::string& answer) {
+  if (!m_isClaiming) return;
   m_isClaiming = false;
   // The claimed step was taken out and the next one added before the save: a refused claim
   // puts the list back as it was, so nothing is lost and the step can be claimed again.
