@@ -59,6 +59,9 @@ TEST_F(SubQuestPopupTest, TheFirstIntermediateOpeningStartsS21CompleteForAPlayer
   // Nine lesson cells; the tenth has no lesson.
   EXPECT_TRUE(page->cell(8)->gameObject().activeSelf());
   EXPECT_FALSE(page->cell(9)->gameObject().activeSelf());
+  // A lesson cell's tap tells what its reward is (S21 pays coins).
+  ASSERT_TRUE(client_.Tap(page->cell(0)->i_widgetBG->gameObject()));
+  EXPECT_EQ(Toast(), Localization::Get("SMISSION_COIN_INFO"));
 }
 
 TEST_F(SubQuestPopupTest, ALectureStepOpensTwoDaysAfterAStartAtTen) {
