@@ -70,6 +70,11 @@ SMissionRewardItem* SMissionRewardItem::Make(GameObject& parent, const std::stri
   c->i_objEffect =
       &layerui::MakeSprite("Effect", root, {0, 0, 0}, 138, 198, "smission_glow", Color::FromBytes(0xff, 0xe0, 0x70, 0x60), 11)
            ->gameObject();
+  // The cell's background takes the tap wherever it lands.
+  for (Widget* w : {static_cast<Widget*>(c->i_spriteReward), static_cast<Widget*>(c->i_labelDay),
+                    static_cast<Widget*>(c->i_labelCount), c->i_spriteConfirm->GetComponent<Widget>(),
+                    c->i_objEffect->GetComponent<Widget>()})
+    if (w) w->SetTouchable(false);
   c->i_spriteConfirm->SetActive(false);
   c->i_objEffect->SetActive(false);
   return c;
