@@ -49,6 +49,8 @@ class SubQuestClaimTest : public subquesttest::SubQuestTest {
       Hold(id, data, data >= goal ? QuestStatus::COMPLETE : QuestStatus::PROGRESS);
     }
   }
+  // Runs until no request is in flight (the busy layer takes the taps meanwhile).
+  bool Idle() { return RunUntil([] { return !CWWWConnect::Instance().m_isStatus; }); }
   // Runs until the claim in flight has its answer and the page has drawn again.
   bool ClaimAnswered(std::size_t savesBefore) {
     return RunUntil([&] { return Saves().size() > savesBefore && !CWWWConnect::Instance().m_isStatus; });
@@ -62,6 +64,7 @@ TEST_F(SubQuestClaimTest, TheLastIntermediateLessonsHandOnToTheMarkAndThePopupCl
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->buttonLabel()->text(), Localization::Get("SMISSION_GET_BUTTON"));
   std::size_t saves = Saves().size();
+  ASSERT_TRUE(Idle());
   ASSERT_TRUE(TapAction(*page));
   // At once: S28 out, S29 in as a new step.
   EXPECT_EQ(Quest("S28"), nullptr);
@@ -72,15 +75,14 @@ TEST_F(SubQuestClaimTest, TheLastIntermediateLessonsHandOnToTheMarkAndThePopupCl
   ASSERT_NE(page, nullptr);
   ASSERT_NE(Quest("S29"), nullptr);
   EXPECT_EQ(Quest("S29")->nStatus, QuestStatus::COMPLETE);
-  ASSERT_TRUE(RunUntil([] { return !CWWWConnect::Instance().m_isStatus; }));
-  const std::int64_t gems = u.nGems;
+  ASSERT_TRUE(Idle());
   saves = Saves().size();
   ASSERT_TRUE(TapAction(*page));
   ASSERT_TRUE(ClaimAnswered(saves));
   EXPECT_TRUE(Claimed("S29"));
   ASSERT_TRUE(RunUntil([] { return !PopupUI::IsVisible(); }));
   EXPECT_NE(Quest("S30"), nullptr);
-  EXPECT_EQ(u.nGems, gems + 100);  // S29 pays G100
+  EXPECT_EQ(u.nGems, 900);  // the sample's 800 and S29's G100
   // Every later opening closes at once.
   EXPECT_EQ(Open(3), nullptr);
   EXPECT_FALSE(PopupUI::IsVisible());
@@ -91,6 +93,7 @@ TEST_F(SubQuestClaimTest, TheLastBeginnerLessonAddsS21AndTheBeginnerPopupClosesI
   events::SMissionDetail* page = Open(1);
   ASSERT_NE(page, nullptr);
   const std::size_t saves = Saves().size();
+  ASSERT_TRUE(Idle());
   ASSERT_TRUE(TapAction(*page));
   const UserQuest* s21 = Quest("S21");
   ASSERT_NE(s21, nullptr);
@@ -113,8 +116,12 @@ TEST_F(SubQuestClaimTest, ARefusedClaimPutsTheListBackAndPaysNothing) {
   ASSERT_NE(page, nullptr);
   ASSERT_EQ(page->current()->questInfo->strId, "S27");
   const std::size_t saves = Saves().size();
+  ASSERT_TRUE(Idle());
   ASSERT_TRUE(TapAction(*page));
   ASSERT_TRUE(ClaimAnswered(saves));
+  // The claim went out without the claimed step in the list.
+  EXPECT_TRUE(Claimed("S27"));
+  EXPECT_EQ(Saves().back().find("S27_"), std::string::npos) << Saves().back();
   ASSERT_TRUE(RunUntil([&] { return QuestIds() == before; }));
   EXPECT_EQ(Quest("S27")->nStatus, QuestStatus::COMPLETE);
   EXPECT_EQ(Toast(), Localization::Get("SERVERERROR_QUEST_NOT_COMPLETE"));

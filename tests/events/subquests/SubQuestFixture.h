@@ -33,6 +33,9 @@ class SubQuestTest : public lobbytest::LobbyTest {
     CGameData& data = CGameManager::Instance().GameData();
     data.dicSubQuestData.Clear();
     EXPECT_TRUE(tables::SubQuestDataLoad(data, SampleTable("subQuestData.tsv")));
+    // The answers' quest lists name main quests too.
+    data.dicMainQuestData.Clear();
+    EXPECT_TRUE(tables::MainQuestDataLoad(data, SampleTable("mainQuestData.tsv")));
     UserInfo& u = CUserData::Instance().userInfoData;
     u.strTutorialDone = std::string(50, '1');
     u.strTutorialDone2 = std::string(60, '1');

@@ -161,7 +161,9 @@ TEST(SubQuestRules, TheGoToRowsFollowTheMainLineWhereTheyAgree) {
     EXPECT_EQ(r.kind, c.kind);
     EXPECT_EQ(r.level, c.level);
     EXPECT_EQ(r.room, c.room);
-    if (c.kind == Kind::PANEL) EXPECT_EQ(r.menu, c.menu);
+    if (c.kind == Kind::PANEL) {
+      EXPECT_EQ(r.menu, c.menu);
+    }
   }
   const Route hard = SMissionDetail::RouteOf(QuestType::HARD_STAGE_CLEAR);
   EXPECT_EQ(hard.menu, LobbyMenu::DUNGEON);
