@@ -34,9 +34,6 @@ namespace {
 
 constexpr const char* kArea = "sub-quests";
 
-// The cells a chain shows: nine lessons, ten lecture days.
-constexpr int kLessonCells = 9;
-
 std::vector<UserQuest>& Quests() { return CUserData::Instance().userInfoData.questList; }
 
 CGameData& Data() { return CGameManager::Instance().GameData(); }
@@ -86,7 +83,7 @@ void SMissionDetail::Awake() {
   i_labelDesc->SetOverflow(Overflow::ShrinkContent);
   GameObject* cells = GameObject::Create("Rewards", root);
   for (int i = 0; i < kCells; ++i) {
-    const float x = -264.0f + 132.0f * static_cast<float>(i % 5);
+    const float x = (i < 5 ? -264.0f : -198.0f) + 132.0f * static_cast<float>(i % 5);
     const float y = i < 5 ? 225.0f : 25.0f;
     i_rewardItems.push_back(SMissionRewardItem::Make(*cells, Format("Reward{0}", i + 1), {x, y, 0}));
   }
@@ -261,8 +258,8 @@ void SMissionDetail::SetQuestList(SubQuestType type) {
   const int b = type == SubQuestType::SUB_QUEST_3 ? 20 : 0;
   for (int i = 0; i < kCells; ++i) {
     SMissionRewardItem* cell = i_rewardItems[static_cast<std::size_t>(i)];
-    const int n = b + i + 1;
-    const QuestInfo* row = i < kLessonCells ? SubQuestRow("S" + std::to_string(n)) : nullptr;
+    const int n = b + i + 1;  // the chain's own steps only (the marker S30 has no cell)
+    const QuestInfo* row = SubQuestRow("S" + std::to_string(n));
     cell->gameObject().SetActive(row != nullptr);
     if (row) cell->SetInfo(i + 1, n <= a, n == a, row->strReward, false);
   }

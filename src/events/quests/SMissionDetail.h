@@ -1,5 +1,5 @@
 // The sub-quest popup (the common popup's SMISSION page): one of the three chains, the beginner
-// lessons (S1-S9), the lecture (S11-S20, a step a day while the sub-quest event runs) and the
+// lessons (S1-S9), the lecture (S11-S19, a step a day while the sub-quest event runs) and the
 // intermediate lessons (S21-S29, then the mark S30). It draws the chain's reward cells, the
 // current step's condition and one button that claims a finished step (the next step is added
 // and the rewards shown) or goes to where the step is played. Opened by the main screen's lesson
@@ -30,7 +30,7 @@ class SMissionDetail : public engine::Component, public popupmenu::ISMissionPane
   ENGINE_COMPONENT(SMissionDetail, engine::Component)
  public:
   using SubQuestType = CUtils::SubQuestType;
-  static constexpr int kCells = 10;
+  static constexpr int kCells = 9;  // nine steps a chain
   static void Bind(engine::ClassBinder<SMissionDetail>& b);
   static void Register();
 

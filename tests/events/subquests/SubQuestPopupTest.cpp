@@ -56,9 +56,7 @@ TEST_F(SubQuestPopupTest, TheFirstIntermediateOpeningStartsS21CompleteForAPlayer
   EXPECT_TRUE(page->buttonEffect()->activeSelf());
   EXPECT_EQ(page->titleLabel()->text(), Localization::Get("SMISSION_3_TITLE"));
   EXPECT_EQ(page->classTitleLabel()->text(), Format(Localization::Get("SMISSION_CLASS"), 1));
-  // Nine lesson cells; the tenth has no lesson.
   EXPECT_TRUE(page->cell(8)->gameObject().activeSelf());
-  EXPECT_FALSE(page->cell(9)->gameObject().activeSelf());
   // A lesson cell's tap tells what its reward is (S21 pays coins).
   ASSERT_TRUE(client_.Tap(page->cell(0)->i_widgetBG->gameObject()));
   EXPECT_EQ(Toast(), Localization::Get("SMISSION_COIN_INFO"));

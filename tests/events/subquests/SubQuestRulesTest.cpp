@@ -57,7 +57,7 @@ TEST(SubQuestRules, AnOpeningAtHour24IsMidnightOfTheNextDay) {
 TEST(SubQuestRules, AClaimHandsOnToTheNextStepAndTheLastStepsLinkTheChains) {
   EXPECT_EQ(SMissionDetail::NextStepId(Row("S9", QuestType::END_QUEST, 1)), "S21");
   EXPECT_EQ(SMissionDetail::NextStepId(Row("S29", QuestType::END_QUEST, 1)), "S30");
-  EXPECT_EQ(SMissionDetail::NextStepId(Row("S20", QuestType::END_QUEST, 1)), "");
+  EXPECT_EQ(SMissionDetail::NextStepId(Row("S19", QuestType::END_QUEST, 1)), "");
   EXPECT_EQ(SMissionDetail::NextStepId(Row("S4", QuestType::TRAINING_EXP, 1)), "S5");
   EXPECT_EQ(SMissionDetail::NextStepId(Row("S13", QuestType::PVP_PLAY, 2)), "S14");
 }
@@ -72,7 +72,7 @@ TEST(SubQuestRules, AStepStartsWithWhatThePlayerAlreadyHas) {
       {Row("S9", QuestType::END_QUEST, 1), 1, QuestStatus::COMPLETE},
       // The level already reaches the goal: complete at once.
       {Row("S21", QuestType::USER_LEVEL_UP, 10), 10, QuestStatus::COMPLETE},
-      {Row("S19", QuestType::USER_LEVEL_UP, 30), 12, QuestStatus::PROGRESS},
+      {Row("S5", QuestType::USER_LEVEL_UP, 30), 12, QuestStatus::PROGRESS},
       // A stage below the current normal stage was cleared already.
       {Row("S11", QuestType::STAGE_CLEAR, 1, 1012), 1, QuestStatus::COMPLETE},
       {Row("S22", QuestType::STAGE_CLEAR, 1, 1013), 0, QuestStatus::PROGRESS},
