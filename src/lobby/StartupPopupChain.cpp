@@ -268,6 +268,11 @@ StartupPopupChain::Result StartupPopupChain::SubQuest2() {
   // A run started for a route shows that route; the lecture's announcement waits, like the VIP
   // offer, for a start at the main screen.
   if (LobbyHooks::Current().startedForRoute) return Result::Next;
+  // The lecture is announced to a player on the sub-quest lessons (a beginner or intermediate
+  // step held); others find it behind the main screen's lecture button.
+  if (CUtils::GetSubQuestId(CUtils::SubQuestType::SUB_QUEST_1) == 0 &&
+      CUtils::GetSubQuestId(CUtils::SubQuestType::SUB_QUEST_3) == 0)
+    return Result::Next;
   for (const EventInfo& e : u.eventList) {
     if (e.nEventType != GameEventType::EVENT_SUB_QUEST || !CUtils::IsEventActiveByEventInfo(e)) continue;
     const std::string key = SubQuest2Key();
