@@ -191,14 +191,15 @@ std::string SubQuestSuccessor(const State& state, const std::string& id) {
   return state.questRules.contains(next) ? next : std::string();
 }
 
-// A save may add a sub-quest step the account does not hold only as the claimed step's
-// successor, or as the first step of a chain the account has no step of.
+// The claim of a sub-quest step may add a step the account does not hold only as the claimed
+// step's successor, or as the first step of a chain the account has no step of.
 void CheckSubQuestOrder(const State& state, const json& held, const std::string& complete, const json& list) {
+  if (SubQuestNumber(complete) == 0) return;
   std::vector<int> chainsHeld;
   if (held.is_array())
     for (const json& q : held)
       if (q.is_object()) chainsHeld.push_back(SubQuestChain(SubQuestNumber(q.value("QUEST_ID", ""))));
-  const std::string successor = complete.empty() ? std::string() : SubQuestSuccessor(state, complete);
+  const std::string successor = SubQuestSuccessor(state, complete);
   for (const json& q : list) {
     const std::string id = q.value("QUEST_ID", "");
     const int n = SubQuestNumber(id);

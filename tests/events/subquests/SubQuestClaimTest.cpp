@@ -159,8 +159,8 @@ TEST_F(SubQuestCommands, AStepThatSkipsItsSuccessorAndASecondClaimAreRefused) {
   const json skip = Run("profile.update.quest.php", "quest_complete=S28&quest_data=M2_0,S19_1,S30_-1");
   EXPECT_EQ(skip["result"], 2) << skip.dump();
   EXPECT_EQ(skip["reason"], "SERVERERROR_QUEST_ORDER");
-  // A step of the lecture added beside the held one is refused too.
-  EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=&quest_data=M2_0,S19_1,S28_1,S11_-1")["result"], 2);
+  // So is a claim that adds a lecture step beside the held one.
+  EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=S28&quest_data=M2_0,S19_1,S29_-1,S11_-1")["result"], 2);
   const json claim = Run("profile.update.quest.php", "quest_complete=S28&quest_data=M2_0,S19_1,S29_-1");
   ASSERT_EQ(claim["result"], 1) << claim.dump();
   const json again = Run("profile.update.quest.php", "quest_complete=S28&quest_data=M2_0,S19_1,S29_-1");
