@@ -187,6 +187,10 @@ TEST_F(SubQuestRouteTest, TheCloseButtonAndTheBackKeyCloseThePopup) {
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(client_.Tap("SMissionClose"));
   EXPECT_FALSE(PopupUI::IsVisible());
+  ASSERT_NE(Open(1), nullptr);
+  client_.driver().BackKey();
+  client_.Frames(3);
+  EXPECT_FALSE(PopupUI::IsVisible());
 }
 
 }  // namespace
