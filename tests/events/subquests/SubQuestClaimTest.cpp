@@ -4,6 +4,7 @@
 // and pays nothing. And the sandbox's own checks of a chain's order and of a second claim.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "data/player/CUserData.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
+#include "net/services/ServiceLog.h"
 #include "sandbox/LoopbackClient.h"
 #include "sandbox/SampleDataCopy.h"
 
@@ -104,6 +106,12 @@ TEST_F(SubQuestClaimTest, TheLastBeginnerLessonAddsS21AndTheBeginnerPopupClosesI
   EXPECT_TRUE(Claimed("S9"));
   EXPECT_NE(Saves().back().find("S21_-1"), std::string::npos) << Saves().back();
   ASSERT_TRUE(RunUntil([] { return !PopupUI::IsVisible(); }));
+  // The beginner school's end is reported to the offer wall and the attribution service.
+  const auto has = [](const std::vector<std::string>& calls, const std::string& call) {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+  };
+  EXPECT_TRUE(has(services::ServiceLog::Current().Of("offerwall"), "TrackEvent(Custom, 초급소환사학교_완료, , , 0)"));
+  EXPECT_TRUE(has(services::ServiceLog::Current().Of("analytics"), "Attribution(bonus_claimed, content=초급소환사학교)"));
 }
 
 TEST_F(SubQuestClaimTest, ARefusedClaimPutsTheListBackAndPaysNothing) {
