@@ -4,6 +4,8 @@
 // and the end of the main tutorial.
 #include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "State.h"
@@ -159,6 +161,56 @@ std::optional<std::int64_t> StoredProgress(const json& data, const std::string& 
   return std::nullopt;
 }
 
+// --- Sub-quest chains: the order of their steps ---
+
+// The number of a sub-quest id ("S13" gives 13); 0 for any other id.
+int SubQuestNumber(const std::string& id) {
+  if (id.size() < 2 || id[0] != 'S' || id.size() > 4 || id.find_first_not_of("0123456789", 1) != std::string::npos)
+    return 0;
+  return std::stoi(id.substr(1));
+}
+
+// The chain of a sub-quest number: 1 the beginner lessons (1-9), 2 the lecture (11-20), 3 the
+// intermediate lessons (21-29 and their closing mark 30); 0 none.
+int SubQuestChain(int n) {
+  if (n >= 1 && n <= 9) return 1;
+  if (n >= 11 && n <= 20) return 2;
+  if (n >= 21 && n <= 30) return 3;
+  return 0;
+}
+
+// The step a claimed sub-quest hands on to: a chain's last step ("END_QUEST") hands the
+// beginner lessons on to the intermediate ones and those to their closing mark; other steps
+// to the next number. Empty when there is none in the tables.
+std::string SubQuestSuccessor(const State& state, const std::string& id) {
+  const auto rule = state.questRules.find(id);
+  if (rule == state.questRules.end()) return {};
+  std::string next;
+  if (rule->second.kind == "END_QUEST") next = id == "S9" ? "S21" : id == "S29" ? "S30" : "";
+  else if (const int n = SubQuestNumber(id)) next = "S" + std::to_string(n + 1);
+  return state.questRules.contains(next) ? next : std::string();
+}
+
+// The claim of a sub-quest step may add a step the account does not hold only as the claimed
+// step's successor, or as the first step of a chain the account has no step of.
+void CheckSubQuestOrder(const State& state, const json& held, const std::string& complete, const json& list) {
+  if (SubQuestNumber(complete) == 0) return;
+  std::vector<int> chainsHeld;
+  if (held.is_array())
+    for (const json& q : held)
+      if (q.is_object()) chainsHeld.push_back(SubQuestChain(SubQuestNumber(q.value("QUEST_ID", ""))));
+  const std::string successor = SubQuestSuccessor(state, complete);
+  for (const json& q : list) {
+    const std::string id = q.value("QUEST_ID", "");
+    const int n = SubQuestNumber(id);
+    if (n == 0 || StoredProgress(json{{"questList", held}}, id)) continue;
+    if (id == successor) continue;
+    const bool first = n == 1 || n == 11 || n == 21;
+    if (first && std::find(chainsHeld.begin(), chainsHeld.end(), SubQuestChain(n)) == chainsHeld.end()) continue;
+    Refuse("SERVERERROR_QUEST_ORDER", "quest_data adds " + id + " out of its chain's order");
+  }
+}
+
 }  // namespace
 
 // Pays a reward code of the quest tables: "G<n>" gems, "C<n>" coins; false for any other.
@@ -211,6 +263,7 @@ json UpdateQuest(CommandContext& c) {
   }
   json& d = c.account.userData;
   json changes = json::object();
+  CheckSubQuestOrder(c.state, d.contains("questList") ? d["questList"] : json::array(), complete, list);
   if (!complete.empty()) {
     const auto rule = c.state.questRules.find(complete);
     if (rule == c.state.questRules.end()) throw CommandError{"SERVERERROR_PARAMS", "no quest " + complete};
@@ -287,7 +340,7 @@ void ReadQuestTables(const std::filesystem::path& dataDir, State& state) {
       const std::vector<std::string> cells = TsvCells(line);
       if (cells.size() < 6 || cells[0].empty()) continue;
       try {
-        state.questRules[cells[0]] = {std::stoi(cells[4]), cells[5]};
+        state.questRules[cells[0]] = {std::stoi(cells[4]), cells[5], cells[1]};
       } catch (const std::logic_error&) {
         continue;  // a heading or a malformed row
       }

@@ -83,6 +83,8 @@ struct State {
   struct QuestRule {
     int goal = 0;
     std::string reward;
+    // Sub-quest chains: the quest kind's name ("END_QUEST" ends a chain), for the successor check.
+    std::string kind;
   };
   std::map<std::string, QuestRule> questRules;
   // Each hero's element by hero id, from tables/heroData.tsv (the rule of the representative hero).

@@ -23,6 +23,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/UITween.h"
 #include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberHandler.h"
 #include "net/commands/LobbyCommands.h"
@@ -437,17 +438,16 @@ void MainMissionDetail::TryMoveToStageQuestAndFallbackOther(int stageId, QuestTy
 }
 
 void MainMissionDetail::InternalMoveToQuest(QuestType type, CLobbyUIManager* m) {
+  FollowRoute(MainRouteOf(type), m, HideQuestPopup);
+}
+
+MainMissionDetail::QuestRoute MainMissionDetail::MainRouteOf(QuestType type) {
+  using Kind = QuestRoute::Kind;
   const int k = TypeNumber(type);
-  if (k < 1 || k > 79) return;
-  struct Go {
-    int level = 0;  // 0: no gate
-    bool hide = true, room = false;
-    LobbyMenu menu = LobbyMenu::DUNGEON;
-    const char* method = "";
-  };
-  Go go;
+  if (k < 1 || k > 79) return {};
+  QuestRoute go{Kind::PANEL};
   switch (type) {
-    case QuestType::END_QUEST: ToastUI::Instance().Show(Localization::Get("ERROR_NOT_READY")); return;
+    case QuestType::END_QUEST: return {Kind::NOT_READY};
     case QuestType::COLLECTION_CHECK:
     case QuestType::COLLECTION_REWARD: go.menu = LobbyMenu::COLLECTION; break;
     case QuestType::GUILD_JOIN: go.level = 13, go.menu = LobbyMenu::GUILD; break;
@@ -469,18 +469,50 @@ void MainMissionDetail::InternalMoveToQuest(QuestType type, CLobbyUIManager* m) 
     case QuestType::UNIT_P_PARTY_CLEAR:
     case QuestType::USE_UNIT_P_HELPER:
     case QuestType::SANC_WIN:
-    case QuestType::SANC_PLAY: return;
+    case QuestType::SANC_PLAY: return {};
     case QuestType::HARD_STAGE_CLEAR: go.room = true, go.method = "GoHardMode"; break;
     case QuestType::ARENA_PLAY:
     case QuestType::ARENA_WIN:
-    case QuestType::ARENA_WIN_CON: TryMoveToArena(m); return;
+    case QuestType::ARENA_WIN_CON: return {Kind::ARENA};
     default:
       if (IsTrainingType(type)) go.level = 3, go.menu = LobbyMenu::TRAINING;
       else go.room = true;
       break;
   }
+  return go;
+}
+
+void MainMissionDetail::FollowRoute(const QuestRoute& go, CLobbyUIManager* m, const std::function<void()>& hide) {
+  using Kind = QuestRoute::Kind;
+  switch (go.kind) {
+    case Kind::NONE: return;
+    case Kind::NOT_READY: ToastUI::Instance().Show(Localization::Get("ERROR_NOT_READY")); return;
+    case Kind::DAILY:
+      if (hide) hide();
+      LobbyHooks::Current().neighbours.MainScreens().Open(lobby::MainScreen::DailyMission, nullptr, "");
+      return;
+    case Kind::ARENA: {
+      bool open = false;
+      for (const EventInfo& e : CUserData::Instance().userInfoData.eventList)
+        if (e.nEventType == GameEventType::ARENA_OPEN && CUtils::IsEventActiveByEventInfo(e)) open = true;
+      if (!open) {
+        const int* hour = Data().dicZLSetting.Find("ARENA_OPEN_TIME");
+        const std::string when =
+            ArenaOpenTime(hour ? *hour : 0, CUtils::GetServerTime(), WallClock::LocalOffsetSeconds());
+        ToastUI::Instance().Show(Format(Localization::Get("ALERT_ARENA_UNOPENED"), when));
+        return;
+      }
+      if (!CUtils::CheckUserLevel(20, true)) return;
+      if (hide) hide();
+      if (!CUtils::CheckInventory(0)) return;
+      CSoundManager::Instance().PlayUISound(UISound::GO_WORLDMAP);
+      if (m) m->ShowPanel(LobbyMenu::ARENA_INFO);
+      return;
+    }
+    case Kind::PANEL: break;
+  }
   if (go.level > 0 && !CUtils::CheckUserLevel(go.level, true)) return;
-  if (go.hide) HideQuestPopup();
+  if (hide) hide();
   if (go.room) {
     if (!CUtils::CheckInventory(0)) return;
     CSoundManager::Instance().PlayUISound(UISound::GO_WORLDMAP);
@@ -488,19 +520,4 @@ void MainMissionDetail::InternalMoveToQuest(QuestType type, CLobbyUIManager* m) 
   if (m) m->ShowPanel(go.menu, go.method);
 }
 
-void MainMissionDetail::TryMoveToArena(CLobbyUIManager* m) {
-  bool open = false;
-  for (const EventInfo& e : CUserData::Instance().userInfoData.eventList)
-    if (e.nEventType == GameEventType::ARENA_OPEN && CUtils::IsEventActiveByEventInfo(e)) open = true;
-  if (!open) {
-    const int* hour = Data().dicZLSetting.Find("ARENA_OPEN_TIME");
-    const std::string when = ArenaOpenTime(hour ? *hour : 0, CUtils::GetServerTime(), WallClock::LocalOffsetSeconds());
-    ToastUI::Instance().Show(Format(Localization::Get("ALERT_ARENA_UNOPENED"), when));
-    return;
-  }
-  if (!CUtils::CheckUserLevel(20, true)) return;
-  HideQuestPopup();
-  if (!CUtils::CheckInventory(0)) return;
-  CSoundManager::Instance().PlayUISound(UISound::GO_WORLDMAP);
-  if (m) m->ShowPanel(LobbyMenu::ARENA_INFO);
-}
+void MainMissionDetail::TryMoveToArena(CLobbyUIManager* m) { FollowRoute({QuestRoute::Kind::ARENA}, m, HideQuestPopup); }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "data/game/GameEnums.h"
 #include "data/player/UserInfo.h"
 #include "data/tables/QuestType.h"
 #include "engine/objects/Component.h"
@@ -66,6 +67,26 @@ class MainMissionDetail : public engine::Component {
   static void TryMoveToStageQuestAndFallbackOther(int stageId, QuestType type, CLobbyUIManager* uiManager);
   static void InternalMoveToQuest(QuestType type, CLobbyUIManager* uiManager);
   static void TryMoveToArena(CLobbyUIManager* uiManager);
+
+  // One row of a go-to table: what a quest kind's button opens, behind which gates. The main
+  // quest line's rows are MainRouteOf; the sub-quest chains follow the same rows where they
+  // agree and name their own where they differ.
+  struct QuestRoute {
+    enum class Kind {
+      NONE,       // nothing happens, the popup stays open
+      NOT_READY,  // the "ERROR_NOT_READY" toast, the popup stays open
+      ARENA,      // the arena while it is open (else its opening time), level 20, inventory
+      PANEL,      // the level gate, the popup hidden, the inventory gate, the panel
+      DAILY,      // the popup hidden, the quest popup on its daily tab
+    } kind = Kind::NONE;
+    int level = 0;      // 0: no level gate
+    bool room = false;  // the inventory check and the world-map sound
+    LobbyMenu menu = LobbyMenu::DUNGEON;
+    const char* method = "";
+  };
+  static QuestRoute MainRouteOf(QuestType type);
+  // Follows a row; `hide` hides the popup that hosts the quest.
+  static void FollowRoute(const QuestRoute& route, CLobbyUIManager* uiManager, const std::function<void()>& hide);
 
   // Read by tests and screenshots.
   const UserQuest& quest() const { return m_userQuest; }
