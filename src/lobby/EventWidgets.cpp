@@ -19,6 +19,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "lobby/EventInfoPopup.h"
+#include "lobby/LobbyHooks.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -111,8 +112,9 @@ void EventUIInfo::OnClick() {
       PopupUI::Instance().ShowEventInfoPopup(kind, e->strValue2);
     else log::Info("event info", "no picture '" + picture + "'");
   } else if (i_eventType == GameEventType::EVENT_STAGE_HUNT) {
-    // The hunt event popup belongs to its own screen.
-    log::Info("event info", "hunt event information: no hunt popup yet");
+    // The hunt popup asks the hunt information; its answer opens it (or says the event ended).
+    if (const auto& open = LobbyHooks::Current().showHuntInfo) open();
+    else log::Info("event info", "hunt event information: no hunt popup installed");
   } else {
     log::Trace("event info", Format("a {0} widget opens nothing", GameEventTypeName(i_eventType)));
   }

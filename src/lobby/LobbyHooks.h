@@ -74,6 +74,10 @@ struct LobbyHooks {
   // The summon screen's free premium draw not yet seen: the header's gacha mark shows it too.
   std::function<bool()> freePremiumGachaNotify;
 
+  // The hunt event popup the main screen's hunt widget opens (asking the hunt information);
+  // the rankings' setup installs it. Unset: the widget's tap is logged and opens nothing.
+  std::function<void()> showHuntInfo;
+
   // --- Routes of `--open` that are not a menu name ---
   // Runs once the main screen shows (the lobby manager is passed in).
   using Route = std::function<void(engine::GameObject& uiManager)>;

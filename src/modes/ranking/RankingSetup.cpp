@@ -7,6 +7,7 @@
 #include "lobby/neighbours/MainScreenScreens.h"
 #include "modes/ranking/HuntPopupUI.h"
 #include "modes/ranking/LevelRankPopupUI.h"
+#include "modes/ranking/RaidRewardDetail.h"
 #include "modes/ranking/RankListPanel.h"
 
 namespace modes {
@@ -23,6 +24,10 @@ void InstallRanking() {
   hooks.neighbours.mainScreens->Register(lobby::MainScreen::LevelRank, [](engine::GameObject*, const std::string&) {
     LevelRankPopupUI::Instance().GetLevelRankInfo();
   });
+  // The guild raid's reward page of the common popup (the raid list's Rewards button).
+  RaidRewardDetail::RegisterPopupMenu();
+  // The main screen's hunt widget asks the hunt information; the answer opens the popup.
+  hooks.showHuntInfo = [] { HuntPopupUI::Instance().GetHuntInfo(); };
   // The event popups' routes.
   LobbyRoutes::Register("hunt", [](engine::GameObject&) { HuntPopupUI::Instance().GetHuntInfo(); });
   LobbyRoutes::Register("levelrank", [](engine::GameObject&) { LevelRankPopupUI::Instance().GetLevelRankInfo(); });

@@ -88,7 +88,12 @@ void MazeCellButton::SetInfo(int nIdx, int nType, GameObject* objTarget, int nFl
   i_spriteIcon->SetSpriteName(name);
   i_spriteIcon->SetColor(IconColor(name));
   i_labelPoint->gameObject().SetActive(false);
-  i_labelPoint->SetText(engine::ui::Format("{0:N0}", nPoint));
+  // Every answer sets the same points again: the text is written only when they changed.
+  if (!m_hasPoint || nPoint != m_nPoint) {
+    i_labelPoint->SetText(engine::ui::Format("{0:N0}", nPoint));
+    m_nPoint = nPoint;
+    m_hasPoint = true;
+  }
   m_nType = nType;
 }
 

@@ -14,9 +14,13 @@
 #include "data/game/OpponentTeamText.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "data/rules/SharedSortFilter.h"
+#include "data/rules/SortingExtension.h"
+#include "data/rules/SortingUtils.h"
 #include "data/tables/TableEnums.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
 #include "engine/random/Random.h"
 #include "engine/routines/Routine.h"
 #include "engine/settings/StoredSettings.h"
@@ -28,6 +32,8 @@
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
+#include "modes/ladder/LadderSlotButton.h"
+#include "modes/ladder/LadderTeamEditor.h"
 #include "modes/pve/maze/MazeCellButton.h"
 #include "modes/pve/maze/MazeItemThumbScript.h"
 #include "net/CWWWConnect.h"
@@ -110,6 +116,58 @@ engine::Vec3 MazeInfoPanel::CellAnchor(int p) {
   return {static_cast<float>((p % 4) * 160 - 240), static_cast<float>(-(p / 4) * 110 - 300), 0};
 }
 
+LadderPolicy MazeInfoPanel::TeamPolicy(std::function<std::vector<HeroInfo>()> squadRows,
+                                       std::function<float(int id)> lifeOf) {
+  LadderPolicy p;
+  p.name = "maze";
+  p.teamIds = {net::maze::kTeamId};
+  p.slots = 5;
+  // The account's maze team list: the panel writes the server's five into it at each
+  // encounter, the editor edits it in place.
+  p.teamArray = [](int) -> std::vector<int>& { return Account().nHeroMazeTeamList; };
+  p.currentTeamId = [] { return net::maze::kTeamId; };
+  p.setCurrentTeamId = [](int) {};
+  p.editInPlace = true;
+  // No cost: every slot takes any hero; a hero of a base hero in the team takes only its slot.
+  p.costLimited = false;
+  p.joinCostCheck = false;
+  p.rentals = true;
+  p.sortSetting = "maze_sort";
+  p.sortOrderSetting = "maze_sort_order";
+  p.defaultSortKey = "RARITY";
+  p.sortKeys = {"RARITY",   "POWER",    "ATTACK", "DEFENSE", "HP",   "COST",   "LEVEL",
+                "PROPERTY", "UNITTYPE", "GET",    "FUSION",  "LOCK", "GENDER", "GPA"};
+  p.cellMethod = "SetButtonMazeMode";
+  p.cellRefresh = "RefreshMazeHeroData";
+  p.cardForm = lobby::IHeroCellScreens::ModeForm::MAZE;
+  // Only the squad's heroes with life left are offered.
+  p.listRows = [squadRows](int) { return squadRows ? squadRows() : std::vector<HeroInfo>{}; };
+  // The panel saves the team itself: at the battle's start and when it closes, when edited.
+  p.saveText = [](const std::string&) { return net::maze::TeamSaveText(Account().nHeroMazeTeamList); };
+  p.saveOnlyChanged = true;
+  p.saveOnDisable = false;
+  p.slotColumns = 5;
+  p.slotColumnStep = 124;
+  p.slotLives = true;
+  p.slotDrawn = [lifeOf](int, LadderSlotButton& cell, const HeroInfo& record) {
+    cell.SetLife(record.nId != 0, record.nId != 0 && lifeOf ? lifeOf(record.nId) : 0.0f);
+  };
+  return p;
+}
+
+std::vector<HeroInfo> MazeInfoPanel::BattleListRows() const {
+  std::vector<HeroInfo> rows;
+  for (const HeroInfo& h : m_selectHeroInfo) {
+    if (h.nId == 0 || h.fLifeRemind <= 0.0f || !Account().heroList.Find(h.nId)) continue;
+    if (!SortingExtension::TestMatchSortFilter(&SharedSortFilter::Filter(), h)) continue;
+    rows.push_back(h);
+  }
+  const std::string key = engine::StoredSettings::Current().GetString("maze_sort", "RARITY");
+  tavrik::SortingUtils::SortHeroInfo<HeroInfo>(rows, key, SharedSortFilter::Filter().orderType,
+                                               [](const HeroInfo& h) { return &h; });
+  return rows;
+}
+
 std::string MazeInfoPanel::ErrorText(const std::string& reason) {
   static constexpr std::string_view kCodes[] = {"SERVERERROR_USER_STATUS", "SERVERERROR_USER_STAIR",
                                                 "SERVERERROR_DEF_TEAM",    "SERVERERROR_OVER_STAIR",
@@ -161,11 +219,15 @@ void MazeInfoPanel::Awake() {
   i_labelFloorInfo = layerui::MakeLabel("FloorInfo", i_objMazeInfo, {-220, 385, 0}, 200, 36, 26, 12, Color::FromBytes(0xff, 0xe0, 0x60));
   i_labelBattlePoint = layerui::MakeLabel("BattlePoint", i_objMazeInfo, {30, 385, 0}, 200, 28, 18, 12);
   i_labelDesc = layerui::MakeLabel("Desc", i_objMazeInfo, {0, 340, 0}, 620, 28, 18, 12, Color::FromBytes(0xa8, 0xb4, 0xc8));
+  // One indicator a floor, 80 apart: its point mark, then its "B{n}" label beside it, so the
+  // mark never lies under the text.
   for (int i = 0; i < kFloors; ++i) {
     const float x = static_cast<float>(i * 80 - 280);
-    i_spriteFloorInfo[i] = layerui::MakeSprite(("Floor" + std::to_string(i)).c_str(), i_objMazeInfo, {x, 300, 0}, 70, 30,
+    i_spriteFloorInfo[i] = layerui::MakeSprite(("Floor" + std::to_string(i)).c_str(), i_objMazeInfo,
+                                               {x - kFloorMarkOffset, 300, 0}, kFloorMarkSize, kFloorMarkSize,
                                                "play_indi_point_a", Color::FromBytes(0x40, 0x48, 0x60), 10);
-    i_labelBasement[i] = layerui::MakeLabel(("FloorLabel" + std::to_string(i)).c_str(), i_objMazeInfo, {x, 300, 0}, 70, 30, 22, 12);
+    i_labelBasement[i] = layerui::MakeLabel(("FloorLabel" + std::to_string(i)).c_str(), i_objMazeInfo,
+                                            {x + kFloorLabelOffset, 300, 0}, kFloorLabelWidth, 30, 22, 12);
   }
   GameObject* grid = GameObject::Create("Grid", i_objMazeInfo);
   grid->transform().SetLocalPosition({0, kGridY, 0});
@@ -188,19 +250,30 @@ void MazeInfoPanel::Awake() {
 
   // The battle preparation: the own five and the enemy's five.
   i_objBattleInfo = GameObject::Create("BattleInfo", self);
-  layerui::MakeLabel("MyTitle", i_objBattleInfo, {0, 360, 0}, 400, 34, 24, 12)->SetText(Localization::Get("MAZE_MY_TEAM"));
-  i_labelEnemyTitle = layerui::MakeLabel("EnemyTitle", i_objBattleInfo, {0, 60, 0}, 400, 34, 24, 12, Color::FromBytes(0xff, 0x90, 0x80));
+  layerui::MakeLabel("MyTitle", i_objBattleInfo, {0, 380, 0}, 400, 34, 24, 12)->SetText(Localization::Get("MAZE_MY_TEAM"));
+  i_labelEnemyTitle = layerui::MakeLabel("EnemyTitle", i_objBattleInfo, {0, 40, 0}, 400, 34, 24, 12, Color::FromBytes(0xff, 0x90, 0x80));
   for (int i = 0; i < 5; ++i) {
-    GameObject* mine = GameObject::Create("MySlot" + std::to_string(i), i_objBattleInfo);
-    mine->transform().SetLocalPosition({static_cast<float>(i * 124 - 248), 250, 0});
-    i_MyHeroes.push_back(MazeHeroThumbScript::Create(*mine, "Thumb"));
     GameObject* enemy = GameObject::Create("EnemySlot" + std::to_string(i), i_objBattleInfo);
-    enemy->transform().SetLocalPosition({static_cast<float>(i * 124 - 248), -50, 0});
+    enemy->transform().SetLocalPosition({static_cast<float>(i * 124 - 248), -60, 0});
+    layerui::MakeButton("Slot", enemy, {0, 0, 0}, 112, 112, "", [this, i] { OnSelectEnemy(i); }, nullptr, 14);
     i_EnemyHeroes.push_back(MazeHeroThumbScript::Create(*enemy, "Thumb"));
   }
-  i_labelMyPower = layerui::MakeLabel("MyPower", i_objBattleInfo, {0, 160, 0}, 400, 30, 22, 12);
-  i_labelEnemyPower = layerui::MakeLabel("EnemyPower", i_objBattleInfo, {0, -140, 0}, 400, 30, 22, 12);
+  i_labelEnemyPower = layerui::MakeLabel("EnemyPower", i_objBattleInfo, {0, -150, 0}, 400, 30, 22, 12);
   layerui::MakeButton("StartButton", i_objBattleInfo, {0, -320, 0}, 320, 80, Localization::Get("MAZE_BATTLE_START"), send("OnClickStart"));
+  // The own five on the ladders' editor (its power and leader texts above the slots, the hero
+  // list over the lower half while it is open); a slot tap edits the team.
+  engine::Ref<MazeInfoPanel> panel(this);
+  m_editor = LadderTeamEditor::Make(
+      *i_objBattleInfo,
+      TeamPolicy([panel] { return panel.Get() ? panel.Get()->BattleListRows() : std::vector<HeroInfo>{}; },
+                 [](int id) {
+                   const float* life = CGameManager::Instance().m_dicHPHero.Find(id);
+                   return life ? *life : 0.0f;
+                 }));
+  m_editor->gameObject().transform().SetLocalPosition({0, kEditorY, 0});
+  m_editor->gameObject().transform().SetLocalScale({kEditorScale, kEditorScale, 1});
+  // One team and a list opened by the slots: no list toggle.
+  if (engine::Transform* toggle = m_editor->gameObject().transform().Find("TeamSelect")) toggle->gameObject().SetActive(false);
 
   // The popup layer: the box, the reward view.
   i_objDim = &layerui::MakeSprite("Dim", self, {0, 0, 0}, 720, 1280, "dim", Color{0, 0, 0, 0.6f}, 60)->gameObject();
@@ -233,10 +306,15 @@ void MazeInfoPanel::OnActive() {
 }
 
 void MazeInfoPanel::OnClose() {
+  TakeEditedTeam();
   if (m_bChangeTeam) SaveTeam(false);
 }
 
 bool MazeInfoPanel::CloseInnerPopup() {
+  if (m_editor && battleShown() && m_editor->isInvenShown()) {
+    m_editor->OnClickCancel();
+    return true;
+  }
   if (rewardShown()) {
     OnClickCloseRewardPopup();
     return true;
@@ -634,26 +712,51 @@ void MazeInfoPanel::CreateMyTeamHero(int nIdx, int nHeroId) {
   const float* life = gm.m_dicHPHero.Find(nHeroId);
   const MyHeroInfo* owned = Account().heroList.Find(nHeroId);
   if (life && owned && *life > 0) {
-    m_heroInfos[nIdx] = gm.GenerateHeroInfoData(*owned);
+    // A squad hero's record was built from the same owned hero with this answer: it is taken
+    // as it is rather than built again.
+    const auto squad = std::find_if(m_selectHeroInfo.begin(), m_selectHeroInfo.end(),
+                                    [nHeroId](const HeroInfo& h) { return h.nId == nHeroId; });
+    m_heroInfos[nIdx] = squad != m_selectHeroInfo.end() ? *squad : gm.GenerateHeroInfoData(*owned);
     m_heroInfos[nIdx].fLifeRemind = *life;
   }
 }
 
 void MazeInfoPanel::RefreshMyHeroList() {
-  int power = 0;
   for (int p = 0; p < 5; ++p) {
     const HeroInfo& h = m_heroInfos[p];
-    if (h.nId != 0 && Account().heroList.Find(h.nId)) {
-      i_MyHeroes[p]->SetHeroThumb(h);
-      i_MyHeroes[p]->SetHP(h.fLifeRemind);
-      power += CUtils::GetHeroPower(h);
-      CUserData::Instance().SetMazeTeamList(p, h.nId);
-    } else {
-      i_MyHeroes[p]->SetBlank();
-      CUserData::Instance().SetMazeTeamList(p, 0);
-    }
+    CUserData::Instance().SetMazeTeamList(p, h.nId != 0 && Account().heroList.Find(h.nId) ? h.nId : 0);
   }
-  i_labelMyPower->SetText(Format("{0} {1:N0}", Localization::Get("MAZE_POWER"), power));
+  // The editor draws the account's maze team list (slots, lives, power, the leader's text) when
+  // the battle view shows it.
+  if (m_editor && battleShown()) OpenEditor();
+}
+
+void MazeInfoPanel::OpenEditor() {
+  m_editor->Open();
+  m_editorBase = Account().nHeroMazeTeamList;
+}
+
+void MazeInfoPanel::TakeEditedTeam() {
+  if (!m_editor) return;
+  // The team differs from the one the editor opened with or last took: it was edited.
+  if (!m_editorBase.empty() && Account().nHeroMazeTeamList != m_editorBase) {
+    m_bChangeTeam = true;
+    m_editorBase = Account().nHeroMazeTeamList;
+  }
+  const std::vector<int>& team = Account().nHeroMazeTeamList;
+  for (int p = 0; p < 5; ++p) CreateMyTeamHero(p, p < static_cast<int>(team.size()) ? team[p] : 0);
+}
+
+void MazeInfoPanel::OnSelectEnemy(int n) {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  // The last floor's boss stays a secret; on the other floors the enemy's card opens to view.
+  if (m_nCurrentFloor == kFloors) {
+    Toast(Localization::Get("NOTICE_SECRET"));
+    return;
+  }
+  const auto& heroes = m_defenderInfoData.heroList;
+  if (!heroes || n < 0 || n >= static_cast<int>(heroes->size())) return;
+  LobbyHooks::Current().neighbours.HeroCellScreens().ShowMode(&(*heroes)[static_cast<std::size_t>(n)], nullptr, false);
 }
 
 void MazeInfoPanel::ActionFindEnemy() {
@@ -673,10 +776,12 @@ void MazeInfoPanel::ShowBattleInfo() {
   HideAll();
   i_objBattleInfo->SetActive(true);
   m_bSelectMode = false;
+  if (m_editor) OpenEditor();
 }
 
 void MazeInfoPanel::OnClickStart() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  TakeEditedTeam();
   if (m_heroInfos[0].nId == 0) {
     Toast(Localization::Get("ERROR_TEAM_LEADER_EMPTY"));
     return;
