@@ -146,6 +146,9 @@ struct LadderPolicy {
   // --- The maze's battle team; the default keeps every other ladder ---
   // The slots carry a life bar (filled from the owner's lives in slotDrawn).
   bool slotLives = false;
+  // The hero card changed a hero (its option cards, its growth): the owner rebuilds what it
+  // keeps of it before the editor redraws.
+  std::function<void()> heroChanged;
 };
 
 }  // namespace modes

@@ -504,7 +504,10 @@ void LadderTeamEditor::ChangeHeroMode(const HeroInfo& hero) {
   SelectHeroMode(p, &hero);
 }
 
-void LadderTeamEditor::RefreshTeamHero() { SetTeamInfo(); }
+void LadderTeamEditor::RefreshTeamHero() {
+  if (m_policy.heroChanged) m_policy.heroChanged();
+  SetTeamInfo();
+}
 
 // --- The hero list ---
 

@@ -415,3 +415,27 @@ TEST_F(MazePanelTest, TheBattleTeamIsEditedOnTheLaddersEditorAndSavedAsTeam100) 
   EXPECT_TRUE(RunUntil([&] { return !Arrivals("inven.change.team.php").empty(); }));
   EXPECT_TRUE(Sent(Arrivals("inven.change.team.php"), "herolist_id=100,12,78,56,0,0"));
 }
+
+// The squad's records are kept between answers only while their owned hero stays the same: a
+// hero grown in between is read again, and a hero changed on the card rebuilds the squad with
+// its life kept.
+TEST_F(MazePanelTest, TheSquadsRecordsFollowTheirOwnedHeroes) {
+  Prepare();
+  Script("maze.main.php", Main("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4", "12|34|", "0.500|1.000|"));
+  MazeInfoPanel& p = Open();
+  UserInfo& u = CUserData::Instance().userInfoData;
+  ASSERT_EQ(p.squad()[0].nId, 12);
+  EXPECT_EQ(p.squad()[0].nSkinCount, 0);
+  MyHeroInfo grown = *u.heroList.Find(12);
+  grown.nSkinCount = 2;
+  u.heroList.Set(12, grown);
+  p.CreateMazeTeamList("12|34|", "0.500|1.000|");
+  EXPECT_EQ(p.squad()[0].nSkinCount, 2);
+  EXPECT_FLOAT_EQ(p.squad()[0].fLifeRemind, 0.5f);
+  grown.nSkinCount = 3;
+  u.heroList.Set(12, grown);
+  p.RefreshTeamHero();
+  EXPECT_EQ(p.squad()[0].nSkinCount, 3);
+  EXPECT_FLOAT_EQ(p.squad()[0].fLifeRemind, 0.5f);
+  EXPECT_EQ(p.squad()[1].nId, 34);
+}

@@ -117,7 +117,7 @@ engine::Vec3 MazeInfoPanel::CellAnchor(int p) {
 }
 
 LadderPolicy MazeInfoPanel::TeamPolicy(std::function<std::vector<HeroInfo>()> squadRows,
-                                       std::function<float(int id)> lifeOf) {
+                                       std::function<float(int id)> lifeOf, std::function<void()> heroChanged) {
   LadderPolicy p;
   p.name = "maze";
   p.teamIds = {net::maze::kTeamId};
@@ -149,6 +149,7 @@ LadderPolicy MazeInfoPanel::TeamPolicy(std::function<std::vector<HeroInfo>()> sq
   p.slotColumns = 5;
   p.slotColumnStep = 124;
   p.slotLives = true;
+  p.heroChanged = std::move(heroChanged);
   p.slotDrawn = [lifeOf](int, LadderSlotButton& cell, const HeroInfo& record) {
     cell.SetLife(record.nId != 0, record.nId != 0 && lifeOf ? lifeOf(record.nId) : 0.0f);
   };
@@ -269,6 +270,9 @@ void MazeInfoPanel::Awake() {
                  [](int id) {
                    const float* life = CGameManager::Instance().m_dicHPHero.Find(id);
                    return life ? *life : 0.0f;
+                 },
+                 [panel] {
+                   if (MazeInfoPanel* p = panel.Get()) p->RefreshTeamHero();
                  }));
   m_editor->gameObject().transform().SetLocalPosition({0, kEditorY, 0});
   m_editor->gameObject().transform().SetLocalScale({kEditorScale, kEditorScale, 1});
@@ -300,6 +304,7 @@ void MazeInfoPanel::Awake() {
 
 void MazeInfoPanel::OnActive() {
   m_bChangeTeam = false;
+  m_squadRecords.clear();
   HideAll();
   BeginEntrance();
   GetServerData();
@@ -441,12 +446,53 @@ void MazeInfoPanel::CreateMazeTeamList(const std::string& strTeamInfo, const std
       if (!v) engine::log::Info(kArea, "a squad life is no number: \"" + std::string(lives[i]) + "\"");
       life = v ? std::clamp(*v, 0.0f, 1.0f) : 0.0f;
     }
-    if (const MyHeroInfo* owned = Account().heroList.Find(*id)) m_selectHeroInfo[i] = gm.GenerateHeroInfoData(*owned);
+    if (const MyHeroInfo* owned = Account().heroList.Find(*id)) m_selectHeroInfo[i] = SquadRecordOf(*owned);
     else life = 0;
     m_selectHeroInfo[i].fLifeRemind = life;
     gm.m_dicHPHero.Set(*id, life);
     if (life > 0) ++m_nRemainHeroCount;
   }
+}
+
+namespace {
+// Every field of an owned hero a battle record is built from.
+bool SameOwnedHero(const MyHeroInfo& a, const MyHeroInfo& b) {
+  return a.nId == b.nId && a.nExp == b.nExp && a.nFusionCount == b.nFusionCount && a.nHeroId == b.nHeroId &&
+         a.nType == b.nType && a.nSkinCount == b.nSkinCount && a.nOption1 == b.nOption1 && a.nOption2 == b.nOption2 &&
+         a.nOption3 == b.nOption3 && a.nOption4 == b.nOption4 && a.isLock == b.isLock &&
+         a.nActiveSkillLevel == b.nActiveSkillLevel && a.nLeaderSkillLevel == b.nLeaderSkillLevel &&
+         a.nSubStat1 == b.nSubStat1 && a.strSubStat2 == b.strSubStat2 && a.nSubStat3 == b.nSubStat3 &&
+         a.isTraining == b.isTraining;
+}
+}  // namespace
+
+const HeroInfo& MazeInfoPanel::SquadRecordOf(const MyHeroInfo& owned) {
+  CGameManager& gm = CGameManager::Instance();
+  if (m_recordTables != gm.m_gameData) {
+    m_squadRecords.clear();
+    m_recordTables = gm.m_gameData;
+  }
+  // A rental's record carries its time-out, so it is built each time.
+  const auto it = m_squadRecords.find(owned.nId);
+  if (it != m_squadRecords.end() && owned.nSubStat3 == 0 && SameOwnedHero(it->second.owned, owned))
+    return it->second.record;
+  return m_squadRecords.insert_or_assign(owned.nId, SquadRecord{owned, gm.GenerateHeroInfoData(owned)}).first->second.record;
+}
+
+void MazeInfoPanel::RefreshTeamHero() {
+  m_squadRecords.clear();
+  CGameManager& gm = CGameManager::Instance();
+  for (HeroInfo& h : m_selectHeroInfo) {
+    if (h.nId == 0) continue;
+    const MyHeroInfo* owned = Account().heroList.Find(h.nId);
+    if (!owned) continue;
+    const float life = h.fLifeRemind;
+    h = SquadRecordOf(*owned);
+    if (const float* kept = gm.m_dicHPHero.Find(h.nId)) h.fLifeRemind = *kept;
+    else h.fLifeRemind = life;
+  }
+  if (m_bSelectMode) RefreshSelectHeroList();
+  else RefreshMazeHeroList();
 }
 
 // --- The floor ---

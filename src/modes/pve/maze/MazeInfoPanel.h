@@ -12,16 +12,20 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/game/HeroInfo.h"
 #include "data/game/PlayerInfo.h"
+#include "data/player/MyHeroInfo.h"
 #include "engine/objects/Math.h"
 #include "lobby/LobbyPanel.h"
 #include "modes/ladder/LadderPolicy.h"
 #include "net/commands/MazeCommands.h"
 
+class CGameData;
 class MazeHeroThumbScript;
 
 namespace engine::ui {
@@ -126,7 +130,10 @@ class MazeInfoPanel : public LobbyPanel {
   // five slots, no cost, the base-hero rule, the list offering only the squad's heroes with
   // life left (rows of `squadRows`), the card in its maze form, saved by the panel itself.
   static LadderPolicy TeamPolicy(std::function<std::vector<HeroInfo>()> squadRows,
-                                 std::function<float(int id)> lifeOf);
+                                 std::function<float(int id)> lifeOf, std::function<void()> heroChanged = {});
+  // A hero changed on the hero card: the squad's records are built again (lives kept) and the
+  // squad redrawn.
+  void RefreshTeamHero();
   // The squad's heroes with life left that pass the shared list filter, sorted by the stored
   // "maze_sort" key: the battle team's hero list.
   std::vector<HeroInfo> BattleListRows() const;
@@ -199,6 +206,16 @@ class MazeInfoPanel : public LobbyPanel {
   bool m_bEnableRefresh = false;
   bool m_bChangeTeam = false;
   std::vector<int> m_editorBase;  // the battle team as the editor opened it or as last taken
+  // The squad's battle records of this visit by inventory id, each with the owned hero it was
+  // built from: an answer's squad reuses a record while its owned hero and the tables stay the
+  // same (a visit, a hero changed on the card, or new tables start afresh).
+  struct SquadRecord {
+    MyHeroInfo owned;
+    HeroInfo record;
+  };
+  std::map<int, SquadRecord> m_squadRecords;
+  std::shared_ptr<CGameData> m_recordTables;
+  const HeroInfo& SquadRecordOf(const MyHeroInfo& owned);
   std::int64_t m_nBattlePoint = 0;
   bool m_bPointReward = false;
   int m_nPoint = 0;
