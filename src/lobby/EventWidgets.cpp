@@ -92,8 +92,13 @@ void EventUIInfo::TakeTaps() {
   w->SetTouchable(true);
   GameObject& o = w->gameObject();
   if (o.GetComponent<Button>()) return;
+  auto* button = o.AddComponent<Button>();
+  // A tap sends "OnClick" to the object it lands on: on this component's own object that
+  // message reaches OnClick already, and a second call would act twice; a widget elsewhere
+  // relays its taps.
+  if (&o == &gameObject()) return;
   Ref<EventUIInfo> self(this);
-  o.AddComponent<Button>()->AddOnClick([self] {
+  button->AddOnClick([self] {
     if (EventUIInfo* p = self.Get()) p->OnClick();
   });
 }

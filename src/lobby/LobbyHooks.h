@@ -74,10 +74,6 @@ struct LobbyHooks {
   // The summon screen's free premium draw not yet seen: the header's gacha mark shows it too.
   std::function<bool()> freePremiumGachaNotify;
 
-  // The hunt event popup the main screen's hunt widget opens (asking the hunt information);
-  // the rankings' setup installs it. Unset: the widget's tap is logged and opens nothing.
-  std::function<void()> showHuntInfo;
-
   // --- Routes of `--open` that are not a menu name ---
   // Runs once the main screen shows (the lobby manager is passed in).
   using Route = std::function<void(engine::GameObject& uiManager)>;
@@ -99,6 +95,10 @@ struct LobbyHooks {
   std::string battleMode;
   // --battle replay: the lobby plays the replay of a sample PvP battle once.
   bool battleReplay = false;
+
+  // The hunt event popup the main screen's hunt widget opens (asking the hunt information);
+  // the rankings' setup installs it. Unset: the widget's tap is logged and opens nothing.
+  std::function<void()> showHuntInfo;
 
   // The process's hooks.
   static LobbyHooks& Current();

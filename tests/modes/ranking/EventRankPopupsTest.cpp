@@ -166,22 +166,25 @@ TEST_F(EventRankPopupsTest, TheMainScreensHuntWidgetOpensTheHuntPopupWhenTapped)
       "hunt.info.php",
       R"({"result":1,"score":40,"rank":8,"hreward_list":[{"cnt":100,"reward":"C500"},{"cnt":300,"reward":"G_30"}]})");
   // The widget as the main screen places it: the target's icon with its label, on a layer of
-  // its own above the lobby.
+  // its own above the lobby's screens.
   engine::GameObject* layer = engine::GameObject::Create("HuntWidgetLayer");
-  engine::ui::UICamera* cam = layerui::MakeCamera(layer, 6.0f);
+  engine::ui::UICamera* cam = layerui::MakeCamera(layer, 60.0f);
   engine::ui::Sprite* icon = layerui::MakeSprite("HuntWidget", &cam->gameObject(), {0, -200, 0}, 120, 120, "hunt_icon",
                                                  engine::Color{1, 1, 1, 1}, 5);
   auto* widget = icon->gameObject().AddComponent<EventUIInfo>();
   widget->i_eventType = GameEventType::EVENT_STAGE_HUNT;
   widget->i_spriteEvent = icon;
-  widget->i_labelEvent = layerui::MakeLabel("Label", &icon->gameObject(), {0, -70, 0}, 160, 24, 18, 6);
+  widget->i_labelEvent = layerui::MakeLabel("Label", &icon->gameObject(), {0, -40, 0}, 110, 24, 18, 6);
   icon->gameObject().SetActive(false);  // enabled once set up, as the scene does
   icon->gameObject().SetActive(true);
   client_.Frames(5);
   EXPECT_FALSE(HuntPopupUI::IsVisible());
+  ASSERT_TRUE(LobbyHooks::Current().showHuntInfo);
+  ASSERT_NE(icon->gameObject().GetComponent<engine::ui::Button>(), nullptr);
   ASSERT_TRUE(client_.Tap(icon->gameObject()));
   ASSERT_TRUE(RunUntil([] { return HuntPopupUI::IsVisible(); })) << Shown();
   EXPECT_EQ(Arrived("hunt.info.php"), 1u);
+  layer->SetActive(false);  // the widget's layer leaves the popup's buttons free
   HuntPopupUI& h = HuntPopupUI::Instance();
   EXPECT_TRUE(h.huntView()->activeSelf());
   EXPECT_EQ(h.stepLabel(0)->text(), "40 / 100");

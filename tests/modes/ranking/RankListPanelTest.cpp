@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/CorePopupMenus.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
@@ -431,6 +432,7 @@ TEST_F(RankListPanelTest, TheHelpFollowsTheListAndTheRaidRewardsShowTheTiersUpTo
     row->strPrice = "G_100|C_5000";
     prices.Set(k, row);
   }
+  RegisterCorePopupMenus();  // the help page, as the client registers it at start-up
   RankListPanel& p = Open(List({{1, 9001}}, {{"myScore", 1}, {"myRank", 1}}, 1));
   ASSERT_NE(p.helpButton(), nullptr);
   EXPECT_EQ(p.helpButton()->strHelpType, "RANK_WORLD");

@@ -258,6 +258,7 @@ void MazeInfoPanel::Awake() {
     enemy->transform().SetLocalPosition({static_cast<float>(i * 124 - 248), -60, 0});
     layerui::MakeButton("Slot", enemy, {0, 0, 0}, 112, 112, "", [this, i] { OnSelectEnemy(i); }, nullptr, 14);
     i_EnemyHeroes.push_back(MazeHeroThumbScript::Create(*enemy, "Thumb"));
+    i_objEnemySlots.push_back(enemy);
   }
   i_labelEnemyPower = layerui::MakeLabel("EnemyPower", i_objBattleInfo, {0, -150, 0}, 400, 30, 22, 12);
   layerui::MakeButton("StartButton", i_objBattleInfo, {0, -320, 0}, 320, 80, Localization::Get("MAZE_BATTLE_START"), send("OnClickStart"));
@@ -305,6 +306,7 @@ void MazeInfoPanel::Awake() {
 void MazeInfoPanel::OnActive() {
   m_bChangeTeam = false;
   m_squadRecords.clear();
+  m_enemyRecords.clear();
   HideAll();
   BeginEntrance();
   GetServerData();
@@ -470,6 +472,7 @@ const HeroInfo& MazeInfoPanel::SquadRecordOf(const MyHeroInfo& owned) {
   CGameManager& gm = CGameManager::Instance();
   if (m_recordTables != gm.m_gameData) {
     m_squadRecords.clear();
+    m_enemyRecords.clear();
     m_recordTables = gm.m_gameData;
   }
   // A rental's record carries its time-out, so it is built each time.
@@ -709,7 +712,7 @@ void MazeInfoPanel::SetHeroes(const net::maze::StatusAnswer& status) {
   const std::vector<std::string_view> gauges = OpponentTeamText::Cut(status.strDefGauge, '|');
   CGameManager& gm = CGameManager::Instance();
   if (m_nCurrentFloor < kFloors) {
-    *heroes = OpponentTeamText::ReadHeroEntries(parts[0]);
+    *heroes = EnemyRecords(parts[0]);
   } else {
     // The last floor's enemies come from the enemy table.
     std::vector<std::string_view> entries = OpponentTeamText::Cut(parts[0], '|');
@@ -730,24 +733,59 @@ void MazeInfoPanel::SetHeroes(const net::maze::StatusAnswer& status) {
     heroes->resize(5);
   }
   int power = 0;
-  for (std::size_t j = 0; j < 5; ++j) {
-    if (j < heroes->size()) {
-      HeroInfo& h = (*heroes)[j];
-      if (!fullLife && j + 1 < gauges.size()) h.fLifeRemind = std::clamp(Share(gauges[j]).value_or(1.0f), 0.0f, 1.0f);
-      i_EnemyHeroes[j]->CellObject().SetActive(true);
-      i_EnemyHeroes[j]->SetHeroThumb(h);
-      i_EnemyHeroes[j]->SetHP(h.fLifeRemind);
-      power += CUtils::GetHeroPower(h);
-    } else {
-      i_EnemyHeroes[j]->CellObject().SetActive(false);
-    }
+  for (std::size_t j = 0; j < heroes->size(); ++j) {
+    HeroInfo& h = (*heroes)[j];
+    if (!fullLife && j + 1 < gauges.size()) h.fLifeRemind = std::clamp(Share(gauges[j]).value_or(1.0f), 0.0f, 1.0f);
+    power += CUtils::GetHeroPower(h);
   }
   i_labelEnemyPower->SetText(Format("{0} {1:N0}", Localization::Get("MAZE_POWER"), power));
   m_defenderInfoData.heroList = heroes;
+  // The enemy's thumbnails are drawn when the battle preparation shows them.
+  if (battleShown()) DrawEnemyHeroes();
   m_defenderInfoData.nMana = parts.size() > 1 ? Whole(parts[1]).value_or(0) : 0;
   m_defenderInfoData.strName = Localization::Get(m_nCurrentFloor == kFloors ? "MAZE_FINAL_BOSS_TITLE" : "MAZE_ENEMY_TITLE");
   for (int s = 0; s < 5; ++s) CreateMyTeamHero(s, status.index[s]);
   RefreshMyHeroList();
+}
+
+std::vector<HeroInfo> MazeInfoPanel::EnemyRecords(std::string_view part) {
+  CGameManager& gm = CGameManager::Instance();
+  if (m_recordTables != gm.m_gameData) {
+    m_squadRecords.clear();
+    m_enemyRecords.clear();
+    m_recordTables = gm.m_gameData;
+  }
+  if (m_enemyRecords.size() > kEnemyRecordsKept) m_enemyRecords.clear();
+  // An entry's record follows from its text and the tables alone: each entry is read as the
+  // shared reader reads it (one entry and its "|"), once a visit.
+  std::vector<std::string_view> entries = OpponentTeamText::Cut(part, '|');
+  entries.pop_back();  // the piece after the last "|" is never a hero
+  std::vector<HeroInfo> heroes;
+  heroes.reserve(entries.size());
+  for (std::string_view entry : entries) {
+    auto it = m_enemyRecords.find(entry);
+    if (it == m_enemyRecords.end()) {
+      std::vector<HeroInfo> one = OpponentTeamText::ReadHeroEntries(std::string(entry) + "|");
+      it = m_enemyRecords.emplace(std::string(entry), one.empty() ? std::nullopt : std::optional<HeroInfo>(one.front())).first;
+    }
+    if (it->second) heroes.push_back(*it->second);
+  }
+  return heroes;
+}
+
+void MazeInfoPanel::DrawEnemyHeroes() {
+  const auto& heroes = m_defenderInfoData.heroList;
+  for (std::size_t j = 0; j < i_EnemyHeroes.size(); ++j) {
+    // A slot without an enemy shows nothing, its button neither.
+    const bool filled = heroes && j < heroes->size();
+    i_objEnemySlots[j]->SetActive(filled);
+    i_EnemyHeroes[j]->CellObject().SetActive(filled);
+    if (filled) {
+      const HeroInfo& h = (*heroes)[j];
+      i_EnemyHeroes[j]->SetHeroThumb(h);
+      i_EnemyHeroes[j]->SetHP(h.fLifeRemind);
+    }
+  }
 }
 
 void MazeInfoPanel::CreateMyTeamHero(int nIdx, int nHeroId) {
@@ -822,6 +860,7 @@ void MazeInfoPanel::ShowBattleInfo() {
   HideAll();
   i_objBattleInfo->SetActive(true);
   m_bSelectMode = false;
+  DrawEnemyHeroes();
   if (m_editor) OpenEditor();
 }
 

@@ -14,7 +14,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/game/HeroInfo.h"
@@ -95,6 +97,8 @@ class MazeInfoPanel : public LobbyPanel {
   void SetHeroes(const net::maze::StatusAnswer& status);
   void CreateMyTeamHero(int nIdx, int nHeroId);
   void ActionFindEnemy();
+  // The battle preparation's enemy thumbnails from the enemy's records.
+  void DrawEnemyHeroes();
   // An enemy slot of the battle preparation (0-4): the enemy's card for viewing, or on the
   // last floor "NOTICE_SECRET".
   void OnSelectEnemy(int n);
@@ -216,6 +220,11 @@ class MazeInfoPanel : public LobbyPanel {
   std::map<int, SquadRecord> m_squadRecords;
   std::shared_ptr<CGameData> m_recordTables;
   const HeroInfo& SquadRecordOf(const MyHeroInfo& owned);
+  // The enemy's records of a defence team's hero part by entry text (an entry no hero reads as
+  // none), kept like the squad's; at most kEnemyRecordsKept before they start afresh.
+  static constexpr std::size_t kEnemyRecordsKept = 64;
+  std::map<std::string, std::optional<HeroInfo>, std::less<>> m_enemyRecords;
+  std::vector<HeroInfo> EnemyRecords(std::string_view part);
   std::int64_t m_nBattlePoint = 0;
   bool m_bPointReward = false;
   int m_nPoint = 0;
@@ -251,6 +260,7 @@ class MazeInfoPanel : public LobbyPanel {
   std::vector<MazeHeroThumbScript*> i_MazeHeroes;    // floor view
   LadderTeamEditor* m_editor = nullptr;             // battle view, own (team 100)
   std::vector<MazeHeroThumbScript*> i_EnemyHeroes;   // battle view, enemy
+  std::vector<engine::GameObject*> i_objEnemySlots;  // their slots with the tap buttons
   engine::GameObject* i_objListGrid = nullptr;
   std::vector<engine::GameObject*> m_listButtons;
   std::vector<MazeHeroThumbScript*> m_listThumbs;
