@@ -18,6 +18,7 @@
 #include "data/player/CUserData.h"
 #include "engine/application/Engine.h"
 #include "engine/objects/GameObject.h"
+#include "heroes/card/HeroThumbScript.h"
 #include "modes/pve/maze/MazeInfoPanel.h"
 #include "net/commands/MazeCommands.h"
 
@@ -81,6 +82,9 @@ void BM_MazeFloorRead(benchmark::State& state) {
     mine.nHeroId = 100 + h;
     CUserData::Instance().userInfoData.heroList.Set(mine.nId, mine);
   }
+  // The squad's and the enemy's thumbnails as the client makes them (the heroes library's
+  // cells), not the battle library's recording stand-in, which keeps a line per call.
+  heroes::InstallResultHeroThumbs();
   engine::GameObject* o = engine::GameObject::Create("MazeBench");
   auto* panel = o->AddComponent<modes::MazeInfoPanel>();
   const std::vector<std::string> answers = Answers(1000);

@@ -19,6 +19,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "lobby/EventInfoPopup.h"
+#include "lobby/LobbyHooks.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -91,8 +92,13 @@ void EventUIInfo::TakeTaps() {
   w->SetTouchable(true);
   GameObject& o = w->gameObject();
   if (o.GetComponent<Button>()) return;
+  auto* button = o.AddComponent<Button>();
+  // A tap sends "OnClick" to the object it lands on: on this component's own object that
+  // message reaches OnClick already, and a second call would act twice; a widget elsewhere
+  // relays its taps.
+  if (&o == &gameObject()) return;
   Ref<EventUIInfo> self(this);
-  o.AddComponent<Button>()->AddOnClick([self] {
+  button->AddOnClick([self] {
     if (EventUIInfo* p = self.Get()) p->OnClick();
   });
 }
@@ -111,8 +117,9 @@ void EventUIInfo::OnClick() {
       PopupUI::Instance().ShowEventInfoPopup(kind, e->strValue2);
     else log::Info("event info", "no picture '" + picture + "'");
   } else if (i_eventType == GameEventType::EVENT_STAGE_HUNT) {
-    // The hunt event popup belongs to its own screen.
-    log::Info("event info", "hunt event information: no hunt popup yet");
+    // The hunt popup asks the hunt information; its answer opens it (or says the event ended).
+    if (const auto& open = LobbyHooks::Current().showHuntInfo) open();
+    else log::Info("event info", "hunt event information: no hunt popup installed");
   } else {
     log::Trace("event info", Format("a {0} widget opens nothing", GameEventTypeName(i_eventType)));
   }

@@ -29,8 +29,9 @@ class EventUIInfo : public engine::Component {
   }
 
  private:
-  // Makes the shown widget take touches, with a button on it that calls OnClick (once; a
-  // button the screen put there already is kept).
+  // Makes the shown widget take touches, with a button on it (once; a button the screen put
+  // there already is kept). A tap on this component's own object reaches OnClick by its
+  // message; a widget on another object relays its taps to OnClick.
   void TakeTaps();
   bool m_takesTaps = false;
 };

@@ -96,6 +96,10 @@ struct LobbyHooks {
   // --battle replay: the lobby plays the replay of a sample PvP battle once.
   bool battleReplay = false;
 
+  // The hunt event popup the main screen's hunt widget opens (asking the hunt information);
+  // the rankings' setup installs it. Unset: the widget's tap is logged and opens nothing.
+  std::function<void()> showHuntInfo;
+
   // The process's hooks.
   static LobbyHooks& Current();
 };

@@ -139,6 +139,8 @@ void HeroCardScreens::ShowModeForm(ModeForm form, const HeroInfo* hero, GameObje
     case ModeForm::PVP: card.ShowPVPMode(*hero, receiver); break;
     case ModeForm::FMATCH: card.ShowFMatchMode(*hero, receiver); break;
     case ModeForm::INFINITY_: card.ShowInfinityMode(*hero, receiver); break;
+    case ModeForm::AWAR: card.ShowAWarMode(*hero, receiver); break;
+    case ModeForm::MAZE: card.ShowMazeMode(*hero, receiver); break;
   }
 }
 

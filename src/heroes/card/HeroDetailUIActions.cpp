@@ -124,6 +124,7 @@ void HeroDetailUI::JoinTeam() {
       cost = u.nCost - (owner ? owner->TotalCost() : 0);
       break;
     case ButtonType::AWAR:
+    case ButtonType::MAZE:  // the maze's team has no cost rule either
     case ButtonType::MEMORY:
       team = owner ? owner->CurrentTeam() : std::vector<int>{};
       cost = 1000;

@@ -103,7 +103,9 @@ struct IHeroCellScreens {
   enum class ModeForm {
     PVP,       // the pillage PvP panel
     FMATCH,    // the friend match panel
-    INFINITY_  // the infinity tower panel (INFINITY is a macro)
+    INFINITY_,  // the infinity tower panel (INFINITY is a macro)
+    AWAR,       // the defence war's roster
+    MAZE        // the maze's battle team
   };
   virtual void ShowModeForm(ModeForm form, const HeroInfo* hero, engine::GameObject* receiver) = 0;
   static const char* ModeFormName(ModeForm form) {
@@ -111,6 +113,8 @@ struct IHeroCellScreens {
       case ModeForm::PVP: return "PVP";
       case ModeForm::FMATCH: return "FMatch";
       case ModeForm::INFINITY_: return "Infinity";
+      case ModeForm::AWAR: return "AWar";
+      case ModeForm::MAZE: return "Maze";
     }
     return "";
   }

@@ -142,6 +142,13 @@ struct LadderPolicy {
   std::function<bool(int slot)> slotTap;
   // Called after each slot is drawn, with its cell and record (the owner's own marks).
   std::function<void(int slot, LadderSlotButton& cell, const HeroInfo& record)> slotDrawn;
+
+  // --- The maze's battle team; the default keeps every other ladder ---
+  // The slots carry a life bar (filled from the owner's lives in slotDrawn).
+  bool slotLives = false;
+  // The hero card changed a hero (its option cards, its growth): the owner rebuilds what it
+  // keeps of it before the editor redraws.
+  std::function<void()> heroChanged;
 };
 
 }  // namespace modes

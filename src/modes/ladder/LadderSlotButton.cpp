@@ -8,6 +8,7 @@
 #include "engine/figure/Figure.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 
 using namespace engine;
@@ -24,8 +25,8 @@ void LadderSlotButton::Bind(ClassBinder<LadderSlotButton>& b) {
   b.Method("OnClickHero", &LadderSlotButton::OnClickHero);
 }
 
-LadderSlotButton* LadderSlotButton::Make(GameObject& parent, const char* name, Vec3 pos) {
-  auto* c = TeamHeroButton::MakeAs<LadderSlotButton>(parent, name, pos);
+LadderSlotButton* LadderSlotButton::Make(GameObject& parent, const char* name, Vec3 pos, bool withLife) {
+  auto* c = TeamHeroButton::MakeAs<LadderSlotButton>(parent, name, pos, withLife);
   c->i_objBan = &layerui::MakeSprite("Ban", &c->gameObject(), {0, 10, 0}, 96, 96, "ladder_slot_ban",
                                      Color::FromBytes(0xd0, 0x30, 0x30), 8)
                      ->gameObject();
@@ -72,5 +73,14 @@ bool LadderSlotButton::banShown() const {
   const GameObject* o = i_objBan.Get();
   return o && o->activeSelf();
 }
+
+void LadderSlotButton::SetLife(bool filled, float life) {
+  if (!i_objHP.Get()) return;
+  if (filled) SetHP(life);
+  else Show(i_objHP.Get(), false);
+}
+
+bool LadderSlotButton::lifeShown() const { return i_objHP.Get() && i_objHP.Get()->activeSelf(); }
+float LadderSlotButton::life() const { return i_sliderHP ? i_sliderHP->value() : 0.0f; }
 
 }  // namespace modes

@@ -13,12 +13,17 @@ class LadderSlotButton : public TeamHeroButton {
   ENGINE_COMPONENT(LadderSlotButton, TeamHeroButton)
  public:
   static void Bind(engine::ClassBinder<LadderSlotButton>& b);
-  static LadderSlotButton* Make(engine::GameObject& parent, const char* name, engine::Vec3 pos);
+  static LadderSlotButton* Make(engine::GameObject& parent, const char* name, engine::Vec3 pos, bool withLife = false);
 
   // Filled or empty, the slot's position and whether its hero is banned (locked).
   void SetHeroStatus(bool isActive, int nPositionId, bool isLock) override;
   void SetSelectStatus(bool isShow, engine::GameObject* objTarget) override;
   void OnClickHero() override;
+
+  // A slot with a life bar: a hero's life (0 greys it), or no bar for an empty slot.
+  void SetLife(bool filled, float life);
+  bool lifeShown() const;
+  float life() const;
 
   bool IsLock() const { return m_bLock; }
   bool banShown() const;

@@ -115,7 +115,7 @@ LadderTeamEditor* LadderTeamEditor::Make(GameObject& parent, LadderPolicy policy
       const float x = -colStep * static_cast<float>(cols - 1) * 0.5f + colStep * static_cast<float>(s % cols);
       const float step = e->m_policy.slotRowStep;
       const float y = step > 0 ? 95.0f + step * 0.5f - step * static_cast<float>(s / cols) : (s < cols ? 95.0f : -95.0f);
-      e->i_heroButtons.push_back(LadderSlotButton::Make(*e->m_strip->page(t), "Slot", {x, y, 0}));
+      e->i_heroButtons.push_back(LadderSlotButton::Make(*e->m_strip->page(t), "Slot", {x, y, 0}, e->m_policy.slotLives));
       if (e->m_policy.slotScale != 1)
         e->i_heroButtons.back()->gameObject().transform().SetLocalScale({e->m_policy.slotScale, e->m_policy.slotScale, 1});
     }
@@ -504,7 +504,10 @@ void LadderTeamEditor::ChangeHeroMode(const HeroInfo& hero) {
   SelectHeroMode(p, &hero);
 }
 
-void LadderTeamEditor::RefreshTeamHero() { SetTeamInfo(); }
+void LadderTeamEditor::RefreshTeamHero() {
+  if (m_policy.heroChanged) m_policy.heroChanged();
+  SetTeamInfo();
+}
 
 // --- The hero list ---
 

@@ -16,14 +16,17 @@
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "gameui/popups/HelpButton.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
+#include "modes/ranking/RaidRewardDetail.h"
 #include "modes/ranking/RankAwarButton.h"
 #include "modes/ranking/RankOld.h"
 #include "modes/ranking/RankReward.h"
@@ -211,6 +214,15 @@ void RankListPanel::Awake() {
                       send("OnClickReward"));
   layerui::MakeButton("OldRankButton", self, {0, -470, 0}, 200, 56, Localization::Get("OLD_RANKING"),
                       send("OnClickOldRanking"));
+  // The help of the shown list ("?"): its type follows the list (SetTabs).
+  engine::ui::Button* help = layerui::MakeButton("HelpButton", self, {220, -470, 0}, 56, 56, "?", [] {});
+  i_helpButton = help->gameObject().AddComponent<HelpButton>();
+  i_helpButton->strHelpType = m_strHelpType;
+  help->AddOnClick([me] {
+    GameObject* o = me.Get();
+    auto* p = o ? o->GetComponent<RankListPanel>() : nullptr;
+    if (p && p->i_helpButton) p->i_helpButton->OnClick();
+  });
   m_rankOld = RankOld::Make(*self);
   m_rankReward = RankReward::Make(*self);
   m_nSeasonRemainTime = 0;
@@ -370,9 +382,7 @@ void RankListPanel::OnClickReward() {
     case RankType::RANK_GUILD:
       PopupUI::Instance().ShowHelpPopup(Localization::Get("RANK_GUILD"), Localization::Get("RANK_GUILD_REWARD_DESC"));
       break;
-    case RankType::RANK_RAID:
-      engine::log::Info(kArea, "the guild raid's reward table opens with the raid screens");
-      break;
+    case RankType::RANK_RAID: ShowRaidRewardPopup(-1, -1); break;
     case RankType::RANK_AWAR: engine::log::Info(kArea, "the defence-war list has no reward view here"); break;
   }
 }
@@ -409,6 +419,7 @@ void RankListPanel::SetTabs(RankType shown) {
   for (RankType t : {RankType::RANK_WORLD, RankType::RANK_GUILD, RankType::RANK_AWAR})
     if (engine::ui::Sprite* s = tabSprite(t)) s->SetSpriteName(tabSprite(shown) == s ? kGoldTab : kGrayTab);
   m_strHelpType = TypeName(shown);
+  if (i_helpButton) i_helpButton->strHelpType = m_strHelpType;
 }
 
 void RankListPanel::ShowViews(RankType shown) {

@@ -18,6 +18,7 @@
 #include "modes/ranking/RankHeroBlock.h"
 #include "net/commands/RankingCommands.h"
 
+class HelpButton;
 class UIReuseableGrid;
 namespace engine::ui {
 class Label;
@@ -95,6 +96,7 @@ class RankListPanel : public LobbyPanel {
   engine::ui::Label* myDiffLabel() const { return i_labelMyDiff; }
   engine::ui::Sprite* tabSprite(RankType type) const;
   const std::string& helpType() const { return m_strHelpType; }
+  HelpButton* helpButton() const { return i_helpButton; }
   RankOld* oldView() const { return m_rankOld; }
   RankReward* rewardView() const { return m_rankReward; }
   // Requests sent since the panel was made, for tests of what a tap sends.
@@ -127,6 +129,7 @@ class RankListPanel : public LobbyPanel {
   int m_nMyAwarGrade = 0;
   int m_nRequests = 0;
   std::string m_strHelpType = "RANK_WORLD";
+  HelpButton* i_helpButton = nullptr;  // the help of the shown list
   std::vector<UserRankInfo> m_userRows;
   std::vector<RankGuildButton::Row> m_guildRows;
   std::vector<AwarRankInfo> m_awarRows;

@@ -29,6 +29,7 @@
 #include "heroes/cell/HeroCellGallery.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/LobbyHooks.h"
 #include "modes/ModesSetup.h"
 #include "modes/ladder/LadderSlotButton.h"
 #include "modes/ladder/LadderTeamEditor.h"
@@ -400,4 +401,11 @@ TEST_F(AWarRosterTapTest, AnOpenSlotsTapAndAHerosTapPlaceTheHero) {
   ASSERT_TRUE(client_.Tap(*cell));
   EXPECT_EQ(u.nHeroAWarTeamList[1], 31002);
   EXPECT_EQ(u.nHeroAWarTeamList[0], 31001);
+  // A placed hero's tap opens the hero card in the defence war's own form, with the roster as
+  // the receiver.
+  auto& card = *LobbyHooks::Current().neighbours.heroCellStandIn;
+  card.calls.clear();
+  ASSERT_TRUE(client_.Tap(e.slot(e.currentTeam(), 0)->gameObject()));
+  client_.Steps(3, 1.0 / 60.0);
+  EXPECT_EQ(card.calls, std::vector<std::string>{"HeroDetailUI.ShowAWarMode 31001"});
 }

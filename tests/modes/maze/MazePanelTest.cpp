@@ -4,6 +4,7 @@
 // floor's uncovering after a box, and the reward cells' rule table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/ToastUI.h"
+#include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
@@ -20,9 +22,15 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
+#include "battle/hud/results/HeroThumbScript.h"
+#include "heroes/cell/HeroButtonScript.h"
 #include "heroes/cell/HeroCellGallery.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/LobbyHooks.h"
 #include "modes/ModesSetup.h"
+#include "modes/ladder/LadderSlotButton.h"
+#include "modes/ladder/LadderTeamEditor.h"
 #include "modes/pve/maze/MazeCellButton.h"
 #include "modes/pve/maze/MazeInfoPanel.h"
 #include "modes/pve/maze/MazeItemThumbScript.h"
@@ -307,3 +315,127 @@ TEST(MazeItemThumbScript, CodesReadByTheirRuleTable) {
 }
 
 }  // namespace
+
+// The floor indicators as drawn on floor 3 of 5: each point mark beside its label, never under
+// it nor under a neighbour's, every label inside its box and clear of the grid's top row; the
+// current floor's mark and label stand out, the floors past the deepest open one are grey.
+TEST_F(MazePanelTest, TheFloorIndicatorsMarksAndLabelsDoNotOverlap) {
+  Prepare();
+  Script("maze.main.php", Main("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4", "12|", "1.000|", 3));
+  MazeInfoPanel& p = Open();
+  ASSERT_TRUE(p.floorShown());
+  p.SetFloorInfo(3, 5);
+  client_.Frames(2);
+  auto meets = [](const engine::render::Rect& a, const engine::render::Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
+  };
+  const engine::render::Rect firstRow = p.cell(0)->gameObject().GetComponentInChildren<engine::ui::Widget>()->WorldRect();
+  for (int i = 0; i < MazeInfoPanel::kFloors; ++i) {
+    engine::ui::Label* label = p.floorLabel(i);
+    EXPECT_EQ(label->text(), engine::ui::Format(Localization::Get("BASIC_BASEMENT"), i + 1));
+    EXPECT_FALSE(label->overflowsBox()) << i;
+    const engine::render::Rect text = label->TextRect();
+    EXPECT_FALSE(meets(text, firstRow)) << i;
+    for (int j = 0; j < MazeInfoPanel::kFloors; ++j) {
+      EXPECT_FALSE(meets(text, p.floorMark(j)->WorldRect())) << "label " << i << " and mark " << j;
+      if (j != i) {
+        EXPECT_FALSE(meets(text, p.floorLabel(j)->TextRect())) << "labels " << i << " and " << j;
+      }
+    }
+  }
+  EXPECT_EQ(p.floorMark(2)->spriteName(), "play_indi_point_b");
+  EXPECT_EQ(p.floorLabel(2)->fontSize(), 25);
+  EXPECT_EQ(p.floorMark(3)->spriteName(), "play_indi_point_a");
+  EXPECT_EQ(p.floorLabel(4)->color(), engine::Color::White());
+  EXPECT_NE(p.floorLabel(5)->color(), engine::Color::White());
+}
+
+// The battle team on the ladders' editor: the server's five without the hero whose life is
+// spent, each slot's life bar, a list of only the squad's heroes with life left, a placement by
+// taps, the card in the maze's form, and the save of team 100 when the panel closes.
+TEST_F(MazePanelTest, TheBattleTeamIsEditedOnTheLaddersEditorAndSavedAsTeam100) {
+  Prepare();
+  Hero(78, 478);
+  Script("maze.main.php",
+         Main("3|4|0|0|0|6|0|0|0|0|0|0|0|0|0|0", "12|34|56|78|", "0.500|0.000|1.000|1.000|", 1, 1));
+  Script("maze.get.status.php",
+         R"({"result":1,"reward":0,"def_team":"412,30,1,1,2,3,0,0,0,0|#100","def_gauge":"0",)"
+         R"("index1":12,"index2":34,"index3":56,"index4":0,"index5":0})");
+  Script("inven.change.team.php", R"({"result":1})");
+  MazeInfoPanel& p = Open();
+  ASSERT_TRUE(RunUntil([&] { return p.battleShown(); }));
+  modes::LadderTeamEditor& e = *p.editor();
+  UserInfo& u = CUserData::Instance().userInfoData;
+  EXPECT_EQ(u.nHeroMazeTeamList, (std::vector<int>{12, 0, 56, 0, 0}));
+  EXPECT_EQ(e.record(1, 0).nId, 12);
+  EXPECT_TRUE(e.slot(1, 0)->lifeShown());
+  EXPECT_FLOAT_EQ(e.slot(1, 0)->life(), 0.5f);
+  EXPECT_FALSE(e.slot(1, 1)->lifeShown());
+
+  // An empty slot's tap opens the list: the squad's heroes with life left, never the spent one.
+  ASSERT_TRUE(client_.Tap(e.slot(1, 1)->gameObject()));
+  client_.Steps(3, 1.0 / 60.0);
+  ASSERT_TRUE(e.isInvenShown());
+  std::vector<int> offered;
+  for (const HeroInfo& h : e.invenRows()) offered.push_back(h.nId);
+  std::sort(offered.begin(), offered.end());
+  EXPECT_EQ(offered, (std::vector<int>{12, 56, 78}));
+  engine::GameObject* cell = nullptr;
+  for (const auto& [index, ref] : e.invenGrid()->activeCells()) {
+    engine::GameObject* o = ref.Get();
+    auto* c = o ? o->GetComponent<heroes::HeroButtonScript>() : nullptr;
+    if (c && c->hero() && c->hero()->nId == 78) cell = o;
+  }
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(client_.Tap(*cell));
+  EXPECT_EQ(u.nHeroMazeTeamList, (std::vector<int>{12, 78, 56, 0, 0}));
+  EXPECT_FLOAT_EQ(e.slot(1, 1)->life(), 1.0f);
+
+  // A placed hero's tap opens the hero card in the maze's form, the editor its receiver.
+  auto& card = *LobbyHooks::Current().neighbours.heroCellStandIn;
+  card.calls.clear();
+  ASSERT_TRUE(client_.Tap(e.slot(1, 0)->gameObject()));
+  client_.Steps(3, 1.0 / 60.0);
+  EXPECT_EQ(card.calls, std::vector<std::string>{"HeroDetailUI.ShowMazeMode 12"});
+
+  // An enemy's tap opens its card for viewing; on the last floor it stays a secret.
+  card.calls.clear();
+  ASSERT_TRUE(client_.Tap(p.enemySlot(0)->CellObject()));
+  ASSERT_EQ(card.calls.size(), 1u);
+  EXPECT_EQ(card.calls[0].rfind("HeroDetailUI.ShowMode ", 0), 0u) << card.calls[0];
+  p.SetFloorsForTest(8, 8);
+  ASSERT_TRUE(client_.Tap(p.enemySlot(0)->CellObject()));
+  EXPECT_EQ(LastToast(), Localization::Get("NOTICE_SECRET"));
+  EXPECT_EQ(card.calls.size(), 1u);
+  p.SetFloorsForTest(1, 1);
+
+  // Closing the panel saves the edited team as team 100, five ids.
+  EXPECT_TRUE(Arrivals("inven.change.team.php").empty());
+  p.OnClickBack();
+  EXPECT_TRUE(RunUntil([&] { return !Arrivals("inven.change.team.php").empty(); }));
+  EXPECT_TRUE(Sent(Arrivals("inven.change.team.php"), "herolist_id=100,12,78,56,0,0"));
+}
+
+// The squad's records are kept between answers only while their owned hero stays the same: a
+// hero grown in between is read again, and a hero changed on the card rebuilds the squad with
+// its life kept.
+TEST_F(MazePanelTest, TheSquadsRecordsFollowTheirOwnedHeroes) {
+  Prepare();
+  Script("maze.main.php", Main("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4", "12|34|", "0.500|1.000|"));
+  MazeInfoPanel& p = Open();
+  UserInfo& u = CUserData::Instance().userInfoData;
+  ASSERT_EQ(p.squad()[0].nId, 12);
+  EXPECT_EQ(p.squad()[0].nSkinCount, 0);
+  MyHeroInfo grown = *u.heroList.Find(12);
+  grown.nSkinCount = 2;
+  u.heroList.Set(12, grown);
+  p.CreateMazeTeamList("12|34|", "0.500|1.000|");
+  EXPECT_EQ(p.squad()[0].nSkinCount, 2);
+  EXPECT_FLOAT_EQ(p.squad()[0].fLifeRemind, 0.5f);
+  grown.nSkinCount = 3;
+  u.heroList.Set(12, grown);
+  p.RefreshTeamHero();
+  EXPECT_EQ(p.squad()[0].nSkinCount, 3);
+  EXPECT_FLOAT_EQ(p.squad()[0].fLifeRemind, 0.5f);
+  EXPECT_EQ(p.squad()[1].nId, 34);
+}

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "core/ui/LayerWidgets.h"
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/EventWidgets.h"
 #include "lobby/LobbyHooks.h"
 #include "modes/ModesSetup.h"
 #include "modes/ranking/HuntPopupUI.h"
@@ -155,6 +157,40 @@ TEST_F(EventRankPopupsTest, TheHuntTabShowsStepsAndANoEventAnswerClosesThePopup)
   h.GetHuntInfo();
   ASSERT_TRUE(RunUntil([&] { return LastToast() == Localization::Get("SERVERERROR_HUNT_TIMEOUT"); }));
   EXPECT_FALSE(HuntPopupUI::IsVisible());
+}
+
+TEST_F(EventRankPopupsTest, TheMainScreensHuntWidgetOpensTheHuntPopupWhenTapped) {
+  Enter();
+  Event(GameEventType::EVENT_STAGE_HUNT, "429");
+  Script(
+      "hunt.info.php",
+      R"({"result":1,"score":40,"rank":8,"hreward_list":[{"cnt":100,"reward":"C500"},{"cnt":300,"reward":"G_30"}]})");
+  // The widget as the main screen places it: the target's icon with its label, on a layer of
+  // its own above the lobby's screens.
+  engine::GameObject* layer = engine::GameObject::Create("HuntWidgetLayer");
+  engine::ui::UICamera* cam = layerui::MakeCamera(layer, 60.0f);
+  engine::ui::Sprite* icon = layerui::MakeSprite("HuntWidget", &cam->gameObject(), {0, -200, 0}, 120, 120, "hunt_icon",
+                                                 engine::Color{1, 1, 1, 1}, 5);
+  auto* widget = icon->gameObject().AddComponent<EventUIInfo>();
+  widget->i_eventType = GameEventType::EVENT_STAGE_HUNT;
+  widget->i_spriteEvent = icon;
+  widget->i_labelEvent = layerui::MakeLabel("Label", &icon->gameObject(), {0, -40, 0}, 110, 24, 18, 6);
+  icon->gameObject().SetActive(false);  // enabled once set up, as the scene does
+  icon->gameObject().SetActive(true);
+  client_.Frames(5);
+  EXPECT_FALSE(HuntPopupUI::IsVisible());
+  ASSERT_TRUE(LobbyHooks::Current().showHuntInfo);
+  ASSERT_NE(icon->gameObject().GetComponent<engine::ui::Button>(), nullptr);
+  ASSERT_TRUE(client_.Tap(icon->gameObject()));
+  ASSERT_TRUE(RunUntil([] { return HuntPopupUI::IsVisible(); })) << Shown();
+  EXPECT_EQ(Arrived("hunt.info.php"), 1u);
+  layer->SetActive(false);  // the widget's layer leaves the popup's buttons free
+  HuntPopupUI& h = HuntPopupUI::Instance();
+  EXPECT_TRUE(h.huntView()->activeSelf());
+  EXPECT_EQ(h.stepLabel(0)->text(), "40 / 100");
+  ASSERT_TRUE(client_.Tap(Localization::Get("BUTTON_CLOSE"))) << Shown();
+  EXPECT_FALSE(HuntPopupUI::IsVisible());
+  engine::GameObject::Destroy(layer);
 }
 
 TEST_F(EventRankPopupsTest, TheLevelRankingShowsTheOwnRankAsSentAndTheTierRewards) {

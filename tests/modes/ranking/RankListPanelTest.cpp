@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/CorePopupMenus.h"
+#include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
@@ -25,9 +27,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "engine/objects/Transform.h"
+#include "gameui/popups/HelpButton.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/PlaceholderPanel.h"
 #include "modes/ModesSetup.h"
+#include "modes/ranking/RaidRewardDetail.h"
 #include "modes/ranking/RankAwarButton.h"
 #include "modes/ranking/RankGuildButton.h"
 #include "modes/ranking/RankHonorButton.h"
@@ -409,6 +414,61 @@ TEST_F(RankListPanelTest, CellsAskTheTeamViewOfTheirWorldAndIgnoreAnEmptyUser) {
   EXPECT_EQ(honor->statLabel()->text(), Format(Localization::Get("GUILD_HONOR_DETAIL_SCORE_3"), 450));
   EXPECT_TRUE(honor->hero().shown());
   EXPECT_EQ(honor->badge()->spriteName(), "rank_tessar_02");
+}
+
+}  // namespace
+
+namespace {
+
+// The help button through the tap path: its page follows the list shown. The raid list's
+// Rewards opens the raid reward page without earnings, its ranking tab the price rows up to a
+// gap; its close button closes the common popup.
+TEST_F(RankListPanelTest, TheHelpFollowsTheListAndTheRaidRewardsShowTheTiersUpToAGap) {
+  auto& prices = CGameManager::Instance().GameData().dicItemPriceData;
+  for (const std::string k : {"RAID_REWARD_1", "RAID_REWARD_2", "RAID_REWARD_3", "RAID_REWARD_4"}) prices.Remove(k);
+  for (const std::string k : {"RAID_REWARD_1", "RAID_REWARD_2", "RAID_REWARD_4"}) {
+    auto row = std::make_shared<ItemPriceInfo>();
+    row->strId = k;
+    row->strPrice = "G_100|C_5000";
+    prices.Set(k, row);
+  }
+  RegisterCorePopupMenus();  // the help page, as the client registers it at start-up
+  RankListPanel& p = Open(List({{1, 9001}}, {{"myScore", 1}, {"myRank", 1}}, 1));
+  ASSERT_NE(p.helpButton(), nullptr);
+  EXPECT_EQ(p.helpButton()->strHelpType, "RANK_WORLD");
+  ASSERT_TRUE(client_.Tap(p.helpButton()->gameObject())) << Shown();
+  ASSERT_TRUE(RunUntil([] { return PopupUI::IsVisible(); }));
+  EXPECT_NE(Shown().find(Localization::Get("HELP_TITLE_RANK_WORLD")), std::string::npos) << Shown();
+  PopupUI::Instance().OnPressClose();
+  ASSERT_TRUE(RunUntil([] { return !PopupUI::IsVisible(); }));
+
+  // The raid list: its own help type, and the reward page of the common popup.
+  Answer(List({{1, 7001}}, {{"myScore", 1}, {"myRank", 1}}, 1), [&] { p.OnChangeRankValue("RANK_RAID", false); });
+  EXPECT_EQ(p.helpButton()->strHelpType, "RANK_RAID");
+  ASSERT_TRUE(client_.Tap(Localization::Get("RANK_REWARD"))) << Shown();
+  ASSERT_TRUE(RunUntil([] { return PopupUI::IsVisible(); }));
+  auto* page = engine::GameObject::Find(PopupUI::MenuPath(PopupUI::PopupMenu::RAID_REWARD));
+  ASSERT_NE(page, nullptr);
+  auto* raid = page->GetComponent<modes::RaidRewardDetail>();
+  ASSERT_NE(raid, nullptr);
+  EXPECT_TRUE(raid->infoShown());
+  EXPECT_FALSE(raid->earningsShown());
+  EXPECT_EQ(raid->backgroundHeight(), modes::RaidRewardDetail::kShortHeight);
+  auto child = [page](const char* name) -> engine::GameObject& { return page->transform().Find(name)->gameObject(); };
+  ASSERT_TRUE(client_.Tap(child("RankTab"))) << Shown();
+  EXPECT_TRUE(raid->rankShown());
+  EXPECT_EQ(raid->rowsShown(), 2);
+  ASSERT_TRUE(client_.Tap(child("CloseButton"))) << Shown();
+  EXPECT_TRUE(RunUntil([] { return !PopupUI::IsVisible(); }));
+
+  // Earnings handed in show the tall page with both counts.
+  modes::ShowRaidRewardPopup(120, 4500);
+  ASSERT_TRUE(RunUntil([] { return PopupUI::IsVisible(); }));
+  EXPECT_TRUE(raid->earningsShown());
+  EXPECT_EQ(raid->backgroundHeight(), modes::RaidRewardDetail::kTallHeight);
+  EXPECT_EQ(raid->gemLabel()->text(), "x120");
+  EXPECT_EQ(raid->coinLabel()->text(), "x4500");
+  PopupUI::Instance().OnPressClose();
 }
 
 }  // namespace

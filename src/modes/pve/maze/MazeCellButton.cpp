@@ -85,10 +85,17 @@ void MazeCellButton::SetInfo(int nIdx, int nType, GameObject* objTarget, int nFl
   m_nFloor = nFloor;
   m_objTarget = engine::Ref<GameObject>(objTarget);
   const std::string name = GetIcon(nType, false, nIdx, nFloor);
-  i_spriteIcon->SetSpriteName(name);
-  i_spriteIcon->SetColor(IconColor(name));
+  if (name != i_spriteIcon->spriteName()) {
+    i_spriteIcon->SetSpriteName(name);
+    i_spriteIcon->SetColor(IconColor(name));
+  }
   i_labelPoint->gameObject().SetActive(false);
-  i_labelPoint->SetText(engine::ui::Format("{0:N0}", nPoint));
+  // Every answer sets the same points again: the text is written only when they changed.
+  if (!m_hasPoint || nPoint != m_nPoint) {
+    i_labelPoint->SetText(engine::ui::Format("{0:N0}", nPoint));
+    m_nPoint = nPoint;
+    m_hasPoint = true;
+  }
   m_nType = nType;
 }
 

@@ -4,6 +4,7 @@
 // panel's "OnSelectCell" receives for the kinds that pass it on. Made by MazeInfoPanel.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/objects/Component.h"
@@ -57,6 +58,8 @@ class MazeCellButton : public engine::Component {
   int m_nType = 13;  // the kind as drawn
   bool m_bDisable = false;
   int m_nFloor = 1;
+  std::int64_t m_nPoint = 0;  // the points the label shows
+  bool m_hasPoint = false;
 };
 
 }  // namespace modes

@@ -14,9 +14,13 @@
 #include "data/game/OpponentTeamText.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "data/rules/SharedSortFilter.h"
+#include "data/rules/SortingExtension.h"
+#include "data/rules/SortingUtils.h"
 #include "data/tables/TableEnums.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
 #include "engine/random/Random.h"
 #include "engine/routines/Routine.h"
 #include "engine/settings/StoredSettings.h"
@@ -28,6 +32,8 @@
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
+#include "modes/ladder/LadderSlotButton.h"
+#include "modes/ladder/LadderTeamEditor.h"
 #include "modes/pve/maze/MazeCellButton.h"
 #include "modes/pve/maze/MazeItemThumbScript.h"
 #include "net/CWWWConnect.h"
@@ -110,6 +116,59 @@ engine::Vec3 MazeInfoPanel::CellAnchor(int p) {
   return {static_cast<float>((p % 4) * 160 - 240), static_cast<float>(-(p / 4) * 110 - 300), 0};
 }
 
+LadderPolicy MazeInfoPanel::TeamPolicy(std::function<std::vector<HeroInfo>()> squadRows,
+                                       std::function<float(int id)> lifeOf, std::function<void()> heroChanged) {
+  LadderPolicy p;
+  p.name = "maze";
+  p.teamIds = {net::maze::kTeamId};
+  p.slots = 5;
+  // The account's maze team list: the panel writes the server's five into it at each
+  // encounter, the editor edits it in place.
+  p.teamArray = [](int) -> std::vector<int>& { return Account().nHeroMazeTeamList; };
+  p.currentTeamId = [] { return net::maze::kTeamId; };
+  p.setCurrentTeamId = [](int) {};
+  p.editInPlace = true;
+  // No cost: every slot takes any hero; a hero of a base hero in the team takes only its slot.
+  p.costLimited = false;
+  p.joinCostCheck = false;
+  p.rentals = true;
+  p.sortSetting = "maze_sort";
+  p.sortOrderSetting = "maze_sort_order";
+  p.defaultSortKey = "RARITY";
+  p.sortKeys = {"RARITY",   "POWER",    "ATTACK", "DEFENSE", "HP",   "COST",   "LEVEL",
+                "PROPERTY", "UNITTYPE", "GET",    "FUSION",  "LOCK", "GENDER", "GPA"};
+  p.cellMethod = "SetButtonMazeMode";
+  p.cellRefresh = "RefreshMazeHeroData";
+  p.cardForm = lobby::IHeroCellScreens::ModeForm::MAZE;
+  // Only the squad's heroes with life left are offered.
+  p.listRows = [squadRows](int) { return squadRows ? squadRows() : std::vector<HeroInfo>{}; };
+  // The panel saves the team itself: at the battle's start and when it closes, when edited.
+  p.saveText = [](const std::string&) { return net::maze::TeamSaveText(Account().nHeroMazeTeamList); };
+  p.saveOnlyChanged = true;
+  p.saveOnDisable = false;
+  p.slotColumns = 5;
+  p.slotColumnStep = 124;
+  p.slotLives = true;
+  p.heroChanged = std::move(heroChanged);
+  p.slotDrawn = [lifeOf](int, LadderSlotButton& cell, const HeroInfo& record) {
+    cell.SetLife(record.nId != 0, record.nId != 0 && lifeOf ? lifeOf(record.nId) : 0.0f);
+  };
+  return p;
+}
+
+std::vector<HeroInfo> MazeInfoPanel::BattleListRows() const {
+  std::vector<HeroInfo> rows;
+  for (const HeroInfo& h : m_selectHeroInfo) {
+    if (h.nId == 0 || h.fLifeRemind <= 0.0f || !Account().heroList.Find(h.nId)) continue;
+    if (!SortingExtension::TestMatchSortFilter(&SharedSortFilter::Filter(), h)) continue;
+    rows.push_back(h);
+  }
+  const std::string key = engine::StoredSettings::Current().GetString("maze_sort", "RARITY");
+  tavrik::SortingUtils::SortHeroInfo<HeroInfo>(rows, key, SharedSortFilter::Filter().orderType,
+                                               [](const HeroInfo& h) { return &h; });
+  return rows;
+}
+
 std::string MazeInfoPanel::ErrorText(const std::string& reason) {
   static constexpr std::string_view kCodes[] = {"SERVERERROR_USER_STATUS", "SERVERERROR_USER_STAIR",
                                                 "SERVERERROR_DEF_TEAM",    "SERVERERROR_OVER_STAIR",
@@ -161,11 +220,15 @@ void MazeInfoPanel::Awake() {
   i_labelFloorInfo = layerui::MakeLabel("FloorInfo", i_objMazeInfo, {-220, 385, 0}, 200, 36, 26, 12, Color::FromBytes(0xff, 0xe0, 0x60));
   i_labelBattlePoint = layerui::MakeLabel("BattlePoint", i_objMazeInfo, {30, 385, 0}, 200, 28, 18, 12);
   i_labelDesc = layerui::MakeLabel("Desc", i_objMazeInfo, {0, 340, 0}, 620, 28, 18, 12, Color::FromBytes(0xa8, 0xb4, 0xc8));
+  // One indicator a floor, 80 apart: its point mark, then its "B{n}" label beside it, so the
+  // mark never lies under the text.
   for (int i = 0; i < kFloors; ++i) {
     const float x = static_cast<float>(i * 80 - 280);
-    i_spriteFloorInfo[i] = layerui::MakeSprite(("Floor" + std::to_string(i)).c_str(), i_objMazeInfo, {x, 300, 0}, 70, 30,
+    i_spriteFloorInfo[i] = layerui::MakeSprite(("Floor" + std::to_string(i)).c_str(), i_objMazeInfo,
+                                               {x - kFloorMarkOffset, 300, 0}, kFloorMarkSize, kFloorMarkSize,
                                                "play_indi_point_a", Color::FromBytes(0x40, 0x48, 0x60), 10);
-    i_labelBasement[i] = layerui::MakeLabel(("FloorLabel" + std::to_string(i)).c_str(), i_objMazeInfo, {x, 300, 0}, 70, 30, 22, 12);
+    i_labelBasement[i] = layerui::MakeLabel(("FloorLabel" + std::to_string(i)).c_str(), i_objMazeInfo,
+                                            {x + kFloorLabelOffset, 300, 0}, kFloorLabelWidth, 30, 22, 12);
   }
   GameObject* grid = GameObject::Create("Grid", i_objMazeInfo);
   grid->transform().SetLocalPosition({0, kGridY, 0});
@@ -188,19 +251,34 @@ void MazeInfoPanel::Awake() {
 
   // The battle preparation: the own five and the enemy's five.
   i_objBattleInfo = GameObject::Create("BattleInfo", self);
-  layerui::MakeLabel("MyTitle", i_objBattleInfo, {0, 360, 0}, 400, 34, 24, 12)->SetText(Localization::Get("MAZE_MY_TEAM"));
-  i_labelEnemyTitle = layerui::MakeLabel("EnemyTitle", i_objBattleInfo, {0, 60, 0}, 400, 34, 24, 12, Color::FromBytes(0xff, 0x90, 0x80));
+  layerui::MakeLabel("MyTitle", i_objBattleInfo, {0, 380, 0}, 400, 34, 24, 12)->SetText(Localization::Get("MAZE_MY_TEAM"));
+  i_labelEnemyTitle = layerui::MakeLabel("EnemyTitle", i_objBattleInfo, {0, 40, 0}, 400, 34, 24, 12, Color::FromBytes(0xff, 0x90, 0x80));
   for (int i = 0; i < 5; ++i) {
-    GameObject* mine = GameObject::Create("MySlot" + std::to_string(i), i_objBattleInfo);
-    mine->transform().SetLocalPosition({static_cast<float>(i * 124 - 248), 250, 0});
-    i_MyHeroes.push_back(MazeHeroThumbScript::Create(*mine, "Thumb"));
     GameObject* enemy = GameObject::Create("EnemySlot" + std::to_string(i), i_objBattleInfo);
-    enemy->transform().SetLocalPosition({static_cast<float>(i * 124 - 248), -50, 0});
+    enemy->transform().SetLocalPosition({static_cast<float>(i * 124 - 248), -60, 0});
+    layerui::MakeButton("Slot", enemy, {0, 0, 0}, 112, 112, "", [this, i] { OnSelectEnemy(i); }, nullptr, 14);
     i_EnemyHeroes.push_back(MazeHeroThumbScript::Create(*enemy, "Thumb"));
+    i_objEnemySlots.push_back(enemy);
   }
-  i_labelMyPower = layerui::MakeLabel("MyPower", i_objBattleInfo, {0, 160, 0}, 400, 30, 22, 12);
-  i_labelEnemyPower = layerui::MakeLabel("EnemyPower", i_objBattleInfo, {0, -140, 0}, 400, 30, 22, 12);
+  i_labelEnemyPower = layerui::MakeLabel("EnemyPower", i_objBattleInfo, {0, -150, 0}, 400, 30, 22, 12);
   layerui::MakeButton("StartButton", i_objBattleInfo, {0, -320, 0}, 320, 80, Localization::Get("MAZE_BATTLE_START"), send("OnClickStart"));
+  // The own five on the ladders' editor (its power and leader texts above the slots, the hero
+  // list over the lower half while it is open); a slot tap edits the team.
+  engine::Ref<MazeInfoPanel> panel(this);
+  m_editor = LadderTeamEditor::Make(
+      *i_objBattleInfo,
+      TeamPolicy([panel] { return panel.Get() ? panel.Get()->BattleListRows() : std::vector<HeroInfo>{}; },
+                 [](int id) {
+                   const float* life = CGameManager::Instance().m_dicHPHero.Find(id);
+                   return life ? *life : 0.0f;
+                 },
+                 [panel] {
+                   if (MazeInfoPanel* p = panel.Get()) p->RefreshTeamHero();
+                 }));
+  m_editor->gameObject().transform().SetLocalPosition({0, kEditorY, 0});
+  m_editor->gameObject().transform().SetLocalScale({kEditorScale, kEditorScale, 1});
+  // One team and a list opened by the slots: no list toggle.
+  if (engine::Transform* toggle = m_editor->gameObject().transform().Find("TeamSelect")) toggle->gameObject().SetActive(false);
 
   // The popup layer: the box, the reward view.
   i_objDim = &layerui::MakeSprite("Dim", self, {0, 0, 0}, 720, 1280, "dim", Color{0, 0, 0, 0.6f}, 60)->gameObject();
@@ -227,16 +305,23 @@ void MazeInfoPanel::Awake() {
 
 void MazeInfoPanel::OnActive() {
   m_bChangeTeam = false;
+  m_squadRecords.clear();
+  m_enemyRecords.clear();
   HideAll();
   BeginEntrance();
   GetServerData();
 }
 
 void MazeInfoPanel::OnClose() {
+  TakeEditedTeam();
   if (m_bChangeTeam) SaveTeam(false);
 }
 
 bool MazeInfoPanel::CloseInnerPopup() {
+  if (m_editor && battleShown() && m_editor->isInvenShown()) {
+    m_editor->OnClickCancel();
+    return true;
+  }
   if (rewardShown()) {
     OnClickCloseRewardPopup();
     return true;
@@ -363,12 +448,54 @@ void MazeInfoPanel::CreateMazeTeamList(const std::string& strTeamInfo, const std
       if (!v) engine::log::Info(kArea, "a squad life is no number: \"" + std::string(lives[i]) + "\"");
       life = v ? std::clamp(*v, 0.0f, 1.0f) : 0.0f;
     }
-    if (const MyHeroInfo* owned = Account().heroList.Find(*id)) m_selectHeroInfo[i] = gm.GenerateHeroInfoData(*owned);
+    if (const MyHeroInfo* owned = Account().heroList.Find(*id)) m_selectHeroInfo[i] = SquadRecordOf(*owned);
     else life = 0;
     m_selectHeroInfo[i].fLifeRemind = life;
     gm.m_dicHPHero.Set(*id, life);
     if (life > 0) ++m_nRemainHeroCount;
   }
+}
+
+namespace {
+// Every field of an owned hero a battle record is built from.
+bool SameOwnedHero(const MyHeroInfo& a, const MyHeroInfo& b) {
+  return a.nId == b.nId && a.nExp == b.nExp && a.nFusionCount == b.nFusionCount && a.nHeroId == b.nHeroId &&
+         a.nType == b.nType && a.nSkinCount == b.nSkinCount && a.nOption1 == b.nOption1 && a.nOption2 == b.nOption2 &&
+         a.nOption3 == b.nOption3 && a.nOption4 == b.nOption4 && a.isLock == b.isLock &&
+         a.nActiveSkillLevel == b.nActiveSkillLevel && a.nLeaderSkillLevel == b.nLeaderSkillLevel &&
+         a.nSubStat1 == b.nSubStat1 && a.strSubStat2 == b.strSubStat2 && a.nSubStat3 == b.nSubStat3 &&
+         a.isTraining == b.isTraining;
+}
+}  // namespace
+
+const HeroInfo& MazeInfoPanel::SquadRecordOf(const MyHeroInfo& owned) {
+  CGameManager& gm = CGameManager::Instance();
+  if (m_recordTables != gm.m_gameData) {
+    m_squadRecords.clear();
+    m_enemyRecords.clear();
+    m_recordTables = gm.m_gameData;
+  }
+  // A rental's record carries its time-out, so it is built each time.
+  const auto it = m_squadRecords.find(owned.nId);
+  if (it != m_squadRecords.end() && owned.nSubStat3 == 0 && SameOwnedHero(it->second.owned, owned))
+    return it->second.record;
+  return m_squadRecords.insert_or_assign(owned.nId, SquadRecord{owned, gm.GenerateHeroInfoData(owned)}).first->second.record;
+}
+
+void MazeInfoPanel::RefreshTeamHero() {
+  m_squadRecords.clear();
+  CGameManager& gm = CGameManager::Instance();
+  for (HeroInfo& h : m_selectHeroInfo) {
+    if (h.nId == 0) continue;
+    const MyHeroInfo* owned = Account().heroList.Find(h.nId);
+    if (!owned) continue;
+    const float life = h.fLifeRemind;
+    h = SquadRecordOf(*owned);
+    if (const float* kept = gm.m_dicHPHero.Find(h.nId)) h.fLifeRemind = *kept;
+    else h.fLifeRemind = life;
+  }
+  if (m_bSelectMode) RefreshSelectHeroList();
+  else RefreshMazeHeroList();
 }
 
 // --- The floor ---
@@ -585,7 +712,7 @@ void MazeInfoPanel::SetHeroes(const net::maze::StatusAnswer& status) {
   const std::vector<std::string_view> gauges = OpponentTeamText::Cut(status.strDefGauge, '|');
   CGameManager& gm = CGameManager::Instance();
   if (m_nCurrentFloor < kFloors) {
-    *heroes = OpponentTeamText::ReadHeroEntries(parts[0]);
+    *heroes = EnemyRecords(parts[0]);
   } else {
     // The last floor's enemies come from the enemy table.
     std::vector<std::string_view> entries = OpponentTeamText::Cut(parts[0], '|');
@@ -606,24 +733,59 @@ void MazeInfoPanel::SetHeroes(const net::maze::StatusAnswer& status) {
     heroes->resize(5);
   }
   int power = 0;
-  for (std::size_t j = 0; j < 5; ++j) {
-    if (j < heroes->size()) {
-      HeroInfo& h = (*heroes)[j];
-      if (!fullLife && j + 1 < gauges.size()) h.fLifeRemind = std::clamp(Share(gauges[j]).value_or(1.0f), 0.0f, 1.0f);
-      i_EnemyHeroes[j]->CellObject().SetActive(true);
-      i_EnemyHeroes[j]->SetHeroThumb(h);
-      i_EnemyHeroes[j]->SetHP(h.fLifeRemind);
-      power += CUtils::GetHeroPower(h);
-    } else {
-      i_EnemyHeroes[j]->CellObject().SetActive(false);
-    }
+  for (std::size_t j = 0; j < heroes->size(); ++j) {
+    HeroInfo& h = (*heroes)[j];
+    if (!fullLife && j + 1 < gauges.size()) h.fLifeRemind = std::clamp(Share(gauges[j]).value_or(1.0f), 0.0f, 1.0f);
+    power += CUtils::GetHeroPower(h);
   }
   i_labelEnemyPower->SetText(Format("{0} {1:N0}", Localization::Get("MAZE_POWER"), power));
   m_defenderInfoData.heroList = heroes;
+  // The enemy's thumbnails are drawn when the battle preparation shows them.
+  if (battleShown()) DrawEnemyHeroes();
   m_defenderInfoData.nMana = parts.size() > 1 ? Whole(parts[1]).value_or(0) : 0;
   m_defenderInfoData.strName = Localization::Get(m_nCurrentFloor == kFloors ? "MAZE_FINAL_BOSS_TITLE" : "MAZE_ENEMY_TITLE");
   for (int s = 0; s < 5; ++s) CreateMyTeamHero(s, status.index[s]);
   RefreshMyHeroList();
+}
+
+std::vector<HeroInfo> MazeInfoPanel::EnemyRecords(std::string_view part) {
+  CGameManager& gm = CGameManager::Instance();
+  if (m_recordTables != gm.m_gameData) {
+    m_squadRecords.clear();
+    m_enemyRecords.clear();
+    m_recordTables = gm.m_gameData;
+  }
+  if (m_enemyRecords.size() > kEnemyRecordsKept) m_enemyRecords.clear();
+  // An entry's record follows from its text and the tables alone: each entry is read as the
+  // shared reader reads it (one entry and its "|"), once a visit.
+  std::vector<std::string_view> entries = OpponentTeamText::Cut(part, '|');
+  entries.pop_back();  // the piece after the last "|" is never a hero
+  std::vector<HeroInfo> heroes;
+  heroes.reserve(entries.size());
+  for (std::string_view entry : entries) {
+    auto it = m_enemyRecords.find(entry);
+    if (it == m_enemyRecords.end()) {
+      std::vector<HeroInfo> one = OpponentTeamText::ReadHeroEntries(std::string(entry) + "|");
+      it = m_enemyRecords.emplace(std::string(entry), one.empty() ? std::nullopt : std::optional<HeroInfo>(one.front())).first;
+    }
+    if (it->second) heroes.push_back(*it->second);
+  }
+  return heroes;
+}
+
+void MazeInfoPanel::DrawEnemyHeroes() {
+  const auto& heroes = m_defenderInfoData.heroList;
+  for (std::size_t j = 0; j < i_EnemyHeroes.size(); ++j) {
+    // A slot without an enemy shows nothing, its button neither.
+    const bool filled = heroes && j < heroes->size();
+    i_objEnemySlots[j]->SetActive(filled);
+    i_EnemyHeroes[j]->CellObject().SetActive(filled);
+    if (filled) {
+      const HeroInfo& h = (*heroes)[j];
+      i_EnemyHeroes[j]->SetHeroThumb(h);
+      i_EnemyHeroes[j]->SetHP(h.fLifeRemind);
+    }
+  }
 }
 
 void MazeInfoPanel::CreateMyTeamHero(int nIdx, int nHeroId) {
@@ -634,26 +796,51 @@ void MazeInfoPanel::CreateMyTeamHero(int nIdx, int nHeroId) {
   const float* life = gm.m_dicHPHero.Find(nHeroId);
   const MyHeroInfo* owned = Account().heroList.Find(nHeroId);
   if (life && owned && *life > 0) {
-    m_heroInfos[nIdx] = gm.GenerateHeroInfoData(*owned);
+    // A squad hero's record was built from the same owned hero with this answer: it is taken
+    // as it is rather than built again.
+    const auto squad = std::find_if(m_selectHeroInfo.begin(), m_selectHeroInfo.end(),
+                                    [nHeroId](const HeroInfo& h) { return h.nId == nHeroId; });
+    m_heroInfos[nIdx] = squad != m_selectHeroInfo.end() ? *squad : gm.GenerateHeroInfoData(*owned);
     m_heroInfos[nIdx].fLifeRemind = *life;
   }
 }
 
 void MazeInfoPanel::RefreshMyHeroList() {
-  int power = 0;
   for (int p = 0; p < 5; ++p) {
     const HeroInfo& h = m_heroInfos[p];
-    if (h.nId != 0 && Account().heroList.Find(h.nId)) {
-      i_MyHeroes[p]->SetHeroThumb(h);
-      i_MyHeroes[p]->SetHP(h.fLifeRemind);
-      power += CUtils::GetHeroPower(h);
-      CUserData::Instance().SetMazeTeamList(p, h.nId);
-    } else {
-      i_MyHeroes[p]->SetBlank();
-      CUserData::Instance().SetMazeTeamList(p, 0);
-    }
+    CUserData::Instance().SetMazeTeamList(p, h.nId != 0 && Account().heroList.Find(h.nId) ? h.nId : 0);
   }
-  i_labelMyPower->SetText(Format("{0} {1:N0}", Localization::Get("MAZE_POWER"), power));
+  // The editor draws the account's maze team list (slots, lives, power, the leader's text) when
+  // the battle view shows it.
+  if (m_editor && battleShown()) OpenEditor();
+}
+
+void MazeInfoPanel::OpenEditor() {
+  m_editor->Open();
+  m_editorBase = Account().nHeroMazeTeamList;
+}
+
+void MazeInfoPanel::TakeEditedTeam() {
+  if (!m_editor) return;
+  // The team differs from the one the editor opened with or last took: it was edited.
+  if (!m_editorBase.empty() && Account().nHeroMazeTeamList != m_editorBase) {
+    m_bChangeTeam = true;
+    m_editorBase = Account().nHeroMazeTeamList;
+  }
+  const std::vector<int>& team = Account().nHeroMazeTeamList;
+  for (int p = 0; p < 5; ++p) CreateMyTeamHero(p, p < static_cast<int>(team.size()) ? team[p] : 0);
+}
+
+void MazeInfoPanel::OnSelectEnemy(int n) {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  // The last floor's boss stays a secret; on the other floors the enemy's card opens to view.
+  if (m_nCurrentFloor == kFloors) {
+    Toast(Localization::Get("NOTICE_SECRET"));
+    return;
+  }
+  const auto& heroes = m_defenderInfoData.heroList;
+  if (!heroes || n < 0 || n >= static_cast<int>(heroes->size())) return;
+  LobbyHooks::Current().neighbours.HeroCellScreens().ShowMode(&(*heroes)[static_cast<std::size_t>(n)], nullptr, false);
 }
 
 void MazeInfoPanel::ActionFindEnemy() {
@@ -673,10 +860,13 @@ void MazeInfoPanel::ShowBattleInfo() {
   HideAll();
   i_objBattleInfo->SetActive(true);
   m_bSelectMode = false;
+  DrawEnemyHeroes();
+  if (m_editor) OpenEditor();
 }
 
 void MazeInfoPanel::OnClickStart() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  TakeEditedTeam();
   if (m_heroInfos[0].nId == 0) {
     Toast(Localization::Get("ERROR_TEAM_LEADER_EMPTY"));
     return;

@@ -5,20 +5,29 @@
 // the floor indicators, the squad's lives, the maze-point box) and the battle preparation (the
 // own five against the enemy's five). A tapped cell is checked (`CheckCell`), changed and sent;
 // the answer opens a box or reveals an enemy, whose battle starts through
-// CGameManager::MazeGameStart. The commands are net::maze's.
+// CGameManager::MazeGameStart. The battle team (team 100, the server's five of the squad) is
+// edited on the ladders' team editor (TeamPolicy). The commands are net::maze's.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/game/HeroInfo.h"
 #include "data/game/PlayerInfo.h"
+#include "data/player/MyHeroInfo.h"
 #include "engine/objects/Math.h"
 #include "lobby/LobbyPanel.h"
+#include "modes/ladder/LadderPolicy.h"
 #include "net/commands/MazeCommands.h"
 
+class CGameData;
 class MazeHeroThumbScript;
 
 namespace engine::ui {
@@ -30,6 +39,7 @@ namespace modes {
 
 class MazeCellButton;
 class MazeItemThumbScript;
+class LadderTeamEditor;
 
 class MazeInfoPanel : public LobbyPanel {
   ENGINE_COMPONENT(MazeInfoPanel, LobbyPanel)
@@ -38,6 +48,15 @@ class MazeInfoPanel : public LobbyPanel {
   static constexpr int kSquad = 10;
   static constexpr int kFloors = 8;
   static constexpr int kRewardCells = 6;
+  // A floor indicator, 80 units wide: the point mark on its left, the label on its right.
+  static constexpr int kFloorMarkSize = 14;
+  static constexpr float kFloorMarkOffset = 24;
+  static constexpr float kFloorLabelOffset = 9;
+  static constexpr int kFloorLabelWidth = 50;
+  // The battle team's editor in the battle view: lowered and smaller, so the enemy's five and
+  // the start fit under it.
+  static constexpr float kEditorY = -60;
+  static constexpr float kEditorScale = 0.8f;
   static void Bind(engine::ClassBinder<MazeInfoPanel>& b);
   static engine::GameObject* Make(engine::GameObject& parent);
   // The anchor of cell p in the grid's units (markers: box, enemy, goblin).
@@ -78,6 +97,11 @@ class MazeInfoPanel : public LobbyPanel {
   void SetHeroes(const net::maze::StatusAnswer& status);
   void CreateMyTeamHero(int nIdx, int nHeroId);
   void ActionFindEnemy();
+  // The battle preparation's enemy thumbnails from the enemy's records.
+  void DrawEnemyHeroes();
+  // An enemy slot of the battle preparation (0-4): the enemy's card for viewing, or on the
+  // last floor "NOTICE_SECRET".
+  void OnSelectEnemy(int n);
   void ShowBattleInfo();
   void OnClickStart();
   void GameStart();
@@ -106,6 +130,17 @@ class MazeInfoPanel : public LobbyPanel {
   std::string GetSelectedHeroHP() const;
   void RefreshMyHeroList();
   void SaveTeam(bool bStart);
+  // The battle team's row of the ladders' editor: team 100 in the account's maze team list,
+  // five slots, no cost, the base-hero rule, the list offering only the squad's heroes with
+  // life left (rows of `squadRows`), the card in its maze form, saved by the panel itself.
+  static LadderPolicy TeamPolicy(std::function<std::vector<HeroInfo>()> squadRows,
+                                 std::function<float(int id)> lifeOf, std::function<void()> heroChanged = {});
+  // A hero changed on the hero card: the squad's records are built again (lives kept) and the
+  // squad redrawn.
+  void RefreshTeamHero();
+  // The squad's heroes with life left that pass the shared list filter, sorted by the stored
+  // "maze_sort" key: the battle team's hero list.
+  std::vector<HeroInfo> BattleListRows() const;
 
   // --- Boxes and points ---
   void ShowBox();
@@ -132,6 +167,10 @@ class MazeInfoPanel : public LobbyPanel {
   const DefenderInfo& defender() const { return m_defenderInfoData; }
   MazeCellButton* cell(int i) const { return i >= 0 && i < static_cast<int>(i_cellButton.size()) ? i_cellButton[i] : nullptr; }
   MazeItemThumbScript* rewardCell(int i) const { return i_objRewardItem[i]; }
+  LadderTeamEditor* editor() const { return m_editor; }
+  MazeHeroThumbScript* enemySlot(int i) const { return i_EnemyHeroes[static_cast<std::size_t>(i)]; }
+  engine::ui::Sprite* floorMark(int i) const { return i_spriteFloorInfo[static_cast<std::size_t>(i)]; }
+  engine::ui::Label* floorLabel(int i) const { return i_labelBasement[static_cast<std::size_t>(i)]; }
   bool floorShown() const;
   bool battleShown() const;
   bool squadShown() const;
@@ -155,6 +194,10 @@ class MazeInfoPanel : public LobbyPanel {
   int FirstCell(int kind) const;
   void Connect(const std::string& text, const char* success);
   std::string ResetMomentText() const;
+  // The battle team as the editor left it: the five slots rebuilt from the account's maze
+  // team list, and whether it was edited.
+  void TakeEditedTeam();
+  void OpenEditor();
 
   std::vector<HeroInfo> m_selectHeroInfo = std::vector<HeroInfo>(kSquad);
   std::array<HeroInfo, 5> m_heroInfos{};
@@ -166,6 +209,22 @@ class MazeInfoPanel : public LobbyPanel {
   int m_nRemainHeroCount = 0;
   bool m_bEnableRefresh = false;
   bool m_bChangeTeam = false;
+  std::vector<int> m_editorBase;  // the battle team as the editor opened it or as last taken
+  // The squad's battle records of this visit by inventory id, each with the owned hero it was
+  // built from: an answer's squad reuses a record while its owned hero and the tables stay the
+  // same (a visit, a hero changed on the card, or new tables start afresh).
+  struct SquadRecord {
+    MyHeroInfo owned;
+    HeroInfo record;
+  };
+  std::map<int, SquadRecord> m_squadRecords;
+  std::shared_ptr<CGameData> m_recordTables;
+  const HeroInfo& SquadRecordOf(const MyHeroInfo& owned);
+  // The enemy's records of a defence team's hero part by entry text (an entry no hero reads as
+  // none), kept like the squad's; at most kEnemyRecordsKept before they start afresh.
+  static constexpr std::size_t kEnemyRecordsKept = 64;
+  std::map<std::string, std::optional<HeroInfo>, std::less<>> m_enemyRecords;
+  std::vector<HeroInfo> EnemyRecords(std::string_view part);
   std::int64_t m_nBattlePoint = 0;
   bool m_bPointReward = false;
   int m_nPoint = 0;
@@ -199,13 +258,13 @@ class MazeInfoPanel : public LobbyPanel {
   engine::ui::Label* i_labelRefresh = nullptr;
   std::vector<MazeHeroThumbScript*> i_selectHeroes;  // squad view
   std::vector<MazeHeroThumbScript*> i_MazeHeroes;    // floor view
-  std::vector<MazeHeroThumbScript*> i_MyHeroes;      // battle view, own
+  LadderTeamEditor* m_editor = nullptr;             // battle view, own (team 100)
   std::vector<MazeHeroThumbScript*> i_EnemyHeroes;   // battle view, enemy
+  std::vector<engine::GameObject*> i_objEnemySlots;  // their slots with the tap buttons
   engine::GameObject* i_objListGrid = nullptr;
   std::vector<engine::GameObject*> m_listButtons;
   std::vector<MazeHeroThumbScript*> m_listThumbs;
   engine::ui::Label* i_labelSelectedHeroCount = nullptr;
-  engine::ui::Label* i_labelMyPower = nullptr;
   engine::ui::Label* i_labelEnemyPower = nullptr;
   engine::ui::Label* i_labelEnemyTitle = nullptr;
 };

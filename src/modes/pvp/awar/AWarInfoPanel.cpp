@@ -201,6 +201,7 @@ LadderPolicy AWarInfoPanel::RosterPolicy(std::function<bool(int slot)> slotOpen)
   p.sortKeys = {"RARITY",   "POWER",    "ATTACK", "DEFENSE", "HP",   "COST",   "LEVEL",
                 "PROPERTY", "UNITTYPE", "GET",    "FUSION",  "LOCK", "GENDER", "GPA"};
   p.cellMethod = "SetButtonAWarMode";
+  p.cardForm = lobby::IHeroCellScreens::ModeForm::AWAR;
   p.saveMember = [](int, const std::vector<int>& slots) { return net::awar::RosterText(slots); };
   p.saveText = [](const std::string& changed) { return net::awar::SaveText(changed); };
   p.saveOnlyChanged = true;
