@@ -89,8 +89,8 @@ void GuildSubDetailPanel::BuildMemberParts() {
   i_gridHonors = UIReuseableGrid::MakeInScrollView(
       *i_objHonorTab, "HonorScroll", "HonorGrid",
       {{0, listTop - kListHeight / 2, 0}, kPanelWidth - 40, kListHeight, kMemberPanelDepth + 1,
-       {-GuildHonorMemberButton::kWidth / 2.0f - 5, kListHeight / 2 - GuildHonorMemberButton::kHeight / 2.0f, 0}, 2,
-       static_cast<float>(GuildHonorMemberButton::kWidth + 10), static_cast<float>(GuildHonorMemberButton::kHeight)});
+       {0, kListHeight / 2 - GuildHonorMemberButton::kHeight / 2.0f, 0}, 1,
+       static_cast<float>(GuildHonorMemberButton::kWidth), static_cast<float>(GuildHonorMemberButton::kHeight)});
   i_objHonorTab->SetActive(false);
 
   // The honour ranking popup over it.

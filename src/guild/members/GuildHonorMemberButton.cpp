@@ -32,16 +32,16 @@ GuildHonorMemberButton* GuildHonorMemberButton::Make(GameObject& parent, GuildSu
       layerui::MakeButton("Body", o, {0, 0, 0}, kWidth - 10, kHeight - 10, "", [c] { c->OnClickBody(); }, nullptr, 44);
   body->SetDefaultColor(Color::FromBytes(0x34, 0x3c, 0x56));
   c->i_objBody = &body->gameObject();
-  c->i_labelTitle = layerui::MakeLabel("Title", c->i_objBody, {-20, 92, 0}, 220, 34, 22, 47);
+  c->i_labelTitle = layerui::MakeLabel("Title", c->i_objBody, {-150, 62, 0}, 280, 34, 24, 47);
   c->i_labelTitle->SetOverflow(engine::ui::Overflow::ShrinkContent);
-  c->i_labelSubtitle = layerui::MakeLabel("Subtitle", c->i_objBody, {0, 58, 0}, 270, 26, 17, 47);
+  c->i_labelSubtitle = layerui::MakeLabel("Subtitle", c->i_objBody, {120, 62, 0}, 250, 28, 17, 47);
   c->i_labelSubtitle->SetOverflow(engine::ui::Overflow::ShrinkContent);
-  c->i_objInfo = &layerui::MakeButton("InfoButton", c->i_objBody, {120, 92, 0}, 40, 40, "i", [c] { c->OnClickInfo(); },
+  c->i_objInfo = &layerui::MakeButton("InfoButton", c->i_objBody, {275, 62, 0}, 44, 44, "i", [c] { c->OnClickInfo(); },
                                       nullptr, 46)
                       ->gameObject();
-  // The holder: the member parts in the lower part of the cell, laid out as a narrow row.
+  // The holder: the member parts in the lower part of the cell, laid out as a member row.
   GameObject* holder = GameObject::Create("Holder", c->i_objBody);
-  holder->transform().SetLocalPosition({0, -40, 0});
+  holder->transform().SetLocalPosition({0, -28, 0});
   c->m_parts.Build(*holder, kWidth - 20, false, 44, [c] { c->OnClickHero(); });
   return c;
 }

@@ -16,8 +16,8 @@ namespace guild {
 class GuildHonorMemberButton : public engine::Component {
   ENGINE_COMPONENT(GuildHonorMemberButton, engine::Component)
  public:
-  static constexpr int kWidth = 300;
-  static constexpr int kHeight = 250;
+  static constexpr int kWidth = 620;
+  static constexpr int kHeight = 190;
   using Cells = std::function<const honor::HonorCell*(int index)>;
   static void Bind(engine::ClassBinder<GuildHonorMemberButton>& b);
   static GuildHonorMemberButton* Make(engine::GameObject& parent, GuildSubDetailPanel* panel, Cells cells);

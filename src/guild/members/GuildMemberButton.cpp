@@ -1,5 +1,7 @@
 #include "guild/members/GuildMemberButton.h"
 
+#include <algorithm>
+
 #include "core/assets/CSoundManager.h"
 #include "core/assets/CThumbnailManager.h"
 #include "core/ui/LayerWidgets.h"
@@ -68,7 +70,7 @@ void MemberRowParts::Build(GameObject& parent, int width, bool withSkinCount, in
 
 void MemberRowParts::Fill(const GuildMemberInfo& m) {
   name->SetText(m.strName);
-  rank->SetText(Localization::Get(Format("GUILD_MEMBER_RANK_{0}", m.nRank)));
+  rank->SetText(Localization::Get(Format("GUILD_MEMBER_RANK_{0}", std::min(m.nRank, 3))));
   level->SetText(Format("{0}.{1}", Localization::Get("BASIC_LV"), m.nLevel));
   time->SetText(m.nUserId == User().nUserId
                     ? std::string()

@@ -1,5 +1,7 @@
 #include "guild/members/GuildQuestJoinMemberPopup.h"
 
+#include <algorithm>
+
 #include "core/assets/CThumbnailManager.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/PopupUI.h"
@@ -89,7 +91,7 @@ void GuildQuestJoinMemberInfo::SetMembersInfo(const GuildMemberInfo& m) {
   const bool own = m.nUserId == CUserData::Instance().userInfoData.nUserId;
   i_labelName->SetText(Format(own ? "[FFFF00]{0}.{1} {2}[-]" : "{0}.{1} {2}", Localization::Get("BASIC_LV"), m.nLevel,
                               m.strName));
-  i_labelRank->SetText(Localization::Get(Format("GUILD_MEMBER_RANK_{0}", m.nRank)));
+  i_labelRank->SetText(Localization::Get(Format("GUILD_MEMBER_RANK_{0}", std::min(m.nRank, 3))));
   // A quest with no goal reads full once the member has points.
   m_fBar = m.nQuestGoal > 0 ? static_cast<float>(m.nPoint) / static_cast<float>(m.nQuestGoal)
                             : (m.nPoint > 0 ? 1.0f : 0.0f);

@@ -63,23 +63,23 @@ TEST_F(GuildMemberCommands, TheMemberRowsCarryTheHonourStatisticsAndTheProfilesO
 }
 
 TEST_F(GuildMemberCommands, TheMasterChangesRanksAndExpelsAnyoneButThemself) {
-  json a = Send(1901, "guild.set.rank.php", "?type=2&rankno=1902");
+  json a = Send(1901, "guild.set.rank.php", "type=2&rankno=1902");
   ASSERT_EQ(a["result"], 1) << a.dump();
-  a = Send(1901, "guild.set.rank.php", "?type=9&rankno=1907");
+  a = Send(1901, "guild.set.rank.php", "type=9&rankno=1907");
   ASSERT_EQ(a["result"], 1) << a.dump();
   EXPECT_EQ(Ranks(), "1901:1,1904:2,1902:2,1907:3,190001:3,190002:3");
-  a = Send(1901, "guild.set.block.php", "?block_id=1904");
+  a = Send(1901, "guild.set.block.php", "block_id=1904");
   ASSERT_EQ(a["result"], 1) << a.dump();
   EXPECT_EQ(Send(1904, "guild.main.php")["result"], 2);  // expelled: no guild any more
   // The hand-over makes the member master and the player a senior.
-  a = Send(1901, "guild.set.rank.php", "?type=1&rankno=190001");
+  a = Send(1901, "guild.set.rank.php", "type=1&rankno=190001");
   ASSERT_EQ(a["result"], 1) << a.dump();
   EXPECT_EQ(a["user_data"]["RANK"], 2);
   EXPECT_EQ(Ranks(), "190001:1,1901:2,1902:2,1907:3,190002:3");
 }
 
 TEST_F(GuildMemberCommands, ASeniorExpelsOnlyPlainMembers) {
-  json a = Send(1904, "guild.set.block.php", "?block_id=190002");
+  json a = Send(1904, "guild.set.block.php", "block_id=190002");
   ASSERT_EQ(a["result"], 1) << a.dump();
   EXPECT_EQ(Ranks(), "1901:1,1904:2,1907:2,1902:3,190001:3");
 }
@@ -91,16 +91,16 @@ TEST_F(GuildMemberCommands, RefusalsAnswerResultTwoWithAReasonAndLeaveTheGuild) 
     const char* query;
     const char* reason;
   } cases[] = {
-      {1904, "guild.set.rank.php", "?type=2&rankno=1902", "SERVERERROR_GUILD_RANK"},   // a senior's rank change
-      {1904, "guild.set.block.php", "?block_id=1901", "SERVERERROR_GUILD_RANK"},       // expelling the master
-      {1904, "guild.set.block.php", "?block_id=1907", "SERVERERROR_GUILD_RANK"},       // a senior on a senior
-      {1902, "guild.set.block.php", "?block_id=190002", "SERVERERROR_GUILD_RANK"},     // a plain member
-      {1901, "guild.set.block.php", "?block_id=1901", "SERVERERROR_GUILD_RANK"},       // the master on themself
-      {1901, "guild.set.rank.php", "?type=2&rankno=1904", "SERVERERROR_GUILD_RANK"},   // a senior already
-      {1901, "guild.set.rank.php", "?type=9&rankno=1902", "SERVERERROR_GUILD_RANK"},   // no senior to dismiss
-      {1901, "guild.set.rank.php", "?type=5&rankno=1902", "SERVERERROR_PARAMS"},       // no such change
-      {1901, "guild.set.block.php", "?block_id=1905", "SERVERERROR_GUILD_MEMBER"},     // another guild's master
-      {1903, "guild.set.block.php", "?block_id=1902", "SERVERERROR_GUILDNO"},          // no guild
+      {1904, "guild.set.rank.php", "type=2&rankno=1902", "SERVERERROR_GUILD_RANK"},   // a senior's rank change
+      {1904, "guild.set.block.php", "block_id=1901", "SERVERERROR_GUILD_RANK"},       // expelling the master
+      {1904, "guild.set.block.php", "block_id=1907", "SERVERERROR_GUILD_RANK"},       // a senior on a senior
+      {1902, "guild.set.block.php", "block_id=190002", "SERVERERROR_GUILD_RANK"},     // a plain member
+      {1901, "guild.set.block.php", "block_id=1901", "SERVERERROR_GUILD_RANK"},       // the master on themself
+      {1901, "guild.set.rank.php", "type=2&rankno=1904", "SERVERERROR_GUILD_RANK"},   // a senior already
+      {1901, "guild.set.rank.php", "type=9&rankno=1902", "SERVERERROR_GUILD_RANK"},   // no senior to dismiss
+      {1901, "guild.set.rank.php", "type=5&rankno=1902", "SERVERERROR_PARAMS"},       // no such change
+      {1901, "guild.set.block.php", "block_id=1905", "SERVERERROR_GUILD_MEMBER"},     // another guild's master
+      {1903, "guild.set.block.php", "block_id=1902", "SERVERERROR_GUILDNO"},          // no guild
   };
   for (const auto& c : cases) {
     const json a = Send(c.member, c.command, c.query);

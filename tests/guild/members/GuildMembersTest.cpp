@@ -12,7 +12,10 @@
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
+#include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "data/tables/CGameData.h"
+#include "data/tables/HeroBaseInfo.h"
 #include "data/rules/CUtils.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/ui/ColorMarks.h"
@@ -51,6 +54,14 @@ class GuildMembersTest : public lobbytest::LobbyTest {
     u.nLevel = 25;
     As(1901);
     NetHooks::Current().guildMessageDirect = [this](const std::string& text) { posts_.push_back(text); };
+    // The design rows of the sample members' representative heroes.
+    for (int id : {429, 664}) {
+      auto row = std::make_shared<HeroBaseInfo>();
+      row->nHeroId = row->nBaseHeroId = row->nDesignId = id;
+      row->nRarity = 3;
+      row->nMaxEvolutionRarirty = 6;
+      CGameManager::Instance().GameData().dicHeroDesc.Set(id, row);
+    }
   }
   ~GuildMembersTest() override { NetHooks::Current().guildMessageDirect = nullptr; }
 
@@ -180,9 +191,16 @@ TEST_F(GuildMembersTest, TheMemberTabListsByRankAndTheHonourBoardShowsEachHolder
   ASSERT_NE(d.honorCells()[0].member, nullptr);
   EXPECT_EQ(d.honorCells()[0].member->nUserId, 1901);
   EXPECT_EQ(d.honorCells()[5].member, nullptr);
-  auto* empty = d.honorGrid()->ActiveCell(5)->GetComponent<guild::GuildHonorMemberButton>();
-  EXPECT_FALSE(empty->hasMember());
-  EXPECT_EQ(empty->titleLabel()->text(), Localization::Get("GUILD_HONOR_TITLE_6"));
+  auto* cell = d.honorGrid()->ActiveCell(0)->GetComponent<guild::GuildHonorMemberButton>();
+  EXPECT_TRUE(cell->hasMember());
+  EXPECT_EQ(cell->titleLabel()->text(), Localization::Get("GUILD_HONOR_TITLE_1"));
+  // The cell of an honour nobody holds shows only its title and subtitle.
+  guild::GuildHonorMemberButton* spare =
+      d.honorGrid()->ActiveCell(1)->GetComponent<guild::GuildHonorMemberButton>();
+  spare->SetGuildHonorMemberData(d.honorCells()[5]);
+  EXPECT_FALSE(spare->hasMember());
+  EXPECT_EQ(spare->titleLabel()->text(), Localization::Get("GUILD_HONOR_TITLE_6"));
+  EXPECT_EQ(spare->subtitleLabel()->text(), Localization::Get("GUILD_HONOR_SUBTITLE_6"));
 
   // The battle honour's ranking from its info button: places by competition ranking.
   ASSERT_TRUE(TapPart(*d.honorGrid()->ActiveCell(0), "InfoButton"));
@@ -260,12 +278,19 @@ TEST_F(GuildMembersTest, EachActionChangesTheGuildPostsItsNoticeAndReopensTheMem
     EXPECT_FALSE(d.refreshMemberPanel());
     EXPECT_FALSE(Shown(d, "GuildSubPopup"));
   };
-  const std::string scout = B64("Guild Scout"), lookout = B64("Guild Lookout"), marrow = B64("Marrow");
+  // The member's name goes into the notice as its row keeps it, in its colour marks.
+  auto name = [&](long long user) {
+    for (const GuildMemberInfo& m : d.guildMembers())
+      if (m.nUserId == user) return B64(m.strName);
+    return std::string();
+  };
+  const std::string scout = name(1902), warden = name(1904), lookout = name(1907), marrow = name(190002);
+  EXPECT_EQ(marrow, B64(CUtils::GetColoredName("Marrow", 0)));
   act(1902, "SetGuildSenior", false, "guild.set.rank.php");
   EXPECT_EQ(posts_, std::vector<std::string>{"GUILD_CHAT_4@....@" + scout + "@"});
   EXPECT_EQ(RankOf(d, 1902), 2);
   act(1904, "OutGuildSenior", false, "guild.set.rank.php");
-  EXPECT_EQ(posts_, std::vector<std::string>{"GUILD_CHAT_6@....@" + B64("Chat Warden") + "@"});
+  EXPECT_EQ(posts_, std::vector<std::string>{"GUILD_CHAT_6@....@" + warden + "@"});
   EXPECT_EQ(RankOf(d, 1904), 3);
   act(190002, "GuildOut", true, "guild.set.block.php");
   EXPECT_EQ(posts_, std::vector<std::string>{"GUILD_CHAT_3@....@" + keeper + "@" + marrow});
@@ -313,6 +338,7 @@ TEST_F(GuildMembersTest, RowsWithoutAUserIdAreSkippedAndAnUnreadableAnswerKeepsT
   EXPECT_TRUE(log.Has("have no user id"));
   EXPECT_EQ(d.honorList().at(1), (std::vector<std::int64_t>{1901, 77}));
   d.OnClickGuildMember();
+  Idle(0.1);
   ASSERT_EQ(d.memberGrid()->dataList().size(), 2u);
   ASSERT_NE(Row(d, 77), nullptr);
   EXPECT_EQ(Row(d, 77)->parts().name->text(),
@@ -335,9 +361,14 @@ TEST_F(GuildMembersTest, AHeroTapOpensTheTeamViewOnTheMembersWorld) {
   far.nServerId = 2;
   far.nGuildId = 1500;
   EXPECT_FALSE(guild::OutranksMember(far));
-  const std::size_t global = Count("global.get.inven.php");
+  // The test's server list has no world 2: the request is addressed there and dropped, and
+  // nothing is asked of the player's own world.
+  testsupport::LogCapture log;
+  const std::size_t mine = Count("profile.get.inven.php");
   guild::OpenMemberTeam(far);
-  Await("global.get.inven.php", global);
+  Idle();
+  EXPECT_TRUE(log.Has("unknown world 2")) << log.Text();
+  EXPECT_EQ(Count("profile.get.inven.php"), mine);
 }
 
 TEST_F(GuildMembersTest, TheQuestRankingNumbersEqualPointsAlikeAndMarksThePlayersRow) {
