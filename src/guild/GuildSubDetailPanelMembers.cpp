@@ -118,7 +118,8 @@ void GuildSubDetailPanel::BuildMemberParts() {
        {0, kOtherListHeight / 2 - GuildMemberButton::kHeight / 2.0f, 0}, 1,
        static_cast<float>(GuildMemberButton::kWidth), static_cast<float>(GuildMemberButton::kHeight)});
 
-  // The member action popup.
+  // The member action popup, inside the member panel so that closing the panel closes it too.
+  i_objSubPopup->transform().SetParent(&members->transform(), false);
   i_objSubPopup->AddComponent<engine::ui::Panel>()->SetDepth(kSubPopupDepth);
   m_subPopup = GuildSubPopup::Make(*i_objSubPopup, this);
   (void)self;

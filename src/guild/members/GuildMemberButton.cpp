@@ -34,7 +34,7 @@ void MemberRowParts::Build(GameObject& parent, int width, bool withSkinCount, in
   root = GameObject::Create("Member", &parent);
   const float left = -static_cast<float>(width) / 2.0f;
   hero = GameObject::Create("Hero", root);
-  hero->transform().SetLocalPosition({left + 56, 0, 0});
+  hero->transform().SetLocalPosition({left + 56, 8, 0});
   hero->transform().SetLocalScale({0.8f, 0.8f, 1});
   engine::ui::Button* heroButton =
       layerui::MakeButton("HeroButton", hero, {0, 0, 0}, 110, 110, "", std::move(onHero), nullptr, depth + 1);
@@ -48,7 +48,7 @@ void MemberRowParts::Build(GameObject& parent, int width, bool withSkinCount, in
                                         {-40.0f + 14.0f * static_cast<float>(i), -40, 0}, 16, 16, "", Color::White(),
                                         depth + 3));
   if (withSkinCount) skinCount = layerui::MakeLabel("SkinCount", hero, {40, -14, 0}, 30, 22, 16, depth + 3);
-  desc = layerui::MakeLabel("HeroLevel", root, {left + 56, -48, 0}, 100, 20, 16, depth + 3);
+  desc = layerui::MakeLabel("HeroLevel", root, {left + 56, -42, 0}, 100, 18, 15, depth + 3);
   const float textLeft = left + 120;
   const int textWidth = width - 130;
   auto text = [&](const char* n, engine::Vec3 pos, int w, int size, engine::ui::TextAlign a) {

@@ -216,9 +216,14 @@ TEST_F(GuildMembersTest, TheMemberTabListsByRankAndTheHonourBoardShowsEachHolder
   EXPECT_EQ(d.honorRankGrid()->dataList().size(), 6u);
   ASSERT_TRUE(client_.Tap("CloseHonorButton"));
   EXPECT_FALSE(Shown(d, "HonorDetailPopup"));
-  // The back key closes the member panel.
+  // The back key closes the member panel, with the action popup open on it.
+  ASSERT_TRUE(client_.Tap("MemberTabButton"));
+  EXPECT_TRUE(Shown(d, "MemberTab"));
+  ASSERT_TRUE(TapMember(d, 1902));
+  EXPECT_TRUE(Shown(d, "GuildSubPopup"));
   EXPECT_FALSE(d.CheckPopup());
   EXPECT_FALSE(Shown(d, "GuildMemberPanel"));
+  EXPECT_FALSE(Shown(d, "GuildSubPopup"));
 }
 
 TEST_F(GuildMembersTest, TheActionPopupOffersWhatThePlayersRankAllows) {
@@ -255,7 +260,7 @@ TEST_F(GuildMembersTest, TheActionPopupOffersWhatThePlayersRankAllows) {
   As(1901);
   Reload();
   GuildMemberInfo m = d.guildMembers().back();
-  d.ShowSubPopup(m, d.gameObject().transform().TransformPoint({500, -40, 0}));
+  d.ShowSubPopup(m, d.subPopup()->gameObject().transform().TransformPoint({500, -40, 0}));
   const engine::Vec3 local = d.subPopup()->body()->transform().localPosition();
   EXPECT_EQ(local.x, GuildSubPopup::kClampX);
   EXPECT_NEAR(local.y, -40 + GuildSubPopup::kRaiseY, 0.01);
