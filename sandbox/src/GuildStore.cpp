@@ -1,6 +1,7 @@
 #include "GuildStore.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/crypto/Crypto.h"
 
@@ -49,7 +50,16 @@ json GuildObject(const State& s, const State::Guild& g) {
           {"WORLD_ID", g.world},       {"FREE", g.freeName ? 0 : 1}};
 }
 
-// A member's row: the account's name, level and representative hero (its leader).
+namespace {
+// The honour statistics of a member row, in the answer's keys.
+constexpr const char* kStatKeys[] = {"BATTLE_CNT", "QUEST_CNT", "CROWN_CNT", "PAY_CNT", "ARENA_CNT", "GBATTLE_POWER"};
+// What a sample profile may give a member without an account.
+constexpr const char* kProfileKeys[] = {"NAME", "COLOR", "LEVEL", "PLAY_TIME", "ITEM_ID", "EXP", "FUSION_COUNT", "HERO_SKIN"};
+}  // namespace
+
+// A member's row: the account's name, level and representative hero (its leader), the honour
+// statistics of the sample profile; a member without an account shows its profile's name,
+// level, play time and hero.
 json MemberObject(const State& s, const State::GuildMember& m) {
   json o = {{"USER_ID", m.memberno},
             {"GUILD_ID", m.guildId},
@@ -67,8 +77,23 @@ json MemberObject(const State& s, const State::GuildMember& m) {
             {"PAY_CNT", 0},
             {"ARENA_CNT", 0},
             {"GBATTLE_POWER", 0}};
+  const auto profile = s.guildMemberProfiles.find(m.memberno);
+  if (profile != s.guildMemberProfiles.end())
+    for (const char* key : kStatKeys)
+      if (const auto v = profile->second.find(key); v != profile->second.end() && v->is_number_integer()) o[key] = *v;
   const auto it = s.accounts.find(m.memberno);
-  if (it == s.accounts.end()) return o;
+  if (it == s.accounts.end()) {
+    if (profile != s.guildMemberProfiles.end()) {
+      for (const char* key : kProfileKeys)
+        if (const auto v = profile->second.find(key); v != profile->second.end() && !v->is_null()) o[key] = *v;
+      if (o.value("ITEM_ID", 0) != 0) {
+        o["HERO_IMAGE"] = 1;
+        o["HERO_ACTIVE_SKILL"] = 1;
+        o["HERO_LEADER_SKILL"] = 1;
+      }
+    }
+    return o;
+  }
   const Account& a = it->second;
   o["NAME"] = UserName(a);
   o["COLOR"] = UserInt(a, "COLOR");
@@ -138,3 +163,29 @@ void SetMembership(Account& a, std::int64_t guildId, int rank, json& changes) {
 }
 
 }  // namespace sandbox::guilds
+
+namespace sandbox {
+
+void ReadGuildMemberProfiles(State& state, const std::filesystem::path& dataDir, std::vector<std::string>& errors) {
+  state.guildMemberProfiles.clear();
+  std::ifstream in(dataDir / "guilds.json");
+  if (!in) return;
+  const json doc = json::parse(in, nullptr, false);
+  if (!doc.is_object()) return;  // the guild seeding reports the file
+  const auto profiles = doc.find("member_profiles");
+  if (profiles == doc.end()) return;
+  if (!profiles->is_object()) {
+    errors.push_back("sandbox/data/guilds.json: \"member_profiles\" is no object");
+    return;
+  }
+  for (const auto& [key, profile] : profiles->items()) {
+    const auto no = WholeOrNone(key);
+    if (!no || !profile.is_object()) {
+      errors.push_back("sandbox/data/guilds.json: member profile \"" + key + "\" is not read");
+      continue;
+    }
+    state.guildMemberProfiles[*no] = profile;
+  }
+}
+
+}  // namespace sandbox

@@ -198,6 +198,10 @@ struct State {
   std::map<std::int64_t, GuildMember> guildMembers;
   std::set<std::pair<std::int64_t, std::int64_t>> guildApplications;
   std::map<std::int64_t, std::string> guildNotices;
+  // Guild members and honours: each sample member's honour statistics and, for a member with
+  // no account, the name, level, play time and leader hero its row shows (guilds.json
+  // "member_profiles", read at every start; they are sample figures no command changes).
+  std::map<std::int64_t, nlohmann::json> guildMemberProfiles;
   Clock clock;
   std::unique_ptr<Store> store;
 

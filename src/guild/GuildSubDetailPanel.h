@@ -15,8 +15,13 @@
 #include <vector>
 
 #include "engine/objects/Component.h"
+#include "engine/objects/Math.h"
 #include "guild/GuildInfo.h"
 #include "guild/GuildMemberInfo.h"
+#include "guild/members/HonorRules.h"
+#include "modes/ranking/RankHonorButton.h"
+
+class UIReuseableGrid;
 
 namespace engine::ui {
 class Button;
@@ -27,6 +32,7 @@ class Sprite;
 namespace guild {
 
 class GuildPanel;
+class GuildSubPopup;
 
 class GuildSubDetailPanel : public engine::Component {
   ENGINE_COMPONENT(GuildSubDetailPanel, engine::Component)
@@ -77,6 +83,24 @@ class GuildSubDetailPanel : public engine::Component {
   void OnClickCloseHonorDetail();
   void OnClickCloseGuildMemeber();
   void ShowSubPopup(const GuildMemberInfo& member);
+  // The member action popup beside a row at `worldPos` (a row's body tap, when the player
+  // outranks the member).
+  void ShowSubPopup(const GuildMemberInfo& member, engine::Vec3 worldPos);
+  // The guild quest's contribution ranking of these members (the quest view's members button);
+  // false when the common popup is busy.
+  bool ShowQuestJoinMembers(const std::vector<GuildMemberInfo>& members);
+  // The honour sort key of an entry for m_nGuildHonorId, and the order of two entries by it.
+  std::string SetSortValue(const GuildMemberInfo* member) const;
+  bool SortByUser(const GuildMemberInfo* a, const GuildMemberInfo* b) const;
+  const std::map<int, std::vector<std::int64_t>>& honorList() const { return m_dicHonorList; }
+  int guildHonorId() const { return m_nGuildHonorId; }
+  const std::vector<honor::HonorCell>& honorCells() const { return m_honorCells; }
+  const std::vector<RankHonorButton::HonorRow>& honorRankRows() const { return m_honorRankRows; }
+  UIReuseableGrid* memberGrid() const { return i_gridMembers; }
+  UIReuseableGrid* otherMemberGrid() const { return i_gridOtherMembers; }
+  UIReuseableGrid* honorGrid() const { return i_gridHonors; }
+  UIReuseableGrid* honorRankGrid() const { return i_gridHonorRank; }
+  GuildSubPopup* subPopup() const { return m_subPopup; }
   // --- Figures and wall ---
   void SetLobbyHero();
   void MoveWall();
@@ -179,6 +203,24 @@ class GuildSubDetailPanel : public engine::Component {
   std::string m_strMemberCount;  // the member count text the header shows
 
   // --- Members and honours: parts and state ---
+  // Drops the members an answer gave without a user id (logged): no row shows them.
+  void DropUnreadMembers();
+  // The member grid of the shown relation refilled with m_guildMembers by rank.
+  void FillMemberGrid(UIReuseableGrid* grid);
+  void SortByHonor(int honorId);
+  engine::GameObject* i_objMemberTab = nullptr;
+  engine::GameObject* i_objHonorTab = nullptr;
+  UIReuseableGrid* i_gridMembers = nullptr;
+  UIReuseableGrid* i_gridOtherMembers = nullptr;
+  UIReuseableGrid* i_gridHonors = nullptr;
+  UIReuseableGrid* i_gridHonorRank = nullptr;
+  engine::ui::Label* i_labelHonorTitle = nullptr;
+  engine::ui::Label* i_labelHonorDesc = nullptr;
+  GuildSubPopup* m_subPopup = nullptr;
+  std::vector<GuildMemberInfo> m_memberRows;        // the rows the shown member grid reads
+  std::vector<GuildMemberInfo> m_honorCellMembers;  // the members the honour cells point into
+  std::vector<honor::HonorCell> m_honorCells;
+  std::vector<RankHonorButton::HonorRow> m_honorRankRows;
 
   // --- Figures, wall and edit form: parts and state ---
 

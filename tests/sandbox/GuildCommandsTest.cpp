@@ -76,8 +76,8 @@ TEST_F(GuildCommands, TheOwnGuildAndAnotherGuildAnswerWithTheirMembers) {
   ASSERT_EQ(own["result"], 1) << own.dump();
   EXPECT_EQ(own["guild_data"]["GUILD_ID"], 230);
   EXPECT_EQ(own["guild_data"]["STATUS"], 0);
-  EXPECT_EQ(own["guild_data"]["MEMBER"], 3);
-  EXPECT_EQ(Ranks(own), "1901:1,1904:2,1902:3");
+  EXPECT_EQ(own["guild_data"]["MEMBER"], 6);
+  EXPECT_EQ(Ranks(own), "1901:1,1904:2,1907:2,1902:3,190001:3,190002:3");
   EXPECT_TRUE(own.contains("gbattle_status"));
   const json other = Send(1902, "guild.get.detail.php", "guildno=231");
   EXPECT_EQ(other["guild_data"]["STATUS"], 1);
@@ -106,7 +106,7 @@ TEST_F(GuildCommands, JoinsFollowTheJoinTypeAndTheRules) {
   ASSERT_EQ(join["result"], 1) << join.dump();
   EXPECT_EQ(join["user_data"]["GUILD_ID"], 230);
   EXPECT_EQ(join["user_data"]["RANK"], 3);
-  EXPECT_EQ(Send(1903, "guild.main.php")["guild_data"]["MEMBER"], 4);
+  EXPECT_EQ(Send(1903, "guild.main.php")["guild_data"]["MEMBER"], 7);
   const auto room = Room(230);
   ASSERT_FALSE(room.empty());
   EXPECT_EQ(room.back(), "GUILD_CHAT_1@....@" + engine::crypto::Base64Encode("Guild Seeker") + "@");
@@ -116,7 +116,7 @@ TEST_F(GuildCommands, ALeavingMasterHandsTheGuildToTheNextRank) {
   const json out = Send(1901, "guild.out.php");
   ASSERT_EQ(out["result"], 1) << out.dump();
   EXPECT_EQ(out["user_data"]["GUILD_ID"], 0);
-  EXPECT_EQ(Ranks(Send(1902, "guild.main.php")), "1904:1,1902:3");
+  EXPECT_EQ(Ranks(Send(1902, "guild.main.php")), "1904:1,1907:2,1902:3,190001:3,190002:3");
   EXPECT_EQ(Room(230).back(), "GUILD_CHAT_2@....@" + engine::crypto::Base64Encode("Guild Keeper") + "@");
   EXPECT_EQ(Send(1901, "guild.out.php")["reason"], "SERVERERROR_GUILDNO");
 }
@@ -152,7 +152,7 @@ TEST_F(GuildCommands, MembersAndNoticesOutliveARestart) {
   Start(store_);
   const json own = Send(1903, "guild.main.php");
   ASSERT_EQ(own["result"], 1) << own.dump();
-  EXPECT_EQ(Ranks(own), "1901:1,1904:2,1902:3,1903:3");
+  EXPECT_EQ(Ranks(own), "1901:1,1904:2,1907:2,1902:3,190001:3,190002:3,1903:3");
   EXPECT_EQ(Send(1903, "guild.get.notice.php", "guildno=230")["guild_data"]["NOTICE"], "Kept");
   EXPECT_EQ(Room(230).back().rfind("GUILD_CHAT_1@....@", 0), 0u);
 }
