@@ -152,6 +152,8 @@ void AddGuildCommands(CommandTable& table);
 // Writes the sample guilds of sandbox/data/guilds.json (guilds, members, notices) into a store
 // that has never had them, in one transaction (GuildCommands.cpp).
 void SeedGuilds(State& state, const std::filesystem::path& dataDir, std::vector<std::string>& errors);
+// The guild quests' offers and running quests (GuildQuestCommands.cpp).
+void ReadGuildQuests(const std::filesystem::path& dataDir, State& state, std::vector<std::string>& errors);
 // A command another world's client sends with a world token instead of the account
 // ("global.get.gdetail.php"); none for any other path (GuildCommands.cpp).
 std::optional<nlohmann::json> WorldTokenCommand(State& state, const std::string& path, const Query& query);
