@@ -248,7 +248,10 @@ TEST_F(GuildQuestTest, ASeniorStartsAQuestByTapsItsNoticeIsPostedAndASecondStart
   const std::size_t unlocks = Count("guild.unlock.quest.php");
   ASSERT_TRUE(client_.Tap("StartButton"));
   Await("guild.unlock.quest.php", unlocks);
-  EXPECT_EQ(world_->server().WorldArrivals().back().query.find("quest_type=0") != std::string::npos, true);
+  std::string sent;
+  for (const auto& a : world_->server().WorldArrivals())
+    if (a.path == "guild.unlock.quest.php") sent = a.query;
+  EXPECT_NE(sent.find("quest_type=0"), std::string::npos) << sent;
   // The started quest: its id kept, the view shown with no points yet, the list closed.
   EXPECT_FALSE(PopupUI::Instance().IsVisible());
   EXPECT_GT(d.guildQuestId(), 0);
@@ -294,6 +297,7 @@ TEST_F(GuildQuestTest, APlainMemberWithoutARunningQuestIsToldThereIsNone) {
 TEST_F(GuildQuestTest, TheViewIsCompleteOnlyAtItsGoalAndShowsTheResetTimeInTheDevicesZone) {
   GuildQuestInfo* v = GuildQuestInfo::Make(*engine::GameObject::Create("host"));
   CGameManager::Instance().GameData().dicZLSetting.Set("ARENA_OPEN_TIME", 9);
+  CUserData::Instance().userInfoData.nTimeGap = 0;
   // Below, above and at the goal: only at it the quest is complete.
   const struct {
     int count;
