@@ -123,12 +123,13 @@ void ReadGuildQuests(const std::filesystem::path& dataDir, State& state, std::ve
   state.guildQuests.clear();
   for (const json& q : doc.value("offers", json::array()))
     if (q.is_object()) state.guildQuestOffers.push_back(ReadQuest(q));
-  for (const auto& [key, q] : doc.value("running", json::object()).items()) {
+  const json running = doc.value("running", json::object());
+  for (const auto& [key, q] : running.items()) {
     const auto id = WholeOrNone(key);
     if (!id || !q.is_object()) continue;
-    State::GuildQuest running = ReadQuest(q);
-    state.guildQuests[*id] = running;
-    if (running.id >= state.nextGuildQuestId) state.nextGuildQuestId = running.id + 1;
+    const State::GuildQuest quest = ReadQuest(q);
+    state.guildQuests[*id] = quest;
+    if (quest.id >= state.nextGuildQuestId) state.nextGuildQuestId = quest.id + 1;
   }
 }
 
