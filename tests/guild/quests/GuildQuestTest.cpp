@@ -5,6 +5,7 @@
 // time, new-quest flag and go-to checks, and bad answers.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,13 @@ class GuildQuestTest : public lobbytest::LobbyTest {
     u.nWorldId = 1;
     u.nLevel = 25;
     engine::StoredSettings::Current().DeleteKey(GuildQuestInfo::kStoredQuestKey);
+    // The hero of the hero reward: rarity 4 of at most 6 stars.
+    auto hero = std::make_shared<HeroBaseInfo>();
+    hero->nHeroId = 429;
+    hero->nBaseHeroId = 429;
+    hero->nRarity = 4;
+    hero->nMaxEvolutionRarirty = 6;
+    CGameManager::Instance().GameData().dicHeroDesc.Set(429, hero);
     NetHooks::Current().guildMessageDirect = [this](const std::string& text) { posts_.push_back(text); };
     As(1901);
   }
@@ -238,6 +246,12 @@ TEST_F(GuildQuestTest, ASeniorStartsAQuestByTapsItsNoticeIsPostedAndASecondStart
   EXPECT_EQ(rows[2]->normalReward().labelCount->text(), "x10");
   EXPECT_EQ(rows[3]->normalReward().shown(), "hero");
   EXPECT_EQ(rows[3]->normalReward().labelCount->text(), "");
+  // Its design stars: gold below the rarity, empty up to the most it can reach, none beyond.
+  const auto& stars = rows[3]->normalReward().stars;
+  EXPECT_EQ(stars[3]->spriteName(), "team_thumb_star_gold");
+  EXPECT_EQ(stars[4]->spriteName(), "team_thumb_star_clear");
+  EXPECT_TRUE(stars[5]->gameObject().activeSelf());
+  EXPECT_FALSE(stars[6]->gameObject().activeSelf());
 
   ASSERT_TRUE(client_.Tap(rows[0]->gameObject()));
   auto* page = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::GUILD_QUEST_INFO);
