@@ -32,16 +32,16 @@ GuildQuestItem* GuildQuestItem::Make(const char* name, GameObject& parent, engin
     l->SetOverflow(engine::ui::Overflow::ShrinkContent);
     return l;
   };
-  row->i_labelTitle = text("Title", o, {-40, 30, 0}, 460, 34, 20);
-  row->m_rewardNormal = GuildQuestReward::Make("NormalReward", o, {-225, -12, 0}, depth + 1);
-  row->m_rewardPlay = GuildQuestReward::Make("PlayReward", o, {-105, -12, 0}, depth + 1);
+  row->i_labelTitle = text("Title", o, {60, 30, 0}, 400, 34, 20);
+  row->m_rewardNormal = GuildQuestReward::Make("NormalReward", o, {-225, 0, 0}, depth + 1);
+  row->m_rewardPlay = GuildQuestReward::Make("PlayReward", o, {-135, 0, 0}, depth + 1);
   for (GuildQuestReward* r : {&row->m_rewardNormal, &row->m_rewardPlay})
     r->root->transform().SetLocalScale({0.7f, 0.7f, 1.0f});
   row->i_objTop = GameObject::Create("Top", o);
-  row->i_labelTopTitle = text("TopTitle", row->i_objTop, {120, -2, 0}, 270, 28, 17);
-  row->i_spriteTopIcon = layerui::MakeSprite("TopIcon", row->i_objTop, {20, -34, 0}, 30, 30, "00_gem_icon",
+  row->i_labelTopTitle = text("TopTitle", row->i_objTop, {100, -6, 0}, 300, 28, 17);
+  row->i_spriteTopIcon = layerui::MakeSprite("TopIcon", row->i_objTop, {40, -37, 0}, 30, 30, "00_gem_icon",
                                              Color::White(), depth + 3);
-  row->i_labelTopValue = text("TopValue", row->i_objTop, {140, -34, 0}, 200, 28, 18);
+  row->i_labelTopValue = text("TopValue", row->i_objTop, {150, -37, 0}, 160, 28, 18);
   return row;
 }
 
