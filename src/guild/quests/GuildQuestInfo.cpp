@@ -146,11 +146,11 @@ GuildQuestInfo* GuildQuestInfo::Make(GameObject& parent) {
   }
 
   // The buttons.
-  v->i_objMove = &layerui::MakeButton("MoveButton", body, {-110, -190, 0}, 190, 56,
+  v->i_objMove = &layerui::MakeButton("QuestMoveButton", body, {-110, -190, 0}, 190, 56,
                                       Localization::Get("GUILD_QUEST_BUTTON_MOVE"), [v] { v->MoveToQuest(); }, nullptr,
                                       kDepth + 2)
                       ->gameObject();
-  layerui::MakeButton("MembersButton", body, {110, -190, 0}, 190, 56, Localization::Get("GUILD_QUEST_BUTTON_MEMBERS"),
+  layerui::MakeButton("QuestMembersButton", body, {110, -190, 0}, 190, 56, Localization::Get("GUILD_QUEST_BUTTON_MEMBERS"),
                       [v] { v->ShowMembersInfo(); }, nullptr, kDepth + 2);
 
   // The completed state: its mark, description, the reset time and the two next-quest texts.

@@ -290,6 +290,16 @@ TEST_F(GuildQuestTest, ASeniorStartsAQuestByTapsItsNoticeIsPostedAndASecondStart
   EXPECT_EQ(posts_.size(), 1u);
   ASSERT_TRUE(client_.Tap("CancelButton"));
   EXPECT_FALSE(PopupUI::Instance().IsVisible());
+  // The ranking asks the popup layer for the members' page (logged while none is registered);
+  // Go leads to the stages of the stage-clearing quest.
+  {
+    testsupport::LogCapture log;
+    ASSERT_TRUE(client_.Tap("QuestMembersButton"));
+    EXPECT_TRUE(log.Has("GUILD_QUEST_JOIN_MEMBER"));
+  }
+  ASSERT_TRUE(client_.Tap("QuestMoveButton"));
+  Settle();
+  EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::DUNGEON);
 }
 
 TEST_F(GuildQuestTest, APlainMemberWithoutARunningQuestIsToldThereIsNone) {
