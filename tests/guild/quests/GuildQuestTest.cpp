@@ -387,6 +387,15 @@ TEST_F(GuildQuestTest, TheViewsBarsTopRewardAndNewFlagFollowTheQuestObject) {
   q.nQuestId = 0;
   v->SetQuestData(q, {});
   EXPECT_FALSE(CUserData::Instance().userInfoData.isOnGuildQuest);
+  // Codes the quest rewards do not draw leave the cell as it was, the word codes that begin with
+  // one of the letters included.
+  guild::GuildQuestReward cell = guild::GuildQuestReward::Make("Cell", &v->gameObject(), {0, 0, 0}, 10);
+  ASSERT_TRUE(cell.Set("G20"));
+  for (const char* other : {"GACHA_5", "JGACHA", "EXP300", "OP_2", "W429@1_1", "Z1", ""}) {
+    EXPECT_FALSE(cell.Set(other)) << other;
+    EXPECT_EQ(cell.shown(), "misc") << other;
+    EXPECT_EQ(cell.labelCount->text(), "x20") << other;
+  }
   // An unknown kind keeps the kind of the last fill.
   q.strName = "GMISSION_SOMETHING_NEW";
   v->SetQuestData(q, {});
