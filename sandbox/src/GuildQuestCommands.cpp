@@ -1,9 +1,142 @@
-// The guild quests: the list, unlocking one and opening a quest's information.
+// The guild quests: the quests a guild may start, starting one (the master or a senior, while
+// none runs) and the running quest with the members' points. The offers and the sample running
+// quests come from sandbox/data/guild_quests.json; a started quest begins at 0 points for the
+// guild and each member.
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
 #include "GuildStore.h"
+#include "State.h"
 #include "WorldCommands.h"
 
-namespace sandbox {
+using nlohmann::json;
 
-void AddGuildQuestCommands(CommandTable& table) { (void)table; }
+namespace sandbox {
+namespace {
+
+// The kinds' names as the client reads them ("QUEST_NAME"), by number.
+constexpr const char* kQuestNames[] = {
+    "GMISSION_STAGE_CLEAR",   "GMISSION_INFINITY_START", "GMISSION_COLOSSEUM_START", "GMISSION_SPECIAL_START",
+    "GMISSION_COLOSSEUM_WIN", "GMISSION_GET_SOULSTONE",  "GMISSION_NEW_MEMBER",      "GMISSION_GET_COIN",
+    "GMISSION_WITH_HELPER",   "GMISSION_INFINITY_CLEAR", "GMISSION_ARENA_CLEAR",     "GMISSION_ARENA_WIN",
+    "GMISSION_MAZE_WIN",      "GMISSION_MAZE_REWARD"};
+constexpr int kQuestKinds = static_cast<int>(sizeof kQuestNames / sizeof kQuestNames[0]);
+
+State::GuildQuest ReadQuest(const json& q) {
+  State::GuildQuest g;
+  g.id = q.value("QUEST_ID", 0);
+  g.type = q.value("QUEST_TYPE", 0);
+  g.goal = q.value("QUEST_GOAL", 0);
+  g.count = q.value("QUEST_COUNT", 0);
+  g.rewardNormal = q.value("QUEST_REWARD_NORMAL", std::string());
+  g.rewardPlay = q.value("QUEST_REWARD_PLAY", std::string());
+  g.rewardTop = q.value("QUEST_REWARD_TOP", 0);
+  return g;
+}
+
+json OfferObject(const State::GuildQuest& q) {
+  return {{"QUEST_TYPE", q.type},
+          {"QUEST_GOAL", q.goal},
+          {"QUEST_REWARD_NORMAL", q.rewardNormal},
+          {"QUEST_REWARD_PLAY", q.rewardPlay},
+          {"QUEST_REWARD_TOP", q.rewardTop}};
+}
+
+json QuestObject(const State::GuildQuest& q) {
+  json o = OfferObject(q);
+  o["QUEST_ID"] = q.id;
+  o["QUEST_COUNT"] = q.count;
+  if (q.type >= 0 && q.type < kQuestKinds) o["QUEST_NAME"] = kQuestNames[q.type];
+  return o;
+}
+
+const State::GuildMember& MemberOrRefuse(State& s, const Account& a) {
+  const State::GuildMember* m = guilds::MemberOf(s, a.memberno);
+  if (!m) Refuse("SERVERERROR_GUILDNO", "the player has no guild");
+  return *m;
+}
+
+// "guild.get.quest.php": the quests on offer.
+json QuestList(CommandContext& c) {
+  MemberOrRefuse(c.state, c.account);
+  json list = json::array();
+  for (const State::GuildQuest& q : c.state.guildQuestOffers) list.push_back(OfferObject(q));
+  return {{"result", 1}, {"guild_temp_quest", std::move(list)}};
+}
+
+// "guild.unlock.quest.php?quest_type=N": the master or a senior starts an offered quest while
+// none runs; the guild and its members start from 0 points.
+json Unlock(CommandContext& c) {
+  State& s = c.state;
+  const std::int64_t type = WholeNumber(c.Require("quest_type"), "quest_type");
+  const State::GuildMember& me = MemberOrRefuse(s, c.account);
+  if (me.rank > 2) Refuse("SERVERERROR_GUILD_RANK", "only the master and seniors start a guild quest");
+  if (s.guildQuests.count(me.guildId))
+    Refuse("SERVERERROR_GUILD_QUEST_RUNNING", "guild " + std::to_string(me.guildId) + " runs a quest already");
+  const State::GuildQuest* offer = nullptr;
+  for (const State::GuildQuest& q : s.guildQuestOffers)
+    if (q.type == type) offer = &q;
+  if (!offer) Refuse("SERVERERROR_GUILD_QUEST_TYPE", "no guild quest of kind " + std::to_string(type) + " is offered");
+  State::GuildQuest started = *offer;
+  started.id = s.nextGuildQuestId++;
+  started.count = 0;
+  const std::int64_t guildId = me.guildId;
+  s.guildQuests[guildId] = started;
+  for (auto& [no, m] : s.guildMembers)
+    if (m.guildId == guildId) m.point = 0;
+  s.pending.guilds = true;
+  return {{"result", 1}, {"guild_selected_quest", QuestObject(started)}};
+}
+
+// "guild.open.quest.php": the members with their points and the running quest, if any.
+json Open(CommandContext& c) {
+  State& s = c.state;
+  const State::GuildMember& me = MemberOrRefuse(s, c.account);
+  json list = json::array();
+  for (const auto* m : guilds::MembersOf(s, me.guildId)) list.push_back(guilds::MemberObject(s, *m));
+  json answer = {{"result", 1}, {"guild_data", {{"GUILD_ID", me.guildId}, {"guildMemberList", std::move(list)}}}};
+  if (const auto it = s.guildQuests.find(me.guildId); it != s.guildQuests.end())
+    answer["guild_quest"] = QuestObject(it->second);
+  return answer;
+}
+
+}  // namespace
+
+namespace guilds {
+void AddGuildQuest(const State& s, const State::Guild& g, json& answer) {
+  const auto it = s.guildQuests.find(g.id);
+  answer["guild_data"]["QUEST_ID"] = it == s.guildQuests.end() ? 0 : it->second.id;
+  if (it != s.guildQuests.end()) answer["guild_quest"] = QuestObject(it->second);
+}
+}  // namespace guilds
+
+void ReadGuildQuests(const std::filesystem::path& dataDir, State& state, std::vector<std::string>& errors) {
+  std::ifstream in(dataDir / "guild_quests.json");
+  if (!in) return;
+  const json doc = json::parse(in, nullptr, false);
+  if (!doc.is_object()) {
+    errors.push_back("sandbox/data/guild_quests.json is no JSON object");
+    return;
+  }
+  state.guildQuestOffers.clear();
+  state.guildQuests.clear();
+  for (const json& q : doc.value("offers", json::array()))
+    if (q.is_object()) state.guildQuestOffers.push_back(ReadQuest(q));
+  const json running = doc.value("running", json::object());
+  for (const auto& [key, q] : running.items()) {
+    const auto id = WholeOrNone(key);
+    if (!id || !q.is_object()) continue;
+    const State::GuildQuest quest = ReadQuest(q);
+    state.guildQuests[*id] = quest;
+    if (quest.id >= state.nextGuildQuestId) state.nextGuildQuestId = quest.id + 1;
+  }
+}
+
+void AddGuildQuestCommands(CommandTable& table) {
+  table["guild.get.quest.php"] = QuestList;
+  table["guild.unlock.quest.php"] = Unlock;
+  table["guild.open.quest.php"] = Open;
+}
 
 }  // namespace sandbox

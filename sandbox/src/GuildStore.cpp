@@ -140,6 +140,7 @@ json GuildAnswer(const State& s, const State::Guild& g, bool own) {
     answer["gvip_connect"] = 1;
     answer["gvip_reward"] = 1;
     answer["reward_data"] = {{"rtype", -1}, {"rank", 0}, {"rcnt", 0}};
+    AddGuildQuest(s, g, answer);
   }
   return answer;
 }

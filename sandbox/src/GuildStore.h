@@ -25,6 +25,9 @@ nlohmann::json GuildObject(const State& s, const State::Guild& g);
 nlohmann::json MemberObject(const State& s, const State::GuildMember& m);
 // The answer of the guild requests; `own` adds the own guild's lobby values.
 nlohmann::json GuildAnswer(const State& s, const State::Guild& g, bool own);
+// The own guild's running quest: "guild_data"."QUEST_ID" (0 when none runs) and "guild_quest"
+// (GuildQuestCommands.cpp).
+void AddGuildQuest(const State& s, const State::Guild& g, nlohmann::json& answer);
 // The "guildno" parameter.
 std::int64_t GuildNumber(const CommandContext& c);
 // Writes a guild notice into the guild's chat room as a line of the chat server.

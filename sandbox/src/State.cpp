@@ -240,6 +240,7 @@ void State::Open(const fs::path& dataDir, const fs::path& storeFile, bool memory
     if (no >= nextMemberno) nextMemberno = no + 1;
   SeedGuilds(*this, dataDir, errors);
   ReadGuildMemberProfiles(*this, dataDir, errors);
+  ReadGuildQuests(dataDir, *this, errors);
 }
 
 bool State::Commit() {

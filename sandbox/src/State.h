@@ -202,6 +202,21 @@ struct State {
   // no account, the name, level, play time and leader hero its row shows (guilds.json
   // "member_profiles", read at every start; they are sample figures no command changes).
   std::map<std::int64_t, nlohmann::json> guildMemberProfiles;
+  // The guild quests (GuildQuestCommands.cpp): the quests on offer and each guild's running
+  // quest by guild number, read from sandbox/data/guild_quests.json at each start; the
+  // members' points in it are the guild members' `point`.
+  struct GuildQuest {
+    int id = 0;
+    int type = 0;  // the kind's number (its name is the client's enumerator name)
+    int goal = 0;
+    int count = 0;  // the guild's points so far
+    std::string rewardNormal, rewardPlay;
+    int rewardTop = 0;  // gems for the top contributors
+    bool operator==(const GuildQuest&) const = default;
+  };
+  std::vector<GuildQuest> guildQuestOffers;
+  std::map<std::int64_t, GuildQuest> guildQuests;
+  int nextGuildQuestId = 1;
   Clock clock;
   std::unique_ptr<Store> store;
 

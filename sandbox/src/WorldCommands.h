@@ -154,6 +154,8 @@ void AddGuildCommands(CommandTable& table);
 void SeedGuilds(State& state, const std::filesystem::path& dataDir, std::vector<std::string>& errors);
 // The guild members' sample statistics and profiles of guilds.json (GuildStore.cpp).
 void ReadGuildMemberProfiles(State& state, const std::filesystem::path& dataDir, std::vector<std::string>& errors);
+// The guild quests' offers and running quests (GuildQuestCommands.cpp).
+void ReadGuildQuests(const std::filesystem::path& dataDir, State& state, std::vector<std::string>& errors);
 // A command another world's client sends with a world token instead of the account
 // ("global.get.gdetail.php"); none for any other path (GuildCommands.cpp).
 std::optional<nlohmann::json> WorldTokenCommand(State& state, const std::string& path, const Query& query);

@@ -238,7 +238,7 @@ void GuildSubDetailPanel::SetData(const std::string& answer) {
     m_guildMembers.push_back(m);
     m_lobbyMembers.push_back(std::move(m));
   }
-  (void)joinCount;  // the guild quest's join count, handed over with the quest
+  SetQuestFromGuildAnswer(a.quest, joinCount);
 
   i_objWall->SetActive(false);
   const bool own = m_guildInfo.nGuildId == user.nGuildId;

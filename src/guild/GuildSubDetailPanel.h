@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "modes/ranking/RankHonorButton.h"
 
 class UIReuseableGrid;
+#include "guild/quests/GuildQuest.h"
 
 namespace engine::ui {
 class Button;
@@ -33,6 +35,8 @@ namespace guild {
 
 class GuildPanel;
 class GuildSubPopup;
+class GuildQuestInfo;
+class GuildQuestItem;
 
 class GuildSubDetailPanel : public engine::Component {
   ENGINE_COMPONENT(GuildSubDetailPanel, engine::Component)
@@ -123,6 +127,18 @@ class GuildSubDetailPanel : public engine::Component {
   void OnClickQuest();
   void OnClickCloseQuest();
   void OnClickCloseQuestInfo();
+  // The quest button: the quest view for a plain member or while a quest runs, else the list.
+  void ShowQuestList();
+  void GetQuestList();
+  void ReceiveQuestList(const std::string& answer);
+  // The quest view, or the no-quest popup while none runs.
+  void ShowQuestInfo();
+  // The start popup's answer: the quest just started.
+  void SetGuildQuestInfo(const std::string& answer);
+  void OnClickCloseQuestList() { OnClickCloseQuest(); }
+  int guildQuestId() const { return m_nGuildQuestId; }
+  GuildQuestInfo* guildQuestInfo() const { return i_guildQuestInfo; }
+  const std::vector<GuildQuestItem*>& guildQuestItems() const { return i_guildQuestItems; }
 
   // Read by tests and the routes.
   const std::vector<GuildMemberInfo>& guildMembers() const { return m_guildMembers; }
@@ -227,6 +243,12 @@ class GuildSubDetailPanel : public engine::Component {
   // --- Services: parts and state ---
 
   // --- Guild quests: parts and state ---
+  static constexpr int kQuestRows = 4;  // the list shows the first offers that fit
+  // The guild answer's running quest, with the counts the view shows, handed to the view.
+  void SetQuestFromGuildAnswer(const std::optional<std::string>& quest, int joinCount);
+  std::vector<GuildQuest> m_guildQuestInfo;          // the offers of the last list answer
+  GuildQuestInfo* i_guildQuestInfo = nullptr;        // the quest view in the quest popup
+  std::vector<GuildQuestItem*> i_guildQuestItems;    // the list's rows
 };
 
 }  // namespace guild

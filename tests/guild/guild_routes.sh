@@ -27,6 +27,7 @@ for route in 1902@GUILD 1903@GUILD; do
   fi
   [ -s "$data/$name.png" ] || { echo "$account $route: no screenshot" >&2; exit 1; }
 done
+
 # Members and honours: the master of guild 230 (1901) on the own guild's member panel, on its
 # member tab and on its honour board.
 for route in guild:members guild:honour; do
@@ -41,6 +42,29 @@ for route in guild:members guild:honour; do
   fi
   grep -q "net: guild.main.php -> result 1" <<<"$out" || { printf '%s\n' "$out"; echo "1901 $route: no own guild" >&2; exit 1; }
   [ -s "$data/$name.png" ] || { echo "1901 $route: no screenshot" >&2; exit 1; }
+done
+
+# Guild quests: the master of guild 230 sees its running quest; the senior of guild 231, which
+# runs none, gets the list of quests to start.
+for route in 1901@guild:quest 1910@guild:quest; do
+  account=${route%%@*}
+  route=${route#*@}
+  name=${account}-quest
+  out=$("$tessar" --headless --seconds 14 --trace --data-dir "$data/$name" --account "$account" --open "$route" \
+    --screenshot "$data/$name.png" 2>&1)
+  rc=$?
+  if [ $rc -ne 0 ]; then printf '%s\n' "$out"; echo "$account $route: exit code $rc" >&2; exit 1; fi
+  grep -q "^\[trace\] lobby: opening $route\$" <<<"$out" || { printf '%s\n' "$out"; echo "$route never opened" >&2; exit 1; }
+  if grep -q "labels overlap\|overflows its box\|no EN_US row\|left out\|not shown" <<<"$out"; then
+    printf '%s\n' "$out" | grep "overlap\|overflows\|EN_US\|left out\|not shown"; echo "$account $route shows a fault" >&2; exit 1
+  fi
+  grep -q "net: guild.main.php -> result 1" <<<"$out" || { printf '%s\n' "$out"; echo "$account: no own guild" >&2; exit 1; }
+  if [ "$account" = 1910 ]; then
+    grep -q "net: guild.get.quest.php -> result 1" <<<"$out" || { printf '%s\n' "$out"; echo "1910: no quest list" >&2; exit 1; }
+  elif grep -q "net: guild.get.quest.php" <<<"$out"; then
+    printf '%s\n' "$out"; echo "1901: a list while a quest runs" >&2; exit 1
+  fi
+  [ -s "$data/$name.png" ] || { echo "$account $route: no screenshot" >&2; exit 1; }
 done
 
 echo "the guild menu opened on both accounts"

@@ -1,0 +1,90 @@
+// The sandbox's guild quest commands by the raw texts the client sends: the offers, a start by
+// the senior of guild 231 (1910) and its refusals (a plain member, a kind not offered, a second
+// start while one runs), the running quest in the guild answer and in the open answer.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "Server.h"
+#include "sandbox/LoopbackClient.h"
+
+using nlohmann::json;
+using sandbox_test::LoopbackClient;
+
+namespace {
+
+class GuildQuestCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{});
+    ASSERT_GT(server_->Start(0), 0) << server_->error();
+    client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
+  }
+  void TearDown() override {
+    client_.reset();
+    if (server_) server_->Stop();
+  }
+  json Send(int member, const std::string& command, const std::string& query = "") {
+    const std::string account = LoopbackClient::Account(member, "sandbox-token-" + std::to_string(member));
+    return client_->World(command, query.empty() ? account.substr(1) : query + account);
+  }
+  std::unique_ptr<sandbox::Server> server_;
+  std::unique_ptr<LoopbackClient> client_;
+};
+
+TEST_F(GuildQuestCommands, TheOffersAndTheRunningQuestAreAnswered) {
+  const json list = Send(1910, "guild.get.quest.php");
+  ASSERT_EQ(list["result"], 1) << list.dump();
+  ASSERT_EQ(list["guild_temp_quest"].size(), 4u);
+  EXPECT_EQ(list["guild_temp_quest"][1]["QUEST_REWARD_TOP"], 0);
+  // Guild 230 runs quest 7 below its goal; the lobby answer and the open answer carry it.
+  const json own = Send(1902, "guild.main.php");
+  EXPECT_EQ(own["guild_data"]["QUEST_ID"], 7);
+  EXPECT_EQ(own["guild_quest"]["QUEST_NAME"], "GMISSION_STAGE_CLEAR");
+  EXPECT_EQ(own["guild_quest"]["QUEST_COUNT"], 55);
+  const json open = Send(1902, "guild.open.quest.php");
+  ASSERT_EQ(open["result"], 1);
+  EXPECT_EQ(open["guild_data"]["guildMemberList"].size(), 3u);
+  EXPECT_EQ(open["guild_quest"]["QUEST_ID"], 7);
+  // Guild 231 runs none.
+  EXPECT_EQ(Send(1910, "guild.main.php")["guild_data"]["QUEST_ID"], 0);
+  EXPECT_FALSE(Send(1910, "guild.open.quest.php").contains("guild_quest"));
+  // Without a guild there is nothing to ask.
+  EXPECT_EQ(Send(1903, "guild.get.quest.php")["reason"], "SERVERERROR_GUILDNO");
+}
+
+TEST_F(GuildQuestCommands, AStartNeedsARightAnOfferedKindAndNoQuestRunning) {
+  const struct {
+    int member;
+    const char* query;
+    const char* reason;
+  } refusals[] = {{1902, "quest_type=0", "SERVERERROR_GUILD_RANK"},
+                  {1901, "quest_type=0", "SERVERERROR_GUILD_QUEST_RUNNING"},
+                  {1910, "quest_type=5", "SERVERERROR_GUILD_QUEST_TYPE"},
+                  {1903, "quest_type=0", "SERVERERROR_GUILDNO"}};
+  for (const auto& r : refusals) {
+    const json a = Send(r.member, "guild.unlock.quest.php", r.query);
+    EXPECT_EQ(a["result"], 2) << r.member << " " << r.query;
+    EXPECT_EQ(a["reason"], r.reason) << r.member;
+  }
+  EXPECT_EQ(Send(1901, "guild.main.php")["guild_data"]["QUEST_ID"], 7);
+
+  const json started = Send(1910, "guild.unlock.quest.php", "quest_type=11");
+  ASSERT_EQ(started["result"], 1) << started.dump();
+  const json& q = started["guild_selected_quest"];
+  EXPECT_EQ(q["QUEST_TYPE"], 11);
+  EXPECT_EQ(q["QUEST_NAME"], "GMISSION_ARENA_WIN");
+  EXPECT_EQ(q["QUEST_COUNT"], 0);
+  EXPECT_GT(q["QUEST_ID"].get<int>(), 7);
+  // A second start while it runs is refused and the running quest stays.
+  const json again = Send(1910, "guild.unlock.quest.php", "quest_type=0");
+  EXPECT_EQ(again["result"], 2);
+  EXPECT_EQ(again["reason"], "SERVERERROR_GUILD_QUEST_RUNNING");
+  const json own = Send(1910, "guild.main.php");
+  EXPECT_EQ(own["guild_data"]["QUEST_ID"], q["QUEST_ID"]);
+  EXPECT_EQ(own["guild_quest"]["QUEST_TYPE"], 11);
+}
+
+}  // namespace
