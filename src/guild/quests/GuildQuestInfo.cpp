@@ -16,7 +16,7 @@
 #include "engine/ui/UITween.h"
 #include "guild/GuildRecords.h"
 #include "guild/quests/GuildQuestBars.h"
-#include "guild/quests/IGuildQuestJoinMemberPanel.h"
+#include "guild/members/GuildQuestJoinMemberPopup.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
@@ -281,7 +281,7 @@ void GuildQuestInfo::SetComplete(bool complete) {
 
 void GuildQuestInfo::ShowMembersInfo() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  ShowGuildQuestJoinMemberInfo(m_guildMembers);
+  GuildQuestJoinMemberPopup::Open(m_guildMembers);
 }
 
 void GuildQuestInfo::MoveToQuest() {
@@ -303,14 +303,6 @@ void GuildQuestInfo::MoveToQuest() {
     m->ShowPanel(rule->menu);
   }
   if (onMoved) onMoved();
-}
-
-bool ShowGuildQuestJoinMemberInfo(const std::vector<GuildMemberInfo>& members) {
-  auto* panel = PopupUI::Instance().RequestPanel<IGuildQuestJoinMemberPanel>(PopupUI::PopupMenu::GUILD_QUEST_JOIN_MEMBER,
-                                                                              {});
-  if (!panel) return false;
-  panel->SetList(members);
-  return true;
 }
 
 }  // namespace guild
