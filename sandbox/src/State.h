@@ -196,6 +196,10 @@ struct State {
   std::map<std::int64_t, GuildMember> guildMembers;
   std::set<std::pair<std::int64_t, std::int64_t>> guildApplications;
   std::map<std::int64_t, std::string> guildNotices;
+  // The daily and sub missions (MissionCommands.cpp): the sample of sandbox/data/missions.json
+  // ("daily" and "sub" rows, and each sample account's progress); an account keeps its own
+  // progress and claims in its player data.
+  nlohmann::json missionSample = nlohmann::json::object();
   Clock clock;
   std::unique_ptr<Store> store;
 
