@@ -91,21 +91,23 @@ void DailyMissionDetail::SaveMissionListRefresh(const std::string& answer) {
 }
 
 bool DailyMissionDetail::ReadInto(const std::string& answer) {
+  // The all-clear goal comes from this answer's rows alone.
+  m_nTotalMissionGoal = -1;
   const auto list = net::mission::ReadList(answer);
   if (!list) {
     log::Warning(kArea, "the mission answer is unreadable: " + list.error());
     return false;
   }
   if (list->skipped > 0) log::Warning(kArea, std::to_string(list->skipped) + " mission rows of no known kind skipped");
-  for (const net::mission::MissionRow& r : list->rows) m_missionInfoList.push_back(MissionInfo::FromRow(r));
+  for (const net::mission::MissionRow& r : list->rows) {
+    m_missionInfoList.push_back(MissionInfo::FromRow(r));
+    if (r.missionType == MissionInfo::kAllClearType) m_nTotalMissionGoal = r.goal;
+  }
   return true;
 }
 
 void DailyMissionDetail::SaveMissionList(const std::string& answer) {
   ReadInto(answer);
-  m_nTotalMissionGoal = -1;
-  for (const MissionInfo& m : m_missionInfoList)
-    if (m.nMissionType == MissionInfo::kAllClearType) m_nTotalMissionGoal = m.nGoalCount;
   ShowMissionList();
 }
 

@@ -46,10 +46,14 @@ void InstallMissions() {
   screens.Register(lobby::MainScreen::DailyMission, [](engine::GameObject* receiver, const std::string& method) {
     QuestPopupUI::Instance().ShowDailyMission(true, receiver, method);
   });
-  // The main mission content hides the popup before a go-to and redraws its tab after a claim.
+  // The main mission content hides the popup before a go-to, closes it with its close button and
+  // redraws its tab after a claim.
   lobby::MissionLinks& links = lobby::MissionLinks::Current();
   links.hideQuestPopup = [] {
     if (QuestPopupUI::HasInstance()) QuestPopupUI::Instance().Hide();
+  };
+  links.closeQuestPopup = [] {
+    if (QuestPopupUI::HasInstance() && QuestPopupUI::IsVisible()) QuestPopupUI::Instance().OnClickClose();
   };
   links.showMainMission = [](engine::GameObject* receiver, const std::string& method) {
     QuestPopupUI::Instance().RedrawMainMission(receiver, method);

@@ -104,6 +104,7 @@ TEST_F(DailyMissionTest, AClaimThatLevelsUpOpensTheLevelUpPopupAndSavesTheQuests
   UserQuest held;
   held.questInfo = quest;
   held.nStatus = QuestStatus::PROGRESS;
+  u.questList.clear();
   u.questList.push_back(held);
   DailyMissionDetail& d = Open();
   DailyMissonButton* stage = RowOf(d, 102);

@@ -5,6 +5,7 @@
 // callback, and the mission route and the start-up chain reaching the main tab.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
+#include "data/tables/QuestInfo.h"
 #include "engine/ui/Localization.h"
 #include "events/EventsSetup.h"
 #include "events/quests/QuestPopupUI.h"
@@ -49,6 +51,19 @@ class QuestPopupTest : public lobbytest::LobbyTest {
   }
   ~QuestPopupTest() override { lobby::MissionLinks::Current() = {}; }
   QuestPopupUI& Popup() { return QuestPopupUI::Instance(); }
+  // The current main quest "M6" (draw a hero once) in the given status.
+  static void HoldMainQuest(QuestStatus status) {
+    auto q = std::make_shared<QuestInfo>();
+    q->strId = "M6";
+    q->nQuestType = QuestType::GACHA;
+    q->nMissionGoal = 1;
+    q->strReward = "G50";
+    UserQuest held;
+    held.questInfo = q;
+    held.nStatus = status;
+    CUserData::Instance().userInfoData.questList.clear();
+    CUserData::Instance().userInfoData.questList.push_back(held);
+  }
   QuestReceiver& Receiver() {
     if (!receiver_) receiver_ = engine::GameObject::Create("Receiver")->AddComponent<QuestReceiver>();
     return *receiver_;
@@ -178,6 +193,7 @@ TEST_F(QuestPopupTest, TheBackKeyOnTheDailyTabHidesAtOnceWithoutTheCallback) {
 }
 
 TEST_F(QuestPopupTest, TheMissionRouteAndTheMainScreenButtonOpenTheMainTab) {
+  HoldMainQuest(QuestStatus::PROGRESS);
   Enter();
   LobbyHooks::Current().routes.at("mission")(*engine::GameObject::Find("UIManager"));
   ASSERT_TRUE(QuestPopupUI::IsVisible());
@@ -189,6 +205,13 @@ TEST_F(QuestPopupTest, TheMissionRouteAndTheMainScreenButtonOpenTheMainTab) {
   LobbyHooks::Current().neighbours.MainScreens().Open(lobby::MainScreen::DailyMission, nullptr, "");
   EXPECT_TRUE(QuestPopupUI::IsVisible());
   EXPECT_TRUE(Popup().dailyPanel()->activeSelf());
+  Popup().Hide();
+  // The main mission's own close button closes the popup with its close callback.
+  Popup().ShowMainMission(true, nullptr, "", &Receiver().gameObject(), "CheckPopup");
+  client_.Frames(3);
+  ASSERT_TRUE(client_.Tap("Cancel"));
+  EXPECT_FALSE(QuestPopupUI::IsVisible());
+  EXPECT_EQ(Receiver().calls, std::vector<std::string>{"CheckPopup"});
 }
 
 // The start-up chain's main mission on the main screen: the shown panel takes the content's
@@ -196,15 +219,7 @@ TEST_F(QuestPopupTest, TheMissionRouteAndTheMainScreenButtonOpenTheMainTab) {
 TEST_F(QuestPopupTest, TheStartUpMissionCallsTheShownPanelAndTheHeaderOnClosing) {
   lobby::InstallMissionSave();
   lobby::MissionLinks::Current().saveQuest = {};  // the content goes on as if saved
-  auto q = std::make_shared<QuestInfo>();
-  q->strId = "M6";
-  q->nQuestType = QuestType::GACHA;
-  q->nMissionGoal = 1;
-  q->strReward = "G50";
-  UserQuest held;
-  held.questInfo = q;
-  held.nStatus = QuestStatus::NEW;
-  CUserData::Instance().userInfoData.questList.push_back(held);
+  HoldMainQuest(QuestStatus::NEW);
   CLobbyUIManager& m = Enter();
   ASSERT_EQ(m.CurrentManu(), LobbyMenu::MAIN);
   auto* panel = m.Panel(LobbyMenu::MAIN)->AddComponent<QuestReceiver>();
