@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 #include <utility>
 
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "data/rules/RewardCode.h"
 #include "engine/ui/Format.h"
 #include "net/commands/MissionCommands.h"
 
@@ -72,37 +72,51 @@ std::vector<MissionInfo> ListedSubMissions(const std::vector<net::mission::Missi
 
 namespace {
 
-bool Starts(std::string_view text, std::string_view head) { return text.substr(0, head.size()) == head; }
-
 RewardIcon Misc(std::string name, std::string label = {}) {
   return {RewardIcon::Kind::Misc, std::move(name), 0, std::move(label)};
 }
 RewardIcon Item(int id, std::string label = {}) { return {RewardIcon::Kind::Item, {}, id, std::move(label)}; }
 
-// The number after a code's first letter ("P13" -> 13).
-int NumberAfterFirst(const std::string& code) { return code.size() > 1 ? CUtils::ParseInt(code.substr(1)) : 0; }
+// The item of a reward type or code by the number after its first letter ("P13" -> 13).
+constexpr RewardCodeRule kItemRule[] = {{"", RewardKind::ITEM}};
+int NumberAfterFirst(const std::string& code) {
+  return static_cast<int>(RewardCode::Parse(code, kItemRule).id);
+}
+
+// The bonus slots' reading of reward codes, longer prefixes first.
+constexpr RewardCodeRule kBonusRules[] = {
+    {"GACHA", RewardKind::GACHA},        {"OP", RewardKind::OPTION_PACK},     {"JGACHA", RewardKind::PIECE_GACHA},
+    {"RGACHA", RewardKind::PIECE_GACHA}, {"EGACHA", RewardKind::PIECE_GACHA}, {"G", RewardKind::GEM},
+    {"C", RewardKind::COIN},             {"P", RewardKind::ITEM},             {"O", RewardKind::OPTION},
+};
 
 // The draw tickets' pictures by draw number.
-RewardIcon GachaIcon(const std::string& v) {
-  static const std::array<std::pair<const char*, int>, 8> items{
-      {{"5", 95}, {"3", 95}, {"32", 100}, {"6", 99}, {"27", 99}, {"28", 96}, {"29", 96}, {"126", 126}}};
-  for (const auto& [value, id] : items)
-    if (v == value) return Item(id);
-  if (v == "34") return Item(501);
-  if (v == "36") return Item(502);
-  static const std::array<std::pair<const char*, const char*>, 4> misc{
-      {{"35", "u2"}, {"37", "gacha_bless"}, {"39", "gacha_forest"}, {"40", "gacha_demonoid"}}};
-  for (const auto& [value, name] : misc)
-    if (v == value) return Misc(name);
-  const int n = CUtils::ParseInt(v);
-  if (n >= 128 && n <= 132 && std::to_string(n) == v) return Misc("00_col_gg");
-  if (n >= 133 && n <= 137 && std::to_string(n) == v) return Misc("00_col_bb");
+RewardIcon GachaIcon(std::int64_t v) {
+  switch (v) {
+    case 5:
+    case 3: return Item(95);
+    case 32: return Item(100);
+    case 35: return Misc("u2");
+    case 6:
+    case 27: return Item(99);
+    case 28:
+    case 29: return Item(96);
+    case 126: return Item(126);
+    case 34: return Item(501);
+    case 36: return Item(502);
+    case 37: return Misc("gacha_bless");
+    case 39: return Misc("gacha_forest");
+    case 40: return Misc("gacha_demonoid");
+    default: break;
+  }
+  if (v >= 128 && v <= 132) return Misc("00_col_gg");
+  if (v >= 133 && v <= 137) return Misc("00_col_bb");
   return Misc("00_hero_icon");
 }
 
-// The piece draws: "10" and "50" have pictures of their own.
-RewardIcon PieceIcon(const std::string& base, const std::string& v) {
-  if (v == "10" || v == "50") return Misc(base + "_" + v);
+// The piece draws: 10 and 50 have pictures of their own.
+RewardIcon PieceIcon(const std::string& base, std::int64_t v) {
+  if (v == 10 || v == 50) return Misc(base + "_" + std::to_string(v));
   return Misc(base);
 }
 
@@ -117,26 +131,25 @@ RewardIcon DailyRewardIcon(const std::string& type) {
 }
 
 RewardIcon BonusSlotIcon(const std::string& code) {
-  const std::size_t bar = code.find('_');
-  const std::string name = code.substr(0, bar);
-  const std::string v = bar == std::string::npos ? std::string() : code.substr(bar + 1);
-  // The longer heads first: "GACHA" before "G", "OP" before "O".
-  if (Starts(code, "GACHA")) return GachaIcon(v);
-  if (Starts(code, "OP")) {
-    if (v == "102") return Misc("item_cardpack_p");
-    if (v == "103") return Misc("item_cardpack_p56");
-    if (v == "13") return Misc("item_cardpack46");
-    if (v == "19") return Misc("item_cardpack15");
-    return Misc("item_cardpack");
+  const RewardCode r = RewardCode::Parse(code, kBonusRules);
+  const std::string count = "x" + std::to_string(r.count);
+  switch (r.kind) {
+    case RewardKind::GACHA: return GachaIcon(r.id);
+    case RewardKind::OPTION_PACK:
+      if (r.detail == "102") return Misc("item_cardpack_p");
+      if (r.detail == "103") return Misc("item_cardpack_p56");
+      if (r.detail == "13") return Misc("item_cardpack46");
+      if (r.detail == "19") return Misc("item_cardpack15");
+      return Misc("item_cardpack");
+    case RewardKind::PIECE_GACHA:
+      return PieceIcon(r.prefix == "JGACHA" ? "item_piece" : r.prefix == "RGACHA" ? "item_piece_rare" : "item_piece_event",
+                       r.id);
+    case RewardKind::GEM: return Misc("gem", count);
+    case RewardKind::COIN: return Misc("coin", count);
+    case RewardKind::ITEM: return Item(static_cast<int>(r.id), count);
+    case RewardKind::OPTION: return {RewardIcon::Kind::Option, {}, static_cast<int>(r.id), {}};
+    default: return {};
   }
-  if (Starts(code, "JGACHA")) return PieceIcon("item_piece", v);
-  if (Starts(code, "RGACHA")) return PieceIcon("item_piece_rare", v);
-  if (Starts(code, "EGACHA")) return PieceIcon("item_piece_event", v);
-  if (Starts(code, "G")) return Misc("gem", "x" + v);
-  if (Starts(code, "C")) return Misc("coin", "x" + v);
-  if (Starts(code, "P")) return Item(NumberAfterFirst(name), "x" + v);
-  if (Starts(code, "O")) return {RewardIcon::Kind::Option, {}, NumberAfterFirst(name), {}};
-  return {};
 }
 
 RewardIcon SubRewardIcon(const std::string& type, int amount) {

@@ -38,10 +38,13 @@ engine::Result<MissionListAnswer> ReadList(const std::string& text) {
   if (!list || !list->is_array()) return out;
   out.rows.reserve(list->size());
   for (const json& e : *list) {
-    const auto id = e.is_object() ? Whole(e, "MISSION_ID") : std::nullopt;
-    const auto type = e.is_object() ? Whole(e, "TYPE") : std::nullopt;
-    const auto kind = e.is_object() ? Whole(e, "MISSION_TYPE") : std::nullopt;
-    const auto status = e.is_object() ? Whole(e, "MISSION_STATUS") : std::nullopt;
+    std::optional<int> id, type, kind, status;
+    if (e.is_object()) {
+      id = Whole(e, "MISSION_ID");
+      type = Whole(e, "TYPE");
+      kind = Whole(e, "MISSION_TYPE");
+      status = Whole(e, "MISSION_STATUS");
+    }
     if (!id || !type || !kind || !status || (*type != 1 && *type != 2)) {
       ++out.skipped;
       continue;

@@ -145,7 +145,9 @@ TEST_F(QuestPopupTest, TheMainAndDailyTabButtonsDropTheClosingCallbackTheGuildTa
     if (c.fromDaily) Popup().ShowDailyMission(true, &Receiver().gameObject(), "CheckPopup");
     else Popup().ShowMainMission(true, nullptr, "", &Receiver().gameObject(), "CheckPopup");
     client_.Frames(3);
-    if (c.tab) ASSERT_TRUE(client_.Tap(c.tab)) << c.tab;
+    if (c.tab) {
+      ASSERT_TRUE(client_.Tap(c.tab)) << c.tab;
+    }
     ASSERT_TRUE(client_.Tap("CloseButton"));
     EXPECT_FALSE(QuestPopupUI::IsVisible());
     EXPECT_EQ(Receiver().calls, c.called ? std::vector<std::string>{"CheckPopup"} : std::vector<std::string>{})
