@@ -59,10 +59,10 @@ TEST_F(DailyMissionTest, TheBonusRowLeadsThenClaimableInProgressAndClaimedRows) 
   EXPECT_TRUE(rows[0]->eventSlot(0)->activeSelf());
   EXPECT_TRUE(rows[0]->eventSlot(1)->activeSelf());
   EXPECT_FALSE(rows[0]->eventSlot(2)->activeSelf());
-  // Claimable (102, 103, 104 reached their goals), then in progress, then the claimed 106.
-  EXPECT_EQ(rows[1]->mission().nStatus, 2);
-  EXPECT_EQ(rows[3]->mission().nStatus, 2);
-  EXPECT_EQ(rows[4]->mission().nStatus, 1);
+  // Claimable (102, 103, 104 and 109 reached their goals), then in progress, then the claimed 106.
+  EXPECT_EQ(rows[1]->mission().nMissionType, 102);
+  EXPECT_EQ(rows[4]->mission().nStatus, 2);
+  EXPECT_EQ(rows[5]->mission().nStatus, 1);
   EXPECT_EQ(rows.back()->mission().nMissionType, 106);
   EXPECT_TRUE(rows.back()->completeMark()->activeSelf());
   EXPECT_FALSE(rows.back()->statusButton()->gameObject().activeSelf());

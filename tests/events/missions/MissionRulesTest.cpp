@@ -75,8 +75,8 @@ TEST(MissionRules, SortTextsPutClaimableThenSpecialSeriesThenNearestFirst) {
   std::vector<int> ids;
   for (const MissionInfo& m : list) ids.push_back(m.nId);
   // Claimable first (even at 0 %), then the 10000s before 205 whatever their progress, then
-  // the nearer of two in progress.
-  EXPECT_EQ(ids, (std::vector<int>{14, 13, 11, 12, 10}));
+  // the nearer of two in progress (205 at 95 % before 501 at 90 %).
+  EXPECT_EQ(ids, (std::vector<int>{14, 13, 11, 10, 12}));
 }
 
 TEST(MissionRules, TheBarOfAGoalOfZeroOrLessIsFullOnceProgressWasMade) {
