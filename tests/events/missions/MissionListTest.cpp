@@ -40,6 +40,10 @@ class MissionListTest : public missiontest::MissionTest {
     for (const MissionInfo& m : p.Missions()) ids.push_back(m.nId);
     return ids;
   }
+  static bool Holds(const MissionListPanel& p, int id) {
+    const std::vector<int> ids = Ids(p);
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+  }
   static MissionButton* Cell(MissionListPanel& p, int id) {
     for (const auto& [index, ref] : p.grid()->activeCells()) {
       auto* cell = ref.Get() ? ref.Get()->GetComponent<MissionButton>() : nullptr;
@@ -72,7 +76,7 @@ TEST_F(MissionListTest, ClaimableFirstThenTheSpecialSeriesThenTheNearest) {
 TEST_F(MissionListTest, AClaimUnlocksItsAchievementAndTheSandboxPaysIt) {
   MissionListPanel& p = Open();
   services::ServiceLog::Current().Clear();
-  const int gems = CUserData::Instance().userInfoData.nGems;
+  const int gems = 800;  // the sample account's gems, as the sandbox keeps them
   const int clears = CUserData::Instance().userInfoData.nMissionClearCount;
   MissionButton* cell = Cell(p, 1203);
   ASSERT_NE(cell, nullptr);
@@ -80,7 +84,7 @@ TEST_F(MissionListTest, AClaimUnlocksItsAchievementAndTheSandboxPaysIt) {
   // The achievement's steps are unlocked before the claim is sent.
   EXPECT_EQ(services::ServiceLog::Current().Of("games"),
             (std::vector<std::string>{"UnlockAchievement(1201)", "UnlockAchievement(1202)", "UnlockAchievement(1203)"}));
-  ASSERT_TRUE(RunUntil([&] { return std::count(Ids(p).begin(), Ids(p).end(), 1203) == 0; }));
+  ASSERT_TRUE(RunUntil([&] { return !Holds(p, 1203); }));
   EXPECT_EQ(Queries("mission.set.sub.status.php"), std::vector<std::string>{"mission_id=1203&mission_type=1203"});
   EXPECT_EQ(CUserData::Instance().userInfoData.nGems, gems + 50);
   EXPECT_EQ(CUserData::Instance().userInfoData.nMissionClearCount, clears - 1);
@@ -100,10 +104,10 @@ TEST_F(MissionListTest, AClaimUnlocksItsAchievementAndTheSandboxPaysIt) {
 
 TEST_F(MissionListTest, ClaimingATierListsTheNextTierOfItsSeries) {
   MissionListPanel& p = Open();
-  const std::int64_t coins = CUserData::Instance().userInfoData.nCoins;
+  const std::int64_t coins = 24000;  // the sample account's coins, as the sandbox keeps them
   p.SetMissionClose(p.Missions()[0]);  // 301
-  ASSERT_TRUE(RunUntil([&] { return std::count(Ids(p).begin(), Ids(p).end(), 302) == 1; }));
-  EXPECT_EQ(std::count(Ids(p).begin(), Ids(p).end(), 301), 0);
+  ASSERT_TRUE(RunUntil([&] { return Holds(p, 302); }));
+  EXPECT_FALSE(Holds(p, 301));
   EXPECT_EQ(CUserData::Instance().userInfoData.nCoins, coins + 3000);
   // The list is not asked again after a claim.
   EXPECT_EQ(Queries("mission.list.php").size(), 1u);

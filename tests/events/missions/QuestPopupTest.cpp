@@ -86,10 +86,12 @@ TEST_F(QuestPopupTest, TheGuildTabToastsWithoutAGuildOrWithoutARunningQuest) {
   EXPECT_FALSE(Popup().guildPanel()->activeSelf());
   u.nGuildId = 230;
   u.nGuildQuest = 0;
+  ToastUI::Instance().Hide();
   ASSERT_TRUE(client_.Tap("GuildTab"));
   EXPECT_EQ(Toast(), engine::ui::Localization::Get("NO_GUILD_QUEST"));
   EXPECT_TRUE(Popup().mainPanel()->activeSelf());
   u.nGuildQuest = 12;
+  ToastUI::Instance().Hide();
   ASSERT_TRUE(client_.Tap("GuildTab"));
   EXPECT_TRUE(Popup().guildPanel()->activeSelf());
   EXPECT_FALSE(Popup().mainPanel()->activeSelf());
