@@ -45,8 +45,10 @@ DailyMissonButton* DailyMissonButton::Make(GameObject& parent) {
   c->i_labelTicket = layerui::MakeLabel("Label", c->i_objTicketEvent, {45, 0, 0}, 56, 28, 20, 33, text);
   Sprite* plate = layerui::MakeSprite("Gauge", n, {-70, -44, 0}, 440, 16, "quest_bar_bg",
                                       Color::FromBytes(0x12, 0x14, 0x1c), 31);
-  Sprite* fill = layerui::MakeSprite("Fill", &plate->gameObject(), {0, 0, 0}, 440, 16, "quest_bar",
+  // The fill grows from the bar's left end.
+  Sprite* fill = layerui::MakeSprite("Fill", &plate->gameObject(), {-220, 0, 0}, 440, 16, "quest_bar",
                                      Color::FromBytes(0x60, 0xb0, 0xff), 32);
+  fill->SetPivot(Pivot::Left);
   c->i_sliderGague = plate->gameObject().AddComponent<ProgressBar>();
   c->i_sliderGague->SetForeground(fill, 440);
   c->i_buttonStatus = layerui::MakeButton("StatusButton", n, {230, 0, 0}, 130, 64, "", [c] { c->OnClickOK(); },

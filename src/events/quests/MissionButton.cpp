@@ -30,9 +30,9 @@ GameObject* MissionButton::Make(GameObject& parent, MissionListPanel* panel) {
   const Color dim = Color::FromBytes(190, 190, 200);
   layerui::MakeSprite("BG", o, {0, 0, 0}, kWidth, kHeight - 10, "mission_list_bg", Color::FromBytes(0x34, 0x3e, 0x56),
                       30);
-  layerui::MakeSprite("CategoryBG", o, {-280, 20, 0}, 80, 80, "mission_category_bg", Color::FromBytes(0x50, 0x5c, 0x7a),
+  layerui::MakeSprite("CategoryBG", o, {-280, 32, 0}, 70, 64, "mission_category_bg", Color::FromBytes(0x50, 0x5c, 0x7a),
                       31);
-  c->i_labelCategory = layerui::MakeLabel("Category", o, {-280, 20, 0}, 76, 40, 30, 33);
+  c->i_labelCategory = layerui::MakeLabel("Category", o, {-280, 32, 0}, 66, 40, 28, 33);
   c->i_labelTitle = layerui::MakeLabel("Title", o, {-20, 48, 0}, 400, 30, 22, 33);
   c->i_labelTitle->SetOverflow(Overflow::ShrinkContent);
   c->i_labelDesc = layerui::MakeLabel("Desc", o, {-20, 12, 0}, 400, 28, 18, 33, dim);
@@ -44,9 +44,9 @@ GameObject* MissionButton::Make(GameObject& parent, MissionListPanel* panel) {
                                           "mission_bar", Color::FromBytes(0x60, 0xb0, 0xff), 32);
   c->i_spriteFGGage->SetPivot(Pivot::Left);
   c->i_labelProgress = layerui::MakeLabel("Progress", o, {-20, -58, 0}, 200, 24, 18, 34, dim);
-  c->i_spriteReward = layerui::MakeSprite("RewardIcon", o, {-280, -44, 0}, 50, 50, "coin",
+  c->i_spriteReward = layerui::MakeSprite("RewardIcon", o, {-280, -22, 0}, 40, 40, "coin",
                                           Color::FromBytes(220, 190, 80), 32);
-  c->i_labelReward = layerui::MakeLabel("Reward", o, {-280, -62, 0}, 90, 24, 18, 34);
+  c->i_labelReward = layerui::MakeLabel("Reward", o, {-280, -58, 0}, 100, 24, 18, 34);
   c->i_buttonStatus = layerui::MakeButton("ClaimButton", o, {250, 0, 0}, 130, 64, Localization::Get("MISSION_CLAIM"),
                                           [c] { c->OnClickOK(); }, nullptr, 34);
   return o;
@@ -77,7 +77,7 @@ void MissionButton::SetMissionInfo(const MissionInfo& m, MissionListPanel* panel
   if (icon.kind == missions::RewardIcon::Kind::Misc) CThumbnailManager::Instance().SetEtcThumb(i_spriteReward, icon.misc);
   else CThumbnailManager::Instance().SetItemThumb(i_spriteReward, icon.id);
   i_labelReward->SetText(icon.label);
-  CUtils::ResizeSprite(*i_spriteReward, 50, false);
+  CUtils::ResizeSprite(*i_spriteReward, 40, false);
 }
 
 void MissionButton::OnClickOK() {

@@ -28,7 +28,7 @@ namespace events {
 namespace {
 constexpr const char* kArea = "mission list";
 constexpr float kListWidth = 680.0f;
-constexpr float kListHeight = 900.0f;
+constexpr float kListHeight = 820.0f;
 }  // namespace
 
 void MissionListPanel::Bind(ClassBinder<MissionListPanel>& b) {
@@ -48,13 +48,13 @@ GameObject* MissionListPanel::Make(GameObject& parent) {
 
 void MissionListPanel::Awake() {
   GameObject* self = &gameObject();
-  layerui::MakeSprite("Card", self, {0, -60, 0}, 700, 1080, "panel_card", Color::FromBytes(0x24, 0x2c, 0x3e), 10);
-  layerui::MakeLabel("Title", self, {0, 440, 0}, 360, 44, 30, 12)->SetText(Localization::Get("MISSION_LIST_TITLE"));
-  layerui::MakeButton("BackButton", self, {-290, 440, 0}, 100, 52, Localization::Get("BUTTON_BACK"),
+  layerui::MakeSprite("Card", self, {0, -60, 0}, 700, 1020, "panel_card", Color::FromBytes(0x24, 0x2c, 0x3e), 10);
+  layerui::MakeLabel("Title", self, {0, 395, 0}, 360, 44, 30, 12)->SetText(Localization::Get("MISSION_LIST_TITLE"));
+  layerui::MakeButton("BackButton", self, {-290, 395, 0}, 100, 52, Localization::Get("BUTTON_BACK"),
                       [this] { OnClickBack(); });
   i_objMissionGrid = UIReuseableGrid::MakeInScrollView(
       *self, "Scroll", "Grid",
-      {{0, -80, 0}, kListWidth, kListHeight, 12, {0, kListHeight / 2 - MissionButton::kHeight / 2.0f, 0}, 1, kListWidth,
+      {{0, -70, 0}, kListWidth, kListHeight, 12, {0, kListHeight / 2 - MissionButton::kHeight / 2.0f, 0}, 1, kListWidth,
        static_cast<float>(MissionButton::kHeight)},
       &i_scroll);
   i_labelEmpty = layerui::MakeLabel("Empty", self, {0, 0, 0}, 600, 40, 24, 14);
