@@ -84,7 +84,7 @@ void QuestPopupUI::Awake() {
     const auto click = t.click;
     Button* button = layerui::MakeButton(t.name, zoom, {t.x, 420, 0}, 200, 64, Localization::Get(t.key),
                                          [this, click] { (this->*click)(); }, nullptr, 6);
-    *t.look = &layerui::MakeSprite("Selected", &button->gameObject(), {0, -36, 0}, 190, 8, "tab_selected",
+    *t.look = &layerui::MakeSprite("Selected", &button->gameObject(), {0, -36, 0}, 190, 8, "tab_marker",
                                    Color::FromBytes(240, 200, 90), 8)
                    ->gameObject();
     *t.alert = &layerui::MakeSprite("Alert", &button->gameObject(), {88, 26, 0}, 24, 24, "00_new_icon",
