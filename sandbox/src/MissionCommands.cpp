@@ -1,8 +1,196 @@
-// The daily and sub missions: the list and the claims.
+// The daily and sub missions: the list and the claims. The missions themselves are the
+// sample's rows (sandbox/data/missions.json); each account keeps its progress and its claims
+// in its player data ("missionBoard"), seeded from the sample's entry for the account. A
+// mission is claimable once its progress reaches its goal; a claim pays the sample row's own
+// reward (and, for a daily mission, its experience), never what the client names. The sub
+// list shows each series (a kind's hundreds) by its first tier not yet claimed; claiming a
+// tier answers the next one. The daily all-clear mission (kind 101) counts the day's claims.
+#include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "Holdings.h"
+#include "State.h"
 #include "WorldCommands.h"
+
+using nlohmann::json;
 
 namespace sandbox {
 
-void AddMissionCommands(CommandTable& table) { (void)table; }
+namespace {
+
+constexpr const char* kBoard = "missionBoard";
+constexpr int kAllClear = 101;
+
+const json& Rows(const State& s, const char* kind) {
+  static const json none = json::array();
+  const auto it = s.missionSample.find(kind);
+  return it != s.missionSample.end() && it->is_array() ? *it : none;
+}
+
+// The account's progress and claims, seeded from the sample's entry for it on first use.
+json& Board(CommandContext& c) {
+  json& d = c.account.userData;
+  if (const auto it = d.find(kBoard); it != d.end() && it->is_object()) return *it;
+  json board = {{"progress", json::object()}, {"claimed", json::array()}};
+  const auto accounts = c.state.missionSample.find("accounts");
+  if (accounts != c.state.missionSample.end() && accounts->is_object()) {
+    const auto mine = accounts->find(std::to_string(c.account.memberno));
+    if (mine != accounts->end() && mine->is_object()) {
+      if (const auto p = mine->find("progress"); p != mine->end() && p->is_object()) board["progress"] = *p;
+      if (const auto k = mine->find("claimed"); k != mine->end() && k->is_array()) board["claimed"] = *k;
+    }
+  }
+  d[kBoard] = std::move(board);
+  return d[kBoard];
+}
+
+bool Claimed(const json& board, std::int64_t id) {
+  for (const json& v : board["claimed"])
+    if (v.is_number_integer() && v.get<std::int64_t>() == id) return true;
+  return false;
+}
+
+std::int64_t ClaimedDaily(const State& s, const json& board) {
+  std::int64_t n = 0;
+  for (const json& r : Rows(s, "daily"))
+    if (HeldNumber(r, "MISSION_TYPE") != kAllClear && Claimed(board, HeldNumber(r, "MISSION_ID"))) ++n;
+  return n;
+}
+
+// The progress of a row: the account's own, else the sample row's; the all-clear mission
+// counts the claimed daily missions.
+std::int64_t Progress(const State& s, const json& board, const json& row) {
+  if (HeldNumber(row, "TYPE") == 2 && HeldNumber(row, "MISSION_TYPE") == kAllClear) return ClaimedDaily(s, board);
+  const auto it = board["progress"].find(std::to_string(HeldNumber(row, "MISSION_ID")));
+  if (it != board["progress"].end() && it->is_number_integer()) return it->get<std::int64_t>();
+  return HeldNumber(row, "MISSION_COUNT");
+}
+
+bool Complete(std::int64_t progress, std::int64_t goal) { return goal > 0 ? progress >= goal : progress > 0; }
+
+int StatusOf(const State& s, const json& board, const json& row) {
+  if (Claimed(board, HeldNumber(row, "MISSION_ID"))) return 3;
+  return Complete(Progress(s, board, row), HeldNumber(row, "MISSION_GOAL")) ? 2 : 1;
+}
+
+json Listed(const State& s, const json& board, const json& row) {
+  json out = row;
+  out.erase("_comment");
+  out["MISSION_COUNT"] = Progress(s, board, row);
+  out["MISSION_STATUS"] = StatusOf(s, board, row);
+  return out;
+}
+
+// The sub tiers shown: of each series the lowest kind not claimed.
+json SubList(const State& s, const json& board) {
+  std::map<std::int64_t, const json*> first;  // series -> row
+  for (const json& r : Rows(s, "sub")) {
+    if (Claimed(board, HeldNumber(r, "MISSION_ID"))) continue;
+    const std::int64_t kind = HeldNumber(r, "MISSION_TYPE");
+    const json*& at = first[kind / 100];
+    if (!at || HeldNumber(*at, "MISSION_TYPE") > kind) at = &r;
+  }
+  json list = json::array();
+  for (const auto& [series, row] : first) list.push_back(Listed(s, board, *row));
+  return list;
+}
+
+// The alarm's counts: the daily claims and claimables, and the claimable sub missions shown.
+void Recount(CommandContext& c, const json& board) {
+  std::int64_t claimable = 0;
+  for (const json& r : Rows(c.state, "daily"))
+    if (StatusOf(c.state, board, r) == 2) ++claimable;
+  c.account.userData["DAILY_MISSION"] = json::array({ClaimedDaily(c.state, board), claimable});
+  std::int64_t subs = 0;
+  for (const json& r : SubList(c.state, board))
+    if (r["MISSION_STATUS"] == 2) ++subs;
+  c.account.userData["MISSION_COUNT"] = subs;
+}
+
+json List(CommandContext& c) {
+  const std::string& description = c.Require("mission_description");
+  if (description != "daily" && description != "sub")
+    throw CommandError{"SERVERERROR_PARAMS", "mission_description is neither daily nor sub"};
+  json& board = Board(c);
+  json list = json::array();
+  if (description == "sub") list = SubList(c.state, board);
+  else
+    for (const json& r : Rows(c.state, "daily")) list.push_back(Listed(c.state, board, r));
+  Recount(c, board);
+  return {{"result", 1}, {"mission_list", list}};
+}
+
+std::int64_t LevelOf(const State& s, std::int64_t exp) {
+  std::int64_t level = 0;
+  for (std::size_t k = 0; k < s.userLevelExp.size() && s.userLevelExp[k] <= exp; ++k)
+    level = static_cast<std::int64_t>(k) + 1;
+  return s.maxUserLevel > 0 ? std::min<std::int64_t>(level, s.maxUserLevel) : level;
+}
+
+// Pays a row's reward into the player data; the changed keys go into `changes`.
+void Pay(CommandContext& c, const json& row, json& changes) {
+  json& d = c.account.userData;
+  const std::string type = row.value("MISSION_REWARD_NAME", std::string());
+  const std::int64_t n = HeldNumber(row, "MISSION_REWARD");
+  const auto add = [&](const char* key) {
+    d[key] = HeldNumber(d, key) + n;
+    changes[key] = d[key];
+  };
+  if (type == "COINS") add("COINS");
+  else if (type == "GEMS") add("GEMS");
+  else if (type == "FPOINTS") add("FRIENDSHIP_POINT");
+  else if (type == "STAMINA") add("CURRENT_STAMINA");
+  else if (!type.empty() && n > 0) GiveReward(c.account, type, static_cast<int>(n), changes);
+  if (const std::int64_t exp = HeldNumber(row, "MISSION_EXP"); exp > 0 && HeldNumber(row, "TYPE") == 2) {
+    d["EXP"] = HeldNumber(d, "EXP") + exp;
+    changes["EXP"] = d["EXP"];
+    const std::int64_t level = LevelOf(c.state, HeldNumber(d, "EXP"));
+    if (level > HeldNumber(d, "LEVEL")) {
+      d["LEVEL"] = level;
+      changes["LEVEL"] = level;
+    }
+  }
+}
+
+json Claim(CommandContext& c, int type) {
+  const std::int64_t id = WholeNumber(c.Require("mission_id"), "mission_id");
+  const std::int64_t kind = WholeNumber(c.Require("mission_type"), "mission_type");
+  json& board = Board(c);
+  const json* row = nullptr;
+  for (const json& r : Rows(c.state, type == 2 ? "daily" : "sub"))
+    if (HeldNumber(r, "MISSION_ID") == id) row = &r;
+  if (!row || HeldNumber(*row, "MISSION_TYPE") != kind) Refuse("SERVERERROR_MISSION_UNKNOWN", "no such mission");
+  if (Claimed(board, id)) Refuse("SERVERERROR_MISSION_ALREADY_CLEAR", "claimed already");
+  // A sub tier is claimed only while it is the one its series shows.
+  if (type == 1) {
+    bool shown = false;
+    for (const json& r : SubList(c.state, board))
+      if (HeldNumber(r, "MISSION_ID") == id) shown = true;
+    if (!shown) Refuse("SERVERERROR_MISSION_NOT_CLEAR", "an earlier tier is not claimed");
+  }
+  if (StatusOf(c.state, board, *row) != 2) Refuse("SERVERERROR_MISSION_NOT_CLEAR", "the goal is not reached");
+  json changes = json::object();
+  Pay(c, *row, changes);
+  board["claimed"].push_back(id);
+  Recount(c, board);
+  json answer = {{"result", 1}, {"mission_clear", id}, {"user_data", changes}};
+  if (type == 1) {
+    json next = json::array();
+    for (const json& r : SubList(c.state, board))
+      if (HeldNumber(r, "MISSION_TYPE") / 100 == kind / 100) next.push_back(r);
+    answer["mission_list"] = next;
+  }
+  return answer;
+}
+
+}  // namespace
+
+void AddMissionCommands(CommandTable& table) {
+  table["mission.list.php"] = List;
+  table["mission.set.daily.status.php"] = [](CommandContext& c) { return Claim(c, 2); };
+  table["mission.set.sub.status.php"] = [](CommandContext& c) { return Claim(c, 1); };
+}
 
 }  // namespace sandbox

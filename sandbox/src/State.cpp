@@ -124,6 +124,9 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
     c.erase("_comment");
     coupons = c;
   }
+  // The missions' sample (MissionCommands.cpp).
+  if (json m; fs::exists(dataDir / "missions.json") && ReadJson(dataDir / "missions.json", &m, errors))
+    missionSample = std::move(m);
   ReadStageRules(dataDir / "tables" / "stageNewDetailData.tsv", stages, errors);
   ReadStageCosts(dataDir / "tables" / "stageData.tsv", stageCosts);
   if (std::ifstream in(dataDir / "tables" / "heroData.tsv"); in) {

@@ -217,6 +217,10 @@ struct State {
   std::vector<GuildQuest> guildQuestOffers;
   std::map<std::int64_t, GuildQuest> guildQuests;
   int nextGuildQuestId = 1;
+  // The daily and sub missions (MissionCommands.cpp): the sample of sandbox/data/missions.json
+  // ("daily" and "sub" rows, and each sample account's progress); an account keeps its own
+  // progress and claims in its player data.
+  nlohmann::json missionSample = nlohmann::json::object();
   Clock clock;
   std::unique_ptr<Store> store;
 

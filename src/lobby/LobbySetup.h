@@ -8,6 +8,8 @@
 namespace lobby {
 void InstallLobbyLinks();
 // The lobby's own screens: the tutorial overlay (lobby::InstallTutorial), the event
-// information page and the main mission popup with its route.
+// information page and the main mission content's quest save.
 void InstallLobbyScreens();
+// The main mission content's quest save through the lobby manager (an empty link only).
+void InstallMissionSave();
 }  // namespace lobby

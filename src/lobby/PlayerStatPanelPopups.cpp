@@ -14,7 +14,6 @@
 #include "engine/ui/Localization.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
-#include "lobby/MissionPopupHost.h"
 #include "lobby/PlayerStatPanel.h"
 #include "lobby/StartupPopupChain.h"
 #include "lobby/TutorialBackup.h"
@@ -84,14 +83,11 @@ class HeaderPopupActions : public StartupPopupActions {
   }
   void ShowMainMission(LobbyMenu receiverMenu, bool withCallback) override {
     // The receiver menu's panel takes the content's "ShowQuestButtons"; the header's
-    // "CheckPopup" runs when the popup closes. An installed quest popup screen opens for the
-    // header alone; the lobby's own mission popup takes both.
+    // "CheckPopup" runs when the popup closes.
     GameObject* panel = Manager() ? Manager()->Panel(receiverMenu) : nullptr;
     GameObject* closeReceiver = withCallback ? Self() : nullptr;
     const std::string closeMethod = withCallback ? "CheckPopup" : "";
-    if (Screens().MainScreens().Has(MainScreen::MainMission))
-      Screens().MainScreens().Open(MainScreen::MainMission, closeReceiver, closeMethod);
-    else lobby::MissionPopupHost::ShowMainMission(panel, "", closeReceiver, closeMethod);
+    Screens().QuestPopupUI().ShowMainMission(true, panel, "", closeReceiver, closeMethod);
   }
   void ShowDailyMission(const std::string& ok) override {
     Screens().MainScreens().Open(MainScreen::DailyMission, Self(), ok);

@@ -18,7 +18,6 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Localization.h"
 #include "lobby/main/MainMissionDetail.h"
-#include "lobby/MissionPopupHost.h"
 
 namespace {
 
@@ -199,55 +198,7 @@ TEST_F(MainMissionTest, QuestIconsByType) {
   EXPECT_EQ(MainMissionDetail::IconOf(QuestType::GUILDWAR_PLAY), "");
 }
 
-TEST_F(MainMissionTest, TheMissionRouteOpensThePopupOnTheCurrentQuest) {
-  lobby::MissionLinks::Current() = {};
-  lobby::MissionPopupHost::Install();
-  Hold(Quest("M6", QuestType::GACHA, 1), QuestStatus::PROGRESS);
-  Enter();
-  LobbyHooks::Current().routes.at("mission")(*engine::GameObject::Find("UIManager"));
-  ASSERT_NE(lobby::MissionPopupHost::Current(), nullptr);
-  EXPECT_EQ(lobby::MissionPopupHost::Current()->quest().questInfo->strId, "M6");
-  lobby::MissionPopupHost::Current()->OnClickCancelButton();
-  Seconds(0.1);
-  EXPECT_EQ(lobby::MissionPopupHost::Current(), nullptr);
-}
-
-// Records the two calls a mission popup makes to its receivers.
-class MissionReceiver : public engine::Component {
-  ENGINE_COMPONENT(MissionReceiver, engine::Component)
- public:
-  static void Bind(engine::ClassBinder<MissionReceiver>& b) {
-    b.Method("ShowQuestButtons", &MissionReceiver::ShowQuestButtons);
-    b.Method("CheckPopup", &MissionReceiver::CheckPopup);
-  }
-  void ShowQuestButtons() { calls.push_back("ShowQuestButtons"); }
-  void CheckPopup() { calls.push_back("CheckPopup"); }
-  std::vector<std::string> calls;
-};
-
-// The start-up chain's main mission on the main screen: the shown panel takes the content's
-// "ShowQuestButtons" after the accept; the popup calls its close receiver once when it closes.
-TEST_F(MainMissionTest, TheStartUpMissionCallsTheShownPanelAndItsCloseReceiver) {
-  lobby::MissionLinks::Current() = {};
-  lobby::MissionPopupHost::Install();
-  lobby::MissionLinks::Current().saveQuest = {};  // the content goes on as if saved
-  Hold(Quest("M6", QuestType::GACHA, 1), QuestStatus::NEW);
-  CLobbyUIManager& m = Enter();
-  ASSERT_EQ(m.CurrentManu(), LobbyMenu::MAIN);
-  auto* panel = m.Panel(LobbyMenu::MAIN)->AddComponent<MissionReceiver>();
-  CUserData::Instance().userInfoData.isMainQuestAlert = true;
-  for (int i = 0; i < 40 && !lobby::MissionPopupHost::Current(); ++i) Header().CheckPopup();
-  ASSERT_NE(lobby::MissionPopupHost::Current(), nullptr);
-  EXPECT_EQ(panel->calls, (std::vector<std::string>{"ShowQuestButtons"}));
-  lobby::MissionPopupHost::Current()->OnClickCancelButton();
-  Seconds(0.1);
-  EXPECT_EQ(lobby::MissionPopupHost::Current(), nullptr);
-  // The close receiver and method the opening names are called when the popup closes.
-  panel->calls.clear();
-  lobby::MissionPopupHost::ShowMainMission(nullptr, "", &panel->gameObject(), "CheckPopup");
-  lobby::MissionPopupHost::Current()->OnClickCancelButton();
-  lobby::MissionPopupHost::Hide();
-  EXPECT_EQ(panel->calls, (std::vector<std::string>{"CheckPopup"}));
-}
+// The mission route and the start-up chain's main mission open the quest popup of the events
+// library: their tests are in tests/events/missions/QuestPopupTest.cpp.
 
 }  // namespace

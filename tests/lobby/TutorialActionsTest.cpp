@@ -15,7 +15,7 @@
 #include "data/tables/QuestInfo.h"
 #include "engine/application/Log.h"
 #include "lobby/main/MainMissionDetail.h"
-#include "lobby/MissionPopupHost.h"
+#include "lobby/LobbySetup.h"
 #include "lobby/StartupPopupChain.h"
 #include "lobby/tutorial/TutorialInstall.h"
 #include "lobby/tutorial/TutorialUI.h"
@@ -258,7 +258,7 @@ TEST_F(TutorialSaves, TheChainAndTheMissionSaveThroughTheLobbyManager) {
   lobby::StartupPopupLinks::Current() = {};
   lobby::MissionLinks::Current() = {};
   lobby::InstallTutorial();
-  lobby::MissionPopupHost::Install();
+  lobby::InstallMissionSave();
   Enter();
   CUserData::Instance().userInfoData.questList.clear();
   UserQuest q;

@@ -402,7 +402,8 @@ void MainMissionDetail::OnClickOkButton() {
 
 void MainMissionDetail::OnClickCancelButton() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  HideQuestPopup();
+  if (auto& close = lobby::MissionLinks::Current().closeQuestPopup) close();
+  else HideQuestPopup();
 }
 
 void MainMissionDetail::OnClickSkip() {

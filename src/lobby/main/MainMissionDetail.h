@@ -23,6 +23,9 @@ namespace lobby {
 // quest list stays on the device until the save command is wired).
 struct MissionLinks {
   std::function<void()> hideQuestPopup;
+  // Closes the popup as its own close button does (its close callback is called); the content's
+  // close button uses it, and hides the popup when it is empty.
+  std::function<void()> closeQuestPopup;
   // Reopens the main-mission tab (no opening animation) for the receiver and method.
   std::function<void(engine::GameObject* receiver, const std::string& method)> showMainMission;
   std::function<void(engine::GameObject* receiver, const std::string& success, const std::string& completedId)>

@@ -25,7 +25,6 @@
 #include "gameui/widgets/AppealWidget.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
-#include "lobby/MissionPopupHost.h"
 #include "lobby/SideBounce.h"
 #include "lobby/main/MainMenuBase.h"
 #include "lobby/main/MainPanel.h"
@@ -348,10 +347,8 @@ void MainPanel::OnClickMessageButton() {
 
 void MainPanel::OnClickQuest() {
   Click();
-  // An installed quest popup screen opens the mission; without one the lobby's own mission popup does.
-  if (LobbyHooks::Current().neighbours.MainScreens().Has(MainScreen::MainMission))
-    Screens().Open(MainScreen::MainMission, &gameObject(), "ShowQuestButtons");
-  else lobby::MissionPopupHost::ShowMainMission(&gameObject(), "ShowQuestButtons");
+  // The quest popup on its main-mission tab; the content calls "ShowQuestButtons" back.
+  Screens().Open(MainScreen::MainMission, &gameObject(), "ShowQuestButtons");
 }
 
 void MainPanel::OnClickSMissionButton() {

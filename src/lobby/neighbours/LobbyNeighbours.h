@@ -25,6 +25,12 @@ struct IQuestPopupUI {
   // Closes the layer; the main-mission page's OK button (the tutorial presses both).
   virtual void Hide() {}
   virtual void OnClickMainMissionOk() {}
+  // The main-mission tab: the content's go-to receiver and method, then the popup's close
+  // callback; the daily tab with its close callback. With animation the screens below lose
+  // their input while the popup shows.
+  virtual void ShowMainMission(bool animation, engine::GameObject* receiver, const std::string& method,
+                               engine::GameObject* closeReceiver, const std::string& closeMethod) {}
+  virtual void ShowDailyMission(bool animation, engine::GameObject* receiver, const std::string& method) {}
 };
 
 // The gem shop: the gem-pack page, the VIP information page, the package page (at a list

@@ -79,6 +79,13 @@ class RecordingNeighbours : public RecordingQuestPart,
   void CheckUnread(const ChatUnreadRoom& room, engine::Component& owner,
                    std::function<void(const ChatUnreadResult&)> done) override;
   void OnClickMainMissionOk() override { Record("QuestPopupUI.OnClickOkButton"); }
+  void ShowMainMission(bool, engine::GameObject*, const std::string& method, engine::GameObject*,
+                       const std::string& closeMethod) override {
+    Record("QuestPopupUI.ShowMainMission " + method + " " + closeMethod);
+  }
+  void ShowDailyMission(bool, engine::GameObject*, const std::string& method) override {
+    Record("QuestPopupUI.ShowDailyMission " + method);
+  }
   void OnClickBackStatNormal() override { Record("HeroDetailUI.OnClickBackStatNormal"); }
   void JoinTeam() override { Record("HeroDetailUI.JoinTeam"); }
   void OnClickLikeTuto() override { Record("HeroDetailUI.OnClickLikeTuto"); }
