@@ -239,6 +239,7 @@ void State::Open(const fs::path& dataDir, const fs::path& storeFile, bool memory
   for (const auto& [no, a] : accounts)
     if (no >= nextMemberno) nextMemberno = no + 1;
   SeedGuilds(*this, dataDir, errors);
+  ReadGuildServices(dataDir, *this, errors);
 }
 
 bool State::Commit() {

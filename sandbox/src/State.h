@@ -196,6 +196,11 @@ struct State {
   std::map<std::int64_t, GuildMember> guildMembers;
   std::set<std::pair<std::int64_t, std::int64_t>> guildApplications;
   std::map<std::int64_t, std::string> guildNotices;
+  // The guild lobby's services (GuildServiceCommands.cpp): the sample of
+  // sandbox/data/guild_services.json, read at start (each guild's VIP values, daily gifts and
+  // shop, the members whose attendance follows the day, the rank rewards to report). Each
+  // player's attendance, gift, purchases and reported reward are kept in its "user_data".
+  nlohmann::json guildServices = nlohmann::json::object();
   Clock clock;
   std::unique_ptr<Store> store;
 
