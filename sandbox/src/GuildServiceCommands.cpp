@@ -127,8 +127,10 @@ json Buy(CommandContext& c) {
   const State::GuildMember& m = MemberOrRefuse(c);
   const auto id = WholeOrNone(c.Require("product_id"));
   const json* product = nullptr;
-  for (const json& p : GuildSample(c.state, m.guildId).value("shop", json::array()))
-    if (id && p.is_object() && p.value("PRODUCT_ID", std::int64_t{0}) == *id) product = &p;
+  const json& sample = GuildSample(c.state, m.guildId);
+  if (const auto shop = sample.find("shop"); id && shop != sample.end() && shop->is_array())
+    for (const json& p : *shop)
+      if (p.is_object() && p.value("PRODUCT_ID", std::int64_t{0}) == *id) product = &p;
   if (!product) Refuse("SERVERERROR_NOT_FOUND_SHOP_ID", "product_id " + c.Require("product_id"));
   const std::string code = product->value("PRODUCT_VALUE", std::string());
   if (c.Require("product_key") != code) Refuse("SERVERERROR_NOT_FOUND_SHOP_ID", "product_key " + c.Require("product_key"));
@@ -204,6 +206,27 @@ void ReadGuildServices(const std::filesystem::path& dataDir, State& state, std::
   if (!doc.is_object()) {
     errors.push_back("sandbox/data/guild_services.json is no JSON object");
     return;
+  }
+  // A part of the wrong shape is left out (and reported), so no command trips over it.
+  const std::pair<const char*, bool> parts[] = {
+      {"guilds", true}, {"daily_gifts", true}, {"rank_rewards", true}, {"daily_members", false}};
+  for (const auto& [key, object] : parts) {
+    const auto it = doc.find(key);
+    if (it == doc.end() || (object ? it->is_object() : it->is_array())) continue;
+    errors.push_back(std::string("sandbox/data/guild_services.json: \"") + key + "\" is of the wrong kind; left out");
+    doc.erase(key);
+  }
+  if (const auto g = doc.find("guilds"); g != doc.end()) {
+    for (auto it = g->begin(); it != g->end();) {
+      const bool fine = it->is_object() && (!it->contains("shop") || (*it)["shop"].is_array()) &&
+                        (!it->contains("gvip_level") || (*it)["gvip_level"].is_number_integer());
+      if (fine) {
+        ++it;
+        continue;
+      }
+      errors.push_back("sandbox/data/guild_services.json: guild " + it.key() + " is malformed; left out");
+      it = g->erase(it);
+    }
   }
   state.guildServices = std::move(doc);
 }

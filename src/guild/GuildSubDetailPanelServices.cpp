@@ -53,15 +53,18 @@ engine::Routine RevealGift(std::vector<GameObject*> slots, engine::ui::Grid* gri
   if (grid) grid->Reposition();
 }
 
-// A popup's blocking shade (touches below it go nowhere) and its close button.
+// A popup's blocking shade (touches below it go nowhere), its title (when it has one) and its
+// close button.
 void PopupFrame(GameObject* popup, const char* titleKey, engine::ui::Label** title, std::function<void()> close) {
   layerui::MakeSprite("Block", popup, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, 0.5f}, 39)
       ->SetTouchable(true);
-  engine::ui::Label* t = layerui::MakeLabel("Title", popup, {0, 210, 0}, 560, 44, 30, 42,
-                                            Color::FromBytes(0xff, 0xd8, 0x60));
-  t->SetOverflow(engine::ui::Overflow::ShrinkContent);
-  if (titleKey) t->SetText(Localization::Get(titleKey));
-  if (title) *title = t;
+  if (titleKey || title) {
+    engine::ui::Label* t = layerui::MakeLabel("Title", popup, {0, 210, 0}, 560, 44, 30, 42,
+                                              Color::FromBytes(0xff, 0xd8, 0x60));
+    t->SetOverflow(engine::ui::Overflow::ShrinkContent);
+    if (titleKey) t->SetText(Localization::Get(titleKey));
+    if (title) *title = t;
+  }
   layerui::MakeButton("CloseButton", popup, {0, -210, 0}, 220, 60, Localization::Get("BASIC_CLOSE"), std::move(close),
                       nullptr, 44);
 }
