@@ -94,12 +94,16 @@ void GuildSubDetailPanel::BuildServiceParts() {
   grid->cellWidth = 150;
   grid->cellHeight = 150;
   grid->maxPerLine = 3;
+  // Each slot keeps its cell while the others are still hidden, so a slot shown during the
+  // reveal never lands on another.
+  grid->hideInactive = false;
   for (int i = 0; i < kGiftSlots; ++i) {
     GameObject* slot = &modes::MazeItemThumbScript::Make(*i_objGiftGrid, Format("GiftSlot{0}", i + 1), {0, 0, 0}, 120)
                             ->gameObject();
     slot->SetActive(false);
     i_objGiftSlots[i] = slot;
   }
+  grid->Reposition();
 
   // The rank reward table and the lobby's button that opens it (beside the daily gift).
   i_objRankRewardButton =
