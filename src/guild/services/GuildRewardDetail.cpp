@@ -147,6 +147,17 @@ std::vector<std::string> GuildRewardDetail::MakeSeasonRewardList() {
   return RewardRows("GUILD_SEASON_RANK_REWARD_{0}");
 }
 
+void GuildRewardDetail::OnDisable() {
+  // Still open itself: the lobby above it was hidden.
+  if (gameObject().activeSelf()) m_bCloseOnReturn = true;
+}
+
+void GuildRewardDetail::OnEnable() {
+  if (!m_bCloseOnReturn) return;
+  m_bCloseOnReturn = false;
+  gameObject().SetActive(false);
+}
+
 void GuildRewardDetail::Hide() {
   CSoundManager::Instance().PlayUISound(UISound::CLOSE);
   gameObject().SetActive(false);

@@ -51,6 +51,12 @@ class GuildRewardDetail : public engine::Component {
   engine::ui::Label* description(int tab) const { return tab == 2 ? i_labelSeasonDesc : i_labelWeekDesc; }
   int builds() const { return m_nBuilds; }
 
+ protected:
+  // Left open when the lobby went away (the back key, the guild list), it is closed when the
+  // lobby comes back, so it never greets the next guild view.
+  void OnDisable() override;
+  void OnEnable() override;
+
  private:
   engine::GameObject* MakePage(const char* name, std::vector<modes::ArenaRewardItem*>& cells,
                                engine::ui::Grid*& grid, engine::ui::ScrollView*& scroll, engine::ui::Label*& desc,
@@ -68,6 +74,7 @@ class GuildRewardDetail : public engine::Component {
   std::vector<modes::ArenaRewardItem*> m_weekCells, m_seasonCells;
   int m_nTab = 0;     // the tab shown, 0 before the first
   int m_nBuilds = 0;  // lists built, for the tests of the season tab's second press
+  bool m_bCloseOnReturn = false;  // hidden with the lobby while open
 };
 
 }  // namespace guild

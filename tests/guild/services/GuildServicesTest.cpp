@@ -262,6 +262,13 @@ TEST_F(GuildServicesTest, TheRankRewardTableShowsTheWeekAndSeasonRowsInItsCells)
   EXPECT_EQ(table.builds(), builds + 2);
   ASSERT_TRUE(client_.Tap(table.gameObject().transform().Find("Close")->gameObject()));
   EXPECT_FALSE(table.gameObject().activeSelf());
+  // Left open while the lobby goes away (the guild list), it is closed when the lobby returns.
+  d.OnClickRankReward();
+  ASSERT_TRUE(table.gameObject().activeInHierarchy());
+  d.OnClickList();
+  Idle();
+  d.gameObject().SetActive(true);
+  EXPECT_FALSE(table.gameObject().activeSelf());
 }
 
 TEST_F(GuildServicesTest, TheEntryRewardPopupDrawsTheRankAndItsRow) {
