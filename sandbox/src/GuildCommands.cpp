@@ -20,7 +20,6 @@
 //   notice "GUILD_CHAT_2" is written into the room left.
 // - "guild.get.notice.php?guildno=N": a member's own guild's notice and ribbon.
 // - "guild.set.notice.php?notice=B": rank 2 or less (master, senior) sets the notice.
-// - "guild.set.connect.php": a member's daily attendance (always answered).
 // - "gbattle.glog.php?guild_id=N": a guild's war history, empty in the sandbox.
 #include <algorithm>
 #include <cctype>
@@ -50,14 +49,15 @@ constexpr int kJoinLevel = 13;
 json Main(CommandContext& c) {
   State::GuildMember* m = MemberOf(c.state, c.account.memberno);
   if (!m) Refuse("SERVERERROR_GUILDNO", "the player has no guild");
-  return GuildAnswer(c.state, GuildOrRefuse(c.state, m->guildId), true);
+  return GuildAnswer(c.state, GuildOrRefuse(c.state, m->guildId), true, &c.account);
 }
 
 json Detail(CommandContext& c) {
   const State::Guild& g = GuildOrRefuse(c.state, GuildNumber(c));
   if (g.world != WorldOf(c.account)) Refuse("SERVERERROR_GUILDNO", "the guild is of another world");
   const State::GuildMember* m = MemberOf(c.state, c.account.memberno);
-  return GuildAnswer(c.state, g, m && m->guildId == g.id);
+  const bool own = m && m->guildId == g.id;
+  return GuildAnswer(c.state, g, own, own ? &c.account : nullptr);
 }
 
 json Find(CommandContext& c) {
@@ -181,11 +181,6 @@ void AddGuildCommands(CommandTable& table) {
   table["guild.out.php"] = Out;
   table["guild.get.notice.php"] = GetNotice;
   table["guild.set.notice.php"] = SetNotice;
-  // The daily attendance of a member (the lobby's answer says it is never due in the sandbox).
-  table["guild.set.connect.php"] = [](CommandContext& c) {
-    if (!MemberOf(c.state, c.account.memberno)) Refuse("SERVERERROR_GUILDNO", "the player has no guild");
-    return json{{"result", 1}};
-  };
   // The guild menu's war history button: no guild war has been fought in the sandbox.
   table["gbattle.glog.php"] = [](CommandContext& c) {
     GuildOrRefuse(c.state, WholeNumber(c.Require("guild_id"), "guild_id"));

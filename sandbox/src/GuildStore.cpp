@@ -115,7 +115,7 @@ json MemberObject(const State& s, const State::GuildMember& m) {
 }
 
 // The guild answer of the three guild requests; the own guild's lobby values only for it.
-json GuildAnswer(const State& s, const State::Guild& g, bool own) {
+json GuildAnswer(const State& s, const State::Guild& g, bool own, Account* viewer) {
   json data = GuildObject(s, g);
   json list = json::array();
   for (const auto* m : MembersOf(s, g.id)) list.push_back(MemberObject(s, *m));
@@ -134,12 +134,7 @@ json GuildAnswer(const State& s, const State::Guild& g, bool own) {
                    {"POINT", 0}}}};
   if (own) {
     answer["gbattle_status"] = 0;
-    answer["gvip_level"] = 1;
-    answer["gvip_point"] = 0;
-    answer["gvip_etime"] = 0;
-    answer["gvip_connect"] = 1;
-    answer["gvip_reward"] = 1;
-    answer["reward_data"] = {{"rtype", -1}, {"rank", 0}, {"rcnt", 0}};
+    AddServiceValues(s, g, viewer, answer);
     AddGuildQuest(s, g, answer);
   }
   return answer;

@@ -23,8 +23,9 @@ State::Guild& GuildOrRefuse(State& s, std::int64_t id);
 std::vector<const State::GuildMember*> MembersOf(const State& s, std::int64_t guildId);
 nlohmann::json GuildObject(const State& s, const State::Guild& g);
 nlohmann::json MemberObject(const State& s, const State::GuildMember& m);
-// The answer of the guild requests; `own` adds the own guild's lobby values.
-nlohmann::json GuildAnswer(const State& s, const State::Guild& g, bool own);
+// The answer of the guild requests; `own` adds the own guild's lobby values, those of the
+// viewer (its attendance, daily gift and a rank reward to report) when it is given.
+nlohmann::json GuildAnswer(const State& s, const State::Guild& g, bool own, Account* viewer = nullptr);
 // The own guild's running quest: "guild_data"."QUEST_ID" (0 when none runs) and "guild_quest"
 // (GuildQuestCommands.cpp).
 void AddGuildQuest(const State& s, const State::Guild& g, nlohmann::json& answer);
@@ -34,5 +35,9 @@ std::int64_t GuildNumber(const CommandContext& c);
 void PostNotice(State& s, int world, std::int64_t guildId, const std::string& key, const std::string& name);
 // Sets a member's "GUILD_ID" and "RANK" user values and records them in `changes`.
 void SetMembership(Account& a, std::int64_t guildId, int rank, nlohmann::json& changes);
+
+// The own guild's service values of the guild answer (GuildServiceCommands.cpp): VIP tier,
+// points and time, the attendance and daily gift marks, the shop list and "reward_data".
+void AddServiceValues(const State& s, const State::Guild& g, Account* viewer, nlohmann::json& answer);
 
 }  // namespace sandbox::guilds

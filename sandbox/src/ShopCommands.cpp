@@ -8,7 +8,7 @@
 // id, with their purchase limits), the mileage page ("eno" and the hero preview
 // "next_shop_list", whose "NEXT_DAY" is written in the game's time zone, UTC+9), and the arena
 // list the arena's main answer carries (ArenaShopList). The sky-arena,
-// Sanc, guild and maze rows are priced here; their lists come with those modes.
+// Sanc and maze rows are priced here; their lists come with those modes.
 //
 // Purchases: the product must be on the account's list (a random list of an earlier period or
 // refresh is stale), its count 1 or, for a multi-buy row, at most kMultiMax, not sold out and
@@ -96,8 +96,8 @@ constexpr Row kMileageRows[] = {
     {702, "O10120", "P62_300", 1, false},
     {703, "P44_2", "P62_50", 5, false},
 };
-// The ladders' coin shops: arena (item 17), sky arena (61), Sanc (53); the guild's and the
-// maze goblin's rows.
+// The ladders' coin shops: arena (item 17), sky arena (61), Sanc (53); the maze goblin's rows
+// (the guild shop is sold by GuildServiceCommands.cpp, from its own guild's sample).
 constexpr Row kArenaRows[] = {
     {1701, "P21_5", "P17_20", 0, false},  {1702, "J671_5", "P17_50", 0, false}, {1703, "O10101", "P17_80", 0, false},
     {1704, "P44_1", "P17_30", 0, true},   {1705, "C10000", "P17_10", 0, true},  {1706, "P50_2", "P17_15", 0, false},
@@ -112,10 +112,6 @@ constexpr Row kSancRows[] = {
     {5301, "P21_5", "P53_20", 0, false},
     {5302, "P44_1", "P53_30", 0, true},
     {5303, "O10101", "P53_90", 0, false},
-};
-constexpr Row kGuildRows[] = {
-    {1401, "P21_5", "P14_20", 0, false},
-    {1402, "P44_1", "P14_30", 0, true},
 };
 constexpr Row kMazeRows[] = {
     {9001, "P21_5", "G20", 1, false},
@@ -622,7 +618,6 @@ void AddShopCommands(CommandTable& table) {
   table["arena.buy.item.php"] = ListBuy("ARENA", kArenaRows);
   table["sky.arena.buy.item.php"] = ListBuy("SKY_ARENA", kSkyRows);
   table["sanc.buy.item.php"] = ListBuy("SANC", kSancRows);
-  table["guild.buy.item.php"] = ListBuy("GUILD", kGuildRows);
   table["maze.buy.goblin.php"] = MazeBuy;
   table["itemshop.buy.item.php"] = PriceTableBuy;
   table["training.set.booster.php"] = BoosterBuy;

@@ -244,6 +244,7 @@ void State::Open(const fs::path& dataDir, const fs::path& storeFile, bool memory
   SeedGuilds(*this, dataDir, errors);
   ReadGuildMemberProfiles(*this, dataDir, errors);
   ReadGuildQuests(dataDir, *this, errors);
+  ReadGuildServices(dataDir, *this, errors);
 }
 
 bool State::Commit() {

@@ -221,6 +221,11 @@ struct State {
   // ("daily" and "sub" rows, and each sample account's progress); an account keeps its own
   // progress and claims in its player data.
   nlohmann::json missionSample = nlohmann::json::object();
+  // The guild lobby's services (GuildServiceCommands.cpp): the sample of
+  // sandbox/data/guild_services.json, read at start (each guild's VIP values, daily gifts and
+  // shop, the members whose attendance follows the day, the rank rewards to report). Each
+  // player's attendance, gift, purchases and reported reward are kept in its "user_data".
+  nlohmann::json guildServices = nlohmann::json::object();
   Clock clock;
   std::unique_ptr<Store> store;
 

@@ -165,6 +165,8 @@ void AddQuizCommands(CommandTable& table);
 void AddGuildMemberCommands(CommandTable& table);
 void AddGuildFormCommands(CommandTable& table);
 void AddGuildServiceCommands(CommandTable& table);
+// Reads the guild services' sample, sandbox/data/guild_services.json, into state.guildServices.
+void ReadGuildServices(const std::filesystem::path& dataDir, State& state, std::vector<std::string>& errors);
 void AddGuildQuestCommands(CommandTable& table);
 // The daily and sub missions (MissionCommands.cpp) and the sub-quest chains
 // (SubQuestCommands.cpp).

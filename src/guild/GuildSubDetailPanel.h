@@ -37,6 +37,8 @@ class GuildPanel;
 class GuildSubPopup;
 class GuildQuestInfo;
 class GuildQuestItem;
+class GuildEnterRewardPopup;
+class GuildRewardDetail;
 
 class GuildSubDetailPanel : public engine::Component {
   ENGINE_COMPONENT(GuildSubDetailPanel, engine::Component)
@@ -123,6 +125,13 @@ class GuildSubDetailPanel : public engine::Component {
   void ShowAttDetail(const std::string& answer);
   void SuccessGetReward(const std::string& answer);
   void RefreshPlayerStatPanel();
+  // The guild rank reward table (GuildRewardDetail), from the lobby's rank reward button.
+  void OnClickRankReward();
+  GuildEnterRewardPopup* enterRewardPopup() const { return m_enterReward; }
+  GuildRewardDetail* rewardDetail() const { return m_rewardDetail; }
+  // The daily gift popup's six slots (each a MazeItemThumbScript), and the attendance ribbon.
+  engine::GameObject* giftSlot(int i) const { return i_objGiftSlots[i]; }
+  engine::ui::Sprite* attendanceRibbon() const { return i_spriteAttRibbon; }
   // --- Guild quests ---
   void OnClickQuest();
   void OnClickCloseQuest();
@@ -241,6 +250,14 @@ class GuildSubDetailPanel : public engine::Component {
   // --- Figures, wall and edit form: parts and state ---
 
   // --- Services: parts and state ---
+  static constexpr int kGiftSlots = 6;
+  GuildEnterRewardPopup* m_enterReward = nullptr;  // in the rank reward popup
+  GuildRewardDetail* m_rewardDetail = nullptr;     // the rank reward table
+  engine::ui::Sprite* i_spriteAttRibbon = nullptr;
+  engine::ui::Label* i_labelGiftRewardTitle = nullptr;
+  engine::GameObject* i_objGiftSlots[kGiftSlots] = {};
+  engine::GameObject* i_objGiftGrid = nullptr;  // the slots' grid
+  engine::GameObject* i_objRankRewardButton = nullptr;
 
   // --- Guild quests: parts and state ---
   static constexpr int kQuestRows = 4;  // the list shows the first offers that fit

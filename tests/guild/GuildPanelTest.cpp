@@ -301,6 +301,8 @@ TEST_F(GuildPanelTest, TheWarStatusShowsItsMarks) {
 TEST_F(GuildPanelTest, TheShopButtonShowsOnlyWithTheOwnGuildsShopList) {
   GuildPanel& p = Open();
   GuildSubDetailPanel& d = *p.detailPanel();
+  EXPECT_TRUE(Shown(d, "ShopButton")) << "the sandbox's guild 230 has a shop";
+  d.SetData(Answer(230, 1, {{1902, 3}}));
   EXPECT_FALSE(Shown(d, "ShopButton"));
   d.SetData(Answer(230, 1, {{1902, 3}}, R"("guild_shop_list":[],)"));
   EXPECT_TRUE(Shown(d, "ShopButton"));

@@ -67,4 +67,22 @@ for route in 1901@guild:quest 1910@guild:quest; do
   [ -s "$data/$name.png" ] || { echo "$account $route: no screenshot" >&2; exit 1; }
 done
 
+# The guild lobby's services on the master of guild 230 (1901): its VIP page, its shop page, its
+# rank reward table and its daily gift, each opened over the own guild's lobby.
+for route in guild:vip guild:shop guild:reward guild:gift; do
+  name=1901-${route/:/-}
+  out=$("$tessar" --headless --seconds 14 --trace --data-dir "$data/$name" --account 1901 --open "$route" \
+    --screenshot "$data/$name.png" 2>&1)
+  rc=$?
+  if [ $rc -ne 0 ]; then printf '%s\n' "$out"; echo "$route: exit code $rc" >&2; exit 1; fi
+  grep -q "^\[trace\] lobby: opening $route\$" <<<"$out" || { printf '%s\n' "$out"; echo "$route never opened" >&2; exit 1; }
+  if grep -q "labels overlap\|overflows its box\|no EN_US row\|left out\|not shown\|nothing pressed" <<<"$out"; then
+    printf '%s\n' "$out" | grep "overlap\|overflows\|EN_US\|left out\|not shown\|nothing pressed"; echo "1901 $route shows a fault" >&2; exit 1
+  fi
+  if [ "$route" = guild:gift ]; then
+    grep -q "net: guild.set.dreward.php -> result 1" <<<"$out" || { printf '%s\n' "$out"; echo "$route: no gift" >&2; exit 1; }
+  fi
+  [ -s "$data/$name.png" ] || { echo "1901 $route: no screenshot" >&2; exit 1; }
+done
+
 echo "the guild menu opened on both accounts"

@@ -13,17 +13,6 @@ void GuerrilaEventPopupDetail::SetInfo(int eventId) {
                                     " is not built yet; its title shows");
 }
 
-void GuildVIPInfoPopupDetail::Show(engine::GameObject* objParent, int level, int mileage, int remainSeconds) {
-  m_objParent = objParent;
-  calls.push_back("Show " + std::to_string(level) + " " + std::to_string(mileage) + " " +
-                  std::to_string(remainSeconds));
-  engine::log::Info("gem shop", "the guild VIP page is not built yet; its title shows");
-}
-
-void GuildVIPInfoPopupDetail::OnClickClose() {
-  if (engine::GameObject* owner = m_objParent.Get()) owner->SendMessage("HideVIPInfo", engine::Value(false));
-}
-
 }  // namespace shop
 
 namespace tavrik {

@@ -1,6 +1,6 @@
-// The gem shop's pages that later work builds: the limited-time package of an event
-// (GuerrilaEventPopupDetail) and the guild VIP page (GuildVIPInfoPopupDetail). Each shows its
-// title and records and logs what the gem shop tells it, so the shop's road stays whole.
+// The gem shop's page that later work builds: the limited-time package of an event
+// (GuerrilaEventPopupDetail). It shows its title and records and logs what the gem shop tells
+// it, so the shop's road stays whole.
 // tavrik::BonusBenefitPopup reads the benefits board's state through CoreHooks::benefitBoard
 // and keeps the flag by which the gem shop's back key leaves the board open once.
 #pragma once
@@ -22,20 +22,6 @@ class GuerrilaEventPopupDetail : public engine::Component {
   void SetInfo(int eventId);
   std::vector<std::string> calls;
   engine::ui::Label* i_labelNote = nullptr;
-};
-
-class GuildVIPInfoPopupDetail : public engine::Component {
-  ENGINE_COMPONENT(GuildVIPInfoPopupDetail, engine::Component)
- public:
-  static void Bind(engine::ClassBinder<GuildVIPInfoPopupDetail>&) {}
-  // The owner is told "HideVIPInfo" (false) when the page closes.
-  void Show(engine::GameObject* objParent, int level, int mileage, int remainSeconds);
-  void OnClickClose();
-  std::vector<std::string> calls;
-  engine::ui::Label* i_labelNote = nullptr;
-
- private:
-  engine::Ref<engine::GameObject> m_objParent;
 };
 
 }  // namespace shop

@@ -20,6 +20,7 @@
 #include "shop/gem/CancellationInfoScript.h"
 #include "shop/gem/GemShopHooks.h"
 #include "shop/gem/GemShopStandIns.h"
+#include "shop/gem/GuildVIPInfoPopupDetail.h"
 #include "shop/gem/NewbieShopDetail.h"
 #include "shop/packages/PackageShopDetail.h"
 #include "shop/side/VIPInfoPopupDetail.h"
@@ -243,15 +244,12 @@ void GemShopUI::Awake() {
   m_vipInfo = i_objVIPInfo->AddComponent<VIPInfoPopupDetail>();
   i_objVIPInfo->SetActive(false);
 
-  i_objGVIPInfo = MakePage("GuildVIPInfo", 620, 600, nullptr);
+  i_objGVIPInfo = GameObject::Create("GuildVIPInfo", m_zoom);
   i_objGVIPInfo->AddComponent<Panel>()->SetDepth(kStackedPanelDepth);
-  layerui::MakeLabel("Title", i_objGVIPInfo, {0, 250, 0}, 560, 50, 34, 3, gold)
-      ->SetText(Localization::Get("GUILD_VIP_TITLE"));
+  layerui::MakeSprite("Shade", i_objGVIPInfo, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, 0.5f}, 0)
+      ->SetTouchable(true);
   m_guildVipDetail = i_objGVIPInfo->AddComponent<GuildVIPInfoPopupDetail>();
-  m_guildVipDetail->i_labelNote = layerui::MakeLabel("Note", i_objGVIPInfo, {0, 0, 0}, 560, 80, 24, 3);
-  m_guildVipDetail->i_labelNote->SetText(Localization::Get("SHOP_PAGE_COMING"));
-  layerui::MakeButton("Close", i_objGVIPInfo, {0, -240, 0}, 220, 56, Localization::Get("BASIC_CLOSE"),
-                      [this] { m_guildVipDetail->OnClickClose(); });
+  i_objGVIPInfo->SetActive(false);
 
   i_objEventVIP = MakePage("EventVIP", 620, 600, nullptr);
   i_objEventVIP->AddComponent<Panel>()->SetDepth(kStackedPanelDepth);

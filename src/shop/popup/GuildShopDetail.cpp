@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "core/assets/CThumbnailManager.h"
 #include "core/ui/LayerWidgets.h"
+#include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
+#include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 
 namespace shop {
@@ -21,7 +24,11 @@ GuildShopDetail* GuildShopDetail::Make(GameObject& parent) {
   d->i_labelTitle = layerui::MakeLabel("Title", root, {0, 520, 0}, 560, 50, 34, 6,
                                        engine::Color::FromBytes(0xff, 0xd8, 0x60));
   d->i_labelTitle->SetText(engine::ui::Localization::Get("GUILD_SHOP"));
-  d->BuildPool(460, 880);
+  GameObject* coin = GameObject::Create("CoinInfo", root);
+  coin->transform().SetLocalPosition({200, 460, 0});
+  d->i_spriteCoin = layerui::MakeSprite("Coin", coin, {-50, 0, 0}, 40, 40, "", engine::Color::White(), 6);
+  d->i_labelCoin = layerui::MakeLabel("CoinLabel", coin, {30, 0, 0}, 120, 36, 24, 6);
+  d->BuildPool(420, 840);
   return d;
 }
 
@@ -35,7 +42,20 @@ void GuildShopDetail::SetItemList(const std::string& list) {
   });
 }
 
-void GuildShopDetail::RefreshCoinInfo() { Record("RefreshCoinInfo"); }
+void GuildShopDetail::OnEnable() { StartRoutine(RefreshCoinInfoRoutine()); }
+
+void GuildShopDetail::RefreshCoinInfo() {
+  Record("RefreshCoinInfo");
+  StartRoutine(RefreshCoinInfoRoutine());
+}
+
+engine::Routine GuildShopDetail::RefreshCoinInfoRoutine() {
+  CThumbnailManager::Instance().SetItemThumb(i_spriteCoin, kCoinItem);
+  i_labelCoin->SetText(engine::ui::Format("x{0}", CUtils::GetItemCount(kCoinItem)));
+  co_await engine::NextFrame();
+  if (i_gridItems) i_gridItems->Reposition();
+  if (i_scroll) i_scroll->ResetPosition();
+}
 
 void GuildShopDetail::Record(const std::string& call) {
   calls.push_back(call);

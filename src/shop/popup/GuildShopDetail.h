@@ -1,11 +1,16 @@
-// The guild's shop page of the item-shop popup, standing in until the guild lobby lands: it
-// shows its title and the products the popup hands it (paid with the guild's coin) on the
-// shared pool of tiles, and records and logs every call the popup makes on it.
+// The guild's shop page of the item-shop popup: the products of the player's own guild shop
+// (the guild answer's "guild_shop_list", handed over by the guild lobby), paid with the guild
+// coin (item 14), whose count stands beside the title. Scrolling turns on above six products;
+// a list longer than the tiles shows the first tiles. Each call the popup makes on the page is
+// also noted in `calls` for the shop's tests.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "engine/routines/Routine.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "shop/popup/ShopDetail.h"
 
 namespace shop {
@@ -13,12 +18,15 @@ namespace shop {
 class GuildShopDetail : public ShopDetail {
   ENGINE_COMPONENT(GuildShopDetail, ShopDetail)
  public:
+  static constexpr int kCoinItem = 14;  // the guild coin
   static void Bind(engine::ClassBinder<GuildShopDetail>& b);
   static GuildShopDetail* Make(engine::GameObject& parent);
 
   using ShopDetail::SetItemList;
   void SetItemList(const std::string& list) override;
-  // "RefreshCoinInfo" by name, after a purchase.
+  // The coin owned, then a frame later the layout again with the scroll view at its start;
+  // started whenever the page is shown, and by name ("RefreshCoinInfo") after a purchase.
+  engine::Routine RefreshCoinInfoRoutine();
   void RefreshCoinInfo();
 
   void Record(const std::string& call);
@@ -26,6 +34,11 @@ class GuildShopDetail : public ShopDetail {
 
   std::vector<std::string> calls;
   engine::ui::Label* i_labelTitle = nullptr;
+  engine::ui::Sprite* i_spriteCoin = nullptr;
+  engine::ui::Label* i_labelCoin = nullptr;
+
+ protected:
+  void OnEnable() override;
 };
 
 }  // namespace shop
