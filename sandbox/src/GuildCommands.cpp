@@ -21,7 +21,6 @@
 // - "guild.get.notice.php?guildno=N": a member's own guild's notice and ribbon.
 // - "guild.set.notice.php?notice=B": rank 2 or less (master, senior) sets the notice.
 // - "guild.set.connect.php": a member's daily attendance (always answered).
-// - "gbattle.glog.php?guild_id=N": a guild's war history, empty in the sandbox.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -185,11 +184,6 @@ void AddGuildCommands(CommandTable& table) {
   table["guild.set.connect.php"] = [](CommandContext& c) {
     if (!MemberOf(c.state, c.account.memberno)) Refuse("SERVERERROR_GUILDNO", "the player has no guild");
     return json{{"result", 1}};
-  };
-  // The guild menu's war history button: no guild war has been fought in the sandbox.
-  table["gbattle.glog.php"] = [](CommandContext& c) {
-    GuildOrRefuse(c.state, WholeNumber(c.Require("guild_id"), "guild_id"));
-    return json{{"result", 1}, {"glog_list", json::array()}};
   };
 }
 

@@ -196,6 +196,9 @@ struct State {
   std::map<std::int64_t, GuildMember> guildMembers;
   std::set<std::pair<std::int64_t, std::int64_t>> guildApplications;
   std::map<std::int64_t, std::string> guildNotices;
+  // The guild war (GuildWarCommands.cpp): the sample wars by guild number, read at every start;
+  // what the members did in a war is kept in their accounts.
+  nlohmann::json guildWars = nlohmann::json::object();
   Clock clock;
   std::unique_ptr<Store> store;
 
