@@ -31,9 +31,7 @@ GuildWarHistory* GuildWarHistory::Make(GameObject& parent) {
   auto* h = o->AddComponent<GuildWarHistory>();
   const Color text = Color::FromBytes(0xe8, 0xec, 0xf4);
   // The shade takes every touch outside the popup.
-  layerui::MakeButton("Shade", o, {0, 0, 0}, 720, 1280, "", [] {}, nullptr, 58)
-      ->GetComponent<Sprite>()
-      ->SetColor(Color::FromBytes(0, 0, 0, 150));
+  layerui::MakeSprite("Shade", o, {0, 0, 0}, 720, 1280, "dim", Color{0, 0, 0, 0.6f}, 58)->SetTouchable(true);
   layerui::MakeSprite("Frame", o, {0, 0, 0}, 640, 960, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 60);
   layerui::MakeLabel("Title", o, {0, 430, 0}, 560, 44, 28, 61)->SetText(Localization::Get("GUILD_WAR_HISTORY"));
   h->i_spriteRibbon = layerui::MakeSprite("Ribbon", o, {-250, 330, 0}, 70, 90, "guild_ribbon_1",
@@ -92,7 +90,9 @@ void GuildWarHistory::SetInfo(const std::string& answer) {
   i_labelRank->SetText(g.rank);
   i_spriteServer->SetSpriteName(WarServerIcon(g.world));
   GameObject* table = &i_grid->gameObject();
-  for (GameObject* child : table->transform().children()) {
+  // A copy: a destroyed row may leave its parent's list at once.
+  const std::vector<GameObject*> old = table->transform().children();
+  for (GameObject* child : old) {
     child->SetActive(false);
     GameObject::Destroy(child);
   }

@@ -200,8 +200,14 @@ void GuildWarInfoPanel::SetGuildInfo(const net::guildwar::WarGuild& g, bool isMy
 }
 
 void GuildWarInfoPanel::SetGuildWarStatus(int status) {
+  if (status < GUILD_WAR_STATUS_BEFORE_REQUEST || status > GUILD_WAR_STATUS_DEFAULT) {
+    // A value the war does not have shows nothing, as no status does.
+    log::Warning(kArea, "unknown guild-war status " + std::to_string(status));
+    m_nStatus = GUILD_WAR_STATUS_DEFAULT;
+    return;
+  }
   m_nStatus = static_cast<GuildWarStatus>(status);
-  if (status < GUILD_WAR_STATUS_BEFORE_REQUEST || status > GUILD_WAR_STATUS_WAIT_MATCH) return;
+  if (status > GUILD_WAR_STATUS_WAIT_MATCH) return;
   Show(&m_waitingRoom->RoomObject(), true);
   m_waitingRoom->SetStatus(status);
 }

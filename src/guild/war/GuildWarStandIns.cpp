@@ -174,9 +174,7 @@ std::string GuildWarResultStandIn::recordText() const { return i_labelRecord->te
 GuildWarLogPopupStandIn* GuildWarLogPopupStandIn::Make(GameObject& parent, GuildWarInfoPanel&) {
   GameObject* root = GameObject::Create("GuildWarLogPopup", &parent);
   auto* popup = root->AddComponent<GuildWarLogPopupStandIn>();
-  layerui::MakeButton("Shade", root, {0, 0, 0}, 720, 1280, "", [] {}, nullptr, 58)
-      ->GetComponent<engine::ui::Sprite>()
-      ->SetColor(Color::FromBytes(0, 0, 0, 150));
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "dim", Color{0, 0, 0, 0.6f}, 58)->SetTouchable(true);
   layerui::MakeSprite("Frame", root, {0, 0, 0}, 620, 600, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 60);
   layerui::MakeLabel("Title", root, {0, 250, 0}, 560, 44, 28, 61, kText)->SetText(Localization::Get("GUILD_WAR_LOG"));
   popup->i_labelText = layerui::MakeLabel("Text", root, {0, 40, 0}, 560, 120, 22, 61, kText);
@@ -208,9 +206,7 @@ void GuildWarLogPopupStandIn::SetInfo(const std::string& answer) {
 GuildWarRewardStandIn* GuildWarRewardStandIn::Make(GameObject& parent, GuildWarInfoPanel& panel) {
   GameObject* root = GameObject::Create("GuildWarReward", &parent);
   auto* popup = root->AddComponent<GuildWarRewardStandIn>();
-  layerui::MakeButton("Shade", root, {0, 0, 0}, 720, 1280, "", [] {}, nullptr, 58)
-      ->GetComponent<engine::ui::Sprite>()
-      ->SetColor(Color::FromBytes(0, 0, 0, 150));
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "dim", Color{0, 0, 0, 0.6f}, 58)->SetTouchable(true);
   layerui::MakeSprite("Frame", root, {0, 0, 0}, 620, 520, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 60);
   layerui::MakeLabel("Title", root, {0, 210, 0}, 560, 44, 28, 61, kText)->SetText(Localization::Get("GUILD_WAR_REWARD"));
   engine::ui::Label* desc = layerui::MakeLabel("Desc", root, {0, 30, 0}, 560, 200, 22, 61, kText);

@@ -25,6 +25,7 @@
 #include "guild/war/GuildWarInfoPanel.h"
 #include "guild/war/GuildWarStandIns.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/tutorial/PicTutorialDetail.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/GuildCommands.h"
 #include "support/SampleTexts.h"
@@ -193,17 +194,15 @@ TEST_F(GuildWarInfoPanelTest, TheResultShowsOnceItsLogComesFirstOnBackAndClosing
   EXPECT_TRUE(p.popupLayerShown());
   auto* log = dynamic_cast<guild::GuildWarLogPopupStandIn*>(p.logPopup());
   EXPECT_NE(log->m_strAnswer.find("\"ATTACK_CROWN\":6"), std::string::npos);
-  // The back key: the result view is closed first (it answers before the popups), reloading.
+  // The back key: the result view is closed first (it answers before the popups); the reload
+  // lays the panel out anew, without the result, which was owed once.
   const std::size_t mains = Count("gbattle.main.php");
   client_.driver().BackKey();
   Await("gbattle.main.php", mains);
   EXPECT_FALSE(p.resultShown());
-  EXPECT_TRUE(p.logShown());
+  EXPECT_FALSE(p.logShown());
   EXPECT_TRUE(p.waitingRoomShown());
   EXPECT_EQ(Room(p).calls.back(), "SetStatus 0");
-  client_.driver().BackKey();
-  client_.Frames(2);
-  EXPECT_FALSE(p.logShown());
   EXPECT_EQ(Current(), LobbyMenu::GUILD_WAR_INFO);
 }
 
@@ -234,6 +233,7 @@ TEST_F(GuildWarInfoPanelTest, BackClosesTheLogBeforeTheRewardAndTheRecordPopupLi
   EXPECT_EQ(Current(), LobbyMenu::GUILD_WAR_INFO);
   // Nothing left open: back leaves the panel.
   client_.driver().BackKey();
+  client_.Frames(2);
   Settle();
   EXPECT_NE(Current(), LobbyMenu::GUILD_WAR_INFO);
 }
@@ -254,6 +254,10 @@ TEST_F(GuildWarInfoPanelTest, AnswersLayOutOnlyWhatTheyCarryAndABrokenOneKeepsTh
   EXPECT_EQ(p.GetStatus(), guild::GUILD_WAR_STATUS_ALREADY_STARTED);
   EXPECT_FALSE(p.waitingRoomShown());
   EXPECT_FALSE(p.resultShown());
+  // A status the war does not have shows nothing either.
+  p.SetInfo(R"({"gbattle_status":99,)" + own + "}");
+  EXPECT_EQ(p.GetStatus(), guild::GUILD_WAR_STATUS_DEFAULT);
+  EXPECT_FALSE(p.waitingRoomShown());
   // A result shows alone, whatever status comes with it.
   room.calls.clear();
   p.SetInfo(R"({"gbattle_status":2,"greward_data":{"BINDEX":5,"CROWN":2,"MCROWN":2},)" + own + "}");
@@ -284,9 +288,10 @@ TEST_F(GuildWarInfoPanelTest, ClosingRefusalsLeaveOneSecondLaterAndOthersOnlyToa
   EXPECT_EQ(Current(), LobbyMenu::GUILD_WAR_INFO);
   p.ErrorGetData(R"({"result":2,"reason":"SERVERERROR_GUILD_BATTLE_MAINTENANCE"})");
   EXPECT_EQ(Toast(), Localization::Get("SERVERERROR_GUILD_BATTLE_MAINTENANCE"));
-  Idle(0.5);
+  Seconds(0.9);
   EXPECT_EQ(Current(), LobbyMenu::GUILD_WAR_INFO);
-  Idle(1.0);
+  Seconds(0.2);
+  client_.Frames(2);
   Settle();
   EXPECT_NE(Current(), LobbyMenu::GUILD_WAR_INFO);
 }
@@ -302,10 +307,14 @@ TEST_F(GuildWarInfoPanelTest, APlayerWithoutAGuildIsToldSoAndSentBack) {
 }
 
 TEST_F(GuildWarInfoPanelTest, ThePictureTutorialShowsOnTheFirstVisitOnly) {
+  PicTutorialDetail::RegisterPopupMenu();
   CUserData::Instance().userInfoData.strTutorialDone[GuildWarInfoPanel::kTutorialStep - 1] = '0';
   GuildWarInfoPanel& p = Open();
   EXPECT_TRUE(CUtils::IsDoneTutorial(GuildWarInfoPanel::kTutorialStep));
   EXPECT_TRUE(PopupUI::IsVisible());
+  auto* page = engine::GameObject::FindObjectOfType<PicTutorialDetail>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->gameObject().activeInHierarchy());
   PopupUI::Instance().Hide();
   p.OnClickBack();
   Settle();

@@ -128,9 +128,9 @@ TEST_F(GuildWarViewsTest, HistoryRowsComeNewestFirstWithTheirResultMark) {
   EXPECT_EQ(history->rankText(), "14");
   const std::vector<GuildWarHistoryLog*> rows = history->rows();
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0]->nameText(), "New");
-  EXPECT_EQ(rows[1]->nameText(), "Tide");
-  EXPECT_EQ(rows[2]->nameText(), "Old");
+  EXPECT_EQ(rows[0]->nameText(), ShownWarGuildName("New", 0));
+  EXPECT_EQ(rows[1]->nameText(), ShownWarGuildName("Tide", 0));
+  EXPECT_EQ(rows[2]->nameText(), ShownWarGuildName("Old", 0));
   EXPECT_EQ(rows[0]->shownMark(), 0);
   EXPECT_EQ(rows[1]->shownMark(), 2);
   EXPECT_EQ(rows[1]->recordText(), "2 : 2");

@@ -59,8 +59,8 @@ TEST(GuildWarCommands, TheStatusReaderNeedsTheOutcome) {
 }
 
 TEST(GuildWarCommands, ThePanelsTextsEscapeWhatTheServerGave) {
-  EXPECT_EQ(MainText(), "gbattle.main.php");
-  EXPECT_EQ(ApplyText(), "gbattle.set.apply.php");
+  EXPECT_EQ(MainText(), "gbattle.main.php?");
+  EXPECT_EQ(ApplyText(), "gbattle.set.apply.php?");
   EXPECT_EQ(MatchText(123456789012), "gbattle.set.match.php?team_power=123456789012");
   EXPECT_EQ(RecordText("230"), "gbattle.glog.php?guild_id=230");
   EXPECT_EQ(LogText("4099"), "gbattle.ulog.php?bindex=4099");
