@@ -1,6 +1,8 @@
+#include "data/player/CUserData.h"
 #include "guild/GuildSetup.h"
 #include "guild/war/GuildWarInfoPanel.h"
 #include "guild/war/GuildWarThumb.h"
+#include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 
 namespace guild {
@@ -13,6 +15,13 @@ void InstallGuildWar() {
     return GuildWarInfoPanel::Make(parent);
   };
   InstallGuildWarThumbs();
+  // The panel as a returning player sees it: its first visit's picture tutorial already seen.
+  LobbyRoutes::Register("guildwar:room", [](engine::GameObject& ui) {
+    CLobbyUIManager* m = ui.GetComponent<CLobbyUIManager>();
+    if (!m) return;
+    CUserData::Instance().SetTutorialDone(GuildWarInfoPanel::kTutorialStep);
+    m->ShowPanel(LobbyMenu::GUILD_WAR_INFO);
+  });
 }
 
 }  // namespace guild
