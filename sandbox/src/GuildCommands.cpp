@@ -20,7 +20,6 @@
 //   notice "GUILD_CHAT_2" is written into the room left.
 // - "guild.get.notice.php?guildno=N": a member's own guild's notice and ribbon.
 // - "guild.set.notice.php?notice=B": rank 2 or less (master, senior) sets the notice.
-// - "gbattle.glog.php?guild_id=N": a guild's war history, empty in the sandbox.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -181,11 +180,6 @@ void AddGuildCommands(CommandTable& table) {
   table["guild.out.php"] = Out;
   table["guild.get.notice.php"] = GetNotice;
   table["guild.set.notice.php"] = SetNotice;
-  // The guild menu's war history button: no guild war has been fought in the sandbox.
-  table["gbattle.glog.php"] = [](CommandContext& c) {
-    GuildOrRefuse(c.state, WholeNumber(c.Require("guild_id"), "guild_id"));
-    return json{{"result", 1}, {"glog_list", json::array()}};
-  };
 }
 
 std::optional<json> WorldTokenCommand(State& state, const std::string& path, const Query& query) {

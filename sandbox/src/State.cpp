@@ -193,6 +193,7 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
   ReadInventoryTables(dataDir, *this);
   ReadShopTables(dataDir, *this);
   ReadArenaTables(dataDir, *this);
+  ReadGuildWarSample(dataDir, *this, errors);
   for (const auto& f : fs::directory_iterator(dataDir / "world", ec)) {
     if (f.path().extension() != ".json") continue;
     json doc;

@@ -226,6 +226,9 @@ struct State {
   // shop, the members whose attendance follows the day, the rank rewards to report). Each
   // player's attendance, gift, purchases and reported reward are kept in its "user_data".
   nlohmann::json guildServices = nlohmann::json::object();
+  // The guild war (GuildWarCommands.cpp): the sample wars by guild number, read at every start;
+  // what the members did in a war is kept in their accounts.
+  nlohmann::json guildWars = nlohmann::json::object();
   Clock clock;
   std::unique_ptr<Store> store;
 

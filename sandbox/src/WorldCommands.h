@@ -69,8 +69,10 @@ CommandTable BuiltInCommands();
 // world notices and their poll (NoticeCommands.cpp), account naming (AccountCommands.cpp),
 // stage results (StageCommands.cpp), the lobby shell (LobbyCommands.cpp).
 void AddNoticeCommands(CommandTable& table);
-// The guild-war result post (GuildWarCommands.cpp).
+// The guild war: the attack's posts and the information panel's commands (GuildWarCommands.cpp),
+// and the sample wars they answer from (sandbox/data/guild_wars.json, read at every start).
 void AddGuildWarCommands(CommandTable& table);
+void ReadGuildWarSample(const std::filesystem::path& dataDir, State& state, std::vector<std::string>& errors);
 // The raid and maze result posts (RaidMazeCommands.cpp), and a raid step's stored boss health.
 void AddRaidMazeCommands(CommandTable& table);
 std::string RaidDefenseData(const nlohmann::json& userData, int step);

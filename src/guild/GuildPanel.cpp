@@ -16,7 +16,7 @@
 #include "engine/ui/UITween.h"
 #include "guild/GuildSubDetailPanel.h"
 #include "guild/GuildSubListPanel.h"
-#include "guild/GuildWarHistory.h"
+#include "guild/war/GuildWarHistory.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"

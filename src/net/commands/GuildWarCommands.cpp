@@ -33,4 +33,114 @@ engine::Result<StatusAnswer> ReadStatus(const std::string& text) {
   return out;
 }
 
+// --- The information panel ---
+
+std::string MainText() { return CommandText("gbattle.main.php"); }
+std::string ApplyText() { return CommandText("gbattle.set.apply.php"); }
+std::string MatchText(std::int64_t teamPower) { return CommandText("gbattle.set.match.php").Add("team_power", teamPower); }
+std::string RecordText(const std::string& guildId) { return CommandText("gbattle.glog.php").Add("guild_id", guildId); }
+std::string LogText(const std::string& battleIndex) { return CommandText("gbattle.ulog.php").Add("bindex", battleIndex); }
+
+namespace {
+
+using nlohmann::json;
+using net::answer::Field;
+using net::answer::Int;
+using net::answer::IntOr;
+using net::answer::TextOr;
+
+WarGuild ReadWarGuild(const json& o) {
+  WarGuild g;
+  if (const auto r = Int(o, "REVISION"); r && *r >= INT32_MIN && *r <= INT32_MAX) g.revision = static_cast<int>(*r);
+  g.total = IntOr(o, "BTOTAL", 0);
+  g.win = IntOr(o, "BWIN", 0);
+  g.lose = IntOr(o, "BLOSE", 0);
+  g.draw = IntOr(o, "BDRAW", 0);
+  g.guildId = TextOr(o, "GUILD_ID");
+  g.symbol = IntOr(o, "SYMBOL", 0);
+  g.name = TextOr(o, "NAME");
+  g.color = IntOr(o, "COLOR", 0);
+  g.joined = IntOr(o, "ACNT", 0);
+  g.members = IntOr(o, "UCNT", 0);
+  g.rank = IntOr(o, "RANK", 0);
+  g.secondsLeft = Int(o, "ETIME").value_or(0);
+  g.world = IntOr(o, "WORLD", 0);
+  g.battleIndex = Int(o, "BINDEX").value_or(0);
+  return g;
+}
+
+// A war object when it is there: an object, or an error for any other type.
+engine::Result<std::optional<WarGuild>> MaybeWarGuild(const json& a, const char* key) {
+  const json* v = Field(a, key);
+  if (!v || v->is_null()) return std::optional<WarGuild>{};
+  if (!v->is_object()) return engine::Error{std::string("key \"") + key + "\" is no object"};
+  return std::optional<WarGuild>{ReadWarGuild(*v)};
+}
+
+engine::Result<std::string> MaybeList(const json& a, const char* key) {
+  const json* v = Field(a, key);
+  if (!v || v->is_null()) return std::string("[]");
+  if (!v->is_array()) return engine::Error{std::string("key \"") + key + "\" is no list"};
+  return v->dump();
+}
+
+}  // namespace
+
+engine::Result<MainAnswer> ReadMain(const std::string& text) {
+  auto answer = net::answer::ParseObject(text);
+  if (!answer) return engine::Error{answer.error()};
+  MainAnswer out;
+  auto own = MaybeWarGuild(*answer, "gbattle_data");
+  if (!own) return engine::Error{own.error()};
+  auto opponent = MaybeWarGuild(*answer, "gmbattle_data");
+  if (!opponent) return engine::Error{opponent.error()};
+  out.own = std::move(*own);
+  out.opponent = std::move(*opponent);
+  auto apply = MaybeList(*answer, "gbattle_apply_list");
+  if (!apply) return engine::Error{apply.error()};
+  auto members = MaybeList(*answer, "gbattle_member_list");
+  if (!members) return engine::Error{members.error()};
+  out.applyList = std::move(*apply);
+  out.memberList = std::move(*members);
+  out.token = TextOr(*answer, "token");
+  if (const json* reward = Field(*answer, "greward_data"); reward && reward->is_object()) out.rewardData = reward->dump();
+  out.matchStatus = IntOr(*answer, "match_status", 0);
+  out.endTime = Int(*answer, "end_time").value_or(0);
+  out.status = IntOr(*answer, "gbattle_status", 6);
+  return out;
+}
+
+engine::Result<RecordAnswer> ReadRecord(const std::string& text) {
+  auto answer = net::answer::ParseObject(text);
+  if (!answer) return engine::Error{answer.error()};
+  RecordAnswer out;
+  const json* guild = Field(*answer, "gbattle_data");
+  if (!guild || !guild->is_object()) return engine::Error{"key \"gbattle_data\" is no object"};
+  out.guild.name = TextOr(*guild, "NAME");
+  out.guild.color = IntOr(*guild, "COLOR", 0);
+  out.guild.symbol = IntOr(*guild, "SYMBOL", 0);
+  out.guild.win = TextOr(*guild, "BWIN");
+  out.guild.lose = TextOr(*guild, "BLOSE");
+  out.guild.point = TextOr(*guild, "POINT");
+  out.guild.rank = TextOr(*guild, "RANK");
+  out.guild.world = IntOr(*guild, "WORLD", 0);
+  const json* list = Field(*answer, "gbattle_glog_list");
+  if (list && !list->is_null() && !list->is_array()) return engine::Error{"key \"gbattle_glog_list\" is no list"};
+  if (list && list->is_array()) {
+    for (const json& r : *list) {
+      if (!r.is_object()) continue;
+      RecordRow row;
+      row.crown = IntOr(r, "CROWN", 0);
+      row.enemyCrown = IntOr(r, "MCROWN", 0);
+      row.enemySymbol = IntOr(r, "MSYMBOL", 0);
+      row.enemyName = TextOr(r, "MNAME");
+      row.enemyColor = IntOr(r, "MCOLOR", 0);
+      row.world = IntOr(r, "WORLD", 0);
+      row.endTime = Int(r, "ETIME").value_or(0);
+      out.rows.push_back(std::move(row));
+    }
+  }
+  return out;
+}
+
 }  // namespace net::guildwar

@@ -1,11 +1,13 @@
-// The guild-war posts (answered by the sandbox's GuildWarCommands.cpp): a stair won before
+// The guild-war commands (answered by the sandbox's GuildWarCommands.cpp): a stair won before
 // the top and the attack's status, which the guild-war controller and the result stand-in
-// send, and the status answer.
+// send, and the status answer; the information panel's main state, apply, match, a guild's
+// war record and a war's log.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/crypto/Result.h"
 
@@ -39,5 +41,69 @@ struct StatusAnswer {
   std::optional<std::int64_t> rankingPoint;
 };
 engine::Result<StatusAnswer> ReadStatus(const std::string& answer);
+
+// --- The information panel ---
+
+// "gbattle.main.php": the guild war's state for the player's guild.
+std::string MainText();
+// "gbattle.set.apply.php": the guild applies for the war (its members may then join).
+std::string ApplyText();
+// "gbattle.set.match.php?team_power=N": asks for an opponent with the guild's team power.
+std::string MatchText(std::int64_t teamPower);
+// "gbattle.glog.php?guild_id=ID": a guild's war record (the id as the server gave it).
+std::string RecordText(const std::string& guildId);
+// "gbattle.ulog.php?bindex=N": one war's log (the battle index as the server gave it).
+std::string LogText(const std::string& battleIndex);
+
+// A guild's war object in the main answer ("gbattle_data" own, "gmbattle_data" opponent).
+struct WarGuild {
+  std::optional<int> revision;  // "REVISION", when there
+  int total = 0, win = 0, lose = 0, draw = 0;
+  std::string guildId;  // "GUILD_ID" as text
+  int symbol = 0;
+  std::string name;  // "NAME", uncoloured
+  int color = 0;
+  int joined = 0;   // "ACNT"
+  int members = 0;  // "UCNT"
+  int rank = 0;
+  std::int64_t secondsLeft = 0;  // "ETIME"
+  int world = 0;
+  std::int64_t battleIndex = 0;  // "BINDEX"
+};
+// The main answer. Absent war objects stay empty; an absent status reads as 6 (nothing shown).
+struct MainAnswer {
+  std::optional<WarGuild> own, opponent;
+  std::string token;                      // the world token (secret: kept in memory, never logged)
+  std::optional<std::string> rewardData;  // "greward_data" as JSON text, when it is an object
+  std::string applyList = "[]";           // "gbattle_apply_list" as JSON text
+  std::string memberList = "[]";          // "gbattle_member_list" as JSON text
+  int matchStatus = 0;
+  std::int64_t endTime = 0;  // seconds left in the season
+  int status = 6;            // "gbattle_status"
+};
+// An answer that is no JSON object, or a war object or list of the wrong type, is an error.
+engine::Result<MainAnswer> ReadMain(const std::string& answer);
+
+// The record answer: the guild ("gbattle_data") and its past wars ("gbattle_glog_list").
+struct RecordGuild {
+  std::string name;
+  int color = 0;
+  int symbol = 0;
+  std::string win, lose, point, rank;  // shown as they come
+  int world = 0;
+};
+struct RecordRow {
+  int crown = 0, enemyCrown = 0;  // "CROWN", "MCROWN"
+  int enemySymbol = 0;            // "MSYMBOL"
+  std::string enemyName;          // "MNAME"
+  int enemyColor = 0;             // "MCOLOR"
+  int world = 0;                  // the opponent's server
+  std::int64_t endTime = 0;       // "ETIME", Unix seconds
+};
+struct RecordAnswer {
+  RecordGuild guild;
+  std::vector<RecordRow> rows;  // as listed; rows that are no object are skipped
+};
+engine::Result<RecordAnswer> ReadRecord(const std::string& answer);
 
 }  // namespace net::guildwar

@@ -1,0 +1,75 @@
+// The guild-war screens the information panel hands its state to: the waiting room (teams,
+// join members, match), the result view of a finished war, the war log popup and the reward
+// popup. The raid and war screens install their own makers; until then each is a recording
+// stand-in (GuildWarStandIns.h) that shows the essentials and keeps every call.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace guild {
+
+class GuildWarInfoPanel;
+
+class IGuildWarWaitingRoom {
+ public:
+  virtual ~IGuildWarWaitingRoom() = default;
+  // Resets teams, costs, join list, timers and the current attack team.
+  virtual void InitData() = 0;
+  // Fills the own guild's card (keeping the battle index, joined count and seconds left) or,
+  // for the opponent, the opponent's card.
+  virtual void SetGuildInfo(const std::string& strGuildId, int nSymbol, const std::string& strName,
+                            const std::string& strRecord, int nJoin, int nTotal, int nRank, std::int64_t nRemainTime,
+                            bool isMyGuild, int nWorld, std::int64_t nBattleIndex) = 0;
+  // The join lists as the answer gives them (JSON arrays as text).
+  virtual void SetJoinMemberList(const std::string& applyList, const std::string& memberList) = 0;
+  virtual void SetMatchReadyDesc(int nMatchStatus) = 0;
+  // Lays the room out by the war status 0 to 4.
+  virtual void SetStatus(int nStatus) = 0;
+  virtual engine::GameObject& RoomObject() = 0;
+
+  std::int64_t m_nSeasonRemainTime = 0;  // written by the panel
+  bool m_bFirstRecruit = false;          // written by the panel after a recruit
+  std::int64_t m_nGuildTeamPower = 0;    // read by the panel's match request
+};
+
+class IGuildWarResult {
+ public:
+  virtual ~IGuildWarResult() = default;
+  // Shows the finished war's result (the "greward_data" object as JSON text).
+  virtual void SetInfo(const std::string& result) = 0;
+  virtual engine::GameObject& ViewObject() = 0;
+};
+
+class IGuildWarLogPopup {
+ public:
+  virtual ~IGuildWarLogPopup() = default;
+  // Shows the war log popup from the log answer's text.
+  virtual void SetInfo(const std::string& answer) = 0;
+  virtual engine::GameObject& PopupObject() = 0;
+};
+
+// The guild-war reward popup: the panel only shows and hides it.
+class IGuildWarRewardPopup {
+ public:
+  virtual ~IGuildWarRewardPopup() = default;
+  virtual engine::GameObject& PopupObject() = 0;
+};
+
+// The makers of those screens, each under its parent for the panel; empty makers give the
+// stand-ins.
+struct GuildWarScreens {
+  std::function<IGuildWarWaitingRoom*(engine::GameObject& parent, GuildWarInfoPanel& panel)> waitingRoom;
+  std::function<IGuildWarResult*(engine::GameObject& parent, GuildWarInfoPanel& panel)> result;
+  std::function<IGuildWarLogPopup*(engine::GameObject& parent, GuildWarInfoPanel& panel)> logPopup;
+  std::function<IGuildWarRewardPopup*(engine::GameObject& parent, GuildWarInfoPanel& panel)> rewardPopup;
+
+  static GuildWarScreens& Current();
+};
+
+}  // namespace guild
