@@ -20,12 +20,15 @@
 
 namespace engine::ui {
 class Button;
+class CenterOnChild;
 class Label;
+class ScrollView;
 class Sprite;
 }  // namespace engine::ui
 
 namespace guild {
 
+class GuildLobbyHeroButton;
 class GuildPanel;
 
 class GuildSubDetailPanel : public engine::Component {
@@ -82,6 +85,10 @@ class GuildSubDetailPanel : public engine::Component {
   void MoveWall();
   void StopWall();
   void SpinGuildMenu(engine::GameObject* item);
+  // The figures' slots (read by tests and the routes).
+  const std::vector<GuildLobbyHeroButton*>& lobbyHeroes() const { return i_objHeroes; }
+  engine::ui::ScrollView* wallScrollView() const { return i_scrollviewWall; }
+  engine::Transform* wallTransform() const { return i_transWall; }
   // --- Services ---
   void OnClickGift();
   void OnClickGiftButton();
@@ -181,6 +188,19 @@ class GuildSubDetailPanel : public engine::Component {
   // --- Members and honours: parts and state ---
 
   // --- Figures, wall and edit form: parts and state ---
+  static constexpr int kLobbyHeroSlots = 5;
+  static constexpr float kWallSpacing = 320.0f;  // between the wall's two items
+  // The wall-turn routine: each physics step the wall's angle follows the scroll position.
+  engine::Routine OnChangeWall();
+  void StartWallTurn();
+  // A wall item's tap: the centred item opens its door, the other one turns the wall to it.
+  void OnClickWallItem(engine::GameObject* item);
+  std::vector<GuildLobbyHeroButton*> i_objHeroes;  // the figure slots
+  engine::ui::ScrollView* i_scrollviewWall = nullptr;
+  engine::ui::CenterOnChild* i_centerWall = nullptr;
+  engine::Transform* i_transWall = nullptr;  // the wall's face, turned about the vertical axis
+  engine::GameObject* i_objWallItems[2] = {};  // "guildwar", "raid"
+  engine::RoutineHandle m_wallRoutine;
 
   // --- Services: parts and state ---
 

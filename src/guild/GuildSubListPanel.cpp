@@ -4,11 +4,15 @@
 
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
+#include "core/ui/PopupUI.h"
+#include "core/ui/ToastUI.h"
 #include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/TextInput.h"
 #include "guild/GuildPanel.h"
 #include "guild/GuildRecords.h"
 #include "net/commands/GuildCommands.h"
@@ -23,17 +27,30 @@ void GuildSubListPanel::Bind(engine::ClassBinder<GuildSubListPanel>& b) {
   b.Method("SetData", &GuildSubListPanel::SetData);
   b.Method("GetGuildData", &GuildSubListPanel::GetGuildData);
   b.Method("OnClickCreateGuild", &GuildSubListPanel::OnClickCreateGuild);
+  b.Method("OnClickSearch", &GuildSubListPanel::OnClickSearch);
+  b.Method("CreateComplete", &GuildSubListPanel::CreateComplete);
 }
 
 GuildSubListPanel* GuildSubListPanel::Make(engine::GameObject& parent, GuildPanel* panel) {
   engine::GameObject* o = engine::GameObject::Create("GuildListPanel", &parent);
   auto* p = o->AddComponent<GuildSubListPanel>();
   p->m_guildPanel = panel;
-  layerui::MakeLabel("ListTitle", o, {0, 320, 0}, 600, 40, 26, 13)->SetText(Localization::Get("GUILD_LIST_TITLE"));
+  layerui::MakeLabel("ListTitle", o, {0, 325, 0}, 600, 40, 26, 13)->SetText(Localization::Get("GUILD_LIST_TITLE"));
+  // The name search: a field and its button.
+  engine::ui::Sprite* field = layerui::MakeSprite("SearchField", o, {-100, 262, 0}, 420, 56, "input_field",
+                                                  Color::FromBytes(0x10, 0x12, 0x1c), 13);
+  engine::ui::Label* typed = layerui::MakeLabel("SearchText", &field->gameObject(), {0, 0, 0}, 400, 46, 22, 14);
+  typed->SetOverflow(engine::ui::Overflow::ShrinkContent);
+  p->i_inputSearch = field->gameObject().AddComponent<engine::ui::TextInput>();
+  p->i_inputSearch->characterLimit = 20;
+  p->i_inputSearch->defaultText = Localization::Get("GUILD_SEARCH_LABEL");
+  p->i_inputSearch->SetLabel(typed);
+  layerui::MakeButton("SearchButton", o, {220, 262, 0}, 180, 56, Localization::Get("GUILD_SEARCH_BUTTON"),
+                      [p] { p->OnClickSearch(); });
   for (int i = 0; i < kRows; ++i) {
     Row& r = p->m_rows[i];
-    const float y = 220.0f - static_cast<float>(i) * 118.0f;
-    engine::ui::Button* b = layerui::MakeButton(("GuildRow" + std::to_string(i)).c_str(), o, {0, y, 0}, 640, 108, "",
+    const float y = 186.0f - static_cast<float>(i) * 111.0f;
+    engine::ui::Button* b = layerui::MakeButton(("GuildRow" + std::to_string(i)).c_str(), o, {0, y, 0}, 640, 104, "",
                                                 [p, i] { p->GetGuildData(p->m_rows[i].guildId); });
     r.object = &b->gameObject();
     r.ribbon = layerui::MakeSprite("Ribbon", r.object, {-270, 0, 0}, 70, 90, "guild_ribbon_1", Color::White(), 22);
@@ -103,7 +120,29 @@ void GuildSubListPanel::OnClickCreateGuild() {
     if (m_guildPanel) m_guildPanel->GetMyGuild();
     return;
   }
-  engine::log::Info("guild", "the guild creation form is not built yet; the list stays");
+  if (!CUtils::CheckUserLevel(kCreateLevel, true)) return;
+  PopupUI::Instance().ShowGuildeCreatePopup(true, nullptr, &gameObject(), "CreateComplete", "");
+}
+
+void GuildSubListPanel::OnClickSearch() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  const std::string& text = i_inputSearch->value();
+  const std::size_t length = engine::ui::Utf8Length(text);
+  if (text == Localization::Get("GUILD_SEARCH_LABEL") || length == 1 || length == 2) {
+    ToastUI::Instance().Show(Localization::Get("GUILD_SERACH_KEYWORD_ERROR"));
+    return;
+  }
+  if (m_guildPanel) m_guildPanel->GetGuildList(text);
+}
+
+void GuildSubListPanel::CreateComplete() {
+  gameObject().SetActive(false);
+  if (m_guildPanel) m_guildPanel->InitMyGuild();
+}
+
+void GuildSubListPanel::OnEnable() {
+  // Each showing starts with an empty name field.
+  if (i_inputSearch) i_inputSearch->SetValue("");
 }
 
 }  // namespace guild
