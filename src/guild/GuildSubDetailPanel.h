@@ -193,8 +193,6 @@ class GuildSubDetailPanel : public engine::Component {
   // The wall-turn routine: each physics step the wall's angle follows the scroll position.
   engine::Routine OnChangeWall();
   void StartWallTurn();
-  // A wall item's tap: the centred item opens its door, the other one turns the wall to it.
-  void OnClickWallItem(engine::GameObject* item);
   std::vector<GuildLobbyHeroButton*> i_objHeroes;  // the figure slots
   engine::ui::ScrollView* i_scrollviewWall = nullptr;
   engine::ui::CenterOnChild* i_centerWall = nullptr;

@@ -64,10 +64,8 @@ void GuildSubDetailPanel::BuildLobbyParts() {
     if (!item) continue;
     item->transform().SetParent(&items->transform(), false);
     item->transform().SetLocalPosition({kWallSpacing * static_cast<float>(i), 0, 0});
-    if (auto* b = item->GetComponent<engine::ui::Button>()) {
-      b->onClick.clear();
-      b->AddOnClick([this, item] { OnClickWallItem(item); });
-    }
+    // A tap opens the item's door (ignored while the wall turns) and turns the wall to it.
+    if (auto* b = item->GetComponent<engine::ui::Button>()) b->AddOnClick([this, item] { SpinGuildMenu(item); });
     i_objWallItems[i] = item;
   }
   i_centerWall = items->AddComponent<engine::ui::CenterOnChild>();
@@ -159,19 +157,6 @@ void GuildSubDetailPanel::SpinGuildMenu(GameObject* item) {
   i_objStatus[kFinishedMark]->SetActive(false);
   StartWallTurn();
   if (i_centerWall) i_centerWall->CenterOn(item);
-}
-
-void GuildSubDetailPanel::OnClickWallItem(GameObject* item) {
-  if (m_bIsWallMoving) return;
-  GameObject* centred = i_centerWall ? i_centerWall->centeredObject() : nullptr;
-  if (!centred) centred = i_objWallItems[0];  // before any turn the war item stands in the centre
-  if (item != centred) {
-    SpinGuildMenu(item);
-    return;
-  }
-  if (!m_guildPanel) return;
-  if (item == i_objWallItems[0]) m_guildPanel->OnClickGuildWar();
-  else m_guildPanel->OnClickRaid();
 }
 
 void GuildSubDetailPanel::StopWall() {
