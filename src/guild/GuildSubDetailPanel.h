@@ -188,7 +188,7 @@ class GuildSubDetailPanel : public engine::Component {
   // --- Members and honours: parts and state ---
 
   // --- Figures, wall and edit form: parts and state ---
-  static constexpr int kLobbyHeroSlots = 5;
+  static constexpr int kLobbyHeroSlots = 4;
   static constexpr float kWallSpacing = 320.0f;  // between the wall's two items
   // The wall-turn routine: each physics step the wall's angle follows the scroll position.
   engine::Routine OnChangeWall();
@@ -199,6 +199,9 @@ class GuildSubDetailPanel : public engine::Component {
   engine::Transform* i_transWall = nullptr;  // the wall's face, turned about the vertical axis
   engine::GameObject* i_objWallItems[2] = {};  // "guildwar", "raid"
   engine::RoutineHandle m_wallRoutine;
+  // A lobby hidden while its wall turns (a door opened another panel) settles it at once, so
+  // the doors do not stay locked.
+  void OnDisable() override;
 
   // --- Services: parts and state ---
 

@@ -30,8 +30,8 @@ namespace {
 constexpr int kMatchedMark = 3, kFinishedMark = 4;  // of the war status marks
 constexpr int kHonorCount = 6;
 // The figure slots' places in front of the wall, and their facing (the outer ones turned).
-constexpr float kSlotX[] = {-105, 0, 105, 210, 300};
-constexpr float kSlotYaw[] = {0, 0, 0, 180, 180};
+constexpr float kSlotX[] = {-100, 30, 160, 290};
+constexpr float kSlotYaw[] = {0, 0, 180, 180};
 
 }  // namespace
 
@@ -157,6 +157,16 @@ void GuildSubDetailPanel::SpinGuildMenu(GameObject* item) {
   i_objStatus[kFinishedMark]->SetActive(false);
   StartWallTurn();
   if (i_centerWall) i_centerWall->CenterOn(item);
+}
+
+void GuildSubDetailPanel::OnDisable() {
+  if (!m_bIsWallMoving) return;
+  GameObject* centred = i_centerWall ? i_centerWall->centeredObject() : nullptr;
+  if (centred && i_scrollviewWall) {
+    i_scrollviewWall->StopSpring();
+    i_centerWall->CenterOn(centred, true);  // settles through its finished callback
+  }
+  if (m_bIsWallMoving) StopWall();
 }
 
 void GuildSubDetailPanel::StopWall() {

@@ -37,7 +37,7 @@ GuildSubListPanel* GuildSubListPanel::Make(engine::GameObject& parent, GuildPane
   p->m_guildPanel = panel;
   layerui::MakeLabel("ListTitle", o, {0, 325, 0}, 600, 40, 26, 13)->SetText(Localization::Get("GUILD_LIST_TITLE"));
   // The name search: a field and its button.
-  engine::ui::Sprite* field = layerui::MakeSprite("SearchField", o, {-100, 262, 0}, 420, 56, "input_field",
+  engine::ui::Sprite* field = layerui::MakeSprite("SearchField", o, {-100, 272, 0}, 420, 56, "input_field",
                                                   Color::FromBytes(0x10, 0x12, 0x1c), 13);
   engine::ui::Label* typed = layerui::MakeLabel("SearchText", &field->gameObject(), {0, 0, 0}, 400, 46, 22, 14);
   typed->SetOverflow(engine::ui::Overflow::ShrinkContent);
@@ -45,7 +45,7 @@ GuildSubListPanel* GuildSubListPanel::Make(engine::GameObject& parent, GuildPane
   p->i_inputSearch->characterLimit = 20;
   p->i_inputSearch->defaultText = Localization::Get("GUILD_SEARCH_LABEL");
   p->i_inputSearch->SetLabel(typed);
-  layerui::MakeButton("SearchButton", o, {220, 262, 0}, 180, 56, Localization::Get("GUILD_SEARCH_BUTTON"),
+  layerui::MakeButton("SearchButton", o, {220, 272, 0}, 180, 56, Localization::Get("GUILD_SEARCH_BUTTON"),
                       [p] { p->OnClickSearch(); });
   for (int i = 0; i < kRows; ++i) {
     Row& r = p->m_rows[i];

@@ -34,9 +34,9 @@ GuildLobbyHeroButton* GuildLobbyHeroButton::Make(GameObject& parent, const std::
       ->gameObject()
       .AddComponent<engine::ui::Button>()
       ->AddOnClick(slot, "OnClickHero");
-  c->i_labelName = layerui::MakeLabel("Name", slot, {0, -38, 0}, 96, 22, 16, 15);
+  c->i_labelName = layerui::MakeLabel("Name", slot, {0, -38, 0}, 120, 22, 16, 15);
   c->i_labelName->SetOverflow(engine::ui::Overflow::ShrinkContent);
-  c->i_labelHonor = layerui::MakeLabel("Honor", slot, {0, -59, 0}, 96, 20, 14, 15);
+  c->i_labelHonor = layerui::MakeLabel("Honor", slot, {0, -59, 0}, 120, 20, 14, 15);
   c->i_labelHonor->SetOverflow(engine::ui::Overflow::ShrinkContent);
   return c;
 }

@@ -1,7 +1,8 @@
 // The guild form's sandbox commands by the texts the client sends: founding a guild (its name
 // rules, its own price whatever "gems" says, a founded guild outliving a restart) and the
 // master's edit of ribbon, join type and description. 1903 has no guild and 800 gems, 1901
-// masters guild 230, 1902 is its plain member; the founding price row is "G500".
+// masters guild 230, 1902 is its plain member, 1908 has 120 gems; the founding price row is
+// "G500".
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -115,6 +116,11 @@ TEST_F(GuildFormCommands, RefusedFoundingsLeaveTheGuildsAndTheGemsAsTheyWere) {
 }
 
 TEST_F(GuildFormCommands, AFoundingShortOfItsPriceIsRefused) {
+  // 1908 holds 120 gems, whatever "gems=0" says.
+  const json poor = Send(1908, "guild.creation.php", Creation("Empty Purse"));
+  EXPECT_EQ(poor["result"], 2) << poor.dump();
+  EXPECT_EQ(poor["reason"], "SERVERERROR_NOT_ENOUGH_GEMS");
+  EXPECT_EQ(Send(1908, "guild.main.php")["reason"], "SERVERERROR_GUILDNO");
   // The founder pays 500 of 800 gems, leaves (the guild closes) and tries again with 300.
   ASSERT_EQ(Send(1903, "guild.creation.php", Creation("First Light"))["result"], 1);
   ASSERT_EQ(Send(1903, "guild.out.php")["result"], 1);

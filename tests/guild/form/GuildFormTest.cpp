@@ -14,6 +14,7 @@
 #include "data/player/CUserData.h"
 #include "data/tables/TableLoaders.h"
 #include "engine/random/Random.h"
+#include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
@@ -174,8 +175,9 @@ TEST_F(GuildFormTest, TheCreateButtonOpensTheFormFromLevelThirteen) {
   ASSERT_TRUE(client_.Tap("MainButton"));
   client_.Frames(5);
   EXPECT_EQ(Form(), nullptr);
-  EXPECT_EQ(Toast(), Localization::Get("ERROR_LEVEL"));
+  EXPECT_EQ(Toast(), engine::ui::Format(Localization::Get("ERROR_LEVEL"), 12, 13));
   CUserData::Instance().userInfoData.nLevel = 13;
+  ToastUI::Instance().Hide();
   ASSERT_TRUE(client_.Tap("MainButton"));
   client_.Frames(5);
   GuildCreateDetail* f = Form();

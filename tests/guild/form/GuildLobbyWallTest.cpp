@@ -138,12 +138,12 @@ TEST_F(GuildLobbyWallTest, SettlingOnTheRaidItemNamesItAndHidesTheWarMarks) {
 TEST_F(GuildLobbyWallTest, TheFiguresShowTheMostRecentlyActiveMembers) {
   GuildSubDetailPanel& d = Lobby();
   const auto& slots = d.lobbyHeroes();
-  ASSERT_EQ(slots.size(), 5u);
+  ASSERT_EQ(slots.size(), 4u);
   int shown = 0;
   for (auto* s : slots) shown += s->gameObject().activeSelf();
-  EXPECT_EQ(shown, 3);  // three members, two slots hidden
+  EXPECT_EQ(shown, 3);  // three members, one slot hidden
 
-  // Seven members with their play times: the five most recent fill the slots in order.
+  // Seven members with their play times: the four most recent fill the slots in order.
   std::string list;
   const int times[] = {500, 20, 300, 10, 700, 40, 900};
   for (int i = 0; i < 7; ++i)
@@ -157,9 +157,9 @@ TEST_F(GuildLobbyWallTest, TheFiguresShowTheMostRecentlyActiveMembers) {
     ASSERT_TRUE(s->gameObject().activeSelf());
     names.push_back(s->nameLabel()->text());
   }
-  EXPECT_EQ(names.size(), 5u);
+  EXPECT_EQ(names.size(), 4u);
   for (std::size_t i = 0; i < names.size(); ++i)
-    EXPECT_NE(names[i].find((std::vector<std::string>{"M3", "M1", "M5", "M2", "M0"})[i]), std::string::npos) << i;
+    EXPECT_NE(names[i].find((std::vector<std::string>{"M3", "M1", "M5", "M2"})[i]), std::string::npos) << i;
   // A lower slot draws over the higher ones; no honour, no title.
   for (std::size_t i = 0; i < slots.size(); ++i) {
     EXPECT_EQ(slots[i]->figure()->sortingOrder, 5060 - static_cast<int>(i));
