@@ -11,7 +11,8 @@
 //   The banned words of the description are masked with "*".
 // - "guild.set.status.php?name=&color=&symbol=N&status=N&title=B&free=0": the master sets the
 //   own guild's ribbon (1 to 17), join type (0 to 2) and description; the name and colour are
-//   the name page's ("guild.set.name.php") and are not read here.
+//   the name page's ("guild.set.name.php", answered with the account commands) and are not
+//   read here.
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -178,10 +179,10 @@ int NumberIn(const CommandContext& c, const char* key, int low, int high) {
   return static_cast<int>(v);
 }
 
-// The founding price from the sandbox's own price row: the account key it is paid from and
-// the amount (nothing to pay when the row is missing or unreadable).
-std::pair<const char*, std::int64_t> FoundingPrice(const State& s) {
-  const auto it = s.prices.find("GUILD_CREATE");
+// A price of the sandbox's own price rows: the account key it is paid from and the amount
+// (nothing to pay when the row is missing or unreadable).
+std::pair<const char*, std::int64_t> RowPrice(const State& s, const char* row) {
+  const auto it = s.prices.find(row);
   if (it == s.prices.end() || it->second.size() < 2) return {nullptr, 0};
   const char kind = it->second[0];
   const char* key = kind == 'G' ? "GEMS" : kind == 'C' ? "COINS" : nullptr;
@@ -190,6 +191,16 @@ std::pair<const char*, std::int64_t> FoundingPrice(const State& s) {
   } catch (...) {
     return {nullptr, 0};
   }
+}
+
+// The account's balance of `key`; refuses when it is below `cost`.
+std::int64_t Balance(const Account& a, const char* key, std::int64_t cost) {
+  if (!key) return 0;
+  const auto have = a.userData.find(key);
+  const std::int64_t balance = have != a.userData.end() && have->is_number_integer() ? have->get<std::int64_t>() : 0;
+  if (balance < cost)
+    Refuse(key == std::string("GEMS") ? "SERVERERROR_NOT_ENOUGH_GEMS" : "SERVERERROR_USERCOIN", "short of the price");
+  return balance;
 }
 
 json Creation(CommandContext& c) {
@@ -202,14 +213,8 @@ json Creation(CommandContext& c) {
   if (UserInt(c.account, "LEVEL") < kFoundLevel) Refuse("SERVERERROR_LEVEL", "below the founding level");
   const int world = WorldOf(c.account);
   if (const std::string problem = NameProblem(s, name, world); !problem.empty()) Refuse(problem, "the guild name");
-  const auto [key, cost] = FoundingPrice(s);
-  std::int64_t balance = 0;
-  if (key) {
-    const auto have = c.account.userData.find(key);
-    balance = have != c.account.userData.end() && have->is_number_integer() ? have->get<std::int64_t>() : 0;
-    if (balance < cost)
-      Refuse(key == std::string("GEMS") ? "SERVERERROR_NOT_ENOUGH_GEMS" : "SERVERERROR_USERCOIN", "short of the price");
-  }
+  const auto [key, cost] = RowPrice(s, "GUILD_CREATE");
+  const std::int64_t balance = Balance(c.account, key, cost);
 
   State::Guild g;
   for (const auto& [id, other] : s.guilds) g.id = std::max(g.id, id);
