@@ -186,6 +186,10 @@ TEST_F(GuildFormTest, TheCreateButtonOpensTheFormFromLevelThirteen) {
   EXPECT_EQ(PopupUI::Instance().okFunction(), "CreateComplete");
   EXPECT_EQ(f->gameObject().transform().Find("Background")->gameObject().GetComponent<engine::ui::Sprite>()->height(),
             920);
+  // The back key closes the form.
+  client_.driver().BackKey();
+  client_.Frames(12);
+  EXPECT_EQ(Form(), nullptr);
 }
 
 TEST_F(GuildFormTest, TypingFollowsTheWorldLanguageAndTheWideCharacterLimit) {
@@ -227,6 +231,7 @@ TEST_F(GuildFormTest, TheOkCheckRefusesNamesByTheRulesAndSendsNothing) {
       {"EN_US", Times(kSyllable, 11), "INSERT_GUILD_NAME"},  // weighs 22
       {"KO_KR", Times(kJamo, 4), "INSERT_GUILD_NAME"},       // letters, no whole syllables
       {"EN_US", "   ", "INSERT_GUILD_NAME"},
+      {"EN_US", "", "INSERT_GUILD_NAME"},  // not the placeholder the empty field shows
       {"EN_US", "My badword guild", "NO_USE_WORD"},
   };
   const std::size_t before = Count("guild.creation.php");
