@@ -137,7 +137,8 @@ std::string LanguageOf(int world) {
 bool HoldsBannedWord(const std::string& text) {
   const std::string folded = Folded(text);
   const auto& words = ReadLists().words;
-  return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return folded.find(w) != std::string::npos; });
+  return std::any_of(words.begin(), words.end(),
+                     [&](const std::string& w) { return folded.find(w) != std::string::npos; });
 }
 
 // Every banned word masked with one "*" a character (ASCII letter case aside).

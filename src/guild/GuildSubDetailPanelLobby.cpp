@@ -118,7 +118,9 @@ void GuildSubDetailPanel::SetLobbyHero() {
       if (it != m_dicHonorList.end() && std::find(it->second.begin(), it->second.end(), m.nUserId) != it->second.end())
         held.push_back(h);
     }
-    const int honor = held.empty() ? 0 : held[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(held.size())))];
+    const int honor = held.empty()
+                          ? 0
+                          : held[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(held.size())))];
     const HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(
         m.nHeroId, CUtils::GetHeroLevelByExp(m.nHeroId, m.nHeroExp), m.nFusionCount, m.nSkinCount, m.nType,
         m.nActiveSkillLevel, m.nLeaderSkillLevel, false, m.nOption1, m.nOption2, m.nOption3, m.nOption4, m.nSubStat1,

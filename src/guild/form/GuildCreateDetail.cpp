@@ -106,12 +106,13 @@ void GuildCreateDetail::Awake() {
   layerui::MakeLabel("TypeTitle", self, {0, 70, 0}, 560, 36, 22, 12)->SetText(Localization::Get("GUILD_TYPE_TITLE"));
   for (int i = 0; i < 3; ++i) {
     const std::string name = std::to_string(i + 1);
-    engine::ui::Button* b =
-        layerui::MakeButton(name.c_str(), self, {-190.0f + 190.0f * static_cast<float>(i), 20, 0}, 180, 60,
-                            Localization::Get(Format("GUILD_TYPE_{0}", i + 1)), [this, name] { OnClickType(name); });
+    engine::ui::Button* b = layerui::MakeButton(name.c_str(), self, {-190.0f + 190.0f * static_cast<float>(i), 20, 0},
+                                                180, 60, Localization::Get(Format("GUILD_TYPE_{0}", i + 1)),
+                                                [this, name] { OnClickType(name); });
     i_spriteTypes[i] = b->GetComponent<engine::ui::Sprite>();
     if (!i_spriteTypes[i])
-      i_spriteTypes[i] = layerui::MakeSprite("Face", &b->gameObject(), {0, 0, 0}, 180, 60, kTypeOff, Color::White(), 19);
+      i_spriteTypes[i] = layerui::MakeSprite("Face", &b->gameObject(), {0, 0, 0}, 180, 60, kTypeOff, Color::White(),
+                                             19);
   }
 
   // The description.
@@ -244,7 +245,8 @@ void GuildCreateDetail::Complete(const std::string& answer) {
   if (const auto read = net::guild::ReadGuildForm(answer); !read)
     engine::log::Warning("guild", "the guild form's answer: " + read.error());
   if (!m_strOkFunction.empty())
-    if (GameObject* receiver = m_objReceiver.Get()) receiver->SendMessage(m_strOkFunction, engine::Value(std::string()));
+    if (GameObject* receiver = m_objReceiver.Get())
+      receiver->SendMessage(m_strOkFunction, engine::Value(std::string()));
   PopupUI::Instance().Hide();
 }
 

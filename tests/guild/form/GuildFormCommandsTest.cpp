@@ -57,9 +57,7 @@ class GuildFormCommands : public ::testing::Test {
     const std::string account = LoopbackClient::Account(member, "sandbox-token-" + std::to_string(member));
     return client_->World(command, query.empty() ? account.substr(1) : query + account);
   }
-  json Find(int member, const std::string& name) {
-    return Send(member, "guild.find.php", "guild_name=" + B64(name));
-  }
+  json Find(int member, const std::string& name) { return Send(member, "guild.find.php", "guild_name=" + B64(name)); }
 
   std::filesystem::path store_;
   std::unique_ptr<sandbox::Server> server_;
@@ -96,13 +94,14 @@ TEST_F(GuildFormCommands, RefusedFoundingsLeaveTheGuildsAndTheGemsAsTheyWere) {
     std::string name;
     const char* reason;
   } cases[] = {
-      {1903, "Abc", "SERVERERROR_GUILD_NAME"},                         // three letters
-      {1903, "\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80"
-             "\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80",
-       "SERVERERROR_GUILD_NAME"},                                     // eleven wide characters weigh 22
-      {1903, "Guild<script>", "SERVERERROR_GUILD_NAME"},              // characters no world takes
+      {1903, "Abc", "SERVERERROR_GUILD_NAME"},  // three letters
+      {1903,
+       "\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80"
+       "\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80",
+       "SERVERERROR_GUILD_NAME"},                         // eleven wide characters weigh 22
+      {1903, "Guild<script>", "SERVERERROR_GUILD_NAME"},  // characters no world takes
       {1903, "The Badword Club", "SERVERERROR_BADWORD"},
-      {1903, "Dawn lancers", "SERVERERROR_DUPLICATE_GUILD_NAME"},     // letter case aside
+      {1903, "Dawn lancers", "SERVERERROR_DUPLICATE_GUILD_NAME"},  // letter case aside
       {1902, "Second Home", "SERVERERROR_ALREADY_GUILD"},
   };
   for (const auto& c : cases) {
@@ -112,7 +111,8 @@ TEST_F(GuildFormCommands, RefusedFoundingsLeaveTheGuildsAndTheGemsAsTheyWere) {
   }
   EXPECT_EQ(Send(1903, "guild.main.php")["reason"], "SERVERERROR_GUILDNO");
   // Four wide characters pass (weighed 8).
-  EXPECT_EQ(Send(1903, "guild.creation.php", Creation("\xea\xb0\x80\xeb\x82\x98\xeb\x8b\xa4\xeb\x9d\xbc"))["result"], 1);
+  EXPECT_EQ(Send(1903, "guild.creation.php", Creation("\xea\xb0\x80\xeb\x82\x98\xeb\x8b\xa4\xeb\x9d\xbc"))["result"],
+            1);
 }
 
 TEST_F(GuildFormCommands, AFoundingShortOfItsPriceIsRefused) {

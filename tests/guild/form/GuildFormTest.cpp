@@ -34,10 +34,10 @@ using guild::GuildPanel;
 
 namespace {
 
-const std::string kHan = "\xe4\xb8\x80";          // U+4E00, wide
-const std::string kSyllable = "\xea\xb0\x80";     // U+AC00, a Hangul syllable
-const std::string kJamo = "\xe3\x84\xb1";         // U+3131, a Hangul letter (typing only)
-const std::string kKana = "\xe3\x81\x82";         // U+3042
+const std::string kHan = "\xe4\xb8\x80";       // U+4E00, wide
+const std::string kSyllable = "\xea\xb0\x80";  // U+AC00, a Hangul syllable
+const std::string kJamo = "\xe3\x84\xb1";      // U+3131, a Hangul letter (typing only)
+const std::string kKana = "\xe3\x81\x82";      // U+3042
 
 std::string Times(const std::string& s, int n) {
   std::string out;
@@ -245,6 +245,12 @@ TEST_F(GuildFormTest, TheOkCheckRefusesNamesByTheRulesAndSendsNothing) {
     EXPECT_NE(Form(), nullptr);
   }
   EXPECT_EQ(Count("guild.creation.php"), before);
+  // Four wide characters weigh 8 and pass.
+  CWWWConnect::m_currentServer.strLanguage = "EN_US";
+  f.nameInput()->SetValue(Times(kSyllable, 4));
+  ASSERT_TRUE(client_.Tap("OkButton"));
+  Await("guild.creation.php", before);
+  EXPECT_NE(Queries("guild.creation.php").back().find("name=6rCA6rCA6rCA6rCA"), std::string::npos);
 }
 
 TEST_F(GuildFormTest, TheRibbonStartsAtRandomAndTurnsWrappingAtSeventeen) {
