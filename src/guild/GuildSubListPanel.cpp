@@ -6,15 +6,18 @@
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
+#include "core/ui/UIReuseableGrid.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
 #include "guild/GuildPanel.h"
 #include "guild/GuildRecords.h"
+#include "guild/form/GuildButton.h"
 #include "net/commands/GuildCommands.h"
 
 using engine::Color;
@@ -22,6 +25,13 @@ using engine::ui::Format;
 using engine::ui::Localization;
 
 namespace guild {
+namespace {
+std::vector<engine::Value> Indices(std::size_t count) {
+  std::vector<engine::Value> out;
+  for (std::size_t i = 0; i < count; ++i) out.emplace_back(static_cast<int>(i));
+  return out;
+}
+}  // namespace
 
 void GuildSubListPanel::Bind(engine::ClassBinder<GuildSubListPanel>& b) {
   b.Method("SetData", &GuildSubListPanel::SetData);
@@ -47,20 +57,17 @@ GuildSubListPanel* GuildSubListPanel::Make(engine::GameObject& parent, GuildPane
   p->i_inputSearch->SetLabel(typed);
   layerui::MakeButton("SearchButton", o, {220, 272, 0}, 180, 56, Localization::Get("GUILD_SEARCH_BUTTON"),
                       [p] { p->OnClickSearch(); });
-  for (int i = 0; i < kRows; ++i) {
-    Row& r = p->m_rows[i];
-    const float y = 186.0f - static_cast<float>(i) * 111.0f;
-    engine::ui::Button* b = layerui::MakeButton(("GuildRow" + std::to_string(i)).c_str(), o, {0, y, 0}, 640, 104, "",
-                                                [p, i] { p->GetGuildData(p->m_rows[i].guildId); });
-    r.object = &b->gameObject();
-    r.ribbon = layerui::MakeSprite("Ribbon", r.object, {-270, 0, 0}, 70, 90, "guild_ribbon_1", Color::White(), 22);
-    r.name = layerui::MakeLabel("Name", r.object, {30, 30, 0}, 500, 32, 24, 23);
-    r.title = layerui::MakeLabel("Title", r.object, {30, -2, 0}, 500, 28, 18, 23);
-    r.type = layerui::MakeLabel("Type", r.object, {-70, -34, 0}, 300, 28, 18, 23);
-    r.count = layerui::MakeLabel("Count", r.object, {180, -34, 0}, 180, 28, 18, 23);
-    for (engine::ui::Label* l : {r.name, r.type, r.count, r.title}) l->SetOverflow(engine::ui::Overflow::ShrinkContent);
-    r.object->SetActive(false);
-  }
+  // The rows: a recycling grid in a scroll view between the search row and the main button.
+  constexpr float kTop = 240, kBottom = -424, kRowHeight = GuildButton::kHeight + 7;
+  const UIReuseableGrid::ScrollLayout layout{{0, (kTop + kBottom) / 2, 0},
+                                             static_cast<float>(GuildButton::kWidth),
+                                             kTop - kBottom,
+                                             14,
+                                             {0, (kTop - kBottom) / 2 - kRowHeight / 2, 0},
+                                             1,
+                                             static_cast<float>(GuildButton::kWidth),
+                                             kRowHeight};
+  p->i_objGuildGrid = UIReuseableGrid::MakeInScrollView(*o, "GuildScroll", "GuildGrid", layout, &p->i_objScroll);
   p->i_labelEmpty = layerui::MakeLabel("Empty", o, {0, 100, 0}, 600, 40, 22, 13);
   layerui::MakeButton(
       "MainButton", o, {0, -470, 0}, 320, 80, "", [p] { p->OnClickCreateGuild(); }, &p->i_labelButton);
@@ -88,20 +95,15 @@ void GuildSubListPanel::ShowGuildList() {
   i_labelButton->SetText(Localization::Get(none ? "GUILD_CREATE_BUTTON" : "GUILD_MY_GUILD"));
   std::stable_sort(m_guildList.begin(), m_guildList.end(),
                    [](const GuildInfo& a, const GuildInfo& b) { return SetSortValue(a) < SetSortValue(b); });
-  for (int i = 0; i < kRows; ++i) {
-    Row& r = m_rows[i];
-    const bool shown = i < static_cast<int>(m_guildList.size());
-    r.object->SetActive(shown);
-    if (!shown) continue;
-    const GuildInfo& g = m_guildList[static_cast<std::size_t>(i)];
-    r.guildId = g.nGuildId;
-    r.ribbon->SetSpriteName(Format("guild_ribbon_{0}", g.nSymbol));
-    r.name->SetText(ShownGuildName(g));
-    r.type->SetText(Format(Localization::Get("GUILD_TYPE_LABEL"),
-                           Localization::Get(Format("GUILD_TYPE_{0}", g.nStatus + 1))));
-    r.count->SetText(Format(Localization::Get("GUILD_MEMBER_COUNT_TITLE"), g.nMemberCount, g.nMemberMaxCount));
-    r.title->SetPlayerText(g.strGuildDesc);
-  }
+  i_objGuildGrid->SetDataList(
+      [this](engine::GameObject& parent) {
+        return GuildButton::Make(parent, this, [this](int i) {
+          return i >= 0 && i < static_cast<int>(m_guildList.size()) ? &m_guildList[static_cast<std::size_t>(i)]
+                                                                    : nullptr;
+        });
+      },
+      Indices(m_guildList.size()), "SetGuildData", true);
+  if (i_objScroll) i_objScroll->ResetPosition();
   i_labelEmpty->SetText(m_guildList.empty() ? Localization::Get("GUILD_LIST_EMPTY") : std::string());
 }
 

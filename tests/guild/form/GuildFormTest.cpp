@@ -14,6 +14,7 @@
 #include "data/player/CUserData.h"
 #include "data/tables/TableLoaders.h"
 #include "engine/random/Random.h"
+#include "engine/ui/Finder.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
@@ -136,6 +137,24 @@ TEST_F(GuildFormTest, TheListShowsGuildsWithRoomFirstTheFullestFirst) {
   EXPECT_EQ(members, (std::vector<int>{29, 10, 30}));
   EXPECT_EQ(guild::GuildSubListPanel::SetSortValue(p.listPanel()->guildList()[0]), "871");
   EXPECT_EQ(guild::GuildSubListPanel::SetSortValue(p.listPanel()->guildList()[2]), "999");
+
+  // A longer list scrolls: its last row comes into view by a drag.
+  std::string rows;
+  for (int i = 0; i < 12; ++i) rows += (i ? "," : "") + row(100 + i, 12 + i);
+  p.listPanel()->SetData(R"({"result":1,"guild_data":{"guildList":[)" + rows + "]}}");
+  client_.Frames(2);
+  EXPECT_FALSE(engine::ui::FindOnScreen("GuildRow11"));
+  const auto first = engine::ui::FindOnScreen("GuildRow1");
+  ASSERT_TRUE(first);
+  client_.driver().Drag(first->centre(), {first->centre().x, first->centre().y + 900}, 12);
+  client_.Frames(90);
+  const auto last = engine::ui::FindOnScreen("GuildRow11");
+  ASSERT_TRUE(last);
+  // The last row holds the guild with the fewest members, and a tap asks for it.
+  const std::size_t details = Count("guild.get.detail.php");
+  EXPECT_TRUE(client_.Tap("GuildRow11"));
+  Await("guild.get.detail.php", details);
+  EXPECT_EQ(Queries("guild.get.detail.php").back().rfind("guildno=100", 0), 0u);
 }
 
 TEST_F(GuildFormTest, ASearchNeedsThreeCharacters) {
