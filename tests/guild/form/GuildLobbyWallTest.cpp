@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/assets/CAssetBundleManager.h"
 #include "core/ui/ToastUI.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "engine/assets/Bundle.h"
 #include "engine/figure/Figure.h"
 #include "engine/ui/CenterOnChild.h"
 #include "engine/ui/Finder.h"
@@ -183,6 +185,20 @@ TEST_F(GuildLobbyWallTest, AFigureOfBaseHero728CarriesItsCompanionAndAnHonourIts
   client_.Frames(1);
   EXPECT_EQ(slot->figure()->transform().Find("ZodoRuza"), nullptr);
   EXPECT_EQ(slot->honorLabel()->text(), "");
+}
+
+TEST_F(GuildLobbyWallTest, ATurnedFigureWearsTheTeamSideSkin) {
+  GuildSubDetailPanel& d = Lobby();
+  engine::assets::BundleWriter w;
+  ASSERT_TRUE(
+      w.Add("hero_000", engine::assets::AssetKind::Figure, R"({"skins":["normal","enemy"],"animations":{}})").ok());
+  CAssetBundleManager::Instance().AddBundle(std::move(engine::assets::Bundle::Parse(w.Finish())).value());
+  HeroInfo hero;
+  hero.nBaseHeroId = 451;                                // a hero with a form of its own on the other side
+  d.lobbyHeroes()[0]->SetHeroInfo(hero, "Front", 0, 0);  // facing the player
+  d.lobbyHeroes()[2]->SetHeroInfo(hero, "Side", 2, 0);   // turned about the vertical axis
+  EXPECT_EQ(d.lobbyHeroes()[0]->figure()->skin(), "enemy");
+  EXPECT_EQ(d.lobbyHeroes()[2]->figure()->skin(), "normal");
 }
 
 }  // namespace
