@@ -197,7 +197,6 @@ class GuildSubDetailPanel : public engine::Component {
   engine::ui::ScrollView* i_scrollviewWall = nullptr;
   engine::ui::CenterOnChild* i_centerWall = nullptr;
   engine::Transform* i_transWall = nullptr;  // the wall's face, turned about the vertical axis
-  engine::GameObject* i_objWallItems[2] = {};  // "guildwar", "raid"
   engine::RoutineHandle m_wallRoutine;
   // A lobby hidden while its wall turns (a door opened another panel) settles it at once, so
   // the doors do not stay locked.

@@ -66,7 +66,6 @@ void GuildSubDetailPanel::BuildLobbyParts() {
     item->transform().SetLocalPosition({kWallSpacing * static_cast<float>(i), 0, 0});
     // A tap opens the item's door (ignored while the wall turns) and turns the wall to it.
     if (auto* b = item->GetComponent<engine::ui::Button>()) b->AddOnClick([this, item] { SpinGuildMenu(item); });
-    i_objWallItems[i] = item;
   }
   i_centerWall = items->AddComponent<engine::ui::CenterOnChild>();
   i_scrollviewWall->onDragStarted.push_back(engine::ui::Callback::Of([this] { MoveWall(); }));
