@@ -20,6 +20,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
+#include "gameui/popups/GamePopupMenus.h"
 #include "guild/GuildPanel.h"
 #include "guild/GuildSetup.h"
 #include "guild/GuildSubDetailPanel.h"
@@ -374,6 +375,22 @@ TEST_F(GuildFormTest, TheEditFormsSecondButtonLeadsToTheLeaveQuestion) {
   client_.Frames(3);
   EXPECT_EQ(Form(), nullptr);
   EXPECT_EQ(PopupUI::Instance().descLabel()->text(), Localization::Get("GUILD_OUT_CONFIRM"));
+}
+
+TEST_F(GuildFormTest, TheEditFormsNameButtonOpensTheNamePageForTheGuild) {
+  RegisterGamePopupMenus();  // the name page, as the client registers it
+  As(1901);
+  Open();
+  ASSERT_TRUE(client_.Tap("EditButton"));
+  client_.Frames(5);
+  ASSERT_NE(Form(), nullptr);
+  ASSERT_TRUE(client_.Tap("NameEditButton"));
+  client_.Frames(5);
+  EXPECT_EQ(Form(), nullptr);
+  engine::GameObject* page = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::NICKNAME_EDIT);
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->activeInHierarchy());
+  EXPECT_EQ(PopupUI::Instance().okFunction(), "CompleteEdit");
 }
 
 }  // namespace
