@@ -46,7 +46,7 @@ void GuildSubDetailPanel::BuildLobbyParts() {
 
   // The wall: its face turns with the scroll view that carries the two items, which a drag
   // moves and the centring control settles on one of them.
-  i_transWall = &layerui::MakeSprite("WallFace", i_objWall, {0, 80, 0}, 660, 150, "guild_lobby_wall",
+  i_transWall = &layerui::MakeSprite("WallFace", i_objWall, {0, 80, 0}, 660, 150, "panel_card",
                                      Color::FromBytes(0x4a, 0x44, 0x5a), 12)
                      ->transform();
   GameObject* view = GameObject::Create("WallView", i_objWall);

@@ -30,7 +30,7 @@ GuildLobbyHeroButton* GuildLobbyHeroButton::Make(GameObject& parent, const std::
   hero->transform().SetLocalEulerAngles({0, yaw, 0});
   c->i_hero = hero->AddComponent<engine::figure::Figure>();
   c->i_hero->radius = 24.0f;
-  layerui::MakeSprite("Touch", slot, {0, 0, 0}, 56, 56, "guild_lobby_hero", Color{0, 0, 0, 0}, 14)
+  layerui::MakeSprite("Touch", slot, {0, 0, 0}, 56, 56, "team_slot_bg", Color{0, 0, 0, 0}, 14)
       ->gameObject()
       .AddComponent<engine::ui::Button>()
       ->AddOnClick(slot, "OnClickHero");
