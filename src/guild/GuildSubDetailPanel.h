@@ -27,12 +27,15 @@ class UIReuseableGrid;
 
 namespace engine::ui {
 class Button;
+class CenterOnChild;
 class Label;
+class ScrollView;
 class Sprite;
 }  // namespace engine::ui
 
 namespace guild {
 
+class GuildLobbyHeroButton;
 class GuildPanel;
 class GuildSubPopup;
 class GuildQuestInfo;
@@ -112,6 +115,10 @@ class GuildSubDetailPanel : public engine::Component {
   void MoveWall();
   void StopWall();
   void SpinGuildMenu(engine::GameObject* item);
+  // The figures' slots (read by tests and the routes).
+  const std::vector<GuildLobbyHeroButton*>& lobbyHeroes() const { return i_objHeroes; }
+  engine::ui::ScrollView* wallScrollView() const { return i_scrollviewWall; }
+  engine::Transform* wallTransform() const { return i_transWall; }
   // --- Services ---
   void OnClickGift();
   void OnClickGiftButton();
@@ -248,6 +255,19 @@ class GuildSubDetailPanel : public engine::Component {
   std::vector<RankHonorButton::HonorRow> m_honorRankRows;
 
   // --- Figures, wall and edit form: parts and state ---
+  static constexpr int kLobbyHeroSlots = 4;
+  static constexpr float kWallSpacing = 320.0f;  // between the wall's two items
+  // The wall-turn routine: each physics step the wall's angle follows the scroll position.
+  engine::Routine OnChangeWall();
+  void StartWallTurn();
+  std::vector<GuildLobbyHeroButton*> i_objHeroes;  // the figure slots
+  engine::ui::ScrollView* i_scrollviewWall = nullptr;
+  engine::ui::CenterOnChild* i_centerWall = nullptr;
+  engine::Transform* i_transWall = nullptr;  // the wall's face, turned about the vertical axis
+  engine::RoutineHandle m_wallRoutine;
+  // A lobby hidden while its wall turns (a door opened another panel) settles it at once, so
+  // the doors do not stay locked.
+  void OnDisable() override;
 
   // --- Services: parts and state ---
   static constexpr int kGiftSlots = 6;

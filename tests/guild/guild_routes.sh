@@ -85,4 +85,16 @@ for route in guild:vip guild:shop guild:reward guild:gift; do
   [ -s "$data/$name.png" ] || { echo "1901 $route: no screenshot" >&2; exit 1; }
 done
 
+# --- Guild list and form: the creation form over the list of the player without a guild. ---
+out=$("$tessar" --headless --seconds 12 --trace --data-dir "$data/1903-create" --account 1903 --open guild:create \
+  --screenshot "$data/1903-guild-create.png" 2>&1)
+rc=$?
+if [ $rc -ne 0 ]; then printf '%s\n' "$out"; echo "guild:create: exit code $rc" >&2; exit 1; fi
+grep -q "^\[trace\] lobby: opening guild:create\$" <<<"$out" || { printf '%s\n' "$out"; echo "guild:create never opened" >&2; exit 1; }
+if grep -q "labels overlap\|overflows its box\|no EN_US row\|left out\|not shown\|is not registered" <<<"$out"; then
+  printf '%s\n' "$out" | grep "overlap\|overflows\|EN_US\|left out\|not shown\|registered"; echo "guild:create shows a fault" >&2; exit 1
+fi
+grep -q "net: guild.find.php -> result 1" <<<"$out" || { printf '%s\n' "$out"; echo "guild:create: no list" >&2; exit 1; }
+[ -s "$data/1903-guild-create.png" ] || { echo "guild:create: no screenshot" >&2; exit 1; }
+
 echo "the guild menu opened on both accounts"

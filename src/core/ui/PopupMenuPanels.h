@@ -89,6 +89,25 @@ class INicknameEditPanel {
   virtual void SetGuildnameChange(const std::string& guildName, int colour, bool isFree) = 0;
 };
 
+// GUILD_CREATE: the guild form, founding a guild or editing the own guild. The guild as the
+// form shows it (the guild screens' record, copied: they are built after this library).
+struct GuildFormGuild {
+  std::int64_t guildId = 0;
+  std::string name;  // cleaned, without colour marks
+  int colour = 0;
+  bool freeNameChange = false;
+  int symbol = 1;  // ribbon 1 to 17
+  int status = 0;  // join type 0, 1 or 2
+  std::string desc;
+};
+class IGuildCreatePanel {
+ public:
+  virtual ~IGuildCreatePanel() = default;
+  virtual void ShowCreateMode(engine::GameObject* receiver, const std::string& okFunction) = 0;
+  virtual void ShowEditMode(const GuildFormGuild& guild, engine::GameObject* receiver,
+                            const std::string& okFunction) = 0;
+};
+
 // COUPON and QA: code entry pages handed a receiver and its OK method name.
 class ICouponPanel {
  public:

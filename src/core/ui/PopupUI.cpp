@@ -504,6 +504,16 @@ void PopupUI::ShowGuildnameEditPopup(const std::string& strGuildName, int nColou
     panel->SetGuildnameChange(strGuildName, nColour, isFree);
 }
 
+void PopupUI::ShowGuildeCreatePopup(bool isCreate, const popupmenu::GuildFormGuild* guild, GameObject* objReceiver,
+                                    const std::string& strOkFunction, const std::string& strCancelFunction) {
+  auto* panel = RequestPanel<popupmenu::IGuildCreatePanel>(PopupMenu::GUILD_CREATE,
+                                                           {objReceiver, strOkFunction, strCancelFunction});
+  if (!panel) return;
+  // Edit mode without a guild to edit has nothing to show: the form opens to found one.
+  if (isCreate || !guild) panel->ShowCreateMode(objReceiver, strOkFunction);
+  else panel->ShowEditMode(*guild, objReceiver, strOkFunction);
+}
+
 void PopupUI::ShowQAPopup(GameObject* objReceiver, const std::string& strOkFunction,
                           const std::string& strCancelFunction) {
   if (auto* panel = RequestPanel<popupmenu::IQAPanel>(PopupMenu::QA, {objReceiver, strOkFunction, strCancelFunction}))

@@ -146,6 +146,10 @@ class PopupUI : public ModalLayer<PopupUI>, private PopupAnswer {
   void ShowNicknameEditPopup(engine::GameObject* objReceiver, const std::string& strOkFunction);
   void ShowGuildnameEditPopup(const std::string& strGuildName, int nColour, bool isFree,
                               engine::GameObject* objReceiver, const std::string& strOkFunction);
+  // GUILD_CREATE: the guild form in create mode (no guild) or in edit mode of `guild`; the
+  // popup keeps the receiver and both methods for its own OK and cancel.
+  void ShowGuildeCreatePopup(bool isCreate, const popupmenu::GuildFormGuild* guild, engine::GameObject* objReceiver,
+                             const std::string& strOkFunction, const std::string& strCancelFunction);
   void ShowQAPopup(engine::GameObject* objReceiver, const std::string& strOkFunction,
                    const std::string& strCancelFunction);
   void ShowCouponPopup(engine::GameObject* objReceiver, const std::string& strOkFunction,

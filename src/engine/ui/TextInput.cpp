@@ -5,7 +5,37 @@
 namespace engine::ui {
 namespace {
 Ref<TextInput> g_selected;
+
+// The code point of one UTF-8 sequence (U+FFFD for a malformed one).
+char32_t DecodeOne(const std::string& s) {
+  const auto b0 = static_cast<unsigned char>(s[0]);
+  const int extra = b0 < 0x80 ? 0 : (b0 & 0xE0) == 0xC0 ? 1 : (b0 & 0xF0) == 0xE0 ? 2 : (b0 & 0xF8) == 0xF0 ? 3 : -1;
+  if (extra < 0 || s.size() != static_cast<std::size_t>(extra) + 1) return 0xFFFD;
+  char32_t c = extra == 0 ? b0 : b0 & (0x3F >> extra);
+  for (int k = 1; k <= extra; ++k) c = (c << 6) | (static_cast<unsigned char>(s[static_cast<std::size_t>(k)]) & 0x3F);
+  return c;
 }
+
+std::string EncodeOne(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+}  // namespace
 
 std::size_t Utf8Length(std::string_view s) {
   std::size_t n = 0;
@@ -43,6 +73,10 @@ void TextInput::SetValue(std::string v) {
         break;
     v.resize(i);
   }
+  Commit(std::move(v));
+}
+
+void TextInput::Commit(std::string v) {
   if (v == value_) return;
   value_ = std::move(v);
   Refresh();
@@ -64,20 +98,27 @@ void TextInput::Update() {
       while (!v.empty() && (static_cast<unsigned char>(v.back()) & 0xC0) == 0x80) v.pop_back();
       if (!v.empty()) v.pop_back();
     } else if (c == '\n' || c == '\r') {
-      SetValue(v);
+      Commit(v);
       CallAll(onSubmit);
       return;
     } else if (static_cast<unsigned char>(c) >= 0x20) {
-      if (characterLimit > 0 && (static_cast<unsigned char>(c) & 0xC0) != 0x80 &&
-          Utf8Length(v) >= static_cast<std::size_t>(characterLimit)) {
-        // Skip this character and its continuation bytes.
-        while (i + 1 < typed.size() && (static_cast<unsigned char>(typed[i + 1]) & 0xC0) == 0x80) ++i;
-        continue;
+      // One whole character: its lead byte and continuation bytes.
+      std::size_t end = i + 1;
+      while (end < typed.size() && (static_cast<unsigned char>(typed[end]) & 0xC0) == 0x80) ++end;
+      std::string one = typed.substr(i, end - i);
+      i = end - 1;
+      if (onValidate) {
+        const char32_t taken = onValidate(v, static_cast<int>(Utf8Length(v)), DecodeOne(one));
+        if (taken == 0) continue;
+        one = EncodeOne(taken);
       }
-      v += c;
+      if (characterLimit > 0 && Utf8Length(v) >= static_cast<std::size_t>(characterLimit)) continue;
+      v += one;
     }
   }
-  SetValue(v);
+  // Typed text is checked character by character above: a limit lowered meanwhile keeps what
+  // was already typed.
+  Commit(v);
 }
 
 }  // namespace engine::ui

@@ -1,9 +1,13 @@
 // A text field: a tap selects it, typed text (the window's keyboard, or the test driver) is
 // added up to a character limit (in characters, not bytes; 0 = no limit), backspace removes
 // the last character and Enter submits. Its label shows the value as the player typed it
-// (colour marks not read), or the default text while empty.
+// (colour marks not read), or the default text while empty. A validator, when set, sees each
+// typed character first (the text so far, the place it goes, the character) and returns the
+// character to take or 0 to refuse it; it may change the character limit, which then holds
+// for that character already.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +23,8 @@ class TextInput : public Component, public TouchReceiver {
   int characterLimit = 0;
   std::string defaultText;
   std::vector<Callback> onChange, onSubmit;
+  // (text, character position, typed code point) -> the code point taken, 0 to refuse it.
+  std::function<char32_t(const std::string& text, int position, char32_t typed)> onValidate;
 
   const std::string& value() const { return value_; }
   void SetValue(std::string v);
@@ -39,6 +45,7 @@ class TextInput : public Component, public TouchReceiver {
 
  private:
   void Refresh();
+  void Commit(std::string v);  // the value as it stands, not cut at the limit
   std::string value_;
   Ref<Label> label_;
   bool selected_ = false;

@@ -2,6 +2,9 @@
 // drags, the back key and text input.
 #include "UiFixture.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CenterOnChild.h"
@@ -479,6 +482,38 @@ TEST_F(UiTest, TextInputKeepsToItsCharacterLimit) {
   EXPECT_EQ(submitted, "가나x");
   EXPECT_EQ(label->text(), "가나x");
   EXPECT_FALSE(label->supportEncoding());
+}
+
+// The validator sees each typed character with the text before it and may refuse it or lower
+// the limit for it; text already typed stays when the limit drops below its length.
+TEST_F(UiTest, TextInputValidatorFiltersEachCharacterAndMayMoveTheLimit) {
+  UICamera* cam = Root("Screen", 0);
+  auto* label = Add<Label>("Name", &cam->gameObject(), {0, 0, 0}, 300, 60);
+  auto* field = label->gameObject().AddComponent<TextInput>();
+  field->characterLimit = 6;
+  std::vector<std::pair<std::string, int>> seen;
+  field->onValidate = [&](const std::string& text, int position, char32_t c) -> char32_t {
+    seen.emplace_back(text, position);
+    if (c == U'x') return 0;                        // refused
+    if (c == U'\u3042') field->characterLimit = 3;  // a wide character tightens the limit
+    return c == U'a' ? U'A' : c;                    // and a character may be replaced
+  };
+  Frames(1);
+  driver().Click({0, 0});
+  Frames(1);
+  driver().Type("axbcd");
+  Frames(1);
+  EXPECT_EQ(field->value(), "Abcd");
+  EXPECT_EQ(seen.size(), 5u);
+  EXPECT_EQ(seen[2], (std::pair<std::string, int>{"A", 1}));
+  driver().Type("\u3042e");
+  Frames(1);
+  // The limit of 3 refuses both, and the four characters typed before stay.
+  EXPECT_EQ(field->value(), "Abcd");
+  EXPECT_EQ(field->characterLimit, 3);
+  driver().Type("\b\b\u3042");
+  Frames(1);
+  EXPECT_EQ(field->value(), "Ab\u3042");
 }
 
 }  // namespace
