@@ -11,6 +11,7 @@
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameoverDetail.h"
 #include "core/ui/ToastUI.h"
+#include "data/game/CGameManager.h"
 #include "engine/ui/Localization.h"
 #include "net/services/CVideoAdsManager.h"
 #include "net/services/PlatformServices.h"
@@ -94,6 +95,8 @@ TEST(StageRoad, AWonStageGoesThroughTheTokensAndTheQuestPostToTheVictoryPanelOnc
   row->strId = "S7";
   row->nQuestType = QuestType::STAGE_CLEAR;
   row->nMissionGoal = 5;
+  // The client's table knows it too: the sandbox answers the quest back in the player data.
+  CGameManager::Instance().GameData().dicSubQuestData.Set("S7", row);
   UserQuest q;
   q.questInfo = row;
   q.nStatus = QuestStatus::PROGRESS;

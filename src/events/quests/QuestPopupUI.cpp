@@ -11,7 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "events/quests/DailyMissionDetail.h"
-#include "events/quests/GuildMissionTab.h"
+#include "guild/quests/GuildQuestInfo.h"
 #include "lobby/AlarmAnswer.h"
 #include "lobby/main/MainMissionDetail.h"
 #include "net/CWWWConnect.h"
@@ -21,32 +21,6 @@ using namespace engine;
 using namespace engine::ui;
 
 namespace events {
-
-namespace {
-
-// The guild tab's notice until the guild library's quest view is installed.
-class GuildMissionStandIn : public Component {
-  ENGINE_COMPONENT(GuildMissionStandIn, Component)
- public:
-  static void Bind(ClassBinder<GuildMissionStandIn>& b) {
-    b.Method("CheckGuildMission", &GuildMissionStandIn::CheckGuildMission);
-  }
-  void CheckGuildMission() { log::Info("quest popup", "the guild quest shows in the guild lobby"); }
-};
-
-}  // namespace
-
-GuildMissionTab::Maker& GuildMissionTab::Current() {
-  static Maker maker;
-  return maker;
-}
-
-void GuildMissionTab::MakeStandIn(GameObject& panel) {
-  panel.AddComponent<GuildMissionStandIn>();
-  layerui::MakeSprite("Board", &panel, {0, -40, 0}, 620, 300, "popup_bg", Color::FromBytes(0x22, 0x2a, 0x3c), 30);
-  Label* l = layerui::MakeLabel("Notice", &panel, {0, -40, 0}, 560, 90, 24, 32);
-  l->SetText(Localization::Get("QUEST_GUILD_IN_LOBBY"));
-}
 
 void QuestPopupUI::Bind(ClassBinder<QuestPopupUI>& b) {
   b.Method("OnClickTabMainMission", &QuestPopupUI::OnClickTabMainMission);
@@ -100,8 +74,9 @@ void QuestPopupUI::Awake() {
   i_objDailyMission = GameObject::Create("DailyMission", zoom);
   m_daily = DailyMissionDetail::Make(*i_objDailyMission);
   i_objGuildMission = GameObject::Create("GuildMission", zoom);
-  if (const GuildMissionTab::Maker& make = GuildMissionTab::Current()) make(*i_objGuildMission);
-  else GuildMissionTab::MakeStandIn(*i_objGuildMission);
+  // The guild tab is the guild lobby's quest view; its Go closes the popup.
+  m_guild = guild::GuildQuestInfo::Make(*i_objGuildMission);
+  m_guild->onMoved = [this] { Hide(); };
   SetFrameParts(i_tweenCamera, {});
   CloseAllPanel();
 }
@@ -161,7 +136,7 @@ void QuestPopupUI::ShowGuildMission(bool bAnimation) {
   }
   Open(bAnimation);
   i_objGuildMission->SetActive(true);
-  i_objGuildMission->SendMessage("CheckGuildMission");
+  m_guild->CheckGuildMission();
   Highlight(i_objGuildBtn);
 }
 

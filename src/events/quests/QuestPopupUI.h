@@ -14,6 +14,10 @@
 
 class MainMissionDetail;
 
+namespace guild {
+class GuildQuestInfo;
+}
+
 namespace events {
 
 class DailyMissionDetail;
@@ -55,6 +59,7 @@ class QuestPopupUI : public OverlayPopupFrame<QuestPopupUI> {
   // Read by tests and screenshots.
   MainMissionDetail* mainMission() const { return m_main; }
   DailyMissionDetail* dailyMission() const { return m_daily; }
+  guild::GuildQuestInfo* guildMission() const { return m_guild; }
   engine::GameObject* mainPanel() const { return i_objMainMission; }
   engine::GameObject* dailyPanel() const { return i_objDailyMission; }
   engine::GameObject* guildPanel() const { return i_objGuildMission; }
@@ -81,6 +86,7 @@ class QuestPopupUI : public OverlayPopupFrame<QuestPopupUI> {
   std::string m_strOkFunction;
   MainMissionDetail* m_main = nullptr;
   DailyMissionDetail* m_daily = nullptr;
+  guild::GuildQuestInfo* m_guild = nullptr;
   engine::ui::TweenScale* i_tweenCamera = nullptr;
   engine::GameObject* i_objMainMission = nullptr;
   engine::GameObject* i_objDailyMission = nullptr;

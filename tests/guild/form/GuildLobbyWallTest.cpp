@@ -143,7 +143,7 @@ TEST_F(GuildLobbyWallTest, TheFiguresShowTheMostRecentlyActiveMembers) {
   ASSERT_EQ(slots.size(), 4u);
   int shown = 0;
   for (auto* s : slots) shown += s->gameObject().activeSelf();
-  EXPECT_EQ(shown, 3);  // three members, one slot hidden
+  EXPECT_EQ(shown, 4);  // six members fill the four slots
 
   // Seven members with their play times: the four most recent fill the slots in order.
   std::string list;

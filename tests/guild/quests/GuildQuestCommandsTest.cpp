@@ -46,7 +46,7 @@ TEST_F(GuildQuestCommands, TheOffersAndTheRunningQuestAreAnswered) {
   EXPECT_EQ(own["guild_quest"]["QUEST_COUNT"], 55);
   const json open = Send(1902, "guild.open.quest.php");
   ASSERT_EQ(open["result"], 1);
-  EXPECT_EQ(open["guild_data"]["guildMemberList"].size(), 3u);
+  EXPECT_EQ(open["guild_data"]["guildMemberList"].size(), 6u);
   EXPECT_EQ(open["guild_quest"]["QUEST_ID"], 7);
   // Guild 231 runs none.
   EXPECT_EQ(Send(1910, "guild.main.php")["guild_data"]["QUEST_ID"], 0);

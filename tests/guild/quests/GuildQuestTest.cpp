@@ -24,6 +24,7 @@
 #include "guild/GuildPanel.h"
 #include "guild/GuildSetup.h"
 #include "guild/GuildSubDetailPanel.h"
+#include "guild/members/GuildQuestJoinMemberPopup.h"
 #include "guild/quests/GuildQuestBars.h"
 #include "guild/quests/GuildQuestInfo.h"
 #include "guild/quests/GuildQuestItem.h"
@@ -207,11 +208,11 @@ TEST_F(GuildQuestTest, TheQuestButtonShowsTheRunningQuestToTheMasterAndToAPlainM
     EXPECT_EQ(v.questLabel()->text(), Format("55.0%({0}/{1})", 55, Format(pts, 100)));
     const int mine = member == 1901 ? 40 : 0;
     EXPECT_EQ(v.myLabel()->text(), Format("{0}.0%({1})", mine, Format(pts, mine)));
-    EXPECT_EQ(v.memberLabel()->text(), "2/3");
+    EXPECT_EQ(v.memberLabel()->text(), "4/6");
     EXPECT_FLOAT_EQ(v.questBar()->value(), 0.55f);
     EXPECT_TRUE(v.progressPart()->activeSelf());
     EXPECT_FALSE(v.completePart()->activeSelf());
-    EXPECT_EQ(v.members().size(), 3u);
+    EXPECT_EQ(v.members().size(), 6u);
     EXPECT_EQ(v.members()[0].nQuestGoal, 100);
     // Its close button hides it.
     ASSERT_TRUE(client_.Tap("CloseQuestInfo"));
@@ -290,13 +291,16 @@ TEST_F(GuildQuestTest, ASeniorStartsAQuestByTapsItsNoticeIsPostedAndASecondStart
   EXPECT_EQ(posts_.size(), 1u);
   ASSERT_TRUE(client_.Tap("CancelButton"));
   EXPECT_FALSE(PopupUI::Instance().IsVisible());
-  // The ranking asks the popup layer for the members' page (logged while none is registered);
-  // Go leads to the stages of the stage-clearing quest.
-  {
-    testsupport::LogCapture log;
-    ASSERT_TRUE(client_.Tap("QuestMembersButton"));
-    EXPECT_TRUE(log.Has("GUILD_QUEST_JOIN_MEMBER"));
-  }
+  // The ranking opens the members' contribution page with the view's members; Go leads to the
+  // stages of the stage-clearing quest.
+  ASSERT_TRUE(client_.Tap("QuestMembersButton"));
+  Idle(0.2);
+  ASSERT_TRUE(PopupUI::Instance().IsVisible());
+  const auto* ranking = PopupUI::Instance().gameObject().GetComponentInChildren<guild::GuildQuestJoinMemberPopup>();
+  ASSERT_NE(ranking, nullptr);
+  EXPECT_EQ(ranking->rows().size(), d.guildQuestInfo()->members().size());
+  PopupUI::Instance().Hide();
+  Idle(0.2);
   ASSERT_TRUE(client_.Tap("QuestMoveButton"));
   Settle();
   EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::DUNGEON);
@@ -472,7 +476,7 @@ TEST_F(GuildQuestTest, BadAnswersKeepTheLastViewAndAnEmptyOfferListSaysSo) {
   v.CheckGuildMission();
   Await("guild.open.quest.php", opens);
   EXPECT_TRUE(v.body()->activeSelf());
-  EXPECT_EQ(v.members().size(), 3u);
+  EXPECT_EQ(v.members().size(), 6u);
   d.ReceiveQuestList("not json");
   EXPECT_FALSE(Shown(d, "QuestList"));
   d.ReceiveQuestList(R"({"result":1,"guild_temp_quest":[]})");

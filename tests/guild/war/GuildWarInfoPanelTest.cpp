@@ -107,7 +107,7 @@ TEST_F(GuildWarInfoPanelTest, TheMasterOpensTheWaitingRoomAndRecruitsByTaps) {
   EXPECT_TRUE(p.waitingRoomShown());
   EXPECT_FALSE(p.resultShown());
   auto& room = Room(p);
-  EXPECT_EQ(room.calls, (std::vector<std::string>{"InitData", "SetGuildInfo 230 own", "SetJoinMemberList 0 3",
+  EXPECT_EQ(room.calls, (std::vector<std::string>{"InitData", "SetGuildInfo 230 own", "SetJoinMemberList 0 4",
                                                   "SetMatchReadyDesc 0", "SetStatus 0"}));
   EXPECT_EQ(room.ownCard()->rankText(), Localization::Get("GUILD_WAR_GUILD_RANK") + " : 14");
   EXPECT_FALSE(room.enemyCard()->gameObject().activeSelf());
