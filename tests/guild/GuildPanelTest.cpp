@@ -21,6 +21,7 @@
 #include "guild/GuildSetup.h"
 #include "guild/GuildSubDetailPanel.h"
 #include "guild/GuildSubListPanel.h"
+#include "guild/GuildLobbyFixture.h"
 #include "lobby/LobbyFixture.h"
 #include "net/NetHooks.h"
 #include "support/LogCapture.h"
@@ -45,9 +46,9 @@ std::string Answer(long long id, int world, const std::vector<std::pair<long lon
          std::to_string(world) + R"(,"guildMemberList":[)" + list + R"(]},"gbattle_main":{"BWIN":1}})";
 }
 
-class GuildPanelTest : public lobbytest::LobbyTest {
+class GuildPanelTest : public guildtest::GuildLobbyTest {
  protected:
-  GuildPanelTest() : LobbyTest(true, [] { guild::InstallGuild(); }) {
+  GuildPanelTest() {
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     UserInfo& u = CUserData::Instance().userInfoData;
     u.strTutorialDone = std::string(50, '1');
@@ -64,34 +65,8 @@ class GuildPanelTest : public lobbytest::LobbyTest {
     u.nGuildId = member == 1903 ? 0 : 230;
     u.nGuildRank = member == 1901 ? 1 : member == 1902 ? 3 : 0;
   }
-  std::size_t Count(const std::string& path) const {
-    std::size_t n = 0;
-    for (const auto& a : world_->server().WorldArrivals()) n += a.path == path;
-    return n;
-  }
   // Opens GUILD from the main screen and waits for its first view.
-  GuildPanel& Open() {
-    if (!CLobbyUIManager::Find()) Enter();
-    const std::size_t lists = Count("guild.find.php"), mains = Count("guild.main.php");
-    CLobbyUIManager::Find()->ShowPanel(LobbyMenu::GUILD);
-    GuildPanel* p = nullptr;
-    EXPECT_TRUE(RunUntil([&] {
-      auto* o = CLobbyUIManager::Find()->Panel(LobbyMenu::GUILD);
-      p = o ? o->GetComponent<GuildPanel>() : nullptr;
-      return p && !CLobbyUIManager::Find()->IsPanelSwitch() && Count("guild.main.php") > mains &&
-             (p->detailPanel()->gameObject().activeSelf() || Count("guild.find.php") > lists);
-    }));
-    Idle();
-    return *p;
-  }
-  void Idle(double s = 0.4) {
-    RunUntil([] { return false; }, s);
-  }
-  // Runs until the request queue has answered `path` once more than `before`.
-  void Await(const std::string& path, std::size_t before) {
-    EXPECT_TRUE(RunUntil([&] { return Count(path) > before; })) << path;
-    Idle();
-  }
+  GuildPanel& Open() { return OpenGuild(); }
   static std::string Toast() { return ToastUI::Instance().descLabel()->text(); }
   static bool Shown(GuildSubDetailPanel& d, const char* part) {
     engine::GameObject* o = d.Part(part);

@@ -28,6 +28,7 @@
 #include "guild/members/GuildMemberButton.h"
 #include "guild/members/GuildQuestJoinMemberPopup.h"
 #include "guild/members/GuildSubPopup.h"
+#include "guild/GuildLobbyFixture.h"
 #include "lobby/LobbyFixture.h"
 #include "net/NetHooks.h"
 #include "support/LogCapture.h"
@@ -43,9 +44,9 @@ namespace {
 
 std::string B64(const std::string& s) { return engine::crypto::Base64Encode(s); }
 
-class GuildMembersTest : public lobbytest::LobbyTest {
+class GuildMembersTest : public guildtest::GuildLobbyTest {
  protected:
-  GuildMembersTest() : LobbyTest(true, [] { guild::InstallGuild(); }) {
+  GuildMembersTest() {
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     UserInfo& u = CUserData::Instance().userInfoData;
     u.strTutorialDone = std::string(50, '1');
@@ -74,33 +75,10 @@ class GuildMembersTest : public lobbytest::LobbyTest {
     u.nGuildRank = member == 1901 ? 1 : member == 1904 || member == 1907 ? 2 : 3;
     u.strName = member == 1901 ? "Guild Keeper" : member == 1904 ? "Chat Warden" : "Guild Scout";
   }
-  std::size_t Count(const std::string& path) const {
-    std::size_t n = 0;
-    for (const auto& a : world_->server().WorldArrivals()) n += a.path == path;
-    return n;
-  }
-  void Idle(double s = 0.4) {
-    RunUntil([] { return false; }, s);
-  }
-  void Await(const std::string& path, std::size_t before) {
-    EXPECT_TRUE(RunUntil([&] { return Count(path) > before; })) << path;
-    Idle();
-  }
   // Opens GUILD on the own guild's lobby.
   GuildSubDetailPanel& Open() {
-    if (!CLobbyUIManager::Find()) Enter();
-    const std::size_t mains = Count("guild.main.php");
-    CLobbyUIManager::Find()->ShowPanel(LobbyMenu::GUILD);
-    GuildPanel* p = nullptr;
-    EXPECT_TRUE(RunUntil([&] {
-      auto* o = CLobbyUIManager::Find()->Panel(LobbyMenu::GUILD);
-      p = o ? o->GetComponent<GuildPanel>() : nullptr;
-      return p && !CLobbyUIManager::Find()->IsPanelSwitch() && Count("guild.main.php") > mains &&
-             p->detailPanel()->gameObject().activeSelf();
-    }));
-    Idle();
-    panel_ = p;
-    return *p->detailPanel();
+    panel_ = &OpenGuild();
+    return *panel_->detailPanel();
   }
   // Reloads the own guild as the signed-in member.
   void Reload() {

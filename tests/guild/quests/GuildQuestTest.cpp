@@ -30,6 +30,7 @@
 #include "guild/quests/GuildQuestItem.h"
 #include "guild/quests/GuildQuestPopupDetail.h"
 #include "guild/quests/GuildQuestType.h"
+#include "guild/GuildLobbyFixture.h"
 #include "lobby/LobbyFixture.h"
 #include "net/NetHooks.h"
 #include "net/commands/GuildQuestCommands.h"
@@ -107,9 +108,9 @@ TEST(GuildQuestRules, TheReadersSkipRowsWithMissingFieldsAndRefuseWhatIsNoAnswer
 
 // --- The lobby and the view against the sandbox ---
 
-class GuildQuestTest : public lobbytest::LobbyTest {
+class GuildQuestTest : public guildtest::GuildLobbyTest {
  protected:
-  GuildQuestTest() : LobbyTest(true, [] { guild::InstallGuild(); }) {
+  GuildQuestTest() {
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     UserInfo& u = CUserData::Instance().userInfoData;
     u.strTutorialDone = std::string(50, '1');
@@ -140,33 +141,8 @@ class GuildQuestTest : public lobbytest::LobbyTest {
     u.nGuildRank = member == 1901 ? 1 : member == 1910 ? 2 : 3;
     u.strName = member == 1910 ? "Quest Warden" : "Guild Sample";
   }
-  std::size_t Count(const std::string& path) const {
-    std::size_t n = 0;
-    for (const auto& a : world_->server().WorldArrivals()) n += a.path == path;
-    return n;
-  }
-  void Idle(double s = 0.4) {
-    RunUntil([] { return false; }, s);
-  }
-  void Await(const std::string& path, std::size_t before) {
-    EXPECT_TRUE(RunUntil([&] { return Count(path) > before; })) << path;
-    Idle();
-  }
   // Opens the own guild's lobby.
-  GuildSubDetailPanel& Lobby() {
-    if (!CLobbyUIManager::Find()) Enter();
-    const std::size_t mains = Count("guild.main.php");
-    CLobbyUIManager::Find()->ShowPanel(LobbyMenu::GUILD);
-    GuildPanel* p = nullptr;
-    EXPECT_TRUE(RunUntil([&] {
-      auto* o = CLobbyUIManager::Find()->Panel(LobbyMenu::GUILD);
-      p = o ? o->GetComponent<GuildPanel>() : nullptr;
-      return p && !CLobbyUIManager::Find()->IsPanelSwitch() && Count("guild.main.php") > mains &&
-             p->detailPanel()->gameObject().activeSelf();
-    }));
-    Idle();
-    return *p->detailPanel();
-  }
+  GuildSubDetailPanel& Lobby() { return *OpenGuild().detailPanel(); }
   static bool Shown(GuildSubDetailPanel& d, const char* part) {
     engine::GameObject* o = d.Part(part);
     return o && o->activeInHierarchy();

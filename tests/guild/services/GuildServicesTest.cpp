@@ -26,6 +26,7 @@
 #include "guild/GuildSubDetailPanel.h"
 #include "guild/services/GuildEnterRewardPopup.h"
 #include "guild/services/GuildRewardDetail.h"
+#include "guild/GuildLobbyFixture.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbyHooks.h"
 #include "modes/popups/ArenaRewardItem.h"
@@ -44,9 +45,9 @@ using guild::GuildSubDetailPanel;
 
 namespace {
 
-class GuildServicesTest : public lobbytest::LobbyTest {
+class GuildServicesTest : public guildtest::GuildLobbyTest {
  protected:
-  GuildServicesTest() : LobbyTest(true, [] { guild::InstallGuild(); }) {
+  GuildServicesTest() {
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     UserInfo& u = CUserData::Instance().userInfoData;
     u.strTutorialDone = std::string(50, '1');
@@ -78,31 +79,8 @@ class GuildServicesTest : public lobbytest::LobbyTest {
     u.nGuildId = member == 1909 ? 0 : 230;
     u.nGuildRank = member == 1901 ? 1 : 0;
   }
-  std::size_t Count(const std::string& path) const {
-    std::size_t n = 0;
-    for (const auto& a : world_->server().WorldArrivals()) n += a.path == path;
-    return n;
-  }
-  void Idle(double s = 0.4) { RunUntil([] { return false; }, s); }
-  void Await(const std::string& path, std::size_t before) {
-    EXPECT_TRUE(RunUntil([&] { return Count(path) > before; })) << path;
-    Idle();
-  }
   // Opens GUILD from the main screen and waits for its first view.
-  GuildPanel& Open() {
-    if (!CLobbyUIManager::Find()) Enter();
-    const std::size_t mains = Count("guild.main.php"), lists = Count("guild.find.php");
-    CLobbyUIManager::Find()->ShowPanel(LobbyMenu::GUILD);
-    GuildPanel* p = nullptr;
-    EXPECT_TRUE(RunUntil([&] {
-      auto* o = CLobbyUIManager::Find()->Panel(LobbyMenu::GUILD);
-      p = o ? o->GetComponent<GuildPanel>() : nullptr;
-      return p && !CLobbyUIManager::Find()->IsPanelSwitch() && Count("guild.main.php") > mains &&
-             (p->detailPanel()->gameObject().activeSelf() || Count("guild.find.php") > lists);
-    }));
-    Idle();
-    return *p;
-  }
+  GuildPanel& Open() { return OpenGuild(); }
   static bool Shown(GuildSubDetailPanel& d, const char* part) {
     engine::GameObject* o = d.Part(part);
     return o && o->activeInHierarchy();

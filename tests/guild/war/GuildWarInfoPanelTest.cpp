@@ -24,6 +24,7 @@
 #include "guild/war/GuildWarHistoryLog.h"
 #include "guild/war/GuildWarInfoPanel.h"
 #include "guild/war/GuildWarStandIns.h"
+#include "guild/GuildLobbyFixture.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/tutorial/PicTutorialDetail.h"
 #include "net/CWWWConnect.h"
@@ -37,9 +38,9 @@ namespace {
 
 constexpr std::int64_t kDay = 86400;
 
-class GuildWarInfoPanelTest : public lobbytest::LobbyTest {
+class GuildWarInfoPanelTest : public guildtest::GuildLobbyTest {
  protected:
-  GuildWarInfoPanelTest() : LobbyTest(true, [] { guild::InstallGuild(); }) {
+  GuildWarInfoPanelTest() {
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     UserInfo& u = CUserData::Instance().userInfoData;
     u.strTutorialDone = std::string(50, '1');
@@ -64,18 +65,6 @@ class GuildWarInfoPanelTest : public lobbytest::LobbyTest {
     s.SetClockOffset(0);
     const std::int64_t now = s.Now();
     s.SetClockOffset(now / kDay * kDay + secondOfDay - now);
-  }
-  std::size_t Count(const std::string& path) const {
-    std::size_t n = 0;
-    for (const auto& a : world_->server().WorldArrivals()) n += a.path == path;
-    return n;
-  }
-  void Idle(double s = 0.4) {
-    RunUntil([] { return false; }, s);
-  }
-  void Await(const std::string& path, std::size_t before) {
-    EXPECT_TRUE(RunUntil([&] { return Count(path) > before; })) << path;
-    Idle();
   }
   // Opens the panel from the lobby and runs until its first answer has laid it out.
   GuildWarInfoPanel& Open() {

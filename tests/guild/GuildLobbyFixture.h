@@ -1,0 +1,53 @@
+// The guild screens' tests against the sandbox: the lobby fixture with the guild installed, the
+// count of a command's arrivals at the world server, waits for an answer, and the guild menu
+// opened from the main screen.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "guild/GuildPanel.h"
+#include "guild/GuildSetup.h"
+#include "guild/GuildSubDetailPanel.h"
+#include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyFixture.h"
+
+namespace guildtest {
+
+class GuildLobbyTest : public lobbytest::LobbyTest {
+ protected:
+  GuildLobbyTest() : LobbyTest(true, [] { guild::InstallGuild(); }) {}
+
+  // How many times `path` has reached the world server.
+  std::size_t Count(const std::string& path) const {
+    std::size_t n = 0;
+    for (const auto& a : world_->server().WorldArrivals()) n += a.path == path;
+    return n;
+  }
+  void Idle(double s = 0.4) {
+    RunUntil([] { return false; }, s);
+  }
+  // Runs until the world server has had `path` once more than `before`, then a little longer.
+  void Await(const std::string& path, std::size_t before) {
+    EXPECT_TRUE(RunUntil([&] { return Count(path) > before; })) << path;
+    Idle();
+  }
+  // Opens GUILD from the main screen and waits for its first view: the own guild's lobby, or
+  // the guild list of a player without a guild.
+  guild::GuildPanel& OpenGuild() {
+    if (!CLobbyUIManager::Find()) Enter();
+    const std::size_t lists = Count("guild.find.php"), mains = Count("guild.main.php");
+    CLobbyUIManager::Find()->ShowPanel(LobbyMenu::GUILD);
+    guild::GuildPanel* p = nullptr;
+    EXPECT_TRUE(RunUntil([&] {
+      auto* o = CLobbyUIManager::Find()->Panel(LobbyMenu::GUILD);
+      p = o ? o->GetComponent<guild::GuildPanel>() : nullptr;
+      return p && !CLobbyUIManager::Find()->IsPanelSwitch() && Count("guild.main.php") > mains &&
+             (p->detailPanel()->gameObject().activeSelf() || Count("guild.find.php") > lists);
+    }));
+    Idle();
+    return *p;
+  }
+};
+
+}  // namespace guildtest
