@@ -5,6 +5,7 @@
 #include "data/rules/CUtils.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/ui/ColorMarks.h"
+#include "engine/ui/Utf8.h"
 #include "net/commands/GuildCommands.h"
 
 namespace guild {
@@ -27,24 +28,6 @@ long Hex4(std::string_view s, std::size_t i) {
     v = v * 16 + d;
   }
   return v;
-}
-
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 }  // namespace
@@ -110,7 +93,7 @@ std::string CleanGuildText(std::string_view raw) {
       out += s[i];
       continue;
     }
-    AppendUtf8(out, static_cast<std::uint32_t>(cp));
+    engine::ui::AppendUtf8(out, static_cast<char32_t>(cp));
     i += used - 1;
   }
   return out;

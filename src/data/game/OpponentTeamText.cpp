@@ -7,6 +7,7 @@
 
 #include "data/game/CGameManager.h"
 #include "data/rules/CUtils.h"
+#include "engine/ui/Utf8.h"
 
 namespace {
 
@@ -68,25 +69,6 @@ PlacedTeam ReadPlaced(std::string_view text, int nPlaces) {
   }
   team.nMana = OpponentTeamText::Mana(text).value_or(0);
   return team;
-}
-
-// A two-byte-or-more UTF-8 sequence of a code point.
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 // Four hex digits at pos, or nothing.
@@ -290,7 +272,7 @@ std::string OpponentTeamText::UnescapeName(std::string_view name) {
         ++i;
         continue;
       }
-      AppendUtf8(out, *cp);
+      engine::ui::AppendUtf8(out, *cp);
       i += used;
       continue;
     }

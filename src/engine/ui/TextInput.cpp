@@ -1,6 +1,7 @@
 #include "engine/ui/TextInput.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/Utf8.h"
 
 namespace engine::ui {
 namespace {
@@ -16,25 +17,6 @@ char32_t DecodeOne(const std::string& s) {
   return c;
 }
 
-std::string EncodeOne(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
 }  // namespace
 
 std::size_t Utf8Length(std::string_view s) {
@@ -110,7 +92,8 @@ void TextInput::Update() {
       if (onValidate) {
         const char32_t taken = onValidate(v, static_cast<int>(Utf8Length(v)), DecodeOne(one));
         if (taken == 0) continue;
-        one = EncodeOne(taken);
+        one.clear();
+        AppendUtf8(one, taken);
       }
       if (characterLimit > 0 && Utf8Length(v) >= static_cast<std::size_t>(characterLimit)) continue;
       v += one;

@@ -1,6 +1,7 @@
 #include "net/commands/ArenaRankCommands.h"
 
 #include "data/rules/CUtils.h"
+#include "engine/ui/Utf8.h"
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
 
@@ -27,24 +28,6 @@ long Hex4(const std::string& text, std::size_t i) {
     v = v * 16 + d;
   }
   return v;
-}
-
-void AppendUtf8(std::string& out, unsigned long cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 bool IsHexMark(const std::string& t, std::size_t i, std::size_t digits) {
@@ -83,8 +66,7 @@ std::string UnescapeName(const std::string& text) {
     if (hi >= 0xD800 && hi <= 0xDBFF) {
       const long lo = Hex4(text, i + 6);
       if (lo >= 0xDC00 && lo <= 0xDFFF) {
-        AppendUtf8(out, 0x10000 + ((static_cast<unsigned long>(hi) - 0xD800) << 10) +
-                            (static_cast<unsigned long>(lo) - 0xDC00));
+        engine::ui::AppendUtf8(out, static_cast<char32_t>(0x10000 + ((hi - 0xD800) << 10) + (lo - 0xDC00)));
         i += 12;
         continue;
       }
@@ -95,7 +77,7 @@ std::string UnescapeName(const std::string& text) {
       out += text[i++];
       continue;
     }
-    AppendUtf8(out, static_cast<unsigned long>(hi));
+    engine::ui::AppendUtf8(out, static_cast<char32_t>(hi));
     i += 6;
   }
   return out;
