@@ -116,7 +116,7 @@ GuildSubDetailPanel* GuildSubDetailPanel::Make(GameObject& parent, GuildPanel* p
     if (p->m_guildPanel) p->m_guildPanel->OnClickGuildWar();
   });
   p->i_objDailyGift = GameObject::Create("DailyGift", o);
-  engine::ui::Button* gift = button("DailyGiftButton", p->i_objDailyGift, {-250, -255, 0}, 170, 46, "",
+  engine::ui::Button* gift = button("DailyGiftButton", p->i_objDailyGift, {-250, -145, 0}, 170, 46, "",
                                     [p] { p->OnClickGift(); });
   p->i_labelGiftTitle = label("GiftTitle", &gift->gameObject(), {0, 0, 0}, 160, 36, 18, 23);
 

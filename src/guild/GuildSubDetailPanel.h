@@ -260,6 +260,7 @@ class GuildSubDetailPanel : public engine::Component {
   // The wall-turn routine: each physics step the wall's angle follows the scroll position.
   engine::Routine OnChangeWall();
   void StartWallTurn();
+  engine::GameObject* i_objFigures = nullptr;  // the figure slots' layer
   std::vector<GuildLobbyHeroButton*> i_objHeroes;  // the figure slots
   engine::ui::ScrollView* i_scrollviewWall = nullptr;
   engine::ui::CenterOnChild* i_centerWall = nullptr;
@@ -268,6 +269,7 @@ class GuildSubDetailPanel : public engine::Component {
   // A lobby hidden while its wall turns (a door opened another panel) settles it at once, so
   // the doors do not stay locked.
   void OnDisable() override;
+  void LateUpdate() override;
 
   // --- Services: parts and state ---
   static constexpr int kGiftSlots = 6;

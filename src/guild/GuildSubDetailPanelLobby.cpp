@@ -36,9 +36,10 @@ constexpr float kSlotYaw[] = {0, 0, 180, 180};
 }  // namespace
 
 void GuildSubDetailPanel::BuildLobbyParts() {
-  // The figure slots.
+  // The figure slots, in a layer of their own that an inner popup hides (LateUpdate).
+  i_objFigures = GameObject::Create("Figures", i_objLobbyHeroes);
   for (int i = 0; i < kLobbyHeroSlots; ++i) {
-    GuildLobbyHeroButton* slot = GuildLobbyHeroButton::Make(*i_objLobbyHeroes, "LobbyHero" + std::to_string(i),
+    GuildLobbyHeroButton* slot = GuildLobbyHeroButton::Make(*i_objFigures, "LobbyHero" + std::to_string(i),
                                                             {kSlotX[i], -196, 0}, kSlotYaw[i]);
     slot->gameObject().SetActive(false);
     i_objHeroes.push_back(slot);
@@ -158,6 +159,14 @@ void GuildSubDetailPanel::SpinGuildMenu(GameObject* item) {
   i_objStatus[kFinishedMark]->SetActive(false);
   StartWallTurn();
   if (i_centerWall) i_centerWall->CenterOn(item);
+}
+
+void GuildSubDetailPanel::LateUpdate() {
+  // The figures are drawn after the panel's widgets (their render queue): while one of the
+  // lobby's inner popups is open they would cover it and take its taps, so they step aside.
+  bool covered = i_objSubPopup->activeSelf();
+  for (GameObject* popup : i_objPopups) covered = covered || popup->activeSelf();
+  if (i_objFigures->activeSelf() == covered) i_objFigures->SetActive(!covered);
 }
 
 void GuildSubDetailPanel::OnDisable() {

@@ -107,7 +107,7 @@ void GuildSubDetailPanel::BuildServiceParts() {
 
   // The rank reward table and the lobby's button that opens it (beside the daily gift).
   i_objRankRewardButton =
-      &layerui::MakeButton("RankRewardButton", i_objWarInfo, {250, -255, 0}, 170, 46,
+      &layerui::MakeButton("RankRewardButton", i_objWarInfo, {250, -145, 0}, 170, 46,
                            Localization::Get("GUILD_RANK_REWARD_BUTTON"), [p] { p->OnClickRankReward(); })
            ->gameObject();
   m_rewardDetail = GuildRewardDetail::Make(gameObject());

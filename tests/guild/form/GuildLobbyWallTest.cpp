@@ -202,3 +202,19 @@ TEST_F(GuildLobbyWallTest, ATurnedFigureWearsTheTeamSideSkin) {
 }
 
 }  // namespace
+
+// The figures are drawn after the lobby's widgets: an inner popup opened by a tap hides them
+// (they would cover its buttons and take their taps), and closing it brings them back.
+TEST_F(GuildLobbyWallTest, AnInnerPopupHidesTheFiguresUntilItCloses) {
+  GuildSubDetailPanel& d = Lobby();
+  engine::GameObject* figures = d.Part("Figures");
+  ASSERT_NE(figures, nullptr);
+  EXPECT_TRUE(figures->activeInHierarchy());
+  ASSERT_TRUE(client_.Tap("MembersButton"));
+  RunUntil([] { return false; }, 1.0);
+  ASSERT_TRUE(d.Part("GuildMemberPanel")->activeSelf());
+  EXPECT_FALSE(figures->activeSelf());
+  d.OnClickCloseGuildMemeber();
+  RunUntil([] { return false; }, 0.2);
+  EXPECT_TRUE(figures->activeInHierarchy());
+}
