@@ -277,7 +277,7 @@ struct Server::Impl {
       }
       if (!account) {
         Account a;
-        a.memberno = state.nextMemberno++;
+        a.memberno = state.NewGuestMemberno();
         a.deviceId = device ? *device : "";
         a.loginToken = RandomToken();
         a.userData = state.guestTemplate;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <fstream>
+#include <set>
 #include <random>
 #include <sstream>
 
@@ -240,12 +241,21 @@ void State::Open(const fs::path& dataDir, const fs::path& storeFile, bool memory
       for (Account& a : seeds) accounts.emplace(a.memberno, std::move(a));
     }
   }
+  // Guests are numbered on from the last guest made; sample accounts with numbers in the guest
+  // range keep theirs and the numbering steps over them (NewGuestMemberno).
+  std::set<std::int64_t> seedNumbers;
+  for (const Account& a : seeds) seedNumbers.insert(a.memberno);
   for (const auto& [no, a] : accounts)
-    if (no >= nextMemberno) nextMemberno = no + 1;
+    if (!seedNumbers.count(no) && no >= nextMemberno) nextMemberno = no + 1;
   SeedGuilds(*this, dataDir, errors);
   ReadGuildMemberProfiles(*this, dataDir, errors);
   ReadGuildQuests(dataDir, *this, errors);
   ReadGuildServices(dataDir, *this, errors);
+}
+
+std::int64_t State::NewGuestMemberno() {
+  while (accounts.count(nextMemberno)) ++nextMemberno;
+  return nextMemberno++;
 }
 
 bool State::Commit() {

@@ -59,6 +59,8 @@ struct State {
   std::map<std::string, nlohmann::json> cannedAnswers;  // command path -> answer
   std::map<std::string, std::vector<ChatMessage>> chatRooms;
   std::int64_t nextMemberno = kFirstGuestMemberno;
+  // The member number of a new guest: the next one not held by any account.
+  std::int64_t NewGuestMemberno();
   // What the sandbox's rules know of each stage from the sample tables (stage id -> its
   // waves and the most enemies a clear can report: every wave token and one dropping boss a
   // wave), read from tables/stageNewDetailData.tsv.

@@ -164,6 +164,13 @@ CommandTable BuiltInCommands() {
   AddFriendCommands(t);
   AddMissionCommands(t);
   AddSubQuestCommands(t);
+  AddMentorCommands(t);
+  AddForumCommands(t);
+  AddReferralCommands(t);
+  AddEventStampCommands(t);
+  AddEventBoxCommands(t);
+  AddEventChallengeCommands(t);
+  AddEventBoardCommands(t);
   return t;
 }
 

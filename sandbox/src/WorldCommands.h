@@ -174,6 +174,20 @@ void AddGuildQuestCommands(CommandTable& table);
 // (SubQuestCommands.cpp).
 void AddMissionCommands(CommandTable& table);
 void AddSubQuestCommands(CommandTable& table);
+// Mentoring: the mentor state, applications, the partnership's start and end, rewards and gifts.
+void AddMentorCommands(CommandTable& table);
+// The hero and option-card forums: likes and reports, deleting and writing comments, grades.
+void AddForumCommands(CommandTable& table);
+// The referral popup: the referral state, the owner's name of a code, entries and the ladder's rewards.
+void AddReferralCommands(CommandTable& table);
+// The stamp boards (the 14- and 30-day check-in events).
+void AddEventStampCommands(CommandTable& table);
+// The beginner, rental and gold box events.
+void AddEventBoxCommands(CommandTable& table);
+// The special challenge board: its list and claims.
+void AddEventChallengeCommands(CommandTable& table);
+// The benefits board and the level-up event rewards.
+void AddEventBoardCommands(CommandTable& table);
 // The defence war (DefenceCommands.cpp), the rankings (RankingCommands.cpp), the mailbox
 // (MailCommands.cpp) and the friends list (FriendCommands.cpp).
 void AddDefenceCommands(CommandTable& table);

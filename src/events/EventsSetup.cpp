@@ -5,6 +5,11 @@ namespace events {
 void InstallEvents() {
   InstallMissions();
   InstallSubQuests();
+  InstallCalendar();
+  InstallEventPopups();
+  InstallChallenge();
+  InstallBoard();
+  InstallReferral();
 }
 
 }  // namespace events

@@ -14,6 +14,7 @@ void InstallGuild() {
   InstallServices();
   InstallQuests();
   InstallGuildWar();
+  InstallRaid();
 }
 
 }  // namespace guild

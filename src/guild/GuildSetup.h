@@ -10,4 +10,5 @@ void InstallForm();
 void InstallServices();
 void InstallQuests();
 void InstallGuildWar();
+void InstallRaid();
 }  // namespace guild

@@ -10,6 +10,8 @@ void InstallSocial() {
   ChatNeighbour::Install();
   InstallMail();
   InstallFriends();
+  InstallMentor();
+  InstallForum();
 }
 
 }  // namespace social

@@ -120,7 +120,9 @@ TEST_F(WorldStore, AReturningGuestFindsEverythingItDid) {
             "SERVERERROR_COUPON_USED");
   // The name stays taken, the notice and the chat line are still there.
   const auto [other, otherToken] = client_->SignIn("device-other");
-  EXPECT_EQ(other, no + 1);  // member numbers go on, never given twice
+  // Member numbers go on, never given twice (past the sample account 2002 in the guest range).
+  EXPECT_GT(other, no);
+  EXPECT_NE(other, 2002);
   EXPECT_EQ(client_->World("profile.join.php",
                            "nickname=keeper" + LoopbackClient::Account(other, otherToken))["reason"],
             "SERVERERROR_DUPLICATE_NICKNAME");
@@ -172,6 +174,33 @@ TEST_F(WorldStore, AStoreOfAnOlderSchemaIsBroughtUpAndSeeded) {
   EXPECT_GE(sqlite3_column_int(st, 0), 1);
   sqlite3_finalize(st);
   sqlite3_close(db);
+}
+
+// Guests are numbered from 2001 on, stepping over the sample accounts whose numbers lie in that
+// range, and a restart numbers on past the last guest made.
+TEST_F(WorldStore, GuestNumbersStepOverSampleAccountsAndGoOnAfterARestart) {
+  std::vector<std::int64_t> made;
+  {
+    sandbox::State state;
+    std::vector<std::string> errors;
+    state.Open(sandbox::DefaultDataDir(), StoreFile(), false, errors);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    ASSERT_TRUE(state.accounts.count(2002)) << "the sample holds an account in the guest range";
+    for (int i = 0; i < 2; ++i) {
+      sandbox::Account a;
+      a.memberno = state.NewGuestMemberno();
+      state.accounts[a.memberno] = a;
+      state.pending.accounts.insert(a.memberno);
+      made.push_back(a.memberno);
+    }
+    ASSERT_TRUE(state.Commit());
+  }
+  EXPECT_EQ(made, (std::vector<std::int64_t>{sandbox::kFirstGuestMemberno, 2003}));
+  sandbox::State reopened;
+  std::vector<std::string> errors;
+  reopened.Open(sandbox::DefaultDataDir(), StoreFile(), false, errors);
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  EXPECT_EQ(reopened.NewGuestMemberno(), 2004);
 }
 
 TEST_F(WorldStore, AFailedCommandChangesNothing) {
@@ -273,7 +302,7 @@ TEST_F(WorldStore, AStoreThatFailsAWriteRefusesItOrKeepsTheWorldInMemoryWhenAske
       log_.clear();
       // A guest's sign-in: a new account, too big for the room left.
       sandbox::Account a;
-      a.memberno = guest = state.nextMemberno++;
+      a.memberno = guest = state.NewGuestMemberno();
       a.deviceId = std::string(256 * 1024, 'd');
       a.loginToken = "token";
       state.accounts[a.memberno] = a;

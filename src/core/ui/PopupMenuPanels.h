@@ -242,4 +242,33 @@ class IRevengePanel {
                               const std::string& replayData) = 0;
 };
 
+// GIFT_RECOMMEND: the daily hero gift page requests its own state.
+class IGiftPanel {
+ public:
+  virtual ~IGiftPanel() = default;
+  virtual void Show() = 0;
+};
+
+// RAID_PRICE_SELECT: the raid entry price choice (entries left, most entries, the stage panel
+// that starts the raid by name).
+class IRaidPriceSelectPanel {
+ public:
+  virtual ~IRaidPriceSelectPanel() = default;
+  virtual void Show(int remainCount, int maxCount, engine::GameObject* receiver) = 0;
+};
+
+// RAID_REWARD: the raid reward table with the helper rewards received (-1: none).
+class IRaidRewardPanel {
+ public:
+  virtual ~IRaidRewardPanel() = default;
+  virtual void Show(int gemCount, int coinCount) = 0;
+};
+
+// FRIEND_RECOMMEND: the referral page with the referral state's answer text.
+class IFriendRecommendPanel {
+ public:
+  virtual ~IFriendRecommendPanel() = default;
+  virtual void Show(const std::string& recommendData) = 0;
+};
+
 }  // namespace popupmenu

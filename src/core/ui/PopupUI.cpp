@@ -469,6 +469,25 @@ void PopupUI::ShowForumWritePopup(int nHeroBaseId, GameObject* objReceiver, cons
     panel->SetForum(nHeroBaseId);
 }
 
+void PopupUI::ShowGiftPopup() {
+  if (auto* panel = RequestPanel<popupmenu::IGiftPanel>(PopupMenu::GIFT_RECOMMEND, {})) panel->Show();
+}
+
+void PopupUI::ShowRaidPriceSelectPopup(int nRemainCount, int nMaxCount, GameObject* objReceiver) {
+  if (auto* panel = RequestPanel<popupmenu::IRaidPriceSelectPanel>(PopupMenu::RAID_PRICE_SELECT, {}))
+    panel->Show(nRemainCount, nMaxCount, objReceiver);
+}
+
+void PopupUI::ShowRaidRewardPopup(int nGemCount, int nCoinCount) {
+  if (auto* panel = RequestPanel<popupmenu::IRaidRewardPanel>(PopupMenu::RAID_REWARD, {}))
+    panel->Show(nGemCount, nCoinCount);
+}
+
+void PopupUI::ShowFriendRecommendPopup(const std::string& strRecommendData) {
+  if (auto* panel = RequestPanel<popupmenu::IFriendRecommendPanel>(PopupMenu::FRIEND_RECOMMEND, {}))
+    panel->Show(strRecommendData);
+}
+
 namespace {
 void RequestSort(PopupUI& popup, GameObject* target, popupmenu::SortRequest request) {
   if (auto* panel = popup.RequestPanel<popupmenu::ISortPanel>(PopupUI::PopupMenu::SORT, {}))

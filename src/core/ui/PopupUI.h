@@ -276,6 +276,16 @@ class PopupUI : public ModalLayer<PopupUI>, private PopupAnswer {
                                const std::string& strCancelFunction);
   void ShowFirstGemPopup(engine::GameObject* objReceiver, const std::string& strOkFunction,
                          const std::string& strCancelFunction, const engine::Value& objParameter);
+  // GIFT_RECOMMEND: the daily hero gift page; it asks the server for its state itself.
+  void ShowGiftPopup();
+  // RAID_PRICE_SELECT: the raid entry price choice with the entries left and the most a day;
+  // the receiver is the raid's stage panel, which the page answers by name.
+  void ShowRaidPriceSelectPopup(int nRemainCount, int nMaxCount, engine::GameObject* objReceiver);
+  // RAID_REWARD: the raid's reward table with the helper rewards received (-1 and -1: the table
+  // alone).
+  void ShowRaidRewardPopup(int nGemCount, int nCoinCount);
+  // FRIEND_RECOMMEND: the referral page with the answer text of the referral state.
+  void ShowFriendRecommendPopup(const std::string& strRecommendData);
 
   // The back key as a menu page reads it in its Update: pressed this frame while the popup
   // shows and takes input (no higher layer covers it), outside the tutorial.
