@@ -7,6 +7,7 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "GuildStore.h"
 #include "State.h"
 
 using nlohmann::json;
@@ -100,16 +101,38 @@ json ChangeNickname(CommandContext& c) {
   return {{"result", 1}, {"user_data", changes}};
 }
 
-// The guild's name change of the name page. The sandbox keeps no guilds, so it checks only
-// the name's own rules (blank, length, control characters) and the colour, and changes nothing.
+// The guild's name change of the name page: only the guild's master renames it, under the
+// guild form's name rules (its own name may stay, letter case changed); the first change is
+// free, each later one costs the price of "NICKNAME_CHANGE" that the page shows, whatever the
+// client says about it. The guild's members see the new name and colour in the guild answers.
 json ChangeGuildName(CommandContext& c) {
-  const std::string& name = c.Require("name");
-  if (name.empty() || name.find_first_not_of(' ') == std::string::npos) Refuse("SERVERERROR_NICKNAME_EMPTY");
-  if (CharacterCount(name) > kMaxNameCharacters) Refuse("SERVERERROR_NICKNAME_LENGTH");
-  for (unsigned char ch : name)
-    if (ch < 0x20 || ch == 0x7F) Refuse("SERVERERROR_NICKNAME_CHARACTER");
-  if (const std::string* color = c.query.Find("color")) WholeNumber(*color, "color");
-  return {{"result", 1}};
+  std::string name = c.Require("name");
+  name.erase(0, std::min(name.size(), name.find_first_not_of(' ')));
+  name.erase(name.find_last_not_of(' ') + 1);
+  int color = 0;
+  if (const std::string* v = c.query.Find("color")) color = static_cast<int>(WholeNumber(*v, "color"));
+  State::GuildMember* member = guilds::MemberOf(c.state, c.account.memberno);
+  if (!member) Refuse("SERVERERROR_GUILDNO", "the player is in no guild");
+  if (member->rank != 1) Refuse("SERVERERROR_GUILDRANK", "only the master renames the guild");
+  State::Guild& guild = guilds::GuildOrRefuse(c.state, member->guildId);
+  if (const std::string problem = guilds::GuildNameProblem(c.state, name, guild.world, guild.id); !problem.empty())
+    Refuse(problem, "the guild name");
+  json changes = json::object();
+  if (!guild.freeName) {
+    const auto [key, cost] = guilds::PriceOfRow(c.state, "NICKNAME_CHANGE");
+    if (key) {
+      const std::int64_t balance = guilds::BalanceOrRefuse(c.account, key, cost);
+      c.account.userData[key] = balance - cost;
+      changes[key] = balance - cost;
+    }
+  }
+  guild.name = name;
+  guild.color = color;
+  guild.freeName = false;
+  c.state.pending.guilds = true;
+  json answer = {{"result", 1}};
+  if (!changes.empty()) answer["user_data"] = changes;
+  return answer;
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ std::string Masked(std::string text) {
   return text;
 }
 
-std::string NameProblem(const State& s, const std::string& name, int world) {
+std::string NameProblem(const State& s, const std::string& name, int world, std::int64_t renamed = 0) {
   if (HoldsBannedWord(name)) return "SERVERERROR_BADWORD";
   const auto codePoints = Decode(name);
   if (!codePoints || codePoints->size() < kMinName) return "SERVERERROR_GUILD_NAME";
@@ -164,7 +164,7 @@ std::string NameProblem(const State& s, const std::string& name, int world) {
   if (codePoints->size() > kMaxWeighted || weighted > kMaxWeighted) return "SERVERERROR_GUILD_NAME";
   const std::string folded = Folded(name);
   for (const auto& [id, g] : s.guilds)
-    if (g.world == world && Folded(g.name) == folded) return "SERVERERROR_DUPLICATE_GUILD_NAME";
+    if (id != renamed && g.world == world && Folded(g.name) == folded) return "SERVERERROR_DUPLICATE_GUILD_NAME";
   return {};
 }
 
@@ -258,6 +258,14 @@ json SetStatus(CommandContext& c) {
 }
 
 }  // namespace
+
+namespace guilds {
+std::string GuildNameProblem(const State& s, const std::string& name, int world, std::int64_t renamed) {
+  return NameProblem(s, name, world, renamed);
+}
+std::pair<const char*, std::int64_t> PriceOfRow(const State& s, const char* row) { return RowPrice(s, row); }
+std::int64_t BalanceOrRefuse(const Account& a, const char* key, std::int64_t cost) { return Balance(a, key, cost); }
+}  // namespace guilds
 
 void AddGuildFormCommands(CommandTable& table) {
   table["guild.creation.php"] = Creation;

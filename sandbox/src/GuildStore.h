@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "State.h"
@@ -29,6 +30,15 @@ nlohmann::json GuildAnswer(const State& s, const State::Guild& g, bool own, Acco
 // The own guild's running quest: "guild_data"."QUEST_ID" (0 when none runs) and "guild_quest"
 // (GuildQuestCommands.cpp).
 void AddGuildQuest(const State& s, const State::Guild& g, nlohmann::json& answer);
+// The reason a guild name is refused (banned word, length and letters of the world's
+// language, another guild of the world by that name; `renamed` is the guild being renamed,
+// which may keep its own name), or an empty text (GuildFormCommands.cpp).
+std::string GuildNameProblem(const State& s, const std::string& name, int world, std::int64_t renamed = 0);
+// A price row of the sandbox's prices: the account key it is paid from ("GEMS", "COINS") and
+// the amount; no key when the row is missing or unreadable.
+std::pair<const char*, std::int64_t> PriceOfRow(const State& s, const char* row);
+// The account's balance of `key`; refuses the request when it is below `cost`.
+std::int64_t BalanceOrRefuse(const Account& a, const char* key, std::int64_t cost);
 // The "guildno" parameter.
 std::int64_t GuildNumber(const CommandContext& c);
 // Writes a guild notice into the guild's chat room as a line of the chat server.

@@ -143,6 +143,44 @@ TEST_F(GuildCommands, AnotherWorldsGuildNeedsAWorldToken) {
   EXPECT_EQ(without["reason"], "SERVERERROR_WORLD_TOKEN");
 }
 
+// Only the master renames the guild, under the guild names' rules; the first change is free,
+// a later one costs the name change's gems, and a refusal leaves the guild and the purse as
+// they were.
+TEST_F(GuildCommands, TheMasterRenamesTheGuildOnceFreeThenForGems) {
+  const auto name = [&] { return Send(1902, "guild.main.php")["guild_data"]["NAME"].get<std::string>(); };
+  const struct {
+    int member;
+    std::string query, reason;
+  } refused[] = {
+      {1902, "name=Night%20Lancers&color=2&free=1", "SERVERERROR_GUILDRANK"},
+      {1903, "name=Night%20Lancers&color=2&free=1", "SERVERERROR_GUILDNO"},
+      {1901, "name=silver%20owls&color=2&free=1", "SERVERERROR_DUPLICATE_GUILD_NAME"},
+      {1901, "name=%20Ab%20&color=2&free=1", "SERVERERROR_GUILD_NAME"},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.query);
+    const json a = Send(r.member, "guild.set.name.php", r.query);
+    EXPECT_EQ(a["result"], 2) << a.dump();
+    EXPECT_EQ(a["reason"], r.reason) << a.dump();
+  }
+  EXPECT_EQ(name(), "Dawn Lancers");
+
+  // The first change is free, whatever the client says; the guild's own name may change case.
+  json a = Send(1901, "guild.set.name.php", "name=%20Dawn%20lancers%20&color=2&free=0");
+  ASSERT_EQ(a["result"], 1) << a.dump();
+  EXPECT_FALSE(a.contains("user_data")) << a.dump();
+  const json main = Send(1902, "guild.main.php");
+  EXPECT_EQ(main["guild_data"]["NAME"], "Dawn lancers");
+  EXPECT_EQ(main["guild_data"]["COLOR"], 2);
+  EXPECT_EQ(main["guild_data"]["FREE"], 1);
+
+  // The next one costs 100 of the master's 800 gems.
+  a = Send(1901, "guild.set.name.php", "name=Night%20Lancers&color=1&free=1");
+  ASSERT_EQ(a["result"], 1) << a.dump();
+  EXPECT_EQ(a["user_data"]["GEMS"], 700);
+  EXPECT_EQ(name(), "Night Lancers");
+}
+
 TEST_F(GuildCommands, MembersAndNoticesOutliveARestart) {
   store_ = std::filesystem::temp_directory_path() / ("guild-store-" + std::to_string(::getpid()));
   std::filesystem::remove_all(store_);

@@ -54,7 +54,7 @@ TEST(Refusals, EveryFamilyAnswersARuleRefusalWithResultTwoAndItsReason) {
     std::string command, query, reason;
   } rows[] = {
       {"world", 1101, "", 0, "profile.coupon.php", "coupon_no=NO-SUCH-CODE", "SERVERERROR_COUPON_INVALID"},
-      {"account", 1101, "", 0, "guild.set.name.php", "name=%20%20", "SERVERERROR_NICKNAME_EMPTY"},
+      {"account", 1101, "", 0, "profile.set.nickname.php", "nickname=%20%20", "SERVERERROR_NICKNAME_EMPTY"},
       {"stage", 1101, "", 0, "itemshop.buy.item.php", "buy_item=noSuchItem", "SHOP_UNKNOWN_ITEM"},
       {"lobby", 1101, "", 0, "eventshop.get.list.php", "event_id=99999", "SERVERERROR_EVENTSHOP_UNOPENED"},
       {"daily", 1101, "daily.get.status.php", 0, "daily.set.reward.php", "", "SERVERERROR_REWARD_TIME"},

@@ -27,7 +27,7 @@ COMMAND_MEET_ROWS(Account) {
   return {
       {.name = "join of an account already named", .text = JoinText("Newcomer"), .result = 2},
       {.name = "nickname change", .text = NicknameText("Renamed", 2, true)},
-      {.name = "guild name change", .text = GuildNameText("Wardens", 0, true)},
+      {.name = "guild name change by its master", .text = GuildNameText("Wardens", 0, true), .account = 1901},
   };
 }
 
