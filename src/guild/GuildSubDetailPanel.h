@@ -282,12 +282,15 @@ class GuildSubDetailPanel : public engine::Component {
   engine::GameObject* i_objRankRewardButton = nullptr;
 
   // --- Guild quests: parts and state ---
-  static constexpr int kQuestRows = 4;  // the list shows the first offers that fit
+  static constexpr int kQuestRows = 4;  // the rows the list's window shows at once; more scroll
   // The guild answer's running quest, with the counts the view shows, handed to the view.
   void SetQuestFromGuildAnswer(const std::optional<std::string>& quest, int joinCount);
   std::vector<GuildQuest> m_guildQuestInfo;          // the offers of the last list answer
   GuildQuestInfo* i_guildQuestInfo = nullptr;        // the quest view in the quest popup
-  std::vector<GuildQuestItem*> i_guildQuestItems;    // the list's rows
+  std::vector<GuildQuestItem*> i_guildQuestItems;    // the list's rows, one per offer shown (a pool that grows)
+  engine::GameObject* i_objQuestRows = nullptr;      // the rows' parent, inside the list's scroll view
+  engine::ui::ScrollView* i_questScroll = nullptr;   // the list's window, scrolled by a drag
+  GuildQuestItem* QuestRow(std::size_t index);       // the pool's row, made when first needed
 };
 
 }  // namespace guild

@@ -11,6 +11,8 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
 #include "guild/GuildPanel.h"
 #include "guild/GuildSubDetailPanel.h"
 #include "guild/quests/GuildQuestInfo.h"
@@ -64,12 +66,30 @@ void GuildSubDetailPanel::BuildQuestParts() {
   title->SetText(Localization::Get("GUILD_QUEST_LIST_TITLE"));
   layerui::MakeButton("CloseQuestList", list, {280, 235, 0}, 52, 52, "X", [this] { OnClickCloseQuest(); }, nullptr,
                       48);
-  for (int i = 0; i < kQuestRows; ++i) {
-    const float y = 150.0f - static_cast<float>(GuildQuestItem::kHeight * i);
-    GuildQuestItem* row = GuildQuestItem::Make(("QuestRow" + std::to_string(i)).c_str(), *list, {0, y, 0}, 42);
+  // The rows slide in a window of four under the title; a longer list scrolls by a drag.
+  GameObject* view = GameObject::Create("QuestScroll", list);
+  view->transform().SetLocalPosition({0, 150.0f - GuildQuestItem::kHeight * (kQuestRows - 1) / 2.0f, 0});
+  auto* clip = view->AddComponent<engine::ui::Panel>();
+  clip->SetClipping(engine::ui::Clipping::SoftClip);
+  clip->SetClipRegion(0, 0, 580, static_cast<float>(GuildQuestItem::kHeight * kQuestRows));
+  clip->SetDepth(42);
+  i_questScroll = view->AddComponent<engine::ui::ScrollView>();
+  i_questScroll->movement = engine::ui::Movement::Vertical;
+  i_objQuestRows = GameObject::Create("QuestRows", view);
+  i_objQuestRows->transform().SetLocalPosition({0, GuildQuestItem::kHeight * (kQuestRows - 1) / 2.0f, 0});
+  for (int i = 0; i < kQuestRows; ++i) QuestRow(static_cast<std::size_t>(i))->gameObject().SetActive(false);
+}
+
+GuildQuestItem* GuildSubDetailPanel::QuestRow(std::size_t index) {
+  while (i_guildQuestItems.size() <= index) {
+    const std::size_t i = i_guildQuestItems.size();
+    const float y = -static_cast<float>(GuildQuestItem::kHeight) * static_cast<float>(i);
+    GuildQuestItem* row =
+        GuildQuestItem::Make(("QuestRow" + std::to_string(i)).c_str(), *i_objQuestRows, {0, y, 0}, 43);
     row->gameObject().SetActive(false);
     i_guildQuestItems.push_back(row);
   }
+  return i_guildQuestItems[index];
 }
 
 // --- Guild quests ---
@@ -118,15 +138,14 @@ void GuildSubDetailPanel::ReceiveQuestList(const std::string& answer) {
     q.strRewardTop = Format("G{0}", o.nRewardTop);
     m_guildQuestInfo.push_back(std::move(q));
   }
-  if (m_guildQuestInfo.size() > i_guildQuestItems.size())
-    engine::log::Info(kArea, "the guild quest list shows the first " + std::to_string(i_guildQuestItems.size()) +
-                                 " of " + std::to_string(m_guildQuestInfo.size()) + " quests");
+  if (!m_guildQuestInfo.empty()) QuestRow(m_guildQuestInfo.size() - 1);
   for (std::size_t i = 0; i < i_guildQuestItems.size(); ++i) {
     GuildQuestItem* row = i_guildQuestItems[i];
     row->gameObject().SetActive(i < m_guildQuestInfo.size());
     if (i < m_guildQuestInfo.size()) row->SetGuildQuestData(m_guildQuestInfo[i], &gameObject());
   }
   i_objPopups[QuestList]->SetActive(true);
+  i_questScroll->ResetPosition();  // each list opens at its first offer
 }
 
 void GuildSubDetailPanel::ShowQuestInfo() {

@@ -37,7 +37,7 @@ class GuildQuestCommands : public ::testing::Test {
 TEST_F(GuildQuestCommands, TheOffersAndTheRunningQuestAreAnswered) {
   const json list = Send(1910, "guild.get.quest.php");
   ASSERT_EQ(list["result"], 1) << list.dump();
-  ASSERT_EQ(list["guild_temp_quest"].size(), 4u);
+  ASSERT_EQ(list["guild_temp_quest"].size(), 6u);
   EXPECT_EQ(list["guild_temp_quest"][1]["QUEST_REWARD_TOP"], 0);
   // Guild 230 runs quest 7 below its goal; the lobby answer and the open answer carry it.
   const json own = Send(1902, "guild.main.php");

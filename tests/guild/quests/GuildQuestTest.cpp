@@ -16,6 +16,7 @@
 #include "engine/crypto/Crypto.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/Finder.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
@@ -198,6 +199,36 @@ TEST_F(GuildQuestTest, TheQuestButtonShowsTheRunningQuestToTheMasterAndToAPlainM
   }
 }
 
+// The list's window shows four offers; the later ones come into view by a drag and take a tap,
+// and the list opens at its first offer again.
+TEST_F(GuildQuestTest, TheListScrollsToItsLaterOffers) {
+  As(1910);
+  GuildSubDetailPanel& d = Lobby();
+  const std::size_t lists = Count("guild.get.quest.php");
+  ASSERT_TRUE(client_.Tap("Quests"));
+  Await("guild.get.quest.php", lists);
+  ASSERT_TRUE(Shown(d, "QuestList"));
+  client_.Frames(2);
+  EXPECT_TRUE(engine::ui::FindOnScreen("QuestRow3"));
+  EXPECT_FALSE(engine::ui::FindOnScreen("QuestRow5"));
+  const auto first = engine::ui::FindOnScreen("QuestRow0");
+  ASSERT_TRUE(first);
+  client_.driver().Drag(first->centre(), {first->centre().x, first->centre().y + 400}, 12);
+  client_.Frames(90);
+  ASSERT_TRUE(engine::ui::FindOnScreen("QuestRow5"));
+  EXPECT_FALSE(engine::ui::FindOnScreen("QuestRow0"));
+  ASSERT_TRUE(client_.Tap("QuestRow5"));
+  auto* page = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::GUILD_QUEST_INFO);
+  ASSERT_TRUE(page && page->activeInHierarchy());
+  EXPECT_EQ(d.guildQuestItems()[5]->questInfo().nType, 2);
+  ASSERT_TRUE(client_.Tap("CancelButton"));
+  ASSERT_TRUE(client_.Tap("CloseQuestList"));
+  ASSERT_TRUE(client_.Tap("Quests"));
+  Await("guild.get.quest.php", lists + 1);
+  client_.Frames(2);
+  EXPECT_TRUE(engine::ui::FindOnScreen("QuestRow0"));
+}
+
 TEST_F(GuildQuestTest, ASeniorStartsAQuestByTapsItsNoticeIsPostedAndASecondStartIsRefused) {
   As(1910);
   GuildSubDetailPanel& d = Lobby();
@@ -207,7 +238,7 @@ TEST_F(GuildQuestTest, ASeniorStartsAQuestByTapsItsNoticeIsPostedAndASecondStart
   Await("guild.get.quest.php", lists);
   ASSERT_TRUE(Shown(d, "QuestList"));
   const auto& rows = d.guildQuestItems();
-  ASSERT_EQ(rows.size(), 4u);
+  ASSERT_EQ(rows.size(), 6u);
   EXPECT_EQ(rows[0]->questInfo().strRewardTop, "G50");
   EXPECT_TRUE(rows[0]->topPart()->activeSelf());
   EXPECT_EQ(rows[0]->topValueLabel()->text(), Format(Localization::Get("GUILD_QUEST_CONTRIBUTE_REWARD_VALUE"), 50));
