@@ -12,6 +12,10 @@ namespace engine {
 struct DeviceTime {
   static DateTime LocalOf(std::int64_t unixSeconds);
   static DateTime LocalNow();
+  // Today in the device's zone as whole days since 1970-01-01. The zone is asked once a quarter
+  // hour of UTC (zones change their offset only on quarter hours) and again whenever the clock
+  // or the zone is set, so a list writing many times asks it about once.
+  static std::int64_t LocalDayNow();
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@ struct Injected {
   double realAtSet = 0.0;      // the engine's real time when it was set
   std::optional<int> zone;
 } g_clock;
+std::uint64_t g_generation = 0;  // bumped by every set and reset
 
 double EngineReal() {
   Engine* e = Engine::Current();
@@ -37,12 +38,21 @@ int WallClock::LocalOffsetSeconds(double utcSeconds) {
 }
 
 void WallClock::SetDeviceTime(double utcSeconds) {
+  ++g_generation;
   g_clock.base = utcSeconds;
   g_clock.realAtSet = EngineReal();
 }
 
-void WallClock::SetZoneOffset(int seconds) { g_clock.zone = seconds; }
+void WallClock::SetZoneOffset(int seconds) {
+  ++g_generation;
+  g_clock.zone = seconds;
+}
 
-void WallClock::Reset() { g_clock = Injected{}; }
+void WallClock::Reset() {
+  ++g_generation;
+  g_clock = Injected{};
+}
+
+std::uint64_t WallClock::Generation() { return g_generation; }
 
 }  // namespace engine

@@ -23,6 +23,9 @@ class WallClock {
   static void SetZoneOffset(int seconds);
   // Back to the machine's clock and zone.
   static void Reset();
+  // Counts the sets and resets above, so a value read off the clock can be kept until the
+  // clock or zone is set again.
+  static std::uint64_t Generation();
 };
 
 }  // namespace engine

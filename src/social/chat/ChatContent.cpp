@@ -8,6 +8,7 @@
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "engine/time/DeviceTime.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/ColorMarks.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
@@ -141,11 +142,15 @@ void ChatContent::Build() {
 }
 
 std::string ChatContent::TimeText(std::int64_t unixSeconds) {
-  const DateTime when = DeviceTime::LocalOf(unixSeconds);
-  const bool today = when.Date() == DeviceTime::LocalNow().Date();
+  // The line's local time with one zone lookup; today's local day comes from the device
+  // clock's kept day, so a page of lines does not ask the zone twice a line.
+  const std::int64_t local = unixSeconds + WallClock::LocalOffsetSeconds(static_cast<double>(unixSeconds));
+  const std::int64_t day = local / 86400 - (local % 86400 < 0 ? 1 : 0);
+  const int inDay = static_cast<int>(local - day * 86400);
   // "HH:mm", or "M/d HH:mm" on another day, written digit by digit (each shown line writes one).
   std::string out;
-  if (!today) {
+  if (day != DeviceTime::LocalDayNow()) {
+    const DateTime when = DateTime::FromUnixSeconds(day * 86400);
     out += std::to_string(when.Month());
     out += '/';
     out += std::to_string(when.Day());
@@ -155,9 +160,9 @@ std::string ChatContent::TimeText(std::int64_t unixSeconds) {
     out += static_cast<char>('0' + v / 10);
     out += static_cast<char>('0' + v % 10);
   };
-  two(when.Hour());
+  two(inDay / 3600);
   out += ':';
-  two(when.Minute());
+  two(inDay % 3600 / 60);
   return out;
 }
 

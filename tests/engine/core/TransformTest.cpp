@@ -4,6 +4,7 @@
 #include "engine/application/Engine.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Layers.h"
+#include "engine/time/DeviceTime.h"
 #include "engine/time/WallClock.h"
 
 using namespace engine;
@@ -150,6 +151,27 @@ TEST(WallClockTest, DeviceTimeAndZoneCanBeSetAndTimeMovesWithTheEngine) {
   EXPECT_EQ(WallClock::LocalOffsetSeconds(), 9 * 3600);
   WallClock::Reset();
   EXPECT_GT(WallClock::UtcNow(), 1'700'000'000.0);
+}
+
+// Today's local day follows the clock across midnight and a newly set zone at once, though the
+// zone is asked only once a quarter hour.
+TEST(WallClockTest, TheLocalDayFollowsTheClockAcrossMidnightAndANewZone) {
+  Engine engine{EngineOptions{.frameLength = 60}};
+  const std::int64_t day = 20'000;  // 2024-10-04
+  WallClock::SetZoneOffset(0);
+  WallClock::SetDeviceTime(static_cast<double>(day * 86400 - 90));  // 23:58:30 of the day before
+  EXPECT_EQ(DeviceTime::LocalDayNow(), day - 1);
+  engine.Frame();
+  EXPECT_EQ(DeviceTime::LocalDayNow(), day - 1);
+  engine.Frame();  // 00:00:30
+  EXPECT_EQ(DeviceTime::LocalDayNow(), day);
+  WallClock::SetZoneOffset(-3600);
+  EXPECT_EQ(DeviceTime::LocalDayNow(), day - 1);
+  WallClock::SetZoneOffset(9 * 3600);
+  EXPECT_EQ(DeviceTime::LocalDayNow(), day);
+  WallClock::SetDeviceTime(static_cast<double>(day * 86400 + 15 * 3600));  // 00:00 of the next day, at +9
+  EXPECT_EQ(DeviceTime::LocalDayNow(), day + 1);
+  WallClock::Reset();
 }
 
 }  // namespace
