@@ -5,6 +5,8 @@
 // reward (and, for a daily mission, its experience), never what the client names. The sub
 // list shows each series (a kind's hundreds) by its first tier not yet claimed; claiming a
 // tier answers the next one. The daily all-clear mission (kind 101) counts the day's claims.
+// Play raises progress: the commands that report a finished play (kPlayRules) count one for
+// their daily kind and sub series once the report is accepted (AddMissionProgress).
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -185,7 +187,51 @@ json Claim(CommandContext& c, int type) {
   return answer;
 }
 
+// What play raises: each command that reports a finished play counts one for the daily
+// mission of its kind and for every tier of its sub series (the kind's hundreds) not yet
+// claimed. A refused report counts nothing.
+struct PlayRule {
+  const char* command;
+  int daily;      // the daily MISSION_TYPE, 0 none
+  int subSeries;  // the sub missions' MISSION_TYPE / 100, 0 none
+};
+constexpr PlayRule kPlayRules[] = {
+    {"stage.clear.php", 102, 2},           {"infinitymode.clear.php", 103, 0},
+    {"battle.set.status.php", 104, 0},     {"arena.set.status.php", 105, 12},
+    {"maze.set.status.php", 106, 0},       {"sanc.set.status.php", 107, 0},
+    {"defense.set.status.php", 108, 0},    {"training.set.room.php", 111, 0},
+    {"sky.arena.set.status.php", 113, 0},
+};
+
+void RaiseProgress(CommandContext& c, const PlayRule& rule, json& answer) {
+  json& board = Board(c);
+  const auto raise = [&](const json& row) {
+    if (Claimed(board, HeldNumber(row, "MISSION_ID"))) return;
+    board["progress"][std::to_string(HeldNumber(row, "MISSION_ID"))] = Progress(c.state, board, row) + 1;
+  };
+  for (const json& r : Rows(c.state, "daily"))
+    if (rule.daily != 0 && HeldNumber(r, "MISSION_TYPE") == rule.daily) raise(r);
+  for (const json& r : Rows(c.state, "sub"))
+    if (rule.subSeries != 0 && HeldNumber(r, "MISSION_TYPE") / 100 == rule.subSeries) raise(r);
+  Recount(c, board);
+  if (!answer.contains("user_data") || !answer["user_data"].is_object()) answer["user_data"] = json::object();
+  answer["user_data"]["DAILY_MISSION"] = c.account.userData["DAILY_MISSION"];
+  answer["user_data"]["MISSION_COUNT"] = c.account.userData["MISSION_COUNT"];
+}
+
 }  // namespace
+
+void AddMissionProgress(CommandTable& table) {
+  for (const PlayRule& rule : kPlayRules) {
+    const auto it = table.find(rule.command);
+    if (it == table.end()) continue;
+    it->second = [inner = it->second, rule](CommandContext& c) {
+      json answer = inner(c);
+      if (answer.value("result", 0) == 1) RaiseProgress(c, rule, answer);
+      return answer;
+    };
+  }
+}
 
 void AddMissionCommands(CommandTable& table) {
   table["mission.list.php"] = List;

@@ -171,6 +171,7 @@ CommandTable BuiltInCommands() {
   AddEventBoxCommands(t);
   AddEventChallengeCommands(t);
   AddEventBoardCommands(t);
+  AddMissionProgress(t);  // last: it wraps commands the others added
   return t;
 }
 

@@ -1,0 +1,69 @@
+// Play raises the missions: an accepted stage clear counts one for the daily stage mission and
+// for the tiers of its sub series, answers the mission marks' counts with it, and stops at a
+// claimed mission; a refused clear counts nothing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "Server.h"
+#include "sandbox/LoopbackClient.h"
+
+using nlohmann::json;
+using sandbox_test::LoopbackClient;
+
+namespace {
+
+constexpr const char* kClear =
+    "stage_id=1013&star=3&kill_soldier_count=3&kill_hero_count=1&leader_skill=0&helper_user_id=&helper_type="
+    "&hero_log=2,101,0,0,0,0&blitz_count=0&inven_id=7&defense_team=101,30,2,0,3,1,0,0,0,0,0,0,,0|#45";
+
+class MissionProgress : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{});
+    ASSERT_GT(server_->Start(0), 0) << server_->error();
+    client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
+  }
+  json Send(const std::string& command, const std::string& query) {
+    return client_->World(command, query + LoopbackClient::Account(1001, "sandbox-token-1001"));
+  }
+  // The listed progress of a mission, -1 when the list does not show it.
+  std::int64_t Count(const char* kind, std::int64_t id) {
+    const json list = Send("mission.list.php", std::string("mission_description=") + kind);
+    for (const json& r : list["mission_list"])
+      if (r.value("MISSION_ID", std::int64_t{0}) == id) return r.value("MISSION_COUNT", std::int64_t{-1});
+    return -1;
+  }
+
+  std::unique_ptr<sandbox::Server> server_;
+  std::unique_ptr<LoopbackClient> client_;
+};
+
+TEST_F(MissionProgress, AnAcceptedClearRaisesItsMissionsUntilTheyAreClaimed) {
+  const std::int64_t daily = Count("daily", 2);  // "Clear {0} adventure stages", goal 5
+  const std::int64_t tier = Count("sub", 201);   // "Stage Hunter I"
+  ASSERT_GE(daily, 0);
+  ASSERT_GE(tier, 0);
+  json a = Send("stage.clear.php", kClear);
+  ASSERT_EQ(a["result"], 1) << a.dump();
+  EXPECT_TRUE(a["user_data"].contains("DAILY_MISSION")) << a.dump();
+  EXPECT_EQ(Count("daily", 2), daily + 1);
+  EXPECT_EQ(Count("sub", 201), tier + 1);
+  EXPECT_EQ(Count("daily", 3), 0) << "the tower mission is not a stage clear";
+
+  // A refused clear (a stage the sandbox does not know) counts nothing.
+  a = Send("stage.clear.php", std::string(kClear).replace(9, 4, "9999"));
+  ASSERT_EQ(a["result"], 2) << a.dump();
+  EXPECT_EQ(Count("daily", 2), daily + 1);
+
+  // Clears up to the goal make it claimable; once claimed it counts no further.
+  while (Count("daily", 2) < 5) ASSERT_EQ(Send("stage.clear.php", kClear)["result"], 1);
+  a = Send("mission.set.daily.status.php", "mission_id=2&mission_type=102");
+  ASSERT_EQ(a["result"], 1) << a.dump();
+  ASSERT_EQ(Send("stage.clear.php", kClear)["result"], 1);
+  EXPECT_EQ(Count("daily", 2), 5);
+}
+
+}  // namespace
