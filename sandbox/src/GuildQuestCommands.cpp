@@ -2,7 +2,9 @@
 // none runs) and the running quest with the members' points. The offers and the sample running
 // quests come from sandbox/data/guild_quests.json; a started quest begins at 0 points for the
 // guild and each member.
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -131,6 +133,28 @@ void ReadGuildQuests(const std::filesystem::path& dataDir, State& state, std::ve
     state.guildQuests[*id] = quest;
     if (quest.id >= state.nextGuildQuestId) state.nextGuildQuestId = quest.id + 1;
   }
+}
+
+std::string RunningGuildQuestsText(const State& state) {
+  json running = json::object();
+  for (const auto& [guildId, q] : state.guildQuests) running[std::to_string(guildId)] = QuestObject(q);
+  return json{{"next", state.nextGuildQuestId}, {"running", std::move(running)}}.dump();
+}
+
+bool ReadRunningGuildQuests(State& state, const std::string& text) {
+  const json doc = json::parse(text, nullptr, false);
+  if (!doc.is_object() || !doc.contains("running") || !doc["running"].is_object()) return false;
+  std::map<std::int64_t, State::GuildQuest> running;
+  int next = doc.value("next", 1);
+  for (const auto& [key, q] : doc["running"].items()) {
+    const auto id = WholeOrNone(key);
+    if (!id || !q.is_object()) continue;
+    running[*id] = ReadQuest(q);
+    next = std::max(next, running[*id].id + 1);
+  }
+  state.guildQuests = std::move(running);
+  state.nextGuildQuestId = std::max(next, 1);
+  return true;
 }
 
 void AddGuildQuestCommands(CommandTable& table) {

@@ -247,9 +247,14 @@ void State::Open(const fs::path& dataDir, const fs::path& storeFile, bool memory
   for (const Account& a : seeds) seedNumbers.insert(a.memberno);
   for (const auto& [no, a] : accounts)
     if (!seedNumbers.count(no) && no >= nextMemberno) nextMemberno = no + 1;
-  SeedGuilds(*this, dataDir, errors);
-  ReadGuildMemberProfiles(*this, dataDir, errors);
+  // The sample's guild quests before the guilds are seeded, so a first start keeps the sample's
+  // running quests; a later start goes on with the quests the store kept.
   ReadGuildQuests(dataDir, *this, errors);
+  SeedGuilds(*this, dataDir, errors);
+  if (store)
+    if (const auto kept = store->KeptGuildQuests(); kept && !ReadRunningGuildQuests(*this, *kept))
+      engine::log::Warning("sandbox", "the store's running guild quests are unreadable; the sample's run");
+  ReadGuildMemberProfiles(*this, dataDir, errors);
   ReadGuildServices(dataDir, *this, errors);
 }
 

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "State.h"
+#include "WorldCommands.h"
 #include "engine/application/Log.h"
 #include "engine/settings/SqliteStatement.h"
 
@@ -291,8 +292,11 @@ bool Store::PutGuilds(const State& state) {
   Statement notice(db_, "INSERT INTO guild_notices (guild_id, notice) VALUES (?, ?)");
   for (const auto& [id, text] : state.guildNotices)
     if (!notice.Bind(1, id).BindBlob(2, text).Run()) return Fail();
-  return true;
+  // The running guild quests are few and change with the members' points: kept as one text.
+  return SetMeta("guild_quests", RunningGuildQuestsText(state));
 }
+
+std::optional<std::string> Store::KeptGuildQuests() { return Meta("guild_quests"); }
 
 bool Store::GuildsSeeded() { return Meta("guilds_seeded").has_value(); }
 bool Store::MarkGuildsSeeded() { return SetMeta("guilds_seeded", "1"); }

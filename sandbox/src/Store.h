@@ -52,6 +52,8 @@ class Store {
   bool PutGuilds(const State& state);
   bool GuildsSeeded();
   bool MarkGuildsSeeded();
+  // The running guild quests PutGuilds kept, as their text; none before the first write.
+  std::optional<std::string> KeptGuildQuests();
   // The port kept for the next start (none when never kept).
   std::optional<int> KeptPort();
   bool KeepPort(int port);

@@ -170,6 +170,10 @@ void AddGuildServiceCommands(CommandTable& table);
 // Reads the guild services' sample, sandbox/data/guild_services.json, into state.guildServices.
 void ReadGuildServices(const std::filesystem::path& dataDir, State& state, std::vector<std::string>& errors);
 void AddGuildQuestCommands(CommandTable& table);
+// The guilds' running quests as the store keeps them (a JSON text), and read back from it;
+// false, with the state unchanged, for a text that is not one (GuildQuestCommands.cpp).
+std::string RunningGuildQuestsText(const State& state);
+bool ReadRunningGuildQuests(State& state, const std::string& text);
 // The daily and sub missions (MissionCommands.cpp) and the sub-quest chains
 // (SubQuestCommands.cpp).
 void AddMissionCommands(CommandTable& table);

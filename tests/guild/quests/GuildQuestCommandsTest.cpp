@@ -1,8 +1,12 @@
 // The sandbox's guild quest commands by the raw texts the client sends: the offers, a start by
 // the senior of guild 231 (1910) and its refusals (a plain member, a kind not offered, a second
-// start while one runs), the running quest in the guild answer and in the open answer.
+// start while one runs), the running quest in the guild answer and in the open answer, and the
+// running quests kept across a restart of a stored world.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -85,6 +89,41 @@ TEST_F(GuildQuestCommands, AStartNeedsARightAnOfferedKindAndNoQuestRunning) {
   const json own = Send(1910, "guild.main.php");
   EXPECT_EQ(own["guild_data"]["QUEST_ID"], q["QUEST_ID"]);
   EXPECT_EQ(own["guild_quest"]["QUEST_TYPE"], 11);
+}
+
+// A started quest is the guild's after a restart of a stored world, the sample's running quest
+// of another guild too, and the next start takes a new number.
+TEST(GuildQuestStore, RunningQuestsOutliveARestart) {
+  const std::filesystem::path store =
+      std::filesystem::temp_directory_path() / ("guild-quest-store-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(store);
+  const auto send = [](LoopbackClient& client, int member, const std::string& command, const std::string& query) {
+    const std::string account = LoopbackClient::Account(member, "sandbox-token-" + std::to_string(member));
+    return client.World(command, query.empty() ? account.substr(1) : query + account);
+  };
+  int started = 0;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run == 0 ? "first start" : "after a restart");
+    sandbox::ServerOptions o;
+    o.storeDir = store;
+    sandbox::Server server(o);
+    ASSERT_GT(server.Start(0), 0) << server.error();
+    LoopbackClient client(server.BaseAddress());
+    EXPECT_EQ(send(client, 1901, "guild.main.php", "")["guild_data"]["QUEST_ID"], 7);
+    if (run == 0) {
+      const json a = send(client, 1910, "guild.unlock.quest.php", "quest_type=11");
+      ASSERT_EQ(a["result"], 1) << a.dump();
+      started = a["guild_selected_quest"]["QUEST_ID"].get<int>();
+    } else {
+      const json own = send(client, 1910, "guild.main.php", "");
+      EXPECT_EQ(own["guild_data"]["QUEST_ID"], started);
+      EXPECT_EQ(own["guild_quest"]["QUEST_NAME"], "GMISSION_ARENA_WIN");
+      EXPECT_EQ(send(client, 1910, "guild.unlock.quest.php", "quest_type=0")["reason"],
+                "SERVERERROR_GUILD_QUEST_RUNNING");
+    }
+    server.Stop();
+  }
+  std::filesystem::remove_all(store);
 }
 
 }  // namespace
