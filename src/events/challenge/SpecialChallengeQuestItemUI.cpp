@@ -138,6 +138,7 @@ std::optional<std::string> SpecialChallengeQuestItemUI::DescriptionArgument(cons
 
 bool SpecialChallengeQuestItemUI::SetInfo(const std::shared_ptr<SpecialChallengeUI::QuestModel>& model) {
   if (!model) return false;
+  gameObject().SetName("QuestItem_" + std::to_string(model->no));
   // 1. Reset.
   linkButton->gameObject().SetActive(true);
   linkButtonLabel->SetText(Localization::Get("SHORT_CUT"));
@@ -262,6 +263,8 @@ void SpecialChallengeQuestItemUI::Claim() {
 void SpecialChallengeQuestItemUI::OnRewardClaimSucceeded(const std::string&) {
   if (SpecialChallengeUI::HasInstance()) SpecialChallengeUI::Instance().RequestInfoAndShow();
   AlertUI::Instance().Show(false);
+  // The header shows the paid coins, gems and stamina at once.
+  if (CLobbyUIManager* lobby = CLobbyUIManager::Find()) lobby->RefreshPlayerStatPanel();
 }
 
 void SpecialChallengeQuestItemUI::OnRewardClaimRefused(const std::string& answer) {

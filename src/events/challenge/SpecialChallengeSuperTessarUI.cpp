@@ -13,6 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "events/challenge/SpecialChallengeUI.h"
 #include "gameui/CommonExtensionGame.h"
+#include "lobby/CLobbyUIManager.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/EventChallengeCommands.h"
 #include "shop/offers/ShopUI2.h"
@@ -117,6 +118,7 @@ void SpecialChallengeSuperTessarUI::OnClickRewardClaim() {
 
 void SpecialChallengeSuperTessarUI::OnRewardClaimSucceeded(const std::string&) {
   if (m_board) m_board->RequestInfoAndShow();
+  if (CLobbyUIManager* lobby = CLobbyUIManager::Find()) lobby->RefreshPlayerStatPanel();
 }
 
 void SpecialChallengeSuperTessarUI::OnRewardClaimRefused(const std::string& answer) {
