@@ -10,7 +10,10 @@
 #include "engine/ui/Sprite.h"
 #include "ChallengeFixture.h"
 #include "events/challenge/SpecialChallengeSuperTessarUI.h"
+#include "events/challenge/SpecialChallengePackageItemUI.h"
 #include "net/commands/EventChallengeCommands.h"
+#include "shop/gem/GemShopUI.h"
+#include "shop/offers/ShopUI2.h"
 
 using namespace challengetest;
 using tavrik::SpecialChallengeQuestPackageStates;
@@ -199,6 +202,19 @@ TEST_F(ChallengeBoard, BadRowsAreSkippedAndAnUnreadableAnswerKeepsTheLastList) {
     EXPECT_TRUE(SpecialChallengeUI::IsVisible());
     EXPECT_EQ(RowIds(), (std::vector<std::string>{"A", "D"})) << bad;
   }
+}
+
+TEST_F(ChallengeBoard, ThePreviewAndBuyButtonsOpenTheShopPages) {
+  Receive(Answer({{2, 1, "M", 2, 5, 1, 0, "G1", 1}, Strip(502, 10, 10, 1)}));
+  ASSERT_TRUE(client_.Tap(Board().superTessarUi->heroShowButton->gameObject()));
+  EXPECT_TRUE(shop::ShopUI2::IsVisible()) << "the hero choice pack's preview";
+  shop::ShopUI2::Instance().Hide();
+  client_.Frames(2);
+  // The beginner package is not owned: its buy button opens the gem shop on its package page.
+  auto* package = Board().contentsUi->packageRow();
+  ASSERT_TRUE(package->purchaseButton->isEnabled());
+  ASSERT_TRUE(client_.Tap(package->purchaseButton->gameObject()));
+  EXPECT_TRUE(shop::GemShopUI::IsVisible());
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "ChallengeFixture.h"
+#include "Server.h"
+#include "WorldCommands.h"
+#include "events/challenge/SpecialChallengeSuperTessarUI.h"
 #include "events/challenge/SpecialChallengeGradeObject.h"
 #include "events/challenge/SpecialChallengePackageItemUI.h"
 
@@ -201,6 +204,22 @@ TEST_F(ChallengeClaims, AClaimReloadsTheBoardAndARefusalToastsItsReason) {
   EXPECT_EQ(Toast(), engine::ui::Localization::Get("SERVERERROR_CHALLENGE_NOT_CLEAR"));
   EXPECT_EQ(CUserData::Instance().userInfoData.nGems, gems + 50);
   EXPECT_NE(RowNo(104), nullptr);
+}
+
+TEST_F(ChallengeClaims, TheStripsClaimIsCheckedByTheServer) {
+  // A list that shows the grade-wide challenge finished, which the server does not agree with.
+  world_->server().AddCommand("challenge.list.php", [](sandbox::CommandContext&) {
+    return nlohmann::json::parse(Answer({{1, 102, "B02", 2, 5, 5, 1, "G50", 0}, Strip(501, 20, 20, 1)}));
+  });
+  Enter();
+  events::ShowSpecialChallenge();
+  ASSERT_TRUE(Listed());
+  auto* claim = Board().superTessarUi->heroRewardClaimButton;
+  ASSERT_TRUE(claim->isEnabled());
+  ASSERT_TRUE(client_.Tap(claim->gameObject()));
+  ASSERT_TRUE(RunUntil([] { return !Toast().empty(); }));
+  EXPECT_EQ(Toast(), engine::ui::Localization::Get("SERVERERROR_CHALLENGE_NOT_CLEAR"));
+  EXPECT_TRUE(SpecialChallengeUI::IsVisible());
 }
 
 }  // namespace
