@@ -35,6 +35,11 @@ SpecialChallengeTabUI* SpecialChallengeTabUI::Make(GameObject& parent, SpecialCh
   tab->notifyObject = &layerui::MakeSprite("Notify", &button->gameObject(), {64, 22, 0}, 22, 22, "00_new_icon",
                                            Color::FromBytes(230, 60, 60), 11)
                            ->gameObject();
+  // The shown grade's underline, so the selected tab reads at a glance.
+  tab->selectedObject = &layerui::MakeSprite("Selected", &button->gameObject(), {0, -34, 0}, 140, 8, "tab_marker",
+                                             Color::FromBytes(240, 200, 90), 10)
+                             ->gameObject();
+  tab->selectedObject->SetActive(false);
   // A new tab starts locked with its mark hidden.
   tab->lockObject->SetActive(true);
   tab->notifyObject->SetActive(false);
@@ -57,6 +62,7 @@ void SpecialChallengeTabUI::SetNotify(bool on) {
 
 void SpecialChallengeTabUI::SetActiveTab(bool on) {
   if (button) button->SetDefaultColor(on ? Color::White() : Color{1.0f, 1.0f, 1.0f, 0.5f});
+  if (selectedObject) selectedObject->SetActive(on);
 }
 
 void SpecialChallengeTabUI::OnClick() {

@@ -40,6 +40,7 @@ class SpecialChallengeTabUI : public engine::Component {
   SpecialChallengeGrades grade = SpecialChallengeGrades::NONE;
   engine::GameObject* notifyObject = nullptr;
   engine::GameObject* lockObject = nullptr;
+  engine::GameObject* selectedObject = nullptr;  // the shown grade's underline
   engine::ui::Button* button = nullptr;
   engine::ui::Label* caption = nullptr;
 
