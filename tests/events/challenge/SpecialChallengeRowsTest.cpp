@@ -8,6 +8,8 @@
 #include "data/tables/StageInfo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "ChallengeFixture.h"
@@ -163,6 +165,24 @@ TEST_F(ChallengeRows, ShortcutsCloseTheBoardBehindTheirGates) {
   Receive(Answer({{1, 1, "A", 17, 5, 0, 0, "G1", 0}, Strip()}));
   Board().contentsUi->questRows()[0]->OnClickLink();
   EXPECT_TRUE(SpecialChallengeUI::IsVisible());
+}
+
+TEST_F(ChallengeRows, ARefreshPutsTheListBackAtItsTop) {
+  std::vector<Row> rows;
+  for (int i = 1; i <= 9; ++i) rows.push_back({1, i, "B02", 2, 5, 1, 0, "G1", 0});
+  Receive(Answer(rows));
+  auto* contents = Board().contentsUi;
+  engine::ui::ScrollView* view = contents->scrollView;
+  const engine::Vec3 top = view->transform().localPosition();
+  view->MoveRelative({0, 300});
+  ASSERT_NE(view->transform().localPosition().y, top.y);
+  contents->SetScrollBarValue(1.0f);
+  EXPECT_EQ(contents->verticalScrollBar->value(), 1.0f);
+  contents->Refresh();
+  client_.Frames(4);
+  EXPECT_NEAR(view->transform().localPosition().y, top.y, 2.0f) << "back at the top, not 300 units down";
+  EXPECT_EQ(contents->verticalScrollBar->value(), 0.0f);
+  EXPECT_EQ(contents->questRows().size(), 9u);
 }
 
 class ChallengeClaims : public ChallengeTest {
