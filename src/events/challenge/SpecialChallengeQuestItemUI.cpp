@@ -40,12 +40,11 @@ void Fade(Label* l) {
   if (l) l->SetColor(kFaded);
 }
 
-Label* Caption(Button* b, Label** out, const std::string& text, int size) {
-  (void)b;
-  (*out)->SetText(text);
-  (*out)->SetFontSize(size);
-  (*out)->SetOverflow(Overflow::ShrinkContent);
-  return *out;
+// A button caption's text and size; a long text shrinks to fit the button.
+void SetCaption(Label* caption, const std::string& text, int size) {
+  caption->SetText(text);
+  caption->SetFontSize(size);
+  caption->SetOverflow(Overflow::ShrinkContent);
 }
 
 }  // namespace
@@ -70,7 +69,7 @@ SpecialChallengeQuestItemUI* SpecialChallengeQuestItemUI::Create(GameObject& par
   r->descMiddleLabel->SetOverflow(Overflow::ShrinkContent);
   r->linkButton = layerui::MakeButton("LinkButton", o, {-108, -36, 0}, 170, 44, "", [r] { r->OnClickLink(); },
                                       &r->linkButtonLabel, 7);
-  Caption(r->linkButton, &r->linkButtonLabel, "", 20);
+  SetCaption(r->linkButtonLabel, "", 20);
   r->rewardBgSprite = layerui::MakeSprite("RewardBG", o, {210, 0, 0}, 212, 124, "special_challenge_reward_bg",
                                           Color::FromBytes(0x34, 0x2e, 0x4a), 3);
   r->rewardOverframeSprite = layerui::MakeSprite("RewardFrame", o, {160, 10, 0}, 76, 76, "reward_frame",
@@ -83,10 +82,10 @@ SpecialChallengeQuestItemUI* SpecialChallengeQuestItemUI::Create(GameObject& par
   r->rewardCountLabel = layerui::MakeLabel("RewardCount", o, {160, -40, 0}, 96, 24, 18, 6);
   r->rewardNormalButton = layerui::MakeButton("RewardNormalButton", o, {262, 0, 0}, 100, 56, "",
                                               [r] { r->OnClickNormalReward(); }, &r->rewardNormalLabel, 7);
-  Caption(r->rewardNormalButton, &r->rewardNormalLabel, Localization::Get("REWARD_BUTTON_READY"), 20);
+  SetCaption(r->rewardNormalLabel, Localization::Get("REWARD_BUTTON_READY"), 20);
   r->rewardPackageButton = layerui::MakeButton("RewardPackageButton", o, {262, 0, 0}, 100, 56, "",
                                                [r] { r->OnClickPackageReward(); }, &r->rewardPackageLabel, 7);
-  Caption(r->rewardPackageButton, &r->rewardPackageLabel, "", 18);
+  SetCaption(r->rewardPackageLabel, "", 18);
   r->rewardNotifyObject = &layerui::MakeSprite("Notify", o, {306, 26, 0}, 20, 20, "00_new_icon",
                                                Color::FromBytes(230, 60, 60), 10)
                                ->gameObject();
