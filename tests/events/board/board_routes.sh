@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The benefits board routes on the board sample account (2102): the benefits board (benefits),
+# the watch-ad board (alba) and the level-up rewards (levelup). Each opens over the lobby, shows
+# no raw key or overlapping label, and its picture shows the texts listed.
+set -u
+source "$(dirname "$0")/../../social/route_checks.sh"
+routes=(
+  # The board's first banners: the golden package (with its days left) and the seasonal ones.
+  "benefits|Benefits|Golden Package|Limited-time package"
+  # The watch-ad board with its help panel, shown by itself on the first opening.
+  "alba|Watch and Earn|Watch Video|How It Works"
+  # The level-up rewards: the level rows and the time left.
+  "levelup|Level-Up Rewards|Reach Lv. 5|Reach Lv. 10|left"
+)
+check_routes "$1" "$2" 2102 board "${routes[@]}"
