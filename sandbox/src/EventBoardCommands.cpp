@@ -27,9 +27,9 @@ struct BannerRow {
   int days;
 };
 constexpr BannerRow kGroup1[] = {
-    {"GOLDEN", false, 5},        {"GREEN_LEAF", false, 4},   {"MOON_BLESSING", false, 3}, {"NY", false, 2},
-    {"SPRING_PICNIC", false, 6}, {"PRE_CHRISTMAS", false, 7}, {"CHRISTMAS", false, 9},     {"FIRST", false, 12},
-    {"BLUE_SKY", false, -1},     {"DAILY", false, -1},        {"BEGINNER", false, -1},     {"MASTER", false, -1},
+    {"BEGINNER", false, -1},     {"MASTER", false, -1},       {"GOLDEN", false, 5},        {"GREEN_LEAF", false, 4},
+    {"MOON_BLESSING", false, 3}, {"NY", false, 2},            {"SPRING_PICNIC", false, 6}, {"PRE_CHRISTMAS", false, 7},
+    {"CHRISTMAS", false, 9},     {"FIRST", false, 12},        {"BLUE_SKY", false, -1},     {"DAILY", false, -1},
     {"MASTER_2", false, -1},     {"MASTER_3", false, -1},
 };
 constexpr BannerRow kGroup2[] = {

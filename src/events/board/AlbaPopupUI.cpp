@@ -59,12 +59,14 @@ void AlbaPopupUI::Awake() {
   layerui::MakeSprite("AlbaFrame", zoom, {0, 0, 0}, 640, 820, "popup_frame", Color::FromBytes(0x24, 0x32, 0x44), 1);
   layerui::MakeLabel("Title", zoom, {0, 360, 0}, 520, 54, 34, 3, Color::FromBytes(0xff, 0xd8, 0x60))
       ->SetText(Localization::Get("ALBA_TITLE"));
-  layerui::MakeLabel("Desc", zoom, {0, 220, 0}, 560, 120, 24, 3)->SetText(Localization::Get("ALBA_DESC"));
-  i_buttonAd = layerui::MakeButton("AlbaWatch", zoom, {0, 40, 0}, 320, 90, Localization::Get("ALBA_WATCH"),
+  // The board's own content, out of sight while a sub-panel covers it.
+  i_objMain = GameObject::Create("Main", zoom);
+  layerui::MakeLabel("Desc", i_objMain, {0, 220, 0}, 560, 120, 24, 3)->SetText(Localization::Get("ALBA_DESC"));
+  i_buttonAd = layerui::MakeButton("AlbaWatch", i_objMain, {0, 40, 0}, 320, 90, Localization::Get("ALBA_WATCH"),
                                    [this] { OnClickAdButton(); }, nullptr, 4);
-  layerui::MakeButton("AlbaHelp", zoom, {-170, -300, 0}, 220, 64, Localization::Get("ALBA_HELP_BUTTON"),
+  layerui::MakeButton("AlbaHelp", i_objMain, {-170, -300, 0}, 220, 64, Localization::Get("ALBA_HELP_BUTTON"),
                       [this] { ShowHelpPopup(); }, nullptr, 4);
-  layerui::MakeButton("AlbaClose", zoom, {170, -300, 0}, 220, 64, Localization::Get("BASIC_CLOSE"),
+  layerui::MakeButton("AlbaClose", i_objMain, {170, -300, 0}, 220, 64, Localization::Get("BASIC_CLOSE"),
                       [this] { ClosePopup(); }, nullptr, 4);
 
   // The help panel.
@@ -111,8 +113,18 @@ void AlbaPopupUI::Awake() {
   i_objRewardInfo->SetActive(false);
 }
 
+void AlbaPopupUI::Update() {
+  if (i_objMain) {
+    const bool covered = i_objHelpInfo->activeSelf() || i_objRewardInfo->activeSelf();
+    if (i_objMain->activeSelf() == covered) i_objMain->SetActive(!covered);
+  }
+  UpdateFrame();
+}
+
 void AlbaPopupUI::GetInfo(MainPanel* mainPanel) {
   if (mainPanel) m_mainPanel = engine::Ref<MainPanel>(mainPanel);
+  // Empty video slots start loading now, so a video can be ready when the count comes back.
+  CVideoAdsManager::Instance().IsAdsReady();
   CWWWConnect::Instance().Connect(net::promotion::InfoText(), &gameObject(), "ShowAdPopup", "");
 }
 

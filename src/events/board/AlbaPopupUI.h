@@ -62,7 +62,7 @@ class AlbaPopupUI : public OverlayPopupFrame<AlbaPopupUI> {
 
  protected:
   void Awake() override;
-  void Update() override { UpdateFrame(); }
+  void Update() override;
   friend class OverlayPopupFrame<AlbaPopupUI>;
   // The back key does nothing while the reward slots are open.
   bool BackKeyStep() { return i_objRewardInfo && i_objRewardInfo->activeSelf(); }
@@ -70,6 +70,7 @@ class AlbaPopupUI : public OverlayPopupFrame<AlbaPopupUI> {
  private:
   void OpenHelp();
 
+  engine::GameObject* i_objMain = nullptr;  // the text and buttons under the sub-panels
   engine::GameObject* i_objHelpInfo = nullptr;
   engine::ui::TweenScale* i_tweenHelp = nullptr;
   engine::ui::Button* i_buttonAd = nullptr;

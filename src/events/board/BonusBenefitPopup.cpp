@@ -267,6 +267,9 @@ void BonusBenefitPopup::OnClickClose() {
 
 void BonusBenefitPopup::Update() {
   if (!ModalLayerBackKeyPressed() || !PopupUI::IsVisible()) return;
+  // A press the board does not take (a toast or a screen above it has the input) only clears
+  // what that screen left for it; the board itself stays.
+  m_isBackKeyMine = PopupUI::PageBackKeyPressed();
   StopRoutine(m_routineSafeClose);
   m_routineSafeClose = StartRoutine(CO_SafeClose());
 }
@@ -277,7 +280,7 @@ engine::Routine BonusBenefitPopup::CO_SafeClose() {
     willPerformEscaping = false;
     co_return;
   }
-  OnClickClose();
+  if (m_isBackKeyMine) OnClickClose();
 }
 
 void BonusBenefitPopup::OnDisable() {

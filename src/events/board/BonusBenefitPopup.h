@@ -79,6 +79,7 @@ class BonusBenefitPopup : public engine::Component, public BonusBenefitOpenState
   engine::RoutineHandle m_routineShow{};
   engine::RoutineHandle m_routineSafeClose{};
   bool m_isServerRespond = false;                    // the banner answer has arrived
+  bool m_isBackKeyMine = false;                      // the last back press reached the board
   std::vector<BonusBenefitPopupItem*> m_items;       // the banners shown, the template first
   std::vector<BannerData> m_bannerDatas;             // in display order
 };

@@ -5,8 +5,9 @@
 set -u
 source "$(dirname "$0")/../../social/route_checks.sh"
 routes=(
-  # The board's first banners: the golden package (with its days left) and the seasonal ones.
-  "benefits|Benefits|Golden Package|Limited-time package"
+  # The board's first banners: the level packages (the starter one with its level limit) and the
+  # golden package with its days left.
+  "benefits|Benefits|Starter Package|Below Lv. 80|Golden Package|5d left"
   # The watch-ad board with its help panel, shown by itself on the first opening.
   "alba|Watch and Earn|Watch Video|How It Works"
   # The level-up rewards: the level rows and the time left.
