@@ -9,7 +9,7 @@ routes=(
   # golden package with its days left.
   "benefits|Benefits|Starter Package|Below Lv. 80|Golden Package|5d left"
   # The watch-ad board with its help panel, shown by itself on the first opening.
-  "alba|Watch and Earn|Watch Video|How It Works"
+  "alba|Watch and Earn|How It Works|Watch a video to the end"
   # The level-up rewards: the level rows and the time left.
   "levelup|Level-Up Rewards|Reach Lv. 5|Reach Lv. 10|left"
 )
