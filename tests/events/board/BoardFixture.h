@@ -14,6 +14,8 @@
 #include "events/EventsSetup.h"
 #include "events/board/BonusBenefitPopup.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/main/MainPanel.h"
 #include "net/services/ServiceLog.h"
 #include "support/SampleTexts.h"
 
@@ -23,6 +25,8 @@ class BoardTest : public lobbytest::LobbyTest {
  protected:
   explicit BoardTest(bool withServer = false)
       : LobbyTest(withServer, [] {
+          // The real main screen, whose benefits mark the board sets.
+          LobbyHooks::Current().panels[LobbyMenu::MAIN] = [](engine::GameObject& p) { return MainPanel::Make(p); };
           events::InstallSubQuests();
           events::InstallBoard();
         }) {
