@@ -19,8 +19,7 @@ namespace {
 
 constexpr std::int64_t kDay = 86400;
 
-// One banner: its key, its notify mark and its end in days from now (-1: no end; a negative
-// number of days: already over).
+// One banner: its key, its notify mark and its end in days from now (-1: no end).
 struct BannerRow {
   const char* ekey;
   bool mark;
@@ -53,7 +52,10 @@ template <std::size_t N>
 json Group(const BannerRow (&rows)[N], std::int64_t now) {
   json list = json::array();
   for (const BannerRow& r : rows)
-    list.push_back({{"ekey", r.ekey}, {"mark", r.mark ? 1 : 0}, {"retime", r.days == -1 ? -1 : StampOf(now + r.days * kDay)}});
+    // Half a day past the whole days, so the days left read the same at any hour.
+    list.push_back({{"ekey", r.ekey},
+                    {"mark", r.mark ? 1 : 0},
+                    {"retime", r.days == -1 ? -1 : StampOf(now + r.days * kDay + kDay / 2)}});
   return list;
 }
 
