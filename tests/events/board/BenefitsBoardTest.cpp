@@ -20,6 +20,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "events/quests/SMissionDetail.h"
+#include "lobby/LobbyHooks.h"
 #include "lobby/main/MainPanel.h"
 #include "shop/gem/GemShopUI.h"
 
@@ -190,6 +191,42 @@ TEST_F(BenefitsBoardTest, AnUnreadableAnswerKeepsTheBannersShown) {
   client_.Frames(3);
   EXPECT_FALSE(board->grid()->activeSelf());
   EXPECT_TRUE(board->items().empty());
+}
+
+TEST_F(BenefitsBoardTest, OverlayBannersHideTheBoardButKeepItsOpenState) {
+  struct Case {
+    const char* ekey;
+    const char* opened;  // the main screens' call, or nullptr
+  };
+  const Case cases[] = {
+      {"OPEN_PICKUP", "Open PickupEvent"},
+      {"EVENT_CALENDER", "Open StampEvent"},
+      {"SP_CHALLENGE", nullptr},
+  };
+  Enter();
+  lobby::RecordingMainScreen& screens = *LobbyHooks::Current().neighbours.mainScreens->standIn;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ekey);
+    screens.calls.clear();
+    BonusBenefitPopup* board = Open(Board("", Banner(c.ekey, 0, 2026031000)));
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->items().size(), 1u);
+    ASSERT_TRUE(client_.Tap(board->items()[0]->button->gameObject()));
+    client_.Frames(2);
+    EXPECT_FALSE(PopupUI::IsVisible());
+    EXPECT_EQ(BonusBenefitPopup::State(), tavrik::PopupOpenStates::OPENED);
+    if (c.opened) {
+      EXPECT_TRUE(screens.Called(c.opened));
+    }
+    // The board's own return road opens it again.
+    EXPECT_TRUE(board->TryShow());
+    client_.Frames(2);
+    EXPECT_NE(Shown<BonusBenefitPopup>(), nullptr);
+    PopupUI::Instance().Hide();
+    client_.Frames(2);
+  }
+  BonusBenefitPopup::Exit();
+  EXPECT_FALSE(engine::GameObject::FindObjectOfType<BonusBenefitPopup>()->TryShow());
 }
 
 class BoardLessonTest : public BenefitsBoardTest {
