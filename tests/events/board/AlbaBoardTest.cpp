@@ -109,6 +109,32 @@ TEST_F(AlbaTest, TheLastVideoClosesTheBoard) {
   EXPECT_EQ(Toast(), Localization::Get("ALBA_COUNT_OVER_ERROR"));
 }
 
+TEST_F(AlbaTest, ADealFillsAsManySlotsAsItHasCodesAndABadDealChangesNothing) {
+  Enter();
+  AlbaPopupUI& board = AlbaPopupUI::Instance();
+  board.ShowRewardPopup(R"({"result":1,"slot_data":["G_0_0_0_20_0","C_0_0_0_500_0","S_0_0_0_30_0"]})");
+  const auto& slots = board.rewardButtons();
+  ASSERT_TRUE(slots[2]->gameObject().activeSelf());
+  board.rewardInfo()->SetActive(false);
+  // Two codes for three buttons: the third is hidden; a code of no known kind leaves its slot
+  // as it was.
+  board.ShowRewardPopup(R"({"result":1,"slot_data":["G_0_0_0_50_0","H_1_2_3_4_5"]})");
+  EXPECT_TRUE(board.rewardInfo()->activeSelf());
+  EXPECT_TRUE(slots[0]->gameObject().activeSelf());
+  EXPECT_TRUE(slots[1]->gameObject().activeSelf());
+  EXPECT_FALSE(slots[2]->gameObject().activeSelf());
+  const auto label = [](engine::ui::Button* b) {
+    return b->gameObject().transform().Find("Label")->gameObject().GetComponent<engine::ui::Label>()->text();
+  };
+  EXPECT_EQ(label(slots[0]), "x50");
+  EXPECT_EQ(label(slots[1]), "x500");
+  // An answer that is no JSON keeps the slots as they are.
+  board.rewardInfo()->SetActive(false);
+  board.ShowRewardPopup("<html>busy</html>");
+  EXPECT_FALSE(board.rewardInfo()->activeSelf());
+  EXPECT_EQ(label(slots[0]), "x50");
+}
+
 class GemOfferTest : public boardtest::BoardTest {};
 
 TEST_F(GemOfferTest, AnotherOfferLeavesOneTileNamedAfterIt) {
