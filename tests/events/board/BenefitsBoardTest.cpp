@@ -268,4 +268,19 @@ TEST_F(BoardLessonTest, ALessonBannerOpensItsLessonsWhoseBackButtonReturnsToTheB
   EXPECT_FALSE(client_.Tap("BackToBenefits"));
 }
 
+TEST_F(BoardLessonTest, GoingToAnUnfinishedLessonForgetsTheBoard) {
+  Enter();
+  BonusBenefitPopup* board = Open(Board("", "", Banner("BEGINNER_QUEST", 0, -1)));
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(client_.Tap(board->items()[0]->button->gameObject()));
+  client_.Frames(10);
+  events::SMissionDetail* lessons = Shown<events::SMissionDetail>();
+  ASSERT_NE(lessons, nullptr);
+  // The step is not finished: its button goes to where it is played.
+  ASSERT_TRUE(client_.Tap(lessons->okButton()->gameObject()));
+  client_.Frames(10);
+  EXPECT_EQ(BonusBenefitPopup::State(), tavrik::PopupOpenStates::NONE);
+  EXPECT_FALSE(board->TryShow());
+}
+
 }  // namespace
