@@ -25,12 +25,32 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
 }
 
 std::string Answer() {
-  static const char* const kKeys[] = {
-      "GOLDEN",        "GREEN_LEAF",  "MOON_BLESSING",      "NY",              "SPRING_PICNIC",       "PRE_CHRISTMAS",
-      "CHRISTMAS",     "DAILY",       "BEGINNER",           "MASTER",          "MASTER_2",            "MASTER_3",
-      "FIRST",         "BLUE_SKY",    "EVENT_CONNECT_TYPE1", "OPEN_PICKUP",    "ADD_PURCHASE_BONUS",  "EVENT_SUB_QUEST",
-      "EVENT_CALENDER", "HERO_GIFT",  "EVENT_CONNECT_TYPE2", "BEGINNER_QUEST", "MIDRANGE_QUEST",      "SP_CHALLENGE",
-      "HALLOWEEN_BOX", "golden"};
+  static const char* const kKeys[] = {"GOLDEN",
+                                      "GREEN_LEAF",
+                                      "MOON_BLESSING",
+                                      "NY",
+                                      "SPRING_PICNIC",
+                                      "PRE_CHRISTMAS",
+                                      "CHRISTMAS",
+                                      "DAILY",
+                                      "BEGINNER",
+                                      "MASTER",
+                                      "MASTER_2",
+                                      "MASTER_3",
+                                      "FIRST",
+                                      "BLUE_SKY",
+                                      "EVENT_CONNECT_TYPE1",
+                                      "OPEN_PICKUP",
+                                      "ADD_PURCHASE_BONUS",
+                                      "EVENT_SUB_QUEST",
+                                      "EVENT_CALENDER",
+                                      "HERO_GIFT",
+                                      "EVENT_CONNECT_TYPE2",
+                                      "BEGINNER_QUEST",
+                                      "MIDRANGE_QUEST",
+                                      "SP_CHALLENGE",
+                                      "HALLOWEEN_BOX",
+                                      "golden"};
   std::string groups[3];
   for (int i = 0; i < 200; ++i) {
     std::string& g = groups[(i * 7) % 3];
@@ -39,8 +59,7 @@ std::string Answer() {
     g += (g.empty() ? "" : ",") + std::string("{\"ekey\":\"") + key + "\",\"mark\":" + (i % 5 == 0 ? "1" : "0") +
          ",\"retime\":" + retime + "}";
   }
-  return "{\"result\":1,\"popuplist\":{\"1\":[" + groups[0] + "],\"2\":[" + groups[1] + "],\"3\":[" + groups[2] +
-         "]}}";
+  return "{\"result\":1,\"popuplist\":{\"1\":[" + groups[0] + "],\"2\":[" + groups[1] + "],\"3\":[" + groups[2] + "]}}";
 }
 
 void BM_TwoHundredBoardBanners(benchmark::State& state) {
@@ -58,8 +77,7 @@ void BM_TwoHundredBoardBanners(benchmark::State& state) {
     std::vector<std::pair<int, std::string>> entries;
     for (const char* g : {"3", "1", "2"})
       for (const auto& b : j["popuplist"][g]) entries.emplace_back(g[0] - '0', b["ekey"].get<std::string>());
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     benchmark::DoNotOptimize(entries);
     auto t2 = std::chrono::steady_clock::now();
     boardMs += Milliseconds(t1 - t0);

@@ -26,17 +26,17 @@ struct BannerRow {
   int days;
 };
 constexpr BannerRow kGroup1[] = {
-    {"BEGINNER", false, -1},     {"MASTER", false, -1},       {"GOLDEN", false, 5},        {"GREEN_LEAF", false, 4},
-    {"MOON_BLESSING", false, 3}, {"NY", false, 2},            {"SPRING_PICNIC", false, 6}, {"PRE_CHRISTMAS", false, 7},
-    {"CHRISTMAS", false, 9},     {"FIRST", false, 12},        {"BLUE_SKY", false, -1},     {"DAILY", false, -1},
+    {"BEGINNER", false, -1},     {"MASTER", false, -1},   {"GOLDEN", false, 5},        {"GREEN_LEAF", false, 4},
+    {"MOON_BLESSING", false, 3}, {"NY", false, 2},        {"SPRING_PICNIC", false, 6}, {"PRE_CHRISTMAS", false, 7},
+    {"CHRISTMAS", false, 9},     {"FIRST", false, 12},    {"BLUE_SKY", false, -1},     {"DAILY", false, -1},
     {"MASTER_2", false, -1},     {"MASTER_3", false, -1},
 };
 constexpr BannerRow kGroup2[] = {
-    {"OPEN_PICKUP", true, 6},       {"ADD_PURCHASE_BONUS", false, 2}, {"EVENT_SUB_QUEST", false, 4},
-    {"EVENT_CALENDER", false, 10},  {"HALLOWEEN_BOX", false, 3},
+    {"OPEN_PICKUP", true, 6},      {"ADD_PURCHASE_BONUS", false, 2}, {"EVENT_SUB_QUEST", false, 4},
+    {"EVENT_CALENDER", false, 10}, {"HALLOWEEN_BOX", false, 3},
 };
 constexpr BannerRow kGroup3[] = {
-    {"SP_CHALLENGE", true, -1},      {"HERO_GIFT", false, -1},      {"EVENT_CONNECT_TYPE1", false, -1},
+    {"SP_CHALLENGE", true, -1},         {"HERO_GIFT", false, -1},      {"EVENT_CONNECT_TYPE1", false, -1},
     {"EVENT_CONNECT_TYPE2", false, -1}, {"BEGINNER_QUEST", false, -1}, {"MIDRANGE_QUEST", false, -1},
 };
 
@@ -61,7 +61,8 @@ json Group(const BannerRow (&rows)[N], std::int64_t now) {
 
 json BoardMain(CommandContext& c) {
   const std::int64_t now = c.state.clock.Now();
-  return {{"result", 1}, {"popuplist", {{"1", Group(kGroup1, now)}, {"2", Group(kGroup2, now)}, {"3", Group(kGroup3, now)}}}};
+  return {{"result", 1},
+          {"popuplist", {{"1", Group(kGroup1, now)}, {"2", Group(kGroup2, now)}, {"3", Group(kGroup3, now)}}}};
 }
 
 // The level-up event's rows: a level and its reward.

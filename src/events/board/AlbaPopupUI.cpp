@@ -62,12 +62,15 @@ void AlbaPopupUI::Awake() {
   // The board's own content, out of sight while a sub-panel covers it.
   i_objMain = GameObject::Create("Main", zoom);
   layerui::MakeLabel("Desc", i_objMain, {0, 220, 0}, 560, 120, 24, 3)->SetText(Localization::Get("ALBA_DESC"));
-  i_buttonAd = layerui::MakeButton("AlbaWatch", i_objMain, {0, 40, 0}, 320, 90, Localization::Get("ALBA_WATCH"),
-                                   [this] { OnClickAdButton(); }, nullptr, 4);
-  layerui::MakeButton("AlbaHelp", i_objMain, {-170, -300, 0}, 220, 64, Localization::Get("ALBA_HELP_BUTTON"),
-                      [this] { ShowHelpPopup(); }, nullptr, 4);
-  layerui::MakeButton("AlbaClose", i_objMain, {170, -300, 0}, 220, 64, Localization::Get("BASIC_CLOSE"),
-                      [this] { ClosePopup(); }, nullptr, 4);
+  i_buttonAd = layerui::MakeButton(
+      "AlbaWatch", i_objMain, {0, 40, 0}, 320, 90, Localization::Get("ALBA_WATCH"), [this] { OnClickAdButton(); },
+      nullptr, 4);
+  layerui::MakeButton(
+      "AlbaHelp", i_objMain, {-170, -300, 0}, 220, 64, Localization::Get("ALBA_HELP_BUTTON"),
+      [this] { ShowHelpPopup(); }, nullptr, 4);
+  layerui::MakeButton(
+      "AlbaClose", i_objMain, {170, -300, 0}, 220, 64, Localization::Get("BASIC_CLOSE"), [this] { ClosePopup(); },
+      nullptr, 4);
 
   // The help panel.
   i_objHelpInfo = GameObject::Create("HelpInfo", zoom);
@@ -75,13 +78,16 @@ void AlbaPopupUI::Awake() {
   i_tweenHelp->duration = 0.15f;
   i_tweenHelp->from = {0.8f, 0.8f, 1.0f};
   i_tweenHelp->to = {1.0f, 1.0f, 1.0f};
-  layerui::MakeSprite("HelpFrame", i_objHelpInfo, {0, 0, 0}, 600, 640, "popup_frame", Color::FromBytes(0x30, 0x3c, 0x58), 6)
+  layerui::MakeSprite("HelpFrame", i_objHelpInfo, {0, 0, 0}, 600, 640, "popup_frame",
+                      Color::FromBytes(0x30, 0x3c, 0x58), 6)
       ->SetTouchable(true);
   layerui::MakeLabel("HelpTitle", i_objHelpInfo, {0, 250, 0}, 520, 50, 30, 7, Color::FromBytes(0xff, 0xd8, 0x60))
       ->SetText(Localization::Get("ALBA_HELP_TITLE"));
-  layerui::MakeLabel("HelpDesc", i_objHelpInfo, {0, 20, 0}, 540, 380, 24, 7)->SetText(Localization::Get("ALBA_HELP_DESC"));
-  layerui::MakeButton("AlbaHelpClose", i_objHelpInfo, {0, -250, 0}, 220, 64, Localization::Get("BASIC_CLOSE"),
-                      [this] { CloseHelpPopup(); }, nullptr, 8);
+  layerui::MakeLabel("HelpDesc", i_objHelpInfo, {0, 20, 0}, 540, 380, 24, 7)
+      ->SetText(Localization::Get("ALBA_HELP_DESC"));
+  layerui::MakeButton(
+      "AlbaHelpClose", i_objHelpInfo, {0, -250, 0}, 220, 64, Localization::Get("BASIC_CLOSE"),
+      [this] { CloseHelpPopup(); }, nullptr, 8);
 
   // The reward slots.
   i_objRewardInfo = GameObject::Create("RewardInfo", zoom);
@@ -89,13 +95,15 @@ void AlbaPopupUI::Awake() {
   i_tweenReward->duration = 0.15f;
   i_tweenReward->from = {0.8f, 0.8f, 1.0f};
   i_tweenReward->to = {1.0f, 1.0f, 1.0f};
-  layerui::MakeSprite("RewardFrame", i_objRewardInfo, {0, 0, 0}, 600, 600, "popup_frame", Color::FromBytes(0x30, 0x3c, 0x58), 6)
+  layerui::MakeSprite("RewardFrame", i_objRewardInfo, {0, 0, 0}, 600, 600, "popup_frame",
+                      Color::FromBytes(0x30, 0x3c, 0x58), 6)
       ->SetTouchable(true);
   layerui::MakeLabel("RewardTitle", i_objRewardInfo, {0, 230, 0}, 520, 50, 30, 7, Color::FromBytes(0xff, 0xd8, 0x60))
       ->SetText(Localization::Get("ALBA_REWARD_TITLE"));
   for (int i = 0; i < kSlots; ++i) {
     const float x = -180.0f + 180.0f * static_cast<float>(i);
-    engine::ui::Button* slot = layerui::MakeButton("Slot", i_objRewardInfo, {x, 20, 0}, 160, 200, "", nullptr, nullptr, 8);
+    engine::ui::Button* slot = layerui::MakeButton("Slot", i_objRewardInfo, {x, 20, 0}, 160, 200, "", nullptr, nullptr,
+                                                   8);
     GameObject* obj = &slot->gameObject();
     slot->onClick.clear();
     engine::Ref<GameObject> self(obj);
@@ -106,8 +114,9 @@ void AlbaPopupUI::Awake() {
     layerui::MakeLabel("Label", obj, {0, -65, 0}, 150, 40, 26, 9)->SetOverflow(engine::ui::Overflow::ShrinkContent);
     i_objRewardButton.push_back(slot);
   }
-  layerui::MakeButton("AlbaRewardDetail", i_objRewardInfo, {0, -220, 0}, 260, 64, Localization::Get("ALBA_REWARD_INFO"),
-                      [this] { OnClickRewardDetail(); }, nullptr, 8);
+  layerui::MakeButton(
+      "AlbaRewardDetail", i_objRewardInfo, {0, -220, 0}, 260, 64, Localization::Get("ALBA_REWARD_INFO"),
+      [this] { OnClickRewardDetail(); }, nullptr, 8);
   SetFrameParts(layer.tween, {i_objHelpInfo, i_objRewardInfo});
   i_objHelpInfo->SetActive(false);
   i_objRewardInfo->SetActive(false);
@@ -175,7 +184,10 @@ AlbaPopupUI::SlotLook AlbaPopupUI::LookOf(const std::string& code) {
     look.icon = f == "5" ? "item_thumbnail_96" : f == "4" ? "item_thumbnail_99" : "00_hero_icon";
   } else if (StartsWith(code, "OP")) {
     const std::string f = Field(code, 5);
-    look.icon = f == "1" ? "item_cardpack_p" : f == "2" ? "item_cardpack46" : f == "15" ? "item_cardpack15" : "item_cardpack";
+    look.icon = f == "1"    ? "item_cardpack_p"
+                : f == "2"  ? "item_cardpack46"
+                : f == "15" ? "item_cardpack15"
+                            : "item_cardpack";
   } else if (StartsWith(code, "JGACHA")) {
     look.icon = "item_piece";
   } else if (StartsWith(code, "RGACHA")) {
@@ -259,7 +271,8 @@ void AlbaPopupUI::ErrorReward(const std::string& answer) {
 
 void AlbaPopupUI::OnClickRewardDetail() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  PopupUI::Instance().ShowHelpPopup(Localization::Get("ALBA_REWARD_HELP_TITLE"), Localization::Get("ALBA_REWARD_HELP_DESC"));
+  PopupUI::Instance().ShowHelpPopup(Localization::Get("ALBA_REWARD_HELP_TITLE"),
+                                    Localization::Get("ALBA_REWARD_HELP_DESC"));
 }
 
 void AlbaPopupUI::ShowHelpPopup() {

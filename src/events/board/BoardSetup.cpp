@@ -14,10 +14,10 @@ namespace events {
 void InstallBoard() {
   CoreHooks::Current().benefitBoard.show = [](engine::GameObject& panel) { tavrik::BonusBenefitPopup::ShowOn(panel); };
   FestivalRewardPopup::Register();
-  LobbyHooks::Current().neighbours.mainScreens->Register(
-      lobby::MainScreen::AdReward, [](engine::GameObject* receiver, const std::string&) {
-        AlbaPopupUI::Instance().GetInfo(receiver ? receiver->GetComponent<MainPanel>() : nullptr);
-      });
+  LobbyHooks::Current().neighbours.mainScreens->Register(lobby::MainScreen::AdReward, [](engine::GameObject* receiver,
+                                                                                         const std::string&) {
+    AlbaPopupUI::Instance().GetInfo(receiver ? receiver->GetComponent<MainPanel>() : nullptr);
+  });
   LobbyRoutes::Register("benefits", [](engine::GameObject&) { PopupUI::Instance().ShowBonusBenefitPopup(); });
   LobbyRoutes::Register("alba", [](engine::GameObject&) {
     AlbaPopupUI::Instance().GetInfo(engine::GameObject::FindObjectOfType<MainPanel>());

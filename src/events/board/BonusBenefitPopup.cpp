@@ -136,7 +136,8 @@ void BonusBenefitPopup::HandleDataRecv(const std::string& answer) {
     engine::log::Warning(kArea, "the banner answer is unreadable: " + read.error());
     return;
   }
-  if (read->skipped > 0) engine::log::Warning(kArea, std::to_string(read->skipped) + " banner entries without a key skipped");
+  if (read->skipped > 0)
+    engine::log::Warning(kArea, std::to_string(read->skipped) + " banner entries without a key skipped");
   m_bannerDatas = Ordered(read->answer, static_cast<std::int64_t>(engine::WallClock::UtcNow()));
 }
 

@@ -75,13 +75,13 @@ class BonusBenefitPopup : public engine::Component, public BonusBenefitOpenState
   engine::ui::Button* m_btnClose = nullptr;
   engine::ui::Grid* m_itemGrid = nullptr;
   engine::ui::ScrollView* m_scroll = nullptr;
-  BonusBenefitPopupItem* m_srcItem = nullptr;        // the template, itself the first banner
+  BonusBenefitPopupItem* m_srcItem = nullptr;  // the template, itself the first banner
   engine::RoutineHandle m_routineShow{};
   engine::RoutineHandle m_routineSafeClose{};
-  bool m_isServerRespond = false;                    // the banner answer has arrived
-  bool m_isBackKeyMine = false;                      // the last back press reached the board
-  std::vector<BonusBenefitPopupItem*> m_items;       // the banners shown, the template first
-  std::vector<BannerData> m_bannerDatas;             // in display order
+  bool m_isServerRespond = false;               // the banner answer has arrived
+  bool m_isBackKeyMine = false;                 // the last back press reached the board
+  std::vector<BonusBenefitPopupItem*> m_items;  // the banners shown, the template first
+  std::vector<BannerData> m_bannerDatas;        // in display order
 };
 
 }  // namespace tavrik

@@ -28,41 +28,54 @@ struct KindRow {
   const char* background;
   const char* title;
   const char* description;
+  const char* titleKey;  // the title's text while no title art is shipped
 };
 
 // The kinds by value 1 to 26, in order.
 constexpr std::array<KindRow, 26> kKinds{{
-    {T::PACK_GOLDEN, "GOLDEN", "bg_goldenPackage", "title_goldenPackage", nullptr},
-    {T::PACK_GREENLEAF, "GREEN_LEAF", "bg_greenLeafPackage", "title_greenleafPackage", nullptr},
-    {T::PACK_MOON_BLESSING, "MOON_BLESSING", "bg_moonBlessingPackage", "title_moonBlessingPackage", nullptr},
-    {T::PACK_LUCKY, "NY", "bg_luckyPackage", "title_luckyPackage", nullptr},
-    {T::PACK_SPRING_PICNIC, "SPRING_PICNIC", "bg_springPicnic", "title_springPicnic", nullptr},
-    {T::PACK_PRE_XMAS, "PRE_CHRISTMAS", "bg_pre_xmas", "title_pre_xmas", nullptr},
-    {T::PACK_XMAS, "CHRISTMAS", "bg_xmas", "title_xmas", nullptr},
-    {T::PACK_DAILY, "DAILY", "bg_dailyPackage", "title_dailyPackage", "BB_PACK_DAILY_DESC"},
-    {T::PACK_STARTUP, "BEGINNER", "bg_startUpPackage", "title_startUpPackage", "BB_PACK_STARTUP_DESC"},
-    {T::PACK_EXPERT, "MASTER", "bg_expertPackage", "title_expertPackage", "BB_PACK_EXPERT_DESC"},
-    {T::PACK_MASTER, "MASTER_2", "bg_masterPackage", "title_masterPackage", "BB_PACK_MASTER_DESC"},
-    {T::PACK_CONQUEROR, "MASTER_3", "bg_conquerorPackage", "title_conquerorPackage", "BB_PACK_CONQUEROR_DESC"},
-    {T::PACK_ANNIVERSARY, "FIRST", "bg_anniversary", "title_anniversary", nullptr},
-    {T::PACK_BLUE_SKY, "BLUE_SKY", "bg_bluesky", "title_bluesky", nullptr},
+    {T::PACK_GOLDEN, "GOLDEN", "bg_goldenPackage", "title_goldenPackage", nullptr, "BB_title_goldenPackage"},
+    {T::PACK_GREENLEAF, "GREEN_LEAF", "bg_greenLeafPackage", "title_greenleafPackage", nullptr,
+     "BB_title_greenleafPackage"},
+    {T::PACK_MOON_BLESSING, "MOON_BLESSING", "bg_moonBlessingPackage", "title_moonBlessingPackage", nullptr,
+     "BB_title_moonBlessingPackage"},
+    {T::PACK_LUCKY, "NY", "bg_luckyPackage", "title_luckyPackage", nullptr, "BB_title_luckyPackage"},
+    {T::PACK_SPRING_PICNIC, "SPRING_PICNIC", "bg_springPicnic", "title_springPicnic", nullptr, "BB_title_springPicnic"},
+    {T::PACK_PRE_XMAS, "PRE_CHRISTMAS", "bg_pre_xmas", "title_pre_xmas", nullptr, "BB_title_pre_xmas"},
+    {T::PACK_XMAS, "CHRISTMAS", "bg_xmas", "title_xmas", nullptr, "BB_title_xmas"},
+    {T::PACK_DAILY, "DAILY", "bg_dailyPackage", "title_dailyPackage", "BB_PACK_DAILY_DESC", "BB_title_dailyPackage"},
+    {T::PACK_STARTUP, "BEGINNER", "bg_startUpPackage", "title_startUpPackage", "BB_PACK_STARTUP_DESC",
+     "BB_title_startUpPackage"},
+    {T::PACK_EXPERT, "MASTER", "bg_expertPackage", "title_expertPackage", "BB_PACK_EXPERT_DESC",
+     "BB_title_expertPackage"},
+    {T::PACK_MASTER, "MASTER_2", "bg_masterPackage", "title_masterPackage", "BB_PACK_MASTER_DESC",
+     "BB_title_masterPackage"},
+    {T::PACK_CONQUEROR, "MASTER_3", "bg_conquerorPackage", "title_conquerorPackage", "BB_PACK_CONQUEROR_DESC",
+     "BB_title_conquerorPackage"},
+    {T::PACK_ANNIVERSARY, "FIRST", "bg_anniversary", "title_anniversary", nullptr, "BB_title_anniversary"},
+    {T::PACK_BLUE_SKY, "BLUE_SKY", "bg_bluesky", "title_bluesky", nullptr, "BB_title_bluesky"},
     {T::NORMAL_DAILY_ATTENDANCE, "EVENT_CONNECT_TYPE1", "bg_dailyAttendanceEvent", "title_dailyAttendanceEvent",
-     "BB_DAILY_ATTENDANCE_DESC"},
-    {T::EVENT_GACHA_WHEEL, "OPEN_PICKUP", "bg_gachaWheelEvent", "title_gachaWheelEvent", "BB_GACHA_WHEEL_DESC"},
-    {T::EVENT_GOLDEN_CHEST, nullptr, "bg_goldenChest", "title_goldenChestEvent", "BB_GOLDEN_CHEST_DESC"},
-    {T::EVENT_PAYMENT, "ADD_PURCHASE_BONUS", "bg_paymentBonus", "title_paymentBonus", "BB_PAYMENT_BONUS_DESC"},
+     "BB_DAILY_ATTENDANCE_DESC", "BB_title_dailyAttendanceEvent"},
+    {T::EVENT_GACHA_WHEEL, "OPEN_PICKUP", "bg_gachaWheelEvent", "title_gachaWheelEvent", "BB_GACHA_WHEEL_DESC",
+     "BB_title_gachaWheelEvent"},
+    {T::EVENT_GOLDEN_CHEST, nullptr, "bg_goldenChest", "title_goldenChestEvent", "BB_GOLDEN_CHEST_DESC",
+     "BB_title_goldenChestEvent"},
+    {T::EVENT_PAYMENT, "ADD_PURCHASE_BONUS", "bg_paymentBonus", "title_paymentBonus", "BB_PAYMENT_BONUS_DESC",
+     "BB_title_paymentBonus"},
     {T::EVENT_SUMMONER_LECTURE, "EVENT_SUB_QUEST", "bg_summonerLecture", "title_summonerLecture",
-     "BB_SUMMONER_LECTURE_DESC"},
-    {T::EVENT_XMAS_PRESENT, nullptr, nullptr, nullptr, nullptr},
-    {T::EVENT_LOGIN_CHECK_REWARD, "EVENT_CALENDER", "bg_loginEvent", "title_loginCheckEvent", "BB_LOGIN_CHECK_DESC"},
-    {T::NORMAL_HERO_PRESENT, "HERO_GIFT", "bg_heroPresent", "title_heroPresent", "BB_HERO_PRESENT_DESC"},
+     "BB_SUMMONER_LECTURE_DESC", "BB_title_summonerLecture"},
+    {T::EVENT_XMAS_PRESENT, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {T::EVENT_LOGIN_CHECK_REWARD, "EVENT_CALENDER", "bg_loginEvent", "title_loginCheckEvent", "BB_LOGIN_CHECK_DESC",
+     "BB_title_loginCheckEvent"},
+    {T::NORMAL_HERO_PRESENT, "HERO_GIFT", "bg_heroPresent", "title_heroPresent", "BB_HERO_PRESENT_DESC",
+     "BB_title_heroPresent"},
     {T::NORMAL_LOGIN_CAMPAIGN, "EVENT_CONNECT_TYPE2", "bg_loginCampaign", "title_loginCampaign",
-     "BB_LOGIN_CAMPAIGN_DESC"},
+     "BB_LOGIN_CAMPAIGN_DESC", "BB_title_loginCampaign"},
     {T::NORMAL_SUMMONER_BEGINNER, "BEGINNER_QUEST", "bg_summonerSchoolBeginner", "title_summonerSchoolBeginner",
-     "BB_SUMMONER_BEGINNER_DESC"},
+     "BB_SUMMONER_BEGINNER_DESC", "BB_title_summonerSchoolBeginner"},
     {T::NORMAL_SUMMONER_INTERMEDIATE, "MIDRANGE_QUEST", "bg_summonerSchoolIntermediate",
-     "title_summonerSchoolIntermediate", "BB_SUMMONER_INTERMEDIATE_DESC"},
-    {T::NORMAL_SPECIAL_CHALLENGE, "SP_CHALLENGE", "bg_spChallenge", "title_spChallenge", "BB_SP_CHALLENGE_DESC"},
+     "title_summonerSchoolIntermediate", "BB_SUMMONER_INTERMEDIATE_DESC", "BB_title_summonerSchoolIntermediate"},
+    {T::NORMAL_SPECIAL_CHALLENGE, "SP_CHALLENGE", "bg_spChallenge", "title_spChallenge", "BB_SP_CHALLENGE_DESC",
+     "BB_title_spChallenge"},
 }};
 
 const KindRow* RowOf(T type) {
@@ -96,7 +109,8 @@ BonusBenefitPopupItem* BonusBenefitPopupItem::Make(GameObject& parent, const std
   item->button = layerui::MakeButton("Banner", root, {0, 0, 0}, kWidth, kHeight - 10, "", click, nullptr, 14);
   item->itemBgSprite = item->button->gameObject().GetComponent<engine::ui::Sprite>();
   item->titleSprite = layerui::MakeSprite("Title", root, {-120, 45, 0}, 360, 56, "", Color::FromBytes(0, 0, 0, 0), 15);
-  item->titleLabel = layerui::MakeLabel("TitleText", root, {-110, 45, 0}, 380, 50, 30, 16, Color::FromBytes(0xff, 0xe4, 0x80));
+  item->titleLabel = layerui::MakeLabel("TitleText", root, {-110, 45, 0}, 380, 50, 30, 16,
+                                        Color::FromBytes(0xff, 0xe4, 0x80));
   item->titleLabel->SetOverflow(engine::ui::Overflow::ShrinkContent);
   item->infoLabel = layerui::MakeLabel("Info", root, {-110, -5, 0}, 380, 36, 22, 16);
   item->infoLabel->SetOverflow(engine::ui::Overflow::ShrinkContent);
@@ -107,20 +121,20 @@ BonusBenefitPopupItem* BonusBenefitPopupItem::Make(GameObject& parent, const std
   item->infoConditionLabel->SetOverflow(engine::ui::Overflow::ShrinkContent);
   item->dayLeftGroup = GameObject::Create("DayLeft", root);
   item->dayLeftGroup->transform().SetLocalPosition({190, 50, 0});
-  layerui::MakeSprite("DayLeftBg", item->dayLeftGroup, {0, 0, 0}, 220, 40, "bg_dayleft", Color::FromBytes(0x20, 0x20, 0x30, 0xc0), 15);
+  layerui::MakeSprite("DayLeftBg", item->dayLeftGroup, {0, 0, 0}, 220, 40, "bg_dayleft",
+                      Color::FromBytes(0x20, 0x20, 0x30, 0xc0), 15);
   item->dayLeftValueLabel = layerui::MakeLabel("Value", item->dayLeftGroup, {0, 0, 0}, 210, 34, 22, 16);
   item->dayLeftValueLabel->SetOverflow(engine::ui::Overflow::ShrinkContent);
-  item->notifySprite =
-      &layerui::MakeSprite("notify", root, {295, 70, 0}, 34, 34, "icon_notify", Color::FromBytes(0xff, 0x40, 0x40), 17)
-           ->gameObject();
-  item->pressedOverlay =
-      &layerui::MakeSprite("Pressed", root, {0, 0, 0}, kWidth, kHeight - 10, "bg_pressed", Color::FromBytes(0, 0, 0, 0x50), 18)
-           ->gameObject();
+  item->notifySprite = &layerui::MakeSprite("notify", root, {295, 70, 0}, 34, 34, "icon_notify",
+                                            Color::FromBytes(0xff, 0x40, 0x40), 17)
+                            ->gameObject();
+  item->pressedOverlay = &layerui::MakeSprite("Pressed", root, {0, 0, 0}, kWidth, kHeight - 10, "bg_pressed",
+                                              Color::FromBytes(0, 0, 0, 0x50), 18)
+                              ->gameObject();
   item->pressedOverlay->SetActive(false);
-  item->limitPackageEdgeAni =
-      &layerui::MakeSprite("LimitEdge", root, {0, 0, 0}, kWidth + 8, kHeight - 2, "fx_limit_edge",
-                           Color::FromBytes(0xff, 0xd0, 0x40, 0x60), 13)
-           ->gameObject();
+  item->limitPackageEdgeAni = &layerui::MakeSprite("LimitEdge", root, {0, 0, 0}, kWidth + 8, kHeight - 2,
+                                                   "fx_limit_edge", Color::FromBytes(0xff, 0xd0, 0x40, 0x60), 13)
+                                   ->gameObject();
   item->limitPackageEdgeAni->SetActive(false);
   return item;
 }
@@ -168,7 +182,8 @@ void BonusBenefitPopupItem::SetBgAndTitle() {
     titleSprite->SetSpriteName(title ? title : "");
     if (titleSprite->AtlasHasSprite(title ? title : "")) titleSprite->MakePixelPerfect();
   }
-  if (titleLabel) titleLabel->SetText(title ? Localization::Get(std::string("BB_") + title) : std::string());
+  const KindRow* row = RowOf(m_itemData.type);
+  if (titleLabel) titleLabel->SetText(row && row->titleKey ? Localization::Get(row->titleKey) : std::string());
 }
 
 const char* BonusBenefitPopupItem::GetLocaleInfoText(Types type) {

@@ -69,10 +69,13 @@ GameObject* FestivalRewardButton::Make(GameObject& parent, FestivalRewardPopup* 
   auto* row = root->AddComponent<FestivalRewardButton>();
   row->m_objTargetObject = popup;
   engine::Ref<GameObject> self(root);
-  auto* body = layerui::MakeButton("Body", root, {0, 0, 0}, kWidth, kHeight - 10, "", [self] {
-    if (GameObject* o = self.Get())
-      if (auto* r = o->GetComponent<FestivalRewardButton>()) r->OnClick();
-  }, nullptr, 14);
+  auto* body = layerui::MakeButton(
+      "Body", root, {0, 0, 0}, kWidth, kHeight - 10, "",
+      [self] {
+        if (GameObject* o = self.Get())
+          if (auto* r = o->GetComponent<FestivalRewardButton>()) r->OnClick();
+      },
+      nullptr, 14);
   row->i_objBody = &body->gameObject();
   row->i_spriteBody = body->gameObject().GetComponent<engine::ui::Sprite>();
   row->i_objLight = &layerui::MakeSprite("Light", root, {0, 0, 0}, kWidth + 6, kHeight - 4, "fx_row_light",
@@ -179,12 +182,16 @@ void FestivalRewardPopup::Awake() {
       ->SetText(Localization::Get("LEVELUP_EVENT_TITLE"));
   i_labelTime = layerui::MakeLabel("Time", root, {0, 400, 0}, 600, 40, 24, 12);
   i_labelTime->SetOverflow(engine::ui::Overflow::ShrinkContent);
-  i_gridEventItem = UIReuseableGrid::MakeInScrollView(
-      *root, "Scroll", "Grid",
-      {{0, -10, 0}, FestivalRewardButton::kWidth + 20, kListHeight, 12,
-       {0, kListHeight / 2 - FestivalRewardButton::kHeight / 2.0f, 0}, 1, FestivalRewardButton::kWidth,
-       static_cast<float>(FestivalRewardButton::kHeight)},
-      &i_scroll);
+  i_gridEventItem = UIReuseableGrid::MakeInScrollView(*root, "Scroll", "Grid",
+                                                      {{0, -10, 0},
+                                                       FestivalRewardButton::kWidth + 20,
+                                                       kListHeight,
+                                                       12,
+                                                       {0, kListHeight / 2 - FestivalRewardButton::kHeight / 2.0f, 0},
+                                                       1,
+                                                       FestivalRewardButton::kWidth,
+                                                       static_cast<float>(FestivalRewardButton::kHeight)},
+                                                      &i_scroll);
   layerui::MakeButton("FestivalInfo", root, {-150, -440, 0}, 240, 68, Localization::Get("LEVELUP_EVENT_INFO"),
                       [this] { OnClickReward(); });
   layerui::MakeButton("FestivalClose", root, {150, -440, 0}, 240, 68, Localization::Get("BASIC_CLOSE"),
@@ -259,20 +266,23 @@ engine::Routine FestivalRewardPopup::UpdateTime() {
     const int elapsed = static_cast<int>(engine::Time::realtimeSinceStartup() - startReal);
     m_nRemainTime = start - elapsed;
     i_labelTime->SetText(engine::ui::Format(Localization::Get("LEVELUP_EVENT_DESC2"),
-                                            Trimmed(CTimerManager::GetVeryShortTimeString(std::max(0, m_nRemainTime)))));
+                                            Trimmed(CTimerManager::GetVeryShortTimeString(std::max(0,
+                                                                                                   m_nRemainTime)))));
     co_await engine::WaitRealSeconds(1.0f);
   }
 }
 
 void FestivalRewardPopup::OnClickReward() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  const std::string link = Localization::Exists("REWARD_LINK_INFO") ? Localization::Get("REWARD_LINK_INFO") : std::string();
+  const std::string link = Localization::Exists("REWARD_LINK_INFO") ? Localization::Get("REWARD_LINK_INFO")
+                                                                    : std::string();
   if (link.empty()) {
     ToastUI::Instance().Show(Localization::Get("ERROR_NOT_READY"));
     return;
   }
   std::string head = link.substr(0, 4);
-  std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(head.begin(), head.end(), head.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   // A web address opens only over https (the web view refuses anything else with a toast).
   if (head == "http") {
     CNativeManager::Instance().ShowWebView(link, nullptr, "");

@@ -95,9 +95,9 @@ class FestivalRewardPopup : public engine::Component, public popupmenu::IFestiva
   UIReuseableGrid* i_gridEventItem = nullptr;
   engine::ui::ScrollView* i_scroll = nullptr;
   std::vector<Row> m_eventItemList;
-  int m_nEventPoint = 0;   // kept from the answer, not shown
-  int m_nRemainTime = 0;   // seconds until the event ends
-  std::string m_targetKey; // the next row to claim
+  int m_nEventPoint = 0;    // kept from the answer, not shown
+  int m_nRemainTime = 0;    // seconds until the event ends
+  std::string m_targetKey;  // the next row to claim
   engine::RoutineHandle m_routineTime{};
 };
 

@@ -14,9 +14,9 @@ namespace net::board {
 std::string MainText();
 
 struct Banner {
-  std::string ekey;         // the offer's key ("GOLDEN", "SP_CHALLENGE", ...)
-  bool mark = false;        // "mark" 1: the banner shows its notify mark
-  std::int64_t retime = -1; // the end as yyyyMMddHH, or -1 for no end
+  std::string ekey;          // the offer's key ("GOLDEN", "SP_CHALLENGE", ...)
+  bool mark = false;         // "mark" 1: the banner shows its notify mark
+  std::int64_t retime = -1;  // the end as yyyyMMddHH, or -1 for no end
 };
 struct MainAnswer {
   // The three groups "1", "2" and "3" in that order, each in answer order.

@@ -32,6 +32,8 @@ engine::Result<ResetAnswer> ReadReset(const std::string& text) {
   return out;
 }
 
-std::string SlotText(const std::string& slotName) { return CommandText("promotion.set.reward.php").Add("slot", slotName); }
+std::string SlotText(const std::string& slotName) {
+  return CommandText("promotion.set.reward.php").Add("slot", slotName);
+}
 
 }  // namespace net::promotion

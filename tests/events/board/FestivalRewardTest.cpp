@@ -11,8 +11,8 @@
 
 #include "BoardFixture.h"
 #include "core/ui/PopupUI.h"
-#include "data/tables/QuestInfo.h"
 #include "data/rules/CUtils.h"
+#include "data/tables/QuestInfo.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "events/board/FestivalRewardPopup.h"
