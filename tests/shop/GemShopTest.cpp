@@ -61,7 +61,7 @@ class GemShopTest : public SideShopTest {
   ~GemShopTest() override {
     if (CNativeManager::IsValid()) CNativeManager::Instance().m_strCountry.clear();
     CoreHooks::Current().benefitBoard.state = nullptr;
-    tavrik::BonusBenefitPopup::willPerformEscaping = false;
+    tavrik::BonusBenefitOpenState::willPerformEscaping = false;
   }
   static GemShopUI& Shop() { return GemShopUI::Instance(); }
   static engine::GameObject* Badge(int tile) {
@@ -294,7 +294,7 @@ TEST_F(GemShopTest, TheBackKeyOverTheBenefitsBoardClosesAtOnce) {
   client_.driver().BackKey();
   client_.Steps(2, 1.0 / 60.0);
   EXPECT_FALSE(GemShopUI::IsVisible());
-  EXPECT_TRUE(tavrik::BonusBenefitPopup::willPerformEscaping);
+  EXPECT_TRUE(tavrik::BonusBenefitOpenState::willPerformEscaping);
   CoreHooks::Current().benefitBoard.state = nullptr;
   Shop().ShowGemShop(nullptr, "");
   Frames(5);

@@ -1,38 +1,36 @@
-// The gem shop's page that later work builds: the limited-time package of an event
-// (GuerrilaEventPopupDetail). It shows its title and records and logs what the gem shop tells
-// it, so the shop's road stays whole.
-// tavrik::BonusBenefitPopup reads the benefits board's state through CoreHooks::benefitBoard
-// and keeps the flag by which the gem shop's back key leaves the board open once.
+// The gem shop's page of an event's limited-time package (GuerrilaEventPopupDetail): it holds
+// the one package tile of the offer the shop opened it for, made from the package templates
+// ("UI/GuerillaEvent/GEM_07") and named by the offer's package key.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "core/ui/BonusBenefitOpenState.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Label.h"
 
 namespace shop {
 
+class ShopPackageItem;
+
 class GuerrilaEventPopupDetail : public engine::Component {
   ENGINE_COMPONENT(GuerrilaEventPopupDetail, engine::Component)
  public:
   static void Bind(engine::ClassBinder<GuerrilaEventPopupDetail>&) {}
+  // The package key of an offer: "GEM_{0:D2}" of its event id ("GEM_07").
+  static std::string PackageKey(int eventId);
+  // Replaces the holder's tile with the tile of the offer; an offer without a template shows
+  // nothing.
   void SetInfo(int eventId);
-  std::vector<std::string> calls;
-  engine::ui::Label* i_labelNote = nullptr;
+  // The tile shown, or null.
+  ShopPackageItem* tile() const;
+
+  engine::GameObject* i_gridPackage = nullptr;  // the tile's parent
+  engine::ui::Label* i_labelNote = nullptr;     // shown while no tile is
+
+ protected:
+  void Awake() override;
 };
 
 }  // namespace shop
-
-namespace tavrik {
-
-// The open state and willPerformEscaping (set by an overlay that closes on the back key over
-// the board: the board's own back-key close skips once and clears it) come from the base.
-struct BonusBenefitPopup : BonusBenefitOpenState {
-  // 1 while the board shows (CoreHooks::benefitBoard.state; 0 without it).
-  static int state();
-};
-
-}  // namespace tavrik

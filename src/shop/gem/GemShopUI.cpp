@@ -471,9 +471,9 @@ void GemShopUI::OnPressOk() {
 }
 
 bool GemShopUI::BackKeyStep() {
-  if (tavrik::BonusBenefitPopup::state() != 1) return false;
+  if (!OverlayPolicies::BoardOpen()) return false;
   // Over the benefits board the shop closes at once and the board stays open.
-  tavrik::BonusBenefitPopup::willPerformEscaping = true;
+  tavrik::BonusBenefitOpenState::willPerformEscaping = true;
   CSoundManager::Instance().PlayUISound(UISound::CLOSE);
   Hide();
   return true;

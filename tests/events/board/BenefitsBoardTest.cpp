@@ -1,0 +1,286 @@
+// The benefits board on the lobby without a world server (its answers handed in): the banners'
+// labels by kind, the main screen's mark set by the close button and by the back key, the one
+// frame the back key waits for a screen above, a package page over the board closed alone by
+// the back key, an unreadable answer keeping the banners, and a lesson banner whose screen's
+// back-to-board button returns to the board.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "BoardFixture.h"
+#include "data/game/CGameManager.h"
+#include "data/rules/CTimerManager.h"
+#include "data/tables/CGameData.h"
+#include "data/tables/TableLoaders.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/WallClock.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Localization.h"
+#include "events/quests/SMissionDetail.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/main/MainPanel.h"
+#include "shop/gem/GemShopUI.h"
+
+using engine::ui::Format;
+using engine::ui::Localization;
+using tavrik::BonusBenefitPopup;
+using tavrik::BonusBenefitPopupItem;
+using Types = BonusBenefitPopupItem::Types;
+
+namespace {
+
+// 2026-03-01 15:00 UTC.
+constexpr double kAfternoon = 1772377200.0;
+
+std::string Board(const std::string& group1, const std::string& group2 = "", const std::string& group3 = "") {
+  return R"({"result":1,"popuplist":{"1":[)" + group1 + R"(],"2":[)" + group2 + R"(],"3":[)" + group3 + "]}}";
+}
+std::string Banner(const char* ekey, int mark, long long retime) {
+  return std::string(R"({"ekey":")") + ekey + R"(","mark":)" + std::to_string(mark) + R"(,"retime":)" +
+         std::to_string(retime) + "}";
+}
+
+class BenefitsBoardTest : public boardtest::BoardTest {
+ protected:
+  BenefitsBoardTest() { engine::WallClock::SetDeviceTime(kAfternoon); }
+  ~BenefitsBoardTest() override { engine::WallClock::Reset(); }
+
+  // Opens the board as the main screen's button does and hands it the banner answer.
+  BonusBenefitPopup* Open(const std::string& answer) {
+    PopupUI::Instance().ShowBonusBenefitPopup();
+    client_.Frames(2);
+    auto* board = Shown<BonusBenefitPopup>();
+    if (!board) return nullptr;
+    board->HandleDataRecv(answer);
+    client_.Frames(3);
+    return board;
+  }
+  static BonusBenefitPopupItem* Item(BonusBenefitPopup& board, Types type) {
+    for (BonusBenefitPopupItem* item : board.items())
+      if (item->itemData().type == type) return item;
+    return nullptr;
+  }
+  static bool Active(engine::GameObject* o) { return o && o->activeSelf(); }
+  static bool Active(engine::ui::Label* l) { return l && l->gameObject().activeSelf(); }
+  MainPanel* Main() { return engine::GameObject::FindObjectOfType<MainPanel>(); }
+};
+
+TEST_F(BenefitsBoardTest, EachBannerShowsTheLabelsOfItsKind) {
+  Enter();
+  BonusBenefitPopup* board = Open(Board(Banner("GOLDEN", 0, -1) + "," + Banner("BEGINNER", 0, -1),
+                                        Banner("OPEN_PICKUP", 0, 2026030110) + "," +
+                                            Banner("ADD_PURCHASE_BONUS", 1, 2026030200),
+                                        Banner("HERO_GIFT", 1, -1)));
+  ASSERT_NE(board, nullptr);
+  ASSERT_EQ(board->items().size(), 5u);
+  EXPECT_TRUE(board->grid()->activeSelf());
+
+  // A package without an end still shows its days left, from no time at all.
+  BonusBenefitPopupItem* golden = Item(*board, Types::PACK_GOLDEN);
+  EXPECT_TRUE(Active(golden->dayLeftGroup));
+  EXPECT_EQ(golden->dayLeftValueLabel->text(),
+            Format(Localization::Get("BB_DAYLEFT"), CTimerManager::GetVeryShortTimeString(0)));
+  EXPECT_EQ(golden->infoLabel->text(), Localization::Get("BB_EVENT_LIMIT_INFO"));
+  EXPECT_FALSE(Active(golden->descLabel));
+  EXPECT_FALSE(Active(golden->limitPackageEdgeAni));
+
+  BonusBenefitPopupItem* starter = Item(*board, Types::PACK_STARTUP);
+  EXPECT_FALSE(Active(starter->dayLeftGroup));
+  EXPECT_EQ(starter->infoConditionLabel->text(), Format(Localization::Get("BB_LV_BELOW_INFO"), 80));
+  EXPECT_EQ(starter->descLabel->text(), Localization::Get("BB_PACK_STARTUP_DESC"));
+
+  // An event already over hides its days left; one ending in 9 hours shows them.
+  EXPECT_FALSE(Active(Item(*board, Types::EVENT_GACHA_WHEEL)->dayLeftGroup));
+  BonusBenefitPopupItem* bonus = Item(*board, Types::EVENT_PAYMENT);
+  EXPECT_TRUE(Active(bonus->dayLeftGroup));
+  EXPECT_EQ(bonus->dayLeftValueLabel->text(),
+            Format(Localization::Get("BB_DAYLEFT"), CTimerManager::GetVeryShortTimeString(32400)));
+  EXPECT_TRUE(Active(bonus->notifySprite));
+  EXPECT_FALSE(Active(bonus->infoLabel));
+
+  BonusBenefitPopupItem* gift = Item(*board, Types::NORMAL_HERO_PRESENT);
+  EXPECT_TRUE(Active(gift->notifySprite));
+  EXPECT_FALSE(Active(gift->dayLeftGroup));
+  EXPECT_FALSE(Active(gift->infoConditionLabel));
+}
+
+TEST_F(BenefitsBoardTest, ClosingSetsTheMainScreensMarkByTheMarkedBanners) {
+  struct Case {
+    const char* name;
+    std::string answer;
+    bool mark;
+    bool byBackKey;
+  };
+  const Case cases[] = {
+      {"two marked, close button", Board(Banner("GOLDEN", 1, -1), Banner("OPEN_PICKUP", 1, 2026031000)), true, false},
+      {"none marked, close button", Board(Banner("GOLDEN", 0, -1), Banner("OPEN_PICKUP", 0, 2026031000)), false, false},
+      {"two marked, back key", Board(Banner("GOLDEN", 1, -1), Banner("OPEN_PICKUP", 1, 2026031000)), true, true},
+  };
+  Enter();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Main()->bonusBenefitMark = !c.mark;
+    BonusBenefitPopup* board = Open(c.answer);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(BonusBenefitPopup::State(), tavrik::PopupOpenStates::OPENED);
+    if (c.byBackKey) {
+      client_.driver().BackKey();
+      client_.Frames(3);
+    } else {
+      ASSERT_TRUE(client_.Tap(board->closeButton()->gameObject()));
+    }
+    client_.Frames(2);
+    EXPECT_FALSE(PopupUI::IsVisible());
+    EXPECT_EQ(BonusBenefitPopup::State(), tavrik::PopupOpenStates::NONE);
+    EXPECT_EQ(Main()->bonusBenefitMark, c.mark);
+  }
+}
+
+TEST_F(BenefitsBoardTest, TheBackKeyWaitsAFrameForAScreenAboveThatClosedOnIt) {
+  Enter();
+  ASSERT_NE(Open(Board(Banner("GOLDEN", 0, -1))), nullptr);
+  BonusBenefitPopup::willPerformEscaping = true;
+  client_.driver().BackKey();
+  client_.Frames(3);
+  EXPECT_TRUE(PopupUI::IsVisible());
+  EXPECT_FALSE(BonusBenefitPopup::willPerformEscaping);
+  client_.driver().BackKey();
+  client_.Frames(3);
+  EXPECT_FALSE(PopupUI::IsVisible());
+}
+
+TEST_F(BenefitsBoardTest, APackagePageOverTheBoardClosesAloneOnTheBackKey) {
+  Enter();
+  BonusBenefitPopup* board = Open(Board(Banner("BEGINNER", 0, -1)));
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(client_.Tap(board->items()[0]->button->gameObject()));
+  client_.Frames(10);
+  ASSERT_TRUE(shop::GemShopUI::HasInstance() && shop::GemShopUI::IsVisible());
+  EXPECT_TRUE(PopupUI::IsVisible());
+  client_.driver().BackKey();
+  client_.Frames(4);
+  EXPECT_FALSE(shop::GemShopUI::IsVisible());
+  EXPECT_TRUE(PopupUI::IsVisible());
+  EXPECT_EQ(BonusBenefitPopup::State(), tavrik::PopupOpenStates::OPENED);
+  client_.driver().BackKey();
+  client_.Frames(4);
+  EXPECT_FALSE(PopupUI::IsVisible());
+  EXPECT_EQ(BonusBenefitPopup::State(), tavrik::PopupOpenStates::NONE);
+}
+
+TEST_F(BenefitsBoardTest, AnUnreadableAnswerKeepsTheBannersShown) {
+  Enter();
+  BonusBenefitPopup* board = Open(Board(Banner("GOLDEN", 0, -1) + "," + Banner("SP_CHALLENGE", 1, -1)));
+  ASSERT_NE(board, nullptr);
+  ASSERT_EQ(board->items().size(), 2u);
+  // The board opens again and its answer is no JSON: the last banners come back.
+  PopupUI::Instance().ShowBonusBenefitPopup();
+  client_.Frames(2);
+  board->HandleDataRecv("<html>busy</html>");
+  client_.Frames(3);
+  EXPECT_TRUE(board->grid()->activeSelf());
+  ASSERT_EQ(board->items().size(), 2u);
+  EXPECT_EQ(board->items()[1]->itemData().type, Types::NORMAL_SPECIAL_CHALLENGE);
+  // An answer with no banner the client knows leaves the grid hidden.
+  PopupUI::Instance().ShowBonusBenefitPopup();
+  client_.Frames(2);
+  board->HandleDataRecv(Board(Banner("golden", 1, -1)));
+  client_.Frames(3);
+  EXPECT_FALSE(board->grid()->activeSelf());
+  EXPECT_TRUE(board->items().empty());
+}
+
+TEST_F(BenefitsBoardTest, OverlayBannersHideTheBoardButKeepItsOpenState) {
+  struct Case {
+    const char* ekey;
+    const char* opened;  // the main screens' call, or nullptr
+  };
+  const Case cases[] = {
+      {"OPEN_PICKUP", "Open PickupEvent"},
+      {"EVENT_CALENDER", "Open StampEvent"},
+      {"SP_CHALLENGE", nullptr},
+  };
+  Enter();
+  lobby::RecordingMainScreen& screens = *LobbyHooks::Current().neighbours.mainScreens->standIn;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ekey);
+    screens.calls.clear();
+    BonusBenefitPopup* board = Open(Board("", Banner(c.ekey, 0, 2026031000)));
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->items().size(), 1u);
+    ASSERT_TRUE(client_.Tap(board->items()[0]->button->gameObject()));
+    client_.Frames(2);
+    EXPECT_FALSE(PopupUI::IsVisible());
+    EXPECT_EQ(BonusBenefitPopup::State(), tavrik::PopupOpenStates::OPENED);
+    if (c.opened) {
+      EXPECT_TRUE(screens.Called(c.opened));
+    }
+    // The board's own return road opens it again.
+    EXPECT_TRUE(board->TryShow());
+    client_.Frames(2);
+    EXPECT_NE(Shown<BonusBenefitPopup>(), nullptr);
+    PopupUI::Instance().Hide();
+    client_.Frames(2);
+  }
+  BonusBenefitPopup::Exit();
+  EXPECT_FALSE(engine::GameObject::FindObjectOfType<BonusBenefitPopup>()->TryShow());
+}
+
+class BoardLessonTest : public BenefitsBoardTest {
+ protected:
+  BoardLessonTest() {
+    CGameData& data = CGameManager::Instance().GameData();
+    data.dicSubQuestData.Clear();
+    const char* dir = std::getenv("TESSAR_SOURCE_DIR");
+    std::ifstream in(std::string(dir ? dir : ".") + "/sandbox/data/tables/subQuestData.tsv");
+    std::stringstream s;
+    s << in.rdbuf();
+    EXPECT_TRUE(tables::SubQuestDataLoad(data, s.str()));
+    UserQuest q;
+    const auto* row = data.dicSubQuestData.Find("S1");
+    EXPECT_TRUE(row);
+    if (row) q.questInfo = *row;
+    q.nData = 0;
+    q.nStatus = QuestStatus::PROGRESS;
+    CUserData::Instance().userInfoData.questList.push_back(q);
+  }
+};
+
+TEST_F(BoardLessonTest, ALessonBannerOpensItsLessonsWhoseBackButtonReturnsToTheBoard) {
+  Enter();
+  BonusBenefitPopup* board = Open(Board("", "", Banner("BEGINNER_QUEST", 0, -1)));
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(client_.Tap(board->items()[0]->button->gameObject()));
+  client_.Frames(10);
+  events::SMissionDetail* lessons = Shown<events::SMissionDetail>();
+  ASSERT_NE(lessons, nullptr);
+  EXPECT_EQ(lessons->subQuestType(), CUtils::SubQuestType::SUB_QUEST_1);
+  EXPECT_EQ(Shown<BonusBenefitPopup>(), nullptr);
+  EXPECT_EQ(BonusBenefitPopup::State(), tavrik::PopupOpenStates::OPENED);
+  // The common popup's back-to-board button shows over the lessons.
+  ASSERT_TRUE(client_.Tap("BackToBenefits"));
+  client_.Frames(4);
+  EXPECT_NE(Shown<BonusBenefitPopup>(), nullptr);
+  EXPECT_EQ(Shown<events::SMissionDetail>(), nullptr);
+  EXPECT_FALSE(client_.Tap("BackToBenefits"));
+}
+
+TEST_F(BoardLessonTest, GoingToAnUnfinishedLessonForgetsTheBoard) {
+  Enter();
+  BonusBenefitPopup* board = Open(Board("", "", Banner("BEGINNER_QUEST", 0, -1)));
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(client_.Tap(board->items()[0]->button->gameObject()));
+  client_.Frames(10);
+  events::SMissionDetail* lessons = Shown<events::SMissionDetail>();
+  ASSERT_NE(lessons, nullptr);
+  // The step is not finished: its button goes to where it is played.
+  ASSERT_TRUE(client_.Tap(lessons->okButton()->gameObject()));
+  client_.Frames(10);
+  EXPECT_EQ(BonusBenefitPopup::State(), tavrik::PopupOpenStates::NONE);
+  EXPECT_FALSE(board->TryShow());
+}
+
+}  // namespace
