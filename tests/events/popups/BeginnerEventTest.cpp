@@ -12,6 +12,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "events/popups/BeginnerEventPopupUI.h"
+#include "gacha/results/GachaResultDetail.h"
 #include "lobby/CLobbyUIManager.h"
 #include "net/commands/EventBoxCommands.h"
 #include "EventPopupFixture.h"
@@ -92,6 +93,27 @@ TEST_F(BeginnerEventTest, TheRewardStatusFollowsTheQuestionMarkAndHideRefreshesT
   const std::size_t before = Count("beginner.main.php");
   LobbyHooks::Current().neighbours.MainScreens().Open(lobby::MainScreen::BeginnerEvent, nullptr, "");
   Await("beginner.main.php", before);
+  ASSERT_TRUE(BeginnerEventPopupUI::IsVisible());
+  // The draw leaves the popup for the draw-result view, whose buttons come back here.
+  const std::size_t draws = Count("beginner.set.status.php");
+  ASSERT_TRUE(client_.Tap("GachaButton"));
+  Await("beginner.set.status.php", draws);
+  EXPECT_FALSE(BeginnerEventPopupUI::IsVisible());
+  const std::size_t rewards = Count("beginner.reward.php");
+  gacha::BeginnerDrawLinks::Current().regacha();
+  Await("beginner.reward.php", rewards);
+  gacha::BeginnerDrawLinks::Current().claim();
+  Await("beginner.reward.php", rewards + 1);
+  const auto queries = Queries("beginner.reward.php");
+  ASSERT_EQ(queries.size(), rewards + 2);
+  EXPECT_EQ(queries[rewards], "status=0");
+  EXPECT_EQ(queries[rewards + 1], "status=1");
+}
+
+TEST_F(BeginnerEventTest, TheCloseButtonHidesThePopup) {
+  Enter();
+  EndsIn(3600.0);
+  Popup().ShowEventBeginnerInfo(Info());
   ASSERT_TRUE(BeginnerEventPopupUI::IsVisible());
   ASSERT_TRUE(client_.Tap("CloseButton"));
   EXPECT_FALSE(BeginnerEventPopupUI::IsVisible());
