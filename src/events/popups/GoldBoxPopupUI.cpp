@@ -148,16 +148,16 @@ void GoldBoxPopupUI::Awake() {
                       [this] { OnClickTabGoldBox(); });
   layerui::MakeButton("TabRank", zoom, {140, 400, 0}, 260, 60, Localization::Get("GOLDBOX_TAB_RANK"),
                       [this] { OnClickTabRank(); });
-  i_objGoldBoxBtn = &layerui::MakeSprite("TabGoldBoxOn", zoom, {-140, 364, 0}, 260, 6, "tab_on",
+  i_objGoldBoxBtn = &layerui::MakeSprite("TabGoldBoxOn", zoom, {-140, 364, 0}, 260, 6, "tab_marker",
                                          Color{1, 0.85f, 0.3f, 1}, 21)->gameObject();
-  i_objRankBtn = &layerui::MakeSprite("TabRankOn", zoom, {140, 364, 0}, 260, 6, "tab_on", Color{1, 0.85f, 0.3f, 1}, 21)
+  i_objRankBtn = &layerui::MakeSprite("TabRankOn", zoom, {140, 364, 0}, 260, 6, "tab_marker", Color{1, 0.85f, 0.3f, 1}, 21)
                       ->gameObject();
 
   // The box page.
   i_objGoldBoxInfo = GameObject::Create("GoldBoxInfo", zoom);
   i_labelTitle = layerui::MakeLabel("Title", i_objGoldBoxInfo, {0, 310, 0}, 600, 40, 24, 6);
   i_labelTitle->SetOverflow(Overflow::ShrinkContent);
-  layerui::MakeSprite("Box", i_objGoldBoxInfo, {0, 190, 0}, 160, 140, "goldbox_icon", Color::FromBytes(0xe8, 0xb8, 0x30), 6);
+  layerui::MakeSprite("Box", i_objGoldBoxInfo, {0, 190, 0}, 160, 140, "main_side_goldbox", Color::White(), 6);
   Label* contents = layerui::MakeLabel("BoxRewardsTitle", i_objGoldBoxInfo, {0, 85, 0}, 600, 34, 22, 6,
                                        Color::FromBytes(0xff, 0xe8, 0xb0));
   contents->SetText(Localization::Get("GOLDBOX_BOX_REWARDS"));
@@ -168,7 +168,7 @@ void GoldBoxPopupUI::Awake() {
   i_labelPoint = layerui::MakeLabel("Point", i_objGoldBoxInfo, {-40, -90, 0}, 520, 40, 24, 6);
   i_labelPoint->SetOverflow(Overflow::ShrinkContent);
   layerui::MakeButton("PointInfoButton", i_objGoldBoxInfo, {260, -90, 0}, 56, 56, "?", [this] { OnClickPointInfo(); });
-  i_buttonPoint = layerui::MakeButton("PointButton", i_objGoldBoxInfo, {0, -165, 0}, 320, 70, "",
+  i_buttonPoint = layerui::MakeButton("PointButton", i_objGoldBoxInfo, {0, -165, 0}, 420, 70, "",
                                       [this] { OnClickBox(); }, &i_labelPointButton);
   Label* acmlt = layerui::MakeLabel("PointRewardsTitle", i_objGoldBoxInfo, {0, -245, 0}, 600, 34, 22, 6,
                                     Color::FromBytes(0xff, 0xe8, 0xb0));

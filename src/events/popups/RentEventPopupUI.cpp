@@ -56,7 +56,7 @@ void RentEventPopupUI::Awake() {
   i_labelEventTitle = layerui::MakeLabel("EventTitle", i_objMainInfo, {-20, 475, 0}, 520, 50, 30, 5,
                                          Color::FromBytes(0xff, 0xe0, 0x90));
   i_labelEventTitle->SetOverflow(Overflow::ShrinkContent);
-  layerui::MakeSprite("Stage", i_objMainInfo, {-140, 260, 0}, 300, 300, "rent_stage", Color::FromBytes(0x2a, 0x36, 0x4a), 3);
+  layerui::MakeSprite("Stage", i_objMainInfo, {-140, 260, 0}, 300, 300, "bg_panel", Color::FromBytes(0x2a, 0x36, 0x4a), 3);
   GameObject* heroObject = GameObject::Create("Character", i_objMainInfo);
   heroObject->transform().SetLocalPosition({-140, 240, 0});
   i_objCharacter = heroObject->AddComponent<figure::Figure>();
@@ -74,7 +74,7 @@ void RentEventPopupUI::Awake() {
   for (int k = 0; k < 3; ++k) {
     const float y = -40.0f - 105.0f * static_cast<float>(k);
     const std::string n = std::to_string(k + 1);
-    layerui::MakeSprite(("MissionBG" + n).c_str(), i_objMainInfo, {0, y - 10, 0}, 620, 96, "mission_row",
+    layerui::MakeSprite(("MissionBG" + n).c_str(), i_objMainInfo, {0, y - 10, 0}, 620, 96, "list_bg",
                         Color::FromBytes(0x26, 0x30, 0x44), 3);
     i_labelMissionTitle[static_cast<std::size_t>(k)] =
         layerui::MakeLabel(("MissionTitle" + n).c_str(), i_objMainInfo, {-60, y + 14, 0}, 480, 34, 22, 5);
