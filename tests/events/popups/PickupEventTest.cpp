@@ -11,6 +11,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
+#include "core/ui/BonusBenefitOpenState.h"
 #include "events/popups/PickupEventPopupUI.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
@@ -90,6 +91,18 @@ TEST_F(PickupBoardTest, CoveredCellsArePickableAndUncoveredOnesShowTheirReward) 
   Popup().ShowPickupInfo("not json");
   EXPECT_FALSE(Popup().isTouch());
   EXPECT_EQ(Toast(), engine::ui::Localization::Get("SERVERERROR_UNKNOWN"));
+}
+
+TEST_F(PickupBoardTest, TheBackButtonShowsOnlyOverTheBenefitsBoardAndClosesThePopup) {
+  Enter();
+  Answer(Board(0));
+  EXPECT_FALSE(Popup().backButton()->activeSelf());
+  tavrik::BonusBenefitOpenState::State(tavrik::PopupOpenStates::OPENED);
+  Answer(Board(0));
+  EXPECT_TRUE(Popup().backButton()->activeSelf());
+  ASSERT_TRUE(client_.Tap(*Popup().backButton()));
+  EXPECT_FALSE(PickupEventPopupUI::IsVisible());
+  tavrik::BonusBenefitOpenState::Exit();
 }
 
 TEST_F(PickupBoardTest, TheResetLabelIsSetOncePerAnswer) {
