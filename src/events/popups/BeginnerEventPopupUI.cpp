@@ -268,7 +268,7 @@ bool BeginnerEventPopupUI::BackKeyStep() {
 
 void BeginnerEventPopupUI::OnClickGacha() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  CWWWConnect::Instance().Connect(net::eventbox::BeginnerDrawText(), &gameObject(), "SuccessOpenItem", "");
+  CWWWConnect::Instance().Connect(net::eventbox::BeginnerDrawText(), &gameObject(), "SuccessOpenItem", "ErrorInfo");
 }
 
 void BeginnerEventPopupUI::SuccessOpenItem(const std::string& answer) {
@@ -286,11 +286,11 @@ void BeginnerEventPopupUI::SuccessOpenItem(const std::string& answer) {
 }
 
 void BeginnerEventPopupUI::RequestRegacha() {
-  CWWWConnect::Instance().Connect(net::eventbox::BeginnerRewardText(0), &gameObject(), "HandleRegacha", "");
+  CWWWConnect::Instance().Connect(net::eventbox::BeginnerRewardText(0), &gameObject(), "HandleRegacha", "ErrorInfo");
 }
 
 void BeginnerEventPopupUI::ClaimHeroes() {
-  CWWWConnect::Instance().Connect(net::eventbox::BeginnerRewardText(1), &gameObject(), "HandleClaim", "");
+  CWWWConnect::Instance().Connect(net::eventbox::BeginnerRewardText(1), &gameObject(), "HandleClaim", "ErrorInfo");
 }
 
 void BeginnerEventPopupUI::HandleRegacha(const std::string&) { RefreshMainPanel(); }

@@ -324,7 +324,8 @@ void GoldBoxPopupUI::ErrorInfo(const std::string& answer) { popups::ToastFailure
 
 void GoldBoxPopupUI::OnClickBox() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  CWWWConnect::Instance().Connect(net::eventbox::BoxRewardText(), &gameObject(), "SuccessOpenItem", "");
+  // A refused open (too few points) toasts its reason; nothing is spent.
+  CWWWConnect::Instance().Connect(net::eventbox::BoxRewardText(), &gameObject(), "SuccessOpenItem", "ErrorInfo");
 }
 
 void GoldBoxPopupUI::SuccessOpenItem(const std::string& answer) {

@@ -33,6 +33,7 @@ void PickupEventPopupUI::Bind(ClassBinder<PickupEventPopupUI>& b) {
   b.Method("ShowPickupInfo", &PickupEventPopupUI::ShowPickupInfo);
   b.Method("ErrorInfo", &PickupEventPopupUI::ErrorInfo);
   b.Method("SuccessPickup", &PickupEventPopupUI::SuccessPickup);
+  b.Method("FailPickup", &PickupEventPopupUI::FailPickup);
   b.Method("OnClickGetInfo", &PickupEventPopupUI::OnClickGetInfo);
   b.Method("OnClickDetailInfo", &PickupEventPopupUI::OnClickDetailInfo);
   b.Method("OnClickClose", &PickupEventPopupUI::OnClickClose);
@@ -168,7 +169,7 @@ void PickupEventPopupUI::OnClickPickup(int nIndex) {
   // One pick in flight: its answer asks the board again, which takes picks once drawn.
   m_isTouch = false;
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  CWWWConnect::Instance().Connect(net::pickup::RewardText(nIndex), &gameObject(), "SuccessPickup", "");
+  CWWWConnect::Instance().Connect(net::pickup::RewardText(nIndex), &gameObject(), "SuccessPickup", "FailPickup");
 }
 
 void PickupEventPopupUI::SuccessPickup(const std::string& answer) {
@@ -182,6 +183,13 @@ void PickupEventPopupUI::SuccessPickup(const std::string& answer) {
     if (it == i_objPickups.end()) log::Warning(kArea, Format("no board cell holds number {0}", m_nIndex));
     else (*it)->SetData(*reward, m_nIndex, true);
   }
+  GetPickupInfo(false);
+}
+
+void PickupEventPopupUI::FailPickup(const std::string& answer) {
+  // A refused pick pays nothing and uncovers nothing: its reason is toasted and the board is
+  // asked again, which takes picks once drawn.
+  popups::ToastFailure(answer);
   GetPickupInfo(false);
 }
 

@@ -43,6 +43,7 @@ class PickupEventPopupUI : public OverlayPopupFrame<PickupEventPopupUI> {
   // A pick of the cell with that board number (from the cell's tap).
   void OnClickPickup(int nIndex);
   void SuccessPickup(const std::string& answer);
+  void FailPickup(const std::string& answer);
   // Draws a reward code into a reward cell; a step label names the total that earns it.
   static void SetReward(const std::string& strReward, engine::GameObject& cell, const std::string& strStep);
 

@@ -39,6 +39,7 @@ void RentEventPopupUI::Bind(ClassBinder<RentEventPopupUI>& b) {
   b.Method("ErrorInfo", &RentEventPopupUI::ErrorInfo);
   b.Method("SuccessRent", &RentEventPopupUI::SuccessRent);
   b.Method("Success", &RentEventPopupUI::Success);
+  b.Method("FailAction", &RentEventPopupUI::FailAction);
   b.Method("OnClickRent", &RentEventPopupUI::OnClickRent);
   b.Method("OnClickGet", &RentEventPopupUI::OnClickGet);
   b.Method("OnClickClose", &RentEventPopupUI::OnClickClose);
@@ -173,7 +174,7 @@ void RentEventPopupUI::ErrorInfo(const std::string& answer) { popups::ToastFailu
 void RentEventPopupUI::OnClickRent() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   SetButtons(false, false);
-  CWWWConnect::Instance().Connect(net::eventbox::RentText(), &gameObject(), "SuccessRent", "");
+  CWWWConnect::Instance().Connect(net::eventbox::RentText(), &gameObject(), "SuccessRent", "FailAction");
 }
 
 void RentEventPopupUI::SuccessRent(const std::string& answer) {
@@ -192,11 +193,18 @@ void RentEventPopupUI::SuccessRent(const std::string& answer) {
 void RentEventPopupUI::OnClickGet() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   SetButtons(false, false);
-  CWWWConnect::Instance().Connect(net::eventbox::KeepText(), &gameObject(), "Success", "");
+  CWWWConnect::Instance().Connect(net::eventbox::KeepText(), &gameObject(), "Success", "FailAction");
 }
 
 void RentEventPopupUI::Success(const std::string&) {
   popups::RefreshMainMenu(false);
+  GetRentInfo(false);
+}
+
+void RentEventPopupUI::FailAction(const std::string& answer) {
+  // A refused rent or keep changes nothing: its reason is toasted and the state asked again,
+  // which gives the buttons back.
+  popups::ToastFailure(answer);
   GetRentInfo(false);
 }
 

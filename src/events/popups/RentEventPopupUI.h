@@ -41,6 +41,7 @@ class RentEventPopupUI : public OverlayPopupFrame<RentEventPopupUI> {
   void SuccessRent(const std::string& answer);
   void OnClickGet();
   void Success(const std::string& answer);
+  void FailAction(const std::string& answer);
   void OnClickClose();
   void OnPressCancel() { OnClickClose(); }
   void Hide();

@@ -168,4 +168,19 @@ TEST_F(RentalTest, ADoubleTapOnRentSendsOneCommandAndTheHeroArrives) {
   EXPECT_FALSE(RentEventPopupUI::IsVisible());
 }
 
+TEST_F(RentalTest, ARefusedKeepIsToastedAndTheButtonsComeBack) {
+  Enter();
+  const std::size_t mains = Count("rental.main.php");
+  LobbyHooks::Current().neighbours.MainScreens().Open(lobby::MainScreen::RentEvent, nullptr, "");
+  Await("rental.main.php", mains);
+  // The keep button is off (two of three missions); its command is refused all the same.
+  const std::size_t after = Count("rental.main.php");
+  Popup().OnClickGet();
+  ASSERT_TRUE(AwaitToast());
+  EXPECT_EQ(Toast(), engine::ui::Localization::Get("RENT_EVENT_NOT_CLEAR"));
+  Await("rental.main.php", after);
+  EXPECT_TRUE(Popup().rentButton()->isEnabled());
+  EXPECT_FALSE(Popup().getButton()->isEnabled());
+}
+
 }  // namespace

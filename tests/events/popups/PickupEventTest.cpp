@@ -170,14 +170,19 @@ TEST_F(PickupBoardTest, APickRevealsTheCellHoldingItsNumberAndPendingTapsAreNoPi
   EXPECT_TRUE(Popup().cell(0).isCovered());
 }
 
-TEST_F(PickupEventTest, TheSandboxRefusesAPickItCannotChargeAndAnUncoveredCell) {
+TEST_F(PickupEventTest, ARefusedPickIsToastedPaysNothingAndTheBoardTakesPicksAgain) {
+  CUserData::Instance().userInfoData.itemList.Set("P33", 60);
   OpenFromSandbox();
-  // The sample board's cell 1 is uncovered already.
-  const std::size_t before = Count("pickup.reward.php");
-  CWWWConnect::Instance().Connect("pickup.reward.php?no=1", &Popup().gameObject(), "SuccessPickup", "ErrorInfo");
+  // The sample board's cell 1 is uncovered already: the refusal is toasted, nothing is paid and
+  // the popup takes picks again once the board is drawn anew.
+  const std::size_t before = Count("pickup.reward.php"), boards = Count("pickup.main.php");
+  Popup().OnClickPickup(1);
   ASSERT_TRUE(AwaitToast());
   EXPECT_EQ(Count("pickup.reward.php"), before + 1);
   EXPECT_EQ(Toast(), engine::ui::Localization::Get("PICKUP_ALREADY_OPEN"));
+  Await("pickup.main.php", boards);
+  EXPECT_TRUE(Popup().isTouch());
+  EXPECT_EQ(Held("P33"), 60);
 }
 
 }  // namespace
