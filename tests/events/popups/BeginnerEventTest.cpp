@@ -1,7 +1,7 @@
 // The beginner draw popup: the ended page when the period ends exactly now, the countdown's
 // last second and the request after it, the arrows wrapping and stopping the rotation (one
 // rotation however often the popup is shown), the draw-again and keep commands with the
-// status right after the question mark, and the hide refreshing the main menu only there.
+// status right after the question mark, and the hide refreshing the main menu once.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -23,7 +23,7 @@ using nlohmann::json;
 namespace {
 
 class BeginnerEventTest : public eventpopuptest::EventPopupTest {
- protected:
+ public:
   BeginnerEventPopupUI& Popup() { return BeginnerEventPopupUI::Instance(); }
   static std::string Info() {
     json sets = json::array();
@@ -31,6 +31,7 @@ class BeginnerEventTest : public eventpopuptest::EventPopupTest {
     return json{{"result", 1}, {"beginner_time", 100}, {"beginner_reward", sets}}.dump();
   }
   // The period ends `seconds` after the device's now.
+ public:
   static void EndsIn(double seconds) {
     engine::WallClock::SetDeviceTime(1'800'000'000.0);
     CUserData::Instance().userInfoData.dateEventBeginner =
@@ -117,6 +118,35 @@ TEST_F(BeginnerEventTest, TheCloseButtonHidesThePopup) {
   ASSERT_TRUE(BeginnerEventPopupUI::IsVisible());
   ASSERT_TRUE(client_.Tap("CloseButton"));
   EXPECT_FALSE(BeginnerEventPopupUI::IsVisible());
+}
+
+// Counts the main menu's refreshes.
+class RefreshRecorder : public engine::Component {
+  ENGINE_COMPONENT(RefreshRecorder, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<RefreshRecorder>& b) { b.Method("OnRefresh", &RefreshRecorder::OnRefresh); }
+  void OnRefresh() { ++refreshes; }
+  int refreshes = 0;
+};
+
+// Answers delivered by hand.
+class BeginnerHideTest : public eventpopuptest::EventPopupTest {
+ protected:
+  BeginnerHideTest() : EventPopupTest(false) {}
+  BeginnerEventPopupUI& Popup() { return BeginnerEventPopupUI::Instance(); }
+};
+
+TEST_F(BeginnerHideTest, HidingOverTheMainMenuRefreshesIt) {
+  CLobbyUIManager& lobby = Enter();
+  ASSERT_EQ(lobby.CurrentManu(), LobbyMenu::MAIN);
+  RefreshRecorder* main = lobby.Panel(LobbyMenu::MAIN)->AddComponent<RefreshRecorder>();
+  BeginnerEventTest::EndsIn(3600.0);
+  Popup().ShowEventBeginnerInfo(BeginnerEventTest::Info());
+  Popup().OnClickClose();
+  EXPECT_EQ(main->refreshes, 1);
+  // Hidden already: a second hide refreshes nothing.
+  Popup().Hide();
+  EXPECT_EQ(main->refreshes, 1);
 }
 
 }  // namespace
