@@ -1,8 +1,224 @@
-// The beginner, rental and gold box events.
+// The beginner draw, hero rental and gold box events, each answered while its event of the
+// account's list runs, from the sample sandbox/data/world/event.boxes.json, with each
+// account's own progress kept in its player data:
+// - "beginner.main.php" the period's length and the five hero sets; "beginner.set.status.php"
+//   draws three heroes of a set (kept aside until "beginner.reward.php" status=1 gives them,
+//   status=0 draws again); "beginner" in the player data.
+// - "rental.main.php" the featured hero, whether it was rented or kept and the three missions;
+//   "rental.rent.hero.php" gives the hero as a rental once; "rental.set.hero.php" keeps it, only
+//   after all three missions; "rental" in the player data ("cslot": the progress).
+// - "ebox.main.php" the points and the box contents; "ebox.rank.php" the ranking with the
+//   player's own place; "ebox.reward.php" spends one box's points and gives its prize;
+//   "goldBox" in the player data ("sum", "point", "opened").
+// Refusals (result 2): no running event ("SERVERERROR_HUNT_TIMEOUT"), a rent twice
+// ("RENT_EVENT_ALREADY"), a keep before the missions or twice ("RENT_EVENT_NOT_CLEAR"), a box
+// beyond the points ("GOLDBOX_NOT_ENOUGH_POINT"), a keep or redraw with nothing drawn
+// ("BEGINNER_NOT_DRAWN").
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "Holdings.h"
+#include "State.h"
 #include "WorldCommands.h"
 
-namespace sandbox {
+using nlohmann::json;
 
-void AddEventBoxCommands(CommandTable& /*table*/) {}
+namespace sandbox {
+namespace {
+
+constexpr const char* kSample = "event.boxes";
+constexpr std::int64_t kDefaultBoxPrice = 1000;
+
+const json& Sample(const CommandContext& c, const char* part) {
+  static const json kEmpty = json::object();
+  const auto it = c.state.cannedAnswers.find(kSample);
+  if (it == c.state.cannedAnswers.end() || !it->second.is_object()) return kEmpty;
+  const auto p = it->second.find(part);
+  return p != it->second.end() && p->is_object() ? *p : kEmpty;
+}
+
+void RequireEvent(const CommandContext& c, const char* key) {
+  const auto list = c.account.userData.find("eventList");
+  if (list != c.account.userData.end() && list->is_array())
+    for (const json& e : *list)
+      if (e.is_object() && e.value("OPTION_KEY", "") == key && EventRunning(e, c.state.clock.Now())) return;
+  Refuse("SERVERERROR_HUNT_TIMEOUT");
+}
+
+json& Progress(CommandContext& c, const char* key) {
+  json& p = c.account.userData[key];
+  if (!p.is_object()) p = json::object();
+  return p;
+}
+
+std::int64_t NewHero(Account& a, int heroId, std::int64_t rentalEnd, json& changed) {
+  json& heroes = a.userData["invenList"];
+  if (!heroes.is_array()) heroes = json::array();
+  std::int64_t next = 0;
+  for (const json& h : heroes) next = std::max(next, HeldNumber(h, "INVEN_ID"));
+  json hero = {{"INVEN_ID", next + 1}, {"ITEM_ID", heroId},   {"EXP", 0},         {"FUSION_COUNT", 1},
+               {"SKIN", 1},           {"ACTIVE_SKILL", 1}, {"LEADER_SKILL", 1}};
+  if (rentalEnd != 0) hero["HERO_ETC_3"] = rentalEnd;
+  heroes.push_back(hero);
+  changed["invenList"].push_back(hero);
+  return next + 1;
+}
+
+// --- The gold box ---
+json BoxMain(CommandContext& c) {
+  RequireEvent(c, "EVENT_GOLD_BOX");
+  const json& s = Sample(c, "goldbox");
+  const json& p = Progress(c, "goldBox");
+  return {{"result", 1},
+          {"sum", HeldNumber(p, "sum")},
+          {"point", HeldNumber(p, "point")},
+          {"box_point", HeldNumber(s, "box_point")},
+          {"box_reward", s.value("box_reward", json::array())},
+          {"acmlt_reward", s.value("acmlt_reward", json::array())}};
+}
+
+json BoxRank(CommandContext& c) {
+  RequireEvent(c, "EVENT_GOLD_BOX");
+  const json& s = Sample(c, "goldbox");
+  const json& p = Progress(c, "goldBox");
+  const std::int64_t score = HeldNumber(p, "sum");
+  json rows = s.value("eranking", json::array());
+  std::int64_t rank = 1;
+  for (const json& r : rows)
+    if (HeldNumber(r, "score") > score) ++rank;
+  return {{"result", 1}, {"rank", rank}, {"score", score}, {"eranking", rows}};
+}
+
+json BoxOpen(CommandContext& c) {
+  RequireEvent(c, "EVENT_GOLD_BOX");
+  const json& s = Sample(c, "goldbox");
+  json& p = Progress(c, "goldBox");
+  const std::int64_t price = HeldNumber(s, "box_point") == 0 ? kDefaultBoxPrice : HeldNumber(s, "box_point");
+  const std::int64_t point = HeldNumber(p, "point");
+  if (point < price) Refuse("GOLDBOX_NOT_ENOUGH_POINT");
+  const json prizes = s.value("prizes", json::array());
+  json changed = json::object();
+  p["point"] = point - price;
+  const std::int64_t opened = HeldNumber(p, "opened");
+  p["opened"] = opened + 1;
+  if (!prizes.empty()) {
+    const json& prize = prizes[static_cast<std::size_t>(opened) % prizes.size()];
+    GiveReward(c.account, prize.value("REWARD_KEY", "GOLD"), static_cast<int>(HeldNumber(prize, "REWARD_VALUE")),
+               changed);
+  }
+  // The box's prize lands on the account at once: the answer names no box item, so the
+  // popup stays and shows the points left.
+  return {{"result", 1}, {"user_data", changed}};
+}
+
+// --- The hero rental ---
+json RentalMain(CommandContext& c) {
+  RequireEvent(c, "EVENT_RENTAL");
+  const json& s = Sample(c, "rental");
+  const json& p = Progress(c, "rental");
+  const json goals = s.value("goals", json::array({1, 1, 1}));
+  const json progress = p.value("cslot", json::array({0, 0, 0}));
+  json answer = {{"result", 1},
+                 {"rhero", json::array({HeldNumber(s, "hero")})},
+                 {"rent", HeldNumber(p, "rent")},
+                 {"reward", HeldNumber(p, "reward")}};
+  for (std::size_t k = 0; k < 3; ++k) {
+    answer["mslot_" + std::to_string(k + 1)] = k < goals.size() && goals[k].is_number_integer() ? goals[k].get<int>() : 1;
+    answer["cslot_" + std::to_string(k + 1)] =
+        k < progress.size() && progress[k].is_number_integer() ? progress[k].get<int>() : 0;
+  }
+  return answer;
+}
+
+json Rent(CommandContext& c) {
+  RequireEvent(c, "EVENT_RENTAL");
+  json& p = Progress(c, "rental");
+  if (HeldNumber(p, "rent") != 0) Refuse("RENT_EVENT_ALREADY");
+  json changed = json::object();
+  // A rental ends with the event window's last hour (yyyyMMddHH of event time).
+  std::int64_t end = 0;
+  for (const json& e : c.account.userData.value("eventList", json::array()))
+    if (e.is_object() && e.value("OPTION_KEY", "") == "EVENT_RENTAL") end = HeldNumber(e, "ETIME");
+  const std::int64_t id = NewHero(c.account, static_cast<int>(HeldNumber(Sample(c, "rental"), "hero")), end, changed);
+  p["rent"] = 1;
+  p["rinven"] = id;
+  return {{"result", 1}, {"rinven", json::array({id})}, {"user_data", changed}};
+}
+
+json Keep(CommandContext& c) {
+  RequireEvent(c, "EVENT_RENTAL");
+  json& p = Progress(c, "rental");
+  const json goals = Sample(c, "rental").value("goals", json::array({1, 1, 1}));
+  const json progress = p.value("cslot", json::array({0, 0, 0}));
+  bool done = HeldNumber(p, "rent") != 0 && HeldNumber(p, "reward") == 0;
+  for (std::size_t k = 0; k < 3 && done; ++k) {
+    const std::int64_t goal = k < goals.size() && goals[k].is_number_integer() ? goals[k].get<std::int64_t>() : 1;
+    const std::int64_t have = k < progress.size() && progress[k].is_number_integer() ? progress[k].get<std::int64_t>() : 0;
+    done = have >= goal;
+  }
+  if (!done) Refuse("RENT_EVENT_NOT_CLEAR");
+  json changed = json::object();
+  // The rented hero becomes the player's for good.
+  for (json& h : c.account.userData["invenList"])
+    if (HeldNumber(h, "INVEN_ID") == HeldNumber(p, "rinven")) {
+      h.erase("HERO_ETC_3");
+      h["HERO_ETC_3"] = 0;
+      changed["invenList"].push_back(h);
+    }
+  p["reward"] = 1;
+  return {{"result", 1}, {"user_data", changed}};
+}
+
+// --- The beginner draw ---
+json BeginnerMain(CommandContext& c) {
+  const json& s = Sample(c, "beginner");
+  return {{"result", 1},
+          {"beginner_time", HeldNumber(s, "time")},
+          {"beginner_reward", s.value("sets", json::array())}};
+}
+
+json BeginnerDraw(CommandContext& c) {
+  const json sets = Sample(c, "beginner").value("sets", json::array());
+  if (sets.empty()) Refuse("SERVERERROR_HUNT_TIMEOUT");
+  json& p = Progress(c, "beginner");
+  const json& set = sets[NextDraw(c.account, "beginnerDraws") % sets.size()];
+  const json heroes = set.value("reward", json::array());
+  p["drawn"] = heroes;
+  return {{"result", 1}, {"gacha_list", heroes}, {"is_get", heroes.empty() ? json(0) : heroes[0]}};
+}
+
+json BeginnerReward(CommandContext& c) {
+  const std::string& status = c.Require("status");
+  if (status != "0" && status != "1") throw CommandError{"SERVERERROR_PARAMS", "status is 0 or 1"};
+  json& p = Progress(c, "beginner");
+  const json drawn = p.value("drawn", json::array());
+  if (drawn.empty()) Refuse("BEGINNER_NOT_DRAWN");
+  json changed = json::object();
+  if (status == "1") {
+    for (const json& id : drawn)
+      if (id.is_number_integer()) NewHero(c.account, id.get<int>(), 0, changed);
+    p["drawn"] = json::array();
+    p["claimed"] = true;
+    return {{"result", 1}, {"user_data", changed}};
+  }
+  const json sets = Sample(c, "beginner").value("sets", json::array());
+  const json& set = sets[NextDraw(c.account, "beginnerDraws") % sets.size()];
+  p["drawn"] = set.value("reward", json::array());
+  return {{"result", 1}, {"gacha_list", p["drawn"]}};
+}
+
+}  // namespace
+
+void AddEventBoxCommands(CommandTable& table) {
+  table["ebox.main.php"] = BoxMain;
+  table["ebox.rank.php"] = BoxRank;
+  table["ebox.reward.php"] = BoxOpen;
+  table["rental.main.php"] = RentalMain;
+  table["rental.rent.hero.php"] = Rent;
+  table["rental.set.hero.php"] = Keep;
+  table["beginner.main.php"] = BeginnerMain;
+  table["beginner.set.status.php"] = BeginnerDraw;
+  table["beginner.reward.php"] = BeginnerReward;
+}
 
 }  // namespace sandbox

@@ -2,8 +2,17 @@
 // (an OPEN_PICKUP record of the account's event list): the price of a pick in pickup coins,
 // the seconds until the board resets (the next 00:00 of event time, UTC+9), the picks made, the
 // step rewards and the board's cells. The board itself is the sample of
-// sandbox/data/world/pickup.board.json ("cost", "rcnt", "step", "pick"). Without a running
-// pickup event the command is refused ("PICKUP_EVENT_CLOSED").
+// sandbox/data/world/pickup.board.json ("cost", "rcnt", "step", "pick"), copied into the
+// account's "pickupBoard" at its first pick. Without a running pickup event the commands are
+// refused ("PICKUP_EVENT_CLOSED").
+// "pickup.reward.php" no=N picks the covered cell of board number N: it takes the price in
+// pickup coins (item 33; too few: "SERVERERROR_NOT_ENOUGH_ITEM", nothing taken), uncovers the
+// cell's prize (the account's own sequence over the prize table) and gives it, counts the pick
+// and pays a step whose total the count reaches. An uncovered cell is refused
+// ("PICKUP_ALREADY_OPEN"); once every cell is uncovered the board is covered again.
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "Holdings.h"
@@ -27,10 +36,82 @@ bool PickupRunning(const CommandContext& c) {
   return false;
 }
 
+// The prizes a covered cell may hold, as reward codes and what the account is given.
+struct Prize {
+  const char* code;
+  const char* give;  // "GOLD", "GEM" or an item code
+  int count;
+};
+constexpr Prize kPrizes[] = {{"P44_1", "P44", 1}, {"C50000", "GOLD", 50000}, {"G_100", "GEM", 100},
+                             {"P13_10", "P13", 10}, {"P46_1", "P46", 1},    {"P24_30", "P24", 30}};
+constexpr const char* kAccountBoard = "pickupBoard";
+
+json SampleBoard(const CommandContext& c) {
+  const auto sample = c.state.cannedAnswers.find(kBoardSample);
+  return sample != c.state.cannedAnswers.end() && sample->second.is_object() ? sample->second : json::object();
+}
+
+// The account's own board once it picked, else the sample.
+json CurrentBoard(const CommandContext& c) {
+  const auto own = c.account.userData.find(kAccountBoard);
+  return own != c.account.userData.end() && own->is_object() ? *own : SampleBoard(c);
+}
+
+// A reward code of the prize table as the account is given it ("C50000" coins, "G_100" gems,
+// "P44_1" an item); false for a code of another form.
+bool GiveCode(Account& a, const std::string& code, json& changed) {
+  for (const Prize& p : kPrizes)
+    if (code == p.code) {
+      GiveReward(a, p.give, p.count, changed);
+      return true;
+    }
+  if (code.size() > 1 && code[0] == 'C') {
+    GiveReward(a, "GOLD", std::atoi(code.c_str() + 1), changed);
+    return true;
+  }
+  if (code.size() > 1 && code[0] == 'P') {
+    const auto at = code.find('_');
+    if (at == std::string::npos) return false;
+    GiveReward(a, code.substr(0, at), std::atoi(code.c_str() + at + 1), changed);
+    return true;
+  }
+  return false;
+}
+
+json Pick(CommandContext& c) {
+  if (!PickupRunning(c)) Refuse("PICKUP_EVENT_CLOSED");
+  const std::string& text = c.Require("no");
+  if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos)
+    throw CommandError{"SERVERERROR_PARAMS", "no is a board number"};
+  const int no = std::atoi(text.c_str());
+  json board = CurrentBoard(c);
+  json& picks = board["pick"];
+  if (!picks.is_array()) picks = json::array();
+  json* cell = nullptr;
+  for (json& p : picks)
+    if (p.is_object() && HeldNumber(p, "rkey") == no) cell = &p;
+  if (!cell) throw CommandError{"SERVERERROR_PARAMS", "no board cell has that number"};
+  if (!cell->value("rval", "").empty()) Refuse("PICKUP_ALREADY_OPEN");
+  json changed = json::object();
+  const int cost = static_cast<int>(board.value("cost", 10));
+  if (!TakeItem(c.account, "P33", cost, changed)) Refuse("SERVERERROR_NOT_ENOUGH_ITEM");
+  const Prize& prize = kPrizes[NextDraw(c.account, "pickupDraws") % std::size(kPrizes)];
+  GiveReward(c.account, prize.give, prize.count, changed);
+  (*cell)["rval"] = prize.code;
+  const std::int64_t count = HeldNumber(board, "rcnt") + 1;
+  board["rcnt"] = count;
+  for (const json& step : board.value("step", json::array()))
+    if (HeldNumber(step, "rkey") == count) GiveCode(c.account, step.value("rval", ""), changed);
+  const bool allOpen = std::all_of(picks.begin(), picks.end(), [](const json& p) { return !p.value("rval", "").empty(); });
+  if (allOpen)
+    for (json& p : picks) p["rval"] = "";
+  c.account.userData[kAccountBoard] = board;
+  return {{"result", 1}, {"reward", prize.code}, {"user_data", changed}};
+}
+
 json Board(CommandContext& c) {
   if (!PickupRunning(c)) Refuse("PICKUP_EVENT_CLOSED");
-  const auto sample = c.state.cannedAnswers.find(kBoardSample);
-  json board = sample != c.state.cannedAnswers.end() && sample->second.is_object() ? sample->second : json::object();
+  json board = CurrentBoard(c);
   const std::int64_t now = c.state.clock.Now() + kEventZone;
   json answer = {{"result", 1},
                  {"cost", board.value("cost", 10)},
@@ -43,6 +124,9 @@ json Board(CommandContext& c) {
 
 }  // namespace
 
-void AddGachaSideCommands(CommandTable& table) { table["pickup.main.php"] = Board; }
+void AddGachaSideCommands(CommandTable& table) {
+  table["pickup.main.php"] = Board;
+  table["pickup.reward.php"] = Pick;
+}
 
 }  // namespace sandbox

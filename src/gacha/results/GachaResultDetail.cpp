@@ -351,13 +351,20 @@ void GachaResultDetail::ProcessInfinityGet() {
   OnClickExit();
 }
 
+BeginnerDrawLinks& BeginnerDrawLinks::Current() {
+  static BeginnerDrawLinks links;
+  return links;
+}
+
 void GachaResultDetail::OnClickBeginnerRegacha() {
   log::Info(kArea, "BeginnerEventPopupUI.RequestRegacha");
+  if (BeginnerDrawLinks::Current().regacha) BeginnerDrawLinks::Current().regacha();
   OnClickExit();
 }
 
 void GachaResultDetail::OnClickBeginnerClaim() {
   log::Info(kArea, "BeginnerEventPopupUI.ClaimHeroes");
+  if (BeginnerDrawLinks::Current().claim) BeginnerDrawLinks::Current().claim();
   OnClickExit();
 }
 

@@ -43,4 +43,14 @@ engine::Result<MainAnswer> ReadMain(const std::string& text) {
   return out;
 }
 
+std::string RewardText(int no) { return CommandText("pickup.reward.php").Add("no", no); }
+
+engine::Result<std::string> ReadReward(const std::string& text) {
+  auto doc = answer::ParseObject(text);
+  if (!doc) return engine::Error{doc.error()};
+  auto reward = answer::NeedText(*doc, "reward");
+  if (!reward) return engine::Error{reward.error()};
+  return *reward;
+}
+
 }  // namespace net::pickup

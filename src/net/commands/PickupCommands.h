@@ -1,5 +1,5 @@
 // The pickup event board (answered by the sandbox's GachaSideCommands.cpp): the board's state,
-// read by the gacha side's pickup popup.
+// read by the pickup popups, and the pick of one covered cell.
 #pragma once
 
 #include <string>
@@ -31,5 +31,11 @@ struct MainAnswer {
 // The board's answer: an error naming the first missing or ill-typed key ("cost", "etime",
 // "rcnt", the lists "step" and "pick" and their entries' "rkey" and "rval").
 engine::Result<MainAnswer> ReadMain(const std::string& answer);
+
+// The pick of the cell with board number `no` ("pickup.reward.php?no=N").
+std::string RewardText(int no);
+// The pick's answer: the reward code the picked cell uncovered (an error when "reward" is
+// missing or no text).
+engine::Result<std::string> ReadReward(const std::string& answer);
 
 }  // namespace net::pickup
