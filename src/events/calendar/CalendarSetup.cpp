@@ -8,6 +8,7 @@
 #include "events/calendar/EventReward3Detail.h"
 #include "events/calendar/EventRewardDetail.h"
 #include "events/calendar/GiftPopupUI.h"
+#include "events/calendar/StampPopupUI.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/DailyCommands.h"
@@ -49,6 +50,14 @@ void InstallCalendar() {
   LobbyRoutes::Register("calendar:1", [](engine::GameObject&) { AskCalendar(0); });
   LobbyRoutes::Register("calendar:2", [](engine::GameObject&) { AskCalendar(3); });
   LobbyRoutes::Register("calendar:3", [](engine::GameObject&) { AskCalendar(1); });
+  // The main screen's two stamp buttons; `--open stamp` and `stamp:n` open the boards.
+  lobby::MainScreenRegistry& screens = LobbyHooks::Current().neighbours.MainScreens();
+  screens.Register(lobby::MainScreen::StampEvent,
+                   [](engine::GameObject*, const std::string&) { StampPopupUI::Instance().GetEventInfo(); });
+  screens.Register(lobby::MainScreen::StampNEvent,
+                   [](engine::GameObject*, const std::string&) { StampPopupUI::Instance().GetNEventInfo(); });
+  LobbyRoutes::Register("stamp", [](engine::GameObject&) { StampPopupUI::Instance().GetEventInfo(); });
+  LobbyRoutes::Register("stamp:n", [](engine::GameObject&) { StampPopupUI::Instance().GetNEventInfo(); });
 }
 
 }  // namespace events

@@ -1,5 +1,7 @@
 #include "events/calendar/RewardCellTokens.h"
 
+#include <algorithm>
+
 #include "core/assets/CThumbnailManager.h"
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
@@ -36,7 +38,7 @@ void SetActive(GameObject* o, bool on) {
 
 void RewardCellTokens::Build(GameObject& root, Vec3 iconPos, int iconSize, Vec3 countPos, int depth) {
   i_spriteReward = layerui::MakeSprite("Icon", &root, iconPos, iconSize, iconSize, "", Color::White(), depth + 1);
-  i_labelCount = layerui::MakeLabel("Count", &root, countPos, iconSize + 20, 26, 20, depth + 3);
+  i_labelCount = layerui::MakeLabel("Count", &root, countPos, iconSize + 20, std::max(26, iconSize * 2 / 5), 20, depth + 3);
   i_labelCount->SetOverflow(Overflow::ShrinkContent);
 
   i_objHero = GameObject::Create("Hero", &root);

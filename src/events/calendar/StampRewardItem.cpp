@@ -8,7 +8,10 @@ StampRewardItem* StampRewardItem::Make(GameObject& parent, const std::string& na
   GameObject* root = GameObject::Create(name, &parent);
   root->transform().SetLocalPosition(position);
   auto* c = root->AddComponent<StampRewardItem>();
-  c->tokens.Build(*root, {0, 6, 0}, 52, {0, -28, 0}, 14);
+  // The icons are sized to 100 by the reading rules; the slot draws them at half size.
+  root->transform().SetLocalScale({kScale, kScale, 1.0f});
+  c->tokens.Build(*root, {0, 12, 0}, 100, {0, -50, 0}, 14);
+  c->tokens.i_labelCount->SetFontSize(34);
   return c;
 }
 

@@ -12,6 +12,7 @@ namespace events {
 class StampRewardItem : public engine::Component {
   ENGINE_COMPONENT(StampRewardItem, engine::Component)
  public:
+  static constexpr float kScale = 0.5f;
   static void Bind(engine::ClassBinder<StampRewardItem>&) {}
   static StampRewardItem* Make(engine::GameObject& parent, const std::string& name, engine::Vec3 position);
 
