@@ -25,8 +25,10 @@ namespace {
 constexpr int kFigureQueue = 4000;
 constexpr float kFigureOutline = 0.002f;
 
+}  // namespace
+
 // The day object's reward codes; texts only.
-std::vector<std::string> Codes(const json& day) {
+std::vector<std::string> StampDayCodes(const json& day) {
   std::vector<std::string> out;
   const auto it = day.find("reward");
   if (it == day.end() || !it->is_array()) return out;
@@ -34,8 +36,6 @@ std::vector<std::string> Codes(const json& day) {
     if (c.is_string()) out.push_back(c.get<std::string>());
   return out;
 }
-
-}  // namespace
 
 StampDay* StampDay::Make(GameObject& parent, const std::string& name, Vec3 position) {
   GameObject* root = GameObject::Create(name, &parent);
@@ -104,7 +104,7 @@ int StampDay::SetDayState(const std::string& dayObject, int currentDay, bool sta
 void StampDay::SetData(const std::string& dayObject, int currentDay, bool stampedToday) {
   const int d = SetDayState(dayObject, currentDay, stampedToday);
   const json day = json::parse(dayObject, nullptr, false);
-  const std::vector<std::string> codes = day.is_object() ? Codes(day) : std::vector<std::string>{};
+  const std::vector<std::string> codes = day.is_object() ? StampDayCodes(day) : std::vector<std::string>{};
   if (codes.empty() && !day.is_object()) log::Warning("stamp", "a stamp day is no JSON object");
   if ((d == 7 || d == 14) && heroSkeletonAni) {
     // The hero id is the first code with every H taken out.
@@ -159,11 +159,18 @@ StampDay30* StampDay30::Make30(GameObject& parent, const std::string& name, Vec3
   root->transform().SetLocalPosition(position);
   auto* c = root->AddComponent<StampDay30>();
   c->Build(false);
+  // The template's own picture of the day: its first reward.
+  c->m_picture = events::StampRewardItem::Make(c->i_panelBody->gameObject(), "TemplateReward", {0, -6, 0});
   return c;
 }
 
 void StampDay30::SetData(const std::string& dayObject, int currentDay, bool stampedToday) {
   SetDayState(dayObject, currentDay, stampedToday);
+  if (!m_picture) return;
+  const json day = json::parse(dayObject, nullptr, false);
+  const std::vector<std::string> codes = day.is_object() ? events::StampDayCodes(day) : std::vector<std::string>{};
+  m_picture->gameObject().SetActive(!codes.empty());
+  if (!codes.empty()) m_picture->SetInfo(codes[0]);
 }
 
 void StampDay30::OnClickHeroes() {

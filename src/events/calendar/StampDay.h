@@ -62,6 +62,9 @@ class StampDay30 : public events::StampDay {
   void SetData(const std::string& dayObject, int currentDay, bool stampedToday) override;
   void OnClickHeroes();
   void RefreshProfile();
+
+ private:
+  events::StampRewardItem* m_picture = nullptr;  // the template's picture of the day's first reward
 };
 
 }  // namespace tavrik

@@ -63,7 +63,7 @@ void StampPopupUI::MakeDays(bool thirty) {
     const std::string name = Format("Day{0}", i + 1);
     StampDay* d = thirty ? static_cast<StampDay*>(tavrik::StampDay30::Make30(*i_objDays, name, {x, y, 0}))
                          : StampDay::Make(*i_objDays, name, {x, y, 0});
-    if (thirty) d->gameObject().transform().SetLocalScale({0.85f, 0.78f, 1.0f});
+    if (thirty) d->gameObject().transform().SetLocalScale({0.85f, 0.72f, 1.0f});
     i_stampDays.push_back(d);
   }
 }
