@@ -1,6 +1,7 @@
 #include "events/calendar/RewardCellRules.h"
 
 #include <array>
+#include <span>
 
 namespace events {
 
@@ -83,16 +84,23 @@ const char* StampPackIcon(const std::string& n) {
 RewardCellLook DayRewardLook(std::string_view code) {
   RewardCellLook l;
   if (code.empty()) return l;
-  const std::string rest(code.substr(1));
   if (code == "OP") {
     l.rule = RewardCellRule::OP_EXACT;
     l.icon = RewardCellIcon::KEEP;
     return l;
   }
-  const RewardCode r = RewardCode::Parse(code, kRules);
-  const std::string& p = r.prefix;
-  if (r.kind == RewardKind::NONE) return l;
+  // The first row whose prefix the code starts with; the amount kinds need no more than that,
+  // the id kinds are read by that one row.
+  const RewardCodeRule* row = nullptr;
+  for (const RewardCodeRule& r : kRules)
+    if (code.starts_with(r.prefix)) {
+      row = &r;
+      break;
+    }
+  if (!row) return l;
+  const std::string_view p = row->prefix;
   if (p == "C" || p == "G" || p == "S") {
+    const std::string rest(code.substr(1));
     l = Etc(p == "C" ? RewardCellRule::COIN : p == "G" ? RewardCellRule::GEM : RewardCellRule::STAMINA,
             p == "C" ? "00_coin_icon" : p == "G" ? "00_gem_icon" : "00_stam_icon", "x" + rest);
     l.amount = rest;
@@ -103,6 +111,7 @@ RewardCellLook DayRewardLook(std::string_view code) {
   if (p == "RGACHA") return Etc(RewardCellRule::RGACHA, "item_piece_rare", "x1");
   if (p == "EGACHA") return Etc(RewardCellRule::EGACHA, "item_piece_event", "x1");
   if (p == "OP_") return Etc(RewardCellRule::OP_PACK, "item_cardpack", "x" + AfterUnderscore(code));
+  const RewardCode r = RewardCode::Parse(code, std::span<const RewardCodeRule>(row, 1));
   l.id = static_cast<int>(r.id);
   if (p == "J") {
     l.rule = RewardCellRule::PIECE;
@@ -129,6 +138,8 @@ RewardCellLook DayRewardLook(std::string_view code) {
 }
 
 RewardCellLook StampRewardLook(std::string_view code) {
+  // A gacha's own icons first, without the day's reading.
+  if (code.starts_with("GACHA")) return StampGacha(AfterUnderscore(code));
   RewardCellLook l = DayRewardLook(code);
   switch (l.rule) {
     case RewardCellRule::GACHA: return StampGacha(AfterUnderscore(code));
