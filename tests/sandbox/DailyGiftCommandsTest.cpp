@@ -82,4 +82,24 @@ TEST_F(DailyGiftCommands, ACalendarAnswersEveryDayAndMovesOnOnceADay) {
   }
 }
 
+TEST_F(DailyGiftCommands, AStampBoardStampsOneDayAServerDayAndPaysItOnce) {
+  const json first = Run("event.gconnect.main.php");
+  EXPECT_EQ(first["day"], 1);
+  EXPECT_EQ(first["is_get"], 1);
+  ASSERT_EQ(first["gconnect_reward"].size(), 14u);
+  EXPECT_EQ(first["gconnect_reward"][6]["reward"][0], "H19");
+  const json again = Run("event.gconnect.main.php");
+  EXPECT_EQ(again["day"], 1);
+  EXPECT_EQ(again["is_get"], 0);
+  EXPECT_EQ(again["user_data"]["COINS"], first["user_data"]["COINS"]);
+  server_->AdvanceClock(86400);
+  const json next = Run("event.gconnect.main.php");
+  EXPECT_EQ(next["day"], 2);
+  EXPECT_EQ(next["is_get"], 1);
+  // The 30-day board keeps its own count.
+  const json thirty = Run("event.nconnect.main.php");
+  EXPECT_EQ(thirty["day"], 1);
+  EXPECT_EQ(thirty["nconnect_reward"].size(), 30u);
+}
+
 }  // namespace

@@ -12,6 +12,8 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "events/calendar/GiftPopupUI.h"
+#include "data/rules/CUtils.h"
+#include "lobby/LobbyHooks.h"
 #include "net/services/CNotification.h"
 
 using engine::ui::Format;
@@ -164,6 +166,56 @@ TEST_F(GiftPopupTest, ADoneChainTurnsTheTimerOffAndFourClaimsMarkNoGiftNext) {
   page->SetHeroGift("<html>");
   EXPECT_FALSE(page->heroGiftView()->activeSelf());
   EXPECT_TRUE(page->cells().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The tutorial overlay as the gift page calls it.
+struct SeenTutorial : lobby::ITutorialUI {
+  std::vector<int> shown;
+  void ShowTutorial(int stepId) override { shown.push_back(stepId); }
+  bool IsShowing() const override { return false; }
+};
+
+TEST_F(GiftPopupTest, RefusalsToastTheirReasonAndTheFirstClaimShowsTheGiftTutorialOnce) {
+  GiftPopupUI* page = Open();
+  ASSERT_NE(page, nullptr);
+  const struct {
+    const char* answer;
+    bool daily7;
+    const char* toast;
+  } cases[] = {
+      {R"({"result":2,"reason":"SERVERERROR_REWARD_COUNT"})", false, "SERVERERROR_REWARD_COUNT"},
+      {R"({"result":2})", false, "SERVERERROR_UNKNOWN"},
+      {"not json", false, "SERVERERROR_UNKNOWN"},
+      {R"({"result":2,"reason":"SERVERERROR_REWARD_COUNT"})", true, "NOT_FOUND_DAILY7_REWARD"},
+  };
+  for (const auto& c : cases) {
+    if (c.daily7) page->ErrorReward(c.answer);
+    else page->Error(c.answer);
+    EXPECT_EQ(Toast(), Localization::Get(c.toast)) << c.answer;
+    Seconds(4.0);
+  }
+
+  auto seen = std::make_shared<SeenTutorial>();
+  LobbyHooks::Current().neighbours.tutorial = seen;
+  CUserData::Instance().userInfoData.strTutorialDone2[3] = '0';  // step 54 not done
+  world_->server().AdvanceClock(600);
+  const int statuses = Statuses();
+  page->AchieveHeroGift();
+  ASSERT_TRUE(Reloaded(*page, statuses));
+  EXPECT_EQ(seen->shown, std::vector<int>{7201});
+  EXPECT_TRUE(CUtils::IsDoneTutorial(54));
+  LobbyHooks::Current().neighbours.tutorial.reset();
+
+  // The close button hides the page.
+  Seconds(4.0);
+  EXPECT_TRUE(PopupUI::IsVisible());
+  ASSERT_TRUE(client_.Tap("GiftClose"));
+  Seconds(1.0);
+  EXPECT_FALSE(PopupUI::IsVisible()) << Toast();
 }
 
 }  // namespace

@@ -136,6 +136,11 @@ TEST_F(StampPopupTest, TheSecondBoardKeepsTheBackButtonTheBoardOpenerShowed) {
   // A broken answer leaves the board's days hidden.
   StampPopupUI::Instance().ShowStampNEventInfo("no json");
   for (StampDay* d : StampPopupUI::Instance().days()) EXPECT_FALSE(d->gameObject().activeSelf());
+  // The back button closes the board for the benefits board.
+  Seconds(1.0);
+  ASSERT_TRUE(client_.Tap("StampBack"));
+  Seconds(0.5);
+  EXPECT_FALSE(StampPopupUI::IsVisible());
 }
 
 class StampBoardServerTest : public StampPopupTest {
