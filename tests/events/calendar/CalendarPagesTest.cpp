@@ -152,4 +152,20 @@ TEST_F(CalendarPagesTest, TheFixedBoardHidesTheCellsPastTheAnswersDaysAndABroken
   EXPECT_FALSE(PopupUI::IsVisible());
 }
 
+TEST_F(CalendarPagesTest, TheBackKeyClosesACalendarButNotInTheTutorial) {
+  Enter();
+  Show(Answer(102, 0, 1, true, 7));
+  ASSERT_TRUE(PopupUI::IsVisible());
+  client_.driver().BackKey();
+  Seconds(0.5);
+  EXPECT_FALSE(PopupUI::IsVisible());
+  // In the tutorial the key is left alone.
+  CUserData::Instance().userInfoData.isTutorial = true;
+  Show(Answer(101, 4, 1, true, 7));
+  client_.driver().BackKey();
+  Seconds(0.5);
+  EXPECT_TRUE(PopupUI::IsVisible());
+  CUserData::Instance().userInfoData.isTutorial = false;
+}
+
 }  // namespace

@@ -27,10 +27,12 @@ class GiftPopupTest : public calendartest::CalendarTest {
   GiftPopupTest() : CalendarTest(true) {}
 
   GiftPopupUI* Open() {
-    Enter();
+    if (!CLobbyUIManager::Find()) Enter();
     PopupUI::Instance().ShowGiftPopup();
     GiftPopupUI* page = nullptr;
+    const int statuses = Statuses();
     EXPECT_TRUE(RunUntil([&] {
+      if (Statuses() == statuses) return false;
       page = PageOf<GiftPopupUI>();
       return page && page->heroGiftView()->activeSelf();
     }));
@@ -114,8 +116,14 @@ TEST_F(GiftPopupTest, AnEarlyClaimReloadsSilentlyAndADueClaimSetsBothRemindersOn
   ASSERT_TRUE(Reloaded(*page, statuses));
   EXPECT_TRUE(page->cells()[1].isComplete);
   EXPECT_EQ(settings.GetString("NOTI_ACCESS_TOMORROW_" + uid), "2000-01-01T00:00:00+00:00");
-  // The reload after a claim keeps the list where it was.
+  // The reload after a claim keeps the list where it was; reopening scrolls to the next gift.
   EXPECT_FLOAT_EQ(page->scrollValue(), 0.0f);
+  PopupUI::Instance().Hide();
+  Seconds(0.5);
+  page = Open();
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->achieved());
+  EXPECT_FLOAT_EQ(page->scrollValue(), 0.0627f);
 }
 
 TEST(GiftPopupRules, TitlesScrollAndLimitsFollowTheKind) {
