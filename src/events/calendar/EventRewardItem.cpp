@@ -57,7 +57,12 @@ EventRewardItem* EventRewardItem::Make(GameObject& parent, const std::string& na
   c->i_labelDay = layerui::MakeLabel("Day", body, {0, 56, 0}, kWidth - 12, 26, 20, 14, Color::FromBytes(0xff, 0xd8, 0x60));
   c->i_labelDay->SetOverflow(Overflow::ShrinkContent);
   c->i_labelDay->SetTouchable(false);
-  c->tokens.Build(*body, {0, 2, 0}, 70, {0, -54, 0}, 12);
+  // The reading rules size icons to 100; the cell draws its reward at 0.65 of that.
+  GameObject* reward = GameObject::Create("Reward", body);
+  reward->transform().SetLocalPosition({0, -4, 0});
+  reward->transform().SetLocalScale({0.65f, 0.65f, 1.0f});
+  c->tokens.Build(*reward, {0, 10, 0}, 100, {0, -68, 0}, 12);
+  c->tokens.i_labelCount->SetFontSize(30);
   c->i_spriteConfirm =
       &layerui::MakeSprite("Confirm", body, {36, 36, 0}, 40, 40, "event_daily_check", Color::FromBytes(0x5c, 0xd0, 0x6a), 17)
            ->gameObject();
