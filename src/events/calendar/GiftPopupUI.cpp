@@ -130,8 +130,16 @@ void GiftPopupUI::Awake() {
                           ->gameObject();
   i_scrollThumb = layerui::MakeSprite("Thumb", i_scrollHeroGift, {0, 300, 0}, 10, 100, "scroll_thumb",
                                       Color::FromBytes(0xa0, 0xa8, 0xc0), 13);
-  layerui::MakeButton("GiftClose", root, {0, -455, 0}, 240, 70, Localization::Get("BASIC_CLOSE"),
+  layerui::MakeButton("GiftClose", root, {0, -455, 0}, 220, 70, Localization::Get("BASIC_CLOSE"),
                       [this] { OnClickClose(); });
+  // The two login calendars of the page.
+  Label* caption = nullptr;
+  layerui::MakeButton("GiftCalendar", root, {-225, -455, 0}, 200, 70, Localization::Get("HERO_GIFT_CALENDAR"),
+                      [this] { CheckDailyRewardEvent(); }, &caption);
+  caption->SetOverflow(Overflow::ShrinkContent);
+  layerui::MakeButton("GiftCalendar7", root, {225, -455, 0}, 200, 70, Localization::Get("HERO_GIFT_CALENDAR7"),
+                      [this] { CheckDaily7RewardEvent(); }, &caption);
+  caption->SetOverflow(Overflow::ShrinkContent);
   i_objHeroGift->SetActive(false);
 }
 
@@ -180,10 +188,12 @@ void GiftPopupUI::AchieveHeroGift() {
 }
 
 void GiftPopupUI::CheckDailyRewardEvent() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
   CWWWConnect::Instance().Connect(net::daily::ConnectRewardText(1), &gameObject(), "ShowCalendar", "Error");
 }
 
 void GiftPopupUI::CheckDaily7RewardEvent() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
   CWWWConnect::Instance().Connect(net::daily::ConnectRewardText(0), &gameObject(), "ShowCalendar", "ErrorReward");
 }
 

@@ -11,6 +11,8 @@
 #include "engine/time/WallClock.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "events/calendar/EventReward3Detail.h"
+#include "events/calendar/EventRewardDetail.h"
 #include "events/calendar/GiftPopupUI.h"
 #include "data/rules/CUtils.h"
 #include "lobby/LobbyHooks.h"
@@ -224,6 +226,23 @@ TEST_F(GiftPopupTest, RefusalsToastTheirReasonAndTheFirstClaimShowsTheGiftTutori
   ASSERT_TRUE(client_.Tap("GiftClose"));
   Seconds(1.0);
   EXPECT_FALSE(PopupUI::IsVisible()) << Toast();
+}
+
+TEST_F(GiftPopupTest, TheCalendarButtonsOpenTheLayoutTheServersAnswerNames) {
+  GiftPopupUI* page = Open();
+  ASSERT_NE(page, nullptr);
+  Seconds(1.0);
+  ASSERT_TRUE(client_.Tap("GiftCalendar7"));
+  ASSERT_TRUE(RunUntil([] { return PageOf<events::EventRewardDetail>() != nullptr; }));
+  EXPECT_EQ(PageOf<GiftPopupUI>(), nullptr);
+  EXPECT_EQ(PageOf<events::EventRewardDetail>()->cell(0)->i_labelDay->text(), "Day 1");
+  PopupUI::Instance().Hide();
+  page = Open();
+  ASSERT_NE(page, nullptr);
+  Seconds(1.0);
+  ASSERT_TRUE(client_.Tap("GiftCalendar"));
+  ASSERT_TRUE(RunUntil([] { return PageOf<events::EventReward3Detail>() != nullptr; }));
+  EXPECT_EQ(PageOf<events::EventReward3Detail>()->titleLabel()->text(), Localization::Get("DAILY_REWARD_EVENT_TITLE_4"));
 }
 
 }  // namespace
