@@ -5,6 +5,7 @@
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/ToastUI.h"
+#include "engine/application/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
 
@@ -82,6 +83,7 @@ void EventRewardItem::SetInfo(const std::string& code, int day, bool claimed, bo
   tokens.HideAll();
   m_str.clear();
   const RewardCellLook look = DayRewardLook(code);
+  if (look.rule == RewardCellRule::OTHER) log::Warning("calendar", "no rule reads the reward code \"" + code + "\"");
   tokens.Apply(look);
   m_str = DayRewardDescription(look);
   i_widgetBG->SetAlpha(1.0f);

@@ -145,6 +145,7 @@ void GiftPopupUI::Awake() {
 
 void GiftPopupUI::OnEnable() {
   m_bAchieved = false;
+  m_bClaiming = false;
   m_uiManager = CLobbyUIManager::Find();
 }
 

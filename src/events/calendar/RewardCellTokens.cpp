@@ -142,6 +142,8 @@ void RewardCellTokens::Apply(const RewardCellLook& look) {
       break;
   }
   if (look.hasCount && i_labelCount) i_labelCount->SetText(look.count);
+  // A code no rule reads leaves the cell empty: no count from a reused cell's earlier reward.
+  if (look.rule == RewardCellRule::OTHER && i_labelCount) i_labelCount->SetText("");
 }
 
 std::string DayRewardDescription(const RewardCellLook& look) {

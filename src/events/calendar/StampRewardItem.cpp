@@ -1,5 +1,7 @@
 #include "events/calendar/StampRewardItem.h"
 
+#include "engine/application/Log.h"
+
 using namespace engine;
 
 namespace events {
@@ -17,7 +19,9 @@ StampRewardItem* StampRewardItem::Make(GameObject& parent, const std::string& na
 
 void StampRewardItem::SetInfo(const std::string& code) {
   tokens.HideAll();
-  tokens.Apply(StampRewardLook(code));
+  const RewardCellLook look = StampRewardLook(code);
+  if (look.rule == RewardCellRule::OTHER) log::Warning("stamp", "no rule reads the reward code \"" + code + "\"");
+  tokens.Apply(look);
 }
 
 }  // namespace events

@@ -119,6 +119,10 @@ TEST_F(CalendarPagesTest, ClaimedDaysDimAndTheDayJustClaimedGlowsAfterHalfASecon
   EXPECT_TRUE(weapon->m_str.empty());
   ASSERT_TRUE(client_.Tap(weapon->i_widgetBG->gameObject()));
   EXPECT_EQ(Toast(), "");
+  // A code no rule reads empties a reused cell's count.
+  first->SetInfo("W1@1_1", 1, false, false);
+  EXPECT_EQ(first->tokens.i_labelCount->text(), "");
+  EXPECT_FALSE(first->tokens.i_spriteReward->gameObject().activeSelf());
 }
 
 TEST_F(CalendarPagesTest, AMonthlyCalendarHighlightsEveryFifthDay) {
