@@ -3,6 +3,7 @@
 // "daily.get.status.php" and "daily.set.reward.php". The server decides every state, time and
 // reward itself from the account and its clock; the client's word is never taken for them.
 #include <algorithm>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -30,15 +31,33 @@ json& ObjectAt(json& data, const char* key) {
   return o;
 }
 
-// The calendars: connect type -> the calendar's code and its daily reward.
+// The calendars: connect type -> the calendar's code, its month number (-1: the count of days
+// visited, the monthly calendar's running number), its days and the day rewards, in turn.
 struct Calendar {
   int type;
   int code;
-  int gems;
+  int month;
+  int days;
 };
-constexpr Calendar kCalendars[] = {{3, 102, 20}, {5, 101, 30}, {6, 106, 50}};
+constexpr Calendar kCalendars[] = {
+    {0, 101, 0, 7}, {1, 106, 0, 30}, {3, 102, 0, 14}, {5, 101, -1, 30}, {6, 106, 0, 30}};
+constexpr const char* kDayRewards[] = {"C5000", "G20", "S30", "P96_1", "GACHA_28", "J130_10", "C10000", "G50", "H19", "OP_102"};
 
-// One visit a server day moves a calendar on and pays its day's gems.
+std::string DayReward(int day) { return kDayRewards[static_cast<std::size_t>(day) % std::size(kDayRewards)]; }
+
+// Pays a day's reward code: coins, gems and stamina are counted on the account; the other
+// kinds are shown only.
+void PayCode(json& d, const std::string& code) {
+  if (code.size() < 2) return;
+  const std::string rest = code.substr(1);
+  if (rest.find_first_not_of("0123456789") != std::string::npos) return;
+  const std::int64_t n = std::atoll(rest.c_str());
+  if (code[0] == 'C') d["COINS"] = IntOf(d, "COINS") + n;
+  if (code[0] == 'G') d["GEMS"] = IntOf(d, "GEMS") + n;
+  if (code[0] == 'S') d["STAMINA"] = IntOf(d, "STAMINA") + n;
+}
+
+// One visit a server day moves a calendar on and pays its day's reward.
 json ConnectReward(CommandContext& c) {
   const int type = std::atoi(c.Require("connect_type").c_str());
   const Calendar* cal = nullptr;
@@ -49,16 +68,21 @@ json ConnectReward(CommandContext& c) {
   json& state = ObjectAt(ObjectAt(d, "CONNECT_REWARD"), std::to_string(type).c_str());
   const std::int64_t today = c.state.clock.Now() / kDay;
   std::int64_t count = IntOf(state, "cnt");
-  const bool newDay = IntOf(state, "day", -1) != today;
+  const bool newDay = IntOf(state, "day", -1) != today && count < cal->days;
+  std::string reward;
   if (newDay) {
+    reward = DayReward(static_cast<int>(count));
     ++count;
     state["cnt"] = count;
     state["day"] = today;
-    d["GEMS"] = IntOf(d, "GEMS") + cal->gems;
+    PayCode(d, reward);
   }
-  json answer = {{"result", 1}, {"is_on", newDay}, {"code", cal->code}, {"calender_cnt", count}};
-  answer["reward"] = "G" + std::to_string(cal->gems);
-  answer["user_data"] = {{"GEMS", d["GEMS"]}};
+  json days = json::array();
+  for (int i = 0; i < cal->days; ++i) days.push_back({{"REWARD", DayReward(i)}, {"EDAY", i + 1}});
+  json answer = {{"result", 1},         {"is_on", newDay},        {"code", cal->code},
+                 {"reward_cnt", count}, {"connect_reward", days}, {"calender_cnt", cal->month < 0 ? count : cal->month}};
+  answer["reward"] = reward;
+  answer["user_data"] = {{"GEMS", IntOf(d, "GEMS")}, {"COINS", IntOf(d, "COINS")}};
   return answer;
 }
 
@@ -80,58 +104,91 @@ json SetTouch(CommandContext& c) {
   return {{"result", 1}, {"event_data", count + 1}, {"event_reward", "GEM"}, {"user_data", {{"GEMS", d["GEMS"]}}}};
 }
 
-// The access reward row: reward codes, values and waiting times (seconds since the previous).
-struct Gift {
-  const char* code;
+// The daily hero gift: a chain of gifts (kind 1: 20, kind 2: 4), one due each kGiftWait seconds
+// after the previous claim (or the day's first look), at most kGiftsADay claims a server day.
+// The chain's kind is the account's "HERO_GIFT_TYPE" (1 when unset).
+constexpr int kGiftWait = 600;
+constexpr int kGiftsADay = 4;
+struct ChainGift {
+  const char* code;  // the kind letter, or "P" and the item id
   int value;
-  int wait;
+  int vip;  // the bonus multiplier (kind 2)
 };
-constexpr Gift kGifts[] = {{"C", 5000, 600}, {"G", 20, 1800}, {"S", 30, 3600}, {"H", 2, 7200}, {"H", 28, 10800}};
+constexpr ChainGift kChain1[] = {
+    {"C", 5000, 1},  {"G", 20, 1},    {"S", 30, 1}, {"H", 28, 1}, {"C", 10000, 1}, {"G", 30, 1},   {"J", 1, 1},
+    {"S", 40, 1},    {"C", 15000, 1}, {"P101", 3, 1}, {"G", 40, 1}, {"H", 2, 1},    {"C", 20000, 1}, {"S", 50, 1},
+    {"R", 1, 1},     {"G", 50, 1},    {"C", 25000, 1}, {"P101", 5, 1}, {"S", 60, 1}, {"H", 28, 1}};
+constexpr ChainGift kChain2[] = {{"G", 50, 1}, {"C", 30000, 2}, {"H", 2, 1}, {"G", 100, 3}};
 
-// The row's state starts anew each server day; "got" counts collected rewards and "since" is
-// when the next one began to count.
+const ChainGift& GiftAt(int type, std::size_t i) { return type == 2 ? kChain2[i] : kChain1[i]; }
+
+// Pays a gift: coins, gems and stamina are counted on the account; the draws, pieces and items
+// are shown only.
+void PayGift(json& d, const ChainGift& g) {
+  const std::int64_t n = static_cast<std::int64_t>(g.value) * g.vip;
+  const std::string code = g.code;
+  if (code == "C") d["COINS"] = IntOf(d, "COINS") + n;
+  if (code == "G") d["GEMS"] = IntOf(d, "GEMS") + n;
+  if (code == "S") d["STAMINA"] = IntOf(d, "STAMINA") + n;
+}
+
+int GiftType(const json& d) { return IntOf(d, "HERO_GIFT_TYPE", 1) == 2 ? 2 : 1; }
+int ChainLength(int type) { return type == 2 ? static_cast<int>(std::size(kChain2)) : static_cast<int>(std::size(kChain1)); }
+
+// "max" (the chain position) lasts; "today" (claims) and "since" start anew each server day.
 json& GiftState(CommandContext& c) {
   json& g = ObjectAt(c.account.userData, "HERO_GIFT");
   const std::int64_t now = c.state.clock.Now();
-  if (IntOf(g, "day", -1) != now / kDay) g = {{"day", now / kDay}, {"got", 0}, {"since", now}};
+  if (IntOf(g, "day", -1) != now / kDay) {
+    g["day"] = now / kDay;
+    g["today"] = 0;
+    g["since"] = now;
+  }
   return g;
 }
 
 json GiftAnswer(CommandContext& c, json& g) {
+  const int type = GiftType(c.account.userData);
   const std::int64_t now = c.state.clock.Now();
-  const std::int64_t got = IntOf(g, "got");
-  json list = json::array();
-  for (std::size_t i = 0; i < std::size(kGifts); ++i) {
-    const Gift& gift = kGifts[i];
-    const bool complete = static_cast<std::int64_t>(i) < got;
-    const bool next = static_cast<std::int64_t>(i) == got;
-    const std::int64_t remain = next ? std::max<std::int64_t>(0, IntOf(g, "since") + gift.wait - now) : gift.wait;
-    list.push_back({{"reward", gift.code},
-                    {"value", gift.value},
-                    {"remain", remain},
-                    {"complete", complete},
-                    {"next", next},
-                    {"wait", gift.wait}});
+  const std::int64_t max = IntOf(g, "max");
+  const std::int64_t today = IntOf(g, "today");
+  const std::int64_t remain = std::max<std::int64_t>(0, IntOf(g, "since") + kGiftWait - now);
+  json keys = json::array(), values = json::array(), vips = json::array(), list = json::array();
+  for (int i = 0; i < ChainLength(type); ++i) {
+    const ChainGift& gift = GiftAt(type, static_cast<std::size_t>(i));
+    const std::string code = gift.code;
+    const int value = gift.value;
+    keys.push_back(code);
+    values.push_back(value);
+    if (type == 2) vips.push_back(gift.vip);
+    const bool next = i == max && today < kGiftsADay;
+    list.push_back({{"reward", code}, {"value", value}, {"remain", next ? remain : kGiftWait},
+                    {"complete", i < max}, {"next", next}, {"wait", kGiftWait}});
   }
-  return {{"result", 1}, {"gift_list", list}, {"vip_bonus", 1}};
+  json answer = {{"result", 1},          {"daily_type", type},     {"current_count", today},
+                 {"max_count", max},     {"reward_date", kGiftWait}, {"remain_time", remain},
+                 {"event_key_list", keys}, {"event_value_list", values}, {"gift_list", list}};
+  if (type == 2) answer["vip_count"] = vips;
+  return answer;
 }
 
 json DailyStatus(CommandContext& c) { return GiftAnswer(c, GiftState(c)); }
 
-// A claim is paid only when the server's own clock says the next reward is due.
+// A claim is paid only when the server's own clock says the next gift is due, within the day's
+// four and the chain's length.
 json DailyReward(CommandContext& c) {
   json& g = GiftState(c);
-  const std::int64_t got = IntOf(g, "got");
-  if (got >= static_cast<std::int64_t>(std::size(kGifts)))
-    Refuse("SERVERERROR_REWARD_TIME", "every reward of the day is collected");
-  const Gift& gift = kGifts[got];
-  const std::int64_t now = c.state.clock.Now();
-  if (IntOf(g, "since") + gift.wait > now) Refuse("SERVERERROR_REWARD_TIME", "the reward is not due");
   json& d = c.account.userData;
-  const std::string code = gift.code;
-  if (code == "C") d["COINS"] = IntOf(d, "COINS") + gift.value;
-  if (code == "G") d["GEMS"] = IntOf(d, "GEMS") + gift.value;
-  g["got"] = got + 1;
+  const int type = GiftType(d);
+  const std::int64_t max = IntOf(g, "max");
+  if (max >= ChainLength(type)) Refuse("SERVERERROR_REWARD_COMPLETE", "the gift chain is done");
+  if (IntOf(g, "today") >= kGiftsADay) Refuse("SERVERERROR_REWARD_COUNT", "four gifts are collected today");
+  const std::int64_t now = c.state.clock.Now();
+  if (IntOf(g, "since") + kGiftWait > now) Refuse("SERVERERROR_REWARD_TIME", "the gift is not due");
+  const std::size_t i = static_cast<std::size_t>(max);
+  PayGift(d, GiftAt(type, i));
+  g["max"] = max + 1;
+  g["today"] = IntOf(g, "today") + 1;
   g["since"] = now;
   json answer = GiftAnswer(c, g);
   answer["user_data"] = {{"COINS", IntOf(d, "COINS")}, {"GEMS", IntOf(d, "GEMS")}};

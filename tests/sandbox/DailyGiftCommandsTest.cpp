@@ -1,0 +1,105 @@
+// The daily hero gift and the login calendars on the sandbox clock: four paid claims a server
+// day, each only when due, the chain kept across days; a calendar answers all its days and
+// moves on once a day.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "Server.h"
+#include "sandbox/LoopbackClient.h"
+
+using nlohmann::json;
+using sandbox_test::LoopbackClient;
+
+namespace {
+
+class DailyGiftCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{});
+    ASSERT_GT(server_->Start(0), 0) << server_->error();
+    client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
+    // A minute into a server day, so that the steps below stay on one day.
+    server_->AdvanceClock(86400 - server_->Now() % 86400 + 60);
+  }
+  json Run(const std::string& command, const std::string& query = "") {
+    return client_->World(command, query + LoopbackClient::Account(2101, "sandbox-token-2101"));
+  }
+
+  std::unique_ptr<sandbox::Server> server_;
+  std::unique_ptr<LoopbackClient> client_;
+};
+
+TEST_F(DailyGiftCommands, AFifthClaimOfADayIsRefusedAndPaysNothing) {
+  const json status = Run("daily.get.status.php");
+  EXPECT_EQ(status["daily_type"], 1);
+  EXPECT_EQ(status["event_key_list"].size(), 20u);
+  EXPECT_EQ(status["remain_time"], 600);
+  EXPECT_EQ(Run("daily.set.reward.php")["reason"], "SERVERERROR_REWARD_TIME");
+  json last;
+  for (int i = 0; i < 4; ++i) {
+    server_->AdvanceClock(600);
+    last = Run("daily.set.reward.php");
+    ASSERT_EQ(last["result"], 1) << i;
+  }
+  EXPECT_EQ(last["current_count"], 4);
+  EXPECT_EQ(last["max_count"], 4);
+  server_->AdvanceClock(600);
+  const json fifth = Run("daily.set.reward.php");
+  EXPECT_EQ(fifth["result"], 2);
+  EXPECT_EQ(fifth["reason"], "SERVERERROR_REWARD_COUNT");
+  const json after = Run("daily.get.status.php");
+  EXPECT_EQ(after["max_count"], 4);
+  // The next server day starts a new count on the same chain, its first gift due after the wait.
+  server_->AdvanceClock(86400);
+  const json tomorrow = Run("daily.get.status.php");
+  EXPECT_EQ(tomorrow["current_count"], 0);
+  EXPECT_EQ(tomorrow["max_count"], 4);
+  EXPECT_EQ(tomorrow["remain_time"], 600);
+  // The refused fifth gift (10000 coins) was not paid: the next claim pays it once.
+  server_->AdvanceClock(600);
+  const json paid = Run("daily.set.reward.php");
+  ASSERT_EQ(paid["result"], 1);
+  EXPECT_EQ(paid["user_data"]["COINS"].get<std::int64_t>(), last["user_data"]["COINS"].get<std::int64_t>() + 10000);
+}
+
+TEST_F(DailyGiftCommands, ACalendarAnswersEveryDayAndMovesOnOnceADay) {
+  const struct {
+    int type, code, month, days;
+  } cases[] = {{0, 101, 0, 7}, {1, 106, 0, 30}, {3, 102, 0, 14}};
+  for (const auto& c : cases) {
+    const json a = Run("profile.connect.reward.php", "connect_type=" + std::to_string(c.type));
+    EXPECT_EQ(a["code"], c.code) << c.type;
+    EXPECT_EQ(a["calender_cnt"], c.month) << c.type;
+    EXPECT_EQ(a["is_on"], true) << c.type;
+    EXPECT_EQ(a["reward_cnt"], 1) << c.type;
+    ASSERT_EQ(a["connect_reward"].size(), static_cast<std::size_t>(c.days)) << c.type;
+    EXPECT_EQ(a["connect_reward"][0]["EDAY"], 1);
+    const json again = Run("profile.connect.reward.php", "connect_type=" + std::to_string(c.type));
+    EXPECT_EQ(again["is_on"], false) << c.type;
+    EXPECT_EQ(again["reward_cnt"], 1) << c.type;
+  }
+}
+
+TEST_F(DailyGiftCommands, AStampBoardStampsOneDayAServerDayAndPaysItOnce) {
+  const json first = Run("event.gconnect.main.php");
+  EXPECT_EQ(first["day"], 1);
+  EXPECT_EQ(first["is_get"], 1);
+  ASSERT_EQ(first["gconnect_reward"].size(), 14u);
+  EXPECT_EQ(first["gconnect_reward"][6]["reward"][0], "H19");
+  const json again = Run("event.gconnect.main.php");
+  EXPECT_EQ(again["day"], 1);
+  EXPECT_EQ(again["is_get"], 0);
+  EXPECT_EQ(again["user_data"]["COINS"], first["user_data"]["COINS"]);
+  server_->AdvanceClock(86400);
+  const json next = Run("event.gconnect.main.php");
+  EXPECT_EQ(next["day"], 2);
+  EXPECT_EQ(next["is_get"], 1);
+  // The 30-day board keeps its own count.
+  const json thirty = Run("event.nconnect.main.php");
+  EXPECT_EQ(thirty["day"], 1);
+  EXPECT_EQ(thirty["nconnect_reward"].size(), 30u);
+}
+
+}  // namespace
