@@ -91,7 +91,8 @@ void RecommendPopupDetail::Awake() {
     RecommendRewardButton* row = RecommendRewardButton::Make(*body, kRowCounts[i]);
     GameObject* o = &row->gameObject();
     o->transform().SetLocalPosition({0, 230.0f - 118.0f * static_cast<float>(i), 0});
-    auto* tap = o->AddComponent<engine::ui::Button>();
+    // The row's background takes the tap for the whole row.
+    auto* tap = o->transform().Find("BG")->gameObject().AddComponent<engine::ui::Button>();
     tap->AddOnClick([me, o] {
       if (RecommendPopupDetail* p = me.Get()) p->OnClick_Reward(o);
     });
