@@ -23,16 +23,23 @@ namespace {
 
 constexpr float kHeroButtonsY = -300.0f;  // under the list, over the card's bottom bar
 
-// Opens the hero card on the account's first hero and, a second later, its forum tab, for the
-// `forum:hero` route.
+// Opens the hero card on the account's first hero (or the item card on option card 12320) and,
+// a second later, its forum tab, for the `forum:hero` and `forum:option` routes.
 class ForumHeroRoute : public engine::Component {
   ENGINE_COMPONENT(ForumHeroRoute, engine::Component)
  public:
   static void Bind(engine::ClassBinder<ForumHeroRoute>&) {}
+  bool option = false;
 
  protected:
   void Update() override {
     waited_ += engine::Time::unscaledDeltaTime();
+    if (!opened_ && option) {
+      ItemDetailUI::Instance().ShowCardInfo("12320", false, 1, nullptr);
+      opened_ = true;
+      openedAt_ = waited_;
+      return;
+    }
     if (!opened_) {
       const auto& heroes = CUserData::Instance().userInfoData.heroList;
       if (heroes.size() == 0) {
@@ -47,6 +54,12 @@ class ForumHeroRoute : public engine::Component {
       return;
     }
     if (waited_ - openedAt_ < 1.0f) return;
+    if (option) {
+      ItemDetailUI::Instance().OnClickForum();
+      engine::log::Trace("forum", "the item card shows the forum of option card 12320");
+      GameObject::Destroy(&gameObject());
+      return;
+    }
     HeroDetailUI::Instance().OnClickForum();
     engine::log::Trace("forum", "the hero card shows the forum of hero " +
                                     std::to_string(HeroDetailUI::Instance().HeroData().nBaseHeroId));
@@ -96,6 +109,9 @@ void InstallForum() {
   };
   LobbyRoutes::Register("forum:hero",
                         [](GameObject&) { GameObject::Create("ForumHeroRoute")->AddComponent<ForumHeroRoute>(); });
+  LobbyRoutes::Register("forum:option", [](GameObject&) {
+    GameObject::Create("ForumOptionRoute")->AddComponent<ForumHeroRoute>()->option = true;
+  });
 }
 
 }  // namespace social
