@@ -17,12 +17,14 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/TextInput.h"
 #include "heroes/card/HeroDetailUI.h"
+#include "inventory/items/ItemDetailUI.h"
 #include "lobby/LobbyFixture.h"
 #include "net/commands/ForumCommands.h"
 #include "social/SocialSetup.h"
 #include "social/forum/ForumGradePopup.h"
 #include "social/forum/ForumHero.h"
 #include "social/forum/ForumItem.h"
+#include "social/forum/ForumOption.h"
 #include "social/forum/ForumWritePopup.h"
 #include "stage/StageSetup.h"
 #include "support/SampleTexts.h"
@@ -372,6 +374,22 @@ TEST_F(ForumTest, TheGradeButtonOpensTheGradePageByTap) {
   EXPECT_NE(LastQuery("board.get.list.php").find("list_type=1"), std::string::npos);
   EXPECT_EQ(f.radioButtons()[1]->spriteName(), "00_select_point_on");
   EXPECT_EQ(f.radioButtons()[0]->spriteName(), "00_select_point_off");
+}
+
+TEST_F(ForumTest, TheItemCardShowsItsFamilysForumWithoutAGrade) {
+  Enter();
+  ItemDetailUI::Instance().ShowCardInfo("12320", false, 1, nullptr);
+  Idle(0.5);
+  const std::size_t lists = Count("board.get.list.php");
+  ItemDetailUI::Instance().OnClickForum();
+  ASSERT_TRUE(Await("board.get.list.php", lists));
+  EXPECT_NE(LastQuery("board.get.list.php").find("forum_id=1000123&board_index=0"), std::string::npos)
+      << LastQuery("board.get.list.php");
+  auto* forum = engine::GameObject::FindObjectOfType<social::ForumOption>();
+  ASSERT_TRUE(forum);
+  EXPECT_FALSE(forum->IsHeroForum());
+  EXPECT_EQ(forum->gpaLabel(), nullptr);
+  EXPECT_TRUE(RunUntil([&] { return forum->emptyMark()->activeSelf(); }));  // nobody wrote yet
 }
 
 }  // namespace
