@@ -9,10 +9,14 @@
 // account. Sample comments stand in the forum of hero 429 (three pages of ten, the most liked
 // pinned), some written by the mentoring sample 2002.
 #include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "Server.h"
 #include "State.h"
 #include "WorldCommands.h"
 
@@ -255,6 +259,36 @@ std::size_t Utf16Units(const std::string& text) {
   return units;
 }
 
+std::string Folded(std::string t) {
+  for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return t;
+}
+
+// The banned words of the client's lists (sandbox/data/words/), letter case folded; read once.
+const std::vector<std::string>& BannedWords() {
+  static std::vector<std::string> words;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    for (const char* file : {"BAD_WORD_EN_US.txt", "BAD_WORD_KO_KR.txt"}) {
+      std::ifstream in(DefaultDataDir() / "words" / file);
+      for (std::string line; std::getline(in, line);) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        if (!line.empty()) words.push_back(Folded(line));
+      }
+    }
+  });
+  return words;
+}
+
+// Every banned word masked with "*", one a byte of the word (the client masks a character a
+// character; this is the server's second look, for what a client let through).
+std::string Masked(std::string text) {
+  for (const std::string& w : BannedWords())
+    for (std::size_t at = Folded(text).find(w); at != std::string::npos; at = Folded(text).find(w, at + w.size()))
+      text.replace(at, w.size(), std::string(w.size(), '*'));
+  return text;
+}
+
 std::string Trimmed(const std::string& t) {
   const char* blanks = " \t\r\n\v\f";
   const auto first = t.find_first_not_of(blanks);
@@ -262,7 +296,7 @@ std::string Trimmed(const std::string& t) {
   return t.substr(first, t.find_last_not_of(blanks) - first + 1);
 }
 
-// "board.set.message.php": the decoded text (masked by the client), 1 to 100
+// "board.set.message.php": the decoded text with banned words masked, 1 to 100
 // UTF-16 units.
 json Write(CommandContext& c) {
   const int forum = static_cast<int>(NumberOf(c, "forum_id"));
@@ -275,7 +309,7 @@ json Write(CommandContext& c) {
   c.account.userData["forumPostSeq"] = seq;
   const std::int64_t board = c.account.memberno * 1000 + seq % 1000;
   ListOf(c.account, "forumPosts")
-      .push_back({{"BOARD_NO", board}, {"FORUM_ID", forum}, {"MESSAGE", text}, {"TIME", c.state.clock.Now()}});
+      .push_back({{"BOARD_NO", board}, {"FORUM_ID", forum}, {"MESSAGE", Masked(text)}, {"TIME", c.state.clock.Now()}});
   return {{"result", 1}};
 }
 

@@ -95,12 +95,13 @@ TEST_F(ForumReferralCommands, AWrittenCommentHoldsOneToAHundredUnits) {
   const struct {
     std::string message;
     int result;
-  } cases[] = {{hundred, 1}, {hundred + "a", 2}, {"%20%20", 2}, {"Nice%20hero%3D%26", 1}};
+  } cases[] = {{hundred, 1}, {hundred + "a", 2}, {"%20%20", 2}, {"An%20IDIOT%20tank", 1}, {"Nice%20hero%3D%26", 1}};
   for (const auto& c : cases)
     EXPECT_EQ(Run(1101, "board.set.message.php", "forum_id=429&message=" + c.message)["result"], c.result) << c.message;
   const json page = List(1101, 0);
-  EXPECT_EQ(page["board_total"], 27);
+  EXPECT_EQ(page["board_total"], 28);
   EXPECT_EQ(page["board_list"][0]["MESSAGE"], "Nice hero=&");  // decoded as sent
+  EXPECT_EQ(page["board_list"][1]["MESSAGE"], "An ***** tank");  // a banned word masked
   EXPECT_EQ(page["board_list"][0]["USER_ID"], 1101);
   EXPECT_EQ(Run(1101, "board.set.message.php", "forum_id=429&board_index=0&list_type=0")["result"], 2);
 }
