@@ -13,7 +13,9 @@
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "core/base/CoreHooks.h"
 #include "data/rules/CUtils.h"
+#include "gameui/popups/PopupRules.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/TextInput.h"
 #include "heroes/card/HeroDetailUI.h"
@@ -374,6 +376,20 @@ TEST_F(ForumTest, TheGradeButtonOpensTheGradePageByTap) {
   EXPECT_NE(LastQuery("board.get.list.php").find("list_type=1"), std::string::npos);
   EXPECT_EQ(f.radioButtons()[1]->spriteName(), "00_select_point_on");
   EXPECT_EQ(f.radioButtons()[0]->spriteName(), "00_select_point_off");
+}
+
+TEST_F(ForumTest, TheBackKeyClosesTheWritePageOutsideTheTutorial) {
+  InstallPopupRules(CoreHooks::Current());  // the tutorial flag reaches the layers
+  Enter();
+  PopupUI::Instance().ShowForumWritePopup(kHero, nullptr, "ShowForum");
+  ASSERT_TRUE(PopupUI::IsVisible());
+  CUserData::Instance().userInfoData.isTutorial = true;
+  client_.driver().BackKey();
+  Idle(0.3);
+  EXPECT_TRUE(PopupUI::IsVisible());
+  CUserData::Instance().userInfoData.isTutorial = false;
+  client_.driver().BackKey();
+  EXPECT_TRUE(RunUntil([] { return !PopupUI::IsVisible(); }));
 }
 
 TEST_F(ForumTest, TheItemCardShowsItsFamilysForumWithoutAGrade) {
