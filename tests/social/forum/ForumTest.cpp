@@ -378,6 +378,21 @@ TEST_F(ForumTest, TheGradeButtonOpensTheGradePageByTap) {
   EXPECT_EQ(f.radioButtons()[0]->spriteName(), "00_select_point_off");
 }
 
+TEST_F(ForumTest, ClosingTheForumShowsTheCardsPageAgain) {
+  ForumHero& f = OpenForum();
+  HeroDetailUI& card = HeroDetailUI::Instance();
+  ASSERT_TRUE(card.page(3)->activeSelf());
+  ASSERT_FALSE(card.page(1)->activeSelf());
+  const std::size_t flushes = Count("board.set.recommend.php");
+  f.LikeComment(f.comments()[0].nBoardNo);
+  engine::Transform* close = card.page(3)->transform().Find("Button_14");
+  ASSERT_TRUE(close);
+  ASSERT_TRUE(client_.Tap(close->gameObject()));
+  EXPECT_FALSE(card.page(3)->activeSelf());
+  EXPECT_TRUE(card.page(1)->activeSelf());  // the page it was opened from
+  EXPECT_TRUE(Await("board.set.recommend.php", flushes));  // hiding flushes the like
+}
+
 TEST_F(ForumTest, TheBackKeyClosesTheWritePageOutsideTheTutorial) {
   InstallPopupRules(CoreHooks::Current());  // the tutorial flag reaches the layers
   Enter();
