@@ -12,6 +12,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/TextInput.h"
+#include "engine/ui/UITween.h"
 #include "events/referral/RecommendRewardButton.h"
 #include "lobby/CLobbyUIManager.h"
 #include "net/CWWWConnect.h"
@@ -152,6 +153,15 @@ void RecommendPopupDetail::OpenPanel(GameObject* panel) {
   CloseSubPopups();
   i_objInnerPopup->SetActive(true);
   panel->SetActive(true);
+  // Each panel pops in with its scale tween from the start.
+  auto* tween = panel->GetComponent<engine::ui::TweenScale>();
+  if (!tween) {
+    tween = panel->AddComponent<engine::ui::TweenScale>();
+    tween->from = {0.8f, 0.8f, 1.0f};
+    tween->duration = 0.15f;
+  }
+  tween->ResetToBeginning();
+  tween->PlayForward();
 }
 
 void RecommendPopupDetail::Show(const std::string& answer) {
