@@ -8,6 +8,7 @@
 
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
+#include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "engine/application/Clipboard.h"
 #include "engine/ui/Button.h"
@@ -165,6 +166,24 @@ TEST_F(ReferralTest, TheLadderShowsTheSampleStateAndClaimsTheDueRowByTap) {
   ASSERT_TRUE(Await("recommend.get.php", asks));
   EXPECT_TRUE(RunUntil([&] { return page.row(1)->state() == RowState::COMPLETE; }));
   EXPECT_EQ(page.enableReward(), 0);
+}
+
+TEST_F(ReferralTest, TheFriendsListsButtonOpensThePageWithTheState) {
+  Enter();
+  CGameManager::Instance().GameData().dicZLSetting.Set("AOS_RECOMMEND_OPEN", 1);
+  CLobbyUIManager::Find()->ShowPanel(LobbyMenu::FRIEND);
+  Settle();
+  Idle(0.5);
+  const std::size_t asks = Count("recommend.get.php");
+  ASSERT_TRUE(client_.Tap("RecommendButton"));
+  ASSERT_TRUE(Await("recommend.get.php", asks));
+  auto* page = engine::GameObject::FindObjectOfType<RecommendPopupDetail>();
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(RunUntil([page] { return page->code() == kAccount; }));
+  EXPECT_TRUE(PopupUI::IsVisible());
+  EXPECT_EQ(page->totalLabel()->text(), engine::ui::Format(Localization::Get("RECOMMEND_USER_TOTAL"), 6));
+  ASSERT_TRUE(client_.Tap("CloseButton"));
+  EXPECT_FALSE(PopupUI::IsVisible());
 }
 
 TEST_F(ReferralTest, TheOwnCodeIsCopiedAndRefusedAsAnEntry) {
