@@ -1,4 +1,4 @@
-// The friends list, the friend search and the recommendations.
+// The friends list and the friend search (the referral state is ReferralCommands.cpp's).
 //
 // A player's friends are the ids of its "friendList"; each row is read from that friend's own
 // account: its name, colour and level, and its representative hero (the hero "LEADER" names,
@@ -115,17 +115,11 @@ json FriendFind(CommandContext& c) {
   return {{"result", 1}, {"friend_list", list}};
 }
 
-// The referral state: the sample world runs no referral event, so the answer is its empty form.
-json Recommend(CommandContext& c) {
-  return {{"result", 1}, {"recommend_code", std::to_string(c.account.memberno)}, {"recommend_list", json::array()}};
-}
-
 }  // namespace
 
 void AddFriendCommands(CommandTable& table) {
   table["friend.list.php"] = FriendList;
   table["friend.find.php"] = FriendFind;
-  table["recommend.get.php"] = Recommend;
 }
 
 }  // namespace sandbox

@@ -1,8 +1,9 @@
 // The hero commands: choosing the representative hero (owned, not a rental, not of element
-// Z), the like lock, the forum rating, the collection rewards, potential steps, skins and the
-// temple summon. Every price and reward is the world's own: from its tables (the potential
-// and skin tables the client reads too), the account's temple list and its discount events;
-// a client's price that differs is refused with a "reason".
+// Z), the like lock, the collection rewards, potential steps, skins and the temple summon (the
+// forum list with its rating is one of the forum commands). Every price and reward is the
+// world's own: from its tables (the potential and skin tables the client reads too), the
+// account's temple list and its discount events; a client's price that differs is refused
+// with a "reason".
 #include <algorithm>
 #include <cmath>
 #include <ctime>
@@ -112,8 +113,6 @@ std::int64_t SkinPrice(const Account& a, std::int64_t base, int heroId, int skin
 // The world's collection rewards in gems, by kind.
 constexpr std::int64_t kNewHeroGems = 50;
 constexpr std::int64_t kFusionGems = 100;
-// The forum's average grade the sandbox answers for every hero without grades of its own.
-constexpr double kForumGrade = 3.5;
 
 json LockHero(CommandContext& c) {
   json* hero = OwnedHero(c);
@@ -122,15 +121,6 @@ json LockHero(CommandContext& c) {
   if (lock != 0 && lock != 1) throw CommandError{"SERVERERROR_PARAMS", "lock_type is 0 or 1"};
   (*hero)["ITEM_LOCK"] = lock;
   return {{"result", 1}, {"user_data", {{"invenList", json::array({*hero})}}}};
-}
-
-json ForumList(CommandContext& c) {
-  const std::int64_t forum = Number(c, "forum_id");
-  json grades = json::array();
-  const json& mine = c.account.userData.value("forumGrades", json::object());
-  if (const auto it = mine.find(std::to_string(forum)); it != mine.end() && it->is_number_integer())
-    grades.push_back({{"G_POINT", it->get<int>()}});
-  return {{"result", 1}, {"grade", kForumGrade}, {"user_grade", grades}, {"board_list", json::array()}};
 }
 
 // The collection book's groups: each group of the sandbox's own table pays its gems once,
@@ -314,7 +304,6 @@ void ReadHeroTables(const std::filesystem::path& dataDir, State& state) {
 void AddHeroCommands(CommandTable& table) {
   table["profile.set.leader.php"] = SetLeader;
   table["inven.lock.hero.php"] = LockHero;
-  table["board.get.list.php"] = ForumList;
   table["collection.success.quest.php"] = CollectionReward;
   table["story.potential.php"] = Potential;
   table["inven.buy.image.php"] = BuySkin;

@@ -21,6 +21,33 @@ void ScrollView::MoveRelative(Vec2 delta) {
   lp.y += delta.y;
   transform().SetLocalPosition(lp);
   if (Panel* p = panel()) p->SetClipOffset(p->clipOffset() - delta);
+  NotifyScrolled();
+}
+
+float ScrollView::ScrollPosition() const {
+  const Panel* p = panel();
+  render::Rect content;
+  if (!p || !ContentBounds(content)) return 0.0f;
+  const render::Rect clip = p->WorldClipRect();
+  float moved = 0, room = 0;
+  if (movement == Movement::Vertical) {
+    moved = content.top() - clip.top();  // how far the content went up
+    room = content.h - clip.h;
+  } else {
+    moved = clip.x - content.x;  // how far the content went left
+    room = content.w - clip.w;
+  }
+  if (room <= 0.5f) return moved > 0.5f ? 1.0f : 0.0f;
+  const float at = moved / room;
+  return at < 0.0f ? 0.0f : (at > 1.0f ? 1.0f : at);
+}
+
+void ScrollView::NotifyScrolled() {
+  if (onScrollChanged.empty()) return;
+  const float at = ScrollPosition();
+  const auto listeners = onScrollChanged;  // a listener may add another
+  for (const auto& fn : listeners)
+    if (fn) fn(at);
 }
 
 void ScrollView::ResetPosition() {
@@ -28,6 +55,7 @@ void ScrollView::ResetPosition() {
   if (Panel* p = panel()) p->SetClipOffset(startOffset_);
   springing_ = false;
   RestrictWithinBounds(true);
+  NotifyScrolled();
 }
 
 void ScrollView::Extent::Add(const render::Rect& wr) {

@@ -63,6 +63,12 @@ class ScrollView : public Component, public TouchReceiver {
   // Called when a drag begins (its first move) and when it is released.
   std::vector<Callback> onDragStarted;
   std::vector<Callback> onDragFinished;
+  // Where the content stands along the view's axis: 0 at its start, 1 at its end (also while
+  // dragged past either); content that fits the window stands at 0 unless dragged up past
+  // its end. Vertical views read the vertical axis, the others the horizontal one.
+  float ScrollPosition() const;
+  // Called with the new position whenever the content moves (drags, springs, resets).
+  std::vector<std::function<void(float)>> onScrollChanged;
   // The drag of the last frame of the touch, in units (what a centring control reads to turn
   // a quick flick into a step to the next child).
   Vec2 lastDragDelta() const { return lastDelta_; }
@@ -84,6 +90,7 @@ class ScrollView : public Component, public TouchReceiver {
   float springTargetStrength_ = 8.0f;
   Callback springFinished_;
   Vec2 lastDelta_;
+  void NotifyScrolled();
 };
 
 }  // namespace engine::ui

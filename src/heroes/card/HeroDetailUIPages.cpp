@@ -21,7 +21,9 @@
 #include "engine/time/DateTime.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "heroes/card/HeroCardParts.h"
 #include "heroes/card/HeroDetailUI.h"
+#include "heroes/card/HeroOptionSlots.h"
 #include "lobby/neighbours/HeroCellOwner.h"
 
 using engine::Color;
@@ -478,6 +480,8 @@ void HeroDetailUI::OnClickForum() {
   m_bIsBody3PrevForum = i_objSubBody[2]->activeSelf();
   m_bIsBody4PrevForum = i_objSubBody[3]->activeSelf();
   m_bIsBody5PrevForum = i_objSubBody[4]->activeSelf();
+  // The side panels' switch closes the forum again: it keeps the same picture of what showed.
+  HeroCardParts::Of(*this).slots->RememberPanels();
   for (int n : {0, 1, 3, 4}) i_objSubBody[n]->SetActive(false);
   i_objButtonLike->SetActive(false);
   i_objSubBody[2]->SetActive(true);

@@ -292,8 +292,18 @@ void ItemDetailUI::OnWriteForum() {
   PopupUI::Instance().ShowForumWritePopup(m_nForumId, &gameObject(), "ShowForum");
 }
 
+ItemDetailUI::ForumScreens& ItemDetailUI::Forum() {
+  static ForumScreens screens;
+  return screens;
+}
+
 void ItemDetailUI::ShowForum() {
-  // The forum's posts are not loaded in this client: the request is recorded and the page says so.
+  if (const auto& setForum = Forum().setForum) {
+    i_labelForum->SetText("");
+    setForum(*i_objForumMode, m_nForumId, &gameObject());
+    return;
+  }
+  // Without the forum view the request is recorded and the page says so.
   log::Info(kArea, Format("ForumHero.SetForum {0}", m_nForumId));
   i_labelForum->SetText(Localization::Get("ITEM_DETAIL_FORUM_EMPTY"));
 }

@@ -67,6 +67,12 @@ class ItemDetailUI : public ModalLayer<ItemDetailUI> {
     std::function<void()> preview;
   };
   static SuperChoiceScreens& SuperChoice();
+  // The forum view of the card's family on the forum page (the social library installs it;
+  // until then the page says the forum is empty).
+  struct ForumScreens {
+    std::function<void(engine::GameObject& forumPage, int forumId, engine::GameObject* card)> setForum;
+  };
+  static ForumScreens& Forum();
   void SuccessGacha(const std::string& answer);
   void FailGacha(const std::string& answer);
 

@@ -2,6 +2,7 @@
 
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
+#include "net/commands/ForumCommands.h"
 
 namespace net::hero {
 
@@ -9,9 +10,7 @@ std::string LockText(std::int64_t invenId, bool locked) {
   return CommandText("inven.lock.hero.php").Add("inven_id", invenId).Add("lock_type", locked ? 1 : 0);
 }
 
-std::string ForumListText(int forumId) {
-  return CommandText("board.get.list.php").Add("forum_id", forumId).Add("board_index", 0).Add("list_type", 0);
-}
+std::string ForumListText(int forumId) { return net::forum::ListText(forumId, 0, "0"); }
 
 engine::Result<ForumAnswer> ReadForumList(const std::string& text) {
   using namespace net::answer;

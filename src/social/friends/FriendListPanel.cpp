@@ -294,13 +294,12 @@ void FriendListPanel::OnClickFriendRecommend() {
 }
 
 void FriendListPanel::ShowRecommendPopup(const std::string& answer) {
-  // The referral page belongs to a later screen; until it registers, the answer is only logged.
+  // The referral page is the events library's; without it the answer is only logged.
   if (!PopupUI::IsMenuRegistered(PopupUI::PopupMenu::FRIEND_RECOMMEND)) {
     engine::log::Info(kArea, "no page for FRIEND_RECOMMEND yet: the referral answer is not shown");
     return;
   }
-  if (GameObject* page = PopupUI::Instance().RequestMenu(PopupUI::PopupMenu::FRIEND_RECOMMEND, {}))
-    page->SendMessage("ShowFriendRecommend", Value(answer));
+  PopupUI::Instance().ShowFriendRecommendPopup(answer);
 }
 
 void FriendListPanel::ErrorFriendSearch(const std::string& answer) {

@@ -354,6 +354,31 @@ TEST_F(UiTest, DragOnACellScrollsItsViewAndSpringsBack) {
   EXPECT_EQ(UICamera::Raycast({0, 300}).widget, nullptr);
 }
 
+TEST_F(UiTest, ScrollViewTellsItsPositionFromStartToEnd) {
+  UICamera* cam = Root("Screen", 0);
+  GameObject* viewObject = GameObject::Create("View", &cam->gameObject());
+  auto* panel = viewObject->AddComponent<Panel>();
+  panel->SetClipping(Clipping::SoftClip);
+  panel->SetClipRegion(0, 0, 400, 300);
+  auto* view = viewObject->AddComponent<ScrollView>();
+  view->movement = Movement::Vertical;
+  // Ten rows of 100 from the top of the window down: 700 units to scroll.
+  for (int i = 0; i < 10; ++i) Add<Sprite>("Cell", viewObject, {0, 100.0f - 100.0f * i, 0}, 380, 100);
+  std::vector<float> told;
+  view->onScrollChanged.push_back([&](float at) { told.push_back(at); });
+  Frames(1);
+  EXPECT_FLOAT_EQ(view->ScrollPosition(), 0.0f);
+  view->MoveRelative({0, 350});
+  ASSERT_FALSE(told.empty());
+  EXPECT_NEAR(told.back(), 0.5f, 1e-4f);
+  view->MoveRelative({0, 350});
+  EXPECT_FLOAT_EQ(told.back(), 1.0f);
+  view->MoveRelative({0, 200});  // dragged past the end
+  EXPECT_FLOAT_EQ(told.back(), 1.0f);
+  view->ResetPosition();
+  EXPECT_FLOAT_EQ(told.back(), 0.0f);
+}
+
 TEST_F(UiTest, ScrollViewCountsHiddenChildrenWhenAsked) {
   UICamera* cam = Root("Screen", 0);
   GameObject* viewObject = GameObject::Create("View", &cam->gameObject());
