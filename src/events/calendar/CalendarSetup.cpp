@@ -9,6 +9,7 @@
 #include "events/calendar/EventRewardDetail.h"
 #include "events/calendar/GiftPopupUI.h"
 #include "events/calendar/StampPopupUI.h"
+#include "events/board/BonusBenefitPopup.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/DailyCommands.h"
@@ -44,6 +45,8 @@ void InstallCalendar() {
   EventRewardDetail::Register();
   EventReward2Detail::Register();
   EventReward3Detail::Register();
+  // The benefits board's attendance and login-campaign banners open their calendar here.
+  tavrik::BonusBenefitPopup::showCalendar = [](const std::string& answer) { GiftPopupUI::InternalShowCalendar(answer); };
   // `--open gift`: the hero gift page; `calendar:1` the seven-day board (connect type 0),
   // `calendar:2` the campaign calendar (type 3, code 102), `calendar:3` the monthly one (type 1).
   LobbyRoutes::Register("gift", [](engine::GameObject&) { PopupUI::Instance().ShowGiftPopup(); });

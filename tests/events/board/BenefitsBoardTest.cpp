@@ -229,6 +229,25 @@ TEST_F(BenefitsBoardTest, OverlayBannersHideTheBoardButKeepItsOpenState) {
   EXPECT_FALSE(engine::GameObject::FindObjectOfType<BonusBenefitPopup>()->TryShow());
 }
 
+// The attendance banner's answer opens its calendar page once the calendars are installed, with
+// the board's back button to return.
+TEST_F(BenefitsBoardTest, TheAttendanceAnswerOpensItsCalendarWithTheBoardsBackButton) {
+  events::InstallCalendar();
+  Enter();
+  BonusBenefitPopup* board = Open(Board(Banner("GOLDEN", 0, -1)));
+  ASSERT_NE(board, nullptr);
+  board->HandleDailyAttendance(R"({"result":1,"code":101,"calender_cnt":0,"reward_cnt":1,"is_on":true,)"
+                               R"("connect_reward":["C_1000","G_10","P33_1","C_2000","G_20","C_3000","G_50"]})");
+  client_.Frames(30);
+  auto* page = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::EVENT_REWARD);
+  ASSERT_TRUE(page && page->activeInHierarchy());
+  // Its back button returns to the board.
+  ASSERT_TRUE(client_.Tap("BackToBenefits"));
+  client_.Frames(3);
+  EXPECT_NE(Shown<BonusBenefitPopup>(), nullptr);
+  tavrik::BonusBenefitPopup::showCalendar = nullptr;
+}
+
 class BoardLessonTest : public BenefitsBoardTest {
  protected:
   BoardLessonTest() {
