@@ -33,10 +33,15 @@ GameObject* MentorGiftButton::Make(GameObject& parent, GameObject* overlay) {
   GameObject* o = GameObject::Create("LobbyMentorGiftButton", &parent);
   auto* cell = o->AddComponent<MentorGiftButton>();
   cell->m_objOverlay = engine::Ref<GameObject>(overlay);
+  cell->Build();
   return o;
 }
 
-void MentorGiftButton::Awake() {
+void MentorGiftButton::Awake() { Build(); }
+
+// The widgets, made once: at Make, so that a cell under a hidden page can be filled at once.
+void MentorGiftButton::Build() {
+  if (i_objBody) return;
   engine::ui::Button* b = layerui::MakeButton("Button", &gameObject(), {0, 0, 0}, kWidth - 10, kHeight - 10, "",
                                               [this] { OnClickButton(); }, nullptr, 42);
   i_objBody = &b->gameObject();

@@ -44,6 +44,9 @@ class MentorGiftButton : public engine::Component {
   void Awake() override;
 
  private:
+  void Build();
+
+ private:
   engine::Ref<engine::GameObject> m_objOverlay;   // the overlay the cell was made for
   engine::Ref<engine::GameObject> m_objReceiver;  // called with the gift number on OK
   std::string m_strFunc;

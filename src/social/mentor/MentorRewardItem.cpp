@@ -36,10 +36,15 @@ GameObject* MentorRewardItem::Make(GameObject& parent, GameObject* overlay) {
   GameObject* o = GameObject::Create("LobbyMentorRewardItem", &parent);
   auto* row = o->AddComponent<MentorRewardItem>();
   row->m_objParent = engine::Ref<GameObject>(overlay);
+  row->Build();
   return o;
 }
 
-void MentorRewardItem::Awake() {
+void MentorRewardItem::Awake() { Build(); }
+
+// The widgets, made once: at Make, so that a cell under a hidden page can be filled at once.
+void MentorRewardItem::Build() {
+  if (i_objBody) return;
   engine::ui::Button* body = layerui::MakeButton("Body", &gameObject(), {0, 0, 0}, kWidth, kHeight, "",
                                                  [this] { OnClick(); }, nullptr, 42);
   i_objBody = &body->gameObject();

@@ -53,6 +53,9 @@ class MentorRewardItem : public engine::Component {
   void Awake() override;
 
  private:
+  void Build();
+
+ private:
   void DrawCode(const std::string& code);
 
   bool m_isEnableTouch = false;
