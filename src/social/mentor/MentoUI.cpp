@@ -373,6 +373,11 @@ void MentoUI::SetInfo(const std::string& answer) {
     case 3: SetMenteeInfo(partner, true); SetTeamInfo(); break;
     default: log::Info(kArea, Format("mentor type {0} is not drawn", m_nType)); break;
   }
+  // A reload under an open popup area (after a claim) keeps the figures hidden until it closes.
+  if (i_objPopup->activeSelf() && i_objTeam->activeSelf()) {
+    m_bTeamUnderPopup = true;
+    i_objTeam->SetActive(false);
+  }
   if (a.gifts) {
     m_listGiftInfo.clear();
     for (const auto& g : *a.gifts) m_listGiftInfo.push_back(Format("{0}|{1}", g.no, g.reward));
@@ -538,6 +543,15 @@ void MentoUI::OnClickInfo() {
   GetServerData();
 }
 
+void MentoUI::ShowPopupArea() {
+  // The team's hero figures are drawn over the widgets: the area hides them while it shows.
+  if (!i_objPopup->activeSelf()) {
+    m_bTeamUnderPopup = i_objTeam->activeSelf();
+    i_objTeam->SetActive(false);
+  }
+  i_objPopup->SetActive(true);
+}
+
 void MentoUI::PlayPopupTween() {
   m_popupTween->SetEnabled(true);
   m_popupTween->ResetToBeginning();
@@ -546,7 +560,7 @@ void MentoUI::PlayPopupTween() {
 
 void MentoUI::OnClickSearch() {
   Click();
-  i_objPopup->SetActive(true);
+  ShowPopupArea();
   i_objPopupSearch->SetActive(true);
   PlayPopupTween();
 }
@@ -562,6 +576,8 @@ void MentoUI::OnClickPopupClose() {
 }
 
 void MentoUI::HidePopup() {
+  if (i_objPopup->activeSelf() && m_bTeamUnderPopup) i_objTeam->SetActive(true);
+  m_bTeamUnderPopup = false;
   for (GameObject* o : {i_objPopup, i_objPopupGift, i_objPopupSearch, i_objPopupMenteeRewrad, i_objPopupMentorReward})
     o->SetActive(false);
 }
@@ -590,7 +606,7 @@ void MentoUI::ShowRewardPage(const std::vector<std::string>& list, bool first, b
 
 void MentoUI::OnClickMentorFirstReward() {
   const bool wasHidden = !i_objPopup->activeSelf();
-  i_objPopup->SetActive(true);
+  ShowPopupArea();
   i_objPopupMentorReward->SetActive(true);
   i_objMentorFirstRewardButton->SetActive(true);
   i_objMentorRewardButton->SetActive(false);
@@ -602,7 +618,7 @@ void MentoUI::OnClickMentorFirstReward() {
 
 void MentoUI::OnClickMentorReward() {
   const bool wasHidden = !i_objPopup->activeSelf();
-  i_objPopup->SetActive(true);
+  ShowPopupArea();
   i_objPopupMentorReward->SetActive(true);
   i_objMentorFirstRewardButton->SetActive(false);
   i_objMentorRewardButton->SetActive(true);
@@ -613,7 +629,7 @@ void MentoUI::OnClickMentorReward() {
 }
 
 void MentoUI::OnClickMenteeReward() {
-  i_objPopup->SetActive(true);
+  ShowPopupArea();
   i_objPopupMenteeRewrad->SetActive(true);
   ShowRewardPage(m_listRewardMentee, false, false, "MENTEE_REWARD_SUB_TITLE", i_objMenteeRewardGrid);
   PlayPopupTween();
@@ -621,7 +637,7 @@ void MentoUI::OnClickMenteeReward() {
 
 void MentoUI::OnClickSendGift() {
   Click();
-  i_objPopup->SetActive(true);
+  ShowPopupArea();
   i_objPopupGift->SetActive(true);
   StartRoutine(GiftListAction());
 }

@@ -151,6 +151,7 @@ class MentoUI : public OverlayPopupFrame<MentoUI> {
   void SetMenteeInfo(bool partner, bool waiting);
   void SetTeamInfo();
   void PlayPopupTween();
+  void ShowPopupArea();
   void ShowRewardPage(const std::vector<std::string>& list, bool first, bool touchable, const char* titleKey,
                       UIReuseableGrid* grid);
   engine::Routine RefreshRarity();
@@ -214,6 +215,7 @@ class MentoUI : public OverlayPopupFrame<MentoUI> {
   // The popup area and its pages.
   engine::GameObject* i_objPopup = nullptr;
   engine::ui::TweenScale* m_popupTween = nullptr;
+  bool m_bTeamUnderPopup = false;  // the team area was shown when the popup area opened
   engine::GameObject* i_objPopupGift = nullptr;
   engine::GameObject* i_objPopupSearch = nullptr;
   engine::GameObject* i_objPopupMentorReward = nullptr;
