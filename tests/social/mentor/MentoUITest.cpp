@@ -25,6 +25,7 @@
 #include "net/commands/MentorCommands.h"
 #include "shop/gem/GemShopUI.h"
 #include "social/SocialSetup.h"
+#include "social/friends/FriendButton.h"
 #include "social/mentor/MentoUI.h"
 #include "social/mentor/MentorGiftButton.h"
 #include "social/mentor/MentorRewardCell.h"
@@ -437,6 +438,77 @@ TEST_F(MentoUITest, TheUnreadMarkComparesTheStoredIndex) {
     EXPECT_EQ(m.chatAlert()->activeSelf(), c.shown);
     m.Hide();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The relation's whole road by taps: the mentor ends it, the former mentee asks again, and the
+// mentor accepts it from the candidate list.
+TEST_F(MentoUITest, EndAskAndAcceptByTaps) {
+  MentoUI& m = Open();
+  ASSERT_TRUE(client_.Tap("TerminateButton"));
+  ASSERT_TRUE(PopupUI::IsVisible());
+  EXPECT_EQ(PopupUI::Instance().descLabel()->text(), Localization::Get("MENTOR_TERMINATE_DESC"));
+  const std::size_t ends = Count("mentor.set.status.php");
+  PopupUI::Instance().OnPressOk();
+  ASSERT_TRUE(RunUntil([&] { return Count("mentor.set.status.php") > ends && m.type() == 0; }));
+  EXPECT_TRUE(LastQuery("mentor.set.status.php").starts_with("mtype=1&mid=2004"));
+  // No mentee waits yet: the list is empty.
+  ASSERT_TRUE(RunUntil([&] { return m.mentor1()->activeSelf(); }));
+  EXPECT_TRUE(m.menteeSearchList().empty());
+
+  // The former mentee asks for a mentor (its own request, sent with its account).
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nUserId = 2004;
+  u.strLoginToken = "sandbox-token-2004";
+  const std::size_t asks = Count("mentor.set.apply.php");
+  CWWWConnect::Instance().Connect(net::mentor::ApplyText(), nullptr, "", "");
+  ASSERT_TRUE(RunUntil([&] { return Count("mentor.set.apply.php") > asks && !CWWWConnect::Instance().m_isStatus; }));
+  u.nUserId = kAccount;
+  u.strLoginToken = "sandbox-token-2002";
+
+  // The search with an empty name lists it; a tap on its row asks, OK accepts.
+  ASSERT_TRUE(client_.Tap("SearchButton"));
+  ASSERT_TRUE(m.popupSearch()->activeSelf());
+  ASSERT_TRUE(client_.Tap("SearchOk"));
+  ASSERT_TRUE(RunUntil([&] { return m.menteeSearchList().size() == 1; }));
+  EXPECT_EQ(m.menteeSearchList()[0].nFriendUserId, 2004);
+  Idle(0.3);
+  engine::GameObject* row = m.menteeGrid()->ActiveCell(0);
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(client_.Tap("Pip Larkin"));
+  ASSERT_TRUE(PopupUI::IsVisible());
+  EXPECT_EQ(PopupUI::Instance().descLabel()->text(), Localization::Get("MENTOR_ACCEPT_QUESTION"));
+  PopupUI::Instance().OnPressOk();
+  ASSERT_TRUE(RunUntil([&] { return m.type() == 1 && m.mentorId() == 2004; }));
+  EXPECT_TRUE(LastQuery("mentor.set.status.php").starts_with("mtype=0&mid=2004"));
+  EXPECT_TRUE(m.team()->activeSelf());
+}
+
+TEST(MentorAnswers, TheStateReaderSkipsBrokenEntriesAndKeepsTheOrder) {
+  const auto a = net::mentor::ReadMain(R"({"result":1,"mentor_type":"2","gift_cnt":1,
+      "mentor_data":{"USER_ID":12,"NAME":"[ff0000]Red[-]","LEVEL":81,"minvenList":[{"ITEM_ID":5,"HERO_ETC_1":3,"HERO_ETC_2":"x"},7]},
+      "mentor_rhistory":[{"RLEVEL":10,"NO":1,"STATUS":0},"bad"],
+      "mentor_rlist":[{"REWARD_LEVEL":10,"MENTOR_FREWARD":"G5"}]})");
+  ASSERT_TRUE(a) << a.error();
+  EXPECT_EQ(a->type, 2);
+  ASSERT_TRUE(a->partner);
+  EXPECT_EQ(a->partner->name, "[ff0000]Red[-]");  // as sent; the overlay makes its marks inert
+  ASSERT_EQ(a->partner->team.size(), 1u);
+  EXPECT_TRUE(a->partner->team[0].hasEtc);
+  EXPECT_EQ(a->partner->team[0].subStat2, "x");
+  EXPECT_EQ(a->history.size(), 1u);
+  EXPECT_EQ(a->rewards[0].mentee, "");
+  EXPECT_FALSE(a->gifts);  // absent: the gift list stays as it was
+  EXPECT_FALSE(net::mentor::ReadMain("[1]"));
+  EXPECT_EQ(net::mentor::ReadReason(R"({"reason":"SERVERERROR_MENTOR_CANCEL_TYPE "})").value_or(""),
+            "SERVERERROR_MENTOR_CANCEL_TYPE ");
+  EXPECT_FALSE(net::mentor::ReadReason(R"({"result":2})"));
+  // The name search goes Base64-encoded through the escaper; an empty one stays empty.
+  EXPECT_EQ(net::mentor::ApplyListText(""), "mentor.get.apply.php?mname=");
+  EXPECT_EQ(net::mentor::StatusText(1, 2004), "mentor.set.status.php?mtype=1&mid=2004");
 }
 
 }  // namespace
