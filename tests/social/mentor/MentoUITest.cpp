@@ -512,3 +512,29 @@ TEST(MentorAnswers, TheStateReaderSkipsBrokenEntriesAndKeepsTheOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The popup area's zoom: the mentor's two tabs share one opening, the mentee page replays it.
+TEST_F(MentoUITest, TheRewardTabsShareOneZoom) {
+  MentoUI& m = Open();
+  m.OnClickMentorFirstReward();
+  EXPECT_LT(m.popupTween()->tweenFactor(), 0.5f);  // just started
+  Idle(0.5);
+  ASSERT_FLOAT_EQ(m.popupTween()->tweenFactor(), 1.0f);
+  m.OnClickMentorReward();
+  EXPECT_FLOAT_EQ(m.popupTween()->tweenFactor(), 1.0f);  // no replay between the tabs
+  EXPECT_TRUE(m.rewardTab()->activeSelf());
+  EXPECT_FALSE(m.firstRewardTab()->activeSelf());
+  // Growth rows never claim, whatever the history holds.
+  for (const auto& [index, ref] : m.rewardGrid()->activeCells())
+    if (engine::GameObject* o = ref.Get()) EXPECT_FALSE(o->GetComponent<social::MentorRewardItem>()->touchable());
+  m.OnClickMenteeReward();
+  EXPECT_LT(m.popupTween()->tweenFactor(), 0.5f);  // replayed
+  // Closing the area brings the team back.
+  m.HidePopup();
+  EXPECT_FALSE(m.popup()->activeSelf());
+  EXPECT_TRUE(m.team()->activeSelf());
+}
+
+}  // namespace
