@@ -1,6 +1,8 @@
 #include "ChatServer.h"
 
 #include <mutex>
+#include <optional>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -57,8 +59,34 @@ long long GuildOf(const Account& a) {
   return 0;
 }
 
+// The mentor side of an account's player data: its type and partner (MentorCommands.cpp).
+std::pair<long long, long long> MentorSide(const Account& a) {
+  const auto m = a.userData.find("mentor");
+  if (m == a.userData.end() || !m->is_object()) return {0, 0};
+  const auto num = [&m](const char* key) {
+    const auto v = m->find(key);
+    return v != m->end() && v->is_number_integer() ? v->get<long long>() : 0LL;
+  };
+  return {num("type"), num("partner")};
+}
+
+// The room of a mentor and its mentee: the greater member number's digits, then the other's.
+std::string MentorRoom(long long a, long long b) {
+  return a > b ? std::to_string(a) + std::to_string(b) : std::to_string(b) + std::to_string(a);
+}
+
+// The two partners whose room the channel is; none when it is no partnership's room.
+std::optional<std::pair<long long, long long>> MentorPair(const State& state, const std::string& channel) {
+  for (const auto& [no, a] : state.accounts) {
+    const auto [type, partner] = MentorSide(a);
+    if (type == 1 && partner != 0 && MentorRoom(no, partner) == channel) return std::make_pair(no, partner);
+  }
+  return std::nullopt;
+}
+
 // Why a line may not be posted to the room; empty when it may.
-std::string LineRefusal(const State& state, const std::string& line, bool guildRoom, long long guildNo) {
+std::string LineRefusal(const State& state, const std::string& line, bool guildRoom, long long guildNo,
+                        const std::string& channel) {
   if (guildRoom && line.find("@....@") != std::string::npos) {
     const std::vector<std::string> parts = Split(line, '@');
     if (!NoticeKey(parts[0])) return "CHAT_NOTICE_UNKNOWN";
@@ -74,6 +102,10 @@ std::string LineRefusal(const State& state, const std::string& line, bool guildR
   const auto account = state.accounts.find(sender);
   if (account == state.accounts.end()) return "CHAT_SENDER_UNKNOWN";
   if (guildRoom && GuildOf(account->second) != guildNo) return "CHAT_NOT_GUILD_MEMBER";
+  // A partnership's room takes the lines of its two partners only.
+  if (!guildRoom)
+    if (const auto pair = MentorPair(state, channel); pair && sender != pair->first && sender != pair->second)
+      return "CHAT_NOT_MENTOR_PARTNER";
   return {};
 }
 
@@ -104,7 +136,7 @@ json AnswerChat(State& state, const std::function<const std::string*(const char*
   const std::string room = *world + "|" + *type + "|" + *channel;
   std::lock_guard lock(state.mutex);
   if (post) {
-    if (const std::string why = LineRefusal(state, line, guildRoom, guildNo); !why.empty())
+    if (const std::string why = LineRefusal(state, line, guildRoom, guildNo, *channel); !why.empty())
       return Refusal(why, "the line is not posted");
     auto& messages = state.chatRooms[room];
     messages.push_back({static_cast<std::int64_t>(messages.size()) + 1, line, state.clock.Now()});

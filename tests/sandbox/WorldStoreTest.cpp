@@ -195,12 +195,13 @@ TEST_F(WorldStore, GuestNumbersStepOverSampleAccountsAndGoOnAfterARestart) {
     }
     ASSERT_TRUE(state.Commit());
   }
-  EXPECT_EQ(made, (std::vector<std::int64_t>{sandbox::kFirstGuestMemberno, 2003}));
+  // 2002 to 2004 are sample accounts (the mentor samples).
+  EXPECT_EQ(made, (std::vector<std::int64_t>{sandbox::kFirstGuestMemberno, 2005}));
   sandbox::State reopened;
   std::vector<std::string> errors;
   reopened.Open(sandbox::DefaultDataDir(), StoreFile(), false, errors);
   ASSERT_TRUE(errors.empty()) << errors.front();
-  EXPECT_EQ(reopened.NewGuestMemberno(), 2004);
+  EXPECT_EQ(reopened.NewGuestMemberno(), 2006);
 }
 
 TEST_F(WorldStore, AFailedCommandChangesNothing) {

@@ -113,6 +113,8 @@ struct IChatUI {
 struct IMentoUI {
   virtual ~IMentoUI() = default;
   virtual void Init() = 0;
+  // Opens the mentor overlay (nothing when it is open already).
+  virtual void Show() {}
 };
 
 // The tutorial overlay: shows a step by id; whether a step is on screen.
