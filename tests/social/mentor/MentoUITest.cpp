@@ -527,8 +527,11 @@ TEST_F(MentoUITest, TheRewardTabsShareOneZoom) {
   EXPECT_TRUE(m.rewardTab()->activeSelf());
   EXPECT_FALSE(m.firstRewardTab()->activeSelf());
   // Growth rows never claim, whatever the history holds.
-  for (const auto& [index, ref] : m.rewardGrid()->activeCells())
-    if (engine::GameObject* o = ref.Get()) EXPECT_FALSE(o->GetComponent<social::MentorRewardItem>()->touchable());
+  for (const auto& [index, ref] : m.rewardGrid()->activeCells()) {
+    if (engine::GameObject* o = ref.Get()) {
+      EXPECT_FALSE(o->GetComponent<social::MentorRewardItem>()->touchable());
+    }
+  }
   m.OnClickMenteeReward();
   EXPECT_LT(m.popupTween()->tweenFactor(), 0.5f);  // replayed
   // Closing the area brings the team back.
