@@ -1,0 +1,282 @@
+// The guild war's waiting room against the sandbox: the master of guild 230 (1901) recruiting
+// into the member list (rows by join date, the heading and padding, the match checks in their
+// order by taps and by state), and the sample member 1902 whose war is in the battle phase (the
+// enemy camp's crowns and rows, the reset warning, the attack view on an enemy member, the start
+// text with its teams and the attack limit), plus the rows' buttons and the war chat channel.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ui/ToastUI.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CTimerManager.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Label.h"
+#include "guild/war/GuildWarInfoHeroButton.h"
+#include "engine/ui/Localization.h"
+#include "guild/GuildLobbyFixture.h"
+#include "guild/war/GuildWarInfoPanel.h"
+#include "guild/war/GuildWarJoinMemberButton.h"
+#include "guild/war/GuildWarTeamInfo.h"
+#include "guild/war/GuildWarTeamListInfo.h"
+#include "guild/war/GuildWarWaitingRoom.h"
+#include "net/CWWWConnect.h"
+#include "net/commands/GuildWarCommands.h"
+#include "support/SampleTexts.h"
+
+using engine::ui::Localization;
+using guild::GuildWarInfoPanel;
+using guild::GuildWarWaitingRoom;
+
+namespace {
+
+constexpr std::int64_t kDay = 86400;
+
+class GuildWarRoomTest : public guildtest::GuildLobbyTest {
+ protected:
+  GuildWarRoomTest() {
+    EXPECT_TRUE(testsupport::LoadSampleTexts());
+    UserInfo& u = CUserData::Instance().userInfoData;
+    u.strTutorialDone = std::string(50, '1');
+    u.strTutorialDone2 = std::string(60, '1');
+    u.nWorldId = 1;
+    u.nLevel = 25;
+    As(1901);
+    At(10 * 3600);
+  }
+  ~GuildWarRoomTest() override { GuildWarWaitingRoom::NextArrival() = GuildWarWaitingRoom::Arrival::NONE; }
+  static void As(long long member) {
+    UserInfo& u = CUserData::Instance().userInfoData;
+    u.nUserId = member;
+    u.strLoginToken = "sandbox-token-" + std::to_string(member);
+    u.nGuildId = 230;
+    u.nGuildRank = member == 1901 ? 1 : 3;
+  }
+  void At(std::int64_t secondOfDay) {
+    sandbox::Server& s = world_->server();
+    s.SetClockOffset(0);
+    const std::int64_t now = s.Now();
+    s.SetClockOffset(now / kDay * kDay + secondOfDay - now);
+  }
+  GuildWarInfoPanel& Open() {
+    if (!CLobbyUIManager::Find()) Enter();
+    const std::size_t mains = Count("gbattle.main.php");
+    CLobbyUIManager::Find()->ShowPanel(LobbyMenu::GUILD_WAR_INFO);
+    GuildWarInfoPanel* p = nullptr;
+    EXPECT_TRUE(RunUntil([&] {
+      auto* o = CLobbyUIManager::Find()->Panel(LobbyMenu::GUILD_WAR_INFO);
+      p = o ? o->GetComponent<GuildWarInfoPanel>() : nullptr;
+      return p && Count("gbattle.main.php") > mains && !CLobbyUIManager::Find()->IsPanelSwitch();
+    }));
+    Idle();
+    return *p;
+  }
+  static GuildWarWaitingRoom& Room(GuildWarInfoPanel& p) { return *dynamic_cast<GuildWarWaitingRoom*>(p.waitingRoom()); }
+  static std::string Toast() { return ToastUI::Instance().descLabel()->text(); }
+  std::string LastQuery(const std::string& path) const {
+    std::string q;
+    for (const auto& a : world_->server().WorldArrivals())
+      if (a.path == path) q = a.query;
+    return q;
+  }
+};
+
+TEST_F(GuildWarRoomTest, RecruitingListsTheJoinedByDateAndTheMatchChecksRefuseInOrder) {
+  GuildWarInfoPanel& p = Open();
+  ASSERT_EQ(p.GetStatus(), guild::GUILD_WAR_STATUS_BEFORE_REQUEST);
+  GuildWarWaitingRoom& room = Room(p);
+  EXPECT_TRUE(room.viewShown("request"));
+  ASSERT_TRUE(client_.Tap("RecruitButton"));
+  ASSERT_TRUE(RunUntil([&] { return p.GetStatus() == guild::GUILD_WAR_STATUS_IN_PROGRESS_REQUEST; }));
+  // The recruiter's own floors open once.
+  ASSERT_TRUE(RunUntil([&] { return room.viewShown("team"); }));
+  EXPECT_TRUE(room.m_bEditable);
+  room.OnClickBack();
+  Idle();
+  EXPECT_TRUE(room.viewShown("recruit"));
+  // The sample's four joined members and the master, by join date; the rest under a heading.
+  const auto& rows = room.memberRows();
+  ASSERT_GE(rows.size(), 5u);
+  EXPECT_EQ(room.m_nJoinMember, 5);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(rows[i].nKind, guild::GuildWarMemberRow::JOINED);
+    EXPECT_EQ(rows[i].nOrder, i + 1);
+    if (i) {
+      EXPECT_LE(rows[i - 1].strInsDate, rows[i].strInsDate);
+    }
+  }
+  EXPECT_TRUE(room.m_bJoin);
+  EXPECT_EQ(room.joinButtonText(), Localization::Get("GUILD_WAR_MEMBER_REQUEST_CANCEL_BUTTON"));
+
+  // The match checks, in order: rank, time left, members.
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nGuildRank = 3;
+  ASSERT_TRUE(client_.Tap("RequestMatchButton"));
+  EXPECT_EQ(Toast(), Localization::Get("SERVERERROR_GUILDRANK"));
+  u.nGuildRank = 1;
+  room.m_nRemainTime = 3600;
+  room.OnClickMatch();
+  EXPECT_EQ(Toast(), engine::ui::Format(Localization::Get("GUILD_WAR_MATCHING_WARNING_1"),
+                                        CTimerManager::GetVeryShortTimeString(3600)));
+  room.m_nRemainTime = 0;
+  room.m_nJoinMember = 4;
+  room.OnClickMatch();
+  EXPECT_EQ(Toast(), Localization::Get("GUILD_WAR_MATCH_LIMIT_WARNING"));
+  // A top guild (rank 14) is asked first, then sends the count request and the match.
+  room.m_nJoinMember = 5;
+  const std::size_t mains = Count("gbattle.main.php");
+  room.OnClickMatch();
+  EXPECT_EQ(Count("gbattle.main.php"), mains);
+  room.GetJoinMemberCount();
+  Await("gbattle.main.php", mains);
+}
+
+TEST_F(GuildWarRoomTest, TheMatchWaitingTextNamesItsCount) {
+  GuildWarInfoPanel& p = Open();
+  GuildWarWaitingRoom& room = Room(p);
+  room.SetMatchReadyDesc(2);
+  EXPECT_EQ(room.matchReadyText(), engine::ui::Format(Localization::Get("GUILD_WAR_MATCHING_TYPE_1"), 2));
+  room.SetMatchReadyDesc(5);
+  EXPECT_EQ(room.matchReadyText(), engine::ui::Format(Localization::Get("GUILD_WAR_MATCHING_TYPE_2"), 5, 4));
+}
+
+TEST_F(GuildWarRoomTest, TheBattlePhaseShowsTheEnemyCampAndAnAttackStartsWithTheTeamsSet) {
+  As(1902);
+  GuildWarWaitingRoom::NextArrival() = GuildWarWaitingRoom::Arrival::ATTACK;
+  GuildWarInfoPanel& p = Open();
+  ASSERT_EQ(p.GetStatus(), guild::GUILD_WAR_STATUS_IN_PROGRESS_GAME);
+  GuildWarWaitingRoom& room = Room(p);
+  ASSERT_TRUE(RunUntil([&] { return room.viewShown("team") && room.m_bShowAttackTeam; }));
+  Idle(1.0);
+  guild::GuildWarTeamListInfo& camp = *room.campView();
+  EXPECT_EQ(camp.myCrownText(), "[fe0002]000[-]");
+  EXPECT_EQ(camp.enemyCrownText(), "[00bcff]005[-]");
+  EXPECT_FALSE(room.m_bVisitor);
+  EXPECT_EQ(room.defender().nUserId, 41201);
+  EXPECT_EQ(room.defender().nStartFloor, 1);
+  // Enemy floors are mirrored: slot 1 stands at the far right.
+  EXPECT_FLOAT_EQ(room.slotButton(15)->gameObject().transform().localPosition().x, 260.0f);
+  EXPECT_EQ(room.startText(), Localization::Get("GUILD_WAR_START") + "(3/3)");
+
+  // Team 1 of five and team 3 of two are sent, team 2 (no leader) is left out.
+  const std::size_t starts = Count("gbattle.start.php");
+  const int ids[7] = {11001, 11002, 11003, 11004, 11006, 11008, 11007};
+  const int slots[7] = {0, 1, 2, 3, 4, 10, 11};
+  for (int k = 0; k < 7; ++k) {
+    HeroInfo h;
+    h.nHeroId = 429;
+    h.nId = ids[k];
+    room.SetSlot(slots[k], h);
+  }
+  for (int slot : {5, 6, 7, 8, 9}) room.SetSlot(slot, HeroInfo{});
+  room.SetTeam(1);
+  ASSERT_TRUE(client_.Tap("StartButton"));
+  Await("gbattle.start.php", starts);
+  const std::string q = LastQuery("gbattle.start.php");
+  EXPECT_NE(q.find("battle_id=41201"), std::string::npos) << q;
+  EXPECT_NE(q.find("current_team=7"), std::string::npos) << q;
+  EXPECT_NE(q.find("hero_ids=7,11001,11002,11003,11004,11006|15,11008,11007,0,0,0&"),
+            std::string::npos)
+      << q;
+  EXPECT_EQ(CUserData::Instance().userInfoData.nHeroGuildWarTeamList_3, (std::vector<int>{11008, 11007, 0, 0, 0}));
+}
+
+TEST_F(GuildWarRoomTest, ThreeAttacksRefuseTheStartBeforeAnyTeamCheck) {
+  As(1902);
+  GuildWarWaitingRoom::NextArrival() = GuildWarWaitingRoom::Arrival::ATTACK;
+  GuildWarInfoPanel& p = Open();
+  GuildWarWaitingRoom& room = Room(p);
+  ASSERT_TRUE(RunUntil([&] { return room.viewShown("team") && room.m_bShowAttackTeam; }));
+  room.SetRemainCount(3);
+  room.SetTeam(2);  // no leader: the count is checked first
+  const std::size_t starts = Count("gbattle.start.php");
+  room.CheckStart();
+  EXPECT_EQ(Toast(), Localization::Get("GUILD_WAR_START_MAX_COUNT_INFO"));
+  room.SetRemainCount(0);
+  room.CheckStart();
+  EXPECT_EQ(Toast(), Localization::Get("GUILD_WAR_TEAM_LEADER_EMPTY"));
+  Idle();
+  EXPECT_EQ(Count("gbattle.start.php"), starts);
+  // An answer saying every floor has fallen starts no battle.
+  room.GameStart(R"({"result":1,"gbattle_team_data":{"USER_ID":41201,"FLOOR":3}})");
+  EXPECT_EQ(Toast(), Localization::Get("SERVERERROR_GUILD_BATTLE_SHIELD_TIME"));
+  EXPECT_EQ(room.defender().nStartFloor, 4);
+}
+
+TEST_F(GuildWarRoomTest, TheResetWarningShowsOncePerResetOfABattle) {
+  engine::StoredSettings& s = engine::StoredSettings::Current();
+  const struct {
+    const char* stored;
+    std::int64_t battle;
+    int resets;
+    bool toast;
+    const char* after;
+  } cases[] = {
+      {"12,1", 12, 2, true, "12,2"}, {"12,2", 12, 2, false, "12,2"}, {"12,2", 13, 1, false, "13,1"},
+      {"12,2", 13, 2, true, "13,2"}, {"12,2", 13, 0, false, "12,2"},
+  };
+  for (const auto& c : cases) {
+    s.SetString("guildwar_refresh", c.stored);
+    ToastUI::Instance().Show("-");
+    guild::GuildWarTeamListInfo::CheckRefreshCount(c.battle, c.resets);
+    EXPECT_EQ(Toast() == engine::ui::Format(Localization::Get("GUILD_WAR_ATTACK_TOWER_INIT"), c.resets), c.toast)
+        << c.stored << " " << c.battle;
+    EXPECT_EQ(s.GetString("guildwar_refresh"), c.after) << c.stored << " " << c.battle;
+  }
+  EXPECT_EQ(guild::GuildWarChatChannel(230, 1500), "1500_230");
+  EXPECT_EQ(guild::GuildWarChatChannel(1500, 230), "1500_230");
+}
+
+TEST_F(GuildWarRoomTest, TheRowButtonFollowsTheWarAndTheMember) {
+  As(1902);
+  GuildWarInfoPanel& p = Open();
+  GuildWarWaitingRoom& room = Room(p);
+  engine::GameObject* cellObject = guild::GuildWarJoinMemberButton::Make(room.gameObject(), &room.gameObject(), {});
+  auto* cell = cellObject->GetComponent<guild::GuildWarJoinMemberButton>();
+  using BS = guild::GuildWarJoinMemberButton::ButtonStatus;
+  const struct {
+    bool myGuild;
+    int closed, status;
+    bool visitor;
+    BS expected;
+  } cases[] = {
+      {false, 3, 0, false, BS::STATUS_DETAIL}, {false, 2, 0, false, BS::STATUS_ATTACK},
+      {false, 1, 1, false, BS::STATUS_DEFENSE}, {true, 0, 0, false, BS::STATUS_DETAIL},
+      {false, 0, 0, true, BS::STATUS_DETAIL},
+  };
+  for (const auto& c : cases) {
+    guild::GuildWarMemberRow row;
+    row.nKind = guild::GuildWarMemberRow::JOINED;
+    row.hasParent = true;
+    row.nUserId = 41202;
+    row.bBattle = true;
+    row.bMyGuild = c.myGuild;
+    row.nClosedFloor = c.closed;
+    row.nStatus = c.status;
+    row.nEnterCount = 2;
+    row.heroes.resize(3);
+    room.m_bVisitor = c.visitor;
+    cell->SetInfo(row);
+    EXPECT_EQ(cell->buttonStatus(), c.expected) << c.closed << " " << c.visitor;
+    EXPECT_TRUE(cell->markGrey(1));
+    EXPECT_FALSE(cell->markGrey(2));
+    EXPECT_NE(cell->nameText().find("[B99481]"), std::string::npos);
+  }
+  // A push request disables the button at once.
+  guild::GuildWarMemberRow push;
+  push.nKind = guild::GuildWarMemberRow::NOT_JOINED;
+  push.hasParent = true;
+  push.member.nUserId = 1904;
+  cell->SetInfo(push);
+  EXPECT_EQ(cell->buttonStatus(), BS::STATUS_REQUEST);
+  const std::size_t pushes = Count("gbattle.send.push.php");
+  cell->OnClickButton();
+  EXPECT_EQ(cell->buttonStatus(), BS::STATUS_DISABLE);
+  EXPECT_FALSE(cell->buttonEnabled());
+  Await("gbattle.send.push.php", pushes);
+  EXPECT_NE(LastQuery("gbattle.send.push.php").find("mid=1904"), std::string::npos);
+}
+
+}  // namespace
