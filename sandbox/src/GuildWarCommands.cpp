@@ -620,10 +620,10 @@ json WarStart(CommandContext& c) {
   if (day.status != 1) Refuse("SERVERERROR_GUILD_BATTLE_TIME_OUT", "the war is not being fought");
   if (!Joined(c.account, day)) Refuse("SERVERERROR_GUILD_BATTLE_NOT_JOINED", "a visitor cannot attack");
   if (Attacks(c.account, day.round) >= kAttacksPerWar) Refuse("SERVERERROR_GUILD_BATTLE_MAX_COUNT", "three attacks a war");
-  const json* found = nullptr;
+  json found;
   for (const json& m : Opponent(c.state, member.guildId).value("members", json::array()))
-    if (m.is_object() && m.value("USER_ID", std::int64_t{0}) == target) found = &m;
-  if (!found) Refuse("SERVERERROR_GUILD_BATTLE_NO_MEMBER", "no such member in the enemy camp");
+    if (m.is_object() && m.value("USER_ID", std::int64_t{0}) == target) found = m;
+  if (found.is_null()) Refuse("SERVERERROR_GUILD_BATTLE_NO_MEMBER", "no such member in the enemy camp");
   const int fallen = Fallen(c.account, target, day.round);
   if (fallen >= 3) Refuse("SERVERERROR_GUILD_BATTLE_SHIELD_TIME", "every floor has fallen");
   // The teams must be the player's own heroes.
@@ -636,7 +636,7 @@ json WarStart(CommandContext& c) {
   c.account.userData["GBATTLE_ENTER"] = {{"round", day.round}, {"count", Attacks(c.account, day.round) + 1}};
   c.account.userData["GBATTLE_ATTACK"] = target;
   c.account.userData["GBATTLE_LAST_TARGET"] = target;
-  json data = *found;
+  json data = std::move(found);
   data["FLOOR"] = fallen;
   if (fallen == 0) c.account.userData.erase("DEF_GAUGE");
   data["DEF_GAUGE"] = c.account.userData.value("DEF_GAUGE", std::string());
