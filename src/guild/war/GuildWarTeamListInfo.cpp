@@ -209,20 +209,20 @@ bool GuildWarTeamListInfo::SetInfo(const std::string& answer) {
   return true;
 }
 
-std::vector<GuildWarMemberRow> GuildWarTeamListInfo::CreateTeamList(const std::vector<net::guildwar::JoinedMember>& members) {
+std::vector<GuildWarMemberRow> BuildCampRows(const std::vector<net::guildwar::JoinedMember>& members, bool bMyGuild,
+                                             std::int64_t playerId, int* playerEnterCount) {
   std::vector<GuildWarMemberRow> rows;
-  GuildWarWaitingRoom* room = Room();
-  const std::int64_t me = CUserData::Instance().userInfoData.nUserId;
+  rows.reserve(std::max<std::size_t>(members.size(), GuildWarWaitingRoom::kListRows));
   for (const net::guildwar::JoinedMember& m : members) {
     GuildWarMemberRow row;
     row.nKind = GuildWarMemberRow::JOINED;
     row.hasParent = true;
     bool readable = true;
     for (const std::string& text : m.team)
-      for (const GuildWarRecord& r : OpponentTeamText::ReadGuildWarTeam(text)) {
+      for (GuildWarRecord& r : OpponentTeamText::ReadGuildWarTeam(text)) {
         if (!r.isValid) readable = false;
-        row.heroes.push_back(r.hero);
         row.nMana = r.nTeamCost;
+        row.heroes.push_back(std::move(r.hero));
       }
     if (!readable) {
       log::Warning(kArea, "a camp member's team text cannot be read: " + std::to_string(m.userId));
@@ -235,22 +235,32 @@ std::vector<GuildWarMemberRow> GuildWarTeamListInfo::CreateTeamList(const std::v
     row.nCrown = m.crownCount;
     row.nClosedFloor = m.floor;
     row.bBattle = true;
-    row.bMyGuild = m_bMyGuild;
+    row.bMyGuild = bMyGuild;
     row.nTeamPower = m.teamPower;
     row.nStatus = m.status;
     row.nEnterCount = m.enterCount;
     row.strInsDate = m.insDate;
-    if (m.userId == me && room) room->SetRemainCount(m.enterCount);
+    if (m.userId == playerId && playerEnterCount) *playerEnterCount = m.enterCount;
     rows.push_back(std::move(row));
   }
   std::stable_sort(rows.begin(), rows.end(),
                    [](const GuildWarMemberRow& a, const GuildWarMemberRow& b) { return a.strInsDate < b.strInsDate; });
   for (std::size_t i = 0; i < rows.size(); ++i) rows[i].nOrder = static_cast<int>(i) + 1;
-  // Members with fewer fallen floors first, then by join date.
+  // Members with fewer fallen floors first, then by join date (the text "{floors}_{date}").
   std::stable_sort(rows.begin(), rows.end(), [](const GuildWarMemberRow& a, const GuildWarMemberRow& b) {
-    return Format("{0}_{1}", a.nClosedFloor, a.strInsDate) < Format("{0}_{1}", b.nClosedFloor, b.strInsDate);
+    if (a.nClosedFloor != b.nClosedFloor) return std::to_string(a.nClosedFloor) < std::to_string(b.nClosedFloor);
+    return a.strInsDate < b.strInsDate;
   });
   while (rows.size() < GuildWarWaitingRoom::kListRows) rows.push_back(GuildWarMemberRow::Empty());
+  return rows;
+}
+
+std::vector<GuildWarMemberRow> GuildWarTeamListInfo::CreateTeamList(const std::vector<net::guildwar::JoinedMember>& members) {
+  int enter = -1;
+  std::vector<GuildWarMemberRow> rows =
+      BuildCampRows(members, m_bMyGuild, CUserData::Instance().userInfoData.nUserId, &enter);
+  if (enter >= 0)
+    if (GuildWarWaitingRoom* room = Room()) room->SetRemainCount(enter);
   return rows;
 }
 

@@ -31,6 +31,13 @@ class GuildWarWaitingRoom;
 // The war chat's channel of two guilds: the larger id, "_", the smaller.
 std::string GuildWarChatChannel(std::int64_t a, std::int64_t b);
 
+// The member rows of a camp: each member's three floors read from its team texts (a member
+// whose texts cannot be read draws no row), numbered by join date, listed by fallen floors then
+// join date, padded with empty rows to 5. `playerEnterCount` receives the player's own attacks
+// when the player is listed.
+std::vector<GuildWarMemberRow> BuildCampRows(const std::vector<net::guildwar::JoinedMember>& members, bool bMyGuild,
+                                             std::int64_t playerId, int* playerEnterCount);
+
 class GuildWarTeamListInfo : public engine::Component {
   ENGINE_COMPONENT(GuildWarTeamListInfo, engine::Component)
  public:
