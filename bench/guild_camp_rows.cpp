@@ -1,7 +1,6 @@
 // The guild war's camp list: a 30-member camp answer (three floors a member, each floor's text
-// carrying its leading hero as the camp lists do,
-// join dates out of order, some floors fallen) read by the camp reader and built into the camp's
-// member rows (every floor's records read into hero records, numbered by join date, listed by
+// carrying its leading hero as the camp lists do, join dates out of order, some floors fallen)
+// read by the camp reader and built into the camp's member rows (every floor's records read into hero records, numbered by join date, listed by
 // fallen floors), against a plain parse of the same answer with a sort of its members by the
 // same key in the same run (goal: within a 60 Hz frame, 16.7 ms, and at most 3x the plain parse).
 // The counters print both times in milliseconds and their ratio.

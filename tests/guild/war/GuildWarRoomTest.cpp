@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CTimerManager.h"
@@ -277,6 +278,130 @@ TEST_F(GuildWarRoomTest, TheRowButtonFollowsTheWarAndTheMember) {
   EXPECT_FALSE(cell->buttonEnabled());
   Await("gbattle.send.push.php", pushes);
   EXPECT_NE(LastQuery("gbattle.send.push.php").find("mid=1904"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+class GuildWarRoomRulesTest : public GuildWarRoomTest {
+ protected:
+  static std::string PopupText() { return PopupUI::Instance().descLabel()->text(); }
+  static void Close() { PopupUI::Instance().Hide(); }
+  static HeroInfo Hero(int id, int cost = 10) {
+    HeroInfo h;
+    h.nHeroId = 429;
+    h.nBaseHeroId = 429 + id;
+    h.nId = id;
+    h.nCost = cost;
+    return h;
+  }
+};
+
+TEST_F(GuildWarRoomRulesTest, JoiningIsRefusedOnceTheWarHasMovedOn) {
+  GuildWarInfoPanel& p = Open();
+  GuildWarWaitingRoom& room = Room(p);
+  for (int status : {1, 4, 5}) {
+    p.SetInfo(R"({"result":1,"gbattle_status":)" + std::to_string(status) + "}");
+    ToastUI::Instance().Show("-");
+    const std::size_t teams = Count("gbattle.get.team.php");
+    room.OnClickJoin();
+    EXPECT_EQ(Toast(), Localization::Get("GUILD_WAR_LATE_REQUEST")) << status;
+    Idle(0.2);
+    EXPECT_EQ(Count("gbattle.get.team.php"), teams) << status;
+  }
+}
+
+TEST_F(GuildWarRoomRulesTest, AnUnrankedGuildIsAskedBySizeBeforeTheMatch) {
+  GuildWarInfoPanel& p = Open();
+  GuildWarWaitingRoom& room = Room(p);
+  room.m_bTopGuildInfo = false;
+  for (const auto& [joined, key] : std::vector<std::pair<int, const char*>>{
+           {10, "GUILD_WAR_MATCHING_WARNING_10"}, {11, "GUILD_WAR_MATCHING_WARNING_20"}, {21, "GUILD_WAR_MATCHING_WARNING_30"}}) {
+    std::string list = "[";
+    for (int i = 0; i < joined; ++i) list += std::string(i ? "," : "") + R"({"USER_ID":)" + std::to_string(9000 + i) + "}";
+    room.SuccessGetJoinMemberCount(R"({"result":1,"gbattle_apply_list":)" + list + "]}");
+    EXPECT_EQ(PopupText(), Localization::Get(key)) << joined;
+    EXPECT_EQ(PopupUI::Instance().okFunction(), "RequestMatch");
+    Close();
+    Idle(0.2);
+  }
+}
+
+TEST_F(GuildWarRoomRulesTest, SavingTheFloorsChecksLeadersThenAsksForAPartTeam) {
+  GuildWarInfoPanel& p = Open();
+  GuildWarWaitingRoom& room = Room(p);
+  room.m_bEditable = true;
+  for (int i = 15; i < 30; ++i) room.SetSlot(i, Hero(20000 + i));
+  room.SetSlot(29, HeroInfo{});
+  room.RefreshAttackHeroInfo();
+  const std::size_t saves = Count("gbattle.set.team.php");
+  room.OnClickMakeTeam();
+  EXPECT_EQ(PopupText(), engine::ui::Format(Localization::Get("GUILD_WAR_DEFENSE_TEAM_SET_WARNING"), 14));
+  EXPECT_EQ(PopupUI::Instance().okFunction(), "SetTeamList");
+  Close();
+  // Floor 2 without its first hero is refused even with floors 1 and 3 full.
+  room.SetSlot(29, Hero(20029));
+  room.SetSlot(20, HeroInfo{});
+  room.RefreshAttackHeroInfo();
+  ToastUI::Instance().Show("-");
+  room.OnClickMakeTeam();
+  EXPECT_EQ(Toast(), Localization::Get("GUILD_WAR_TEAM_LEADER_EMPTY"));
+  // A floor over its cost limit is refused.
+  room.SetSlot(20, Hero(20020, 90));
+  room.RefreshAttackHeroInfo();
+  room.OnClickMakeTeam();
+  EXPECT_EQ(Toast(), Localization::Get("ERROR_TEAM_COST"));
+  EXPECT_TRUE(room.teamCard(2)->dimShown());
+  Idle(0.2);
+  EXPECT_EQ(Count("gbattle.set.team.php"), saves);
+  // The floor text carries the cost limit and mana of the account.
+  const std::string floor1 = room.GetTeamData(3);
+  EXPECT_EQ(floor1.substr(0, floor1.find('|')),
+            "429,0,0,0,0,0,0,0,0,0,20015," + std::to_string(GuildWarWaitingRoom::GuildwarCost()) + "," +
+                std::to_string(CUserData::Instance().userInfoData.nMana) + ",0,0,,0");
+}
+
+TEST_F(GuildWarRoomRulesTest, CampRowsListFewerFallenFloorsFirstAndUnreadableMembersDrawNoRow) {
+  const std::string hero = "429,5,1,1,1,1,0,0,0,0,77,100,30";
+  std::vector<net::guildwar::JoinedMember> members(4);
+  const int floors[4] = {2, 0, 1, 0};
+  const char* dates[4] = {"2026-12-01", "2026-12-05", "2026-12-03", "2026-12-02"};
+  for (int i = 0; i < 4; ++i) {
+    members[i].userId = 100 + i;
+    members[i].floor = floors[i];
+    members[i].insDate = dates[i];
+    for (auto& t : members[i].team) t = hero;
+  }
+  members[3].team[1] = "429,5,1";  // under 13 values: no row
+  int enter = -1;
+  const auto rows = guild::BuildCampRows(members, false, 102, &enter);
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows[0].nUserId, 101);
+  EXPECT_EQ(rows[1].nUserId, 102);
+  EXPECT_EQ(rows[2].nUserId, 100);
+  EXPECT_EQ(rows[2].nOrder, 1);  // numbered by join date before the floors order them
+  EXPECT_FALSE(rows[3].hasParent);
+  EXPECT_FALSE(rows[4].hasParent);
+  EXPECT_EQ(enter, 0);
+}
+
+TEST_F(GuildWarRoomRulesTest, ABrokenCampAnswerKeepsTheLastCamp) {
+  As(1902);
+  GuildWarWaitingRoom::NextArrival() = GuildWarWaitingRoom::Arrival::CAMPS;
+  GuildWarInfoPanel& p = Open();
+  GuildWarWaitingRoom& room = Room(p);
+  ASSERT_TRUE(RunUntil([&] { return room.viewShown("camp"); }));
+  Idle();
+  const std::size_t rows = room.campView()->rows().size();
+  const std::string crowns = room.campView()->enemyCrownText();
+  ASSERT_GT(rows, 0u);
+  for (const char* bad : {"not json", R"({"result":1})", R"({"result":1,"gcamp_data":[]})"}) {
+    room.SuccessGetCampInfo(bad);
+    EXPECT_TRUE(room.viewShown("camp")) << bad;
+    EXPECT_EQ(room.campView()->rows().size(), rows) << bad;
+    EXPECT_EQ(room.campView()->enemyCrownText(), crowns) << bad;
+  }
 }
 
 }  // namespace
