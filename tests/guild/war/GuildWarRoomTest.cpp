@@ -130,8 +130,15 @@ TEST_F(GuildWarRoomTest, RecruitingListsTheJoinedByDateAndTheMatchChecksRefuseIn
   const std::size_t mains = Count("gbattle.main.php");
   room.OnClickMatch();
   EXPECT_EQ(Count("gbattle.main.php"), mains);
-  room.GetJoinMemberCount();
+  EXPECT_EQ(PopupUI::Instance().descLabel()->text(), Localization::Get("GUILD_WAR_SEARCH_INFO_TOP"));
+  const std::size_t matches = Count("gbattle.set.match.php");
+  PopupUI::Instance().OnPressOk();
   Await("gbattle.main.php", mains);
+  // A top guild asks for the match at once with its joined members' power.
+  Await("gbattle.set.match.php", matches);
+  EXPECT_NE(LastQuery("gbattle.set.match.php").find("team_power=" + std::to_string(room.m_nGuildTeamPower) + "&"),
+            std::string::npos);
+  EXPECT_GT(room.m_nGuildTeamPower, 0);
 }
 
 TEST_F(GuildWarRoomTest, TheMatchWaitingTextNamesItsCount) {
@@ -182,6 +189,17 @@ TEST_F(GuildWarRoomTest, TheBattlePhaseShowsTheEnemyCampAndAnAttackStartsWithThe
             std::string::npos)
       << q;
   EXPECT_EQ(CUserData::Instance().userInfoData.nHeroGuildWarTeamList_3, (std::vector<int>{11008, 11007, 0, 0, 0}));
+  // With team 3 current (two heroes) the start asks first, and names team 15.
+  room.SetTeam(3);
+  room.CheckStart();
+  EXPECT_EQ(PopupUI::Instance().descLabel()->text(),
+            engine::ui::Format(Localization::Get("GUILD_WAR_ATTACK_TEAM_SET_WARNING"), 2));
+  EXPECT_EQ(PopupUI::Instance().okFunction(), "ProcessStart");
+  PopupUI::Instance().Hide();
+  const std::size_t again = Count("gbattle.start.php");
+  room.ProcessStart();
+  Await("gbattle.start.php", again);
+  EXPECT_NE(LastQuery("gbattle.start.php").find("current_team=15&"), std::string::npos);
 }
 
 TEST_F(GuildWarRoomTest, ThreeAttacksRefuseTheStartBeforeAnyTeamCheck) {
