@@ -36,7 +36,8 @@
 // - "gbattle.camp.php?camp_type=0|1": the own or the enemy camp in the battle phase.
 // - "gbattle.start.php?battle_id=N&current_team=T&hero_ids=..": an attack on a sample opponent:
 //   3 attacks per war, none on a member whose floors have all fallen; the attack is remembered,
-//   and its result post fells the floors it won.
+//   and its result post fells the floors it won. Once a member has attacked, stair and result
+//   posts are taken only for the attack it started ("SERVERERROR_GUILD_BATTLE_NOT_STARTED").
 // Refusals answer result 2 with the reason and change nothing.
 #include <algorithm>
 #include <cstdint>
@@ -70,9 +71,21 @@ int Number(CommandContext& c, const std::string& key) {
   throw CommandError{"SERVERERROR_PARAMS", key + " is not a number"};
 }
 
+// A member who has attacked in a war posts only for the attack the start command began (the
+// carried battle modes of accounts outside any war post freely).
+void CheckStartedAttack(const CommandContext& c) {
+  const json& d = c.account.userData;
+  if (!d.contains("GBATTLE_ENTER")) return;
+  const auto attack = d.find("GBATTLE_ATTACK");
+  if (attack == d.end() || !attack->is_number_integer() ||
+      std::to_string(attack->get<std::int64_t>()) != c.Require("battle_id"))
+    Refuse("SERVERERROR_GUILD_BATTLE_NOT_STARTED", "no attack was started on that member");
+}
+
 json GuildWarStair(CommandContext& c) {
   const int stair = Number(c, "stair");
   (void)c.Require("battle_id");
+  CheckStartedAttack(c);
   if (stair < 1 || stair > 2) throw CommandError{"SERVERERROR_PARAMS", "stair is 1 or 2"};
   json& d = c.account.userData;
   const std::int64_t now = c.state.clock.Now();
@@ -90,6 +103,8 @@ json GuildWarStair(CommandContext& c) {
 
 json GuildWarStatus(CommandContext& c) {
   const int status = Number(c, "battle_status") != 0 ? 1 : 0;
+  (void)c.Require("battle_id");
+  CheckStartedAttack(c);
   const int crowns = Number(c, "crown");
   // A result without its gauge (the result screens' stand-in battle) names no stair: its
   // victory is taken as the top stair's.

@@ -40,6 +40,14 @@ TEST(GuildWarRoomCommands, AMemberAttacksThreeTimesAWarAndNeverAFallenCamp) {
   EXPECT_EQ(a["reason"], "SERVERERROR_GUILD_BATTLE_SHIELD_TIME");
   const json team = client.World("gbattle.get.team.php", "team_id=41201" + As(1902));
   EXPECT_EQ(team["gbattle_team_data"]["FLOOR"], 3);
+  // No attack is running now: a stair or result post for one is refused and fells nothing.
+  for (const char* post : {"gbattle.set.stair.php", "gbattle.set.status.php"}) {
+    a = client.World(post, std::string(std::string(post) == "gbattle.set.stair.php" ? "stair=1" : "crown=3&battle_status=1") + "&battle_id=41202" +
+                               As(1902));
+    EXPECT_EQ(a["result"], 2) << post << a.dump();
+    EXPECT_EQ(a["reason"], "SERVERERROR_GUILD_BATTLE_NOT_STARTED") << post;
+  }
+  EXPECT_EQ(client.World("gbattle.get.team.php", "team_id=41202" + As(1902))["gbattle_team_data"]["FLOOR"], 0);
 
   // Two more attacks, then the fourth is refused and counts nothing.
   for (int i = 0; i < 2; ++i) {
