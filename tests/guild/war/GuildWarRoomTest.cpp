@@ -23,6 +23,8 @@
 #include "guild/war/GuildWarTeamInfo.h"
 #include "guild/war/GuildWarTeamListInfo.h"
 #include "guild/war/GuildWarWaitingRoom.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/neighbours/RecordingNeighbours.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/GuildWarCommands.h"
 #include "support/SampleTexts.h"
@@ -420,6 +422,42 @@ TEST_F(GuildWarRoomRulesTest, ABrokenCampAnswerKeepsTheLastCamp) {
     EXPECT_EQ(room.campView()->rows().size(), rows) << bad;
     EXPECT_EQ(room.campView()->enemyCrownText(), crowns) << bad;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuildWarRoomTest, TheCampsTabsChatAndTheTeamViewsBackWorkByTaps) {
+  As(1902);
+  GuildWarWaitingRoom::NextArrival() = GuildWarWaitingRoom::Arrival::CAMPS;
+  GuildWarInfoPanel& p = Open();
+  GuildWarWaitingRoom& room = Room(p);
+  ASSERT_TRUE(RunUntil([&] { return room.viewShown("camp"); }));
+  Idle();
+  EXPECT_FALSE(room.campView()->IsMyGuild());
+  // The own tab asks the own camp from the view itself.
+  const std::size_t camps = Count("gbattle.camp.php");
+  ASSERT_TRUE(client_.Tap("MyTeamTab"));
+  Await("gbattle.camp.php", camps);
+  EXPECT_NE(LastQuery("gbattle.camp.php").find("camp_type=0&"), std::string::npos);
+  EXPECT_TRUE(room.campView()->IsMyGuild());
+  EXPECT_TRUE(room.campView()->rows()[0].bMyGuild);
+  // The war chat opens on the two guilds' channel.
+  ASSERT_TRUE(client_.Tap("CampChatButton"));
+  const std::string channel = guild::GuildWarChatChannel(230, 412);
+  EXPECT_TRUE(LobbyHooks::Current().neighbours.standIn->Called("ChatUI.Show 3 " + channel));
+  // An own member's floors open read-only; the team view's back returns to the camp.
+  const std::size_t teams = Count("gbattle.get.team.php");
+  ASSERT_TRUE(client_.Tap("ActionButton"));
+  Await("gbattle.get.team.php", teams);
+  ASSERT_TRUE(RunUntil([&] { return room.viewShown("team"); }));
+  EXPECT_FALSE(room.m_bEditable);
+  EXPECT_FALSE(room.m_bShowAttackTeam);
+  const std::size_t back = Count("gbattle.camp.php");
+  ASSERT_TRUE(client_.Tap("TeamBackButton"));
+  Await("gbattle.camp.php", back);
+  EXPECT_TRUE(RunUntil([&] { return room.viewShown("camp"); }));
 }
 
 }  // namespace
