@@ -13,6 +13,7 @@
 #include "data/player/CUserData.h"
 #include "data/rules/CTimerManager.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "guild/war/GuildWarInfoHeroButton.h"
@@ -458,6 +459,50 @@ TEST_F(GuildWarRoomTest, TheCampsTabsChatAndTheTeamViewsBackWorkByTaps) {
   ASSERT_TRUE(client_.Tap("TeamBackButton"));
   Await("gbattle.camp.php", back);
   EXPECT_TRUE(RunUntil([&] { return room.viewShown("camp"); }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuildWarRoomTest, TheRecruitersFloorsTakeAPickedHeroAndLeavingDropsTheJoin) {
+  GuildWarInfoPanel& p = Open();
+  GuildWarWaitingRoom& room = Room(p);
+  ASSERT_TRUE(client_.Tap("RecruitButton"));
+  ASSERT_TRUE(RunUntil([&] { return room.viewShown("team") && room.m_bEditable; }));
+  Idle();
+  // An empty slot of floor 1 opens the picker; its first free hero fills the slot.
+  UserInfo& u = CUserData::Instance().userInfoData;
+  for (int i = 0; i < 3; ++i) u.heroList.Set(31001 + i, MyHeroInfo(31001 + i, 0, 1, 0, 429, 1, 1, 1, 0, 0, 0, 0, false));
+  const int slot = 19;  // floor 1, slot 5
+  room.SetSlot(slot, HeroInfo{});
+  room.RefreshAttackHeroInfo();
+  ASSERT_TRUE(client_.Tap(room.slotButton(slot)->gameObject()));
+  ASSERT_TRUE(room.viewShown("inven"));
+  Idle(0.3);
+  engine::GameObject* free = nullptr;
+  for (engine::ui::Button* b : room.gameObject().GetComponentsInChildren<engine::ui::Button>())
+    if (b->gameObject().name() == "PickButton" && b->isEnabled()) {
+      free = &b->gameObject();
+      break;
+    }
+  ASSERT_NE(free, nullptr);
+  ASSERT_TRUE(client_.Tap(*free));
+  EXPECT_FALSE(room.viewShown("inven"));
+  EXPECT_NE(room.SlotId(slot), 0);
+  EXPECT_TRUE(room.m_bChangeTeam);
+  // Back with an unsaved change asks before leaving the floors.
+  ASSERT_TRUE(client_.Tap("TeamBackButton"));
+  EXPECT_EQ(PopupUI::Instance().descLabel()->text(), Localization::Get("GUILD_WAR_DEFENSE_TEAM_NOT_SET"));
+  PopupUI::Instance().OnPressOk();
+  Idle();
+  EXPECT_TRUE(room.viewShown("recruit"));
+  // The recruiter is joined: the join button leaves the war and the panel reloads.
+  ASSERT_TRUE(room.m_bJoin);
+  const std::size_t leaves = Count("gbattle.ucancel.php"), mains = Count("gbattle.main.php");
+  ASSERT_TRUE(client_.Tap("JoinButton"));
+  Await("gbattle.ucancel.php", leaves);
+  Await("gbattle.main.php", mains);
 }
 
 }  // namespace
