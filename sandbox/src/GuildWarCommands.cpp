@@ -295,7 +295,9 @@ json WarMain(CommandContext& c) {
               {"ACNT", day.applied.size() + day.sampleJoined.size()},
               {"UCNT", guilds::MembersOf(c.state, g.id).size()},
               {"RANK", sample.value("RANK", 0)},
-              {"ETIME", day.phaseLeft},
+              // The recruiting time while recruiting, the battle time while fighting; once the
+              // recruiting is over the match may be asked at once.
+              {"ETIME", day.status == 3 || day.status == 4 ? 0 : day.phaseLeft},
               {"WORLD", g.world},
               {"BINDEX", sample.value("BINDEX", std::int64_t{0}) + day.round % 1000}};
   json applyList = json::array(), memberList = json::array();

@@ -48,6 +48,8 @@ engine::Routine GuildWarMatchReady::CO_Refresh() {
 }
 
 void GuildWarMatchReady::CheckStatus(const std::string& answer) {
+  // A late answer after the view was left (the panel has moved on) reloads nothing again.
+  if (!gameObject().activeInHierarchy()) return;
   const auto a = net::guildwar::ReadMain(answer);
   if (!a || a->status != 1) return;
   StopRoutine(m_refresh);

@@ -341,6 +341,8 @@ void GuildWarWaitingRoom::SetGuildInfo(const std::string& strGuildId, int nSymbo
   }
   m_nBattleIndex = nBattleIdx;
   i_objMatchLobby->gameObject().SetName(std::to_string(nBattleIdx));
+  // The new remaining time replaces the count of the last answer.
+  StopRoutine(m_recruitTimer);
   m_nJoinMemberCount = nJoin;
   m_nRemainTime = static_cast<int>(std::clamp<std::int64_t>(nRemainTime, 0, INT32_MAX));
   m_fStartUpTime = Time::realtimeSinceStartup();

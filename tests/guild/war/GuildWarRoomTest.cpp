@@ -21,6 +21,7 @@
 #include "guild/GuildLobbyFixture.h"
 #include "guild/war/GuildWarInfoPanel.h"
 #include "guild/war/GuildWarJoinMemberButton.h"
+#include "guild/war/GuildWarMatchReady.h"
 #include "guild/war/GuildWarTeamInfo.h"
 #include "guild/war/GuildWarTeamListInfo.h"
 #include "guild/war/GuildWarWaitingRoom.h"
@@ -503,6 +504,51 @@ TEST_F(GuildWarRoomTest, TheRecruitersFloorsTakeAPickedHeroAndLeavingDropsTheJoi
   ASSERT_TRUE(client_.Tap("JoinButton"));
   Await("gbattle.ucancel.php", leaves);
   Await("gbattle.main.php", mains);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuildWarRoomTest, AWarRunsFromRecruitingThroughTheMatchToTheEnemyCamp) {
+  engine::StoredSettings::Current().SetInt("guildwar_bidx", -1);
+  GuildWarInfoPanel& p = Open();
+  GuildWarWaitingRoom& room = Room(p);
+  ASSERT_TRUE(client_.Tap("RecruitButton"));
+  ASSERT_TRUE(RunUntil([&] { return p.GetStatus() == guild::GUILD_WAR_STATUS_IN_PROGRESS_REQUEST; }));
+  Idle();
+  // The recruiting hour is over: the master asks for the match by taps (a top guild: asked once).
+  At(20 * 3600 + 600);
+  p.GetServerData();
+  ASSERT_TRUE(RunUntil([&] { return p.GetStatus() == guild::GUILD_WAR_STATUS_FINISH_REQUEST; }));
+  Idle();
+  ASSERT_TRUE(room.viewShown("recruit"));
+  EXPECT_EQ(room.m_nRemainTime, 0);
+  ASSERT_TRUE(client_.Tap("RequestMatchButton"));
+  EXPECT_EQ(PopupUI::Instance().descLabel()->text(), Localization::Get("GUILD_WAR_SEARCH_INFO_TOP"));
+  PopupUI::Instance().OnPressOk();
+  ASSERT_TRUE(RunUntil([&] { return p.GetStatus() == guild::GUILD_WAR_STATUS_WAIT_MATCH; }));
+  Idle();
+  EXPECT_TRUE(room.viewShown("ready"));
+  EXPECT_TRUE(room.enemyCard() != nullptr);
+  // The war hour: the match-waiting view's refresh finds the war begun and the panel reloads.
+  At(22 * 3600);
+  engine::StoredSettings::Current().SetInt("guildwar_bidx", -1);
+  const std::size_t mains = Count("gbattle.main.php");
+  room.matchReady()->CheckStatus(R"({"result":1,"gbattle_status":1})");
+  Await("gbattle.main.php", mains);
+  ASSERT_EQ(p.GetStatus(), guild::GUILD_WAR_STATUS_IN_PROGRESS_GAME);
+  // The first visit of the battle shows both cards; the camp button opens the enemy camp.
+  EXPECT_TRUE(room.viewShown("enemy"));
+  ASSERT_TRUE(client_.Tap("CampButton"));
+  ASSERT_TRUE(RunUntil([&] { return room.viewShown("camp"); }));
+  EXPECT_FALSE(room.m_bVisitor);
+  EXPECT_FALSE(room.campView()->IsMyGuild());
+  // A second visit of the same battle goes straight to the camp.
+  const std::size_t camps = Count("gbattle.camp.php");
+  p.GetServerData();
+  Await("gbattle.camp.php", camps);
+  EXPECT_TRUE(room.viewShown("camp"));
 }
 
 }  // namespace
