@@ -316,7 +316,7 @@ bool GuildWarInfoPanel::CheckPopup() {
       return true;
     }
   }
-  return false;
+  return waitingRoomShown() && m_waitingRoom->OnBackKey();
 }
 
 void GuildWarInfoPanel::OnClickBack() {

@@ -621,31 +621,40 @@ void GuildWarWaitingRoom::RequestComplte(const std::string& answer) {
     ToastUI::Instance().Show(Format(Localization::Get("GUILD_WAR_REQUEST_PUSH_DESC"), *name));
 }
 
-void GuildWarWaitingRoom::OnClickBack() {
-  CSoundManager::Instance().PlayUISound(UISound::CLOSE);
-  GuildWarInfoPanel* p = panel();
-  if (p && p->CheckPopup()) return;
+bool GuildWarWaitingRoom::OnBackKey() {
+  if (Shown(i_objInven.Get()) && TeamViewShown()) {
+    m_bInvenSelect = false;
+    Show(i_objInven.Get(), false);
+    return true;
+  }
+  if (!TeamViewShown()) return false;
   i_labelTitle->SetText(Localization::Get("GUILD_WAR_MODE"));
   const int status = Status();
-  if (TeamViewShown()) {
-    Show(i_objInven.Get(), false);
-    if (status == 0 || status == 2 || status == 3 || status == 4) {
-      if (m_bEditable && m_bChangeTeam) {
-        m_bChangeTeam = false;
-        PopupUI::Instance().Show("", Localization::Get("GUILD_WAR_DEFENSE_TEAM_NOT_SET"), 2, &gameObject(),
-                                 "ShowJoinMemberList");
-      } else {
-        ShowJoinMemberList();
-      }
-    } else if (status == GUILD_WAR_STATUS_IN_PROGRESS_GAME) {
-      Show(i_objTeamInfo.Get(), false);
-      GetCampData(i_objAttackTeamList[1]->IsMyGuild() && !m_bShowAttackTeam);
+  if (status == 0 || status == 2 || status == 3 || status == 4) {
+    if (m_bEditable && m_bChangeTeam) {
+      m_bChangeTeam = false;
+      PopupUI::Instance().Show("", Localization::Get("GUILD_WAR_DEFENSE_TEAM_NOT_SET"), 2, &gameObject(),
+                               "ShowJoinMemberList");
     } else {
-      Show(i_objTeamInfo.Get(), false);
-      SendPanel("GetServerData");
+      ShowJoinMemberList();
     }
-    return;
+  } else if (status == GUILD_WAR_STATUS_IN_PROGRESS_GAME) {
+    Show(i_objTeamInfo.Get(), false);
+    GetCampData(i_objAttackTeamList[1]->IsMyGuild() && !m_bShowAttackTeam);
+  } else {
+    Show(i_objTeamInfo.Get(), false);
+    SendPanel("GetServerData");
   }
+  return true;
+}
+
+void GuildWarWaitingRoom::OnClickBack() {
+  CSoundManager::Instance().PlayUISound(UISound::CLOSE);
+  // The panel's popups first, then the room's own team view (the panel asks the room).
+  GuildWarInfoPanel* p = panel();
+  if (p ? p->CheckPopup() : OnBackKey()) return;
+  i_labelTitle->SetText(Localization::Get("GUILD_WAR_MODE"));
+  const int status = Status();
   if (!Shown(i_objRecruitBattle.Get()) || status == 2 || status == 3) SendPanel("OnClickBack");
   else SendPanel("GetServerData");
 }

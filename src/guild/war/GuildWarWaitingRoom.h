@@ -69,6 +69,9 @@ class GuildWarWaitingRoom : public engine::Component, public IGuildWarWaitingRoo
   void SetMatchReadyDesc(int nMatchStatus) override;
   void SetStatus(int nStatus) override;
   engine::GameObject& RoomObject() override { return gameObject(); }
+  // Closes the hero picker, else leaves the team view (asking first when its floors changed);
+  // false when neither shows.
+  bool OnBackKey() override;
 
   // --- Lobby side: views, join, recruit, push, match ---
   void HideViews();

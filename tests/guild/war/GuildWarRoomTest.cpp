@@ -460,6 +460,14 @@ TEST_F(GuildWarRoomTest, TheCampsTabsChatAndTheTeamViewsBackWorkByTaps) {
   ASSERT_TRUE(client_.Tap("TeamBackButton"));
   Await("gbattle.camp.php", back);
   EXPECT_TRUE(RunUntil([&] { return room.viewShown("camp"); }));
+  // The back key also leaves the team view for the camp, and the panel stays.
+  ASSERT_TRUE(client_.Tap("ActionButton"));
+  ASSERT_TRUE(RunUntil([&] { return room.viewShown("team"); }));
+  const std::size_t keyBack = Count("gbattle.camp.php");
+  client_.driver().BackKey();
+  Await("gbattle.camp.php", keyBack);
+  EXPECT_TRUE(RunUntil([&] { return room.viewShown("camp"); }));
+  EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::GUILD_WAR_INFO);
 }
 
 }  // namespace
