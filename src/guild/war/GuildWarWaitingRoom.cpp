@@ -933,8 +933,12 @@ void GuildWarWaitingRoom::OnSelectHero(int nPosition) {
   const int i = nPosition - 1;
   if (i < 0 || i >= kSlots) return;
   const bool attackSlot = i < MAX_ATK_TEAM_LENGTH * MAX_HERO_LENGTH;
-  // Others' floors are for viewing only; the player picks for their own floors and attack teams.
-  if (!attackSlot && !m_bEditable) return;
+  // Others' floors are for viewing only: a hero opens its card to read.
+  if (!attackSlot && !m_bEditable) {
+    if (m_heroInfos[i].nHeroId > 0)
+      LobbyHooks::Current().neighbours.HeroCellScreens().ShowMode(&m_heroInfos[i], &gameObject(), false);
+    return;
+  }
   if (m_bInvenSelect && Shown(i_objInven.Get()) && m_nSelectedPosition >= 0 && m_nSelectedPosition != i) {
     // A second slot tap while picking exchanges the two slots.
     std::swap(m_heroInfos[i], m_heroInfos[m_nSelectedPosition]);

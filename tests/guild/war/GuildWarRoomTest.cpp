@@ -171,6 +171,17 @@ TEST_F(GuildWarRoomTest, TheBattlePhaseShowsTheEnemyCampAndAnAttackStartsWithThe
   // Enemy floors are mirrored: slot 1 stands at the far right.
   EXPECT_FLOAT_EQ(room.slotButton(15)->gameObject().transform().localPosition().x, 260.0f);
   EXPECT_EQ(room.startText(), Localization::Get("GUILD_WAR_START") + "(3/3)");
+  // An enemy hero's slot opens its card to read, and changes nothing.
+  auto* cards = dynamic_cast<lobby::RecordingHeroCellScreens*>(&LobbyHooks::Current().neighbours.HeroCellScreens());
+  const int enemyId = room.SlotId(15);
+  ASSERT_NE(enemyId, 0);
+  ASSERT_TRUE(client_.Tap(room.slotButton(15)->gameObject()));
+  if (cards) {
+    ASSERT_FALSE(cards->calls.empty());
+    EXPECT_EQ(cards->calls.back(), "HeroDetailUI.ShowMode " + std::to_string(enemyId));
+  }
+  EXPECT_EQ(room.SlotId(15), enemyId);
+  EXPECT_FALSE(room.viewShown("inven"));
 
   // Team 1 of five and team 3 of two are sent, team 2 (no leader) is left out.
   const std::size_t starts = Count("gbattle.start.php");
