@@ -162,7 +162,6 @@ void GuildWarWaitingRoom::Build() {
   i_objMyGuildInfo->gameObject().transform().SetLocalPosition({-175, 190, 0});
   i_objEnemyGuildInfo = GuildWarGuildInfo::Make(*self, "EnemyGuild", false);
   i_objEnemyGuildInfo->gameObject().transform().SetLocalPosition({175, 190, 0});
-  GuildWarWaitingRoom* room = this;
   layerui::MakeButton(
       "MyRecordButton", &i_objMyGuildInfo->gameObject(), {0, -150, 0}, 200, 44, Localization::Get("GUILD_WAR_HISTORY_BUTTON"),
       [me] {
@@ -170,7 +169,6 @@ void GuildWarWaitingRoom::Build() {
           if (GuildWarInfoPanel* p = r->panel()) p->OnClickRecrod(r->ownCard()->gameObject().name());
       },
       nullptr, 13);
-  (void)room;
 
   // The request view: the guild has not begun recruiting.
   GameObject* request = GameObject::Create("RequestBattle", self);
@@ -428,8 +426,7 @@ void GuildWarWaitingRoom::SetStatus(int nStatus) {
       StoredSettings& s = StoredSettings::Current();
       m_arrival = std::exchange(NextArrival(), Arrival::NONE);
       if (m_arrival != Arrival::NONE) s.SetInt("guildwar_bidx", static_cast<int>(m_nBattleIndex));
-      if (s.GetString("guildwar_bidx", "-1") == std::to_string(m_nBattleIndex) ||
-          (s.GetInt("guildwar_bidx", -1) == m_nBattleIndex && m_nBattleIndex != 0)) {
+      if (s.GetInt("guildwar_bidx", -1) == m_nBattleIndex) {
         GetCampData(false);
         return;
       }
@@ -866,11 +863,10 @@ void GuildWarWaitingRoom::DrawSlot(int index, bool isDefence) {
   b->SetSelectStatus(false, &gameObject());
   b->ReverseHero(isDefence && !mine);
   const GuildWarInfoPanel* p = panel();
-  if (isDefence && !m_bEditable && p && p->GetRevision() >= 1 && hero.nHeroId > 0) {
-    const int floor = row - 2;
-    if (row >= m_nClosedFloor + 3) b->SetHP(row == m_nClosedFloor + 3 ? hero.fLifeRemind : 1.0f);
-    (void)floor;
-  }
+  // HP bars on others' floors while the war has a revision: none on a fallen floor, the gauge on
+  // the floor fought next, full on the later ones.
+  if (isDefence && !m_bEditable && p && p->GetRevision() >= 1 && hero.nHeroId > 0 && row >= m_nClosedFloor + 3)
+    b->SetHP(row == m_nClosedFloor + 3 ? hero.fLifeRemind : 1.0f);
 }
 
 void GuildWarWaitingRoom::FillCard(int card, int row) {
@@ -895,8 +891,6 @@ void GuildWarWaitingRoom::RefreshAttackHeroInfo() {
     // Only the current attack team's slots stand on the attack card.
     if (row < MAX_ATK_TEAM_LENGTH) {
       i_attackHeroButtons[i]->gameObject().SetActive(false);
-      for (int s = 0; s < MAX_HERO_LENGTH; ++s)
-        if (m_heroInfos[i].nHeroId > 0) (void)s;
       if (m_heroInfos[i].nHeroId > 0) m_nCost[row] += m_heroInfos[i].nCost;
       continue;
     }
