@@ -571,3 +571,45 @@ TEST_F(GuildWarRoomTest, AWarRunsFromRecruitingThroughTheMatchToTheEnemyCamp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GuildWarRoomTest, AnOpponentsFloorFoughtNextCarriesTheGaugeAndFallenFloorsAreDimmed) {
+  As(1902);
+  GuildWarWaitingRoom::NextArrival() = GuildWarWaitingRoom::Arrival::CAMPS;
+  GuildWarInfoPanel& p = Open();
+  GuildWarWaitingRoom& room = Room(p);
+  ASSERT_TRUE(RunUntil([&] { return room.viewShown("camp"); }));
+  ASSERT_GE(p.GetRevision(), 1);
+  const std::string hero = "429,5,1,1,1,1,0,0,0,0,";
+  const std::string empty = "0,0,0,0,0,0,0,0,0,0,0,130,40,0,0,,0";
+  auto floor = [&](int base) {
+    return hero + std::to_string(base) + ",130,40,0,0,,0|" + empty + "|" + hero + std::to_string(base + 2) +
+           ",130,40,0,0,,0|" + hero + std::to_string(base + 3) + ",130,40,0,0,,0|" + empty;
+  };
+  room.SuccessMatch(R"({"result":1,"gbattle_team_data":{"USER_ID":41204,"NAME":"Ember Paw","LEVEL":26,"SYMBOL":9,)"
+                    R"("FLOOR":1,"DEF_GAUGE":"2#0.5|0.25","TEAM_1":")" +
+                    floor(100) + R"(","TEAM_2":")" + floor(200) + R"(","TEAM_3":")" + floor(300) + R"("}})");
+  Idle();
+  const GuildWarDefenderInfo& d = room.defender();
+  EXPECT_EQ(d.nStartFloor, 2);
+  EXPECT_EQ(d.nMana, 40);
+  ASSERT_EQ(d.heroList_2.size(), 3u);
+  EXPECT_FLOAT_EQ(d.heroList_2[0].fLifeRemind, 0.5f);
+  EXPECT_FLOAT_EQ(d.heroList_2[1].fLifeRemind, 0.25f);
+  EXPECT_FLOAT_EQ(d.heroList_2[2].fLifeRemind, 1.0f);
+  for (const HeroInfo& h : d.heroList_1) EXPECT_FLOAT_EQ(h.fLifeRemind, 1.0f);
+  for (const HeroInfo& h : d.heroList_3) EXPECT_FLOAT_EQ(h.fLifeRemind, 1.0f);
+  // The team view: floor 1 fallen, the enemy's floors mirrored, the shown member's cost limit.
+  EXPECT_TRUE(room.teamCard(1)->dimShown());
+  EXPECT_EQ(room.teamCard(1)->bannerText(), Localization::Get("GUILD_WAR_ALL_KILL"));
+  EXPECT_FALSE(room.teamCard(2)->dimShown());
+  EXPECT_EQ(room.teamCard(2)->GetTeamCost(), 130);
+  EXPECT_EQ(room.teamCard(2)->background(), "guildwar_teambg_b");
+  for (int s = 0; s < 5; ++s)
+    EXPECT_FLOAT_EQ(room.slotButton(20 + s)->gameObject().transform().localPosition().x, -(s * 130.0f - 260.0f)) << s;
+  EXPECT_FALSE(room.slotButton(21)->gameObject().activeSelf());  // an empty slot of another's floor
+  EXPECT_EQ(room.SlotId(22), 202);
+}
+
+}  // namespace
