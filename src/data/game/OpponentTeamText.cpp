@@ -219,6 +219,89 @@ std::string OpponentTeamText::WriteTestArenaTeam(const std::vector<HeroInfo>& sl
   return out;
 }
 
+namespace {
+
+constexpr std::size_t kGuildWarSlots = 5;
+constexpr std::size_t kGuildWarMinValues = 13;   // up to the owner's mana
+constexpr std::size_t kGuildWarSkinValues = 14;  // with the skin count
+constexpr std::size_t kGuildWarSubValues = 17;   // with the three sub stats
+
+// A sub stat text that would break the record's separators cannot be sent as it stands.
+std::string_view SafeSubStat(std::string_view text) {
+  return text.find_first_of(",|#") == std::string_view::npos ? text : std::string_view{};
+}
+
+}  // namespace
+
+float GuildWarGauge::LifeOf(int floor, int closedFloor, std::size_t k) const {
+  if (nFloor == 0 || floor != closedFloor + 1 || floor != nFloor) return 1.0f;
+  return k < lives.size() ? lives[k] : 1.0f;
+}
+
+std::string OpponentTeamText::WriteGuildWarTeam(const std::vector<HeroInfo>& slots, int nTeamCost, int nMana) {
+  std::string out;
+  for (std::size_t i = 0; i < kGuildWarSlots; ++i) {
+    static const HeroInfo kEmpty;
+    const HeroInfo& h = i < slots.size() && slots[i].nHeroId > 0 ? slots[i] : kEmpty;
+    if (i > 0) out += '|';
+    for (int v : {h.nHeroId, h.nLevel, h.nFusionCount, h.nType, h.nActiveSkillLevel, h.nLeaderSkillLevel, h.nOption1,
+                  h.nOption2, h.nOption3, h.nOption4, h.nId, nTeamCost, nMana, h.nSkinCount, h.nSubStat1}) {
+      out += std::to_string(v);
+      out += ',';
+    }
+    out += SafeSubStat(h.strSubStat2);
+    out += ',';
+    out += std::to_string(h.nSubStat3);
+  }
+  return out;
+}
+
+GuildWarRecord OpponentTeamText::ReadGuildWarRecord(std::string_view record) {
+  GuildWarRecord r;
+  const std::vector<std::string_view> f = Cut(record, ',');
+  if (f.size() < kGuildWarMinValues) return r;
+  r.isValid = true;
+  r.nTeamCost = Num(f, 11);
+  r.nMana = Num(f, 12);
+  HeroValues v;
+  v.id = Num(f, 0);
+  if (v.id <= 0) return r;
+  v.level = Num(f, 1);
+  v.fusion = Num(f, 2);
+  v.type = Num(f, 3);
+  v.active = Num(f, 4);
+  v.leader = Num(f, 5);
+  for (std::size_t i = 0; i < 4; ++i) v.options[i] = Num(f, 6 + i);
+  if (f.size() >= kGuildWarSkinValues) v.skin = Num(f, 13);
+  if (f.size() >= kGuildWarSubValues) {
+    v.sub1 = Num(f, 14);
+    v.sub2 = f[15];
+    v.sub3 = Num(f, 16);
+  }
+  HeroInfo hero = Build(v);
+  hero.nId = Num(f, 10);
+  r.hero = std::move(hero);
+  return r;
+}
+
+std::vector<GuildWarRecord> OpponentTeamText::ReadGuildWarTeam(std::string_view text) {
+  std::vector<GuildWarRecord> records;
+  if (text.empty()) return records;
+  for (std::string_view record : Cut(text, '|')) records.push_back(ReadGuildWarRecord(record));
+  return records;
+}
+
+GuildWarGauge OpponentTeamText::ReadGuildWarGauge(std::string_view text, int nRevision) {
+  GuildWarGauge g;
+  const std::size_t hash = text.find('#');
+  if (nRevision <= 0 || text.empty() || hash == std::string_view::npos) return g;
+  g.nFloor = CUtils::ParseInt(text.substr(0, hash));
+  const std::string_view rest = text.substr(hash + 1);
+  if (!rest.empty())
+    for (std::string_view piece : Cut(rest, '|')) g.lives.push_back(CUtils::ParseFloat(piece));
+  return g;
+}
+
 std::string OpponentTeamText::StripColorMarks(std::string_view name) {
   std::string out;
   out.reserve(name.size());

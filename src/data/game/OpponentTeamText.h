@@ -34,6 +34,27 @@ struct PlacedTeam {
   int nMana = 0;  // the value after "#"; 0 without one
 };
 
+// One record of a guild-war team text, as read: the hero (nothing for an empty slot: a design
+// id of 0 or less, or no number) with its `nId` the owner's inventory id (value 10), and the
+// owner's cost limit and mana (values 11 and 12) the record carried. `isValid` is false for a
+// record under 13 values, which carries nothing.
+struct GuildWarRecord {
+  std::optional<HeroInfo> hero;
+  int nTeamCost = 0;
+  int nMana = 0;
+  bool isValid = false;
+};
+
+// The defence gauge of a guild-war team answer: the floor (1-based) whose heroes carry damage
+// and their remaining life in slot order of the present heroes; floor 0 is no gauge.
+struct GuildWarGauge {
+  int nFloor = 0;
+  std::vector<float> lives;
+  // The life of the k-th present hero (0-based) on `floor` when that floor is the one fought
+  // next (`closedFloor` + 1) and is the gauge floor; 1 otherwise or past the list's end.
+  float LifeOf(int floor, int closedFloor, std::size_t k) const;
+};
+
 // One team of a team list: its id and its slots' inventory ids in slot order (0 empty).
 struct TeamListEntry {
   int nTeamId = 0;
@@ -91,6 +112,19 @@ class OpponentTeamText {
   // The test arena's own team: six slots of fourteen values, each followed by "|" (an empty
   // record writes zeros and an empty sub stat 2), then "#" and the mana.
   static std::string WriteTestArenaTeam(const std::vector<HeroInfo>& slots, int nMana);
+
+  // --- The guild war's team text: five records of 17 values joined by "|" ---
+  // values: design id, level, fusion, type, active, leader, option cards 1-4, inventory id,
+  // cost limit, mana, skin count, sub stats 1, 2 (text), 3. An empty slot writes zeros but for
+  // the cost limit and mana; a sub stat 2 holding a separator ("," "|" "#") is written empty.
+  static std::string WriteGuildWarTeam(const std::vector<HeroInfo>& slots, int nTeamCost, int nMana);
+  // One record: the skin count from 14 values, the sub stats from 17.
+  static GuildWarRecord ReadGuildWarRecord(std::string_view record);
+  // Every record of a team text in slot order (an empty text gives none).
+  static std::vector<GuildWarRecord> ReadGuildWarTeam(std::string_view text);
+  // "floor#life|life|..."; used only while the war's revision is above 0. An empty text, one
+  // without "#" or a revision of 0 or less gives no gauge.
+  static GuildWarGauge ReadGuildWarGauge(std::string_view text, int nRevision);
 
   // A player's name from a server: colour marks ("[rrggbb]", "[-]") taken out.
   static std::string StripColorMarks(std::string_view name);

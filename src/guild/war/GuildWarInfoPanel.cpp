@@ -17,6 +17,7 @@
 #include "guild/war/GuildWarHistory.h"
 #include "guild/war/GuildWarScreens.h"
 #include "guild/war/GuildWarStandIns.h"
+#include "guild/war/GuildWarWaitingRoom.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
@@ -108,7 +109,7 @@ void GuildWarInfoPanel::Awake() {
 
   GuildWarScreens& screens = GuildWarScreens::Current();
   m_waitingRoom = screens.waitingRoom ? screens.waitingRoom(*self, *this) : nullptr;
-  if (!m_waitingRoom) m_waitingRoom = GuildWarWaitingRoomStandIn::Make(*self, *this);
+  if (!m_waitingRoom) m_waitingRoom = GuildWarWaitingRoom::Make(*self, *this);
   m_result = screens.result ? screens.result(*self, *this) : nullptr;
   if (!m_result) m_result = GuildWarResultStandIn::Make(*self, *this);
   // The popup layer only holds the popups; each popup has its own shade.
@@ -315,7 +316,7 @@ bool GuildWarInfoPanel::CheckPopup() {
       return true;
     }
   }
-  return false;
+  return waitingRoomShown() && m_waitingRoom->OnBackKey();
 }
 
 void GuildWarInfoPanel::OnClickBack() {

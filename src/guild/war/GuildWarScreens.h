@@ -32,6 +32,8 @@ class IGuildWarWaitingRoom {
   // Lays the room out by the war status 0 to 4.
   virtual void SetStatus(int nStatus) = 0;
   virtual engine::GameObject& RoomObject() = 0;
+  // The back key inside the room (its team view, its hero picker): true when the room took it.
+  virtual bool OnBackKey() { return false; }
 
   std::int64_t m_nSeasonRemainTime = 0;  // written by the panel
   bool m_bFirstRecruit = false;          // written by the panel after a recruit

@@ -101,6 +101,15 @@ MemberRow ReadMember(const json& o) {
 
 }  // namespace
 
+std::vector<MemberRow> ReadMemberArray(const std::string& arrayText) {
+  std::vector<MemberRow> rows;
+  const json list = json::parse(arrayText, nullptr, false);
+  if (!list.is_array()) return rows;
+  for (const json& o : list)
+    if (o.is_object()) rows.push_back(ReadMember(o));
+  return rows;
+}
+
 std::string MainText() { return CommandText("guild.main.php"); }
 std::string DetailText(std::int64_t guildId) { return CommandText("guild.get.detail.php").Add("guildno", guildId); }
 std::string GlobalDetailText(std::int64_t guildId) {

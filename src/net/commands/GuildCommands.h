@@ -66,6 +66,10 @@ struct MemberRow {
   int nEtc3 = 0;
 };
 
+// The member objects of a JSON array text (the guild war's member list); elements that are no
+// object are skipped, a text that is no array gives none.
+std::vector<MemberRow> ReadMemberArray(const std::string& arrayText);
+
 // "gbattle_main": the guild-war summary.
 struct WarSummary {
   int nReward = 0, nCrown = 0, nMCrown = 0, nMSymbol = 0, nWin = 0, nLose = 0, nDraw = 0, nRank = 0, nPoint = 0;

@@ -1,5 +1,7 @@
 #include "net/commands/GuildWarCommands.h"
 
+#include <algorithm>
+
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
 
@@ -141,6 +143,134 @@ engine::Result<RecordAnswer> ReadRecord(const std::string& text) {
     }
   }
   return out;
+}
+
+// --- The waiting room, its team views, the camps and the attack ---
+
+std::string UserCancelText() { return CommandText("gbattle.ucancel.php"); }
+std::string GuildCancelText() { return CommandText("gbattle.gcancel.php"); }
+std::string PushText(std::int64_t memberId) { return CommandText("gbattle.send.push.php").Add("mid", memberId); }
+std::string TeamText(std::int64_t userId) { return CommandText("gbattle.get.team.php").Add("team_id", userId); }
+std::string SetTeamText(const std::string& team1, const std::string& team2, const std::string& team3,
+                        std::int64_t teamPower) {
+  return CommandText("gbattle.set.team.php")
+      .Add("team_1", team1)
+      .Add("team_2", team2)
+      .Add("team_3", team3)
+      .Add("team_power", teamPower);
+}
+std::string CampText(bool isMyGuild) { return CommandText("gbattle.camp.php").Add("camp_type", isMyGuild ? "0" : "1"); }
+std::string StartText(std::int64_t battleId, int currentTeam, const std::string& heroIds) {
+  return CommandText("gbattle.start.php")
+      .Add("battle_id", battleId)
+      .Add("current_team", currentTeam)
+      .Add("hero_ids", heroIds);
+}
+
+namespace {
+
+JoinedMember ReadJoined(const json& o) {
+  JoinedMember m;
+  m.userId = Int(o, "USER_ID").value_or(0);
+  m.name = TextOr(o, "NAME");
+  m.color = IntOr(o, "COLOR", 0);
+  m.level = IntOr(o, "LEVEL", 0);
+  m.rank = IntOr(o, "RANK", 0);
+  m.team[0] = TextOr(o, "TEAM_1");
+  m.team[1] = TextOr(o, "TEAM_2");
+  m.team[2] = TextOr(o, "TEAM_3");
+  m.teamPower = Int(o, "TEAM_POWER").value_or(0);
+  m.enterCount = IntOr(o, "ENTER_CNT", 0);
+  m.insDate = TextOr(o, "INSDATE");
+  m.crownCount = IntOr(o, "CROWN_CNT", 0);
+  m.floor = IntOr(o, "FLOOR", 0);
+  m.status = IntOr(o, "STATUS", 0);
+  return m;
+}
+
+std::vector<JoinedMember> ReadJoinedList(const json& list) {
+  std::vector<JoinedMember> out;
+  if (!list.is_array()) return out;
+  for (const json& o : list)
+    if (o.is_object()) out.push_back(ReadJoined(o));
+  return out;
+}
+
+CampGuild ReadCampGuild(const json& o, const std::string& p) {
+  auto key = [&p](const char* k) { return p + k; };
+  CampGuild g;
+  g.guildId = Int(o, key("GUILD_ID").c_str()).value_or(0);
+  g.name = TextOr(o, key("NAME").c_str());
+  g.color = IntOr(o, key("COLOR").c_str(), 0);
+  g.crown = IntOr(o, key("CROWN").c_str(), 0);
+  g.symbol = IntOr(o, key("SYMBOL").c_str(), 0);
+  g.reset = IntOr(o, key("RESET").c_str(), 0);
+  g.rank = IntOr(o, key("RANK").c_str(), 0);
+  g.joined = IntOr(o, key("ACNT").c_str(), 0);
+  g.members = IntOr(o, key("UCNT").c_str(), 0);
+  g.world = IntOr(o, key("WORLD").c_str(), 0);
+  return g;
+}
+
+}  // namespace
+
+std::vector<JoinedMember> ReadJoinedMembers(const std::string& arrayText) {
+  return ReadJoinedList(json::parse(arrayText, nullptr, false));
+}
+
+std::vector<WarGuildMember> ReadWarGuildMembers(const std::string& arrayText) {
+  std::vector<WarGuildMember> out;
+  const json list = json::parse(arrayText, nullptr, false);
+  if (!list.is_array()) return out;
+  for (const net::guild::MemberRow& row : net::guild::ReadMemberArray(arrayText)) out.push_back({row, 0});
+  std::size_t k = 0;
+  for (const json& o : list) {
+    if (!o.is_object()) continue;
+    if (k < out.size()) out[k].lastPush = IntOr(o, "LAST_PUSH", 0);
+    ++k;
+  }
+  return out;
+}
+
+engine::Result<std::optional<TeamData>> ReadTeamData(const std::string& text) {
+  auto answer = net::answer::ParseObject(text);
+  if (!answer) return engine::Error{answer.error()};
+  const json* o = Field(*answer, "gbattle_team_data");
+  if (!o || !o->is_object()) return std::optional<TeamData>{};
+  TeamData t;
+  t.userId = Int(*o, "USER_ID").value_or(0);
+  t.name = TextOr(*o, "NAME");
+  t.color = IntOr(*o, "COLOR", 0);
+  t.level = IntOr(*o, "LEVEL", 0);
+  t.symbol = IntOr(*o, "SYMBOL", 0);
+  t.floor = std::clamp(IntOr(*o, "FLOOR", 0), 0, 3);
+  t.defGauge = TextOr(*o, "DEF_GAUGE");
+  t.team[0] = TextOr(*o, "TEAM_1");
+  t.team[1] = TextOr(*o, "TEAM_2");
+  t.team[2] = TextOr(*o, "TEAM_3");
+  return std::optional<TeamData>{std::move(t)};
+}
+
+engine::Result<CampAnswer> ReadCamp(const std::string& text) {
+  auto answer = net::answer::ParseObject(text);
+  if (!answer) return engine::Error{answer.error()};
+  const json* camp = Field(*answer, "gcamp_data");
+  if (!camp || !camp->is_object()) return engine::Error{"key \"gcamp_data\" is no object"};
+  CampAnswer out;
+  out.own = ReadCampGuild(*camp, "");
+  out.enemy = ReadCampGuild(*camp, "M");
+  if (const json* list = Field(*answer, "gcamp_member_list")) out.members = ReadJoinedList(*list);
+  if (const json* user = Field(*answer, "guser_data"); user && user->is_object())
+    out.enterCount = IntOr(*user, "ENTER_CNT", 0);
+  return out;
+}
+
+std::optional<std::string> ReadPushName(const std::string& text) {
+  auto answer = net::answer::ParseObject(text);
+  if (!answer) return std::nullopt;
+  const json* name = Field(*answer, "mname");
+  if (!name || name->is_null()) return std::nullopt;
+  return TextOr(*answer, "mname");
 }
 
 }  // namespace net::guildwar

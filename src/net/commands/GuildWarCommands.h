@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/crypto/Result.h"
+#include "net/commands/GuildCommands.h"
 
 namespace net::guildwar {
 
@@ -105,5 +106,82 @@ struct RecordAnswer {
   std::vector<RecordRow> rows;  // as listed; rows that are no object are skipped
 };
 engine::Result<RecordAnswer> ReadRecord(const std::string& answer);
+
+// --- The waiting room, its team views, the camps and the attack ---
+
+// "gbattle.ucancel.php": the player leaves the war (drops their defence floors).
+std::string UserCancelText();
+// "gbattle.gcancel.php": the guild's match request is taken back.
+std::string GuildCancelText();
+// "gbattle.send.push.php?mid=N": asks a member who has not joined to join.
+std::string PushText(std::int64_t memberId);
+// "gbattle.get.team.php?team_id=N": a member's three defence floors.
+std::string TeamText(std::int64_t userId);
+// "gbattle.set.team.php?team_1=..&team_2=..&team_3=..&team_power=N": the player's floors.
+std::string SetTeamText(const std::string& team1, const std::string& team2, const std::string& team3,
+                        std::int64_t teamPower);
+// "gbattle.camp.php?camp_type=0|1": the own (0) or enemy (1) camp.
+std::string CampText(bool isMyGuild);
+// "gbattle.start.php?battle_id=N&current_team=T&hero_ids=...": an attack on a member's floors.
+// `currentTeam` 0 names no team; `heroIds` is "{id},a,b,c,d,e" per team joined by "|".
+std::string StartText(std::int64_t battleId, int currentTeam, const std::string& heroIds);
+
+// A joined member of the main answer's "gbattle_apply_list", or a member of a camp's list.
+struct JoinedMember {
+  std::int64_t userId = 0;  // "USER_ID"
+  std::string name;         // "NAME", as sent
+  int color = 0;
+  int level = 0;
+  int rank = 0;
+  std::string team[3];     // "TEAM_1" to "TEAM_3": guild-war team texts
+  std::int64_t teamPower = 0;
+  int enterCount = 0;      // "ENTER_CNT": attacks made
+  std::string insDate;     // "INSDATE" as text (the sort key)
+  int crownCount = 0;      // "CROWN_CNT" (camps)
+  int floor = 0;           // "FLOOR": floors fallen (camps)
+  int status = 0;          // "STATUS": 1 while attacked (camps)
+};
+// The members of a JSON array text; elements that are no object are skipped.
+std::vector<JoinedMember> ReadJoinedMembers(const std::string& arrayText);
+
+// A guild member of the main answer's "gbattle_member_list", with "LAST_PUSH" (0: no push
+// request sent yet).
+struct WarGuildMember {
+  net::guild::MemberRow row;
+  int lastPush = 0;
+};
+std::vector<WarGuildMember> ReadWarGuildMembers(const std::string& arrayText);
+
+// "gbattle_team_data" of the team and start answers.
+struct TeamData {
+  std::int64_t userId = 0;
+  std::string name;
+  int color = 0;
+  int level = 0;
+  int symbol = 0;
+  int floor = 0;         // floors fallen, 0 to 3
+  std::string defGauge;  // "DEF_GAUGE", empty when absent
+  std::string team[3];
+};
+// The answer's team object, or nothing when the answer has none; an answer that is no JSON
+// object is an error.
+engine::Result<std::optional<TeamData>> ReadTeamData(const std::string& answer);
+
+// One guild's side of "gcamp_data" (the enemy's keys prefixed with "M").
+struct CampGuild {
+  std::int64_t guildId = 0;
+  std::string name;
+  int color = 0, crown = 0, symbol = 0, reset = 0, rank = 0, joined = 0, members = 0, world = 0;
+};
+struct CampAnswer {
+  CampGuild own, enemy;
+  std::vector<JoinedMember> members;  // "gcamp_member_list"
+  std::optional<int> enterCount;      // "guser_data"."ENTER_CNT": only for a participant
+};
+// An answer without "gcamp_data" or no JSON is an error.
+engine::Result<CampAnswer> ReadCamp(const std::string& answer);
+
+// The push answer's "mname", when there.
+std::optional<std::string> ReadPushName(const std::string& answer);
 
 }  // namespace net::guildwar

@@ -41,6 +41,10 @@ constexpr std::int64_t kDay = 86400;
 class GuildWarInfoPanelTest : public guildtest::GuildLobbyTest {
  protected:
   GuildWarInfoPanelTest() {
+    // The panel's own behaviour is read off the recording waiting room.
+    guild::GuildWarScreens::Current().waitingRoom = [](engine::GameObject& parent, GuildWarInfoPanel& panel) {
+      return guild::GuildWarWaitingRoomStandIn::Make(parent, panel);
+    };
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     UserInfo& u = CUserData::Instance().userInfoData;
     u.strTutorialDone = std::string(50, '1');
@@ -50,6 +54,7 @@ class GuildWarInfoPanelTest : public guildtest::GuildLobbyTest {
     As(1901);
     At(10 * 3600);
   }
+  ~GuildWarInfoPanelTest() override { guild::GuildWarScreens::Current().waitingRoom = nullptr; }
   // Signs in as a sample account with its guild and rank.
   static void As(long long member, std::int64_t guild = -1, int rank = -1) {
     UserInfo& u = CUserData::Instance().userInfoData;
