@@ -138,10 +138,12 @@ void RaidInfoPanel::Awake() {
   i_labelHero->SetMaxLineCount(3);
   for (int i = 0; i < kSubBossCells; ++i) {
     i_subBoss[i] = RaidSubBossScript::Make(*i_objSelect, std::to_string(i + 1));
-    i_subBoss[i]->gameObject().transform().SetLocalPosition({i == 0 ? -170.0f : 170.0f, -160, 0});
+    i_subBoss[i]->gameObject().transform().SetLocalPosition({i == 0 ? -170.0f : 170.0f, -140, 0});
   }
   i_objCombo = GameObject::Create("Combo", i_objSelect);
-  i_labelCombo = layerui::MakeLabel("ComboLabel", i_objCombo, {250, 300, 0}, 120, 40, 26, 14,
+  layerui::MakeLabel("ComboTitle", i_objCombo, {250, 330, 0}, 120, 26, 16, 14, kText)
+      ->SetText(Localization::Get("RAID_COMBO"));
+  i_labelCombo = layerui::MakeLabel("ComboLabel", i_objCombo, {250, 296, 0}, 120, 40, 26, 14,
                                     Color::FromBytes(0xff, 0xc0, 0x40));
   i_objGroggy = GameObject::Create("Groggy", i_objSelect);
   layerui::MakeLabel("GroggyLabel", i_objGroggy, {250, 300, 0}, 160, 40, 22, 14, Color::FromBytes(0xff, 0x60, 0x60))
@@ -153,8 +155,8 @@ void RaidInfoPanel::Awake() {
                                              {-170.0f + 34.0f * i, 370, 0}, 28, 28, "raid_stamina",
                                              Color::FromBytes(0x60, 0xd0, 0x80), 13);
   i_labelRemain = layerui::MakeLabel("Remain", i_objSelect, {150, 370, 0}, 300, 30, 18, 13, kText);
-  i_labelPotion = layerui::MakeLabel("Potion", i_objSelect, {280, -330, 0}, 90, 30, 20, 13, kText);
-  layerui::MakeButton("PotionButton", i_objSelect, {200, -330, 0}, 70, 52, Localization::Get("RAID_POTION"),
+  i_labelPotion = layerui::MakeLabel("Potion", i_objSelect, {300, -335, 0}, 70, 30, 20, 13, kText);
+  layerui::MakeButton("PotionButton", i_objSelect, {195, -335, 0}, 120, 52, Localization::Get("RAID_POTION"),
                       send("OnClickPosion"));
   layerui::MakeButton("HelperButton", i_objSelect, {-255, -410, 0}, 150, 60, Localization::Get("RAID_HELPER_BUTTON"),
                       send("OnClickHelper"));

@@ -88,7 +88,9 @@ void GuildWarLogPopup::Bind(ClassBinder<GuildWarLogPopup>& b) {
   b.Method("OnClickClose", &GuildWarLogPopup::OnClickClose);
 }
 
-GuildWarLogPopup* GuildWarLogPopup::Make(GameObject& parent, GuildWarInfoPanel&) {
+GuildWarLogPopup* GuildWarLogPopup::Make(GameObject& parent, GuildWarInfoPanel&) { return Make(parent); }
+
+GuildWarLogPopup* GuildWarLogPopup::Make(GameObject& parent) {
   GameObject* root = GameObject::Create("GuildWarLogPopup", &parent);
   return root->AddComponent<GuildWarLogPopup>();
 }

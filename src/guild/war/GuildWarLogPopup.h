@@ -35,6 +35,7 @@ class GuildWarLogPopup : public engine::Component, public IGuildWarLogPopup {
   static constexpr int kMemberCells = 5;
   static void Bind(engine::ClassBinder<GuildWarLogPopup>& b);
   static GuildWarLogPopup* Make(engine::GameObject& parent, GuildWarInfoPanel& panel);
+  static GuildWarLogPopup* Make(engine::GameObject& parent);
 
   // The text of one battle row: attacks name the member first, defences the enemy first.
   static std::string GetBattleLogDesc(const std::string& name, const std::string& enemy, int status);

@@ -35,9 +35,13 @@ void GuildWarResult::Bind(ClassBinder<GuildWarResult>& b) {
 }
 
 GuildWarResult* GuildWarResult::Make(GameObject& parent, GuildWarInfoPanel& panel) {
+  return Make(parent, &panel.gameObject());
+}
+
+GuildWarResult* GuildWarResult::Make(GameObject& parent, GameObject* panel) {
   GameObject* root = GameObject::Create("GuildWarResult", &parent);
   auto* view = root->AddComponent<GuildWarResult>();
-  view->m_GuildWarInfoPanel = Ref<GameObject>(&panel.gameObject());
+  view->m_GuildWarInfoPanel = Ref<GameObject>(panel);
   return view;
 }
 

@@ -23,6 +23,8 @@ class GuildWarResult : public engine::Component, public IGuildWarResult {
  public:
   static void Bind(engine::ClassBinder<GuildWarResult>& b);
   static GuildWarResult* Make(engine::GameObject& parent, GuildWarInfoPanel& panel);
+  // The view under parent sending its buttons to `panel` (none: the buttons do nothing).
+  static GuildWarResult* Make(engine::GameObject& parent, engine::GameObject* panel);
 
   // The crown labels "{0:D3}" coloured by the outcome: the winner blue, the loser red, a draw plain.
   static std::pair<std::string, std::string> CrownTexts(int own, int enemy);
