@@ -311,6 +311,10 @@ void RaidInfoPanel::SetInfo(const std::string& answer) {
   }
   m_arrayHelper = a->helperList;
   m_nodeHelpCount = a->helpCount;
+  // Only a running raid refreshes: a refresh armed by an earlier answer ends here, so a set-up
+  // or a finished season is not replaced by the next refresh.
+  StopRoutine("RefreshRaidData");
+  m_bRefreshArmed = false;
   HideViews();
   if (a->setTeam) {
     Show(&m_initHelperPopup->gameObject(), true);
@@ -324,7 +328,6 @@ void RaidInfoPanel::SetInfo(const std::string& answer) {
     CWWWConnect::Instance().Connect(net::raidmaze::RaidEndText(0), &gameObject(), "SetRewardInfo", "ErrorGetData");
     return;
   }
-  StopRoutine("RefreshRaidData");
   StartRoutine("RefreshRaidData");
   m_bRefreshArmed = true;
   Show(i_objSelect, true);
