@@ -523,6 +523,14 @@ json RaidStatus(CommandContext& c) {
   d["ANNH_POINT"] = before + point;
   steps[key] = clear == 1 ? std::string() : text;
   if (clear == 1) d["ANNH_CLEARED"][key] = 1;
+  // The guild's battle log keeps the attempt (the lender, when one helped, by their number).
+  json& logs = d["ANNH_LOGS"];
+  if (!logs.is_array()) logs = json::array();
+  logs.push_back({{"ANNH_HELP_NO", member.empty() ? 0 : 1},
+                  {"USER_NAME", d.value("NAME", std::string())},
+                  {"DEFENSE_NO", step == 1 ? 5001 : step == 101 ? 5004 : 5005},
+                  {"ANNH_POINT", point},
+                  {"REG_DATE", c.state.clock.Now()}});
   return {{"result", 1}, {"prev_point", before}, {"point", point}, {"is_clear", clear}};
 }
 
@@ -668,14 +676,20 @@ json RaidSetHelper(CommandContext& c) {
   return {{"result", 1}};
 }
 
-// The running season's battle log: the member's own battles.
+// The guild mate whose hero helps as the sandbox's one lender (number 1).
+json RaidHelpList() {
+  return json::array({{{"ANNH_HELP_NO", 1}, {"HELPER", "0,101,0,0,0,1,1,1,0,0,0,0"}, {"USER_ID", 7001},
+                       {"level", 12}, {"H_USER_NAME", "Guild Friend"}}});
+}
+
+// The running season's battle log: the account's battles (its sample ones and every attempt).
 json RaidLog(CommandContext& c) {
   const json& d = c.account.userData;
   return {{"result", 1},
           {"annh_info", {{"NAME", d.value("GUILD_NAME", std::string())}, {"COLOR", 0}, {"SYMBOL", 0}}},
-          {"guild_ranking", {{"myScore", Held(d, "ANNH_POINT")}, {"myRank", 0}}},
-          {"help_list", json::array()},
-          {"log_list", json::array()}};
+          {"guild_ranking", {{"myScore", Held(d, "ANNH_POINT")}, {"myRank", Held(d, "ANNH_POINT") > 0 ? 1 : 0}}},
+          {"help_list", RaidHelpList()},
+          {"log_list", d.value("ANNH_LOGS", json::array())}};
 }
 
 // The member ranking of a level (0 the week): the member alone with their points.
@@ -701,8 +715,8 @@ json RaidEnd(CommandContext& c) {
   answer["clear_log"] = {{"DEFENSE_LEVEL", level - 1}, {"DEFENSE_NO", kRaidSteps[0].defenseNo}};
   answer["start_time"] = Held(d, "ANNH_END_TIME") + 86400;
   answer["annh_info"] = {{"NAME", d.value("GUILD_NAME", std::string())}, {"COLOR", 0}, {"SYMBOL", 0}};
-  answer["help_list"] = json::array();
-  answer["log_list"] = json::array();
+  answer["help_list"] = RaidHelpList();
+  answer["log_list"] = d.value("ANNH_LOGS", json::array());
   return answer;
 }
 

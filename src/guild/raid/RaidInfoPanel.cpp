@@ -17,6 +17,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "guild/raid/RaidHelperPopup.h"
+#include "guild/raid/RaidLogPopup.h"
 #include "guild/raid/RaidRules.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
@@ -86,6 +87,8 @@ void RaidInfoPanel::Bind(ClassBinder<RaidInfoPanel>& b) {
   b.Method("EnterTeamSet", &RaidInfoPanel::EnterTeamSet);
   b.Method("OnClickEnter", &RaidInfoPanel::OnClickEnter);
   b.Method("OnClickHelper", &RaidInfoPanel::OnClickHelper);
+  b.Method("OnClickLog", &RaidInfoPanel::OnClickLog);
+  b.Method("OnClickOldLog", &RaidInfoPanel::OnClickOldLog);
   b.Method("OnClickReward", &RaidInfoPanel::OnClickReward);
   b.Method("OnClickOldReward", &RaidInfoPanel::OnClickOldReward);
   b.Method("OnClickOldOK", &RaidInfoPanel::OnClickOldOK);
@@ -158,6 +161,8 @@ void RaidInfoPanel::Awake() {
   i_labelPotion = layerui::MakeLabel("Potion", i_objSelect, {300, -335, 0}, 70, 30, 20, 13, kText);
   layerui::MakeButton("PotionButton", i_objSelect, {195, -335, 0}, 120, 52, Localization::Get("RAID_POTION"),
                       send("OnClickPosion"));
+  layerui::MakeButton("LogButton", i_objSelect, {-255, -335, 0}, 150, 52, Localization::Get("RAID_LOG_BUTTON"),
+                      send("OnClickLog"));
   layerui::MakeButton("HelperButton", i_objSelect, {-255, -410, 0}, 150, 60, Localization::Get("RAID_HELPER_BUTTON"),
                       send("OnClickHelper"));
   layerui::MakeButton("RewardButton", i_objSelect, {-85, -410, 0}, 150, 60, Localization::Get("RAID_REWARD_BUTTON"),
@@ -183,6 +188,8 @@ void RaidInfoPanel::Awake() {
   i_labelResultCoin = layerui::MakeLabel("ResultCoin", i_objResult, {120, 30, 0}, 200, 34, 22, 31, kText);
   i_labelResultRestart = layerui::MakeLabel("ResultRestart", i_objResult, {0, -50, 0}, 580, 60, 20, 31, kText);
   i_labelResultRestart->SetMaxLineCount(2);
+  layerui::MakeButton("OldLogButton", i_objResult, {0, -120, 0}, 220, 60, Localization::Get("RAID_LOG_BUTTON"),
+                      send("OnClickOldLog"), nullptr, 32);
   layerui::MakeButton("OldRewardButton", i_objResult, {-130, -200, 0}, 220, 60, Localization::Get("RAID_REWARD_BUTTON"),
                       send("OnClickOldReward"), nullptr, 32);
   layerui::MakeButton("OldOkButton", i_objResult, {130, -200, 0}, 220, 60, Localization::Get("BASIC_OK"),
@@ -191,6 +198,7 @@ void RaidInfoPanel::Awake() {
   // The helper popups and the clear popup sit over the main view.
   m_initHelperPopup = RaidHelperPopup::Make(*self, "InitHelper", true);
   m_helperPopup = RaidHelperPopup::Make(*self, "SelectHelper", false);
+  m_logPopup = RaidLogPopup::Make(*self);
   i_objClearPopup = GameObject::Create("ClearPopup", self);
   layerui::MakeSprite("ClearShade", i_objClearPopup, {0, 0, 0}, 720, 1280, "dim", Color{0, 0, 0, 0.6f}, 78)
       ->SetTouchable(true);
@@ -207,6 +215,7 @@ void RaidInfoPanel::Awake() {
   HideViews();
   Show(i_objClearPopup, false);
   Show(&m_helperPopup->gameObject(), false);
+  Show(&m_logPopup->gameObject(), false);
 }
 
 void RaidInfoPanel::HideViews() {
@@ -237,6 +246,7 @@ void RaidInfoPanel::OnActive() {
   // A visit to the stage panel and back starts afresh: leaving again restores the lobby music.
   m_bEnterGame = false;
   Show(&m_helperPopup->gameObject(), false);
+  Show(&m_logPopup->gameObject(), false);
   Show(i_objClearPopup, false);
   GetServerData();
   CSoundManager::Instance().PlayBGM("Raid_Lobby_Bgm", true);
@@ -257,6 +267,10 @@ void RaidInfoPanel::OnApplicationPause(bool paused) {
 bool RaidInfoPanel::CloseInnerPopup() {
   if (Shown(&m_helperPopup->gameObject())) {
     m_helperPopup->OnClickClose();
+    return true;
+  }
+  if (Shown(&m_logPopup->gameObject())) {
+    m_logPopup->OnClickClose();
     return true;
   }
   if (Shown(i_objClearPopup)) {
@@ -426,7 +440,7 @@ void RaidInfoPanel::ApplySteps(const net::raidmaze::RaidMainAnswer& a) {
   }
 
   // The "new level" popup, once per new main boss step.
-  if (!Shown(&m_initHelperPopup->gameObject())) {
+  if (!Shown(&m_initHelperPopup->gameObject()) && !Shown(&m_logPopup->gameObject())) {
     StoredSettings& st = StoredSettings::Current();
     const int seen = st.GetInt(RefreshKey(), 0);
     if (seen != main.nStepId) {
@@ -591,6 +605,18 @@ void RaidInfoPanel::OnClickHelper() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   Show(&m_helperPopup->gameObject(), true);
   m_helperPopup->SetSelectHelperInfo(m_arrayHelper, m_nodeHelpCount, &gameObject());
+}
+
+void RaidInfoPanel::OnClickLog() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  Show(&m_logPopup->gameObject(), true);
+  m_logPopup->GetServerData(m_nLevel, false);
+}
+
+void RaidInfoPanel::OnClickOldLog() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  Show(&m_logPopup->gameObject(), true);
+  m_logPopup->GetServerData(m_nOldLevel, true);
 }
 
 void RaidInfoPanel::OnClickReward() {

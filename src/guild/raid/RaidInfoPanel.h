@@ -29,6 +29,7 @@ struct RaidAttacker;
 namespace guild {
 
 class RaidHelperPopup;
+class RaidLogPopup;
 
 class RaidInfoPanel : public LobbyPanel, public IRaidLobby {
   ENGINE_COMPONENT(RaidInfoPanel, LobbyPanel)
@@ -63,6 +64,8 @@ class RaidInfoPanel : public LobbyPanel, public IRaidLobby {
 
   // --- Buttons ---
   void OnClickHelper();
+  void OnClickLog();
+  void OnClickOldLog();
   void OnClickReward();
   void OnClickOldReward();
   void OnClickOldOK();
@@ -88,6 +91,7 @@ class RaidInfoPanel : public LobbyPanel, public IRaidLobby {
   RaidSubBossScript* subBossCell(int i) const { return i >= 0 && i < kSubBossCells ? i_subBoss[i] : nullptr; }
   RaidHelperPopup* helperPopup() const { return m_helperPopup; }
   RaidHelperPopup* initHelperPopup() const { return m_initHelperPopup; }
+  RaidLogPopup* logPopup() const { return m_logPopup; }
   bool mainShown() const;
   bool selectShown() const;
   bool resultShown() const;
@@ -168,6 +172,7 @@ class RaidInfoPanel : public LobbyPanel, public IRaidLobby {
   engine::ui::Label* i_labelResultCoin = nullptr;
   RaidHelperPopup* m_helperPopup = nullptr;      // opened by the helper button
   RaidHelperPopup* m_initHelperPopup = nullptr;  // shown instead of the raid until heroes are lent
+  RaidLogPopup* m_logPopup = nullptr;
 };
 
 }  // namespace guild

@@ -1,5 +1,7 @@
 #include "net/commands/RaidMazeCommands.h"
 
+#include <algorithm>
+
 #include "data/rules/CUtils.h"
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
@@ -258,6 +260,65 @@ engine::Result<RaidEndAnswer> ReadRaidEnd(const std::string& text) {
 
 std::string RaidSetHelperText(const std::string& snapshot) {
   return CommandText("annh.set.helper.php").Add("helper_list", snapshot);
+}
+
+}  // namespace net::raidmaze
+
+namespace net::raidmaze {
+
+std::string RaidLogText() { return CommandText("annh.get.log.php"); }
+std::string RaidContText(int level) { return CommandText("annh.get.cont.php").Add("level", level); }
+
+engine::Result<RaidLogAnswer> ReadRaidLog(const std::string& text) {
+  auto a = answer::ParseObject(text);
+  if (!a) return engine::Error{a.error()};
+  RaidLogAnswer out;
+  const json& info = ObjectOrEmpty(*a, "annh_info");
+  out.guildName = answer::TextOr(info, "NAME");
+  out.guildColor = answer::TextOr(info, "COLOR");
+  out.guildSymbol = Small(info, "SYMBOL");
+  const json& rank = ObjectOrEmpty(*a, "guild_ranking");
+  out.score = Whole(rank, "myScore");
+  out.rank = Small(rank, "myRank");
+  if (const json* list = answer::Field(*a, "help_list"); list && list->is_array())
+    for (const json& e : *list) {
+      if (!e.is_object()) continue;
+      const std::int64_t no = Whole(e, "ANNH_HELP_NO");
+      const bool seen = std::any_of(out.helpers.begin(), out.helpers.end(), [no](const auto& h) { return h.first == no; });
+      if (seen) continue;  // a repeated number keeps its first helper
+      out.helpers.emplace_back(no, RaidLogHelper{answer::TextOr(e, "HELPER"), Whole(e, "USER_ID"), Small(e, "level"),
+                                                 answer::TextOr(e, "H_USER_NAME")});
+    }
+  if (const json* list = answer::Field(*a, "log_list"); list && list->is_array())
+    for (const json& e : *list) {
+      if (!e.is_object()) continue;
+      out.logs.push_back({Whole(e, "ANNH_HELP_NO"), answer::TextOr(e, "USER_NAME"), Small(e, "DEFENSE_NO"),
+                          Whole(e, "ANNH_POINT"), Whole(e, "REG_DATE")});
+    }
+  std::vector<std::pair<std::int64_t, const json*>> details;
+  if (const json* list = answer::Field(*a, "detail_ranking"); list && list->is_array())
+    for (const json& e : *list)
+      if (e.is_object())
+        if (const json* d = answer::Field(e, "detail"); d && d->is_object()) details.emplace_back(Whole(e, "id"), d);
+  if (const json* list = answer::Field(*a, "total_ranking"); list && list->is_array())
+    for (const json& e : *list) {
+      if (!e.is_object()) continue;
+      RaidRankRow r;
+      r.rank = Small(e, "rank");
+      r.id = Whole(e, "id");
+      r.point = Whole(e, "point");
+      for (const auto& [id, d] : details)
+        if (id == r.id) {
+          r.hasDetail = true;
+          r.name = answer::TextOr(*d, "name");
+          r.color = answer::TextOr(*d, "color");
+          r.level = Small(*d, "level");
+          r.hero = answer::TextOr(*d, "hero");
+          break;
+        }
+      out.ranking.push_back(std::move(r));
+    }
+  return out;
 }
 
 }  // namespace net::raidmaze

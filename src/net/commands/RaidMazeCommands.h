@@ -155,3 +155,44 @@ engine::Result<RaidEndAnswer> ReadRaidEnd(const std::string& answer);
 std::string RaidSetHelperText(const std::string& snapshot);
 
 }  // namespace net::raidmaze
+
+// The raid log popup's commands: the running season's battle log, a level's (0 the week's)
+// member ranking, and their shared answer parts.
+namespace net::raidmaze {
+
+std::string RaidLogText();
+std::string RaidContText(int level);
+
+struct RaidLogHelper {
+  std::string heroText;  // "HELPER": the 15-value lent-hero record
+  std::int64_t userId = 0;
+  int level = 0;
+  std::string name;      // "H_USER_NAME"
+};
+struct RaidLogEntry {
+  std::int64_t helpNo = 0;  // "ANNH_HELP_NO"; 0 or unknown: no helper
+  std::string userName;     // "USER_NAME"
+  int defenseNo = 0;
+  std::int64_t point = 0;   // "ANNH_POINT"
+  std::int64_t regDate = 0; // "REG_DATE"
+};
+struct RaidRankRow {
+  int rank = 0;
+  std::int64_t id = 0;
+  std::int64_t point = 0;
+  bool hasDetail = false;
+  std::string name, color, hero;
+  int level = 0;
+};
+struct RaidLogAnswer {
+  std::string guildName, guildColor;  // "annh_info"
+  int guildSymbol = 0;
+  std::int64_t score = 0;  // "guild_ranking"."myScore"
+  int rank = 0;
+  std::vector<std::pair<std::int64_t, RaidLogHelper>> helpers;  // by "ANNH_HELP_NO", first kept
+  std::vector<RaidLogEntry> logs;
+  std::vector<RaidRankRow> ranking;  // "total_ranking" joined with "detail_ranking"
+};
+engine::Result<RaidLogAnswer> ReadRaidLog(const std::string& answer);
+
+}  // namespace net::raidmaze

@@ -18,6 +18,7 @@
 #include "guild/GuildLobbyFixture.h"
 #include "guild/raid/RaidHelperPopup.h"
 #include "guild/raid/RaidInfoPanel.h"
+#include "guild/raid/RaidLogPopup.h"
 #include "guild/raid/RaidPriceSelectPopup.h"
 #include "guild/raid/RaidRewardDetail.h"
 #include "lobby/CLobbyUIManager.h"
@@ -266,6 +267,47 @@ TEST(RaidRewardTime, TheSettlingHourIsShownInLocalTimeAcrossMidnight) {
   EXPECT_EQ(guild::RaidRewardDetail::RankingTimeText(noon, 0, 15, 0), "15:00");
   EXPECT_EQ(guild::RaidRewardDetail::RankingTimeText(noon, 0, 15, 9 * 3600), "00:00");
   EXPECT_EQ(guild::RaidRewardDetail::RankingTimeText(noon, 0, 15, -5 * 3600 - 1800), "09:30");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RaidInfoPanelTest, TheLogListsBattlesNewestFirstAndTheLevelTabAsksOnlyForANewLevel) {
+  RaidInfoPanel& p = Open();
+  const std::size_t logs = Count("annh.get.log.php");
+  ASSERT_TRUE(client_.Tap("LogButton"));
+  Await("annh.get.log.php", logs);
+  guild::RaidLogPopup& log = *p.logPopup();
+  ASSERT_EQ(log.battleRows().size(), 2u);
+  EXPECT_EQ(log.battleRows()[0].heroText, "0");  // Tall Oak's, the newer, without a helper
+  EXPECT_EQ(log.battleRows()[0].desc, Format(Localization::Get("RAID_BATTLE_LOG_NO_HELPER"), "Tall Oak",
+                                             Localization::Get("ENEMY_NAME_5004"), 4200));
+  EXPECT_EQ(log.battleRows()[1].desc, Format(Localization::Get("RAID_BATTLE_LOG"), "Guild Keeper", "Guild Friend",
+                                             Localization::Get("ENEMY_NAME_5001"), 8200));
+  EXPECT_EQ(log.guildPoint()->text(), "12,400");
+  EXPECT_EQ(log.stripOffset(), 9);
+  const std::size_t conts = Count("annh.get.cont.php");
+  ASSERT_TRUE(client_.Tap("By level"));
+  Await("annh.get.cont.php", conts);
+  EXPECT_TRUE(log.tabShown(guild::RaidLogPopup::LogType::LEVEL_LOG));
+  ASSERT_EQ(log.rankRows().size(), 1u);
+  EXPECT_EQ(log.rankRows()[0].nScore, 12400);
+  // The level already chosen sends nothing; another one asks for its ranking.
+  const std::size_t before = Count("annh.get.cont.php");
+  const engine::Transform* strip = log.gameObject().transform().Find("LevelStrip");
+  ASSERT_NE(strip, nullptr);
+  ASSERT_TRUE(client_.Tap(strip->Find("2")->gameObject()));
+  Idle();
+  EXPECT_EQ(Count("annh.get.cont.php"), before);
+  ASSERT_TRUE(client_.Tap(strip->Find("1")->gameObject()));
+  Await("annh.get.cont.php", before);
+  EXPECT_EQ(log.CurLevel(), 1);
+  // The back key closes the log before the panel.
+  client_.driver().BackKey();
+  client_.Frames(2);
+  EXPECT_FALSE(log.gameObject().activeSelf());
+  EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::RAID_INFO);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "guild/raid/RaidHelperPopup.h"
+#include "guild/raid/RaidLogPopup.h"
 #include "guild/raid/RaidRules.h"
 #include "net/commands/RaidMazeCommands.h"
 
@@ -109,6 +110,18 @@ TEST(RaidAnswers, TheMainAnswerReadsItsStepsAndABrokenOneIsAnError) {
   EXPECT_EQ(net::raidmaze::RaidEndText(0), "annh.get.end.php?level=0");
   // The snapshot is escaped as one value; its separators stay.
   EXPECT_EQ(net::raidmaze::RaidSetHelperText("1,2,a&b|3"), "annh.set.helper.php?helper_list=1,2,a%26b|3");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RaidLogStrip, TheChosenLevelScrollsIntoViewAndShortStripsStayPut) {
+  struct Case {
+    int levels, chosen, offset;
+  };
+  for (const Case& c : {Case{8, 8, 506}, Case{8, 2, 132}, Case{3, 3, 9}, Case{1, 1, 9}, Case{8, 6, 506}, Case{8, 5, 501}})
+    EXPECT_EQ(guild::RaidLogPopup::StripOffset(c.levels, c.chosen), c.offset) << c.levels << "/" << c.chosen;
 }
 
 }  // namespace
