@@ -678,7 +678,7 @@ json RaidSetHelper(CommandContext& c) {
 
 // The guild mate whose hero helps as the sandbox's one lender (number 1).
 json RaidHelpList() {
-  return json::array({{{"ANNH_HELP_NO", 1}, {"HELPER", "0,101,0,0,0,1,1,1,0,0,0,0"}, {"USER_ID", 7001},
+  return json::array({{{"ANNH_HELP_NO", 1}, {"HELPER", "70011,101,0,0,0,1,1,1,0,0,0,0,0,,0"}, {"USER_ID", 7001},
                        {"level", 12}, {"H_USER_NAME", "Guild Friend"}}});
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "guild/raid/RaidLevelButton.h"
+#include "guild/raid/RaidLog.h"
 #include "guild/war/GuildWarHistoryLog.h"
 #include "modes/ranking/RankRaidUserButton.h"
 #include "net/CWWWConnect.h"
@@ -84,14 +85,9 @@ void RaidLogPopup::Awake() {
     i_objTabs[i] = GameObject::Create(i == 0 ? "BattleLog" : i == 1 ? "LevelRank" : "WeekRank", root);
   }
   for (int i = 0; i < kLogCells; ++i) {
-    const float y = 230.0f - 100.0f * i;
-    i_spriteLogBacks.push_back(layerui::MakeSprite(("LogBack" + std::to_string(i)).c_str(), i_objTabs[0], {0, y, 0}, 600,
-                                                   90, "list_row", Color::FromBytes(0x2a, 0x30, 0x48), 36));
-    auto* text = layerui::MakeLabel(("Log" + std::to_string(i)).c_str(), i_objTabs[0], {-60, y, 0}, 440, 80, 16, 37, kText);
-    text->SetMaxLineCount(3);
-    i_labelLogs.push_back(text);
-    i_labelTimes.push_back(layerui::MakeLabel(("LogTime" + std::to_string(i)).c_str(), i_objTabs[0], {230, y, 0}, 120,
-                                              30, 15, 37, Color::FromBytes(0xa8, 0xb0, 0xc4)));
+    RaidLog* cell = RaidLog::Make(*i_objTabs[0], "Log" + std::to_string(i), 36);
+    cell->gameObject().transform().SetLocalPosition({0, 230.0f - 100.0f * i, 0});
+    m_logCells.push_back(cell);
   }
   for (int t = 0; t < 2; ++t)
     for (int i = 0; i < kRankCells; ++i) {
@@ -236,12 +232,10 @@ void RaidLogPopup::Draw() {
   i_objStrip->SetActive(m_logType == LogType::LEVEL_LOG);
   for (RaidLevelButton* b : m_levelButtons) b->Refresh();
   if (m_logType == LogType::BATTLE_LOG) {
-    for (int i = 0; i < kLogCells; ++i) {
-      const bool has = i < static_cast<int>(m_listBattleLog.size());
-      const RaidLogRow* r = has ? &m_listBattleLog[static_cast<std::size_t>(i)] : nullptr;
-      i_labelLogs[static_cast<std::size_t>(i)]->SetText(has ? r->desc : std::string());
-      i_labelTimes[static_cast<std::size_t>(i)]->SetText(has ? GuildWarHistoryLog::EndTimeText(r->date) : std::string());
-      i_spriteLogBacks[static_cast<std::size_t>(i)]->gameObject().SetActive(has);
+    for (std::size_t i = 0; i < m_logCells.size(); ++i) {
+      const bool has = i < m_listBattleLog.size();
+      m_logCells[i]->gameObject().SetActive(has);
+      if (has) m_logCells[i]->SetInfo(m_listBattleLog[i]);
     }
     i_objEmpty->SetActive(m_listBattleLog.empty());
     i_objTabs[0]->SetActive(!m_listBattleLog.empty());

@@ -21,6 +21,7 @@ class Sprite;
 namespace guild {
 
 class RaidLevelButton;
+class RaidLog;
 
 // One battle row: the lent hero's record ("0" none), the text and the battle's time.
 struct RaidLogRow {
@@ -61,7 +62,7 @@ class RaidLogPopup : public engine::Component {
   bool emptyShown() const;
   bool tabShown(LogType t) const;
   engine::ui::Label* guildPoint() const { return i_labelPoint; }
-  engine::ui::Label* logText(int i) const { return i_labelLogs[static_cast<std::size_t>(i)]; }
+  RaidLog* logCell(int i) const { return m_logCells[static_cast<std::size_t>(i)]; }
 
  protected:
   void Awake() override;
@@ -87,9 +88,7 @@ class RaidLogPopup : public engine::Component {
   engine::GameObject* i_objEmpty = nullptr;
   engine::GameObject* i_objStrip = nullptr;
   std::vector<RaidLevelButton*> m_levelButtons;
-  std::vector<engine::ui::Sprite*> i_spriteLogBacks;
-  std::vector<engine::ui::Label*> i_labelLogs;
-  std::vector<engine::ui::Label*> i_labelTimes;
+  std::vector<RaidLog*> m_logCells;
   std::vector<RankRaidUserButton*> m_rankCells[2];
 };
 

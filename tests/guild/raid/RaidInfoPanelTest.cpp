@@ -18,6 +18,7 @@
 #include "guild/GuildLobbyFixture.h"
 #include "guild/raid/RaidHelperPopup.h"
 #include "guild/raid/RaidInfoPanel.h"
+#include "guild/raid/RaidLog.h"
 #include "guild/raid/RaidLogPopup.h"
 #include "guild/raid/RaidPriceSelectPopup.h"
 #include "guild/raid/RaidRewardDetail.h"
@@ -286,6 +287,9 @@ TEST_F(RaidInfoPanelTest, TheLogListsBattlesNewestFirstAndTheLevelTabAsksOnlyFor
   EXPECT_EQ(log.battleRows()[1].desc, Format(Localization::Get("RAID_BATTLE_LOG"), "Guild Keeper", "Guild Friend",
                                              Localization::Get("ENEMY_NAME_5001"), 8200));
   EXPECT_EQ(log.guildPoint()->text(), "12,400");
+  EXPECT_TRUE(log.logCell(0)->emptyShown());
+  EXPECT_FALSE(log.logCell(1)->emptyShown());
+  EXPECT_EQ(log.logCell(1)->descText(), log.battleRows()[1].desc);
   EXPECT_EQ(log.stripOffset(), 9);
   const std::size_t conts = Count("annh.get.cont.php");
   ASSERT_TRUE(client_.Tap("By level"));

@@ -5,10 +5,13 @@
 
 #include <string>
 
+#include "data/game/CGameManager.h"
 #include "guild/raid/RaidHelperPopup.h"
+#include "guild/raid/RaidLog.h"
 #include "guild/raid/RaidLogPopup.h"
 #include "guild/raid/RaidRules.h"
 #include "net/commands/RaidMazeCommands.h"
+#include "support/HeadlessClient.h"
 
 namespace {
 
@@ -122,6 +125,40 @@ TEST(RaidLogStrip, TheChosenLevelScrollsIntoViewAndShortStripsStayPut) {
   };
   for (const Case& c : {Case{8, 8, 506}, Case{8, 2, 132}, Case{3, 3, 9}, Case{1, 1, 9}, Case{8, 6, 506}, Case{8, 5, 501}})
     EXPECT_EQ(guild::RaidLogPopup::StripOffset(c.levels, c.chosen), c.offset) << c.levels << "/" << c.chosen;
+}
+
+}  // namespace
+
+namespace {
+
+// The hero records are built by the game manager, which logs through the running client.
+class RaidLogCell : public ::testing::Test {
+ protected:
+  RaidLogCell() {
+    auto row = std::make_shared<HeroBaseInfo>();
+    row->nHeroId = 101;
+    row->nBaseHeroId = 101;
+    row->nMaxLevel = 60;
+    CGameManager::Instance().GameData().dicHeroDesc.Set(101, row);
+  }
+  testsupport::HeadlessClient client_{testsupport::ClientOptions{.frameLength = 1.0 / 60.0, .seed = 5, .silentClips = true}};
+};
+
+TEST_F(RaidLogCell, ALentHeroNeedsANonZeroIdAndFifteenValuesForItsSubStats) {
+  EXPECT_FALSE(guild::RaidLog::HeroOf("0"));
+  EXPECT_FALSE(guild::RaidLog::HeroOf("0,101,0,0,0,1,1,1,0,0,0,0,3,w,5"));
+  const auto twelve = guild::RaidLog::HeroOf("7,101,0,0,0,1,1,1,0,0,0,0");
+  ASSERT_TRUE(twelve);
+  EXPECT_EQ(twelve->nSubStat1, 0);
+  const auto fourteen = guild::RaidLog::HeroOf("7,101,0,0,0,1,1,1,0,0,0,0,3,w");
+  ASSERT_TRUE(fourteen);
+  EXPECT_EQ(fourteen->nSubStat1, 0);
+  EXPECT_EQ(fourteen->strSubStat2, "");
+  const auto fifteen = guild::RaidLog::HeroOf("7,101,0,0,0,1,1,1,0,0,0,0,3,w,5");
+  ASSERT_TRUE(fifteen);
+  // (The potential steps stay only with a potential table row, which this test has none of.)
+  EXPECT_EQ(fifteen->strSubStat2, "w");
+  EXPECT_EQ(fifteen->nSubStat3, 5);
 }
 
 }  // namespace
