@@ -10,6 +10,8 @@
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "data/rules/CTimerManager.h"
+#include "engine/time/WallClock.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
@@ -312,6 +314,46 @@ TEST_F(RaidInfoPanelTest, TheLogListsBattlesNewestFirstAndTheLevelTabAsksOnlyFor
   client_.Frames(2);
   EXPECT_FALSE(log.gameObject().activeSelf());
   EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::RAID_INFO);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RaidInfoPanelTest, ARefusedHelperSaveToastsItsReasonAndKeepsTheChoiceAndAGoneGuildClosesThePanel) {
+  RaidInfoPanel& p = Open();
+  ASSERT_TRUE(client_.Tap("HelperButton"));
+  guild::RaidHelperPopup& h = *p.helperPopup();
+  ASSERT_TRUE(h.gameObject().activeSelf());
+  h.ErrorGetData(R"({"result":2,"reason":"SERVERERROR_GUILD_BATTLE_TIME_OUT"})");
+  EXPECT_EQ(Toast(), Localization::Get("SERVERERROR_GUILD_BATTLE_TIME_OUT"));
+  EXPECT_TRUE(h.gameObject().activeSelf());
+  h.ErrorGetData("{}");
+  EXPECT_EQ(Toast(), Localization::Get("SERVERERROR_UNKNOWN"));
+  Seconds(4);  // the toasts go
+  ASSERT_TRUE(client_.Tap("HelperCloseButton"));
+  EXPECT_FALSE(h.gameObject().activeSelf());
+  // Another refusal toasts and keeps the panel; a guild that is gone closes it.
+  p.ErrorGetData(R"({"result":2,"reason":"SERVERERROR_HELPER"})");
+  client_.Frames(2);
+  EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::RAID_INFO);
+  p.ErrorGetData(R"({"result":2,"reason":"SERVERERROR_GUILDNOTFOUND"})");
+  Settle();
+  EXPECT_NE(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::RAID_INFO);
+}
+
+TEST_F(RaidInfoPanelTest, TheSeasonsTimeLeftReadsTheServerClock) {
+  RaidInfoPanel& p = Open();
+  // The device is a day behind the server: the season ends a day sooner than the device thinks.
+  CUserData::Instance().userInfoData.nTimeGap = 86400;
+  const std::int64_t now = static_cast<std::int64_t>(engine::WallClock::UtcNow());
+  std::string a = Answer(0, 0, "100_0");
+  a.replace(a.find("4000000000"), 10, std::to_string(now + 2 * 86400 + 30));
+  p.SetInfo(a);
+  const std::string oneDay = Format(Localization::Get("RAID_MODE_REMAIN"),
+                                    CTimerManager::GetVeryShortTimeString(86400 + 30));
+  EXPECT_EQ(p.remainLabel()->text(), oneDay);
+  CUserData::Instance().userInfoData.nTimeGap = 0;
 }
 
 }  // namespace
