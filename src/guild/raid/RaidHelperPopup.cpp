@@ -14,6 +14,7 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "heroes/card/HeroDetailUI.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/RaidMazeCommands.h"
 
@@ -37,6 +38,9 @@ void RaidHelperPopup::Bind(ClassBinder<RaidHelperPopup>& b) {
   b.Method("OnClickClose", &RaidHelperPopup::OnClickClose);
   b.Method("HideInven", &RaidHelperPopup::HideInven);
   b.Method("OnClickHero", &RaidHelperPopup::OnClickHero);
+  // The hero card's answers in its raid mode.
+  b.Method("ReleaseTeam", &RaidHelperPopup::OnCardRelease);
+  b.Method("ChangeHeroMode", &RaidHelperPopup::OnCardChange);
 }
 
 RaidHelperPopup* RaidHelperPopup::Make(GameObject& parent, const std::string& name, bool isInit) {
@@ -185,8 +189,17 @@ void RaidHelperPopup::OnClickHero(int slot) {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (slot < 0 || slot >= kSlots) return;
   m_nSelectedPosition = slot;
+  const HeroInfo& hero = m_heroInfos[static_cast<std::size_t>(slot)];
+  if (hero.nId != 0) {
+    // A filled slot opens the hero card, whose buttons empty the slot or pick another hero.
+    heroes::HeroDetailUI::Instance().ShowRaidMode(hero, &gameObject());
+    return;
+  }
   ShowInven();
 }
+
+void RaidHelperPopup::OnCardRelease(const engine::Value&) { ReleaseTeam(); }
+void RaidHelperPopup::OnCardChange(const engine::Value&) { ShowInven(); }
 
 void RaidHelperPopup::ShowInven() {
   m_listHeroes = PickerRows();

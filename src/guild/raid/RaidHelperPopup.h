@@ -2,7 +2,8 @@
 // slots by helper type (0 to 2) with each hero's help count, a picker of the owned heroes (not
 // rentals; heroes of property Z cannot help; a hero already lent is dimmed) with a release
 // button for the tapped slot, and the confirm button that saves the three as the helper
-// snapshot. The raid panel holds two: the first-time set-up and the helper button's popup.
+// snapshot. A filled slot opens the hero card in its raid mode (empty the slot, or pick another).
+// The raid panel holds two: the first-time set-up and the helper button's popup.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "data/game/HeroInfo.h"
+#include "engine/messages/Value.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 
@@ -39,6 +41,8 @@ class RaidHelperPopup : public engine::Component {
   void HideInven();
   void JoinSelectPosition(const HeroInfo& hero);
   void ReleaseTeam();
+  void OnCardRelease(const engine::Value& card);
+  void OnCardChange(const engine::Value& card);
   void OnClickHelperInit();
   void SetRaidHelper();
   void GetServerData(const std::string& answer);

@@ -18,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "guild/GuildLobbyFixture.h"
+#include "heroes/card/HeroDetailUI.h"
 #include "guild/raid/RaidHelperPopup.h"
 #include "guild/raid/RaidInfoPanel.h"
 #include "guild/raid/RaidLog.h"
@@ -246,6 +247,13 @@ TEST_F(RaidInfoPanelTest, TheFirstTimeHelpersRefuseFewerThanThreeAndSendNothing)
   ASSERT_GE(third, 0);
   ASSERT_TRUE(client_.Tap("Hero" + std::to_string(third)));
   EXPECT_EQ(h.helperCount(), 3);
+  // A filled slot opens the hero card; its release empties exactly that slot.
+  ASSERT_TRUE(client_.Tap("Slot2"));
+  EXPECT_TRUE(heroes::HeroDetailUI::Instance().IsVisible());
+  h.gameObject().SendMessage("ReleaseTeam", engine::Value());
+  EXPECT_EQ(h.slotHero(2).nId, 0);
+  EXPECT_EQ(h.slotHero(0).nId, 501);
+  EXPECT_EQ(h.helperCount(), 2);
 }
 
 TEST_F(RaidInfoPanelTest, ThePricePageOffersGemsOnlyWithoutFreeEntries) {
