@@ -215,6 +215,12 @@ TEST_F(RaidInfoPanelTest, AFinishedSeasonShowsItsResultAndTheRewardTableWithoutH
   EXPECT_TRUE(reward->rewardBlockShown());
   EXPECT_EQ(reward->backHeight(), guild::RaidRewardDetail::kTallHeight);
   EXPECT_NE(reward->gemLabel()->text().find("x5"), std::string::npos);
+  PopupUI::Instance().OnPressClose();
+  client_.Frames(2);
+  // The result's OK asks again; a season still over closes the panel.
+  p.CheckSeason(R"({"result":1,"set_reward":1})");
+  Settle();
+  EXPECT_NE(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::RAID_INFO);
 }
 
 TEST_F(RaidInfoPanelTest, TheFirstTimeHelpersRefuseFewerThanThreeAndSendNothing) {
