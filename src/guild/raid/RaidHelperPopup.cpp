@@ -14,6 +14,7 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "guild/raid/RaidHeroThumbScript.h"
 #include "heroes/card/HeroDetailUI.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/RaidMazeCommands.h"
@@ -67,13 +68,13 @@ void RaidHelperPopup::Awake() {
   layerui::MakeSprite("Frame", root, {0, 0, 0}, 640, 620, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 60);
   layerui::MakeLabel("Title", root, {0, 260, 0}, 560, 44, 28, 61, kText)->SetText(Localization::Get("RAID_HELPER_TITLE"));
   i_labelCount = layerui::MakeLabel("Count", root, {0, 205, 0}, 560, 34, 20, 61, kText);
+  Ref<RaidHelperPopup> popup(this);
   for (int i = 0; i < kSlots; ++i) {
-    engine::ui::Label* caption = nullptr;
-    layerui::MakeButton(("Slot" + std::to_string(i)).c_str(), root, {-190.0f + 190.0f * i, 70, 0}, 170, 150, "",
-                        send("OnClickHero", Value(i)), &caption, 62);
-    caption->SetMaxLineCount(3);
-    caption->SetFontSize(18);
-    i_labelSlots[static_cast<std::size_t>(i)] = caption;
+    RaidHeroThumbScript* cell = RaidHeroThumbScript::Make(*root, "Slot" + std::to_string(i), i, [popup](int slot) {
+      if (RaidHelperPopup* p = popup.Get()) p->OnClickHero(slot);
+    });
+    cell->gameObject().transform().SetLocalPosition({-190.0f + 190.0f * i, 80, 0});
+    i_myheroList[static_cast<std::size_t>(i)] = cell;
   }
   i_objConfirm = &layerui::MakeButton("ConfirmButton", root, {-130, -220, 0}, 220, 60,
                                       Localization::Get("RAID_HELPER_CONFIRM"), send("OnClickHelperInit"), nullptr, 62)
@@ -164,10 +165,8 @@ void RaidHelperPopup::RefreshHeroList() {
     const HeroInfo& h = m_heroInfos[static_cast<std::size_t>(i)];
     const bool owned = h.nId != 0 && CUtils::IsExistHero(h.nId) != 0;
     m_nHelperCount += owned ? 1 : 0;
-    i_labelSlots[static_cast<std::size_t>(i)]->SetText(
-        owned ? Format("{0}\n{1}", h.strName,
-                       Format(Localization::Get("RAID_HELPER_COUNT"), m_heroHelpCount[static_cast<std::size_t>(i)]))
-              : Localization::Get("RAID_HELPER_EMPTY"));
+    i_myheroList[static_cast<std::size_t>(i)]->SetHeroThumb(owned ? h : HeroInfo{}, i,
+                                                           m_heroHelpCount[static_cast<std::size_t>(i)]);
   }
   i_labelCount->SetText(Format(Localization::Get("RAID_INIT_HELPER_DESC"), m_nHelperCount, kSlots));
 }
@@ -186,7 +185,6 @@ std::vector<HeroInfo> RaidHelperPopup::PickerRows() const {
 }
 
 void RaidHelperPopup::OnClickHero(int slot) {
-  CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (slot < 0 || slot >= kSlots) return;
   m_nSelectedPosition = slot;
   const HeroInfo& hero = m_heroInfos[static_cast<std::size_t>(slot)];

@@ -21,6 +21,8 @@ class Label;
 
 namespace guild {
 
+class RaidHeroThumbScript;
+
 class RaidHelperPopup : public engine::Component {
   ENGINE_COMPONENT(RaidHelperPopup, engine::Component)
  public:
@@ -61,6 +63,7 @@ class RaidHelperPopup : public engine::Component {
   int helpCount(int i) const { return m_heroHelpCount[static_cast<std::size_t>(i)]; }
   bool invenShown() const;
   engine::ui::Label* countLabel() const { return i_labelCount; }
+  RaidHeroThumbScript* slotCell(int i) const { return i_myheroList[static_cast<std::size_t>(i)]; }
 
  protected:
   void Awake() override;
@@ -75,7 +78,7 @@ class RaidHelperPopup : public engine::Component {
   std::vector<HeroInfo> m_listHeroes;
   engine::Ref<engine::GameObject> m_objReceiver;
   bool m_isInit = false;
-  std::array<engine::ui::Label*, kSlots> i_labelSlots{};
+  std::array<RaidHeroThumbScript*, kSlots> i_myheroList{};
   engine::ui::Label* i_labelCount = nullptr;
   engine::GameObject* i_objInven = nullptr;
   engine::GameObject* i_objConfirm = nullptr;
