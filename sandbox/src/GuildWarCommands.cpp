@@ -391,10 +391,30 @@ json WarLog(CommandContext& c) {
   const std::int64_t index = Whole(c, "bindex");
   const State::GuildMember& member = WarMember(c);
   const json& sample = SampleOf(c.state, member.guildId);
-  json list = json::array();
-  if (const auto r = sample.find("result"); r != sample.end() && r->is_object() && r->value("BINDEX", -1) == index)
-    list = r->value("log", json::array());
-  return {{"result", 1}, {"bindex", index}, {"gbattle_ulog_list", std::move(list)}, {"gbattle_blog_list", json::array()}};
+  json members = json::array(), battles = json::array();
+  if (const auto r = sample.find("result"); r != sample.end() && r->is_object() && r->value("BINDEX", -1) == index) {
+    for (const json& m : r->value("log", json::array()))
+      if (m.is_object())
+        members.push_back({{"USER_ID", m.value("USER_ID", 0)},
+                           {"LEVEL", m.value("LEVEL", 1)},
+                           {"RANK", m.value("RANK", 0)},
+                           {"ENTER_CNT", m.value("ATTACK_COUNT", 0)},
+                           {"LEADER", m.value("LEADER", std::string("101_0_0_0_1"))}});
+    // Each battle ended that many seconds before now.
+    const std::int64_t now = c.state.clock.Now();
+    for (const json& b : r->value("battles", json::array())) {
+      if (!b.is_object()) continue;
+      json entry = b;
+      entry.erase("ETIME_AGO");
+      entry["ETIME"] = now - b.value("ETIME_AGO", std::int64_t{0});
+      battles.push_back(std::move(entry));
+    }
+  }
+  return {{"result", 1},
+          {"bindex", index},
+          {"revision", battles.empty() ? 0 : 1},
+          {"gbattle_ulog_list", std::move(members)},
+          {"gbattle_blog_list", std::move(battles)}};
 }
 
 

@@ -522,6 +522,15 @@ json RaidStatus(CommandContext& c) {
   const std::int64_t before = d.value("ANNH_POINT", std::int64_t{0});
   d["ANNH_POINT"] = before + point;
   steps[key] = clear == 1 ? std::string() : text;
+  if (clear == 1) d["ANNH_CLEARED"][key] = 1;
+  // The guild's battle log keeps the attempt (the lender, when one helped, by their number).
+  json& logs = d["ANNH_LOGS"];
+  if (!logs.is_array()) logs = json::array();
+  logs.push_back({{"ANNH_HELP_NO", member.empty() ? 0 : 1},
+                  {"USER_NAME", d.value("NAME", std::string())},
+                  {"DEFENSE_NO", step == 1 ? 5001 : step == 101 ? 5004 : 5005},
+                  {"ANNH_POINT", point},
+                  {"REG_DATE", c.state.clock.Now()}});
   return {{"result", 1}, {"prev_point", before}, {"point", point}, {"is_clear", clear}};
 }
 
@@ -533,6 +542,182 @@ constexpr std::int64_t kRaidStepSeconds = 3600;
 json RaidTime(CommandContext& c) {
   if (Integer(c, "annh_step_no") < 1) throw CommandError{"SERVERERROR_PARAMS", "annh_step_no is below 1"};
   return {{"result", 1}, {"step_time", kRaidStepSeconds}};
+}
+
+// --- The guild raid panel: the raid state, entries and prices, helpers, logs and seasons ---
+
+// The raid's boss steps: the main boss (three units from its enemy id) and two sub-bosses.
+struct RaidBossStep {
+  int slot;
+  int stepNo;
+  int defenseNo;
+};
+constexpr std::array<RaidBossStep, 3> kRaidSteps = {{{0, 1, 5001}, {1, 101, 5004}, {2, 102, 5005}}};
+constexpr int kRaidEntries = 3;                     // free entries a day
+constexpr std::int64_t kRaidSeasonSeconds = 3 * 86400;  // the season's end from the first look
+constexpr int kRaidPotion = 51;
+
+bool KnownRaidStep(std::int64_t stepNo) {
+  return std::any_of(kRaidSteps.begin(), kRaidSteps.end(), [stepNo](const RaidBossStep& s) { return s.stepNo == stepNo; });
+}
+
+std::int64_t Held(const json& d, const char* key) { return HeldNumber(d, key); }
+
+json RaidHelperList(const json& d) {
+  json list = json::array();
+  if (const auto it = d.find("ANNH_HELPERS"); it != d.end() && it->is_array())
+    for (std::size_t i = 0; i < it->size(); ++i) list.push_back({{"ANNH_TYPE", static_cast<int>(i)}, {"HELPER", (*it)[i]}});
+  return list;
+}
+
+json RaidMainAnswer(CommandContext& c) {
+  json& d = c.account.userData;
+  const std::int64_t now = c.state.clock.Now();
+  if (!d.contains("ANNH_END_TIME")) d["ANNH_END_TIME"] = now + kRaidSeasonSeconds;
+  const bool needHelpers = d.value("ANNH_NEED_HELPERS", false) && !d.contains("ANNH_HELPERS");
+  const bool over = Held(d, "ANNH_END_TIME") <= now;
+  const std::int64_t lastUser = Held(d, "ANNH_LAST_USER");
+  json list = json::array(), steps = json::array();
+  for (const RaidBossStep& s : kRaidSteps) {
+    const std::string key = std::to_string(s.stepNo);
+    const bool cleared = d.contains("ANNH_CLEARED") && d["ANNH_CLEARED"].contains(key);
+    json e = {{"STEP", s.slot},
+              {"ANNH_STEP_NO", s.stepNo},
+              {"DEFENSE_NO", s.defenseNo},
+              {"IS_LOCK", 1},
+              {"CLEAR", cleared ? 1 : 0},
+              {"COMBO", s.slot == 0 ? Held(d, "ANNH_COMBO") : 0},
+              {"STATUS", 0},
+              {"ATTR_1", 0},
+              {"ATTR_2", 0},
+              {"DEFENSE_DATA", RaidDefenseData(d, s.stepNo)},
+              {"INSDATE", Held(d, "ANNH_BOSS_INSDATE")},
+              {"REG_DATE", now - Held(d, "ANNH_ATTACK_AGO")},
+              {"LAST_USER_ID", lastUser}};
+    list.push_back(e);
+    if (s.slot == 0) steps.push_back({{"ANNH_STEP_NO", s.stepNo}, {"COMBO", e["COMBO"]}, {"DEFENSE_DATA", e["DEFENSE_DATA"]}, {"STATUS", 0}});
+  }
+  json counts = json::object();
+  for (int t = 0; t < 3; ++t) counts["ANNH_TYPE" + std::to_string(t) + "_CNT"] = 0;
+  json answer = {{"result", 1},
+                 {"set_team", needHelpers ? 1 : 0},
+                 {"set_reward", over ? 1 : 0},
+                 {"set_endtime", 0},
+                 {"end_time", Held(d, "ANNH_END_TIME")},
+                 {"annh_max_cnt", kRaidEntries},
+                 {"guild_info", {{"ANNH_CNT", Held(d, "ANNH_CNT")}, {"INSDATE", Held(d, "ANNH_INSDATE")}}},
+                 {"annh_info", {{"ANNH_LEVEL", std::max<std::int64_t>(1, Held(d, "ANNH_LEVEL"))}}},
+                 {"help_reward_list", {{"GEM", Held(d, "ANNH_HELP_GEM")}, {"COIN", Held(d, "ANNH_HELP_COIN")}}},
+                 {"helper_list", RaidHelperList(d)},
+                 {"help_cnt_list", counts},
+                 {"defense_list", list},
+                 {"annh_step_list", steps}};
+  // A guild mate fighting the main boss now, as the sample account names them.
+  if (const auto it = d.find("ANNH_ATTACKER"); it != d.end() && it->is_object()) answer["ing_user_info"] = *it;
+  return answer;
+}
+
+// An entry: a free one while the day's entries last, else gems ("RAID_ENTER") or a potion.
+json RaidEnter(CommandContext& c) {
+  const std::int64_t step = Integer(c, "annh_step_no");
+  const std::string& member = c.Require("annh_member_no");
+  if (!member.empty() && member != "7001") Refuse("SERVERERROR_HELPER");
+  const std::int64_t price = Integer(c, "price_type");
+  if (!KnownRaidStep(step)) Refuse("SERVERERROR_RAID_STEP");
+  if (price < 1 || price > 3) throw CommandError{"SERVERERROR_PARAMS", "price is 1 to 3"};
+  json& d = c.account.userData;
+  json changed = json::object();
+  if (price == 1) {
+    if (Held(d, "ANNH_CNT") >= kRaidEntries) Refuse("SERVERERROR_RAID_ENTER_COUNT");
+    d["ANNH_CNT"] = Held(d, "ANNH_CNT") + 1;
+  } else if (price == 2) {
+    const auto it = c.state.prices.find("RAID_ENTER");
+    const std::int64_t gems = it != c.state.prices.end() && it->second.size() > 1 ? WholeNumber(it->second.substr(1), "RAID_ENTER") : 0;
+    if (gems <= 0 || Held(d, "GEMS") < gems) Refuse("SERVERERROR_GEM");
+    d["GEMS"] = Held(d, "GEMS") - gems;
+    changed["GEMS"] = d["GEMS"];
+  } else if (!TakeItem(c.account, "P" + std::to_string(kRaidPotion), 1, changed)) {
+    Refuse("SERVERERROR_ITEM");
+  }
+  return {{"result", 1},
+          {"user_data", changed},
+          {"annh_step_info", {{"COMBO", Held(d, "ANNH_COMBO")}, {"DEFENSE_DATA", RaidDefenseData(d, static_cast<int>(step))}}}};
+}
+
+// The helpers' save: three records of 15 values; each must name a hero the member owns for
+// good (the record's first value), and none twice. The server keeps its own copy of each hero.
+json RaidSetHelper(CommandContext& c) {
+  const std::string& text = c.Require("helper_list");
+  std::vector<std::string> records;
+  for (std::size_t start = 0;;) {
+    const std::size_t bar = text.find('|', start);
+    records.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+    if (bar == std::string::npos) break;
+    start = bar + 1;
+  }
+  if (records.size() != 3) Refuse("RAID_HELPER_NOT_FULL");
+  json& d = c.account.userData;
+  std::set<std::int64_t> seen;
+  json kept = json::array();
+  for (const std::string& r : records) {
+    const std::size_t comma = r.find(',');
+    const std::int64_t id = WholeNumber(r.substr(0, comma), "helper_list");
+    if (!seen.insert(id).second) Refuse("SERVERERROR_HELPER_TWICE");
+    const json* hero = nullptr;
+    if (const auto it = d.find("invenList"); it != d.end() && it->is_array())
+      for (const json& h : *it)
+        if (h.is_object() && HeldNumber(h, "INVEN_ID") == id) hero = &h;
+    if (!hero || HeldNumber(*hero, "SUB_STAT3") != 0) Refuse("SERVERERROR_HERO_NOT_FOUND");
+    // The record as the server knows the hero; the sent values are not trusted.
+    kept.push_back(std::to_string(id) + "," + std::to_string(HeldNumber(*hero, "ITEM_ID")) + "," +
+                   std::to_string(HeldNumber(*hero, "EXP")) + ",0,0,1,1,1,0,0,0,0,0,,0");
+  }
+  d["ANNH_HELPERS"] = kept;
+  return {{"result", 1}};
+}
+
+// The guild mate whose hero helps as the sandbox's one lender (number 1).
+json RaidHelpList() {
+  return json::array({{{"ANNH_HELP_NO", 1}, {"HELPER", "70011,101,0,0,0,1,1,1,0,0,0,0,0,,0"}, {"USER_ID", 7001},
+                       {"level", 12}, {"H_USER_NAME", "Guild Friend"}}});
+}
+
+// The running season's battle log: the account's battles (its sample ones and every attempt).
+json RaidLog(CommandContext& c) {
+  const json& d = c.account.userData;
+  return {{"result", 1},
+          {"annh_info", {{"NAME", d.value("GUILD_NAME", std::string())}, {"COLOR", 0}, {"SYMBOL", 0}}},
+          {"guild_ranking", {{"myScore", Held(d, "ANNH_POINT")}, {"myRank", Held(d, "ANNH_POINT") > 0 ? 1 : 0}}},
+          {"help_list", RaidHelpList()},
+          {"log_list", d.value("ANNH_LOGS", json::array())}};
+}
+
+// The member ranking of a level (0 the week): the member alone with their points.
+json RaidCont(CommandContext& c) {
+  if (Integer(c, "level") < 0) throw CommandError{"SERVERERROR_PARAMS", "level is negative"};
+  const json& d = c.account.userData;
+  const std::int64_t id = c.account.memberno;
+  return {{"result", 1},
+          {"total_ranking", json::array({{{"rank", 1}, {"id", id}, {"point", Held(d, "ANNH_POINT")}}})},
+          {"detail_ranking",
+           json::array({{{"id", id},
+                         {"detail", {{"name", d.value("NAME", std::string())}, {"color", 0}, {"level", Held(d, "LEVEL")},
+                                     {"hero", "101_0_0_0"}}}}})}};
+}
+
+// The finished season: the level cleared, the guild's points and the next start.
+json RaidEnd(CommandContext& c) {
+  json answer = RaidCont(c);
+  const json& d = c.account.userData;
+  const std::int64_t level = std::max<std::int64_t>(1, Held(d, "ANNH_LEVEL"));
+  answer["help_reward_list"] = {{"GEM", Held(d, "ANNH_HELP_GEM")}, {"COIN", Held(d, "ANNH_HELP_COIN")}};
+  answer["guild_ranking"] = {{"myScore", Held(d, "ANNH_POINT")}, {"myRank", Held(d, "ANNH_POINT") > 0 ? 1 : 0}};
+  answer["clear_log"] = {{"DEFENSE_LEVEL", level - 1}, {"DEFENSE_NO", kRaidSteps[0].defenseNo}};
+  answer["start_time"] = Held(d, "ANNH_END_TIME") + 86400;
+  answer["annh_info"] = {{"NAME", d.value("GUILD_NAME", std::string())}, {"COLOR", 0}, {"SYMBOL", 0}};
+  answer["help_list"] = RaidHelpList();
+  answer["log_list"] = d.value("ANNH_LOGS", json::array());
+  return answer;
 }
 
 }  // namespace
@@ -548,6 +733,12 @@ std::string RaidDefenseData(const json& userData, int step) {
 void AddRaidMazeCommands(CommandTable& table) {
   AddMazeRunCommands(table);
   table["annh.set.status.php"] = RaidStatus;
+  table["annh.main.php"] = RaidMainAnswer;
+  table["annh.start.php"] = RaidEnter;
+  table["annh.set.helper.php"] = RaidSetHelper;
+  table["annh.get.log.php"] = RaidLog;
+  table["annh.get.cont.php"] = RaidCont;
+  table["annh.get.end.php"] = RaidEnd;
   table["annh.get.time.php"] = RaidTime;
 }
 

@@ -732,38 +732,20 @@ json LostTeam(CommandContext& c) {
   return answer;
 }
 
-// The guild raid: one guild member lends a hero (fields of "HELPER" after a leading 0), one
-// step of a boss untouched; a start names a step, a lender (or none) and a price type 1 to 3.
+// The guild raid's lenders: one guild member lends a hero (fields of "HELPER" after a leading
+// 0). The raid's state and its entries are RaidMazeCommands.cpp's.
 json RaidHelpers(CommandContext&) {
   json helper = {{"ANNH_MEMBER_NO", 7001}, {"USER_NAME", "Guild Friend"},
                  {"USER_COLOR", 0},        {"HELPER", "0,101,0,0,0,1,1,1,0,0,0,0"},
                  {"REWARD_TYPE", 1},       {"PLAY_TIME", 0}};
   return {{"result", 1}, {"helper_list", json::array({helper})}};
 }
-json RaidMain(CommandContext& c) {
-  json step = {
-      {"ANNH_STEP_NO", 1}, {"COMBO", 0}, {"DEFENSE_DATA", RaidDefenseData(c.account.userData, 1)}, {"STATUS", 0}};
-  return {{"result", 1}, {"annh_step_list", json::array({step})}};
-}
-json RaidStart(CommandContext& c) {
-  const int step = ReadCount(c.Require("annh_step_no"), "annh_step_no");
-  const std::string& member = c.Require("annh_member_no");
-  if (!member.empty() && member != "7001") Refuse("SERVERERROR_HELPER");
-  const int price = ReadCount(c.Require("price_type"), "price_type");
-  if (step != 1) Refuse("SERVERERROR_RAID_STEP");
-  if (price < 1 || price > 3) throw CommandError{"SERVERERROR_PARAMS", "price is 1 to 3"};
-  return {{"result", 1},
-          {"annh_step_info", {{"COMBO", 0}, {"DEFENSE_DATA", RaidDefenseData(c.account.userData, step)}}}};
-}
-
 void AddStageCommands(CommandTable& table) {
   table["story.main.php"] = StoryMain;
   table["ordeal.get.status.php"] = TrialStatus;
   table["forgotten.get.status.php"] = LostStatus;
   table["forgotten.get.team.php"] = LostTeam;
   table["annh.get.helper.php"] = RaidHelpers;
-  table["annh.main.php"] = RaidMain;
-  table["annh.start.php"] = RaidStart;
   table["stage.auto.php"] = StageAuto;
   table["stage.get.open.list.php"] = GetOpenList;
   table["stage.use.open.key.php"] = UseOpenKey;

@@ -9,6 +9,7 @@
 #include "battle/hud/results/VictoryLevelUpDetail.h"
 #include "core/assets/CSoundManager.h"
 #include "core/base/CoreHooks.h"
+#include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/game/DataHooks.h"
@@ -90,8 +91,8 @@ void InstallBattleHooks(BattleHooks& hooks) {
   };
 }
 
-// The stage information panel opens the hero card through the neighbours' card; its quiz and
-// raid price popups stay with the panel's recording stand-in until they land.
+// The stage information panel opens the hero card through the neighbours' card, the quiz and
+// the raid's entry-price page.
 class StageInfoCardScreens : public RecordingStageInfoScreens {
  public:
   void ShowStageMode(const HeroInfo& hero, engine::GameObject* receiver) override {
@@ -105,6 +106,9 @@ class StageInfoCardScreens : public RecordingStageInfoScreens {
   }
   void ShowQuizPopup(engine::GameObject* receiver, const std::string& method, int type) override {
     modes::QuizPopupUI::Instance().ShowQuizPopup(receiver, method, type);
+  }
+  void ShowRaidPriceSelectPopup(int left, int max, engine::GameObject* receiver) override {
+    PopupUI::Instance().ShowRaidPriceSelectPopup(left, max, receiver);
   }
 };
 

@@ -367,7 +367,8 @@ TEST_F(AreaCommands, TrialLostAndRaidAnswerTheStageInformationPanel) {
   const json helpers = Run("annh.get.helper.php", "");
   ASSERT_EQ(helpers["helper_list"].size(), 1u);
   EXPECT_EQ(Run("annh.start.php", "annh_step_no=1&annh_member_no=&price_type=1")["result"], 1);
-  EXPECT_EQ(Run("annh.start.php", "annh_step_no=1&annh_member_no=7001&price_type=3")["result"], 1);
+  // A potion entry takes a potion (item 51), which this account has none of.
+  EXPECT_EQ(Run("annh.start.php", "annh_step_no=1&annh_member_no=7001&price_type=3")["reason"], "SERVERERROR_ITEM");
   EXPECT_EQ(Run("annh.start.php", "annh_step_no=1&annh_member_no=55&price_type=1")["reason"], "SERVERERROR_HELPER");
   EXPECT_EQ(Run("annh.start.php", "annh_step_no=2&annh_member_no=&price_type=1")["reason"], "SERVERERROR_RAID_STEP");
   EXPECT_EQ(Run("annh.start.php", "annh_step_no=1&annh_member_no=&price_type=4")["reason"], "SERVERERROR_PARAMS");

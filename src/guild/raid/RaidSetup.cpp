@@ -1,8 +1,52 @@
+#include "core/ui/PopupUI.h"
 #include "guild/GuildSetup.h"
+#include "guild/raid/RaidInfoPanel.h"
+#include "guild/raid/RaidPriceSelectPopup.h"
+#include "guild/raid/RaidRewardDetail.h"
+#include "guild/war/GuildWarLogPopup.h"
+#include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
 
 namespace guild {
 
-// The guild raid panel, its popups and routes.
-void InstallRaid() {}
+namespace {
+
+// Waits on the lobby for the raid panel's running view, then opens its battle log once.
+class RaidLogRouteStep : public engine::Component {
+  ENGINE_COMPONENT(RaidLogRouteStep, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<RaidLogRouteStep>&) {}
+
+ protected:
+  void Update() override {
+    CLobbyUIManager* lobby = CLobbyUIManager::Find();
+    if (!lobby || lobby->IsPanelSwitch()) return;
+    engine::GameObject* o = lobby->Panel(LobbyMenu::RAID_INFO);
+    RaidInfoPanel* panel = o ? o->GetComponent<RaidInfoPanel>() : nullptr;
+    if (!panel || !panel->selectShown()) return;
+    panel->OnClickLog();
+    engine::GameObject::Destroy(this);
+  }
+};
+
+}  // namespace
+
+// The guild raid panel replaces the placeholder of RAID_INFO (`--open RAID_INFO` reaches it by
+// its menu name); its entry-price and reward pages join the common popup; the raid's and the
+// war's logs get their routes.
+void InstallRaid() {
+  LobbyHooks::Current().panels[LobbyMenu::RAID_INFO] = [](engine::GameObject& parent) {
+    return RaidInfoPanel::Make(parent);
+  };
+  using Menu = PopupUI::PopupMenu;
+  PopupUI::RegisterMenu(Menu::RAID_PRICE_SELECT, PopupUI::PageBuilder<RaidPriceSelectPopup>(Menu::RAID_PRICE_SELECT));
+  PopupUI::RegisterMenu(Menu::RAID_REWARD, PopupUI::PageBuilder<RaidRewardDetail>(Menu::RAID_REWARD));
+  GuildWarLogPopup::RegisterRoute();
+  // The raid's battle log over the running raid.
+  LobbyRoutes::Register("raid:log", [](engine::GameObject& ui) {
+    if (CLobbyUIManager* m = ui.GetComponent<CLobbyUIManager>()) m->ShowPanel(LobbyMenu::RAID_INFO);
+    ui.AddComponent<RaidLogRouteStep>();
+  });
+}
 
 }  // namespace guild

@@ -15,6 +15,8 @@
 #include "guild/GuildRecords.h"
 #include "guild/war/GuildWarGuildInfo.h"
 #include "guild/war/GuildWarHistory.h"
+#include "guild/war/GuildWarLogPopup.h"
+#include "guild/war/GuildWarResult.h"
 #include "guild/war/GuildWarScreens.h"
 #include "guild/war/GuildWarStandIns.h"
 #include "guild/war/GuildWarWaitingRoom.h"
@@ -111,7 +113,7 @@ void GuildWarInfoPanel::Awake() {
   m_waitingRoom = screens.waitingRoom ? screens.waitingRoom(*self, *this) : nullptr;
   if (!m_waitingRoom) m_waitingRoom = GuildWarWaitingRoom::Make(*self, *this);
   m_result = screens.result ? screens.result(*self, *this) : nullptr;
-  if (!m_result) m_result = GuildWarResultStandIn::Make(*self, *this);
+  if (!m_result) m_result = GuildWarResult::Make(*self, *this);
   // The popup layer only holds the popups; each popup has its own shade.
   GameObject* layer = GameObject::Create("PopupLayer", self);
   i_objPopupLayer = Ref<GameObject>(layer);
@@ -119,7 +121,7 @@ void GuildWarInfoPanel::Awake() {
   m_rewardPopup = screens.rewardPopup ? screens.rewardPopup(*layer, *this) : nullptr;
   if (!m_rewardPopup) m_rewardPopup = GuildWarRewardStandIn::Make(*layer, *this);
   m_logPopup = screens.logPopup ? screens.logPopup(*layer, *this) : nullptr;
-  if (!m_logPopup) m_logPopup = GuildWarLogPopupStandIn::Make(*layer, *this);
+  if (!m_logPopup) m_logPopup = GuildWarLogPopup::Make(*layer, *this);
 
   // The waiting room's stored keys, given their defaults once.
   StoredSettings& s = StoredSettings::Current();

@@ -274,3 +274,137 @@ std::optional<std::string> ReadPushName(const std::string& text) {
 }
 
 }  // namespace net::guildwar
+
+namespace net::guildwar {
+
+namespace {
+std::int64_t LogWhole(const nlohmann::json& o, const char* key) {
+  if (const nlohmann::json* v = net::answer::Field(o, key); v && v->is_number_float())
+    return static_cast<std::int64_t>(v->get<double>());
+  return net::answer::Int(o, key).value_or(0);
+}
+int LogSmall(const nlohmann::json& o, const char* key) {
+  const std::int64_t v = LogWhole(o, key);
+  return v >= INT32_MIN && v <= INT32_MAX ? static_cast<int>(v) : 0;
+}
+}  // namespace
+
+engine::Result<LogAnswer> ReadLog(const std::string& text) {
+  auto a = net::answer::ParseObject(text);
+  if (!a) return engine::Error{a.error()};
+  LogAnswer out;
+  out.revision = LogSmall(*a, "revision");
+  if (const nlohmann::json* list = net::answer::Field(*a, "gbattle_ulog_list"); list && list->is_array())
+    for (const nlohmann::json& e : *list) {
+      if (!e.is_object()) continue;
+      LogMember m;
+      m.userId = LogWhole(e, "USER_ID");
+      m.level = LogSmall(e, "LEVEL");
+      m.rank = LogSmall(e, "RANK");
+      m.enterCount = LogSmall(e, "ENTER_CNT");
+      m.leader = net::answer::TextOr(e, "LEADER");
+      out.members.push_back(std::move(m));
+    }
+  if (const nlohmann::json* list = net::answer::Field(*a, "gbattle_blog_list"); list && list->is_array())
+    for (const nlohmann::json& e : *list) {
+      if (!e.is_object()) continue;
+      LogBattle b;
+      b.userId = net::answer::TextOr(e, "USER_ID");
+      b.battleUser = net::answer::TextOr(e, "BATTLE_USER");
+      b.groupId = net::answer::TextOr(e, "GROUP_ID");
+      b.status = LogSmall(e, "STATUS");
+      b.crown = LogSmall(e, "CROWN");
+      b.name = net::answer::TextOr(e, "NAME");
+      b.enemyName = net::answer::TextOr(e, "MNAME");
+      b.endTime = LogWhole(e, "ETIME");
+      out.battles.push_back(std::move(b));
+    }
+  return out;
+}
+
+}  // namespace net::guildwar
+
+namespace net::guildwar {
+
+namespace {
+ResultSide SideOf(const nlohmann::json& r, bool own) {
+  const auto k = [own](const char* key) { return own ? std::string(key) : "M" + std::string(key); };
+  ResultSide s;
+  s.guildId = LogWhole(r, own ? "GUILD_ID" : "MGUILD_ID");
+  s.crown = LogSmall(r, own ? "GCROWN" : "MCROWN");
+  s.rank = net::answer::TextOr(r, own ? "GRANK" : "MGRANK");
+  s.attacks = net::answer::TextOr(r, k("ACNT").c_str());
+  s.members = net::answer::TextOr(r, k("UCNT").c_str());
+  s.symbol = LogSmall(r, k("SYMBOL").c_str());
+  s.name = net::answer::TextOr(r, k("NAME").c_str());
+  s.color = net::answer::TextOr(r, k("COLOR").c_str());
+  s.world = LogSmall(r, k("WORLD").c_str());
+  return s;
+}
+
+std::optional<std::vector<RewardValue>> Rewards(const nlohmann::json& o, const char* key) {
+  const nlohmann::json* list = net::answer::Field(o, key);
+  if (!list || !list->is_array()) return std::nullopt;
+  std::vector<RewardValue> out;
+  for (const nlohmann::json& e : *list) {
+    if (!e.is_object()) continue;
+    RewardValue v;
+    v.key = net::answer::TextOr(e, "rewardKey");
+    v.value = LogWhole(e, "rewardVal");
+    v.campType = LogSmall(e, "campType");
+    v.campStatus = LogSmall(e, "campStatus");
+    out.push_back(std::move(v));
+  }
+  return out;
+}
+
+void ReadRewards(const nlohmann::json& r, ResultDetail& d) {
+  d.guildTotal = Rewards(r, "battle_guild_total_reward");
+  d.success = Rewards(r, "battle_success_reward");
+  d.destroyCamp = Rewards(r, "battle_destroy_camp_reward");
+  d.defenseCamp = Rewards(r, "battle_defense_camp_reward");
+}
+}  // namespace
+
+engine::Result<ResultAnswer> ReadResult(const std::string& text) {
+  auto a = net::answer::ParseObject(text);
+  if (!a) return engine::Error{a.error()};
+  ResultAnswer out;
+  out.own = SideOf(*a, true);
+  out.enemy = SideOf(*a, false);
+  out.guildGems = net::answer::TextOr(*a, "GGEM", "0");
+  out.guildCoins = net::answer::TextOr(*a, "GREWARD", "0");
+  out.memberGems = net::answer::TextOr(*a, "UGEM", "0");
+  out.memberCoins = net::answer::TextOr(*a, "UREWARD", "0");
+  out.battleIndex = net::answer::TextOr(*a, "BINDEX");
+  return out;
+}
+
+engine::Result<ResultDetail> ReadResultDetail(const std::string& text) {
+  auto a = net::answer::ParseObject(text);
+  if (!a) return engine::Error{a.error()};
+  ResultDetail d;
+  if (const nlohmann::json* o = net::answer::Field(*a, "old_guild_battle_data"); o && o->is_object()) {
+    d.hasRecord = true;
+    d.enterCount = LogSmall(*o, "ENTER_COUNT");
+    d.enterWin = LogSmall(*o, "ENTER_WIN");
+    d.enterLose = LogSmall(*o, "ENTER_LOSE");
+    d.defenseCount = LogSmall(*o, "DEFENSE_COUNT");
+    d.defenseWin = LogSmall(*o, "DEFENSE_WIN");
+    d.defenseLose = LogSmall(*o, "DEFENSE_LOSE");
+    d.winStar = LogSmall(*o, "WIN_STAR");
+    d.loseStar = LogSmall(*o, "LOSE_STAR");
+  }
+  if (const nlohmann::json* r = net::answer::Field(*a, "user_reward_data"); r && r->is_object()) ReadRewards(*r, d);
+  return d;
+}
+
+engine::Result<ResultDetail> ReadRewardData(const std::string& text) {
+  auto a = net::answer::ParseObject(text);
+  if (!a) return engine::Error{a.error()};
+  ResultDetail d;
+  ReadRewards(*a, d);
+  return d;
+}
+
+}  // namespace net::guildwar

@@ -185,3 +185,71 @@ engine::Result<CampAnswer> ReadCamp(const std::string& answer);
 std::optional<std::string> ReadPushName(const std::string& answer);
 
 }  // namespace net::guildwar
+
+// The war log answer of "gbattle.ulog.php": the guild's members in the war and every battle
+// entry of theirs.
+namespace net::guildwar {
+
+struct LogMember {
+  std::int64_t userId = 0;  // "USER_ID"
+  int level = 0;            // "LEVEL"
+  int rank = 0;             // "RANK": the guild rank
+  int enterCount = 0;       // "ENTER_CNT"
+  std::string leader;       // "LEADER": "hero_exp_fusion_skin_type[_potential]"
+};
+struct LogBattle {
+  std::string userId, battleUser, groupId;  // "USER_ID", "BATTLE_USER", "GROUP_ID" as texts
+  int status = 0;                           // "STATUS": 1/-1 an attack won or lost, 2/-2 a defence
+  int crown = 0;                            // "CROWN"
+  std::string name, enemyName;              // "NAME", "MNAME"
+  std::int64_t endTime = 0;                 // "ETIME"
+};
+struct LogAnswer {
+  int revision = 0;  // "revision"
+  std::vector<LogMember> members;
+  std::vector<LogBattle> battles;  // entries that are no object are skipped
+};
+// An error when the answer is no JSON object; missing lists read empty.
+engine::Result<LogAnswer> ReadLog(const std::string& answer);
+
+}  // namespace net::guildwar
+
+// A finished war's result ("greward_data" of the main answer, as JSON text) and a member's
+// war detail ("old_guild_battle_data" with "user_reward_data").
+namespace net::guildwar {
+
+struct ResultSide {
+  std::int64_t guildId = 0;  // "GUILD_ID" / "MGUILD_ID"
+  int crown = 0;             // "GCROWN" / "MCROWN"
+  std::string rank, attacks, members;  // "GRANK", "ACNT", "UCNT" (or the "M" ones) as shown
+  int symbol = 0;            // "SYMBOL" / "MSYMBOL"
+  std::string name;          // "NAME" / "MNAME"
+  std::string color;         // "COLOR" / "MCOLOR"
+  int world = 0;             // "WORLD" / "MWORLD"
+};
+struct ResultAnswer {
+  ResultSide own, enemy;
+  std::string guildGems, guildCoins, memberGems, memberCoins;  // "GGEM", "GREWARD", "UGEM", "UREWARD"
+  std::string battleIndex;                                     // "BINDEX"
+};
+engine::Result<ResultAnswer> ReadResult(const std::string& result);
+
+struct RewardValue {
+  std::string key;  // "rewardKey"
+  std::int64_t value = 0;
+  int campType = 0;    // "campType" (camp rewards)
+  int campStatus = 0;  // "campStatus": 1 done, -1 failed, 0 not played
+};
+struct ResultDetail {
+  bool hasRecord = false;
+  int enterCount = 0, enterWin = 0, enterLose = 0;
+  int defenseCount = 0, defenseWin = 0, defenseLose = 0;
+  int winStar = 0, loseStar = 0;
+  std::optional<std::vector<RewardValue>> guildTotal, success, destroyCamp, defenseCamp;
+};
+// "old_guild_battle_data" and "user_reward_data" of an answer; or, from a reward text alone,
+// the reward parts.
+engine::Result<ResultDetail> ReadResultDetail(const std::string& answer);
+engine::Result<ResultDetail> ReadRewardData(const std::string& rewardData);
+
+}  // namespace net::guildwar

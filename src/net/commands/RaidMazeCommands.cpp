@@ -1,5 +1,7 @@
 #include "net/commands/RaidMazeCommands.h"
 
+#include <algorithm>
+
 #include "data/rules/CUtils.h"
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
@@ -155,6 +157,167 @@ engine::Result<MazeStatusAnswer> ReadMazeStatus(const std::string& text, bool is
   out.nPrevPoint = read.Need(*answer, "prev_point");
   if (isVictory) out.nMazePoint = read.Need(*answer, "maze_point");
   if (!read.ok()) return engine::Error{read.error()};
+  return out;
+}
+
+}  // namespace net::raidmaze
+
+namespace net::raidmaze {
+
+namespace {
+
+using nlohmann::json;
+
+std::int64_t Whole(const json& o, const char* key) {
+  if (const json* v = answer::Field(o, key); v && v->is_number_float())
+    return static_cast<std::int64_t>(v->get<double>());
+  return answer::Int(o, key).value_or(0);
+}
+int Small(const json& o, const char* key) {
+  const std::int64_t v = Whole(o, key);
+  return v >= INT32_MIN && v <= INT32_MAX ? static_cast<int>(v) : 0;
+}
+const json& ObjectOrEmpty(const json& o, const char* key) {
+  static const json empty = json::object();
+  const json* v = answer::Field(o, key);
+  return v && v->is_object() ? *v : empty;
+}
+
+}  // namespace
+
+engine::Result<RaidMainAnswer> ReadRaidMain(const std::string& text) {
+  auto a = answer::ParseObject(text);
+  if (!a) return engine::Error{a.error()};
+  RaidMainAnswer out;
+  out.setTeam = Whole(*a, "set_team") == 1;
+  out.seasonOver = Whole(*a, "set_reward") == 1 || Whole(*a, "set_endtime") == 1;
+  if (const json* h = answer::Field(*a, "helper_list"); h && h->is_array()) out.helperList = h->dump();
+  if (const json* h = answer::Field(*a, "help_cnt_list"); h && h->is_object()) out.helpCount = h->dump();
+  const json& info = ObjectOrEmpty(*a, "annh_info");
+  out.level = Small(info, "ANNH_LEVEL");
+  out.guildName = answer::TextOr(info, "NAME");
+  const json& guild = ObjectOrEmpty(*a, "guild_info");
+  out.usedCount = Small(guild, "ANNH_CNT");
+  out.memberInsDate = Whole(guild, "INSDATE");
+  out.maxCount = Small(*a, "annh_max_cnt");
+  out.endTime = Whole(*a, "end_time");
+  const json& reward = ObjectOrEmpty(*a, "help_reward_list");
+  out.gemReward = Small(reward, "GEM");
+  out.coinReward = Small(reward, "COIN");
+  if (const json* list = answer::Field(*a, "defense_list"); list && list->is_array()) {
+    for (const json& e : *list) {
+      if (!e.is_object()) {
+        ++out.skipped;
+        continue;
+      }
+      RaidDefense d;
+      d.step = Small(e, "STEP");
+      d.stepNo = Small(e, "ANNH_STEP_NO");
+      d.defenseNo = Small(e, "DEFENSE_NO");
+      d.isLock = Small(e, "IS_LOCK");
+      d.clear = Small(e, "CLEAR");
+      d.combo = Small(e, "COMBO");
+      d.status = Small(e, "STATUS");
+      d.attr1 = Small(e, "ATTR_1");
+      d.attr2 = Small(e, "ATTR_2");
+      d.defenseData = answer::TextOr(e, "DEFENSE_DATA");
+      d.insDate = Whole(e, "INSDATE");
+      d.regDate = Whole(e, "REG_DATE");
+      d.lastUserId = Whole(e, "LAST_USER_ID");
+      out.steps.push_back(std::move(d));
+    }
+  }
+  if (const json* ing = answer::Field(*a, "ing_user_info"); ing && ing->is_object() && !ing->empty()) {
+    RaidAttacker at;
+    at.userId = Whole(*ing, "user_id");
+    at.level = Small(*ing, "level");
+    at.name = answer::TextOr(*ing, "name");
+    at.color = answer::TextOr(*ing, "color");
+    at.leader = answer::TextOr(*ing, "leader");
+    out.attacker = std::move(at);
+  }
+  return out;
+}
+
+std::string RaidEndText(int level) { return CommandText("annh.get.end.php").Add("level", level); }
+
+engine::Result<RaidEndAnswer> ReadRaidEnd(const std::string& text) {
+  auto a = answer::ParseObject(text);
+  if (!a) return engine::Error{a.error()};
+  RaidEndAnswer out;
+  const json& reward = ObjectOrEmpty(*a, "help_reward_list");
+  out.gem = Small(reward, "GEM");
+  out.coin = Small(reward, "COIN");
+  const json& rank = ObjectOrEmpty(*a, "guild_ranking");
+  out.score = Whole(rank, "myScore");
+  out.rank = Small(rank, "myRank");
+  const json& clear = ObjectOrEmpty(*a, "clear_log");
+  out.clearLevel = Small(clear, "DEFENSE_LEVEL");
+  out.clearDefenseNo = Small(clear, "DEFENSE_NO");
+  out.startTime = Whole(*a, "start_time");
+  return out;
+}
+
+std::string RaidSetHelperText(const std::string& snapshot) {
+  return CommandText("annh.set.helper.php").Add("helper_list", snapshot);
+}
+
+}  // namespace net::raidmaze
+
+namespace net::raidmaze {
+
+std::string RaidLogText() { return CommandText("annh.get.log.php"); }
+std::string RaidContText(int level) { return CommandText("annh.get.cont.php").Add("level", level); }
+
+engine::Result<RaidLogAnswer> ReadRaidLog(const std::string& text) {
+  auto a = answer::ParseObject(text);
+  if (!a) return engine::Error{a.error()};
+  RaidLogAnswer out;
+  const json& info = ObjectOrEmpty(*a, "annh_info");
+  out.guildName = answer::TextOr(info, "NAME");
+  out.guildColor = answer::TextOr(info, "COLOR");
+  out.guildSymbol = Small(info, "SYMBOL");
+  const json& rank = ObjectOrEmpty(*a, "guild_ranking");
+  out.score = Whole(rank, "myScore");
+  out.rank = Small(rank, "myRank");
+  if (const json* list = answer::Field(*a, "help_list"); list && list->is_array())
+    for (const json& e : *list) {
+      if (!e.is_object()) continue;
+      const std::int64_t no = Whole(e, "ANNH_HELP_NO");
+      const bool seen = std::any_of(out.helpers.begin(), out.helpers.end(), [no](const auto& h) { return h.first == no; });
+      if (seen) continue;  // a repeated number keeps its first helper
+      out.helpers.emplace_back(no, RaidLogHelper{answer::TextOr(e, "HELPER"), Whole(e, "USER_ID"), Small(e, "level"),
+                                                 answer::TextOr(e, "H_USER_NAME")});
+    }
+  if (const json* list = answer::Field(*a, "log_list"); list && list->is_array())
+    for (const json& e : *list) {
+      if (!e.is_object()) continue;
+      out.logs.push_back({Whole(e, "ANNH_HELP_NO"), answer::TextOr(e, "USER_NAME"), Small(e, "DEFENSE_NO"),
+                          Whole(e, "ANNH_POINT"), Whole(e, "REG_DATE")});
+    }
+  std::vector<std::pair<std::int64_t, const json*>> details;
+  if (const json* list = answer::Field(*a, "detail_ranking"); list && list->is_array())
+    for (const json& e : *list)
+      if (e.is_object())
+        if (const json* d = answer::Field(e, "detail"); d && d->is_object()) details.emplace_back(Whole(e, "id"), d);
+  if (const json* list = answer::Field(*a, "total_ranking"); list && list->is_array())
+    for (const json& e : *list) {
+      if (!e.is_object()) continue;
+      RaidRankRow r;
+      r.rank = Small(e, "rank");
+      r.id = Whole(e, "id");
+      r.point = Whole(e, "point");
+      for (const auto& [id, d] : details)
+        if (id == r.id) {
+          r.hasDetail = true;
+          r.name = answer::TextOr(*d, "name");
+          r.color = answer::TextOr(*d, "color");
+          r.level = Small(*d, "level");
+          r.hero = answer::TextOr(*d, "hero");
+          break;
+        }
+      out.ranking.push_back(std::move(r));
+    }
   return out;
 }
 

@@ -89,3 +89,110 @@ struct MazeStatusAnswer {
 engine::Result<MazeStatusAnswer> ReadMazeStatus(const std::string& answer, bool isVictory);
 
 }  // namespace net::raidmaze
+
+// The guild raid panel's own commands: the raid state, the finished season, the helpers' save,
+// the battle log and the member ranking.
+namespace net::raidmaze {
+
+// One boss step of "defense_list".
+struct RaidDefense {
+  int step = 0;        // "STEP": the slot, 0 the main boss
+  int stepNo = 0;      // "ANNH_STEP_NO"
+  int defenseNo = 0;   // "DEFENSE_NO": the first unit's enemy id
+  int isLock = 0;      // "IS_LOCK"
+  int clear = 0;       // "CLEAR"
+  int combo = 0;       // "COMBO", unreduced
+  int status = 0;      // "STATUS": 1 while a member fights it
+  int attr1 = 0, attr2 = 0;
+  std::string defenseData;        // "DEFENSE_DATA": "{HP}_{unit index}" or empty
+  std::int64_t insDate = 0;       // "INSDATE": when the boss appeared
+  std::int64_t regDate = 0;       // "REG_DATE": when the running attack started
+  std::int64_t lastUserId = 0;    // "LAST_USER_ID": the last combo hit's member
+};
+
+// The member attacking the main boss ("ing_user_info").
+struct RaidAttacker {
+  std::int64_t userId = 0;
+  int level = 0;
+  std::string name;    // as sent
+  std::string color;   // "color" as text
+  std::string leader;  // "hero_exp_fusion_skin_type"
+};
+
+// "annh.main.php": the raid state.
+struct RaidMainAnswer {
+  bool setTeam = false;    // "set_team" 1: the helpers are not lent yet
+  bool seasonOver = false; // "set_reward" or "set_endtime" 1
+  int level = 0;           // "annh_info"."ANNH_LEVEL"
+  std::string guildName;   // "annh_info"."NAME"
+  std::int64_t endTime = 0;       // "end_time"
+  int usedCount = 0;              // "guild_info"."ANNH_CNT"
+  int maxCount = 0;               // "annh_max_cnt"
+  std::int64_t memberInsDate = 0; // "guild_info"."INSDATE"
+  int gemReward = 0, coinReward = 0;  // "help_reward_list"
+  std::vector<RaidDefense> steps;     // in list order
+  std::optional<RaidAttacker> attacker;
+  std::string helperList = "[]";  // "helper_list" as JSON text
+  std::string helpCount = "{}";   // "help_cnt_list" as JSON text
+  int skipped = 0;                // entries of "defense_list" that were no object
+};
+// An error when the text is no JSON object; "set_team" and the season end read without the rest.
+engine::Result<RaidMainAnswer> ReadRaidMain(const std::string& answer);
+
+// "annh.get.end.php?level=N": the finished season (level 0 the whole week).
+std::string RaidEndText(int level);
+struct RaidEndAnswer {
+  int gem = 0, coin = 0;       // "help_reward_list"
+  std::int64_t score = 0;      // "guild_ranking"."myScore"
+  int rank = 0;                // "guild_ranking"."myRank"
+  int clearLevel = 0;          // "clear_log"."DEFENSE_LEVEL"
+  int clearDefenseNo = 0;      // "clear_log"."DEFENSE_NO"
+  std::int64_t startTime = 0;  // "start_time"
+};
+engine::Result<RaidEndAnswer> ReadRaidEnd(const std::string& answer);
+
+// "annh.set.helper.php?helper_list=...": the three lent heroes' snapshot (records joined by "|").
+std::string RaidSetHelperText(const std::string& snapshot);
+
+}  // namespace net::raidmaze
+
+// The raid log popup's commands: the running season's battle log, a level's (0 the week's)
+// member ranking, and their shared answer parts.
+namespace net::raidmaze {
+
+std::string RaidLogText();
+std::string RaidContText(int level);
+
+struct RaidLogHelper {
+  std::string heroText;  // "HELPER": the 15-value lent-hero record
+  std::int64_t userId = 0;
+  int level = 0;
+  std::string name;      // "H_USER_NAME"
+};
+struct RaidLogEntry {
+  std::int64_t helpNo = 0;  // "ANNH_HELP_NO"; 0 or unknown: no helper
+  std::string userName;     // "USER_NAME"
+  int defenseNo = 0;
+  std::int64_t point = 0;   // "ANNH_POINT"
+  std::int64_t regDate = 0; // "REG_DATE"
+};
+struct RaidRankRow {
+  int rank = 0;
+  std::int64_t id = 0;
+  std::int64_t point = 0;
+  bool hasDetail = false;
+  std::string name, color, hero;
+  int level = 0;
+};
+struct RaidLogAnswer {
+  std::string guildName, guildColor;  // "annh_info"
+  int guildSymbol = 0;
+  std::int64_t score = 0;  // "guild_ranking"."myScore"
+  int rank = 0;
+  std::vector<std::pair<std::int64_t, RaidLogHelper>> helpers;  // by "ANNH_HELP_NO", first kept
+  std::vector<RaidLogEntry> logs;
+  std::vector<RaidRankRow> ranking;  // "total_ranking" joined with "detail_ranking"
+};
+engine::Result<RaidLogAnswer> ReadRaidLog(const std::string& answer);
+
+}  // namespace net::raidmaze

@@ -23,6 +23,8 @@
 #include "guild/war/GuildWarHistory.h"
 #include "guild/war/GuildWarHistoryLog.h"
 #include "guild/war/GuildWarInfoPanel.h"
+#include "guild/war/GuildWarLogPopup.h"
+#include "guild/war/GuildWarResult.h"
 #include "guild/war/GuildWarStandIns.h"
 #include "guild/GuildLobbyFixture.h"
 #include "lobby/LobbyFixture.h"
@@ -178,16 +180,17 @@ TEST_F(GuildWarInfoPanelTest, TheResultShowsOnceItsLogComesFirstOnBackAndClosing
   EXPECT_TRUE(p.resultShown());
   EXPECT_FALSE(p.waitingRoomShown());
   EXPECT_EQ(p.GetStatus(), guild::GUILD_WAR_STATUS_DEFAULT);
-  auto* result = dynamic_cast<guild::GuildWarResultStandIn*>(p.result());
+  auto* result = dynamic_cast<guild::GuildWarResult*>(p.result());
   ASSERT_NE(result, nullptr);
-  EXPECT_EQ(result->m_strBattleIndex, "4099");
+  EXPECT_EQ(result->battleIndex(), "4099");
   const std::size_t logs = Count("gbattle.ulog.php");
   ASSERT_TRUE(client_.Tap("LogButton"));
   Await("gbattle.ulog.php", logs);
   EXPECT_TRUE(p.logShown());
   EXPECT_TRUE(p.popupLayerShown());
-  auto* log = dynamic_cast<guild::GuildWarLogPopupStandIn*>(p.logPopup());
-  EXPECT_NE(log->m_strAnswer.find("\"ATTACK_CROWN\":6"), std::string::npos);
+  auto* log = dynamic_cast<guild::GuildWarLogPopup*>(p.logPopup());
+  ASSERT_NE(log, nullptr);
+  EXPECT_EQ(log->battleRows().size(), 3u);
   // The back key: the result view is closed first (it answers before the popups); the reload
   // lays the panel out anew, without the result, which was owed once.
   const std::size_t mains = Count("gbattle.main.php");

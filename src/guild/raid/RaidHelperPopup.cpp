@@ -1,0 +1,290 @@
+#include "guild/raid/RaidHelperPopup.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "core/assets/CSoundManager.h"
+#include "core/ui/LayerWidgets.h"
+#include "core/ui/ToastUI.h"
+#include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "engine/objects/GameObject.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Localization.h"
+#include "guild/raid/RaidHeroThumbScript.h"
+#include "heroes/card/HeroDetailUI.h"
+#include "net/CWWWConnect.h"
+#include "net/commands/RaidMazeCommands.h"
+
+using namespace engine;
+using engine::ui::Format;
+using engine::ui::Localization;
+
+namespace guild {
+
+namespace {
+const Color kText = Color::FromBytes(0xe8, 0xec, 0xf4);
+
+// The first ","-separated value of a "HELPER" text as an inventory id.
+int InventoryIdOf(const std::string& helper) { return CUtils::ParseInt(helper.substr(0, helper.find(','))); }
+}  // namespace
+
+void RaidHelperPopup::Bind(ClassBinder<RaidHelperPopup>& b) {
+  b.Method("OnClickHelperInit", &RaidHelperPopup::OnClickHelperInit);
+  b.Method("GetServerData", &RaidHelperPopup::GetServerData);
+  b.Method("ErrorGetData", &RaidHelperPopup::ErrorGetData);
+  b.Method("OnClickClose", &RaidHelperPopup::OnClickClose);
+  b.Method("HideInven", &RaidHelperPopup::HideInven);
+  b.Method("OnClickHero", &RaidHelperPopup::OnClickHero);
+  // The hero card's answers in its raid mode.
+  b.Method("ReleaseTeam", &RaidHelperPopup::OnCardRelease);
+  b.Method("ChangeHeroMode", &RaidHelperPopup::OnCardChange);
+}
+
+RaidHelperPopup* RaidHelperPopup::Make(GameObject& parent, const std::string& name, bool isInit) {
+  GameObject* root = GameObject::Create(name, &parent);
+  auto* p = root->AddComponent<RaidHelperPopup>();
+  p->m_isInit = isInit;
+  // The first-time set-up has no way around it: the raid opens only once heroes are lent.
+  if (isInit) {
+    p->i_objClose->SetActive(false);
+    p->i_objConfirm->transform().SetLocalPosition({0, -220, 0});
+  }
+  return p;
+}
+
+void RaidHelperPopup::Awake() {
+  GameObject* root = &gameObject();
+  Ref<GameObject> me(root);
+  auto send = [me](const char* method, Value v = {}) {
+    return [me, method, v] {
+      if (GameObject* o = me.Get()) o->SendMessage(method, v);
+    };
+  };
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "dim", Color{0, 0, 0, 0.6f}, 58)->SetTouchable(true);
+  layerui::MakeSprite("Frame", root, {0, 0, 0}, 640, 620, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 60);
+  layerui::MakeLabel("Title", root, {0, 260, 0}, 560, 44, 28, 61, kText)->SetText(Localization::Get("RAID_HELPER_TITLE"));
+  i_labelCount = layerui::MakeLabel("Count", root, {0, 205, 0}, 560, 34, 20, 61, kText);
+  Ref<RaidHelperPopup> popup(this);
+  for (int i = 0; i < kSlots; ++i) {
+    RaidHeroThumbScript* cell = RaidHeroThumbScript::Make(*root, "Slot" + std::to_string(i), i, [popup](int slot) {
+      if (RaidHelperPopup* p = popup.Get()) p->OnClickHero(slot);
+    });
+    cell->gameObject().transform().SetLocalPosition({-190.0f + 190.0f * i, 80, 0});
+    i_myheroList[static_cast<std::size_t>(i)] = cell;
+  }
+  i_objConfirm = &layerui::MakeButton("ConfirmButton", root, {-130, -220, 0}, 220, 60,
+                                      Localization::Get("RAID_HELPER_CONFIRM"), send("OnClickHelperInit"), nullptr, 62)
+                      ->gameObject();
+  i_objClose = &layerui::MakeButton("HelperCloseButton", root, {130, -220, 0}, 220, 60, Localization::Get("BASIC_CLOSE"),
+                                    send("OnClickClose"), nullptr, 62)
+                    ->gameObject();
+
+  i_objInven = GameObject::Create("Inven", root);
+  layerui::MakeSprite("InvenShade", i_objInven, {0, 0, 0}, 720, 1280, "dim", Color{0, 0, 0, 0.5f}, 68)->SetTouchable(true);
+  layerui::MakeSprite("InvenFrame", i_objInven, {0, -40, 0}, 660, 760, "popup_frame", Color::FromBytes(0x22, 0x28, 0x3c), 70);
+  layerui::MakeLabel("InvenTitle", i_objInven, {0, 300, 0}, 560, 40, 24, 71, kText)
+      ->SetText(Localization::Get("RAID_HELPER_SELECT"));
+  for (int i = 0; i < kPickerCells; ++i) {
+    engine::ui::Label* caption = nullptr;
+    Ref<RaidHelperPopup> self(this);
+    auto* b = layerui::MakeButton(
+        ("Hero" + std::to_string(i)).c_str(), i_objInven, {-210.0f + 140.0f * (i % 4), 200.0f - 120.0f * (i / 4), 0},
+        130, 100, "",
+        [self, i] {
+          RaidHelperPopup* p = self.Get();
+          if (!p || i >= static_cast<int>(p->m_listHeroes.size())) return;
+          const HeroInfo& h = p->m_listHeroes[static_cast<std::size_t>(i)];
+          // A hero already lent, or one of property Z, cannot be chosen.
+          const auto team = p->CurrentTeam();
+          if (h.nProperty == Properties::Z || std::find(team.begin(), team.end(), h.nId) != team.end()) return;
+          CSoundManager::Instance().PlayUISound(UISound::CLICK);
+          p->JoinSelectPosition(h);
+        },
+        &caption, 72);
+    caption->SetMaxLineCount(2);
+    caption->SetFontSize(16);
+    i_pickerCells[static_cast<std::size_t>(i)] = &b->gameObject();
+    i_pickerLabels[static_cast<std::size_t>(i)] = caption;
+  }
+  Ref<RaidHelperPopup> self(this);
+  layerui::MakeButton("ReleaseButton", i_objInven, {-130, -340, 0}, 220, 60, Localization::Get("RAID_HELPER_RELEASE"),
+                      [self] {
+                        if (RaidHelperPopup* p = self.Get()) p->ReleaseTeam();
+                      },
+                      nullptr, 72);
+  layerui::MakeButton("InvenCloseButton", i_objInven, {130, -340, 0}, 220, 60, Localization::Get("BASIC_CLOSE"),
+                      send("HideInven"), nullptr, 72);
+  i_objInven->SetActive(false);
+
+  StoredSettings& s = StoredSettings::Current();
+  if (!s.HasKey("raid_sort")) s.SetString("raid_sort", "RARITY");
+  if (!s.HasKey("raid_sort_order")) s.SetInt("raid_sort_order", 0);
+}
+
+bool RaidHelperPopup::invenShown() const { return i_objInven && i_objInven->activeSelf(); }
+
+void RaidHelperPopup::SetSelectHelperInfo(const std::string& helperList, const std::string& helpCount,
+                                          GameObject* receiver) {
+  m_objReceiver = Ref<GameObject>(receiver);
+  m_heroInfos.fill(HeroInfo{});
+  const nlohmann::json list = nlohmann::json::parse(helperList, nullptr, false);
+  if (list.is_array())
+    for (const auto& e : list) {
+      if (!e.is_object()) continue;
+      const auto type = e.find("ANNH_TYPE");
+      const auto helper = e.find("HELPER");
+      if (type == e.end() || helper == e.end() || !helper->is_string()) continue;
+      const int t = type->is_number_integer() ? type->get<int>() : type->is_string() ? CUtils::ParseInt(type->get<std::string>()) : -1;
+      if (t < 0 || t >= kSlots) continue;
+      const int id = InventoryIdOf(helper->get<std::string>());
+      // A lent hero the player no longer owns shows as an empty slot.
+      const MyHeroInfo* owned = CUtils::IsExistHero(id) != 0 ? CUserData::Instance().userInfoData.heroList.Find(id) : nullptr;
+      if (owned) m_heroInfos[static_cast<std::size_t>(t)] = CGameManager::Instance().GenerateHeroInfoData(*owned);
+    }
+  const nlohmann::json counts = nlohmann::json::parse(helpCount, nullptr, false);
+  for (int t = 0; t < kSlots; ++t) {
+    int n = 0;
+    if (counts.is_object()) {
+      const auto it = counts.find(Format("ANNH_TYPE{0}_CNT", t));
+      if (it != counts.end()) n = it->is_number_integer() ? it->get<int>() : it->is_string() ? CUtils::ParseInt(it->get<std::string>()) : 0;
+    }
+    m_heroHelpCount[static_cast<std::size_t>(t)] = n;
+  }
+  m_nSelectedPosition = 0;
+  HideInven();
+  RefreshHeroList();
+}
+
+void RaidHelperPopup::RefreshHeroList() {
+  m_nHelperCount = 0;
+  for (int i = 0; i < kSlots; ++i) {
+    const HeroInfo& h = m_heroInfos[static_cast<std::size_t>(i)];
+    const bool owned = h.nId != 0 && CUtils::IsExistHero(h.nId) != 0;
+    m_nHelperCount += owned ? 1 : 0;
+    i_myheroList[static_cast<std::size_t>(i)]->SetHeroThumb(owned ? h : HeroInfo{}, i,
+                                                           m_heroHelpCount[static_cast<std::size_t>(i)]);
+  }
+  i_labelCount->SetText(Format(Localization::Get("RAID_INIT_HELPER_DESC"), m_nHelperCount, kSlots));
+}
+
+std::array<int, RaidHelperPopup::kSlots> RaidHelperPopup::CurrentTeam() const {
+  std::array<int, kSlots> ids{};
+  for (int i = 0; i < kSlots; ++i) ids[static_cast<std::size_t>(i)] = m_heroInfos[static_cast<std::size_t>(i)].nId;
+  return ids;
+}
+
+std::vector<HeroInfo> RaidHelperPopup::PickerRows() const {
+  std::vector<HeroInfo> rows;
+  for (const auto& e : CUserData::Instance().userInfoData.heroList)
+    if (e.second.nSubStat3 == 0) rows.push_back(CGameManager::Instance().GenerateHeroInfoData(e.second));
+  return rows;
+}
+
+void RaidHelperPopup::OnClickHero(int slot) {
+  if (slot < 0 || slot >= kSlots) return;
+  m_nSelectedPosition = slot;
+  const HeroInfo& hero = m_heroInfos[static_cast<std::size_t>(slot)];
+  if (hero.nId != 0) {
+    // A filled slot opens the hero card, whose buttons empty the slot or pick another hero.
+    heroes::HeroDetailUI::Instance().ShowRaidMode(hero, &gameObject());
+    return;
+  }
+  ShowInven();
+}
+
+void RaidHelperPopup::OnCardRelease(const engine::Value&) { ReleaseTeam(); }
+void RaidHelperPopup::OnCardChange(const engine::Value&) { ShowInven(); }
+
+void RaidHelperPopup::ShowInven() {
+  m_listHeroes = PickerRows();
+  i_objInven->SetActive(true);
+  DrawPicker();
+}
+
+void RaidHelperPopup::DrawPicker() {
+  const auto team = CurrentTeam();
+  for (int i = 0; i < kPickerCells; ++i) {
+    GameObject* cell = i_pickerCells[static_cast<std::size_t>(i)];
+    const bool has = i < static_cast<int>(m_listHeroes.size());
+    cell->SetActive(has);
+    if (!has) continue;
+    const HeroInfo& h = m_listHeroes[static_cast<std::size_t>(i)];
+    const bool used = std::find(team.begin(), team.end(), h.nId) != team.end();
+    const char* mark = used ? "IN_USE" : h.nProperty == Properties::Z ? "NO_USE" : nullptr;
+    i_pickerLabels[static_cast<std::size_t>(i)]->SetText(
+        mark ? Format("{0}\n{1}", h.strName, Localization::Get(mark))
+             : Format("{0}\n{1}.{2}", h.strName, Localization::Get("BASIC_LV"), h.nLevel));
+    if (auto* s = cell->GetComponent<engine::ui::Sprite>()) s->SetAlpha(mark ? 0.4f : 1.0f);
+  }
+}
+
+void RaidHelperPopup::HideInven() {
+  if (i_objInven && i_objInven->activeSelf()) CSoundManager::Instance().PlayUISound(UISound::CLOSE);
+  if (i_objInven) i_objInven->SetActive(false);
+}
+
+void RaidHelperPopup::JoinSelectPosition(const HeroInfo& hero) {
+  if (i_objInven) i_objInven->SetActive(false);
+  m_heroInfos[static_cast<std::size_t>(m_nSelectedPosition)] = hero;
+  RefreshHeroList();
+  m_nSelectedPosition = 0;
+}
+
+void RaidHelperPopup::ReleaseTeam() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  if (i_objInven) i_objInven->SetActive(false);
+  m_heroInfos[static_cast<std::size_t>(m_nSelectedPosition)] = HeroInfo{};
+  RefreshHeroList();
+  m_nSelectedPosition = 0;
+}
+
+std::string RaidHelperPopup::HelperRecord(const HeroInfo& h) {
+  const bool plain = h.strSubStat2.find_first_of(",|#") == std::string::npos;
+  return Format("{0},{1},{2},{3},{4},{5},{6},{7},{8},{9},{10},{11},{12},{13},{14}", h.nId, h.nHeroId, h.nExp,
+                h.nFusionCount, h.nSkinCount, h.nType, h.nActiveSkillLevel, h.nLeaderSkillLevel, h.nOption1,
+                h.nOption2, h.nOption3, h.nOption4, h.nSubStat1, plain ? h.strSubStat2 : std::string(), h.nSubStat3);
+}
+
+std::string RaidHelperPopup::HelperSnapshot() const {
+  std::string out;
+  for (const HeroInfo& h : m_heroInfos) {
+    if (h.nId == 0 || CUtils::IsExistHero(h.nId) == 0) continue;
+    if (!out.empty()) out += "|";
+    out += HelperRecord(h);
+  }
+  return out;
+}
+
+void RaidHelperPopup::OnClickHelperInit() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  if (m_nHelperCount > 2) SetRaidHelper();
+  else ToastUI::Instance().Show(Localization::Get("RAID_HELPER_NOT_FULL"));
+}
+
+void RaidHelperPopup::SetRaidHelper() {
+  CWWWConnect::Instance().Connect(net::raidmaze::RaidSetHelperText(HelperSnapshot()), &gameObject(), "GetServerData",
+                                  "ErrorGetData");
+}
+
+void RaidHelperPopup::GetServerData(const std::string&) {
+  if (GameObject* r = m_objReceiver.Get()) r->SendMessage("GetServerData");
+  gameObject().SetActive(false);
+}
+
+void RaidHelperPopup::ErrorGetData(const std::string& answer) {
+  // The popup stays open with the member's choice.
+  const std::string reason = CWWWConnect::ReasonOf(answer);
+  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
+}
+
+void RaidHelperPopup::OnClickClose() {
+  CSoundManager::Instance().PlayUISound(UISound::CLOSE);
+  if (i_objInven) i_objInven->SetActive(false);
+  gameObject().SetActive(false);
+}
+
+}  // namespace guild

@@ -1,0 +1,90 @@
+// The popup in which a guild member lends three of their own heroes to the guild raid: three
+// slots by helper type (0 to 2) with each hero's help count, a picker of the owned heroes (not
+// rentals; heroes of property Z cannot help; a hero already lent is dimmed) with a release
+// button for the tapped slot, and the confirm button that saves the three as the helper
+// snapshot. A filled slot opens the hero card in its raid mode (empty the slot, or pick another).
+// The raid panel holds two: the first-time set-up and the helper button's popup.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "data/game/HeroInfo.h"
+#include "engine/messages/Value.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Ref.h"
+
+namespace engine::ui {
+class Label;
+}
+
+namespace guild {
+
+class RaidHeroThumbScript;
+
+class RaidHelperPopup : public engine::Component {
+  ENGINE_COMPONENT(RaidHelperPopup, engine::Component)
+ public:
+  static constexpr int kSlots = 3;
+  static constexpr int kPickerCells = 12;
+  static void Bind(engine::ClassBinder<RaidHelperPopup>& b);
+  static RaidHelperPopup* Make(engine::GameObject& parent, const std::string& name, bool isInit);
+
+  // The 15-value record of one lent hero ("," joined); a sub-stat text holding one of the
+  // separators "," "|" "#" is written empty.
+  static std::string HelperRecord(const HeroInfo& hero);
+
+  // Fills the slots from the raid answer's "helper_list" and "help_cnt_list" (JSON texts).
+  void SetSelectHelperInfo(const std::string& helperList, const std::string& helpCount, engine::GameObject* receiver);
+  void RefreshHeroList();
+  void OnClickHero(int slot);
+  void ShowInven();
+  void HideInven();
+  void JoinSelectPosition(const HeroInfo& hero);
+  void ReleaseTeam();
+  void OnCardRelease(const engine::Value& card);
+  void OnCardChange(const engine::Value& card);
+  void OnClickHelperInit();
+  void SetRaidHelper();
+  void GetServerData(const std::string& answer);
+  void ErrorGetData(const std::string& answer);
+  void OnClickClose();
+
+  // The snapshot sent: one record per owned slot hero in slot order, joined by "|".
+  std::string HelperSnapshot() const;
+  // The inventory ids of the slots (0 for empty ones).
+  std::array<int, kSlots> CurrentTeam() const;
+  // The picker's rows: owned heroes for good (no rental end) in inventory order.
+  std::vector<HeroInfo> PickerRows() const;
+
+  int helperCount() const { return m_nHelperCount; }
+  const HeroInfo& slotHero(int i) const { return m_heroInfos[static_cast<std::size_t>(i)]; }
+  int helpCount(int i) const { return m_heroHelpCount[static_cast<std::size_t>(i)]; }
+  bool invenShown() const;
+  engine::ui::Label* countLabel() const { return i_labelCount; }
+  RaidHeroThumbScript* slotCell(int i) const { return i_myheroList[static_cast<std::size_t>(i)]; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  void DrawPicker();
+
+  std::array<HeroInfo, kSlots> m_heroInfos{};
+  std::array<int, kSlots> m_heroHelpCount{};
+  int m_nHelperCount = 0;
+  int m_nSelectedPosition = 0;
+  std::vector<HeroInfo> m_listHeroes;
+  engine::Ref<engine::GameObject> m_objReceiver;
+  bool m_isInit = false;
+  std::array<RaidHeroThumbScript*, kSlots> i_myheroList{};
+  engine::ui::Label* i_labelCount = nullptr;
+  engine::GameObject* i_objInven = nullptr;
+  engine::GameObject* i_objConfirm = nullptr;
+  engine::GameObject* i_objClose = nullptr;
+  std::array<engine::GameObject*, kPickerCells> i_pickerCells{};
+  std::array<engine::ui::Label*, kPickerCells> i_pickerLabels{};
+};
+
+}  // namespace guild
