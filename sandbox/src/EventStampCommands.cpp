@@ -20,10 +20,11 @@ std::int64_t IntOf(const json& data, const char* key, std::int64_t fallback = 0)
   return it != data.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
 }
 
-// The rewards of a board's day: days 7 and 14 a hero, the others one or two codes.
+// The rewards of a board's day: days 7 and 14 a hero (14 the winged hero 728, whose figure carries
+// its companion), the others one or two codes.
 std::vector<std::string> DayRewards(int days, int day) {
   if (days == 14 && day == 7) return {"H19"};
-  if (days == 14 && day == 14) return {"H101"};
+  if (days == 14 && day == 14) return {"H728"};
   switch (day % 4) {
     case 1: return {"C" + std::to_string(2000 * day)};
     case 2: return {"G" + std::to_string(10 + day), "S20"};

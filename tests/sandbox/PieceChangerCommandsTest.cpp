@@ -62,7 +62,7 @@ TEST_F(PieceChangerCommands, APurchaseSpendsOneTicketForTenPiecesOncePerHero) {
     const char* reason;
   } refused[] = {
       {"base_no=429&item_code=P49", 2, "PIECE_SELECT_ALREADY_BOUGHT"},
-      {"base_no=999999&item_code=P49", 2, "PIECE_SELECT_NOT_OFFERED"},
+      {"base_no=999998&item_code=P49", 2, "PIECE_SELECT_NOT_OFFERED"},  // no hero row
       {"base_no=x&item_code=P49", 0, "SERVERERROR_PARAMS"},
   };
   for (const auto& r : refused) {
