@@ -17,8 +17,8 @@
 #include "guild/war/GuildWarHistory.h"
 #include "guild/war/GuildWarLogPopup.h"
 #include "guild/war/GuildWarResult.h"
+#include "guild/war/GuildWarRewardPopup.h"
 #include "guild/war/GuildWarScreens.h"
-#include "guild/war/GuildWarStandIns.h"
 #include "guild/war/GuildWarWaitingRoom.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
@@ -119,7 +119,7 @@ void GuildWarInfoPanel::Awake() {
   i_objPopupLayer = Ref<GameObject>(layer);
   m_history = GuildWarHistory::Make(*layer);
   m_rewardPopup = screens.rewardPopup ? screens.rewardPopup(*layer, *this) : nullptr;
-  if (!m_rewardPopup) m_rewardPopup = GuildWarRewardStandIn::Make(*layer, *this);
+  if (!m_rewardPopup) m_rewardPopup = GuildWarRewardPopup::Make(*layer, *this);
   m_logPopup = screens.logPopup ? screens.logPopup(*layer, *this) : nullptr;
   if (!m_logPopup) m_logPopup = GuildWarLogPopup::Make(*layer, *this);
 

@@ -2,9 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
-#include "engine/application/Log.h"
 #include "engine/messages/Value.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Format.h"
@@ -132,89 +130,5 @@ void GuildWarWaitingRoomStandIn::SetStatus(int nStatus) {
 }
 
 std::string GuildWarWaitingRoomStandIn::statusText() const { return i_labelStatus->text(); }
-
-// --- Result view ---
-
-GuildWarResultStandIn* GuildWarResultStandIn::Make(GameObject& parent, GuildWarInfoPanel& panel) {
-  GameObject* root = GameObject::Create("GuildWarResult", &parent);
-  auto* view = root->AddComponent<GuildWarResultStandIn>();
-  view->m_panel = Ref<GameObject>(&panel.gameObject());
-  layerui::MakeSprite("Frame", root, {0, 60, 0}, 640, 640, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 30);
-  view->i_labelTitle = layerui::MakeLabel("Title", root, {0, 320, 0}, 560, 48, 30, 31, kText);
-  view->i_labelRecord = layerui::MakeLabel("Record", root, {0, 120, 0}, 560, 160, 26, 31, kText);
-  view->i_labelRecord->SetMaxLineCount(4);
-  GuildWarResultStandIn* self = view;
-  PanelButton("LogButton", root, {-130, -180, 0}, 220, "GUILD_WAR_LOG", view->m_panel, "OnClickLog",
-              [self] { return Value(self->m_strBattleIndex); }, 32);
-  PanelButton("ResultCloseButton", root, {130, -180, 0}, 220, "BASIC_CLOSE", view->m_panel, "OnClickResultClose", {},
-              32);
-  return view;
-}
-
-void GuildWarResultStandIn::SetInfo(const std::string& result) {
-  calls.push_back("SetInfo");
-  const nlohmann::json r = nlohmann::json::parse(result, nullptr, false);
-  const auto number = [&r](const char* key) -> std::int64_t {
-    const auto it = r.is_object() ? r.find(key) : r.end();
-    return it != r.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
-  };
-  const std::int64_t crown = number("CROWN"), enemy = number("MCROWN");
-  m_strBattleIndex = std::to_string(number("BINDEX"));
-  const char* outcome = crown > enemy ? "GUILD_WAR_RESULT_WIN" : crown < enemy ? "GUILD_WAR_RESULT_LOSE"
-                                                                               : "GUILD_WAR_RESULT_DRAW";
-  i_labelTitle->SetText(Localization::Get(outcome));
-  i_labelRecord->SetText(Format(Localization::Get("GUILD_WAR_RESULT_RECORD"), crown, enemy, number("POINT")));
-  gameObject().SetActive(true);
-}
-
-std::string GuildWarResultStandIn::recordText() const { return i_labelRecord->text(); }
-
-// --- Log popup ---
-
-GuildWarLogPopupStandIn* GuildWarLogPopupStandIn::Make(GameObject& parent, GuildWarInfoPanel&) {
-  GameObject* root = GameObject::Create("GuildWarLogPopup", &parent);
-  auto* popup = root->AddComponent<GuildWarLogPopupStandIn>();
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "dim", Color{0, 0, 0, 0.6f}, 58)->SetTouchable(true);
-  layerui::MakeSprite("Frame", root, {0, 0, 0}, 620, 600, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 60);
-  layerui::MakeLabel("Title", root, {0, 250, 0}, 560, 44, 28, 61, kText)->SetText(Localization::Get("GUILD_WAR_LOG"));
-  popup->i_labelText = layerui::MakeLabel("Text", root, {0, 40, 0}, 560, 120, 22, 61, kText);
-  popup->i_labelText->SetMaxLineCount(3);
-  Ref<GameObject> me(root);
-  layerui::MakeButton(
-      "LogCloseButton", root, {0, -230, 0}, 200, 60, Localization::Get("BASIC_CLOSE"),
-      [me] {
-        CSoundManager::Instance().PlayUISound(UISound::CLOSE);
-        if (GameObject* o = me.Get()) o->SetActive(false);
-      },
-      nullptr, 62);
-  return popup;
-}
-
-void GuildWarLogPopupStandIn::SetInfo(const std::string& answer) {
-  calls.push_back("SetInfo");
-  m_strAnswer = answer;
-  const nlohmann::json a = nlohmann::json::parse(answer, nullptr, false);
-  int entries = 0;
-  if (a.is_object())
-    if (const auto it = a.find("gbattle_ulog_list"); it != a.end() && it->is_array()) entries = static_cast<int>(it->size());
-  i_labelText->SetText(Format(Localization::Get("GUILD_WAR_LOG_COUNT"), entries));
-  gameObject().SetActive(true);
-}
-
-// --- Reward popup ---
-
-GuildWarRewardStandIn* GuildWarRewardStandIn::Make(GameObject& parent, GuildWarInfoPanel& panel) {
-  GameObject* root = GameObject::Create("GuildWarReward", &parent);
-  auto* popup = root->AddComponent<GuildWarRewardStandIn>();
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "dim", Color{0, 0, 0, 0.6f}, 58)->SetTouchable(true);
-  layerui::MakeSprite("Frame", root, {0, 0, 0}, 620, 520, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 60);
-  layerui::MakeLabel("Title", root, {0, 210, 0}, 560, 44, 28, 61, kText)->SetText(Localization::Get("GUILD_WAR_REWARD"));
-  engine::ui::Label* desc = layerui::MakeLabel("Desc", root, {0, 30, 0}, 560, 200, 22, 61, kText);
-  desc->SetMaxLineCount(6);
-  desc->SetText(Localization::Get("GUILD_WAR_REWARD_DESC"));
-  PanelButton("RewardCloseButton", root, {0, -190, 0}, 200, "BASIC_CLOSE", Ref<GameObject>(&panel.gameObject()),
-              "OnClickRewardClose", {}, 62);
-  return popup;
-}
 
 }  // namespace guild

@@ -1,8 +1,6 @@
-// Recording stand-ins of the guild-war screens the information panel drives, until the raid
-// and war screens replace them: the waiting room shows the two guild cards, the status, the
-// season's time left and the recruit, match and record buttons; the result view the finished
-// war's crowns with its log and close buttons; the log and reward popups a page with a close
-// button. Each keeps its calls in order ("SetStatus 2").
+// A recording waiting room for the information panel's tests: it shows the two guild cards, the
+// status, the season's time left and the recruit, match and record buttons, and keeps its
+// calls in order ("SetStatus 2"), so the panel's own behaviour can be read off it.
 #pragma once
 
 #include <string>
@@ -52,47 +50,6 @@ class GuildWarWaitingRoomStandIn : public engine::Component, public IGuildWarWai
   engine::ui::Label* i_labelSeason = nullptr;
   engine::ui::Label* i_labelMembers = nullptr;
   engine::Ref<engine::GameObject> i_objRecruit, i_objMatch, i_objEnemyRecord;
-};
-
-class GuildWarResultStandIn : public engine::Component, public IGuildWarResult {
-  ENGINE_COMPONENT(GuildWarResultStandIn, engine::Component)
- public:
-  static void Bind(engine::ClassBinder<GuildWarResultStandIn>&) {}
-  static GuildWarResultStandIn* Make(engine::GameObject& parent, GuildWarInfoPanel& panel);
-  void SetInfo(const std::string& result) override;
-  engine::GameObject& ViewObject() override { return gameObject(); }
-  std::string recordText() const;
-
-  std::vector<std::string> calls;
-  std::string m_strBattleIndex;  // the war the log button asks for
-
- private:
-  engine::Ref<engine::GameObject> m_panel;
-  engine::ui::Label* i_labelTitle = nullptr;
-  engine::ui::Label* i_labelRecord = nullptr;
-};
-
-class GuildWarLogPopupStandIn : public engine::Component, public IGuildWarLogPopup {
-  ENGINE_COMPONENT(GuildWarLogPopupStandIn, engine::Component)
- public:
-  static void Bind(engine::ClassBinder<GuildWarLogPopupStandIn>&) {}
-  static GuildWarLogPopupStandIn* Make(engine::GameObject& parent, GuildWarInfoPanel& panel);
-  void SetInfo(const std::string& answer) override;
-  engine::GameObject& PopupObject() override { return gameObject(); }
-
-  std::vector<std::string> calls;
-  std::string m_strAnswer;  // the last log answer
-
- private:
-  engine::ui::Label* i_labelText = nullptr;
-};
-
-class GuildWarRewardStandIn : public engine::Component, public IGuildWarRewardPopup {
-  ENGINE_COMPONENT(GuildWarRewardStandIn, engine::Component)
- public:
-  static void Bind(engine::ClassBinder<GuildWarRewardStandIn>&) {}
-  static GuildWarRewardStandIn* Make(engine::GameObject& parent, GuildWarInfoPanel& panel);
-  engine::GameObject& PopupObject() override { return gameObject(); }
 };
 
 }  // namespace guild
