@@ -1,7 +1,7 @@
 // The guild-war screens the information panel hands its state to: the waiting room (teams,
 // join members, match), the result view of a finished war, the war log popup and the reward
-// popup. The raid and war screens install their own makers; until then each is a recording
-// stand-in (GuildWarStandIns.h) that shows the essentials and keeps every call.
+// popup. The panel makes the war's own screens; a test may install the waiting room's recording
+// stand-in (GuildWarStandIns.h), which shows the essentials and keeps every call.
 #pragma once
 
 #include <cstdint>
