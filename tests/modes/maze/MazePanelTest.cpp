@@ -439,3 +439,39 @@ TEST_F(MazePanelTest, TheSquadsRecordsFollowTheirOwnedHeroes) {
   EXPECT_FLOAT_EQ(p.squad()[0].fLifeRemind, 0.5f);
   EXPECT_EQ(p.squad()[1].nId, 34);
 }
+
+// Battle slot 3 opens at player level 5: below it the slot shows its lock, its tap opens no
+// list and the list offers it no place; from level 5 it behaves like the others.
+TEST_F(MazePanelTest, BattleSlotThreeStaysLockedBelowLevelFive) {
+  Prepare();
+  Script("maze.main.php", Main("3|4|0|0|0|6|0|0|0|0|0|0|0|0|0|0", "12|34|56|", "1.000|1.000|1.000|", 1, 1));
+  Script("maze.get.status.php",
+         R"({"result":1,"reward":0,"def_team":"412,30,1,1,2,3,0,0,0,0|#100","def_gauge":"0",)"
+         R"("index1":12,"index2":0,"index3":0,"index4":0,"index5":0})");
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nLevel = 4;
+  MazeInfoPanel& p = Open();
+  ASSERT_TRUE(RunUntil([&] { return p.battleShown(); }));
+  modes::LadderTeamEditor& e = *p.editor();
+  e.SetTeamInfo();
+  EXPECT_TRUE(e.slot(1, 3)->banShown());
+  EXPECT_FALSE(e.slot(1, 2)->banShown());
+  ASSERT_TRUE(client_.Tap(e.slot(1, 3)->gameObject()));
+  client_.Steps(3, 1.0 / 60.0);
+  EXPECT_FALSE(e.isInvenShown());
+
+  // A hero chosen for the team is offered every open slot but slot 3.
+  HeroInfo hero = e.record(1, 0);
+  hero.nId = 34;
+  hero.nBaseHeroId = 434;
+  e.JoinTeam(hero);
+  ASSERT_TRUE(client_.Tap(e.slot(1, 3)->gameObject()));
+  EXPECT_EQ(u.nHeroMazeTeamList[3], 0);
+
+  u.nLevel = 5;
+  e.SetTeamInfo();
+  EXPECT_FALSE(e.slot(1, 3)->banShown());
+  ASSERT_TRUE(client_.Tap(e.slot(1, 3)->gameObject()));
+  client_.Steps(3, 1.0 / 60.0);
+  EXPECT_TRUE(e.isInvenShown());
+}

@@ -150,11 +150,26 @@ LadderPolicy MazeInfoPanel::TeamPolicy(std::function<std::vector<HeroInfo>()> sq
   p.slotColumnStep = 124;
   p.slotLives = true;
   p.heroChanged = std::move(heroChanged);
-  p.slotDrawn = [lifeOf](int, LadderSlotButton& cell, const HeroInfo& record) {
+  // Slot 3 opens at player level 5: below it the slot shows its lock, takes no hero from the
+  // list and ignores its taps.
+  p.slotAllows = [](int slot, const HeroInfo&) { return !SlotLocked(slot); };
+  p.slotTap = [](int slot) {
+    if (!SlotLocked(slot)) return false;
+    engine::log::Info(kArea, "battle slot 3 opens at level 5");
+    return true;
+  };
+  p.slotDrawn = [lifeOf](int slot, LadderSlotButton& cell, const HeroInfo& record) {
+    if (SlotLocked(slot)) {
+      cell.SetHeroStatus(true, slot, true);
+      cell.SetLife(false, 0.0f);
+      return;
+    }
     cell.SetLife(record.nId != 0, record.nId != 0 && lifeOf ? lifeOf(record.nId) : 0.0f);
   };
   return p;
 }
+
+bool MazeInfoPanel::SlotLocked(int slot) { return slot == kLockedSlot && !CUtils::CheckUserLevel(kLockedSlotLevel, false); }
 
 std::vector<HeroInfo> MazeInfoPanel::BattleListRows() const {
   std::vector<HeroInfo> rows;

@@ -135,6 +135,10 @@ class MazeInfoPanel : public LobbyPanel {
   // life left (rows of `squadRows`), the card in its maze form, saved by the panel itself.
   static LadderPolicy TeamPolicy(std::function<std::vector<HeroInfo>()> squadRows,
                                  std::function<float(int id)> lifeOf, std::function<void()> heroChanged = {});
+  // Battle slot 3 stays locked until player level 5.
+  static constexpr int kLockedSlot = 3;
+  static constexpr int kLockedSlotLevel = 5;
+  static bool SlotLocked(int slot);
   // A hero changed on the hero card: the squad's records are built again (lives kept) and the
   // squad redrawn.
   void RefreshTeamHero();
