@@ -475,3 +475,68 @@ TEST_F(MazePanelTest, BattleSlotThreeStaysLockedBelowLevelFive) {
   client_.Steps(3, 1.0 / 60.0);
   EXPECT_TRUE(e.isInvenShown());
 }
+
+// The squad is picked on the shared team editor's ten slots: an empty slot's tap opens the owned
+// heroes, a listed hero's tap places it (full life), a hero already in the squad is dimmed and
+// places nothing, a placed hero's tap opens its card, which may release it; the confirmation
+// sends the squad in slot order.
+TEST_F(MazePanelTest, TheSquadIsPickedOnTheSharedEditorsTenSlots) {
+  Prepare();
+  Script("maze.main.php", R"({"result":1,"set_team":1,"user_heroes":"","reset_maze":1})");
+  Script("maze.set.team.php", R"({"result":1})");
+  MazeInfoPanel& p = Open();
+  ASSERT_TRUE(p.squadShown());
+  modes::LadderTeamEditor& e = *p.squadEditor();
+  ASSERT_EQ(e.policy().slots, MazeInfoPanel::kSquad);
+  EXPECT_EQ(p.selectedCountLabel()->text(), engine::ui::Format(Localization::Get("MAZE_HERO_SELECT_COUNT_INFO"), 0, 10));
+
+  auto cellOf = [&](int id) -> engine::GameObject* {
+    for (const auto& [index, ref] : e.invenGrid()->activeCells()) {
+      engine::GameObject* o = ref.Get();
+      auto* c = o ? o->GetComponent<heroes::HeroButtonScript>() : nullptr;
+      if (c && c->hero() && c->hero()->nId == id) return o;
+    }
+    return nullptr;
+  };
+  auto pick = [&](int slot, int id) {
+    ASSERT_TRUE(client_.Tap(e.slot(1, slot)->gameObject()));
+    client_.Steps(3, 1.0 / 60.0);
+    ASSERT_TRUE(e.isInvenShown());
+    engine::GameObject* cell = cellOf(id);
+    ASSERT_NE(cell, nullptr) << id;
+    ASSERT_TRUE(client_.Tap(*cell));
+    client_.Steps(3, 1.0 / 60.0);
+  };
+  pick(0, 34);
+  std::vector<int> listed;
+  for (const HeroInfo& h : e.invenRows()) listed.push_back(h.nId);
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, (std::vector<int>{12, 34, 56}));
+  EXPECT_EQ(p.squad()[0].nId, 34);
+  EXPECT_FLOAT_EQ(p.squad()[0].fLifeRemind, 1.0f);
+  pick(3, 12);
+  EXPECT_EQ(p.squad()[3].nId, 12);
+  EXPECT_EQ(p.selectedCountLabel()->text(), engine::ui::Format(Localization::Get("MAZE_HERO_SELECT_COUNT_INFO"), 2, 10));
+
+  // A hero already in the squad cannot be placed a second time.
+  pick(5, 34);
+  EXPECT_EQ(p.squad()[5].nId, 0);
+  if (e.isInvenShown()) e.OnClickCancel();
+
+  // A placed hero's tap opens its card in the maze's form; releasing there empties the slot.
+  auto& card = *LobbyHooks::Current().neighbours.heroCellStandIn;
+  card.calls.clear();
+  ASSERT_TRUE(client_.Tap(e.slot(1, 3)->gameObject()));
+  client_.Steps(3, 1.0 / 60.0);
+  EXPECT_EQ(card.calls, std::vector<std::string>{"HeroDetailUI.ShowMazeMode 12"});
+  e.ReleaseTeam(e.record(1, 3));
+  EXPECT_EQ(p.squad()[3].nId, 0);
+  pick(1, 56);
+
+  ASSERT_TRUE(client_.Tap(Localization::Get("MAZE_MAKE_TEAM")));
+  EXPECT_EQ(ErrorPopupUI::Instance().descLabel()->text(),
+            engine::ui::Format(Localization::Get("MAZE_HERO_SELECT_COUNT_WARNING"), 2));
+  ErrorPopupUI::Instance().OnPressOk();
+  EXPECT_TRUE(RunUntil([&] { return !Arrivals("maze.set.team.php").empty(); }));
+  EXPECT_TRUE(Sent(Arrivals("maze.set.team.php"), "user_heroes=34|56|&user_gauge=1.000|1.000|"));
+}

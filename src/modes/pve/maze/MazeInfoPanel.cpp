@@ -171,6 +171,40 @@ LadderPolicy MazeInfoPanel::TeamPolicy(std::function<std::vector<HeroInfo>()> sq
 
 bool MazeInfoPanel::SlotLocked(int slot) { return slot == kLockedSlot && !CUtils::CheckUserLevel(kLockedSlotLevel, false); }
 
+LadderPolicy MazeInfoPanel::SquadPolicy(std::function<std::vector<int>&()> squadIds, std::function<void()> drawn) {
+  LadderPolicy p;
+  p.name = "maze squad";
+  p.teamIds = {0};  // the squad has no team id; it is sent by "maze.set.team.php"
+  p.slots = kSquad;
+  p.teamArray = [squadIds](int) -> std::vector<int>& { return squadIds(); };
+  p.currentTeamId = [] { return 0; };
+  p.setCurrentTeamId = [](int) {};
+  p.editInPlace = true;
+  p.costLimited = false;
+  p.joinCostCheck = false;
+  p.rentals = false;
+  // A hero stands in the squad once; heroes of one base hero may both be picked.
+  p.cleanDuplicates = false;
+  p.sortSetting = "maze_sort";
+  p.sortOrderSetting = "maze_sort_order";
+  p.defaultSortKey = "RARITY";
+  p.sortKeys = {"RARITY",   "POWER",    "ATTACK", "DEFENSE", "HP",   "COST",   "LEVEL",
+                "PROPERTY", "UNITTYPE", "GET",    "FUSION",  "LOCK", "GENDER", "GPA"};
+  p.cellMethod = "SetButtonMazeMode";
+  p.cellRefresh = "RefreshMazeSelectHeroData";
+  p.cardForm = lobby::IHeroCellScreens::ModeForm::MAZE;
+  p.squadList = true;
+  p.saveText = [](const std::string&) { return std::string(); };
+  p.saveOnlyChanged = true;
+  p.saveOnDisable = false;
+  p.slotColumns = 5;
+  p.slotColumnStep = 124;
+  p.slotDrawn = [drawn](int slot, LadderSlotButton&, const HeroInfo&) {
+    if (slot == kSquad - 1 && drawn) drawn();
+  };
+  return p;
+}
+
 std::vector<HeroInfo> MazeInfoPanel::BattleListRows() const {
   std::vector<HeroInfo> rows;
   for (const HeroInfo& h : m_selectHeroInfo) {
@@ -216,17 +250,35 @@ void MazeInfoPanel::Awake() {
 
   // The squad selection: ten slots, the owned heroes to pick from, the confirm button.
   i_objHeroListInfo = GameObject::Create("HeroListInfo", self);
-  i_labelSelectedHeroCount = layerui::MakeLabel("SelectCount", i_objHeroListInfo, {0, 370, 0}, 400, 32, 22, 12);
-  for (int i = 0; i < kSquad; ++i) {
-    GameObject* slot = GameObject::Create("SelectSlot" + std::to_string(i), i_objHeroListInfo);
-    slot->transform().SetLocalPosition({static_cast<float>((i % 5) * 124 - 248), static_cast<float>(280 - (i / 5) * 130), 0});
-    auto* b = layerui::MakeButton("Slot", slot, {0, 0, 0}, 112, 112, "", [this, i] { OnClickHero(i); }, nullptr, 14);
-    (void)b;
-    i_selectHeroes.push_back(MazeHeroThumbScript::Create(*slot, "Thumb"));
-  }
-  layerui::MakeLabel("ListCaption", i_objHeroListInfo, {0, 120, 0}, 600, 30, 20, 12, Color::FromBytes(0xa8, 0xb4, 0xc8))
+  i_labelSelectedHeroCount = layerui::MakeLabel("SelectCount", i_objHeroListInfo, {0, kSquadCountY, 0}, 400, 32, 22, 12);
+  layerui::MakeLabel("ListCaption", i_objHeroListInfo, {0, kSquadCaptionY, 0}, 600, 30, 20, 12, Color::FromBytes(0xa8, 0xb4, 0xc8))
       ->SetText(Localization::Get("MAZE_SELECT_HERO_DESC"));
-  i_objListGrid = GameObject::Create("HeroList", i_objHeroListInfo);
+  // The squad's ten slots on the shared team editor: a tap on an empty slot opens the owned
+  // heroes' list, a tap on a placed hero its card (release, change).
+  {
+    engine::Ref<MazeInfoPanel> squadPanel(this);
+    m_squadEditor = LadderTeamEditor::Make(
+        *i_objHeroListInfo,
+        SquadPolicy(
+            [squadPanel]() -> std::vector<int>& {
+              static std::vector<int> none;
+              MazeInfoPanel* p = squadPanel.Get();
+              if (!p) {
+                none.assign(kSquad, 0);
+                return none;
+              }
+              return p->m_squadIds;
+            },
+            [squadPanel] {
+              if (MazeInfoPanel* p = squadPanel.Get()) p->TakeEditedSquad();
+            }));
+    engine::Transform& t = m_squadEditor->gameObject().transform();
+    t.SetLocalPosition({0, kSquadEditorY, 0});
+    t.SetLocalScale({kEditorScale, kEditorScale, 1});
+    // One list opened by the slots, and no leader in a squad.
+    for (const char* name : {"TeamSelect", "LeaderSkill"})
+      if (engine::Transform* o = t.Find(name)) o->gameObject().SetActive(false);
+  }
   layerui::MakeButton("MakeTeamButton", i_objHeroListInfo, {0, -330, 0}, 300, 76, Localization::Get("MAZE_MAKE_TEAM"),
                       send("OnClickMakeTeam"));
 
@@ -333,6 +385,10 @@ void MazeInfoPanel::OnClose() {
 }
 
 bool MazeInfoPanel::CloseInnerPopup() {
+  if (m_squadEditor && squadShown() && m_squadEditor->isInvenShown()) {
+    m_squadEditor->OnClickCancel();
+    return true;
+  }
   if (m_editor && battleShown() && m_editor->isInvenShown()) {
     m_editor->OnClickCancel();
     return true;
@@ -979,46 +1035,39 @@ void MazeInfoPanel::ShowSelectHeroList() {
   i_objHeroListInfo->SetActive(true);
   i_labelTitle->SetText(Localization::Get("MAZE_MODE"));
   m_bSelectMode = true;
-  // The owned heroes to pick from, by power.
-  m_listHeroes.clear();
-  for (const auto& [id, mine] : Account().heroList) m_listHeroes.push_back(CGameManager::Instance().GenerateHeroInfoData(mine));
-  std::stable_sort(m_listHeroes.begin(), m_listHeroes.end(),
-                   [](const HeroInfo& a, const HeroInfo& b) { return CUtils::GetHeroPower(a) > CUtils::GetHeroPower(b); });
-  for (GameObject* o : m_listButtons) o->SetActive(false);
-  for (std::size_t r = 0; r < m_listHeroes.size() && r < 20; ++r) {
-    if (r >= m_listButtons.size()) {
-      GameObject* cell = GameObject::Create("ListHero" + std::to_string(r), i_objListGrid);
-      cell->transform().SetLocalPosition({static_cast<float>((r % 5) * 124 - 248), static_cast<float>(40 - (r / 5) * 124), 0});
-      const int row = static_cast<int>(r);
-      layerui::MakeButton("Pick", cell, {0, 0, 0}, 112, 112, "", [this, row] { OnClickListHero(row); }, nullptr, 14);
-      m_listThumbs.push_back(MazeHeroThumbScript::Create(*cell, "Thumb"));
-      m_listButtons.push_back(cell);
-    }
-    m_listButtons[r]->SetActive(true);
-  }
+  for (int i = 0; i < kSquad; ++i) m_squadIds[i] = m_selectHeroInfo[i].nId;
+  m_squadEditor->Open();
   RefreshSelectHeroList();
 }
 
 void MazeInfoPanel::RefreshSelectHeroList() {
+  // The editor's slots take the squad's ids; its redraw then reads the squad back (the same
+  // records) and writes the count.
+  for (int i = 0; i < kSquad; ++i) m_squadIds[i] = m_selectHeroInfo[i].nId;
+  m_squadEditor->SetTeamInfo();
+}
+
+void MazeInfoPanel::TakeEditedSquad() {
   int filled = 0;
   for (int i = 0; i < kSquad; ++i) {
-    const HeroInfo& h = m_selectHeroInfo[i];
-    if (h.nId != 0) {
-      i_selectHeroes[i]->SetHeroThumb(h);
-      i_selectHeroes[i]->SetHP(h.fLifeRemind);
-      ++filled;
-    } else {
-      i_selectHeroes[i]->SetBlank();
+    const int id = m_squadIds[i];
+    HeroInfo& h = m_selectHeroInfo[i];
+    if (h.nId != id) {
+      m_bChangeTeam = true;
+      const MyHeroInfo* owned = id != 0 ? Account().heroList.Find(id) : nullptr;
+      if (owned) {
+        h = SquadRecordOf(*owned);
+        h.fLifeRemind = 1.0f;
+      } else {
+        if (id != 0) engine::log::Info(kArea, Format("squad slot {0} holds no owned hero {1}", i, id));
+        h = HeroInfo{};
+        h.nId = 0;
+        m_squadIds[i] = 0;
+      }
     }
+    filled += h.nId != 0 ? 1 : 0;
   }
   i_labelSelectedHeroCount->SetText(Format(Localization::Get("MAZE_HERO_SELECT_COUNT_INFO"), filled, kSquad));
-  // A listed hero already in the squad is drawn dimmed.
-  for (std::size_t r = 0; r < m_listThumbs.size() && r < m_listHeroes.size(); ++r) {
-    bool inSquad = false;
-    for (const HeroInfo& h : m_selectHeroInfo) inSquad = inSquad || (h.nId != 0 && h.nId == m_listHeroes[r].nId);
-    m_listThumbs[r]->SetHeroThumb(m_listHeroes[r]);
-    m_listThumbs[r]->SetHP(inSquad ? 0.0f : 1.0f);
-  }
 }
 
 void MazeInfoPanel::RefreshMazeHeroList() {
@@ -1033,39 +1082,12 @@ void MazeInfoPanel::RefreshMazeHeroList() {
   }
 }
 
-void MazeInfoPanel::OnClickListHero(int row) {
-  if (row < 0 || row >= static_cast<int>(m_listHeroes.size())) return;
-  const HeroInfo& hero = m_listHeroes[row];
-  for (const HeroInfo& h : m_selectHeroInfo)
-    if (h.nId == hero.nId) {
-      Toast(Localization::Get("IN_USE"));
-      return;
-    }
-  for (HeroInfo& h : m_selectHeroInfo)
-    if (h.nId == 0) {
-      h = hero;
-      h.fLifeRemind = 1.0f;
-      m_bChangeTeam = true;
-      RefreshSelectHeroList();
-      return;
-    }
-  Toast(Localization::Get("MAZE_HERO_SELECT_FULL"));
-}
-
 void MazeInfoPanel::OnClickHero(int nIdx) {
   if (nIdx < 0 || nIdx >= kSquad) return;
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   HeroInfo& h = m_selectHeroInfo[nIdx];
-  if (m_bSelectMode) {
-    // The squad view: a filled slot is emptied.
-    if (h.nId != 0) {
-      h = HeroInfo{};
-      h.nId = 0;
-      m_bChangeTeam = true;
-      RefreshSelectHeroList();
-    }
-    return;
-  }
+  // The squad view's slots are the editor's; these thumbnails are the floor view's.
+  if (m_bSelectMode) return;
   // The floor view: the card for viewing only; nothing is placed from here.
   if (h.nId == 0) {
     engine::log::Info(kArea, Format("squad slot {0} is empty", nIdx));

@@ -57,6 +57,10 @@ class MazeInfoPanel : public LobbyPanel {
   // the start fit under it.
   static constexpr float kEditorY = -60;
   static constexpr float kEditorScale = 0.8f;
+  // The squad view: its count on top, the editor's ten slots under it, the caption below them.
+  static constexpr float kSquadCountY = 395;
+  static constexpr float kSquadEditorY = 20;
+  static constexpr float kSquadCaptionY = 10;
   static void Bind(engine::ClassBinder<MazeInfoPanel>& b);
   static engine::GameObject* Make(engine::GameObject& parent);
   // The anchor of cell p in the grid's units (markers: box, enemy, goblin).
@@ -120,7 +124,6 @@ class MazeInfoPanel : public LobbyPanel {
   void ShowSelectHeroList();
   void RefreshSelectHeroList();
   void RefreshMazeHeroList();
-  void OnClickListHero(int row);
   void OnClickHero(int nIdx);
   void OnClickMakeTeam();
   bool CheckSelectHeroCount();
@@ -139,6 +142,14 @@ class MazeInfoPanel : public LobbyPanel {
   static constexpr int kLockedSlot = 3;
   static constexpr int kLockedSlotLevel = 5;
   static bool SlotLocked(int slot);
+  // The squad's row of the same editor: ten slots (the panel's squad ids), no cost, no
+  // duplicate rule (a hero in the squad is dimmed in the list), the owned heroes by the stored
+  // "maze_sort" key, the card in its maze form; confirmed by the panel's own command, never
+  // saved by the editor. `drawn` runs after each redraw of the ten slots.
+  static LadderPolicy SquadPolicy(std::function<std::vector<int>&()> squadIds, std::function<void()> drawn = {});
+  // The squad as the editor left it: each slot's record follows the editor's id (a new hero
+  // with full life, a kept one as it was), the count label redrawn.
+  void TakeEditedSquad();
   // A hero changed on the hero card: the squad's records are built again (lives kept) and the
   // squad redrawn.
   void RefreshTeamHero();
@@ -172,6 +183,8 @@ class MazeInfoPanel : public LobbyPanel {
   MazeCellButton* cell(int i) const { return i >= 0 && i < static_cast<int>(i_cellButton.size()) ? i_cellButton[i] : nullptr; }
   MazeItemThumbScript* rewardCell(int i) const { return i_objRewardItem[i]; }
   LadderTeamEditor* editor() const { return m_editor; }
+  LadderTeamEditor* squadEditor() const { return m_squadEditor; }
+  engine::ui::Label* selectedCountLabel() const { return i_labelSelectedHeroCount; }
   MazeHeroThumbScript* enemySlot(int i) const { return i_EnemyHeroes[static_cast<std::size_t>(i)]; }
   engine::ui::Sprite* floorMark(int i) const { return i_spriteFloorInfo[static_cast<std::size_t>(i)]; }
   engine::ui::Label* floorLabel(int i) const { return i_labelBasement[static_cast<std::size_t>(i)]; }
@@ -206,7 +219,7 @@ class MazeInfoPanel : public LobbyPanel {
   std::vector<HeroInfo> m_selectHeroInfo = std::vector<HeroInfo>(kSquad);
   std::array<HeroInfo, 5> m_heroInfos{};
   DefenderInfo m_defenderInfoData;
-  std::vector<HeroInfo> m_listHeroes;  // the owned heroes of the squad view's list
+  std::vector<int> m_squadIds = std::vector<int>(kSquad, 0);  // the squad editor's slots
   int m_nCurrentFloor = 1;
   int m_nMaxFloor = 1;
   bool m_bLock = false;
@@ -260,14 +273,11 @@ class MazeInfoPanel : public LobbyPanel {
   engine::ui::Label* i_labelPoint = nullptr;
   engine::ui::Label* i_labelDesc = nullptr;
   engine::ui::Label* i_labelRefresh = nullptr;
-  std::vector<MazeHeroThumbScript*> i_selectHeroes;  // squad view
+  LadderTeamEditor* m_squadEditor = nullptr;        // squad view (ten slots)
   std::vector<MazeHeroThumbScript*> i_MazeHeroes;    // floor view
   LadderTeamEditor* m_editor = nullptr;             // battle view, own (team 100)
   std::vector<MazeHeroThumbScript*> i_EnemyHeroes;   // battle view, enemy
   std::vector<engine::GameObject*> i_objEnemySlots;  // their slots with the tap buttons
-  engine::GameObject* i_objListGrid = nullptr;
-  std::vector<engine::GameObject*> m_listButtons;
-  std::vector<MazeHeroThumbScript*> m_listThumbs;
   engine::ui::Label* i_labelSelectedHeroCount = nullptr;
   engine::ui::Label* i_labelEnemyPower = nullptr;
   engine::ui::Label* i_labelEnemyTitle = nullptr;
