@@ -34,6 +34,8 @@
 #include "modes/pve/maze/MazeCellButton.h"
 #include "modes/pve/maze/MazeInfoPanel.h"
 #include "modes/pve/maze/MazeItemThumbScript.h"
+#include "shop/popup/ShopUI.h"
+#include "engine/settings/StoredSettings.h"
 #include "support/SampleTexts.h"
 
 using engine::ui::Localization;
@@ -539,4 +541,83 @@ TEST_F(MazePanelTest, TheSquadIsPickedOnTheSharedEditorsTenSlots) {
   ErrorPopupUI::Instance().OnPressOk();
   EXPECT_TRUE(RunUntil([&] { return !Arrivals("maze.set.team.php").empty(); }));
   EXPECT_TRUE(Sent(Arrivals("maze.set.team.php"), "user_heroes=34|56|&user_gauge=1.000|1.000|"));
+}
+
+// The goblin of the last floor: it stands on the stair while its store is open, its look is
+// chosen once a run and drawn within 1 to 5, it counts down in real time and leaves with a
+// toast; a tap opens the store page, and a refresh that finds the store gone closes it.
+TEST_F(MazePanelTest, TheGoblinStandsOnTheLastFloorsStairAndLeavesWhenItsTimeRunsOut) {
+  Prepare();
+  const std::string withStair = "3|" + std::to_string(K(MAZE_TYPE::STAIR)) + "|0|0|0|0|0|0|0|0|0|0|0|0|0|0";
+  const std::string noStair = "3|3|0|0|0|0|0|0|0|0|0|0|0|0|0|0";
+  auto answer = [](const std::string& pattern, int floor, int seconds) {
+    auto j = nlohmann::json::parse(Main(pattern, "12|", "1.000|", floor));
+    j["max_stair"] = 8;
+    j["store_etime"] = seconds;
+    j["goblin_store_list"] = nlohmann::json::array(
+        {{{"PRODUCT_ID", 1}, {"PRODUCT_KEY", 7}, {"PRODUCT_VALUE", "C_500"}, {"PRODUCT_STATUS", 0},
+          {"PRODUCT_PRICE", "GEM_10"}, {"IS_MULTI", 0}}});
+    return j.dump();
+  };
+  auto& settings = engine::StoredSettings::Current();
+  struct Case {
+    const char* what;
+    std::string pattern;
+    int floor;
+    int storedLook;  // -100: none stored
+    bool shown;
+    std::string picture;
+  };
+  const std::vector<Case> cases = {
+      {"floor 7 has no goblin", withStair, 7, 2, false, ""},
+      {"floor 8 without a stair has none", noStair, 8, 2, false, ""},
+      {"a stored look is kept", withStair, 8, 3, true, "maze_goblin_3"},
+      {"a look above 5 is drawn as 5", withStair, 8, 9, true, "maze_goblin_5"},
+      {"a look below 1 is drawn as 1", withStair, 8, -4, true, "maze_goblin_1"},
+  };
+  MazeInfoPanel* panel = nullptr;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    settings.SetInt("maze_shop_type", c.storedLook);
+    if (!panel) panel = &Open();
+    panel->SetInfo(answer(c.pattern, c.floor, 600));
+    client_.Steps(12, 1.0 / 60.0);
+    EXPECT_EQ(panel->goblinShown(), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(panel->goblinPicture()->spriteName(), c.picture);
+      EXPECT_EQ(settings.GetInt("maze_shop_type", 0), c.storedLook);
+    }
+  }
+
+  // No look yet this run: one is chosen and the opening is told.
+  settings.SetInt("maze_shop_type", 0);
+  panel->SetInfo(answer(withStair, 8, 3));
+  client_.Steps(12, 1.0 / 60.0);
+  const int look = settings.GetInt("maze_shop_type", 0);
+  EXPECT_GE(look, 1);
+  EXPECT_LE(look, 5);
+  EXPECT_EQ(LastToast(), Localization::Get("MAZE_SHOP_OPEN_DESC"));
+  ASSERT_TRUE(panel->goblinShown());
+  EXPECT_EQ(panel->goblinPicture()->spriteName(), "maze_goblin_" + std::to_string(look));
+  EXPECT_FALSE(panel->goblinTimeLabel()->text().empty());
+
+  // The countdown runs in real time: three seconds later the goblin leaves, and then says so.
+  EXPECT_TRUE(panel->goblinShown());
+  client_.Steps(60 * 2, 1.0 / 60.0);
+  EXPECT_TRUE(panel->goblinShown());
+  client_.Steps(60 * 2, 1.0 / 60.0);
+  EXPECT_FALSE(panel->goblinShown());
+  EXPECT_LE(panel->shopRemainTime(), 0);
+  client_.Steps(60 * 2, 1.0 / 60.0);
+  EXPECT_EQ(LastToast(), Localization::Get("MAZE_SHOP_CLOSED_DESC"));
+
+  // A tap opens the store's maze page; a refresh that finds the store gone closes it.
+  panel->SetInfo(answer(withStair, 8, 600));
+  client_.Steps(12, 1.0 / 60.0);
+  ASSERT_TRUE(panel->goblinShown());
+  ASSERT_TRUE(client_.Tap(panel->goblinPicture()->gameObject().transform().parent()->gameObject()));
+  EXPECT_TRUE(RunUntil([] { return shop::ShopUI::Instance().PageShown(shop::ShopUI::Page::MAZE); }));
+  Script("maze.main.php", answer(withStair, 8, 0));
+  panel->RefreshShopInfo();
+  EXPECT_TRUE(RunUntil([] { return !shop::ShopUI::Instance().PageShown(shop::ShopUI::Page::MAZE); }));
 }

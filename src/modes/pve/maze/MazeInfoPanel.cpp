@@ -13,6 +13,7 @@
 #include "data/game/CGameManager.h"
 #include "data/game/OpponentTeamText.h"
 #include "data/player/CUserData.h"
+#include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
 #include "data/rules/SharedSortFilter.h"
 #include "data/rules/SortingExtension.h"
@@ -22,6 +23,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/random/Random.h"
+#include "engine/time/Time.h"
 #include "engine/routines/Routine.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Button.h"
@@ -48,6 +50,13 @@ namespace modes {
 namespace {
 
 constexpr const char* kArea = "maze";
+
+// A text without its surrounding blanks.
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
 constexpr int K(MAZE_TYPE t) { return static_cast<int>(t); }
 constexpr float kGridY = 535.0f;  // the grid's place on the floor view
 
@@ -94,7 +103,8 @@ void MazeInfoPanel::Bind(engine::ClassBinder<MazeInfoPanel>& b) {
   b.Method("SuccessSetTeam", &MazeInfoPanel::SuccessSetTeam);
   b.Method("SuccessGetReward", &MazeInfoPanel::SuccessGetReward);
   b.Method("SuccessGetPointReward", &MazeInfoPanel::SuccessGetPointReward);
-  b.Method("RefreshShopInfo", &MazeInfoPanel::GetServerData);
+  b.Method("RefreshShopInfo", &MazeInfoPanel::RefreshShopInfo);
+  b.Method("SetShopInfo", &MazeInfoPanel::SetShopInfo);
   b.Method("OnClickMakeTeam", &MazeInfoPanel::OnClickMakeTeam);
   b.Method("OnClickStart", &MazeInfoPanel::OnClickStart);
   b.Method("OnClickRefresh", &MazeInfoPanel::OnClickRefresh);
@@ -365,6 +375,10 @@ void MazeInfoPanel::Awake() {
                                                    {static_cast<float>((i % 3) * 170 - 170), static_cast<float>(40 - (i / 3) * 150), 0}, 130);
   layerui::MakeButton("RewardClose", i_objReward, {0, -190, 0}, 200, 64, Localization::Get("BUTTON_OK"), send("OnClickCloseRewardPopup"), nullptr, 74);
   i_objShop = &layerui::MakeButton("Goblin", i_objMazeInfo, {0, 0, 0}, 90, 90, "", send("OnClickShop"))->gameObject();
+  i_spriteShopIcon = layerui::MakeSprite("GoblinPicture", i_objShop, {0, 6, 0}, 80, 80, "maze_goblin_1",
+                                         Color::FromBytes(0x60, 0xa0, 0x50), 16);
+  i_labelShopRemainTime = layerui::MakeLabel("GoblinTime", i_objShop, {0, -38, 0}, 120, 24, 16, 17,
+                                             Color::FromBytes(0xff, 0xe0, 0x60));
   HideAll();
 }
 
@@ -483,11 +497,7 @@ void MazeInfoPanel::SetInfo(const std::string& strData) {
       ShowBox();
     } else if (m_nShopRemainTime > 0 && m_nCurrentFloor == kFloors) {
       shop::ShopUI::Instance().SetMazeEventShopList(m_strGoblinList, m_nShopRemainTime);
-      const int stair = FirstCell(K(MAZE_TYPE::STAIR));
-      if (stair >= 0) {
-        i_objShop->transform().SetLocalPosition(CellAnchor(stair) + engine::Vec3{0, kGridY, 0});
-        i_objShop->SetActive(true);
-      }
+      ShowShop();
     }
   }
   if (CLobbyUIManager* m = Lobby()) m->RefreshPlayerStatPanel();
@@ -1265,6 +1275,69 @@ void MazeInfoPanel::SuccessGetPointReward(const std::string& strData) {
 
 void MazeInfoPanel::OnClickShop() {
   shop::ShopUI::Instance().ShowMazeEventShop(&gameObject(), "RefreshShopInfo");
+}
+
+int MazeInfoPanel::ShopLook() {
+  return std::clamp(engine::StoredSettings::Current().GetInt("maze_shop_type", 0), 1, kShopLooks);
+}
+
+bool MazeInfoPanel::goblinShown() const { return i_objShop->activeInHierarchy(); }
+
+void MazeInfoPanel::ShowShop() {
+  auto& settings = engine::StoredSettings::Current();
+  if (settings.GetInt("maze_shop_type", 0) == 0) {
+    settings.SetInt("maze_shop_type", engine::Random::Range(1, kShopLooks + 1));
+    Toast(Localization::Get("MAZE_SHOP_OPEN_DESC"));
+  }
+  i_spriteShopIcon->SetSpriteName(Format("maze_goblin_{0}", ShopLook()));
+  const int stair = FirstCell(K(MAZE_TYPE::STAIR));
+  if (stair < 0) {
+    i_objShop->SetActive(false);
+    return;
+  }
+  StopRoutine(m_shopCountdown);
+  i_objShop->transform().SetLocalPosition(CellAnchor(stair) + engine::Vec3{0, kGridY, 0});
+  i_objShop->SetActive(true);
+  m_shopCountdown = StartRoutine(UpdateShopRemainTime());
+}
+
+// The goblin's countdown in real time, so a scaled or paused game clock does not hold it; the
+// seconds come from the store's own time at the start, the fraction of a second cut off.
+engine::Routine MazeInfoPanel::UpdateShopRemainTime() {
+  while (!goblinShown()) co_await engine::NextFrame();
+  const int start = m_nShopRemainTime;
+  const float startClock = engine::Time::realtimeSinceStartup();
+  i_labelShopRemainTime->SetText(CTimerManager::GetVeryShortTimeString(start));
+  while (true) {
+    if (m_nShopRemainTime < 1) {
+      i_objShop->SetActive(false);
+      Toast(Localization::Get("MAZE_SHOP_CLOSED_DESC"));
+      engine::log::Trace(kArea, "the goblin leaves");
+      co_return;
+    }
+    const int remaining = start - static_cast<int>(engine::Time::realtimeSinceStartup() - startClock);
+    m_nShopRemainTime = remaining;
+    if (remaining < 1) i_objShop->SetActive(false);
+    else i_labelShopRemainTime->SetText(Trimmed(CTimerManager::GetShortTimeString(remaining)));
+    co_await engine::WaitRealSeconds(1.0f);
+  }
+}
+
+void MazeInfoPanel::RefreshShopInfo() { Connect(net::maze::MainText(false), "SetShopInfo"); }
+
+void MazeInfoPanel::SetShopInfo(const std::string& strData) {
+  const auto a = net::maze::ReadMain(strData);
+  if (!a) {
+    engine::log::Warning(kArea, "the store answer cannot be read: " + a.error());
+    return;
+  }
+  m_nShopRemainTime = a->nStoreEtime;
+  if (m_nShopRemainTime < 1) {
+    shop::ShopUI::Instance().Hide();
+    return;
+  }
+  m_strGoblinList = a->strGoblinStoreList;
+  shop::ShopUI::Instance().SetMazeEventShopList(m_strGoblinList, m_nShopRemainTime);
 }
 
 }  // namespace modes

@@ -168,6 +168,15 @@ class MazeInfoPanel : public LobbyPanel {
   void SuccessGetPointReward(const std::string& strData);
   void SetPointInfo(int nPoint, int nMaxPoint);
   void OnClickShop();
+  // The goblin on the last floor: its look (stored "maze_shop_type", chosen once a run), placed
+  // on the stair, its countdown restarted; no stair, no goblin.
+  void ShowShop();
+  // After a purchase: the store asked again ("maze.main.php" in its shop form).
+  void RefreshShopInfo();
+  void SetShopInfo(const std::string& strData);
+  // The goblin's look as drawn: the stored look kept within 1 to 5.
+  static int ShopLook();
+  static constexpr int kShopLooks = 5;
 
   // Read by tests and screenshots.
   int currentFloor() const { return m_nCurrentFloor; }
@@ -176,6 +185,10 @@ class MazeInfoPanel : public LobbyPanel {
   int remainHeroCount() const { return m_nRemainHeroCount; }
   bool clearingAll() const { return m_isClearAll; }
   bool pointReward() const { return m_bPointReward; }
+  int shopRemainTime() const { return m_nShopRemainTime; }
+  bool goblinShown() const;
+  engine::ui::Sprite* goblinPicture() const { return i_spriteShopIcon; }
+  engine::ui::Label* goblinTimeLabel() const { return i_labelShopRemainTime; }
   bool selectMode() const { return m_bSelectMode; }
   const std::vector<HeroInfo>& squad() const { return m_selectHeroInfo; }
   const std::array<HeroInfo, 5>& team() const { return m_heroInfos; }
@@ -208,6 +221,8 @@ class MazeInfoPanel : public LobbyPanel {
   engine::Routine CO_ShowReward(std::vector<std::string> rewards, int nMazePoint);
   engine::Routine CO_ShowBattle();
   engine::Routine CO_CloseLater();
+  engine::Routine UpdateShopRemainTime();
+  engine::RoutineHandle m_shopCountdown;
   int FirstCell(int kind) const;
   void Connect(const std::string& text, const char* success);
   std::string ResetMomentText() const;
@@ -265,6 +280,8 @@ class MazeInfoPanel : public LobbyPanel {
   engine::ui::Label* i_labelRewardPoint = nullptr;
   std::array<MazeItemThumbScript*, kRewardCells> i_objRewardItem{};
   engine::GameObject* i_objShop = nullptr;
+  engine::ui::Sprite* i_spriteShopIcon = nullptr;
+  engine::ui::Label* i_labelShopRemainTime = nullptr;
   std::vector<MazeCellButton*> i_cellButton;
   std::array<engine::ui::Sprite*, kFloors> i_spriteFloorInfo{};
   std::array<engine::ui::Label*, kFloors> i_labelBasement{};
