@@ -556,7 +556,7 @@ TEST_F(MazePanelTest, TheGoblinStandsOnTheLastFloorsStairAndLeavesWhenItsTimeRun
     j["store_etime"] = seconds;
     j["goblin_store_list"] = nlohmann::json::array(
         {{{"PRODUCT_ID", 1}, {"PRODUCT_KEY", 7}, {"PRODUCT_VALUE", "C_500"}, {"PRODUCT_STATUS", 0},
-          {"PRODUCT_PRICE", "GEM_10"}, {"IS_MULTI", 0}}});
+          {"PRODUCT_PRICE", "G10"}, {"IS_MULTI", 0}}});
     return j.dump();
   };
   auto& settings = engine::StoredSettings::Current();
@@ -613,7 +613,7 @@ TEST_F(MazePanelTest, TheGoblinStandsOnTheLastFloorsStairAndLeavesWhenItsTimeRun
 
   // A tap opens the store's maze page; a refresh that finds the store gone closes it.
   panel->SetInfo(answer(withStair, 8, 600));
-  client_.Steps(12, 1.0 / 60.0);
+  client_.Steps(60 * 4, 1.0 / 60.0);
   ASSERT_TRUE(panel->goblinShown());
   ASSERT_TRUE(client_.Tap(panel->goblinPicture()->gameObject().transform().parent()->gameObject()));
   EXPECT_TRUE(RunUntil([] { return shop::ShopUI::Instance().PageShown(shop::ShopUI::Page::MAZE); }));

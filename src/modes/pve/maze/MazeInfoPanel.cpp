@@ -376,8 +376,8 @@ void MazeInfoPanel::Awake() {
   layerui::MakeButton("RewardClose", i_objReward, {0, -190, 0}, 200, 64, Localization::Get("BUTTON_OK"), send("OnClickCloseRewardPopup"), nullptr, 74);
   i_objShop = &layerui::MakeButton("Goblin", i_objMazeInfo, {0, 0, 0}, 90, 90, "", send("OnClickShop"))->gameObject();
   i_spriteShopIcon = layerui::MakeSprite("GoblinPicture", i_objShop, {0, 6, 0}, 80, 80, "maze_goblin_1",
-                                         Color::FromBytes(0x60, 0xa0, 0x50), 16);
-  i_labelShopRemainTime = layerui::MakeLabel("GoblinTime", i_objShop, {0, -38, 0}, 120, 24, 16, 17,
+                                         Color::FromBytes(0x60, 0xa0, 0x50), 21);
+  i_labelShopRemainTime = layerui::MakeLabel("GoblinTime", i_objShop, {0, -38, 0}, 120, 24, 16, 22,
                                              Color::FromBytes(0xff, 0xe0, 0x60));
   HideAll();
 }
