@@ -34,6 +34,7 @@
 #include "modes/pve/maze/MazeCellButton.h"
 #include "modes/pve/maze/MazeInfoPanel.h"
 #include "modes/pve/maze/MazeItemThumbScript.h"
+#include "shop/popup/MazeShopDetail.h"
 #include "shop/popup/ShopUI.h"
 #include "engine/settings/StoredSettings.h"
 #include "support/SampleTexts.h"
@@ -620,4 +621,29 @@ TEST_F(MazePanelTest, TheGoblinStandsOnTheLastFloorsStairAndLeavesWhenItsTimeRun
   Script("maze.main.php", answer(withStair, 8, 0));
   panel->RefreshShopInfo();
   EXPECT_TRUE(RunUntil([] { return !shop::ShopUI::Instance().PageShown(shop::ShopUI::Page::MAZE); }));
+}
+
+// The goblin's store page counts the store's time down while it is shown; at its end the
+// closing notice comes up and its OK closes the shop.
+TEST_F(MazePanelTest, TheGoblinStorePageClosesWhenTheStoreTimeEnds) {
+  Prepare();
+  MazeInfoPanel& p = Open();
+  auto j = nlohmann::json::parse(Main("3|" + std::to_string(K(MAZE_TYPE::STAIR)) + "|0|0|0|0|0|0|0|0|0|0|0|0|0|0", "12|",
+                                      "1.000|", 8));
+  j["max_stair"] = 8;
+  j["store_etime"] = 2;
+  j["goblin_store_list"] = nlohmann::json::array();
+  engine::StoredSettings::Current().SetInt("maze_shop_type", 2);
+  p.SetInfo(j.dump());
+  client_.Steps(3, 1.0 / 60.0);
+  ASSERT_TRUE(p.goblinShown());
+  ASSERT_TRUE(client_.Tap(p.goblinPicture()->gameObject().transform().parent()->gameObject()));
+  client_.Steps(3, 1.0 / 60.0);
+  ASSERT_TRUE(shop::ShopUI::Instance().PageShown(shop::ShopUI::Page::MAZE));
+  EXPECT_NE(shop::ShopUI::Instance().mazePage().i_labelTime->text().find("2"), std::string::npos);
+  client_.Steps(60 * 3, 1.0 / 60.0);
+  EXPECT_EQ(ErrorPopupUI::Instance().descLabel()->text(), Localization::Get("MAZE_SHOP_CLOSED_DESC"));
+  ErrorPopupUI::Instance().OnPressOk();
+  client_.Steps(30, 1.0 / 60.0);
+  EXPECT_FALSE(shop::ShopUI::Instance().PageShown(shop::ShopUI::Page::MAZE));
 }
