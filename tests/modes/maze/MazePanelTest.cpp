@@ -34,6 +34,8 @@
 #include "modes/pve/maze/MazeCellButton.h"
 #include "modes/pve/maze/MazeInfoPanel.h"
 #include "modes/pve/maze/MazeItemThumbScript.h"
+#include "data/tables/QuestInfo.h"
+#include "data/tables/QuestType.h"
 #include "shop/popup/MazeShopDetail.h"
 #include "shop/popup/ShopUI.h"
 #include "engine/settings/StoredSettings.h"
@@ -646,4 +648,26 @@ TEST_F(MazePanelTest, TheGoblinStorePageClosesWhenTheStoreTimeEnds) {
   ErrorPopupUI::Instance().OnPressOk();
   client_.Steps(30, 1.0 / 60.0);
   EXPECT_FALSE(shop::ShopUI::Instance().PageShown(shop::ShopUI::Page::MAZE));
+}
+
+// An opened box counts once for a running box-finding quest; other quests stay as they were.
+TEST_F(MazePanelTest, AnOpenedBoxCountsForTheBoxFindingQuest) {
+  Prepare();
+  MazeInfoPanel& p = Open();
+  auto quest = [](const char* id, QuestType type) {
+    auto row = std::make_shared<QuestInfo>();
+    row->strId = id;
+    row->nQuestType = type;
+    row->nMissionGoal = 3;
+    UserQuest q;
+    q.questInfo = row;
+    q.nStatus = QuestStatus::PROGRESS;
+    return q;
+  };
+  auto& quests = CUserData::Instance().userInfoData.questList;
+  quests.push_back(quest("T900_1", QuestType::MAZE_FIND));
+  quests.push_back(quest("T901_1", QuestType::PVP_PLAY));
+  p.SetReward({"C_100"}, 0);
+  EXPECT_EQ(quests[quests.size() - 2].nData, 1);
+  EXPECT_EQ(quests.back().nData, 0);
 }

@@ -15,6 +15,7 @@
 #include "data/player/CUserData.h"
 #include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
+#include "data/tables/QuestType.h"
 #include "data/rules/SharedSortFilter.h"
 #include "data/rules/SortingExtension.h"
 #include "data/rules/SortingUtils.h"
@@ -1213,6 +1214,9 @@ void MazeInfoPanel::SetReward(const std::vector<std::string>& rewards, int nMaze
   i_objBox->SetActive(false);
   i_spriteBox->gameObject().SetActive(false);
   i_objReward->SetActive(true);
+  // An opened box counts for the box-finding quests; progress is saved at once.
+  if (CUtils::CheckQuest(static_cast<int>(QuestType::MAZE_FIND), 1, 0, 0))
+    if (CLobbyUIManager* m = Lobby()) m->SaveQuest(&gameObject(), "", "", "");
   if (CLobbyUIManager* m = Lobby()) m->RefreshPlayerStatPanel();
   StartRoutine(CO_ShowReward(rewards, nMazePoint));
 }
