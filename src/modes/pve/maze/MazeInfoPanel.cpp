@@ -487,6 +487,8 @@ void MazeInfoPanel::SetInfo(const std::string& strData) {
     m_nShopRemainTime = a->nStoreEtime;
     m_strGoblinList = a->strGoblinStoreList;
     i_objPopup->SetActive(false);
+    // Each answer places the goblin anew: an earlier countdown ends with it.
+    StopRoutine(m_shopCountdown);
     i_objShop->SetActive(false);
     if (a->bSetPoint) {
       ErrorPopupUI::Instance().Show(Localization::Get("MAZE_SEASON_OFF_TITLE"), Localization::Get("MAZE_SEASON_OFF_INFO"), 1,
