@@ -149,6 +149,7 @@ void InstallStageHeroCells() {
       row.Add(r.sortKey);
       row.Add(r.owner);
       row.Add(r.banned);
+      row.Add(r.squadView);
       list->rows.push_back(std::move(row));
       numbers.emplace_back(static_cast<int>(numbers.size()));
     }

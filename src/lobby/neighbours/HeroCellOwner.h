@@ -58,6 +58,9 @@ struct StageHeroRow {
   std::string sortKey;
   engine::GameObject* owner = nullptr;
   bool banned = false;
+  // The row belongs to a squad being picked (the maze's squad view): the maze cell then shows
+  // no life bar and dims the heroes already picked.
+  bool squadView = false;
 };
 // The hero cells of that list, installed by the heroes library: fill puts the rows into the
 // grid with its cell template (the set method names the cell's mode), heroOfCell reads the

@@ -146,6 +146,8 @@ struct LadderPolicy {
   // --- The maze's battle team; the default keeps every other ladder ---
   // The slots carry a life bar (filled from the owner's lives in slotDrawn).
   bool slotLives = false;
+  // The hero list's rows are those of a squad being picked (the maze's squad view).
+  bool squadList = false;
   // The hero card changed a hero (its option cards, its growth): the owner rebuilds what it
   // keeps of it before the editor redraws.
   std::function<void()> heroChanged;

@@ -549,7 +549,7 @@ void LadderTeamEditor::ShowInven(bool reset) {
   m_invenRows = m_policy.listRows ? m_policy.listRows(m_nTargetPosition) : ListRows(m_policy);
   std::vector<lobby::StageHeroRow> rows;
   rows.reserve(m_invenRows.size());
-  for (const HeroInfo& h : m_invenRows) rows.push_back({&h, key, &gameObject(), IsBan(h)});
+  for (const HeroInfo& h : m_invenRows) rows.push_back({&h, key, &gameObject(), IsBan(h), m_policy.squadList});
   const lobby::StageHeroCells& cells = LobbyHooks::Current().neighbours.stageHeroCells;
   if (cells.fill && i_objInvenGrid) cells.fill(*i_objInvenGrid, rows, m_policy.cellMethod, reset);
   i_labelSortValue->SetText(Localization::Get(key));

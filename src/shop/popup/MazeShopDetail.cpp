@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "core/ui/ErrorPopupUI.h"
 #include "core/ui/LayerWidgets.h"
+#include "data/rules/CTimerManager.h"
+#include "engine/time/Time.h"
+#include "shop/popup/ShopUI.h"
 #include "engine/application/Log.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
@@ -18,6 +22,7 @@ MazeShopDetail* MazeShopDetail::Make(GameObject& parent) {
   d->i_labelTitle = layerui::MakeLabel("Title", root, {0, 520, 0}, 560, 50, 34, 6,
                                        engine::Color::FromBytes(0xff, 0xd8, 0x60));
   d->i_labelTitle->SetText(engine::ui::Localization::Get("MAZE_SHOP"));
+  d->i_labelTime = layerui::MakeLabel("Time", root, {0, 475, 0}, 560, 32, 20, 6, engine::Color::FromBytes(0xe0, 0xe4, 0xf0));
   d->BuildPool(460, 880);
   return d;
 }
@@ -36,6 +41,34 @@ void MazeShopDetail::SetItemList(const std::string& list) {
 void MazeShopDetail::SetRemainTime(int nTime) {
   m_nRemainTime = nTime;
   Record(engine::ui::Format("SetRemainTime {0}", nTime));
+}
+
+void MazeShopDetail::Bind(engine::ClassBinder<MazeShopDetail>& b) { b.Method("Close", &MazeShopDetail::Close); }
+
+void MazeShopDetail::Close() { ShopUI::Instance().Hide(); }
+
+void MazeShopDetail::OnEnable() {
+  StopRoutine(m_timer);
+  m_timer = StartRoutine(UpdateTime());
+}
+
+void MazeShopDetail::OnDisable() { StopRoutine(m_timer); }
+
+engine::Routine MazeShopDetail::UpdateTime() {
+  const int start = m_nRemainTime;
+  const float startClock = engine::Time::realtimeSinceStartup();
+  const std::string desc = engine::ui::Localization::Get("MAZE_SHOP_DESC");
+  i_labelTime->SetText(engine::ui::Format(desc, CTimerManager::GetVeryShortTimeString(start)));
+  while (m_nRemainTime >= 1) {
+    const int remaining = start - static_cast<int>(engine::Time::realtimeSinceStartup() - startClock);
+    m_nRemainTime = remaining;
+    if (remaining < 1) {
+      ErrorPopupUI::Instance().Show("", engine::ui::Localization::Get("MAZE_SHOP_CLOSED_DESC"), 1, &gameObject(), "Close");
+      co_return;
+    }
+    i_labelTime->SetText(engine::ui::Format(desc, CTimerManager::GetVeryShortTimeString(remaining)));
+    co_await engine::WaitRealSeconds(1.0f);
+  }
 }
 
 void MazeShopDetail::Record(const std::string& call) {

@@ -34,6 +34,11 @@
 #include "modes/pve/maze/MazeCellButton.h"
 #include "modes/pve/maze/MazeInfoPanel.h"
 #include "modes/pve/maze/MazeItemThumbScript.h"
+#include "data/tables/QuestInfo.h"
+#include "data/tables/QuestType.h"
+#include "shop/popup/MazeShopDetail.h"
+#include "shop/popup/ShopUI.h"
+#include "engine/settings/StoredSettings.h"
 #include "support/SampleTexts.h"
 
 using engine::ui::Localization;
@@ -438,4 +443,231 @@ TEST_F(MazePanelTest, TheSquadsRecordsFollowTheirOwnedHeroes) {
   EXPECT_EQ(p.squad()[0].nSkinCount, 3);
   EXPECT_FLOAT_EQ(p.squad()[0].fLifeRemind, 0.5f);
   EXPECT_EQ(p.squad()[1].nId, 34);
+}
+
+// Battle slot 3 opens at player level 5: below it the slot shows its lock, its tap opens no
+// list and the list offers it no place; from level 5 it behaves like the others.
+TEST_F(MazePanelTest, BattleSlotThreeStaysLockedBelowLevelFive) {
+  Prepare();
+  Script("maze.main.php", Main("3|4|0|0|0|6|0|0|0|0|0|0|0|0|0|0", "12|34|56|", "1.000|1.000|1.000|", 1, 1));
+  Script("maze.get.status.php",
+         R"({"result":1,"reward":0,"def_team":"412,30,1,1,2,3,0,0,0,0|#100","def_gauge":"0",)"
+         R"("index1":12,"index2":0,"index3":0,"index4":0,"index5":0})");
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nLevel = 4;
+  MazeInfoPanel& p = Open();
+  ASSERT_TRUE(RunUntil([&] { return p.battleShown(); }));
+  modes::LadderTeamEditor& e = *p.editor();
+  e.SetTeamInfo();
+  EXPECT_TRUE(e.slot(1, 3)->banShown());
+  EXPECT_FALSE(e.slot(1, 2)->banShown());
+  ASSERT_TRUE(client_.Tap(e.slot(1, 3)->gameObject()));
+  client_.Steps(3, 1.0 / 60.0);
+  EXPECT_FALSE(e.isInvenShown());
+
+  // A hero chosen for the team is offered every open slot but slot 3.
+  HeroInfo hero = e.record(1, 0);
+  hero.nId = 34;
+  hero.nBaseHeroId = 434;
+  e.JoinTeam(hero);
+  ASSERT_TRUE(client_.Tap(e.slot(1, 3)->gameObject()));
+  EXPECT_EQ(u.nHeroMazeTeamList[3], 0);
+
+  u.nLevel = 5;
+  e.SetTeamInfo();
+  EXPECT_FALSE(e.slot(1, 3)->banShown());
+  ASSERT_TRUE(client_.Tap(e.slot(1, 3)->gameObject()));
+  client_.Steps(3, 1.0 / 60.0);
+  EXPECT_TRUE(e.isInvenShown());
+}
+
+// The squad is picked on the shared team editor's ten slots: an empty slot's tap opens the owned
+// heroes, a listed hero's tap places it (full life), a hero already in the squad is dimmed and
+// places nothing, a placed hero's tap opens its card, which may release it; the confirmation
+// sends the squad in slot order.
+TEST_F(MazePanelTest, TheSquadIsPickedOnTheSharedEditorsTenSlots) {
+  Prepare();
+  Script("maze.main.php", R"({"result":1,"set_team":1,"user_heroes":"","reset_maze":1})");
+  Script("maze.set.team.php", R"({"result":1})");
+  MazeInfoPanel& p = Open();
+  ASSERT_TRUE(p.squadShown());
+  modes::LadderTeamEditor& e = *p.squadEditor();
+  ASSERT_EQ(e.policy().slots, MazeInfoPanel::kSquad);
+  EXPECT_EQ(p.selectedCountLabel()->text(), engine::ui::Format(Localization::Get("MAZE_HERO_SELECT_COUNT_INFO"), 0, 10));
+
+  auto cellOf = [&](int id) -> engine::GameObject* {
+    for (const auto& [index, ref] : e.invenGrid()->activeCells()) {
+      engine::GameObject* o = ref.Get();
+      auto* c = o ? o->GetComponent<heroes::HeroButtonScript>() : nullptr;
+      if (c && c->hero() && c->hero()->nId == id) return o;
+    }
+    return nullptr;
+  };
+  auto pick = [&](int slot, int id) {
+    ASSERT_TRUE(client_.Tap(e.slot(1, slot)->gameObject()));
+    client_.Steps(3, 1.0 / 60.0);
+    ASSERT_TRUE(e.isInvenShown());
+    engine::GameObject* cell = cellOf(id);
+    ASSERT_NE(cell, nullptr) << id;
+    ASSERT_TRUE(client_.Tap(*cell));
+    client_.Steps(3, 1.0 / 60.0);
+  };
+  pick(0, 34);
+  std::vector<int> listed;
+  for (const HeroInfo& h : e.invenRows()) listed.push_back(h.nId);
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, (std::vector<int>{12, 34, 56}));
+  EXPECT_EQ(p.squad()[0].nId, 34);
+  EXPECT_FLOAT_EQ(p.squad()[0].fLifeRemind, 1.0f);
+  pick(3, 12);
+  EXPECT_EQ(p.squad()[3].nId, 12);
+  EXPECT_EQ(p.selectedCountLabel()->text(), engine::ui::Format(Localization::Get("MAZE_HERO_SELECT_COUNT_INFO"), 2, 10));
+
+  // A hero already in the squad cannot be placed a second time.
+  pick(5, 34);
+  EXPECT_EQ(p.squad()[5].nId, 0);
+  if (e.isInvenShown()) e.OnClickCancel();
+
+  // A placed hero's tap opens its card in the maze's form; releasing there empties the slot.
+  auto& card = *LobbyHooks::Current().neighbours.heroCellStandIn;
+  card.calls.clear();
+  ASSERT_TRUE(client_.Tap(e.slot(1, 3)->gameObject()));
+  client_.Steps(3, 1.0 / 60.0);
+  EXPECT_EQ(card.calls, std::vector<std::string>{"HeroDetailUI.ShowMazeMode 12"});
+  e.ReleaseTeam(e.record(1, 3));
+  EXPECT_EQ(p.squad()[3].nId, 0);
+  pick(1, 56);
+
+  ASSERT_TRUE(client_.Tap(Localization::Get("MAZE_MAKE_TEAM")));
+  EXPECT_EQ(ErrorPopupUI::Instance().descLabel()->text(),
+            engine::ui::Format(Localization::Get("MAZE_HERO_SELECT_COUNT_WARNING"), 2));
+  ErrorPopupUI::Instance().OnPressOk();
+  EXPECT_TRUE(RunUntil([&] { return !Arrivals("maze.set.team.php").empty(); }));
+  EXPECT_TRUE(Sent(Arrivals("maze.set.team.php"), "user_heroes=34|56|&user_gauge=1.000|1.000|"));
+}
+
+// The goblin of the last floor: it stands on the stair while its store is open, its look is
+// chosen once a run and drawn within 1 to 5, it counts down in real time and leaves with a
+// toast; a tap opens the store page, and a refresh that finds the store gone closes it.
+TEST_F(MazePanelTest, TheGoblinStandsOnTheLastFloorsStairAndLeavesWhenItsTimeRunsOut) {
+  Prepare();
+  const std::string withStair = "3|" + std::to_string(K(MAZE_TYPE::STAIR)) + "|0|0|0|0|0|0|0|0|0|0|0|0|0|0";
+  const std::string noStair = "3|3|0|0|0|0|0|0|0|0|0|0|0|0|0|0";
+  auto answer = [](const std::string& pattern, int floor, int seconds) {
+    auto j = nlohmann::json::parse(Main(pattern, "12|", "1.000|", floor));
+    j["max_stair"] = 8;
+    j["store_etime"] = seconds;
+    j["goblin_store_list"] = nlohmann::json::array(
+        {{{"PRODUCT_ID", 1}, {"PRODUCT_KEY", 7}, {"PRODUCT_VALUE", "C_500"}, {"PRODUCT_STATUS", 0},
+          {"PRODUCT_PRICE", "G10"}, {"IS_MULTI", 0}}});
+    return j.dump();
+  };
+  auto& settings = engine::StoredSettings::Current();
+  struct Case {
+    const char* what;
+    std::string pattern;
+    int floor;
+    int storedLook;  // -100: none stored
+    bool shown;
+    std::string picture;
+  };
+  const std::vector<Case> cases = {
+      {"floor 7 has no goblin", withStair, 7, 2, false, ""},
+      {"floor 8 without a stair has none", noStair, 8, 2, false, ""},
+      {"a stored look is kept", withStair, 8, 3, true, "maze_goblin_3"},
+      {"a look above 5 is drawn as 5", withStair, 8, 9, true, "maze_goblin_5"},
+      {"a look below 1 is drawn as 1", withStair, 8, -4, true, "maze_goblin_1"},
+  };
+  MazeInfoPanel* panel = nullptr;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    settings.SetInt("maze_shop_type", c.storedLook);
+    if (!panel) panel = &Open();
+    panel->SetInfo(answer(c.pattern, c.floor, 600));
+    client_.Steps(12, 1.0 / 60.0);
+    EXPECT_EQ(panel->goblinShown(), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(panel->goblinPicture()->spriteName(), c.picture);
+      EXPECT_EQ(settings.GetInt("maze_shop_type", 0), c.storedLook);
+    }
+  }
+
+  // No look yet this run: one is chosen and the opening is told.
+  settings.SetInt("maze_shop_type", 0);
+  panel->SetInfo(answer(withStair, 8, 3));
+  client_.Steps(12, 1.0 / 60.0);
+  const int look = settings.GetInt("maze_shop_type", 0);
+  EXPECT_GE(look, 1);
+  EXPECT_LE(look, 5);
+  EXPECT_EQ(LastToast(), Localization::Get("MAZE_SHOP_OPEN_DESC"));
+  ASSERT_TRUE(panel->goblinShown());
+  EXPECT_EQ(panel->goblinPicture()->spriteName(), "maze_goblin_" + std::to_string(look));
+  EXPECT_FALSE(panel->goblinTimeLabel()->text().empty());
+
+  // The countdown runs in real time: three seconds later the goblin leaves, and then says so.
+  EXPECT_TRUE(panel->goblinShown());
+  client_.Steps(60 * 2, 1.0 / 60.0);
+  EXPECT_TRUE(panel->goblinShown());
+  client_.Steps(60 * 2, 1.0 / 60.0);
+  EXPECT_FALSE(panel->goblinShown());
+  EXPECT_LE(panel->shopRemainTime(), 0);
+  client_.Steps(60 * 2, 1.0 / 60.0);
+  EXPECT_EQ(LastToast(), Localization::Get("MAZE_SHOP_CLOSED_DESC"));
+
+  // A tap opens the store's maze page; a refresh that finds the store gone closes it.
+  panel->SetInfo(answer(withStair, 8, 600));
+  client_.Steps(60 * 4, 1.0 / 60.0);
+  ASSERT_TRUE(panel->goblinShown());
+  ASSERT_TRUE(client_.Tap(panel->goblinPicture()->gameObject().transform().parent()->gameObject()));
+  EXPECT_TRUE(RunUntil([] { return shop::ShopUI::Instance().PageShown(shop::ShopUI::Page::MAZE); }));
+  Script("maze.main.php", answer(withStair, 8, 0));
+  panel->RefreshShopInfo();
+  EXPECT_TRUE(RunUntil([] { return !shop::ShopUI::Instance().PageShown(shop::ShopUI::Page::MAZE); }));
+}
+
+// The goblin's store page counts the store's time down while it is shown; at its end the
+// closing notice comes up and its OK closes the shop.
+TEST_F(MazePanelTest, TheGoblinStorePageClosesWhenTheStoreTimeEnds) {
+  Prepare();
+  MazeInfoPanel& p = Open();
+  auto j = nlohmann::json::parse(Main("3|" + std::to_string(K(MAZE_TYPE::STAIR)) + "|0|0|0|0|0|0|0|0|0|0|0|0|0|0", "12|",
+                                      "1.000|", 8));
+  j["max_stair"] = 8;
+  j["store_etime"] = 2;
+  j["goblin_store_list"] = nlohmann::json::array();
+  engine::StoredSettings::Current().SetInt("maze_shop_type", 2);
+  p.SetInfo(j.dump());
+  client_.Steps(3, 1.0 / 60.0);
+  ASSERT_TRUE(p.goblinShown());
+  ASSERT_TRUE(client_.Tap(p.goblinPicture()->gameObject().transform().parent()->gameObject()));
+  client_.Steps(3, 1.0 / 60.0);
+  ASSERT_TRUE(shop::ShopUI::Instance().PageShown(shop::ShopUI::Page::MAZE));
+  EXPECT_NE(shop::ShopUI::Instance().mazePage().i_labelTime->text().find("2"), std::string::npos);
+  client_.Steps(60 * 3, 1.0 / 60.0);
+  EXPECT_EQ(ErrorPopupUI::Instance().descLabel()->text(), Localization::Get("MAZE_SHOP_CLOSED_DESC"));
+  ErrorPopupUI::Instance().OnPressOk();
+  client_.Steps(30, 1.0 / 60.0);
+  EXPECT_FALSE(shop::ShopUI::Instance().PageShown(shop::ShopUI::Page::MAZE));
+}
+
+// An opened box counts once for a running box-finding quest; other quests stay as they were.
+TEST_F(MazePanelTest, AnOpenedBoxCountsForTheBoxFindingQuest) {
+  Prepare();
+  MazeInfoPanel& p = Open();
+  auto quest = [](const char* id, QuestType type) {
+    auto row = std::make_shared<QuestInfo>();
+    row->strId = id;
+    row->nQuestType = type;
+    row->nMissionGoal = 3;
+    UserQuest q;
+    q.questInfo = row;
+    q.nStatus = QuestStatus::PROGRESS;
+    return q;
+  };
+  auto& quests = CUserData::Instance().userInfoData.questList;
+  quests.push_back(quest("T900_1", QuestType::MAZE_FIND));
+  quests.push_back(quest("T901_1", QuestType::PVP_PLAY));
+  p.SetReward({"C_100"}, 0);
+  EXPECT_EQ(quests[quests.size() - 2].nData, 1);
+  EXPECT_EQ(quests.back().nData, 0);
 }

@@ -13,7 +13,9 @@
 #include "data/game/CGameManager.h"
 #include "data/game/OpponentTeamText.h"
 #include "data/player/CUserData.h"
+#include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
+#include "data/tables/QuestType.h"
 #include "data/rules/SharedSortFilter.h"
 #include "data/rules/SortingExtension.h"
 #include "data/rules/SortingUtils.h"
@@ -22,6 +24,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/random/Random.h"
+#include "engine/time/Time.h"
 #include "engine/routines/Routine.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Button.h"
@@ -48,6 +51,13 @@ namespace modes {
 namespace {
 
 constexpr const char* kArea = "maze";
+
+// A text without its surrounding blanks.
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
 constexpr int K(MAZE_TYPE t) { return static_cast<int>(t); }
 constexpr float kGridY = 535.0f;  // the grid's place on the floor view
 
@@ -94,7 +104,8 @@ void MazeInfoPanel::Bind(engine::ClassBinder<MazeInfoPanel>& b) {
   b.Method("SuccessSetTeam", &MazeInfoPanel::SuccessSetTeam);
   b.Method("SuccessGetReward", &MazeInfoPanel::SuccessGetReward);
   b.Method("SuccessGetPointReward", &MazeInfoPanel::SuccessGetPointReward);
-  b.Method("RefreshShopInfo", &MazeInfoPanel::GetServerData);
+  b.Method("RefreshShopInfo", &MazeInfoPanel::RefreshShopInfo);
+  b.Method("SetShopInfo", &MazeInfoPanel::SetShopInfo);
   b.Method("OnClickMakeTeam", &MazeInfoPanel::OnClickMakeTeam);
   b.Method("OnClickStart", &MazeInfoPanel::OnClickStart);
   b.Method("OnClickRefresh", &MazeInfoPanel::OnClickRefresh);
@@ -150,8 +161,57 @@ LadderPolicy MazeInfoPanel::TeamPolicy(std::function<std::vector<HeroInfo>()> sq
   p.slotColumnStep = 124;
   p.slotLives = true;
   p.heroChanged = std::move(heroChanged);
-  p.slotDrawn = [lifeOf](int, LadderSlotButton& cell, const HeroInfo& record) {
+  // Slot 3 opens at player level 5: below it the slot shows its lock, takes no hero from the
+  // list and ignores its taps.
+  p.slotAllows = [](int slot, const HeroInfo&) { return !SlotLocked(slot); };
+  p.slotTap = [](int slot) {
+    if (!SlotLocked(slot)) return false;
+    engine::log::Info(kArea, "battle slot 3 opens at level 5");
+    return true;
+  };
+  p.slotDrawn = [lifeOf](int slot, LadderSlotButton& cell, const HeroInfo& record) {
+    if (SlotLocked(slot)) {
+      cell.SetHeroStatus(true, slot, true);
+      cell.SetLife(false, 0.0f);
+      return;
+    }
     cell.SetLife(record.nId != 0, record.nId != 0 && lifeOf ? lifeOf(record.nId) : 0.0f);
+  };
+  return p;
+}
+
+bool MazeInfoPanel::SlotLocked(int slot) { return slot == kLockedSlot && !CUtils::CheckUserLevel(kLockedSlotLevel, false); }
+
+LadderPolicy MazeInfoPanel::SquadPolicy(std::function<std::vector<int>&()> squadIds, std::function<void()> drawn) {
+  LadderPolicy p;
+  p.name = "maze squad";
+  p.teamIds = {0};  // the squad has no team id; it is sent by "maze.set.team.php"
+  p.slots = kSquad;
+  p.teamArray = [squadIds](int) -> std::vector<int>& { return squadIds(); };
+  p.currentTeamId = [] { return 0; };
+  p.setCurrentTeamId = [](int) {};
+  p.editInPlace = true;
+  p.costLimited = false;
+  p.joinCostCheck = false;
+  p.rentals = false;
+  // A hero stands in the squad once; heroes of one base hero may both be picked.
+  p.cleanDuplicates = false;
+  p.sortSetting = "maze_sort";
+  p.sortOrderSetting = "maze_sort_order";
+  p.defaultSortKey = "RARITY";
+  p.sortKeys = {"RARITY",   "POWER",    "ATTACK", "DEFENSE", "HP",   "COST",   "LEVEL",
+                "PROPERTY", "UNITTYPE", "GET",    "FUSION",  "LOCK", "GENDER", "GPA"};
+  p.cellMethod = "SetButtonMazeMode";
+  p.cellRefresh = "RefreshMazeSelectHeroData";
+  p.cardForm = lobby::IHeroCellScreens::ModeForm::MAZE;
+  p.squadList = true;
+  p.saveText = [](const std::string&) { return std::string(); };
+  p.saveOnlyChanged = true;
+  p.saveOnDisable = false;
+  p.slotColumns = 5;
+  p.slotColumnStep = 124;
+  p.slotDrawn = [drawn](int slot, LadderSlotButton&, const HeroInfo&) {
+    if (slot == kSquad - 1 && drawn) drawn();
   };
   return p;
 }
@@ -201,17 +261,35 @@ void MazeInfoPanel::Awake() {
 
   // The squad selection: ten slots, the owned heroes to pick from, the confirm button.
   i_objHeroListInfo = GameObject::Create("HeroListInfo", self);
-  i_labelSelectedHeroCount = layerui::MakeLabel("SelectCount", i_objHeroListInfo, {0, 370, 0}, 400, 32, 22, 12);
-  for (int i = 0; i < kSquad; ++i) {
-    GameObject* slot = GameObject::Create("SelectSlot" + std::to_string(i), i_objHeroListInfo);
-    slot->transform().SetLocalPosition({static_cast<float>((i % 5) * 124 - 248), static_cast<float>(280 - (i / 5) * 130), 0});
-    auto* b = layerui::MakeButton("Slot", slot, {0, 0, 0}, 112, 112, "", [this, i] { OnClickHero(i); }, nullptr, 14);
-    (void)b;
-    i_selectHeroes.push_back(MazeHeroThumbScript::Create(*slot, "Thumb"));
-  }
-  layerui::MakeLabel("ListCaption", i_objHeroListInfo, {0, 120, 0}, 600, 30, 20, 12, Color::FromBytes(0xa8, 0xb4, 0xc8))
+  i_labelSelectedHeroCount = layerui::MakeLabel("SelectCount", i_objHeroListInfo, {0, kSquadCountY, 0}, 400, 32, 22, 12);
+  layerui::MakeLabel("ListCaption", i_objHeroListInfo, {0, kSquadCaptionY, 0}, 600, 30, 20, 12, Color::FromBytes(0xa8, 0xb4, 0xc8))
       ->SetText(Localization::Get("MAZE_SELECT_HERO_DESC"));
-  i_objListGrid = GameObject::Create("HeroList", i_objHeroListInfo);
+  // The squad's ten slots on the shared team editor: a tap on an empty slot opens the owned
+  // heroes' list, a tap on a placed hero its card (release, change).
+  {
+    engine::Ref<MazeInfoPanel> squadPanel(this);
+    m_squadEditor = LadderTeamEditor::Make(
+        *i_objHeroListInfo,
+        SquadPolicy(
+            [squadPanel]() -> std::vector<int>& {
+              static std::vector<int> none;
+              MazeInfoPanel* p = squadPanel.Get();
+              if (!p) {
+                none.assign(kSquad, 0);
+                return none;
+              }
+              return p->m_squadIds;
+            },
+            [squadPanel] {
+              if (MazeInfoPanel* p = squadPanel.Get()) p->TakeEditedSquad();
+            }));
+    engine::Transform& t = m_squadEditor->gameObject().transform();
+    t.SetLocalPosition({0, kSquadEditorY, 0});
+    t.SetLocalScale({kEditorScale, kEditorScale, 1});
+    // One list opened by the slots, and no leader in a squad.
+    for (const char* name : {"TeamSelect", "LeaderSkill"})
+      if (engine::Transform* o = t.Find(name)) o->gameObject().SetActive(false);
+  }
   layerui::MakeButton("MakeTeamButton", i_objHeroListInfo, {0, -330, 0}, 300, 76, Localization::Get("MAZE_MAKE_TEAM"),
                       send("OnClickMakeTeam"));
 
@@ -298,6 +376,10 @@ void MazeInfoPanel::Awake() {
                                                    {static_cast<float>((i % 3) * 170 - 170), static_cast<float>(40 - (i / 3) * 150), 0}, 130);
   layerui::MakeButton("RewardClose", i_objReward, {0, -190, 0}, 200, 64, Localization::Get("BUTTON_OK"), send("OnClickCloseRewardPopup"), nullptr, 74);
   i_objShop = &layerui::MakeButton("Goblin", i_objMazeInfo, {0, 0, 0}, 90, 90, "", send("OnClickShop"))->gameObject();
+  i_spriteShopIcon = layerui::MakeSprite("GoblinPicture", i_objShop, {0, 6, 0}, 80, 80, "maze_goblin_1",
+                                         Color::FromBytes(0x60, 0xa0, 0x50), 21);
+  i_labelShopRemainTime = layerui::MakeLabel("GoblinTime", i_objShop, {0, -38, 0}, 120, 24, 16, 22,
+                                             Color::FromBytes(0xff, 0xe0, 0x60));
   HideAll();
 }
 
@@ -318,6 +400,10 @@ void MazeInfoPanel::OnClose() {
 }
 
 bool MazeInfoPanel::CloseInnerPopup() {
+  if (m_squadEditor && squadShown() && m_squadEditor->isInvenShown()) {
+    m_squadEditor->OnClickCancel();
+    return true;
+  }
   if (m_editor && battleShown() && m_editor->isInvenShown()) {
     m_editor->OnClickCancel();
     return true;
@@ -401,6 +487,8 @@ void MazeInfoPanel::SetInfo(const std::string& strData) {
     m_nShopRemainTime = a->nStoreEtime;
     m_strGoblinList = a->strGoblinStoreList;
     i_objPopup->SetActive(false);
+    // Each answer places the goblin anew: an earlier countdown ends with it.
+    StopRoutine(m_shopCountdown);
     i_objShop->SetActive(false);
     if (a->bSetPoint) {
       ErrorPopupUI::Instance().Show(Localization::Get("MAZE_SEASON_OFF_TITLE"), Localization::Get("MAZE_SEASON_OFF_INFO"), 1,
@@ -412,11 +500,7 @@ void MazeInfoPanel::SetInfo(const std::string& strData) {
       ShowBox();
     } else if (m_nShopRemainTime > 0 && m_nCurrentFloor == kFloors) {
       shop::ShopUI::Instance().SetMazeEventShopList(m_strGoblinList, m_nShopRemainTime);
-      const int stair = FirstCell(K(MAZE_TYPE::STAIR));
-      if (stair >= 0) {
-        i_objShop->transform().SetLocalPosition(CellAnchor(stair) + engine::Vec3{0, kGridY, 0});
-        i_objShop->SetActive(true);
-      }
+      ShowShop();
     }
   }
   if (CLobbyUIManager* m = Lobby()) m->RefreshPlayerStatPanel();
@@ -964,46 +1048,39 @@ void MazeInfoPanel::ShowSelectHeroList() {
   i_objHeroListInfo->SetActive(true);
   i_labelTitle->SetText(Localization::Get("MAZE_MODE"));
   m_bSelectMode = true;
-  // The owned heroes to pick from, by power.
-  m_listHeroes.clear();
-  for (const auto& [id, mine] : Account().heroList) m_listHeroes.push_back(CGameManager::Instance().GenerateHeroInfoData(mine));
-  std::stable_sort(m_listHeroes.begin(), m_listHeroes.end(),
-                   [](const HeroInfo& a, const HeroInfo& b) { return CUtils::GetHeroPower(a) > CUtils::GetHeroPower(b); });
-  for (GameObject* o : m_listButtons) o->SetActive(false);
-  for (std::size_t r = 0; r < m_listHeroes.size() && r < 20; ++r) {
-    if (r >= m_listButtons.size()) {
-      GameObject* cell = GameObject::Create("ListHero" + std::to_string(r), i_objListGrid);
-      cell->transform().SetLocalPosition({static_cast<float>((r % 5) * 124 - 248), static_cast<float>(40 - (r / 5) * 124), 0});
-      const int row = static_cast<int>(r);
-      layerui::MakeButton("Pick", cell, {0, 0, 0}, 112, 112, "", [this, row] { OnClickListHero(row); }, nullptr, 14);
-      m_listThumbs.push_back(MazeHeroThumbScript::Create(*cell, "Thumb"));
-      m_listButtons.push_back(cell);
-    }
-    m_listButtons[r]->SetActive(true);
-  }
+  for (int i = 0; i < kSquad; ++i) m_squadIds[i] = m_selectHeroInfo[i].nId;
+  m_squadEditor->Open();
   RefreshSelectHeroList();
 }
 
 void MazeInfoPanel::RefreshSelectHeroList() {
+  // The editor's slots take the squad's ids; its redraw then reads the squad back (the same
+  // records) and writes the count.
+  for (int i = 0; i < kSquad; ++i) m_squadIds[i] = m_selectHeroInfo[i].nId;
+  m_squadEditor->SetTeamInfo();
+}
+
+void MazeInfoPanel::TakeEditedSquad() {
   int filled = 0;
   for (int i = 0; i < kSquad; ++i) {
-    const HeroInfo& h = m_selectHeroInfo[i];
-    if (h.nId != 0) {
-      i_selectHeroes[i]->SetHeroThumb(h);
-      i_selectHeroes[i]->SetHP(h.fLifeRemind);
-      ++filled;
-    } else {
-      i_selectHeroes[i]->SetBlank();
+    const int id = m_squadIds[i];
+    HeroInfo& h = m_selectHeroInfo[i];
+    if (h.nId != id) {
+      m_bChangeTeam = true;
+      const MyHeroInfo* owned = id != 0 ? Account().heroList.Find(id) : nullptr;
+      if (owned) {
+        h = SquadRecordOf(*owned);
+        h.fLifeRemind = 1.0f;
+      } else {
+        if (id != 0) engine::log::Info(kArea, Format("squad slot {0} holds no owned hero {1}", i, id));
+        h = HeroInfo{};
+        h.nId = 0;
+        m_squadIds[i] = 0;
+      }
     }
+    filled += h.nId != 0 ? 1 : 0;
   }
   i_labelSelectedHeroCount->SetText(Format(Localization::Get("MAZE_HERO_SELECT_COUNT_INFO"), filled, kSquad));
-  // A listed hero already in the squad is drawn dimmed.
-  for (std::size_t r = 0; r < m_listThumbs.size() && r < m_listHeroes.size(); ++r) {
-    bool inSquad = false;
-    for (const HeroInfo& h : m_selectHeroInfo) inSquad = inSquad || (h.nId != 0 && h.nId == m_listHeroes[r].nId);
-    m_listThumbs[r]->SetHeroThumb(m_listHeroes[r]);
-    m_listThumbs[r]->SetHP(inSquad ? 0.0f : 1.0f);
-  }
 }
 
 void MazeInfoPanel::RefreshMazeHeroList() {
@@ -1018,39 +1095,12 @@ void MazeInfoPanel::RefreshMazeHeroList() {
   }
 }
 
-void MazeInfoPanel::OnClickListHero(int row) {
-  if (row < 0 || row >= static_cast<int>(m_listHeroes.size())) return;
-  const HeroInfo& hero = m_listHeroes[row];
-  for (const HeroInfo& h : m_selectHeroInfo)
-    if (h.nId == hero.nId) {
-      Toast(Localization::Get("IN_USE"));
-      return;
-    }
-  for (HeroInfo& h : m_selectHeroInfo)
-    if (h.nId == 0) {
-      h = hero;
-      h.fLifeRemind = 1.0f;
-      m_bChangeTeam = true;
-      RefreshSelectHeroList();
-      return;
-    }
-  Toast(Localization::Get("MAZE_HERO_SELECT_FULL"));
-}
-
 void MazeInfoPanel::OnClickHero(int nIdx) {
   if (nIdx < 0 || nIdx >= kSquad) return;
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   HeroInfo& h = m_selectHeroInfo[nIdx];
-  if (m_bSelectMode) {
-    // The squad view: a filled slot is emptied.
-    if (h.nId != 0) {
-      h = HeroInfo{};
-      h.nId = 0;
-      m_bChangeTeam = true;
-      RefreshSelectHeroList();
-    }
-    return;
-  }
+  // The squad view's slots are the editor's; these thumbnails are the floor view's.
+  if (m_bSelectMode) return;
   // The floor view: the card for viewing only; nothing is placed from here.
   if (h.nId == 0) {
     engine::log::Info(kArea, Format("squad slot {0} is empty", nIdx));
@@ -1166,6 +1216,9 @@ void MazeInfoPanel::SetReward(const std::vector<std::string>& rewards, int nMaze
   i_objBox->SetActive(false);
   i_spriteBox->gameObject().SetActive(false);
   i_objReward->SetActive(true);
+  // An opened box counts for the box-finding quests; progress is saved at once.
+  if (CUtils::CheckQuest(static_cast<int>(QuestType::MAZE_FIND), 1, 0, 0))
+    if (CLobbyUIManager* m = Lobby()) m->SaveQuest(&gameObject(), "", "", "");
   if (CLobbyUIManager* m = Lobby()) m->RefreshPlayerStatPanel();
   StartRoutine(CO_ShowReward(rewards, nMazePoint));
 }
@@ -1228,6 +1281,69 @@ void MazeInfoPanel::SuccessGetPointReward(const std::string& strData) {
 
 void MazeInfoPanel::OnClickShop() {
   shop::ShopUI::Instance().ShowMazeEventShop(&gameObject(), "RefreshShopInfo");
+}
+
+int MazeInfoPanel::ShopLook() {
+  return std::clamp(engine::StoredSettings::Current().GetInt("maze_shop_type", 0), 1, kShopLooks);
+}
+
+bool MazeInfoPanel::goblinShown() const { return i_objShop->activeInHierarchy(); }
+
+void MazeInfoPanel::ShowShop() {
+  auto& settings = engine::StoredSettings::Current();
+  if (settings.GetInt("maze_shop_type", 0) == 0) {
+    settings.SetInt("maze_shop_type", engine::Random::Range(1, kShopLooks + 1));
+    Toast(Localization::Get("MAZE_SHOP_OPEN_DESC"));
+  }
+  i_spriteShopIcon->SetSpriteName(Format("maze_goblin_{0}", ShopLook()));
+  const int stair = FirstCell(K(MAZE_TYPE::STAIR));
+  if (stair < 0) {
+    i_objShop->SetActive(false);
+    return;
+  }
+  StopRoutine(m_shopCountdown);
+  i_objShop->transform().SetLocalPosition(CellAnchor(stair) + engine::Vec3{0, kGridY, 0});
+  i_objShop->SetActive(true);
+  m_shopCountdown = StartRoutine(UpdateShopRemainTime());
+}
+
+// The goblin's countdown in real time, so a scaled or paused game clock does not hold it; the
+// seconds come from the store's own time at the start, the fraction of a second cut off.
+engine::Routine MazeInfoPanel::UpdateShopRemainTime() {
+  while (!goblinShown()) co_await engine::NextFrame();
+  const int start = m_nShopRemainTime;
+  const float startClock = engine::Time::realtimeSinceStartup();
+  i_labelShopRemainTime->SetText(CTimerManager::GetVeryShortTimeString(start));
+  while (true) {
+    if (m_nShopRemainTime < 1) {
+      i_objShop->SetActive(false);
+      Toast(Localization::Get("MAZE_SHOP_CLOSED_DESC"));
+      engine::log::Trace(kArea, "the goblin leaves");
+      co_return;
+    }
+    const int remaining = start - static_cast<int>(engine::Time::realtimeSinceStartup() - startClock);
+    m_nShopRemainTime = remaining;
+    if (remaining < 1) i_objShop->SetActive(false);
+    else i_labelShopRemainTime->SetText(Trimmed(CTimerManager::GetShortTimeString(remaining)));
+    co_await engine::WaitRealSeconds(1.0f);
+  }
+}
+
+void MazeInfoPanel::RefreshShopInfo() { Connect(net::maze::MainText(false), "SetShopInfo"); }
+
+void MazeInfoPanel::SetShopInfo(const std::string& strData) {
+  const auto a = net::maze::ReadMain(strData);
+  if (!a) {
+    engine::log::Warning(kArea, "the store answer cannot be read: " + a.error());
+    return;
+  }
+  m_nShopRemainTime = a->nStoreEtime;
+  if (m_nShopRemainTime < 1) {
+    shop::ShopUI::Instance().Hide();
+    return;
+  }
+  m_strGoblinList = a->strGoblinStoreList;
+  shop::ShopUI::Instance().SetMazeEventShopList(m_strGoblinList, m_nShopRemainTime);
 }
 
 }  // namespace modes

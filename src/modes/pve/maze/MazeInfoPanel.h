@@ -57,6 +57,10 @@ class MazeInfoPanel : public LobbyPanel {
   // the start fit under it.
   static constexpr float kEditorY = -60;
   static constexpr float kEditorScale = 0.8f;
+  // The squad view: its count on top, the editor's ten slots under it, the caption below them.
+  static constexpr float kSquadCountY = 395;
+  static constexpr float kSquadEditorY = 20;
+  static constexpr float kSquadCaptionY = 10;
   static void Bind(engine::ClassBinder<MazeInfoPanel>& b);
   static engine::GameObject* Make(engine::GameObject& parent);
   // The anchor of cell p in the grid's units (markers: box, enemy, goblin).
@@ -120,7 +124,6 @@ class MazeInfoPanel : public LobbyPanel {
   void ShowSelectHeroList();
   void RefreshSelectHeroList();
   void RefreshMazeHeroList();
-  void OnClickListHero(int row);
   void OnClickHero(int nIdx);
   void OnClickMakeTeam();
   bool CheckSelectHeroCount();
@@ -135,6 +138,18 @@ class MazeInfoPanel : public LobbyPanel {
   // life left (rows of `squadRows`), the card in its maze form, saved by the panel itself.
   static LadderPolicy TeamPolicy(std::function<std::vector<HeroInfo>()> squadRows,
                                  std::function<float(int id)> lifeOf, std::function<void()> heroChanged = {});
+  // Battle slot 3 stays locked until player level 5.
+  static constexpr int kLockedSlot = 3;
+  static constexpr int kLockedSlotLevel = 5;
+  static bool SlotLocked(int slot);
+  // The squad's row of the same editor: ten slots (the panel's squad ids), no cost, no
+  // duplicate rule (a hero in the squad is dimmed in the list), the owned heroes by the stored
+  // "maze_sort" key, the card in its maze form; confirmed by the panel's own command, never
+  // saved by the editor. `drawn` runs after each redraw of the ten slots.
+  static LadderPolicy SquadPolicy(std::function<std::vector<int>&()> squadIds, std::function<void()> drawn = {});
+  // The squad as the editor left it: each slot's record follows the editor's id (a new hero
+  // with full life, a kept one as it was), the count label redrawn.
+  void TakeEditedSquad();
   // A hero changed on the hero card: the squad's records are built again (lives kept) and the
   // squad redrawn.
   void RefreshTeamHero();
@@ -153,6 +168,15 @@ class MazeInfoPanel : public LobbyPanel {
   void SuccessGetPointReward(const std::string& strData);
   void SetPointInfo(int nPoint, int nMaxPoint);
   void OnClickShop();
+  // The goblin on the last floor: its look (stored "maze_shop_type", chosen once a run), placed
+  // on the stair, its countdown restarted; no stair, no goblin.
+  void ShowShop();
+  // After a purchase: the store asked again ("maze.main.php" in its shop form).
+  void RefreshShopInfo();
+  void SetShopInfo(const std::string& strData);
+  // The goblin's look as drawn: the stored look kept within 1 to 5.
+  static int ShopLook();
+  static constexpr int kShopLooks = 5;
 
   // Read by tests and screenshots.
   int currentFloor() const { return m_nCurrentFloor; }
@@ -161,6 +185,10 @@ class MazeInfoPanel : public LobbyPanel {
   int remainHeroCount() const { return m_nRemainHeroCount; }
   bool clearingAll() const { return m_isClearAll; }
   bool pointReward() const { return m_bPointReward; }
+  int shopRemainTime() const { return m_nShopRemainTime; }
+  bool goblinShown() const;
+  engine::ui::Sprite* goblinPicture() const { return i_spriteShopIcon; }
+  engine::ui::Label* goblinTimeLabel() const { return i_labelShopRemainTime; }
   bool selectMode() const { return m_bSelectMode; }
   const std::vector<HeroInfo>& squad() const { return m_selectHeroInfo; }
   const std::array<HeroInfo, 5>& team() const { return m_heroInfos; }
@@ -168,6 +196,8 @@ class MazeInfoPanel : public LobbyPanel {
   MazeCellButton* cell(int i) const { return i >= 0 && i < static_cast<int>(i_cellButton.size()) ? i_cellButton[i] : nullptr; }
   MazeItemThumbScript* rewardCell(int i) const { return i_objRewardItem[i]; }
   LadderTeamEditor* editor() const { return m_editor; }
+  LadderTeamEditor* squadEditor() const { return m_squadEditor; }
+  engine::ui::Label* selectedCountLabel() const { return i_labelSelectedHeroCount; }
   MazeHeroThumbScript* enemySlot(int i) const { return i_EnemyHeroes[static_cast<std::size_t>(i)]; }
   engine::ui::Sprite* floorMark(int i) const { return i_spriteFloorInfo[static_cast<std::size_t>(i)]; }
   engine::ui::Label* floorLabel(int i) const { return i_labelBasement[static_cast<std::size_t>(i)]; }
@@ -191,6 +221,8 @@ class MazeInfoPanel : public LobbyPanel {
   engine::Routine CO_ShowReward(std::vector<std::string> rewards, int nMazePoint);
   engine::Routine CO_ShowBattle();
   engine::Routine CO_CloseLater();
+  engine::Routine UpdateShopRemainTime();
+  engine::RoutineHandle m_shopCountdown;
   int FirstCell(int kind) const;
   void Connect(const std::string& text, const char* success);
   std::string ResetMomentText() const;
@@ -202,7 +234,7 @@ class MazeInfoPanel : public LobbyPanel {
   std::vector<HeroInfo> m_selectHeroInfo = std::vector<HeroInfo>(kSquad);
   std::array<HeroInfo, 5> m_heroInfos{};
   DefenderInfo m_defenderInfoData;
-  std::vector<HeroInfo> m_listHeroes;  // the owned heroes of the squad view's list
+  std::vector<int> m_squadIds = std::vector<int>(kSquad, 0);  // the squad editor's slots
   int m_nCurrentFloor = 1;
   int m_nMaxFloor = 1;
   bool m_bLock = false;
@@ -248,6 +280,8 @@ class MazeInfoPanel : public LobbyPanel {
   engine::ui::Label* i_labelRewardPoint = nullptr;
   std::array<MazeItemThumbScript*, kRewardCells> i_objRewardItem{};
   engine::GameObject* i_objShop = nullptr;
+  engine::ui::Sprite* i_spriteShopIcon = nullptr;
+  engine::ui::Label* i_labelShopRemainTime = nullptr;
   std::vector<MazeCellButton*> i_cellButton;
   std::array<engine::ui::Sprite*, kFloors> i_spriteFloorInfo{};
   std::array<engine::ui::Label*, kFloors> i_labelBasement{};
@@ -256,14 +290,11 @@ class MazeInfoPanel : public LobbyPanel {
   engine::ui::Label* i_labelPoint = nullptr;
   engine::ui::Label* i_labelDesc = nullptr;
   engine::ui::Label* i_labelRefresh = nullptr;
-  std::vector<MazeHeroThumbScript*> i_selectHeroes;  // squad view
+  LadderTeamEditor* m_squadEditor = nullptr;        // squad view (ten slots)
   std::vector<MazeHeroThumbScript*> i_MazeHeroes;    // floor view
   LadderTeamEditor* m_editor = nullptr;             // battle view, own (team 100)
   std::vector<MazeHeroThumbScript*> i_EnemyHeroes;   // battle view, enemy
   std::vector<engine::GameObject*> i_objEnemySlots;  // their slots with the tap buttons
-  engine::GameObject* i_objListGrid = nullptr;
-  std::vector<engine::GameObject*> m_listButtons;
-  std::vector<MazeHeroThumbScript*> m_listThumbs;
   engine::ui::Label* i_labelSelectedHeroCount = nullptr;
   engine::ui::Label* i_labelEnemyPower = nullptr;
   engine::ui::Label* i_labelEnemyTitle = nullptr;
