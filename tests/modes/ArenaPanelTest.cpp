@@ -179,7 +179,9 @@ TEST_F(ArenaPanelTest, FreeEntriesKeepTheNormalSetAndTheCoolTimeStillCountsDown)
   RunUntil([] { return false; }, 0.3);
   EXPECT_TRUE(Arrivals("arena.start.php").empty());
   EXPECT_TRUE(p.coolTime() > 0);
-  EXPECT_TRUE(RunUntil([&p] { return p.coolTime() == 0; }, 20.0));
+  // 30 s of the virtual clock take ~1,800 frames: the wall-clock limit leaves room for a loaded
+  // machine, where frames come slower.
+  EXPECT_TRUE(RunUntil([&p] { return p.coolTime() == 0; }, 120.0));
   ASSERT_TRUE(client_.Tap("StartButton"));
   EXPECT_TRUE(RunUntil([this] { return !Arrivals("arena.start.php").empty(); }));
 }
