@@ -36,11 +36,13 @@ constexpr SamplePackage kPackages[] = {
     {3, "GEM_12", "TRAINING", 5, 5, 302},    {3, "GEM_18", "POPTION", 0, 3, 303},
     {3, "GEM_999", "FIRST_BONUS", 0, 1, 0},  {4, "GEM_46", "DEFENCE", 0, 2, 0},
     {4, "GEM_200", "SUPER_CHOICE", 0, 1, 0},
-    // The benefits board's season and event packages, ending with their banners.
-    {0, "GEM_99", "GOLDEN", 5, 3, 401},      {0, "GEM_93", "GREEN_LEAF", 4, 3, 402},
-    {0, "GEM_82", "MOON_BLESSING", 3, 3, 403}, {0, "GEM_61", "NY", 2, 3, 404},
-    {0, "GEM_92", "SPRING_PICNIC", 6, 3, 405}, {0, "GEM_83", "PRE_CHRISTMAS", 7, 3, 406},
-    {0, "GEM_84", "CHRISTMAS", 9, 3, 407},   {0, "GEM_67", "FIRST", 12, 1, 408},
+    // The benefits board's season and event packages, ending with their banners: a banner's end
+    // is its days and a half from now, a package's the midnight its days after today, so the
+    // package runs one day more to read the same days left as its banner.
+    {0, "GEM_99", "GOLDEN", 6, 3, 401},      {0, "GEM_93", "GREEN_LEAF", 5, 3, 402},
+    {0, "GEM_82", "MOON_BLESSING", 4, 3, 403}, {0, "GEM_61", "NY", 3, 3, 404},
+    {0, "GEM_92", "SPRING_PICNIC", 7, 3, 405}, {0, "GEM_83", "PRE_CHRISTMAS", 8, 3, 406},
+    {0, "GEM_84", "CHRISTMAS", 10, 3, 407},  {0, "GEM_67", "FIRST", 13, 1, 408},
     {0, "GEM_97", "BLUE_SKY", 0, 2, 409},    {0, "GEM_60", "DAILY", 0, 0, 0},
     // The challenge board's grade packages, bought once each.
     {0, "GEM_103", "CHALLENGE_1", 0, 1, 0},  {0, "GEM_104", "CHALLENGE_2", 0, 1, 0},
