@@ -1,6 +1,7 @@
 // The package list on the shop account 1501, by the raw command texts the client sends: the
 // four sections, the first only with "drop_mark=1", a key's packages as the unsectioned list,
-// an unknown key refused with its reason, dated event packages ending after now in UTC+9.
+// an unknown key refused with its reason, dated event packages ending after now in UTC+9, and
+// the board and challenge packages answered by their key alone, each on its own template.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -63,6 +64,45 @@ TEST_F(PackageShopCommands, SectionsKeysAndRefusals) {
   EXPECT_EQ(refused.value("result", 0), 2);
   EXPECT_EQ(refused.value("reason", ""), "SERVERERROR_NOT_FOUND_PACKAGE");
   EXPECT_FALSE(refused.contains("epurchase_list"));
+}
+
+TEST_F(PackageShopCommands, EveryBoardAndChallengeKeyHasItsOwnPackageOutsideTheSections) {
+  struct Case {
+    const char* key;
+    const char* pkey;
+    bool dated;
+  };
+  const Case cases[] = {
+      {"GOLDEN", "GEM_99", true},         {"GREEN_LEAF", "GEM_93", true},  {"MOON_BLESSING", "GEM_82", true},
+      {"NY", "GEM_61", true},             {"SPRING_PICNIC", "GEM_92", true}, {"PRE_CHRISTMAS", "GEM_83", true},
+      {"CHRISTMAS", "GEM_84", true},      {"FIRST", "GEM_67", true},       {"BLUE_SKY", "GEM_97", false},
+      {"DAILY", "GEM_60", false},         {"BEGINNER", "GEM_08", false},   {"MASTER", "GEM_22", false},
+      {"MASTER_2", "GEM_33", false},      {"MASTER_3", "GEM_96", false},   {"CHALLENGE_1", "GEM_103", false},
+      {"CHALLENGE_2", "GEM_104", false},  {"CHALLENGE_3", "GEM_105", false}, {"CHALLENGE_4", "GEM_106", false},
+  };
+  const json all = Send("&ekey=");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const json a = Send(std::string("&ekey=") + c.key);
+    ASSERT_EQ(a.value("result", 0), 1) << a.dump();
+    ASSERT_EQ(Count(a, "-1"), 1u);
+    const json& entry = a["epurchase_list"]["-1"][0];
+    EXPECT_EQ(entry.value("pkey", ""), c.pkey);
+    EXPECT_EQ(entry.value("ekey", ""), c.key);
+    EXPECT_EQ(entry.value("etime", "").rfind("21", 0) != 0, c.dated) << entry.dump();
+    // The level packages are the shop's own; the rest are offered from the boards alone.
+    const bool shopOwn = std::string(c.key).rfind("BEGINNER", 0) == 0 || std::string(c.key).rfind("MASTER", 0) == 0;
+    for (const char* s : {"1", "2", "3", "4"})
+      for (const json& listed : all["epurchase_list"][s]) {
+        if (!shopOwn) EXPECT_NE(listed.value("ekey", ""), c.key) << s;
+      }
+  }
+  // A template key still finds its one sectioned package, not the board's copy of it.
+  const json daily = Send("&ekey=GEM_60");
+  ASSERT_EQ(Count(daily, "-1"), 1u);
+  EXPECT_EQ(daily["epurchase_list"]["-1"][0].value("ekey", ""), "DAILY_PLUS");
+  // A board-only package's template key alone is no key.
+  EXPECT_EQ(Send("&ekey=GEM_99").value("result", 0), 2);
 }
 
 }  // namespace
