@@ -10,6 +10,8 @@
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "data/rules/SharedSortFilter.h"
+#include "data/rules/SortingUtils.h"
 #include "data/rules/CTimerManager.h"
 #include "engine/time/WallClock.h"
 #include "engine/objects/GameObject.h"
@@ -260,6 +262,72 @@ TEST_F(RaidInfoPanelTest, TheFirstTimeHelpersRefuseFewerThanThreeAndSendNothing)
   EXPECT_EQ(h.slotHero(2).nId, 0);
   EXPECT_EQ(h.slotHero(0).nId, 501);
   EXPECT_EQ(h.helperCount(), 2);
+}
+
+// The sort page: keeps the request it is handed.
+class RaidSortPage : public engine::Component, public popupmenu::ISortPanel {
+  ENGINE_COMPONENT(RaidSortPage, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<RaidSortPage>&) {}
+  inline static popupmenu::SortRequest last;
+  void ShowSort(engine::GameObject*, const popupmenu::SortRequest& request) override { last = request; }
+};
+
+// The picker's sort button opens the shared sort popup on the stored key; its answer is
+// stored under "raid_sort" and reorders the reopened picker.
+TEST_F(RaidInfoPanelTest, ThePickersSortButtonStoresTheChosenOrderAndReordersTheHeroes) {
+  PopupUI::RegisterMenu(PopupUI::PopupMenu::SORT, PopupUI::PageBuilder<RaidSortPage>(PopupUI::PopupMenu::SORT));
+  engine::StoredSettings::Current().SetString("raid_sort", "RARITY");
+  engine::StoredSettings::Current().SetInt("raid_sort_order", 0);
+  As(1902);
+  RaidInfoPanel& p = Open();
+  guild::RaidHelperPopup& h = *p.initHelperPopup();
+  ASSERT_TRUE(h.gameObject().activeSelf());
+  for (int id : {503, 501, 502})
+    CUserData::Instance().userInfoData.heroList.Add(id, MyHeroInfo(id, 0, 1, 1, 429, 1, 1, 1, 0, 0, 0, 0, false));
+  ASSERT_TRUE(client_.Tap("Slot0"));
+  ASSERT_TRUE(h.invenShown());
+  EXPECT_EQ(h.sortLabel()->text(), Localization::Get("RARITY"));
+
+  const popupmenu::SortRequest& r = RaidSortPage::last;
+  RaidSortPage::last = {};
+  engine::Transform* inven = h.gameObject().transform().Find("Inven");
+  ASSERT_NE(inven, nullptr);
+  engine::Transform* sort = inven->Find("SortButton");
+  ASSERT_NE(sort, nullptr);
+  ASSERT_TRUE(client_.Tap(sort->gameObject()));
+  EXPECT_EQ(r.form, popupmenu::SortRequest::Form::WithFilter);
+  EXPECT_EQ(r.defaultKey, "RARITY");
+  EXPECT_EQ(r.order, 0);
+  EXPECT_EQ(r.keys, guild::RaidHelperPopup::SortKeys());
+  EXPECT_EQ(r.filterGroups, 7);
+  ASSERT_TRUE(r.apply);
+
+  // Newest first, then oldest first: the picker follows each stored answer.
+  for (const auto order : {tavrik::SortingOrderTypes::DESCENDING, tavrik::SortingOrderTypes::ASCENDING}) {
+    SCOPED_TRACE(static_cast<int>(order));
+    SharedSortFilter::Filter().sortingKey = "GET";
+    SharedSortFilter::Filter().orderType = order;
+    r.apply();
+    PopupUI::Instance().Hide();
+    EXPECT_EQ(engine::StoredSettings::Current().GetString("raid_sort"), "GET");
+    EXPECT_EQ(engine::StoredSettings::Current().GetInt("raid_sort_order"), static_cast<int>(order));
+    ASSERT_TRUE(h.invenShown());
+    EXPECT_EQ(h.sortLabel()->text(), Localization::Get("GET"));
+    const std::vector<HeroInfo>& rows = h.pickerList();
+    ASSERT_GE(rows.size(), 3u);
+    for (std::size_t i = 1; i < rows.size(); ++i)
+      EXPECT_EQ(order == tavrik::SortingOrderTypes::ASCENDING ? rows[i - 1].nId < rows[i].nId
+                                                              : rows[i - 1].nId > rows[i].nId,
+                true)
+          << i;
+  }
+  // The next popup opens on the stored answer.
+  ASSERT_TRUE(client_.Tap(sort->gameObject()));
+  EXPECT_EQ(r.defaultKey, "GET");
+  EXPECT_EQ(r.order, 1);
+  PopupUI::Instance().Hide();
+  PopupUI::UnregisterMenu(PopupUI::PopupMenu::SORT);
 }
 
 TEST_F(RaidInfoPanelTest, ThePricePageOffersGemsOnlyWithoutFreeEntries) {
