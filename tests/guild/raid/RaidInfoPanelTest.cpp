@@ -18,6 +18,8 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "gameui/popups/CommonRewardItem.h"
 #include "engine/ui/Localization.h"
 #include "guild/GuildLobbyFixture.h"
 #include "heroes/card/HeroDetailUI.h"
@@ -345,6 +347,47 @@ TEST_F(RaidInfoPanelTest, ThePricePageOffersGemsOnlyWithoutFreeEntries) {
   // The potion button without a potion closes the page and starts nothing.
   ASSERT_TRUE(client_.Tap("PotionButton"));
   EXPECT_FALSE(price->gameObject().activeInHierarchy());
+}
+
+// The ranking tab's tiers are shared reward cells, one a price row up to the first missing tier:
+// each names its tier and shows one icon and count a reward of its price text.
+TEST_F(RaidInfoPanelTest, TheRankingTiersAreRewardCellsUpToTheFirstMissingTier) {
+  auto& prices = CGameManager::Instance().GameData().dicItemPriceData;
+  for (const char* k : {"RAID_REWARD_1", "RAID_REWARD_2", "RAID_REWARD_3", "RAID_REWARD_4"}) prices.Remove(k);
+  for (const auto& [k, price] : {std::pair<const char*, const char*>{"RAID_REWARD_1", "G_800|C_80000"},
+                                 {"RAID_REWARD_2", "G_500"}, {"RAID_REWARD_4", "G_100"}}) {
+    auto row = std::make_shared<ItemPriceInfo>();
+    row->strId = k;
+    row->strPrice = price;
+    prices.Set(k, row);
+  }
+  Open();
+  PopupUI::Instance().ShowRaidRewardPopup(-1, -1);
+  auto* reward = engine::GameObject::FindObjectOfType<guild::RaidRewardDetail>();
+  ASSERT_NE(reward, nullptr);
+  ASSERT_TRUE(client_.Tap("RankTab"));
+  ASSERT_TRUE(reward->rankShown());
+  ASSERT_EQ(reward->rankRowsShown(), 2);
+  const struct {
+    int row;
+    const char* key;
+    std::size_t rewards;
+    const char* firstCount;
+  } cases[] = {{0, "RAID_REWARD_1", 2, "800"}, {1, "RAID_REWARD_2", 1, "500"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    CommonRewardItem* cell = reward->rankRow(c.row);
+    ASSERT_NE(cell->i_labelRankName, nullptr);
+    EXPECT_EQ(cell->i_labelRankName->text(), Localization::Get(c.key));
+    std::size_t shown = 0;
+    for (engine::ui::Sprite* icon : cell->i_spriteSubThumnail)
+      shown += icon && icon->gameObject().activeInHierarchy() ? 1 : 0;
+    EXPECT_EQ(shown, c.rewards);
+    ASSERT_FALSE(cell->i_labelSubCount.empty());
+    EXPECT_NE(cell->i_labelSubCount[0]->text().find(c.firstCount), std::string::npos) << cell->i_labelSubCount[0]->text();
+  }
+  ASSERT_TRUE(client_.Tap("CloseButton"));
+  EXPECT_TRUE(RunUntil([] { return !PopupUI::IsVisible(); }));
 }
 
 TEST(RaidRewardTime, TheSettlingHourIsShownInLocalTimeAcrossMidnight) {
