@@ -14,6 +14,7 @@
 #include "data/rules/SortingUtils.h"
 #include "data/rules/CTimerManager.h"
 #include "engine/time/WallClock.h"
+#include "engine/figure/Figure.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
@@ -65,6 +66,14 @@ class RaidInfoPanelTest : public guildtest::GuildLobbyTest {
       row->nMaxLevel = 100;
       d.dicEnemyDesc.Set(id, row);
     }
+    // The hero of the attacking member's leader, drawn as its figure.
+    auto leader = std::make_shared<HeroBaseInfo>();
+    leader->nHeroId = 429;
+    leader->nBaseHeroId = 429;
+    leader->nDesignId = 429;
+    leader->nRarity = 6;
+    leader->nMaxLevel = 100;
+    d.dicHeroDesc.Set(429, leader);
     d.dicRaidLevelData.Set(1, {1.0f, 1.0f, 1.0f});
     d.dicRaidLevelData.Set(2, {1.25f, 1.1f, 1.05f});
     for (const auto& [id, price] : {std::pair<const char*, const char*>{"RAID_ENTER", "G50"}, {"RAID_REWARD_1", "G_800"},
@@ -122,6 +131,20 @@ TEST_F(RaidInfoPanelTest, TheMasterSeesTheBossesTheComboTheAttackerAndTheEntries
   EXPECT_TRUE(p.attackerShown());
   EXPECT_FALSE(p.bossCell()->gameObject().activeSelf());
   EXPECT_NE(p.attackerLabel()->text().find("Tall Oak"), std::string::npos) << p.attackerLabel()->text();
+  // The leader stands as the hero figure of the leader's own hero and rarity.
+  ASSERT_NE(p.attackerFigure(), nullptr);
+  EXPECT_TRUE(p.attackerFigure()->gameObject().activeInHierarchy());
+  EXPECT_EQ(p.attackerHero().nHeroId, 429);
+  EXPECT_EQ(p.attackerFigure()->shortName, "429");
+  EXPECT_EQ(p.attackerFigure()->rarity, 6);
+  EXPECT_TRUE(p.attackerFigure()->enabled());
+  // The helper popup covers the boss: the figure, drawn over widgets, is not drawn meanwhile.
+  ASSERT_TRUE(client_.Tap("HelperButton"));
+  client_.Frames(2);
+  EXPECT_FALSE(p.attackerFigure()->enabled());
+  ASSERT_TRUE(client_.Tap("HelperCloseButton"));
+  client_.Frames(2);
+  EXPECT_TRUE(p.attackerFigure()->enabled());
   // Three entries, none used.
   EXPECT_EQ(p.maxCount(), 3);
   EXPECT_TRUE(p.staminaSprite(2)->gameObject().activeSelf());
