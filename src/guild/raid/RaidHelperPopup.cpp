@@ -6,10 +6,14 @@
 
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
+#include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "data/rules/SharedSortFilter.h"
+#include "data/rules/SortingExtension.h"
+#include "data/rules/SortingUtils.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
@@ -27,6 +31,8 @@ namespace guild {
 
 namespace {
 const Color kText = Color::FromBytes(0xe8, 0xec, 0xf4);
+constexpr const char* kSortKey = "raid_sort";
+constexpr const char* kSortOrderKey = "raid_sort_order";
 
 // The first ","-separated value of a "HELPER" text as an inventory id.
 int InventoryIdOf(const std::string& helper) { return CUtils::ParseInt(helper.substr(0, helper.find(','))); }
@@ -38,6 +44,7 @@ void RaidHelperPopup::Bind(ClassBinder<RaidHelperPopup>& b) {
   b.Method("ErrorGetData", &RaidHelperPopup::ErrorGetData);
   b.Method("OnClickClose", &RaidHelperPopup::OnClickClose);
   b.Method("HideInven", &RaidHelperPopup::HideInven);
+  b.Method("OnClickSortPopup", &RaidHelperPopup::OnClickSortPopup);
   b.Method("OnClickHero", &RaidHelperPopup::OnClickHero);
   // The hero card's answers in its raid mode.
   b.Method("ReleaseTeam", &RaidHelperPopup::OnCardRelease);
@@ -110,6 +117,10 @@ void RaidHelperPopup::Awake() {
     i_pickerCells[static_cast<std::size_t>(i)] = &b->gameObject();
     i_pickerLabels[static_cast<std::size_t>(i)] = caption;
   }
+  // The sort row: the stored key's name and the button to the shared sort popup.
+  i_labelSortValue = layerui::MakeLabel("SortValue", i_objInven, {-90, -190, 0}, 340, 40, 20, 71, kText);
+  layerui::MakeButton("SortButton", i_objInven, {190, -190, 0}, 180, 56, Localization::Get("BASIC_SORT"),
+                      send("OnClickSortPopup"), nullptr, 72);
   Ref<RaidHelperPopup> self(this);
   layerui::MakeButton("ReleaseButton", i_objInven, {-130, -340, 0}, 220, 60, Localization::Get("RAID_HELPER_RELEASE"),
                       [self] {
@@ -121,8 +132,14 @@ void RaidHelperPopup::Awake() {
   i_objInven->SetActive(false);
 
   StoredSettings& s = StoredSettings::Current();
-  if (!s.HasKey("raid_sort")) s.SetString("raid_sort", "RARITY");
-  if (!s.HasKey("raid_sort_order")) s.SetInt("raid_sort_order", 0);
+  if (!s.HasKey(kSortKey)) s.SetString(kSortKey, "RARITY");
+  if (!s.HasKey(kSortOrderKey)) s.SetInt(kSortOrderKey, 0);
+}
+
+void RaidHelperPopup::OnEnable() {
+  // Filters chosen on another list screen are dropped; the stored order stays.
+  SharedSortFilter::ResetFilter(
+      static_cast<tavrik::SortingOrderTypes>(StoredSettings::Current().GetInt(kSortOrderKey, 0)));
 }
 
 bool RaidHelperPopup::invenShown() const { return i_objInven && i_objInven->activeSelf(); }
@@ -177,10 +194,23 @@ std::array<int, RaidHelperPopup::kSlots> RaidHelperPopup::CurrentTeam() const {
   return ids;
 }
 
+const std::vector<std::string>& RaidHelperPopup::SortKeys() {
+  static const std::vector<std::string> keys = {"RARITY", "POWER",    "ATTACK",   "DEFENSE", "HP",
+                                                "COST",   "LEVEL",    "PROPERTY", "UNITTYPE", "GET",
+                                                "FUSION", "LOCK",     "GENDER",   "GPA"};
+  return keys;
+}
+
 std::vector<HeroInfo> RaidHelperPopup::PickerRows() const {
+  const SortingFilter& filter = SharedSortFilter::Filter();
   std::vector<HeroInfo> rows;
-  for (const auto& e : CUserData::Instance().userInfoData.heroList)
-    if (e.second.nSubStat3 == 0) rows.push_back(CGameManager::Instance().GenerateHeroInfoData(e.second));
+  for (const auto& e : CUserData::Instance().userInfoData.heroList) {
+    if (e.second.nSubStat3 != 0) continue;
+    HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(e.second);
+    if (SortingExtension::TestMatchSortFilter(&filter, hero)) rows.push_back(std::move(hero));
+  }
+  const std::string key = StoredSettings::Current().GetString(kSortKey, "RARITY");
+  tavrik::SortingUtils::SortHeroInfo<HeroInfo>(rows, key, filter.orderType, [](const HeroInfo& h) { return &h; });
   return rows;
 }
 
@@ -206,6 +236,7 @@ void RaidHelperPopup::ShowInven() {
 }
 
 void RaidHelperPopup::DrawPicker() {
+  i_labelSortValue->SetText(Localization::Get(StoredSettings::Current().GetString(kSortKey, "RARITY")));
   const auto team = CurrentTeam();
   for (int i = 0; i < kPickerCells; ++i) {
     GameObject* cell = i_pickerCells[static_cast<std::size_t>(i)];
@@ -220,6 +251,23 @@ void RaidHelperPopup::DrawPicker() {
              : Format("{0}\n{1}.{2}", h.strName, Localization::Get("BASIC_LV"), h.nLevel));
     if (auto* s = cell->GetComponent<engine::ui::Sprite>()) s->SetAlpha(mark ? 0.4f : 1.0f);
   }
+}
+
+void RaidHelperPopup::OnClickSortPopup() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  const std::string key = SortingExtension::GetSortValueDefaultRarity(kSortKey);
+  const auto order = SortingExtension::GetSortOrderDefaultDescending(kSortOrderKey);
+  Ref<RaidHelperPopup> self(this);
+  PopupUI::Instance().ShowSortPopupWithFilter(&gameObject(), "", key, static_cast<int>(order), SortKeys(),
+                                              GROUP_HERO_COMMON, [self] {
+                                                if (RaidHelperPopup* p = self.Get())
+                                                  p->OnChangeSortValue(SharedSortFilter::Filter());
+                                              });
+}
+
+void RaidHelperPopup::OnChangeSortValue(const SortingFilter& filter) {
+  SortingExtension::StoreSort(kSortKey, kSortOrderKey, filter.sortingKey.value_or("RARITY"), filter.orderType);
+  ShowInven();
 }
 
 void RaidHelperPopup::HideInven() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/game/HeroInfo.h"
+#include "data/rules/SortingFilter.h"
 #include "engine/messages/Value.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
@@ -50,23 +51,33 @@ class RaidHelperPopup : public engine::Component {
   void GetServerData(const std::string& answer);
   void ErrorGetData(const std::string& answer);
   void OnClickClose();
+  // The sort button of the picker: the shared sort popup over the stored "raid_sort" key.
+  void OnClickSortPopup();
+  // Stores the applied key and order, then reopens the picker in that order.
+  void OnChangeSortValue(const SortingFilter& filter);
 
   // The snapshot sent: one record per owned slot hero in slot order, joined by "|".
   std::string HelperSnapshot() const;
   // The inventory ids of the slots (0 for empty ones).
   std::array<int, kSlots> CurrentTeam() const;
-  // The picker's rows: owned heroes for good (no rental end) in inventory order.
+  // The picker's rows: owned heroes for good (no rental end) that pass the shared filter,
+  // ordered by the stored sort key and order.
   std::vector<HeroInfo> PickerRows() const;
+  // The sort keys the picker's sort popup offers, in their order.
+  static const std::vector<std::string>& SortKeys();
 
   int helperCount() const { return m_nHelperCount; }
   const HeroInfo& slotHero(int i) const { return m_heroInfos[static_cast<std::size_t>(i)]; }
   int helpCount(int i) const { return m_heroHelpCount[static_cast<std::size_t>(i)]; }
   bool invenShown() const;
   engine::ui::Label* countLabel() const { return i_labelCount; }
+  engine::ui::Label* sortLabel() const { return i_labelSortValue; }
+  const std::vector<HeroInfo>& pickerList() const { return m_listHeroes; }
   RaidHeroThumbScript* slotCell(int i) const { return i_myheroList[static_cast<std::size_t>(i)]; }
 
  protected:
   void Awake() override;
+  void OnEnable() override;
 
  private:
   void DrawPicker();
@@ -80,6 +91,7 @@ class RaidHelperPopup : public engine::Component {
   bool m_isInit = false;
   std::array<RaidHeroThumbScript*, kSlots> i_myheroList{};
   engine::ui::Label* i_labelCount = nullptr;
+  engine::ui::Label* i_labelSortValue = nullptr;
   engine::GameObject* i_objInven = nullptr;
   engine::GameObject* i_objConfirm = nullptr;
   engine::GameObject* i_objClose = nullptr;

@@ -11,11 +11,13 @@
 #include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
+#include "engine/figure/Figure.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "gameui/figures/HeroFigure.h"
 #include "guild/raid/RaidHelperPopup.h"
 #include "guild/raid/RaidLogPopup.h"
 #include "guild/raid/RaidRules.h"
@@ -35,6 +37,7 @@ namespace guild {
 namespace {
 
 constexpr const char* kArea = "raid";
+constexpr int kAttackerQueue = 4000;  // the attacker's figure draws over the boss cell
 const Color kText = Color::FromBytes(0xe8, 0xec, 0xf4);
 
 void Show(GameObject* o, bool on) {
@@ -135,8 +138,10 @@ void RaidInfoPanel::Awake() {
   i_boss->gameObject().transform().SetLocalPosition({0, 170, 0});
   i_bossAtk = RaidSubBossScript::Make(*i_objSelect, "0");
   i_bossAtk->gameObject().transform().SetLocalPosition({0, 170, 0});
-  i_hero = layerui::MakeSprite("AttackerFigure", &i_bossAtk->gameObject(), {-220, 40, 0}, 90, 90, "hero",
-                               Color::White(), 33);
+  GameObject* figure = GameObject::Create("AttackerFigure", &i_bossAtk->gameObject());
+  figure->transform().SetLocalPosition({-220, 50, 0});
+  i_hero = figure->AddComponent<engine::figure::Figure>();
+  i_hero->radius = 40.0f;
   i_labelHero = layerui::MakeLabel("AttackerLabel", &i_bossAtk->gameObject(), {-220, -30, 0}, 200, 60, 15, 33, kText);
   i_labelHero->SetMaxLineCount(3);
   for (int i = 0; i < kSubBossCells; ++i) {
@@ -450,6 +455,15 @@ void RaidInfoPanel::ApplySteps(const net::raidmaze::RaidMainAnswer& a) {
   }
 }
 
+void RaidInfoPanel::Update() {
+  LobbyPanel::Update();
+  // Figures draw after the panel's widgets: the attacker steps back while one of the panel's
+  // own popups covers the boss.
+  auto shown = [](const engine::Component* c) { return c && c->gameObject().activeInHierarchy(); };
+  const bool covered = shown(m_helperPopup) || shown(m_initHelperPopup) || shown(m_logPopup);
+  if (i_hero && i_hero->enabled() == covered) i_hero->SetEnabled(!covered);
+}
+
 void RaidInfoPanel::SetAttackingHero(const net::raidmaze::RaidAttacker* attacker, std::int64_t startTime) {
   StopRoutine("ShowAttackerLabel");
   if (!attacker || attacker->userId == CUserData::Instance().userInfoData.nUserId || attacker->userId == 0) {
@@ -466,7 +480,9 @@ void RaidInfoPanel::SetAttackingHero(const net::raidmaze::RaidAttacker* attacker
   const int level = CUtils::GetHeroLevelByExp(heroId, part(1));
   m_heroInfo = CGameManager::Instance().GenerateHeroInfoData(heroId, level, part(2), part(3), type, 1, 1, true, 0, 0, 0,
                                                              0, 0, "", 0);
-  i_hero->SetSpriteName(CUtils::GetHeroSkeletonId(m_heroInfo, false));
+  // The leader stands beside the boss in its own form and team skin, idling.
+  herofigure::Setup(*i_hero, m_heroInfo, {.renderQueue = kAttackerQueue, .outlineWidth = 0.001f});
+  if (i_hero->HasAnimation("idle")) i_hero->SetAnimation(0, "idle", true);
   m_nAtkLevel = attacker->level;
   m_strAtkName = ColoredName(attacker->name, attacker->color);
   m_nAtkTime = startTime;

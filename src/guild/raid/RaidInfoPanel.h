@@ -20,6 +20,9 @@ namespace engine::ui {
 class Label;
 class Sprite;
 }  // namespace engine::ui
+namespace engine::figure {
+class Figure;
+}
 
 namespace net::raidmaze {
 struct RaidMainAnswer;
@@ -103,6 +106,8 @@ class RaidInfoPanel : public LobbyPanel, public IRaidLobby {
   engine::ui::Label* remainLabel() const { return i_labelRemain; }
   engine::ui::Label* potionLabel() const { return i_labelPotion; }
   engine::ui::Label* attackerLabel() const { return i_labelHero; }
+  engine::figure::Figure* attackerFigure() const { return i_hero; }
+  const HeroInfo& attackerHero() const { return m_heroInfo; }
   engine::ui::Label* clearLabel() const { return i_labelClear; }
   engine::ui::Label* resultTitle() const { return i_labelResultTitle; }
   engine::ui::Label* resultPoint() const { return i_labelResultPoint; }
@@ -113,6 +118,7 @@ class RaidInfoPanel : public LobbyPanel, public IRaidLobby {
 
  protected:
   void Awake() override;
+  void Update() override;
 
  private:
   void HideViews();
@@ -156,7 +162,7 @@ class RaidInfoPanel : public LobbyPanel, public IRaidLobby {
   RaidSubBossScript* i_boss = nullptr;
   RaidSubBossScript* i_bossAtk = nullptr;
   RaidSubBossScript* i_subBoss[kSubBossCells] = {};
-  engine::ui::Sprite* i_hero = nullptr;
+  engine::figure::Figure* i_hero = nullptr;  // the attacker's leader, standing by the boss
   engine::ui::Label* i_labelHero = nullptr;
   engine::ui::Label* i_labelCombo = nullptr;
   engine::ui::Label* i_labelRemain = nullptr;

@@ -1,6 +1,7 @@
 // The guild raid's reward page (common popup menu RAID_REWARD): the gems and coins the member's
 // lent heroes have earned, and on a second tab the ranking reward rows "RAID_REWARD_1", 2, ...
-// of the price table with the local time at which the ranking is settled.
+// of the price table, each a shared reward cell (icons, counts and names of its rewards), with the
+// local time at which the ranking is settled. The rankings list's raid Rewards opens it too.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "core/ui/PopupMenuPanels.h"
 #include "engine/objects/Component.h"
 
+class CommonRewardItem;
 namespace engine::ui {
 class Label;
 class Sprite;
@@ -22,7 +24,7 @@ class RaidRewardDetail : public engine::Component, public popupmenu::IRaidReward
  public:
   static constexpr int kSmallHeight = 242;
   static constexpr int kTallHeight = 446;
-  static constexpr int kRankRows = 6;
+  static constexpr int kRankRows = 4;  // reward cells on the ranking tab
   static void Bind(engine::ClassBinder<RaidRewardDetail>& b);
 
   // The ranking's settling time "HH:mm" in local time, for the hour (UTC) on the server's date.
@@ -44,6 +46,7 @@ class RaidRewardDetail : public engine::Component, public popupmenu::IRaidReward
   engine::ui::Label* coinLabel() const { return i_labelCoin; }
   engine::ui::Label* descLabel() const { return i_labelDesc; }
   int rankRowsShown() const;
+  CommonRewardItem* rankRow(int i) const { return i_rankRows[static_cast<std::size_t>(i)]; }
 
  protected:
   void Awake() override;
@@ -52,12 +55,14 @@ class RaidRewardDetail : public engine::Component, public popupmenu::IRaidReward
  private:
   engine::GameObject* i_objInfo = nullptr;
   engine::GameObject* i_objRank = nullptr;
+  engine::GameObject* i_objTabInfo = nullptr;  // the marks of the chosen tab
+  engine::GameObject* i_objTabRank = nullptr;
   engine::GameObject* i_objRewardBlock = nullptr;
   engine::ui::Sprite* i_spriteBack = nullptr;
   engine::ui::Label* i_labelGem = nullptr;
   engine::ui::Label* i_labelCoin = nullptr;
   engine::ui::Label* i_labelDesc = nullptr;
-  std::vector<engine::ui::Label*> i_labelRows;
+  std::vector<CommonRewardItem*> i_rankRows;
 };
 
 }  // namespace guild

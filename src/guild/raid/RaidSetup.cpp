@@ -1,5 +1,8 @@
+#include <functional>
+
 #include "core/ui/PopupUI.h"
 #include "guild/GuildSetup.h"
+#include "guild/raid/RaidHelperPopup.h"
 #include "guild/raid/RaidInfoPanel.h"
 #include "guild/raid/RaidPriceSelectPopup.h"
 #include "guild/raid/RaidRewardDetail.h"
@@ -11,11 +14,13 @@ namespace guild {
 
 namespace {
 
-// Waits on the lobby for the raid panel's running view, then opens its battle log once.
-class RaidLogRouteStep : public engine::Component {
-  ENGINE_COMPONENT(RaidLogRouteStep, engine::Component)
+// Waits on the lobby for the raid panel's running view, then does its step once (opens the
+// battle log, the reward page's ranking tab or the helper picker).
+class RaidRouteStep : public engine::Component {
+  ENGINE_COMPONENT(RaidRouteStep, engine::Component)
  public:
-  static void Bind(engine::ClassBinder<RaidLogRouteStep>&) {}
+  static void Bind(engine::ClassBinder<RaidRouteStep>&) {}
+  std::function<void(RaidInfoPanel&)> step;
 
  protected:
   void Update() override {
@@ -24,7 +29,7 @@ class RaidLogRouteStep : public engine::Component {
     engine::GameObject* o = lobby->Panel(LobbyMenu::RAID_INFO);
     RaidInfoPanel* panel = o ? o->GetComponent<RaidInfoPanel>() : nullptr;
     if (!panel || !panel->selectShown()) return;
-    panel->OnClickLog();
+    if (step) step(*panel);
     engine::GameObject::Destroy(this);
   }
 };
@@ -43,9 +48,22 @@ void InstallRaid() {
   PopupUI::RegisterMenu(Menu::RAID_REWARD, PopupUI::PageBuilder<RaidRewardDetail>(Menu::RAID_REWARD));
   GuildWarLogPopup::RegisterRoute();
   // The raid's battle log over the running raid.
-  LobbyRoutes::Register("raid:log", [](engine::GameObject& ui) {
-    if (CLobbyUIManager* m = ui.GetComponent<CLobbyUIManager>()) m->ShowPanel(LobbyMenu::RAID_INFO);
-    ui.AddComponent<RaidLogRouteStep>();
+  auto route = [](const char* name, std::function<void(RaidInfoPanel&)> step) {
+    LobbyRoutes::Register(name, [step](engine::GameObject& ui) {
+      if (CLobbyUIManager* m = ui.GetComponent<CLobbyUIManager>()) m->ShowPanel(LobbyMenu::RAID_INFO);
+      ui.AddComponent<RaidRouteStep>()->step = step;
+    });
+  };
+  route("raid:log", [](RaidInfoPanel& p) { p.OnClickLog(); });
+  // The reward page on its ranking tab: the tiers' reward cells and the settling hour.
+  route("raid:rewards", [](RaidInfoPanel& p) {
+    p.OnClickReward();
+    if (auto* page = engine::GameObject::FindObjectOfType<RaidRewardDetail>()) page->OnClickRewardRank();
+  });
+  // The helper popup's hero picker with its sort row.
+  route("raid:helpers", [](RaidInfoPanel& p) {
+    p.OnClickHelper();
+    if (RaidHelperPopup* h = p.helperPopup()) h->ShowInven();
   });
 }
 

@@ -26,7 +26,6 @@
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
-#include "modes/ranking/RaidRewardDetail.h"
 #include "modes/ranking/RankAwarButton.h"
 #include "modes/ranking/RankOld.h"
 #include "modes/ranking/RankReward.h"
@@ -382,7 +381,7 @@ void RankListPanel::OnClickReward() {
     case RankType::RANK_GUILD:
       PopupUI::Instance().ShowHelpPopup(Localization::Get("RANK_GUILD"), Localization::Get("RANK_GUILD_REWARD_DESC"));
       break;
-    case RankType::RANK_RAID: ShowRaidRewardPopup(-1, -1); break;
+    case RankType::RANK_RAID: PopupUI::Instance().ShowRaidRewardPopup(-1, -1); break;
     case RankType::RANK_AWAR: engine::log::Info(kArea, "the defence-war list has no reward view here"); break;
   }
 }

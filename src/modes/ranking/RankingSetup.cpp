@@ -9,7 +9,6 @@
 #include "lobby/neighbours/MainScreenScreens.h"
 #include "modes/ranking/HuntPopupUI.h"
 #include "modes/ranking/LevelRankPopupUI.h"
-#include "modes/ranking/RaidRewardDetail.h"
 #include "modes/ranking/RankListPanel.h"
 
 namespace modes {
@@ -47,8 +46,6 @@ void InstallRanking() {
   hooks.neighbours.mainScreens->Register(lobby::MainScreen::LevelRank, [](engine::GameObject*, const std::string&) {
     LevelRankPopupUI::Instance().GetLevelRankInfo();
   });
-  // The guild raid's reward page of the common popup (the raid list's Rewards button).
-  RaidRewardDetail::RegisterPopupMenu();
   // The main screen's hunt widget asks the hunt information; the answer opens the popup.
   hooks.showHuntInfo = [] { HuntPopupUI::Instance().GetHuntInfo(); };
   // The event popups' routes.

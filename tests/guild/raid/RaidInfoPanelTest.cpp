@@ -10,12 +10,17 @@
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "data/rules/SharedSortFilter.h"
+#include "data/rules/SortingUtils.h"
 #include "data/rules/CTimerManager.h"
 #include "engine/time/WallClock.h"
+#include "engine/figure/Figure.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "gameui/popups/CommonRewardItem.h"
 #include "engine/ui/Localization.h"
 #include "guild/GuildLobbyFixture.h"
 #include "heroes/card/HeroDetailUI.h"
@@ -61,6 +66,14 @@ class RaidInfoPanelTest : public guildtest::GuildLobbyTest {
       row->nMaxLevel = 100;
       d.dicEnemyDesc.Set(id, row);
     }
+    // The hero of the attacking member's leader, drawn as its figure.
+    auto leader = std::make_shared<HeroBaseInfo>();
+    leader->nHeroId = 429;
+    leader->nBaseHeroId = 429;
+    leader->nDesignId = 429;
+    leader->nRarity = 6;
+    leader->nMaxLevel = 100;
+    d.dicHeroDesc.Set(429, leader);
     d.dicRaidLevelData.Set(1, {1.0f, 1.0f, 1.0f});
     d.dicRaidLevelData.Set(2, {1.25f, 1.1f, 1.05f});
     for (const auto& [id, price] : {std::pair<const char*, const char*>{"RAID_ENTER", "G50"}, {"RAID_REWARD_1", "G_800"},
@@ -118,6 +131,20 @@ TEST_F(RaidInfoPanelTest, TheMasterSeesTheBossesTheComboTheAttackerAndTheEntries
   EXPECT_TRUE(p.attackerShown());
   EXPECT_FALSE(p.bossCell()->gameObject().activeSelf());
   EXPECT_NE(p.attackerLabel()->text().find("Tall Oak"), std::string::npos) << p.attackerLabel()->text();
+  // The leader stands as the hero figure of the leader's own hero and rarity.
+  ASSERT_NE(p.attackerFigure(), nullptr);
+  EXPECT_TRUE(p.attackerFigure()->gameObject().activeInHierarchy());
+  EXPECT_EQ(p.attackerHero().nHeroId, 429);
+  EXPECT_EQ(p.attackerFigure()->shortName, "429");
+  EXPECT_EQ(p.attackerFigure()->rarity, 6);
+  EXPECT_TRUE(p.attackerFigure()->enabled());
+  // The helper popup covers the boss: the figure, drawn over widgets, is not drawn meanwhile.
+  ASSERT_TRUE(client_.Tap("HelperButton"));
+  client_.Frames(2);
+  EXPECT_FALSE(p.attackerFigure()->enabled());
+  ASSERT_TRUE(client_.Tap("HelperCloseButton"));
+  client_.Frames(2);
+  EXPECT_TRUE(p.attackerFigure()->enabled());
   // Three entries, none used.
   EXPECT_EQ(p.maxCount(), 3);
   EXPECT_TRUE(p.staminaSprite(2)->gameObject().activeSelf());
@@ -262,6 +289,72 @@ TEST_F(RaidInfoPanelTest, TheFirstTimeHelpersRefuseFewerThanThreeAndSendNothing)
   EXPECT_EQ(h.helperCount(), 2);
 }
 
+// The sort page: keeps the request it is handed.
+class RaidSortPage : public engine::Component, public popupmenu::ISortPanel {
+  ENGINE_COMPONENT(RaidSortPage, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<RaidSortPage>&) {}
+  inline static popupmenu::SortRequest last;
+  void ShowSort(engine::GameObject*, const popupmenu::SortRequest& request) override { last = request; }
+};
+
+// The picker's sort button opens the shared sort popup on the stored key; its answer is
+// stored under "raid_sort" and reorders the reopened picker.
+TEST_F(RaidInfoPanelTest, ThePickersSortButtonStoresTheChosenOrderAndReordersTheHeroes) {
+  PopupUI::RegisterMenu(PopupUI::PopupMenu::SORT, PopupUI::PageBuilder<RaidSortPage>(PopupUI::PopupMenu::SORT));
+  engine::StoredSettings::Current().SetString("raid_sort", "RARITY");
+  engine::StoredSettings::Current().SetInt("raid_sort_order", 0);
+  As(1902);
+  RaidInfoPanel& p = Open();
+  guild::RaidHelperPopup& h = *p.initHelperPopup();
+  ASSERT_TRUE(h.gameObject().activeSelf());
+  for (int id : {503, 501, 502})
+    CUserData::Instance().userInfoData.heroList.Add(id, MyHeroInfo(id, 0, 1, 1, 429, 1, 1, 1, 0, 0, 0, 0, false));
+  ASSERT_TRUE(client_.Tap("Slot0"));
+  ASSERT_TRUE(h.invenShown());
+  EXPECT_EQ(h.sortLabel()->text(), Localization::Get("RARITY"));
+
+  const popupmenu::SortRequest& r = RaidSortPage::last;
+  RaidSortPage::last = {};
+  engine::Transform* inven = h.gameObject().transform().Find("Inven");
+  ASSERT_NE(inven, nullptr);
+  engine::Transform* sort = inven->Find("SortButton");
+  ASSERT_NE(sort, nullptr);
+  ASSERT_TRUE(client_.Tap(sort->gameObject()));
+  EXPECT_EQ(r.form, popupmenu::SortRequest::Form::WithFilter);
+  EXPECT_EQ(r.defaultKey, "RARITY");
+  EXPECT_EQ(r.order, 0);
+  EXPECT_EQ(r.keys, guild::RaidHelperPopup::SortKeys());
+  EXPECT_EQ(r.filterGroups, 7);
+  ASSERT_TRUE(r.apply);
+
+  // Newest first, then oldest first: the picker follows each stored answer.
+  for (const auto order : {tavrik::SortingOrderTypes::DESCENDING, tavrik::SortingOrderTypes::ASCENDING}) {
+    SCOPED_TRACE(static_cast<int>(order));
+    SharedSortFilter::Filter().sortingKey = "GET";
+    SharedSortFilter::Filter().orderType = order;
+    r.apply();
+    PopupUI::Instance().Hide();
+    EXPECT_EQ(engine::StoredSettings::Current().GetString("raid_sort"), "GET");
+    EXPECT_EQ(engine::StoredSettings::Current().GetInt("raid_sort_order"), static_cast<int>(order));
+    ASSERT_TRUE(h.invenShown());
+    EXPECT_EQ(h.sortLabel()->text(), Localization::Get("GET"));
+    const std::vector<HeroInfo>& rows = h.pickerList();
+    ASSERT_GE(rows.size(), 3u);
+    for (std::size_t i = 1; i < rows.size(); ++i)
+      EXPECT_EQ(order == tavrik::SortingOrderTypes::ASCENDING ? rows[i - 1].nId < rows[i].nId
+                                                              : rows[i - 1].nId > rows[i].nId,
+                true)
+          << i;
+  }
+  // The next popup opens on the stored answer.
+  ASSERT_TRUE(client_.Tap(sort->gameObject()));
+  EXPECT_EQ(r.defaultKey, "GET");
+  EXPECT_EQ(r.order, 1);
+  PopupUI::Instance().Hide();
+  PopupUI::UnregisterMenu(PopupUI::PopupMenu::SORT);
+}
+
 TEST_F(RaidInfoPanelTest, ThePricePageOffersGemsOnlyWithoutFreeEntries) {
   Enter();
   PopupUI::Instance().ShowRaidPriceSelectPopup(0, 3, nullptr);
@@ -277,6 +370,47 @@ TEST_F(RaidInfoPanelTest, ThePricePageOffersGemsOnlyWithoutFreeEntries) {
   // The potion button without a potion closes the page and starts nothing.
   ASSERT_TRUE(client_.Tap("PotionButton"));
   EXPECT_FALSE(price->gameObject().activeInHierarchy());
+}
+
+// The ranking tab's tiers are shared reward cells, one a price row up to the first missing tier:
+// each names its tier and shows one icon and count a reward of its price text.
+TEST_F(RaidInfoPanelTest, TheRankingTiersAreRewardCellsUpToTheFirstMissingTier) {
+  auto& prices = CGameManager::Instance().GameData().dicItemPriceData;
+  for (const char* k : {"RAID_REWARD_1", "RAID_REWARD_2", "RAID_REWARD_3", "RAID_REWARD_4"}) prices.Remove(k);
+  for (const auto& [k, price] : {std::pair<const char*, const char*>{"RAID_REWARD_1", "G_800|C_80000"},
+                                 {"RAID_REWARD_2", "G_500"}, {"RAID_REWARD_4", "G_100"}}) {
+    auto row = std::make_shared<ItemPriceInfo>();
+    row->strId = k;
+    row->strPrice = price;
+    prices.Set(k, row);
+  }
+  Open();
+  PopupUI::Instance().ShowRaidRewardPopup(-1, -1);
+  auto* reward = engine::GameObject::FindObjectOfType<guild::RaidRewardDetail>();
+  ASSERT_NE(reward, nullptr);
+  ASSERT_TRUE(client_.Tap("RankTab"));
+  ASSERT_TRUE(reward->rankShown());
+  ASSERT_EQ(reward->rankRowsShown(), 2);
+  const struct {
+    int row;
+    const char* key;
+    std::size_t rewards;
+    const char* firstCount;
+  } cases[] = {{0, "RAID_REWARD_1", 2, "800"}, {1, "RAID_REWARD_2", 1, "500"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    CommonRewardItem* cell = reward->rankRow(c.row);
+    ASSERT_NE(cell->i_labelRankName, nullptr);
+    EXPECT_EQ(cell->i_labelRankName->text(), Localization::Get(c.key));
+    std::size_t shown = 0;
+    for (engine::ui::Sprite* icon : cell->i_spriteSubThumnail)
+      shown += icon && icon->gameObject().activeInHierarchy() ? 1 : 0;
+    EXPECT_EQ(shown, c.rewards);
+    ASSERT_FALSE(cell->i_labelSubCount.empty());
+    EXPECT_NE(cell->i_labelSubCount[0]->text().find(c.firstCount), std::string::npos) << cell->i_labelSubCount[0]->text();
+  }
+  ASSERT_TRUE(client_.Tap("CloseButton"));
+  EXPECT_TRUE(RunUntil([] { return !PopupUI::IsVisible(); }));
 }
 
 TEST(RaidRewardTime, TheSettlingHourIsShownInLocalTimeAcrossMidnight) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the client headless with the guild raid's and the war log's routes: the master of guild
 # 230 (1901) opens the raid with a guild mate attacking the main boss, and its battle log
-# (raid:log); its member 1902, who has lent no heroes yet, gets the first-time helper set-up; the
+# (raid:log), its reward page's ranking tab (raid:rewards) and its helper picker (raid:helpers); its member 1902, who has lent no heroes yet, gets the first-time helper set-up; the
 # senior owed the last war's result (1904) opens its log from the result view. Each opens, shows no raw key or overlapping label,
 # answers its command and writes its picture.
 set -u
@@ -9,7 +9,8 @@ tessar=$1
 data=$2
 rm -rf "$data"
 mkdir -p "$data"
-for entry in "1901@RAID_INFO@annh.main.php" "1901@raid:log@annh.get.log.php" "1902@RAID_INFO@annh.main.php" \
+for entry in "1901@RAID_INFO@annh.main.php" "1901@raid:log@annh.get.log.php" "1901@raid:rewards@annh.main.php" \
+  "1901@raid:helpers@annh.main.php" "1902@RAID_INFO@annh.main.php" \
   "1904@war:log@gbattle.ulog.php"; do
   IFS='@' read -r account route command <<<"$entry"
   name=${account}-${route//:/-}

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/ui/CorePopupMenus.h"
+#include "core/ui/PopupMenuPanels.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
@@ -32,7 +33,6 @@
 #include "lobby/LobbyFixture.h"
 #include "lobby/PlaceholderPanel.h"
 #include "modes/ModesSetup.h"
-#include "modes/ranking/RaidRewardDetail.h"
 #include "modes/ranking/RankAwarButton.h"
 #include "modes/ranking/RankGuildButton.h"
 #include "modes/ranking/RankHonorButton.h"
@@ -420,19 +420,22 @@ TEST_F(RankListPanelTest, CellsAskTheTeamViewOfTheirWorldAndIgnoreAnEmptyUser) {
 
 namespace {
 
+// The raid reward page: keeps what it was asked to show.
+class RaidRewardPage : public engine::Component, public popupmenu::IRaidRewardPanel {
+  ENGINE_COMPONENT(RaidRewardPage, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<RaidRewardPage>&) {}
+  inline static std::vector<std::pair<int, int>> shown;
+  void Show(int gems, int coins) override { shown.emplace_back(gems, coins); }
+};
+
 // The help button through the tap path: its page follows the list shown. The raid list's
-// Rewards opens the raid reward page without earnings, its ranking tab the price rows up to a
-// gap; its close button closes the common popup.
-TEST_F(RankListPanelTest, TheHelpFollowsTheListAndTheRaidRewardsShowTheTiersUpToAGap) {
-  auto& prices = CGameManager::Instance().GameData().dicItemPriceData;
-  for (const std::string k : {"RAID_REWARD_1", "RAID_REWARD_2", "RAID_REWARD_3", "RAID_REWARD_4"}) prices.Remove(k);
-  for (const std::string k : {"RAID_REWARD_1", "RAID_REWARD_2", "RAID_REWARD_4"}) {
-    auto row = std::make_shared<ItemPriceInfo>();
-    row->strId = k;
-    row->strPrice = "G_100|C_5000";
-    prices.Set(k, row);
-  }
+// Rewards opens the raid's reward page without earnings.
+TEST_F(RankListPanelTest, TheHelpFollowsTheListAndTheRaidRewardsOpenTheRaidsPage) {
   RegisterCorePopupMenus();  // the help page, as the client registers it at start-up
+  // The raid's reward page belongs to the guild raid; a page keeping its request stands in.
+  PopupUI::RegisterMenu(PopupUI::PopupMenu::RAID_REWARD,
+                        PopupUI::PageBuilder<RaidRewardPage>(PopupUI::PopupMenu::RAID_REWARD));
   RankListPanel& p = Open(List({{1, 9001}}, {{"myScore", 1}, {"myRank", 1}}, 1));
   ASSERT_NE(p.helpButton(), nullptr);
   EXPECT_EQ(p.helpButton()->strHelpType, "RANK_WORLD");
@@ -442,33 +445,16 @@ TEST_F(RankListPanelTest, TheHelpFollowsTheListAndTheRaidRewardsShowTheTiersUpTo
   PopupUI::Instance().OnPressClose();
   ASSERT_TRUE(RunUntil([] { return !PopupUI::IsVisible(); }));
 
-  // The raid list: its own help type, and the reward page of the common popup.
+  // The raid list: its own help type, and the raid's reward page without earnings.
   Answer(List({{1, 7001}}, {{"myScore", 1}, {"myRank", 1}}, 1), [&] { p.OnChangeRankValue("RANK_RAID", false); });
   EXPECT_EQ(p.helpButton()->strHelpType, "RANK_RAID");
+  RaidRewardPage::shown.clear();
   ASSERT_TRUE(client_.Tap(Localization::Get("RANK_REWARD"))) << Shown();
   ASSERT_TRUE(RunUntil([] { return PopupUI::IsVisible(); }));
-  auto* page = engine::GameObject::Find(PopupUI::MenuPath(PopupUI::PopupMenu::RAID_REWARD));
-  ASSERT_NE(page, nullptr);
-  auto* raid = page->GetComponent<modes::RaidRewardDetail>();
-  ASSERT_NE(raid, nullptr);
-  EXPECT_TRUE(raid->infoShown());
-  EXPECT_FALSE(raid->earningsShown());
-  EXPECT_EQ(raid->backgroundHeight(), modes::RaidRewardDetail::kShortHeight);
-  auto child = [page](const char* name) -> engine::GameObject& { return page->transform().Find(name)->gameObject(); };
-  ASSERT_TRUE(client_.Tap(child("RankTab"))) << Shown();
-  EXPECT_TRUE(raid->rankShown());
-  EXPECT_EQ(raid->rowsShown(), 2);
-  ASSERT_TRUE(client_.Tap(child("CloseButton"))) << Shown();
-  EXPECT_TRUE(RunUntil([] { return !PopupUI::IsVisible(); }));
-
-  // Earnings handed in show the tall page with both counts.
-  modes::ShowRaidRewardPopup(120, 4500);
-  ASSERT_TRUE(RunUntil([] { return PopupUI::IsVisible(); }));
-  EXPECT_TRUE(raid->earningsShown());
-  EXPECT_EQ(raid->backgroundHeight(), modes::RaidRewardDetail::kTallHeight);
-  EXPECT_EQ(raid->gemLabel()->text(), "x120");
-  EXPECT_EQ(raid->coinLabel()->text(), "x4500");
+  EXPECT_EQ(RaidRewardPage::shown, (std::vector<std::pair<int, int>>{{-1, -1}}));
   PopupUI::Instance().OnPressClose();
+  EXPECT_TRUE(RunUntil([] { return !PopupUI::IsVisible(); }));
+  PopupUI::UnregisterMenu(PopupUI::PopupMenu::RAID_REWARD);
 }
 
 }  // namespace
