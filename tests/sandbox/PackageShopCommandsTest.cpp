@@ -94,7 +94,9 @@ TEST_F(PackageShopCommands, EveryBoardAndChallengeKeyHasItsOwnPackageOutsideTheS
     const bool shopOwn = std::string(c.key).rfind("BEGINNER", 0) == 0 || std::string(c.key).rfind("MASTER", 0) == 0;
     for (const char* s : {"1", "2", "3", "4"})
       for (const json& listed : all["epurchase_list"][s]) {
-        if (!shopOwn) EXPECT_NE(listed.value("ekey", ""), c.key) << s;
+        if (!shopOwn) {
+          EXPECT_NE(listed.value("ekey", ""), c.key) << s;
+        }
       }
   }
   // A template key still finds its one sectioned package, not the board's copy of it.
