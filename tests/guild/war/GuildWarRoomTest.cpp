@@ -391,7 +391,7 @@ TEST_F(GuildWarRoomRulesTest, SavingTheFloorsChecksLeadersThenAsksForAPartTeam) 
   // The floor text carries the cost limit and mana of the account.
   const std::string floor1 = room.GetTeamData(3);
   EXPECT_EQ(floor1.substr(0, floor1.find('|')),
-            "429,0,0,0,0,0,0,0,0,0,20015," + std::to_string(GuildWarWaitingRoom::GuildwarCost()) + "," +
+            "429,0,0,0,0,0,0,0,0,0,20015," + std::to_string(GuildWarWaitingRoom::CostLimit()) + "," +
                 std::to_string(CUserData::Instance().userInfoData.nMana) + ",0,0,,0");
 }
 
