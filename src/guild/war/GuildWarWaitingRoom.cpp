@@ -141,7 +141,7 @@ void GuildWarWaitingRoom::ByObject(GameObject* o) {
   else log::Info(kArea, "a hero message came without a hero");
 }
 
-void GuildWarWaitingRoom::ReleaseByObject(GameObject*) { ReleaseTeam(); }
+void GuildWarWaitingRoom::ReleaseByObject(const Value&) { ReleaseTeam(); }
 
 GuildWarWaitingRoom* GuildWarWaitingRoom::Make(GameObject& parent, GuildWarInfoPanel& panel) {
   GameObject* root = GameObject::Create("GuildWarWaitingRoom", &parent);

@@ -228,7 +228,7 @@ class GuildWarWaitingRoom : public engine::Component, public IGuildWarWaitingRoo
   // The hero a card or cell hands over by name with its own object.
   template <void (GuildWarWaitingRoom::*Fn)(const HeroInfo&)>
   void ByObject(engine::GameObject* o);
-  void ReleaseByObject(engine::GameObject* o);
+  void ReleaseByObject(const engine::Value& sender);
   void RefreshHeroListInfo();
   void FillGrid();
   void DrawSlot(int index, bool isDefence);
