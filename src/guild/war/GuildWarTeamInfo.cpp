@@ -43,7 +43,7 @@ GuildWarTeamInfo* GuildWarTeamInfo::Make(GameObject& parent, const char* name, V
   // The alert strips run across the card's middle, over the dim.
   card->i_Alert = TeamCostAlert::Make(*root, {0, -15, 0});
   card->i_Alert->gameObject().transform().SetLocalScale({static_cast<float>(kWidth) / 720.0f, 1, 1});
-  card->i_spriteRibbon = layerui::MakeSprite("Ribbon", root, {-322, -62, 0}, 26, 34, "guild_ribbon_1",
+  card->i_spriteRibbon = layerui::MakeSprite("Ribbon", root, {-322, -68, 0}, 26, 34, "guild_ribbon_1",
                                              Color::FromBytes(0xc8, 0x40, 0x40), 16);
   card->i_spriteRibbon->gameObject().SetActive(false);
   return card;

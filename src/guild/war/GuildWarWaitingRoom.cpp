@@ -314,6 +314,8 @@ void GuildWarWaitingRoom::BuildTeamView() {
 }
 
 void GuildWarWaitingRoom::HideViews() {
+  // The season line stands over every view but the team view, whose own header takes its place.
+  i_labelSeasonRemainTime->gameObject().SetActive(true);
   Show(&i_objMyGuildInfo->gameObject(), false);
   Show(&i_objEnemyGuildInfo->gameObject(), false);
   Show(i_objRequestBattle.Get(), false);
@@ -847,8 +849,10 @@ void GuildWarWaitingRoom::CreateAttackHeroList() {
 
 void GuildWarWaitingRoom::ShowTeamList(bool isScrollResetPosition) {
   HideViews();
+  i_labelSeasonRemainTime->gameObject().SetActive(false);
   Show(i_objInven.Get(), false);
   m_bInvenSelect = false;
+  m_isSelectMode = false;
   Show(i_objTeamInfo.Get(), true);
   Show(&i_objAttackTeamList[0]->gameObject(), m_bShowAttackTeam);
   Show(i_objStamina.Get(), m_bShowAttackTeam);
@@ -1242,6 +1246,7 @@ void GuildWarWaitingRoom::OnClickMakeTeam() {
     if (Status() != GUILD_WAR_STATUS_IN_PROGRESS_GAME) {
       ShowJoinMemberList();
     } else {
+      i_labelSeasonRemainTime->gameObject().SetActive(true);
       Show(&i_objMatchLobby->gameObject(), true);
     }
     return;
