@@ -7,6 +7,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UITween.h"
+#include "gameui/widgets/TeamCostAlert.h"
 
 using namespace engine;
 using engine::ui::Format;
@@ -37,14 +39,18 @@ GuildWarTeamInfo* GuildWarTeamInfo::Make(GameObject& parent, const char* name, V
   GameObject* dim = GameObject::Create("Dim", root);
   card->i_objDim = Ref<GameObject>(dim);
   layerui::MakeSprite("DimShade", dim, {0, 0, 0}, kWidth, kHeight, "dim", Color{0, 0, 0, 0.55f}, 40);
-  card->i_labelBanner = layerui::MakeLabel("Banner", dim, {0, 0, 0}, 500, 40, 26, 41, Color::FromBytes(0xff, 0x60, 0x60));
   dim->SetActive(false);
+  // The alert strips run across the card's middle, over the dim.
+  card->i_Alert = TeamCostAlert::Make(*root, {0, -15, 0});
+  card->i_Alert->gameObject().transform().SetLocalScale({static_cast<float>(kWidth) / 720.0f, 1, 1});
+  card->i_spriteRibbon = layerui::MakeSprite("Ribbon", root, {-322, -68, 0}, 26, 34, "guild_ribbon_1",
+                                             Color::FromBytes(0xc8, 0x40, 0x40), 16);
+  card->i_spriteRibbon->gameObject().SetActive(false);
   return card;
 }
 
 void GuildWarTeamInfo::SetInfo(int nFloor, const std::vector<const HeroInfo*>& heroes, bool bMyGuild, int nTeamCost,
                                int nGuildSymbol) {
-  (void)nGuildSymbol;  // the card carries no ribbon
   i_labelLeaderBuff->SetText("");
   m_bMyGuild = bMyGuild;
   i_labelFloorInfo->SetText(nFloor == 0 ? Localization::Get("GUILD_WAR_ATTACK_TEAM")
@@ -77,26 +83,46 @@ void GuildWarTeamInfo::SetInfo(int nFloor, const std::vector<const HeroInfo*>& h
   i_labelTeamPower->SetText(Format("{0:N0}", power));
   i_labelCost->SetText(Format(m_nCost > m_nTeamCost ? "{0} : [ff0000]{1}[-]/{2}" : "{0} : {1}/{2}",
                               Localization::Get("COST"), m_nCost, m_nTeamCost));
+  // Others' floors come without a guild symbol: no ribbon.
+  i_spriteRibbon->gameObject().SetActive(nGuildSymbol > 0);
+  if (nGuildSymbol > 0) i_spriteRibbon->SetSpriteName(Format("guild_ribbon_{0}", nGuildSymbol));
   SetClosed(false);
   CheckTeamCost();
 }
 
+namespace {
+void SetStrips(TeamCostAlert& alert, const std::string& text) {
+  for (engine::ui::TweenPosition* t : alert.i_objCostAlertLabel)
+    if (t)
+      if (auto* l = t->gameObject().GetComponent<engine::ui::Label>()) l->SetText(text);
+}
+}  // namespace
+
 void GuildWarTeamInfo::SetClosed(bool closed) {
   m_bClosed = closed;
+  i_Alert->SetAlert(closed);
   i_objDim->SetActive(closed);
-  if (closed) i_labelBanner->SetText(Localization::Get("GUILD_WAR_ALL_KILL"));
+  if (closed) SetStrips(*i_Alert, Localization::Get("GUILD_WAR_ALL_KILL"));
 }
 
 void GuildWarTeamInfo::CheckTeamCost() {
   if (m_bClosed) return;
-  const bool over = m_nCost > m_nTeamCost;
-  i_objDim->SetActive(over);
-  if (over) i_labelBanner->SetText(Localization::Get("TEAM_COST_OVER"));
+  const bool within = i_Alert->CheckTeamCost(m_nCost, m_nTeamCost);
+  i_objDim->SetActive(!within);
+  if (!within) SetStrips(*i_Alert, Localization::Get("TEAM_COST_OVER"));
 }
 
 std::string GuildWarTeamInfo::floorText() const { return i_labelFloorInfo->text(); }
 std::string GuildWarTeamInfo::costText() const { return i_labelCost->text(); }
-std::string GuildWarTeamInfo::bannerText() const { return i_labelBanner->text(); }
+std::string GuildWarTeamInfo::bannerText() const {
+  const engine::ui::TweenPosition* t = i_Alert->i_objCostAlertLabel[0];
+  const auto* l = t ? t->gameObject().GetComponent<engine::ui::Label>() : nullptr;
+  return l ? l->text() : std::string();
+}
+bool GuildWarTeamInfo::alertRunning() const { return i_Alert->running(); }
+std::string GuildWarTeamInfo::ribbon() const {
+  return i_spriteRibbon->gameObject().activeSelf() ? i_spriteRibbon->spriteName() : std::string();
+}
 bool GuildWarTeamInfo::dimShown() const { return i_objDim->activeSelf(); }
 std::string GuildWarTeamInfo::background() const { return i_textureBG->spriteName(); }
 Vec3 GuildWarTeamInfo::floorSpritePosition() const { return i_spriteFloor->gameObject().transform().localPosition(); }

@@ -1,7 +1,8 @@
 // One card of the guild war's team view: the attack card (floor 0) or a defence floor card,
-// with its floor name, leader buff, power and cost against its limit, the look of the own or
-// the other guild (mirrored floor mark), and the dim with its banner for a fallen floor
-// ("GUILD_WAR_ALL_KILL") or a team over its cost ("TEAM_COST_OVER").
+// with its floor name, leader buff, power and cost against its limit, the guild's ribbon, the
+// look of the own or the other guild (mirrored floor mark), and the dim with the scrolling
+// cost-alert strips for a fallen floor ("GUILD_WAR_ALL_KILL") or a team over its cost
+// ("TEAM_COST_OVER").
 #pragma once
 
 #include <optional>
@@ -17,6 +18,7 @@ namespace engine::ui {
 class Label;
 class Sprite;
 }  // namespace engine::ui
+class TeamCostAlert;
 
 namespace guild {
 
@@ -39,8 +41,11 @@ class GuildWarTeamInfo : public engine::Component {
   // Read-only views for tests.
   std::string floorText() const;
   std::string costText() const;
-  std::string bannerText() const;
+  std::string bannerText() const;  // the alert strips' text
+  bool alertRunning() const;
   bool dimShown() const;
+  // The ribbon's sprite, empty while the card shows none.
+  std::string ribbon() const;
   std::string background() const;
   engine::Vec3 floorSpritePosition() const;
 
@@ -55,7 +60,8 @@ class GuildWarTeamInfo : public engine::Component {
   engine::ui::Label* i_labelLeaderBuff = nullptr;
   engine::ui::Label* i_labelTeamPower = nullptr;
   engine::ui::Label* i_labelCost = nullptr;
-  engine::ui::Label* i_labelBanner = nullptr;
+  engine::ui::Sprite* i_spriteRibbon = nullptr;
+  TeamCostAlert* i_Alert = nullptr;
   engine::Ref<engine::GameObject> i_objDim, i_objCost;
 };
 

@@ -10,6 +10,9 @@
 #include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "data/rules/SharedSortFilter.h"
+#include "data/rules/SortingExtension.h"
+#include "data/rules/SortingUtils.h"
 #include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
@@ -55,6 +58,18 @@ bool Shown(const GameObject* o) { return o && o->activeSelf(); }
 
 UserInfo& Account() { return CUserData::Instance().userInfoData; }
 
+constexpr const char* kSortKey = "guildwar_sort";
+constexpr const char* kSortOrderKey = "guildwar_sort_order";
+constexpr const char* kDefaultSortKey = "RARITY";
+constexpr int kSortFilterGroups = 7;  // the hero filters of the mode pickers
+const std::vector<std::string>& SortKeys() {
+  static const std::vector<std::string> keys = {"RARITY", "POWER",    "ATTACK",   "DEFENSE", "HP",
+                                                "COST",   "LEVEL",    "PROPERTY", "UNITTYPE", "GET",
+                                                "FUSION", "LOCK",     "GENDER",   "GPA"};
+  return keys;
+}
+std::string StoredSortKey() { return StoredSettings::Current().GetString(kSortKey, kDefaultSortKey); }
+
 std::vector<Value> Indices(std::size_t count) {
   std::vector<Value> out;
   for (std::size_t i = 0; i < count; ++i) out.emplace_back(static_cast<int>(i));
@@ -92,7 +107,7 @@ int GuildWarWaitingRoom::MinJoinMembers() {
 #endif
 }
 
-int GuildWarWaitingRoom::GuildwarCost() { return std::max(Account().nCost, 100); }
+int GuildWarWaitingRoom::CostLimit() { return std::max(Account().nCost, 100); }
 
 void GuildWarWaitingRoom::Bind(ClassBinder<GuildWarWaitingRoom>& b) {
   b.Method("GetJoinMemberCount", &GuildWarWaitingRoom::GetJoinMemberCount);
@@ -111,7 +126,22 @@ void GuildWarWaitingRoom::Bind(ClassBinder<GuildWarWaitingRoom>& b) {
   b.Method("ProcessStart", &GuildWarWaitingRoom::ProcessStart);
   b.Method("GameStart", &GuildWarWaitingRoom::GameStart);
   b.Method("OnSelectHero", &GuildWarWaitingRoom::OnSelectHero);
+  b.Method("ChangeHeroMode", &GuildWarWaitingRoom::ByObject<&GuildWarWaitingRoom::ChangeHeroMode>);
+  b.Method("JoinSelectPosition", &GuildWarWaitingRoom::ByObject<&GuildWarWaitingRoom::JoinSelectPosition>);
+  b.Method("SwapSelectPosition", &GuildWarWaitingRoom::ByObject<&GuildWarWaitingRoom::SwapSelectPosition>);
+  b.Method("ReleaseTeam", &GuildWarWaitingRoom::ReleaseByObject);
+  b.Method("RefreshTeamHero", &GuildWarWaitingRoom::RefreshTeamHero);
 }
+
+template <void (GuildWarWaitingRoom::*Fn)(const HeroInfo&)>
+void GuildWarWaitingRoom::ByObject(GameObject* o) {
+  const lobby::StageHeroCells& cells = LobbyHooks::Current().neighbours.stageHeroCells;
+  const HeroInfo* hero = cells.heroOfCell ? cells.heroOfCell(o) : nullptr;
+  if (hero) (this->*Fn)(*hero);
+  else log::Info(kArea, "a hero message came without a hero");
+}
+
+void GuildWarWaitingRoom::ReleaseByObject(const Value&) { ReleaseTeam(); }
 
 GuildWarWaitingRoom* GuildWarWaitingRoom::Make(GameObject& parent, GuildWarInfoPanel& panel) {
   GameObject* root = GameObject::Create("GuildWarWaitingRoom", &parent);
@@ -141,8 +171,13 @@ void GuildWarWaitingRoom::Connect(const std::string& text, const char* success) 
 void GuildWarWaitingRoom::Awake() {
   // The hero picker's stored sort, given its defaults once.
   StoredSettings& s = StoredSettings::Current();
-  if (!s.HasKey("guildwar_sort")) s.SetString("guildwar_sort", "RARITY");
-  if (!s.HasKey("guildwar_sort_order")) s.SetInt("guildwar_sort_order", 0);
+  if (!s.HasKey(kSortKey)) s.SetString(kSortKey, kDefaultSortKey);
+  if (!s.HasKey(kSortOrderKey)) s.SetInt(kSortOrderKey, 0);
+}
+
+void GuildWarWaitingRoom::OnEnable() {
+  // Each time the room shows, the shared filter starts over on the stored order.
+  SharedSortFilter::ResetFilter(SortingExtension::GetSortOrderDefaultDescending(kSortOrderKey));
 }
 
 void GuildWarWaitingRoom::Build() {
@@ -267,6 +302,9 @@ void GuildWarWaitingRoom::BuildTeamView() {
   layerui::MakeSprite("InvenBG", inven, {0, -230, 0}, 700, 420, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 50)
       ->SetTouchable(true);
   i_labelInvenCost = layerui::MakeLabel("InvenCost", inven, {-200, -50, 0}, 220, 30, 20, 52, kText);
+  layerui::MakeButton("InvenSortButton", inven, {60, -50, 0}, 180, 44, "", call(&GuildWarWaitingRoom::OnClickSortPopup),
+                      &i_labelSortValue, 55);
+  i_labelSortValue->SetOverflow(engine::ui::Overflow::ShrinkContent);
   layerui::MakeButton("InvenCancelButton", inven, {250, -50, 0}, 150, 44, Localization::Get("BASIC_CLOSE"),
                       call(&GuildWarWaitingRoom::OnClickInvenCancel), nullptr, 55);
   const UIReuseableGrid::ScrollLayout layout{{0, -260, 0}, 680, 330, 52, {-272, 110, 0}, 5, 136, 110};
@@ -276,6 +314,8 @@ void GuildWarWaitingRoom::BuildTeamView() {
 }
 
 void GuildWarWaitingRoom::HideViews() {
+  // The season line stands over every view but the team view, whose own header takes its place.
+  i_labelSeasonRemainTime->gameObject().SetActive(true);
   Show(&i_objMyGuildInfo->gameObject(), false);
   Show(&i_objEnemyGuildInfo->gameObject(), false);
   Show(i_objRequestBattle.Get(), false);
@@ -809,8 +849,10 @@ void GuildWarWaitingRoom::CreateAttackHeroList() {
 
 void GuildWarWaitingRoom::ShowTeamList(bool isScrollResetPosition) {
   HideViews();
+  i_labelSeasonRemainTime->gameObject().SetActive(false);
   Show(i_objInven.Get(), false);
   m_bInvenSelect = false;
+  m_isSelectMode = false;
   Show(i_objTeamInfo.Get(), true);
   Show(&i_objAttackTeamList[0]->gameObject(), m_bShowAttackTeam);
   Show(i_objStamina.Get(), m_bShowAttackTeam);
@@ -873,11 +915,11 @@ void GuildWarWaitingRoom::FillCard(int card, int row) {
   std::vector<const HeroInfo*> heroes;
   for (int s = 0; s < MAX_HERO_LENGTH; ++s) heroes.push_back(&m_heroInfos[row * MAX_HERO_LENGTH + s]);
   if (card == 0) {
-    i_objAttackTeamList[0]->SetInfo(0, heroes, true, GuildwarCost(), m_nGuildSymbol);
+    i_objAttackTeamList[0]->SetInfo(0, heroes, true, CostLimit(), m_nGuildSymbol);
     return;
   }
   if (m_bEditable) {
-    i_objAttackTeamList[card]->SetInfo(card, heroes, true, GuildwarCost(), m_nGuildSymbol);
+    i_objAttackTeamList[card]->SetInfo(card, heroes, true, CostLimit(), m_nGuildSymbol);
     return;
   }
   i_objAttackTeamList[card]->SetInfo(card, heroes, m_bMyGuildTeamList, m_nTeamCost, 0);
@@ -927,33 +969,54 @@ void GuildWarWaitingRoom::OnSelectHero(int nPosition) {
   const int i = nPosition - 1;
   if (i < 0 || i >= kSlots) return;
   const bool attackSlot = i < MAX_ATK_TEAM_LENGTH * MAX_HERO_LENGTH;
-  // Others' floors are for viewing only: a hero opens its card to read.
-  if (!attackSlot && !m_bEditable) {
-    if (m_heroInfos[i].nHeroId > 0)
-      LobbyHooks::Current().neighbours.HeroCellScreens().ShowMode(&m_heroInfos[i], &gameObject(), false);
-    return;
-  }
-  if (m_bInvenSelect && Shown(i_objInven.Get()) && m_nSelectedPosition >= 0 && m_nSelectedPosition != i) {
-    // A second slot tap while picking exchanges the two slots.
-    std::swap(m_heroInfos[i], m_heroInfos[m_nSelectedPosition]);
-    std::swap(m_nHeroGuildWarTeamList[i], m_nHeroGuildWarTeamList[m_nSelectedPosition]);
-    m_bChangeTeam = true;
+  if (m_bInvenSelect && Shown(i_objInven.Get()) && m_nSelectedPosition >= 0) {
+    // A second slot tap while picking exchanges the two slots (the same slot ends the pick).
+    if (m_nSelectedPosition != i && (attackSlot || m_bEditable)) {
+      std::swap(m_heroInfos[i], m_heroInfos[m_nSelectedPosition]);
+      std::swap(m_nHeroGuildWarTeamList[i], m_nHeroGuildWarTeamList[m_nSelectedPosition]);
+      m_bChangeTeam = true;
+    }
     m_nSelectedPosition = -1;
     Show(i_objInven.Get(), false);
     m_bInvenSelect = false;
+    m_isSelectMode = false;
     RefreshAttackHeroInfo();
     return;
   }
+  auto& screens = LobbyHooks::Current().neighbours.HeroCellScreens();
+  if (m_heroInfos[i].nHeroId > 0) {
+    m_isSelectMode = true;
+    m_selectedHero = m_heroInfos[i];
+    m_bHasSelectedHero = true;
+    // Others' floors are for reading only; the player's own teams open the card that changes
+    // or releases the slot.
+    if (!attackSlot && !m_bEditable) screens.ShowMode(&m_selectedHero, &gameObject(), false);
+    else screens.ShowModeForm(lobby::IHeroCellScreens::ModeForm::GUILD_WAR, &m_selectedHero, &gameObject());
+  } else if (attackSlot || m_bEditable) {
+    SelectHeroMode(i, nullptr);
+  }
   m_nSelectedPosition = i;
-  m_bInvenSelect = true;
-  ShowInven(true);
 }
+
+void GuildWarWaitingRoom::SelectHeroMode(int index, const HeroInfo* hero) {
+  if (index < 0 || index >= kSlots) return;
+  m_bInvenSelect = true;
+  m_isSelectMode = true;
+  m_bHasSelectedHero = hero != nullptr;
+  m_selectedHero = hero ? *hero : HeroInfo{};
+  m_nSelectedPosition = index;
+  if (!Shown(i_objInven.Get())) ShowInven(true);
+  else ShowInven(false);
+}
+
+void GuildWarWaitingRoom::ChangeHeroMode(const HeroInfo& hero) { SelectHeroMode(m_nSelectedPosition, &hero); }
 
 void GuildWarWaitingRoom::JoinSelectPosition(const HeroInfo& hero) {
   if (m_nSelectedPosition < 0) return;
   SetSlot(m_nSelectedPosition, hero);
   m_bChangeTeam = true;
   m_bInvenSelect = false;
+  m_isSelectMode = false;
   Show(i_objInven.Get(), false);
   RefreshAttackHeroInfo();
 }
@@ -975,6 +1038,7 @@ void GuildWarWaitingRoom::SwapSelectPosition(const HeroInfo& hero) {
     break;
   }
   m_bInvenSelect = false;
+  m_isSelectMode = false;
   Show(i_objInven.Get(), false);
   RefreshAttackHeroInfo();
 }
@@ -984,8 +1048,46 @@ void GuildWarWaitingRoom::ReleaseTeam() {
   SetSlot(m_nSelectedPosition, HeroInfo{});
   m_bChangeTeam = true;
   m_bInvenSelect = false;
+  m_isSelectMode = false;
   Show(i_objInven.Get(), false);
   RefreshAttackHeroInfo();
+}
+
+void GuildWarWaitingRoom::RefreshHeroListInfo() {
+  // The attack view rebuilds only the attack teams; the others every row. A hero no longer
+  // owned leaves its slot.
+  const int rows = m_bShowAttackTeam ? MAX_ATK_TEAM_LENGTH : kRows;
+  for (int i = 0; i < rows * MAX_HERO_LENGTH; ++i) {
+    const int id = m_nHeroGuildWarTeamList[i];
+    if (i >= MAX_ATK_TEAM_LENGTH * MAX_HERO_LENGTH && !m_bEditable) continue;  // others' floors stay as read
+    m_heroInfos[i] = HeroInfo{};
+    m_nHeroGuildWarTeamList[i] = 0;
+    HeroInfo owned;
+    if (Owned(id, owned)) SetSlot(i, owned);
+  }
+}
+
+void GuildWarWaitingRoom::RefreshTeamHero() {
+  RefreshHeroListInfo();
+  RefreshAttackHeroInfo();
+}
+
+std::vector<int> GuildWarWaitingRoom::CurrentTeam() const {
+  const int row = m_nSelectedPosition >= 0 ? m_nSelectedPosition / MAX_HERO_LENGTH : m_nCurrentTeam - 1;
+  return {m_nHeroGuildWarTeamList.begin() + row * MAX_HERO_LENGTH,
+          m_nHeroGuildWarTeamList.begin() + (row + 1) * MAX_HERO_LENGTH};
+}
+
+int GuildWarWaitingRoom::TotalCost() const {
+  return m_nCost[m_nSelectedPosition >= 0 ? m_nSelectedPosition / MAX_HERO_LENGTH : m_nCurrentTeam - 1];
+}
+
+std::vector<int> GuildWarWaitingRoom::TeamList() const {
+  if (m_bEditable)
+    return {m_nHeroGuildWarTeamList.begin() + MAX_ATK_TEAM_LENGTH * MAX_HERO_LENGTH, m_nHeroGuildWarTeamList.end()};
+  const int row = m_nCurrentTeam - 1;
+  return {m_nHeroGuildWarTeamList.begin() + row * MAX_HERO_LENGTH,
+          m_nHeroGuildWarTeamList.begin() + (row + 1) * MAX_HERO_LENGTH};
 }
 
 // --- The hero picker ---
@@ -1073,7 +1175,7 @@ bool GuildWarWaitingRoom::DimReason(const HeroInfo& hero, std::string& mark) con
       return true;
     }
   }
-  if (hero.nCost > GuildwarCost() - m_nCost[row] + (selected.nHeroId > 0 ? selected.nCost : 0)) {
+  if (hero.nCost > CostLimit() - m_nCost[row] + (selected.nHeroId > 0 ? selected.nCost : 0)) {
     mark = Localization::Get("ALERT_TEAM_COST_OVER");
     return true;
   }
@@ -1090,19 +1192,45 @@ void GuildWarWaitingRoom::ShowInven(bool reset) {
   i_labelInvenCost->SetText(Format("{0}/{1}", m_nCost[row], card->GetTeamCost()));
   Show(i_objInven.Get(), true);
   m_invenRows.clear();
-  for (const auto& entry : Account().heroList) m_invenRows.push_back(CGameManager::Instance().GenerateHeroInfoData(entry.second));
-  std::stable_sort(m_invenRows.begin(), m_invenRows.end(), [](const HeroInfo& a, const HeroInfo& b) {
-    if (a.nRarity != b.nRarity) return a.nRarity > b.nRarity;
-    return a.nLevel > b.nLevel;
-  });
+  for (const auto& entry : Account().heroList) {
+    HeroInfo record = CGameManager::Instance().GenerateHeroInfoData(entry.second);
+    if (!SortingExtension::TestMatchSortFilter(&SharedSortFilter::Filter(), record)) continue;
+    m_invenRows.push_back(std::move(record));
+  }
+  const std::string key = StoredSortKey();
+  tavrik::SortingUtils::SortHeroInfo<HeroInfo>(m_invenRows, key, SharedSortFilter::Filter().orderType,
+                                               [](const HeroInfo& h) { return &h; });
+  i_labelSortValue->SetText(Localization::Get(key));
   GuildWarWaitingRoom* self = this;
   i_objInvenGrid->SetDataList([self](GameObject& parent) { return GuildWarPickCell::Make(parent, self, &self->m_invenRows); },
                               Indices(m_invenRows.size()), "SetInfo", reset);
 }
 
+void GuildWarWaitingRoom::OnClickSortPopup() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  Ref<GuildWarWaitingRoom> self(this);
+  PopupUI::Instance().ShowSortPopupWithFilter(
+      &gameObject(), "", StoredSortKey(), static_cast<int>(SortingExtension::GetSortOrderDefaultDescending(kSortOrderKey)),
+      SortKeys(), kSortFilterGroups, [self] {
+        const SortingFilter& f = SharedSortFilter::Filter();
+        if (GuildWarWaitingRoom* r = self.Get())
+          r->OnChangeSortValue(f.sortingKey.value_or(kDefaultSortKey), static_cast<int>(f.orderType));
+      });
+}
+
+void GuildWarWaitingRoom::OnChangeSortValue(const std::string& key, int order) {
+  StoredSettings::Current().SetString(kSortKey, key);
+  StoredSettings::Current().SetInt(kSortOrderKey, order);
+  SharedSortFilter::Filter().orderType = static_cast<tavrik::SortingOrderTypes>(order);
+  if (Shown(i_objInven.Get())) ShowInven(true);
+}
+
+std::string GuildWarWaitingRoom::sortLabelText() const { return i_labelSortValue->text(); }
+
 void GuildWarWaitingRoom::OnClickInvenCancel() {
   CSoundManager::Instance().PlayUISound(UISound::CLOSE);
   m_bInvenSelect = false;
+  m_isSelectMode = false;
   Show(i_objInven.Get(), false);
 }
 
@@ -1118,6 +1246,7 @@ void GuildWarWaitingRoom::OnClickMakeTeam() {
     if (Status() != GUILD_WAR_STATUS_IN_PROGRESS_GAME) {
       ShowJoinMemberList();
     } else {
+      i_labelSeasonRemainTime->gameObject().SetActive(true);
       Show(&i_objMatchLobby->gameObject(), true);
     }
     return;
@@ -1146,7 +1275,7 @@ void GuildWarWaitingRoom::OnClickMakeTeam() {
 std::string GuildWarWaitingRoom::GetTeamData(int nRow) const {
   std::vector<HeroInfo> slots(m_heroInfos.begin() + nRow * MAX_HERO_LENGTH,
                               m_heroInfos.begin() + (nRow + 1) * MAX_HERO_LENGTH);
-  return OpponentTeamText::WriteGuildWarTeam(slots, GuildwarCost(), Account().nMana);
+  return OpponentTeamText::WriteGuildWarTeam(slots, CostLimit(), Account().nMana);
 }
 
 int GuildWarWaitingRoom::GetDefenseTeamPower() const {
@@ -1284,7 +1413,7 @@ void GuildWarWaitingRoom::CheckStart() {
     ToastUI::Instance().Show(Localization::Get("GUILD_WAR_TEAM_LEADER_EMPTY"));
     return;
   }
-  if (i_objAttackTeamList[0]->GetCost() > GuildwarCost()) {
+  if (i_objAttackTeamList[0]->GetCost() > CostLimit()) {
     ToastUI::Instance().Show(Localization::Get("ERROR_TEAM_COST"));
     return;
   }

@@ -22,6 +22,7 @@
 #include "guild/GuildWarStatus.h"
 #include "guild/war/GuildWarJoinMemberButton.h"
 #include "guild/war/GuildWarScreens.h"
+#include "lobby/neighbours/HeroCellOwner.h"
 
 class UIReuseableGrid;
 namespace engine::ui {
@@ -39,7 +40,7 @@ class GuildWarMatchReady;
 class GuildWarTeamInfo;
 class GuildWarTeamListInfo;
 
-class GuildWarWaitingRoom : public engine::Component, public IGuildWarWaitingRoom {
+class GuildWarWaitingRoom : public engine::Component, public IGuildWarWaitingRoom, public lobby::HeroCellOwner {
   ENGINE_COMPONENT(GuildWarWaitingRoom, engine::Component)
  public:
   static constexpr int MAX_HERO_LENGTH = 5;
@@ -106,11 +107,36 @@ class GuildWarWaitingRoom : public engine::Component, public IGuildWarWaitingRoo
   void SetTeam(int nTeam);
   void OnClickLeftButton();
   void OnClickRightButton();
+  // A slot tap: a hero opens its card (the guild-war form on the player's own teams, the
+  // plain card on others' floors); an empty slot opens the picker for it; while the picker
+  // fills a slot, a second slot exchanges the two.
   void OnSelectHero(int nPosition);
+  // Picks for the slot at index: the picker opens (from its top when hidden), hero being the
+  // slot's hero to replace or none.
+  void SelectHeroMode(int index, const HeroInfo* hero);
+  // From the hero card: its hero's slot is to be replaced through the picker.
+  void ChangeHeroMode(const HeroInfo& hero);
   void JoinSelectPosition(const HeroInfo& hero);
   void SwapSelectPosition(const HeroInfo& hero);
   void ReleaseTeam();
+  // A hero changed on its card: the grid is rebuilt from the owned heroes and redrawn.
+  void RefreshTeamHero();
+
+  // --- What the hero cells and the hero card read ---
+  std::vector<int> CurrentTeam() const override;
+  const HeroInfo* SelectedHero() const override { return m_bHasSelectedHero ? &m_selectedHero : nullptr; }
+  bool IsSelectMode() const override { return m_isSelectMode; }
+  int GuildwarCost() const override { return CostLimit(); }
+  int TotalCost() const override;
+  std::vector<int> TeamList() const override;
   void ShowInven(bool reset);
+  // The shared sort popup over the picker, on the stored "guildwar_sort" keys; applying a
+  // choice stores it and refills the picker from its top.
+  void OnClickSortPopup();
+  void OnChangeSortValue(const std::string& key, int order);
+  // The picker's heroes in their shown order (for tests).
+  const std::vector<HeroInfo>& invenRows() const { return m_invenRows; }
+  std::string sortLabelText() const;
   void OnClickInvenCancel();
   void OnClickMakeTeam();
   void SetTeamList();
@@ -119,7 +145,7 @@ class GuildWarWaitingRoom : public engine::Component, public IGuildWarWaitingRoo
   std::string GetTeamData(int nRow) const;
   int GetDefenseTeamPower() const;
   // The player's guild-war cost limit: the account's cost, raised to 100.
-  static int GuildwarCost();
+  static int CostLimit();
   bool CheckLeaderHero(int nRow) const;
   // Why a hero of the picker cannot fill the selected slot (its mark), or false.
   bool DimReason(const HeroInfo& hero, std::string& mark) const;
@@ -181,9 +207,13 @@ class GuildWarWaitingRoom : public engine::Component, public IGuildWarWaitingRoo
   GuildWarGauge m_gauge;
   int m_nSelectedPosition = -1;
   bool m_bInvenSelect = false;  // the picker fills the selected slot
+  bool m_isSelectMode = false;  // a slot's hero or the picker is being chosen
+  HeroInfo m_selectedHero;      // the hero of the slot last tapped (with m_bHasSelectedHero)
+  bool m_bHasSelectedHero = false;
 
  protected:
   void Awake() override;
+  void OnEnable() override;
 
  private:
   void Build();
@@ -195,6 +225,11 @@ class GuildWarWaitingRoom : public engine::Component, public IGuildWarWaitingRoo
   engine::Routine CO_SlideFloors(bool reset);
   void SendPanel(const char* method);
   void Connect(const std::string& text, const char* success);
+  // The hero a card or cell hands over by name with its own object.
+  template <void (GuildWarWaitingRoom::*Fn)(const HeroInfo&)>
+  void ByObject(engine::GameObject* o);
+  void ReleaseByObject(const engine::Value& sender);
+  void RefreshHeroListInfo();
   void FillGrid();
   void DrawSlot(int index, bool isDefence);
   void FillCard(int card, int row);
@@ -236,6 +271,7 @@ class GuildWarWaitingRoom : public engine::Component, public IGuildWarWaitingRoo
   std::array<GuildWarTeamInfo*, 4> i_objAttackTeamList{};
   UIReuseableGrid* i_objInvenGrid = nullptr;
   engine::ui::Label* i_labelInvenCost = nullptr;
+  engine::ui::Label* i_labelSortValue = nullptr;
   std::vector<HeroInfo> m_invenRows;  // the picker's heroes
 };
 

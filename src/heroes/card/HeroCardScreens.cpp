@@ -141,6 +141,7 @@ void HeroCardScreens::ShowModeForm(ModeForm form, const HeroInfo* hero, GameObje
     case ModeForm::INFINITY_: card.ShowInfinityMode(*hero, receiver); break;
     case ModeForm::AWAR: card.ShowAWarMode(*hero, receiver); break;
     case ModeForm::MAZE: card.ShowMazeMode(*hero, receiver); break;
+    case ModeForm::GUILD_WAR: card.ShowGuildWarMode(*hero, receiver); break;
   }
 }
 

@@ -108,7 +108,8 @@ struct IHeroCellScreens {
     FMATCH,    // the friend match panel
     INFINITY_,  // the infinity tower panel (INFINITY is a macro)
     AWAR,       // the defence war's roster
-    MAZE        // the maze's battle team
+    MAZE,       // the maze's battle team
+    GUILD_WAR   // the guild war's attack teams and own defence floors
   };
   virtual void ShowModeForm(ModeForm form, const HeroInfo* hero, engine::GameObject* receiver) = 0;
   static const char* ModeFormName(ModeForm form) {
@@ -118,6 +119,7 @@ struct IHeroCellScreens {
       case ModeForm::INFINITY_: return "Infinity";
       case ModeForm::AWAR: return "AWar";
       case ModeForm::MAZE: return "Maze";
+      case ModeForm::GUILD_WAR: return "GuildWar";
     }
     return "";
   }

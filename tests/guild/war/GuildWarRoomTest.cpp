@@ -27,6 +27,7 @@
 #include "guild/war/GuildWarWaitingRoom.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/neighbours/RecordingNeighbours.h"
+#include "inventory/items/ItemsSetup.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/GuildWarCommands.h"
 #include "support/SampleTexts.h"
@@ -386,12 +387,18 @@ TEST_F(GuildWarRoomRulesTest, SavingTheFloorsChecksLeadersThenAsksForAPartTeam) 
   room.OnClickMakeTeam();
   EXPECT_EQ(Toast(), Localization::Get("ERROR_TEAM_COST"));
   EXPECT_TRUE(room.teamCard(2)->dimShown());
+  // The over-cost floor runs the alert strips; the floors within their limit do not.
+  EXPECT_TRUE(room.teamCard(2)->alertRunning());
+  EXPECT_EQ(room.teamCard(2)->bannerText(), Localization::Get("TEAM_COST_OVER"));
+  EXPECT_FALSE(room.teamCard(1)->alertRunning());
+  // The player's own floors carry the guild's ribbon.
+  EXPECT_EQ(room.teamCard(1)->ribbon(), "guild_ribbon_" + std::to_string(room.m_nGuildSymbol));
   Idle(0.2);
   EXPECT_EQ(Count("gbattle.set.team.php"), saves);
   // The floor text carries the cost limit and mana of the account.
   const std::string floor1 = room.GetTeamData(3);
   EXPECT_EQ(floor1.substr(0, floor1.find('|')),
-            "429,0,0,0,0,0,0,0,0,0,20015," + std::to_string(GuildWarWaitingRoom::GuildwarCost()) + "," +
+            "429,0,0,0,0,0,0,0,0,0,20015," + std::to_string(GuildWarWaitingRoom::CostLimit()) + "," +
                 std::to_string(CUserData::Instance().userInfoData.nMana) + ",0,0,,0");
 }
 
@@ -603,13 +610,164 @@ TEST_F(GuildWarRoomTest, AnOpponentsFloorFoughtNextCarriesTheGaugeAndFallenFloor
   // The team view: floor 1 fallen, the enemy's floors mirrored, the shown member's cost limit.
   EXPECT_TRUE(room.teamCard(1)->dimShown());
   EXPECT_EQ(room.teamCard(1)->bannerText(), Localization::Get("GUILD_WAR_ALL_KILL"));
+  EXPECT_TRUE(room.teamCard(1)->alertRunning());
   EXPECT_FALSE(room.teamCard(2)->dimShown());
+  EXPECT_FALSE(room.teamCard(2)->alertRunning());
+  EXPECT_EQ(room.teamCard(2)->ribbon(), "");  // an enemy's floors come without a ribbon
   EXPECT_EQ(room.teamCard(2)->GetTeamCost(), 130);
   EXPECT_EQ(room.teamCard(2)->background(), "guildwar_teambg_b");
   for (int s = 0; s < 5; ++s)
     EXPECT_FLOAT_EQ(room.slotButton(20 + s)->gameObject().transform().localPosition().x, -(s * 130.0f - 260.0f)) << s;
   EXPECT_FALSE(room.slotButton(21)->gameObject().activeSelf());  // an empty slot of another's floor
   EXPECT_EQ(room.SlotId(22), 202);
+}
+
+}  // namespace
+
+namespace {
+
+bool SortedBy(const std::vector<HeroInfo>& rows, int HeroInfo::*field) {
+  bool up = true, down = true;
+  for (std::size_t k = 1; k < rows.size(); ++k) {
+    up = up && rows[k - 1].*field <= rows[k].*field;
+    down = down && rows[k - 1].*field >= rows[k].*field;
+  }
+  return up || down;
+}
+
+// The picker lists the owned heroes by the stored key; its sort button opens the shared sort
+// popup, and the key applied there is stored and re-sorts the list.
+TEST_F(GuildWarRoomTest, ThePickerSortsByTheStoredKeyChosenInTheSortPopup) {
+  inventory::InstallItemPages();
+  engine::StoredSettings::Current().SetString("guildwar_sort", "RARITY");
+  GuildWarInfoPanel& p = Open();
+  GuildWarWaitingRoom& room = Room(p);
+  ASSERT_TRUE(client_.Tap("RecruitButton"));
+  ASSERT_TRUE(RunUntil([&] { return room.viewShown("team") && room.m_bEditable; }));
+  Idle();
+  UserInfo& u = CUserData::Instance().userInfoData;
+  for (int i = 0; i < 3; ++i) u.heroList.Set(31001 + i, MyHeroInfo(31001 + i, 0, 1, 0, 429, 1, 1, 1, 0, 0, 0, 0, false));
+  const int slot = 19;
+  room.SetSlot(slot, HeroInfo{});
+  room.RefreshAttackHeroInfo();
+  ASSERT_TRUE(client_.Tap(room.slotButton(slot)->gameObject()));
+  ASSERT_TRUE(room.viewShown("inven"));
+  ASSERT_GT(room.invenRows().size(), 1u);
+  EXPECT_EQ(room.sortLabelText(), Localization::Get("RARITY"));
+  EXPECT_TRUE(SortedBy(room.invenRows(), &HeroInfo::nRarity));
+
+  ASSERT_TRUE(client_.Tap("InvenSortButton"));
+  Idle(0.5);
+  ASSERT_TRUE(PopupUI::IsVisible());
+  ASSERT_TRUE(client_.Tap("COST"));
+  Idle(0.1);
+  ASSERT_TRUE(client_.Tap("Apply"));
+  Idle(0.5);
+  EXPECT_EQ(engine::StoredSettings::Current().GetString("guildwar_sort", ""), "COST");
+  EXPECT_EQ(room.sortLabelText(), Localization::Get("COST"));
+  EXPECT_TRUE(room.viewShown("inven"));
+  EXPECT_TRUE(SortedBy(room.invenRows(), &HeroInfo::nCost));
+}
+
+// On the player's own teams a filled slot opens the hero card's guild-war form (its change
+// opens the picker for that slot, its release empties it), an empty slot the picker; on
+// another member's floor a hero's card opens to read only.
+TEST_F(GuildWarRoomTest, AFilledOwnSlotOpensTheGuildWarCardWhoseChangeAndReleaseEditTheSlot) {
+  GuildWarInfoPanel& p = Open();
+  GuildWarWaitingRoom& room = Room(p);
+  ASSERT_TRUE(client_.Tap("RecruitButton"));
+  ASSERT_TRUE(RunUntil([&] { return room.viewShown("team") && room.m_bEditable; }));
+  Idle();
+  auto* cards = dynamic_cast<lobby::RecordingHeroCellScreens*>(&LobbyHooks::Current().neighbours.HeroCellScreens());
+  ASSERT_NE(cards, nullptr);
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.heroList.Set(31001, MyHeroInfo(31001, 0, 1, 0, 429, 1, 1, 1, 0, 0, 0, 0, false));
+  HeroInfo hero;
+  hero.nHeroId = 429;
+  hero.nId = 31001;
+  const int slot = 16;  // floor 1, slot 2
+  room.SetSlot(slot, hero);
+  room.RefreshAttackHeroInfo();
+  ASSERT_TRUE(client_.Tap(room.slotButton(slot)->gameObject()));
+  ASSERT_FALSE(cards->calls.empty());
+  EXPECT_EQ(cards->calls.back(), "HeroDetailUI.ShowGuildWarMode 31001");
+  EXPECT_FALSE(room.viewShown("inven"));
+  EXPECT_TRUE(room.IsSelectMode());
+  ASSERT_NE(room.SelectedHero(), nullptr);
+  EXPECT_EQ(room.SelectedHero()->nId, 31001);
+  // What the card reads: the 15 defence ids in use, the row of the tapped slot.
+  const std::vector<int> inUse = room.TeamList();
+  ASSERT_EQ(inUse.size(), 15u);
+  EXPECT_EQ(inUse[1], 31001);
+  EXPECT_EQ(room.CurrentTeam().size(), 5u);
+  EXPECT_EQ(room.CurrentTeam()[1], 31001);
+
+  // The card's change: the picker opens for that slot.
+  room.ChangeHeroMode(*room.SelectedHero());
+  EXPECT_TRUE(room.viewShown("inven"));
+  EXPECT_EQ(room.m_nSelectedPosition, slot);
+  room.OnClickInvenCancel();
+  EXPECT_FALSE(room.IsSelectMode());
+  // The card's release (sent by name): the slot empties.
+  ASSERT_TRUE(client_.Tap(room.slotButton(slot)->gameObject()));
+  room.gameObject().SendMessage("ReleaseTeam", engine::Value());
+  EXPECT_EQ(room.SlotId(slot), 0);
+  EXPECT_TRUE(room.m_bChangeTeam);
+  EXPECT_FALSE(room.IsSelectMode());
+
+  // Read-only floors (not editable): the same hero opens the plain card.
+  room.m_bEditable = false;
+  room.SetSlot(slot, hero);
+  room.RefreshAttackHeroInfo();
+  ASSERT_TRUE(client_.Tap(room.slotButton(slot)->gameObject()));
+  EXPECT_EQ(cards->calls.back(), "HeroDetailUI.ShowMode 31001");
+  EXPECT_FALSE(room.viewShown("inven"));
+}
+
+}  // namespace
+
+namespace {
+
+// The battle runs out while the camp is open: the sandbox clock stands twenty seconds before the
+// war day's end, and the camp's timer shows the finish popup once, whose OK reloads the panel.
+TEST_F(GuildWarRoomTest, TheCampShowsTheFinishPopupOnceWhenTheBattleTimeRunsOut) {
+  engine::StoredSettings::Current().SetInt("guildwar_bidx", -1);
+  GuildWarInfoPanel& p = Open();
+  GuildWarWaitingRoom& room = Room(p);
+  ASSERT_TRUE(client_.Tap("RecruitButton"));
+  ASSERT_TRUE(RunUntil([&] { return p.GetStatus() == guild::GUILD_WAR_STATUS_IN_PROGRESS_REQUEST; }));
+  Idle();
+  At(20 * 3600 + 600);
+  p.GetServerData();
+  ASSERT_TRUE(RunUntil([&] { return p.GetStatus() == guild::GUILD_WAR_STATUS_FINISH_REQUEST; }));
+  Idle();
+  ASSERT_TRUE(client_.Tap("RequestMatchButton"));
+  PopupUI::Instance().OnPressOk();
+  ASSERT_TRUE(RunUntil([&] { return p.GetStatus() == guild::GUILD_WAR_STATUS_WAIT_MATCH; }));
+  Idle();
+  // Twenty seconds before the battle ends.
+  At(kDay - 20);
+  const std::size_t mains = Count("gbattle.main.php");
+  room.matchReady()->CheckStatus(R"({"result":1,"gbattle_status":1})");
+  Await("gbattle.main.php", mains);
+  ASSERT_EQ(p.GetStatus(), guild::GUILD_WAR_STATUS_IN_PROGRESS_GAME);
+  ASSERT_TRUE(client_.Tap("CampButton"));
+  ASSERT_TRUE(RunUntil([&] { return room.viewShown("camp"); }));
+  const auto finishShown = [] {
+    return PopupUI::IsVisible() && PopupUI::Instance().descLabel()->text() == Localization::Get("GUILD_WAR_FINISH");
+  };
+  EXPECT_FALSE(finishShown());  // time is left
+  EXPECT_GT(room.m_nRemainTime, 0);
+  Idle(22.0);
+  ASSERT_TRUE(PopupUI::IsVisible());
+  EXPECT_EQ(PopupUI::Instance().descLabel()->text(), Localization::Get("GUILD_WAR_FINISH"));
+  EXPECT_EQ(PopupUI::Instance().okFunction(), "GetServerData");
+  const std::size_t before = Count("gbattle.main.php");
+  PopupUI::Instance().OnPressOk();
+  Await("gbattle.main.php", before);
+  // The timer ended with its popup: no second one follows.
+  Idle(3.0);
+  EXPECT_FALSE(finishShown());
 }
 
 }  // namespace

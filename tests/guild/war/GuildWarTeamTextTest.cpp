@@ -58,7 +58,7 @@ TEST_F(GuildWarTeamTextTest, TheCostLimitIsTheAccountsCostRaisedTo100) {
   UserInfo& u = CUserData::Instance().userInfoData;
   for (const auto& [cost, limit] : std::vector<std::pair<int, int>>{{80, 100}, {100, 100}, {150, 150}}) {
     u.nCost = cost;
-    EXPECT_EQ(guild::GuildWarWaitingRoom::GuildwarCost(), limit) << cost;
+    EXPECT_EQ(guild::GuildWarWaitingRoom::CostLimit(), limit) << cost;
   }
 }
 
