@@ -34,9 +34,14 @@ HeroInfo Build(const HeroValues& v) {
                                                        std::string(v.sub2), v.sub3);
 }
 
-std::optional<HeroValues> OpponentValues(std::string_view entry) {
-  const std::vector<std::string_view> f = OpponentTeamText::Cut(entry, ',');
-  if (f.size() < kHeroFields) return std::nullopt;
+// Where a layout keeps the skin count and the three sub-stats, and the record lengths from which
+// it holds them; both layouts share their first ten values (design id to option card 4).
+struct Layout {
+  std::size_t skin, sub;
+  std::size_t skinFields, subFields;
+};
+
+HeroValues ValuesOf(const std::vector<std::string_view>& f, const Layout& l) {
   HeroValues v;
   v.id = Num(f, 0);
   v.level = Num(f, 1);
@@ -45,13 +50,19 @@ std::optional<HeroValues> OpponentValues(std::string_view entry) {
   v.active = Num(f, 4);
   v.leader = Num(f, 5);
   for (std::size_t i = 0; i < 4; ++i) v.options[i] = Num(f, 6 + i);
-  if (f.size() >= kSkinFields) v.skin = Num(f, 10);
-  if (f.size() >= kSubFields) {
-    v.sub1 = Num(f, 11);
-    v.sub2 = f[12];
-    v.sub3 = Num(f, 13);
+  if (f.size() >= l.skinFields) v.skin = Num(f, l.skin);
+  if (f.size() >= l.subFields) {
+    v.sub1 = Num(f, l.sub);
+    v.sub2 = f[l.sub + 1];
+    v.sub3 = Num(f, l.sub + 2);
   }
   return v;
+}
+
+std::optional<HeroValues> OpponentValues(std::string_view entry) {
+  const std::vector<std::string_view> f = OpponentTeamText::Cut(entry, ',');
+  if (f.size() < kHeroFields) return std::nullopt;
+  return ValuesOf(f, {10, 11, kSkinFields, kSubFields});
 }
 
 // The sky and Sanc reading: the last piece of the hero part is never a hero (the server ends
@@ -263,21 +274,8 @@ GuildWarRecord OpponentTeamText::ReadGuildWarRecord(std::string_view record) {
   r.isValid = true;
   r.nTeamCost = Num(f, 11);
   r.nMana = Num(f, 12);
-  HeroValues v;
-  v.id = Num(f, 0);
+  const HeroValues v = ValuesOf(f, {13, 14, kGuildWarSkinValues, kGuildWarSubValues});
   if (v.id <= 0) return r;
-  v.level = Num(f, 1);
-  v.fusion = Num(f, 2);
-  v.type = Num(f, 3);
-  v.active = Num(f, 4);
-  v.leader = Num(f, 5);
-  for (std::size_t i = 0; i < 4; ++i) v.options[i] = Num(f, 6 + i);
-  if (f.size() >= kGuildWarSkinValues) v.skin = Num(f, 13);
-  if (f.size() >= kGuildWarSubValues) {
-    v.sub1 = Num(f, 14);
-    v.sub2 = f[15];
-    v.sub3 = Num(f, 16);
-  }
   HeroInfo hero = Build(v);
   hero.nId = Num(f, 10);
   r.hero = std::move(hero);
