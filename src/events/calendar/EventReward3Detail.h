@@ -1,5 +1,6 @@
-// The second login calendar layout (EVENT_REWARD3): a campaign calendar titled by its code, with
-// the campaign's end date, over a scrolling grid of day cells.
+// The third login calendar layout (EVENT_REWARD3): the monthly calendar (code 106, or 101 with
+// its month count) with its title and description, over a grid of day cells, every fifth day
+// highlighted.
 #pragma once
 
 #include <string>
