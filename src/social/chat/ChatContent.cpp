@@ -1,5 +1,7 @@
 #include "social/chat/ChatContent.h"
 
+#include <utility>
+
 #include "core/assets/CSoundManager.h"
 #include "core/assets/CThumbnailManager.h"
 #include "core/ui/LayerWidgets.h"
@@ -182,9 +184,11 @@ void ChatContent::SetContent(const std::string& strMsg, std::int64_t nDate, bool
   m_dirty = true;
 }
 
-void ChatContent::SetContent(ChatLine line, std::int64_t nDate) {
+void ChatContent::SetContent(ChatLine line, std::int64_t nDate) { SwapContent(line, nDate); }
+
+void ChatContent::SwapContent(ChatLine& line, std::int64_t nDate) {
   m_kind = Kind::Line;
-  m_line = std::move(line);
+  std::swap(m_line, line);
   m_nDate = nDate;
   m_nMemberNo = m_line.userId;
   m_skin = m_line.skinCount;

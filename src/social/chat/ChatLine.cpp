@@ -43,8 +43,15 @@ T NumberOr(std::string_view s, T fallback) {
 }  // namespace
 
 std::string DecodeChatField(std::string_view field) {
-  auto decoded = engine::crypto::Base64Decode(field);
-  return decoded ? std::move(decoded).value() : std::string(field);
+  std::string out;
+  DecodeChatField(field, out);
+  return out;
+}
+
+void DecodeChatField(std::string_view field, std::string& out) {
+  out.resize(engine::crypto::Base64MaxDecodedSize(field));
+  if (const auto size = engine::crypto::Base64DecodeTo(field, out.data())) out.resize(*size);
+  else out.assign(field);
 }
 
 bool IsChatNoticeKey(std::string_view key) {
@@ -82,15 +89,20 @@ struct Fields {
 }  // namespace
 
 std::optional<ChatLine> ReadChatLine(std::string_view message) {
+  std::optional<ChatLine> line(std::in_place);
+  if (!ReadChatLine(message, *line)) line.reset();
+  return line;
+}
+
+bool ReadChatLine(std::string_view message, ChatLine& line) {
   const Fields<9> f(message, '#');
-  if (f.size() < 7) return std::nullopt;
+  if (f.size() < 7) return false;
   const auto userId = Number<std::int64_t>(f[2]);
   const auto heroId = Number<int>(f[5]);
-  if (!userId || !heroId) return std::nullopt;
-  ChatLine line;
+  if (!userId || !heroId) return false;
   line.fieldCount = static_cast<int>(f.size());
-  line.text = DecodeChatField(f[0]);
-  line.name = std::string(f[1]);
+  DecodeChatField(f[0], line.text);
+  line.name.assign(f[1]);
   line.userId = *userId;
   line.heroExp = NumberOr<int>(f[3], 0);
   const Fields<4> look(f[4], '_');
@@ -99,10 +111,12 @@ std::optional<ChatLine> ReadChatLine(std::string_view message) {
   line.type = look.size() > 2 ? NumberOr<int>(look[2], 1) : 1;
   line.potential = look.size() > 3 ? NumberOr<int>(look[3], 0) : 0;
   line.heroId = *heroId;
-  line.role = std::string(f[6]);
+  line.role.assign(f[6]);
   if (f.size() > 7) line.worldId = NumberOr<int>(f[7], 0);
-  if (f.size() > 8) line.guildName = std::string(f[8]);
-  return line;
+  else line.worldId.reset();
+  if (f.size() > 8) line.guildName.assign(f[8]);
+  else line.guildName.clear();
+  return true;
 }
 
 std::optional<ChatNotice> ReadChatNotice(std::string_view notice) {
@@ -136,9 +150,23 @@ std::string ComposeChatNotice(const std::string& key, const std::string& first, 
 }
 
 std::string ChatLineObjectName(std::int64_t index) {
-  // "{0:D10}" as the formatter writes it.
+  // "{0:D10}" as the formatter writes it. The name of any index from 0 to 9999999999 has ten
+  // digits and is written digit by digit, as every line of an answer gets one.
+  constexpr std::int64_t kTop = 9999999999LL;
+  if (index >= 0 && index <= kTop) {
+    std::string name(10, '0');
+    for (std::int64_t v = kTop - index, i = 9; v > 0; --i, v /= 10)
+      name[static_cast<std::size_t>(i)] = static_cast<char>('0' + v % 10);
+    return name;
+  }
   std::string name;
-  engine::ui::AppendPaddedInt(name, 9999999999LL - index, 10);
+  if (index > kTop) {
+    engine::ui::AppendPaddedInt(name, kTop - index, 10);
+    return name;
+  }
+  // A negative index from a forged answer: the difference is taken without overflow.
+  const unsigned long long v = static_cast<unsigned long long>(kTop) + (0ull - static_cast<unsigned long long>(index));
+  name = std::to_string(v);
   return name;
 }
 

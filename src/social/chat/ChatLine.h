@@ -34,6 +34,10 @@ bool IsChatNotice(std::string_view message);
 // A line of 7 or more "#" fields whose user id (field 2) and hero id (field 5) are numbers;
 // nothing for any other text (the caller skips it and moves its index).
 std::optional<ChatLine> ReadChatLine(std::string_view message);
+// The same read into a line kept by the caller, whose texts keep their room from line to line
+// (the overlay reads 50 lines an answer); false, with `out` left in no particular state, for a
+// text the reader does not take.
+bool ReadChatLine(std::string_view message, ChatLine& out);
 
 struct ChatNotice {
   std::string key;
@@ -63,5 +67,7 @@ std::string ChatLineObjectName(std::int64_t index);
 
 // A Base64 field decoded; the field itself when it does not decode.
 std::string DecodeChatField(std::string_view field);
+// The same decoding into a caller's text (its room kept).
+void DecodeChatField(std::string_view field, std::string& out);
 
 }  // namespace social

@@ -20,6 +20,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
 #include "net/commands/ChatCommands.h"
+#include "social/chat/ChatLine.h"
 #include "social/chat/ChatSendRules.h"
 
 namespace social {
@@ -110,7 +111,7 @@ class ChatUI : public OverlayPopupFrame<ChatUI> {
     engine::GameObject* table = nullptr;  // the lines' parent
     engine::ui::ScrollView* scroll = nullptr;
     engine::ui::TextInput* input = nullptr;
-    std::deque<engine::Ref<engine::GameObject>> lines;  // in creation order
+    std::deque<engine::Ref<ChatContent>> lines;          // in creation order
     std::vector<engine::Ref<engine::GameObject>> pool;  // inactive, ready for reuse
     std::int64_t lastIndex = 0;
     float extentBottom = 0;    // the laid-out lines' lower edge, below the table's origin
@@ -154,6 +155,7 @@ class ChatUI : public OverlayPopupFrame<ChatUI> {
   std::string m_strFunc;
   View m_view = View::None;
   RoomView m_rooms[3];
+  ChatLine m_read;  // each answer's lines are read into this one line, which keeps its texts' room
   int m_nRequests = 0;
   int m_nChain = 0;  // counts the stops: an answer of an earlier chain is dropped
 
