@@ -188,7 +188,7 @@ void ChatContent::SetContent(ChatLine line, std::int64_t nDate) { SwapContent(li
 
 void ChatContent::SwapContent(ChatLine& line, std::int64_t nDate) {
   m_kind = Kind::Line;
-  std::swap(m_line, line);
+  m_line.swap(line);
   m_nDate = nDate;
   m_nMemberNo = m_line.userId;
   m_skin = m_line.skinCount;
@@ -247,7 +247,11 @@ void ChatContent::FillLine() {
   }
   CUtils::SetStar(hero, i_spriteRarity, i_labelSkinCount);
   i_spriteGuide->SetSpriteName(CUtils::GetPropertyGuideName(hero.nProperty));
-  i_labelDesc->SetText(Format("{0}.{1}", Localization::Get("BASIC_LV"), CUtils::GetHeroLevelText(hero.nHeroId, hero.nLevel)));
+  // "{0}.{1}": the level caption, a dot, the level.
+  std::string levelText = Localization::Get("BASIC_LV");
+  levelText += '.';
+  levelText += CUtils::GetHeroLevelText(hero.nHeroId, hero.nLevel);
+  i_labelDesc->SetText(levelText);
   if (line.role == "-1") {
     i_labelRole->gameObject().SetActive(false);
   } else {
@@ -256,7 +260,11 @@ void ChatContent::FillLine() {
     i_labelRole->SetPlayerText(KnownRole(line.role) ? Localization::Get(line.role) : line.role);
   }
   std::string name = Inert(line.name);
-  if (line.fieldCount >= 9) name += Format(" ({0})", Inert(line.guildName));
+  if (line.fieldCount >= 9) {
+    name += " (";
+    name += Inert(line.guildName);
+    name += ')';
+  }
   i_labelName->SetText(name);
 }
 

@@ -1,7 +1,8 @@
 #include "social/chat/ChatLine.h"
 
 #include <array>
-#include <charconv>
+#include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "data/player/MyHeroInfo.h"
@@ -27,12 +28,22 @@ std::vector<std::string_view> Split(std::string_view s, char sep) {
   }
 }
 
+// A whole decimal number as std::from_chars reads it (a minus sign for a signed type, then
+// digits only, nothing out of range), read digit by digit: a line has six of them.
 template <class T>
 std::optional<T> Number(std::string_view s) {
-  T v{};
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
-  return v;
+  using U = std::make_unsigned_t<T>;
+  const bool negative = std::is_signed_v<T> && !s.empty() && s.front() == '-';
+  std::size_t i = negative ? 1 : 0;
+  if (i == s.size()) return std::nullopt;
+  const U limit = negative ? static_cast<U>(std::numeric_limits<T>::max()) + 1 : std::numeric_limits<T>::max();
+  U v = 0;
+  for (; i < s.size(); ++i) {
+    const unsigned digit = static_cast<unsigned char>(s[i]) - static_cast<unsigned>('0');
+    if (digit > 9 || v > (limit - digit) / 10) return std::nullopt;
+    v = static_cast<U>(v * 10 + digit);
+  }
+  return static_cast<T>(negative ? static_cast<U>(0 - v) : v);
 }
 
 template <class T>
@@ -73,20 +84,44 @@ struct Fields {
   std::array<std::string_view, N> f{};
   std::size_t count = 0;
   Fields(std::string_view s, char sep) {
-    std::size_t start = 0;
-    while (true) {
-      const std::size_t cut = s.find(sep, start);
-      const std::string_view part = s.substr(start, cut == std::string_view::npos ? std::string_view::npos : cut - start);
-      if (count < N) f[count] = part;
-      ++count;
-      if (cut == std::string_view::npos) return;
-      start = cut + 1;
+    // The first field (a line's Base64 text) is the long one and is searched for its end; the
+    // short fields after it are walked byte by byte.
+    std::size_t cut = s.find(sep);
+    Add(s.substr(0, cut));
+    if (cut == std::string_view::npos) return;
+    std::size_t start = cut + 1;
+    for (std::size_t i = start; i < s.size(); ++i) {
+      if (s[i] != sep) continue;
+      Add(s.substr(start, i - start));
+      start = i + 1;
     }
+    Add(s.substr(start));
+  }
+  void Add(std::string_view part) {
+    if (count < N) f[count] = part;
+    ++count;
   }
   std::size_t size() const { return count; }
   std::string_view operator[](std::size_t i) const { return f[i]; }
 };
 }  // namespace
+
+void ChatLine::swap(ChatLine& o) noexcept {
+  using std::swap;
+  text.swap(o.text);
+  name.swap(o.name);
+  swap(userId, o.userId);
+  swap(heroExp, o.heroExp);
+  swap(fusionCount, o.fusionCount);
+  swap(skinCount, o.skinCount);
+  swap(type, o.type);
+  swap(potential, o.potential);
+  swap(heroId, o.heroId);
+  role.swap(o.role);
+  swap(worldId, o.worldId);
+  guildName.swap(o.guildName);
+  swap(fieldCount, o.fieldCount);
+}
 
 std::optional<ChatLine> ReadChatLine(std::string_view message) {
   std::optional<ChatLine> line(std::in_place);

@@ -27,7 +27,11 @@ struct ChatLine {
   std::optional<int> worldId;  // guild-war lines only
   std::string guildName;       // guild-war lines only
   int fieldCount = 0;
+
+  // Exchanges two lines field by field (their texts keep their room).
+  void swap(ChatLine& other) noexcept;
 };
+inline void swap(ChatLine& a, ChatLine& b) noexcept { a.swap(b); }
 
 // The message is a guild notice (tested before the "#" count, in the guild room only).
 bool IsChatNotice(std::string_view message);
