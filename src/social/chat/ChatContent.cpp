@@ -56,6 +56,27 @@ std::string ColourMarksOnly(const std::string& text) {
   return out;
 }
 
+// The device zone's offset at a time. Since 1980 zones change their offsets only on a quarter
+// hour, so the offset found for one time holds through its quarter hour (lines of one answer
+// mostly share one) until the clock or zone is set again; earlier times ask the zone each time.
+int LocalOffset(std::int64_t unixSeconds) {
+  constexpr std::int64_t kQuarter = 900;
+  constexpr std::int64_t k1980 = 315532800;
+  if (unixSeconds < k1980) return WallClock::LocalOffsetSeconds(static_cast<double>(unixSeconds));
+  static struct {
+    std::uint64_t generation = ~std::uint64_t{0};
+    std::int64_t quarter = 0;
+    int offset = 0;
+  } cache;
+  const std::int64_t quarter = unixSeconds / kQuarter;
+  if (cache.generation != WallClock::Generation() || cache.quarter != quarter) {
+    cache.generation = WallClock::Generation();
+    cache.quarter = quarter;
+    cache.offset = WallClock::LocalOffsetSeconds(static_cast<double>(unixSeconds));
+  }
+  return cache.offset;
+}
+
 // The roles the client writes; any other text is no key.
 bool KnownRole(const std::string& role) {
   if (role == "CHAT_MENTOR" || role == "CHAT_MENTEE") return true;
@@ -146,7 +167,7 @@ void ChatContent::Build() {
 std::string ChatContent::TimeText(std::int64_t unixSeconds) {
   // The line's local time with one zone lookup; today's local day comes from the device
   // clock's kept day, so a page of lines does not ask the zone twice a line.
-  const std::int64_t local = unixSeconds + WallClock::LocalOffsetSeconds(static_cast<double>(unixSeconds));
+  const std::int64_t local = unixSeconds + LocalOffset(unixSeconds);
   const std::int64_t day = local / 86400 - (local % 86400 < 0 ? 1 : 0);
   const int inDay = static_cast<int>(local - day * 86400);
   // "HH:mm", or "M/d HH:mm" on another day, written digit by digit (each shown line writes one).

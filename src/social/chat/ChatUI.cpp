@@ -328,7 +328,7 @@ void ChatUI::Clear(Room room) {
   RoomView& v = ViewOf(room);
   v.lastIndex = 0;
   for (auto& line : v.lines)
-    if (ChatContent* c = line.Get()) ReleaseLine(v, &c->gameObject());
+    if (ChatContent* c = line.Get()) ReleaseLine(v, c);
   v.lines.clear();
   v.extentBottom = 0;
   v.scroll->ResetPosition();
@@ -488,7 +488,7 @@ void ChatUI::Merge(Room room, const std::string& text) {
     if (!notice && !(e.hasMessage && ReadChatLine(e.message, m_read))) continue;
     // At the limit the earliest line goes first, and its object takes the new line.
     if (static_cast<int>(v.lines.size()) >= m_nMaxChatLine) {
-      if (ChatContent* c = v.lines.front().Get()) ReleaseLine(v, &c->gameObject());
+      if (ChatContent* c = v.lines.front().Get()) ReleaseLine(v, c);
       v.lines.pop_front();
     }
     ChatContent* line = TakeLine(v);
@@ -512,18 +512,17 @@ void ChatUI::Merge(Room room, const std::string& text) {
 
 ChatContent* ChatUI::TakeLine(RoomView& v) {
   while (!v.pool.empty()) {
-    GameObject* o = v.pool.back().Get();
+    ChatContent* line = v.pool.back().Get();
     v.pool.pop_back();
-    if (!o) continue;
-    if (auto* line = o->GetComponent<ChatContent>()) return line;
+    if (line && !line->IsDestroying() && !line->gameObject().IsDestroying()) return line;
   }
   ChatContent* line = ChatContent::Make(*v.table);
   line->gameObject().SetActive(false);  // shown when placed inside the window
   return line;
 }
 
-void ChatUI::ReleaseLine(RoomView& v, GameObject* line) {
-  line->SetActive(false);
+void ChatUI::ReleaseLine(RoomView& v, ChatContent* line) {
+  line->gameObject().SetActive(false);
   v.pool.emplace_back(line);
 }
 
