@@ -191,8 +191,8 @@ std::string ChatContent::TimeText(std::int64_t unixSeconds) {
 
 void ChatContent::SetContent(const std::string& strMsg, std::int64_t nDate, bool isNotice) {
   if (!isNotice) {
-    if (auto line = ReadChatLine(strMsg)) {
-      SetContent(std::move(*line), nDate);
+    if (const auto cut = ChatLineCut::Of(strMsg)) {
+      SetContent(*cut, nDate);
       return;
     }
   }
@@ -205,11 +205,18 @@ void ChatContent::SetContent(const std::string& strMsg, std::int64_t nDate, bool
   m_dirty = true;
 }
 
-void ChatContent::SetContent(ChatLine line, std::int64_t nDate) { SwapContent(line, nDate); }
+void ChatContent::SetContent(ChatLine line, std::int64_t nDate) {
+  m_line = std::move(line);
+  TookLine(nDate);
+}
 
-void ChatContent::SwapContent(ChatLine& line, std::int64_t nDate) {
+void ChatContent::SetContent(const ChatLineCut& line, std::int64_t nDate) {
+  line.ReadInto(m_line);
+  TookLine(nDate);
+}
+
+void ChatContent::TookLine(std::int64_t nDate) {
   m_kind = Kind::Line;
-  m_line.swap(line);
   m_nDate = nDate;
   m_nMemberNo = m_line.userId;
   m_skin = m_line.skinCount;

@@ -106,52 +106,45 @@ struct Fields {
 };
 }  // namespace
 
-void ChatLine::swap(ChatLine& o) noexcept {
-  using std::swap;
-  text.swap(o.text);
-  name.swap(o.name);
-  swap(userId, o.userId);
-  swap(heroExp, o.heroExp);
-  swap(fusionCount, o.fusionCount);
-  swap(skinCount, o.skinCount);
-  swap(type, o.type);
-  swap(potential, o.potential);
-  swap(heroId, o.heroId);
-  role.swap(o.role);
-  swap(worldId, o.worldId);
-  guildName.swap(o.guildName);
-  swap(fieldCount, o.fieldCount);
-}
-
 std::optional<ChatLine> ReadChatLine(std::string_view message) {
+  const auto cut = ChatLineCut::Of(message);
+  if (!cut) return std::nullopt;
   std::optional<ChatLine> line(std::in_place);
-  if (!ReadChatLine(message, *line)) line.reset();
+  cut->ReadInto(*line);
   return line;
 }
 
-bool ReadChatLine(std::string_view message, ChatLine& line) {
-  const Fields<9> f(message, '#');
-  if (f.size() < 7) return false;
+std::optional<ChatLineCut> ChatLineCut::Of(std::string_view message) {
+  const Fields<kKept> f(message, '#');
+  if (f.size() < 7) return std::nullopt;
   const auto userId = Number<std::int64_t>(f[2]);
   const auto heroId = Number<int>(f[5]);
-  if (!userId || !heroId) return false;
-  line.fieldCount = static_cast<int>(f.size());
-  DecodeChatField(f[0], line.text);
-  line.name.assign(f[1]);
-  line.userId = *userId;
-  line.heroExp = NumberOr<int>(f[3], 0);
-  const Fields<4> look(f[4], '_');
+  if (!userId || !heroId) return std::nullopt;
+  ChatLineCut cut;
+  for (std::size_t i = 0; i < kKept; ++i) cut.f_[i] = f[i];
+  cut.count_ = f.size();
+  cut.userId_ = *userId;
+  cut.heroId_ = *heroId;
+  return cut;
+}
+
+void ChatLineCut::ReadInto(ChatLine& line) const {
+  line.fieldCount = static_cast<int>(count_);
+  DecodeChatField(f_[0], line.text);
+  line.name.assign(f_[1]);
+  line.userId = userId_;
+  line.heroExp = NumberOr<int>(f_[3], 0);
+  const Fields<4> look(f_[4], '_');
   line.fusionCount = NumberOr<int>(look[0], 0);
   line.skinCount = look.size() > 1 ? NumberOr<int>(look[1], 0) : 0;
   line.type = look.size() > 2 ? NumberOr<int>(look[2], 1) : 1;
   line.potential = look.size() > 3 ? NumberOr<int>(look[3], 0) : 0;
-  line.heroId = *heroId;
-  line.role.assign(f[6]);
-  if (f.size() > 7) line.worldId = NumberOr<int>(f[7], 0);
+  line.heroId = heroId_;
+  line.role.assign(f_[6]);
+  if (count_ > 7) line.worldId = NumberOr<int>(f_[7], 0);
   else line.worldId.reset();
-  if (f.size() > 8) line.guildName.assign(f[8]);
+  if (count_ > 8) line.guildName.assign(f_[8]);
   else line.guildName.clear();
-  return true;
 }
 
 std::optional<ChatNotice> ReadChatNotice(std::string_view notice) {
@@ -188,20 +181,17 @@ std::string ChatLineObjectName(std::int64_t index) {
   // "{0:D10}" as the formatter writes it. The name of any index from 0 to 9999999999 has ten
   // digits and is written digit by digit, as every line of an answer gets one.
   constexpr std::int64_t kTop = 9999999999LL;
+  std::string name;
   if (index >= 0 && index <= kTop) {
-    std::string name(10, '0');
+    name.assign(10, '0');
     for (std::int64_t v = kTop - index, i = 9; v > 0; --i, v /= 10)
       name[static_cast<std::size_t>(i)] = static_cast<char>('0' + v % 10);
-    return name;
-  }
-  std::string name;
-  if (index > kTop) {
+  } else if (index > kTop) {
     engine::ui::AppendPaddedInt(name, kTop - index, 10);
-    return name;
+  } else {
+    // A negative index from a forged answer: the difference is taken without overflow.
+    name = std::to_string(static_cast<unsigned long long>(kTop) + (0ull - static_cast<unsigned long long>(index)));
   }
-  // A negative index from a forged answer: the difference is taken without overflow.
-  const unsigned long long v = static_cast<unsigned long long>(kTop) + (0ull - static_cast<unsigned long long>(index));
-  name = std::to_string(v);
   return name;
 }
 

@@ -484,8 +484,11 @@ void ChatUI::Merge(Room room, const std::string& text) {
   for (const net::chat::ChatAnswerLine& e : answer->lines) {
     v.lastIndex = e.index;
     const bool notice = room == Room::Guild && e.hasMessage && IsChatNotice(e.message);
-    // Fewer than 7 fields, or no sender: skipped, its index taken.
-    if (!notice && !(e.hasMessage && ReadChatLine(e.message, m_read))) continue;
+    std::optional<ChatLineCut> cut;
+    if (!notice) {
+      if (e.hasMessage) cut = ChatLineCut::Of(e.message);
+      if (!cut) continue;  // fewer than 7 fields, or no sender: skipped, its index taken
+    }
     // At the limit the earliest line goes first, and its object takes the new line.
     if (static_cast<int>(v.lines.size()) >= m_nMaxChatLine) {
       if (ChatContent* c = v.lines.front().Get()) ReleaseLine(v, c);
@@ -498,7 +501,7 @@ void ChatUI::Merge(Room room, const std::string& text) {
       text += std::to_string(m_guildSymbol);
       line->SetContent(text, e.timestamp, true);
     } else {
-      line->SwapContent(m_read, e.timestamp);
+      line->SetContent(*cut, e.timestamp);
     }
     line->gameObject().SetName(ChatLineObjectName(e.index));
     v.lines.emplace_back(line);

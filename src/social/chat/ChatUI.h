@@ -20,7 +20,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
 #include "net/commands/ChatCommands.h"
-#include "social/chat/ChatLine.h"
 #include "social/chat/ChatSendRules.h"
 
 namespace social {
@@ -155,7 +154,6 @@ class ChatUI : public OverlayPopupFrame<ChatUI> {
   std::string m_strFunc;
   View m_view = View::None;
   RoomView m_rooms[3];
-  ChatLine m_read;  // each answer's lines are read into this one line, which keeps its texts' room
   int m_nRequests = 0;
   int m_nChain = 0;  // counts the stops: an answer of an earlier chain is dropped
 

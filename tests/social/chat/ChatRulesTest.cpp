@@ -117,12 +117,18 @@ TEST(ChatLineTest, ReadsTheSenderAndHeroIdsAsWholeNumbersInRange) {
 }
 
 TEST(ChatLineTest, AKeptLineReadAgainHoldsNothingOfTheLineBefore) {
-  // The overlay reads every line of an answer into one kept line: a 7-field line after a 9-field
-  // one has no world or guild name, a line after a skipped one is read whole.
+  // The overlay reads each line into a line object's own line: a 7-field line after a 9-field
+  // one has no world or guild name, and a skipped text is cut to nothing.
+  auto readInto = [](const std::string& message, social::ChatLine& line) {
+    const auto cut = social::ChatLineCut::Of(message);
+    if (cut) cut->ReadInto(line);
+    return cut.has_value();
+  };
   social::ChatLine kept;
-  ASSERT_TRUE(social::ReadChatLine(B64("a longer text than the next one") + "#Rook#77#5#3_2_2_1#12#GUILD_MEMBER_RANK_2#2#Ashen Vale", kept));
-  EXPECT_FALSE(social::ReadChatLine("aGk=#A#5#0#0#hero#-1", kept));
-  ASSERT_TRUE(social::ReadChatLine(B64("hi") + "#Warden#1101#0#4#429#-1", kept));
+  ASSERT_TRUE(readInto(B64("a longer text than the next one") + "#Rook#77#5#3_2_2_1#12#GUILD_MEMBER_RANK_2#2#Ashen Vale", kept));
+  EXPECT_FALSE(readInto("aGk=#A#5#0#0#hero#-1", kept));
+  EXPECT_EQ(kept.guildName, "Ashen Vale");  // untouched by the skipped text
+  ASSERT_TRUE(readInto(B64("hi") + "#Warden#1101#0#4#429#-1", kept));
   const auto fresh = social::ReadChatLine(B64("hi") + "#Warden#1101#0#4#429#-1");
   ASSERT_TRUE(fresh);
   EXPECT_EQ(kept.text, "hi");
@@ -133,12 +139,13 @@ TEST(ChatLineTest, AKeptLineReadAgainHoldsNothingOfTheLineBefore) {
   EXPECT_EQ(kept.skinCount, 0);
   EXPECT_EQ(kept.type, 1);
   EXPECT_EQ(kept.potential, 0);
+  EXPECT_EQ(kept.heroId, 429);
   EXPECT_EQ(kept.role, "-1");
   EXPECT_FALSE(kept.worldId);
   EXPECT_EQ(kept.guildName, "");
   EXPECT_EQ(kept.fieldCount, 7);
   // A text that is no Base64 after one that is: the field as it came.
-  ASSERT_TRUE(social::ReadChatLine("not*base64#A#5#0#0#1#-1", kept));
+  ASSERT_TRUE(readInto("not*base64#A#5#0#0#1#-1", kept));
   EXPECT_EQ(kept.text, "not*base64");
 }
 
