@@ -41,6 +41,22 @@ engine::http::FormFields RoomPostForm(const ChatRoom& room, const std::string& m
   return Form(room, &message, index);
 }
 
+void ChatAnswer::Reserve(std::size_t bytes) {
+  if (bytes <= room_ - used_) return;
+  blocks_.push_back(std::make_unique_for_overwrite<char[]>(bytes));
+  used_ = 0;
+  room_ = bytes;
+}
+
+std::string_view ChatAnswer::Keep(std::string_view text) {
+  if (text.empty()) return {};
+  Reserve(text.size());
+  char* at = blocks_.back().get() + used_;
+  std::copy(text.begin(), text.end(), at);
+  used_ += text.size();
+  return {at, text.size()};
+}
+
 namespace {
 // The last member of that name (the JSON reader below keeps the last of repeated keys too).
 std::optional<simdjson::dom::element> Member(simdjson::dom::object o, std::string_view key) {
@@ -72,6 +88,8 @@ std::optional<ChatAnswer> ReadChatAnswerFast(const std::string& text) {
   };
   ChatAnswer out;
   out.lines.reserve(lines.size());
+  // A JSON text's unescaped strings are no longer than the text: one block holds them all.
+  out.Reserve(text.size());
   for (const simdjson::dom::element e : lines) {
     simdjson::dom::object o;
     if (e.get(o) != simdjson::SUCCESS) {
@@ -95,7 +113,7 @@ std::optional<ChatAnswer> ReadChatAnswerFast(const std::string& text) {
     std::string_view text;
     if (message && message->get(text) == simdjson::SUCCESS) {
       line.hasMessage = true;
-      line.message.assign(text);
+      line.message = out.Keep(text);
     }
     if (timestamp && !whole(*timestamp, line.timestamp, fraction) && fraction) return std::nullopt;
     out.lines.push_back(std::move(line));
@@ -113,6 +131,7 @@ engine::Result<ChatAnswer> ReadChatAnswer(const std::string& text) {
   if (!lines) return engine::Error{error};
   ChatAnswer out;
   out.lines.reserve(lines->size());
+  out.Reserve(text.size());
   for (const nlohmann::json& e : *lines) {
     const nlohmann::json* index = e.is_object() ? answer::Field(e, "index") : nullptr;
     if (!index || !index->is_number_integer()) {
@@ -123,7 +142,7 @@ engine::Result<ChatAnswer> ReadChatAnswer(const std::string& text) {
     line.index = index->get<std::int64_t>();
     if (const nlohmann::json* m = answer::Field(e, "message"); m && m->is_string()) {
       line.hasMessage = true;
-      line.message = m->get<std::string>();
+      line.message = out.Keep(m->get_ref<const std::string&>());
     }
     if (const nlohmann::json* t = answer::Field(e, "timestamp"); t && t->is_number_integer())
       line.timestamp = t->get<std::int64_t>();

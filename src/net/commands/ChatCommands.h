@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/crypto/Result.h"
@@ -35,19 +37,36 @@ struct ChatRoom {
 engine::http::FormFields RoomForm(const ChatRoom& room, std::int64_t index);
 engine::http::FormFields RoomPostForm(const ChatRoom& room, const std::string& message, std::int64_t index);
 
-// One element of an answer's "messages", in the server's order (the last is the newest).
+// One element of an answer, in the server's order (the last is the newest).
 struct ChatAnswerLine {
   std::int64_t index = 0;
-  bool hasMessage = false;  // "message" is a text
-  std::string message;      // the line or notice as its sender composed it
+  bool hasMessage = false;   // "message" is a text
+  std::string_view message;  // the line or notice as its sender composed it (held by the answer)
   std::int64_t timestamp = 0;
 };
 // The elements of an answer; an error for an answer that is no JSON object or has no
 // "messages" array. An element that is no object, or has no integer "index", ends the list
-// there (the elements before it are kept, with `complete` false).
+// there (the elements before it are kept, with `complete` false). The answer holds the
+// messages' texts in one block of its own, so it is moved, not copied; the lines' messages
+// stay valid as long as the answer does.
 struct ChatAnswer {
   std::vector<ChatAnswerLine> lines;
   bool complete = true;
+
+  ChatAnswer() = default;
+  ChatAnswer(ChatAnswer&&) = default;
+  ChatAnswer& operator=(ChatAnswer&&) = default;
+  ChatAnswer(const ChatAnswer&) = delete;
+  ChatAnswer& operator=(const ChatAnswer&) = delete;
+
+  // Room for `bytes` of message text in one block; Keep copies a text into the answer's blocks
+  // (a text past the room gets a block of its own, so the texts kept before stay where they are).
+  void Reserve(std::size_t bytes);
+  std::string_view Keep(std::string_view text);
+
+ private:
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  std::size_t used_ = 0, room_ = 0;  // of the last block
 };
 engine::Result<ChatAnswer> ReadChatAnswer(const std::string& answer);
 

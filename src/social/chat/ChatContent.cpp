@@ -1,5 +1,7 @@
 #include "social/chat/ChatContent.h"
 
+#include <utility>
+
 #include "core/assets/CSoundManager.h"
 #include "core/assets/CThumbnailManager.h"
 #include "core/ui/LayerWidgets.h"
@@ -52,6 +54,27 @@ std::string ColourMarksOnly(const std::string& text) {
   }
   out += ColorMarks::Escape(text.substr(plain));
   return out;
+}
+
+// The device zone's offset at a time. Since 1980 zones change their offsets only on a quarter
+// hour, so the offset found for one time holds through its quarter hour (lines of one answer
+// mostly share one) until the clock or zone is set again; earlier times ask the zone each time.
+int LocalOffset(std::int64_t unixSeconds) {
+  constexpr std::int64_t kQuarter = 900;
+  constexpr std::int64_t k1980 = 315532800;
+  if (unixSeconds < k1980) return WallClock::LocalOffsetSeconds(static_cast<double>(unixSeconds));
+  static struct {
+    std::uint64_t generation = ~std::uint64_t{0};
+    std::int64_t quarter = 0;
+    int offset = 0;
+  } cache;
+  const std::int64_t quarter = unixSeconds / kQuarter;
+  if (cache.generation != WallClock::Generation() || cache.quarter != quarter) {
+    cache.generation = WallClock::Generation();
+    cache.quarter = quarter;
+    cache.offset = WallClock::LocalOffsetSeconds(static_cast<double>(unixSeconds));
+  }
+  return cache.offset;
 }
 
 // The roles the client writes; any other text is no key.
@@ -144,7 +167,7 @@ void ChatContent::Build() {
 std::string ChatContent::TimeText(std::int64_t unixSeconds) {
   // The line's local time with one zone lookup; today's local day comes from the device
   // clock's kept day, so a page of lines does not ask the zone twice a line.
-  const std::int64_t local = unixSeconds + WallClock::LocalOffsetSeconds(static_cast<double>(unixSeconds));
+  const std::int64_t local = unixSeconds + LocalOffset(unixSeconds);
   const std::int64_t day = local / 86400 - (local % 86400 < 0 ? 1 : 0);
   const int inDay = static_cast<int>(local - day * 86400);
   // "HH:mm", or "M/d HH:mm" on another day, written digit by digit (each shown line writes one).
@@ -168,8 +191,8 @@ std::string ChatContent::TimeText(std::int64_t unixSeconds) {
 
 void ChatContent::SetContent(const std::string& strMsg, std::int64_t nDate, bool isNotice) {
   if (!isNotice) {
-    if (auto line = ReadChatLine(strMsg)) {
-      SetContent(std::move(*line), nDate);
+    if (const auto cut = ChatLineCut::Of(strMsg)) {
+      SetContent(*cut, nDate);
       return;
     }
   }
@@ -183,8 +206,17 @@ void ChatContent::SetContent(const std::string& strMsg, std::int64_t nDate, bool
 }
 
 void ChatContent::SetContent(ChatLine line, std::int64_t nDate) {
-  m_kind = Kind::Line;
   m_line = std::move(line);
+  TookLine(nDate);
+}
+
+void ChatContent::SetContent(const ChatLineCut& line, std::int64_t nDate) {
+  line.ReadInto(m_line);
+  TookLine(nDate);
+}
+
+void ChatContent::TookLine(std::int64_t nDate) {
+  m_kind = Kind::Line;
   m_nDate = nDate;
   m_nMemberNo = m_line.userId;
   m_skin = m_line.skinCount;
@@ -243,7 +275,11 @@ void ChatContent::FillLine() {
   }
   CUtils::SetStar(hero, i_spriteRarity, i_labelSkinCount);
   i_spriteGuide->SetSpriteName(CUtils::GetPropertyGuideName(hero.nProperty));
-  i_labelDesc->SetText(Format("{0}.{1}", Localization::Get("BASIC_LV"), CUtils::GetHeroLevelText(hero.nHeroId, hero.nLevel)));
+  // "{0}.{1}": the level caption, a dot, the level.
+  std::string levelText = Localization::Get("BASIC_LV");
+  levelText += '.';
+  levelText += CUtils::GetHeroLevelText(hero.nHeroId, hero.nLevel);
+  i_labelDesc->SetText(levelText);
   if (line.role == "-1") {
     i_labelRole->gameObject().SetActive(false);
   } else {
@@ -252,7 +288,11 @@ void ChatContent::FillLine() {
     i_labelRole->SetPlayerText(KnownRole(line.role) ? Localization::Get(line.role) : line.role);
   }
   std::string name = Inert(line.name);
-  if (line.fieldCount >= 9) name += Format(" ({0})", Inert(line.guildName));
+  if (line.fieldCount >= 9) {
+    name += " (";
+    name += Inert(line.guildName);
+    name += ')';
+  }
   i_labelName->SetText(name);
 }
 

@@ -29,6 +29,8 @@ class ChatContent : public engine::Component {
   void SetContent(const std::string& strMsg, std::int64_t nDate, bool isNotice);
   // A chat line already read (the overlay reads each line once, to skip what it cannot show).
   void SetContent(ChatLine line, std::int64_t nDate);
+  // The same from a checked cut, read into this object's own line (its texts keep their room).
+  void SetContent(const ChatLineCut& line, std::int64_t nDate);
   // A line's widget bounds around its origin, by kind (a notice has no portrait and level): what
   // a view lays the line out by, known without making the line's widgets.
   struct Extent {
@@ -67,6 +69,7 @@ class ChatContent : public engine::Component {
 
  private:
   void Build();
+  void TookLine(std::int64_t nDate);
   void FillLine();
   void FillNotice();
 

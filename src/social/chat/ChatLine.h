@@ -34,6 +34,22 @@ bool IsChatNotice(std::string_view message);
 // A line of 7 or more "#" fields whose user id (field 2) and hero id (field 5) are numbers;
 // nothing for any other text (the caller skips it and moves its index).
 std::optional<ChatLine> ReadChatLine(std::string_view message);
+// The same read in two steps: the text cut into its fields and checked (nothing for a text the
+// reader does not take), then the fields read into a line kept by the caller, whose texts keep
+// their room from line to line (the overlay reads 50 lines an answer into its line objects).
+// The cut views the message, which must outlive it.
+class ChatLineCut {
+ public:
+  static std::optional<ChatLineCut> Of(std::string_view message);
+  void ReadInto(ChatLine& line) const;
+
+ private:
+  static constexpr std::size_t kKept = 9;
+  std::string_view f_[kKept];
+  std::size_t count_ = 0;
+  std::int64_t userId_ = 0;
+  int heroId_ = 0;
+};
 
 struct ChatNotice {
   std::string key;
@@ -63,5 +79,7 @@ std::string ChatLineObjectName(std::int64_t index);
 
 // A Base64 field decoded; the field itself when it does not decode.
 std::string DecodeChatField(std::string_view field);
+// The same decoding into a caller's text (its room kept).
+void DecodeChatField(std::string_view field, std::string& out);
 
 }  // namespace social

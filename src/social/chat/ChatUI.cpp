@@ -328,7 +328,7 @@ void ChatUI::Clear(Room room) {
   RoomView& v = ViewOf(room);
   v.lastIndex = 0;
   for (auto& line : v.lines)
-    if (GameObject* o = line.Get()) ReleaseLine(v, o);
+    if (ChatContent* c = line.Get()) ReleaseLine(v, c);
   v.lines.clear();
   v.extentBottom = 0;
   v.scroll->ResetPosition();
@@ -427,7 +427,7 @@ TextInput* ChatUI::input(Room room) const { return ViewOf(room).input; }
 std::vector<GameObject*> ChatUI::Lines(Room room) const {
   std::vector<GameObject*> out;
   for (const auto& line : ViewOf(room).lines)
-    if (GameObject* o = line.Get()) out.push_back(o);
+    if (ChatContent* c = line.Get()) out.push_back(&c->gameObject());
   std::sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) { return a->name() < b->name(); });
   return out;
 }
@@ -481,24 +481,30 @@ void ChatUI::Merge(Room room, const std::string& text) {
     return;
   }
   RoomView& v = ViewOf(room);
-  for (net::chat::ChatAnswerLine& e : answer->lines) {
+  for (const net::chat::ChatAnswerLine& e : answer->lines) {
     v.lastIndex = e.index;
-    std::optional<ChatLine> read;
     const bool notice = room == Room::Guild && e.hasMessage && IsChatNotice(e.message);
+    std::optional<ChatLineCut> cut;
     if (!notice) {
-      if (e.hasMessage) read = ReadChatLine(e.message);
-      if (!read) continue;  // fewer than 7 fields, or no sender: skipped, its index taken
+      if (e.hasMessage) cut = ChatLineCut::Of(e.message);
+      if (!cut) continue;  // fewer than 7 fields, or no sender: skipped, its index taken
     }
     // At the limit the earliest line goes first, and its object takes the new line.
     if (static_cast<int>(v.lines.size()) >= m_nMaxChatLine) {
-      if (GameObject* o = v.lines.front().Get()) ReleaseLine(v, o);
+      if (ChatContent* c = v.lines.front().Get()) ReleaseLine(v, c);
       v.lines.pop_front();
     }
     ChatContent* line = TakeLine(v);
-    if (notice) line->SetContent(Format("{0}@{1}", e.message, m_guildSymbol), e.timestamp, true);
-    else line->SetContent(std::move(*read), e.timestamp);
+    if (notice) {
+      std::string text(e.message);
+      text += '@';
+      text += std::to_string(m_guildSymbol);
+      line->SetContent(text, e.timestamp, true);
+    } else {
+      line->SetContent(*cut, e.timestamp);
+    }
     line->gameObject().SetName(ChatLineObjectName(e.index));
-    v.lines.emplace_back(&line->gameObject());
+    v.lines.emplace_back(line);
   }
   engine::StoredSettings& settings = engine::StoredSettings::Current();
   if (room == Room::Guild && v.lastIndex > 0) settings.SetInt("guild_chat_index", static_cast<int>(v.lastIndex));
@@ -509,18 +515,17 @@ void ChatUI::Merge(Room room, const std::string& text) {
 
 ChatContent* ChatUI::TakeLine(RoomView& v) {
   while (!v.pool.empty()) {
-    GameObject* o = v.pool.back().Get();
+    ChatContent* line = v.pool.back().Get();
     v.pool.pop_back();
-    if (!o) continue;
-    if (auto* line = o->GetComponent<ChatContent>()) return line;
+    if (line && !line->IsDestroying() && !line->gameObject().IsDestroying()) return line;
   }
   ChatContent* line = ChatContent::Make(*v.table);
   line->gameObject().SetActive(false);  // shown when placed inside the window
   return line;
 }
 
-void ChatUI::ReleaseLine(RoomView& v, GameObject* line) {
-  line->SetActive(false);
+void ChatUI::ReleaseLine(RoomView& v, ChatContent* line) {
+  line->gameObject().SetActive(false);
   v.pool.emplace_back(line);
 }
 
@@ -533,8 +538,8 @@ void ChatUI::PlaceLines(Room room) {
   std::vector<Laid> laid;
   laid.reserve(v.lines.size());
   for (const auto& ref : v.lines)
-    if (GameObject* o = ref.Get(); o && !o->IsDestroying())
-      if (auto* line = o->GetComponent<ChatContent>()) laid.push_back({o, line});
+    if (ChatContent* line = ref.Get(); line && !line->IsDestroying() && !line->gameObject().IsDestroying())
+      laid.push_back({&line->gameObject(), line});
   // Ascending names: lines come with rising indexes, so that is the reverse of creation order;
   // any other order is sorted (equal names keep their creation order).
   bool falling = true;

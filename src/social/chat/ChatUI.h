@@ -110,8 +110,8 @@ class ChatUI : public OverlayPopupFrame<ChatUI> {
     engine::GameObject* table = nullptr;  // the lines' parent
     engine::ui::ScrollView* scroll = nullptr;
     engine::ui::TextInput* input = nullptr;
-    std::deque<engine::Ref<engine::GameObject>> lines;  // in creation order
-    std::vector<engine::Ref<engine::GameObject>> pool;  // inactive, ready for reuse
+    std::deque<engine::Ref<ChatContent>> lines;          // in creation order
+    std::vector<engine::Ref<ChatContent>> pool;          // inactive, ready for reuse
     std::int64_t lastIndex = 0;
     float extentBottom = 0;    // the laid-out lines' lower edge, below the table's origin
     engine::Vec3 placedFor;    // the scroll position the active lines were chosen for
@@ -131,7 +131,7 @@ class ChatUI : public OverlayPopupFrame<ChatUI> {
   void Merge(Room room, const std::string& answer);
   // A line object for a new line: a pooled one, else a new one.
   ChatContent* TakeLine(RoomView& v);
-  void ReleaseLine(RoomView& v, engine::GameObject* line);
+  void ReleaseLine(RoomView& v, ChatContent* line);
   // Places the lines newest first and shows those in the scroll window.
   void PlaceLines(Room room);
   bool ContentBounds(Room room, engine::render::Rect& out) const;

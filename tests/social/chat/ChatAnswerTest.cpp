@@ -75,4 +75,26 @@ TEST(ChatAnswerTest, ReadsEveryElementUpToTheFirstItCannotRead) {
   }
 }
 
+TEST(ChatAnswerTest, ItsMessagesOutliveTheNextReadAndAMove) {
+  // The lines' messages are held by the answer itself: reading another answer (on either
+  // reader) or moving the answer leaves them as they were.
+  const std::string fast = R"({"messages":[{"index":1,"message":"first#line"},{"index":2,"message":"q\u00e9"}]})";
+  const std::string general = R"({"messages":[{"index":3,"message":"gen\"eral"},{"index":4.5,"message":"x"}]})";
+  auto a = net::chat::ReadChatAnswer(fast);
+  auto b = net::chat::ReadChatAnswer(general);
+  ASSERT_TRUE(a && b);
+  auto c = net::chat::ReadChatAnswer(R"({"messages":[{"index":9,"message":"overwrites the reader's strings"}]})");
+  ASSERT_TRUE(c);
+  std::vector<net::chat::ChatAnswer> kept;
+  kept.push_back(std::move(*a));
+  kept.push_back(std::move(*b));
+  ASSERT_EQ(kept[0].lines.size(), 2u);
+  EXPECT_EQ(kept[0].lines[0].message, "first#line");
+  EXPECT_EQ(kept[0].lines[1].message, "q\xc3\xa9");
+  ASSERT_EQ(kept[1].lines.size(), 1u);
+  EXPECT_FALSE(kept[1].complete);
+  EXPECT_EQ(kept[1].lines[0].message, "gen\"eral");
+  EXPECT_EQ(c->lines[0].message, "overwrites the reader's strings");
+}
+
 }  // namespace

@@ -173,4 +173,89 @@ TEST_F(ChatLinePoolTest, ALineLeavingTheViewTakesTheNextLine) {
   EXPECT_FALSE(Shows("w100"));
 }
 
+TEST_F(ChatLinePoolTest, AnswersMergedOneByOnePastTheLimitShowWhatOneAnswerOfTheSameLinesShows) {
+  CUserData::Instance().userInfoData.nGuildId = 230;
+  ChatUI& c = OpenWorld();
+  c.ShowGuildContents(R"({"result":1,"guild_data":{"NOTICE":"","SYMBOL":3}})");
+  // Lines of every kind: notices, skipped lines, guild-war lines with their guild, lines of
+  // other looks and senders, and plain ones.
+  auto message = [](int i) {
+    if (i % 7 == 0) return "GUILD_CHAT_1@....@" + B64("Vale" + std::to_string(i)) + "@";
+    if (i % 11 == 0) return B64("six") + "#A#5#0#0#1";
+    if (i % 5 == 0) return B64("war " + std::to_string(i)) + "#Rook#" + std::to_string(i) + "#9#2_1_2_3#429#-1#2#Ashen";
+    if (i % 3 == 0) return std::string("not base64 #Warden") + std::to_string(i) + "#1101#0#4#429#GUILD_MEMBER_RANK_2";
+    return Line("g" + std::to_string(i), "Rook" + std::to_string(i % 4), 77);
+  };
+  auto answer = [&](int from, int to) {
+    std::vector<std::string> e;
+    for (int i = from; i <= to; ++i) e.push_back(Element(i, message(i), 1767000000 + 600LL * i));
+    return Answer(e);
+  };
+  struct Shown {
+    std::string name;
+    float x, y;
+    bool active;
+    std::string texts;
+  };
+  // Every line's place, whether it shows, and (made and filled afterwards) what it shows; each
+  // line's look and sender as a fresh read of its message gives them.
+  auto look = [&] {
+    std::vector<Shown> out;
+    const auto lines = c.Lines(Room::Guild);
+    for (engine::GameObject* o : lines)
+      out.push_back({o->name(), o->transform().localPosition().x, o->transform().localPosition().y, o->activeSelf(), ""});
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      social::ChatContent* l = Content(lines[i]);
+      const int index = static_cast<int>(9999999999LL - std::stoll(lines[i]->name()));
+      SCOPED_TRACE(index);
+      if (l->isNotice()) {
+        out[i].texts = l->noticeLabel()->text();
+        continue;
+      }
+      out[i].texts = l->nameLabel()->text() + "|" + l->contentLabel()->text() + "|" + l->timeLabel()->text() + "|" +
+                     l->levelLabel()->text() + "|" +
+                     (l->roleLabel()->gameObject().activeSelf() ? l->roleLabel()->text() : std::string("no role"));
+      const auto fresh = social::ReadChatLine(message(index));
+      EXPECT_TRUE(fresh);
+      if (!fresh) continue;
+      EXPECT_EQ(l->MemberId(), fresh->userId);
+      EXPECT_EQ(l->worldId(), fresh->worldId.value_or(CUserData::Instance().userInfoData.nWorldId));
+      EXPECT_EQ(l->skinCount(), fresh->skinCount);
+      EXPECT_EQ(l->heroType(), fresh->type);
+      EXPECT_EQ(l->potential(), fresh->potential);
+      EXPECT_EQ(l->contentLabel()->text(), fresh->text);
+      EXPECT_EQ(l->nameLabel()->text().find(" (") != std::string::npos, fresh->fieldCount >= 9);
+    }
+    return out;
+  };
+
+  c.SetGuildMessage(answer(1, 30));
+  Frames(2);
+  c.SetGuildMessage(answer(31, 62));
+  Frames(2);
+  c.SetGuildMessage(answer(63, 70));
+  Frames(2);
+  const std::vector<Shown> merged = look();
+  c.SetGuildId(230);  // the same room, emptied
+  c.SetGuildMessage(answer(1, 70));
+  Frames(2);
+  const std::vector<Shown> whole = look();
+
+  ASSERT_EQ(merged.size(), 50u);
+  ASSERT_EQ(whole.size(), merged.size());
+  EXPECT_EQ(merged.front().name, social::ChatLineObjectName(70));
+  int active = 0;
+  for (std::size_t i = 0; i < merged.size(); ++i) {
+    SCOPED_TRACE(merged[i].name);
+    EXPECT_EQ(whole[i].name, merged[i].name);
+    EXPECT_FLOAT_EQ(whole[i].x, merged[i].x);
+    EXPECT_FLOAT_EQ(whole[i].y, merged[i].y);
+    EXPECT_EQ(whole[i].active, merged[i].active);
+    EXPECT_EQ(whole[i].texts, merged[i].texts);
+    active += merged[i].active ? 1 : 0;
+  }
+  EXPECT_GT(active, 3);
+  EXPECT_EQ(c.lastIndex(Room::Guild), 70);
+}
+
 }  // namespace

@@ -3,10 +3,14 @@
 // minute after a text sent four times; the default channel of a locale and the captions.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdint>
+
 #include "ChatFixture.h"
 #include "data/player/MyHeroInfo.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/ui/Format.h"
 #include "social/chat/ChatChannels.h"
 #include "social/chat/ChatLine.h"
 #include "social/chat/ChatSendRules.h"
@@ -78,6 +82,94 @@ TEST(ChatLineTest, ComposesWhatItReadsAndNamesLineObjectsNewestFirst) {
   EXPECT_EQ(read->symbol, 7);
 
   EXPECT_EQ(social::ChatLineObjectName(1), "9999999998");
+  EXPECT_LT(social::ChatLineObjectName(12), social::ChatLineObjectName(3));
+}
+
+TEST(ChatLineTest, ReadsTheSenderAndHeroIdsAsWholeNumbersInRange) {
+  // The sender id (64-bit) and hero id (32-bit) decide whether a line is read at all: each text
+  // is taken exactly when std::from_chars takes all of it, with the same value.
+  for (const std::string n : {"0", "-0", "7", "-7", "000123", "2147483647", "2147483648", "-2147483648",
+                              "-2147483649", "4294967296", "9223372036854775807", "9223372036854775808",
+                              "-9223372036854775808", "-9223372036854775809", "99999999999999999999", "", "-",
+                              "--1", "+5", " 5", "5 ", "1e3", "12a", "0x1f", "1.5", "\xd9\xa3"}) {
+    SCOPED_TRACE(n);
+    std::int64_t id = 0;
+    const auto idEnd = std::from_chars(n.data(), n.data() + n.size(), id);
+    const bool idOk = !n.empty() && idEnd.ec == std::errc() && idEnd.ptr == n.data() + n.size();
+    int hero = 0;
+    const auto heroEnd = std::from_chars(n.data(), n.data() + n.size(), hero);
+    const bool heroOk = !n.empty() && heroEnd.ec == std::errc() && heroEnd.ptr == n.data() + n.size();
+
+    const auto bySender = social::ReadChatLine("aGk=#A#" + n + "#0#0#1#-1");
+    ASSERT_EQ(static_cast<bool>(bySender), idOk);
+    if (idOk) {
+      EXPECT_EQ(bySender->userId, id);
+    }
+    const auto byHero = social::ReadChatLine("aGk=#A#5#" + n + "#" + n + "_" + n + "#" + n + "#-1");
+    ASSERT_EQ(static_cast<bool>(byHero), heroOk);
+    if (!heroOk) continue;
+    EXPECT_EQ(byHero->heroId, hero);
+    // The exp and the look's parts read the same way, with their defaults for anything else.
+    EXPECT_EQ(byHero->heroExp, hero);
+    EXPECT_EQ(byHero->fusionCount, hero);
+    EXPECT_EQ(byHero->skinCount, hero);
+  }
+}
+
+TEST(ChatLineTest, AKeptLineReadAgainHoldsNothingOfTheLineBefore) {
+  // The overlay reads each line into a line object's own line: a 7-field line after a 9-field
+  // one has no world or guild name, and a skipped text is cut to nothing.
+  auto readInto = [](const std::string& message, social::ChatLine& line) {
+    const auto cut = social::ChatLineCut::Of(message);
+    if (cut) cut->ReadInto(line);
+    return cut.has_value();
+  };
+  social::ChatLine kept;
+  ASSERT_TRUE(readInto(B64("a longer text than the next one") + "#Rook#77#5#3_2_2_1#12#GUILD_MEMBER_RANK_2#2#Ashen Vale", kept));
+  EXPECT_FALSE(readInto("aGk=#A#5#0#0#hero#-1", kept));
+  EXPECT_EQ(kept.guildName, "Ashen Vale");  // untouched by the skipped text
+  ASSERT_TRUE(readInto(B64("hi") + "#Warden#1101#0#4#429#-1", kept));
+  const auto fresh = social::ReadChatLine(B64("hi") + "#Warden#1101#0#4#429#-1");
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(kept.text, "hi");
+  EXPECT_EQ(kept.name, fresh->name);
+  EXPECT_EQ(kept.userId, fresh->userId);
+  EXPECT_EQ(kept.heroExp, 0);
+  EXPECT_EQ(kept.fusionCount, 4);
+  EXPECT_EQ(kept.skinCount, 0);
+  EXPECT_EQ(kept.type, 1);
+  EXPECT_EQ(kept.potential, 0);
+  EXPECT_EQ(kept.heroId, 429);
+  EXPECT_EQ(kept.role, "-1");
+  EXPECT_FALSE(kept.worldId);
+  EXPECT_EQ(kept.guildName, "");
+  EXPECT_EQ(kept.fieldCount, 7);
+  // A text that is no Base64 after one that is: the field as it came.
+  ASSERT_TRUE(readInto("not*base64#A#5#0#0#1#-1", kept));
+  EXPECT_EQ(kept.text, "not*base64");
+}
+
+TEST(ChatLineTest, LineObjectNamesAreTheFormattersTenDigitsAtEveryIndex) {
+  const struct {
+    std::int64_t index;
+    const char* name;
+  } cases[] = {
+      {0, "9999999999"},
+      {1, "9999999998"},
+      {9999999998LL, "0000000001"},
+      {9999999999LL, "0000000000"},
+      {10000000000LL, "-0000000001"},
+      {INT64_MAX, "-9223372026854775808"},
+      {-1, "10000000000"},
+      // A forged index at the bottom of the range: the difference is taken without overflow.
+      {INT64_MIN, "9223372046854775807"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(social::ChatLineObjectName(c.index), c.name) << c.index;
+    if (c.index >= 0 && c.index <= 9999999999LL) {
+      EXPECT_EQ(social::ChatLineObjectName(c.index), engine::ui::Format("{0:D10}", 9999999999LL - c.index));
+    }
+  }
   EXPECT_LT(social::ChatLineObjectName(12), social::ChatLineObjectName(3));
 }
 
