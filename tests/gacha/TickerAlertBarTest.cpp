@@ -182,6 +182,37 @@ TEST_F(TickerAlertBar, TheSlidingNoticeNeverMeetsTheClockOrTheBattery) {
   }
 }
 
+// On every shape of screen the bar, the clock's time and the battery lie on the screen, the
+// clock's time and the battery clear of each other.
+TEST_F(TickerAlertBar, TheBarTheClockAndTheBatteryStayOnTheScreen) {
+  const struct {
+    int w, h;
+  } screens[] = {{720, 1280}, {1080, 1920}, {1080, 2400}, {540, 1200}};
+  for (const auto& s : screens) {
+    SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
+    const auto screen = engine::render::VirtualScreen::For(s.w, s.h);
+    engine::render::SetCurrentScreen(screen);
+    Bar().Init();
+    Seconds(1.05);
+    const engine::render::Rect shown{-screen.width / 2.0f, -screen.height / 2.0f, screen.width, screen.height};
+    const auto inside = [&](const engine::render::Rect& r) {
+      return r.x >= shown.x - 0.5f && r.y >= shown.y - 0.5f && r.right() <= shown.right() + 0.5f &&
+             r.top() <= shown.top() + 0.5f;
+    };
+    const engine::render::Rect time = Bar().i_labelTime->TextRect();
+    const engine::Transform* frame = Bar().i_objBattery->transform().Find("Frame");
+    ASSERT_NE(frame, nullptr);
+    const engine::render::Rect battery = frame->gameObject().GetComponent<engine::ui::Sprite>()->WorldRect();
+    const engine::Transform* bg = Bar().i_objBody->transform().Find("BG");
+    ASSERT_NE(bg, nullptr);
+    EXPECT_TRUE(inside(bg->gameObject().GetComponent<engine::ui::Sprite>()->WorldRect())) << "the bar";
+    EXPECT_TRUE(inside(time)) << "the clock's time " << time.x << "," << time.y;
+    EXPECT_TRUE(inside(battery)) << "the battery";
+    const engine::render::Rect both = time.Intersect(battery);
+    EXPECT_FALSE(both.w > 0.5f && both.h > 0.5f) << "the clock's time meets the battery";
+  }
+}
+
 TEST_F(TickerAlertBar, ColourMarksInANameShowAsTyped) {
   Bar().Init();
   const std::string text = "[ff0000]Mira[-] drew the 5-star hero Fenn!";

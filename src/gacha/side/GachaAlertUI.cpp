@@ -18,8 +18,11 @@ namespace gacha {
 namespace {
 
 constexpr const char* kArea = "notice bar";
-constexpr float kBarY = 627.0f;  // the bar's middle: a 26-unit strip along the top edge, over the
-                                 // header's margin
+// The bar's middle below the screen's top edge: on wide screens a 26-unit strip along the top
+// edge, over the header's margin; on narrow ones low enough for the clock and battery placed
+// above it to stay on the screen.
+constexpr float kWideBarDrop = 13.0f;
+constexpr float kNarrowBarDrop = 45.0f;
 
 // Wide screens: the battery and the clock sit at the right end of the bar.
 constexpr Vec3 kWideBattery{282.5f, -0.5f, 0.0f};
@@ -75,7 +78,7 @@ void GachaAlertUI::Awake() {
   cam->SetEventMask(0);  // the bar only shows; touches go to the screens under it
 
   i_objBody = GameObject::Create("Body", &cam->gameObject());
-  i_objBody->transform().SetLocalPosition({0, kBarY, 0});
+  i_objBody->transform().SetLocalPosition({0, render::kDesignHeight / 2.0f - kWideBarDrop, 0});
   layerui::MakeSprite("BG", i_objBody, {0, 0, 0}, 720, 26, "gacha_alert_bg", Color::FromBytes(0x10, 0x12, 0x1c, 0xd8),
                       0);
 
@@ -133,7 +136,10 @@ void GachaAlertUI::Init() {
 
   const render::VirtualScreen& screen = render::CurrentScreen();
   const float aspect = static_cast<float>(screen.pixelWidth) / static_cast<float>(screen.pixelHeight);
+  const float top = screen.height / 2.0f;
+  i_objBody->transform().SetLocalPosition({0, top - (IsWide(aspect) ? kWideBarDrop : kNarrowBarDrop), 0});
   if (IsWide(aspect)) {
+    i_labelTime->SetAlignment(TextAlign::Left);
     i_objBattery->SetActive(true);
     i_objClockPanel->SetActive(true);
     i_objGuide->SetActive(true);
@@ -144,6 +150,9 @@ void GachaAlertUI::Init() {
     i_objGuide->SetActive(false);
     i_objBattery->transform().SetLocalPosition(kNarrowBattery);
     i_labelTime->transform().SetLocalPosition(kNarrowClock);
+    // The clock's box reaches past the screen's left edge there: its text keeps to the box's
+    // right end.
+    i_labelTime->SetAlignment(TextAlign::Right);
   }
   PlaceMessageWindow(IsWide(aspect));
 
