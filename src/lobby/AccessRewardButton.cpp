@@ -34,16 +34,18 @@ AccessRewardButton* AccessRewardButton::Make(GameObject& parent, Vec3 position) 
   layerui::MakeSprite("Mark", self->i_objComplete, {0, 15, 0}, 90, 60, "gift_complete",
                       Color::FromBytes(0xd0, 0x30, 0x30), 43);
   self->i_objComplete->SetActive(false);
-  Sprite* track = layerui::MakeSprite("TimeBar", cell, {0, -60, 0}, 120, 12, "bar_track",
+  // Under the count: the time bar, the time left and the claim button, stacked down to just
+  // inside the cell's 220-unit frame.
+  Sprite* track = layerui::MakeSprite("TimeBar", cell, {0, -52, 0}, 120, 12, "bar_track",
                                       Color::FromBytes(0x20, 0x24, 0x30), 41);
   self->i_sliderTime = track->gameObject().AddComponent<ProgressBar>();
   Sprite* fill = layerui::MakeSprite("Fill", &track->gameObject(), {-60, 0, 0}, 120, 12, "bar_fill",
                                      Color::FromBytes(0x4c, 0xc2, 0x5a), 42);
   fill->SetPivot(Pivot::Left);
   self->i_sliderTime->SetForeground(fill, 120);
-  self->i_labelTime = layerui::MakeLabel("Time", cell, {0, -78, 0}, 140, 20, 16, 42);
+  self->i_labelTime = layerui::MakeLabel("Time", cell, {0, -68, 0}, 140, 20, 16, 42);
   Ref<AccessRewardButton> me(self);
-  Button* button = layerui::MakeButton("Button", cell, {0, -100, 0}, 120, 30, "", [me] {
+  Button* button = layerui::MakeButton("Button", cell, {0, -93, 0}, 120, 30, "", [me] {
     if (AccessRewardButton* b = me.Get()) b->OnClickButton();
   });
   self->i_spriteButton = button->gameObject().GetComponent<Sprite>();

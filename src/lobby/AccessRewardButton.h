@@ -45,6 +45,8 @@ class AccessRewardButton : public engine::Component {
   static std::string TimeText(int seconds);
 
   // Read by tests.
+  // The cell's frame: everything the cell shows lies inside it.
+  engine::ui::Sprite* frame() const { return i_spriteRewardBG; }
   engine::ui::Label* titleLabel() const { return i_labelTitle; }
   engine::ui::Label* rewardLabel() const { return i_labelReward; }
   engine::ui::Label* timeLabel() const { return i_labelTime; }

@@ -4,6 +4,7 @@
 // touches passing through the bar to the screen under it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -12,6 +13,7 @@
 #include "engine/ui/ColorMarks.h"
 #include "engine/ui/Finder.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
 #include "gacha/side/GachaAlertUI.h"
 #include "gacha/side/GachaSideSetup.h"
 #include "net/CMessageManager.h"
@@ -142,6 +144,73 @@ TEST_F(TickerAlertBar, OneNoticeSlidesAtATime) {
   EXPECT_FALSE(Bar().Show("Welcome Ann!"));
   Bar().Init();
   EXPECT_TRUE(Bar().Show("Welcome Ann!"));
+}
+
+// All the way across, the sliding notice is seen only beside the clock and the battery: never
+// under or over them, on a wide screen (clock in the bar) or a narrow one (clock above it).
+TEST_F(TickerAlertBar, TheSlidingNoticeNeverMeetsTheClockOrTheBattery) {
+  const struct {
+    int w, h;
+  } screens[] = {{720, 1280}, {1080, 2400}};
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(testing::Message() << screen.w << "x" << screen.h);
+    engine::render::SetCurrentScreen(engine::render::VirtualScreen::For(screen.w, screen.h));
+    Bar().Init();
+    Seconds(1.05);  // the clock shows the time
+    ASSERT_TRUE(Bar().Show("Kestrel drew the 5-star hero Fenn and the legendary weapon Dawnbreaker!"));
+    const auto meet = [](const engine::render::Rect& a, const engine::render::Rect& b) {
+      const engine::render::Rect i = a.Intersect(b);
+      return i.w > 0.5f && i.h > 0.5f;
+    };
+    float seenWidth = 0.0f;
+    for (float t = 0.0f; t < GachaAlertUI::kSlideSeconds; t += 0.25f) {
+      Seconds(0.25);
+      engine::render::Rect text = Bar().i_labelDesc->TextRect();
+      engine::render::Rect clip;
+      if (Bar().i_labelDesc->ClipRect(clip)) text = text.Intersect(clip);
+      if (text.w <= 0.0f || text.h <= 0.0f) continue;
+      seenWidth = std::max(seenWidth, text.w);
+      ASSERT_FALSE(meet(text, Bar().i_labelTime->TextRect())) << "the notice meets the clock at " << t << " s";
+      const engine::Transform* frame = Bar().i_objBattery->transform().Find("Frame");
+      ASSERT_NE(frame, nullptr);
+      ASSERT_FALSE(meet(text, frame->gameObject().GetComponent<engine::ui::Sprite>()->WorldRect()))
+          << "the notice meets the battery at " << t << " s";
+    }
+    EXPECT_GT(seenWidth, 300.0f) << "the notice was hardly seen";
+    EXPECT_EQ(Bar().i_labelTime->text().size(), 5u) << "the clock shows HH:mm";
+    Seconds(1.0);
+  }
+}
+
+// On every shape of screen the bar, the clock's time and the battery lie on the screen, the
+// clock's time and the battery clear of each other.
+TEST_F(TickerAlertBar, TheBarTheClockAndTheBatteryStayOnTheScreen) {
+  const struct {
+    int w, h;
+  } screens[] = {{720, 1280}, {1080, 1920}, {1080, 2400}, {540, 1200}};
+  for (const auto& s : screens) {
+    SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
+    const auto screen = engine::render::VirtualScreen::For(s.w, s.h);
+    engine::render::SetCurrentScreen(screen);
+    Bar().Init();
+    Seconds(1.05);
+    const engine::render::Rect shown{-screen.width / 2.0f, -screen.height / 2.0f, screen.width, screen.height};
+    const auto inside = [&](const engine::render::Rect& r) {
+      return r.x >= shown.x - 0.5f && r.y >= shown.y - 0.5f && r.right() <= shown.right() + 0.5f &&
+             r.top() <= shown.top() + 0.5f;
+    };
+    const engine::render::Rect time = Bar().i_labelTime->TextRect();
+    const engine::Transform* frame = Bar().i_objBattery->transform().Find("Frame");
+    ASSERT_NE(frame, nullptr);
+    const engine::render::Rect battery = frame->gameObject().GetComponent<engine::ui::Sprite>()->WorldRect();
+    const engine::Transform* bg = Bar().i_objBody->transform().Find("BG");
+    ASSERT_NE(bg, nullptr);
+    EXPECT_TRUE(inside(bg->gameObject().GetComponent<engine::ui::Sprite>()->WorldRect())) << "the bar";
+    EXPECT_TRUE(inside(time)) << "the clock's time " << time.x << "," << time.y;
+    EXPECT_TRUE(inside(battery)) << "the battery";
+    const engine::render::Rect both = time.Intersect(battery);
+    EXPECT_FALSE(both.w > 0.5f && both.h > 0.5f) << "the clock's time meets the battery";
+  }
 }
 
 TEST_F(TickerAlertBar, ColourMarksInANameShowAsTyped) {

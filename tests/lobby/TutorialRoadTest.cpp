@@ -13,6 +13,8 @@
 #include "data/tables/TableLoaders.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Localization.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/tutorial/TutorialPopup.h"
@@ -20,6 +22,7 @@
 #include "sandbox/SampleDataCopy.h"
 #include "support/HeadlessClient.h"
 #include "support/LogCapture.h"
+#include "support/SampleTexts.h"
 #include "support/sandbox/SandboxWorld.h"
 
 using engine::GameObject;
@@ -126,6 +129,35 @@ TEST_F(TutorialRoad, ABottomMenuPressDuringTheTutorialOpensNothingAndSaysWhy) {
   RunUntil([] { return false; }, 0.1);
   EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::MAIN);
   EXPECT_TRUE(log.Has("waits until the tutorial ends")) << log.Text();
+}
+
+// The steps the lobby's screens start on their own (the team panel's cost-limit talk at level 5,
+// the guild raid's first visit) are rows of the sample table: each shows its dialogue with the
+// player's name, and no step is reported missing.
+TEST_F(TutorialRoad, TheTeamAndGuildRaidStepsShowTheirDialogues) {
+  ASSERT_TRUE(testsupport::LoadSampleTexts());
+  client_.engine().scenes().LoadScene("LobbyScene");
+  ASSERT_TRUE(RunUntil([] {
+    CLobbyUIManager* m = CLobbyUIManager::Find();
+    return m && m->CurrentManu() == LobbyMenu::MAIN && !m->m_isFirstPanel && !m->IsPanelSwitch();
+  }));
+  TutorialUI::Instance().Hide();
+  RunUntil([] { return false; }, 0.1);
+  for (int id : {3901, 8701}) {
+    SCOPED_TRACE(id);
+    testsupport::LogCapture log;
+    TutorialUI::Instance().Show(id);
+    ASSERT_TRUE(RunUntil([&] { return Step() == id && TutorialUI::Instance().textLabel()->gameObject().activeInHierarchy(); }, 5.0));
+    EXPECT_FALSE(log.Has("is not in the tutorial table")) << log.Text();
+    const std::string key = "TUTORIAL_TEXT_" + std::to_string(id);
+    ASSERT_TRUE(engine::ui::Localization::Exists(key));
+    // The dialogue types itself out.
+    const std::string text = engine::ui::Format(engine::ui::Localization::Get(key), "Warden");
+    EXPECT_TRUE(RunUntil([&] { return TutorialUI::Instance().textLabel()->text() == text; }, 10.0))
+        << TutorialUI::Instance().textLabel()->text();
+    TutorialUI::Instance().Hide();
+    RunUntil([] { return false; }, 0.1);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/time/DateTime.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/ColorMarks.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/UITween.h"
 
 using namespace engine;
@@ -17,8 +18,11 @@ namespace gacha {
 namespace {
 
 constexpr const char* kArea = "notice bar";
-constexpr float kBarY = 627.0f;  // the bar's middle: a 26-unit strip along the top edge, over the
-                                 // header's margin
+// The bar's middle below the screen's top edge: on wide screens a 26-unit strip along the top
+// edge, over the header's margin; on narrow ones low enough for the clock and battery placed
+// above it to stay on the screen.
+constexpr float kWideBarDrop = 13.0f;
+constexpr float kNarrowBarDrop = 45.0f;
 
 // Wide screens: the battery and the clock sit at the right end of the bar.
 constexpr Vec3 kWideBattery{282.5f, -0.5f, 0.0f};
@@ -26,6 +30,16 @@ constexpr Vec3 kWideClock{212.8f, -1.2f, 0.0f};
 // Narrow screens: above the bar, the battery at the right, the clock at the left.
 constexpr Vec3 kNarrowBattery{290.0f, 32.0f, 0.0f};
 constexpr Vec3 kNarrowClock{-340.0f, 31.0f, 0.0f};
+
+// The clock panel's backdrop on wide screens: from the clock label's left edge (212.8 - 30) to the
+// battery's right edge (282.5 + 18), with a little room.
+constexpr float kClockBoxLeft = 178.0f;
+constexpr float kClockBoxRight = 306.0f;
+// Where the message may be seen: on wide screens between the guide icon (its right edge at -332)
+// and the clock panel, so that it never runs under or over the clock; on narrow ones, where the
+// clock and battery sit above the bar, the whole bar.
+constexpr float kMessageLeft = -330.0f;
+constexpr float kMessageRight = kClockBoxLeft - 4.0f;
 
 // The last battery failure logged, so a broken reading is not logged once a second.
 std::string& LastBatteryFailure() {
@@ -64,13 +78,17 @@ void GachaAlertUI::Awake() {
   cam->SetEventMask(0);  // the bar only shows; touches go to the screens under it
 
   i_objBody = GameObject::Create("Body", &cam->gameObject());
-  i_objBody->transform().SetLocalPosition({0, kBarY, 0});
+  i_objBody->transform().SetLocalPosition({0, render::kDesignHeight / 2.0f - kWideBarDrop, 0});
   layerui::MakeSprite("BG", i_objBody, {0, 0, 0}, 720, 26, "gacha_alert_bg", Color::FromBytes(0x10, 0x12, 0x1c, 0xd8),
                       0);
 
   // The message slides on its own object, two levels under the bar, so that passing the clock
   // is no overlap of the bar's own labels.
   GameObject* message = GameObject::Create("Message", i_objBody);
+  m_messageClip = message->AddComponent<Panel>();
+  m_messageClip->SetClipping(Clipping::SoftClip);
+  m_messageClip->SetDepth(1);  // over the bar's backdrop
+  PlaceMessageWindow(true);
   m_slide = GameObject::Create("Slide", message);
   m_slide->transform().SetLocalPosition({kSlideFromX, 0, 0});
   auto* slide = m_slide->AddComponent<TweenPosition>();
@@ -92,8 +110,9 @@ void GachaAlertUI::Awake() {
   layerui::MakeSprite("Icon", i_objGuide, {0, 0, 0}, 24, 24, "main_side_notice", Color::White(), 6);
 
   i_objClockPanel = GameObject::Create("ClockPanel", i_objBody);
-  layerui::MakeSprite("BG", i_objClockPanel, {250, 0, 0}, 120, 26, "ticker_clock_bg",
-                      Color::FromBytes(0x10, 0x12, 0x1c, 0xf0), 5);
+  m_clockBox = layerui::MakeSprite("BG", i_objClockPanel, {(kClockBoxLeft + kClockBoxRight) / 2.0f, 0, 0},
+                                   static_cast<int>(kClockBoxRight - kClockBoxLeft), 26, "ticker_clock_bg",
+                                   Color::FromBytes(0x10, 0x12, 0x1c, 0xf0), 5);
   i_labelTime = layerui::MakeLabel("Time", i_objClockPanel, kWideClock, 60, 24, 18, 7);
 
   i_objBattery = GameObject::Create("Battery", i_objClockPanel);
@@ -117,7 +136,10 @@ void GachaAlertUI::Init() {
 
   const render::VirtualScreen& screen = render::CurrentScreen();
   const float aspect = static_cast<float>(screen.pixelWidth) / static_cast<float>(screen.pixelHeight);
+  const float top = screen.height / 2.0f;
+  i_objBody->transform().SetLocalPosition({0, top - (IsWide(aspect) ? kWideBarDrop : kNarrowBarDrop), 0});
   if (IsWide(aspect)) {
+    i_labelTime->SetAlignment(TextAlign::Left);
     i_objBattery->SetActive(true);
     i_objClockPanel->SetActive(true);
     i_objGuide->SetActive(true);
@@ -128,11 +150,25 @@ void GachaAlertUI::Init() {
     i_objGuide->SetActive(false);
     i_objBattery->transform().SetLocalPosition(kNarrowBattery);
     i_labelTime->transform().SetLocalPosition(kNarrowClock);
+    // The clock's box reaches past the screen's left edge there: its text keeps to the box's
+    // right end.
+    i_labelTime->SetAlignment(TextAlign::Right);
   }
+  PlaceMessageWindow(IsWide(aspect));
 
   if (m_clock.id) StopRoutine(m_clock);
   m_clock = StartRoutine(RefreshTime());
 }
+
+void GachaAlertUI::PlaceMessageWindow(bool wide) {
+  // The clock's backdrop belongs to the clock in the bar; above the bar it would be an empty box.
+  if (m_clockBox) m_clockBox->gameObject().SetActive(wide);
+  const float left = kMessageLeft;
+  const float right = wide ? kMessageRight : 360.0f;
+  m_messageClip->SetClipRegion((left + right) / 2.0f, 0.0f, right - left, 26.0f);
+}
+
+engine::render::Rect GachaAlertUI::MessageWindow() const { return m_messageClip->WorldClipRect(); }
 
 bool GachaAlertUI::Show(const std::string& text) {
   if (m_bShow) return false;

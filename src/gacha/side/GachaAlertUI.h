@@ -12,7 +12,10 @@
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
+#include "engine/render/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UICamera.h"
 #include "net/services/BatteryLevel.h"
 
@@ -59,6 +62,8 @@ class GachaAlertUI : public engine::Component {
   static bool IsWide(float aspect) { return aspect >= kWideAspect; }
 
   bool isSliding() const { return m_bShow; }
+  // Where the sliding message can be seen (world units): beside the clock, never under it.
+  engine::render::Rect MessageWindow() const;
   engine::GameObject* i_objBody = nullptr;
   engine::GameObject* i_objClockPanel = nullptr;
   engine::ui::Label* i_labelDesc = nullptr;
@@ -73,11 +78,15 @@ class GachaAlertUI : public engine::Component {
  private:
   engine::Routine RefreshTime();
   void DrawClock();
+  // Fits the message's window and the clock's backdrop to the placement of the clock.
+  void PlaceMessageWindow(bool wide);
 
   inline static engine::Ref<GachaAlertUI> m_instance;
   bool m_bShow = false;  // a message is sliding
   engine::RoutineHandle m_clock;
   engine::GameObject* m_slide = nullptr;  // carries the message label and its slide tween
+  engine::ui::Panel* m_messageClip = nullptr;  // clips the message to its window
+  engine::ui::Sprite* m_clockBox = nullptr;    // the clock panel's backdrop in the bar
 };
 
 }  // namespace gacha

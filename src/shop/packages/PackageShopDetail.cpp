@@ -41,16 +41,20 @@ PackageShopDetail* PackageShopDetail::Make(GameObject& parent) {
   auto* d = root->AddComponent<PackageShopDetail>();
   d->m_objShop = &parent;
   d->i_objBody = GameObject::Create("Body", root);
-  // The list's window sits at the page's centre; the list starts at its top.
+  // The list's window lies between the page's heading and its close button; the list starts at
+  // the window's top.
   GameObject* view = GameObject::Create("Scroll", d->i_objBody);
   auto* clip = view->AddComponent<engine::ui::Panel>();
   clip->SetClipping(engine::ui::Clipping::SoftClip);
-  clip->SetClipRegion(0, 0, ShopPackageItem::kWidth + 20, kViewHeight);
+  // The view itself stays at the page's origin: the section scroll springs it to positions
+  // measured from there.
+  clip->SetClipRegion(0, static_cast<float>(kViewCentreY), ShopPackageItem::kWidth + 20, kViewHeight);
   clip->SetDepth(3);
   d->i_scroll = view->AddComponent<engine::ui::ScrollView>();
   d->i_scroll->movement = engine::ui::Movement::Vertical;
   d->i_tableItem = GameObject::Create("Table", view);
-  d->i_tableItem->transform().SetLocalPosition({0, kViewHeight / 2.0f - ShopPackageItem::kHeight / 2.0f - 5, 0});
+  d->i_tableItem->transform().SetLocalPosition(
+      {0, kViewCentreY + kViewHeight / 2.0f - ShopPackageItem::kHeight / 2.0f - 5, 0});
   d->i_objBody->SetActive(false);
   d->m_objPool = GameObject::Create("Pool", root);
   d->m_objPool->SetActive(false);

@@ -22,7 +22,10 @@ class PackageShopDetail : public engine::Component {
  public:
   static constexpr int kTitleHeight = 130;
   static constexpr int kTileHeight = 390;
-  static constexpr int kViewHeight = 1000;  // the list's window, as the gem shop's page gives it
+  // The list's window on the gem shop's frame: from under the page's heading down to above its
+  // close button, so that a list left at its start does not cover the heading.
+  static constexpr int kViewHeight = 980;
+  static constexpr int kViewCentreY = -30;
   static void Bind(engine::ClassBinder<PackageShopDetail>& b);
   // Makes the page, hidden, under the gem shop's page parent.
   static PackageShopDetail* Make(engine::GameObject& parent);

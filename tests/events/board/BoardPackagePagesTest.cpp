@@ -118,9 +118,10 @@ TEST_F(BoardPackagePages, EveryPackageBannerOfTheSampleOpensItsOwnPackage) {
       {Types::PACK_DAILY, "GEM_60", "Daily Plus"},
       // The starter package's line is priced from the store's table.
       {Types::PACK_STARTUP, "GEM_08", nullptr},
-      {Types::PACK_EXPERT, "GEM_22", "Master Package:"},
-      {Types::PACK_MASTER, "GEM_33", "Master Package II"},
-      {Types::PACK_CONQUEROR, "GEM_96", "Master Package III"},
+      // The three level packages read the names of their banners.
+      {Types::PACK_EXPERT, "GEM_22", "Expert Package:"},
+      {Types::PACK_MASTER, "GEM_33", "Master Package:"},
+      {Types::PACK_CONQUEROR, "GEM_96", "Conqueror Package:"},
       {Types::PACK_ANNIVERSARY, "GEM_67", "Anniversary Package"},
       {Types::PACK_BLUE_SKY, "GEM_97", "Blue Sky Package"},
   };

@@ -2,6 +2,7 @@
 // silently, a claim by tap with the two reminders read back by the notification service, the
 // list kept in place after a claim, and the rules of the titles, scroll and timer.
 #include <cmath>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "CalendarFixture.h"
@@ -9,8 +10,10 @@
 #include "data/player/CUserData.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/Finder.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Widget.h"
 #include "events/calendar/EventReward3Detail.h"
 #include "events/calendar/EventRewardDetail.h"
 #include "events/calendar/GiftPopupUI.h"
@@ -126,6 +129,34 @@ TEST_F(GiftPopupTest, AnEarlyClaimReloadsSilentlyAndADueClaimSetsBothRemindersOn
   ASSERT_NE(page, nullptr);
   EXPECT_FALSE(page->achieved());
   EXPECT_FLOAT_EQ(page->scrollValue(), 0.0627f);
+}
+
+// As a player sees the page: every part of a gift cell lies inside the cell's frame, and the
+// claim buttons of the first row are whole on the screen, not cut by the list's edge.
+TEST_F(GiftPopupTest, EachCellsPartsLieInsideItsFrameAndTheFirstRowsButtonsAreWhole) {
+  GiftPopupUI* page = Open();
+  ASSERT_NE(page, nullptr);
+  // The grid makes its cells over the next frames.
+  ASSERT_TRUE(RunUntil([&] { return Cell(*page, 3) != nullptr; }));
+  Seconds(0.5);
+  const auto inside = [](const engine::render::Rect& outer, const engine::render::Rect& inner) {
+    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.right() <= outer.right() + 0.5f &&
+           inner.top() <= outer.top() + 0.5f;
+  };
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(testing::Message() << "cell " << i);
+    AccessRewardButton* cell = Cell(*page, i);
+    ASSERT_NE(cell, nullptr);
+    const engine::render::Rect frame = cell->frame()->WorldRect();
+    for (engine::ui::Widget* w : cell->gameObject().GetComponentsInChildren<engine::ui::Widget>())
+      EXPECT_TRUE(inside(frame, w->WorldRect())) << w->gameObject().name() << " leaves the cell's frame";
+    std::optional<engine::ui::Sighting> seen;
+    for (const engine::ui::Sighting& v : engine::ui::VisibleWidgets())
+      if (v.widget == cell->button()) seen = v;
+    ASSERT_TRUE(seen.has_value()) << "the claim button is not on the screen";
+    EXPECT_NEAR(seen->visible.w, cell->button()->WorldRect().w, 0.5f);
+    EXPECT_NEAR(seen->visible.h, cell->button()->WorldRect().h, 0.5f) << "the claim button is cut";
+  }
 }
 
 TEST(GiftPopupRules, TitlesScrollAndLimitsFollowTheKind) {
