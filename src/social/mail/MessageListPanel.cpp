@@ -314,7 +314,11 @@ void MessageListPanel::ShowReceived(const std::string& answer) {
     return;
   }
   if (!claim->bGachaList.empty()) {
-    gacha.ShowDrawResult(ints(claim->bGachaList), {}, 0);
+    // A super-rare draw: its first hero is the special one shown.
+    int special = 0;
+    if (const MyHeroInfo* h = CUserData::Instance().userInfoData.heroList.Find(static_cast<int>(claim->bGachaList.front())))
+      special = h->nHeroId;
+    gacha.ShowDrawResult(ints(claim->bGachaList), {}, special);
     return;
   }
   if (!claim->opGachaList.empty()) {
