@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/assets/CSoundManager.h"
+#include "core/ui/AlertUI.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
@@ -371,7 +372,8 @@ void MessageListPanel::ShowRevengePopup(const std::string& answer) {
 
 void MessageListPanel::StatUpdate() {
   ShowMessageList();
-  if (m_messageInfo.strMessageMode == "HERO") engine::log::Trace(kArea, "a hero mail was taken");
+  // A hero mail's hero is announced with the other important news.
+  if (m_messageInfo.strMessageMode == "HERO") AlertUI::Instance().Show(true);
   if (CLobbyUIManager* m = uiManager()) m->RefreshPlayerStatPanel();
 }
 

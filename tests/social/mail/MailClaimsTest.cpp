@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "State.h"
+#include "core/ui/AlertUI.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
@@ -224,6 +225,21 @@ TEST_F(MailClaimsTest, AClaimShowsTheFirstResultItsAnswerNames) {
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->activeInHierarchy());
   EXPECT_TRUE(draws->calls.empty());
+}
+
+// A hero mail's claim plays the important news queue (the hero's announcement).
+TEST_F(MailClaimsTest, AHeroMailsClaimPlaysTheImportantNews) {
+  MessageListPanel& p = Open();
+  List(p, {{{"MESSAGE_ID", 195018}, {"REWARD_KEY", "HERO"}, {"REWARD_VALUE", "429"}, {"INFORMATION", "429_0_3_0"},
+            {"TITLE", "A hero joins you"}}});
+  MessageButton* cell = Cell<MessageButton>(p, MessageMode::Normal, 195018);
+  ASSERT_NE(cell, nullptr);
+  AlertUI::Instance().Add("A new hero joins", true);
+  ASSERT_TRUE(TapIn(*cell, {"FixedHero", "HeroButton"}));
+  Settled(p);
+  EXPECT_EQ(Last("message.set.status.php"), "message_id=195018&message_status=3");
+  ASSERT_TRUE(RunUntil([] { return !AlertUI::Instance().shownBanners().empty(); }));
+  EXPECT_EQ(AlertUI::Instance().shownBanners().front(), "A new hero joins");
 }
 
 // An application accepted by a guild officer posts "GUILD_CHAT_1" with the applicant's name
