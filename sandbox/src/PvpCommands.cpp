@@ -171,7 +171,8 @@ std::string MailHeroText(const json& d) {
   const json& h = *hero;
   return std::to_string(Number(h, "ITEM_ID")) + "_" + std::to_string(Number(h, "EXP")) + "_" +
          std::to_string(Number(h, "FUSION_COUNT")) + "_" + std::to_string(Number(h, "SKIN")) + "_" +
-         std::to_string(std::max<std::int64_t>(1, Number(h, "IMAGE", 1))) + "_" + std::to_string(Number(h, "POTENTIAL"));
+         std::to_string(std::max<std::int64_t>(1, Number(h, "IMAGE", 1))) + "_" +
+         std::to_string(Number(h, "POTENTIAL"));
 }
 
 // A live battle against another account leaves a battle mail in that account's box: the
@@ -207,7 +208,8 @@ void LeaveBattleMail(CommandContext& c, json& match, const std::string& replay, 
                  {"REPLAY_DATA", replay}});
   json& revenges = d["PVP_REVENGES"];
   if (!revenges.is_array()) revenges = json::array();
-  revenges.push_back({{"message_id", id}, {"USER_ID", c.account.memberno}, {"shield_time", 0}, {"replay_data", replay}});
+  revenges.push_back(
+      {{"message_id", id}, {"USER_ID", c.account.memberno}, {"shield_time", 0}, {"replay_data", replay}});
   // The oldest battle mails (and their revenges) beyond the kept number leave the box.
   std::vector<std::int64_t> battles;
   for (const json& m : box)
@@ -222,7 +224,9 @@ void LeaveBattleMail(CommandContext& c, json& match, const std::string& replay, 
                              }),
               box.end());
     revenges.erase(std::remove_if(revenges.begin(), revenges.end(),
-                                  [&gone](const json& r) { return r.is_object() && gone.count(Number(r, "message_id")) > 0; }),
+                                  [&gone](const json& r) {
+                                    return r.is_object() && gone.count(Number(r, "message_id")) > 0;
+                                  }),
                    revenges.end());
   }
   c.state.pending.accounts.insert(other->first);

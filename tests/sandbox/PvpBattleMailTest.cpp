@@ -78,8 +78,7 @@ class PvpBattleMail : public ::testing::Test {
     return out;
   }
   json Replay(std::int64_t account, std::int64_t attacker, const std::string& replayId) {
-    return Post(account, "battle.replay.php",
-                "battle_user=" + std::to_string(attacker) + "&replay_id=" + replayId);
+    return Post(account, "battle.replay.php", "battle_user=" + std::to_string(attacker) + "&replay_id=" + replayId);
   }
 
   std::filesystem::path dir_;

@@ -317,7 +317,8 @@ void MessageListPanel::ShowReceived(const std::string& answer) {
   if (!claim->bGachaList.empty()) {
     // A super-rare draw: its first hero is the special one shown.
     int special = 0;
-    if (const MyHeroInfo* h = CUserData::Instance().userInfoData.heroList.Find(static_cast<int>(claim->bGachaList.front())))
+    if (const MyHeroInfo* h = CUserData::Instance().userInfoData.heroList.Find(
+            static_cast<int>(claim->bGachaList.front())))
       special = h->nHeroId;
     gacha.ShowDrawResult(ints(claim->bGachaList), {}, special);
     return;

@@ -112,7 +112,9 @@ class MailClaimsTest : public lobbytest::LobbyTest {
     return all.empty() ? std::string() : all.back();
   }
   // Runs until the toast has gone (it takes the taps while shown).
-  void ToastGone() { EXPECT_TRUE(RunUntil([] { return !ToastUI::IsVisible(); }, 10.0)); }
+  void ToastGone() {
+    EXPECT_TRUE(RunUntil([] { return !ToastUI::IsVisible(); }, 10.0));
+  }
   MessageListPanel& Open() {
     if (!CLobbyUIManager::Find()) Enter();
     const std::size_t lists = Queries("message.list.php").size();
@@ -187,12 +189,15 @@ TEST_F(MailClaimsTest, AClaimShowsTheFirstResultItsAnswerNames) {
       {"a box beside a draw list: the box alone, with its draw list",
        {{"box_item", {{"REWARD_KEY", "GACHA_5"}, {"REWARD_VALUE", 2}}}, {"gacha_list", {11001}}},
        "box GACHA_5 2 ShowGachaResult [11001]"},
-      {"a box of option packs", {{"box_item", {{"REWARD_KEY", "OP_102"}, {"REWARD_VALUE", 1}}}},
+      {"a box of option packs",
+       {{"box_item", {{"REWARD_KEY", "OP_102"}, {"REWARD_VALUE", 1}}}},
        "box OP_102 1 ShowOptionResult "},
-      {"a box of no draw kind", {{"box_item", {{"REWARD_KEY", "EBOX"}, {"REWARD_VALUE", 1}}}},
+      {"a box of no draw kind",
+       {{"box_item", {{"REWARD_KEY", "EBOX"}, {"REWARD_VALUE", 1}}}},
        "box EBOX 1 RefreshPlayerStatPanel "},
       {"a draw of heroes", {{"gacha_list", {11001}}}, "heroes 11001"},
-      {"a super-rare draw names its first hero as the special one", {{"b_gacha_list", {11001}}},
+      {"a super-rare draw names its first hero as the special one",
+       {{"b_gacha_list", {11001}}},
        "heroes 11001 special 429"},
       {"option cards, the letter taken off", {{"op_gacha_list", {"O10110", "O20101"}}}, "cards 10110,20101"},
       {"an empty hero list gives way to the rare pieces",
@@ -230,7 +235,10 @@ TEST_F(MailClaimsTest, AClaimShowsTheFirstResultItsAnswerNames) {
 // A hero mail's claim plays the important news queue (the hero's announcement).
 TEST_F(MailClaimsTest, AHeroMailsClaimPlaysTheImportantNews) {
   MessageListPanel& p = Open();
-  List(p, {{{"MESSAGE_ID", 195018}, {"REWARD_KEY", "HERO"}, {"REWARD_VALUE", "429"}, {"INFORMATION", "429_0_3_0"},
+  List(p, {{{"MESSAGE_ID", 195018},
+            {"REWARD_KEY", "HERO"},
+            {"REWARD_VALUE", "429"},
+            {"INFORMATION", "429_0_3_0"},
             {"TITLE", "A hero joins you"}}});
   MessageButton* cell = Cell<MessageButton>(p, MessageMode::Normal, 195018);
   ASSERT_NE(cell, nullptr);
@@ -247,8 +255,12 @@ TEST_F(MailClaimsTest, AHeroMailsClaimPlaysTheImportantNews) {
 // application leaves the list.
 TEST_F(MailClaimsTest, AnAcceptedApplicationPostsTheJoinNoticeIntoTheGuildRoom) {
   MessageListPanel& p = Open();
-  const json application = {{"MESSAGE_ID", 195016}, {"REWARD_KEY", "REGIST"},      {"REWARD_VALUE", "230"},
-                            {"FRIEND_ID", 1203},    {"FRIEND_NAME", "Newcomer"},   {"INFORMATION", "429_800_2_0"},
+  const json application = {{"MESSAGE_ID", 195016},
+                            {"REWARD_KEY", "REGIST"},
+                            {"REWARD_VALUE", "230"},
+                            {"FRIEND_ID", 1203},
+                            {"FRIEND_NAME", "Newcomer"},
+                            {"INFORMATION", "429_800_2_0"},
                             {"TITLE", "A player asks to join"}};
   List(p, json::array({application}));
   MessageButton* cell = Cell<MessageButton>(p, MessageMode::Normal, 195016);
@@ -267,9 +279,9 @@ TEST_F(MailClaimsTest, AnAcceptedApplicationPostsTheJoinNoticeIntoTheGuildRoom) 
     return {{"result", 1}};
   });
   httplib::Client http(world_->server().BaseAddress());
-  const auto made = http.Post("/world/test.make.master.php",
-                              httplib::Params{{"params", engine::crypto::Base64Encode(
-                                                             "memberno=1950&login_token=sandbox-token-1950")}});
+  const auto made = http.Post(
+      "/world/test.make.master.php",
+      httplib::Params{{"params", engine::crypto::Base64Encode("memberno=1950&login_token=sandbox-token-1950")}});
   ASSERT_TRUE(made);
   CUserData::Instance().userInfoData.nGuildId = 230;
   List(p, json::array({application}));
@@ -418,7 +430,8 @@ TEST_F(MailClaimsTest, OptionCardAndHeroPieceMailsDrawTheirViews) {
        {"team_thumb_star_red", "team_thumb_star_red", "team_thumb_star_red", "team_thumb_star_gold",
         "team_thumb_star_gold", "team_thumb_star_gold"},
        "[72f6fd]" + Localization::Get("BASIC_LV") + ".23[-]"},
-      {2, {"team_thumb_star_gold", "team_thumb_star_gold", "team_thumb_star_gold", "", "", ""},
+      {2,
+       {"team_thumb_star_gold", "team_thumb_star_gold", "team_thumb_star_gold", "", "", ""},
        Localization::Get("BASIC_LV") + ".10"},
   };
   for (const auto& c : cards) {
