@@ -142,10 +142,11 @@ TEST_F(PvpBattleMail, AStartedBattleLeavesOneMailWhoseReplayOnlyTheDefenderFetch
   ASSERT_EQ(revenge["result"], 1) << revenge.dump();
   EXPECT_EQ(revenge["battle_match"]["USER_ID"], kAttacker);
 
-  // Deleting the mail takes its replay with it.
+  // Deleting the mail takes its replay and its revenge with it.
   ASSERT_EQ(Post(defender, "message.set.status.php", "message_id=" + replayId + "&message_status=4")["result"], 1);
   EXPECT_TRUE(BattleMails(defender).empty());
   EXPECT_EQ(Replay(defender, kAttacker, replayId)["result"], 2);
+  EXPECT_EQ(Post(defender, "battle.get.revenge.php", "message_id=" + replayId)["result"], 2);
 }
 
 }  // namespace
