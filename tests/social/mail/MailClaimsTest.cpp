@@ -3,7 +3,8 @@
 // page, the draws with their special hero), the guild notice an accepted application posts
 // into the guild's chat room, the ad mails (none while no video is ready or after the
 // refusal, "ZEDIZUZ2" hiding "ZEDIZUZ", a watched video claiming), the friendship-point cap,
-// the friend list's limit on a request, and the option-card and hero-piece views of a cell.
+// the friend list's limit on a request, a friend message's reply and delete, and the option-card
+// and hero-piece views of a cell.
 #include <gtest/gtest.h>
 
 #include <httplib.h>
@@ -40,6 +41,7 @@
 #include "net/services/PlatformServices.h"
 #include "net/services/StandInServices.h"
 #include "social/chat/ChatNeighbour.h"
+#include "social/friends/FriendMessagePopup.h"
 #include "social/mail/MailSetup.h"
 #include "social/mail/MessageButton.h"
 #include "social/mail/MessageFriendButton.h"
@@ -83,7 +85,8 @@ class MailClaimsTest : public lobbytest::LobbyTest {
       : LobbyTest(true, [] {
           social::InstallMail();
           social::ChatNeighbour::Install();
-          RegisterGamePopupMenus();  // the pick-a-reward page, as the client registers it
+          RegisterGamePopupMenus();                         // the pick-a-reward page, as the client registers it
+          social::FriendMessagePopup::RegisterPopupMenu();  // the reply's page
         }) {
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     UserInfo& u = CUserData::Instance().userInfoData;
@@ -460,6 +463,54 @@ TEST_F(MailClaimsTest, OptionCardAndHeroPieceMailsDrawTheirViews) {
   EXPECT_FALSE(piece->icon()->gameObject().activeSelf());
   EXPECT_FALSE(piece->optionCover()->gameObject().activeSelf());
   EXPECT_EQ(piece->amount()->text(), "x 7");
+}
+
+// A friend message's reply opens the message page after the sandbox's check of the sender,
+// and toasts "SERVERERROR_SEND_MESSAGE" when the check fails; its delete asks first.
+TEST_F(MailClaimsTest, AFriendMessageIsAnsweredAfterTheCheckAndDeletedAfterAsking) {
+  MessageListPanel& p = Open();
+  ASSERT_TRUE(client_.Tap("FriendTab"));
+  List(p, {{{"MESSAGE_ID", 195020},
+            {"REWARD_KEY", "FMSG"},
+            {"FRIEND_ID", 1201},
+            {"FRIEND_NAME", "Oren"},
+            {"INFORMATION", "429_900_2_1_1_3"},
+            {"TITLE", "Hello!\nSee you in the arena."}},
+           {{"MESSAGE_ID", 7},
+            {"REWARD_KEY", "FMSG"},
+            {"FRIEND_ID", 99999},
+            {"FRIEND_NAME", "Gone"},
+            {"INFORMATION", "429_900_2_1"},
+            {"TITLE", "Still there?"}}});
+  MessageFriendButton* gone = Cell<MessageFriendButton>(p, MessageMode::Friend, 7);
+  ASSERT_NE(gone, nullptr);
+  ASSERT_TRUE(TapIn(*gone, {"Message", "ReplyButton"}));
+  ASSERT_TRUE(RunUntil([] { return Toast() == Localization::Get("SERVERERROR_SEND_MESSAGE"); }));
+  EXPECT_EQ(Last("message.check.php"), "fmemberno=99999");
+  ToastGone();
+
+  MessageFriendButton* oren = Cell<MessageFriendButton>(p, MessageMode::Friend, 195020);
+  ASSERT_NE(oren, nullptr);
+  ASSERT_TRUE(TapIn(*oren, {"Message", "ReplyButton"}));
+  ASSERT_TRUE(RunUntil([] {
+    engine::GameObject* page = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::FRIEND_MESSAGE);
+    return page && page->activeInHierarchy();
+  }));
+  EXPECT_EQ(Last("message.check.php"), "fmemberno=1201");
+  client_.Steps(20, 1.0 / 60.0);
+  ASSERT_TRUE(client_.Tap("Close"));
+  ASSERT_TRUE(RunUntil([] { return !PopupUI::IsVisible(); }));
+
+  // Delete asks first; confirmed, the mail goes.
+  oren = Cell<MessageFriendButton>(p, MessageMode::Friend, 195020);
+  ASSERT_NE(oren, nullptr);
+  ASSERT_TRUE(TapIn(*oren, {"Message", "DeleteButton"}));
+  client_.Steps(30, 1.0 / 60.0);
+  EXPECT_TRUE(Queries("message.set.status.php").empty());
+  ASSERT_TRUE(client_.Tap(Localization::Get("BUTTON_OK")));
+  Settled(p);
+  EXPECT_EQ(Last("message.set.status.php"), "message_id=195020&message_status=4");
+  EXPECT_FALSE(Holds(p, MessageMode::Friend, 195020));
 }
 
 }  // namespace
