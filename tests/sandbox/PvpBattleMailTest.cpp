@@ -1,8 +1,8 @@
 // A live pillage battle of account 1701 against another sample account leaves a battle mail in
 // the defender's box: named from the attacker's own account, its replay kept on the mail with
-// both headers written by the sandbox, served by "battle.replay.php" only to that defender, and
-// open to revenge, kept across a restart. Only a started match leaves one, once; a refused post
-// leaves none.
+// both headers and the attacker's heroes written by the sandbox, served by "battle.replay.php"
+// only to that defender, and open to revenge, kept across a restart. Only a started match leaves
+// one, once; a refused post leaves none.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Server.h"
+#include "State.h"
 #include "sandbox/LoopbackClient.h"
 
 using nlohmann::json;
@@ -23,7 +24,8 @@ using sandbox_test::LoopbackClient;
 namespace {
 
 constexpr std::int64_t kAttacker = 1701;
-const std::string kOwnRecord = "905,10,1,0,1,1,0,0,0,0|";
+// A record of the attacker's own hero 905 with a level and sub stat the client made up.
+const std::string kOwnRecord = "905,99,9,0,9,9,0,0,0,0,0,0,forged%23text,0|";
 
 class PvpBattleMail : public ::testing::Test {
  protected:
@@ -42,6 +44,9 @@ class PvpBattleMail : public ::testing::Test {
     sandbox::ServerOptions options;
     options.storeDir = dir_ / "store";
     server_ = std::make_unique<sandbox::Server>(std::move(options));
+    server_->AddCommand("test.get.replays.php", [](sandbox::CommandContext& c) -> json {
+      return {{"result", 1}, {"replays", c.account.userData["PVP_REPLAYS"]}};
+    });
     ASSERT_GT(server_->Start(0), 0) << server_->error();
     client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
   }
@@ -127,11 +132,19 @@ TEST_F(PvpBattleMail, AStartedBattleLeavesOneMailWhoseReplayOnlyTheDefenderFetch
     }
     ASSERT_EQ(parts.size(), 6u) << text;
     EXPECT_EQ(parts[0], "1701,25,Pillage Warden,300");
-    EXPECT_EQ(parts[1], kOwnRecord);
+    // The attacker's heroes are the sandbox's own records of them, not the post's.
+    EXPECT_EQ(parts[1].rfind("905,", 0), 0u) << parts[1];
+    EXPECT_EQ(parts[1].find("99"), std::string::npos) << parts[1];
+    EXPECT_EQ(parts[1].find("forged"), std::string::npos) << parts[1];
+    EXPECT_EQ(std::count(parts[1].begin(), parts[1].end(), ','), 13) << parts[1];
     EXPECT_EQ(parts[2].substr(0, parts[2].find(',')), std::to_string(defender));
     EXPECT_FALSE(parts[3].empty());
     EXPECT_EQ(parts[5], "3");
   }
+  // The attacker's own kept replay keeps its six parts whatever its records carry.
+  const std::string own = Post(kAttacker, "test.get.replays.php")["replays"].back()["replay_data"];
+  EXPECT_EQ(std::count(own.begin(), own.end(), '#'), 5) << own;
+
   // The attacker, or the defender naming another attacker, is refused.
   EXPECT_EQ(Replay(kAttacker, kAttacker, replayId)["result"], 2);
   EXPECT_EQ(Replay(kAttacker, defender, replayId)["result"], 2);
