@@ -34,6 +34,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "gameui/popups/GamePopupMenus.h"
+#include "gameui/popups/LobbyRewardPopupDetail.h"
 #include "lobby/LobbyFixture.h"
 #include "net/MemberHandler.h"
 #include "net/commands/ChatCommands.h"
@@ -233,6 +234,24 @@ TEST_F(MailClaimsTest, AClaimShowsTheFirstResultItsAnswerNames) {
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->activeInHierarchy());
   EXPECT_TRUE(draws->calls.empty());
+  // Played to its end by taps, the page's OK redraws the mailbox (which clears the new-mail
+  // count).
+  CUserData::Instance().SetNewMessageCount(3);
+  auto* game = page->GetComponent<LobbyRewardPopupDetail>();
+  ASSERT_NE(game, nullptr);
+  client_.Steps(30, 1.0 / 60.0);
+  for (DropTessarScript* token : game->tokens()) {
+    if (game->isFail() || game->nextShown()) break;
+    if (!token->m_isOpen) client_.Tap(token->gameObject().transform().Find("tessar_slot")->gameObject());
+    Seconds(0.3);
+  }
+  EXPECT_GT(game->value(), 0);
+  ASSERT_TRUE(client_.FramesUntil([&] { return game->nextShown(); }, 300));
+  client_.Steps(10, 1.0 / 60.0);
+  ASSERT_TRUE(client_.Tap("Ok"));
+  client_.Steps(30, 1.0 / 60.0);
+  EXPECT_FALSE(page->activeInHierarchy());
+  EXPECT_EQ(CUserData::Instance().userInfoData.nNewMessageCount, 0);
 }
 
 // A hero mail's claim plays the important news queue (the hero's announcement).
