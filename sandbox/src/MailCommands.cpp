@@ -141,6 +141,12 @@ json SetStatus(CommandContext& c, const char* only) {
     }
   }
   RemoveMail(c.account, id);
+  // A battle mail's revenge goes with it.
+  if (const auto revenges = c.account.userData.find("PVP_REVENGES");
+      kind == "BATTLE" && revenges != c.account.userData.end() && revenges->is_array())
+    revenges->erase(std::remove_if(revenges->begin(), revenges->end(),
+                                   [id](const json& r) { return r.is_object() && NumberOf(r, "message_id") == id; }),
+                    revenges->end());
   return Answer(changed);
 }
 
@@ -174,7 +180,6 @@ json SetMulti(CommandContext& c) {
   for (std::int64_t id : ids) RemoveMail(c.account, id);
   return Answer(changed);
 }
-
 
 // "message.send.php?fmemberno=&message=": a short message to another player, kept as a friend
 // message mail ("FMSG") in that player's box under the sender's name and level. The text is

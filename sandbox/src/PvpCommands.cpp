@@ -15,6 +15,8 @@
 // to 4; the match kept in "PVP_MATCH"), "battle.start.php" (only against that match; spends a
 // ticket), "battle.get.revenge.php" and "battle.start.revenge.php" (a battle mail of
 // "PVP_REVENGES"). A kept replay's headers are the account's and the match's, written here.
+// A started battle against another account also leaves a battle mail with its replay in that
+// account's "mailbox" (and a revenge entry for it).
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -133,25 +135,135 @@ std::string Records(const std::string& battleData) {
   return hash == std::string::npos ? std::string() : battleData.substr(hash + 1);
 }
 
-// Keeps the battle as a replay of the account: both headers written here (the account's and
-// the match's, never the client's), the client's hero records, the match's heroes, no
-// recorded inputs, and the replay version.
+// A six-part replay of the account's battle against its match: both headers written here (the
+// account's and the match's, never the client's), the attacker's records as given, the match's
+// heroes, no recorded inputs, and the replay version. KeepReplay keeps it with the client's
+// hero records as the account's own replay.
+std::string ReplayText(const CommandContext& c, const std::string& attackerRecords, const json& match) {
+  const json& d = c.account.userData;
+  std::string opponent;
+  if (const auto heroes = match.find("heroes"); heroes != match.end() && heroes->is_array())
+    for (const json& h : *heroes) opponent += HeroEntry(h);
+  return Header(c.account.memberno, Number(d, "LEVEL"), Text(d, "NAME"), Number(d, "MANA")) + "#" + attackerRecords +
+         "#" + Header(Number(match, "USER_ID"), Number(match, "LEVEL"), Text(match, "NAME"), Number(match, "MANA")) +
+         "#" + opponent + "#||#" + std::to_string(c.state.replayVersion);
+}
+
 void KeepReplay(CommandContext& c, const std::string& battleData, const json& match) {
   json& replays = c.account.userData["PVP_REPLAYS"];
   if (!replays.is_array()) replays = json::array();
   const std::int64_t id = Number(c.account.userData, "PVP_REPLAY_NEXT", 1);
   c.account.userData["PVP_REPLAY_NEXT"] = id + 1;
-  const json& d = c.account.userData;
-  std::string opponent;
-  if (const auto heroes = match.find("heroes"); heroes != match.end() && heroes->is_array())
-    for (const json& h : *heroes) opponent += HeroEntry(h);
-  const std::string replay = Header(c.account.memberno, Number(d, "LEVEL"), Text(d, "NAME"), Number(d, "MANA")) + "#" +
-                             Records(battleData) + "#" +
-                             Header(Number(match, "USER_ID"), Number(match, "LEVEL"), Text(match, "NAME"),
-                                    Number(match, "MANA")) +
-                             "#" + opponent + "#||#" + std::to_string(c.state.replayVersion);
-  replays.push_back({{"replay_id", id}, {"replay_data", replay}});
+  // A "#" inside the client's records would split the replay's parts: it is kept as "@", as
+  // the records written here keep their texts.
+  std::string records = Records(battleData);
+  std::replace(records.begin(), records.end(), '#', '@');
+  replays.push_back({{"replay_id", id}, {"replay_data", ReplayText(c, records, match)}});
   while (replays.size() > kKeptReplays) replays.erase(replays.begin());
+}
+
+// The representative hero of an account as a mail's hero text "id_exp_fusion_skins_image_potential"
+// (its leader, else its first hero; empty without heroes).
+std::string MailHeroText(const json& d) {
+  const auto heroes = d.find("invenList");
+  if (heroes == d.end() || !heroes->is_array()) return {};
+  const json* hero = nullptr;
+  for (const json& h : *heroes)
+    if (h.is_object() && !hero && Number(h, "INVEN_ID") == Number(d, "LEADER")) hero = &h;
+  for (const json& h : *heroes)
+    if (h.is_object() && !hero) hero = &h;
+  if (!hero) return {};
+  const json& h = *hero;
+  return std::to_string(Number(h, "ITEM_ID")) + "_" + std::to_string(Number(h, "EXP")) + "_" +
+         std::to_string(Number(h, "FUSION_COUNT")) + "_" + std::to_string(Number(h, "SKIN")) + "_" +
+         std::to_string(std::max<std::int64_t>(1, Number(h, "IMAGE", 1))) + "_" +
+         std::to_string(Number(h, "POTENTIAL"));
+}
+
+// The attacker's part of a replay shown to another player: the records of the post's heroes
+// (already checked as owned), each written from the account's own hero of that id, so nothing
+// the client typed reaches the other box.
+std::string OwnRecords(const CommandContext& c, const std::string& battleData) {
+  std::vector<const json*> heroes;
+  if (const auto it = c.account.userData.find("invenList"); it != c.account.userData.end() && it->is_array())
+    for (const json& h : *it)
+      if (h.is_object()) heroes.push_back(&h);
+  std::string out;
+  const std::string records = Records(battleData);
+  std::size_t start = 0;
+  while (start < records.size()) {
+    const std::size_t end = std::min(records.find('|', start), records.size());
+    const std::string record = records.substr(start, end - start);
+    start = end + 1;
+    const auto id = WholeOrNone(record.substr(0, record.find(',')));
+    if (!id) continue;
+    // Each owned hero stands for one record: two records of one hero id take two heroes.
+    const auto hero = std::find_if(heroes.begin(), heroes.end(),
+                                   [&](const json* h) { return h && Number(*h, "ITEM_ID", -1) == *id; });
+    if (hero == heroes.end()) continue;
+    out += HeroEntry(**hero);
+    *hero = nullptr;
+  }
+  return out;
+}
+
+// A live battle against another account leaves a battle mail in that account's box: the
+// attacker named and its heroes written from its own account, the mail's id also its replay
+// id, the replay kept on the mail (served only to that defender by "battle.replay.php", never
+// in the list) and a revenge entry for it. Nothing is taken from the defender: the amount
+// beside the gem is 0. Only the match the attacker started leaves one, once; the oldest battle
+// mails go past `kKeptReplays`. Called after every check of the post: it changes another
+// account.
+void LeaveBattleMail(CommandContext& c, json& match, const std::string& battleData, bool attackerWon) {
+  if (Number(match, "TYPE") != 1 || !match.value("started", false) || match.value("reported", false)) return;
+  const auto other = c.state.accounts.find(Number(match, "USER_ID"));
+  if (other == c.state.accounts.end() || other->first == c.account.memberno) return;
+  match["reported"] = true;
+  json& d = other->second.userData;
+  json& box = d["mailbox"];
+  if (!box.is_array()) box = json::array();
+  std::int64_t id = other->first * 100;
+  for (const json& m : box)
+    if (m.is_object()) id = std::max(id, Number(m, "MESSAGE_ID"));
+  ++id;
+  const json& a = c.account.userData;
+  const std::string replay = ReplayText(c, OwnRecords(c, battleData), match);
+  box.push_back({{"MESSAGE_ID", id},
+                 {"MESSAGE_TYPE", 1},
+                 {"REWARD_KEY", "BATTLE"},
+                 {"TITLE", attackerWon ? "Your base was raided" : "Your base held off a raid"},
+                 {"REWARD_VALUE", std::to_string(id) + "|G_0"},
+                 {"OUTDATE", 604800},
+                 {"FRIEND_ID", c.account.memberno},
+                 {"FRIEND_NAME", Text(a, "NAME")},
+                 {"LEVEL", Number(a, "LEVEL")},
+                 {"INFORMATION", MailHeroText(a)},
+                 {"STATUS", 0},
+                 {"REPLAY_DATA", replay}});
+  json& revenges = d["PVP_REVENGES"];
+  if (!revenges.is_array()) revenges = json::array();
+  revenges.push_back(
+      {{"message_id", id}, {"USER_ID", c.account.memberno}, {"shield_time", 0}, {"replay_data", replay}});
+  // The oldest battle mails (and their revenges) beyond the kept number leave the box.
+  std::vector<std::int64_t> battles;
+  for (const json& m : box)
+    if (m.is_object() && Text(m, "REWARD_KEY") == "BATTLE") battles.push_back(Number(m, "MESSAGE_ID"));
+  std::sort(battles.begin(), battles.end());
+  if (battles.size() > kKeptReplays) {
+    const std::set<std::int64_t> gone(battles.begin(), battles.end() - static_cast<std::ptrdiff_t>(kKeptReplays));
+    box.erase(std::remove_if(box.begin(), box.end(),
+                             [&gone](const json& m) {
+                               return m.is_object() && Text(m, "REWARD_KEY") == "BATTLE" &&
+                                      gone.count(Number(m, "MESSAGE_ID")) > 0;
+                             }),
+              box.end());
+    revenges.erase(std::remove_if(revenges.begin(), revenges.end(),
+                                  [&gone](const json& r) {
+                                    return r.is_object() && gone.count(Number(r, "message_id")) > 0;
+                                  }),
+                   revenges.end());
+  }
+  c.state.pending.accounts.insert(other->first);
 }
 
 json PvpStatus(CommandContext& c) {
@@ -162,7 +274,9 @@ json PvpStatus(CommandContext& c) {
     // The opponent of the replay is the account's own match (an unknown one when the battle
     // came from elsewhere), whatever the client names.
     const auto match = c.account.userData.find("PVP_MATCH");
-    KeepReplay(c, *data, match != c.account.userData.end() && match->is_object() ? *match : json::object());
+    const bool held = match != c.account.userData.end() && match->is_object();
+    KeepReplay(c, *data, held ? *match : json::object());
+    if (held) LeaveBattleMail(c, *match, *data, win);
   }
   json& d = c.account.userData;
   std::int64_t daily = std::max<std::int64_t>(0, Number(d, "PVP_DAILY_POINT"));

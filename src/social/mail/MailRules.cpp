@@ -249,6 +249,15 @@ std::vector<std::string> StarSlots(int F, int S, int R, int M, int slots) {
   return out;
 }
 
+std::vector<std::string> OptionStars(int rarity, int level, int slots) {
+  std::vector<std::string> out;
+  for (int i = 0; i < slots; ++i) {
+    if (i >= rarity) out.emplace_back();
+    else out.emplace_back(level >= 21 && i < level - 20 ? "team_thumb_star_red" : "team_thumb_star_gold");
+  }
+  return out;
+}
+
 std::string EscapedName(const std::string& name) { return engine::ui::ColorMarks::Escape(name); }
 
 int PrizeRow(int number, int eventNo) {

@@ -70,6 +70,10 @@ std::optional<HeroText> ReadHeroText(const std::string& text);
 // The star slot sprites for fusion F, skin count S, rarity R and maximum M ("" hides a slot).
 std::vector<std::string> StarSlots(int fusion, int skinCount, int rarity, int maxRarity, int slots);
 
+// The option-card view's star sprites for a card of `rarity` and `level`: star i shows below the
+// rarity ("" hides it), red from level 21 for the first (level - 20) stars, else gold.
+std::vector<std::string> OptionStars(int rarity, int level, int slots);
+
 // A name from another player, its colour marks disabled, for a label that wraps it in colour.
 std::string EscapedName(const std::string& name);
 

@@ -5,6 +5,7 @@
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
+#include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
@@ -12,6 +13,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
@@ -69,6 +71,25 @@ GameObject* MessageButton::Make(GameObject& parent, MessageListPanel* panel) {
   c->i_objNormal = GameObject::Create("Normal", o);
   c->i_spriteNormalIcon = layerui::MakeSprite("Icon", c->i_objNormal, {-260, -4, 0}, 90, 90, "00_message_icon",
                                               Color::FromBytes(200, 170, 90), 32);
+  // An option card: its cover and icon, the level inside the cover, the stars below.
+  c->i_spriteOptionBG = layerui::MakeSprite("OptionCover", c->i_objNormal, {-260, 2, 0}, 76, 90, "option_cover",
+                                            Color::FromBytes(120, 110, 160), 32);
+  c->i_spriteOptionIcon = layerui::MakeSprite("OptionIcon", &c->i_spriteOptionBG->gameObject(), {0, 4, 0}, 60, 70,
+                                              "option_icon", Color::FromBytes(150, 140, 200), 33);
+  c->i_labelOptionLv = layerui::MakeLabel("OptionLv", &c->i_spriteOptionBG->gameObject(), {0, -32, 0}, 70, 20, 16, 34);
+  GameObject* stars = GameObject::Create("OptionStars", &c->i_spriteOptionBG->gameObject());
+  stars->transform().SetLocalPosition({-32, -54, 0});
+  c->i_gridOptionRarity = stars->AddComponent<engine::ui::Grid>();
+  c->i_gridOptionRarity->cellWidth = 13;
+  c->i_gridOptionRarity->cellHeight = 12;
+  for (auto& star : c->i_spriteOptionRarity)
+    star = layerui::MakeSprite("Star", stars, {0, 0, 0}, 12, 12, "team_thumb_star_gold", Color::FromBytes(250, 210, 60),
+                               34);
+  // A hero piece: the piece background behind the hero's icon.
+  c->i_spritePieceBG = layerui::MakeSprite("PieceBG", c->i_objNormal, {-260, -4, 0}, 90, 90, "item_piece_bg",
+                                           Color::FromBytes(170, 120, 200), 32);
+  c->i_spritePieceIcon = layerui::MakeSprite("PieceIcon", &c->i_spritePieceBG->gameObject(), {0, 0, 0}, 74, 74,
+                                             "00_hero_icon", Color::White(), 33);
   c->i_labelNormalData = layerui::MakeLabel("Amount", c->i_objNormal, {-60, -4, 0}, 260, 30, 22, 33);
   c->i_buttonNormal = layerui::MakeButton(
       "ClaimButton", c->i_objNormal, {240, -4, 0}, 150, 64, Localization::Get("MESSAGE_BUTTON_RECEIVE"),
@@ -149,18 +170,54 @@ void MessageButton::SetMessageInfo(const engine::Value& place) {
   }
   i_objNormal->SetActive(true);
   i_buttonNormal->SetEnabled(true);
-  const mail::MailIcon icon = mail::IconOf(kind, m->strValues);
+  // The three icon kinds are hidden; the icon table shows one.
+  i_spriteNormalIcon->gameObject().SetActive(false);
+  i_spriteOptionBG->gameObject().SetActive(false);
+  i_spritePieceBG->gameObject().SetActive(false);
+  mail::MailIcon icon = mail::IconOf(kind, m->strValues);
+  if (icon.kind == mail::MailIcon::Kind::OptionCard && !DrawOptionCard(icon.id)) {
+    // A card the table lacks shows the plain mail icon rather than an empty cell.
+    icon.kind = mail::MailIcon::Kind::Etc;
+    icon.sprite = "00_message_icon";
+  }
+  CThumbnailManager& thumbs = CThumbnailManager::Instance();
   switch (icon.kind) {
-    case mail::MailIcon::Kind::Item: CThumbnailManager::Instance().SetItemThumb(i_spriteNormalIcon, icon.id); break;
+    case mail::MailIcon::Kind::Item:
+      i_spriteNormalIcon->gameObject().SetActive(true);
+      thumbs.SetItemThumb(i_spriteNormalIcon, icon.id);
+      break;
     case mail::MailIcon::Kind::HeroPiece:
-      CThumbnailManager::Instance().SetHeroThumb(i_spriteNormalIcon, CUtils::GetHeroRealSpriteName(icon.id), 1);
+      i_spritePieceBG->gameObject().SetActive(true);
+      thumbs.SetHeroThumb(i_spritePieceIcon, CUtils::GetHeroRealSpriteName(icon.id), 1);
       break;
-    case mail::MailIcon::Kind::OptionCard:
-      CThumbnailManager::Instance().SetOptionThumb(i_spriteNormalIcon, icon.id);
+    case mail::MailIcon::Kind::OptionCard: break;
+    case mail::MailIcon::Kind::Etc:
+      i_spriteNormalIcon->gameObject().SetActive(true);
+      thumbs.SetEtcThumb(i_spriteNormalIcon, icon.sprite);
       break;
-    case mail::MailIcon::Kind::Etc: CThumbnailManager::Instance().SetEtcThumb(i_spriteNormalIcon, icon.sprite); break;
   }
   i_labelNormalData->SetText(icon.amount);
+}
+
+bool MessageButton::DrawOptionCard(int cardId) {
+  const auto* row = CGameManager::Instance().GameData().dicOptionData.Find(cardId);
+  if (!row || !*row) {
+    engine::log::Info("mail", "an option card mail names no known card " + std::to_string(cardId));
+    return false;
+  }
+  const OptionInfo& card = **row;
+  i_spriteOptionBG->gameObject().SetActive(true);
+  CThumbnailManager::Instance().SetEtcThumb(i_spriteOptionBG, CUtils::GetOptionIconCoverBg(card.nId));
+  CThumbnailManager::Instance().SetOptionThumb(i_spriteOptionIcon, card.nId);
+  const auto stars = mail::OptionStars(card.nRarity, card.nLevel, kOptionStars);
+  for (int i = 0; i < kOptionStars; ++i) {
+    engine::ui::Sprite* star = i_spriteOptionRarity[static_cast<std::size_t>(i)];
+    star->gameObject().SetActive(!stars[static_cast<std::size_t>(i)].empty());
+    if (!stars[static_cast<std::size_t>(i)].empty()) star->SetSpriteName(stars[static_cast<std::size_t>(i)]);
+  }
+  i_gridOptionRarity->Reposition();
+  i_labelOptionLv->SetText(CUtils::GetOptionLevel(card));
+  return true;
 }
 
 void MessageButton::OnClickOK() {

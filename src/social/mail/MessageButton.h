@@ -5,6 +5,7 @@
 // list until the ticket is claimed or closed.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/messages/Value.h"
@@ -14,6 +15,7 @@
 
 namespace engine::ui {
 class Button;
+class Grid;
 class Label;
 class Sprite;
 }  // namespace engine::ui
@@ -50,10 +52,20 @@ class MessageButton : public engine::Component {
   engine::GameObject* adPart() const { return i_objAd; }
   engine::GameObject* requestPart() const { return i_objFriendRequest; }
   engine::GameObject* newMark() const { return i_spriteNew; }
+  // The option-card view (an "O" mail): its cover, icon, stars and level.
+  engine::ui::Sprite* optionCover() const { return i_spriteOptionBG; }
+  engine::ui::Sprite* optionIcon() const { return i_spriteOptionIcon; }
+  engine::ui::Sprite* optionStar(int i) const { return i_spriteOptionRarity[static_cast<std::size_t>(i)]; }
+  engine::ui::Label* optionLevel() const { return i_labelOptionLv; }
+  // The hero-piece view (a "J" mail): the piece background and the hero's icon.
+  engine::ui::Sprite* pieceBackground() const { return i_spritePieceBG; }
+  engine::ui::Sprite* pieceIcon() const { return i_spritePieceIcon; }
   const MailHeroPart& hero() const { return m_hero; }
 
  private:
   void Broadcast(bool enabled);
+  // The option-card view of a card id; false (the view hidden) for a card the table lacks.
+  bool DrawOptionCard(int cardId);
 
   engine::GameObject* i_objNormal = nullptr;
   engine::GameObject* i_objFriendRequest = nullptr;
@@ -65,6 +77,14 @@ class MessageButton : public engine::Component {
   engine::ui::Sprite* i_spriteBG = nullptr;
   engine::ui::Sprite* i_spriteAdIcon = nullptr;
   engine::ui::Sprite* i_spriteNormalIcon = nullptr;
+  static constexpr int kOptionStars = 6;
+  engine::ui::Sprite* i_spriteOptionBG = nullptr;
+  engine::ui::Sprite* i_spriteOptionIcon = nullptr;
+  std::array<engine::ui::Sprite*, kOptionStars> i_spriteOptionRarity{};
+  engine::ui::Grid* i_gridOptionRarity = nullptr;
+  engine::ui::Label* i_labelOptionLv = nullptr;
+  engine::ui::Sprite* i_spritePieceBG = nullptr;
+  engine::ui::Sprite* i_spritePieceIcon = nullptr;
   engine::ui::Label* i_labelNormalData = nullptr;
   engine::ui::Sprite* i_spriteGuildRibbon = nullptr;
   engine::GameObject* i_spriteNew = nullptr;

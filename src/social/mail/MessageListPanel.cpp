@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/assets/CSoundManager.h"
+#include "core/ui/AlertUI.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
@@ -314,7 +315,12 @@ void MessageListPanel::ShowReceived(const std::string& answer) {
     return;
   }
   if (!claim->bGachaList.empty()) {
-    gacha.ShowDrawResult(ints(claim->bGachaList), {}, 0);
+    // A super-rare draw: its first hero is the special one shown.
+    int special = 0;
+    if (const MyHeroInfo* h = CUserData::Instance().userInfoData.heroList.Find(
+            static_cast<int>(claim->bGachaList.front())))
+      special = h->nHeroId;
+    gacha.ShowDrawResult(ints(claim->bGachaList), {}, special);
     return;
   }
   if (!claim->opGachaList.empty()) {
@@ -367,7 +373,8 @@ void MessageListPanel::ShowRevengePopup(const std::string& answer) {
 
 void MessageListPanel::StatUpdate() {
   ShowMessageList();
-  if (m_messageInfo.strMessageMode == "HERO") engine::log::Trace(kArea, "a hero mail was taken");
+  // A hero mail's hero is announced with the other important news.
+  if (m_messageInfo.strMessageMode == "HERO") AlertUI::Instance().Show(true);
   if (CLobbyUIManager* m = uiManager()) m->RefreshPlayerStatPanel();
 }
 

@@ -76,15 +76,18 @@ GameObject* MessagePvPButton::Make(GameObject& parent, MessageListPanel* panel) 
   c->i_labelCoinData = layerui::MakeLabel("CoinData", o, {50, 0, 0}, 100, 26, 18, 33);
   c->i_objPVP = GameObject::Create("Attack", o);
   layerui::MakeButton(
-      "RevengeButton", c->i_objPVP, {170, -10, 0}, 110, 56, Localization::Get("MESSAGE_BUTTON_REVENGE"),
+      "RevengeButton", c->i_objPVP, {160, -10, 0}, 110, 56, Localization::Get("MESSAGE_BUTTON_REVENGE"),
       [c] { c->OnClickRevenge(); }, nullptr, 34);
   layerui::MakeButton(
-      "ReplayButton", c->i_objPVP, {285, -10, 0}, 100, 56, Localization::Get("MESSAGE_BUTTON_REPLAY"),
+      "ReplayButton", c->i_objPVP, {273, -10, 0}, 100, 56, Localization::Get("MESSAGE_BUTTON_REPLAY"),
       [c] { c->OnClickReplay(); }, nullptr, 34);
   c->i_objPVPWin = GameObject::Create("Win", o);
   c->i_buttonPVPRewardButton = layerui::MakeButton(
       "RewardButton", c->i_objPVPWin, {240, -10, 0}, 150, 60, Localization::Get("REWARD_BUTTON_READY"),
       [c] { c->OnClickOK(); }, &c->i_labelPVPRewardButton, 34);
+  // Both kinds can be deleted from the box (a taken defence reward stays listed until then).
+  layerui::MakeButton(
+      "DeleteButton", o, {298, 42, 0}, 44, 40, Localization::Get("BUTTON_X"), [c] { c->OnClickCancel(); }, nullptr, 34);
   c->m_hero = MailHeroPart::Make(*o, -260);
   return o;
 }

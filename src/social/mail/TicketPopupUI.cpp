@@ -200,6 +200,9 @@ void TicketPopupUI::Awake() {
   layerui::MakeSprite("Frame", zoom, {0, 0, 0}, 680, 1000, "popup_bg", Color::FromBytes(0x2a, 0x24, 0x3c), 2);
   i_textureTitle = layerui::MakeSprite("Title", zoom, {0, 420, 0}, 420, 90, "title_1st", Color::FromBytes(220, 180, 80),
                                        3);
+  // The title picture carries no text of its own: the event's name is written over it.
+  m_labelTitle = layerui::MakeLabel("TitleText", &i_textureTitle->gameObject(), {0, 0, 0}, 380, 60, 34, 4);
+  m_labelTitle->SetOverflow(engine::ui::Overflow::ShrinkContent);
   GameObject* digits = GameObject::Create("Numbers", zoom);
   digits->transform().SetLocalPosition({0, 250, 0});
   // Position 0 holds the units, at the right.
@@ -219,6 +222,7 @@ void TicketPopupUI::GetTicketInfo(int number, int eventNo, GameObject* receiver,
   StopRoutine("ShowAction");
   i_labelBonusGem->SetText("");
   i_textureTitle->SetSpriteName(eventNo == 1 ? "title_1st" : "title_7777");
+  m_labelTitle->SetText(Localization::Get(eventNo == 1 ? "TICKET_TITLE_1" : "TICKET_TITLE_7"));
   m_nNo = number;
   m_nEventNo = eventNo;
   m_objReceiver = engine::Ref<GameObject>(receiver);

@@ -91,6 +91,7 @@ class TicketPopupUI : public OverlayPopupFrame<TicketPopupUI> {
   TicketReward* rewardRow(int position) const { return i_ticketReward[position]; }
   engine::ui::Label* bonusLabel() const { return i_labelBonusGem; }
   engine::ui::Sprite* titlePicture() const { return i_textureTitle; }
+  engine::ui::Label* titleLabel() const { return m_labelTitle; }
 
  protected:
   void Awake() override;
@@ -104,6 +105,7 @@ class TicketPopupUI : public OverlayPopupFrame<TicketPopupUI> {
   std::string m_strOkFunction, m_strCloseFunction;
   engine::ui::TweenScale* i_tweenCamera = nullptr;
   engine::ui::Sprite* i_textureTitle = nullptr;
+  engine::ui::Label* m_labelTitle = nullptr;  // the event's name over its title picture
   std::array<TicketReward*, 5> i_ticketReward{};
   std::array<TicketNumber*, 4> i_ticketNumber{};
   engine::ui::Label* i_labelBonusGem = nullptr;

@@ -215,6 +215,7 @@ TEST_F(MailboxTest, TheLottoTicketLocksTheClaimButtonsUntilClosed) {
   Seconds(8);
   social::TicketPopupUI& t = social::TicketPopupUI::Instance();
   EXPECT_EQ(t.bonusLabel()->text(), "x15");
+  EXPECT_EQ(t.titleLabel()->text(), "Lucky 7 Ticket");
   ASSERT_TRUE(t.rewardRow(1)->button()->isEnabled());
   ASSERT_TRUE(client_.Tap(t.rewardRow(1)->button()->gameObject()));
   Settled(p);
