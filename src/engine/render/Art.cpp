@@ -1135,11 +1135,25 @@ inline std::uint32_t Over(std::uint32_t s, std::uint32_t d) {
   return rb | (ag << 8);
 }
 
-// Whether `Over` gives the renderer's own blend on this machine, checked once by blending
-// every alpha over a spread of colours both ways; when not, pictures are blended by SDL.
-bool OverMatchesRenderer() {
-  static const bool matches = [] {
-    constexpr int kW = 256, kH = 254;  // x: the picture's colour, y: its alpha (1 to 254)
+// A pixel of a faded picture (the renderer's alpha modulation `fade`, 1 to 254) over the
+// screen's, as the software renderer blends them: the alpha scaled, the colour weighted by
+// it, each product divided by 255 and rounded down.
+inline std::uint32_t FadedOver(std::uint32_t s, std::uint32_t d, std::uint32_t fade) {
+  const std::uint32_t a = (s >> 24) * fade / 255u, na = 255u - a;
+  std::uint32_t out = (a + na * (d >> 24) / 255u) << 24;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const std::uint32_t c = ((s >> shift) & 0xffu) * a / 255u;
+    out |= (c + na * ((d >> shift) & 0xffu) / 255u) << shift;
+  }
+  return out;
+}
+
+// Whether `Over` (fade 255) or `FadedOver` gives the renderer's own blend on this machine,
+// checked once per kind by blending every alpha over a spread of colours both ways; when not,
+// such pictures are blended by the renderer.
+bool BlendMatchesRenderer(bool faded) {
+  auto probe = [](const std::vector<std::uint32_t>& fades) {
+    constexpr int kW = 256, kH = 256;  // x: the picture's colour, y: its alpha
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = src && dst ? SDL_CreateSoftwareRenderer(dst) : nullptr;
@@ -1151,35 +1165,50 @@ bool OverMatchesRenderer() {
         for (int x = 0; x < kW; ++x) {
           const auto v = static_cast<std::uint32_t>(x);
           sp[y * (src->pitch / 4) + x] =
-              static_cast<std::uint32_t>(y + 1) << 24 | v << 16 | (255u - v) << 8 | ((v * 37u + 11u) & 0xffu);
+              static_cast<std::uint32_t>(y) << 24 | v << 16 | (255u - v) << 8 | ((v * 37u + 11u) & 0xffu);
         }
       t = SDL_CreateTextureFromSurface(r, src);
     }
     if (t && SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND) == 0) {
       same = true;
       const std::uint32_t screens[] = {0xff000000u, 0xffffffffu, 0xff3c80c4u, 0x80f0200au, 0x00a0b0c0u, 0xff7f017eu};
-      for (std::uint32_t d : screens) {
-        SDL_FillRect(dst, nullptr, d);
-        if (SDL_RenderCopy(r, t, nullptr, nullptr) != 0 || SDL_RenderFlush(r) != 0) {
-          same = false;
-          break;
+      for (std::uint32_t fade : fades)
+        for (std::uint32_t d : screens) {
+          SDL_FillRect(dst, nullptr, d);
+          if (SDL_SetTextureAlphaMod(t, static_cast<Uint8>(fade)) != 0 || SDL_RenderCopy(r, t, nullptr, nullptr) != 0 ||
+              SDL_RenderFlush(r) != 0) {
+            same = false;
+            break;
+          }
+          const auto* sp = static_cast<const std::uint32_t*>(src->pixels);
+          const auto* dp = static_cast<const std::uint32_t*>(dst->pixels);
+          for (int y = 0; same && y < kH; ++y)
+            for (int x = 0; same && x < kW; ++x) {
+              const std::uint32_t v = sp[y * (src->pitch / 4) + x], a = v >> 24;
+              const std::uint32_t want = fade < 255u ? (a ? FadedOver(v, d, fade) : d)
+                                         : a == 0    ? d
+                                         : a == 255u ? v
+                                                     : Over(v, d);
+              same = dp[y * (dst->pitch / 4) + x] == want;
+            }
+          if (!same) break;
         }
-        const auto* sp = static_cast<const std::uint32_t*>(src->pixels);
-        const auto* dp = static_cast<const std::uint32_t*>(dst->pixels);
-        for (int y = 0; same && y < kH; ++y)
-          for (int x = 0; same && x < kW; ++x)
-            same = dp[y * (dst->pitch / 4) + x] == Over(sp[y * (src->pitch / 4) + x], d);
-        if (!same) break;
-      }
     }
     if (t) SDL_DestroyTexture(t);
     if (r) SDL_DestroyRenderer(r);
     if (dst) SDL_FreeSurface(dst);
     if (src) SDL_FreeSurface(src);
-    if (!same) log::Info(kArea, "the renderer blends its own way: pictures are blended by it");
     return same;
+  };
+  static const bool plain = probe({255u});
+  static const bool fading = probe({1u, 64u, 128u, 200u, 254u});
+  static const bool told = [] {
+    if (!plain || !fading)
+      log::Info(kArea, "the renderer blends its own way: pictures are blended by it (slower)");
+    return true;
   }();
-  return matches;
+  (void)told;
+  return faded ? fading : plain;
 }
 
 // The screen's own pixels when a kept picture may be written into them directly: a headless
@@ -1206,7 +1235,7 @@ ScreenPixels DirectScreen(const Canvas& canvas) {
   SDL_Rect view{0, 0, 0, 0};
   SDL_RenderGetViewport(r, &view);
   if (sx != 1.0f || sy != 1.0f || lw != 0 || lh != 0 || view.x != 0 || view.y != 0) return out;
-  if (!OverMatchesRenderer()) return out;
+  if (!BlendMatchesRenderer(false)) return out;
   SDL_Rect clip{0, 0, s->w, s->h};
   if (view.w > 0 && view.h > 0) SDL_IntersectRect(&clip, &view, &clip);
   if (SDL_RenderIsClipEnabled(r)) {
@@ -1223,8 +1252,10 @@ ScreenPixels DirectScreen(const Canvas& canvas) {
 }
 
 // Writes the part `src` of a kept picture with its top left at `at` (screen pixels), within
-// the clip: opaque runs copied, see-through ones blended, clear pixels left.
-void WriteRuns(const ScreenPixels& screen, const CachedPicture& pic, const SDL_Rect& src, SDL_Point at) {
+// the clip: opaque runs copied, see-through ones blended, clear pixels left; every visible
+// pixel blended when the picture is faded (`fade` below 255).
+void WriteRuns(const ScreenPixels& screen, const CachedPicture& pic, const SDL_Rect& src, SDL_Point at,
+               std::uint32_t fade) {
   const int dx = at.x - src.x, dy = at.y - src.y;
   const int y0 = std::max(src.y, screen.clip.y - dy);
   const int y1 = std::min(src.y + src.h, screen.clip.y + screen.clip.h - dy);
@@ -1239,7 +1270,9 @@ void WriteRuns(const ScreenPixels& screen, const CachedPicture& pic, const SDL_R
       const CachedPicture::Run& run = pic.runs[i];
       const int x0 = std::max<int>(run.x0, xLo), x1 = std::min<int>(run.x1, xHi);
       if (x0 >= x1) continue;
-      if (run.opaque) {
+      if (fade < 255u) {
+        for (int x = x0; x < x1; ++x) to[x] = FadedOver(from[x], to[x], fade);
+      } else if (run.opaque) {
         std::memcpy(to + x0, from + x0, static_cast<std::size_t>(x1 - x0) * 4);
       } else {
         for (int x = x0; x < x1; ++x) to[x] = Over(from[x], to[x]);
@@ -1257,14 +1290,15 @@ void Blit(const Canvas& canvas, const CachedPicture& pic, const SDL_Rect& src, V
   const SDL_Rect at{static_cast<int>(std::lround(tl.x)), static_cast<int>(std::lround(tl.y)), src.w, src.h};
   const bool exact = std::fabs((br.x - tl.x) - static_cast<float>(src.w)) < 1.0f &&
                      std::fabs((br.y - tl.y) - static_cast<float>(src.h)) < 1.0f;
-  if (exact && alpha >= 1.0f && !pic.pixels.empty()) {
+  const Uint8 fade = Byte(alpha);
+  if (exact && !pic.pixels.empty() && (fade == 255 || BlendMatchesRenderer(true))) {
     if (const ScreenPixels screen = DirectScreen(canvas); screen.pixels) {
-      WriteRuns(screen, pic, src, {at.x, at.y});
+      if (fade > 0) WriteRuns(screen, pic, src, {at.x, at.y}, fade);
       return;
     }
   }
   SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(pic.texture, Byte(alpha));
+  SDL_SetTextureAlphaMod(pic.texture, fade);
   if (!exact) {
     SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
     SDL_RenderCopyF(renderer, pic.texture, &src, &dst);
@@ -1542,7 +1576,9 @@ void Art::Note(std::string_view name, bool pictured) {
   }
 }
 
-bool Art::WritesIntoPixels(const Canvas& canvas) { return DirectScreen(canvas).pixels != nullptr; }
+bool Art::WritesIntoPixels(const Canvas& canvas, float alpha) {
+  return DirectScreen(canvas).pixels != nullptr && (Byte(alpha) == 255 || BlendMatchesRenderer(true));
+}
 
 std::size_t Art::CachedPictures() { return Pictures().size(); }
 

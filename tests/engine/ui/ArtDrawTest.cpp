@@ -138,6 +138,12 @@ TEST_F(ArtDrawTest, PicturesWrittenIntoTheScreenGiveTheRenderersOwnPixels) {
       {"a tinted frame", "btn_blue", {-200, 100, 300, 90}, tinted},
       {"a greyed portrait", "hero_thumb_10011", {100, -200, 150, 150}, Color::White(), true},
       {"a faded frame", "glass_half", {20, 200, 301, 77}, faded},
+      {"a faded opaque frame", "btn_blue", {-200, 100, 300, 90}, Color{1, 1, 1, 0.3f}},
+      {"a frame all but opaque", "btn_blue", {-200, 100, 300, 90}, Color{1, 1, 1, 0.999f}},
+      {"a faded portrait under a clip", "hero_thumb_10011", {100, -200, 150, 150}, Color{1, 1, 1, 0.8f}, false, {},
+       Rect{120, -180, 60, 300}},
+      {"a faded icon", "icon_star", {-100, 500, 160, 110}, Color{1, 1, 1, 0.05f}},
+      {"a faded boss token", "9001", {150, -450, 120, 120}, Color{1, 1, 1, 0.6f}, false, {}, {}, true},
       {"a bar cut to a third", "bar_fill", {-250, 400, 500, 36}, Color::White(), false, Rect{0, 0, 0.33f, 1}},
       {"a frame cut from the top", "glass_strong", {-330, -600, 500, 300}, Color::White(), false, Rect{0, 0.4f, 1, 0.6f}},
       {"over the left edge", "btn_blue", {-420, 0, 300, 90}},
@@ -151,6 +157,7 @@ TEST_F(ArtDrawTest, PicturesWrittenIntoTheScreenGiveTheRenderersOwnPixels) {
   };
   Target direct, long_way;
   ASSERT_TRUE(Art::WritesIntoPixels(direct.Direct()));
+  ASSERT_TRUE(Art::WritesIntoPixels(direct.Direct(), 0.55f)) << "faded pictures too";
   ASSERT_FALSE(Art::WritesIntoPixels(long_way.ThroughRenderer()));
   for (const Case& c : cases) {
     if (std::string(c.name) == "icon_star" && !std::filesystem::exists(kIconFont)) continue;
