@@ -1282,7 +1282,8 @@ void WriteRuns(const ScreenPixels& screen, const CachedPicture& pic, const SDL_R
 }
 
 // Copies a kept picture (the part `src`) to the pixel box from tl to br: at its own size in
-// whole pixels when it fits, its opaque middle unblended (or filled, when of one colour).
+// whole pixels when it fits, written straight into a headless screen's pixels, else by the
+// renderer with its opaque middle unblended (or filled, when of one colour).
 void Blit(const Canvas& canvas, const CachedPicture& pic, const SDL_Rect& src, Vec2 tl, Vec2 br, float alpha,
           bool cropped) {
   SDL_Renderer* renderer = canvas.renderer();
