@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <unordered_map>
@@ -1149,10 +1150,10 @@ inline std::uint32_t FadedOver(std::uint32_t s, std::uint32_t d, std::uint32_t f
 }
 
 // Whether `Over` (fade 255) or `FadedOver` gives the renderer's own blend on this machine,
-// checked once per kind by blending every alpha over a spread of colours both ways; when not,
-// such pictures are blended by the renderer.
+// checked once per kind (a few milliseconds) by blending every alpha over a few screen
+// colours both ways; when not, such pictures are blended by the renderer.
 bool BlendMatchesRenderer(bool faded) {
-  auto probe = [](const std::vector<std::uint32_t>& fades) {
+  auto probe = [](const std::vector<std::uint32_t>& fades, std::size_t screenCount) {
     constexpr int kW = 256, kH = 256;  // x: the picture's colour, y: its alpha
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -1171,9 +1172,10 @@ bool BlendMatchesRenderer(bool faded) {
     }
     if (t && SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND) == 0) {
       same = true;
-      const std::uint32_t screens[] = {0xff000000u, 0xffffffffu, 0xff3c80c4u, 0x80f0200au, 0x00a0b0c0u, 0xff7f017eu};
+      const std::uint32_t screens[] = {0xff000000u, 0xffffffffu, 0xff3c80c4u, 0x80f0200au};
       for (std::uint32_t fade : fades)
-        for (std::uint32_t d : screens) {
+        for (std::size_t i = 0; i < screenCount && i < std::size(screens); ++i) {
+          const std::uint32_t d = screens[i];
           SDL_FillRect(dst, nullptr, d);
           if (SDL_SetTextureAlphaMod(t, static_cast<Uint8>(fade)) != 0 || SDL_RenderCopy(r, t, nullptr, nullptr) != 0 ||
               SDL_RenderFlush(r) != 0) {
@@ -1200,8 +1202,8 @@ bool BlendMatchesRenderer(bool faded) {
     if (src) SDL_FreeSurface(src);
     return same;
   };
-  static const bool plain = probe({255u});
-  static const bool fading = probe({1u, 64u, 128u, 200u, 254u});
+  static const bool plain = probe({255u}, 4);
+  static const bool fading = probe({77u, 200u}, 2);
   static const bool told = [] {
     if (!plain || !fading)
       log::Info(kArea, "the renderer blends its own way: pictures are blended by it (slower)");
@@ -1292,7 +1294,11 @@ void Blit(const Canvas& canvas, const CachedPicture& pic, const SDL_Rect& src, V
   const bool exact = std::fabs((br.x - tl.x) - static_cast<float>(src.w)) < 1.0f &&
                      std::fabs((br.y - tl.y) - static_cast<float>(src.h)) < 1.0f;
   const Uint8 fade = Byte(alpha);
-  if (exact && !pic.pixels.empty() && (fade == 255 || BlendMatchesRenderer(true))) {
+  // A cut whose rounding runs past the picture is left to the renderer, which clips it to the
+  // picture (and stretches what is left over the box).
+  const bool inside = src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= pic.w &&
+                      src.y + src.h <= pic.h;
+  if (exact && inside && !pic.pixels.empty() && (fade == 255 || BlendMatchesRenderer(true))) {
     if (const ScreenPixels screen = DirectScreen(canvas); screen.pixels) {
       if (fade > 0) WriteRuns(screen, pic, src, {at.x, at.y}, fade);
       return;

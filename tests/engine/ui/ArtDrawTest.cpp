@@ -146,6 +146,8 @@ TEST_F(ArtDrawTest, PicturesWrittenIntoTheScreenGiveTheRenderersOwnPixels) {
       {"a faded boss token", "9001", {150, -450, 120, 120}, Color{1, 1, 1, 0.6f}, false, {}, {}, true},
       {"a bar cut to a third", "bar_fill", {-250, 400, 500, 36}, Color::White(), false, Rect{0, 0, 0.33f, 1}},
       {"a frame cut from the top", "glass_strong", {-330, -600, 500, 300}, Color::White(), false, Rect{0, 0.4f, 1, 0.6f}},
+      {"a cut whose rounding runs past the picture", "bar_fill", {0, 0, 3, 10}, Color::White(), false,
+       Rect{0.5f, 0, 0.5f, 1}},
       {"over the left edge", "btn_blue", {-420, 0, 300, 90}},
       {"over the top right corner", "glass_half", {250, 560, 300, 200}},
       {"over the bottom edge", "ring_frame", {0, -680, 100, 100}},
