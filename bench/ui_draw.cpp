@@ -2,17 +2,25 @@
 // software renderer, as plain shapes and as pictures), of routing a touch through the cameras, and of the formatter.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
 #include "engine/application/Engine.h"
 #include "engine/render/Art.h"
 #include "engine/render/Platform.h"
+#include "engine/figure/Figure.h"
 #include "engine/ui/DemoLayout.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Format.h"
 
 namespace {
 
 // The design screen drawn with plain shapes (range 0, the reference) and with the art table's
 // pictures (range 1: icons, frames, bars and tokens, kept per name and size after the first
-// frame). The goal for pictures is at most 1.2 times the plain frame.
+// frame). The goal for pictures is at most 1.2 times the plain frame: BM_PicturesAgainstShapes
+// prints both and their ratio.
 void BM_DemoFrame(benchmark::State& state) {
   engine::Engine engine;
   engine::render::DisplayOptions drawn;
@@ -26,6 +34,89 @@ void BM_DemoFrame(benchmark::State& state) {
   state.counters["kept_pictures"] = static_cast<double>(engine::render::Art::CachedPictures());
 }
 BENCHMARK(BM_DemoFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// What one setup of the design screen draws: each widget's kind, name and rectangle, and the
+// figures' places, so that the plain and the pictured frames are checked to draw the same.
+std::vector<std::string> DrawnThings(const engine::ui::DemoLayout& d) {
+  std::vector<std::string> out;
+  for (engine::ui::Widget* w : d.camera->DrawList()) {
+    const engine::render::Rect r = w->WorldRect();
+    const auto* sprite = dynamic_cast<engine::ui::Sprite*>(w);
+    out.push_back((sprite ? "sprite " + sprite->spriteName() : std::string("widget ") + w->gameObject().name()) +
+                  " " + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" +
+                  std::to_string(r.h));
+  }
+  for (engine::figure::Figure* f : d.figures) {
+    const engine::Vec3 p = f->transform().position();
+    out.push_back("figure " + f->shortName + " " + std::to_string(p.x) + "," + std::to_string(p.y));
+  }
+  return out;
+}
+
+struct Timed {
+  double ms = 0;  // per frame
+  std::vector<std::string> drawn;
+  std::size_t plainNames = 0;  // sprite names drawn as plain shapes
+};
+
+// Draws `frames` frames of the design screen (after one frame that makes the kept pictures)
+// and times them.
+Timed TimeFrames(bool pictures, int frames) {
+  engine::Engine engine;
+  engine::render::DisplayOptions drawn;
+  drawn.drawEveryFrame = true;
+  drawn.pictures = pictures;
+  engine::render::Platform platform(engine, drawn);
+  const engine::ui::DemoLayout d = engine::ui::BuildDemoLayout();
+  if (pictures) engine::render::Art::StartRecording();
+  engine.Step(1.0 / 60);
+  Timed t;
+  t.drawn = DrawnThings(d);
+  if (pictures) {
+    for (const auto& [name, pictured] : engine::render::Art::Recorded())
+      if (!pictured) ++t.plainNames;
+    engine::render::Art::StopRecording();
+  }
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < frames; ++i) engine.Step(1.0 / 60);
+  t.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+  return t;
+}
+
+// The goal in one run: the pictured frame against the plain one, measured turn about (so a
+// busy machine slows both alike), after checking that both draw the same widgets and figures
+// at the same rectangles and that every sprite of the pictured frame has its picture.
+void BM_PicturesAgainstShapes(benchmark::State& state) {
+  constexpr int kFrames = 40;
+  std::vector<double> plain, pictured;
+  bool same = true;
+  std::size_t things = 0, plainNames = 0;
+  for (auto _ : state) {
+    const Timed a = TimeFrames(false, kFrames);
+    const Timed b = TimeFrames(true, kFrames);
+    same = same && a.drawn == b.drawn;
+    things = a.drawn.size();
+    plainNames = std::max(plainNames, b.plainNames);
+    plain.push_back(a.ms);
+    pictured.push_back(b.ms);
+  }
+  if (!same || plainNames > 0) {
+    state.SkipWithError(!same ? "the plain and the pictured frames draw different things"
+                              : "some sprites of the pictured frame have no picture");
+    return;
+  }
+  // Medians: a frame slowed by another program on the machine counts for neither.
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  const double p = median(plain), q = median(pictured);
+  state.counters["ms_plain_shapes"] = p;
+  state.counters["ms_pictures"] = q;
+  state.counters["pictures_over_plain"] = p > 0 ? q / p : 0.0;
+  state.SetLabel("same " + std::to_string(things) + " widgets and figures at the same rects, all pictured; goal <= 1.2");
+}
+BENCHMARK(BM_PicturesAgainstShapes)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 void BM_Raycast(benchmark::State& state) {
   engine::Engine engine;

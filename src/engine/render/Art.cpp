@@ -8,8 +8,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <unordered_map>
@@ -105,6 +107,16 @@ struct CachedPicture {
     std::uint32_t argb;
   };
   std::vector<Band> bands;
+  // For a canvas that draws into the screen's own pixels (headless): the picture's pixels and,
+  // row by row, its visible runs, each opaque (copied as it is) or see-through (blended);
+  // clear pixels are skipped. `rowRuns[y]` to `rowRuns[y + 1]` index the runs of row y.
+  struct Run {
+    std::uint16_t x0, x1;
+    bool opaque;
+  };
+  std::vector<std::uint32_t> pixels;
+  std::vector<Run> runs;
+  std::vector<std::uint32_t> rowRuns;
 };
 std::unordered_map<std::string, CachedPicture>& Pictures() {
   static std::unordered_map<std::string, CachedPicture> m;
@@ -961,9 +973,36 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.
 
 // The kept picture for a key: the painted picture of `baseKey` (made by `paint` on first use)
 // times a tint (bytes; 255 leaves a channel as it is).
+// The runs of a kept picture's rows: opaque, see-through, and clear pixels left out.
+void FindRuns(CachedPicture& pic) {
+  pic.runs.clear();
+  pic.rowRuns.assign(static_cast<std::size_t>(pic.h) + 1, 0);
+  for (int y = 0; y < pic.h; ++y) {
+    pic.rowRuns[static_cast<std::size_t>(y)] = static_cast<std::uint32_t>(pic.runs.size());
+    const std::uint32_t* row = pic.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(pic.w);
+    int x = 0;
+    while (x < pic.w) {
+      const std::uint32_t a = row[x] >> 24;
+      if (a == 0) {
+        ++x;
+        continue;
+      }
+      const bool opaque = a == 0xffu;
+      const int x0 = x;
+      while (x < pic.w) {
+        const std::uint32_t b = row[x] >> 24;
+        if (b == 0 || (b == 0xffu) != opaque) break;
+        ++x;
+      }
+      pic.runs.push_back({static_cast<std::uint16_t>(x0), static_cast<std::uint16_t>(x), opaque});
+    }
+  }
+  pic.rowRuns[static_cast<std::size_t>(pic.h)] = static_cast<std::uint32_t>(pic.runs.size());
+}
+
 template <typename Paint>
 const CachedPicture* KeptPicture(SDL_Renderer* renderer, const std::string& key, const std::string& baseKey, int w,
-                                 int h, bool grey, const std::array<Uint8, 3>& tint, Paint paint) {
+                                 int h, bool grey, const std::array<Uint8, 3>& tint, bool keepPixels, Paint paint) {
   auto& pics = Pictures();
   if (auto it = pics.find(key); it != pics.end()) return it->second.texture ? &it->second : nullptr;
   if (pics.size() >= kMaxPictures) DropPictures();
@@ -1070,26 +1109,203 @@ const CachedPicture* KeptPicture(SDL_Renderer* renderer, const std::string& key,
         if (q.w * q.h * 4 >= made.box.w * made.box.h) made.solid = q;
       }
     }
+    if (keepPixels) {
+      made.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+      for (int y = 0; y < h; ++y)
+        std::copy_n(row(y), w, made.pixels.begin() + static_cast<std::ptrdiff_t>(y) * w);
+      FindRuns(made);
+    }
     SDL_UnlockSurface(surface);
     made.texture = SDL_CreateTextureFromSurface(renderer, surface);
     SDL_FreeSurface(surface);
     if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
   }
   KeysByRenderer()[renderer].push_back(key);
-  auto [it, ok] = pics.emplace(key, made);
+  auto [it, ok] = pics.emplace(key, std::move(made));
   return it->second.texture ? &it->second : nullptr;
 }
 
+// A see-through pixel (alpha 1 to 254) over the screen's, as the software renderer blends
+// them: each channel's two products rounded down apart, the screen's alpha raised the same
+// way with the picture's counted as full.
+inline std::uint32_t Over(std::uint32_t s, std::uint32_t d) {
+  const std::uint32_t a = s >> 24, na = 255u - a;
+  const std::uint32_t rb = ((((s & 0xff00ffu) * a) >> 8) & 0xff00ffu) + ((((d & 0xff00ffu) * na) >> 8) & 0xff00ffu);
+  const std::uint32_t ag = (((((s >> 8) & 0xffu) | 0xff0000u) * a >> 8) & 0xff00ffu) +
+                           (((((d >> 8) & 0xff00ffu) * na) >> 8) & 0xff00ffu);
+  return rb | (ag << 8);
+}
+
+// A pixel of a faded picture (the renderer's alpha modulation `fade`, 1 to 254) over the
+// screen's, as the software renderer blends them: the alpha scaled, the colour weighted by
+// it, each product divided by 255 and rounded down.
+inline std::uint32_t FadedOver(std::uint32_t s, std::uint32_t d, std::uint32_t fade) {
+  const std::uint32_t a = (s >> 24) * fade / 255u, na = 255u - a;
+  std::uint32_t out = (a + na * (d >> 24) / 255u) << 24;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const std::uint32_t c = ((s >> shift) & 0xffu) * a / 255u;
+    out |= (c + na * ((d >> shift) & 0xffu) / 255u) << shift;
+  }
+  return out;
+}
+
+// Whether `Over` (fade 255) or `FadedOver` gives the renderer's own blend on this machine,
+// checked once per kind (a few milliseconds) by blending every alpha over a few screen
+// colours both ways; when not, such pictures are blended by the renderer.
+bool BlendMatchesRenderer(bool faded) {
+  auto probe = [](const std::vector<std::uint32_t>& fades, std::size_t screenCount) {
+    constexpr int kW = 256, kH = 256;  // x: the picture's colour, y: its alpha
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = src && dst ? SDL_CreateSoftwareRenderer(dst) : nullptr;
+    SDL_Texture* t = nullptr;
+    bool same = false;
+    if (r) {
+      auto* sp = static_cast<std::uint32_t*>(src->pixels);
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+          const auto v = static_cast<std::uint32_t>(x);
+          sp[y * (src->pitch / 4) + x] =
+              static_cast<std::uint32_t>(y) << 24 | v << 16 | (255u - v) << 8 | ((v * 37u + 11u) & 0xffu);
+        }
+      t = SDL_CreateTextureFromSurface(r, src);
+    }
+    if (t && SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND) == 0) {
+      same = true;
+      const std::uint32_t screens[] = {0xff000000u, 0xffffffffu, 0xff3c80c4u, 0x80f0200au};
+      for (std::uint32_t fade : fades)
+        for (std::size_t i = 0; i < screenCount && i < std::size(screens); ++i) {
+          const std::uint32_t d = screens[i];
+          SDL_FillRect(dst, nullptr, d);
+          if (SDL_SetTextureAlphaMod(t, static_cast<Uint8>(fade)) != 0 || SDL_RenderCopy(r, t, nullptr, nullptr) != 0 ||
+              SDL_RenderFlush(r) != 0) {
+            same = false;
+            break;
+          }
+          const auto* sp = static_cast<const std::uint32_t*>(src->pixels);
+          const auto* dp = static_cast<const std::uint32_t*>(dst->pixels);
+          for (int y = 0; same && y < kH; ++y)
+            for (int x = 0; same && x < kW; ++x) {
+              const std::uint32_t v = sp[y * (src->pitch / 4) + x], a = v >> 24;
+              const std::uint32_t want = fade < 255u ? (a ? FadedOver(v, d, fade) : d)
+                                         : a == 0    ? d
+                                         : a == 255u ? v
+                                                     : Over(v, d);
+              same = dp[y * (dst->pitch / 4) + x] == want;
+            }
+          if (!same) break;
+        }
+    }
+    if (t) SDL_DestroyTexture(t);
+    if (r) SDL_DestroyRenderer(r);
+    if (dst) SDL_FreeSurface(dst);
+    if (src) SDL_FreeSurface(src);
+    return same;
+  };
+  static const bool plain = probe({255u}, 4);
+  static const bool fading = probe({77u, 200u}, 2);
+  static const bool told = [] {
+    if (!plain || !fading)
+      log::Info(kArea, "the renderer blends its own way: pictures are blended by it (slower)");
+    return true;
+  }();
+  (void)told;
+  return faded ? fading : plain;
+}
+
+// The screen's own pixels when a kept picture may be written into them directly: a headless
+// canvas (a software renderer drawing into a known ARGB surface, unscaled, no viewport
+// offset) with the frame caches on. The clip is the renderer's, in screen pixels. Writing
+// directly is the same pixels as the renderer's copies and blends, and faster: SDL copies
+// rows that start 16 bytes into a cache line with streaming stores, several times slower than
+// a plain copy, and it blends every pixel of a part where most are clear or opaque.
+struct ScreenPixels {
+  std::uint32_t* pixels = nullptr;
+  int pitch = 0;  // pixels per row
+  SDL_Rect clip{0, 0, 0, 0};
+};
+ScreenPixels DirectScreen(const Canvas& canvas) {
+  ScreenPixels out;
+  SDL_Surface* s = canvas.target();
+  SDL_Renderer* r = canvas.renderer();
+  if (!s || !r || !s->pixels || !FrameCachesOn()) return out;
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s) || s->pitch % 4 != 0) return out;
+  float sx = 1.0f, sy = 1.0f;
+  SDL_RenderGetScale(r, &sx, &sy);
+  int lw = 0, lh = 0;
+  SDL_RenderGetLogicalSize(r, &lw, &lh);
+  SDL_Rect view{0, 0, 0, 0};
+  SDL_RenderGetViewport(r, &view);
+  if (sx != 1.0f || sy != 1.0f || lw != 0 || lh != 0 || view.x != 0 || view.y != 0) return out;
+  if (!BlendMatchesRenderer(false)) return out;
+  SDL_Rect clip{0, 0, s->w, s->h};
+  if (view.w > 0 && view.h > 0) SDL_IntersectRect(&clip, &view, &clip);
+  if (SDL_RenderIsClipEnabled(r)) {
+    SDL_Rect c{0, 0, 0, 0};
+    SDL_RenderGetClipRect(r, &c);
+    if (!SDL_IntersectRect(&c, &clip, &clip)) clip = {0, 0, 0, 0};
+  }
+  // What the renderer has queued lands first.
+  if (SDL_RenderFlush(r) != 0) return out;
+  out.pixels = static_cast<std::uint32_t*>(s->pixels);
+  out.pitch = s->pitch / 4;
+  out.clip = clip;
+  return out;
+}
+
+// Writes the part `src` of a kept picture with its top left at `at` (screen pixels), within
+// the clip: opaque runs copied, see-through ones blended, clear pixels left; every visible
+// pixel blended when the picture is faded (`fade` below 255).
+void WriteRuns(const ScreenPixels& screen, const CachedPicture& pic, const SDL_Rect& src, SDL_Point at,
+               std::uint32_t fade) {
+  const int dx = at.x - src.x, dy = at.y - src.y;
+  const int y0 = std::max(src.y, screen.clip.y - dy);
+  const int y1 = std::min(src.y + src.h, screen.clip.y + screen.clip.h - dy);
+  const int xLo = std::max(src.x, screen.clip.x - dx);
+  const int xHi = std::min(src.x + src.w, screen.clip.x + screen.clip.w - dx);
+  if (xLo >= xHi) return;
+  for (int y = y0; y < y1; ++y) {
+    const std::uint32_t* from = pic.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(pic.w);
+    std::uint32_t* to = screen.pixels + static_cast<std::ptrdiff_t>(y + dy) * screen.pitch + dx;
+    const std::uint32_t end = pic.rowRuns[static_cast<std::size_t>(y) + 1];
+    for (std::uint32_t i = pic.rowRuns[static_cast<std::size_t>(y)]; i < end; ++i) {
+      const CachedPicture::Run& run = pic.runs[i];
+      const int x0 = std::max<int>(run.x0, xLo), x1 = std::min<int>(run.x1, xHi);
+      if (x0 >= x1) continue;
+      if (fade < 255u) {
+        for (int x = x0; x < x1; ++x) to[x] = FadedOver(from[x], to[x], fade);
+      } else if (run.opaque) {
+        std::memcpy(to + x0, from + x0, static_cast<std::size_t>(x1 - x0) * 4);
+      } else {
+        for (int x = x0; x < x1; ++x) to[x] = Over(from[x], to[x]);
+      }
+    }
+  }
+}
+
 // Copies a kept picture (the part `src`) to the pixel box from tl to br: at its own size in
-// whole pixels when it fits, its opaque middle unblended (or filled, when of one colour).
-void Blit(SDL_Renderer* renderer, const CachedPicture& pic, const SDL_Rect& src, Vec2 tl, Vec2 br, float alpha,
+// whole pixels when it fits, written straight into a headless screen's pixels, else by the
+// renderer with its opaque middle unblended (or filled, when of one colour).
+void Blit(const Canvas& canvas, const CachedPicture& pic, const SDL_Rect& src, Vec2 tl, Vec2 br, float alpha,
           bool cropped) {
-  SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(pic.texture, Byte(alpha));
+  SDL_Renderer* renderer = canvas.renderer();
   // Whole pixels at the picture's own size copy without scaling.
   const SDL_Rect at{static_cast<int>(std::lround(tl.x)), static_cast<int>(std::lround(tl.y)), src.w, src.h};
   const bool exact = std::fabs((br.x - tl.x) - static_cast<float>(src.w)) < 1.0f &&
                      std::fabs((br.y - tl.y) - static_cast<float>(src.h)) < 1.0f;
+  const Uint8 fade = Byte(alpha);
+  // A cut whose rounding runs past the picture is left to the renderer, which clips it to the
+  // picture (and stretches what is left over the box).
+  const bool inside = src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= pic.w &&
+                      src.y + src.h <= pic.h;
+  if (exact && inside && !pic.pixels.empty() && (fade == 255 || BlendMatchesRenderer(true))) {
+    if (const ScreenPixels screen = DirectScreen(canvas); screen.pixels) {
+      if (fade > 0) WriteRuns(screen, pic, src, {at.x, at.y}, fade);
+      return;
+    }
+  }
+  SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(pic.texture, fade);
   if (!exact) {
     SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
     SDL_RenderCopyF(renderer, pic.texture, &src, &dst);
@@ -1277,7 +1493,8 @@ bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint,
     key += std::to_string(baked[0] << 16 | baked[1] << 8 | baked[2]);
   }
   // Each painter returns the margin inside which its picture may be opaque (-1: none).
-  const CachedPicture* pic = KeptPicture(renderer, key, base, w, h, grey, baked, [&](Painter& p) {
+  const bool keepPixels = canvas.target() != nullptr;
+  const CachedPicture* pic = KeptPicture(renderer, key, base, w, h, grey, baked, keepPixels, [&](Painter& p) {
     const int edge = static_cast<int>(std::ceil(std::max(recipe.corner, recipe.edgeWidth) * unit)) + 2;
     switch (recipe.kind) {
       case Kind::Icon:
@@ -1308,7 +1525,7 @@ bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint,
   }
   const Vec2 tl = screen.ToPixels({shown.x, shown.top()});
   const Vec2 br = screen.ToPixels({shown.right(), shown.y});
-  Blit(renderer, *pic, src, tl, br, tint.a, crop != nullptr);
+  Blit(canvas, *pic, src, tl, br, tint.a, crop != nullptr);
   return true;
 }
 
@@ -1337,14 +1554,16 @@ bool Art::DrawToken(Canvas& canvas, std::string_view name, const TokenLook& look
   key += '|';
   key += std::to_string(look.rarity);
   key += look.unitClass;
-  const CachedPicture* pic = KeptPicture(renderer, key, key, side, side, grey, {255, 255, 255}, [&](Painter& p) {
+  const bool keepPixels = canvas.target() != nullptr;
+  const CachedPicture* pic = KeptPicture(renderer, key, key, side, side, grey, {255, 255, 255}, keepPixels,
+                                         [&](Painter& p) {
     PaintToken(p, recipe, n, look);
     return static_cast<int>(static_cast<float>(side) * 0.21f) + 1;
   });
   if (!pic) return false;
   const Vec2 tl = screen.ToPixels({centre.x - radius, centre.y + radius});
   const Vec2 br = screen.ToPixels({centre.x + radius, centre.y - radius});
-  Blit(renderer, *pic, {0, 0, pic->w, pic->h}, tl, br, alpha, false);
+  Blit(canvas, *pic, {0, 0, pic->w, pic->h}, tl, br, alpha, false);
   return true;
 }
 
@@ -1362,6 +1581,10 @@ void Art::Note(std::string_view name, bool pictured) {
   } else {
     it->second = it->second || pictured;
   }
+}
+
+bool Art::WritesIntoPixels(const Canvas& canvas, float alpha) {
+  return DirectScreen(canvas).pixels != nullptr && (Byte(alpha) == 255 || BlendMatchesRenderer(true));
 }
 
 std::size_t Art::CachedPictures() { return Pictures().size(); }

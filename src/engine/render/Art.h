@@ -58,6 +58,11 @@ class Art {
   static const std::map<std::string, bool, std::less<>>& Recorded();
   static void Note(std::string_view name, bool pictured);
 
+  // Whether kept pictures, at an alpha, are written straight into the canvas's pixels (a
+  // headless canvas whose renderer blends the way the pictures' writer does, with the frame
+  // caches on) rather than copied by its renderer; the pixels are the same either way.
+  static bool WritesIntoPixels(const Canvas& canvas, float alpha = 1.0f);
+
   // The icon font file found on this machine (empty when none of the table's paths exists).
   static const std::string& IconFontPath();
   // Number of pictures kept; dropping those of a renderer before it is destroyed.

@@ -11,6 +11,7 @@
 #include "engine/render/VirtualScreen.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine::render {
 
@@ -26,10 +27,14 @@ struct Rect {
 
 class Canvas {
  public:
-  Canvas(SDL_Renderer* renderer, const VirtualScreen& screen) : renderer_(renderer), screen_(screen) {}
+  // `target` is the surface a software renderer draws into (the headless image), when known:
+  // kept pictures then write their pixels into it directly.
+  Canvas(SDL_Renderer* renderer, const VirtualScreen& screen, SDL_Surface* target = nullptr)
+      : renderer_(renderer), screen_(screen), target_(target) {}
 
   const VirtualScreen& screen() const { return screen_; }
   SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Surface* target() const { return target_; }
 
   void Clear(Color c);
   void FillRect(const Rect& r, Color c);
@@ -63,6 +68,7 @@ class Canvas {
   void ApplyClip();
   SDL_Renderer* renderer_;
   VirtualScreen screen_;
+  SDL_Surface* target_ = nullptr;
   Rect clips_[16];
   int clipDepth_ = 0;
 };

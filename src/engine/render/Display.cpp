@@ -219,7 +219,7 @@ void Display::RenderFrame() {
   ++framesDrawn_;
   drawnFrame_ = engine_.time().frameCount;
   hasPicture_ = true;
-  Canvas canvas(renderer_, screen_);
+  Canvas canvas(renderer_, screen_, surface_);
   Canvas* previous = g_canvas;
   g_canvas = &canvas;  // the overlay pass draws through it
   Draw(canvas);

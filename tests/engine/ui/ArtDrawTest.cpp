@@ -1,0 +1,284 @@
+// Kept pictures written straight into the headless screen's pixels give the pixels of the
+// renderer's own copies and blends (the long way, a canvas that does not know its surface),
+// over a busy background, at the picture's own size and cut, at the screen's edges, under a
+// clip, faded, tinted and greyed; and a picture that changes (its recipe, size, tint, or the
+// decoded picture a texture shows) is drawn anew, never served stale from the kept ones.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/objects/FrameCaches.h"
+#include "engine/render/Art.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Picture.h"
+
+namespace engine::render {
+namespace {
+
+const char* kIconFont = "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
+
+// Frames with see-through fills of several strengths, a clear middle, a bar, a floor, tokens
+// and a portrait; an icon when the icon font is installed.
+std::string Table() {
+  return std::string(R"({
+  "iconFont": {"files": [")") +
+         kIconFont + R"("], "glyphs": {"star": "e838"}},
+  "sprites": {
+    "btn_blue": {"kind": "frame", "fill": "#3060c0", "edge": "#101830", "corner": 8, "edgeWidth": 4},
+    "glass_faint": {"kind": "frame", "fill": "#ffffff10", "edge": "#a0c0ff80", "corner": 12, "edgeWidth": 3},
+    "glass_half": {"kind": "frame", "fill": "#20406080", "edge": "#000000", "corner": 6, "edgeWidth": 2},
+    "glass_strong": {"kind": "frame", "fill": "#c03020f0", "corner": 20, "edgeWidth": 5, "shade": 0.5},
+    "ring_frame": {"kind": "frame", "fill": "#00000000", "edge": "#e0a0ff", "corner": 10, "edgeWidth": 4},
+    "bar_fill": {"kind": "bar", "fill": "#20c040", "corner": 4},
+    "icon_star": {"kind": "icon", "glyph": "star", "color": "#ffd040", "backing": "circle", "back": "#402010"}
+  },
+  "families": [
+    {"pattern": "stage_bg_{n}", "kind": "floor", "regionSize": 100,
+     "palettes": [["#203040", "#101820", "#ffffff"]], "patterns": ["tiles", "dots"]},
+    {"pattern": "token_{n}", "kind": "token", "fill": "#506070", "enemies": [[5000, 5999]], "bosses": [[9000, 9999]]},
+    {"pattern": "hero_thumb_{n}", "kind": "portrait", "fill": "#405060", "corner": 6}
+  ]
+})";
+}
+
+// A software renderer drawing into its own ARGB image, with a canvas that writes kept
+// pictures into the image directly or one that leaves every copy to the renderer.
+struct Target {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  VirtualScreen screen = VirtualScreen::For(720, 1280);
+  explicit Target(int w = 720, int h = 1280) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    screen = VirtualScreen::For(w, h);
+  }
+  ~Target() {
+    if (renderer) {
+      Canvas::ForgetRenderer(renderer);
+      SDL_DestroyRenderer(renderer);
+    }
+    if (surface) SDL_FreeSurface(surface);
+  }
+  Canvas Direct() { return Canvas(renderer, screen, surface); }
+  Canvas ThroughRenderer() { return Canvas(renderer, screen); }
+  // A busy background of varied colours and alphas (the screen under a picture is not always
+  // one opaque colour).
+  void Paint() {
+    auto* p = static_cast<std::uint32_t*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y)
+      for (int x = 0; x < surface->w; ++x) {
+        const auto v = static_cast<std::uint32_t>(x * 7 + y * 13);
+        const std::uint32_t alpha = (x / 40 + y / 40) % 3 == 0 ? 0x80u : 0xffu;
+        p[y * (surface->pitch / 4) + x] = alpha << 24 | (v & 0xffu) << 16 | ((v >> 3) & 0xffu) << 8 | ((x ^ y) & 0xffu);
+      }
+  }
+  std::vector<std::uint32_t> Pixels() const {
+    SDL_RenderFlush(renderer);
+    const auto* p = static_cast<const std::uint32_t*>(surface->pixels);
+    return std::vector<std::uint32_t>(p, p + static_cast<std::size_t>(surface->h) * (surface->pitch / 4));
+  }
+};
+
+// Where two images first differ, for the failure message.
+std::string FirstDifference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, int pitch) {
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+    if (a[i] != b[i]) {
+      char text[96];
+      std::snprintf(text, sizeof text, "pixel (%d, %d): %08x against %08x", static_cast<int>(i % pitch),
+                    static_cast<int>(i / pitch), a[i], b[i]);
+      return text;
+    }
+  return a.size() == b.size() ? "none" : "the sizes differ";
+}
+
+class ArtDrawTest : public ::testing::Test {
+ protected:
+  ArtDrawTest() {
+    SetFrameCaches(true);
+    Art::LoadText(Table(), "test");
+  }
+  ~ArtDrawTest() override {
+    Art::Reset();
+    SetFrameCaches(true);
+  }
+};
+
+struct Case {
+  const char* what;
+  const char* name;
+  Rect rect;  // units, the screen's centre at 0, 0
+  Color tint = Color::White();
+  bool grey = false;
+  std::optional<Rect> crop;
+  std::optional<Rect> clip;
+  bool token = false;
+};
+
+TEST_F(ArtDrawTest, PicturesWrittenIntoTheScreenGiveTheRenderersOwnPixels) {
+  const Color faded{1, 1, 1, 0.55f};
+  const Color tinted{0.6f, 0.9f, 0.4f, 1};
+  const std::vector<Case> cases = {
+      {"an opaque frame", "btn_blue", {-200, 100, 300, 90}},
+      {"a faint see-through frame", "glass_faint", {-150, -300, 260, 200}},
+      {"a half see-through frame", "glass_half", {20, 200, 301, 77}},
+      {"a strong see-through frame", "glass_strong", {-330, -600, 500, 300}},
+      {"a frame with a clear middle", "ring_frame", {-50, -50, 100, 100}},
+      {"a bar", "bar_fill", {-250, 400, 500, 36}},
+      {"a floor", "stage_bg_1011", {-360, -640, 720, 400}},
+      {"a portrait", "hero_thumb_10011", {100, -200, 150, 150}},
+      {"an icon", "icon_star", {-100, 500, 160, 110}},
+      {"a hero token", "5", {-200, -400, 80, 80}, Color::White(), false, {}, {}, true},
+      {"a boss token", "9001", {150, -450, 120, 120}, Color::White(), false, {}, {}, true},
+      {"a tinted frame", "btn_blue", {-200, 100, 300, 90}, tinted},
+      {"a greyed portrait", "hero_thumb_10011", {100, -200, 150, 150}, Color::White(), true},
+      {"a faded frame", "glass_half", {20, 200, 301, 77}, faded},
+      {"a faded opaque frame", "btn_blue", {-200, 100, 300, 90}, Color{1, 1, 1, 0.3f}},
+      {"a frame all but opaque", "btn_blue", {-200, 100, 300, 90}, Color{1, 1, 1, 0.999f}},
+      {"a faded portrait under a clip", "hero_thumb_10011", {100, -200, 150, 150}, Color{1, 1, 1, 0.8f}, false, {},
+       Rect{120, -180, 60, 300}},
+      {"a faded icon", "icon_star", {-100, 500, 160, 110}, Color{1, 1, 1, 0.05f}},
+      {"a faded boss token", "9001", {150, -450, 120, 120}, Color{1, 1, 1, 0.6f}, false, {}, {}, true},
+      {"a bar cut to a third", "bar_fill", {-250, 400, 500, 36}, Color::White(), false, Rect{0, 0, 0.33f, 1}},
+      {"a frame cut from the top", "glass_strong", {-330, -600, 500, 300}, Color::White(), false, Rect{0, 0.4f, 1, 0.6f}},
+      {"a cut whose rounding runs past the picture", "bar_fill", {0, 0, 3, 10}, Color::White(), false,
+       Rect{0.5f, 0, 0.5f, 1}},
+      {"over the left edge", "btn_blue", {-420, 0, 300, 90}},
+      {"over the top right corner", "glass_half", {250, 560, 300, 200}},
+      {"over the bottom edge", "ring_frame", {0, -680, 100, 100}},
+      {"wholly off the screen", "btn_blue", {400, 0, 100, 100}},
+      {"under a clip", "glass_strong", {-330, -600, 500, 300}, Color::White(), false, {}, Rect{-200, -500, 217, 101}},
+      {"under a clip that hides it", "btn_blue", {-200, 100, 300, 90}, Color::White(), false, {}, Rect{300, 300, 10, 10}},
+      {"a token under a clip", "9001", {150, -450, 120, 120}, Color::White(), false, {}, Rect{170, -450, 50, 200}, true},
+      {"stretched (not at its own size)", "glass_faint", {-150.3f, -300.6f, 260.5f, 200.4f}},
+  };
+  Target direct, long_way;
+  ASSERT_TRUE(Art::WritesIntoPixels(direct.Direct()));
+  ASSERT_TRUE(Art::WritesIntoPixels(direct.Direct(), 0.55f)) << "faded pictures too";
+  ASSERT_FALSE(Art::WritesIntoPixels(long_way.ThroughRenderer()));
+  for (const Case& c : cases) {
+    if (std::string(c.name) == "icon_star" && !std::filesystem::exists(kIconFont)) continue;
+    direct.Paint();
+    long_way.Paint();
+    for (Target* t : {&direct, &long_way}) {
+      Canvas canvas = t == &direct ? t->Direct() : t->ThroughRenderer();
+      // Twice: the first draw makes the picture, the second is served from the kept ones.
+      for (int round = 0; round < 2; ++round) {
+        if (round == 1) t->Paint();
+        if (c.clip) canvas.PushClip(*c.clip);
+        if (c.token) {
+          const Vec2 centre{c.rect.x + c.rect.w * 0.5f, c.rect.y + c.rect.h * 0.5f};
+          TokenLook look;
+          look.ring = Color{0.9f, 0.3f, 0.2f, 1};
+          look.rarity = 3;
+          EXPECT_TRUE(Art::DrawToken(canvas, c.name, look, centre, c.rect.w * 0.5f, c.tint.a, c.grey)) << c.what;
+        } else {
+          const Rect* crop = c.crop ? &*c.crop : nullptr;
+          EXPECT_TRUE(Art::Draw(canvas, c.name, c.rect, c.tint, c.grey, crop)) << c.what;
+        }
+        if (c.clip) canvas.PopClip();
+      }
+    }
+    const auto a = direct.Pixels(), b = long_way.Pixels();
+    EXPECT_TRUE(a == b) << c.what << ": first difference at " << FirstDifference(a, b, direct.surface->pitch / 4);
+  }
+  // With the frame caches off, even the canvas that knows its surface leaves it to the renderer.
+  SetFrameCaches(false);
+  EXPECT_FALSE(Art::WritesIntoPixels(direct.Direct()));
+  direct.Paint();
+  long_way.Paint();
+  Canvas off = direct.Direct(), through = long_way.ThroughRenderer();
+  Art::Draw(off, "glass_strong", {-330, -600, 500, 300}, Color::White(), false);
+  Art::Draw(through, "glass_strong", {-330, -600, 500, 300}, Color::White(), false);
+  EXPECT_TRUE(direct.Pixels() == long_way.Pixels());
+}
+
+// The same picture drawn on a fresh target after the change, the long way: what a changed
+// picture must look like.
+std::vector<std::uint32_t> Fresh(const char* name, const Rect& r, Color tint) {
+  Target t;
+  t.Paint();
+  Canvas canvas = t.ThroughRenderer();
+  Art::Draw(canvas, name, r, tint, false);
+  return t.Pixels();
+}
+
+TEST_F(ArtDrawTest, AChangedPictureOrSizeIsDrawnAnewNotServedFromTheKeptOnes) {
+  Target t;
+  ASSERT_TRUE(Art::WritesIntoPixels(t.Direct()));
+  auto draw = [&](const char* name, const Rect& r, Color tint) {
+    t.Paint();
+    Canvas canvas = t.Direct();
+    Art::Draw(canvas, name, r, tint, false);
+    return t.Pixels();
+  };
+  const Rect r{-150, -50, 300, 100};
+  const auto first = draw("btn_blue", r, Color::White());
+  ASSERT_TRUE(first == draw("btn_blue", r, Color::White()));
+
+  // A wider rectangle: a picture of the new size, not the old one stretched or clipped.
+  const Rect wider{-150, -50, 340, 100};
+  const auto widened = draw("btn_blue", wider, Color::White());
+  EXPECT_FALSE(widened == first);
+  EXPECT_TRUE(widened == Fresh("btn_blue", wider, Color::White()));
+
+  // Another tint.
+  const Color red{1, 0.3f, 0.3f, 1};
+  const auto reddened = draw("btn_blue", r, red);
+  EXPECT_FALSE(reddened == first);
+  EXPECT_TRUE(reddened == Fresh("btn_blue", r, red));
+
+  // A new table that gives the name another recipe (a new run's assets).
+  std::string table = Table();
+  table.replace(table.find("#3060c0"), 7, "#c06030");
+  ASSERT_TRUE(Art::LoadText(table, "test"));
+  const auto recoloured = draw("btn_blue", r, Color::White());
+  EXPECT_FALSE(recoloured == first);
+  EXPECT_TRUE(recoloured == Fresh("btn_blue", r, Color::White()));
+}
+
+// A decoded picture shown by a texture: another picture in the same place shows its own
+// pixels, also when the first is freed and a new one decoded.
+std::vector<unsigned char> PngOf(std::uint32_t argb) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(s, nullptr, argb);
+  std::vector<unsigned char> bytes(4096);
+  SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_SaveBMP_RW(s, rw, 0);
+  bytes.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
+  SDL_RWclose(rw);
+  SDL_FreeSurface(s);
+  return bytes;
+}
+
+TEST_F(ArtDrawTest, AnotherDecodedPictureInTheSamePlaceShowsItsOwnPixels) {
+  Target t;
+  Canvas canvas = t.Direct();
+  const Rect r{-20, -20, 40, 40};
+  const Vec2 middle = t.screen.ToPixels({0, 0});
+  auto at = [&] {
+    const auto px = t.Pixels();
+    return px[static_cast<std::size_t>(middle.y) * (t.surface->pitch / 4) + static_cast<std::size_t>(middle.x)] &
+           0xffffffu;
+  };
+  auto red = Picture::Decode(PngOf(0xffff0000u));
+  auto blue = Picture::Decode(PngOf(0xff0000ffu));
+  ASSERT_TRUE(red && blue);
+  canvas.DrawPicture(*red, r, Color::White());
+  EXPECT_EQ(at(), 0xff0000u);
+  canvas.DrawPicture(*blue, r, Color::White());
+  EXPECT_EQ(at(), 0x0000ffu);
+  red.reset();
+  auto green = Picture::Decode(PngOf(0xff00ff00u));
+  ASSERT_TRUE(green);
+  canvas.DrawPicture(*green, r, Color::White());
+  EXPECT_EQ(at(), 0x00ff00u);
+}
+
+}  // namespace
+}  // namespace engine::render
