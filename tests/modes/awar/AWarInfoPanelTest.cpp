@@ -125,6 +125,31 @@ TEST_F(AWarTeamText, ReadsFightersStandbysAndMana) {
   EXPECT_EQ(f.heroList[0].nSubStat1, 0);
 }
 
+// The tower's own hero in a team text: kept as any hero by the plain reading, no hero when the
+// reader drops it (what a development build asks), where it stands among fighters or standbys.
+TEST_F(AWarTeamText, TheTowersHeroGivesNoHeroOnlyWhenDropped) {
+  const std::string text = "494,30,1,1,1,0,0,0,0|101,30,1,1,1,0,0,0,0|0,1,1,1,1,0,0,0,0|102,5,1,1,1,0,0,0,0|"
+                           "103,5,1,1,1,0,0,0,0|494,9,1,1,1,0,0,0,0|101,9,1,1,1,0,0,0,0#80";
+  struct Case {
+    bool drop;
+    std::vector<int> fighters, standby;
+  };
+  for (const Case& c : {Case{false, {494, 101, 102, 103}, {494, 101}}, Case{true, {101, 102, 103}, {101}}}) {
+    AWarDefenderInfo d;
+    OpponentTeamText::ReadAWarTeam(text, d, c.drop);
+    std::vector<int> fighters, standby, standbyData;
+    for (const HeroInfo& h : d.heroList) fighters.push_back(h.nHeroId);
+    for (const HeroInfo& h : d.standByHeroList) standby.push_back(h.nHeroId);
+    for (const HeroInfo& h : d.standByHeroListData) standbyData.push_back(h.nHeroId);
+    EXPECT_EQ(fighters, c.fighters) << "drop " << c.drop;
+    // The entry's place decides its list: the sixth entry stands by even when one before it gave
+    // no hero.
+    EXPECT_EQ(standby, c.standby) << "drop " << c.drop;
+    EXPECT_EQ(standbyData, c.standby) << "drop " << c.drop;
+    EXPECT_EQ(d.nMana, 80);
+  }
+}
+
 // The shop's rules on their own table rows: a tile at the highest level is grey, counts empty,
 // "AWAR_SHOP_MAX_LEVEL", no alert; the power-up column of kind 3 at level 1 gains nothing.
 class AWarShopRules : public lobbytest::LobbyTest {
@@ -326,6 +351,31 @@ TEST_F(AWarInfoPanelTest, TheStartChecksTheFirstTeamAndCarriesTheCleanedRoster) 
   EXPECT_EQ(d.nMana, 90);
   EXPECT_EQ(d.heroList.size(), 3u);  // the tower and two heroes
   EXPECT_EQ(d.towerUpgradeInfo.nDefense, 3);
+}
+
+// The start answer's opponent follows the build: a development build takes no fighter or
+// standby of the tower's hero from "md_team"; another build reads it as any hero. The tower
+// record heads the fighters either way.
+TEST_F(AWarInfoPanelTest, TheOpponentsTowerHeroEntriesFollowTheBuild) {
+  AWarInfoPanel& p = Open();
+  p.SetDefender(
+      R"({"result":1,"mt_power":2,"mt_defense":3,"mt_skill":1,"mt_fattribute":1,"mt_wattribute":1,)"
+      R"("mt_tattribute":1,"mt_kattribute":1,"mt_lattribute":1,"muid":556,"mname":"Rival","mcolor":0,)"
+      R"("mlevel":40,"md_point":300,"md_level":9,"md_team":"429,30,2,1,1,0,0,0,0|494,30,2,1,1,0,0,0,0|)"
+      R"(664,30,2,1,1,0,0,0,0|0|0|494,30,2,1,1,0,0,0,0|531,30,2,1,1,0,0,0,0#90"})");
+  const AWarDefenderInfo& d = CGameManager::Instance().m_AWarDefenderInfoData;
+  ASSERT_EQ(d.nUserId, 556);
+  std::vector<int> fighters, standby;
+  for (const HeroInfo& h : d.heroList) fighters.push_back(h.nHeroId);
+  for (const HeroInfo& h : d.standByHeroList) standby.push_back(h.nHeroId);
+#if TESSAR_DEVELOPMENT_BUILD
+  EXPECT_EQ(fighters, (std::vector<int>{OpponentTeamText::kTowerHeroId, 429, 664}));
+  EXPECT_EQ(standby, std::vector<int>{531});
+#else
+  EXPECT_EQ(fighters, (std::vector<int>{OpponentTeamText::kTowerHeroId, 429, 494, 664}));
+  EXPECT_EQ(standby, (std::vector<int>{494, 531}));
+#endif
+  EXPECT_EQ(d.nMana, 90);
 }
 
 // A refused purchase toasts its reason and leaves the tiles and tickets as they were.

@@ -913,7 +913,9 @@ void AWarInfoPanel::SetDefender(const std::string& text) {
   d.nGrade = a->grade;
   d.towerUpgradeInfo = levels;
   d.heroList.push_back(CGameManager::Instance().GenerateTowerInfoData(levels));
-  OpponentTeamText::ReadAWarTeam(a->team, d);
+  // A development build takes no second tower from a team text: its entries naming the
+  // tower's hero give no hero.
+  OpponentTeamText::ReadAWarTeam(a->team, d, TESSAR_DEVELOPMENT_BUILD != 0);
   m_defenderInfoData = std::move(d);
   GameStart();
 }
