@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/assets/CSoundManager.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
@@ -19,6 +20,8 @@
 #include "data/tables/CGameData.h"
 #include "data/tables/HeroBaseInfo.h"
 #include "data/tables/TableEnums.h"
+#include "engine/audio/Audio.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
@@ -117,6 +120,13 @@ class MazePanelTest : public lobbytest::LobbyTest {
     return out;
   }
   static std::string LastToast() { return ToastUI::Instance().descLabel()->text(); }
+  // The click sounds played so far, through the audio seam.
+  int Clicks() {
+    int n = 0;
+    for (const auto& c : client_.audio().calls())
+      if (c.kind == engine::audio::AudioCall::Kind::PlayClip && c.name == kUISoundClips[static_cast<std::size_t>(UISound::CLICK)]) ++n;
+    return n;
+  }
   static bool Sent(const std::vector<std::string>& arrivals, const std::string& query) {
     for (const std::string& a : arrivals)
       if (a.find(query) != std::string::npos) return true;
@@ -648,6 +658,100 @@ TEST_F(MazePanelTest, TheGoblinStorePageClosesWhenTheStoreTimeEnds) {
   ErrorPopupUI::Instance().OnPressOk();
   client_.Steps(30, 1.0 / 60.0);
   EXPECT_FALSE(shop::ShopUI::Instance().PageShown(shop::ShopUI::Page::MAZE));
+}
+
+// A floor box flies from its cell to the middle at growing size on the virtual clock: a tap
+// during the flight opens nothing; its landing takes the tap, the box panel follows after 1.6 s,
+// and of two taps on the landed box only the first clicks and asks for the rewards.
+TEST_F(MazePanelTest, AFloorBoxFliesInAndOpensOnceAfterItHasLanded) {
+  Prepare();
+  Script("maze.main.php", Main("3|4|4|4|4|9|4|4|4|4|4|4|4|4|4|4"));
+  Script("maze.set.reward.php", R"({"result":1,"reward_value_list":["C100"],"maze_point":5})");
+  CLobbyUIManager::Find()->ShowPanel(LobbyMenu::MAZE_INFO);
+  MazeInfoPanel* panel = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    auto* o = CLobbyUIManager::Find()->Panel(LobbyMenu::MAZE_INFO);
+    panel = o ? o->GetComponent<MazeInfoPanel>() : nullptr;
+    return panel && panel->boxPicture()->gameObject().activeInHierarchy();
+  }));
+  MazeInfoPanel& p = *panel;
+  engine::Transform& box = p.boxPicture()->gameObject().transform();
+  const engine::Vec3 cell = MazeInfoPanel::CellAnchor(5) + engine::Vec3{0, 535, 0};
+  EXPECT_NEAR(box.localPosition().x, cell.x, 40.0f);
+  EXPECT_LT(box.localScale().x, 0.5f);
+  EXPECT_FALSE(p.boxLanded());
+  // Halfway: on its way, smaller than full, a tap on it goes nowhere.
+  Seconds(MazeInfoPanel::kBoxFlightSeconds / 2);
+  EXPECT_GT(box.localPosition().y, MazeInfoPanel::kBoxLandAt.y + 1.0f);
+  EXPECT_LT(box.localScale().x, 1.0f);
+  ASSERT_TRUE(client_.Tap(p.boxPicture()->gameObject()));
+  EXPECT_FALSE(p.boxLanded());
+  // Landed: in the middle at full size, before the box panel shows.
+  Seconds(MazeInfoPanel::kBoxFlightSeconds / 2 + 0.1);
+  EXPECT_TRUE(p.boxLanded());
+  EXPECT_FLOAT_EQ(box.localPosition().x, 0.0f);
+  EXPECT_FLOAT_EQ(box.localPosition().y, MazeInfoPanel::kBoxLandAt.y);
+  EXPECT_FLOAT_EQ(box.localScale().x, 1.0f);
+  EXPECT_FALSE(p.boxShown());
+  Seconds(MazeInfoPanel::kBoxPanelDelay - MazeInfoPanel::kBoxFlightSeconds);
+  EXPECT_TRUE(p.boxShown());
+  EXPECT_TRUE(Arrivals("maze.set.reward.php").empty());
+  EXPECT_EQ(CUtils::GetPatternTypeByPosition(5), K(MAZE_TYPE::BOX));
+
+  CSoundManager::Instance().LoadSound();
+  const int clicksBefore = Clicks();
+  ASSERT_TRUE(client_.Tap(p.boxPicture()->gameObject()));
+  client_.Tap(p.boxPicture()->gameObject());
+  EXPECT_EQ(Clicks(), clicksBefore + 1);
+  ASSERT_TRUE(RunUntil([&] { return p.rewardShown(); }));
+  EXPECT_EQ(Arrivals("maze.set.reward.php").size(), 1u);
+  EXPECT_TRUE(Sent(Arrivals("maze.set.reward.php"), "user_pattern=3|4|4|4|4|7|4|4|4|4|4|4|4|4|4|4"));
+}
+
+// The point box's button toasts until the box is full; the full box flies from its button and
+// opens by itself: a second press asks nothing more, a tap on the flying or landed box opens nothing, the box panel shows after
+// 1.6 s and the rewards a second later.
+TEST_F(MazePanelTest, ThePointBoxFliesFromItsButtonAndOpensByItselfOnce) {
+  Prepare();
+  nlohmann::json main = nlohmann::json::parse(Main("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4"));
+  main["maze_point"] = 100;
+  Script("maze.main.php", main.dump());
+  Script("maze.point.reward.php", R"({"result":1,"reward_value_list":["C100","G5"],"maze_point":0})");
+  MazeInfoPanel& p = Open();
+  engine::Transform* info = p.gameObject().transform().Find("MazeInfo");
+  ASSERT_NE(info, nullptr);
+  engine::Transform* buttonAt = info->Find("PointBoxButton");
+  ASSERT_NE(buttonAt, nullptr);
+  engine::GameObject* button = &buttonAt->gameObject();
+  // Not full yet: the button's tap only says so.
+  p.SetPointInfo(50, 100);
+  ASSERT_TRUE(client_.Tap(*button));
+  EXPECT_EQ(LastToast(), Localization::Get("SERVERERROR_REWARD_POINT"));
+  // Full: two presses in one frame, before any answer can come, ask once.
+  p.SetPointInfo(100, 100);
+  p.OnClickReward();
+  p.OnClickReward();
+  ASSERT_TRUE(RunUntil([&] { return p.boxPicture()->gameObject().activeInHierarchy(); }));
+  p.gameObject().SendMessage("OnClickReward");
+  engine::Transform& box = p.boxPicture()->gameObject().transform();
+  EXPECT_NEAR(box.localPosition().x, MazeInfoPanel::kPointBoxAt.x, 40.0f);
+  EXPECT_EQ(p.boxPicture()->spriteName(), "maze_box_d");
+  client_.Tap(*button);  // under the dim now
+  Seconds(MazeInfoPanel::kBoxFlightSeconds + 0.1);
+  EXPECT_TRUE(p.boxLanded());
+  EXPECT_FLOAT_EQ(box.localPosition().y, MazeInfoPanel::kBoxLandAt.y);
+  ASSERT_TRUE(client_.Tap(p.boxPicture()->gameObject()));
+  EXPECT_FALSE(p.rewardShown());
+  Seconds(MazeInfoPanel::kBoxPanelDelay - MazeInfoPanel::kBoxFlightSeconds);
+  EXPECT_TRUE(p.boxShown());
+  EXPECT_FALSE(p.rewardShown());
+  Seconds(MazeInfoPanel::kPointBoxOpenDelay + 0.1);
+  EXPECT_TRUE(p.rewardShown());
+  Seconds(1.0);
+  EXPECT_TRUE(p.rewardCell(1)->gameObject().activeSelf());
+  RunUntil([] { return false; }, 0.5);  // room for a second request to arrive
+  EXPECT_EQ(Arrivals("maze.point.reward.php").size(), 1u);
+  EXPECT_TRUE(Arrivals("maze.set.reward.php").empty());
 }
 
 // An opened box counts once for a running box-finding quest; other quests stay as they were.

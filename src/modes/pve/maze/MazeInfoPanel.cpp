@@ -32,6 +32,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UITween.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
@@ -111,6 +112,7 @@ void MazeInfoPanel::Bind(engine::ClassBinder<MazeInfoPanel>& b) {
   b.Method("OnClickRefresh", &MazeInfoPanel::OnClickRefresh);
   b.Method("OnClickGiveUp", &MazeInfoPanel::OnClickGiveUp);
   b.Method("OnClickOpenBox", &MazeInfoPanel::OnClickOpenBox);
+  b.Method("OnFinishMoveBox", &MazeInfoPanel::OnFinishMoveBox);
   b.Method("OnClickCloseRewardPopup", &MazeInfoPanel::OnClickCloseRewardPopup);
   b.Method("OnClickReward", &MazeInfoPanel::OnClickReward);
   b.Method("OnClickShop", &MazeInfoPanel::OnClickShop);
@@ -322,7 +324,7 @@ void MazeInfoPanel::Awake() {
     i_MazeHeroes.push_back(thumb);
   }
   i_labelPoint = layerui::MakeLabel("MazePoint", i_objMazeInfo, {245, 385, 0}, 200, 28, 18, 12);
-  layerui::MakeButton("PointBoxButton", i_objMazeInfo, {-220, -345, 0}, 200, 56, Localization::Get("MAZE_BOX_1"), send("OnClickReward"));
+  layerui::MakeButton("PointBoxButton", i_objMazeInfo, kPointBoxAt, 200, 56, Localization::Get("MAZE_BOX_1"), send("OnClickReward"));
   layerui::MakeButton("RefreshButton", i_objMazeInfo, {20, -345, 0}, 160, 56, Localization::Get("MAZE_NEW_RUN"),
                       send("OnClickRefresh"), &i_labelRefresh);
   layerui::MakeButton("GiveUpButton", i_objMazeInfo, {205, -345, 0}, 160, 56, Localization::Get("MAZE_GIVE_UP"), send("OnClickGiveUp"));
@@ -364,9 +366,23 @@ void MazeInfoPanel::Awake() {
   i_objPopup = GameObject::Create("Popup", self);
   i_objBox = GameObject::Create("Box", i_objPopup);
   i_labelBox = layerui::MakeLabel("BoxLabel", i_objBox, {0, 80, 0}, 560, 40, 26, 72);
-  i_spriteBox = layerui::MakeSprite("BoxPicture", i_objPopup, {0, -252, 0}, 200, 160, "maze_box_a", Color::FromBytes(0xc8, 0x90, 0x40), 70);
-  i_spriteBox->SetTouchable(true);
+  i_spriteBox = layerui::MakeSprite("BoxPicture", i_objPopup, kBoxLandAt, 200, 160, "maze_box_a", Color::FromBytes(0xc8, 0x90, 0x40), 70);
+  i_spriteBox->SetTouchable(false);
   i_spriteBox->gameObject().AddComponent<engine::ui::Button>()->AddOnClick(send("OnClickOpenBox"));
+  // The flight: position and size together, the position's end landing the box.
+  GameObject& boxPicture = i_spriteBox->gameObject();
+  i_tweenBoxMove = boxPicture.AddComponent<engine::ui::TweenPosition>();
+  i_tweenBoxMove->to = kBoxLandAt;
+  i_tweenBoxScale = boxPicture.AddComponent<engine::ui::TweenScale>();
+  i_tweenBoxScale->from = {kBoxStartScale, kBoxStartScale, 1};
+  i_tweenBoxScale->to = {1, 1, 1};
+  for (engine::ui::UITweener* t : {static_cast<engine::ui::UITweener*>(i_tweenBoxMove), static_cast<engine::ui::UITweener*>(i_tweenBoxScale)}) {
+    t->duration = kBoxFlightSeconds;
+    t->ease = engine::tween::Ease::EaseOutCubic;
+    t->tweenGroup = kBoxTweenGroup;
+    t->SetEnabled(false);
+  }
+  i_tweenBoxMove->AddOnFinished(send("OnFinishMoveBox"));
   i_objReward = GameObject::Create("Reward", i_objPopup);
   layerui::MakeSprite("RewardBack", i_objReward, {0, 0, 0}, 620, 460, "popup_back", Color::FromBytes(0x30, 0x34, 0x48), 64);
   i_labelRewardTitle = layerui::MakeLabel("RewardTitle", i_objReward, {0, 180, 0}, 560, 40, 28, 72);
@@ -387,6 +403,9 @@ void MazeInfoPanel::Awake() {
 
 void MazeInfoPanel::OnActive() {
   m_bChangeTeam = false;
+  // A box presentation cut short by leaving the panel starts afresh.
+  m_bPointBoxOpening = false;
+  m_bBoxLanded = false;
   m_squadRecords.clear();
   m_enemyRecords.clear();
   HideAll();
@@ -1016,6 +1035,7 @@ void MazeInfoPanel::ErrorMaze(const std::string& strData) {
   const std::string reason = net::maze::ReasonOf(strData);
   engine::log::Info(kArea, "a maze command was refused: " + (reason.empty() ? std::string("no reason") : reason));
   Toast(ErrorText(reason));
+  m_bPointBoxOpening = false;
   if (reason == "SERVERERROR_REWARD_POINT") {
     m_bPointReward = false;
     return;
@@ -1153,49 +1173,81 @@ void MazeInfoPanel::SuccessSetTeam() { GetServerData(); }
 
 void MazeInfoPanel::SetBox(int nPosition) {
   i_objPopup->SetActive(true);
-  i_spriteBox->gameObject().SetActive(true);
+  GameObject& picture = i_spriteBox->gameObject();
+  picture.SetActive(true);
+  // No tap until it has landed.
+  i_spriteBox->SetTouchable(false);
+  m_bBoxLanded = false;
+  picture.transform().SetLocalScale({kBoxStartScale, kBoxStartScale, 1});
   if (m_bPointReward) {
+    picture.transform().SetLocalPosition(kPointBoxAt);
     i_spriteBox->SetSpriteName("maze_box_d");
     const std::string name = Localization::Get("MAZE_BOX_1");
     i_labelBox->SetText(Format(Localization::Get("MAZE_FIND_BOX"), name));
     i_labelRewardTitle->SetText(name);
     return;
   }
-  (void)nPosition;
-  const char* picture = nullptr;
+  if (nPosition >= 0 && nPosition < kCells) picture.transform().SetLocalPosition(CellAnchor(nPosition) + engine::Vec3{0, kGridY, 0});
+  const char* name = nullptr;
   const char* key = nullptr;
-  if (m_nCurrentFloor >= 1 && m_nCurrentFloor <= 3) picture = "maze_box_a", key = "MAZE_BOX_4";
-  else if (m_nCurrentFloor <= 5) picture = "maze_box_b", key = "MAZE_BOX_3";
-  else if (m_nCurrentFloor <= 8) picture = "maze_box_c", key = "MAZE_BOX_2";
-  if (!picture) return;
-  i_spriteBox->SetSpriteName(picture);
-  const std::string name = Localization::Get(key);
-  i_labelRewardTitle->SetText(name);
-  i_labelBox->SetText(Format(Localization::Get("MAZE_FIND_BOX"), name));
+  if (m_nCurrentFloor >= 1 && m_nCurrentFloor <= 3) name = "maze_box_a", key = "MAZE_BOX_4";
+  else if (m_nCurrentFloor >= 4 && m_nCurrentFloor <= 5) name = "maze_box_b", key = "MAZE_BOX_3";
+  else if (m_nCurrentFloor >= 6 && m_nCurrentFloor <= 8) name = "maze_box_c", key = "MAZE_BOX_2";
+  if (!name) return;
+  i_spriteBox->SetSpriteName(name);
+  const std::string text = Localization::Get(key);
+  i_labelRewardTitle->SetText(text);
+  i_labelBox->SetText(Format(Localization::Get("MAZE_FIND_BOX"), text));
 }
 
-void MazeInfoPanel::ShowBox() { StartRoutine(CO_ShowBox()); }
+void MazeInfoPanel::ActionBox() {
+  // From where the picture stands now; every flight tween of the popup layer from its start.
+  i_tweenBoxMove->from = i_spriteBox->gameObject().transform().localPosition();
+  i_tweenBoxMove->to = kBoxLandAt;
+  engine::ui::UITweener::PlayAll(i_objPopup, true, kBoxTweenGroup);
+}
+
+void MazeInfoPanel::OnFinishMoveBox() {
+  if (!i_spriteBox->gameObject().activeInHierarchy()) return;
+  i_spriteBox->SetTouchable(true);
+  m_bBoxLanded = true;
+  engine::log::Trace(kArea, "the box has landed");
+}
+
+void MazeInfoPanel::ShowBox() {
+  StopRoutine(m_boxRoutine);
+  m_boxRoutine = StartRoutine(CO_ShowBox());
+}
 
 engine::Routine MazeInfoPanel::CO_ShowBox() {
   m_bPointReward = false;
-  i_objPopup->SetActive(true);
-  i_objDim->SetActive(true);
   i_objReward->SetActive(false);
   i_objBox->SetActive(false);
   const int p = FirstCell(K(MAZE_TYPE::BOX));
-  if (p < 0) co_return;
+  if (p < 0) {
+    // Nothing to present: no empty dim left over the floor.
+    i_objPopup->SetActive(false);
+    i_objDim->SetActive(false);
+    co_return;
+  }
+  i_objPopup->SetActive(true);
+  i_objDim->SetActive(true);
   CSoundManager::Instance().PlayUISound(UISound::SELL_RESULT);
   SetBox(p);
+  ActionBox();
   engine::log::Trace(kArea, Format("a floor box flies in from cell {0}", p));
-  co_await engine::WaitSeconds(1.6f);
+  co_await engine::WaitSeconds(kBoxPanelDelay);
   i_objBox->SetActive(true);
 }
 
 void MazeInfoPanel::OnClickOpenBox() {
-  if (m_bPointReward) return;
+  // The point box opens by itself; a floor box takes one tap, once it has landed.
+  if (m_bPointReward || !m_bBoxLanded) return;
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   const int p = FirstCell(K(MAZE_TYPE::BOX));
   if (p < 0) return;
+  m_bBoxLanded = false;
+  i_spriteBox->SetTouchable(false);
   CUtils::SetUserPatternData(p, K(MAZE_TYPE::END_POINT));
   Connect(net::maze::SetRewardText(CUtils::GetUserPatternData()), "SuccessGetReward");
 }
@@ -1258,12 +1310,15 @@ void MazeInfoPanel::SetPointInfo(int nPoint, int nMaxPoint) {
 }
 
 void MazeInfoPanel::OnClickReward() {
+  // One point box at a time: a second tap while it is asked for or flying opens nothing more.
+  if (m_bPointBoxOpening) return;
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (m_nPoint < m_nMaxPoint || m_nMaxPoint <= 0) {
     Toast(Localization::Get("SERVERERROR_REWARD_POINT"));
     return;
   }
   m_bPointReward = true;
+  m_bPointBoxOpening = true;
   Connect(net::maze::PointRewardText(), "SuccessGetPointReward");
 }
 
@@ -1272,11 +1327,31 @@ void MazeInfoPanel::SuccessGetPointReward(const std::string& strData) {
   if (!a) {
     engine::log::Warning(kArea, "the point box answer cannot be read: " + a.error());
     m_bPointReward = false;
+    m_bPointBoxOpening = false;
     return;
   }
   SetPointInfo(a->nMazePoint, m_nMaxPoint);
+  StopRoutine(m_boxRoutine);
+  m_boxRoutine = StartRoutine(CO_ShowPointBox(a->rewards));
+}
+
+// The point box flies from its button to the middle and opens by itself: its panel a while
+// after the flight starts, its rewards a second later.
+engine::Routine MazeInfoPanel::CO_ShowPointBox(std::vector<std::string> rewards) {
+  i_objPopup->SetActive(true);
+  i_objDim->SetActive(true);
+  i_objReward->SetActive(false);
+  i_objBox->SetActive(false);
+  CSoundManager::Instance().PlayUISound(UISound::SELL_RESULT);
   SetBox(-1);
-  SetReward(a->rewards, 0);
+  ActionBox();
+  engine::log::Trace(kArea, "the point box flies in");
+  co_await engine::WaitSeconds(kBoxPanelDelay);
+  i_objBox->SetActive(true);
+  co_await engine::WaitSeconds(kPointBoxOpenDelay);
+  m_bPointBoxOpening = false;
+  // The answer's points are those left after the box, not points won: no points line.
+  SetReward(rewards, 0);
 }
 
 void MazeInfoPanel::OnClickShop() {
