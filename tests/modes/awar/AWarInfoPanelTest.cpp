@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/assets/CSoundManager.h"
+#include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/game/OpponentTeamText.h"
@@ -20,6 +22,7 @@
 #include "data/tables/TowerUpgradeInfo.h"
 #include "data/tables/TowerUpgradePriceInfo.h"
 #include "core/ui/UIReuseableGrid.h"
+#include "engine/audio/Audio.h"
 #include "engine/objects/Transform.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
@@ -376,6 +379,35 @@ TEST_F(AWarInfoPanelTest, TheOpponentsTowerHeroEntriesFollowTheBuild) {
   EXPECT_EQ(standby, (std::vector<int>{494, 531}));
 #endif
   EXPECT_EQ(d.nMana, 90);
+}
+
+// Through the tap path, counting the click sounds: an open slot clicks once and opens the list,
+// the buyable slot clicks once as it offers the purchase, a locked slot past it is silent.
+TEST_F(AWarInfoPanelTest, LockedSlotsTakeTheirTapWithoutTheSlotsClick) {
+  AWarInfoPanel& p = Open(Main({{"t_slot", 2}}));  // slots 0-6 open, 7 buyable, 8 on locked
+  CSoundManager::Instance().LoadSound();
+  auto clicks = [&] {
+    int n = 0;
+    for (const auto& c : client_.audio().calls())
+      if (c.kind == engine::audio::AudioCall::Kind::PlayClip && c.name == kUISoundClips[static_cast<std::size_t>(UISound::CLICK)]) ++n;
+    return n;
+  };
+  modes::LadderTeamEditor& e = *p.editor();
+  struct Case {
+    int slot;
+    int clicks;
+    bool listOpens;
+  };
+  for (const Case& c : {Case{9, 0, false}, Case{7, 1, false}, Case{6, 1, true}}) {
+    const int before = clicks();
+    ASSERT_TRUE(client_.Tap(e.slot(e.currentTeam(), c.slot)->gameObject())) << c.slot;
+    client_.Steps(3, 1.0 / 60.0);
+    EXPECT_EQ(clicks() - before, c.clicks) << "slot " << c.slot;
+    EXPECT_EQ(e.isInvenShown(), c.listOpens) << "slot " << c.slot;
+    if (e.isInvenShown()) e.OnClickCancel();
+    PopupUI::Instance().Hide();
+    Seconds(3.3);  // a toast goes
+  }
 }
 
 // A refused purchase toasts its reason and leaves the tiles and tickets as they were.

@@ -491,6 +491,37 @@ TEST_F(MazePanelTest, BattleSlotThreeStaysLockedBelowLevelFive) {
   EXPECT_TRUE(e.isInvenShown());
 }
 
+// Below level 5 the locked battle slot takes its tap without the slot's click (counted through
+// the audio seam); an open slot's tap clicks once; from level 5 slot 3 clicks like the others.
+TEST_F(MazePanelTest, TheLockedBattleSlotTakesItsTapWithoutAClick) {
+  Prepare();
+  Script("maze.main.php", Main("3|4|0|0|0|6|0|0|0|0|0|0|0|0|0|0", "12|34|56|", "1.000|1.000|1.000|", 1, 1));
+  Script("maze.get.status.php",
+         R"({"result":1,"reward":0,"def_team":"412,30,1,1,2,3,0,0,0,0|#100","def_gauge":"0",)"
+         R"("index1":12,"index2":0,"index3":0,"index4":0,"index5":0})");
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nLevel = 4;
+  MazeInfoPanel& p = Open();
+  ASSERT_TRUE(RunUntil([&] { return p.battleShown(); }));
+  CSoundManager::Instance().LoadSound();
+  modes::LadderTeamEditor& e = *p.editor();
+  e.SetTeamInfo();
+  auto tap = [&](int slot) {
+    const int before = Clicks();
+    EXPECT_TRUE(client_.Tap(e.slot(1, slot)->gameObject())) << slot;
+    client_.Steps(3, 1.0 / 60.0);
+    const int n = Clicks() - before;
+    if (e.isInvenShown()) e.OnClickCancel();
+    return n;
+  };
+  EXPECT_EQ(tap(3), 0);
+  EXPECT_FALSE(e.isInvenShown());
+  EXPECT_EQ(tap(2), 1);
+  u.nLevel = 5;
+  e.SetTeamInfo();
+  EXPECT_EQ(tap(3), 1);
+}
+
 // The squad is picked on the shared team editor's ten slots: an empty slot's tap opens the owned
 // heroes, a listed hero's tap places it (full life), a hero already in the squad is dimmed and
 // places nothing, a placed hero's tap opens its card, which may release it; the confirmation

@@ -172,6 +172,8 @@ LadderPolicy MazeInfoPanel::TeamPolicy(std::function<std::vector<HeroInfo>()> sq
     return true;
   };
   p.slotDrawn = [lifeOf](int slot, LadderSlotButton& cell, const HeroInfo& record) {
+    // The lock takes the tap without the slot's click.
+    cell.SetClosed(SlotLocked(slot));
     if (SlotLocked(slot)) {
       cell.SetHeroStatus(true, slot, true);
       cell.SetLife(false, 0.0f);

@@ -342,6 +342,9 @@ void AWarInfoPanel::Awake() {
     auto* marks = AwarInfoHeroButton::Attach(cell.gameObject());
     const int open = p->m_nOpenSlot + kOpenSlots;
     const bool locked = slot >= open;
+    // A locked slot's tap has no click of the slot's own: the buyable one clicks as it offers
+    // the purchase, the others stay silent.
+    cell.SetClosed(locked);
     marks->SetHeroStatus(record.nId != 0, slot, locked, slot == open);
     if (record.nId != 0 && !locked)
       marks->SetLevelText(Format("{0}.{1}", Localization::Get("BASIC_LV"),
