@@ -61,6 +61,11 @@ std::string Trimmed(const std::string& text) {
 }
 constexpr int K(MAZE_TYPE t) { return static_cast<int>(t); }
 constexpr float kGridY = 535.0f;  // the grid's place on the floor view
+// The rows above the grid, top down: the title with the back button, the reset line, the floor
+// indicators (a few units clear of the grid's top row, whose cells reach up to 285).
+constexpr float kTitleY = 428.0f;
+constexpr float kDescY = 344.0f;
+constexpr float kFloorRowY = 308.0f;
 
 void Toast(const std::string& text) { ToastUI::Instance().Show(text); }
 UserInfo& Account() { return CUserData::Instance().userInfoData; }
@@ -259,9 +264,10 @@ void MazeInfoPanel::Awake() {
   if (!settings.HasKey("maze_sort_order")) settings.SetInt("maze_sort_order", 0);
 
   layerui::MakeSprite("Card", self, {0, -30, 0}, 700, 1000, "panel_card", Color::FromBytes(0x22, 0x26, 0x34), 2);
-  i_labelTitle = layerui::MakeLabel("Title", self, {0, 440, 0}, 420, 44, 28, 12);
+  // The title row sits clear of the player header above it.
+  i_labelTitle = layerui::MakeLabel("Title", self, {0, kTitleY, 0}, 420, 44, 28, 12);
   i_labelTitle->SetText(Localization::Get("MAZE_MODE"));
-  layerui::MakeButton("BackButton", self, {-290, 440, 0}, 110, 52, Localization::Get("BUTTON_BACK"), send("OnClickBack"));
+  layerui::MakeButton("BackButton", self, {-290, kTitleY, 0}, 110, 52, Localization::Get("BUTTON_BACK"), send("OnClickBack"));
 
   // The squad selection: ten slots, the owned heroes to pick from, the confirm button.
   i_objHeroListInfo = GameObject::Create("HeroListInfo", self);
@@ -301,16 +307,16 @@ void MazeInfoPanel::Awake() {
   i_objMazeInfo = GameObject::Create("MazeInfo", self);
   i_labelFloorInfo = layerui::MakeLabel("FloorInfo", i_objMazeInfo, {-220, 385, 0}, 200, 36, 26, 12, Color::FromBytes(0xff, 0xe0, 0x60));
   i_labelBattlePoint = layerui::MakeLabel("BattlePoint", i_objMazeInfo, {30, 385, 0}, 200, 28, 18, 12);
-  i_labelDesc = layerui::MakeLabel("Desc", i_objMazeInfo, {0, 340, 0}, 620, 28, 18, 12, Color::FromBytes(0xa8, 0xb4, 0xc8));
+  i_labelDesc = layerui::MakeLabel("Desc", i_objMazeInfo, {0, kDescY, 0}, 620, 28, 18, 12, Color::FromBytes(0xa8, 0xb4, 0xc8));
   // One indicator a floor, 80 apart: its point mark, then its "B{n}" label beside it, so the
   // mark never lies under the text.
   for (int i = 0; i < kFloors; ++i) {
     const float x = static_cast<float>(i * 80 - 280);
     i_spriteFloorInfo[i] = layerui::MakeSprite(("Floor" + std::to_string(i)).c_str(), i_objMazeInfo,
-                                               {x - kFloorMarkOffset, 300, 0}, kFloorMarkSize, kFloorMarkSize,
+                                               {x - kFloorMarkOffset, kFloorRowY, 0}, kFloorMarkSize, kFloorMarkSize,
                                                "play_indi_point_a", Color::FromBytes(0x40, 0x48, 0x60), 10);
     i_labelBasement[i] = layerui::MakeLabel(("FloorLabel" + std::to_string(i)).c_str(), i_objMazeInfo,
-                                            {x + kFloorLabelOffset, 300, 0}, kFloorLabelWidth, 30, 22, 12);
+                                            {x + kFloorLabelOffset, kFloorRowY, 0}, kFloorLabelWidth, 30, 22, 12);
   }
   GameObject* grid = GameObject::Create("Grid", i_objMazeInfo);
   grid->transform().SetLocalPosition({0, kGridY, 0});
@@ -327,9 +333,9 @@ void MazeInfoPanel::Awake() {
   }
   i_labelPoint = layerui::MakeLabel("MazePoint", i_objMazeInfo, {245, 385, 0}, 200, 28, 18, 12);
   layerui::MakeButton("PointBoxButton", i_objMazeInfo, kPointBoxAt, 200, 56, Localization::Get("MAZE_BOX_1"), send("OnClickReward"));
-  layerui::MakeButton("RefreshButton", i_objMazeInfo, {20, -345, 0}, 160, 56, Localization::Get("MAZE_NEW_RUN"),
+  layerui::MakeButton("RefreshButton", i_objMazeInfo, {20, kPointBoxAt.y, 0}, 160, 56, Localization::Get("MAZE_NEW_RUN"),
                       send("OnClickRefresh"), &i_labelRefresh);
-  layerui::MakeButton("GiveUpButton", i_objMazeInfo, {205, -345, 0}, 160, 56, Localization::Get("MAZE_GIVE_UP"), send("OnClickGiveUp"));
+  layerui::MakeButton("GiveUpButton", i_objMazeInfo, {205, kPointBoxAt.y, 0}, 160, 56, Localization::Get("MAZE_GIVE_UP"), send("OnClickGiveUp"));
 
   // The battle preparation: the own five and the enemy's five.
   i_objBattleInfo = GameObject::Create("BattleInfo", self);

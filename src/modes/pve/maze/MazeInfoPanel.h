@@ -72,7 +72,8 @@ class MazeInfoPanel : public LobbyPanel {
   static constexpr float kBoxPanelDelay = 1.6f;
   static constexpr float kPointBoxOpenDelay = 1.0f;
   static constexpr engine::Vec3 kBoxLandAt{0, -252, 0};
-  static constexpr engine::Vec3 kPointBoxAt{-220, -345, 0};
+  // The point box's button, in the row of the floor's buttons under the squad's lives.
+  static constexpr engine::Vec3 kPointBoxAt{-220, -362, 0};
   static void Bind(engine::ClassBinder<MazeInfoPanel>& b);
   static engine::GameObject* Make(engine::GameObject& parent);
   // The anchor of cell p in the grid's units (markers: box, enemy, goblin).
