@@ -23,6 +23,7 @@
 #include "data/tables/TowerUpgradePriceInfo.h"
 #include "core/ui/UIReuseableGrid.h"
 #include "engine/audio/Audio.h"
+#include "engine/figure/Figure.h"
 #include "engine/objects/Transform.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
@@ -408,6 +409,31 @@ TEST_F(AWarInfoPanelTest, LockedSlotsTakeTheirTapWithoutTheSlotsClick) {
     PopupUI::Instance().Hide();
     Seconds(3.3);  // a toast goes
   }
+}
+
+// Tokens draw over the widgets of their screen: while the hero list is open over the lower
+// roster rows, their tokens hide; the first row's stay; closing the list shows them again.
+TEST_F(AWarInfoPanelTest, TheOpenHeroListHidesTheTokensOfTheRowsItCovers) {
+  Hero(31001, 429);
+  Hero(31006, 664);
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nHeroAWarTeamList = {31001, 0, 0, 0, 0, 31006, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  AWarInfoPanel& p = Open(Main({{"t_slot", 2}}));
+  modes::LadderTeamEditor& e = *p.editor();
+  auto tokenOf = [&](int slot) -> engine::figure::Figure* {
+    engine::Transform* hero = e.slot(e.currentTeam(), slot)->gameObject().transform().Find("Hero");
+    return hero ? hero->gameObject().GetComponent<engine::figure::Figure>() : nullptr;
+  };
+  ASSERT_NE(tokenOf(0), nullptr);
+  ASSERT_NE(tokenOf(5), nullptr);
+  ASSERT_TRUE(client_.Tap(e.slot(e.currentTeam(), 6)->gameObject()));
+  client_.Steps(3, 1.0 / 60.0);
+  ASSERT_TRUE(e.isInvenShown());
+  EXPECT_TRUE(tokenOf(0)->enabled());
+  EXPECT_FALSE(tokenOf(5)->enabled());
+  e.OnClickCancel();
+  client_.Steps(2, 1.0 / 60.0);
+  EXPECT_TRUE(tokenOf(5)->enabled());
 }
 
 // A refused purchase toasts its reason and leaves the tiles and tickets as they were.

@@ -19,6 +19,7 @@
 #include "data/rules/CUtils.h"
 #include "data/rules/PlayerRuleTypes.h"
 #include "engine/application/Log.h"
+#include "engine/figure/Figure.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/Time.h"
@@ -589,6 +590,17 @@ void AWarInfoPanel::SetInfo(const std::string& text) {
   m_bAnswered = true;
   log::Trace(kArea, "the defence war is drawn: grade " + std::to_string(m_nGradeLevel) + ", tickets " +
                         std::to_string(m_tickets.tickets) + "/" + std::to_string(m_tickets.maxTickets));
+}
+
+void AWarInfoPanel::LateUpdate() {
+  const bool covered = m_editor && m_editor->isInvenShown();
+  if (covered == m_bTokensCovered) return;
+  m_bTokensCovered = covered;
+  for (int s = kFirstCoveredSlot; s < kSlots; ++s) {
+    LadderSlotButton* cell = m_editor ? m_editor->slot(1, s) : nullptr;
+    Transform* hero = cell ? cell->gameObject().transform().Find("Hero") : nullptr;
+    if (auto* token = hero ? hero->gameObject().GetComponent<engine::figure::Figure>() : nullptr) token->SetEnabled(!covered);
+  }
 }
 
 void AWarInfoPanel::SetTicketLabels() {
