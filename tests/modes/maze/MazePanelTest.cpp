@@ -491,6 +491,40 @@ TEST_F(MazePanelTest, BattleSlotThreeStaysLockedBelowLevelFive) {
   EXPECT_TRUE(e.isInvenShown());
 }
 
+// A pending enemy's marker flies from its cell to the middle on the virtual clock while the floor
+// stays; the same enemy found again during the flight does not start it over; its end hides the
+// floor and the marker and shows the battle preparation.
+TEST_F(MazePanelTest, TheEnemysMarkerFliesInOnceBeforeThePreparation) {
+  Prepare();
+  Script("maze.main.php", Main("3|4|0|0|0|6|0|0|0|0|0|0|0|0|0|0", "12|", "1.000|", 1, 1));
+  Script("maze.get.status.php",
+         R"({"result":1,"reward":0,"def_team":"412,30,1,1,2,3,0,0,0,0|#100","def_gauge":"0",)"
+         R"("index1":12,"index2":0,"index3":0,"index4":0,"index5":0})");
+  CLobbyUIManager::Find()->ShowPanel(LobbyMenu::MAZE_INFO);
+  MazeInfoPanel* panel = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    auto* o = CLobbyUIManager::Find()->Panel(LobbyMenu::MAZE_INFO);
+    panel = o ? o->GetComponent<MazeInfoPanel>() : nullptr;
+    return panel && panel->enemyFlying();
+  }));
+  MazeInfoPanel& p = *panel;
+  engine::Transform& marker = p.enemyMarker()->transform();
+  EXPECT_NEAR(marker.localPosition().x, MazeInfoPanel::CellAnchor(5).x, 40.0f);
+  EXPECT_LT(marker.localScale().x, 0.5f);
+  EXPECT_TRUE(p.floorShown());
+  Seconds(MazeInfoPanel::kEnemyFlightSeconds / 2);
+  const float halfway = marker.localPosition().y;
+  p.ActionFindEnemy();
+  client_.Steps(1, 1.0 / 60.0);
+  EXPECT_LE(marker.localPosition().y, halfway) << "the flight went on, not over";
+  EXPECT_FALSE(p.battleShown());
+  Seconds(MazeInfoPanel::kEnemyFlightSeconds / 2 + 0.1);
+  EXPECT_FALSE(p.enemyFlying());
+  EXPECT_TRUE(p.battleShown());
+  EXPECT_FALSE(p.floorShown());
+  EXPECT_FALSE(p.enemyMarker()->activeInHierarchy());
+}
+
 // Below level 5 the locked battle slot takes its tap without the slot's click (counted through
 // the audio seam); an open slot's tap clicks once; from level 5 slot 3 clicks like the others.
 TEST_F(MazePanelTest, TheLockedBattleSlotTakesItsTapWithoutAClick) {

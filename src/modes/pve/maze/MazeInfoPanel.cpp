@@ -33,6 +33,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
+#include "engine/ui/Widget.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
@@ -118,6 +119,7 @@ void MazeInfoPanel::Bind(engine::ClassBinder<MazeInfoPanel>& b) {
   b.Method("OnClickGiveUp", &MazeInfoPanel::OnClickGiveUp);
   b.Method("OnClickOpenBox", &MazeInfoPanel::OnClickOpenBox);
   b.Method("OnFinishMoveBox", &MazeInfoPanel::OnFinishMoveBox);
+  b.Method("OnFinishActionFindEnemy", &MazeInfoPanel::OnFinishActionFindEnemy);
   b.Method("OnClickCloseRewardPopup", &MazeInfoPanel::OnClickCloseRewardPopup);
   b.Method("OnClickReward", &MazeInfoPanel::OnClickReward);
   b.Method("OnClickShop", &MazeInfoPanel::OnClickShop);
@@ -391,6 +393,21 @@ void MazeInfoPanel::Awake() {
     t->SetEnabled(false);
   }
   i_tweenBoxMove->AddOnFinished(send("OnFinishMoveBox"));
+  // The enemy's marker: from its cell to the middle, growing, the position's end ending it.
+  i_objEnemy = &layerui::MakeSprite("EnemyMarker", i_objPopup, kBoxLandAt, 120, 120, "maze_obj_enemy",
+                                    Color::FromBytes(0xd0, 0x40, 0x40), 70)
+                    ->gameObject();
+  i_tweenEnemyMove = i_objEnemy->AddComponent<engine::ui::TweenPosition>();
+  i_tweenEnemyMove->to = kBoxLandAt;
+  auto* enemyScale = i_objEnemy->AddComponent<engine::ui::TweenScale>();
+  enemyScale->from = {kBoxStartScale, kBoxStartScale, 1};
+  enemyScale->to = {1, 1, 1};
+  for (engine::ui::UITweener* t : {static_cast<engine::ui::UITweener*>(i_tweenEnemyMove), static_cast<engine::ui::UITweener*>(enemyScale)}) {
+    t->duration = kEnemyFlightSeconds;
+    t->ease = engine::tween::Ease::EaseOutCubic;
+    t->SetEnabled(false);
+  }
+  i_tweenEnemyMove->AddOnFinished(send("OnFinishActionFindEnemy"));
   i_objReward = GameObject::Create("Reward", i_objPopup);
   layerui::MakeSprite("RewardBack", i_objReward, {0, 0, 0}, 620, 460, "popup_back", Color::FromBytes(0x30, 0x34, 0x48), 64);
   i_labelRewardTitle = layerui::MakeLabel("RewardTitle", i_objReward, {0, 180, 0}, 560, 40, 28, 72);
@@ -404,6 +421,8 @@ void MazeInfoPanel::Awake() {
                                          Color::FromBytes(0x60, 0xa0, 0x50), 21);
   i_labelShopRemainTime = layerui::MakeLabel("GoblinTime", i_objShop, {0, -38, 0}, 120, 24, 16, 22,
                                              Color::FromBytes(0xff, 0xe0, 0x60));
+  // Each presentation shows its own part of the popup layer.
+  for (GameObject* o : {i_objEnemy, i_objBox, &i_spriteBox->gameObject(), i_objReward}) o->SetActive(false);
   HideAll();
 }
 
@@ -414,6 +433,7 @@ void MazeInfoPanel::OnActive() {
   // A box presentation cut short by leaving the panel starts afresh.
   m_bPointBoxOpening = false;
   m_bBoxLanded = false;
+  m_bEnemyFlying = false;
   m_squadRecords.clear();
   m_enemyRecords.clear();
   HideAll();
@@ -444,6 +464,8 @@ bool MazeInfoPanel::CloseInnerPopup() {
 
 void MazeInfoPanel::HideAll() {
   for (GameObject* o : {i_objHeroListInfo, i_objMazeInfo, i_objBattleInfo, i_objPopup, i_objDim}) o->SetActive(false);
+  // A flight cut short by the hidden layer never ends by itself.
+  m_bEnemyFlying = false;
 }
 
 bool MazeInfoPanel::floorShown() const { return i_objMazeInfo->activeSelf(); }
@@ -955,14 +977,34 @@ void MazeInfoPanel::OnSelectEnemy(int n) {
 }
 
 void MazeInfoPanel::ActionFindEnemy() {
-  if (m_nRemainHeroCount < 1 || FirstCell(K(MAZE_TYPE::OPEN_ENEMY)) < 0) return;
+  const int p = FirstCell(K(MAZE_TYPE::OPEN_ENEMY));
+  if (m_nRemainHeroCount < 1 || p < 0) return;
+  // One flight at a time: an answer for the same enemy during it changes nothing.
+  if (m_bEnemyFlying) return;
   CSoundManager::Instance().PlayUISound(UISound::BATTLE_BOSS);
-  StartRoutine(CO_ShowBattle());
+  SetEnemy(p);
+  // The popup layer shows the marker alone.
+  for (GameObject* o : {i_objBox, &i_spriteBox->gameObject(), i_objReward}) o->SetActive(false);
+  i_objPopup->SetActive(true);
+  i_objEnemy->SetActive(true);
+  if (auto* w = i_objEnemy->GetComponent<engine::ui::Widget>()) w->SetAlpha(1);
+  i_tweenEnemyMove->from = i_objEnemy->transform().localPosition();
+  i_tweenEnemyMove->to = kBoxLandAt;
+  m_bEnemyFlying = true;
+  engine::ui::UITweener::PlayAll(i_objEnemy, true);
+  engine::log::Trace(kArea, Format("the enemy flies in from cell {0}", p));
 }
 
-engine::Routine MazeInfoPanel::CO_ShowBattle() {
-  // The enemy's mark shows on its cell a moment before the preparation.
-  co_await engine::WaitSeconds(0.5f);
+void MazeInfoPanel::SetEnemy(int nPosition) {
+  i_objEnemy->transform().SetLocalPosition(CellAnchor(nPosition) + engine::Vec3{0, kGridY, 0});
+  i_objEnemy->transform().SetLocalScale({kBoxStartScale, kBoxStartScale, 1});
+}
+
+void MazeInfoPanel::OnFinishActionFindEnemy() {
+  if (!m_bEnemyFlying) return;
+  m_bEnemyFlying = false;
+  i_objMazeInfo->SetActive(false);
+  i_objEnemy->SetActive(false);
   ShowBattleInfo();
 }
 

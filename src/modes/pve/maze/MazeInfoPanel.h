@@ -74,6 +74,8 @@ class MazeInfoPanel : public LobbyPanel {
   static constexpr engine::Vec3 kBoxLandAt{0, -252, 0};
   // The point box's button, in the row of the floor's buttons under the squad's lives.
   static constexpr engine::Vec3 kPointBoxAt{-220, -362, 0};
+  // The enemy's marker flies the same way from its cell before the battle preparation shows.
+  static constexpr float kEnemyFlightSeconds = 0.8f;
   static void Bind(engine::ClassBinder<MazeInfoPanel>& b);
   static engine::GameObject* Make(engine::GameObject& parent);
   // The anchor of cell p in the grid's units (markers: box, enemy, goblin).
@@ -114,6 +116,12 @@ class MazeInfoPanel : public LobbyPanel {
   void SetHeroes(const net::maze::StatusAnswer& status);
   void CreateMyTeamHero(int nIdx, int nHeroId);
   void ActionFindEnemy();
+  // The enemy's marker on cell `nPosition` at a third of its size.
+  void SetEnemy(int nPosition);
+  // The end of the marker's flight: the floor and the marker give way to the preparation.
+  void OnFinishActionFindEnemy();
+  bool enemyFlying() const { return m_bEnemyFlying; }
+  engine::GameObject* enemyMarker() const { return i_objEnemy; }
   // The battle preparation's enemy thumbnails from the enemy's records.
   void DrawEnemyHeroes();
   // An enemy slot of the battle preparation (0-4): the enemy's card for viewing, or on the
@@ -240,7 +248,6 @@ class MazeInfoPanel : public LobbyPanel {
   engine::Routine CO_ShowPointBox(std::vector<std::string> rewards);
   engine::RoutineHandle m_boxRoutine;  // the box presentation running, at most one
   engine::Routine CO_ShowReward(std::vector<std::string> rewards, int nMazePoint);
-  engine::Routine CO_ShowBattle();
   engine::Routine CO_CloseLater();
   engine::Routine UpdateShopRemainTime();
   engine::RoutineHandle m_shopCountdown;
@@ -282,6 +289,7 @@ class MazeInfoPanel : public LobbyPanel {
   bool m_bPointReward = false;
   bool m_bPointBoxOpening = false;  // the point box was asked for and its rewards are not shown yet
   bool m_bBoxLanded = false;        // the box picture has landed and takes one tap
+  bool m_bEnemyFlying = false;      // the enemy's marker is on its way to the middle
   int m_nPoint = 0;
   int m_nMaxPoint = 0;
   int m_nShopRemainTime = 0;
@@ -299,6 +307,8 @@ class MazeInfoPanel : public LobbyPanel {
   engine::ui::Sprite* i_spriteBox = nullptr;
   engine::ui::TweenPosition* i_tweenBoxMove = nullptr;
   engine::ui::TweenScale* i_tweenBoxScale = nullptr;
+  engine::GameObject* i_objEnemy = nullptr;
+  engine::ui::TweenPosition* i_tweenEnemyMove = nullptr;
   engine::ui::Label* i_labelBox = nullptr;
   engine::GameObject* i_objReward = nullptr;
   engine::ui::Label* i_labelRewardTitle = nullptr;
