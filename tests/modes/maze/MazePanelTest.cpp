@@ -26,6 +26,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/Widget.h"
 #include "battle/hud/results/HeroThumbScript.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "heroes/cell/HeroCellGallery.h"
@@ -817,6 +819,30 @@ TEST_F(MazePanelTest, ThePointBoxFliesFromItsButtonAndOpensByItselfOnce) {
   RunUntil([] { return false; }, 0.5);  // room for a second request to arrive
   EXPECT_EQ(Arrivals("maze.point.reward.php").size(), 1u);
   EXPECT_TRUE(Arrivals("maze.set.reward.php").empty());
+}
+
+// The dim and the popup layer draw over the whole floor view, the squad's thumbnails too (their
+// pictures sit high for the result popups): while a box's rewards show they are darkened.
+TEST_F(MazePanelTest, TheRewardViewsDimDrawsOverTheSquadThumbnails) {
+  Prepare();
+  Script("maze.main.php", Main("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4"));
+  MazeInfoPanel& p = Open();
+  p.SetReward({"C100"}, 0);
+  ASSERT_TRUE(p.rewardShown());
+  auto* camera = p.gameObject().GetComponentInParent<engine::ui::UICamera>();
+  ASSERT_NE(camera, nullptr);
+  const std::vector<engine::ui::Widget*> order = camera->DrawList();
+  auto at = [&](const engine::GameObject& o) {
+    const auto* w = o.GetComponent<engine::ui::Widget>();
+    return std::find(order.begin(), order.end(), w) - order.begin();
+  };
+  engine::Transform* dim = p.gameObject().transform().Find("Dim");
+  engine::Transform* lives = p.gameObject().transform().Find("MazeInfo");
+  lives = lives ? lives->Find("SquadLives") : nullptr;
+  ASSERT_TRUE(dim && lives);
+  const auto pictures = lives->gameObject().GetComponentsInChildren<engine::ui::Widget>(false);
+  ASSERT_FALSE(pictures.empty());
+  for (const engine::ui::Widget* w : pictures) EXPECT_LT(at(w->gameObject()), at(dim->gameObject())) << w->gameObject().name();
 }
 
 // An opened box counts once for a running box-finding quest; other quests stay as they were.

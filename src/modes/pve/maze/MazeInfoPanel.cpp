@@ -31,6 +31,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
 #include "engine/ui/Widget.h"
@@ -67,6 +68,8 @@ constexpr float kGridY = 535.0f;  // the grid's place on the floor view
 constexpr float kTitleY = 428.0f;
 constexpr float kDescY = 344.0f;
 constexpr float kFloorRowY = 308.0f;
+// The dim and the popup layer draw above the views (the hero list's panel is at 4).
+constexpr int kDimPanelDepth = 6;
 
 void Toast(const std::string& text) { ToastUI::Instance().Show(text); }
 UserInfo& Account() { return CUserData::Instance().userInfoData; }
@@ -374,6 +377,10 @@ void MazeInfoPanel::Awake() {
   i_objDim = &layerui::MakeSprite("Dim", self, {0, 0, 0}, 720, 1280, "dim", Color{0, 0, 0, 0.6f}, 60)->gameObject();
   i_objDim->GetComponent<engine::ui::Sprite>()->SetTouchable(true);
   i_objPopup = GameObject::Create("Popup", self);
+  // Above every view's widgets, the squad's thumbnails (drawn high for the result popups) too:
+  // the dim darkens them and takes their taps while a box or its rewards show.
+  i_objDim->AddComponent<engine::ui::Panel>()->SetDepth(kDimPanelDepth);
+  i_objPopup->AddComponent<engine::ui::Panel>()->SetDepth(kDimPanelDepth + 1);
   i_objBox = GameObject::Create("Box", i_objPopup);
   i_labelBox = layerui::MakeLabel("BoxLabel", i_objBox, {0, 80, 0}, 560, 40, 26, 72);
   i_spriteBox = layerui::MakeSprite("BoxPicture", i_objPopup, kBoxLandAt, 200, 160, "maze_box_a", Color::FromBytes(0xc8, 0x90, 0x40), 70);
