@@ -28,6 +28,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "gacha/results/GachaPopupUI.h"
 #include "lobby/CLobbyUIManager.h"
@@ -60,6 +61,9 @@ constexpr int kUnlockLevel = 45;
 constexpr int kGameTipMaxLevel = 50;
 constexpr int kPicTutorial = 601;
 constexpr float kEditorY = -345.0f;
+// The roster's view in the pager's units: from under the third row to above the first row's tags.
+constexpr float kRosterClipY = 30.0f;
+constexpr float kRosterClipHeight = 470.0f;
 const Color kText = Color::FromBytes(0xe8, 0xec, 0xf4);
 const Color kCaption = Color::FromBytes(0xa8, 0xb4, 0xc8);
 
@@ -360,6 +364,11 @@ void AWarInfoPanel::Awake() {
     if (LadderSlotButton* cell = m_editor->slot(1, s)) AwarInfoHeroButton::Attach(cell->gameObject());
   // The hero list opens over the lower roster rows, inside the panel's card.
   if (Transform* inven = m_editor->gameObject().transform().Find("Inven")) inven->SetLocalPosition({0, 40, 0});
+  // Three rows of slots reach higher than the pager's two-row view: its clip grows upwards so
+  // the first row's number tags show.
+  if (Transform* strip = m_editor->gameObject().transform().Find("Strip"))
+    if (Transform* view = strip->Find("scroll"))
+      if (auto* clip = view->gameObject().GetComponent<engine::ui::Panel>()) clip->SetClipRegion(0, kRosterClipY, 720, kRosterClipHeight);
   if (Transform* dim = m_editor->gameObject().transform().Find("BottomDim")) dim->SetLocalPosition({0, 40, 0});
 
   m_powerup = AwarPowerupPopup::Make(*self);
