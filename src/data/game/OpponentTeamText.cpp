@@ -394,12 +394,13 @@ std::vector<HeroInfo> OpponentTeamText::ReadHeroEntries(std::string_view part, s
   return heroes;
 }
 
-void OpponentTeamText::ReadAWarTeam(std::string_view text, AWarDefenderInfo& side) {
+void OpponentTeamText::ReadAWarTeam(std::string_view text, AWarDefenderInfo& side, bool dropTowerHero) {
   constexpr std::size_t kAWarFields = 9, kAWarSkin = 10, kAWarType = 11, kFighters = 5, kEntries = 15;
   const std::vector<std::string_view> entries = Entries(text);
   for (std::size_t i = 0; i < entries.size() && i < kEntries; ++i) {
     const std::vector<std::string_view> f = Cut(entries[i], ',');
     if (f.size() < kAWarFields || Num(f, 0) < 1) continue;
+    if (dropTowerHero && Num(f, 0) == kTowerHeroId) continue;
     HeroValues v;
     v.id = Num(f, 0);
     v.level = Num(f, 1);

@@ -104,8 +104,11 @@ class OpponentTeamText {
   // [,skin[,type[,sub1,sub2,sub3]]]" (skin from 10 fields, type from 11 else 1, sub stats from
   // 14); an entry under nine fields or with an id below 1 gives no hero. Entries 1-5 are
   // appended to the side's fighters (after its tower), 6-15 stand by (a record in each standby
-  // list), later ones are ignored; the mana is the value after "#", else 100.
-  static void ReadAWarTeam(std::string_view text, AWarDefenderInfo& side);
+  // list), later ones are ignored; the mana is the value after "#", else 100. With
+  // `dropTowerHero` (development builds) an entry naming the tower's own hero also gives none.
+  static void ReadAWarTeam(std::string_view text, AWarDefenderInfo& side, bool dropTowerHero = false);
+  // The hero id of the defence war's tower unit.
+  static constexpr int kTowerHeroId = 494;
 
   // Team lists as the save and start commands send them: "{id},a,b,..." joined by "|".
   static std::string WriteTeamLists(const std::vector<TeamListEntry>& teams);

@@ -65,7 +65,7 @@ void LadderSlotButton::OnClickHero() {
     log::Info("ladder", "slot " + std::to_string(m_nPositionId) + " is not offered");
     return;
   }
-  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  if (!m_bClosed) CSoundManager::Instance().PlayUISound(UISound::CLICK);
   target->SendMessage("OnSelectHero", Value(m_nPositionId), true);
 }
 

@@ -27,10 +27,15 @@ class LadderSlotButton : public TeamHeroButton {
 
   bool IsLock() const { return m_bLock; }
   bool banShown() const;
+  // A slot its screen keeps closed (a level or a purchase opens it): its tap still goes to the
+  // target, without the click; the screen's rule for it plays what it needs.
+  void SetClosed(bool closed) { m_bClosed = closed; }
+  bool IsClosed() const { return m_bClosed; }
 
  private:
   engine::Ref<engine::GameObject> i_objBan;
   bool m_bLock = false;
+  bool m_bClosed = false;
 };
 
 }  // namespace modes

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/assets/CSoundManager.h"
+#include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/game/OpponentTeamText.h"
@@ -20,6 +22,8 @@
 #include "data/tables/TowerUpgradeInfo.h"
 #include "data/tables/TowerUpgradePriceInfo.h"
 #include "core/ui/UIReuseableGrid.h"
+#include "engine/audio/Audio.h"
+#include "engine/figure/Figure.h"
 #include "engine/objects/Transform.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
@@ -123,6 +127,31 @@ TEST_F(AWarTeamText, ReadsFightersStandbysAndMana) {
   ASSERT_EQ(f.heroList.size(), 1u);
   EXPECT_EQ(f.heroList[0].nSkinCount, 3);
   EXPECT_EQ(f.heroList[0].nSubStat1, 0);
+}
+
+// The tower's own hero in a team text: kept as any hero by the plain reading, no hero when the
+// reader drops it (what a development build asks), where it stands among fighters or standbys.
+TEST_F(AWarTeamText, TheTowersHeroGivesNoHeroOnlyWhenDropped) {
+  const std::string text = "494,30,1,1,1,0,0,0,0|101,30,1,1,1,0,0,0,0|0,1,1,1,1,0,0,0,0|102,5,1,1,1,0,0,0,0|"
+                           "103,5,1,1,1,0,0,0,0|494,9,1,1,1,0,0,0,0|101,9,1,1,1,0,0,0,0#80";
+  struct Case {
+    bool drop;
+    std::vector<int> fighters, standby;
+  };
+  for (const Case& c : {Case{false, {494, 101, 102, 103}, {494, 101}}, Case{true, {101, 102, 103}, {101}}}) {
+    AWarDefenderInfo d;
+    OpponentTeamText::ReadAWarTeam(text, d, c.drop);
+    std::vector<int> fighters, standby, standbyData;
+    for (const HeroInfo& h : d.heroList) fighters.push_back(h.nHeroId);
+    for (const HeroInfo& h : d.standByHeroList) standby.push_back(h.nHeroId);
+    for (const HeroInfo& h : d.standByHeroListData) standbyData.push_back(h.nHeroId);
+    EXPECT_EQ(fighters, c.fighters) << "drop " << c.drop;
+    // The entry's place decides its list: the sixth entry stands by even when one before it gave
+    // no hero.
+    EXPECT_EQ(standby, c.standby) << "drop " << c.drop;
+    EXPECT_EQ(standbyData, c.standby) << "drop " << c.drop;
+    EXPECT_EQ(d.nMana, 80);
+  }
 }
 
 // The shop's rules on their own table rows: a tile at the highest level is grey, counts empty,
@@ -326,6 +355,85 @@ TEST_F(AWarInfoPanelTest, TheStartChecksTheFirstTeamAndCarriesTheCleanedRoster) 
   EXPECT_EQ(d.nMana, 90);
   EXPECT_EQ(d.heroList.size(), 3u);  // the tower and two heroes
   EXPECT_EQ(d.towerUpgradeInfo.nDefense, 3);
+}
+
+// The start answer's opponent follows the build: a development build takes no fighter or
+// standby of the tower's hero from "md_team"; another build reads it as any hero. The tower
+// record heads the fighters either way.
+TEST_F(AWarInfoPanelTest, TheOpponentsTowerHeroEntriesFollowTheBuild) {
+  AWarInfoPanel& p = Open();
+  p.SetDefender(
+      R"({"result":1,"mt_power":2,"mt_defense":3,"mt_skill":1,"mt_fattribute":1,"mt_wattribute":1,)"
+      R"("mt_tattribute":1,"mt_kattribute":1,"mt_lattribute":1,"muid":556,"mname":"Rival","mcolor":0,)"
+      R"("mlevel":40,"md_point":300,"md_level":9,"md_team":"429,30,2,1,1,0,0,0,0|494,30,2,1,1,0,0,0,0|)"
+      R"(664,30,2,1,1,0,0,0,0|0|0|494,30,2,1,1,0,0,0,0|531,30,2,1,1,0,0,0,0#90"})");
+  const AWarDefenderInfo& d = CGameManager::Instance().m_AWarDefenderInfoData;
+  ASSERT_EQ(d.nUserId, 556);
+  std::vector<int> fighters, standby;
+  for (const HeroInfo& h : d.heroList) fighters.push_back(h.nHeroId);
+  for (const HeroInfo& h : d.standByHeroList) standby.push_back(h.nHeroId);
+#if TESSAR_DEVELOPMENT_BUILD
+  EXPECT_EQ(fighters, (std::vector<int>{OpponentTeamText::kTowerHeroId, 429, 664}));
+  EXPECT_EQ(standby, std::vector<int>{531});
+#else
+  EXPECT_EQ(fighters, (std::vector<int>{OpponentTeamText::kTowerHeroId, 429, 494, 664}));
+  EXPECT_EQ(standby, (std::vector<int>{494, 531}));
+#endif
+  EXPECT_EQ(d.nMana, 90);
+}
+
+// Through the tap path, counting the click sounds: an open slot clicks once and opens the list,
+// the buyable slot clicks once as it offers the purchase, a locked slot past it is silent.
+TEST_F(AWarInfoPanelTest, LockedSlotsTakeTheirTapWithoutTheSlotsClick) {
+  AWarInfoPanel& p = Open(Main({{"t_slot", 2}}));  // slots 0-6 open, 7 buyable, 8 on locked
+  CSoundManager::Instance().LoadSound();
+  auto clicks = [&] {
+    int n = 0;
+    for (const auto& c : client_.audio().calls())
+      if (c.kind == engine::audio::AudioCall::Kind::PlayClip && c.name == kUISoundClips[static_cast<std::size_t>(UISound::CLICK)]) ++n;
+    return n;
+  };
+  modes::LadderTeamEditor& e = *p.editor();
+  struct Case {
+    int slot;
+    int clicks;
+    bool listOpens;
+  };
+  for (const Case& c : {Case{9, 0, false}, Case{7, 1, false}, Case{6, 1, true}}) {
+    const int before = clicks();
+    ASSERT_TRUE(client_.Tap(e.slot(e.currentTeam(), c.slot)->gameObject())) << c.slot;
+    client_.Steps(3, 1.0 / 60.0);
+    EXPECT_EQ(clicks() - before, c.clicks) << "slot " << c.slot;
+    EXPECT_EQ(e.isInvenShown(), c.listOpens) << "slot " << c.slot;
+    if (e.isInvenShown()) e.OnClickCancel();
+    PopupUI::Instance().Hide();
+    Seconds(3.3);  // a toast goes
+  }
+}
+
+// Tokens draw over the widgets of their screen: while the hero list is open over the lower
+// roster rows, their tokens hide; the first row's stay; closing the list shows them again.
+TEST_F(AWarInfoPanelTest, TheOpenHeroListHidesTheTokensOfTheRowsItCovers) {
+  Hero(31001, 429);
+  Hero(31006, 664);
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nHeroAWarTeamList = {31001, 0, 0, 0, 0, 31006, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  AWarInfoPanel& p = Open(Main({{"t_slot", 2}}));
+  modes::LadderTeamEditor& e = *p.editor();
+  auto tokenOf = [&](int slot) -> engine::figure::Figure* {
+    engine::Transform* hero = e.slot(e.currentTeam(), slot)->gameObject().transform().Find("Hero");
+    return hero ? hero->gameObject().GetComponent<engine::figure::Figure>() : nullptr;
+  };
+  ASSERT_NE(tokenOf(0), nullptr);
+  ASSERT_NE(tokenOf(5), nullptr);
+  ASSERT_TRUE(client_.Tap(e.slot(e.currentTeam(), 6)->gameObject()));
+  client_.Steps(3, 1.0 / 60.0);
+  ASSERT_TRUE(e.isInvenShown());
+  EXPECT_TRUE(tokenOf(0)->enabled());
+  EXPECT_FALSE(tokenOf(5)->enabled());
+  e.OnClickCancel();
+  client_.Steps(2, 1.0 / 60.0);
+  EXPECT_TRUE(tokenOf(5)->enabled());
 }
 
 // A refused purchase toasts its reason and leaves the tiles and tickets as they were.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/assets/CSoundManager.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
@@ -19,10 +20,14 @@
 #include "data/tables/CGameData.h"
 #include "data/tables/HeroBaseInfo.h"
 #include "data/tables/TableEnums.h"
+#include "engine/audio/Audio.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/Widget.h"
 #include "battle/hud/results/HeroThumbScript.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "heroes/cell/HeroCellGallery.h"
@@ -117,6 +122,13 @@ class MazePanelTest : public lobbytest::LobbyTest {
     return out;
   }
   static std::string LastToast() { return ToastUI::Instance().descLabel()->text(); }
+  // The click sounds played so far, through the audio seam.
+  int Clicks() {
+    int n = 0;
+    for (const auto& c : client_.audio().calls())
+      if (c.kind == engine::audio::AudioCall::Kind::PlayClip && c.name == kUISoundClips[static_cast<std::size_t>(UISound::CLICK)]) ++n;
+    return n;
+  }
   static bool Sent(const std::vector<std::string>& arrivals, const std::string& query) {
     for (const std::string& a : arrivals)
       if (a.find(query) != std::string::npos) return true;
@@ -481,6 +493,71 @@ TEST_F(MazePanelTest, BattleSlotThreeStaysLockedBelowLevelFive) {
   EXPECT_TRUE(e.isInvenShown());
 }
 
+// A pending enemy's marker flies from its cell to the middle on the virtual clock while the floor
+// stays; the same enemy found again during the flight does not start it over; its end hides the
+// floor and the marker and shows the battle preparation.
+TEST_F(MazePanelTest, TheEnemysMarkerFliesInOnceBeforeThePreparation) {
+  Prepare();
+  Script("maze.main.php", Main("3|4|0|0|0|6|0|0|0|0|0|0|0|0|0|0", "12|", "1.000|", 1, 1));
+  Script("maze.get.status.php",
+         R"({"result":1,"reward":0,"def_team":"412,30,1,1,2,3,0,0,0,0|#100","def_gauge":"0",)"
+         R"("index1":12,"index2":0,"index3":0,"index4":0,"index5":0})");
+  CLobbyUIManager::Find()->ShowPanel(LobbyMenu::MAZE_INFO);
+  MazeInfoPanel* panel = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    auto* o = CLobbyUIManager::Find()->Panel(LobbyMenu::MAZE_INFO);
+    panel = o ? o->GetComponent<MazeInfoPanel>() : nullptr;
+    return panel && panel->enemyFlying();
+  }));
+  MazeInfoPanel& p = *panel;
+  engine::Transform& marker = p.enemyMarker()->transform();
+  EXPECT_NEAR(marker.localPosition().x, MazeInfoPanel::CellAnchor(5).x, 40.0f);
+  EXPECT_LT(marker.localScale().x, 0.5f);
+  EXPECT_TRUE(p.floorShown());
+  Seconds(MazeInfoPanel::kEnemyFlightSeconds / 2);
+  const float halfway = marker.localPosition().y;
+  p.ActionFindEnemy();
+  client_.Steps(1, 1.0 / 60.0);
+  EXPECT_LE(marker.localPosition().y, halfway) << "the flight went on, not over";
+  EXPECT_FALSE(p.battleShown());
+  Seconds(MazeInfoPanel::kEnemyFlightSeconds / 2 + 0.1);
+  EXPECT_FALSE(p.enemyFlying());
+  EXPECT_TRUE(p.battleShown());
+  EXPECT_FALSE(p.floorShown());
+  EXPECT_FALSE(p.enemyMarker()->activeInHierarchy());
+}
+
+// Below level 5 the locked battle slot takes its tap without the slot's click (counted through
+// the audio seam); an open slot's tap clicks once; from level 5 slot 3 clicks like the others.
+TEST_F(MazePanelTest, TheLockedBattleSlotTakesItsTapWithoutAClick) {
+  Prepare();
+  Script("maze.main.php", Main("3|4|0|0|0|6|0|0|0|0|0|0|0|0|0|0", "12|34|56|", "1.000|1.000|1.000|", 1, 1));
+  Script("maze.get.status.php",
+         R"({"result":1,"reward":0,"def_team":"412,30,1,1,2,3,0,0,0,0|#100","def_gauge":"0",)"
+         R"("index1":12,"index2":0,"index3":0,"index4":0,"index5":0})");
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nLevel = 4;
+  MazeInfoPanel& p = Open();
+  ASSERT_TRUE(RunUntil([&] { return p.battleShown(); }));
+  CSoundManager::Instance().LoadSound();
+  modes::LadderTeamEditor& e = *p.editor();
+  e.SetTeamInfo();
+  auto tap = [&](int slot) {
+    const int before = Clicks();
+    EXPECT_TRUE(client_.Tap(e.slot(1, slot)->gameObject())) << slot;
+    client_.Steps(3, 1.0 / 60.0);
+    const int n = Clicks() - before;
+    if (e.isInvenShown()) e.OnClickCancel();
+    return n;
+  };
+  EXPECT_EQ(tap(3), 0);
+  EXPECT_FALSE(e.isInvenShown());
+  EXPECT_EQ(tap(2), 1);
+  u.nLevel = 5;
+  e.SetTeamInfo();
+  EXPECT_EQ(tap(3), 1);
+}
+
 // The squad is picked on the shared team editor's ten slots: an empty slot's tap opens the owned
 // heroes, a listed hero's tap places it (full life), a hero already in the squad is dimmed and
 // places nothing, a placed hero's tap opens its card, which may release it; the confirmation
@@ -648,6 +725,124 @@ TEST_F(MazePanelTest, TheGoblinStorePageClosesWhenTheStoreTimeEnds) {
   ErrorPopupUI::Instance().OnPressOk();
   client_.Steps(30, 1.0 / 60.0);
   EXPECT_FALSE(shop::ShopUI::Instance().PageShown(shop::ShopUI::Page::MAZE));
+}
+
+// A floor box flies from its cell to the middle at growing size on the virtual clock: a tap
+// during the flight opens nothing; its landing takes the tap, the box panel follows after 1.6 s,
+// and of two taps on the landed box only the first clicks and asks for the rewards.
+TEST_F(MazePanelTest, AFloorBoxFliesInAndOpensOnceAfterItHasLanded) {
+  Prepare();
+  Script("maze.main.php", Main("3|4|4|4|4|9|4|4|4|4|4|4|4|4|4|4"));
+  Script("maze.set.reward.php", R"({"result":1,"reward_value_list":["C100"],"maze_point":5})");
+  CLobbyUIManager::Find()->ShowPanel(LobbyMenu::MAZE_INFO);
+  MazeInfoPanel* panel = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    auto* o = CLobbyUIManager::Find()->Panel(LobbyMenu::MAZE_INFO);
+    panel = o ? o->GetComponent<MazeInfoPanel>() : nullptr;
+    return panel && panel->boxPicture()->gameObject().activeInHierarchy();
+  }));
+  MazeInfoPanel& p = *panel;
+  engine::Transform& box = p.boxPicture()->gameObject().transform();
+  const engine::Vec3 cell = MazeInfoPanel::CellAnchor(5) + engine::Vec3{0, 535, 0};
+  EXPECT_NEAR(box.localPosition().x, cell.x, 40.0f);
+  EXPECT_LT(box.localScale().x, 0.5f);
+  EXPECT_FALSE(p.boxLanded());
+  // Halfway: on its way, smaller than full, a tap on it goes nowhere.
+  Seconds(MazeInfoPanel::kBoxFlightSeconds / 2);
+  EXPECT_GT(box.localPosition().y, MazeInfoPanel::kBoxLandAt.y + 1.0f);
+  EXPECT_LT(box.localScale().x, 1.0f);
+  ASSERT_TRUE(client_.Tap(p.boxPicture()->gameObject()));
+  EXPECT_FALSE(p.boxLanded());
+  // Landed: in the middle at full size, before the box panel shows.
+  Seconds(MazeInfoPanel::kBoxFlightSeconds / 2 + 0.1);
+  EXPECT_TRUE(p.boxLanded());
+  EXPECT_FLOAT_EQ(box.localPosition().x, 0.0f);
+  EXPECT_FLOAT_EQ(box.localPosition().y, MazeInfoPanel::kBoxLandAt.y);
+  EXPECT_FLOAT_EQ(box.localScale().x, 1.0f);
+  EXPECT_FALSE(p.boxShown());
+  Seconds(MazeInfoPanel::kBoxPanelDelay - MazeInfoPanel::kBoxFlightSeconds);
+  EXPECT_TRUE(p.boxShown());
+  EXPECT_TRUE(Arrivals("maze.set.reward.php").empty());
+  EXPECT_EQ(CUtils::GetPatternTypeByPosition(5), K(MAZE_TYPE::BOX));
+
+  CSoundManager::Instance().LoadSound();
+  const int clicksBefore = Clicks();
+  ASSERT_TRUE(client_.Tap(p.boxPicture()->gameObject()));
+  client_.Tap(p.boxPicture()->gameObject());
+  EXPECT_EQ(Clicks(), clicksBefore + 1);
+  ASSERT_TRUE(RunUntil([&] { return p.rewardShown(); }));
+  EXPECT_EQ(Arrivals("maze.set.reward.php").size(), 1u);
+  EXPECT_TRUE(Sent(Arrivals("maze.set.reward.php"), "user_pattern=3|4|4|4|4|7|4|4|4|4|4|4|4|4|4|4"));
+}
+
+// The point box's button toasts until the box is full; the full box flies from its button and
+// opens by itself: a second press asks nothing more, a tap on the flying or landed box opens nothing, the box panel shows after
+// 1.6 s and the rewards a second later.
+TEST_F(MazePanelTest, ThePointBoxFliesFromItsButtonAndOpensByItselfOnce) {
+  Prepare();
+  nlohmann::json main = nlohmann::json::parse(Main("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4"));
+  main["maze_point"] = 100;
+  Script("maze.main.php", main.dump());
+  Script("maze.point.reward.php", R"({"result":1,"reward_value_list":["C100","G5"],"maze_point":0})");
+  MazeInfoPanel& p = Open();
+  engine::Transform* info = p.gameObject().transform().Find("MazeInfo");
+  ASSERT_NE(info, nullptr);
+  engine::Transform* buttonAt = info->Find("PointBoxButton");
+  ASSERT_NE(buttonAt, nullptr);
+  engine::GameObject* button = &buttonAt->gameObject();
+  // Not full yet: the button's tap only says so.
+  p.SetPointInfo(50, 100);
+  ASSERT_TRUE(client_.Tap(*button));
+  EXPECT_EQ(LastToast(), Localization::Get("SERVERERROR_REWARD_POINT"));
+  // Full: two presses in one frame, before any answer can come, ask once.
+  p.SetPointInfo(100, 100);
+  p.OnClickReward();
+  p.OnClickReward();
+  ASSERT_TRUE(RunUntil([&] { return p.boxPicture()->gameObject().activeInHierarchy(); }));
+  p.gameObject().SendMessage("OnClickReward");
+  engine::Transform& box = p.boxPicture()->gameObject().transform();
+  EXPECT_NEAR(box.localPosition().x, MazeInfoPanel::kPointBoxAt.x, 40.0f);
+  EXPECT_EQ(p.boxPicture()->spriteName(), "maze_box_d");
+  client_.Tap(*button);  // under the dim now
+  Seconds(MazeInfoPanel::kBoxFlightSeconds + 0.1);
+  EXPECT_TRUE(p.boxLanded());
+  EXPECT_FLOAT_EQ(box.localPosition().y, MazeInfoPanel::kBoxLandAt.y);
+  ASSERT_TRUE(client_.Tap(p.boxPicture()->gameObject()));
+  EXPECT_FALSE(p.rewardShown());
+  Seconds(MazeInfoPanel::kBoxPanelDelay - MazeInfoPanel::kBoxFlightSeconds);
+  EXPECT_TRUE(p.boxShown());
+  EXPECT_FALSE(p.rewardShown());
+  Seconds(MazeInfoPanel::kPointBoxOpenDelay + 0.1);
+  EXPECT_TRUE(p.rewardShown());
+  Seconds(1.0);
+  EXPECT_TRUE(p.rewardCell(1)->gameObject().activeSelf());
+  RunUntil([] { return false; }, 0.5);  // room for a second request to arrive
+  EXPECT_EQ(Arrivals("maze.point.reward.php").size(), 1u);
+  EXPECT_TRUE(Arrivals("maze.set.reward.php").empty());
+}
+
+// The dim and the popup layer draw over the whole floor view, the squad's thumbnails too (their
+// pictures sit high for the result popups): while a box's rewards show they are darkened.
+TEST_F(MazePanelTest, TheRewardViewsDimDrawsOverTheSquadThumbnails) {
+  Prepare();
+  Script("maze.main.php", Main("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4"));
+  MazeInfoPanel& p = Open();
+  p.SetReward({"C100"}, 0);
+  ASSERT_TRUE(p.rewardShown());
+  auto* camera = p.gameObject().GetComponentInParent<engine::ui::UICamera>();
+  ASSERT_NE(camera, nullptr);
+  const std::vector<engine::ui::Widget*> order = camera->DrawList();
+  auto at = [&](const engine::GameObject& o) {
+    const auto* w = o.GetComponent<engine::ui::Widget>();
+    return std::find(order.begin(), order.end(), w) - order.begin();
+  };
+  engine::Transform* dim = p.gameObject().transform().Find("Dim");
+  engine::Transform* lives = p.gameObject().transform().Find("MazeInfo");
+  lives = lives ? lives->Find("SquadLives") : nullptr;
+  ASSERT_TRUE(dim && lives);
+  const auto pictures = lives->gameObject().GetComponentsInChildren<engine::ui::Widget>(false);
+  ASSERT_FALSE(pictures.empty());
+  for (const engine::ui::Widget* w : pictures) EXPECT_LT(at(w->gameObject()), at(dim->gameObject())) << w->gameObject().name();
 }
 
 // An opened box counts once for a running box-finding quest; other quests stay as they were.

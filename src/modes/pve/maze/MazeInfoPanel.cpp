@@ -31,7 +31,10 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UITween.h"
+#include "engine/ui/Widget.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
@@ -60,6 +63,13 @@ std::string Trimmed(const std::string& text) {
 }
 constexpr int K(MAZE_TYPE t) { return static_cast<int>(t); }
 constexpr float kGridY = 535.0f;  // the grid's place on the floor view
+// The rows above the grid, top down: the title with the back button, the reset line, the floor
+// indicators (a few units clear of the grid's top row, whose cells reach up to 285).
+constexpr float kTitleY = 428.0f;
+constexpr float kDescY = 344.0f;
+constexpr float kFloorRowY = 308.0f;
+// The dim and the popup layer draw above the views (the hero list's panel is at 4).
+constexpr int kDimPanelDepth = 6;
 
 void Toast(const std::string& text) { ToastUI::Instance().Show(text); }
 UserInfo& Account() { return CUserData::Instance().userInfoData; }
@@ -111,6 +121,8 @@ void MazeInfoPanel::Bind(engine::ClassBinder<MazeInfoPanel>& b) {
   b.Method("OnClickRefresh", &MazeInfoPanel::OnClickRefresh);
   b.Method("OnClickGiveUp", &MazeInfoPanel::OnClickGiveUp);
   b.Method("OnClickOpenBox", &MazeInfoPanel::OnClickOpenBox);
+  b.Method("OnFinishMoveBox", &MazeInfoPanel::OnFinishMoveBox);
+  b.Method("OnFinishActionFindEnemy", &MazeInfoPanel::OnFinishActionFindEnemy);
   b.Method("OnClickCloseRewardPopup", &MazeInfoPanel::OnClickCloseRewardPopup);
   b.Method("OnClickReward", &MazeInfoPanel::OnClickReward);
   b.Method("OnClickShop", &MazeInfoPanel::OnClickShop);
@@ -170,6 +182,8 @@ LadderPolicy MazeInfoPanel::TeamPolicy(std::function<std::vector<HeroInfo>()> sq
     return true;
   };
   p.slotDrawn = [lifeOf](int slot, LadderSlotButton& cell, const HeroInfo& record) {
+    // The lock takes the tap without the slot's click.
+    cell.SetClosed(SlotLocked(slot));
     if (SlotLocked(slot)) {
       cell.SetHeroStatus(true, slot, true);
       cell.SetLife(false, 0.0f);
@@ -255,9 +269,10 @@ void MazeInfoPanel::Awake() {
   if (!settings.HasKey("maze_sort_order")) settings.SetInt("maze_sort_order", 0);
 
   layerui::MakeSprite("Card", self, {0, -30, 0}, 700, 1000, "panel_card", Color::FromBytes(0x22, 0x26, 0x34), 2);
-  i_labelTitle = layerui::MakeLabel("Title", self, {0, 440, 0}, 420, 44, 28, 12);
+  // The title row sits clear of the player header above it.
+  i_labelTitle = layerui::MakeLabel("Title", self, {0, kTitleY, 0}, 420, 44, 28, 12);
   i_labelTitle->SetText(Localization::Get("MAZE_MODE"));
-  layerui::MakeButton("BackButton", self, {-290, 440, 0}, 110, 52, Localization::Get("BUTTON_BACK"), send("OnClickBack"));
+  layerui::MakeButton("BackButton", self, {-290, kTitleY, 0}, 110, 52, Localization::Get("BUTTON_BACK"), send("OnClickBack"));
 
   // The squad selection: ten slots, the owned heroes to pick from, the confirm button.
   i_objHeroListInfo = GameObject::Create("HeroListInfo", self);
@@ -297,16 +312,16 @@ void MazeInfoPanel::Awake() {
   i_objMazeInfo = GameObject::Create("MazeInfo", self);
   i_labelFloorInfo = layerui::MakeLabel("FloorInfo", i_objMazeInfo, {-220, 385, 0}, 200, 36, 26, 12, Color::FromBytes(0xff, 0xe0, 0x60));
   i_labelBattlePoint = layerui::MakeLabel("BattlePoint", i_objMazeInfo, {30, 385, 0}, 200, 28, 18, 12);
-  i_labelDesc = layerui::MakeLabel("Desc", i_objMazeInfo, {0, 340, 0}, 620, 28, 18, 12, Color::FromBytes(0xa8, 0xb4, 0xc8));
+  i_labelDesc = layerui::MakeLabel("Desc", i_objMazeInfo, {0, kDescY, 0}, 620, 28, 18, 12, Color::FromBytes(0xa8, 0xb4, 0xc8));
   // One indicator a floor, 80 apart: its point mark, then its "B{n}" label beside it, so the
   // mark never lies under the text.
   for (int i = 0; i < kFloors; ++i) {
     const float x = static_cast<float>(i * 80 - 280);
     i_spriteFloorInfo[i] = layerui::MakeSprite(("Floor" + std::to_string(i)).c_str(), i_objMazeInfo,
-                                               {x - kFloorMarkOffset, 300, 0}, kFloorMarkSize, kFloorMarkSize,
+                                               {x - kFloorMarkOffset, kFloorRowY, 0}, kFloorMarkSize, kFloorMarkSize,
                                                "play_indi_point_a", Color::FromBytes(0x40, 0x48, 0x60), 10);
     i_labelBasement[i] = layerui::MakeLabel(("FloorLabel" + std::to_string(i)).c_str(), i_objMazeInfo,
-                                            {x + kFloorLabelOffset, 300, 0}, kFloorLabelWidth, 30, 22, 12);
+                                            {x + kFloorLabelOffset, kFloorRowY, 0}, kFloorLabelWidth, 30, 22, 12);
   }
   GameObject* grid = GameObject::Create("Grid", i_objMazeInfo);
   grid->transform().SetLocalPosition({0, kGridY, 0});
@@ -322,10 +337,10 @@ void MazeInfoPanel::Awake() {
     i_MazeHeroes.push_back(thumb);
   }
   i_labelPoint = layerui::MakeLabel("MazePoint", i_objMazeInfo, {245, 385, 0}, 200, 28, 18, 12);
-  layerui::MakeButton("PointBoxButton", i_objMazeInfo, {-220, -345, 0}, 200, 56, Localization::Get("MAZE_BOX_1"), send("OnClickReward"));
-  layerui::MakeButton("RefreshButton", i_objMazeInfo, {20, -345, 0}, 160, 56, Localization::Get("MAZE_NEW_RUN"),
+  layerui::MakeButton("PointBoxButton", i_objMazeInfo, kPointBoxAt, 200, 56, Localization::Get("MAZE_BOX_1"), send("OnClickReward"));
+  layerui::MakeButton("RefreshButton", i_objMazeInfo, {20, kPointBoxAt.y, 0}, 160, 56, Localization::Get("MAZE_NEW_RUN"),
                       send("OnClickRefresh"), &i_labelRefresh);
-  layerui::MakeButton("GiveUpButton", i_objMazeInfo, {205, -345, 0}, 160, 56, Localization::Get("MAZE_GIVE_UP"), send("OnClickGiveUp"));
+  layerui::MakeButton("GiveUpButton", i_objMazeInfo, {205, kPointBoxAt.y, 0}, 160, 56, Localization::Get("MAZE_GIVE_UP"), send("OnClickGiveUp"));
 
   // The battle preparation: the own five and the enemy's five.
   i_objBattleInfo = GameObject::Create("BattleInfo", self);
@@ -362,11 +377,44 @@ void MazeInfoPanel::Awake() {
   i_objDim = &layerui::MakeSprite("Dim", self, {0, 0, 0}, 720, 1280, "dim", Color{0, 0, 0, 0.6f}, 60)->gameObject();
   i_objDim->GetComponent<engine::ui::Sprite>()->SetTouchable(true);
   i_objPopup = GameObject::Create("Popup", self);
+  // Above every view's widgets, the squad's thumbnails (drawn high for the result popups) too:
+  // the dim darkens them and takes their taps while a box or its rewards show.
+  i_objDim->AddComponent<engine::ui::Panel>()->SetDepth(kDimPanelDepth);
+  i_objPopup->AddComponent<engine::ui::Panel>()->SetDepth(kDimPanelDepth + 1);
   i_objBox = GameObject::Create("Box", i_objPopup);
   i_labelBox = layerui::MakeLabel("BoxLabel", i_objBox, {0, 80, 0}, 560, 40, 26, 72);
-  i_spriteBox = layerui::MakeSprite("BoxPicture", i_objPopup, {0, -252, 0}, 200, 160, "maze_box_a", Color::FromBytes(0xc8, 0x90, 0x40), 70);
-  i_spriteBox->SetTouchable(true);
+  i_spriteBox = layerui::MakeSprite("BoxPicture", i_objPopup, kBoxLandAt, 200, 160, "maze_box_a", Color::FromBytes(0xc8, 0x90, 0x40), 70);
+  i_spriteBox->SetTouchable(false);
   i_spriteBox->gameObject().AddComponent<engine::ui::Button>()->AddOnClick(send("OnClickOpenBox"));
+  // The flight: position and size together, the position's end landing the box.
+  GameObject& boxPicture = i_spriteBox->gameObject();
+  i_tweenBoxMove = boxPicture.AddComponent<engine::ui::TweenPosition>();
+  i_tweenBoxMove->to = kBoxLandAt;
+  i_tweenBoxScale = boxPicture.AddComponent<engine::ui::TweenScale>();
+  i_tweenBoxScale->from = {kBoxStartScale, kBoxStartScale, 1};
+  i_tweenBoxScale->to = {1, 1, 1};
+  for (engine::ui::UITweener* t : {static_cast<engine::ui::UITweener*>(i_tweenBoxMove), static_cast<engine::ui::UITweener*>(i_tweenBoxScale)}) {
+    t->duration = kBoxFlightSeconds;
+    t->ease = engine::tween::Ease::EaseOutCubic;
+    t->tweenGroup = kBoxTweenGroup;
+    t->SetEnabled(false);
+  }
+  i_tweenBoxMove->AddOnFinished(send("OnFinishMoveBox"));
+  // The enemy's marker: from its cell to the middle, growing, the position's end ending it.
+  i_objEnemy = &layerui::MakeSprite("EnemyMarker", i_objPopup, kBoxLandAt, 120, 120, "maze_obj_enemy",
+                                    Color::FromBytes(0xd0, 0x40, 0x40), 70)
+                    ->gameObject();
+  i_tweenEnemyMove = i_objEnemy->AddComponent<engine::ui::TweenPosition>();
+  i_tweenEnemyMove->to = kBoxLandAt;
+  auto* enemyScale = i_objEnemy->AddComponent<engine::ui::TweenScale>();
+  enemyScale->from = {kBoxStartScale, kBoxStartScale, 1};
+  enemyScale->to = {1, 1, 1};
+  for (engine::ui::UITweener* t : {static_cast<engine::ui::UITweener*>(i_tweenEnemyMove), static_cast<engine::ui::UITweener*>(enemyScale)}) {
+    t->duration = kEnemyFlightSeconds;
+    t->ease = engine::tween::Ease::EaseOutCubic;
+    t->SetEnabled(false);
+  }
+  i_tweenEnemyMove->AddOnFinished(send("OnFinishActionFindEnemy"));
   i_objReward = GameObject::Create("Reward", i_objPopup);
   layerui::MakeSprite("RewardBack", i_objReward, {0, 0, 0}, 620, 460, "popup_back", Color::FromBytes(0x30, 0x34, 0x48), 64);
   i_labelRewardTitle = layerui::MakeLabel("RewardTitle", i_objReward, {0, 180, 0}, 560, 40, 28, 72);
@@ -380,6 +428,8 @@ void MazeInfoPanel::Awake() {
                                          Color::FromBytes(0x60, 0xa0, 0x50), 21);
   i_labelShopRemainTime = layerui::MakeLabel("GoblinTime", i_objShop, {0, -38, 0}, 120, 24, 16, 22,
                                              Color::FromBytes(0xff, 0xe0, 0x60));
+  // Each presentation shows its own part of the popup layer.
+  for (GameObject* o : {i_objEnemy, i_objBox, &i_spriteBox->gameObject(), i_objReward}) o->SetActive(false);
   HideAll();
 }
 
@@ -387,6 +437,10 @@ void MazeInfoPanel::Awake() {
 
 void MazeInfoPanel::OnActive() {
   m_bChangeTeam = false;
+  // A box presentation cut short by leaving the panel starts afresh.
+  m_bPointBoxOpening = false;
+  m_bBoxLanded = false;
+  m_bEnemyFlying = false;
   m_squadRecords.clear();
   m_enemyRecords.clear();
   HideAll();
@@ -417,6 +471,8 @@ bool MazeInfoPanel::CloseInnerPopup() {
 
 void MazeInfoPanel::HideAll() {
   for (GameObject* o : {i_objHeroListInfo, i_objMazeInfo, i_objBattleInfo, i_objPopup, i_objDim}) o->SetActive(false);
+  // A flight cut short by the hidden layer never ends by itself.
+  m_bEnemyFlying = false;
 }
 
 bool MazeInfoPanel::floorShown() const { return i_objMazeInfo->activeSelf(); }
@@ -928,14 +984,34 @@ void MazeInfoPanel::OnSelectEnemy(int n) {
 }
 
 void MazeInfoPanel::ActionFindEnemy() {
-  if (m_nRemainHeroCount < 1 || FirstCell(K(MAZE_TYPE::OPEN_ENEMY)) < 0) return;
+  const int p = FirstCell(K(MAZE_TYPE::OPEN_ENEMY));
+  if (m_nRemainHeroCount < 1 || p < 0) return;
+  // One flight at a time: an answer for the same enemy during it changes nothing.
+  if (m_bEnemyFlying) return;
   CSoundManager::Instance().PlayUISound(UISound::BATTLE_BOSS);
-  StartRoutine(CO_ShowBattle());
+  SetEnemy(p);
+  // The popup layer shows the marker alone.
+  for (GameObject* o : {i_objBox, &i_spriteBox->gameObject(), i_objReward}) o->SetActive(false);
+  i_objPopup->SetActive(true);
+  i_objEnemy->SetActive(true);
+  if (auto* w = i_objEnemy->GetComponent<engine::ui::Widget>()) w->SetAlpha(1);
+  i_tweenEnemyMove->from = i_objEnemy->transform().localPosition();
+  i_tweenEnemyMove->to = kBoxLandAt;
+  m_bEnemyFlying = true;
+  engine::ui::UITweener::PlayAll(i_objEnemy, true);
+  engine::log::Trace(kArea, Format("the enemy flies in from cell {0}", p));
 }
 
-engine::Routine MazeInfoPanel::CO_ShowBattle() {
-  // The enemy's mark shows on its cell a moment before the preparation.
-  co_await engine::WaitSeconds(0.5f);
+void MazeInfoPanel::SetEnemy(int nPosition) {
+  i_objEnemy->transform().SetLocalPosition(CellAnchor(nPosition) + engine::Vec3{0, kGridY, 0});
+  i_objEnemy->transform().SetLocalScale({kBoxStartScale, kBoxStartScale, 1});
+}
+
+void MazeInfoPanel::OnFinishActionFindEnemy() {
+  if (!m_bEnemyFlying) return;
+  m_bEnemyFlying = false;
+  i_objMazeInfo->SetActive(false);
+  i_objEnemy->SetActive(false);
   ShowBattleInfo();
 }
 
@@ -1016,6 +1092,7 @@ void MazeInfoPanel::ErrorMaze(const std::string& strData) {
   const std::string reason = net::maze::ReasonOf(strData);
   engine::log::Info(kArea, "a maze command was refused: " + (reason.empty() ? std::string("no reason") : reason));
   Toast(ErrorText(reason));
+  m_bPointBoxOpening = false;
   if (reason == "SERVERERROR_REWARD_POINT") {
     m_bPointReward = false;
     return;
@@ -1153,49 +1230,81 @@ void MazeInfoPanel::SuccessSetTeam() { GetServerData(); }
 
 void MazeInfoPanel::SetBox(int nPosition) {
   i_objPopup->SetActive(true);
-  i_spriteBox->gameObject().SetActive(true);
+  GameObject& picture = i_spriteBox->gameObject();
+  picture.SetActive(true);
+  // No tap until it has landed.
+  i_spriteBox->SetTouchable(false);
+  m_bBoxLanded = false;
+  picture.transform().SetLocalScale({kBoxStartScale, kBoxStartScale, 1});
   if (m_bPointReward) {
+    picture.transform().SetLocalPosition(kPointBoxAt);
     i_spriteBox->SetSpriteName("maze_box_d");
     const std::string name = Localization::Get("MAZE_BOX_1");
     i_labelBox->SetText(Format(Localization::Get("MAZE_FIND_BOX"), name));
     i_labelRewardTitle->SetText(name);
     return;
   }
-  (void)nPosition;
-  const char* picture = nullptr;
+  if (nPosition >= 0 && nPosition < kCells) picture.transform().SetLocalPosition(CellAnchor(nPosition) + engine::Vec3{0, kGridY, 0});
+  const char* name = nullptr;
   const char* key = nullptr;
-  if (m_nCurrentFloor >= 1 && m_nCurrentFloor <= 3) picture = "maze_box_a", key = "MAZE_BOX_4";
-  else if (m_nCurrentFloor <= 5) picture = "maze_box_b", key = "MAZE_BOX_3";
-  else if (m_nCurrentFloor <= 8) picture = "maze_box_c", key = "MAZE_BOX_2";
-  if (!picture) return;
-  i_spriteBox->SetSpriteName(picture);
-  const std::string name = Localization::Get(key);
-  i_labelRewardTitle->SetText(name);
-  i_labelBox->SetText(Format(Localization::Get("MAZE_FIND_BOX"), name));
+  if (m_nCurrentFloor >= 1 && m_nCurrentFloor <= 3) name = "maze_box_a", key = "MAZE_BOX_4";
+  else if (m_nCurrentFloor >= 4 && m_nCurrentFloor <= 5) name = "maze_box_b", key = "MAZE_BOX_3";
+  else if (m_nCurrentFloor >= 6 && m_nCurrentFloor <= 8) name = "maze_box_c", key = "MAZE_BOX_2";
+  if (!name) return;
+  i_spriteBox->SetSpriteName(name);
+  const std::string text = Localization::Get(key);
+  i_labelRewardTitle->SetText(text);
+  i_labelBox->SetText(Format(Localization::Get("MAZE_FIND_BOX"), text));
 }
 
-void MazeInfoPanel::ShowBox() { StartRoutine(CO_ShowBox()); }
+void MazeInfoPanel::ActionBox() {
+  // From where the picture stands now; every flight tween of the popup layer from its start.
+  i_tweenBoxMove->from = i_spriteBox->gameObject().transform().localPosition();
+  i_tweenBoxMove->to = kBoxLandAt;
+  engine::ui::UITweener::PlayAll(i_objPopup, true, kBoxTweenGroup);
+}
+
+void MazeInfoPanel::OnFinishMoveBox() {
+  if (!i_spriteBox->gameObject().activeInHierarchy()) return;
+  i_spriteBox->SetTouchable(true);
+  m_bBoxLanded = true;
+  engine::log::Trace(kArea, "the box has landed");
+}
+
+void MazeInfoPanel::ShowBox() {
+  StopRoutine(m_boxRoutine);
+  m_boxRoutine = StartRoutine(CO_ShowBox());
+}
 
 engine::Routine MazeInfoPanel::CO_ShowBox() {
   m_bPointReward = false;
-  i_objPopup->SetActive(true);
-  i_objDim->SetActive(true);
   i_objReward->SetActive(false);
   i_objBox->SetActive(false);
   const int p = FirstCell(K(MAZE_TYPE::BOX));
-  if (p < 0) co_return;
+  if (p < 0) {
+    // Nothing to present: no empty dim left over the floor.
+    i_objPopup->SetActive(false);
+    i_objDim->SetActive(false);
+    co_return;
+  }
+  i_objPopup->SetActive(true);
+  i_objDim->SetActive(true);
   CSoundManager::Instance().PlayUISound(UISound::SELL_RESULT);
   SetBox(p);
+  ActionBox();
   engine::log::Trace(kArea, Format("a floor box flies in from cell {0}", p));
-  co_await engine::WaitSeconds(1.6f);
+  co_await engine::WaitSeconds(kBoxPanelDelay);
   i_objBox->SetActive(true);
 }
 
 void MazeInfoPanel::OnClickOpenBox() {
-  if (m_bPointReward) return;
+  // The point box opens by itself; a floor box takes one tap, once it has landed.
+  if (m_bPointReward || !m_bBoxLanded) return;
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   const int p = FirstCell(K(MAZE_TYPE::BOX));
   if (p < 0) return;
+  m_bBoxLanded = false;
+  i_spriteBox->SetTouchable(false);
   CUtils::SetUserPatternData(p, K(MAZE_TYPE::END_POINT));
   Connect(net::maze::SetRewardText(CUtils::GetUserPatternData()), "SuccessGetReward");
 }
@@ -1258,12 +1367,15 @@ void MazeInfoPanel::SetPointInfo(int nPoint, int nMaxPoint) {
 }
 
 void MazeInfoPanel::OnClickReward() {
+  // One point box at a time: a second tap while it is asked for or flying opens nothing more.
+  if (m_bPointBoxOpening) return;
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (m_nPoint < m_nMaxPoint || m_nMaxPoint <= 0) {
     Toast(Localization::Get("SERVERERROR_REWARD_POINT"));
     return;
   }
   m_bPointReward = true;
+  m_bPointBoxOpening = true;
   Connect(net::maze::PointRewardText(), "SuccessGetPointReward");
 }
 
@@ -1272,11 +1384,31 @@ void MazeInfoPanel::SuccessGetPointReward(const std::string& strData) {
   if (!a) {
     engine::log::Warning(kArea, "the point box answer cannot be read: " + a.error());
     m_bPointReward = false;
+    m_bPointBoxOpening = false;
     return;
   }
   SetPointInfo(a->nMazePoint, m_nMaxPoint);
+  StopRoutine(m_boxRoutine);
+  m_boxRoutine = StartRoutine(CO_ShowPointBox(a->rewards));
+}
+
+// The point box flies from its button to the middle and opens by itself: its panel a while
+// after the flight starts, its rewards a second later.
+engine::Routine MazeInfoPanel::CO_ShowPointBox(std::vector<std::string> rewards) {
+  i_objPopup->SetActive(true);
+  i_objDim->SetActive(true);
+  i_objReward->SetActive(false);
+  i_objBox->SetActive(false);
+  CSoundManager::Instance().PlayUISound(UISound::SELL_RESULT);
   SetBox(-1);
-  SetReward(a->rewards, 0);
+  ActionBox();
+  engine::log::Trace(kArea, "the point box flies in");
+  co_await engine::WaitSeconds(kBoxPanelDelay);
+  i_objBox->SetActive(true);
+  co_await engine::WaitSeconds(kPointBoxOpenDelay);
+  m_bPointBoxOpening = false;
+  // The answer's points are those left after the box, not points won: no points line.
+  SetReward(rewards, 0);
 }
 
 void MazeInfoPanel::OnClickShop() {

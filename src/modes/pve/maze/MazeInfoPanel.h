@@ -33,6 +33,8 @@ class MazeHeroThumbScript;
 namespace engine::ui {
 class Label;
 class Sprite;
+class TweenPosition;
+class TweenScale;
 }  // namespace engine::ui
 
 namespace modes {
@@ -61,6 +63,19 @@ class MazeInfoPanel : public LobbyPanel {
   static constexpr float kSquadCountY = 395;
   static constexpr float kSquadEditorY = 20;
   static constexpr float kSquadCaptionY = 10;
+  // A box's flight: from its cell (or the point box) at a third of its size to the middle of
+  // the floor at full size; its tap opens it only once it has landed. The box panel shows a
+  // while after the flight starts, the point box's rewards a second later.
+  static constexpr int kBoxTweenGroup = 3;
+  static constexpr float kBoxFlightSeconds = 0.8f;
+  static constexpr float kBoxStartScale = 0.3f;
+  static constexpr float kBoxPanelDelay = 1.6f;
+  static constexpr float kPointBoxOpenDelay = 1.0f;
+  static constexpr engine::Vec3 kBoxLandAt{0, -252, 0};
+  // The point box's button, in the row of the floor's buttons under the squad's lives.
+  static constexpr engine::Vec3 kPointBoxAt{-220, -362, 0};
+  // The enemy's marker flies the same way from its cell before the battle preparation shows.
+  static constexpr float kEnemyFlightSeconds = 0.8f;
   static void Bind(engine::ClassBinder<MazeInfoPanel>& b);
   static engine::GameObject* Make(engine::GameObject& parent);
   // The anchor of cell p in the grid's units (markers: box, enemy, goblin).
@@ -101,6 +116,12 @@ class MazeInfoPanel : public LobbyPanel {
   void SetHeroes(const net::maze::StatusAnswer& status);
   void CreateMyTeamHero(int nIdx, int nHeroId);
   void ActionFindEnemy();
+  // The enemy's marker on cell `nPosition` at a third of its size.
+  void SetEnemy(int nPosition);
+  // The end of the marker's flight: the floor and the marker give way to the preparation.
+  void OnFinishActionFindEnemy();
+  bool enemyFlying() const { return m_bEnemyFlying; }
+  engine::GameObject* enemyMarker() const { return i_objEnemy; }
   // The battle preparation's enemy thumbnails from the enemy's records.
   void DrawEnemyHeroes();
   // An enemy slot of the battle preparation (0-4): the enemy's card for viewing, or on the
@@ -160,6 +181,10 @@ class MazeInfoPanel : public LobbyPanel {
   // --- Boxes and points ---
   void ShowBox();
   void SetBox(int nPosition);
+  // The box picture's flight from where SetBox placed it to the middle (tween group 3 under
+  // the popup layer); its end lands the box (OnFinishMoveBox).
+  void ActionBox();
+  void OnFinishMoveBox();
   void OnClickOpenBox();
   void SuccessGetReward(const std::string& strData);
   void SetReward(const std::vector<std::string>& rewards, int nMazePoint);
@@ -206,6 +231,8 @@ class MazeInfoPanel : public LobbyPanel {
   bool squadShown() const;
   bool boxShown() const;
   bool rewardShown() const;
+  engine::ui::Sprite* boxPicture() const { return i_spriteBox; }
+  bool boxLanded() const { return m_bBoxLanded; }
   engine::ui::Label* titleLabel() const { return i_labelTitle; }
   engine::ui::Label* floorIndicatorLabel(int i) const { return i_labelBasement[i]; }
   void SetLockForTest(bool on) { m_bLock = on; }
@@ -218,8 +245,9 @@ class MazeInfoPanel : public LobbyPanel {
  private:
   engine::Routine CO_ClearAll();
   engine::Routine CO_ShowBox();
+  engine::Routine CO_ShowPointBox(std::vector<std::string> rewards);
+  engine::RoutineHandle m_boxRoutine;  // the box presentation running, at most one
   engine::Routine CO_ShowReward(std::vector<std::string> rewards, int nMazePoint);
-  engine::Routine CO_ShowBattle();
   engine::Routine CO_CloseLater();
   engine::Routine UpdateShopRemainTime();
   engine::RoutineHandle m_shopCountdown;
@@ -259,6 +287,9 @@ class MazeInfoPanel : public LobbyPanel {
   std::vector<HeroInfo> EnemyRecords(std::string_view part);
   std::int64_t m_nBattlePoint = 0;
   bool m_bPointReward = false;
+  bool m_bPointBoxOpening = false;  // the point box was asked for and its rewards are not shown yet
+  bool m_bBoxLanded = false;        // the box picture has landed and takes one tap
+  bool m_bEnemyFlying = false;      // the enemy's marker is on its way to the middle
   int m_nPoint = 0;
   int m_nMaxPoint = 0;
   int m_nShopRemainTime = 0;
@@ -274,6 +305,10 @@ class MazeInfoPanel : public LobbyPanel {
   engine::GameObject* i_objDim = nullptr;
   engine::GameObject* i_objBox = nullptr;
   engine::ui::Sprite* i_spriteBox = nullptr;
+  engine::ui::TweenPosition* i_tweenBoxMove = nullptr;
+  engine::ui::TweenScale* i_tweenBoxScale = nullptr;
+  engine::GameObject* i_objEnemy = nullptr;
+  engine::ui::TweenPosition* i_tweenEnemyMove = nullptr;
   engine::ui::Label* i_labelBox = nullptr;
   engine::GameObject* i_objReward = nullptr;
   engine::ui::Label* i_labelRewardTitle = nullptr;

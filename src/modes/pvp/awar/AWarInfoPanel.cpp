@@ -19,6 +19,7 @@
 #include "data/rules/CUtils.h"
 #include "data/rules/PlayerRuleTypes.h"
 #include "engine/application/Log.h"
+#include "engine/figure/Figure.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/Time.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "gacha/results/GachaPopupUI.h"
 #include "lobby/CLobbyUIManager.h"
@@ -59,6 +61,9 @@ constexpr int kUnlockLevel = 45;
 constexpr int kGameTipMaxLevel = 50;
 constexpr int kPicTutorial = 601;
 constexpr float kEditorY = -345.0f;
+// The roster's view in the pager's units: from under the third row to above the first row's tags.
+constexpr float kRosterClipY = 30.0f;
+constexpr float kRosterClipHeight = 470.0f;
 const Color kText = Color::FromBytes(0xe8, 0xec, 0xf4);
 const Color kCaption = Color::FromBytes(0xa8, 0xb4, 0xc8);
 
@@ -342,6 +347,9 @@ void AWarInfoPanel::Awake() {
     auto* marks = AwarInfoHeroButton::Attach(cell.gameObject());
     const int open = p->m_nOpenSlot + kOpenSlots;
     const bool locked = slot >= open;
+    // A locked slot's tap has no click of the slot's own: the buyable one clicks as it offers
+    // the purchase, the others stay silent.
+    cell.SetClosed(locked);
     marks->SetHeroStatus(record.nId != 0, slot, locked, slot == open);
     if (record.nId != 0 && !locked)
       marks->SetLevelText(Format("{0}.{1}", Localization::Get("BASIC_LV"),
@@ -356,6 +364,11 @@ void AWarInfoPanel::Awake() {
     if (LadderSlotButton* cell = m_editor->slot(1, s)) AwarInfoHeroButton::Attach(cell->gameObject());
   // The hero list opens over the lower roster rows, inside the panel's card.
   if (Transform* inven = m_editor->gameObject().transform().Find("Inven")) inven->SetLocalPosition({0, 40, 0});
+  // Three rows of slots reach higher than the pager's two-row view: its clip grows upwards so
+  // the first row's number tags show.
+  if (Transform* strip = m_editor->gameObject().transform().Find("Strip"))
+    if (Transform* view = strip->Find("scroll"))
+      if (auto* clip = view->gameObject().GetComponent<engine::ui::Panel>()) clip->SetClipRegion(0, kRosterClipY, 720, kRosterClipHeight);
   if (Transform* dim = m_editor->gameObject().transform().Find("BottomDim")) dim->SetLocalPosition({0, 40, 0});
 
   m_powerup = AwarPowerupPopup::Make(*self);
@@ -586,6 +599,17 @@ void AWarInfoPanel::SetInfo(const std::string& text) {
   m_bAnswered = true;
   log::Trace(kArea, "the defence war is drawn: grade " + std::to_string(m_nGradeLevel) + ", tickets " +
                         std::to_string(m_tickets.tickets) + "/" + std::to_string(m_tickets.maxTickets));
+}
+
+void AWarInfoPanel::LateUpdate() {
+  const bool covered = m_editor && m_editor->isInvenShown();
+  if (covered == m_bTokensCovered) return;
+  m_bTokensCovered = covered;
+  for (int s = kFirstCoveredSlot; s < kSlots; ++s) {
+    LadderSlotButton* cell = m_editor ? m_editor->slot(1, s) : nullptr;
+    Transform* hero = cell ? cell->gameObject().transform().Find("Hero") : nullptr;
+    if (auto* token = hero ? hero->gameObject().GetComponent<engine::figure::Figure>() : nullptr) token->SetEnabled(!covered);
+  }
 }
 
 void AWarInfoPanel::SetTicketLabels() {
@@ -913,7 +937,9 @@ void AWarInfoPanel::SetDefender(const std::string& text) {
   d.nGrade = a->grade;
   d.towerUpgradeInfo = levels;
   d.heroList.push_back(CGameManager::Instance().GenerateTowerInfoData(levels));
-  OpponentTeamText::ReadAWarTeam(a->team, d);
+  // A development build takes no second tower from a team text: its entries naming the
+  // tower's hero give no hero.
+  OpponentTeamText::ReadAWarTeam(a->team, d, TESSAR_DEVELOPMENT_BUILD != 0);
   m_defenderInfoData = std::move(d);
   GameStart();
 }

@@ -135,8 +135,13 @@ class AWarInfoPanel : public LobbyPanel {
  protected:
   void Awake() override;
   void OnEntranceFinished() override;
+  // Hero tokens draw over every widget of their screen: while the hero list is open over the
+  // roster's lower rows, their tokens hide.
+  void LateUpdate() override;
 
  private:
+  static constexpr int kFirstCoveredSlot = 5;  // the list covers the second and third rows
+  bool m_bTokensCovered = false;
   void SetTicketLabels();
   void SetPackages();
   void CheckTutorial();
