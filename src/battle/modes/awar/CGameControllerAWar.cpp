@@ -189,7 +189,7 @@ void CGameControllerAWar::SetHeroTransBuff() {
 bool CGameControllerAWar::CheckRevivalBone(bool isTeam) {
   const int dead = isTeam ? m_nTeamDieCount : m_nDefenderDieCount;
   const int total = isTeam ? m_nTotalTeamCount : m_nTotalEnemyCount;
-  engine::log::Warning("awar", std::to_string(dead) + ", " + std::to_string(total));
+  engine::log::Trace("awar", "fallen " + std::to_string(dead) + " of " + std::to_string(total));
   return dead > total - 6;
 }
 
