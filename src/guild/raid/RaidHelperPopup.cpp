@@ -134,14 +134,10 @@ void RaidHelperPopup::Awake() {
   layerui::MakeLabel("InvenTitle", i_objInven, {0, 300, 0}, 560, 40, 24, 71, kText)
       ->SetText(Localization::Get("RAID_HELPER_SELECT"));
   // Every hero on offer in a scrolling grid of the shared hero cells, recycled as it scrolls.
-  const UIReuseableGrid::ScrollLayout layout{{0, kPickerY, 0},
-                                             kPickerWidth,
-                                             kPickerHeight,
-                                             73,
-                                             {-(kPickerPerLine - 1) * kPickerCellWidth / 2, kPickerHeight / 2 - kPickerCellHeight / 2, 0},
-                                             kPickerPerLine,
-                                             kPickerCellWidth,
-                                             kPickerCellHeight};
+  const engine::Vec3 firstCell{-(kPickerPerLine - 1) * kPickerCellWidth / 2, kPickerHeight / 2 - kPickerCellHeight / 2,
+                               0};
+  const UIReuseableGrid::ScrollLayout layout{{0, kPickerY, 0}, kPickerWidth,   kPickerHeight,    73,
+                                             firstCell,        kPickerPerLine, kPickerCellWidth, kPickerCellHeight};
   i_objInvenGrid = UIReuseableGrid::MakeInScrollView(*i_objInven, "InvenScroll", "InvenGrid", layout, &i_scrollInven);
   m_rows = std::make_shared<heroes::CellRowList>();
   GameObject* ground = GameObject::Create("InvenDragArea", i_objInven);
