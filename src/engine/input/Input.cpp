@@ -74,6 +74,19 @@ void InputSystem::Handle(const InputEvent& e) {
       frame_.text += e.text;
       frame_.any = true;
       return;
+    case InputEvent::Kind::Wheel: {
+      frame_.any = true;
+      // The wheel goes to the first receiver that takes it, from the widget under the pointer up.
+      auto hit = ui::UICamera::Raycast(e.position);
+      for (GameObject* o = hit.widget ? &hit.widget->gameObject() : nullptr; o; o = o->parent()) {
+        bool taken = false;
+        ForReceivers(o, [&](ui::TouchReceiver& r) {
+          if (!taken) taken = r.OnTouchScroll(e.wheel);
+        });
+        if (taken) break;
+      }
+      return;
+    }
     case InputEvent::Kind::PointerDown: {
       frame_.down = frame_.held = frame_.any = true;
       frame_.position = lastPos_ = pressPos_ = e.position;

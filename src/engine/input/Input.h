@@ -16,10 +16,11 @@
 namespace engine::input {
 
 struct InputEvent {
-  enum class Kind { PointerDown, PointerMove, PointerUp, BackKey, Text };
+  enum class Kind { PointerDown, PointerMove, PointerUp, BackKey, Text, Wheel };
   Kind kind = Kind::PointerDown;
   Vec2 position;     // screen units, origin at the centre, y up
   std::string text;  // typed text
+  float wheel = 0;   // wheel notches (Wheel), positive when rolled away from the player
 };
 
 // What game code reads during a frame.
@@ -93,6 +94,8 @@ class InputDriver {
   // Press at from, move in steps to to, release there.
   void Drag(Vec2 from, Vec2 to, int steps = 4);
   void BackKey() { system_.Push({InputEvent::Kind::BackKey, {}, {}}); }
+  // The mouse wheel rolled by `notches` with the pointer at p (positive: away from the player).
+  void Wheel(Vec2 p, float notches) { system_.Push({InputEvent::Kind::Wheel, p, {}, notches}); }
   void Type(std::string text) { system_.Push({InputEvent::Kind::Text, {}, std::move(text)}); }
 
  private:

@@ -362,6 +362,14 @@ void Display::PollEvents() {
       case SDL_MOUSEMOTION:
         if (input_) input_->Push({input::InputEvent::Kind::PointerMove, toUnits(e.motion.x, e.motion.y), {}});
         break;
+      case SDL_MOUSEWHEEL:
+        if (input_ && e.wheel.y != 0) {
+          int mx = 0, my = 0;
+          SDL_GetMouseState(&mx, &my);
+          const float notches = static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+          input_->Push({input::InputEvent::Kind::Wheel, toUnits(mx, my), {}, notches});
+        }
+        break;
       case SDL_KEYDOWN:
         if (!input_) break;
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)

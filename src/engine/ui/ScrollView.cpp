@@ -132,6 +132,18 @@ void ScrollView::OnTouchDragEnd() {
   CallAll(onDragFinished);
 }
 
+bool ScrollView::OnTouchScroll(float notches) {
+  if (dragging_ || notches == 0) return true;
+  targetSpring_ = false;
+  springing_ = false;
+  // Rolled away from the player the list goes back toward its start: the content moves down
+  // (vertical) or right (horizontal).
+  const float d = notches * wheelStep;
+  MoveRelative(movement == Movement::Vertical ? Vec2{0, -d} : Vec2{d, 0});
+  RestrictWithinBounds(true);
+  return true;
+}
+
 void ScrollView::SpringTo(Vec3 target, float strength, Callback onFinished) {
   springing_ = false;
   targetSpring_ = true;

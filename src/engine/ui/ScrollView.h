@@ -27,6 +27,7 @@ class ScrollView : public Component, public TouchReceiver {
   bool countHiddenChildren = false;
   bool restrictWithinPanel = true;
   float springStrength = 13.0f;  // per second, on real time
+  float wheelStep = 60.0f;       // units the content moves per wheel notch
 
   Panel* panel() const { return GetComponent<Panel>(); }
   // Moves the content by a delta in units (the panel one way, its clip offset the other).
@@ -76,6 +77,8 @@ class ScrollView : public Component, public TouchReceiver {
   bool OnTouchDrag(Vec2 delta) override;
   void OnTouchDragEnd() override;
   void OnTouchPress(bool pressed) override;
+  // A wheel notch moves the content by wheelStep along the view's axis, kept inside the window.
+  bool OnTouchScroll(float notches) override;
 
  protected:
   void Awake() override;

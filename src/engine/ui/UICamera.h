@@ -28,6 +28,9 @@ class TouchReceiver {
   // Delta in units since the last drag call. Return false to let a receiver above have it.
   virtual bool OnTouchDrag(Vec2 delta) { return false; }
   virtual void OnTouchDragEnd() {}
+  // A mouse wheel turned over the widget: notches, positive toward the start of a list (the
+  // wheel rolled away from the player). Return false to let a receiver above have it.
+  virtual bool OnTouchScroll(float notches) { return false; }
 };
 
 class UICamera : public Component {

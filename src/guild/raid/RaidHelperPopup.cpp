@@ -8,6 +8,7 @@
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
+#include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
@@ -18,8 +19,13 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/Widget.h"
 #include "guild/raid/RaidHeroThumbScript.h"
 #include "heroes/card/HeroDetailUI.h"
+#include "heroes/cell/HeroButtonScript.h"
+#include "heroes/cell/HeroCellRow.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/RaidMazeCommands.h"
 
@@ -36,6 +42,35 @@ constexpr const char* kSortOrderKey = "raid_sort_order";
 
 // The first ","-separated value of a "HELPER" text as an inventory id.
 int InventoryIdOf(const std::string& helper) { return CUtils::ParseInt(helper.substr(0, helper.find(','))); }
+
+// The picker's window: four cells to a line, about two and a half lines in view.
+constexpr int kPickerPerLine = 4;
+constexpr float kPickerCellWidth = 140, kPickerCellHeight = 160;
+constexpr float kPickerWidth = 580, kPickerHeight = 440, kPickerY = 55;
+
+// The window's ground between and around the cells: a drag or the wheel there moves the list as
+// on a cell.
+class PickerDragArea : public engine::Component, public engine::ui::TouchReceiver {
+  ENGINE_COMPONENT(PickerDragArea, engine::Component)
+ public:
+  static void Bind(ClassBinder<PickerDragArea>&) {}
+  Ref<engine::ui::ScrollView> view;
+  bool OnTouchDrag(Vec2 delta) override { return view.Get() && view->OnTouchDrag(delta); }
+  void OnTouchDragEnd() override {
+    if (view.Get()) view->OnTouchDragEnd();
+  }
+  void OnTouchPress(bool pressed) override {
+    if (view.Get()) view->OnTouchPress(pressed);
+  }
+  bool OnTouchScroll(float notches) override { return view.Get() && view->OnTouchScroll(notches); }
+};
+
+// The hero a picker cell names by its own object, or none.
+const HeroInfo* HeroOfCell(const engine::Value& cell) {
+  GameObject* o = cell.AsObject();
+  auto* script = o ? o->GetComponent<heroes::HeroButtonScript>() : nullptr;
+  return script ? script->hero() : nullptr;
+}
 }  // namespace
 
 void RaidHelperPopup::Bind(ClassBinder<RaidHelperPopup>& b) {
@@ -46,6 +81,9 @@ void RaidHelperPopup::Bind(ClassBinder<RaidHelperPopup>& b) {
   b.Method("HideInven", &RaidHelperPopup::HideInven);
   b.Method("OnClickSortPopup", &RaidHelperPopup::OnClickSortPopup);
   b.Method("OnClickHero", &RaidHelperPopup::OnClickHero);
+  // The picker cells' taps, with the cell's object.
+  b.Method("JoinSelectPosition", &RaidHelperPopup::JoinByCell);
+  b.Method("SwapSelectPosition", &RaidHelperPopup::SwapByCell);
   // The hero card's answers in its raid mode.
   b.Method("ReleaseTeam", &RaidHelperPopup::OnCardRelease);
   b.Method("ChangeHeroMode", &RaidHelperPopup::OnCardChange);
@@ -95,28 +133,20 @@ void RaidHelperPopup::Awake() {
   layerui::MakeSprite("InvenFrame", i_objInven, {0, -40, 0}, 660, 760, "popup_frame", Color::FromBytes(0x22, 0x28, 0x3c), 70);
   layerui::MakeLabel("InvenTitle", i_objInven, {0, 300, 0}, 560, 40, 24, 71, kText)
       ->SetText(Localization::Get("RAID_HELPER_SELECT"));
-  for (int i = 0; i < kPickerCells; ++i) {
-    engine::ui::Label* caption = nullptr;
-    Ref<RaidHelperPopup> self(this);
-    auto* b = layerui::MakeButton(
-        ("Hero" + std::to_string(i)).c_str(), i_objInven, {-210.0f + 140.0f * (i % 4), 200.0f - 120.0f * (i / 4), 0},
-        130, 100, "",
-        [self, i] {
-          RaidHelperPopup* p = self.Get();
-          if (!p || i >= static_cast<int>(p->m_listHeroes.size())) return;
-          const HeroInfo& h = p->m_listHeroes[static_cast<std::size_t>(i)];
-          // A hero already lent, or one of property Z, cannot be chosen.
-          const auto team = p->CurrentTeam();
-          if (h.nProperty == Properties::Z || std::find(team.begin(), team.end(), h.nId) != team.end()) return;
-          CSoundManager::Instance().PlayUISound(UISound::CLICK);
-          p->JoinSelectPosition(h);
-        },
-        &caption, 72);
-    caption->SetMaxLineCount(2);
-    caption->SetFontSize(16);
-    i_pickerCells[static_cast<std::size_t>(i)] = &b->gameObject();
-    i_pickerLabels[static_cast<std::size_t>(i)] = caption;
-  }
+  // Every hero on offer in a scrolling grid of the shared hero cells, recycled as it scrolls.
+  const engine::Vec3 firstCell{-(kPickerPerLine - 1) * kPickerCellWidth / 2, kPickerHeight / 2 - kPickerCellHeight / 2,
+                               0};
+  const UIReuseableGrid::ScrollLayout layout{{0, kPickerY, 0}, kPickerWidth,   kPickerHeight,    73,
+                                             firstCell,        kPickerPerLine, kPickerCellWidth, kPickerCellHeight};
+  i_objInvenGrid = UIReuseableGrid::MakeInScrollView(*i_objInven, "InvenScroll", "InvenGrid", layout, &i_scrollInven);
+  m_rows = std::make_shared<heroes::CellRowList>();
+  GameObject* ground = GameObject::Create("InvenDragArea", i_objInven);
+  ground->transform().SetLocalPosition({0, kPickerY, 0});
+  auto* groundWidget = ground->AddComponent<engine::ui::Widget>();
+  groundWidget->SetSize(static_cast<int>(kPickerWidth), static_cast<int>(kPickerHeight));
+  groundWidget->SetDepth(69);
+  groundWidget->SetTouchable(true);
+  ground->AddComponent<PickerDragArea>()->view = Ref<engine::ui::ScrollView>(i_scrollInven);
   // The sort row: the stored key's name and the button to the shared sort popup.
   i_labelSortValue = layerui::MakeLabel("SortValue", i_objInven, {-90, -190, 0}, 340, 40, 20, 71, kText);
   layerui::MakeButton("SortButton", i_objInven, {190, -190, 0}, 180, 56, Localization::Get("BASIC_SORT"),
@@ -188,9 +218,9 @@ void RaidHelperPopup::RefreshHeroList() {
   i_labelCount->SetText(Format(Localization::Get("RAID_INIT_HELPER_DESC"), m_nHelperCount, kSlots));
 }
 
-std::array<int, RaidHelperPopup::kSlots> RaidHelperPopup::CurrentTeam() const {
-  std::array<int, kSlots> ids{};
-  for (int i = 0; i < kSlots; ++i) ids[static_cast<std::size_t>(i)] = m_heroInfos[static_cast<std::size_t>(i)].nId;
+std::vector<int> RaidHelperPopup::CurrentTeam() const {
+  std::vector<int> ids;
+  for (const HeroInfo& h : m_heroInfos) ids.push_back(h.nId);
   return ids;
 }
 
@@ -218,6 +248,8 @@ void RaidHelperPopup::OnClickHero(int slot) {
   if (slot < 0 || slot >= kSlots) return;
   m_nSelectedPosition = slot;
   const HeroInfo& hero = m_heroInfos[static_cast<std::size_t>(slot)];
+  m_bHasSelectedHero = hero.nId != 0;
+  m_selectedHero = m_bHasSelectedHero ? hero : HeroInfo{};
   if (hero.nId != 0) {
     // A filled slot opens the hero card, whose buttons empty the slot or pick another hero.
     heroes::HeroDetailUI::Instance().ShowRaidMode(hero, &gameObject());
@@ -229,28 +261,35 @@ void RaidHelperPopup::OnClickHero(int slot) {
 void RaidHelperPopup::OnCardRelease(const engine::Value&) { ReleaseTeam(); }
 void RaidHelperPopup::OnCardChange(const engine::Value&) { ShowInven(); }
 
-void RaidHelperPopup::ShowInven() {
-  m_listHeroes = PickerRows();
-  i_objInven->SetActive(true);
-  DrawPicker();
+void RaidHelperPopup::JoinByCell(const engine::Value& cell) {
+  if (const HeroInfo* h = HeroOfCell(cell)) JoinSelectPosition(HeroInfo(*h));
 }
 
-void RaidHelperPopup::DrawPicker() {
-  i_labelSortValue->SetText(Localization::Get(StoredSettings::Current().GetString(kSortKey, "RARITY")));
-  const auto team = CurrentTeam();
-  for (int i = 0; i < kPickerCells; ++i) {
-    GameObject* cell = i_pickerCells[static_cast<std::size_t>(i)];
-    const bool has = i < static_cast<int>(m_listHeroes.size());
-    cell->SetActive(has);
-    if (!has) continue;
-    const HeroInfo& h = m_listHeroes[static_cast<std::size_t>(i)];
-    const bool used = std::find(team.begin(), team.end(), h.nId) != team.end();
-    const char* mark = used ? "IN_USE" : h.nProperty == Properties::Z ? "NO_USE" : nullptr;
-    i_pickerLabels[static_cast<std::size_t>(i)]->SetText(
-        mark ? Format("{0}\n{1}", h.strName, Localization::Get(mark))
-             : Format("{0}\n{1}.{2}", h.strName, Localization::Get("BASIC_LV"), h.nLevel));
-    if (auto* s = cell->GetComponent<engine::ui::Sprite>()) s->SetAlpha(mark ? 0.4f : 1.0f);
+void RaidHelperPopup::SwapByCell(const engine::Value& cell) {
+  if (const HeroInfo* h = HeroOfCell(cell)) SwapSelectPosition(HeroInfo(*h));
+}
+
+void RaidHelperPopup::ShowInven() {
+  i_objInven->SetActive(true);
+  RefreshInven();
+}
+
+void RaidHelperPopup::RefreshInven() {
+  const std::string key = StoredSettings::Current().GetString(kSortKey, "RARITY");
+  i_labelSortValue->SetText(Localization::Get(key));
+  m_listHeroes = PickerRows();
+  // The rows point into the heroes: both are rebuilt together, before the grid reads them.
+  m_rows->rows.clear();
+  m_rows->rows.reserve(m_listHeroes.size());
+  std::vector<Value> indices;
+  for (std::size_t i = 0; i < m_listHeroes.size(); ++i) {
+    m_rows->rows.emplace_back(&m_listHeroes[i], key, &gameObject(), static_cast<int>(i));
+    indices.emplace_back(static_cast<int>(i));
   }
+  std::shared_ptr<const heroes::CellRowList> rows = m_rows;
+  i_objInvenGrid->SetDataList([rows](GameObject& parent) { return heroes::HeroButtonScript::MakeListCell(parent, rows); },
+                              indices, "SetButtonRaidMode", true);
+  i_objInvenGrid->gameObject().BroadcastMessage("RefreshRaidHeroData");
 }
 
 void RaidHelperPopup::OnClickSortPopup() {
@@ -277,8 +316,24 @@ void RaidHelperPopup::HideInven() {
 
 void RaidHelperPopup::JoinSelectPosition(const HeroInfo& hero) {
   if (i_objInven) i_objInven->SetActive(false);
+  m_selectedHero = hero;
+  m_bHasSelectedHero = true;
   m_heroInfos[static_cast<std::size_t>(m_nSelectedPosition)] = hero;
   RefreshHeroList();
+  m_nSelectedPosition = 0;
+}
+
+void RaidHelperPopup::SwapSelectPosition(const HeroInfo& hero) {
+  if (i_objInven) i_objInven->SetActive(false);
+  m_selectedHero = hero;
+  m_bHasSelectedHero = true;
+  for (std::size_t i = 0; i < m_heroInfos.size(); ++i) {
+    if (m_heroInfos[i].nId != hero.nId) continue;
+    m_heroInfos[i] = m_heroInfos[static_cast<std::size_t>(m_nSelectedPosition)];
+    m_heroInfos[static_cast<std::size_t>(m_nSelectedPosition)] = hero;
+    RefreshHeroList();
+    break;
+  }
   m_nSelectedPosition = 0;
 }
 

@@ -3,10 +3,13 @@
 // rentals; heroes of property Z cannot help; a hero already lent is dimmed) with a release
 // button for the tapped slot, and the confirm button that saves the three as the helper
 // snapshot. A filled slot opens the hero card in its raid mode (empty the slot, or pick another).
+// The picker is a scrolling recycling grid of the shared hero cells in their raid mode, every
+// hero it offers in the stored "raid_sort" order.
 // The raid panel holds two: the first-time set-up and the helper button's popup.
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,20 +18,25 @@
 #include "engine/messages/Value.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
+#include "lobby/neighbours/HeroCellOwner.h"
 
 namespace engine::ui {
 class Label;
+class ScrollView;
+}  // namespace engine::ui
+namespace heroes {
+struct CellRowList;
 }
+class UIReuseableGrid;
 
 namespace guild {
 
 class RaidHeroThumbScript;
 
-class RaidHelperPopup : public engine::Component {
+class RaidHelperPopup : public engine::Component, public lobby::HeroCellOwner {
   ENGINE_COMPONENT(RaidHelperPopup, engine::Component)
  public:
   static constexpr int kSlots = 3;
-  static constexpr int kPickerCells = 12;
   static void Bind(engine::ClassBinder<RaidHelperPopup>& b);
   static RaidHelperPopup* Make(engine::GameObject& parent, const std::string& name, bool isInit);
 
@@ -43,6 +51,9 @@ class RaidHelperPopup : public engine::Component {
   void ShowInven();
   void HideInven();
   void JoinSelectPosition(const HeroInfo& hero);
+  // The slot holding the hero (if any) takes the selected slot's hero, and the selected slot
+  // the hero.
+  void SwapSelectPosition(const HeroInfo& hero);
   void ReleaseTeam();
   void OnCardRelease(const engine::Value& card);
   void OnCardChange(const engine::Value& card);
@@ -58,8 +69,9 @@ class RaidHelperPopup : public engine::Component {
 
   // The snapshot sent: one record per owned slot hero in slot order, joined by "|".
   std::string HelperSnapshot() const;
-  // The inventory ids of the slots (0 for empty ones).
-  std::array<int, kSlots> CurrentTeam() const;
+  // The inventory ids of the slots (0 for empty ones), read by the picker's cells.
+  std::vector<int> CurrentTeam() const override;
+  const HeroInfo* SelectedHero() const override { return m_bHasSelectedHero ? &m_selectedHero : nullptr; }
   // The picker's rows: owned heroes for good (no rental end) that pass the shared filter,
   // ordered by the stored sort key and order.
   std::vector<HeroInfo> PickerRows() const;
@@ -74,19 +86,27 @@ class RaidHelperPopup : public engine::Component {
   engine::ui::Label* sortLabel() const { return i_labelSortValue; }
   const std::vector<HeroInfo>& pickerList() const { return m_listHeroes; }
   RaidHeroThumbScript* slotCell(int i) const { return i_myheroList[static_cast<std::size_t>(i)]; }
+  UIReuseableGrid* pickerGrid() const { return i_objInvenGrid; }
+  engine::ui::ScrollView* pickerScroll() const { return i_scrollInven; }
 
  protected:
   void Awake() override;
   void OnEnable() override;
 
  private:
-  void DrawPicker();
+  void RefreshInven();
+  // The hero a picker cell hands over by name with its own object.
+  void JoinByCell(const engine::Value& cell);
+  void SwapByCell(const engine::Value& cell);
 
   std::array<HeroInfo, kSlots> m_heroInfos{};
   std::array<int, kSlots> m_heroHelpCount{};
   int m_nHelperCount = 0;
   int m_nSelectedPosition = 0;
+  HeroInfo m_selectedHero;  // the tapped slot's hero or the last one placed (with m_bHasSelectedHero)
+  bool m_bHasSelectedHero = false;
   std::vector<HeroInfo> m_listHeroes;
+  std::shared_ptr<heroes::CellRowList> m_rows;  // the picker cells' rows over m_listHeroes
   engine::Ref<engine::GameObject> m_objReceiver;
   bool m_isInit = false;
   std::array<RaidHeroThumbScript*, kSlots> i_myheroList{};
@@ -95,8 +115,8 @@ class RaidHelperPopup : public engine::Component {
   engine::GameObject* i_objInven = nullptr;
   engine::GameObject* i_objConfirm = nullptr;
   engine::GameObject* i_objClose = nullptr;
-  std::array<engine::GameObject*, kPickerCells> i_pickerCells{};
-  std::array<engine::ui::Label*, kPickerCells> i_pickerLabels{};
+  UIReuseableGrid* i_objInvenGrid = nullptr;
+  engine::ui::ScrollView* i_scrollInven = nullptr;
 };
 
 }  // namespace guild

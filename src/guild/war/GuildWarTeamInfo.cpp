@@ -8,6 +8,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
+#include "engine/ui/Widget.h"
 #include "gameui/widgets/TeamCostAlert.h"
 
 using namespace engine;
@@ -23,6 +24,13 @@ GuildWarTeamInfo* GuildWarTeamInfo::Make(GameObject& parent, const char* name, V
   const Color text = Color::FromBytes(0xe8, 0xec, 0xf4);
   card->i_textureBG = layerui::MakeSprite("TeamBG", root, {0, 0, 0}, kWidth, kHeight, "guildwar_teambg_a",
                                           Color::FromBytes(0x24, 0x34, 0x52), 14);
+  // An area under the whole card takes the touch that starts a drag of the cards' window (it
+  // draws nothing, and the slots above it keep their taps).
+  GameObject* area = GameObject::Create("DragArea", root);
+  auto* areaWidget = area->AddComponent<engine::ui::Widget>();
+  areaWidget->SetSize(kWidth, kHeight);
+  areaWidget->SetDepth(1);
+  areaWidget->SetTouchable(true);
   card->i_spriteFloor = layerui::MakeSprite("FloorBG", root, {-299, 68, 0}, 70, 34, "guildwar_teamf_a",
                                             Color::FromBytes(0x3a, 0x5a, 0x8c), 15);
   card->i_labelFloorInfo = layerui::MakeLabel("FloorInfo", root, {-299, 68, 0}, 70, 30, 18, 16, text);

@@ -24,6 +24,8 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "guild/GuildRecords.h"
 #include "guild/war/GuildWarGuildInfo.h"
@@ -32,6 +34,7 @@
 #include "guild/war/GuildWarMatchReady.h"
 #include "guild/war/GuildWarTeamInfo.h"
 #include "guild/war/GuildWarTeamListInfo.h"
+#include "guild/war/GuildWarTeamScroll.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/GuildCommands.h"
@@ -48,8 +51,8 @@ namespace {
 constexpr const char* kArea = "guildwar";
 const Color kText = Color::FromBytes(0xe8, 0xec, 0xf4);
 constexpr float kSlotScale = 0.8f;
-constexpr float kAttackCardY = 230;
-constexpr float kFloorY[3] = {45, -140, -325};
+// The cards' window: from under the view's header row to above the panel's bottom buttons.
+constexpr float kTeamWindowTop = 322, kTeamWindowBottom = -434;
 
 void Show(GameObject* o, bool on) {
   if (o) o->SetActive(on);
@@ -266,16 +269,25 @@ void GuildWarWaitingRoom::BuildTeamView() {
   };
   GameObject* view = GameObject::Create("TeamInfo", self);
   i_objTeamInfo = Ref<GameObject>(view);
-  layerui::MakeButton("TeamBackButton", view, {-285, 349, 0}, 120, 42, Localization::Get("BUTTON_BACK"),
+  // The view's back takes the panel's place while the view is shown (it leads back to the camp
+  // or the member list, where the panel's would close the war).
+  layerui::MakeButton("TeamBackButton", view, {-300, 420, 0}, 90, 52, Localization::Get("BUTTON_BACK"),
                       call(&GuildWarWaitingRoom::OnClickBack), nullptr, 20);
   i_labelTeamInfo = layerui::MakeLabel("TeamSelectInfo", view, {0, 349, 0}, 320, 30, 18, 12, kText);
   i_labelTeamInfo->SetOverflow(engine::ui::Overflow::ShrinkContent);
   layerui::MakeButton("StartButton", view, {265, 349, 0}, 170, 42, "", call(&GuildWarWaitingRoom::CheckStart),
                       &i_labelStart, 20);
   i_labelStart->SetOverflow(engine::ui::Overflow::ShrinkContent);
-  i_objAttackTeamList[0] = GuildWarTeamInfo::Make(*view, "AttackTeam", {0, kAttackCardY, 0});
+  // The cards scroll in a window with its bar: the attack card over floors 1 to 3.
+  i_scrollTeam = GuildWarTeamScroll::Make(*view, {0, (kTeamWindowTop + kTeamWindowBottom) / 2, 0}, 700,
+                                          kTeamWindowTop - kTeamWindowBottom, 20);
+  if (GameObject* panelObject = m_panel.Get())
+    if (Transform* panelBack = panelObject->transform().Find("BackButton"))
+      i_scrollTeam->HideWhileShown(&panelBack->gameObject());
+  GameObject& table = i_scrollTeam->table();
+  i_objAttackTeamList[0] = GuildWarTeamInfo::Make(table, "AttackTeam", {0, 0, 0});
   for (int f = 0; f < 3; ++f)
-    i_objAttackTeamList[f + 1] = GuildWarTeamInfo::Make(*view, Format("DefenseFloor{0}", f + 1).c_str(), {0, kFloorY[f], 0});
+    i_objAttackTeamList[f + 1] = GuildWarTeamInfo::Make(table, Format("DefenseFloor{0}", f + 1).c_str(), {0, 0, 0});
   layerui::MakeButton("TeamLeftButton", &i_objAttackTeamList[0]->gameObject(), {-322, -15, 0}, 44, 70, "<",
                       call(&GuildWarWaitingRoom::OnClickLeftButton), nullptr, 30);
   layerui::MakeButton("TeamRightButton", &i_objAttackTeamList[0]->gameObject(), {322, -15, 0}, 44, 70, ">",
@@ -299,6 +311,7 @@ void GuildWarWaitingRoom::BuildTeamView() {
   // The hero picker over the lower floors.
   GameObject* inven = GameObject::Create("Inven", view);
   i_objInven = Ref<GameObject>(inven);
+  inven->AddComponent<engine::ui::Panel>()->SetDepth(40);  // over the cards' window
   layerui::MakeSprite("InvenBG", inven, {0, -230, 0}, 700, 420, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 50)
       ->SetTouchable(true);
   i_labelInvenCost = layerui::MakeLabel("InvenCost", inven, {-200, -50, 0}, 220, 30, 20, 52, kText);
@@ -866,6 +879,7 @@ void GuildWarWaitingRoom::ShowTeamList(bool isScrollResetPosition) {
                                                                     : "GUILD_WAR_TEAM_SELECT_INFO_ENEMY_GUILD"));
     i_labelStart->SetText(Localization::Get("BUTTON_OK"));
   }
+  i_scrollTeam->Relayout();
   RefreshAttackHeroInfo();
   StopRoutine(m_slide);
   m_slide = StartRoutine(CO_SlideFloors(isScrollResetPosition));
@@ -874,12 +888,16 @@ void GuildWarWaitingRoom::ShowTeamList(bool isScrollResetPosition) {
 engine::Routine GuildWarWaitingRoom::CO_SlideFloors(bool reset) {
   co_await NextFrame();
   SetTeam(m_nCurrentTeam);
-  if (!reset || !m_bShowAttackTeam) co_return;
-  // The enemy floors slide in under the attack card over 20 frames.
+  if (!reset) co_return;
+  co_await NextFrame();
+  i_scrollTeam->Relayout();
+  i_scrollTeam->SetValue(1);
+  if (!m_bShowAttackTeam) co_return;
+  // The enemy floors slide into view: the bar runs from the top to the bottom over 20 frames,
+  // until the player takes the cards in hand.
   for (int f = 0; f <= 20; ++f) {
-    const float offset = (20 - f) * 30.0f;
-    for (int k = 1; k <= 3; ++k)
-      i_objAttackTeamList[k]->gameObject().transform().SetLocalPosition({0, kFloorY[k - 1] - offset, 0});
+    if (i_scrollTeam->scrollView()->isDragging()) co_return;
+    i_scrollTeam->SetValue(static_cast<float>(f) / 20.0f);
     co_await NextFrame();
   }
 }

@@ -39,6 +39,7 @@ class GuildWarInfoPanel;
 class GuildWarMatchReady;
 class GuildWarTeamInfo;
 class GuildWarTeamListInfo;
+class GuildWarTeamScroll;
 
 class GuildWarWaitingRoom : public engine::Component, public IGuildWarWaitingRoom, public lobby::HeroCellOwner {
   ENGINE_COMPONENT(GuildWarWaitingRoom, engine::Component)
@@ -173,6 +174,7 @@ class GuildWarWaitingRoom : public engine::Component, public IGuildWarWaitingRoo
   GuildWarTeamListInfo* campView() const { return i_objMatchLobby; }
   GuildWarMatchReady* matchReady() const { return i_objMatchReady; }
   GuildWarTeamInfo* teamCard(int i) const { return i_objAttackTeamList[i]; }
+  GuildWarTeamScroll* teamScroll() const { return i_scrollTeam; }
   GuildWarInfoHeroButton* slotButton(int i) const { return i_attackHeroButtons[i]; }
   GuildWarGuildInfo* ownCard() const { return i_objMyGuildInfo; }
   GuildWarGuildInfo* enemyCard() const { return i_objEnemyGuildInfo; }
@@ -269,6 +271,7 @@ class GuildWarWaitingRoom : public engine::Component, public IGuildWarWaitingRoo
   engine::ui::Sprite* i_spriteStamina[3] = {};
   std::array<GuildWarInfoHeroButton*, kSlots> i_attackHeroButtons{};
   std::array<GuildWarTeamInfo*, 4> i_objAttackTeamList{};
+  GuildWarTeamScroll* i_scrollTeam = nullptr;  // the cards' window and its bar
   UIReuseableGrid* i_objInvenGrid = nullptr;
   engine::ui::Label* i_labelInvenCost = nullptr;
   engine::ui::Label* i_labelSortValue = nullptr;

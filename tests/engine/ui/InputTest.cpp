@@ -354,6 +354,37 @@ TEST_F(UiTest, DragOnACellScrollsItsViewAndSpringsBack) {
   EXPECT_EQ(UICamera::Raycast({0, 300}).widget, nullptr);
 }
 
+TEST_F(UiTest, TheWheelOverACellScrollsItsViewWithinTheWindow) {
+  UICamera* cam = Root("Screen", 0);
+  GameObject* viewObject = GameObject::Create("View", &cam->gameObject());
+  auto* panel = viewObject->AddComponent<Panel>();
+  panel->SetClipping(Clipping::SoftClip);
+  panel->SetClipRegion(0, 0, 400, 300);
+  auto* view = viewObject->AddComponent<ScrollView>();
+  view->movement = Movement::Vertical;
+  for (int i = 0; i < 10; ++i) {
+    auto* cell = Add<Sprite>("Cell", viewObject, {0, 100.0f - 100.0f * i, 0}, 380, 100);
+    cell->gameObject().AddComponent<Button>();
+  }
+  Frames(1);
+  // Rolled toward the player the list goes on down; away from the player back up, never past
+  // either end.
+  driver().Wheel({0, 0}, -2);
+  Frames(1);
+  EXPECT_FLOAT_EQ(viewObject->transform().localPosition().y, 2 * view->wheelStep);
+  driver().Wheel({0, 0}, 5);
+  Frames(1);
+  EXPECT_FLOAT_EQ(viewObject->transform().localPosition().y, 0.0f);
+  driver().Wheel({0, 0}, -40);
+  Frames(1);
+  EXPECT_FLOAT_EQ(viewObject->transform().localPosition().y, 700.0f);
+  // Outside the window the wheel reaches nothing.
+  view->ResetPosition();
+  driver().Wheel({0, 300}, -2);
+  Frames(1);
+  EXPECT_FLOAT_EQ(viewObject->transform().localPosition().y, 0.0f);
+}
+
 TEST_F(UiTest, ScrollViewTellsItsPositionFromStartToEnd) {
   UICamera* cam = Root("Screen", 0);
   GameObject* viewObject = GameObject::Create("View", &cam->gameObject());

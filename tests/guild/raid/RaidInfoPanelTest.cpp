@@ -30,6 +30,10 @@
 #include "guild/raid/RaidLogPopup.h"
 #include "guild/raid/RaidPriceSelectPopup.h"
 #include "guild/raid/RaidRewardDetail.h"
+#include "core/ui/UIReuseableGrid.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
+#include "heroes/cell/HeroButtonScript.h"
 #include "lobby/CLobbyUIManager.h"
 #include "support/SampleTexts.h"
 
@@ -47,6 +51,26 @@ std::string Answer(int combo, std::int64_t lastUser, const std::string& bossHP, 
                     {{"STEP":1,"ANNH_STEP_NO":101,"DEFENSE_NO":5004,"IS_LOCK":1}},
                     {{"STEP":7,"ANNH_STEP_NO":555,"DEFENSE_NO":5005,"IS_LOCK":1}}]}})",
                 level, combo, lastUser, bossHP);
+}
+
+// Taps the picker's cell of a row as a player would: the grid is dragged (up toward a later
+// row, down toward an earlier one) until the whole cell stands inside the window, then the cell
+// is tapped. False when it never came into view.
+bool TapPickerRow(testsupport::HeadlessClient& client, guild::RaidHelperPopup& h, int index) {
+  const engine::render::Rect clip = h.pickerScroll()->panel()->WorldClipRect();
+  const engine::Vec2 mid{clip.x + clip.w / 2, clip.y + clip.h / 2};
+  for (int tries = 0; tries < 20; ++tries) {
+    bool later = index >= h.pickerGrid()->topIndex();
+    if (engine::GameObject* cell = h.pickerGrid()->ActiveCell(index)) {
+      const float y = cell->transform().position().y;
+      if (y - 70 >= clip.y && y + 70 <= clip.top()) return client.Tap(*cell);
+      later = y - 70 < clip.y;
+    }
+    const float dy = later ? 100.0f : -100.0f;
+    client.driver().Drag({mid.x, mid.y - dy}, {mid.x, mid.y + dy}, 8);
+    client.Frames(60);
+  }
+  return false;
 }
 
 class RaidInfoPanelTest : public guildtest::GuildLobbyTest {
@@ -278,7 +302,7 @@ TEST_F(RaidInfoPanelTest, TheFirstTimeHelpersRefuseFewerThanThreeAndSendNothing)
   for (std::size_t i = 0; i < h.PickerRows().size(); ++i)
     if (h.PickerRows()[i].nId == 503) third = static_cast<int>(i);
   ASSERT_GE(third, 0);
-  ASSERT_TRUE(client_.Tap("Hero" + std::to_string(third)));
+  ASSERT_TRUE(TapPickerRow(client_, h, third));
   EXPECT_EQ(h.helperCount(), 3);
   // A filled slot opens the hero card; its release empties exactly that slot.
   ASSERT_TRUE(client_.Tap("Slot2"));
@@ -502,6 +526,54 @@ TEST_F(RaidInfoPanelTest, TheSeasonsTimeLeftReadsTheServerClock) {
                                     CTimerManager::GetVeryShortTimeString(86400 + 30));
   EXPECT_EQ(p.remainLabel()->text(), oneDay);
   CUserData::Instance().userInfoData.nTimeGap = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The picker offers every hero in a scrolling grid in the stored order: a hero past the 12th is
+// out of view at first and is picked by a tap after a drag; a lent hero's cell is dimmed as in
+// use and ignores its tap.
+TEST_F(RaidInfoPanelTest, ThePickerScrollsToEveryHeroAndAHeroPastTheTwelfthIsPickedAfterADrag) {
+  engine::StoredSettings::Current().SetString("raid_sort", "GET");
+  engine::StoredSettings::Current().SetInt("raid_sort_order", 1);
+  As(1902);
+  RaidInfoPanel& p = Open();
+  guild::RaidHelperPopup& h = *p.initHelperPopup();
+  ASSERT_TRUE(h.gameObject().activeSelf());
+  for (int id = 601; id <= 640; ++id)
+    CUserData::Instance().userInfoData.heroList.Add(id, MyHeroInfo(id, 0, 1, 1, 429, 1, 1, 1, 0, 0, 0, 0, false));
+  ASSERT_TRUE(client_.Tap("Slot0"));
+  ASSERT_TRUE(h.invenShown());
+  const std::vector<HeroInfo> rows = h.PickerRows();
+  ASSERT_GE(rows.size(), 40u);
+  // Every row is on the grid, in the order the picker gives.
+  ASSERT_EQ(h.pickerGrid()->dataList().size(), rows.size());
+  ASSERT_EQ(h.pickerList().size(), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(h.pickerList()[i].nId, rows[i].nId) << i;
+  for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_LT(rows[i - 1].nId, rows[i].nId) << i;  // oldest first
+  const int last = static_cast<int>(rows.size()) - 1;
+  EXPECT_EQ(h.pickerGrid()->ActiveCell(last), nullptr);  // not in view before a drag
+  ASSERT_TRUE(TapPickerRow(client_, h, last));
+  EXPECT_FALSE(h.invenShown());
+  EXPECT_EQ(h.slotHero(0).nId, rows[static_cast<std::size_t>(last)].nId);
+
+  // The next pick opens from the top again; the hero just lent is dimmed as in use and its tap
+  // changes nothing.
+  ASSERT_TRUE(client_.Tap("Slot1"));
+  ASSERT_TRUE(h.invenShown());
+  EXPECT_NE(h.pickerGrid()->ActiveCell(0), nullptr);
+  ASSERT_TRUE(TapPickerRow(client_, h, last));
+  auto* cell = h.pickerGrid()->ActiveCell(last)->GetComponent<heroes::HeroButtonScript>();
+  EXPECT_TRUE(cell->isDim());
+  EXPECT_EQ(cell->useText(), "IN_USE");
+  EXPECT_TRUE(h.invenShown());
+  EXPECT_EQ(h.slotHero(1).nId, 0);
+  // A hero in the middle of the list fills the slot.
+  ASSERT_TRUE(TapPickerRow(client_, h, 13));
+  EXPECT_EQ(h.slotHero(1).nId, rows[13].nId);
+  EXPECT_EQ(h.helperCount(), 2);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "data/rules/CTimerManager.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Finder.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "guild/war/GuildWarInfoHeroButton.h"
@@ -24,6 +26,7 @@
 #include "guild/war/GuildWarMatchReady.h"
 #include "guild/war/GuildWarTeamInfo.h"
 #include "guild/war/GuildWarTeamListInfo.h"
+#include "guild/war/GuildWarTeamScroll.h"
 #include "guild/war/GuildWarWaitingRoom.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/neighbours/RecordingNeighbours.h"
@@ -768,6 +771,93 @@ TEST_F(GuildWarRoomTest, TheCampShowsTheFinishPopupOnceWhenTheBattleTimeRunsOut)
   // The timer ended with its popup: no second one follows.
   Idle(3.0);
   EXPECT_FALSE(finishShown());
+}
+
+}  // namespace
+
+namespace {
+
+// The attack view's cards stand in a window with its bar: the floors slide into view on the
+// bar, then move by a drag on them, by the wheel and by the bar, and a slot still takes its
+// tap wherever the window stands; only the view's own back shows, and it leads to the camp.
+TEST_F(GuildWarRoomTest, TheAttackViewsCardsScrollOnTheirBarByDragWheelAndBarAndKeepOneBack) {
+  As(1902);
+  GuildWarWaitingRoom::NextArrival() = GuildWarWaitingRoom::Arrival::ATTACK;
+  GuildWarInfoPanel& p = Open();
+  GuildWarWaitingRoom& room = Room(p);
+  ASSERT_TRUE(RunUntil([&] { return room.viewShown("team") && room.m_bShowAttackTeam; }));
+  guild::GuildWarTeamScroll& scroll = *room.teamScroll();
+  Idle(1.0);
+  // The slide: on each opening the bar starts at the top and is raised frame by frame to the
+  // bottom.
+  room.ShowTeamList(true);
+  std::vector<float> seen;
+  for (int f = 0; f < 26; ++f) {
+    client_.Frames(1);
+    seen.push_back(scroll.value());
+  }
+  EXPECT_LT(seen[2], 0.2f);
+  for (std::size_t f = 3; f < seen.size(); ++f) EXPECT_GE(seen[f], seen[f - 1]) << f;
+  EXPECT_FLOAT_EQ(seen.back(), 1.0f);
+  ASSERT_GT(scroll.Overflow(), 0.0f);  // four cards reach past the window
+  EXPECT_FLOAT_EQ(scroll.value(), 1.0f);
+  const engine::ui::Sprite& thumb = *scroll.thumb();
+  const float trackBottom = -scroll.bar()->height() / 2.0f;
+  EXPECT_NEAR(thumb.gameObject().transform().localPosition().y - thumb.height() / 2.0f, trackBottom, 0.5f);
+  // The floors keep their mirrored slots and their order down the window.
+  EXPECT_FLOAT_EQ(room.slotButton(15)->gameObject().transform().localPosition().x, 260.0f);
+  for (int f = 1; f < 3; ++f)
+    EXPECT_GT(room.teamCard(f)->gameObject().transform().position().y,
+              room.teamCard(f + 1)->gameObject().transform().position().y);
+
+  // Only the view's back shows; the panel's gives way to it.
+  engine::Transform* panelBack = p.gameObject().transform().Find("BackButton");
+  ASSERT_NE(panelBack, nullptr);
+  EXPECT_FALSE(panelBack->gameObject().activeInHierarchy());
+  EXPECT_TRUE(engine::ui::FindOnScreen("TeamBackButton").has_value());
+
+  // A drag down on floor 2's card takes the window back to the top (it springs inside).
+  auto at = [](const engine::GameObject& o) {
+    const auto seen = engine::ui::FindOnScreen(o);
+    EXPECT_TRUE(seen.has_value()) << o.name();
+    return seen ? seen->centre() : engine::Vec2{};
+  };
+  const engine::Vec2 floor2 = at(room.teamCard(2)->gameObject());
+  client_.driver().Drag(floor2, {floor2.x, floor2.y - 200}, 8);
+  Idle(1.0);
+  EXPECT_NEAR(scroll.value(), 0.0f, 0.01f);
+  EXPECT_NEAR(thumb.gameObject().transform().localPosition().y + thumb.height() / 2.0f, -trackBottom, 0.5f);
+  // The wheel rolled toward the player goes down to the bottom, away from the player back up.
+  client_.driver().Wheel(at(room.teamCard(2)->gameObject()), -3);
+  client_.Frames(2);
+  EXPECT_FLOAT_EQ(scroll.value(), 1.0f);
+  client_.driver().Wheel(at(room.teamCard(2)->gameObject()), 3);
+  client_.Frames(2);
+  EXPECT_FLOAT_EQ(scroll.value(), 0.0f);
+  // The bar's thumb dragged down takes the window down with it.
+  const engine::Vec2 bar = at(scroll.bar()->gameObject());
+  client_.driver().Drag(bar, {bar.x, bar.y - 300}, 6);
+  client_.Frames(2);
+  EXPECT_FLOAT_EQ(scroll.value(), 1.0f);
+
+  // After the scroll a floor-3 slot takes its tap: an enemy hero's card opens to read.
+  auto* cards = dynamic_cast<lobby::RecordingHeroCellScreens*>(&LobbyHooks::Current().neighbours.HeroCellScreens());
+  int slot = -1;
+  for (int i = 25; i < 30 && slot < 0; ++i)
+    if (room.SlotId(i) != 0) slot = i;
+  ASSERT_GE(slot, 0);
+  ASSERT_TRUE(client_.Tap(room.slotButton(slot)->gameObject()));
+  if (cards) {
+    ASSERT_FALSE(cards->calls.empty());
+    EXPECT_EQ(cards->calls.back(), "HeroDetailUI.ShowMode " + std::to_string(room.SlotId(slot)));
+  }
+
+  // The view's back asks for the camp again, and the panel's back returns with the camp.
+  const std::size_t camps = Count("gbattle.camp.php");
+  ASSERT_TRUE(client_.Tap("TeamBackButton"));
+  Await("gbattle.camp.php", camps);
+  ASSERT_TRUE(RunUntil([&] { return room.viewShown("camp"); }));
+  EXPECT_TRUE(panelBack->gameObject().activeInHierarchy());
 }
 
 }  // namespace
