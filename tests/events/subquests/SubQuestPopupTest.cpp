@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 
 using engine::ui::Format;
@@ -190,6 +191,29 @@ TEST_F(SubQuestRouteTest, TheCloseButtonAndTheBackKeyCloseThePopup) {
   ASSERT_NE(Open(1), nullptr);
   client_.driver().BackKey();
   client_.Frames(3);
+  EXPECT_FALSE(PopupUI::IsVisible());
+}
+
+// The start-up chain on the real screens: a player on the beginner lessons who has not started
+// the lecture lands on the main screen while it runs and is shown it at once; the lecture's first
+// step is added and saved. The close button, tapped, takes it down, and later passes of the
+// chain (the main screen shown again) do not show it again.
+TEST_F(SubQuestPopupTest, TheRunningLectureIsAnnouncedOnArrivalOnceAndClosedByItsButton) {
+  CUserData::Instance().userInfoData.nLevel = 3;  // below the VIP event
+  LectureEvent(2026030110);
+  Hold("S3", 0, QuestStatus::PROGRESS);
+  Enter();
+  Seconds(0.6);
+  events::SMissionDetail* page = Page();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->titleLabel()->text(), Localization::Get("SMISSION_2_TITLE"));
+  ASSERT_NE(Quest("S11"), nullptr);
+  EXPECT_NE(Quest("S11")->nStatus, QuestStatus::NEW);
+  ASSERT_TRUE(client_.Tap("SMissionClose"));
+  Seconds(0.6);
+  EXPECT_FALSE(PopupUI::IsVisible());
+  CLobbyUIManager::Find()->CheckPopup();
+  Seconds(0.6);
   EXPECT_FALSE(PopupUI::IsVisible());
 }
 
