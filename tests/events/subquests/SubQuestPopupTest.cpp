@@ -107,6 +107,50 @@ TEST_F(SubQuestPopupTest, AnOpeningAtHour24CountsDownToTheNextMidnight) {
   Quest("S14")->questInfo->nStartTime = 0;
 }
 
+// The lecture is nine day steps, S11 to S19, and its finish S20: day 9 (S19) opens eight days
+// after the event's start and is a step to play and claim; its claim adds the finish, which is
+// started at once and shown finished with every one of the nine cells done.
+TEST_F(SubQuestPopupTest, TheLectureIsNineDayStepsAndItsFinish) {
+  CGameData& data = CGameManager::Instance().GameData();
+  for (int n = 11; n <= 19; ++n) {
+    const auto* row = data.dicSubQuestData.Find("S" + std::to_string(n));
+    ASSERT_TRUE(row && *row) << n;
+    EXPECT_NE((*row)->nQuestType, QuestType::END_QUEST) << n;
+  }
+  const auto* finish = data.dicSubQuestData.Find("S20");
+  ASSERT_TRUE(finish && *finish);
+  EXPECT_EQ((*finish)->nQuestType, QuestType::END_QUEST);
+
+  Enter();
+  // The event started eight days ago at 10:00: day 9 opens now.
+  LectureEvent(2026022210);
+  Hold("S19", 1, QuestStatus::COMPLETE);
+  events::SMissionDetail* page = Open(2);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(Quest("S19")->questInfo->nStartTime, 2026030210);
+  EXPECT_EQ(page->classTitleLabel()->text(), Format(Localization::Get("SMISSION2_CLASS"), 9));
+  EXPECT_EQ(page->buttonLabel()->text(), Localization::Get("SMISSION_GET_BUTTON"));
+  EXPECT_TRUE(page->okButton()->isEnabled());
+  ASSERT_TRUE(TapAction(*page));
+  EXPECT_EQ(Quest("S19"), nullptr);
+  ASSERT_NE(Quest("S20"), nullptr);
+  // The claim's answer (no draw) ends the reward display and draws the chain again.
+  page->OnResultComplete("{\"result\":1}");
+  Seconds(0.6);
+  page = Page();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(Quest("S20")->nStatus, QuestStatus::COMPLETE);
+  EXPECT_EQ(page->classTitleLabel()->text(), Localization::Get("SMISSION2_COMPLETE"));
+  EXPECT_EQ(page->buttonLabel()->text(), Localization::Get("SMISSION2_COMPLETE"));
+  EXPECT_FALSE(page->okButton()->isEnabled());
+  EXPECT_EQ(page->classDescLabel()->text(), Localization::Get("SMISSION2_COMPLETE_DESC"));
+  for (int i = 0; i < events::SMissionDetail::kCells; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(page->cell(i)->i_spriteConfirm->activeSelf());
+  }
+  EXPECT_EQ(page->cell(7)->i_labelDay->text(), Format(Localization::Get("SMISSION2_CLASS"), 8));
+}
+
 class SubQuestRouteTest : public SubQuestPopupTest {
  protected:
   // The beginner lessons' current step of the kind, in progress.
