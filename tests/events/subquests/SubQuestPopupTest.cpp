@@ -7,9 +7,11 @@
 #include <string>
 
 #include "SubQuestFixture.h"
+#include "core/ui/AlertUI.h"
 #include "core/ui/PopupUI.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CTimerManager.h"
+#include "data/rules/CUtils.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
@@ -149,6 +151,33 @@ TEST_F(SubQuestPopupTest, TheLectureIsNineDayStepsAndItsFinish) {
     EXPECT_TRUE(page->cell(i)->i_spriteConfirm->activeSelf());
   }
   EXPECT_EQ(page->cell(7)->i_labelDay->text(), Format(Localization::Get("SMISSION2_CLASS"), 8));
+}
+
+// A step finished during play is announced by a banner in its chain's words: the lesson's
+// number for the two schools, the lecture's day for the lecture.
+TEST_F(SubQuestPopupTest, AFinishedStepIsAnnouncedInItsChainsWords) {
+  Enter();
+  LectureEvent(2026022210);
+  struct Case {
+    const char* id;
+    QuestType type;
+    const char* banner;
+  };
+  const Case cases[] = {
+      {"S3", QuestType::PVP_PLAY, "Beginner lesson 3 complete!"},
+      {"S13", QuestType::PVP_PLAY, "Lecture day 3 complete!"},
+      {"S23", QuestType::PVP_WIN, "Intermediate lesson 3 complete!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    CUserData::Instance().userInfoData.questList.clear();
+    AlertUI::Instance().StopAndClear();
+    Hold(c.id, 0, QuestStatus::PROGRESS);
+    const int goal = Quest(c.id)->questInfo->nMissionGoal;
+    CUtils::CheckQuest(static_cast<int>(c.type), goal);
+    EXPECT_EQ(Quest(c.id)->nStatus, QuestStatus::COMPLETE);
+    EXPECT_EQ(AlertUI::Instance().queue(), std::vector<std::string>{c.banner});
+  }
 }
 
 class SubQuestRouteTest : public SubQuestPopupTest {
