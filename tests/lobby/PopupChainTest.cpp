@@ -1,5 +1,6 @@
 // The player header's start-up popup chain with a recorder for what it opens and sends, and
-// with the real screens where a page is missing; the version re-check on resume.
+// with the real screens where a page is missing; the lecture's announcement on the virtual clock;
+// the version re-check on resume.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,7 +1,8 @@
 // The sub-quest popup on the lobby without a world server: the intermediate lessons' first
-// opening, the lecture's day locks (a 10:00 start, an hour-24 opening) and the go-to button's
-// rows pressed through the tap path (no destination, a level gate, a closed arena in two device
-// zones, the daily tab).
+// opening, the lecture's day locks (a 10:00 start, an hour-24 opening), its nine days and its
+// finish, the chains' banners, the start-up chain's announcement of the lecture, and the go-to
+// button's rows pressed through the tap path (no destination, a level gate, a closed arena in two
+// device zones, the daily tab).
 #include <gtest/gtest.h>
 
 #include <string>
