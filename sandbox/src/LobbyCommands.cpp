@@ -249,6 +249,15 @@ json UpdateQuest(CommandContext& c) {
       start = end + 1;
       continue;
     }
+    // A quest of no table (a "T" or "L" mark: a claimed level-up reward) is held by the client
+    // as a bare row without a goal, so it comes back as 0: the account keeps the value it holds.
+    if (!c.state.questRules.contains(id)) {
+      if (const auto held = StoredProgress(c.account.userData, id)) {
+        list.push_back({{"QUEST_ID", id}, {"QUEST_DATA", *held}});
+        start = end + 1;
+        continue;
+      }
+    }
     // A counted progress never passes the quest's goal and never falls below the progress the
     // account holds; the state marks (-1 new, -2 done) are not counts.
     if (progress >= 0) {

@@ -265,17 +265,16 @@ StartupPopupChain::Result StartupPopupChain::MainMission() {
 
 StartupPopupChain::Result StartupPopupChain::SubQuest2() {
   UserInfo& u = CUserData::Instance().userInfoData;
-  // A run started for a route shows that route; the lecture's announcement waits, like the VIP
-  // offer, for a start at the main screen.
+  // A run started for a route lands on that route's screen, not on the main screen: the
+  // lecture's announcement is neither raised nor used up, so the next start at the main screen
+  // still makes it (as the VIP offer waits).
   if (LobbyHooks::Current().startedForRoute) return Result::Next;
-  // The lecture's first announcement goes to a player on the sub-quest lessons (a beginner or
-  // intermediate step held); others find it behind the main screen's lecture button.
-  const bool onLessons = CUtils::GetSubQuestId(CUtils::SubQuestType::SUB_QUEST_1) != 0 ||
-                         CUtils::GetSubQuestId(CUtils::SubQuestType::SUB_QUEST_3) != 0;
   for (const EventInfo& e : u.eventList) {
     if (e.nEventType != GameEventType::EVENT_SUB_QUEST || !CUtils::IsEventActiveByEventInfo(e)) continue;
+    // Raised once for this user, for a player who has not started the lecture yet; on another
+    // menu it stays raised until a pass on the main screen.
     const std::string key = SubQuest2Key();
-    if (onLessons && !Settings().HasKey(key) && CUtils::GetSubQuestId(CUtils::SubQuestType::SUB_QUEST_2) == 0) {
+    if (!Settings().HasKey(key) && CUtils::GetSubQuestId(CUtils::SubQuestType::SUB_QUEST_2) == 0) {
       u.isSubQuestAlert2 = true;
       Settings().SetInt(key, 1);
     }

@@ -1,5 +1,6 @@
 // The player header's start-up popup chain with a recorder for what it opens and sends, and
-// with the real screens where a page is missing; the version re-check on resume.
+// with the real screens where a page is missing; the lecture's announcement on the virtual clock;
+// the version re-check on resume.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "data/player/CUserData.h"
 #include "data/tables/StageInfo.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/Localization.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/StartupPopupChain.h"
@@ -385,3 +387,113 @@ TEST_F(PopupChainTest, AStepWhosePageIsNotRegisteredPassesTheChainOn) {
 }
 
 }  // namespace
+
+// The lecture's announcement (chain 2) on the virtual clock: raised once for a player who has
+// not started the lecture while a lecture event runs, shown at a pass on the main screen.
+class LectureAnnouncementTest : public PopupChainTest {
+ protected:
+  // 2026-03-02 01:00 UTC: 10:00 on the event clock (UTC + 9 h).
+  static constexpr double kMorning = 1772413200.0;
+  LectureAnnouncementTest() { engine::WallClock::SetDeviceTime(kMorning); }
+  // A lecture event from 1 March to the end stamp (server time "yyyyMMddHH").
+  void Lecture(int endStamp, GameEventType type = GameEventType::EVENT_SUB_QUEST) {
+    EventInfo e;
+    e.nEventType = type;
+    e.nSDate = 2026030100;
+    e.nEDate = endStamp;
+    e.nDays = 7;
+    u().eventList.push_back(e);
+  }
+  void Hold(const std::string& id) {
+    UserQuest q;
+    q.questInfo = std::make_shared<QuestInfo>();
+    q.questInfo->strId = id;
+    q.nStatus = QuestStatus::PROGRESS;
+    u().questList.push_back(q);
+  }
+  std::vector<std::string> Lectures() { return rec_.Starting("SubQuest 2"); }
+};
+
+TEST_F(LectureAnnouncementTest, EveryPlayerWhoHasNotStartedTheLectureHearsOfIt) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> held;
+    int endStamp;
+    GameEventType type;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"no sub-quest at all", {"M2"}, 2099010100, GameEventType::EVENT_SUB_QUEST, true},
+      {"on the beginner lessons", {"M2", "S3"}, 2099010100, GameEventType::EVENT_SUB_QUEST, true},
+      {"on the intermediate lessons", {"M2", "S9", "S24"}, 2099010100, GameEventType::EVENT_SUB_QUEST, true},
+      {"past the lessons", {"M2", "S30"}, 2099010100, GameEventType::EVENT_SUB_QUEST, true},
+      {"on the lecture", {"M2", "S13"}, 2099010100, GameEventType::EVENT_SUB_QUEST, false},
+      {"done with the lecture", {"M2", "S20"}, 2099010100, GameEventType::EVENT_SUB_QUEST, false},
+      // The event ended at 09:00 today on the event clock.
+      {"after the event", {"M2"}, 2026030209, GameEventType::EVENT_SUB_QUEST, false},
+      {"another event kind", {"M2"}, 2099010100, GameEventType::EVENT_QUEST, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    u().questList.clear();
+    u().eventList.clear();
+    settings().DeleteKey(StartupPopupChain::SubQuest2Key());
+    for (const std::string& id : c.held) Hold(id);
+    Lecture(c.endStamp, c.type);
+    EXPECT_EQ(Pass(), c.shown ? std::vector<std::string>{"SubQuest 2 CheckPopup"} : std::vector<std::string>{});
+    EXPECT_EQ(settings().HasKey(StartupPopupChain::SubQuest2Key()), c.shown);
+  }
+}
+
+TEST_F(LectureAnnouncementTest, TheAnnouncementIsMadeOnceAndNotAgainAfterTheEventMoves) {
+  EXPECT_EQ(StartupPopupChain::SubQuest2Key(), "SMISSION2_11_1101");
+  Lecture(2099010100);
+  EXPECT_EQ(Lectures().size(), 0u);
+  chain_.Run();
+  EXPECT_EQ(Lectures().size(), 1u);
+  EXPECT_EQ(settings().GetInt(StartupPopupChain::SubQuest2Key()), 1);
+  rec_.Take();
+  // The recorder draws no page, so no lecture step was added: the stored key alone keeps the
+  // announcement from coming again, a day later too.
+  engine::WallClock::SetDeviceTime(kMorning + 86400);
+  chain_.Run();
+  EXPECT_TRUE(Lectures().empty());
+  EXPECT_FALSE(u().isSubQuestAlert2);
+}
+
+TEST_F(LectureAnnouncementTest, RaisedOnAnotherMenuItWaitsForTheMainScreen) {
+  Lecture(2099010100);
+  rec_.menu = LobbyMenu::DUNGEON;
+  chain_.Run();
+  EXPECT_TRUE(Lectures().empty());
+  EXPECT_TRUE(u().isSubQuestAlert2);
+  EXPECT_TRUE(settings().HasKey(StartupPopupChain::SubQuest2Key()));
+  rec_.Take();
+  rec_.menu = LobbyMenu::MAIN;
+  EXPECT_EQ(Pass(), std::vector<std::string>{"SubQuest 2 CheckPopup"});
+  EXPECT_FALSE(u().isSubQuestAlert2);
+  EXPECT_TRUE(Pass().empty());
+}
+
+// A run started for a route shows that route's screen: the announcement is neither made nor
+// used up, and the next start at the main screen makes it.
+TEST_F(LectureAnnouncementTest, ARouteRunLeavesTheAnnouncementForTheNextStart) {
+  Lecture(2099010100);
+  LobbyHooks::Current().startedForRoute = true;
+  chain_.Run();
+  LobbyHooks::Current().startedForRoute = false;
+  EXPECT_TRUE(Lectures().empty());
+  EXPECT_FALSE(settings().HasKey(StartupPopupChain::SubQuest2Key()));
+  EXPECT_FALSE(u().isSubQuestAlert2);
+  rec_.Take();
+  EXPECT_EQ(Pass(), std::vector<std::string>{"SubQuest 2 CheckPopup"});
+}
+
+// The popup's page not there yet: the pass goes on, and the announcement counts as made.
+TEST_F(LectureAnnouncementTest, APageThatIsNotThereLetsThePassGoOn) {
+  Lecture(2099010100);
+  u().nLevel = 12;  // the VIP event comes after the lecture
+  rec_.pagesReady = false;
+  EXPECT_EQ(Pass(), std::vector<std::string>{"VIPEvent"});
+  EXPECT_TRUE(settings().HasKey(StartupPopupChain::SubQuest2Key()));
+}

@@ -1,9 +1,10 @@
 // The sub-quest popup (the common popup's SMISSION page): one of the three chains, the beginner
-// lessons (S1-S9), the lecture (S11-S19, a step a day while the sub-quest event runs) and the
-// intermediate lessons (S21-S29, then the mark S30). It draws the chain's reward cells, the
-// current step's condition and one button that claims a finished step (the next step is added
-// and the rewards shown) or goes to where the step is played. Opened by the main screen's lesson
-// and lecture buttons, the start-up popup chain and the benefits board.
+// lessons (S1-S9), the lecture (S11-S19, a step a day while the sub-quest event runs, then its
+// finish S20, never claimed) and the intermediate lessons (S21-S29, then the mark S30). It draws
+// the chain's reward cells, the current step's condition and one button that claims a finished
+// step (the next step is added and the rewards shown) or goes to where the step is played.
+// Opened by the main screen's lesson and lecture buttons, the start-up popup chain and the
+// benefits board.
 #pragma once
 
 #include <optional>

@@ -57,7 +57,7 @@ SMissionRewardItem* SMissionRewardItem::Make(GameObject& parent, const std::stri
   GameObject* root = GameObject::Create(name, &parent);
   root->transform().SetLocalPosition(position);
   auto* c = root->AddComponent<SMissionRewardItem>();
-  c->i_widgetBG = layerui::MakeSprite("BG", root, {0, 0, 0}, 126, 186, "smission_cell", Color::FromBytes(0x3b, 0x40, 0x5c), 12);
+  c->i_widgetBG = layerui::MakeSprite("BG", root, {0, 0, 0}, 126, 186, "smission_cell", Color::White(), 12);
   c->i_widgetBG->gameObject().AddComponent<Button>()->AddOnClick([c] { c->OnClick(); });
   c->i_labelDay = layerui::MakeLabel("Day", root, {0, 74, 0}, 118, 28, 20, 14, Color::FromBytes(0xff, 0xd8, 0x60));
   c->i_labelDay->SetOverflow(Overflow::ShrinkContent);

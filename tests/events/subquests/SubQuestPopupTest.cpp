@@ -1,20 +1,24 @@
 // The sub-quest popup on the lobby without a world server: the intermediate lessons' first
-// opening, the lecture's day locks (a 10:00 start, an hour-24 opening) and the go-to button's
-// rows pressed through the tap path (no destination, a level gate, a closed arena in two device
-// zones, the daily tab).
+// opening, the lecture's day locks (a 10:00 start, an hour-24 opening), its nine days and its
+// finish, the chains' banners, the start-up chain's announcement of the lecture, and the go-to
+// button's rows pressed through the tap path (no destination, a level gate, a closed arena in two
+// device zones, the daily tab).
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "SubQuestFixture.h"
+#include "core/ui/AlertUI.h"
 #include "core/ui/PopupUI.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CTimerManager.h"
+#include "data/rules/CUtils.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 
 using engine::ui::Format;
@@ -106,6 +110,77 @@ TEST_F(SubQuestPopupTest, AnOpeningAtHour24CountsDownToTheNextMidnight) {
   Quest("S14")->questInfo->nStartTime = 0;
 }
 
+// The lecture is nine day steps, S11 to S19, and its finish S20: day 9 (S19) opens eight days
+// after the event's start and is a step to play and claim; its claim adds the finish, which is
+// started at once and shown finished with every one of the nine cells done.
+TEST_F(SubQuestPopupTest, TheLectureIsNineDayStepsAndItsFinish) {
+  CGameData& data = CGameManager::Instance().GameData();
+  for (int n = 11; n <= 19; ++n) {
+    const auto* row = data.dicSubQuestData.Find("S" + std::to_string(n));
+    ASSERT_TRUE(row && *row) << n;
+    EXPECT_NE((*row)->nQuestType, QuestType::END_QUEST) << n;
+  }
+  const auto* finish = data.dicSubQuestData.Find("S20");
+  ASSERT_TRUE(finish && *finish);
+  EXPECT_EQ((*finish)->nQuestType, QuestType::END_QUEST);
+
+  Enter();
+  // The event started eight days ago at 10:00: day 9 opens now.
+  LectureEvent(2026022210);
+  Hold("S19", 1, QuestStatus::COMPLETE);
+  events::SMissionDetail* page = Open(2);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(Quest("S19")->questInfo->nStartTime, 2026030210);
+  EXPECT_EQ(page->classTitleLabel()->text(), Format(Localization::Get("SMISSION2_CLASS"), 9));
+  EXPECT_EQ(page->buttonLabel()->text(), Localization::Get("SMISSION_GET_BUTTON"));
+  EXPECT_TRUE(page->okButton()->isEnabled());
+  ASSERT_TRUE(TapAction(*page));
+  EXPECT_EQ(Quest("S19"), nullptr);
+  ASSERT_NE(Quest("S20"), nullptr);
+  // The claim's answer (no draw) ends the reward display and draws the chain again.
+  page->OnResultComplete("{\"result\":1}");
+  Seconds(0.6);
+  page = Page();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(Quest("S20")->nStatus, QuestStatus::COMPLETE);
+  EXPECT_EQ(page->classTitleLabel()->text(), Localization::Get("SMISSION2_COMPLETE"));
+  EXPECT_EQ(page->buttonLabel()->text(), Localization::Get("SMISSION2_COMPLETE"));
+  EXPECT_FALSE(page->okButton()->isEnabled());
+  EXPECT_EQ(page->classDescLabel()->text(), Localization::Get("SMISSION2_COMPLETE_DESC"));
+  for (int i = 0; i < events::SMissionDetail::kCells; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(page->cell(i)->i_spriteConfirm->activeSelf());
+  }
+  EXPECT_EQ(page->cell(7)->i_labelDay->text(), Format(Localization::Get("SMISSION2_CLASS"), 8));
+}
+
+// A step finished during play is announced by a banner in its chain's words: the lesson's
+// number for the two schools, the lecture's day for the lecture.
+TEST_F(SubQuestPopupTest, AFinishedStepIsAnnouncedInItsChainsWords) {
+  Enter();
+  LectureEvent(2026022210);
+  struct Case {
+    const char* id;
+    QuestType type;
+    const char* banner;
+  };
+  const Case cases[] = {
+      {"S3", QuestType::PVP_PLAY, "Beginner lesson 3 complete!"},
+      {"S13", QuestType::PVP_PLAY, "Lecture day 3 complete!"},
+      {"S23", QuestType::PVP_WIN, "Intermediate lesson 3 complete!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    CUserData::Instance().userInfoData.questList.clear();
+    AlertUI::Instance().StopAndClear();
+    Hold(c.id, 0, QuestStatus::PROGRESS);
+    const int goal = Quest(c.id)->questInfo->nMissionGoal;
+    CUtils::CheckQuest(static_cast<int>(c.type), goal);
+    EXPECT_EQ(Quest(c.id)->nStatus, QuestStatus::COMPLETE);
+    EXPECT_EQ(AlertUI::Instance().queue(), std::vector<std::string>{c.banner});
+  }
+}
+
 class SubQuestRouteTest : public SubQuestPopupTest {
  protected:
   // The beginner lessons' current step of the kind, in progress.
@@ -190,6 +265,29 @@ TEST_F(SubQuestRouteTest, TheCloseButtonAndTheBackKeyCloseThePopup) {
   ASSERT_NE(Open(1), nullptr);
   client_.driver().BackKey();
   client_.Frames(3);
+  EXPECT_FALSE(PopupUI::IsVisible());
+}
+
+// The start-up chain on the real screens: a player on the beginner lessons who has not started
+// the lecture lands on the main screen while it runs and is shown it at once; the lecture's first
+// step is added and saved. The close button, tapped, takes it down, and later passes of the
+// chain (the main screen shown again) do not show it again.
+TEST_F(SubQuestPopupTest, TheRunningLectureIsAnnouncedOnArrivalOnceAndClosedByItsButton) {
+  CUserData::Instance().userInfoData.nLevel = 3;  // below the VIP event
+  LectureEvent(2026030110);
+  Hold("S3", 0, QuestStatus::PROGRESS);
+  Enter();
+  Seconds(0.6);
+  events::SMissionDetail* page = Page();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->titleLabel()->text(), Localization::Get("SMISSION_2_TITLE"));
+  ASSERT_NE(Quest("S11"), nullptr);
+  EXPECT_NE(Quest("S11")->nStatus, QuestStatus::NEW);
+  ASSERT_TRUE(client_.Tap("SMissionClose"));
+  Seconds(0.6);
+  EXPECT_FALSE(PopupUI::IsVisible());
+  CLobbyUIManager::Find()->CheckPopup();
+  Seconds(0.6);
   EXPECT_FALSE(PopupUI::IsVisible());
 }
 
