@@ -101,9 +101,13 @@ void Check(const std::vector<Widget*>& drawList, const std::vector<std::size_t>&
 
 namespace {
 void CheckLabels(const std::vector<Widget*>& drawList, const std::vector<std::size_t>* labelsAt) {
-  std::vector<Label*> labels;
-  std::vector<std::size_t> drawn;  // each label's place in the draw list
-  std::vector<char> changed;
+  // Kept from call to call (every camera, every frame): most frames stop after the first loop.
+  static std::vector<Label*> labels;
+  static std::vector<std::size_t> drawn;  // each label's place in the draw list
+  static std::vector<char> changed;
+  labels.clear();
+  drawn.clear();
+  changed.clear();
   bool any = false;
   const std::size_t count = labelsAt ? labelsAt->size() : drawList.size();
   for (std::size_t n = 0; n < count; ++n) {
