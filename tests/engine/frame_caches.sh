@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The frame caches (kept draw lists, measured texts, the pictures' one-piece middles) change
-# how fast a frame is made, never what it shows: a few routes and a battle, each run twice from
-# a fresh data folder, once with the caches and once with TESSAR_FRAME_CACHES=off, give the
-# same screenshot pixel for pixel (and the same trace of scenes and commands).
+# The frame caches (kept draw lists, measured texts, texts laid out whole, the fit check's
+# shortcut for numbers in place, the pictures' one-piece middles) change how fast a frame is
+# made, never what it shows: a few routes and a battle, each run twice from a fresh data
+# folder, once with the caches and once with TESSAR_FRAME_CACHES=off, give the same screenshot
+# pixel for pixel (and the same trace of scenes and commands, and the same label reports).
 set -u
 tessar=$1
 data=$2
@@ -38,9 +39,11 @@ for entry in "${routes[@]}"; do
     failed=1
   fi
   # The lines that tell what the game did (scenes, commands, battle events), without the
-  # sandbox's port, which each run picks anew.
+  # sandbox's port, which each run picks anew, and the fit check's reports of the labels (the
+  # laid-out frames take shortcuts with the caches).
   for mode in on off; do
-    grep -E '^\[trace\] (scene|net|battle|lobby|skill)' "$data/$file-$mode.log" >"$data/$file-$mode.trace"
+    grep -E '^\[trace\] (scene|net|battle|lobby|skill)|^\[warning\] ui: (label overflows its box|labels overlap)' \
+      "$data/$file-$mode.log" >"$data/$file-$mode.trace"
   done
   if ! cmp -s "$data/$file-on.trace" "$data/$file-off.trace"; then
     echo "$name: the run with the frame caches did something else:" >&2

@@ -15,6 +15,7 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
+std::uint64_t g_engines = 0;  // engines made so far, for their serial numbers
 
 std::string DescribeError(std::exception_ptr error) {
   try {
@@ -48,6 +49,7 @@ std::uint64_t FixedStepNumber() {
 }  // namespace detail
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)), scenes_(*this) {
+  serial_ = ++g_engines;
   previous_ = g_current;
   g_current = this;
   if (options_.realClock) {
@@ -76,7 +78,7 @@ Engine::~Engine() {
     GameObject* o = objects_[i].get();
     if (o && !o->parent()) DestroyNow(*o);
   }
-  Compact();
+  Compact(true);
   settings_->Save();
   FlushSaves();
   g_current = previous_;
@@ -227,24 +229,45 @@ void Engine::RunOverlayPass() {
 
 template <class F>
 void Engine::ForEachActiveComponent(std::uint8_t engineCall, F&& call) {
-  // Only the components whose class answers the call, in creation order; those attached during
-  // the pass wait for the next one.
-  const std::vector<Caller>& list = callers_[std::countr_zero(engineCall)];
-  const std::size_t n = list.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = list[i].component;
-    if (c && c->started_ && c->enableCalled_ && !c->destroying_) call(c);
+  // The started, enabled components whose class answers the call, in creation order. A call
+  // may switch others on or off: the pass then goes on after the caller's place in the list
+  // as it now stands, so one switched off later in the order is skipped and one switched on
+  // later is called, as a walk of every component would. Components attached during the pass
+  // are not started yet and wait for the next one.
+  const unsigned kind = static_cast<unsigned>(std::countr_zero(engineCall));
+  const std::vector<Caller>& list = callers_[kind];
+  std::size_t i = 0;
+  while (i < list.size()) {
+    const Caller e = list[i];
+    const std::uint64_t changes = callersChanged_[kind];
+    call(e.component);
+    if (callersChanged_[kind] == changes) {
+      ++i;
+      continue;
+    }
+    i = static_cast<std::size_t>(
+        std::upper_bound(list.begin(), list.end(), e.order,
+                         [](std::uint64_t order, const Caller& c) { return order < c.order; }) -
+        list.begin());
   }
 }
 
-void Engine::DropCaller(const Component& c) {
+void Engine::ListCaller(Component& c) {
+  const bool wanted = c.started_ && c.enableCalled_ && !c.destroying_;
+  if (wanted == c.listed_) return;
+  c.listed_ = wanted;
   for (unsigned bit = 0; bit < kCallKinds; ++bit) {
     if (!(c.engineCalls_ & (1u << bit))) continue;
     std::vector<Caller>& list = callers_[bit];
-    // Each list is in creation order: the component is found by its number.
+    // Each list is in creation order: the component's place is found by its number.
     auto it = std::lower_bound(list.begin(), list.end(), c.order_,
                                [](const Caller& e, std::uint64_t order) { return e.order < order; });
-    if (it != list.end() && it->order == c.order_) it->component = nullptr;
+    if (wanted) {
+      list.insert(it, {c.order_, &c});
+    } else if (it != list.end() && it->order == c.order_) {
+      list.erase(it);
+    }
+    ++callersChanged_[bit];
   }
 }
 
@@ -275,6 +298,7 @@ void Engine::RunStarts() {
       c->startQueued_ = false;
       if (c->started_ || c->destroying_ || !c->enableCalled_) continue;  // queued again on enable
       c->started_ = true;
+      ListCaller(*c);
       Guard(c, "Start", [c] { c->Start(); });
     }
   }
@@ -537,8 +561,6 @@ void Engine::AttachComponent(GameObject& object, std::unique_ptr<Component> comp
   c->slot_ = components_.size();
   object.components_.push_back(std::move(component));
   components_.push_back(c);
-  for (unsigned bit = 0; bit < kCallKinds; ++bit)
-    if (c->engineCalls_ & (1u << bit)) callers_[bit].push_back({c->order_, c});
   GameObject::NoteStructureChange(&object);
   if (object.activeInHierarchy() && !object.destroying_) EnableComponent(*c);
 }
@@ -551,6 +573,7 @@ void Engine::EnableComponent(Component& c) {
   if (c.destroying_ || !c.enabled_ || !c.owner_->activeInHierarchy()) return;
   if (!c.enableCalled_) {
     c.enableCalled_ = true;
+    ListCaller(c);
     Guard(&c, "OnEnable", [&c] { c.OnEnable(); });
   }
   if (!c.started_ && !c.startQueued_) {
@@ -562,6 +585,7 @@ void Engine::EnableComponent(Component& c) {
 void Engine::DisableComponent(Component& c) {
   if (!c.enableCalled_) return;
   c.enableCalled_ = false;
+  ListCaller(c);
   Guard(&c, "OnDisable", [&c] { c.OnDisable(); });
 }
 
@@ -590,6 +614,7 @@ void Engine::QueueDestroy(GameObject& object) {
 void Engine::QueueDestroy(Component& component) {
   if (component.destroying_) return;
   component.destroying_ = true;
+  ListCaller(component);
   GameObject::NoteStructureChange(component.owner_);
   destroyComponents_.push_back(&component);
   if (!inFrame_) FlushDestroys();
@@ -627,6 +652,7 @@ void Engine::DestroyNow(GameObject& root) {
     o->destroying_ = true;
     for (auto& c : o->components_) {
       c->destroying_ = true;
+      ListCaller(*c);
       ForgetRoutines(*c);
     }
   }
@@ -642,37 +668,41 @@ void Engine::DestroyNow(GameObject& root) {
     GameObject* o = *it;
     for (auto& c : o->components_) {
       components_[c->slot_] = nullptr;
-      DropCaller(*c);
+      ++deadSlots_;
       if (c->startQueued_)
         std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
     }
     std::erase(destroyObjects_, o);
     objects_[o->slot_].reset();
+    ++deadSlots_;
     --liveObjects_;
   }
   needsCompaction_ = true;
 }
 
-void Engine::Compact() {
+void Engine::Compact(bool force) {
   if (!needsCompaction_ || inFrame_) return;
-  needsCompaction_ = false;
-  std::erase(objects_, nullptr);
-  std::erase(components_, nullptr);
-  for (std::vector<Caller>& list : callers_)
-    std::erase_if(list, [](const Caller& e) { return e.component == nullptr; });
   std::erase(pendingStart_, nullptr);
   std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
+  // The walks skip empty slots: pooled effects made and destroyed every few frames do not
+  // renumber thousands of slots each time.
+  if (!force && deadSlots_ < 256 && deadSlots_ * 8 < objects_.size() + components_.size()) return;
+  needsCompaction_ = false;
+  deadSlots_ = 0;
+  std::erase(objects_, nullptr);
+  std::erase(components_, nullptr);
   for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
 }
 
 void Engine::DestroyComponentNow(Component& c) {
   c.destroying_ = true;
+  ListCaller(c);
   ForgetRoutines(c);
   DisableComponent(c);
   if (c.awoken_) Guard(&c, "OnDestroy", [&c] { c.OnDestroy(); });
   components_[c.slot_] = nullptr;
-  DropCaller(c);
+  ++deadSlots_;
   GameObject::NoteStructureChange(c.owner_);
   if (c.startQueued_) std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
   needsCompaction_ = true;
@@ -686,7 +716,7 @@ void Engine::UnloadSceneObjects() {
     if (o && !o->parent() && o->scene_ != SceneManager::kPersistentScene) roots.emplace_back(o.get());
   for (auto& r : roots)
     if (GameObject* o = r.Get()) DestroyNow(*o);
-  Compact();
+  Compact(true);
 }
 
 void Engine::MakePersistent(GameObject& object) {

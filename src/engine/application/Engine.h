@@ -54,6 +54,9 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   static Engine* Current();
+  // A number of its own for every engine made in the process (never that of an earlier one,
+  // even one made at the same address).
+  std::uint64_t serial() const { return serial_; }
 
   // --- The frame loop ---
   // Runs one frame: the clock moves by one frame length (virtual) or reads the time (real).
@@ -166,7 +169,9 @@ class Engine {
   void FlushDestroys();
   void UnloadSceneObjects();  // destroys all objects outside the persistent root, at once
   void MakePersistent(GameObject& root);
-  void Compact();  // drops the slots of destroyed objects; between frames only
+  // Drops the slots of destroyed objects between frames: all of them with force, else once
+  // they are many.
+  void Compact(bool force = false);
 
   void RunStarts();
   void RunFixedSteps();
@@ -194,21 +199,29 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null once destroyed
   std::vector<Component*> components_;                // creation order; null once destroyed
-  // The components answering each per-frame call (one list per call bit of ClassInfo), in
-  // creation order, each with its creation number; null once destroyed. The passes walk these.
+  // The components a per-frame call reaches (one list per call bit of ClassInfo): those whose
+  // class answers it that are started, enabled on an active object and not being destroyed, in
+  // creation order with their creation numbers. Kept as those states change, so a pass walks
+  // only what it calls (most of a scene's widgets sit switched off in pools and hidden screens).
   struct Caller {
     std::uint64_t order;
     Component* component;
   };
   static constexpr unsigned kCallKinds = 4;
   std::vector<Caller> callers_[kCallKinds];
-  void DropCaller(const Component& c);
+  std::uint64_t callersChanged_[kCallKinds] = {};  // grows with every change of a list
+  // Puts the component into the lists of its calls or takes it out, as its states now say.
+  void ListCaller(Component& c);
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> destroyObjects_;
   std::vector<Component*> destroyComponents_;
   std::uint64_t nextComponentOrder_ = 1;
   std::size_t liveObjects_ = 0;
   bool needsCompaction_ = false;
+  // Slots of destroyed objects and components not yet dropped: they are dropped once they are
+  // a good part of the lists (dropping renumbers every slot), not after every destroy.
+  std::size_t deadSlots_ = 0;
+  std::uint64_t serial_ = 0;
 
   std::vector<std::unique_ptr<RoutineState>> routines_;  // start order, released ones included
   std::vector<RoutineState*> doneRoutines_;              // finished or stopped, not yet released

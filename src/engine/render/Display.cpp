@@ -175,22 +175,25 @@ void Display::LayOutFrame() {
     for (std::size_t i = 0; same && i < list.size(); ++i) same = list[i]->creationOrder() == last->widgets[i];
     if (same) {
       for (ui::Label* label : last->labels) label->Layout();
+      ui::LabelFit::Check(list, last->labelsAt);
     } else {
       LaidOut now;
       now.widgets.reserve(list.size());
-      for (ui::Widget* w : list) {
+      for (std::size_t i = 0; i < list.size(); ++i) {
+        ui::Widget* w = list[i];
         now.widgets.push_back(w->creationOrder());
         if (auto* label = ClassCast<ui::Label>(w)) {
           label->Layout();
           now.labels.push_back(label);
+          now.labelsAt.push_back(i);
         }
       }
+      ui::LabelFit::Check(list);
       if (keep) {
         if (slot >= laidOut_.size()) laidOut_.resize(slot + 1);
         laidOut_[slot] = std::move(now);
       }
     }
-    ui::LabelFit::Check(list);
     ++slot;
   }
   // Overlays may move their own state along as they draw; with no canvas they draw nothing.

@@ -183,10 +183,11 @@ class Display {
   bool frameRequested_ = false;  // RequestFrame: draw in the next drawing phase
   bool keepLastFrame_ = false;
   // What the last laid-out frame found, camera by camera in drawing order: the draw list (the
-  // widgets' creation numbers) and the labels in it.
+  // widgets' creation numbers) and the labels in it with their places in the list.
   struct LaidOut {
     std::vector<std::uint64_t> widgets;
     std::vector<ui::Label*> labels;
+    std::vector<std::size_t> labelsAt;
   };
   std::vector<LaidOut> laidOut_;
 };

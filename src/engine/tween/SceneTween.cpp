@@ -13,28 +13,20 @@
 
 namespace engine::tween {
 namespace {
-// Marks that the current engine has its tween hook (a new engine, even one made at the
-// address of a destroyed one, has no marker yet).
+// Marks the engine that has the tween hook, in its persistent root.
 struct EngineWatch : Component {
   ENGINE_COMPONENT(EngineWatch, Component)
 };
 
 void EnsureHook() {
-  static Ref<EngineWatch> last;  // the marker seen last; empty once its engine is gone
-  static Engine* lastEngine = nullptr;
+  // The engine given the hook last, by its serial number (an engine made at the address of a
+  // destroyed one has another), so no walk of the objects looks for the marker.
+  static std::uint64_t hooked = 0;
   Engine* e = Engine::Current();
-  if (!e) return;
-  if (last && lastEngine == e) return;
-  // The marker object lives in the persistent root: when it is missing, this engine has no
-  // hook yet (an engine made at the address of a destroyed one included).
-  if (EngineWatch* w = GameObject::FindObjectOfType<EngineWatch>(true)) {
-    last = w;
-    lastEngine = e;
-    return;
-  }
+  if (!e || hooked == e->serial()) return;
+  hooked = e->serial();
   GameObject* marker = GameObject::Create("TweenDriver");
-  last = marker->AddComponent<EngineWatch>();
-  lastEngine = e;
+  marker->AddComponent<EngineWatch>();
   GameObject::DontDestroyOnLoad(marker);
   e->AddHook(FramePhase::Tweens, [e] { SceneTween::AdvanceAll(*e); });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/objects/FrameCaches.h"
 #include "engine/render/VirtualScreen.h"
 
 namespace engine::ui {
@@ -29,10 +30,43 @@ void Label::SetPlayerText(std::string text) {
 
 void Label::SetFontSize(int size) { fontSize_ = std::max(1, size); }
 
+namespace {
+// Whether a text that fits its width as one line needs no wrapping walk: plain ASCII on one
+// line, where the font places each glyph of a prefix as in the whole text and every advance
+// moves on, so no prefix the walk would try is wider than the whole.
+bool OneLineMeasurable(const std::vector<TextRun>& runs, std::string& whole) {
+  for (const TextRun& r : runs) {
+    for (char ch : r.text)
+      if (ch == '\n' || static_cast<unsigned char>(ch) >= 0x80) return false;
+    whole += r.text;
+  }
+  return true;
+}
+}  // namespace
+
 std::vector<Label::Line> Label::Wrap(float size, float maxWidth) const {
   std::vector<TextRun> runs = encoding_ ? ColorMarks::Parse(text_, color_)
                                         : std::vector<TextRun>{{text_, color_, false}};
   std::vector<Line> lines(1);
+  if (maxWidth > 0 && FrameCachesOn()) {
+    // A text that fits whole is the one line the walk below would make: measured once, not
+    // once per word (HP and damage numbers change their text every hit).
+    std::string whole;
+    if (OneLineMeasurable(runs, whole)) {
+      const float width = Measure(whole, size);
+      if (width <= maxWidth + 0.5f) {
+        Line& l = lines.back();
+        for (TextRun& r : runs) {
+          if (r.text.empty()) continue;
+          if (!l.runs.empty() && l.runs.back().color == r.color && l.runs.back().marked == r.marked)
+            l.runs.back().text += r.text;
+          else l.runs.push_back(std::move(r));
+        }
+        l.width = width;
+        return lines;
+      }
+    }
+  }
   auto addPiece = [&](const TextRun& from, std::string piece) {
     Line& l = lines.back();
     if (!l.runs.empty() && l.runs.back().color == from.color && l.runs.back().marked == from.marked)

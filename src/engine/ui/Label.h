@@ -65,6 +65,9 @@ class Label : public Widget {
     unsigned layouts = ~0u, pass = 0, reported = 0;
     Vec3 position, parentPosition;
     bool pending = false;
+    // Where the text was drawn when last looked at: a new text in the same place (a counting
+    // number) covers nothing it did not cover before.
+    render::Rect textRect;
   };
   FitState fit;
 

@@ -7,6 +7,7 @@
 
 #include "engine/application/Log.h"
 #include "engine/messages/ClassCast.h"
+#include "engine/objects/FrameCaches.h"
 #include "engine/ui/ColorMarks.h"
 #include "engine/ui/Sprite.h"
 
@@ -89,21 +90,47 @@ bool Overlap(Label& a, Label& b) {
   return i.w > 1.0f && i.h > 1.0f;
 }
 
-void Check(const std::vector<Widget*>& drawList) {
-  std::vector<Label*> labels;
-  std::vector<std::size_t> drawn;  // each label's place in the draw list
-  std::vector<char> changed;
+namespace {
+void CheckLabels(const std::vector<Widget*>& drawList, const std::vector<std::size_t>* labelsAt);
+}  // namespace
+
+void Check(const std::vector<Widget*>& drawList) { CheckLabels(drawList, nullptr); }
+void Check(const std::vector<Widget*>& drawList, const std::vector<std::size_t>& labelsAt) {
+  CheckLabels(drawList, &labelsAt);
+}
+
+namespace {
+void CheckLabels(const std::vector<Widget*>& drawList, const std::vector<std::size_t>* labelsAt) {
+  // Kept from call to call (every camera, every frame): most frames stop after the first loop.
+  static std::vector<Label*> labels;
+  static std::vector<std::size_t> drawn;  // each label's place in the draw list
+  static std::vector<char> changed;
+  labels.clear();
+  drawn.clear();
+  changed.clear();
   bool any = false;
-  for (std::size_t k = 0; k < drawList.size(); ++k) {
-    auto* l = ClassCast<Label>(drawList[k]);
+  const std::size_t count = labelsAt ? labelsAt->size() : drawList.size();
+  for (std::size_t n = 0; n < count; ++n) {
+    const std::size_t k = labelsAt ? (*labelsAt)[n] : n;
+    auto* l = labelsAt ? static_cast<Label*>(drawList[k]) : ClassCast<Label>(drawList[k]);
     if (!l) continue;
     Label::FitState& f = l->fit;
     const Vec3 pos = l->transform().localPosition();
     const GameObject* parent = ParentOf(&l->gameObject());
     const Vec3 parentPos = parent ? parent->transform().localPosition() : Vec3{};
     const bool seen = f.pass + 1 >= g_pass;
-    const bool moved = f.layouts != l->layoutCount() || !(pos == f.position) || !(parentPos == f.parentPosition);
-    bool again = !seen || moved;
+    const bool placed = pos == f.position && parentPos == f.parentPosition;
+    const bool relaid = f.layouts != l->layoutCount();
+    bool again = !seen || !placed || relaid;
+    if (again) {
+      const render::Rect text = l->TextRect();
+      // A label in view and in place whose new text is drawn where the last one was (a counting
+      // number) overlaps what it overlapped; only an overflow not yet reported is news.
+      if (seen && placed && relaid && FrameCachesOn() && text == f.textRect &&
+          ((f.reported & kOverflow) || !l->overflowsBox()))
+        again = false;
+      f.textRect = text;
+    }
     // A label that had text but did not show is looked at alone until it does (it may fade or
     // scroll in); the rest of the check runs only when it comes into view.
     if (!again && f.pending) again = Shown(*l);
@@ -168,5 +195,6 @@ void Check(const std::vector<Widget*>& drawList) {
       }
   }
 }
+}  // namespace
 
 }  // namespace engine::ui::LabelFit

@@ -23,6 +23,8 @@ inline constexpr unsigned kOverflow = 1u, kOverlap = 2u;
 void NextFrame();
 // Checks the labels of one camera's draw list, already laid out.
 void Check(const std::vector<Widget*>& drawList);
+// The same when the places of the labels in the draw list are known (a kept list's), in order.
+void Check(const std::vector<Widget*>& drawList, const std::vector<std::size_t>& labelsAt);
 // The object's path of names from its root ("Root/Card/Buttons/LevelUp/Label").
 std::string PathOf(const GameObject& o);
 // Whether two labels are compared for overlap: one parent, or a grandparent in common (a

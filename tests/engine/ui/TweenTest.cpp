@@ -258,3 +258,22 @@ TEST_F(UiTest, TweenWidthAndColor) {
 
 }  // namespace
 }  // namespace engine::tween
+
+namespace engine::tween {
+namespace {
+
+// The tweens' frame hook is added once per engine: a tween made after the hook's marker object
+// went (a test clearing every object) still moves at its own pace, not twice as fast.
+TEST_F(UiTest, TweensAdvanceOncePerFrameAfterTheirMarkerIsGone) {
+  GameObject* first = GameObject::Create("First");
+  Tweens::MoveTo(first, {1, 0, 0}, TweenArgs{.time = 1.0f, .ease = Ease::Linear});
+  Frames(2, 0.1);
+  if (GameObject* marker = GameObject::Find("TweenDriver")) GameObject::Destroy(marker);
+  GameObject* second = GameObject::Create("Second");
+  Tweens::MoveTo(second, {1, 0, 0}, TweenArgs{.time = 1.0f, .ease = Ease::Linear});
+  Frames(5, 0.1);
+  EXPECT_NEAR(second->transform().position().x, 0.5f, 0.02f);
+}
+
+}  // namespace
+}  // namespace engine::tween

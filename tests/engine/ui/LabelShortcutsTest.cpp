@@ -1,0 +1,170 @@
+// The shortcuts of undrawn frames give what the long way gives: a text that fits whole is laid
+// out as the word-by-word walk lays it out, and a counting number that keeps its place in view
+// is reported by the fit check exactly as it is without the frame caches.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "engine/application/Log.h"
+#include "engine/objects/FrameCaches.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/VirtualScreen.h"
+#include "engine/ui/Label.h"
+
+namespace engine::ui::testing {
+namespace {
+
+class LabelShortcutsTest : public UiTest {
+ protected:
+  ~LabelShortcutsTest() override { SetFrameCaches(true); }
+};
+
+struct Laid {
+  std::vector<std::vector<TextRun>> runs;
+  std::vector<float> widths;
+  int printed = 0, width = 0, height = 0;
+  bool overflows = false;
+  bool operator==(const Laid&) const = default;
+};
+
+struct TextCase {
+  const char* text;
+  int w, h, size;
+  Overflow overflow;
+  bool encoding;
+};
+
+Laid LayOut(GameObject* parent, const TextCase& k) {
+  GameObject* o = GameObject::Create("Label", parent);
+  auto* l = o->AddComponent<Label>();
+  l->SetSize(k.w, k.h);
+  l->SetFontSize(k.size);
+  l->SetOverflow(k.overflow);
+  l->SetColor(Color::FromBytes(0x20, 0x40, 0x60));
+  if (k.encoding) l->SetText(k.text);
+  else l->SetPlayerText(k.text);
+  Laid out;
+  for (const Label::Line& line : l->Layout()) {
+    out.runs.push_back(line.runs);
+    out.widths.push_back(line.width);
+  }
+  out.printed = l->printedFontSize();
+  out.width = l->width();
+  out.height = l->height();
+  out.overflows = l->overflowsBox();
+  GameObject::Destroy(o);
+  return out;
+}
+
+TEST_F(LabelShortcutsTest, ATextThatFitsWholeIsLaidOutAsTheWordWalkLaysItOut) {
+  const std::vector<TextCase> cases = {
+      {"HP  1094 / 1094", 160, 24, 18, Overflow::ShrinkContent, true},
+      {"HP  1094 / 1094", 90, 24, 18, Overflow::ShrinkContent, true},  // shrinks, then wraps
+      {"[5AAAFE]13[-] / 300", 120, 30, 20, Overflow::ShrinkContent, true},
+      {"[ff0000]Fire[-][ff0000] and [-]ice", 300, 40, 24, Overflow::ShrinkContent, true},
+      {"[ff0000]Fire[-] and [00ff00]ice[-]", 60, 80, 24, Overflow::ClampContent, true},
+      {"  leading and trailing  ", 400, 40, 24, Overflow::ClampContent, true},
+      {"Two  spaces   between", 400, 40, 24, Overflow::ResizeHeight, true},
+      {"AVATAR Type To. W. LT P, fi fl ff", 520, 40, 24, Overflow::ShrinkContent, true},
+      {"AVATAR Type To. W. LT P, fi fl ff", 200, 200, 24, Overflow::ResizeHeight, true},
+      {"Line one\nline two", 400, 80, 24, Overflow::ShrinkContent, true},
+      {"\xEB\xA0\x88\xEB\xB2\xA8 \xEC\x97\x85", 200, 40, 24, Overflow::ShrinkContent, true},  // Korean
+      {"[b]typed [ff0000]marks[-]", 400, 40, 24, Overflow::ShrinkContent, false},
+      {"", 100, 30, 20, Overflow::ShrinkContent, true},
+      {"x", 1, 30, 20, Overflow::ClampContent, true},
+  };
+  GameObject* root = &Root("Root", 0)->gameObject();
+  for (const TextCase& k : cases) {
+    // Every box width from a little too narrow to a little too wide for the whole text.
+    const float whole = render::Canvas::MeasureText(k.text, static_cast<float>(k.size),
+                                                    render::VirtualScreen::For(720, 1280)).x;
+    for (int w : {k.w, static_cast<int>(whole) - 1, static_cast<int>(whole), static_cast<int>(whole) + 1}) {
+      TextCase at = k;
+      at.w = std::max(1, w);
+      SetFrameCaches(true);
+      const Laid fast = LayOut(root, at);
+      SetFrameCaches(false);
+      const Laid walked = LayOut(root, at);
+      EXPECT_EQ(fast, walked) << k.text << " in " << at.w;
+    }
+  }
+}
+
+// What the shortcut relies on: no prefix of a plain one-line text that the walk tries (up to a
+// space) measures wider than the whole text, kerned pairs and ligatures included.
+TEST_F(LabelShortcutsTest, NoPrefixOfAPlainTextMeasuresWiderThanTheWhole) {
+  const render::VirtualScreen design = render::VirtualScreen::For(720, 1280);
+  for (const char* text : {"AVATAR Type To. W. LT P, fi fl ff Vo Yo", "HP  1094 / 1094", "Lv.17 ATK +25%",
+                           "r. y, f' T- L' AW WA", "Wave 3/3  00:27"}) {
+    for (int size : {14, 18, 20, 24, 30, 36}) {
+      const std::string t = text;
+      const float whole = render::Canvas::MeasureText(t, static_cast<float>(size), design).x;
+      for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] != ' ') continue;
+        const float prefix = render::Canvas::MeasureText(t.substr(0, i + 1), static_cast<float>(size), design).x;
+        EXPECT_LE(prefix, whole) << '"' << t.substr(0, i + 1) << "\" of \"" << t << "\" at " << size;
+      }
+    }
+  }
+}
+
+struct Warnings {
+  std::vector<std::string> lines;
+  log::Sink previous;
+  Warnings() {
+    previous = log::SetSink([this](log::Level level, std::string_view line) {
+      if (level == log::Level::Warning) lines.emplace_back(line);
+    });
+  }
+  ~Warnings() { log::SetSink(previous); }
+};
+
+// A HUD's counting numbers beside each other, changed frame after frame: the reports are those
+// of the long way, a number that grows into its neighbour or out of its box included.
+TEST_F(LabelShortcutsTest, CountingNumbersInPlaceAreReportedAsWithoutTheCaches) {
+  auto run = [this](bool caches) {
+    SetFrameCaches(caches);
+    Warnings w;
+    UICamera* cam = Root("Hud", 0);
+    GameObject* slot = GameObject::Create("Slot", &cam->gameObject());
+    Label* hp = Add<Label>("HP", slot, {0, 0, 0}, 160, 24);
+    hp->SetFontSize(18);
+    hp->SetOverflow(Overflow::ResizeFreely);  // grows about its centre with its text
+    Label* mana = Add<Label>("Mana", slot, {170, 0, 0}, 120, 24);
+    mana->SetFontSize(18);
+    mana->SetAlignment(TextAlign::Left);
+    mana->SetOverflow(Overflow::ClampContent);
+    mana->SetText("5 / 300");
+    const std::vector<std::function<void(int)>> steps = {
+        [&](int i) { hp->SetText("HP  " + std::to_string(1000 + i) + " / 1094"); },  // same place
+        [&](int i) { mana->SetText(std::to_string(10 + i) + " / 300"); },
+        // Grows to the right into the mana text, then back.
+        [&](int i) { hp->SetText(i % 2 ? "HP  1094 / 1094 and a long tail" : "HP  1094 / 1094"); },
+        // Out of its box (clamped, it keeps its lines but not its width).
+        [&](int i) { mana->SetText(i % 2 ? "100000000 / 300000000" : "10 / 300"); },
+        [&](int i) { hp->SetAlpha(i % 2 ? 0.0f : 1.0f); },
+    };
+    for (const auto& step : steps)
+      for (int i = 0; i < 6; ++i) {
+        step(i);
+        Frames(1);
+      }
+    GameObject::Destroy(&cam->gameObject());
+    Frames(1);
+    return w.lines;
+  };
+  const std::vector<std::string> fast = run(true), walked = run(false);
+  EXPECT_EQ(fast, walked);
+  int overlaps = 0, overflows = 0;
+  for (const std::string& l : fast) {
+    overlaps += l.find("labels overlap: Hud/Slot/HP") != std::string::npos ? 1 : 0;
+    overflows += l.find("label overflows its box: Hud/Slot/Mana") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(overlaps, 1);
+  EXPECT_EQ(overflows, 1);
+}
+
+}  // namespace
+}  // namespace engine::ui::testing
