@@ -84,6 +84,19 @@ class MazePanelTest : public lobbytest::LobbyTest {
     CGameManager::Instance().GameData().dicMazePatternData.Set(kPattern, row);
     for (int id : {12, 34, 56}) Hero(id, 400 + id);
   }
+  // A floor with a forced battle and a squad of three, opened by a level-4 player, run until
+  // the battle team shows (its slot 3 is still locked at that level).
+  MazeInfoPanel& OpenBattleTeamAtLevelFour() {
+    Prepare();
+    Script("maze.main.php", Main("3|4|0|0|0|6|0|0|0|0|0|0|0|0|0|0", "12|34|56|", "1.000|1.000|1.000|", 1, 1));
+    Script("maze.get.status.php",
+           R"({"result":1,"reward":0,"def_team":"412,30,1,1,2,3,0,0,0,0|#100","def_gauge":"0",)"
+           R"("index1":12,"index2":0,"index3":0,"index4":0,"index5":0})");
+    CUserData::Instance().userInfoData.nLevel = 4;
+    MazeInfoPanel& p = Open();
+    EXPECT_TRUE(RunUntil([&] { return p.battleShown(); }));
+    return p;
+  }
   MazeInfoPanel& Open() {
     if (!CLobbyUIManager::Find()) Prepare();
     const std::size_t before = Arrivals("maze.main.php").size();
@@ -460,15 +473,8 @@ TEST_F(MazePanelTest, TheSquadsRecordsFollowTheirOwnedHeroes) {
 // Battle slot 3 opens at player level 5: below it the slot shows its lock, its tap opens no
 // list and the list offers it no place; from level 5 it behaves like the others.
 TEST_F(MazePanelTest, BattleSlotThreeStaysLockedBelowLevelFive) {
-  Prepare();
-  Script("maze.main.php", Main("3|4|0|0|0|6|0|0|0|0|0|0|0|0|0|0", "12|34|56|", "1.000|1.000|1.000|", 1, 1));
-  Script("maze.get.status.php",
-         R"({"result":1,"reward":0,"def_team":"412,30,1,1,2,3,0,0,0,0|#100","def_gauge":"0",)"
-         R"("index1":12,"index2":0,"index3":0,"index4":0,"index5":0})");
+  MazeInfoPanel& p = OpenBattleTeamAtLevelFour();
   UserInfo& u = CUserData::Instance().userInfoData;
-  u.nLevel = 4;
-  MazeInfoPanel& p = Open();
-  ASSERT_TRUE(RunUntil([&] { return p.battleShown(); }));
   modes::LadderTeamEditor& e = *p.editor();
   e.SetTeamInfo();
   EXPECT_TRUE(e.slot(1, 3)->banShown());
@@ -530,15 +536,8 @@ TEST_F(MazePanelTest, TheEnemysMarkerFliesInOnceBeforeThePreparation) {
 // Below level 5 the locked battle slot takes its tap without the slot's click (counted through
 // the audio seam); an open slot's tap clicks once; from level 5 slot 3 clicks like the others.
 TEST_F(MazePanelTest, TheLockedBattleSlotTakesItsTapWithoutAClick) {
-  Prepare();
-  Script("maze.main.php", Main("3|4|0|0|0|6|0|0|0|0|0|0|0|0|0|0", "12|34|56|", "1.000|1.000|1.000|", 1, 1));
-  Script("maze.get.status.php",
-         R"({"result":1,"reward":0,"def_team":"412,30,1,1,2,3,0,0,0,0|#100","def_gauge":"0",)"
-         R"("index1":12,"index2":0,"index3":0,"index4":0,"index5":0})");
+  MazeInfoPanel& p = OpenBattleTeamAtLevelFour();
   UserInfo& u = CUserData::Instance().userInfoData;
-  u.nLevel = 4;
-  MazeInfoPanel& p = Open();
-  ASSERT_TRUE(RunUntil([&] { return p.battleShown(); }));
   CSoundManager::Instance().LoadSound();
   modes::LadderTeamEditor& e = *p.editor();
   e.SetTeamInfo();
