@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/assets/CSoundManager.h"
+#include "core/base/CommonExtension.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
@@ -61,17 +62,6 @@ std::string ColoredName(const std::string& name, const std::string& color) {
   if (!color.empty() && std::all_of(color.begin(), color.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return CUtils::GetColoredName(name, CUtils::ParseInt(color));
   return CUtils::GetColoredName(name, color);
-}
-
-std::vector<std::string> SplitAt(const std::string& text, char sep) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t at = text.find(sep, start);
-    out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) return out;
-    start = at + 1;
-  }
 }
 
 }  // namespace
@@ -473,7 +463,7 @@ void RaidInfoPanel::SetAttackingHero(const net::raidmaze::RaidAttacker* attacker
   }
   Show(&i_boss->gameObject(), false);
   Show(&i_bossAtk->gameObject(), true);
-  const std::vector<std::string> p = SplitAt(attacker->leader, '_');
+  const std::vector<std::string> p = tavrik::CommonExtension::Split(attacker->leader, '_');
   auto part = [&p](std::size_t i) { return i < p.size() ? CUtils::ParseInt(p[i]) : 0; };
   const int heroId = part(0);
   const int type = p.size() < 5 ? 1 : part(4);

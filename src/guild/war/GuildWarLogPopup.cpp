@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/assets/CSoundManager.h"
+#include "core/base/CommonExtension.h"
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
@@ -31,20 +32,9 @@ namespace {
 
 const Color kText = Color::FromBytes(0xe8, 0xec, 0xf4);
 
-std::vector<std::string> SplitAt(const std::string& text, char sep) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t at = text.find(sep, start);
-    out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) return out;
-    start = at + 1;
-  }
-}
-
 // The member's leader from "hero_exp_fusion_skin_type[_potential]".
 HeroInfo LeaderOf(const std::string& text) {
-  const std::vector<std::string> p = SplitAt(text, '_');
+  const std::vector<std::string> p = tavrik::CommonExtension::Split(text, '_');
   auto part = [&p](std::size_t i) { return i < p.size() ? CUtils::ParseInt(p[i]) : 0; };
   const int heroId = part(0);
   HeroInfo h = CGameManager::Instance().GenerateHeroInfoData(heroId, CUtils::GetHeroLevelByExp(heroId, part(1)),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/base/CommonExtension.h"
 #include "data/rules/CUtils.h"
 #include "engine/ui/ColorMarks.h"
 #include "engine/ui/Format.h"
@@ -15,21 +16,6 @@ namespace social::mail {
 namespace {
 
 bool StartsWith(std::string_view text, std::string_view head) { return text.substr(0, head.size()) == head; }
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> out;
-  std::string cur;
-  for (char c : text) {
-    if (c == sep) {
-      out.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  out.push_back(cur);
-  return out;
-}
 
 // A whole number of the text, or nothing.
 std::optional<std::int64_t> Whole(const std::string& text) {
@@ -144,7 +130,7 @@ std::int64_t SumValues(const std::vector<MessageInfo>& mails) {
 std::string MailTitle(const MessageInfo& m) {
   const bool df3 = StartsWith(m.strFromUserHero, "DF3"), ah04 = StartsWith(m.strFromUserHero, "AH04");
   if (!df3 && !ah04) return m.strTitle;
-  const std::vector<std::string> fields = Split(m.strFromUserHero, '_');
+  const std::vector<std::string> fields = tavrik::CommonExtension::Split(m.strFromUserHero, '_');
   const std::string second = fields.size() > 1 ? fields[1] : std::string();
   return Format(m.strTitle, df3 ? Localization::Get("AWAR_GRADE_" + second) : second);
 }
@@ -217,7 +203,7 @@ MailIcon IconOf(const std::string& kind, const std::string& value) {
 }
 
 std::optional<HeroText> ReadHeroText(const std::string& text) {
-  const std::vector<std::string> f = Split(text, '_');
+  const std::vector<std::string> f = tavrik::CommonExtension::Split(text, '_');
   if (f.size() < 4) return std::nullopt;
   const auto id = Whole(f[0]), exp = Whole(f[1]), fusion = Whole(f[2]), skin = Whole(f[3]);
   if (!id || !exp || !fusion || !skin) return std::nullopt;

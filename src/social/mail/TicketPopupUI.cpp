@@ -2,6 +2,7 @@
 
 #include "core/assets/CSoundManager.h"
 #include "core/assets/CThumbnailManager.h"
+#include "core/base/CommonExtension.h"
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
@@ -27,15 +28,6 @@ using engine::ui::Localization;
 namespace social {
 namespace {
 constexpr const char* kArea = "lotto";
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> out(1);
-  for (char c : text) {
-    if (c == sep) out.emplace_back();
-    else out.back() += c;
-  }
-  return out;
-}
 }  // namespace
 
 // --- One digit ---
@@ -129,7 +121,7 @@ void TicketReward::SetData(int n, int eventNo) {
   i_buttonReward->SetEnabled(false);
   std::vector<std::string> codes;
   const auto* row = CGameManager::Instance().GameData().dicItemPriceData.Find(Format("TICKET_REWARD_{0}", n));
-  if (row && *row && !(**row).strPrice.empty()) codes = Split((**row).strPrice, '|');
+  if (row && *row && !(**row).strPrice.empty()) codes = tavrik::CommonExtension::Split((**row).strPrice, '|');
   for (int i = 0; i < kCells; ++i) {
     const bool shown = i < static_cast<int>(codes.size());
     i_objReward[i]->SetActive(shown);
@@ -142,7 +134,7 @@ void TicketReward::SetStatus() { i_buttonReward->SetEnabled(true); }
 void TicketReward::SetReward(const std::string& code, int cell) {
   engine::ui::Sprite* icon = m_icons[cell];
   engine::ui::Label* label = m_counts[cell];
-  const std::vector<std::string> f = Split(code.size() > 1 ? code.substr(1) : std::string(), '_');
+  const std::vector<std::string> f = tavrik::CommonExtension::Split(code.size() > 1 ? code.substr(1) : std::string(), '_');
   auto field = [&f](std::size_t i) { return i < f.size() ? f[i] : std::string(); };
   auto starts = [&code](const char* head) { return code.rfind(head, 0) == 0; };
   CThumbnailManager& thumbs = CThumbnailManager::Instance();
@@ -175,7 +167,7 @@ void TicketReward::SetReward(const std::string& code, int cell) {
     label->SetText("x" + field(1));
   } else if (starts("EXP")) {
     thumbs.SetEtcThumb(icon, "00_exp_icon");
-    label->SetText("+" + Split(code.substr(3), '_').back());
+    label->SetText("+" + tavrik::CommonExtension::Split(code.substr(3), '_').back());
   } else if (starts("J")) {
     thumbs.SetHeroThumb(icon, CUtils::GetHeroRealSpriteName(CUtils::ParseInt(field(0))), 1);
     label->SetText("x" + field(1));

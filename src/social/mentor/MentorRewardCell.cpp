@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/base/CommonExtension.h"
 #include "data/rules/CUtils.h"
 #include "data/rules/RewardCode.h"
 #include "engine/ui/Format.h"
@@ -11,15 +12,6 @@ using engine::ui::Format;
 
 namespace social {
 namespace {
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> out(1);
-  for (char c : text) {
-    if (c == sep) out.emplace_back();
-    else out.back() += c;
-  }
-  return out;
-}
 
 // The kinds in the order they are tried: the longer prefixes first where two overlap.
 constexpr std::array<RewardCodeRule, 9> kRules{{{"C", RewardKind::COIN},
@@ -38,7 +30,7 @@ MentorRewardCell DescribeMentorReward(const std::string& code) {
   MentorRewardCell cell;
   if (code.empty()) return cell;
   // The values after the first character, split at "_".
-  const std::vector<std::string> v = Split(code.substr(1), '_');
+  const std::vector<std::string> v = tavrik::CommonExtension::Split(code.substr(1), '_');
   const auto at = [&v](std::size_t i) { return i < v.size() ? v[i] : std::string(); };
   const auto x = [](const std::string& n) { return Format("x{0}", n); };
   RewardKind kind = RewardKind::NONE;
@@ -87,7 +79,7 @@ bool OptionStarShown(int i, int rarity) { return i < rarity; }
 bool OptionStarRed(int i, int level) { return level >= 21 && i < level - 20; }
 
 MentorGiftCost ReadGiftCost(const std::string& code) {
-  const std::vector<std::string> parts = Split(code, '_');
+  const std::vector<std::string> parts = tavrik::CommonExtension::Split(code, '_');
   MentorGiftCost cost;
   cost.itemId = parts[0].size() > 1 ? CUtils::ParseInt(parts[0].substr(1)) : 0;
   cost.count = parts.size() > 1 ? CUtils::ParseInt(parts[1]) : 0;
