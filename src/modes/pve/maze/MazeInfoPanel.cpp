@@ -94,6 +94,18 @@ void LobbyInput(bool on) {
   if (CLobbyUIManager* m = Lobby()) m->EnableCollision(on);
 }
 
+// The hero list of both maze editors (the squad and the battle team): its stored sort, its keys,
+// its cells in their maze form and the hero card's maze form.
+void UseMazeHeroList(LadderPolicy& p) {
+  p.sortSetting = "maze_sort";
+  p.sortOrderSetting = "maze_sort_order";
+  p.defaultSortKey = "RARITY";
+  p.sortKeys = {"RARITY",   "POWER",    "ATTACK", "DEFENSE", "HP",   "COST",   "LEVEL",
+                "PROPERTY", "UNITTYPE", "GET",    "FUSION",  "LOCK", "GENDER", "GPA"};
+  p.cellMethod = "SetButtonMazeMode";
+  p.cardForm = lobby::IHeroCellScreens::ModeForm::MAZE;
+}
+
 }  // namespace
 
 void MazeInfoPanel::Bind(engine::ClassBinder<MazeInfoPanel>& b) {
@@ -155,14 +167,8 @@ LadderPolicy MazeInfoPanel::TeamPolicy(std::function<std::vector<HeroInfo>()> sq
   p.costLimited = false;
   p.joinCostCheck = false;
   p.rentals = true;
-  p.sortSetting = "maze_sort";
-  p.sortOrderSetting = "maze_sort_order";
-  p.defaultSortKey = "RARITY";
-  p.sortKeys = {"RARITY",   "POWER",    "ATTACK", "DEFENSE", "HP",   "COST",   "LEVEL",
-                "PROPERTY", "UNITTYPE", "GET",    "FUSION",  "LOCK", "GENDER", "GPA"};
-  p.cellMethod = "SetButtonMazeMode";
+  UseMazeHeroList(p);
   p.cellRefresh = "RefreshMazeHeroData";
-  p.cardForm = lobby::IHeroCellScreens::ModeForm::MAZE;
   // Only the squad's heroes with life left are offered.
   p.listRows = [squadRows](int) { return squadRows ? squadRows() : std::vector<HeroInfo>{}; };
   // The panel saves the team itself: at the battle's start and when it closes, when edited.
@@ -210,14 +216,8 @@ LadderPolicy MazeInfoPanel::SquadPolicy(std::function<std::vector<int>&()> squad
   p.rentals = false;
   // A hero stands in the squad once; heroes of one base hero may both be picked.
   p.cleanDuplicates = false;
-  p.sortSetting = "maze_sort";
-  p.sortOrderSetting = "maze_sort_order";
-  p.defaultSortKey = "RARITY";
-  p.sortKeys = {"RARITY",   "POWER",    "ATTACK", "DEFENSE", "HP",   "COST",   "LEVEL",
-                "PROPERTY", "UNITTYPE", "GET",    "FUSION",  "LOCK", "GENDER", "GPA"};
-  p.cellMethod = "SetButtonMazeMode";
+  UseMazeHeroList(p);
   p.cellRefresh = "RefreshMazeSelectHeroData";
-  p.cardForm = lobby::IHeroCellScreens::ModeForm::MAZE;
   p.squadList = true;
   p.saveText = [](const std::string&) { return std::string(); };
   p.saveOnlyChanged = true;
