@@ -34,4 +34,14 @@ struct ZoomLayer {
 };
 ZoomLayer MakeZoomLayer(engine::GameObject* owner, float depth, float shade = 0.6f);
 
+// Button callbacks that send a method by name to `target` while it lives: `send("OnClickOk")`
+// gives the callback; a callback outliving its object does nothing.
+inline auto MessageSender(engine::GameObject& target) {
+  return [me = engine::Ref<engine::GameObject>(&target)](const char* method) -> std::function<void()> {
+    return [me, method] {
+      if (engine::GameObject* o = me.Get()) o->SendMessage(method);
+    };
+  };
+}
+
 }  // namespace layerui

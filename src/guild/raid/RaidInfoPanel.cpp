@@ -104,12 +104,7 @@ GameObject* RaidInfoPanel::Make(GameObject& parent) {
 
 void RaidInfoPanel::Awake() {
   GameObject* self = &gameObject();
-  Ref<GameObject> me(self);
-  auto send = [me](const char* method) {
-    return [me, method] {
-      if (GameObject* o = me.Get()) o->SendMessage(method);
-    };
-  };
+  auto send = layerui::MessageSender(*self);
   layerui::MakeSprite("Card", self, {0, -40, 0}, 710, 1000, "panel_card", Color::FromBytes(0x2a, 0x24, 0x38), 5);
   layerui::MakeButton("BackButton", self, {-300, 420, 0}, 90, 52, Localization::Get("BUTTON_BACK"), send("OnClickBack"));
   layerui::MakeLabel("Title", self, {0, 420, 0}, 380, 44, 30, 12, kText)->SetText(Localization::Get("RAID_TITLE"));

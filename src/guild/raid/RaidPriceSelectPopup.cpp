@@ -30,12 +30,7 @@ void RaidPriceSelectPopup::Awake() {
   GameObject& page = gameObject();
   layerui::MakeSprite("BG", &page, {0, 0, 0}, 600, 460, "popup_frame", Color::FromBytes(0x2b, 0x2f, 0x45), 5);
   layerui::MakeLabel("Title", &page, {0, 180, 0}, 540, 44, 28, 12, kText)->SetText(Localization::Get("RAID_PRICE_TITLE"));
-  Ref<GameObject> me(&page);
-  auto send = [me](const char* method) {
-    return [me, method] {
-      if (GameObject* o = me.Get()) o->SendMessage(method);
-    };
-  };
+  auto send = layerui::MessageSender(page);
   i_btnStamina = &layerui::MakeButton("StaminaButton", &page, {0, 80, 0}, 360, 70, "", send("OnClickStamina"),
                                       &i_labelStamina, 14)
                       ->gameObject();

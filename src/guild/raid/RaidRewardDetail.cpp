@@ -56,12 +56,7 @@ std::vector<std::pair<std::string, std::string>> RaidRewardDetail::RewardRows() 
 
 void RaidRewardDetail::Awake() {
   GameObject* root = &gameObject();
-  Ref<GameObject> me(root);
-  auto send = [me](const char* method) {
-    return [me, method] {
-      if (GameObject* o = me.Get()) o->SendMessage(method);
-    };
-  };
+  auto send = layerui::MessageSender(*root);
   layerui::MakeSprite("Frame", root, {0, 0, 0}, 640, 760, "popup_bg", Color::FromBytes(0x22, 0x2a, 0x3e), 4);
   layerui::MakeLabel("Title", root, {0, 340, 0}, 520, 44, 28, 12, Color::FromBytes(0xff, 0xd8, 0x6a))
       ->SetText(Localization::Get("RAID_REWARD_TITLE"));

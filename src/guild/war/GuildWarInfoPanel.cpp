@@ -91,12 +91,7 @@ GameObject* GuildWarInfoPanel::Make(GameObject& parent) {
 
 void GuildWarInfoPanel::Awake() {
   GameObject* self = &gameObject();
-  Ref<GameObject> me(self);
-  auto send = [me](const char* method) {
-    return [me, method] {
-      if (GameObject* o = me.Get()) o->SendMessage(method);
-    };
-  };
+  auto send = layerui::MessageSender(*self);
   const Color text = Color::FromBytes(0xe8, 0xec, 0xf4);
   layerui::MakeSprite("Card", self, {0, -40, 0}, 710, 1000, "panel_card", Color::FromBytes(0x2a, 0x30, 0x48), 5);
   layerui::MakeButton("BackButton", self, {-300, 420, 0}, 90, 52, Localization::Get("BUTTON_BACK"), send("OnClickBack"));

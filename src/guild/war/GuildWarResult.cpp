@@ -47,12 +47,7 @@ GuildWarResult* GuildWarResult::Make(GameObject& parent, GameObject* panel) {
 
 void GuildWarResult::Awake() {
   GameObject* root = &gameObject();
-  Ref<GameObject> me(root);
-  auto send = [me](const char* method) {
-    return [me, method] {
-      if (GameObject* o = me.Get()) o->SendMessage(method);
-    };
-  };
+  auto send = layerui::MessageSender(*root);
   layerui::MakeSprite("Frame", root, {0, 0, 0}, 660, 780, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 30);
   const char* outcomes[3] = {"Victory", "Draw", "Loss"};
   const char* outcomeKeys[3] = {"GUILD_WAR_RESULT_WIN_TITLE", "GUILD_WAR_RESULT_DRAW_TITLE", "GUILD_WAR_RESULT_LOSE_TITLE"};

@@ -128,12 +128,7 @@ int ArenaInfoPanel::MasterTargetRank(int rank, int count) {
 
 void ArenaInfoPanel::Awake() {
   GameObject* self = &gameObject();
-  engine::Ref<GameObject> me(self);
-  auto send = [me](const char* method) {
-    return [me, method] {
-      if (GameObject* o = me.Get()) o->SendMessage(method);
-    };
-  };
+  auto send = layerui::MessageSender(*self);
   layerui::MakeSprite("Card", self, {0, -60, 0}, 700, 940, "panel_card", Color::FromBytes(0x2a, 0x30, 0x48), 10);
   engine::ui::Label* title = layerui::MakeLabel("Title", self, {0, 395, 0}, 360, 44, 30, 12);
   title->SetText(Localization::Get("ARENA_TITLE"));

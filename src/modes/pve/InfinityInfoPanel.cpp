@@ -126,12 +126,7 @@ int InfinityInfoPanel::StripX(int n, int floor) {
 
 void InfinityInfoPanel::Awake() {
   GameObject* self = &gameObject();
-  engine::Ref<GameObject> me(self);
-  auto send = [me](const char* method) {
-    return [me, method] {
-      if (GameObject* o = me.Get()) o->SendMessage(method);
-    };
-  };
+  auto send = layerui::MessageSender(*self);
   // The stored sort of the hero list, written when missing.
   auto& settings = engine::StoredSettings::Current();
   if (!settings.HasKey("infinity_sort")) settings.SetString("infinity_sort", "RARITY");

@@ -86,12 +86,7 @@ std::string FMatchInfoPanel::WriteTeamList(const std::array<std::vector<int>, 3>
 
 void FMatchInfoPanel::Awake() {
   GameObject* self = &gameObject();
-  Ref<GameObject> me(self);
-  auto send = [me](const char* method) {
-    return [me, method] {
-      if (GameObject* o = me.Get()) o->SendMessage(method);
-    };
-  };
+  auto send = layerui::MessageSender(*self);
   const Color text = Color::FromBytes(0xe8, 0xec, 0xf4);
   layerui::MakeSprite("Card", self, {0, -40, 0}, 710, 960, "panel_card", Color::FromBytes(0x2a, 0x30, 0x48), 5);
   layerui::MakeButton("BackButton", self, {-300, 410, 0}, 90, 52, Localization::Get("BUTTON_BACK"),

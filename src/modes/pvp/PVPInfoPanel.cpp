@@ -105,12 +105,7 @@ std::string PVPInfoPanel::PriceKey(int findCount) {
 
 void PVPInfoPanel::Awake() {
   GameObject* self = &gameObject();
-  Ref<GameObject> me(self);
-  auto send = [me](const char* method) {
-    return [me, method] {
-      if (GameObject* o = me.Get()) o->SendMessage(method);
-    };
-  };
+  auto send = layerui::MessageSender(*self);
   const Color text = Color::FromBytes(0xe8, 0xec, 0xf4);
   layerui::MakeSprite("Card", self, {0, -40, 0}, 710, 960, "panel_card", Color::FromBytes(0x2a, 0x30, 0x48), 5);
   layerui::MakeButton("BackButton", self, {-300, 410, 0}, 90, 52, Localization::Get("BUTTON_BACK"),
@@ -178,9 +173,7 @@ void PVPInfoPanel::Awake() {
     t->SetEnabled(false);
   }
   // Only the position tween ends the entrance (the scale tween ends in the same frame).
-  i_tweenChancePosition->AddOnFinished([me] {
-    if (GameObject* o = me.Get()) o->SendMessage("FinishedAnimateChance");
-  });
+  i_tweenChancePosition->AddOnFinished(send("FinishedAnimateChance"));
   i_objChanceAnimation->SetActive(false);
   i_objStep2Button = GameObject::Create("Step2Button", self);
   layerui::MakeButton("StartButton", i_objStep2Button.Get(), {-170, -470, 0}, 280, 64, Localization::Get("PVP_START"),

@@ -140,12 +140,7 @@ LadderPolicy TestArenaInfoPanel::Policy() {
 
 void TestArenaInfoPanel::Awake() {
   GameObject* self = &gameObject();
-  engine::Ref<GameObject> me(self);
-  auto send = [me](const char* method) {
-    return [me, method] {
-      if (GameObject* o = me.Get()) o->SendMessage(method);
-    };
-  };
+  auto send = layerui::MessageSender(*self);
   // The lobby's header and menu bar leave the band from 440 down to -515 of the screen.
   layerui::MakeSprite("Card", self, {0, -40, 0}, 710, 960, "panel_card", Color::FromBytes(0x2a, 0x30, 0x48), 10);
   layerui::MakeButton("BackButton", self, {-300, 400, 0}, 90, 48, Localization::Get("BUTTON_BACK"), send("OnClickBack"));

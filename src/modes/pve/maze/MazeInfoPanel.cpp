@@ -258,12 +258,7 @@ std::string MazeInfoPanel::ErrorText(const std::string& reason) {
 
 void MazeInfoPanel::Awake() {
   GameObject* self = &gameObject();
-  engine::Ref<GameObject> me(self);
-  auto send = [me](const char* method) {
-    return [me, method] {
-      if (GameObject* o = me.Get()) o->SendMessage(method);
-    };
-  };
+  auto send = layerui::MessageSender(*self);
   auto& settings = engine::StoredSettings::Current();
   if (!settings.HasKey("maze_sort")) settings.SetString("maze_sort", "RARITY");
   if (!settings.HasKey("maze_sort_order")) settings.SetInt("maze_sort_order", 0);

@@ -118,12 +118,7 @@ std::vector<EventInfo> AreaLobbyPanel::ChooseTrialAreas(const std::vector<EventI
 void AreaLobbyPanel::Awake() {
   const Traits& t = TraitsOf(m_kind);
   GameObject* self = &gameObject();
-  engine::Ref<GameObject> me(self);
-  auto send = [me](const char* method) {
-    return [me, method] {
-      if (GameObject* o = me.Get()) o->SendMessage(method);
-    };
-  };
+  auto send = layerui::MessageSender(*self);
   layerui::MakeSprite("Card", self, {0, -40, 0}, 700, 960, t.background[0] ? t.background : "panel_card",
                       Color::FromBytes(0x22, 0x28, 0x36), 2);
   layerui::MakeButton("BackButton", self, {-290, 400, 0}, 100, 52, Localization::Get("BUTTON_BACK"),

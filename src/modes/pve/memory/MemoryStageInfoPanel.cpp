@@ -141,12 +141,7 @@ std::vector<HeroInfo> MemoryStageInfoPanel::PickerRows(int slot) const {
 
 void MemoryStageInfoPanel::Awake() {
   GameObject* self = &gameObject();
-  engine::Ref<GameObject> me(self);
-  auto send = [me](const char* method) {
-    return [me, method] {
-      if (GameObject* o = me.Get()) o->SendMessage(method);
-    };
-  };
+  auto send = layerui::MessageSender(*self);
   engine::StoredSettings& settings = engine::StoredSettings::Current();
   if (!settings.HasKey(kSort)) settings.SetString(kSort, "RARITY");
   if (!settings.HasKey(kSortOrder)) settings.SetInt(kSortOrder, 0);

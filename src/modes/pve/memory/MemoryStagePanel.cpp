@@ -78,12 +78,7 @@ GameObject* MemoryStagePanel::Make(GameObject& parent) {
 
 void MemoryStagePanel::Awake() {
   GameObject* self = &gameObject();
-  engine::Ref<GameObject> me(self);
-  auto send = [me](const char* method) {
-    return [me, method] {
-      if (GameObject* o = me.Get()) o->SendMessage(method);
-    };
-  };
+  auto send = layerui::MessageSender(*self);
   // The lobby's header and menu bar leave the band from 440 down to -515 of the screen.
   layerui::MakeSprite("Card", self, {0, -40, 0}, 700, 960, "panel_card", Color::FromBytes(0x24, 0x22, 0x38), 2);
 

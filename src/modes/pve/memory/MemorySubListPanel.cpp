@@ -77,12 +77,7 @@ MemorySubListPanel* MemorySubListPanel::Make(GameObject& parent, MemoryStagePane
   GameObject* root = GameObject::Create("SubList", &parent);
   auto* s = root->AddComponent<MemorySubListPanel>();
   s->m_owner = owner;
-  engine::Ref<GameObject> me(root);
-  auto send = [me](const char* method) {
-    return [me, method] {
-      if (GameObject* o = me.Get()) o->SendMessage(method);
-    };
-  };
+  auto send = layerui::MessageSender(*root);
   layerui::MakeButton("BackButton", root, {-290, 400, 0}, 100, 52, Localization::Get("BUTTON_BACK"),
                       send("OnClickBack"));
   s->i_labelTitle = layerui::MakeLabel("Title", root, {0, 400, 0}, 380, 44, 26, 12);

@@ -222,12 +222,7 @@ LadderPolicy AWarInfoPanel::RosterPolicy(std::function<bool(int slot)> slotOpen)
 
 void AWarInfoPanel::Awake() {
   GameObject* self = &gameObject();
-  Ref<GameObject> me(self);
-  auto send = [me](const char* method) {
-    return [me, method] {
-      if (GameObject* o = me.Get()) o->SendMessage(method);
-    };
-  };
+  auto send = layerui::MessageSender(*self);
   layerui::MakeSprite("Card", self, {0, -40, 0}, 710, 1000, "panel_card", Color::FromBytes(0x2a, 0x30, 0x48), 5);
   layerui::MakeButton("BackButton", self, {-300, 430, 0}, 90, 52, Localization::Get("BUTTON_BACK"), send("OnClickBack"));
 
