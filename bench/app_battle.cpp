@@ -9,11 +9,14 @@
 // Both report the virtual clock's seconds (frames times their length) per wall second
 // ("x_real_time") and the game's scaled seconds per wall second ("game_x_real_time"); the
 // app's row reports its share of the fixture's game seconds per wall second (slow motion in
-// the app's casts plays fewer game seconds per frame). Goal: at least 1/2.
+// the app's casts plays fewer game seconds per frame). Goal: at least 1/2. "cpu_share" is the
+// main thread's CPU time over the battle's wall time: near 1, the battle waits on nothing (no
+// disk sync, no network) and its spread between runs is the machine's.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -37,6 +40,12 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
+
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 constexpr double kGoalShare = 0.5;
 constexpr float kUnattendedSpeed = 3.0f;  // the battle speed the app's HUD picks with nobody playing
@@ -77,6 +86,7 @@ BENCHMARK(BM_FixtureStageToClear)->Unit(benchmark::kMillisecond);
 struct BattleResult {
   bool cleared = false;
   double wallSeconds = 0;
+  double cpuSeconds = 0;  // the main thread's CPU time in the battle (wall minus waits)
   double clockSeconds = 0;  // the virtual clock's seconds (frames times their length)
   double gameSeconds = 0;   // scaled game time (the battle's speed setting scales it)
   std::uint64_t frames = 0, framesDrawn = 0;
@@ -121,10 +131,12 @@ BattleResult RunBattle(sandbox::Server& server, const fs::path& dataDir) {
       const auto limit = Clock::now() + std::chrono::seconds(60);
       while (phase == Phase::Road && Clock::now() < limit) engine.Frame();
       const auto start = Clock::now();
+      const double cpuStart = ThreadCpuSeconds();
       const double clockStart = engine::Time::unscaledTime(), gameStart = engine::Time::time();
       const std::uint64_t frameStart = engine.time().frameCount, drawnStart = platform.display().framesDrawn();
       PlayBattleFrames(engine, phase, limit);
       r.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+      r.cpuSeconds = ThreadCpuSeconds() - cpuStart;
       r.clockSeconds = engine::Time::unscaledTime() - clockStart;
       r.gameSeconds = engine::Time::time() - gameStart;
       r.frames = engine.time().frameCount - frameStart;
@@ -165,6 +177,7 @@ void BM_AppStageToClear(benchmark::State& state) {
     const double speed = r.clockSeconds / r.wallSeconds, gameSpeed = r.gameSeconds / r.wallSeconds;
     state.counters["clock_s"] = r.clockSeconds;
     state.counters["scaled_s"] = r.gameSeconds;
+    state.counters["cpu_share"] = r.cpuSeconds / r.wallSeconds;
     state.counters["frames"] = static_cast<double>(r.frames);
     state.counters["drawn"] = static_cast<double>(r.framesDrawn);
     state.counters["x_real_time"] = speed;
