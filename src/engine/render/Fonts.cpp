@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -76,21 +77,32 @@ bool EnsureInit() {
 bool DigitsAlike(TTF_Font* f) {
   auto& known = C().digitsAlike;
   if (auto it = known.find(f); it != known.end()) return it->second;
-  auto width = [f](const std::string& s) {
+  auto width = [f](const char* s) {
     int w = 0, h = 0;
-    return TTF_SizeUTF8(f, s.c_str(), &w, &h) == 0 ? w : -1;
+    return TTF_SizeUTF8(f, s, &w, &h) == 0 ? w : -1;
   };
-  bool alike = true;
+  // The widths beside "0" are measured once: every other digit is compared with them.
+  static constexpr const char* kSides[] = {"0", "1", " ", "/", ".", ":", "%", "]"};
+  constexpr std::size_t kSideCount = std::size(kSides);
+  int before0[kSideCount], after0[kSideCount];
+  for (std::size_t i = 0; i < kSideCount; ++i) {
+    const char b[3] = {kSides[i][0], '0', 0}, a[3] = {'0', kSides[i][0], 0};
+    before0[i] = width(b);
+    after0[i] = width(a);
+  }
+  const int zero = width("0");
+  bool alike = zero >= 0;
   for (char d = '0'; d <= '9' && alike; ++d) {
-    for (const char* side : {"0", "1", " ", "/", ".", ":", "%", "]"}) {
-      const std::string before = std::string(side) + d, after = std::string(1, d) + side;
-      const std::string before0 = std::string(side) + '0', after0 = std::string("0") + side;
-      if (width(before) != width(before0) || width(after) != width(after0) || width(before) < 0) {
-        alike = false;
-        break;
-      }
+    for (std::size_t i = 0; i < kSideCount && alike; ++i) {
+      const char b[3] = {kSides[i][0], d, 0}, a[3] = {d, kSides[i][0], 0};
+      const int wb = d == '0' ? before0[i] : width(b);
+      const int wa = d == '0' ? after0[i] : width(a);
+      alike = wb >= 0 && wb == before0[i] && wa == after0[i];
     }
-    if (alike && width(std::string(1, d)) != width("0")) alike = false;
+    if (alike && d != '0') {
+      const char one[2] = {d, 0};
+      alike = width(one) == zero;
+    }
   }
   known[f] = alike;
   return alike;
