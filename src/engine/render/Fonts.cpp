@@ -153,13 +153,15 @@ bool Fonts::Measure(std::string_view text, int pixelSize, int& width, int& heigh
   // text and size are the whole key.
   auto& sizes = Sizes();
   const bool cached = FrameCachesOn() && !text.empty();
-  if (cached) {
+  // A text with digits is looked up by its pattern alone when its font's digits measure alike
+  // (it is kept only under the pattern then); any other text by itself.
+  const bool digits = cached && HasDigit(text);
+  if (cached && !digits)
     if (auto it = sizes.find(Key{text, pixelSize}); it != sizes.end()) {
       width = it->second.width;
       height = it->second.height;
       return it->second.ok;
     }
-  }
   width = 0;
   height = pixelSize;
   TTF_Font* f = For(text, pixelSize);
@@ -167,26 +169,32 @@ bool Fonts::Measure(std::string_view text, int pixelSize, int& width, int& heigh
     width = static_cast<int>(text.size()) * pixelSize / 2;  // rough, so layouts still work
     return false;
   }
-  height = TTF_FontHeight(f);
-  if (text.empty()) return true;
   // A number that counts (an HP text each hit) is measured once per pattern of its digits when
   // the font's digits all measure alike: the text with every digit as "0" is the key.
-  std::string key;
-  const bool byPattern = cached && HasDigit(text) && DigitsAlike(f);
+  const bool byPattern = digits && DigitsAlike(f);
+  static std::string pattern;  // kept between calls: a new number costs no allocation
   if (byPattern) {
-    key.assign(text);
-    std::replace_if(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; }, '0');
-    if (auto it = sizes.find(Key{key, pixelSize}); it != sizes.end()) {
+    pattern.assign(text);
+    std::replace_if(pattern.begin(), pattern.end(), [](char c) { return c >= '0' && c <= '9'; }, '0');
+    if (auto it = sizes.find(Key{pattern, pixelSize}); it != sizes.end()) {
+      width = it->second.width;
+      height = it->second.height;
+      return it->second.ok;
+    }
+  } else if (digits) {
+    if (auto it = sizes.find(Key{text, pixelSize}); it != sizes.end()) {
       width = it->second.width;
       height = it->second.height;
       return it->second.ok;
     }
   }
+  height = TTF_FontHeight(f);
+  if (text.empty()) return true;
   std::string s(text);
   const bool ok = TTF_SizeUTF8(f, s.c_str(), &width, &height) == 0;
   if (cached) {
     if (sizes.size() >= kMaxMeasured) sizes.clear();
-    sizes.emplace(OwnedKey{byPattern ? std::move(key) : std::move(s), pixelSize}, Measured{width, height, ok});
+    sizes.emplace(OwnedKey{byPattern ? pattern : std::move(s), pixelSize}, Measured{width, height, ok});
   }
   return ok;
 }

@@ -34,37 +34,49 @@ namespace {
 // Whether a text that fits its width as one line needs no wrapping walk: plain ASCII on one
 // line, where the font places each glyph of a prefix as in the whole text and every advance
 // moves on, so no prefix the walk would try is wider than the whole.
-bool OneLineMeasurable(const std::vector<TextRun>& runs, std::string& whole) {
-  for (const TextRun& r : runs) {
+bool OneLineMeasurable(const std::vector<TextRun>& runs) {
+  for (const TextRun& r : runs)
     for (char ch : r.text)
       if (ch == '\n' || static_cast<unsigned char>(ch) >= 0x80) return false;
-    whole += r.text;
-  }
   return true;
+}
+
+// The label's text in runs of one colour. A text with no mark opening ("[") is one run of the
+// label's colour, as the marks' reader gives it, without a walk through its characters.
+std::vector<TextRun> RunsOf(const std::string& text, Color color, bool encoding) {
+  if (!encoding) return {{text, color, false}};
+  if (text.find('[') == std::string::npos) {
+    if (text.empty()) return {};
+    return {{text, color, false}};
+  }
+  return ColorMarks::Parse(text, color);
 }
 }  // namespace
 
 std::vector<Label::Line> Label::Wrap(float size, float maxWidth) const {
-  std::vector<TextRun> runs = encoding_ ? ColorMarks::Parse(text_, color_)
-                                        : std::vector<TextRun>{{text_, color_, false}};
+  std::vector<TextRun> runs = RunsOf(text_, color_, encoding_);
   std::vector<Line> lines(1);
-  if (maxWidth > 0 && FrameCachesOn()) {
+  if (maxWidth > 0 && FrameCachesOn() && OneLineMeasurable(runs)) {
     // A text that fits whole is the one line the walk below would make: measured once, not
     // once per word (HP and damage numbers change their text every hit).
-    std::string whole;
-    if (OneLineMeasurable(runs, whole)) {
-      const float width = Measure(whole, size);
-      if (width <= maxWidth + 0.5f) {
-        Line& l = lines.back();
-        for (TextRun& r : runs) {
-          if (r.text.empty()) continue;
-          if (!l.runs.empty() && l.runs.back().color == r.color && l.runs.back().marked == r.marked)
-            l.runs.back().text += r.text;
-          else l.runs.push_back(std::move(r));
-        }
-        l.width = width;
-        return lines;
+    float width = 0.0f;
+    if (runs.size() == 1) {
+      width = Measure(runs.front().text, size);
+    } else {
+      std::string whole;
+      for (const TextRun& r : runs) whole += r.text;
+      width = Measure(whole, size);
+    }
+    if (width <= maxWidth + 0.5f) {
+      Line& l = lines.back();
+      for (TextRun& r : runs) {
+        if (r.text.empty()) continue;
+        if (!l.runs.empty() && l.runs.back().color == r.color && l.runs.back().marked == r.marked)
+          l.runs.back().text += r.text;
+        else l.runs.push_back(std::move(r));
       }
+      l.width = width;
+      return lines;
     }
   }
   auto addPiece = [&](const TextRun& from, std::string piece) {
@@ -193,7 +205,23 @@ const std::vector<Label::Line>& Label::Layout() {
   }
   printedSize_ = static_cast<int>(size);
   overflows_ = linesLost || WidestLine(lines_) > width_ + 0.5f || heightOf(lines_.size(), size) > height_ + 0.5f;
-  laidOut_ = CurrentKey();
+  if (laidOut_) {
+    // Stored in place: the kept text's room is reused for the next number.
+    LayoutKey& k = *laidOut_;
+    k.text.assign(text_);
+    k.fontSize = fontSize_;
+    k.width = width_;
+    k.height = height_;
+    k.spacingY = spacingY_;
+    k.maxLines = maxLines_;
+    k.growWidth = growWidth_;
+    k.growHeight = growHeight_;
+    k.overflow = overflow_;
+    k.encoding = encoding_;
+    k.color = color_;
+  } else {
+    laidOut_ = CurrentKey();
+  }
   return lines_;
 }
 
