@@ -3,12 +3,15 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <limits>
 #include <iterator>
 #include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/application/Log.h"
 #include "engine/objects/FrameCaches.h"
@@ -51,6 +54,9 @@ struct Cache {
   std::map<const TTF_Font*, bool> digitsAlike;  // whether any digit measures as any other
   bool initFailed = false;
   bool warned[2] = {false, false};
+  // The font files' bytes (Latin, Korean) the open fonts read from; closed fonts first.
+  std::vector<unsigned char> files[2];
+  bool fileRead[2] = {false, false};
   ~Cache() { Fonts::CloseAll(); }
 };
 Cache& C() {
@@ -108,6 +114,38 @@ bool DigitsAlike(TTF_Font* f) {
   return alike;
 }
 
+// A font file read into memory once, each size opened from it: the glyphs a new size loads
+// are read from memory, not through a seek and read of the file per glyph. The bytes stay as
+// long as the cache (open fonts read from them).
+const std::vector<unsigned char>* FileBytes(const char* path, int kind) {
+  auto& c = C();
+  if (!c.fileRead[kind]) {
+    c.fileRead[kind] = true;
+    if (std::FILE* in = std::fopen(path, "rb")) {
+      // Sized from the file's end, then read in one go; a file that changes meanwhile (or
+      // cannot be read whole) is opened by its path instead.
+      long size = -1;
+      if (std::fseek(in, 0, SEEK_END) == 0) size = std::ftell(in);
+      if (size > 0 && size < std::numeric_limits<int>::max() && std::fseek(in, 0, SEEK_SET) == 0) {
+        std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+        if (std::fread(bytes.data(), 1, bytes.size(), in) == bytes.size() && std::fgetc(in) == EOF)
+          c.files[kind] = std::move(bytes);
+      }
+      std::fclose(in);
+    }
+  }
+  return c.files[kind].empty() ? nullptr : &c.files[kind];
+}
+// Opens the font at a size from its bytes in memory, or from the file itself when it could not
+// be read whole.
+TTF_Font* Open(const char* path, int kind, int pixelSize) {
+  if (FrameCachesOn())
+    if (const std::vector<unsigned char>* bytes = FileBytes(path, kind))
+      if (SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())))
+        if (TTF_Font* f = TTF_OpenFontRW(rw, 1, pixelSize)) return f;
+  return TTF_OpenFont(path, pixelSize);
+}
+
 bool HasDigit(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -134,7 +172,7 @@ _TTF_Font* Fonts::For(std::string_view text, int pixelSize) {
   for (int attempt = 0; attempt < 2; ++attempt, kind = 1 - kind) {
     auto key = std::make_pair(kind, pixelSize);
     if (auto it = c.fonts.find(key); it != c.fonts.end() && it->second) return it->second;
-    TTF_Font* f = TTF_OpenFont(kind ? kKoreanPath : kLatinPath, pixelSize);
+    TTF_Font* f = Open(kind ? kKoreanPath : kLatinPath, kind, pixelSize);
     if (f) {
       c.fonts[key] = f;
       return f;
