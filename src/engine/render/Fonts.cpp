@@ -7,7 +7,6 @@
 #include <functional>
 #include <limits>
 #include <iterator>
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -48,10 +47,18 @@ struct Measured {
   int width, height;
   bool ok;
 };
+constexpr int kMinSize = 4, kMaxSize = 400;
+// What is known of one open font's numbers: how many texts with digits it measured one by one,
+// and (once it has measured a few) whether its digits all measure alike (-1: not asked yet).
+struct Numbers {
+  int measured = 0;
+  signed char alike = -1;
+};
 struct Cache {
-  std::map<std::pair<int, int>, TTF_Font*> fonts;  // (font kind, size) -> font
+  // By font kind (Latin, Korean) and size in pixels.
+  TTF_Font* fonts[2][kMaxSize + 1] = {};
+  Numbers numbers[2][kMaxSize + 1] = {};
   std::unordered_map<OwnedKey, Measured, KeyHash, KeyEqual> sizes;
-  std::map<const TTF_Font*, bool> digitsAlike;  // whether any digit measures as any other
   bool initFailed = false;
   bool warned[2] = {false, false};
   // The font files' bytes (Latin, Korean) the open fonts read from; closed fonts first.
@@ -65,7 +72,8 @@ Cache& C() {
 }
 std::unordered_map<OwnedKey, Measured, KeyHash, KeyEqual>& Sizes() { return C().sizes; }
 
-constexpr std::size_t kMaxMeasured = 16384;  // emptied when full: a screen's texts come back at once
+constexpr std::size_t kMaxMeasured = 16384;
+constexpr int kNumbersBeforeAsking = 3;  // emptied when full: a screen's texts come back at once
 
 bool EnsureInit() {
   if (TTF_WasInit()) return true;
@@ -81,8 +89,6 @@ bool EnsureInit() {
 // beside another digit and beside the marks that stand next to numbers measures as "0" does.
 // Such a font's numbers (HP, counts, timers) share one measure per pattern of their digits.
 bool DigitsAlike(TTF_Font* f) {
-  auto& known = C().digitsAlike;
-  if (auto it = known.find(f); it != known.end()) return it->second;
   auto width = [f](const char* s) {
     int w = 0, h = 0;
     return TTF_SizeUTF8(f, s, &w, &h) == 0 ? w : -1;
@@ -110,7 +116,6 @@ bool DigitsAlike(TTF_Font* f) {
       alike = width(one) == zero;
     }
   }
-  known[f] = alike;
   return alike;
 }
 
@@ -164,26 +169,31 @@ bool Fonts::NeedsKoreanFont(std::string_view text) {
   return false;
 }
 
-_TTF_Font* Fonts::For(std::string_view text, int pixelSize) {
+namespace {
+// The open font for this text at a size, with where its numbers' facts are kept.
+TTF_Font* FontFor(std::string_view text, int pixelSize, Numbers** numbers) {
   if (!EnsureInit()) return nullptr;
-  pixelSize = std::clamp(pixelSize, 4, 400);
-  int kind = NeedsKoreanFont(text) ? 1 : 0;
+  pixelSize = std::clamp(pixelSize, kMinSize, kMaxSize);
+  int kind = Fonts::NeedsKoreanFont(text) ? 1 : 0;
   auto& c = C();
   for (int attempt = 0; attempt < 2; ++attempt, kind = 1 - kind) {
-    auto key = std::make_pair(kind, pixelSize);
-    if (auto it = c.fonts.find(key); it != c.fonts.end() && it->second) return it->second;
-    TTF_Font* f = Open(kind ? kKoreanPath : kLatinPath, kind, pixelSize);
-    if (f) {
-      c.fonts[key] = f;
-      return f;
+    TTF_Font*& slot = c.fonts[kind][pixelSize];
+    if (!slot) slot = Open(kind ? Fonts::kKoreanPath : Fonts::kLatinPath, kind, pixelSize);
+    if (slot) {
+      if (numbers) *numbers = &c.numbers[kind][pixelSize];
+      return slot;
     }
     if (!c.warned[kind]) {
       c.warned[kind] = true;
-      log::Warning(std::string("fonts: cannot open ") + (kind ? kKoreanPath : kLatinPath) + ": " + TTF_GetError());
+      log::Warning(std::string("fonts: cannot open ") + (kind ? Fonts::kKoreanPath : Fonts::kLatinPath) + ": " +
+                   TTF_GetError());
     }
   }
   return nullptr;
 }
+}  // namespace
+
+_TTF_Font* Fonts::For(std::string_view text, int pixelSize) { return FontFor(text, pixelSize, nullptr); }
 
 bool Fonts::Measure(std::string_view text, int pixelSize, int& width, int& height) {
   // Labels measure the same texts frame after frame (and again for each line they try while
@@ -202,14 +212,26 @@ bool Fonts::Measure(std::string_view text, int pixelSize, int& width, int& heigh
     }
   width = 0;
   height = pixelSize;
-  TTF_Font* f = For(text, pixelSize);
+  Numbers* numbers = nullptr;
+  TTF_Font* f = FontFor(text, pixelSize, &numbers);
   if (!f) {
     width = static_cast<int>(text.size()) * pixelSize / 2;  // rough, so layouts still work
     return false;
   }
   // A number that counts (an HP text each hit) is measured once per pattern of its digits when
-  // the font's digits all measure alike: the text with every digit as "0" is the key.
-  const bool byPattern = digits && DigitsAlike(f);
+  // the font's digits all measure alike: the text with every digit as "0" is the key. Whether
+  // they do is asked of a font once it has measured a few texts with digits one by one (a
+  // size that shows one number, a wave's, never pays for the question).
+  bool byPattern = false;
+  if (digits && numbers->alike < 0) {
+    if (auto it = sizes.find(Key{text, pixelSize}); it != sizes.end()) {
+      width = it->second.width;
+      height = it->second.height;
+      return it->second.ok;
+    }
+    if (++numbers->measured >= kNumbersBeforeAsking) numbers->alike = DigitsAlike(f) ? 1 : 0;
+  }
+  byPattern = digits && numbers->alike > 0;
   static std::string pattern;  // kept between calls: a new number costs no allocation
   if (byPattern) {
     pattern.assign(text);
@@ -219,7 +241,7 @@ bool Fonts::Measure(std::string_view text, int pixelSize, int& width, int& heigh
       height = it->second.height;
       return it->second.ok;
     }
-  } else if (digits) {
+  } else if (digits && numbers->alike == 0) {
     if (auto it = sizes.find(Key{text, pixelSize}); it != sizes.end()) {
       width = it->second.width;
       height = it->second.height;
@@ -239,11 +261,13 @@ bool Fonts::Measure(std::string_view text, int pixelSize, int& width, int& heigh
 
 void Fonts::CloseAll() {
   auto& c = C();
-  if (TTF_WasInit())
-    for (auto& [k, f] : c.fonts)
-      if (f) TTF_CloseFont(f);
-  c.fonts.clear();
-  c.digitsAlike.clear();
+  for (auto& byKind : c.fonts)
+    for (TTF_Font*& f : byKind) {
+      if (f && TTF_WasInit()) TTF_CloseFont(f);
+      f = nullptr;
+    }
+  for (auto& byKind : c.numbers)
+    for (Numbers& n : byKind) n = {};
   Sizes().clear();
 }
 

@@ -30,11 +30,12 @@ TEST(FontChoice, KoreanFontForHangulAndCjkMarksOnly) {
 
 // The frame caches open each size from the font file's bytes read once into memory; without
 // them each size opens the file itself. Both measure every text alike, at every size, in the
-// Latin and in the Korean font, numbers counted by their digit pattern included.
+// Latin and in the Korean font, numbers included (the first few of a size measured one by one,
+// the rest by their digit pattern).
 TEST(FontChoice, FontsOpenedFromMemoryMeasureAsFromTheirFile) {
   using engine::render::Fonts;
   const std::vector<std::string> texts = {
-      "HP  1094 / 1094", "HP  987 / 1094", "AVATAR Type To. W. LT P, fi fl ff", "Wave 3/3  00:27", "~ The Old Road ~",
+      "HP  1094 / 1094", "HP  987 / 1094", "HP  1000 / 1094", "HP  5 / 1094", "1", "AVATAR Type To. W. LT P, fi fl ff", "Wave 3/3  00:27", "~ The Old Road ~",
       "\xEB\xA0\x88\xEB\xB2\xA8 \xEC\x97\x85 12",  // Korean with a number
       "[FFFF00]\xE3\x80\x90" "6\xE3\x80\x91[-]"};
   auto measureAll = [&](bool caches) {
