@@ -132,6 +132,27 @@ std::vector<Label::Line> Label::Wrap(float size, float maxWidth) const {
 }
 
 namespace {
+// Lays a plain one-line text (one run of the label's colour, ASCII, no line break) that fits
+// its width, or with no width to fit, out into the kept lines as Wrap would, reusing their
+// room: a counting number's new text costs no allocation. False when the text is not such a
+// text (Wrap lays it out then).
+bool LayOutPlainLineInPlace(std::vector<Label::Line>& lines, const std::string& text, Color color, bool encoding,
+                            float size, float maxWidth) {
+  if (!FrameCachesOn() || text.empty()) return false;
+  for (char ch : text)
+    if (ch == '\n' || static_cast<unsigned char>(ch) >= 0x80 || (encoding && ch == '[')) return false;
+  const float width = Measure(text, size);
+  if (maxWidth > 0 && width > maxWidth + 0.5f) return false;
+  lines.resize(1);
+  Label::Line& l = lines.front();
+  l.runs.resize(1);
+  l.runs.front().text.assign(text);
+  l.runs.front().color = color;
+  l.runs.front().marked = false;
+  l.width = width;
+  return true;
+}
+
 float WidestLine(const std::vector<Label::Line>& lines) {
   float w = 0;
   for (auto& l : lines) w = std::max(w, l.width);
@@ -151,21 +172,24 @@ const std::vector<Label::Line>& Label::Layout() {
   }
   ++layoutCount_;
   float size = static_cast<float>(fontSize_);
+  auto wrap = [&](float s, float maxWidth) {
+    if (!LayOutPlainLineInPlace(lines_, text_, color_, encoding_, s, maxWidth)) lines_ = Wrap(s, maxWidth);
+  };
   auto heightOf = [&](std::size_t lines, float s) { return lines * (s + spacingY_) - spacingY_; };
   bool linesLost = false;
   switch (overflow_) {
     case Overflow::ResizeFreely: {
-      lines_ = Wrap(size, 0.0f);
+      wrap(size, 0.0f);
       width_ = static_cast<int>(std::ceil(WidestLine(lines_)));
       height_ = static_cast<int>(std::ceil(heightOf(lines_.size(), size)));
       break;
     }
     case Overflow::ResizeHeight:
-      lines_ = Wrap(size, static_cast<float>(width_));
+      wrap(size, static_cast<float>(width_));
       height_ = static_cast<int>(std::ceil(heightOf(lines_.size(), size)));
       break;
     case Overflow::ClampContent:
-      lines_ = Wrap(size, static_cast<float>(width_));
+      wrap(size, static_cast<float>(width_));
       while (lines_.size() > 1 && heightOf(lines_.size(), size) > height_ + 0.5f) {
         lines_.pop_back();
         linesLost = true;
@@ -179,7 +203,7 @@ const std::vector<Label::Line>& Label::Layout() {
                (maxLines_ <= 0 || static_cast<int>(lines_.size()) <= maxLines_);
       };
       for (;;) {
-        lines_ = Wrap(size, static_cast<float>(width_));
+        wrap(size, static_cast<float>(width_));
         if (fits() || size <= smallest) break;
         size -= 1.0f;
       }
@@ -189,7 +213,7 @@ const std::vector<Label::Line>& Label::Layout() {
         if (growWidth_ > width_) {
           const float oneLine = WidestLine(Wrap(size, 0.0f));
           width_ = std::min(growWidth_, std::max(width_, static_cast<int>(std::ceil(oneLine))));
-          lines_ = Wrap(size, static_cast<float>(width_));
+          wrap(size, static_cast<float>(width_));
         }
         std::size_t shown = lines_.size();
         if (maxLines_ > 0) shown = std::min(shown, static_cast<std::size_t>(maxLines_));

@@ -75,6 +75,9 @@ TEST_F(LabelShortcutsTest, ATextThatFitsWholeIsLaidOutAsTheWordWalkLaysItOut) {
       {"[b]typed [ff0000]marks[-]", 400, 40, 24, Overflow::ShrinkContent, false},
       {"", 100, 30, 20, Overflow::ShrinkContent, true},
       {"x", 1, 30, 20, Overflow::ClampContent, true},
+      {"HP  1094 / 1094", 10, 24, 18, Overflow::ResizeFreely, true},  // takes its text's size
+      {"[5AAAFE]13[-] / 300", 10, 24, 18, Overflow::ResizeFreely, true},
+      {"Two words", 0, 30, 20, Overflow::ShrinkContent, true},  // no width: nothing wraps
   };
   GameObject* root = &Root("Root", 0)->gameObject();
   for (const TextCase& k : cases) {
