@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <limits>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -72,8 +72,8 @@ Cache& C() {
 }
 std::unordered_map<OwnedKey, Measured, KeyHash, KeyEqual>& Sizes() { return C().sizes; }
 
-constexpr std::size_t kMaxMeasured = 16384;
-constexpr int kNumbersBeforeAsking = 3;  // emptied when full: a screen's texts come back at once
+constexpr std::size_t kMaxMeasured = 16384;  // emptied when full: a screen's texts come back at once
+constexpr int kNumbersBeforeAsking = 3;      // texts with digits a size measures before its digits are compared
 
 bool EnsureInit() {
   if (TTF_WasInit()) return true;

@@ -175,15 +175,11 @@ void CheckLabels(const std::vector<Widget*>& drawList, const std::vector<std::si
       }
       changed[i] = 0;
       Label& l = *labels[i];
-      if ((l.fit.reported & kOverflow) || !l.overflowsBox()) {
-        // Nothing of its own to report, shown or not: it is looked at again when it changes
-        // or a label joins its group (that label is new to the list, and changed).
-        l.fit.pending = false;
-        continue;
-      }
+      // Whether it shows is kept as the groups below keep it: a label that joins it later
+      // is compared with it once it comes into view.
       const bool show = Shown(l);
       l.fit.pending = !show && !l.text().empty();
-      if (show) {
+      if (show && !(l.fit.reported & kOverflow) && l.overflowsBox()) {
         l.fit.reported |= kOverflow;
         log::Warning("ui", "label overflows its box: " + PathOf(l.gameObject()) + " " + Quoted(l));
       }

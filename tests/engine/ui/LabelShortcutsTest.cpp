@@ -172,7 +172,8 @@ TEST_F(LabelShortcutsTest, CountingNumbersInPlaceAreReportedAsWithoutTheCaches) 
 
 // A notice bar's message sliding under its clip, alone in its group, with a clock elsewhere in
 // the bar: it is reported as without the caches when it slides into view overflowing (or
-// another bar's long text fades in), and when a label joins it where it overlaps.
+// another bar's long text fades in), and when a label joins it where it overlaps (at once, or
+// when the two come into view).
 TEST_F(LabelShortcutsTest, ASlidingLabelAloneInItsGroupIsReportedAsWithoutTheCaches) {
   auto run = [this](bool caches) {
     SetFrameCaches(caches);
@@ -199,6 +200,14 @@ TEST_F(LabelShortcutsTest, ASlidingLabelAloneInItsGroupIsReportedAsWithoutTheCac
     note->SetFontSize(20);
     note->SetOverflow(Overflow::ClampContent);
     note->SetText("Kestrel drew the 5-star hero Fenn, the best of the year");
+    // A ticker alone in its group, sliding while its bar is faded out; once it stops, a badge
+    // joins it while it is hidden, and the bar fades in with the two drawn over each other.
+    GameObject* ticker = GameObject::Create("Ticker", body);
+    ticker->transform().SetLocalPosition({0, -200, 0});
+    auto* tickerFade = ticker->AddComponent<Panel>();
+    tickerFade->SetAlpha(0.0f);
+    GameObject* tickerSlide = GameObject::Create("Slide", ticker);
+    Add<Label>("Line", tickerSlide, {0, 0, 0}, 200, 24)->SetText("Arena opens soon");
     auto slideTo = [&](float x) { slide->transform().SetLocalPosition({x, 0, 0}); };
     const std::vector<std::function<void(int)>> steps = {
         // Fits, sliding from outside the clip across it.
@@ -219,6 +228,11 @@ TEST_F(LabelShortcutsTest, ASlidingLabelAloneInItsGroupIsReportedAsWithoutTheCac
         [&](int i) {
           clock->SetText("12:0" + std::to_string(i));
           slideTo(-20.0f * static_cast<float>(i));
+        },
+        [&](int i) {
+          if (i < 2) tickerSlide->transform().SetLocalPosition({-5.0f * static_cast<float>(i), 0, 0});
+          if (i == 2) Add<Label>("Badge", tickerSlide, {0, 0, 0}, 200, 24)->SetText("NEW");
+          if (i == 4) tickerFade->SetAlpha(1.0f);
         },
         // A tag joins the message where its text is drawn.
         [&](int i) {
@@ -241,16 +255,18 @@ TEST_F(LabelShortcutsTest, ASlidingLabelAloneInItsGroupIsReportedAsWithoutTheCac
   };
   const std::vector<std::string> fast = run(true), walked = run(false);
   EXPECT_EQ(fast, walked);
-  int overflows = 0, notes = 0, overlaps = 0;
+  int overflows = 0, notes = 0, overlaps = 0, tickers = 0;
   for (const std::string& l : fast) {
     overflows += l.find("label overflows its box: Bar/Body/Message/Slide/Desc") != std::string::npos ? 1 : 0;
     notes += l.find("label overflows its box: Bar/Body/Notice/Slide/Note") != std::string::npos ? 1 : 0;
     overlaps += l.find("labels overlap: Bar/Body/Message/Slide/Desc") != std::string::npos ? 1 : 0;
+    tickers += l.find("labels overlap: Bar/Body/Ticker/Slide/Line") != std::string::npos ? 1 : 0;
   }
   EXPECT_EQ(overflows, 1);
   EXPECT_EQ(notes, 1);
   EXPECT_EQ(overlaps, 1);
-  EXPECT_EQ(fast.size(), 3u);
+  EXPECT_EQ(tickers, 1);
+  EXPECT_EQ(fast.size(), 4u);
 }
 
 }  // namespace
