@@ -3,11 +3,14 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
-#include <map>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/application/Log.h"
 #include "engine/objects/FrameCaches.h"
@@ -44,12 +47,23 @@ struct Measured {
   int width, height;
   bool ok;
 };
+constexpr int kMinSize = 4, kMaxSize = 400;
+// What is known of one open font's numbers: how many texts with digits it measured one by one,
+// and (once it has measured a few) whether its digits all measure alike (-1: not asked yet).
+struct Numbers {
+  int measured = 0;
+  signed char alike = -1;
+};
 struct Cache {
-  std::map<std::pair<int, int>, TTF_Font*> fonts;  // (font kind, size) -> font
+  // By font kind (Latin, Korean) and size in pixels.
+  TTF_Font* fonts[2][kMaxSize + 1] = {};
+  Numbers numbers[2][kMaxSize + 1] = {};
   std::unordered_map<OwnedKey, Measured, KeyHash, KeyEqual> sizes;
-  std::map<const TTF_Font*, bool> digitsAlike;  // whether any digit measures as any other
   bool initFailed = false;
   bool warned[2] = {false, false};
+  // The font files' bytes (Latin, Korean) the open fonts read from; closed fonts first.
+  std::vector<unsigned char> files[2];
+  bool fileRead[2] = {false, false};
   ~Cache() { Fonts::CloseAll(); }
 };
 Cache& C() {
@@ -59,6 +73,7 @@ Cache& C() {
 std::unordered_map<OwnedKey, Measured, KeyHash, KeyEqual>& Sizes() { return C().sizes; }
 
 constexpr std::size_t kMaxMeasured = 16384;  // emptied when full: a screen's texts come back at once
+constexpr int kNumbersBeforeAsking = 3;      // texts with digits a size measures before its digits are compared
 
 bool EnsureInit() {
   if (TTF_WasInit()) return true;
@@ -74,26 +89,66 @@ bool EnsureInit() {
 // beside another digit and beside the marks that stand next to numbers measures as "0" does.
 // Such a font's numbers (HP, counts, timers) share one measure per pattern of their digits.
 bool DigitsAlike(TTF_Font* f) {
-  auto& known = C().digitsAlike;
-  if (auto it = known.find(f); it != known.end()) return it->second;
-  auto width = [f](const std::string& s) {
+  auto width = [f](const char* s) {
     int w = 0, h = 0;
-    return TTF_SizeUTF8(f, s.c_str(), &w, &h) == 0 ? w : -1;
+    return TTF_SizeUTF8(f, s, &w, &h) == 0 ? w : -1;
   };
-  bool alike = true;
-  for (char d = '0'; d <= '9' && alike; ++d) {
-    for (const char* side : {"0", "1", " ", "/", ".", ":", "%", "]"}) {
-      const std::string before = std::string(side) + d, after = std::string(1, d) + side;
-      const std::string before0 = std::string(side) + '0', after0 = std::string("0") + side;
-      if (width(before) != width(before0) || width(after) != width(after0) || width(before) < 0) {
-        alike = false;
-        break;
-      }
-    }
-    if (alike && width(std::string(1, d)) != width("0")) alike = false;
+  // The widths beside "0" are measured once: every other digit is compared with them.
+  static constexpr const char* kSides[] = {"0", "1", " ", "/", ".", ":", "%", "]"};
+  constexpr std::size_t kSideCount = std::size(kSides);
+  int before0[kSideCount], after0[kSideCount];
+  for (std::size_t i = 0; i < kSideCount; ++i) {
+    const char b[3] = {kSides[i][0], '0', 0}, a[3] = {'0', kSides[i][0], 0};
+    before0[i] = width(b);
+    after0[i] = width(a);
   }
-  known[f] = alike;
+  const int zero = width("0");
+  bool alike = zero >= 0;
+  for (char d = '0'; d <= '9' && alike; ++d) {
+    for (std::size_t i = 0; i < kSideCount && alike; ++i) {
+      const char b[3] = {kSides[i][0], d, 0}, a[3] = {d, kSides[i][0], 0};
+      const int wb = d == '0' ? before0[i] : width(b);
+      const int wa = d == '0' ? after0[i] : width(a);
+      alike = wb >= 0 && wb == before0[i] && wa == after0[i];
+    }
+    if (alike && d != '0') {
+      const char one[2] = {d, 0};
+      alike = width(one) == zero;
+    }
+  }
   return alike;
+}
+
+// A font file read into memory once, each size opened from it: the glyphs a new size loads
+// are read from memory, not through a seek and read of the file per glyph. The bytes stay as
+// long as the cache (open fonts read from them).
+const std::vector<unsigned char>* FileBytes(const char* path, int kind) {
+  auto& c = C();
+  if (!c.fileRead[kind]) {
+    c.fileRead[kind] = true;
+    if (std::FILE* in = std::fopen(path, "rb")) {
+      // Sized from the file's end, then read in one go; a file that changes meanwhile (or
+      // cannot be read whole) is opened by its path instead.
+      long size = -1;
+      if (std::fseek(in, 0, SEEK_END) == 0) size = std::ftell(in);
+      if (size > 0 && size < std::numeric_limits<int>::max() && std::fseek(in, 0, SEEK_SET) == 0) {
+        std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+        if (std::fread(bytes.data(), 1, bytes.size(), in) == bytes.size() && std::fgetc(in) == EOF)
+          c.files[kind] = std::move(bytes);
+      }
+      std::fclose(in);
+    }
+  }
+  return c.files[kind].empty() ? nullptr : &c.files[kind];
+}
+// Opens the font at a size from its bytes in memory, or from the file itself when it could not
+// be read whole.
+TTF_Font* Open(const char* path, int kind, int pixelSize) {
+  if (FrameCachesOn())
+    if (const std::vector<unsigned char>* bytes = FileBytes(path, kind))
+      if (SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())))
+        if (TTF_Font* f = TTF_OpenFontRW(rw, 1, pixelSize)) return f;
+  return TTF_OpenFont(path, pixelSize);
 }
 
 bool HasDigit(std::string_view text) {
@@ -114,26 +169,31 @@ bool Fonts::NeedsKoreanFont(std::string_view text) {
   return false;
 }
 
-_TTF_Font* Fonts::For(std::string_view text, int pixelSize) {
+namespace {
+// The open font for this text at a size, with where its numbers' facts are kept.
+TTF_Font* FontFor(std::string_view text, int pixelSize, Numbers** numbers) {
   if (!EnsureInit()) return nullptr;
-  pixelSize = std::clamp(pixelSize, 4, 400);
-  int kind = NeedsKoreanFont(text) ? 1 : 0;
+  pixelSize = std::clamp(pixelSize, kMinSize, kMaxSize);
+  int kind = Fonts::NeedsKoreanFont(text) ? 1 : 0;
   auto& c = C();
   for (int attempt = 0; attempt < 2; ++attempt, kind = 1 - kind) {
-    auto key = std::make_pair(kind, pixelSize);
-    if (auto it = c.fonts.find(key); it != c.fonts.end() && it->second) return it->second;
-    TTF_Font* f = TTF_OpenFont(kind ? kKoreanPath : kLatinPath, pixelSize);
-    if (f) {
-      c.fonts[key] = f;
-      return f;
+    TTF_Font*& slot = c.fonts[kind][pixelSize];
+    if (!slot) slot = Open(kind ? Fonts::kKoreanPath : Fonts::kLatinPath, kind, pixelSize);
+    if (slot) {
+      if (numbers) *numbers = &c.numbers[kind][pixelSize];
+      return slot;
     }
     if (!c.warned[kind]) {
       c.warned[kind] = true;
-      log::Warning(std::string("fonts: cannot open ") + (kind ? kKoreanPath : kLatinPath) + ": " + TTF_GetError());
+      log::Warning(std::string("fonts: cannot open ") + (kind ? Fonts::kKoreanPath : Fonts::kLatinPath) + ": " +
+                   TTF_GetError());
     }
   }
   return nullptr;
 }
+}  // namespace
+
+_TTF_Font* Fonts::For(std::string_view text, int pixelSize) { return FontFor(text, pixelSize, nullptr); }
 
 bool Fonts::Measure(std::string_view text, int pixelSize, int& width, int& height) {
   // Labels measure the same texts frame after frame (and again for each line they try while
@@ -141,51 +201,73 @@ bool Fonts::Measure(std::string_view text, int pixelSize, int& width, int& heigh
   // text and size are the whole key.
   auto& sizes = Sizes();
   const bool cached = FrameCachesOn() && !text.empty();
-  if (cached) {
+  // A text with digits is looked up by its pattern alone when its font's digits measure alike
+  // (it is kept only under the pattern then); any other text by itself.
+  const bool digits = cached && HasDigit(text);
+  if (cached && !digits)
+    if (auto it = sizes.find(Key{text, pixelSize}); it != sizes.end()) {
+      width = it->second.width;
+      height = it->second.height;
+      return it->second.ok;
+    }
+  width = 0;
+  height = pixelSize;
+  Numbers* numbers = nullptr;
+  TTF_Font* f = FontFor(text, pixelSize, &numbers);
+  if (!f) {
+    width = static_cast<int>(text.size()) * pixelSize / 2;  // rough, so layouts still work
+    return false;
+  }
+  // A number that counts (an HP text each hit) is measured once per pattern of its digits when
+  // the font's digits all measure alike: the text with every digit as "0" is the key. Whether
+  // they do is asked of a font once it has measured a few texts with digits one by one (a
+  // size that shows one number, a wave's, never pays for the question).
+  bool byPattern = false;
+  if (digits && numbers->alike < 0) {
+    if (auto it = sizes.find(Key{text, pixelSize}); it != sizes.end()) {
+      width = it->second.width;
+      height = it->second.height;
+      return it->second.ok;
+    }
+    if (++numbers->measured >= kNumbersBeforeAsking) numbers->alike = DigitsAlike(f) ? 1 : 0;
+  }
+  byPattern = digits && numbers->alike > 0;
+  static std::string pattern;  // kept between calls: a new number costs no allocation
+  if (byPattern) {
+    pattern.assign(text);
+    std::replace_if(pattern.begin(), pattern.end(), [](char c) { return c >= '0' && c <= '9'; }, '0');
+    if (auto it = sizes.find(Key{pattern, pixelSize}); it != sizes.end()) {
+      width = it->second.width;
+      height = it->second.height;
+      return it->second.ok;
+    }
+  } else if (digits && numbers->alike == 0) {
     if (auto it = sizes.find(Key{text, pixelSize}); it != sizes.end()) {
       width = it->second.width;
       height = it->second.height;
       return it->second.ok;
     }
   }
-  width = 0;
-  height = pixelSize;
-  TTF_Font* f = For(text, pixelSize);
-  if (!f) {
-    width = static_cast<int>(text.size()) * pixelSize / 2;  // rough, so layouts still work
-    return false;
-  }
   height = TTF_FontHeight(f);
   if (text.empty()) return true;
-  // A number that counts (an HP text each hit) is measured once per pattern of its digits when
-  // the font's digits all measure alike: the text with every digit as "0" is the key.
-  std::string key;
-  const bool byPattern = cached && HasDigit(text) && DigitsAlike(f);
-  if (byPattern) {
-    key.assign(text);
-    std::replace_if(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; }, '0');
-    if (auto it = sizes.find(Key{key, pixelSize}); it != sizes.end()) {
-      width = it->second.width;
-      height = it->second.height;
-      return it->second.ok;
-    }
-  }
   std::string s(text);
   const bool ok = TTF_SizeUTF8(f, s.c_str(), &width, &height) == 0;
   if (cached) {
     if (sizes.size() >= kMaxMeasured) sizes.clear();
-    sizes.emplace(OwnedKey{byPattern ? std::move(key) : std::move(s), pixelSize}, Measured{width, height, ok});
+    sizes.emplace(OwnedKey{byPattern ? pattern : std::move(s), pixelSize}, Measured{width, height, ok});
   }
   return ok;
 }
 
 void Fonts::CloseAll() {
   auto& c = C();
-  if (TTF_WasInit())
-    for (auto& [k, f] : c.fonts)
-      if (f) TTF_CloseFont(f);
-  c.fonts.clear();
-  c.digitsAlike.clear();
+  for (auto& byKind : c.fonts)
+    for (TTF_Font*& f : byKind) {
+      if (f && TTF_WasInit()) TTF_CloseFont(f);
+      f = nullptr;
+    }
+  for (auto& byKind : c.numbers)
+    for (Numbers& n : byKind) n = {};
   Sizes().clear();
 }
 

@@ -34,37 +34,49 @@ namespace {
 // Whether a text that fits its width as one line needs no wrapping walk: plain ASCII on one
 // line, where the font places each glyph of a prefix as in the whole text and every advance
 // moves on, so no prefix the walk would try is wider than the whole.
-bool OneLineMeasurable(const std::vector<TextRun>& runs, std::string& whole) {
-  for (const TextRun& r : runs) {
+bool OneLineMeasurable(const std::vector<TextRun>& runs) {
+  for (const TextRun& r : runs)
     for (char ch : r.text)
       if (ch == '\n' || static_cast<unsigned char>(ch) >= 0x80) return false;
-    whole += r.text;
-  }
   return true;
+}
+
+// The label's text in runs of one colour. A text with no mark opening ("[") is one run of the
+// label's colour, as the marks' reader gives it, without a walk through its characters.
+std::vector<TextRun> RunsOf(const std::string& text, Color color, bool encoding) {
+  if (!encoding) return {{text, color, false}};
+  if (text.find('[') == std::string::npos) {
+    if (text.empty()) return {};
+    return {{text, color, false}};
+  }
+  return ColorMarks::Parse(text, color);
 }
 }  // namespace
 
 std::vector<Label::Line> Label::Wrap(float size, float maxWidth) const {
-  std::vector<TextRun> runs = encoding_ ? ColorMarks::Parse(text_, color_)
-                                        : std::vector<TextRun>{{text_, color_, false}};
+  std::vector<TextRun> runs = RunsOf(text_, color_, encoding_);
   std::vector<Line> lines(1);
-  if (maxWidth > 0 && FrameCachesOn()) {
+  if (maxWidth > 0 && FrameCachesOn() && OneLineMeasurable(runs)) {
     // A text that fits whole is the one line the walk below would make: measured once, not
     // once per word (HP and damage numbers change their text every hit).
-    std::string whole;
-    if (OneLineMeasurable(runs, whole)) {
-      const float width = Measure(whole, size);
-      if (width <= maxWidth + 0.5f) {
-        Line& l = lines.back();
-        for (TextRun& r : runs) {
-          if (r.text.empty()) continue;
-          if (!l.runs.empty() && l.runs.back().color == r.color && l.runs.back().marked == r.marked)
-            l.runs.back().text += r.text;
-          else l.runs.push_back(std::move(r));
-        }
-        l.width = width;
-        return lines;
+    float width = 0.0f;
+    if (runs.size() == 1) {
+      width = Measure(runs.front().text, size);
+    } else {
+      std::string whole;
+      for (const TextRun& r : runs) whole += r.text;
+      width = Measure(whole, size);
+    }
+    if (width <= maxWidth + 0.5f) {
+      Line& l = lines.back();
+      for (TextRun& r : runs) {
+        if (r.text.empty()) continue;
+        if (!l.runs.empty() && l.runs.back().color == r.color && l.runs.back().marked == r.marked)
+          l.runs.back().text += r.text;
+        else l.runs.push_back(std::move(r));
       }
+      l.width = width;
+      return lines;
     }
   }
   auto addPiece = [&](const TextRun& from, std::string piece) {
@@ -120,6 +132,27 @@ std::vector<Label::Line> Label::Wrap(float size, float maxWidth) const {
 }
 
 namespace {
+// Lays a plain one-line text (one run of the label's colour, ASCII, no line break) that fits
+// its width, or with no width to fit, out into the kept lines as Wrap would, reusing their
+// room: a counting number's new text costs no allocation. False when the text is not such a
+// text (Wrap lays it out then).
+bool LayOutPlainLineInPlace(std::vector<Label::Line>& lines, const std::string& text, Color color, bool encoding,
+                            float size, float maxWidth) {
+  if (!FrameCachesOn() || text.empty()) return false;
+  for (char ch : text)
+    if (ch == '\n' || static_cast<unsigned char>(ch) >= 0x80 || (encoding && ch == '[')) return false;
+  const float width = Measure(text, size);
+  if (maxWidth > 0 && width > maxWidth + 0.5f) return false;
+  lines.resize(1);
+  Label::Line& l = lines.front();
+  l.runs.resize(1);
+  l.runs.front().text.assign(text);
+  l.runs.front().color = color;
+  l.runs.front().marked = false;
+  l.width = width;
+  return true;
+}
+
 float WidestLine(const std::vector<Label::Line>& lines) {
   float w = 0;
   for (auto& l : lines) w = std::max(w, l.width);
@@ -139,21 +172,24 @@ const std::vector<Label::Line>& Label::Layout() {
   }
   ++layoutCount_;
   float size = static_cast<float>(fontSize_);
+  auto wrap = [&](float s, float maxWidth) {
+    if (!LayOutPlainLineInPlace(lines_, text_, color_, encoding_, s, maxWidth)) lines_ = Wrap(s, maxWidth);
+  };
   auto heightOf = [&](std::size_t lines, float s) { return lines * (s + spacingY_) - spacingY_; };
   bool linesLost = false;
   switch (overflow_) {
     case Overflow::ResizeFreely: {
-      lines_ = Wrap(size, 0.0f);
+      wrap(size, 0.0f);
       width_ = static_cast<int>(std::ceil(WidestLine(lines_)));
       height_ = static_cast<int>(std::ceil(heightOf(lines_.size(), size)));
       break;
     }
     case Overflow::ResizeHeight:
-      lines_ = Wrap(size, static_cast<float>(width_));
+      wrap(size, static_cast<float>(width_));
       height_ = static_cast<int>(std::ceil(heightOf(lines_.size(), size)));
       break;
     case Overflow::ClampContent:
-      lines_ = Wrap(size, static_cast<float>(width_));
+      wrap(size, static_cast<float>(width_));
       while (lines_.size() > 1 && heightOf(lines_.size(), size) > height_ + 0.5f) {
         lines_.pop_back();
         linesLost = true;
@@ -167,7 +203,7 @@ const std::vector<Label::Line>& Label::Layout() {
                (maxLines_ <= 0 || static_cast<int>(lines_.size()) <= maxLines_);
       };
       for (;;) {
-        lines_ = Wrap(size, static_cast<float>(width_));
+        wrap(size, static_cast<float>(width_));
         if (fits() || size <= smallest) break;
         size -= 1.0f;
       }
@@ -177,7 +213,7 @@ const std::vector<Label::Line>& Label::Layout() {
         if (growWidth_ > width_) {
           const float oneLine = WidestLine(Wrap(size, 0.0f));
           width_ = std::min(growWidth_, std::max(width_, static_cast<int>(std::ceil(oneLine))));
-          lines_ = Wrap(size, static_cast<float>(width_));
+          wrap(size, static_cast<float>(width_));
         }
         std::size_t shown = lines_.size();
         if (maxLines_ > 0) shown = std::min(shown, static_cast<std::size_t>(maxLines_));
@@ -193,7 +229,23 @@ const std::vector<Label::Line>& Label::Layout() {
   }
   printedSize_ = static_cast<int>(size);
   overflows_ = linesLost || WidestLine(lines_) > width_ + 0.5f || heightOf(lines_.size(), size) > height_ + 0.5f;
-  laidOut_ = CurrentKey();
+  if (laidOut_) {
+    // Stored in place: the kept text's room is reused for the next number.
+    LayoutKey& k = *laidOut_;
+    k.text.assign(text_);
+    k.fontSize = fontSize_;
+    k.width = width_;
+    k.height = height_;
+    k.spacingY = spacingY_;
+    k.maxLines = maxLines_;
+    k.growWidth = growWidth_;
+    k.growHeight = growHeight_;
+    k.overflow = overflow_;
+    k.encoding = encoding_;
+    k.color = color_;
+  } else {
+    laidOut_ = CurrentKey();
+  }
   return lines_;
 }
 

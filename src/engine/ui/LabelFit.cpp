@@ -144,6 +144,48 @@ void CheckLabels(const std::vector<Widget*>& drawList, const std::vector<std::si
     any = any || again;
   }
   if (!any) return;
+  // A changed label with no sibling among this list's labels has no pair to be looked at:
+  // only its own overflow can be news (the notice bar's message slides under its clip every
+  // frame, alone in its group). It is settled here, without the groups below.
+  if (FrameCachesOn()) {
+    static std::vector<const GameObject*> parents, grands;
+    parents.clear();
+    grands.clear();
+    for (Label* l : labels) {
+      const GameObject* p = ParentOf(&l->gameObject());
+      parents.push_back(p);
+      grands.push_back(p ? ParentOf(p) : nullptr);
+    }
+    any = false;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      if (!changed[i]) continue;
+      bool lone = true;
+      if (const GameObject* p = parents[i]) {
+        const GameObject* g = grands[i];
+        for (std::size_t j = 0; j < labels.size() && lone; ++j) {
+          if (j == i || !parents[j]) continue;
+          const GameObject* pj = parents[j];
+          const GameObject* gj = grands[j];
+          lone = p != pj && (!g || (g != pj && g != gj)) && (!gj || gj != p);
+        }
+      }
+      if (!lone) {
+        any = true;
+        continue;
+      }
+      changed[i] = 0;
+      Label& l = *labels[i];
+      // Whether it shows is kept as the groups below keep it: a label that joins it later
+      // is compared with it once it comes into view.
+      const bool show = Shown(l);
+      l.fit.pending = !show && !l.text().empty();
+      if (show && !(l.fit.reported & kOverflow) && l.overflowsBox()) {
+        l.fit.reported |= kOverflow;
+        log::Warning("ui", "label overflows its box: " + PathOf(l.gameObject()) + " " + Quoted(l));
+      }
+    }
+    if (!any) return;
+  }
   // Only frames where something changed get this far. Only pairs with a changed label are
   // looked at, so only the groups (parent and grandparent) of changed labels matter: the
   // labels outside them are not asked whether they show.

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/objects/FrameCaches.h"
 #include "engine/render/Fonts.h"
 
 namespace {
@@ -24,6 +26,40 @@ TEST(FontChoice, KoreanFontForHangulAndCjkMarksOnly) {
       {"caf\xC3\xA9", false},
   };
   for (const auto& c : cases) EXPECT_EQ(engine::render::Fonts::NeedsKoreanFont(c.text), c.korean) << c.text;
+}
+
+// The frame caches open each size from the font file's bytes read once into memory; without
+// them each size opens the file itself. Both measure every text alike, at every size, in the
+// Latin and in the Korean font, numbers included (the first few of a size measured one by one,
+// the rest by their digit pattern).
+TEST(FontChoice, FontsOpenedFromMemoryMeasureAsFromTheirFile) {
+  using engine::render::Fonts;
+  const std::vector<std::string> texts = {
+      "HP  1094 / 1094", "HP  987 / 1094", "HP  1000 / 1094", "HP  5 / 1094", "1", "AVATAR Type To. W. LT P, fi fl ff", "Wave 3/3  00:27", "~ The Old Road ~",
+      "\xEB\xA0\x88\xEB\xB2\xA8 \xEC\x97\x85 12",  // Korean with a number
+      "[FFFF00]\xE3\x80\x90" "6\xE3\x80\x91[-]"};
+  auto measureAll = [&](bool caches) {
+    Fonts::CloseAll();
+    engine::SetFrameCaches(caches);
+    std::vector<int> sizes;
+    for (int px : {14, 16, 22, 40, 72})
+      for (const std::string& t : texts) {
+        int w = -1, h = -1;
+        EXPECT_TRUE(Fonts::Measure(t, px, w, h)) << t << " at " << px;
+        sizes.push_back(w);
+        sizes.push_back(h);
+        // Measured again: from the cache with the caches on.
+        int w2 = -1, h2 = -1;
+        Fonts::Measure(t, px, w2, h2);
+        EXPECT_EQ(w2, w) << t << " at " << px;
+        EXPECT_EQ(h2, h) << t << " at " << px;
+      }
+    return sizes;
+  };
+  const std::vector<int> fromFile = measureAll(false), fromMemory = measureAll(true);
+  engine::SetFrameCaches(true);
+  Fonts::CloseAll();
+  EXPECT_EQ(fromMemory, fromFile);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/VirtualScreen.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 
 namespace engine::ui::testing {
 namespace {
@@ -74,6 +75,9 @@ TEST_F(LabelShortcutsTest, ATextThatFitsWholeIsLaidOutAsTheWordWalkLaysItOut) {
       {"[b]typed [ff0000]marks[-]", 400, 40, 24, Overflow::ShrinkContent, false},
       {"", 100, 30, 20, Overflow::ShrinkContent, true},
       {"x", 1, 30, 20, Overflow::ClampContent, true},
+      {"HP  1094 / 1094", 10, 24, 18, Overflow::ResizeFreely, true},  // takes its text's size
+      {"[5AAAFE]13[-] / 300", 10, 24, 18, Overflow::ResizeFreely, true},
+      {"Two words", 0, 30, 20, Overflow::ShrinkContent, true},  // no width: nothing wraps
   };
   GameObject* root = &Root("Root", 0)->gameObject();
   for (const TextCase& k : cases) {
@@ -164,6 +168,105 @@ TEST_F(LabelShortcutsTest, CountingNumbersInPlaceAreReportedAsWithoutTheCaches) 
   }
   EXPECT_EQ(overlaps, 1);
   EXPECT_EQ(overflows, 1);
+}
+
+// A notice bar's message sliding under its clip, alone in its group, with a clock elsewhere in
+// the bar: it is reported as without the caches when it slides into view overflowing (or
+// another bar's long text fades in), and when a label joins it where it overlaps (at once, or
+// when the two come into view).
+TEST_F(LabelShortcutsTest, ASlidingLabelAloneInItsGroupIsReportedAsWithoutTheCaches) {
+  auto run = [this](bool caches) {
+    SetFrameCaches(caches);
+    Warnings w;
+    UICamera* cam = Root("Bar", 0);
+    GameObject* body = GameObject::Create("Body", &cam->gameObject());
+    Label* clock = Add<Label>("Time", GameObject::Create("Clock", body), {300, 0, 0}, 60, 24);
+    clock->SetFontSize(18);
+    GameObject* message = GameObject::Create("Message", body);
+    auto* clip = message->AddComponent<Panel>();
+    clip->SetClipping(Clipping::SoftClip);
+    clip->SetClipRegion(0, 0, 400, 30);
+    GameObject* slide = GameObject::Create("Slide", message);
+    Label* desc = Add<Label>("Desc", slide, {0, 0, 0}, 200, 24);
+    desc->SetFontSize(20);
+    desc->SetOverflow(Overflow::ClampContent);
+    desc->SetMaxLineCount(1);
+    GameObject* notice = GameObject::Create("Notice", body);
+    auto* noticeFade = notice->AddComponent<Panel>();
+    noticeFade->SetAlpha(0.0f);
+    GameObject* noteSlide = GameObject::Create("Slide", notice);
+    noteSlide->transform().SetLocalPosition({0, 200, 0});
+    Label* note = Add<Label>("Note", noteSlide, {0, 0, 0}, 150, 24);
+    note->SetFontSize(20);
+    note->SetOverflow(Overflow::ClampContent);
+    note->SetText("Kestrel drew the 5-star hero Fenn, the best of the year");
+    // A ticker alone in its group, sliding while its bar is faded out; once it stops, a badge
+    // joins it while it is hidden, and the bar fades in with the two drawn over each other.
+    GameObject* ticker = GameObject::Create("Ticker", body);
+    ticker->transform().SetLocalPosition({0, -200, 0});
+    auto* tickerFade = ticker->AddComponent<Panel>();
+    tickerFade->SetAlpha(0.0f);
+    GameObject* tickerSlide = GameObject::Create("Slide", ticker);
+    Add<Label>("Line", tickerSlide, {0, 0, 0}, 200, 24)->SetText("Arena opens soon");
+    auto slideTo = [&](float x) { slide->transform().SetLocalPosition({x, 0, 0}); };
+    const std::vector<std::function<void(int)>> steps = {
+        // Fits, sliding from outside the clip across it.
+        [&](int i) {
+          desc->SetText("A new adventurer");
+          slideTo(900.0f - 150.0f * static_cast<float>(i));
+        },
+        // Too long for its box while outside the clip: reported once it slides in.
+        [&](int i) {
+          desc->SetText("A new adventurer has arrived in the guild hall today");
+          slideTo(1200.0f - 250.0f * static_cast<float>(i));
+        },
+        // Another bar's long text sliding while its bar is faded out, then faded in where it stopped.
+        [&](int i) {
+          noticeFade->SetAlpha(i < 4 ? 0.0f : 1.0f);
+          if (i < 3) noteSlide->transform().SetLocalPosition({-10.0f * static_cast<float>(i), 0, 0});
+        },
+        [&](int i) {
+          clock->SetText("12:0" + std::to_string(i));
+          slideTo(-20.0f * static_cast<float>(i));
+        },
+        [&](int i) {
+          if (i < 2) tickerSlide->transform().SetLocalPosition({-5.0f * static_cast<float>(i), 0, 0});
+          if (i == 2) Add<Label>("Badge", tickerSlide, {0, 0, 0}, 200, 24)->SetText("NEW");
+          if (i == 4) tickerFade->SetAlpha(1.0f);
+        },
+        // A tag joins the message where its text is drawn.
+        [&](int i) {
+          if (i == 2) {
+            Label* tag = Add<Label>("Tag", slide, {10, 0, 0}, 100, 24);
+            tag->SetFontSize(20);
+            tag->SetText("NEW");
+          }
+          slideTo(-100.0f - 10.0f * static_cast<float>(i));
+        },
+    };
+    for (const auto& step : steps)
+      for (int i = 0; i < 6; ++i) {
+        step(i);
+        Frames(1);
+      }
+    GameObject::Destroy(&cam->gameObject());
+    Frames(1);
+    return w.lines;
+  };
+  const std::vector<std::string> fast = run(true), walked = run(false);
+  EXPECT_EQ(fast, walked);
+  int overflows = 0, notes = 0, overlaps = 0, tickers = 0;
+  for (const std::string& l : fast) {
+    overflows += l.find("label overflows its box: Bar/Body/Message/Slide/Desc") != std::string::npos ? 1 : 0;
+    notes += l.find("label overflows its box: Bar/Body/Notice/Slide/Note") != std::string::npos ? 1 : 0;
+    overlaps += l.find("labels overlap: Bar/Body/Message/Slide/Desc") != std::string::npos ? 1 : 0;
+    tickers += l.find("labels overlap: Bar/Body/Ticker/Slide/Line") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(overflows, 1);
+  EXPECT_EQ(notes, 1);
+  EXPECT_EQ(overlaps, 1);
+  EXPECT_EQ(tickers, 1);
+  EXPECT_EQ(fast.size(), 4u);
 }
 
 }  // namespace
