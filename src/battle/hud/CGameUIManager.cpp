@@ -298,7 +298,9 @@ int CGameUIManager::EaseMana(int nShown, int nReal) {
 
 // "[5AAAFE]{0}[-] / {1}" written out: the shown mana eases to the real one frame by frame.
 std::string CGameUIManager::ManaText(int nShown, int nMax) {
-  std::string text = "[5AAAFE]";
+  std::string text;
+  text.reserve(32);  // one allocation for the whole text
+  text += "[5AAAFE]";
   text += std::to_string(nShown);
   text += "[-] / ";
   text += std::to_string(nMax);
