@@ -216,6 +216,9 @@ TEST(BattleHudSlot, HPDrainsByATenthOfTheGapAndWarnsAtAFifth) {
   for (int i = 0; i < 3; ++i) {
     slot.Refresh();
     shown.push_back(slot.m_nCurrentHP);
+    // The text follows the sliding number, as the game writes it.
+    EXPECT_EQ(slot.i_labelHP->text(), engine::ui::Format("{0}  {1} / {2}", engine::ui::Localization::Get("BASIC_HP"),
+                                                         slot.m_nCurrentHP, 10000));
   }
   EXPECT_EQ(shown, (std::vector<int>{9000, 8100, 7290}));
 

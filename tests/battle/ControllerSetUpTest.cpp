@@ -3,7 +3,10 @@
 // records of kinds without a unit.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "battle/controller/CStageFloorScript.h"
+#include "engine/objects/FrameCaches.h"
 #include "engine/time/Time.h"
 #include "support/battle/ControllerFakes.h"
 
@@ -162,6 +165,89 @@ TEST(ControllerSetUp, PauseReachesEveryPooledObjectAndStopOnlyTheActiveOnes) {
   c->StopAll();
   EXPECT_EQ(activeStop->stops, 1);
   EXPECT_EQ(idleStop->stops, 0);
+}
+
+// Hears the battle-wide "PauseAll": how often and the last value.
+class PauseCounter : public engine::Component {
+  ENGINE_COMPONENT(PauseCounter, engine::Component)
+ public:
+  static void Bind(engine::ClassBinder<PauseCounter>& b) { b.Method("PauseAll", &PauseCounter::PauseAll); }
+  void PauseAll(bool isPause) {
+    ++heard;
+    paused = isPause;
+    if (fails) throw std::runtime_error("pause failed");
+  }
+  int heard = 0;
+  bool paused = false;
+  bool fails = false;
+};
+
+// The pause reaches what joins the pool between two pauses (a unit taken from it, an object
+// made under it, a part under a unit) and no longer what left it (destroyed, moved away), with
+// the kept list of receivers and without it; one receiver that fails stops none of the others.
+TEST(ControllerSetUp, PauseFollowsWhatJoinsAndLeavesThePool) {
+  for (const bool caches : {true, false}) {
+    SCOPED_TRACE(caches ? "frame caches on" : "frame caches off");
+    engine::SetFrameCaches(caches);
+    ControllerFixture f;
+    CGameController* c = f.SetUp(Stage({{"H1101_5"}}));
+    GameObject& pool = f.pool->gameObject();
+    auto* early = GameObject::Create("Early", &pool)->AddComponent<PauseCounter>();
+    c->PauseAll(true);
+    c->PauseAll(false);
+    EXPECT_EQ(early->heard, 2);
+
+    // Paused, then a unit spawns and parts are made under the pool: the resume reaches them.
+    c->PauseAll(true);
+    GameObject* joined = f.pool->GetObject("MeleeHero");
+    ASSERT_NE(joined, nullptr);
+    auto* unit = joined->GetComponent<CAIBaseScript>();
+    ASSERT_NE(unit, nullptr);
+    unit->m_isPause = true;
+    auto* made = GameObject::Create("Made", &pool)->AddComponent<PauseCounter>();
+    auto* part = GameObject::Create("Part", joined)->AddComponent<PauseCounter>();
+    c->PauseAll(false);
+    EXPECT_FALSE(unit->m_isPause);
+    EXPECT_EQ(made->heard, 1);
+    EXPECT_EQ(part->heard, 1);
+    EXPECT_FALSE(part->paused);
+    c->PauseAll(true);
+    EXPECT_TRUE(unit->m_isPause);
+    EXPECT_TRUE(part->paused);
+    c->PauseAll(false);
+
+    // A second receiver joins an object that already had one; one fails; one leaves.
+    auto* second = made->gameObject().AddComponent<PauseCounter>();
+    made->fails = true;
+    GameObject* away = GameObject::Create("Away");
+    early->gameObject().transform().SetParent(&away->transform());
+    GameObject::Destroy(part);
+    c->PauseAll(true);
+    EXPECT_EQ(second->heard, 1);
+    EXPECT_TRUE(second->paused);
+    EXPECT_EQ(made->heard, 4);
+    EXPECT_EQ(early->heard, 6) << "moved out of the pool";
+    EXPECT_EQ(part->heard, 3) << "destroyed";
+    EXPECT_TRUE(unit->m_isPause);
+    c->PauseAll(false);
+    EXPECT_FALSE(unit->m_isPause);
+
+    // Many objects, one moved far ahead among them, one to the end and one new: every
+    // receiver hears each pause once.
+    std::vector<PauseCounter*> many;
+    for (int i = 0; i < 30; ++i)
+      many.push_back(GameObject::Create("Many" + std::to_string(i), &pool)->AddComponent<PauseCounter>());
+    c->PauseAll(true);
+    many[25]->gameObject().transform().SetAsFirstSibling();
+    many[3]->gameObject().transform().SetAsLastSibling();
+    GameObject::Create("Late", &pool)->AddComponent<PauseCounter>();
+    c->PauseAll(false);
+    for (PauseCounter* m : many) {
+      EXPECT_EQ(m->heard, 2) << m->gameObject().name();
+      EXPECT_FALSE(m->paused) << m->gameObject().name();
+    }
+  }
+  engine::SetFrameCaches(true);
 }
 
 // The scene torn down during a slow motion: the controller goes first, and the units it

@@ -80,6 +80,23 @@ TEST_F(TickerAlertBar, BatteryLevelsLightTheirSegments) {
   EXPECT_EQ(GachaAlertUI::LevelOf({3, 4}), 75.0f);
 }
 
+// The clock ticks each second but asks the device for its level only every few seconds: a
+// level that drops is shown once the kept reading is old enough.
+TEST_F(TickerAlertBar, AChangedCapacityFileIsSeenAfterTheInterval) {
+  Bar().Init();
+  Seconds(1.05);
+  ASSERT_EQ(Lit(), 5);
+  // The device's file changes under the same list of files.
+  std::ofstream(dir_ / "capacity", std::ios::trunc) << "30\n";
+  Seconds(2.0);
+  EXPECT_EQ(Lit(), 5) << "read again before the interval";
+  Seconds(BatteryLevel::kLevelSeconds);
+  EXPECT_EQ(Lit(), 2);
+  std::ofstream(dir_ / "capacity", std::ios::trunc) << "3\n";
+  Seconds(BatteryLevel::kLevelSeconds + 1.05);
+  EXPECT_EQ(Lit(), 0);
+}
+
 TEST_F(TickerAlertBar, NoBatteryIsFullAndABrokenOneIsLoggedOnceAndFull) {
   BatteryLevel::SetCapacityFiles(std::vector<std::string>{});
   EXPECT_EQ(GachaAlertUI::GetBatteryLevel(), 100.0f);

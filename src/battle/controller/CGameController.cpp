@@ -1,6 +1,7 @@
 #include "battle/controller/CGameController.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "battle/controller/CBattleTemplates.h"
 #include "battle/kinds/CBeastkinRingScript.h"
@@ -14,7 +15,9 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/tables/EnumNames.h"
+#include "engine/application/Engine.h"
 #include "engine/application/Log.h"
+#include "engine/objects/FrameCaches.h"
 #include "engine/objects/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
@@ -310,11 +313,128 @@ void SendUnder(GameObject& object, const char* message, const engine::Value& arg
   }
 }
 
+// The components under the pool that answer "PauseAll", in the order a walk of the tree meets
+// them, inactive objects included. Every pause and resume of a cast reaches them all, and the
+// pool holds many objects (units, shots, effects, their parts) that do not answer. The lists
+// are kept per object the pool holds, each while nothing under that object was made, destroyed,
+// switched or moved (its structure stamp reads the same): a shot taken from the pool walks its
+// own parts again, not the whole pool, and a unit or shot that joins later is in the next list.
+class PauseReceivers {
+ public:
+  static PauseReceivers& Shared() {
+    static PauseReceivers kept;
+    return kept;
+  }
+
+  void Send(GameObject& root, bool isPause) {
+    // A pause sent from a receiver while the list is being delivered takes the walk: the list
+    // it would make again is the one being read.
+    if (!engine::FrameCachesOn() || delivering_) {
+      SendUnder(root, kMessage, engine::Value(isPause), true);
+      return;
+    }
+    if (&root != root_) {
+      root_ = &root;
+      held_.clear();
+      receivers_.clear();
+    } else if (root.StructureStamp() == stamp_) {
+      Deliver(isPause);
+      return;
+    }
+    Refresh(root);
+    Deliver(isPause);
+  }
+
+ private:
+  static constexpr const char* kMessage = "PauseAll";
+  struct Receiver {
+    engine::Component* component;
+    const engine::ClassInfo::Method* method;
+  };
+  // One object the pool holds: its stamp and where its receivers (its own and those of
+  // everything under it) lie in the list.
+  struct Held {
+    const GameObject* object = nullptr;
+    std::uint64_t stamp = 0;
+    std::size_t first = 0, end = 0;
+  };
+  static constexpr std::size_t kLookAhead = 8;
+
+  // The lists again for the objects whose stamp moved; the others are copied as they were. The
+  // pool's objects keep their order (new ones come last), so each is looked for where the last
+  // one matched and a few places on; one not found there is walked again. An object gone from
+  // the pool drops its part; one made later at the same address has a newer stamp than the part
+  // kept for the old one.
+  void Refresh(GameObject& root) {
+    stamp_ = root.StructureStamp();
+    std::vector<Held> heldBefore;
+    std::vector<Receiver> before;
+    heldBefore.swap(held_);
+    before.swap(receivers_);
+    const auto& children = root.transform().children();
+    held_.reserve(children.size());
+    receivers_.reserve(before.size());
+    std::size_t next = 0;  // the old object expected next
+    for (GameObject* child : children) {
+      const Held* kept = nullptr;
+      for (std::size_t j = next; j < heldBefore.size() && j < next + kLookAhead; ++j) {
+        if (heldBefore[j].object != child) continue;
+        kept = &heldBefore[j];
+        next = j + 1;
+        break;
+      }
+      Held& held = held_.emplace_back();
+      held.object = child;
+      held.stamp = child->StructureStamp();
+      held.first = receivers_.size();
+      if (kept && kept->stamp == held.stamp)
+        receivers_.insert(receivers_.end(), before.begin() + static_cast<std::ptrdiff_t>(kept->first),
+                          before.begin() + static_cast<std::ptrdiff_t>(kept->end));
+      else
+        Collect(*child);
+      held.end = receivers_.size();
+    }
+  }
+  void Collect(GameObject& object) {
+    for (const auto& c : object.components())
+      if (const engine::ClassInfo::Method* m = MethodOf(c->GetClass())) receivers_.push_back({c.get(), m});
+    for (GameObject* child : object.transform().children()) Collect(*child);
+  }
+  // The class's "PauseAll" taking a bool, found once per class (classes never change).
+  const engine::ClassInfo::Method* MethodOf(const engine::ClassInfo& info) {
+    auto [it, fresh] = methods_.try_emplace(&info, nullptr);
+    if (fresh) it->second = info.FindMethod(kMessage, engine::Value(true));
+    return it->second;
+  }
+  void Deliver(bool isPause) {
+    delivering_ = true;
+    const engine::Value arg(isPause);
+    for (const Receiver& r : receivers_) {
+      if (r.component->IsDestroying()) continue;
+      try {
+        r.method->call(*r.component, arg);
+      } catch (...) {
+        // Reported as the engine reports a failed message, and the others still hear it.
+        if (engine::Engine* e = engine::Engine::Current())
+          e->ReportCallbackError(r.component, kMessage, std::current_exception());
+      }
+    }
+    delivering_ = false;
+  }
+
+  const GameObject* root_ = nullptr;
+  std::uint64_t stamp_ = 0;
+  bool delivering_ = false;
+  std::vector<Held> held_;  // in the pool's order of its objects
+  std::vector<Receiver> receivers_;
+  std::unordered_map<const engine::ClassInfo*, const engine::ClassInfo::Method*> methods_;
+};
+
 }  // namespace
 
 void CGameController::PauseAll(bool isPause) {
   m_isSkillLock = isPause;
-  if (CGameSpawnSystem* pool = Pool()) SendUnder(pool->gameObject(), "PauseAll", engine::Value(isPause), true);
+  if (CGameSpawnSystem* pool = Pool()) PauseReceivers::Shared().Send(pool->gameObject(), isPause);
 }
 
 void CGameController::StopAll() {

@@ -296,7 +296,16 @@ int CGameUIManager::EaseMana(int nShown, int nReal) {
   return std::clamp(nShown - step, nReal, std::max(nShown, nReal));
 }
 
-std::string CGameUIManager::ManaText(int nShown, int nMax) { return Format("[5AAAFE]{0}[-] / {1}", nShown, nMax); }
+// "[5AAAFE]{0}[-] / {1}" written out: the shown mana eases to the real one frame by frame.
+std::string CGameUIManager::ManaText(int nShown, int nMax) {
+  std::string text;
+  text.reserve(32);  // one allocation for the whole text
+  text += "[5AAAFE]";
+  text += std::to_string(nShown);
+  text += "[-] / ";
+  text += std::to_string(nMax);
+  return text;
+}
 
 void CGameUIManager::LateUpdate() {
   const CGameController* c = Controller();

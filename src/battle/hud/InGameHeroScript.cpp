@@ -95,7 +95,17 @@ std::string InGameHeroScript::ManaText(int nCost, int nMana, bool isRaised) {
 }
 
 std::string InGameHeroScript::HPText(int nShown) const {
-  return engine::ui::Format("{0}  {1} / {2}", Localization::Get("BASIC_HP"), nShown, m_heroStat.nHP);
+  // "{0}  {1} / {2}" written out: the text changes each frame while the bar slides to the unit's
+  // HP, and the composite formatter would read its pattern and box its numbers each time.
+  const std::string hp = Localization::Get("BASIC_HP");
+  std::string text;
+  text.reserve(hp.size() + 28);  // one allocation for the whole text
+  text += hp;
+  text += "  ";
+  text += std::to_string(nShown);
+  text += " / ";
+  text += std::to_string(m_heroStat.nHP);
+  return text;
 }
 
 void InGameHeroScript::SetLook(const char* state) {

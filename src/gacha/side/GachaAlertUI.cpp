@@ -5,6 +5,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/render/VirtualScreen.h"
 #include "engine/time/DateTime.h"
+#include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/ColorMarks.h"
 #include "engine/ui/Panel.h"
@@ -197,7 +198,8 @@ float GachaAlertUI::LevelOf(const services::BatteryReading& reading) {
 }
 
 float GachaAlertUI::GetBatteryLevel() {
-  const auto reading = services::BatteryLevel::Read();
+  // Read again every few seconds of the real clock, not at every tick of the clock.
+  const auto reading = services::BatteryLevel::ReadKept(engine::Time::realtimeSinceStartup());
   if (!reading) {
     if (LastBatteryFailure() != reading.error()) {
       LastBatteryFailure() = reading.error();

@@ -52,7 +52,8 @@ class GachaAlertUI : public engine::Component {
   void Hide();
 
   // The battery level in percent: 100 without a battery or when the device's answer fails
-  // (logged), 50 when the device gives no level or scale.
+  // (logged), 50 when the device gives no level or scale. The device is asked again once its
+  // last answer is a few seconds old (BatteryLevel::ReadKept).
   static float GetBatteryLevel();
   // The percent of one reading (50 without level or scale).
   static float LevelOf(const services::BatteryReading& reading);

@@ -18,6 +18,22 @@ std::optional<std::vector<std::string>>& InjectedFiles() {
   return files;
 }
 
+// What ReadKept keeps between its calls, with the caller's clock at the time it was taken.
+struct Kept {
+  std::optional<engine::Result<std::optional<BatteryReading>>> reading;
+  double readAt = 0.0;
+  std::optional<std::vector<std::string>> systemFiles;
+  double listedAt = 0.0;
+};
+
+Kept& KeptState() {
+  static Kept kept;
+  return kept;
+}
+
+// Whether a value taken at `at` is still good at `now` for `seconds`.
+bool Fresh(double at, double now, double seconds) { return now >= at && now - at < seconds; }
+
 // The whole number the text holds between white space, or nothing.
 std::optional<int> ReadPercent(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -47,10 +63,32 @@ std::vector<std::string> BatteryLevel::SystemCapacityFiles() {
 
 void BatteryLevel::SetCapacityFiles(std::optional<std::vector<std::string>> files) {
   InjectedFiles() = std::move(files);
+  KeptState() = Kept{};
 }
 
 engine::Result<std::optional<BatteryReading>> BatteryLevel::Read() {
-  const std::vector<std::string> files = InjectedFiles() ? *InjectedFiles() : SystemCapacityFiles();
+  return ReadFiles(InjectedFiles() ? *InjectedFiles() : SystemCapacityFiles());
+}
+
+engine::Result<std::optional<BatteryReading>> BatteryLevel::ReadKept(double now) {
+  Kept& kept = KeptState();
+  if (kept.reading && Fresh(kept.readAt, now, kLevelSeconds)) return *kept.reading;
+  const std::vector<std::string>* files = nullptr;
+  if (InjectedFiles()) {
+    files = &*InjectedFiles();
+  } else {
+    if (!kept.systemFiles || !Fresh(kept.listedAt, now, kListSeconds)) {
+      kept.systemFiles = SystemCapacityFiles();
+      kept.listedAt = now;
+    }
+    files = &*kept.systemFiles;
+  }
+  kept.reading = ReadFiles(*files);
+  kept.readAt = now;
+  return *kept.reading;
+}
+
+engine::Result<std::optional<BatteryReading>> BatteryLevel::ReadFiles(const std::vector<std::string>& files) {
   std::optional<std::string> bad;
   for (const std::string& path : files) {
     std::ifstream in(path, std::ios::in | std::ios::binary);

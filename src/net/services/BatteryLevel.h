@@ -24,10 +24,22 @@ class BatteryLevel {
   // that level on the scale 100. No file there: nothing (no battery). Files there but none
   // readable as such a number: an error naming the last bad one.
   static engine::Result<std::optional<BatteryReading>> Read();
+  // Read as the notice bar's clock uses it, once a second: the reading is kept and the files
+  // read again only once kLevelSeconds have passed on the caller's clock (the bar's segments
+  // are quarters; a level moves slowly), and the kernel's list of supplies (a walk of a
+  // folder) is kept for kListSeconds. A clock that went back (a new session) or files set
+  // again read at once.
+  static engine::Result<std::optional<BatteryReading>> ReadKept(double now);
+  static constexpr double kLevelSeconds = 10.0;
+  static constexpr double kListSeconds = 60.0;
   // The capacity files of the supplies the kernel lists now, sorted by supply name.
   static std::vector<std::string> SystemCapacityFiles();
-  // The files Read looks at instead of the kernel's; nothing puts the kernel's back.
+  // The files Read looks at instead of the kernel's; nothing puts the kernel's back. Either
+  // way ReadKept forgets what it kept.
   static void SetCapacityFiles(std::optional<std::vector<std::string>> files);
+
+ private:
+  static engine::Result<std::optional<BatteryReading>> ReadFiles(const std::vector<std::string>& files);
 };
 
 }  // namespace services

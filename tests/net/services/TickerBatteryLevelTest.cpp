@@ -92,6 +92,37 @@ TEST_F(TickerBatteryLevel, ReadingLeavesTheFileAsItWas) {
   EXPECT_EQ(std::filesystem::last_write_time(path), before);
 }
 
+// The kept reading of the notice bar: a file written again is read once the interval has
+// passed (not before), at once when the files are set again or the clock went back.
+TEST_F(TickerBatteryLevel, TheKeptReadingSeesAChangedFileAfterTheInterval) {
+  const std::string path = File("BAT0", "80\n");
+  BatteryLevel::SetCapacityFiles(std::vector<std::string>{path});
+  const auto level = [](double now) {
+    const auto reading = BatteryLevel::ReadKept(now);
+    return reading && reading->has_value() ? (*reading)->level : -1;
+  };
+  const double t0 = 100.0;
+  EXPECT_EQ(level(t0), 80);
+  ::chmod(path.c_str(), 0644);
+  std::ofstream(path, std::ios::trunc) << "30\n";
+  EXPECT_EQ(level(t0 + 1.0), 80);
+  EXPECT_EQ(level(t0 + BatteryLevel::kLevelSeconds - 0.01), 80);
+  EXPECT_EQ(level(t0 + BatteryLevel::kLevelSeconds), 30);
+  std::ofstream(path, std::ios::trunc) << "55\n";
+  EXPECT_EQ(level(t0 + BatteryLevel::kLevelSeconds + 1.0), 30);
+  EXPECT_EQ(level(t0 - 50.0), 55) << "a clock that went back reads again";
+  std::ofstream(path, std::ios::trunc) << "12\n";
+  BatteryLevel::SetCapacityFiles(std::vector<std::string>{path});
+  EXPECT_EQ(level(t0 - 49.0), 12) << "files set again read at once";
+  // A broken file stays an error while kept, and a mended one is read after the interval.
+  std::ofstream(path, std::ios::trunc) << "full\n";
+  BatteryLevel::SetCapacityFiles(std::vector<std::string>{path});
+  EXPECT_FALSE(BatteryLevel::ReadKept(t0));
+  std::ofstream(path, std::ios::trunc) << "64\n";
+  EXPECT_FALSE(BatteryLevel::ReadKept(t0 + 1.0));
+  EXPECT_EQ(level(t0 + BatteryLevel::kLevelSeconds), 64);
+}
+
 TEST_F(TickerBatteryLevel, TheSystemListNamesOnlyCapacityFiles) {
   for (const std::string& path : BatteryLevel::SystemCapacityFiles()) {
     EXPECT_EQ(path.rfind("/sys/class/power_supply/", 0), 0u) << path;
