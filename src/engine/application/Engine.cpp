@@ -407,9 +407,7 @@ void Engine::RunRoutines(WaitKind pass) {
   }
   --resumeDepth_;
   SweepRoutines();
-  // Released records are dropped once they are a good part of the list (dropping walks every
-  // record), not after every pass that ended a routine: a battle ends routines in most passes.
-  if (releasedRoutines_ * 8 > routines_.size()) CompactRoutines();
+  CompactRoutines();
 }
 
 void Engine::SweepRoutines() {
