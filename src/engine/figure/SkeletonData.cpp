@@ -4,10 +4,61 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <unordered_map>
 
 namespace engine::figure {
 
+namespace {
+// Skeleton data read so far, by the text it was read from: a unit spawned at a wave, a hero
+// shown again on a screen, reuses the data read for the same text (the data is never changed
+// once read). Bounded: past the limit the oldest reads are dropped all at once.
+class ReadFigures {
+ public:
+  static constexpr std::size_t kLimit = 256;
+
+  std::shared_ptr<const SkeletonData> Find(const std::string& text) {
+    std::lock_guard lock(mutex_);
+    auto it = byText_.find(text);
+    return it == byText_.end() ? nullptr : it->second;
+  }
+  void Keep(const std::string& text, std::shared_ptr<const SkeletonData> data) {
+    std::lock_guard lock(mutex_);
+    if (byText_.size() >= kLimit) byText_.clear();
+    byText_.emplace(text, std::move(data));
+  }
+  void Clear() {
+    std::lock_guard lock(mutex_);
+    byText_.clear();
+  }
+  std::size_t Size() {
+    std::lock_guard lock(mutex_);
+    return byText_.size();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::unordered_map<std::string, std::shared_ptr<const SkeletonData>> byText_;
+};
+
+ReadFigures& TheReadFigures() {
+  static ReadFigures* r = new ReadFigures;  // outlives every figure, whenever it goes
+  return *r;
+}
+}  // namespace
+
 std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& text, std::string* error) {
+  if (auto kept = TheReadFigures().Find(text)) return kept;
+  auto data = Read(text, error);
+  if (data) TheReadFigures().Keep(text, data);
+  return data;
+}
+
+void SkeletonData::ForgetReadTexts() { TheReadFigures().Clear(); }
+
+std::size_t SkeletonData::ReadTextCount() { return TheReadFigures().Size(); }
+
+std::shared_ptr<const SkeletonData> SkeletonData::Read(const std::string& text, std::string* error) {
   auto fail = [&](const std::string& why) -> std::shared_ptr<const SkeletonData> {
     if (error) *error = why;
     return nullptr;

@@ -15,6 +15,8 @@ class WorldCamera : public Component {
   ENGINE_COMPONENT(WorldCamera, Component)
  public:
   static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
+  WorldCamera();
+  ~WorldCamera() override;
 
   // The object layers it draws.
   std::uint32_t cullingMask = kAllLayers;
@@ -27,7 +29,8 @@ class WorldCamera : public Component {
   // World point to screen units from the bottom-left corner; z keeps the world depth.
   Vec3 WorldToScreenPoint(Vec3 world) const;
 
-  // The first active camera (in creation order) that draws the layer, or null.
+  // The first active camera (in creation order) that draws the layer, or null. The cameras are
+  // known as they are made and freed, so a lookup looks at them alone, not at every object.
   static WorldCamera* ForLayer(int layer);
 };
 

@@ -377,6 +377,28 @@ TEST_F(RoutineTest, HandlesStayRightThroughManyStartsAndStops) {
   EXPECT_EQ(engine.RunningRoutineCount(), 1u);
 }
 
+TEST_F(RoutineTest, RoutinesEndingInFramesKeepTheOthersOrderAndTheirHandlesRight) {
+  // Forty routines tag each frame; one ends every frame (in a frame pass or a physics step),
+  // so the ended records are dropped now and then in the frame loop. The survivors go on in
+  // start order, ended handles read as ended, running ones as running.
+  std::vector<std::string> tags;
+  std::vector<RoutineHandle> handles;
+  for (int i = 0; i < 40; ++i) handles.push_back(host->StartRoutine(host->Tag(&tags, std::to_string(i))));
+  for (int frame = 0; frame < 30; ++frame) {
+    tags.clear();
+    host->StartRoutine(frame % 2 ? host->Steps(1) : host->Inner());  // one more that ends soon
+    engine.Frame();
+    std::vector<std::string> expected;
+    for (int i = frame; i < 40; ++i) expected.push_back(std::to_string(i));
+    EXPECT_EQ(tags, expected) << "frame " << frame;
+    host->StopRoutine(handles[static_cast<std::size_t>(frame)]);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(engine.IsRoutineRunning(handles[static_cast<std::size_t>(i)]), i > frame) << i;
+  }
+  engine.Frame();
+  EXPECT_EQ(engine.RunningRoutineCount(), 10u);
+  EXPECT_EQ(engine.RunningRoutineCount(*host), 10u);
+}
+
 TEST(RoutineNameTest, OneNumberPerText) {
   const RoutineName a("RoutineNameTestA"), again("RoutineNameTestA"), b("RoutineNameTestB");
   EXPECT_TRUE(a);

@@ -186,5 +186,39 @@ TEST(SkeletonData, BadTextGivesAnError) {
   EXPECT_EQ(d->skins(), (std::vector<std::string>{"a", "b"}));
 }
 
+// A text read again gives the data read the first time; another text (one character apart) is
+// read anew; bad texts are never kept and give their error each time; past the kept limit
+// reads stay right.
+TEST(SkeletonData, ATextReadAgainGivesTheKeptDataAndAnotherTextIsReadAnew) {
+  SkeletonData::ForgetReadTexts();
+  const std::string walk = R"({"animations": {"walk": {"duration": 0.8}}})";
+  const std::string slower = R"({"animations": {"walk": {"duration": 0.9}}})";
+  auto first = SkeletonData::Parse(walk);
+  auto again = SkeletonData::Parse(std::string(walk));
+  auto other = SkeletonData::Parse(slower);
+  ASSERT_TRUE(first && other);
+  EXPECT_EQ(first, again);
+  EXPECT_NE(first, other);
+  EXPECT_FLOAT_EQ(other->FindAnimation("walk")->duration, 0.9f);
+  EXPECT_FLOAT_EQ(first->FindAnimation("walk")->duration, 0.8f);
+
+  const std::size_t kept = SkeletonData::ReadTextCount();
+  for (int i = 0; i < 2; ++i) {
+    std::string error;
+    EXPECT_EQ(SkeletonData::Parse(R"({"skins": 5})", &error), nullptr);
+    EXPECT_FALSE(error.empty());
+  }
+  EXPECT_EQ(SkeletonData::ReadTextCount(), kept);
+
+  for (int i = 0; i < 600; ++i) {
+    const float duration = static_cast<float>(i) / 8.0f;
+    auto d = SkeletonData::Parse(R"({"animations": {"a": {"duration": )" + std::to_string(duration) + "}}}");
+    ASSERT_TRUE(d);
+    EXPECT_FLOAT_EQ(d->FindAnimation("a")->duration, duration);
+  }
+  EXPECT_LE(SkeletonData::ReadTextCount(), 256u);
+  EXPECT_FLOAT_EQ(SkeletonData::Parse(walk)->FindAnimation("walk")->duration, 0.8f);
+}
+
 }  // namespace
 }  // namespace engine::figure
