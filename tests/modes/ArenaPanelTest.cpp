@@ -74,6 +74,12 @@ class ArenaPanelTest : public lobbytest::LobbyTest {
     world_->server().ClearScript();
     world_->server().ScriptReply(path, {.body = body, .delaySeconds = delay, .times = 0});
   }
+  // Frames for the given wall time, at most `gameSeconds` of the virtual clock: answers in
+  // flight arrive and are shown, while a fast machine does not run the cool times down.
+  void Idle(double wallSeconds, double gameSeconds = 3.0) {
+    const double until = engine::Time::realtimeSinceStartup() + gameSeconds;
+    RunUntil([until] { return engine::Time::realtimeSinceStartup() >= until; }, wallSeconds);
+  }
   // Opens ARENA_INFO (entering the lobby first when needed) and waits until a main answer that
   // arrived after the opening has been drawn.
   ArenaInfoPanel& Open() {
@@ -86,13 +92,13 @@ class ArenaPanelTest : public lobbytest::LobbyTest {
       p = o ? o->GetComponent<ArenaInfoPanel>() : nullptr;
       return p && Arrivals("arena.main.php").size() > before && !CLobbyUIManager::Find()->IsPanelSwitch();
     }));
-    RunUntil([] { return false; }, 0.4);
+    Idle(0.4);
     return *p;
   }
   void Close(ArenaInfoPanel& p) {
     p.OnClickBack();
     RunUntil([] { return !CLobbyUIManager::Find()->IsPanelSwitch(); }, 2.0);
-    RunUntil([] { return false; }, 0.2);
+    Idle(0.2);
   }
   // An owned hero of a hand-made design row: rarity 6, cost 13, its own base hero.
   static int Hero(int inventoryId, int heroId) {
@@ -176,7 +182,7 @@ TEST_F(ArenaPanelTest, FreeEntriesKeepTheNormalSetAndTheCoolTimeStillCountsDown)
   EXPECT_TRUE(p.normalSetShown());
   EXPECT_FALSE(p.adSetShown());
   ASSERT_TRUE(client_.Tap("StartButton"));
-  RunUntil([] { return false; }, 0.3);
+  Idle(0.3);
   EXPECT_TRUE(Arrivals("arena.start.php").empty());
   EXPECT_TRUE(p.coolTime() > 0);
   // 30 s of the virtual clock take ~1,800 frames: the wall-clock limit leaves room for a loaded
@@ -276,7 +282,7 @@ TEST_F(ArenaPanelTest, ACostAtTheCapStartsAndCarriesTheEditedTeams) {
   Script("arena.main.php", Main(1, "", R"("arenaCost":)" + std::to_string(p.TeamCost()) + ","));
   world_->server().ScriptReply("arena.start.php", {.body = R"({"result":2,"reason":"SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER"})", .times = 0});
   p.GetServerData("");
-  RunUntil([] { return false; }, 0.5);
+  Idle(0.5);
   p.MarkChanged(0);
   p.MarkChanged(1);
   ASSERT_TRUE(client_.Tap("StartButton"));
@@ -322,7 +328,7 @@ TEST_F(ArenaPanelTest, ATapWhileAStartIsUnderWayIsIgnored) {
   p.OnClickStart();
   EXPECT_TRUE(RunUntil([&p] { return !p.gameStart(); }, 4.0));
   // A second start would have waited in the queue behind the first.
-  RunUntil([] { return false; }, 1.5);
+  Idle(1.5);
   EXPECT_EQ(Arrivals("arena.start.php").size(), 1u);
 }
 
@@ -391,7 +397,7 @@ TEST_F(ArenaPanelTest, AClosedTileInformsAndAnOpenOneConfirmsTheChoice) {
   ASSERT_TRUE(client_.Tap("CloseEnterInfo"));
   EXPECT_FALSE(p.enterInfoPopup()->activeSelf());
   ASSERT_TRUE(client_.Tap(p.tile(0)->buttonLabel()->gameObject()));
-  RunUntil([] { return false; }, 0.5);
+  Idle(0.5);
   EXPECT_EQ(PopupUI::Instance().descLabel()->text(),
             engine::ui::Format(Localization::Get("CONFIRM_ARENA_LEVEL_SET"), Localization::Get("ARENA_LEVEL_NEWBIE")));
   PopupUI::Instance().OnPressOk();
@@ -406,7 +412,7 @@ TEST_F(ArenaPanelTest, TheChampionPageNamesItsRulesAndOnlyOkEnters) {
   ArenaInfoPanel& p = Open();
   ASSERT_EQ(p.tile(2)->arenaType(), 3);
   ASSERT_TRUE(client_.Tap(p.tile(2)->buttonLabel()->gameObject()));
-  RunUntil([] { return false; }, 0.5);
+  Idle(0.5);
   engine::GameObject* page = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::CHAMPION_ARENA_INFO);
   ASSERT_NE(page, nullptr);
   auto* info = page->GetComponent<modes::ChampionArenaInfo>();
@@ -414,10 +420,10 @@ TEST_F(ArenaPanelTest, TheChampionPageNamesItsRulesAndOnlyOkEnters) {
   EXPECT_EQ(info->banLabel()->text(),
             Localization::Get("CHAMPION_ARENA_BAN_2") + ", " + Localization::Get("CHAMPION_ARENA_BAN_5"));
   ASSERT_TRUE(client_.Tap("Close"));
-  RunUntil([] { return false; }, 0.5);
+  Idle(0.5);
   EXPECT_TRUE(Arrivals("arena.set.type.php").empty());
   ASSERT_TRUE(client_.Tap(p.tile(2)->buttonLabel()->gameObject()));
-  RunUntil([] { return false; }, 0.5);
+  Idle(0.5);
   ASSERT_TRUE(client_.Tap("OK"));
   ASSERT_TRUE(RunUntil([this] { return !Arrivals("arena.set.type.php").empty(); }));
   EXPECT_EQ(Arrivals("arena.set.type.php")[0].rfind("arena_type=3", 0), 0u);
@@ -539,7 +545,7 @@ TEST_F(ArenaPanelTest, RewardsOpensTheRewardPageOfTheLeague) {
       EXPECT_LE(w.visible.x + w.visible.w, board->visible.x + board->visible.w) << w.widget->gameObject().name();
     }
     ASSERT_TRUE(client_.Tap("Close"));
-    RunUntil([] { return false; }, 0.3);
+    Idle(0.3);
     EXPECT_FALSE(host.IsVisible());
     Close(p);
   }  // A league tile's Rewards on the choice view opens its league's page too (silver: 2).
@@ -599,13 +605,13 @@ TEST_F(ArenaPanelTest, ReturningFromTheBackgroundReloadsUnlessAStartIsUnderWay) 
   client_.engine().SetApplicationPause(true);
   client_.engine().SetApplicationPause(false);
   ASSERT_TRUE(RunUntil([&] { return Arrivals("arena.main.php").size() > mains; }));
-  RunUntil([] { return false; }, 0.5);
+  Idle(0.5);
   ASSERT_TRUE(client_.Tap("StartButton"));
   ASSERT_TRUE(p.gameStart());
   mains = Arrivals("arena.main.php").size();
   client_.engine().SetApplicationPause(true);
   client_.engine().SetApplicationPause(false);
-  RunUntil([] { return false; }, 0.5);
+  Idle(0.5);
   EXPECT_EQ(Arrivals("arena.main.php").size(), mains);
 }
 
@@ -624,7 +630,7 @@ TEST_F(ArenaPanelTest, TheFirstVisitMarksItsTutorialAndTheHelpFollowsTheLeague) 
   EXPECT_EQ(q.helpType(), "ARENA_BAN_INFO_CHAMPION");
   RegisterCorePopupMenus();  // the help page, as the client registers it at start-up
   ASSERT_TRUE(client_.Tap("HelpButton"));
-  RunUntil([] { return false; }, 0.5);
+  Idle(0.5);
   engine::GameObject* helpPage = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::HELP);
   ASSERT_NE(helpPage, nullptr);
   ASSERT_NE(helpPage->GetComponent<HelpDetail>(), nullptr);
