@@ -103,7 +103,7 @@ void UICamera::Keep(const GameObject& o, const Panel* panel, bool isRoot, std::s
     const std::uint32_t bit = 1u << (o.layer() & 31);
     for (const auto& c : o.components())
       if (Widget* w = ClassCast<Widget>(c.get()); w && !c->IsDestroying() && w->enabled())
-        kept_.push_back({w, panel, bit});
+        kept_.push_back({w, c->creationOrder(), panel, bit});
     // The children's records of the last walk, found in sibling order from where the last
     // match was (children mostly keep their order), else from the first.
     const std::size_t first = before != kNone ? before + 1 : kNone;
@@ -202,6 +202,7 @@ const std::vector<UICamera::Kept>& UICamera::KeptWidgets() const {
     if (!hasBefore) walkedBefore_.clear();
     Keep(gameObject(), nullptr, true, hasBefore ? 0 : kNone);
     keptStamp_ = stamp;
+    if (!hasBefore || kept_ != keptBefore_) ++keptVersion_;
   }
   return kept_;
 }
@@ -214,7 +215,7 @@ const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly
     SortEntries(entries);
     order.list.clear();
     for (const Entry& e : entries) order.list.push_back(e.w);
-    order.stamp = ~0ull;  // nothing kept: made again when the caches are back on
+    order.kept = ~0ull;  // nothing kept: made again when the caches are back on
     order.version = 0;
     return order.list;
   }
@@ -223,18 +224,18 @@ const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly
       order.list.clear();
       order.version = ++g_listVersions;
     }
-    order.stamp = ~0ull;
+    order.kept = ~0ull;
     return order.list;
   }
   const std::vector<Kept>& kept = KeptWidgets();
   // Touchability is no structure change: the touch list is chosen anew at each call.
-  const bool chosen = touchOnly || order.stamp != keptStamp_ || order.mask != mask;
+  const bool chosen = touchOnly || order.kept != keptVersion_ || order.mask != mask;
   if (chosen) {
     order.at.clear();
     for (std::size_t i = 0; i < kept.size(); ++i)
       if ((kept[i].layerBit & mask) && (!touchOnly || kept[i].widget->touchable())) order.at.push_back(i);
     order.mask = mask;
-    order.stamp = keptStamp_;
+    order.kept = keptVersion_;
   }
   if (!chosen && order.depths == DepthChanges()) return order.list;
   order.depths = DepthChanges();
@@ -247,8 +248,8 @@ const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly
     std::sort(keys.begin(), keys.end());
     for (std::size_t k = 0; k < keys.size(); ++k) order.at[k] = keys[k].at;
   }
-  // A list with the same widgets in the same order keeps its version. After a change of the
-  // objects a widget at a freed one's address would look the same: a new version then.
+  // A list with the same widgets in the same order keeps its version. After other widgets came
+  // one at a freed one's address would look the same: a new version then.
   bool same = !chosen && order.version != 0 && order.list.size() == keys.size();
   for (std::size_t k = 0; same && k < keys.size(); ++k) same = order.list[k] == kept[keys[k].at].widget;
   if (!same) {

@@ -92,12 +92,15 @@ class UICamera : public Component {
   std::uint32_t eventMask_ = kAllLayers;
   std::uint32_t drawMask_ = kAllLayers;
 
-  // The widgets under this camera in tree order, as the last walk found them: each with the
-  // panel that orders it (null: depth 0) and its object's layer as a bit.
+  // The widgets under this camera in tree order, as the last walk found them: each with its
+  // creation number (never reused), the panel that orders it (null: depth 0) and its object's
+  // layer as a bit.
   struct Kept {
     Widget* widget;
+    std::uint64_t creation;
     const Panel* panel;
     std::uint32_t layerBit;
+    bool operator==(const Kept&) const = default;
   };
   // What the walk found under each object it went through, in walk order: the object (and its
   // creation number, never reused), its structure stamp and the panel it got from above at the
@@ -118,14 +121,17 @@ class UICamera : public Component {
   mutable std::vector<Kept> kept_, keptBefore_;
   mutable std::vector<Walked> walked_, walkedBefore_;
   mutable std::uint64_t keptStamp_ = ~0ull;  // the structure stamp kept_ was walked at
-  // The last ordered list of each kind (drawing, touches) with the mask, structure stamp and
-  // depth count it was made at: kept as it is while they hold, so a frame neither sorts nor
-  // checks the order unless a depth changed or the objects did.
+  // Grows when a walk finds other widgets than the last one (a change of the objects that
+  // leaves the widgets as they were, such as a tween put on one, keeps it).
+  mutable std::uint64_t keptVersion_ = 0;
+  // The last ordered list of each kind (drawing, touches) with the mask, kept widgets' version
+  // and depth count it was made at: kept as it is while they hold, so a frame neither sorts
+  // nor checks the order unless a depth changed or the widgets did.
   struct Order {
     std::vector<std::size_t> at;  // indices into kept_
     std::vector<Widget*> list;
     std::uint32_t mask = 0;
-    std::uint64_t stamp = ~0ull;
+    std::uint64_t kept = ~0ull;
     std::uint64_t depths = ~0ull;
     std::uint64_t version = 0;
   };

@@ -12,6 +12,11 @@
 namespace engine::ui::testing {
 namespace {
 
+// A component that is no widget (as a tween put on a widget's object is).
+class Marker : public Component {
+  ENGINE_COMPONENT(Marker, Component)
+};
+
 class KeptDrawListTest : public UiTest {
  protected:
   // Two roots: an outer one with a panel holding a, b and c (c under b), a nested root with d;
@@ -131,6 +136,8 @@ TEST_F(KeptDrawListTest, AWalkAfterAChangeReadsWhatAFreshWalkFinds) {
       {"the panel above switched on", [&] { above->SetEnabled(true); }},
       {"a panel's depth alone", [&] { branches[2]->GetComponent<Panel>()->SetDepth(8); }},
       {"a widget's depth alone", [&] { leaves[0][1]->SetDepth(-5); }},
+      {"a component that is no widget on a leaf", [&] { leaves[0][0]->gameObject().AddComponent<Marker>(); }},
+      {"then a depth", [&] { leaves[0][0]->SetDepth(9); }},
       {"a branch moved to the front", [&] { branches[2]->transform().SetAsFirstSibling(); }},
       {"a branch moved under another", [&] { branches[0]->transform().SetParent(deep->transform().parent(), false); }},
       {"a branch switched off", [&] { branches[1]->SetActive(false); }},
@@ -158,8 +165,9 @@ TEST_F(KeptDrawListTest, AWalkAfterAChangeReadsWhatAFreshWalkFinds) {
 }
 
 // The kept draw list keeps its version while nothing changes and takes a new one when a widget
-// comes, when a depth reorders it, or when the objects changed under it even if the same
-// widgets came back; a depth that changes nothing in the order keeps it.
+// comes, when a depth reorders it, or when other widgets came and went even if the same ones
+// came back; a depth that changes nothing in the order, or a component that is no widget,
+// keeps it.
 TEST_F(KeptDrawListTest, TheKeptListsVersionFollowsItsWidgetsAndTheirOrder) {
   Frames(1);
   std::uint64_t v0 = 0, v1 = 0, v2 = 0, v3 = 0, v4 = 0, v5 = 0;
@@ -179,6 +187,10 @@ TEST_F(KeptDrawListTest, TheKeptListsVersionFollowsItsWidgetsAndTheirOrder) {
   const std::vector<Widget*> grown = outer->KeptDrawList(&v4);
   EXPECT_NE(v4, v3);
   EXPECT_EQ(grown.size(), reordered.size() + 1);
+  f->gameObject().AddComponent<Marker>();  // the objects change, their widgets do not
+  std::uint64_t marked = 0;
+  EXPECT_EQ(outer->KeptDrawList(&marked), grown);
+  EXPECT_EQ(marked, v4);
   f->SetEnabled(false);
   const std::vector<Widget*> back = outer->KeptDrawList(&v5);
   EXPECT_EQ(back, reordered);
