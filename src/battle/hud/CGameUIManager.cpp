@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 
@@ -26,6 +27,7 @@
 #include "data/rules/RewardCode.h"
 #include "engine/application/Log.h"
 #include "engine/input/Input.h"
+#include "engine/objects/FrameCaches.h"
 #include "engine/objects/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/render/WorldCamera.h"
@@ -68,10 +70,9 @@ constexpr std::array<std::string_view, 10> kHeaderParts = {"TopBar",       "Stag
 constexpr std::array<std::string_view, 7> kSlotBarParts = {"ManaBack", "Mana1",    "Mana2",    "ManaText",
                                                            "Bottom",   "RButtons", "StageAuto"};
 
-// The lowest and highest edges of the widgets shown under an object.
-void GrowByWidgets(const GameObject& part, float& lo, float& hi) {
-  if (!part.activeInHierarchy()) return;
-  for (const engine::ui::Widget* w : part.GetComponentsInChildren<engine::ui::Widget>(false)) {
+// The lowest and highest edges of the given widgets, those switched off or of no size apart.
+void GrowByRects(const std::vector<engine::ui::Widget*>& widgets, float& lo, float& hi) {
+  for (const engine::ui::Widget* w : widgets) {
     if (!w->enabled()) continue;
     const engine::render::Rect r = w->WorldRect();
     if (r.h <= 0.0f || r.w <= 0.0f) continue;
@@ -80,19 +81,71 @@ void GrowByWidgets(const GameObject& part, float& lo, float& hi) {
   }
 }
 
+// The lowest and highest edges of the widgets shown under an object.
+void GrowByWidgets(const GameObject& part, float& lo, float& hi) {
+  if (!part.activeInHierarchy()) return;
+  GrowByRects(part.GetComponentsInChildren<engine::ui::Widget>(false), lo, hi);
+}
+
 template <std::size_t N>
 bool IsPart(const std::array<std::string_view, N>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// The widgets of one band's parts as the last look under the HUD's camera found them, part by
+// part: which widgets a part has changes only with the objects under it (its structure stamp),
+// and which parts there are only with the camera root's children (the HUD's other objects, the
+// gauges and texts that come and go, change neither). Places and sizes (tweens, fills) are read
+// anew at each measure. A part is looked into only while shown: the states under it then
+// change only by changes under it.
+struct KeptParts {
+  struct Part {
+    const GameObject* object;
+    std::uint64_t stamp = ~0ull;  // ~0: not looked into yet
+    std::vector<engine::ui::Widget*> widgets;
+  };
+  const GameObject* root = nullptr;
+  std::uint64_t rootCreation = 0;
+  std::vector<std::pair<const GameObject*, std::uint64_t>> children;  // the root's, with creation numbers
+  std::vector<Part> parts;
+};
+
 // The lowest and highest edges of the shown widgets of the named parts under the HUD's camera.
 template <std::size_t N>
-void GrowByParts(const GameObject& hud, const std::array<std::string_view, N>& names, float& lo, float& hi) {
+void GrowByParts(const GameObject& hud, const std::array<std::string_view, N>& names, KeptParts& kept, float& lo,
+                 float& hi) {
   const auto* cam = hud.GetComponentInChildren<engine::ui::UICamera>(true);
   const GameObject& root = cam ? cam->gameObject() : hud;
-  for (const GameObject* child : root.transform().children())
-    if (child && IsPart(names, child->name())) GrowByWidgets(*child, lo, hi);
+  if (!engine::FrameCachesOn()) {
+    for (const GameObject* child : root.transform().children())
+      if (child && IsPart(names, child->name())) GrowByWidgets(*child, lo, hi);
+    return;
+  }
+  const auto& children = root.transform().children();
+  bool same = kept.root == &root && kept.rootCreation == root.creationOrder() && kept.children.size() == children.size();
+  for (std::size_t i = 0; same && i < children.size(); ++i)
+    same = kept.children[i].first == children[i] && kept.children[i].second == children[i]->creationOrder();
+  if (!same) {
+    kept.root = &root;
+    kept.rootCreation = root.creationOrder();
+    kept.children.clear();
+    kept.parts.clear();
+    for (const GameObject* child : children) {
+      kept.children.emplace_back(child, child ? child->creationOrder() : 0);
+      if (child && IsPart(names, child->name())) kept.parts.push_back({child, ~0ull, {}});
+    }
+  }
+  for (KeptParts::Part& part : kept.parts) {
+    if (!part.object->activeInHierarchy()) continue;
+    if (part.stamp != part.object->StructureStamp()) {
+      part.widgets = part.object->GetComponentsInChildren<engine::ui::Widget>(false);
+      part.stamp = part.object->StructureStamp();
+    }
+    GrowByRects(part.widgets, lo, hi);
+  }
 }
+
+KeptParts g_headerParts, g_slotBarParts;
 
 }  // namespace
 
@@ -101,7 +154,7 @@ void GrowByParts(const GameObject& hud, const std::array<std::string_view, N>& n
 
 engine::render::Rect CGameUIManager::HeaderRect() const {
   float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
-  GrowByParts(gameObject(), kHeaderParts, lo, hi);
+  GrowByParts(gameObject(), kHeaderParts, g_headerParts, lo, hi);
   for (const StageDropTessarScript* cell : i_dropTessars) GrowByWidgets(cell->gameObject(), lo, hi);
   if (lo > hi) return {};
   const engine::render::VirtualScreen& s = engine::render::CurrentScreen();
@@ -111,7 +164,7 @@ engine::render::Rect CGameUIManager::HeaderRect() const {
 
 engine::render::Rect CGameUIManager::SlotBarRect() const {
   float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
-  GrowByParts(gameObject(), kSlotBarParts, lo, hi);
+  GrowByParts(gameObject(), kSlotBarParts, g_slotBarParts, lo, hi);
   if (lo > hi) return {};
   const engine::render::VirtualScreen& s = engine::render::CurrentScreen();
   const float bottom = -s.height * 0.5f;

@@ -5,9 +5,20 @@
 // off, every frame is made the long way (for comparing pictures made both ways).
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
 bool FrameCachesOn();
 void SetFrameCaches(bool on);  // tests: both ways in one process
+
+// Grows whenever a widget, a panel or a UI camera takes another depth. The cameras' kept draw
+// order and draw lists hold while it and the structure of the objects under them stay the
+// same (moving a widget is no change: the order does not depend on places).
+namespace frame_caches_detail {
+inline std::uint64_t depthChanges = 0;
+}
+inline void NoteDepthChange() { ++frame_caches_detail::depthChanges; }
+inline std::uint64_t DepthChanges() { return frame_caches_detail::depthChanges; }
 
 }  // namespace engine

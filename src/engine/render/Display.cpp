@@ -169,15 +169,23 @@ void Display::LayOutFrame() {
   const bool keep = FrameCachesOn();
   std::size_t slot = 0;
   for (ui::UICamera* cam : ui::UICamera::DrawOrder()) {
-    const std::vector<ui::Widget*> list = cam->DrawList();
+    // The camera's kept list, not copied: laying labels out and checking their fit change no
+    // object, so it holds through this camera's turn.
+    std::uint64_t version = 0;
+    const std::vector<ui::Widget*>& list = cam->KeptDrawList(&version);
     LaidOut* last = keep && slot < laidOut_.size() ? &laidOut_[slot] : nullptr;
-    bool same = last && last->widgets.size() == list.size();
-    for (std::size_t i = 0; same && i < list.size(); ++i) same = list[i]->creationOrder() == last->widgets[i];
+    bool same = last && version != 0 && last->version == version;
+    if (!same) {
+      same = last && last->widgets.size() == list.size();
+      for (std::size_t i = 0; same && i < list.size(); ++i) same = list[i]->creationOrder() == last->widgets[i];
+      if (same) last->version = version;
+    }
     if (same) {
       for (ui::Label* label : last->labels) label->Layout();
       ui::LabelFit::Check(list, last->labelsAt);
     } else {
       LaidOut now;
+      now.version = version;
       now.widgets.reserve(list.size());
       for (std::size_t i = 0; i < list.size(); ++i) {
         ui::Widget* w = list[i];

@@ -185,6 +185,7 @@ class Display {
   // What the last laid-out frame found, camera by camera in drawing order: the draw list (the
   // widgets' creation numbers) and the labels in it with their places in the list.
   struct LaidOut {
+    std::uint64_t version = 0;  // the camera's list version (0: none), the same list while equal
     std::vector<std::uint64_t> widgets;
     std::vector<ui::Label*> labels;
     std::vector<std::size_t> labelsAt;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/objects/Component.h"
+#include "engine/objects/FrameCaches.h"
 #include "engine/objects/Math.h"
 #include "engine/render/Canvas.h"
 
@@ -17,7 +18,11 @@ class Panel : public Component {
   float alpha() const { return alpha_; }
   void SetAlpha(float a) { alpha_ = Clamp01(a); }
   int depth() const { return depth_; }
-  void SetDepth(int d) { depth_ = d; }
+  void SetDepth(int d) {
+    if (d == depth_) return;
+    depth_ = d;
+    NoteDepthChange();
+  }
   Clipping clipping() const { return clipping_; }
   void SetClipping(Clipping c) { clipping_ = c; }
   // Centre and size of the clip rectangle in the panel's space, before the offset.

@@ -41,38 +41,107 @@ void SortEntries(std::vector<Entry>& v) {
 
 // Every camera made and not yet freed, as made; and the attached ones in the order a walk of
 // the objects finds them (by object, then by component), made again after a change.
+// The draw order is kept too, with the structure count and depth count it was made at.
 struct Cameras {
   std::vector<UICamera*> made;
   std::vector<UICamera*> inWalkOrder;
   bool sorted = false;
+  std::vector<UICamera*> drawOrder;
+  std::uint64_t drawOrderStructure = ~0ull, drawOrderDepths = ~0ull;
 };
 Cameras& TheCameras() {
   static Cameras* c = new Cameras;  // outlives every camera, whenever its engine goes
   return *c;
 }
+
+// Versions of kept draw lists, one number per list content ever made (0 is none).
+std::uint64_t g_listVersions = 0;
+constexpr std::size_t kNone = ~std::size_t{0};
 }  // namespace
 
 UICamera::UICamera() {
-  TheCameras().made.push_back(this);
-  TheCameras().sorted = false;
+  Cameras& cams = TheCameras();
+  cams.made.push_back(this);
+  cams.sorted = false;
+  cams.drawOrderStructure = ~0ull;
 }
 
 UICamera::~UICamera() {
-  std::erase(TheCameras().made, this);
-  TheCameras().sorted = false;
+  Cameras& cams = TheCameras();
+  std::erase(cams.made, this);
+  cams.sorted = false;
+  cams.drawOrderStructure = ~0ull;
 }
 
 // The walk of Collect, kept: every enabled widget under the camera's root (nested roots apart)
-// with the panel that orders it, whatever its layer.
-void UICamera::Keep(const GameObject& o, const Panel* panel, std::vector<Kept>& out, bool isRoot) {
-  if (!o.activeInHierarchy()) return;
-  if (!isRoot && FirstComponentOf<UICamera>(o)) return;
-  if (const Panel* p = FirstComponentOf<Panel>(o); p && p->enabled()) panel = p;
-  const std::uint32_t bit = 1u << (o.layer() & 31);
-  for (const auto& c : o.components())
-    if (Widget* w = ClassCast<Widget>(c.get()); w && !c->IsDestroying() && w->enabled()) out.push_back({w, panel, bit});
-  for (GameObject* child : o.transform().children()) Keep(*child, panel, out, false);
+// with the panel that orders it, whatever its layer. `before` is the object's record in the
+// last walk (kNone: none): when its stamp and the panel from above still read the same, nothing
+// under it changed and its widgets are copied from that walk.
+void UICamera::Keep(const GameObject& o, const Panel* panel, bool isRoot, std::size_t before) const {
+  if (!isRoot && before != kNone) {
+    const Walked& last = walkedBefore_[before];
+    if (last.stamp == o.StructureStamp() && last.panelAbove == panel) {
+      const std::size_t keptAt = kept_.size(), walkedAt = walked_.size();
+      kept_.insert(kept_.end(), keptBefore_.begin() + last.keptBegin, keptBefore_.begin() + last.keptEnd);
+      walked_.insert(walked_.end(), walkedBefore_.begin() + static_cast<std::ptrdiff_t>(before),
+                     walkedBefore_.begin() + last.recordsEnd);
+      const auto keptShift = static_cast<std::int64_t>(keptAt) - last.keptBegin;
+      const auto walkedShift = static_cast<std::int64_t>(walkedAt) - static_cast<std::int64_t>(before);
+      for (std::size_t i = walkedAt; i < walked_.size(); ++i) {
+        Walked& w = walked_[i];
+        w.keptBegin = static_cast<std::uint32_t>(w.keptBegin + keptShift);
+        w.keptEnd = static_cast<std::uint32_t>(w.keptEnd + keptShift);
+        w.recordsEnd = static_cast<std::uint32_t>(w.recordsEnd + walkedShift);
+      }
+      return;
+    }
+  }
+  const std::size_t me = walked_.size();
+  walked_.push_back({&o, o.creationOrder(), o.StructureStamp(), panel, static_cast<std::uint32_t>(kept_.size()), 0, 0});
+  if (o.activeInHierarchy() && (isRoot || !FirstComponentOf<UICamera>(o))) {
+    if (const Panel* p = FirstComponentOf<Panel>(o); p && p->enabled()) panel = p;
+    const std::uint32_t bit = 1u << (o.layer() & 31);
+    for (const auto& c : o.components())
+      if (Widget* w = ClassCast<Widget>(c.get()); w && !c->IsDestroying() && w->enabled())
+        kept_.push_back({w, c->creationOrder(), panel, bit});
+    // The children's records of the last walk, found in sibling order from where the last
+    // match was (children mostly keep their order), else from the first.
+    const std::size_t first = before != kNone ? before + 1 : kNone;
+    const std::size_t end = before != kNone ? walkedBefore_[before].recordsEnd : kNone;
+    std::size_t from = first;
+    for (GameObject* child : o.transform().children()) {
+      std::size_t found = kNone;
+      if (first != kNone && first < end) {
+        auto scan = [&](std::size_t i, std::size_t stop) {
+          for (; i < stop; i = walkedBefore_[i].recordsEnd)
+            if (walkedBefore_[i].object == child && walkedBefore_[i].creation == child->creationOrder()) return i;
+          return kNone;
+        };
+        found = scan(from, end);
+        if (found == kNone && from != first) found = scan(first, from);
+        if (found != kNone) from = walkedBefore_[found].recordsEnd;
+        if (from >= end) from = first;
+      }
+      Keep(*child, panel, false, found);
+    }
+  }
+  walked_[me].keptEnd = static_cast<std::uint32_t>(kept_.size());
+  walked_[me].recordsEnd = static_cast<std::uint32_t>(walked_.size());
 }
+
+namespace {
+// Sorting keys of a kept list: panel depth, widget depth, then tree order; a strict order, so a
+// list that is still in order is the one a new sort would make.
+struct SortKey {
+  int panelDepth, widgetDepth;
+  std::size_t at;
+  bool operator<(const SortKey& o) const {
+    if (panelDepth != o.panelDepth) return panelDepth < o.panelDepth;
+    if (widgetDepth != o.widgetDepth) return widgetDepth < o.widgetDepth;
+    return at < o.at;
+  }
+};
+}  // namespace
 
 std::vector<UICamera*> UICamera::All(bool includeInactive) {
   if (!FrameCachesOn()) return GameObject::FindObjectsOfType<UICamera>(includeInactive);
@@ -103,8 +172,19 @@ std::vector<UICamera*> UICamera::All(bool includeInactive) {
 }
 
 std::vector<UICamera*> UICamera::DrawOrder() {
+  // Which cameras draw changes only with the objects' structure (made, destroyed, switched)
+  // and their order only with a depth.
+  Cameras& kept = TheCameras();
+  const bool keep = FrameCachesOn();
+  if (keep && kept.drawOrderStructure == GameObject::StructureCount() && kept.drawOrderDepths == DepthChanges())
+    return kept.drawOrder;
   auto cams = All(false);
   std::stable_sort(cams.begin(), cams.end(), [](UICamera* a, UICamera* b) { return a->depth() < b->depth(); });
+  if (keep) {
+    kept.drawOrder = cams;
+    kept.drawOrderStructure = GameObject::StructureCount();
+    kept.drawOrderDepths = DepthChanges();
+  }
   return cams;
 }
 
@@ -113,54 +193,85 @@ const std::vector<UICamera::Kept>& UICamera::KeptWidgets() const {
   // changes under it, which move its stamp.
   const std::uint64_t stamp = gameObject().StructureStamp();
   if (keptStamp_ != stamp) {
+    // The last walk's records are read while the new ones are made.
+    const bool hasBefore = keptStamp_ != ~0ull && !walked_.empty() && walked_.front().object == &gameObject();
+    kept_.swap(keptBefore_);
+    walked_.swap(walkedBefore_);
     kept_.clear();
-    Keep(gameObject(), nullptr, kept_, true);
+    walked_.clear();
+    if (!hasBefore) walkedBefore_.clear();
+    Keep(gameObject(), nullptr, true, hasBefore ? 0 : kNone);
     keptStamp_ = stamp;
+    if (!hasBefore || kept_ != keptBefore_) ++keptVersion_;
   }
   return kept_;
 }
 
-std::vector<Widget*> UICamera::Ordered(std::uint32_t mask, bool touchOnly) const {
-  std::vector<Widget*> out;
+const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly) const {
+  Order& order = orders_[touchOnly ? 1 : 0];
   if (!FrameCachesOn()) {
     std::vector<Entry> entries;
     Collect(gameObject(), 0, mask, entries, touchOnly);
     SortEntries(entries);
-    out.reserve(entries.size());
-    for (const Entry& e : entries) out.push_back(e.w);
-    return out;
+    order.list.clear();
+    for (const Entry& e : entries) order.list.push_back(e.w);
+    order.kept = ~0ull;  // nothing kept: made again when the caches are back on
+    order.version = 0;
+    return order.list;
   }
-  if (!gameObject().activeInHierarchy()) return out;
+  if (!gameObject().activeInHierarchy()) {
+    if (!order.list.empty() || order.version == 0) {
+      order.list.clear();
+      order.version = ++g_listVersions;
+    }
+    order.kept = ~0ull;
+    return order.list;
+  }
   const std::vector<Kept>& kept = KeptWidgets();
-  Order& order = orders_[touchOnly ? 1 : 0];
   // Touchability is no structure change: the touch list is chosen anew at each call.
-  if (touchOnly || order.stamp != keptStamp_ || order.mask != mask) {
+  const bool chosen = touchOnly || order.kept != keptVersion_ || order.mask != mask;
+  if (chosen) {
     order.at.clear();
     for (std::size_t i = 0; i < kept.size(); ++i)
       if ((kept[i].layerBit & mask) && (!touchOnly || kept[i].widget->touchable())) order.at.push_back(i);
     order.mask = mask;
-    order.stamp = keptStamp_;
+    order.kept = keptVersion_;
   }
-  // By panel depth, then widget depth, then tree order: a strict order, so a list that is still
-  // in order is the one a new sort would make.
-  auto before = [&kept](std::size_t a, std::size_t b) {
-    const int pa = kept[a].panel ? kept[a].panel->depth() : 0, pb = kept[b].panel ? kept[b].panel->depth() : 0;
-    if (pa != pb) return pa < pb;
-    const int da = kept[a].widget->depth(), db = kept[b].widget->depth();
-    if (da != db) return da < db;
-    return a < b;
-  };
-  if (!std::is_sorted(order.at.begin(), order.at.end(), before)) std::sort(order.at.begin(), order.at.end(), before);
-  out.reserve(order.at.size());
-  for (std::size_t i : order.at) out.push_back(kept[i].widget);
-  return out;
+  if (!chosen && order.depths == DepthChanges()) return order.list;
+  order.depths = DepthChanges();
+  // The keys are read once per widget; the order of the last frame is kept while it holds.
+  std::vector<SortKey> keys;
+  keys.reserve(order.at.size());
+  for (std::size_t i : order.at)
+    keys.push_back({kept[i].panel ? kept[i].panel->depth() : 0, kept[i].widget->depth(), i});
+  if (!std::is_sorted(keys.begin(), keys.end())) {
+    std::sort(keys.begin(), keys.end());
+    for (std::size_t k = 0; k < keys.size(); ++k) order.at[k] = keys[k].at;
+  }
+  // A list with the same widgets in the same order keeps its version. After other widgets came
+  // one at a freed one's address would look the same: a new version then.
+  bool same = !chosen && order.version != 0 && order.list.size() == keys.size();
+  for (std::size_t k = 0; same && k < keys.size(); ++k) same = order.list[k] == kept[keys[k].at].widget;
+  if (!same) {
+    order.list.clear();
+    order.list.reserve(keys.size());
+    for (const SortKey& k : keys) order.list.push_back(kept[k.at].widget);
+    order.version = ++g_listVersions;
+  }
+  return order.list;
 }
 
 std::vector<Widget*> UICamera::DrawList() const { return Ordered(drawMask_, false); }
 
+const std::vector<Widget*>& UICamera::KeptDrawList(std::uint64_t* version) const {
+  const std::vector<Widget*>& list = Ordered(drawMask_, false);
+  if (version) *version = orders_[0].version;
+  return list;
+}
+
 Widget* UICamera::Pick(Vec2 point) const {
   if (eventMask_ == 0 || !isActiveAndEnabled()) return nullptr;
-  const std::vector<Widget*> list = Ordered(eventMask_ & drawMask_, true);
+  const std::vector<Widget*>& list = Ordered(eventMask_ & drawMask_, true);
   for (auto it = list.rbegin(); it != list.rend(); ++it)
     if ((*it)->HitTest(point)) return *it;
   return nullptr;

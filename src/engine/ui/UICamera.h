@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/objects/Component.h"
+#include "engine/objects/FrameCaches.h"
 #include "engine/objects/Math.h"
 
 namespace engine::ui {
@@ -41,7 +42,11 @@ class UICamera : public Component {
   ~UICamera() override;
 
   float depth() const { return depth_; }
-  void SetDepth(float d) { depth_ = d; }
+  void SetDepth(float d) {
+    if (d == depth_) return;
+    depth_ = d;
+    NoteDepthChange();
+  }
   std::uint32_t eventMask() const { return eventMask_; }
   void SetEventMask(std::uint32_t m) { eventMask_ = m; }
   std::uint32_t drawMask() const { return drawMask_; }
@@ -65,6 +70,11 @@ class UICamera : public Component {
   Widget* Pick(Vec2 point) const;
   // Widgets this camera draws, in drawing order.
   std::vector<Widget*> DrawList() const;
+  // The same list as the camera keeps it, not copied: good until the next call on this camera
+  // or the next change of the objects under it. `version`, when asked, is a number that stays
+  // the same while the list holds the same widgets in the same order (0 with the frame caches
+  // off, when nothing is kept).
+  const std::vector<Widget*>& KeptDrawList(std::uint64_t* version = nullptr) const;
 
   struct Hit {
     UICamera* camera = nullptr;
@@ -82,24 +92,48 @@ class UICamera : public Component {
   std::uint32_t eventMask_ = kAllLayers;
   std::uint32_t drawMask_ = kAllLayers;
 
-  // The widgets under this camera in tree order, as the last walk found them: each with the
-  // panel that orders it (null: depth 0) and its object's layer as a bit.
+  // The widgets under this camera in tree order, as the last walk found them: each with its
+  // creation number (never reused), the panel that orders it (null: depth 0) and its object's
+  // layer as a bit.
   struct Kept {
     Widget* widget;
+    std::uint64_t creation;
     const Panel* panel;
     std::uint32_t layerBit;
+    bool operator==(const Kept&) const = default;
   };
-  static void Keep(const GameObject& o, const Panel* panel, std::vector<Kept>& out, bool isRoot);
+  // What the walk found under each object it went through, in walk order: the object (and its
+  // creation number, never reused), its structure stamp and the panel it got from above at the
+  // time, its widgets' range in kept_ and the range of the records under it. A walk after a
+  // change copies the ranges of the objects whose stamp and panel from above still read the
+  // same and walks only the others.
+  struct Walked {
+    const GameObject* object;
+    std::uint64_t creation;
+    std::uint64_t stamp;
+    const Panel* panelAbove;
+    std::uint32_t keptBegin, keptEnd;
+    std::uint32_t recordsEnd;
+  };
+  void Keep(const GameObject& o, const Panel* panel, bool isRoot, std::size_t before) const;
   const std::vector<Kept>& KeptWidgets() const;
-  std::vector<Widget*> Ordered(std::uint32_t mask, bool touchOnly) const;
-  mutable std::vector<Kept> kept_;
+  const std::vector<Widget*>& Ordered(std::uint32_t mask, bool touchOnly) const;
+  mutable std::vector<Kept> kept_, keptBefore_;
+  mutable std::vector<Walked> walked_, walkedBefore_;
   mutable std::uint64_t keptStamp_ = ~0ull;  // the structure stamp kept_ was walked at
-  // The last ordered list of each kind (drawing, touches) with the mask it was made for: kept
-  // while still in order, so a frame sorts only when a depth changed.
+  // Grows when a walk finds other widgets than the last one (a change of the objects that
+  // leaves the widgets as they were, such as a tween put on one, keeps it).
+  mutable std::uint64_t keptVersion_ = 0;
+  // The last ordered list of each kind (drawing, touches) with the mask, kept widgets' version
+  // and depth count it was made at: kept as it is while they hold, so a frame neither sorts
+  // nor checks the order unless a depth changed or the widgets did.
   struct Order {
     std::vector<std::size_t> at;  // indices into kept_
+    std::vector<Widget*> list;
     std::uint32_t mask = 0;
-    std::uint64_t stamp = ~0ull;
+    std::uint64_t kept = ~0ull;
+    std::uint64_t depths = ~0ull;
+    std::uint64_t version = 0;
   };
   mutable Order orders_[2];
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/objects/Component.h"
+#include "engine/objects/FrameCaches.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Math.h"
 #include "engine/render/Canvas.h"
@@ -43,7 +44,11 @@ class Widget : public Component {
   Pivot pivot() const { return pivot_; }
   void SetPivot(Pivot p) { pivot_ = p; }
   int depth() const { return depth_; }
-  void SetDepth(int d) { depth_ = d; }
+  void SetDepth(int d) {
+    if (d == depth_) return;
+    depth_ = d;
+    NoteDepthChange();
+  }
   Color color() const { return color_; }
   void SetColor(Color c) { color_ = c; }
   float alpha() const { return color_.a; }

@@ -12,6 +12,11 @@
 namespace engine::ui::testing {
 namespace {
 
+// A component that is no widget (as a tween put on a widget's object is).
+class Marker : public Component {
+  ENGINE_COMPONENT(Marker, Component)
+};
+
 class KeptDrawListTest : public UiTest {
  protected:
   // Two roots: an outer one with a panel holding a, b and c (c under b), a nested root with d;
@@ -98,6 +103,102 @@ TEST_F(KeptDrawListTest, EveryChangeOfTheObjectsShowsInTheKeptLists) {
     SetFrameCaches(true);
     EXPECT_TRUE(kept == walked) << "after " << what;
   }
+}
+
+// A walk after a change goes only where the change was and copies the rest from the last walk:
+// in a deeper tree, each change below (deep in one branch, a panel or its flag above branches
+// that did not change, branches reordered or moved, depths alone) reads what a fresh walk
+// finds, at once and after a frame.
+TEST_F(KeptDrawListTest, AWalkAfterAChangeReadsWhatAFreshWalkFinds) {
+  UICamera* hud = Root("Hud", 2);
+  GameObject* branches[3];
+  Widget* leaves[3][3];
+  for (int i = 0; i < 3; ++i) {
+    branches[i] = GameObject::Create("Branch", &hud->gameObject());
+    GameObject* mid = GameObject::Create("Mid", branches[i]);
+    for (int j = 0; j < 3; ++j) {
+      leaves[i][j] = Add("Leaf", j == 0 ? branches[i] : mid, {float(i * 60 - 60), float(j * 60 - 60), 0}, 40, 40);
+      leaves[i][j]->SetDepth((i * 3 + j) % 4);
+      leaves[i][j]->SetTouchable(true);
+    }
+  }
+  GameObject* deep = &leaves[1][2]->gameObject();
+  Panel* above = nullptr;
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"a widget added deep in one branch", [&] { Add("New", deep, {0, 0, 0}, 10, 10)->SetDepth(-1); }},
+      {"a panel put above branches that did not change",
+       [&] {
+         above = hud->gameObject().AddComponent<Panel>();
+         above->SetDepth(3);
+       }},
+      {"a panel inside one branch", [&] { branches[2]->AddComponent<Panel>()->SetDepth(-2); }},
+      {"the panel above switched off", [&] { above->SetEnabled(false); }},
+      {"the panel above switched on", [&] { above->SetEnabled(true); }},
+      {"a panel's depth alone", [&] { branches[2]->GetComponent<Panel>()->SetDepth(8); }},
+      {"a widget's depth alone", [&] { leaves[0][1]->SetDepth(-5); }},
+      {"a component that is no widget on a leaf", [&] { leaves[0][0]->gameObject().AddComponent<Marker>(); }},
+      {"then a depth", [&] { leaves[0][0]->SetDepth(9); }},
+      {"a branch moved to the front", [&] { branches[2]->transform().SetAsFirstSibling(); }},
+      {"a branch moved under another", [&] { branches[0]->transform().SetParent(deep->transform().parent(), false); }},
+      {"a branch switched off", [&] { branches[1]->SetActive(false); }},
+      {"the branch switched on", [&] { branches[1]->SetActive(true); }},
+      {"a leaf destroyed and another made",
+       [&] {
+         GameObject::Destroy(&leaves[2][0]->gameObject());
+         Add<Label>("Made", branches[2], {0, 0, 0}, 30, 30);
+       }},
+      {"a branch destroyed", [&] { GameObject::Destroy(branches[1]); }},
+  };
+  Frames(1);
+  for (const auto& [what, change] : changes) {
+    Look();
+    change();
+    for (int frame = 0; frame < 2; ++frame) {
+      const Seen kept = Look();
+      SetFrameCaches(false);
+      const Seen walked = Look();
+      SetFrameCaches(true);
+      EXPECT_TRUE(kept == walked) << "after " << what << (frame ? ", a frame later" : ", at once");
+      Frames(1);
+    }
+  }
+}
+
+// The kept draw list keeps its version while nothing changes and takes a new one when a widget
+// comes, when a depth reorders it, or when other widgets came and went even if the same ones
+// came back; a depth that changes nothing in the order, or a component that is no widget,
+// keeps it.
+TEST_F(KeptDrawListTest, TheKeptListsVersionFollowsItsWidgetsAndTheirOrder) {
+  Frames(1);
+  std::uint64_t v0 = 0, v1 = 0, v2 = 0, v3 = 0, v4 = 0, v5 = 0;
+  outer->KeptDrawList(&v0);
+  Frames(3);
+  const std::vector<Widget*> before = outer->KeptDrawList(&v1);
+  EXPECT_NE(v0, 0u);
+  EXPECT_EQ(v0, v1);
+  a->SetDepth(5);  // a goes last
+  const std::vector<Widget*> reordered = outer->KeptDrawList(&v2);
+  EXPECT_NE(v2, v1);
+  EXPECT_EQ(reordered.back(), a);
+  e->SetDepth(7);  // another camera's widget: this order stays
+  outer->KeptDrawList(&v3);
+  EXPECT_EQ(v3, v2);
+  Widget* f = Add("F", panelObject, {0, 0, 0}, 10, 10);
+  const std::vector<Widget*> grown = outer->KeptDrawList(&v4);
+  EXPECT_NE(v4, v3);
+  EXPECT_EQ(grown.size(), reordered.size() + 1);
+  f->gameObject().AddComponent<Marker>();  // the objects change, their widgets do not
+  std::uint64_t marked = 0;
+  EXPECT_EQ(outer->KeptDrawList(&marked), grown);
+  EXPECT_EQ(marked, v4);
+  f->SetEnabled(false);
+  const std::vector<Widget*> back = outer->KeptDrawList(&v5);
+  EXPECT_EQ(back, reordered);
+  EXPECT_NE(v5, v4);
+  SetFrameCaches(false);
+  std::uint64_t off = 1;
+  EXPECT_EQ(outer->KeptDrawList(&off), reordered);
+  EXPECT_EQ(off, 0u);
 }
 
 // A frame that is not drawn lays out the labels of the draw lists: a label's new text takes its

@@ -1,0 +1,109 @@
+// The bands over the field (the HUD's header and slot bar) that the battle camera frames the
+// units between: the HUD keeps which widgets make them up while nothing under it changes, and
+// reads their places and sizes at each measure. Every change below gives what a measure
+// without kept lists gives.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/hud/CGameUIManager.h"
+#include "engine/objects/FrameCaches.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/Widget.h"
+#include "support/battle/HudScene.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::render::Rect;
+
+GameObject* Part(const GameObject& root, std::string_view name) {
+  for (GameObject* child : root.transform().children())
+    if (child->name() == name) return child;
+  return nullptr;
+}
+
+struct Bands {
+  Rect header, bar;
+  bool operator==(const Bands&) const = default;
+};
+
+void Shift(GameObject& o, float dy) {
+  engine::Vec3 p = o.transform().localPosition();
+  p.y += dy;
+  o.transform().SetLocalPosition(p);
+}
+
+Bands Measure(const CGameUIManager& hud) { return {hud.HeaderRect(), hud.SlotBarRect()}; }
+
+TEST(HudBands, TheHeaderAndSlotBarFollowEveryChangeOfTheirParts) {
+  controller_test::HudScene s(controller_test::Stage({{"H1101_5"}}, 1011));
+  ASSERT_NE(s.hud, nullptr);
+  auto* cam = s.hud->gameObject().GetComponentInChildren<engine::ui::UICamera>(true);
+  ASSERT_NE(cam, nullptr);
+  GameObject* top = Part(cam->gameObject(), "TopBar");
+  GameObject* bottom = Part(cam->gameObject(), "Bottom");
+  ASSERT_NE(top, nullptr);
+  ASSERT_NE(bottom, nullptr);
+  engine::ui::Widget* tall = nullptr;
+  GameObject* made = nullptr;
+  const Bands start = Measure(*s.hud);
+  EXPECT_GT(start.header.h, 0.0f);
+  EXPECT_GT(start.bar.h, 0.0f);
+
+  struct Change {
+    std::string what;
+    std::function<void()> make;
+    bool moves;  // whether the bands must differ from the ones before
+  };
+  const std::vector<Change> changes = {
+      {"the top bar moved down", [&] { Shift(*top, -300.0f); }, true},
+      {"the top bar moved back", [&] { Shift(*top, 300.0f); }, true},
+      {"a tall widget added under the slot bar",
+       [&] {
+         GameObject* o = GameObject::Create("Tall", bottom);
+         tall = o->AddComponent<engine::ui::Widget>();
+         tall->SetSize(50, 1400);
+       },
+       true},
+      {"its height alone", [&] { tall->SetHeight(10); }, true},
+      {"its height back", [&] { tall->SetHeight(1400); }, true},
+      {"the widget switched off", [&] { tall->SetEnabled(false); }, true},
+      {"the widget on again", [&] { tall->SetEnabled(true); }, true},
+      {"the slot bar's part switched off", [&] { bottom->SetActive(false); }, true},
+      {"the part on again", [&] { bottom->SetActive(true); }, true},
+      {"the widget destroyed", [&] { GameObject::Destroy(&tall->gameObject()); }, false},
+      {"an object made beside the parts", [&] { GameObject::Create("Other", &cam->gameObject()); }, false},
+      {"a header part made",
+       [&] {
+         GameObject* o = GameObject::Create("RageMode", &cam->gameObject());
+         o->AddComponent<engine::ui::Widget>()->SetSize(50, 1000);
+         made = o;
+       },
+       true},
+      {"the made part destroyed", [&] { GameObject::Destroy(made); }, false},
+      {"the HUD switched off", [&] { s.hud->gameObject().SetActive(false); }, true},
+      {"the HUD on again", [&] { s.hud->gameObject().SetActive(true); }, true},
+  };
+  for (const Change& c : changes) {
+    const Bands before = Measure(*s.hud);
+    c.make();
+    for (int frame = 0; frame < 2; ++frame) {
+      const Bands kept = Measure(*s.hud);
+      engine::SetFrameCaches(false);
+      const Bands walked = Measure(*s.hud);
+      engine::SetFrameCaches(true);
+      EXPECT_EQ(kept, walked) << c.what << (frame ? ", a frame later" : ", at once");
+      if (c.moves) {
+        EXPECT_FALSE(kept == before) << c.what;
+      }
+      s.Frames(1);
+    }
+  }
+  EXPECT_EQ(Measure(*s.hud), start);
+}
+
+}  // namespace
