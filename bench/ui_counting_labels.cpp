@@ -61,13 +61,24 @@ Hud BuildHud() {
   return hud;
 }
 
-// Range 0: the numbers and the message move every frame; range 1: nothing changes.
-void BM_CountingHudFrame(benchmark::State& state) {
-  Engine engine;
+render::DisplayOptions Headless() {
   render::DisplayOptions options;
   options.headless = true;
-  render::Platform platform(engine, options);
-  const Hud hud = BuildHud();
+  return options;
+}
+
+// An engine with a headless display and the HUD built in it.
+struct HeadlessHud {
+  Engine engine;
+  render::Platform platform{engine, Headless()};
+  Hud hud = BuildHud();
+};
+
+// Range 0: the numbers and the message move every frame; range 1: nothing changes.
+void BM_CountingHudFrame(benchmark::State& state) {
+  HeadlessHud h;
+  Engine& engine = h.engine;
+  const Hud& hud = h.hud;
   engine.Step(1.0 / 60);
   const bool counting = state.range(0) == 0;
   int n = 0;
@@ -86,11 +97,8 @@ BENCHMARK(BM_CountingHudFrame)->Arg(0)->Arg(1);
 
 // One counting HP text laid out alone, every call a new number.
 void BM_CountingLabelLayout(benchmark::State& state) {
-  Engine engine;
-  render::DisplayOptions options;
-  options.headless = true;
-  render::Platform platform(engine, options);
-  const Hud hud = BuildHud();
+  HeadlessHud h;
+  const Hud& hud = h.hud;
   int n = 0;
   std::string text;
   for (auto _ : state) {

@@ -6,6 +6,7 @@
 #include "engine/messages/ClassCast.h"
 #include "engine/objects/FrameCaches.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/WalkOrderRegistry.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
 
@@ -39,13 +40,10 @@ void SortEntries(std::vector<Entry>& v) {
   });
 }
 
-// Every camera made and not yet freed, as made; and the attached ones in the order a walk of
-// the objects finds them (by object, then by component), made again after a change.
-// The draw order is kept too, with the structure count and depth count it was made at.
+// Every camera made and not yet freed, and the draw order kept with the structure count and
+// depth count it was made at.
 struct Cameras {
-  std::vector<UICamera*> made;
-  std::vector<UICamera*> inWalkOrder;
-  bool sorted = false;
+  WalkOrderRegistry<UICamera> made;
   std::vector<UICamera*> drawOrder;
   std::uint64_t drawOrderStructure = ~0ull, drawOrderDepths = ~0ull;
 };
@@ -61,15 +59,13 @@ constexpr std::size_t kNone = ~std::size_t{0};
 
 UICamera::UICamera() {
   Cameras& cams = TheCameras();
-  cams.made.push_back(this);
-  cams.sorted = false;
+  cams.made.Add(this);
   cams.drawOrderStructure = ~0ull;
 }
 
 UICamera::~UICamera() {
   Cameras& cams = TheCameras();
-  std::erase(cams.made, this);
-  cams.sorted = false;
+  cams.made.Remove(this);
   cams.drawOrderStructure = ~0ull;
 }
 
@@ -145,24 +141,12 @@ struct SortKey {
 
 std::vector<UICamera*> UICamera::All(bool includeInactive) {
   if (!FrameCachesOn()) return GameObject::FindObjectsOfType<UICamera>(includeInactive);
-  Cameras& cams = TheCameras();
-  if (!cams.sorted) {
-    cams.inWalkOrder.clear();
-    cams.sorted = true;
-    for (UICamera* c : cams.made) {
-      if (c->creationOrder() == 0) cams.sorted = false;  // not attached yet: sorted again later
-      else cams.inWalkOrder.push_back(c);
-    }
-    std::sort(cams.inWalkOrder.begin(), cams.inWalkOrder.end(), [](const UICamera* a, const UICamera* b) {
-      const std::uint64_t oa = a->gameObject().creationOrder(), ob = b->gameObject().creationOrder();
-      return oa != ob ? oa < ob : a->creationOrder() < b->creationOrder();
-    });
-  }
+  const std::vector<UICamera*>& inWalkOrder = TheCameras().made.InWalkOrder();
   // What the walk finds: cameras not being destroyed on objects not being destroyed; without
   // inactive ones, enabled cameras on active objects.
   std::vector<UICamera*> out;
-  out.reserve(cams.inWalkOrder.size());
-  for (UICamera* c : cams.inWalkOrder) {
+  out.reserve(inWalkOrder.size());
+  for (UICamera* c : inWalkOrder) {
     const GameObject& o = c->gameObject();
     if (c->IsDestroying() || o.IsDestroying()) continue;
     if (!includeInactive && !(c->enabled() && o.activeInHierarchy())) continue;
