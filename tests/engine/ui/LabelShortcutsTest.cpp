@@ -17,9 +17,32 @@
 namespace engine::ui::testing {
 namespace {
 
+struct Warnings {
+  std::vector<std::string> lines;
+  log::Sink previous;
+  Warnings() {
+    previous = log::SetSink([this](log::Level level, std::string_view line) {
+      if (level == log::Level::Warning) lines.emplace_back(line);
+    });
+  }
+  ~Warnings() { log::SetSink(previous); }
+};
+
 class LabelShortcutsTest : public UiTest {
  protected:
   ~LabelShortcutsTest() override { SetFrameCaches(true); }
+  // Each step for six frames (its argument the frame's number, 0-5), one after the other; then
+  // the camera goes. The warnings logged meanwhile.
+  std::vector<std::string> PlaySteps(const std::vector<std::function<void(int)>>& steps, UICamera& cam, Warnings& w) {
+    for (const auto& step : steps)
+      for (int i = 0; i < 6; ++i) {
+        step(i);
+        Frames(1);
+      }
+    GameObject::Destroy(&cam.gameObject());
+    Frames(1);
+    return w.lines;
+  }
 };
 
 struct Laid {
@@ -114,16 +137,12 @@ TEST_F(LabelShortcutsTest, NoPrefixOfAPlainTextMeasuresWiderThanTheWhole) {
   }
 }
 
-struct Warnings {
-  std::vector<std::string> lines;
-  log::Sink previous;
-  Warnings() {
-    previous = log::SetSink([this](log::Level level, std::string_view line) {
-      if (level == log::Level::Warning) lines.emplace_back(line);
-    });
-  }
-  ~Warnings() { log::SetSink(previous); }
-};
+
+// How many of the lines hold the text.
+int Holding(const std::vector<std::string>& lines, std::string_view text) {
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                        [text](const std::string& l) { return l.find(text) != std::string::npos; }));
+}
 
 // A HUD's counting numbers beside each other, changed frame after frame: the reports are those
 // of the long way, a number that grows into its neighbour or out of its box included.
@@ -150,24 +169,12 @@ TEST_F(LabelShortcutsTest, CountingNumbersInPlaceAreReportedAsWithoutTheCaches) 
         [&](int i) { mana->SetText(i % 2 ? "100000000 / 300000000" : "10 / 300"); },
         [&](int i) { hp->SetAlpha(i % 2 ? 0.0f : 1.0f); },
     };
-    for (const auto& step : steps)
-      for (int i = 0; i < 6; ++i) {
-        step(i);
-        Frames(1);
-      }
-    GameObject::Destroy(&cam->gameObject());
-    Frames(1);
-    return w.lines;
+    return PlaySteps(steps, *cam, w);
   };
   const std::vector<std::string> fast = run(true), walked = run(false);
   EXPECT_EQ(fast, walked);
-  int overlaps = 0, overflows = 0;
-  for (const std::string& l : fast) {
-    overlaps += l.find("labels overlap: Hud/Slot/HP") != std::string::npos ? 1 : 0;
-    overflows += l.find("label overflows its box: Hud/Slot/Mana") != std::string::npos ? 1 : 0;
-  }
-  EXPECT_EQ(overlaps, 1);
-  EXPECT_EQ(overflows, 1);
+  EXPECT_EQ(Holding(fast, "labels overlap: Hud/Slot/HP"), 1);
+  EXPECT_EQ(Holding(fast, "label overflows its box: Hud/Slot/Mana"), 1);
 }
 
 // A notice bar's message sliding under its clip, alone in its group, with a clock elsewhere in
@@ -244,28 +251,14 @@ TEST_F(LabelShortcutsTest, ASlidingLabelAloneInItsGroupIsReportedAsWithoutTheCac
           slideTo(-100.0f - 10.0f * static_cast<float>(i));
         },
     };
-    for (const auto& step : steps)
-      for (int i = 0; i < 6; ++i) {
-        step(i);
-        Frames(1);
-      }
-    GameObject::Destroy(&cam->gameObject());
-    Frames(1);
-    return w.lines;
+    return PlaySteps(steps, *cam, w);
   };
   const std::vector<std::string> fast = run(true), walked = run(false);
   EXPECT_EQ(fast, walked);
-  int overflows = 0, notes = 0, overlaps = 0, tickers = 0;
-  for (const std::string& l : fast) {
-    overflows += l.find("label overflows its box: Bar/Body/Message/Slide/Desc") != std::string::npos ? 1 : 0;
-    notes += l.find("label overflows its box: Bar/Body/Notice/Slide/Note") != std::string::npos ? 1 : 0;
-    overlaps += l.find("labels overlap: Bar/Body/Message/Slide/Desc") != std::string::npos ? 1 : 0;
-    tickers += l.find("labels overlap: Bar/Body/Ticker/Slide/Line") != std::string::npos ? 1 : 0;
-  }
-  EXPECT_EQ(overflows, 1);
-  EXPECT_EQ(notes, 1);
-  EXPECT_EQ(overlaps, 1);
-  EXPECT_EQ(tickers, 1);
+  EXPECT_EQ(Holding(fast, "label overflows its box: Bar/Body/Message/Slide/Desc"), 1);
+  EXPECT_EQ(Holding(fast, "label overflows its box: Bar/Body/Notice/Slide/Note"), 1);
+  EXPECT_EQ(Holding(fast, "labels overlap: Bar/Body/Message/Slide/Desc"), 1);
+  EXPECT_EQ(Holding(fast, "labels overlap: Bar/Body/Ticker/Slide/Line"), 1);
   EXPECT_EQ(fast.size(), 4u);
 }
 
