@@ -14,21 +14,7 @@
 namespace engine::ui {
 namespace {
 
-struct Warnings {
-  std::vector<std::string> lines;
-  log::Sink previous;
-  Warnings() {
-    previous = log::SetSink([this](log::Level level, std::string_view line) {
-      if (level == log::Level::Warning) lines.emplace_back(line);
-    });
-  }
-  ~Warnings() { log::SetSink(previous); }
-  int Count(std::string_view part) const {
-    int n = 0;
-    for (auto& l : lines) n += l.find(part) != std::string::npos ? 1 : 0;
-    return n;
-  }
-};
+using testing::Warnings;
 
 class LabelFitTest : public testing::UiTest {
  protected:

@@ -17,17 +17,6 @@
 namespace engine::ui::testing {
 namespace {
 
-struct Warnings {
-  std::vector<std::string> lines;
-  log::Sink previous;
-  Warnings() {
-    previous = log::SetSink([this](log::Level level, std::string_view line) {
-      if (level == log::Level::Warning) lines.emplace_back(line);
-    });
-  }
-  ~Warnings() { log::SetSink(previous); }
-};
-
 class LabelShortcutsTest : public UiTest {
  protected:
   ~LabelShortcutsTest() override { SetFrameCaches(true); }
@@ -137,12 +126,6 @@ TEST_F(LabelShortcutsTest, NoPrefixOfAPlainTextMeasuresWiderThanTheWhole) {
   }
 }
 
-
-// How many of the lines hold the text.
-int Holding(const std::vector<std::string>& lines, std::string_view text) {
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                        [text](const std::string& l) { return l.find(text) != std::string::npos; }));
-}
 
 // A HUD's counting numbers beside each other, changed frame after frame: the reports are those
 // of the long way, a number that grows into its neighbour or out of its box included.

@@ -4,15 +4,41 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/application/Engine.h"
+#include "engine/application/Log.h"
 #include "engine/render/Platform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui::testing {
+
+// How many of the lines hold the text.
+inline int Holding(const std::vector<std::string>& lines, std::string_view text) {
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                        [text](const std::string& l) { return l.find(text) != std::string::npos; }));
+}
+
+// The warnings logged while it lives.
+struct Warnings {
+  std::vector<std::string> lines;
+  log::Sink previous;
+  Warnings() {
+    previous = log::SetSink([this](log::Level level, std::string_view line) {
+      if (level == log::Level::Warning) lines.emplace_back(line);
+    });
+  }
+  ~Warnings() { log::SetSink(previous); }
+  Warnings(const Warnings&) = delete;
+  Warnings& operator=(const Warnings&) = delete;
+  int Count(std::string_view text) const { return Holding(lines, text); }
+};
 
 class UiTest : public ::testing::Test {
  protected:
