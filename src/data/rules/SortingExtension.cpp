@@ -30,6 +30,12 @@ bool MatchHeroGroups(const SortingFilter* f, const Row& r) {
 
 }  // namespace
 
+const std::vector<std::string>& SortingExtension::HeroSortKeys() {
+  static const std::vector<std::string> keys = {"RARITY",   "POWER",    "ATTACK", "DEFENSE", "HP",   "COST",   "LEVEL",
+                                                "PROPERTY", "UNITTYPE", "GET",    "FUSION",  "LOCK", "GENDER", "GPA"};
+  return keys;
+}
+
 std::string SortingExtension::GetSortValueDefaultRarity(std::string_view key) { return StoredText(key, "RARITY"); }
 std::string SortingExtension::GetSortValueDefaultLevel(std::string_view key) { return StoredText(key, "LEVEL"); }
 std::string SortingExtension::GetSortValueDefault(std::string_view key) { return StoredText(key, "DEFAULT"); }

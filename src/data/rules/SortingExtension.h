@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/rules/SortingFilter.h"
 #include "data/tables/TableEnums.h"
@@ -19,6 +20,8 @@ enum class WeaponGrades : int { NORMAL = 0, RARE = 1, UNIQUE = 2, LEGENDARY = 3 
 
 class SortingExtension {
  public:
+  // The sort popup's keys for a hero list, in the order the team screen offers them.
+  static const std::vector<std::string>& HeroSortKeys();
   static std::string GetSortValueDefaultRarity(std::string_view key);
   static std::string GetSortValueDefaultLevel(std::string_view key);
   static std::string GetSortValueDefault(std::string_view key);

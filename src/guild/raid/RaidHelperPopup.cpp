@@ -225,10 +225,7 @@ std::vector<int> RaidHelperPopup::CurrentTeam() const {
 }
 
 const std::vector<std::string>& RaidHelperPopup::SortKeys() {
-  static const std::vector<std::string> keys = {"RARITY", "POWER",    "ATTACK",   "DEFENSE", "HP",
-                                                "COST",   "LEVEL",    "PROPERTY", "UNITTYPE", "GET",
-                                                "FUSION", "LOCK",     "GENDER",   "GPA"};
-  return keys;
+  return SortingExtension::HeroSortKeys();
 }
 
 std::vector<HeroInfo> RaidHelperPopup::PickerRows() const {

@@ -66,10 +66,7 @@ constexpr const char* kSortOrderKey = "guildwar_sort_order";
 constexpr const char* kDefaultSortKey = "RARITY";
 constexpr int kSortFilterGroups = 7;  // the hero filters of the mode pickers
 const std::vector<std::string>& SortKeys() {
-  static const std::vector<std::string> keys = {"RARITY", "POWER",    "ATTACK",   "DEFENSE", "HP",
-                                                "COST",   "LEVEL",    "PROPERTY", "UNITTYPE", "GET",
-                                                "FUSION", "LOCK",     "GENDER",   "GPA"};
-  return keys;
+  return SortingExtension::HeroSortKeys();
 }
 std::string StoredSortKey() { return StoredSettings::Current().GetString(kSortKey, kDefaultSortKey); }
 

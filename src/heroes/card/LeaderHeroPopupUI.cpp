@@ -180,9 +180,7 @@ void LeaderHeroPopupUI::ShowInven(bool) {
 }
 
 const std::vector<std::string>& LeaderHeroPopupUI::SortKeys() {
-  static const std::vector<std::string> keys = {"RARITY",   "POWER",    "ATTACK", "DEFENSE", "HP",   "COST",   "LEVEL",
-                                                "PROPERTY", "UNITTYPE", "GET",    "FUSION",  "LOCK", "GENDER", "GPA"};
-  return keys;
+  return SortingExtension::HeroSortKeys();
 }
 
 void LeaderHeroPopupUI::OnClickSort() {

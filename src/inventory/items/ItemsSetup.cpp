@@ -9,6 +9,7 @@
 #include "core/ui/PopupUI.h"
 #include "data/rules/CUtils.h"
 #include "data/rules/SharedSortFilter.h"
+#include "data/rules/SortingExtension.h"
 #include "engine/application/Log.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/UICamera.h"
@@ -23,13 +24,6 @@
 namespace inventory {
 
 namespace {
-
-// The hero lists' keys, as the team screen offers them.
-const std::vector<std::string>& HeroKeys() {
-  static const std::vector<std::string> keys = {"RARITY",   "POWER",    "ATTACK", "DEFENSE", "HP",   "COST",   "LEVEL",
-                                                "PROPERTY", "UNITTYPE", "GET",    "FUSION",  "LOCK", "GENDER", "GPA"};
-  return keys;
-}
 
 void LogApplied() {
   const SortingFilter& f = SharedSortFilter::Filter();
@@ -119,7 +113,7 @@ void InstallItemPages() {
   // weapon lists' (32) and the piece changer's filter-only form (17).
   LobbyRoutes::Register("sort:7", [](engine::GameObject& ui) {
     InvenSortDetail::ResetFilter(tavrik::SortingOrderTypes::DESCENDING);
-    PopupUI::Instance().ShowSortPopupWithFilter(&ui, "", "RARITY", 0, HeroKeys(), 7, LogApplied);
+    PopupUI::Instance().ShowSortPopupWithFilter(&ui, "", "RARITY", 0, SortingExtension::HeroSortKeys(), 7, LogApplied);
   });
   LobbyRoutes::Register("sort:12", [](engine::GameObject& ui) {
     InvenSortDetail::ResetFilter(tavrik::SortingOrderTypes::DESCENDING);

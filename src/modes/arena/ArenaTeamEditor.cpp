@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/player/CUserData.h"
+#include "data/rules/SortingExtension.h"
 #include "engine/objects/GameObject.h"
 #include "engine/routines/Routine.h"
 #include "lobby/CLobbyUIManager.h"
@@ -56,8 +57,7 @@ LadderPolicy ArenaTeamEditor::Policy(ArenaTeamContext context) {
   p.sortSetting = "arena_sort";
   p.sortOrderSetting = "arena_sort_order";
   p.defaultSortKey = "RARITY";
-  p.sortKeys = {"RARITY", "POWER",    "ATTACK",   "DEFENSE", "HP",     "COST", "LEVEL",
-                "PROPERTY", "UNITTYPE", "GET", "FUSION",  "LOCK", "GENDER", "GPA"};
+  p.sortKeys = SortingExtension::HeroSortKeys();
   p.filterGroups = 7;
   p.cellMethod = "SetButtonArenaMode";
   p.cellRefresh = "RefreshArenaHeroData";

@@ -13,6 +13,7 @@
 #include "data/player/CUserData.h"
 #include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
+#include "data/rules/SortingExtension.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
@@ -103,8 +104,7 @@ LadderPolicy InfinityInfoPanel::TeamPolicy(std::shared_ptr<std::vector<int>> tea
   p.sortSetting = "infinity_sort";
   p.sortOrderSetting = "infinity_sort_order";
   p.defaultSortKey = "RARITY";
-  p.sortKeys = {"RARITY", "POWER", "ATTACK", "DEFENSE", "HP",   "COST",   "LEVEL",
-                "PROPERTY", "UNITTYPE", "GET", "FUSION", "LOCK", "GENDER", "GPA"};
+  p.sortKeys = SortingExtension::HeroSortKeys();
   p.filterGroups = 7;
   p.cellMethod = "SetButtonInfinityMode";
   p.cardForm = lobby::IHeroCellScreens::ModeForm::INFINITY_;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/player/CUserData.h"
+#include "data/rules/SortingExtension.h"
 #include "engine/objects/GameObject.h"
 #include "modes/ladder/LadderTeamEditor.h"
 
@@ -20,8 +21,7 @@ LadderPolicy Common(std::string name) {
   p.sortSetting = "PVP_sort";
   p.sortOrderSetting = "PVP_sort_order";
   p.defaultSortKey = "RARITY";
-  p.sortKeys = {"RARITY",   "POWER",    "ATTACK", "DEFENSE", "HP",   "COST",   "LEVEL",
-                "PROPERTY", "UNITTYPE", "GET",    "FUSION",  "LOCK", "GENDER", "GPA"};
+  p.sortKeys = SortingExtension::HeroSortKeys();
   p.filterGroups = 7;
   p.saveOnlyWhenChanged = true;
   p.costAlert = true;

@@ -135,8 +135,7 @@ LadderPolicy EventArenaInfoPanel::Policy() {
   p.sortSetting = "arena_sort";
   p.sortOrderSetting = "arena_sort_order";
   p.defaultSortKey = "RARITY";
-  p.sortKeys = {"RARITY", "POWER",    "ATTACK", "DEFENSE", "HP",   "COST",   "LEVEL",
-                "PROPERTY", "UNITTYPE", "GET",  "FUSION",  "LOCK", "GENDER", "GPA"};
+  p.sortKeys = SortingExtension::HeroSortKeys();
   p.filterGroups = 7;
   p.cellMethod = "SetButtonEventArenaMode";
   p.storage = TeamStorage::DEVICE;

@@ -13,6 +13,7 @@
 #include "data/player/CUserData.h"
 #include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
+#include "data/rules/SortingExtension.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
@@ -96,8 +97,7 @@ LadderPolicy SancInfoPanel::TeamPolicy() {
   p.sortSetting = "sanc_sort";
   p.sortOrderSetting = "sanc_sort_order";
   p.defaultSortKey = "RARITY";
-  p.sortKeys = {"RARITY", "POWER",    "ATTACK", "DEFENSE", "HP",   "COST",   "LEVEL",
-                "PROPERTY", "UNITTYPE", "GET",    "FUSION",  "LOCK", "GENDER", "GPA"};
+  p.sortKeys = SortingExtension::HeroSortKeys();
   p.cellMethod = "SetButtonSancMode";
   p.cellRefresh = "RefreshSancHeroData";
   p.storage = TeamStorage::SERVER;

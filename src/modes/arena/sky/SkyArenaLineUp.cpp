@@ -5,6 +5,7 @@
 
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "data/rules/SortingExtension.h"
 #include "net/commands/SkyArenaCommands.h"
 
 namespace modes {
@@ -51,8 +52,7 @@ LadderPolicy SkyArenaLineUp::Policy(std::function<int()> costCap, std::function<
   p.sortSetting = "sky_arena_sort";
   p.sortOrderSetting = "sky_arena_sort_order";
   p.defaultSortKey = "RARITY";
-  p.sortKeys = {"RARITY",   "POWER",    "ATTACK", "DEFENSE", "HP",   "COST",   "LEVEL",
-                "PROPERTY", "UNITTYPE", "GET",    "FUSION",  "LOCK", "GENDER", "GPA"};
+  p.sortKeys = SortingExtension::HeroSortKeys();
   p.filterGroups = 7;
   p.cellMethod = "SetButtonSkyArenaMode";
   p.cellRefresh = "RefreshSkyArenaHeroData";

@@ -126,8 +126,7 @@ LadderPolicy TestArenaInfoPanel::Policy() {
   p.sortSetting = "arena_sort";
   p.sortOrderSetting = "arena_sort_order";
   p.defaultSortKey = "RARITY";
-  p.sortKeys = {"RARITY", "POWER",    "ATTACK", "DEFENSE", "HP",   "COST",   "LEVEL",
-                "PROPERTY", "UNITTYPE", "GET",  "FUSION",  "LOCK", "GENDER", "GPA"};
+  p.sortKeys = SortingExtension::HeroSortKeys();
   p.filterGroups = 7;
   p.cellMethod = "SetButtonTestArenaMode";
   p.storage = TeamStorage::DEVICE;

@@ -100,8 +100,7 @@ void UseMazeHeroList(LadderPolicy& p) {
   p.sortSetting = "maze_sort";
   p.sortOrderSetting = "maze_sort_order";
   p.defaultSortKey = "RARITY";
-  p.sortKeys = {"RARITY",   "POWER",    "ATTACK", "DEFENSE", "HP",   "COST",   "LEVEL",
-                "PROPERTY", "UNITTYPE", "GET",    "FUSION",  "LOCK", "GENDER", "GPA"};
+  p.sortKeys = SortingExtension::HeroSortKeys();
   p.cellMethod = "SetButtonMazeMode";
   p.cardForm = lobby::IHeroCellScreens::ModeForm::MAZE;
 }

@@ -103,8 +103,7 @@ LadderPolicy MemoryStageInfoPanel::Policy() {
   p.sortSetting = kSort;
   p.sortOrderSetting = kSortOrder;
   p.defaultSortKey = "RARITY";
-  p.sortKeys = {"RARITY",   "POWER",    "ATTACK", "DEFENSE", "HP",   "COST",   "LEVEL",
-                "PROPERTY", "UNITTYPE", "GET",    "FUSION",  "LOCK", "GENDER", "GPA"};
+  p.sortKeys = SortingExtension::HeroSortKeys();
   p.filterGroups = 7;
   p.cellMethod = "SetButtonMemoryMode";
   p.storage = TeamStorage::DEVICE;

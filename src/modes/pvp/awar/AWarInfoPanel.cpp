@@ -18,6 +18,7 @@
 #include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
 #include "data/rules/PlayerRuleTypes.h"
+#include "data/rules/SortingExtension.h"
 #include "engine/application/Log.h"
 #include "engine/figure/Figure.h"
 #include "engine/objects/GameObject.h"
@@ -203,8 +204,7 @@ LadderPolicy AWarInfoPanel::RosterPolicy(std::function<bool(int slot)> slotOpen)
   p.sortSetting = "AWAR_sort";
   p.sortOrderSetting = "AWAR_sort_order";
   p.defaultSortKey = "RARITY";
-  p.sortKeys = {"RARITY",   "POWER",    "ATTACK", "DEFENSE", "HP",   "COST",   "LEVEL",
-                "PROPERTY", "UNITTYPE", "GET",    "FUSION",  "LOCK", "GENDER", "GPA"};
+  p.sortKeys = SortingExtension::HeroSortKeys();
   p.cellMethod = "SetButtonAWarMode";
   p.cardForm = lobby::IHeroCellScreens::ModeForm::AWAR;
   p.saveMember = [](int, const std::vector<int>& slots) { return net::awar::RosterText(slots); };
