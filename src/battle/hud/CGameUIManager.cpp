@@ -99,11 +99,24 @@ bool IsPart(const std::array<std::string_view, N>& names, const std::string& nam
 // anew at each measure. A part is looked into only while shown: the states under it then
 // change only by changes under it.
 struct KeptParts {
+  // A widget's rectangle as last measured, with what it was measured from: its world stamp,
+  // size and pivot.
+  struct Measured {
+    std::uint64_t stamp = ~0ull;  // ~0: not measured yet
+    int width = 0, height = 0;
+    engine::ui::Pivot pivot = engine::ui::Pivot::Center;
+    engine::render::Rect rect;
+  };
   struct Part {
     const GameObject* object;
     std::uint64_t stamp = ~0ull;  // ~0: not looked into yet
     std::vector<engine::ui::Widget*> widgets;
+    std::vector<Measured> measured;  // one per widget
   };
+  // The HUD's camera as the last look found it, while nothing under the HUD changed.
+  const GameObject* hud = nullptr;
+  std::uint64_t hudStamp = ~0ull;
+  const engine::ui::UICamera* camera = nullptr;
   const GameObject* root = nullptr;
   std::uint64_t rootCreation = 0;
   std::vector<std::pair<const GameObject*, std::uint64_t>> children;  // the root's, with creation numbers
@@ -114,13 +127,19 @@ struct KeptParts {
 template <std::size_t N>
 void GrowByParts(const GameObject& hud, const std::array<std::string_view, N>& names, KeptParts& kept, float& lo,
                  float& hi) {
-  const auto* cam = hud.GetComponentInChildren<engine::ui::UICamera>(true);
-  const GameObject& root = cam ? cam->gameObject() : hud;
   if (!engine::FrameCachesOn()) {
+    const auto* cam = hud.GetComponentInChildren<engine::ui::UICamera>(true);
+    const GameObject& root = cam ? cam->gameObject() : hud;
     for (const GameObject* child : root.transform().children())
       if (child && IsPart(names, child->name())) GrowByWidgets(*child, lo, hi);
     return;
   }
+  if (kept.hud != &hud || kept.hudStamp != hud.StructureStamp()) {
+    kept.hud = &hud;
+    kept.hudStamp = hud.StructureStamp();
+    kept.camera = hud.GetComponentInChildren<engine::ui::UICamera>(true);
+  }
+  const GameObject& root = kept.camera ? kept.camera->gameObject() : hud;
   const auto& children = root.transform().children();
   bool same = kept.root == &root && kept.rootCreation == root.creationOrder() && kept.children.size() == children.size();
   for (std::size_t i = 0; same && i < children.size(); ++i)
@@ -139,9 +158,22 @@ void GrowByParts(const GameObject& hud, const std::array<std::string_view, N>& n
     if (!part.object->activeInHierarchy()) continue;
     if (part.stamp != part.object->StructureStamp()) {
       part.widgets = part.object->GetComponentsInChildren<engine::ui::Widget>(false);
+      part.measured.assign(part.widgets.size(), {});
       part.stamp = part.object->StructureStamp();
     }
-    GrowByRects(part.widgets, lo, hi);
+    // As GrowByRects, each rectangle measured again only when its widget moved or resized.
+    for (std::size_t i = 0; i < part.widgets.size(); ++i) {
+      const engine::ui::Widget* w = part.widgets[i];
+      if (!w->enabled()) continue;
+      KeptParts::Measured& m = part.measured[i];
+      const std::uint64_t stamp = w->transform().WorldStamp();
+      if (m.stamp != stamp || m.width != w->width() || m.height != w->height() || m.pivot != w->pivot())
+        m = {stamp, w->width(), w->height(), w->pivot(), w->WorldRect()};
+      const engine::render::Rect& r = m.rect;
+      if (r.h <= 0.0f || r.w <= 0.0f) continue;
+      lo = std::min(lo, r.y);
+      hi = std::max(hi, r.top());
+    }
   }
 }
 

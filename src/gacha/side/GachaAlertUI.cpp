@@ -1,5 +1,7 @@
 #include "gacha/side/GachaAlertUI.h"
 
+#include <cmath>
+
 #include "core/ui/LayerWidgets.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
@@ -221,8 +223,14 @@ void GachaAlertUI::DrawClock() {
   const int lit = LitSegments(GetBatteryLevel());
   for (int i = 0; i < static_cast<int>(i_objBatteryList.size()); ++i) i_objBatteryList[i]->SetActive(i < lit);
   const double utc = WallClock::UtcNow();
-  const DateTime local = DateTime::FromUnixSeconds(utc + WallClock::LocalOffsetSeconds(utc));
-  i_labelTime->SetText(local.Format("HH:mm"));
+  const double localSeconds = utc + WallClock::LocalOffsetSeconds(utc);
+  // The clock ticks every second and shows minutes: the text is written again only in another
+  // minute, or when something else wrote the label.
+  const double minute = std::floor(localSeconds / 60.0);
+  if (minute == m_clockMinute && i_labelTime->text() == m_clockText) return;
+  m_clockText = DateTime::FromUnixSeconds(localSeconds).Format("HH:mm");
+  m_clockMinute = std::isfinite(minute) ? minute : std::nan("");
+  i_labelTime->SetText(m_clockText);
 }
 
 Routine GachaAlertUI::RefreshTime() {

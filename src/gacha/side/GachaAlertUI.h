@@ -88,6 +88,9 @@ class GachaAlertUI : public engine::Component {
   engine::GameObject* m_slide = nullptr;  // carries the message label and its slide tween
   engine::ui::Panel* m_messageClip = nullptr;  // clips the message to its window
   engine::ui::Sprite* m_clockBox = nullptr;    // the clock panel's backdrop in the bar
+  // The minute the clock shows (local seconds since 1970 over 60) and the text written for it.
+  double m_clockMinute = -1.0;
+  std::string m_clockText;
 };
 
 }  // namespace gacha
