@@ -1,6 +1,6 @@
 #include "gacha/side/GachaAlertUI.h"
 
-#include <cmath>
+#include <cstdint>
 
 #include "core/ui/LayerWidgets.h"
 #include "engine/application/Log.h"
@@ -223,13 +223,16 @@ void GachaAlertUI::DrawClock() {
   const int lit = LitSegments(GetBatteryLevel());
   for (int i = 0; i < static_cast<int>(i_objBatteryList.size()); ++i) i_objBatteryList[i]->SetActive(i < lit);
   const double utc = WallClock::UtcNow();
-  const double localSeconds = utc + WallClock::LocalOffsetSeconds(utc);
+  const DateTime local = DateTime::FromUnixSeconds(utc + WallClock::LocalOffsetSeconds(utc));
   // The clock ticks every second and shows minutes: the text is written again only in another
-  // minute, or when something else wrote the label.
-  const double minute = std::floor(localSeconds / 60.0);
-  if (minute == m_clockMinute && i_labelTime->text() == m_clockText) return;
-  m_clockText = DateTime::FromUnixSeconds(localSeconds).Format("HH:mm");
-  m_clockMinute = std::isfinite(minute) ? minute : std::nan("");
+  // minute of the date shown, or when something else wrote the label.
+  constexpr std::int64_t kMicrosPerMinute = 60 * DateTime::kMicrosPerSecond;
+  const std::int64_t us = local.micros();
+  const std::int64_t minute = us / kMicrosPerMinute - (us % kMicrosPerMinute < 0 ? 1 : 0);
+  if (m_hasClockMinute && minute == m_clockMinute && i_labelTime->text() == m_clockText) return;
+  m_clockText = local.Format("HH:mm");
+  m_clockMinute = minute;
+  m_hasClockMinute = true;
   i_labelTime->SetText(m_clockText);
 }
 
