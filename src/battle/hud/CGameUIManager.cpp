@@ -107,11 +107,21 @@ struct KeptParts {
     engine::ui::Pivot pivot = engine::ui::Pivot::Center;
     engine::render::Rect rect;
   };
+  // The widgets of the part's own object, or of one object right under it and everything under
+  // that (a hero slot of the slot bar), in the order a walk of the part meets them.
+  struct Group {
+    const GameObject* object;
+    std::uint64_t creation = 0;   // the object's creation number
+    std::uint64_t stamp = ~0ull;  // its structure stamp when looked into
+    std::vector<engine::ui::Widget*> widgets;
+    std::vector<Measured> measured;  // one per widget
+  };
   struct Part {
     const GameObject* object;
     std::uint64_t stamp = ~0ull;  // ~0: not looked into yet
-    std::vector<engine::ui::Widget*> widgets;
-    std::vector<Measured> measured;  // one per widget
+    // The part's own widgets first, then one group per object right under it: a change under
+    // one hero slot (its glow switched) looks into that slot alone again.
+    std::vector<Group> groups;
   };
   // The HUD's camera as the last look found it, while nothing under the HUD changed.
   const GameObject* hud = nullptr;
@@ -151,28 +161,47 @@ void GrowByParts(const GameObject& hud, const std::array<std::string_view, N>& n
     kept.parts.clear();
     for (const GameObject* child : children) {
       kept.children.emplace_back(child, child ? child->creationOrder() : 0);
-      if (child && IsPart(names, child->name())) kept.parts.push_back({child, ~0ull, {}});
+      if (child && IsPart(names, child->name())) kept.parts.push_back({child});
     }
   }
   for (KeptParts::Part& part : kept.parts) {
     if (!part.object->activeInHierarchy()) continue;
     if (part.stamp != part.object->StructureStamp()) {
-      part.widgets = part.object->GetComponentsInChildren<engine::ui::Widget>(false);
-      part.measured.assign(part.widgets.size(), {});
       part.stamp = part.object->StructureStamp();
+      const auto& under = part.object->transform().children();
+      bool sameChildren = part.groups.size() == under.size() + 1;
+      for (std::size_t i = 0; sameChildren && i < under.size(); ++i)
+        sameChildren = part.groups[i + 1].object == under[i] && part.groups[i + 1].creation == under[i]->creationOrder();
+      if (!sameChildren) {
+        part.groups.assign(1, {part.object});
+        for (const GameObject* child : under) part.groups.push_back({child, child->creationOrder()});
+      }
+      // The part's own widgets are read again at each change under it; a group under it only
+      // when something under its object changed.
+      part.groups[0].widgets = part.object->GetComponents<engine::ui::Widget>();
+      part.groups[0].measured.assign(part.groups[0].widgets.size(), {});
+      for (std::size_t i = 1; i < part.groups.size(); ++i) {
+        KeptParts::Group& g = part.groups[i];
+        if (g.stamp == g.object->StructureStamp()) continue;
+        g.stamp = g.object->StructureStamp();
+        g.widgets = g.object->GetComponentsInChildren<engine::ui::Widget>(false);
+        g.measured.assign(g.widgets.size(), {});
+      }
     }
     // As GrowByRects, each rectangle measured again only when its widget moved or resized.
-    for (std::size_t i = 0; i < part.widgets.size(); ++i) {
-      const engine::ui::Widget* w = part.widgets[i];
-      if (!w->enabled()) continue;
-      KeptParts::Measured& m = part.measured[i];
-      const std::uint64_t stamp = w->transform().WorldStamp();
-      if (m.stamp != stamp || m.width != w->width() || m.height != w->height() || m.pivot != w->pivot())
-        m = {stamp, w->width(), w->height(), w->pivot(), w->WorldRect()};
-      const engine::render::Rect& r = m.rect;
-      if (r.h <= 0.0f || r.w <= 0.0f) continue;
-      lo = std::min(lo, r.y);
-      hi = std::max(hi, r.top());
+    for (KeptParts::Group& g : part.groups) {
+      for (std::size_t i = 0; i < g.widgets.size(); ++i) {
+        const engine::ui::Widget* w = g.widgets[i];
+        if (!w->enabled()) continue;
+        KeptParts::Measured& m = g.measured[i];
+        const std::uint64_t stamp = w->transform().WorldStamp();
+        if (m.stamp != stamp || m.width != w->width() || m.height != w->height() || m.pivot != w->pivot())
+          m = {stamp, w->width(), w->height(), w->pivot(), w->WorldRect()};
+        const engine::render::Rect& r = m.rect;
+        if (r.h <= 0.0f || r.w <= 0.0f) continue;
+        lo = std::min(lo, r.y);
+        hi = std::max(hi, r.top());
+      }
     }
   }
 }
