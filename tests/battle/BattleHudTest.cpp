@@ -234,6 +234,38 @@ TEST(BattleHudSlot, HPDrainsByATenthOfTheGapAndWarnsAtAFifth) {
   }
 }
 
+// The slot's HP text takes the word of the locale shown, also after a change of locale in the
+// middle of the slide, and writes numbers of every length.
+TEST(BattleHudSlot, TheHPTextFollowsTheLocaleAndTheNumbers) {
+  using engine::ui::Localization;
+  Hud h;
+  Localization::LoadCsv("slot_a", "KEY,slot_a\nBASIC_HP,HP\n");
+  Localization::LoadCsv("slot_b", "KEY,slot_b\nBASIC_HP,Life\n");
+  Localization::SetLocale("slot_a");
+  CAIBaseScript& hero = h.Hero();
+  CGameManager::Instance().m_gameStatus = GameStatus::GAME;
+  hero.m_heroStat.nHP = 2000000000;
+  hero.NLife(2000000000);
+  h.hud->SetHeroList();
+  InGameHeroScript& slot = *h.hud->i_InGameHeroButtons[0];
+  EXPECT_EQ(slot.i_labelHP->text(), "HP  2000000000 / 2000000000");
+  hero.NLife(1999999000);
+  slot.Refresh();
+  EXPECT_EQ(slot.i_labelHP->text(), "HP  1999999900 / 2000000000");
+  Localization::SetLocale("slot_b");
+  slot.Refresh();
+  EXPECT_EQ(slot.i_labelHP->text(), "Life  1999999810 / 2000000000");
+  hero.m_heroStat.nHP = 0;
+  slot.m_heroStat.nHP = 0;
+  hero.NLife(0);
+  slot.m_nCurrentHP = 5;
+  slot.Refresh();
+  EXPECT_EQ(slot.i_labelHP->text(), "Life  4 / 0");
+  Localization::SetLocale("slot_a");
+  slot.Refresh();
+  EXPECT_EQ(slot.i_labelHP->text(), "HP  3 / 0");
+}
+
 // A fallen hero's slot, refreshed frame after frame with its bar drained below a fifth, shows
 // the fall (look, text, no glow) and switches nothing: the HUD's kept lists stay valid.
 TEST(BattleHudSlot, AFallenHerosSlotShowsItsFallWithoutSwitchingAnything) {

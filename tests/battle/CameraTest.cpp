@@ -118,6 +118,23 @@ TEST(BattleCamera, TrackingGlidesTowardsTheTargetOnceSwitchedOn) {
   EXPECT_GT(view.unitsPerWorld, 0.0f);
 }
 
+// A lens put in place of the rig camera's old one takes the field of view.
+TEST(BattleCamera, ANewLensTakesTheFieldOfView) {
+  CameraFixture f;
+  f.Unit(-6.5f, true);
+  f.Unit(13.0f, false);
+  f.camera->SetCameraMove(false);
+  for (int i = 0; i < 10; ++i) f.engine.Frame();
+  GameObject* cam = f.camera->i_objCameraHorizontal.Get();
+  GameObject::Destroy(cam->GetComponent<engine::render::CameraLens>());
+  f.engine.Frame();
+  auto* lens = cam->AddComponent<engine::render::CameraLens>();
+  lens->fieldOfView = 5.0f;
+  f.engine.Frame();
+  EXPECT_EQ(lens->fieldOfView, f.camera->fCurrentFOV);
+  EXPECT_GT(lens->fieldOfView, 30.0f);
+}
+
 TEST(BattleCamera, ViewportOfScreensOfOtherShapes) {
   struct Case {
     float w, h;

@@ -49,6 +49,7 @@ TEST(HudBands, TheHeaderAndSlotBarFollowEveryChangeOfTheirParts) {
   ASSERT_NE(top, nullptr);
   ASSERT_NE(bottom, nullptr);
   engine::ui::Widget* tall = nullptr;
+  engine::ui::Widget* deep = nullptr;
   GameObject* made = nullptr;
   const Bands start = Measure(*s.hud);
   EXPECT_GT(start.header.h, 0.0f);
@@ -71,8 +72,30 @@ TEST(HudBands, TheHeaderAndSlotBarFollowEveryChangeOfTheirParts) {
        true},
       {"its height alone", [&] { tall->SetHeight(10); }, true},
       {"its height back", [&] { tall->SetHeight(1400); }, true},
+      {"its width to nothing", [&] { tall->SetWidth(0); }, true},
+      {"its width back", [&] { tall->SetWidth(50); }, true},
+      {"its pivot to its bottom", [&] { tall->SetPivot(engine::ui::Pivot::Bottom); }, true},
+      {"its pivot back", [&] { tall->SetPivot(engine::ui::Pivot::Center); }, true},
+      {"the widget moved under its part", [&] { Shift(tall->gameObject(), 100.0f); }, true},
+      {"the widget moved back", [&] { Shift(tall->gameObject(), -100.0f); }, true},
+      {"the HUD's camera moved", [&] { Shift(cam->gameObject(), 40.0f); }, true},
+      {"the HUD's camera moved back", [&] { Shift(cam->gameObject(), -40.0f); }, true},
       {"the widget switched off", [&] { tall->SetEnabled(false); }, true},
       {"the widget on again", [&] { tall->SetEnabled(true); }, true},
+      {"a tall widget made deep under the first slot",
+       [&] {
+         GameObject* slot = bottom->transform().children().front();
+         GameObject* o = GameObject::Create("Deep", GameObject::Create("Holder", slot));
+         deep = o->AddComponent<engine::ui::Widget>();
+         deep->SetSize(50, 1700);
+       },
+       true},
+      {"its holder switched off", [&] { deep->transform().parent()->gameObject().SetActive(false); }, true},
+      {"its holder on again", [&] { deep->transform().parent()->gameObject().SetActive(true); }, true},
+      {"it moved under the last slot, staying where it is",
+       [&] { deep->transform().SetParent(&bottom->transform().children().back()->transform()); }, false},
+      {"it switched off there", [&] { deep->SetEnabled(false); }, true},
+      {"it destroyed", [&] { GameObject::Destroy(&deep->gameObject()); }, false},
       {"the slot bar's part switched off", [&] { bottom->SetActive(false); }, true},
       {"the part on again", [&] { bottom->SetActive(true); }, true},
       {"the widget destroyed", [&] { GameObject::Destroy(&tall->gameObject()); }, false},

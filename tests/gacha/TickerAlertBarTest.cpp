@@ -10,6 +10,7 @@
 
 #include "core/ui/LayerWidgets.h"
 #include "engine/render/VirtualScreen.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/ColorMarks.h"
 #include "engine/ui/Finder.h"
 #include "engine/ui/Localization.h"
@@ -132,6 +133,27 @@ TEST_F(TickerAlertBar, TheScreensShapePlacesClockAndBattery) {
   }
   EXPECT_TRUE(GachaAlertUI::IsWide(0.49f));
   EXPECT_FALSE(GachaAlertUI::IsWide(0.4899f));
+}
+
+// The clock shows the local minute: it turns with the minute, takes a new zone, and writes its
+// text again over a text something else put on the label.
+TEST_F(TickerAlertBar, TheClockShowsTheLocalMinute) {
+  engine::WallClock::SetDeviceTime(1700000050.0);  // 22:14:10 UTC
+  engine::WallClock::SetZoneOffset(3600);
+  Bar().Init();
+  Seconds(0.1);
+  EXPECT_EQ(Bar().i_labelTime->text(), "23:14");
+  Seconds(45.0);
+  EXPECT_EQ(Bar().i_labelTime->text(), "23:14");
+  Seconds(6.0);
+  EXPECT_EQ(Bar().i_labelTime->text(), "23:15");
+  Bar().i_labelTime->SetText("--:--");
+  Seconds(1.0);
+  EXPECT_EQ(Bar().i_labelTime->text(), "23:15");
+  engine::WallClock::SetZoneOffset(-2 * 3600 - 1800);
+  Seconds(1.0);
+  EXPECT_EQ(Bar().i_labelTime->text(), "19:45");
+  engine::WallClock::Reset();
 }
 
 TEST_F(TickerAlertBar, OneNoticeSlidesAtATime) {

@@ -41,6 +41,19 @@ engine::render::CameraLens* Lens(GameObject* camera) {
   return camera ? camera->GetComponent<engine::render::CameraLens>() : nullptr;
 }
 
+// The object's component kept from the last look while it stays on that object and alive (a
+// component never moves, and one added later comes after it, so a new look would find it
+// again); else looked up anew.
+template <class T>
+T* KeptComponent(engine::Ref<T>& kept, GameObject* object) {
+  if (!object) return nullptr;
+  T* c = kept.Get();
+  if (c && !c->IsDestroying() && &c->gameObject() == object) return c;
+  c = object->GetComponent<T>();
+  kept = c;
+  return c;
+}
+
 }  // namespace
 
 CGameCameraManager::Viewport CGameCameraManager::ComputeViewport(float w, float h) {
@@ -209,7 +222,7 @@ void CGameCameraManager::CheckResolution() {
 
 void CGameCameraManager::ApplyViewport() {
   if (!m_objCamera) return;
-  if (auto* cam = m_objCamera->GetComponent<engine::render::WorldCamera>()) {
+  if (auto* cam = KeptComponent(m_worldCamera, m_objCamera)) {
     engine::render::WorldView& view = (cam->useDisplayView && engine::render::Display::Current())
                                           ? engine::render::Display::Current()->world
                                           : cam->view;
@@ -238,7 +251,7 @@ void CGameCameraManager::MeasureField() {
 
 void CGameCameraManager::ApplyView() {
   if (!m_objCamera) return;
-  auto* cam = m_objCamera->GetComponent<engine::render::WorldCamera>();
+  auto* cam = KeptComponent(m_worldCamera, m_objCamera);
   if (!cam) return;
   engine::render::WorldView& view = (cam->useDisplayView && engine::render::Display::Current())
                                         ? engine::render::Display::Current()->world
@@ -290,7 +303,7 @@ void CGameCameraManager::LateUpdate() {
     s = dx > 0.0f ? 0.65f : -0.65f;
   }
   fCurrentFOV = SmoothDampAngle(fCurrentFOV, fovTarget, fVelocityFOV, 0.05f, dt);
-  if (auto* lens = Lens(m_objCamera)) lens->fieldOfView = fCurrentFOV;
+  if (auto* lens = KeptComponent(m_lens, m_objCamera)) lens->fieldOfView = fCurrentFOV;
   fYaw = SmoothDampAngle(fYaw, s * std::min((fCurrentFOV - fDefaultFOV) * 0.5f, 10.0f), fVelocityYaw, 0.5f, dt);
   fPitch = SmoothDampAngle(fPitch, PitchTarget(), fVeclocityPitch, 0.5f, dt);
   if (m_objCamera) m_objCamera->transform().SetLocalEulerAngles({fPitch, fYaw, vDefaultCameraAngles.z});

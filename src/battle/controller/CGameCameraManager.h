@@ -16,6 +16,10 @@
 
 class CGameController;
 class CAIBaseScript;
+namespace engine::render {
+class CameraLens;
+class WorldCamera;
+}  // namespace engine::render
 
 class CGameCameraManager : public engine::Component {
   ENGINE_COMPONENT(CGameCameraManager, engine::Component)
@@ -94,6 +98,9 @@ class CGameCameraManager : public engine::Component {
   int Wave() const;
   float MoveValue() const;
   Viewport viewport_;
+  // The rig camera's lens and world camera, kept from the last look.
+  engine::Ref<engine::render::CameraLens> m_lens;
+  engine::Ref<engine::render::WorldCamera> m_worldCamera;
   bool savedView_ = false;  // the display's view was taken over at start
   engine::render::WorldView displayViewBefore_;
 };

@@ -99,11 +99,34 @@ bool IsPart(const std::array<std::string_view, N>& names, const std::string& nam
 // anew at each measure. A part is looked into only while shown: the states under it then
 // change only by changes under it.
 struct KeptParts {
+  // A widget's rectangle as last measured, with what it was measured from: its world stamp,
+  // size and pivot.
+  struct Measured {
+    std::uint64_t stamp = ~0ull;  // ~0: not measured yet
+    int width = 0, height = 0;
+    engine::ui::Pivot pivot = engine::ui::Pivot::Center;
+    engine::render::Rect rect;
+  };
+  // The widgets of the part's own object, or of one object right under it and everything under
+  // that (a hero slot of the slot bar), in the order a walk of the part meets them.
+  struct Group {
+    const GameObject* object;
+    std::uint64_t creation = 0;   // the object's creation number
+    std::uint64_t stamp = ~0ull;  // its structure stamp when looked into
+    std::vector<engine::ui::Widget*> widgets;
+    std::vector<Measured> measured;  // one per widget
+  };
   struct Part {
     const GameObject* object;
     std::uint64_t stamp = ~0ull;  // ~0: not looked into yet
-    std::vector<engine::ui::Widget*> widgets;
+    // The part's own widgets first, then one group per object right under it: a change under
+    // one hero slot (its glow switched) looks into that slot alone again.
+    std::vector<Group> groups;
   };
+  // The HUD's camera as the last look found it, while nothing under the HUD changed.
+  const GameObject* hud = nullptr;
+  std::uint64_t hudStamp = ~0ull;
+  const engine::ui::UICamera* camera = nullptr;
   const GameObject* root = nullptr;
   std::uint64_t rootCreation = 0;
   std::vector<std::pair<const GameObject*, std::uint64_t>> children;  // the root's, with creation numbers
@@ -114,13 +137,19 @@ struct KeptParts {
 template <std::size_t N>
 void GrowByParts(const GameObject& hud, const std::array<std::string_view, N>& names, KeptParts& kept, float& lo,
                  float& hi) {
-  const auto* cam = hud.GetComponentInChildren<engine::ui::UICamera>(true);
-  const GameObject& root = cam ? cam->gameObject() : hud;
   if (!engine::FrameCachesOn()) {
+    const auto* cam = hud.GetComponentInChildren<engine::ui::UICamera>(true);
+    const GameObject& root = cam ? cam->gameObject() : hud;
     for (const GameObject* child : root.transform().children())
       if (child && IsPart(names, child->name())) GrowByWidgets(*child, lo, hi);
     return;
   }
+  if (kept.hud != &hud || kept.hudStamp != hud.StructureStamp()) {
+    kept.hud = &hud;
+    kept.hudStamp = hud.StructureStamp();
+    kept.camera = hud.GetComponentInChildren<engine::ui::UICamera>(true);
+  }
+  const GameObject& root = kept.camera ? kept.camera->gameObject() : hud;
   const auto& children = root.transform().children();
   bool same = kept.root == &root && kept.rootCreation == root.creationOrder() && kept.children.size() == children.size();
   for (std::size_t i = 0; same && i < children.size(); ++i)
@@ -132,16 +161,48 @@ void GrowByParts(const GameObject& hud, const std::array<std::string_view, N>& n
     kept.parts.clear();
     for (const GameObject* child : children) {
       kept.children.emplace_back(child, child ? child->creationOrder() : 0);
-      if (child && IsPart(names, child->name())) kept.parts.push_back({child, ~0ull, {}});
+      if (child && IsPart(names, child->name())) kept.parts.push_back({child});
     }
   }
   for (KeptParts::Part& part : kept.parts) {
     if (!part.object->activeInHierarchy()) continue;
     if (part.stamp != part.object->StructureStamp()) {
-      part.widgets = part.object->GetComponentsInChildren<engine::ui::Widget>(false);
       part.stamp = part.object->StructureStamp();
+      const auto& under = part.object->transform().children();
+      bool sameChildren = part.groups.size() == under.size() + 1;
+      for (std::size_t i = 0; sameChildren && i < under.size(); ++i)
+        sameChildren = part.groups[i + 1].object == under[i] && part.groups[i + 1].creation == under[i]->creationOrder();
+      if (!sameChildren) {
+        part.groups.assign(1, {part.object});
+        for (const GameObject* child : under) part.groups.push_back({child, child->creationOrder()});
+      }
+      // The part's own widgets are read again at each change under it; a group under it only
+      // when something under its object changed.
+      part.groups[0].widgets = part.object->GetComponents<engine::ui::Widget>();
+      part.groups[0].measured.assign(part.groups[0].widgets.size(), {});
+      for (std::size_t i = 1; i < part.groups.size(); ++i) {
+        KeptParts::Group& g = part.groups[i];
+        if (g.stamp == g.object->StructureStamp()) continue;
+        g.stamp = g.object->StructureStamp();
+        g.widgets = g.object->GetComponentsInChildren<engine::ui::Widget>(false);
+        g.measured.assign(g.widgets.size(), {});
+      }
     }
-    GrowByRects(part.widgets, lo, hi);
+    // As GrowByRects, each rectangle measured again only when its widget moved or resized.
+    for (KeptParts::Group& g : part.groups) {
+      for (std::size_t i = 0; i < g.widgets.size(); ++i) {
+        const engine::ui::Widget* w = g.widgets[i];
+        if (!w->enabled()) continue;
+        KeptParts::Measured& m = g.measured[i];
+        const std::uint64_t stamp = w->transform().WorldStamp();
+        if (m.stamp != stamp || m.width != w->width() || m.height != w->height() || m.pivot != w->pivot())
+          m = {stamp, w->width(), w->height(), w->pivot(), w->WorldRect()};
+        const engine::render::Rect& r = m.rect;
+        if (r.h <= 0.0f || r.w <= 0.0f) continue;
+        lo = std::min(lo, r.y);
+        hi = std::max(hi, r.top());
+      }
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "battle/hud/InGameHeroScript.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "battle/controller/CGameController.h"
 #include "battle/unit/CAIBaseScript.h"
@@ -9,6 +10,7 @@
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
 #include "data/game/HeroInfo.h"
+#include "engine/objects/FrameCaches.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/SceneTween.h"
@@ -94,22 +96,41 @@ std::string InGameHeroScript::ManaText(int nCost, int nMana, bool isRaised) {
   return engine::ui::Format("[{0}]{1}[-]", colour, nCost);
 }
 
+const std::string& InGameHeroScript::HPWord() const {
+  // The word is looked up again only in another locale (the text is written each frame while
+  // the bar slides); with the frame caches off, at every text.
+  const std::string& locale = Localization::locale();
+  if (!m_hasHPWord || m_strHPWordLocale != locale || !engine::FrameCachesOn()) {
+    m_strHPWord = Localization::Get("BASIC_HP");
+    m_strHPWordLocale = locale;
+    m_hasHPWord = true;
+  }
+  return m_strHPWord;
+}
+
 std::string InGameHeroScript::HPText(int nShown) const {
   // "{0}  {1} / {2}" written out: the text changes each frame while the bar slides to the unit's
   // HP, and the composite formatter would read its pattern and box its numbers each time.
-  const std::string hp = Localization::Get("BASIC_HP");
+  const std::string& hp = HPWord();
+  char numbers[32];
+  char* end = std::to_chars(numbers, numbers + 12, nShown).ptr;
+  *end++ = ' ';
+  *end++ = '/';
+  *end++ = ' ';
+  end = std::to_chars(end, numbers + sizeof numbers, m_heroStat.nHP).ptr;
   std::string text;
-  text.reserve(hp.size() + 28);  // one allocation for the whole text
+  text.reserve(hp.size() + 2 + static_cast<std::size_t>(end - numbers));  // one allocation for the whole text
   text += hp;
   text += "  ";
-  text += std::to_string(nShown);
-  text += " / ";
-  text += std::to_string(m_heroStat.nHP);
+  text.append(numbers, end);
   return text;
 }
 
 void InGameHeroScript::SetLook(const char* state) {
   // The names are built only when the look changes (the slot refreshes every frame).
+  // The states are the literals of this file: the same address is the same look.
+  if (state == m_lookState) return;
+  m_lookState = state;
   if (m_strLook == state) return;
   m_strLook = state;
   const std::string frame = m_isLarge || m_isHelper ? engine::ui::Format("play_slot_thumb_l_{0}", state)
@@ -152,6 +173,7 @@ void InGameHeroScript::SetHeroData(const HeroInfo& heroInfo, const AIInfo& heroS
   i_labelSkill->SetText("");
   i_spriteSkillGage->SetWidth(0);
   m_strLook.clear();
+  m_lookState = nullptr;
   m_nLabelHP = life;
   m_nLabelCost = -1;
   SetLook("normal");

@@ -87,8 +87,13 @@ class InGameHeroScript : public engine::Component, public engine::ui::TouchRecei
   void SetLook(const char* state);
   void SetManaLabel(int nCost, int nMana, bool isRaised);
   std::string m_strLook;
+  const char* m_lookState = nullptr;  // the text SetLook was last given
   int m_nLabelHP = -1;
   int m_nLabelCost = -1;
   int m_nLabelColour = -1;
   std::string HPText(int nShown) const;
+  // The localised "HP" word of the text, kept with the locale it was read in.
+  const std::string& HPWord() const;
+  mutable std::string m_strHPWord, m_strHPWordLocale;
+  mutable bool m_hasHPWord = false;
 };

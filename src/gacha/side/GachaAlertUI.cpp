@@ -1,5 +1,7 @@
 #include "gacha/side/GachaAlertUI.h"
 
+#include <cstdint>
+
 #include "core/ui/LayerWidgets.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
@@ -222,7 +224,16 @@ void GachaAlertUI::DrawClock() {
   for (int i = 0; i < static_cast<int>(i_objBatteryList.size()); ++i) i_objBatteryList[i]->SetActive(i < lit);
   const double utc = WallClock::UtcNow();
   const DateTime local = DateTime::FromUnixSeconds(utc + WallClock::LocalOffsetSeconds(utc));
-  i_labelTime->SetText(local.Format("HH:mm"));
+  // The clock ticks every second and shows minutes: the text is written again only in another
+  // minute of the date shown, or when something else wrote the label.
+  constexpr std::int64_t kMicrosPerMinute = 60 * DateTime::kMicrosPerSecond;
+  const std::int64_t us = local.micros();
+  const std::int64_t minute = us / kMicrosPerMinute - (us % kMicrosPerMinute < 0 ? 1 : 0);
+  if (m_hasClockMinute && minute == m_clockMinute && i_labelTime->text() == m_clockText) return;
+  m_clockText = local.Format("HH:mm");
+  m_clockMinute = minute;
+  m_hasClockMinute = true;
+  i_labelTime->SetText(m_clockText);
 }
 
 Routine GachaAlertUI::RefreshTime() {

@@ -5,6 +5,7 @@
 // It takes no touches: what lies under it stays playable.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -88,6 +89,10 @@ class GachaAlertUI : public engine::Component {
   engine::GameObject* m_slide = nullptr;  // carries the message label and its slide tween
   engine::ui::Panel* m_messageClip = nullptr;  // clips the message to its window
   engine::ui::Sprite* m_clockBox = nullptr;    // the clock panel's backdrop in the bar
+  // The minute the clock shows (of the local date, since 1970) and the text written for it.
+  bool m_hasClockMinute = false;
+  std::int64_t m_clockMinute = 0;
+  std::string m_clockText;
 };
 
 }  // namespace gacha

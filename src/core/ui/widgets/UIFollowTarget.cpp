@@ -1,11 +1,15 @@
 #include "core/ui/widgets/UIFollowTarget.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/application/Log.h"
 #include "engine/render/VirtualScreen.h"
 
 namespace {
+// Equal to the bit (a zero keeps its sign).
+bool SameBits(engine::Vec3 a, engine::Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 // The UI camera that draws a layer: the element's own root camera when it draws it, else the
 // first camera that does.
 engine::ui::UICamera* UICameraFor(const engine::GameObject& element) {
@@ -64,8 +68,16 @@ void UIFollowTarget::SetPosition(engine::Vec3 worldPoint) {
     local = finite && ParentsAreNeutral(*parent) ? engine::Vec3{ui.x + 0.0f, ui.y + 0.0f, ui.z + 0.0f}
                                                  : parent->InverseTransformPoint(ui);
   }
-  mTrans->SetLocalPosition({std::nearbyint(local.x), std::nearbyint(local.y), 0.0f});
-  mPlacedStamp = mTrans->WorldStamp();
+  // A point that rounds to the place the element has leaves it untouched, so what is kept of
+  // where the element and its children stand holds.
+  const engine::Vec3 placed{std::nearbyint(local.x), std::nearbyint(local.y), 0.0f};
+  if (!SameBits(mTrans->localPosition(), placed)) {
+    mTrans->SetLocalPosition(placed);
+    // The set took the newest change count, which is then the element's world stamp.
+    mPlacedStamp = engine::Transform::ChangeCount();
+  } else {
+    mPlacedStamp = mTrans->WorldStamp();
+  }
   mPlacedScreen = screen;
   mPlacedScreenSize = size;
 }

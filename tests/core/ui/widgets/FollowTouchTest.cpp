@@ -1,4 +1,6 @@
 // The UI follower over a world point and the touch forwarder.
+#include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "WidgetFixture.h"
@@ -70,6 +72,30 @@ TEST_F(FollowTest, AStillTargetIsPlacedAgainWhenTheElementOrItsParentsMove) {
   f->transform().SetLocalPosition({5.0f, 5.0f, 0.0f});
   Frames(1);
   EXPECT_EQ(f->transform().localPosition(), Vec3(80.0f, 20.0f, 0.0f));
+}
+
+// A target that moves less than rounds to another whole unit leaves the element untouched (what
+// is kept of where it stands holds); one that rounds elsewhere, to a zero of the other sign too,
+// places it.
+TEST_F(FollowTest, AMoveThatRoundsToTheSamePlaceLeavesTheElementUntouched) {
+  UIFollowTarget* f = MakeFollower(unit, 0.0f);
+  Frames(1);
+  ASSERT_EQ(f->transform().localPosition(), Vec3(0.0f, 0.0f, 0.0f));
+  struct Case {
+    float x;
+    float placedX;
+    bool touched;
+  } cases[] = {{0.001f, 0.0f, false}, {-0.001f, -0.0f, true}, {-0.002f, -0.0f, false},
+               {1.0f, 90.0f, true},   {1.001f, 90.0f, false}, {1.01f, 91.0f, true}};
+  for (const Case& c : cases) {
+    const std::uint64_t before = f->transform().WorldStamp();
+    unit->transform().SetPosition({c.x, 0.0f, 0.0f});
+    Frames(1);
+    const float x = f->transform().localPosition().x;
+    EXPECT_EQ(x, c.placedX) << c.x;
+    EXPECT_EQ(std::signbit(x), std::signbit(c.placedX)) << c.x;
+    EXPECT_EQ(f->transform().WorldStamp() != before, c.touched) << c.x;
+  }
 }
 
 TEST_F(FollowTest, ScreenEdgesCountAsOffScreen) {
