@@ -3,6 +3,10 @@
 // spinning prop.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
+#include <functional>
+
 #include "battle/kinds/CBeastkinRingScript.h"
 #include "battle/shots/CHeroAttachObj.h"
 #include "engine/render/ParticleRenderer.h"
@@ -56,6 +60,90 @@ TEST(Attachments, OneFlipMirrorsTheRollTwoDoNot) {
     float roll = a->transform().localEulerAngles().z;
     if (roll > 180.0f) roll -= 360.0f;
     EXPECT_NEAR(roll, c.roll, 1e-3f) << c.flipX << c.flipY;
+  }
+}
+
+// A follower beside the figure (under a holder of the unit) works through world values. Each
+// step changes one thing the follow reads, and the follower must land exactly (bit for bit) where
+// the world-value formula puts it; a frame in which nothing moved leaves its transform untouched.
+TEST(Attachments, AFollowerBesideTheFigureLandsExactlyWhereTheWorldValuesPutItAfterEveryChange) {
+  using engine::Quat;
+  using engine::Transform;
+  using engine::Vec3;
+  auto bits = [](const auto& v) {
+    std::array<std::uint32_t, sizeof(v) / 4> out{};
+    std::memcpy(out.data(), &v, sizeof(v));
+    return out;
+  };
+  Rig r;
+  GameObject* holder = GameObject::Create("holder", r.unit);
+  GameObject* other = GameObject::Create("other", r.unit);
+  other->transform().SetLocalPosition({-3.0f, 1.5f, 0.25f});
+  GameObject* follower = GameObject::Create("attach", holder);
+  GameObject* effect = GameObject::Create("effect", follower);
+  auto* a = follower->AddComponent<CHeroAttachObj>();
+  a->i_attachObj = engine::Ref<GameObject>(effect);
+  r.unit->transform().SetLocalPosition({1.1f, 0.3f, 0.0f});
+  r.figureObject->transform().SetLocalPosition({0.2f, 0.7f, 0.1f});
+  holder->transform().SetLocalPosition({0.3f, -0.2f, 0.0f});
+  holder->transform().SetLocalEulerAngles({0.0f, 0.0f, 17.0f});
+  r.engine.Frame();  // started: it looked for a figure under the holder and found none
+  a->SkeletonRenderer(r.skeleton);
+  ASSERT_TRUE(a->valid);
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  CFigureSkeleton::Bone& bone = r.skeleton->bones["ring"];
+  const std::vector<Step> steps = {
+      {"nothing", [] {}},
+      {"the unit walks", [&] { r.unit->transform().SetLocalPosition({1.37f, 0.3f, 0.0f}); }},
+      {"the figure turns", [&] { r.figureObject->transform().SetLocalEulerAngles({0.0f, 0.0f, 12.5f}); }},
+      {"the figure leans", [&] { r.figureObject->transform().SetLocalEulerAngles({5.0f, 20.0f, 12.5f}); }},
+      {"the figure grows", [&] { r.figureObject->transform().SetLocalScale({1.5f, 1.25f, 1.0f}); }},
+      {"the bone moves", [&] { bone.worldX = 0.61f; }},
+      {"the bone turns", [&] { bone.worldRotation = -45.0f; }},
+      {"the figure flips", [&] { r.skeleton->flipX = true; }},
+      {"the holder moves", [&] { holder->transform().SetLocalPosition({0.9f, 0.1f, -0.5f}); }},
+      {"the holder turns", [&] { holder->transform().SetLocalEulerAngles({0.0f, 0.0f, -33.0f}); }},
+      {"the holder shrinks", [&] { holder->transform().SetLocalScale({0.5f, 0.5f, 2.0f}); }},
+      {"someone else moves the follower", [&] { follower->transform().SetLocalPosition({9.0f, 9.0f, 9.0f}); }},
+      {"someone else turns the follower", [&] { follower->transform().SetLocalEulerAngles({0.0f, 0.0f, 99.0f}); }},
+      {"the follower changes holder", [&] { follower->transform().SetParent(&other->transform(), false); }},
+      {"its depth is kept", [&] { a->followZPosition = false; follower->transform().SetLocalPosition({0, 0, 4.0f}); }},
+      {"the rotation is left", [&] {
+         a->followBoneRotation = false;
+         follower->transform().SetLocalEulerAngles({0.0f, 0.0f, 5.0f});
+       }},
+      {"nothing again", [] {}},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    const Quat before = follower->transform().localRotation();
+    const Vec3 depthBefore = follower->transform().position();
+    r.engine.Frame();
+    const Transform& skel = r.figureObject->transform();
+    const Transform& parent = *follower->transform().parent();
+    const float f = r.skeleton->flipX != r.skeleton->flipY ? -1.0f : 1.0f;
+    const Vec3 world = skel.TransformPoint({bone.worldX, bone.worldY, 0.0f});
+    const float z = a->followZPosition ? world.z : depthBefore.z;
+    const Vec3 angles = skel.eulerAngles();
+    const Quat rotation = a->followBoneRotation
+                              ? parent.rotation().Inverse() * Quat::Euler({angles.x, angles.y, angles.z + f * bone.worldRotation})
+                              : before;
+    const Vec3 expected = parent.InverseTransformPoint({world.x, world.y, z});
+    EXPECT_EQ(bits(follower->transform().localPosition()), bits(expected)) << step.what;
+    if (!a->followZPosition) {
+      EXPECT_NEAR(follower->transform().position().z, depthBefore.z, 1e-5f) << step.what;
+    }
+    EXPECT_EQ(bits(follower->transform().localRotation()), bits(a->followBoneRotation ? rotation : before))
+        << step.what;
+
+    // Once placed, a frame with nothing moved sets nothing again.
+    const std::uint64_t placed = follower->transform().WorldStamp();
+    r.engine.Frame();
+    EXPECT_EQ(follower->transform().WorldStamp(), placed) << step.what;
   }
 }
 

@@ -1,10 +1,14 @@
 #include "battle/shots/CHeroAttachObj.h"
 
+#include <cstring>
+
 #include "engine/application/Log.h"
+#include "engine/objects/FrameCaches.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/ParticleRenderer.h"
 
 using engine::GameObject;
+using engine::Quat;
 using engine::Vec3;
 using engine::render::ParticleRenderer;
 
@@ -15,6 +19,7 @@ void CBoneFollower::SkeletonRenderer(CFigureSkeleton* renderer) {
 
 void CBoneFollower::Reset() {
   bone_ = nullptr;
+  kept_ = {};
   cachedTransform = &transform();
   CFigureSkeleton* skel = skeletonRenderer_.Get();
   if (!skel) {
@@ -41,6 +46,62 @@ void CBoneFollower::BindToParentSkeleton() {
   SkeletonRenderer(skel);
 }
 
+namespace {
+// Bit for bit: a -0 and a +0 give different angles, and a NaN is never the same as itself
+// by value.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  static_assert(sizeof(T) % sizeof(float) == 0);
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+Vec3 CBoneFollower::AnglesOf(Quat q) {
+  if (!kept_.hasAngles || !SameBits(kept_.anglesIn, q)) {
+    kept_.anglesOut = q.EulerAngles();
+    kept_.anglesIn = q;
+    kept_.hasAngles = true;
+  }
+  return kept_.anglesOut;
+}
+
+Quat CBoneFollower::RotationOf(Vec3 angles) {
+  if (!kept_.hasEuler || !SameBits(kept_.eulerIn, angles)) {
+    kept_.eulerOut = Quat::Euler(angles);
+    kept_.eulerIn = angles;
+    kept_.hasEuler = true;
+  }
+  return kept_.eulerOut;
+}
+
+void CBoneFollower::KeepSkeleton() {
+  const std::uint64_t stamp = skeletonTransform->WorldStamp();
+  if (kept_.skeleton == skeletonTransform && kept_.skeletonStamp == stamp) return;
+  kept_.skeleton = skeletonTransform;
+  kept_.skeletonStamp = stamp;
+  kept_.hasWorld = kept_.hasSkeletonAngles = false;
+}
+
+void CBoneFollower::KeepParent(const engine::Transform* parent) {
+  const std::uint64_t stamp = parent->WorldStamp();
+  if (kept_.parent == parent && kept_.parentStamp == stamp) return;
+  kept_.parent = parent;
+  kept_.parentStamp = stamp;
+  kept_.hasLocal = kept_.hasLocalRotation = false;
+}
+
+void CBoneFollower::PlaceLocal(Vec3 position) {
+  engine::Transform& own = transform();
+  if (engine::FrameCachesOn() && SameBits(own.localPosition(), position)) return;
+  own.SetLocalPosition(position);
+}
+
+void CBoneFollower::TurnLocal(Quat rotation) {
+  engine::Transform& own = transform();
+  if (engine::FrameCachesOn() && SameBits(own.localRotation(), rotation)) return;
+  own.SetLocalRotation(rotation);
+}
+
 bool CBoneFollower::Follow() {
   if (!valid) {
     Reset();
@@ -63,20 +124,55 @@ bool CBoneFollower::Follow() {
   }
   const float f = (skel->flipX != skel->flipY) ? -1.0f : 1.0f;
   engine::Transform& own = transform();
-  if (own.parent() == skeletonTransform) {
-    const Vec3 local = own.localPosition();
-    own.SetLocalPosition({bone_->worldX, bone_->worldY, followZPosition ? 0.0f : local.z});
+  engine::Transform* parent = own.parent();
+  if (parent == skeletonTransform) {
+    // Under the figure: the bone's values are the local ones.
+    PlaceLocal({bone_->worldX, bone_->worldY, followZPosition ? 0.0f : own.localPosition().z});
     if (followBoneRotation) {
-      const Vec3 angles = own.localEulerAngles();
-      own.SetLocalEulerAngles({angles.x, angles.y, f * bone_->worldRotation});
+      const Vec3 angles = AnglesOf(own.localRotation());
+      TurnLocal(RotationOf({angles.x, angles.y, f * bone_->worldRotation}));
     }
+    return true;
+  }
+  // Elsewhere: the bone's world point and the figure's world rotation, set as world values
+  // (the parent's inverse applied as setting the world place and rotation does).
+  KeepSkeleton();
+  const Vec3 bonePoint{bone_->worldX, bone_->worldY, 0.0f};
+  if (!kept_.hasWorld || !SameBits(kept_.bonePoint, bonePoint)) {
+    kept_.world = skeletonTransform->TransformPoint(bonePoint);
+    kept_.bonePoint = bonePoint;
+    kept_.hasWorld = true;
+  }
+  const Vec3 world = kept_.world;
+  const Vec3 target{world.x, world.y, followZPosition ? world.z : own.position().z};
+  if (parent) {
+    KeepParent(parent);
+    if (!kept_.hasLocal || !SameBits(kept_.worldIn, target)) {
+      kept_.localOut = parent->InverseTransformPoint(target);
+      kept_.worldIn = target;
+      kept_.hasLocal = true;
+    }
+    PlaceLocal(kept_.localOut);
   } else {
-    const Vec3 world = skeletonTransform->TransformPoint({bone_->worldX, bone_->worldY, 0.0f});
-    const Vec3 current = own.position();
-    own.SetPosition({world.x, world.y, followZPosition ? world.z : current.z});
-    if (followBoneRotation) {
-      const Vec3 angles = skeletonTransform->eulerAngles();
-      own.SetEulerAngles({angles.x, angles.y, angles.z + f * bone_->worldRotation});
+    PlaceLocal(target);
+  }
+  if (followBoneRotation) {
+    if (!kept_.hasSkeletonAngles) {
+      kept_.skeletonAngles = AnglesOf(skeletonTransform->rotation());
+      kept_.hasSkeletonAngles = true;
+    }
+    const Vec3 angles = kept_.skeletonAngles;
+    const Quat rotation = RotationOf({angles.x, angles.y, angles.z + f * bone_->worldRotation});
+    if (parent) {
+      KeepParent(parent);
+      if (!kept_.hasLocalRotation || !SameBits(kept_.rotationIn, rotation)) {
+        kept_.localRotationOut = parent->rotation().Inverse() * rotation;
+        kept_.rotationIn = rotation;
+        kept_.hasLocalRotation = true;
+      }
+      TurnLocal(kept_.localRotationOut);
+    } else {
+      TurnLocal(rotation);
     }
   }
   return true;

@@ -3,6 +3,7 @@
 // the follower. Switched off, it removes its own object.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "battle/controller/CFigureSkeleton.h"
@@ -39,6 +40,37 @@ class CBoneFollower : public engine::Component {
   const CFigureSkeleton::Bone* bone_ = nullptr;
 
  private:
+  // The pure steps of a follow, each kept with the inputs it was worked out from (floats
+  // compared bit for bit, transforms by their world stamps): a frame in which the figure and
+  // the follower's parent did not move repeats no rotation or point math.
+  struct Kept {
+    const engine::Transform* skeleton = nullptr;
+    std::uint64_t skeletonStamp = 0;
+    bool hasWorld = false, hasSkeletonAngles = false;
+    engine::Vec3 bonePoint, world;  // the bone's point in the figure's space, and in the world
+    engine::Vec3 skeletonAngles;    // the figure's world rotation as angles
+
+    const engine::Transform* parent = nullptr;
+    std::uint64_t parentStamp = 0;
+    bool hasLocal = false, hasLocalRotation = false;
+    engine::Vec3 worldIn, localOut;  // a world point, and under the parent
+    engine::Quat rotationIn, localRotationOut;
+
+    bool hasAngles = false, hasEuler = false;
+    engine::Quat anglesIn;  // a rotation, and its angles
+    engine::Vec3 anglesOut;
+    engine::Vec3 eulerIn;  // angles, and their rotation
+    engine::Quat eulerOut;
+  };
+  engine::Vec3 AnglesOf(engine::Quat q);
+  engine::Quat RotationOf(engine::Vec3 angles);
+  void KeepSkeleton();
+  void KeepParent(const engine::Transform* parent);
+  // Sets the own transform's local values; the same values are not set again.
+  void PlaceLocal(engine::Vec3 position);
+  void TurnLocal(engine::Quat rotation);
+
+  Kept kept_;
   engine::Ref<CFigureSkeleton> skeletonRenderer_;
   engine::Ref<CFigureSkeleton> subscribed_;
   int resetHandler_ = 0;

@@ -17,11 +17,22 @@ constexpr double kEpsilon = 1e-5;
 
 void Figure::SetSkeleton(std::shared_ptr<const SkeletonData> data, const std::string& startSkin) {
   data_ = std::move(data);
-  current_.clear();
-  queued_.clear();
+  tracks_.clear();
   startSkin_ = startSkin;
   if (data_ && (startSkin_.empty() || !data_->HasSkin(startSkin_))) startSkin_ = data_->skins().front();
   skin_ = startSkin_;
+}
+
+Figure::Track* Figure::FindTrack(int index) {
+  for (Track& t : tracks_)
+    if (t.index == index) return &t;
+  return nullptr;
+}
+
+Figure::Track& Figure::TrackAt(int index) {
+  auto it = std::find_if(tracks_.begin(), tracks_.end(), [index](const Track& t) { return t.index >= index; });
+  if (it != tracks_.end() && it->index == index) return *it;
+  return *tracks_.insert(it, Track{index, nullptr, {}});
 }
 
 std::shared_ptr<TrackEntry> Figure::Make(int track, const std::string& name, bool loop) const {
@@ -34,14 +45,16 @@ std::shared_ptr<TrackEntry> Figure::Make(int track, const std::string& name, boo
   e->track = track;
   e->skeleton = data_;
   e->data = a;
+  e->foundAs = name;
   return e;
 }
 
 TrackEntry* Figure::SetAnimation(int track, const std::string& name, bool loop) {
   auto e = Make(track, name, loop);
   if (!e) return nullptr;
-  queued_[track].clear();
-  current_[track] = e;
+  Track& t = TrackAt(track);
+  t.queued.clear();
+  t.current = e;
   return e.get();
 }
 
@@ -49,10 +62,11 @@ TrackEntry* Figure::AddAnimation(int track, const std::string& name, bool loop, 
   auto e = Make(track, name, loop);
   if (!e) return nullptr;
   e->delay = delay;
-  if (!current_.count(track) || !current_[track]) {
+  Track& t = TrackAt(track);
+  if (!t.current) {
     e->delay = std::max(0.0f, delay);  // nothing plays: starts after its delay from now
     if (e->delay <= 0.0f) {
-      current_[track] = e;
+      t.current = e;
       return e.get();
     }
     // Hold an empty slot until the delay has passed.
@@ -60,26 +74,22 @@ TrackEntry* Figure::AddAnimation(int track, const std::string& name, bool loop, 
     hold->track = track;
     hold->duration = 0.0f;
     hold->complete = true;
-    current_[track] = hold;
+    t.current = hold;
   }
-  queued_[track].push_back(e);
+  t.queued.push_back(e);
   return e.get();
 }
 
 TrackEntry* Figure::GetCurrent(int track) {
-  auto it = current_.find(track);
-  return it == current_.end() || !it->second || it->second->animation.empty() ? nullptr : it->second.get();
+  const Track* t = FindTrack(track);
+  return !t || !t->current || t->current->animation.empty() ? nullptr : t->current.get();
 }
 
 void Figure::ClearTrack(int track) {
-  current_.erase(track);
-  queued_.erase(track);
+  std::erase_if(tracks_, [track](const Track& t) { return t.index == track; });
 }
 
-void Figure::ClearTracks() {
-  current_.clear();
-  queued_.clear();
-}
+void Figure::ClearTracks() { tracks_.clear(); }
 
 bool Figure::HasAnimation(const std::string& name) const { return data_ && data_->FindAnimation(name); }
 
@@ -89,17 +99,24 @@ float Figure::AnimationLength(const std::string& name) const {
 }
 
 int Figure::AddEventHandler(EventHandler h) {
-  handlers_.push_back({nextHandler_, std::move(h), nullptr});
+  auto list = std::make_shared<Handlers>(*handlers_);
+  list->push_back({nextHandler_, std::move(h), nullptr});
+  handlers_ = std::move(list);
   return nextHandler_++;
 }
 
 int Figure::AddCompleteHandler(CompleteHandler h) {
-  handlers_.push_back({nextHandler_, nullptr, std::move(h)});
+  auto list = std::make_shared<Handlers>(*handlers_);
+  list->push_back({nextHandler_, nullptr, std::move(h)});
+  handlers_ = std::move(list);
   return nextHandler_++;
 }
 
 void Figure::RemoveHandler(int id) {
-  std::erase_if(handlers_, [id](const Handler& h) { return h.id == id; });
+  if (std::none_of(handlers_->begin(), handlers_->end(), [id](const Handler& h) { return h.id == id; })) return;
+  auto list = std::make_shared<Handlers>(*handlers_);
+  std::erase_if(*list, [id](const Handler& h) { return h.id == id; });
+  handlers_ = std::move(list);
 }
 
 bool Figure::SetSkin(const std::string& name) {
@@ -110,15 +127,18 @@ bool Figure::SetSkin(const std::string& name) {
 
 void Figure::ResetSkin() { skin_ = startSkin_; }
 
-void Figure::FixedUpdate() { Advance(Time::fixedDeltaTime()); }
+void Figure::FixedUpdate() {
+  // Nothing to move (a figure not playing, or held still): the step has nothing to report.
+  if (tracks_.empty() || timeScale <= 0.0f) return;
+  Advance(Time::fixedDeltaTime());
+}
 
-void Figure::AdvanceTrack(int track, double seconds) {
-  auto it = current_.find(track);
-  if (it == current_.end() || !it->second) return;
-  const std::shared_ptr<TrackEntry>& e = it->second;  // not used once the track moves on
+void Figure::AdvanceTrack(Track& track, double seconds) {
+  if (!track.current) return;
+  const std::shared_ptr<TrackEntry>& e = track.current;  // not used once the track moves on
   // The name is looked up in the figure's skeleton; the entry's own find stands for it while
   // the skeleton and the name are those it was made with.
-  const AnimationData* anim = e->data && e->skeleton == data_ && e->data->name == e->animation
+  const AnimationData* anim = e->data && e->skeleton == data_ && e->foundAs == e->animation
                                   ? e->data
                                   : (data_ ? data_->FindAnimation(e->animation) : nullptr);
   const double prev = e->time;
@@ -129,11 +149,13 @@ void Figure::AdvanceTrack(int track, double seconds) {
   auto reached = [&](double at) { return (at > prev + kEpsilon || (fresh && at <= kEpsilon)) && at <= now + kEpsilon; };
   if (anim && !e->complete) {
     if (e->loop && d > 0.0) {
-      const long first = static_cast<long>(std::floor(prev / d));
-      const long last = static_cast<long>(std::floor((now + kEpsilon) / d));
-      for (long k = first; k <= last; ++k)
-        for (const EventData& ev : anim->events)
-          if (ev.time <= d + kEpsilon && reached(k * d + ev.time)) pending_.push_back({e, &ev});
+      if (!anim->events.empty()) {
+        const long first = static_cast<long>(std::floor(prev / d));
+        const long last = static_cast<long>(std::floor((now + kEpsilon) / d));
+        for (long k = first; k <= last; ++k)
+          for (const EventData& ev : anim->events)
+            if (ev.time <= d + kEpsilon && reached(k * d + ev.time)) pending_.push_back({e, &ev});
+      }
     } else {
       for (const EventData& ev : anim->events)
         if (ev.time <= d + kEpsilon && reached(ev.time)) pending_.push_back({e, &ev});
@@ -144,14 +166,13 @@ void Figure::AdvanceTrack(int track, double seconds) {
     }
   }
   // The next queued entry takes over when its start time is reached.
-  auto queue = queued_.find(track);
-  if (queue == queued_.end() || queue->second.empty()) return;
-  auto& q = queue->second;
+  auto& q = track.queued;
+  if (q.empty()) return;
   std::shared_ptr<TrackEntry> next = q.front();
   const double startAt = next->delay > 0.0f ? next->delay : d + next->delay;
   if (now + kEpsilon < startAt) return;
-  q.pop_front();
-  current_[track] = next;
+  q.erase(q.begin());
+  track.current = next;
   const double leftover = std::max(0.0, now - startAt);
   if (leftover > kEpsilon) AdvanceTrack(track, leftover / std::max(1e-6f, next->timeScale));
 }
@@ -160,17 +181,22 @@ void Figure::Advance(float seconds) {
   if (timeScale <= 0.0f || seconds <= 0.0f) return;
   const double dt = static_cast<double>(seconds * timeScale);
   // Moving a track replaces entries but never adds or removes a track.
-  for (auto& [t, e] : current_) AdvanceTrack(t, dt);
+  for (Track& t : tracks_) AdvanceTrack(t, dt);
   if (pending_.empty()) return;
-  // Report after the tracks have moved, so handlers may set new animations safely.
+  // Report after the tracks have moved, so handlers may set new animations (and tracks) safely.
+  // The list reported takes the spare buffer's room; a report from within a handler finds the
+  // spare taken and starts its own.
   std::vector<Pending> pending;
+  pending.swap(spare_);
   pending.swap(pending_);
-  const std::vector<Handler> handlers = handlers_;  // a handler may add or remove handlers
+  const std::shared_ptr<const Handlers> handlers = handlers_;  // a handler may add or remove handlers
   for (Pending& p : pending)
-    for (const Handler& h : handlers) {
+    for (const Handler& h : *handlers) {
       if (p.event && h.onEvent) h.onEvent(*p.entry, p.entry->track, *p.event);
       if (!p.event && h.onComplete) h.onComplete(*p.entry, p.entry->track);
     }
+  pending.clear();
+  if (pending.capacity() > spare_.capacity()) pending.swap(spare_);
 }
 
 Color Figure::ElementColor(const std::string& e) {

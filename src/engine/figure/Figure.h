@@ -29,10 +29,12 @@ struct TrackEntry {
   double time = 0.0;       // seconds into the animation (grows past the duration when looping)
   bool complete = false;   // a one-shot entry that reached its end
   int track = 0;
-  // The animation as found when the entry was made, with the skeleton that holds it, so a
-  // step need not look the name up again while the figure keeps that skeleton.
+  // The animation as found when the entry was made, with the skeleton that holds it and the
+  // name it was found by, so a step need not look the name up again (nor read the skeleton's
+  // own copy of it) while the figure keeps that skeleton and the entry keeps that name.
   std::shared_ptr<const SkeletonData> skeleton;
   const AnimationData* data = nullptr;
+  std::string foundAs;
 };
 
 class Figure : public Component {
@@ -96,25 +98,35 @@ class Figure : public Component {
   void FixedUpdate() override;
 
  private:
-  TrackEntry* Start(int track, const std::string& name, bool loop);
-  void AdvanceTrack(int track, double seconds);
+  // What one track plays now (null: nothing yet) and the entries queued behind it. A figure
+  // has a few tracks, kept in track order.
+  struct Track {
+    int index = 0;
+    std::shared_ptr<TrackEntry> current;
+    std::vector<std::shared_ptr<TrackEntry>> queued;
+  };
+  Track* FindTrack(int index);
+  Track& TrackAt(int index);  // made when missing
+  void AdvanceTrack(Track& track, double seconds);
   std::shared_ptr<TrackEntry> Make(int track, const std::string& name, bool loop) const;
 
   std::shared_ptr<const SkeletonData> data_;
-  std::map<int, std::shared_ptr<TrackEntry>> current_;
-  std::map<int, std::deque<std::shared_ptr<TrackEntry>>> queued_;
+  std::vector<Track> tracks_;
   struct Pending {
     std::shared_ptr<TrackEntry> entry;
     const EventData* event;  // null: the entry completed
   };
-  std::vector<Pending> pending_;
+  std::vector<Pending> pending_, spare_;
   std::string skin_, startSkin_;
   struct Handler {
     int id;
     EventHandler onEvent;
     CompleteHandler onComplete;
   };
-  std::vector<Handler> handlers_;
+  using Handlers = std::vector<Handler>;
+  // Replaced whole when a handler is added or removed, so a report in progress keeps calling
+  // the list it began with.
+  std::shared_ptr<const Handlers> handlers_ = std::make_shared<const Handlers>();
   int nextHandler_ = 1;
 };
 

@@ -1,6 +1,11 @@
 // Transforms: world values through parents, re-parenting and sibling order.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
+#include <functional>
+#include <vector>
+
 #include "engine/application/Engine.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Layers.h"
@@ -112,6 +117,87 @@ TEST(TransformTest, KeptWorldPositionFollowsEveryChangeAbove) {
     EXPECT_EQ(leaf->transform().position(),
               leaf->transform().parent()->TransformPoint(leaf->transform().localPosition()))
         << c.what;
+  }
+}
+
+// World places and scales read again and again between changes (places come from what was kept
+// while no stamp up the chain moved): over many readers and each kind of change, objects gone and
+// others made in their room included, every read is exactly (bit for bit) the value composed
+// from the parents as they are now.
+TEST(TransformTest, WorldPlacesAndScalesReadBetweenChangesAreThoseOfTheParentsNow) {
+  Engine engine;
+  std::vector<GameObject*> chain;
+  for (int i = 0; i < 6; ++i) {
+    chain.push_back(GameObject::Create("link", i ? chain.back() : nullptr));
+    chain.back()->transform().SetLocalPosition({0.3f * i, -0.7f, 0.1f});
+    chain.back()->transform().SetLocalScale({1.0f + 0.1f * i, 0.9f, 1.0f});
+  }
+  std::vector<GameObject*> leaves;
+  auto addLeaves = [&](GameObject* parent, int n, float x) {
+    for (int i = 0; i < n; ++i) {
+      leaves.push_back(GameObject::Create("leaf", parent));
+      leaves.back()->transform().SetLocalPosition({x + 0.01f * i, 0.5f, 0.0f});
+      leaves.back()->transform().SetLocalScale({0.5f + 0.001f * i, 2.0f, 1.0f});
+    }
+  };
+  addLeaves(chain[5], 300, 1.0f);
+  addLeaves(chain[2], 50, -2.0f);
+
+  auto bits = [](Vec3 v) {
+    std::array<std::uint32_t, 3> out{};
+    std::memcpy(out.data(), &v, sizeof v);
+    return out;
+  };
+  auto composedScale = [](const Transform& t) {
+    std::vector<const Transform*> up;
+    for (const Transform* p = &t; p; p = p->parent()) up.push_back(p);
+    Vec3 s = up.back()->localScale();
+    for (auto it = up.rbegin() + 1; it != up.rend(); ++it) s = s.Scaled((*it)->localScale());
+    return s;
+  };
+  auto check = [&](const char* what) {
+    std::vector<const Transform*> all;
+    for (GameObject* o : chain) all.push_back(&o->transform());
+    for (GameObject* o : leaves) all.push_back(&o->transform());
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass reads what the first one kept
+      int wrong = 0;
+      for (const Transform* t : all) {
+        const Vec3 place = t->parent() ? t->parent()->TransformPoint(t->localPosition()) : t->localPosition();
+        if (bits(t->position()) != bits(place) || bits(t->lossyScale()) != bits(composedScale(*t))) ++wrong;
+      }
+      EXPECT_EQ(wrong, 0) << what << ", pass " << pass;
+    }
+  };
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [] {}},
+      {"the root grows", [&] { chain[0]->transform().SetLocalScale({2.0f, 2.0f, 1.0f}); }},
+      {"a middle link moves", [&] { chain[3]->transform().SetLocalPosition({5.0f, 1.0f, 0.0f}); }},
+      {"a middle link turns", [&] { chain[4]->transform().SetLocalEulerAngles({0.0f, 0.0f, 30.0f}); }},
+      {"a leaf moves and shrinks",
+       [&] {
+         leaves[7]->transform().SetLocalPosition({-1.0f, -1.0f, 0.0f});
+         leaves[7]->transform().SetLocalScale({0.25f, 0.25f, 1.0f});
+       }},
+      {"a link takes another parent, its world values kept",
+       [&] { chain[4]->transform().SetParent(&chain[1]->transform(), true); }},
+      {"leaves go and others come (perhaps where they were)",
+       [&] {
+         for (int i = 0; i < 20; ++i) GameObject::Destroy(leaves[i]);
+         engine.Frame();
+         leaves.erase(leaves.begin(), leaves.begin() + 20);
+         addLeaves(chain[5], 20, 3.0f);
+       }},
+      {"a link near the root moves", [&] { chain[1]->transform().SetLocalPosition({0.0f, 9.0f, 0.0f}); }},
+      {"the root moves", [&] { chain[0]->transform().SetLocalPosition({-4.0f, 0.0f, 2.0f}); }},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    check(c.what);
   }
 }
 

@@ -157,6 +157,32 @@ TEST_F(FigureTest, HandlerMaySetAnimationsWhileEventsArrive) {
   EXPECT_EQ(figure->GetCurrent(0)->animation, "jump");
 }
 
+// One report holds the handlers it began with: a handler removed during it is still told the
+// rest of that report's events, one added is told from the next report on; a track a handler
+// starts during a report plays from the next step.
+TEST_F(FigureTest, HandlersAddedOrRemovedDuringAReportCountFromTheNextReport) {
+  std::vector<std::string> calls;
+  int second = figure->AddEventHandler([&](TrackEntry&, int, const EventData& ev) { calls.push_back("second:" + ev.name); });
+  figure->AddEventHandler([&](TrackEntry&, int, const EventData& ev) {
+    calls.push_back("changer:" + ev.name);
+    if (!second) return;
+    figure->RemoveHandler(second);
+    second = 0;
+    figure->AddEventHandler([&](TrackEntry&, int, const EventData& e) { calls.push_back("added:" + e.name); });
+    figure->SetAnimation(2, "skill", false);
+  });
+  figure->SetAnimation(0, "attack", false);
+  figure->Advance(0.6f);  // both of the attack's events in one report
+  EXPECT_EQ(calls, (std::vector<std::string>{"second:sound", "changer:sound", "second:attack", "changer:attack"}));
+  calls.clear();
+  figure->Advance(0.02f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"changer:skill", "added:skill"}));
+  ASSERT_EQ(Named("skill").size(), 1u);
+  EXPECT_EQ(Named("skill")[0].track, 2);
+  figure->Advance(0.3f);  // the attack ends; nothing else to tell
+  EXPECT_EQ(calls.size(), 2u);
+}
+
 TEST_F(FigureTest, AnEntryRenamedAfterItStartedPlaysTheNamedAnimation) {
   // Entries keep the animation they were made with; one whose name is changed plays the
   // animation of its new name from then on.
