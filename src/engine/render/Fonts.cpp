@@ -48,6 +48,13 @@ struct Measured {
   bool ok;
 };
 constexpr int kMinSize = 4, kMaxSize = 400;
+// The last text measured by the pattern of its digits, and its measure: the HUD's numbers at
+// one size come one after the other with one pattern ("HP  000 / 0000"), found without a hash.
+struct LastPattern {
+  int size = 0;
+  std::string pattern;
+  Measured measured{0, 0, false};
+};
 // What is known of one open font's numbers: how many texts with digits it measured one by one,
 // and (once it has measured a few) whether its digits all measure alike (-1: not asked yet).
 struct Numbers {
@@ -59,6 +66,7 @@ struct Cache {
   TTF_Font* fonts[2][kMaxSize + 1] = {};
   Numbers numbers[2][kMaxSize + 1] = {};
   std::unordered_map<OwnedKey, Measured, KeyHash, KeyEqual> sizes;
+  LastPattern last;
   bool initFailed = false;
   bool warned[2] = {false, false};
   // The font files' bytes (Latin, Korean) the open fonts read from; closed fonts first.
@@ -154,6 +162,11 @@ TTF_Font* Open(const char* path, int kind, int pixelSize) {
 bool HasDigit(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+LastPattern& Last() { return C().last; }
 }  // namespace
 
 bool Fonts::NeedsKoreanFont(std::string_view text) {
@@ -210,6 +223,32 @@ bool Fonts::Measure(std::string_view text, int pixelSize, int& width, int& heigh
       height = it->second.height;
       return it->second.ok;
     }
+  static std::string pattern;  // kept between calls: a new number costs no allocation
+  if (digits && IsAscii(text)) {
+    // A plain number in a Latin font already open whose digits measure alike: by its pattern,
+    // without choosing the font again.
+    const int size = std::clamp(pixelSize, kMinSize, kMaxSize);
+    auto& c = C();
+    if (c.fonts[0][size] && c.numbers[0][size].alike > 0) {
+      pattern.assign(text);
+      std::replace_if(pattern.begin(), pattern.end(), [](char ch) { return ch >= '0' && ch <= '9'; }, '0');
+      LastPattern& last = Last();
+      const Measured* m = nullptr;
+      if (last.size == pixelSize && last.pattern == pattern) {
+        m = &last.measured;
+      } else if (auto it = sizes.find(Key{pattern, pixelSize}); it != sizes.end()) {
+        last.size = pixelSize;
+        last.pattern.assign(pattern);
+        last.measured = it->second;
+        m = &last.measured;
+      }
+      if (m) {
+        width = m->width;
+        height = m->height;
+        return m->ok;
+      }
+    }
+  }
   width = 0;
   height = pixelSize;
   Numbers* numbers = nullptr;
@@ -232,7 +271,6 @@ bool Fonts::Measure(std::string_view text, int pixelSize, int& width, int& heigh
     if (++numbers->measured >= kNumbersBeforeAsking) numbers->alike = DigitsAlike(f) ? 1 : 0;
   }
   byPattern = digits && numbers->alike > 0;
-  static std::string pattern;  // kept between calls: a new number costs no allocation
   if (byPattern) {
     pattern.assign(text);
     std::replace_if(pattern.begin(), pattern.end(), [](char c) { return c >= '0' && c <= '9'; }, '0');
@@ -269,6 +307,7 @@ void Fonts::CloseAll() {
   for (auto& byKind : c.numbers)
     for (Numbers& n : byKind) n = {};
   Sizes().clear();
+  Last() = {};
 }
 
 }  // namespace engine::render

@@ -40,34 +40,59 @@ bool ColorMarks::ParseHex(std::string_view six, Color& out) {
 
 std::vector<TextRun> ColorMarks::Parse(std::string_view text, Color base) {
   std::vector<TextRun> runs;
-  std::vector<Color> stack;
-  std::string current;
-  auto flush = [&] {
-    if (current.empty()) return;
-    TextRun run{current, stack.empty() ? base : stack.back(), !stack.empty()};
-    if (!runs.empty() && runs.back().color == run.color && runs.back().marked == run.marked)
-      runs.back().text += current;
-    else runs.push_back(std::move(run));
-    current.clear();
+  ParseInto(text, base, runs);
+  return runs;
+}
+
+void ColorMarks::ParseInto(std::string_view text, Color base, std::vector<TextRun>& runs) {
+  // The colours opened and not yet closed; the first few without an allocation.
+  constexpr std::size_t kKept = 8;
+  Color kept[kKept];
+  std::vector<Color> deeper;
+  std::size_t depth = 0;
+  auto top = [&]() -> const Color& { return depth > kKept ? deeper.back() : kept[depth - 1]; };
+  std::size_t used = 0;  // runs written so far; the rest of `runs` is room kept from before
+  // Adds text[from, to) in the current colour: to the run before when it has the same colour.
+  auto flush = [&](std::size_t from, std::size_t to) {
+    if (from == to) return;
+    const std::string_view piece = text.substr(from, to - from);
+    const Color color = depth == 0 ? base : top();
+    const bool marked = depth > 0;
+    if (used > 0 && runs[used - 1].color == color && runs[used - 1].marked == marked) {
+      runs[used - 1].text += piece;
+      return;
+    }
+    if (used == runs.size()) runs.emplace_back();
+    TextRun& run = runs[used++];
+    run.text.assign(piece);
+    run.color = color;
+    run.marked = marked;
   };
+  std::size_t start = 0;  // where the text since the last mark begins
   for (std::size_t i = 0; i < text.size();) {
     Color c;
     bool pop = false;
     if (std::size_t n = MarkAt(text, i, &c, &pop)) {
-      flush();
+      flush(start, i);
       if (pop) {
-        if (!stack.empty()) stack.pop_back();
+        if (depth > 0) {
+          if (depth > kKept) deeper.pop_back();
+          --depth;
+        }
       } else {
         c.a = base.a;
-        stack.push_back(c);
+        if (depth < kKept) kept[depth] = c;
+        else deeper.push_back(c);
+        ++depth;
       }
       i += n;
+      start = i;
       continue;
     }
-    current += text[i++];
+    ++i;
   }
-  flush();
-  return runs;
+  flush(start, text.size());
+  runs.resize(used);
 }
 
 std::string ColorMarks::Strip(std::string_view text) {

@@ -23,6 +23,9 @@ class ColorMarks {
   // Splits text into runs of one colour. Unbalanced "[-]" keeps the base colour; a bracket
   // that is not a mark stays as text.
   static std::vector<TextRun> Parse(std::string_view text, Color base = Color::White());
+  // The same runs written into `runs`, reusing the room of the runs it held (a counting number
+  // coloured by a mark is parsed again each time it changes).
+  static void ParseInto(std::string_view text, Color base, std::vector<TextRun>& runs);
   // The text without its marks.
   static std::string Strip(std::string_view text);
   // Makes a player's text safe for a label that parses marks: every "[" that would start a

@@ -132,23 +132,40 @@ std::vector<Label::Line> Label::Wrap(float size, float maxWidth) const {
 }
 
 namespace {
-// Lays a plain one-line text (one run of the label's colour, ASCII, no line break) that fits
-// its width, or with no width to fit, out into the kept lines as Wrap would, reusing their
-// room: a counting number's new text costs no allocation. False when the text is not such a
-// text (Wrap lays it out then).
+// Lays a one-line text (ASCII, no line break, in runs of the label's colour and its marks')
+// that fits its width, or with no width to fit, out into the kept lines as Wrap would, reusing
+// their room: a counting number's new text costs no allocation. False when the text is not
+// such a text (Wrap lays it out then, over whatever was left in the lines).
 bool LayOutPlainLineInPlace(std::vector<Label::Line>& lines, const std::string& text, Color color, bool encoding,
                             float size, float maxWidth) {
   if (!FrameCachesOn() || text.empty()) return false;
-  for (char ch : text)
-    if (ch == '\n' || static_cast<unsigned char>(ch) >= 0x80 || (encoding && ch == '[')) return false;
-  const float width = Measure(text, size);
-  if (maxWidth > 0 && width > maxWidth + 0.5f) return false;
+  bool marks = false;
+  for (char ch : text) {
+    if (ch == '\n' || static_cast<unsigned char>(ch) >= 0x80) return false;
+    marks = marks || (encoding && ch == '[');
+  }
   lines.resize(1);
   Label::Line& l = lines.front();
-  l.runs.resize(1);
-  l.runs.front().text.assign(text);
-  l.runs.front().color = color;
-  l.runs.front().marked = false;
+  float width = 0.0f;
+  if (!marks) {
+    width = Measure(text, size);
+    if (maxWidth > 0 && width > maxWidth + 0.5f) return false;
+    l.runs.resize(1);
+    l.runs.front().text.assign(text);
+    l.runs.front().color = color;
+    l.runs.front().marked = false;
+  } else {
+    ColorMarks::ParseInto(text, color, l.runs);
+    if (l.runs.size() == 1) {
+      width = Measure(l.runs.front().text, size);
+    } else {
+      static std::string whole;  // kept between calls, as the runs are
+      whole.clear();
+      for (const TextRun& r : l.runs) whole += r.text;
+      width = Measure(whole, size);
+    }
+    if (maxWidth > 0 && width > maxWidth + 0.5f) return false;
+  }
   l.width = width;
   return true;
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/LabelFit.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -100,6 +101,12 @@ void Check(const std::vector<Widget*>& drawList, const std::vector<std::size_t>&
 }
 
 namespace {
+// Why a label is looked at again this frame (0: it is not).
+constexpr char kChanged = 1, kCameIntoView = 2;
+// A text place equal to none (not a number): kept for a label whose place was not asked.
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr render::Rect kNotMeasured{kNaN, kNaN, kNaN, kNaN};
+
 void CheckLabels(const std::vector<Widget*>& drawList, const std::vector<std::size_t>* labelsAt) {
   // Kept from call to call (every camera, every frame): most frames stop after the first loop.
   static std::vector<Label*> labels;
@@ -122,25 +129,38 @@ void CheckLabels(const std::vector<Widget*>& drawList, const std::vector<std::si
     const bool placed = pos == f.position && parentPos == f.parentPosition;
     const bool relaid = f.layouts != l->layoutCount();
     bool again = !seen || !placed || relaid;
+    char why = again ? kChanged : 0;
     if (again) {
-      const render::Rect text = l->TextRect();
-      // A label in view and in place whose new text is drawn where the last one was (a counting
-      // number) overlaps what it overlapped; only an overflow not yet reported is news.
-      if (seen && placed && relaid && FrameCachesOn() && text == f.textRect &&
-          ((f.reported & kOverflow) || !l->overflowsBox()))
-        again = false;
-      f.textRect = text;
+      if (!FrameCachesOn()) {
+        f.textRect = l->TextRect();
+      } else if (seen && placed && relaid) {
+        const render::Rect text = l->TextRect();
+        // A label in view and in place whose new text is drawn where the last one was (a
+        // counting number) overlaps what it overlapped; only an overflow not yet reported is news.
+        if (text == f.textRect && ((f.reported & kOverflow) || !l->overflowsBox())) {
+          again = false;
+          why = 0;
+        }
+        f.textRect = text;
+      } else {
+        // Where a label that moved (or is new) draws its text is not asked here: the next
+        // compare fails, and the label is looked at again.
+        f.textRect = kNotMeasured;
+      }
     }
     // A label that had text but did not show is looked at alone until it does (it may fade or
     // scroll in); the rest of the check runs only when it comes into view.
-    if (!again && f.pending) again = Shown(*l);
+    if (!again && f.pending && Shown(*l)) {
+      again = true;
+      why = kCameIntoView;
+    }
     f.pass = g_pass;
     f.layouts = l->layoutCount();
     f.position = pos;
     f.parentPosition = parentPos;
     labels.push_back(l);
     drawn.push_back(k);
-    changed.push_back(again ? 1 : 0);
+    changed.push_back(why);
     any = any || again;
   }
   if (!any) return;
@@ -173,11 +193,18 @@ void CheckLabels(const std::vector<Widget*>& drawList, const std::vector<std::si
         any = true;
         continue;
       }
+      const bool cameIntoView = changed[i] == kCameIntoView;
       changed[i] = 0;
       Label& l = *labels[i];
+      // With its overflow reported (or none), a lone label has nothing to report: whether it
+      // shows is asked when it rests (it stays pending until then), not while it slides.
+      if (!cameIntoView && ((l.fit.reported & kOverflow) || !l.overflowsBox())) {
+        l.fit.pending = !l.text().empty();
+        continue;
+      }
       // Whether it shows is kept as the groups below keep it: a label that joins it later
       // is compared with it once it comes into view.
-      const bool show = Shown(l);
+      const bool show = cameIntoView || Shown(l);
       l.fit.pending = !show && !l.text().empty();
       if (show && !(l.fit.reported & kOverflow) && l.overflowsBox()) {
         l.fit.reported |= kOverflow;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/objects/FrameCaches.h"
@@ -60,6 +61,36 @@ TEST(FontChoice, FontsOpenedFromMemoryMeasureAsFromTheirFile) {
   engine::SetFrameCaches(true);
   Fonts::CloseAll();
   EXPECT_EQ(fromMemory, fromFile);
+}
+
+// Counting numbers measured one after another, as a HUD measures them (one pattern at a size
+// again and again, then another pattern or size in between): each measures as it does alone
+// without the caches.
+TEST(FontChoice, NumbersOneAfterAnotherMeasureAsEachAlone) {
+  using engine::render::Fonts;
+  const std::vector<std::pair<std::string, int>> steps = {
+      {"HP  1094 / 1094", 16}, {"HP  1093 / 1094", 16}, {"HP  1001 / 1094", 16}, {"HP  998 / 1094", 16},
+      {"HP  997 / 1094", 16},  {"HP  997 / 1094", 22},  {"HP  996 / 1094", 16},  {"HP  5 / 1094", 16},
+      {"13 / 300", 22},        {"14 / 300", 22},        {"15 / 300", 22},        {"HP  995 / 1094", 22},
+      {"HP  994 / 1094", 16},  {"HP  993 / 1094", 22},  {"HP  4 / 1094", 16},    {"00:12", 16},           {"HP  1094 / 1094", 16},
+      {"-1250", 16},           {"+80", 16},             {"-7", 16},              {"Lv.12", 16}};
+  auto measureAll = [&](bool caches) {
+    Fonts::CloseAll();
+    engine::SetFrameCaches(caches);
+    std::vector<int> sizes;
+    for (int round = 0; round < 3; ++round)
+      for (const auto& [text, px] : steps) {
+        int w = -1, h = -1;
+        EXPECT_TRUE(Fonts::Measure(text, px, w, h)) << text << " at " << px;
+        sizes.push_back(w);
+        sizes.push_back(h);
+      }
+    return sizes;
+  };
+  const std::vector<int> alone = measureAll(false), counted = measureAll(true);
+  engine::SetFrameCaches(true);
+  Fonts::CloseAll();
+  EXPECT_EQ(counted, alone);
 }
 
 }  // namespace

@@ -108,6 +108,50 @@ TEST_F(LabelShortcutsTest, ATextThatFitsWholeIsLaidOutAsTheWordWalkLaysItOut) {
   }
 }
 
+// One label whose text changes again and again (a counting number, then other texts) is laid
+// out as a new label with that text is laid out the long way: nothing of the last layout is left
+// in its lines, runs or box.
+TEST_F(LabelShortcutsTest, ALabelLaidOutAgainIsLaidOutAsANewOne) {
+  const std::vector<TextCase> cases = {
+      {"[5AAAFE]13[-] / 300", 120, 30, 20, Overflow::ShrinkContent, true},
+      {"[5AAAFE]9[-] / 300", 120, 30, 20, Overflow::ShrinkContent, true},
+      {"[ff0000]Fire[-] and [00ff00]ice[-] and more", 400, 30, 20, Overflow::ShrinkContent, true},
+      {"[5AAAFE]21[-] / 300", 400, 30, 20, Overflow::ShrinkContent, true},  // fewer runs than before
+      {"HP  998 / 1094", 120, 30, 20, Overflow::ShrinkContent, true},
+      {"[5AAAFE]1300000000[-] / 300000000", 120, 30, 20, Overflow::ShrinkContent, true},  // too wide: wraps
+      {"[ff0000][-]", 120, 30, 20, Overflow::ShrinkContent, true},  // marks only
+      {"[ff0000]Line[-] one\nline two", 120, 60, 20, Overflow::ShrinkContent, true},
+      {"[ff0000]typed[-]", 120, 30, 20, Overflow::ShrinkContent, false},
+      {"[5AAAFE]77[-] / 300", 10, 30, 20, Overflow::ResizeFreely, true},
+      {"", 120, 30, 20, Overflow::ShrinkContent, true},
+      {"[5AAAFE]5[-] / 300", 120, 30, 20, Overflow::ClampContent, true},
+  };
+  GameObject* root = &Root("Root", 0)->gameObject();
+  GameObject* o = GameObject::Create("Counting", root);
+  auto* l = o->AddComponent<Label>();
+  l->SetColor(Color::FromBytes(0x20, 0x40, 0x60));
+  for (int round = 0; round < 2; ++round)
+    for (const TextCase& k : cases) {
+      SetFrameCaches(true);
+      l->SetSize(k.w, k.h);
+      l->SetFontSize(k.size);
+      l->SetOverflow(k.overflow);
+      l->SetSupportEncoding(k.encoding);
+      l->SetText(k.text);
+      Laid again;
+      for (const Label::Line& line : l->Layout()) {
+        again.runs.push_back(line.runs);
+        again.widths.push_back(line.width);
+      }
+      again.printed = l->printedFontSize();
+      again.width = l->width();
+      again.height = l->height();
+      again.overflows = l->overflowsBox();
+      SetFrameCaches(false);
+      EXPECT_EQ(again, LayOut(root, k)) << k.text;
+    }
+}
+
 // What the shortcut relies on: no prefix of a plain one-line text that the walk tries (up to a
 // space) measures wider than the whole text, kerned pairs and ligatures included.
 TEST_F(LabelShortcutsTest, NoPrefixOfAPlainTextMeasuresWiderThanTheWhole) {
@@ -243,6 +287,33 @@ TEST_F(LabelShortcutsTest, ASlidingLabelAloneInItsGroupIsReportedAsWithoutTheCac
   EXPECT_EQ(Holding(fast, "labels overlap: Bar/Body/Message/Slide/Desc"), 1);
   EXPECT_EQ(Holding(fast, "labels overlap: Bar/Body/Ticker/Slide/Line"), 1);
   EXPECT_EQ(fast.size(), 4u);
+}
+
+// A lone label that slides while its panel is faded out, then rests: a caption that joins it
+// where it rests, shown at once, is reported as overlapping it when the panel fades in (the
+// label was still waiting to be seen).
+TEST_F(LabelShortcutsTest, ALoneLabelThatSlidHiddenIsComparedWhenItShows) {
+  auto run = [this](bool caches) {
+    SetFrameCaches(caches);
+    Warnings w;
+    UICamera* cam = Root("Bar", 0);
+    GameObject* slide = GameObject::Create("Slide", GameObject::Create("Body", &cam->gameObject()));
+    GameObject* ticker = GameObject::Create("Ticker", slide);
+    auto* fade = ticker->AddComponent<Panel>();
+    fade->SetAlpha(0.0f);
+    Add<Label>("Line", ticker, {0, 0, 0}, 200, 24)->SetText("Arena opens soon");
+    const std::vector<std::function<void(int)>> steps = {
+        [&](int i) { ticker->transform().SetLocalPosition({300.0f - 60.0f * static_cast<float>(i), 0, 0}); },
+        [&](int i) {
+          if (i == 1) Add<Label>("Badge", slide, {0, 0, 0}, 200, 24)->SetText("NEW");
+          if (i == 3) fade->SetAlpha(1.0f);
+        },
+    };
+    return PlaySteps(steps, *cam, w);
+  };
+  const std::vector<std::string> fast = run(true), walked = run(false);
+  EXPECT_EQ(fast, walked);
+  EXPECT_EQ(Holding(fast, "labels overlap: Bar/Body/Slide/Ticker/Line"), 1);
 }
 
 }  // namespace

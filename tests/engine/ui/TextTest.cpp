@@ -110,6 +110,46 @@ TEST(ColorMarks, NonMarksStayAsText) {
   EXPECT_EQ(ColorMarks::Strip("open [ff0000"), "open [ff0000");
 }
 
+// A counting number's marks are parsed again into the runs its last text left: each text gives
+// what a parse into nothing gives, whatever the runs held before (more runs, longer texts,
+// marks nested deeper than the few kept without an allocation).
+TEST(ColorMarks, ParsedIntoKeptRunsAsIntoNone) {
+  const Color base = Color::FromBytes(0x20, 0x40, 0x60);
+  std::string deep, deepText;
+  for (int i = 0; i < 12; ++i) deep += "[0000" + std::string(i % 2 ? "ff" : "80") + "]" + std::to_string(i);
+  for (int i = 0; i < 12; ++i) deep += "[-]x";
+  const std::vector<std::string> texts = {"Get [ff0000]100[-] gold and [00ff00]x[0000ff]y[-]z[-]!",
+                                          "[5AAAFE]13[-] / 300",
+                                          "plain",
+                                          "[ff0000][-]",
+                                          "[5AAAFE]9[-] / 300",
+                                          deep,
+                                          "[b]not a mark[-][-] [12345",
+                                          ""};
+  std::vector<TextRun> kept;
+  for (int round = 0; round < 2; ++round)
+    for (const std::string& t : texts) {
+      ColorMarks::ParseInto(t, base, kept);
+      std::vector<TextRun> fresh;
+      ColorMarks::ParseInto(t, base, fresh);
+      EXPECT_EQ(kept, fresh) << t;
+    }
+  // Twelve colours open, each closed in turn: every run has the colour opened last and not
+  // yet closed, in the label's alpha.
+  const std::vector<TextRun> runs = ColorMarks::Parse(deep, base);
+  ASSERT_EQ(runs.size(), 24u);
+  for (int i = 0; i < 12; ++i) {
+    const Color c = Color::FromBytes(0, 0, i % 2 ? 0xff : 0x80);
+    EXPECT_EQ(runs[static_cast<std::size_t>(i)], (TextRun{std::to_string(i), Color(c.r, c.g, c.b, base.a), true}));
+  }
+  for (int i = 0; i < 11; ++i) {
+    const int open = 10 - i;  // the colour still open after this many closings
+    const Color c = Color::FromBytes(0, 0, open % 2 ? 0xff : 0x80);
+    EXPECT_EQ(runs[static_cast<std::size_t>(12 + i)], (TextRun{"x", Color(c.r, c.g, c.b, base.a), true}));
+  }
+  EXPECT_EQ(runs.back(), (TextRun{"x", base, false}));
+}
+
 TEST(ColorMarks, EscapedPlayerTextKeepsItsMarks) {
   const std::string typed = "[ff0000]Boss[-]";
   EXPECT_EQ(ColorMarks::Parse(ColorMarks::Escape(typed)).size(), 1u);
