@@ -189,13 +189,27 @@ const std::vector<UICamera*>& UICamera::DrawOrder() {
   }
   if (kept.drawOrderStructure == GameObject::StructureCount() && kept.drawOrderDepths == DepthChanges())
     return kept.drawOrder;
-  std::vector<UICamera*> drawing = All(false);
-  const bool sameCameras = drawing == kept.drawing && kept.drawOrderStructure != ~0ull;
+  // The cameras All(false) finds, compared in place with the last ones.
+  bool sameCameras = kept.drawOrderStructure != ~0ull;
+  std::size_t n = 0;
+  for (UICamera* c : kept.made.InWalkOrder()) {
+    const GameObject& o = c->gameObject();
+    if (c->IsDestroying() || o.IsDestroying() || !c->enabled() || !o.activeInHierarchy()) continue;
+    if (sameCameras && (n >= kept.drawing.size() || kept.drawing[n] != c)) sameCameras = false;
+    if (!sameCameras) {
+      kept.drawing.resize(n);
+      kept.drawing.push_back(c);
+    }
+    ++n;
+  }
+  if (n != kept.drawing.size()) {
+    sameCameras = false;
+    kept.drawing.resize(n);
+  }
   if (!sameCameras || kept.drawOrderDepths != DepthChanges()) {
-    kept.drawOrder = drawing;
+    kept.drawOrder = kept.drawing;
     std::stable_sort(kept.drawOrder.begin(), kept.drawOrder.end(),
                      [](UICamera* a, UICamera* b) { return a->depth() < b->depth(); });
-    kept.drawing = std::move(drawing);
   }
   kept.drawOrderStructure = GameObject::StructureCount();
   kept.drawOrderDepths = DepthChanges();
@@ -251,7 +265,10 @@ const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly
   };
   // Touchability is no structure change: the touch list is chosen anew at each call.
   const bool chosen = touchOnly || order.kept != keptVersion_ || order.mask != mask;
-  std::vector<SortKey> keys;
+  // Room for the keys, used again from call to call (the cameras live on the main thread).
+  static std::vector<SortKey> keys, again, fresh;
+  static std::vector<char> found;
+  keys.clear();
   bool ordered = false;
   if (chosen && !touchOnly && order.mask == mask && keptBeforeVersion_ != ~0ull && order.kept == keptBeforeVersion_ &&
       order.kept != keptVersion_ && movedTo_.size() == keptBefore_.size()) {
@@ -259,14 +276,14 @@ const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly
     // widgets found again keep their order while their keys still read in order, and the new
     // ones, ordered among themselves, are merged in. Keys are a strict order, so the merged
     // list is the one a sort of all of them would make.
-    std::vector<SortKey> again, fresh;
-    again.reserve(order.at.size());
-    std::vector<bool> found(kept.size(), false);
+    again.clear();
+    fresh.clear();
+    found.assign(kept.size(), 0);
     for (std::size_t before : order.at)
       if (const std::size_t i = before < movedTo_.size() ? movedTo_[before] : kNone;
           i != kNone && !found[i] && (kept[i].layerBit & mask)) {
         again.push_back(keyOf(i));
-        found[i] = true;
+        found[i] = 1;
       }
     if (std::is_sorted(again.begin(), again.end())) {
       for (std::size_t i = 0; i < kept.size(); ++i)
@@ -292,7 +309,6 @@ const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly
   order.depths = DepthChanges();
   if (!ordered) {
     // The keys are read once per widget; the order of the last frame is kept while it holds.
-    keys.reserve(order.at.size());
     for (std::size_t i : order.at) keys.push_back(keyOf(i));
     if (!std::is_sorted(keys.begin(), keys.end())) {
       std::sort(keys.begin(), keys.end());
