@@ -299,6 +299,52 @@ TEST_F(KeptDrawListTest, UndrawnFramesLayOutTheLabelsOfKeptLists) {
 }
 
 
+// When a draw list changes (widgets made before, among and after the others, some destroyed),
+// every label in it is still laid out in the undrawn frame, and only labels are: each label's
+// new text takes its size in the next frame.
+TEST_F(KeptDrawListTest, AChangedListLaysOutEveryLabelInIt) {
+  UICamera* hud = Root("Hud", 6);
+  std::vector<Label*> labels;
+  std::vector<GameObject*> plain;
+  auto label = [&](int depth) {
+    auto* l = Add<Label>("Text", &hud->gameObject(), {0, 0, 0}, 10, 10);
+    l->SetOverflow(Overflow::ResizeFreely);
+    l->SetDepth(depth);
+    labels.push_back(l);
+  };
+  auto widget = [&](int depth) {
+    Widget* w = Add("Bar", &hud->gameObject(), {0, 0, 0}, 10, 10);
+    w->SetDepth(depth);
+    plain.push_back(&w->gameObject());
+  };
+  for (int i = 0; i < 6; ++i) label(i % 3), widget(i % 3);
+  const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+      {"labels and widgets made at every depth", [&] { label(0), widget(1), label(2), widget(-1), label(-1); }},
+      {"widgets destroyed", [&] { GameObject::Destroy(plain[0]), GameObject::Destroy(plain[3]); }},
+      {"a label destroyed and one made first",
+       [&] {
+         GameObject::Destroy(&labels[1]->gameObject());
+         labels.erase(labels.begin() + 1);
+         label(-5);
+       }},
+      {"many widgets made in front", [&] {
+         for (int i = 0; i < 12; ++i) widget(-9);
+       }},
+  };
+  std::string text = "A";
+  Frames(1);
+  for (const auto& [what, step] : steps) {
+    std::vector<int> before;
+    for (Label* l : labels) before.push_back(l->width());
+    step();
+    text += " longer";
+    for (Label* l : labels) l->SetText(text);
+    Frames(1);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      EXPECT_GT(labels[i]->width(), i < before.size() ? before[i] : 10) << "label " << i << " after " << what;
+  }
+}
+
 // Texts that differ in their digits only share one measure; every one of them measures what a
 // measure without the cache gives, and a number that gains a digit takes its new width at once.
 TEST_F(KeptDrawListTest, NumbersShareAMeasurePerPatternOfDigitsAndNeverAStaleOne) {
