@@ -142,7 +142,13 @@ void Display::FillScreen(Color c) {
 
 void Display::UpdateScreenSize() {
   int w = options_.width, h = options_.height;
-  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (!window_ && surface_) {
+    // Headless, the renderer draws into the image made at the start, which keeps its size.
+    w = surface_->w;
+    h = surface_->h;
+  } else if (renderer_) {
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+  }
   screen_ = VirtualScreen::For(w, h);
   SetCurrentScreen(screen_);
 }
@@ -184,13 +190,38 @@ void Display::LayOutFrame() {
       for (ui::Label* label : last->labels) label->Layout();
       ui::LabelFit::Check(list, last->labelsAt);
     } else {
-      LaidOut now;
+      // The list made anew; the widgets the last list of this camera had (most of them, as
+      // widgets come and go) are known to be labels or not without asking their class: they
+      // are matched in order, a few places ahead at most.
+      static LaidOut now;  // its room is used again from one change to the next
       now.version = version;
+      now.widgets.clear();
+      now.labels.clear();
+      now.labelsAt.clear();
       now.widgets.reserve(list.size());
+      constexpr std::size_t kLookAhead = 8, kNotFound = ~std::size_t{0};
+      std::size_t j = 0, labelAt = 0;
       for (std::size_t i = 0; i < list.size(); ++i) {
         ui::Widget* w = list[i];
-        now.widgets.push_back(w->creationOrder());
-        if (auto* label = ClassCast<ui::Label>(w)) {
+        const std::uint64_t creation = w->creationOrder();
+        now.widgets.push_back(creation);
+        // A creation number is never reused: the same number is the same widget.
+        std::size_t found = kNotFound;
+        if (last)
+          for (std::size_t k = j; k < std::min(last->widgets.size(), j + kLookAhead); ++k)
+            if (last->widgets[k] == creation) {
+              found = k;
+              break;
+            }
+        ui::Label* label = nullptr;
+        if (found != kNotFound) {
+          while (labelAt < last->labelsAt.size() && last->labelsAt[labelAt] < found) ++labelAt;
+          if (labelAt < last->labelsAt.size() && last->labelsAt[labelAt] == found) label = static_cast<ui::Label*>(w);
+          j = found + 1;
+        } else {
+          label = ClassCast<ui::Label>(w);
+        }
+        if (label) {
           label->Layout();
           now.labels.push_back(label);
           now.labelsAt.push_back(i);
@@ -199,7 +230,7 @@ void Display::LayOutFrame() {
       ui::LabelFit::Check(list);
       if (keep) {
         if (slot >= laidOut_.size()) laidOut_.resize(slot + 1);
-        laidOut_[slot] = std::move(now);
+        std::swap(laidOut_[slot], now);
       }
     }
     ++slot;
@@ -263,7 +294,8 @@ void Display::Draw(Canvas& canvas) {
   canvas.PopClip();
   // UI cameras by depth; inside each, widgets by panel depth, then widget depth.
   ui::LabelFit::NextFrame();
-  for (ui::UICamera* cam : ui::UICamera::DrawOrder()) {
+  const std::vector<ui::UICamera*> cameras = ui::UICamera::DrawOrder();  // a copy: drawing may ask again
+  for (ui::UICamera* cam : cameras) {
     const std::vector<ui::Widget*> list = cam->DrawList();
     for (ui::Widget* w : list) {
       Rect clip;

@@ -36,6 +36,9 @@ void EnsureHook() {
 struct LiveTweens {
   std::vector<SceneTween*> order;
   std::unordered_set<const SceneTween*> set;
+  std::uint64_t freed = 0;            // tweens destroyed so far
+  std::vector<SceneTween*> snapshot;  // the frame's pass, its room used again each frame
+  bool advancing = false;
 };
 LiveTweens& Live() {
   static LiveTweens live;
@@ -69,15 +72,28 @@ SceneTween::~SceneTween() {
   LiveTweens& live = Live();
   live.set.erase(this);
   std::erase(live.order, this);
+  ++live.freed;
 }
 
 void SceneTween::AdvanceAll(Engine&) {
   // A snapshot: tweens made during the pass start next frame, as they did when the pass
   // gathered the scene's tweens first.
-  const std::vector<SceneTween*> all = Live().order;
+  LiveTweens& live = Live();
+  std::vector<SceneTween*> own;
+  const bool nested = live.advancing;  // a pass started from a tween's callback keeps its own copy
+  std::vector<SceneTween*>& all = nested ? own : live.snapshot;
+  all = live.order;
+  live.advancing = true;
+  struct Done {
+    LiveTweens& live;
+    bool nested;
+    ~Done() { live.advancing = nested; }
+  } done{live, nested};
+  const std::uint64_t freed = live.freed;
   const float scaled = Time::deltaTime(), real = Time::unscaledDeltaTime();
   for (SceneTween* t : all) {
-    if (!Live().set.contains(t)) continue;  // destroyed by an earlier tween's callback
+    // Destroyed by an earlier tween's callback: asked only once any tween was freed.
+    if (live.freed != freed && !live.set.contains(t)) continue;
     if (t->finished_ || t->IsDestroying() || !t->isActiveAndEnabled()) continue;
     t->Advance(t->args_.ignoreTimeScale ? real : scaled);
   }

@@ -28,6 +28,7 @@ float FloatingText::EntryAlpha(const Entry& e) const {
 
 void FloatingText::Update() {
   Widget::Update();
+  if (entries_.empty()) return;
   const float dt = Time::deltaTime();
   for (Entry& e : entries_) {
     e.age += dt;

@@ -45,7 +45,9 @@ void SortEntries(std::vector<Entry>& v) {
 struct Cameras {
   WalkOrderRegistry<UICamera> made;
   std::vector<UICamera*> drawOrder;
+  std::vector<UICamera*> drawing;  // the cameras drawOrder holds, in walk order
   std::uint64_t drawOrderStructure = ~0ull, drawOrderDepths = ~0ull;
+  std::vector<UICamera*> walkedOrder;  // the order found with the frame caches off
 };
 Cameras& TheCameras() {
   static Cameras* c = new Cameras;  // outlives every camera, whenever its engine goes
@@ -79,6 +81,7 @@ void UICamera::Keep(const GameObject& o, const Panel* panel, bool isRoot, std::s
     if (last.stamp == o.StructureStamp() && last.panelAbove == panel) {
       const std::size_t keptAt = kept_.size(), walkedAt = walked_.size();
       kept_.insert(kept_.end(), keptBefore_.begin() + last.keptBegin, keptBefore_.begin() + last.keptEnd);
+      NoteFoundAgain(last.keptBegin, last.keptEnd, keptAt);
       walked_.insert(walked_.end(), walkedBefore_.begin() + static_cast<std::ptrdiff_t>(before),
                      walkedBefore_.begin() + last.recordsEnd);
       const auto keptShift = static_cast<std::int64_t>(keptAt) - last.keptBegin;
@@ -97,9 +100,23 @@ void UICamera::Keep(const GameObject& o, const Panel* panel, bool isRoot, std::s
   if (o.activeInHierarchy() && (isRoot || !FirstComponentOf<UICamera>(o))) {
     if (const Panel* p = FirstComponentOf<Panel>(o); p && p->enabled()) panel = p;
     const std::uint32_t bit = 1u << (o.layer() & 31);
+    const std::size_t ownAt = kept_.size();
     for (const auto& c : o.components())
       if (Widget* w = ClassCast<Widget>(c.get()); w && !c->IsDestroying() && w->enabled())
         kept_.push_back({w, c->creationOrder(), panel, bit});
+    if (before != kNone && ownAt != kept_.size()) {
+      // This object's own widgets in the last walk: before its first child's.
+      const Walked& last = walkedBefore_[before];
+      const std::size_t ownEnd = before + 1 < last.recordsEnd ? walkedBefore_[before + 1].keptBegin : last.keptEnd;
+      std::size_t from = last.keptBegin;
+      for (std::size_t i = ownAt; i < kept_.size(); ++i)
+        for (std::size_t j = from; j < ownEnd; ++j)
+          if (keptBefore_[j].widget == kept_[i].widget && keptBefore_[j].creation == kept_[i].creation) {
+            movedTo_[j] = i;
+            from = j + 1;
+            break;
+          }
+    }
     // The children's records of the last walk, found in sibling order from where the last
     // match was (children mostly keep their order), else from the first.
     const std::size_t first = before != kNone ? before + 1 : kNone;
@@ -123,6 +140,10 @@ void UICamera::Keep(const GameObject& o, const Panel* panel, bool isRoot, std::s
   }
   walked_[me].keptEnd = static_cast<std::uint32_t>(kept_.size());
   walked_[me].recordsEnd = static_cast<std::uint32_t>(walked_.size());
+}
+
+void UICamera::NoteFoundAgain(std::size_t oldBegin, std::size_t oldEnd, std::size_t newBegin) const {
+  for (std::size_t j = oldBegin; j < oldEnd; ++j) movedTo_[j] = newBegin + (j - oldBegin);
 }
 
 namespace {
@@ -155,21 +176,44 @@ std::vector<UICamera*> UICamera::All(bool includeInactive) {
   return out;
 }
 
-std::vector<UICamera*> UICamera::DrawOrder() {
+const std::vector<UICamera*>& UICamera::DrawOrder() {
   // Which cameras draw changes only with the objects' structure (made, destroyed, switched)
-  // and their order only with a depth.
+  // and their order only with a depth. A change elsewhere (a shot made, an effect gone) that
+  // leaves the same cameras drawing keeps the order.
   Cameras& kept = TheCameras();
-  const bool keep = FrameCachesOn();
-  if (keep && kept.drawOrderStructure == GameObject::StructureCount() && kept.drawOrderDepths == DepthChanges())
-    return kept.drawOrder;
-  auto cams = All(false);
-  std::stable_sort(cams.begin(), cams.end(), [](UICamera* a, UICamera* b) { return a->depth() < b->depth(); });
-  if (keep) {
-    kept.drawOrder = cams;
-    kept.drawOrderStructure = GameObject::StructureCount();
-    kept.drawOrderDepths = DepthChanges();
+  if (!FrameCachesOn()) {
+    kept.walkedOrder = All(false);
+    std::stable_sort(kept.walkedOrder.begin(), kept.walkedOrder.end(),
+                     [](UICamera* a, UICamera* b) { return a->depth() < b->depth(); });
+    return kept.walkedOrder;
   }
-  return cams;
+  if (kept.drawOrderStructure == GameObject::StructureCount() && kept.drawOrderDepths == DepthChanges())
+    return kept.drawOrder;
+  // The cameras All(false) finds, compared in place with the last ones.
+  bool sameCameras = kept.drawOrderStructure != ~0ull;
+  std::size_t n = 0;
+  for (UICamera* c : kept.made.InWalkOrder()) {
+    const GameObject& o = c->gameObject();
+    if (c->IsDestroying() || o.IsDestroying() || !c->enabled() || !o.activeInHierarchy()) continue;
+    if (sameCameras && (n >= kept.drawing.size() || kept.drawing[n] != c)) sameCameras = false;
+    if (!sameCameras) {
+      kept.drawing.resize(n);
+      kept.drawing.push_back(c);
+    }
+    ++n;
+  }
+  if (n != kept.drawing.size()) {
+    sameCameras = false;
+    kept.drawing.resize(n);
+  }
+  if (!sameCameras || kept.drawOrderDepths != DepthChanges()) {
+    kept.drawOrder = kept.drawing;
+    std::stable_sort(kept.drawOrder.begin(), kept.drawOrder.end(),
+                     [](UICamera* a, UICamera* b) { return a->depth() < b->depth(); });
+  }
+  kept.drawOrderStructure = GameObject::StructureCount();
+  kept.drawOrderDepths = DepthChanges();
+  return kept.drawOrder;
 }
 
 const std::vector<UICamera::Kept>& UICamera::KeptWidgets() const {
@@ -184,9 +228,15 @@ const std::vector<UICamera::Kept>& UICamera::KeptWidgets() const {
     kept_.clear();
     walked_.clear();
     if (!hasBefore) walkedBefore_.clear();
+    movedTo_.assign(hasBefore ? keptBefore_.size() : 0, kNone);
     Keep(gameObject(), nullptr, true, hasBefore ? 0 : kNone);
     keptStamp_ = stamp;
-    if (!hasBefore || kept_ != keptBefore_) ++keptVersion_;
+    if (!hasBefore || kept_ != keptBefore_) {
+      keptBeforeVersion_ = hasBefore ? keptVersion_ : ~0ull;
+      ++keptVersion_;
+    } else {
+      keptBeforeVersion_ = ~0ull;  // the places found are from a list of the same version
+    }
   }
   return kept_;
 }
@@ -197,11 +247,9 @@ const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly
     std::vector<Entry> entries;
     Collect(gameObject(), 0, mask, entries, touchOnly);
     SortEntries(entries);
-    order.list.clear();
-    for (const Entry& e : entries) order.list.push_back(e.w);
-    order.kept = ~0ull;  // nothing kept: made again when the caches are back on
-    order.version = 0;
-    return order.list;
+    walkedList_.clear();
+    for (const Entry& e : entries) walkedList_.push_back(e.w);
+    return walkedList_;
   }
   if (!gameObject().activeInHierarchy()) {
     if (!order.list.empty() || order.version == 0) {
@@ -212,25 +260,60 @@ const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly
     return order.list;
   }
   const std::vector<Kept>& kept = KeptWidgets();
+  auto keyOf = [&kept](std::size_t i) {
+    return SortKey{kept[i].panel ? kept[i].panel->depth() : 0, kept[i].widget->depth(), i};
+  };
   // Touchability is no structure change: the touch list is chosen anew at each call.
   const bool chosen = touchOnly || order.kept != keptVersion_ || order.mask != mask;
-  if (chosen) {
+  // Room for the keys, used again from call to call (the cameras live on the main thread).
+  static std::vector<SortKey> keys, again, fresh;
+  static std::vector<char> found;
+  keys.clear();
+  bool ordered = false;
+  if (chosen && !touchOnly && order.mask == mask && keptBeforeVersion_ != ~0ull && order.kept == keptBeforeVersion_ &&
+      order.kept != keptVersion_ && movedTo_.size() == keptBefore_.size()) {
+    // The list of the last walk, ordered, and this walk's widgets that it does not hold: the
+    // widgets found again keep their order while their keys still read in order, and the new
+    // ones, ordered among themselves, are merged in. Keys are a strict order, so the merged
+    // list is the one a sort of all of them would make.
+    again.clear();
+    fresh.clear();
+    found.assign(kept.size(), 0);
+    for (std::size_t before : order.at)
+      if (const std::size_t i = before < movedTo_.size() ? movedTo_[before] : kNone;
+          i != kNone && !found[i] && (kept[i].layerBit & mask)) {
+        again.push_back(keyOf(i));
+        found[i] = 1;
+      }
+    if (std::is_sorted(again.begin(), again.end())) {
+      for (std::size_t i = 0; i < kept.size(); ++i)
+        if (!found[i] && (kept[i].layerBit & mask)) fresh.push_back(keyOf(i));
+      std::sort(fresh.begin(), fresh.end());
+      keys.resize(again.size() + fresh.size());
+      std::merge(again.begin(), again.end(), fresh.begin(), fresh.end(), keys.begin());
+      order.at.resize(keys.size());
+      for (std::size_t k = 0; k < keys.size(); ++k) order.at[k] = keys[k].at;
+      ordered = true;
+    }
+  }
+  if (chosen && !ordered) {
     order.at.clear();
     for (std::size_t i = 0; i < kept.size(); ++i)
       if ((kept[i].layerBit & mask) && (!touchOnly || kept[i].widget->touchable())) order.at.push_back(i);
+  }
+  if (chosen) {
     order.mask = mask;
     order.kept = keptVersion_;
   }
   if (!chosen && order.depths == DepthChanges()) return order.list;
   order.depths = DepthChanges();
-  // The keys are read once per widget; the order of the last frame is kept while it holds.
-  std::vector<SortKey> keys;
-  keys.reserve(order.at.size());
-  for (std::size_t i : order.at)
-    keys.push_back({kept[i].panel ? kept[i].panel->depth() : 0, kept[i].widget->depth(), i});
-  if (!std::is_sorted(keys.begin(), keys.end())) {
-    std::sort(keys.begin(), keys.end());
-    for (std::size_t k = 0; k < keys.size(); ++k) order.at[k] = keys[k].at;
+  if (!ordered) {
+    // The keys are read once per widget; the order of the last frame is kept while it holds.
+    for (std::size_t i : order.at) keys.push_back(keyOf(i));
+    if (!std::is_sorted(keys.begin(), keys.end())) {
+      std::sort(keys.begin(), keys.end());
+      for (std::size_t k = 0; k < keys.size(); ++k) order.at[k] = keys[k].at;
+    }
   }
   // A list with the same widgets in the same order keeps its version. After other widgets came
   // one at a freed one's address would look the same: a new version then.
@@ -249,7 +332,7 @@ std::vector<Widget*> UICamera::DrawList() const { return Ordered(drawMask_, fals
 
 const std::vector<Widget*>& UICamera::KeptDrawList(std::uint64_t* version) const {
   const std::vector<Widget*>& list = Ordered(drawMask_, false);
-  if (version) *version = orders_[0].version;
+  if (version) *version = FrameCachesOn() ? orders_[0].version : 0;
   return list;
 }
 
@@ -262,7 +345,7 @@ Widget* UICamera::Pick(Vec2 point) const {
 }
 
 UICamera::Hit UICamera::Raycast(Vec2 point) {
-  auto cams = DrawOrder();
+  const std::vector<UICamera*> cams = DrawOrder();  // a copy: a touch may make a camera
   for (auto it = cams.rbegin(); it != cams.rend(); ++it) {
     if (!(*it)->TakesInput()) continue;
     if (Widget* w = (*it)->Pick(point)) {

@@ -58,8 +58,9 @@ class UICamera : public Component {
 
   // Every live camera (inactive ones too), in creation order.
   static std::vector<UICamera*> All(bool includeInactive = true);
-  // Active and enabled cameras by depth, lowest first (ties: older first).
-  static std::vector<UICamera*> DrawOrder();
+  // Active and enabled cameras by depth, lowest first (ties: older first). The list as it is
+  // kept: good until the next call (copy it to keep it longer).
+  static const std::vector<UICamera*>& DrawOrder();
   // The cameras are known as they are made and destroyed, and a camera's widgets are found by
   // a walk under it only when something under it changed (its object's StructureStamp); in
   // between, the kept lists are filtered and ordered by the depths, masks and flags of the
@@ -116,6 +117,9 @@ class UICamera : public Component {
     std::uint32_t recordsEnd;
   };
   void Keep(const GameObject& o, const Panel* panel, bool isRoot, std::size_t before) const;
+  // Marks the widgets of the last walk that this walk found again: movedTo_[i] is the place in
+  // kept_ of keptBefore_[i] (kNone: not found again).
+  void NoteFoundAgain(std::size_t oldBegin, std::size_t oldEnd, std::size_t newBegin) const;
   const std::vector<Kept>& KeptWidgets() const;
   const std::vector<Widget*>& Ordered(std::uint32_t mask, bool touchOnly) const;
   mutable std::vector<Kept> kept_, keptBefore_;
@@ -124,6 +128,10 @@ class UICamera : public Component {
   // Grows when a walk finds other widgets than the last one (a change of the objects that
   // leaves the widgets as they were, such as a tween put on one, keeps it).
   mutable std::uint64_t keptVersion_ = 0;
+  // Where the last walk's widgets went in this one, and the version of the last walk's list
+  // (~0: no last walk to follow, so a list is ordered afresh).
+  mutable std::vector<std::size_t> movedTo_;
+  mutable std::uint64_t keptBeforeVersion_ = ~0ull;
   // The last ordered list of each kind (drawing, touches) with the mask, kept widgets' version
   // and depth count it was made at: kept as it is while they hold, so a frame neither sorts
   // nor checks the order unless a depth changed or the widgets did.
@@ -136,6 +144,9 @@ class UICamera : public Component {
     std::uint64_t version = 0;
   };
   mutable Order orders_[2];
+  // The list of a walk with the frame caches off, apart from the kept ones (which stay good:
+  // what they are kept by moves whatever the switch).
+  mutable std::vector<Widget*> walkedList_;
 
   friend class InputGuard;
   int coverCount_ = 0;

@@ -164,6 +164,85 @@ TEST_F(KeptDrawListTest, AWalkAfterAChangeReadsWhatAFreshWalkFinds) {
   }
 }
 
+// After a change, the list of the last walk is kept in its order and the widgets that came are
+// merged in: a long run of widgets coming and going among many at a few depths (as health
+// bars and damage texts do in a battle), moved, reparented, switched and given new depths,
+// reads what a fresh walk finds after each change; so does a list read only after the touch
+// list saw two walks of the change.
+TEST_F(KeptDrawListTest, WidgetsThatComeAndGoAreOrderedAsAFreshWalkOrdersThem) {
+  UICamera* hud = Root("Hud", 4);
+  std::vector<GameObject*> holders;
+  for (int i = 0; i < 4; ++i) holders.push_back(GameObject::Create("Holder", &hud->gameObject()));
+  holders[2]->AddComponent<Panel>()->SetDepth(1);
+  std::vector<Widget*> live;
+  std::uint32_t seed = 7;
+  auto next = [&seed](std::uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  auto add = [&] {
+    GameObject* parent = next(3) == 0 && !live.empty() ? &live[next(live.size())]->gameObject() : holders[next(4)];
+    Widget* w = next(2) ? Add("Bar", parent, {0, 0, 0}, 20, 20) : Add<Label>("Text", parent, {0, 0, 0}, 20, 20);
+    w->SetDepth(static_cast<int>(next(4)));
+    live.push_back(w);
+  };
+  for (int i = 0; i < 30; ++i) add();
+  auto gone = [&](Widget* w) {
+    std::erase_if(live, [&](Widget* o) {
+      for (const GameObject* g = &o->gameObject(); g; g = g->parent())
+        if (g == &w->gameObject()) return true;
+      return false;
+    });
+  };
+  auto pick = [&] { return live[next(live.size())]; };
+  const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+      {"widgets made", [&] { add(), add(), add(); }},
+      {"a widget's object destroyed",
+       [&] {
+         Widget* w = pick();
+         gone(w);
+         GameObject::Destroy(&w->gameObject());
+       }},
+      {"made and destroyed in one frame",
+       [&] {
+         add();
+         Widget* w = pick();
+         gone(w);
+         GameObject::Destroy(&w->gameObject());
+       }},
+      {"a widget's depth", [&] { pick()->SetDepth(static_cast<int>(next(5)) - 1); }},
+      {"moved among its siblings", [&] { pick()->transform().SetAsFirstSibling(); }},
+      {"moved to another holder", [&] { pick()->transform().SetParent(&holders[next(4)]->transform(), false); }},
+      {"switched off and a widget made", [&] { pick()->gameObject().SetActive(false), add(); }},
+      {"switched on", [&] {
+         for (Widget* w : live) w->gameObject().SetActive(true);
+       }},
+      {"a widget disabled and one made under it", [&] {
+         Widget* w = pick();
+         w->SetEnabled(false);
+         add();
+       }},
+      {"a widget made, the touches read, a component that is no widget, the touches read",
+       [&] {
+         add();
+         hud->Pick({0, 0});
+         holders[0]->AddComponent<Marker>();
+         hud->Pick({0, 0});
+       }},
+  };
+  Frames(1);
+  for (int round = 0; round < 6; ++round)
+    for (const auto& [what, step] : steps) {
+      step();
+      Frames(1);
+      const std::vector<Widget*> kept = hud->DrawList();
+      SetFrameCaches(false);
+      const std::vector<Widget*> walked = hud->DrawList();
+      SetFrameCaches(true);
+      ASSERT_EQ(kept, walked) << "after " << what << " in round " << round;
+    }
+}
+
 // The kept draw list keeps its version while nothing changes and takes a new one when a widget
 // comes, when a depth reorders it, or when other widgets came and went even if the same ones
 // came back; a depth that changes nothing in the order, or a component that is no widget,
@@ -219,6 +298,52 @@ TEST_F(KeptDrawListTest, UndrawnFramesLayOutTheLabelsOfKeptLists) {
   EXPECT_GT(added->width(), 100);
 }
 
+
+// When a draw list changes (widgets made before, among and after the others, some destroyed),
+// every label in it is still laid out in the undrawn frame, and only labels are: each label's
+// new text takes its size in the next frame.
+TEST_F(KeptDrawListTest, AChangedListLaysOutEveryLabelInIt) {
+  UICamera* hud = Root("Hud", 6);
+  std::vector<Label*> labels;
+  std::vector<GameObject*> plain;
+  auto label = [&](int depth) {
+    auto* l = Add<Label>("Text", &hud->gameObject(), {0, 0, 0}, 10, 10);
+    l->SetOverflow(Overflow::ResizeFreely);
+    l->SetDepth(depth);
+    labels.push_back(l);
+  };
+  auto widget = [&](int depth) {
+    Widget* w = Add("Bar", &hud->gameObject(), {0, 0, 0}, 10, 10);
+    w->SetDepth(depth);
+    plain.push_back(&w->gameObject());
+  };
+  for (int i = 0; i < 6; ++i) label(i % 3), widget(i % 3);
+  const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+      {"labels and widgets made at every depth", [&] { label(0), widget(1), label(2), widget(-1), label(-1); }},
+      {"widgets destroyed", [&] { GameObject::Destroy(plain[0]), GameObject::Destroy(plain[3]); }},
+      {"a label destroyed and one made first",
+       [&] {
+         GameObject::Destroy(&labels[1]->gameObject());
+         labels.erase(labels.begin() + 1);
+         label(-5);
+       }},
+      {"many widgets made in front", [&] {
+         for (int i = 0; i < 12; ++i) widget(-9);
+       }},
+  };
+  std::string text = "A";
+  Frames(1);
+  for (const auto& [what, step] : steps) {
+    std::vector<int> before;
+    for (Label* l : labels) before.push_back(l->width());
+    step();
+    text += " longer";
+    for (Label* l : labels) l->SetText(text);
+    Frames(1);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      EXPECT_GT(labels[i]->width(), i < before.size() ? before[i] : 10) << "label " << i << " after " << what;
+  }
+}
 
 // Texts that differ in their digits only share one measure; every one of them measures what a
 // measure without the cache gives, and a number that gains a digit takes its new width at once.
