@@ -250,6 +250,36 @@ TEST(ControllerSetUp, PauseFollowsWhatJoinsAndLeavesThePool) {
   engine::SetFrameCaches(true);
 }
 
+// The set-up finds the pause's receivers before the battle starts; what joins the pool or
+// leaves it between then and the first pause (a unit taken from it, a part made under a unit,
+// an object moved away, a receiver added to an object already listed) is heard or left out
+// at that first pause all the same.
+TEST(ControllerSetUp, PauseListsFoundAtSetUpFollowChangesBeforeTheFirstPause) {
+  ControllerFixture f;
+  CGameController* c = f.SetUp(Stage({{"H1101_5"}}));
+  GameObject& pool = f.pool->gameObject();
+  GameObject* joined = f.pool->GetObject("MeleeHero");
+  ASSERT_NE(joined, nullptr);
+  auto* unit = joined->GetComponent<CAIBaseScript>();
+  ASSERT_NE(unit, nullptr);
+  auto* part = GameObject::Create("Part", joined)->AddComponent<PauseCounter>();
+  GameObject* leaving = nullptr;
+  for (GameObject* child : pool.transform().children())
+    if (child != joined && child->GetComponent<CAIBaseScript>()) leaving = child;
+  ASSERT_NE(leaving, nullptr);
+  auto* left = leaving->AddComponent<PauseCounter>();
+  GameObject* away = GameObject::Create("Away");
+  leaving->transform().SetParent(&away->transform());
+  c->PauseAll(true);
+  EXPECT_TRUE(unit->m_isPause);
+  EXPECT_EQ(part->heard, 1);
+  EXPECT_TRUE(part->paused);
+  EXPECT_EQ(left->heard, 0) << "moved out of the pool before the first pause";
+  c->PauseAll(false);
+  EXPECT_FALSE(unit->m_isPause);
+  EXPECT_EQ(part->heard, 2);
+}
+
 // The scene torn down during a slow motion: the controller goes first, and the units it
 // linked, switched off afterwards, no longer reach its port.
 TEST(ControllerSetUp, UnitsOutlivingTheControllerForgetItsPort) {

@@ -282,6 +282,8 @@ void CGameController::SetUp() {
   SetHeroTransBuff();
   SetTotalBuff();
   SetWaveBuff();
+  // The battle-wide pause's receivers, found behind the loading screen.
+  PreparePause();
   // 10. The start sequence.
   StartRoutine("GameStart");
   // 11. Half the pool, the remainder dropped.
@@ -324,6 +326,20 @@ class PauseReceivers {
   static PauseReceivers& Shared() {
     static PauseReceivers kept;
     return kept;
+  }
+
+  // Makes the lists ahead of the first pause (during the battle's set-up) and tells no one:
+  // the first cast then walks only what changed since.
+  void Prepare(GameObject& root) {
+    if (!engine::FrameCachesOn() || delivering_) return;
+    if (&root != root_) {
+      root_ = &root;
+      held_.clear();
+      receivers_.clear();
+    } else if (root.StructureStamp() == stamp_) {
+      return;
+    }
+    Refresh(root);
   }
 
   void Send(GameObject& root, bool isPause) {
@@ -435,6 +451,10 @@ class PauseReceivers {
 void CGameController::PauseAll(bool isPause) {
   m_isSkillLock = isPause;
   if (CGameSpawnSystem* pool = Pool()) PauseReceivers::Shared().Send(pool->gameObject(), isPause);
+}
+
+void CGameController::PreparePause() {
+  if (CGameSpawnSystem* pool = Pool()) PauseReceivers::Shared().Prepare(pool->gameObject());
 }
 
 void CGameController::StopAll() {
