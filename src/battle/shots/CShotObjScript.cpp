@@ -19,6 +19,8 @@ void CShotFrame::Awake() {
   if (!p && gameObject().transform().childCount() > 0)
     p = gameObject().transform().GetChild(0)->gameObject().GetComponent<ParticleSystem>();
   particle = engine::Ref<ParticleSystem>(p);
+  // Found while the pool fills (behind the loading screen), so a cast's first pause does not.
+  if (p && engine::FrameCachesOn()) EffectSystems(*p);
 }
 
 void CShotFrame::Prepare(float fSpeed, int nAttackPower, Properties nProperty, bool isTeam, CAIBaseScript* objAttacker,
