@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "battle/controller/CStageFloorScript.h"
+#include "core/assets/CSoundManager.h"
 #include "engine/objects/FrameCaches.h"
 #include "engine/time/Time.h"
 #include "support/battle/ControllerFakes.h"
@@ -278,6 +279,28 @@ TEST(ControllerSetUp, PauseListsFoundAtSetUpFollowChangesBeforeTheFirstPause) {
   c->PauseAll(false);
   EXPECT_FALSE(unit->m_isPause);
   EXPECT_EQ(part->heard, 2);
+}
+
+// A unit's sounds play from one sound source made at its first sound and found again at each
+// later one; once that source is destroyed the next sound makes a new one.
+TEST(ControllerSetUp, UnitSoundsShareOneSourceUntilItIsDestroyed) {
+  ControllerFixture f;
+  CGameController* c = f.SetUp(Stage({{"H1101_5"}}));
+  CAIBaseScript* u = c->m_objMyHeros[0].Get();
+  ASSERT_NE(u, nullptr);
+  const auto sources = [u] { return u->gameObject().GetComponents<SoundSource>().size(); };
+  EXPECT_EQ(sources(), 0u);
+  u->PlaySFX(SFXSound::SWORD_ATTACK);
+  ASSERT_EQ(sources(), 1u);
+  SoundSource* first = u->gameObject().GetComponent<SoundSource>();
+  u->PlaySFX(SFXSound::SWORD_ATTACK);
+  u->PlaySFX(SFXSound::BOW_SHOT);
+  EXPECT_EQ(sources(), 1u);
+  EXPECT_EQ(u->gameObject().GetComponent<SoundSource>(), first);
+  GameObject::Destroy(first);
+  EXPECT_EQ(sources(), 0u);
+  u->PlaySFX(SFXSound::SWORD_ATTACK);
+  EXPECT_EQ(sources(), 1u) << "a new source after the destroyed one";
 }
 
 // The scene torn down during a slow motion: the controller goes first, and the units it

@@ -17,6 +17,7 @@
 #include "data/tables/EnumNames.h"
 #include "engine/application/Engine.h"
 #include "engine/application/Log.h"
+#include "engine/messages/ClassCast.h"
 #include "engine/objects/FrameCaches.h"
 #include "engine/objects/GameObject.h"
 #include "engine/random/Random.h"
@@ -39,7 +40,8 @@ class CGameController::UnitPort : public IBattleController, public IBattleSound 
     CSoundManager::Instance().PlaySkillSFX(Source(source), clip);
   }
   static SoundSource* Source(CAIBaseScript& u) {
-    SoundSource* s = u.gameObject().GetComponent<SoundSource>();
+    // Asked at every hit's sound: found by the class records, not by dynamic_cast.
+    SoundSource* s = engine::FirstComponentOf<SoundSource>(u.gameObject());
     return s ? s : u.gameObject().AddComponent<SoundSource>();
   }
 
