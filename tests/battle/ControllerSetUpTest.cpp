@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "battle/controller/CStageFloorScript.h"
+#include "core/assets/CSoundManager.h"
 #include "engine/objects/FrameCaches.h"
 #include "engine/time/Time.h"
 #include "support/battle/ControllerFakes.h"
@@ -248,6 +249,58 @@ TEST(ControllerSetUp, PauseFollowsWhatJoinsAndLeavesThePool) {
     }
   }
   engine::SetFrameCaches(true);
+}
+
+// The set-up finds the pause's receivers before the battle starts; what joins the pool or
+// leaves it between then and the first pause (a unit taken from it, a part made under a unit,
+// an object moved away, a receiver added to an object already listed) is heard or left out
+// at that first pause all the same.
+TEST(ControllerSetUp, PauseListsFoundAtSetUpFollowChangesBeforeTheFirstPause) {
+  ControllerFixture f;
+  CGameController* c = f.SetUp(Stage({{"H1101_5"}}));
+  GameObject& pool = f.pool->gameObject();
+  GameObject* joined = f.pool->GetObject("MeleeHero");
+  ASSERT_NE(joined, nullptr);
+  auto* unit = joined->GetComponent<CAIBaseScript>();
+  ASSERT_NE(unit, nullptr);
+  auto* part = GameObject::Create("Part", joined)->AddComponent<PauseCounter>();
+  GameObject* leaving = nullptr;
+  for (GameObject* child : pool.transform().children())
+    if (child != joined && child->GetComponent<CAIBaseScript>()) leaving = child;
+  ASSERT_NE(leaving, nullptr);
+  auto* left = leaving->AddComponent<PauseCounter>();
+  GameObject* away = GameObject::Create("Away");
+  leaving->transform().SetParent(&away->transform());
+  c->PauseAll(true);
+  EXPECT_TRUE(unit->m_isPause);
+  EXPECT_EQ(part->heard, 1);
+  EXPECT_TRUE(part->paused);
+  EXPECT_EQ(left->heard, 0) << "moved out of the pool before the first pause";
+  c->PauseAll(false);
+  EXPECT_FALSE(unit->m_isPause);
+  EXPECT_EQ(part->heard, 2);
+}
+
+// A unit's sounds play from one sound source made at its first sound and found again at each
+// later one; once that source is destroyed the next sound makes a new one.
+TEST(ControllerSetUp, UnitSoundsShareOneSourceUntilItIsDestroyed) {
+  ControllerFixture f;
+  CGameController* c = f.SetUp(Stage({{"H1101_5"}}));
+  CAIBaseScript* u = c->m_objMyHeros[0].Get();
+  ASSERT_NE(u, nullptr);
+  const auto sources = [u] { return u->gameObject().GetComponents<SoundSource>().size(); };
+  EXPECT_EQ(sources(), 0u);
+  u->PlaySFX(SFXSound::SWORD_ATTACK);
+  ASSERT_EQ(sources(), 1u);
+  SoundSource* first = u->gameObject().GetComponent<SoundSource>();
+  u->PlaySFX(SFXSound::SWORD_ATTACK);
+  u->PlaySFX(SFXSound::BOW_SHOT);
+  EXPECT_EQ(sources(), 1u);
+  EXPECT_EQ(u->gameObject().GetComponent<SoundSource>(), first);
+  GameObject::Destroy(first);
+  EXPECT_EQ(sources(), 0u);
+  u->PlaySFX(SFXSound::SWORD_ATTACK);
+  EXPECT_EQ(sources(), 1u) << "a new source after the destroyed one";
 }
 
 // The scene torn down during a slow motion: the controller goes first, and the units it

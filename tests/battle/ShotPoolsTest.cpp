@@ -23,6 +23,8 @@
 #include "battle/shots/CTargetShotObjScript.h"
 #include "data/tables/HeroRowCheck.h"
 #include "data/tables/TableLoad.h"
+#include "engine/objects/FrameCaches.h"
+#include "engine/render/Effects.h"
 #include "support/battle/ControllerFakes.h"
 
 namespace {
@@ -221,6 +223,49 @@ void NamedByRow(const HeroBaseInfo& row, bool isTeam, std::vector<Named>& out) {
       break;
     default: break;
   }
+}
+
+// A shot hears every pause and resume of a cast and passes them to each particle system of
+// its effect, switched off ones included; a system made under the effect later, one switched
+// off and one destroyed between two pauses are reached or left as a fresh look finds them,
+// with the frame caches on and off alike.
+TEST(ShotPause, ReachesTheEffectsSystemsAsTheyChange) {
+  using engine::render::ParticleSystem;
+  for (const bool caches : {true, false}) {
+    SCOPED_TRACE(caches ? "frame caches on" : "frame caches off");
+    engine::SetFrameCaches(caches);
+    engine::Engine e{engine::EngineOptions{.frameLength = 1.0 / 30.0, .seed = 1}};
+    GameObject* shot = GameObject::Create("Shot");
+    GameObject* fx = GameObject::Create("Fx", shot);
+    auto* root = fx->AddComponent<ParticleSystem>();
+    auto* spark = GameObject::Create("Spark", fx)->AddComponent<ParticleSystem>();
+    auto* smoke = GameObject::Create("Smoke", fx)->AddComponent<ParticleSystem>();
+    auto* frame = shot->AddComponent<CShotObjScript>();
+    ASSERT_EQ(frame->particle.Get(), root);
+    root->Play(true);
+    frame->PauseAll(true);
+    for (ParticleSystem* p : {root, spark, smoke}) EXPECT_TRUE(p->isPaused()) << p->gameObject().name();
+    frame->PauseAll(false);
+    for (ParticleSystem* p : {root, spark, smoke}) {
+      EXPECT_TRUE(p->isPlaying()) << p->gameObject().name();
+      EXPECT_EQ(p->playCount(), 2) << p->gameObject().name();
+    }
+
+    auto* late = GameObject::Create("Late", fx)->AddComponent<ParticleSystem>();
+    spark->gameObject().SetActive(false);
+    GameObject::Destroy(smoke);
+    frame->PauseAll(true);
+    EXPECT_TRUE(spark->isPaused()) << "switched off";
+    EXPECT_FALSE(smoke->isPaused()) << "destroyed";
+    EXPECT_FALSE(late->isPaused()) << "never played";
+    frame->PauseAll(false);
+    EXPECT_TRUE(late->isPlaying());
+    EXPECT_EQ(late->playCount(), 1);
+    EXPECT_EQ(spark->playCount(), 3);
+    EXPECT_EQ(smoke->playCount(), 2);
+    EXPECT_FALSE(frame->m_isPause);
+  }
+  engine::SetFrameCaches(true);
 }
 
 TEST(ShotPools, EveryKeyTheSampleRowsNameHasATemplateAndAPool) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/objects/FrameCaches.h"
 #include "support/battle/BattleFakes.h"
 
 using namespace battle_test;
@@ -233,6 +234,55 @@ TEST(UnitTargetDistance, DistanceLessTheExtraReach) {
   hero->m_fDistanceFactor = 9.0f;
   hero->SetDistance();
   EXPECT_FLOAT_EQ(hero->m_fDistance, 0.0f);
+}
+
+// The distance set right after a search reads the places the search measured; whatever moved
+// in between (the target, the unit, a parent of the target) or a target set by hand is read
+// again, with the frame caches on and off alike.
+TEST(UnitTargetDistance, ReadsThePlacesAgainWhenSomethingMovedSinceTheSearch) {
+  struct Change {
+    const char* name;
+    void (*apply)(CAIBaseScript& hero, CAIBaseScript& target, CAIBaseScript& other, engine::GameObject& parent);
+    float distance;
+  };
+  const Change kChanges[] = {
+      {"nothing", [](CAIBaseScript&, CAIBaseScript&, CAIBaseScript&, engine::GameObject&) {}, 2.5f},
+      {"the target moved",
+       [](CAIBaseScript&, CAIBaseScript& t, CAIBaseScript&, engine::GameObject&) {
+         t.transform().SetLocalPosition(engine::Vec3(5.5f, 0, 0));
+       },
+       5.0f},
+      {"the unit moved",
+       [](CAIBaseScript& h, CAIBaseScript&, CAIBaseScript&, engine::GameObject&) {
+         h.transform().SetPosition(engine::Vec3(1.0f, 0, 0));
+       },
+       1.5f},
+      {"the target's parent moved",
+       [](CAIBaseScript&, CAIBaseScript&, CAIBaseScript&, engine::GameObject& p) {
+         p.transform().SetPosition(engine::Vec3(2.0f, 0, 0));
+       },
+       4.5f},
+      {"another target set by hand",
+       [](CAIBaseScript& h, CAIBaseScript&, CAIBaseScript& o, engine::GameObject&) { h.m_objTarget = &o; }, 6.5f},
+  };
+  for (const bool caches : {true, false}) {
+    for (const Change& c : kChanges) {
+      engine::SetFrameCaches(caches);
+      BattleFixture f;
+      engine::GameObject* parent = engine::GameObject::Create("side");
+      auto* hero = f.Spawn(MakeHero(), true, 0.0f, 0, false);
+      auto* target = f.Spawn(MakeHero(), false, 3.0f, 0, false);
+      auto* other = f.Spawn(MakeHero(), false, 7.0f, 1, false);
+      target->transform().SetParent(&parent->transform());
+      hero->m_fDistanceFactor = 0.5f;
+      hero->SetClosestTarget(false);
+      ASSERT_EQ(hero->m_objTarget.Get(), target) << c.name;
+      c.apply(*hero, *target, *other, *parent);
+      hero->SetDistance();
+      EXPECT_FLOAT_EQ(hero->m_fDistance, c.distance) << c.name << (caches ? "" : ", caches off");
+    }
+  }
+  engine::SetFrameCaches(true);
 }
 
 TEST(UnitMove, BlockedByStatusesAndKeptInBounds) {

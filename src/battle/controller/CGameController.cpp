@@ -17,6 +17,7 @@
 #include "data/tables/EnumNames.h"
 #include "engine/application/Engine.h"
 #include "engine/application/Log.h"
+#include "engine/messages/ClassCast.h"
 #include "engine/objects/FrameCaches.h"
 #include "engine/objects/GameObject.h"
 #include "engine/random/Random.h"
@@ -39,7 +40,8 @@ class CGameController::UnitPort : public IBattleController, public IBattleSound 
     CSoundManager::Instance().PlaySkillSFX(Source(source), clip);
   }
   static SoundSource* Source(CAIBaseScript& u) {
-    SoundSource* s = u.gameObject().GetComponent<SoundSource>();
+    // Asked at every hit's sound: found by the class records, not by dynamic_cast.
+    SoundSource* s = engine::FirstComponentOf<SoundSource>(u.gameObject());
     return s ? s : u.gameObject().AddComponent<SoundSource>();
   }
 
@@ -282,6 +284,8 @@ void CGameController::SetUp() {
   SetHeroTransBuff();
   SetTotalBuff();
   SetWaveBuff();
+  // The battle-wide pause's receivers, found behind the loading screen.
+  PreparePause();
   // 10. The start sequence.
   StartRoutine("GameStart");
   // 11. Half the pool, the remainder dropped.
@@ -324,6 +328,20 @@ class PauseReceivers {
   static PauseReceivers& Shared() {
     static PauseReceivers kept;
     return kept;
+  }
+
+  // Makes the lists ahead of the first pause (during the battle's set-up) and tells no one:
+  // the first cast then walks only what changed since.
+  void Prepare(GameObject& root) {
+    if (!engine::FrameCachesOn() || delivering_) return;
+    if (&root != root_) {
+      root_ = &root;
+      held_.clear();
+      receivers_.clear();
+    } else if (root.StructureStamp() == stamp_) {
+      return;
+    }
+    Refresh(root);
   }
 
   void Send(GameObject& root, bool isPause) {
@@ -435,6 +453,10 @@ class PauseReceivers {
 void CGameController::PauseAll(bool isPause) {
   m_isSkillLock = isPause;
   if (CGameSpawnSystem* pool = Pool()) PauseReceivers::Shared().Send(pool->gameObject(), isPause);
+}
+
+void CGameController::PreparePause() {
+  if (CGameSpawnSystem* pool = Pool()) PauseReceivers::Shared().Prepare(pool->gameObject());
 }
 
 void CGameController::StopAll() {

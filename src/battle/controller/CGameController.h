@@ -157,6 +157,8 @@ class CGameController : public engine::Component {
   // active or not (pooled objects follow the battle's pause); "StopAll" only the active ones.
   void PauseAll(bool isPause);
   void StopAll();
+  // Finds the pause's receivers ahead of the first pause (the set-up does, before the start).
+  void PreparePause();
 
   // ===== The battle loop =====
   // One physics step of game time and mana refill (only while fighting).

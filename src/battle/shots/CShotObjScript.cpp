@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/kinds/CUnitKindSteps.h"
+#include "engine/objects/FrameCaches.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/random/Random.h"
@@ -18,6 +19,8 @@ void CShotFrame::Awake() {
   if (!p && gameObject().transform().childCount() > 0)
     p = gameObject().transform().GetChild(0)->gameObject().GetComponent<ParticleSystem>();
   particle = engine::Ref<ParticleSystem>(p);
+  // Found while the pool fills (behind the loading screen), so a cast's first pause does not.
+  if (p && engine::FrameCachesOn()) EffectSystems(*p);
 }
 
 void CShotFrame::Prepare(float fSpeed, int nAttackPower, Properties nProperty, bool isTeam, CAIBaseScript* objAttacker,
@@ -94,10 +97,28 @@ void CShotFrame::StrikeTarget(CAIBaseScript& t) {
   }
 }
 
+const std::vector<ParticleSystem*>& CShotFrame::EffectSystems(ParticleSystem& root) {
+  const std::uint64_t stamp = root.gameObject().StructureStamp();
+  if (systemsRoot_ != &root || systemsStamp_ != stamp) {
+    systems_ = root.gameObject().GetComponentsInChildren<ParticleSystem>(true);
+    systemsRoot_ = &root;
+    systemsStamp_ = stamp;
+  }
+  return systems_;
+}
+
 void CShotFrame::PauseAll(bool isPause) {
   if (ParticleSystem* p = particle.Get()) {
-    if (isPause) p->Pause(true);
-    else p->Play(true);
+    if (!engine::FrameCachesOn()) {
+      if (isPause) p->Pause(true);
+      else p->Play(true);
+    } else {
+      // Each pooled shot hears every pause and resume of a cast: its systems are found once.
+      for (ParticleSystem* s : EffectSystems(*p)) {
+        if (isPause) s->Pause(false);
+        else s->Play(false);
+      }
+    }
   }
   m_isPause = isPause;
 }

@@ -3,9 +3,11 @@
 #include "battle/unit/CAIBaseScript.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "data/rules/CUtils.h"
+#include "engine/objects/FrameCaches.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/time/Time.h"
@@ -151,10 +153,24 @@ void CAIBaseScript::StopState() {
   }
 }
 
+namespace {
+// Each state's routine name ("IdleState", ...), made once: a state change writes no text.
+std::string_view StateRoutineName(AIState state) {
+  constexpr int kStates = static_cast<int>(AIState::PPreDamage) + 1;
+  static const std::array<std::string, kStates> names = [] {
+    std::array<std::string, kStates> n;
+    for (int i = 0; i < kStates; ++i) n[i] = std::string(AIStateName(static_cast<AIState>(i))) + "State";
+    return n;
+  }();
+  const int i = static_cast<int>(state);
+  return i >= 0 && i < kStates ? std::string_view(names[i]) : std::string_view("IdleState");
+}
+}  // namespace
+
 void CAIBaseScript::NextState() {
   StopState();
   if (!gameObject().activeInHierarchy()) return;
-  stateRoutineName_ = std::string(AIStateName(m_state)) + "State";
+  stateRoutineName_ = StateRoutineName(m_state);
   StartRoutine(stateRoutineName_);
 }
 
@@ -215,7 +231,12 @@ void CAIBaseScript::SetDistance() {
     m_fDistance = 1000000.0f;
     return;
   }
-  m_fDistance = std::max(0.0f, std::fabs(t->PositionX() - PositionX()) - m_fDistanceFactor);
+  // Right after the search that found this target nothing has moved: its places still hold.
+  const bool searched = t == searched_.target && searched_.transforms == engine::Transform::ChangeCount() &&
+                        engine::FrameCachesOn();
+  const float tx = searched ? searched_.targetX : t->PositionX();
+  const float x = searched ? searched_.x : PositionX();
+  m_fDistance = std::max(0.0f, std::fabs(tx - x) - m_fDistanceFactor);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/unit/AIState.h"
@@ -616,6 +617,15 @@ class CAIBaseScript : public engine::Component {
   };
   std::vector<DieBuffArgs> pendingDieBuff_;
   int sheepHeroId_ = 0;
-  std::string stateRoutineName_;
-  float walkTargetX_ = 0.0f;  // where GoToPosition walks the unit  // name of the state routine NextState started
+  std::string_view stateRoutineName_;  // the state routine NextState started (a name kept for good)
+  float walkTargetX_ = 0.0f;           // where GoToPosition walks the unit
+  // The places the last closest-target search measured: this unit's x and its target's. The
+  // distance to the target reads them while no transform anywhere has changed since and the
+  // target is the one found (they are then the values a fresh read gives).
+  struct SearchedPlaces {
+    const CAIBaseScript* target = nullptr;
+    std::uint64_t transforms = 0;  // Transform::ChangeCount at the search
+    float x = 0.0f, targetX = 0.0f;
+  };
+  SearchedPlaces searched_;
 };

@@ -176,6 +176,8 @@ void CAIBaseScript::SetClosestTarget(bool isAggro) {
   SideView& view = ViewOf(*list);
   if (!view.Holds()) view.Gather();
   CAIBaseScript* best = aggro;
+  float bestX = 0.0f;  // where a target found in the view stands
+  bool bestPlaced = false;
   const SideView::Entry* entries = view.entries.data();
   const std::size_t n = view.entries.size();  // the list's size: the view holds
   bool ordered = view.finite && std::isfinite(x);
@@ -232,7 +234,11 @@ void CAIBaseScript::SetClosestTarget(bool isAggro) {
       }
     }
     if (anyMark) m_fCloseTarget = mark;
-    if (!keepTaunt && near) best = entries[nearIndex].unit;
+    if (!keepTaunt && near) {
+      best = entries[nearIndex].unit;
+      bestX = entries[nearIndex].x;
+      bestPlaced = true;
+    }
   } else {
     // A place that is not a finite number has no order: scan the list.
     float bestDistance = 0.0f;
@@ -253,10 +259,16 @@ void CAIBaseScript::SetClosestTarget(bool isAggro) {
       if (!best || d < bestDistance) {
         best = e.unit;
         bestDistance = d;
+        bestX = ux;
+        bestPlaced = true;
       }
     }
   }
   if (m_objTarget.Get() != best) m_objTarget = best;  // most steps keep the target
+  if (bestPlaced)
+    searched_ = {best, engine::Transform::ChangeCount(), x, bestX};
+  else
+    searched_.target = nullptr;
   if (!best) {
     const std::string& a = m_strCurrentAnimation;
     const bool busy = a == "damage" || a == "knockback" || a == "die" || a.rfind("skill", 0) == 0 ||
