@@ -75,6 +75,15 @@ struct Hud {
     h.m_heroData->nRarity = 1;
     return h;
   }
+  // The first hero fighting with full HP of `hp`, and its slot on the HUD's hero list.
+  InGameHeroScript& SlotOfHeroWithHP(int hp) {
+    CAIBaseScript& h = Hero();
+    CGameManager::Instance().m_gameStatus = GameStatus::GAME;
+    h.m_heroStat.nHP = hp;
+    h.NLife(hp);
+    hud->SetHeroList();
+    return *hud->i_InGameHeroButtons[0];
+  }
 };
 
 TEST(BattleHudGauge, GradesByStopPosition) {
@@ -204,11 +213,7 @@ TEST(BattleHudMana, TheShownValueEasesTowardsTheRealOne) {
 TEST(BattleHudSlot, HPDrainsByATenthOfTheGapAndWarnsAtAFifth) {
   Hud h;
   CAIBaseScript& hero = h.Hero();
-  CGameManager::Instance().m_gameStatus = GameStatus::GAME;
-  hero.m_heroStat.nHP = 10000;
-  hero.NLife(10000);
-  h.hud->SetHeroList();
-  InGameHeroScript& slot = *h.hud->i_InGameHeroButtons[0];
+  InGameHeroScript& slot = h.SlotOfHeroWithHP(10000);
   slot.m_isLarge = false;
   EXPECT_EQ(slot.m_nCurrentHP, 10000);
   hero.NLife(0);
@@ -243,11 +248,7 @@ TEST(BattleHudSlot, TheHPTextFollowsTheLocaleAndTheNumbers) {
   Localization::LoadCsv("slot_b", "KEY,slot_b\nBASIC_HP,Life\n");
   Localization::SetLocale("slot_a");
   CAIBaseScript& hero = h.Hero();
-  CGameManager::Instance().m_gameStatus = GameStatus::GAME;
-  hero.m_heroStat.nHP = 2000000000;
-  hero.NLife(2000000000);
-  h.hud->SetHeroList();
-  InGameHeroScript& slot = *h.hud->i_InGameHeroButtons[0];
+  InGameHeroScript& slot = h.SlotOfHeroWithHP(2000000000);
   EXPECT_EQ(slot.i_labelHP->text(), "HP  2000000000 / 2000000000");
   hero.NLife(1999999000);
   slot.Refresh();
@@ -271,11 +272,7 @@ TEST(BattleHudSlot, TheHPTextFollowsTheLocaleAndTheNumbers) {
 TEST(BattleHudSlot, AFallenHerosSlotShowsItsFallWithoutSwitchingAnything) {
   Hud h;
   CAIBaseScript& hero = h.Hero();
-  CGameManager::Instance().m_gameStatus = GameStatus::GAME;
-  hero.m_heroStat.nHP = 10000;
-  hero.NLife(10000);
-  h.hud->SetHeroList();
-  InGameHeroScript& slot = *h.hud->i_InGameHeroButtons[0];
+  InGameHeroScript& slot = h.SlotOfHeroWithHP(10000);
   hero.NLife(0);
   hero.State(AIState::Die);
   slot.m_nCurrentHP = 1000;

@@ -42,6 +42,20 @@ struct Laid {
   bool operator==(const Laid&) const = default;
 };
 
+// What a label's layout gives: its lines, printed size, box and overflow.
+Laid LaidOf(Label& l) {
+  Laid out;
+  for (const Label::Line& line : l.Layout()) {
+    out.runs.push_back(line.runs);
+    out.widths.push_back(line.width);
+  }
+  out.printed = l.printedFontSize();
+  out.width = l.width();
+  out.height = l.height();
+  out.overflows = l.overflowsBox();
+  return out;
+}
+
 struct TextCase {
   const char* text;
   int w, h, size;
@@ -58,15 +72,7 @@ Laid LayOut(GameObject* parent, const TextCase& k) {
   l->SetColor(Color::FromBytes(0x20, 0x40, 0x60));
   if (k.encoding) l->SetText(k.text);
   else l->SetPlayerText(k.text);
-  Laid out;
-  for (const Label::Line& line : l->Layout()) {
-    out.runs.push_back(line.runs);
-    out.widths.push_back(line.width);
-  }
-  out.printed = l->printedFontSize();
-  out.width = l->width();
-  out.height = l->height();
-  out.overflows = l->overflowsBox();
+  Laid out = LaidOf(*l);
   GameObject::Destroy(o);
   return out;
 }
@@ -138,15 +144,7 @@ TEST_F(LabelShortcutsTest, ALabelLaidOutAgainIsLaidOutAsANewOne) {
       l->SetOverflow(k.overflow);
       l->SetSupportEncoding(k.encoding);
       l->SetText(k.text);
-      Laid again;
-      for (const Label::Line& line : l->Layout()) {
-        again.runs.push_back(line.runs);
-        again.widths.push_back(line.width);
-      }
-      again.printed = l->printedFontSize();
-      again.width = l->width();
-      again.height = l->height();
-      again.overflows = l->overflowsBox();
+      Laid again = LaidOf(*l);
       SetFrameCaches(false);
       EXPECT_EQ(again, LayOut(root, k)) << k.text;
     }
