@@ -19,8 +19,9 @@ void CShotFrame::Awake() {
   if (!p && gameObject().transform().childCount() > 0)
     p = gameObject().transform().GetChild(0)->gameObject().GetComponent<ParticleSystem>();
   particle = engine::Ref<ParticleSystem>(p);
-  // Found while the pool fills (behind the loading screen), so a cast's first pause does not.
-  if (p && engine::FrameCachesOn()) EffectSystems(*p);
+  // The effect's systems are found while the pool fills (behind the loading screen), so a
+  // cast's first pause does not look for them.
+  if (p && engine::FrameCachesOn()) p->SystemsUnder();
 }
 
 void CShotFrame::Prepare(float fSpeed, int nAttackPower, Properties nProperty, bool isTeam, CAIBaseScript* objAttacker,
@@ -97,28 +98,10 @@ void CShotFrame::StrikeTarget(CAIBaseScript& t) {
   }
 }
 
-const std::vector<ParticleSystem*>& CShotFrame::EffectSystems(ParticleSystem& root) {
-  const std::uint64_t stamp = root.gameObject().StructureStamp();
-  if (systemsRoot_ != &root || systemsStamp_ != stamp) {
-    systems_ = root.gameObject().GetComponentsInChildren<ParticleSystem>(true);
-    systemsRoot_ = &root;
-    systemsStamp_ = stamp;
-  }
-  return systems_;
-}
-
 void CShotFrame::PauseAll(bool isPause) {
   if (ParticleSystem* p = particle.Get()) {
-    if (!engine::FrameCachesOn()) {
-      if (isPause) p->Pause(true);
-      else p->Play(true);
-    } else {
-      // Each pooled shot hears every pause and resume of a cast: its systems are found once.
-      for (ParticleSystem* s : EffectSystems(*p)) {
-        if (isPause) s->Pause(false);
-        else s->Play(false);
-      }
-    }
+    if (isPause) p->Pause(true);
+    else p->Play(true);
   }
   m_isPause = isPause;
 }

@@ -5,9 +5,7 @@
 // A shot reaches the battle through its firer's controller and pool ports.
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "battle/unit/CAIBaseScript.h"
 #include "engine/objects/Ref.h"
@@ -64,15 +62,6 @@ class CShotFrame : public engine::Component {
   virtual void OnReturn() {}
 
   engine::Routine ReturnPool(float fTime);
-
- private:
-  // The particle systems on the particle's object and under it (switched off ones too), as a
-  // pause or resume of the whole effect reaches them: kept while nothing under that object was
-  // made, destroyed, switched or moved (its structure stamp reads the same).
-  const std::vector<engine::render::ParticleSystem*>& EffectSystems(engine::render::ParticleSystem& root);
-  engine::render::ParticleSystem* systemsRoot_ = nullptr;
-  std::uint64_t systemsStamp_ = 0;
-  std::vector<engine::render::ParticleSystem*> systems_;
 };
 
 class CShotObjScript : public CShotFrame {

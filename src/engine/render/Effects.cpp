@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/messages/ClassCast.h"
+#include "engine/objects/FrameCaches.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 
@@ -15,9 +16,19 @@ void ForSystems(ParticleSystem& self, bool withChildren, F&& f) {
     f(self);
     return;
   }
-  for (ParticleSystem* p : self.gameObject().GetComponentsInChildren<ParticleSystem>(true)) f(*p);
+  for (ParticleSystem* p : self.SystemsUnder()) f(*p);
 }
 }  // namespace
+
+const std::vector<ParticleSystem*>& ParticleSystem::SystemsUnder() {
+  const std::uint64_t stamp = gameObject().StructureStamp();
+  // With the frame caches off, found by a walk at every call.
+  if (underStamp_ != stamp || !FrameCachesOn()) {
+    under_ = gameObject().GetComponentsInChildren<ParticleSystem>(true);
+    underStamp_ = stamp;
+  }
+  return under_;
+}
 
 void ParticleSystem::Play(bool withChildren) {
   ForSystems(*this, withChildren, [](ParticleSystem& p) {

@@ -3,6 +3,7 @@
 // state (playing, simulated time, start size, intensity) for the behaviours that drive them.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/objects/Component.h"
@@ -37,6 +38,10 @@ class ParticleSystem : public Component {
   void Stop(bool withChildren = true);
   // Advances by t seconds now, whatever the time scale; restart sets the time back first.
   void Simulate(float t, bool withChildren = true, bool restart = false);
+  // The systems on this object and under it, switched-off ones included, as the calls above
+  // reach them with their children: kept while nothing under the object was made, destroyed,
+  // switched or moved (a pooled effect hears every pause and resume of a battle).
+  const std::vector<ParticleSystem*>& SystemsUnder();
 
  protected:
   void Update() override;
@@ -47,6 +52,8 @@ class ParticleSystem : public Component {
   bool paused_ = false;
   float time_ = 0.0f;
   int playCount_ = 0;
+  std::vector<ParticleSystem*> under_;
+  std::uint64_t underStamp_ = ~0ull;  // the object's structure stamp when under_ was found
 };
 
 // A light; switched off by disabling the component.
