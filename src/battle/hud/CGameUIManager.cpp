@@ -70,15 +70,17 @@ constexpr std::array<std::string_view, 10> kHeaderParts = {"TopBar",       "Stag
 constexpr std::array<std::string_view, 7> kSlotBarParts = {"ManaBack", "Mana1",    "Mana2",    "ManaText",
                                                            "Bottom",   "RButtons", "StageAuto"};
 
+// Widens lo..hi to a rectangle's lowest and highest edges (one of no size is left out).
+void GrowByRect(const engine::render::Rect& r, float& lo, float& hi) {
+  if (r.h <= 0.0f || r.w <= 0.0f) return;
+  lo = std::min(lo, r.y);
+  hi = std::max(hi, r.top());
+}
+
 // The lowest and highest edges of the given widgets, those switched off or of no size apart.
 void GrowByRects(const std::vector<engine::ui::Widget*>& widgets, float& lo, float& hi) {
-  for (const engine::ui::Widget* w : widgets) {
-    if (!w->enabled()) continue;
-    const engine::render::Rect r = w->WorldRect();
-    if (r.h <= 0.0f || r.w <= 0.0f) continue;
-    lo = std::min(lo, r.y);
-    hi = std::max(hi, r.top());
-  }
+  for (const engine::ui::Widget* w : widgets)
+    if (w->enabled()) GrowByRect(w->WorldRect(), lo, hi);
 }
 
 // The lowest and highest edges of the widgets shown under an object.
@@ -197,10 +199,7 @@ void GrowByParts(const GameObject& hud, const std::array<std::string_view, N>& n
         const std::uint64_t stamp = w->transform().WorldStamp();
         if (m.stamp != stamp || m.width != w->width() || m.height != w->height() || m.pivot != w->pivot())
           m = {stamp, w->width(), w->height(), w->pivot(), w->WorldRect()};
-        const engine::render::Rect& r = m.rect;
-        if (r.h <= 0.0f || r.w <= 0.0f) continue;
-        lo = std::min(lo, r.y);
-        hi = std::max(hi, r.top());
+        GrowByRect(m.rect, lo, hi);
       }
     }
   }
