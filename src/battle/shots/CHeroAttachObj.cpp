@@ -1,14 +1,14 @@
 #include "battle/shots/CHeroAttachObj.h"
 
-#include <cstring>
-
 #include "engine/application/Log.h"
 #include "engine/objects/FrameCaches.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/SameBits.h"
 #include "engine/render/ParticleRenderer.h"
 
 using engine::GameObject;
 using engine::Quat;
+using engine::SameBits;
 using engine::Vec3;
 using engine::render::ParticleRenderer;
 
@@ -45,16 +45,6 @@ void CBoneFollower::BindToParentSkeleton() {
   CFigureSkeleton* skel = parent ? parent->gameObject().GetComponentInChildren<CFigureSkeleton>(true) : nullptr;
   SkeletonRenderer(skel);
 }
-
-namespace {
-// Bit for bit: a -0 and a +0 give different angles, and a NaN is never the same as itself
-// by value.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  static_assert(sizeof(T) % sizeof(float) == 0);
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-}  // namespace
 
 Vec3 CBoneFollower::AnglesOf(Quat q) {
   if (!kept_.hasAngles || !SameBits(kept_.anglesIn, q)) {

@@ -1,15 +1,12 @@
 #include "core/ui/widgets/UIFollowTarget.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "engine/application/Log.h"
+#include "engine/objects/SameBits.h"
 #include "engine/render/VirtualScreen.h"
 
 namespace {
-// Equal to the bit (a zero keeps its sign).
-bool SameBits(engine::Vec3 a, engine::Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
 // The UI camera that draws a layer: the element's own root camera when it draws it, else the
 // first camera that does.
 engine::ui::UICamera* UICameraFor(const engine::GameObject& element) {
@@ -71,7 +68,7 @@ void UIFollowTarget::SetPosition(engine::Vec3 worldPoint) {
   // A point that rounds to the place the element has leaves it untouched, so what is kept of
   // where the element and its children stand holds.
   const engine::Vec3 placed{std::nearbyint(local.x), std::nearbyint(local.y), 0.0f};
-  if (!SameBits(mTrans->localPosition(), placed)) {
+  if (!engine::SameBits(mTrans->localPosition(), placed)) {
     mTrans->SetLocalPosition(placed);
     // The set took the newest change count, which is then the element's world stamp.
     mPlacedStamp = engine::Transform::ChangeCount();
