@@ -69,6 +69,14 @@ void AimMoves(GameObject* panel, int group, float x, bool setStart) {
   }
 }
 
+// A panel that is shown plays no exit slide. One armed while the panel was switched off (a
+// base change turns the map off before the leaving panel's exit is played) would otherwise run
+// against the entrance, and on a frame that ends both it would leave the panel where the exit
+// ends, off the screen.
+void StopExits(GameObject& panel) {
+  for (UITweener* t : UITweener::Under(&panel, LobbyPanel::kExitGroup, true)) t->SetEnabled(false);
+}
+
 }  // namespace
 
 // --- Creation and start ---
@@ -321,9 +329,11 @@ GameObject* CLobbyUIManager::MakePanel(LobbyMenu menu) {
 void CLobbyUIManager::ShowNextPanelStep2(LobbyMenu menu, const std::string& method, const Value& param) {
   GameObject* panel = Panel(menu);
   if (!panel) return;
+  StopExits(*panel);
   panel->SetActive(true);
   if (GetBasePanelName(menu) == LobbyMenu::WORLD) {
     if (GameObject* dungeon = Panel(LobbyMenu::DUNGEON); dungeon && !dungeon->activeSelf()) {
+      StopExits(*dungeon);
       dungeon->SetActive(true);
       UITweener::ResetAll(dungeon, LobbyPanel::kEntranceGroup);
     }

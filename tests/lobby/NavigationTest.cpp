@@ -217,6 +217,28 @@ INSTANTIATE_TEST_SUITE_P(Lobby, BattleReturn,
                                            ReturnCase{StageType::EVENT, {LobbyMenu::SPECIAL_STAGE, LobbyMenu::MAIN}},
                                            ReturnCase{StageType::DAILY, {LobbyMenu::SPECIAL_STAGE, LobbyMenu::MAIN}}));
 
+// Opening a panel of another base switches the map off before its exit slide is armed, so the
+// slide waits on the switched-off map. Back on the map, that old exit must not play against
+// the entrance: on a slow frame that ends both, the exit would be applied last and leave the
+// map off the screen.
+TEST_F(LobbyTest, TheMapBackFromAnotherBaseSlidesInAndStaysWhateverItsFramesAre) {
+  CLobbyUIManager& m = Enter();
+  m.ShowPanel(LobbyMenu::DUNGEON);
+  Settle();
+  m.ShowPanel(LobbyMenu::AWAR_INFO);
+  Settle();
+  GameObject* map = m.Panel(LobbyMenu::DUNGEON);
+  ASSERT_FALSE(map->activeSelf());
+  m.ClosePanel();
+  ASSERT_TRUE(client_.FramesUntil([&] { return map->activeSelf() && Move(map, 9)->enabled(); }));
+  EXPECT_FALSE(Move(map, 8)->enabled());  // the old exit does not play on the panel shown
+  client_.Steps(1, 1.0 / 3.0);  // one slow frame: longer than the slide
+  Settle();
+  EXPECT_EQ(m.CurrentManu(), LobbyMenu::DUNGEON);
+  EXPECT_EQ(map->transform().localPosition().x, 0.0f);
+  EXPECT_FALSE(Move(map, 8)->enabled());
+}
+
 TEST_F(LobbyTest, TheWorldBackdropStaysUnderTheStageListAndGoesAfterTheWaitBackToMain) {
   CLobbyUIManager& m = Enter();
   m.ShowPanel(LobbyMenu::DUNGEON);
