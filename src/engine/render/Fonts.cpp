@@ -166,6 +166,12 @@ bool IsAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// The text with every digit as "0": the key of a number measured by the pattern of its digits.
+void DigitPattern(std::string_view text, std::string& pattern) {
+  pattern.assign(text);
+  std::replace_if(pattern.begin(), pattern.end(), [](char c) { return c >= '0' && c <= '9'; }, '0');
+}
+
 LastPattern& Last() { return C().last; }
 }  // namespace
 
@@ -230,8 +236,7 @@ bool Fonts::Measure(std::string_view text, int pixelSize, int& width, int& heigh
     const int size = std::clamp(pixelSize, kMinSize, kMaxSize);
     auto& c = C();
     if (c.fonts[0][size] && c.numbers[0][size].alike > 0) {
-      pattern.assign(text);
-      std::replace_if(pattern.begin(), pattern.end(), [](char ch) { return ch >= '0' && ch <= '9'; }, '0');
+      DigitPattern(text, pattern);
       LastPattern& last = Last();
       const Measured* m = nullptr;
       if (last.size == pixelSize && last.pattern == pattern) {
@@ -272,8 +277,7 @@ bool Fonts::Measure(std::string_view text, int pixelSize, int& width, int& heigh
   }
   byPattern = digits && numbers->alike > 0;
   if (byPattern) {
-    pattern.assign(text);
-    std::replace_if(pattern.begin(), pattern.end(), [](char c) { return c >= '0' && c <= '9'; }, '0');
+    DigitPattern(text, pattern);
     if (auto it = sizes.find(Key{pattern, pixelSize}); it != sizes.end()) {
       width = it->second.width;
       height = it->second.height;

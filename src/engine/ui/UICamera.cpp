@@ -32,6 +32,11 @@ void Collect(const GameObject& o, int panelDepth, std::uint32_t mask, std::vecto
   for (GameObject* child : o.transform().children()) Collect(*child, panelDepth, mask, out, touchOnly, false);
 }
 
+// Cameras by depth, lowest first; ties keep their order (the older camera first).
+void SortByDepth(std::vector<UICamera*>& cameras) {
+  std::stable_sort(cameras.begin(), cameras.end(), [](UICamera* a, UICamera* b) { return a->depth() < b->depth(); });
+}
+
 void SortEntries(std::vector<Entry>& v) {
   std::stable_sort(v.begin(), v.end(), [](const Entry& a, const Entry& b) {
     if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
@@ -183,8 +188,7 @@ const std::vector<UICamera*>& UICamera::DrawOrder() {
   Cameras& kept = TheCameras();
   if (!FrameCachesOn()) {
     kept.walkedOrder = All(false);
-    std::stable_sort(kept.walkedOrder.begin(), kept.walkedOrder.end(),
-                     [](UICamera* a, UICamera* b) { return a->depth() < b->depth(); });
+    SortByDepth(kept.walkedOrder);
     return kept.walkedOrder;
   }
   if (kept.drawOrderStructure == GameObject::StructureCount() && kept.drawOrderDepths == DepthChanges())
@@ -208,8 +212,7 @@ const std::vector<UICamera*>& UICamera::DrawOrder() {
   }
   if (!sameCameras || kept.drawOrderDepths != DepthChanges()) {
     kept.drawOrder = kept.drawing;
-    std::stable_sort(kept.drawOrder.begin(), kept.drawOrder.end(),
-                     [](UICamera* a, UICamera* b) { return a->depth() < b->depth(); });
+    SortByDepth(kept.drawOrder);
   }
   kept.drawOrderStructure = GameObject::StructureCount();
   kept.drawOrderDepths = DepthChanges();
