@@ -96,10 +96,10 @@ void PlayerStatPanel::Awake() {
   const auto& screen = render::CurrentScreen();
   const Anchors a = AnchorsFor(screen.pixelHeight > 0 ? static_cast<float>(screen.pixelWidth) / screen.pixelHeight
                                                       : 720.0f / 1280.0f);
-  i_widgetTop->topAnchor = {true, {}, 1.0f, static_cast<float>(a.topTop)};
-  i_widgetTop->bottomAnchor = {true, {}, 1.0f, static_cast<float>(a.topBottom)};
-  i_widgetBottom->topAnchor = {true, {}, 0.0f, static_cast<float>(a.bottomTop)};
-  i_widgetBottom->bottomAnchor = {true, {}, 0.0f, static_cast<float>(a.bottomBottom)};
+  i_widgetTop->EditAnchor(engine::ui::Edge::Top) = {true, {}, 1.0f, static_cast<float>(a.topTop)};
+  i_widgetTop->EditAnchor(engine::ui::Edge::Bottom) = {true, {}, 1.0f, static_cast<float>(a.topBottom)};
+  i_widgetBottom->EditAnchor(engine::ui::Edge::Top) = {true, {}, 0.0f, static_cast<float>(a.bottomTop)};
+  i_widgetBottom->EditAnchor(engine::ui::Edge::Bottom) = {true, {}, 0.0f, static_cast<float>(a.bottomBottom)};
   i_widgetTop->UpdateAnchors();
   i_widgetBottom->UpdateAnchors();
   const UserInfo& u = CUserData::Instance().userInfoData;

@@ -26,7 +26,7 @@ void GuideWidget::Apply() {
   nNewBottom = tall.bottom;
   const Offsets o = aspect >= 0.49f ? normal : tall;
   if (auto* w = gameObject().GetComponent<engine::ui::Widget>()) {
-    w->topAnchor.absolute = static_cast<float>(o.top);
-    w->bottomAnchor.absolute = static_cast<float>(o.bottom);
+    w->EditAnchor(engine::ui::Edge::Top).absolute = static_cast<float>(o.top);
+    w->EditAnchor(engine::ui::Edge::Bottom).absolute = static_cast<float>(o.bottom);
   }
 }

@@ -27,10 +27,10 @@ void HelpDetail::Awake() {
   i_labelDesc->SetSpacingY(kLineSpacing);
   // The background wraps the text; the title sits in its top band, the close button below.
   i_spriteBG->SetAnchor(&i_labelDesc->gameObject(), 0, 0, 1, 1);
-  i_spriteBG->leftAnchor.absolute = -30;
-  i_spriteBG->rightAnchor.absolute = 30;
-  i_spriteBG->bottomAnchor.absolute = -kBottomRoom;
-  i_spriteBG->topAnchor.absolute = kTitleRoom;
+  i_spriteBG->EditAnchor(engine::ui::Edge::Left).absolute = -30;
+  i_spriteBG->EditAnchor(engine::ui::Edge::Right).absolute = 30;
+  i_spriteBG->EditAnchor(engine::ui::Edge::Bottom).absolute = -kBottomRoom;
+  i_spriteBG->EditAnchor(engine::ui::Edge::Top).absolute = kTitleRoom;
   layerui::MakeButton("Close", &page, {0, 0, 0}, 200, 70, Localization::Get("BASIC_CLOSE"), [this] { OnClickClose(); });
 }
 

@@ -24,10 +24,10 @@ void ToastUI::Awake() {
 
 void ToastUI::SetAnchorBG(int nLeft, int nRight, int nBottom, int nTop) {
   GameObject* label = &i_labelDesc->gameObject();
-  i_spriteBG->leftAnchor = {true, label, 0.0f, static_cast<float>(nLeft)};
-  i_spriteBG->rightAnchor = {true, label, 1.0f, static_cast<float>(nRight)};
-  i_spriteBG->bottomAnchor = {true, label, 0.0f, static_cast<float>(nBottom)};
-  i_spriteBG->topAnchor = {true, label, 1.0f, static_cast<float>(nTop)};
+  i_spriteBG->EditAnchor(engine::ui::Edge::Left) = {true, label, 0.0f, static_cast<float>(nLeft)};
+  i_spriteBG->EditAnchor(engine::ui::Edge::Right) = {true, label, 1.0f, static_cast<float>(nRight)};
+  i_spriteBG->EditAnchor(engine::ui::Edge::Bottom) = {true, label, 0.0f, static_cast<float>(nBottom)};
+  i_spriteBG->EditAnchor(engine::ui::Edge::Top) = {true, label, 1.0f, static_cast<float>(nTop)};
 }
 
 void ToastUI::Show(const std::string& strText, float fToastTime, int nFontSize, TextAlign alignment, int nAnchorBottom,

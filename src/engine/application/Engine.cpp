@@ -271,6 +271,20 @@ void Engine::ListCaller(Component& c) {
   }
 }
 
+void Engine::SetCaller(Component& c, std::uint8_t call, bool on) {
+  if (((c.engineCalls_ & call) != 0) == on) return;
+  if (on) c.engineCalls_ |= call;
+  else c.engineCalls_ &= static_cast<std::uint8_t>(~call);
+  if (!c.listed_) return;  // listed with its calls as they now stand when it is wanted
+  const unsigned bit = static_cast<unsigned>(std::countr_zero(call));
+  std::vector<Caller>& list = callers_[bit];
+  auto it = std::lower_bound(list.begin(), list.end(), c.order_,
+                             [](const Caller& e, std::uint64_t order) { return e.order < order; });
+  if (on) list.insert(it, {c.order_, &c});
+  else if (it != list.end() && it->order == c.order_) list.erase(it);
+  ++callersChanged_[bit];
+}
+
 template <class F>
 void Engine::Guard(const Component* c, std::string_view method, F&& call) {
   try {

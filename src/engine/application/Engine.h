@@ -212,6 +212,8 @@ class Engine {
   std::uint64_t callersChanged_[kCallKinds] = {};  // grows with every change of a list
   // Puts the component into the lists of its calls or takes it out, as its states now say.
   void ListCaller(Component& c);
+  // Adds one per-frame call of a component to its list or takes it out (Component::SetPerFrameCall).
+  void SetCaller(Component& c, std::uint8_t call, bool on);
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> destroyObjects_;
   std::vector<Component*> destroyComponents_;

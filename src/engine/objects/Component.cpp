@@ -20,6 +20,11 @@ void Component::SetEnabled(bool on) {
   }
 }
 
+void Component::SetPerFrameCall(ClassInfo::EngineCall call, bool on) {
+  if (!(GetClass().engineCalls & call)) return;  // the class does not answer it
+  owner_->engine_.SetCaller(*this, call, on);
+}
+
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

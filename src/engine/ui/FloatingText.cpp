@@ -27,7 +27,7 @@ float FloatingText::EntryAlpha(const Entry& e) const {
 }
 
 void FloatingText::Update() {
-  Widget::Update();
+  UpdateAnchors();
   if (entries_.empty()) return;
   const float dt = Time::deltaTime();
   for (Entry& e : entries_) {

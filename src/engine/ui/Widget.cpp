@@ -85,21 +85,27 @@ bool Widget::HitTest(Vec2 point) const {
   return true;
 }
 
+Anchor& Widget::EditAnchor(Edge e) {
+  SetPerFrameCall(ClassInfo::kUpdate, true);
+  return anchors_[static_cast<int>(e)];
+}
+
 void Widget::SetAnchor(GameObject* target, float left, float bottom, float right, float top) {
-  auto set = [&](Anchor& a, float rel, float abs) {
+  auto set = [&](Edge e, float rel, float abs) {
+    Anchor& a = EditAnchor(e);
     a.set = true;
     a.target = target;
     a.relative = rel;
     a.absolute = abs;
   };
-  set(leftAnchor, 0.0f, left);
-  set(bottomAnchor, 0.0f, bottom);
-  set(rightAnchor, 1.0f, right);
-  set(topAnchor, 1.0f, top);
+  set(Edge::Left, 0.0f, left);
+  set(Edge::Bottom, 0.0f, bottom);
+  set(Edge::Right, 1.0f, right);
+  set(Edge::Top, 1.0f, top);
 }
 
 void Widget::UpdateAnchors() {
-  if (!leftAnchor.set && !rightAnchor.set && !bottomAnchor.set && !topAnchor.set) return;
+  if (!Anchored()) return;
   auto targetRect = [](const Anchor& a) {
     if (GameObject* o = a.target.Get())
       if (Widget* w = o->GetComponent<Widget>()) return w->WorldRect();
@@ -108,22 +114,17 @@ void Widget::UpdateAnchors() {
   };
   render::Rect cur = WorldRect();
   float l = cur.x, r = cur.right(), b = cur.y, t = cur.top();
-  if (leftAnchor.set) {
-    const auto tr = targetRect(leftAnchor);
-    l = tr.x + tr.w * leftAnchor.relative + leftAnchor.absolute;
-  }
-  if (rightAnchor.set) {
-    const auto tr = targetRect(rightAnchor);
-    r = tr.x + tr.w * rightAnchor.relative + rightAnchor.absolute;
-  }
-  if (bottomAnchor.set) {
-    const auto tr = targetRect(bottomAnchor);
-    b = tr.y + tr.h * bottomAnchor.relative + bottomAnchor.absolute;
-  }
-  if (topAnchor.set) {
-    const auto tr = targetRect(topAnchor);
-    t = tr.y + tr.h * topAnchor.relative + topAnchor.absolute;
-  }
+  // Each set edge at its share of the target's span plus its offset.
+  auto edge = [&](Edge e, float& at, bool horizontal) {
+    const Anchor& a = anchor(e);
+    if (!a.set) return;
+    const auto tr = targetRect(a);
+    at = horizontal ? tr.x + tr.w * a.relative + a.absolute : tr.y + tr.h * a.relative + a.absolute;
+  };
+  edge(Edge::Left, l, true);
+  edge(Edge::Right, r, true);
+  edge(Edge::Bottom, b, false);
+  edge(Edge::Top, t, false);
   const Vec3 s = transform().lossyScale();
   const float sx = s.x != 0 ? s.x : 1.0f, sy = s.y != 0 ? s.y : 1.0f;
   width_ = std::max(0, static_cast<int>(std::lround((r - l) / sx)));

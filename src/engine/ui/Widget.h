@@ -21,6 +21,8 @@ enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bott
 // The pivot as fractions of the rectangle from its bottom-left corner ((0.5, 0.5) = centre).
 Vec2 PivotOffset(Pivot p);
 
+enum class Edge { Left, Bottom, Right, Top };
+
 // One edge anchor: the edge sits at `relative` (0 = left/bottom, 1 = right/top) of the target's
 // rectangle plus `absolute` units. No target: the screen.
 struct Anchor {
@@ -70,8 +72,12 @@ class Widget : public Component {
   // Whether a point in screen units lies on the visible part of this widget.
   bool HitTest(Vec2 point) const;
 
-  // Anchors of the four edges; applied each frame, or now by UpdateAnchors.
-  Anchor leftAnchor, rightAnchor, bottomAnchor, topAnchor;
+  // Anchors of the four edges; applied each frame, or now by UpdateAnchors. A widget with no
+  // anchor set is left out of the per-frame calls (most widgets have none), until EditAnchor
+  // or SetAnchor is called on it.
+  const Anchor& anchor(Edge e) const { return anchors_[static_cast<int>(e)]; }
+  // The anchor of one edge, to change now (the reference is not to be kept).
+  Anchor& EditAnchor(Edge e);
   void SetAnchor(GameObject* target, float left, float bottom, float right, float top);
   void UpdateAnchors();
 
@@ -79,8 +85,11 @@ class Widget : public Component {
   virtual void Draw(render::Canvas& canvas, float alpha) {}
 
  protected:
+  // Applies the anchors; a widget with none leaves the per-frame calls. A class that has an
+  // Update of its own calls UpdateAnchors there, not this.
   void Update() override {
-    if (leftAnchor.set || rightAnchor.set || bottomAnchor.set || topAnchor.set) UpdateAnchors();
+    if (Anchored()) UpdateAnchors();
+    else SetPerFrameCall(ClassInfo::kUpdate, false);
   }
 
   int width_ = 100, height_ = 100;
@@ -88,6 +97,12 @@ class Widget : public Component {
   int depth_ = 0;
   Color color_ = Color::White();
   bool touchable_ = false;
+
+ private:
+  bool Anchored() const {
+    return anchors_[0].set || anchors_[1].set || anchors_[2].set || anchors_[3].set;
+  }
+  Anchor anchors_[4];  // by Edge
 };
 
 }  // namespace engine::ui

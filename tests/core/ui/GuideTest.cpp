@@ -91,8 +91,8 @@ TEST_F(GuideLayerTest, AGuideWidgetAppliesThePairOfTheCurrentScreen) {
   auto* g = o->AddComponent<GuideWidget>();
   g->m_nGuideType = 1;
   g->Apply();
-  EXPECT_EQ(o->GetComponent<engine::ui::Widget>()->topAnchor.absolute, -70.0f);
-  EXPECT_EQ(o->GetComponent<engine::ui::Widget>()->bottomAnchor.absolute, 70.0f);
+  EXPECT_EQ(o->GetComponent<engine::ui::Widget>()->anchor(engine::ui::Edge::Top).absolute, -70.0f);
+  EXPECT_EQ(o->GetComponent<engine::ui::Widget>()->anchor(engine::ui::Edge::Bottom).absolute, 70.0f);
   engine::render::SetCurrentScreen(engine::render::VirtualScreen::For(720, 1280));
 }
 

@@ -1,5 +1,6 @@
-// The per-frame passes reach only the started, enabled components on active objects, and a
-// switch made during a pass has the effect a walk of every component would give it; the slots
+// The per-frame passes reach only the started, enabled components on active objects that have
+// not left that call, and a switch made during a pass has the effect a walk of every component
+// would give it; the slots
 // of destroyed objects are dropped in batches without losing the creation order.
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ class Caller : public Component {
  public:
   explicit Caller(std::string id) : id_(std::move(id)) {}
   std::string id_;
+  void CallsUpdate(bool on) { SetPerFrameCall(ClassInfo::kUpdate, on); }
   std::function<void()> onUpdate;  // run once, at the next Update
 
  protected:
@@ -81,6 +83,30 @@ TEST_F(FramePassTest, SwitchesMadeDuringAPassTakeEffectAsAWalkOfEveryComponentWo
        [](auto& c) {
          c[0]->SetEnabled(false);
          c[0]->SetEnabled(true);
+       },
+       {"A", "B", "C", "D"}, {"A", "B", "C", "D"}},
+      {"a later one leaving its Update calls is skipped", 0, nullptr, [](auto& c) { c[2]->CallsUpdate(false); },
+       {"A", "B", "D"}, {"A", "B", "D"}},
+      {"the caller leaving its Update calls goes on to the next", 1, nullptr, [](auto& c) { c[1]->CallsUpdate(false); },
+       {"A", "B", "C", "D"}, {"A", "C", "D"}},
+      {"a later one back in its Update calls is called", 0, [](auto& c) { c[3]->CallsUpdate(false); },
+       [](auto& c) { c[3]->CallsUpdate(true); }, {"A", "B", "C", "D"}, {"A", "B", "C", "D"}},
+      {"an earlier one back in its Update calls waits for the next frame", 2, [](auto& c) { c[0]->CallsUpdate(false); },
+       [](auto& c) { c[0]->CallsUpdate(true); }, {"B", "C", "D"}, {"A", "B", "C", "D"}},
+      {"one out of its Update calls stays out when switched off and on", 0, [](auto& c) { c[2]->CallsUpdate(false); },
+       [](auto& c) {
+         c[2]->SetEnabled(false);
+         c[2]->SetEnabled(true);
+       },
+       {"A", "B", "D"}, {"A", "B", "D"}},
+      {"one put back while switched off is called once it is on", 0,
+       [](auto& c) {
+         c[2]->CallsUpdate(false);
+         c[2]->SetEnabled(false);
+       },
+       [](auto& c) {
+         c[2]->CallsUpdate(true);
+         c[2]->SetEnabled(true);
        },
        {"A", "B", "C", "D"}, {"A", "B", "C", "D"}},
       {"one queued for destruction is skipped", 0, nullptr, [](auto& c) { GameObject::Destroy(c[2]); },

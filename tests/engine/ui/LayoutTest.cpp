@@ -1,5 +1,7 @@
 // Layout: the grid's and table's reposition, anchors, labels (marks, player text, wrapping,
 // shrinking), sprites and progress bars, and the virtual-screen rule.
+#include <functional>
+
 #include "UiFixture.h"
 
 #include "engine/render/VirtualScreen.h"
@@ -86,12 +88,49 @@ TEST_F(UiTest, AnchorsFollowTheScreenAndUpdateNow) {
   UICamera* cam = Root("Screen", 0);
   auto* bar = Add<Sprite>("TopBar", &cam->gameObject(), {0, 0, 0}, 10, 10);
   bar->SetAnchor(nullptr, 0, -100, 0, 0);  // full width, 100 high along the top
-  bar->topAnchor.relative = 1;
-  bar->bottomAnchor.relative = 1;
+  bar->EditAnchor(Edge::Top).relative = 1;
+  bar->EditAnchor(Edge::Bottom).relative = 1;
   bar->UpdateAnchors();
   EXPECT_EQ(bar->width(), 720);
   EXPECT_EQ(bar->height(), 100);
   EXPECT_EQ(bar->WorldRect(), (render::Rect{-360, 540, 720, 100}));
+}
+
+TEST_F(UiTest, AnchorsSetOnAWidgetThatHadNoneApplyFromTheNextFrame) {
+  // A widget without anchors is left out of the per-frame calls; an anchor set later, by
+  // either way and while switched off or on, still places it.
+  UICamera* cam = Root("Screen", 0);
+  struct Case {
+    const char* what;
+    std::function<void(Sprite&)> set;
+    bool switchedOffMeanwhile;
+  } cases[] = {
+      {"SetAnchor", [](Sprite& w) { w.SetAnchor(nullptr, 10, 20, -10, -20); }, false},
+      {"EditAnchor of each edge",
+       [](Sprite& w) {
+         w.EditAnchor(Edge::Left) = {true, {}, 0.0f, 10.0f};
+         w.EditAnchor(Edge::Right) = {true, {}, 1.0f, -10.0f};
+         w.EditAnchor(Edge::Bottom) = {true, {}, 0.0f, 20.0f};
+         w.EditAnchor(Edge::Top) = {true, {}, 1.0f, -20.0f};
+       },
+       false},
+      {"SetAnchor while switched off", [](Sprite& w) { w.SetAnchor(nullptr, 10, 20, -10, -20); }, true},
+  };
+  for (const Case& k : cases) {
+    auto* w = Add<Sprite>(k.what, &cam->gameObject(), {5, 5, 0}, 10, 10);
+    Frames(3);
+    EXPECT_EQ(w->WorldRect(), (render::Rect{0, 0, 10, 10})) << k.what;
+    if (k.switchedOffMeanwhile) w->gameObject().SetActive(false);
+    k.set(*w);
+    if (k.switchedOffMeanwhile) {
+      Frames(1);
+      w->gameObject().SetActive(true);
+    }
+    Frames(1);
+    // The screen is 720 by 1280: each edge 10 or 20 units in from it.
+    EXPECT_EQ(w->WorldRect(), (render::Rect{-350, -620, 700, 1240})) << k.what;
+    GameObject::Destroy(&w->gameObject());
+  }
 }
 
 TEST_F(UiTest, AlphaCascadesFromWidgetsAndPanels) {
