@@ -37,8 +37,8 @@ constexpr SamplePackage kPackages[] = {
     {3, "GEM_999", "FIRST_BONUS", 0, 1, 0},  {4, "GEM_46", "DEFENCE", 0, 2, 0},
     {4, "GEM_200", "SUPER_CHOICE", 0, 1, 0},
     // The benefits board's season and event packages, ending with their banners: a banner's end
-    // is its days and a half from now, a package's the midnight its days after today, so the
-    // package runs one day more to read the same days left as its banner.
+    // is its days and a half from now, a package's its days less a half, so the package runs
+    // one day more to read the same days left as its banner.
     {0, "GEM_99", "GOLDEN", 6, 3, 401},      {0, "GEM_93", "GREEN_LEAF", 5, 3, 402},
     {0, "GEM_82", "MOON_BLESSING", 4, 3, 403}, {0, "GEM_61", "NY", 3, 3, 404},
     {0, "GEM_92", "SPRING_PICNIC", 7, 3, 405}, {0, "GEM_83", "PRE_CHRISTMAS", 8, 3, 406},
@@ -51,10 +51,13 @@ constexpr SamplePackage kPackages[] = {
 // Event package keys that get no double-reward badge.
 constexpr const char* kNoDouble[] = {"TRAINING"};
 
-// The end "yyyyMMddHHmm" in UTC+9, at midnight `days` days after now; the undated mark for 0.
+// The end "yyyyMMddHHmm" in UTC+9, `days` days less a half from now (to the minute); the
+// undated mark for 0. The client rounds the time left to the hour before it counts days, so an
+// end half a day off a whole day reads the same days left all day long (an end at a midnight
+// read one day more in the half hour after it).
 std::string EndText(std::int64_t now, int days) {
   if (days == 0) return "210001010000";
-  const std::time_t t = static_cast<std::time_t>((now + 9 * 3600) / 86400 * 86400 + days * 86400LL);
+  const std::time_t t = static_cast<std::time_t>(now + 9 * 3600 + days * 86400LL - 43200);
   std::tm tm{};
   gmtime_r(&t, &tm);
   char buf[64];

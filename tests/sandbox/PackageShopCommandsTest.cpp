@@ -108,3 +108,30 @@ TEST_F(PackageShopCommands, EveryBoardAndChallengeKeyHasItsOwnPackageOutsideTheS
 }
 
 }  // namespace
+
+TEST_F(PackageShopCommands, ADatedPackageEndsHalfADayOffAWholeDayAtEveryTimeOfDay) {
+  // The client rounds the time left to the hour before it counts days, so the days it reads
+  // stay the same only while the end is not near a whole day from now: the golden package
+  // (6 days) ends 5 days and a half from now, to the minute, whatever the hour. Its end at a
+  // midnight read 6 days instead of 5 in the half hour after that midnight.
+  const std::int64_t system = std::time(nullptr);
+  for (const int minuteOfDay : {10, 20, 12 * 60, 23 * 60 + 50}) {  // UTC+9
+    SCOPED_TRACE(minuteOfDay);
+    const std::int64_t now = (system + 9 * 3600) / 86400 * 86400 + minuteOfDay * 60 - 9 * 3600 + 7;
+    server_->SetClockOffset(now - system);
+    const json a = Send("&ekey=GOLDEN");
+    const std::string etime = a["epurchase_list"]["-1"][0].value("etime", "");
+    ASSERT_EQ(etime.size(), 12u) << a.dump();
+    std::tm tm{};
+    tm.tm_year = std::stoi(etime.substr(0, 4)) - 1900;
+    tm.tm_mon = std::stoi(etime.substr(4, 2)) - 1;
+    tm.tm_mday = std::stoi(etime.substr(6, 2));
+    tm.tm_hour = std::stoi(etime.substr(8, 2));
+    tm.tm_min = std::stoi(etime.substr(10, 2));
+    const std::int64_t end = static_cast<std::int64_t>(timegm(&tm)) - 9 * 3600;
+    // Read a few seconds later than sent, the time left is within a minute under 5.5 days.
+    const std::int64_t left = end - (now + (std::time(nullptr) - system));
+    EXPECT_LE(left, 5 * 86400 + 43200);
+    EXPECT_GT(left, 5 * 86400 + 43200 - 120);
+  }
+}
