@@ -21,14 +21,21 @@ std::size_t NextCodepoint(std::string_view s, std::size_t i) {
 }
 }  // namespace
 
-void Label::SetText(std::string text) { text_ = std::move(text); }
+void Label::SetText(std::string text) {
+  text_ = std::move(text);
+  ++settingsChanges_;
+}
 
 void Label::SetPlayerText(std::string text) {
   encoding_ = false;
   text_ = std::move(text);
+  ++settingsChanges_;
 }
 
-void Label::SetFontSize(int size) { fontSize_ = std::max(1, size); }
+void Label::SetFontSize(int size) {
+  fontSize_ = std::max(1, size);
+  ++settingsChanges_;
+}
 
 namespace {
 // Whether a text that fits its width as one line needs no wrapping walk: plain ASCII on one
@@ -181,11 +188,15 @@ const std::vector<Label::Line>& Label::Layout() {
   // Compared field by field: every frame lays every label out, and a copy of the text to
   // compare would cost an allocation each time.
   if (laidOut_) {
+    // No setting touched since the last layout (most labels, most frames): nothing to compare.
+    if (laidOutChanges_ == settingsChanges_ && FrameCachesOn()) return lines_;
     const LayoutKey& k = *laidOut_;
     if (k.fontSize == fontSize_ && k.width == width_ && k.height == height_ && k.spacingY == spacingY_ &&
         k.maxLines == maxLines_ && k.growWidth == growWidth_ && k.growHeight == growHeight_ &&
-        k.overflow == overflow_ && k.encoding == encoding_ && k.color == color_ && k.text == text_)
+        k.overflow == overflow_ && k.encoding == encoding_ && k.color == color_ && k.text == text_) {
+      laidOutChanges_ = settingsChanges_;
       return lines_;
+    }
   }
   ++layoutCount_;
   float size = static_cast<float>(fontSize_);
@@ -263,6 +274,7 @@ const std::vector<Label::Line>& Label::Layout() {
   } else {
     laidOut_ = CurrentKey();
   }
+  laidOutChanges_ = settingsChanges_;
   return lines_;
 }
 

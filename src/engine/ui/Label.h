@@ -30,13 +30,25 @@ class Label : public Widget {
   TextAlign alignment() const { return align_; }
   void SetAlignment(TextAlign a) { align_ = a; }
   int spacingY() const { return spacingY_; }
-  void SetSpacingY(int s) { spacingY_ = s; }
+  void SetSpacingY(int s) {
+    spacingY_ = s;
+    ++settingsChanges_;
+  }
   Overflow overflow() const { return overflow_; }
-  void SetOverflow(Overflow o) { overflow_ = o; }
+  void SetOverflow(Overflow o) {
+    overflow_ = o;
+    ++settingsChanges_;
+  }
   bool supportEncoding() const { return encoding_; }
-  void SetSupportEncoding(bool on) { encoding_ = on; }
+  void SetSupportEncoding(bool on) {
+    encoding_ = on;
+    ++settingsChanges_;
+  }
   int maxLineCount() const { return maxLines_; }
-  void SetMaxLineCount(int n) { maxLines_ = n; }
+  void SetMaxLineCount(int n) {
+    maxLines_ = n;
+    ++settingsChanges_;
+  }
   // The text is drawn slanted (a chat sender's own name).
   bool italic() const { return italic_; }
   void SetItalic(bool on) { italic_ = on; }
@@ -49,6 +61,7 @@ class Label : public Widget {
   void SetGrowLimit(int maxWidth, int maxHeight) {
     growWidth_ = maxWidth;
     growHeight_ = maxHeight;
+    ++settingsChanges_;
   }
   // Whether the laid-out text is wider or taller than its box, or lost lines to it.
   bool overflowsBox() {
@@ -119,6 +132,7 @@ class Label : public Widget {
             growWidth_, growHeight_, overflow_, encoding_, color_};
   }
   std::optional<LayoutKey> laidOut_;
+  std::uint32_t laidOutChanges_ = 0;  // the settings' change count the kept layout holds for
 };
 
 }  // namespace engine::ui

@@ -26,8 +26,14 @@ Vec2 PivotOffset(Pivot p) {
   return {0.5f, 0.5f};
 }
 
-void Widget::SetWidth(int w) { width_ = std::max(0, w); }
-void Widget::SetHeight(int h) { height_ = std::max(0, h); }
+void Widget::SetWidth(int w) {
+  width_ = std::max(0, w);
+  ++settingsChanges_;
+}
+void Widget::SetHeight(int h) {
+  height_ = std::max(0, h);
+  ++settingsChanges_;
+}
 
 render::Rect Widget::LocalRect() const {
   const Vec2 po = PivotOffset(pivot_);
@@ -127,8 +133,13 @@ void Widget::UpdateAnchors() {
   edge(Edge::Top, t, false);
   const Vec3 s = transform().lossyScale();
   const float sx = s.x != 0 ? s.x : 1.0f, sy = s.y != 0 ? s.y : 1.0f;
-  width_ = std::max(0, static_cast<int>(std::lround((r - l) / sx)));
-  height_ = std::max(0, static_cast<int>(std::lround((t - b) / sy)));
+  const int width = std::max(0, static_cast<int>(std::lround((r - l) / sx)));
+  const int height = std::max(0, static_cast<int>(std::lround((t - b) / sy)));
+  if (width != width_ || height != height_) {
+    width_ = width;
+    height_ = height;
+    ++settingsChanges_;
+  }
   const Vec2 po = PivotOffset(pivot_);
   Vec3 p = transform().position();
   p.x = l + (r - l) * po.x;

@@ -52,9 +52,15 @@ class Widget : public Component {
     NoteDepthChange();
   }
   Color color() const { return color_; }
-  void SetColor(Color c) { color_ = c; }
+  void SetColor(Color c) {
+    color_ = c;
+    ++settingsChanges_;
+  }
   float alpha() const { return color_.a; }
-  void SetAlpha(float a) { color_.a = Clamp01(a); }
+  void SetAlpha(float a) {
+    color_.a = Clamp01(a);
+    ++settingsChanges_;
+  }
   // Whether touches can land on this widget (buttons and the like switch it on).
   bool touchable() const { return touchable_; }
   void SetTouchable(bool on) { touchable_ = on; }
@@ -97,6 +103,9 @@ class Widget : public Component {
   int depth_ = 0;
   Color color_ = Color::White();
   bool touchable_ = false;
+  // Grows with every setting of the size or the colour (and of a label's text settings): a
+  // label whose count held since its last layout is not laid out or compared again.
+  std::uint32_t settingsChanges_ = 0;
 
  private:
   bool Anchored() const {

@@ -150,6 +150,108 @@ TEST_F(LabelShortcutsTest, ALabelLaidOutAgainIsLaidOutAsANewOne) {
     }
 }
 
+// A label's settings, all of them, as a fresh label is given them.
+struct Settings {
+  std::string text = "[ff0000]Fire[-] and ice\nand more words";
+  bool player = false;
+  int size = 24, w = 120, h = 40, spacing = 0, maxLines = 0, growW = 0, growH = 0;
+  Overflow overflow = Overflow::ShrinkContent;
+  bool encoding = true;
+  Color color = Color::FromBytes(0x20, 0x40, 0x60);
+  float alpha = 1.0f;
+};
+
+Laid LayOutFresh(GameObject* parent, const Settings& k) {
+  GameObject* o = GameObject::Create("Label", parent);
+  auto* l = o->AddComponent<Label>();
+  l->SetSize(k.w, k.h);
+  l->SetFontSize(k.size);
+  l->SetSpacingY(k.spacing);
+  l->SetMaxLineCount(k.maxLines);
+  l->SetGrowLimit(k.growW, k.growH);
+  l->SetOverflow(k.overflow);
+  l->SetColor(k.color);
+  l->SetAlpha(k.alpha);
+  if (k.player) l->SetPlayerText(k.text);
+  else {
+    l->SetSupportEncoding(k.encoding);
+    l->SetText(k.text);
+  }
+  Laid out = LaidOf(*l);
+  GameObject::Destroy(o);
+  return out;
+}
+
+// A laid-out label given one new setting, by its own setter, is laid out again as a fresh label
+// with all its settings is: no setter leaves the kept layout standing.
+TEST_F(LabelShortcutsTest, ALabelGivenAnyOneNewSettingIsLaidOutAgain) {
+  struct Case {
+    const char* what;
+    std::function<void(Settings&)> change;
+    std::function<void(Label&, const Settings&)> set;
+    bool roomy = false;  // from a box the text fits at its size, not the tight one
+  };
+  const std::vector<Case> cases = {
+      {"text", [](Settings& k) { k.text = "Other words"; }, [](Label& l, const Settings& k) { l.SetText(k.text); }},
+      {"player text",
+       [](Settings& k) {
+         k.player = true;
+         k.text = "[ff0000]typed";
+       },
+       [](Label& l, const Settings& k) { l.SetPlayerText(k.text); }},
+      {"font size", [](Settings& k) { k.size = 30; }, [](Label& l, const Settings& k) { l.SetFontSize(k.size); }, true},
+      {"width", [](Settings& k) { k.w = 300; }, [](Label& l, const Settings& k) { l.SetWidth(k.w); }},
+      {"height", [](Settings& k) { k.h = 80; }, [](Label& l, const Settings& k) { l.SetHeight(k.h); }},
+      {"size", [](Settings& k) { k.w = 260, k.h = 70; }, [](Label& l, const Settings& k) { l.SetSize(k.w, k.h); }},
+      {"width by anchors", [](Settings& k) { k.w = 300; },
+       [](Label& l, const Settings& k) {
+         // The screen's left edge to 420 units short of its right, 40 high at the bottom.
+         l.SetAnchor(nullptr, 0, 0, static_cast<float>(k.w - 720), static_cast<float>(k.h - 1280));
+         l.UpdateAnchors();
+       }},
+      {"line spacing", [](Settings& k) { k.spacing = 60; }, [](Label& l, const Settings& k) { l.SetSpacingY(k.spacing); },
+       true},
+      {"overflow", [](Settings& k) { k.overflow = Overflow::ClampContent; },
+       [](Label& l, const Settings& k) { l.SetOverflow(k.overflow); }},
+      {"marks not read", [](Settings& k) { k.encoding = false; },
+       [](Label& l, const Settings& k) { l.SetSupportEncoding(k.encoding); }},
+      {"line count", [](Settings& k) { k.maxLines = 1; }, [](Label& l, const Settings& k) { l.SetMaxLineCount(k.maxLines); }},
+      {"grow limit",
+       [](Settings& k) {
+         k.growW = 400;
+         k.growH = 200;
+       },
+       [](Label& l, const Settings& k) { l.SetGrowLimit(k.growW, k.growH); }},
+      {"colour", [](Settings& k) { k.color = Color::FromBytes(0xff, 0xd8, 0x60); },
+       [](Label& l, const Settings& k) { l.SetColor(k.color); }},
+      {"alpha", [](Settings& k) { k.alpha = 0.5f; }, [](Label& l, const Settings& k) { l.SetAlpha(k.alpha); }},
+  };
+  GameObject* root = &Root("Root", 0)->gameObject();
+  for (const Case& c : cases) {
+    Settings base;
+    if (c.roomy) base.w = 400, base.h = 100;
+    SetFrameCaches(false);
+    const Laid before = LayOutFresh(root, base);
+    Settings changed = base;
+    c.change(changed);
+    SetFrameCaches(false);
+    const Laid expected = LayOutFresh(root, changed);
+    EXPECT_NE(expected, before) << c.what << ": the case changes nothing";
+    SetFrameCaches(true);
+    GameObject* o = GameObject::Create("Label", root);
+    auto* l = o->AddComponent<Label>();
+    l->SetSize(base.w, base.h);
+    l->SetFontSize(base.size);
+    l->SetColor(base.color);
+    l->SetText(base.text);
+    EXPECT_EQ(LaidOf(*l), before) << c.what;
+    Frames(2);  // laid out by the frames too, with nothing changed
+    c.set(*l, changed);
+    EXPECT_EQ(LaidOf(*l), expected) << c.what;
+    GameObject::Destroy(o);
+  }
+}
+
 // What the shortcut relies on: no prefix of a plain one-line text that the walk tries (up to a
 // space) measures wider than the whole text, kerned pairs and ligatures included.
 TEST_F(LabelShortcutsTest, NoPrefixOfAPlainTextMeasuresWiderThanTheWhole) {
