@@ -56,6 +56,38 @@ Laid LaidOf(Label& l) {
   return out;
 }
 
+// A label's settings, all of them, as a fresh label is given them.
+struct Settings {
+  std::string text = "[ff0000]Fire[-] and ice\nand more words";
+  bool player = false;
+  int size = 24, w = 120, h = 40, spacing = 0, maxLines = 0, growW = 0, growH = 0;
+  Overflow overflow = Overflow::ShrinkContent;
+  bool encoding = true;
+  Color color = Color::FromBytes(0x20, 0x40, 0x60);
+  float alpha = 1.0f;
+};
+
+Laid LayOutFresh(GameObject* parent, const Settings& k) {
+  GameObject* o = GameObject::Create("Label", parent);
+  auto* l = o->AddComponent<Label>();
+  l->SetSize(k.w, k.h);
+  l->SetFontSize(k.size);
+  l->SetSpacingY(k.spacing);
+  l->SetMaxLineCount(k.maxLines);
+  l->SetGrowLimit(k.growW, k.growH);
+  l->SetOverflow(k.overflow);
+  l->SetColor(k.color);
+  l->SetAlpha(k.alpha);
+  if (k.player) l->SetPlayerText(k.text);
+  else {
+    l->SetSupportEncoding(k.encoding);
+    l->SetText(k.text);
+  }
+  Laid out = LaidOf(*l);
+  GameObject::Destroy(o);
+  return out;
+}
+
 struct TextCase {
   const char* text;
   int w, h, size;
@@ -64,17 +96,14 @@ struct TextCase {
 };
 
 Laid LayOut(GameObject* parent, const TextCase& k) {
-  GameObject* o = GameObject::Create("Label", parent);
-  auto* l = o->AddComponent<Label>();
-  l->SetSize(k.w, k.h);
-  l->SetFontSize(k.size);
-  l->SetOverflow(k.overflow);
-  l->SetColor(Color::FromBytes(0x20, 0x40, 0x60));
-  if (k.encoding) l->SetText(k.text);
-  else l->SetPlayerText(k.text);
-  Laid out = LaidOf(*l);
-  GameObject::Destroy(o);
-  return out;
+  Settings s;
+  s.text = k.text;
+  s.w = k.w;
+  s.h = k.h;
+  s.size = k.size;
+  s.overflow = k.overflow;
+  s.player = !k.encoding;
+  return LayOutFresh(parent, s);
 }
 
 TEST_F(LabelShortcutsTest, ATextThatFitsWholeIsLaidOutAsTheWordWalkLaysItOut) {
@@ -148,38 +177,6 @@ TEST_F(LabelShortcutsTest, ALabelLaidOutAgainIsLaidOutAsANewOne) {
       SetFrameCaches(false);
       EXPECT_EQ(again, LayOut(root, k)) << k.text;
     }
-}
-
-// A label's settings, all of them, as a fresh label is given them.
-struct Settings {
-  std::string text = "[ff0000]Fire[-] and ice\nand more words";
-  bool player = false;
-  int size = 24, w = 120, h = 40, spacing = 0, maxLines = 0, growW = 0, growH = 0;
-  Overflow overflow = Overflow::ShrinkContent;
-  bool encoding = true;
-  Color color = Color::FromBytes(0x20, 0x40, 0x60);
-  float alpha = 1.0f;
-};
-
-Laid LayOutFresh(GameObject* parent, const Settings& k) {
-  GameObject* o = GameObject::Create("Label", parent);
-  auto* l = o->AddComponent<Label>();
-  l->SetSize(k.w, k.h);
-  l->SetFontSize(k.size);
-  l->SetSpacingY(k.spacing);
-  l->SetMaxLineCount(k.maxLines);
-  l->SetGrowLimit(k.growW, k.growH);
-  l->SetOverflow(k.overflow);
-  l->SetColor(k.color);
-  l->SetAlpha(k.alpha);
-  if (k.player) l->SetPlayerText(k.text);
-  else {
-    l->SetSupportEncoding(k.encoding);
-    l->SetText(k.text);
-  }
-  Laid out = LaidOf(*l);
-  GameObject::Destroy(o);
-  return out;
 }
 
 // A laid-out label given one new setting, by its own setter, is laid out again as a fresh label
