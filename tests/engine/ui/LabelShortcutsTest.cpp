@@ -67,7 +67,8 @@ struct Settings {
   float alpha = 1.0f;
 };
 
-Laid LayOutFresh(GameObject* parent, const Settings& k) {
+// A new label given all the settings.
+Label* Made(GameObject* parent, const Settings& k) {
   GameObject* o = GameObject::Create("Label", parent);
   auto* l = o->AddComponent<Label>();
   l->SetSize(k.w, k.h);
@@ -83,8 +84,13 @@ Laid LayOutFresh(GameObject* parent, const Settings& k) {
     l->SetSupportEncoding(k.encoding);
     l->SetText(k.text);
   }
+  return l;
+}
+
+Laid LayOutFresh(GameObject* parent, const Settings& k) {
+  Label* l = Made(parent, k);
   Laid out = LaidOf(*l);
-  GameObject::Destroy(o);
+  GameObject::Destroy(&l->gameObject());
   return out;
 }
 
@@ -235,17 +241,12 @@ TEST_F(LabelShortcutsTest, ALabelGivenAnyOneNewSettingIsLaidOutAgain) {
     const Laid expected = LayOutFresh(root, changed);
     EXPECT_NE(expected, before) << c.what << ": the case changes nothing";
     SetFrameCaches(true);
-    GameObject* o = GameObject::Create("Label", root);
-    auto* l = o->AddComponent<Label>();
-    l->SetSize(base.w, base.h);
-    l->SetFontSize(base.size);
-    l->SetColor(base.color);
-    l->SetText(base.text);
+    Label* l = Made(root, base);
     EXPECT_EQ(LaidOf(*l), before) << c.what;
     Frames(2);  // laid out by the frames too, with nothing changed
     c.set(*l, changed);
     EXPECT_EQ(LaidOf(*l), expected) << c.what;
-    GameObject::Destroy(o);
+    GameObject::Destroy(&l->gameObject());
   }
 }
 
