@@ -256,33 +256,29 @@ void Engine::ListCaller(Component& c) {
   const bool wanted = c.started_ && c.enableCalled_ && !c.destroying_;
   if (wanted == c.listed_) return;
   c.listed_ = wanted;
-  for (unsigned bit = 0; bit < kCallKinds; ++bit) {
-    if (!(c.engineCalls_ & (1u << bit))) continue;
-    std::vector<Caller>& list = callers_[bit];
-    // Each list is in creation order: the component's place is found by its number.
-    auto it = std::lower_bound(list.begin(), list.end(), c.order_,
-                               [](const Caller& e, std::uint64_t order) { return e.order < order; });
-    if (wanted) {
-      list.insert(it, {c.order_, &c});
-    } else if (it != list.end() && it->order == c.order_) {
-      list.erase(it);
-    }
-    ++callersChanged_[bit];
+  for (unsigned bit = 0; bit < kCallKinds; ++bit)
+    if (c.engineCalls_ & (1u << bit)) PlaceCaller(c, bit, wanted);
+}
+
+void Engine::PlaceCaller(Component& c, unsigned bit, bool in) {
+  std::vector<Caller>& list = callers_[bit];
+  // Each list is in creation order: the component's place is found by its number.
+  auto it = std::lower_bound(list.begin(), list.end(), c.order_,
+                             [](const Caller& e, std::uint64_t order) { return e.order < order; });
+  if (in) {
+    list.insert(it, {c.order_, &c});
+  } else if (it != list.end() && it->order == c.order_) {
+    list.erase(it);
   }
+  ++callersChanged_[bit];
 }
 
 void Engine::SetCaller(Component& c, std::uint8_t call, bool on) {
   if (((c.engineCalls_ & call) != 0) == on) return;
   if (on) c.engineCalls_ |= call;
   else c.engineCalls_ &= static_cast<std::uint8_t>(~call);
-  if (!c.listed_) return;  // listed with its calls as they now stand when it is wanted
-  const unsigned bit = static_cast<unsigned>(std::countr_zero(call));
-  std::vector<Caller>& list = callers_[bit];
-  auto it = std::lower_bound(list.begin(), list.end(), c.order_,
-                             [](const Caller& e, std::uint64_t order) { return e.order < order; });
-  if (on) list.insert(it, {c.order_, &c});
-  else if (it != list.end() && it->order == c.order_) list.erase(it);
-  ++callersChanged_[bit];
+  // One not listed is listed with its calls as they then stand, when it is wanted.
+  if (c.listed_) PlaceCaller(c, static_cast<unsigned>(std::countr_zero(call)), on);
 }
 
 template <class F>

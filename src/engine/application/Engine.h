@@ -212,6 +212,8 @@ class Engine {
   std::uint64_t callersChanged_[kCallKinds] = {};  // grows with every change of a list
   // Puts the component into the lists of its calls or takes it out, as its states now say.
   void ListCaller(Component& c);
+  // Puts the component into the list of one kind of call (bit) or takes it out.
+  void PlaceCaller(Component& c, unsigned bit, bool in);
   // Adds one per-frame call of a component to its list or takes it out (Component::SetPerFrameCall).
   void SetCaller(Component& c, std::uint8_t call, bool on);
   std::vector<Component*> pendingStart_;

@@ -70,7 +70,6 @@ class Component {
   // Takes this component out of the engine's per-frame calls of one kind (an Update with
   // nothing to do), or puts it back; a class's calls are all on when it is attached.
   void SetPerFrameCall(ClassInfo::EngineCall call, bool on);
-  bool HasPerFrameCall(ClassInfo::EngineCall call) const { return (engineCalls_ & call) != 0; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}
