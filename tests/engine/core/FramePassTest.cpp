@@ -1,7 +1,7 @@
 // The per-frame passes reach only the started, enabled components on active objects that have
 // not left that call, and a switch made during a pass has the effect a walk of every component
-// would give it; the slots
-// of destroyed objects are dropped in batches without losing the creation order.
+// would give it; the slots of destroyed objects are dropped in batches without losing the
+// creation order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
