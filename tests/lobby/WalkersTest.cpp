@@ -134,7 +134,7 @@ TEST_F(WalkersTest, ATapStartsOneGroupActionAtATime) {
   EXPECT_TRUE(m.m_nNPCAction);
   for (MainNPCHeroScript* npc : m.i_npcs) {
     EXPECT_FALSE(npc->m_isMove);
-    EXPECT_EQ(npc->State(), AIState::ACTION);
+    EXPECT_EQ(npc->State(), MainNPCHeroScript::AIState::ACTION);
   }
   m.OnClickTessar(&m.i_npcs[1]->gameObject());  // counts only
   EXPECT_EQ(m.m_nTessarTouchCount, 2);

@@ -15,13 +15,15 @@ class Figure;
 }
 class MainPanel;
 
-// What a walking hero is doing; kept for its owner, nothing reads it here.
-enum class AIState { IDLE = 0, MOVE = 1, ACTION = 2 };
-
 class MainNPCHeroScript : public engine::Component {
   ENGINE_COMPONENT(MainNPCHeroScript, engine::Component)
  public:
   static void Bind(engine::ClassBinder<MainNPCHeroScript>& b);
+
+  // What a walking hero is doing; kept for its owner, nothing reads it here. It is the class's
+  // own: a second enum of the battle units' name at file scope would break the one-definition
+  // rule in every program that links both.
+  enum class AIState { IDLE = 0, MOVE = 1, ACTION = 2 };
 
   // The figure's draw orders: the near paths and the far ones (paths 2 and 3).
   static constexpr int kNearQueue = 3150;
