@@ -105,7 +105,11 @@ engine::Routine CO_StartDuelMode(std::string mode) {
     engine::GameObject* o = engine::GameObject::Create("EventStartAnswer");
     engine::Ref<EventStartAnswer> answer(o->AddComponent<EventStartAnswer>());
     CWWWConnect::Instance().Connect(net::eventarena::StartText(), o, "OnAnswer", "OnFail");
-    co_await engine::WaitUntil([answer] { return !answer.Get() || answer.Get()->done; });
+    // The condition is a named local, not a temporary of the co_await: GCC 12 destroys such a
+    // temporary twice, and a second release of the lambda's copy of the reference freed its
+    // watch on the answer while the answer still lived (heap use after free at its end).
+    const auto answered = [answer] { return !answer.Get() || answer.Get()->done; };
+    co_await engine::WaitUntil(answered);
     DefenderInfo rival = SampleOpponent(5);
     if (EventStartAnswer* a = answer.Get()) {
       if (const auto match = net::eventarena::ReadStart(a->text); match) rival = CGameControllerArena::TestDefender(*match);

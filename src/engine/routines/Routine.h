@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/routines/RoutineName.h"
@@ -162,8 +163,22 @@ struct WaitRealSeconds {
 };
 
 // Waits until the condition holds, checking it now and then once a frame.
+//
+// A lambda written inside the co_await expression must hold nothing with a destructor (a
+// reference, a shared pointer, a string): GCC 12 destroys a lambda made in a co_await
+// expression twice, and the second release corrupts what it held. Such a condition is named
+// first (`const auto ready = [ref] {...}; co_await WaitUntil(ready);`); a lambda given as a
+// temporary that holds such a thing does not build. A function passed on (moved) is no new
+// lambda and is taken as it is.
 struct WaitUntil {
-  explicit WaitUntil(std::function<bool()> condition) : condition_(std::move(condition)) {}
+  template <class F>
+    requires std::is_constructible_v<std::function<bool()>, F>
+  explicit WaitUntil(F&& condition) : condition_(std::forward<F>(condition)) {
+    using Given = std::remove_cvref_t<F>;
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<Given> ||
+                      std::is_same_v<Given, std::function<bool()>>,
+                  "name a condition that holds anything with a destructor before awaiting it");
+  }
   bool await_ready() { return !condition_ || condition_(); }
   void await_suspend(Routine::Handle h) noexcept;
   void await_resume() const noexcept {}
