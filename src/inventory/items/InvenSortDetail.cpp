@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/assets/CSoundManager.h"
+#include "core/base/CommonExtension.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/widgets/SimpleOnOff.h"
@@ -138,9 +139,7 @@ int GroupColumns(int group) {
 
 bool AllInsideGrid(int group) { return group == GROUP_OPTION_CARD || group == GROUP_WEAPON_GRADE; }
 
-void ClearChildren(GameObject& o) {
-  for (GameObject* c : o.transform().children()) GameObject::Destroy(c);
-}
+void ClearChildren(GameObject& o) { tavrik::CommonExtension::SafeDestroyChildren(&o); }
 
 }  // namespace
 

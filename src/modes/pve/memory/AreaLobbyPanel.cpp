@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/assets/CSoundManager.h"
+#include "core/base/CommonExtension.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
@@ -254,7 +255,7 @@ void AreaLobbyPanel::EnterDetailStage(int chapterId) {
 }
 
 void AreaLobbyPanel::SetDetailStage() {
-  for (GameObject* child : i_objDetailHolder->transform().children()) GameObject::Destroy(child);
+  tavrik::CommonExtension::SafeDestroyChildren(i_objDetailHolder);
   AreaCard* card = AreaCard::Make(*i_objDetailHolder, m_kind);
   card->SetInfo(m_nSelectedChapter, this, false, std::nullopt);
   m_chapterBlock->SetChapter(m_nSelectedChapter, "", &gameObject());

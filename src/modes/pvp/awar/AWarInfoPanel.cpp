@@ -7,6 +7,7 @@
 
 #include "battle/hud/results/AwarResultPopup.h"
 #include "core/assets/CSoundManager.h"
+#include "core/base/CommonExtension.h"
 #include "core/ui/AlertUI.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/LayerWidgets.h"
@@ -397,8 +398,7 @@ void AWarInfoPanel::OnClose() {
   StopRoutine(m_ticketRoutine);
   StopRoutine(m_seasonRoutine);
   m_editor->Save();
-  if (GameObject* row = i_objPackageRow.Get())
-    for (GameObject* child : row->transform().children()) GameObject::Destroy(child);
+  tavrik::CommonExtension::SafeDestroyChildren(i_objPackageRow.Get());
 }
 
 void AWarInfoPanel::OnEntranceFinished() {
@@ -644,7 +644,7 @@ void AWarInfoPanel::SetPackages() {
   for (const auto& p : Account().eventPurchasedList) bought.push_back(p.strKey);
   const std::vector<int> offer = PackageOffer(m_nGradeLevel, bought);
   GameObject* row = i_objPackageRow.Get();
-  for (GameObject* child : row->transform().children()) GameObject::Destroy(child);
+  tavrik::CommonExtension::SafeDestroyChildren(row);
   Ref<GameObject> me(&gameObject());
   int n = 0;
   for (int value : offer) {
