@@ -175,10 +175,12 @@ class PauseCounter : public engine::Component {
   static void Bind(engine::ClassBinder<PauseCounter>& b) { b.Method("PauseAll", &PauseCounter::PauseAll); }
   void PauseAll(bool isPause) {
     ++heard;
+    if (alsoCounted) ++*alsoCounted;
     paused = isPause;
     if (fails) throw std::runtime_error("pause failed");
   }
   int heard = 0;
+  int* alsoCounted = nullptr;  // a count that outlives the receiver (one to be destroyed)
   bool paused = false;
   bool fails = false;
 };
@@ -222,13 +224,15 @@ TEST(ControllerSetUp, PauseFollowsWhatJoinsAndLeavesThePool) {
     made->fails = true;
     GameObject* away = GameObject::Create("Away");
     early->gameObject().transform().SetParent(&away->transform());
+    int partHeard = part->heard;
+    part->alsoCounted = &partHeard;
     GameObject::Destroy(part);
     c->PauseAll(true);
     EXPECT_EQ(second->heard, 1);
     EXPECT_TRUE(second->paused);
     EXPECT_EQ(made->heard, 4);
     EXPECT_EQ(early->heard, 6) << "moved out of the pool";
-    EXPECT_EQ(part->heard, 3) << "destroyed";
+    EXPECT_EQ(partHeard, 3) << "destroyed";
     EXPECT_TRUE(unit->m_isPause);
     c->PauseAll(false);
     EXPECT_FALSE(unit->m_isPause);

@@ -253,16 +253,16 @@ TEST(ShotPause, ReachesTheEffectsSystemsAsTheyChange) {
 
     auto* late = GameObject::Create("Late", fx)->AddComponent<ParticleSystem>();
     spark->gameObject().SetActive(false);
+    engine::Ref<ParticleSystem> destroyed(smoke);
     GameObject::Destroy(smoke);
     frame->PauseAll(true);
     EXPECT_TRUE(spark->isPaused()) << "switched off";
-    EXPECT_FALSE(smoke->isPaused()) << "destroyed";
+    EXPECT_FALSE(destroyed) << "destroyed at once outside a frame, so never reached";
     EXPECT_FALSE(late->isPaused()) << "never played";
     frame->PauseAll(false);
     EXPECT_TRUE(late->isPlaying());
     EXPECT_EQ(late->playCount(), 1);
     EXPECT_EQ(spark->playCount(), 3);
-    EXPECT_EQ(smoke->playCount(), 2);
     EXPECT_FALSE(frame->m_isPause);
   }
   engine::SetFrameCaches(true);

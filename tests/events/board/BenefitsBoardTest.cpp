@@ -205,11 +205,13 @@ TEST_F(BenefitsBoardTest, OverlayBannersHideTheBoardButKeepItsOpenState) {
   };
   Enter();
   lobby::RecordingMainScreen& screens = *LobbyHooks::Current().neighbours.mainScreens->standIn;
+  engine::Ref<BonusBenefitPopup> last;  // the last board opened, hidden at the end
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ekey);
     screens.calls.clear();
     BonusBenefitPopup* board = Open(Board("", Banner(c.ekey, 0, 2026031000)));
     ASSERT_NE(board, nullptr);
+    last = board;
     ASSERT_EQ(board->items().size(), 1u);
     ASSERT_TRUE(client_.Tap(board->items()[0]->button->gameObject()));
     client_.Frames(2);
@@ -226,7 +228,8 @@ TEST_F(BenefitsBoardTest, OverlayBannersHideTheBoardButKeepItsOpenState) {
     client_.Frames(2);
   }
   BonusBenefitPopup::Exit();
-  EXPECT_FALSE(engine::GameObject::FindObjectOfType<BonusBenefitPopup>()->TryShow());
+  ASSERT_TRUE(last);
+  EXPECT_FALSE(last->TryShow());
 }
 
 // The attendance banner's answer opens its calendar page once the calendars are installed, with

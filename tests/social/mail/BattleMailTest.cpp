@@ -121,8 +121,8 @@ TEST_F(BattleMailTest, TheDefenderSeesTheRaidReplaysItAndDeletesABattleMail) {
     const auto& list = p.List(MessageMode::Pvp);
     return std::none_of(list.begin(), list.end(), [](const MessageInfo& m) { return m.nMessageId == 195021; });
   }));
-  for (const json& m : As(kDefender, "message.list.php", "x=1")["message_list"])
-    EXPECT_NE(m.value("MESSAGE_ID", 0), 195021);
+  json listed = As(kDefender, "message.list.php", "x=1");  // kept: the loop reads inside it
+  for (const json& m : listed["message_list"]) EXPECT_NE(m.value("MESSAGE_ID", 0), 195021);
   client_.Steps(2, 1.0 / 60.0);
 
   // The raid's replay starts with both sides as the sandbox wrote them.
