@@ -165,7 +165,7 @@ struct WaitRealSeconds {
 // Waits until the condition holds, checking it now and then once a frame.
 //
 // A lambda written inside the co_await expression must hold nothing with a destructor (a
-// reference, a shared pointer, a string): GCC 12 destroys a lambda made in a co_await
+// `Ref`, a shared pointer, a string): GCC 12 destroys a lambda made in a co_await
 // expression twice, and the second release corrupts what it held. Such a condition is named
 // first (`const auto ready = [ref] {...}; co_await WaitUntil(ready);`); a lambda given as a
 // temporary that holds such a thing does not build. A function passed on (moved) is no new

@@ -139,8 +139,6 @@ int GroupColumns(int group) {
 
 bool AllInsideGrid(int group) { return group == GROUP_OPTION_CARD || group == GROUP_WEAPON_GRADE; }
 
-void ClearChildren(GameObject& o) { tavrik::CommonExtension::SafeDestroyChildren(&o); }
-
 }  // namespace
 
 // --- Shared state ---
@@ -384,7 +382,7 @@ void InvenSortDetail::ShowOnlyFilter(GameObject* target, const std::string& titl
   LastFilterGroup() = filterGroups;
   sortLineNum_ = 0;
   m_keys.clear();
-  ClearChildren(i_gridButton->gameObject());
+  tavrik::CommonExtension::SafeDestroyChildren(&i_gridButton->gameObject());
   Layout();
 }
 
@@ -404,7 +402,7 @@ void InvenSortDetail::InternalSetInfo(GameObject* target, const std::string& tit
   m_keys = keys;
   sortLineNum_ = static_cast<int>((keys.size() + kSORT_COLS - 1) / kSORT_COLS);
   GameObject& grid = i_gridButton->gameObject();
-  ClearChildren(grid);
+  tavrik::CommonExtension::SafeDestroyChildren(&grid);
   Ref<InvenSortDetail> self(this);
   const int w = kSortButtonWidth, h = kSortButtonHeight;
   for (const std::string& k : keys) {
@@ -471,7 +469,7 @@ void InvenSortDetail::BuildGroup(int group, int place) {
   Grid* grid = filterGrids[static_cast<std::size_t>(place)];
   GameObject& g = grid->gameObject();
   g.SetActive(true);
-  ClearChildren(g);
+  tavrik::CommonExtension::SafeDestroyChildren(&g);
   const Vec2 cell = FilterCellSize(group);
   grid->cellWidth = cell.x;
   grid->cellHeight = cell.y;
