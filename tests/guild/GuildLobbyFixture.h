@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "guild/GuildPanel.h"
@@ -23,6 +24,15 @@ class GuildLobbyTest : public lobbytest::LobbyTest {
     std::size_t n = 0;
     for (const auto& a : world_->server().WorldArrivals()) n += a.path == path;
     return n;
+  }
+  // Sets the sandbox's clock to that second of today's UTC day (the guild war's phases follow
+  // the hour).
+  void At(std::int64_t secondOfDay) {
+    constexpr std::int64_t kDay = 86400;
+    sandbox::Server& s = world_->server();
+    s.SetClockOffset(0);
+    const std::int64_t now = s.Now();
+    s.SetClockOffset(now / kDay * kDay + secondOfDay - now);
   }
   void Idle(double s = 0.4) {
     RunUntil([] { return false; }, s);

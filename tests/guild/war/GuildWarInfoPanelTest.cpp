@@ -66,13 +66,6 @@ class GuildWarInfoPanelTest : public guildtest::GuildLobbyTest {
     u.nGuildId = guild >= 0 ? guild : member == 1912 ? 0 : 230;
     u.nGuildRank = rank >= 0 ? rank : member == 1901 ? 1 : member == 1904 ? 2 : 3;
   }
-  // Sets the sandbox's clock to that second of today's UTC day.
-  void At(std::int64_t secondOfDay) {
-    sandbox::Server& s = world_->server();
-    s.SetClockOffset(0);
-    const std::int64_t now = s.Now();
-    s.SetClockOffset(now / kDay * kDay + secondOfDay - now);
-  }
   // Opens the panel from the lobby and runs until its first answer has laid it out.
   GuildWarInfoPanel& Open() {
     if (!CLobbyUIManager::Find()) Enter();

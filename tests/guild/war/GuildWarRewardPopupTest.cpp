@@ -60,7 +60,9 @@ class GuildWarRewardPopupTest : public guildtest::GuildLobbyTest {
     }
   }
   // Opens the panel from the lobby and runs until its first answer has laid it out.
+  // At ten in the morning (UTC), before applications close: the waiting room shows.
   GuildWarInfoPanel& Open() {
+    At(10 * 3600);
     if (!CLobbyUIManager::Find()) Enter();
     const std::size_t mains = Count("gbattle.main.php");
     CLobbyUIManager::Find()->ShowPanel(LobbyMenu::GUILD_WAR_INFO);

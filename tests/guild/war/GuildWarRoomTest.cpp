@@ -63,12 +63,6 @@ class GuildWarRoomTest : public guildtest::GuildLobbyTest {
     u.nGuildId = 230;
     u.nGuildRank = member == 1901 ? 1 : 3;
   }
-  void At(std::int64_t secondOfDay) {
-    sandbox::Server& s = world_->server();
-    s.SetClockOffset(0);
-    const std::int64_t now = s.Now();
-    s.SetClockOffset(now / kDay * kDay + secondOfDay - now);
-  }
   GuildWarInfoPanel& Open() {
     if (!CLobbyUIManager::Find()) Enter();
     const std::size_t mains = Count("gbattle.main.php");
