@@ -10,6 +10,7 @@
 #include "guild/GuildPanel.h"
 #include "guild/GuildSetup.h"
 #include "guild/GuildSubDetailPanel.h"
+#include "guild/war/GuildWarInfoPanel.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyFixture.h"
 
@@ -54,6 +55,20 @@ class GuildLobbyTest : public lobbytest::LobbyTest {
       p = o ? o->GetComponent<guild::GuildPanel>() : nullptr;
       return p && !CLobbyUIManager::Find()->IsPanelSwitch() && Count("guild.main.php") > mains &&
              (p->detailPanel()->gameObject().activeSelf() || Count("guild.find.php") > lists);
+    }));
+    Idle();
+    return *p;
+  }
+  // Opens the guild war panel from the lobby and runs until its first answer has laid it out.
+  guild::GuildWarInfoPanel& OpenGuildWar() {
+    if (!CLobbyUIManager::Find()) Enter();
+    const std::size_t mains = Count("gbattle.main.php");
+    CLobbyUIManager::Find()->ShowPanel(LobbyMenu::GUILD_WAR_INFO);
+    guild::GuildWarInfoPanel* p = nullptr;
+    EXPECT_TRUE(RunUntil([&] {
+      auto* o = CLobbyUIManager::Find()->Panel(LobbyMenu::GUILD_WAR_INFO);
+      p = o ? o->GetComponent<guild::GuildWarInfoPanel>() : nullptr;
+      return p && Count("gbattle.main.php") > mains && !CLobbyUIManager::Find()->IsPanelSwitch();
     }));
     Idle();
     return *p;

@@ -38,8 +38,6 @@ using guild::GuildWarInfoPanel;
 
 namespace {
 
-constexpr std::int64_t kDay = 86400;
-
 class GuildWarInfoPanelTest : public guildtest::GuildLobbyTest {
  protected:
   GuildWarInfoPanelTest() {
@@ -66,20 +64,7 @@ class GuildWarInfoPanelTest : public guildtest::GuildLobbyTest {
     u.nGuildId = guild >= 0 ? guild : member == 1912 ? 0 : 230;
     u.nGuildRank = rank >= 0 ? rank : member == 1901 ? 1 : member == 1904 ? 2 : 3;
   }
-  // Opens the panel from the lobby and runs until its first answer has laid it out.
-  GuildWarInfoPanel& Open() {
-    if (!CLobbyUIManager::Find()) Enter();
-    const std::size_t mains = Count("gbattle.main.php");
-    CLobbyUIManager::Find()->ShowPanel(LobbyMenu::GUILD_WAR_INFO);
-    GuildWarInfoPanel* p = nullptr;
-    EXPECT_TRUE(RunUntil([&] {
-      auto* o = CLobbyUIManager::Find()->Panel(LobbyMenu::GUILD_WAR_INFO);
-      p = o ? o->GetComponent<GuildWarInfoPanel>() : nullptr;
-      return p && Count("gbattle.main.php") > mains && !CLobbyUIManager::Find()->IsPanelSwitch();
-    }));
-    Idle();
-    return *p;
-  }
+  GuildWarInfoPanel& Open() { return OpenGuildWar(); }
   static guild::GuildWarWaitingRoomStandIn& Room(GuildWarInfoPanel& p) {
     return *dynamic_cast<guild::GuildWarWaitingRoomStandIn*>(p.waitingRoom());
   }

@@ -59,21 +59,10 @@ class GuildWarRewardPopupTest : public guildtest::GuildLobbyTest {
       CGameManager::Instance().GameData().dicItemPriceData.Set(row->strId, row);
     }
   }
-  // Opens the panel from the lobby and runs until its first answer has laid it out.
-  // At ten in the morning (UTC), before applications close: the waiting room shows.
+  // The panel at ten in the morning (UTC), before applications close: the waiting room shows.
   GuildWarInfoPanel& Open() {
     At(10 * 3600);
-    if (!CLobbyUIManager::Find()) Enter();
-    const std::size_t mains = Count("gbattle.main.php");
-    CLobbyUIManager::Find()->ShowPanel(LobbyMenu::GUILD_WAR_INFO);
-    GuildWarInfoPanel* p = nullptr;
-    EXPECT_TRUE(RunUntil([&] {
-      auto* o = CLobbyUIManager::Find()->Panel(LobbyMenu::GUILD_WAR_INFO);
-      p = o ? o->GetComponent<GuildWarInfoPanel>() : nullptr;
-      return p && Count("gbattle.main.php") > mains && !CLobbyUIManager::Find()->IsPanelSwitch();
-    }));
-    Idle();
-    return *p;
+    return OpenGuildWar();
   }
   static GuildRewardDetail& Table(GuildWarInfoPanel& p) {
     auto* popup = dynamic_cast<guild::GuildWarRewardPopup*>(p.rewardPopup());

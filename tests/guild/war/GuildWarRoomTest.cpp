@@ -63,19 +63,7 @@ class GuildWarRoomTest : public guildtest::GuildLobbyTest {
     u.nGuildId = 230;
     u.nGuildRank = member == 1901 ? 1 : 3;
   }
-  GuildWarInfoPanel& Open() {
-    if (!CLobbyUIManager::Find()) Enter();
-    const std::size_t mains = Count("gbattle.main.php");
-    CLobbyUIManager::Find()->ShowPanel(LobbyMenu::GUILD_WAR_INFO);
-    GuildWarInfoPanel* p = nullptr;
-    EXPECT_TRUE(RunUntil([&] {
-      auto* o = CLobbyUIManager::Find()->Panel(LobbyMenu::GUILD_WAR_INFO);
-      p = o ? o->GetComponent<GuildWarInfoPanel>() : nullptr;
-      return p && Count("gbattle.main.php") > mains && !CLobbyUIManager::Find()->IsPanelSwitch();
-    }));
-    Idle();
-    return *p;
-  }
+  GuildWarInfoPanel& Open() { return OpenGuildWar(); }
   static GuildWarWaitingRoom& Room(GuildWarInfoPanel& p) { return *dynamic_cast<GuildWarWaitingRoom*>(p.waitingRoom()); }
   static std::string Toast() { return ToastUI::Instance().descLabel()->text(); }
   std::string LastQuery(const std::string& path) const {
