@@ -174,7 +174,7 @@ TEST_F(GuildPanelTest, TheDoorsRefuseWithTheirToastsAndOpenTheirPanels) {
   CGameManager::Instance().GameData().dicZLSetting.Set("GUILDWAR_OPEN", 0);
   ASSERT_TRUE(client_.Tap("Guild War"));
   EXPECT_EQ(Toast(), Localization::Get("ERROR_NOT_READY"));
-  Idle(1.5);
+  ASSERT_TRUE(AwaitToastClosed());
   // The raid door ignores the setting; the first tap shows its tutorial step once.
   LobbyHooks::Current().neighbours.standIn->calls.clear();
   CUserData::Instance().userInfoData.strTutorialDone2[82 - 51] = '0';

@@ -436,6 +436,7 @@ TEST_F(CollectionServerTest, ACompleteSetSendsItsRewardAndShowsTheWorldsRefusal)
   ASSERT_TRUE(client_.Tap(missing->rewardButton()->gameObject()));
   RunUntil([] { return false; }, 0.5);
   EXPECT_TRUE(Arrivals("collection.set.reward.php").empty());
+  ASSERT_TRUE(AwaitToastClosed());  // the missing hero's toast
   // The member owns neither hero: the world refuses, and the row says why.
   ASSERT_TRUE(client_.Tap(complete->rewardButton()->gameObject()));
   EXPECT_TRUE(RunUntil([this] { return !Arrivals("collection.set.reward.php").empty() && !Toast().empty(); }));

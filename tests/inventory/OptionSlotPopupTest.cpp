@@ -242,6 +242,7 @@ TEST_F(OptionSlotPopupTest, TheItemReleaseNeedsAReleaseItem) {
   p.OnClickButton(p.button("Item"));  // the rule behind the button refuses as well
   Frames(30);
   EXPECT_TRUE(Arrivals("inven.unset.op.php").empty());
+  ASSERT_TRUE(AwaitToastClosed());  // the missing release item's
 
   CUserData::Instance().userInfoData.itemList.Set("P48", 1);
   p.Hide();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "engine/objects/GameObject.h"
@@ -80,6 +81,12 @@ class LobbyTest : public ::testing::Test {
 
   bool RunUntil(const std::function<bool()>& done, double limit = 5.0) {
     return world_->RunUntil(client_.engine(), done, limit);
+  }
+  // Until the toast on screen has closed by itself. The screens below take no taps while it
+  // shows, for its seconds of game time, and a short wait by the clock on the wall plays
+  // fewer of them the busier the machine is: a tap that follows a toast waits for this first.
+  bool AwaitToastClosed(double limit = 10.0) {
+    return RunUntil([] { return !ToastUI::IsVisible(); }, limit);
   }
 
   std::unique_ptr<testsupport::SandboxWorld> world_;  // outlives the engine

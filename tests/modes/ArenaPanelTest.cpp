@@ -168,7 +168,9 @@ TEST_F(ArenaPanelTest, ACoolTimeWithoutFreeEntriesShowsTheVideoSetUntilItEnds) {
   EXPECT_GT(p.coolTime(), 60);
   EXPECT_TRUE(p.adSetShown());
   EXPECT_FALSE(p.normalSetShown());
-  EXPECT_TRUE(RunUntil([&p] { return p.normalSetShown(); }, 20.0));
+  // Quarter-second frames: the minute and more of cool time passes in a few hundred frames,
+  // however long a frame takes on this machine.
+  EXPECT_TRUE(world_->RunUntil(client_.engine(), [&p] { return p.normalSetShown(); }, 20.0, 0.25));
   EXPECT_EQ(p.coolTime(), 0);
 }
 
@@ -265,6 +267,7 @@ TEST_F(ArenaPanelTest, StartChecksByCostAndLeader) {
     ASSERT_TRUE(client_.Tap("StartButton"));
     EXPECT_EQ(LastToast(), Localization::Get(c.toast)) << c.toast;
     EXPECT_TRUE(Arrivals("arena.start.php").empty()) << c.toast;
+    ASSERT_TRUE(AwaitToastClosed());
     Close(p);
   }
 }

@@ -396,6 +396,7 @@ TEST_F(GemShopWorldTest, TheVipEventIsClaimedOnce) {
       EXPECT_FALSE(GemShopUI::IsVisible()) << "a successful claim closes the shop";
       EXPECT_EQ(CUserData::Instance().userInfoData.nGems, before + 300);
     }
+    ASSERT_TRUE(AwaitToastClosed());
   }
   const auto claims = Arrivals("itemshop.buy.item.php");
   ASSERT_EQ(claims.size(), 2u);

@@ -196,6 +196,7 @@ TEST_F(ShopBuyTest, AVipFreeBoosterGoesAtOnceUnlessOneIsRunning) {
   EXPECT_TRUE(Until([] { return !ShopUI::IsVisible(); }));
   const auto calls = services::ServiceLog::Current().Of("offerwall");
   for (const std::string& c : calls) EXPECT_EQ(c.find("USE_GEM"), std::string::npos) << c;
+  ASSERT_TRUE(AwaitToastClosed());  // the free booster's toast
 
   auto running = std::make_shared<TrainingBooster>();
   running->nEndTime = engine::DateTime::FromCivil(2100, 1, 1);

@@ -576,6 +576,7 @@ TEST_F(TrainingLoop, ARefusedStartTappedToastsItsReasonAndKeepsThePanel) {
     EXPECT_TRUE(menu.i_objTrainingSetPanel->activeSelf());
     EXPECT_EQ(menu.i_objTrainingSetPanel->GetComponent<TrainingRoomSetPanel>()->BaseHeroInfo()->nId, 11009);
     menu.i_objTrainingSetPanel->SetActive(false);
+    ASSERT_TRUE(AwaitToastClosed());
   }
 }
 

@@ -296,6 +296,7 @@ TEST_F(GuildQuestTest, ASeniorStartsAQuestByTapsItsNoticeIsPostedAndASecondStart
   EXPECT_TRUE(PopupUI::Instance().IsVisible());
   EXPECT_EQ(d.guildQuestId(), started);
   EXPECT_EQ(posts_.size(), 1u);
+  ASSERT_TRUE(AwaitToastClosed());
   ASSERT_TRUE(client_.Tap("CancelButton"));
   EXPECT_FALSE(PopupUI::Instance().IsVisible());
   // The ranking opens the members' contribution page with the view's members; Go leads to the

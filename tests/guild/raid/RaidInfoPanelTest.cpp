@@ -292,7 +292,7 @@ TEST_F(RaidInfoPanelTest, TheFirstTimeHelpersRefuseFewerThanThreeAndSendNothing)
   const std::size_t saves = Count("annh.set.helper.php");
   ASSERT_TRUE(client_.Tap("ConfirmButton"));
   EXPECT_EQ(Toast(), Localization::Get("RAID_HELPER_NOT_FULL"));
-  Idle();
+  ASSERT_TRUE(AwaitToastClosed());
   EXPECT_EQ(Count("annh.set.helper.php"), saves);
   // The empty slot takes a third hero through the picker, and the save goes out.
   CUserData::Instance().userInfoData.heroList.Add(503, MyHeroInfo(503, 0, 1, 1, 531, 1, 1, 1, 0, 0, 0, 0, false));

@@ -148,6 +148,7 @@ TEST_F(GuildWarRoomTest, TheBattlePhaseShowsTheEnemyCampAndAnAttackStartsWithThe
   GuildWarWaitingRoom& room = Room(p);
   ASSERT_TRUE(RunUntil([&] { return room.viewShown("team") && room.m_bShowAttackTeam; }));
   Idle(1.0);
+  ASSERT_TRUE(AwaitToastClosed());  // the camp's reset, toasted on arrival
   guild::GuildWarTeamListInfo& camp = *room.campView();
   EXPECT_EQ(camp.myCrownText(), "[fe0002]000[-]");
   EXPECT_EQ(camp.enemyCrownText(), "[00bcff]005[-]");
@@ -440,6 +441,7 @@ TEST_F(GuildWarRoomTest, TheCampsTabsChatAndTheTeamViewsBackWorkByTaps) {
   GuildWarWaitingRoom& room = Room(p);
   ASSERT_TRUE(RunUntil([&] { return room.viewShown("camp"); }));
   Idle();
+  ASSERT_TRUE(AwaitToastClosed());  // the camp's reset, toasted on arrival
   EXPECT_FALSE(room.campView()->IsMyGuild());
   // The own tab asks the own camp from the view itself.
   const std::size_t camps = Count("gbattle.camp.php");

@@ -262,6 +262,7 @@ TEST_F(SancPanelTest, TheMatchSendsNothingWithoutEntriesAndSetsANewListWhenAsked
   EXPECT_TRUE(Arrivals("sanc.get.battle.php").empty());
   EXPECT_TRUE(Arrivals("sanc.set.battle.php").empty());
   EXPECT_TRUE(p.infoShown());
+  ASSERT_TRUE(AwaitToastClosed());
 
   Script("sanc.main.php", Main(R"("set_match":1,)"));
   Script("sanc.set.battle.php", R"({"result":1,"battle_list":[],"sanc_cnt":0,"refresh_expense":0})");
@@ -496,13 +497,16 @@ TEST_F(SancPanelTest, TheRewardTableShowsRangesAndTheRankingItsRows) {
   RunUntil([] { return false; }, 0.5);
   EXPECT_EQ(LastToast(), Localization::Get("SANC_RANK_NODATA"));
   EXPECT_FALSE(p.popup()->rankList()->activeSelf());
+  // The screens below take no taps while the toast shows.
+  ASSERT_TRUE(RunUntil([] { return !ToastUI::IsVisible(); }));
 
-  // The sandbox's ranking: rows in order, a row opens the team view of its player.
+  // The sandbox's ranking: rows in order, a row opens the team view of its player. The grid
+  // makes its rows in its first update after the list shows, which is the next frame when
+  // the answer came late.
   Unscript("sanc.rank.php");
   ASSERT_TRUE(client_.Tap(Localization::Get("SANC_TOP_RANK")));
-  ASSERT_TRUE(RunUntil([&] { return p.popup()->rankList()->activeSelf(); }));
+  ASSERT_TRUE(RunUntil([&] { return p.popup()->rankList()->activeSelf() && p.popup()->rankContent(0); }));
   modes::SancRankContent* first = p.popup()->rankContent(0);
-  ASSERT_NE(first, nullptr);
   EXPECT_STREQ(first->badge()->spriteName().c_str(), "rank_tessar_01");
   EXPECT_EQ(OpponentTeamText::StripColorMarks(first->nameLabel()->text()), Localization::Get("BASIC_LV") + ".60 Solace");
   Tap(first->gameObject().transform().Find("BG")->gameObject());

@@ -343,6 +343,7 @@ TEST_F(ForumTest, TheGradePageBrightensTheChosenGradeAndSendsIt) {
   ASSERT_TRUE(client_.Tap("Submit"));
   EXPECT_TRUE(Toasted("GPA_SELECT_POINT_ERROR"));
   EXPECT_EQ(Count("grade.set.php"), grades);
+  ASSERT_TRUE(AwaitToastClosed());
   PopupUI::Instance().Hide();
   Idle(0.1);
   // Opened with 3 from the forum's grade button: the third is bright and goes without a tap.

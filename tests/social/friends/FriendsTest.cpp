@@ -417,9 +417,10 @@ TEST_F(FriendsTest, TheMessagePageSendsUpTo140UnitsEscapedAndRefusesTheRest) {
       ASSERT_EQ(received.size(), before + 1);
       EXPECT_EQ(received.back(), c.arrives);
       EXPECT_FALSE(PopupUI::IsVisible());
+      ASSERT_TRUE(AwaitToastClosed());
     } else {
       EXPECT_EQ(Toast(), Localization::Get("MESSAGE_WRITE_LENGTH_ERROR")) << c.typed;
-      Idle();
+      ASSERT_TRUE(AwaitToastClosed());
       EXPECT_EQ(received.size(), before) << c.typed;
       EXPECT_TRUE(PopupUI::IsVisible());
       ASSERT_TRUE(client_.Tap("Close"));

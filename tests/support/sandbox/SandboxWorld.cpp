@@ -1,6 +1,7 @@
 #include "support/sandbox/SandboxWorld.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 
@@ -30,13 +31,30 @@ void SandboxWorld::SignIn() {
   u.strProcessToken = "process-1";
 }
 
+namespace {
+// The real time between two frames of RunUntil: 300 microseconds, or TESSAR_TEST_FRAME_PAUSE_US
+// (0 to 100000). A longer pause plays a loaded machine: a short wait by the wall clock plays
+// fewer frames, so a test that needs game time to pass (a toast's seconds, a tween) and only
+// waits by the wall shows itself.
+long FramePauseMicroseconds() {
+  static const long pause = [] {
+    const char* text = std::getenv("TESSAR_TEST_FRAME_PAUSE_US");
+    if (!text || !*text) return 300L;
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    return *end == '\0' && value >= 0 && value <= 100000 ? value : 300L;
+  }();
+  return pause;
+}
+}  // namespace
+
 bool SandboxWorld::RunUntil(engine::Engine& engine, const std::function<bool()>& done, double limitSeconds,
                             double frameSeconds) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
   while (!done()) {
     if (std::chrono::steady_clock::now() > end) return false;
     engine.Step(frameSeconds);
-    std::this_thread::sleep_for(std::chrono::microseconds(300));
+    std::this_thread::sleep_for(std::chrono::microseconds(FramePauseMicroseconds()));
   }
   return true;
 }
