@@ -196,6 +196,7 @@ struct Server::Impl {
         --impl->openWorld;
       }
     } close{this};
+    if (options.worldReplyDelaySeconds > 0) Wait(options.worldReplyDelaySeconds);
     if (auto reply = TakeScripted(path, query)) {
       if (reply->delaySeconds > 0) Wait(reply->delaySeconds);
       res.status = reply->status;

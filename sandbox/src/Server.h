@@ -53,6 +53,9 @@ struct ServerOptions {
   // When set, each world command received is appended here as one line, "path?query", without
   // the account's parameters (member, tokens): a record of what a road sends, for comparing.
   std::filesystem::path requestLog;
+  // Every world answer, scripted or not, waits this long before it goes: a slow network, for
+  // finding what a client or a test does when an answer comes frames later than usual.
+  double worldReplyDelaySeconds = 0.0;
 };
 
 class Server {

@@ -299,6 +299,7 @@ TEST_F(OptionSlotPopupTest, TheEquipFollowsTheQuestSave) {
   Slots().OnClickOptionCard(Slots().slot(3));
   Popup().ShowReplace("10101_2", true);
   Frames(5);
+  ASSERT_TRUE(AwaitAnswers());
   TapButton("OK");
   ASSERT_TRUE(Until([&] { return !Arrivals("inven.use.option.php").empty(); }));
   EXPECT_EQ(Paths({"profile.update.quest.php", "inven.use.option.php"}),
@@ -310,6 +311,7 @@ TEST_F(OptionSlotPopupTest, TheEquipFollowsTheQuestSave) {
   Slots().OnClickOptionCard(Slots().slot(3));
   Popup().ShowReplace("10101_1", true);
   Frames(5);
+  ASSERT_TRUE(AwaitAnswers());
   TapButton("OK");
   ASSERT_TRUE(Until([&] { return Arrivals("inven.use.option.php").size() == 2; }));
   EXPECT_EQ(Arrivals("profile.update.quest.php").size(), 1u);

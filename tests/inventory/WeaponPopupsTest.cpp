@@ -348,7 +348,7 @@ TEST_F(WeaponPopupServerTest, TheDetailPopupMarksAnUnseenBagWeaponAndSellsALegen
   Answer("inven.sell.weapon.php");
   int closed = 0;
   WeaponDetailPopupUI::Create().Show(Weapon(51, 7, 100, false)).OnHide([&](const auto&) { ++closed; });
-  ASSERT_TRUE(Until([&] { return !Sent().empty(); }));
+  ASSERT_TRUE(Until([&] { return !Sent().empty() && testsupport::SandboxWorld::AllAnswered(); }));
   EXPECT_TRUE(Begins(Sent().back(), "inven.view.weapon.php?view_weapon_ids=51")) << Sent().back();
   ASSERT_TRUE(Tap("Sell"));
   ASSERT_TRUE(PopupUI::IsVisible());

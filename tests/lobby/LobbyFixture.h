@@ -88,6 +88,10 @@ class LobbyTest : public ::testing::Test {
   bool AwaitToastClosed(double limit = 10.0) {
     return RunUntil([] { return !ToastUI::IsVisible(); }, limit);
   }
+  // Until every request the client queued has had its answer (SandboxWorld::AllAnswered).
+  bool AwaitAnswers(double limit = 10.0) {
+    return RunUntil([] { return testsupport::SandboxWorld::AllAnswered(); }, limit);
+  }
 
   std::unique_ptr<testsupport::SandboxWorld> world_;  // outlives the engine
   testsupport::HeadlessClient client_;

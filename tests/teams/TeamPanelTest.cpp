@@ -382,6 +382,7 @@ TEST_F(TeamServerTest, SalesSendTheirCommandsWithCapsAndCodes) {
     ASSERT_TRUE(Until([&] { return arrivals().size() > before; })) << c.code;
     EXPECT_EQ(arrivals().back().path, c.path);
     EXPECT_EQ(arrivals().back().query.rfind(c.query, 0), 0u) << arrivals().back().query;
+    ASSERT_TRUE(AwaitAnswers()) << c.code;  // its toast comes with its answer
   }
   const std::size_t before = arrivals().size();
   p.SellItem("P13", 0, false, false);

@@ -53,7 +53,7 @@ class GiftPopupTest : public calendartest::CalendarTest {
     return RunUntil([&] {
       int n = 0;
       for (const auto& a : world_->server().WorldArrivals()) n += a.path == "daily.get.status.php";
-      return n > statusBefore && page.heroGiftView()->activeSelf();
+      return n > statusBefore && page.heroGiftView()->activeSelf() && testsupport::SandboxWorld::AllAnswered();
     });
   }
   int Statuses() const {

@@ -340,16 +340,22 @@ TEST_F(InfinityPanelTest, AResumeReloadsTheTowerButNotDuringAStart) {
   modes::LadderTeamEditor& e = *p.editor();
   e.SelectHeroMode(1, nullptr);
   e.JoinSelectPosition(CGameManager::Instance().GenerateHeroInfoData(*CUserData::Instance().userInfoData.heroList.Find(33)));
-  const auto resume = [&] {
+  // The reloads that reach the server after a pause and a resume. An expected one is waited
+  // for with its answer (it may wait behind a request under way); half a second shows that
+  // none is sent.
+  const auto resume = [&](bool expected) {
     const std::size_t before = Arrivals("infinitymode.main.php").size();
     client_.engine().SetApplicationPause(true);
     client_.engine().SetApplicationPause(false);
-    RunUntil([] { return false; }, 0.5);
+    if (expected)
+      RunUntil([&] { return Arrivals("infinitymode.main.php").size() > before && testsupport::SandboxWorld::AllAnswered(); });
+    else
+      RunUntil([] { return false; }, 0.5);
     return Arrivals("infinitymode.main.php").size() - before;
   };
   world_->server().ClearScript();
   Script("infinitymode.main.php", Main(4, 1, 0, 2, 5, {12}));
-  EXPECT_EQ(resume(), 1u);
+  EXPECT_EQ(resume(true), 1u);
   EXPECT_EQ(p.startLabel()->text(), Localization::Get("GAME_START") + " (3/5)");
   EXPECT_EQ(p.teamList(), (std::vector<int>{12, 33, 0, 0, 0}));
   // A team hero's slot opens the card in the tower's own form.
@@ -360,9 +366,9 @@ TEST_F(InfinityPanelTest, AResumeReloadsTheTowerButNotDuringAStart) {
   world_->server().ScriptReply("infinitymode.start.php",
                                {.body = R"({"result":2,"reason":"INFINITY_BAD_FLOORS"})", .delaySeconds = 2.0, .times = 1});
   ASSERT_TRUE(client_.Tap("StartButton"));
-  EXPECT_EQ(resume(), 0u);
+  EXPECT_EQ(resume(false), 0u);
   ASSERT_TRUE(RunUntil([] { return ToastUI::IsVisible(); }, 5.0));
-  EXPECT_EQ(resume(), 1u);
+  EXPECT_EQ(resume(true), 1u);
 }
 
 TEST(InfinityLevelButtonRules, EachRewardCodeHasItsIconAndCount) {

@@ -134,6 +134,7 @@ class PVPInfoPanelTest : public lobbytest::LobbyTest {
   // Taps the search button and waits for the opponent (two seconds after the answer) and its
   // loot (at once, or at the end of the chance badge's entrance).
   void Search(PVPInfoPanel& p, const char* button = "Step1Button/FindButton") {
+    ASSERT_TRUE(AwaitAnswers());
     ASSERT_TRUE(client_.Tap(Button(p, button)));
     ASSERT_TRUE(RunUntil([&] { return p.step2Shown() && !p.searchDimShown(); }, 6.0));
   }
@@ -329,22 +330,29 @@ TEST_F(PVPInfoPanelTest, TheLobbyOpenedOnThePanelShowsTheGameTipUpToLevelFifty) 
 // opponent is shown or a start is under way.
 TEST_F(PVPInfoPanelTest, AResumeReloadsTheTicketsOnlyOnTheSearchStep) {
   PVPInfoPanel& p = Open();
-  const auto resume = [&] {
+  // The reloads that reach the server after a pause and a resume. An expected one is waited
+  // for with its answer (it may wait behind a request under way); half a second shows that
+  // none is sent.
+  const auto resume = [&](bool expected) {
     const std::size_t before = Arrivals("battle.main.php").size();
     client_.engine().SetApplicationPause(true);
     client_.engine().SetApplicationPause(false);
-    RunUntil([] { return false; }, 0.5);
+    if (expected)
+      RunUntil([&] { return Arrivals("battle.main.php").size() > before && testsupport::SandboxWorld::AllAnswered(); });
+    else
+      RunUntil([] { return false; }, 0.5);
     return Arrivals("battle.main.php").size() - before;
   };
-  EXPECT_EQ(resume(), 1u);
+  EXPECT_EQ(resume(true), 1u);
   ASSERT_TRUE(RunUntil([&] { return p.step1Shown(); }));
   Search(p);
-  EXPECT_EQ(resume(), 0u);
+  EXPECT_EQ(resume(false), 0u);
   Script("battle.start.php", R"({"result":2,"reason":"SERVERERROR_PVP_MATCH"})", 2.0);
+  ASSERT_TRUE(AwaitAnswers());
   ASSERT_TRUE(client_.Tap(Button(p, "Step2Button/StartButton")));
-  EXPECT_EQ(resume(), 0u);
+  EXPECT_EQ(resume(false), 0u);
   ASSERT_TRUE(RunUntil([&] { return p.step1Shown(); }, 5.0));
-  EXPECT_EQ(resume(), 1u);
+  EXPECT_EQ(resume(true), 1u);
 }
 
 // The panel's team on the real hero card and hero cells.

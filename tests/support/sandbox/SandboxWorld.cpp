@@ -12,7 +12,36 @@
 
 namespace testsupport {
 
-SandboxWorld::SandboxWorld(sandbox::ServerOptions options) : server_(std::move(options)) {}
+namespace {
+// A whole number from the environment, from 0 to `most`; `fallback` when it is not set or is
+// not such a number.
+long EnvNumber(const char* name, long fallback, long most) {
+  const char* text = std::getenv(name);
+  if (!text || !*text) return fallback;
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  return *end == '\0' && value >= 0 && value <= most ? value : fallback;
+}
+
+// TESSAR_TEST_REPLY_DELAY_MS (0 to 5000) holds back every world answer of the sandbox by that
+// long: a slow network, under which an answer arrives frames later than it does here.
+sandbox::ServerOptions WithReplyDelay(sandbox::ServerOptions options) {
+  if (const long ms = EnvNumber("TESSAR_TEST_REPLY_DELAY_MS", 0, 5000); ms > 0)
+    options.worldReplyDelaySeconds = static_cast<double>(ms) / 1000.0;
+  return options;
+}
+
+// The real time between two frames of RunUntil: 300 microseconds, or TESSAR_TEST_FRAME_PAUSE_US
+// (0 to 100000). A longer pause plays a loaded machine: a short wait by the wall clock plays
+// fewer frames, so a test that needs game time to pass (a toast's seconds, a tween) and only
+// waits by the wall shows itself.
+long FramePauseMicroseconds() {
+  static const long pause = EnvNumber("TESSAR_TEST_FRAME_PAUSE_US", 300, 100000);
+  return pause;
+}
+}  // namespace
+
+SandboxWorld::SandboxWorld(sandbox::ServerOptions options) : server_(WithReplyDelay(std::move(options))) {}
 
 SandboxWorld::~SandboxWorld() { server_.Stop(); }
 
@@ -31,22 +60,10 @@ void SandboxWorld::SignIn() {
   u.strProcessToken = "process-1";
 }
 
-namespace {
-// The real time between two frames of RunUntil: 300 microseconds, or TESSAR_TEST_FRAME_PAUSE_US
-// (0 to 100000). A longer pause plays a loaded machine: a short wait by the wall clock plays
-// fewer frames, so a test that needs game time to pass (a toast's seconds, a tween) and only
-// waits by the wall shows itself.
-long FramePauseMicroseconds() {
-  static const long pause = [] {
-    const char* text = std::getenv("TESSAR_TEST_FRAME_PAUSE_US");
-    if (!text || !*text) return 300L;
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    return *end == '\0' && value >= 0 && value <= 100000 ? value : 300L;
-  }();
-  return pause;
+
+bool SandboxWorld::AllAnswered() {
+  return !CWWWConnect::IsValid() || (CWWWConnect::Instance().QueueSize() == 0 && !CWWWConnect::Instance().IsInFlight());
 }
-}  // namespace
 
 bool SandboxWorld::RunUntil(engine::Engine& engine, const std::function<bool()>& done, double limitSeconds,
                             double frameSeconds) {

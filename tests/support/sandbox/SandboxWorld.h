@@ -36,6 +36,11 @@ class SandboxWorld {
   bool RunUntil(engine::Engine& engine, const std::function<bool()>& done, double limitSeconds = 5.0,
                 double frameSeconds = 1.0 / 60.0);
 
+  // Whether the client's request queue has nothing left to ask: no request waiting and none
+  // in flight. While a request is under way its busy prompt takes every tap, so a test taps
+  // after the answers it caused, not after their arrival at the server.
+  static bool AllAnswered();
+
   sandbox::Server& server() { return server_; }
 
  private:
