@@ -154,6 +154,20 @@ TEST(SkyArenaRules, BuffStatusAndItsIcon) {
   }
 }
 
+// The day's blessing and curse change with the day: each of the eleven fits its line, at the
+// legible size, without wrapping into the line below.
+TEST_F(SkyArenaPanelTest, EveryBlessingAndCurseFitsItsLine) {
+  Script("sky.arena.main.php", Main());
+  SkyArenaInfoPanel& p = Open();
+  for (int id = 1; id <= 11; ++id) {
+    for (const bool blessing : {true, false}) {
+      engine::ui::Label& l = blessing ? *p.buffLabel() : *p.deBuffLabel();
+      l.SetText(SkyArenaInfoPanel::GetBuffName(id, blessing));
+      EXPECT_FALSE(l.overflowsBox()) << l.text();
+    }
+  }
+}
+
 TEST_F(SkyArenaPanelTest, TheGradeBlockShowsMarksOrTheMasterLine) {
   Script("sky.arena.main.php", Main());
   SkyArenaInfoPanel& p = Open();

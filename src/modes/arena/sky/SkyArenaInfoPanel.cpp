@@ -172,8 +172,8 @@ void SkyArenaInfoPanel::Awake() {
   i_labelMasterRight->SetOverflow(engine::ui::Overflow::ShrinkContent);
   i_labelRemainTime = layerui::MakeLabel("RemainTime", basic, {110, 360, 0}, 440, 56, 18, 13);
   i_labelRemainTime->SetOverflow(engine::ui::Overflow::ShrinkContent);
-  i_labelBuff = layerui::MakeLabel("Buff", basic, {110, 185, 0}, 420, 30, 20, 13, Color::FromBytes(0x8a, 0xe0, 0x8a));
-  i_labelDeBuff = layerui::MakeLabel("DeBuff", basic, {110, 155, 0}, 420, 30, 20, 13,
+  i_labelBuff = layerui::MakeLabel("Buff", basic, {110, 185, 0}, 460, 30, 20, 13, Color::FromBytes(0x8a, 0xe0, 0x8a));
+  i_labelDeBuff = layerui::MakeLabel("DeBuff", basic, {110, 155, 0}, 460, 30, 20, 13,
                                      Color::FromBytes(0xf0, 0x8a, 0x8a));
   i_labelBuff->SetOverflow(engine::ui::Overflow::ShrinkContent);
   i_labelDeBuff->SetOverflow(engine::ui::Overflow::ShrinkContent);
