@@ -55,7 +55,7 @@ class ShopPopupTest : public lobbytest::LobbyTest {
   // The request queue empty: every command sent has had its answer handled and the busy layer,
   // which takes the taps while a command is out, is gone.
   bool Answered() {
-    return Until([] { return !CWWWConnect::IsValid() || CWWWConnect::Instance().QueueSize() == 0; });
+    return Until([] { return testsupport::SandboxWorld::AllAnswered(); });
   }
   // The lobby up and settled.
   CLobbyUIManager& Lobby() {

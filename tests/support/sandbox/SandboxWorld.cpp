@@ -60,9 +60,9 @@ void SandboxWorld::SignIn() {
   u.strProcessToken = "process-1";
 }
 
-
 bool SandboxWorld::AllAnswered() {
-  return !CWWWConnect::IsValid() || (CWWWConnect::Instance().QueueSize() == 0 && !CWWWConnect::Instance().IsInFlight());
+  // The request under way stays first in the queue until its answer is handled.
+  return !CWWWConnect::IsValid() || CWWWConnect::Instance().QueueSize() == 0;
 }
 
 bool SandboxWorld::RunUntil(engine::Engine& engine, const std::function<bool()>& done, double limitSeconds,
