@@ -115,7 +115,10 @@ TEST_F(ArenaCommands, StartsUseFreeEntriesThenACoolTimeThatOneVideoEnds) {
   }
   const json paid = Start(1601, "");
   ASSERT_EQ(paid["result"], 1);
-  EXPECT_EQ(Send(1601, "arena.main.php", "")["arena_data"]["PLAY_TIME"], 600);
+  // Ten minutes of cool time, counted in whole seconds of the server's clock: the main answer
+  // can come a second after the start.
+  const int coolLeft = Send(1601, "arena.main.php", "")["arena_data"]["PLAY_TIME"];
+  EXPECT_TRUE(coolLeft == 600 || coolLeft == 599) << coolLeft;
   EXPECT_EQ(Start(1601, "")["reason"], "SERVERERROR_ARENA_COOL_TIME");
   // Slot 4 ends the cool time once.
   ASSERT_EQ(Send(1601, "promotion.set.reward.php", "slot=4")["result"], 1);
