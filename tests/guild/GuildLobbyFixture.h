@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 
 #include "guild/GuildPanel.h"
@@ -26,18 +25,6 @@ class GuildLobbyTest : public lobbytest::LobbyTest {
     for (const auto& a : world_->server().WorldArrivals()) n += a.path == path;
     return n;
   }
-  // Sets the sandbox's clock to that second of today's UTC day (the guild war's phases follow
-  // the hour). Today is the day of the test's first call: a test that runs over midnight keeps
-  // its clock on one day rather than moving its later hours to the next.
-  void At(std::int64_t secondOfDay) {
-    constexpr std::int64_t kDay = 86400;
-    sandbox::Server& s = world_->server();
-    s.SetClockOffset(0);
-    const std::int64_t now = s.Now();
-    if (day_ < 0) day_ = now / kDay * kDay;
-    s.SetClockOffset(day_ + secondOfDay - now);
-  }
-  std::int64_t day_ = -1;  // the start of the UTC day At() sets the clock on, from its first call
   void Idle(double s = 0.4) {
     RunUntil([] { return false; }, s);
   }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -93,8 +94,21 @@ class LobbyTest : public ::testing::Test {
     return RunUntil([] { return testsupport::SandboxWorld::AllAnswered(); }, limit);
   }
 
+  // Sets the sandbox's clock to that second of today's UTC day (the guild war's phases follow
+  // the hour, the daily gifts the day). Today is the day of the test's first call: a test that
+  // runs over midnight keeps its clock on one day rather than moving its later hours to the next.
+  void At(std::int64_t secondOfDay) {
+    constexpr std::int64_t kDay = 86400;
+    sandbox::Server& s = world_->server();
+    s.SetClockOffset(0);
+    const std::int64_t now = s.Now();
+    if (day_ < 0) day_ = now / kDay * kDay;
+    s.SetClockOffset(day_ + secondOfDay - now);
+  }
+
   std::unique_ptr<testsupport::SandboxWorld> world_;  // outlives the engine
   testsupport::HeadlessClient client_;
+  std::int64_t day_ = -1;  // the start of the UTC day At() sets the clock on, from its first call
 };
 
 }  // namespace lobbytest

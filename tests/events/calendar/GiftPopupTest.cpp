@@ -29,7 +29,10 @@ namespace {
 
 class GiftPopupTest : public calendartest::CalendarTest {
  protected:
-  GiftPopupTest() : CalendarTest(true) {}
+  // The server's gift day is its UTC day: a test that ran over midnight saw the day's count
+  // start anew between two claims. Its clock stays on today's noon (the hour the offsets below
+  // move on from).
+  GiftPopupTest() : CalendarTest(true) { At(12 * 3600); }
 
   GiftPopupUI* Open() {
     if (!CLobbyUIManager::Find()) Enter();
