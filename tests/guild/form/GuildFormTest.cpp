@@ -82,6 +82,12 @@ class GuildFormTest : public lobbytest::LobbyTest {
     return out;
   }
   std::size_t Count(const std::string& path) const { return Queries(path).size(); }
+  // The last query of that command the server received; empty when none came (a failed wait
+  // then fails the check that reads it, not the test run).
+  std::string LastQuery(const std::string& path) const {
+    const std::vector<std::string> all = Queries(path);
+    return all.empty() ? std::string() : all.back();
+  }
   GuildPanel& Open() {
     if (!CLobbyUIManager::Find()) Enter();
     const std::size_t lists = Count("guild.find.php"), mains = Count("guild.main.php");
@@ -155,7 +161,7 @@ TEST_F(GuildFormTest, TheListShowsGuildsWithRoomFirstTheFullestFirst) {
   const std::size_t details = Count("guild.get.detail.php");
   EXPECT_TRUE(client_.Tap("GuildRow11"));
   Await("guild.get.detail.php", details);
-  EXPECT_EQ(Queries("guild.get.detail.php").back().rfind("guildno=100", 0), 0u);
+  EXPECT_EQ(LastQuery("guild.get.detail.php").rfind("guildno=100", 0), 0u);
 }
 
 TEST_F(GuildFormTest, ASearchNeedsThreeCharacters) {
@@ -265,12 +271,14 @@ TEST_F(GuildFormTest, TheOkCheckRefusesNamesByTheRulesAndSendsNothing) {
     EXPECT_NE(Form(), nullptr);
   }
   EXPECT_EQ(Count("guild.creation.php"), before);
-  // Four wide characters weigh 8 and pass.
+  // Four wide characters weigh 8 and pass (once the last refusal's toast has closed: it takes
+  // the tap below while it shows).
+  ASSERT_TRUE(AwaitToastClosed());
   CWWWConnect::m_currentServer.strLanguage = "EN_US";
   f.nameInput()->SetValue(Times(kSyllable, 4));
   ASSERT_TRUE(client_.Tap("OkButton"));
   Await("guild.creation.php", before);
-  EXPECT_NE(Queries("guild.creation.php").back().find("name=6rCA6rCA6rCA6rCA"), std::string::npos);
+  EXPECT_NE(LastQuery("guild.creation.php").find("name=6rCA6rCA6rCA6rCA"), std::string::npos);
 }
 
 TEST_F(GuildFormTest, TheRibbonStartsAtRandomAndTurnsWrappingAtSeventeen) {
@@ -309,7 +317,7 @@ TEST_F(GuildFormTest, FoundingAGuildByTapsOpensItAsTheOwnGuild) {
   ASSERT_TRUE(client_.Tap("OkButton"));
   Await("guild.creation.php", made);
   Await("guild.main.php", mains);
-  const std::string sent = Queries("guild.creation.php").back();
+  const std::string sent = LastQuery("guild.creation.php");
   EXPECT_NE(sent.find("symbol=" + std::to_string(ribbon) + "&status=1&title="), std::string::npos) << sent;
   EXPECT_NE(sent.find("&gems=500"), std::string::npos) << sent;
   EXPECT_EQ(Form(), nullptr);
@@ -356,7 +364,7 @@ TEST_F(GuildFormTest, TheMasterEditsTheGuildWithoutItsName) {
   ASSERT_TRUE(client_.Tap("OkButton"));
   Await("guild.set.status.php", edits);
   Await("guild.main.php", mains);
-  const std::string sent = Queries("guild.set.status.php").back();
+  const std::string sent = LastQuery("guild.set.status.php");
   EXPECT_EQ(sent.rfind("name=&color=&symbol=", 0), 0u) << sent;
   EXPECT_NE(sent.find("&status=2&title="), std::string::npos) << sent;
   EXPECT_NE(sent.find("&free=0"), std::string::npos) << sent;
