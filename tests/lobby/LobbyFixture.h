@@ -94,6 +94,15 @@ class LobbyTest : public ::testing::Test {
     return RunUntil([] { return testsupport::SandboxWorld::AllAnswered(); }, limit);
   }
 
+  // The query of the last world command of that path the sandbox received; empty when none
+  // came, so a wait that failed fails the check that reads it rather than the run.
+  std::string LastQuery(const std::string& path) const {
+    std::string q;
+    for (const auto& a : world_->server().WorldArrivals())
+      if (a.path == path) q = a.query;
+    return q;
+  }
+
   // Sets the sandbox's clock to that second of today's UTC day (the guild war's phases follow
   // the hour, the daily gifts the day). Today is the day of the test's first call: a test that
   // runs over midnight keeps its clock on one day rather than moving its later hours to the next.

@@ -82,12 +82,6 @@ class GuildFormTest : public lobbytest::LobbyTest {
     return out;
   }
   std::size_t Count(const std::string& path) const { return Queries(path).size(); }
-  // The last query of that command the server received; empty when none came (a failed wait
-  // then fails the check that reads it, not the test run).
-  std::string LastQuery(const std::string& path) const {
-    const std::vector<std::string> all = Queries(path);
-    return all.empty() ? std::string() : all.back();
-  }
   GuildPanel& Open() {
     if (!CLobbyUIManager::Find()) Enter();
     const std::size_t lists = Count("guild.find.php"), mains = Count("guild.main.php");

@@ -89,12 +89,6 @@ class MentoUITest : public lobbytest::LobbyTest {
     for (const auto& a : world_->server().WorldArrivals()) n += a.path == path;
     return n;
   }
-  std::string LastQuery(const std::string& path) const {
-    std::string q;
-    for (const auto& a : world_->server().WorldArrivals())
-      if (a.path == path) q = a.query;
-    return q;
-  }
   void Idle(double s = 0.4) { RunUntil([] { return false; }, s); }
   // The lobby settled and the overlay open on its first answer.
   MentoUI& Open() {
