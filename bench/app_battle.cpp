@@ -11,7 +11,9 @@
 // app's row reports its share of the fixture's game seconds per wall second (slow motion in
 // the app's casts plays fewer game seconds per frame). Goal: at least 1/2. "cpu_share" is the
 // main thread's CPU time over the battle's wall time: near 1, the battle waits on nothing (no
-// disk sync, no network) and its spread between runs is the machine's.
+// disk sync, no network) and its spread between runs is the machine's. The bench reads the
+// trace to find the battle's start and end; the labels' fit check stays off, as that command
+// (without --trace) leaves it.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -32,6 +34,7 @@
 #include "engine/render/Platform.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/LabelFit.h"
 #include "engine/ui/Localization.h"
 #include "lobby/LobbyHooks.h"
 #include "support/battle/ControllerFakes.h"
@@ -108,6 +111,7 @@ BattleResult RunBattle(sandbox::Server& server, const fs::path& dataDir) {
     if (level == engine::log::Level::Error) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
   });
   engine::log::SetTraceEnabled(true);
+  engine::ui::LabelFit::SetEnabled(false);
   tavrik::AutoAnswer::enabled = true;
 
   BattleResult r;
@@ -147,6 +151,7 @@ BattleResult RunBattle(sandbox::Server& server, const fs::path& dataDir) {
   LobbyHooks::Current().battleStage = 0;
   engine::ui::Localization::Clear();
   engine::log::SetTraceEnabled(false);
+  engine::ui::LabelFit::SetEnabled(true);
   engine::log::SetSink(previousSink);
   tavrik::AutoAnswer::enabled = false;
   return r;

@@ -25,6 +25,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/SqliteFiles.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/LabelFit.h"
 #include "lobby/LobbyHooks.h"
 
 int main(int argc, char** argv) {
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
   }
   // A script watches the trace lines whether or not they are printed.
   engine::log::SetTraceEnabled(cl->trace || play);
+  // The labels' fit check reports to whoever reads the trace; a player's run skips what it
+  // costs every frame.
+  engine::ui::LabelFit::SetEnabled(cl->trace || play);
   if (app::TellsItsSteps(*cl)) {
     std::fprintf(stderr, "%s\n", app::HeadlessNotice().c_str());
     app::ShowMainSteps();
@@ -76,6 +80,7 @@ int main(int argc, char** argv) {
                  dataDir.c_str());
     return 1;
   }
+  if (engine::ui::LabelFit::Enabled()) engine::log::Trace("ui", "every frame's labels are checked for their fit");
   // Every SQLite store of the process (the settings, the secrets, the download index, the
   // built-in sandbox's world) goes through the layer that counts disk syncs; the trace ends
   // with their number, once every store is closed.

@@ -5,7 +5,8 @@
 # or battle seeds the random source with N instead of 1, for a draw that shows what is checked),
 # several at a time, and fails on any text key a screen asked for that
 # has no row in the language in use, naming the key and the route, and on any label the engine
-# reports as overflowing its box or overlapping a sibling label, naming the label and the route.
+# reports as overflowing its box or overlapping a sibling label, naming the label and the route
+# (the run's trace turns that check on, and says so).
 # With `--check-routes SRC` first, it also fails when a route whose name src/ registers as a
 # plain literal is missing from the routes given, with or without its account (so a new route
 # gets its run here).
@@ -44,6 +45,9 @@ run() {
   "$tessar" --headless --trace --data-dir "$data/$name" "${opts[@]}" > "$data/$name.log" 2>&1
   local rc=$?
   if [ $rc -ne 0 ]; then echo "$item: exit code $rc" > "$data/$name.fail"; fi
+  # The fit check runs only with the trace; without it the check below would see nothing.
+  grep -qxF '[trace] ui: every frame'"'"'s labels are checked for their fit' "$data/$name.log" ||
+    echo "$item: the labels' fit was not checked" >> "$data/$name.fail"
   grep -oE '^\[warning\] text: no [A-Z_]+ row for .*' "$data/$name.log" | sed -E "s/^\[warning\] text: /$item: /" \
     >> "$data/$name.fail"
   grep -oE '^\[warning\] ui: (label overflows its box|labels overlap): .*' "$data/$name.log" | sed -E "s/^\[warning\] ui: /$item: /" \

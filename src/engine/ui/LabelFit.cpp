@@ -15,6 +15,7 @@
 namespace engine::ui::LabelFit {
 namespace {
 unsigned g_pass = 1;
+bool g_enabled = true;
 
 const GameObject* ParentOf(const GameObject* o) {
   const Transform* p = o ? o->transform().parent() : nullptr;
@@ -64,6 +65,9 @@ bool Covered(const std::vector<Widget*>& drawList, std::size_t first, std::size_
 }
 }  // namespace
 
+void SetEnabled(bool on) { g_enabled = on; }
+bool Enabled() { return g_enabled; }
+
 void NextFrame() { ++g_pass; }
 
 std::string PathOf(const GameObject& o) {
@@ -95,9 +99,11 @@ namespace {
 void CheckLabels(const std::vector<Widget*>& drawList, const std::vector<std::size_t>* labelsAt);
 }  // namespace
 
-void Check(const std::vector<Widget*>& drawList) { CheckLabels(drawList, nullptr); }
+void Check(const std::vector<Widget*>& drawList) {
+  if (g_enabled) CheckLabels(drawList, nullptr);
+}
 void Check(const std::vector<Widget*>& drawList, const std::vector<std::size_t>& labelsAt) {
-  CheckLabels(drawList, &labelsAt);
+  if (g_enabled) CheckLabels(drawList, &labelsAt);
 }
 
 namespace {

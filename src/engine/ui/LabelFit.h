@@ -2,6 +2,8 @@
 // goes through Check, which warns once per label and kind about text that overflows its box and
 // about two visible labels of one parent whose drawn texts overlap. A label is looked at again
 // only when its layout, its place or its parent's place changed, or it has just come into view.
+// The check runs while it is on: on by default (tests and tools read its warnings); the app
+// turns it on with its trace only, as a player's run has nobody to read them.
 #pragma once
 
 #include <string>
@@ -19,6 +21,10 @@ namespace LabelFit {
 // Bits of Label::FitState::reported.
 inline constexpr unsigned kOverflow = 1u, kOverlap = 2u;
 
+// Whether the checks run. A label laid out while they were off is looked at when they are on
+// again, as one that has just come into view.
+void SetEnabled(bool on);
+bool Enabled();
 // Starts a new frame's checks (the display calls it once per laid-out or drawn frame).
 void NextFrame();
 // Checks the labels of one camera's draw list, already laid out.

@@ -106,6 +106,30 @@ TEST_F(LabelFitTest, FrameReportsOverflowAndOverlapOncePerLabelNamingItsPath) {
   EXPECT_EQ(w.lines.size(), 2u);
 }
 
+TEST_F(LabelFitTest, ChecksOffReportNothingAndOnAgainReportWhatWasLaidOutMeanwhile) {
+  struct On {
+    ~On() { LabelFit::SetEnabled(true); }
+  } restore;
+  Warnings w;
+  UICamera* root = Root("Root", 0);
+  GameObject* card = Node("Card", &root->gameObject());
+  LabelFit::SetEnabled(false);
+  Label* caption = Text("Label", Node("LevelUp", card, {-100, -200, 0}), {0, 0, 0}, 60, 30, "Level up");
+  Text("Name", card, {0, 100, 0}, 300, 40, "Aria the brave");
+  Text("Grade", card, {20, 105, 0}, 300, 40, "Grade S");
+  Frames(3);
+  ShownFrames(2);
+  EXPECT_TRUE(w.lines.empty());
+  // Laid out all along, the labels hold their sizes while nobody checks them.
+  EXPECT_TRUE(caption->overflowsBox());
+  // Turned on with nothing changed since: each label is looked at as one that just came into view.
+  LabelFit::SetEnabled(true);
+  Frames(1);
+  EXPECT_EQ(w.Count("ui: label overflows its box: Root/Card/LevelUp/Label \"Level up\""), 1);
+  EXPECT_EQ(w.Count("ui: labels overlap: Root/Card/Name \"Aria the brave\" and Root/Card/Grade \"Grade S\""), 1);
+  EXPECT_EQ(w.lines.size(), 2u);
+}
+
 TEST_F(LabelFitTest, OverlapIsCheckedAgainWhenALabelMovesOrShows) {
   Warnings w;
   UICamera* root = Root("Root", 0);
