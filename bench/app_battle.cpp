@@ -13,7 +13,7 @@
 // main thread's CPU time over the battle's wall time: near 1, the battle waits on nothing (no
 // disk sync, no network) and its spread between runs is the machine's. The bench reads the
 // trace to find the battle's start and end; the labels' fit check stays off, as that command
-// (without --trace) leaves it.
+// (without --trace) leaves it (AppRunBench.h).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -24,18 +24,15 @@
 #include <string>
 
 #include "Server.h"
+#include "AppRunBench.h"
 #include "StageBench.h"
 #include "app/ClientSetup.h"
 #include "app/SandboxAccount.h"
 #include "core/assets/ZLSettings.h"
-#include "core/base/AutoAnswer.h"
 #include "engine/application/Engine.h"
-#include "engine/application/Log.h"
 #include "engine/render/Platform.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
-#include "engine/ui/LabelFit.h"
-#include "engine/ui/Localization.h"
 #include "lobby/LobbyHooks.h"
 #include "support/battle/ControllerFakes.h"
 
@@ -105,14 +102,10 @@ enum class Phase { Road, Battle, Done };
 // One road from the splash into stage 1011 and through it; only the battle's frames are timed.
 BattleResult RunBattle(sandbox::Server& server, const fs::path& dataDir) {
   Phase phase = Phase::Road;
-  const auto previousSink = engine::log::SetSink([&](engine::log::Level level, std::string_view line) {
+  const app_bench::AppRun run([&phase](std::string_view line) {
     if (line.starts_with("battle: start")) phase = Phase::Battle;
     if (line.starts_with("battle: clear") || line.starts_with("battle: game over")) phase = Phase::Done;
-    if (level == engine::log::Level::Error) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
   });
-  engine::log::SetTraceEnabled(true);
-  engine::ui::LabelFit::SetEnabled(false);
-  tavrik::AutoAnswer::enabled = true;
 
   BattleResult r;
   {
@@ -149,11 +142,6 @@ BattleResult RunBattle(sandbox::Server& server, const fs::path& dataDir) {
     }
   }
   LobbyHooks::Current().battleStage = 0;
-  engine::ui::Localization::Clear();
-  engine::log::SetTraceEnabled(false);
-  engine::ui::LabelFit::SetEnabled(true);
-  engine::log::SetSink(previousSink);
-  tavrik::AutoAnswer::enabled = false;
   return r;
 }
 

@@ -20,7 +20,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
@@ -28,15 +27,14 @@
 #include <string>
 #include <vector>
 
+#include "AppRunBench.h"
 #include "Server.h"
 #include "app/ClientSetup.h"
 #include "core/assets/ZLSettings.h"
-#include "core/base/AutoAnswer.h"
 #include "engine/application/Engine.h"
 #include "engine/application/Log.h"
 #include "engine/render/Platform.h"
 #include "engine/scenes/SceneManager.h"
-#include "engine/ui/Localization.h"
 
 namespace fs = std::filesystem;
 
@@ -55,12 +53,9 @@ struct RoadResult {
 // Runs one road from the splash until the lobby greets the player (or a minute of wall time).
 RoadResult RunRoad(sandbox::Server& server, const fs::path& dataDir, bool drawEveryFrame) {
   bool arrived = false;
-  const auto previousSink = engine::log::SetSink([&](engine::log::Level level, std::string_view line) {
+  const app_bench::AppRun run([&arrived](std::string_view line) {
     if (line.starts_with("lobby: arrived as")) arrived = true;
-    if (level == engine::log::Level::Error) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
   });
-  engine::log::SetTraceEnabled(true);
-  tavrik::AutoAnswer::enabled = true;
 
   RoadResult r;
   const auto start = std::chrono::steady_clock::now();
@@ -85,11 +80,6 @@ RoadResult RunRoad(sandbox::Server& server, const fs::path& dataDir, bool drawEv
     r.virtualSeconds = engine.time().realtime;
   }
   r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-
-  engine::ui::Localization::Clear();
-  engine::log::SetTraceEnabled(false);
-  engine::log::SetSink(previousSink);
-  tavrik::AutoAnswer::enabled = false;
   return r;
 }
 
