@@ -23,8 +23,8 @@
 #include <filesystem>
 #include <string>
 
-#include "Server.h"
 #include "AppRunBench.h"
+#include "Server.h"
 #include "StageBench.h"
 #include "app/ClientSetup.h"
 #include "app/SandboxAccount.h"

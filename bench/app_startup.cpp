@@ -32,7 +32,6 @@
 #include "app/ClientSetup.h"
 #include "core/assets/ZLSettings.h"
 #include "engine/application/Engine.h"
-#include "engine/application/Log.h"
 #include "engine/render/Platform.h"
 #include "engine/scenes/SceneManager.h"
 
