@@ -20,14 +20,6 @@ class GuildLobbyTest : public lobbytest::LobbyTest {
   GuildLobbyTest() : LobbyTest(true, [] { guild::InstallGuild(); }) {}
 
   // How many times `path` has reached the world server.
-  std::size_t Count(const std::string& path) const {
-    std::size_t n = 0;
-    for (const auto& a : world_->server().WorldArrivals()) n += a.path == path;
-    return n;
-  }
-  void Idle(double s = 0.4) {
-    RunUntil([] { return false; }, s);
-  }
   // Runs until the world server has had `path` once more than `before`, then a little longer.
   void Await(const std::string& path, std::size_t before) {
     EXPECT_TRUE(RunUntil([&] { return Count(path) > before; })) << path;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -92,6 +93,17 @@ class LobbyTest : public ::testing::Test {
   // Until every request the client queued has had its answer (SandboxWorld::AllAnswered).
   bool AwaitAnswers(double limit = 10.0) {
     return RunUntil([] { return testsupport::SandboxWorld::AllAnswered(); }, limit);
+  }
+
+  // How many world commands of that path the sandbox received.
+  std::size_t Count(const std::string& path) const {
+    std::size_t n = 0;
+    for (const auto& a : world_->server().WorldArrivals()) n += a.path == path;
+    return n;
+  }
+  // Plays frames for that long with nothing to wait for.
+  void Idle(double s = 0.4) {
+    RunUntil([] { return false; }, s);
   }
 
   // The query of the last world command of that path the sandbox received; empty when none

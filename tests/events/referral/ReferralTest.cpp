@@ -50,11 +50,6 @@ class ReferralTest : public lobbytest::LobbyTest {
     u.nWorldId = 1;
     u.nLevel = 85;
   }
-  std::size_t Count(const std::string& path) const {
-    std::size_t n = 0;
-    for (const auto& a : world_->server().WorldArrivals()) n += a.path == path;
-    return n;
-  }
   void Idle(double s = 0.3) {
     RunUntil([] { return false; }, s);
   }

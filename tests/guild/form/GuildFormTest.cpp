@@ -81,7 +81,6 @@ class GuildFormTest : public lobbytest::LobbyTest {
       if (a.path == path) out.push_back(a.query);
     return out;
   }
-  std::size_t Count(const std::string& path) const { return Queries(path).size(); }
   GuildPanel& Open() {
     if (!CLobbyUIManager::Find()) Enter();
     const std::size_t lists = Count("guild.find.php"), mains = Count("guild.main.php");
@@ -95,9 +94,6 @@ class GuildFormTest : public lobbytest::LobbyTest {
     }));
     Idle();
     return *p;
-  }
-  void Idle(double s = 0.4) {
-    RunUntil([] { return false; }, s);
   }
   void Await(const std::string& path, std::size_t before) {
     EXPECT_TRUE(RunUntil([&] { return Count(path) > before; })) << path;

@@ -49,11 +49,6 @@ class GuildLobbyWallTest : public lobbytest::LobbyTest {
     u.nGuildId = 230;
     u.nGuildRank = 3;
   }
-  std::size_t Count(const std::string& path) const {
-    std::size_t n = 0;
-    for (const auto& a : world_->server().WorldArrivals()) n += a.path == path;
-    return n;
-  }
   GuildSubDetailPanel& Lobby() {
     Enter();
     const std::size_t mains = Count("guild.main.php");

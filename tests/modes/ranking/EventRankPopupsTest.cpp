@@ -72,11 +72,6 @@ class EventRankPopupsTest : public lobbytest::LobbyTest {
     for (const auto& [k, v] : scripts_) world_->server().ScriptReply(k, {.body = v, .delaySeconds = 0, .times = 0});
   }
   std::map<std::string, std::string> scripts_;
-  std::size_t Arrived(const std::string& path) const {
-    std::size_t n = 0;
-    for (const auto& a : world_->server().WorldArrivals()) n += a.path == path;
-    return n;
-  }
   static std::string LastToast() { return ToastUI::Instance().descLabel()->text(); }
   static std::string Shown() {
     std::string out;
@@ -183,7 +178,7 @@ TEST_F(EventRankPopupsTest, TheMainScreensHuntWidgetOpensTheHuntPopupWhenTapped)
   ASSERT_NE(icon->gameObject().GetComponent<engine::ui::Button>(), nullptr);
   ASSERT_TRUE(client_.Tap(icon->gameObject()));
   ASSERT_TRUE(RunUntil([] { return HuntPopupUI::IsVisible(); })) << Shown();
-  EXPECT_EQ(Arrived("hunt.info.php"), 1u);
+  EXPECT_EQ(Count("hunt.info.php"), 1u);
   layer->SetActive(false);  // the widget's layer leaves the popup's buttons free
   HuntPopupUI& h = HuntPopupUI::Instance();
   EXPECT_TRUE(h.huntView()->activeSelf());
@@ -220,9 +215,9 @@ TEST_F(EventRankPopupsTest, TheLevelRankingShowsTheOwnRankAsSentAndTheTierReward
 
   // An empty rank text falls back to the number.
   Script("level.rank.php", R"({"result":1,"rank":"","score":30,"lranking":[]})");
-  const std::size_t before = Arrived("level.rank.php");
+  const std::size_t before = Count("level.rank.php");
   ASSERT_TRUE(client_.Tap(Localization::Get("LEVEL_RANK_TAB_RANK"))) << Shown();
-  ASSERT_TRUE(RunUntil([&] { return Arrived("level.rank.php") > before && l.rows().empty(); }));
+  ASSERT_TRUE(RunUntil([&] { return Count("level.rank.php") > before && l.rows().empty(); }));
   EXPECT_EQ(l.ownRow()->rankLabel()->text(), "0");
 
   ASSERT_TRUE(client_.Tap(Localization::Get("LEVEL_RANK_TAB_REWARD"))) << Shown();

@@ -59,11 +59,6 @@ class ForumTest : public lobbytest::LobbyTest {
     u.nWorldId = 1;
     u.nLevel = 85;
   }
-  std::size_t Count(const std::string& path) const {
-    std::size_t n = 0;
-    for (const auto& a : world_->server().WorldArrivals()) n += a.path == path;
-    return n;
-  }
   std::string LastQuery(const std::string& path) const {
     std::string q;
     for (const auto& a : world_->server().WorldArrivals())

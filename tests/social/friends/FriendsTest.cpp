@@ -66,14 +66,6 @@ class FriendsTest : public lobbytest::LobbyTest {
     u.nLevel = 25;
     u.nFriendCount = 20;
   }
-  std::size_t Count(const std::string& path) const {
-    std::size_t n = 0;
-    for (const auto& a : world_->server().WorldArrivals()) n += a.path == path;
-    return n;
-  }
-  void Idle(double s = 0.4) {
-    RunUntil([] { return false; }, s);
-  }
   void Await(const std::string& path, std::size_t before) {
     EXPECT_TRUE(RunUntil([&] { return Count(path) > before; })) << path;
     Idle();

@@ -84,12 +84,6 @@ class MentoUITest : public lobbytest::LobbyTest {
   }
   ~MentoUITest() override { engine::StoredSettings::Current().DeleteKey("mentor_ch_index"); }
 
-  std::size_t Count(const std::string& path) const {
-    std::size_t n = 0;
-    for (const auto& a : world_->server().WorldArrivals()) n += a.path == path;
-    return n;
-  }
-  void Idle(double s = 0.4) { RunUntil([] { return false; }, s); }
   // The lobby settled and the overlay open on its first answer.
   MentoUI& Open() {
     Enter();
