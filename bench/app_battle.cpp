@@ -9,7 +9,11 @@
 // Both report the virtual clock's seconds (frames times their length) per wall second
 // ("x_real_time") and the game's scaled seconds per wall second ("game_x_real_time"); the
 // app's row reports its share of the fixture's game seconds per wall second (slow motion in
-// the app's casts plays fewer game seconds per frame). Goal: at least 1/2. "cpu_share" is the
+// the app's casts plays fewer game seconds per frame). Goal: at least 1/2. The share is taken
+// against the fixture's stages played just before and just after each battle
+// ("fixture_game_x_real_time"): this machine's speed moves between levels for tenths of a
+// second at a time, and a fixture measured a second earlier may have run at another one. The
+// fixture's own row is its speed alone, as bench/battle_stage measures it. "cpu_share" is the
 // main thread's CPU time over the battle's wall time: near 1, the battle waits on nothing (no
 // disk sync, no network) and its spread between runs is the machine's. The bench reads the
 // trace to find the battle's start and end; the labels' fit check stays off, as that command
@@ -49,39 +53,59 @@ double ThreadCpuSeconds() {
 
 constexpr double kGoalShare = 0.5;
 constexpr float kUnattendedSpeed = 3.0f;  // the battle speed the app's HUD picks with nobody playing
-double g_fixtureGameSpeed = 0.0;  // the fixture's game seconds per wall second, measured first
+// The fixture's stages played just before and just after each app battle: about as long as the
+// battle, so that both are measured under the same state of the machine.
+constexpr int kAdjacentStages = 8;
 
-// The battle fixture's stage of bench/battle_stage, to its clear.
-void BM_FixtureStageToClear(benchmark::State& state) {
-  using namespace controller_test;
-  MeleeKinds kinds;
-  double clock = 0.0, game = 0.0, wall = 0.0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    {
-      ControllerFixture f;
-      stage_bench::PrepareTeam();
-      state.ResumeTiming();
-      const auto start = Clock::now();
-      const double clockStart = engine::Time::unscaledTime(), gameStart = engine::Time::time();
-      CGameController* c = stage_bench::SetUp(f);
-      c->FTimeScale(kUnattendedSpeed);
-      stage_bench::PlayToEnd(f);
-      wall += std::chrono::duration<double>(Clock::now() - start).count();
-      clock += engine::Time::unscaledTime() - clockStart;
-      game += engine::Time::time() - gameStart;
-      benchmark::DoNotOptimize(c->m_nEnemyCount);
-      state.PauseTiming();
-    }
-    state.ResumeTiming();
+// What the fixture's stages played: their game and clock seconds and their wall time.
+struct FixturePlay {
+  double game = 0.0, clock = 0.0, wall = 0.0;
+  FixturePlay& operator+=(const FixturePlay& o) {
+    game += o.game;
+    clock += o.clock;
+    wall += o.wall;
+    return *this;
   }
-  g_fixtureGameSpeed = wall > 0 ? game / wall : 0.0;
-  state.counters["clock_s"] = clock / static_cast<double>(state.iterations());
-  state.counters["scaled_s"] = game / static_cast<double>(state.iterations());
-  state.counters["x_real_time"] = wall > 0 ? clock / wall : 0.0;
-  state.counters["game_x_real_time"] = g_fixtureGameSpeed;
+  double GameSpeed() const { return wall > 0 ? game / wall : 0.0; }
+};
+
+// The battle fixture's stage of bench/battle_stage, played `stages` times to its clear; only the
+// set-up of the stage and its frames are timed. The test melee kinds hold while it plays and the
+// game's own are back after, as the app's battle needs them.
+FixturePlay PlayFixtureStages(int stages) {
+  using namespace controller_test;
+  const MeleeKinds kinds;
+  FixturePlay played;
+  for (int i = 0; i < stages; ++i) {
+    ControllerFixture f;
+    stage_bench::PrepareTeam();
+    const auto start = Clock::now();
+    const double clockStart = engine::Time::unscaledTime(), gameStart = engine::Time::time();
+    CGameController* c = stage_bench::SetUp(f);
+    c->FTimeScale(kUnattendedSpeed);
+    stage_bench::PlayToEnd(f);
+    played.wall += std::chrono::duration<double>(Clock::now() - start).count();
+    played.clock += engine::Time::unscaledTime() - clockStart;
+    played.game += engine::Time::time() - gameStart;
+    benchmark::DoNotOptimize(c->m_nEnemyCount);
+  }
+  return played;
 }
-BENCHMARK(BM_FixtureStageToClear)->Unit(benchmark::kMillisecond);
+
+void BM_FixtureStageToClear(benchmark::State& state) {
+  FixturePlay total;
+  for (auto _ : state) {
+    const FixturePlay one = PlayFixtureStages(1);
+    state.SetIterationTime(one.wall);
+    total += one;
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["clock_s"] = total.clock / n;
+  state.counters["scaled_s"] = total.game / n;
+  state.counters["x_real_time"] = total.wall > 0 ? total.clock / total.wall : 0.0;
+  state.counters["game_x_real_time"] = total.GameSpeed();
+}
+BENCHMARK(BM_FixtureStageToClear)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 struct BattleResult {
   bool cleared = false;
@@ -158,7 +182,9 @@ void BM_AppStageToClear(benchmark::State& state) {
       state.SkipWithError(server.error().c_str());
       break;
     }
+    FixturePlay fixture = PlayFixtureStages(kAdjacentStages);
     const BattleResult r = RunBattle(server, dir);
+    fixture += PlayFixtureStages(kAdjacentStages);
     server.Stop();
     fs::remove_all(dir);
     state.ResumeTiming();
@@ -175,11 +201,12 @@ void BM_AppStageToClear(benchmark::State& state) {
     state.counters["drawn"] = static_cast<double>(r.framesDrawn);
     state.counters["x_real_time"] = speed;
     state.counters["game_x_real_time"] = gameSpeed;
-    state.counters["fixture_game_x_real_time"] = g_fixtureGameSpeed;
-    state.counters["of_fixture"] = g_fixtureGameSpeed > 0 ? gameSpeed / g_fixtureGameSpeed : 0.0;
+    const double fixtureSpeed = fixture.GameSpeed();
+    state.counters["fixture_game_x_real_time"] = fixtureSpeed;
+    state.counters["of_fixture"] = fixtureSpeed > 0 ? gameSpeed / fixtureSpeed : 0.0;
     state.counters["goal_of_fixture"] = kGoalShare;
   }
 }
-BENCHMARK(BM_AppStageToClear)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppStageToClear)->Iterations(1)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
