@@ -19,7 +19,6 @@ class GuildLobbyTest : public lobbytest::LobbyTest {
  protected:
   GuildLobbyTest() : LobbyTest(true, [] { guild::InstallGuild(); }) {}
 
-  // How many times `path` has reached the world server.
   // Runs until the world server has had `path` once more than `before`, then a little longer.
   void Await(const std::string& path, std::size_t before) {
     EXPECT_TRUE(RunUntil([&] { return Count(path) > before; })) << path;

@@ -66,12 +66,6 @@ class GuildWarRoomTest : public guildtest::GuildLobbyTest {
   GuildWarInfoPanel& Open() { return OpenGuildWar(); }
   static GuildWarWaitingRoom& Room(GuildWarInfoPanel& p) { return *dynamic_cast<GuildWarWaitingRoom*>(p.waitingRoom()); }
   static std::string Toast() { return ToastUI::Instance().descLabel()->text(); }
-  std::string LastQuery(const std::string& path) const {
-    std::string q;
-    for (const auto& a : world_->server().WorldArrivals())
-      if (a.path == path) q = a.query;
-    return q;
-  }
 };
 
 TEST_F(GuildWarRoomTest, RecruitingListsTheJoinedByDateAndTheMatchChecksRefuseInOrder) {

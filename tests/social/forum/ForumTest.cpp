@@ -59,12 +59,6 @@ class ForumTest : public lobbytest::LobbyTest {
     u.nWorldId = 1;
     u.nLevel = 85;
   }
-  std::string LastQuery(const std::string& path) const {
-    std::string q;
-    for (const auto& a : world_->server().WorldArrivals())
-      if (a.path == path) q = a.query;
-    return q;
-  }
   void Idle(double s = 0.3) {
     RunUntil([] { return false; }, s);
   }
